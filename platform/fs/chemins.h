@@ -1,0 +1,41 @@
+// Windows-style paths on Linux.
+//
+// Paths in the system's data and in scripts are Windows-style Windows-1252
+// strings ("C:\home\ana\.local\share\Tarvo\data\conf\lang.dat"). Drive C: is
+// the Linux root "/"; further letters D:, E: ... name mounted volumes (under
+// /media, /mnt and /run/media) in mount order. "\" and "/" both separate.
+// Each component is resolved exactly, then without regard to case among the
+// names that exist, so that "Data" and "data" are one folder as on Windows;
+// a component that does not exist is kept as spelled (new names are created
+// as written). "." and ".." are folded lexically.
+#pragma once
+
+#include <QString>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace chemins {
+
+// Windows-style path (Windows-1252) to the Linux path, resolved as above.
+// A relative path is taken from the current folder.
+QString versLocal(std::string_view cheminWindows);
+
+// Linux path to its Windows-style form ("/home/ana" -> "C:\home\ana").
+std::string versWindows(const QString& cheminLocal);
+
+// A drive known to the system: its letter (upper case) and mount point.
+struct Lecteur {
+    char lettre;
+    QString racine;   // "/" for C:
+    bool amovible;    // a removable or optical volume
+};
+// C: first, then the mounted volumes in mount order.
+std::vector<Lecteur> lecteurs();
+
+// Helpers on Windows-style text.
+std::string joindre(std::string_view dossier, std::string_view nom);  // one "\" between
+std::string dossierParent(std::string_view chemin);                  // without trailing "\"
+std::string nomFichier(std::string_view chemin);                     // last component
+
+}  // namespace chemins

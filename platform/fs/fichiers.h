@@ -1,0 +1,45 @@
+// Files and folders by Windows-style path. Every call answers a status and
+// never throws. Writes replace a file safely: a temporary file beside the
+// target, then a rename over it; the old file stays until the new one is
+// complete.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fichiers {
+
+bool existe(std::string_view chemin);        // file or folder
+bool estFichier(std::string_view chemin);
+bool estDossier(std::string_view chemin);
+long long taille(std::string_view chemin);   // -1 when missing
+
+bool creerDossier(std::string_view chemin);  // one level; true when it exists afterwards
+bool creerChemin(std::string_view chemin);   // all missing levels
+bool supprimerFichier(std::string_view chemin);
+bool supprimerDossierVide(std::string_view chemin);
+bool renommer(std::string_view ancien, std::string_view nouveau);  // no replace
+bool copier(std::string_view source, std::string_view cible);      // replaces cible safely
+
+// Whole files, bytes as they are.
+bool lire(std::string_view chemin, std::string& contenu);
+bool ecrire(std::string_view chemin, std::string_view contenu);    // safe replacement
+bool ajouter(std::string_view chemin, std::string_view contenu);   // append, creating
+
+// Text files: Windows-1252 lines with CR LF; reading accepts LF too. A last
+// line without line end is still a line.
+bool lireLignes(std::string_view chemin, std::vector<std::string>& lignes);
+bool ecrireLignes(std::string_view chemin, const std::vector<std::string>& lignes);
+
+// Folder listings, sorted without regard to case. `motif` is a Windows
+// wildcard on the name ("*.bin", "*.*", "*" for all); "." and ".." never come.
+enum class Sorte { Fichiers, Dossiers, Tout };
+std::vector<std::string> lister(std::string_view dossier, std::string_view motif = "*",
+                                Sorte sorte = Sorte::Tout, bool cachesAussi = true);
+
+// Windows wildcard match ("*", "?"), without regard to case; "*.*" matches
+// every name, with or without a dot.
+bool correspond(std::string_view nom, std::string_view motif);
+
+}  // namespace fichiers

@@ -1,0 +1,19 @@
+// The file packer behind every packed file of the system (programs, banks,
+// archive entries, packed pictures): one zlib stream (RFC 1950, level 9, so
+// it begins 0x78 0xDA) of the whole file, nothing before or after. Packing and
+// unpacking go file to file; the target is replaced only when the whole work
+// succeeded, and damaged input is refused without touching the target.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace packer {
+
+bool compresser(std::string_view source, std::string_view cible);     // pack file to file
+bool decompresser(std::string_view source, std::string_view cible);   // unpack file to file
+
+bool compresserOctets(std::string_view donnees, std::string& sortie);
+bool decompresserOctets(std::string_view donnees, std::string& sortie);
+
+}  // namespace packer

@@ -1,0 +1,45 @@
+// The module-level state that start-up sets and every subsystem reads.
+// Folders are Windows-style paths without a trailing "\" (see platform/fs).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Module1 {
+
+// Per-user folders under the application-data folder.
+extern std::string dossierdonnees;         // <AppData>\Tarvo\data
+extern std::string dossierracine;          // <AppData>\Tarvo\Root
+extern std::string dossiersauvegarde;      // <AppData>\Tarvo\Backup
+extern std::string dossiertemporaire;      // <AppData>\Tarvo\Temp
+extern std::string dossiertelechargement;  // <AppData>\Tarvo\Download
+extern std::string dossierexterne;         // "" at start; FILETOOLS Q sets it
+extern std::string lecteurdonnees;         // first three characters of dossierdonnees, upper case ("C:\")
+extern std::string dossierprogramme;       // the program folder (assets staged by the build)
+
+extern std::string nomutilisateur;
+extern int16_t droitadmin;                 // -1 administrator, else 0
+extern std::string languesysteme;          // English name of the session language
+extern bool premierdemarrage;              // the data tree's root had to be made
+
+extern const std::array<std::string, 16> tabpolices;  // font sizes "8" .. "72"
+extern std::array<std::string, 45> tabproprietes;     // property-list templates, tokens replaced
+extern std::array<std::string, 296> tabcouleurs;      // colour name, "&hRRGGBB", ... (148 pairs)
+extern std::array<std::string, 126> tabgenres;        // MP3 genres in the ID3v1 order
+extern std::string imprimantedefaut;
+extern std::string imprimantescript;
+
+extern std::string adresseserveur;         // data-server base, ends in "/data/"
+extern int16_t serveurenligne;             // 1 after a check answered "BIN"
+
+// Colours fixed at start-up.
+inline constexpr int32_t couleurfond = 0xEEEEEE;
+inline constexpr int32_t couleurfenetre = 0xEEEEEE;
+inline constexpr int32_t couleurbarre = 0xC0C0C0;
+extern int32_t couleurbordure;             // &HB8B8B8 at start
+
+inline const std::string retourligne = "\r\n";
+
+}  // namespace Module1
