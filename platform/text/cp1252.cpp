@@ -1,0 +1,171 @@
+#include "platform/text/cp1252.h"
+
+#include <array>
+
+namespace cp1252 {
+
+namespace {
+
+// Unicode of the bytes 0x80..0x9F; the five bytes the code page leaves
+// undefined keep the C1 control of the same value so that they round trip.
+constexpr std::array<char16_t, 32> kHaut = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+char16_t versUnicode(unsigned char b)
+{
+    if (b >= 0x80 && b <= 0x9F)
+        return kHaut[b - 0x80];
+    return b;
+}
+
+// Byte for a code point, or '?' when the code page lacks it.
+char versOctet(char32_t u)
+{
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return static_cast<char>(u);
+    for (std::size_t i = 0; i < kHaut.size(); ++i) {
+        if (kHaut[i] == u)
+            return static_cast<char>(0x80 + i);
+    }
+    return '?';
+}
+
+struct TablesCasse {
+    std::array<unsigned char, 256> haut{};
+    std::array<unsigned char, 256> bas{};
+    constexpr TablesCasse()
+    {
+        for (int i = 0; i < 256; ++i) {
+            haut[i] = static_cast<unsigned char>(i);
+            bas[i] = static_cast<unsigned char>(i);
+        }
+        auto paire = [this](int minuscule, int majuscule) {
+            haut[minuscule] = static_cast<unsigned char>(majuscule);
+            bas[majuscule] = static_cast<unsigned char>(minuscule);
+        };
+        for (int c = 'a'; c <= 'z'; ++c)
+            paire(c, c - 32);
+        // Latin-1 letters à..þ, but for the division sign 0xF7; ß has no capital.
+        for (int c = 0xE0; c <= 0xFE; ++c) {
+            if (c != 0xF7)
+                paire(c, c - 32);
+        }
+        paire(0x9A, 0x8A);  // š Š
+        paire(0x9C, 0x8C);  // œ Œ
+        paire(0x9E, 0x8E);  // ž Ž
+        paire(0xFF, 0x9F);  // ÿ Ÿ
+    }
+};
+
+constexpr TablesCasse kCasse;
+
+bool estBlanc(char c) { return c == ' '; }
+
+}  // namespace
+
+QString toUnicode(std::string_view bytes)
+{
+    QString out(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    QChar* d = out.data();
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        d[i] = QChar(versUnicode(static_cast<unsigned char>(bytes[i])));
+    return out;
+}
+
+std::string fromUnicode(QStringView text)
+{
+    std::string out;
+    out.reserve(static_cast<std::size_t>(text.size()));
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(text[i + 1].unicode())) {
+            // A character outside the basic plane: never in the code page.
+            ++i;
+            out.push_back('?');
+            continue;
+        }
+        out.push_back(versOctet(c));
+    }
+    return out;
+}
+
+std::string fromUtf8(std::string_view utf8)
+{
+    return fromUnicode(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
+std::string toUtf8(std::string_view bytes)
+{
+    return toUnicode(bytes).toStdString();
+}
+
+char upper(char c)
+{
+    return static_cast<char>(kCasse.haut[static_cast<unsigned char>(c)]);
+}
+
+char lower(char c)
+{
+    return static_cast<char>(kCasse.bas[static_cast<unsigned char>(c)]);
+}
+
+std::string upper(std::string_view s)
+{
+    std::string out(s);
+    for (char& c : out)
+        c = upper(c);
+    return out;
+}
+
+std::string lower(std::string_view s)
+{
+    std::string out(s);
+    for (char& c : out)
+        c = lower(c);
+    return out;
+}
+
+bool equalsNoCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+std::string trimLeft(std::string_view s)
+{
+    std::size_t debut = 0;
+    while (debut < s.size() && estBlanc(s[debut]))
+        ++debut;
+    return std::string(s.substr(debut));
+}
+
+std::string trimRight(std::string_view s)
+{
+    std::size_t fin = s.size();
+    while (fin > 0 && estBlanc(s[fin - 1]))
+        --fin;
+    return std::string(s.substr(0, fin));
+}
+
+std::string trim(std::string_view s)
+{
+    std::size_t debut = 0;
+    std::size_t fin = s.size();
+    while (debut < fin && estBlanc(s[debut]))
+        ++debut;
+    while (fin > debut && estBlanc(s[fin - 1]))
+        --fin;
+    return std::string(s.substr(debut, fin - debut));
+}
+
+}  // namespace cp1252

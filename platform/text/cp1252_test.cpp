@@ -1,0 +1,73 @@
+#include "platform/text/cp1252.h"
+
+#include <gtest/gtest.h>
+
+TEST(Cp1252, EveryByteRoundTrips)
+{
+    std::string tous;
+    for (int b = 0; b < 256; ++b)
+        tous.push_back(static_cast<char>(b));
+    const QString u = cp1252::toUnicode(tous);
+    ASSERT_EQ(u.size(), 256);
+    EXPECT_EQ(cp1252::fromUnicode(u), tous);
+    EXPECT_EQ(cp1252::fromUtf8(cp1252::toUtf8(tous)), tous);
+}
+
+TEST(Cp1252, KnownCharacters)
+{
+    struct Cas { char16_t unicode; unsigned char octet; };
+    const Cas cas[] = {
+        {0x20AC, 0x80},  // €
+        {0x0152, 0x8C},  // Œ
+        {0x0178, 0x9F},  // Ÿ
+        {0x2019, 0x92},  // ’
+        {0x00E9, 0xE9},  // é
+        {0x0081, 0x81},  // undefined byte kept as its control
+    };
+    for (const Cas& c : cas) {
+        const QString u(QChar(c.unicode));
+        EXPECT_EQ(cp1252::fromUnicode(u), std::string(1, static_cast<char>(c.octet))) << int(c.unicode);
+        EXPECT_EQ(cp1252::toUnicode(std::string(1, static_cast<char>(c.octet))), u) << int(c.octet);
+    }
+}
+
+TEST(Cp1252, MissingCharactersBecomeQuestionMarks)
+{
+    EXPECT_EQ(cp1252::fromUnicode(QStringLiteral("a\u6F22b")), "a?b");        // CJK
+    EXPECT_EQ(cp1252::fromUnicode(QString::fromUtf8("x\xF0\x9F\x98\x80y")), "x?y");  // one ? per character
+    EXPECT_EQ(cp1252::fromUnicode(QStringLiteral("\u0080")), "?");  // a C1 control that 0x80 does not hold
+    EXPECT_EQ(cp1252::fromUtf8("caf\xC3\xA9 \xE2\x82\xAC"), "caf\xE9 \x80");
+    EXPECT_EQ(cp1252::toUtf8("caf\xE9 \x80"), "caf\xC3\xA9 \xE2\x82\xAC");
+}
+
+TEST(Cp1252, CaseFollowsTheCodePage)
+{
+    struct Cas { const char* bas; const char* haut; };
+    const Cas cas[] = {
+        {"abc", "ABC"},
+        {"\xE9", "\xC9"},  // é É
+        {"\xE0\xE7\xEF", "\xC0\xC7\xCF"},  // à ç ï
+        {"\xFF", "\x9F"},  // ÿ Ÿ
+        {"\x9C\x9A\x9E", "\x8C\x8A\x8E"},  // œ š ž
+        {"1 -_", "1 -_"},
+    };
+    for (const Cas& c : cas) {
+        EXPECT_EQ(cp1252::upper(c.bas), c.haut);
+        EXPECT_EQ(cp1252::lower(c.haut), c.bas);
+    }
+    // No case pair: ß, ÷/×, µ stay as they are.
+    EXPECT_EQ(cp1252::upper("\xDF\xF7\xB5"), "\xDF\xF7\xB5");
+    EXPECT_EQ(cp1252::lower("\xD7"), "\xD7");
+    EXPECT_TRUE(cp1252::equalsNoCase("Donn\xE9" "es", "DONN\xC9" "ES"));
+    EXPECT_FALSE(cp1252::equalsNoCase("abc", "abd"));
+    EXPECT_FALSE(cp1252::equalsNoCase("abc", "ab"));
+}
+
+TEST(Cp1252, TrimTakesOnlySpaces)
+{
+    EXPECT_EQ(cp1252::trim("  a b  "), "a b");
+    EXPECT_EQ(cp1252::trim("\ta\t"), "\ta\t");
+    EXPECT_EQ(cp1252::trim("   "), "");
+    EXPECT_EQ(cp1252::trimLeft("  a  "), "a  ");
+    EXPECT_EQ(cp1252::trimRight("  a  "), "  a");
+}

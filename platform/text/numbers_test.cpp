@@ -1,0 +1,128 @@
+#include "platform/text/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+TEST(NumText, ValReadsAsTheScriptLanguageDoes)
+{
+    struct Cas { const char* texte; double valeur; std::size_t lus; };
+    const Cas cas[] = {
+        {".5", 0.5, 2},
+        {"-.5", -0.5, 3},
+        {"+7", 7, 2},
+        {"1E+15", 1e15, 5},
+        {"1.5e-3", 0.0015, 6},
+        {"2D3", 2000, 3},
+        {"1 000", 1000, 5},
+        {" - 1 2 . 5", -12.5, 10},
+        {"\t12\n3", 123, 5},
+        {"  12.5abc", 12.5, 6},
+        {"1.2.3", 1.2, 3},
+        {"3E", 3, 1},
+        {"3E+x", 3, 1},
+        {"x1", 0, 0},
+        {"", 0, 0},
+        {".", 0, 0},
+        {"-", 0, 0},
+        {"&HFFFF", -1, 6},
+        {"&H8000", -32768, 6},
+        {"&h7fff", 32767, 6},
+        {"&H10000", 65536, 7},
+        {"&HFFFFFFFF", -1, 10},
+        {"&H80000000", -2147483648.0, 10},
+        {"&HFF ZZ", 255, 4},
+        {"&O17", 15, 4},
+        {"&O177777", -1, 8},
+        {"&H", 0, 0},
+        {"&X1", 0, 0},
+        {"&H100000000", 0, 0},  // too large for a Long
+        {"1E400", 0, 0},        // beyond a double
+    };
+    for (const Cas& c : cas) {
+        std::size_t lus = 99;
+        EXPECT_EQ(numtext::val(c.texte, &lus), c.valeur) << c.texte;
+        EXPECT_EQ(lus, c.lus) << c.texte;
+    }
+}
+
+TEST(NumText, TextWritesFifteenSignificantDigits)
+{
+    struct Cas { double valeur; const char* texte; };
+    const Cas cas[] = {
+        {1.0 / 3, "0.333333333333333"},
+        {-2.0 / 3, "-0.666666666666667"},
+        {0.1 + 0.2, "0.3"},
+        {0.5, "0.5"},
+        {-0.5, "-0.5"},
+        {6, "6"},
+        {2.5, "2.5"},
+        {-12, "-12"},
+        {-0.0, "0"},
+        {0, "0"},
+        {123456789012345.0, "123456789012345"},
+        {999999999999999.0, "999999999999999"},
+        {1e15, "1E+15"},
+        {999999999999999.9, "1E+15"},
+        {1.5e16, "1.5E+16"},
+        {-2.5e20, "-2.5E+20"},
+        {1e100, "1E+100"},
+        {0.0001, "0.0001"},
+        {0.00012, "0.00012"},
+        {0.00001, "1E-05"},
+        {1.5e-7, "1.5E-07"},
+        {100, "100"},
+        {1234.5678, "1234.5678"},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(numtext::text(c.valeur), c.texte) << c.valeur;
+}
+
+TEST(NumText, StrLeadsWithABlankUnlessNegative)
+{
+    EXPECT_EQ(numtext::str(5), " 5");
+    EXPECT_EQ(numtext::str(0), " 0");
+    EXPECT_EQ(numtext::str(-5), "-5");
+}
+
+TEST(NumText, TextAndValRoundTrip)
+{
+    for (double v : {1.0 / 3, 123.456, -9.75e-9, 6.02214076e23, 65535.0})
+        EXPECT_NEAR(numtext::val(numtext::text(v)), v, std::abs(v) * 1e-14) << v;
+}
+
+TEST(NumText, HalvesRoundToEven)
+{
+    struct Cas { double valeur; double arrondi; };
+    const Cas cas[] = {
+        {0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2},
+        {2.4999999, 2}, {2.5000001, 3}, {-2.6, -3}, {7, 7}, {1e300, 1e300},
+        {4503599627370495.5, 4503599627370496.0},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(numtext::roundHalfEven(c.valeur), c.arrondi) << c.valeur;
+}
+
+TEST(NumText, IntegerConversionsRefuseOverflow)
+{
+    int16_t a = 7;
+    EXPECT_TRUE(numtext::toInt16(32767.4, a));
+    EXPECT_EQ(a, 32767);
+    EXPECT_TRUE(numtext::toInt16(-32768.5, a));  // halves to even: -32768
+    EXPECT_EQ(a, -32768);
+    a = 7;
+    EXPECT_FALSE(numtext::toInt16(32767.5, a));
+    EXPECT_FALSE(numtext::toInt16(-32769, a));
+    EXPECT_FALSE(numtext::toInt16(NAN, a));
+    EXPECT_EQ(a, 7);
+
+    int32_t b = 7;
+    EXPECT_TRUE(numtext::toInt32(2.5, b));
+    EXPECT_EQ(b, 2);
+    EXPECT_TRUE(numtext::toInt32(-2147483648.0, b));
+    EXPECT_EQ(b, INT32_MIN);
+    b = 7;
+    EXPECT_FALSE(numtext::toInt32(2147483647.5, b));
+    EXPECT_FALSE(numtext::toInt32(INFINITY, b));
+    EXPECT_EQ(b, 7);
+}
