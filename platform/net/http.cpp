@@ -1,0 +1,291 @@
+#include "platform/net/http.h"
+
+#include "platform/fs/chemins.h"
+#include "platform/text/cp1252.h"
+
+#include <curl/curl.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSaveFile>
+#include <QUrl>
+
+#include <mutex>
+
+namespace http {
+
+namespace {
+
+Delais& delaisCourants()
+{
+    static Delais d;
+    return d;
+}
+
+void initialiserCurl()
+{
+    static std::once_flag fait;
+    std::call_once(fait, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+// What the callbacks of one transfer share with the waiting loop.
+struct Transfert {
+    std::string* memoire = nullptr;
+    QSaveFile* fichier = nullptr;
+    bool echecEcriture = false;
+    curl_off_t dernierTotal = -1;
+    bool progres = false;
+};
+
+size_t recevoir(char* donnees, size_t taille, size_t nombre, void* utilisateur)
+{
+    auto* t = static_cast<Transfert*>(utilisateur);
+    const size_t n = taille * nombre;
+    t->progres = true;
+    if (t->memoire) {
+        t->memoire->append(donnees, n);
+        return n;
+    }
+    if (t->fichier && t->fichier->write(donnees, static_cast<qint64>(n)) == static_cast<qint64>(n))
+        return n;
+    t->echecEcriture = true;
+    return 0;  // makes libcurl stop with a write error
+}
+
+int suivre(void* utilisateur, curl_off_t dltotal, curl_off_t dlnow, curl_off_t ultotal, curl_off_t ulnow)
+{
+    auto* t = static_cast<Transfert*>(utilisateur);
+    const curl_off_t total = dlnow + ulnow;
+    if (total != t->dernierTotal) {
+        t->dernierTotal = total;
+        t->progres = true;
+    }
+    return 0;
+}
+
+Resultat depuisCode(CURLcode code)
+{
+    switch (code) {
+    case CURLE_OK:
+        return Resultat::Reussi;
+    case CURLE_URL_MALFORMAT:
+        return Resultat::AdresseInvalide;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_CONNECT:
+        return Resultat::EchecConnexion;
+    case CURLE_OPERATION_TIMEDOUT:
+        return Resultat::DelaiDepasse;
+    case CURLE_WRITE_ERROR:
+        return Resultat::ErreurEcriture;
+    default:
+        return Resultat::Erreur;
+    }
+}
+
+// Runs one prepared transfer to its end, keeping the event loop alive.
+Reponse executer(CURL* easy, Transfert& transfert, const Options& options)
+{
+    Reponse reponse;
+    const Delais d = delaisCourants();
+    CURLM* multi = curl_multi_init();
+    if (!multi) {
+        reponse.message = "curl_multi_init";
+        return reponse;
+    }
+    curl_multi_add_handle(multi, easy);
+
+    QElapsedTimer depuisProgres;
+    depuisProgres.start();
+    bool annule = false;
+    bool bloque = false;
+    int enCours = 1;
+    for (;;) {
+        curl_multi_perform(multi, &enCours);
+        if (enCours == 0)
+            break;
+        if (options.annuler && options.annuler()) {
+            annule = true;
+            break;
+        }
+        if (transfert.progres) {
+            transfert.progres = false;
+            depuisProgres.restart();
+        } else if (depuisProgres.elapsed() > d.sansProgresMs) {
+            bloque = true;
+            break;
+        }
+        curl_multi_poll(multi, nullptr, 0, 20, nullptr);
+        if (options.cederBoucle && QCoreApplication::instance())
+            QCoreApplication::processEvents();
+    }
+
+    CURLcode code = CURLE_OK;
+    int restants = 0;
+    while (CURLMsg* msg = curl_multi_info_read(multi, &restants))
+        if (msg->msg == CURLMSG_DONE && msg->easy_handle == easy)
+            code = msg->data.result;
+
+    long statut = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &statut);
+    reponse.statut = statut;
+    curl_multi_remove_handle(multi, easy);
+    curl_multi_cleanup(multi);
+
+    if (annule) {
+        reponse.resultat = Resultat::Annule;
+        reponse.message = "annulé";
+    } else if (bloque) {
+        reponse.resultat = Resultat::DelaiDepasse;
+        reponse.message = "aucun échange pendant le délai";
+    } else if (transfert.echecEcriture) {
+        reponse.resultat = Resultat::ErreurEcriture;
+        reponse.message = "écriture impossible";
+    } else if (code != CURLE_OK) {
+        reponse.resultat = depuisCode(code);
+        reponse.message = curl_easy_strerror(code);
+    } else if (statut < 200 || statut > 299) {
+        reponse.resultat = Resultat::ErreurStatut;
+        reponse.message = "statut " + std::to_string(statut);
+    } else {
+        reponse.resultat = Resultat::Reussi;
+    }
+    return reponse;
+}
+
+// Sets up a GET of `url` with the common options.
+CURL* preparer(const std::string& url, Transfert& transfert, const Options& options)
+{
+    initialiserCurl();
+    CURL* easy = curl_easy_init();
+    if (!easy)
+        return nullptr;
+    const Delais d = delaisCourants();
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_USERAGENT, options.agent.c_str());
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(d.totalMs));
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(d.connexionMs));
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, recevoir);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfert);
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, suivre);
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &transfert);
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    if (options.session && options.session->valide())
+        curl_easy_setopt(easy, CURLOPT_SHARE, options.session->poignee());
+    return easy;
+}
+
+Reponse adresseRefusee()
+{
+    Reponse r;
+    r.resultat = Resultat::AdresseInvalide;
+    r.message = "adresse invalide";
+    return r;
+}
+
+}  // namespace
+
+void definirDelais(const Delais& delais)
+{
+    delaisCourants() = delais;
+}
+
+Delais delais()
+{
+    return delaisCourants();
+}
+
+Session::Session()
+{
+    initialiserCurl();
+    CURLSH* partage = curl_share_init();
+    if (!partage)
+        return;
+    curl_share_setopt(partage, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+    curl_share_setopt(partage, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
+    curl_share_setopt(partage, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+    partage_ = partage;
+}
+
+Session::~Session()
+{
+    if (partage_)
+        curl_share_cleanup(static_cast<CURLSH*>(partage_));
+}
+
+bool Session::valide() const
+{
+    return partage_ != nullptr;
+}
+
+void* Session::poignee() const
+{
+    return partage_;
+}
+
+std::string adresseEncodee(std::string_view adresse)
+{
+    const QString texte = cp1252::toUnicode(adresse).trimmed();
+    const QUrl url(texte, QUrl::TolerantMode);
+    const QString schema = url.scheme().toLower();
+    if (!url.isValid() || (schema != "http" && schema != "https") || url.host().isEmpty())
+        return {};
+    return url.toEncoded(QUrl::RemoveFragment).toStdString();
+}
+
+Reponse obtenir(std::string_view adresse, const Options& options)
+{
+    const std::string url = adresseEncodee(adresse);
+    if (url.empty())
+        return adresseRefusee();
+    std::string corps;
+    Transfert transfert;
+    transfert.memoire = &corps;
+    CURL* easy = preparer(url, transfert, options);
+    if (!easy)
+        return Reponse{};
+    Reponse reponse = executer(easy, transfert, options);
+    curl_easy_cleanup(easy);
+    reponse.corps = std::move(corps);
+    return reponse;
+}
+
+Reponse obtenirFichier(std::string_view adresse, std::string_view cheminWindows, const Options& options)
+{
+    const std::string url = adresseEncodee(adresse);
+    if (url.empty())
+        return adresseRefusee();
+    QSaveFile fichier(chemins::versLocal(cheminWindows));
+    if (!fichier.open(QIODevice::WriteOnly)) {
+        Reponse r;
+        r.resultat = Resultat::ErreurEcriture;
+        r.message = fichier.errorString().toStdString();
+        return r;
+    }
+    Transfert transfert;
+    transfert.fichier = &fichier;
+    CURL* easy = preparer(url, transfert, options);
+    if (!easy) {
+        fichier.cancelWriting();
+        return Reponse{};
+    }
+    Reponse reponse = executer(easy, transfert, options);
+    curl_easy_cleanup(easy);
+    if (!reponse.reussi()) {
+        fichier.cancelWriting();
+        fichier.commit();  // discards the temporary file
+        return reponse;
+    }
+    if (!fichier.commit()) {
+        reponse.resultat = Resultat::ErreurEcriture;
+        reponse.message = fichier.errorString().toStdString();
+    }
+    return reponse;
+}
+
+}  // namespace http
