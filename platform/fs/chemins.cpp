@@ -1,0 +1,286 @@
+#include "platform/fs/chemins.h"
+
+#include "platform/text/cp1252.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace chemins {
+
+namespace {
+
+bool estSeparateur(QChar c) { return c == u'\\' || c == u'/'; }
+bool estSeparateur(char c) { return c == '\\' || c == '/'; }
+
+// Mount points in /proc/self/mounts escape blanks and backslashes as \ooo.
+QString decoderMontage(const std::string& champ)
+{
+    std::string out;
+    for (std::size_t i = 0; i < champ.size(); ++i) {
+        if (champ[i] == '\\' && i + 3 < champ.size()) {
+            const std::string oct = champ.substr(i + 1, 3);
+            if (std::all_of(oct.begin(), oct.end(), [](char c) { return c >= '0' && c <= '7'; })) {
+                out.push_back(static_cast<char>(std::stoi(oct, nullptr, 8)));
+                i += 3;
+                continue;
+            }
+        }
+        out.push_back(champ[i]);
+    }
+    return QFile::decodeName(QByteArray::fromStdString(out));
+}
+
+std::string lireFichierSysteme(const std::string& chemin)
+{
+    std::ifstream f(chemin);
+    std::string s;
+    std::getline(f, s);
+    return s;
+}
+
+// A volume is removable when the kernel says its disk is, or when it is an
+// optical file system.
+bool estAmovible(const std::string& peripherique, const std::string& type)
+{
+    if (type == "iso9660" || type == "udf")
+        return true;
+    if (peripherique.rfind("/dev/", 0) != 0)
+        return false;
+    const std::string nom = peripherique.substr(peripherique.rfind('/') + 1);
+    const std::string bloc = "/sys/class/block/" + nom;
+    struct stat st {};
+    if (::stat((bloc + "/partition").c_str(), &st) == 0)
+        return lireFichierSysteme(bloc + "/../removable") == "1";
+    return lireFichierSysteme(bloc + "/removable") == "1";
+}
+
+bool estSousVolumes(const QString& point)
+{
+    static const char* const kRacines[] = {"/media/", "/mnt/", "/run/media/"};
+    for (const char* r : kRacines) {
+        const QString racine = QString::fromLatin1(r);
+        if (point.startsWith(racine) && point.size() > racine.size())
+            return true;
+    }
+    return false;
+}
+
+// The Linux path split into its components.
+std::vector<QString> composantsLocaux(const QString& chemin)
+{
+    std::vector<QString> out;
+    for (const QString& c : chemin.split(u'/', Qt::SkipEmptyParts))
+        out.push_back(c);
+    return out;
+}
+
+QByteArray joindreLocal(const QByteArray& dossier, const QByteArray& nom)
+{
+    if (dossier.endsWith('/'))
+        return dossier + nom;
+    return dossier + '/' + nom;
+}
+
+// The name in `dossier` that equals `nom` without regard to case; the first
+// in byte order when several do.
+QByteArray chercherSansCasse(const QByteArray& dossier, const QString& nom)
+{
+    DIR* d = ::opendir(dossier.constData());
+    if (!d)
+        return {};
+    QByteArray trouve;
+    while (const dirent* e = ::readdir(d)) {
+        const QByteArray n(e->d_name);
+        if (n == "." || n == "..")
+            continue;
+        if (QFile::decodeName(n).compare(nom, Qt::CaseInsensitive) != 0)
+            continue;
+        if (trouve.isEmpty() || n < trouve)
+            trouve = n;
+    }
+    ::closedir(d);
+    return trouve;
+}
+
+}  // namespace
+
+std::vector<Lecteur> lecteurs()
+{
+    std::vector<Lecteur> out;
+    out.push_back({'C', QStringLiteral("/"), false});
+    std::ifstream f("/proc/self/mounts");
+    std::string ligne;
+    char lettre = 'D';
+    while (lettre <= 'Z' && std::getline(f, ligne)) {
+        std::istringstream champs(ligne);
+        std::string peripherique, point, type;
+        if (!(champs >> peripherique >> point >> type))
+            continue;
+        const QString racine = decoderMontage(point);
+        if (!estSousVolumes(racine))
+            continue;
+        const bool deja = std::any_of(out.begin(), out.end(), [&](const Lecteur& l) { return l.racine == racine; });
+        if (deja)
+            continue;
+        out.push_back({lettre++, racine, estAmovible(peripherique, type)});
+    }
+    return out;
+}
+
+QString versLocal(std::string_view cheminWindows)
+{
+    const QString w = cp1252::toUnicode(cheminWindows);
+    QString base;
+    bool racineDeLecteur = false;  // ".." never climbs above a drive's root
+    qsizetype debut = 0;
+    if (w.size() >= 2 && w[1] == u':' && w[0].isLetter() && w[0].unicode() < 128) {
+        const char lettre = static_cast<char>(w[0].toUpper().unicode());
+        debut = 2;
+        if (lettre == 'C') {
+            // "C:name" is taken from the current folder, as on Windows.
+            base = w.size() > 2 && !estSeparateur(w[2]) ? QDir::currentPath() : QStringLiteral("/");
+        } else {
+            for (const Lecteur& l : lecteurs()) {
+                if (l.lettre == lettre)
+                    base = l.racine;
+            }
+            if (base.isEmpty())
+                return {};  // no such drive
+            racineDeLecteur = true;
+        }
+    } else if (w.startsWith(QStringLiteral("\\\\"))) {
+        return {};  // network shares have no place here
+    } else if (!w.isEmpty() && estSeparateur(w[0])) {
+        base = QStringLiteral("/");
+    } else {
+        base = QDir::currentPath();
+    }
+
+    std::vector<QString> comps = composantsLocaux(base);
+    const std::size_t plancher = racineDeLecteur ? comps.size() : 0;
+    qsizetype i = debut;
+    while (i < w.size()) {
+        while (i < w.size() && estSeparateur(w[i]))
+            ++i;
+        qsizetype j = i;
+        while (j < w.size() && !estSeparateur(w[j]))
+            ++j;
+        const QString c = w.mid(i, j - i);
+        i = j;
+        if (c.isEmpty() || c == u".")
+            continue;
+        if (c == u"..") {
+            if (comps.size() > plancher)
+                comps.pop_back();
+            continue;
+        }
+        comps.push_back(c);
+    }
+
+    // The whole path as spelled first: one call when every name is exact.
+    QByteArray exact = "/";
+    for (const QString& c : comps)
+        exact = joindreLocal(exact, QFile::encodeName(c));
+    struct stat st {};
+    if (::lstat(exact.constData(), &st) == 0)
+        return QFile::decodeName(exact);
+
+    QByteArray chemin = "/";
+    bool existe = true;
+    for (const QString& c : comps) {
+        const QByteArray nom = QFile::encodeName(c);
+        if (existe) {
+            const QByteArray essai = joindreLocal(chemin, nom);
+            if (::lstat(essai.constData(), &st) == 0) {
+                chemin = essai;
+                continue;
+            }
+            const QByteArray trouve = chercherSansCasse(chemin, c);
+            if (!trouve.isEmpty()) {
+                chemin = joindreLocal(chemin, trouve);
+                continue;
+            }
+            existe = false;
+        }
+        chemin = joindreLocal(chemin, nom);
+    }
+    return QFile::decodeName(chemin);
+}
+
+std::string versWindows(const QString& cheminLocal)
+{
+    if (cheminLocal.isEmpty())
+        return {};
+    const QString absolu = QDir::cleanPath(QFileInfo(cheminLocal).absoluteFilePath());
+    char lettre = 'C';
+    QString reste = absolu;
+    qsizetype meilleur = 0;
+    for (const Lecteur& l : lecteurs()) {
+        if (l.lettre == 'C')
+            continue;
+        const bool dedans = absolu == l.racine || absolu.startsWith(l.racine + u'/');
+        if (dedans && l.racine.size() > meilleur) {
+            meilleur = l.racine.size();
+            lettre = l.lettre;
+            reste = absolu.mid(l.racine.size());
+        }
+    }
+    if (reste.isEmpty())
+        reste = QStringLiteral("/");
+    reste.replace(u'/', u'\\');
+    return std::string(1, lettre) + ":" + cp1252::fromUnicode(reste);
+}
+
+std::string joindre(std::string_view dossier, std::string_view nom)
+{
+    while (!nom.empty() && estSeparateur(nom.front()))
+        nom.remove_prefix(1);
+    if (dossier.empty())
+        return std::string(nom);
+    std::string out(dossier);
+    if (nom.empty())
+        return out;
+    if (!estSeparateur(out.back()))
+        out += '\\';
+    out += nom;
+    return out;
+}
+
+std::string dossierParent(std::string_view chemin)
+{
+    while (!chemin.empty() && estSeparateur(chemin.back()))
+        chemin.remove_suffix(1);
+    std::size_t pos = chemin.size();
+    while (pos > 0 && !estSeparateur(chemin[pos - 1]))
+        --pos;
+    if (pos == 0) {
+        // "C:name" has the drive as its parent; "C:" alone has none.
+        if (chemin.size() > 2 && chemin[1] == ':')
+            return std::string(chemin.substr(0, 2));
+        return {};
+    }
+    std::string_view parent = chemin.substr(0, pos);
+    while (parent.size() > 1 && estSeparateur(parent.back()))
+        parent.remove_suffix(1);
+    return std::string(parent);
+}
+
+std::string nomFichier(std::string_view chemin)
+{
+    std::size_t pos = chemin.size();
+    while (pos > 0 && !estSeparateur(chemin[pos - 1]))
+        --pos;
+    if (pos == 0 && chemin.size() >= 2 && chemin[1] == ':')
+        pos = 2;
+    return std::string(chemin.substr(pos));
+}
+
+}  // namespace chemins

@@ -1,0 +1,116 @@
+#include "platform/fs/chemins.h"
+
+#include "tests/support/testenv.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A small tree in a fresh folder, and that folder in Windows form.
+struct Arbre {
+    QString racine = testenv::freshDir();
+    std::string win = chemins::versWindows(racine);
+    Arbre()
+    {
+        testenv::writeFile(racine + "/data/conf/lang.dat", "x");
+        QDir().mkpath(racine + QString::fromUtf8("/Donn\u00e9es"));
+    }
+};
+
+}  // namespace
+
+TEST(Chemins, ResolvesWithoutRegardToCase)
+{
+    Arbre a;
+    struct Cas { const char* windows; const char* local; };
+    const Cas cas[] = {
+        {"\\data\\conf\\lang.dat", "/data/conf/lang.dat"},
+        {"\\DATA\\Conf\\LANG.DAT", "/data/conf/lang.dat"},
+        {"/Data/CONF/", "/data/conf"},
+        {"\\DATA\\Nouveau\\Fichier.Txt", "/data/Nouveau/Fichier.Txt"},   // missing names as spelled
+        {"\\Data\\conf\\..\\CONF\\.\\lang.dat", "/data/conf/lang.dat"},
+        {"\\data\\Absent\\..\\conf", "/data/conf"},
+        {"\\DONN\xC9" "ES\\X", "/Donn\u00e9es/X"},  // Windows-1252 name, UTF-8 on disk
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(chemins::versLocal(a.win + c.windows), a.racine + QString::fromUtf8(c.local)) << c.windows;
+}
+
+TEST(Chemins, ExactNameWinsOverOtherCase)
+{
+    Arbre a;
+    QDir().mkpath(a.racine + "/Data");
+    EXPECT_EQ(chemins::versLocal(a.win + "\\Data"), a.racine + "/Data");
+    EXPECT_EQ(chemins::versLocal(a.win + "\\data"), a.racine + "/data");
+    EXPECT_EQ(chemins::versLocal(a.win + "\\DATA").toLower(), a.racine.toLower() + "/data");
+}
+
+TEST(Chemins, DrivesAndRoots)
+{
+    struct Cas { const char* windows; const char* local; };
+    const Cas cas[] = {
+        {"C:\\", "/"},
+        {"c:\\", "/"},
+        {"C:", "/"},
+        {"C:\\..\\..", "/"},
+        {"c:/usr", "/usr"},
+        {"C:\\USR\\Bin", "/usr/bin"},
+        {"\\usr", "/usr"},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(chemins::versLocal(c.windows), QString::fromUtf8(c.local)) << c.windows;
+
+    const std::vector<chemins::Lecteur> lecteurs = chemins::lecteurs();
+    ASSERT_FALSE(lecteurs.empty());
+    EXPECT_EQ(lecteurs[0].lettre, 'C');
+    EXPECT_EQ(lecteurs[0].racine, "/");
+    if (lecteurs.back().lettre < 'Z') {
+        EXPECT_TRUE(chemins::versLocal("Z:\\x").isEmpty());
+    }
+    EXPECT_TRUE(chemins::versLocal("\\\\serveur\\partage").isEmpty());
+}
+
+TEST(Chemins, RelativePathsStartAtTheCurrentFolder)
+{
+    Arbre a;
+    const QString avant = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(a.racine + "/data"));
+    EXPECT_EQ(chemins::versLocal("CONF\\Lang.dat"), a.racine + "/data/conf/lang.dat");
+    EXPECT_EQ(chemins::versLocal("..\\DATA"), a.racine + "/data");
+    EXPECT_EQ(chemins::versLocal("C:conf"), a.racine + "/data/conf");
+    QDir::setCurrent(avant);
+}
+
+TEST(Chemins, LinuxPathsInWindowsForm)
+{
+    EXPECT_EQ(chemins::versWindows("/"), "C:\\");
+    EXPECT_EQ(chemins::versWindows("/home/ana/x.txt"), "C:\\home\\ana\\x.txt");
+    EXPECT_EQ(chemins::versWindows("/home//ana/../bob/"), "C:\\home\\bob");
+    EXPECT_EQ(chemins::versWindows(QString::fromUtf8("/tmp/\u00e9t\u00e9 \u6F22")), "C:\\tmp\\\xE9t\xE9 ?");
+    Arbre a;
+    EXPECT_EQ(chemins::versLocal(chemins::versWindows(a.racine + "/data/conf")), a.racine + "/data/conf");
+}
+
+TEST(Chemins, TextHelpers)
+{
+    EXPECT_EQ(chemins::joindre("C:\\a", "b.txt"), "C:\\a\\b.txt");
+    EXPECT_EQ(chemins::joindre("C:\\a\\", "\\b.txt"), "C:\\a\\b.txt");
+    EXPECT_EQ(chemins::joindre("", "b"), "b");
+    EXPECT_EQ(chemins::joindre("C:\\a", ""), "C:\\a");
+
+    struct Cas { const char* chemin; const char* parent; const char* nom; };
+    const Cas cas[] = {
+        {"C:\\a\\b.txt", "C:\\a", "b.txt"},
+        {"C:\\a\\b\\", "C:\\a", ""},
+        {"C:\\a", "C:", "a"},
+        {"C:\\", "", ""},
+        {"C:x.txt", "C:", "x.txt"},
+        {"a/b", "a", "b"},
+        {"b", "", "b"},
+    };
+    for (const Cas& c : cas) {
+        EXPECT_EQ(chemins::dossierParent(c.chemin), c.parent) << c.chemin;
+        EXPECT_EQ(chemins::nomFichier(c.chemin), c.nom) << c.chemin;
+    }
+}

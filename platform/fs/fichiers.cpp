@@ -1,0 +1,300 @@
+#include "platform/fs/fichiers.h"
+
+#include "platform/fs/chemins.h"
+#include "platform/text/cp1252.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace fichiers {
+
+namespace {
+
+QByteArray local(std::string_view chemin)
+{
+    return QFile::encodeName(chemins::versLocal(chemin));
+}
+
+bool statLocal(const QByteArray& chemin, struct stat& st)
+{
+    return !chemin.isEmpty() && ::stat(chemin.constData(), &st) == 0;
+}
+
+// Writes a new file beside the target through `remplir`, then renames it
+// over the target. The old file stays as it was when anything fails.
+template <typename Remplir>
+bool remplacer(std::string_view chemin, Remplir remplir)
+{
+    const QString cible = chemins::versLocal(chemin);
+    if (cible.isEmpty())
+        return false;
+    QSaveFile f(cible);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    if (!remplir(f)) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+bool ecrireTout(QIODevice& f, std::string_view octets)
+{
+    return f.write(octets.data(), static_cast<qint64>(octets.size())) == static_cast<qint64>(octets.size());
+}
+
+// Lines cut at CR LF, LF or a lone CR; a final line end adds no empty line.
+void couperLignes(const std::string& contenu, std::vector<std::string>& lignes)
+{
+    std::size_t debut = 0;
+    const std::size_t n = contenu.size();
+    while (debut < n) {
+        std::size_t fin = debut;
+        while (fin < n && contenu[fin] != '\r' && contenu[fin] != '\n')
+            ++fin;
+        lignes.emplace_back(contenu, debut, fin - debut);
+        if (fin < n && contenu[fin] == '\r' && fin + 1 < n && contenu[fin + 1] == '\n')
+            ++fin;
+        debut = fin + 1;
+    }
+}
+
+bool motifCorrespond(std::string_view nom, std::string_view motif)
+{
+    // Iterative match with one back-track point for the last "*".
+    std::size_t n = 0, m = 0;
+    std::size_t etoile = std::string_view::npos, reprise = 0;
+    while (n < nom.size()) {
+        if (m < motif.size() && (motif[m] == '?' || cp1252::lower(motif[m]) == cp1252::lower(nom[n]))) {
+            ++n;
+            ++m;
+        } else if (m < motif.size() && motif[m] == '*') {
+            etoile = m++;
+            reprise = n;
+        } else if (etoile != std::string_view::npos) {
+            m = etoile + 1;
+            n = ++reprise;
+        } else {
+            return false;
+        }
+    }
+    while (m < motif.size() && motif[m] == '*')
+        ++m;
+    return m == motif.size();
+}
+
+bool avantSansCasse(const std::string& a, const std::string& b)
+{
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto ca = static_cast<unsigned char>(cp1252::lower(a[i]));
+        const auto cb = static_cast<unsigned char>(cp1252::lower(b[i]));
+        if (ca != cb)
+            return ca < cb;
+    }
+    if (a.size() != b.size())
+        return a.size() < b.size();
+    return a < b;
+}
+
+}  // namespace
+
+bool existe(std::string_view chemin)
+{
+    struct stat st {};
+    return statLocal(local(chemin), st);
+}
+
+bool estFichier(std::string_view chemin)
+{
+    struct stat st {};
+    return statLocal(local(chemin), st) && S_ISREG(st.st_mode);
+}
+
+bool estDossier(std::string_view chemin)
+{
+    struct stat st {};
+    return statLocal(local(chemin), st) && S_ISDIR(st.st_mode);
+}
+
+long long taille(std::string_view chemin)
+{
+    struct stat st {};
+    if (!statLocal(local(chemin), st) || S_ISDIR(st.st_mode))
+        return -1;
+    return static_cast<long long>(st.st_size);
+}
+
+bool creerDossier(std::string_view chemin)
+{
+    const QByteArray l = local(chemin);
+    if (l.isEmpty())
+        return false;
+    if (::mkdir(l.constData(), 0777) != 0 && errno != EEXIST)
+        return false;
+    struct stat st {};
+    return statLocal(l, st) && S_ISDIR(st.st_mode);
+}
+
+bool creerChemin(std::string_view chemin)
+{
+    const QString l = chemins::versLocal(chemin);
+    if (l.isEmpty())
+        return false;
+    return QDir().mkpath(l);
+}
+
+bool supprimerFichier(std::string_view chemin)
+{
+    const QByteArray l = local(chemin);
+    struct stat st {};
+    if (l.isEmpty() || ::lstat(l.constData(), &st) != 0 || S_ISDIR(st.st_mode))
+        return false;
+    return ::unlink(l.constData()) == 0;
+}
+
+bool supprimerDossierVide(std::string_view chemin)
+{
+    const QByteArray l = local(chemin);
+    return !l.isEmpty() && ::rmdir(l.constData()) == 0;
+}
+
+bool renommer(std::string_view ancien, std::string_view nouveau)
+{
+    const QByteArray source = local(ancien);
+    QByteArray cible = local(nouveau);
+    if (source.isEmpty() || cible.isEmpty())
+        return false;
+    struct stat st {};
+    if (::lstat(source.constData(), &st) != 0)
+        return false;
+    if (cible == source) {
+        // The new name differs only in case: it is spelled as given.
+        const std::string nom = chemins::nomFichier(nouveau);
+        const qsizetype barre = source.lastIndexOf('/');
+        cible = source.left(barre + 1) + QFile::encodeName(cp1252::toUnicode(nom));
+        if (nom.empty() || cible == source)
+            return !nom.empty();
+    }
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, cible.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A file system without the no-replace flag.
+    if (::lstat(cible.constData(), &st) == 0)
+        return false;
+    return ::rename(source.constData(), cible.constData()) == 0;
+}
+
+bool copier(std::string_view source, std::string_view cible)
+{
+    QFile in(chemins::versLocal(source));
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    return remplacer(cible, [&](QIODevice& out) {
+        char tampon[1 << 16];
+        for (;;) {
+            const qint64 lu = in.read(tampon, sizeof tampon);
+            if (lu < 0)
+                return false;
+            if (lu == 0)
+                return true;
+            if (out.write(tampon, lu) != lu)
+                return false;
+        }
+    });
+}
+
+bool lire(std::string_view chemin, std::string& contenu)
+{
+    QFile f(chemins::versLocal(chemin));
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray tout = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return false;
+    contenu.assign(tout.constData(), static_cast<std::size_t>(tout.size()));
+    return true;
+}
+
+bool ecrire(std::string_view chemin, std::string_view contenu)
+{
+    return remplacer(chemin, [&](QIODevice& f) { return ecrireTout(f, contenu); });
+}
+
+bool ajouter(std::string_view chemin, std::string_view contenu)
+{
+    QFile f(chemins::versLocal(chemin));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+        return false;
+    return ecrireTout(f, contenu) && f.flush();
+}
+
+bool lireLignes(std::string_view chemin, std::vector<std::string>& lignes)
+{
+    std::string contenu;
+    if (!lire(chemin, contenu))
+        return false;
+    lignes.clear();
+    couperLignes(contenu, lignes);
+    return true;
+}
+
+bool ecrireLignes(std::string_view chemin, const std::vector<std::string>& lignes)
+{
+    std::string contenu;
+    for (const std::string& l : lignes) {
+        contenu += l;
+        contenu += "\r\n";
+    }
+    return ecrire(chemin, contenu);
+}
+
+std::vector<std::string> lister(std::string_view dossier, std::string_view motif, Sorte sorte, bool cachesAussi)
+{
+    std::vector<std::string> noms;
+    const QByteArray l = local(dossier);
+    DIR* d = l.isEmpty() ? nullptr : ::opendir(l.constData());
+    if (!d)
+        return noms;
+    while (const dirent* e = ::readdir(d)) {
+        const QByteArray n(e->d_name);
+        if (n == "." || n == "..")
+            continue;
+        if (!cachesAussi && n.startsWith('.'))
+            continue;
+        const std::string nom = cp1252::fromUnicode(QFile::decodeName(n));
+        if (!correspond(nom, motif))
+            continue;
+        if (sorte != Sorte::Tout) {
+            struct stat st {};
+            if (::stat((l + '/' + n).constData(), &st) != 0)
+                continue;
+            if (S_ISDIR(st.st_mode) != (sorte == Sorte::Dossiers))
+                continue;
+        }
+        noms.push_back(nom);
+    }
+    ::closedir(d);
+    std::sort(noms.begin(), noms.end(), avantSansCasse);
+    return noms;
+}
+
+bool correspond(std::string_view nom, std::string_view motif)
+{
+    if (motif == "*.*" || motif == "*")
+        return true;
+    return motifCorrespond(nom, motif);
+}
+
+}  // namespace fichiers

@@ -1,0 +1,133 @@
+#include "platform/fs/packer.h"
+
+#include "platform/fs/chemins.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <zlib.h>
+
+namespace packer {
+
+namespace {
+
+constexpr int kMorceau = 1 << 16;
+
+// Runs a zlib stream from one file into a new file that replaces the target
+// only once the whole stream went through. `pas` is deflate or inflate.
+template <typename Pas>
+bool fichierAFichier(std::string_view source, std::string_view cible, z_stream& z, Pas pas, bool compression)
+{
+    QFile in(chemins::versLocal(source));
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QString local = chemins::versLocal(cible);
+    if (local.isEmpty())
+        return false;
+    QSaveFile out(local);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+
+    std::string entree(kMorceau, '\0');
+    std::string sortie(kMorceau, '\0');
+    bool finFlux = false;
+    for (;;) {
+        const qint64 lu = in.read(entree.data(), kMorceau);
+        if (lu < 0)
+            break;
+        if (finFlux) {
+            if (lu == 0)
+                return out.commit();
+            break;  // bytes after the end of the stream: not a packed file
+        }
+        const bool finEntree = lu == 0;
+        if (finEntree && !compression)
+            break;  // the stream stops short: truncated
+        z.next_in = reinterpret_cast<Bytef*>(entree.data());
+        z.avail_in = static_cast<uInt>(lu);
+        int r = Z_OK;
+        do {
+            z.next_out = reinterpret_cast<Bytef*>(sortie.data());
+            z.avail_out = kMorceau;
+            r = pas(&z, finEntree ? Z_FINISH : Z_NO_FLUSH);
+            if (r != Z_OK && r != Z_STREAM_END && r != Z_BUF_ERROR)
+                break;
+            const qint64 produit = kMorceau - static_cast<qint64>(z.avail_out);
+            if (produit > 0 && out.write(sortie.data(), produit) != produit) {
+                r = Z_ERRNO;
+                break;
+            }
+        } while (z.avail_out == 0 && r != Z_STREAM_END);
+        if (r != Z_OK && r != Z_STREAM_END && r != Z_BUF_ERROR)
+            break;
+        if (r == Z_STREAM_END) {
+            if (z.avail_in > 0)
+                break;  // bytes after the end of the stream
+            finFlux = true;
+        } else if (finEntree) {
+            break;
+        }
+    }
+    out.cancelWriting();
+    return false;
+}
+
+}  // namespace
+
+bool compresser(std::string_view source, std::string_view cible)
+{
+    z_stream z{};
+    if (deflateInit(&z, 9) != Z_OK)
+        return false;
+    const bool ok = fichierAFichier(source, cible, z, deflate, true);
+    deflateEnd(&z);
+    return ok;
+}
+
+bool decompresser(std::string_view source, std::string_view cible)
+{
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK)
+        return false;
+    const bool ok = fichierAFichier(source, cible, z, inflate, false);
+    inflateEnd(&z);
+    return ok;
+}
+
+bool compresserOctets(std::string_view donnees, std::string& sortie)
+{
+    uLongf taille = compressBound(static_cast<uLong>(donnees.size()));
+    std::string tampon(taille, '\0');
+    if (compress2(reinterpret_cast<Bytef*>(tampon.data()), &taille,
+                  reinterpret_cast<const Bytef*>(donnees.data()), static_cast<uLong>(donnees.size()), 9) != Z_OK)
+        return false;
+    tampon.resize(taille);
+    sortie = std::move(tampon);
+    return true;
+}
+
+bool decompresserOctets(std::string_view donnees, std::string& sortie)
+{
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK)
+        return false;
+    std::string tampon;
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(donnees.data()));
+    z.avail_in = static_cast<uInt>(donnees.size());
+    std::string morceau(kMorceau, '\0');
+    int r = Z_OK;
+    while (r == Z_OK) {
+        z.next_out = reinterpret_cast<Bytef*>(morceau.data());
+        z.avail_out = kMorceau;
+        r = inflate(&z, Z_NO_FLUSH);
+        tampon.append(morceau.data(), kMorceau - z.avail_out);
+    }
+    const bool ok = r == Z_STREAM_END && z.avail_in == 0;
+    inflateEnd(&z);
+    if (!ok)
+        return false;
+    sortie = std::move(tampon);
+    return true;
+}
+
+}  // namespace packer
