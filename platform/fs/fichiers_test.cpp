@@ -1,0 +1,166 @@
+#include "platform/fs/fichiers.h"
+
+#include "platform/fs/chemins.h"
+#include "tests/support/testenv.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+struct Dossier {
+    QString local = testenv::freshDir();
+    std::string win = chemins::versWindows(local);
+    std::string operator/(std::string_view nom) const { return chemins::joindre(win, nom); }
+};
+
+// The file-size limit of the process lowered for the life of the object, so
+// that a write fails midway as on a full disk.
+struct LimiteTaille {
+    rlimit avant{};
+    void (*signalAvant)(int) = nullptr;
+    explicit LimiteTaille(rlim_t octets)
+    {
+        getrlimit(RLIMIT_FSIZE, &avant);
+        signalAvant = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit l = avant;
+        l.rlim_cur = octets;
+        setrlimit(RLIMIT_FSIZE, &l);
+    }
+    ~LimiteTaille()
+    {
+        setrlimit(RLIMIT_FSIZE, &avant);
+        std::signal(SIGXFSZ, signalAvant);
+    }
+};
+
+}  // namespace
+
+TEST(Fichiers, WriteReplacesAndReadsBack)
+{
+    Dossier d;
+    const std::string octets("a\0b\xFF\r\n", 6);
+    ASSERT_TRUE(fichiers::ecrire(d / "x.bin", octets));
+    ASSERT_TRUE(fichiers::ecrire(d / "X.BIN", "second"));  // same file, other case
+    std::string lu;
+    ASSERT_TRUE(fichiers::lire(d / "x.bin", lu));
+    EXPECT_EQ(lu, "second");
+    EXPECT_EQ(QDir(d.local).entryList(QDir::Files), QStringList{"x.bin"});
+    EXPECT_TRUE(fichiers::estFichier(d / "X.bin"));
+    EXPECT_EQ(fichiers::taille(d / "x.bin"), 6);
+    EXPECT_EQ(fichiers::taille(d / "absent"), -1);
+    EXPECT_FALSE(fichiers::lire(d / "absent", lu));
+    EXPECT_FALSE(fichiers::ecrire(d / "absent\\x.bin", "x"));  // no folder made on the way
+}
+
+TEST(Fichiers, FailedWriteLeavesTheOldFile)
+{
+    Dossier d;
+    ASSERT_TRUE(fichiers::ecrire(d / "conf.dat", "ancien"));
+    ASSERT_TRUE(fichiers::ecrire(d / "gros.dat", std::string(1 << 20, 'y')));
+    {
+        LimiteTaille limite(4096);
+        EXPECT_FALSE(fichiers::ecrire(d / "conf.dat", std::string(1 << 20, 'x')));
+        EXPECT_FALSE(fichiers::copier(d / "gros.dat", d / "conf.dat"));
+    }
+    std::string lu;
+    ASSERT_TRUE(fichiers::lire(d / "conf.dat", lu));
+    EXPECT_EQ(lu, "ancien");
+    EXPECT_EQ(QDir(d.local).entryList(QDir::Files | QDir::Hidden), (QStringList{"conf.dat", "gros.dat"}));  // no temporary left
+}
+
+TEST(Fichiers, TextLines)
+{
+    Dossier d;
+    using Lignes = std::vector<std::string>;
+    struct Cas { std::string fichier; Lignes lignes; };
+    const Cas cas[] = {
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\r\nb", {"a", "b"}},
+        {"a\r\n\r\nb\n\n", {"a", "", "b", ""}},
+        {"\xE9t\xE9\r\n", {"\xE9t\xE9"}},
+        {"", {}},
+    };
+    for (const Cas& c : cas) {
+        ASSERT_TRUE(fichiers::ecrire(d / "l.txt", c.fichier));
+        Lignes lignes{"reste"};
+        ASSERT_TRUE(fichiers::lireLignes(d / "l.txt", lignes));
+        EXPECT_EQ(lignes, c.lignes) << c.fichier;
+    }
+    ASSERT_TRUE(fichiers::ecrireLignes(d / "l.txt", {"un", "", "deux"}));
+    EXPECT_EQ(testenv::readFile(d.local + "/l.txt"), "un\r\n\r\ndeux\r\n");
+    ASSERT_TRUE(fichiers::ajouter(d / "l.txt", "trois"));
+    ASSERT_TRUE(fichiers::ajouter(d / "neuf.txt", "n"));
+    EXPECT_EQ(testenv::readFile(d.local + "/l.txt"), "un\r\n\r\ndeux\r\ntrois");
+    EXPECT_EQ(testenv::readFile(d.local + "/neuf.txt"), "n");
+}
+
+TEST(Fichiers, ListingsAreSortedWithoutRegardToCase)
+{
+    Dossier d;
+    for (const char* nom : {"b", "A", "c", "x.bin", "Y.BIN", ".cache", "\xC9t\xE9.txt"})
+        ASSERT_TRUE(fichiers::ecrire(d / nom, "x"));
+    ASSERT_TRUE(fichiers::creerDossier(d / "Sous"));
+    using Noms = std::vector<std::string>;
+    EXPECT_EQ(fichiers::lister(d.win), (Noms{".cache", "A", "b", "c", "Sous", "x.bin", "Y.BIN", "\xC9t\xE9.txt"}));
+    EXPECT_EQ(fichiers::lister(d.win, "*.BIN"), (Noms{"x.bin", "Y.BIN"}));
+    EXPECT_EQ(fichiers::lister(d.win, "*", fichiers::Sorte::Dossiers), Noms{"Sous"});
+    EXPECT_EQ(fichiers::lister(d.win, "?", fichiers::Sorte::Fichiers, false), (Noms{"A", "b", "c"}));
+    EXPECT_EQ(fichiers::lister(d.win + "\\SOUS", "*.*"), Noms{});
+    EXPECT_EQ(fichiers::lister(d / "absent"), Noms{});
+}
+
+TEST(Fichiers, WildcardsMatchAsOnWindows)
+{
+    struct Cas { const char* nom; const char* motif; bool oui; };
+    const Cas cas[] = {
+        {"x.bin", "*.BIN", true},
+        {"x.bin.old", "*.bin", false},
+        {"lisezmoi", "*.*", true},
+        {"a.b.c", "*.c", true},
+        {"abc", "a?c", true},
+        {"ac", "a?c", false},
+        {"abc", "*", true},
+        {"", "*", true},
+        {"\xE9t\xE9", "\xC9*", true},
+        {"prog1.vx", "prog*.vx", true},
+        {"prog1.vxz", "prog*.vx", false},
+        {"aXbXc", "a*b*c", true},
+        {"aXbX", "a*b*c", false},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(fichiers::correspond(c.nom, c.motif), c.oui) << c.nom << " " << c.motif;
+}
+
+TEST(Fichiers, FoldersAndRenames)
+{
+    Dossier d;
+    EXPECT_TRUE(fichiers::creerChemin(d / "Un\\Deux\\Trois"));
+    EXPECT_TRUE(fichiers::estDossier(d / "UN\\deux"));
+    EXPECT_TRUE(fichiers::creerDossier(d / "un"));  // already there
+    EXPECT_FALSE(fichiers::creerDossier(d / "Absent\\Sous"));
+    EXPECT_FALSE(fichiers::supprimerDossierVide(d / "Un\\Deux"));
+    EXPECT_TRUE(fichiers::supprimerDossierVide(d / "Un\\Deux\\Trois"));
+
+    ASSERT_TRUE(fichiers::ecrire(d / "a.txt", "a"));
+    ASSERT_TRUE(fichiers::ecrire(d / "b.txt", "b"));
+    EXPECT_FALSE(fichiers::renommer(d / "a.txt", d / "B.TXT"));  // never replaces
+    EXPECT_TRUE(fichiers::renommer(d / "a.txt", d / "c.txt"));
+    EXPECT_FALSE(fichiers::existe(d / "a.txt"));
+    EXPECT_TRUE(fichiers::renommer(d / "c.txt", d / "C.Txt"));  // case only
+    EXPECT_TRUE(QFile::exists(d.local + "/C.Txt"));
+    EXPECT_FALSE(QFile::exists(d.local + "/c.txt"));
+
+    EXPECT_TRUE(fichiers::copier(d / "b.txt", d / "C.TXT"));
+    EXPECT_EQ(testenv::readFile(d.local + "/C.Txt"), "b");
+    EXPECT_FALSE(fichiers::copier(d / "absent", d / "C.TXT"));
+    EXPECT_EQ(testenv::readFile(d.local + "/C.Txt"), "b");
+
+    EXPECT_FALSE(fichiers::supprimerFichier(d / "Un"));
+    EXPECT_TRUE(fichiers::supprimerFichier(d / "B.txt"));
+    EXPECT_FALSE(fichiers::existe(d / "b.txt"));
+}

@@ -1,0 +1,83 @@
+#include "platform/fs/packer.h"
+
+#include "platform/fs/chemins.h"
+#include "platform/fs/fichiers.h"
+#include "tests/support/testenv.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+std::string hasard(std::size_t n, unsigned graine)
+{
+    std::mt19937 g(graine);
+    std::string s(n, '\0');
+    for (char& c : s)
+        c = static_cast<char>(g());
+    return s;
+}
+
+struct Dossier {
+    std::string win = chemins::versWindows(testenv::freshDir());
+    std::string operator/(std::string_view nom) const { return chemins::joindre(win, nom); }
+};
+
+}  // namespace
+
+TEST(Packer, FilesRoundTrip)
+{
+    Dossier d;
+    const std::string contenus[] = {
+        "", "x", std::string(100000, 'a'), hasard(1 << 20, 1),
+        hasard(70000, 2) + std::string(300000, '\0'),
+    };
+    for (const std::string& c : contenus) {
+        ASSERT_TRUE(fichiers::ecrire(d / "source", c));
+        ASSERT_TRUE(packer::compresser(d / "source", d / "packe"));
+        std::string packe;
+        ASSERT_TRUE(fichiers::lire(d / "packe", packe));
+        ASSERT_GE(packe.size(), 2u);
+        EXPECT_EQ(static_cast<unsigned char>(packe[0]), 0x78);
+        EXPECT_EQ(static_cast<unsigned char>(packe[1]), 0xDA);
+        ASSERT_TRUE(packer::decompresser(d / "packe", d / "retour"));
+        std::string retour;
+        ASSERT_TRUE(fichiers::lire(d / "retour", retour));
+        EXPECT_EQ(retour, c) << c.size();
+
+        std::string octets, enClair;
+        ASSERT_TRUE(packer::compresserOctets(c, octets));
+        EXPECT_EQ(octets, packe);
+        ASSERT_TRUE(packer::decompresserOctets(octets, enClair));
+        EXPECT_EQ(enClair, c);
+    }
+}
+
+TEST(Packer, DamagedInputLeavesTheTarget)
+{
+    Dossier d;
+    std::string bon;
+    ASSERT_TRUE(packer::compresserOctets(hasard(200000, 3), bon));
+
+    std::string tronque = bon.substr(0, bon.size() / 2);
+    std::string fin = bon.substr(0, bon.size() - 1);  // adler-32 cut short
+    std::string retourne = bon;
+    retourne[bon.size() / 2] ^= 0x10;
+    std::string queue = bon + "x";
+    const std::string abimes[] = {tronque, fin, retourne, queue, "", "not packed"};
+    for (const std::string& a : abimes) {
+        ASSERT_TRUE(fichiers::ecrire(d / "cible", "avant"));
+        ASSERT_TRUE(fichiers::ecrire(d / "abime", a));
+        EXPECT_FALSE(packer::decompresser(d / "abime", d / "cible")) << a.size();
+        std::string cible;
+        ASSERT_TRUE(fichiers::lire(d / "cible", cible));
+        EXPECT_EQ(cible, "avant");
+        std::string sortie = "avant";
+        EXPECT_FALSE(packer::decompresserOctets(a, sortie));
+        EXPECT_EQ(sortie, "avant");
+    }
+    EXPECT_FALSE(packer::compresser(d / "absent", d / "cible"));
+    EXPECT_FALSE(packer::decompresser(d / "absent", d / "cible"));
+    EXPECT_TRUE(fichiers::existe(d / "cible"));
+}
