@@ -2,6 +2,8 @@
 // Folders are Windows-style paths without a trailing "\" (see platform/fs).
 #pragma once
 
+#include <QString>
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -41,5 +43,21 @@ inline constexpr int32_t couleurbarre = 0xC0C0C0;
 extern int32_t couleurbordure;             // &HB8B8B8 at start
 
 inline const std::string retourligne = "\r\n";
+
+// The per-user root of the data tree: <AppData>\Tarvo.
+extern std::string dossiertarvo;
+
+// Sets the per-user folders (and `lecteurdonnees`) from the application-data
+// folder, given as a Linux path (utilisateur::dossierDonneesApplication()).
+void fixerdossiers(const QString& dossierapplicationlocal);
+
+// The program folder of an executable that lives in <prefix>/bin: the folder
+// <prefix>/share/tarvo, as a Windows-style path. Start-up takes it unless
+// `dossierprogramme` was set before (tests set it to their own folder).
+std::string dossierprogrammepardefaut(const QString& dossierexecutablelocal);
+
+// The printer that the system offers by default at start-up; also the first
+// printer of the script engine.
+void fixerimprimantes(const std::string& nomimprimante);
 
 }  // namespace Module1

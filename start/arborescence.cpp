@@ -1,0 +1,84 @@
+#include "start/arborescence.h"
+
+#include "platform/fs/chemins.h"
+#include "platform/fs/fichiers.h"
+#include "start/globales.h"
+
+#include <set>
+
+namespace Module1 {
+
+std::vector<std::string> dossiersarborescence()
+{
+    std::vector<std::string> d = {"data", "data\\conf", "data\\tarvo", "data\\tarvo\\img"};
+    const auto ajouter = [&d](const char* prefixe, char suffixe) {
+        d.emplace_back(prefixe);
+        d.back() += suffixe;
+    };
+    for (int n = 1; n <= 12; ++n) {
+        const std::string bureau = "data\\tarvo\\" + std::to_string(n);
+        d.push_back(bureau);
+        d.push_back(bureau + "\\log1");
+        d.push_back(bureau + "\\log2");
+    }
+    d.push_back("data\\Interface");
+    d.push_back("data\\backup");
+    d.push_back("data\\backup\\vexo");
+    for (char c = 'A'; c <= 'Z'; ++c)
+        ajouter("data\\backup\\vexo\\", c);
+    for (char c = '0'; c <= '7'; ++c)
+        ajouter("data\\backup\\vexo\\", c);
+    d.push_back("data\\vexo");
+    d.push_back("data\\vexo\\vexo2");
+    for (char c = 'A'; c <= 'N'; ++c)
+        ajouter("data\\vexo\\vexo2\\Bank-", c);
+    d.push_back("data\\vexo\\vexo5");
+    for (const char* r : {"Root", "Root\\a", "Root\\b", "Root\\c", "Root\\COMMON", "Root\\COMMON\\Data",
+                          "Root\\COMMON\\Data\\Memo", "Root\\COMMON\\Data\\Memo\\Tarvo",
+                          "Root\\COMMON\\Data\\Memo\\Vexo", "Backup", "Temp", "Download"})
+        d.emplace_back(r);
+    return d;
+}
+
+// True when the folder stands afterwards. A file of that name is never
+// touched: the folder is then reported as not made.
+static bool assurerdossier(const std::string& chemin)
+{
+    if (fichiers::estDossier(chemin))
+        return true;
+    if (fichiers::existe(chemin))
+        return false;
+    return fichiers::creerDossier(chemin) && fichiers::estDossier(chemin);
+}
+
+ResultatArborescence creerarborescence()
+{
+    ResultatArborescence r;
+    const std::string parent = chemins::dossierParent(dossiertarvo);
+    if (!fichiers::estDossier(parent))
+        fichiers::creerChemin(parent);
+
+    r.premier = !fichiers::existe(dossiertarvo);
+    if (!assurerdossier(dossiertarvo)) {
+        r.premier = false;
+        r.echecs.push_back(dossiertarvo);
+        return r;
+    }
+
+    std::set<std::string> manques;
+    for (const std::string& relatif : dossiersarborescence()) {
+        const std::string relparent = chemins::dossierParent(relatif);
+        if (manques.count(relparent)) {
+            manques.insert(relatif);  // its parent was reported already
+            continue;
+        }
+        if (!assurerdossier(chemins::joindre(dossiertarvo, relatif))) {
+            manques.insert(relatif);
+            r.echecs.push_back(chemins::joindre(dossiertarvo, relatif));
+        }
+    }
+    r.utilisable = !manques.count("data");
+    return r;
+}
+
+}  // namespace Module1

@@ -1,0 +1,57 @@
+#include "start/demarrage.h"
+
+#include "platform/fs/chemins.h"
+#include "platform/fs/fichiers.h"
+#include "start/arborescence.h"
+#include "start/globales.h"
+#include "start/installation.h"
+#include "start/memoirecouleurs.h"
+#include "start/proprietes.h"
+#include "start/serveur.h"
+#include "start/tables.h"
+
+namespace Module1 {
+
+static std::string messagedossier(const std::string& chemin)
+{
+    if (fichiers::existe(chemin) && !fichiers::estDossier(chemin))
+        return "Un fichier porte le nom du dossier " + chemin + " : il est laiss\xE9 tel quel et le dossier n'est pas cr\xE9\xE9";
+    return "Impossible de cr\xE9" "er le dossier " + chemin;
+}
+
+ResultatDemarrage preparerdonnees(const QString& dossierapplication)
+{
+    ResultatDemarrage r;
+    fixerdossiers(dossierapplication);
+
+    const ResultatArborescence arbre = creerarborescence();
+    premierdemarrage = arbre.premier;
+    for (const std::string& echec : arbre.echecs)
+        r.avertissements.push_back(messagedossier(echec));
+    if (!arbre.utilisable) {
+        r.message = "Le dossier de donn\xE9" "es " + dossierdonnees + " ne peut pas \xEA" "tre cr\xE9\xE9";
+        return r;
+    }
+
+    r.source = chargertextes(dossierdonnees, languesysteme);
+
+    if (premierdemarrage) {
+        if (!fichiers::estDossier(dossierprogramme))
+            r.avertissements.push_back("Dossier du programme introuvable : " + dossierprogramme);
+        for (const std::string& manque : installerdefauts())
+            r.avertissements.push_back("Fichier non install\xE9 : " + manque);
+    }
+    copiercouleursbureaux();
+
+    remplirproprietes();
+    remplircouleurs();
+    remplirgenres();
+    lirememoirecouleurs(memoirecouleurs, chemins::joindre(dossierdonnees, "conf\\color.dat"), 0);
+
+    lireserveur();
+    creerlistesmedias();
+    r.ok = true;
+    return r;
+}
+
+}  // namespace Module1

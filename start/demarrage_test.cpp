@@ -1,0 +1,159 @@
+#include "start/demarrage.h"
+
+#include "platform/fs/chemins.h"
+#include "start/arborescence.h"
+#include "start/globales.h"
+#include "start/serveur.h"
+#include "tests/support/testenv.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace Module1;
+
+namespace {
+
+// An empty application-data folder and a small program folder of our own.
+class Demarrage : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        application = testenv::freshDir() + "/share";
+        programme = testenv::freshDir();
+        ecrireprogramme("user/default/menu.dat", " 1 \r\n 2 \r\n 3 \r\n 4 \r\n 0 \r\n 0 \r\n");
+        ecrireprogramme("user/default/listcolor.dat", "0\r\n");
+        ecrireprogramme("user/default/theme.dat", " 2 \r\n");
+        ecrireprogramme("user/default/color.dat", " 5 \r\n");
+        ecrireprogramme("user/default/tarvo-dev.dat", "http://exemple.test/tarvo\r\n");
+        ecrireprogramme("user/default/archives/D/D-essai.tarvo", "archive");
+        ecrireprogramme("data/web/01.jpg", "jpeg");
+        dossierprogramme = chemins::versWindows(programme);
+        languesysteme = "French";
+    }
+
+    void ecrireprogramme(const QString& relatif, const QByteArray& contenu)
+    {
+        ASSERT_TRUE(testenv::writeFile(programme + "/" + relatif, contenu));
+    }
+
+    QString donnees(const QString& relatif) const { return application + "/Tarvo/data/" + relatif; }
+
+    QString application;
+    QString programme;
+};
+
+}  // namespace
+
+TEST_F(Demarrage, FirstRunBuildsTheWholeTreeAndInstallsTheDefaults)
+{
+    const ResultatDemarrage r = preparerdonnees(application);
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_TRUE(r.avertissements.empty());
+    EXPECT_TRUE(premierdemarrage);
+    EXPECT_EQ(r.source, SourceTextes::Francais);
+
+    for (const std::string& relatif : dossiersarborescence()) {
+        const QString chemin = application + "/Tarvo/" + QString::fromStdString(relatif).replace('\\', '/');
+        EXPECT_TRUE(QFileInfo(chemin).isDir()) << relatif;
+    }
+    EXPECT_EQ(dossierdonnees, chemins::versWindows(application + "/Tarvo/data"));
+    EXPECT_EQ(lecteurdonnees, "C:\\");
+
+    EXPECT_EQ(testenv::readFile(donnees("conf/lang.dat")).count("\r\n"), 767);
+    EXPECT_EQ(testenv::readFile(donnees("tarvo/menu.dat")), " 1 \r\n 2 \r\n 3 \r\n 4 \r\n 0 \r\n 0 \r\n");
+    EXPECT_EQ(testenv::readFile(donnees("tarvo/color.dat")), "0\r\n");
+    EXPECT_EQ(testenv::readFile(donnees("tarvo/theme.dat")), " 2 \r\n");
+    EXPECT_EQ(testenv::readFile(donnees("backup/vexo/D/D-essai.tarvo")), "archive");
+    for (int n = 1; n <= 12; ++n) {
+        EXPECT_EQ(testenv::readFile(donnees(QString("tarvo/img/%1.jpg").arg(n))), "jpeg") << n;
+        EXPECT_EQ(testenv::readFile(donnees(QString("tarvo/%1/color.dat").arg(n))), " 5 \r\n") << n;
+    }
+    EXPECT_EQ(adresseserveur, "http://exemple.test/tarvo/data/");
+
+    const std::string racine = chemins::versWindows(application + "/Tarvo/Root");
+    EXPECT_EQ(testenv::readFile(donnees("conf/adrimage.dat")),
+              QByteArray::fromStdString(racine) + "\\COMMON\\Data\\Pictures\r\nMes Documents\r\n");
+    EXPECT_EQ(testenv::readFile(donnees("conf/adrmp3.dat")),
+              QByteArray::fromStdString(racine) + "\\COMMON\\Data\\Mp3\r\nMes Documents\r\n");
+    EXPECT_TRUE(QFileInfo::exists(donnees("conf/adrvideo.dat")));
+
+    EXPECT_EQ(tabproprietes[10].substr(0, 12), "6|Interface|");
+    EXPECT_EQ(tabcouleurs[0], "AliceBlue");
+    EXPECT_EQ(tabgenres[17], "Rock");
+}
+
+TEST_F(Demarrage, RelaunchCopiesOnlyWhatIsMissingEveryStart)
+{
+    ASSERT_TRUE(preparerdonnees(application).ok);
+
+    // The user changed some files and removed others.
+    QFile::remove(donnees("tarvo/menu.dat"));
+    QFile::remove(donnees("tarvo/img/3.jpg"));
+    QFile::remove(donnees("tarvo/4/color.dat"));
+    QFile::remove(donnees("conf/adrvideo.dat"));
+    testenv::writeFile(donnees("tarvo/5/color.dat"), " 9 \r\n");
+    testenv::writeFile(donnees("conf/adrimage.dat"), "C:\\images\r\nMes images\r\n");
+    testenv::writeFile(donnees("conf/lang.dat"), "Commandes a moi\r\n");
+
+    const ResultatDemarrage r = preparerdonnees(application);
+    ASSERT_TRUE(r.ok);
+    EXPECT_FALSE(premierdemarrage);
+    EXPECT_EQ(r.source, SourceTextes::Fichier);
+    EXPECT_FALSE(QFileInfo::exists(donnees("tarvo/menu.dat")));  // first run only
+    EXPECT_FALSE(QFileInfo::exists(donnees("tarvo/img/3.jpg")));
+    EXPECT_EQ(testenv::readFile(donnees("tarvo/4/color.dat")), " 5 \r\n");  // every start
+    EXPECT_EQ(testenv::readFile(donnees("tarvo/5/color.dat")), " 9 \r\n");
+    EXPECT_TRUE(QFileInfo::exists(donnees("conf/adrvideo.dat")));
+    EXPECT_EQ(testenv::readFile(donnees("conf/adrimage.dat")), "C:\\images\r\nMes images\r\n");
+    EXPECT_EQ(testenv::readFile(donnees("conf/lang.dat")), "Commandes a moi\r\n");
+}
+
+TEST_F(Demarrage, FileInPlaceOfAFolderIsReportedAndKept)
+{
+    ASSERT_TRUE(testenv::writeFile(application + "/Tarvo/data/tarvo/img", "mon fichier"));
+    ASSERT_TRUE(testenv::writeFile(application + "/Tarvo/Temp", "autre fichier"));
+    const ResultatDemarrage r = preparerdonnees(application);
+    ASSERT_TRUE(r.ok);
+    EXPECT_FALSE(premierdemarrage);  // the root was there already
+    ASSERT_EQ(r.avertissements.size(), 2u);
+    EXPECT_NE(r.avertissements[0].find("tarvo\\img"), std::string::npos);
+    EXPECT_NE(r.avertissements[0].find("Un fichier porte le nom du dossier"), std::string::npos);
+    EXPECT_EQ(testenv::readFile(application + "/Tarvo/data/tarvo/img"), "mon fichier");
+    EXPECT_EQ(testenv::readFile(application + "/Tarvo/Temp"), "autre fichier");
+    EXPECT_TRUE(QFileInfo(donnees("tarvo/12/log2")).isDir());
+}
+
+TEST_F(Demarrage, DataFolderTakenByAFileStopsTheStart)
+{
+    ASSERT_TRUE(testenv::writeFile(application + "/Tarvo/data", "x"));
+    const ResultatDemarrage r = preparerdonnees(application);
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.message.empty());
+    EXPECT_EQ(testenv::readFile(application + "/Tarvo/data"), "x");
+}
+
+TEST_F(Demarrage, ReadOnlyApplicationFolderStopsWithAMessage)
+{
+    QDir().mkpath(application);
+    QFile::setPermissions(application, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    if (QFileInfo(application).isWritable())
+        GTEST_SKIP() << "the permissions do not bind this user";
+    const ResultatDemarrage r = preparerdonnees(application);
+    QFile::setPermissions(application, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.message.empty());
+    EXPECT_FALSE(QFileInfo::exists(application + "/Tarvo"));
+}
+
+TEST_F(Demarrage, MissingProgramFolderIsReported)
+{
+    dossierprogramme = chemins::versWindows(testenv::freshDir() + "/absent");
+    const ResultatDemarrage r = preparerdonnees(application);
+    ASSERT_TRUE(r.ok);
+    ASSERT_FALSE(r.avertissements.empty());
+    EXPECT_EQ(r.avertissements[0].rfind("Dossier du programme introuvable", 0), 0u);
+    EXPECT_EQ(adresseserveur, std::string(adresseserveurdefaut) + "/data/");
+}

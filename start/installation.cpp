@@ -1,0 +1,101 @@
+#include "start/installation.h"
+
+#include "platform/fs/chemins.h"
+#include "platform/fs/fichiers.h"
+#include "start/globales.h"
+#include "start/textes.h"
+
+namespace Module1 {
+
+// Copies a file of the program folder to the data folder unless the target
+// exists. False when the target is still missing afterwards.
+static bool copiersimanquant(const std::string& source, const std::string& cible)
+{
+    if (fichiers::existe(cible))
+        return true;
+    if (!fichiers::estFichier(source))
+        return false;
+    return fichiers::copier(source, cible);
+}
+
+static std::string programme(const std::string& relatif)
+{
+    return chemins::joindre(dossierprogramme, relatif);
+}
+
+static std::string donnees(const std::string& relatif)
+{
+    return chemins::joindre(dossierdonnees, relatif);
+}
+
+// The shipped archives, <category>\<C>-<name>.tarvo with their descriptions,
+// go to the backup category folder of the same name, from where the backup
+// pages install them.
+static void installerarchives(std::vector<std::string>& manques)
+{
+    const std::string racine = programme("user\\default\\archives");
+    for (const std::string& categorie : fichiers::lister(racine, "*", fichiers::Sorte::Dossiers)) {
+        const std::string source = chemins::joindre(racine, categorie);
+        const std::string cible = donnees("backup\\vexo\\" + categorie);
+        if (!fichiers::estDossier(cible))
+            continue;
+        for (const std::string& nom : fichiers::lister(source, "*", fichiers::Sorte::Fichiers)) {
+            const std::string fichiercible = chemins::joindre(cible, nom);
+            if (!copiersimanquant(chemins::joindre(source, nom), fichiercible))
+                manques.push_back(fichiercible);
+        }
+    }
+}
+
+std::vector<std::string> installerdefauts()
+{
+    std::vector<std::string> manques;
+    const struct {
+        const char* source;
+        const char* cible;
+    } reglages[] = {
+        {"user\\default\\menu.dat", "tarvo\\menu.dat"},
+        {"user\\default\\listcolor.dat", "tarvo\\color.dat"},
+        {"user\\default\\theme.dat", "tarvo\\theme.dat"},
+        {"user\\default\\tarvo-dev.dat", "conf\\tarvo-dev.dat"},
+    };
+    for (const auto& r : reglages)
+        if (!copiersimanquant(programme(r.source), donnees(r.cible)))
+            manques.push_back(donnees(r.cible));
+
+    const std::string fond = programme("data\\web\\01.jpg");
+    for (int n = 1; n <= 12; ++n) {
+        const std::string cible = donnees("tarvo\\img\\" + std::to_string(n) + ".jpg");
+        if (!copiersimanquant(fond, cible))
+            manques.push_back(cible);
+    }
+    installerarchives(manques);
+    return manques;
+}
+
+void copiercouleursbureaux()
+{
+    const std::string source = programme("user\\default\\color.dat");
+    for (int n = 1; n <= 12; ++n)
+        copiersimanquant(source, donnees("tarvo\\" + std::to_string(n) + "\\color.dat"));
+}
+
+void creerlistesmedias()
+{
+    const struct {
+        const char* fichier;
+        const char* dossier;
+    } listes[] = {
+        {"conf\\adrimage.dat", "\\COMMON\\Data\\Pictures"},
+        {"conf\\adrvideo.dat", "\\COMMON\\Data\\Video"},
+        {"conf\\adrmp3.dat", "\\COMMON\\Data\\Mp3"},
+    };
+    for (const auto& l : listes) {
+        const std::string chemin = donnees(l.fichier);
+        if (fichiers::existe(chemin))
+            continue;
+        fichiers::ecrireLignes(chemin, {dossierracine + l.dossier, texte(180)});
+    }
+}
+
+}  // namespace Module1

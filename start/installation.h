@@ -1,0 +1,26 @@
+// What start-up installs from the program folder and the settings it makes
+// when they are missing. No routine here replaces a file that exists.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Module1 {
+
+// First run only: the default settings of the program folder's
+// user\default\ (menu.dat, listcolor.dat as tarvo\color.dat, theme.dat,
+// tarvo-dev.dat), the desk picture data\web\01.jpg as the wallpaper of the
+// twelve desks, and the default archives of user\default\archives\<category>\
+// into the backup category folders. A failed copy is skipped. Answers the
+// targets that could not be installed.
+std::vector<std::string> installerdefauts();
+
+// Every start: each desk 1..12 without its own tarvo\<n>\color.dat gets a copy
+// of the program folder's user\default\color.dat.
+void copiercouleursbureaux();
+
+// Every start: the folder lists conf\adrimage.dat, adrvideo.dat and
+// adrmp3.dat, when missing: the shared folder of their kind and text 180.
+void creerlistesmedias();
+
+}  // namespace Module1

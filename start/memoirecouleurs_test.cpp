@@ -1,0 +1,77 @@
+#include "start/memoirecouleurs.h"
+
+#include "platform/fs/chemins.h"
+#include "tests/support/testenv.h"
+
+#include <gtest/gtest.h>
+
+using namespace Module1;
+
+namespace {
+
+struct Fichier {
+    QString local = testenv::freshDir() + "/color.dat";
+    std::string windows = chemins::versWindows(local);
+};
+
+}  // namespace
+
+TEST(MemoireCouleurs, WithoutFileTheDefaultsStand)
+{
+    Fichier f;
+    MemoireCouleurs m;
+    EXPECT_FALSE(lirememoirecouleurs(m, f.windows, 16777215));
+    EXPECT_EQ(m.barres[1][1], 16777215);
+    EXPECT_EQ(m.valeurs[112][3], 16777215);
+    EXPECT_EQ(m.couleurs[112], 16777215);
+    EXPECT_EQ(m.saisies[5][2], "");
+
+    ASSERT_TRUE(ecrirememoirecouleurs(m, f.windows));
+    const QList<QByteArray> l = testenv::readFile(f.local).split('\n');
+    ASSERT_EQ(l.size(), nblignesmemoire + 1);
+    EXPECT_EQ(l[0], "16777215\r");
+    EXPECT_EQ(l[1], "16777215\r");
+    EXPECT_EQ(l[2], "\r");
+}
+
+TEST(MemoireCouleurs, WriteThenReadGivesTheSameTables)
+{
+    Fichier f;
+    MemoireCouleurs m;
+    lirememoirecouleurs(m, f.windows, 0);
+    m.barres[7][2] = 128;  // green of swatch 5
+    m.valeurs[7][2] = 128;
+    m.saisies[7][2] = "128";
+    m.couleurs[1] = 0x123456;
+    m.couleurs[2] = -5;
+    ASSERT_TRUE(ecrirememoirecouleurs(m, f.windows));
+
+    const QList<QByteArray> l = testenv::readFile(f.local).split('\n');
+    EXPECT_EQ(l[354], "128\r");   // line 355
+    EXPECT_EQ(l[1008], QByteArray::number(0x123456) + "\r");  // line 1009: the last exported colour
+    EXPECT_EQ(l[1009], "-5\r");
+
+    MemoireCouleurs lue;
+    ASSERT_TRUE(lirememoirecouleurs(lue, f.windows, 16777215));
+    EXPECT_EQ(lue.barres, m.barres);
+    EXPECT_EQ(lue.valeurs, m.valeurs);
+    EXPECT_EQ(lue.saisies, m.saisies);
+    EXPECT_EQ(lue.couleurs, m.couleurs);
+}
+
+TEST(MemoireCouleurs, DamagedFileReadsToDefinedValues)
+{
+    Fichier f;
+    // Blanks, a number with decimals (halves to even), no number, and the file ends early.
+    testenv::writeFile(f.local, " 12 \r\n2.5\r\n  texte  \r\nabc\n3.5\n");
+    MemoireCouleurs m;
+    ASSERT_TRUE(lirememoirecouleurs(m, f.windows, 0));
+    EXPECT_EQ(m.barres[1][1], 12);
+    EXPECT_EQ(m.valeurs[1][1], 2);
+    EXPECT_EQ(m.saisies[1][1], "texte");
+    EXPECT_EQ(m.barres[2][1], 0);
+    EXPECT_EQ(m.valeurs[2][1], 4);
+    EXPECT_EQ(m.saisies[2][1], "");
+    EXPECT_EQ(m.barres[3][1], 0);
+    EXPECT_EQ(m.couleurs[1], 0);
+}
