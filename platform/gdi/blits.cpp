@@ -1,0 +1,212 @@
+#include "platform/gdi/blits.h"
+
+#include "platform/gdi/raster.h"
+
+namespace gdi {
+
+namespace {
+
+// Reads source pixels already turned into the destination's kind of picture.
+struct LecteurSource {
+    QImage image;
+    QPoint origine;        // where source coordinate 0, 0 of the zone lies
+    bool monoVersCouleur = false;
+    bool couleurVersMono = false;
+    std::uint32_t fondSource = 0;     // colour that becomes white in a mono copy
+    std::uint32_t texteDest = 0, fondDest = 0xFFFFFF;
+
+    bool lire(int x, int y, std::uint32_t& v) const
+    {
+        x += origine.x();
+        y += origine.y();
+        if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
+            return false;
+        v = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y))[x] & 0xFFFFFFu;
+        if (monoVersCouleur)
+            v = v ? fondDest : texteDest;
+        else if (couleurVersMono)
+            v = (v == fondSource) ? 0xFFFFFFu : 0u;
+        return true;
+    }
+};
+
+LecteurSource preparer(const Dc::Etat& dest, const Dc::Etat& source, QRect zone)
+{
+    LecteurSource l;
+    // A shallow copy: when the source is the destination, the first write
+    // detaches the destination and this copy keeps the pixels as they were.
+    l.image = source.bitmap.image();
+    l.origine = zone.topLeft();
+    const bool sMono = source.bitmap.monochrome(), dMono = dest.bitmap.monochrome();
+    l.monoVersCouleur = sMono && !dMono;
+    l.couleurVersMono = !sMono && dMono;
+    l.fondSource = versPixel(traduireCouleur(source.fond)) & 0xFFFFFFu;
+    l.texteDest = versPixel(traduireCouleur(dest.texte)) & 0xFFFFFFu;
+    l.fondDest = versPixel(traduireCouleur(dest.fond)) & 0xFFFFFFu;
+    return l;
+}
+
+// The brush as a pattern pixel at (x, y); black for the null brush.
+std::uint32_t pixelMotif(Dc::Etat* e, int x, int y)
+{
+    const Brush& b = e->brush;
+    switch (b.style) {
+    case BS_SOLID: return raster::pixelPour(e->bitmap, b.couleur);
+    case BS_HATCHED: {
+        const int mx = x & 7, my = y & 7;
+        bool on = false;
+        switch (b.hachure) {
+        case HS_HORIZONTAL: on = my == 7; break;
+        case HS_VERTICAL: on = mx == 7; break;
+        case HS_FDIAGONAL: on = mx == my; break;
+        case HS_BDIAGONAL: on = mx == 7 - my; break;
+        case HS_CROSS: on = mx == 7 || my == 7; break;
+        default: on = mx == my || mx == 7 - my; break;
+        }
+        return raster::pixelPour(e->bitmap, on ? b.couleur : e->fond);
+    }
+    case BS_PATTERN:
+        if (b.motif && !b.motif->isNull()) {
+            const int w = b.motif->width(), h = b.motif->height();
+            return b.motif->pixel(((x % w) + w) % w, ((y % h) + h) % h) & 0xFFFFFFu;
+        }
+        return 0;
+    default: return 0;
+    }
+}
+
+bool utiliseSource(unsigned index) { return ((index >> 2) & 0x33u) != (index & 0x33u); }
+bool utiliseMotif(unsigned index) { return ((index >> 4) & 0x0Fu) != (index & 0x0Fu); }
+
+bool transfert(const Dc& dest, int x, int y, int w, int h, const Dc* source, int xs, int ys, int ws, int hs,
+               std::uint32_t rop)
+{
+    auto* d = dest.etat();
+    if (!d)
+        return false;
+    const unsigned index = (rop >> 16) & 0xFFu;
+    const bool avecSource = utiliseSource(index);
+    Dc::Etat* s = source ? source->etat() : nullptr;
+    if (avecSource && !s)
+        return false;
+    if (!d->bitmap.valide() || w == 0 || h == 0)
+        return true;
+    QImage& img = d->bitmap.image();
+    const bool miroirX = (w < 0) != (ws < 0), miroirY = (h < 0) != (hs < 0);
+    if (w < 0) { x += w; w = -w; }
+    if (h < 0) { y += h; h = -h; }
+    if (ws < 0) { xs += ws; ws = -ws; }
+    if (hs < 0) { ys += hs; hs = -hs; }
+    LecteurSource lecteur;
+    if (avecSource) {
+        if (!s->bitmap.valide() || ws == 0 || hs == 0)
+            return true;
+        lecteur = preparer(*d, *s, QRect(xs, ys, ws, hs));
+    }
+    const bool avecMotif = utiliseMotif(index);
+    const QRect zone = QRect(x, y, w, h).intersected(img.rect());
+    for (int py = zone.top(); py <= zone.bottom(); ++py) {
+        auto* ligne = reinterpret_cast<std::uint32_t*>(img.scanLine(py));
+        const int j = py - y;
+        const int sj = int((std::int64_t(miroirY ? h - 1 - j : j) * hs) / h);
+        for (int px = zone.left(); px <= zone.right(); ++px) {
+            std::uint32_t sv = 0;
+            if (avecSource) {
+                const int i = px - x;
+                const int si = int((std::int64_t(miroirX ? w - 1 - i : i) * ws) / w);
+                if (!lecteur.lire(si, sj, sv))
+                    continue;
+            }
+            const std::uint32_t pv = avecMotif ? pixelMotif(d, px, py) : 0;
+            ligne[px] = 0xFF000000u | raster::rop3(index, pv, sv, ligne[px] & 0xFFFFFFu);
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool BitBlt(const Dc& dest, int x, int y, int largeur, int hauteur, const Dc& source, int xs, int ys,
+            std::uint32_t rop)
+{
+    return transfert(dest, x, y, largeur, hauteur, &source, xs, ys, largeur, hauteur, rop);
+}
+
+bool StretchBlt(const Dc& dest, int x, int y, int largeur, int hauteur, const Dc& source, int xs, int ys,
+                int largeurSource, int hauteurSource, std::uint32_t rop)
+{
+    return transfert(dest, x, y, largeur, hauteur, &source, xs, ys, largeurSource, hauteurSource, rop);
+}
+
+bool PatBlt(const Dc& dest, int x, int y, int largeur, int hauteur, std::uint32_t rop)
+{
+    if (utiliseSource((rop >> 16) & 0xFFu))
+        return false;
+    return transfert(dest, x, y, largeur, hauteur, nullptr, 0, 0, 1, 1, rop);
+}
+
+bool TransparentBlt(const Dc& dest, int x, int y, int largeur, int hauteur, const Dc& source, int xs, int ys,
+                    int largeurSource, int hauteurSource, Couleur transparente)
+{
+    auto* d = dest.etat();
+    auto* s = source.etat();
+    if (!d || !s || largeur <= 0 || hauteur <= 0 || largeurSource <= 0 || hauteurSource <= 0)
+        return false;
+    if (!d->bitmap.valide() || !s->bitmap.valide())
+        return true;
+    const LecteurSource lecteur = preparer(*d, *s, QRect(xs, ys, largeurSource, hauteurSource));
+    const std::uint32_t cle = raster::pixelPour(d->bitmap, transparente);
+    QImage& img = d->bitmap.image();
+    const QRect zone = QRect(x, y, largeur, hauteur).intersected(img.rect());
+    for (int py = zone.top(); py <= zone.bottom(); ++py) {
+        auto* ligne = reinterpret_cast<std::uint32_t*>(img.scanLine(py));
+        const int sj = int(std::int64_t(py - y) * hauteurSource / hauteur);
+        for (int px = zone.left(); px <= zone.right(); ++px) {
+            std::uint32_t v = 0;
+            if (!lecteur.lire(int(std::int64_t(px - x) * largeurSource / largeur), sj, v) || v == cle)
+                continue;
+            ligne[px] = 0xFF000000u | v;
+        }
+    }
+    return true;
+}
+
+bool AlphaBlend(const Dc& dest, int x, int y, int largeur, int hauteur, const Dc& source, int xs, int ys,
+                int largeurSource, int hauteurSource, BLENDFUNCTION f)
+{
+    auto* d = dest.etat();
+    auto* s = source.etat();
+    if (!d || !s || largeur <= 0 || hauteur <= 0 || largeurSource <= 0 || hauteurSource <= 0)
+        return false;
+    if (!d->bitmap.valide() || !s->bitmap.valide())
+        return true;
+    const QImage& src = s->bitmap.image();
+    QImage& img = d->bitmap.image();
+    const QRect zone = QRect(x, y, largeur, hauteur).intersected(img.rect());
+    const int sca = f.SourceConstantAlpha;
+    for (int py = zone.top(); py <= zone.bottom(); ++py) {
+        auto* ligne = reinterpret_cast<std::uint32_t*>(img.scanLine(py));
+        const int sy = ys + int(std::int64_t(py - y) * hauteurSource / hauteur);
+        if (sy < 0 || sy >= src.height())
+            continue;
+        const auto* sl = reinterpret_cast<const std::uint32_t*>(src.constScanLine(sy));
+        for (int px = zone.left(); px <= zone.right(); ++px) {
+            const int sx = xs + int(std::int64_t(px - x) * largeurSource / largeur);
+            if (sx < 0 || sx >= src.width())
+                continue;
+            const std::uint32_t sv = sl[sx], dv = ligne[px];
+            const int alpha = (f.AlphaFormat & AC_SRC_ALPHA) ? int(sv >> 24) * sca / 255 : sca;
+            std::uint32_t r = 0xFF000000u;
+            for (int decal : {0, 8, 16}) {
+                const int cs = int((sv >> decal) & 255u), cd = int((dv >> decal) & 255u);
+                const int cs2 = (f.AlphaFormat & AC_SRC_ALPHA) ? cs * sca / 255 : cs * alpha / 255;
+                const int v = std::clamp(cs2 + cd * (255 - alpha) / 255, 0, 255);
+                r |= std::uint32_t(v) << decal;
+            }
+            ligne[px] = r;
+        }
+    }
+    return true;
+}
+
+}  // namespace gdi

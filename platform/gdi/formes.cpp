@@ -1,0 +1,580 @@
+#include "platform/gdi/formes.h"
+
+#include "platform/gdi/raster.h"
+
+#include <QPainterPath>
+#include <cmath>
+#include <functional>
+
+namespace gdi {
+
+using raster::Masque;
+using raster::Peintre;
+
+static QPen plumeQt(const Pen& pen)
+{
+    QPen p(Qt::white);
+    p.setWidth(std::max(1, pen.largeur));
+    p.setCapStyle(Qt::RoundCap);
+    p.setJoinStyle(Qt::RoundJoin);
+    if (pen.largeur <= 1) {
+        switch (pen.style) {
+        case PS_DASH: p.setDashPattern({18, 6}); break;
+        case PS_DOT: p.setDashPattern({3, 3}); break;
+        case PS_DASHDOT: p.setDashPattern({9, 6, 3, 6}); break;
+        case PS_DASHDOTDOT: p.setDashPattern({9, 3, 3, 3, 3, 3}); break;
+        default: break;
+        }
+        p.setCapStyle(Qt::FlatCap);
+    }
+    return p;
+}
+
+// The zone of a shape with its pen, clipped to the bitmap.
+static QRect zoneDe(const Peintre& peintre, QRect boite, int largeurPlume)
+{
+    const int marge = largeurPlume / 2 + 2;
+    return boite.adjusted(-marge, -marge, marge, marge).intersected(peintre.limites());
+}
+
+bool LineTo(const Dc& dc, int x, int y)
+{
+    auto* e = dc.etat();
+    if (!e)
+        return false;
+    Peintre peintre(e);
+    const QPoint depart = e->position;
+    e->position = QPoint(x, y);
+    if (!peintre.pret() || e->pen.style == PS_NULL)
+        return true;
+    if (e->pen.largeur <= 1) {
+        raster::ligneFine(peintre, e->pen.style, depart.x(), depart.y(), x, y);
+        return true;
+    }
+    Masque m(zoneDe(peintre, QRect(depart, QPoint(x, y)).normalized(), e->pen.largeur));
+    if (m.vide())
+        return true;
+    QPainter p(&m.image());
+    m.commencer(p);
+    p.setPen(plumeQt(e->pen));
+    p.drawLine(depart, QPoint(x, y));
+    p.end();
+    raster::appliquerPlume(peintre, m);
+    return true;
+}
+
+bool Polyline(const Dc& dc, const std::vector<QPoint>& points)
+{
+    if (!dc || points.empty())
+        return false;
+    const QPoint garde = dc.position();
+    MoveToEx(dc, points[0].x(), points[0].y());
+    for (std::size_t i = 1; i < points.size(); ++i)
+        LineTo(dc, points[i].x(), points[i].y());
+    MoveToEx(dc, garde.x(), garde.y());
+    return true;
+}
+
+bool PolyBezier(const Dc& dc, const std::vector<QPoint>& points)
+{
+    auto* e = dc.etat();
+    if (!e || points.size() < 4 || (points.size() - 1) % 3 != 0)
+        return false;
+    Peintre peintre(e);
+    QPainterPath chemin(points[0]);
+    for (std::size_t i = 1; i + 2 < points.size(); i += 3)
+        chemin.cubicTo(points[i], points[i + 1], points[i + 2]);
+    Masque m(zoneDe(peintre, chemin.boundingRect().toAlignedRect(), e->pen.largeur));
+    if (m.vide() || e->pen.style == PS_NULL)
+        return true;
+    QPainter p(&m.image());
+    m.commencer(p);
+    p.setPen(plumeQt(e->pen));
+    p.drawPath(chemin);
+    p.end();
+    raster::appliquerPlume(peintre, m);
+    return true;
+}
+
+bool Rectangle(const Dc& dc, int left, int top, int right, int bottom)
+{
+    auto* e = dc.etat();
+    if (!e)
+        return false;
+    if (right < left)
+        std::swap(left, right);
+    if (bottom < top)
+        std::swap(top, bottom);
+    Peintre peintre(e);
+    if (!peintre.pret())
+        return true;
+    const bool sansPlume = e->pen.style == PS_NULL;
+    if (sansPlume) {
+        // Without a pen the filled area is one pixel smaller each way.
+        for (int y = top; y < bottom - 1; ++y)
+            peintre.ligneBrosse(y, left, right - 1);
+        return true;
+    }
+    const int w = std::max(1, e->pen.largeur);
+    if (w == 1 || e->pen.style == PS_INSIDEFRAME) {
+        for (int y = top + w; y < bottom - w; ++y)
+            peintre.ligneBrosse(y, left + w, right - w);
+        const int style = w == 1 ? e->pen.style : PS_SOLID;
+        for (int k = 0; k < w; ++k) {
+            const int l = left + k, t = top + k, r = right - 1 - k, b = bottom - 1 - k;
+            if (l > r || t > b)
+                break;
+            raster::ligneFine(peintre, style, l, t, r, t);
+            raster::ligneFine(peintre, style, r, t, r, b);
+            raster::ligneFine(peintre, style, r, b, l, b);
+            raster::ligneFine(peintre, style, l, b, l, t);
+            if (l == r && t == b)
+                peintre.plume(l, t, peintre.pixelPlume());
+        }
+        return true;
+    }
+    // A wide pen is centred on the outline.
+    for (int y = top + 1; y < bottom - 1; ++y)
+        peintre.ligneBrosse(y, left + 1, right - 1);
+    Masque m(zoneDe(peintre, QRect(left, top, right - left, bottom - top), w));
+    if (m.vide())
+        return true;
+    QPainter p(&m.image());
+    m.commencer(p);
+    QPen qp = plumeQt(e->pen);
+    qp.setJoinStyle(Qt::MiterJoin);
+    p.setPen(qp);
+    p.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
+    p.end();
+    raster::appliquerPlume(peintre, m);
+    return true;
+}
+
+// Fills and outlines a shape drawn by Qt: the interior on one mask, the
+// outline on another; the interior stops where the outline starts.
+static bool formeQt(const Dc& dc, QRect boite, const std::function<void(QPainter&, bool)>& dessiner)
+{
+    auto* e = dc.etat();
+    if (!e)
+        return false;
+    Peintre peintre(e);
+    if (!peintre.pret())
+        return true;
+    const QRect zone = zoneDe(peintre, boite, e->pen.largeur);
+    Masque contour(zone);
+    if (contour.vide())
+        return true;
+    const bool avecPlume = e->pen.style != PS_NULL;
+    if (avecPlume) {
+        QPainter p(&contour.image());
+        contour.commencer(p);
+        p.setPen(plumeQt(e->pen));
+        p.setBrush(Qt::NoBrush);
+        dessiner(p, true);
+    }
+    if (!peintre.brosseVide()) {
+        Masque interieur(zone);
+        {
+            QPainter p(&interieur.image());
+            interieur.commencer(p);
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::white);
+            dessiner(p, false);
+        }
+        if (avecPlume) {
+            QPainter p(&interieur.image());
+            p.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+            p.drawImage(0, 0, contour.image());
+        }
+        raster::appliquerBrosse(peintre, interieur);
+    }
+    if (avecPlume)
+        raster::appliquerPlume(peintre, contour);
+    return true;
+}
+
+bool Ellipse(const Dc& dc, int left, int top, int right, int bottom)
+{
+    const QRect b = QRect(QPoint(left, top), QPoint(right, bottom)).normalized();
+    return formeQt(dc, b, [b](QPainter& p, bool contour) {
+        if (contour)
+            p.drawEllipse(QRect(b.left(), b.top(), b.width() - 2, b.height() - 2));
+        else
+            p.drawEllipse(QRectF(b.left(), b.top(), b.width() - 1, b.height() - 1));
+    });
+}
+
+bool RoundRect(const Dc& dc, int left, int top, int right, int bottom, int largeurCoin, int hauteurCoin)
+{
+    const QRect b = QRect(QPoint(left, top), QPoint(right, bottom)).normalized();
+    const double rx = std::min(std::abs(largeurCoin), b.width() - 1) / 2.0;
+    const double ry = std::min(std::abs(hauteurCoin), b.height() - 1) / 2.0;
+    return formeQt(dc, b, [b, rx, ry](QPainter& p, bool contour) {
+        if (contour)
+            p.drawRoundedRect(QRect(b.left(), b.top(), b.width() - 2, b.height() - 2), rx, ry);
+        else
+            p.drawRoundedRect(QRectF(b.left(), b.top(), b.width() - 1, b.height() - 1), rx, ry);
+    });
+}
+
+void rasteriserPolygone(const std::vector<QPoint>& points, bool enroulement,
+                        const std::function<void(int, int, int)>& rangee)
+{
+    if (points.size() < 3)
+        return;
+    int ymin = points[0].y(), ymax = points[0].y();
+    for (const auto& pt : points) {
+        ymin = std::min(ymin, pt.y());
+        ymax = std::max(ymax, pt.y());
+    }
+    struct Croisement { double x; int sens; };
+    std::vector<Croisement> croisements;
+    for (int y = ymin; y < ymax; ++y) {
+        const double yc = y + 0.5;
+        croisements.clear();
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const QPoint a = points[i], b = points[(i + 1) % points.size()];
+            if (a.y() == b.y())
+                continue;
+            const bool monte = a.y() < b.y();
+            const double y0 = monte ? a.y() : b.y(), y1 = monte ? b.y() : a.y();
+            if (yc < y0 || yc >= y1)
+                continue;
+            const double x = a.x() + (yc - a.y()) * double(b.x() - a.x()) / double(b.y() - a.y());
+            croisements.push_back({x, monte ? 1 : -1});
+        }
+        std::sort(croisements.begin(), croisements.end(),
+                  [](const Croisement& u, const Croisement& v) { return u.x < v.x; });
+        int compte = 0;
+        for (std::size_t i = 0; i + 1 < croisements.size(); ++i) {
+            compte += enroulement ? croisements[i].sens : 1;
+            const bool dedans = enroulement ? compte != 0 : (compte % 2) != 0;
+            if (!dedans)
+                continue;
+            // Pixels whose centre lies inside [x_i, x_i+1).
+            const int x0 = int(std::ceil(croisements[i].x - 0.5));
+            const int x1 = int(std::ceil(croisements[i + 1].x - 0.5));
+            if (x1 > x0)
+                rangee(y, x0, x1);
+        }
+    }
+}
+
+bool Polygon(const Dc& dc, const std::vector<QPoint>& points)
+{
+    auto* e = dc.etat();
+    if (!e || points.size() < 2)
+        return false;
+    Peintre peintre(e);
+    if (!peintre.pret())
+        return true;
+    if (!peintre.brosseVide())
+        rasteriserPolygone(points, e->remplissage == WINDING,
+                           [&](int y, int x0, int x1) { peintre.ligneBrosse(y, x0, x1); });
+    if (e->pen.style == PS_NULL)
+        return true;
+    if (e->pen.largeur <= 1) {
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const QPoint a = points[i], b = points[(i + 1) % points.size()];
+            raster::ligneFine(peintre, e->pen.style, a.x(), a.y(), b.x(), b.y());
+        }
+        return true;
+    }
+    QPolygon poly;
+    for (const auto& pt : points)
+        poly << pt;
+    Masque m(zoneDe(peintre, poly.boundingRect(), e->pen.largeur));
+    if (m.vide())
+        return true;
+    QPainter p(&m.image());
+    m.commencer(p);
+    p.setPen(plumeQt(e->pen));
+    p.drawPolygon(poly);
+    p.end();
+    raster::appliquerPlume(peintre, m);
+    return true;
+}
+
+static double angleVers(const QRect& b, int x, int y)
+{
+    const double cx = b.left() + (b.width() - 1) / 2.0, cy = b.top() + (b.height() - 1) / 2.0;
+    return std::atan2(-(y - cy), x - cx) * 180.0 / M_PI;
+}
+
+static QPoint pointSurEllipse(const QRect& b, double degres)
+{
+    const double cx = b.left() + (b.width() - 1) / 2.0, cy = b.top() + (b.height() - 1) / 2.0;
+    const double a = degres * M_PI / 180.0;
+    return QPoint(int(std::lround(cx + (b.width() - 1) / 2.0 * std::cos(a))),
+                  int(std::lround(cy - (b.height() - 1) / 2.0 * std::sin(a))));
+}
+
+static bool arcCommun(const Dc& dc, int left, int top, int right, int bottom, int xs, int ys, int xe, int ye,
+                      bool versArc)
+{
+    auto* e = dc.etat();
+    if (!e)
+        return false;
+    const QRect b = QRect(QPoint(left, top), QPoint(right, bottom)).normalized();
+    const double debut = angleVers(b, xs, ys);
+    double etendue = angleVers(b, xe, ye) - debut;
+    while (etendue <= 0)
+        etendue += 360.0;
+    if (versArc) {
+        const QPoint p0 = pointSurEllipse(b, debut);
+        LineTo(dc, p0.x(), p0.y());
+    }
+    Peintre peintre(e);
+    if (peintre.pret() && e->pen.style != PS_NULL) {
+        Masque m(zoneDe(peintre, b, e->pen.largeur));
+        if (!m.vide()) {
+            QPainter p(&m.image());
+            m.commencer(p);
+            p.setPen(plumeQt(e->pen));
+            p.drawArc(QRect(b.left(), b.top(), b.width() - 2, b.height() - 2), int(std::lround(debut * 16)),
+                      int(std::lround(etendue * 16)));
+            p.end();
+            raster::appliquerPlume(peintre, m);
+        }
+    }
+    if (versArc)
+        e->position = pointSurEllipse(b, debut + etendue);
+    return true;
+}
+
+bool Arc(const Dc& dc, int left, int top, int right, int bottom, int xs, int ys, int xe, int ye)
+{
+    return arcCommun(dc, left, top, right, bottom, xs, ys, xe, ye, false);
+}
+
+bool ArcTo(const Dc& dc, int left, int top, int right, int bottom, int xs, int ys, int xe, int ye)
+{
+    return arcCommun(dc, left, top, right, bottom, xs, ys, xe, ye, true);
+}
+
+bool FillRect(const Dc& dc, const Rect& r, const Brush& brush)
+{
+    auto* e = dc.etat();
+    if (!e)
+        return false;
+    const Brush garde = std::exchange(e->brush, brush);
+    Peintre peintre(e);
+    for (int y = r.top; y < r.bottom; ++y)
+        peintre.ligneBrosse(y, r.left, r.right, true);
+    e->brush = garde;
+    return true;
+}
+
+bool FrameRect(const Dc& dc, const Rect& r, const Brush& brush)
+{
+    if (!dc || r.right <= r.left || r.bottom <= r.top)
+        return false;
+    FillRect(dc, {r.left, r.top, r.right, r.top + 1}, brush);
+    FillRect(dc, {r.left, r.bottom - 1, r.right, r.bottom}, brush);
+    FillRect(dc, {r.left, r.top, r.left + 1, r.bottom}, brush);
+    FillRect(dc, {r.right - 1, r.top, r.right, r.bottom}, brush);
+    return true;
+}
+
+bool DrawFocusRect(const Dc& dc, const Rect& r)
+{
+    auto* e = dc.etat();
+    if (!e || !e->bitmap.valide())
+        return false;
+    QImage& img = e->bitmap.image();
+    auto inverser = [&](int x, int y) {
+        if (!img.rect().contains(x, y) || ((x + y) & 1))
+            return;
+        auto* ligne = reinterpret_cast<std::uint32_t*>(img.scanLine(y));
+        ligne[x] ^= 0xFFFFFFu;
+    };
+    for (int x = r.left; x < r.right; ++x) {
+        inverser(x, r.top);
+        if (r.bottom - 1 > r.top)
+            inverser(x, r.bottom - 1);
+    }
+    for (int y = r.top + 1; y < r.bottom - 1; ++y) {
+        inverser(r.left, y);
+        if (r.right - 1 > r.left)
+            inverser(r.right - 1, y);
+    }
+    return true;
+}
+
+// One ring of an edge: top-left colour, bottom-right colour.
+static void anneau(const Dc& dc, const Rect& r, unsigned cotes, Couleur hautGauche, Couleur basDroite)
+{
+    const Brush hg = CreateSolidBrush(hautGauche), bd = CreateSolidBrush(basDroite);
+    if (cotes & BF_TOP)
+        FillRect(dc, {r.left, r.top, r.right, r.top + 1}, hg);
+    if (cotes & BF_LEFT)
+        FillRect(dc, {r.left, r.top, r.left + 1, r.bottom}, hg);
+    if (cotes & BF_BOTTOM)
+        FillRect(dc, {r.left, r.bottom - 1, r.right, r.bottom}, bd);
+    if (cotes & BF_RIGHT)
+        FillRect(dc, {r.right - 1, r.top, r.right, r.bottom}, bd);
+}
+
+bool DrawEdge(const Dc& dc, const Rect& r, unsigned bord, unsigned cotes)
+{
+    if (!dc)
+        return false;
+    Rect ext = r;
+    if (bord & BDR_RAISEDOUTER)
+        anneau(dc, ext, cotes, GetSysColor(COLOR_3DLIGHT), GetSysColor(COLOR_3DDKSHADOW));
+    else if (bord & BDR_SUNKENOUTER)
+        anneau(dc, ext, cotes, GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_BTNHIGHLIGHT));
+    Rect in{ext.left + ((cotes & BF_LEFT) ? 1 : 0), ext.top + ((cotes & BF_TOP) ? 1 : 0),
+            ext.right - ((cotes & BF_RIGHT) ? 1 : 0), ext.bottom - ((cotes & BF_BOTTOM) ? 1 : 0)};
+    if (bord & BDR_RAISEDINNER)
+        anneau(dc, in, cotes, GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_BTNSHADOW));
+    else if (bord & BDR_SUNKENINNER)
+        anneau(dc, in, cotes, GetSysColor(COLOR_3DDKSHADOW), GetSysColor(COLOR_3DLIGHT));
+    if (cotes & BF_MIDDLE) {
+        const Rect mil{in.left + 1, in.top + 1, in.right - 1, in.bottom - 1};
+        FillRect(dc, mil, CreateSolidBrush(GetSysColor(COLOR_BTNFACE)));
+    }
+    return true;
+}
+
+Couleur SetPixel(const Dc& dc, int x, int y, Couleur couleur)
+{
+    auto* e = dc.etat();
+    if (!e || !e->bitmap.valide() || !e->bitmap.image().rect().contains(x, y))
+        return CLR_INVALID;
+    const std::uint32_t p = raster::pixelPour(e->bitmap, couleur);
+    reinterpret_cast<std::uint32_t*>(e->bitmap.image().scanLine(y))[x] = 0xFF000000u | p;
+    return depuisPixel(p);
+}
+
+bool SetPixelV(const Dc& dc, int x, int y, Couleur couleur)
+{
+    return SetPixel(dc, x, y, couleur) != CLR_INVALID;
+}
+
+Couleur GetPixel(const Dc& dc, int x, int y)
+{
+    auto* e = dc.etat();
+    if (!e || !e->bitmap.valide() || !e->bitmap.image().rect().contains(x, y))
+        return CLR_INVALID;
+    return depuisPixel(reinterpret_cast<const std::uint32_t*>(e->bitmap.image().constScanLine(y))[x]);
+}
+
+bool ExtFloodFill(const Dc& dc, int x, int y, Couleur couleur, int type)
+{
+    auto* e = dc.etat();
+    if (!e || !e->bitmap.valide())
+        return false;
+    QImage& img = e->bitmap.image();
+    if (!img.rect().contains(x, y))
+        return false;
+    const std::uint32_t cible = raster::pixelPour(e->bitmap, couleur);
+    const int w = img.width(), h = img.height();
+    auto valeur = [&](int px, int py) {
+        return reinterpret_cast<const std::uint32_t*>(img.constScanLine(py))[px] & 0xFFFFFFu;
+    };
+    auto aRemplir = [&](int px, int py) {
+        const bool egal = valeur(px, py) == cible;
+        return type == FLOODFILLSURFACE ? egal : !egal;
+    };
+    if (!aRemplir(x, y))
+        return false;
+    // Find the area first, then paint it: a hatched brush must not change
+    // what the search sees.
+    std::vector<std::uint8_t> vu(std::size_t(w) * std::size_t(h), 0);
+    std::vector<QPoint> pile{QPoint(x, y)};
+    while (!pile.empty()) {
+        const QPoint pt = pile.back();
+        pile.pop_back();
+        int gauche = pt.x();
+        const int py = pt.y();
+        if (vu[std::size_t(py) * w + gauche] || !aRemplir(gauche, py))
+            continue;
+        while (gauche > 0 && !vu[std::size_t(py) * w + gauche - 1] && aRemplir(gauche - 1, py))
+            --gauche;
+        int droite = pt.x();
+        while (droite + 1 < w && !vu[std::size_t(py) * w + droite + 1] && aRemplir(droite + 1, py))
+            ++droite;
+        for (int px = gauche; px <= droite; ++px) {
+            vu[std::size_t(py) * w + px] = 1;
+            for (int dy : {-1, 1}) {
+                const int ny = py + dy;
+                if (ny >= 0 && ny < h && !vu[std::size_t(ny) * w + px] && aRemplir(px, ny))
+                    pile.push_back(QPoint(px, ny));
+            }
+        }
+    }
+    Peintre peintre(e);
+    for (int py = 0; py < h; ++py)
+        for (int px = 0; px < w; ++px)
+            if (vu[std::size_t(py) * w + px])
+                peintre.brosse(px, py, true);
+    return true;
+}
+
+bool GradientFill(const Dc& dc, const std::vector<TRIVERTEX>& sommets, const std::vector<GRADIENT_RECT>& rects,
+                  int mode)
+{
+    if (!dc || (mode != GRADIENT_FILL_RECT_H && mode != GRADIENT_FILL_RECT_V))
+        return false;
+    for (const auto& gr : rects) {
+        if (gr.UpperLeft >= sommets.size() || gr.LowerRight >= sommets.size())
+            return false;
+        TRIVERTEX a = sommets[gr.UpperLeft], b = sommets[gr.LowerRight];
+        const int l = std::min(a.x, b.x), r = std::max(a.x, b.x);
+        const int t = std::min(a.y, b.y), bo = std::max(a.y, b.y);
+        const bool horizontal = mode == GRADIENT_FILL_RECT_H;
+        // Colours run from the upper-left vertex's side to the other.
+        if ((horizontal && a.x > b.x) || (!horizontal && a.y > b.y))
+            std::swap(a, b);
+        const int n = horizontal ? r - l : bo - t;
+        for (int i = 0; i < n; ++i) {
+            const double f = n > 1 ? double(i) / double(n) : 0.0;
+            auto canal = [f](int u, int v) { return int((u + (v - u) * f)) >> 8; };
+            const Couleur c = RGB(canal(a.Red, b.Red), canal(a.Green, b.Green), canal(a.Blue, b.Blue));
+            const Rect bande = horizontal ? Rect{l + i, t, l + i + 1, bo} : Rect{l, t + i, r, t + i + 1};
+            FillRect(dc, bande, CreateSolidBrush(c));
+        }
+    }
+    return true;
+}
+
+bool GradientFill(const Dc& dc, const std::vector<TRIVERTEX>& sommets,
+                  const std::vector<GRADIENT_TRIANGLE>& triangles)
+{
+    auto* e = dc.etat();
+    if (!e)
+        return false;
+    if (!e->bitmap.valide())
+        return true;
+    QImage& img = e->bitmap.image();
+    for (const auto& tr : triangles) {
+        if (tr.Vertex1 >= sommets.size() || tr.Vertex2 >= sommets.size() || tr.Vertex3 >= sommets.size())
+            return false;
+        const TRIVERTEX &a = sommets[tr.Vertex1], &b = sommets[tr.Vertex2], &c = sommets[tr.Vertex3];
+        const double aire = double(b.x - a.x) * (c.y - a.y) - double(c.x - a.x) * (b.y - a.y);
+        if (aire == 0)
+            continue;
+        const std::vector<QPoint> pts{QPoint(a.x, a.y), QPoint(b.x, b.y), QPoint(c.x, c.y)};
+        rasteriserPolygone(pts, false, [&](int y, int x0, int x1) {
+            if (y < 0 || y >= img.height())
+                return;
+            auto* ligne = reinterpret_cast<std::uint32_t*>(img.scanLine(y));
+            for (int x = std::max(0, x0); x < std::min(x1, img.width()); ++x) {
+                const double px = x + 0.5, py = y + 0.5;
+                const double wa = (double(b.x - px) * (c.y - py) - double(c.x - px) * (b.y - py)) / aire;
+                const double wb = (double(c.x - px) * (a.y - py) - double(a.x - px) * (c.y - py)) / aire;
+                const double wc = 1.0 - wa - wb;
+                auto canal = [&](int u, int v, int w) {
+                    return std::clamp(int(u * wa + v * wb + w * wc) >> 8, 0, 255);
+                };
+                const Couleur col = RGB(canal(a.Red, b.Red, c.Red), canal(a.Green, b.Green, c.Green),
+                                        canal(a.Blue, b.Blue, c.Blue));
+                ligne[x] = 0xFF000000u | raster::pixelPour(e->bitmap, col);
+            }
+        });
+    }
+    return true;
+}
+
+}  // namespace gdi
