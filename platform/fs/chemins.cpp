@@ -137,6 +137,8 @@ std::vector<Lecteur> lecteurs()
 
 QString versLocal(std::string_view cheminWindows)
 {
+    if (cheminWindows.empty())
+        return {};  // no path at all, not the current folder
     const QString w = cp1252::toUnicode(cheminWindows);
     QString base;
     bool racineDeLecteur = false;  // ".." never climbs above a drive's root

@@ -93,12 +93,14 @@ bool motifCorrespond(std::string_view nom, std::string_view motif)
     return m == motif.size();
 }
 
+// Names compared in upper case, byte by byte, as Windows file systems order
+// them ("_" comes after the letters).
 bool avantSansCasse(const std::string& a, const std::string& b)
 {
     const std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {
-        const auto ca = static_cast<unsigned char>(cp1252::lower(a[i]));
-        const auto cb = static_cast<unsigned char>(cp1252::lower(b[i]));
+        const auto ca = static_cast<unsigned char>(cp1252::upper(a[i]));
+        const auto cb = static_cast<unsigned char>(cp1252::upper(b[i]));
         if (ca != cb)
             return ca < cb;
     }

@@ -52,6 +52,7 @@ TEST(Fichiers, WriteReplacesAndReadsBack)
     EXPECT_TRUE(fichiers::estFichier(d / "X.bin"));
     EXPECT_EQ(fichiers::taille(d / "x.bin"), 6);
     EXPECT_EQ(fichiers::taille(d / "absent"), -1);
+    EXPECT_FALSE(fichiers::existe(""));
     EXPECT_FALSE(fichiers::lire(d / "absent", lu));
     EXPECT_FALSE(fichiers::ecrire(d / "absent\\x.bin", "x"));  // no folder made on the way
 }
@@ -102,14 +103,14 @@ TEST(Fichiers, TextLines)
 TEST(Fichiers, ListingsAreSortedWithoutRegardToCase)
 {
     Dossier d;
-    for (const char* nom : {"b", "A", "c", "x.bin", "Y.BIN", ".cache", "\xC9t\xE9.txt"})
+    for (const char* nom : {"b", "A", "c", "x.bin", "Y.BIN", ".cache", "\xC9t\xE9.txt", "_z", "Z"})
         ASSERT_TRUE(fichiers::ecrire(d / nom, "x"));
     ASSERT_TRUE(fichiers::creerDossier(d / "Sous"));
     using Noms = std::vector<std::string>;
-    EXPECT_EQ(fichiers::lister(d.win), (Noms{".cache", "A", "b", "c", "Sous", "x.bin", "Y.BIN", "\xC9t\xE9.txt"}));
+    EXPECT_EQ(fichiers::lister(d.win), (Noms{".cache", "A", "b", "c", "Sous", "x.bin", "Y.BIN", "Z", "_z", "\xC9t\xE9.txt"}));
     EXPECT_EQ(fichiers::lister(d.win, "*.BIN"), (Noms{"x.bin", "Y.BIN"}));
     EXPECT_EQ(fichiers::lister(d.win, "*", fichiers::Sorte::Dossiers), Noms{"Sous"});
-    EXPECT_EQ(fichiers::lister(d.win, "?", fichiers::Sorte::Fichiers, false), (Noms{"A", "b", "c"}));
+    EXPECT_EQ(fichiers::lister(d.win, "?", fichiers::Sorte::Fichiers, false), (Noms{"A", "b", "c", "Z"}));
     EXPECT_EQ(fichiers::lister(d.win + "\\SOUS", "*.*"), Noms{});
     EXPECT_EQ(fichiers::lister(d / "absent"), Noms{});
 }
