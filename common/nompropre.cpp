@@ -1,0 +1,15 @@
+#include "common/nompropre.h"
+
+#include "platform/text/cp1252.h"
+
+namespace Module1 {
+
+std::string nompropre(std::string_view texte)
+{
+    std::string resultat = cp1252::trim(texte);
+    if (!resultat.empty())
+        resultat[0] = cp1252::upper(resultat[0]);
+    return resultat;
+}
+
+}  // namespace Module1
