@@ -90,24 +90,32 @@ QByteArray joindreLocal(const QByteArray& dossier, const QByteArray& nom)
 }
 
 // The name in `dossier` that equals `nom` without regard to case; the first
-// in byte order when several do.
+// in byte order when several do. A name with characters that Windows-1252
+// lacks is listed with "?" in their place: such a listed name finds its file
+// again when nothing matches better.
 QByteArray chercherSansCasse(const QByteArray& dossier, const QString& nom)
 {
     DIR* d = ::opendir(dossier.constData());
     if (!d)
         return {};
-    QByteArray trouve;
+    const bool remplacements = nom.contains(u'?');
+    const std::string nomWindows = remplacements ? cp1252::fromUnicode(nom) : std::string();
+    QByteArray trouve, approche;
     while (const dirent* e = ::readdir(d)) {
         const QByteArray n(e->d_name);
         if (n == "." || n == "..")
             continue;
-        if (QFile::decodeName(n).compare(nom, Qt::CaseInsensitive) != 0)
-            continue;
-        if (trouve.isEmpty() || n < trouve)
-            trouve = n;
+        const QString decode = QFile::decodeName(n);
+        if (decode.compare(nom, Qt::CaseInsensitive) == 0) {
+            if (trouve.isEmpty() || n < trouve)
+                trouve = n;
+        } else if (remplacements && cp1252::equalsNoCase(cp1252::fromUnicode(decode), nomWindows)) {
+            if (approche.isEmpty() || n < approche)
+                approche = n;
+        }
     }
     ::closedir(d);
-    return trouve;
+    return trouve.isEmpty() ? approche : trouve;
 }
 
 }  // namespace

@@ -115,6 +115,19 @@ TEST(Fichiers, ListingsAreSortedWithoutRegardToCase)
     EXPECT_EQ(fichiers::lister(d / "absent"), Noms{});
 }
 
+TEST(Fichiers, ListedNamesOpenAgain)
+{
+    // A name outside Windows-1252 is listed with "?" and still opens by it.
+    Dossier d;
+    ASSERT_TRUE(testenv::writeFile(d.local + QString::fromUtf8("/\u6F22\u5B57.txt"), "cjk"));
+    const std::vector<std::string> noms = fichiers::lister(d.win);
+    ASSERT_EQ(noms, std::vector<std::string>{"??.txt"});
+    std::string lu;
+    ASSERT_TRUE(fichiers::lire(d / noms[0], lu));
+    EXPECT_EQ(lu, "cjk");
+    EXPECT_FALSE(fichiers::existe(d / "?.txt"));
+}
+
 TEST(Fichiers, WildcardsMatchAsOnWindows)
 {
     struct Cas { const char* nom; const char* motif; bool oui; };
