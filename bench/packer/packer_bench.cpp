@@ -10,7 +10,8 @@
 #include <random>
 #include <string>
 
-namespace {
+namespace
+{
 
 constexpr std::size_t kTaille = 10u << 20;
 
@@ -69,7 +70,7 @@ void fichierAFichier(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kTaille));
 }
 
-}  // namespace
+} // namespace
 
 BENCHMARK(compresserMemoire)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(decompresserMemoire)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

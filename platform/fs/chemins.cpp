@@ -13,12 +13,20 @@
 #include <fstream>
 #include <sstream>
 
-namespace chemins {
+namespace chemins
+{
 
-namespace {
+namespace
+{
 
-bool estSeparateur(QChar c) { return c == u'\\' || c == u'/'; }
-bool estSeparateur(char c) { return c == '\\' || c == '/'; }
+bool estSeparateur(QChar c)
+{
+    return c == u'\\' || c == u'/';
+}
+bool estSeparateur(char c)
+{
+    return c == '\\' || c == '/';
+}
 
 // Mount points in /proc/self/mounts escape blanks and backslashes as \ooo.
 QString decoderMontage(const std::string& champ)
@@ -56,7 +64,8 @@ bool estAmovible(const std::string& peripherique, const std::string& type)
         return false;
     const std::string nom = peripherique.substr(peripherique.rfind('/') + 1);
     const std::string bloc = "/sys/class/block/" + nom;
-    struct stat st {};
+    struct stat st {
+    };
     if (::stat((bloc + "/partition").c_str(), &st) == 0)
         return lireFichierSysteme(bloc + "/../removable") == "1";
     return lireFichierSysteme(bloc + "/removable") == "1";
@@ -118,7 +127,7 @@ QByteArray chercherSansCasse(const QByteArray& dossier, const QString& nom)
     return trouve.isEmpty() ? approche : trouve;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<Lecteur> lecteurs()
 {
@@ -135,7 +144,8 @@ std::vector<Lecteur> lecteurs()
         const QString racine = decoderMontage(point);
         if (!estSousVolumes(racine))
             continue;
-        const bool deja = std::any_of(out.begin(), out.end(), [&](const Lecteur& l) { return l.racine == racine; });
+        const bool deja =
+            std::any_of(out.begin(), out.end(), [&](const Lecteur& l) { return l.racine == racine; });
         if (deja)
             continue;
         out.push_back({lettre++, racine, estAmovible(peripherique, type)});
@@ -146,10 +156,10 @@ std::vector<Lecteur> lecteurs()
 QString versLocal(std::string_view cheminWindows)
 {
     if (cheminWindows.empty())
-        return {};  // no path at all, not the current folder
+        return {}; // no path at all, not the current folder
     const QString w = cp1252::toUnicode(cheminWindows);
     QString base;
-    bool racineDeLecteur = false;  // ".." never climbs above a drive's root
+    bool racineDeLecteur = false; // ".." never climbs above a drive's root
     qsizetype debut = 0;
     if (w.size() >= 2 && w[1] == u':' && w[0].isLetter() && w[0].unicode() < 128) {
         const char lettre = static_cast<char>(w[0].toUpper().unicode());
@@ -163,11 +173,11 @@ QString versLocal(std::string_view cheminWindows)
                     base = l.racine;
             }
             if (base.isEmpty())
-                return {};  // no such drive
+                return {}; // no such drive
             racineDeLecteur = true;
         }
     } else if (w.startsWith(QStringLiteral("\\\\"))) {
-        return {};  // network shares have no place here
+        return {}; // network shares have no place here
     } else if (!w.isEmpty() && estSeparateur(w[0])) {
         base = QStringLiteral("/");
     } else {
@@ -199,7 +209,8 @@ QString versLocal(std::string_view cheminWindows)
     QByteArray exact = "/";
     for (const QString& c : comps)
         exact = joindreLocal(exact, QFile::encodeName(c));
-    struct stat st {};
+    struct stat st {
+    };
     if (::lstat(exact.constData(), &st) == 0)
         return QFile::decodeName(exact);
 
@@ -293,4 +304,4 @@ std::string nomFichier(std::string_view chemin)
     return std::string(chemin.substr(pos));
 }
 
-}  // namespace chemins
+} // namespace chemins

@@ -5,7 +5,8 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 // A small tree in a fresh folder, and that folder in Windows form.
 struct Arbre {
@@ -18,20 +19,25 @@ struct Arbre {
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST(Chemins, ResolvesWithoutRegardToCase)
 {
     Arbre a;
-    struct Cas { const char* windows; const char* local; };
+    struct Cas {
+        const char* windows;
+        const char* local;
+    };
     const Cas cas[] = {
         {"\\data\\conf\\lang.dat", "/data/conf/lang.dat"},
         {"\\DATA\\Conf\\LANG.DAT", "/data/conf/lang.dat"},
         {"/Data/CONF/", "/data/conf"},
-        {"\\DATA\\Nouveau\\Fichier.Txt", "/data/Nouveau/Fichier.Txt"},   // missing names as spelled
+        {"\\DATA\\Nouveau\\Fichier.Txt", "/data/Nouveau/Fichier.Txt"}, // missing names as spelled
         {"\\Data\\conf\\..\\CONF\\.\\lang.dat", "/data/conf/lang.dat"},
         {"\\data\\Absent\\..\\conf", "/data/conf"},
-        {"\\DONN\xC9" "ES\\X", "/Donn\u00e9es/X"},  // Windows-1252 name, UTF-8 on disk
+        {"\\DONN\xC9"
+         "ES\\X",
+         "/Donn\u00e9es/X"}, // Windows-1252 name, UTF-8 on disk
     };
     for (const Cas& c : cas)
         EXPECT_EQ(chemins::versLocal(a.win + c.windows), a.racine + QString::fromUtf8(c.local)) << c.windows;
@@ -48,14 +54,13 @@ TEST(Chemins, ExactNameWinsOverOtherCase)
 
 TEST(Chemins, DrivesAndRoots)
 {
-    struct Cas { const char* windows; const char* local; };
+    struct Cas {
+        const char* windows;
+        const char* local;
+    };
     const Cas cas[] = {
-        {"C:\\", "/"},
-        {"c:\\", "/"},
-        {"C:", "/"},
-        {"C:\\..\\..", "/"},
-        {"c:/usr", "/usr"},
-        {"C:\\USR\\Bin", "/usr/bin"},
+        {"C:\\", "/"},       {"c:\\", "/"},      {"C:", "/"},
+        {"C:\\..\\..", "/"}, {"c:/usr", "/usr"}, {"C:\\USR\\Bin", "/usr/bin"},
         {"\\usr", "/usr"},
     };
     for (const Cas& c : cas)
@@ -99,7 +104,11 @@ TEST(Chemins, TextHelpers)
     EXPECT_EQ(chemins::joindre("", "b"), "b");
     EXPECT_EQ(chemins::joindre("C:\\a", ""), "C:\\a");
 
-    struct Cas { const char* chemin; const char* parent; const char* nom; };
+    struct Cas {
+        const char* chemin;
+        const char* parent;
+        const char* nom;
+    };
     const Cas cas[] = {
         {"C:\\a\\b.txt", "C:\\a", "b.txt"},
         {"C:\\a\\b\\", "C:\\a", ""},

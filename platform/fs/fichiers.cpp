@@ -16,9 +16,11 @@
 #include <algorithm>
 #include <cerrno>
 
-namespace fichiers {
+namespace fichiers
+{
 
-namespace {
+namespace
+{
 
 QByteArray local(std::string_view chemin)
 {
@@ -32,8 +34,7 @@ bool statLocal(const QByteArray& chemin, struct stat& st)
 
 // Writes a new file beside the target through `remplir`, then renames it
 // over the target. The old file stays as it was when anything fails.
-template <typename Remplir>
-bool remplacer(std::string_view chemin, Remplir remplir)
+template <typename Remplir> bool remplacer(std::string_view chemin, Remplir remplir)
 {
     const QString cible = chemins::versLocal(chemin);
     if (cible.isEmpty())
@@ -109,29 +110,33 @@ bool avantSansCasse(const std::string& a, const std::string& b)
     return a < b;
 }
 
-}  // namespace
+} // namespace
 
 bool existe(std::string_view chemin)
 {
-    struct stat st {};
+    struct stat st {
+    };
     return statLocal(local(chemin), st);
 }
 
 bool estFichier(std::string_view chemin)
 {
-    struct stat st {};
+    struct stat st {
+    };
     return statLocal(local(chemin), st) && S_ISREG(st.st_mode);
 }
 
 bool estDossier(std::string_view chemin)
 {
-    struct stat st {};
+    struct stat st {
+    };
     return statLocal(local(chemin), st) && S_ISDIR(st.st_mode);
 }
 
 long long taille(std::string_view chemin)
 {
-    struct stat st {};
+    struct stat st {
+    };
     if (!statLocal(local(chemin), st) || S_ISDIR(st.st_mode))
         return -1;
     return static_cast<long long>(st.st_size);
@@ -144,7 +149,8 @@ bool creerDossier(std::string_view chemin)
         return false;
     if (::mkdir(l.constData(), 0777) != 0 && errno != EEXIST)
         return false;
-    struct stat st {};
+    struct stat st {
+    };
     return statLocal(l, st) && S_ISDIR(st.st_mode);
 }
 
@@ -159,7 +165,8 @@ bool creerChemin(std::string_view chemin)
 bool supprimerFichier(std::string_view chemin)
 {
     const QByteArray l = local(chemin);
-    struct stat st {};
+    struct stat st {
+    };
     if (l.isEmpty() || ::lstat(l.constData(), &st) != 0 || S_ISDIR(st.st_mode))
         return false;
     return ::unlink(l.constData()) == 0;
@@ -177,7 +184,8 @@ bool renommer(std::string_view ancien, std::string_view nouveau)
     QByteArray cible = local(nouveau);
     if (source.isEmpty() || cible.isEmpty())
         return false;
-    struct stat st {};
+    struct stat st {
+    };
     if (::lstat(source.constData(), &st) != 0)
         return false;
     if (cible == source) {
@@ -262,7 +270,8 @@ bool ecrireLignes(std::string_view chemin, const std::vector<std::string>& ligne
     return ecrire(chemin, contenu);
 }
 
-std::vector<std::string> lister(std::string_view dossier, std::string_view motif, Sorte sorte, bool cachesAussi)
+std::vector<std::string> lister(std::string_view dossier, std::string_view motif, Sorte sorte,
+                                bool cachesAussi)
 {
     std::vector<std::string> noms;
     const QByteArray l = local(dossier);
@@ -279,7 +288,8 @@ std::vector<std::string> lister(std::string_view dossier, std::string_view motif
         if (!correspond(nom, motif))
             continue;
         if (sorte != Sorte::Tout) {
-            struct stat st {};
+            struct stat st {
+            };
             if (::stat((l + '/' + n).constData(), &st) != 0)
                 continue;
             if (S_ISDIR(st.st_mode) != (sorte == Sorte::Dossiers))
@@ -299,4 +309,4 @@ bool correspond(std::string_view nom, std::string_view motif)
     return motifCorrespond(nom, motif);
 }
 
-}  // namespace fichiers
+} // namespace fichiers

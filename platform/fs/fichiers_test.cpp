@@ -9,7 +9,8 @@
 #include <csignal>
 #include <sys/resource.h>
 
-namespace {
+namespace
+{
 
 struct Dossier {
     QString local = testenv::freshDir();
@@ -37,14 +38,14 @@ struct LimiteTaille {
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST(Fichiers, WriteReplacesAndReadsBack)
 {
     Dossier d;
     const std::string octets("a\0b\xFF\r\n", 6);
     ASSERT_TRUE(fichiers::ecrire(d / "x.bin", octets));
-    ASSERT_TRUE(fichiers::ecrire(d / "X.BIN", "second"));  // same file, other case
+    ASSERT_TRUE(fichiers::ecrire(d / "X.BIN", "second")); // same file, other case
     std::string lu;
     ASSERT_TRUE(fichiers::lire(d / "x.bin", lu));
     EXPECT_EQ(lu, "second");
@@ -54,7 +55,7 @@ TEST(Fichiers, WriteReplacesAndReadsBack)
     EXPECT_EQ(fichiers::taille(d / "absent"), -1);
     EXPECT_FALSE(fichiers::existe(""));
     EXPECT_FALSE(fichiers::lire(d / "absent", lu));
-    EXPECT_FALSE(fichiers::ecrire(d / "absent\\x.bin", "x"));  // no folder made on the way
+    EXPECT_FALSE(fichiers::ecrire(d / "absent\\x.bin", "x")); // no folder made on the way
 }
 
 TEST(Fichiers, FailedWriteLeavesTheOldFile)
@@ -70,21 +71,22 @@ TEST(Fichiers, FailedWriteLeavesTheOldFile)
     std::string lu;
     ASSERT_TRUE(fichiers::lire(d / "conf.dat", lu));
     EXPECT_EQ(lu, "ancien");
-    EXPECT_EQ(QDir(d.local).entryList(QDir::Files | QDir::Hidden), (QStringList{"conf.dat", "gros.dat"}));  // no temporary left
+    EXPECT_EQ(QDir(d.local).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"conf.dat", "gros.dat"})); // no temporary left
 }
 
 TEST(Fichiers, TextLines)
 {
     Dossier d;
     using Lignes = std::vector<std::string>;
-    struct Cas { std::string fichier; Lignes lignes; };
+    struct Cas {
+        std::string fichier;
+        Lignes lignes;
+    };
     const Cas cas[] = {
-        {"a\r\nb\r\n", {"a", "b"}},
-        {"a\nb\n", {"a", "b"}},
-        {"a\r\nb", {"a", "b"}},
-        {"a\r\n\r\nb\n\n", {"a", "", "b", ""}},
-        {"\xE9t\xE9\r\n", {"\xE9t\xE9"}},
-        {"", {}},
+        {"a\r\nb\r\n", {"a", "b"}},       {"a\nb\n", {"a", "b"}},
+        {"a\r\nb", {"a", "b"}},           {"a\r\n\r\nb\n\n", {"a", "", "b", ""}},
+        {"\xE9t\xE9\r\n", {"\xE9t\xE9"}}, {"", {}},
     };
     for (const Cas& c : cas) {
         ASSERT_TRUE(fichiers::ecrire(d / "l.txt", c.fichier));
@@ -107,7 +109,8 @@ TEST(Fichiers, ListingsAreSortedWithoutRegardToCase)
         ASSERT_TRUE(fichiers::ecrire(d / nom, "x"));
     ASSERT_TRUE(fichiers::creerDossier(d / "Sous"));
     using Noms = std::vector<std::string>;
-    EXPECT_EQ(fichiers::lister(d.win), (Noms{".cache", "A", "b", "c", "Sous", "x.bin", "Y.BIN", "Z", "_z", "\xC9t\xE9.txt"}));
+    EXPECT_EQ(fichiers::lister(d.win),
+              (Noms{".cache", "A", "b", "c", "Sous", "x.bin", "Y.BIN", "Z", "_z", "\xC9t\xE9.txt"}));
     EXPECT_EQ(fichiers::lister(d.win, "*.BIN"), (Noms{"x.bin", "Y.BIN"}));
     EXPECT_EQ(fichiers::lister(d.win, "*", fichiers::Sorte::Dossiers), Noms{"Sous"});
     EXPECT_EQ(fichiers::lister(d.win, "?", fichiers::Sorte::Fichiers, false), (Noms{"A", "b", "c", "Z"}));
@@ -130,7 +133,11 @@ TEST(Fichiers, ListedNamesOpenAgain)
 
 TEST(Fichiers, WildcardsMatchAsOnWindows)
 {
-    struct Cas { const char* nom; const char* motif; bool oui; };
+    struct Cas {
+        const char* nom;
+        const char* motif;
+        bool oui;
+    };
     const Cas cas[] = {
         {"x.bin", "*.BIN", true},
         {"x.bin.old", "*.bin", false},
@@ -155,17 +162,17 @@ TEST(Fichiers, FoldersAndRenames)
     Dossier d;
     EXPECT_TRUE(fichiers::creerChemin(d / "Un\\Deux\\Trois"));
     EXPECT_TRUE(fichiers::estDossier(d / "UN\\deux"));
-    EXPECT_TRUE(fichiers::creerDossier(d / "un"));  // already there
+    EXPECT_TRUE(fichiers::creerDossier(d / "un")); // already there
     EXPECT_FALSE(fichiers::creerDossier(d / "Absent\\Sous"));
     EXPECT_FALSE(fichiers::supprimerDossierVide(d / "Un\\Deux"));
     EXPECT_TRUE(fichiers::supprimerDossierVide(d / "Un\\Deux\\Trois"));
 
     ASSERT_TRUE(fichiers::ecrire(d / "a.txt", "a"));
     ASSERT_TRUE(fichiers::ecrire(d / "b.txt", "b"));
-    EXPECT_FALSE(fichiers::renommer(d / "a.txt", d / "B.TXT"));  // never replaces
+    EXPECT_FALSE(fichiers::renommer(d / "a.txt", d / "B.TXT")); // never replaces
     EXPECT_TRUE(fichiers::renommer(d / "a.txt", d / "c.txt"));
     EXPECT_FALSE(fichiers::existe(d / "a.txt"));
-    EXPECT_TRUE(fichiers::renommer(d / "c.txt", d / "C.Txt"));  // case only
+    EXPECT_TRUE(fichiers::renommer(d / "c.txt", d / "C.Txt")); // case only
     EXPECT_TRUE(QFile::exists(d.local + "/C.Txt"));
     EXPECT_FALSE(QFile::exists(d.local + "/c.txt"));
 

@@ -7,9 +7,11 @@
 
 #include <zlib.h>
 
-namespace packer {
+namespace packer
+{
 
-namespace {
+namespace
+{
 
 constexpr int kMorceau = 1 << 16;
 
@@ -38,11 +40,11 @@ bool fichierAFichier(std::string_view source, std::string_view cible, z_stream& 
         if (finFlux) {
             if (lu == 0)
                 return out.commit();
-            break;  // bytes after the end of the stream: not a packed file
+            break; // bytes after the end of the stream: not a packed file
         }
         const bool finEntree = lu == 0;
         if (finEntree && !compression)
-            break;  // the stream stops short: truncated
+            break; // the stream stops short: truncated
         z.next_in = reinterpret_cast<Bytef*>(entree.data());
         z.avail_in = static_cast<uInt>(lu);
         int r = Z_OK;
@@ -62,7 +64,7 @@ bool fichierAFichier(std::string_view source, std::string_view cible, z_stream& 
             break;
         if (r == Z_STREAM_END) {
             if (z.avail_in > 0)
-                break;  // bytes after the end of the stream
+                break; // bytes after the end of the stream
             finFlux = true;
         } else if (finEntree) {
             break;
@@ -72,7 +74,7 @@ bool fichierAFichier(std::string_view source, std::string_view cible, z_stream& 
     return false;
 }
 
-}  // namespace
+} // namespace
 
 bool compresser(std::string_view source, std::string_view cible)
 {
@@ -99,7 +101,8 @@ bool compresserOctets(std::string_view donnees, std::string& sortie)
     uLongf taille = compressBound(static_cast<uLong>(donnees.size()));
     std::string tampon(taille, '\0');
     if (compress2(reinterpret_cast<Bytef*>(tampon.data()), &taille,
-                  reinterpret_cast<const Bytef*>(donnees.data()), static_cast<uLong>(donnees.size()), 9) != Z_OK)
+                  reinterpret_cast<const Bytef*>(donnees.data()), static_cast<uLong>(donnees.size()),
+                  9) != Z_OK)
         return false;
     tampon.resize(taille);
     sortie = std::move(tampon);
@@ -130,4 +133,4 @@ bool decompresserOctets(std::string_view donnees, std::string& sortie)
     return true;
 }
 
-}  // namespace packer
+} // namespace packer

@@ -8,7 +8,8 @@
 
 #include <random>
 
-namespace {
+namespace
+{
 
 std::string hasard(std::size_t n, unsigned graine)
 {
@@ -24,14 +25,13 @@ struct Dossier {
     std::string operator/(std::string_view nom) const { return chemins::joindre(win, nom); }
 };
 
-}  // namespace
+} // namespace
 
 TEST(Packer, FilesRoundTrip)
 {
     Dossier d;
     const std::string contenus[] = {
-        "", "x", std::string(100000, 'a'), hasard(1 << 20, 1),
-        hasard(70000, 2) + std::string(300000, '\0'),
+        "", "x", std::string(100000, 'a'), hasard(1 << 20, 1), hasard(70000, 2) + std::string(300000, '\0'),
     };
     for (const std::string& c : contenus) {
         ASSERT_TRUE(fichiers::ecrire(d / "source", c));
@@ -61,7 +61,7 @@ TEST(Packer, DamagedInputLeavesTheTarget)
     ASSERT_TRUE(packer::compresserOctets(hasard(200000, 3), bon));
 
     std::string tronque = bon.substr(0, bon.size() / 2);
-    std::string fin = bon.substr(0, bon.size() - 1);  // adler-32 cut short
+    std::string fin = bon.substr(0, bon.size() - 1); // adler-32 cut short
     std::string retourne = bon;
     retourne[bon.size() / 2] ^= 0x10;
     std::string queue = bon + "x";

@@ -8,9 +8,11 @@
 #include <cstdlib>
 #include <string>
 
-namespace instance {
+namespace instance
+{
 
-namespace {
+namespace
+{
 
 // The process that holds the lock and the descriptor it holds it by. A child
 // made by fork() shares the descriptor but is not the running copy.
@@ -22,13 +24,15 @@ int gDescripteur = -1;
 std::string cheminVerrou()
 {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    struct stat st {};
-    if (runtime && runtime[0] == '/' && ::stat(runtime, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid())
+    struct stat st {
+    };
+    if (runtime && runtime[0] == '/' && ::stat(runtime, &st) == 0 && S_ISDIR(st.st_mode) &&
+        st.st_uid == ::getuid())
         return std::string(runtime) + "/tarvo.lock";
     return "/tmp/tarvo-" + std::to_string(::getuid()) + ".lock";
 }
 
-}  // namespace
+} // namespace
 
 bool prendreVerrou()
 {
@@ -48,4 +52,4 @@ bool prendreVerrou()
     return true;
 }
 
-}  // namespace instance
+} // namespace instance

@@ -12,9 +12,11 @@
 #include <cstdlib>
 #include <vector>
 
-namespace utilisateur {
+namespace utilisateur
+{
 
-namespace {
+namespace
+{
 
 const passwd* compte()
 {
@@ -39,7 +41,7 @@ bool membreDe(const char* groupe, const std::vector<gid_t>& groupes)
     return false;
 }
 
-}  // namespace
+} // namespace
 
 std::string nom()
 {
@@ -112,4 +114,4 @@ std::string langueSysteme()
     return cp1252::fromUnicode(QLocale::languageToString(locale.language()));
 }
 
-}  // namespace utilisateur
+} // namespace utilisateur

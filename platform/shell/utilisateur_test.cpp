@@ -9,13 +9,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 // Sets an environment variable for the life of the object.
 struct Variable {
     QByteArray nom, avant;
     bool existait;
-    Variable(const char* n, const char* valeur) : nom(n), avant(qgetenv(n)), existait(qEnvironmentVariableIsSet(n))
+    Variable(const char* n, const char* valeur)
+        : nom(n), avant(qgetenv(n)), existait(qEnvironmentVariableIsSet(n))
     {
         if (valeur)
             qputenv(n, valeur);
@@ -31,7 +33,7 @@ struct Variable {
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST(Utilisateur, LoginNameAndAdministrator)
 {
@@ -57,7 +59,12 @@ TEST(Utilisateur, ApplicationDataFolder)
 
 TEST(Utilisateur, SessionLanguageInEnglish)
 {
-    struct Cas { const char* lcAll; const char* lcMessages; const char* lang; const char* langue; };
+    struct Cas {
+        const char* lcAll;
+        const char* lcMessages;
+        const char* lang;
+        const char* langue;
+    };
     const Cas cas[] = {
         {nullptr, nullptr, "fr_FR.UTF-8", "French"},
         {nullptr, nullptr, "fr_CA", "French"},
@@ -80,7 +87,7 @@ TEST(Instance, SecondCopyIsRefused)
 {
     Variable runtime("XDG_RUNTIME_DIR", testenv::freshDir().toUtf8().constData());
     ASSERT_TRUE(instance::prendreVerrou());
-    EXPECT_TRUE(instance::prendreVerrou());  // the holder asking again
+    EXPECT_TRUE(instance::prendreVerrou()); // the holder asking again
     EXPECT_TRUE(QFile::exists(qEnvironmentVariable("XDG_RUNTIME_DIR") + "/tarvo.lock"));
 
     const pid_t enfant = fork();

@@ -2,17 +2,18 @@
 
 #include <array>
 
-namespace cp1252 {
+namespace cp1252
+{
 
-namespace {
+namespace
+{
 
 // Unicode of the bytes 0x80..0x9F; the five bytes the code page leaves
 // undefined keep the C1 control of the same value so that they round trip.
 constexpr std::array<char16_t, 32> kHaut = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
 char16_t versUnicode(unsigned char b)
@@ -54,18 +55,21 @@ struct TablesCasse {
             if (c != 0xF7)
                 paire(c, c - 32);
         }
-        paire(0x9A, 0x8A);  // š Š
-        paire(0x9C, 0x8C);  // œ Œ
-        paire(0x9E, 0x8E);  // ž Ž
-        paire(0xFF, 0x9F);  // ÿ Ÿ
+        paire(0x9A, 0x8A); // š Š
+        paire(0x9C, 0x8C); // œ Œ
+        paire(0x9E, 0x8E); // ž Ž
+        paire(0xFF, 0x9F); // ÿ Ÿ
     }
 };
 
 constexpr TablesCasse kCasse;
 
-bool estBlanc(char c) { return c == ' '; }
+bool estBlanc(char c)
+{
+    return c == ' ';
+}
 
-}  // namespace
+} // namespace
 
 QString toUnicode(std::string_view bytes)
 {
@@ -168,4 +172,4 @@ std::string trim(std::string_view s)
     return std::string(s.substr(debut, fin - debut));
 }
 
-}  // namespace cp1252
+} // namespace cp1252

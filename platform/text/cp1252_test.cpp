@@ -15,14 +15,17 @@ TEST(Cp1252, EveryByteRoundTrips)
 
 TEST(Cp1252, KnownCharacters)
 {
-    struct Cas { char16_t unicode; unsigned char octet; };
+    struct Cas {
+        char16_t unicode;
+        unsigned char octet;
+    };
     const Cas cas[] = {
-        {0x20AC, 0x80},  // €
-        {0x0152, 0x8C},  // Œ
-        {0x0178, 0x9F},  // Ÿ
-        {0x2019, 0x92},  // ’
-        {0x00E9, 0xE9},  // é
-        {0x0081, 0x81},  // undefined byte kept as its control
+        {0x20AC, 0x80}, // €
+        {0x0152, 0x8C}, // Œ
+        {0x0178, 0x9F}, // Ÿ
+        {0x2019, 0x92}, // ’
+        {0x00E9, 0xE9}, // é
+        {0x0081, 0x81}, // undefined byte kept as its control
     };
     for (const Cas& c : cas) {
         const QString u(QChar(c.unicode));
@@ -33,22 +36,25 @@ TEST(Cp1252, KnownCharacters)
 
 TEST(Cp1252, MissingCharactersBecomeQuestionMarks)
 {
-    EXPECT_EQ(cp1252::fromUnicode(QStringLiteral("a\u6F22b")), "a?b");        // CJK
-    EXPECT_EQ(cp1252::fromUnicode(QString::fromUtf8("x\xF0\x9F\x98\x80y")), "x?y");  // one ? per character
-    EXPECT_EQ(cp1252::fromUnicode(QStringLiteral("\u0080")), "?");  // a C1 control that 0x80 does not hold
+    EXPECT_EQ(cp1252::fromUnicode(QStringLiteral("a\u6F22b")), "a?b");              // CJK
+    EXPECT_EQ(cp1252::fromUnicode(QString::fromUtf8("x\xF0\x9F\x98\x80y")), "x?y"); // one ? per character
+    EXPECT_EQ(cp1252::fromUnicode(QStringLiteral("\u0080")), "?"); // a C1 control that 0x80 does not hold
     EXPECT_EQ(cp1252::fromUtf8("caf\xC3\xA9 \xE2\x82\xAC"), "caf\xE9 \x80");
     EXPECT_EQ(cp1252::toUtf8("caf\xE9 \x80"), "caf\xC3\xA9 \xE2\x82\xAC");
 }
 
 TEST(Cp1252, CaseFollowsTheCodePage)
 {
-    struct Cas { const char* bas; const char* haut; };
+    struct Cas {
+        const char* bas;
+        const char* haut;
+    };
     const Cas cas[] = {
         {"abc", "ABC"},
-        {"\xE9", "\xC9"},  // é É
-        {"\xE0\xE7\xEF", "\xC0\xC7\xCF"},  // à ç ï
-        {"\xFF", "\x9F"},  // ÿ Ÿ
-        {"\x9C\x9A\x9E", "\x8C\x8A\x8E"},  // œ š ž
+        {"\xE9", "\xC9"},                 // é É
+        {"\xE0\xE7\xEF", "\xC0\xC7\xCF"}, // à ç ï
+        {"\xFF", "\x9F"},                 // ÿ Ÿ
+        {"\x9C\x9A\x9E", "\x8C\x8A\x8E"}, // œ š ž
         {"1 -_", "1 -_"},
     };
     for (const Cas& c : cas) {
@@ -58,7 +64,10 @@ TEST(Cp1252, CaseFollowsTheCodePage)
     // No case pair: ß, ÷/×, µ stay as they are.
     EXPECT_EQ(cp1252::upper("\xDF\xF7\xB5"), "\xDF\xF7\xB5");
     EXPECT_EQ(cp1252::lower("\xD7"), "\xD7");
-    EXPECT_TRUE(cp1252::equalsNoCase("Donn\xE9" "es", "DONN\xC9" "ES"));
+    EXPECT_TRUE(cp1252::equalsNoCase("Donn\xE9"
+                                     "es",
+                                     "DONN\xC9"
+                                     "ES"));
     EXPECT_FALSE(cp1252::equalsNoCase("abc", "abd"));
     EXPECT_FALSE(cp1252::equalsNoCase("abc", "ab"));
 }

@@ -4,13 +4,21 @@
 #include <cmath>
 #include <limits>
 
-namespace numtext {
+namespace numtext
+{
 
-namespace {
+namespace
+{
 
-bool estBlanc(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool estBlanc(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n';
+}
 
-bool estChiffre(char c) { return c >= '0' && c <= '9'; }
+bool estChiffre(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 int valeurChiffre(char c, int base)
 {
@@ -71,7 +79,7 @@ double lireBase(Curseur& c, int base, std::size_t* consumed)
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(valeur));
 }
 
-}  // namespace
+} // namespace
 
 double val(std::string_view text, std::size_t* consumed)
 {
@@ -149,7 +157,7 @@ double val(std::string_view text, std::size_t* consumed)
     double valeur = 0;
     const auto r = std::from_chars(propre.data(), propre.data() + propre.size(), valeur);
     if (r.ec != std::errc())
-        return 0;  // beyond the range of a double: overflow or underflow
+        return 0; // beyond the range of a double: overflow or underflow
     if (consumed)
         *consumed = fin;
     return valeur;
@@ -226,7 +234,7 @@ double roundHalfEven(double value)
     if (!std::isfinite(value))
         return value;
     const double bas = std::floor(value);
-    const double reste = value - bas;  // exact for every double
+    const double reste = value - bas; // exact for every double
     if (reste < 0.5)
         return bas;
     if (reste > 0.5)
@@ -256,4 +264,4 @@ bool toInt32(double value, int32_t& out)
     return true;
 }
 
-}  // namespace numtext
+} // namespace numtext

@@ -6,7 +6,11 @@
 
 TEST(NumText, ValReadsAsTheScriptLanguageDoes)
 {
-    struct Cas { const char* texte; double valeur; std::size_t lus; };
+    struct Cas {
+        const char* texte;
+        double valeur;
+        std::size_t lus;
+    };
     const Cas cas[] = {
         {".5", 0.5, 2},
         {"-.5", -0.5, 3},
@@ -36,8 +40,8 @@ TEST(NumText, ValReadsAsTheScriptLanguageDoes)
         {"&O177777", -1, 8},
         {"&H", 0, 0},
         {"&X1", 0, 0},
-        {"&H100000000", 0, 0},  // too large for a Long
-        {"1E400", 0, 0},        // beyond a double
+        {"&H100000000", 0, 0}, // too large for a Long
+        {"1E400", 0, 0},       // beyond a double
     };
     for (const Cas& c : cas) {
         std::size_t lus = 99;
@@ -48,7 +52,10 @@ TEST(NumText, ValReadsAsTheScriptLanguageDoes)
 
 TEST(NumText, TextWritesFifteenSignificantDigits)
 {
-    struct Cas { double valeur; const char* texte; };
+    struct Cas {
+        double valeur;
+        const char* texte;
+    };
     const Cas cas[] = {
         {1.0 / 3, "0.333333333333333"},
         {-2.0 / 3, "-0.666666666666667"},
@@ -93,10 +100,23 @@ TEST(NumText, TextAndValRoundTrip)
 
 TEST(NumText, HalvesRoundToEven)
 {
-    struct Cas { double valeur; double arrondi; };
+    struct Cas {
+        double valeur;
+        double arrondi;
+    };
     const Cas cas[] = {
-        {0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2},
-        {2.4999999, 2}, {2.5000001, 3}, {-2.6, -3}, {7, 7}, {1e300, 1e300},
+        {0.5, 0},
+        {1.5, 2},
+        {2.5, 2},
+        {3.5, 4},
+        {-0.5, 0},
+        {-1.5, -2},
+        {-2.5, -2},
+        {2.4999999, 2},
+        {2.5000001, 3},
+        {-2.6, -3},
+        {7, 7},
+        {1e300, 1e300},
         {4503599627370495.5, 4503599627370496.0},
     };
     for (const Cas& c : cas)
@@ -108,7 +128,7 @@ TEST(NumText, IntegerConversionsRefuseOverflow)
     int16_t a = 7;
     EXPECT_TRUE(numtext::toInt16(32767.4, a));
     EXPECT_EQ(a, 32767);
-    EXPECT_TRUE(numtext::toInt16(-32768.5, a));  // halves to even: -32768
+    EXPECT_TRUE(numtext::toInt16(-32768.5, a)); // halves to even: -32768
     EXPECT_EQ(a, -32768);
     a = 7;
     EXPECT_FALSE(numtext::toInt16(32767.5, a));

@@ -3,11 +3,16 @@
 #include "platform/text/cp1252.h"
 #include "platform/text/numbers.h"
 
-namespace valeurs {
+namespace valeurs
+{
 
-namespace {
+namespace
+{
 
-bool estFinLigne(char c) { return c == '\r' || c == '\n'; }
+bool estFinLigne(char c)
+{
+    return c == '\r' || c == '\n';
+}
 
 // Steps over one line end (CR LF, LF or a lone CR) at `pos`, if there is one.
 std::size_t passerFinLigne(const std::string& d, std::size_t pos)
@@ -23,7 +28,7 @@ std::size_t passerFinLigne(const std::string& d, std::size_t pos)
     return pos;
 }
 
-}  // namespace
+} // namespace
 
 LecteurValeurs::LecteurValeurs(std::string bytes) : donnees_(std::move(bytes)) {}
 
@@ -112,4 +117,4 @@ std::string ecrireNombre(double v)
     return numtext::text(v);
 }
 
-}  // namespace valeurs
+} // namespace valeurs

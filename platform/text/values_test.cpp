@@ -6,7 +6,10 @@ using Valeurs = std::vector<std::string>;
 
 TEST(Valeurs, SplitsByTheCommaAndQuoteRules)
 {
-    struct Cas { const char* fichier; Valeurs valeurs; };
+    struct Cas {
+        const char* fichier;
+        Valeurs valeurs;
+    };
     const Cas cas[] = {
         {"a\r\nb\r\n", {"a", "b"}},
         {"a\nb\n", {"a", "b"}},
