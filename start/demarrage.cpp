@@ -2,6 +2,7 @@
 
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
+#include "platform/text/cp1252.h"
 #include "start/arborescence.h"
 #include "start/globales.h"
 #include "start/installation.h"
@@ -12,11 +13,18 @@
 
 namespace Module1 {
 
+// Messages name files as the user sees them on this system.
+static std::string local(const std::string& chemin)
+{
+    return cp1252::fromUnicode(chemins::versLocal(chemin));
+}
+
 static std::string messagedossier(const std::string& chemin)
 {
     if (fichiers::existe(chemin) && !fichiers::estDossier(chemin))
-        return "Un fichier porte le nom du dossier " + chemin + " : il est laiss\xE9 tel quel et le dossier n'est pas cr\xE9\xE9";
-    return "Impossible de cr\xE9" "er le dossier " + chemin;
+        return "Un fichier porte le nom du dossier " + local(chemin) +
+               " : il est laiss\xE9 tel quel et le dossier n'est pas cr\xE9\xE9";
+    return "Impossible de cr\xE9" "er le dossier " + local(chemin);
 }
 
 ResultatDemarrage preparerdonnees(const QString& dossierapplication)
@@ -29,7 +37,7 @@ ResultatDemarrage preparerdonnees(const QString& dossierapplication)
     for (const std::string& echec : arbre.echecs)
         r.avertissements.push_back(messagedossier(echec));
     if (!arbre.utilisable) {
-        r.message = "Le dossier de donn\xE9" "es " + dossierdonnees + " ne peut pas \xEA" "tre cr\xE9\xE9";
+        r.message = "Le dossier de donn\xE9" "es " + local(dossierdonnees) + " ne peut pas \xEA" "tre cr\xE9\xE9";
         return r;
     }
 
@@ -37,9 +45,9 @@ ResultatDemarrage preparerdonnees(const QString& dossierapplication)
 
     if (premierdemarrage) {
         if (!fichiers::estDossier(dossierprogramme))
-            r.avertissements.push_back("Dossier du programme introuvable : " + dossierprogramme);
+            r.avertissements.push_back("Dossier du programme introuvable : " + local(dossierprogramme));
         for (const std::string& manque : installerdefauts())
-            r.avertissements.push_back("Fichier non install\xE9 : " + manque);
+            r.avertissements.push_back("Fichier non install\xE9 : " + local(manque));
     }
     copiercouleursbureaux();
 

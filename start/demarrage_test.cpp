@@ -119,7 +119,7 @@ TEST_F(Demarrage, FileInPlaceOfAFolderIsReportedAndKept)
     ASSERT_TRUE(r.ok);
     EXPECT_FALSE(premierdemarrage);  // the root was there already
     ASSERT_EQ(r.avertissements.size(), 2u);
-    EXPECT_NE(r.avertissements[0].find("tarvo\\img"), std::string::npos);
+    EXPECT_NE(r.avertissements[0].find("tarvo/img"), std::string::npos);
     EXPECT_NE(r.avertissements[0].find("Un fichier porte le nom du dossier"), std::string::npos);
     EXPECT_EQ(testenv::readFile(application + "/Tarvo/data/tarvo/img"), "mon fichier");
     EXPECT_EQ(testenv::readFile(application + "/Tarvo/Temp"), "autre fichier");

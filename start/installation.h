@@ -10,9 +10,9 @@ namespace Module1 {
 // First run only: the default settings of the program folder's
 // user\default\ (menu.dat, listcolor.dat as tarvo\color.dat, theme.dat,
 // tarvo-dev.dat), the desk picture data\web\01.jpg as the wallpaper of the
-// twelve desks, and the default archives of user\default\archives\<category>\
-// into the backup category folders. A failed copy is skipped. Answers the
-// targets that could not be installed.
+// twelve desks, and the default archives found in the category folders of
+// user\default\archives, copied into the backup category folders. A failed
+// copy is skipped. Answers the targets that could not be installed.
 std::vector<std::string> installerdefauts();
 
 // Every start: each desk 1..12 without its own tarvo\<n>\color.dat gets a copy
