@@ -129,14 +129,14 @@ QByteArray chercherSansCasse(const QByteArray& dossier, const QString& nom)
 
 } // namespace
 
-std::vector<Lecteur> lecteurs()
+std::vector<Lecteur> lecteursDe(std::string_view tableMontages)
 {
     std::vector<Lecteur> out;
     out.push_back({'C', QStringLiteral("/"), false});
-    std::ifstream f("/proc/self/mounts");
+    std::istringstream table{std::string(tableMontages)};
     std::string ligne;
     char lettre = 'D';
-    while (lettre <= 'Z' && std::getline(f, ligne)) {
+    while (lettre <= 'Z' && std::getline(table, ligne)) {
         std::istringstream champs(ligne);
         std::string peripherique, point, type;
         if (!(champs >> peripherique >> point >> type))
@@ -151,6 +151,15 @@ std::vector<Lecteur> lecteurs()
         out.push_back({lettre++, racine, estAmovible(peripherique, type)});
     }
     return out;
+}
+
+std::vector<Lecteur> lecteurs()
+{
+    // Read afresh each time: volumes come and go.
+    std::ifstream f("/proc/self/mounts");
+    std::stringstream table;
+    table << f.rdbuf();
+    return lecteursDe(table.str());
 }
 
 QString versLocal(std::string_view cheminWindows)

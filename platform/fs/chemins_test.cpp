@@ -76,6 +76,29 @@ TEST(Chemins, DrivesAndRoots)
     EXPECT_TRUE(chemins::versLocal("\\\\serveur\\partage").isEmpty());
 }
 
+TEST(Chemins, DriveLettersFollowTheMountTable)
+{
+    const char* table = "sysfs /sys sysfs rw 0 0\n"
+                        "/dev/sda1 / ext4 rw 0 0\n"
+                        "/dev/sdb1 /media/ana/CL\\303\\211\\040USB vfat rw 0 0\n"
+                        "/dev/sr0 /run/media/ana/DVD iso9660 ro 0 0\n"
+                        "tmpfs /mnt tmpfs rw 0 0\n"
+                        "/dev/sdc1 /mnt/data ext4 rw 0 0\n"
+                        "/dev/sdd1 /mnt/data ext4 rw 0 0\n"
+                        "/dev/sda2 /home ext4 rw 0 0\n";
+    const std::vector<chemins::Lecteur> l = chemins::lecteursDe(table);
+    ASSERT_EQ(l.size(), 4u);
+    EXPECT_EQ(l[0].lettre, 'C');
+    EXPECT_EQ(l[0].racine, "/");
+    EXPECT_EQ(l[1].lettre, 'D');
+    EXPECT_EQ(l[1].racine, QString::fromUtf8("/media/ana/CL\u00c9 USB"));
+    EXPECT_EQ(l[2].lettre, 'E');
+    EXPECT_EQ(l[2].racine, "/run/media/ana/DVD");
+    EXPECT_TRUE(l[2].amovible); // optical
+    EXPECT_EQ(l[3].lettre, 'F');
+    EXPECT_EQ(l[3].racine, "/mnt/data");
+}
+
 TEST(Chemins, RelativePathsStartAtTheCurrentFolder)
 {
     Arbre a;
