@@ -1,0 +1,167 @@
+#include "common/operationfichiers.h"
+
+#include "common/arbrelocal.h"
+#include "common/ceder.h"
+
+#include "platform/fs/chemins.h"
+#include "platform/text/cp1252.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace Module1 {
+
+// The Linux path of a Windows-style path whose last component is kept as
+// spelled (it may name something new): its folder resolved, then the name.
+static QString cheminTelQuel(std::string_view chemin)
+{
+    const std::string nom = chemins::nomFichier(chemin);
+    const std::string parent = chemins::dossierParent(chemin);
+    const QString dossier = parent.empty() ? QDir::currentPath() : chemins::versLocal(parent);
+    return dossier + "/" + cp1252::toUnicode(nom);
+}
+
+static bool existe(const QString& chemin)
+{
+    const QFileInfo i(chemin);
+    return i.exists() || i.isSymLink();
+}
+
+// Two paths naming one entry (case-insensitive resolution may lead both there).
+static bool memeEntree(const QString& a, const QString& b)
+{
+    struct stat sa {}, sb {};
+    if (::lstat(QFile::encodeName(a).constData(), &sa) != 0 || ::lstat(QFile::encodeName(b).constData(), &sb) != 0)
+        return false;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+static int32_t codeErreur(int erreur)
+{
+    switch (erreur) {
+    case EEXIST:
+    case ENOTEMPTY:
+        return renommageexistant;
+    case ENOENT:
+        return renommageintrouvable;
+    case EXDEV:
+        return renommageautredisque;
+    case EINVAL:
+    case ENAMETOOLONG:
+        return renommagenominvalide;
+    default:
+        return renommagerefuse;
+    }
+}
+
+// rename() without ever replacing the target.
+static int32_t renommerSansRemplacer(const QString& source, const QString& cible)
+{
+    const QByteArray s = QFile::encodeName(source);
+    const QByteArray c = QFile::encodeName(cible);
+    if (::renameat2(AT_FDCWD, s.constData(), AT_FDCWD, c.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return codeErreur(errno);
+    // The file system cannot refuse by itself: look first.
+    if (existe(cible))
+        return renommageexistant;
+    return std::rename(s.constData(), c.constData()) == 0 ? 0 : codeErreur(errno);
+}
+
+int32_t renommefichier(std::string_view ancien, std::string_view nouveau)
+{
+    if (cp1252::trim(ancien).empty())
+        return renommageintrouvable;
+    if (chemins::nomFichier(nouveau).empty())
+        return renommagenominvalide;
+    const QString source = chemins::versLocal(ancien);
+    if (!existe(source))
+        return renommageintrouvable;
+    const QString cible = cheminTelQuel(nouveau);
+    if (!QFileInfo(QFileInfo(cible).absolutePath()).isDir())
+        return renommagedossierabsent;
+    if (cible == source)
+        return 0;
+    // Something else answers to the new name, maybe in another case.
+    const QString resolu = chemins::versLocal(nouveau);
+    if (existe(resolu) && !memeEntree(resolu, source))
+        return renommageexistant;
+    if (existe(cible) && !memeEntree(cible, source))
+        return renommageexistant;
+    return renommerSansRemplacer(source, cible);
+}
+
+// Where the source goes: inside the target when that is an existing folder,
+// else at the target path itself.
+static QString destination(const QString& source, std::string_view cible)
+{
+    const QString resolu = chemins::versLocal(cible);
+    if (arbrelocal::estVraiDossier(QFileInfo(resolu)) && !memeEntree(resolu, source))
+        return resolu + "/" + QFileInfo(source).fileName();
+    if (existe(resolu))
+        return resolu;
+    return cheminTelQuel(cible);
+}
+
+static void copier(const QString& source, std::string_view cible)
+{
+    const QString dest = destination(source, cible);
+    if (memeEntree(source, dest))
+        return;
+    if (arbrelocal::estVraiDossier(QFileInfo(source)) && arbrelocal::estDansArbre(dest, source))
+        return;
+    arbrelocal::copier(source, dest, cederboucle);
+}
+
+static void deplacer(const QString& source, std::string_view cible)
+{
+    const QString dest = destination(source, cible);
+    if (memeEntree(source, dest))
+        return;
+    if (arbrelocal::estVraiDossier(QFileInfo(source)) && arbrelocal::estDansArbre(dest, source))
+        return;
+    if (!existe(dest) && renommerSansRemplacer(source, dest) == 0)
+        return;
+    // Across volumes, or onto something that exists: copy, and give up the
+    // source only when all of it arrived.
+    if (arbrelocal::copier(source, dest, cederboucle))
+        arbrelocal::supprimer(source, cederboucle);
+}
+
+void operationfichiers(std::string_view source, std::string_view cible, int code)
+{
+    if (code == operationrenommer) {
+        renommefichier(source, cible);
+        return;
+    }
+    if (cp1252::trim(source).empty())
+        return;
+    const QString local = chemins::versLocal(source);
+    if (!existe(local))
+        return;
+    switch (code) {
+    case operationdeplacer:
+        if (!cp1252::trim(cible).empty())
+            deplacer(local, cible);
+        break;
+    case operationcopier:
+        if (!cp1252::trim(cible).empty())
+            copier(local, cible);
+        break;
+    case operationsupprimer:
+        arbrelocal::supprimer(local, cederboucle);
+        break;
+    default:
+        break;
+    }
+    cederboucle();
+}
+
+}  // namespace Module1
