@@ -35,6 +35,14 @@ int16_t serveurenligne = 0;
 
 int32_t couleurbordure = 0xB8B8B8;
 
+std::array<int32_t, 4> margesimpression = {820, 480, 480, 480};
+std::array<int16_t, 4> facteursmarges = {1, 1, 1, 1};
+int16_t modesaisie = 0;
+int16_t habillageencours = 0;
+std::string projetcourant = "vexo3\\projet1";
+int16_t portftp = 21;
+std::array<std::string, 3> textesinfos;
+
 void fixerdossiers(const QString& dossierapplicationlocal)
 {
     dossiertarvo = chemins::joindre(chemins::versWindows(dossierapplicationlocal),

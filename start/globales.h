@@ -43,6 +43,23 @@ inline constexpr int32_t couleurbarre = 0xC0C0C0;
 extern int32_t couleurbordure;             // &HB8B8B8 at start
 
 inline const std::string retourligne = "\r\n";
+inline constexpr double valeurpi = 3.14159265358979323846;  // 4 * Atn(1)
+
+// Border colour of the drawn frames, set once (&HB8B8B8).
+inline constexpr int32_t couleurcadre = 0xB8B8B8;
+// Flat-button colours: frame, white background (close button), hover, face,
+// button background.
+inline constexpr std::array<int32_t, 5> couleursboutons = {0xC0C0C0, 0xFFFFFF, 0xFAFAFA, 0xEEEEEE, 0xEEEEEE};
+
+// Print margins in twips (left, right, top, bottom) and their factors.
+extern std::array<int32_t, 4> margesimpression;  // 820, 480, 480, 480
+extern std::array<int16_t, 4> facteursmarges;    // 1, 1, 1, 1
+
+extern int16_t modesaisie;         // 0, never changed
+extern int16_t habillageencours;   // 1 while a window skin is being applied
+extern std::string projetcourant;  // current bank or project under data\vexo\: "vexo3\projet1"
+extern int16_t portftp;            // 21
+extern std::array<std::string, 3> textesinfos;  // downloaded information texts, kinds 0..2
 
 // The per-user root of the data tree: <AppData>\Tarvo.
 extern std::string dossiertarvo;
