@@ -42,12 +42,17 @@ ResultatDemarrage preparerdonnees(const QString& dossierapplication)
     }
 
     r.source = chargertextes(dossierdonnees, languesysteme);
+    const std::string langdat = chemins::joindre(dossierdonnees, "conf\\lang.dat");
+    if (!fichiers::existe(langdat))
+        r.avertissements.push_back("Le fichier des textes " + local(langdat) + " n'a pas pu \xEA" "tre \xE9" "crit");
 
     if (premierdemarrage) {
-        if (!fichiers::estDossier(dossierprogramme))
+        if (!fichiers::estDossier(dossierprogramme)) {
             r.avertissements.push_back("Dossier du programme introuvable : " + local(dossierprogramme));
-        for (const std::string& manque : installerdefauts())
-            r.avertissements.push_back("Fichier non install\xE9 : " + local(manque));
+        } else {
+            for (const std::string& manque : installerdefauts())
+                r.avertissements.push_back("Fichier non install\xE9 : " + local(manque));
+        }
     }
     copiercouleursbureaux();
 

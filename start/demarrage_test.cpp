@@ -139,13 +139,13 @@ TEST_F(Demarrage, ReadOnlyApplicationFolderStopsWithAMessage)
 {
     QDir().mkpath(application);
     QFile::setPermissions(application, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    if (QFileInfo(application).isWritable())
-        GTEST_SKIP() << "the permissions do not bind this user";
-    const ResultatDemarrage r = preparerdonnees(application);
+    // Permissions do not bind the super-user; /proc refuses new folders to everyone.
+    const QString dossier = QFileInfo(application).isWritable() ? QString("/proc/tarvo-essai") : application;
+    const ResultatDemarrage r = preparerdonnees(dossier);
     QFile::setPermissions(application, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_FALSE(r.ok);
-    EXPECT_FALSE(r.message.empty());
-    EXPECT_FALSE(QFileInfo::exists(application + "/Tarvo"));
+    EXPECT_NE(r.message.find("ne peut pas"), std::string::npos);
+    EXPECT_FALSE(QFileInfo::exists(dossier + "/Tarvo"));
 }
 
 TEST_F(Demarrage, MissingProgramFolderIsReported)
