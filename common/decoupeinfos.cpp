@@ -5,7 +5,6 @@
 
 namespace Module1 {
 
-std::array<std::string, 3> textesinfos;
 std::vector<std::string> listeinfos;
 
 static std::string remplacerfinsdeligne(const std::string& texte)

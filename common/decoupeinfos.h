@@ -5,17 +5,13 @@
 // line, and a final "#".
 #pragma once
 
-#include <array>
+#include "start/globales.h"  // textesinfos, the three downloaded texts
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace Module1 {
-
-// Kinds 0, 1, 2: the server catalogue of the site on show, the catalogue of
-// the site chosen on the general archive page, the remote catalogue of the
-// connected FTP site. Empty until a download stores one.
-extern std::array<std::string, 3> textesinfos;
 
 // The pieces cut by decoupeinfos, from 0; callers empty it after use.
 extern std::vector<std::string> listeinfos;
