@@ -1,0 +1,409 @@
+// The compiler driver: cuts the source into lines, sorts each line (empty,
+// comment, instruction, user instruction, numeric assignment, string
+// operation, data block of SCRIPT), writes the statement framing and hands
+// the inside of each statement to the compile routines.
+//
+// Statement framing in the compile buffer:
+//   0xFF code int16-length body     instruction (length = bytes after it)
+//   0xF3 int16-length body           assignment or string operation
+//   0xFB n                           the statement stood behind n TABs
+//   0xAB int16-length text 0x00      comment line from its "!"
+#include "script/compiler/compilateur.h"
+
+#include <unordered_map>
+
+#include "common/liredeclarations.h"
+#include "common/nompropre.h"
+#include "platform/text/cp1252.h"
+#include "script/compiler/compilation.h"
+#include "script/compiler/memoire.h"
+#include "script/compiler/stockscripts.h"
+#include "start/motscles.h"
+#include "start/textes.h"
+
+namespace Vexo {
+
+std::string textesource;
+int16_t lignecompil = 0;
+std::array<std::string, 65> titresscripts;
+std::function<void(const std::string&)> signalerblocplein;
+
+std::string declaration(int rang, int colonne)
+{
+    if (rang < 0 || rang >= Module1::nblignescmdutil || colonne < 0 || colonne >= Module1::nbcolonnescmdutil)
+        return {};
+    return Module1::tabcmdutil[static_cast<size_t>(rang)][static_cast<size_t>(colonne)];
+}
+
+namespace {
+
+constexpr int32_t longueurmaxnom = 8192;
+
+// Keyword codes 31 .. 190 by upper-case name.
+int codeinstruction(const std::string& nom)
+{
+    static const auto codes = [] {
+        std::unordered_map<std::string_view, int> m;
+        for (int c = Module1::derniercodeutilisateur - 25; c >= Module1::premiereinstruction; --c)
+            m[Module1::tabmotscles[static_cast<size_t>(c)]] = c;
+        return m;
+    }();
+    const auto it = codes.find(nom);
+    if (it != codes.end())
+        return it->second;
+    // User instructions of scripts 20 .. 260: code 190 + n for script (n + 1) * 10.
+    for (int colonne = 2; colonne <= 26; ++colonne) {
+        const std::string decl = declaration(0, colonne);
+        if (!decl.empty() && cp1252::upper(decl) == nom)
+            return 189 + colonne;
+    }
+    return 0;
+}
+
+// Line ends: a TAB before a line end (CR LF, or LF alone) is dropped, every
+// CR goes, and the text ends with LF.
+void normaliserfinslignes(std::string& texte)
+{
+    std::string sortie;
+    sortie.reserve(texte.size() + 1);
+    for (size_t i = 0; i < texte.size(); ++i) {
+        const char ch = texte[i];
+        if (ch == '\t' && i + 1 < texte.size() && texte[i + 1] == '\n')
+            continue;
+        if (ch == '\t' && i + 2 < texte.size() && texte[i + 1] == '\r' && texte[i + 2] == '\n')
+            continue;
+        if (ch == '\r')
+            continue;
+        sortie += ch;
+    }
+    if (sortie.empty() || sortie.back() != '\n')
+        sortie += '\n';
+    texte = std::move(sortie);
+}
+
+std::string titre(const std::string& ligne)
+{
+    if (ligne.empty() || ligne[0] != '!')
+        return "----";
+    std::string t;
+    for (char ch : ligne)
+        if (ch != '!' && ch != '\t')
+            t += ch;
+    return Module1::nompropre(cp1252::trim(cp1252::lower(t)));
+}
+
+struct Compilation {
+    size_t lecture = 0;          // reading position in textesource (0-based)
+    int32_t scriptenattente = 0; // length field of the SCRIPT statement that awaits its block
+    bool lignevue = false;
+    int tabs = 0;
+    int slottitre = 0;
+
+    bool ligne();
+    void blocdonnees();
+    void commentaire();
+    void instruction(int32_t parenthese);
+    void affectation(char fin);
+};
+
+void Compilation::blocdonnees()
+{
+    // The block runs from the next line to the next "#" of the text.
+    const size_t diese = textesource.find('#', lecture);
+    std::string bloc;
+    if (diese == std::string::npos) {
+        bloc = lignesource;
+    } else {
+        bloc = textesource.substr(lecture, diese - lecture);
+        lecture = diese + 1;
+    }
+    bloc = cp1252::trim(bloc);
+    ++lignecompil;
+    std::string sortie;
+    sortie.reserve(bloc.size() + 16);
+    for (char ch : bloc) {
+        if (ch == '\n') {
+            ++lignecompil;
+            sortie += '\r';
+        }
+        sortie += ch;
+    }
+    emettre(0x00);
+    emettreoctets(sortie);
+    emettre(0x00);
+    if (etatexec != 0)
+        return;
+    const int32_t longueur = static_cast<uint16_t>(lirecourt(scriptenattente)) + static_cast<int32_t>(sortie.size()) + 2;
+    if (longueur > 0x7FFF) {
+        etatexec = 2;
+        return;
+    }
+    ecrirecourtcompil(scriptenattente, longueur);
+    scriptenattente = 0;
+}
+
+void Compilation::commentaire()
+{
+    // The text from its first character that is not a TAB, so that nothing
+    // written before the "!" is lost.
+    size_t debut = 0;
+    while (debut < instrcompil.size() && instrcompil[debut] == '\t')
+        ++debut;
+    emettre(0xAB);
+    const int32_t champ = ptrinstr;
+    emettrecourt(0);
+    emettreoctets(std::string_view(instrcompil).substr(debut));
+    emettre(0x00);
+    if (etatexec == 0)
+        ecrirecourtcompil(champ, ptrinstr - champ - 2);
+    ++lignecompil;
+}
+
+void Compilation::instruction(int32_t parenthese)
+{
+    const std::string nom = cp1252::upper(cp1252::trim(motcompil));
+    const int code = nom.empty() ? 0 : codeinstruction(nom);
+    if (code == 0) {
+        etatexec = 3;
+        return;
+    }
+    emettre(0xFF);
+    emettre(static_cast<uint8_t>(code));
+    const int32_t champ = ptrinstr;
+    emettrecourt(0);
+    colcompil = parenthese + 1;
+    sauteblancs();
+    modeargs = 1;
+    terminateur = '(';
+    compileinstruction(code - 31);
+    modeargs = 0;
+    if (etatexec != 0)
+        return;
+    ecrirecourtcompil(champ, ptrinstr - champ - 2);
+    if (code == 52)
+        scriptenattente = champ;
+    sauteblancs();
+    const uint8_t suite = caractereinstr(colcompil);
+    if (suite != ')' && suite != 0) {
+        etatexec = 3;
+        return;
+    }
+    ++lignecompil;
+}
+
+void Compilation::affectation(char fin)
+{
+    colcompil = 0;
+    sauteblancs();
+    emettre(0xF3);
+    const int32_t champ = ptrinstr;
+    emettrecourt(0);
+    if (fin == '$') {
+        // String operation: destination(letter, arguments).
+        emettre(0xFC);
+        modeargs = 1;
+        compilechaine(1);
+        if (etatexec == 0 && terminateur != '(')
+            etatexec = 3;
+        if (etatexec != 0)
+            return;
+        emettre(0xF2);
+        const int lettre = compilelettre(alphabetcomplet);
+        if (lettre == 0)
+            return;
+        passerapreslettre();
+        exprouverte = 0;
+        if (lettre == 'I' || lettre == 'J' || lettre == 'X') {
+            while (etatexec == 0 && colcompil < longinstr && terminateur == ',') {
+                compilechaine(1);
+                if (lettre == 'I')
+                    compileexpression(2);
+            }
+        } else {
+            parcourtsignature(tabopchaines, lettre, "");
+        }
+        exprouverte = 0;
+        modeargs = 0;
+        if (etatexec != 0)
+            return;
+        sauteblancs();
+        const uint8_t suite = caractereinstr(colcompil);
+        if (suite != ')' && suite != 0) {
+            etatexec = 3;
+            return;
+        }
+    } else {
+        exprouverte = 1;
+        std::string sansespaces;
+        for (char ch : instrcompil)
+            if (ch != ' ')
+                sansespaces += ch;
+        instrcompil = std::move(sansespaces);
+        longinstr = static_cast<int32_t>(instrcompil.size());
+        colcompil = 0;
+        while (colcompil < longinstr && instrcompil[static_cast<size_t>(colcompil)] == '\t')
+            ++colcompil;
+        compileaffectation();
+        exprouverte = 0;
+        if (etatexec != 0)
+            return;
+    }
+    ecrirecourtcompil(champ, ptrinstr - champ - 2);
+    ++lignecompil;
+}
+
+// One line; false when the compile must end.
+bool Compilation::ligne()
+{
+    const size_t lf = textesource.find('\n', lecture);
+    lignesource = cp1252::trim(std::string_view(textesource).substr(lecture, lf - lecture));
+    lecture = lf + 1;
+    if (lignesource.empty()) {
+        ++lignecompil;
+        return true;
+    }
+    if (lignecompil == 1 && slottitre <= 64)
+        titresscripts[static_cast<size_t>(slottitre)] = titre(lignesource);
+    lignevue = true;
+
+    // First scan: up to the first "=", "(" or "!", counting TABs.
+    tabs = 0;
+    char arret = 0;
+    const auto longueurligne = static_cast<int32_t>(lignesource.size());
+    for (int32_t p = 0; p < longueurligne; ++p) {
+        const char ch = static_cast<char>(caractereligne(p));
+        if (ch == '=' || ch == '(' || ch == '!' || ch == 0) {
+            arret = ch;
+            break;
+        }
+        if (ch == '\t') {
+            ++tabs;
+            if (scriptenattente != 0) {
+                etatexec = 3;
+                return false;
+            }
+        }
+        if (ch == '#') {
+            if (scriptenattente != 0 && p == 0) {
+                blocdonnees();
+                return etatexec == 0;
+            }
+            etatexec = 3;
+            return false;
+        }
+    }
+    if (scriptenattente != 0) {
+        etatexec = 3;
+        return false;
+    }
+
+    instrcompil = lignesource;
+    longinstr = static_cast<int32_t>(instrcompil.size());
+    if (arret == '!') {
+        commentaire();
+        return etatexec == 0;
+    }
+    if (tabs > 0) {
+        emettre(0xFB);
+        emettre(static_cast<uint8_t>(std::min(tabs, 255)));
+    }
+
+    // Shape: a statement ends with ")" unless it is an assignment; brackets pair.
+    if (arret != '=' && instrcompil.back() != ')') {
+        etatexec = 3;
+        return false;
+    }
+    int rondes = 0;
+    int carrees = 0;
+    for (char ch : instrcompil) {
+        rondes += ch == '(' ? 1 : ch == ')' ? -1 : 0;
+        carrees += ch == '[' ? 1 : ch == ']' ? -1 : 0;
+    }
+    if (rondes != 0 || carrees != 0) {
+        etatexec = 3;
+        return false;
+    }
+
+    // The name, up to "(" (instruction) or "=", "[", "$" (assignment).
+    colcompil = 0;
+    motcompil.clear();
+    sauteblancs();
+    while (true) {
+        if (colcompil >= longueurmaxnom) {
+            etatexec = 2;
+            return false;
+        }
+        if (colcompil >= longinstr) {
+            etatexec = 3;
+            return false;
+        }
+        const char ch = static_cast<char>(caractereinstr(colcompil));
+        if (ch == '(') {
+            instruction(colcompil);
+            return etatexec == 0;
+        }
+        if (ch == '=' || ch == '[' || ch == '$') {
+            affectation(ch);
+            return etatexec == 0;
+        }
+        motcompil += ch;
+        ++colcompil;
+    }
+}
+
+}  // namespace
+
+void compiler(int16_t numero, int16_t rang)
+{
+    initzones();
+    if (numero == 0)
+        numero = static_cast<int16_t>(rang * 10 + 10);
+    lignecompil = 0;
+    exprouverte = 0;
+    modeargs = 0;
+    normaliserfinslignes(textesource);
+
+    effacerbloc(tamponcompil, taillecode);
+    ptrinstr = tamponcompil;
+    emettre(EnteteScript::marque1);
+    emettre(EnteteScript::marque2);
+    emettrecourt(numero);
+    ptrinstr = tamponcompil + EnteteScript::taille;
+
+    etatexec = 0;
+    instrcompil.clear();
+    lignesource.clear();
+    longinstr = 0;
+
+    Compilation c;
+    c.slottitre = numero / 10;
+    int16_t lignedepassement = -1;
+    while (c.lecture + 1 < textesource.size()) {
+        const int16_t ligne = lignecompil;
+        if (!c.ligne())
+            return;
+        if (lignedepassement < 0 && ptrinstr - tamponcompil > longueurmaxscript)
+            lignedepassement = ligne;
+        if (lignedepassement >= 0)
+            break;
+    }
+
+    // The closing 0, unless the last byte written is already one.
+    if (lignedepassement < 0 && ptrinstr > tamponcompil && memoire[static_cast<size_t>(ptrinstr - 1)] != 0)
+        emettre(0x00);
+    if (lignedepassement < 0 && ptrinstr - tamponcompil > longueurmaxscript)
+        lignedepassement = static_cast<int16_t>(std::max(0, lignecompil - 1));
+    if (lignedepassement >= 0) {
+        // The script does not fit its slot: nothing is installed.
+        etatexec = 2;
+        lignecompil = lignedepassement;
+        if (signalerblocplein)
+            signalerblocplein(Module1::texte(109));
+        return;
+    }
+    ecrirecourtcompil(tamponcompil + EnteteScript::longueur, ptrinstr - tamponcompil);
+    if (c.lignevue)
+        installescript();
+}
+
+}  // namespace Vexo

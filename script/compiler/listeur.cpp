@@ -1,0 +1,345 @@
+#include "script/compiler/listeur.h"
+
+#include <charconv>
+#include <cstring>
+
+#include "script/compiler/compilateur.h"
+#include "script/compiler/memoire.h"
+#include "script/compiler/stockscripts.h"
+#include "script/compiler/syntaxe.h"
+#include "script/compiler/variables.h"
+#include "start/motscles.h"
+
+namespace Vexo {
+
+std::string textenombre(double valeur)
+{
+    char tampon[64];
+    const auto r = std::to_chars(tampon, tampon + sizeof tampon, valeur);
+    return std::string(tampon, r.ptr);
+}
+
+namespace {
+
+// Reads the bytes of one script between `p` and `fin`; `ok` turns false on
+// anything that is not well formed, and every reader then stops.
+class Lecteur {
+public:
+    Lecteur(int32_t debut, int32_t limite) : p(debut), fin(limite) {}
+
+    int32_t p;
+    int32_t fin;
+    bool ok = true;
+
+    uint8_t octet()
+    {
+        if (p >= fin) {
+            ok = false;
+            return 0;
+        }
+        return lireoctet(p++);
+    }
+    uint8_t regarder() const { return p < fin ? lireoctet(p) : 0; }
+
+    int32_t court()
+    {
+        const int32_t v = static_cast<uint16_t>(lirecourt(p));
+        p += 2;
+        if (p > fin)
+            ok = false;
+        return v;
+    }
+
+    double reel()
+    {
+        const double v = lirereel(p);
+        p += 8;
+        if (p > fin)
+            ok = false;
+        return v;
+    }
+
+    std::string nom()
+    {
+        const uint8_t j = octet();
+        if (j == 0 || nomsvariables[j].empty())
+            ok = false;
+        return nomsvariables[j];
+    }
+
+    std::string locale()
+    {
+        const uint8_t n = octet();
+        if (n > 19)
+            ok = false;
+        return n < 10 ? "V" + std::to_string(n) : "V" + std::to_string(n - 10) + "$";
+    }
+
+    std::string texte()
+    {
+        std::string t;
+        while (ok) {
+            const uint8_t c = octet();
+            if (c == 0)
+                break;
+            t += static_cast<char>(c);
+        }
+        return t;
+    }
+
+    // Expression bytes up to the end byte 0xF9 or 0xF4 (consumed), or, for
+    // the destination of an assignment, up to its 0xE7 (not consumed).
+    std::string corps(bool destination)
+    {
+        std::string t;
+        while (ok) {
+            const uint8_t b = regarder();
+            if (destination && b == 0xE7)
+                return t;
+            octet();
+            switch (b) {
+            case 0xF9: case 0xF4: return t;
+            case 0xAF: t += locale(); break;
+            case 0xF0: t += nom(); break;
+            case 0xF1: t += textenombre(reel()); break;
+            case 0xF7: break;
+            case 0xAE: t += '-'; break;
+            case 0xE1: t += '('; break;
+            case 0xE2: t += ')'; break;
+            case 0xE3: t += '+'; break;
+            case 0xE4: t += '-'; break;
+            case 0xE5: t += '*'; break;
+            case 0xE6: t += '/'; break;
+            case 0xE8: t += '|'; break;
+            case 0xE7: t += '='; break;
+            case 0xE0: t += "<>"; break;
+            case 0xE9: t += '<'; break;
+            case 0xEA: t += '>'; break;
+            case 0xEB: t += "<="; break;
+            case 0xEC: t += ">="; break;
+            case 0xED: t += '['; break;
+            case 0xEE: t += ']'; break;
+            case 0xEF: t += ','; break;
+            default:
+                if (b >= 0xC0 && b <= 0xDE) {
+                    t += Module1::tabmotscles[b - 0xC0];
+                    t += '(';
+                    break;
+                }
+                ok = false;
+            }
+        }
+        return t;
+    }
+
+    std::string operande()
+    {
+        const uint8_t tag = regarder();
+        switch (tag) {
+        case 0x00: octet(); return {};
+        case 0xAF: octet(); return locale();
+        case 0xF1: octet(); return textenombre(reel());
+        case 0xF6: octet(); return texte();
+        case 0xF0: octet(); return nom();
+        case 0xF8: octet(); return corps(false);
+        case 0xF7: return corps(false);
+        case 0xAE: {
+            const uint8_t suite = p + 1 < fin ? lireoctet(p + 1) : 0;
+            if (suite == 0xF7)
+                return corps(false);
+            octet();
+            if (suite == 0xF0 || suite == 0xAF)
+                return "-" + operande();
+            ok = false;
+            return {};
+        }
+        default:
+            ok = false;
+            return {};
+        }
+    }
+
+    // Operands up to `fin`, each behind a comma.
+    std::string operandes(int32_t limite, bool premier)
+    {
+        std::string t;
+        while (ok && p < limite) {
+            if (!premier)
+                t += ',';
+            premier = false;
+            t += operande();
+        }
+        if (p != limite)
+            ok = false;
+        return t;
+    }
+};
+
+// How many operands a signature compiles (SCRIPT's data block follows them).
+int nombreoperandes(const char* sig)
+{
+    int n = 0;
+    for (size_t i = 0; sig[i] != 0;) {
+        const int item = sig[i] - '0';
+        const auto chiffre = [&](size_t k) { return sig[i + k] == 0 ? 0 : sig[i + k] - '0'; };
+        if (item == 1) {
+            n += chiffre(1) + chiffre(2) + chiffre(3);
+            i += 4;
+        } else if (item == 2 || item == 3) {
+            n += chiffre(1);
+            i += 2;
+        } else if (item == 4) {
+            n += 1;
+            i += 4;
+        } else {
+            break;
+        }
+    }
+    return n;
+}
+
+std::string nominstruction(int code)
+{
+    if (code <= 190)
+        return std::string(Module1::tabmotscles[static_cast<size_t>(code)]);
+    return declaration(0, code - 189);
+}
+
+struct Listage {
+    std::string texte;
+    void ligne(const std::string& l)
+    {
+        texte += l;
+        texte += "\r\n";
+    }
+};
+
+bool instruction(Lecteur& l, Listage& sortie, const std::string& retrait)
+{
+    const uint8_t code = l.octet();
+    const int32_t longueur = l.court();
+    const int32_t finstatement = l.p + longueur;
+    if (!l.ok || finstatement > l.fin || code < 31)
+        return false;
+    const std::string nom = nominstruction(code);
+    if (nom.empty())
+        return false;
+    std::string t = retrait + nom + "(";
+    if (code == 31) {
+        t += l.operandes(finstatement, true);
+    } else if (code == 101) {
+        bool premier = true;
+        while (l.ok && l.p < finstatement) {
+            if (l.octet() != 0xFA)
+                return false;
+            const int32_t taille = l.court();
+            if (!premier)
+                t += ',';
+            premier = false;
+            t += l.operandes(l.p + taille, true);
+        }
+    } else {
+        const uint8_t lettre = l.octet();
+        if (lettre < 'A' || lettre > 'Z')
+            return false;
+        t += static_cast<char>(lettre);
+        if (code == 52) {
+            // SCRIPT: its operands, then 0x00, the data block and 0x00.
+            const EntreeSyntaxe* e = entreesyntaxe(tabsyntaxe(52)->entrees, lettre);
+            const int n = e == nullptr ? 0 : nombreoperandes(e->signature);
+            for (int i = 0; i < n && l.ok; ++i)
+                t += "," + l.operande();
+            sortie.ligne(t + ")");
+            if (l.p < finstatement) {
+                if (l.octet() != 0)
+                    return false;
+                const std::string bloc = l.texte();
+                sortie.ligne("#");
+                sortie.ligne(bloc + "#");
+            }
+            return l.ok && l.p == finstatement;
+        }
+        t += l.operandes(finstatement, false);
+    }
+    sortie.ligne(t + ")");
+    return l.ok;
+}
+
+bool affectation(Lecteur& l, Listage& sortie, const std::string& retrait)
+{
+    const int32_t longueur = l.court();
+    const int32_t finstatement = l.p + longueur;
+    if (!l.ok || finstatement > l.fin)
+        return false;
+    if (l.regarder() == 0xFC) {
+        l.octet();
+        std::string t = retrait + l.operande() + "(";
+        if (l.octet() != 0xF2)
+            return false;
+        const uint8_t lettre = l.octet();
+        if (lettre < 'A' || lettre > 'Z')
+            return false;
+        t += static_cast<char>(lettre);
+        t += l.operandes(finstatement, false);
+        sortie.ligne(t + ")");
+        return l.ok;
+    }
+    std::string destination;
+    switch (l.regarder()) {
+    case 0xAF: l.octet(); destination = l.locale(); break;
+    case 0xF0: l.octet(); destination = l.nom(); break;
+    case 0xF7: destination = l.corps(true); break;
+    default: return false;
+    }
+    if (l.octet() != 0xE7)
+        return false;
+    const std::string valeur = l.corps(false);
+    sortie.ligne(retrait + destination + "=" + valeur);
+    return l.ok && l.p == finstatement;
+}
+
+}  // namespace
+
+bool listerscript(int numero, std::string& texte)
+{
+    texte.clear();
+    const int32_t tete = adressescript(numero);
+    if (tete == 0)
+        return false;
+    const int32_t longueur = static_cast<uint16_t>(lirecourt(tete + EnteteScript::longueur));
+    Lecteur l(tete + EnteteScript::taille, tete + longueur);
+    Listage sortie;
+    std::string retrait;
+    while (l.ok && l.p < l.fin) {
+        const uint8_t b = l.octet();
+        bool bon = true;
+        switch (b) {
+        case 0x00:
+            if (l.p != l.fin)
+                bon = false;
+            break;
+        case 0xFB:
+            retrait.assign(l.octet(), '\t');
+            continue;
+        case 0xAB: {
+            const int32_t taille = l.court();
+            const int32_t suite = l.p + taille;
+            sortie.ligne(l.texte());
+            bon = l.ok && l.p == suite;
+            break;
+        }
+        case 0xFF: bon = instruction(l, sortie, retrait); break;
+        case 0xF3: bon = affectation(l, sortie, retrait); break;
+        default: bon = false;
+        }
+        if (!bon)
+            return false;
+        retrait.clear();
+    }
+    if (!l.ok)
+        return false;
+    texte = std::move(sortie.texte);
+    return true;
+}
+
+}  // namespace Vexo

@@ -1,0 +1,93 @@
+#include "tests/harness/harness.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <sstream>
+
+#include "common/liredeclarations.h"
+#include "script/compiler/compilateur.h"
+#include "script/compiler/listeur.h"
+#include "script/compiler/memoire.h"
+#include "script/compiler/stockscripts.h"
+#include "script/compiler/syntaxe.h"
+#include "script/compiler/variables.h"
+
+namespace harness {
+
+bool compilersources(const std::vector<std::string>& sources, std::ostream& erreurs)
+{
+    Vexo::initsyntaxe();
+    Vexo::viderstock();
+    Vexo::videvariables();
+    for (size_t i = 0; i < sources.size(); ++i) {
+        Vexo::textesource = sources[i];
+        Vexo::codermotscles(1);
+        Vexo::compiler(0, static_cast<int16_t>(i));
+        if (Vexo::etatexec != 0) {
+            erreurs << "status " << Vexo::etatexec << " line " << Vexo::lignecompil << " (script " << (i + 1) * 10 << ")\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+void ecrireoctets(std::ostream& sortie)
+{
+    for (int n = 10; n <= Vexo::nbscripts * 10; n += 10) {
+        const int32_t tete = Vexo::adressescript(n);
+        if (tete == 0)
+            continue;
+        const int32_t longueur = Vexo::longueurscript(n);
+        sortie << "script " << n << " (" << longueur << " bytes)\n";
+        for (int32_t i = 0; i < longueur; ++i) {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%02X", Vexo::lireoctet(tete + i));
+            sortie << hex << ((i % 16 == 15 || i + 1 == longueur) ? "\n" : " ");
+        }
+    }
+}
+
+bool ecrirelistage(std::ostream& sortie)
+{
+    bool ok = true;
+    for (int n = 10; n <= Vexo::nbscripts * 10; n += 10) {
+        if (Vexo::adressescript(n) == 0)
+            continue;
+        std::string texte;
+        if (!Vexo::listerscript(n, texte)) {
+            sortie << "script " << n << ": not listable\n";
+            ok = false;
+            continue;
+        }
+        sortie << "script " << n << "\n" << texte;
+    }
+    return ok;
+}
+
+int principal(const std::vector<std::string>& arguments, std::ostream& sortie, std::ostream& erreurs)
+{
+    if (arguments.size() < 2 || (arguments[0] != "--bytes" && arguments[0] != "--list")) {
+        erreurs << "usage: vexo-harness --bytes|--list FILE...\n";
+        return 2;
+    }
+    std::vector<std::string> sources;
+    for (size_t i = 1; i < arguments.size(); ++i) {
+        std::ifstream f(arguments[i], std::ios::binary);
+        if (!f) {
+            erreurs << "cannot read " << arguments[i] << "\n";
+            return 2;
+        }
+        sources.emplace_back(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    }
+    if (!compilersources(sources, erreurs))
+        return 1;
+    if (arguments[0] == "--bytes") {
+        ecrireoctets(sortie);
+        return 0;
+    }
+    return ecrirelistage(sortie) ? 0 : 1;
+}
+
+}  // namespace harness

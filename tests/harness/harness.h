@@ -1,0 +1,24 @@
+// The script test program's commands, callable from tests as well.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace harness {
+
+// Empties the program store and the variables, then compiles each source in
+// turn as script 10, 20 ... Answers false at the first compile error, after
+// writing "status S line L (script N)" to `erreurs`.
+bool compilersources(const std::vector<std::string>& sources, std::ostream& erreurs);
+
+// The compiled bytes of every installed script, in hexadecimal.
+void ecrireoctets(std::ostream& sortie);
+
+// The listing of every installed script.
+bool ecrirelistage(std::ostream& sortie);
+
+// The command line: --bytes FILE... or --list FILE...; the exit code.
+int principal(const std::vector<std::string>& arguments, std::ostream& sortie, std::ostream& erreurs);
+
+}  // namespace harness

@@ -1,0 +1,11 @@
+// vexo-harness: compiles Vexo script files as scripts 10, 20 ... and prints
+// the compiled bytes (--bytes) or the listing of the stored bytecode (--list).
+#include <iostream>
+
+#include "tests/harness/harness.h"
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    return harness::principal(arguments, std::cout, std::cerr);
+}
