@@ -6,7 +6,8 @@
 
 #include <set>
 
-namespace Module1 {
+namespace Module1
+{
 
 std::vector<std::string> dossiersarborescence()
 {
@@ -69,7 +70,7 @@ ResultatArborescence creerarborescence()
     for (const std::string& relatif : dossiersarborescence()) {
         const std::string relparent = chemins::dossierParent(relatif);
         if (manques.count(relparent)) {
-            manques.insert(relatif);  // its parent was reported already
+            manques.insert(relatif); // its parent was reported already
             continue;
         }
         if (!assurerdossier(chemins::joindre(dossiertarvo, relatif))) {
@@ -81,4 +82,4 @@ ResultatArborescence creerarborescence()
     return r;
 }
 
-}  // namespace Module1
+} // namespace Module1

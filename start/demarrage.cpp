@@ -11,7 +11,8 @@
 #include "start/serveur.h"
 #include "start/tables.h"
 
-namespace Module1 {
+namespace Module1
+{
 
 // Messages name files as the user sees them on this system.
 static std::string local(const std::string& chemin)
@@ -24,7 +25,9 @@ static std::string messagedossier(const std::string& chemin)
     if (fichiers::existe(chemin) && !fichiers::estDossier(chemin))
         return "Un fichier porte le nom du dossier " + local(chemin) +
                " : il est laiss\xE9 tel quel et le dossier n'est pas cr\xE9\xE9";
-    return "Impossible de cr\xE9" "er le dossier " + local(chemin);
+    return "Impossible de cr\xE9"
+           "er le dossier " +
+           local(chemin);
 }
 
 ResultatDemarrage preparerdonnees(const QString& dossierapplication)
@@ -37,14 +40,21 @@ ResultatDemarrage preparerdonnees(const QString& dossierapplication)
     for (const std::string& echec : arbre.echecs)
         r.avertissements.push_back(messagedossier(echec));
     if (!arbre.utilisable) {
-        r.message = "Le dossier de donn\xE9" "es " + local(dossierdonnees) + " ne peut pas \xEA" "tre cr\xE9\xE9";
+        r.message = "Le dossier de donn\xE9"
+                    "es " +
+                    local(dossierdonnees) +
+                    " ne peut pas \xEA"
+                    "tre cr\xE9\xE9";
         return r;
     }
 
     r.source = chargertextes(dossierdonnees, languesysteme);
     const std::string langdat = chemins::joindre(dossierdonnees, "conf\\lang.dat");
     if (!fichiers::existe(langdat))
-        r.avertissements.push_back("Le fichier des textes " + local(langdat) + " n'a pas pu \xEA" "tre \xE9" "crit");
+        r.avertissements.push_back("Le fichier des textes " + local(langdat) +
+                                   " n'a pas pu \xEA"
+                                   "tre \xE9"
+                                   "crit");
 
     if (premierdemarrage) {
         if (!fichiers::estDossier(dossierprogramme)) {
@@ -67,4 +77,4 @@ ResultatDemarrage preparerdonnees(const QString& dossierapplication)
     return r;
 }
 
-}  // namespace Module1
+} // namespace Module1

@@ -8,12 +8,13 @@
 #include <string>
 #include <vector>
 
-namespace Module1 {
+namespace Module1
+{
 
 struct ResultatDemarrage {
-    bool ok = false;                          // the start can go on
-    std::string message;                      // why it cannot (French, Windows-1252)
-    std::vector<std::string> avertissements;  // what went wrong without stopping it
+    bool ok = false;                         // the start can go on
+    std::string message;                     // why it cannot (French, Windows-1252)
+    std::vector<std::string> avertissements; // what went wrong without stopping it
     SourceTextes source = SourceTextes::Francais;
 };
 
@@ -24,4 +25,4 @@ struct ResultatDemarrage {
 // the missing media folder lists.
 ResultatDemarrage preparerdonnees(const QString& dossierapplication);
 
-}  // namespace Module1
+} // namespace Module1

@@ -14,10 +14,12 @@
 
 using namespace Module1;
 
-namespace {
+namespace
+{
 
 // An empty application-data folder and a small program folder of our own.
-class Demarrage : public ::testing::Test {
+class Demarrage : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -45,7 +47,7 @@ protected:
     QString programme;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(Demarrage, FirstRunBuildsTheWholeTreeAndInstallsTheDefaults)
 {
@@ -102,9 +104,9 @@ TEST_F(Demarrage, RelaunchCopiesOnlyWhatIsMissingEveryStart)
     ASSERT_TRUE(r.ok);
     EXPECT_FALSE(premierdemarrage);
     EXPECT_EQ(r.source, SourceTextes::Fichier);
-    EXPECT_FALSE(QFileInfo::exists(donnees("tarvo/menu.dat")));  // first run only
+    EXPECT_FALSE(QFileInfo::exists(donnees("tarvo/menu.dat"))); // first run only
     EXPECT_FALSE(QFileInfo::exists(donnees("tarvo/img/3.jpg")));
-    EXPECT_EQ(testenv::readFile(donnees("tarvo/4/color.dat")), " 5 \r\n");  // every start
+    EXPECT_EQ(testenv::readFile(donnees("tarvo/4/color.dat")), " 5 \r\n"); // every start
     EXPECT_EQ(testenv::readFile(donnees("tarvo/5/color.dat")), " 9 \r\n");
     EXPECT_TRUE(QFileInfo::exists(donnees("conf/adrvideo.dat")));
     EXPECT_EQ(testenv::readFile(donnees("conf/adrimage.dat")), "C:\\images\r\nMes images\r\n");
@@ -117,7 +119,7 @@ TEST_F(Demarrage, FileInPlaceOfAFolderIsReportedAndKept)
     ASSERT_TRUE(testenv::writeFile(application + "/Tarvo/Temp", "autre fichier"));
     const ResultatDemarrage r = preparerdonnees(application);
     ASSERT_TRUE(r.ok);
-    EXPECT_FALSE(premierdemarrage);  // the root was there already
+    EXPECT_FALSE(premierdemarrage); // the root was there already
     ASSERT_EQ(r.avertissements.size(), 2u);
     EXPECT_NE(r.avertissements[0].find("tarvo/img"), std::string::npos);
     EXPECT_NE(r.avertissements[0].find("Un fichier porte le nom du dossier"), std::string::npos);
@@ -142,7 +144,8 @@ TEST_F(Demarrage, ReadOnlyApplicationFolderStopsWithAMessage)
     // Permissions do not bind the super-user; /proc refuses new folders to everyone.
     const QString dossier = QFileInfo(application).isWritable() ? QString("/proc/tarvo-essai") : application;
     const ResultatDemarrage r = preparerdonnees(dossier);
-    QFile::setPermissions(application, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(application,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.message.find("ne peut pas"), std::string::npos);
     EXPECT_FALSE(QFileInfo::exists(dossier + "/Tarvo"));

@@ -5,7 +5,8 @@
 
 #include <QDir>
 
-namespace Module1 {
+namespace Module1
+{
 
 std::string dossierdonnees;
 std::string dossierracine;
@@ -45,8 +46,7 @@ std::array<std::string, 3> textesinfos;
 
 void fixerdossiers(const QString& dossierapplicationlocal)
 {
-    dossiertarvo = chemins::joindre(chemins::versWindows(dossierapplicationlocal),
-                                    "Tarvo");
+    dossiertarvo = chemins::joindre(chemins::versWindows(dossierapplicationlocal), "Tarvo");
     dossierdonnees = chemins::joindre(dossiertarvo, "data");
     dossierracine = chemins::joindre(dossiertarvo, "Root");
     dossiersauvegarde = chemins::joindre(dossiertarvo, "Backup");
@@ -68,4 +68,4 @@ void fixerimprimantes(const std::string& nomimprimante)
     imprimantescript = nomimprimante;
 }
 
-}  // namespace Module1
+} // namespace Module1

@@ -5,7 +5,8 @@
 #include "start/globales.h"
 #include "start/textes.h"
 
-namespace Module1 {
+namespace Module1
+{
 
 // Copies a file of the program folder to the data folder unless the target
 // exists. False when the target is still missing afterwards.
@@ -98,4 +99,4 @@ void creerlistesmedias()
     }
 }
 
-}  // namespace Module1
+} // namespace Module1

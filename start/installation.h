@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-namespace Module1 {
+namespace Module1
+{
 
 // First run only: the default settings of the program folder's
 // user\default\ (menu.dat, listcolor.dat as tarvo\color.dat, theme.dat,
@@ -23,4 +24,4 @@ void copiercouleursbureaux();
 // adrmp3.dat, when missing: the shared folder of their kind and text 180.
 void creerlistesmedias();
 
-}  // namespace Module1
+} // namespace Module1

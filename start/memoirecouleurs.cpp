@@ -7,7 +7,8 @@
 
 #include <vector>
 
-namespace Module1 {
+namespace Module1
+{
 
 MemoireCouleurs memoirecouleurs;
 
@@ -73,4 +74,4 @@ bool ecrirememoirecouleurs(const MemoireCouleurs& memoire, const std::string& ch
     return fichiers::ecrireLignes(chemin, lignes);
 }
 
-}  // namespace Module1
+} // namespace Module1

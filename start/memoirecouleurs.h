@@ -7,9 +7,10 @@
 #include <cstdint>
 #include <string>
 
-namespace Module1 {
+namespace Module1
+{
 
-inline constexpr int nbcasesmemoire = 114;  // slots 0..113; 1..112 are stored
+inline constexpr int nbcasesmemoire = 114; // slots 0..113; 1..112 are stored
 inline constexpr int nblignesmemoire = 1120;
 
 struct MemoireCouleurs {
@@ -17,7 +18,7 @@ struct MemoireCouleurs {
     std::array<std::array<int32_t, 4>, nbcasesmemoire> barres{};
     std::array<std::array<int32_t, 4>, nbcasesmemoire> valeurs{};
     std::array<std::array<std::string, 4>, nbcasesmemoire> saisies{};
-    std::array<int32_t, nbcasesmemoire> couleurs{};  // red in the low byte
+    std::array<int32_t, nbcasesmemoire> couleurs{}; // red in the low byte
 };
 
 extern MemoireCouleurs memoirecouleurs;
@@ -34,4 +35,4 @@ bool lirememoirecouleurs(MemoireCouleurs& memoire, const std::string& chemin, in
 // Writes the 1120 lines (CR LF): numbers in decimal, entry texts trimmed.
 bool ecrirememoirecouleurs(const MemoireCouleurs& memoire, const std::string& chemin);
 
-}  // namespace Module1
+} // namespace Module1

@@ -7,14 +7,15 @@
 
 using namespace Module1;
 
-namespace {
+namespace
+{
 
 struct Fichier {
     QString local = testenv::freshDir() + "/color.dat";
     std::string windows = chemins::versWindows(local);
 };
 
-}  // namespace
+} // namespace
 
 TEST(MemoireCouleurs, WithoutFileTheDefaultsStand)
 {
@@ -39,7 +40,7 @@ TEST(MemoireCouleurs, WriteThenReadGivesTheSameTables)
     Fichier f;
     MemoireCouleurs m;
     lirememoirecouleurs(m, f.windows, 0);
-    m.barres[7][2] = 128;  // green of swatch 5
+    m.barres[7][2] = 128; // green of swatch 5
     m.valeurs[7][2] = 128;
     m.saisies[7][2] = "128";
     m.couleurs[1] = 0x123456;
@@ -47,8 +48,8 @@ TEST(MemoireCouleurs, WriteThenReadGivesTheSameTables)
     ASSERT_TRUE(ecrirememoirecouleurs(m, f.windows));
 
     const QList<QByteArray> l = testenv::readFile(f.local).split('\n');
-    EXPECT_EQ(l[354], "128\r");   // line 355
-    EXPECT_EQ(l[1008], QByteArray::number(0x123456) + "\r");  // line 1009: the last exported colour
+    EXPECT_EQ(l[354], "128\r");                              // line 355
+    EXPECT_EQ(l[1008], QByteArray::number(0x123456) + "\r"); // line 1009: the last exported colour
     EXPECT_EQ(l[1009], "-5\r");
 
     MemoireCouleurs lue;

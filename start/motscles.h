@@ -6,10 +6,11 @@
 #include <array>
 #include <string_view>
 
-namespace Module1 {
+namespace Module1
+{
 
 inline constexpr int nbmotscles = 191;
-inline constexpr int premiereinstruction = 31;   // SUBROUTINE
+inline constexpr int premiereinstruction = 31; // SUBROUTINE
 inline constexpr int premiercodeutilisateur = 191;
 inline constexpr int derniercodeutilisateur = 215;
 
@@ -18,4 +19,4 @@ extern const std::array<std::string_view, nbmotscles> tabmotscles;
 // The code of a keyword (compared without regard to case), or 32000 when none.
 int codemotcle(std::string_view mot);
 
-}  // namespace Module1
+} // namespace Module1

@@ -23,9 +23,9 @@ TEST(MotsCles, CodesOfKnownKeywords)
     const struct {
         int code;
         const char* mot;
-    } cas[] = {{0, "ENT"},        {30, "SQRN"},   {31, "SUBROUTINE"}, {33, "CALL"},    {43, "WINDOW"},
-               {44, "LABEL"},     {84, "WINDOWFORM"}, {129, "VEXODESK"}, {164, "BORDER"}, {187, "ENDSUB"},
-               {190, "VOCAL"}};
+    } cas[] = {{0, "ENT"},      {30, "SQRN"},    {31, "SUBROUTINE"}, {33, "CALL"},
+               {43, "WINDOW"},  {44, "LABEL"},   {84, "WINDOWFORM"}, {129, "VEXODESK"},
+               {164, "BORDER"}, {187, "ENDSUB"}, {190, "VOCAL"}};
     for (const auto& c : cas) {
         EXPECT_EQ(tabmotscles[c.code], c.mot);
         EXPECT_EQ(codemotcle(c.mot), c.code);

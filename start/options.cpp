@@ -7,7 +7,8 @@
 #include <cmath>
 #include <vector>
 
-namespace Module1 {
+namespace Module1
+{
 
 OptionsDemarrage optionsdemarrage;
 
@@ -37,11 +38,10 @@ bool lireoptions(const std::string& chemin, OptionsDemarrage& options)
     if (!fichiers::estFichier(chemin) || !fichiers::lireLignes(chemin, lignes))
         return false;
 
-    int16_t* const drapeaux[] = {&options.verroumotdepasse,   &options.demarrerbureau,
-                                 &options.modeclient,         &options.programmesintegres,
-                                 &options.sitetelechargement, &options.logicielsmanager,
-                                 &options.menudemarrer,       &options.logicielsbarretaches,
-                                 &options.siteshtml};
+    int16_t* const drapeaux[] = {
+        &options.verroumotdepasse,   &options.demarrerbureau,       &options.modeclient,
+        &options.programmesintegres, &options.sitetelechargement,   &options.logicielsmanager,
+        &options.menudemarrer,       &options.logicielsbarretaches, &options.siteshtml};
     for (std::size_t i = 0; i < 9 && i < lignes.size(); ++i)
         *drapeaux[i] = drapeau(lignes[i]);
     if (lignes.size() > 9)
@@ -54,4 +54,4 @@ bool lireoptions(const std::string& chemin, OptionsDemarrage& options)
     return true;
 }
 
-}  // namespace Module1
+} // namespace Module1

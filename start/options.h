@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <string>
 
-namespace Module1 {
+namespace Module1
+{
 
 // Flags are -1 (on) and 0 (off) in memory, 1 and 0 in the file.
 struct OptionsDemarrage {
@@ -19,7 +20,7 @@ struct OptionsDemarrage {
     int16_t logicielsbarretaches = 0;
     int16_t siteshtml = 0;
     int16_t bureaudemarrage = 0;
-    std::string motdepasse;  // stored form of the desk password; "" none
+    std::string motdepasse; // stored form of the desk password; "" none
 };
 
 extern OptionsDemarrage optionsdemarrage;
@@ -32,4 +33,4 @@ extern OptionsDemarrage optionsdemarrage;
 // their values.
 bool lireoptions(const std::string& chemin, OptionsDemarrage& options);
 
-}  // namespace Module1
+} // namespace Module1

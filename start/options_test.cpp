@@ -7,26 +7,28 @@
 
 using namespace Module1;
 
-namespace {
+namespace
+{
 
 struct Fichier {
     QString local = testenv::freshDir() + "/tarvo.dat";
     std::string windows = chemins::versWindows(local);
 };
 
-}  // namespace
+} // namespace
 
 TEST(LireOptions, ElevenLinesAsWritten)
 {
     Fichier f;
     testenv::writeFile(f.local, " 1 \r\n 0 \r\n 1 \r\n 2 \r\n 1 \r\n 0 \r\n 1 \r\n 0 \r\n 1 \r\n 12 \r\n"
-                                "pbkdf2-sha256$1000$00ff$" + QByteArray(64, 'a') + "\r\n");
+                                "pbkdf2-sha256$1000$00ff$" +
+                                    QByteArray(64, 'a') + "\r\n");
     OptionsDemarrage o;
     ASSERT_TRUE(lireoptions(f.windows, o));
     EXPECT_EQ(o.verroumotdepasse, -1);
     EXPECT_EQ(o.demarrerbureau, 0);
     EXPECT_EQ(o.modeclient, -1);
-    EXPECT_EQ(o.programmesintegres, 0);  // " 2 " reads as off
+    EXPECT_EQ(o.programmesintegres, 0); // " 2 " reads as off
     EXPECT_EQ(o.sitetelechargement, -1);
     EXPECT_EQ(o.siteshtml, -1);
     EXPECT_EQ(o.bureaudemarrage, 12);

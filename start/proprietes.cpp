@@ -4,6 +4,7 @@
 #include "start/globales.h"
 #include "start/textes.h"
 
+#include <cstdio>
 #include <string>
 
 namespace Module1 {
@@ -104,7 +105,7 @@ const std::array<std::string_view, nbtypeselements> modelesproprietes = {
     "9|#305#|#306#|#307#|#308#|#307#|#308#|#411#|#355#|#320#|0|#325#|#326#|@|1|1|1|1|1|2|1|0|Transparent|Solid|Dash|Dot|Dash Dot|Dash Dot Dot|Inside solid|@|",
 };
 
-static void remplacertout(std::string& chaine, const std::string& motif, const std::string& par)
+static void remplacertout(std::string& chaine, std::string_view motif, const std::string& par)
 {
     std::size_t pos = 0;
     while ((pos = chaine.find(motif, pos)) != std::string::npos) {
@@ -117,8 +118,11 @@ void remplirproprietes()
 {
     for (int t = 0; t < nbtypeselements; ++t) {
         std::string modele(modelesproprietes[t]);
-        for (int n = 305; n <= 411; ++n)
-            remplacertout(modele, "#" + std::to_string(n) + "#", cp1252::trim(texte(n)));
+        for (int n = 305; n <= 411; ++n) {
+            char jeton[8];
+            const int longueur = std::snprintf(jeton, sizeof jeton, "#%d#", n);
+            remplacertout(modele, std::string_view(jeton, longueur), cp1252::trim(texte(n)));
+        }
         tabproprietes[t] = std::move(modele);
     }
 }

@@ -4,7 +4,8 @@
 #include <array>
 #include <string_view>
 
-namespace Module1 {
+namespace Module1
+{
 
 inline constexpr int nbtypeselements = 45;
 
@@ -16,4 +17,4 @@ extern const std::array<std::string_view, nbtypeselements> modelesproprietes;
 // after the text table is loaded.
 void remplirproprietes();
 
-}  // namespace Module1
+} // namespace Module1

@@ -10,14 +10,15 @@
 
 using namespace Module1;
 
-namespace {
+namespace
+{
 
 QStringList champs(const std::string& modele)
 {
     return QString::fromLatin1(modele.c_str()).split('|');
 }
 
-}  // namespace
+} // namespace
 
 TEST(Proprietes, EveryTokenIsReplacedByItsText)
 {
@@ -38,7 +39,8 @@ TEST(Proprietes, EveryTokenIsReplacedByItsText)
 
 TEST(Proprietes, SharedTemplates)
 {
-    const std::pair<int, int> memes[] = {{6, 5}, {8, 7}, {15, 14}, {18, 17}, {33, 32}, {39, 10}, {41, 12}, {42, 12}};
+    const std::pair<int, int> memes[] = {{6, 5},   {8, 7},   {15, 14}, {18, 17},
+                                         {33, 32}, {39, 10}, {41, 12}, {42, 12}};
     for (auto [a, b] : memes)
         EXPECT_EQ(modelesproprietes[a], modelesproprietes[b]) << a;
 }

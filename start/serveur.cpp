@@ -6,7 +6,8 @@
 #include "platform/text/values.h"
 #include "start/globales.h"
 
-namespace Module1 {
+namespace Module1
+{
 
 static std::string adresseenregistree()
 {
@@ -27,4 +28,4 @@ void lireserveur()
     adresseserveur = adresse + "/data/";
 }
 
-}  // namespace Module1
+} // namespace Module1

@@ -3,7 +3,8 @@
 
 #include <string>
 
-namespace Module1 {
+namespace Module1
+{
 
 // The built-in address of the data server, used while conf\tarvo-dev.dat
 // holds none.
@@ -14,4 +15,4 @@ inline constexpr const char* adresseserveurdefaut = "http://127.0.0.1/tarvo";
 // missing, unreadable or holds no address.
 void lireserveur();
 
-}  // namespace Module1
+} // namespace Module1

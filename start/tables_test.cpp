@@ -22,7 +22,8 @@ TEST(Couleurs, NamedColoursInAlphabeticalOrder)
         const QString valeur = QString::fromLatin1(tabcouleurs[2 * i + 1].c_str());
         SCOPED_TRACE(nom.toStdString());
         if (i > 0) {
-            EXPECT_LT(QString::fromLatin1(tabcouleurs[2 * i - 2].c_str()).compare(nom, Qt::CaseInsensitive), 0);
+            EXPECT_LT(QString::fromLatin1(tabcouleurs[2 * i - 2].c_str()).compare(nom, Qt::CaseInsensitive),
+                      0);
         }
         ASSERT_EQ(valeur.size(), 8);
         EXPECT_TRUE(valeur.startsWith("&h"));
@@ -40,8 +41,8 @@ TEST(Couleurs, NamedColoursInAlphabeticalOrder)
 TEST(Genres, Id3OrderWithExtensions)
 {
     remplirgenres();
-    const std::pair<int, const char*> cas[] = {{0, "Blues"},       {12, "Other"},   {17, "Rock"},
-                                               {32, "Classical"},  {79, "Hard Rock"}, {80, "Folk"},
+    const std::pair<int, const char*> cas[] = {{0, "Blues"},      {12, "Other"},      {17, "Rock"},
+                                               {32, "Classical"}, {79, "Hard Rock"},  {80, "Folk"},
                                                {100, "Humour"},   {125, "Dance Hall"}};
     for (auto [n, nom] : cas)
         EXPECT_EQ(tabgenres[n], nom) << n;

@@ -7,7 +7,8 @@
 
 #include <vector>
 
-namespace Module1 {
+namespace Module1
+{
 
 std::array<std::string, nbtextes + 1> tabtextes;
 
@@ -76,4 +77,4 @@ SourceTextes chargertextes(const std::string& dossierdonnees, const std::string&
     return SourceTextes::Francais;
 }
 
-}  // namespace Module1
+} // namespace Module1

@@ -4,7 +4,8 @@
 #include <array>
 #include <string>
 
-namespace Module1 {
+namespace Module1
+{
 
 inline constexpr int nbtextes = 767;
 
@@ -27,4 +28,4 @@ enum class SourceTextes { Fichier, Local, Francais };
 // the 767th are not read.
 SourceTextes chargertextes(const std::string& dossierdonnees, const std::string& langue);
 
-}  // namespace Module1
+} // namespace Module1

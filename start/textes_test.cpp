@@ -10,7 +10,8 @@
 
 using namespace Module1;
 
-namespace {
+namespace
+{
 
 // A data folder of its own for each test, as a Windows-style path, and its
 // Linux form for checking the files.
@@ -28,22 +29,25 @@ QByteArray lignes(int n, const QByteArray& prefixe)
     return b;
 }
 
-}  // namespace
+} // namespace
 
 TEST(TextesFrancais, HoldTheKnownEntriesAndFitTheFile)
 {
     const auto& t = textesfrancais();
     EXPECT_EQ(t[0], "");
     EXPECT_EQ(t[1], "Commandes");
-    EXPECT_EQ(t[157], "Vous devez entrer deux fois le m\xEA" "me mot de passe");
+    EXPECT_EQ(t[157], "Vous devez entrer deux fois le m\xEA"
+                      "me mot de passe");
     EXPECT_EQ(t[111], "Erreur dans ");
     EXPECT_EQ(t[114], "Erreur dans le script a la ligne ");
     EXPECT_EQ(t[598], "Retour : ");
     EXPECT_EQ(t[7], "Utilitaires");
     EXPECT_EQ(t[303], "Utilitaires");
     EXPECT_EQ(t[364], "Rechercher");
-    EXPECT_EQ(t[763], "Le compte sera recr\xE9" "e au prochain d\xE9marrage");
-    EXPECT_EQ(t[767], "Site de t\xE9l\xE9" "chargement actif");
+    EXPECT_EQ(t[763], "Le compte sera recr\xE9"
+                      "e au prochain d\xE9marrage");
+    EXPECT_EQ(t[767], "Site de t\xE9l\xE9"
+                      "chargement actif");
     for (int i = 1; i <= nbtextes; ++i) {
         SCOPED_TRACE(i);
         EXPECT_FALSE(t[i].empty());
@@ -71,7 +75,7 @@ TEST(ChargerTextes, WithoutAnyFileWritesTheFrenchTexts)
 
     const QByteArray fichier = testenv::readFile(d.fichier("conf/lang.dat"));
     const QList<QByteArray> l = fichier.split('\n');
-    ASSERT_EQ(l.size(), 768);  // 767 lines and nothing after the last CR LF
+    ASSERT_EQ(l.size(), 768); // 767 lines and nothing after the last CR LF
     EXPECT_TRUE(l.last().isEmpty());
     EXPECT_EQ(fichier.count("\r\n"), 767);
     EXPECT_EQ(l[156], QByteArray("Vous devez entrer deux fois le m\xEAme mot de passe\r"));
@@ -125,7 +129,7 @@ TEST(ChargerTextes, ValuesFollowTheSettingsRules)
     EXPECT_EQ(tabtextes[2], "deux, avec virgule");
     EXPECT_EQ(tabtextes[3], "trois");
     EXPECT_EQ(tabtextes[4], "quatre");
-    EXPECT_EQ(tabtextes[767], "v767");  // values past the 767th are not read
+    EXPECT_EQ(tabtextes[767], "v767"); // values past the 767th are not read
 }
 
 TEST(ChargerTextes, ShortFileLeavesTheRestEmptyAndIsKept)
@@ -142,6 +146,13 @@ TEST(ChargerTextes, ShortFileLeavesTheRestEmptyAndIsKept)
     testenv::writeFile(d.fichier("conf/lang.dat"), "");
     EXPECT_EQ(chargertextes(d.windows, "French"), SourceTextes::Fichier);
     EXPECT_EQ(tabtextes[1], "");
+
+    // An empty entry is an empty line and keeps its place.
+    testenv::writeFile(d.fichier("conf/lang.dat"), "a\r\n\r\nc\r\n");
+    EXPECT_EQ(chargertextes(d.windows, "French"), SourceTextes::Fichier);
+    EXPECT_EQ(tabtextes[1], "a");
+    EXPECT_EQ(tabtextes[2], "");
+    EXPECT_EQ(tabtextes[3], "c");
 }
 
 TEST(ChargerTextes, UnreadableLangDatIsLeftAlone)

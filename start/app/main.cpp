@@ -12,7 +12,8 @@
 
 #include <cstdio>
 
-namespace {
+namespace
+{
 
 constexpr int largeurminimale = 1280;
 
@@ -29,7 +30,7 @@ int largeurecran()
     return ecran ? ecran->geometry().width() : 0;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -43,8 +44,8 @@ int main(int argc, char** argv)
 
     const int largeur = largeurecran();
     if (largeur < largeurminimale) {
-        signaler("Mode Video insuffisant : " + std::to_string(largeur) + " -> (Min : " +
-                 std::to_string(largeurminimale) + ")");
+        signaler("Mode Video insuffisant : " + std::to_string(largeur) +
+                 " -> (Min : " + std::to_string(largeurminimale) + ")");
         return 1;
     }
 
@@ -58,7 +59,8 @@ int main(int argc, char** argv)
     Module1::languesysteme = utilisateur::langueSysteme();
 
     if (Module1::dossierprogramme.empty())
-        Module1::dossierprogramme = Module1::dossierprogrammepardefaut(QCoreApplication::applicationDirPath());
+        Module1::dossierprogramme =
+            Module1::dossierprogrammepardefaut(QCoreApplication::applicationDirPath());
 
     const Module1::ResultatDemarrage demarrage =
         Module1::preparerdonnees(utilisateur::dossierDonneesApplication());
