@@ -6,7 +6,8 @@
 
 #include <cstdio>
 
-namespace arbrelocal {
+namespace arbrelocal
+{
 
 QFileInfoList entrees(const QString& dossier)
 {
@@ -74,7 +75,8 @@ static bool copierFichier(const QString& source, const QString& cible)
     if (!temporaire.flush())
         return false;
     QFile::setPermissions(temporaire.fileName(), entree.permissions());
-    if (std::rename(QFile::encodeName(temporaire.fileName()).constData(), QFile::encodeName(cible).constData()) != 0)
+    if (std::rename(QFile::encodeName(temporaire.fileName()).constData(),
+                    QFile::encodeName(cible).constData()) != 0)
         return false;
     temporaire.setAutoRemove(false);
     return true;
@@ -131,4 +133,4 @@ bool estDansArbre(const QString& chemin, const QString& dossier)
     return reel == base || reel.startsWith(base.endsWith('/') ? base : base + "/");
 }
 
-}  // namespace arbrelocal
+} // namespace arbrelocal

@@ -8,7 +8,8 @@
 
 #include <functional>
 
-namespace arbrelocal {
+namespace arbrelocal
+{
 
 // The entries of a folder, hidden ones and broken links included.
 QFileInfoList entrees(const QString& dossier);
@@ -29,4 +30,4 @@ bool copier(const QString& source, const QString& cible, const std::function<voi
 // Whether `chemin` is `dossier` itself or lies below it (real paths).
 bool estDansArbre(const QString& chemin, const QString& dossier);
 
-}  // namespace arbrelocal
+} // namespace arbrelocal

@@ -3,7 +3,8 @@
 
 #include <QCoreApplication>
 
-namespace Module1 {
+namespace Module1
+{
 
 inline void cederboucle()
 {
@@ -11,4 +12,4 @@ inline void cederboucle()
         QCoreApplication::processEvents();
 }
 
-}  // namespace Module1
+} // namespace Module1

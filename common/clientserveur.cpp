@@ -9,7 +9,8 @@
 
 #include <QByteArray>
 
-namespace Module1 {
+namespace Module1
+{
 
 std::function<void(bool marche, bool fenetreprincipale)> animationserveur;
 
@@ -67,7 +68,8 @@ std::string telechargetexte(int drapeau, std::string_view sousdossier, std::stri
     return cp1252::trim(tampontelechargement);
 }
 
-int16_t telechargefichier(int drapeau, std::string_view sousdossier, std::string_view nom, std::string_view cible)
+int16_t telechargefichier(int drapeau, std::string_view sousdossier, std::string_view nom,
+                          std::string_view cible)
 {
     if (serveurenligne == 0)
         return 0;
@@ -79,4 +81,4 @@ int16_t telechargefichier(int drapeau, std::string_view sousdossier, std::string
     return resultat;
 }
 
-}  // namespace Module1
+} // namespace Module1

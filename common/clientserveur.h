@@ -7,7 +7,8 @@
 #include <string>
 #include <string_view>
 
-namespace Module1 {
+namespace Module1
+{
 
 // The busy animation shown while verifieserveur waits. The window layer sets
 // it; `marche` starts (true) or stops (false) it, `fenetreprincipale` tells
@@ -35,6 +36,7 @@ std::string telechargetexte(int drapeau, std::string_view sousdossier, std::stri
 // nomserveur(flag, name, ".bin") into `cible`, which is replaced only when
 // the whole file came (an existing file stays on failure), closes the session,
 // empties the buffer; 1 on success, 0 on failure.
-int16_t telechargefichier(int drapeau, std::string_view sousdossier, std::string_view nom, std::string_view cible);
+int16_t telechargefichier(int drapeau, std::string_view sousdossier, std::string_view nom,
+                          std::string_view cible);
 
-}  // namespace Module1
+} // namespace Module1

@@ -13,7 +13,8 @@
 
 #include <QDir>
 
-namespace {
+namespace
+{
 
 using essaihttp::Route;
 using testenv::readFile;
@@ -22,7 +23,8 @@ using testenv::writeFile;
 const QByteArray catalogue = "  BIN:12\r\nImages\r\n#01\r\nChat\r\n#  ";
 const QByteArray paquet("\x78\xDA\x00\x01\xFF", 5);
 
-class CommonClientServeur : public ::testing::Test {
+class CommonClientServeur : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -62,7 +64,7 @@ TEST_F(CommonClientServeur, TelechargeModes)
     EXPECT_EQ(Module1::telecharge(adresse("/data/tarvo-mon_archive.bin"), 0, fichier("zero.bin")), 1);
     EXPECT_EQ(Module1::tampontelechargement, paquet.toStdString());
     EXPECT_EQ(Module1::sessioninternet, 1);
-    EXPECT_TRUE(QDir(dossier).isEmpty());  // mode 0 writes no file
+    EXPECT_TRUE(QDir(dossier).isEmpty()); // mode 0 writes no file
 
     EXPECT_EQ(Module1::telecharge(adresse("/data/tarvo-mon_archive.bin"), 1, fichier("un.bin")), 1);
     EXPECT_EQ(readFile(dossier + "/un.bin"), paquet);
@@ -108,7 +110,9 @@ TEST_F(CommonClientServeur, OuvreinternetOpensAndCloses)
 TEST_F(CommonClientServeur, VerifieserveurAcceptsOnlyBin)
 {
     std::vector<std::pair<bool, bool>> animation;
-    Module1::animationserveur = [&](bool marche, bool principale) { animation.emplace_back(marche, principale); };
+    Module1::animationserveur = [&](bool marche, bool principale) {
+        animation.emplace_back(marche, principale);
+    };
 
     EXPECT_EQ(Module1::verifieserveur("", "tarvo.bin"), "BIN:12\r\nImages\r\n#01\r\nChat\r\n#");
     EXPECT_EQ(Module1::serveurenligne, 1);
@@ -117,12 +121,12 @@ TEST_F(CommonClientServeur, VerifieserveurAcceptsOnlyBin)
     EXPECT_EQ(animation, (std::vector<std::pair<bool, bool>>{{true, true}, {false, true}}));
 
     animation.clear();
-    EXPECT_EQ(Module1::verifieserveur("", "vexo.bin"), "ERR");  // an answer that is not a catalogue
+    EXPECT_EQ(Module1::verifieserveur("", "vexo.bin"), "ERR"); // an answer that is not a catalogue
     EXPECT_EQ(Module1::serveurenligne, 0);
     EXPECT_EQ(animation, (std::vector<std::pair<bool, bool>>{{true, false}, {false, false}}));
 
     EXPECT_EQ(Module1::verifieserveur("", "tarvo.bin"), "BIN:12\r\nImages\r\n#01\r\nChat\r\n#");
-    EXPECT_EQ(Module1::verifieserveur("sous", "tarvo.bin"), "ERR");  // 404 page
+    EXPECT_EQ(Module1::verifieserveur("sous", "tarvo.bin"), "ERR"); // 404 page
     EXPECT_EQ(Module1::serveurenligne, 0);
     EXPECT_EQ(serveur.demandes().last().toStdString(), "/data/sous/tarvo.bin");
 }
@@ -144,7 +148,7 @@ TEST_F(CommonClientServeur, TelechargetexteNeedsACheckedServer)
     EXPECT_EQ(Module1::telechargetexte(0, "", "Mon Archive"), "Une description.");
     EXPECT_EQ(serveur.demandes().last().toStdString(), "/data/tarvo-mon_archive.txt");
     EXPECT_EQ(Module1::sessioninternet, 0);
-    EXPECT_EQ(Module1::telechargetexte(1, "sous", "Outil"), "");  // not there
+    EXPECT_EQ(Module1::telechargetexte(1, "sous", "Outil"), ""); // not there
     EXPECT_EQ(serveur.demandes().last().toStdString(), "/data/sous/vexo-outil.txt");
 }
 
@@ -177,4 +181,4 @@ TEST(CommonNomserveur, NamesAreLowerCaseWithEscapes)
     EXPECT_EQ(Module1::nomserveur(0, "\xC9t\xE9", ".txt"), "tarvo-%C3%A9t%C3%A9.txt");
 }
 
-}  // namespace
+} // namespace

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-namespace Module1 {
+namespace Module1
+{
 
 uint8_t composantecouleur(int32_t couleur, int n)
 {
@@ -40,4 +41,4 @@ int32_t melangecouleurs(int32_t c1, int32_t c2, double p)
     return static_cast<int32_t>(couleur);
 }
 
-}  // namespace Module1
+} // namespace Module1

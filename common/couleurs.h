@@ -3,7 +3,8 @@
 
 #include <cstdint>
 
-namespace Module1 {
+namespace Module1
+{
 
 // Component n of a colour: (colour \ d) And 255 with d = 1, 256, 65536 for
 // n = 1 (red), 2 (green), 3 (blue), "\" truncating toward zero; any other n
@@ -16,4 +17,4 @@ uint8_t composantecouleur(int32_t couleur, int n);
 // byte, p = 100 gives c2. A result outside the 32-bit range gives 0.
 int32_t melangecouleurs(int32_t c1, int32_t c2, double p);
 
-}  // namespace Module1
+} // namespace Module1

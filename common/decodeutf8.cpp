@@ -6,7 +6,8 @@
 
 #include <vector>
 
-namespace Module1 {
+namespace Module1
+{
 
 static std::string remplacer(std::string_view texte, std::string_view motif, std::string_view par)
 {
@@ -83,4 +84,4 @@ std::string decodeutf8(std::string_view texte)
     return resultat;
 }
 
-}  // namespace Module1
+} // namespace Module1

@@ -4,7 +4,8 @@
 #include <string>
 #include <string_view>
 
-namespace Module1 {
+namespace Module1
+{
 
 // `texte` holds the bytes of UTF-8 text, one per Windows-1252 character.
 // First " Ã " becomes " a ", then "Ã " becomes "a ". Then, from the first
@@ -17,4 +18,4 @@ namespace Module1 {
 // that Windows-1252 lacks come out as "?". Never fails.
 std::string decodeutf8(std::string_view texte);
 
-}  // namespace Module1
+} // namespace Module1

@@ -3,7 +3,8 @@
 #include <cstdio>
 #include <string_view>
 
-namespace Module1 {
+namespace Module1
+{
 
 std::vector<std::string> listeinfos;
 
@@ -69,4 +70,4 @@ int16_t decoupeinfos(int genre, int section)
     return static_cast<int16_t>(listeinfos.size() - 1);
 }
 
-}  // namespace Module1
+} // namespace Module1

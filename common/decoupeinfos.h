@@ -5,13 +5,14 @@
 // line, and a final "#".
 #pragma once
 
-#include "start/globales.h"  // textesinfos, the three downloaded texts
+#include "start/globales.h" // textesinfos, the three downloaded texts
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-namespace Module1 {
+namespace Module1
+{
 
 // The pieces cut by decoupeinfos, from 0; callers empty it after use.
 extern std::vector<std::string> listeinfos;
@@ -25,4 +26,4 @@ extern std::vector<std::string> listeinfos;
 // is its upper bound (the number of "|"), 0 when nothing was kept.
 int16_t decoupeinfos(int genre, int section);
 
-}  // namespace Module1
+} // namespace Module1

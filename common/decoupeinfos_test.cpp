@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 using Module1::decoupeinfos;
 using Module1::listeinfos;
@@ -11,7 +12,8 @@ using Liste = std::vector<std::string>;
 
 const char* const catalogue = "BIN:12\r\nImages\r\nSons\r\n#01\r\nChat\r\nChien\r\n#02\r\n#03\r\nSeul\r\n#";
 
-class CommonDecoupeinfos : public ::testing::Test {
+class CommonDecoupeinfos : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -30,9 +32,9 @@ TEST_F(CommonDecoupeinfos, SectionsOfACatalogue)
     const Cas cas[] = {
         {0, 2, {"Images", "Sons", ""}},
         {1, 2, {"Chat", "Chien", ""}},
-        {2, 0, {}},  // a category without entries
+        {2, 0, {}}, // a category without entries
         {3, 1, {"Seul", ""}},
-        {4, 0, {}},  // no such header
+        {4, 0, {}}, // no such header
         {-1, 0, {}},
     };
     for (int genre : {0, 1, 2}) {
@@ -51,11 +53,11 @@ TEST_F(CommonDecoupeinfos, TextsThatGiveNothing)
     const char* const textes[] = {
         "",
         "ERR",
-        "bin:12\r\nImages\r\n#01\r\nx\r\n#",  // the head is compared exactly
-        "BIN:12\r\nImages\r\nSons\r\n",       // no "#" at all
+        "bin:12\r\nImages\r\n#01\r\nx\r\n#", // the head is compared exactly
+        "BIN:12\r\nImages\r\nSons\r\n",      // no "#" at all
         "#BIN",
-        "BIN:12\r\n#",                        // no category
-        "BIN#12\r\nA\r\n#",                   // "#" inside the first seven characters
+        "BIN:12\r\n#",      // no category
+        "BIN#12\r\nA\r\n#", // "#" inside the first seven characters
     };
     for (const char* t : textes) {
         textesinfos[0] = t;
@@ -100,4 +102,4 @@ TEST_F(CommonDecoupeinfos, LoneLineFeedsAreNotLineEnds)
     EXPECT_EQ(listeinfos, (Liste{"A\nB", ""}));
 }
 
-}  // namespace
+} // namespace

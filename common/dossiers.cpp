@@ -9,7 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace Module1 {
+namespace Module1
+{
 
 int32_t compteurfichiers = 0;
 
@@ -51,4 +52,4 @@ int16_t supprimearbre(std::string_view dossier)
     return -1;
 }
 
-}  // namespace Module1
+} // namespace Module1

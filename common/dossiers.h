@@ -10,7 +10,8 @@
 #include <cstdint>
 #include <string_view>
 
-namespace Module1 {
+namespace Module1
+{
 
 // Files deleted by videdossier, counted up (callers reset it).
 extern int32_t compteurfichiers;
@@ -28,4 +29,4 @@ void videdossier(std::string_view dossier);
 // entry. Returns -1.
 int16_t supprimearbre(std::string_view dossier);
 
-}  // namespace Module1
+} // namespace Module1

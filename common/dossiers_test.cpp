@@ -13,7 +13,8 @@
 
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 using testenv::readFile;
 using testenv::writeFile;
@@ -37,7 +38,8 @@ std::string win(const QString& local)
     return chemins::versWindows(local);
 }
 
-class CommonDossiers : public ::testing::Test {
+class CommonDossiers : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -47,7 +49,7 @@ protected:
         writeFile(racine + "/.cache", "c");
         writeFile(racine + "/sous/b.txt", "b");
         writeFile(racine + "/sous/profond/c.txt", "c");
-        writeFile(racine + QString::fromUtf8("/sous/日本.txt"), "j");  // a name outside Windows-1252
+        writeFile(racine + QString::fromUtf8("/sous/日本.txt"), "j"); // a name outside Windows-1252
         writeFile(racine + "/protege.txt", "p");
         lectureSeule(racine + "/protege.txt", false);
         writeFile(racine + "/fige/d.txt", "d");
@@ -87,7 +89,7 @@ TEST_F(CommonDossiers, VidedossierLeavesReadOnlyEntriesAndTheFolder)
 TEST_F(CommonDossiers, SupprimearbreDeletesEverythingAndEnds)
 {
     EXPECT_EQ(Module1::supprimearbre(win(racine)), -1);
-    EXPECT_EQ(readFile(dehors + "/garde.txt"), "g");  // links are not followed
+    EXPECT_EQ(readFile(dehors + "/garde.txt"), "g"); // links are not followed
     EXPECT_FALSE(existe(racine));
 }
 
@@ -113,7 +115,8 @@ TEST_F(CommonDossiers, SupprimearbreOfMissingFolderOrLink)
     EXPECT_EQ(Module1::supprimearbre(""), -1);
 }
 
-class CommonOperations : public ::testing::Test {
+class CommonOperations : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -155,7 +158,8 @@ TEST_F(CommonOperations, CopyOntoExistingFolderPutsItInside)
 TEST_F(CommonOperations, CopyFileToFileOrIntoFolder)
 {
     writeFile(base + "/existant.txt", "ancien");
-    Module1::operationfichiers(win(base + "/fichier.txt"), win(base + "/existant.txt"), Module1::operationcopier);
+    Module1::operationfichiers(win(base + "/fichier.txt"), win(base + "/existant.txt"),
+                               Module1::operationcopier);
     EXPECT_EQ(readFile(base + "/existant.txt"), "f");
     Module1::operationfichiers(win(base + "/fichier.txt"), win(base + "/src"), Module1::operationcopier);
     EXPECT_EQ(readFile(base + "/src/fichier.txt"), "f");
@@ -175,7 +179,8 @@ TEST_F(CommonOperations, MoveRenamesOrPutsInside)
     Module1::operationfichiers(win(base + "/src"), win(base + "/cible"), Module1::operationdeplacer);
     EXPECT_FALSE(existe(base + "/src"));
     EXPECT_EQ(readFile(base + "/cible/src/sous/deux.txt"), "2");
-    Module1::operationfichiers(win(base + "/fichier.txt"), win(base + "/nouveau.txt"), Module1::operationdeplacer);
+    Module1::operationfichiers(win(base + "/fichier.txt"), win(base + "/nouveau.txt"),
+                               Module1::operationdeplacer);
     EXPECT_FALSE(existe(base + "/fichier.txt"));
     EXPECT_EQ(readFile(base + "/nouveau.txt"), "f");
 }
@@ -204,7 +209,7 @@ TEST_F(CommonOperations, RenameRefusesToReplace)
     };
     const Cas cas[] = {
         {"/fichier.txt", "/autre.txt", Module1::renommageexistant},
-        {"/fichier.txt", "/AUTRE.TXT", Module1::renommageexistant},  // same name in another case
+        {"/fichier.txt", "/AUTRE.TXT", Module1::renommageexistant}, // same name in another case
         {"/fichier.txt", "/src", Module1::renommageexistant},
         {"/absent.txt", "/x.txt", Module1::renommageintrouvable},
         {"/fichier.txt", "/absent/x.txt", Module1::renommagedossierabsent},
@@ -230,4 +235,4 @@ TEST_F(CommonOperations, RenameFilesFoldersAndCase)
     EXPECT_TRUE(QFileInfo(base + "/final").isDir());
 }
 
-}  // namespace
+} // namespace

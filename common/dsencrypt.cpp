@@ -5,14 +5,15 @@
 #include <algorithm>
 #include <array>
 
-namespace {
+namespace
+{
 
 constexpr std::string_view alphabetfige = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
-                                 " "
-                                 "abcdefghijklmnopqrstuvwxyz"
-                                 "0123456789"
-                                 ".-_"
-                                 "\xE9\xE8\xEA\xE0\xE2\xE7\xF9\xF4\xEE\xEB";
+                                          " "
+                                          "abcdefghijklmnopqrstuvwxyz"
+                                          "0123456789"
+                                          ".-_"
+                                          "\xE9\xE8\xEA\xE0\xE2\xE7\xF9\xF4\xEE\xEB";
 
 // Position of each byte in the alphabet, -1 outside it.
 const std::array<int, 256>& positions()
@@ -27,7 +28,7 @@ const std::array<int, 256>& positions()
     return table;
 }
 
-}  // namespace
+} // namespace
 
 std::string_view dsEncrypt::alphabet()
 {
@@ -56,13 +57,15 @@ std::string dsEncrypt::Encrypt(std::string_view texte) const
             continue;
         }
         const int k = std::max(0, pos[static_cast<unsigned char>(cle_[i % cle_.size()])]);
-        resultat += alphabetfige[static_cast<std::size_t>(((k - p) % tailleAlphabet + tailleAlphabet) % tailleAlphabet)];
+        resultat += alphabetfige[static_cast<std::size_t>(((k - p) % tailleAlphabet + tailleAlphabet) %
+                                                          tailleAlphabet)];
     }
     return resultat;
 }
 
-namespace Module1 {
+namespace Module1
+{
 
 dsEncrypt chiffreurprogramme;
 
-}  // namespace Module1
+} // namespace Module1

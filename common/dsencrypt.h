@@ -16,7 +16,8 @@
 #include <string>
 #include <string_view>
 
-class dsEncrypt {
+class dsEncrypt
+{
 public:
     static constexpr int tailleAlphabet = 76;
     static std::string_view alphabet();
@@ -30,9 +31,10 @@ private:
     std::string cle_;
 };
 
-namespace Module1 {
+namespace Module1
+{
 
 // The program's own cipher object, used by the script engine.
 extern dsEncrypt chiffreurprogramme;
 
-}  // namespace Module1
+} // namespace Module1

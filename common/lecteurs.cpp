@@ -10,9 +10,11 @@
 #include <cctype>
 #include <optional>
 
-namespace Module1 {
+namespace Module1
+{
 
-namespace {
+namespace
+{
 
 enum TypeLecteur { Inconnu = 0, Amovible = 1, Fixe = 2, Reseau = 3, CdRom = 4, DisqueRam = 5 };
 
@@ -69,8 +71,9 @@ int typeDe(const Volume& v)
         return CdRom;
     if (fs == "tmpfs" || fs == "ramfs")
         return DisqueRam;
-    static const QStringList reseau = {"nfs",   "nfs4",       "cifs", "smb3",      "smbfs", "sshfs", "fuse.sshfs",
-                                       "9p",    "ceph",       "afs",  "glusterfs", "davfs", "fuse.davfs2"};
+    static const QStringList reseau = {"nfs",       "nfs4",       "cifs",       "smb3", "smbfs",
+                                       "sshfs",     "fuse.sshfs", "9p",         "ceph", "afs",
+                                       "glusterfs", "davfs",      "fuse.davfs2"};
     if (reseau.contains(fs))
         return Reseau;
     if (v.amovible)
@@ -80,7 +83,7 @@ int typeDe(const Volume& v)
     return Fixe;
 }
 
-}  // namespace
+} // namespace
 
 int16_t lecteurpret(std::string_view chemin)
 {
@@ -104,8 +107,9 @@ std::string typelecteur(std::string_view lecteur)
     std::optional<Volume> v;
     if (estPartage(lecteur)) {
         v = parPartage(lecteur);
-    } else if (const auto lettre = lettreDe(lecteur); lettre && (lecteur.size() == 2 ||
-                                                               (lecteur.size() == 3 && (lecteur[2] == '\\' || lecteur[2] == '/')))) {
+    } else if (const auto lettre = lettreDe(lecteur);
+               lettre &&
+               (lecteur.size() == 2 || (lecteur.size() == 3 && (lecteur[2] == '\\' || lecteur[2] == '/')))) {
         v = parLettre(*lettre);
     } else if (lecteur.size() == 1 && std::isalpha(static_cast<unsigned char>(lecteur[0]))) {
         v = parLettre(cp1252::upper(lecteur[0]));
@@ -115,4 +119,4 @@ std::string typelecteur(std::string_view lecteur)
     return texte(81 + typeDe(*v));
 }
 
-}  // namespace Module1
+} // namespace Module1

@@ -7,7 +7,8 @@
 #include <string>
 #include <string_view>
 
-namespace Module1 {
+namespace Module1
+{
 
 // -1 when the path has a drive (a letter and ":", or "\\host\share") that is
 // known and ready, else 0.
@@ -19,4 +20,4 @@ int16_t lecteurpret(std::string_view chemin);
 // (any other text, a full path included, counts as not found).
 std::string typelecteur(std::string_view lecteur);
 
-}  // namespace Module1
+} // namespace Module1

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
-class CommonLecteurs : public ::testing::Test {
+class CommonLecteurs : public ::testing::Test
+{
 protected:
     void SetUp() override { Module1::tabtextes = Module1::textesfrancais(); }
 };
@@ -32,4 +34,4 @@ TEST_F(CommonLecteurs, UnknownDrivesAndOtherTexts)
     EXPECT_EQ(Module1::texte(112), "Introuvable");
 }
 
-}  // namespace
+} // namespace

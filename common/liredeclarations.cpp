@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Module1 {
+namespace Module1
+{
 
 TableDeclarations tabcmdutil;
 
@@ -48,7 +49,7 @@ void liredeclarations(std::string_view donnees, std::size_t& position, int n)
     position = std::min(position, donnees.size());
     for (int c = 2; c <= n; ++c) {
         if (position >= donnees.size())
-            return;  // the rest of the fields stay empty
+            return; // the rest of the fields stay empty
         for (int r = 0; r < nblignescmdutil; ++r) {
             std::string champ = lirechamp(donnees, position);
             if (c < nbcolonnescmdutil)
@@ -57,4 +58,4 @@ void liredeclarations(std::string_view donnees, std::size_t& position, int n)
     }
 }
 
-}  // namespace Module1
+} // namespace Module1

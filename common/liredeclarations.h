@@ -7,10 +7,11 @@
 #include <string>
 #include <string_view>
 
-namespace Module1 {
+namespace Module1
+{
 
-inline constexpr int nblignescmdutil = 27;    // row 0 the name, rows 1..26 letters A..Z
-inline constexpr int nbcolonnescmdutil = 66;  // column c = script c x 10
+inline constexpr int nblignescmdutil = 27;   // row 0 the name, rows 1..26 letters A..Z
+inline constexpr int nbcolonnescmdutil = 66; // column c = script c x 10
 
 // tabcmdutil[r][c]: row r of the declarations of script c x 10. Row 0 is the
 // instruction name (upper case, "" for a plain script); row r >= 1 declares
@@ -32,4 +33,4 @@ void videdeclarations();
 // remaining fields empty.
 void liredeclarations(std::string_view donnees, std::size_t& position, int n);
 
-}  // namespace Module1
+} // namespace Module1

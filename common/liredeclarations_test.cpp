@@ -4,7 +4,8 @@
 
 #include <QFile>
 
-namespace {
+namespace
+{
 
 using Module1::liredeclarations;
 using Module1::tabcmdutil;
@@ -24,7 +25,8 @@ std::size_t apresEntete(const std::string& donnees)
     return donnees.find('\n', premiere + 1) + 1;
 }
 
-class CommonDeclarations : public ::testing::Test {
+class CommonDeclarations : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -43,18 +45,18 @@ TEST_F(CommonDeclarations, ReadsThreeScriptsWorkFile)
     liredeclarations(donnees, position, 3);
 
     EXPECT_EQ(tabcmdutil[0][2], "DESSINE");
-    std::string declaration = "A|20|1|1|1|Taille|0";  // letter A of script 20, V1 a number
+    std::string declaration = "A|20|1|1|1|Taille|0"; // letter A of script 20, V1 a number
     for (int v = 2; v <= 9; ++v)
         declaration += "|0|0||0";
     EXPECT_EQ(tabcmdutil[1][2], declaration);
-    EXPECT_EQ(tabcmdutil[2][2], "");    // "#"
+    EXPECT_EQ(tabcmdutil[2][2], ""); // "#"
     EXPECT_EQ(tabcmdutil[26][2], "");
-    EXPECT_EQ(tabcmdutil[0][3], "");    // a plain script
-    EXPECT_EQ(tabcmdutil[3][3], "C|30|3");  // blanks around the text are trimmed
-    EXPECT_EQ(tabcmdutil[0][1], "");    // column 1 is cleared, not read
+    EXPECT_EQ(tabcmdutil[0][3], "");       // a plain script
+    EXPECT_EQ(tabcmdutil[3][3], "C|30|3"); // blanks around the text are trimmed
+    EXPECT_EQ(tabcmdutil[0][1], "");       // column 1 is cleared, not read
     EXPECT_EQ(tabcmdutil[0][4], "");
     EXPECT_EQ(tabcmdutil[0][64], "");
-    EXPECT_EQ(tabcmdutil[0][65], "ancien");  // only columns 0..64 are cleared
+    EXPECT_EQ(tabcmdutil[0][65], "ancien"); // only columns 0..64 are cleared
 
     // The file is left at the first script's length line.
     EXPECT_EQ(donnees.substr(position, 5), " 19 \r");
@@ -83,7 +85,7 @@ TEST_F(CommonDeclarations, ShortFileLeavesTheRestEmpty)
     EXPECT_EQ(position, donnees.size());
 
     position = apresEntete(donnees);
-    liredeclarations(donnees, position, 2000000000);  // a damaged count ends too
+    liredeclarations(donnees, position, 2000000000); // a damaged count ends too
     EXPECT_EQ(tabcmdutil[0][2], "ABC");
 }
 
@@ -103,4 +105,4 @@ TEST_F(CommonDeclarations, ColumnsBeyondTheTableAreSkipped)
     EXPECT_EQ(donnees.substr(position), " 9 \r\n");
 }
 
-}  // namespace
+} // namespace

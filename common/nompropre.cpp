@@ -2,7 +2,8 @@
 
 #include "platform/text/cp1252.h"
 
-namespace Module1 {
+namespace Module1
+{
 
 std::string nompropre(std::string_view texte)
 {
@@ -12,4 +13,4 @@ std::string nompropre(std::string_view texte)
     return resultat;
 }
 
-}  // namespace Module1
+} // namespace Module1

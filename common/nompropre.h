@@ -4,10 +4,11 @@
 #include <string>
 #include <string_view>
 
-namespace Module1 {
+namespace Module1
+{
 
 // The text without blanks at either end, its first character in upper case
 // (Windows-1252 table), the rest unchanged; an empty or blank text gives "".
 std::string nompropre(std::string_view texte);
 
-}  // namespace Module1
+} // namespace Module1

@@ -15,7 +15,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-namespace Module1 {
+namespace Module1
+{
 
 // The Linux path of a Windows-style path whose last component is kept as
 // spelled (it may name something new): its folder resolved, then the name.
@@ -36,8 +37,10 @@ static bool existe(const QString& chemin)
 // Two paths naming one entry (case-insensitive resolution may lead both there).
 static bool memeEntree(const QString& a, const QString& b)
 {
-    struct stat sa {}, sb {};
-    if (::lstat(QFile::encodeName(a).constData(), &sa) != 0 || ::lstat(QFile::encodeName(b).constData(), &sb) != 0)
+    struct stat sa {
+    }, sb{};
+    if (::lstat(QFile::encodeName(a).constData(), &sa) != 0 ||
+        ::lstat(QFile::encodeName(b).constData(), &sb) != 0)
         return false;
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
@@ -164,4 +167,4 @@ void operationfichiers(std::string_view source, std::string_view cible, int code
     cederboucle();
 }
 
-}  // namespace Module1
+} // namespace Module1

@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-namespace Module1 {
+namespace Module1
+{
 
 // Result codes of renommefichier (0 = done), numbered as the system's errors.
 inline constexpr int32_t renommageintrouvable = 2;   // the old path names nothing
@@ -37,4 +38,4 @@ inline constexpr int operationrenommer = 4;
 // between entries. Failures are skipped; no result.
 void operationfichiers(std::string_view source, std::string_view cible, int code);
 
-}  // namespace Module1
+} // namespace Module1

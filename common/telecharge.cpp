@@ -6,7 +6,8 @@
 
 #include <memory>
 
-namespace Module1 {
+namespace Module1
+{
 
 int32_t sessioninternet = 0;
 int32_t connexiontelechargement = 0;
@@ -59,4 +60,4 @@ int16_t telecharge(std::string_view adresse, int mode, std::string_view chemin)
     return fichiers::ecrire(chemin, tampontelechargement) ? 1 : 0;
 }
 
-}  // namespace Module1
+} // namespace Module1

@@ -7,7 +7,8 @@
 #include <string>
 #include <string_view>
 
-namespace Module1 {
+namespace Module1
+{
 
 // 1 while the shared session is open, 0 when none.
 extern int32_t sessioninternet;
@@ -33,4 +34,4 @@ void ouvreinternet(int etat);
 // that cannot be written makes the result 0.
 int16_t telecharge(std::string_view adresse, int mode, std::string_view chemin);
 
-}  // namespace Module1
+} // namespace Module1

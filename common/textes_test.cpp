@@ -7,7 +7,8 @@
 
 #include <set>
 
-namespace {
+namespace
+{
 
 TEST(CommonNompropre, TrimsAndCapitalisesTheFirstCharacter)
 {
@@ -18,12 +19,12 @@ TEST(CommonNompropre, TrimsAndCapitalisesTheFirstCharacter)
     const Cas cas[] = {
         {"fermer", "Fermer"},
         {"  mise a jours  ", "Mise a jours"},
-        {"\xE9\x64iteur", "\xC9\x64iteur"},  // é -> É through the Windows-1252 table
+        {"\xE9\x64iteur", "\xC9\x64iteur"}, // é -> É through the Windows-1252 table
         {"dEJA Majuscule", "DEJA Majuscule"},
         {"", ""},
         {"    ", ""},
         {"1er", "1er"},
-        {"\tonglet", "\tonglet"},  // only blanks are trimmed
+        {"\tonglet", "\tonglet"}, // only blanks are trimmed
     };
     for (const Cas& c : cas)
         EXPECT_EQ(Module1::nompropre(c.entree), c.attendu) << c.entree;
@@ -36,18 +37,18 @@ TEST(CommonDecodeutf8, DecodesByTheByteRules)
         std::string attendu;
     };
     const Cas cas[] = {
-        {"caf\xC3\xA9", "caf\xE9"},                       // 2 bytes: é
-        {"l\xE2\x80\x99\xC3\xA9t\xC3\xA9", "l\x92\xE9t\xE9"},  // 3 bytes: right quote
-        {"\xE2\x82\xAC", "\x80"},                         // 3 bytes: euro
-        {"x\xF0\x9F\x98\x80y", "x?y"},                    // 4 bytes, outside Windows-1252
-        {"voil\xC3 ", "voila "},                          // "Ã " -> "a "
-        {"x \xC3 y", "x a y"},                            // " Ã " -> " a "
-        {"fin\xC3", "finC"},                              // truncated: low seven bits
-        {"\xE2\x82", "?"},  // 3-byte lead cut short: 2-byte rule gives U+0882
-        {"\xA9", ")"},                                    // lone continuation byte
-        {"a\r\nb", "a\r\n\r\nb"},                         // CR LF doubled
-        {"a\nb\rc", "a\nb\rc"},                           // lone LF, CR untouched
-        {"oui?\" non", "ouinon"},                         // ?" + blank removed
+        {"caf\xC3\xA9", "caf\xE9"},                           // 2 bytes: é
+        {"l\xE2\x80\x99\xC3\xA9t\xC3\xA9", "l\x92\xE9t\xE9"}, // 3 bytes: right quote
+        {"\xE2\x82\xAC", "\x80"},                             // 3 bytes: euro
+        {"x\xF0\x9F\x98\x80y", "x?y"},                        // 4 bytes, outside Windows-1252
+        {"voil\xC3 ", "voila "},                              // "Ã " -> "a "
+        {"x \xC3 y", "x a y"},                                // " Ã " -> " a "
+        {"fin\xC3", "finC"},                                  // truncated: low seven bits
+        {"\xE2\x82", "?"},        // 3-byte lead cut short: 2-byte rule gives U+0882
+        {"\xA9", ")"},            // lone continuation byte
+        {"a\r\nb", "a\r\n\r\nb"}, // CR LF doubled
+        {"a\nb\rc", "a\nb\rc"},   // lone LF, CR untouched
+        {"oui?\" non", "ouinon"}, // ?" + blank removed
         {"oui?\"non ?", "oui?\"non ?"},
         {"", ""},
         {"plain ASCII 123", "plain ASCII 123"},
@@ -63,7 +64,8 @@ TEST(CommonDecodeutf8, ThreeByteCodesWrapAt65536)
     EXPECT_EQ(Module1::decodeutf8("\xF5\x80\x80z"), "?z");
 }
 
-class CommonDsEncrypt : public ::testing::Test {
+class CommonDsEncrypt : public ::testing::Test
+{
 protected:
     dsEncrypt chiffreur;
 };
@@ -83,7 +85,8 @@ TEST_F(CommonDsEncrypt, TwiceWithTheSameKeyGivesTheTextBack)
     const std::string tout(dsEncrypt::alphabet());
     for (const char* cle : {"KUPLEM", "DISTAV", "TULMENDROK", "a", "\xE9t\xE9 9"}) {
         chiffreur.KeyString(cle);
-        for (const std::string& texte : {tout, std::string("MOTDEPASSE"), std::string("Bonjour \xE0 tous.")}) {
+        for (const std::string& texte :
+             {tout, std::string("MOTDEPASSE"), std::string("Bonjour \xE0 tous.")}) {
             const std::string chiffre = chiffreur.Encrypt(texte);
             EXPECT_EQ(chiffre.size(), texte.size());
             EXPECT_NE(chiffre, texte) << cle;
@@ -96,7 +99,9 @@ TEST_F(CommonDsEncrypt, KnownValuesStayStable)
 {
     // Stored files depend on these exact results.
     chiffreur.KeyString("KUPLEM");
-    EXPECT_EQ(chiffreur.Encrypt("SECRET"), "\xEA" "QN\xE2" "A\xE0");
+    EXPECT_EQ(chiffreur.Encrypt("SECRET"), "\xEA"
+                                           "QN\xE2"
+                                           "A\xE0");
     EXPECT_EQ(chiffreur.Encrypt("A"), "K");
 }
 
@@ -127,4 +132,4 @@ TEST_F(CommonDsEncrypt, KeyRestartsAtEveryCall)
     EXPECT_EQ(entier.substr(0, 3), entier.substr(3, 3));
 }
 
-}  // namespace
+} // namespace

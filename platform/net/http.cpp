@@ -12,9 +12,11 @@
 
 #include <mutex>
 
-namespace http {
+namespace http
+{
 
-namespace {
+namespace
+{
 
 Delais& delaisCourants()
 {
@@ -49,7 +51,7 @@ size_t recevoir(char* donnees, size_t taille, size_t nombre, void* utilisateur)
     if (t->fichier && t->fichier->write(donnees, static_cast<qint64>(n)) == static_cast<qint64>(n))
         return n;
     t->echecEcriture = true;
-    return 0;  // makes libcurl stop with a write error
+    return 0; // makes libcurl stop with a write error
 }
 
 int suivre(void* utilisateur, curl_off_t dltotal, curl_off_t dlnow, curl_off_t ultotal, curl_off_t ulnow)
@@ -188,7 +190,7 @@ Reponse adresseRefusee()
     return r;
 }
 
-}  // namespace
+} // namespace
 
 void definirDelais(const Delais& delais)
 {
@@ -278,7 +280,7 @@ Reponse obtenirFichier(std::string_view adresse, std::string_view cheminWindows,
     curl_easy_cleanup(easy);
     if (!reponse.reussi()) {
         fichier.cancelWriting();
-        fichier.commit();  // discards the temporary file
+        fichier.commit(); // discards the temporary file
         return reponse;
     }
     if (!fichier.commit()) {
@@ -288,4 +290,4 @@ Reponse obtenirFichier(std::string_view adresse, std::string_view cheminWindows,
     return reponse;
 }
 
-}  // namespace http
+} // namespace http

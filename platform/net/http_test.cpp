@@ -8,12 +8,14 @@
 
 #include <QDir>
 
-namespace {
+namespace
+{
 
 using essaihttp::Route;
 
 // Short limits so that the failing cases end quickly.
-class NetHttp : public ::testing::Test {
+class NetHttp : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -141,4 +143,4 @@ TEST_F(NetHttp, FileIntoMissingFolderFails)
     EXPECT_EQ(http::obtenirFichier(adresse("/nouveau"), cible).resultat, http::Resultat::ErreurEcriture);
 }
 
-}  // namespace
+} // namespace

@@ -15,18 +15,20 @@
 #include <QTcpSocket>
 #include <QTimer>
 
-namespace essaihttp {
+namespace essaihttp
+{
 
 struct Route {
     int statut = 200;
     QByteArray corps;
-    int delaiMs = 0;         // wait before answering
-    bool muet = false;       // accept the request and never answer
-    bool brut = false;       // send `corps` as it is, without an HTTP head
-    bool coupe = false;      // send the head and half the body, then stall
+    int delaiMs = 0;    // wait before answering
+    bool muet = false;  // accept the request and never answer
+    bool brut = false;  // send `corps` as it is, without an HTTP head
+    bool coupe = false; // send the head and half the body, then stall
 };
 
-class Serveur {
+class Serveur
+{
 public:
     Serveur()
     {
@@ -105,4 +107,4 @@ inline quint16 portFerme()
     return port;
 }
 
-}  // namespace essaihttp
+} // namespace essaihttp
