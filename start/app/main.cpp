@@ -76,6 +76,8 @@ int main(int argc, char** argv)
     // The main window takes its place here once the desk exists.
     QWidget fenetre;
     fenetre.setWindowTitle(QString::fromUtf8("Tarvo - Bureau en préparation"));
+    if (const QScreen* ecran = QGuiApplication::primaryScreen())
+        fenetre.setGeometry(ecran->geometry());  // also without a window manager
     fenetre.showFullScreen();
     return QApplication::exec();
 }
