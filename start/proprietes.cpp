@@ -9,7 +9,7 @@
 
 namespace Module1 {
 
-// Fields are separated by "|": row count N, N captions, then one editor spec
+// Fields are separated by "|": row count N, N captions, then one editor entry
 // per row (0 choice list closed by "@" or "?" and a maximum, 1 text, 2 colour,
 // 3 font name, 5 font size). Several types share a template.
 const std::array<std::string_view, nbtypeselements> modelesproprietes = {
