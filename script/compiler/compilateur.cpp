@@ -397,8 +397,10 @@ void compiler(int16_t numero, int16_t rang)
         // The script does not fit its slot: nothing is installed.
         etatexec = 2;
         lignecompil = lignedepassement;
-        if (signalerblocplein)
-            signalerblocplein(Module1::texte(109));
+        if (signalerblocplein) {
+            const std::string& message = Module1::texte(109);
+            signalerblocplein(message.empty() ? Module1::textesfrancais()[109] : message);
+        }
         return;
     }
     ecrirecourtcompil(tamponcompil + EnteteScript::longueur, ptrinstr - tamponcompil);
