@@ -1,0 +1,182 @@
+#include "archive/rar.h"
+
+#include "archive/extraction.h"
+#include "platform/fs/chemins.h"
+#include "platform/text/cp1252.h"
+
+#include <QFileInfo>
+
+#include <archive.h>
+#include <archive_entry.h>
+
+namespace archiverar {
+
+namespace {
+
+// An archive opened for reading, released on every path.
+class Lecture {
+public:
+    explicit Lecture(std::string_view chemin)
+    {
+        const QString local = chemins::versLocal(chemin);
+        if (local.isEmpty() || !QFileInfo(local).isFile())
+            return;
+        a_ = archive_read_new();
+        archive_read_support_format_rar(a_);
+        archive_read_support_format_rar5(a_);
+        if (archive_read_open_filename(a_, QFile::encodeName(local).constData(), 64 * 1024) != ARCHIVE_OK) {
+            archive_read_free(a_);
+            a_ = nullptr;
+        }
+    }
+    ~Lecture()
+    {
+        if (a_)
+            archive_read_free(a_);
+    }
+    Lecture(const Lecture&) = delete;
+    Lecture& operator=(const Lecture&) = delete;
+
+    archive* get() const { return a_; }
+
+private:
+    archive* a_ = nullptr;
+};
+
+QString nomEntree(archive_entry* e)
+{
+    if (const char* u = archive_entry_pathname_utf8(e))
+        return QString::fromUtf8(u);
+    if (const wchar_t* w = archive_entry_pathname_w(e))
+        return QString::fromWCharArray(w);
+    if (const char* p = archive_entry_pathname(e))
+        return QString::fromLocal8Bit(p);
+    return {};
+}
+
+std::string nomWindows(const QString& nom)
+{
+    std::string s = cp1252::fromUnicode(nom);
+    for (char& c : s) {
+        if (c == '/')
+            c = '\\';
+    }
+    while (!s.empty() && s.back() == '\\')
+        s.pop_back();
+    return s;
+}
+
+// Writes the data of the current entry to `cible`; false when the data
+// cannot be read whole or the file cannot be written.
+bool ecrireDonnees(archive* a, archive_entry* e, const QString& cible)
+{
+    if (QFileInfo(cible).isDir())
+        return false;
+    extraction::FichierSortie sortie;
+    if (!sortie.ouvrir(cible))
+        return false;
+    la_int64_t ecrit = 0;
+    static const std::vector<char> zeros(64 * 1024, 0);
+    for (;;) {
+        const void* bloc = nullptr;
+        size_t taille = 0;
+        la_int64_t position = 0;
+        const int r = archive_read_data_block(a, &bloc, &taille, &position);
+        if (r == ARCHIVE_EOF)
+            break;
+        if (r < ARCHIVE_WARN || position < ecrit)
+            return false;
+        while (ecrit < position) {  // a hole in the data reads as zeros
+            const auto n = std::min<la_int64_t>(position - ecrit, static_cast<la_int64_t>(zeros.size()));
+            if (!sortie.ecrire(zeros.data(), n))
+                return false;
+            ecrit += n;
+        }
+        if (!sortie.ecrire(static_cast<const char*>(bloc), static_cast<qint64>(taille)))
+            return false;
+        ecrit += static_cast<la_int64_t>(taille);
+    }
+    QDateTime date;
+    if (archive_entry_mtime_is_set(e))
+        date = QDateTime::fromSecsSinceEpoch(archive_entry_mtime(e));
+    return sortie.terminer(date);
+}
+
+}  // namespace
+
+bool lister(std::string_view archiveChemin, std::vector<EntreeRar>& entrees)
+{
+    entrees.clear();
+    Lecture lecture(archiveChemin);
+    archive* a = lecture.get();
+    if (!a)
+        return false;
+    for (;;) {
+        archive_entry* e = nullptr;
+        const int r = archive_read_next_header(a, &e);
+        if (r == ARCHIVE_EOF)
+            return true;
+        if (r < ARCHIVE_WARN)
+            return false;
+        EntreeRar entree;
+        entree.nom = nomWindows(nomEntree(e));
+        entree.taille = archive_entry_size_is_set(e) ? archive_entry_size(e) : 0;
+        entree.dossier = archive_entry_filetype(e) == AE_IFDIR;
+        entree.chiffree = archive_entry_is_encrypted(e) != 0;
+        entrees.push_back(std::move(entree));
+        if (archive_read_data_skip(a) < ARCHIVE_WARN)
+            return false;
+    }
+}
+
+bool extraire(std::string_view archiveChemin, std::string_view dossier)
+{
+    Lecture lecture(archiveChemin);
+    archive* a = lecture.get();
+    if (!a)
+        return false;
+    extraction::Destination dest;
+    if (!dest.ouvrir(dossier))
+        return false;
+    bool toutBon = true;
+    for (;;) {
+        extraction::ceder();
+        archive_entry* e = nullptr;
+        const int r = archive_read_next_header(a, &e);
+        if (r == ARCHIVE_EOF)
+            break;
+        if (r < ARCHIVE_WARN)
+            return false;  // a header that cannot be read ends the archive
+
+        QStringList pieces;
+        bool ok = extraction::decouperNom(nomEntree(e), pieces) && !archive_entry_is_encrypted(e);
+        const auto type = archive_entry_filetype(e);
+        if (ok && type == AE_IFDIR) {
+            ok = dest.creerDossier(pieces);
+        } else if (ok && type == AE_IFREG) {
+            if (pieces.size() > 1)
+                ok = dest.creerDossier(pieces.mid(0, pieces.size() - 1));
+            const QString cible = ok ? dest.chemin(pieces) : QString();
+            ok = !cible.isEmpty() && ecrireDonnees(a, e, cible);
+        } else {
+            ok = false;  // links and special files are not made
+        }
+        if (!ok) {
+            toutBon = false;
+            if (archive_read_data_skip(a) < ARCHIVE_WARN)
+                return false;
+        }
+    }
+    return toutBon;
+}
+
+}  // namespace archiverar
+
+namespace Module1 {
+
+std::int16_t extrairerar(std::string_view archive, std::string_view dossier, std::string_view /*motdepasse*/)
+{
+    return archiverar::extraire(archive, dossier) ? -1 : 0;
+}
+
+}  // namespace Module1
