@@ -2,6 +2,7 @@
 // data tree and the global tables, then the main window.
 #include "platform/shell/utilisateur.h"
 #include "platform/text/cp1252.h"
+#include "script/compiler/syntaxe.h"
 #include "start/demarrage.h"
 #include "start/globales.h"
 
@@ -72,6 +73,9 @@ int main(int argc, char** argv)
     }
 
     Module1::fixerimprimantes(cp1252::fromUnicode(QPrinterInfo::defaultPrinterName()));
+
+    // The compiler's tables; the script engine's own start follows once it exists.
+    Vexo::initsyntaxe();
 
     // The main window takes its place here once the desk exists.
     QWidget fenetre;
