@@ -1,0 +1,184 @@
+// The Vexo interpreter core: engine state, the handler protocol and the entry
+// points that the rest of the system calls.
+//
+// Every instruction handler is entered with `ptrinstr` on its sub-command
+// letter. It reads the letter with lireoctet, its operands in the order of
+// the letter's signature with lireoperande / lirenombres (returning at once
+// when `etatexec` is not 0), clamps each number with borner, hands numeric
+// results back with rendrenombre and text results with rendretexte (after
+// decoding the destination in text mode), and leaves `ptrinstr` on the first
+// byte of the next statement. Everything runs on the user-interface thread.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "script/interpreter/vexo_memoire.h"
+
+namespace Vexo {
+
+// ---- Status values of `etatexec`.
+enum Etat : int16_t {
+    etatok = 0,
+    etaterreur = 1,       // run-time error reported by an instruction
+    etatplein = 2,        // store, variable table or text slots full; no declaration
+    etatsyntaxe = 3,      // syntax error; minus before an operand that cannot be negated
+    etatinconnu = 4,      // variable name not found (compiler)
+    etatfin = 5,          // ended: END, bad script head, missing script
+    etattype = 6,         // operand of the wrong type, nesting over 30
+    etatexpression = 10,  // expression error
+};
+
+// ---- Operand tags and statement bytes.
+inline constexpr uint8_t tagcommande = 0xFF, tagaffectation = 0xF3, tagindentation = 0xFB,
+                         tagcommentaire = 0xAB, tagentete = 0xFE, tagentete2 = 0xF2;
+inline constexpr uint8_t taglocale = 0xAF, tagnombre = 0xF1, tagtexte = 0xF6, tagvariable = 0xF0,
+                         tagbanque2 = 0xF5, tagexpression = 0xF8, tagindexee = 0xF7,
+                         tagmoins = 0xAE, tagchaine = 0xFC;
+
+// A statement begins (and an open-ended operand list ends) at these bytes.
+inline bool finenonce(uint8_t b) {
+    return b == 0xFF || b == 0xF3 || b == 0x00 || b == 0xFE || b == 0xFB || b == 0xAB;
+}
+
+// Operand kinds left in `typeoperande`.
+inline constexpr int32_t typelocale = 175, typenombre = 241, typeexpression = 240,
+                         typelitteral = 254, typevariabletexte = 255;
+
+// Modes of lireoperande.
+inline constexpr int16_t modenombre = 2, modetexte = 3, modetableau = 5, modetableautexte = 8;
+
+// ---- Text slots: `vartextes` (variables.h); script s has V0$ .. V9$ at s + 245 .. s + 254.
+
+// ---- Interpreter variables.
+extern int16_t drapfin;
+extern int16_t drapretour;
+extern double valnum;
+extern std::string valtexte;
+extern int32_t typeoperande;
+extern int32_t indtexte;
+extern int16_t numnom;
+extern int32_t adrdest;
+extern int32_t adrlocale;
+extern int32_t adrvariable;   // value area of the named numeric variable decoded last; 0 otherwise
+extern int32_t indtextetab;
+extern int32_t adrtableau;
+extern int16_t drapaffectation;
+extern std::array<double, 21> tabargs;
+extern int16_t scriptexec;
+extern int32_t baselocales;
+extern int16_t profappel;
+extern int16_t profboucle;
+extern int32_t fintableaux, limitetableaux;
+extern int32_t textelibre;
+extern int16_t reinitencours;
+extern int16_t escprg;        // the run-time window's escape flag: 1 stops the run
+
+
+// ---- Element bindings of named text variables (filled by ALIAS).
+extern std::array<uint8_t, 512> tabliaisons;  // [n] kind 0..20, [256 + n] element index
+extern int16_t drapliaison;
+
+// The run-time window reads and writes the text of a bound element through this.
+struct AccesElements {
+    virtual ~AccesElements() = default;
+    virtual bool lire(int genre, int index, std::string& texte) = 0;
+    virtual void ecrire(int genre, int index, const std::string& texte) = 0;
+};
+extern AccesElements* accesElements;
+
+// ---- Assignment filter, number text and angle unit.
+extern int16_t modefiltre, troncature;
+extern double limitebasse, limitehaute, valeurbasse, valeurmilieu, valeurhaute, valeurbrute;
+extern int16_t nbdecimales;
+extern std::string clescript;
+extern std::string clescriptdefaut;  // a setting; "KUPLEM" unless changed
+extern double uniteangle;
+extern std::array<std::vector<std::string>, 10> tablesvar;
+extern std::array<bool, 10> tablesvarpresentes;
+extern std::array<std::array<std::string, 129>, 2> tabformules;
+
+// ---- MEMORY areas read by MEM and COL.
+extern std::array<int32_t, 10> debutszones, finszones, pointeurszones;
+extern int16_t zonecourante, typezone;
+
+// ---- Per-script positions (index script / 10) and the closing event.
+extern std::array<int32_t, 66> posretest;      // IF G
+extern std::array<int32_t, 66> posretourmarq;  // MARKER M
+extern std::array<int32_t, 66> signetmarq;     // MARKER N / O
+extern int16_t evtfinscript;
+extern int32_t evtfinbloc;
+
+// ---- Byte access and small tools of the handler protocol.
+double borner(double x, double bas, double haut);
+std::string normalisernombre(const std::string& texte);
+int lirecaractere(int n);
+
+// Decodes the operand at `ptrinstr` in the given mode (2 number, 3 text, 5 or
+// 8 array name) and moves past it.
+void lireoperande(int16_t mode);
+// Decodes n numbers into tabargs[0..n-1], each truncated when `tronquer`.
+void lirenombres(int16_t n, int16_t tronquer);
+// Decodes the next operand as a numeric destination and stores the value.
+void rendrenombre(double valeur);
+// Stores a text into the text destination decoded last.
+void rendretexte(const std::string& texte);
+std::string liretextevar(int32_t slot, int16_t numero);
+void ecriretextevar(int32_t slot, int16_t numero, const std::string& texte);
+
+// Reads one letter byte and moves past it.
+inline uint8_t lirelettre() { return octet(ptrinstr++); }
+// Reads one number operand, truncated towards zero when asked, then clamped.
+double lirenombre(double bas, double haut, bool tronquer);
+
+// ---- Expressions, functions, formula strings.
+void evaluefonction();
+double fonctionintegree(int n, double a, double b);
+std::string textenombre(double v);  // number writing rules (15 digits, ".5")
+double appliquerfiltre(double v);
+
+// ---- Runs.
+void executer(int16_t script, int16_t argument);
+void execcall(int16_t mode, int16_t script, int16_t argument);
+void execaffectation();
+void razinterpreteur(int16_t garderdeclarations);
+void initmoteur();
+
+// Program store lookup: the head position of script n (10..640), 0 when absent.
+inline int32_t entetescript(int32_t numero) { return numero < 10 || numero > 649 ? 0 : adressescript(numero); }
+
+// ---- Handlers.
+using Handler = void (*)();
+// Installs the handler of an instruction code (31..190); later layers use this
+// for the instruction families they implement.
+void installerhandler(int code, Handler h);
+extern int16_t codeencours;  // code of the command statement being run
+
+// Steps the current command statement over by its length (ptrinstr on its letter).
+void passerenonce();
+// Position of the statement after the one starting at p; 0 at a script end.
+int32_t enoncesuivant(int32_t p);
+
+// Hooks for layers above: more reset steps, and the yield to the message loop.
+using Crochet = void (*)();
+void ajouterreinit(Crochet c);      // run by razinterpreteur
+void ajouterinitmoteur(Crochet c);  // run by initmoteur
+// Lets the window system process its events; waits up to `ms` milliseconds
+// for one when ms > 0. Installed by the run-time window; a default over
+// QCoreApplication is used otherwise.
+extern void (*ceder)(int ms);
+// Called every 65,536 statements during a run (for instance to let the user
+// stop a program that never yields); none by default.
+extern Crochet surveillance;
+// Shows the text of RETURN E / F in the run-time window's message panel.
+extern void (*afficherMessage)(const std::string& texte);
+
+}  // namespace Vexo
+
+namespace Vexo2 {
+double evalueformule(const std::string& formule, int16_t drapeau);
+std::string simplifieformule(const std::string& texte);
+std::string calculeformule(const std::string& texte);
+}  // namespace Vexo2

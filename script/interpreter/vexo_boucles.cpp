@@ -1,0 +1,236 @@
+// The loop stack: LOOP, ENDLOOP, EXITLOOP and the end-of-script rule.
+#include "script/interpreter/vexo.h"
+#include "script/interpreter/vexo_interne.h"
+
+namespace Vexo {
+
+std::array<Boucle, profondeurmax + 1> pileboucles{};
+
+namespace {
+
+Boucle* interieure() {
+    return profboucle > 0 ? &pileboucles[static_cast<std::size_t>(profboucle)] : nullptr;
+}
+Boucle* interieuredici() {
+    Boucle* b = interieure();
+    return (b && b->proprietaire == scriptexec) ? b : nullptr;
+}
+
+void empilerboucle(double compte) {
+    if (profboucle >= profondeurmax) {
+        etatexec = etattype;
+        return;
+    }
+    ++profboucle;
+    Boucle& b = pileboucles[static_cast<std::size_t>(profboucle)];
+    b.compte = compte;
+    b.reprise = ptrinstr;
+    b.proprietaire = scriptexec;
+    b.retour = ptrinstr;
+    b.signets.fill(0);
+    b.signets[0] = ptrinstr;
+}
+
+// Decrement-and-jump or close, as ENDLOOP A does.
+void passeroufermer(Boucle& b, bool decompter) {
+    if (b.compte != 0) {
+        if (decompter) b.compte -= 1;
+        sauterdebut(b);
+    } else {
+        depilerboucle();
+    }
+}
+
+}  // namespace
+
+void sauterdebut(Boucle& b) {
+    ptrinstr = b.reprise;
+    b.retour = b.reprise;
+}
+
+void depilerboucle() {
+    if (profboucle > 0) --profboucle;
+}
+
+void regleFinScript() {
+    while (Boucle* b = interieuredici()) {
+        if (b->compte != 0) {
+            b->compte -= 1;
+            sauterdebut(*b);
+            return;
+        }
+        depilerboucle();
+    }
+}
+
+void execloop() {
+    uint8_t lettre = lirelettre();
+    switch (lettre) {
+    case 'A': {
+        lireoperande(modenombre);
+        if (etatexec != 0) return;
+        double n = std::fabs(std::trunc(valnum));
+        empilerboucle(n == 0 ? 0 : n - 1);
+        return;
+    }
+    case 'B':
+        lireoperande(modenombre);
+        if (etatexec != 0) return;
+        if (Boucle* b = interieuredici()) b->compte = valnum;
+        return;
+    case 'C': {
+        Boucle* b = interieure();
+        rendrenombre(b ? b->compte : 0);
+        return;
+    }
+    case 'D': empilerboucle(1); return;
+    case 'E': {
+        lirenombres(3, 1);
+        if (etatexec != 0) return;
+        int flag = static_cast<int>(borner(tabargs[0], 0, 1));
+        int mode = static_cast<int>(borner(tabargs[1], 0, 3));
+        int signet = static_cast<int>(borner(tabargs[2], 0, 32));
+        bool test;
+        if (!testtousouun(flag, test)) return;
+        Boucle* b = interieure();
+        if (!b) return;
+        bool sauter = (mode == 1 || mode == 2) ? test : !test;
+        if (b->compte == 0) {
+            depilerboucle();
+            return;
+        }
+        if (!sauter) {
+            b->retour = ptrinstr;
+            return;
+        }
+        if (signet == 0) {
+            sauterdebut(*b);
+        } else if (b->signets[static_cast<std::size_t>(signet)] != 0) {
+            ptrinstr = b->retour = b->signets[static_cast<std::size_t>(signet)];
+        } else {
+            ptrinstr = b->retour;
+        }
+        return;
+    }
+    case 'F': {
+        int signet = static_cast<int>(lirenombre(0, 32, true));
+        if (etatexec != 0) return;
+        Boucle* b = interieure();
+        if (signet != 0 && b) b->signets[static_cast<std::size_t>(signet)] = ptrinstr;
+        return;
+    }
+    case 'G':
+        lireoperande(modenombre);
+        if (etatexec != 0) return;
+        empilerboucle(valnum);
+        return;
+    default:
+        passerenonce();
+        return;
+    }
+}
+
+void execendloop() {
+    uint8_t lettre = lirelettre();
+    switch (lettre) {
+    case 'A':
+        if (Boucle* b = interieuredici()) passeroufermer(*b, true);
+        return;
+    case 'B': {
+        Boucle* b = interieuredici();
+        rendrenombre(b ? b->compte : 0);
+        if (etatexec != 0) return;
+        if (b) passeroufermer(*b, true);
+        return;
+    }
+    case 'C':
+        if (Boucle* b = interieuredici()) passeroufermer(*b, false);
+        return;
+    case 'D': {
+        lireoperande(modenombre);
+        if (etatexec != 0) return;
+        int flag = static_cast<int>(borner(std::trunc(valnum), 0, 1));
+        bool test;
+        if (!testtousouun(flag, test)) return;
+        Boucle* b = interieure();
+        if (!b) return;
+        if (b->compte == 0) {
+            depilerboucle();
+        } else if (!test) {
+            b->compte = 0;
+            depilerboucle();
+        } else {
+            sauterdebut(*b);
+        }
+        return;
+    }
+    case 'E': {
+        lireoperande(modenombre);
+        if (etatexec != 0) return;
+        if (Boucle* b = interieuredici()) {
+            b->compte = std::fabs(std::trunc(valnum));
+            passeroufermer(*b, false);
+        }
+        return;
+    }
+    case 'F': {
+        lirenombres(2, 0);
+        if (etatexec != 0) return;
+        double limite = tabargs[0], pas = tabargs[1];
+        Boucle* b = interieure();
+        if (pas == 0) {
+            rendrenombre(b ? b->compte : 0);
+            if (etatexec == 0 && b) depilerboucle();
+            return;
+        }
+        if (!b || b->proprietaire != scriptexec) {
+            rendrenombre(0);
+            return;
+        }
+        double v = b->compte + pas;
+        if ((pas > 0 && v > limite) || (pas < 0 && v < limite)) {
+            depilerboucle();
+            rendrenombre(v - pas);
+            return;
+        }
+        b->compte = v;
+        rendrenombre(v);
+        if (etatexec != 0) return;
+        sauterdebut(*b);
+        return;
+    }
+    default:
+        passerenonce();
+        return;
+    }
+}
+
+void execexitloop() {
+    int32_t p = finenoncecourant();
+    for (;;) {
+        uint8_t b = octet(p);
+        if (b == tagcommande) {
+            uint8_t code = codeenonce(p);
+            if (code == 187) {  // ENDSUB: the run goes on with it
+                ptrinstr = p;
+                return;
+            }
+            if (code == 185) {
+                ptrinstr = enoncesuivant(p);
+                if (Boucle* l = interieuredici()) {
+                    l->compte = 0;
+                    depilerboucle();
+                }
+                return;
+            }
+        }
+        int32_t s = enoncesuivant(p);
+        if (s == 0) {
+            ptrinstr = b == tagentete ? p : p + 1;
+            return;
+        }
+        p = s;
+    }
+}
+
+}  // namespace Vexo

@@ -1,0 +1,217 @@
+// The run loop: one statement at a time, one dispatch table for the command
+// statements, and the stop conditions.
+//
+// Statement framing:
+//   0xFF code len16 body   command statement (body: letter, operands)
+//   0xF3 len16 body        assignment or string operation
+//   0xFB n                 indentation
+//   0xAB len16 text 0x00   comment
+//   0x00                   end of the script
+//   0xFE 0xF2 ...          head of the next script
+// The next statement starts at (position of len16) + 2 + len16.
+#include "script/interpreter/vexo.h"
+#include "script/interpreter/vexo_interne.h"
+
+namespace Vexo {
+
+int32_t passageautorise = 0;
+int32_t corpsencours = 0;
+
+namespace {
+
+Handler tabhandlers[256];
+
+void execdata() { passerenonce(); }
+void execendif() { ++ptrinstr; }
+
+// Unknown codes and instruction families not built yet: step over.
+void handlerabsent() { passerenonce(); }
+
+bool handlersprets = false;
+
+void assurerhandlers() {
+    if (handlersprets) return;
+    handlersprets = true;
+    for (auto& h : tabhandlers) h = handlerabsent;
+    tabhandlers[31] = execsubroutine;
+    tabhandlers[32] = execloop;
+    tabhandlers[33] = execcallhandler;
+    tabhandlers[34] = execreturn;
+    tabhandlers[35] = execend;
+    tabhandlers[36] = execif;
+    tabhandlers[101] = execdata;
+    tabhandlers[109] = execmarker;
+    tabhandlers[150] = execexitif;
+    tabhandlers[151] = execcondition;
+    tabhandlers[156] = execexitloop;
+    tabhandlers[185] = execendloop;
+    tabhandlers[186] = execendif;
+    tabhandlers[187] = execendsub;
+    tabhandlers[188] = execelse;
+    tabhandlers[189] = execelseif;
+    for (int c = 191; c <= 215; ++c) tabhandlers[c] = execinstrutil;
+}
+
+// Head check at ptrinstr: both bytes must be right.
+bool verifierentete() {
+    uint8_t a = octet(ptrinstr);
+    uint8_t b = octet(ptrinstr + 1);
+    ptrinstr += 2;
+    if (a != tagentete || b != tagentete2) {
+        etatexec = etatfin;
+        return false;
+    }
+    scriptexec = mot16(ptrinstr);
+    baselocales = ptrinstr + 4;
+    ptrinstr += 86;
+    return true;
+}
+
+// At a head where a statement should start. Answers true when the run goes on.
+bool finscriptentete() {
+    --ptrinstr;
+    int32_t tete = ptrinstr;
+    regleFinScript();
+    if (ptrinstr != tete) return true;  // a loop of the running script went back
+    // Only a hand-over by RETURN A passes into another script; a script that
+    // simply ends ends the run.
+    if (passageautorise == 0 || passageautorise != tete) return false;
+    passageautorise = 0;
+    return verifierentete();
+}
+
+// At a byte that is neither a statement start nor a head (normally the
+// script's closing zero). Answers true when the run goes on.
+bool finscriptautre() {
+    uint8_t suivant = octet(ptrinstr);
+    if (suivant == 0x00 || suivant == tagentete) return false;
+    if (profboucle == 0) return true;
+    Boucle& b = pileboucles[static_cast<std::size_t>(profboucle)];
+    if (b.proprietaire != scriptexec) {
+        etatexec = etatfin;
+        return false;
+    }
+    if (b.compte == 0) {
+        depilerboucle();
+    } else {
+        b.compte -= 1;
+        sauterdebut(b);
+    }
+    return true;
+}
+
+}  // namespace
+
+void installerhandler(int code, Handler h) {
+    if (code < 31 || code > 190 || !h) return;
+    assurerhandlers();
+    tabhandlers[code] = h;
+}
+
+void passerenonce() { ptrinstr = finenoncecourant(); }
+
+int32_t enoncesuivant(int32_t p) {
+    switch (octet(p)) {
+    case tagindentation: return p + 2;
+    case tagaffectation:
+    case tagcommentaire: return p + 3 + lirelongueur(p + 1);
+    case tagcommande: return p + 4 + lirelongueur(p + 2);
+    default: return 0;
+    }
+}
+
+namespace {
+
+void boucle() {
+    uint32_t pas = 0;
+    for (;;) {
+        uint8_t b = octet(ptrinstr++);
+        switch (b) {
+        case tagaffectation:
+            execaffectation();
+            if (etatexec != 0) return;
+            break;
+        case tagcommande: {
+            uint8_t code = octet(ptrinstr);
+            ptrinstr += 3;
+            codeencours = code;
+            corpsencours = ptrinstr;
+            tabhandlers[code]();
+            if (ptrinstr == 0 || drapfin == 1) {
+                drapfin = 1;
+                return;
+            }
+            if (etatexec != 0 || drapretour != 0) return;
+            break;
+        }
+        case tagindentation:
+            ++ptrinstr;
+            break;
+        case tagcommentaire:
+            ptrinstr += lirelongueur(ptrinstr) + 2;
+            break;
+        case tagentete:
+            if (!finscriptentete()) return;
+            break;
+        default:
+            if (!finscriptautre()) return;
+            break;
+        }
+        if (escprg == 1) return;
+        if ((++pas & 0xFFFF) == 0 && surveillance) {
+            surveillance();
+            if (escprg == 1) return;
+        }
+    }
+}
+
+}  // namespace
+
+void executer(int16_t script, int16_t argument) {
+    assurerhandlers();
+    etatexec = 0;
+    drapretour = 0;
+    profboucle = 0;
+    profappel = 0;
+    passageautorise = 0;
+    if (script < 10) return;
+    int32_t tete = entetescript(script);
+    if (tete == 0) return;
+    ptrinstr = tete;
+    poserreel(tete + 6, argument);
+    valnum = argument;
+    if (!verifierentete()) return;
+    boucle();
+}
+
+// SUBROUTINE: the numbers of the block follow the length directly. The first
+// block whose list holds the key (V0 truncated) runs; none: the run ends.
+void execsubroutine() {
+    double cle = std::trunc(reel(baselocales));
+    int32_t poslongueur = ptrinstr - 2;
+    for (;;) {
+        do {
+            lireoperande(modenombre);
+            if (etatexec != 0) return;
+            if (std::trunc(valnum) == cle) {
+                ptrinstr = poslongueur + 2 + lirelongueur(poslongueur);
+                return;
+            }
+        } while (!finenonce(octet(ptrinstr)));
+        int32_t p = poslongueur + 2 + lirelongueur(poslongueur);
+        for (;;) {
+            uint8_t b = octet(p);
+            if (b == tagcommande && codeenonce(p) == 31) break;
+            int32_t s = enoncesuivant(p);
+            if (s == 0) {
+                drapretour = 1;
+                return;
+            }
+            p = s;
+        }
+        poslongueur = p + 2;
+        ptrinstr = p + 4;
+    }
+}
+
+}  // namespace Vexo

@@ -1,0 +1,347 @@
+// Compiled expressions: strictly left to right, brackets group, at most one
+// comparison, built-in function calls and indexed array elements.
+//
+// Body bytes: 0xAF n local, 0xF0 j variable, 0xF1 d literal, 0xC0+n function,
+// 0xE1 ( 0xE2 ), 0xE3 + 0xE4 - 0xE5 * 0xE6 / 0xE8 |, comparisons 0xE7 = 0xE0 <>
+// 0xE9 < 0xEA > 0xEB <= 0xEC >=, 0xED [ 0xEE ] 0xEF comma, 0xAE minus,
+// 0xF7 0xF0 j 0xED ... 0xEE an indexed variable; the body ends with 0xF9
+// (instruction operand) or 0xF4 (assignment).
+#include "script/interpreter/vexo.h"
+#include "script/interpreter/vexo_interne.h"
+
+namespace Vexo {
+
+namespace {
+
+constexpr int niveauxmax = 20;
+constexpr int appelsmax = 10;
+constexpr int groupesmax = 64;
+constexpr int imbricationmax = 16;  // expressions nested through 0xF8 operands
+
+struct Niveau {
+    double valeur;
+    uint8_t operateur;
+    uint8_t marque;
+    int16_t ouverts;
+};
+struct AppelFonction {
+    uint8_t fonction;
+    int16_t profondeur;
+    int16_t niveau;
+    bool negatif;
+};
+struct AccesTableau {
+    int32_t adresse;
+    int16_t attendus;
+    int16_t niveau;
+    int16_t appels;  // open calls when the variable opened
+    bool negatif;
+    bool texte;
+};
+struct Groupe {
+    int16_t niveau;
+    bool negatif;
+};
+
+int imbrication = 0;
+
+struct Evaluation {
+    Niveau niv[niveauxmax + 1];
+    AppelFonction appels[appelsmax];
+    AccesTableau acces[appelsmax];
+    Groupe groupes[groupesmax];
+    int niveau = 0, nappels = 0, nacces = 0, ngroupes = 0;
+    int profondeur = 0;
+    uint8_t comparaison = 0;
+    double gauche = 0;
+    bool texteouvert = false;
+    bool negsuivant = false;
+
+    bool echec(int16_t etat) {
+        etatexec = etat;
+        return false;
+    }
+
+    bool monter() {
+        if (niveau >= niveauxmax) return echec(etatexpression);
+        ++niveau;
+        niv[niveau] = Niveau{0, 0, 0, 0};
+        return true;
+    }
+
+    void combiner() {
+        while (niveau > 0 && niv[niveau].ouverts == 0 && niv[niveau].marque == 0 &&
+               niv[niveau - 1].operateur != 0) {
+            double v = niv[niveau].valeur;
+            Niveau& d = niv[niveau - 1];
+            switch (d.operateur) {
+            case 0xE3: d.valeur += v; break;
+            case 0xE4: d.valeur -= v; break;
+            case 0xE5: d.valeur *= v; break;
+            case 0xE6: d.valeur /= v; break;
+            default: d.valeur = v; break;  // 0xE8 carries the right operand on
+            }
+            d.operateur = 0;
+            --niveau;
+        }
+    }
+
+    bool appliquerappel() {
+        AppelFonction a = appels[--nappels];
+        double x, y = 0;
+        if (a.fonction >= 22) {
+            if (niveau != a.niveau + 1 || niv[niveau].marque != 0xEF) return echec(etatexpression);
+            x = niv[niveau - 1].valeur;
+            y = niv[niveau].valeur;
+            --niveau;
+        } else {
+            if (niveau != a.niveau) return echec(etatexpression);
+            x = niv[niveau].valeur;
+        }
+        double r = fonctionintegree(a.fonction, x, y);
+        if (a.negatif) r = -r;
+        niv[niveau].valeur = r;
+        if (niv[niveau].ouverts > 0) --niv[niveau].ouverts;
+        combiner();
+        return true;
+    }
+
+    bool fermerindexee() {
+        combiner();
+        if (nacces == 0) return echec(etatexpression);
+        AccesTableau t = acces[nacces - 1];
+        if (t.attendus != 1 || nappels > t.appels) return echec(etatexpression);
+        int dims = octet(t.adresse);
+        if (niveau != t.niveau + dims - 1) return echec(etatexpression);
+        for (int k = 0; k < dims; ++k) {
+            const Niveau& n = niv[t.niveau + k];
+            if (n.marque != (k == 0 ? 0xED : 0xEF) || (k > 0 && n.ouverts != 0) || n.operateur != 0)
+                return echec(etatexpression);
+        }
+        int32_t donnees = t.texte ? 0 : mot32(t.adresse + 8);
+        int64_t element = 0;
+        for (int k = 0; k < 3; ++k) {
+            int32_t borne = t.texte ? mot16(t.adresse + 4 + 2 * k) : mot16(donnees + 2 * k);
+            double i = 0;
+            if (k < dims) {
+                i = std::trunc(niv[t.niveau + k].valeur);
+                if (!(i >= 0 && i <= borne)) return echec(etatexpression);
+            }
+            element = element * (borne + 1) + static_cast<int64_t>(i);
+        }
+        niveau = t.niveau;
+        niv[niveau].marque = 0;
+        --nacces;
+        if (t.texte) {
+            if (octet(ptrinstr + 1) != 0xF9) return echec(etatexpression);
+            int64_t slot = mot16(t.adresse + 2) + element;
+            if (slot <= 0 || slot >= nbvartextes) return echec(etatexpression);
+            ptrinstr += 2;
+            indtextetab = static_cast<int32_t>(slot);
+            adrtableau = t.adresse;
+            return true;
+        }
+        int64_t adresse = static_cast<int64_t>(donnees) + 6 + 8 * element;
+        if (adresse < zonetableaux || adresse + 8 > zonetableaux + tailletableaux)
+            return echec(etatexpression);
+        double v = reel(static_cast<int32_t>(adresse));
+        if (t.negatif) v = -v;
+        adrdest = adrlocale = static_cast<int32_t>(adresse);
+        adrtableau = t.adresse;
+        niv[niveau].valeur = v;
+        ++ptrinstr;
+        combiner();
+        return true;
+    }
+
+    bool ouvririndexee() {
+        ++ptrinstr;
+        if (octet(ptrinstr) != tagvariable) return echec(etatexpression);
+        bool neg = negsuivant;
+        negsuivant = false;
+        lireoperande(modetableau);
+        if (etatexec != 0) return false;
+        uint8_t genre = octet(adrdest - 2);
+        if ((genre != 5 && genre != 8) || nacces >= appelsmax) return echec(etatexpression);
+        bool texte = genre == 8;
+        if (texte && texteouvert) return echec(etatexpression);
+        int dims = octet(adrdest);
+        if (dims < 1 || dims > 3) return echec(etatexpression);
+        texteouvert = texteouvert || texte;
+        acces[nacces++] = AccesTableau{adrdest, static_cast<int16_t>(dims), static_cast<int16_t>(niveau),
+                                       static_cast<int16_t>(nappels), neg, texte};
+        return true;
+    }
+
+    // Runs the body; answers true when the result is in valnum.
+    bool evaluer() {
+        niv[0] = Niveau{0, 0, 0, 0};
+        for (;;) {
+            uint8_t b = octet(ptrinstr);
+            switch (b) {
+            case 0xF7:
+                if (!ouvririndexee()) return false;
+                continue;
+            case 0xED:
+                niv[niveau].marque = 0xED;
+                ++ptrinstr;
+                continue;
+            case 0xF9:
+            case 0xF4:
+                ++ptrinstr;
+                return terminer();
+            case 0xAE: {
+                uint8_t s = octet(ptrinstr + 1);
+                if (s == 0xE1) {
+                    ptrinstr += 2;
+                    if (!ouvrirgroupe(true)) return false;
+                    continue;
+                }
+                if (s == 0xF7 || (s >= 0xC0 && s <= 0xDE)) {
+                    ++ptrinstr;
+                    negsuivant = true;
+                    continue;
+                }
+                if (!operande()) return false;
+                continue;
+            }
+            case 0xE7:
+            case 0xE0:
+            case 0xE9:
+            case 0xEA:
+            case 0xEB:
+            case 0xEC:
+                if (comparaison != 0) return echec(etatexpression);
+                if (b == 0xE7 && drapaffectation != 0) {
+                    ++ptrinstr;
+                    return terminer();
+                }
+                if (niveau > 0) return echec(etatexpression);
+                ++ptrinstr;
+                comparaison = b;
+                gauche = niv[0].valeur;
+                continue;
+            case 0xE1:
+                ++ptrinstr;
+                if (!ouvrirgroupe(false)) return false;
+                continue;
+            case 0xE2:
+                ++ptrinstr;
+                if (--profondeur < 0) return echec(etatexpression);
+                combiner();
+                if (nappels > 0 && appels[nappels - 1].profondeur == profondeur) {
+                    if (!appliquerappel()) return false;
+                    continue;
+                }
+                if (ngroupes == 0) return echec(etatexpression);
+                {
+                    Groupe g = groupes[--ngroupes];
+                    if (niv[g.niveau].ouverts > 0) --niv[g.niveau].ouverts;
+                    if (g.negatif) niv[g.niveau].valeur = -niv[g.niveau].valeur;
+                }
+                combiner();
+                continue;
+            case 0xEE:
+                if (!fermerindexee()) return false;
+                if (indtextetab != 0) return true;  // a text element is the whole operand
+                continue;
+            case 0xEF:
+                combiner();
+                if (nacces > 0) {
+                    AccesTableau& t = acces[nacces - 1];
+                    if (nappels > t.appels || t.attendus < 2) return echec(etatexpression);
+                    --t.attendus;
+                } else if (nappels == 0) {
+                    return echec(etatexpression);
+                }
+                if (!monter()) return false;
+                niv[niveau].marque = 0xEF;
+                ++ptrinstr;
+                continue;
+            case 0xE3:
+            case 0xE4:
+            case 0xE5:
+            case 0xE6:
+            case 0xE8:
+                niv[niveau].operateur = b;
+                if (!monter()) return false;
+                ++ptrinstr;
+                continue;
+            default:
+                break;
+            }
+            if (b >= 0xC0 && b <= 0xDE) {
+                if (nappels >= appelsmax) return echec(etatexpression);
+                appels[nappels++] = AppelFonction{static_cast<uint8_t>(b - 0xC0), static_cast<int16_t>(profondeur),
+                                                  static_cast<int16_t>(niveau), negsuivant};
+                negsuivant = false;
+                ++profondeur;
+                ++niv[niveau].ouverts;
+                ++ptrinstr;
+                continue;
+            }
+            if (b == 0xAF || (b >= 0xF0 && b != 0xF4 && b != 0xF7 && b != 0xF9)) {
+                if (!operande()) return false;
+                continue;
+            }
+            return echec(etatexpression);
+        }
+    }
+
+    bool ouvrirgroupe(bool negatif) {
+        if (ngroupes >= groupesmax) return echec(etatexpression);
+        groupes[ngroupes++] = Groupe{static_cast<int16_t>(niveau), negatif};
+        ++niv[niveau].ouverts;
+        ++profondeur;
+        return true;
+    }
+
+    bool operande() {
+        int32_t p = octet(ptrinstr) == 0xAE ? ptrinstr + 1 : ptrinstr;
+        if (octet(p) == 0xAF && octet(p + 1) > 9) return echec(etaterreur);
+        lireoperande(modenombre);
+        if (etatexec != 0) return false;
+        niv[niveau].valeur = valnum;
+        combiner();
+        return true;
+    }
+
+    bool terminer() {
+        niv[niveau].ouverts = 0;
+        niv[niveau].marque = 0;
+        combiner();
+        if (niveau > 0 || nappels > 0 || nacces > 0) return echec(etatexpression);
+        double r = niv[0].valeur;
+        if (comparaison != 0) {
+            bool vrai = false;
+            switch (comparaison) {
+            case 0xE7: vrai = gauche == r; break;
+            case 0xE0: vrai = gauche != r; break;
+            case 0xE9: vrai = gauche < r; break;
+            case 0xEA: vrai = gauche > r; break;
+            case 0xEB: vrai = gauche <= r; break;
+            case 0xEC: vrai = gauche >= r; break;
+            }
+            r = vrai ? 1.0 : 0.0;
+        }
+        valnum = r;
+        return true;
+    }
+};
+
+}  // namespace
+
+void evaluefonction() {
+    adrlocale = 0;
+    adrtableau = 0;
+    if (imbrication >= imbricationmax) {
+        etatexec = etatexpression;
+        return;
+    }
+    ++imbrication;
+    Evaluation e;
+    e.evaluer();
+    --imbrication;
+}
+
+}  // namespace Vexo
