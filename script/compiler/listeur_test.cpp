@@ -1,0 +1,165 @@
+#include "script/compiler/listeur.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "script/compiler/testoutils.h"
+
+namespace {
+
+std::string lirefichier(const std::string& chemin)
+{
+    std::ifstream f(chemin, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+void declarerdessin()
+{
+    Module1::tabcmdutil[0][2] = "DESSIN";
+    Module1::tabcmdutil[1][2] = "A|20|1|1|1|x|0|1|0|t|0";
+    Module1::tabcmdutil[2][2] = "B|20|2";
+}
+
+// Well-formed arguments of varied forms for a signature.
+std::string arguments(const char* sig, int& tour)
+{
+    static const char* nombres[] = {"1", "-2.5", "(a+1)*2", "V3", "ABS(-x)", "t[1]", "", "1e-7", "a>=2"};
+    static const char* textes[] = {"mot", "m$", "V1$", "", " deux mots", "u$[0]"};
+    static const char* variables[] = {"n", "V4", "t[2]"};
+    std::string a;
+    const auto nombre = [&] { a += ","; a += nombres[tour++ % 9]; };
+    const auto texte = [&] { a += ","; a += textes[tour++ % 6]; };
+    const auto variable = [&] { a += ","; a += variables[tour++ % 3]; };
+    for (size_t i = 0; sig[i] != 0;) {
+        const int item = sig[i] - '0';
+        const int k = sig[i + 1] == 0 ? 0 : sig[i + 1] - '0';
+        if (item == 2) {
+            for (int j = 0; j < k; ++j) nombre();
+            i += 2;
+        } else if (item == 3) {
+            texte();
+            i += 2;
+        } else if (item == 4) {
+            variable();
+            i += 4;
+        } else if (item == 5) {
+            nombre();
+            nombre();
+            i += 1;
+        } else {
+            break;
+        }
+    }
+    return a;
+}
+
+// Every letter of every table, 120 statements to a script.
+std::vector<std::string> corpustables()
+{
+    std::vector<std::string> scripts(1, "TABLE(A,t,3)\nTABLE(A,u$,3)\n");
+    int lignes = 0;
+    int tour = 0;
+    for (int code = 31; code <= 190; ++code) {
+        const Vexo::TableSyntaxe* t = Vexo::tabsyntaxe(code);
+        if (t == nullptr)
+            continue;
+        for (const Vexo::EntreeSyntaxe* e = t->entrees; e->lettre != 0; ++e) {
+            if (++lignes % 120 == 0)
+                scripts.emplace_back();
+            scripts.back() += std::string(t->motcle) + "(" + static_cast<char>(e->lettre) + arguments(e->signature, tour) + ")\n";
+            if (code == 52)
+                scripts.back() += "#\n[V1] et [V2$]\n#\n";  // SCRIPT's data block
+        }
+    }
+    return scripts;
+}
+
+// Compiles the scripts as 10, 20 ..., lists them, compiles the listings on
+// an empty store and compares every byte.
+void allerretour(const std::vector<std::string>& sources)
+{
+    essai::reinitialiser();
+    declarerdessin();
+    std::vector<std::vector<uint8_t>> premiers;
+    std::vector<std::string> listages;
+    for (size_t i = 0; i < sources.size(); ++i) {
+        const int n = static_cast<int>(i + 1) * 10;
+        ASSERT_EQ(essai::compiler(sources[i], n), 0) << "script " << n << " line " << Vexo::lignecompil;
+        premiers.push_back(essai::script(n));
+        std::string texte;
+        ASSERT_TRUE(Vexo::listerscript(n, texte)) << "script " << n;
+        listages.push_back(texte);
+    }
+    essai::reinitialiser();
+    declarerdessin();
+    for (size_t i = 0; i < sources.size(); ++i) {
+        const int n = static_cast<int>(i + 1) * 10;
+        ASSERT_EQ(essai::compiler(listages[i], n), 0) << listages[i] << "\nline " << Vexo::lignecompil;
+        EXPECT_EQ(essai::hex(essai::script(n)), essai::hex(premiers[i])) << listages[i];
+        std::string encore;
+        ASSERT_TRUE(Vexo::listerscript(n, encore));
+        EXPECT_EQ(encore, listages[i]);
+    }
+}
+
+TEST(Listeur, CorpusCompilesBackToTheSameBytes)
+{
+    allerretour({lirefichier(TARVO_TESTDATA "/corpus.vx")});
+}
+
+TEST(Listeur, EveryTableLetterCompilesBackToTheSameBytes)
+{
+    allerretour(corpustables());
+}
+
+TEST(Listeur, ListingOfASmallScript)
+{
+    essai::reinitialiser();
+    ASSERT_EQ(essai::compiler("! titre\n\n  x = 2 * (y + 1)\n\tSCRIPT(B, 1, a$)\n#\nun\n#\nloop (a , 3)\n"), 0);
+    std::string texte;
+    ASSERT_TRUE(Vexo::listerscript(10, texte));
+    EXPECT_EQ(texte, "! titre\r\nx=2*(y+1)\r\n\tSCRIPT(B,1,a$)\r\n#\r\nun\r\n#\r\nLOOP(A,3)\r\n");
+}
+
+TEST(Listeur, NumbersReadBackExactly)
+{
+    for (double v : {0.1, -0.0, 1e-7, 123456789012345678.0, 2.5e300, 1.0 / 3.0}) {
+        const std::string t = Vexo::textenombre(v);
+        EXPECT_EQ(std::stod(t), v) << t;
+        EXPECT_EQ(t.find(','), std::string::npos);
+    }
+}
+
+TEST(Listeur, EmptyEntryIsNotListed)
+{
+    essai::reinitialiser();
+    std::string texte = "x";
+    EXPECT_FALSE(Vexo::listerscript(10, texte));
+    EXPECT_TRUE(texte.empty());
+}
+
+TEST(MotsCles, TokensRoundTrip)
+{
+    const std::string source = lirefichier(TARVO_TESTDATA "/corpus.vx");
+    Vexo::textesource = source;
+    Vexo::codermotscles(0);
+    const std::string jetons = Vexo::textesource;
+    EXPECT_NE(jetons, source);
+    EXPECT_NE(jetons.find("\t#32#(A, 10)"), std::string::npos);
+    Vexo::codermotscles(1);
+    EXPECT_EQ(Vexo::textesource, source);
+}
+
+TEST(MotsCles, OnlyWholeKeywordsAfterABlank)
+{
+    Vexo::textesource = "IF(A,1)\n\tELSEIF(A,1)\n TEXTBOXTEXT(A) x=(IF(A)\n if(A)";
+    Vexo::codermotscles(0);
+    EXPECT_EQ(Vexo::textesource, "IF(A,1)\n\t#189#(A,1)\n #45#(A) x=(IF(A)\n if(A)");
+    Vexo::textesource = "#31#( #191#( #52#(";
+    Vexo::codermotscles(1);
+    EXPECT_EQ(Vexo::textesource, "SUBROUTINE( #191#( SCRIPT(");
+}
+
+}  // namespace
