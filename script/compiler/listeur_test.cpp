@@ -104,17 +104,17 @@ void allerretour(const std::vector<std::string>& sources)
     }
 }
 
-TEST(Listeur, CorpusCompilesBackToTheSameBytes)
+TEST(CompilateurListeur, CorpusCompilesBackToTheSameBytes)
 {
     allerretour({lirefichier(TARVO_TESTDATA "/corpus.vx")});
 }
 
-TEST(Listeur, EveryTableLetterCompilesBackToTheSameBytes)
+TEST(CompilateurListeur, EveryTableLetterCompilesBackToTheSameBytes)
 {
     allerretour(corpustables());
 }
 
-TEST(Listeur, ListingOfASmallScript)
+TEST(CompilateurListeur, ListingOfASmallScript)
 {
     essai::reinitialiser();
     ASSERT_EQ(essai::compiler("! titre\n\n  x = 2 * (y + 1)\n\tSCRIPT(B, 1, a$)\n#\nun\n#\nloop (a , 3)\n"), 0);
@@ -123,7 +123,7 @@ TEST(Listeur, ListingOfASmallScript)
     EXPECT_EQ(texte, "! titre\r\nx=2*(y+1)\r\n\tSCRIPT(B,1,a$)\r\n#\r\nun\r\n#\r\nLOOP(A,3)\r\n");
 }
 
-TEST(Listeur, NumbersReadBackExactly)
+TEST(CompilateurListeur, NumbersReadBackExactly)
 {
     for (double v : {0.1, -0.0, 1e-7, 123456789012345678.0, 2.5e300, 1.0 / 3.0}) {
         const std::string t = Vexo::textenombre(v);
@@ -132,7 +132,7 @@ TEST(Listeur, NumbersReadBackExactly)
     }
 }
 
-TEST(Listeur, EmptyEntryIsNotListed)
+TEST(CompilateurListeur, EmptyEntryIsNotListed)
 {
     essai::reinitialiser();
     std::string texte = "x";
@@ -140,7 +140,7 @@ TEST(Listeur, EmptyEntryIsNotListed)
     EXPECT_TRUE(texte.empty());
 }
 
-TEST(MotsCles, TokensRoundTrip)
+TEST(CompilateurMotsCles, TokensRoundTrip)
 {
     const std::string source = lirefichier(TARVO_TESTDATA "/corpus.vx");
     Vexo::textesource = source;
@@ -152,7 +152,7 @@ TEST(MotsCles, TokensRoundTrip)
     EXPECT_EQ(Vexo::textesource, source);
 }
 
-TEST(MotsCles, OnlyWholeKeywordsAfterABlank)
+TEST(CompilateurMotsCles, OnlyWholeKeywordsAfterABlank)
 {
     Vexo::textesource = "IF(A,1)\n\tELSEIF(A,1)\n TEXTBOXTEXT(A) x=(IF(A)\n if(A)";
     Vexo::codermotscles(0);

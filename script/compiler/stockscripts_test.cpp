@@ -8,7 +8,7 @@ namespace {
 
 int32_t entree(int i, int champ) { return Vexo::repscripts + i * Vexo::EntreeScript::taille + champ; }
 
-TEST(StockScripts, ScriptsLieInDirectoryOrder)
+TEST(CompilateurStock, ScriptsLieInDirectoryOrder)
 {
     essai::reinitialiser();
     ASSERT_EQ(essai::compiler("x=1", 10), 0);
@@ -24,7 +24,7 @@ TEST(StockScripts, ScriptsLieInDirectoryOrder)
     EXPECT_EQ(Vexo::adresselocale(20, 3), Vexo::adressescript(20) + 6 + 24);
 }
 
-TEST(StockScripts, ReplacingAScriptMovesTheOnesBehind)
+TEST(CompilateurStock, ReplacingAScriptMovesTheOnesBehind)
 {
     essai::reinitialiser();
     ASSERT_EQ(essai::compiler("x=1", 10), 0);
@@ -45,7 +45,7 @@ TEST(StockScripts, ReplacingAScriptMovesTheOnesBehind)
         ASSERT_EQ(Vexo::lireoctet(p), 0) << p - Vexo::finscripts;
 }
 
-TEST(StockScripts, GapsInTheNumbersLeaveEmptyEntries)
+TEST(CompilateurStock, GapsInTheNumbersLeaveEmptyEntries)
 {
     essai::reinitialiser();
     ASSERT_EQ(essai::compiler("x=1", 10), 0);
@@ -59,7 +59,7 @@ TEST(StockScripts, GapsInTheNumbersLeaveEmptyEntries)
     EXPECT_EQ(essai::hex(essai::corps(40)), essai::hex(essai::octets("F3 0D 00 F0 01 E7 #2 F4 00")));
 }
 
-TEST(StockScripts, FullCodeAreaGivesStatus2AndKeepsTheStore)
+TEST(CompilateurStock, FullCodeAreaGivesStatus2AndKeepsTheStore)
 {
     essai::reinitialiser();
     std::string grand;
@@ -75,7 +75,7 @@ TEST(StockScripts, FullCodeAreaGivesStatus2AndKeepsTheStore)
     EXPECT_EQ(Vexo::adressescript(110), 0);
 }
 
-TEST(StockScripts, EmptyingTheStore)
+TEST(CompilateurStock, EmptyingTheStore)
 {
     essai::reinitialiser();
     ASSERT_EQ(essai::compiler("x=1", 10), 0);

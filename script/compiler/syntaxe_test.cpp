@@ -46,7 +46,7 @@ std::string arguments(const char* sig)
 
 bool listeouverte(const char* sig) { return std::string(sig).find('5') != std::string::npos; }
 
-TEST(Syntaxe, EveryInstructionHasATableOrItsOwnCode)
+TEST(CompilateurSyntaxe, EveryInstructionHasATableOrItsOwnCode)
 {
     int tables = 0;
     int entrees = 0;
@@ -74,7 +74,7 @@ TEST(Syntaxe, EveryInstructionHasATableOrItsOwnCode)
     EXPECT_EQ(std::string(Vexo::tabsyntaxe(80)->alphabet), "ABCDEFGHIJKLMOPQ");
 }
 
-TEST(Syntaxe, EveryLetterCompilesWithItsArguments)
+TEST(CompilateurSyntaxe, EveryLetterCompilesWithItsArguments)
 {
     for (int code = 31; code <= 190; ++code) {
         const Vexo::TableSyntaxe* t = Vexo::tabsyntaxe(code);
@@ -107,7 +107,7 @@ TEST(Syntaxe, EveryLetterCompilesWithItsArguments)
     EXPECT_EQ(essai::compiler("DHTMLEDIT(N)"), 3);
 }
 
-TEST(Syntaxe, LetterWithoutEntryCompilesAlone)
+TEST(CompilateurSyntaxe, LetterWithoutEntryCompilesAlone)
 {
     essai::reinitialiser();
     ASSERT_EQ(essai::compiler("PAOPAGE(Z)"), 0);
@@ -115,7 +115,7 @@ TEST(Syntaxe, LetterWithoutEntryCompilesAlone)
     EXPECT_EQ(essai::compiler("PAOPAGE(Z,1)"), 3);
 }
 
-TEST(Syntaxe, StringOperationTable)
+TEST(CompilateurSyntaxe, StringOperationTable)
 {
     // Every letter has its entry; F and T fall on their own rows.
     for (char l = 'A'; l <= 'Z'; ++l) {
