@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Times the filters that have an ImageMagick twin on one 12-megapixel picture,
+# in one run, and prints the ratios (ImageMagick time / Tarvo time; above 1
+# means Tarvo is faster).
+#
+#   bench/filters/compare.sh [build folder] [runs]
+#
+# Tarvo's time is the filter alone (filters_compare, best of the runs). For
+# ImageMagick the picture is read from its memory-mapped cache format (.mpc)
+# and written to null:, and the time of the same command without the
+# operation is taken off; each figure is the best of the runs.
+set -euo pipefail
+
+build=${1:-$(dirname "$0")/../../build}
+runs=${2:-3}
+outil="$build/bin/filters_compare"
+[ -x "$outil" ] || { echo "filters_compare not built in $build (target filters_compare)" >&2; exit 1; }
+convert=/usr/bin/convert
+[ -x "$convert" ] || convert=$(command -v convert) || { echo "ImageMagick's convert is missing" >&2; exit 1; }
+
+travail=$(mktemp -d)
+trap 'rm -rf "$travail"' EXIT
+
+# A 4000 x 3000 picture: smooth gradients with grain.
+"$convert" -size 4000x3000 gradient:red-blue \( -size 4000x3000 xc:gray50 +noise Gaussian \) \
+    -compose overlay -composite -depth 8 -type TrueColor "$travail/image.bmp"
+"$convert" "$travail/image.bmp" "$travail/image.mpc"
+
+# Best wall time of a command over the runs, in seconds.
+meilleur() {
+    local best=""
+    for _ in $(seq "$runs"); do
+        local debut fin
+        debut=$(date +%s.%N)
+        "$@" >/dev/null 2>&1
+        fin=$(date +%s.%N)
+        best=$(echo "$fin - $debut" | bc -l | awk -v b="$best" '{ if (b == "" || $1 < b) print $1; else print b }')
+    done
+    echo "$best"
+}
+
+declare -A operation=(
+    [blur]="-blur 1x1"
+    [sharpen]="-sharpen 1x1"
+    [grey]="-grayscale Average"
+    [negate]="-negate"
+    [flop]="-flop"
+    [flip]="-flip"
+    [emboss]="-emboss 1"
+)
+
+base=$(meilleur "$convert" "$travail/image.mpc" null:)
+declare -A tarvo
+while read -r nom secondes; do
+    tarvo[$nom]=$secondes
+done < <("$outil" "$travail/image.bmp" "$((runs + 2))")
+
+printf '%-8s %12s %12s %8s\n' filter tarvo_s imagemagick_s ratio
+echec=0
+for nom in blur sharpen grey negate flop flip emboss; do
+    # shellcheck disable=SC2086
+    im=$(meilleur "$convert" "$travail/image.mpc" ${operation[$nom]} null:)
+    im=$(echo "$im - $base" | bc -l)
+    t=${tarvo[$nom]}
+    ratio=$(echo "$im / $t" | bc -l)
+    printf '%-8s %12.4f %12.4f %8.1f\n' "$nom" "$t" "$im" "$ratio"
+    if [ "$(echo "$ratio < 1" | bc -l)" = 1 ]; then echec=1; fi
+done
+[ "$echec" = 0 ] || echo "Tarvo is slower than ImageMagick on at least one filter" >&2
+exit "$echec"

@@ -1,0 +1,339 @@
+// Tone and colour filters: negative, grey, brightness, pixelise, channel
+// permutation, contrast, threshold, levels stretch, noise, saturation,
+// intensity, tint and shade. Apart from pixelise each computes a pixel from
+// that pixel alone (with, for some, a statistic of the whole rectangle), so
+// the rows are spread over the cores; noise draws from the shared generator
+// in the frame's order and stays on one thread.
+#include <array>
+#include <atomic>
+#include <cmath>
+#include <mutex>
+#include <vector>
+
+#include "graphics/filtres_internes.h"
+#include "graphics/mfilterg.h"
+
+namespace mFilterG::interne {
+
+namespace {
+
+using Table = std::array<uint8_t, 256>;
+
+// The grey level of a sum blue + green + red: sum \ 3.
+std::array<uint8_t, 766> tableGris()
+{
+    std::array<uint8_t, 766> tabniveaux{};
+    for (int i = 0; i < 766; ++i)
+        tabniveaux[i] = static_cast<uint8_t>(i / 3);
+    return tabniveaux;
+}
+
+// A factor as the filters hold it: computed, then stored in single precision.
+double facteur(double valeur) { return static_cast<double>(static_cast<float>(valeur)); }
+
+// (colour \ d) And 255 for d = 1, 256, 65536: the red, green or blue byte.
+int32_t composantecouleur(int32_t couleur, int composante)
+{
+    const int32_t d = composante == 1 ? 1 : (composante == 2 ? 256 : (composante == 3 ? 65536 : 0));
+    if (d == 0)
+        return 0;
+    return (couleur / d) & 255;
+}
+
+// The sum of `fn(pixel)` over the rectangle, spread over the cores; the bar
+// follows the rows.
+template <class F>
+int64_t sommer(const Travail& t, F&& fn)
+{
+    std::atomic<int64_t> somme{0};
+    std::atomic<int32_t> faites{0};
+    repartir(t.l0, t.l1, int64_t(t.c1) - t.c0 + 1, [&](int32_t ya, int32_t yb) {
+        int64_t s = 0;
+        for (int32_t y = ya; y <= yb; ++y) {
+            const uint8_t* px = t.filtre.px(t.c0, y);
+            for (int32_t x = t.c0; x <= t.c1; ++x, px += 4)
+                s += fn(px);
+        }
+        somme.fetch_add(s, std::memory_order_relaxed);
+        faites.fetch_add(yb - ya + 1, std::memory_order_relaxed);
+    }, [&] { progres(t, t.l0 + std::min(faites.load(), t.l1 - t.l0)); });
+    return somme.load();
+}
+
+}  // namespace
+
+void appliquerTables(const Travail& t, const uint8_t* bleu, const uint8_t* vert, const uint8_t* rouge)
+{
+    pourChaquePixel(t, [=](uint8_t* px) {
+        px[0] = bleu[px[0]];
+        px[1] = vert[px[1]];
+        px[2] = rouge[px[2]];
+    });
+}
+
+// 2: every channel becomes 255 minus itself.
+void inverser(Travail& t)
+{
+    pourChaquePixel(t, [](uint8_t* px) {
+        px[0] = static_cast<uint8_t>(255 - px[0]);
+        px[1] = static_cast<uint8_t>(255 - px[1]);
+        px[2] = static_cast<uint8_t>(255 - px[2]);
+    });
+}
+
+// 12: the three channels become (blue + green + red) \ 3.
+void griser(Travail& t)
+{
+    const auto tabniveaux = tableGris();
+    pourChaquePixel(t, [&](uint8_t* px) {
+        const uint8_t v = tabniveaux[px[0] + px[1] + px[2]];
+        ecrire(px, v, v, v);
+    });
+}
+
+// 14: every channel times (p + 100) / 100, rounded and limited.
+void reglerluminosite(Travail& t)
+{
+    const double f = facteur((double(t.p) + 100.0) / 100.0);
+    Table tabniveaux;
+    for (int i = 0; i < 256; ++i)
+        tabniveaux[i] = static_cast<uint8_t>(limiter(arrondi(i * f)));
+    appliquerTables(t, tabniveaux.data(), tabniveaux.data(), tabniveaux.data());
+}
+
+// 15: the mean colour of each block of a grid anchored at the picture's
+// top-left pixel, cut at the rectangle's right and bottom ends. A block
+// that starts left of or above the rectangle still averages its pixels
+// there, and the rectangle's pixels in it take that mean too.
+void pixeliser(Travail& t)
+{
+    const int64_t a = t.p;
+    if (a <= 1)
+        return;
+    const int64_t premiereColonne = (t.c0 - 1) / a;
+    const int64_t derniereColonne = (t.c1 - 1) / a;
+    const int32_t premiereRangee = static_cast<int32_t>((t.l0 - 1) / a);
+    const int32_t derniereRangee = static_cast<int32_t>((t.l1 - 1) / a);
+    const size_t nbBlocs = static_cast<size_t>(derniereColonne - premiereColonne + 1);
+
+    auto rangee = [&](int32_t j) {
+        const int32_t r0 = static_cast<int32_t>(j * a + 1);
+        const int32_t r1 = static_cast<int32_t>(std::min<int64_t>(r0 + a - 1, t.l1));
+        std::vector<int64_t> sommes(nbBlocs * 3, 0);
+        std::vector<int64_t> nombres(nbBlocs, 0);
+        for (int32_t y = r0; y <= r1; ++y) {
+            for (size_t k = 0; k < nbBlocs; ++k) {
+                const int64_t s0 = (premiereColonne + int64_t(k)) * a + 1;
+                const int64_t s1 = std::min<int64_t>(s0 + a - 1, t.c1);
+                const uint8_t* px = t.filtre.px(static_cast<int32_t>(s0), y);
+                int64_t b = 0, g = 0, r = 0;
+                for (int64_t x = s0; x <= s1; ++x, px += 4) {
+                    b += px[0];
+                    g += px[1];
+                    r += px[2];
+                }
+                sommes[3 * k] += b;
+                sommes[3 * k + 1] += g;
+                sommes[3 * k + 2] += r;
+                nombres[k] += s1 - s0 + 1;
+            }
+        }
+        for (int32_t y = std::max(r0, t.l0); y <= r1; ++y) {
+            for (size_t k = 0; k < nbBlocs; ++k) {
+                const int64_t s0 = std::max<int64_t>((premiereColonne + int64_t(k)) * a + 1, t.c0);
+                const int64_t s1 = std::min<int64_t>((premiereColonne + int64_t(k)) * a + a, t.c1);
+                const int32_t b = static_cast<int32_t>(sommes[3 * k] / nombres[k]);
+                const int32_t g = static_cast<int32_t>(sommes[3 * k + 1] / nombres[k]);
+                const int32_t r = static_cast<int32_t>(sommes[3 * k + 2] / nombres[k]);
+                uint8_t* px = t.filtre.px(static_cast<int32_t>(s0), y);
+                for (int64_t x = s0; x <= s1; ++x, px += 4)
+                    ecrire(px, b, g, r);
+            }
+        }
+    };
+    repartir(premiereRangee, derniereRangee, (int64_t(t.c1) - t.c0 + 1) * a, [&](int32_t ja, int32_t jb) {
+        for (int32_t j = ja; j <= jb; ++j)
+            rangee(j);
+    }, [] { ceder(); });
+    ceder();
+}
+
+// 16: the three channels rearranged by arrangement p (1..5).
+void permutercanaux(Travail& t)
+{
+    // Source channel (0 blue, 1 green, 2 red) of the new blue, green, red.
+    static constexpr int arrangements[5][3] = {{1, 2, 0}, {2, 0, 1}, {1, 0, 2}, {2, 1, 0}, {0, 2, 1}};
+    if (t.p < 1 || t.p > 5)
+        return;
+    const int* s = arrangements[t.p - 1];
+    pourChaquePixel(t, [s](uint8_t* px) { ecrire(px, px[s[0]], px[s[1]], px[s[2]]); });
+}
+
+namespace {
+
+// Brings the three channels into 0..255: a channel out of range hands half
+// of its excess to each of the other two, blue, green then red, until all fit.
+void ramener(int64_t& b, int64_t& g, int64_t& r)
+{
+    auto dans = [](int64_t v) { return v >= 0 && v <= 255; };
+    for (int tour = 0; tour < 100; ++tour) {
+        if (dans(b) && dans(g) && dans(r))
+            return;
+        if (b <= 0 && g <= 0 && r <= 0)
+            b = g = r = 0;
+        if (b >= 255 && g >= 255 && r >= 255)
+            b = g = r = 255;
+        if (b < 0) { g += b / 2; r += b / 2; b = 0; }
+        if (b > 255) { g += (b - 255) / 2; r += (b - 255) / 2; b = 255; }
+        if (g < 0) { b += g / 2; r += g / 2; g = 0; }
+        if (g > 255) { b += (g - 255) / 2; r += (g - 255) / 2; g = 255; }
+        if (r < 0) { g += r / 2; b += r / 2; r = 0; }
+        if (r > 255) { g += (r - 255) / 2; b += (r - 255) / 2; r = 255; }
+    }
+    b = limiter(b);
+    g = limiter(g);
+    r = limiter(r);
+}
+
+}  // namespace
+
+// 17: every channel's distance from the rectangle's mean grey times
+// (p + 100) / 100; a channel pushed out of range hands its excess on.
+void reglercontraste(Travail& t)
+{
+    const auto gris = tableGris();
+    const int64_t somme = sommer(t, [&](const uint8_t* px) { return int64_t(gris[px[0] + px[1] + px[2]]); });
+    const int64_t nombre = (int64_t(t.c1) - t.c0 + 1) * (int64_t(t.l1) - t.l0 + 1);
+    const int64_t m = somme / nombre;
+    const double f = facteur((double(t.p) + 100.0) / 100.0);
+    std::array<int64_t, 256> tabniveaux{};
+    for (int i = 0; i < 256; ++i)
+        tabniveaux[i] = std::clamp<int64_t>(arrondi(double(i - m) * f + double(m)), -(int64_t(1) << 40),
+                                            int64_t(1) << 40);
+    ceder();
+    pourChaquePixel(t, [&](uint8_t* px) {
+        int64_t b = tabniveaux[px[0]], g = tabniveaux[px[1]], r = tabniveaux[px[2]];
+        ramener(b, g, r);
+        ecrire(px, static_cast<int32_t>(b), static_cast<int32_t>(g), static_cast<int32_t>(r));
+    });
+}
+
+// 18: black where red, green and blue are all below the colour's, else white.
+void seuiller(Travail& t)
+{
+    int32_t tr = 0, tg = 0, tb = 0;
+    separecouleur(t.p, tr, tg, tb);
+    pourChaquePixel(t, [=](uint8_t* px) {
+        const int32_t v = (px[2] < tr && px[1] < tg && px[0] < tb) ? 0 : 255;
+        ecrire(px, v, v, v);
+    });
+}
+
+// 28: every channel stretched from its smallest to its largest value in the
+// rectangle onto 0..255; a flat channel keeps its values.
+void etirerniveaux(Travail& t)
+{
+    std::array<int, 3> mini{255, 255, 255}, maxi{0, 0, 0};
+    std::mutex verrou;
+    std::atomic<int32_t> faites{0};
+    repartir(t.l0, t.l1, int64_t(t.c1) - t.c0 + 1, [&](int32_t ya, int32_t yb) {
+        std::array<int, 3> mn{255, 255, 255}, mx{0, 0, 0};
+        for (int32_t y = ya; y <= yb; ++y) {
+            const uint8_t* px = t.filtre.px(t.c0, y);
+            for (int32_t x = t.c0; x <= t.c1; ++x, px += 4)
+                for (int k = 0; k < 3; ++k) {
+                    mn[k] = std::min<int>(mn[k], px[k]);
+                    mx[k] = std::max<int>(mx[k], px[k]);
+                }
+        }
+        std::lock_guard lk(verrou);
+        for (int k = 0; k < 3; ++k) {
+            mini[k] = std::min(mini[k], mn[k]);
+            maxi[k] = std::max(maxi[k], mx[k]);
+        }
+        faites.fetch_add(yb - ya + 1, std::memory_order_relaxed);
+    }, [&] {
+        progres(t, t.l0 + std::min(faites.load(), t.l1 - t.l0));
+        ceder();
+    });
+    ceder();
+    std::array<Table, 3> tables;
+    for (int k = 0; k < 3; ++k)
+        for (int v = 0; v < 256; ++v) {
+            const int ecart = maxi[k] - mini[k];
+            tables[k][v] = ecart == 0 ? static_cast<uint8_t>(v)
+                                      : static_cast<uint8_t>(limiter(arrondi(double((v - mini[k]) * 255) / ecart)));
+        }
+    appliquerTables(t, tables[0].data(), tables[1].data(), tables[2].data());
+}
+
+// 29: every channel plus ((2p + 1) r - p) rounded, r drawn from the shared
+// generator for blue, green then red of each pixel in turn; limited.
+void bruiter(Travail& t)
+{
+    const double largeur = 2.0 * t.p + 1.0;
+    const double p = t.p;
+    enSerie(t, t.l0, t.l1, [&](int32_t y) {
+        uint8_t* px = t.filtre.px(t.c0, y);
+        for (int32_t x = t.c0; x <= t.c1; ++x, px += 4)
+            for (int k = 0; k < 3; ++k) {
+                const double r = aleatoire();
+                px[k] = static_cast<uint8_t>(limiter(px[k] + arrondi(largeur * r - p)));
+            }
+    });
+}
+
+// 30: every channel's distance from the pixel's grey times 1 + p / 100.
+void reglersaturation(Travail& t)
+{
+    const auto gris = tableGris();
+    const double k = facteur(double(t.p) / 100.0);
+    // Result by grey level and channel value.
+    std::vector<uint8_t> table(256 * 256);
+    for (int g = 0; g < 256; ++g)
+        for (int v = 0; v < 256; ++v)
+            table[g * 256 + v] = static_cast<uint8_t>(limiter(arrondi(v + k * double(v - g))));
+    pourChaquePixel(t, [&](uint8_t* px) {
+        const uint8_t* ligne = &table[gris[px[0] + px[1] + px[2]] * 256];
+        ecrire(px, ligne[px[0]], ligne[px[1]], ligne[px[2]]);
+    });
+}
+
+// 31: every channel as a fraction of 255 raised to the power 100 / p. A
+// percentage of 0 or less leaves the picture as it is.
+void reglerintensite(Travail& t)
+{
+    const double g = facteur(double(t.p) / 100.0);
+    if (!(g > 0))
+        return;
+    Table tabniveaux;
+    for (int v = 0; v < 256; ++v)
+        tabniveaux[v] = static_cast<uint8_t>(limiter(arrondi(std::pow(v / 255.0, 1.0 / g) * 255.0)));
+    appliquerTables(t, tabniveaux.data(), tabniveaux.data(), tabniveaux.data());
+}
+
+// 36: every channel halfway to the colour's, halves to even.
+void teinter(Travail& t)
+{
+    std::array<Table, 3> tables;
+    for (int k = 0; k < 3; ++k) {
+        const int32_t c = composantecouleur(t.p, 3 - k);  // blue is component 3
+        for (int v = 0; v < 256; ++v)
+            tables[k][v] = static_cast<uint8_t>(limiter(arrondi((v + c) / 2.0)));
+    }
+    appliquerTables(t, tables[0].data(), tables[1].data(), tables[2].data());
+}
+
+// 37: every channel minus the colour's, halved to even, limited.
+void ombrer(Travail& t)
+{
+    std::array<Table, 3> tables;
+    for (int k = 0; k < 3; ++k) {
+        const int32_t c = composantecouleur(t.p, 3 - k);
+        for (int v = 0; v < 256; ++v)
+            tables[k][v] = static_cast<uint8_t>(borne(static_cast<int32_t>(arrondi((v - c) / 2.0)), 0, 255));
+    }
+    appliquerTables(t, tables[0].data(), tables[1].data(), tables[2].data());
+}
+
+}  // namespace mFilterG::interne

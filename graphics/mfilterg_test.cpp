@@ -1,0 +1,186 @@
+#include "graphics/mfilterg.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "graphics/filtres_test_outils.h"
+
+using namespace essai;
+
+namespace {
+
+// Which pixels the negative changed, as 1 / 0 rows.
+Lignes touches(Image& avant, Image& apres)
+{
+    Lignes l(size_t(avant.H), std::vector<int>(size_t(avant.W), 0));
+    for (int32_t y = 1; y <= avant.H; ++y)
+        for (int32_t x = 1; x <= avant.W; ++x)
+            l[size_t(y - 1)][size_t(x - 1)] = avant.px(x, y)[0] != apres.px(x, y)[0];
+    return l;
+}
+
+struct CasRectangle {
+    int32_t gauche, largeur, haut, hauteur;
+    Lignes attendu;  // 1 where the pixel is filtered
+};
+
+class Rectangle : public ::testing::TestWithParam<CasRectangle> {};
+
+TEST_P(Rectangle, SeulsLesPixelsDuRectangleSontFiltres)
+{
+    const CasRectangle& c = GetParam();
+    Image avant(Lignes(3, std::vector<int>(12, 10)));
+    Image apres = avant;
+    appliquer(apres, 2, 0, c.gauche, c.largeur, c.haut, c.hauteur);
+    EXPECT_EQ(touches(avant, apres), c.attendu);
+    EXPECT_EQ(mFilterG::filtreoccupe, 0);
+}
+
+const std::vector<int> tout(12, 1), rien(12, 0);
+
+INSTANTIATE_TEST_SUITE_P(
+    Moteur, Rectangle,
+    ::testing::Values(
+        // All four 0: the whole picture.
+        CasRectangle{0, 0, 0, 0, {tout, tout, tout}},
+        // Both ends included: left 2 width 3 gives columns 2..5.
+        CasRectangle{2, 3, 2, 1, {rien, {0, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0}, {0, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0}}},
+        // Left 0 with width 10: columns 1..11.
+        CasRectangle{0, 10, 1, 0, {{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0}, rien, rien}},
+        // Left 5, the rest 0: only column 5 of row 1.
+        CasRectangle{5, 0, 0, 0, {{0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}, rien, rien}},
+        // Past the right and bottom ends: clipped.
+        CasRectangle{11, 50, 2, 50, {rien, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1}}},
+        // Left beyond the picture, width negative, top beyond: nothing.
+        CasRectangle{13, 2, 1, 1, {rien, rien, rien}},
+        CasRectangle{10, -3, 1, 1, {rien, rien, rien}},
+        CasRectangle{1, 2, 4, 1, {rien, rien, rien}},
+        // Sums that would overflow 32 bits.
+        CasRectangle{2147483647, 2147483647, 1, 1, {rien, rien, rien}},
+        CasRectangle{-2147483647 - 1, -2147483647 - 1, 1, 1, {rien, rien, rien}}));
+
+TEST(Moteur, UnNumeroHorsDuTableauNeChangeRien)
+{
+    for (int32_t numero : {0, 38, -1, 1000}) {
+        Image image = hasard(5, 4, 7);
+        const Image avant = image;
+        appliquer(image, numero, 3);
+        EXPECT_EQ(image.octets, avant.octets) << numero;
+        EXPECT_EQ(mFilterG::filtreoccupe, 0);
+    }
+}
+
+TEST(Moteur, UnAppelPendantUnFiltreEstRefuse)
+{
+    Image image(Lignes(4, std::vector<int>(4, 10)));
+    Image autre(Lignes(2, std::vector<int>(2, 10)));
+    int appels = 0;
+    int16_t occupeVu = 0;
+    mFilterG::fixertraitement([&] {
+        ++appels;
+        occupeVu = mFilterG::filtreoccupe;
+        appliquer(autre, 2);
+    });
+    appliquer(image, 2);
+    mFilterG::fixertraitement(nullptr);
+
+    EXPECT_GT(appels, 0);
+    EXPECT_EQ(occupeVu, -1);
+    EXPECT_EQ(autre.canal(0), Lignes(2, std::vector<int>(2, 10)));
+    EXPECT_EQ(image.canal(0), Lignes(4, std::vector<int>(4, 245)));
+    EXPECT_EQ(mFilterG::filtreoccupe, 0);
+}
+
+TEST(Moteur, LaBarreSuitLesLignesQuandElleEstDemandeeEtVisible)
+{
+    std::vector<float> maxima, valeurs;
+    bool visible = true;
+    mFilterG::fixerbarre({[&] { return visible; }, [&](float m) { maxima.push_back(m); },
+                          [&](float v) { valeurs.push_back(v); }});
+    Image image(Lignes(6, std::vector<int>(3, 10)));
+
+    mFilterG::filtreprogres = 1;
+    appliquer(image, 2, 0, 1, 2, 2, 3);  // rows 2..5
+    ASSERT_EQ(maxima, std::vector<float>{3.0f});
+    ASSERT_FALSE(valeurs.empty());
+    EXPECT_EQ(valeurs.front(), 0.0f);
+    EXPECT_EQ(valeurs.back(), 3.0f);
+    for (size_t i = 1; i < valeurs.size(); ++i)
+        EXPECT_LE(valeurs[i - 1], valeurs[i]);
+
+    maxima.clear();
+    valeurs.clear();
+    visible = false;
+    appliquer(image, 2);
+    EXPECT_TRUE(maxima.empty());
+    EXPECT_TRUE(valeurs.empty());
+
+    visible = true;
+    mFilterG::filtreprogres = 0;
+    appliquer(image, 2);
+    EXPECT_TRUE(maxima.empty());
+    EXPECT_TRUE(valeurs.empty());
+    mFilterG::fixerbarre({});
+}
+
+TEST(Moteur, SepareCouleurEtBorne)
+{
+    int32_t r = 0, g = 0, b = 0;
+    mFilterG::separecouleur(0x123456, r, g, b);
+    EXPECT_EQ(r, 0x56);
+    EXPECT_EQ(g, 0x34);
+    EXPECT_EQ(b, 0x12);
+    mFilterG::separecouleur(-1, r, g, b);  // the remainder keeps the colour's sign
+    EXPECT_EQ(r, -1);
+    EXPECT_EQ(g, 255);
+    EXPECT_EQ(b, 255);
+
+    EXPECT_EQ(mFilterG::borne(5, 0, 255), 5);
+    EXPECT_EQ(mFilterG::borne(-3, 0, 255), 0);
+    EXPECT_EQ(mFilterG::borne(300, 0, 255), 255);
+}
+
+TEST(Moteur, UneQImage32BitsEstFiltreeSurPlace)
+{
+    QImage image(3, 2, QImage::Format_RGB32);
+    image.fill(QColor(10, 20, 30));
+    QImage copie = image;  // shares the pixels until one of them changes
+    mFilterG::appliquefiltre(2, image, 0, 0, 0, 0, 0);
+    EXPECT_EQ(image.pixel(2, 1), qRgb(245, 235, 225));
+    EXPECT_EQ(copie.pixel(2, 1), qRgb(10, 20, 30));
+}
+
+TEST(Moteur, UneQImageDUnAutreFormatRevientDansSonFormat)
+{
+    QImage image(4, 3, QImage::Format_RGB888);
+    image.fill(QColor(10, 20, 30));
+    mFilterG::appliquefiltre(33, image, 0, 0, 0, 0, 0);
+    image.setPixel(0, 0, qRgb(1, 2, 3));
+    mFilterG::appliquefiltre(33, image, 0, 0, 0, 0, 0);
+    EXPECT_EQ(image.format(), QImage::Format_RGB888);
+    EXPECT_EQ(image.pixel(0, 2), qRgb(1, 2, 3));
+    EXPECT_EQ(image.pixel(0, 0), qRgb(10, 20, 30));
+}
+
+TEST(Moteur, UneImageModifieePendantLeFiltreRecoitLeResultat)
+{
+    QImage image(2, 2, QImage::Format_RGB32);
+    image.fill(QColor(0, 0, 0));
+    bool fait = false;
+    // A handler that draws on the picture while the filter yields: the
+    // filtered rows are written back over it, as they would be over the
+    // bitmap at the end of the call.
+    mFilterG::fixertraitement([&] {
+        if (fait)
+            return;
+        fait = true;
+        image.setPixel(0, 0, qRgb(1, 1, 1));
+    });
+    mFilterG::appliquefiltre(2, image, 0, 0, 0, 0, 0);
+    mFilterG::fixertraitement(nullptr);
+    EXPECT_EQ(image.pixel(0, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(1, 1), qRgb(255, 255, 255));
+}
+
+}  // namespace
