@@ -1,0 +1,128 @@
+// Runs across scripts and from run to run: user instructions, persistence,
+// the reset, and the stop flag.
+#include <gtest/gtest.h>
+
+#include "script/interpreter/essais.h"
+
+namespace {
+
+TEST(Execution, InstructionUtilisateurDepuisSaDeclaration) {
+    Module1::videdeclarations();
+    Module1::tabcmdutil[0][2] = "DOUBLE";
+    // Letter B: V1 absent, V2 a number, V3 a text.
+    Module1::tabcmdutil[2][2] = "B|double|2|0|1|a|0|1|1|b|0|1|0|c|0";
+    Vexo::initsyntaxe();
+    Vexo::razinterpreteur(1);
+    Vexo::initmoteur();
+    Vexo::textesource = "V1 = 5\nDOUBLE(B,2.5,abc)\nfini = 1\n";
+    Vexo::compiler(10, 0);
+    ASSERT_EQ(Vexo::etatexec, 0);
+    Vexo::textesource = "SUBROUTINE(2)\nr = V2 * 2\nq = V0\nt$(X,V3$)\nENDSUB(A)\n";
+    Vexo::compiler(20, 0);
+    ASSERT_EQ(Vexo::etatexec, 0);
+    Vexo::ecrirereel(Vexo::adresselocale(20, 1), 7);
+    Vexo::executer(10, 1);
+    EXPECT_EQ(Vexo::etatexec, 0);
+    EXPECT_EQ(essais::nombre("r"), 5);
+    EXPECT_EQ(essais::nombre("q"), 2);
+    EXPECT_EQ(essais::texte("t$"), "abc");
+    EXPECT_EQ(essais::locale(20, 1), 7);  // absent argument: V1 kept
+    EXPECT_EQ(essais::nombre("fini"), 1);
+
+    // A letter without a declaration: status 2, nothing read.
+    Vexo::textesource = "DOUBLE(C,1)\n";
+    Vexo::compiler(10, 0);
+    if (Vexo::etatexec == 0) {
+        Vexo::executer(10, 1);
+        EXPECT_EQ(Vexo::etatexec, 2);
+    }
+    Module1::videdeclarations();
+}
+
+TEST(Execution, ValeursQuiDurentDUnLancementALAutre) {
+    ASSERT_EQ(essais::compiler({"n = n + 1\nV5 = V5 + 2\ns$(J,x)\n"}), 0);
+    for (int i = 0; i < 3; ++i) Vexo::executer(10, 1);
+    EXPECT_EQ(essais::nombre("n"), 3);
+    EXPECT_EQ(essais::locale(10, 5), 6);
+    EXPECT_EQ(essais::texte("s$"), "xxx");
+}
+
+TEST(Execution, ArgumentDuLancementEtBloc) {
+    ASSERT_EQ(essais::compiler({"SUBROUTINE(1, 2)\na = V0\nENDSUB(A)\n"}), 0);
+    Vexo::executer(10, 2);
+    EXPECT_EQ(essais::nombre("a"), 2);
+    EXPECT_EQ(Vexo::etatexec, 0);
+    Vexo::executer(10, 3);
+    EXPECT_EQ(Vexo::drapretour, 1);
+    EXPECT_EQ(essais::nombre("a"), 2);
+    Vexo::executer(25, 1);  // 25 runs script 20: absent, nothing runs
+    EXPECT_EQ(Vexo::etatexec, 0);
+}
+
+TEST(Execution, LaRemiseAZeroEffaceLesPositionsDuCode) {
+    ASSERT_EQ(essais::compiler({"IF(A, 1)\nMARKER(E, 0, 9)\nMARKER(N, 1)\n"}), 0);
+    Vexo::executer(10, 1);
+    EXPECT_NE(Vexo::posretest[1], 0);
+    EXPECT_NE(Vexo::posretourmarq[1], 0);
+    EXPECT_NE(Vexo::signetmarq[1], 0);
+    Vexo::razinterpreteur(0);
+    EXPECT_EQ(Vexo::posretest[1], 0);
+    EXPECT_EQ(Vexo::posretourmarq[1], 0);
+    EXPECT_EQ(Vexo::signetmarq[1], 0);
+}
+
+int appelsreinit = 0;
+
+TEST(Execution, LaRemiseAZeroLanceLesEtapesDesAutresFamilles) {
+    // The file instructions close their channels through such a step.
+    static bool ajoute = false;
+    if (!ajoute) Vexo::ajouterreinit([] { ++appelsreinit; });
+    ajoute = true;
+    int avant = appelsreinit;
+    Vexo::razinterpreteur(0);
+    EXPECT_EQ(appelsreinit, avant + 1);
+}
+
+TEST(Execution, LeDrapeauDEchappementArreteUneBoucleSansFin) {
+    ASSERT_EQ(essais::compiler({"LOOP(D)\nn = n + 1\nENDLOOP(C)\n"}), 0);
+    Vexo::surveillance = [] { Vexo::escprg = 1; };
+    Vexo::executer(10, 1);
+    Vexo::surveillance = nullptr;
+    Vexo::escprg = 0;
+    EXPECT_EQ(Vexo::etatexec, 0);
+    EXPECT_GE(essais::nombre("n"), 30000);
+}
+
+TEST(Execution, IfGRepeteEnCedantLaMain) {
+    static int cessions = 0;
+    auto ancien = Vexo::ceder;
+    Vexo::ceder = [](int ms) {
+        EXPECT_GT(ms, 0);
+        ++cessions;
+    };
+    ASSERT_EQ(essais::compiler({"n = 0\nIF(A, n < 5)\nn = n + 1\nIF(G)\n"}), 0);
+    Vexo::executer(10, 1);
+    Vexo::ceder = ancien;
+    EXPECT_EQ(essais::nombre("n"), 5);
+    EXPECT_EQ(cessions, 5);
+}
+
+TEST(Execution, RetourAAvecPassageAUnAutreScript) {
+    ASSERT_EQ(essais::compiler({"CALL(A, 20, 1)\nfin = 1\n", "SUBROUTINE(1)\nRETURN(A, 30, 2)\nENDSUB(A)\n",
+                                "SUBROUTINE(2)\nq = V0\nENDSUB(A)\n"}),
+              0);
+    Vexo::executer(10, 1);
+    EXPECT_EQ(Vexo::etatexec, 0);
+    EXPECT_EQ(essais::nombre("q"), 2);
+    EXPECT_EQ(essais::nombre("fin"), 1);
+}
+
+TEST(Execution, UnIfSansFinNePassePasDansLeScriptSuivant) {
+    ASSERT_EQ(essais::compiler({"IF(A, 0)\na = 1\n", "b = 1\n"}), 0);
+    Vexo::executer(10, 1);
+    EXPECT_EQ(Vexo::etatexec, 0);
+    EXPECT_EQ(essais::nombre("a"), 0);
+    EXPECT_EQ(essais::nombre("b"), 0);
+}
+
+}  // namespace
