@@ -158,6 +158,40 @@ TEST(Compilateur, ErrorsWithTheirLine)
     }
 }
 
+struct CasPropre {
+    const char* dernier;  // the last letter with well-formed arguments
+    const char* audela;   // a letter beyond the alphabet
+    const char* entrop;   // an argument too many ("" when the list is open)
+};
+
+const CasPropre caspropres[] = {
+    {"CALL(G, 1, 2, 3)", "CALL(H)", "CALL(B,0,1,2,3,4,5,6,7,8,9,10)"},
+    {"RETURN(G, 1, x)", "RETURN(H)", "RETURN(C, 1, 2)"},
+    {"IF(L)", "IF(M, 1)", "IF(L, 1)"},
+    {"TABLE(A, t, 1)", "TABLE(B, t, 1)", ""},
+    {"DATACOLLECT(B, 0, n)", "DATACOLLECT(C, 0, n)", ""},
+    {"CHOICE(I, r$,a,b)", "CHOICE(J, 1)", ""},
+    {"EXITIF(D)", "EXITIF(E)", "EXITIF(D, 1)"},
+    {"EXITLOOP(A)", "EXITLOOP(B)", "EXITLOOP(A, 1)"},
+    {"ENDIF(C)", "ENDIF(D)", "ENDIF(C, 1)"},
+    {"ENDSUB(A)", "ENDSUB(B)", "ENDSUB(A, 1)"},
+    {"ELSE(B)", "ELSE(C)", "ELSE(B, 1)"},
+};
+
+TEST(Compilateur, OwnCodeInstructionsAndTheirAlphabets)
+{
+    for (const auto& c : caspropres) {
+        essai::reinitialiser();
+        EXPECT_EQ(essai::compiler(std::string("x=1\n") + c.dernier), 0) << c.dernier;
+        EXPECT_EQ(essai::compiler(std::string("x=1\n\n") + c.audela), 3) << c.audela;
+        EXPECT_EQ(Vexo::lignecompil, 2) << c.audela;
+        if (*c.entrop == 0)
+            continue;
+        EXPECT_EQ(essai::compiler(std::string("x=1\n") + c.entrop), 3) << c.entrop;
+        EXPECT_EQ(Vexo::lignecompil, 1) << c.entrop;
+    }
+}
+
 TEST(Compilateur, TextLiteralLimit)
 {
     essai::reinitialiser();

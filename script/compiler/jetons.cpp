@@ -32,14 +32,22 @@ void codermotscles(int16_t direction)
 {
     static constexpr char blancs[] = {'\t', '\n', '\r', ' '};
     for (int c = Module1::premiereinstruction; c < Module1::premiercodeutilisateur; ++c) {
-        const std::string motcle = std::string(Module1::tabmotscles[static_cast<size_t>(c)]) + "(";
-        const std::string jeton = "#" + std::to_string(c) + "#(";
+        std::string motcle(Module1::tabmotscles[static_cast<size_t>(c)]);
+        motcle += '(';
+        std::string jeton(1, '#');
+        jeton += std::to_string(c);
+        jeton += "#(";
         if (direction != 0) {
             remplacer(textesource, jeton, motcle);
             continue;
         }
-        for (char b : blancs)
-            remplacer(textesource, b + motcle, b + jeton);
+        for (char b : blancs) {
+            std::string avant(1, b);
+            std::string apres(1, b);
+            avant += motcle;
+            apres += jeton;
+            remplacer(textesource, avant, apres);
+        }
     }
 }
 

@@ -72,7 +72,11 @@ public:
         const uint8_t n = octet();
         if (n > 19)
             ok = false;
-        return n < 10 ? "V" + std::to_string(n) : "V" + std::to_string(n - 10) + "$";
+        std::string t(1, 'V');
+        t += std::to_string(n < 10 ? n : n - 10);
+        if (n >= 10)
+            t += '$';
+        return t;
     }
 
     std::string texte()
@@ -148,8 +152,11 @@ public:
             if (suite == 0xF7)
                 return corps(false);
             octet();
-            if (suite == 0xF0 || suite == 0xAF)
-                return "-" + operande();
+            if (suite == 0xF0 || suite == 0xAF) {
+                std::string t(1, '-');
+                t += operande();
+                return t;
+            }
             ok = false;
             return {};
         }
@@ -207,9 +214,10 @@ std::string nominstruction(int code)
 
 struct Listage {
     std::string texte;
-    void ligne(const std::string& l)
+    void ligne(std::string_view l, std::string_view suite = {})
     {
         texte += l;
+        texte += suite;
         texte += "\r\n";
     }
 };
@@ -224,7 +232,9 @@ bool instruction(Lecteur& l, Listage& sortie, const std::string& retrait)
     const std::string nom = nominstruction(code);
     if (nom.empty())
         return false;
-    std::string t = retrait + nom + "(";
+    std::string t = retrait;
+    t += nom;
+    t += '(';
     if (code == 31) {
         t += l.operandes(finstatement, true);
     } else if (code == 101) {
@@ -247,21 +257,23 @@ bool instruction(Lecteur& l, Listage& sortie, const std::string& retrait)
             // SCRIPT: its operands, then 0x00, the data block and 0x00.
             const EntreeSyntaxe* e = entreesyntaxe(tabsyntaxe(52)->entrees, lettre);
             const int n = e == nullptr ? 0 : nombreoperandes(e->signature);
-            for (int i = 0; i < n && l.ok; ++i)
-                t += "," + l.operande();
-            sortie.ligne(t + ")");
+            for (int i = 0; i < n && l.ok; ++i) {
+                t += ',';
+                t += l.operande();
+            }
+            sortie.ligne(t, ")");
             if (l.p < finstatement) {
                 if (l.octet() != 0)
                     return false;
                 const std::string bloc = l.texte();
                 sortie.ligne("#");
-                sortie.ligne(bloc + "#");
+                sortie.ligne(bloc, "#");
             }
             return l.ok && l.p == finstatement;
         }
         t += l.operandes(finstatement, false);
     }
-    sortie.ligne(t + ")");
+    sortie.ligne(t, ")");
     return l.ok;
 }
 
@@ -273,7 +285,9 @@ bool affectation(Lecteur& l, Listage& sortie, const std::string& retrait)
         return false;
     if (l.regarder() == 0xFC) {
         l.octet();
-        std::string t = retrait + l.operande() + "(";
+        std::string t = retrait;
+        t += l.operande();
+        t += '(';
         if (l.octet() != 0xF2)
             return false;
         const uint8_t lettre = l.octet();
@@ -281,7 +295,7 @@ bool affectation(Lecteur& l, Listage& sortie, const std::string& retrait)
             return false;
         t += static_cast<char>(lettre);
         t += l.operandes(finstatement, false);
-        sortie.ligne(t + ")");
+        sortie.ligne(t, ")");
         return l.ok;
     }
     std::string destination;
@@ -294,7 +308,11 @@ bool affectation(Lecteur& l, Listage& sortie, const std::string& retrait)
     if (l.octet() != 0xE7)
         return false;
     const std::string valeur = l.corps(false);
-    sortie.ligne(retrait + destination + "=" + valeur);
+    std::string t = retrait;
+    t += destination;
+    t += '=';
+    t += valeur;
+    sortie.ligne(t);
     return l.ok && l.p == finstatement;
 }
 
