@@ -205,6 +205,38 @@ int nombreoperandes(const char* sig)
     return n;
 }
 
+// A text argument ends at the first "," or ")", so one that holds "(", "["
+// or "]" leaves the line's brackets unpaired. Nothing after the statement's
+// own ")" is read, so pairing brackets are added behind it: first ")" (the
+// character the compiler checks there), and the line still ends with ")".
+void equilibrer(std::string& ligne)
+{
+    int rondes = 0;
+    int carrees = 0;
+    for (char c : ligne) {
+        rondes += c == '(' ? 1 : c == ')' ? -1 : 0;
+        carrees += c == '[' ? 1 : c == ']' ? -1 : 0;
+    }
+    if (rondes == 0 && carrees == 0)
+        return;
+    if (carrees == 0 && rondes > 0) {
+        ligne.append(static_cast<size_t>(rondes), ')');
+        return;
+    }
+    // ")" + middle + ")": the middle makes up for the two ")" and the rest.
+    ligne += ')';
+    rondes -= 2;
+    if (rondes < 0)
+        ligne.append(static_cast<size_t>(-rondes), '(');
+    else
+        ligne.append(static_cast<size_t>(rondes), ')');
+    if (carrees > 0)
+        ligne.append(static_cast<size_t>(carrees), ']');
+    else
+        ligne.append(static_cast<size_t>(-carrees), '[');
+    ligne += ')';
+}
+
 std::string nominstruction(int code)
 {
     if (code <= 190)
@@ -261,7 +293,9 @@ bool instruction(Lecteur& l, Listage& sortie, const std::string& retrait)
                 t += ',';
                 t += l.operande();
             }
-            sortie.ligne(t, ")");
+            t += ')';
+            equilibrer(t);
+            sortie.ligne(t);
             if (l.p < finstatement) {
                 if (l.octet() != 0)
                     return false;
@@ -273,7 +307,9 @@ bool instruction(Lecteur& l, Listage& sortie, const std::string& retrait)
         }
         t += l.operandes(finstatement, false);
     }
-    sortie.ligne(t, ")");
+    t += ')';
+    equilibrer(t);
+    sortie.ligne(t);
     return l.ok;
 }
 
@@ -295,7 +331,9 @@ bool affectation(Lecteur& l, Listage& sortie, const std::string& retrait)
             return false;
         t += static_cast<char>(lettre);
         t += l.operandes(finstatement, false);
-        sortie.ligne(t, ")");
+        t += ')';
+        equilibrer(t);
+        sortie.ligne(t);
         return l.ok;
     }
     std::string destination;
