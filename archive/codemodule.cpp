@@ -177,6 +177,9 @@ bool ajouterElement(zip_t* za, const Element& el, bool miseAJour, bool& ajoute)
     }
     if (index < 0)
         return el.dossier && existant >= 0;
+    // The usual level of zip tools; libzip alone would take the slowest one.
+    if (!el.dossier)
+        zip_set_file_compression(za, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 6);
     zip_file_set_mtime(za, static_cast<zip_uint64_t>(index),
                        static_cast<time_t>(info.lastModified().toSecsSinceEpoch()), 0);
     zip_file_set_external_attributes(za, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX,
