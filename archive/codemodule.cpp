@@ -93,6 +93,8 @@ private:
             return;
         vus_.insert(nom);
         elements_.push_back({e.absoluteFilePath(), nom, dossier});
+        if (elements_.size() % 256 == 0)
+            extraction::ceder();
         if (!dossier || !recursif_)
             return;
         QDirIterator it(e.absoluteFilePath(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
