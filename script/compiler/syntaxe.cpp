@@ -70,7 +70,8 @@ const EntreeSyntaxe* entreesyntaxe(const EntreeSyntaxe* table, int lettre)
 void initsyntaxe()
 {
     initzones();
-    viderstock();
+    if (finscripts == 0)
+        viderstock();
     for (int i = 0; i < 7; ++i)
         nomsjours[static_cast<size_t>(i)] = Module1::texte(87 + i);
     for (int i = 0; i < 12; ++i)

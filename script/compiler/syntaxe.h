@@ -63,8 +63,8 @@ extern const std::array<std::string, 17> listefonctions;
 extern std::array<std::string, 7> nomsjours;
 extern std::array<std::string, 12> nomsmois;
 
-// Start-up: creates the engine areas, empties the store and copies the
-// calendar names. The tables themselves are constant data.
+// Start-up: creates the engine areas and the empty program store (once) and
+// copies the calendar names. The tables themselves are constant data.
 void initsyntaxe();
 
 }  // namespace Vexo

@@ -7,6 +7,7 @@
 
 #include "script/compiler/testoutils.h"
 #include "start/motscles.h"
+#include "start/textes.h"
 
 namespace {
 
@@ -125,6 +126,28 @@ TEST(CompilateurSyntaxe, StringOperationTable)
     }
     EXPECT_STREQ(Vexo::entreesyntaxe(Vexo::tabopchaines, 'T')->signature, "210");
     EXPECT_STREQ(Vexo::entreesyntaxe(Vexo::tabopchaines, 'F')->signature, "220");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CompilateurSyntaxe, CalendarNamesComeFromTheTextTable)
+{
+    Module1::tabtextes[87] = "Dimanche";
+    Module1::tabtextes[93] = "Samedi";
+    Module1::tabtextes[94] = "Janvier";
+    Module1::tabtextes[105] = "Decembre";
+    Vexo::initsyntaxe();
+    EXPECT_EQ(Vexo::nomsjours[0], "Dimanche");
+    EXPECT_EQ(Vexo::nomsjours[6], "Samedi");
+    EXPECT_EQ(Vexo::nomsmois[0], "Janvier");
+    EXPECT_EQ(Vexo::nomsmois[11], "Decembre");
+    // The areas exist, apart, and never start at position 0.
+    EXPECT_GT(Vexo::tamponcompil, 0);
+    EXPECT_GE(Vexo::zonescripts, Vexo::tamponcompil + Vexo::taillecode);
+    EXPECT_GE(Vexo::zonetableaux, Vexo::tabvariables + Vexo::taillevariables);
+    EXPECT_GE(static_cast<int32_t>(Vexo::memoire.size()), Vexo::zonetableaux + Vexo::tailletableaux);
 }
 
 }  // namespace
