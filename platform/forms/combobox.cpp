@@ -1,0 +1,299 @@
+#include "platform/forms/combobox.h"
+
+#include "platform/forms/listbox.h"
+#include "platform/text/cp1252.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+namespace forms {
+
+namespace {
+class BoiteCombo : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    std::function<void()> ouverture;
+    void showPopup() override
+    {
+        if (ouverture)
+            ouverture();
+        QComboBox::showPopup();
+    }
+};
+}  // namespace
+
+void ComboBox::reinitialiser()
+{
+    boite_ = nullptr;
+    dernierIndex_ = nouvelIndex_ = -1;
+    dernierTexte_.clear();
+    silence_ = 0;
+    if (garder_)
+        return;
+    style_ = 0;
+    trie_ = verrou_ = false;
+}
+
+QWidget* ComboBox::construireWidget(QWidget* parent)
+{
+    auto* b = new BoiteCombo(parent);
+    boite_ = b;
+    b->ouverture = [this] { onDropDown.raise(); };
+    boite_->setEditable(style_ != 2);
+    boite_->setInsertPolicy(QComboBox::NoInsert);
+    boite_->setMaxVisibleItems(8);
+    QObject::connect(boite_, &QComboBox::activated, [this](int i) {
+        if (silence_ == 0)
+            choixUtilisateur(i);
+    });
+    if (boite_->lineEdit()) {
+        boite_->lineEdit()->clear();
+        QObject::connect(boite_->lineEdit(), &QLineEdit::textEdited, [this] {
+            if (silence_ == 0)
+                texteUtilisateur();
+        });
+    }
+    boite_->setCurrentIndex(-1);
+    return boite_;
+}
+
+void ComboBox::choixUtilisateur(int index)
+{
+    if (!boite_)
+        return;
+    dernierTexte_ = cp1252::fromUnicode(boite_->currentText());
+    if (index == dernierIndex_)
+        return;
+    dernierIndex_ = index;
+    onClick.raise();
+}
+
+void ComboBox::texteUtilisateur()
+{
+    if (!boite_)
+        return;
+    const std::string t = cp1252::fromUnicode(boite_->currentText());
+    if (t == dernierTexte_)
+        return;
+    dernierTexte_ = t;
+    // Typing leaves no entry chosen.
+    dernierIndex_ = -1;
+    {
+        ++silence_;
+        const QString garde = boite_->currentText();
+        const int curseur = boite_->lineEdit()->cursorPosition();
+        boite_->setCurrentIndex(-1);
+        boite_->setEditText(garde);
+        boite_->lineEdit()->setCursorPosition(curseur);
+        --silence_;
+    }
+    onChange.raise();
+}
+
+void ComboBox::appliquerApparence()
+{
+    Control::appliquerApparence();
+    if (boite_ && boite_->lineEdit())
+        boite_->lineEdit()->setReadOnly(verrou_);
+}
+
+bool ComboBox::indexValide(int index)
+{
+    return boite_ && index >= 0 && index < boite_->count();
+}
+
+void ComboBox::addItem(std::string_view texte, int index)
+{
+    if (!assurer() || !boite_)
+        return;
+    const int n = boite_->count();
+    if (trie_) {
+        std::vector<std::string> existants;
+        for (int i = 0; i < n; ++i)
+            existants.push_back(cp1252::fromUnicode(boite_->itemText(i)));
+        index = positionTriee(existants, texte);
+    } else if (index < 0) {
+        index = n;
+    } else if (index > n) {
+        return;
+    }
+    ++silence_;
+    const QString garde = boite_->currentText();
+    boite_->insertItem(index, cp1252::toUnicode(texte), 0);
+    if (dernierIndex_ < 0) {
+        boite_->setCurrentIndex(-1);
+        if (boite_->isEditable())
+            boite_->setEditText(garde);
+    }
+    --silence_;
+    nouvelIndex_ = index;
+    dernierIndex_ = boite_->currentIndex();
+}
+
+void ComboBox::removeItem(int index)
+{
+    if (!assurer() || !indexValide(index))
+        return;
+    ++silence_;
+    boite_->removeItem(index);
+    if (index == dernierIndex_) {
+        boite_->setCurrentIndex(-1);
+        dernierTexte_.clear();
+        if (boite_->isEditable())
+            boite_->setEditText(QString());
+    }
+    --silence_;
+    dernierIndex_ = boite_->currentIndex();
+}
+
+void ComboBox::clear()
+{
+    if (!assurer() || !boite_)
+        return;
+    ++silence_;
+    boite_->clear();
+    if (boite_->isEditable())
+        boite_->setEditText(QString());
+    --silence_;
+    dernierIndex_ = nouvelIndex_ = -1;
+    dernierTexte_.clear();
+}
+
+std::string ComboBox::list(int index)
+{
+    if (!assurer() || !indexValide(index))
+        return {};
+    return cp1252::fromUnicode(boite_->itemText(index));
+}
+
+void ComboBox::setList(int index, std::string_view texte)
+{
+    if (!assurer() || !indexValide(index))
+        return;
+    ++silence_;
+    boite_->setItemText(index, cp1252::toUnicode(texte));
+    --silence_;
+}
+
+int ComboBox::listCount() { return assurer() && boite_ ? boite_->count() : 0; }
+
+int ComboBox::listIndex()
+{
+    assurer();
+    return dernierIndex_;
+}
+
+void ComboBox::setListIndex(int index)
+{
+    if (!assurer() || !boite_ || index < -1 || index >= boite_->count())
+        return;
+    ++silence_;
+    boite_->setCurrentIndex(index);
+    if (index < 0 && boite_->isEditable())
+        boite_->setEditText(QString());
+    --silence_;
+    dernierTexte_ = cp1252::fromUnicode(boite_->currentText());
+    if (index == dernierIndex_)
+        return;
+    dernierIndex_ = index;
+    onClick.raise();
+}
+
+std::string ComboBox::text()
+{
+    assurer();
+    return dernierTexte_;
+}
+
+void ComboBox::setText(std::string_view t)
+{
+    if (!assurer() || !boite_)
+        return;
+    if (style_ == 2) {
+        for (int i = 0; i < boite_->count(); ++i)
+            if (cp1252::equalsNoCase(cp1252::fromUnicode(boite_->itemText(i)), t)) {
+                setListIndex(i);
+                return;
+            }
+        return;
+    }
+    ++silence_;
+    int trouve = -1;
+    for (int i = 0; i < boite_->count(); ++i)
+        if (cp1252::fromUnicode(boite_->itemText(i)) == t)
+            trouve = i;
+    boite_->setCurrentIndex(trouve);
+    boite_->setEditText(cp1252::toUnicode(t));
+    --silence_;
+    dernierIndex_ = trouve;
+    if (dernierTexte_ == t)
+        return;
+    dernierTexte_ = std::string(t);
+    onChange.raise();
+}
+
+int ComboBox::itemData(int index)
+{
+    if (!assurer() || !indexValide(index))
+        return 0;
+    return boite_->itemData(index).toInt();
+}
+
+void ComboBox::setItemData(int index, int valeur)
+{
+    if (assurer() && indexValide(index))
+        boite_->setItemData(index, valeur);
+}
+
+int ComboBox::newIndex() { assurer(); return nouvelIndex_; }
+bool ComboBox::sorted() { assurer(); return trie_; }
+void ComboBox::setSorted(bool v) { if (assurer()) trie_ = v; }
+int ComboBox::style() { assurer(); return style_; }
+
+void ComboBox::setStyle(int v)
+{
+    if (!assurer() || v < 0 || v > 2 || v == style_ || !boite_)
+        return;
+    // Remake the box with the same entries and settings.
+    std::vector<std::pair<QString, QVariant>> entrees;
+    for (int i = 0; i < boite_->count(); ++i)
+        entrees.emplace_back(boite_->itemText(i), boite_->itemData(i));
+    const QRect geo = px_;
+    const bool vis = visible_;
+    const std::string tag = this->tag();
+    style_ = v;
+    garder_ = true;
+    creer();
+    garder_ = false;
+    setTag(tag);
+    setPixels(geo);
+    ++silence_;
+    for (const auto& [t, d] : entrees)
+        boite_->addItem(t, d);
+    boite_->setCurrentIndex(-1);
+    --silence_;
+    setVisible(vis);
+}
+
+bool ComboBox::locked() { assurer(); return verrou_; }
+void ComboBox::setLocked(bool v)
+{
+    if (!assurer())
+        return;
+    verrou_ = v;
+    appliquerApparence();
+}
+
+void ComboBox::copierReglages(Control& modele)
+{
+    if (auto* m = dynamic_cast<ComboBox*>(&modele); m && assurer() && m->assurer()) {
+        trie_ = m->trie_;
+        verrou_ = m->verrou_;
+        setStyle(m->style_);
+    }
+    Control::copierReglages(modele);
+}
+
+}  // namespace forms

@@ -1,0 +1,680 @@
+#include "platform/forms/control.h"
+
+#include "platform/forms/conteneur.h"
+#include "platform/forms/form.h"
+#include "platform/text/cp1252.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWidget>
+
+namespace forms {
+
+// Hands the events of a control's widget (and of the widgets inside it) to
+// the control.
+class RelaisControle : public QObject {
+public:
+    explicit RelaisControle(Control* c) : controle(c) {}
+    Control* controle;
+
+    void suivre(QWidget* w)
+    {
+        w->installEventFilter(this);
+        for (QWidget* enfant : w->findChildren<QWidget*>())
+            enfant->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (!controle)
+            return false;
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            break;
+        default:
+            return false;
+        }
+        // Focus moving between the widgets inside one control is no change of focus.
+        if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
+            auto* fe = static_cast<QFocusEvent*>(e);
+            QWidget* autre = QApplication::focusWidget();
+            QWidget* w = controle->widget_;
+            if (e->type() == QEvent::FocusOut && autre && w && (autre == w || w->isAncestorOf(autre)))
+                return false;
+            if (e->type() == QEvent::FocusIn && o != w && w && !w->isAncestorOf(qobject_cast<QWidget*>(o)))
+                return false;
+            (void)fe;
+        }
+        return controle->evenementWidget(e);
+    }
+};
+
+Control::Control() = default;
+
+Control::Control(Conteneur& conteneur, std::string nom, int index)
+    : conteneur_(&conteneur), nom_(std::move(nom)), index_(index)
+{
+    conteneur.inscrire(this);
+    if (Form* f = conteneur.formeParente())
+        f->inscrireControle(this);
+    police_.surChangement([this] { appliquerApparence(); });
+}
+
+Control::~Control()
+{
+    if (relais_)
+        relais_->controle = nullptr;
+    if (widget_ && QCoreApplication::instance()) {
+        widget_->hide();
+        widget_->deleteLater();
+    }
+    widget_ = nullptr;
+    detacher();
+}
+
+void Control::detacher()
+{
+    if (!conteneur_)
+        return;
+    if (Form* f = form())
+        f->desinscrireControle(this);
+    conteneur_->desinscrire(this);
+    conteneur_ = nullptr;
+}
+
+Form* Control::form() const
+{
+    return conteneur_ ? conteneur_->formeParente() : nullptr;
+}
+
+bool Control::assurer()
+{
+    if (cree_)
+        return true;
+    Form* f = form();
+    if (!f)
+        return false;
+    f->assurerCharge();
+    return cree_;
+}
+
+gdi::Couleur Control::couleurFondDefaut() const
+{
+    return 0x8000000Fu;
+}
+
+void Control::creer()
+{
+    if (!conteneur_)
+        return;
+    detruire();
+    visible_ = true;
+    enabled_ = true;
+    tag_.clear();
+    infobulle_.clear();
+    tabStop_ = true;
+    pointeur_ = 0;
+    fond_ = couleurFondDefaut();
+    encre_ = couleurEncreDefaut();
+    {
+        police_.surChangement(nullptr);
+        police_ = Font();
+        police_.surChangement([this] { appliquerApparence(); });
+    }
+    px_ = QRect(0, 0, 100, 30);
+    reinitialiser();
+    QWidget* hote = conteneur_->widgetHote();
+    if (hote) {
+        widget_ = construireWidget(hote);
+        if (widget_) {
+            relais_ = new RelaisControle(this);
+            relais_->setParent(widget_);
+            relais_->suivre(widget_);
+            if (auto* zone = qobject_cast<QAbstractScrollArea*>(widget_))
+                relais_->suivre(zone->viewport());
+            widget_->setGeometry(px_);
+        }
+    }
+    cree_ = true;
+    if (auto* sf = dynamic_cast<ControlSansFenetre*>(this))
+        conteneur_->inscrireSansFenetre(sf);
+    appliquerApparence();
+    if (widget_)
+        widget_->setVisible(visible_);
+    conteneur_->repeindre();
+}
+
+void Control::detruire()
+{
+    if (!cree_)
+        return;
+    cree_ = false;
+    if (relais_) {
+        relais_->controle = nullptr;
+        relais_ = nullptr;
+    }
+    if (widget_) {
+        // Deleted later: the widget may be inside one of its own event handlers.
+        widget_->hide();
+        widget_->deleteLater();
+        widget_ = nullptr;
+    }
+    if (conteneur_)
+        conteneur_->repeindre();
+}
+
+void Control::copierReglages(Control& m)
+{
+    if (!assurer() || !m.assurer())
+        return;
+    tag_ = m.tag_;
+    infobulle_ = m.infobulle_;
+    tabStop_ = m.tabStop_;
+    pointeur_ = m.pointeur_;
+    fond_ = m.fond_;
+    encre_ = m.encre_;
+    enabled_ = m.enabled_;
+    police_ = m.police_;
+    setPixels(m.px_);
+    setVisible(false);
+    appliquerApparence();
+}
+
+void Control::appliquerApparence()
+{
+    if (!widget_)
+        return;
+    widget_->setEnabled(enabled_);
+    widget_->setFont(police_.qfont());
+    widget_->setToolTip(cp1252::toUnicode(infobulle_));
+    widget_->setFocusPolicy(tabStop_ ? Qt::StrongFocus : Qt::ClickFocus);
+    QPalette pal = widget_->palette();
+    pal.setColor(QPalette::Window, gdi::versQColor(fond_));
+    pal.setColor(QPalette::Base, gdi::versQColor(fond_));
+    pal.setColor(QPalette::Button, gdi::versQColor(fond_));
+    pal.setColor(QPalette::WindowText, gdi::versQColor(encre_));
+    pal.setColor(QPalette::Text, gdi::versQColor(encre_));
+    pal.setColor(QPalette::ButtonText, gdi::versQColor(encre_));
+    widget_->setPalette(pal);
+    const int forme = formeCurseur(pointeur_);
+    if (forme < 0)
+        widget_->unsetCursor();
+    else
+        widget_->setCursor(QCursor(Qt::CursorShape(forme)));
+}
+
+QRect Control::pixels()
+{
+    assurer();
+    return px_;
+}
+
+void Control::setPixels(const QRect& r)
+{
+    if (!assurer())
+        return;
+    px_ = QRect(r.x(), r.y(), std::max(0, r.width()), std::max(0, r.height()));
+    if (widget_)
+        widget_->setGeometry(px_);
+    geometrieChangee();
+}
+
+static const Echelle& echelleDe(Conteneur* c)
+{
+    static const Echelle pixels = [] {
+        Echelle e;
+        e.setMode(ScaleMode::Pixels, 0, 0);
+        return e;
+    }();
+    return c ? c->echelleEnfants() : pixels;
+}
+
+float Control::left()
+{
+    if (!assurer())
+        return 0;
+    return float(echelleDe(conteneur_).depuisPixelX(px_.x()));
+}
+
+float Control::top()
+{
+    if (!assurer())
+        return 0;
+    return float(echelleDe(conteneur_).depuisPixelY(px_.y()));
+}
+
+float Control::width()
+{
+    if (!assurer())
+        return 0;
+    return float(echelleDe(conteneur_).longueurDepuisPixelsX(px_.width()));
+}
+
+float Control::height()
+{
+    if (!assurer())
+        return 0;
+    return float(echelleDe(conteneur_).longueurDepuisPixelsY(px_.height()));
+}
+
+void Control::move(float gauche, float haut, float largeur, float hauteur)
+{
+    if (!assurer())
+        return;
+    const Echelle& e = echelleDe(conteneur_);
+    QRect r = px_;
+    r.moveLeft(arrondiPixels(e.versPixelX(gauche)));
+    r.moveTop(arrondiPixels(e.versPixelY(haut)));
+    if (largeur >= 0)
+        r.setWidth(arrondiPixels(e.longueurVersPixelsX(largeur)));
+    if (hauteur >= 0)
+        r.setHeight(arrondiPixels(e.longueurVersPixelsY(hauteur)));
+    setPixels(r);
+}
+
+void Control::setLeft(float v) { move(v, top()); }
+void Control::setTop(float v) { move(left(), v); }
+void Control::setWidth(float v) { if (v >= 0) move(left(), top(), v); }
+void Control::setHeight(float v) { if (v >= 0) move(left(), top(), -1, v); }
+
+bool Control::visible()
+{
+    assurer();
+    return visible_;
+}
+
+void Control::setVisible(bool v)
+{
+    if (!assurer())
+        return;
+    visible_ = v;
+    if (widget_)
+        widget_->setVisible(v);
+    else
+        appliquerApparence();
+}
+
+bool Control::enabled()
+{
+    assurer();
+    return enabled_;
+}
+
+void Control::setEnabled(bool v)
+{
+    if (!assurer())
+        return;
+    enabled_ = v;
+    appliquerApparence();
+}
+
+const std::string& Control::tag()
+{
+    assurer();
+    return tag_;
+}
+
+void Control::setTag(std::string_view t)
+{
+    if (assurer())
+        tag_ = std::string(t);
+}
+
+const std::string& Control::toolTipText()
+{
+    assurer();
+    return infobulle_;
+}
+
+void Control::setToolTipText(std::string_view t)
+{
+    if (!assurer())
+        return;
+    infobulle_ = std::string(t);
+    appliquerApparence();
+}
+
+bool Control::tabStop()
+{
+    assurer();
+    return tabStop_;
+}
+
+void Control::setTabStop(bool v)
+{
+    if (!assurer())
+        return;
+    tabStop_ = v;
+    appliquerApparence();
+}
+
+int Control::mousePointer()
+{
+    assurer();
+    return pointeur_;
+}
+
+void Control::setMousePointer(int v)
+{
+    if (!assurer())
+        return;
+    pointeur_ = v;
+    appliquerApparence();
+}
+
+gdi::Couleur Control::backColor()
+{
+    assurer();
+    return fond_;
+}
+
+void Control::setBackColor(gdi::Couleur c)
+{
+    if (!assurer())
+        return;
+    fond_ = c;
+    appliquerApparence();
+}
+
+gdi::Couleur Control::foreColor()
+{
+    assurer();
+    return encre_;
+}
+
+void Control::setForeColor(gdi::Couleur c)
+{
+    if (!assurer())
+        return;
+    encre_ = c;
+    appliquerApparence();
+}
+
+Font& Control::font()
+{
+    assurer();
+    return police_;
+}
+
+void Control::setFont(const Font& f)
+{
+    if (assurer())
+        police_ = f;
+}
+
+void Control::zorder(int position)
+{
+    if (!assurer())
+        return;
+    if (widget_) {
+        if (position == 0)
+            widget_->raise();
+        else
+            widget_->lower();
+    } else if (auto* sf = dynamic_cast<ControlSansFenetre*>(this)) {
+        conteneur_->placerDevant(sf, position == 0);
+    }
+}
+
+void Control::setFocus()
+{
+    if (assurer() && widget_ && enabled_ && visible_)
+        widget_->setFocus(Qt::OtherFocusReason);
+}
+
+void Control::setRegion(const gdi::Region& r)
+{
+    if (!assurer() || !widget_)
+        return;
+    if (r.vide())
+        widget_->clearMask();
+    else
+        widget_->setMask(r.qregion());
+}
+
+void Control::refresh()
+{
+    if (!assurer())
+        return;
+    if (widget_)
+        widget_->update();
+    else
+        conteneur_->repeindre();
+}
+
+int Control::boutonSouris(Qt::MouseButton b)
+{
+    switch (b) {
+    case Qt::LeftButton: return vbLeftButton;
+    case Qt::RightButton: return vbRightButton;
+    case Qt::MiddleButton: return vbMiddleButton;
+    default: return 0;
+    }
+}
+
+int Control::boutonsSouris(Qt::MouseButtons b)
+{
+    int r = 0;
+    if (b & Qt::LeftButton) r |= vbLeftButton;
+    if (b & Qt::RightButton) r |= vbRightButton;
+    if (b & Qt::MiddleButton) r |= vbMiddleButton;
+    return r;
+}
+
+int Control::etatMaj(Qt::KeyboardModifiers m)
+{
+    int r = 0;
+    if (m & Qt::ShiftModifier) r |= vbShiftMask;
+    if (m & Qt::ControlModifier) r |= vbCtrlMask;
+    if (m & Qt::AltModifier) r |= vbAltMask;
+    return r;
+}
+
+int Control::codeTouche(const QKeyEvent* ke)
+{
+    const int k = ke->key();
+    if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9))
+        return k;   // the same codes
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F24)
+        return 112 + (k - Qt::Key_F1);
+    switch (k) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: case Qt::Key_Backtab: return 9;
+    case Qt::Key_Return: case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Pause: return 19;
+    case Qt::Key_CapsLock: return 20;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    default: break;
+    }
+    const QString t = ke->text();
+    if (t.size() == 1) {
+        const std::string b = cp1252::fromUnicode(t);
+        if (!b.empty())
+            return static_cast<unsigned char>(cp1252::upper(b[0]));
+    }
+    return 0;
+}
+
+QPointF Control::positionSouris(QPoint px)
+{
+    const Echelle& e = echelleDe(conteneur_);
+    return QPointF(e.longueurDepuisPixelsX(px.x()), e.longueurDepuisPixelsY(px.y()));
+}
+
+void Control::leverSouris(Event<int, int, float, float>& ev, QMouseEvent* me)
+{
+    QPoint local = me->position().toPoint();
+    if (widget_)
+        local = widget_->mapFromGlobal(me->globalPosition().toPoint());
+    else
+        local -= px_.topLeft();
+    const QPointF p = positionSouris(local);
+    const int bouton = me->type() == QEvent::MouseMove ? boutonsSouris(me->buttons()) : boutonSouris(me->button());
+    ev.raise(bouton, etatMaj(me->modifiers()), float(p.x()), float(p.y()));
+}
+
+bool Control::leverToucheAppuyee(QKeyEvent* ke)
+{
+    Form* f = form();
+    int code = codeTouche(ke);
+    const int maj = etatMaj(ke->modifiers());
+    if (f && f->keyPreview())
+        f->onKeyDown.raise(code, maj);
+    onKeyDown.raise(code, maj);
+    const QString t = ke->text();
+    if (t.size() != 1)
+        return false;
+    const std::string b = cp1252::fromUnicode(t);
+    int ascii = static_cast<unsigned char>(b[0]);
+    if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter)
+        ascii = 13;
+    const int avant = ascii;
+    if (f && f->keyPreview())
+        f->onKeyPress.raise(ascii);
+    onKeyPress.raise(ascii);
+    if (ascii == 0)
+        return true;
+    if (ascii != avant && widget_) {
+        // Another character replaces the typed one.
+        const QString nouveau = cp1252::toUnicode(std::string(1, char(ascii)));
+        QKeyEvent remplacant(QEvent::KeyPress, 0, ke->modifiers(), nouveau);
+        if (relais_)
+            relais_->controle = nullptr;
+        QCoreApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : widget_,
+                                    &remplacant);
+        if (relais_)
+            relais_->controle = this;
+        return true;
+    }
+    return false;
+}
+
+void Control::leverToucheRelachee(QKeyEvent* ke)
+{
+    Form* f = form();
+    int code = codeTouche(ke);
+    const int maj = etatMaj(ke->modifiers());
+    if (f && f->keyPreview())
+        f->onKeyUp.raise(code, maj);
+    onKeyUp.raise(code, maj);
+}
+
+bool Control::evenementWidget(QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+        leverSouris(onMouseDown, static_cast<QMouseEvent*>(e));
+        return false;
+    case QEvent::MouseButtonDblClick:
+        if (recoitDblClick())
+            onDblClick.raise();
+        else
+            leverSouris(onMouseDown, static_cast<QMouseEvent*>(e));
+        return false;
+    case QEvent::MouseButtonRelease:
+        leverSouris(onMouseUp, static_cast<QMouseEvent*>(e));
+        return false;
+    case QEvent::MouseMove:
+        leverSouris(onMouseMove, static_cast<QMouseEvent*>(e));
+        return false;
+    case QEvent::KeyPress: {
+        return leverToucheAppuyee(static_cast<QKeyEvent*>(e));
+    }
+    case QEvent::KeyRelease:
+        if (!static_cast<QKeyEvent*>(e)->isAutoRepeat())
+            leverToucheRelachee(static_cast<QKeyEvent*>(e));
+        return false;
+    case QEvent::FocusIn:
+        onGotFocus.raise();
+        return false;
+    case QEvent::FocusOut:
+        onLostFocus.raise();
+        return false;
+    default:
+        return false;
+    }
+}
+
+void ControlSansFenetre::appliquerApparence()
+{
+    if (container())
+        container()->repeindre();
+}
+
+void ControlSansFenetre::geometrieChangee()
+{
+    if (container())
+        container()->repeindre();
+}
+
+void ControlSansFenetre::sourisDuConteneur(QMouseEvent* me)
+{
+    switch (me->type()) {
+    case QEvent::MouseButtonPress:
+        apresDouble_ = false;
+        leverSouris(onMouseDown, me);
+        break;
+    case QEvent::MouseButtonDblClick:
+        apresDouble_ = true;
+        onDblClick.raise();
+        break;
+    case QEvent::MouseButtonRelease:
+        leverSouris(onMouseUp, me);
+        // The release that ends a double click raises no second Click.
+        if (exists() && !std::exchange(apresDouble_, false) && px_.contains(me->position().toPoint()))
+            onClick.raise();
+        break;
+    case QEvent::MouseMove:
+        leverSouris(onMouseMove, me);
+        break;
+    default:
+        break;
+    }
+}
+
+int formeCurseur(int mousePointer)
+{
+    switch (mousePointer) {
+    case 1: return Qt::ArrowCursor;
+    case 2: return Qt::CrossCursor;
+    case 3: return Qt::IBeamCursor;
+    case 5: case 15: return Qt::SizeAllCursor;
+    case 6: return Qt::SizeBDiagCursor;
+    case 7: return Qt::SizeVerCursor;
+    case 8: return Qt::SizeFDiagCursor;
+    case 9: return Qt::SizeHorCursor;
+    case 10: return Qt::UpArrowCursor;
+    case 11: return Qt::WaitCursor;
+    case 12: return Qt::ForbiddenCursor;
+    case 13: return Qt::BusyCursor;
+    case 14: return Qt::WhatsThisCursor;
+    case 99: return Qt::PointingHandCursor;
+    default: return -1;
+    }
+}
+
+}  // namespace forms

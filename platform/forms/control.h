@@ -1,0 +1,199 @@
+// Controls: what every control of a form has in common.
+//
+// A control object lives as long as its owner (a form member, or a control
+// array for members loaded at run time); its window exists while the form
+// is loaded. Reaching a property of a control whose form is not loaded
+// loads the form first, as the framework does. A control made without a
+// container (the stand-in of a missing array member) is inert: every
+// setter does nothing and every getter answers its default.
+//
+// Geometry is in the container's scale (twips for a form measured in
+// twips, pixels for a surface in pixels ...), as single-precision values
+// rounded to whole pixels. Colours are 32-bit values with red in the low
+// byte; system colours (top bit set) are translated when drawn.
+//
+// Mouse events report the button, the shift state and the position. For a
+// form and a picture box the position is in their own scale; for other
+// controls it is in the container's units, from the control's top-left.
+// Common events, user input: a press raises MouseDown, a release MouseUp,
+// a second press in quick succession DblClick in place of MouseDown (on
+// controls that have DblClick). Keys: KeyDown (code by reference), then
+// KeyPress for a character (by reference: 0 drops the character, another
+// value replaces it), then the control's own change, then KeyUp. A form
+// with KeyPreview gets each key event before the control does.
+#pragma once
+
+#include "platform/forms/evenement.h"
+#include "platform/forms/police.h"
+#include "platform/gdi/couleurs.h"
+#include "platform/gdi/region.h"
+
+#include <QRect>
+#include <string>
+#include <string_view>
+
+class QWidget;
+class QEvent;
+class QMouseEvent;
+class QKeyEvent;
+
+namespace forms {
+
+class Conteneur;
+class Form;
+class RelaisControle;
+
+class Control {
+public:
+    // An inert control (no container).
+    Control();
+    Control(Conteneur& conteneur, std::string nom, int index = -1);
+    virtual ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const std::string& name() const { return nom_; }
+    int index() const { return index_; }            // -1 outside a control array
+    virtual const char* typeName() const = 0;
+    Conteneur* container() const { return conteneur_; }
+    Form* form() const;
+    bool exists() const { return cree_; }           // its form is loaded and it is there
+
+    float left();
+    float top();
+    float width();
+    float height();
+    void setLeft(float v);
+    void setTop(float v);
+    void setWidth(float v);
+    void setHeight(float v);
+    // Move: negative width or height keep the current size.
+    void move(float gauche, float haut, float largeur = -1, float hauteur = -1);
+    // Geometry in pixels of the container (internal and for drawing code).
+    QRect pixels();
+    void setPixels(const QRect& r);
+
+    bool visible();
+    void setVisible(bool v);
+    bool enabled();
+    void setEnabled(bool v);
+    const std::string& tag();
+    void setTag(std::string_view t);
+    const std::string& toolTipText();
+    void setToolTipText(std::string_view t);
+    bool tabStop();
+    void setTabStop(bool v);
+    int mousePointer();
+    void setMousePointer(int v);
+    gdi::Couleur backColor();
+    void setBackColor(gdi::Couleur c);
+    gdi::Couleur foreColor();
+    void setForeColor(gdi::Couleur c);
+    Font& font();
+    void setFont(const Font& f);
+
+    // 0 brings to the front, 1 sends to the back (windowless controls only
+    // among windowless ones).
+    void zorder(int position = 0);
+    void setFocus();
+    void refresh();
+    // Shapes a windowed control: it shows and takes the mouse only inside
+    // the region (pixels of the control); an empty region gives it back whole.
+    void setRegion(const gdi::Region& r);
+    // The control's own Qt widget (null for windowless controls and while
+    // unloaded): for tests and the few callers that need the window itself.
+    QWidget* widgetQt() const { return widget_; }
+
+    Event<> onClick;
+    Event<> onDblClick;
+    Event<int, int, float, float> onMouseDown;   // button, shift, x, y
+    Event<int, int, float, float> onMouseMove;
+    Event<int, int, float, float> onMouseUp;
+    Event<int&, int> onKeyDown;                  // key code, shift
+    Event<int&> onKeyPress;                      // character code
+    Event<int&, int> onKeyUp;
+    Event<> onGotFocus;
+    Event<> onLostFocus;
+
+    // Internal: life with the form.
+    void creer();        // makes the window (or the windowless state) afresh
+    void detruire();     // drops it
+    void detacher();     // leaves its container for good (the control becomes inert)
+    // Copies the settings of another member of the same array (position,
+    // size, look, and what the control adds), leaving it hidden.
+    virtual void copierReglages(Control& modele);
+    // Internal: the relay of the window's input.
+    virtual bool evenementWidget(QEvent* e);
+
+protected:
+    // Windowed controls make their widget here (parent given); windowless
+    // ones answer null. Called at each load.
+    virtual QWidget* construireWidget(QWidget* parent) { return nullptr; }
+    // Resets what the control keeps outside its widget, at each load.
+    virtual void reinitialiser() {}
+    virtual gdi::Couleur couleurFondDefaut() const;
+    virtual gdi::Couleur couleurEncreDefaut() const { return 0x80000008u; }
+    // The look changed (colours, font, enabled): apply it.
+    virtual void appliquerApparence();
+    virtual void geometrieChangee() {}
+    // Makes sure the form is loaded; false for an inert control or a form
+    // that cannot load.
+    bool assurer();
+    QWidget* widget() const { return widget_; }
+    // Positions of mouse events in the units the control reports.
+    virtual QPointF positionSouris(QPoint px);
+    bool aDblClick() const { return true; }
+    virtual bool recoitDblClick() const { return true; }
+    // Raises MouseDown/MouseUp/MouseMove from a Qt mouse event.
+    void leverSouris(Event<int, int, float, float>& ev, QMouseEvent* me);
+    // The key events of the control (with the form's preview first);
+    // true when the key is to be dropped.
+    bool leverToucheAppuyee(QKeyEvent* ke);
+    void leverToucheRelachee(QKeyEvent* ke);
+    static int codeTouche(const QKeyEvent* ke);
+    static int etatMaj(Qt::KeyboardModifiers m);
+    static int boutonSouris(Qt::MouseButton b);
+    static int boutonsSouris(Qt::MouseButtons b);
+
+    QRect px_;
+    bool visible_ = true;
+    bool enabled_ = true;
+
+private:
+    friend class RelaisControle;
+    Conteneur* conteneur_ = nullptr;
+    std::string nom_;
+    int index_ = -1;
+    bool cree_ = false;
+    QWidget* widget_ = nullptr;
+    RelaisControle* relais_ = nullptr;
+    std::string tag_, infobulle_;
+    bool tabStop_ = true;
+    int pointeur_ = 0;
+    gdi::Couleur fond_ = 0, encre_ = 0;
+    Font police_;
+};
+
+// Controls painted by their container (Label, Image, Shape, Line): above
+// the container's drawing, below its windowed children.
+class ControlSansFenetre : public Control {
+public:
+    using Control::Control;
+    virtual void peindre(QPainter& p) = 0;
+    // Whether a press at this pixel of the container reaches the control.
+    virtual bool recoitSouris(QPoint px) { return visible_ && enabled_ && px_.contains(px); }
+    // Internal: mouse input handed over by the container.
+    void sourisDuConteneur(QMouseEvent* me);
+
+protected:
+    void appliquerApparence() override;
+    void geometrieChangee() override;
+
+private:
+    bool apresDouble_ = false;
+};
+
+// The mouse-pointer shapes (MousePointer) as a Qt cursor shape; -1 for the default.
+int formeCurseur(int mousePointer);
+
+}  // namespace forms

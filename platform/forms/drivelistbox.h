@@ -1,0 +1,41 @@
+// DriveListBox: the drives of the system (platform/fs's drive table), each
+// shown as its letter in lower case, a colon and the volume name in
+// brackets when it has one ("c:", "d: [CLE]").
+// Events: Click when the chosen drive changes, by the user or by code
+// (setting Drive or ListIndex, only when it differs). Setting Drive takes
+// the first letter of the text; an unknown drive is refused.
+#pragma once
+
+#include "platform/forms/control.h"
+
+class QComboBox;
+
+namespace forms {
+
+class DriveListBox : public Control {
+public:
+    using Control::Control;
+    const char* typeName() const override { return "DriveListBox"; }
+
+    std::string drive();                 // the chosen entry's text
+    bool setDrive(std::string_view d);
+    std::string list(int index);
+    int listCount();
+    int listIndex();
+    void setListIndex(int index);
+    std::string text() { return drive(); }
+    void refresh();                      // reads the drive table again
+
+protected:
+    QWidget* construireWidget(QWidget* parent) override;
+    void reinitialiser() override;
+    gdi::Couleur couleurFondDefaut() const override { return 0x80000005u; }
+    gdi::Couleur couleurEncreDefaut() const override { return 0x80000008u; }
+
+private:
+    void remplir();
+    QComboBox* boite_ = nullptr;
+    int dernierIndex_ = -1, silence_ = 0;
+};
+
+}  // namespace forms

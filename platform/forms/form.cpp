@@ -1,0 +1,651 @@
+#include "platform/forms/form.h"
+
+#include "platform/forms/application.h"
+#include "platform/forms/control.h"
+#include "platform/forms/controlarray.h"
+#include "platform/forms/menu.h"
+#include "platform/forms/widget_hote.h"
+#include "platform/text/cp1252.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QEventLoop>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+namespace forms {
+
+// The top-level window of a form.
+class FenetreForm : public QWidget {
+public:
+    explicit FenetreForm(Form* f) : form(f) { setAttribute(Qt::WA_DeleteOnClose, false); }
+    Form* form;
+
+protected:
+    void closeEvent(QCloseEvent* e) override
+    {
+        e->ignore();
+        if (form)
+            form->fermetureDemandee(vbFormControlMenu);
+    }
+    void changeEvent(QEvent* e) override
+    {
+        QWidget::changeEvent(e);
+        if (form && e->type() == QEvent::ActivationChange)
+            form->evenementFenetre(isActiveWindow() ? 1 : 0);
+    }
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QWidget::resizeEvent(e);
+        if (form)
+            form->evenementFenetre(2);
+    }
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (form)
+            form->touche(e);
+    }
+    void keyReleaseEvent(QKeyEvent* e) override
+    {
+        if (form)
+            form->touche(e);
+    }
+};
+
+Form::Form(std::string nom) : nom_(std::move(nom)), titre_(nom_)
+{
+    police_.surChangement([this] {
+        if (charge_ && fenetre_)
+            fenetre_->setFont(police_.qfont());
+        synchroniserDc();
+    });
+}
+
+Form::~Form()
+{
+    detruit_ = true;
+    vie_.reset();
+    for (ControlArrayBase* t : tableaux_)
+        t->formeDetruite();
+    if (boucleModale_)
+        boucleModale_->quit();
+    if (fenetre_) {
+        fenetre_->form = nullptr;
+        interieur_->oublier();
+        if (QCoreApplication::instance())
+            delete fenetre_;
+        fenetre_ = nullptr;
+    }
+}
+
+QWidget* Form::fenetreQt() const
+{
+    return fenetre_;
+}
+
+QWidget* Form::widgetHote() const
+{
+    return interieur_;
+}
+
+bool Form::assurerCharge()
+{
+    if (charge_)
+        return true;
+    return load();
+}
+
+void Form::inscrireControle(Control* c)
+{
+    tous_.push_back(c);
+}
+
+void Form::desinscrireControle(Control* c)
+{
+    tous_.erase(std::remove(tous_.begin(), tous_.end(), c), tous_.end());
+}
+
+void Form::inscrireTableau(ControlArrayBase* t)
+{
+    tableaux_.push_back(t);
+}
+
+void Form::desinscrireTableau(ControlArrayBase* t)
+{
+    tableaux_.erase(std::remove(tableaux_.begin(), tableaux_.end(), t), tableaux_.end());
+}
+
+void Form::appliquerDrapeaux()
+{
+    if (!fenetre_)
+        return;
+    Qt::WindowFlags f = Qt::Window;
+    if (bordure_ == 3)
+        f = Qt::Dialog;
+    if (bordure_ == 4 || bordure_ == 5 || !barreTaches_)
+        f = Qt::Tool;
+    if (bordure_ == 0)
+        f |= Qt::FramelessWindowHint;
+    if (auDessus_)
+        f |= Qt::WindowStaysOnTopHint;
+    QWidget* parent = proprietaire_ && proprietaire_->fenetre_ ? proprietaire_->fenetre_ : nullptr;
+    const bool visible = fenetre_->isVisible();
+    const QRect geo = fenetre_->geometry();
+    if (fenetre_->parentWidget() != parent || fenetre_->windowFlags() != f) {
+        fenetre_->setParent(parent, f);
+        fenetre_->setGeometry(geo);
+        if (visible)
+            fenetre_->show();
+    }
+}
+
+bool Form::load()
+{
+    if (charge_)
+        return true;
+    if (detruit_ || chargement_ || !qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return false;
+    chargement_ = true;
+    fenetre_ = new FenetreForm(this);
+    fenetre_->setWindowTitle(cp1252::toUnicode(titre_));
+    interieur_ = new WidgetHote(this, fenetre_);
+    interieur_->rappels.peindreFond = [this](QPainter& p) { peindreSurface(p); };
+    interieur_->rappels.evenement = [this](QEvent* e) { return sourisForm(e); };
+    interieur_->rappels.redimensionne = [this] { tailleChangee(); };
+    // A new form: 4800 by 3600 twips, centred.
+    fenetre_->resize(4800 / TWIPS_PAR_PIXEL, 3600 / TWIPS_PAR_PIXEL);
+    placerInterieur();
+    fond_ = 0x8000000Fu;
+    encre_ = 0x80000012u;
+    {
+        police_.surChangement(nullptr);
+        police_ = Font();
+        police_.surChangement([this] {
+            if (charge_ && fenetre_)
+                fenetre_->setFont(police_.qfont());
+            synchroniserDc();
+        });
+    }
+    bordure_ = 2;
+    barreTaches_ = true;
+    apercuTouches_ = false;
+    auDessus_ = false;
+    pointeur_ = 0;
+    montreUneFois_ = false;
+    actif_ = false;
+    echelle_ = Echelle();
+    charge_ = true;
+    initialiserSurface(encre_, 1);
+    appliquerDrapeaux();
+    // The controls, in the order they were declared (containers first).
+    const auto controles = tous_;
+    for (Control* c : controles)
+        c->creer();
+    for (ControlArrayBase* t : tableaux_)
+        t->formeChargee();
+    try {
+        concevoir();
+    } catch (...) {
+    }
+    chargement_ = false;
+    derniereTaille_ = tailleInterieure();
+    onLoad.raise();
+    return charge_;
+}
+
+void Form::show(int modalite, Form* proprietaire)
+{
+    if (!assurerCharge() || !fenetre_)
+        return;
+    if (modalite == Modal && fenetre_->isVisible())
+        return;   // already shown: it cannot become modal
+    if (proprietaire && proprietaire != this) {
+        proprietaire_ = proprietaire;
+        appliquerDrapeaux();
+    }
+    modal_ = modalite == Modal;
+    fenetre_->setWindowModality(modal_ ? Qt::ApplicationModal : Qt::NonModal);
+    if (!montreUneFois_) {
+        // Centred on the owner or the screen at the first show.
+        QRect zone = proprietaire_ && proprietaire_->fenetre_ ? proprietaire_->fenetre_->geometry()
+                                                               : QGuiApplication::primaryScreen()->geometry();
+        if (fenetre_->pos() == QPoint(0, 0))
+            fenetre_->move(zone.center() - QPoint(fenetre_->width() / 2, fenetre_->height() / 2));
+    }
+    fenetre_->show();
+    fenetre_->raise();
+    fenetre_->activateWindow();
+    if (!montreUneFois_) {
+        montreUneFois_ = true;
+        derniereTaille_ = tailleInterieure();
+        onResize.raise();
+    }
+    if (charge_ && !actif_) {
+        actif_ = true;
+        onActivate.raise();
+    }
+    if (!modal_ || !charge_ || !fenetre_ || !fenetre_->isVisible())
+        return;
+    QEventLoop boucle;
+    QEventLoop* precedente = std::exchange(boucleModale_, &boucle);
+    auto vivante = jetonVie();
+    // Quits with the application too.
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &boucle, &QEventLoop::quit);
+    boucle.exec();
+    if (vivante.expired())
+        return;
+    boucleModale_ = precedente;
+    modal_ = false;
+    if (fenetre_)
+        fenetre_->setWindowModality(Qt::NonModal);
+}
+
+void Form::hide()
+{
+    if (!charge_ || !fenetre_)
+        return;
+    fenetre_->hide();
+    actif_ = false;
+    if (boucleModale_)
+        boucleModale_->quit();
+}
+
+bool Form::visible() const
+{
+    return charge_ && fenetre_ && fenetre_->isVisible();
+}
+
+void Form::setVisible(bool v)
+{
+    if (v)
+        show();
+    else
+        hide();
+}
+
+bool Form::fermetureDemandee(int mode)
+{
+    if (!charge_ || dechargement_)
+        return false;
+    int annuler = 0;
+    onQueryUnload.raise(annuler, mode);
+    if (annuler != 0 || !charge_)
+        return false;
+    onUnload.raise(annuler);
+    if (annuler != 0 || !charge_)
+        return false;
+    detruireFenetre();
+    return true;
+}
+
+bool Form::unload()
+{
+    if (!charge_)
+        return true;
+    if (chargement_) {
+        // Unloaded from its own Load: the load ends at once, the form is not shown.
+        int annuler = 0;
+        onQueryUnload.raise(annuler, int(vbFormCode));
+        if (annuler)
+            return false;
+        onUnload.raise(annuler);
+        if (annuler)
+            return false;
+        detruireFenetre();
+        return true;
+    }
+    return fermetureDemandee(vbFormCode);
+}
+
+void Form::detruireFenetre()
+{
+    dechargement_ = true;
+    auto vivante = jetonVie();
+    if (fenetre_)
+        fenetre_->hide();
+    // Members loaded at run time go; the others drop their windows.
+    for (ControlArrayBase* t : tableaux_)
+        t->formeDechargee();
+    const auto controles = tous_;
+    for (auto it = controles.rbegin(); it != controles.rend(); ++it)
+        (*it)->detruire();
+    if (vivante.expired())
+        return;
+    charge_ = false;
+    actif_ = false;
+    montreUneFois_ = false;
+    if (fenetre_) {
+        fenetre_->form = nullptr;
+        interieur_->oublier();
+        fenetre_->deleteLater();
+    }
+    fenetre_ = nullptr;
+    interieur_ = nullptr;
+    menus_ = nullptr;
+    proprietaire_ = nullptr;
+    dechargement_ = false;
+    if (boucleModale_)
+        boucleModale_->quit();
+}
+
+void Form::evenementFenetre(int type)
+{
+    if (!charge_ || chargement_)
+        return;
+    if (type == 1 && !actif_ && montreUneFois_) {
+        actif_ = true;
+        onActivate.raise();
+    } else if (type == 0 && actif_) {
+        actif_ = false;
+        onDeactivate.raise();
+    } else if (type == 2) {
+        placerInterieur();
+    }
+}
+
+void Form::placerInterieur()
+{
+    if (!fenetre_ || !interieur_)
+        return;
+    int haut = 0;
+    if (menus_ && menus_->isVisibleTo(fenetre_)) {
+        haut = menus_->sizeHint().height();
+        menus_->setGeometry(0, 0, fenetre_->width(), haut);
+    }
+    interieur_->setGeometry(0, haut, fenetre_->width(), std::max(0, fenetre_->height() - haut));
+}
+
+void Form::tailleChangee()
+{
+    if (!charge_)
+        return;
+    ajusterSurface();
+    const QSize t = tailleInterieure();
+    if (t == derniereTaille_ || chargement_ || !montreUneFois_)
+        return;
+    derniereTaille_ = t;
+    onResize.raise();
+}
+
+QSize Form::tailleInterieure()
+{
+    return interieur_ ? interieur_->size() : QSize();
+}
+
+void Form::repeindreSurface()
+{
+    if (interieur_)
+        interieur_->update();
+}
+
+bool Form::sourisForm(QEvent* e)
+{
+    auto* me = static_cast<QMouseEvent*>(e);
+    const QPointF p(echelle_.depuisPixelX(me->position().x()), echelle_.depuisPixelY(me->position().y()));
+    const int maj = (me->modifiers() & Qt::ShiftModifier ? vbShiftMask : 0)
+                    | (me->modifiers() & Qt::ControlModifier ? vbCtrlMask : 0)
+                    | (me->modifiers() & Qt::AltModifier ? vbAltMask : 0);
+    auto bouton = [](Qt::MouseButton b) {
+        return b == Qt::LeftButton ? 1 : b == Qt::RightButton ? 2 : b == Qt::MiddleButton ? 4 : 0;
+    };
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+        apresDouble_ = false;
+        onMouseDown.raise(bouton(me->button()), maj, float(p.x()), float(p.y()));
+        break;
+    case QEvent::MouseButtonDblClick:
+        apresDouble_ = true;
+        onDblClick.raise();
+        break;
+    case QEvent::MouseButtonRelease:
+        onMouseUp.raise(bouton(me->button()), maj, float(p.x()), float(p.y()));
+        if (!std::exchange(apresDouble_, false) && charge_ && interieur_ && interieur_->rect().contains(me->position().toPoint()))
+            onClick.raise();
+        break;
+    case QEvent::MouseMove: {
+        int b = 0;
+        if (me->buttons() & Qt::LeftButton) b |= 1;
+        if (me->buttons() & Qt::RightButton) b |= 2;
+        if (me->buttons() & Qt::MiddleButton) b |= 4;
+        onMouseMove.raise(b, maj, float(p.x()), float(p.y()));
+        break;
+    }
+    default:
+        break;
+    }
+    return true;
+}
+
+void Form::touche(QEvent* e)
+{
+    auto* ke = static_cast<QKeyEvent*>(e);
+    struct Acces : Control {
+        static int code(const QKeyEvent* k) { return codeTouche(k); }
+        static int maj(Qt::KeyboardModifiers m) { return etatMaj(m); }
+    };
+    int code = Acces::code(ke);
+    const int maj = Acces::maj(ke->modifiers());
+    if (e->type() == QEvent::KeyPress) {
+        onKeyDown.raise(code, maj);
+        const std::string b = cp1252::fromUnicode(ke->text());
+        if (b.size() == 1) {
+            int ascii = static_cast<unsigned char>(b[0]);
+            onKeyPress.raise(ascii);
+        }
+    } else if (!ke->isAutoRepeat()) {
+        onKeyUp.raise(code, maj);
+    }
+}
+
+std::string Form::caption()
+{
+    assurerCharge();
+    return titre_;
+}
+
+void Form::setCaption(std::string_view c)
+{
+    if (!assurerCharge())
+        return;
+    titre_ = std::string(c);
+    fenetre_->setWindowTitle(cp1252::toUnicode(titre_));
+}
+
+static float enTwips(int pixels) { return float(pixels * TWIPS_PAR_PIXEL); }
+static int enPixels(float twips) { return arrondiPixels(double(twips) / TWIPS_PAR_PIXEL); }
+
+float Form::left() { return assurerCharge() ? enTwips(fenetre_->frameGeometry().x()) : 0; }
+float Form::top() { return assurerCharge() ? enTwips(fenetre_->frameGeometry().y()) : 0; }
+float Form::width() { return assurerCharge() ? enTwips(fenetre_->frameGeometry().width()) : 0; }
+float Form::height() { return assurerCharge() ? enTwips(fenetre_->frameGeometry().height()) : 0; }
+
+void Form::move(float gauche, float haut, float largeur, float hauteur)
+{
+    if (!assurerCharge())
+        return;
+    const QRect cadre = fenetre_->frameGeometry(), g = fenetre_->geometry();
+    const int bordsL = cadre.width() - g.width(), bordsH = cadre.height() - g.height();
+    fenetre_->move(enPixels(gauche), enPixels(haut));
+    QSize t = g.size();
+    if (largeur >= 0)
+        t.setWidth(std::max(1, enPixels(largeur) - bordsL));
+    if (hauteur >= 0)
+        t.setHeight(std::max(1, enPixels(hauteur) - bordsH));
+    fenetre_->resize(t);
+    placerInterieur();
+}
+
+void Form::setLeft(float v) { move(v, top()); }
+void Form::setTop(float v) { move(left(), v); }
+void Form::setWidth(float v) { move(left(), top(), v); }
+void Form::setHeight(float v) { move(left(), top(), -1, v); }
+
+int Form::windowState()
+{
+    if (!assurerCharge())
+        return 0;
+    const auto s = fenetre_->windowState();
+    return (s & Qt::WindowMinimized) ? 1 : (s & Qt::WindowMaximized) ? 2 : 0;
+}
+
+void Form::setWindowState(int etat)
+{
+    if (!assurerCharge())
+        return;
+    fenetre_->setWindowState(etat == 1 ? Qt::WindowMinimized : etat == 2 ? Qt::WindowMaximized : Qt::WindowNoState);
+}
+
+void Form::setBorderStyle(int style)
+{
+    if (!assurerCharge() || style < 0 || style > 5)
+        return;
+    bordure_ = style;
+    appliquerDrapeaux();
+}
+
+void Form::setShowInTaskbar(bool v)
+{
+    if (!assurerCharge())
+        return;
+    barreTaches_ = v;
+    appliquerDrapeaux();
+}
+
+bool Form::enabled()
+{
+    return assurerCharge() && fenetre_->isEnabled();
+}
+
+void Form::setEnabled(bool v)
+{
+    if (assurerCharge())
+        fenetre_->setEnabled(v);
+}
+
+void Form::setTopmost(bool v)
+{
+    if (!assurerCharge())
+        return;
+    auDessus_ = v;
+    appliquerDrapeaux();
+}
+
+void Form::setRegion(const gdi::Region& r)
+{
+    if (!assurerCharge())
+        return;
+    if (r.vide())
+        fenetre_->clearMask();
+    else
+        fenetre_->setMask(r.qregion());
+}
+
+gdi::Couleur Form::backColor()
+{
+    assurerCharge();
+    return fond_;
+}
+
+void Form::setBackColor(gdi::Couleur c)
+{
+    if (!assurerCharge())
+        return;
+    fond_ = c;
+    synchroniserDc();
+    effacerFond();
+}
+
+gdi::Couleur Form::foreColor()
+{
+    assurerCharge();
+    return encre_;
+}
+
+void Form::setForeColor(gdi::Couleur c)
+{
+    if (!assurerCharge())
+        return;
+    encre_ = c;
+    synchroniserDc();
+}
+
+Font& Form::font()
+{
+    assurerCharge();
+    return police_;
+}
+
+void Form::setMousePointer(int v)
+{
+    if (!assurerCharge())
+        return;
+    pointeur_ = v;
+    const int forme = formeCurseur(v);
+    if (forme < 0)
+        fenetre_->unsetCursor();
+    else
+        fenetre_->setCursor(QCursor(Qt::CursorShape(forme)));
+}
+
+void Form::setFocus()
+{
+    if (assurerCharge() && fenetre_->isVisible())
+        fenetre_->activateWindow();
+}
+
+void Form::zorder(int position)
+{
+    if (!assurerCharge())
+        return;
+    if (position == 0)
+        fenetre_->raise();
+    else
+        fenetre_->lower();
+}
+
+QMenuBar* Form::barreMenus()
+{
+    if (!fenetre_)
+        return nullptr;
+    if (!menus_) {
+        menus_ = new QMenuBar(fenetre_);
+        menus_->setNativeMenuBar(false);
+        menus_->hide();
+    }
+    return menus_;
+}
+
+void Form::menusChanges()
+{
+    if (!menus_)
+        return;
+    bool visible = false;
+    for (QAction* a : menus_->actions())
+        visible = visible || a->isVisible();
+    menus_->setVisible(visible);
+    placerInterieur();
+}
+
+void Form::popupMenu(Menu& menu)
+{
+    if (!assurerCharge())
+        return;
+    if (QMenu* m = menu.sousMenu())
+        m->exec(QCursor::pos());
+}
+
+void Form::popupMenu(Menu& menu, float x, float y)
+{
+    if (!assurerCharge())
+        return;
+    if (QMenu* m = menu.sousMenu())
+        m->exec(interieur_->mapToGlobal(
+            QPoint(arrondiPixels(echelle_.versPixelX(x)), arrondiPixels(echelle_.versPixelY(y)))));
+}
+
+}  // namespace forms

@@ -1,0 +1,190 @@
+// Forms: the windows of the system.
+//
+// A form object exists before its window. `load()` (or reaching any
+// property or control of the form) makes the window, creates the controls
+// in the order they were declared, runs `concevoir()` (the form's design:
+// positions, captions, fonts) and raises Load. `unload()` raises
+// QueryUnload then Unload (either may cancel), closes the window and drops
+// the controls' windows and the array members loaded at run time; the form
+// object and its public members stay, so callers read them after a modal
+// form has closed. A later reference loads the form afresh.
+//
+// Events, in order:
+//   first show (show() on a loaded form): Resize, Activate;
+//   show of a form not yet loaded: Load, Resize, Activate;
+//   user closes the window: QueryUnload (mode vbFormControlMenu), Unload;
+//   unload() from code: QueryUnload (mode vbFormCode), Unload;
+//   the inner area changes size while shown: Resize;
+//   mouse on the form itself: MouseDown, MouseUp, Click; a second quick
+//   press: DblClick in place of MouseDown, then MouseUp.
+// A modal show returns when the form is hidden or unloaded (or the
+// application quits). Windows are owned by the form given to show(): they
+// stay above it. Border style 0 gives a window without border or caption.
+#pragma once
+
+#include "platform/forms/conteneur.h"
+#include "platform/forms/dessin.h"
+#include "platform/forms/evenement.h"
+#include "platform/forms/police.h"
+#include "platform/gdi/region.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QWidget;
+class QEventLoop;
+class QMenuBar;
+
+namespace forms {
+
+class Control;
+class Menu;
+class FenetreForm;
+class WidgetHote;
+class ControlArrayBase;
+
+enum Modalite : int { Modeless = 0, Modal = 1 };
+
+class Form : public Conteneur, public DrawSurface {
+public:
+    explicit Form(std::string nom);
+    ~Form() override;
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    const std::string& name() const { return nom_; }
+    const char* typeName() const { return "Form"; }
+
+    bool load();                                            // false when the form cannot load
+    void show(int modalite = Modeless, Form* proprietaire = nullptr);
+    void hide();
+    bool unload();                                          // false when cancelled
+    bool isLoaded() const { return charge_; }
+    bool visible() const;
+    void setVisible(bool v);
+
+    std::string caption();
+    void setCaption(std::string_view c);
+    // Outer position and size in twips.
+    float left();
+    float top();
+    float width();
+    float height();
+    void setLeft(float v);
+    void setTop(float v);
+    void setWidth(float v);
+    void setHeight(float v);
+    void move(float gauche, float haut, float largeur = -1, float hauteur = -1);
+    int windowState();                  // 0 normal, 1 minimised, 2 maximised
+    void setWindowState(int etat);
+    int borderStyle() const { return bordure_; }
+    void setBorderStyle(int style);     // 0 none, 1 fixed, 2 sizable, 3 dialog, 4/5 tool windows
+    bool showInTaskbar() const { return barreTaches_; }
+    void setShowInTaskbar(bool v);
+    bool keyPreview() const { return apercuTouches_; }
+    void setKeyPreview(bool v) { apercuTouches_ = v; }
+    bool enabled();
+    void setEnabled(bool v);
+    void setTopmost(bool v);
+    // The window shows and takes the mouse only inside the region (in
+    // pixels of the window); an empty region gives back the whole window.
+    void setRegion(const gdi::Region& r);
+    gdi::Couleur backColor();
+    void setBackColor(gdi::Couleur c);
+    gdi::Couleur foreColor();
+    void setForeColor(gdi::Couleur c);
+    Font& font();
+    int mousePointer() const { return pointeur_; }
+    void setMousePointer(int v);
+    void setFocus();
+    void zorder(int position = 0);
+    // The form's Qt window (null while unloaded): for tests and screenshots.
+    QWidget* fenetreQt() const;
+    // Every control and menu of the form, in control order.
+    const std::vector<Control*>& controls() const { return tous_; }
+    // Shows a menu's items at the mouse pointer (or at a point of the form
+    // in its scale) and returns when the menu closes.
+    void popupMenu(Menu& menu);
+    void popupMenu(Menu& menu, float x, float y);
+
+    Event<> onLoad;
+    Event<> onActivate;
+    Event<> onDeactivate;
+    Event<> onResize;
+    Event<int&, int> onQueryUnload;   // cancel, mode
+    Event<int&> onUnload;             // cancel
+    Event<> onClick;
+    Event<> onDblClick;
+    Event<int, int, float, float> onMouseDown;
+    Event<int, int, float, float> onMouseMove;
+    Event<int, int, float, float> onMouseUp;
+    Event<int&, int> onKeyDown;
+    Event<int&> onKeyPress;
+    Event<int&, int> onKeyUp;
+
+    // Internal.
+    Form* formeParente() override { return this; }
+    QWidget* widgetHote() const override;
+    const Echelle& echelleEnfants() const override { return echelle_; }
+    bool assurerCharge();
+    void inscrireControle(Control* c);
+    void desinscrireControle(Control* c);
+    void inscrireTableau(ControlArrayBase* t);
+    void desinscrireTableau(ControlArrayBase* t);
+    QMenuBar* barreMenus();
+    void menusChanges();
+    std::weak_ptr<const bool> jetonVie() const { return vie_; }
+    bool fermetureDemandee(int mode);   // the window's close button
+    void evenementFenetre(int type);    // activation changes
+    void touche(QEvent* e);             // keys on the form itself
+
+protected:
+    // The form's design, run at every load before Load.
+    virtual void concevoir() {}
+
+    bool surfacePrete() override { return assurerCharge(); }
+    QSize tailleInterieure() override;
+    gdi::Couleur fondSurface() override { return fond_; }
+    gdi::Couleur encreSurface() override { return encre_; }
+    const Font& policeSurface() override { return police_; }
+    void repeindreSurface() override;
+    Echelle& echelleSurface() override { return echelle_; }
+
+private:
+    void appliquerDrapeaux();
+    void placerInterieur();
+    bool sourisForm(QEvent* e);
+    void tailleChangee();
+    void detruireFenetre();
+
+    std::string nom_;
+    std::shared_ptr<const bool> vie_ = std::make_shared<const bool>(true);
+    FenetreForm* fenetre_ = nullptr;
+    WidgetHote* interieur_ = nullptr;
+    QMenuBar* menus_ = nullptr;
+    QEventLoop* boucleModale_ = nullptr;
+    Form* proprietaire_ = nullptr;
+    std::vector<Control*> tous_;
+    std::vector<ControlArrayBase*> tableaux_;
+    Echelle echelle_;
+    Font police_;
+    bool charge_ = false, chargement_ = false, dechargement_ = false, detruit_ = false;
+    bool montreUneFois_ = false, actif_ = false, modal_ = false, apresDouble_ = false;
+    bool barreTaches_ = true, apercuTouches_ = false, auDessus_ = false;
+    int bordure_ = 2, pointeur_ = 0;
+    gdi::Couleur fond_ = 0x8000000Fu, encre_ = 0x80000012u;
+    QSize derniereTaille_;
+    std::string titre_;
+};
+
+// The default instance of a form class, made on first use.
+template <class T>
+T& instance()
+{
+    static T f;
+    return f;
+}
+
+}  // namespace forms

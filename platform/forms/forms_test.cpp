@@ -1,0 +1,684 @@
+// Forms and standard controls: the order of events on user input and on
+// changes from code, control arrays, the life of forms, modal shows and
+// yielding waits.
+#include "platform/forms/application.h"
+#include "platform/forms/checkbox.h"
+#include "platform/forms/combobox.h"
+#include "platform/forms/commandbutton.h"
+#include "platform/forms/controlarray.h"
+#include "platform/forms/form.h"
+#include "platform/forms/frame.h"
+#include "platform/forms/label.h"
+#include "platform/forms/listbox.h"
+#include "platform/forms/menu.h"
+#include "platform/forms/optionbutton.h"
+#include "platform/forms/picturebox.h"
+#include "platform/forms/scrollbar.h"
+#include "platform/forms/textbox.h"
+#include "platform/forms/timer.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace forms;
+
+namespace {
+
+// What the handlers saw, in order, joined by commas.
+struct Journal {
+    std::vector<std::string> lignes;
+    void operator()(const std::string& s) { lignes.push_back(s); }
+    std::string texte() const
+    {
+        std::string r;
+        for (const auto& l : lignes)
+            r += (r.empty() ? "" : ",") + l;
+        return r;
+    }
+    std::string vider()
+    {
+        const std::string r = texte();
+        lignes.clear();
+        return r;
+    }
+};
+
+void suivre(Control& c, Journal& j)
+{
+    c.onClick = [&j] { j("Click"); };
+    c.onDblClick = [&j] { j("DblClick"); };
+    c.onMouseDown = [&j](int, int, float, float) { j("MouseDown"); };
+    c.onMouseUp = [&j](int, int, float, float) { j("MouseUp"); };
+    c.onKeyDown = [&j](int&, int) { j("KeyDown"); };
+    c.onKeyPress = [&j](int&) { j("KeyPress"); };
+    c.onKeyUp = [&j](int&, int) { j("KeyUp"); };
+}
+
+void souris(QWidget* w, QEvent::Type type, QPoint p)
+{
+    QMouseEvent e(type, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::LeftButton,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+void cliquer(QWidget* w, QPoint p)
+{
+    souris(w, QEvent::MouseButtonPress, p);
+    souris(w, QEvent::MouseButtonRelease, p);
+}
+
+void doubleCliquer(QWidget* w, QPoint p)
+{
+    cliquer(w, p);
+    souris(w, QEvent::MouseButtonDblClick, p);
+    souris(w, QEvent::MouseButtonRelease, p);
+}
+
+void taper(QWidget* w, int touche, const QString& texte)
+{
+    QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier, texte);
+    QApplication::sendEvent(w, &appui);
+    QKeyEvent relache(QEvent::KeyRelease, touche, Qt::NoModifier, texte);
+    QApplication::sendEvent(w, &relache);
+}
+
+QWidget* surface(Control& c)
+{
+    auto* zone = qobject_cast<QAbstractScrollArea*>(c.widgetQt());
+    return zone ? zone->viewport() : c.widgetQt();
+}
+
+class FormEssai : public Form {
+public:
+    FormEssai() : Form("FormEssai")
+    {
+        onLoad = [this] { ++chargements; };
+    }
+    CommandButton bouton{*this, "Command1"};
+    CheckBox coche{*this, "Check1"};
+    OptionButton option1{*this, "Option1"};
+    OptionButton option2{*this, "Option2"};
+    TextBox texte{*this, "Text1"};
+    ListBox liste{*this, "List1"};
+    ComboBox combo{*this, "Combo1"};
+    HScrollBar barre{*this, "HScroll1"};
+    Label etiquette{*this, "Label1"};
+    Frame cadre{*this, "Frame1"};
+    Label dansCadre{cadre, "Label3"};
+    ControlArray<Label> etiquettes{*this, "Label2"};
+    ControlArray<CommandButton> boutons{*this, "Command2"};
+    Timer minuterie{*this, "Timer1"};
+    Menu fichier{*this, "mnuFichier"};
+    Menu quitter{fichier, "mnuQuitter"};
+    int chargements = 0;
+    int resultat = 0;
+
+protected:
+    void concevoir() override
+    {
+        bouton.move(0, 0, 1500, 450);                // 100 x 30 pixels
+        coche.move(0, 600, 1500, 300);
+        option1.move(0, 900, 1500, 300);
+        option2.move(0, 1200, 1500, 300);
+        texte.move(1800, 0, 1500, 300);
+        liste.move(1800, 450, 1500, 1500);
+        combo.move(3600, 0, 1500, 300);
+        barre.move(3600, 450, 1500, 255);
+        etiquette.move(0, 1800, 1500, 300);
+        etiquette.setCaption("Nom");
+        cadre.move(3600, 1200, 1200, 900);
+        dansCadre.move(150, 300, 600, 300);
+        etiquettes[0].move(0, 2400, 1500, 300);
+        etiquettes[0].setCaption("Modèle");
+        minuterie.setInterval(0);
+    }
+};
+
+}  // namespace
+
+TEST(Forms, ReferenceLoadsTheFormOnceAndDesignRuns)
+{
+    FormEssai f;
+    EXPECT_FALSE(f.isLoaded());
+    EXPECT_EQ(f.etiquette.caption(), "Nom");   // reaching a control loads the form
+    EXPECT_TRUE(f.isLoaded());
+    EXPECT_EQ(f.chargements, 1);
+    EXPECT_EQ(f.bouton.pixels(), QRect(0, 0, 100, 30));
+    EXPECT_FLOAT_EQ(f.bouton.width(), 1500);
+    EXPECT_EQ(f.dansCadre.pixels().topLeft(), QPoint(10, 20));   // from the frame's corner
+    EXPECT_STREQ(f.controls().front()->typeName(), "CommandButton");
+    f.load();
+    EXPECT_EQ(f.chargements, 1);
+}
+
+TEST(Forms, CommandButtonEvents)
+{
+    FormEssai f;
+    f.show();
+    Journal j;
+    suivre(f.bouton, j);
+    cliquer(f.bouton.widgetQt(), QPoint(5, 5));
+    EXPECT_EQ(j.vider(), "MouseDown,MouseUp,Click");
+    doubleCliquer(f.bouton.widgetQt(), QPoint(5, 5));
+    EXPECT_EQ(j.vider(), "MouseDown,MouseUp,Click,MouseDown,MouseUp,Click");
+    f.bouton.setValue(true);
+    EXPECT_EQ(j.vider(), "Click");
+    f.bouton.setCaption("&OK");
+    EXPECT_EQ(j.vider(), "");
+}
+
+TEST(Forms, CheckBoxEvents)
+{
+    FormEssai f;
+    f.show();
+    Journal j;
+    suivre(f.coche, j);
+    int valeurAuClic = -1;
+    f.coche.onClick = [&] {
+        valeurAuClic = f.coche.value();
+        j("Click");
+    };
+    cliquer(f.coche.widgetQt(), QPoint(5, 5));
+    EXPECT_EQ(j.vider(), "MouseDown,MouseUp,Click");
+    EXPECT_EQ(valeurAuClic, 1);
+    cliquer(f.coche.widgetQt(), QPoint(5, 5));
+    EXPECT_EQ(f.coche.value(), 0);
+    j.vider();
+    f.coche.setValue(0);   // same value: nothing
+    EXPECT_EQ(j.vider(), "");
+    f.coche.setValue(2);
+    EXPECT_EQ(j.vider(), "Click");
+    f.coche.setValue(7);   // refused
+    EXPECT_EQ(f.coche.value(), 2);
+    cliquer(f.coche.widgetQt(), QPoint(5, 5));   // greyed becomes checked
+    EXPECT_EQ(f.coche.value(), 1);
+}
+
+TEST(Forms, OptionButtonEvents)
+{
+    FormEssai f;
+    f.show();
+    Journal j1, j2;
+    suivre(f.option1, j1);
+    suivre(f.option2, j2);
+    cliquer(f.option2.widgetQt(), QPoint(5, 5));
+    EXPECT_EQ(j2.vider(), "MouseDown,MouseUp,Click");
+    EXPECT_TRUE(f.option2.value());
+    cliquer(f.option2.widgetQt(), QPoint(5, 5));   // already chosen
+    EXPECT_EQ(j2.vider(), "MouseDown,MouseUp");
+    EXPECT_TRUE(f.option2.value());
+    f.option1.setValue(true);
+    EXPECT_EQ(j1.vider(), "Click");
+    EXPECT_FALSE(f.option2.value());
+    EXPECT_EQ(j2.vider(), "");   // the one that lost the choice raises nothing
+}
+
+TEST(Forms, TextBoxEvents)
+{
+    FormEssai f;
+    f.show();
+    Journal j;
+    suivre(f.texte, j);
+    f.texte.onChange = [&] { j("Change:" + f.texte.text()); };
+    QWidget* w = f.texte.widgetQt();
+    w->setFocus();
+    taper(w, Qt::Key_A, "a");
+    EXPECT_EQ(j.vider(), "KeyDown,KeyPress,Change:a,KeyUp");
+    // KeyPress may drop the character or replace it.
+    f.texte.onKeyPress = [&](int& k) {
+        j("KeyPress");
+        if (k == 'x')
+            k = 0;
+        else if (k == 'e')
+            k = 0xE9;   // é
+    };
+    taper(w, Qt::Key_X, "x");
+    EXPECT_EQ(j.vider(), "KeyDown,KeyPress,KeyUp");
+    taper(w, Qt::Key_E, "e");
+    EXPECT_EQ(j.vider(), "KeyDown,KeyPress,Change:a\xE9,KeyUp");
+    f.texte.setText("a\xE9");
+    EXPECT_EQ(j.vider(), "");
+    f.texte.setText("Bonjour");
+    EXPECT_EQ(j.vider(), "Change:Bonjour");
+    f.texte.setSelStart(3);
+    f.texte.setSelLength(4);
+    EXPECT_EQ(f.texte.selText(), "jour");
+    f.texte.setSelText("soir");
+    EXPECT_EQ(j.vider(), "Change:Bonsoir");
+    // A multi-line box keeps CR LF between lines.
+    f.texte.setMultiLine(true);
+    EXPECT_EQ(f.texte.text(), "Bonsoir");
+    f.texte.setText("un\r\ndeux");
+    EXPECT_EQ(f.texte.text(), "un\r\ndeux");
+    f.texte.setSelStart(4);
+    f.texte.setSelLength(4);
+    EXPECT_EQ(f.texte.selText(), "deux");
+}
+
+TEST(Forms, ListBoxEvents)
+{
+    FormEssai f;
+    f.show();
+    Journal j;
+    suivre(f.liste, j);
+    for (const char* t : {"un", "deux", "trois"})
+        f.liste.addItem(t);
+    EXPECT_EQ(j.vider(), "");
+    auto* vue = static_cast<QListWidget*>(f.liste.widgetQt());
+    const QPoint ligne1 = vue->visualItemRect(vue->item(1)).center();
+    cliquer(surface(f.liste), ligne1);
+    EXPECT_EQ(j.vider(), "MouseDown,Click,MouseUp");
+    EXPECT_EQ(f.liste.listIndex(), 1);
+    EXPECT_EQ(f.liste.text(), "deux");
+    cliquer(surface(f.liste), ligne1);   // same item: no Click
+    EXPECT_EQ(j.vider(), "MouseDown,MouseUp");
+    souris(surface(f.liste), QEvent::MouseButtonDblClick, ligne1);
+    souris(surface(f.liste), QEvent::MouseButtonRelease, ligne1);
+    EXPECT_EQ(j.vider(), "DblClick,MouseUp");
+    f.liste.setListIndex(1);
+    EXPECT_EQ(j.vider(), "");
+    f.liste.setListIndex(2);
+    EXPECT_EQ(j.vider(), "Click");
+    f.liste.setListIndex(3);   // no such item: refused
+    EXPECT_EQ(f.liste.listIndex(), 2);
+    EXPECT_EQ(j.vider(), "");
+    vue->setFocus();
+    taper(vue, Qt::Key_Up, "");
+    EXPECT_EQ(j.vider(), "KeyDown,Click,KeyUp");
+    EXPECT_EQ(f.liste.listIndex(), 1);
+    f.liste.removeItem(0);
+    EXPECT_EQ(f.liste.listCount(), 2);
+    EXPECT_EQ(f.liste.list(5), "");
+    // Sorted lists place new items without regard to case.
+    f.liste.clear();
+    f.liste.setSorted(true);
+    for (const char* t : {"poire", "Abricot", "cerise"})
+        f.liste.addItem(t);
+    EXPECT_EQ(f.liste.list(0), "Abricot");
+    EXPECT_EQ(f.liste.list(2), "poire");
+    EXPECT_EQ(f.liste.newIndex(), 1);
+    // Check-box style: Selected is the box.
+    f.liste.setStyle(1);
+    std::vector<int> coches;
+    f.liste.onItemCheck = [&](int i) { coches.push_back(i); };
+    f.liste.setSelected(2, true);
+    f.liste.setSelected(2, true);
+    EXPECT_EQ(coches, std::vector<int>{2});
+    EXPECT_TRUE(f.liste.selected(2));
+}
+
+TEST(Forms, ComboBoxEvents)
+{
+    FormEssai f;
+    f.show();
+    Journal j;
+    suivre(f.combo, j);
+    f.combo.onChange = [&] { j("Change:" + f.combo.text()); };
+    f.combo.addItem("rouge");
+    f.combo.addItem("vert");
+    EXPECT_EQ(f.combo.listIndex(), -1);
+    EXPECT_EQ(f.combo.text(), "");
+    f.combo.setListIndex(1);
+    EXPECT_EQ(j.vider(), "Click");
+    EXPECT_EQ(f.combo.text(), "vert");
+    f.combo.setListIndex(5);   // refused, choice unchanged
+    EXPECT_EQ(f.combo.listIndex(), 1);
+    EXPECT_EQ(j.vider(), "");
+    f.combo.setText("bleu");   // not an entry: shown as it is
+    EXPECT_EQ(j.vider(), "Change:bleu");
+    EXPECT_EQ(f.combo.text(), "bleu");
+    EXPECT_EQ(f.combo.listIndex(), -1);
+    auto* edition = f.combo.widgetQt()->findChild<QLineEdit*>();
+    ASSERT_NE(edition, nullptr);
+    edition->setFocus();
+    taper(edition, Qt::Key_S, "s");
+    EXPECT_EQ(j.vider(), "KeyDown,KeyPress,Change:bleus,KeyUp");
+    // A drop-down list takes only its entries.
+    f.combo.setStyle(2);
+    EXPECT_EQ(f.combo.listCount(), 2);
+    f.combo.setText("ROUGE");
+    EXPECT_EQ(j.vider(), "Click");
+    EXPECT_EQ(f.combo.listIndex(), 0);
+    f.combo.setText("jaune");
+    EXPECT_EQ(f.combo.listIndex(), 0);
+}
+
+TEST(Forms, ScrollBarEvents)
+{
+    FormEssai f;
+    f.show();
+    Journal j;
+    f.barre.onChange = [&] { j("Change:" + std::to_string(f.barre.value())); };
+    f.barre.onScroll = [&] { j("Scroll"); };
+    f.barre.setMax(10);
+    f.barre.setLargeChange(5);
+    f.barre.setValue(3);
+    EXPECT_EQ(j.vider(), "Change:3");
+    f.barre.setValue(3);
+    f.barre.setValue(11);   // outside: refused
+    EXPECT_EQ(j.vider(), "");
+    // A press on the track at the far end moves one page.
+    QWidget* w = f.barre.widgetQt();
+    cliquer(w, QPoint(w->width() - 25, w->height() / 2));
+    EXPECT_EQ(j.vider(), "Change:8");
+    f.barre.setMax(5);   // the value follows the range without an event
+    EXPECT_EQ(f.barre.value(), 5);
+    EXPECT_EQ(j.vider(), "");
+}
+
+TEST(Forms, WindowlessLabelGetsTheMouseThroughItsContainer)
+{
+    FormEssai f;
+    f.show();
+    Journal j;
+    suivre(f.etiquette, j);
+    Journal jf;
+    f.onClick = [&] { jf("Click"); };
+    f.onMouseDown = [&](int, int, float, float) { jf("MouseDown"); };
+    f.etiquette.onChange = [&] { j("Change"); };
+    QWidget* hote = f.widgetHote();
+    const QPoint dedans = f.etiquette.pixels().center();
+    cliquer(hote, dedans);
+    EXPECT_EQ(j.vider(), "MouseDown,MouseUp,Click");
+    EXPECT_EQ(jf.vider(), "");
+    souris(hote, QEvent::MouseButtonDblClick, dedans);
+    souris(hote, QEvent::MouseButtonRelease, dedans);
+    EXPECT_EQ(j.vider(), "DblClick,MouseUp");
+    cliquer(hote, QPoint(150, 200));   // the bare form
+    EXPECT_EQ(jf.vider(), "MouseDown,Click");
+    f.etiquette.setCaption("Nom");
+    EXPECT_EQ(j.vider(), "");
+    f.etiquette.setCaption("Prénom");
+    EXPECT_EQ(j.vider(), "Change");
+    // A hidden label lets the press through to the form.
+    f.etiquette.setVisible(false);
+    cliquer(hote, dedans);
+    EXPECT_EQ(j.vider(), "");
+    EXPECT_EQ(jf.vider(), "MouseDown,Click");
+}
+
+TEST(Forms, MenuItemsRaiseClick)
+{
+    FormEssai f;
+    f.show();
+    int clics = 0;
+    f.quitter.onClick = [&] { ++clics; };
+    f.quitter.setCaption("&Quitter");
+    ASSERT_NE(f.fichier.sousMenu(), nullptr);
+    f.fichier.sousMenu()->actions().front()->trigger();
+    EXPECT_EQ(clics, 1);
+    f.quitter.setChecked(true);
+    EXPECT_TRUE(f.quitter.checked());
+}
+
+TEST(Forms, ControlArraysLoadCloneAndUnload)
+{
+    FormEssai f;
+    auto& t = f.etiquettes;
+    EXPECT_EQ(t.ubound(), 0);
+    EXPECT_TRUE(t.load(1));
+    EXPECT_FALSE(t.load(1));   // already there
+    EXPECT_EQ(t[1].caption(), "Modèle");
+    EXPECT_EQ(t[1].pixels(), t[0].pixels());
+    EXPECT_FALSE(t[1].visible());
+    EXPECT_EQ(t[1].index(), 1);
+    EXPECT_EQ(t[1].name(), "Label2");
+    EXPECT_TRUE(t.load(4));    // gaps are allowed
+    EXPECT_FALSE(t.exists(2));
+    EXPECT_EQ(t.ubound(), 4);
+    EXPECT_EQ(t.count(), 3);
+    EXPECT_EQ(t.indices(), (std::vector<int>{0, 1, 4}));
+    // A missing member is an inert stand-in.
+    t[2].setCaption("rien");
+    t[2].move(1, 2, 3, 4);
+    t[2].zorder(0);
+    EXPECT_EQ(t[2].caption(), "");
+    EXPECT_FALSE(t[2].exists());
+    EXPECT_EQ(t.get(2), nullptr);
+    EXPECT_FALSE(t.unload(0));   // design members stay
+    EXPECT_TRUE(t.unload(4));
+    EXPECT_FALSE(t.unload(4));
+    EXPECT_EQ(t.ubound(), 1);
+    EXPECT_FALSE(t.load(-1));
+    EXPECT_FALSE(t.load(40000));
+}
+
+TEST(Forms, ArrayHandlersGetTheIndexAndMayUnloadTheirMember)
+{
+    FormEssai f;
+    f.show();
+    auto& b = f.boutons;
+    std::vector<int> vus;
+    b.on(&Control::onClick, [&](int index) {
+        vus.push_back(index);
+        b.unload(index);   // a member unloading itself from its own event
+    });
+    b[0].setCaption("zéro");
+    ASSERT_TRUE(b.load(3));
+    b[3].setVisible(true);
+    cliquer(b[3].widgetQt(), QPoint(3, 3));
+    EXPECT_EQ(vus, std::vector<int>{3});
+    EXPECT_FALSE(b.exists(3));
+    doEvents();
+    EXPECT_FALSE(b.exists(3));
+    // Handlers set before a load reach the new member too.
+    ASSERT_TRUE(b.load(2));
+    b[2].setValue(true);
+    EXPECT_EQ(vus, (std::vector<int>{3, 2}));
+}
+
+TEST(Forms, UnloadDropsRuntimeMembersAndKeepsPublicState)
+{
+    FormEssai f;
+    ASSERT_TRUE(f.etiquettes.load(5));
+    f.resultat = 42;
+    f.show();
+    EXPECT_TRUE(f.unload());
+    EXPECT_FALSE(f.isLoaded());
+    EXPECT_EQ(f.resultat, 42);
+    EXPECT_FALSE(f.etiquettes.exists(5));
+    doEvents();
+    // A later reference loads the form afresh, with its design.
+    f.etiquette.setCaption("autre");
+    EXPECT_EQ(f.chargements, 2);
+    EXPECT_EQ(f.etiquettes.ubound(), 0);
+    EXPECT_EQ(f.etiquettes[0].caption(), "Modèle");
+    EXPECT_TRUE(f.unload());
+    EXPECT_TRUE(f.unload());   // already unloaded: fine
+}
+
+TEST(Forms, QueryUnloadAndUnloadMayCancel)
+{
+    FormEssai f;
+    std::vector<int> modes;
+    int refus = 1;
+    f.onQueryUnload = [&](int& annuler, int mode) {
+        modes.push_back(mode);
+        annuler = refus;
+    };
+    f.show();
+    EXPECT_FALSE(f.unload());
+    EXPECT_TRUE(f.isLoaded());
+    refus = 0;
+    f.onUnload = [](int& annuler) { annuler = 1; };
+    EXPECT_FALSE(f.unload());
+    f.onUnload = [](int&) {};
+    f.fenetreQt()->close();   // the window's close button
+    EXPECT_FALSE(f.isLoaded());
+    EXPECT_EQ(modes, (std::vector<int>{vbFormCode, vbFormCode, vbFormControlMenu}));
+}
+
+TEST(Forms, EventsOfFirstShow)
+{
+    FormEssai f;
+    Journal j;
+    f.onLoad = [&] { j("Load"); };
+    f.onResize = [&] { j("Resize"); };
+    f.onActivate = [&] { j("Activate"); };
+    f.show();
+    EXPECT_EQ(j.vider(), "Load,Resize,Activate");
+    f.move(0, 0, 6000, 4500);
+    doEvents();
+    EXPECT_EQ(j.vider(), "Resize");
+}
+
+namespace {
+class Dialogue : public Form {
+public:
+    Dialogue() : Form("Dialogue") {}
+    CommandButton ok{*this, "Bouton1"};
+    int reponse = 0;
+};
+
+class SeDechargeAuChargement : public Form {
+public:
+    SeDechargeAuChargement() : Form("Vide")
+    {
+        onLoad = [this] { unload(); };
+    }
+    Label l{*this, "Label1"};
+};
+}  // namespace
+
+TEST(Forms, ModalShowReturnsAfterUnloadWithPublicMembersReadable)
+{
+    FormEssai proprietaire;
+    proprietaire.show();
+    Dialogue d;
+    d.ok.onClick = [&] {
+        d.reponse = 7;
+        d.unload();
+    };
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(d.visible());
+        d.ok.setValue(true);   // as if the user pressed it
+    });
+    d.show(Modal, &proprietaire);
+    EXPECT_FALSE(d.isLoaded());
+    EXPECT_EQ(d.reponse, 7);
+    EXPECT_EQ(d.fenetreQt(), nullptr);
+
+    // Modal shows nest.
+    Dialogue d2;
+    int profondeur = 0;
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, [&] {
+            profondeur = 2;
+            d2.hide();   // a hidden modal form ends its show too
+        });
+        d2.show(Modal, &d);
+        profondeur = profondeur == 2 ? 3 : -1;
+        d.unload();
+    });
+    d.show(Modal, &proprietaire);
+    EXPECT_EQ(profondeur, 3);
+    EXPECT_TRUE(d2.isLoaded());
+}
+
+TEST(Forms, FormUnloadingItselfDuringLoadIsNotShown)
+{
+    SeDechargeAuChargement f;
+    f.show(Modal);   // must not block
+    EXPECT_FALSE(f.isLoaded());
+}
+
+TEST(Forms, WaitUntilEndsOnConditionTimeOutOrClosedWindow)
+{
+    bool drapeau = false;
+    QTimer::singleShot(20, [&] { drapeau = true; });
+    EXPECT_EQ(waitUntil([&] { return drapeau; }, 10000), FinAttente::Condition);
+    EXPECT_TRUE(drapeau);
+
+    EXPECT_EQ(waitUntil([] { return false; }, 30), FinAttente::DelaiEcoule);
+
+    FormEssai f;
+    f.show();
+    QTimer::singleShot(20, [&] { f.unload(); });
+    EXPECT_EQ(waitUntil([] { return false; }, -1, &f), FinAttente::FenetreFermee);
+    // A condition already true ends the wait before anything else.
+    EXPECT_EQ(waitUntil([] { return true; }, 0, &f), FinAttente::Condition);
+}
+
+TEST(Forms, TimerTicksWhileEnabledAndNeverReenters)
+{
+    FormEssai f;
+    int tics = 0, profondeur = 0, pire = 0;
+    f.minuterie.onTimer = [&] {
+        ++tics;
+        ++profondeur;
+        pire = std::max(pire, profondeur);
+        waitUntil([] { return false; }, 30);   // yields: later ticks are dropped meanwhile
+        --profondeur;
+    };
+    f.minuterie.setInterval(5);
+    EXPECT_EQ(waitUntil([&] { return tics >= 3; }, 10000), FinAttente::Condition);
+    EXPECT_EQ(pire, 1);
+    f.minuterie.setEnabled(false);
+    const int avant = tics;
+    waitUntil([] { return false; }, 40);
+    EXPECT_EQ(tics, avant);
+    f.minuterie.setInterval(70000);   // refused
+    EXPECT_EQ(f.minuterie.interval(), 5);
+}
+
+TEST(Forms, KeyPreviewGivesTheFormKeysFirst)
+{
+    FormEssai f;
+    f.show();
+    f.setKeyPreview(true);
+    Journal j;
+    f.onKeyDown = [&](int& code, int) { j("Form:KeyDown:" + std::to_string(code)); };
+    f.onKeyPress = [&](int&) { j("Form:KeyPress"); };
+    f.texte.onKeyDown = [&](int&, int) { j("KeyDown"); };
+    f.texte.onKeyPress = [&](int&) { j("KeyPress"); };
+    taper(f.texte.widgetQt(), Qt::Key_Z, "z");
+    EXPECT_EQ(j.vider(), "Form:KeyDown:90,KeyDown,Form:KeyPress,KeyPress");
+}
+
+TEST(Forms, NothingCrashesOnMissingControlsOrClosedForms)
+{
+    Label inerte;
+    inerte.setCaption("x");
+    inerte.move(1, 2);
+    inerte.setVisible(true);
+    inerte.refresh();
+    inerte.setFocus();
+    EXPECT_EQ(inerte.caption(), "");
+    EXPECT_EQ(inerte.form(), nullptr);
+    TextBox t;
+    t.setText("x");
+    t.setSelStart(4);
+    EXPECT_EQ(t.selText(), "");
+    PictureBox p;
+    p.line(0, 0, 10, 10);
+    p.cls();
+    EXPECT_EQ(p.point(1, 1), -1);
+    EXPECT_FALSE(p.hDC().valide());
+
+    {
+        // A form destroyed while shown, with a member loaded at run time.
+        FormEssai f;
+        f.show();
+        f.etiquettes.load(2);
+        f.liste.addItem("a");
+    }
+    doEvents();
+
+    FormEssai g;
+    g.show();
+    QWidget* ancien = g.bouton.widgetQt();
+    EXPECT_NE(ancien, nullptr);
+    g.unload();
+    doEvents();
+    EXPECT_EQ(g.bouton.widgetQt(), nullptr);
+    g.unload();
+    g.hide();
+    EXPECT_EQ(g.chargements, 1);
+}

@@ -1,0 +1,282 @@
+#include "platform/forms/listbox.h"
+
+#include "platform/text/cp1252.h"
+
+#include <QListWidget>
+#include <QSignalBlocker>
+
+namespace forms {
+
+int positionTriee(const std::vector<std::string>& existants, std::string_view texte)
+{
+    const std::string cle = cp1252::lower(texte);
+    int i = 0;
+    for (const auto& e : existants) {
+        if (cp1252::lower(e) > cle)
+            return i;
+        ++i;
+    }
+    return i;
+}
+
+void ListBox::reinitialiser()
+{
+    liste_ = nullptr;
+    dernierIndex_ = nouvelIndex_ = -1;
+    style_ = multi_ = 0;
+    trie_ = false;
+    silence_ = 0;
+}
+
+QWidget* ListBox::construireWidget(QWidget* parent)
+{
+    liste_ = new QListWidget(parent);
+    liste_->setUniformItemSizes(true);
+    QObject::connect(liste_, &QListWidget::currentRowChanged, [this](int) {
+        if (silence_ == 0)
+            choixChange();
+    });
+    QObject::connect(liste_, &QListWidget::itemChanged, [this](QListWidgetItem* item) {
+        if (silence_ == 0 && style_ == 1)
+            onItemCheck.raise(liste_->row(item));
+    });
+    return liste_;
+}
+
+void ListBox::choixChange()
+{
+    if (!liste_)
+        return;
+    const int i = liste_->currentRow();
+    if (i == dernierIndex_)
+        return;
+    dernierIndex_ = i;
+    onClick.raise();
+}
+
+void ListBox::appliquerApparence()
+{
+    Control::appliquerApparence();
+    if (!liste_)
+        return;
+    liste_->setSelectionMode(multi_ == 1   ? QAbstractItemView::MultiSelection
+                             : multi_ == 2 ? QAbstractItemView::ExtendedSelection
+                                           : QAbstractItemView::SingleSelection);
+}
+
+bool ListBox::indexValide(int index)
+{
+    return liste_ && index >= 0 && index < liste_->count();
+}
+
+void ListBox::addItem(std::string_view texte, int index)
+{
+    if (!assurer() || !liste_)
+        return;
+    const int n = liste_->count();
+    if (trie_) {
+        std::vector<std::string> existants;
+        for (int i = 0; i < n; ++i)
+            existants.push_back(cp1252::fromUnicode(liste_->item(i)->text()));
+        index = positionTriee(existants, texte);
+    } else if (index < 0 || index > n) {
+        if (index > n)
+            return;   // past the end: refused
+        index = n;
+    }
+    ++silence_;
+    auto* item = new QListWidgetItem(cp1252::toUnicode(texte));
+    item->setData(Qt::UserRole, 0);
+    if (style_ == 1) {
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    liste_->insertItem(index, item);
+    --silence_;
+    nouvelIndex_ = index;
+    if (dernierIndex_ >= index)
+        dernierIndex_ = liste_->currentRow();
+}
+
+void ListBox::removeItem(int index)
+{
+    if (!assurer() || !indexValide(index))
+        return;
+    ++silence_;
+    delete liste_->takeItem(index);
+    --silence_;
+    dernierIndex_ = liste_->currentRow();
+}
+
+void ListBox::clear()
+{
+    if (!assurer() || !liste_)
+        return;
+    ++silence_;
+    liste_->clear();
+    --silence_;
+    dernierIndex_ = -1;
+    nouvelIndex_ = -1;
+}
+
+std::string ListBox::list(int index)
+{
+    if (!assurer() || !indexValide(index))
+        return {};
+    return cp1252::fromUnicode(liste_->item(index)->text());
+}
+
+void ListBox::setList(int index, std::string_view texte)
+{
+    if (!assurer() || !indexValide(index))
+        return;
+    ++silence_;
+    liste_->item(index)->setText(cp1252::toUnicode(texte));
+    --silence_;
+}
+
+int ListBox::listCount()
+{
+    return assurer() && liste_ ? liste_->count() : 0;
+}
+
+int ListBox::listIndex()
+{
+    assurer();
+    return liste_ ? liste_->currentRow() : -1;
+}
+
+void ListBox::setListIndex(int index)
+{
+    if (!assurer() || !liste_ || index < -1 || index >= liste_->count())
+        return;
+    ++silence_;
+    if (index < 0) {
+        liste_->setCurrentRow(-1);
+        liste_->clearSelection();
+    } else {
+        liste_->setCurrentRow(index);
+        liste_->scrollToItem(liste_->item(index));
+    }
+    --silence_;
+    choixChange();
+}
+
+std::string ListBox::text()
+{
+    return list(listIndex());
+}
+
+bool ListBox::selected(int index)
+{
+    if (!assurer() || !indexValide(index))
+        return false;
+    QListWidgetItem* item = liste_->item(index);
+    return style_ == 1 ? item->checkState() == Qt::Checked : item->isSelected();
+}
+
+void ListBox::setSelected(int index, bool v)
+{
+    if (!assurer() || !indexValide(index))
+        return;
+    QListWidgetItem* item = liste_->item(index);
+    if (style_ == 1) {
+        if ((item->checkState() == Qt::Checked) == v)
+            return;
+        ++silence_;
+        item->setCheckState(v ? Qt::Checked : Qt::Unchecked);
+        --silence_;
+        onItemCheck.raise(index);
+        return;
+    }
+    ++silence_;
+    if (multi_ == 0 && v)
+        liste_->setCurrentRow(index);
+    else
+        item->setSelected(v);
+    --silence_;
+    choixChange();
+}
+
+int ListBox::itemData(int index)
+{
+    if (!assurer() || !indexValide(index))
+        return 0;
+    return liste_->item(index)->data(Qt::UserRole).toInt();
+}
+
+void ListBox::setItemData(int index, int valeur)
+{
+    if (!assurer() || !indexValide(index))
+        return;
+    ++silence_;
+    liste_->item(index)->setData(Qt::UserRole, valeur);
+    --silence_;
+}
+
+int ListBox::newIndex() { assurer(); return nouvelIndex_; }
+
+int ListBox::topIndex()
+{
+    if (!assurer() || !liste_ || liste_->count() == 0)
+        return 0;
+    QListWidgetItem* item = liste_->itemAt(2, 2);
+    return item ? liste_->row(item) : 0;
+}
+
+void ListBox::setTopIndex(int index)
+{
+    if (assurer() && indexValide(index))
+        liste_->scrollToItem(liste_->item(index), QAbstractItemView::PositionAtTop);
+}
+
+bool ListBox::sorted() { assurer(); return trie_; }
+void ListBox::setSorted(bool v) { if (assurer()) trie_ = v; }
+
+int ListBox::style() { assurer(); return style_; }
+void ListBox::setStyle(int v)
+{
+    if (!assurer() || v < 0 || v > 1 || !liste_)
+        return;
+    style_ = v;
+    ++silence_;
+    for (int i = 0; i < liste_->count(); ++i) {
+        QListWidgetItem* item = liste_->item(i);
+        if (v == 1) {
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Unchecked);
+        } else {
+            item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
+            item->setData(Qt::CheckStateRole, QVariant());
+        }
+    }
+    --silence_;
+}
+
+int ListBox::multiSelect() { assurer(); return multi_; }
+void ListBox::setMultiSelect(int v)
+{
+    if (!assurer() || v < 0 || v > 2)
+        return;
+    multi_ = v;
+    appliquerApparence();
+}
+
+int ListBox::selCount()
+{
+    if (!assurer() || !liste_)
+        return 0;
+    return int(liste_->selectedItems().size());
+}
+
+void ListBox::copierReglages(Control& modele)
+{
+    if (auto* m = dynamic_cast<ListBox*>(&modele); m && assurer() && m->assurer()) {
+        trie_ = m->trie_;
+        setStyle(m->style_);
+        setMultiSelect(m->multi_);
+    }
+    Control::copierReglages(modele);
+}
+
+}  // namespace forms

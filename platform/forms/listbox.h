@@ -1,0 +1,71 @@
+// ListBox: a list of Windows-1252 texts, each with a 32-bit ItemData.
+// Events:
+//   user press on an item: MouseDown, Click (when the chosen item changed),
+//   MouseUp; a second quick press: DblClick, MouseUp;
+//   arrow keys: KeyDown, Click (when the chosen item changed), KeyUp;
+//   check-box style, user toggles an item's box: ItemCheck(index), then
+//   Click when the chosen item changed;
+//   code sets ListIndex: Click, only when the value differs;
+//   code sets Selected(i) in check-box style: ItemCheck(i) when it differs.
+// AddItem, RemoveItem, Clear and List raise nothing.
+#pragma once
+
+#include "platform/forms/control.h"
+
+class QListWidget;
+
+namespace forms {
+
+class ListBox : public Control {
+public:
+    using Control::Control;
+    const char* typeName() const override { return "ListBox"; }
+
+    void addItem(std::string_view texte, int index = -1);   // sorted lists ignore the index
+    void removeItem(int index);
+    void clear();
+    std::string list(int index);                            // "" outside the list
+    void setList(int index, std::string_view texte);
+    int listCount();
+    int listIndex();                                        // -1: none
+    void setListIndex(int index);                           // refused outside -1 .. count - 1
+    std::string text();                                     // the chosen item's text
+    bool selected(int index);                               // check-box style: the box
+    void setSelected(int index, bool v);
+    int itemData(int index);
+    void setItemData(int index, int valeur);
+    int newIndex();                                         // where the last AddItem went
+    int topIndex();
+    void setTopIndex(int index);
+    bool sorted();
+    void setSorted(bool v);
+    int style();                                            // 0 standard, 1 check boxes
+    void setStyle(int v);
+    int multiSelect();                                      // 0 none, 1 simple, 2 extended
+    void setMultiSelect(int v);
+    int selCount();
+
+    Event<int> onItemCheck;
+
+    void copierReglages(Control& modele) override;
+
+protected:
+    QWidget* construireWidget(QWidget* parent) override;
+    void reinitialiser() override;
+    void appliquerApparence() override;
+    gdi::Couleur couleurFondDefaut() const override { return 0x80000005u; }
+    gdi::Couleur couleurEncreDefaut() const override { return 0x80000008u; }
+
+private:
+    bool indexValide(int index);
+    void choixChange();
+    QListWidget* liste_ = nullptr;
+    int dernierIndex_ = -1, nouvelIndex_ = -1, style_ = 0, multi_ = 0;
+    bool trie_ = false;
+    int silence_ = 0;
+};
+
+// Where a text goes in a list kept sorted without regard to case.
+int positionTriee(const std::vector<std::string>& existants, std::string_view texte);
+
+}  // namespace forms
