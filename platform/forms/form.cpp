@@ -358,6 +358,8 @@ void Form::placerInterieur()
         menus_->setGeometry(0, 0, fenetre_->width(), haut);
     }
     interieur_->setGeometry(0, haut, fenetre_->width(), std::max(0, fenetre_->height() - haut));
+    // A hidden window gets its resize event only when shown: follow at once.
+    tailleChangee();
 }
 
 void Form::tailleChangee()

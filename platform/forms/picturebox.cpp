@@ -110,6 +110,9 @@ void PictureBox::placerInterieur()
     const int b = epaisseurBord();
     interieur_->setGeometry(b, b, std::max(0, px_.width() - 2 * b), std::max(0, px_.height() - 2 * b));
     cadre_->update();
+    // A hidden widget gets its resize event only when shown: follow at once.
+    if (pret_ && interieur_->rappels.redimensionne)
+        interieur_->rappels.redimensionne();
 }
 
 void PictureBox::appliquerApparence()

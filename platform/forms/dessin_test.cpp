@@ -1,0 +1,153 @@
+// Drawing surfaces: the framework's drawing methods on a picture box
+// measured in pixels, user scales, and the device context they share.
+#include "platform/forms/form.h"
+#include "platform/forms/picturebox.h"
+#include "platform/gdi/formes.h"
+
+#include <gtest/gtest.h>
+
+using namespace forms;
+
+namespace {
+
+class Toile : public Form {
+public:
+    Toile() : Form("Toile") {}
+    PictureBox p{*this, "Picture1"};
+
+protected:
+    void concevoir() override
+    {
+        setScaleMode(ScaleMode::Pixels);
+        p.setBorderStyle(0);
+        p.move(0, 0, 20, 10);
+        p.setBackColor(0xFFFFFF);
+        p.setScaleMode(ScaleMode::Pixels);
+    }
+};
+
+// One character per pixel of the persistent picture: '#' for `encre`.
+std::string rangee(PictureBox& p, int y, gdi::Couleur encre)
+{
+    std::string s;
+    const QImage img = p.image();
+    for (int x = 0; x < img.width(); ++x)
+        s += gdi::depuisPixel(img.pixel(x, y) & 0xFFFFFFu) == encre ? '#' : '.';
+    return s;
+}
+
+}  // namespace
+
+TEST(Dessin, LinesBoxesAndPoints)
+{
+    Toile t;
+    auto& p = t.p;
+    EXPECT_EQ(p.image().size(), QSize(20, 10));
+    p.line(2, 1, 6, 1, 0);
+    EXPECT_EQ(rangee(p, 1, 0), "..####..............");   // the last point is left out
+    EXPECT_FLOAT_EQ(p.currentX(), 6);
+    p.line(1, 3, 4, 5, 0xFF, TraitLigne::Boite);         // a box takes both corners
+    EXPECT_EQ(rangee(p, 3, 0xFF), ".####...............");
+    EXPECT_EQ(rangee(p, 4, 0xFF), ".#..#...............");
+    EXPECT_EQ(rangee(p, 5, 0xFF), ".####...............");
+    p.line(10, 3, 12, 4, 0xFF00, TraitLigne::BoiteRemplie);
+    EXPECT_EQ(rangee(p, 4, 0xFF00), "..........###.......");
+    p.pset(15, 8, 0x123456);
+    EXPECT_EQ(p.point(15, 8), 0x123456);
+    EXPECT_EQ(p.point(25, 8), -1);
+    EXPECT_EQ(p.point(-1, 0), -1);
+    p.cls();
+    EXPECT_EQ(rangee(p, 1, 0xFFFFFF), "####################");
+    EXPECT_FLOAT_EQ(p.currentX(), 0);
+}
+
+TEST(Dessin, DrawModeAndFillStyleFollowIntoTheDeviceContext)
+{
+    Toile t;
+    auto& p = t.p;
+    p.setDrawMode(gdi::R2_XORPEN);
+    p.line(0, 0, 5, 0, 0xFFFFFF);
+    EXPECT_EQ(rangee(p, 0, 0), "#####...............");
+    p.line(0, 0, 5, 0, 0xFFFFFF);   // the same line again gives the picture back
+    EXPECT_EQ(rangee(p, 0, 0xFFFFFF), "####################");
+    p.setDrawMode(gdi::R2_COPYPEN);
+
+    // The device context draws with the surface's pen and brush.
+    p.setForeColor(0x0000FF);
+    p.setFillStyle(0);
+    p.setFillColor(0x00FF00);
+    gdi::Dc dc = p.hDC();
+    ASSERT_TRUE(dc.valide());
+    gdi::Rectangle(dc, 2, 2, 6, 6);
+    EXPECT_EQ(p.point(2, 2), 0x0000FF);
+    EXPECT_EQ(p.point(3, 3), 0x00FF00);
+    EXPECT_EQ(p.point(6, 6), 0xFFFFFF);
+    // A filled circle uses the fill style too.
+    p.circle(14, 5, 3, 0x0000FF);
+    EXPECT_EQ(p.point(14, 5), 0x00FF00);
+}
+
+TEST(Dessin, UserScaleAndConversions)
+{
+    Toile t;
+    auto& p = t.p;
+    p.scale(0, 0, 2, 1);   // the picture measures 2 across and 1 down
+    EXPECT_EQ(p.scaleMode(), ScaleMode::User);
+    EXPECT_FLOAT_EQ(p.scaleWidth(), 2);
+    p.pset(1, 0.5f, 0);
+    EXPECT_EQ(p.point(1, 0.5f), 0);
+    EXPECT_EQ(p.image().pixel(10, 5) & 0xFFFFFFu, 0u);
+    EXPECT_FLOAT_EQ(p.scaleX(1, ScaleMode::Pixels, ScaleMode::Twips), 15);
+    EXPECT_FLOAT_EQ(p.scaleX(10, ScaleMode::Pixels, ScaleMode::User), 1);
+    p.setScaleMode(ScaleMode::Twips);
+    EXPECT_FLOAT_EQ(p.scaleWidth(), 300);
+    EXPECT_FLOAT_EQ(p.scaleHeight(), 150);
+}
+
+TEST(Dessin, PrintMovesTheCurrentPoint)
+{
+    Toile t;
+    auto& p = t.p;
+    p.move(0, 0, 200, 100);
+    p.setForeColor(0);
+    const float h = p.textHeight("A");
+    EXPECT_GT(h, 5);
+    EXPECT_FLOAT_EQ(p.textHeight("A\r\nB"), 2 * h);
+    EXPECT_GT(p.textWidth("WWW"), p.textWidth("i"));
+    p.print("Ab", false);
+    EXPECT_FLOAT_EQ(p.currentX(), p.textWidth("Ab"));
+    p.print("cd");
+    EXPECT_FLOAT_EQ(p.currentX(), 0);
+    EXPECT_FLOAT_EQ(p.currentY(), h);
+    // Something was drawn in the first line.
+    const QImage img = p.image();
+    bool encre = false;
+    for (int x = 0; x < 40 && !encre; ++x)
+        for (int y = 0; y < int(h) && !encre; ++y)
+            encre = (img.pixel(x, y) & 0xFFFFFFu) != 0xFFFFFFu;
+    EXPECT_TRUE(encre);
+}
+
+TEST(Dessin, GrowingKeepsTheDrawingAndPictureSetsTheBackground)
+{
+    Toile t;
+    auto& p = t.p;
+    p.pset(3, 3, 0);
+    p.move(0, 0, 40, 30);
+    EXPECT_EQ(p.image().size(), QSize(40, 30));
+    EXPECT_EQ(p.point(3, 3), 0);
+    EXPECT_EQ(p.point(35, 25), 0xFFFFFF);
+    QImage fond(4, 4, QImage::Format_RGB32);
+    fond.fill(qRgb(255, 0, 0));
+    p.setPicture(fond);
+    EXPECT_EQ(p.point(3, 3), 0x0000FF);        // red, low byte
+    EXPECT_EQ(p.point(10, 10), 0xFFFFFF);
+    p.paintPicture(fond, 10, 10, 8, 8);
+    EXPECT_EQ(p.point(17, 17), 0x0000FF);
+    EXPECT_EQ(p.point(18, 18), 0xFFFFFF);
+    p.setBackColor(0);                         // clears the drawing, keeps the picture
+    EXPECT_EQ(p.point(17, 17), 0);
+    EXPECT_EQ(p.point(0, 0), 0x0000FF);
+    p.setAutoSize(true);
+    EXPECT_EQ(p.pixels().size(), QSize(4, 4));
+}

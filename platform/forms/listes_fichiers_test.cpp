@@ -1,0 +1,97 @@
+// Drive, folder and file lists over the system's drive table and folders.
+#include "platform/forms/dirlistbox.h"
+#include "platform/forms/drivelistbox.h"
+#include "platform/forms/filelistbox.h"
+#include "platform/forms/form.h"
+#include "platform/fs/chemins.h"
+#include "tests/support/testenv.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+using namespace forms;
+
+namespace {
+
+class Parcours : public Form {
+public:
+    Parcours() : Form("Parcours") {}
+    DriveListBox lecteurs{*this, "Drive1"};
+    DirListBox dossiers{*this, "Dir1"};
+    FileListBox fichiers{*this, "File1"};
+};
+
+std::string arbre()
+{
+    const QString racine = testenv::freshDir();
+    QDir(racine).mkpath("Beta");
+    QDir(racine).mkpath("alpha/sous");
+    QDir(racine).mkpath(".cache");
+    testenv::writeFile(racine + "/b.txt", "x");
+    testenv::writeFile(racine + "/A.TXT", "x");
+    testenv::writeFile(racine + "/c.bmp", "x");
+    testenv::writeFile(racine + "/.cache.txt", "x");
+    return chemins::versWindows(racine);
+}
+
+}  // namespace
+
+TEST(ListesFichiers, DrivesComeFromTheDriveTable)
+{
+    Parcours f;
+    ASSERT_GE(f.lecteurs.listCount(), 1);
+    EXPECT_EQ(f.lecteurs.list(0).substr(0, 2), "c:");
+    int clics = 0;
+    f.lecteurs.onClick = [&] { ++clics; };
+    EXPECT_TRUE(f.lecteurs.setDrive("C:\\"));
+    EXPECT_EQ(clics, 0);   // already chosen
+    EXPECT_FALSE(f.lecteurs.setDrive("?"));
+    EXPECT_EQ(f.lecteurs.drive().substr(0, 2), "c:");
+}
+
+TEST(ListesFichiers, FolderListShowsParentsAndSubfolders)
+{
+    Parcours f;
+    const std::string racine = arbre();
+    int changements = 0, clics = 0;
+    f.dossiers.onChange = [&] { ++changements; };
+    f.dossiers.onClick = [&] { ++clics; };
+    ASSERT_TRUE(f.dossiers.setPath(racine));
+    EXPECT_EQ(changements, 1);
+    EXPECT_TRUE(chemins::versLocal(f.dossiers.path()) == chemins::versLocal(racine));
+    EXPECT_EQ(f.dossiers.listCount(), 2);   // hidden folders left out
+    EXPECT_EQ(chemins::nomFichier(f.dossiers.list(0)), "alpha");
+    EXPECT_EQ(chemins::nomFichier(f.dossiers.list(1)), "Beta");
+    EXPECT_EQ(f.dossiers.list(-1), f.dossiers.path());
+    EXPECT_EQ(f.dossiers.list(-2), chemins::dossierParent(f.dossiers.path()));
+    EXPECT_EQ(f.dossiers.listIndex(), -1);
+    f.dossiers.setListIndex(1);
+    EXPECT_EQ(clics, 1);
+    EXPECT_FALSE(f.dossiers.setPath(racine + "\\absent"));
+    EXPECT_EQ(changements, 1);
+    ASSERT_TRUE(f.dossiers.setPath(racine + "\\ALPHA"));   // without regard to case
+    EXPECT_EQ(changements, 2);
+    EXPECT_EQ(f.dossiers.listCount(), 1);
+}
+
+TEST(ListesFichiers, FileListFiltersByPattern)
+{
+    Parcours f;
+    const std::string racine = arbre();
+    int chemins = 0, motifs = 0;
+    f.fichiers.onPathChange = [&] { ++chemins; };
+    f.fichiers.onPatternChange = [&] { ++motifs; };
+    ASSERT_TRUE(f.fichiers.setPath(racine));
+    EXPECT_EQ(chemins, 1);
+    EXPECT_EQ(f.fichiers.listCount(), 3);
+    f.fichiers.setPattern("*.txt");
+    EXPECT_EQ(motifs, 1);
+    ASSERT_EQ(f.fichiers.listCount(), 2);
+    EXPECT_EQ(f.fichiers.list(0), "A.TXT");
+    EXPECT_EQ(f.fichiers.list(1), "b.txt");
+    f.fichiers.setPattern("*.bmp;*.TXT");
+    EXPECT_EQ(f.fichiers.listCount(), 3);
+    EXPECT_EQ(f.fichiers.fileName(), "");
+    f.fichiers.setListIndex(2);
+    EXPECT_EQ(f.fichiers.fileName(), "c.bmp");
+}
