@@ -1,0 +1,494 @@
+#include "platform/net/ftp.h"
+
+#include "platform/fs/chemins.h"
+#include "platform/net/ftp_outils.h"
+#include "platform/text/cp1252.h"
+
+#include <curl/curl.h>
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <mutex>
+
+namespace ftp
+{
+
+namespace
+{
+
+Delais& delaisCourants()
+{
+    static Delais d;
+    return d;
+}
+
+void initialiserCurl()
+{
+    static std::once_flag fait;
+    std::call_once(fait, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+// Where the bytes of one transfer come from or go to.
+struct Flux {
+    std::string* memoire = nullptr;
+    QSaveFile* cible = nullptr;
+    QFile* source = nullptr;
+    bool echecLocal = false;
+};
+
+size_t recevoir(char* donnees, size_t taille, size_t nombre, void* utilisateur)
+{
+    auto* f = static_cast<Flux*>(utilisateur);
+    const size_t n = taille * nombre;
+    if (f->memoire) {
+        f->memoire->append(donnees, n);
+        return n;
+    }
+    if (f->cible && f->cible->write(donnees, static_cast<qint64>(n)) == static_cast<qint64>(n))
+        return n;
+    if (!f->cible)
+        return n; // answers of commands without a body
+    f->echecLocal = true;
+    return 0; // libcurl stops with a write error
+}
+
+size_t envoyerOctets(char* tampon, size_t taille, size_t nombre, void* utilisateur)
+{
+    auto* f = static_cast<Flux*>(utilisateur);
+    if (!f->source)
+        return 0;
+    const qint64 lus = f->source->read(tampon, static_cast<qint64>(taille * nombre));
+    if (lus < 0) {
+        f->echecLocal = true;
+        return CURL_READFUNC_ABORT;
+    }
+    return static_cast<size_t>(lus);
+}
+
+Resultat depuisCode(CURLcode code)
+{
+    switch (code) {
+    case CURLE_OK:
+        return Resultat::Reussi;
+    case CURLE_URL_MALFORMAT:
+        return Resultat::AdresseInvalide;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_WEIRD_SERVER_REPLY:
+    case CURLE_FTP_CANT_GET_HOST:
+    case CURLE_FTP_ACCEPT_FAILED:
+    case CURLE_FTP_WEIRD_PASV_REPLY:
+    case CURLE_FTP_WEIRD_227_FORMAT:
+    case CURLE_FTP_PORT_FAILED:
+    case CURLE_GOT_NOTHING:
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_PARTIAL_FILE:
+        return Resultat::EchecConnexion;
+    case CURLE_LOGIN_DENIED:
+        return Resultat::IdentificationRefusee;
+    case CURLE_REMOTE_ACCESS_DENIED:
+    case CURLE_REMOTE_FILE_NOT_FOUND:
+    case CURLE_QUOTE_ERROR:
+    case CURLE_UPLOAD_FAILED:
+    case CURLE_FTP_COULDNT_RETR_FILE:
+    case CURLE_FTP_COULDNT_SET_TYPE:
+    case CURLE_FTP_COULDNT_USE_REST:
+    case CURLE_REMOTE_DISK_FULL:
+    case CURLE_REMOTE_FILE_EXISTS:
+        return Resultat::Refuse;
+    case CURLE_WRITE_ERROR:
+    case CURLE_READ_ERROR:
+    case CURLE_ABORTED_BY_CALLBACK:
+        return Resultat::ErreurFichierLocal;
+    case CURLE_USE_SSL_FAILED:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_CIPHER:
+        return Resultat::ErreurSecurite;
+    case CURLE_OPERATION_TIMEDOUT:
+    case CURLE_FTP_ACCEPT_TIMEOUT:
+        return Resultat::DelaiDepasse;
+    default:
+        return Resultat::Erreur;
+    }
+}
+
+Statut statut(Resultat r, std::string message = {})
+{
+    Statut s;
+    s.resultat = r;
+    s.message = std::move(message);
+    return s;
+}
+
+// A list of raw FTP commands for CURLOPT_QUOTE, freed with the object.
+class Commandes
+{
+public:
+    ~Commandes() { curl_slist_free_all(liste_); }
+    void ajouter(const std::string& commande) { liste_ = curl_slist_append(liste_, commande.c_str()); }
+    curl_slist* liste() const { return liste_; }
+
+private:
+    curl_slist* liste_ = nullptr;
+};
+
+} // namespace
+
+void definirDelais(const Delais& delais)
+{
+    delaisCourants() = delais;
+}
+
+Delais delais()
+{
+    return delaisCourants();
+}
+
+struct Session::Etat {
+    CURLM* multi = nullptr;
+    CURL* easy = nullptr;
+    std::string base;       // "ftp://host:port"
+    std::string courant;    // absolute remote folder, UTF-8
+    std::string motDePasse; // UTF-8, only to mask it in messages
+    bool connecte = false;
+    bool occupe = false;
+    bool fermetureDemandee = false;
+    std::function<bool()> annuler;
+    char erreur[CURL_ERROR_SIZE] = {};
+
+    ~Etat() { liberer(); }
+
+    void liberer()
+    {
+        if (easy)
+            curl_easy_cleanup(easy);
+        if (multi)
+            curl_multi_cleanup(multi);
+        easy = nullptr;
+        multi = nullptr;
+        std::fill(motDePasse.begin(), motDePasse.end(), '\0');
+        motDePasse.clear();
+        connecte = false;
+        courant.clear();
+        base.clear();
+    }
+
+    // Every option that one operation may change goes back to its default.
+    void remettreOptions(const std::string& adresse, Flux& flux)
+    {
+        erreur[0] = '\0';
+        curl_easy_setopt(easy, CURLOPT_URL, adresse.c_str());
+        curl_easy_setopt(easy, CURLOPT_NOBODY, 0L);
+        curl_easy_setopt(easy, CURLOPT_UPLOAD, 0L);
+        curl_easy_setopt(easy, CURLOPT_QUOTE, nullptr);
+        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, nullptr);
+        curl_easy_setopt(easy, CURLOPT_DIRLISTONLY, 0L);
+        curl_easy_setopt(easy, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(-1));
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, recevoir);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &flux);
+        curl_easy_setopt(easy, CURLOPT_READFUNCTION, envoyerOctets);
+        curl_easy_setopt(easy, CURLOPT_READDATA, &flux);
+        const Delais d = delaisCourants();
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(d.connexionMs));
+        curl_easy_setopt(easy, CURLOPT_SERVER_RESPONSE_TIMEOUT,
+                         static_cast<long>((d.sansProgresMs + 999) / 1000));
+    }
+
+    // Runs the prepared operation; `occupe` is held by the caller.
+    Statut executer(Flux& flux)
+    {
+        detail::Suivi suivi;
+        curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, detail::suivreProgres);
+        curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &suivi);
+        CURLcode code = CURLE_OK;
+        const auto interrompre = [this] { return fermetureDemandee || (annuler && annuler()); };
+        const detail::Fin fin =
+            detail::attendre(multi, easy, suivi, delaisCourants().sansProgresMs, interrompre, code);
+        curl_easy_setopt(easy, CURLOPT_QUOTE, nullptr);
+
+        Statut s;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &s.codeServeur);
+        if (fin == detail::Fin::Interrompue)
+            return statut(Resultat::Annule, "opération interrompue");
+        if (fin == detail::Fin::Bloquee)
+            return statut(Resultat::DelaiDepasse, "le serveur ne répond plus");
+        if (flux.echecLocal)
+            return statut(Resultat::ErreurFichierLocal, "fichier local illisible ou impossible à écrire");
+        s.resultat = depuisCode(code);
+        if (code != CURLE_OK) {
+            const std::string texte = erreur[0] ? std::string(erreur) : std::string(curl_easy_strerror(code));
+            s.message = detail::masquer(texte, motDePasse);
+        }
+        return s;
+    }
+
+    // Raw commands on absolute paths, sent without a transfer.
+    Statut commandes(const std::vector<std::pair<const char*, std::string_view>>& liste)
+    {
+        Commandes quote;
+        for (const auto& [verbe, nom] : liste) {
+            const std::string utf8 = cp1252::toUtf8(nom);
+            if (utf8.empty() || !detail::nomAcceptable(utf8))
+                return statut(Resultat::NomInvalide, "nom invalide");
+            quote.ajouter(std::string(verbe) + " " + detail::resoudre(courant, utf8));
+        }
+        Flux flux;
+        remettreOptions(base + "/", flux);
+        curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+        curl_easy_setopt(easy, CURLOPT_QUOTE, quote.liste());
+        return executer(flux);
+    }
+};
+
+namespace
+{
+
+// Holds the session's busy flag for the length of one call; a close asked
+// for meanwhile happens when the call is over.
+template <typename E> class Occupation
+{
+public:
+    explicit Occupation(E& e) : e_(e), libre_(!e.occupe) { e_.occupe = true; }
+    ~Occupation()
+    {
+        if (!libre_)
+            return;
+        e_.occupe = false;
+        if (e_.fermetureDemandee) {
+            e_.fermetureDemandee = false;
+            e_.liberer();
+        }
+    }
+    bool libre() const { return libre_; }
+
+private:
+    E& e_;
+    bool libre_;
+};
+
+} // namespace
+
+Session::Session() : e_(std::make_unique<Etat>()) {}
+
+Session::~Session() = default;
+
+bool Session::connecte() const
+{
+    return e_->connecte;
+}
+
+void Session::definirAnnulation(std::function<bool()> annuler)
+{
+    e_->annuler = std::move(annuler);
+}
+
+std::string Session::dossierCourant() const
+{
+    return e_->connecte ? nomDepuisServeur(e_->courant) : std::string();
+}
+
+void Session::fermer()
+{
+    if (e_->occupe) {
+        // A call of this session is waiting below us: it ends first and the
+        // connection closes when it returns.
+        e_->fermetureDemandee = true;
+        return;
+    }
+    e_->liberer();
+}
+
+Statut Session::connecter(const Parametres& p)
+{
+    Occupation occupation(*e_);
+    if (!occupation.libre())
+        return statut(Resultat::Occupe, "une opération FTP est en cours");
+    e_->liberer();
+    e_->fermetureDemandee = false;
+
+    const std::string base = detail::baseAdresse(cp1252::toUtf8(cp1252::trim(p.hote)), p.port);
+    if (base.empty())
+        return statut(Resultat::AdresseInvalide, "nom de serveur invalide");
+
+    initialiserCurl();
+    e_->multi = curl_multi_init();
+    e_->easy = curl_easy_init();
+    if (!e_->multi || !e_->easy) {
+        e_->liberer();
+        return statut(Resultat::Erreur, "libcurl indisponible");
+    }
+    CURL* easy = e_->easy;
+    const std::string utilisateur = cp1252::toUtf8(p.utilisateur);
+    std::string motDePasse = cp1252::toUtf8(p.motDePasse);
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "ftp");
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_VERBOSE, 0L);
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, e_->erreur);
+    curl_easy_setopt(easy, CURLOPT_USERNAME, utilisateur.c_str());
+    curl_easy_setopt(easy, CURLOPT_PASSWORD, motDePasse.c_str());
+    curl_easy_setopt(easy, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD));
+    curl_easy_setopt(easy, CURLOPT_FTP_SKIP_PASV_IP, 1L);
+    curl_easy_setopt(easy, CURLOPT_TRANSFERTEXT, 0L);
+    if (!p.passif)
+        curl_easy_setopt(easy, CURLOPT_FTPPORT, "-");
+    if (p.securite == Securite::TlsExplicite) {
+        curl_easy_setopt(easy, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+        curl_easy_setopt(easy, CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_TLS));
+    }
+    e_->motDePasse = motDePasse;
+    std::fill(motDePasse.begin(), motDePasse.end(), '\0');
+
+    // Logging in is a request without a body on the login folder.
+    Flux flux;
+    e_->remettreOptions(base + "/", flux);
+    curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+    Statut s = e_->executer(flux);
+    if (!s.reussi() || e_->fermetureDemandee) {
+        e_->liberer();
+        e_->fermetureDemandee = false;
+        if (s.reussi())
+            s = statut(Resultat::Annule, "connexion fermée pendant l'ouverture");
+        return s;
+    }
+    e_->base = base;
+    const char* entree = nullptr;
+    curl_easy_getinfo(easy, CURLINFO_FTP_ENTRY_PATH, &entree);
+    e_->courant = detail::resoudre("/", entree ? entree : "/");
+    e_->connecte = true;
+    return s;
+}
+
+namespace
+{
+
+// The checks every operation on a connected session begins with.
+template <typename O> Statut avantOperation(bool connecte, const O& occupation)
+{
+    if (!occupation.libre())
+        return statut(Resultat::Occupe, "une opération FTP est en cours");
+    if (!connecte)
+        return statut(Resultat::NonConnecte, "pas de connexion FTP");
+    return statut(Resultat::Reussi);
+}
+
+} // namespace
+
+Statut Session::changerDossier(std::string_view dossier)
+{
+    Occupation occupation(*e_);
+    if (Statut s = avantOperation(e_->connecte, occupation); !s.reussi())
+        return s;
+    const std::string nom = cp1252::toUtf8(dossier);
+    if (!detail::nomAcceptable(nom))
+        return statut(Resultat::NomInvalide, "nom de dossier invalide");
+    const std::string cible = detail::resoudre(e_->courant, nom.empty() ? "/" : nom);
+    // A request without a body on the folder makes the server change to it.
+    Flux flux;
+    e_->remettreOptions(e_->base + detail::cheminAdresse(cible, true), flux);
+    curl_easy_setopt(e_->easy, CURLOPT_NOBODY, 1L);
+    Statut s = e_->executer(flux);
+    if (s.reussi())
+        e_->courant = cible;
+    return s;
+}
+
+Statut Session::lister(std::vector<Entree>& entrees)
+{
+    entrees.clear();
+    Occupation occupation(*e_);
+    if (Statut s = avantOperation(e_->connecte, occupation); !s.reussi())
+        return s;
+    std::string texte;
+    Flux flux;
+    flux.memoire = &texte;
+    e_->remettreOptions(e_->base + detail::cheminAdresse(e_->courant, true), flux);
+    Statut s = e_->executer(flux);
+    if (s.reussi())
+        entrees = lireListe(texte, QDate::currentDate());
+    return s;
+}
+
+Statut Session::obtenir(std::string_view distant, std::string_view cheminLocal)
+{
+    Occupation occupation(*e_);
+    if (Statut s = avantOperation(e_->connecte, occupation); !s.reussi())
+        return s;
+    const std::string nom = cp1252::toUtf8(distant);
+    if (nom.empty() || !detail::nomAcceptable(nom))
+        return statut(Resultat::NomInvalide, "nom de fichier invalide");
+    QSaveFile fichier(chemins::versLocal(cheminLocal));
+    if (!fichier.open(QIODevice::WriteOnly))
+        return statut(Resultat::ErreurFichierLocal, fichier.errorString().toStdString());
+    Flux flux;
+    flux.cible = &fichier;
+    e_->remettreOptions(e_->base + detail::cheminAdresse(detail::resoudre(e_->courant, nom), false), flux);
+    Statut s = e_->executer(flux);
+    if (!s.reussi()) {
+        fichier.cancelWriting();
+        return s;
+    }
+    // commit() flushes the bytes to disk before the rename over the target.
+    if (!fichier.commit())
+        return statut(Resultat::ErreurFichierLocal, fichier.errorString().toStdString());
+    return s;
+}
+
+Statut Session::envoyer(std::string_view cheminLocal, std::string_view distant)
+{
+    Occupation occupation(*e_);
+    if (Statut s = avantOperation(e_->connecte, occupation); !s.reussi())
+        return s;
+    const std::string nom = cp1252::toUtf8(distant);
+    if (nom.empty() || !detail::nomAcceptable(nom))
+        return statut(Resultat::NomInvalide, "nom de fichier invalide");
+    QFile fichier(chemins::versLocal(cheminLocal));
+    if (!fichier.open(QIODevice::ReadOnly))
+        return statut(Resultat::ErreurFichierLocal, fichier.errorString().toStdString());
+    Flux flux;
+    flux.source = &fichier;
+    e_->remettreOptions(e_->base + detail::cheminAdresse(detail::resoudre(e_->courant, nom), false), flux);
+    curl_easy_setopt(e_->easy, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(e_->easy, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(fichier.size()));
+    return e_->executer(flux);
+}
+
+Statut Session::renommer(std::string_view ancien, std::string_view nouveau)
+{
+    Occupation occupation(*e_);
+    if (Statut s = avantOperation(e_->connecte, occupation); !s.reussi())
+        return s;
+    return e_->commandes({{"RNFR", ancien}, {"RNTO", nouveau}});
+}
+
+Statut Session::supprimer(std::string_view fichier)
+{
+    Occupation occupation(*e_);
+    if (Statut s = avantOperation(e_->connecte, occupation); !s.reussi())
+        return s;
+    return e_->commandes({{"DELE", fichier}});
+}
+
+Statut Session::creerDossier(std::string_view dossier)
+{
+    Occupation occupation(*e_);
+    if (Statut s = avantOperation(e_->connecte, occupation); !s.reussi())
+        return s;
+    return e_->commandes({{"MKD", dossier}});
+}
+
+Statut Session::supprimerDossier(std::string_view dossier)
+{
+    Occupation occupation(*e_);
+    if (Statut s = avantOperation(e_->connecte, occupation); !s.reussi())
+        return s;
+    return e_->commandes({{"RMD", dossier}});
+}
+
+} // namespace ftp

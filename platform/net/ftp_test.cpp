@@ -1,0 +1,295 @@
+#include "platform/net/ftp.h"
+
+#include "platform/fs/chemins.h"
+#include "tests/support/testenv.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTcpServer>
+
+#include <algorithm>
+
+namespace
+{
+
+const char* const kUtilisateur = "ana";
+const char* const kMotDePasse = "s3cr:et@ #1";
+
+// The Python that has pyftpdlib (Debian's), or "" when none has it.
+QString pythonAvecServeurFtp()
+{
+    for (const QString& candidat : {QStringLiteral("/usr/bin/python3"), QStringLiteral("python3")}) {
+        QProcess p;
+        p.start(candidat, {"-c", "import pyftpdlib"});
+        if (p.waitForFinished(20000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0)
+            return candidat;
+    }
+    return {};
+}
+
+// The loopback server of testdata/serveur_ftp.py over a fresh root folder,
+// started for one test and stopped with it.
+class ServeurFtp
+{
+public:
+    bool demarrer(QString& erreur)
+    {
+        const QString python = pythonAvecServeurFtp();
+        if (python.isEmpty()) {
+            erreur = "pyftpdlib absent (paquet python3-pyftpdlib)";
+            return false;
+        }
+        racine = testenv::freshDir();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("FTP_UTILISATEUR", kUtilisateur);
+        env.insert("FTP_MOTDEPASSE", kMotDePasse);
+        processus_.setProcessEnvironment(env);
+        processus_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        processus_.start(python, {QStringLiteral(TARVO_TESTDATA "/serveur_ftp.py"), racine});
+        QByteArray sortie;
+        while (!sortie.contains('\n') && processus_.waitForReadyRead(20000))
+            sortie += processus_.readAllStandardOutput();
+        if (!sortie.startsWith("PORT ")) {
+            erreur = "le serveur FTP d'essai n'a pas démarré";
+            return false;
+        }
+        port = sortie.mid(5).trimmed().toInt();
+        return true;
+    }
+    ~ServeurFtp()
+    {
+        processus_.terminate();
+        if (!processus_.waitForFinished(5000)) {
+            processus_.kill();
+            processus_.waitForFinished(5000);
+        }
+    }
+
+    QString racine;
+    int port = 0;
+
+private:
+    QProcess processus_;
+};
+
+class NetFtp : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ancien_ = ftp::delais();
+        QString erreur;
+        if (!serveur.demarrer(erreur))
+            GTEST_SKIP() << erreur.toStdString();
+        ASSERT_TRUE(testenv::writeFile(serveur.racine + "/a.txt", "hello\n"));
+        ASSERT_TRUE(QDir(serveur.racine).mkpath("sous"));
+        local = testenv::freshDir();
+    }
+    void TearDown() override { ftp::definirDelais(ancien_); }
+
+    ftp::Parametres parametres(const char* motDePasse = kMotDePasse) const
+    {
+        ftp::Parametres p;
+        p.hote = "127.0.0.1";
+        p.port = serveur.port;
+        p.utilisateur = kUtilisateur;
+        p.motDePasse = motDePasse;
+        return p;
+    }
+    static std::string windows(const QString& cheminLocal) { return chemins::versWindows(cheminLocal); }
+
+    ServeurFtp serveur;
+    QString local;
+    ftp::Delais ancien_;
+};
+
+std::vector<std::string> noms(const std::vector<ftp::Entree>& entrees, bool dossiers)
+{
+    std::vector<std::string> n;
+    for (const ftp::Entree& e : entrees) {
+        if (e.dossier == dossiers)
+            n.push_back(e.nom);
+    }
+    std::sort(n.begin(), n.end());
+    return n;
+}
+
+TEST_F(NetFtp, ConnectListFetchSendAndManageFolders)
+{
+    ftp::Session s;
+    ftp::Statut st = s.connecter(parametres());
+    ASSERT_TRUE(st.reussi()) << st.message;
+    EXPECT_TRUE(s.connecte());
+    EXPECT_EQ(s.dossierCourant(), "/");
+
+    std::vector<ftp::Entree> entrees;
+    ASSERT_TRUE(s.lister(entrees).reussi());
+    EXPECT_EQ(noms(entrees, false), std::vector<std::string>{"a.txt"});
+    EXPECT_EQ(noms(entrees, true), std::vector<std::string>{"sous"});
+    for (const ftp::Entree& e : entrees) {
+        if (e.nom == "a.txt") {
+            EXPECT_EQ(e.taille, 6);
+        }
+        EXPECT_TRUE(e.date.isValid()) << e.nom;
+    }
+
+    // Fetch: an existing local file is replaced.
+    const QString recu = local + "/recu.txt";
+    ASSERT_TRUE(testenv::writeFile(recu, "ancien contenu plus long"));
+    st = s.obtenir("a.txt", windows(recu));
+    ASSERT_TRUE(st.reussi()) << st.message;
+    EXPECT_EQ(testenv::readFile(recu), "hello\n");
+
+    // Send, with a blank and an accented letter in the remote name: the
+    // server stores it as UTF-8.
+    QByteArray octets(70000, '\0');
+    for (int i = 0; i < octets.size(); ++i)
+        octets[i] = static_cast<char>(i * 7);
+    ASSERT_TRUE(testenv::writeFile(local + "/envoi.bin", octets));
+    st = s.envoyer(windows(local + "/envoi.bin"), "d\xe9j\xe0 vu.bin");
+    ASSERT_TRUE(st.reussi()) << st.message;
+    EXPECT_EQ(testenv::readFile(serveur.racine + QString::fromUtf8("/déjà vu.bin")), octets);
+    ASSERT_TRUE(s.lister(entrees).reussi());
+    EXPECT_EQ(noms(entrees, false), (std::vector<std::string>{"a.txt", "d\xe9j\xe0 vu.bin"}));
+
+    ASSERT_TRUE(s.renommer("d\xe9j\xe0 vu.bin", "sous/b.bin").reussi());
+    EXPECT_TRUE(QFile::exists(serveur.racine + "/sous/b.bin"));
+
+    ASSERT_TRUE(s.creerDossier("neuf").reussi());
+    ASSERT_TRUE(s.changerDossier("neuf").reussi());
+    EXPECT_EQ(s.dossierCourant(), "/neuf");
+    ASSERT_TRUE(s.lister(entrees).reussi());
+    EXPECT_TRUE(entrees.empty());
+    ASSERT_TRUE(s.envoyer(windows(local + "/envoi.bin"), "c.bin").reussi());
+    EXPECT_TRUE(QFile::exists(serveur.racine + "/neuf/c.bin"));
+    ASSERT_TRUE(s.supprimer("c.bin").reussi());
+    ASSERT_TRUE(s.changerDossier("..").reussi());
+    EXPECT_EQ(s.dossierCourant(), "/");
+    ASSERT_TRUE(s.supprimerDossier("neuf").reussi());
+    EXPECT_FALSE(QFile::exists(serveur.racine + "/neuf"));
+
+    ASSERT_TRUE(s.changerDossier("/sous").reussi());
+    ASSERT_TRUE(s.supprimer("/sous/b.bin").reussi());
+    EXPECT_FALSE(QFile::exists(serveur.racine + "/sous/b.bin"));
+    ASSERT_TRUE(s.changerDossier("").reussi());
+    EXPECT_EQ(s.dossierCourant(), "/");
+
+    s.fermer();
+    EXPECT_FALSE(s.connecte());
+    EXPECT_EQ(s.lister(entrees).resultat, ftp::Resultat::NonConnecte);
+}
+
+TEST_F(NetFtp, RefusedOperationsLeaveLocalFilesAndFolderAlone)
+{
+    ftp::Session s;
+    ASSERT_TRUE(s.connecter(parametres()).reussi());
+    const QString cible = local + "/garde.txt";
+    ASSERT_TRUE(testenv::writeFile(cible, "garde"));
+
+    struct Cas {
+        const char* quoi;
+        ftp::Statut statut;
+        ftp::Resultat attendu;
+    };
+    const Cas cas[] = {
+        {"missing remote file", s.obtenir("absent.txt", windows(cible)), ftp::Resultat::Refuse},
+        {"missing local file", s.envoyer(windows(local + "/absent.bin"), "x.bin"),
+         ftp::Resultat::ErreurFichierLocal},
+        {"missing folder", s.changerDossier("nulle/part"), ftp::Resultat::Refuse},
+        {"delete missing", s.supprimer("absent.txt"), ftp::Resultat::Refuse},
+        {"remove missing folder", s.supprimerDossier("absent"), ftp::Resultat::Refuse},
+        {"make existing folder", s.creerDossier("sous"), ftp::Resultat::Refuse},
+        {"rename missing", s.renommer("absent", "autre"), ftp::Resultat::Refuse},
+        {"command smuggled in a name", s.supprimer("a.txt\r\nRMD sous"), ftp::Resultat::NomInvalide},
+        {"line break in a folder", s.changerDossier("sous\nx"), ftp::Resultat::NomInvalide},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(c.statut.resultat, c.attendu) << c.quoi << ": " << c.statut.message;
+
+    EXPECT_EQ(testenv::readFile(cible), "garde");
+    EXPECT_EQ(QDir(local).entryList(QDir::Files | QDir::Hidden), QStringList{"garde.txt"});
+    EXPECT_TRUE(QFile::exists(serveur.racine + "/a.txt"));
+    EXPECT_TRUE(QFile::exists(serveur.racine + "/sous"));
+    EXPECT_EQ(s.dossierCourant(), "/");
+    EXPECT_TRUE(s.connecte());
+}
+
+TEST_F(NetFtp, RefusedLoginKeepsThePasswordOutOfTheMessage)
+{
+    ftp::Session s;
+    const ftp::Statut st = s.connecter(parametres("mauvais-s3cr3t"));
+    EXPECT_EQ(st.resultat, ftp::Resultat::IdentificationRefusee) << st.message;
+    EXPECT_FALSE(s.connecte());
+    EXPECT_EQ(st.message.find("mauvais-s3cr3t"), std::string::npos);
+    std::vector<ftp::Entree> entrees;
+    EXPECT_EQ(s.lister(entrees).resultat, ftp::Resultat::NonConnecte);
+}
+
+TEST_F(NetFtp, ServerDownOrBadHostIsAConnectionFailure)
+{
+    QTcpServer ecoute;
+    ASSERT_TRUE(ecoute.listen(QHostAddress::LocalHost, 0));
+    const int ferme = ecoute.serverPort();
+    ecoute.close();
+
+    ftp::Session s;
+    ftp::Parametres p = parametres();
+    p.port = ferme;
+    EXPECT_EQ(s.connecter(p).resultat, ftp::Resultat::EchecConnexion);
+    EXPECT_FALSE(s.connecte());
+
+    p.hote = "ana@127.0.0.1";
+    EXPECT_EQ(s.connecter(p).resultat, ftp::Resultat::AdresseInvalide);
+}
+
+TEST_F(NetFtp, StalledTransferEndsOnTheLoweredTimeLimitAndTheSessionGoesOn)
+{
+    ASSERT_TRUE(testenv::writeFile(serveur.racine + "/bloque.bin", QByteArray(1000, 'b')));
+    ftp::definirDelais({3000, 800});
+    ftp::Session s;
+    ASSERT_TRUE(s.connecter(parametres()).reussi());
+    const QString cible = local + "/bloque.bin";
+    ASSERT_TRUE(testenv::writeFile(cible, "avant"));
+
+    const ftp::Statut st = s.obtenir("bloque.bin", windows(cible));
+    EXPECT_EQ(st.resultat, ftp::Resultat::DelaiDepasse) << st.message;
+    EXPECT_EQ(testenv::readFile(cible), "avant");
+    EXPECT_EQ(QDir(local).entryList(QDir::Files | QDir::Hidden), QStringList{"bloque.bin"});
+
+    // The broken connection is replaced on the next call.
+    std::vector<ftp::Entree> entrees;
+    const ftp::Statut suite = s.lister(entrees);
+    EXPECT_TRUE(suite.reussi()) << suite.message;
+    EXPECT_FALSE(entrees.empty());
+}
+
+TEST_F(NetFtp, CancelAndCloseDuringACallEndIt)
+{
+    ASSERT_TRUE(testenv::writeFile(serveur.racine + "/bloque.bin", QByteArray(1000, 'b')));
+    ftp::Session s;
+    ASSERT_TRUE(s.connecter(parametres()).reussi());
+
+    // A handler that runs while the call waits closes the session: the call
+    // ends as cancelled and the session is closed afterwards. A second call
+    // meanwhile is refused as busy.
+    ftp::Statut pendant;
+    int tours = 0;
+    s.definirAnnulation([&] {
+        if (++tours == 5) {
+            std::vector<ftp::Entree> e;
+            pendant = s.lister(e);
+            s.fermer();
+        }
+        return false;
+    });
+    const ftp::Statut st = s.obtenir("bloque.bin", windows(local + "/x.bin"));
+    EXPECT_EQ(st.resultat, ftp::Resultat::Annule);
+    EXPECT_EQ(pendant.resultat, ftp::Resultat::Occupe);
+    EXPECT_FALSE(s.connecte());
+}
+
+} // namespace

@@ -1,0 +1,42 @@
+# A loopback FTP server for the tests of the FTP client.
+#
+#   python3 serveur_ftp.py <root folder>
+#
+# The user name and the password come from the environment (FTP_UTILISATEUR,
+# FTP_MOTDEPASSE). Binds 127.0.0.1 on a free port and prints "PORT <n>".
+# A file whose name begins with "bloque" is never sent: the server accepts
+# the RETR command and then stays silent, as a stalled server does.
+import logging
+import os
+import sys
+
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.log import config_logging
+from pyftpdlib.servers import FTPServer
+
+
+class Gestionnaire(FTPHandler):
+    def ftp_RETR(self, file):
+        if os.path.basename(file).startswith("bloque"):
+            return  # no answer, no data
+        return FTPHandler.ftp_RETR(self, file)
+
+
+def main():
+    racine = sys.argv[1]
+    autorisations = DummyAuthorizer()
+    autorisations.add_user(os.environ["FTP_UTILISATEUR"], os.environ["FTP_MOTDEPASSE"],
+                           racine, perm="elradfmwMT")
+    Gestionnaire.authorizer = autorisations
+    Gestionnaire.passive_ports = None
+    Gestionnaire.banner = "essai pret"
+    Gestionnaire.auth_failed_timeout = 0.1
+    config_logging(level=logging.WARNING)
+    serveur = FTPServer(("127.0.0.1", 0), Gestionnaire)
+    print("PORT %d" % serveur.socket.getsockname()[1], flush=True)
+    serveur.serve_forever(handle_exit=True)
+
+
+if __name__ == "__main__":
+    main()
