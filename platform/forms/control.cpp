@@ -59,6 +59,13 @@ public:
     }
 };
 
+static void faireTaire(QWidget* w)
+{
+    w->blockSignals(true);
+    for (QObject* o : w->findChildren<QObject*>())
+        o->blockSignals(true);
+}
+
 Control::Control() = default;
 
 Control::Control(Conteneur& conteneur, std::string nom, int index)
@@ -75,6 +82,7 @@ Control::~Control()
     if (relais_)
         relais_->controle = nullptr;
     if (widget_ && QCoreApplication::instance()) {
+        faireTaire(widget_);
         widget_->hide();
         widget_->deleteLater();
     }
@@ -159,12 +167,15 @@ void Control::detruire()
     if (!cree_)
         return;
     cree_ = false;
+    liberer();
     if (relais_) {
         relais_->controle = nullptr;
         relais_ = nullptr;
     }
     if (widget_) {
-        // Deleted later: the widget may be inside one of its own event handlers.
+        // Deleted later: the widget may be inside one of its own event
+        // handlers. Silent from now on: its signals reach no control.
+        faireTaire(widget_);
         widget_->hide();
         widget_->deleteLater();
         widget_ = nullptr;

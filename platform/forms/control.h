@@ -131,6 +131,8 @@ protected:
     virtual QWidget* construireWidget(QWidget* parent) { return nullptr; }
     // Resets what the control keeps outside its widget, at each load.
     virtual void reinitialiser() {}
+    // Drops what the control made besides its widget (actions, timers), when it goes.
+    virtual void liberer() {}
     virtual gdi::Couleur couleurFondDefaut() const;
     virtual gdi::Couleur couleurEncreDefaut() const { return 0x80000008u; }
     // The look changed (colours, font, enabled): apply it.

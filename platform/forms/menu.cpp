@@ -33,6 +33,21 @@ void Menu::reinitialiser()
     menu_ = nullptr;
 }
 
+void Menu::liberer()
+{
+    if (action_) {
+        action_->blockSignals(true);
+        action_->setVisible(false);
+        action_->deleteLater();
+    }
+    if (menu_) {
+        menu_->blockSignals(true);
+        menu_->deleteLater();
+    }
+    action_ = nullptr;
+    menu_ = nullptr;
+}
+
 QWidget* Menu::construireWidget(QWidget*)
 {
     Form* f = form();

@@ -33,6 +33,7 @@ public:
 
 protected:
     void reinitialiser() override;
+    void liberer() override;
     void appliquerApparence() override;
     QWidget* construireWidget(QWidget* parent) override;
 

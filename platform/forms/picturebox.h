@@ -27,6 +27,8 @@ public:
     // The picture: fits the box to it when AutoSize is on.
     void setPicture(const QImage& image);
     using DrawSurface::picture;
+    // Shows what was drawn through the device context.
+    void refresh() { DrawSurface::refresh(); }
 
     Event<> onResize;
 

@@ -8,18 +8,34 @@ namespace forms {
 
 Timer::~Timer()
 {
-    if (minuterie_ && QCoreApplication::instance())
+    if (minuterie_ && QCoreApplication::instance()) {
+        minuterie_->stop();
+        minuterie_->blockSignals(true);
         minuterie_->deleteLater();
+    }
     minuterie_ = nullptr;
 }
 
 void Timer::reinitialiser()
 {
-    if (minuterie_)
+    if (minuterie_) {
+        minuterie_->stop();
+        minuterie_->blockSignals(true);
         minuterie_->deleteLater();
+    }
     minuterie_ = nullptr;
     intervalle_ = 0;
     enCours_ = false;
+}
+
+void Timer::liberer()
+{
+    if (minuterie_) {
+        minuterie_->stop();
+        minuterie_->blockSignals(true);
+        minuterie_->deleteLater();
+    }
+    minuterie_ = nullptr;
 }
 
 QWidget* Timer::construireWidget(QWidget* parent)

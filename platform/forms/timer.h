@@ -27,6 +27,7 @@ public:
 protected:
     QWidget* construireWidget(QWidget* parent) override;
     void reinitialiser() override;
+    void liberer() override;
     void appliquerApparence() override;
 
 private:
