@@ -68,6 +68,8 @@ bool ecrirelistage(std::ostream& sortie)
 
 int principal(const std::vector<std::string>& arguments, std::ostream& sortie, std::ostream& erreurs)
 {
+    if (!arguments.empty() && arguments[0] == "--run")
+        return lancerprogramme(arguments, sortie, erreurs);
     if (arguments.size() < 2 || (arguments[0] != "--bytes" && arguments[0] != "--list")) {
         erreurs << "usage: vexo-harness --bytes|--list FILE...\n";
         return 2;

@@ -18,6 +18,9 @@ void ecrireoctets(std::ostream& sortie);
 // The listing of every installed script.
 bool ecrirelistage(std::ostream& sortie);
 
+// --run [--dir DIR] FILE...: runs script 10 and prints the state as JSON (run.cpp).
+int lancerprogramme(const std::vector<std::string>& arguments, std::ostream& sortie, std::ostream& erreurs);
+
 // The command line: --bytes FILE... or --list FILE...; the exit code.
 int principal(const std::vector<std::string>& arguments, std::ostream& sortie, std::ostream& erreurs);
 
