@@ -17,6 +17,12 @@ public:
 
     std::string caption();
     void setCaption(std::string_view c);
+    std::optional<std::string> captionIfAny() override { return caption(); }
+    bool setCaptionIfAny(std::string_view c) override
+    {
+        setCaption(c);
+        return exists();
+    }
     int value();
     void setValue(int v);
     int alignment();          // 0 box on the left, 1 on the right

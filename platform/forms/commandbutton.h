@@ -16,7 +16,13 @@ public:
     const char* typeName() const override { return "CommandButton"; }
 
     std::string caption();
-    void setCaption(std::string_view c);   // "&" marks the access key
+    void setCaption(std::string_view c);
+    std::optional<std::string> captionIfAny() override { return caption(); }
+    bool setCaptionIfAny(std::string_view c) override
+    {
+        setCaption(c);
+        return exists();
+    }   // "&" marks the access key
     void setValue(bool v);                 // true raises Click
     bool value() const { return false; }
     bool isDefault();

@@ -29,6 +29,7 @@
 #include "platform/gdi/region.h"
 
 #include <QRect>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -91,6 +92,13 @@ public:
     void setForeColor(gdi::Couleur c);
     Font& font();
     void setFont(const Font& f);
+
+    // Generic access for code that walks a form's controls: the caption of
+    // the controls that have one (Label, CommandButton, CheckBox,
+    // OptionButton, Frame, Menu); nothing for the others, whose setter
+    // then does nothing and answers false.
+    virtual std::optional<std::string> captionIfAny() { return std::nullopt; }
+    virtual bool setCaptionIfAny(std::string_view) { return false; }
 
     // 0 brings to the front, 1 sends to the back (windowless controls only
     // among windowless ones).

@@ -3,6 +3,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/picturebox.h"
 #include "platform/gdi/formes.h"
+#include "platform/gdi/texte.h"
 
 #include <gtest/gtest.h>
 
@@ -150,4 +151,32 @@ TEST(Dessin, GrowingKeepsTheDrawingAndPictureSetsTheBackground)
     EXPECT_EQ(p.point(0, 0), 0x0000FF);
     p.setAutoSize(true);
     EXPECT_EQ(p.pixels().size(), QSize(4, 4));
+}
+
+TEST(Dessin, DrawTextMeasuresAndDrawsInTheSelectedFont)
+{
+    gdi::Dc dc = gdi::Dc::CreateCompatibleDC();
+    gdi::SelectObject(dc, gdi::Bitmap::creer(200, 40));
+    gdi::FillRect(dc, {0, 0, 200, 40}, gdi::CreateSolidBrush(0xFFFFFF));
+    gdi::SelectObject(dc, gdi::policeDepuis("Arial", 12));
+    gdi::Rect mesure{0, 0, 0, 0};
+    const int h = gdi::DrawText(dc, "Texte", mesure, gdi::DT_CALCRECT | gdi::DT_SINGLELINE);
+    EXPECT_GT(h, 10);
+    EXPECT_GT(mesure.right, 20);
+    EXPECT_EQ(mesure.bottom, h);
+    EXPECT_EQ(gdi::GetTextExtentPoint32(dc, "Texte").width(), mesure.right);
+    // Right-aligned text stays in the right part of the rectangle.
+    gdi::SetBkMode(dc, gdi::TRANSPARENT);
+    gdi::Rect zone{0, 0, 200, 40};
+    gdi::DrawText(dc, "&Fin", zone, gdi::DT_RIGHT | gdi::DT_SINGLELINE);
+    int gauche = 200;
+    const QImage img = dc.bitmap().image();
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 200; ++x)
+            if ((img.pixel(x, y) & 0xFFFFFFu) != 0xFFFFFFu)
+                gauche = std::min(gauche, x);
+    EXPECT_GT(gauche, 150);
+    EXPECT_LT(gauche, 200);
+    EXPECT_EQ(gdi::familleLocale("MS Sans Serif"), "Liberation Sans");
+    EXPECT_EQ(gdi::familleLocale("Times New Roman"), "Liberation Serif");
 }

@@ -682,3 +682,40 @@ TEST(Forms, NothingCrashesOnMissingControlsOrClosedForms)
     g.hide();
     EXPECT_EQ(g.chargements, 1);
 }
+
+TEST(Forms, WalkingTheControlsByTypeAndCaption)
+{
+    FormEssai f;
+    f.load();
+    int traduits = 0;
+    for (Control* c : f.controls()) {
+        c->setTabStop(false);   // every control takes it
+        if (auto legende = c->captionIfAny(); legende && c->setCaptionIfAny("!" + *legende))
+            ++traduits;
+    }
+    EXPECT_EQ(f.etiquette.caption(), "!Nom");
+    EXPECT_EQ(f.bouton.caption(), "!Command1");
+    EXPECT_FALSE(f.texte.setCaptionIfAny("x"));
+    EXPECT_FALSE(f.texte.tabStop());
+    // Label, Label3, Label2(0), Command1, Command2(0), Check1, Option1, Option2, Frame1, two menus.
+    EXPECT_EQ(traduits, 11);
+}
+
+TEST(Forms, ListBoxCheckStyleUserToggle)
+{
+    FormEssai f;
+    f.show();
+    f.liste.setStyle(1);
+    f.liste.addItem("un");
+    f.liste.addItem("deux");
+    Journal j;
+    suivre(f.liste, j);
+    f.liste.onItemCheck = [&](int i) { j("ItemCheck:" + std::to_string(i)); };
+    auto* vue = static_cast<QListWidget*>(f.liste.widgetQt());
+    const QRect r = vue->visualItemRect(vue->item(1));
+    const QPoint caseACocher(r.left() + 10, r.center().y());
+    cliquer(surface(f.liste), caseACocher);
+    EXPECT_EQ(j.vider(), "MouseDown,MouseUp,ItemCheck:1,Click");
+    EXPECT_EQ(f.liste.listIndex(), 1);
+    EXPECT_TRUE(f.liste.selected(1));
+}

@@ -19,6 +19,12 @@ public:
 
     std::string caption();
     void setCaption(std::string_view c);
+    std::optional<std::string> captionIfAny() override { return caption(); }
+    bool setCaptionIfAny(std::string_view c) override
+    {
+        setCaption(c);
+        return exists();
+    }
     int borderStyle();          // 0 none, 1 fixed single
     void setBorderStyle(int v);
 

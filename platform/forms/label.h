@@ -14,6 +14,12 @@ public:
 
     std::string caption();
     void setCaption(std::string_view c);
+    std::optional<std::string> captionIfAny() override { return caption(); }
+    bool setCaptionIfAny(std::string_view c) override
+    {
+        setCaption(c);
+        return exists();
+    }
     int alignment();                 // 0 left, 1 right, 2 centre
     void setAlignment(int a);
     bool autoSize();

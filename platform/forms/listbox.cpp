@@ -37,8 +37,17 @@ QWidget* ListBox::construireWidget(QWidget* parent)
             choixChange();
     });
     QObject::connect(liste_, &QListWidget::itemChanged, [this](QListWidgetItem* item) {
-        if (silence_ == 0 && style_ == 1)
-            onItemCheck.raise(liste_->row(item));
+        if (silence_ != 0 || style_ != 1 || !liste_)
+            return;
+        // The user toggled a box: ItemCheck, then the item becomes the chosen one.
+        const int i = liste_->row(item);
+        onItemCheck.raise(i);
+        if (!liste_ || i >= liste_->count())
+            return;
+        ++silence_;
+        liste_->setCurrentRow(i);
+        --silence_;
+        choixChange();
     });
     return liste_;
 }

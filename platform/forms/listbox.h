@@ -3,8 +3,8 @@
 //   user press on an item: MouseDown, Click (when the chosen item changed),
 //   MouseUp; a second quick press: DblClick, MouseUp;
 //   arrow keys: KeyDown, Click (when the chosen item changed), KeyUp;
-//   check-box style, user toggles an item's box: ItemCheck(index), then
-//   Click when the chosen item changed;
+//   check-box style, user clicks an item's box: MouseDown, MouseUp,
+//   ItemCheck(index), then Click when that item was not the chosen one;
 //   code sets ListIndex: Click, only when the value differs;
 //   code sets Selected(i) in check-box style: ItemCheck(i) when it differs.
 // AddItem, RemoveItem, Clear and List raise nothing.

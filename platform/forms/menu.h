@@ -22,7 +22,13 @@ public:
     const char* typeName() const override { return "Menu"; }
 
     std::string caption();
-    void setCaption(std::string_view c);     // "&" marks the access key, "-" is a separator
+    void setCaption(std::string_view c);
+    std::optional<std::string> captionIfAny() override { return caption(); }
+    bool setCaptionIfAny(std::string_view c) override
+    {
+        setCaption(c);
+        return exists();
+    }     // "&" marks the access key, "-" is a separator
     bool checked();
     void setChecked(bool v);
     void copierReglages(Control& modele) override;
