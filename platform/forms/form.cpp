@@ -177,6 +177,7 @@ bool Form::load()
     auDessus_ = false;
     pointeur_ = 0;
     montreUneFois_ = false;
+    positionChoisie_ = false;
     actif_ = false;
     echelle_ = Echelle();
     charge_ = true;
@@ -214,8 +215,9 @@ void Form::show(int modalite, Form* proprietaire)
         // Centred on the owner or the screen at the first show.
         QRect zone = proprietaire_ && proprietaire_->fenetre_ ? proprietaire_->fenetre_->geometry()
                                                                : QGuiApplication::primaryScreen()->geometry();
-        if (fenetre_->pos() == QPoint(0, 0))
-            fenetre_->move(zone.center() - QPoint(fenetre_->width() / 2, fenetre_->height() / 2));
+        if (!positionChoisie_)
+            fenetre_->move(zone.x() + (zone.width() - fenetre_->width()) / 2,
+                           zone.y() + (zone.height() - fenetre_->height()) / 2);
     }
     fenetre_->show();
     fenetre_->raise();
@@ -472,6 +474,7 @@ void Form::move(float gauche, float haut, float largeur, float hauteur)
         return;
     const QRect cadre = fenetre_->frameGeometry(), g = fenetre_->geometry();
     const int bordsL = cadre.width() - g.width(), bordsH = cadre.height() - g.height();
+    positionChoisie_ = true;
     fenetre_->move(enPixels(gauche), enPixels(haut));
     QSize t = g.size();
     if (largeur >= 0)

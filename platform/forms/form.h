@@ -18,7 +18,8 @@
 //   mouse on the form itself: MouseDown, MouseUp, Click; a second quick
 //   press: DblClick in place of MouseDown, then MouseUp.
 // A modal show returns when the form is hidden or unloaded (or the
-// application quits). Windows are owned by the form given to show(): they
+// application quits). A form whose position was never set is centred on
+// its owner (or the screen) at its first show. Windows are owned by the form given to show(): they
 // stay above it. Border style 0 gives a window without border or caption.
 #pragma once
 
@@ -171,7 +172,7 @@ private:
     Echelle echelle_;
     Font police_;
     bool charge_ = false, chargement_ = false, dechargement_ = false, detruit_ = false;
-    bool montreUneFois_ = false, actif_ = false, modal_ = false, apresDouble_ = false;
+    bool montreUneFois_ = false, actif_ = false, modal_ = false, apresDouble_ = false, positionChoisie_ = false;
     bool barreTaches_ = true, apercuTouches_ = false, auDessus_ = false;
     int bordure_ = 2, pointeur_ = 0;
     gdi::Couleur fond_ = 0x8000000Fu, encre_ = 0x80000012u;

@@ -719,3 +719,27 @@ TEST(Forms, ListBoxCheckStyleUserToggle)
     EXPECT_EQ(f.liste.listIndex(), 1);
     EXPECT_TRUE(f.liste.selected(1));
 }
+
+TEST(Forms, PositionsInTwipsAndCentringAtFirstShow)
+{
+    FormEssai centre;
+    centre.show();
+    // 4800 x 3600 twips (320 x 240 pixels) in the middle of a 1920 x 1080 screen.
+    EXPECT_FLOAT_EQ(centre.width(), 4800);
+    EXPECT_FLOAT_EQ(centre.left(), (960 - 160) * 15);
+    EXPECT_FLOAT_EQ(centre.top(), (540 - 120) * 15);
+
+    FormEssai place;
+    place.move(0, 0, 6000, 4500);
+    place.show();
+    EXPECT_FLOAT_EQ(place.left(), 0);
+    EXPECT_FLOAT_EQ(place.height(), 4500);
+    EXPECT_FLOAT_EQ(place.scaleWidth(), 6000);   // no border, no menu shown
+    place.setScaleMode(ScaleMode::Pixels);
+    EXPECT_FLOAT_EQ(place.scaleWidth(), 400);
+    EXPECT_FLOAT_EQ(place.bouton.width(), 100);   // children now measure in pixels
+    place.bouton.setLeft(7.5f);                   // to whole pixels, halves to even
+    EXPECT_FLOAT_EQ(place.bouton.left(), 8);
+    place.scale(0, 0, 100, 100);
+    EXPECT_FLOAT_EQ(place.bouton.width(), 25);
+}
