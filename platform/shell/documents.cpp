@@ -1,0 +1,115 @@
+#include "platform/shell/documents.h"
+
+#include "platform/fs/chemins.h"
+#include "platform/shell/processus.h"
+#include "platform/text/cp1252.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QStandardPaths>
+
+namespace documents
+{
+
+namespace
+{
+
+// The desktop entry file of an id such as "org.exemple.Editeur.desktop"
+// ("kde4-x.desktop" may also stand for kde4/x.desktop).
+QString fichierEntree(const QString& id)
+{
+    QStringList candidats{"applications/" + id};
+    for (qsizetype tiret = id.indexOf('-'); tiret > 0; tiret = id.indexOf('-', tiret + 1)) {
+        QString sousDossier = id;
+        sousDossier[tiret] = '/';
+        candidats << "applications/" + sousDossier;
+    }
+    for (const QString& c : candidats) {
+        const QString chemin = QStandardPaths::locate(QStandardPaths::GenericDataLocation, c);
+        if (!chemin.isEmpty())
+            return chemin;
+    }
+    return {};
+}
+
+// The Exec line of the [Desktop Entry] group.
+QString ligneExec(const QString& fichier)
+{
+    QFile f(fichier);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    bool groupe = false;
+    while (!f.atEnd()) {
+        const QString ligne = QString::fromUtf8(f.readLine()).trimmed();
+        if (ligne.startsWith('[')) {
+            groupe = ligne == "[Desktop Entry]";
+            continue;
+        }
+        if (groupe && ligne.startsWith("Exec") && ligne.mid(4).trimmed().startsWith('='))
+            return ligne.mid(ligne.indexOf('=') + 1).trimmed();
+    }
+    return {};
+}
+
+} // namespace
+
+bool ouvrir(std::string_view chemin)
+{
+    const QString local = chemins::versLocal(cp1252::trim(chemin));
+    if (local.isEmpty())
+        return false;
+    return processus::demarrerDetache("xdg-open", {cp1252::fromUnicode(local)});
+}
+
+QString programmeDeExec(const QString& exec)
+{
+    QString mot;
+    bool entreGuillemets = false;
+    for (qsizetype i = 0; i < exec.size(); ++i) {
+        const QChar c = exec[i];
+        if (entreGuillemets && c == '\\' && i + 1 < exec.size()) {
+            mot += exec[++i];
+            continue;
+        }
+        if (c == '"') {
+            entreGuillemets = !entreGuillemets;
+            continue;
+        }
+        if (!entreGuillemets && (c == ' ' || c == '\t')) {
+            if (!mot.isEmpty())
+                break;
+            continue;
+        }
+        mot += c;
+    }
+    if (mot.isEmpty() || mot.startsWith('%'))
+        return {};
+    if (mot.contains('/'))
+        return mot;
+    return QStandardPaths::findExecutable(mot);
+}
+
+std::string programmeAssocie(std::string_view document)
+{
+    const QString local = chemins::versLocal(cp1252::trim(document));
+    if (local.isEmpty() || !QFileInfo::exists(local))
+        return {};
+    const QString type = QMimeDatabase().mimeTypeForFile(local).name();
+    processus::Options options;
+    options.delaiMs = 10000;
+    const processus::Resultat r =
+        processus::executer("xdg-mime", {"query", "default", cp1252::fromUnicode(type)}, options);
+    if (r.fin != processus::Fin::Terminee || r.codeSortie != 0)
+        return {};
+    // One id, or a list separated by ";": the first one counts.
+    const QString id = cp1252::toUnicode(r.sortie).section(';', 0, 0).trimmed();
+    if (id.isEmpty())
+        return {};
+    const QString programme = programmeDeExec(ligneExec(fichierEntree(id)));
+    if (programme.isEmpty())
+        return {};
+    return chemins::versWindows(programme);
+}
+
+} // namespace documents

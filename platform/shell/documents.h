@@ -1,0 +1,28 @@
+// Documents and the desktop's programs: opening a document, folder or
+// program with what the desktop chose for it, and finding that program.
+#pragma once
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+namespace documents
+{
+
+// Hands the path (Windows-style) to the desktop's opener (xdg-open), started
+// apart and without a shell; no wait. False when the opener could not be
+// started. Whether the path exists is the opener's business.
+bool ouvrir(std::string_view chemin);
+
+// The program that opens the document (Windows-style path, Windows-1252):
+// the document's type, the desktop's default entry for that type
+// (xdg-mime query default) and the program its Exec line starts. "" when
+// the document does not exist or nothing is set for its type.
+std::string programmeAssocie(std::string_view document);
+
+// The program an Exec line of a desktop entry starts (its first word,
+// quotes and escapes undone); "" when there is none.
+QString programmeDeExec(const QString& exec);
+
+} // namespace documents
