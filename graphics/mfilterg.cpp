@@ -7,6 +7,7 @@
 #include <array>
 
 #include "graphics/filtres_internes.h"
+#include "platform/gdi/bitmap.h"
 
 namespace mFilterG {
 
@@ -172,6 +173,14 @@ void appliquefiltre(int32_t numero, QImage& image, int32_t parametre, int32_t ga
     // back into it when it still has the same shape.
     if (image.size() == travail.size() && image.format() == travail.format())
         image = travail;
+}
+
+void appliquefiltre(int32_t numero, gdi::Bitmap bitmap, int32_t parametre, int32_t gauche, int32_t largeur,
+                    int32_t haut, int32_t hauteur)
+{
+    if (!bitmap.valide())
+        return;
+    appliquefiltre(numero, bitmap.image(), parametre, gauche, largeur, haut, hauteur);
 }
 
 }  // namespace mFilterG

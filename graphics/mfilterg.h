@@ -13,6 +13,9 @@
 #include <functional>
 
 class QImage;
+namespace gdi {
+class Bitmap;
+}
 
 namespace mFilterG {
 
@@ -43,6 +46,9 @@ void appliquefiltre(int32_t numero, Image32 image, int32_t parametre, int32_t ga
 // The same on a QImage. 32-bit formats are filtered in place; any other
 // format goes through a 32-bit copy and comes back in its own format.
 void appliquefiltre(int32_t numero, QImage& image, int32_t parametre, int32_t gauche,
+                    int32_t largeur, int32_t haut, int32_t hauteur);
+// The same on the bitmap of a device context (a surface's persistent picture).
+void appliquefiltre(int32_t numero, gdi::Bitmap bitmap, int32_t parametre, int32_t gauche,
                     int32_t largeur, int32_t haut, int32_t hauteur);
 
 // The colour's red (its remainder modulo 256, with the colour's sign), green

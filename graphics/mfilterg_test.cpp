@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+#include "platform/gdi/bitmap.h"
+
 #include "graphics/filtres_test_outils.h"
 
 using namespace essai;
@@ -149,6 +151,16 @@ TEST(Moteur, UneQImage32BitsEstFiltreeSurPlace)
     mFilterG::appliquefiltre(2, image, 0, 0, 0, 0, 0);
     EXPECT_EQ(image.pixel(2, 1), qRgb(245, 235, 225));
     EXPECT_EQ(copie.pixel(2, 1), qRgb(10, 20, 30));
+}
+
+TEST(Moteur, LeBitmapDUnContexteEstFiltreSurPlace)
+{
+    gdi::Bitmap b = gdi::Bitmap::creer(2, 2);
+    gdi::Bitmap meme = b;
+    mFilterG::appliquefiltre(2, b, 0, 0, 0, 0, 0);
+    EXPECT_EQ(meme.image().pixel(1, 1), qRgb(255, 255, 255));
+    mFilterG::appliquefiltre(2, gdi::Bitmap(), 0, 0, 0, 0, 0);
+    EXPECT_EQ(mFilterG::filtreoccupe, 0);
 }
 
 TEST(Moteur, UneQImageDUnAutreFormatRevientDansSonFormat)
