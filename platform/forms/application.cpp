@@ -1,7 +1,7 @@
 #include "platform/forms/application.h"
 
-#include "platform/forms/form.h"
 #include "platform/forms/corbeille.h"
+#include "platform/forms/form.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -9,9 +9,11 @@
 #include <QEventLoop>
 #include <QTimer>
 
-namespace forms {
+namespace forms
+{
 
-namespace {
+namespace
+{
 
 struct EtatBoucle {
     QElapsedTimer depuisDebut;
@@ -28,7 +30,8 @@ EtatBoucle& etat()
 }
 
 // Notes input events as they are handled.
-class FiltreEntrees : public QObject {
+class FiltreEntrees : public QObject
+{
 public:
     bool eventFilter(QObject* o, QEvent* ev) override
     {
@@ -63,7 +66,7 @@ void brancher()
     QObject::connect(app, &QCoreApplication::aboutToQuit, [] { etat().quitte = true; });
 }
 
-}  // namespace
+} // namespace
 
 void doEvents()
 {
@@ -114,7 +117,7 @@ FinAttente waitUntil(const std::function<bool()>& condition, int delaiMs, const 
         if (delaiMs >= 0 && chrono.elapsed() >= delaiMs)
             return FinAttente::DelaiEcoule;
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
-            detail::viderCorbeille();
+        detail::viderCorbeille();
         etat().entreeVue = false;
         etat().depuisPassage.restart();
     }
@@ -128,4 +131,4 @@ std::uint32_t tickCount()
     return std::uint32_t(e.depuisDebut.elapsed());
 }
 
-}  // namespace forms
+} // namespace forms

@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <functional>
 
-namespace forms {
+namespace forms
+{
 
 class Form;
 
@@ -36,4 +37,4 @@ std::uint32_t tickCount();
 // True once the application has begun to quit.
 bool applicationQuitte();
 
-}  // namespace forms
+} // namespace forms

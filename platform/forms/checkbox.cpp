@@ -5,7 +5,8 @@
 #include <QCheckBox>
 #include <QSignalBlocker>
 
-namespace forms {
+namespace forms
+{
 
 void CheckBox::reinitialiser()
 {
@@ -73,7 +74,11 @@ void CheckBox::setValue(int v)
     onClick.raise();
 }
 
-int CheckBox::alignment() { assurer(); return alignement_; }
+int CheckBox::alignment()
+{
+    assurer();
+    return alignement_;
+}
 void CheckBox::setAlignment(int v)
 {
     if (!assurer() || v < 0 || v > 1)
@@ -93,4 +98,4 @@ void CheckBox::copierReglages(Control& modele)
     Control::copierReglages(modele);
 }
 
-}  // namespace forms
+} // namespace forms

@@ -8,9 +8,11 @@
 
 class QCheckBox;
 
-namespace forms {
+namespace forms
+{
 
-class CheckBox : public Control {
+class CheckBox : public Control
+{
 public:
     using Control::Control;
     const char* typeName() const override { return "CheckBox"; }
@@ -25,7 +27,7 @@ public:
     }
     int value();
     void setValue(int v);
-    int alignment();          // 0 box on the left, 1 on the right
+    int alignment(); // 0 box on the left, 1 on the right
     void setAlignment(int v);
 
     void copierReglages(Control& modele) override;
@@ -43,4 +45,4 @@ private:
     int valeur_ = 0, alignement_ = 0;
 };
 
-}  // namespace forms
+} // namespace forms

@@ -8,10 +8,13 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-namespace forms {
+namespace forms
+{
 
-namespace {
-class BoiteCombo : public QComboBox {
+namespace
+{
+class BoiteCombo : public QComboBox
+{
 public:
     using QComboBox::QComboBox;
     std::function<void()> ouverture;
@@ -22,7 +25,7 @@ public:
         QComboBox::showPopup();
     }
 };
-}  // namespace
+} // namespace
 
 void ComboBox::reinitialiser()
 {
@@ -177,7 +180,10 @@ void ComboBox::setList(int index, std::string_view texte)
     --silence_;
 }
 
-int ComboBox::listCount() { return assurer() && boite_ ? boite_->count() : 0; }
+int ComboBox::listCount()
+{
+    return assurer() && boite_ ? boite_->count() : 0;
+}
 
 int ComboBox::listIndex()
 {
@@ -247,10 +253,26 @@ void ComboBox::setItemData(int index, int valeur)
         boite_->setItemData(index, valeur);
 }
 
-int ComboBox::newIndex() { assurer(); return nouvelIndex_; }
-bool ComboBox::sorted() { assurer(); return trie_; }
-void ComboBox::setSorted(bool v) { if (assurer()) trie_ = v; }
-int ComboBox::style() { assurer(); return style_; }
+int ComboBox::newIndex()
+{
+    assurer();
+    return nouvelIndex_;
+}
+bool ComboBox::sorted()
+{
+    assurer();
+    return trie_;
+}
+void ComboBox::setSorted(bool v)
+{
+    if (assurer())
+        trie_ = v;
+}
+int ComboBox::style()
+{
+    assurer();
+    return style_;
+}
 
 void ComboBox::setStyle(int v)
 {
@@ -277,7 +299,11 @@ void ComboBox::setStyle(int v)
     setVisible(vis);
 }
 
-bool ComboBox::locked() { assurer(); return verrou_; }
+bool ComboBox::locked()
+{
+    assurer();
+    return verrou_;
+}
 void ComboBox::setLocked(bool v)
 {
     if (!assurer())
@@ -296,4 +322,4 @@ void ComboBox::copierReglages(Control& modele)
     Control::copierReglages(modele);
 }
 
-}  // namespace forms
+} // namespace forms

@@ -14,9 +14,11 @@
 
 class QComboBox;
 
-namespace forms {
+namespace forms
+{
 
-class ComboBox : public Control {
+class ComboBox : public Control
+{
 public:
     using Control::Control;
     const char* typeName() const override { return "ComboBox"; }
@@ -37,7 +39,7 @@ public:
     bool sorted();
     void setSorted(bool v);
     int style();
-    void setStyle(int v);        // a design setting: remakes the box
+    void setStyle(int v); // a design setting: remakes the box
     bool locked();
     void setLocked(bool v);
 
@@ -64,4 +66,4 @@ private:
     int silence_ = 0;
 };
 
-}  // namespace forms
+} // namespace forms

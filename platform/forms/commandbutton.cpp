@@ -5,7 +5,8 @@
 #include <QPushButton>
 #include <QShortcut>
 
-namespace forms {
+namespace forms
+{
 
 void CommandButton::reinitialiser()
 {
@@ -43,7 +44,11 @@ void CommandButton::setValue(bool v)
         onClick.raise();
 }
 
-bool CommandButton::isDefault() { assurer(); return defaut_; }
+bool CommandButton::isDefault()
+{
+    assurer();
+    return defaut_;
+}
 void CommandButton::setDefault(bool v)
 {
     if (!assurer())
@@ -58,7 +63,11 @@ void CommandButton::setDefault(bool v)
     });
 }
 
-bool CommandButton::cancel() { assurer(); return annuler_; }
+bool CommandButton::cancel()
+{
+    assurer();
+    return annuler_;
+}
 void CommandButton::setCancel(bool v)
 {
     if (!assurer())
@@ -80,4 +89,4 @@ void CommandButton::copierReglages(Control& modele)
     Control::copierReglages(modele);
 }
 
-}  // namespace forms
+} // namespace forms

@@ -8,9 +8,11 @@
 
 class QPushButton;
 
-namespace forms {
+namespace forms
+{
 
-class CommandButton : public Control {
+class CommandButton : public Control
+{
 public:
     using Control::Control;
     const char* typeName() const override { return "CommandButton"; }
@@ -22,13 +24,13 @@ public:
     {
         setCaption(c);
         return exists();
-    }   // "&" marks the access key
-    void setValue(bool v);                 // true raises Click
+    }                      // "&" marks the access key
+    void setValue(bool v); // true raises Click
     bool value() const { return false; }
     bool isDefault();
-    void setDefault(bool v);               // Enter in the form presses it
+    void setDefault(bool v); // Enter in the form presses it
     bool cancel();
-    void setCancel(bool v);                // Escape in the form presses it
+    void setCancel(bool v); // Escape in the form presses it
 
     void copierReglages(Control& modele) override;
 
@@ -43,4 +45,4 @@ private:
     bool defaut_ = false, annuler_ = false;
 };
 
-}  // namespace forms
+} // namespace forms

@@ -5,7 +5,8 @@
 #include <QWidget>
 #include <algorithm>
 
-namespace forms {
+namespace forms
+{
 
 void Conteneur::inscrire(Control* c)
 {
@@ -65,4 +66,4 @@ void Conteneur::repeindre()
         w->update();
 }
 
-}  // namespace forms
+} // namespace forms

@@ -10,13 +10,15 @@ class QWidget;
 class QPainter;
 class QMouseEvent;
 
-namespace forms {
+namespace forms
+{
 
 class Control;
 class ControlSansFenetre;
 class Form;
 
-class Conteneur {
+class Conteneur
+{
 public:
     virtual ~Conteneur() = default;
 
@@ -35,7 +37,7 @@ public:
     // Internal: children register here; the z-order of windowless ones.
     void inscrire(Control* c);
     void desinscrire(Control* c);
-    void inscrireSansFenetre(ControlSansFenetre* c);   // once fully made, in front
+    void inscrireSansFenetre(ControlSansFenetre* c); // once fully made, in front
     void placerDevant(ControlSansFenetre* c, bool devant);
     // Paints the windowless children (the container's widget calls this
     // after its own background and drawing).
@@ -50,4 +52,4 @@ private:
     std::vector<ControlSansFenetre*> ordreZ_;
 };
 
-}  // namespace forms
+} // namespace forms

@@ -11,11 +11,13 @@
 #include <QPainter>
 #include <QWidget>
 
-namespace forms {
+namespace forms
+{
 
 // Hands the events of a control's widget (and of the widgets inside it) to
 // the control.
-class RelaisControle : public QObject {
+class RelaisControle : public QObject
+{
 public:
     explicit RelaisControle(Control* c) : controle(c) {}
     Control* controle;
@@ -293,10 +295,24 @@ void Control::move(float gauche, float haut, float largeur, float hauteur)
     setPixels(r);
 }
 
-void Control::setLeft(float v) { move(v, top()); }
-void Control::setTop(float v) { move(left(), v); }
-void Control::setWidth(float v) { if (v >= 0) move(left(), top(), v); }
-void Control::setHeight(float v) { if (v >= 0) move(left(), top(), -1, v); }
+void Control::setLeft(float v)
+{
+    move(v, top());
+}
+void Control::setTop(float v)
+{
+    move(left(), v);
+}
+void Control::setWidth(float v)
+{
+    if (v >= 0)
+        move(left(), top(), v);
+}
+void Control::setHeight(float v)
+{
+    if (v >= 0)
+        move(left(), top(), -1, v);
+}
 
 bool Control::visible()
 {
@@ -466,28 +482,38 @@ void Control::refresh()
 int Control::boutonSouris(Qt::MouseButton b)
 {
     switch (b) {
-    case Qt::LeftButton: return vbLeftButton;
-    case Qt::RightButton: return vbRightButton;
-    case Qt::MiddleButton: return vbMiddleButton;
-    default: return 0;
+    case Qt::LeftButton:
+        return vbLeftButton;
+    case Qt::RightButton:
+        return vbRightButton;
+    case Qt::MiddleButton:
+        return vbMiddleButton;
+    default:
+        return 0;
     }
 }
 
 int Control::boutonsSouris(Qt::MouseButtons b)
 {
     int r = 0;
-    if (b & Qt::LeftButton) r |= vbLeftButton;
-    if (b & Qt::RightButton) r |= vbRightButton;
-    if (b & Qt::MiddleButton) r |= vbMiddleButton;
+    if (b & Qt::LeftButton)
+        r |= vbLeftButton;
+    if (b & Qt::RightButton)
+        r |= vbRightButton;
+    if (b & Qt::MiddleButton)
+        r |= vbMiddleButton;
     return r;
 }
 
 int Control::etatMaj(Qt::KeyboardModifiers m)
 {
     int r = 0;
-    if (m & Qt::ShiftModifier) r |= vbShiftMask;
-    if (m & Qt::ControlModifier) r |= vbCtrlMask;
-    if (m & Qt::AltModifier) r |= vbAltMask;
+    if (m & Qt::ShiftModifier)
+        r |= vbShiftMask;
+    if (m & Qt::ControlModifier)
+        r |= vbCtrlMask;
+    if (m & Qt::AltModifier)
+        r |= vbAltMask;
     return r;
 }
 
@@ -495,31 +521,54 @@ int Control::codeTouche(const QKeyEvent* ke)
 {
     const int k = ke->key();
     if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9))
-        return k;   // the same codes
+        return k; // the same codes
     if (k >= Qt::Key_F1 && k <= Qt::Key_F24)
         return 112 + (k - Qt::Key_F1);
     switch (k) {
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: case Qt::Key_Backtab: return 9;
-    case Qt::Key_Return: case Qt::Key_Enter: return 13;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Pause: return 19;
-    case Qt::Key_CapsLock: return 20;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
-    default: break;
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Shift:
+        return 16;
+    case Qt::Key_Control:
+        return 17;
+    case Qt::Key_Alt:
+        return 18;
+    case Qt::Key_Pause:
+        return 19;
+    case Qt::Key_CapsLock:
+        return 20;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Space:
+        return 32;
+    case Qt::Key_PageUp:
+        return 33;
+    case Qt::Key_PageDown:
+        return 34;
+    case Qt::Key_End:
+        return 35;
+    case Qt::Key_Home:
+        return 36;
+    case Qt::Key_Left:
+        return 37;
+    case Qt::Key_Up:
+        return 38;
+    case Qt::Key_Right:
+        return 39;
+    case Qt::Key_Down:
+        return 40;
+    case Qt::Key_Insert:
+        return 45;
+    case Qt::Key_Delete:
+        return 46;
+    default:
+        break;
     }
     const QString t = ke->text();
     if (t.size() == 1) {
@@ -544,7 +593,8 @@ void Control::leverSouris(Event<int, int, float, float>& ev, QMouseEvent* me)
     else
         local -= px_.topLeft();
     const QPointF p = positionSouris(local);
-    const int bouton = me->type() == QEvent::MouseMove ? boutonsSouris(me->buttons()) : boutonSouris(me->button());
+    const int bouton =
+        me->type() == QEvent::MouseMove ? boutonsSouris(me->buttons()) : boutonSouris(me->button());
     ev.raise(bouton, etatMaj(me->modifiers()), float(p.x()), float(p.y()));
 }
 
@@ -670,22 +720,38 @@ void ControlSansFenetre::sourisDuConteneur(QMouseEvent* me)
 int formeCurseur(int mousePointer)
 {
     switch (mousePointer) {
-    case 1: return Qt::ArrowCursor;
-    case 2: return Qt::CrossCursor;
-    case 3: return Qt::IBeamCursor;
-    case 5: case 15: return Qt::SizeAllCursor;
-    case 6: return Qt::SizeBDiagCursor;
-    case 7: return Qt::SizeVerCursor;
-    case 8: return Qt::SizeFDiagCursor;
-    case 9: return Qt::SizeHorCursor;
-    case 10: return Qt::UpArrowCursor;
-    case 11: return Qt::WaitCursor;
-    case 12: return Qt::ForbiddenCursor;
-    case 13: return Qt::BusyCursor;
-    case 14: return Qt::WhatsThisCursor;
-    case 99: return Qt::PointingHandCursor;
-    default: return -1;
+    case 1:
+        return Qt::ArrowCursor;
+    case 2:
+        return Qt::CrossCursor;
+    case 3:
+        return Qt::IBeamCursor;
+    case 5:
+    case 15:
+        return Qt::SizeAllCursor;
+    case 6:
+        return Qt::SizeBDiagCursor;
+    case 7:
+        return Qt::SizeVerCursor;
+    case 8:
+        return Qt::SizeFDiagCursor;
+    case 9:
+        return Qt::SizeHorCursor;
+    case 10:
+        return Qt::UpArrowCursor;
+    case 11:
+        return Qt::WaitCursor;
+    case 12:
+        return Qt::ForbiddenCursor;
+    case 13:
+        return Qt::BusyCursor;
+    case 14:
+        return Qt::WhatsThisCursor;
+    case 99:
+        return Qt::PointingHandCursor;
+    default:
+        return -1;
     }
 }
 
-}  // namespace forms
+} // namespace forms

@@ -38,13 +38,15 @@ class QEvent;
 class QMouseEvent;
 class QKeyEvent;
 
-namespace forms {
+namespace forms
+{
 
 class Conteneur;
 class Form;
 class RelaisControle;
 
-class Control {
+class Control
+{
 public:
     // An inert control (no container).
     Control();
@@ -54,11 +56,11 @@ public:
     Control& operator=(const Control&) = delete;
 
     const std::string& name() const { return nom_; }
-    int index() const { return index_; }            // -1 outside a control array
+    int index() const { return index_; } // -1 outside a control array
     virtual const char* typeName() const = 0;
     Conteneur* container() const { return conteneur_; }
     Form* form() const;
-    bool exists() const { return cree_; }           // its form is loaded and it is there
+    bool exists() const { return cree_; } // its form is loaded and it is there
 
     float left();
     float top();
@@ -114,19 +116,19 @@ public:
 
     Event<> onClick;
     Event<> onDblClick;
-    Event<int, int, float, float> onMouseDown;   // button, shift, x, y
+    Event<int, int, float, float> onMouseDown; // button, shift, x, y
     Event<int, int, float, float> onMouseMove;
     Event<int, int, float, float> onMouseUp;
-    Event<int&, int> onKeyDown;                  // key code, shift
-    Event<int&> onKeyPress;                      // character code
+    Event<int&, int> onKeyDown; // key code, shift
+    Event<int&> onKeyPress;     // character code
     Event<int&, int> onKeyUp;
     Event<> onGotFocus;
     Event<> onLostFocus;
 
     // Internal: life with the form.
-    void creer();        // makes the window (or the windowless state) afresh
-    void detruire();     // drops it
-    void detacher();     // leaves its container for good (the control becomes inert)
+    void creer();    // makes the window (or the windowless state) afresh
+    void detruire(); // drops it
+    void detacher(); // leaves its container for good (the control becomes inert)
     // Copies the settings of another member of the same array (position,
     // size, look, and what the control adds), leaving it hidden.
     virtual void copierReglages(Control& modele);
@@ -186,7 +188,8 @@ private:
 
 // Controls painted by their container (Label, Image, Shape, Line): above
 // the container's drawing, below its windowed children.
-class ControlSansFenetre : public Control {
+class ControlSansFenetre : public Control
+{
 public:
     using Control::Control;
     virtual void peindre(QPainter& p) = 0;
@@ -206,4 +209,4 @@ private:
 // The mouse-pointer shapes (MousePointer) as a Qt cursor shape; -1 for the default.
 int formeCurseur(int mousePointer);
 
-}  // namespace forms
+} // namespace forms

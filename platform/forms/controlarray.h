@@ -22,20 +22,22 @@
 #include <type_traits>
 #include <vector>
 
-namespace forms {
+namespace forms
+{
 
 class Control;
 
-class ControlArrayBase {
+class ControlArrayBase
+{
 public:
     virtual ~ControlArrayBase() = default;
     virtual bool load(int index) = 0;
     virtual bool unload(int index) = 0;
     virtual bool exists(int index) const = 0;
     virtual int lbound() const = 0;
-    virtual int ubound() const = 0;          // the highest index; -1 when empty
+    virtual int ubound() const = 0; // the highest index; -1 when empty
     virtual int count() const = 0;
-    virtual Control* membre(int index) = 0;  // null when missing
+    virtual Control* membre(int index) = 0; // null when missing
     virtual std::vector<int> indices() const = 0;
 
     // Internal: the form's life.
@@ -44,8 +46,8 @@ public:
     virtual void formeDetruite() = 0;
 };
 
-template <class T>
-class ControlArray : public ControlArrayBase {
+template <class T> class ControlArray : public ControlArrayBase
+{
 public:
     ControlArray(Conteneur& conteneur, std::string nom, int membresConception = 1)
         : conteneur_(&conteneur), form_(conteneur.formeParente()), nom_(std::move(nom)),
@@ -57,9 +59,11 @@ public:
             form_->inscrireTableau(this);
     }
     // An array of menu items under a parent menu.
-    ControlArray(T& parent, std::string nom, int membresConception = 1)
-        requires std::is_constructible_v<T, T&, std::string, int>
-        : conteneur_(parent.container()), form_(parent.form()), nom_(std::move(nom)),
+    ControlArray(T& parent, std::string nom,
+                 int membresConception = 1) requires std::is_constructible_v<T, T&, std::string, int>
+        : conteneur_(parent.container()),
+          form_(parent.form()),
+          nom_(std::move(nom)),
           conception_(std::max(1, membresConception))
     {
         for (int i = 0; i < conception_; ++i)
@@ -82,7 +86,7 @@ public:
         auto it = membres_.find(index);
         if (it == membres_.end()) {
             if (!absent_)
-                absent_ = std::make_unique<T>();   // inert: keeps nothing that is set on it
+                absent_ = std::make_unique<T>(); // inert: keeps nothing that is set on it
             return *absent_;
         }
         return *it->second;
@@ -95,7 +99,8 @@ public:
 
     bool load(int index) override
     {
-        if (index < 0 || index > 32767 || membres_.count(index) || !form_ || !conteneur_ || !form_->assurerCharge())
+        if (index < 0 || index > 32767 || membres_.count(index) || !form_ || !conteneur_ ||
+            !form_->assurerCharge())
             return false;
         auto m = std::make_unique<T>(*conteneur_, nom_, index);
         m->creer();
@@ -137,8 +142,7 @@ public:
 
     // One handler for an event of every member, present and future:
     // arr.on(&Label::onClick, [](int index) { ... });
-    template <class C, class... A, class F>
-    void on(Event<A...> C::*evenement, F gestionnaire)
+    template <class C, class... A, class F> void on(Event<A...> C::*evenement, F gestionnaire)
     {
         auto brancher = [evenement, gestionnaire](T& m, int index) {
             (m.*evenement) = [gestionnaire, index](A... args) { gestionnaire(index, args...); };
@@ -169,4 +173,4 @@ private:
     std::vector<std::function<void(T&, int)>> branchements_;
 };
 
-}  // namespace forms
+} // namespace forms

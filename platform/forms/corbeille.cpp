@@ -4,9 +4,11 @@
 #include <QTimer>
 #include <vector>
 
-namespace forms::detail {
+namespace forms::detail
+{
 
-namespace {
+namespace
+{
 std::vector<std::function<void()>>& enAttente()
 {
     static std::vector<std::function<void()>> v;
@@ -25,10 +27,16 @@ void programmer(int ms)
         viderCorbeille();
     });
 }
-}  // namespace
+} // namespace
 
-void entrerEvenement() { ++profondeur; }
-void sortirEvenement() { --profondeur; }
+void entrerEvenement()
+{
+    ++profondeur;
+}
+void sortirEvenement()
+{
+    --profondeur;
+}
 
 void differer(std::function<void()> liberer)
 {
@@ -55,4 +63,4 @@ void viderCorbeille()
     }
 }
 
-}  // namespace forms::detail
+} // namespace forms::detail

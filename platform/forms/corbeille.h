@@ -5,7 +5,8 @@
 
 #include <functional>
 
-namespace forms::detail {
+namespace forms::detail
+{
 
 // Keeps `liberer` to run once no event is being raised.
 void differer(std::function<void()> liberer);
@@ -15,4 +16,4 @@ void viderCorbeille();
 void entrerEvenement();
 void sortirEvenement();
 
-}  // namespace forms::detail
+} // namespace forms::detail

@@ -10,9 +10,11 @@
 #include <QPainter>
 #include <cmath>
 
-namespace forms {
+namespace forms
+{
 
-namespace {
+namespace
+{
 
 std::vector<std::string> lignesDe(std::string_view texte)
 {
@@ -30,10 +32,16 @@ std::vector<std::string> lignesDe(std::string_view texte)
     return lignes;
 }
 
-}  // namespace
+} // namespace
 
-int DrawSurface::px(double x) { return arrondiPixels(echelleSurface().versPixelX(x)); }
-int DrawSurface::py(double y) { return arrondiPixels(echelleSurface().versPixelY(y)); }
+int DrawSurface::px(double x)
+{
+    return arrondiPixels(echelleSurface().versPixelX(x));
+}
+int DrawSurface::py(double y)
+{
+    return arrondiPixels(echelleSurface().versPixelY(y));
+}
 
 void DrawSurface::initialiserSurface(gdi::Couleur encre, int styleRemplissage)
 {
@@ -80,7 +88,8 @@ void DrawSurface::synchroniserDc()
     if (!dc_)
         return;
     const gdi::Couleur encre = encreSurface();
-    gdi::SelectObject(dc_, gdi::CreatePen(styleTrait_ == 5 ? gdi::PS_NULL : styleTrait_, largeurTrait_, encre));
+    gdi::SelectObject(dc_,
+                      gdi::CreatePen(styleTrait_ == 5 ? gdi::PS_NULL : styleTrait_, largeurTrait_, encre));
     if (styleRemplissage_ == 0)
         gdi::SelectObject(dc_, gdi::CreateSolidBrush(remplissage_));
     else if (styleRemplissage_ >= 2 && styleRemplissage_ <= 7)
@@ -128,10 +137,26 @@ void DrawSurface::setScaleMode(ScaleMode m)
     echelleSurface().setMode(m, t.width(), t.height());
 }
 
-float DrawSurface::scaleLeft() { surfacePrete(); return float(echelleSurface().gauche()); }
-float DrawSurface::scaleTop() { surfacePrete(); return float(echelleSurface().haut()); }
-float DrawSurface::scaleWidth() { surfacePrete(); return float(echelleSurface().largeur()); }
-float DrawSurface::scaleHeight() { surfacePrete(); return float(echelleSurface().hauteur()); }
+float DrawSurface::scaleLeft()
+{
+    surfacePrete();
+    return float(echelleSurface().gauche());
+}
+float DrawSurface::scaleTop()
+{
+    surfacePrete();
+    return float(echelleSurface().haut());
+}
+float DrawSurface::scaleWidth()
+{
+    surfacePrete();
+    return float(echelleSurface().largeur());
+}
+float DrawSurface::scaleHeight()
+{
+    surfacePrete();
+    return float(echelleSurface().hauteur());
+}
 
 void DrawSurface::setScaleLeft(float v)
 {
@@ -185,12 +210,32 @@ float DrawSurface::scaleY(float v, ScaleMode de, ScaleMode vers)
     return float(vers == ScaleMode::User ? e.longueurDepuisPixelsY(pixels) : pixels * unitesParPixelY(vers));
 }
 
-float DrawSurface::currentX() { surfacePrete(); return float(courantX_); }
-float DrawSurface::currentY() { surfacePrete(); return float(courantY_); }
-void DrawSurface::setCurrentX(float v) { if (surfacePrete()) courantX_ = v; }
-void DrawSurface::setCurrentY(float v) { if (surfacePrete()) courantY_ = v; }
+float DrawSurface::currentX()
+{
+    surfacePrete();
+    return float(courantX_);
+}
+float DrawSurface::currentY()
+{
+    surfacePrete();
+    return float(courantY_);
+}
+void DrawSurface::setCurrentX(float v)
+{
+    if (surfacePrete())
+        courantX_ = v;
+}
+void DrawSurface::setCurrentY(float v)
+{
+    if (surfacePrete())
+        courantY_ = v;
+}
 
-int DrawSurface::drawWidth() { surfacePrete(); return largeurTrait_; }
+int DrawSurface::drawWidth()
+{
+    surfacePrete();
+    return largeurTrait_;
+}
 void DrawSurface::setDrawWidth(int v)
 {
     if (!surfacePrete() || v < 1 || v > 32767)
@@ -199,7 +244,11 @@ void DrawSurface::setDrawWidth(int v)
     synchroniserDc();
 }
 
-int DrawSurface::drawStyle() { surfacePrete(); return styleTrait_; }
+int DrawSurface::drawStyle()
+{
+    surfacePrete();
+    return styleTrait_;
+}
 void DrawSurface::setDrawStyle(int v)
 {
     if (!surfacePrete() || v < 0 || v > 6)
@@ -208,7 +257,11 @@ void DrawSurface::setDrawStyle(int v)
     synchroniserDc();
 }
 
-int DrawSurface::drawMode() { surfacePrete(); return modeTrait_; }
+int DrawSurface::drawMode()
+{
+    surfacePrete();
+    return modeTrait_;
+}
 void DrawSurface::setDrawMode(int v)
 {
     if (!surfacePrete() || v < 1 || v > 16)
@@ -217,7 +270,11 @@ void DrawSurface::setDrawMode(int v)
     synchroniserDc();
 }
 
-gdi::Couleur DrawSurface::fillColor() { surfacePrete(); return remplissage_; }
+gdi::Couleur DrawSurface::fillColor()
+{
+    surfacePrete();
+    return remplissage_;
+}
 void DrawSurface::setFillColor(gdi::Couleur c)
 {
     if (!surfacePrete())
@@ -226,7 +283,11 @@ void DrawSurface::setFillColor(gdi::Couleur c)
     synchroniserDc();
 }
 
-int DrawSurface::fillStyle() { surfacePrete(); return styleRemplissage_; }
+int DrawSurface::fillStyle()
+{
+    surfacePrete();
+    return styleRemplissage_;
+}
 void DrawSurface::setFillStyle(int v)
 {
     if (!surfacePrete() || v < 0 || v > 7)
@@ -235,7 +296,11 @@ void DrawSurface::setFillStyle(int v)
     synchroniserDc();
 }
 
-bool DrawSurface::fontTransparent() { surfacePrete(); return policeTransparente_; }
+bool DrawSurface::fontTransparent()
+{
+    surfacePrete();
+    return policeTransparente_;
+}
 void DrawSurface::setFontTransparent(bool v)
 {
     if (!surfacePrete())
@@ -276,7 +341,8 @@ void DrawSurface::cls()
 void DrawSurface::choisirPlume(std::optional<gdi::Couleur> couleur)
 {
     if (couleur)
-        gdi::SelectObject(dc_, gdi::CreatePen(styleTrait_ == 5 ? gdi::PS_NULL : styleTrait_, largeurTrait_, *couleur));
+        gdi::SelectObject(
+            dc_, gdi::CreatePen(styleTrait_ == 5 ? gdi::PS_NULL : styleTrait_, largeurTrait_, *couleur));
 }
 
 void DrawSurface::remettrePlume()
@@ -284,7 +350,8 @@ void DrawSurface::remettrePlume()
     synchroniserDc();
 }
 
-void DrawSurface::line(float x1, float y1, float x2, float y2, std::optional<gdi::Couleur> couleur, TraitLigne trait)
+void DrawSurface::line(float x1, float y1, float x2, float y2, std::optional<gdi::Couleur> couleur,
+                       TraitLigne trait)
 {
     if (!surfacePrete() || !dc_)
         return;
@@ -314,8 +381,8 @@ void DrawSurface::lineTo(float x2, float y2, std::optional<gdi::Couleur> couleur
     line(float(courantX_), float(courantY_), x2, y2, couleur, trait);
 }
 
-void DrawSurface::circle(float x, float y, float rayon, std::optional<gdi::Couleur> couleur, std::optional<double> debut,
-                         std::optional<double> fin, double aspect)
+void DrawSurface::circle(float x, float y, float rayon, std::optional<gdi::Couleur> couleur,
+                         std::optional<double> debut, std::optional<double> fin, double aspect)
 {
     if (!surfacePrete() || !dc_ || !std::isfinite(rayon))
         return;
@@ -444,8 +511,8 @@ float DrawSurface::textHeight(std::string_view texte)
     return float(echelleSurface().longueurDepuisPixelsY(double(fm.height()) * lignesDe(texte).size()));
 }
 
-void DrawSurface::paintPicture(const QImage& image, float x1, float y1, float w1, float h1, float x2, float y2,
-                               float w2, float h2, std::uint32_t rop)
+void DrawSurface::paintPicture(const QImage& image, float x1, float y1, float w1, float h1, float x2,
+                               float y2, float w2, float h2, std::uint32_t rop)
 {
     if (!surfacePrete() || !dc_ || image.isNull())
         return;
@@ -472,4 +539,4 @@ void DrawSurface::refresh()
         repeindreSurface();
 }
 
-}  // namespace forms
+} // namespace forms

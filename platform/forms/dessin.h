@@ -20,13 +20,15 @@
 #include <optional>
 #include <string_view>
 
-namespace forms {
+namespace forms
+{
 
 class Font;
 
-enum class TraitLigne { Simple, Boite, BoiteRemplie };   // Line, Line B, Line BF
+enum class TraitLigne { Simple, Boite, BoiteRemplie }; // Line, Line B, Line BF
 
-class DrawSurface {
+class DrawSurface
+{
 public:
     virtual ~DrawSurface() = default;
 
@@ -57,21 +59,21 @@ public:
     void setCurrentX(float v);
     void setCurrentY(float v);
     int drawWidth();
-    void setDrawWidth(int v);             // 1 .. 32767
+    void setDrawWidth(int v); // 1 .. 32767
     int drawStyle();
-    void setDrawStyle(int v);             // 0 solid .. 6 inside solid
+    void setDrawStyle(int v); // 0 solid .. 6 inside solid
     int drawMode();
-    void setDrawMode(int v);              // 1 .. 16, the pen raster operations
+    void setDrawMode(int v); // 1 .. 16, the pen raster operations
     gdi::Couleur fillColor();
     void setFillColor(gdi::Couleur c);
     int fillStyle();
-    void setFillStyle(int v);             // 0 solid, 1 transparent, 2 .. 7 hatches
+    void setFillStyle(int v); // 0 solid, 1 transparent, 2 .. 7 hatches
     bool fontTransparent();
     void setFontTransparent(bool v);
 
     void setPicture(const QImage& image);
     QImage picture();
-    QImage image();                        // the persistent picture
+    QImage image(); // the persistent picture
 
     void cls();
     // Line from (x1, y1) to (x2, y2) (last point left out), a box, or a
@@ -79,7 +81,8 @@ public:
     // becomes (x2, y2). `lineTo` starts at the current point.
     void line(float x1, float y1, float x2, float y2, std::optional<gdi::Couleur> couleur = {},
               TraitLigne trait = TraitLigne::Simple);
-    void lineTo(float x2, float y2, std::optional<gdi::Couleur> couleur = {}, TraitLigne trait = TraitLigne::Simple);
+    void lineTo(float x2, float y2, std::optional<gdi::Couleur> couleur = {},
+                TraitLigne trait = TraitLigne::Simple);
     // Circle, ellipse (aspect = height / width) or arc. Angles in radians
     // from 0 to 2 pi; a negative angle also draws the radius to that end
     // (a pie, filled by the fill style). The current point becomes the centre.
@@ -104,8 +107,8 @@ public:
 
 protected:
     // What the host gives the surface.
-    virtual bool surfacePrete() = 0;               // loads the form when needed
-    virtual QSize tailleInterieure() = 0;          // pixels of the inner area
+    virtual bool surfacePrete() = 0;      // loads the form when needed
+    virtual QSize tailleInterieure() = 0; // pixels of the inner area
     virtual gdi::Couleur fondSurface() = 0;
     virtual gdi::Couleur encreSurface() = 0;
     virtual const Font& policeSurface() = 0;
@@ -113,10 +116,10 @@ protected:
     virtual Echelle& echelleSurface() = 0;
 
     // The host tells the surface about its life.
-    void initialiserSurface(gdi::Couleur encre, int styleRemplissage);   // at each load
-    void ajusterSurface();                    // the inner area changed size
-    void synchroniserDc();                    // colours or font changed
-    void effacerFond();                       // background colour changed
+    void initialiserSurface(gdi::Couleur encre, int styleRemplissage); // at each load
+    void ajusterSurface();                                             // the inner area changed size
+    void synchroniserDc();                                             // colours or font changed
+    void effacerFond();                                                // background colour changed
     // Paints the persistent picture (for the host's widget).
     void peindreSurface(QPainter& p);
 
@@ -128,7 +131,7 @@ private:
 
     gdi::Bitmap magasin_;
     gdi::Dc dc_;
-    QImage image_;          // the background picture
+    QImage image_; // the background picture
     bool autoRedraw_ = true;
     double courantX_ = 0, courantY_ = 0;
     int largeurTrait_ = 1, styleTrait_ = 0, modeTrait_ = 13, styleRemplissage_ = 1;
@@ -136,4 +139,4 @@ private:
     bool policeTransparente_ = true;
 };
 
-}  // namespace forms
+} // namespace forms

@@ -9,9 +9,11 @@
 
 using namespace forms;
 
-namespace {
+namespace
+{
 
-class Toile : public Form {
+class Toile : public Form
+{
 public:
     Toile() : Form("Toile") {}
     PictureBox p{*this, "Picture1"};
@@ -37,7 +39,7 @@ std::string rangee(PictureBox& p, int y, gdi::Couleur encre)
     return s;
 }
 
-}  // namespace
+} // namespace
 
 TEST(Dessin, LinesBoxesAndPoints)
 {
@@ -45,9 +47,9 @@ TEST(Dessin, LinesBoxesAndPoints)
     auto& p = t.p;
     EXPECT_EQ(p.image().size(), QSize(20, 10));
     p.line(2, 1, 6, 1, 0);
-    EXPECT_EQ(rangee(p, 1, 0), "..####..............");   // the last point is left out
+    EXPECT_EQ(rangee(p, 1, 0), "..####.............."); // the last point is left out
     EXPECT_FLOAT_EQ(p.currentX(), 6);
-    p.line(1, 3, 4, 5, 0xFF, TraitLigne::Boite);         // a box takes both corners
+    p.line(1, 3, 4, 5, 0xFF, TraitLigne::Boite); // a box takes both corners
     EXPECT_EQ(rangee(p, 3, 0xFF), ".####...............");
     EXPECT_EQ(rangee(p, 4, 0xFF), ".#..#...............");
     EXPECT_EQ(rangee(p, 5, 0xFF), ".####...............");
@@ -69,7 +71,7 @@ TEST(Dessin, DrawModeAndFillStyleFollowIntoTheDeviceContext)
     p.setDrawMode(gdi::R2_XORPEN);
     p.line(0, 0, 5, 0, 0xFFFFFF);
     EXPECT_EQ(rangee(p, 0, 0), "#####...............");
-    p.line(0, 0, 5, 0, 0xFFFFFF);   // the same line again gives the picture back
+    p.line(0, 0, 5, 0, 0xFFFFFF); // the same line again gives the picture back
     EXPECT_EQ(rangee(p, 0, 0xFFFFFF), "####################");
     p.setDrawMode(gdi::R2_COPYPEN);
 
@@ -92,7 +94,7 @@ TEST(Dessin, UserScaleAndConversions)
 {
     Toile t;
     auto& p = t.p;
-    p.scale(0, 0, 2, 1);   // the picture measures 2 across and 1 down
+    p.scale(0, 0, 2, 1); // the picture measures 2 across and 1 down
     EXPECT_EQ(p.scaleMode(), ScaleMode::User);
     EXPECT_FLOAT_EQ(p.scaleWidth(), 2);
     p.pset(1, 0.5f, 0);
@@ -141,12 +143,12 @@ TEST(Dessin, GrowingKeepsTheDrawingAndPictureSetsTheBackground)
     QImage fond(4, 4, QImage::Format_RGB32);
     fond.fill(qRgb(255, 0, 0));
     p.setPicture(fond);
-    EXPECT_EQ(p.point(3, 3), 0x0000FF);        // red, low byte
+    EXPECT_EQ(p.point(3, 3), 0x0000FF); // red, low byte
     EXPECT_EQ(p.point(10, 10), 0xFFFFFF);
     p.paintPicture(fond, 10, 10, 8, 8);
     EXPECT_EQ(p.point(17, 17), 0x0000FF);
     EXPECT_EQ(p.point(18, 18), 0xFFFFFF);
-    p.setBackColor(0);                         // clears the drawing, keeps the picture
+    p.setBackColor(0); // clears the drawing, keeps the picture
     EXPECT_EQ(p.point(17, 17), 0);
     EXPECT_EQ(p.point(0, 0), 0x0000FF);
     p.setAutoSize(true);

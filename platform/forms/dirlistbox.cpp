@@ -8,9 +8,11 @@
 #include <QKeyEvent>
 #include <QListWidget>
 
-namespace forms {
+namespace forms
+{
 
-namespace {
+namespace
+{
 
 // The folders from the drive root down to `chemin` ("C:\", "C:\home", "C:\home\ana").
 std::vector<std::string> lignee(const std::string& chemin)
@@ -35,7 +37,7 @@ std::string normaliser(std::string_view chemin)
     return chemins::versWindows(QDir::cleanPath(local));
 }
 
-}  // namespace
+} // namespace
 
 void DirListBox::reinitialiser()
 {
@@ -76,7 +78,7 @@ int DirListBox::ligneVersIndex(int ligne) const
     if (ligne < 0)
         return -1;
     if (ligne < n)
-        return ligne - (n - 1) - 1;   // the Path gives -1, its parent -2 ...
+        return ligne - (n - 1) - 1; // the Path gives -1, its parent -2 ...
     return ligne - n;
 }
 
@@ -156,7 +158,7 @@ std::string DirListBox::list(int index)
     if (!assurer() || !liste_)
         return {};
     if (index < 0) {
-        const int k = int(parents_.size()) + index;   // -1 is the last parent (the Path)
+        const int k = int(parents_.size()) + index; // -1 is the last parent (the Path)
         return k >= 0 && k < int(parents_.size()) ? parents_[std::size_t(k)] : std::string();
     }
     if (index >= int(enfants_.size()))
@@ -189,4 +191,4 @@ void DirListBox::setListIndex(int index)
     onClick.raise();
 }
 
-}  // namespace forms
+} // namespace forms

@@ -16,9 +16,11 @@
 
 class QListWidget;
 
-namespace forms {
+namespace forms
+{
 
-class DirListBox : public Control {
+class DirListBox : public Control
+{
 public:
     using Control::Control;
     const char* typeName() const override { return "DirListBox"; }
@@ -46,9 +48,9 @@ private:
     void ouvrirLigne(int ligne);
     QListWidget* liste_ = nullptr;
     std::string chemin_;
-    std::vector<std::string> parents_;    // from the drive root down to the Path
+    std::vector<std::string> parents_; // from the drive root down to the Path
     std::vector<std::string> enfants_;
     int dernierIndex_ = -1, silence_ = 0;
 };
 
-}  // namespace forms
+} // namespace forms

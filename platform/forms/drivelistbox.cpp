@@ -7,7 +7,8 @@
 #include <QDir>
 #include <QStorageInfo>
 
-namespace forms {
+namespace forms
+{
 
 void DriveListBox::reinitialiser()
 {
@@ -91,8 +92,15 @@ std::string DriveListBox::list(int index)
     return cp1252::fromUnicode(boite_->itemText(index));
 }
 
-int DriveListBox::listCount() { return assurer() && boite_ ? boite_->count() : 0; }
-int DriveListBox::listIndex() { assurer(); return dernierIndex_; }
+int DriveListBox::listCount()
+{
+    return assurer() && boite_ ? boite_->count() : 0;
+}
+int DriveListBox::listIndex()
+{
+    assurer();
+    return dernierIndex_;
+}
 
 void DriveListBox::setListIndex(int index)
 {
@@ -107,4 +115,4 @@ void DriveListBox::setListIndex(int index)
     onClick.raise();
 }
 
-}  // namespace forms
+} // namespace forms

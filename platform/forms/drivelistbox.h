@@ -10,21 +10,23 @@
 
 class QComboBox;
 
-namespace forms {
+namespace forms
+{
 
-class DriveListBox : public Control {
+class DriveListBox : public Control
+{
 public:
     using Control::Control;
     const char* typeName() const override { return "DriveListBox"; }
 
-    std::string drive();                 // the chosen entry's text
+    std::string drive(); // the chosen entry's text
     bool setDrive(std::string_view d);
     std::string list(int index);
     int listCount();
     int listIndex();
     void setListIndex(int index);
     std::string text() { return drive(); }
-    void refresh();                      // reads the drive table again
+    void refresh(); // reads the drive table again
 
 protected:
     QWidget* construireWidget(QWidget* parent) override;
@@ -38,4 +40,4 @@ private:
     int dernierIndex_ = -1, silence_ = 0;
 };
 
-}  // namespace forms
+} // namespace forms

@@ -9,16 +9,19 @@
 #include <QMimeData>
 #include <QScreen>
 
-namespace forms::Screen {
+namespace forms::Screen
+{
 
-namespace {
+namespace
+{
 int pointeurApplication = 0;
 
 QScreen* ecran()
 {
-    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr;
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen()
+                                                                        : nullptr;
 }
-}  // namespace
+} // namespace
 
 float width()
 {
@@ -62,13 +65,15 @@ std::vector<std::string> fonts()
     return v;
 }
 
-}  // namespace forms::Screen
+} // namespace forms::Screen
 
-namespace forms::Clipboard {
+namespace forms::Clipboard
+{
 
 static QClipboard* pressePapiers()
 {
-    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::clipboard() : nullptr;
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::clipboard()
+                                                                        : nullptr;
 }
 
 void clear()
@@ -110,12 +115,16 @@ bool getFormat(int format)
     if (!m)
         return false;
     switch (format) {
-    case vbCFText: return m->hasText();
+    case vbCFText:
+        return m->hasText();
     case vbCFBitmap:
-    case vbCFDIB: return m->hasImage();
-    case vbCFRTF: return m->hasFormat(QStringLiteral("text/rtf")) || m->hasFormat(QStringLiteral("application/rtf"));
-    default: return false;
+    case vbCFDIB:
+        return m->hasImage();
+    case vbCFRTF:
+        return m->hasFormat(QStringLiteral("text/rtf")) || m->hasFormat(QStringLiteral("application/rtf"));
+    default:
+        return false;
     }
 }
 
-}  // namespace forms::Clipboard
+} // namespace forms::Clipboard

@@ -6,12 +6,19 @@
 #include <string_view>
 #include <vector>
 
-namespace forms::Screen {
+namespace forms::Screen
+{
 
-float width();                 // twips
+float width(); // twips
 float height();
-constexpr int twipsPerPixelX() { return 15; }
-constexpr int twipsPerPixelY() { return 15; }
+constexpr int twipsPerPixelX()
+{
+    return 15;
+}
+constexpr int twipsPerPixelY()
+{
+    return 15;
+}
 // The pointer shape of the whole application: every window shows it until
 // it is set again (0 gives each window its own pointer back).
 int mousePointer();
@@ -20,17 +27,18 @@ void setMousePointer(int forme);
 // start with "@".
 std::vector<std::string> fonts();
 
-}  // namespace forms::Screen
+} // namespace forms::Screen
 
-namespace forms::Clipboard {
+namespace forms::Clipboard
+{
 
 enum Format : int { vbCFText = 1, vbCFBitmap = 2, vbCFDIB = 8, vbCFRTF = -16639 };
 
 void clear();
-void setText(std::string_view texte);      // Windows-1252
+void setText(std::string_view texte); // Windows-1252
 std::string getText();
 void setData(const QImage& image);
 QImage getData();
 bool getFormat(int format);
 
-}  // namespace forms::Clipboard
+} // namespace forms::Clipboard

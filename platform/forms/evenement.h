@@ -13,10 +13,11 @@
 #include <functional>
 #include <utility>
 
-namespace forms {
+namespace forms
+{
 
-template <class... Args>
-class Event {
+template <class... Args> class Event
+{
 public:
     using Handler = std::function<void(Args...)>;
 
@@ -28,8 +29,7 @@ public:
     explicit operator bool() const { return static_cast<bool>(handler_); }
 
     // Runs the handler, if any. False when there is none.
-    template <class... A>
-    bool raise(A&&... args) const
+    template <class... A> bool raise(A&&... args) const
     {
         if (!handler_)
             return false;
@@ -55,4 +55,4 @@ enum Maj : int { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
 // Why a form is being unloaded (QueryUnload).
 enum ModeDechargement : int { vbFormControlMenu = 0, vbFormCode = 1, vbAppWindows = 2, vbAppTaskManager = 3 };
 
-}  // namespace forms
+} // namespace forms

@@ -8,7 +8,8 @@
 #include <QListWidget>
 #include <set>
 
-namespace forms {
+namespace forms
+{
 
 void FileListBox::reinitialiser()
 {
@@ -153,4 +154,4 @@ void FileListBox::setListIndex(int index)
     onClick.raise();
 }
 
-}  // namespace forms
+} // namespace forms

@@ -15,9 +15,11 @@
 
 class QListWidget;
 
-namespace forms {
+namespace forms
+{
 
-class FileListBox : public Control {
+class FileListBox : public Control
+{
 public:
     using Control::Control;
     const char* typeName() const override { return "FileListBox"; }
@@ -26,7 +28,7 @@ public:
     bool setPath(std::string_view chemin);
     std::string pattern();
     void setPattern(std::string_view motif);
-    std::string fileName();              // the chosen file's name, "" when none
+    std::string fileName(); // the chosen file's name, "" when none
     std::string list(int index);
     int listCount();
     int listIndex();
@@ -50,4 +52,4 @@ private:
     int dernierIndex_ = -1, silence_ = 0;
 };
 
-}  // namespace forms
+} // namespace forms

@@ -18,10 +18,12 @@
 #include <QScreen>
 #include <QTimer>
 
-namespace forms {
+namespace forms
+{
 
 // The top-level window of a form.
-class FenetreForm : public QWidget {
+class FenetreForm : public QWidget
+{
 public:
     explicit FenetreForm(Form* f) : form(f) { setAttribute(Qt::WA_DeleteOnClose, false); }
     Form* form;
@@ -204,7 +206,7 @@ void Form::show(int modalite, Form* proprietaire)
     if (!assurerCharge() || !fenetre_)
         return;
     if (modalite == Modal && fenetre_->isVisible())
-        return;   // already shown: it cannot become modal
+        return; // already shown: it cannot become modal
     if (proprietaire && proprietaire != this) {
         proprietaire_ = proprietaire;
         appliquerDrapeaux();
@@ -214,7 +216,7 @@ void Form::show(int modalite, Form* proprietaire)
     if (!montreUneFois_) {
         // Centred on the owner or the screen at the first show.
         QRect zone = proprietaire_ && proprietaire_->fenetre_ ? proprietaire_->fenetre_->geometry()
-                                                               : QGuiApplication::primaryScreen()->geometry();
+                                                              : QGuiApplication::primaryScreen()->geometry();
         if (!positionChoisie_)
             fenetre_->move(zone.x() + (zone.width() - fenetre_->width()) / 2,
                            zone.y() + (zone.height() - fenetre_->height()) / 2);
@@ -237,7 +239,8 @@ void Form::show(int modalite, Form* proprietaire)
     QEventLoop* precedente = std::exchange(boucleModale_, &boucle);
     auto vivante = jetonVie();
     // Quits with the application too.
-    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &boucle, &QEventLoop::quit);
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &boucle,
+                     &QEventLoop::quit);
     boucle.exec();
     if (vivante.expired())
         return;
@@ -391,9 +394,9 @@ bool Form::sourisForm(QEvent* e)
 {
     auto* me = static_cast<QMouseEvent*>(e);
     const QPointF p(echelle_.depuisPixelX(me->position().x()), echelle_.depuisPixelY(me->position().y()));
-    const int maj = (me->modifiers() & Qt::ShiftModifier ? vbShiftMask : 0)
-                    | (me->modifiers() & Qt::ControlModifier ? vbCtrlMask : 0)
-                    | (me->modifiers() & Qt::AltModifier ? vbAltMask : 0);
+    const int maj = (me->modifiers() & Qt::ShiftModifier ? vbShiftMask : 0) |
+                    (me->modifiers() & Qt::ControlModifier ? vbCtrlMask : 0) |
+                    (me->modifiers() & Qt::AltModifier ? vbAltMask : 0);
     auto bouton = [](Qt::MouseButton b) {
         return b == Qt::LeftButton ? 1 : b == Qt::RightButton ? 2 : b == Qt::MiddleButton ? 4 : 0;
     };
@@ -408,14 +411,18 @@ bool Form::sourisForm(QEvent* e)
         break;
     case QEvent::MouseButtonRelease:
         onMouseUp.raise(bouton(me->button()), maj, float(p.x()), float(p.y()));
-        if (!std::exchange(apresDouble_, false) && charge_ && interieur_ && interieur_->rect().contains(me->position().toPoint()))
+        if (!std::exchange(apresDouble_, false) && charge_ && interieur_ &&
+            interieur_->rect().contains(me->position().toPoint()))
             onClick.raise();
         break;
     case QEvent::MouseMove: {
         int b = 0;
-        if (me->buttons() & Qt::LeftButton) b |= 1;
-        if (me->buttons() & Qt::RightButton) b |= 2;
-        if (me->buttons() & Qt::MiddleButton) b |= 4;
+        if (me->buttons() & Qt::LeftButton)
+            b |= 1;
+        if (me->buttons() & Qt::RightButton)
+            b |= 2;
+        if (me->buttons() & Qt::MiddleButton)
+            b |= 4;
         onMouseMove.raise(b, maj, float(p.x()), float(p.y()));
         break;
     }
@@ -460,13 +467,31 @@ void Form::setCaption(std::string_view c)
     fenetre_->setWindowTitle(cp1252::toUnicode(titre_));
 }
 
-static float enTwips(int pixels) { return float(pixels * TWIPS_PAR_PIXEL); }
-static int enPixels(float twips) { return arrondiPixels(double(twips) / TWIPS_PAR_PIXEL); }
+static float enTwips(int pixels)
+{
+    return float(pixels * TWIPS_PAR_PIXEL);
+}
+static int enPixels(float twips)
+{
+    return arrondiPixels(double(twips) / TWIPS_PAR_PIXEL);
+}
 
-float Form::left() { return assurerCharge() ? enTwips(fenetre_->frameGeometry().x()) : 0; }
-float Form::top() { return assurerCharge() ? enTwips(fenetre_->frameGeometry().y()) : 0; }
-float Form::width() { return assurerCharge() ? enTwips(fenetre_->frameGeometry().width()) : 0; }
-float Form::height() { return assurerCharge() ? enTwips(fenetre_->frameGeometry().height()) : 0; }
+float Form::left()
+{
+    return assurerCharge() ? enTwips(fenetre_->frameGeometry().x()) : 0;
+}
+float Form::top()
+{
+    return assurerCharge() ? enTwips(fenetre_->frameGeometry().y()) : 0;
+}
+float Form::width()
+{
+    return assurerCharge() ? enTwips(fenetre_->frameGeometry().width()) : 0;
+}
+float Form::height()
+{
+    return assurerCharge() ? enTwips(fenetre_->frameGeometry().height()) : 0;
+}
 
 void Form::move(float gauche, float haut, float largeur, float hauteur)
 {
@@ -485,10 +510,22 @@ void Form::move(float gauche, float haut, float largeur, float hauteur)
     placerInterieur();
 }
 
-void Form::setLeft(float v) { move(v, top()); }
-void Form::setTop(float v) { move(left(), v); }
-void Form::setWidth(float v) { move(left(), top(), v); }
-void Form::setHeight(float v) { move(left(), top(), -1, v); }
+void Form::setLeft(float v)
+{
+    move(v, top());
+}
+void Form::setTop(float v)
+{
+    move(left(), v);
+}
+void Form::setWidth(float v)
+{
+    move(left(), top(), v);
+}
+void Form::setHeight(float v)
+{
+    move(left(), top(), -1, v);
+}
 
 int Form::windowState()
 {
@@ -502,7 +539,9 @@ void Form::setWindowState(int etat)
 {
     if (!assurerCharge())
         return;
-    fenetre_->setWindowState(etat == 1 ? Qt::WindowMinimized : etat == 2 ? Qt::WindowMaximized : Qt::WindowNoState);
+    fenetre_->setWindowState(etat == 1   ? Qt::WindowMinimized
+                             : etat == 2 ? Qt::WindowMaximized
+                                         : Qt::WindowNoState);
 }
 
 void Form::setBorderStyle(int style)
@@ -653,4 +692,4 @@ void Form::popupMenu(Menu& menu, float x, float y)
             QPoint(arrondiPixels(echelle_.versPixelX(x)), arrondiPixels(echelle_.versPixelY(y)))));
 }
 
-}  // namespace forms
+} // namespace forms

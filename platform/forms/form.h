@@ -38,7 +38,8 @@ class QWidget;
 class QEventLoop;
 class QMenuBar;
 
-namespace forms {
+namespace forms
+{
 
 class Control;
 class Menu;
@@ -48,7 +49,8 @@ class ControlArrayBase;
 
 enum Modalite : int { Modeless = 0, Modal = 1 };
 
-class Form : public Conteneur, public DrawSurface {
+class Form : public Conteneur, public DrawSurface
+{
 public:
     explicit Form(std::string nom);
     ~Form() override;
@@ -58,10 +60,10 @@ public:
     const std::string& name() const { return nom_; }
     const char* typeName() const { return "Form"; }
 
-    bool load();                                            // false when the form cannot load
+    bool load(); // false when the form cannot load
     void show(int modalite = Modeless, Form* proprietaire = nullptr);
     void hide();
-    bool unload();                                          // false when cancelled
+    bool unload(); // false when cancelled
     bool isLoaded() const { return charge_; }
     bool visible() const;
     void setVisible(bool v);
@@ -78,10 +80,10 @@ public:
     void setWidth(float v);
     void setHeight(float v);
     void move(float gauche, float haut, float largeur = -1, float hauteur = -1);
-    int windowState();                  // 0 normal, 1 minimised, 2 maximised
+    int windowState(); // 0 normal, 1 minimised, 2 maximised
     void setWindowState(int etat);
     int borderStyle() const { return bordure_; }
-    void setBorderStyle(int style);     // 0 none, 1 fixed, 2 sizable, 3 dialog, 4/5 tool windows
+    void setBorderStyle(int style); // 0 none, 1 fixed, 2 sizable, 3 dialog, 4/5 tool windows
     bool showInTaskbar() const { return barreTaches_; }
     void setShowInTaskbar(bool v);
     bool keyPreview() const { return apercuTouches_; }
@@ -114,8 +116,8 @@ public:
     Event<> onActivate;
     Event<> onDeactivate;
     Event<> onResize;
-    Event<int&, int> onQueryUnload;   // cancel, mode
-    Event<int&> onUnload;             // cancel
+    Event<int&, int> onQueryUnload; // cancel, mode
+    Event<int&> onUnload;           // cancel
     Event<> onClick;
     Event<> onDblClick;
     Event<int, int, float, float> onMouseDown;
@@ -137,9 +139,9 @@ public:
     QMenuBar* barreMenus();
     void menusChanges();
     std::weak_ptr<const bool> jetonVie() const { return vie_; }
-    bool fermetureDemandee(int mode);   // the window's close button
-    void evenementFenetre(int type);    // activation changes
-    void touche(QEvent* e);             // keys on the form itself
+    bool fermetureDemandee(int mode); // the window's close button
+    void evenementFenetre(int type);  // activation changes
+    void touche(QEvent* e);           // keys on the form itself
 
 protected:
     // The form's design, run at every load before Load.
@@ -172,7 +174,8 @@ private:
     Echelle echelle_;
     Font police_;
     bool charge_ = false, chargement_ = false, dechargement_ = false, detruit_ = false;
-    bool montreUneFois_ = false, actif_ = false, modal_ = false, apresDouble_ = false, positionChoisie_ = false;
+    bool montreUneFois_ = false, actif_ = false, modal_ = false, apresDouble_ = false,
+         positionChoisie_ = false;
     bool barreTaches_ = true, apercuTouches_ = false, auDessus_ = false;
     int bordure_ = 2, pointeur_ = 0;
     gdi::Couleur fond_ = 0x8000000Fu, encre_ = 0x80000012u;
@@ -181,11 +184,10 @@ private:
 };
 
 // The default instance of a form class, made on first use.
-template <class T>
-T& instance()
+template <class T> T& instance()
 {
     static T f;
     return f;
 }
 
-}  // namespace forms
+} // namespace forms

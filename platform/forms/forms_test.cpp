@@ -29,7 +29,8 @@
 
 using namespace forms;
 
-namespace {
+namespace
+{
 
 // What the handlers saw, in order, joined by commas.
 struct Journal {
@@ -95,7 +96,8 @@ QWidget* surface(Control& c)
     return zone ? zone->viewport() : c.widgetQt();
 }
 
-class FormEssai : public Form {
+class FormEssai : public Form
+{
 public:
     FormEssai() : Form("FormEssai")
     {
@@ -123,7 +125,7 @@ public:
 protected:
     void concevoir() override
     {
-        bouton.move(0, 0, 1500, 450);                // 100 x 30 pixels
+        bouton.move(0, 0, 1500, 450); // 100 x 30 pixels
         coche.move(0, 600, 1500, 300);
         option1.move(0, 900, 1500, 300);
         option2.move(0, 1200, 1500, 300);
@@ -141,18 +143,18 @@ protected:
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST(Forms, ReferenceLoadsTheFormOnceAndDesignRuns)
 {
     FormEssai f;
     EXPECT_FALSE(f.isLoaded());
-    EXPECT_EQ(f.etiquette.caption(), "Nom");   // reaching a control loads the form
+    EXPECT_EQ(f.etiquette.caption(), "Nom"); // reaching a control loads the form
     EXPECT_TRUE(f.isLoaded());
     EXPECT_EQ(f.chargements, 1);
     EXPECT_EQ(f.bouton.pixels(), QRect(0, 0, 100, 30));
     EXPECT_FLOAT_EQ(f.bouton.width(), 1500);
-    EXPECT_EQ(f.dansCadre.pixels().topLeft(), QPoint(10, 20));   // from the frame's corner
+    EXPECT_EQ(f.dansCadre.pixels().topLeft(), QPoint(10, 20)); // from the frame's corner
     EXPECT_STREQ(f.controls().front()->typeName(), "CommandButton");
     f.load();
     EXPECT_EQ(f.chargements, 1);
@@ -191,13 +193,13 @@ TEST(Forms, CheckBoxEvents)
     cliquer(f.coche.widgetQt(), QPoint(5, 5));
     EXPECT_EQ(f.coche.value(), 0);
     j.vider();
-    f.coche.setValue(0);   // same value: nothing
+    f.coche.setValue(0); // same value: nothing
     EXPECT_EQ(j.vider(), "");
     f.coche.setValue(2);
     EXPECT_EQ(j.vider(), "Click");
-    f.coche.setValue(7);   // refused
+    f.coche.setValue(7); // refused
     EXPECT_EQ(f.coche.value(), 2);
-    cliquer(f.coche.widgetQt(), QPoint(5, 5));   // greyed becomes checked
+    cliquer(f.coche.widgetQt(), QPoint(5, 5)); // greyed becomes checked
     EXPECT_EQ(f.coche.value(), 1);
 }
 
@@ -211,13 +213,13 @@ TEST(Forms, OptionButtonEvents)
     cliquer(f.option2.widgetQt(), QPoint(5, 5));
     EXPECT_EQ(j2.vider(), "MouseDown,MouseUp,Click");
     EXPECT_TRUE(f.option2.value());
-    cliquer(f.option2.widgetQt(), QPoint(5, 5));   // already chosen
+    cliquer(f.option2.widgetQt(), QPoint(5, 5)); // already chosen
     EXPECT_EQ(j2.vider(), "MouseDown,MouseUp");
     EXPECT_TRUE(f.option2.value());
     f.option1.setValue(true);
     EXPECT_EQ(j1.vider(), "Click");
     EXPECT_FALSE(f.option2.value());
-    EXPECT_EQ(j2.vider(), "");   // the one that lost the choice raises nothing
+    EXPECT_EQ(j2.vider(), ""); // the one that lost the choice raises nothing
 }
 
 TEST(Forms, TextBoxEvents)
@@ -237,7 +239,7 @@ TEST(Forms, TextBoxEvents)
         if (k == 'x')
             k = 0;
         else if (k == 'e')
-            k = 0xE9;   // é
+            k = 0xE9; // é
     };
     taper(w, Qt::Key_X, "x");
     EXPECT_EQ(j.vider(), "KeyDown,KeyPress,KeyUp");
@@ -277,7 +279,7 @@ TEST(Forms, ListBoxEvents)
     EXPECT_EQ(j.vider(), "MouseDown,Click,MouseUp");
     EXPECT_EQ(f.liste.listIndex(), 1);
     EXPECT_EQ(f.liste.text(), "deux");
-    cliquer(surface(f.liste), ligne1);   // same item: no Click
+    cliquer(surface(f.liste), ligne1); // same item: no Click
     EXPECT_EQ(j.vider(), "MouseDown,MouseUp");
     souris(surface(f.liste), QEvent::MouseButtonDblClick, ligne1);
     souris(surface(f.liste), QEvent::MouseButtonRelease, ligne1);
@@ -286,7 +288,7 @@ TEST(Forms, ListBoxEvents)
     EXPECT_EQ(j.vider(), "");
     f.liste.setListIndex(2);
     EXPECT_EQ(j.vider(), "Click");
-    f.liste.setListIndex(3);   // no such item: refused
+    f.liste.setListIndex(3); // no such item: refused
     EXPECT_EQ(f.liste.listIndex(), 2);
     EXPECT_EQ(j.vider(), "");
     vue->setFocus();
@@ -328,10 +330,10 @@ TEST(Forms, ComboBoxEvents)
     f.combo.setListIndex(1);
     EXPECT_EQ(j.vider(), "Click");
     EXPECT_EQ(f.combo.text(), "vert");
-    f.combo.setListIndex(5);   // refused, choice unchanged
+    f.combo.setListIndex(5); // refused, choice unchanged
     EXPECT_EQ(f.combo.listIndex(), 1);
     EXPECT_EQ(j.vider(), "");
-    f.combo.setText("bleu");   // not an entry: shown as it is
+    f.combo.setText("bleu"); // not an entry: shown as it is
     EXPECT_EQ(j.vider(), "Change:bleu");
     EXPECT_EQ(f.combo.text(), "bleu");
     EXPECT_EQ(f.combo.listIndex(), -1);
@@ -362,13 +364,13 @@ TEST(Forms, ScrollBarEvents)
     f.barre.setValue(3);
     EXPECT_EQ(j.vider(), "Change:3");
     f.barre.setValue(3);
-    f.barre.setValue(11);   // outside: refused
+    f.barre.setValue(11); // outside: refused
     EXPECT_EQ(j.vider(), "");
     // A press on the track at the far end moves one page.
     QWidget* w = f.barre.widgetQt();
     cliquer(w, QPoint(w->width() - 25, w->height() / 2));
     EXPECT_EQ(j.vider(), "Change:8");
-    f.barre.setMax(5);   // the value follows the range without an event
+    f.barre.setMax(5); // the value follows the range without an event
     EXPECT_EQ(f.barre.value(), 5);
     EXPECT_EQ(j.vider(), "");
 }
@@ -391,7 +393,7 @@ TEST(Forms, WindowlessLabelGetsTheMouseThroughItsContainer)
     souris(hote, QEvent::MouseButtonDblClick, dedans);
     souris(hote, QEvent::MouseButtonRelease, dedans);
     EXPECT_EQ(j.vider(), "DblClick,MouseUp");
-    cliquer(hote, QPoint(150, 200));   // the bare form
+    cliquer(hote, QPoint(150, 200)); // the bare form
     EXPECT_EQ(jf.vider(), "MouseDown,Click");
     f.etiquette.setCaption("Nom");
     EXPECT_EQ(j.vider(), "");
@@ -424,13 +426,13 @@ TEST(Forms, ControlArraysLoadCloneAndUnload)
     auto& t = f.etiquettes;
     EXPECT_EQ(t.ubound(), 0);
     EXPECT_TRUE(t.load(1));
-    EXPECT_FALSE(t.load(1));   // already there
+    EXPECT_FALSE(t.load(1)); // already there
     EXPECT_EQ(t[1].caption(), "Modèle");
     EXPECT_EQ(t[1].pixels(), t[0].pixels());
     EXPECT_FALSE(t[1].visible());
     EXPECT_EQ(t[1].index(), 1);
     EXPECT_EQ(t[1].name(), "Label2");
-    EXPECT_TRUE(t.load(4));    // gaps are allowed
+    EXPECT_TRUE(t.load(4)); // gaps are allowed
     EXPECT_FALSE(t.exists(2));
     EXPECT_EQ(t.ubound(), 4);
     EXPECT_EQ(t.count(), 3);
@@ -442,7 +444,7 @@ TEST(Forms, ControlArraysLoadCloneAndUnload)
     EXPECT_EQ(t[2].caption(), "");
     EXPECT_FALSE(t[2].exists());
     EXPECT_EQ(t.get(2), nullptr);
-    EXPECT_FALSE(t.unload(0));   // design members stay
+    EXPECT_FALSE(t.unload(0)); // design members stay
     EXPECT_TRUE(t.unload(4));
     EXPECT_FALSE(t.unload(4));
     EXPECT_EQ(t.ubound(), 1);
@@ -458,7 +460,7 @@ TEST(Forms, ArrayHandlersGetTheIndexAndMayUnloadTheirMember)
     std::vector<int> vus;
     b.on(&Control::onClick, [&](int index) {
         vus.push_back(index);
-        b.unload(index);   // a member unloading itself from its own event
+        b.unload(index); // a member unloading itself from its own event
     });
     b[0].setCaption("zéro");
     ASSERT_TRUE(b.load(3));
@@ -491,7 +493,7 @@ TEST(Forms, UnloadDropsRuntimeMembersAndKeepsPublicState)
     EXPECT_EQ(f.etiquettes.ubound(), 0);
     EXPECT_EQ(f.etiquettes[0].caption(), "Modèle");
     EXPECT_TRUE(f.unload());
-    EXPECT_TRUE(f.unload());   // already unloaded: fine
+    EXPECT_TRUE(f.unload()); // already unloaded: fine
 }
 
 TEST(Forms, QueryUnloadAndUnloadMayCancel)
@@ -510,7 +512,7 @@ TEST(Forms, QueryUnloadAndUnloadMayCancel)
     f.onUnload = [](int& annuler) { annuler = 1; };
     EXPECT_FALSE(f.unload());
     f.onUnload = [](int&) {};
-    f.fenetreQt()->close();   // the window's close button
+    f.fenetreQt()->close(); // the window's close button
     EXPECT_FALSE(f.isLoaded());
     EXPECT_EQ(modes, (std::vector<int>{vbFormCode, vbFormCode, vbFormControlMenu}));
 }
@@ -529,15 +531,18 @@ TEST(Forms, EventsOfFirstShow)
     EXPECT_EQ(j.vider(), "Resize");
 }
 
-namespace {
-class Dialogue : public Form {
+namespace
+{
+class Dialogue : public Form
+{
 public:
     Dialogue() : Form("Dialogue") {}
     CommandButton ok{*this, "Bouton1"};
     int reponse = 0;
 };
 
-class SeDechargeAuChargement : public Form {
+class SeDechargeAuChargement : public Form
+{
 public:
     SeDechargeAuChargement() : Form("Vide")
     {
@@ -545,7 +550,7 @@ public:
     }
     Label l{*this, "Label1"};
 };
-}  // namespace
+} // namespace
 
 TEST(Forms, ModalShowReturnsAfterUnloadWithPublicMembersReadable)
 {
@@ -558,7 +563,7 @@ TEST(Forms, ModalShowReturnsAfterUnloadWithPublicMembersReadable)
     };
     QTimer::singleShot(0, [&] {
         ASSERT_TRUE(d.visible());
-        d.ok.setValue(true);   // as if the user pressed it
+        d.ok.setValue(true); // as if the user pressed it
     });
     d.show(Modal, &proprietaire);
     EXPECT_FALSE(d.isLoaded());
@@ -571,7 +576,7 @@ TEST(Forms, ModalShowReturnsAfterUnloadWithPublicMembersReadable)
     QTimer::singleShot(0, [&] {
         QTimer::singleShot(0, [&] {
             profondeur = 2;
-            d2.hide();   // a hidden modal form ends its show too
+            d2.hide(); // a hidden modal form ends its show too
         });
         d2.show(Modal, &d);
         profondeur = profondeur == 2 ? 3 : -1;
@@ -585,7 +590,7 @@ TEST(Forms, ModalShowReturnsAfterUnloadWithPublicMembersReadable)
 TEST(Forms, FormUnloadingItselfDuringLoadIsNotShown)
 {
     SeDechargeAuChargement f;
-    f.show(Modal);   // must not block
+    f.show(Modal); // must not block
     EXPECT_FALSE(f.isLoaded());
 }
 
@@ -614,7 +619,7 @@ TEST(Forms, TimerTicksWhileEnabledAndNeverReenters)
         ++tics;
         ++profondeur;
         pire = std::max(pire, profondeur);
-        waitUntil([] { return false; }, 30);   // yields: later ticks are dropped meanwhile
+        waitUntil([] { return false; }, 30); // yields: later ticks are dropped meanwhile
         --profondeur;
     };
     f.minuterie.setInterval(5);
@@ -624,7 +629,7 @@ TEST(Forms, TimerTicksWhileEnabledAndNeverReenters)
     const int avant = tics;
     waitUntil([] { return false; }, 40);
     EXPECT_EQ(tics, avant);
-    f.minuterie.setInterval(70000);   // refused
+    f.minuterie.setInterval(70000); // refused
     EXPECT_EQ(f.minuterie.interval(), 5);
 }
 
@@ -689,7 +694,7 @@ TEST(Forms, WalkingTheControlsByTypeAndCaption)
     f.load();
     int traduits = 0;
     for (Control* c : f.controls()) {
-        c->setTabStop(false);   // every control takes it
+        c->setTabStop(false); // every control takes it
         if (auto legende = c->captionIfAny(); legende && c->setCaptionIfAny("!" + *legende))
             ++traduits;
     }
@@ -734,11 +739,11 @@ TEST(Forms, PositionsInTwipsAndCentringAtFirstShow)
     place.show();
     EXPECT_FLOAT_EQ(place.left(), 0);
     EXPECT_FLOAT_EQ(place.height(), 4500);
-    EXPECT_FLOAT_EQ(place.scaleWidth(), 6000);   // no border, no menu shown
+    EXPECT_FLOAT_EQ(place.scaleWidth(), 6000); // no border, no menu shown
     place.setScaleMode(ScaleMode::Pixels);
     EXPECT_FLOAT_EQ(place.scaleWidth(), 400);
-    EXPECT_FLOAT_EQ(place.bouton.width(), 100);   // children now measure in pixels
-    place.bouton.setLeft(7.5f);                   // to whole pixels, halves to even
+    EXPECT_FLOAT_EQ(place.bouton.width(), 100); // children now measure in pixels
+    place.bouton.setLeft(7.5f);                 // to whole pixels, halves to even
     EXPECT_FLOAT_EQ(place.bouton.left(), 8);
     place.scale(0, 0, 100, 100);
     EXPECT_FLOAT_EQ(place.bouton.width(), 25);

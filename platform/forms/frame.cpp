@@ -8,7 +8,8 @@
 #include <QPainter>
 #include <QRegularExpression>
 
-namespace forms {
+namespace forms
+{
 
 Frame::Frame(Conteneur& conteneur, std::string nom, int index) : Control(conteneur, std::move(nom), index) {}
 
@@ -124,7 +125,11 @@ void Frame::setCaption(std::string_view c)
         hote_->update();
 }
 
-int Frame::borderStyle() { assurer(); return bordure_; }
+int Frame::borderStyle()
+{
+    assurer();
+    return bordure_;
+}
 void Frame::setBorderStyle(int v)
 {
     if (!assurer() || v < 0 || v > 1)
@@ -143,4 +148,4 @@ void Frame::copierReglages(Control& modele)
     Control::copierReglages(modele);
 }
 
-}  // namespace forms
+} // namespace forms

@@ -7,11 +7,13 @@
 #include "platform/forms/conteneur.h"
 #include "platform/forms/control.h"
 
-namespace forms {
+namespace forms
+{
 
 class WidgetHote;
 
-class Frame : public Control, public Conteneur {
+class Frame : public Control, public Conteneur
+{
 public:
     Frame() = default;
     Frame(Conteneur& conteneur, std::string nom, int index = -1);
@@ -25,7 +27,7 @@ public:
         setCaption(c);
         return exists();
     }
-    int borderStyle();          // 0 none, 1 fixed single
+    int borderStyle(); // 0 none, 1 fixed single
     void setBorderStyle(int v);
 
     Form* formeParente() override { return form(); }
@@ -48,4 +50,4 @@ private:
     mutable Echelle echelle_;
 };
 
-}  // namespace forms
+} // namespace forms

@@ -2,7 +2,8 @@
 
 #include <QPainter>
 
-namespace forms {
+namespace forms
+{
 
 void Image::reinitialiser()
 {
@@ -29,7 +30,11 @@ void Image::setPicture(const QImage& image)
     appliquerApparence();
 }
 
-bool Image::stretch() { assurer(); return etirer_; }
+bool Image::stretch()
+{
+    assurer();
+    return etirer_;
+}
 void Image::setStretch(bool v)
 {
     if (!assurer())
@@ -38,7 +43,11 @@ void Image::setStretch(bool v)
     setPicture(image_);
 }
 
-int Image::borderStyle() { assurer(); return bordure_; }
+int Image::borderStyle()
+{
+    assurer();
+    return bordure_;
+}
 void Image::setBorderStyle(int v)
 {
     if (!assurer() || v < 0 || v > 1)
@@ -76,4 +85,4 @@ void Image::copierReglages(Control& modele)
     ControlSansFenetre::copierReglages(modele);
 }
 
-}  // namespace forms
+} // namespace forms

@@ -7,9 +7,11 @@
 
 #include <QImage>
 
-namespace forms {
+namespace forms
+{
 
-class Image : public ControlSansFenetre {
+class Image : public ControlSansFenetre
+{
 public:
     using ControlSansFenetre::ControlSansFenetre;
     const char* typeName() const override { return "Image"; }
@@ -33,4 +35,4 @@ private:
     int bordure_ = 0;
 };
 
-}  // namespace forms
+} // namespace forms

@@ -6,7 +6,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-namespace forms {
+namespace forms
+{
 
 void Label::reinitialiser()
 {
@@ -97,7 +98,11 @@ void Label::setCaption(std::string_view c)
     onChange.raise();
 }
 
-int Label::alignment() { assurer(); return alignement_; }
+int Label::alignment()
+{
+    assurer();
+    return alignement_;
+}
 void Label::setAlignment(int a)
 {
     if (!assurer() || a < 0 || a > 2)
@@ -106,7 +111,11 @@ void Label::setAlignment(int a)
     appliquerApparence();
 }
 
-bool Label::autoSize() { assurer(); return autoSize_; }
+bool Label::autoSize()
+{
+    assurer();
+    return autoSize_;
+}
 void Label::setAutoSize(bool v)
 {
     if (!assurer())
@@ -115,7 +124,11 @@ void Label::setAutoSize(bool v)
     appliquerApparence();
 }
 
-bool Label::wordWrap() { assurer(); return wordWrap_; }
+bool Label::wordWrap()
+{
+    assurer();
+    return wordWrap_;
+}
 void Label::setWordWrap(bool v)
 {
     if (!assurer())
@@ -124,7 +137,11 @@ void Label::setWordWrap(bool v)
     appliquerApparence();
 }
 
-int Label::backStyle() { assurer(); return fondStyle_; }
+int Label::backStyle()
+{
+    assurer();
+    return fondStyle_;
+}
 void Label::setBackStyle(int v)
 {
     if (!assurer() || v < 0 || v > 1)
@@ -133,7 +150,11 @@ void Label::setBackStyle(int v)
     appliquerApparence();
 }
 
-int Label::borderStyle() { assurer(); return bordure_; }
+int Label::borderStyle()
+{
+    assurer();
+    return bordure_;
+}
 void Label::setBorderStyle(int v)
 {
     if (!assurer() || v < 0 || v > 1)
@@ -142,7 +163,11 @@ void Label::setBorderStyle(int v)
     appliquerApparence();
 }
 
-int Label::appearance() { assurer(); return apparence_; }
+int Label::appearance()
+{
+    assurer();
+    return apparence_;
+}
 void Label::setAppearance(int v)
 {
     if (!assurer() || v < 0 || v > 1)
@@ -151,7 +176,11 @@ void Label::setAppearance(int v)
     appliquerApparence();
 }
 
-bool Label::useMnemonic() { assurer(); return mnemonique_; }
+bool Label::useMnemonic()
+{
+    assurer();
+    return mnemonique_;
+}
 void Label::setUseMnemonic(bool v)
 {
     if (!assurer())
@@ -175,4 +204,4 @@ void Label::copierReglages(Control& modele)
     ControlSansFenetre::copierReglages(modele);
 }
 
-}  // namespace forms
+} // namespace forms

@@ -5,9 +5,11 @@
 
 #include "platform/forms/control.h"
 
-namespace forms {
+namespace forms
+{
 
-class Label : public ControlSansFenetre {
+class Label : public ControlSansFenetre
+{
 public:
     using ControlSansFenetre::ControlSansFenetre;
     const char* typeName() const override { return "Label"; }
@@ -20,17 +22,17 @@ public:
         setCaption(c);
         return exists();
     }
-    int alignment();                 // 0 left, 1 right, 2 centre
+    int alignment(); // 0 left, 1 right, 2 centre
     void setAlignment(int a);
     bool autoSize();
     void setAutoSize(bool v);
     bool wordWrap();
     void setWordWrap(bool v);
-    int backStyle();                 // 0 transparent, 1 opaque
+    int backStyle(); // 0 transparent, 1 opaque
     void setBackStyle(int v);
-    int borderStyle();               // 0 none, 1 fixed single
+    int borderStyle(); // 0 none, 1 fixed single
     void setBorderStyle(int v);
-    int appearance();                // 0 flat, 1 3-D
+    int appearance(); // 0 flat, 1 3-D
     void setAppearance(int v);
     bool useMnemonic();
     void setUseMnemonic(bool v);
@@ -53,4 +55,4 @@ private:
     bool autoSize_ = false, wordWrap_ = false, mnemonique_ = true;
 };
 
-}  // namespace forms
+} // namespace forms

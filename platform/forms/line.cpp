@@ -5,7 +5,8 @@
 
 #include <QPainter>
 
-namespace forms {
+namespace forms
+{
 
 void Line::reinitialiser()
 {
@@ -30,10 +31,22 @@ static const Echelle& echelle(Control& c)
     return c.container() ? c.container()->echelleEnfants() : defaut;
 }
 
-float Line::x1() { return assurer() ? float(echelle(*this).depuisPixelX(a_.x())) : 0; }
-float Line::y1() { return assurer() ? float(echelle(*this).depuisPixelY(a_.y())) : 0; }
-float Line::x2() { return assurer() ? float(echelle(*this).depuisPixelX(b_.x())) : 0; }
-float Line::y2() { return assurer() ? float(echelle(*this).depuisPixelY(b_.y())) : 0; }
+float Line::x1()
+{
+    return assurer() ? float(echelle(*this).depuisPixelX(a_.x())) : 0;
+}
+float Line::y1()
+{
+    return assurer() ? float(echelle(*this).depuisPixelY(a_.y())) : 0;
+}
+float Line::x2()
+{
+    return assurer() ? float(echelle(*this).depuisPixelX(b_.x())) : 0;
+}
+float Line::y2()
+{
+    return assurer() ? float(echelle(*this).depuisPixelY(b_.y())) : 0;
+}
 
 void Line::setX1(float v)
 {
@@ -67,7 +80,11 @@ void Line::setY2(float v)
     placer();
 }
 
-gdi::Couleur Line::borderColor() { assurer(); return couleur_; }
+gdi::Couleur Line::borderColor()
+{
+    assurer();
+    return couleur_;
+}
 void Line::setBorderColor(gdi::Couleur c)
 {
     if (!assurer())
@@ -76,7 +93,11 @@ void Line::setBorderColor(gdi::Couleur c)
     appliquerApparence();
 }
 
-int Line::borderWidth() { assurer(); return largeur_; }
+int Line::borderWidth()
+{
+    assurer();
+    return largeur_;
+}
 void Line::setBorderWidth(int v)
 {
     if (!assurer() || v < 1 || v > 8192)
@@ -85,7 +106,11 @@ void Line::setBorderWidth(int v)
     placer();
 }
 
-int Line::borderStyle() { assurer(); return style_; }
+int Line::borderStyle()
+{
+    assurer();
+    return style_;
+}
 void Line::setBorderStyle(int v)
 {
     if (!assurer() || v < 0 || v > 6)
@@ -94,7 +119,11 @@ void Line::setBorderStyle(int v)
     appliquerApparence();
 }
 
-int Line::drawMode() { assurer(); return mode_; }
+int Line::drawMode()
+{
+    assurer();
+    return mode_;
+}
 void Line::setDrawMode(int v)
 {
     if (!assurer() || v < 1 || v > 16)
@@ -131,4 +160,4 @@ void Line::copierReglages(Control& modele)
     placer();
 }
 
-}  // namespace forms
+} // namespace forms

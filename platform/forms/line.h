@@ -5,9 +5,11 @@
 
 #include "platform/forms/control.h"
 
-namespace forms {
+namespace forms
+{
 
-class Line : public ControlSansFenetre {
+class Line : public ControlSansFenetre
+{
 public:
     using ControlSansFenetre::ControlSansFenetre;
     const char* typeName() const override { return "Line"; }
@@ -38,9 +40,9 @@ protected:
 
 private:
     void placer();
-    QPoint a_, b_;   // pixels of the container
+    QPoint a_, b_; // pixels of the container
     gdi::Couleur couleur_ = 0x80000008u;
     int largeur_ = 1, style_ = 1, mode_ = 13;
 };
 
-}  // namespace forms
+} // namespace forms

@@ -5,7 +5,8 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 
-namespace forms {
+namespace forms
+{
 
 int positionTriee(const std::vector<std::string>& existants, std::string_view texte)
 {
@@ -90,7 +91,7 @@ void ListBox::addItem(std::string_view texte, int index)
         index = positionTriee(existants, texte);
     } else if (index < 0 || index > n) {
         if (index > n)
-            return;   // past the end: refused
+            return; // past the end: refused
         index = n;
     }
     ++silence_;
@@ -223,7 +224,11 @@ void ListBox::setItemData(int index, int valeur)
     --silence_;
 }
 
-int ListBox::newIndex() { assurer(); return nouvelIndex_; }
+int ListBox::newIndex()
+{
+    assurer();
+    return nouvelIndex_;
+}
 
 int ListBox::topIndex()
 {
@@ -239,10 +244,22 @@ void ListBox::setTopIndex(int index)
         liste_->scrollToItem(liste_->item(index), QAbstractItemView::PositionAtTop);
 }
 
-bool ListBox::sorted() { assurer(); return trie_; }
-void ListBox::setSorted(bool v) { if (assurer()) trie_ = v; }
+bool ListBox::sorted()
+{
+    assurer();
+    return trie_;
+}
+void ListBox::setSorted(bool v)
+{
+    if (assurer())
+        trie_ = v;
+}
 
-int ListBox::style() { assurer(); return style_; }
+int ListBox::style()
+{
+    assurer();
+    return style_;
+}
 void ListBox::setStyle(int v)
 {
     if (!assurer() || v < 0 || v > 1 || !liste_)
@@ -262,7 +279,11 @@ void ListBox::setStyle(int v)
     --silence_;
 }
 
-int ListBox::multiSelect() { assurer(); return multi_; }
+int ListBox::multiSelect()
+{
+    assurer();
+    return multi_;
+}
 void ListBox::setMultiSelect(int v)
 {
     if (!assurer() || v < 0 || v > 2)
@@ -288,4 +309,4 @@ void ListBox::copierReglages(Control& modele)
     Control::copierReglages(modele);
 }
 
-}  // namespace forms
+} // namespace forms

@@ -14,34 +14,36 @@
 
 class QListWidget;
 
-namespace forms {
+namespace forms
+{
 
-class ListBox : public Control {
+class ListBox : public Control
+{
 public:
     using Control::Control;
     const char* typeName() const override { return "ListBox"; }
 
-    void addItem(std::string_view texte, int index = -1);   // sorted lists ignore the index
+    void addItem(std::string_view texte, int index = -1); // sorted lists ignore the index
     void removeItem(int index);
     void clear();
-    std::string list(int index);                            // "" outside the list
+    std::string list(int index); // "" outside the list
     void setList(int index, std::string_view texte);
     int listCount();
-    int listIndex();                                        // -1: none
-    void setListIndex(int index);                           // refused outside -1 .. count - 1
-    std::string text();                                     // the chosen item's text
-    bool selected(int index);                               // check-box style: the box
+    int listIndex();              // -1: none
+    void setListIndex(int index); // refused outside -1 .. count - 1
+    std::string text();           // the chosen item's text
+    bool selected(int index);     // check-box style: the box
     void setSelected(int index, bool v);
     int itemData(int index);
     void setItemData(int index, int valeur);
-    int newIndex();                                         // where the last AddItem went
+    int newIndex(); // where the last AddItem went
     int topIndex();
     void setTopIndex(int index);
     bool sorted();
     void setSorted(bool v);
-    int style();                                            // 0 standard, 1 check boxes
+    int style(); // 0 standard, 1 check boxes
     void setStyle(int v);
-    int multiSelect();                                      // 0 none, 1 simple, 2 extended
+    int multiSelect(); // 0 none, 1 simple, 2 extended
     void setMultiSelect(int v);
     int selCount();
 
@@ -68,4 +70,4 @@ private:
 // Where a text goes in a list kept sorted without regard to case.
 int positionTriee(const std::vector<std::string>& existants, std::string_view texte);
 
-}  // namespace forms
+} // namespace forms

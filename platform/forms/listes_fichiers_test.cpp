@@ -11,9 +11,11 @@
 
 using namespace forms;
 
-namespace {
+namespace
+{
 
-class Parcours : public Form {
+class Parcours : public Form
+{
 public:
     Parcours() : Form("Parcours") {}
     DriveListBox lecteurs{*this, "Drive1"};
@@ -34,7 +36,7 @@ std::string arbre()
     return chemins::versWindows(racine);
 }
 
-}  // namespace
+} // namespace
 
 TEST(ListesFichiers, DrivesComeFromTheDriveTable)
 {
@@ -44,7 +46,7 @@ TEST(ListesFichiers, DrivesComeFromTheDriveTable)
     int clics = 0;
     f.lecteurs.onClick = [&] { ++clics; };
     EXPECT_TRUE(f.lecteurs.setDrive("C:\\"));
-    EXPECT_EQ(clics, 0);   // already chosen
+    EXPECT_EQ(clics, 0); // already chosen
     EXPECT_FALSE(f.lecteurs.setDrive("?"));
     EXPECT_EQ(f.lecteurs.drive().substr(0, 2), "c:");
 }
@@ -59,7 +61,7 @@ TEST(ListesFichiers, FolderListShowsParentsAndSubfolders)
     ASSERT_TRUE(f.dossiers.setPath(racine));
     EXPECT_EQ(changements, 1);
     EXPECT_TRUE(chemins::versLocal(f.dossiers.path()) == chemins::versLocal(racine));
-    EXPECT_EQ(f.dossiers.listCount(), 2);   // hidden folders left out
+    EXPECT_EQ(f.dossiers.listCount(), 2); // hidden folders left out
     EXPECT_EQ(chemins::nomFichier(f.dossiers.list(0)), "alpha");
     EXPECT_EQ(chemins::nomFichier(f.dossiers.list(1)), "Beta");
     EXPECT_EQ(f.dossiers.list(-1), f.dossiers.path());
@@ -69,7 +71,7 @@ TEST(ListesFichiers, FolderListShowsParentsAndSubfolders)
     EXPECT_EQ(clics, 1);
     EXPECT_FALSE(f.dossiers.setPath(racine + "\\absent"));
     EXPECT_EQ(changements, 1);
-    ASSERT_TRUE(f.dossiers.setPath(racine + "\\ALPHA"));   // without regard to case
+    ASSERT_TRUE(f.dossiers.setPath(racine + "\\ALPHA")); // without regard to case
     EXPECT_EQ(changements, 2);
     EXPECT_EQ(f.dossiers.listCount(), 1);
 }

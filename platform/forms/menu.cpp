@@ -7,7 +7,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
-namespace forms {
+namespace forms
+{
 
 Menu::Menu(Conteneur& form, std::string nom, int index) : Control(form, std::move(nom), index) {}
 
@@ -147,4 +148,4 @@ void Menu::copierReglages(Control& modele)
     appliquerApparence();
 }
 
-}  // namespace forms
+} // namespace forms

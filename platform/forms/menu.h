@@ -11,13 +11,15 @@
 class QAction;
 class QMenu;
 
-namespace forms {
+namespace forms
+{
 
-class Menu : public Control {
+class Menu : public Control
+{
 public:
     Menu() = default;
-    Menu(Conteneur& form, std::string nom, int index = -1);     // top level, on the form's bar
-    Menu(Menu& parent, std::string nom, int index = -1);        // an item of another menu
+    Menu(Conteneur& form, std::string nom, int index = -1); // top level, on the form's bar
+    Menu(Menu& parent, std::string nom, int index = -1);    // an item of another menu
     ~Menu() override;
     const char* typeName() const override { return "Menu"; }
 
@@ -28,7 +30,7 @@ public:
     {
         setCaption(c);
         return exists();
-    }     // "&" marks the access key, "-" is a separator
+    } // "&" marks the access key, "-" is a separator
     bool checked();
     void setChecked(bool v);
     void copierReglages(Control& modele) override;
@@ -53,4 +55,4 @@ private:
     std::vector<Menu*> enfants_;
 };
 
-}  // namespace forms
+} // namespace forms

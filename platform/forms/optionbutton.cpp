@@ -6,7 +6,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-namespace forms {
+namespace forms
+{
 
 void OptionButton::reinitialiser()
 {
@@ -21,7 +22,7 @@ QWidget* OptionButton::construireWidget(QWidget* parent)
     bouton_->setAutoExclusive(false);
     QObject::connect(bouton_, &QRadioButton::clicked, [this] {
         if (valeur_) {
-            montrer();   // a click on the chosen button leaves it chosen
+            montrer(); // a click on the chosen button leaves it chosen
             return;
         }
         choisir();
@@ -92,4 +93,4 @@ void OptionButton::copierReglages(Control& modele)
     Control::copierReglages(modele);
 }
 
-}  // namespace forms
+} // namespace forms

@@ -10,9 +10,11 @@
 
 class QRadioButton;
 
-namespace forms {
+namespace forms
+{
 
-class OptionButton : public Control {
+class OptionButton : public Control
+{
 public:
     using Control::Control;
     const char* typeName() const override { return "OptionButton"; }
@@ -43,4 +45,4 @@ private:
     bool valeur_ = false;
 };
 
-}  // namespace forms
+} // namespace forms

@@ -5,11 +5,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace forms {
+namespace forms
+{
 
-namespace {
+namespace
+{
 // The outer widget: paints the border around the inner area.
-class CadreImage : public QWidget {
+class CadreImage : public QWidget
+{
 public:
     using QWidget::QWidget;
     int bordure = 1, apparence = 1;
@@ -41,9 +44,10 @@ protected:
         p.drawLine(r.topRight() + QPoint(-1, 1), r.bottomRight() + QPoint(-1, -1));
     }
 };
-}  // namespace
+} // namespace
 
-PictureBox::PictureBox(Conteneur& conteneur, std::string nom, int index) : Control(conteneur, std::move(nom), index)
+PictureBox::PictureBox(Conteneur& conteneur, std::string nom, int index)
+    : Control(conteneur, std::move(nom), index)
 {
 }
 
@@ -162,7 +166,8 @@ bool PictureBox::souris(QEvent* e)
         break;
     case QEvent::MouseButtonRelease:
         leverSouris(onMouseUp, me);
-        if (!std::exchange(apresDouble_, false) && interieur_ && interieur_->rect().contains(me->position().toPoint()))
+        if (!std::exchange(apresDouble_, false) && interieur_ &&
+            interieur_->rect().contains(me->position().toPoint()))
             onClick.raise();
         break;
     case QEvent::MouseMove:
@@ -181,13 +186,17 @@ bool PictureBox::evenementWidget(QEvent* e)
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
-        return false;   // through the inner widget (windowless children first)
+        return false; // through the inner widget (windowless children first)
     default:
         return Control::evenementWidget(e);
     }
 }
 
-bool PictureBox::autoSize() { assurer(); return autoSize_; }
+bool PictureBox::autoSize()
+{
+    assurer();
+    return autoSize_;
+}
 void PictureBox::setAutoSize(bool v)
 {
     if (!assurer())
@@ -196,7 +205,11 @@ void PictureBox::setAutoSize(bool v)
     setPicture(DrawSurface::picture());
 }
 
-int PictureBox::borderStyle() { assurer(); return bordure_; }
+int PictureBox::borderStyle()
+{
+    assurer();
+    return bordure_;
+}
 void PictureBox::setBorderStyle(int v)
 {
     if (!assurer() || v < 0 || v > 1)
@@ -205,7 +218,11 @@ void PictureBox::setBorderStyle(int v)
     placerInterieur();
 }
 
-int PictureBox::appearance() { assurer(); return apparence_; }
+int PictureBox::appearance()
+{
+    assurer();
+    return apparence_;
+}
 void PictureBox::setAppearance(int v)
 {
     if (!assurer() || v < 0 || v > 1)
@@ -238,4 +255,4 @@ void PictureBox::copierReglages(Control& modele)
     ajusterSurface();
 }
 
-}  // namespace forms
+} // namespace forms

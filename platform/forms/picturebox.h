@@ -8,11 +8,13 @@
 #include "platform/forms/control.h"
 #include "platform/forms/dessin.h"
 
-namespace forms {
+namespace forms
+{
 
 class WidgetHote;
 
-class PictureBox : public Control, public Conteneur, public DrawSurface {
+class PictureBox : public Control, public Conteneur, public DrawSurface
+{
 public:
     PictureBox() = default;
     PictureBox(Conteneur& conteneur, std::string nom, int index = -1);
@@ -20,9 +22,9 @@ public:
 
     bool autoSize();
     void setAutoSize(bool v);
-    int borderStyle();            // 0 none, 1 fixed single
+    int borderStyle(); // 0 none, 1 fixed single
     void setBorderStyle(int v);
-    int appearance();             // 0 flat, 1 3-D
+    int appearance(); // 0 flat, 1 3-D
     void setAppearance(int v);
     // The picture: fits the box to it when AutoSize is on.
     void setPicture(const QImage& image);
@@ -68,4 +70,4 @@ private:
     gdi::Couleur dernierFond_ = 0;
 };
 
-}  // namespace forms
+} // namespace forms

@@ -2,7 +2,8 @@
 
 #include "platform/gdi/objets.h"
 
-namespace forms {
+namespace forms
+{
 
 Font::Font() = default;
 
@@ -44,14 +45,30 @@ void Font::setSize(double points)
     changer();
 }
 
-void Font::setBold(bool v) { gras_ = v; changer(); }
-void Font::setItalic(bool v) { italique_ = v; changer(); }
-void Font::setUnderline(bool v) { souligne_ = v; changer(); }
-void Font::setStrikethrough(bool v) { barre_ = v; changer(); }
+void Font::setBold(bool v)
+{
+    gras_ = v;
+    changer();
+}
+void Font::setItalic(bool v)
+{
+    italique_ = v;
+    changer();
+}
+void Font::setUnderline(bool v)
+{
+    souligne_ = v;
+    changer();
+}
+void Font::setStrikethrough(bool v)
+{
+    barre_ = v;
+    changer();
+}
 
 QFont Font::qfont() const
 {
     return gdi::policeDepuis(nom_, taille_, gras_, italique_, souligne_, barre_).qfont;
 }
 
-}  // namespace forms
+} // namespace forms

@@ -7,13 +7,15 @@
 #include <string>
 #include <string_view>
 
-namespace forms {
+namespace forms
+{
 
-class Font {
+class Font
+{
 public:
     Font();
     Font(const Font& autre);
-    Font& operator=(const Font& autre);   // copies the values, keeps the owner, tells it
+    Font& operator=(const Font& autre); // copies the values, keeps the owner, tells it
 
     const std::string& name() const { return nom_; }
     double size() const { return taille_; }
@@ -23,7 +25,7 @@ public:
     bool strikethrough() const { return barre_; }
 
     void setName(std::string_view nom);
-    void setSize(double points);        // at least 1 point
+    void setSize(double points); // at least 1 point
     void setBold(bool v);
     void setItalic(bool v);
     void setUnderline(bool v);
@@ -42,4 +44,4 @@ private:
     std::function<void()> avertir_;
 };
 
-}  // namespace forms
+} // namespace forms

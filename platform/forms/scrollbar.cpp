@@ -3,7 +3,8 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
-namespace forms {
+namespace forms
+{
 
 ScrollBar::ScrollBar(Conteneur& conteneur, std::string nom, int index, bool horizontale)
     : Control(conteneur, std::move(nom), index), horizontale_(horizontale)
@@ -67,7 +68,11 @@ void ScrollBar::appliquerBornes()
     --silence_;
 }
 
-int ScrollBar::value() { assurer(); return valeur_; }
+int ScrollBar::value()
+{
+    assurer();
+    return valeur_;
+}
 
 void ScrollBar::setValue(int v)
 {
@@ -78,8 +83,16 @@ void ScrollBar::setValue(int v)
     onChange.raise();
 }
 
-int ScrollBar::min() { assurer(); return min_; }
-int ScrollBar::max() { assurer(); return max_; }
+int ScrollBar::min()
+{
+    assurer();
+    return min_;
+}
+int ScrollBar::max()
+{
+    assurer();
+    return max_;
+}
 
 void ScrollBar::setMin(int v)
 {
@@ -100,7 +113,11 @@ void ScrollBar::setMax(int v)
     appliquerBornes();
 }
 
-int ScrollBar::smallChange() { assurer(); return petit_; }
+int ScrollBar::smallChange()
+{
+    assurer();
+    return petit_;
+}
 void ScrollBar::setSmallChange(int v)
 {
     if (!assurer() || v < 1 || v > 32767)
@@ -109,7 +126,11 @@ void ScrollBar::setSmallChange(int v)
     appliquerBornes();
 }
 
-int ScrollBar::largeChange() { assurer(); return grand_; }
+int ScrollBar::largeChange()
+{
+    assurer();
+    return grand_;
+}
 void ScrollBar::setLargeChange(int v)
 {
     if (!assurer() || v < 1 || v > 32767)
@@ -131,4 +152,4 @@ void ScrollBar::copierReglages(Control& modele)
     Control::copierReglages(modele);
 }
 
-}  // namespace forms
+} // namespace forms

@@ -12,9 +12,11 @@
 
 class QScrollBar;
 
-namespace forms {
+namespace forms
+{
 
-class ScrollBar : public Control {
+class ScrollBar : public Control
+{
 public:
     ScrollBar() = default;
     ScrollBar(Conteneur& conteneur, std::string nom, int index, bool horizontale);
@@ -47,18 +49,20 @@ private:
     int valeur_ = 0, min_ = 0, max_ = 32767, petit_ = 1, grand_ = 1, silence_ = 0;
 };
 
-class HScrollBar : public ScrollBar {
+class HScrollBar : public ScrollBar
+{
 public:
     HScrollBar() = default;
     HScrollBar(Conteneur& c, std::string nom, int index = -1) : ScrollBar(c, std::move(nom), index, true) {}
     const char* typeName() const override { return "HScrollBar"; }
 };
 
-class VScrollBar : public ScrollBar {
+class VScrollBar : public ScrollBar
+{
 public:
     VScrollBar() = default;
     VScrollBar(Conteneur& c, std::string nom, int index = -1) : ScrollBar(c, std::move(nom), index, false) {}
     const char* typeName() const override { return "VScrollBar"; }
 };
 
-}  // namespace forms
+} // namespace forms

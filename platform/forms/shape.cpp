@@ -4,7 +4,8 @@
 
 #include <QPainter>
 
-namespace forms {
+namespace forms
+{
 
 void Shape::reinitialiser()
 {
@@ -18,14 +19,18 @@ void Shape::reinitialiser()
     bord_ = 0x80000008u;
 }
 
-#define FORMS_PROPRIETE(Type, lire, ecrire, champ, minimum, maximum) \
-    Type Shape::lire() { assurer(); return champ; } \
-    void Shape::ecrire(Type v) \
-    { \
-        if (!assurer() || v < Type(minimum) || v > Type(maximum)) \
-            return; \
-        champ = v; \
-        appliquerApparence(); \
+#define FORMS_PROPRIETE(Type, lire, ecrire, champ, minimum, maximum)                                         \
+    Type Shape::lire()                                                                                       \
+    {                                                                                                        \
+        assurer();                                                                                           \
+        return champ;                                                                                        \
+    }                                                                                                        \
+    void Shape::ecrire(Type v)                                                                               \
+    {                                                                                                        \
+        if (!assurer() || v < Type(minimum) || v > Type(maximum))                                            \
+            return;                                                                                          \
+        champ = v;                                                                                           \
+        appliquerApparence();                                                                                \
     }
 
 FORMS_PROPRIETE(int, shape, setShape, forme_, 0, 5)
@@ -41,7 +46,7 @@ FORMS_PROPRIETE(gdi::Couleur, borderColor, setBorderColor, bord_, 0, 0xFFFFFFFFu
 void Shape::peindre(QPainter& p)
 {
     if (mode_ == 11)
-        return;   // no operation
+        return; // no operation
     QRect r = px_;
     if (forme_ == 1 || forme_ == 3 || forme_ == 5) {
         const int cote = std::min(r.width(), r.height());
@@ -67,7 +72,7 @@ void Shape::peindre(QPainter& p)
         dessiner(p, QRectF(r));
     }
     if (styleRemplissage_ != 1) {
-        static const Qt::BrushStyle hachures[] = {Qt::HorPattern, Qt::VerPattern, Qt::FDiagPattern,
+        static const Qt::BrushStyle hachures[] = {Qt::HorPattern,   Qt::VerPattern,   Qt::FDiagPattern,
                                                   Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
         QBrush b(gdi::versQColor(remplissage_),
                  styleRemplissage_ == 0 ? Qt::SolidPattern : hachures[styleRemplissage_ - 2]);
@@ -97,4 +102,4 @@ void Shape::copierReglages(Control& modele)
     ControlSansFenetre::copierReglages(modele);
 }
 
-}  // namespace forms
+} // namespace forms

@@ -5,16 +5,18 @@
 
 #include "platform/forms/control.h"
 
-namespace forms {
+namespace forms
+{
 
-class Shape : public ControlSansFenetre {
+class Shape : public ControlSansFenetre
+{
 public:
     using ControlSansFenetre::ControlSansFenetre;
     const char* typeName() const override { return "Shape"; }
 
-    int shape();                  // 0 rectangle, 1 square, 2 oval, 3 circle, 4 rounded rectangle, 5 rounded square
+    int shape(); // 0 rectangle, 1 square, 2 oval, 3 circle, 4 rounded rectangle, 5 rounded square
     void setShape(int v);
-    int fillStyle();              // 0 solid, 1 transparent, 2..7 hatches
+    int fillStyle(); // 0 solid, 1 transparent, 2..7 hatches
     void setFillStyle(int v);
     gdi::Couleur fillColor();
     void setFillColor(gdi::Couleur c);
@@ -22,9 +24,9 @@ public:
     void setBorderColor(gdi::Couleur c);
     int borderWidth();
     void setBorderWidth(int v);
-    int borderStyle();            // 0 transparent .. 6 inside solid
+    int borderStyle(); // 0 transparent .. 6 inside solid
     void setBorderStyle(int v);
-    int backStyle();              // 0 transparent, 1 opaque
+    int backStyle(); // 0 transparent, 1 opaque
     void setBackStyle(int v);
     int drawMode();
     void setDrawMode(int v);
@@ -42,4 +44,4 @@ private:
     gdi::Couleur remplissage_ = 0, bord_ = 0x80000008u;
 };
 
-}  // namespace forms
+} // namespace forms

@@ -10,9 +10,11 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
-namespace forms {
+namespace forms
+{
 
-namespace {
+namespace
+{
 
 // Between the system's CR LF lines and Qt's LF lines.
 std::string versSysteme(const QString& t)
@@ -47,7 +49,7 @@ int versPositionQt(const QString& t, int pos)
     return int(t.size());
 }
 
-}  // namespace
+} // namespace
 
 void TextBox::reinitialiser()
 {
@@ -114,8 +116,10 @@ void TextBox::appliquerApparence()
         ligne_->setMaxLength(maximum_ > 0 ? maximum_ : 32767);
         ligne_->setEchoMode(motDePasse_.empty() ? QLineEdit::Normal : QLineEdit::Password);
         ligne_->setFrame(bordure_ == 1);
-        ligne_->setAlignment((alignement_ == 1 ? Qt::AlignRight : alignement_ == 2 ? Qt::AlignHCenter : Qt::AlignLeft)
-                             | Qt::AlignVCenter);
+        ligne_->setAlignment((alignement_ == 1   ? Qt::AlignRight
+                              : alignement_ == 2 ? Qt::AlignHCenter
+                                                 : Qt::AlignLeft) |
+                             Qt::AlignVCenter);
     }
     if (zone_) {
         zone_->setReadOnly(verrou_);
@@ -259,7 +263,11 @@ void TextBox::setSelText(std::string_view t)
     setSelStart(d + int(t.size()));
 }
 
-bool TextBox::multiLine() { assurer(); return multi_; }
+bool TextBox::multiLine()
+{
+    assurer();
+    return multi_;
+}
 void TextBox::setMultiLine(bool v)
 {
     if (!assurer() || v == multi_)
@@ -268,7 +276,11 @@ void TextBox::setMultiLine(bool v)
     refaire();
 }
 
-int TextBox::scrollBars() { assurer(); return barres_; }
+int TextBox::scrollBars()
+{
+    assurer();
+    return barres_;
+}
 void TextBox::setScrollBars(int v)
 {
     if (!assurer() || v < 0 || v > 3)
@@ -277,7 +289,11 @@ void TextBox::setScrollBars(int v)
     appliquerApparence();
 }
 
-std::string TextBox::passwordChar() { assurer(); return motDePasse_; }
+std::string TextBox::passwordChar()
+{
+    assurer();
+    return motDePasse_;
+}
 void TextBox::setPasswordChar(std::string_view c)
 {
     if (!assurer())
@@ -286,7 +302,11 @@ void TextBox::setPasswordChar(std::string_view c)
     appliquerApparence();
 }
 
-int TextBox::maxLength() { assurer(); return maximum_; }
+int TextBox::maxLength()
+{
+    assurer();
+    return maximum_;
+}
 void TextBox::setMaxLength(int v)
 {
     if (!assurer() || v < 0)
@@ -295,7 +315,11 @@ void TextBox::setMaxLength(int v)
     appliquerApparence();
 }
 
-int TextBox::alignment() { assurer(); return alignement_; }
+int TextBox::alignment()
+{
+    assurer();
+    return alignement_;
+}
 void TextBox::setAlignment(int v)
 {
     if (!assurer() || v < 0 || v > 2)
@@ -304,7 +328,11 @@ void TextBox::setAlignment(int v)
     appliquerApparence();
 }
 
-bool TextBox::locked() { assurer(); return verrou_; }
+bool TextBox::locked()
+{
+    assurer();
+    return verrou_;
+}
 void TextBox::setLocked(bool v)
 {
     if (!assurer())
@@ -313,7 +341,11 @@ void TextBox::setLocked(bool v)
     appliquerApparence();
 }
 
-int TextBox::borderStyle() { assurer(); return bordure_; }
+int TextBox::borderStyle()
+{
+    assurer();
+    return bordure_;
+}
 void TextBox::setBorderStyle(int v)
 {
     if (!assurer() || v < 0 || v > 1)
@@ -340,4 +372,4 @@ void TextBox::copierReglages(Control& modele)
     Control::copierReglages(modele);
 }
 
-}  // namespace forms
+} // namespace forms

@@ -11,9 +11,11 @@
 class QLineEdit;
 class QPlainTextEdit;
 
-namespace forms {
+namespace forms
+{
 
-class TextBox : public Control {
+class TextBox : public Control
+{
 public:
     using Control::Control;
     const char* typeName() const override { return "TextBox"; }
@@ -27,18 +29,18 @@ public:
     std::string selText();
     void setSelText(std::string_view t);
     bool multiLine();
-    void setMultiLine(bool v);       // a design setting: remakes the box
-    int scrollBars();                // 0 none, 1 horizontal, 2 vertical, 3 both
+    void setMultiLine(bool v); // a design setting: remakes the box
+    int scrollBars();          // 0 none, 1 horizontal, 2 vertical, 3 both
     void setScrollBars(int v);
     std::string passwordChar();
     void setPasswordChar(std::string_view c);
-    int maxLength();                 // 0: no limit
+    int maxLength(); // 0: no limit
     void setMaxLength(int v);
-    int alignment();                 // 0 left, 1 right, 2 centre
+    int alignment(); // 0 left, 1 right, 2 centre
     void setAlignment(int v);
     bool locked();
     void setLocked(bool v);
-    int borderStyle();               // 0 none, 1 fixed single
+    int borderStyle(); // 0 none, 1 fixed single
     void setBorderStyle(int v);
 
     Event<> onChange;
@@ -64,4 +66,4 @@ private:
     std::string motDePasse_;
 };
 
-}  // namespace forms
+} // namespace forms

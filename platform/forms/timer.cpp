@@ -4,7 +4,8 @@
 #include <QTimer>
 #include <QWidget>
 
-namespace forms {
+namespace forms
+{
 
 Timer::~Timer()
 {
@@ -65,7 +66,11 @@ void Timer::appliquerApparence()
         minuterie_->stop();
 }
 
-int Timer::interval() { assurer(); return intervalle_; }
+int Timer::interval()
+{
+    assurer();
+    return intervalle_;
+}
 
 void Timer::setInterval(int ms)
 {
@@ -83,4 +88,4 @@ void Timer::copierReglages(Control& modele)
     appliquerApparence();
 }
 
-}  // namespace forms
+} // namespace forms

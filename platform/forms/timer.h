@@ -9,16 +9,18 @@
 #include <QPointer>
 #include <QTimer>
 
-namespace forms {
+namespace forms
+{
 
-class Timer : public Control {
+class Timer : public Control
+{
 public:
     using Control::Control;
     ~Timer() override;
     const char* typeName() const override { return "Timer"; }
 
     int interval();
-    void setInterval(int ms);     // refused outside 0 .. 65535
+    void setInterval(int ms); // refused outside 0 .. 65535
 
     Event<> onTimer;
 
@@ -37,4 +39,4 @@ private:
     bool enCours_ = false;
 };
 
-}  // namespace forms
+} // namespace forms

@@ -5,7 +5,8 @@
 
 #include <QPainter>
 
-namespace forms::detail {
+namespace forms::detail
+{
 
 // The pen of BorderStyle (0 transparent, 1 solid, 2 dash, 3 dot, 4 dash-dot,
 // 5 dash-dot-dot, 6 inside solid) in a colour and width.
@@ -13,4 +14,4 @@ QPen plumeBordure(int style, int largeur, gdi::Couleur couleur);
 // The DrawMode (1..16) as a composition mode; modes Qt lacks draw as copies.
 QPainter::CompositionMode modeComposition(int drawMode, QColor& couleur);
 
-}  // namespace forms::detail
+} // namespace forms::detail

@@ -5,19 +5,28 @@
 #include <algorithm>
 #include <cmath>
 
-namespace forms {
+namespace forms
+{
 
 double unitesParPixelX(ScaleMode m)
 {
     switch (m) {
-    case ScaleMode::Twips: return TWIPS_PAR_PIXEL;
-    case ScaleMode::Points: return TWIPS_PAR_PIXEL / 20.0;
-    case ScaleMode::Pixels: return 1.0;
-    case ScaleMode::Characters: return TWIPS_PAR_PIXEL / 120.0;
-    case ScaleMode::Inches: return TWIPS_PAR_PIXEL / 1440.0;
-    case ScaleMode::Millimeters: return TWIPS_PAR_PIXEL * 25.4 / 1440.0;
-    case ScaleMode::Centimeters: return TWIPS_PAR_PIXEL * 2.54 / 1440.0;
-    default: return 0.0;
+    case ScaleMode::Twips:
+        return TWIPS_PAR_PIXEL;
+    case ScaleMode::Points:
+        return TWIPS_PAR_PIXEL / 20.0;
+    case ScaleMode::Pixels:
+        return 1.0;
+    case ScaleMode::Characters:
+        return TWIPS_PAR_PIXEL / 120.0;
+    case ScaleMode::Inches:
+        return TWIPS_PAR_PIXEL / 1440.0;
+    case ScaleMode::Millimeters:
+        return TWIPS_PAR_PIXEL * 25.4 / 1440.0;
+    case ScaleMode::Centimeters:
+        return TWIPS_PAR_PIXEL * 2.54 / 1440.0;
+    default:
+        return 0.0;
     }
 }
 
@@ -56,8 +65,16 @@ void Echelle::setUtilisateur(double gauche, double haut, double largeur, double 
         hauteur_ = hauteur;
 }
 
-void Echelle::setGauche(double v) { mode_ = ScaleMode::User; gauche_ = v; }
-void Echelle::setHaut(double v) { mode_ = ScaleMode::User; haut_ = v; }
+void Echelle::setGauche(double v)
+{
+    mode_ = ScaleMode::User;
+    gauche_ = v;
+}
+void Echelle::setHaut(double v)
+{
+    mode_ = ScaleMode::User;
+    haut_ = v;
+}
 
 void Echelle::setLargeur(double v, int largeurPx)
 {
@@ -101,10 +118,22 @@ double Echelle::facteurY() const
     return hauteurPx_ > 0 ? hauteur_ / hauteurPx_ : 1.0;
 }
 
-double Echelle::versPixelX(double x) const { return longueurVersPixelsX(x - gauche_); }
-double Echelle::versPixelY(double y) const { return longueurVersPixelsY(y - haut_); }
-double Echelle::depuisPixelX(double px) const { return gauche_ + longueurDepuisPixelsX(px); }
-double Echelle::depuisPixelY(double py) const { return haut_ + longueurDepuisPixelsY(py); }
+double Echelle::versPixelX(double x) const
+{
+    return longueurVersPixelsX(x - gauche_);
+}
+double Echelle::versPixelY(double y) const
+{
+    return longueurVersPixelsY(y - haut_);
+}
+double Echelle::depuisPixelX(double px) const
+{
+    return gauche_ + longueurDepuisPixelsX(px);
+}
+double Echelle::depuisPixelY(double py) const
+{
+    return haut_ + longueurDepuisPixelsY(py);
+}
 
 double Echelle::longueurVersPixelsX(double l) const
 {
@@ -118,7 +147,13 @@ double Echelle::longueurVersPixelsY(double l) const
     return f != 0 ? l / f : 0;
 }
 
-double Echelle::longueurDepuisPixelsX(double px) const { return px * facteurX(); }
-double Echelle::longueurDepuisPixelsY(double py) const { return py * facteurY(); }
+double Echelle::longueurDepuisPixelsX(double px) const
+{
+    return px * facteurX();
+}
+double Echelle::longueurDepuisPixelsY(double py) const
+{
+    return py * facteurY();
+}
 
-}  // namespace forms
+} // namespace forms

@@ -2,12 +2,20 @@
 // of the framework is a device pixel (high-DPI scaling is off).
 #pragma once
 
-namespace forms {
+namespace forms
+{
 
 constexpr int TWIPS_PAR_PIXEL = 15;
 
 enum class ScaleMode : int {
-    User = 0, Twips = 1, Points = 2, Pixels = 3, Characters = 4, Inches = 5, Millimeters = 6, Centimeters = 7,
+    User = 0,
+    Twips = 1,
+    Points = 2,
+    Pixels = 3,
+    Characters = 4,
+    Inches = 5,
+    Millimeters = 6,
+    Centimeters = 7,
 };
 
 // Units of the mode in one pixel, across and down (User has none: 0).
@@ -19,7 +27,8 @@ int arrondiPixels(double pixels);
 
 // The scale of a container: its mode and, in every mode, the left, top,
 // width and height that its inner area measures.
-class Echelle {
+class Echelle
+{
 public:
     ScaleMode mode() const { return mode_; }
     // Sets a standard mode for an inner area of the given pixel size.
@@ -50,11 +59,11 @@ public:
     double longueurDepuisPixelsY(double py) const;
 
 private:
-    double facteurX() const;   // units per pixel
+    double facteurX() const; // units per pixel
     double facteurY() const;
     ScaleMode mode_ = ScaleMode::Twips;
     double gauche_ = 0, haut_ = 0, largeur_ = 0, hauteur_ = 0;
     int largeurPx_ = 0, hauteurPx_ = 0;
 };
 
-}  // namespace forms
+} // namespace forms

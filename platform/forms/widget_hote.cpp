@@ -6,7 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace forms {
+namespace forms
+{
 
 WidgetHote::WidgetHote(Conteneur* conteneur, QWidget* parent) : QWidget(parent), conteneur_(conteneur)
 {
@@ -61,10 +62,22 @@ void WidgetHote::souris(QMouseEvent* e)
         rappels.evenement(e);
 }
 
-void WidgetHote::mousePressEvent(QMouseEvent* e) { souris(e); }
-void WidgetHote::mouseReleaseEvent(QMouseEvent* e) { souris(e); }
-void WidgetHote::mouseDoubleClickEvent(QMouseEvent* e) { souris(e); }
-void WidgetHote::mouseMoveEvent(QMouseEvent* e) { souris(e); }
+void WidgetHote::mousePressEvent(QMouseEvent* e)
+{
+    souris(e);
+}
+void WidgetHote::mouseReleaseEvent(QMouseEvent* e)
+{
+    souris(e);
+}
+void WidgetHote::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    souris(e);
+}
+void WidgetHote::mouseMoveEvent(QMouseEvent* e)
+{
+    souris(e);
+}
 
 void WidgetHote::resizeEvent(QResizeEvent* e)
 {
@@ -73,4 +86,4 @@ void WidgetHote::resizeEvent(QResizeEvent* e)
         rappels.redimensionne();
 }
 
-}  // namespace forms
+} // namespace forms

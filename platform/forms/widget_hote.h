@@ -7,23 +7,25 @@
 #include <QWidget>
 #include <functional>
 
-namespace forms {
+namespace forms
+{
 
 class Conteneur;
 class ControlSansFenetre;
 
-class WidgetHote : public QWidget {
+class WidgetHote : public QWidget
+{
 public:
     struct Rappels {
-        std::function<void(QPainter&)> peindreFond;      // background and persistent drawing
-        std::function<void(QPainter&)> peindreDessus;    // after the windowless children (frames' borders)
-        std::function<bool(QEvent*)> evenement;          // the container's own input; true eats it
+        std::function<void(QPainter&)> peindreFond;   // background and persistent drawing
+        std::function<void(QPainter&)> peindreDessus; // after the windowless children (frames' borders)
+        std::function<bool(QEvent*)> evenement;       // the container's own input; true eats it
         std::function<void()> redimensionne;
     };
 
     WidgetHote(Conteneur* conteneur, QWidget* parent);
     Rappels rappels;
-    void oublier();   // the container is going away
+    void oublier(); // the container is going away
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -39,4 +41,4 @@ private:
     ControlSansFenetre* saisie_ = nullptr;
 };
 
-}  // namespace forms
+} // namespace forms

@@ -4,7 +4,8 @@
 
 #include <QImageReader>
 
-namespace gdi {
+namespace gdi
+{
 
 static QImage& imageVide()
 {
@@ -44,16 +45,28 @@ Bitmap Bitmap::charger(std::string_view cheminWindows)
     return depuisImage(lecteur.read());
 }
 
-int Bitmap::largeur() const { return d_ ? d_->image.width() : 0; }
-int Bitmap::hauteur() const { return d_ ? d_->image.height() : 0; }
-bool Bitmap::monochrome() const { return d_ && d_->monochrome; }
+int Bitmap::largeur() const
+{
+    return d_ ? d_->image.width() : 0;
+}
+int Bitmap::hauteur() const
+{
+    return d_ ? d_->image.height() : 0;
+}
+bool Bitmap::monochrome() const
+{
+    return d_ && d_->monochrome;
+}
 QImage& Bitmap::image()
 {
     if (d_)
         return d_->image;
-    imageVide() = QImage();  // nobody keeps what was written into it
+    imageVide() = QImage(); // nobody keeps what was written into it
     return imageVide();
 }
-const QImage& Bitmap::image() const { return d_ ? d_->image : imageVide(); }
+const QImage& Bitmap::image() const
+{
+    return d_ ? d_->image : imageVide();
+}
 
-}  // namespace gdi
+} // namespace gdi

@@ -9,9 +9,11 @@
 #include <memory>
 #include <string_view>
 
-namespace gdi {
+namespace gdi
+{
 
-class Bitmap {
+class Bitmap
+{
 public:
     Bitmap() = default;
 
@@ -43,4 +45,4 @@ private:
     std::shared_ptr<Donnees> d_;
 };
 
-}  // namespace gdi
+} // namespace gdi

@@ -2,17 +2,19 @@
 
 #include "platform/gdi/raster.h"
 
-namespace gdi {
+namespace gdi
+{
 
-namespace {
+namespace
+{
 
 // Reads source pixels already turned into the destination's kind of picture.
 struct LecteurSource {
     QImage image;
-    QPoint origine;        // where source coordinate 0, 0 of the zone lies
+    QPoint origine; // where source coordinate 0, 0 of the zone lies
     bool monoVersCouleur = false;
     bool couleurVersMono = false;
-    std::uint32_t fondSource = 0;     // colour that becomes white in a mono copy
+    std::uint32_t fondSource = 0; // colour that becomes white in a mono copy
     std::uint32_t texteDest = 0, fondDest = 0xFFFFFF;
 
     bool lire(int x, int y, std::uint32_t& v) const
@@ -51,17 +53,30 @@ std::uint32_t pixelMotif(Dc::Etat* e, int x, int y)
 {
     const Brush& b = e->brush;
     switch (b.style) {
-    case BS_SOLID: return raster::pixelPour(e->bitmap, b.couleur);
+    case BS_SOLID:
+        return raster::pixelPour(e->bitmap, b.couleur);
     case BS_HATCHED: {
         const int mx = x & 7, my = y & 7;
         bool on = false;
         switch (b.hachure) {
-        case HS_HORIZONTAL: on = my == 7; break;
-        case HS_VERTICAL: on = mx == 7; break;
-        case HS_FDIAGONAL: on = mx == my; break;
-        case HS_BDIAGONAL: on = mx == 7 - my; break;
-        case HS_CROSS: on = mx == 7 || my == 7; break;
-        default: on = mx == my || mx == 7 - my; break;
+        case HS_HORIZONTAL:
+            on = my == 7;
+            break;
+        case HS_VERTICAL:
+            on = mx == 7;
+            break;
+        case HS_FDIAGONAL:
+            on = mx == my;
+            break;
+        case HS_BDIAGONAL:
+            on = mx == 7 - my;
+            break;
+        case HS_CROSS:
+            on = mx == 7 || my == 7;
+            break;
+        default:
+            on = mx == my || mx == 7 - my;
+            break;
         }
         return raster::pixelPour(e->bitmap, on ? b.couleur : e->fond);
     }
@@ -71,12 +86,19 @@ std::uint32_t pixelMotif(Dc::Etat* e, int x, int y)
             return b.motif->pixel(((x % w) + w) % w, ((y % h) + h) % h) & 0xFFFFFFu;
         }
         return 0;
-    default: return 0;
+    default:
+        return 0;
     }
 }
 
-bool utiliseSource(unsigned index) { return ((index >> 2) & 0x33u) != (index & 0x33u); }
-bool utiliseMotif(unsigned index) { return ((index >> 4) & 0x0Fu) != (index & 0x0Fu); }
+bool utiliseSource(unsigned index)
+{
+    return ((index >> 2) & 0x33u) != (index & 0x33u);
+}
+bool utiliseMotif(unsigned index)
+{
+    return ((index >> 4) & 0x0Fu) != (index & 0x0Fu);
+}
 
 bool transfert(const Dc& dest, int x, int y, int w, int h, const Dc* source, int xs, int ys, int ws, int hs,
                std::uint32_t rop)
@@ -93,10 +115,22 @@ bool transfert(const Dc& dest, int x, int y, int w, int h, const Dc* source, int
         return true;
     QImage& img = d->bitmap.image();
     const bool miroirX = (w < 0) != (ws < 0), miroirY = (h < 0) != (hs < 0);
-    if (w < 0) { x += w; w = -w; }
-    if (h < 0) { y += h; h = -h; }
-    if (ws < 0) { xs += ws; ws = -ws; }
-    if (hs < 0) { ys += hs; hs = -hs; }
+    if (w < 0) {
+        x += w;
+        w = -w;
+    }
+    if (h < 0) {
+        y += h;
+        h = -h;
+    }
+    if (ws < 0) {
+        xs += ws;
+        ws = -ws;
+    }
+    if (hs < 0) {
+        ys += hs;
+        hs = -hs;
+    }
     LecteurSource lecteur;
     if (avecSource) {
         if (!s->bitmap.valide() || ws == 0 || hs == 0)
@@ -124,7 +158,7 @@ bool transfert(const Dc& dest, int x, int y, int w, int h, const Dc* source, int
     return true;
 }
 
-}  // namespace
+} // namespace
 
 bool BitBlt(const Dc& dest, int x, int y, int largeur, int hauteur, const Dc& source, int xs, int ys,
             std::uint32_t rop)
@@ -209,4 +243,4 @@ bool AlphaBlend(const Dc& dest, int x, int y, int largeur, int hauteur, const Dc
     return true;
 }
 
-}  // namespace gdi
+} // namespace gdi

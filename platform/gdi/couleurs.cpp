@@ -2,43 +2,45 @@
 
 #include <array>
 
-namespace gdi {
+namespace gdi
+{
 
-namespace {
+namespace
+{
 
 // The Windows default scheme, as GetSysColor answers it on a fresh system.
 constexpr std::array<Couleur, NOMBRE_COULEURS_SYSTEME> kDefauts = {
-    RGB(200, 200, 200),  // scroll bar
-    RGB(0, 0, 0),        // desktop
-    RGB(153, 180, 209),  // active caption
-    RGB(191, 205, 219),  // inactive caption
-    RGB(240, 240, 240),  // menu
-    RGB(255, 255, 255),  // window
-    RGB(100, 100, 100),  // window frame
-    RGB(0, 0, 0),        // menu text
-    RGB(0, 0, 0),        // window text
-    RGB(0, 0, 0),        // caption text
-    RGB(180, 180, 180),  // active border
-    RGB(244, 247, 252),  // inactive border
-    RGB(171, 171, 171),  // application workspace
-    RGB(51, 153, 255),   // highlight
-    RGB(255, 255, 255),  // highlight text
-    RGB(240, 240, 240),  // button face
-    RGB(160, 160, 160),  // button shadow
-    RGB(109, 109, 109),  // grey text
-    RGB(0, 0, 0),        // button text
-    RGB(0, 0, 0),        // inactive caption text
-    RGB(255, 255, 255),  // button highlight
-    RGB(105, 105, 105),  // 3-D dark shadow
-    RGB(227, 227, 227),  // 3-D light
-    RGB(0, 0, 0),        // tool-tip text
-    RGB(255, 255, 225),  // tool-tip background
-    RGB(0, 0, 0),        // (unused index 25)
-    RGB(0, 102, 204),    // hot-tracked item
-    RGB(185, 209, 234),  // gradient of the active caption
-    RGB(215, 228, 242),  // gradient of the inactive caption
-    RGB(51, 153, 255),   // menu highlight
-    RGB(240, 240, 240),  // menu bar
+    RGB(200, 200, 200), // scroll bar
+    RGB(0, 0, 0),       // desktop
+    RGB(153, 180, 209), // active caption
+    RGB(191, 205, 219), // inactive caption
+    RGB(240, 240, 240), // menu
+    RGB(255, 255, 255), // window
+    RGB(100, 100, 100), // window frame
+    RGB(0, 0, 0),       // menu text
+    RGB(0, 0, 0),       // window text
+    RGB(0, 0, 0),       // caption text
+    RGB(180, 180, 180), // active border
+    RGB(244, 247, 252), // inactive border
+    RGB(171, 171, 171), // application workspace
+    RGB(51, 153, 255),  // highlight
+    RGB(255, 255, 255), // highlight text
+    RGB(240, 240, 240), // button face
+    RGB(160, 160, 160), // button shadow
+    RGB(109, 109, 109), // grey text
+    RGB(0, 0, 0),       // button text
+    RGB(0, 0, 0),       // inactive caption text
+    RGB(255, 255, 255), // button highlight
+    RGB(105, 105, 105), // 3-D dark shadow
+    RGB(227, 227, 227), // 3-D light
+    RGB(0, 0, 0),       // tool-tip text
+    RGB(255, 255, 225), // tool-tip background
+    RGB(0, 0, 0),       // (unused index 25)
+    RGB(0, 102, 204),   // hot-tracked item
+    RGB(185, 209, 234), // gradient of the active caption
+    RGB(215, 228, 242), // gradient of the inactive caption
+    RGB(51, 153, 255),  // menu highlight
+    RGB(240, 240, 240), // menu bar
 };
 
 std::array<Couleur, NOMBRE_COULEURS_SYSTEME>& table()
@@ -47,7 +49,7 @@ std::array<Couleur, NOMBRE_COULEURS_SYSTEME>& table()
     return t;
 }
 
-}  // namespace
+} // namespace
 
 Couleur GetSysColor(int index)
 {
@@ -95,4 +97,4 @@ Couleur depuisQColor(const QColor& c)
     return RGB(c.red(), c.green(), c.blue());
 }
 
-}  // namespace gdi
+} // namespace gdi

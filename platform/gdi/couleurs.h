@@ -8,7 +8,8 @@
 #include <QColor>
 #include <cstdint>
 
-namespace gdi {
+namespace gdi
+{
 
 using Couleur = std::uint32_t;
 
@@ -16,23 +17,54 @@ constexpr Couleur RGB(int r, int g, int b)
 {
     return Couleur(r & 255) | (Couleur(g & 255) << 8) | (Couleur(b & 255) << 16);
 }
-constexpr int rouge(Couleur c) { return int(c & 255); }
-constexpr int vert(Couleur c) { return int((c >> 8) & 255); }
-constexpr int bleu(Couleur c) { return int((c >> 16) & 255); }
+constexpr int rouge(Couleur c)
+{
+    return int(c & 255);
+}
+constexpr int vert(Couleur c)
+{
+    return int((c >> 8) & 255);
+}
+constexpr int bleu(Couleur c)
+{
+    return int((c >> 16) & 255);
+}
 
 // Returned by GetPixel outside the picture.
 constexpr Couleur CLR_INVALID = 0xFFFFFFFFu;
 
 // System colour indexes (GetSysColor).
 enum : int {
-    COLOR_SCROLLBAR = 0, COLOR_BACKGROUND = 1, COLOR_ACTIVECAPTION = 2, COLOR_INACTIVECAPTION = 3,
-    COLOR_MENU = 4, COLOR_WINDOW = 5, COLOR_WINDOWFRAME = 6, COLOR_MENUTEXT = 7,
-    COLOR_WINDOWTEXT = 8, COLOR_CAPTIONTEXT = 9, COLOR_ACTIVEBORDER = 10, COLOR_INACTIVEBORDER = 11,
-    COLOR_APPWORKSPACE = 12, COLOR_HIGHLIGHT = 13, COLOR_HIGHLIGHTTEXT = 14, COLOR_BTNFACE = 15,
-    COLOR_BTNSHADOW = 16, COLOR_GRAYTEXT = 17, COLOR_BTNTEXT = 18, COLOR_INACTIVECAPTIONTEXT = 19,
-    COLOR_BTNHIGHLIGHT = 20, COLOR_3DDKSHADOW = 21, COLOR_3DLIGHT = 22, COLOR_INFOTEXT = 23,
-    COLOR_INFOBK = 24, COLOR_HOTLIGHT = 26, COLOR_GRADIENTACTIVECAPTION = 27,
-    COLOR_GRADIENTINACTIVECAPTION = 28, COLOR_MENUHILIGHT = 29, COLOR_MENUBAR = 30,
+    COLOR_SCROLLBAR = 0,
+    COLOR_BACKGROUND = 1,
+    COLOR_ACTIVECAPTION = 2,
+    COLOR_INACTIVECAPTION = 3,
+    COLOR_MENU = 4,
+    COLOR_WINDOW = 5,
+    COLOR_WINDOWFRAME = 6,
+    COLOR_MENUTEXT = 7,
+    COLOR_WINDOWTEXT = 8,
+    COLOR_CAPTIONTEXT = 9,
+    COLOR_ACTIVEBORDER = 10,
+    COLOR_INACTIVEBORDER = 11,
+    COLOR_APPWORKSPACE = 12,
+    COLOR_HIGHLIGHT = 13,
+    COLOR_HIGHLIGHTTEXT = 14,
+    COLOR_BTNFACE = 15,
+    COLOR_BTNSHADOW = 16,
+    COLOR_GRAYTEXT = 17,
+    COLOR_BTNTEXT = 18,
+    COLOR_INACTIVECAPTIONTEXT = 19,
+    COLOR_BTNHIGHLIGHT = 20,
+    COLOR_3DDKSHADOW = 21,
+    COLOR_3DLIGHT = 22,
+    COLOR_INFOTEXT = 23,
+    COLOR_INFOBK = 24,
+    COLOR_HOTLIGHT = 26,
+    COLOR_GRADIENTACTIVECAPTION = 27,
+    COLOR_GRADIENTINACTIVECAPTION = 28,
+    COLOR_MENUHILIGHT = 29,
+    COLOR_MENUBAR = 30,
 };
 constexpr int NOMBRE_COULEURS_SYSTEME = 31;
 
@@ -62,4 +94,4 @@ constexpr Couleur depuisPixel(std::uint32_t p)
     return ((p >> 16) & 255u) | (p & 0xFF00u) | ((p & 255u) << 16);
 }
 
-}  // namespace gdi
+} // namespace gdi

@@ -2,7 +2,8 @@
 
 #include "platform/gdi/dc_etat.h"
 
-namespace gdi {
+namespace gdi
+{
 
 Dc Dc::CreateCompatibleDC()
 {
@@ -20,19 +21,58 @@ Dc Dc::surBitmap(const Bitmap& bitmap)
     return dc;
 }
 
-Bitmap Dc::bitmap() const { return e_ ? e_->bitmap : Bitmap(); }
-int Dc::largeur() const { return e_ ? e_->bitmap.largeur() : 0; }
-int Dc::hauteur() const { return e_ ? e_->bitmap.hauteur() : 0; }
-Pen Dc::pen() const { return e_ ? e_->pen : Pen(); }
-Brush Dc::brush() const { return e_ ? e_->brush : Brush(); }
-Police Dc::police() const { return e_ ? e_->police : policeSysteme(); }
-Couleur Dc::couleurTexte() const { return e_ ? e_->texte : 0; }
-Couleur Dc::couleurFond() const { return e_ ? e_->fond : 0xFFFFFF; }
-int Dc::modeFond() const { return e_ ? e_->modeFond : OPAQUE; }
-int Dc::rop2() const { return e_ ? e_->rop2 : R2_COPYPEN; }
-int Dc::modeRemplissage() const { return e_ ? e_->remplissage : ALTERNATE; }
-int Dc::modeEtirement() const { return e_ ? e_->etirement : BLACKONWHITE; }
-QPoint Dc::position() const { return e_ ? e_->position : QPoint(); }
+Bitmap Dc::bitmap() const
+{
+    return e_ ? e_->bitmap : Bitmap();
+}
+int Dc::largeur() const
+{
+    return e_ ? e_->bitmap.largeur() : 0;
+}
+int Dc::hauteur() const
+{
+    return e_ ? e_->bitmap.hauteur() : 0;
+}
+Pen Dc::pen() const
+{
+    return e_ ? e_->pen : Pen();
+}
+Brush Dc::brush() const
+{
+    return e_ ? e_->brush : Brush();
+}
+Police Dc::police() const
+{
+    return e_ ? e_->police : policeSysteme();
+}
+Couleur Dc::couleurTexte() const
+{
+    return e_ ? e_->texte : 0;
+}
+Couleur Dc::couleurFond() const
+{
+    return e_ ? e_->fond : 0xFFFFFF;
+}
+int Dc::modeFond() const
+{
+    return e_ ? e_->modeFond : OPAQUE;
+}
+int Dc::rop2() const
+{
+    return e_ ? e_->rop2 : R2_COPYPEN;
+}
+int Dc::modeRemplissage() const
+{
+    return e_ ? e_->remplissage : ALTERNATE;
+}
+int Dc::modeEtirement() const
+{
+    return e_ ? e_->etirement : BLACKONWHITE;
+}
+QPoint Dc::position() const
+{
+    return e_ ? e_->position : QPoint();
+}
 
 Bitmap SelectObject(const Dc& dc, const Bitmap& bitmap)
 {
@@ -123,4 +163,4 @@ bool MoveToEx(const Dc& dc, int x, int y, QPoint* ancienne)
     return true;
 }
 
-}  // namespace gdi
+} // namespace gdi

@@ -20,13 +20,27 @@
 #include <QRect>
 #include <memory>
 
-namespace gdi {
+namespace gdi
+{
 
 // Pen raster operations (SetROP2, the framework's DrawMode 1..16).
 enum : int {
-    R2_BLACK = 1, R2_NOTMERGEPEN = 2, R2_MASKNOTPEN = 3, R2_NOTCOPYPEN = 4, R2_MASKPENNOT = 5, R2_NOT = 6,
-    R2_XORPEN = 7, R2_NOTMASKPEN = 8, R2_MASKPEN = 9, R2_NOTXORPEN = 10, R2_NOP = 11, R2_MERGENOTPEN = 12,
-    R2_COPYPEN = 13, R2_MERGEPENNOT = 14, R2_MERGEPEN = 15, R2_WHITE = 16,
+    R2_BLACK = 1,
+    R2_NOTMERGEPEN = 2,
+    R2_MASKNOTPEN = 3,
+    R2_NOTCOPYPEN = 4,
+    R2_MASKPENNOT = 5,
+    R2_NOT = 6,
+    R2_XORPEN = 7,
+    R2_NOTMASKPEN = 8,
+    R2_MASKPEN = 9,
+    R2_NOTXORPEN = 10,
+    R2_NOP = 11,
+    R2_MERGENOTPEN = 12,
+    R2_COPYPEN = 13,
+    R2_MERGEPENNOT = 14,
+    R2_MERGEPEN = 15,
+    R2_WHITE = 16,
 };
 enum : int { TRANSPARENT = 1, OPAQUE = 2 };
 enum : int { ALTERNATE = 1, WINDING = 2 };
@@ -40,7 +54,8 @@ struct Rect {
     QRect versQRect() const { return QRect(left, top, right - left, bottom - top); }
 };
 
-class Dc {
+class Dc
+{
 public:
     Dc() = default;
 
@@ -69,7 +84,7 @@ public:
     int modeEtirement() const;
     QPoint position() const;
 
-    struct Etat;                     // the shared drawing state (dc_etat.h)
+    struct Etat; // the shared drawing state (dc_etat.h)
     Etat* etat() const { return e_.get(); }
 
 private:
@@ -92,4 +107,4 @@ int SetPolyFillMode(const Dc& dc, int mode);
 int SetStretchBltMode(const Dc& dc, int mode);
 bool MoveToEx(const Dc& dc, int x, int y, QPoint* ancienne = nullptr);
 
-}  // namespace gdi
+} // namespace gdi

@@ -5,7 +5,8 @@
 
 #include "platform/gdi/dc.h"
 
-namespace gdi {
+namespace gdi
+{
 
 struct Dc::Etat {
     Bitmap bitmap;
@@ -21,4 +22,4 @@ struct Dc::Etat {
     QPoint position;
 };
 
-}  // namespace gdi
+} // namespace gdi

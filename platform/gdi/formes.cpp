@@ -6,7 +6,8 @@
 #include <cmath>
 #include <functional>
 
-namespace gdi {
+namespace gdi
+{
 
 using raster::Masque;
 using raster::Peintre;
@@ -19,11 +20,20 @@ static QPen plumeQt(const Pen& pen)
     p.setJoinStyle(Qt::RoundJoin);
     if (pen.largeur <= 1) {
         switch (pen.style) {
-        case PS_DASH: p.setDashPattern({18, 6}); break;
-        case PS_DOT: p.setDashPattern({3, 3}); break;
-        case PS_DASHDOT: p.setDashPattern({9, 6, 3, 6}); break;
-        case PS_DASHDOTDOT: p.setDashPattern({9, 3, 3, 3, 3, 3}); break;
-        default: break;
+        case PS_DASH:
+            p.setDashPattern({18, 6});
+            break;
+        case PS_DOT:
+            p.setDashPattern({3, 3});
+            break;
+        case PS_DASHDOT:
+            p.setDashPattern({9, 6, 3, 6});
+            break;
+        case PS_DASHDOTDOT:
+            p.setDashPattern({9, 3, 3, 3, 3, 3});
+            break;
+        default:
+            break;
         }
         p.setCapStyle(Qt::FlatCap);
     }
@@ -227,7 +237,10 @@ void rasteriserPolygone(const std::vector<QPoint>& points, bool enroulement,
         ymin = std::min(ymin, pt.y());
         ymax = std::max(ymax, pt.y());
     }
-    struct Croisement { double x; int sens; };
+    struct Croisement {
+        double x;
+        int sens;
+    };
     std::vector<Croisement> croisements;
     for (int y = ymin; y < ymax; ++y) {
         const double yc = y + 0.5;
@@ -512,8 +525,8 @@ bool ExtFloodFill(const Dc& dc, int x, int y, Couleur couleur, int type)
     return true;
 }
 
-bool GradientFill(const Dc& dc, const std::vector<TRIVERTEX>& sommets, const std::vector<GRADIENT_RECT>& rects,
-                  int mode)
+bool GradientFill(const Dc& dc, const std::vector<TRIVERTEX>& sommets,
+                  const std::vector<GRADIENT_RECT>& rects, int mode)
 {
     if (!dc || (mode != GRADIENT_FILL_RECT_H && mode != GRADIENT_FILL_RECT_V))
         return false;
@@ -577,4 +590,4 @@ bool GradientFill(const Dc& dc, const std::vector<TRIVERTEX>& sommets,
     return true;
 }
 
-}  // namespace gdi
+} // namespace gdi

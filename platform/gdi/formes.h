@@ -10,38 +10,51 @@
 #include <functional>
 #include <vector>
 
-namespace gdi {
+namespace gdi
+{
 
-bool LineTo(const Dc& dc, int x, int y);                       // last pixel left out; moves the position
+bool LineTo(const Dc& dc, int x, int y); // last pixel left out; moves the position
 bool Polyline(const Dc& dc, const std::vector<QPoint>& points);
-bool PolyBezier(const Dc& dc, const std::vector<QPoint>& points);  // 1 + 3n points
+bool PolyBezier(const Dc& dc, const std::vector<QPoint>& points); // 1 + 3n points
 bool Rectangle(const Dc& dc, int left, int top, int right, int bottom);
 bool Ellipse(const Dc& dc, int left, int top, int right, int bottom);
 bool RoundRect(const Dc& dc, int left, int top, int right, int bottom, int largeurCoin, int hauteurCoin);
-bool Polygon(const Dc& dc, const std::vector<QPoint>& points);  // filled by the context's fill mode
+bool Polygon(const Dc& dc, const std::vector<QPoint>& points); // filled by the context's fill mode
 // Arc of the ellipse in the box, counter-clockwise from the ray through the
 // start point to the ray through the end point; ArcTo also draws the line
 // from the current position to the arc's start and leaves the position at
 // its end.
 bool Arc(const Dc& dc, int left, int top, int right, int bottom, int xDebut, int yDebut, int xFin, int yFin);
-bool ArcTo(const Dc& dc, int left, int top, int right, int bottom, int xDebut, int yDebut, int xFin, int yFin);
+bool ArcTo(const Dc& dc, int left, int top, int right, int bottom, int xDebut, int yDebut, int xFin,
+           int yFin);
 
 // Fills without the ROP2 (the brush is copied).
 bool FillRect(const Dc& dc, const Rect& r, const Brush& brush);
-bool FrameRect(const Dc& dc, const Rect& r, const Brush& brush);   // one-pixel ring
-bool DrawFocusRect(const Dc& dc, const Rect& r);                    // dotted, inverting
+bool FrameRect(const Dc& dc, const Rect& r, const Brush& brush); // one-pixel ring
+bool DrawFocusRect(const Dc& dc, const Rect& r);                 // dotted, inverting
 
 // Edges of the 3-D look, in the system colours.
 enum : unsigned {
-    BDR_RAISEDOUTER = 1, BDR_SUNKENOUTER = 2, BDR_RAISEDINNER = 4, BDR_SUNKENINNER = 8,
-    EDGE_RAISED = 5, EDGE_SUNKEN = 10, EDGE_ETCHED = 6, EDGE_BUMP = 9,
-    BF_LEFT = 1, BF_TOP = 2, BF_RIGHT = 4, BF_BOTTOM = 8, BF_RECT = 15, BF_MIDDLE = 0x800,
+    BDR_RAISEDOUTER = 1,
+    BDR_SUNKENOUTER = 2,
+    BDR_RAISEDINNER = 4,
+    BDR_SUNKENINNER = 8,
+    EDGE_RAISED = 5,
+    EDGE_SUNKEN = 10,
+    EDGE_ETCHED = 6,
+    EDGE_BUMP = 9,
+    BF_LEFT = 1,
+    BF_TOP = 2,
+    BF_RIGHT = 4,
+    BF_BOTTOM = 8,
+    BF_RECT = 15,
+    BF_MIDDLE = 0x800,
 };
 bool DrawEdge(const Dc& dc, const Rect& r, unsigned bord, unsigned cotes);
 
-Couleur SetPixel(const Dc& dc, int x, int y, Couleur couleur);   // the colour set, CLR_INVALID outside
+Couleur SetPixel(const Dc& dc, int x, int y, Couleur couleur); // the colour set, CLR_INVALID outside
 bool SetPixelV(const Dc& dc, int x, int y, Couleur couleur);
-Couleur GetPixel(const Dc& dc, int x, int y);                     // CLR_INVALID outside
+Couleur GetPixel(const Dc& dc, int x, int y); // CLR_INVALID outside
 
 // Flood fill with the brush: FLOODFILLBORDER fills up to the given colour,
 // FLOODFILLSURFACE fills the area of the given colour (four-connected).
@@ -53,11 +66,15 @@ struct TRIVERTEX {
     int x = 0, y = 0;
     std::uint16_t Red = 0, Green = 0, Blue = 0, Alpha = 0;
 };
-struct GRADIENT_RECT { unsigned UpperLeft = 0, LowerRight = 1; };
-struct GRADIENT_TRIANGLE { unsigned Vertex1 = 0, Vertex2 = 1, Vertex3 = 2; };
+struct GRADIENT_RECT {
+    unsigned UpperLeft = 0, LowerRight = 1;
+};
+struct GRADIENT_TRIANGLE {
+    unsigned Vertex1 = 0, Vertex2 = 1, Vertex3 = 2;
+};
 enum : int { GRADIENT_FILL_RECT_H = 0, GRADIENT_FILL_RECT_V = 1, GRADIENT_FILL_TRIANGLE = 2 };
-bool GradientFill(const Dc& dc, const std::vector<TRIVERTEX>& sommets, const std::vector<GRADIENT_RECT>& rects,
-                  int mode);
+bool GradientFill(const Dc& dc, const std::vector<TRIVERTEX>& sommets,
+                  const std::vector<GRADIENT_RECT>& rects, int mode);
 bool GradientFill(const Dc& dc, const std::vector<TRIVERTEX>& sommets,
                   const std::vector<GRADIENT_TRIANGLE>& triangles);
 
@@ -67,4 +84,4 @@ bool GradientFill(const Dc& dc, const std::vector<TRIVERTEX>& sommets,
 void rasteriserPolygone(const std::vector<QPoint>& points, bool enroulement,
                         const std::function<void(int, int, int)>& rangee);
 
-}  // namespace gdi
+} // namespace gdi

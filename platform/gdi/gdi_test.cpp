@@ -8,7 +8,8 @@
 
 using namespace gdi;
 
-namespace {
+namespace
+{
 
 // A memory context with a colour bitmap filled with one colour.
 Dc surface(int w, int h, Couleur fond)
@@ -33,7 +34,7 @@ std::string dessin(const Dc& dc, Couleur encre)
 
 constexpr Couleur BLANC = 0xFFFFFF, NOIR = 0;
 
-}  // namespace
+} // namespace
 
 TEST(Gdi, LineLeavesOutItsLastPixel)
 {
@@ -121,11 +122,22 @@ TEST(Gdi, PatternOperationsUseTheBrush)
 TEST(Gdi, PenRasterOperations)
 {
     const Couleur p = RGB(0xCC, 0x0F, 0xA0), d = RGB(0xAA, 0xF0, 0x0A);
-    struct Cas { int rop; Couleur attendu; };
+    struct Cas {
+        int rop;
+        Couleur attendu;
+    };
     const Cas cas[] = {
-        {R2_BLACK, 0}, {R2_WHITE, 0xFFFFFF}, {R2_COPYPEN, p}, {R2_NOTCOPYPEN, ~p & 0xFFFFFFu},
-        {R2_XORPEN, p ^ d}, {R2_NOT, ~d & 0xFFFFFFu}, {R2_NOP, d}, {R2_MASKPEN, p & d},
-        {R2_MERGEPEN, p | d}, {R2_MERGEPENNOT, (p | ~d) & 0xFFFFFFu}, {R2_MASKPENNOT, p & ~d & 0xFFFFFFu},
+        {R2_BLACK, 0},
+        {R2_WHITE, 0xFFFFFF},
+        {R2_COPYPEN, p},
+        {R2_NOTCOPYPEN, ~p & 0xFFFFFFu},
+        {R2_XORPEN, p ^ d},
+        {R2_NOT, ~d & 0xFFFFFFu},
+        {R2_NOP, d},
+        {R2_MASKPEN, p & d},
+        {R2_MERGEPEN, p | d},
+        {R2_MERGEPENNOT, (p | ~d) & 0xFFFFFFu},
+        {R2_MASKPENNOT, p & ~d & 0xFFFFFFu},
         {R2_NOTXORPEN, ~(p ^ d) & 0xFFFFFFu},
     };
     for (const auto& c : cas) {
@@ -163,9 +175,9 @@ TEST(Gdi, MonochromeMaskThenSpriteDraw)
     Dc scene = surface(3, 1, RGB(0, 0, 200));
     Dc inverse = Dc::CreateCompatibleDC();
     SelectObject(inverse, Bitmap::creer(3, 1, true));
-    BitBlt(inverse, 0, 0, 3, 1, masque, 0, 0, NOTSRCCOPY);   // white where drawn
-    BitBlt(scene, 0, 0, 3, 1, inverse, 0, 0, SRCPAINT);      // drawn part turns white
-    BitBlt(scene, 0, 0, 3, 1, feuille, 0, 0, SRCAND);        // and takes the sheet's pixels
+    BitBlt(inverse, 0, 0, 3, 1, masque, 0, 0, NOTSRCCOPY); // white where drawn
+    BitBlt(scene, 0, 0, 3, 1, inverse, 0, 0, SRCPAINT);    // drawn part turns white
+    BitBlt(scene, 0, 0, 3, 1, feuille, 0, 0, SRCAND);      // and takes the sheet's pixels
     EXPECT_EQ(GetPixel(scene, 0, 0), RGB(0, 0, 200));
     EXPECT_EQ(GetPixel(scene, 1, 0), rouge);
     EXPECT_EQ(GetPixel(scene, 2, 0), BLANC);
@@ -229,8 +241,12 @@ TEST(Gdi, HorizontalGradientRunsFromFirstToSecondColour)
 {
     Dc dc = surface(5, 1, BLANC);
     std::vector<TRIVERTEX> v(2);
-    v[0].x = 0; v[0].y = 0; v[0].Red = 0;
-    v[1].x = 5; v[1].y = 1; v[1].Red = 0xFF00;
+    v[0].x = 0;
+    v[0].y = 0;
+    v[0].Red = 0;
+    v[1].x = 5;
+    v[1].y = 1;
+    v[1].Red = 0xFF00;
     EXPECT_TRUE(GradientFill(dc, v, {GRADIENT_RECT{0, 1}}, GRADIENT_FILL_RECT_H));
     EXPECT_EQ(GetPixel(dc, 0, 0), RGB(0, 0, 0));
     EXPECT_LT(rouge(GetPixel(dc, 1, 0)), rouge(GetPixel(dc, 3, 0)));
@@ -277,8 +293,8 @@ TEST(Gdi, EllipseStaysInsideItsBox)
     for (int x = 0; x < 12; ++x)
         EXPECT_EQ(GetPixel(dc, x, 7), BLANC);
     EXPECT_EQ(GetPixel(dc, 6, 4), NOIR);
-    EXPECT_EQ(GetPixel(dc, 1, 4), NOIR);    // leftmost column of the ellipse
-    EXPECT_EQ(GetPixel(dc, 10, 4), NOIR);   // rightmost column (right - 1)
+    EXPECT_EQ(GetPixel(dc, 1, 4), NOIR);  // leftmost column of the ellipse
+    EXPECT_EQ(GetPixel(dc, 10, 4), NOIR); // rightmost column (right - 1)
 }
 
 TEST(Gdi, NothingHappensWithoutAContext)

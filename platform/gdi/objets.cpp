@@ -6,7 +6,8 @@
 #include <QGuiApplication>
 #include <cmath>
 
-namespace gdi {
+namespace gdi
+{
 
 Pen CreatePen(int style, int largeur, Couleur couleur)
 {
@@ -62,9 +63,9 @@ Pen plumeNulle()
 QString familleLocale(std::string_view nom)
 {
     const std::string n = cp1252::lower(cp1252::trim(nom));
-    if (n.empty() || n == "arial" || n == "ms sans serif" || n == "microsoft sans serif" || n == "segoe ui"
-        || n == "segoe ui semibold" || n == "tahoma" || n == "verdana" || n == "ms shell dlg"
-        || n == "ms shell dlg 2" || n == "system")
+    if (n.empty() || n == "arial" || n == "ms sans serif" || n == "microsoft sans serif" || n == "segoe ui" ||
+        n == "segoe ui semibold" || n == "tahoma" || n == "verdana" || n == "ms shell dlg" ||
+        n == "ms shell dlg 2" || n == "system")
         return QStringLiteral("Liberation Sans");
     if (n == "times new roman" || n == "times" || n == "ms serif")
         return QStringLiteral("Liberation Serif");
@@ -106,7 +107,8 @@ Police CreateFont(int hauteur, int poids, bool italique, bool souligne, bool bar
     return p;
 }
 
-Police policeDepuis(std::string_view nom, double taillePoints, bool gras, bool italique, bool souligne, bool barre)
+Police policeDepuis(std::string_view nom, double taillePoints, bool gras, bool italique, bool souligne,
+                    bool barre)
 {
     Police p;
     p.qfont = fontDeBase(nom);
@@ -125,4 +127,4 @@ Police policeSysteme()
     return policeDepuis("MS Sans Serif", 8.25);
 }
 
-}  // namespace gdi
+} // namespace gdi

@@ -11,33 +11,49 @@
 #include <memory>
 #include <string_view>
 
-namespace gdi {
+namespace gdi
+{
 
 // Pen styles.
-enum : int { PS_SOLID = 0, PS_DASH = 1, PS_DOT = 2, PS_DASHDOT = 3, PS_DASHDOTDOT = 4, PS_NULL = 5, PS_INSIDEFRAME = 6 };
+enum : int {
+    PS_SOLID = 0,
+    PS_DASH = 1,
+    PS_DOT = 2,
+    PS_DASHDOT = 3,
+    PS_DASHDOTDOT = 4,
+    PS_NULL = 5,
+    PS_INSIDEFRAME = 6
+};
 // Brush styles and hatches.
 enum : int { BS_SOLID = 0, BS_NULL = 1, BS_HOLLOW = 1, BS_HATCHED = 2, BS_PATTERN = 3 };
-enum : int { HS_HORIZONTAL = 0, HS_VERTICAL = 1, HS_FDIAGONAL = 2, HS_BDIAGONAL = 3, HS_CROSS = 4, HS_DIAGCROSS = 5 };
+enum : int {
+    HS_HORIZONTAL = 0,
+    HS_VERTICAL = 1,
+    HS_FDIAGONAL = 2,
+    HS_BDIAGONAL = 3,
+    HS_CROSS = 4,
+    HS_DIAGCROSS = 5
+};
 
 struct Pen {
     int style = PS_SOLID;
-    int largeur = 1;        // pixels; 0 and 1 are both one pixel
-    Couleur couleur = 0;    // may be a system colour
+    int largeur = 1;     // pixels; 0 and 1 are both one pixel
+    Couleur couleur = 0; // may be a system colour
 };
 
 struct Brush {
     int style = BS_SOLID;
     Couleur couleur = 0xFFFFFF;
     int hachure = HS_HORIZONTAL;
-    std::shared_ptr<const QImage> motif;   // BS_PATTERN: tiled from the surface's origin
+    std::shared_ptr<const QImage> motif; // BS_PATTERN: tiled from the surface's origin
 };
 
 Pen CreatePen(int style, int largeur, Couleur couleur);
 Brush CreateSolidBrush(Couleur couleur);
 Brush CreateHatchBrush(int hachure, Couleur couleur);
 Brush CreatePatternBrush(const QImage& motif);
-Brush brosseNulle();   // the hollow brush (GetStockObject NULL_BRUSH)
-Pen plumeNulle();      // the null pen
+Brush brosseNulle(); // the hollow brush (GetStockObject NULL_BRUSH)
+Pen plumeNulle();    // the null pen
 
 // A font as the system names it. `hauteur` follows the system's rule: a
 // negative value is the character height in pixels, a positive one the cell
@@ -57,4 +73,4 @@ QString familleLocale(std::string_view nom);
 // "MS Sans Serif" 8.25 points.
 Police policeSysteme();
 
-}  // namespace gdi
+} // namespace gdi

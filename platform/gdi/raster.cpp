@@ -2,29 +2,41 @@
 
 #include <cstdlib>
 
-namespace gdi::raster {
+namespace gdi::raster
+{
 
 std::uint32_t rop2(int code, std::uint32_t p, std::uint32_t d)
 {
     const unsigned table = unsigned(code - 1) & 15u;
     std::uint32_t r = 0;
-    if (table & 1u) r |= ~p & ~d;
-    if (table & 2u) r |= ~p & d;
-    if (table & 4u) r |= p & ~d;
-    if (table & 8u) r |= p & d;
+    if (table & 1u)
+        r |= ~p & ~d;
+    if (table & 2u)
+        r |= ~p & d;
+    if (table & 4u)
+        r |= p & ~d;
+    if (table & 8u)
+        r |= p & d;
     return r & 0xFFFFFFu;
 }
 
 std::uint32_t rop3(unsigned index, std::uint32_t p, std::uint32_t s, std::uint32_t d)
 {
-    switch (index) {   // the frequent ones first
-    case 0xCC: return s & 0xFFFFFFu;
-    case 0x88: return (s & d) & 0xFFFFFFu;
-    case 0xEE: return (s | d) & 0xFFFFFFu;
-    case 0x66: return (s ^ d) & 0xFFFFFFu;
-    case 0x00: return 0;
-    case 0xFF: return 0xFFFFFFu;
-    default: break;
+    switch (index) { // the frequent ones first
+    case 0xCC:
+        return s & 0xFFFFFFu;
+    case 0x88:
+        return (s & d) & 0xFFFFFFu;
+    case 0xEE:
+        return (s | d) & 0xFFFFFFu;
+    case 0x66:
+        return (s ^ d) & 0xFFFFFFu;
+    case 0x00:
+        return 0;
+    case 0xFF:
+        return 0xFFFFFFu;
+    default:
+        break;
     }
     std::uint32_t r = 0;
     for (unsigned i = 0; i < 8; ++i) {
@@ -55,8 +67,14 @@ Peintre::Peintre(Dc::Etat* e) : e_(e)
     limites_ = img_->rect();
 }
 
-std::uint32_t Peintre::pixelPlume() const { return pixelPour(e_->bitmap, e_->pen.couleur); }
-std::uint32_t Peintre::pixelFond() const { return pixelPour(e_->bitmap, e_->fond); }
+std::uint32_t Peintre::pixelPlume() const
+{
+    return pixelPour(e_->bitmap, e_->pen.couleur);
+}
+std::uint32_t Peintre::pixelFond() const
+{
+    return pixelPour(e_->bitmap, e_->fond);
+}
 
 void Peintre::plume(int x, int y, std::uint32_t c)
 {
@@ -70,13 +88,20 @@ static bool hachureAllumee(int style, int x, int y)
 {
     const int mx = x & 7, my = y & 7;
     switch (style) {
-    case HS_HORIZONTAL: return my == 7;
-    case HS_VERTICAL: return mx == 7;
-    case HS_FDIAGONAL: return mx == my;
-    case HS_BDIAGONAL: return mx == 7 - my;
-    case HS_CROSS: return mx == 7 || my == 7;
-    case HS_DIAGCROSS: return mx == my || mx == 7 - my;
-    default: return false;
+    case HS_HORIZONTAL:
+        return my == 7;
+    case HS_VERTICAL:
+        return mx == 7;
+    case HS_FDIAGONAL:
+        return mx == my;
+    case HS_BDIAGONAL:
+        return mx == 7 - my;
+    case HS_CROSS:
+        return mx == 7 || my == 7;
+    case HS_DIAGCROSS:
+        return mx == my || mx == 7 - my;
+    default:
+        return false;
     }
 }
 
@@ -184,11 +209,16 @@ static const std::vector<int>& motifStyle(int style)
     static const std::vector<int> tiret{18, 6}, point{3, 3}, tiretPoint{9, 6, 3, 6},
         tiretPointPoint{9, 3, 3, 3, 3, 3}, plein{};
     switch (style) {
-    case PS_DASH: return tiret;
-    case PS_DOT: return point;
-    case PS_DASHDOT: return tiretPoint;
-    case PS_DASHDOTDOT: return tiretPointPoint;
-    default: return plein;
+    case PS_DASH:
+        return tiret;
+    case PS_DOT:
+        return point;
+    case PS_DASHDOT:
+        return tiretPoint;
+    case PS_DASHDOTDOT:
+        return tiretPointPoint;
+    default:
+        return plein;
     }
 }
 
@@ -233,4 +263,4 @@ void ligneFine(Peintre& peintre, int style, int x0, int y0, int x1, int y1)
     }
 }
 
-}  // namespace gdi::raster
+} // namespace gdi::raster

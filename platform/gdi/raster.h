@@ -9,7 +9,8 @@
 #include <QPainter>
 #include <cstdint>
 
-namespace gdi::raster {
+namespace gdi::raster
+{
 
 // Raster operations on 24-bit pixel values. `rop2` takes the pen code 1..16,
 // `rop3` the operation index of a blit code (bits 16..23).
@@ -21,7 +22,8 @@ std::uint32_t rop3(unsigned index, std::uint32_t pat, std::uint32_t src, std::ui
 std::uint32_t pixelPour(const Bitmap& b, Couleur c);
 
 // Writes pens and brushes into the context's bitmap, clipped to it.
-class Peintre {
+class Peintre
+{
 public:
     explicit Peintre(Dc::Etat* e);
     bool pret() const { return img_ != nullptr; }
@@ -48,15 +50,16 @@ private:
 // A coverage mask over part of the bitmap: paint on it in white with the
 // painter that `commencer` gives, then hand it to `appliquerPlume` or
 // `appliquerBrosse`.
-class Masque {
+class Masque
+{
 public:
-    explicit Masque(QRect zone);   // in bitmap coordinates, already clipped
+    explicit Masque(QRect zone); // in bitmap coordinates, already clipped
     bool vide() const { return img_.isNull(); }
     QImage& image() { return img_; }
     QPoint origine() const { return zone_.topLeft(); }
     // A painter translated so that bitmap coordinates can be used, aliased.
     void commencer(QPainter& p);
-    bool couvre(int x, int y) const;   // in bitmap coordinates
+    bool couvre(int x, int y) const; // in bitmap coordinates
 
 private:
     QRect zone_;
@@ -70,4 +73,4 @@ void appliquerBrosse(Peintre& peintre, const Masque& masque);
 // pen's style (dashes) and width one.
 void ligneFine(Peintre& peintre, int style, int x0, int y0, int x1, int y1);
 
-}  // namespace gdi::raster
+} // namespace gdi::raster

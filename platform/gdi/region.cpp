@@ -4,7 +4,8 @@
 
 #include <cmath>
 
-namespace gdi {
+namespace gdi
+{
 
 Region CreateRectRgn(int left, int top, int right, int bottom)
 {
@@ -26,7 +27,7 @@ static Region boiteArrondie(int left, int top, int right, int bottom, double rx,
     ry = std::min(ry, h / 2);
     for (int y = top; y < bottom; ++y) {
         const double yc = y + 0.5;
-        double dx = 0;   // how far the row is pulled in at each end
+        double dx = 0; // how far the row is pulled in at each end
         double dy = 0;
         if (yc < top + ry)
             dy = top + ry - yc;
@@ -51,13 +52,15 @@ Region CreateRoundRectRgn(int left, int top, int right, int bottom, int largeurC
 
 Region CreateEllipticRgn(int left, int top, int right, int bottom)
 {
-    return boiteArrondie(left, top, right, bottom, std::abs(right - left) / 2.0, std::abs(bottom - top) / 2.0);
+    return boiteArrondie(left, top, right, bottom, std::abs(right - left) / 2.0,
+                         std::abs(bottom - top) / 2.0);
 }
 
 Region CreatePolygonRgn(const std::vector<QPoint>& points, int mode)
 {
     QRegion r;
-    rasteriserPolygone(points, mode == WINDING, [&](int y, int x0, int x1) { r += QRect(x0, y, x1 - x0, 1); });
+    rasteriserPolygone(points, mode == WINDING,
+                       [&](int y, int x0, int x1) { r += QRect(x0, y, x1 - x0, 1); });
     return Region(r);
 }
 
@@ -65,12 +68,23 @@ int CombineRgn(Region& dest, const Region& a, const Region& b, int mode)
 {
     QRegion r;
     switch (mode) {
-    case RGN_AND: r = a.qregion().intersected(b.qregion()); break;
-    case RGN_OR: r = a.qregion().united(b.qregion()); break;
-    case RGN_XOR: r = a.qregion().xored(b.qregion()); break;
-    case RGN_DIFF: r = a.qregion().subtracted(b.qregion()); break;
-    case RGN_COPY: r = a.qregion(); break;
-    default: return ERROR_REGION;
+    case RGN_AND:
+        r = a.qregion().intersected(b.qregion());
+        break;
+    case RGN_OR:
+        r = a.qregion().united(b.qregion());
+        break;
+    case RGN_XOR:
+        r = a.qregion().xored(b.qregion());
+        break;
+    case RGN_DIFF:
+        r = a.qregion().subtracted(b.qregion());
+        break;
+    case RGN_COPY:
+        r = a.qregion();
+        break;
+    default:
+        return ERROR_REGION;
     }
     dest = Region(r);
     if (r.isEmpty())
@@ -100,4 +114,4 @@ bool FrameRgn(const Dc& dc, const Region& r, const Brush& brush, int largeur, in
     return FillRgn(dc, Region(r.qregion().subtracted(interieur)), brush);
 }
 
-}  // namespace gdi
+} // namespace gdi

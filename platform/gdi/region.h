@@ -8,13 +8,15 @@
 #include <QRegion>
 #include <vector>
 
-namespace gdi {
+namespace gdi
+{
 
 enum : int { RGN_AND = 1, RGN_OR = 2, RGN_XOR = 3, RGN_DIFF = 4, RGN_COPY = 5 };
 // Results of CombineRgn.
 enum : int { ERROR_REGION = 0, NULLREGION = 1, SIMPLEREGION = 2, COMPLEXREGION = 3 };
 
-class Region {
+class Region
+{
 public:
     Region() = default;
     explicit Region(QRegion r) : r_(std::move(r)) {}
@@ -23,7 +25,7 @@ public:
     bool vide() const { return r_.isEmpty(); }
     bool contient(int x, int y) const { return r_.contains(QPoint(x, y)); }
     QRect limites() const { return r_.boundingRect(); }
-    void decaler(int dx, int dy) { r_.translate(dx, dy); }   // OffsetRgn
+    void decaler(int dx, int dy) { r_.translate(dx, dy); } // OffsetRgn
 
 private:
     QRegion r_;
@@ -42,4 +44,4 @@ int CombineRgn(Region& dest, const Region& a, const Region& b, int mode);
 bool FillRgn(const Dc& dc, const Region& r, const Brush& brush);
 bool FrameRgn(const Dc& dc, const Region& r, const Brush& brush, int largeur, int hauteur);
 
-}  // namespace gdi
+} // namespace gdi

@@ -8,7 +8,8 @@
 #include <QPainter>
 #include <QTextLayout>
 
-namespace gdi {
+namespace gdi
+{
 
 static bool policesDisponibles()
 {
@@ -51,9 +52,13 @@ int DrawText(const Dc& dc, std::string_view texte, Rect& r, unsigned drapeaux)
     const QFont police = policeDe(*e);
     const QFontMetrics fm(police);
     int qflags = 0;
-    qflags |= (drapeaux & DT_CENTER) ? Qt::AlignHCenter : (drapeaux & DT_RIGHT) ? Qt::AlignRight : Qt::AlignLeft;
+    qflags |= (drapeaux & DT_CENTER)  ? Qt::AlignHCenter
+              : (drapeaux & DT_RIGHT) ? Qt::AlignRight
+                                      : Qt::AlignLeft;
     if (drapeaux & DT_SINGLELINE)
-        qflags |= (drapeaux & DT_VCENTER) ? Qt::AlignVCenter : (drapeaux & DT_BOTTOM) ? Qt::AlignBottom : Qt::AlignTop;
+        qflags |= (drapeaux & DT_VCENTER)  ? Qt::AlignVCenter
+                  : (drapeaux & DT_BOTTOM) ? Qt::AlignBottom
+                                           : Qt::AlignTop;
     else
         qflags |= Qt::AlignTop;
     if (drapeaux & DT_WORDBREAK)
@@ -70,8 +75,11 @@ int DrawText(const Dc& dc, std::string_view texte, Rect& r, unsigned drapeaux)
     QRect zone = r.versQRect();
     const bool mesureSeule = drapeaux & DT_CALCRECT;
     const int largeurMesure = (drapeaux & DT_WORDBREAK) ? std::max(1, zone.width()) : 1 << 20;
-    const QRect besoin = fm.boundingRect(QRect(zone.left(), zone.top(), largeurMesure, 1 << 20),
-                                         (qflags & ~(Qt::AlignHCenter | Qt::AlignRight | Qt::AlignVCenter | Qt::AlignBottom)) | Qt::AlignLeft | Qt::AlignTop, t);
+    const QRect besoin =
+        fm.boundingRect(QRect(zone.left(), zone.top(), largeurMesure, 1 << 20),
+                        (qflags & ~(Qt::AlignHCenter | Qt::AlignRight | Qt::AlignVCenter | Qt::AlignBottom)) |
+                            Qt::AlignLeft | Qt::AlignTop,
+                        t);
     const int hauteur = t.isEmpty() ? fm.height() : besoin.height();
     if (mesureSeule) {
         r.right = r.left + besoin.width();
@@ -138,4 +146,4 @@ QSize GetTextExtentPoint32(const Dc& dc, std::string_view texte)
     return QSize(fm.horizontalAdvance(cp1252::toUnicode(texte)), fm.height());
 }
 
-}  // namespace gdi
+} // namespace gdi

@@ -9,11 +9,21 @@
 #include <QSize>
 #include <string_view>
 
-namespace gdi {
+namespace gdi
+{
 
 enum : unsigned {
-    DT_LEFT = 0, DT_CENTER = 1, DT_RIGHT = 2, DT_VCENTER = 4, DT_BOTTOM = 8, DT_WORDBREAK = 0x10,
-    DT_SINGLELINE = 0x20, DT_EXPANDTABS = 0x40, DT_NOCLIP = 0x100, DT_CALCRECT = 0x400, DT_NOPREFIX = 0x800,
+    DT_LEFT = 0,
+    DT_CENTER = 1,
+    DT_RIGHT = 2,
+    DT_VCENTER = 4,
+    DT_BOTTOM = 8,
+    DT_WORDBREAK = 0x10,
+    DT_SINGLELINE = 0x20,
+    DT_EXPANDTABS = 0x40,
+    DT_NOCLIP = 0x100,
+    DT_CALCRECT = 0x400,
+    DT_NOPREFIX = 0x800,
     DT_END_ELLIPSIS = 0x8000,
 };
 
@@ -25,4 +35,4 @@ bool TextOut(const Dc& dc, int x, int y, std::string_view texte);
 // Width and height of a single line in the selected font.
 QSize GetTextExtentPoint32(const Dc& dc, std::string_view texte);
 
-}  // namespace gdi
+} // namespace gdi

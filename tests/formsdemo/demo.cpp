@@ -30,7 +30,8 @@
 
 using namespace forms;
 
-class Demo : public Form {
+class Demo : public Form
+{
 public:
     Demo() : Form("Demo") {}
     Label titre{*this, "Label1"};
