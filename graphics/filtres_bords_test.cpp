@@ -73,7 +73,7 @@ TEST_P(FormesExtremes, RienNeChangeHorsDuRectangleNiDansLeQuatriemeOctet)
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(Filtres, FormesExtremes,
+INSTANTIATE_TEST_SUITE_P(GraphicsFiltres, FormesExtremes,
                          ::testing::Values(Forme{1, 1, 0, 0, 0, 0}, Forme{7, 1, 0, 0, 0, 0}, Forme{1, 7, 0, 0, 0, 0},
                                            Forme{2, 2, 0, 0, 0, 0}, Forme{9, 7, 0, 0, 0, 0},
                                            Forme{9, 7, 3, 4, 2, 3},      // inside
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Filtres, FormesExtremes,
                                            Forme{9, 7, 1, 8, 4, 0},      // one row
                                            Forme{23, 19, 5, 13, 4, 11}));
 
-TEST(Filtres, UneImageVideNeFaitRien)
+TEST(GraphicsFiltres, UneImageVideNeFaitRien)
 {
     for (int32_t numero = 1; numero <= 37; ++numero) {
         mFilterG::appliquefiltre(numero, mFilterG::Image32{}, 1, 0, 0, 0, 0);
@@ -137,7 +137,7 @@ TEST_P(GrandeImage, ChaquePixelVautCeluiDeSonVoisinageFiltreSeul)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Filtres, GrandeImage,
+INSTANTIATE_TEST_SUITE_P(GraphicsFiltres, GrandeImage,
                          ::testing::Values(Voisinage{2, 0, 0}, Voisinage{12, 0, 0}, Voisinage{14, 0, 0},
                                            Voisinage{16, 0, 0}, Voisinage{18, 0, 0}, Voisinage{30, 0, 0},
                                            Voisinage{31, 0, 0}, Voisinage{36, 0, 0}, Voisinage{37, 0, 0},
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Filtres, GrandeImage,
                                            Voisinage{25, 1, 1}, Voisinage{26, 1, 1}, Voisinage{27, 1, 1},
                                            Voisinage{24, 2, 2}));
 
-TEST(GrandeImage, LeTramageOrdonneEtLesRefletsParBandesValentLeCalculEntier)
+TEST(GraphicsGrandeImage, LeTramageOrdonneEtLesRefletsParBandesValentLeCalculEntier)
 {
     // The ordered dither is anchored at the picture's top-left pixel, so a
     // band of rows filtered as a rectangle matches the whole picture; flips
@@ -171,7 +171,7 @@ TEST(GrandeImage, LeTramageOrdonneEtLesRefletsParBandesValentLeCalculEntier)
     }
 }
 
-TEST(GrandeImage, PixeliserDonneLaMoyenneDeChaqueBloc)
+TEST(GraphicsGrandeImage, PixeliserDonneLaMoyenneDeChaqueBloc)
 {
     Image source = hasard(640, 480, 11);
     Image grande = source;
@@ -190,7 +190,7 @@ TEST(GrandeImage, PixeliserDonneLaMoyenneDeChaqueBloc)
         }
 }
 
-TEST(GrandeImage, ContrasteEtNiveauxSurLesBandesValentLeCalculEnSerie)
+TEST(GraphicsGrandeImage, ContrasteEtNiveauxSurLesBandesValentLeCalculEnSerie)
 {
     // A picture whose rows repeat: its statistics are those of one row, so a
     // row filtered alone (on one thread) must match the whole picture.

@@ -26,7 +26,7 @@ TEST_P(Flou, CalculeSurPlaceLigneApresLigne)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Filtres, Flou,
+    GraphicsFiltres, Flou,
     ::testing::Values(
         // The upper and left neighbours are already blurred when a pixel is
         // computed, and the blur leaves the centre out.
@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Fewer than three columns: unchanged.
         CasFlou{"flou etroit", 3, 0, {{0, 9}, {9, 0}, {0, 9}, {9, 0}}, {{0, 9}, {9, 0}, {0, 9}, {9, 0}}}));
 
-TEST(Flou, UneImageUnieNeChangePas)
+TEST(GraphicsFlou, UneImageUnieNeChangePas)
 {
     for (int32_t numero : {1, 3, 5, 6}) {
         Image image(Lignes(6, std::vector<int>(7, 77)));
@@ -62,7 +62,7 @@ TEST(Flou, UneImageUnieNeChangePas)
     }
 }
 
-TEST(Diffusion, SansPorteeRienNeBougeMaisDeuxTiragesParPixel)
+TEST(GraphicsDiffusion, SansPorteeRienNeBougeMaisDeuxTiragesParPixel)
 {
     Image image = hasard(4, 3, 8);
     const Image avant = image;
@@ -72,7 +72,7 @@ TEST(Diffusion, SansPorteeRienNeBougeMaisDeuxTiragesParPixel)
     EXPECT_EQ(GenerateurFixe::tirages, 2 * 12);
 }
 
-TEST(Diffusion, LeDecalageQuiSortDuRectangleAGaucheResteSAilResteDansLImage)
+TEST(GraphicsDiffusion, LeDecalageQuiSortDuRectangleAGaucheResteSAilResteDansLImage)
 {
     // p = 1: h = 0, a draw of 0.9 gives +1: each pixel takes its right
     // neighbour (still undiffused); the last column has none.

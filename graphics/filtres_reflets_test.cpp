@@ -30,7 +30,7 @@ TEST_P(Reflets, RangeLesPixelsDuRectangle)
 
 // a, b, c, d, e = 1, 2, 3, 4, 5
 INSTANTIATE_TEST_SUITE_P(
-    Filtres, Reflets,
+    GraphicsFiltres, Reflets,
     ::testing::Values(CasReflet{32, {{1, 2, 3, 4}}, {{4, 3, 2, 1}}},
                       CasReflet{34, {{1, 2, 3, 4}}, {{4, 3, 3, 4}}},
                       CasReflet{32, {{1, 2, 3, 4, 5}}, {{5, 4, 3, 2, 1}}},
@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasReflet{33, {{1, 2}}, {{1, 2}}},
                       CasReflet{35, {{1, 2}}, {{1, 2}}}));
 
-TEST(Reflets, UnRectangleSeRetourneAutourDeSonPropreMilieu)
+TEST(GraphicsReflets, UnRectangleSeRetourneAutourDeSonPropreMilieu)
 {
     Lignes gris = {{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}, {11, 12, 13, 14, 15}, {16, 17, 18, 19, 20}};
     Image h(gris);
@@ -55,7 +55,7 @@ TEST(Reflets, UnRectangleSeRetourneAutourDeSonPropreMilieu)
     EXPECT_EQ(v.canal(0), (Lignes{{1, 12, 13, 4, 5}, {6, 7, 8, 9, 10}, {11, 2, 3, 14, 15}, {16, 17, 18, 19, 20}}));
 }
 
-TEST(Reflets, RetournerDeuxFoisRendLImageEtMirerDeuxFoisVautUneFois)
+TEST(GraphicsReflets, RetournerDeuxFoisRendLImageEtMirerDeuxFoisVautUneFois)
 {
     const Image source = hasard(7, 6, 4);
     for (int32_t numero : {32, 33}) {

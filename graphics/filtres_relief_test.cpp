@@ -28,7 +28,7 @@ TEST_P(Relief, DonneLesOctetsCalculesALaMain)
 const Lignes uni4 = Lignes(4, std::vector<int>(4, 255));
 
 INSTANTIATE_TEST_SUITE_P(
-    Filtres, Relief,
+    GraphicsFiltres, Relief,
     ::testing::Values(
         // A flat picture: the inner pixels become the colour (7, 9, 11), the
         // diagonal range the colour too (8, 10), half of 255 plus 50 (13), 0 (27).
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasRelief{"contour noyau", 7, 0, {{9, 8, 4}, {7, 20, 5}, {2, 3, 1}}, {{9, 8, 4}, {7, 121, 5}, {2, 3, 1}}},
         CasRelief{"bords noyau", 27, 0, {{9, 8, 4}, {7, 20, 5}, {2, 3, 1}}, {{9, 8, 4}, {7, 19, 5}, {2, 3, 1}}}));
 
-TEST(Relief, UneCouleurRougeNeLeveQueLeRouge)
+TEST(GraphicsRelief, UneCouleurRougeNeLeveQueLeRouge)
 {
     Image image(Lignes(3, std::vector<int>(3, 0)));
     appliquer(image, 7, 128);
@@ -85,7 +85,7 @@ TEST(Relief, UneCouleurRougeNeLeveQueLeRouge)
     EXPECT_EQ(bleu.bgr(2, 2), (std::vector<int>{64, 0, 0}));
 }
 
-TEST(Relief, UneColonneDeLargeurNeChangeQueLaDiagonale)
+TEST(GraphicsRelief, UneColonneDeLargeurNeChangeQueLaDiagonale)
 {
     // colonnefin = colonnedebut + 1: filters 8 and 10 change the first column.
     for (int32_t numero : {7, 8, 9, 10, 11, 13, 25, 26, 27}) {

@@ -30,7 +30,7 @@ TEST_P(UnSeulPixel, DonneLaValeurCalculeeALaMain)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Tons, UnSeulPixel,
+    GraphicsTons, UnSeulPixel,
     ::testing::Values(
         CasPixel{"negatif", 2, 0, {0, 100, 255}, {255, 155, 0}},
         CasPixel{"gris de 1", 12, 0, {1, 1, 1}, {1, 1, 1}},
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasPixel{"ombre rouge 16 bis", 37, 0x000010, {0, 0, 17}, {0, 0, 0}}   // 0.5 -> 0
         ));
 
-TEST(Tons, NegatifDeuxFoisRendLImage)
+TEST(GraphicsTons, NegatifDeuxFoisRendLImage)
 {
     Image image = hasard(7, 5, 1);
     const Image avant = image;
@@ -78,7 +78,7 @@ TEST(Tons, NegatifDeuxFoisRendLImage)
     EXPECT_EQ(image.octets, avant.octets);
 }
 
-TEST(Tons, PermutationsQuiSAnnulent)
+TEST(GraphicsTons, PermutationsQuiSAnnulent)
 {
     Image image = hasard(6, 4, 2);
     const Image avant = image;
@@ -90,7 +90,7 @@ TEST(Tons, PermutationsQuiSAnnulent)
     EXPECT_EQ(image.octets, avant.octets);
 }
 
-TEST(Tons, ContrasteAutourDuGrisMoyen)
+TEST(GraphicsTons, ContrasteAutourDuGrisMoyen)
 {
     // Greys 127 and 129: mean 128. With p = 100 blue 255 -> 382, red 0 ->
     // -128; blue hands 63 to green and red, then red hands -32 to blue and
@@ -111,7 +111,7 @@ TEST(Tons, ContrasteAutourDuGrisMoyen)
     EXPECT_EQ(plat.canal(0), (Lignes{{120, 120}, {120, 120}}));
 }
 
-TEST(Tons, EtirementDesNiveaux)
+TEST(GraphicsTons, EtirementDesNiveaux)
 {
     Image image(3, 1);
     image.poser(1, 1, 50, 7, 9);
@@ -129,7 +129,7 @@ TEST(Tons, EtirementDesNiveaux)
     EXPECT_EQ(uni.octets, avant.octets);
 }
 
-TEST(Tons, PixeliserSurLaGrilleDeLImage)
+TEST(GraphicsTons, PixeliserSurLaGrilleDeLImage)
 {
     // Value 10 x column + row: the 4 x 4 block averages 27.5 -> 27, the
     // narrower blocks of the last column and row 52.5 -> 52, 30, 55.
@@ -160,7 +160,7 @@ TEST(Tons, PixeliserSurLaGrilleDeLImage)
     EXPECT_EQ(un.canal(0), gris);
 }
 
-TEST(Tons, BruitDuGenerateurCommun)
+TEST(GraphicsTons, BruitDuGenerateurCommun)
 {
     // (2p + 1) r - p, rounded: with p = 0 the change is 0 or +1.
     Image image(Lignes{{10, 255}});

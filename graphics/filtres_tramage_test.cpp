@@ -24,7 +24,7 @@ TEST_P(Trame, DonneLeNoirEtBlancCalculeALaMain)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Filtres, Trame,
+    GraphicsFiltres, Trame,
     ::testing::Values(
         // Mean 102. (1,1) 100 -> black, error 100: 43 right, 31 below, 6
         // below right. (2,1) 50 + 43 = 93 -> black, error 93: 17 below left,
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {255, 0, 0, 0, 255, 0},
                   {0, 0, 0, 0, 0, 0}}}));
 
-TEST(Trame, NoirDevientBlancEtBlancResteBlanc)
+TEST(GraphicsTrame, NoirDevientBlancEtBlancResteBlanc)
 {
     for (int32_t numero : {19, 21, 22, 23}) {
         Image noir(Lignes(5, std::vector<int>(6, 0)));
@@ -73,7 +73,7 @@ TEST(Trame, NoirDevientBlancEtBlancResteBlanc)
     }
 }
 
-TEST(Trame, LePremierPixelDUnGrisUniEstBlancEtUnPixelSeulAussi)
+TEST(GraphicsTrame, LePremierPixelDUnGrisUniEstBlancEtUnPixelSeulAussi)
 {
     for (int32_t numero : {21, 22, 23}) {
         Image gris(Lignes(4, std::vector<int>(4, 77)));
@@ -87,7 +87,7 @@ TEST(Trame, LePremierPixelDUnGrisUniEstBlancEtUnPixelSeulAussi)
     }
 }
 
-TEST(Trame, LeTramageOrdonneSAncreSurLeCoinDeLImage)
+TEST(GraphicsTrame, LeTramageOrdonneSAncreSurLeCoinDeLImage)
 {
     Image entiere = hasard(9, 7, 13);
     Image rect = entiere;
@@ -98,7 +98,7 @@ TEST(Trame, LeTramageOrdonneSAncreSurLeCoinDeLImage)
             EXPECT_EQ(rect.bgr(x, y), entiere.bgr(x, y));
 }
 
-TEST(Aquarelle, LeQuadrantLePlusCalmeDonneSaMoyenneTronquee)
+TEST(GraphicsAquarelle, LeQuadrantLePlusCalmeDonneSaMoyenneTronquee)
 {
     // A vertical edge: each pixel takes the side it lies on.
     Image bord(Lignes(5, std::vector<int>{0, 0, 0, 0, 200, 200, 200}));
@@ -124,7 +124,7 @@ TEST(Aquarelle, LeQuadrantLePlusCalmeDonneSaMoyenneTronquee)
     EXPECT_EQ(canaux.bgr(3, 3), (std::vector<int>{10, 20, 5}));
 }
 
-TEST(Aquarelle, TropPetitOuUniRienNeChange)
+TEST(GraphicsAquarelle, TropPetitOuUniRienNeChange)
 {
     for (auto [w, h] : {std::pair{4, 9}, std::pair{9, 4}}) {
         Image image = hasard(w, h, 14);

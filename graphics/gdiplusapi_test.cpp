@@ -13,13 +13,13 @@
 
 namespace {
 
-TEST(GdiPlus, CouleurAvecAlpha)
+TEST(GraphicsGdiPlus, CouleurAvecAlpha)
 {
     EXPECT_EQ(GDIPlusAPI::convertitargb(0x00FF8040, 255), 0xFF4080FFu);
     EXPECT_EQ(GDIPlusAPI::convertitargb(int32_t(0xFF0000FFu), 128), 0x80FF0000u);
 }
 
-TEST(GdiPlus, BornerEntier)
+TEST(GraphicsGdiPlus, BornerEntier)
 {
     EXPECT_EQ(GDIPlusAPI::bornerentier(5, 1, 10), 5);
     EXPECT_EQ(GDIPlusAPI::bornerentier(0, 1, 10), 1);
@@ -28,7 +28,7 @@ TEST(GdiPlus, BornerEntier)
     EXPECT_EQ(GDIPlusAPI::bornerentier(150, 100, 99), 99);
 }
 
-TEST(GdiPlus, EncodeurParTypeMime)
+TEST(GraphicsGdiPlus, EncodeurParTypeMime)
 {
     GDIPlusAPI::Encodeur e;
     const int32_t png = GDIPlusAPI::chercheencodeur("IMAGE/PNG", e);
@@ -40,7 +40,7 @@ TEST(GdiPlus, EncodeurParTypeMime)
     EXPECT_EQ(e.format, "bmp");  // unchanged
 }
 
-TEST(GdiPlus, LireUnGuid)
+TEST(GraphicsGdiPlus, LireUnGuid)
 {
     const std::array<uint8_t, 16> attendu = {0xB5, 0xE4, 0x5B, 0x1D, 0x4A, 0xFA, 0x2D, 0x45,
                                              0x9C, 0xDD, 0x5D, 0xB3, 0x51, 0x05, 0xE7, 0xEB};
@@ -51,7 +51,7 @@ TEST(GdiPlus, LireUnGuid)
     EXPECT_EQ(GDIPlusAPI::lireclsid(""), zero);
 }
 
-TEST(GdiPlus, CheminLongEnMinuscules)
+TEST(GraphicsGdiPlus, CheminLongEnMinuscules)
 {
     const QString racine = testenv::freshDir();
     ASSERT_TRUE(QDir(racine).mkpath("Dossier/Sous Dossier"));
@@ -70,7 +70,7 @@ TEST(GdiPlus, CheminLongEnMinuscules)
     }
 }
 
-class Conversion : public ::testing::Test {
+class GraphicsConversion : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -92,7 +92,7 @@ protected:
     std::string source, ancienTemporaire;
 };
 
-TEST_F(Conversion, VersBmp)
+TEST_F(GraphicsConversion, VersBmp)
 {
     GDIPlusAPI::sauvebmp(source, w("sortie.bmp"));
     QImage lue(dossier + "/sortie.bmp", "BMP");
@@ -104,7 +104,7 @@ TEST_F(Conversion, VersBmp)
     EXPECT_FALSE(fichiers::existe(w("rien.bmp")));
 }
 
-TEST_F(Conversion, CbmAllerEtRetour)
+TEST_F(GraphicsConversion, CbmAllerEtRetour)
 {
     GDIPlusAPI::sauvecbm(source, w("image.cbm"));
     std::string paquet;
@@ -131,7 +131,7 @@ TEST_F(Conversion, CbmAllerEtRetour)
     EXPECT_EQ(fichiers::lister(Module1::dossiertemporaire).size(), 1u);
 }
 
-TEST_F(Conversion, UneSourceIllisibleNeLaissePasDeFichierDeTravail)
+TEST_F(GraphicsConversion, UneSourceIllisibleNeLaissePasDeFichierDeTravail)
 {
     GDIPlusAPI::sauvecbm(source, w("image.cbm"));
     std::string avant;

@@ -21,7 +21,7 @@ gdi::Dc surface(int w, int h, QRgb fond)
 
 QRgb pixel(const gdi::Dc& dc, int x, int y) { return dc.bitmap().image().pixel(x, y) | 0xFF000000u; }
 
-TEST(CBitmap, CreeALaTailleEtSeCopieEntiere)
+TEST(GraphicsCBitmap, CreeALaTailleEtSeCopieEntiere)
 {
     cBitmap b;
     gdi::Dc cible = surface(20, 10, qRgb(1, 2, 3));
@@ -41,7 +41,7 @@ TEST(CBitmap, CreeALaTailleEtSeCopieEntiere)
     EXPECT_FALSE(b.CreateAtSize(0, 5));
 }
 
-TEST(CBitmap, DepuisUnFichierOuUneImage)
+TEST(GraphicsCBitmap, DepuisUnFichierOuUneImage)
 {
     QImage image(6, 5, QImage::Format_RGB32);
     image.fill(qRgb(9, 8, 7));
@@ -63,7 +63,7 @@ TEST(CBitmap, DepuisUnFichierOuUneImage)
     EXPECT_FALSE(c.CreateFromPicture(QImage()));
 }
 
-TEST(CMemDC, LaTailleNeFaitQueGrandir)
+TEST(GraphicsCMemDC, LaTailleNeFaitQueGrandir)
 {
     cMemDC m;
     m.setWidth(30);
@@ -86,7 +86,7 @@ TEST(CMemDC, LaTailleNeFaitQueGrandir)
     EXPECT_NE(pixel(m.hDC(), 29, 19), qRgb(5, 6, 7));
 }
 
-TEST(CMemDC, UneImagePlusPetiteVaDansLeCoin)
+TEST(GraphicsCMemDC, UneImagePlusPetiteVaDansLeCoin)
 {
     cMemDC m;
     m.setWidth(8);
@@ -109,7 +109,7 @@ TEST(CMemDC, UneImagePlusPetiteVaDansLeCoin)
     EXPECT_EQ(pixel(m.hDC(), 9, 3), qRgb(4, 4, 4));
 }
 
-TEST(MemoireDc, LibererSansContexteNeTouchePasAuBitmap)
+TEST(GraphicsMemoireDc, LibererSansContexteNeTouchePasAuBitmap)
 {
     gdi::Dc dc;
     gdi::Bitmap bitmap = gdi::Bitmap::creer(2, 2), precedent;
@@ -129,7 +129,7 @@ TEST(MemoireDc, LibererSansContexteNeTouchePasAuBitmap)
     EXPECT_TRUE(dc);
 }
 
-TEST(MemoireDc, UneCopieGardeLeFormatDuMasqueAvecLeDrapeau)
+TEST(GraphicsMemoireDc, UneCopieGardeLeFormatDuMasqueAvecLeDrapeau)
 {
     gdi::Bitmap masque = gdi::Bitmap::creer(3, 3, true);
     gdi::Dc dc;

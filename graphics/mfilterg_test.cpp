@@ -42,7 +42,7 @@ TEST_P(Rectangle, SeulsLesPixelsDuRectangleSontFiltres)
 const std::vector<int> tout(12, 1), rien(12, 0);
 
 INSTANTIATE_TEST_SUITE_P(
-    Moteur, Rectangle,
+    GraphicsMoteur, Rectangle,
     ::testing::Values(
         // All four 0: the whole picture.
         CasRectangle{0, 0, 0, 0, {tout, tout, tout}},
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasRectangle{2147483647, 2147483647, 1, 1, {rien, rien, rien}},
         CasRectangle{-2147483647 - 1, -2147483647 - 1, 1, 1, {rien, rien, rien}}));
 
-TEST(Moteur, UnNumeroHorsDuTableauNeChangeRien)
+TEST(GraphicsMoteur, UnNumeroHorsDuTableauNeChangeRien)
 {
     for (int32_t numero : {0, 38, -1, 1000}) {
         Image image = hasard(5, 4, 7);
@@ -73,7 +73,7 @@ TEST(Moteur, UnNumeroHorsDuTableauNeChangeRien)
     }
 }
 
-TEST(Moteur, UnAppelPendantUnFiltreEstRefuse)
+TEST(GraphicsMoteur, UnAppelPendantUnFiltreEstRefuse)
 {
     Image image(Lignes(4, std::vector<int>(4, 10)));
     Image autre(Lignes(2, std::vector<int>(2, 10)));
@@ -94,7 +94,7 @@ TEST(Moteur, UnAppelPendantUnFiltreEstRefuse)
     EXPECT_EQ(mFilterG::filtreoccupe, 0);
 }
 
-TEST(Moteur, LaBarreSuitLesLignesQuandElleEstDemandeeEtVisible)
+TEST(GraphicsMoteur, LaBarreSuitLesLignesQuandElleEstDemandeeEtVisible)
 {
     std::vector<float> maxima, valeurs;
     bool visible = true;
@@ -126,7 +126,7 @@ TEST(Moteur, LaBarreSuitLesLignesQuandElleEstDemandeeEtVisible)
     mFilterG::fixerbarre({});
 }
 
-TEST(Moteur, SepareCouleurEtBorne)
+TEST(GraphicsMoteur, SepareCouleurEtBorne)
 {
     int32_t r = 0, g = 0, b = 0;
     mFilterG::separecouleur(0x123456, r, g, b);
@@ -143,7 +143,7 @@ TEST(Moteur, SepareCouleurEtBorne)
     EXPECT_EQ(mFilterG::borne(300, 0, 255), 255);
 }
 
-TEST(Moteur, UneQImage32BitsEstFiltreeSurPlace)
+TEST(GraphicsMoteur, UneQImage32BitsEstFiltreeSurPlace)
 {
     QImage image(3, 2, QImage::Format_RGB32);
     image.fill(QColor(10, 20, 30));
@@ -153,7 +153,7 @@ TEST(Moteur, UneQImage32BitsEstFiltreeSurPlace)
     EXPECT_EQ(copie.pixel(2, 1), qRgb(10, 20, 30));
 }
 
-TEST(Moteur, LeBitmapDUnContexteEstFiltreSurPlace)
+TEST(GraphicsMoteur, LeBitmapDUnContexteEstFiltreSurPlace)
 {
     gdi::Bitmap b = gdi::Bitmap::creer(2, 2);
     gdi::Bitmap meme = b;
@@ -163,7 +163,7 @@ TEST(Moteur, LeBitmapDUnContexteEstFiltreSurPlace)
     EXPECT_EQ(mFilterG::filtreoccupe, 0);
 }
 
-TEST(Moteur, UneQImageDUnAutreFormatRevientDansSonFormat)
+TEST(GraphicsMoteur, UneQImageDUnAutreFormatRevientDansSonFormat)
 {
     QImage image(4, 3, QImage::Format_RGB888);
     image.fill(QColor(10, 20, 30));
@@ -175,7 +175,7 @@ TEST(Moteur, UneQImageDUnAutreFormatRevientDansSonFormat)
     EXPECT_EQ(image.pixel(0, 0), qRgb(10, 20, 30));
 }
 
-TEST(Moteur, UneImageModifieePendantLeFiltreRecoitLeResultat)
+TEST(GraphicsMoteur, UneImageModifieePendantLeFiltreRecoitLeResultat)
 {
     QImage image(2, 2, QImage::Format_RGB32);
     image.fill(QColor(0, 0, 0));

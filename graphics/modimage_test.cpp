@@ -36,7 +36,7 @@ QImage uni(int w, int h, QRgb c)
 const QRgb blanc = qRgb(255, 255, 255), rouge = qRgb(255, 0, 0), vert = qRgb(0, 255, 0), bleu = qRgb(0, 0, 255),
            noir = qRgb(0, 0, 0);
 
-TEST(DessineImage, ATailleNaturelleCentreeSurLePoint)
+TEST(GraphicsDessineImage, ATailleNaturelleCentreeSurLePoint)
 {
     QImage image = uni(4, 3, vert);
     image.setPixel(0, 0, rouge);
@@ -50,7 +50,7 @@ TEST(DessineImage, ATailleNaturelleCentreeSurLePoint)
     EXPECT_EQ(pixel(dc, 8, 11), blanc);
 }
 
-TEST(DessineImage, LesMoitiesVontAuPair)
+TEST(GraphicsDessineImage, LesMoitiesVontAuPair)
 {
     const std::string f = fichier(uni(2, 2, rouge));
     for (int x : {10, 11}) {
@@ -63,7 +63,7 @@ TEST(DessineImage, LesMoitiesVontAuPair)
     }
 }
 
-TEST(DessineImage, EstompeLesCouleursMaisPasLesGris)
+TEST(GraphicsDessineImage, EstompeLesCouleursMaisPasLesGris)
 {
     QImage image = uni(2, 1, rouge);
     image.setPixel(1, 0, qRgb(128, 128, 128));
@@ -74,7 +74,7 @@ TEST(DessineImage, EstompeLesCouleursMaisPasLesGris)
     EXPECT_NEAR(qGreen(pixel(dc, 4, 4)), 127, 2);
 }
 
-TEST(DessineImage, UnQuartDeTourDansLeSensDesAiguilles)
+TEST(GraphicsDessineImage, UnQuartDeTourDansLeSensDesAiguilles)
 {
     QImage image = uni(4, 2, vert);
     image.setPixel(0, 0, rouge);
@@ -89,7 +89,7 @@ TEST(DessineImage, UnQuartDeTourDansLeSensDesAiguilles)
     EXPECT_EQ(pixel(dc, 99, 47), blanc);
 }
 
-TEST(DessineImage, UnFichierAbsentNeDessineRien)
+TEST(GraphicsDessineImage, UnFichierAbsentNeDessineRien)
 {
     gdi::Dc dc = surface(10, 10, blanc);
     const QImage avant = dc.bitmap().image().copy();
@@ -100,7 +100,7 @@ TEST(DessineImage, UnFichierAbsentNeDessineRien)
     ModImage::dessineimagerot(fichier(uni(2, 2, rouge)), gdi::Dc(), 5, 5, 0, 0, 1.0f, 0.0f);
 }
 
-TEST(Texture, RepeteeDepuisLOrigineDuContexte)
+TEST(GraphicsTexture, RepeteeDepuisLOrigineDuContexte)
 {
     QImage image = uni(2, 2, vert);
     image.setPixel(0, 0, rouge);

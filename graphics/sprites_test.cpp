@@ -47,7 +47,7 @@ gdi::Dc fondMotif(int w, int h)
     return dc;
 }
 
-TEST(Feuille, CellulesNumeroteesParRangee)
+TEST(GraphicsFeuille, CellulesNumeroteesParRangee)
 {
     cSpriteBitmaps f;
     QImage image(130, 64, QImage::Format_RGB32);  // 130 / 4: two columns of pixels lost
@@ -64,7 +64,7 @@ TEST(Feuille, CellulesNumeroteesParRangee)
     EXPECT_EQ(pixel(cible, 0, 0), qRgb(2, 0, 0));
 }
 
-TEST(Feuille, LeBlancTransparentNeChangePasLaFeuille)
+TEST(GraphicsFeuille, LeBlancTransparentNeChangePasLaFeuille)
 {
     cSpriteBitmaps f;
     ASSERT_TRUE(f.CreateFromPicture(feuille(qRgb(255, 255, 255)), 4, 2, QImage(), 0xFFFFFF));
@@ -80,7 +80,7 @@ TEST(Feuille, LeBlancTransparentNeChangePasLaFeuille)
     EXPECT_EQ(pixel(fond, 4, 4), qRgb(30, 30, 30));
 }
 
-TEST(Feuille, UneAutreCouleurDevientBlancheEtTransparenteLeBlancResteOpaque)
+TEST(GraphicsFeuille, UneAutreCouleurDevientBlancheEtTransparenteLeBlancResteOpaque)
 {
     cSpriteBitmaps f;
     const gdi::Couleur magenta = gdi::RGB(255, 0, 255);
@@ -97,7 +97,7 @@ TEST(Feuille, UneAutreCouleurDevientBlancheEtTransparenteLeBlancResteOpaque)
     EXPECT_EQ(pixel(fond, 3, 3), qRgb(60, 60, 60));
 }
 
-TEST(Feuille, LeContexteDeTravailDonneLaMemeImageSansToucherAuReste)
+TEST(GraphicsFeuille, LeContexteDeTravailDonneLaMemeImageSansToucherAuReste)
 {
     for (const gdi::Couleur transparente : {gdi::Couleur(0xFFFFFF), gdi::RGB(255, 0, 255)}) {
         cSpriteBitmaps f;
@@ -110,7 +110,7 @@ TEST(Feuille, LeContexteDeTravailDonneLaMemeImageSansToucherAuReste)
     }
 }
 
-TEST(Sprite, DessineEtEffaceRendLeFondExact)
+TEST(GraphicsSprite, DessineEtEffaceRendLeFondExact)
 {
     auto f = std::make_shared<cSpriteBitmaps>();
     ASSERT_TRUE(f->CreateFromPicture(feuille(qRgb(255, 0, 255)), 4, 2, QImage(), gdi::RGB(255, 0, 255)));
@@ -135,7 +135,7 @@ TEST(Sprite, DessineEtEffaceRendLeFondExact)
     EXPECT_EQ(scene.bitmap().image(), avant);
 }
 
-TEST(Sprite, LaCopieVersLEcranFusionneLesPetitsDeplacements)
+TEST(GraphicsSprite, LaCopieVersLEcranFusionneLesPetitsDeplacements)
 {
     auto f = std::make_shared<cSpriteBitmaps>();
     ASSERT_TRUE(f->CreateFromPicture(feuille(qRgb(255, 255, 255)), 4, 2, QImage(), 0xFFFFFF));
@@ -167,7 +167,7 @@ TEST(Sprite, LaCopieVersLEcranFusionneLesPetitsDeplacements)
     EXPECT_EQ(pixel(ecran2, 20, 12), qRgb(0, 0, 0));
 }
 
-TEST(Sprite, AvancerNeDeplacePasLeDessin)
+TEST(GraphicsSprite, AvancerNeDeplacePasLeDessin)
 {
     CSprite s;
     s.setX(5);
