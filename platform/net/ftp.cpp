@@ -341,6 +341,9 @@ Statut Session::connecter(const Parametres& p)
     if (p.securite == Securite::TlsExplicite) {
         curl_easy_setopt(easy, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
         curl_easy_setopt(easy, CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_TLS));
+        if (!p.autorites.empty())
+            curl_easy_setopt(easy, CURLOPT_CAINFO,
+                             QFile::encodeName(chemins::versLocal(p.autorites)).constData());
     }
     e_->motDePasse = motDePasse;
     std::fill(motDePasse.begin(), motDePasse.end(), '\0');

@@ -52,6 +52,10 @@ struct Parametres {
     std::string motDePasse;  // Windows-1252; kept only while connected
     bool passif = true;
     Securite securite = Securite::Aucune;
+    // With TLS: a PEM file of the authorities to trust (Windows-style path)
+    // in place of the system's list; "" for the system's. The server's
+    // certificate and name are always checked.
+    std::string autorites;
 };
 
 enum class Resultat {

@@ -36,7 +36,7 @@ QString pythonAvecServeurFtp()
 class ServeurFtp
 {
 public:
-    bool demarrer(QString& erreur)
+    bool demarrer(QString& erreur, const QString& certificat = {})
     {
         const QString python = pythonAvecServeurFtp();
         if (python.isEmpty()) {
@@ -49,7 +49,10 @@ public:
         env.insert("FTP_MOTDEPASSE", kMotDePasse);
         processus_.setProcessEnvironment(env);
         processus_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        processus_.start(python, {QStringLiteral(TARVO_TESTDATA "/serveur_ftp.py"), racine});
+        QStringList arguments{QStringLiteral(TARVO_TESTDATA "/serveur_ftp.py"), racine};
+        if (!certificat.isEmpty())
+            arguments << certificat;
+        processus_.start(python, arguments);
         QByteArray sortie;
         while (!sortie.contains('\n') && processus_.waitForReadyRead(20000))
             sortie += processus_.readAllStandardOutput();
@@ -290,6 +293,57 @@ TEST_F(NetFtp, CancelAndCloseDuringACallEndIt)
     EXPECT_EQ(st.resultat, ftp::Resultat::Annule);
     EXPECT_EQ(pendant.resultat, ftp::Resultat::Occupe);
     EXPECT_FALSE(s.connecte());
+}
+
+// A self-signed certificate for 127.0.0.1 with its key, in one PEM file.
+QString certificatEssai(QString& erreur)
+{
+    const QString dossier = testenv::freshDir();
+    QProcess openssl;
+    openssl.setProcessChannelMode(QProcess::MergedChannels);
+    openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj",
+                              "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout",
+                              dossier + "/cle.pem", "-out", dossier + "/certificat.pem"});
+    if (!openssl.waitForFinished(60000) || openssl.exitCode() != 0) {
+        erreur = "openssl n'a pas fait de certificat";
+        return {};
+    }
+    testenv::writeFile(dossier + "/serveur.pem", testenv::readFile(dossier + "/certificat.pem") +
+                                                     testenv::readFile(dossier + "/cle.pem"));
+    return dossier;
+}
+
+TEST(NetFtps, ExplicitTlsChecksTheServerCertificate)
+{
+    QString erreur;
+    const QString certificats = certificatEssai(erreur);
+    if (certificats.isEmpty())
+        GTEST_SKIP() << erreur.toStdString();
+    ServeurFtp serveur;
+    if (!serveur.demarrer(erreur, certificats + "/serveur.pem"))
+        GTEST_SKIP() << erreur.toStdString();
+    ASSERT_TRUE(testenv::writeFile(serveur.racine + "/a.txt", "protégé"));
+
+    ftp::Parametres p;
+    p.hote = "127.0.0.1";
+    p.port = serveur.port;
+    p.utilisateur = kUtilisateur;
+    p.motDePasse = kMotDePasse;
+    ftp::Session s;
+    // Plain FTP is refused by this server; TLS with an unknown authority is
+    // refused by us.
+    EXPECT_FALSE(s.connecter(p).reussi());
+    p.securite = ftp::Securite::TlsExplicite;
+    EXPECT_EQ(s.connecter(p).resultat, ftp::Resultat::ErreurSecurite);
+    EXPECT_FALSE(s.connecte());
+
+    // Trusting the server's own certificate lets the login through. (The
+    // test server resets data connections whose TLS handshake starts before
+    // the transfer command, as libcurl's does, so no transfer is tried here.)
+    p.autorites = chemins::versWindows(certificats + "/certificat.pem");
+    const ftp::Statut st = s.connecter(p);
+    ASSERT_TRUE(st.reussi()) << st.message;
+    EXPECT_EQ(s.dossierCourant(), "/");
 }
 
 } // namespace

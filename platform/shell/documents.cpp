@@ -52,13 +52,33 @@ QString ligneExec(const QString& fichier)
     return {};
 }
 
+// A program file that may be run: a binary or a script with "#!". (The
+// executable bit alone is not enough: volumes of other systems often give it
+// to every file.)
+bool estProgramme(const QString& local)
+{
+    const QFileInfo info(local);
+    if (!info.isFile() || !info.isExecutable())
+        return false;
+    QFile f(local);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray debut = f.read(4);
+    return debut == "\x7f"
+                    "ELF" ||
+           debut.startsWith("#!");
+}
+
 } // namespace
 
 bool ouvrir(std::string_view chemin)
 {
-    const QString local = chemins::versLocal(cp1252::trim(chemin));
+    const std::string texte = cp1252::trim(chemin);
+    const QString local = chemins::versLocal(texte);
     if (local.isEmpty())
         return false;
+    if (estProgramme(local))
+        return processus::demarrerDetache(texte, {});
     return processus::demarrerDetache("xdg-open", {cp1252::fromUnicode(local)});
 }
 

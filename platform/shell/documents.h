@@ -11,8 +11,9 @@ namespace documents
 {
 
 // Hands the path (Windows-style) to the desktop's opener (xdg-open), started
-// apart and without a shell; no wait. False when the opener could not be
-// started. Whether the path exists is the opener's business.
+// apart and without a shell; no wait. A program file (a binary or a "#!"
+// script that may be run) is started itself instead. False when nothing
+// could be started. Whether the path exists is the opener's business.
 bool ouvrir(std::string_view chemin);
 
 // The program that opens the document (Windows-style path, Windows-1252):

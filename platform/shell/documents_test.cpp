@@ -93,4 +93,23 @@ TEST(ShellDocuments, OpeningHandsThePathIntactToTheOpener)
     EXPECT_EQ(QString::fromUtf8(testenv::readFile(trace)), document);
 }
 
+TEST(ShellDocuments, OpeningAProgramStartsIt)
+{
+    const QString dossier = testenv::freshDir();
+    const QString trace = dossier + "/trace";
+    const QString programme = dossier + "/programme essai";
+    ASSERT_TRUE(testenv::writeFile(programme, "#!/bin/sh\necho lance > \"$TARVO_TRACE\"\n"));
+    ASSERT_TRUE(QFile::setPermissions(programme, QFile::ReadOwner | QFile::ExeOwner));
+    Variable cible("TARVO_TRACE", trace.toUtf8());
+    Variable chemin("PATH", "/nulle/part"); // no opener to be found
+
+    ASSERT_TRUE(documents::ouvrir(chemins::versWindows(programme)));
+    QElapsedTimer chrono;
+    chrono.start();
+    while (testenv::readFile(trace) != "lance\n" && chrono.elapsed() < 20000)
+        QThread::msleep(20);
+    EXPECT_EQ(testenv::readFile(trace), "lance\n");
+    EXPECT_FALSE(documents::ouvrir(chemins::versWindows(dossier + "/document.txt")));
+}
+
 } // namespace

@@ -1,7 +1,9 @@
 # A loopback FTP server for the tests of the FTP client.
 #
-#   python3 serveur_ftp.py <root folder>
+#   python3 serveur_ftp.py <root folder> [<certificate and key file>]
 #
+# With a certificate the server speaks explicit FTPS only (AUTH TLS, then
+# protected control and data connections).
 # The user name and the password come from the environment (FTP_UTILISATEUR,
 # FTP_MOTDEPASSE). Binds 127.0.0.1 on a free port and prints "PORT <n>".
 # A file whose name begins with "bloque" is never sent: the server accepts
@@ -11,16 +13,18 @@ import os
 import sys
 
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.handlers import FTPHandler, TLS_FTPHandler
 from pyftpdlib.log import config_logging
 from pyftpdlib.servers import FTPServer
 
 
-class Gestionnaire(FTPHandler):
-    def ftp_RETR(self, file):
-        if os.path.basename(file).startswith("bloque"):
-            return  # no answer, no data
-        return FTPHandler.ftp_RETR(self, file)
+def silencieux(base):
+    class Gestionnaire(base):
+        def ftp_RETR(self, file):
+            if os.path.basename(file).startswith("bloque"):
+                return  # no answer, no data
+            return base.ftp_RETR(self, file)
+    return Gestionnaire
 
 
 def main():
@@ -28,6 +32,13 @@ def main():
     autorisations = DummyAuthorizer()
     autorisations.add_user(os.environ["FTP_UTILISATEUR"], os.environ["FTP_MOTDEPASSE"],
                            racine, perm="elradfmwMT")
+    if len(sys.argv) > 2:
+        Gestionnaire = silencieux(TLS_FTPHandler)
+        Gestionnaire.certfile = sys.argv[2]
+        Gestionnaire.tls_control_required = True
+        Gestionnaire.tls_data_required = True
+    else:
+        Gestionnaire = silencieux(FTPHandler)
     Gestionnaire.authorizer = autorisations
     Gestionnaire.passive_ports = None
     Gestionnaire.banner = "essai pret"
