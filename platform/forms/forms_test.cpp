@@ -8,12 +8,14 @@
 #include "platform/forms/controlarray.h"
 #include "platform/forms/form.h"
 #include "platform/forms/frame.h"
+#include "platform/forms/image.h"
 #include "platform/forms/label.h"
 #include "platform/forms/listbox.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/optionbutton.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/scrollbar.h"
+#include "platform/forms/shape.h"
 #include "platform/forms/textbox.h"
 #include "platform/forms/timer.h"
 
@@ -747,4 +749,60 @@ TEST(Forms, PositionsInTwipsAndCentringAtFirstShow)
     EXPECT_FLOAT_EQ(place.bouton.left(), 8);
     place.scale(0, 0, 100, 100);
     EXPECT_FLOAT_EQ(place.bouton.width(), 25);
+}
+
+namespace
+{
+class AvecImage : public Form
+{
+public:
+    AvecImage() : Form("AvecImage") {}
+    PictureBox boite{*this, "Picture1"};
+    Label dedans{boite, "Label1"};
+    Image vignette{boite, "Image1"};
+    Shape forme{boite, "Shape1"};
+
+protected:
+    void concevoir() override
+    {
+        setScaleMode(ScaleMode::Pixels);
+        boite.setBorderStyle(0);
+        boite.move(10, 10, 200, 100);
+        boite.setScaleMode(ScaleMode::Pixels);
+        dedans.move(5, 5, 50, 20);
+        vignette.move(0, 50, 20, 20);
+        forme.move(100, 0, 100, 100);
+    }
+};
+} // namespace
+
+TEST(Forms, WindowlessControlsInsideAPictureBox)
+{
+    AvecImage f;
+    f.show();
+    Journal jl, jb;
+    suivre(f.dedans, jl);
+    suivre(f.boite, jb);
+    EXPECT_EQ(f.dedans.pixels(), QRect(5, 5, 50, 20));
+    QWidget* hote = f.boite.widgetHote();
+    cliquer(hote, QPoint(10, 10));
+    EXPECT_EQ(jl.vider(), "MouseDown,MouseUp,Click");
+    EXPECT_EQ(jb.vider(), "");
+    // A shape lets the press through to the box underneath.
+    float x = -1;
+    f.boite.onMouseDown = [&](int, int, float px, float) {
+        x = px;
+        jb("MouseDown");
+    };
+    cliquer(hote, QPoint(150, 50));
+    EXPECT_EQ(jb.vider(), "MouseDown,MouseUp,Click");
+    EXPECT_FLOAT_EQ(x, 150);
+    // An image takes the size of its picture.
+    QImage img(16, 8, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    f.vignette.setPicture(img);
+    EXPECT_EQ(f.vignette.pixels().size(), QSize(16, 8));
+    f.vignette.setStretch(true);
+    f.vignette.move(0, 50, 40, 40);
+    EXPECT_EQ(f.vignette.pixels().size(), QSize(40, 40));
 }
