@@ -58,6 +58,19 @@ public:
         if (form_)
             form_->inscrireTableau(this);
     }
+    // Design members in several containers: member i in conteneurs[i]
+    // (members loaded later go where member 0 is).
+    ControlArray(std::string nom, const std::vector<Conteneur*>& conteneurs)
+        : conteneur_(conteneurs.empty() ? nullptr : conteneurs.front()),
+          form_(conteneur_ ? conteneur_->formeParente() : nullptr), nom_(std::move(nom)),
+          conception_(std::max(1, int(conteneurs.size())))
+    {
+        for (int i = 0; i < int(conteneurs.size()); ++i)
+            if (conteneurs[std::size_t(i)])
+                membres_[i] = std::make_unique<T>(*conteneurs[std::size_t(i)], nom_, i);
+        if (form_)
+            form_->inscrireTableau(this);
+    }
     // An array of menu items under a parent menu.
     ControlArray(T& parent, std::string nom,
                  int membresConception = 1) requires std::is_constructible_v<T, T&, std::string, int>
@@ -100,13 +113,14 @@ public:
     bool load(int index) override
     {
         if (index < 0 || index > 32767 || membres_.count(index) || !form_ || !conteneur_ ||
-            !form_->assurerCharge())
+            membres_.empty() || !form_->assurerCharge())
             return false;
         auto m = std::make_unique<T>(*conteneur_, nom_, index);
         m->creer();
         if (!m->exists())
             return false;
-        m->copierReglages(*membres_.begin()->second);
+        if (!membres_.empty())
+            m->copierReglages(*membres_.begin()->second);
         for (const auto& b : branchements_)
             b(*m, index);
         membres_[index] = std::move(m);

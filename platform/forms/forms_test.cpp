@@ -806,3 +806,26 @@ TEST(Forms, WindowlessControlsInsideAPictureBox)
     f.vignette.move(0, 50, 40, 40);
     EXPECT_EQ(f.vignette.pixels().size(), QSize(40, 40));
 }
+
+namespace
+{
+class DeuxSurfaces : public Form
+{
+public:
+    DeuxSurfaces() : Form("DeuxSurfaces") {}
+    PictureBox feuille{*this, "Feuille"};
+    ControlArray<PictureBox> volets{"Strimage", {this, &feuille, &feuille}};
+};
+} // namespace
+
+TEST(Forms, ArrayMembersDesignedInSeveralContainers)
+{
+    DeuxSurfaces f;
+    f.load();
+    EXPECT_EQ(f.volets[0].container(), static_cast<Conteneur*>(&f));
+    EXPECT_EQ(f.volets[2].container(), static_cast<Conteneur*>(&f.feuille));
+    EXPECT_EQ(f.volets.ubound(), 2);
+    EXPECT_FALSE(f.volets.unload(1));
+    ASSERT_TRUE(f.volets.load(3));
+    EXPECT_EQ(f.volets[3].container(), static_cast<Conteneur*>(&f));
+}
