@@ -1,0 +1,204 @@
+// DATACHOICE and DATACOLLECT: read pointers over the DATA statements of the
+// program store.
+//
+// A compiled DATA statement: 0xFF 101 len16, then per item 0xFA len16 and
+// one compiled operand of that length. The pointers hold store positions of
+// items (their 0xFA byte).
+#include "script/instructions/data.h"
+
+#include <array>
+#include <cmath>
+
+#include "platform/text/numbers.h"
+#include "script/compiler/stockscripts.h"
+#include "script/interpreter/vexo.h"
+
+namespace Vexo {
+
+std::array<int16_t, 65> slotsdata{};
+std::array<int32_t, 65> courantsdata{};
+std::array<int32_t, 65> departsdata{};
+
+void razpointeursdata() {
+    slotsdata.fill(0);
+    courantsdata.fill(0);
+    departsdata.fill(0);
+}
+
+namespace {
+
+constexpr uint8_t tagitem = 0xFA;
+constexpr uint8_t codedata = 101;
+
+int32_t entreeslot(int slot) { return repscripts + slot * EntreeScript::taille; }
+bool slotvide(int slot) { return slot < 0 || slot >= nbentreesscripts || mot16(entreeslot(slot)) == 0; }
+int32_t teteslot(int slot) { return mot32(entreeslot(slot) + EntreeScript::position); }
+
+// From a statement start, the next DATA statement; 0 at anything that does
+// not begin a statement (the script's end included).
+int32_t prochaindata(int32_t p) {
+    for (int garde = 0; garde < 1 << 20; ++garde) {
+        switch (octet(p)) {
+        case tagcommande:
+            if (octet(p + 1) == codedata) return p;
+            p += 4 + lirelongueur(p + 2);
+            break;
+        case tagaffectation:
+        case tagcommentaire: p += 3 + lirelongueur(p + 1); break;
+        case tagindentation: p += 2; break;
+        default: return 0;
+        }
+    }
+    return 0;
+}
+
+int32_t findata(int32_t p) { return p + 4 + lirelongueur(p + 2); }
+
+// Places pointer n: statement `indice` (from 0) from position p, then
+// `saut` items on. False with the status set when the script runs out.
+bool placer(int n, int32_t p, int indice, int saut) {
+    int32_t d = 0;
+    for (int k = 0; k <= indice; ++k) {
+        d = prochaindata(p);
+        if (d == 0) {
+            etatexec = etattype;
+            return false;
+        }
+        p = findata(d);
+    }
+    int32_t q = d + 4;
+    for (int i = 0; i < saut; ++i) {
+        if (octet(q) == tagitem) q += 3 + lirelongueur(q + 1);
+        while (q >= findata(d)) {
+            d = prochaindata(findata(d));
+            if (d == 0) {
+                etatexec = etattype;
+                return false;
+            }
+            q = d + 4;
+        }
+    }
+    courantsdata[static_cast<std::size_t>(n)] = departsdata[static_cast<std::size_t>(n)] = q;
+    return true;
+}
+
+}  // namespace
+
+void execdatachoice() {
+    uint8_t lettre = lirelettre();
+    int n = static_cast<int>(lirenombre(0, 64, true));
+    if (etatexec != 0) return;
+    if (lettre == 'C') {
+        courantsdata[static_cast<std::size_t>(n)] = departsdata[static_cast<std::size_t>(n)];
+        passerenonce();
+        return;
+    }
+    if (lettre < 'A' || lettre > 'F') {
+        passerenonce();
+        return;
+    }
+    double programme = scriptexec;
+    if (lettre == 'A' || lettre == 'B') {
+        programme = lirenombre(-1e18, 1e18, true);
+        if (etatexec != 0) return;
+    }
+    int indice = 0, saut = 0;
+    if (lettre != 'F') {
+        indice = static_cast<int>(lirenombre(0, 512, true));
+        if (etatexec != 0) return;
+    }
+    if (lettre == 'B' || lettre == 'E') {
+        saut = static_cast<int>(lirenombre(-1e9, 1e9, true));
+        if (etatexec != 0) return;
+    }
+    if (programme <= 9) {
+        etatexec = etaterreur;
+        return;
+    }
+    double s = numtext::roundHalfEven(programme / 10) - 1;
+    // A number past the store's last slot names no script.
+    if (s >= nbentreesscripts) {
+        etatexec = etatfin;
+        return;
+    }
+    int slot = static_cast<int>(s);
+    slotsdata[static_cast<std::size_t>(n)] = static_cast<int16_t>(slot);
+    passerenonce();
+    int32_t retour = ptrinstr;
+    int32_t depart = retour;
+    if (lettre != 'F') {
+        if (slotvide(slot)) {
+            etatexec = etatfin;
+            return;
+        }
+        depart = teteslot(slot) + EnteteScript::taille;
+    }
+    if (!placer(n, depart, indice, std::max(saut, 0))) return;
+    ptrinstr = retour;
+}
+
+void execdatacollect() {
+    lirelettre();
+    int32_t lettrepos = ptrinstr - 1;
+    std::size_t n = static_cast<std::size_t>(lirenombre(0, 64, true));
+    if (etatexec != 0) return;
+    int slot = slotsdata[n];
+    if (departsdata[n] == 0 || slotvide(slot)) {
+        etatexec = etatfin;
+        return;
+    }
+    if (octet(lettrepos) == 'B') courantsdata[n] = departsdata[n];
+    const int32_t baledata = teteslot(slot) + EnteteScript::locales;
+    for (;;) {
+        uint8_t tag = octet(ptrinstr);
+        bool texte = false, locale = false;
+        if (tag == tagvariable) {
+            uint8_t g = octet(tabvariables + (octet(ptrinstr + 1) - 1) * 30 + 10);
+            texte = g == 6 || g == 8 || g == 9;
+        } else if (tag == tagindexee) {
+            uint8_t g = octet(tabvariables + (octet(ptrinstr + 2) - 1) * 30 + 10);
+            texte = g == 6 || g == 8 || g == 9;
+        } else if (tag == taglocale) {
+            locale = true;
+            texte = octet(ptrinstr + 1) >= 10;
+        } else {
+            etatexec = etattype;
+            return;
+        }
+        lireoperande(texte ? modetexte : modenombre);
+        if (etatexec != 0) return;
+        const int32_t slottexte = indtexte;
+        const int16_t nom = numnom;
+        const int32_t adrnum = adrlocale != 0 ? adrlocale : adrvariable;
+        const bool marquer = adrlocale == 0 && adrvariable != 0;
+        if (!texte && adrnum == 0) {
+            etatexec = etattype;
+            return;
+        }
+        const int32_t apres = ptrinstr;
+
+        ptrinstr = courantsdata[n];
+        if (octet(ptrinstr) == tagitem) ptrinstr += 3;
+        const int32_t bases = baselocales;
+        if (locale) baselocales = baledata;
+        lireoperande(texte ? modetexte : modenombre);
+        baselocales = bases;
+        if (etatexec != 0) return;
+        std::string valeur = valtexte;
+        if (texte && typeoperande == typelitteral) valeur = valeur.size() >= 2 ? valeur.substr(1, valeur.size() - 2) : std::string();
+        double nombre = valnum;
+        courantsdata[n] = finenonce(octet(ptrinstr)) ? departsdata[n] : ptrinstr;
+
+        ptrinstr = apres;
+        if (texte) {
+            ecriretextevar(slottexte, nom, valeur);
+        } else {
+            if (marquer) poseroctet(adrnum - 1, tagnombre);
+            poserreel(adrnum, nombre);
+        }
+        if (finenonce(octet(ptrinstr))) break;
+    }
+    passerenonce();
+}
+
+}  // namespace Vexo

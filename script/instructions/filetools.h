@@ -1,0 +1,6 @@
+// FILETOOLS (142).
+#pragma once
+
+namespace Vexo {
+void execfiletools();
+}

@@ -1,0 +1,49 @@
+#include "script/instructions/instructionsfichiers.h"
+
+#include "script/instructions/archive_instr.h"
+#include "script/instructions/canaux.h"
+#include "script/instructions/data.h"
+#include "script/instructions/directorytools.h"
+#include "script/instructions/encrypt.h"
+#include "script/instructions/fichiers_etat.h"
+#include "script/instructions/filetools.h"
+#include "script/interpreter/vexo.h"
+
+namespace Vexo {
+
+namespace {
+
+// Before every compile or run: the channels are freed.
+void reinitfichiers() { fermercanaux(); }
+
+// At start-up and after every run: files closed, read pointers, archive
+// settings and the listings back to their defaults.
+void initfichiers() {
+    fermercanaux();
+    razpointeursdata();
+    codevolumes = 4;
+    barrezip[0] = 0;
+    razdirectorytools();
+}
+
+}  // namespace
+
+void installerinstructionsfichiers() {
+    static bool fait = false;
+    if (fait) return;
+    fait = true;
+    installerhandler(39, execload);
+    installerhandler(40, execwrite);
+    installerhandler(62, execopenfile);
+    installerhandler(63, execclosefile);
+    installerhandler(75, execarchive);
+    installerhandler(90, execencrypt);
+    installerhandler(102, execdatachoice);
+    installerhandler(103, execdatacollect);
+    installerhandler(108, execdirectorytools);
+    installerhandler(142, execfiletools);
+    ajouterreinit(reinitfichiers);
+    ajouterinitmoteur(initfichiers);
+}
+
+}  // namespace Vexo
