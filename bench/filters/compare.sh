@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Times the filters that have an ImageMagick twin on one 12-megapixel picture,
-# in one run, and prints the ratios (ImageMagick time / Tarvo time; above 1
-# means Tarvo is faster).
+# Runs the 37 filters on one 12-megapixel picture, then times the seven that
+# have an ImageMagick twin against ImageMagick on the same picture, in one
+# run, and prints the ratios (ImageMagick time / Tarvo time; above 1 means
+# Tarvo is faster). Exits 1 when Tarvo is slower on any of the seven.
 #
 #   bench/filters/compare.sh [build folder] [runs]
 #
@@ -55,6 +56,11 @@ while read -r nom secondes; do
     tarvo[$nom]=$secondes
 done < <("$outil" "$travail/image.bmp" "$((runs + 2))")
 
+echo "Tarvo, each filter on 4000 x 3000 pixels (best of $((runs + 2))):"
+for n in $(seq 37); do
+    printf '  %-10s %8.4f s\n' "filter-$n" "${tarvo[filter-$n]}"
+done
+echo
 printf '%-8s %12s %12s %8s\n' filter tarvo_s imagemagick_s ratio
 echec=0
 for nom in blur sharpen grey negate flop flip emboss; do
