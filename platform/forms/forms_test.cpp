@@ -829,3 +829,13 @@ TEST(Forms, ArrayMembersDesignedInSeveralContainers)
     ASSERT_TRUE(f.volets.load(3));
     EXPECT_EQ(f.volets[3].container(), static_cast<Conteneur*>(&f));
 }
+
+TEST(Forms, DefaultInstanceShownAtProgramEndIsHarmless)
+{
+    // The instance outlives the application object: its end must not touch Qt.
+    auto& d = instance<Dialogue>();
+    d.ok.setCaption("Fin");
+    d.show();
+    EXPECT_TRUE(d.isLoaded());
+    EXPECT_EQ(&instance<Dialogue>(), &d);
+}
