@@ -35,6 +35,7 @@ const CasOctets casoctets[] = {
      "FF 25 0C 00 41 F0 01 #4 FF 29 10 00 41 F7 F0 01 ED #2 EE F9 00"},
     // Instruction arguments: bare operands, expressions opened by 0xF8.
     {"LOOP(A, n + 1)", "FF 20 0F 00 41 F8 F0 01 E3 #1 F9 00"},
+    {"LOOP(A,3)", "FF 20 0A 00 41 #3 00"},
     {"loop (a , 3)", "FF 20 0A 00 41 #3 00"},
     {"WINDOW(A, , -x)", "FF 2B 05 00 41 00 AE F0 01 00"},
     {"MESSAGEBOX(C,Total : ,V2)", "FF 29 0D 00 43 F6 'Total : ' 00 AF 02 00"},

@@ -300,8 +300,13 @@ bool instruction(Lecteur& l, Listage& sortie, const std::string& retrait)
                 if (l.octet() != 0)
                     return false;
                 const std::string bloc = l.texte();
-                sortie.ligne("#");
-                sortie.ligne(bloc, "#");
+                if (bloc.find('#') != std::string::npos) {
+                    // A block that no "#" closed: its own opening line.
+                    sortie.ligne(bloc);
+                } else {
+                    sortie.ligne("#");
+                    sortie.ligne(bloc, "#");
+                }
             }
             return l.ok && l.p == finstatement;
         }

@@ -114,6 +114,15 @@ TEST(CompilateurListeur, EveryTableLetterCompilesBackToTheSameBytes)
     allerretour(corpustables());
 }
 
+TEST(CompilateurListeur, BlockWithoutClosingMark)
+{
+    // Without a further "#", the block is the opening line itself.
+    allerretour({"SCRIPT(B, 1, a$)\n#seul bloc\nx = 1\n! fin"});
+    std::string texte;
+    ASSERT_TRUE(Vexo::listerscript(10, texte));
+    EXPECT_EQ(texte, "SCRIPT(B,1,a$)\r\n#seul bloc\r\nx=1\r\n! fin\r\n");
+}
+
 TEST(CompilateurListeur, ListingOfASmallScript)
 {
     essai::reinitialiser();
