@@ -144,10 +144,10 @@ void Compilation::blocdonnees()
 
 void Compilation::commentaire()
 {
-    // The text from its first character that is not a TAB, so that nothing
+    // The text from its first character that is not a blank, so that nothing
     // written before the "!" is lost.
     size_t debut = 0;
-    while (debut < instrcompil.size() && instrcompil[debut] == '\t')
+    while (debut < instrcompil.size() && (instrcompil[debut] == '\t' || instrcompil[debut] == ' '))
         ++debut;
     emettre(0xAB);
     const int32_t champ = ptrinstr;
