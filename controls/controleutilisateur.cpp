@@ -1,0 +1,158 @@
+#include "controls/controleutilisateur.h"
+
+#include "platform/forms/widget_hote.h"
+#include "platform/gdi/blits.h"
+
+#include <QBitmap>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace controls {
+
+ControleUtilisateur::ControleUtilisateur(forms::Conteneur& conteneur, std::string nom, int index)
+    : Control(conteneur, std::move(nom), index)
+{
+}
+
+QWidget* ControleUtilisateur::construireWidget(QWidget* parent)
+{
+    hote_ = new forms::WidgetHote(this, parent);
+    hote_->setAttribute(Qt::WA_OpaquePaintEvent);
+    hote_->setMouseTracking(true);
+    hote_->rappels.peindreFond = [this](QPainter& p) {
+        if (magasin_.valide())
+            p.drawImage(0, 0, magasin_.image());
+    };
+    masque_.reset();
+    magasin_ = gdi::Bitmap();
+    dc_ = gdi::Dc();
+    ajusterSurface();
+    initialiser();
+    return hote_;
+}
+
+QWidget* ControleUtilisateur::widgetHote() const
+{
+    return hote_;
+}
+
+const forms::Echelle& ControleUtilisateur::echelleEnfants() const
+{
+    // Children measure in the container's units from the control's corner.
+    if (container())
+        echelle_ = container()->echelleEnfants();
+    echelle_.setGauche(0);
+    echelle_.setHaut(0);
+    return echelle_;
+}
+
+void ControleUtilisateur::ajusterSurface()
+{
+    const int l = std::max(1, px_.width()), h = std::max(1, px_.height());
+    if (magasin_.valide() && magasin_.largeur() == l && magasin_.hauteur() == h)
+        return;
+    gdi::Bitmap nouveau = gdi::Bitmap::creer(l, h);
+    nouveau.image().fill(Qt::white);
+    if (magasin_.valide()) {
+        QPainter p(&nouveau.image());
+        p.drawImage(0, 0, magasin_.image());
+    }
+    magasin_ = nouveau;
+    if (!dc_.valide()) {
+        dc_ = gdi::Dc::surBitmap(magasin_);
+        gdi::SelectObject(dc_, policeGdi());
+    } else {
+        gdi::SelectObject(dc_, magasin_);
+    }
+}
+
+void ControleUtilisateur::geometrieChangee()
+{
+    if (!hote_)
+        return;
+    ajusterSurface();
+    redimensionner();
+    appliquerMasque();
+    hote_->update();
+}
+
+void ControleUtilisateur::appliquerApparence()
+{
+    Control::appliquerApparence();
+    if (!hote_)
+        return;
+    hote_->setFocusPolicy(tabStop() ? Qt::StrongFocus : Qt::ClickFocus);
+    if (dc_.valide())
+        gdi::SelectObject(dc_, policeGdi());
+    apparenceModifiee();
+}
+
+gdi::Police ControleUtilisateur::policeGdi()
+{
+    const forms::Font& f = font();
+    return gdi::policeDepuis(f.name(), f.size(), f.bold(), f.italic(), f.underline(), f.strikethrough());
+}
+
+QImage ControleUtilisateur::imageSurface() const
+{
+    if (!magasin_.valide())
+        return {};
+    return magasin_.image().copy(0, 0, std::max(1, px_.width()), std::max(1, px_.height()));
+}
+
+void ControleUtilisateur::afficher()
+{
+    if (!hote_)
+        return;
+    appliquerMasque();
+    hote_->update();
+}
+
+void ControleUtilisateur::setCouleurMasque(std::optional<gdi::Couleur> couleur)
+{
+    masque_ = couleur;
+    appliquerMasque();
+}
+
+void ControleUtilisateur::appliquerMasque()
+{
+    if (!hote_)
+        return;
+    if (!masque_) {
+        if (!hote_->mask().isEmpty())
+            hote_->clearMask();
+        return;
+    }
+    const QImage image = imageSurface();
+    const QBitmap forme = QBitmap::fromImage(
+        image.createMaskFromColor(gdi::versPixel(*masque_), Qt::MaskOutColor));
+    QRegion region(forme);
+    // Child controls always show, whatever lies under them.
+    for (QObject* o : hote_->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && w->isVisibleTo(hote_))
+            region += w->geometry();
+    hote_->setMask(region);
+}
+
+bool ControleUtilisateur::evenementWidget(QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        return souris(e->type(), static_cast<QMouseEvent*>(e));
+    case QEvent::Leave:
+        souris(QEvent::Leave, nullptr);
+        return false;
+    case QEvent::KeyPress:
+        if (Control::evenementWidget(e))
+            return true;
+        return touche(static_cast<QKeyEvent*>(e));
+    default:
+        return Control::evenementWidget(e);
+    }
+}
+
+}  // namespace controls

@@ -1,0 +1,97 @@
+// The base of the program's own controls: a windowed control that holds
+// other controls and draws itself on a persistent picture in pixels.
+//
+// The picture (`dc()`) is the size of the control and is shown as it
+// stands; drawing code draws with the device-context functions and calls
+// `afficher()`. Mouse input on the control itself goes to `souris()`,
+// keys to `touche()` (after the framework's own key events). A control
+// with a mask colour shows and takes the mouse only where its picture is
+// not that colour; its child controls always show.
+#pragma once
+
+#include "platform/forms/conteneur.h"
+#include "platform/forms/control.h"
+#include "platform/gdi/bitmap.h"
+#include "platform/gdi/dc.h"
+#include "platform/gdi/objets.h"
+
+#include <QEvent>
+#include <optional>
+
+class QKeyEvent;
+class QMouseEvent;
+
+namespace forms {
+class WidgetHote;
+}
+
+namespace controls {
+
+class ControleUtilisateur : public forms::Control, public forms::Conteneur {
+public:
+    ControleUtilisateur() = default;
+    ControleUtilisateur(forms::Conteneur& conteneur, std::string nom, int index = -1);
+
+    // The property-changed notice (a host in design saves the control again).
+    forms::Event<> onProprieteModifiee;
+
+    // The drawing surface.
+    gdi::Dc dc() const { return dc_; }
+    int largeurPx() const { return px_.width(); }
+    int hauteurPx() const { return px_.height(); }
+    // The persistent picture as it stands (tests and screenshots).
+    QImage imageSurface() const;
+    // Shows what was drawn.
+    void afficher();
+
+    // Back style transparent with a mask colour (none: the whole control shows).
+    void setCouleurMasque(std::optional<gdi::Couleur> couleur);
+
+    forms::Form* formeParente() override { return form(); }
+    QWidget* widgetHote() const override;
+    const forms::Echelle& echelleEnfants() const override;
+    bool evenementWidget(QEvent* e) override;
+
+protected:
+    QWidget* construireWidget(QWidget* parent) override;
+    void geometrieChangee() override;
+    void appliquerApparence() override;
+
+    // Initialize / InitProperties: runs at each load, the surface made.
+    virtual void initialiser() {}
+    // Resize: the surface has the new size.
+    virtual void redimensionner() {}
+    // The font or colours of the control changed.
+    virtual void apparenceModifiee() {}
+    // Mouse input on the control (press, release, double click, move, and
+    // leave as a move at (-1, -1)); true when handled.
+    virtual bool souris(QEvent::Type type, QMouseEvent* me) { return false; }
+    // A key on the control after KeyDown was raised; true eats the key.
+    virtual bool touche(QKeyEvent* ke) { return false; }
+
+    void proprieteModifiee() { onProprieteModifiee.raise(); }
+    // The font of the control as a device-context font.
+    gdi::Police policeGdi();
+
+private:
+    void ajusterSurface();
+    void appliquerMasque();
+
+    forms::WidgetHote* hote_ = nullptr;
+    gdi::Bitmap magasin_;
+    gdi::Dc dc_;
+    std::optional<gdi::Couleur> masque_;
+    mutable forms::Echelle echelle_;
+};
+
+// What a property write that may fail answers: 0 when it succeeded, else
+// the framework's error number (380 invalid property value, 381 invalid
+// property array index, 9 subscript out of range, or a control's own) with
+// its description.
+struct Statut {
+    int numero = 0;
+    std::string description;
+    bool ok() const { return numero == 0; }
+};
+
+}  // namespace controls
