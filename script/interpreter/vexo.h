@@ -112,7 +112,13 @@ extern int16_t evtfinscript;
 extern int32_t evtfinbloc;
 
 // ---- Byte access and small tools of the handler protocol.
-double borner(double x, double bas, double haut);
+// Clamp: bas below bas, haut above haut, bas for a value that is no number.
+inline double borner(double x, double bas, double haut) {
+    if (x < bas) return bas;
+    if (x > haut) return haut;
+    if (x != x) return bas;
+    return x;
+}
 std::string normalisernombre(const std::string& texte);
 int lirecaractere(int n);
 
@@ -147,7 +153,10 @@ void razinterpreteur(int16_t garderdeclarations);
 void initmoteur();
 
 // Program store lookup: the head position of script n (10..640), 0 when absent.
-inline int32_t entetescript(int32_t numero) { return numero < 10 || numero > 649 ? 0 : adressescript(numero); }
+// A number between two tens names the lower ten (25 is script 20).
+inline int32_t entetescript(int32_t numero) {
+    return numero < 10 || numero > 649 ? 0 : adressescript(numero - numero % 10);
+}
 
 // ---- Handlers.
 using Handler = void (*)();

@@ -32,10 +32,25 @@ double appliquerfiltre(double v) {
 namespace {
 
 void affectationnumerique() {
-    lireoperande(modenombre);
-    if (etatexec != 0) return;
     int32_t cible;
     bool marque = false;
+    // A plain numeric variable, the common case, is found without the decoder.
+    uint8_t n = octet(ptrinstr + 1);
+    int32_t rec = tabvariables + (static_cast<int32_t>(n) - 1) * tailledescvariable;
+    if (octet(ptrinstr) == tagvariable && n != 0 && octet(rec + 10) == 0 && octet(ptrinstr + 2) == 0xE7) {
+        ptrinstr += 3;
+        cible = rec + 12;
+        marque = true;
+        evaluefonction();
+        if (etatexec != 0) return;
+        double v = (modefiltre | troncature) != 0 ? appliquerfiltre(valnum) : (valeurbrute = valnum);
+        valnum = v;
+        poseroctet(cible - 1, tagnombre);
+        poserreel(cible, v);
+        return;
+    }
+    lireoperande(modenombre);
+    if (etatexec != 0) return;
     if (adrtableau != 0 && indtexte == 0 && typeoperande == typeexpression) {
         cible = adrdest;
         --ptrinstr;  // back onto the 0xE7 the evaluator consumed

@@ -88,13 +88,6 @@ void lancerinitmoteurs() {
     for (Crochet c : crochetsinit()) c();
 }
 
-double borner(double x, double bas, double haut) {
-    if (x < bas) return bas;
-    if (x > haut) return haut;
-    if (std::isnan(x)) return bas;
-    return x;
-}
-
 std::string normalisernombre(const std::string& texte) {
     std::string s = cp1252::trim(texte);
     if (!s.empty() && s[0] == '.') s.insert(s.begin(), '0');

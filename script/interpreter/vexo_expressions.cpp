@@ -281,6 +281,7 @@ struct Evaluation {
                 continue;
             }
             if (b == 0xAF || (b >= 0xF0 && b != 0xF4 && b != 0xF7 && b != 0xF9)) {
+                if (operanderapide(b)) continue;
                 if (!operande()) return false;
                 continue;
             }
@@ -293,6 +294,40 @@ struct Evaluation {
         groupes[ngroupes++] = Groupe{static_cast<int16_t>(niveau), negatif};
         ++niv[niveau].ouverts;
         ++profondeur;
+        return true;
+    }
+
+    // Literals, numeric variables and locals read in place, with the same
+    // effects on the decoder's variables as lireoperande in number mode.
+    bool operanderapide(uint8_t b) {
+        double v;
+        if (b == 0xF1) {
+            v = reel(ptrinstr + 1);
+            ptrinstr += 9;
+            adrlocale = 0;
+        } else if (b == 0xF0) {
+            uint8_t n = octet(ptrinstr + 1);
+            int32_t rec = tabvariables + (static_cast<int32_t>(n) - 1) * tailledescvariable;
+            uint8_t genre = octet(rec + 10);
+            if (n == 0 || genre == 5 || genre == 8 || genre == 9) return false;
+            v = octet(rec + 11) == 0xF1 ? reel(rec + 12) : 0.0;
+            adrdest = rec + 12;
+            adrlocale = 0;
+            ptrinstr += 2;
+        } else if (b == 0xAF) {
+            uint8_t n = octet(ptrinstr + 1);
+            if (n > 9) return false;
+            adrdest = adrlocale = baselocales + 8 * n;
+            v = reel(adrlocale);
+            ptrinstr += 2;
+        } else {
+            return false;
+        }
+        indtexte = 0;
+        numnom = 0;
+        valnum = v;
+        niv[niveau].valeur = v;
+        combiner();
         return true;
     }
 

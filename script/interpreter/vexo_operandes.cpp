@@ -27,6 +27,17 @@ inline int32_t adresseRecord(int n) { return tabvariables + (n - 1) * tailledesc
 }  // namespace
 
 void lireoperande(int16_t mode) {
+    if (mode == modenombre && octet(ptrinstr) == tagnombre) {  // a literal: the common case
+        adrlocale = 0;
+        adrvariable = 0;
+        nomtableau = false;
+        indtexte = 0;
+        numnom = 0;
+        typeoperande = typenombre;
+        valnum = reel(ptrinstr + 1);
+        ptrinstr += 9;
+        return;
+    }
     adrlocale = 0;
     adrvariable = 0;
     nomtableau = false;
