@@ -252,13 +252,14 @@ TEST_F(NetFtp, ServerDownOrBadHostIsAConnectionFailure)
 TEST_F(NetFtp, StalledTransferEndsOnTheLoweredTimeLimitAndTheSessionGoesOn)
 {
     ASSERT_TRUE(testenv::writeFile(serveur.racine + "/bloque.bin", QByteArray(1000, 'b')));
-    ftp::definirDelais({3000, 800});
     ftp::Session s;
     ASSERT_TRUE(s.connecter(parametres()).reussi());
     const QString cible = local + "/bloque.bin";
     ASSERT_TRUE(testenv::writeFile(cible, "avant"));
 
+    ftp::definirDelais({3000, 800});
     const ftp::Statut st = s.obtenir("bloque.bin", windows(cible));
+    ftp::definirDelais(ancien_);
     EXPECT_EQ(st.resultat, ftp::Resultat::DelaiDepasse) << st.message;
     EXPECT_EQ(testenv::readFile(cible), "avant");
     EXPECT_EQ(QDir(local).entryList(QDir::Files | QDir::Hidden), QStringList{"bloque.bin"});

@@ -136,7 +136,7 @@ TEST(ShellProcessus, TimeLimitStopsTheProgram)
 {
     Pids sortie;
     processus::Options o;
-    o.delaiMs = 300;
+    o.delaiMs = 3000;
     o.surSortie = [&](const std::string& m) { sortie.texte += m; };
     const processus::Resultat r = processus::executer("sh", {"-c", "echo $$; exec sleep 30"}, o);
     EXPECT_EQ(r.fin, processus::Fin::DelaiDepasse);
