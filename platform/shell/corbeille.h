@@ -1,4 +1,4 @@
-// The desktop's trash, as the freedesktop.org trash specification has it:
+// The desktop's trash, as the freedesktop.org trash standard has it:
 // $XDG_DATA_HOME/Trash for files of the home volume, $topdir/.Trash/$uid
 // or $topdir/.Trash-$uid for files of other volumes; every trashed item
 // goes to files/ with a matching info/<name>.trashinfo (original path and

@@ -9,7 +9,7 @@
 namespace processus
 {
 
-// Blanks and tabs separate arguments. The program name (the first piece)
+// Blanks and tabs separate arguments. The program name (the first word)
 // ends at the first blank outside double quotes; its quotes are dropped and
 // its backslashes kept as they are. In the arguments after it:
 //   - double quotes start and end a quoted part, where blanks do not separate;

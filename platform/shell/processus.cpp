@@ -35,8 +35,8 @@ void cederBoucle()
         QCoreApplication::processEvents();
 }
 
-// Output pieces may end inside a UTF-8 sequence: the decoder keeps the
-// incomplete bytes for the next piece.
+// Output may stop inside a UTF-8 sequence: the decoder keeps the
+// incomplete bytes for the next read.
 class Lecteur
 {
 public:

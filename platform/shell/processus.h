@@ -26,7 +26,7 @@ struct Options {
     int delaiMs = -1;     // time limit of the whole run; below 0: none
     bool capturer = true; // standard output and error captured together; false: left to ours
     int graceMs = 2000;   // between the polite stop request and SIGKILL
-    // Each piece of output as it comes (Windows-1252), while the run goes on.
+    // Each chunk of output as it comes (Windows-1252), while the run goes on.
     std::function<void(const std::string& morceau)> surSortie;
     // Polled while the program runs; true stops it.
     std::function<bool()> arreter;
@@ -48,7 +48,7 @@ struct Resultat {
 Resultat executer(std::string_view programme, const std::vector<std::string>& arguments,
                   const Options& options = {});
 
-// The line split by `decouperLigne`; the first piece is the program.
+// The line split by `decouperLigne`; the first word is the program.
 Resultat executerLigne(std::string_view ligne, const Options& options = {});
 
 // Starts a program that lives on by itself (no wait, no capture, no shell).
