@@ -81,7 +81,9 @@ INSTANTIATE_TEST_SUITE_P(GraphicsFiltres, FormesExtremes,
                                            Forme{9, 7, 9, 0, 7, 0},      // last pixel only
                                            Forme{9, 7, 2, 0, 1, 6},      // one column
                                            Forme{9, 7, 1, 8, 4, 0},      // one row
-                                           Forme{23, 19, 5, 13, 4, 11}));
+                                           Forme{23, 19, 5, 13, 4, 11},
+                                           // Large enough for the bands of the cores.
+                                           Forme{300, 260, 17, 250, 9, 230}));
 
 TEST(GraphicsFiltres, UneImageVideNeFaitRien)
 {
@@ -96,6 +98,35 @@ TEST(GraphicsFiltres, UneImageVideNeFaitRien)
         EXPECT_TRUE(vide.isNull());
         EXPECT_EQ(mFilterG::filtreoccupe, 0);
     }
+}
+
+TEST(GraphicsFiltres, LeBourrageDesLignesNEstJamaisTouche)
+{
+    // Rows with 12 bytes of padding: the filters give the same pixels as on
+    // tight rows and never write the padding.
+    for (auto [w, h] : {std::pair{9, 7}, std::pair{300, 260}})
+        for (int32_t numero = 1; numero <= 37; ++numero) {
+            Image serree = hasard(w, h, uint32_t(numero));
+            const int64_t pas = int64_t(w) * 4 + 12;
+            std::vector<uint8_t> large(size_t(pas) * size_t(h), 0x5C);
+            for (int32_t y = 0; y < h; ++y)
+                std::copy_n(serree.px(1, y + 1), size_t(w) * 4, large.begin() + y * pas);
+            {
+                GenerateurFixe g(0.3f);
+                appliquer(serree, numero, parametreUsuel(numero), 2, w - 3, 2, h - 3);
+            }
+            {
+                GenerateurFixe g(0.3f);
+                mFilterG::appliquefiltre(numero, mFilterG::Image32{large.data(), w, h, pas}, parametreUsuel(numero), 2,
+                                         w - 3, 2, h - 3);
+            }
+            for (int32_t y = 0; y < h; ++y) {
+                ASSERT_TRUE(std::equal(serree.px(1, y + 1), serree.px(1, y + 1) + size_t(w) * 4, large.begin() + y * pas))
+                    << "filtre " << numero << " rangee " << y + 1;
+                for (int64_t i = int64_t(w) * 4; i < pas; ++i)
+                    ASSERT_EQ(large[size_t(y * pas + i)], 0x5C) << "filtre " << numero;
+            }
+        }
 }
 
 // A crop of `source` around a pixel, as its own small picture.

@@ -92,6 +92,24 @@ TEST(GraphicsMoteur, UnAppelPendantUnFiltreEstRefuse)
     EXPECT_EQ(autre.canal(0), Lignes(2, std::vector<int>(2, 10)));
     EXPECT_EQ(image.canal(0), Lignes(4, std::vector<int>(4, 245)));
     EXPECT_EQ(mFilterG::filtreoccupe, 0);
+
+    // The same while the rows of a large picture are spread over the cores.
+    for (int32_t numero : {2, 13, 24}) {
+        Image grande(Lignes(300, std::vector<int>(400, 10)));
+        appels = 0;
+        occupeVu = 0;
+        mFilterG::fixertraitement([&] {
+            ++appels;
+            occupeVu = mFilterG::filtreoccupe;
+            appliquer(autre, 2);
+        });
+        appliquer(grande, numero);
+        mFilterG::fixertraitement(nullptr);
+        EXPECT_GT(appels, 0);
+        EXPECT_EQ(occupeVu, -1);
+        EXPECT_EQ(autre.canal(0), Lignes(2, std::vector<int>(2, 10)));
+        EXPECT_EQ(mFilterG::filtreoccupe, 0);
+    }
 }
 
 TEST(GraphicsMoteur, LaBarreSuitLesLignesQuandElleEstDemandeeEtVisible)
