@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <random>
 
 #include "script/compiler/testoutils.h"
 
@@ -112,6 +113,63 @@ TEST(CompilateurListeur, CorpusCompilesBackToTheSameBytes)
 TEST(CompilateurListeur, EveryTableLetterCompilesBackToTheSameBytes)
 {
     allerretour(corpustables());
+}
+
+// Random expressions from a small grammar, in assignments and arguments.
+class Generateur {
+public:
+    explicit Generateur(unsigned graine) : alea(graine) {}
+
+    std::string expression(int profondeur = 0)
+    {
+        const int r = tirer(10);
+        if (profondeur > 2 || r < 3)
+            return simple();
+        switch (r) {
+        case 3: case 4: return expression(profondeur + 1) + operateur() + expression(profondeur + 1);
+        case 5: return "(" + expression(profondeur + 1) + ")";
+        case 6: return "-(" + expression(profondeur + 1) + ")";
+        case 7: return "ABS(" + expression(profondeur + 1) + ")";
+        case 8: return "PN(" + expression(profondeur + 1) + ", " + expression(profondeur + 1) + ")";
+        default: return "t[" + expression(profondeur + 1) + "]";
+        }
+    }
+
+    std::string simple()
+    {
+        static const char* formes[] = {"1", "-2.5", "x", "-y", "V3", "-V0", "0.1", "1e-9", "123456789012", "t[2]", "-t[0]"};
+        return formes[tirer(11)];
+    }
+
+    std::string operateur()
+    {
+        static const char* ops[] = {"+", "-", "*", "/", "|", " - "};
+        return ops[tirer(6)];
+    }
+
+    int tirer(int n) { return std::uniform_int_distribution<int>(0, n - 1)(alea); }
+
+private:
+    std::mt19937 alea;
+};
+
+TEST(CompilateurListeur, RandomExpressionsCompileBackToTheSameBytes)
+{
+    Generateur g(20261217);
+    std::string source = "TABLE(A, t, 5)\n";
+    static const char* comparaisons[] = {"<", ">", "<=", ">=", "<>", "="};
+    for (int i = 0; i < 400; ++i) {
+        switch (g.tirer(3)) {
+        case 0: source += "V1 = " + g.expression() + "\n"; break;
+        case 1: source += "t[1] = " + g.expression() + "\n"; break;
+        default:
+            source += "IF(B, " + g.expression() + comparaisons[g.tirer(6)] + g.expression() + ", " + g.expression() + ")\n";
+        }
+        if (i % 100 == 99) {
+            allerretour({source});
+            source = "TABLE(A, t, 5)\n";
+        }
+    }
 }
 
 TEST(CompilateurListeur, BlockWithoutClosingMark)
