@@ -1,0 +1,150 @@
+// CLOCK: a pause that keeps the window alive, time and date texts, a seconds
+// counter, a minutes-and-seconds formatter and the nine clocks of the
+// run-time window, whose ticks run the block of their tag.
+#include <QDate>
+#include <QLocale>
+#include <QTime>
+
+#include <chrono>
+
+#include "platform/text/cp1252.h"
+#include "platform/text/numbers.h"
+#include "script/instructions/hote.h"
+#include "script/instructions/instructions.h"
+#include "script/instructions/outils.h"
+
+namespace Vexo {
+
+namespace {
+
+Horloge& horloge(double n) { return horloges[static_cast<std::size_t>(borner(std::trunc(n), 0, 8))]; }
+int indice(const Horloge& h) { return static_cast<int>(&h - horloges.data()); }
+
+std::string etiquette(double script, double bloc) { return numtext::text(script) + ":" + numtext::text(bloc); }
+
+// The timers take intervals of 0..65535 ms and refuse any other.
+void fixerintervalle(Horloge& h, double ms) {
+    if (ms < 0 || ms > 65535) return;
+    h.intervalle = static_cast<int32_t>(ms);
+    hote().reglerhorloge(indice(h), h.marche, h.intervalle);
+}
+
+// A: the run stays in progress while the window processes its messages;
+// the wait sleeps in the event loop instead of spinning.
+void pause() {
+    lireoperande(modenombre);
+    if (etatexec != 0) return;
+    double ms = std::trunc(valnum);
+    if (!(ms > 0)) return;
+    using horlogesys = std::chrono::steady_clock;
+    auto fin = horlogesys::now() + std::chrono::duration<double, std::milli>(std::min(ms, 1e12));
+    for (auto maintenant = horlogesys::now(); maintenant < fin; maintenant = horlogesys::now()) {
+        auto reste = std::chrono::duration_cast<std::chrono::milliseconds>(fin - maintenant).count();
+        if (ceder) ceder(static_cast<int>(std::clamp<long long>(reste, 1, 50)));
+        if (escprg == 1) return;
+    }
+}
+
+// L: minutes, ":" and the rest, each at least two characters.
+std::string minutessecondes(double secondes) {
+    double minutes = std::trunc(secondes / 60);
+    double reste = secondes - 60 * minutes;
+    auto deux = [](double v) {
+        std::string t = numtext::text(v);
+        return t.size() < 2 ? "0" + t : t;
+    };
+    return deux(minutes) + ":" + deux(reste);
+}
+
+// Answers true when K called a block.
+bool appelerhorloge(const Horloge& h) {
+    double script, bloc;
+    lireetiquette(h.etiquette, script, bloc);
+    if (std::trunc(script) == 0) return false;
+    passerenonce();
+    auto court = [](double v) {
+        int32_t r = 0;
+        numtext::toInt32(std::trunc(v), r);
+        return static_cast<int16_t>(static_cast<uint16_t>(r));
+    };
+    execcall(1, court(script), court(bloc));
+    return true;
+}
+
+}  // namespace
+
+void execclock() {
+    switch (lirelettre()) {
+    case 'A': pause(); break;
+    case 'B': outils::rendretexteverif(cp1252::fromUnicode(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")))); break;
+    case 'C':
+        outils::rendretexteverif(
+            cp1252::fromUnicode(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat)));
+        break;
+    case 'D': {
+        lirenombres(4, 1);
+        if (etatexec != 0) break;
+        Horloge& h = horloge(tabargs[0]);
+        if (tabargs[1] < 1) break;
+        fixerintervalle(h, tabargs[1]);
+        h.etiquette = etiquette(tabargs[2], tabargs[3]);
+        break;
+    }
+    case 'E': {
+        lirenombres(2, 1);
+        if (etatexec != 0) break;
+        Horloge& h = horloge(tabargs[0]);
+        h.marche = borner(tabargs[1], 0, 1) == 1;
+        hote().reglerhorloge(indice(h), h.marche, h.intervalle);
+        break;
+    }
+    case 'F': {
+        lirenombres(2, 1);
+        if (etatexec != 0) break;
+        if (tabargs[1] > 0) fixerintervalle(horloge(tabargs[0]), tabargs[1]);
+        break;
+    }
+    case 'G': {
+        lirenombres(3, 1);
+        if (etatexec != 0) break;
+        horloge(tabargs[0]).etiquette = etiquette(tabargs[1], tabargs[2]);
+        break;
+    }
+    case 'H': {
+        double n = outils::nombre(0, 8);
+        if (etatexec == 0) rendrenombre(horloge(n).marche ? 1 : 0);
+        break;
+    }
+    case 'I': {
+        double n = outils::nombre(0, 8);
+        if (etatexec == 0) rendrenombre(horloge(n).intervalle);
+        break;
+    }
+    case 'J': {
+        double n = outils::nombre(0, 8);
+        if (etatexec != 0) break;
+        double script, bloc;
+        lireetiquette(horloge(n).etiquette, script, bloc);
+        rendrenombre(script);
+        if (etatexec == 0) rendrenombre(bloc);
+        break;
+    }
+    case 'K': {
+        double n = outils::nombre(0, 8);
+        if (etatexec != 0) break;
+        if (appelerhorloge(horloge(n))) return;
+        break;
+    }
+    case 'L': {
+        lireoperande(modenombre);
+        if (etatexec != 0) break;
+        outils::rendretexteverif(minutessecondes(std::trunc(valnum)));
+        break;
+    }
+    case 'M': rendrenombre(QTime::currentTime().msecsSinceStartOfDay() / 1000.0); break;
+    default: break;
+    }
+    if (etatexec == 0) passerenonce();
+}
+
+}  // namespace Vexo
