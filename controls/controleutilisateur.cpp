@@ -28,7 +28,8 @@ QWidget* ControleUtilisateur::construireWidget(QWidget* parent)
     magasin_ = gdi::Bitmap();
     dc_ = gdi::Dc();
     ajusterSurface();
-    initialiser();
+    // Initialize runs once the control is fully made (see appliquerApparence).
+    aInitialiser_ = true;
     return hote_;
 }
 
@@ -72,7 +73,8 @@ void ControleUtilisateur::geometrieChangee()
     if (!hote_)
         return;
     ajusterSurface();
-    redimensionner();
+    if (!aInitialiser_)
+        redimensionner();
     appliquerMasque();
     hote_->update();
 }
@@ -85,6 +87,10 @@ void ControleUtilisateur::appliquerApparence()
     hote_->setFocusPolicy(tabStop() ? Qt::StrongFocus : Qt::ClickFocus);
     if (dc_.valide())
         gdi::SelectObject(dc_, policeGdi());
+    if (std::exchange(aInitialiser_, false)) {
+        initialiser();
+        return;
+    }
     apparenceModifiee();
 }
 
@@ -126,7 +132,7 @@ void ControleUtilisateur::appliquerMasque()
     }
     const QImage image = imageSurface();
     const QBitmap forme = QBitmap::fromImage(
-        image.createMaskFromColor(gdi::versPixel(*masque_), Qt::MaskOutColor));
+        image.createMaskFromColor(gdi::versPixel(*masque_), Qt::MaskInColor));
     QRegion region(forme);
     // Child controls always show, whatever lies under them.
     for (QObject* o : hote_->children())

@@ -81,6 +81,7 @@ private:
     gdi::Bitmap magasin_;
     gdi::Dc dc_;
     std::optional<gdi::Couleur> masque_;
+    bool aInitialiser_ = false;
     mutable forms::Echelle echelle_;
 };
 

@@ -10,7 +10,8 @@ packages=(
   zlib1g-dev libzip-dev libarchive-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils fonts-liberation fonts-dejavu-core
-  python3 zip unzip imagemagick lua5.4
+  python3 zip unzip imagemagick lua5.4 p7zip-full
+  python3-pyftpdlib python3-openssl openssl iputils-ping xdg-utils
 )
 
 missing=()

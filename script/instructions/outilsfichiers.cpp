@@ -15,7 +15,8 @@ namespace Vexo::outils {
 bool lirecourt(std::string& texte) {
     lireoperande(modetexte);
     if (etatexec != 0) return false;
-    texte = cp1252::trim(valtexte);
+    // An empty operand gives an empty text.
+    texte = typeoperande == 0 ? std::string() : cp1252::trim(valtexte);
     return true;
 }
 

@@ -3,7 +3,9 @@
 // screenshot:
 //   xvfb-run -s "-screen 0 1920x1080x24" build/bin/tarvo-gallery [milliseconds]
 // It quits by itself after the given time (default: stays open).
+#include "controls/cadres.h"
 #include "controls/flatbtn.h"
+#include "controls/roundpicture.h"
 #include "controls/xp_progressbar.h"
 #include "platform/forms/application.h"
 #include "platform/forms/form.h"
@@ -58,10 +60,14 @@ private:
     }
     void sectionBoutons(int x, int y);
     void sectionBarres(int x, int y);
+    void sectionCadres(int x, int y);
+    void sectionArrondis(int x, int y);
 
     std::deque<Label> titres_;
     std::deque<FlatBtn> boutons_;
     std::deque<XP_ProgressBar> barres_;
+    std::deque<Cadres> cadres_;
+    std::deque<RoundPicture> arrondis_;
     std::vector<std::function<void()>> reglages_;
 };
 
@@ -69,7 +75,9 @@ Galerie::Galerie() : Form("Galerie")
 {
     titre(24, 14, "Contr\xF4les de Tarvo \x97 galerie", true);
     sectionBoutons(24, 56);
-    sectionBarres(24, 420);
+    sectionBarres(24, 360);
+    sectionCadres(980, 56);
+    sectionArrondis(980, 470);
 }
 
 void Galerie::sectionBoutons(int x, int y)
@@ -197,6 +205,68 @@ void Galerie::sectionBarres(int x, int y)
             b.setOrientation(1);
             b.setScrolling(s);
             b.setValue(30 + 25 * s);
+        });
+}
+
+void Galerie::sectionCadres(int x, int y)
+{
+    titre(x, y, "Cadres \x97 genres, titres et jeux de couleurs", true);
+    struct Cas {
+        int type, jeu, titre, alcap;
+        const char* texte;
+    };
+    const Cas cas[] = {
+        {0, 0, 0, 0, ""},
+        {0, 0, 1800, 0, "Param\xE8tres"},
+        {0, 1, 1800, 2, "Centr\xE9"},
+        {0, 2, 1800, 1, "Sombre"},
+        {39, 0, 0, 0, ""},
+        {39, 2, 0, 0, ""},
+        {33, 0, 0, 0, ""},
+        {32, 1, 0, 0, ""},
+    };
+    int i = 0;
+    for (const Cas& c : cas) {
+        const int bx = x + (i % 4) * 225, by = y + 36 + (i / 4) * 130;
+        ajouter<Cadres>(cadres_, [=](Cadres& f) {
+            f.move(float(bx), float(by), 210, 116);
+            f.setMDCad(c.jeu);
+            f.setTypeCadre(c.type);
+            f.setCaption(c.texte);
+            f.setALCap(c.alcap);
+            f.setTitre(c.titre);
+        });
+        ++i;
+    }
+    // Frames side by side read as one divided panel.
+    titre(x, y + 300, "Panneau fait de cadres joints (genres 16, 2, 3 ; 18, 28, 17) :");
+    const int types[6] = {1, 2, 3, 4, 5, 6};
+    for (int k = 0; k < 6; ++k) {
+        const int bx = x + (k % 3) * 150, by = y + 322 + (k / 3) * 0;
+        if (k >= 3)
+            break;
+        ajouter<Cadres>(cadres_, [=](Cadres& f) {
+            f.move(float(bx), float(by), 150, 80);
+            f.setMDCad(1);
+            f.setTypeCadre(types[k]);
+        });
+    }
+    for (int k = 0; k < 3; ++k)
+        ajouter<Cadres>(cadres_, [=](Cadres& f) {
+            f.move(float(x + 480 + k * 140), float(y + 322), 140, 80);
+            f.setMDCad(0);
+            f.setTypeCadre(k == 0 ? 1 : k == 1 ? 2 : 3);
+            f.setTitre(k == 0 ? 1500 : 0);
+            f.setCaption(k == 0 ? "Onglet" : "");
+        });
+}
+
+void Galerie::sectionArrondis(int x, int y)
+{
+    titre(x, y, "RoundPicture \x97 cadre arrondi d\x92un panneau", true);
+    for (int k = 0; k < 2; ++k)
+        ajouter<RoundPicture>(arrondis_, [=](RoundPicture& r) {
+            r.move(float(x + k * 230), float(y + 36), k == 0 ? 210 : 160, k == 0 ? 120 : 90);
         });
 }
 

@@ -18,6 +18,8 @@
 #include "script/compiler/syntaxe.h"
 #include "script/compiler/stockscripts.h"
 #include "script/compiler/variables.h"
+#include "script/instructions/instructions.h"
+#include "script/instructions/instructionsfichiers.h"
 #include "script/interpreter/vexo.h"
 #include "start/globales.h"
 #include "tests/harness/harness.h"
@@ -166,6 +168,9 @@ int lancerprogramme(const std::vector<std::string>& arguments, std::ostream& sor
         sources.push_back(fichier.readAll().toStdString());
     }
     Module1::dossiertemporaire = chemins::versWindows(dossier);
+    Module1::progcourant = chemins::versWindows(dossier + "/programme.bin");
+    Vexo::installerinstructionspropres();
+    Vexo::installerinstructionsfichiers();
     Vexo::initsyntaxe();
     Vexo::razinterpreteur(1);
     Vexo::initmoteur();
