@@ -2,11 +2,12 @@
 #
 # Builds every .cpp of the calling folder (but *_test.cpp) into the static
 # library <target>, and every *_test.cpp into <target>_tests, registered
-# with CTest. GUI tests get a QApplication on the offscreen platform, the
-# others a QCoreApplication. Every test process runs with XDG_DATA_HOME in a
+# with CTest. GUI libraries (and headless ones marked GUI_TESTS, whose tests
+# need a clipboard or a screen) get a QApplication on the offscreen platform
+# in their tests, the others a QCoreApplication. Every test process runs with XDG_DATA_HOME in a
 # fresh temporary folder (see tests/support/testmain.cpp).
 function(tarvo_library name)
-  cmake_parse_arguments(T "GUI" "" "DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(T "GUI;GUI_TESTS" "" "DEPS;TEST_DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
@@ -38,7 +39,7 @@ function(tarvo_library name)
     target_compile_definitions(${name}_tests PRIVATE
       TARVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}" TARVO_TESTDATA="${CMAKE_CURRENT_SOURCE_DIR}/testdata"
       TARVO_BINARY_DIR="${CMAKE_BINARY_DIR}")
-    if(T_GUI)
+    if(T_GUI OR T_GUI_TESTS)
       target_link_libraries(${name}_tests PRIVATE ${name} ${T_TEST_DEPS} tarvo_testmain_gui)
       target_precompile_headers(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch_widgets.h)
     else()
