@@ -6,6 +6,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -134,6 +135,7 @@ void Control::creer()
     infobulle_.clear();
     tabStop_ = true;
     pointeur_ = 0;
+    apparence_ = 1;
     fond_ = couleurFondDefaut();
     encre_ = couleurEncreDefaut();
     {
@@ -194,6 +196,7 @@ void Control::copierReglages(Control& m)
     infobulle_ = m.infobulle_;
     tabStop_ = m.tabStop_;
     pointeur_ = m.pointeur_;
+    apparence_ = m.apparence_;
     fond_ = m.fond_;
     encre_ = m.encre_;
     enabled_ = m.enabled_;
@@ -219,6 +222,12 @@ void Control::appliquerApparence()
     pal.setColor(QPalette::Text, gdi::versQColor(encre_));
     pal.setColor(QPalette::ButtonText, gdi::versQColor(encre_));
     widget_->setPalette(pal);
+    // Framed widgets: a sunken 3-D frame, or a flat one-pixel line.
+    if (auto* cadre = qobject_cast<QFrame*>(widget_); cadre && cadre->frameShape() != QFrame::NoFrame) {
+        cadre->setFrameShape(apparence_ == 0 ? QFrame::Box : QFrame::StyledPanel);
+        cadre->setFrameShadow(apparence_ == 0 ? QFrame::Plain : QFrame::Sunken);
+        cadre->setLineWidth(1);
+    }
     const int forme = formeCurseur(pointeur_);
     if (forme < 0)
         widget_->unsetCursor();
@@ -424,6 +433,20 @@ void Control::setForeColor(gdi::Couleur c)
     if (!assurer())
         return;
     encre_ = c;
+    appliquerApparence();
+}
+
+int Control::appearance()
+{
+    assurer();
+    return apparence_;
+}
+
+void Control::setAppearance(int v)
+{
+    if (!assurer() || v < 0 || v > 1)
+        return;
+    apparence_ = v;
     appliquerApparence();
 }
 

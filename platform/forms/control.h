@@ -94,6 +94,9 @@ public:
     void setForeColor(gdi::Couleur c);
     Font& font();
     void setFont(const Font& f);
+    // 0 flat, 1 3-D: the look of the control's border, where it has one.
+    int appearance();
+    void setAppearance(int v);
 
     // Generic access for code that walks a form's controls: the caption of
     // the controls that have one (Label, CommandButton, CheckBox,
@@ -170,6 +173,7 @@ protected:
     QRect px_;
     bool visible_ = true;
     bool enabled_ = true;
+    int apparence_ = 1;
 
 private:
     friend class RelaisControle;

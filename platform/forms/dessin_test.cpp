@@ -1,9 +1,12 @@
 // Drawing surfaces: the framework's drawing methods on a picture box
 // measured in pixels, user scales, and the device context they share.
 #include "platform/forms/form.h"
+#include "platform/forms/images.h"
 #include "platform/forms/picturebox.h"
+#include "platform/fs/chemins.h"
 #include "platform/gdi/formes.h"
 #include "platform/gdi/texte.h"
+#include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>
 
@@ -181,4 +184,21 @@ TEST(Dessin, DrawTextMeasuresAndDrawsInTheSelectedFont)
     EXPECT_LT(gauche, 200);
     EXPECT_EQ(gdi::familleLocale("MS Sans Serif"), "Liberation Sans");
     EXPECT_EQ(gdi::familleLocale("Times New Roman"), "Liberation Serif");
+}
+
+TEST(Dessin, PicturesSavedAndLoadedByWindowsPath)
+{
+    const std::string dossier = chemins::versWindows(testenv::freshDir());
+    QImage img(3, 2, QImage::Format_RGB32);
+    img.fill(qRgb(10, 20, 30));
+    img.setPixel(2, 1, qRgb(200, 100, 50));
+    const std::string chemin = dossier + "\\Image.bmp";
+    ASSERT_TRUE(SavePicture(img, chemin));
+    const QImage relue = LoadPicture(dossier + "\\IMAGE.BMP"); // without regard to case
+    ASSERT_FALSE(relue.isNull());
+    EXPECT_EQ(relue.size(), QSize(3, 2));
+    EXPECT_EQ(relue.pixel(2, 1) & 0xFFFFFFu, 0xC86432u);
+    EXPECT_TRUE(LoadPicture(dossier + "\\absente.bmp").isNull());
+    EXPECT_TRUE(LoadPicture("").isNull());
+    EXPECT_FALSE(SavePicture(QImage(), chemin));
 }

@@ -34,6 +34,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/frame.h"
 #include "platform/forms/image.h"
+#include "platform/forms/images.h"
 #include "platform/forms/label.h"
 #include "platform/forms/line.h"
 #include "platform/forms/listbox.h"

@@ -15,7 +15,6 @@ void Label::reinitialiser()
     alignement_ = 0;
     fondStyle_ = 1;
     bordure_ = 0;
-    apparence_ = 1;
     autoSize_ = wordWrap_ = false;
     mnemonique_ = true;
 }
@@ -163,19 +162,6 @@ void Label::setBorderStyle(int v)
     appliquerApparence();
 }
 
-int Label::appearance()
-{
-    assurer();
-    return apparence_;
-}
-void Label::setAppearance(int v)
-{
-    if (!assurer() || v < 0 || v > 1)
-        return;
-    apparence_ = v;
-    appliquerApparence();
-}
-
 bool Label::useMnemonic()
 {
     assurer();
@@ -196,7 +182,6 @@ void Label::copierReglages(Control& modele)
         alignement_ = m->alignement_;
         fondStyle_ = m->fondStyle_;
         bordure_ = m->bordure_;
-        apparence_ = m->apparence_;
         autoSize_ = m->autoSize_;
         wordWrap_ = m->wordWrap_;
         mnemonique_ = m->mnemonique_;

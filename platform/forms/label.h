@@ -32,8 +32,6 @@ public:
     void setBackStyle(int v);
     int borderStyle(); // 0 none, 1 fixed single
     void setBorderStyle(int v);
-    int appearance(); // 0 flat, 1 3-D
-    void setAppearance(int v);
     bool useMnemonic();
     void setUseMnemonic(bool v);
 
@@ -51,7 +49,7 @@ private:
     void ajusterTaille();
     QString texteAffiche() const;
     std::string titre_;
-    int alignement_ = 0, fondStyle_ = 1, bordure_ = 0, apparence_ = 1;
+    int alignement_ = 0, fondStyle_ = 1, bordure_ = 0;
     bool autoSize_ = false, wordWrap_ = false, mnemonique_ = true;
 };
 

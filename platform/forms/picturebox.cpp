@@ -58,7 +58,6 @@ void PictureBox::reinitialiser()
     autoSize_ = false;
     pret_ = false;
     bordure_ = 1;
-    apparence_ = 1;
     echelle_ = Echelle();
     derniereTaille_ = QSize();
 }
@@ -124,6 +123,7 @@ void PictureBox::appliquerApparence()
     Control::appliquerApparence();
     if (!interieur_)
         return;
+    placerInterieur();
     if (!pret_) {
         // First time: the drawing surface starts with the box.
         placerInterieur();
@@ -218,19 +218,6 @@ void PictureBox::setBorderStyle(int v)
     placerInterieur();
 }
 
-int PictureBox::appearance()
-{
-    assurer();
-    return apparence_;
-}
-void PictureBox::setAppearance(int v)
-{
-    if (!assurer() || v < 0 || v > 1)
-        return;
-    apparence_ = v;
-    placerInterieur();
-}
-
 void PictureBox::setPicture(const QImage& image)
 {
     if (!assurer())
@@ -246,7 +233,6 @@ void PictureBox::copierReglages(Control& modele)
 {
     if (auto* m = dynamic_cast<PictureBox*>(&modele); m && assurer() && m->assurer()) {
         bordure_ = m->bordure_;
-        apparence_ = m->apparence_;
         autoSize_ = m->autoSize_;
         echelle_ = m->echelle_;
     }

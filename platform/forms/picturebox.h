@@ -24,8 +24,6 @@ public:
     void setAutoSize(bool v);
     int borderStyle(); // 0 none, 1 fixed single
     void setBorderStyle(int v);
-    int appearance(); // 0 flat, 1 3-D
-    void setAppearance(int v);
     // The picture: fits the box to it when AutoSize is on.
     void setPicture(const QImage& image);
     using DrawSurface::picture;
@@ -65,7 +63,7 @@ private:
     WidgetHote* interieur_ = nullptr;
     Echelle echelle_;
     bool autoSize_ = false, pret_ = false;
-    int bordure_ = 1, apparence_ = 1;
+    int bordure_ = 1;
     QSize derniereTaille_;
     gdi::Couleur dernierFond_ = 0;
 };

@@ -123,7 +123,10 @@ void TextBox::appliquerApparence()
     }
     if (zone_) {
         zone_->setReadOnly(verrou_);
-        zone_->setFrameShape(bordure_ == 1 ? QFrame::StyledPanel : QFrame::NoFrame);
+        zone_->setFrameShape(bordure_ == 0     ? QFrame::NoFrame
+                             : apparence_ == 0 ? QFrame::Box
+                                               : QFrame::StyledPanel);
+        zone_->setFrameShadow(apparence_ == 0 ? QFrame::Plain : QFrame::Sunken);
         zone_->setHorizontalScrollBarPolicy((barres_ & 1) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         zone_->setVerticalScrollBarPolicy((barres_ & 2) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         // A horizontal scroll bar turns word wrap off, as in the framework.
