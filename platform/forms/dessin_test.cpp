@@ -202,3 +202,29 @@ TEST(Dessin, PicturesSavedAndLoadedByWindowsPath)
     EXPECT_TRUE(LoadPicture("").isNull());
     EXPECT_FALSE(SavePicture(QImage(), chemin));
 }
+
+TEST(Dessin, CircleAspectArcsAndPies)
+{
+    Toile t;
+    auto& p = t.p;
+    p.move(0, 0, 60, 40);
+    // Aspect 0.5: 20 across, 10 down.
+    p.circle(30, 20, 20, 0, {}, {}, 0.5);
+    EXPECT_EQ(p.point(10, 20), 0);
+    EXPECT_EQ(p.point(50, 20), 0);
+    EXPECT_EQ(p.point(30, 10), 0);
+    EXPECT_EQ(p.point(30, 5), 0xFFFFFF);
+    EXPECT_FLOAT_EQ(p.currentX(), 30);
+    p.cls();
+    // A pie (negative angles) from 0 to pi/2, filled by the fill style.
+    p.setFillStyle(0);
+    p.setFillColor(0x00FF00);
+    p.circle(30, 20, 15, 0, -0.0001, -M_PI / 2);
+    EXPECT_EQ(p.point(36, 15), 0x00FF00); // inside the upper-right quarter
+    EXPECT_EQ(p.point(24, 25), 0xFFFFFF); // the opposite quarter stays
+    p.cls();
+    // An arc alone fills nothing.
+    p.circle(30, 20, 15, 0, 0.0, M_PI);
+    EXPECT_EQ(p.point(30, 16), 0xFFFFFF);
+    EXPECT_EQ(p.point(30, 5), 0);
+}

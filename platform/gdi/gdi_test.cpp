@@ -316,3 +316,48 @@ TEST(Gdi, NothingHappensWithoutAContext)
     EXPECT_TRUE(BitBlt(a, -100, -100, 1000, 1000, a, -50, 70, SRCCOPY));
     EXPECT_TRUE(StretchBlt(a, 0, 0, 2, 2, a, 5000, 5000, -3, 0, SRCCOPY));
 }
+
+TEST(Gdi, PolygonFillLeavesOutRightAndBottomEdges)
+{
+    Dc dc = surface(6, 6, BLANC);
+    SelectObject(dc, plumeNulle());
+    SelectObject(dc, CreateSolidBrush(NOIR));
+    Polygon(dc, {QPoint(1, 1), QPoint(5, 1), QPoint(5, 4), QPoint(1, 4)});
+    EXPECT_EQ(dessin(dc, NOIR), "......\n.####.\n.####.\n.####.\n......\n......\n");
+    // With a pen the outline takes every vertex.
+    Dc o = surface(6, 6, BLANC);
+    SelectObject(o, brosseNulle());
+    Polygon(o, {QPoint(1, 1), QPoint(4, 1), QPoint(4, 3)});
+    EXPECT_EQ(GetPixel(o, 4, 1), NOIR);
+    EXPECT_EQ(GetPixel(o, 4, 3), NOIR);
+    EXPECT_EQ(GetPixel(o, 1, 1), NOIR);
+}
+
+TEST(Gdi, RoundRectAndTriangleGradient)
+{
+    Dc dc = surface(12, 10, BLANC);
+    SelectObject(dc, CreateSolidBrush(RGB(255, 0, 0)));
+    RoundRect(dc, 1, 1, 11, 9, 6, 6);
+    EXPECT_EQ(GetPixel(dc, 1, 1), BLANC); // the corner is cut
+    EXPECT_EQ(GetPixel(dc, 6, 1), NOIR);  // the top edge
+    EXPECT_EQ(GetPixel(dc, 10, 5), NOIR); // the right edge is column right - 1
+    EXPECT_EQ(GetPixel(dc, 11, 5), BLANC);
+    EXPECT_EQ(GetPixel(dc, 6, 5), RGB(255, 0, 0));
+
+    Dc t = surface(10, 10, BLANC);
+    std::vector<TRIVERTEX> v(3);
+    v[0].x = 0;
+    v[0].y = 0;
+    v[0].Red = 0xFF00;
+    v[1].x = 10;
+    v[1].y = 0;
+    v[1].Green = 0xFF00;
+    v[2].x = 0;
+    v[2].y = 10;
+    v[2].Blue = 0xFF00;
+    EXPECT_TRUE(GradientFill(t, v, {GRADIENT_TRIANGLE{0, 1, 2}}));
+    EXPECT_GT(rouge(GetPixel(t, 0, 0)), 200);
+    EXPECT_GT(vert(GetPixel(t, 8, 0)), 180);
+    EXPECT_GT(bleu(GetPixel(t, 0, 8)), 180);
+    EXPECT_EQ(GetPixel(t, 9, 9), BLANC); // outside the triangle
+}
