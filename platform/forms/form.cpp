@@ -47,15 +47,22 @@ protected:
         if (form)
             form->evenementFenetre(2);
     }
+    // Keys reach the form itself only when no control has the focus (a key
+    // a control leaves unused must not come to the form a second time).
     void keyPressEvent(QKeyEvent* e) override
     {
-        if (form)
+        if (form && !controleAuFocus())
             form->touche(e);
     }
     void keyReleaseEvent(QKeyEvent* e) override
     {
-        if (form)
+        if (form && !controleAuFocus())
             form->touche(e);
+    }
+    bool controleAuFocus() const
+    {
+        QWidget* f = QApplication::focusWidget();
+        return f && f != this && f != form->widgetHote();
     }
 };
 

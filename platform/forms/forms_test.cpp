@@ -839,3 +839,19 @@ TEST(Forms, DefaultInstanceShownAtProgramEndIsHarmless)
     EXPECT_TRUE(d.isLoaded());
     EXPECT_EQ(&instance<Dialogue>(), &d);
 }
+
+TEST(Forms, KeysTheControlLeavesDoNotReachTheFormTwice)
+{
+    FormEssai f;
+    f.show();
+    f.setKeyPreview(true);
+    int formeBas = 0;
+    f.onKeyDown = [&](int&, int) { ++formeBas; };
+    QWidget* b = f.bouton.widgetQt();
+    b->setFocus();
+    taper(b, Qt::Key_Q, "q"); // a button does not use letters: the key travels up
+    EXPECT_EQ(formeBas, 1);
+    f.setKeyPreview(false);
+    taper(b, Qt::Key_Q, "q");
+    EXPECT_EQ(formeBas, 1);
+}
