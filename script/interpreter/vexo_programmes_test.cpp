@@ -144,4 +144,37 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"signet",
             {"n = 0\nMARKER(N, 1)\nn = n + 1\nIF(C, n < 3)\nMARKER(O, 1)\nENDIF(A)\n"}, {{"n", 3}}}));
 
+INSTANTIATE_TEST_SUITE_P(
+    PlusDeLettres, Programmes,
+    ::testing::Values(
+        Cas{"loop_e_signet",
+            {"n = 0\nk = 0\nLOOP(A, 4)\nn = n + 1\nLOOP(E, 1, 1, 5, n > 2)\nk = k + 1\nLOOP(F, 5)\nm = m + 1\nENDLOOP(A)\n"},
+            // pass 3 jumps to the bookmark; on the last pass (count 0) LOOP E closes the loop
+            {{"n", 4}, {"k", 3}, {"m", 4}}},
+        Cas{"loop_b_et_endloop_e", {"n = 0\nLOOP(D)\nn = n + 1\nENDLOOP(E, n < 4)\nLOOP(D)\nLOOP(B, 0)\nENDLOOP(C)\n"}, {{"n", 4}}},
+        Cas{"endloop_d", {"n = 0\nLOOP(D)\nn = n + 1\nENDLOOP(D, 1, n < 6)\n"}, {{"n", 6}}},
+        Cas{"endloop_b_valeurs", {"s = 0\nLOOP(A, 3)\nENDLOOP(B, r)\ns = r\n", }, {{"s", 0}, {"r", 0}}},
+        Cas{"call_b_d_e",
+            {"SUBROUTINE(1)\nCALL(D, 2, 1, 2, 20, 7)\nCALL(D, 2, 2, 1, 20, 8)\nCALL(E, 0, 1, 1, 3)\nEND(A)\nENDSUB(A)\nSUBROUTINE(3)\ne = 1\nENDSUB(A)\n",
+             "SUBROUTINE(7)\nd = d + 7\nENDSUB(A)\nSUBROUTINE(8)\nd = d + 8\nENDSUB(A)\n"},
+            {{"d", 7}, {"e", 1}}},
+        Cas{"call_f_g",
+            {"CALL(F, 1, 20, 4, 1, 0)\nCALL(F, 0, 20, 4, 1, 0)\n", "SUBROUTINE(4)\nf = f + 1\nENDSUB(A)\n"}, {{"f", 1}}},
+        Cas{"return_c_d_g",
+            {"CALL(A, 20, 1)\nCALL(A, 20, 2)\nCALL(A, 20, 3)\n",
+             "r = r + 1\nRETURN(C, V0 - 1)\nRETURN(D, 0, V0, 2)\nRETURN(G, 0, 0, 0)\nq = q + 1\n"},
+            {{"r", 3}, {"q", 1}}},
+        Cas{"if_h_k", {"IF(H, 0)\na = 1\nELSE(A)\na = 2\nENDIF(A)\nIF(K, 0, 0)\nb = 1\nc = 1\n"},
+            {{"a", 0}, {"b", 0}, {"c", 1}}},
+        Cas{"if_meme_famille", {"IF(C, 0)\na = 1\nIF(C, 1)\nb = 1\nENDIF(A)\nc = 1\nENDIF(A)\n"},
+            {{"a", 0}, {"b", 1}, {"c", 1}}},
+        Cas{"exitif_d", {"IF(E, 1)\nEXITIF(D)\na = 1\nENDIF(C)\nb = 1\n"}, {{"a", 0}, {"b", 1}}},
+        Cas{"marker_h_l_o",
+            {"MARKER(H, 0, 5, 1, 0)\na = 1\nMARKER(L)\nb = 1\nMARKER(C)\nMARKER(N, 1)\nn = n + 1\nMARKER(O, 2)\nMARKER(A, 5)\n"},
+            {{"a", 1}, {"b", 0}, {"n", 2}}},
+        Cas{"condition_textes",
+            {"CONDITION(D, 1, 0, 2, oui, non, s$)\ns$(L, a)\nCONDITION(L, abc, 1, ABC, 1, x, 2, y, un, deux, t$)\nt$(L, b)\n"},
+            {{"a", 4}, {"b", 3}}},  // " oui", " un": texts keep the blank after the comma
+        Cas{"condition_destination_litterale", {"CONDITION(F, a, 1, a, x, y, z)\n"}, {}, 1}));
+
 }  // namespace
