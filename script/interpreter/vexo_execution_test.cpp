@@ -126,3 +126,30 @@ TEST(Execution, UnIfSansFinNePassePasDansLeScriptSuivant) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Execution, HandlerAbsentPasseEtAppelDirect) {
+    // An instruction whose family is not installed is stepped over whole.
+    ASSERT_EQ(essais::compiler({"MESSAGEBOX(G, 2 + 3)\na = 1\n", "SUBROUTINE(7)\nq = V0\nENDSUB(A)\n"}), 0);
+    Vexo::executer(10, 1);
+    EXPECT_EQ(Vexo::etatexec, 0);
+    EXPECT_EQ(essais::nombre("a"), 1);
+    EXPECT_EQ(essais::nombre("q"), 0);
+
+    // A handler that fires a script reads its operands, then calls directly;
+    // the run comes back to the statement after it.
+    Vexo::installerhandler(41, [] {
+        Vexo::lirelettre();
+        Vexo::lireoperande(Vexo::modenombre);
+        if (Vexo::etatexec != 0) return;
+        Vexo::execcall(1, 20, static_cast<int16_t>(Vexo::valnum + 2));
+    });
+    Vexo::executer(10, 1);
+    EXPECT_EQ(Vexo::etatexec, 0);
+    EXPECT_EQ(essais::nombre("q"), 7);
+    EXPECT_EQ(essais::nombre("a"), 1);
+    Vexo::installerhandler(41, Vexo::passerenonce);
+}
+
+}  // namespace
