@@ -513,7 +513,7 @@ void Cadres::peindre()
         gdi::SetBkMode(d, gdi::TRANSPARENT);
         gdi::SetTextColor(d, l->encre);
         const unsigned aligne[] = {gdi::DT_LEFT, gdi::DT_RIGHT, gdi::DT_CENTER};
-        gdi::DrawText(d, l->texte, r, gdi::DT_WORDBREAK | aligne[std::clamp(l->alignement, 0, 2)]);
+        gdi::DrawText(d, l->texte, r, gdi::DT_NOCLIP | gdi::DT_WORDBREAK | aligne[std::clamp(l->alignement, 0, 2)]);
         gdi::SelectObject(d, ancienne);
         // Pieces stacked over the label cover its text again.
         const int rang = rangPile("Label2");
