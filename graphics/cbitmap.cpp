@@ -3,9 +3,15 @@
 #include "graphics/memoiredc.h"
 #include "platform/gdi/blits.h"
 
-cBitmap::~cBitmap() { ReleaseBitmap(); }
+cBitmap::~cBitmap()
+{
+    ReleaseBitmap();
+}
 
-void cBitmap::ReleaseBitmap() { mGDI::liberedc(dc_, bitmap_, precedent_); }
+void cBitmap::ReleaseBitmap()
+{
+    mGDI::liberedc(dc_, bitmap_, precedent_);
+}
 
 bool cBitmap::CreateAtSize(int largeur, int hauteur)
 {
@@ -37,7 +43,10 @@ bool cBitmap::CreateFromPicture(const gdi::Bitmap& image)
     return true;
 }
 
-bool cBitmap::CreateFromPicture(const QImage& image) { return CreateFromPicture(gdi::Bitmap::depuisImage(image)); }
+bool cBitmap::CreateFromPicture(const QImage& image)
+{
+    return CreateFromPicture(gdi::Bitmap::depuisImage(image));
+}
 
 void cBitmap::RenderBitmap(const gdi::Dc& cible, int x, int y, uint32_t) const
 {

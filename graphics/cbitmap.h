@@ -9,7 +9,8 @@
 #include "platform/gdi/bitmap.h"
 #include "platform/gdi/dc.h"
 
-class cBitmap {
+class cBitmap
+{
 public:
     cBitmap() = default;
     ~cBitmap();
@@ -17,7 +18,7 @@ public:
     cBitmap& operator=(const cBitmap&) = delete;
 
     // Each frees the previous bitmap first; false when nothing could be made.
-    bool CreateAtSize(int largeur, int hauteur);   // pixels left as the system gives them
+    bool CreateAtSize(int largeur, int hauteur); // pixels left as the system gives them
     bool CreateFromFile(std::string_view fichier);
     bool CreateFromPicture(const gdi::Bitmap& image);
     bool CreateFromPicture(const QImage& image);

@@ -2,7 +2,10 @@
 
 #include "platform/gdi/blits.h"
 
-cMemDC::~cMemDC() { ReleaseBitmap(); }
+cMemDC::~cMemDC()
+{
+    ReleaseBitmap();
+}
 
 void cMemDC::setWidth(int largeur)
 {
@@ -61,4 +64,7 @@ void cMemDC::CreateFromPicture(const gdi::Bitmap& image)
     gdi::SelectObject(temporaire, deplace);
 }
 
-void cMemDC::CreateFromPicture(const QImage& image) { CreateFromPicture(gdi::Bitmap::depuisImage(image)); }
+void cMemDC::CreateFromPicture(const QImage& image)
+{
+    CreateFromPicture(gdi::Bitmap::depuisImage(image));
+}

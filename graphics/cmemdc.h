@@ -8,7 +8,8 @@
 #include "platform/gdi/bitmap.h"
 #include "platform/gdi/dc.h"
 
-class cMemDC {
+class cMemDC
+{
 public:
     cMemDC() = default;
     ~cMemDC();

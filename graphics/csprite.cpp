@@ -7,7 +7,8 @@
 #include "graphics/memoiredc.h"
 #include "platform/gdi/blits.h"
 
-namespace {
+namespace
+{
 
 // The screen's size in pixels; the desk's 1920 x 1080 without a screen.
 QSize tailleEcran()
@@ -18,7 +19,7 @@ QSize tailleEcran()
     return QSize(1920, 1080);
 }
 
-}  // namespace
+} // namespace
 
 CSprite::CSprite()
 {
@@ -91,14 +92,16 @@ bool CSprite::BltInTwo() const
 void CSprite::StageToScreen(const gdi::Dc& ecran, const gdi::Dc& scene)
 {
     if (BltInTwo()) {
-        gdi::BitBlt(ecran, precedentX_, precedentY_, largeur_, hauteur_, scene, precedentX_, precedentY_, gdi::SRCCOPY);
-        gdi::BitBlt(ecran, dessineX_, dessineY_, largeur_, hauteur_, scene, dessineX_, dessineY_, gdi::SRCCOPY);
+        gdi::BitBlt(ecran, precedentX_, precedentY_, largeur_, hauteur_, scene, precedentX_, precedentY_,
+                    gdi::SRCCOPY);
+        gdi::BitBlt(ecran, dessineX_, dessineY_, largeur_, hauteur_, scene, dessineX_, dessineY_,
+                    gdi::SRCCOPY);
         return;
     }
     deplacement_[0] = dessineX_ - precedentX_;
     deplacement_[1] = dessineY_ - precedentY_;
     const int gauche = std::min(dessineX_, precedentX_);
     const int haut = std::min(dessineY_, precedentY_);
-    gdi::BitBlt(ecran, gauche, haut, largeur_ + std::abs(deplacement_[0]), hauteur_ + std::abs(deplacement_[1]), scene,
-                gauche, haut, gdi::SRCCOPY);
+    gdi::BitBlt(ecran, gauche, haut, largeur_ + std::abs(deplacement_[0]),
+                hauteur_ + std::abs(deplacement_[1]), scene, gauche, haut, gdi::SRCCOPY);
 }

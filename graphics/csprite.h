@@ -10,7 +10,8 @@
 #include "platform/gdi/bitmap.h"
 #include "platform/gdi/dc.h"
 
-class CSprite {
+class CSprite
+{
 public:
     // The sprite starts wholly off screen: drawn and previous positions at
     // minus the screen's width and height.
@@ -27,7 +28,7 @@ public:
     void setXDir(int v) { xdir_ = v; }
     int YDir() const { return ydir_; }
     void setYDir(int v) { ydir_ = v; }
-    void IncrementPosition();   // x += XDir, y += YDir; the drawn place stays
+    void IncrementPosition(); // x += XDir, y += YDir; the drawn place stays
     bool Active() const { return actif_; }
     void setActive(bool v) { actif_ = v; }
     int x() const { return x_; }

@@ -3,7 +3,10 @@
 #include "graphics/memoiredc.h"
 #include "platform/gdi/blits.h"
 
-cSpriteBitmaps::~cSpriteBitmaps() { ReleaseSheet(); }
+cSpriteBitmaps::~cSpriteBitmaps()
+{
+    ReleaseSheet();
+}
 
 void cSpriteBitmaps::ReleaseSheet()
 {
@@ -58,7 +61,8 @@ bool cSpriteBitmaps::CreateFromPicture(const QImage& feuille, int colonnes, int 
                                        gdi::Couleur transparente)
 {
     return CreateFromPicture(gdi::Bitmap::depuisImage(feuille), colonnes, rangees,
-                             masque.isNull() ? gdi::Bitmap() : gdi::Bitmap::depuisImage(masque), transparente);
+                             masque.isNull() ? gdi::Bitmap() : gdi::Bitmap::depuisImage(masque),
+                             transparente);
 }
 
 bool cSpriteBitmaps::BuildMask(int largeur, int hauteur, gdi::Couleur transparente)

@@ -11,7 +11,8 @@
 #include "platform/gdi/couleurs.h"
 #include "platform/gdi/dc.h"
 
-class cSpriteBitmaps {
+class cSpriteBitmaps
+{
 public:
     cSpriteBitmaps() = default;
     ~cSpriteBitmaps();

@@ -16,9 +16,11 @@
 #include "graphics/filtres_internes.h"
 #include "graphics/mfilterg.h"
 
-namespace mFilterG {
+namespace mFilterG
+{
 
-namespace {
+namespace
+{
 
 BarreProgres barreFiltre;
 std::function<void()> traitementMessages;
@@ -44,7 +46,8 @@ struct Tache {
     }
 };
 
-class Equipe {
+class Equipe
+{
 public:
     static Equipe& instance()
     {
@@ -132,9 +135,10 @@ constexpr int64_t seuilParallele = 1 << 16;
 // About this many pixels per band.
 constexpr int64_t pixelsParBande = 1 << 15;
 
-}  // namespace
+} // namespace
 
-namespace {
+namespace
+{
 
 Generateur generateurCommun = nullptr;
 uint64_t etatAleatoire = 0x2545F4914F6CDD1Dull;
@@ -146,17 +150,30 @@ float aleatoireInterne()
     return static_cast<float>(etatAleatoire >> 40) / 16777216.0f;
 }
 
-}  // namespace
+} // namespace
 
-void fixeraleatoire(Generateur generateur) { generateurCommun = generateur; }
+void fixeraleatoire(Generateur generateur)
+{
+    generateurCommun = generateur;
+}
 
-float aleatoire() { return generateurCommun ? generateurCommun() : aleatoireInterne(); }
+float aleatoire()
+{
+    return generateurCommun ? generateurCommun() : aleatoireInterne();
+}
 
-void fixerbarre(BarreProgres barre) { barreFiltre = std::move(barre); }
+void fixerbarre(BarreProgres barre)
+{
+    barreFiltre = std::move(barre);
+}
 
-void fixertraitement(std::function<void()> traiter) { traitementMessages = std::move(traiter); }
+void fixertraitement(std::function<void()> traiter)
+{
+    traitementMessages = std::move(traiter);
+}
 
-namespace interne {
+namespace interne
+{
 
 bool barreVisible()
 {
@@ -222,12 +239,14 @@ void repartir(int32_t y0, int32_t y1, int64_t largeur, const std::function<void(
     t.bande = &bande;
     t.y0 = y0;
     t.y1 = y1;
-    t.lignesParBande = static_cast<int32_t>(std::clamp<int64_t>(pixelsParBande / std::max<int64_t>(largeur, 1), 1, lignes));
+    t.lignesParBande =
+        static_cast<int32_t>(std::clamp<int64_t>(pixelsParBande / std::max<int64_t>(largeur, 1), 1, lignes));
     t.nbBandes = static_cast<int32_t>((lignes + t.lignesParBande - 1) / t.lignesParBande);
     equipe.executer(t, avancement);
 }
 
-namespace {
+namespace
+{
 
 // The rows y0..y1 of the picture (whole rows) into `cible`, row y0 first.
 void copierLignes(const Travail& t, int32_t y0, int32_t y1, uint8_t* cible, int64_t octetsParLigne)
@@ -236,7 +255,7 @@ void copierLignes(const Travail& t, int32_t y0, int32_t y1, uint8_t* cible, int6
         std::memcpy(cible, t.filtre.ligne(y), size_t(octetsParLigne));
 }
 
-}  // namespace
+} // namespace
 
 void avecOrigine(const Travail& t, int32_t w0, int32_t w1, int32_t r,
                  const std::function<void(int32_t, int32_t, const Vue&)>& bande)
@@ -273,14 +292,21 @@ void avecOrigine(const Travail& t, int32_t w0, int32_t w1, int32_t r,
     auto fin = [&](int32_t b) { return std::min(w1, w0 + b * h + h - 1); };
     static std::vector<uint8_t> bords;
     bords.resize(size_t(nbBandes) * size_t(2 * r) * size_t(octetsParLigne));
-    auto bord = [&](int32_t b, int32_t s) { return bords.data() + (size_t(b) * size_t(2 * r) + size_t(s)) * size_t(octetsParLigne); };
-    repartir(0, nbBandes - 1, largeur * h, [&](int32_t ba, int32_t bb) {
-        for (int32_t b = ba; b <= bb; ++b)
-            for (int32_t s = 0; s < r; ++s) {
-                std::memcpy(bord(b, s), t.filtre.ligne(std::min(debut(b) + s, fin(b))), size_t(octetsParLigne));
-                std::memcpy(bord(b, r + s), t.filtre.ligne(std::max(fin(b) - r + 1 + s, debut(b))), size_t(octetsParLigne));
-            }
-    }, [] {});
+    auto bord = [&](int32_t b, int32_t s) {
+        return bords.data() + (size_t(b) * size_t(2 * r) + size_t(s)) * size_t(octetsParLigne);
+    };
+    repartir(
+        0, nbBandes - 1, largeur * h,
+        [&](int32_t ba, int32_t bb) {
+            for (int32_t b = ba; b <= bb; ++b)
+                for (int32_t s = 0; s < r; ++s) {
+                    std::memcpy(bord(b, s), t.filtre.ligne(std::min(debut(b) + s, fin(b))),
+                                size_t(octetsParLigne));
+                    std::memcpy(bord(b, r + s), t.filtre.ligne(std::max(fin(b) - r + 1 + s, debut(b))),
+                                size_t(octetsParLigne));
+                }
+        },
+        [] {});
 
     std::atomic<int32_t> faites{0};
     auto travail = [&](int32_t ba, int32_t bb) {
@@ -293,9 +319,11 @@ void avecOrigine(const Travail& t, int32_t w0, int32_t w1, int32_t r,
                 const uint8_t* source = t.filtre.ligne(j);
                 if (j >= w0 && j <= w1 && (j < ya || j > yb)) {
                     const int32_t bj = (j - w0) / h;
-                    source = j - debut(bj) < r ? bord(bj, j - debut(bj)) : bord(bj, r + j - (fin(bj) - r + 1));
+                    source =
+                        j - debut(bj) < r ? bord(bj, j - debut(bj)) : bord(bj, r + j - (fin(bj) - r + 1));
                 }
-                std::memcpy(copie.data() + size_t(j - a) * size_t(octetsParLigne), source, size_t(octetsParLigne));
+                std::memcpy(copie.data() + size_t(j - a) * size_t(octetsParLigne), source,
+                            size_t(octetsParLigne));
             }
             bande(ya, yb, Vue{copie.data(), octetsParLigne, a});
             faites.fetch_add(yb - ya + 1, std::memory_order_relaxed);
@@ -339,6 +367,6 @@ void enParallele(const Travail& t, int32_t y0, int32_t y1, const std::function<v
     ceder();
 }
 
-}  // namespace interne
+} // namespace interne
 
-}  // namespace mFilterG
+} // namespace mFilterG

@@ -9,16 +9,18 @@
 
 #include "graphics/filtres_internes.h"
 
-namespace mFilterG::interne {
+namespace mFilterG::interne
+{
 
-namespace {
+namespace
+{
 
 struct Bloc {
-    uint8_t moyenne;   // sum of the 9 values \ 9
-    uint16_t ecart;    // sum of |value - moyenne| over the 9
+    uint8_t moyenne; // sum of the 9 values \ 9
+    uint16_t ecart;  // sum of |value - moyenne| over the 9
 };
 
-}  // namespace
+} // namespace
 
 // 24: watercolour.
 void aquareller(Travail& t)
@@ -34,14 +36,15 @@ void aquareller(Travail& t)
         thread_local std::vector<Bloc> blocs;
         blocs.resize(size_t(rangees) * size_t(colonnes) * 3);
         auto bloc = [&](int32_t yc, int32_t xc, int k) -> Bloc& {
-            return blocs[(size_t(yc - (ya - 1)) * size_t(colonnes) + size_t(xc - (t.c0 + 1))) * 3 + size_t(k)];
+            return blocs[(size_t(yc - (ya - 1)) * size_t(colonnes) + size_t(xc - (t.c0 + 1))) * 3 +
+                         size_t(k)];
         };
         for (int32_t yc = ya - 1; yc <= yb + 1; ++yc) {
             const uint8_t* o = origine.px(t.c0 + 1, yc);
             for (int32_t xc = t.c0 + 1; xc < t.c1; ++xc, o += 4)
                 for (int k = 0; k < 3; ++k) {
-                    const uint8_t v[9] = {o[k - pas - 4], o[k - pas], o[k - pas + 4], o[k - 4], o[k],
-                                          o[k + 4], o[k + pas - 4], o[k + pas], o[k + pas + 4]};
+                    const uint8_t v[9] = {o[k - pas - 4], o[k - pas],     o[k - pas + 4], o[k - 4],      o[k],
+                                          o[k + 4],       o[k + pas - 4], o[k + pas],     o[k + pas + 4]};
                     int32_t somme = 0;
                     for (uint8_t a : v)
                         somme += a;
@@ -58,8 +61,8 @@ void aquareller(Travail& t)
                 for (int k = 0; k < 3; ++k) {
                     // Upper left, upper right, lower left, lower right; the
                     // first of equal deviations stays chosen.
-                    const Bloc* quadrants[4] = {&bloc(y - 1, x - 1, k), &bloc(y - 1, x + 1, k), &bloc(y + 1, x - 1, k),
-                                                &bloc(y + 1, x + 1, k)};
+                    const Bloc* quadrants[4] = {&bloc(y - 1, x - 1, k), &bloc(y - 1, x + 1, k),
+                                                &bloc(y + 1, x - 1, k), &bloc(y + 1, x + 1, k)};
                     const Bloc* choisi = quadrants[0];
                     for (int q = 1; q < 4; ++q)
                         if (quadrants[q]->ecart < choisi->ecart)
@@ -70,4 +73,4 @@ void aquareller(Travail& t)
     });
 }
 
-}  // namespace mFilterG::interne
+} // namespace mFilterG::interne

@@ -11,28 +11,51 @@
 
 using namespace essai;
 
-namespace {
+namespace
+{
 
 // A parameter that each filter takes in normal use.
 int32_t parametreUsuel(int32_t numero)
 {
     switch (numero) {
-    case 1: return 2;
-    case 4: return 4;
-    case 6: return 1;
-    case 7: case 8: case 9: case 10: case 11: return 0x404040;
-    case 14: return 20;
-    case 15: return 3;
-    case 16: return 2;
-    case 17: return 30;
-    case 18: return 0x808080;
-    case 21: case 22: case 23: return 15;
-    case 29: return 10;
-    case 30: return 40;
-    case 31: return 110;
-    case 36: return 0x3080C0;
-    case 37: return 0x102030;
-    default: return 0;
+    case 1:
+        return 2;
+    case 4:
+        return 4;
+    case 6:
+        return 1;
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+        return 0x404040;
+    case 14:
+        return 20;
+    case 15:
+        return 3;
+    case 16:
+        return 2;
+    case 17:
+        return 30;
+    case 18:
+        return 0x808080;
+    case 21:
+    case 22:
+    case 23:
+        return 15;
+    case 29:
+        return 10;
+    case 30:
+        return 40;
+    case 31:
+        return 110;
+    case 36:
+        return 0x3080C0;
+    case 37:
+        return 0x102030;
+    default:
+        return 0;
     }
 }
 
@@ -50,7 +73,9 @@ bool dedans(const Forme& f, int32_t x, int32_t y)
     return x >= g && x <= g + f.largeur && y >= h && y <= h + f.hauteur;
 }
 
-class FormesExtremes : public ::testing::TestWithParam<Forme> {};
+class FormesExtremes : public ::testing::TestWithParam<Forme>
+{
+};
 
 TEST_P(FormesExtremes, RienNeChangeHorsDuRectangleNiDansLeQuatriemeOctet)
 {
@@ -74,13 +99,13 @@ TEST_P(FormesExtremes, RienNeChangeHorsDuRectangleNiDansLeQuatriemeOctet)
 }
 
 INSTANTIATE_TEST_SUITE_P(GraphicsFiltres, FormesExtremes,
-                         ::testing::Values(Forme{1, 1, 0, 0, 0, 0}, Forme{7, 1, 0, 0, 0, 0}, Forme{1, 7, 0, 0, 0, 0},
-                                           Forme{2, 2, 0, 0, 0, 0}, Forme{9, 7, 0, 0, 0, 0},
-                                           Forme{9, 7, 3, 4, 2, 3},      // inside
-                                           Forme{9, 7, 6, 20, -4, 3},    // partly outside
-                                           Forme{9, 7, 9, 0, 7, 0},      // last pixel only
-                                           Forme{9, 7, 2, 0, 1, 6},      // one column
-                                           Forme{9, 7, 1, 8, 4, 0},      // one row
+                         ::testing::Values(Forme{1, 1, 0, 0, 0, 0}, Forme{7, 1, 0, 0, 0, 0},
+                                           Forme{1, 7, 0, 0, 0, 0}, Forme{2, 2, 0, 0, 0, 0},
+                                           Forme{9, 7, 0, 0, 0, 0}, Forme{9, 7, 3, 4, 2, 3}, // inside
+                                           Forme{9, 7, 6, 20, -4, 3},                        // partly outside
+                                           Forme{9, 7, 9, 0, 7, 0}, // last pixel only
+                                           Forme{9, 7, 2, 0, 1, 6}, // one column
+                                           Forme{9, 7, 1, 8, 4, 0}, // one row
                                            Forme{23, 19, 5, 13, 4, 11},
                                            // Large enough for the bands of the cores.
                                            Forme{300, 260, 17, 250, 9, 230}));
@@ -91,7 +116,7 @@ TEST(GraphicsFiltres, UneImageVideNeFaitRien)
         mFilterG::appliquefiltre(numero, mFilterG::Image32{}, 1, 0, 0, 0, 0);
         uint8_t octet = 7;
         mFilterG::appliquefiltre(numero, mFilterG::Image32{&octet, 0, 5, 0}, 1, 0, 0, 0, 0);
-        mFilterG::appliquefiltre(numero, mFilterG::Image32{&octet, 1, 1, 2}, 1, 0, 0, 0, 0);  // row too short
+        mFilterG::appliquefiltre(numero, mFilterG::Image32{&octet, 1, 1, 2}, 1, 0, 0, 0, 0); // row too short
         EXPECT_EQ(octet, 7);
         QImage vide;
         mFilterG::appliquefiltre(numero, vide, 1, 0, 0, 0, 0);
@@ -117,11 +142,12 @@ TEST(GraphicsFiltres, LeBourrageDesLignesNEstJamaisTouche)
             }
             {
                 GenerateurFixe g(0.3f);
-                mFilterG::appliquefiltre(numero, mFilterG::Image32{large.data(), w, h, pas}, parametreUsuel(numero), 2,
-                                         w - 3, 2, h - 3);
+                mFilterG::appliquefiltre(numero, mFilterG::Image32{large.data(), w, h, pas},
+                                         parametreUsuel(numero), 2, w - 3, 2, h - 3);
             }
             for (int32_t y = 0; y < h; ++y) {
-                ASSERT_TRUE(std::equal(serree.px(1, y + 1), serree.px(1, y + 1) + size_t(w) * 4, large.begin() + y * pas))
+                ASSERT_TRUE(std::equal(serree.px(1, y + 1), serree.px(1, y + 1) + size_t(w) * 4,
+                                       large.begin() + y * pas))
                     << "filtre " << numero << " rangee " << y + 1;
                 for (int64_t i = int64_t(w) * 4; i < pas; ++i)
                     ASSERT_EQ(large[size_t(y * pas + i)], 0x5C) << "filtre " << numero;
@@ -141,10 +167,12 @@ Image recadrer(Image& source, int32_t x0, int32_t y0, int32_t w, int32_t h)
 
 struct Voisinage {
     int32_t numero;
-    int32_t rayonAvant, rayonApres;  // the crop reaches this far left/up and right/down
+    int32_t rayonAvant, rayonApres; // the crop reaches this far left/up and right/down
 };
 
-class GrandeImage : public ::testing::TestWithParam<Voisinage> {};
+class GrandeImage : public ::testing::TestWithParam<Voisinage>
+{
+};
 
 // The whole picture goes through the bands of the cores; each sample pixel
 // is filtered again alone, in a crop just large enough for its neighbours.
@@ -215,7 +243,8 @@ TEST(GraphicsGrandeImage, PixeliserDonneLaMoyenneDeChaqueBloc)
                 for (int32_t x = x0; x < x0 + w; ++x)
                     for (int k = 0; k < 3; ++k)
                         somme[k] += source.px(x, y)[k];
-            const std::vector<int> moyenne = {int(somme[0] / (w * h)), int(somme[1] / (w * h)), int(somme[2] / (w * h))};
+            const std::vector<int> moyenne = {int(somme[0] / (w * h)), int(somme[1] / (w * h)),
+                                              int(somme[2] / (w * h))};
             EXPECT_EQ(grande.bgr(x0 + w - 1, y0 + h - 1), moyenne);
             EXPECT_EQ(grande.bgr(x0, y0), moyenne);
         }
@@ -242,4 +271,4 @@ TEST(GraphicsGrandeImage, ContrasteEtNiveauxSurLesBandesValentLeCalculEnSerie)
     }
 }
 
-}  // namespace
+} // namespace

@@ -7,7 +7,8 @@
 
 #include "graphics/filtres_internes.h"
 
-namespace mFilterG::interne {
+namespace mFilterG::interne
+{
 
 // 19: black and white ink.
 void encrer(Travail& t)
@@ -36,8 +37,8 @@ void encrer(Travail& t)
             if (x > 1 && y > 1 && x < t.c1 && y < t.l1) {
                 somme = 0;
                 for (int k = 0; k < 3; ++k) {
-                    const int32_t voisins =
-                        haut[k - 4] + haut[k] + haut[k + 4] + o[k - 4] + o[k + 4] + bas[k - 4] + bas[k] + bas[k + 4];
+                    const int32_t voisins = haut[k - 4] + haut[k] + haut[k + 4] + o[k - 4] + o[k + 4] +
+                                            bas[k - 4] + bas[k] + bas[k + 4];
                     somme += limiter((10 * o[k] - voisins) / 2);
                 }
             }
@@ -50,4 +51,4 @@ void encrer(Travail& t)
     });
 }
 
-}  // namespace mFilterG::interne
+} // namespace mFilterG::interne

@@ -9,14 +9,15 @@
 #include "graphics/filtres_internes.h"
 #include "graphics/mfilterg.h"
 
-namespace mFilterG::interne {
+namespace mFilterG::interne
+{
 
-namespace {
+namespace
+{
 
 // Runs `canal(c, s8, w, n, s, e)` for the three channels of every pixel of
 // the rectangle without its outer ring, in place, rows top to bottom.
-template <class F>
-void troisSurTrois(Travail& t, F&& canal)
+template <class F> void troisSurTrois(Travail& t, F&& canal)
 {
     if (t.c1 - t.c0 < 2 || t.l1 - t.l0 < 2)
         return;
@@ -58,13 +59,19 @@ void accentuerNoyau(Travail& t, int64_t a, int64_t voisin, int64_t d)
     });
 }
 
-}  // namespace
+} // namespace
 
 // 1: centre p + 24, neighbours -2, divided by p + 8.
-void accentuer(Travail& t) { accentuerNoyau(t, int64_t(t.p) + 24, 2, int64_t(t.p) + 8); }
+void accentuer(Travail& t)
+{
+    accentuerNoyau(t, int64_t(t.p) + 24, 2, int64_t(t.p) + 8);
+}
 
 // 6: centre p + 9, neighbours -1, divided by p + 1.
-void rehausser(Travail& t) { accentuerNoyau(t, int64_t(t.p) + 9, 1, int64_t(t.p) + 1); }
+void rehausser(Travail& t)
+{
+    accentuerNoyau(t, int64_t(t.p) + 9, 1, int64_t(t.p) + 1);
+}
 
 // 3: the mean of the eight neighbours, the centre left out.
 void flouter(Travail& t)
@@ -109,4 +116,4 @@ void diffuser(Travail& t)
     });
 }
 
-}  // namespace mFilterG::interne
+} // namespace mFilterG::interne

@@ -4,9 +4,11 @@
 
 using namespace essai;
 
-namespace {
+namespace
+{
 
-const Lignes pointBlanc = {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 255, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}};
+const Lignes pointBlanc = {
+    {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 255, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}};
 
 struct CasFlou {
     const char* nom;
@@ -14,7 +16,9 @@ struct CasFlou {
     Lignes avant, apres;
 };
 
-class Flou : public ::testing::TestWithParam<CasFlou> {};
+class Flou : public ::testing::TestWithParam<CasFlou>
+{
+};
 
 TEST_P(Flou, CalculeSurPlaceLigneApresLigne)
 {
@@ -30,23 +34,39 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The upper and left neighbours are already blurred when a pixel is
         // computed, and the blur leaves the centre out.
-        CasFlou{"flou", 3, 0, pointBlanc,
+        CasFlou{"flou",
+                3,
+                0,
+                pointBlanc,
                 {{0, 0, 0, 0, 0}, {0, 31, 35, 36, 0}, {0, 40, 17, 11, 0}, {0, 7, 9, 4, 0}, {0, 0, 0, 0, 0}}},
-        CasFlou{"lissage", 5, 0, pointBlanc,
+        CasFlou{"lissage",
+                5,
+                0,
+                pointBlanc,
                 {{0, 0, 0, 0, 0}, {0, 0, 51, 10, 0}, {0, 51, 71, 16, 0}, {0, 10, 16, 6, 0}, {0, 0, 0, 0, 0}}},
         // 24 x 255 over 8 limited to 255; the neighbours go below 0.
         CasFlou{"nettete p 0", 1, 0, pointBlanc, pointBlanc},
         CasFlou{"contours p 1", 6, 1, pointBlanc, pointBlanc},
         // Centre 100 among 50: (26 x 100 - 2 x 400) / 10 = 180.
-        CasFlou{"nettete p 2", 1, 2, {{50, 50, 50}, {50, 100, 50}, {50, 50, 50}},
+        CasFlou{"nettete p 2",
+                1,
+                2,
+                {{50, 50, 50}, {50, 100, 50}, {50, 50, 50}},
                 {{50, 50, 50}, {50, 180, 50}, {50, 50, 50}}},
         // (12 x 100 - 400) / 4 = 200; (10 x 100 - 400) / 2 = 300 limited.
-        CasFlou{"contours p 3", 6, 3, {{50, 50, 50}, {50, 100, 50}, {50, 50, 50}},
+        CasFlou{"contours p 3",
+                6,
+                3,
+                {{50, 50, 50}, {50, 100, 50}, {50, 50, 50}},
                 {{50, 50, 50}, {50, 200, 50}, {50, 50, 50}}},
-        CasFlou{"contours p 1 limite", 6, 1, {{50, 50, 50}, {50, 100, 50}, {50, 50, 50}},
+        CasFlou{"contours p 1 limite",
+                6,
+                1,
+                {{50, 50, 50}, {50, 100, 50}, {50, 50, 50}},
                 {{50, 50, 50}, {50, 255, 50}, {50, 50, 50}}},
         // Truncated quotient: (26 x 7 - 2 x 8 x 3) / 10 = 13.4 -> 13.
-        CasFlou{"nettete tronquee", 1, 2, {{3, 3, 3}, {3, 7, 3}, {3, 3, 3}}, {{3, 3, 3}, {3, 13, 3}, {3, 3, 3}}},
+        CasFlou{
+            "nettete tronquee", 1, 2, {{3, 3, 3}, {3, 7, 3}, {3, 3, 3}}, {{3, 3, 3}, {3, 13, 3}, {3, 3, 3}}},
         // Divisor 0: nothing to compute.
         CasFlou{"nettete p -8", 1, -8, {{3, 3, 3}, {3, 7, 3}, {3, 3, 3}}, {{3, 3, 3}, {3, 7, 3}, {3, 3, 3}}},
         // Fewer than three columns: unchanged.
@@ -92,4 +112,4 @@ TEST(GraphicsDiffusion, LeDecalageQuiSortDuRectangleAGaucheResteSAilResteDansLIm
     }
 }
 
-}  // namespace
+} // namespace

@@ -7,14 +7,15 @@
 #include <cstring>
 #include <functional>
 
-namespace mFilterG::interne {
+namespace mFilterG::interne
+{
 
 // A 32-bit picture addressed by 1-based column and row. Byte 0 of a pixel is
 // blue, 1 green, 2 red, 3 the byte no filter touches.
 struct Vue {
-    uint8_t* base = nullptr;  // column 1 of row `premiere`
+    uint8_t* base = nullptr; // column 1 of row `premiere`
     int64_t pas = 0;
-    int32_t premiere = 1;     // a copy may hold only the rows from this one on
+    int32_t premiere = 1; // a copy may hold only the rows from this one on
 
     uint8_t* ligne(int32_t y) const { return base + int64_t(y - premiere) * pas; }
     uint8_t* px(int32_t x, int32_t y) const { return ligne(y) + (x - 1) * 4; }
@@ -22,10 +23,10 @@ struct Vue {
 
 // Everything one call hands to a filter routine.
 struct Travail {
-    Vue filtre;      // pixelsfiltre: the working copy, written back
+    Vue filtre; // pixelsfiltre: the working copy, written back
     int32_t W = 0, H = 0;
-    int32_t c0 = 0, c1 = 0, l0 = 0, l1 = 0;  // colonnedebut..colonnefin, lignedebut..lignefin
-    int32_t p = 0;                           // the engine's parameter
+    int32_t c0 = 0, c1 = 0, l0 = 0, l1 = 0; // colonnedebut..colonnefin, lignedebut..lignefin
+    int32_t p = 0;                          // the engine's parameter
 };
 
 // The standard row frame: progress at the start of a row, pending window
@@ -33,7 +34,7 @@ struct Travail {
 void progres(const Travail& t, int32_t y);
 void ceder();
 bool barreVisible();
-void preparerBarre(int32_t maximum);   // Max, then Value 0, when the bar is shown
+void preparerBarre(int32_t maximum); // Max, then Value 0, when the bar is shown
 
 // Rows y0..y1 one after another on this thread, in the full row frame.
 void enSerie(const Travail& t, int32_t y0, int32_t y1, const std::function<void(int32_t)>& ligne);
@@ -58,8 +59,11 @@ void repartir(int32_t y0, int32_t y1, int64_t largeur, const std::function<void(
               const std::function<void()>& avancement);
 
 // 0..255 and the conversions every filter shares.
-inline int32_t limiter(int64_t v) { return v < 0 ? 0 : (v > 255 ? 255 : static_cast<int32_t>(v)); }
-int64_t arrondi(double v);   // nearest integer, halves to even
+inline int32_t limiter(int64_t v)
+{
+    return v < 0 ? 0 : (v > 255 ? 255 : static_cast<int32_t>(v));
+}
+int64_t arrondi(double v); // nearest integer, halves to even
 
 // Writes blue, green and red of a pixel, leaving the fourth byte.
 inline void ecrire(uint8_t* px, int32_t b, int32_t g, int32_t r)
@@ -71,8 +75,7 @@ inline void ecrire(uint8_t* px, int32_t b, int32_t g, int32_t r)
 
 // Every pixel of the rectangle through `fn(uint8_t* pixel)`, rows spread
 // over the cores (for filters that compute a pixel from itself alone).
-template <class F>
-void pourChaquePixel(const Travail& t, F&& fn)
+template <class F> void pourChaquePixel(const Travail& t, F&& fn)
 {
     enParallele(t, t.l0, t.l1, [&](int32_t ya, int32_t yb) {
         for (int32_t y = ya; y <= yb; ++y) {
@@ -135,4 +138,4 @@ void encrer(Travail& t);
 // Watercolour.
 void aquareller(Travail& t);
 
-}  // namespace mFilterG::interne
+} // namespace mFilterG::interne

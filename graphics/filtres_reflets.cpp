@@ -6,9 +6,11 @@
 
 #include "graphics/filtres_internes.h"
 
-namespace mFilterG::interne {
+namespace mFilterG::interne
+{
 
-namespace {
+namespace
+{
 
 constexpr uint32_t masqueCouleur = 0x00FFFFFF;
 
@@ -19,7 +21,10 @@ inline uint32_t lire(const uint8_t* px)
     return v;
 }
 
-inline void poser(uint8_t* px, uint32_t v) { std::memcpy(px, &v, 4); }
+inline void poser(uint8_t* px, uint32_t v)
+{
+    std::memcpy(px, &v, 4);
+}
 
 // Pixel `cible` takes the colour of `source`, keeping its own fourth byte.
 inline void copierCouleur(uint8_t* cible, const uint8_t* source)
@@ -34,7 +39,7 @@ inline void echangerCouleurs(uint8_t* a, uint8_t* b)
     poser(b, (vb & ~masqueCouleur) | (va & masqueCouleur));
 }
 
-}  // namespace
+} // namespace
 
 // 32: every row reversed; the middle column of an odd count stays.
 void retournerhorizontal(Travail& t)
@@ -94,4 +99,4 @@ void symetrieverticale(Travail& t)
     });
 }
 
-}  // namespace mFilterG::interne
+} // namespace mFilterG::interne

@@ -4,14 +4,17 @@
 
 using namespace essai;
 
-namespace {
+namespace
+{
 
 struct CasReflet {
     int32_t numero;
     Lignes avant, apres;
 };
 
-class Reflets : public ::testing::TestWithParam<CasReflet> {};
+class Reflets : public ::testing::TestWithParam<CasReflet>
+{
+};
 
 TEST_P(Reflets, RangeLesPixelsDuRectangle)
 {
@@ -39,20 +42,20 @@ INSTANTIATE_TEST_SUITE_P(
                       CasReflet{35, {{1}, {2}, {3}, {4}}, {{4}, {3}, {3}, {4}}},
                       CasReflet{33, {{1}, {2}, {3}, {4}, {5}}, {{5}, {4}, {3}, {2}, {1}}},
                       CasReflet{35, {{1}, {2}, {3}, {4}, {5}}, {{5}, {4}, {3}, {4}, {5}}},
-                      CasReflet{32, {{1}, {2}}, {{1}, {2}}},
-                      CasReflet{34, {{1}, {2}}, {{1}, {2}}},
-                      CasReflet{33, {{1, 2}}, {{1, 2}}},
-                      CasReflet{35, {{1, 2}}, {{1, 2}}}));
+                      CasReflet{32, {{1}, {2}}, {{1}, {2}}}, CasReflet{34, {{1}, {2}}, {{1}, {2}}},
+                      CasReflet{33, {{1, 2}}, {{1, 2}}}, CasReflet{35, {{1, 2}}, {{1, 2}}}));
 
 TEST(GraphicsReflets, UnRectangleSeRetourneAutourDeSonPropreMilieu)
 {
     Lignes gris = {{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}, {11, 12, 13, 14, 15}, {16, 17, 18, 19, 20}};
     Image h(gris);
-    appliquer(h, 32, 0, 2, 2, 2, 1);  // columns 2..4, rows 2..3
-    EXPECT_EQ(h.canal(0), (Lignes{{1, 2, 3, 4, 5}, {6, 9, 8, 7, 10}, {11, 14, 13, 12, 15}, {16, 17, 18, 19, 20}}));
+    appliquer(h, 32, 0, 2, 2, 2, 1); // columns 2..4, rows 2..3
+    EXPECT_EQ(h.canal(0),
+              (Lignes{{1, 2, 3, 4, 5}, {6, 9, 8, 7, 10}, {11, 14, 13, 12, 15}, {16, 17, 18, 19, 20}}));
     Image v(gris);
-    appliquer(v, 33, 0, 2, 1, 1, 2);  // columns 2..3, rows 1..3
-    EXPECT_EQ(v.canal(0), (Lignes{{1, 12, 13, 4, 5}, {6, 7, 8, 9, 10}, {11, 2, 3, 14, 15}, {16, 17, 18, 19, 20}}));
+    appliquer(v, 33, 0, 2, 1, 1, 2); // columns 2..3, rows 1..3
+    EXPECT_EQ(v.canal(0),
+              (Lignes{{1, 12, 13, 4, 5}, {6, 7, 8, 9, 10}, {11, 2, 3, 14, 15}, {16, 17, 18, 19, 20}}));
 }
 
 TEST(GraphicsReflets, RetournerDeuxFoisRendLImageEtMirerDeuxFoisVautUneFois)
@@ -73,4 +76,4 @@ TEST(GraphicsReflets, RetournerDeuxFoisRendLImageEtMirerDeuxFoisVautUneFois)
     }
 }
 
-}  // namespace
+} // namespace

@@ -9,9 +9,11 @@
 #include "graphics/filtres_internes.h"
 #include "graphics/mfilterg.h"
 
-namespace mFilterG::interne {
+namespace mFilterG::interne
+{
 
-namespace {
+namespace
+{
 
 // The colour as offsets per channel: blue, green, red.
 struct Decalage {
@@ -28,8 +30,7 @@ Decalage decalage(int32_t couleur)
 // `fn(o, f)` for every pixel of the rectangle without its outer ring: `o`
 // points at the pixel in the unchanged picture (neighbours at o ± 4 and
 // o ± pas), `f` at the pixel to write.
-template <class F>
-void interieur(const Travail& t, F&& fn)
+template <class F> void interieur(const Travail& t, F&& fn)
 {
     if (t.c1 - t.c0 < 2 || t.l1 - t.l0 < 2)
         return;
@@ -46,8 +47,7 @@ void interieur(const Travail& t, F&& fn)
 
 // `fn(o, oDiagonale, f)` over the rectangle without its last column and
 // last row, `oDiagonale` pointing at the lower-right neighbour.
-template <class F>
-void diagonale(const Travail& t, F&& fn)
+template <class F> void diagonale(const Travail& t, F&& fn)
 {
     if (t.c1 - t.c0 < 1 || t.l1 - t.l0 < 1)
         return;
@@ -62,7 +62,7 @@ void diagonale(const Travail& t, F&& fn)
     });
 }
 
-}  // namespace
+} // namespace
 
 // 7: eight times the pixel minus its eight neighbours, plus the colour.
 void tracercontour(Travail& t)
@@ -97,7 +97,8 @@ void graver(Travail& t)
     });
 }
 
-namespace {
+namespace
+{
 
 // The left column of the 3 x 3 window minus its right column, per channel.
 inline int32_t gaucheMoinsDroite(const uint8_t* o, int64_t pas, int k)
@@ -105,7 +106,7 @@ inline int32_t gaucheMoinsDroite(const uint8_t* o, int64_t pas, int k)
     return o[k - pas - 4] + o[k - 4] + o[k + pas - 4] - o[k - pas + 4] - o[k + 4] - o[k + pas + 4];
 }
 
-}  // namespace
+} // namespace
 
 // 9: left column minus right column, plus the colour.
 void reliefgauche(Travail& t)
@@ -133,16 +134,17 @@ void mettreenrelief(Travail& t)
 {
     interieur(t, [&](const uint8_t* o, int64_t pas, uint8_t* f) {
         for (int k = 0; k < 3; ++k) {
-            const int32_t s = 2 * o[k - pas - 4] + o[k - pas] + o[k - 4] - o[k + 4] - o[k + pas] - 2 * o[k + pas + 4];
+            const int32_t s =
+                2 * o[k - pas - 4] + o[k - pas] + o[k - 4] - o[k + 4] - o[k + pas] - 2 * o[k + pas + 4];
             f[k] = static_cast<uint8_t>(limiter((o[k] + s) / 2 + 50));
         }
     });
 }
 
-namespace {
+namespace
+{
 
-template <class Choix>
-inline int32_t fenetre(const uint8_t* o, int64_t pas, int k, Choix choisir)
+template <class Choix> inline int32_t fenetre(const uint8_t* o, int64_t pas, int k, Choix choisir)
 {
     int32_t v = o[k];
     for (int64_t dy : {-pas, int64_t(0), pas})
@@ -151,10 +153,16 @@ inline int32_t fenetre(const uint8_t* o, int64_t pas, int k, Choix choisir)
     return v;
 }
 
-inline int32_t plusPetit(int32_t a, int32_t b) { return std::min(a, b); }
-inline int32_t plusGrand(int32_t a, int32_t b) { return std::max(a, b); }
+inline int32_t plusPetit(int32_t a, int32_t b)
+{
+    return std::min(a, b);
+}
+inline int32_t plusGrand(int32_t a, int32_t b)
+{
+    return std::max(a, b);
+}
 
-}  // namespace
+} // namespace
 
 // 25: the largest value of the 3 x 3 window, channel by channel.
 void dilater(Travail& t)
@@ -183,4 +191,4 @@ void detecterbords(Travail& t)
     });
 }
 
-}  // namespace mFilterG::interne
+} // namespace mFilterG::interne

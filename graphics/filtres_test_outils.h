@@ -8,7 +8,8 @@
 
 #include "graphics/mfilterg.h"
 
-namespace essai {
+namespace essai
+{
 
 using Lignes = std::vector<std::vector<int>>;
 
@@ -24,7 +25,8 @@ struct Image {
             octets[i] = marqueur;
     }
     // Grey rows: blue = green = red.
-    explicit Image(const Lignes& gris) : Image(gris.empty() ? 0 : int32_t(gris[0].size()), int32_t(gris.size()))
+    explicit Image(const Lignes& gris)
+        : Image(gris.empty() ? 0 : int32_t(gris[0].size()), int32_t(gris.size()))
     {
         for (int32_t y = 1; y <= H; ++y)
             for (int32_t x = 1; x <= W; ++x)
@@ -89,4 +91,4 @@ struct GenerateurFixe {
     ~GenerateurFixe() { mFilterG::fixeraleatoire(nullptr); }
 };
 
-}  // namespace essai
+} // namespace essai

@@ -13,9 +13,11 @@
 #include "graphics/filtres_internes.h"
 #include "graphics/mfilterg.h"
 
-namespace mFilterG::interne {
+namespace mFilterG::interne
+{
 
-namespace {
+namespace
+{
 
 using Table = std::array<uint8_t, 256>;
 
@@ -29,7 +31,10 @@ std::array<uint8_t, 766> tableGris()
 }
 
 // A factor as the filters hold it: computed, then stored in single precision.
-double facteur(double valeur) { return static_cast<double>(static_cast<float>(valeur)); }
+double facteur(double valeur)
+{
+    return static_cast<double>(static_cast<float>(valeur));
+}
 
 // (colour \ d) And 255 for d = 1, 256, 65536: the red, green or blue byte.
 int32_t composantecouleur(int32_t couleur, int composante)
@@ -42,25 +47,27 @@ int32_t composantecouleur(int32_t couleur, int composante)
 
 // The sum of `fn(pixel)` over the rectangle, spread over the cores; the bar
 // follows the rows.
-template <class F>
-int64_t sommer(const Travail& t, F&& fn)
+template <class F> int64_t sommer(const Travail& t, F&& fn)
 {
     std::atomic<int64_t> somme{0};
     std::atomic<int32_t> faites{0};
-    repartir(t.l0, t.l1, int64_t(t.c1) - t.c0 + 1, [&](int32_t ya, int32_t yb) {
-        int64_t s = 0;
-        for (int32_t y = ya; y <= yb; ++y) {
-            const uint8_t* px = t.filtre.px(t.c0, y);
-            for (int32_t x = t.c0; x <= t.c1; ++x, px += 4)
-                s += fn(px);
-        }
-        somme.fetch_add(s, std::memory_order_relaxed);
-        faites.fetch_add(yb - ya + 1, std::memory_order_relaxed);
-    }, [&] { progres(t, t.l0 + std::min(faites.load(), t.l1 - t.l0)); });
+    repartir(
+        t.l0, t.l1, int64_t(t.c1) - t.c0 + 1,
+        [&](int32_t ya, int32_t yb) {
+            int64_t s = 0;
+            for (int32_t y = ya; y <= yb; ++y) {
+                const uint8_t* px = t.filtre.px(t.c0, y);
+                for (int32_t x = t.c0; x <= t.c1; ++x, px += 4)
+                    s += fn(px);
+            }
+            somme.fetch_add(s, std::memory_order_relaxed);
+            faites.fetch_add(yb - ya + 1, std::memory_order_relaxed);
+        },
+        [&] { progres(t, t.l0 + std::min(faites.load(), t.l1 - t.l0)); });
     return somme.load();
 }
 
-}  // namespace
+} // namespace
 
 void appliquerTables(const Travail& t, const uint8_t* bleu, const uint8_t* vert, const uint8_t* rouge)
 {
@@ -151,10 +158,13 @@ void pixeliser(Travail& t)
             }
         }
     };
-    repartir(premiereRangee, derniereRangee, (int64_t(t.c1) - t.c0 + 1) * a, [&](int32_t ja, int32_t jb) {
-        for (int32_t j = ja; j <= jb; ++j)
-            rangee(j);
-    }, [] { ceder(); });
+    repartir(
+        premiereRangee, derniereRangee, (int64_t(t.c1) - t.c0 + 1) * a,
+        [&](int32_t ja, int32_t jb) {
+            for (int32_t j = ja; j <= jb; ++j)
+                rangee(j);
+        },
+        [] { ceder(); });
     ceder();
 }
 
@@ -169,7 +179,8 @@ void permutercanaux(Travail& t)
     pourChaquePixel(t, [s](uint8_t* px) { ecrire(px, px[s[0]], px[s[1]], px[s[2]]); });
 }
 
-namespace {
+namespace
+{
 
 // Brings the three channels into 0..255: a channel out of range hands half
 // of its excess to each of the other two, blue, green then red, until all fit.
@@ -183,19 +194,43 @@ void ramener(int64_t& b, int64_t& g, int64_t& r)
             b = g = r = 0;
         if (b >= 255 && g >= 255 && r >= 255)
             b = g = r = 255;
-        if (b < 0) { g += b / 2; r += b / 2; b = 0; }
-        if (b > 255) { g += (b - 255) / 2; r += (b - 255) / 2; b = 255; }
-        if (g < 0) { b += g / 2; r += g / 2; g = 0; }
-        if (g > 255) { b += (g - 255) / 2; r += (g - 255) / 2; g = 255; }
-        if (r < 0) { g += r / 2; b += r / 2; r = 0; }
-        if (r > 255) { g += (r - 255) / 2; b += (r - 255) / 2; r = 255; }
+        if (b < 0) {
+            g += b / 2;
+            r += b / 2;
+            b = 0;
+        }
+        if (b > 255) {
+            g += (b - 255) / 2;
+            r += (b - 255) / 2;
+            b = 255;
+        }
+        if (g < 0) {
+            b += g / 2;
+            r += g / 2;
+            g = 0;
+        }
+        if (g > 255) {
+            b += (g - 255) / 2;
+            r += (g - 255) / 2;
+            g = 255;
+        }
+        if (r < 0) {
+            g += r / 2;
+            b += r / 2;
+            r = 0;
+        }
+        if (r > 255) {
+            g += (r - 255) / 2;
+            b += (r - 255) / 2;
+            r = 255;
+        }
     }
     b = limiter(b);
     g = limiter(g);
     r = limiter(r);
 }
 
-}  // namespace
+} // namespace
 
 // 17: every channel's distance from the rectangle's mean grey times
 // (p + 100) / 100; a channel pushed out of range hands its excess on.
@@ -236,33 +271,37 @@ void etirerniveaux(Travail& t)
     std::array<int, 3> mini{255, 255, 255}, maxi{0, 0, 0};
     std::mutex verrou;
     std::atomic<int32_t> faites{0};
-    repartir(t.l0, t.l1, int64_t(t.c1) - t.c0 + 1, [&](int32_t ya, int32_t yb) {
-        std::array<int, 3> mn{255, 255, 255}, mx{0, 0, 0};
-        for (int32_t y = ya; y <= yb; ++y) {
-            const uint8_t* px = t.filtre.px(t.c0, y);
-            for (int32_t x = t.c0; x <= t.c1; ++x, px += 4)
-                for (int k = 0; k < 3; ++k) {
-                    mn[k] = std::min<int>(mn[k], px[k]);
-                    mx[k] = std::max<int>(mx[k], px[k]);
-                }
-        }
-        std::lock_guard lk(verrou);
-        for (int k = 0; k < 3; ++k) {
-            mini[k] = std::min(mini[k], mn[k]);
-            maxi[k] = std::max(maxi[k], mx[k]);
-        }
-        faites.fetch_add(yb - ya + 1, std::memory_order_relaxed);
-    }, [&] {
-        progres(t, t.l0 + std::min(faites.load(), t.l1 - t.l0));
-        ceder();
-    });
+    repartir(
+        t.l0, t.l1, int64_t(t.c1) - t.c0 + 1,
+        [&](int32_t ya, int32_t yb) {
+            std::array<int, 3> mn{255, 255, 255}, mx{0, 0, 0};
+            for (int32_t y = ya; y <= yb; ++y) {
+                const uint8_t* px = t.filtre.px(t.c0, y);
+                for (int32_t x = t.c0; x <= t.c1; ++x, px += 4)
+                    for (int k = 0; k < 3; ++k) {
+                        mn[k] = std::min<int>(mn[k], px[k]);
+                        mx[k] = std::max<int>(mx[k], px[k]);
+                    }
+            }
+            std::lock_guard lk(verrou);
+            for (int k = 0; k < 3; ++k) {
+                mini[k] = std::min(mini[k], mn[k]);
+                maxi[k] = std::max(maxi[k], mx[k]);
+            }
+            faites.fetch_add(yb - ya + 1, std::memory_order_relaxed);
+        },
+        [&] {
+            progres(t, t.l0 + std::min(faites.load(), t.l1 - t.l0));
+            ceder();
+        });
     ceder();
     std::array<Table, 3> tables;
     for (int k = 0; k < 3; ++k)
         for (int v = 0; v < 256; ++v) {
             const int ecart = maxi[k] - mini[k];
-            tables[k][v] = ecart == 0 ? static_cast<uint8_t>(v)
-                                      : static_cast<uint8_t>(limiter(arrondi(double((v - mini[k]) * 255) / ecart)));
+            tables[k][v] = ecart == 0
+                               ? static_cast<uint8_t>(v)
+                               : static_cast<uint8_t>(limiter(arrondi(double((v - mini[k]) * 255) / ecart)));
         }
     appliquerTables(t, tables[0].data(), tables[1].data(), tables[2].data());
 }
@@ -317,7 +356,7 @@ void teinter(Travail& t)
 {
     std::array<Table, 3> tables;
     for (int k = 0; k < 3; ++k) {
-        const int32_t c = composantecouleur(t.p, 3 - k);  // blue is component 3
+        const int32_t c = composantecouleur(t.p, 3 - k); // blue is component 3
         for (int v = 0; v < 256; ++v)
             tables[k][v] = static_cast<uint8_t>(limiter(arrondi((v + c) / 2.0)));
     }
@@ -336,4 +375,4 @@ void ombrer(Travail& t)
     appliquerTables(t, tables[0].data(), tables[1].data(), tables[2].data());
 }
 
-}  // namespace mFilterG::interne
+} // namespace mFilterG::interne

@@ -4,7 +4,8 @@
 
 using namespace essai;
 
-namespace {
+namespace
+{
 
 // One pixel (blue, green, red) through a filter.
 std::vector<int> unPixel(int32_t numero, int32_t p, int b, int g, int r)
@@ -18,10 +19,12 @@ std::vector<int> unPixel(int32_t numero, int32_t p, int b, int g, int r)
 struct CasPixel {
     const char* nom;
     int32_t numero, p;
-    std::vector<int> avant, apres;  // blue, green, red
+    std::vector<int> avant, apres; // blue, green, red
 };
 
-class UnSeulPixel : public ::testing::TestWithParam<CasPixel> {};
+class UnSeulPixel : public ::testing::TestWithParam<CasPixel>
+{
+};
 
 TEST_P(UnSeulPixel, DonneLaValeurCalculeeALaMain)
 {
@@ -38,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 1.5 -> 2, 4.5 -> 4 (halves to even), 300 -> 255.
         CasPixel{"luminosite +50", 14, 50, {1, 3, 200}, {2, 4, 255}},
         CasPixel{"luminosite -100", 14, -100, {10, 128, 255}, {0, 0, 0}},
-        CasPixel{"luminosite -30", 14, -30, {10, 5, 255}, {7, 3, 178}},  // 0.7 held in single precision is just below 0.7
+        CasPixel{"luminosite -30", 14, -30, {10, 5, 255}, {7, 3, 178}}, // 0.7 held in single precision is
+                                                                        // just below 0.7
         // New blue, green, red = old green, red, blue (and so on).
         CasPixel{"permutation 1", 16, 1, {1, 2, 3}, {2, 3, 1}},
         CasPixel{"permutation 2", 16, 2, {1, 2, 3}, {3, 1, 2}},
@@ -48,15 +52,15 @@ INSTANTIATE_TEST_SUITE_P(
         CasPixel{"permutation 6", 16, 6, {1, 2, 3}, {1, 2, 3}},
         CasPixel{"seuil, tout en dessous", 18, 0x808080, {127, 127, 127}, {0, 0, 0}},
         CasPixel{"seuil, vert egal", 18, 0x808080, {127, 128, 127}, {255, 255, 255}},
-        CasPixel{"seuil par canal", 18, 0x102030, {15, 31, 47}, {0, 0, 0}},  // red 0x30, green 0x20, blue 0x10
+        CasPixel{"seuil par canal", 18, 0x102030, {15, 31, 47}, {0, 0, 0}}, // red 0x30, green 0x20, blue 0x10
         CasPixel{"seuil par canal, bleu egal", 18, 0x102030, {16, 31, 47}, {255, 255, 255}},
         // Grey 60; each channel 60 + k (v - 60).
         CasPixel{"saturation -100", 30, -100, {30, 60, 90}, {60, 60, 60}},
         CasPixel{"saturation +50", 30, 50, {30, 60, 90}, {15, 60, 105}},
-        CasPixel{"saturation limitee", 30, 100, {0, 10, 250}, {0, 0, 255}},  // grey 86: -86, -66, 414
+        CasPixel{"saturation limitee", 30, 100, {0, 10, 250}, {0, 0, 255}}, // grey 86: -86, -66, 414
         CasPixel{"intensite 100", 31, 100, {0, 77, 255}, {0, 77, 255}},
-        CasPixel{"intensite 200", 31, 200, {0, 64, 255}, {0, 128, 255}},  // sqrt(64/255) x 255 = 127.75
-        CasPixel{"intensite 50", 31, 50, {0, 128, 255}, {0, 64, 255}},    // (128/255)^2 x 255 = 64.25
+        CasPixel{"intensite 200", 31, 200, {0, 64, 255}, {0, 128, 255}}, // sqrt(64/255) x 255 = 127.75
+        CasPixel{"intensite 50", 31, 50, {0, 128, 255}, {0, 64, 255}},   // (128/255)^2 x 255 = 64.25
         // (v + c) / 2 rounded to even.
         CasPixel{"teinte 0", 36, 0, {5, 7, 255}, {2, 4, 128}},
         CasPixel{"teinte rouge", 36, 0x0000FF, {5, 0, 0}, {2, 0, 128}},
@@ -64,8 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
         // (v - c) / 2 rounded to even, then 0..255.
         CasPixel{"ombre 0", 37, 0, {5, 7, 255}, {2, 4, 128}},
         CasPixel{"ombre blanche", 37, 0xFFFFFF, {255, 200, 3}, {0, 0, 0}},
-        CasPixel{"ombre rouge 16", 37, 0x000010, {20, 20, 19}, {10, 10, 2}},  // red (19 - 16) / 2 = 1.5
-        CasPixel{"ombre rouge 16 bis", 37, 0x000010, {0, 0, 17}, {0, 0, 0}}   // 0.5 -> 0
+        CasPixel{"ombre rouge 16", 37, 0x000010, {20, 20, 19}, {10, 10, 2}}, // red (19 - 16) / 2 = 1.5
+        CasPixel{"ombre rouge 16 bis", 37, 0x000010, {0, 0, 17}, {0, 0, 0}}  // 0.5 -> 0
         ));
 
 TEST(GraphicsTons, NegatifDeuxFoisRendLImage)
@@ -106,7 +110,7 @@ TEST(GraphicsTons, ContrasteAutourDuGrisMoyen)
     EXPECT_EQ(image.bgr(2, 1), (std::vector<int>{130, 130, 130}));
 
     // p = -100: every pixel becomes the mean grey.
-    Image plat(Lignes{{10, 20}, {200, 250}});  // mean (10 + 20 + 200 + 250) \ 4 = 120
+    Image plat(Lignes{{10, 20}, {200, 250}}); // mean (10 + 20 + 200 + 250) \ 4 = 120
     appliquer(plat, 17, -100);
     EXPECT_EQ(plat.canal(0), (Lignes{{120, 120}, {120, 120}}));
 }
@@ -165,7 +169,7 @@ TEST(GraphicsTons, BruitDuGenerateurCommun)
     // (2p + 1) r - p, rounded: with p = 0 the change is 0 or +1.
     Image image(Lignes{{10, 255}});
     {
-        GenerateurFixe g(0.5f);  // 0.5 rounds to 0
+        GenerateurFixe g(0.5f); // 0.5 rounds to 0
         appliquer(image, 29, 0);
         EXPECT_EQ(GenerateurFixe::tirages, 6);
     }
@@ -176,10 +180,10 @@ TEST(GraphicsTons, BruitDuGenerateurCommun)
     }
     EXPECT_EQ(image.canal(2), (Lignes{{11, 255}}));
     {
-        GenerateurFixe g(0.0f);  // -p: 11 - 20 limited to 0, 255 - 20
+        GenerateurFixe g(0.0f); // -p: 11 - 20 limited to 0, 255 - 20
         appliquer(image, 29, 20);
     }
     EXPECT_EQ(image.canal(1), (Lignes{{0, 235}}));
 }
 
-}  // namespace
+} // namespace

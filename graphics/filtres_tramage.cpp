@@ -9,22 +9,26 @@
 
 #include "graphics/filtres_internes.h"
 
-namespace mFilterG::interne {
+namespace mFilterG::interne
+{
 
 int64_t niveauMoyen(const Travail& t)
 {
     std::atomic<int64_t> somme{0};
     std::atomic<int32_t> faites{0};
-    repartir(t.l0, t.l1, int64_t(t.c1) - t.c0 + 1, [&](int32_t ya, int32_t yb) {
-        int64_t s = 0;
-        for (int32_t y = ya; y <= yb; ++y) {
-            const uint8_t* px = t.filtre.px(t.c0, y);
-            for (int32_t x = t.c0; x <= t.c1; ++x, px += 4)
-                s += (px[0] + px[1] + px[2]) / 3;
-        }
-        somme.fetch_add(s, std::memory_order_relaxed);
-        faites.fetch_add(yb - ya + 1, std::memory_order_relaxed);
-    }, [&] { progres(t, t.l0 + std::min(faites.load(), t.l1 - t.l0)); });
+    repartir(
+        t.l0, t.l1, int64_t(t.c1) - t.c0 + 1,
+        [&](int32_t ya, int32_t yb) {
+            int64_t s = 0;
+            for (int32_t y = ya; y <= yb; ++y) {
+                const uint8_t* px = t.filtre.px(t.c0, y);
+                for (int32_t x = t.c0; x <= t.c1; ++x, px += 4)
+                    s += (px[0] + px[1] + px[2]) / 3;
+            }
+            somme.fetch_add(s, std::memory_order_relaxed);
+            faites.fetch_add(yb - ya + 1, std::memory_order_relaxed);
+        },
+        [&] { progres(t, t.l0 + std::min(faites.load(), t.l1 - t.l0)); });
     ceder();
     const int64_t nombre = (int64_t(t.c1) - t.c0 + 1) * (int64_t(t.l1) - t.l0 + 1);
     return somme.load() / nombre;
@@ -51,7 +55,8 @@ void tramerordonne(Travail& t)
     });
 }
 
-namespace {
+namespace
+{
 
 // One weight of a kernel: column and row offset from the pixel.
 struct Poids {
@@ -70,7 +75,8 @@ void diffuserErreur(Travail& t, const std::vector<Poids>& noyau, int32_t d, int 
 
     // Error buffer: one row per row of the kernel, columns c0..c1.
     const int32_t largeur = t.c1 - t.c0 + 1;
-    std::vector<std::vector<int32_t>> tampon(static_cast<size_t>(lignes), std::vector<int32_t>(size_t(largeur), 0));
+    std::vector<std::vector<int32_t>> tampon(static_cast<size_t>(lignes),
+                                             std::vector<int32_t>(size_t(largeur), 0));
     ceder();
     const int64_t p = t.p;
     enSerie(t, t.l0, t.l1, [&](int32_t y) {
@@ -99,7 +105,7 @@ void diffuserErreur(Travail& t, const std::vector<Poids>& noyau, int32_t d, int 
     });
 }
 
-}  // namespace
+} // namespace
 
 // 21: Floyd-Steinberg, weights 7 / 3 5 1 over 16.
 void tramerfloyd(Travail& t)
@@ -117,9 +123,19 @@ void tramerburkes(Travail& t)
 void tramerstucki(Travail& t)
 {
     diffuserErreur(t,
-                   {{1, 0, 8}, {2, 0, 4}, {-2, 1, 2}, {-1, 1, 4}, {0, 1, 8}, {1, 1, 4}, {2, 1, 2},
-                    {-2, 2, 1}, {-1, 2, 2}, {0, 2, 4}, {1, 2, 2}, {2, 2, 1}},
+                   {{1, 0, 8},
+                    {2, 0, 4},
+                    {-2, 1, 2},
+                    {-1, 1, 4},
+                    {0, 1, 8},
+                    {1, 1, 4},
+                    {2, 1, 2},
+                    {-2, 2, 1},
+                    {-1, 2, 2},
+                    {0, 2, 4},
+                    {1, 2, 2},
+                    {2, 2, 1}},
                    42, 3);
 }
 
-}  // namespace mFilterG::interne
+} // namespace mFilterG::interne

@@ -4,7 +4,8 @@
 
 using namespace essai;
 
-namespace {
+namespace
+{
 
 struct CasTrame {
     const char* nom;
@@ -12,7 +13,9 @@ struct CasTrame {
     Lignes avant, apres;
 };
 
-class Trame : public ::testing::TestWithParam<CasTrame> {};
+class Trame : public ::testing::TestWithParam<CasTrame>
+{
+};
 
 TEST_P(Trame, DonneLeNoirEtBlancCalculeALaMain)
 {
@@ -46,12 +49,21 @@ INSTANTIATE_TEST_SUITE_P(
         CasTrame{"Floyd-Steinberg p 0", 21, 0, {{100, 100, 200}}, {{0, 0, 255}}},
         // Mean 111; the carry passes from the end of a row to the next; only
         // the centre is sharpened: (10 x 200 - 800) / 2 limited to 255.
-        CasTrame{"encre", 19, 0, {{100, 100, 100}, {100, 200, 100}, {100, 100, 100}},
+        CasTrame{"encre",
+                 19,
+                 0,
+                 {{100, 100, 100}, {100, 200, 100}, {100, 100, 100}},
                  {{0, 255, 0}, {255, 255, 0}, {255, 0, 255}}},
         // Grey 128: level 9, white where the matrix holds 1 to 9.
-        CasTrame{"tramage ordonne gris", 20, 0, Lignes(4, std::vector<int>(4, 128)),
+        CasTrame{"tramage ordonne gris",
+                 20,
+                 0,
+                 Lignes(4, std::vector<int>(4, 128)),
                  {{255, 0, 255, 0}, {255, 255, 0, 255}, {255, 0, 255, 0}, {0, 255, 0, 255}}},
-        CasTrame{"tramage ordonne noir", 20, 0, Lignes(6, std::vector<int>(6, 0)),
+        CasTrame{"tramage ordonne noir",
+                 20,
+                 0,
+                 Lignes(6, std::vector<int>(6, 0)),
                  {{255, 0, 0, 0, 255, 0},
                   {0, 0, 0, 0, 0, 0},
                   {0, 0, 0, 0, 0, 0},
@@ -92,7 +104,7 @@ TEST(GraphicsTrame, LeTramageOrdonneSAncreSurLeCoinDeLImage)
     Image entiere = hasard(9, 7, 13);
     Image rect = entiere;
     appliquer(entiere, 20);
-    appliquer(rect, 20, 0, 3, 4, 2, 3);  // columns 3..7, rows 2..5
+    appliquer(rect, 20, 0, 3, 4, 2, 3); // columns 3..7, rows 2..5
     for (int32_t y = 2; y <= 5; ++y)
         for (int32_t x = 3; x <= 7; ++x)
             EXPECT_EQ(rect.bgr(x, y), entiere.bgr(x, y));
@@ -138,4 +150,4 @@ TEST(GraphicsAquarelle, TropPetitOuUniRienNeChange)
     EXPECT_EQ(uni.octets, avant.octets);
 }
 
-}  // namespace
+} // namespace

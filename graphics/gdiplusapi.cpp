@@ -12,11 +12,13 @@
 #include "platform/text/cp1252.h"
 #include "start/globales.h"
 
-namespace GDIPlusAPI {
+namespace GDIPlusAPI
+{
 
 std::string fichiertravail;
 
-namespace {
+namespace
+{
 
 // Lets queued window events and timers run once before the caller goes on.
 void traiterMessages()
@@ -29,9 +31,11 @@ void traiterMessages()
 const std::vector<Encodeur>& encodeurs()
 {
     static const std::vector<Encodeur> liste = [] {
-        const std::pair<const char*, const char*> connus[] = {
-            {"image/bmp", "bmp"}, {"image/jpeg", "jpeg"}, {"image/gif", "gif"}, {"image/tiff", "tiff"},
-            {"image/png", "png"}};
+        const std::pair<const char*, const char*> connus[] = {{"image/bmp", "bmp"},
+                                                              {"image/jpeg", "jpeg"},
+                                                              {"image/gif", "gif"},
+                                                              {"image/tiff", "tiff"},
+                                                              {"image/png", "png"}};
         const QList<QByteArray> ecrits = QImageWriter::supportedImageFormats();
         std::vector<Encodeur> l;
         for (const auto& [mime, format] : connus)
@@ -42,7 +46,7 @@ const std::vector<Encodeur>& encodeurs()
     return liste;
 }
 
-}  // namespace
+} // namespace
 
 uint32_t convertitargb(int32_t couleur, uint8_t alpha)
 {
@@ -66,16 +70,19 @@ std::array<uint8_t, 16> lireclsid(std::string_view texte)
 {
     std::array<uint8_t, 16> guid{};
     // {8-4-4-4-12}: 38 characters.
-    if (texte.size() != 38 || texte.front() != '{' || texte.back() != '}' || texte[9] != '-' || texte[14] != '-' ||
-        texte[19] != '-' || texte[24] != '-')
+    if (texte.size() != 38 || texte.front() != '{' || texte.back() != '}' || texte[9] != '-' ||
+        texte[14] != '-' || texte[19] != '-' || texte[24] != '-')
         return guid;
     auto chiffre = [](char c) -> int {
-        if (c >= '0' && c <= '9') return c - '0';
-        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
         return -1;
     };
-    std::array<uint8_t, 16> octets{};  // in text order
+    std::array<uint8_t, 16> octets{}; // in text order
     size_t n = 0;
     for (size_t i = 1; i + 1 < texte.size(); ++i) {
         if (texte[i] == '-')
@@ -108,9 +115,10 @@ std::string allongechemin(std::string& chemin)
 {
     std::erase(chemin, '"');
     std::string resultat = chemin.substr(0, 2);
-    size_t separateur = 2;  // position 3, counted from 0
+    size_t separateur = 2; // position 3, counted from 0
     // The name stored on disk of the first entry matching `nom` in `dossier`.
-    auto chercher = [](const std::string& dossier, std::string_view nom, fichiers::Sorte sorte) -> std::string {
+    auto chercher = [](const std::string& dossier, std::string_view nom,
+                       fichiers::Sorte sorte) -> std::string {
         if (nom.empty())
             return {};
         const auto trouves = fichiers::lister(dossier, nom, sorte, true);
@@ -119,7 +127,8 @@ std::string allongechemin(std::string& chemin)
     for (size_t i = 3; i < chemin.size(); ++i) {
         if (chemin[i] != '\\')
             continue;
-        const std::string_view composant = std::string_view(chemin).substr(separateur + 1, i - separateur - 1);
+        const std::string_view composant =
+            std::string_view(chemin).substr(separateur + 1, i - separateur - 1);
         const std::string trouve = chercher(resultat + "\\", composant, fichiers::Sorte::Tout);
         if (trouve.empty() || !fichiers::estDossier(resultat + "\\" + trouve))
             return {};
@@ -167,4 +176,4 @@ void sauvecbm(std::string_view source, std::string_view cible)
     traiterMessages();
 }
 
-}  // namespace GDIPlusAPI
+} // namespace GDIPlusAPI

@@ -10,7 +10,8 @@
 #include <string>
 #include <string_view>
 
-namespace GDIPlusAPI {
+namespace GDIPlusAPI
+{
 
 // alpha << 24 | red << 16 | green << 8 | blue, from a colour &H00BBGGRR (its
 // high byte ignored).
@@ -49,4 +50,4 @@ void decompressecbm(std::string_view entree, std::string_view sortie);
 // A picture file saved as BMP to the work file, then packed to `cible`.
 void sauvecbm(std::string_view source, std::string_view cible);
 
-}  // namespace GDIPlusAPI
+} // namespace GDIPlusAPI

@@ -11,7 +11,8 @@
 #include "start/globales.h"
 #include "tests/support/testenv.h"
 
-namespace {
+namespace
+{
 
 TEST(GraphicsGdiPlus, CouleurAvecAlpha)
 {
@@ -37,7 +38,7 @@ TEST(GraphicsGdiPlus, EncodeurParTypeMime)
     EXPECT_GE(GDIPlusAPI::chercheencodeur("image/bmp", e), 1);
     EXPECT_EQ(e.format, "bmp");
     EXPECT_EQ(GDIPlusAPI::chercheencodeur("image/x-rien", e), -1);
-    EXPECT_EQ(e.format, "bmp");  // unchanged
+    EXPECT_EQ(e.format, "bmp"); // unchanged
 }
 
 TEST(GraphicsGdiPlus, LireUnGuid)
@@ -59,8 +60,9 @@ TEST(GraphicsGdiPlus, CheminLongEnMinuscules)
     const std::string base = chemins::versWindows(racine);
 
     std::string chemin = "\"" + base + "\\DOSSIER\\sous dossier\\fichier.txt\"";
-    EXPECT_EQ(GDIPlusAPI::allongechemin(chemin), cp1252::lower(base + "\\Dossier\\Sous Dossier\\Fichier.TXT"));
-    EXPECT_EQ(chemin, base + "\\DOSSIER\\sous dossier\\fichier.txt");  // quotes gone from the variable
+    EXPECT_EQ(GDIPlusAPI::allongechemin(chemin),
+              cp1252::lower(base + "\\Dossier\\Sous Dossier\\Fichier.TXT"));
+    EXPECT_EQ(chemin, base + "\\DOSSIER\\sous dossier\\fichier.txt"); // quotes gone from the variable
 
     std::string dossier = base + "\\dossier";
     EXPECT_EQ(GDIPlusAPI::allongechemin(dossier), cp1252::lower(base + "\\Dossier"));
@@ -70,7 +72,8 @@ TEST(GraphicsGdiPlus, CheminLongEnMinuscules)
     }
 }
 
-class GraphicsConversion : public ::testing::Test {
+class GraphicsConversion : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -143,4 +146,4 @@ TEST_F(GraphicsConversion, UneSourceIllisibleNeLaissePasDeFichierDeTravail)
     EXPECT_EQ(apres, avant);
 }
 
-}  // namespace
+} // namespace

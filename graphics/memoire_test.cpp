@@ -9,7 +9,8 @@
 #include "platform/gdi/blits.h"
 #include "tests/support/testenv.h"
 
-namespace {
+namespace
+{
 
 // A colour picture in its own context, filled with one pixel value.
 gdi::Dc surface(int w, int h, QRgb fond)
@@ -19,20 +20,23 @@ gdi::Dc surface(int w, int h, QRgb fond)
     return gdi::Dc::surBitmap(b);
 }
 
-QRgb pixel(const gdi::Dc& dc, int x, int y) { return dc.bitmap().image().pixel(x, y) | 0xFF000000u; }
+QRgb pixel(const gdi::Dc& dc, int x, int y)
+{
+    return dc.bitmap().image().pixel(x, y) | 0xFF000000u;
+}
 
 TEST(GraphicsCBitmap, CreeALaTailleEtSeCopieEntiere)
 {
     cBitmap b;
     gdi::Dc cible = surface(20, 10, qRgb(1, 2, 3));
-    b.RenderBitmap(cible, 0, 0, gdi::SRCCOPY);  // nothing made yet: nothing copied
+    b.RenderBitmap(cible, 0, 0, gdi::SRCCOPY); // nothing made yet: nothing copied
     EXPECT_EQ(pixel(cible, 0, 0), qRgb(1, 2, 3));
 
     ASSERT_TRUE(b.CreateAtSize(4, 3));
     EXPECT_EQ(b.Width(), 4);
     EXPECT_EQ(b.Height(), 3);
     b.hDC().bitmap().image().fill(qRgb(200, 100, 50));
-    b.RenderBitmap(cible, 5, 2, gdi::SRCINVERT);  // always a plain copy
+    b.RenderBitmap(cible, 5, 2, gdi::SRCINVERT); // always a plain copy
     EXPECT_EQ(pixel(cible, 5, 2), qRgb(200, 100, 50));
     EXPECT_EQ(pixel(cible, 8, 4), qRgb(200, 100, 50));
     EXPECT_EQ(pixel(cible, 9, 4), qRgb(1, 2, 3));
@@ -76,11 +80,11 @@ TEST(GraphicsCMemDC, LaTailleNeFaitQueGrandir)
     EXPECT_EQ(m.hDC().hauteur(), 20);
 
     m.hDC().bitmap().image().fill(qRgb(5, 6, 7));
-    m.setWidth(10);  // not larger: nothing changes, the picture stays
+    m.setWidth(10); // not larger: nothing changes, the picture stays
     EXPECT_EQ(m.Width(), 30);
     EXPECT_EQ(pixel(m.hDC(), 29, 19), qRgb(5, 6, 7));
 
-    m.setHeight(25);  // larger: a new picture, the width kept
+    m.setHeight(25); // larger: a new picture, the width kept
     EXPECT_EQ(m.Width(), 30);
     EXPECT_EQ(m.Height(), 25);
     EXPECT_NE(pixel(m.hDC(), 29, 19), qRgb(5, 6, 7));
@@ -140,4 +144,4 @@ TEST(GraphicsMemoireDc, UneCopieGardeLeFormatDuMasqueAvecLeDrapeau)
     EXPECT_FALSE(b.monochrome());
 }
 
-}  // namespace
+} // namespace

@@ -2,7 +2,8 @@
 
 #include "platform/gdi/blits.h"
 
-namespace ModImage {
+namespace ModImage
+{
 
 bool creedcmemoire(bool monochrome, gdi::Dc& dc, gdi::Bitmap& bitmap, gdi::Bitmap& precedent, int largeur,
                    int hauteur)
@@ -20,9 +21,10 @@ bool creedcmemoire(bool monochrome, gdi::Dc& dc, gdi::Bitmap& bitmap, gdi::Bitma
     return true;
 }
 
-}  // namespace ModImage
+} // namespace ModImage
 
-namespace mGDI {
+namespace mGDI
+{
 
 bool chargebitmapdc(bool, std::string_view fichier, gdi::Dc& dc, gdi::Bitmap& bitmap, gdi::Bitmap& precedent)
 {
@@ -38,7 +40,8 @@ bool chargebitmapdc(bool, std::string_view fichier, gdi::Dc& dc, gdi::Bitmap& bi
     return true;
 }
 
-bool copieimagedc(bool drapeau, const gdi::Bitmap& image, gdi::Dc& dc, gdi::Bitmap& bitmap, gdi::Bitmap& precedent)
+bool copieimagedc(bool drapeau, const gdi::Bitmap& image, gdi::Dc& dc, gdi::Bitmap& bitmap,
+                  gdi::Bitmap& precedent)
 {
     dc = gdi::Dc();
     bitmap = gdi::Bitmap();
@@ -74,4 +77,4 @@ void liberedc(gdi::Dc& dc, gdi::Bitmap& bitmap, const gdi::Bitmap& precedent)
     dc = gdi::Dc();
 }
 
-}  // namespace mGDI
+} // namespace mGDI

@@ -9,7 +9,8 @@
 #include "platform/gdi/bitmap.h"
 #include "platform/gdi/dc.h"
 
-namespace ModImage {
+namespace ModImage
+{
 
 // A memory context with a bitmap of `largeur` x `hauteur` selected into it:
 // monochrome with the flag, else in the screen's format. The context stays
@@ -18,9 +19,10 @@ namespace ModImage {
 bool creedcmemoire(bool monochrome, gdi::Dc& dc, gdi::Bitmap& bitmap, gdi::Bitmap& precedent, int largeur,
                    int hauteur);
 
-}  // namespace ModImage
+} // namespace ModImage
 
-namespace mGDI {
+namespace mGDI
+{
 
 // A bitmap file (any picture format, Windows-style path) loaded into a new
 // memory context, at the file's own size.
@@ -34,4 +36,4 @@ bool copieimagedc(bool drapeau, const gdi::Bitmap& image, gdi::Dc& dc, gdi::Bitm
 // Nothing happens when there is no context.
 void liberedc(gdi::Dc& dc, gdi::Bitmap& bitmap, const gdi::Bitmap& precedent);
 
-}  // namespace mGDI
+} // namespace mGDI

@@ -9,55 +9,57 @@
 #include "graphics/filtres_internes.h"
 #include "platform/gdi/bitmap.h"
 
-namespace mFilterG {
+namespace mFilterG
+{
 
 int16_t filtreoccupe = 0;
 int16_t filtreprogres = 0;
 int32_t colonnedebut = 0, colonnefin = 0, lignedebut = 0, lignefin = 0;
 
-namespace {
+namespace
+{
 
 using namespace interne;
 
 // tabfiltres, numbers 1..37.
 const std::array<void (*)(Travail&), 37> tabfiltres = {{
-    accentuer,              // 1 sharpen
-    inverser,               // 2 negative
-    flouter,                // 3 blur
-    diffuser,               // 4 diffuse
-    lisser,                 // 5 smooth
-    rehausser,              // 6 enhance edges
+    accentuer,           // 1 sharpen
+    inverser,            // 2 negative
+    flouter,             // 3 blur
+    diffuser,            // 4 diffuse
+    lisser,              // 5 smooth
+    rehausser,           // 6 enhance edges
     tracercontour,       // 7 contour
     estamper,            // 8 relief, lower-right
     reliefgauche,        // 9 left minus right
     graver,              // 10 relief reversed
     reliefdroit,         // 11 right minus left
-    griser,                 // 12 grey
+    griser,              // 12 grey
     mettreenrelief,      // 13 relief kernel
-    reglerluminosite,       // 14 brightness
-    pixeliser,              // 15 pixelise
-    permutercanaux,         // 16 channel permutation
-    reglercontraste,        // 17 contrast
-    seuiller,               // 18 threshold
-    encrer,          // 19 ink
-    tramerordonne,          // 20 ordered dither
-    tramerfloyd,            // 21 Floyd-Steinberg
-    tramerburkes,           // 22 Burkes
-    tramerstucki,           // 23 Stucki
+    reglerluminosite,    // 14 brightness
+    pixeliser,           // 15 pixelise
+    permutercanaux,      // 16 channel permutation
+    reglercontraste,     // 17 contrast
+    seuiller,            // 18 threshold
+    encrer,              // 19 ink
+    tramerordonne,       // 20 ordered dither
+    tramerfloyd,         // 21 Floyd-Steinberg
+    tramerburkes,        // 22 Burkes
+    tramerstucki,        // 23 Stucki
     aquareller,          // 24 watercolour
     dilater,             // 25 dilate
     eroder,              // 26 erode
     detecterbords,       // 27 edge
-    etirerniveaux,          // 28 levels stretch
-    bruiter,                // 29 noise
-    reglersaturation,       // 30 saturation
-    reglerintensite,        // 31 intensity
-    retournerhorizontal,    // 32 horizontal flip
-    retournervertical,      // 33 vertical flip
-    symetriehorizontale,    // 34 horizontal mirror
-    symetrieverticale,      // 35 vertical mirror
-    teinter,                // 36 tint
-    ombrer,                 // 37 shade
+    etirerniveaux,       // 28 levels stretch
+    bruiter,             // 29 noise
+    reglersaturation,    // 30 saturation
+    reglerintensite,     // 31 intensity
+    retournerhorizontal, // 32 horizontal flip
+    retournervertical,   // 33 vertical flip
+    symetriehorizontale, // 34 horizontal mirror
+    symetrieverticale,   // 35 vertical mirror
+    teinter,             // 36 tint
+    ombrer,              // 37 shade
 }};
 
 // Clears the busy flag on every way out.
@@ -95,7 +97,7 @@ bool fixerRectangle(Travail& t, int32_t gauche, int32_t largeur, int32_t haut, i
     return true;
 }
 
-}  // namespace
+} // namespace
 
 void separecouleur(int32_t couleur, int32_t& rouge, int32_t& vert, int32_t& bleu)
 {
@@ -161,8 +163,8 @@ void appliquefiltre(int32_t numero, QImage& image, int32_t parametre, int32_t ga
     }
     if (!octets)
         return;
-    appliquefiltre(numero, Image32{octets, travail.width(), travail.height(), travail.bytesPerLine()}, parametre,
-                   gauche, largeur, haut, hauteur);
+    appliquefiltre(numero, Image32{octets, travail.width(), travail.height(), travail.bytesPerLine()},
+                   parametre, gauche, largeur, haut, hauteur);
     if (!direct) {
         image = travail.convertToFormat(format);
         return;
@@ -183,4 +185,4 @@ void appliquefiltre(int32_t numero, gdi::Bitmap bitmap, int32_t parametre, int32
     appliquefiltre(numero, bitmap.image(), parametre, gauche, largeur, haut, hauteur);
 }
 
-}  // namespace mFilterG
+} // namespace mFilterG

@@ -13,11 +13,13 @@
 #include <functional>
 
 class QImage;
-namespace gdi {
+namespace gdi
+{
 class Bitmap;
 }
 
-namespace mFilterG {
+namespace mFilterG
+{
 
 // -1 while `appliquefiltre` runs, 0 otherwise. Only the engine sets and
 // clears it; callers may read it.
@@ -30,10 +32,10 @@ extern int32_t colonnedebut, colonnefin, lignedebut, lignefin;
 
 // A picture in memory, as the engine reads and writes it.
 struct Image32 {
-    uint8_t* octets = nullptr;  // first byte of row 1
+    uint8_t* octets = nullptr; // first byte of row 1
     int32_t largeur = 0;
     int32_t hauteur = 0;
-    int64_t pas = 0;            // bytes from one row to the next
+    int64_t pas = 0; // bytes from one row to the next
 };
 
 // Applies filter `numero` (1..37) with `parametre` to the picture. Left,
@@ -41,15 +43,15 @@ struct Image32 {
 // works on columns left..left + width and rows top..top + height (both ends
 // included), a left or top of 0 or less counting as 1, clipped to the
 // picture. Returns at once while another filter runs. Nothing is reported.
-void appliquefiltre(int32_t numero, Image32 image, int32_t parametre, int32_t gauche,
-                    int32_t largeur, int32_t haut, int32_t hauteur);
+void appliquefiltre(int32_t numero, Image32 image, int32_t parametre, int32_t gauche, int32_t largeur,
+                    int32_t haut, int32_t hauteur);
 // The same on a QImage. 32-bit formats are filtered in place; any other
 // format goes through a 32-bit copy and comes back in its own format.
-void appliquefiltre(int32_t numero, QImage& image, int32_t parametre, int32_t gauche,
-                    int32_t largeur, int32_t haut, int32_t hauteur);
+void appliquefiltre(int32_t numero, QImage& image, int32_t parametre, int32_t gauche, int32_t largeur,
+                    int32_t haut, int32_t hauteur);
 // The same on the bitmap of a device context (a surface's persistent picture).
-void appliquefiltre(int32_t numero, gdi::Bitmap bitmap, int32_t parametre, int32_t gauche,
-                    int32_t largeur, int32_t haut, int32_t hauteur);
+void appliquefiltre(int32_t numero, gdi::Bitmap bitmap, int32_t parametre, int32_t gauche, int32_t largeur,
+                    int32_t haut, int32_t hauteur);
 
 // The colour's red (its remainder modulo 256, with the colour's sign), green
 // (bits 8..15) and blue (bits 16..23).
@@ -65,10 +67,10 @@ struct BarreProgres {
     std::function<void(float)> fixerMax;
     std::function<void(float)> fixerValeur;
 };
-void fixerbarre(BarreProgres barre);                   // an empty one: no bar
-void fixertraitement(std::function<void()> traiter);    // empty: QCoreApplication::processEvents
-using Generateur = float (*)();                         // uniform values in [0, 1)
-void fixeraleatoire(Generateur generateur);             // nullptr: the engine's own
-float aleatoire();                                      // one draw of the current generator
+void fixerbarre(BarreProgres barre);                 // an empty one: no bar
+void fixertraitement(std::function<void()> traiter); // empty: QCoreApplication::processEvents
+using Generateur = float (*)();                      // uniform values in [0, 1)
+void fixeraleatoire(Generateur generateur);          // nullptr: the engine's own
+float aleatoire();                                   // one draw of the current generator
 
-}  // namespace mFilterG
+} // namespace mFilterG

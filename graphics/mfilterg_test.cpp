@@ -10,7 +10,8 @@
 
 using namespace essai;
 
-namespace {
+namespace
+{
 
 // Which pixels the negative changed, as 1 / 0 rows.
 Lignes touches(Image& avant, Image& apres)
@@ -24,10 +25,12 @@ Lignes touches(Image& avant, Image& apres)
 
 struct CasRectangle {
     int32_t gauche, largeur, haut, hauteur;
-    Lignes attendu;  // 1 where the pixel is filtered
+    Lignes attendu; // 1 where the pixel is filtered
 };
 
-class Rectangle : public ::testing::TestWithParam<CasRectangle> {};
+class Rectangle : public ::testing::TestWithParam<CasRectangle>
+{
+};
 
 TEST_P(Rectangle, SeulsLesPixelsDuRectangleSontFiltres)
 {
@@ -47,16 +50,20 @@ INSTANTIATE_TEST_SUITE_P(
         // All four 0: the whole picture.
         CasRectangle{0, 0, 0, 0, {tout, tout, tout}},
         // Both ends included: left 2 width 3 gives columns 2..5.
-        CasRectangle{2, 3, 2, 1, {rien, {0, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0}, {0, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0}}},
+        CasRectangle{
+            2, 3, 2, 1, {rien, {0, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0}, {0, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0}}},
         // Left 0 with width 10: columns 1..11.
         CasRectangle{0, 10, 1, 0, {{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0}, rien, rien}},
         // Left 5, the rest 0: only column 5 of row 1.
         CasRectangle{5, 0, 0, 0, {{0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}, rien, rien}},
         // Past the right and bottom ends: clipped.
-        CasRectangle{11, 50, 2, 50, {rien, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1}}},
+        CasRectangle{11,
+                     50,
+                     2,
+                     50,
+                     {rien, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1}}},
         // Left beyond the picture, width negative, top beyond: nothing.
-        CasRectangle{13, 2, 1, 1, {rien, rien, rien}},
-        CasRectangle{10, -3, 1, 1, {rien, rien, rien}},
+        CasRectangle{13, 2, 1, 1, {rien, rien, rien}}, CasRectangle{10, -3, 1, 1, {rien, rien, rien}},
         CasRectangle{1, 2, 4, 1, {rien, rien, rien}},
         // Sums that would overflow 32 bits.
         CasRectangle{2147483647, 2147483647, 1, 1, {rien, rien, rien}},
@@ -121,7 +128,7 @@ TEST(GraphicsMoteur, LaBarreSuitLesLignesQuandElleEstDemandeeEtVisible)
     Image image(Lignes(6, std::vector<int>(3, 10)));
 
     mFilterG::filtreprogres = 1;
-    appliquer(image, 2, 0, 1, 2, 2, 3);  // rows 2..5
+    appliquer(image, 2, 0, 1, 2, 2, 3); // rows 2..5
     ASSERT_EQ(maxima, std::vector<float>{3.0f});
     ASSERT_FALSE(valeurs.empty());
     EXPECT_EQ(valeurs.front(), 0.0f);
@@ -151,7 +158,7 @@ TEST(GraphicsMoteur, SepareCouleurEtBorne)
     EXPECT_EQ(r, 0x56);
     EXPECT_EQ(g, 0x34);
     EXPECT_EQ(b, 0x12);
-    mFilterG::separecouleur(-1, r, g, b);  // the remainder keeps the colour's sign
+    mFilterG::separecouleur(-1, r, g, b); // the remainder keeps the colour's sign
     EXPECT_EQ(r, -1);
     EXPECT_EQ(g, 255);
     EXPECT_EQ(b, 255);
@@ -165,7 +172,7 @@ TEST(GraphicsMoteur, UneQImage32BitsEstFiltreeSurPlace)
 {
     QImage image(3, 2, QImage::Format_RGB32);
     image.fill(QColor(10, 20, 30));
-    QImage copie = image;  // shares the pixels until one of them changes
+    QImage copie = image; // shares the pixels until one of them changes
     mFilterG::appliquefiltre(2, image, 0, 0, 0, 0, 0);
     EXPECT_EQ(image.pixel(2, 1), qRgb(245, 235, 225));
     EXPECT_EQ(copie.pixel(2, 1), qRgb(10, 20, 30));
@@ -213,4 +220,4 @@ TEST(GraphicsMoteur, UneImageModifieePendantLeFiltreRecoitLeResultat)
     EXPECT_EQ(image.pixel(1, 1), qRgb(255, 255, 255));
 }
 
-}  // namespace
+} // namespace

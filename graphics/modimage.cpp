@@ -8,9 +8,11 @@
 #include "platform/fs/chemins.h"
 #include "platform/gdi/bitmap.h"
 
-namespace ModImage {
+namespace ModImage
+{
 
-namespace {
+namespace
+{
 
 QImage lire(std::string_view fichier)
 {
@@ -20,7 +22,10 @@ QImage lire(std::string_view fichier)
 }
 
 // Nearest integer, halves to even.
-int arrondi(double v) { return static_cast<int>(std::nearbyint(v)); }
+int arrondi(double v)
+{
+    return static_cast<int>(std::nearbyint(v));
+}
 
 // Every pixel whose red, green and blue differ has its opacity multiplied
 // by `alpha`; greys keep theirs.
@@ -42,7 +47,7 @@ QImage estomper(const QImage& source, float alpha)
     return image;
 }
 
-}  // namespace
+} // namespace
 
 void dessineimagerot(std::string_view fichier, const gdi::Dc& dc, int32_t x, int32_t y, int32_t largeur,
                      int32_t hauteur, float alpha, float angle)
@@ -67,13 +72,14 @@ void dessineimagerot(std::string_view fichier, const gdi::Dc& dc, int32_t x, int
     }
     const QRect rect(arrondi(centre.x() - w / 2.0), arrondi(centre.y() - h / 2.0), w, h);
     QPainter p(&cible.image());
-    p.setRenderHint(QPainter::SmoothPixmapTransform, w != image.width() || h != image.height() || angle != 0.0f);
+    p.setRenderHint(QPainter::SmoothPixmapTransform,
+                    w != image.width() || h != image.height() || angle != 0.0f);
     p.setTransform(rotation);
     p.drawImage(rect, image);
 }
 
-void remplittexture(std::string_view fichier, const gdi::Dc& dc, int32_t gauche, int32_t haut, int32_t largeur,
-                    int32_t hauteur, const int32_t& mode)
+void remplittexture(std::string_view fichier, const gdi::Dc& dc, int32_t gauche, int32_t haut,
+                    int32_t largeur, int32_t hauteur, const int32_t& mode)
 {
     gdi::Bitmap cible = dc.bitmap();
     if (!cible.valide() || mode < 0 || mode > 4)
@@ -106,4 +112,4 @@ void remplittexture(std::string_view fichier, const gdi::Dc& dc, int32_t gauche,
     p.fillRect(rect, QBrush(motif));
 }
 
-}  // namespace ModImage
+} // namespace ModImage

@@ -9,7 +9,8 @@
 
 #include "platform/gdi/dc.h"
 
-namespace ModImage {
+namespace ModImage
+{
 
 // The picture centred on (x, y), at `largeur` x `hauteur` (0: its own size),
 // turned clockwise by `angle` degrees about its centre, its coloured pixels
@@ -21,7 +22,7 @@ void dessineimagerot(std::string_view fichier, const gdi::Dc& dc, int32_t x, int
 // The rectangle filled with the picture repeated from the context's origin:
 // mode 0 tiles, 1 flips every other copy across, 2 every other copy down,
 // 3 both, 4 paints the picture once at the origin without tiling.
-void remplittexture(std::string_view fichier, const gdi::Dc& dc, int32_t gauche, int32_t haut, int32_t largeur,
-                    int32_t hauteur, const int32_t& mode);
+void remplittexture(std::string_view fichier, const gdi::Dc& dc, int32_t gauche, int32_t haut,
+                    int32_t largeur, int32_t hauteur, const int32_t& mode);
 
-}  // namespace ModImage
+} // namespace ModImage

@@ -7,7 +7,8 @@
 #include "platform/fs/chemins.h"
 #include "tests/support/testenv.h"
 
-namespace {
+namespace
+{
 
 gdi::Dc surface(int w, int h, QRgb fond)
 {
@@ -16,7 +17,10 @@ gdi::Dc surface(int w, int h, QRgb fond)
     return gdi::Dc::surBitmap(b);
 }
 
-QRgb pixel(const gdi::Dc& dc, int x, int y) { return dc.bitmap().image().pixel(x, y) | 0xFF000000u; }
+QRgb pixel(const gdi::Dc& dc, int x, int y)
+{
+    return dc.bitmap().image().pixel(x, y) | 0xFF000000u;
+}
 
 // Saves a picture as PNG in a fresh folder; its Windows-style path.
 std::string fichier(const QImage& image)
@@ -33,8 +37,8 @@ QImage uni(int w, int h, QRgb c)
     return i;
 }
 
-const QRgb blanc = qRgb(255, 255, 255), rouge = qRgb(255, 0, 0), vert = qRgb(0, 255, 0), bleu = qRgb(0, 0, 255),
-           noir = qRgb(0, 0, 0);
+const QRgb blanc = qRgb(255, 255, 255), rouge = qRgb(255, 0, 0), vert = qRgb(0, 255, 0),
+           bleu = qRgb(0, 0, 255), noir = qRgb(0, 0, 0);
 
 TEST(GraphicsDessineImage, ATailleNaturelleCentreeSurLePoint)
 {
@@ -55,7 +59,7 @@ TEST(GraphicsDessineImage, LesMoitiesVontAuPair)
     const std::string f = fichier(uni(2, 2, rouge));
     for (int x : {10, 11}) {
         gdi::Dc dc = surface(20, 20, blanc);
-        ModImage::dessineimagerot(f, dc, x, 10, 5, 4, 1.0f, 0.0f);  // 7.5 and 8.5 both start at 8
+        ModImage::dessineimagerot(f, dc, x, 10, 5, 4, 1.0f, 0.0f); // 7.5 and 8.5 both start at 8
         EXPECT_EQ(pixel(dc, 7, 10), blanc) << x;
         EXPECT_EQ(pixel(dc, 8, 10), rouge) << x;
         EXPECT_EQ(pixel(dc, 12, 10), rouge) << x;
@@ -68,7 +72,7 @@ TEST(GraphicsDessineImage, EstompeLesCouleursMaisPasLesGris)
     QImage image = uni(2, 1, rouge);
     image.setPixel(1, 0, qRgb(128, 128, 128));
     gdi::Dc dc = surface(10, 10, blanc);
-    ModImage::dessineimagerot(fichier(image), dc, 5, 5, 0, 0, 0.5f, 0.0f);  // top 4.5 -> 4
+    ModImage::dessineimagerot(fichier(image), dc, 5, 5, 0, 0, 0.5f, 0.0f); // top 4.5 -> 4
     EXPECT_EQ(pixel(dc, 5, 4), qRgb(128, 128, 128));
     EXPECT_EQ(qRed(pixel(dc, 4, 4)), 255);
     EXPECT_NEAR(qGreen(pixel(dc, 4, 4)), 127, 2);
@@ -93,9 +97,11 @@ TEST(GraphicsDessineImage, UnFichierAbsentNeDessineRien)
 {
     gdi::Dc dc = surface(10, 10, blanc);
     const QImage avant = dc.bitmap().image().copy();
-    ModImage::dessineimagerot(chemins::versWindows(testenv::freshDir() + "/absent.png"), dc, 5, 5, 0, 0, 1.0f, 0.0f);
+    ModImage::dessineimagerot(chemins::versWindows(testenv::freshDir() + "/absent.png"), dc, 5, 5, 0, 0, 1.0f,
+                              0.0f);
     int32_t mode = 0;
-    ModImage::remplittexture(chemins::versWindows(testenv::freshDir() + "/absent.png"), dc, 0, 0, 10, 10, mode);
+    ModImage::remplittexture(chemins::versWindows(testenv::freshDir() + "/absent.png"), dc, 0, 0, 10, 10,
+                             mode);
     EXPECT_EQ(dc.bitmap().image(), avant);
     ModImage::dessineimagerot(fichier(uni(2, 2, rouge)), gdi::Dc(), 5, 5, 0, 0, 1.0f, 0.0f);
 }
@@ -111,12 +117,12 @@ TEST(GraphicsTexture, RepeteeDepuisLOrigineDuContexte)
     gdi::Dc tuile = surface(8, 8, noir);
     ModImage::remplittexture(f, tuile, 1, 1, 5, 5, mode);
     EXPECT_EQ(pixel(tuile, 0, 0), noir);
-    EXPECT_EQ(pixel(tuile, 1, 1), bleu);   // aligned on the context's origin
+    EXPECT_EQ(pixel(tuile, 1, 1), bleu); // aligned on the context's origin
     EXPECT_EQ(pixel(tuile, 2, 2), rouge);
     EXPECT_EQ(pixel(tuile, 5, 5), bleu);
     EXPECT_EQ(pixel(tuile, 6, 6), noir);
 
-    mode = 1;  // every other copy flipped across
+    mode = 1; // every other copy flipped across
     gdi::Dc travers = surface(8, 8, noir);
     ModImage::remplittexture(f, travers, 0, 0, 8, 8, mode);
     EXPECT_EQ(pixel(travers, 0, 0), rouge);
@@ -128,10 +134,10 @@ TEST(GraphicsTexture, RepeteeDepuisLOrigineDuContexte)
     gdi::Dc deux = surface(8, 8, noir);
     ModImage::remplittexture(f, deux, 0, 0, 8, 8, mode);
     EXPECT_EQ(pixel(deux, 3, 3), rouge);
-    EXPECT_EQ(pixel(deux, 0, 3), rouge);   // flipped down only
-    EXPECT_EQ(pixel(deux, 2, 1), bleu);    // flipped across only
+    EXPECT_EQ(pixel(deux, 0, 3), rouge); // flipped down only
+    EXPECT_EQ(pixel(deux, 2, 1), bleu);  // flipped across only
 
-    mode = 4;  // once, at the origin
+    mode = 4; // once, at the origin
     gdi::Dc une = surface(8, 8, noir);
     ModImage::remplittexture(f, une, 1, 1, 6, 6, mode);
     EXPECT_EQ(pixel(une, 0, 0), noir);
@@ -140,4 +146,4 @@ TEST(GraphicsTexture, RepeteeDepuisLOrigineDuContexte)
     EXPECT_EQ(pixel(une, 1, 2), noir);
 }
 
-}  // namespace
+} // namespace

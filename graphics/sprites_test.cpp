@@ -7,7 +7,8 @@
 #include "graphics/cspritebitmaps.h"
 #include "platform/gdi/blits.h"
 
-namespace {
+namespace
+{
 
 gdi::Dc surface(int w, int h, QRgb fond)
 {
@@ -16,7 +17,10 @@ gdi::Dc surface(int w, int h, QRgb fond)
     return gdi::Dc::surBitmap(b);
 }
 
-QRgb pixel(const gdi::Dc& dc, int x, int y) { return dc.bitmap().image().pixel(x, y) | 0xFF000000u; }
+QRgb pixel(const gdi::Dc& dc, int x, int y)
+{
+    return dc.bitmap().image().pixel(x, y) | 0xFF000000u;
+}
 
 // A 4 x 2 sheet of 8 x 8 cells; cell n is filled with grey 10 n and carries
 // a 2 x 2 square of `transparente` in its top-left corner and a white pixel
@@ -50,10 +54,10 @@ gdi::Dc fondMotif(int w, int h)
 TEST(GraphicsFeuille, CellulesNumeroteesParRangee)
 {
     cSpriteBitmaps f;
-    QImage image(130, 64, QImage::Format_RGB32);  // 130 / 4: two columns of pixels lost
+    QImage image(130, 64, QImage::Format_RGB32); // 130 / 4: two columns of pixels lost
     image.fill(qRgb(0, 0, 0));
-    image.setPixel(0, 32, qRgb(1, 0, 0));   // cell 5
-    image.setPixel(96, 32, qRgb(2, 0, 0));  // cell 8
+    image.setPixel(0, 32, qRgb(1, 0, 0));  // cell 5
+    image.setPixel(96, 32, qRgb(2, 0, 0)); // cell 8
     ASSERT_TRUE(f.CreateFromPicture(image, 4, 2, QImage(), 0xFFFFFF));
     EXPECT_EQ(f.CellWidth(), 32);
     EXPECT_EQ(f.CellHeight(), 32);
@@ -75,7 +79,7 @@ TEST(GraphicsFeuille, LeBlancTransparentNeChangePasLaFeuille)
 
     gdi::Dc fond = surface(8, 8, qRgb(1, 2, 3));
     f.TransparentDraw(fond, 0, 0, 3, false);
-    EXPECT_EQ(pixel(fond, 0, 0), qRgb(1, 2, 3));  // white: transparent
+    EXPECT_EQ(pixel(fond, 0, 0), qRgb(1, 2, 3)); // white: transparent
     EXPECT_EQ(pixel(fond, 7, 7), qRgb(1, 2, 3));
     EXPECT_EQ(pixel(fond, 4, 4), qRgb(30, 30, 30));
 }
@@ -87,7 +91,7 @@ TEST(GraphicsFeuille, UneAutreCouleurDevientBlancheEtTransparenteLeBlancResteOpa
     ASSERT_TRUE(f.CreateFromPicture(feuille(qRgb(255, 0, 255)), 4, 2, QImage(), magenta));
     gdi::Dc cible = surface(8, 8, qRgb(1, 2, 3));
     f.DirectBltSprite(cible, 0, 0, 6);
-    EXPECT_EQ(pixel(cible, 1, 1), qRgb(255, 255, 255));  // the sheet is white there now
+    EXPECT_EQ(pixel(cible, 1, 1), qRgb(255, 255, 255)); // the sheet is white there now
     EXPECT_EQ(pixel(cible, 3, 3), qRgb(60, 60, 60));
 
     gdi::Dc fond = surface(8, 8, qRgb(1, 2, 3));
@@ -122,13 +126,13 @@ TEST(GraphicsSprite, DessineEtEffaceRendLeFondExact)
     EXPECT_EQ(s.Height(), 8);
     const QImage avant = scene.bitmap().image().copy();
 
-    s.RestoreBackground(scene);  // nothing stored yet: nothing drawn
+    s.RestoreBackground(scene); // nothing stored yet: nothing drawn
     EXPECT_EQ(scene.bitmap().image(), avant);
 
     s.StoreBackground(scene, 11, 9);
     s.TransparentDraw(scene, 11, 9, 2, false);
     EXPECT_EQ(pixel(scene, 11 + 4, 9 + 4), qRgb(20, 20, 20));
-    EXPECT_EQ(pixel(scene, 11, 9), avant.pixel(11, 9) | 0xFF000000u);  // transparent corner
+    EXPECT_EQ(pixel(scene, 11, 9), avant.pixel(11, 9) | 0xFF000000u); // transparent corner
     EXPECT_NE(scene.bitmap().image(), avant);
 
     s.RestoreBackground(scene);
@@ -144,9 +148,9 @@ TEST(GraphicsSprite, LaCopieVersLEcranFusionneLesPetitsDeplacements)
     s.Create(gdi::Dc());
     gdi::Dc scene = surface(60, 40, qRgb(7, 7, 7));
 
-    EXPECT_LT(s.PreviousX(), -100);  // off screen at first
+    EXPECT_LT(s.PreviousX(), -100); // off screen at first
     s.TransparentDraw(scene, 10, 10, 1, false);
-    s.TransparentDraw(scene, 30, 14, 1, false);  // |dx| + |dy| = 24: one rectangle
+    s.TransparentDraw(scene, 30, 14, 1, false); // |dx| + |dy| = 24: one rectangle
     EXPECT_FALSE(s.BltInTwo());
     gdi::Dc ecran = surface(60, 40, qRgb(0, 0, 0));
     s.StageToScreen(ecran, scene);
@@ -155,10 +159,10 @@ TEST(GraphicsSprite, LaCopieVersLEcranFusionneLesPetitsDeplacements)
     EXPECT_EQ(pixel(ecran, 37, 21), qRgb(7, 7, 7));
     EXPECT_EQ(pixel(ecran, 38, 21), qRgb(0, 0, 0));
     EXPECT_EQ(pixel(ecran, 37, 22), qRgb(0, 0, 0));
-    EXPECT_EQ(pixel(ecran, 20, 21), qRgb(7, 7, 7));  // between the two cells
+    EXPECT_EQ(pixel(ecran, 20, 21), qRgb(7, 7, 7)); // between the two cells
 
     s.TransparentDraw(scene, 10, 10, 1, false);
-    s.TransparentDraw(scene, 30, 15, 1, false);  // 25: two cell copies
+    s.TransparentDraw(scene, 30, 15, 1, false); // 25: two cell copies
     EXPECT_TRUE(s.BltInTwo());
     gdi::Dc ecran2 = surface(60, 40, qRgb(0, 0, 0));
     s.StageToScreen(ecran2, scene);
@@ -178,7 +182,7 @@ TEST(GraphicsSprite, AvancerNeDeplacePasLeDessin)
     EXPECT_EQ(s.x(), 7);
     EXPECT_EQ(s.y(), 3);
     gdi::Dc scene = surface(10, 10, 0);
-    s.TransparentDraw(scene, 1, 2, 4, false);  // no sheet: nothing drawn, the place recorded
+    s.TransparentDraw(scene, 1, 2, 4, false); // no sheet: nothing drawn, the place recorded
     EXPECT_EQ(s.Cell(), 4);
     EXPECT_EQ(s.x(), 7);
     s.TransparentDraw(scene, 3, 4, 4, false);
@@ -186,4 +190,4 @@ TEST(GraphicsSprite, AvancerNeDeplacePasLeDessin)
     EXPECT_EQ(s.PreviousY(), 2);
 }
 
-}  // namespace
+} // namespace

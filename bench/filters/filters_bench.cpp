@@ -8,7 +8,8 @@
 
 #include "graphics/mfilterg.h"
 
-namespace {
+namespace
+{
 
 constexpr int32_t largeur = 4000, hauteur = 3000;
 
@@ -33,22 +34,42 @@ const std::vector<uint8_t>& source()
 int32_t parametre(int32_t numero)
 {
     switch (numero) {
-    case 1: return 2;
-    case 4: return 4;
-    case 6: return 1;
-    case 7: case 8: case 10: return 0x404040;
-    case 14: return 20;
-    case 15: return 4;
-    case 16: return 2;
-    case 17: return 10;
-    case 18: return 0x808080;
-    case 21: case 22: case 23: return 15;
-    case 29: return 25;
-    case 30: return 15;
-    case 31: return 110;
-    case 36: return 0x3080C0;
-    case 37: return 0x102030;
-    default: return 0;
+    case 1:
+        return 2;
+    case 4:
+        return 4;
+    case 6:
+        return 1;
+    case 7:
+    case 8:
+    case 10:
+        return 0x404040;
+    case 14:
+        return 20;
+    case 15:
+        return 4;
+    case 16:
+        return 2;
+    case 17:
+        return 10;
+    case 18:
+        return 0x808080;
+    case 21:
+    case 22:
+    case 23:
+        return 15;
+    case 29:
+        return 25;
+    case 30:
+        return 15;
+    case 31:
+        return 110;
+    case 36:
+        return 0x3080C0;
+    case 37:
+        return 0x102030;
+    default:
+        return 0;
     }
 }
 
@@ -60,14 +81,15 @@ void BM_Filtre(benchmark::State& etat)
         etat.PauseTiming();
         std::memcpy(image.data(), source().data(), image.size());
         etat.ResumeTiming();
-        mFilterG::appliquefiltre(numero, mFilterG::Image32{image.data(), largeur, hauteur, int64_t(largeur) * 4},
+        mFilterG::appliquefiltre(numero,
+                                 mFilterG::Image32{image.data(), largeur, hauteur, int64_t(largeur) * 4},
                                  parametre(numero), 0, 0, 0, 0);
         benchmark::DoNotOptimize(image.data());
     }
     etat.SetItemsProcessed(etat.iterations() * int64_t(largeur) * hauteur);
 }
 
-}  // namespace
+} // namespace
 
 BENCHMARK(BM_Filtre)->DenseRange(1, 37)->Unit(benchmark::kMillisecond)->UseRealTime();
 

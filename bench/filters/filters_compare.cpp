@@ -17,22 +17,42 @@
 static int32_t parametre(int32_t numero)
 {
     switch (numero) {
-    case 1: return 2;
-    case 4: return 4;
-    case 6: return 1;
-    case 7: case 8: case 10: return 0x404040;
-    case 14: return 20;
-    case 15: return 4;
-    case 16: return 2;
-    case 17: return 10;
-    case 18: return 0x808080;
-    case 21: case 22: case 23: return 15;
-    case 29: return 25;
-    case 30: return 15;
-    case 31: return 110;
-    case 36: return 0x3080C0;
-    case 37: return 0x102030;
-    default: return 0;
+    case 1:
+        return 2;
+    case 4:
+        return 4;
+    case 6:
+        return 1;
+    case 7:
+    case 8:
+    case 10:
+        return 0x404040;
+    case 14:
+        return 20;
+    case 15:
+        return 4;
+    case 16:
+        return 2;
+    case 17:
+        return 10;
+    case 18:
+        return 0x808080;
+    case 21:
+    case 22:
+    case 23:
+        return 15;
+    case 29:
+        return 25;
+    case 30:
+        return 15;
+    case 31:
+        return 110;
+    case 36:
+        return 0x3080C0;
+    case 37:
+        return 0x102030;
+    default:
+        return 0;
     }
 }
 
@@ -54,7 +74,7 @@ int main(int argc, char** argv)
         const char* nom;
         int32_t numero, parametre;
     };
-    std::vector<Cas> cas = {{"blur", 3, 0},  {"sharpen", 1, 2}, {"grey", 12, 0}, {"negate", 2, 0},
+    std::vector<Cas> cas = {{"blur", 3, 0},  {"sharpen", 1, 2}, {"grey", 12, 0},  {"negate", 2, 0},
                             {"flop", 32, 0}, {"flip", 33, 0},   {"emboss", 13, 0}};
     std::vector<std::string> noms;
     for (int32_t n = 1; n <= 37; ++n)
