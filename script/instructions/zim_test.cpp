@@ -1,0 +1,187 @@
+// .zim archives: round trips with volumes, the folder section, large counts,
+// unsafe names, older archives and damaged input.
+#include "script/instructions/zim.h"
+
+#include <random>
+
+#include "archive/arbre_test.h"
+#include "platform/fs/packer.h"
+#include "script/instructions/essaisfichiers.h"
+
+namespace {
+
+class Zim : public essaisfichiers::Fixture {
+protected:
+    QString local(const std::string& windows) { return chemins::versLocal(windows); }
+    std::string source() { return base + "\\source"; }
+
+    // Files with contents of several sizes, an accented name, empty folders
+    // (one nested in another), and hidden entries, which the walk leaves out.
+    void arbre() {
+        QString s = local(source());
+        testenv::writeFile(s + "/un.txt", "premier fichier");
+        testenv::writeFile(s + "/vide.dat", "");
+        testenv::writeFile(s + "/sous/caf\xC3\xA9.txt", "caf\xE9 cr\xE8me");
+        QByteArray gros;
+        for (int i = 0; i < 5000; ++i) gros += QByteArray::number(i * 7919 % 1000);
+        testenv::writeFile(s + "/sous/profond/gros.bin", gros);
+        testenv::writeFile(s + "/.cache/x.txt", "cach\xC3\xA9");
+        testenv::writeFile(s + "/.cach\xC3\xA9.txt", "cach\xC3\xA9");
+        QDir().mkpath(s + "/vide1/vide2");
+        QDir().mkpath(s + "/a");
+    }
+    // The tree as the walk sees it: hidden entries left out.
+    static std::map<QString, QByteArray> visible(std::map<QString, QByteArray> t) {
+        std::erase_if(t, [](const auto& e) { return e.first.startsWith('.') || e.first.contains("/."); });
+        return t;
+    }
+};
+
+TEST_F(Zim, AllerRetourAvecVolumes) {
+    arbre();
+    Vexo2::limitevolumeessai = 30;
+    std::string archive = temp("Sauve.ZIM");
+    EXPECT_EQ(Vexo2::creerzim(source(), archive, 0, 0), 4);
+    Vexo2::limitevolumeessai = 0;
+    EXPECT_TRUE(fichiers::estFichier(temp("sauve.1.zim")));
+    EXPECT_TRUE(fichiers::estFichier(temp("sauve.3.zim")));
+    EXPECT_FALSE(fichiers::estFichier(temp("sauve.4.zim")));
+    EXPECT_EQ(Vexo2::nbfichiers, 0);
+
+    std::string cible = base + "\\sortie";
+    EXPECT_EQ(Vexo2::extrairezim(archive, cible, 0), 4);
+    EXPECT_EQ(arbretest::lireArbre(local(cible)), visible(arbretest::lireArbre(local(source()))));
+
+    EXPECT_EQ(Vexo2::listerzim(archive), 4);
+    ASSERT_EQ(Vexo2::nbfichiers, 4);
+    EXPECT_EQ(Vexo2::listefichiers[0], "un.txt");
+    EXPECT_EQ(Vexo2::listefichiers[2], "sous\\caf\xE9.txt");
+
+    EXPECT_EQ(Vexo2::extraireentreezim(archive, temp("seul.bin"), "SOUS\\Profond\\GROS.bin"), 1);
+    EXPECT_EQ(lire(temp("seul.bin")), lire(source() + "\\sous\\profond\\gros.bin"));
+    fichiers::ecrire(temp("garde.txt"), "garde");
+    EXPECT_EQ(Vexo2::extraireentreezim(archive, temp("garde.txt"), "absent.txt"), 0);
+    EXPECT_EQ(lire(temp("garde.txt")), "garde");
+}
+
+TEST_F(Zim, VolumeManquantEtDossierSansFichier) {
+    arbre();
+    Vexo2::limitevolumeessai = 30;
+    std::string archive = temp("v.zim");
+    ASSERT_EQ(Vexo2::creerzim(source(), archive, 0, 0), 4);
+    Vexo2::limitevolumeessai = 0;
+    fichiers::supprimerFichier(temp("v.2.zim"));
+    EXPECT_EQ(Vexo2::extrairezim(archive, base + "\\s2", 0), 0);
+    EXPECT_EQ(Vexo2::listerzim(archive), 0);
+
+    QDir().mkpath(local(base + "\\rien\\vide"));
+    fichiers::ecrire(temp("x.zim"), "ancienne");
+    EXPECT_EQ(Vexo2::creerzim(base + "\\rien", temp("x.zim"), 0, 0), 0);
+    EXPECT_EQ(lire(temp("x.zim")), "ancienne");
+    EXPECT_EQ(Vexo2::creerzim(source(), "  ", 0, 0), 0);
+}
+
+// Builds an archive by hand: entries (name, content) and the layout's mark.
+std::string archivemain(const std::vector<std::pair<std::string, std::string>>& entrees, int16_t marque = 4) {
+    std::string a;
+    auto mot = [&a](int16_t v) { a.append(reinterpret_cast<const char*>(&v), 2); };
+    auto lng = [&a](int32_t v) { a.append(reinterpret_cast<const char*>(&v), 4); };
+    mot(marque);
+    if (marque == 4) lng(static_cast<int32_t>(entrees.size()));
+    else mot(static_cast<int16_t>(entrees.size()));
+    for (const auto& [nom, contenu] : entrees) {
+        std::string p;
+        packer::compresserOctets(contenu, p);
+        mot(static_cast<int16_t>(nom.size()));
+        a += nom;
+        lng(static_cast<int32_t>(p.size()));
+        a += p;
+    }
+    if (marque == 4) {
+        mot(0);
+        lng(0);
+    } else {
+        mot(0);
+    }
+    return a;
+}
+
+// The counts are 32-bit: an archive of more than 32,767 entries keeps them all.
+TEST_F(Zim, PlusDe32767Entrees) {
+    const int n = 32800;
+    std::vector<std::pair<std::string, std::string>> entrees;
+    for (int i = 0; i < n; ++i) entrees.emplace_back("f" + std::to_string(i), i == n - 1 ? "dernier" : "");
+    std::string archive = temp("grand.zim");
+    fichiers::ecrire(archive, archivemain(entrees));
+    EXPECT_EQ(Vexo2::listerzim(archive), n);
+    ASSERT_EQ(Vexo2::nbfichiers, n);
+    EXPECT_EQ(Vexo2::listefichiers[n - 1], "f32799");
+    EXPECT_EQ(Vexo2::extraireentreezim(archive, temp("d.txt"), "F32799"), 1);
+    EXPECT_EQ(lire(temp("d.txt")), "dernier");
+}
+
+TEST_F(Zim, NomsDangereuxRefuses) {
+    fichiers::ecrire(base + "\\x", "intact");
+    fichiers::ecrire(base + "\\y", "intact");
+    std::string archive = temp("piege.zim");
+    fichiers::ecrire(archive, archivemain({{"..\\x", "perdu"},
+                                           {"a\\..\\..\\y", "perdu"},
+                                           {"\\abs.txt", "perdu"},
+                                           {"c:\\z.txt", "perdu"},
+                                           {"bon\\ok.txt", "bien"}}));
+    std::string cible = base + "\\cible";
+    fichiers::creerDossier(cible);
+    EXPECT_EQ(Vexo2::extrairezim(archive, cible, 0), 5);
+    EXPECT_EQ(lire(base + "\\x"), "intact");
+    EXPECT_EQ(lire(base + "\\y"), "intact");
+    EXPECT_EQ(lire(cible + "\\bon\\ok.txt"), "bien");
+    EXPECT_EQ(arbretest::lireArbre(local(cible)).size(), 2u);
+    EXPECT_FALSE(Vexo2::nomsur(".."));
+    EXPECT_TRUE(Vexo2::nomsur("a..b\\c.txt"));
+}
+
+TEST_F(Zim, AnciennesArchivesLues) {
+    std::string archive = temp("ancienne.zim");
+    fichiers::ecrire(archive, archivemain({{"a.txt", "un"}, {"d\\b.txt", "deux"}}, 3));
+    EXPECT_EQ(Vexo2::extrairezim(archive, base + "\\o", 0), 2);
+    EXPECT_EQ(lire(base + "\\o\\d\\b.txt"), "deux");
+    EXPECT_EQ(Vexo2::listerzim(archive), 2);
+}
+
+// Truncated and bit-flipped archives: never a crash, nothing outside the
+// target touched; a truncated archive always fails.
+TEST_F(Zim, EntreeAbimee) {
+    arbre();
+    std::string archive = temp("bonne.zim");
+    ASSERT_EQ(Vexo2::creerzim(source(), archive, 0, 0), 4);
+    const std::string bonne = lire(archive);
+    fichiers::ecrire(base + "\\temoin.txt", "temoin");
+    std::mt19937 hasard(20261217);
+    std::string cible = base + "\\f";
+    for (int i = 0; i < 150; ++i) {
+        std::string abimee = bonne;
+        bool tronquee = i % 2 == 0;
+        if (tronquee) {
+            abimee.resize(std::uniform_int_distribution<std::size_t>(0, bonne.size() - 1)(hasard));
+        } else {
+            int n = std::uniform_int_distribution<int>(1, 8)(hasard);
+            for (int k = 0; k < n; ++k) {
+                std::size_t p = std::uniform_int_distribution<std::size_t>(0, bonne.size() - 1)(hasard);
+                abimee[p] = static_cast<char>(abimee[p] ^ (1 << std::uniform_int_distribution<int>(0, 7)(hasard)));
+            }
+        }
+        fichiers::ecrire(archive, abimee);
+        int32_t r = Vexo2::extrairezim(archive, cible, 0);
+        if (tronquee) EXPECT_EQ(r, 0) << "cut at " << abimee.size();
+        Vexo2::listerzim(archive);
+        Vexo2::extraireentreezim(archive, temp("e.bin"), "un.txt");
+    }
+    EXPECT_EQ(lire(base + "\\temoin.txt"), "temoin");
+    auto dehors = arbretest::lireArbre(local(base));
+    for (const auto& [chemin, contenu] : dehors)
+        EXPECT_TRUE(chemin.startsWith("source") || chemin.startsWith("f") || chemin.startsWith("Tarvo") ||
+                    chemin == "temoin.txt")
+            << chemin.toStdString();
+}
+
+}  // namespace
