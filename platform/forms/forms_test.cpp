@@ -855,3 +855,24 @@ TEST(Forms, KeysTheControlLeavesDoNotReachTheFormTwice)
     taper(b, Qt::Key_Q, "q");
     EXPECT_EQ(formeBas, 1);
 }
+
+TEST(Forms, ComboBoxUserChoiceRaisesClick)
+{
+    FormEssai f;
+    f.show();
+    f.combo.setStyle(2);
+    f.combo.addItem("un");
+    f.combo.addItem("deux");
+    f.combo.setListIndex(0);
+    Journal j;
+    suivre(f.combo, j);
+    f.combo.onChange = [&] { j("Change"); };
+    QWidget* w = f.combo.widgetQt();
+    w->setFocus();
+    taper(w, Qt::Key_Down, "");
+    EXPECT_EQ(j.vider(), "KeyDown,Click,KeyUp");
+    EXPECT_EQ(f.combo.listIndex(), 1);
+    EXPECT_EQ(f.combo.text(), "deux");
+    taper(w, Qt::Key_Down, ""); // already the last entry: nothing changes
+    EXPECT_EQ(j.vider(), "KeyDown,KeyUp");
+}
