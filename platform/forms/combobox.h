@@ -3,6 +3,7 @@
 // (drop-down list only).
 // Events:
 //   user picks an entry in the list: Click (when the chosen entry changed);
+//   arrow keys on a drop-down list: KeyDown, Click (when it changed), KeyUp;
 //   user types in the field: KeyDown, KeyPress, Change, KeyUp;
 //   code sets ListIndex: Click, only when it differs (an index without an
 //   entry is refused, the choice stays); the text follows without Change;
