@@ -1,0 +1,41 @@
+#include "controls/messages.h"
+
+#include "platform/text/cp1252.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace controls {
+
+namespace {
+
+std::function<void(const std::string&, IconeMessage)>& remplacant()
+{
+    static std::function<void(const std::string&, IconeMessage)> f;
+    return f;
+}
+
+}  // namespace
+
+void remplacerBoiteMessage(std::function<void(const std::string&, IconeMessage)> f)
+{
+    remplacant() = std::move(f);
+}
+
+void boiteMessage(std::string_view texte, IconeMessage icone)
+{
+    if (remplacant()) {
+        remplacant()(std::string(texte), icone);
+        return;
+    }
+    QMessageBox::Icon i = QMessageBox::Information;
+    if (icone == IconeMessage::Critique)
+        i = QMessageBox::Critical;
+    else if (icone == IconeMessage::Exclamation)
+        i = QMessageBox::Warning;
+    QMessageBox boite(i, QApplication::applicationName(), cp1252::toUnicode(texte), QMessageBox::Ok,
+                      QApplication::activeWindow());
+    boite.exec();
+}
+
+}  // namespace controls
