@@ -155,7 +155,11 @@ void initmoteur();
 // Program store lookup: the head position of script n (10..640), 0 when absent.
 // A number between two tens names the lower ten (25 is script 20).
 inline int32_t entetescript(int32_t numero) {
-    return numero < 10 || numero > 649 ? 0 : adressescript(numero - numero % 10);
+    if (numero < 10 || numero > 649) return 0;
+    const int32_t i = numero / 10 - 1;
+    if (i >= nbscripts) return 0;
+    const int32_t entree = repscripts + EntreeScript::taille * i;
+    return mot16(entree + EntreeScript::numero) == 0 ? 0 : mot32(entree + EntreeScript::position);
 }
 
 // ---- Handlers.

@@ -364,11 +364,69 @@ struct Evaluation {
     }
 };
 
+// One literal, numeric variable or numeric local at p, read in place.
+inline bool operandesimple(int32_t& p, double& v) {
+    uint8_t b = octet(p);
+    if (b == 0xF1) {
+        v = reel(p + 1);
+        p += 9;
+        adrlocale = 0;
+        return true;
+    }
+    uint8_t n = octet(p + 1);
+    if (b == 0xF0) {
+        int32_t rec = tabvariables + (static_cast<int32_t>(n) - 1) * tailledescvariable;
+        uint8_t genre = octet(rec + 10);
+        if (n == 0 || genre == 5 || genre == 8 || genre == 9) return false;
+        v = octet(rec + 11) == 0xF1 ? reel(rec + 12) : 0.0;
+        adrdest = rec + 12;
+        adrlocale = 0;
+        p += 2;
+        return true;
+    }
+    if (b == 0xAF && n <= 9) {
+        adrdest = adrlocale = baselocales + 8 * n;
+        v = reel(adrlocale);
+        p += 2;
+        return true;
+    }
+    return false;
+}
+
+// The common shape, simple operands joined by + - * /, computed at once;
+// anything else goes to the full evaluator.
+bool chainesimple() {
+    int32_t p = ptrinstr;
+    double acc;
+    if (!operandesimple(p, acc)) return false;
+    for (;;) {
+        uint8_t b = octet(p);
+        if (b == 0xF4 || b == 0xF9 || (b == 0xE7 && drapaffectation != 0)) {
+            ptrinstr = p + 1;
+            indtexte = 0;
+            numnom = 0;
+            valnum = acc;
+            return true;
+        }
+        if (b < 0xE3 || b > 0xE6) return false;
+        double v;
+        ++p;
+        if (!operandesimple(p, v)) return false;
+        switch (b) {
+        case 0xE3: acc += v; break;
+        case 0xE4: acc -= v; break;
+        case 0xE5: acc *= v; break;
+        default: acc /= v; break;
+        }
+    }
+}
+
 }  // namespace
 
 void evaluefonction() {
     adrlocale = 0;
     adrtableau = 0;
+    if (chainesimple()) return;
     if (imbrication >= imbricationmax) {
         etatexec = etatexpression;
         return;
