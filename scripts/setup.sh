@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev-tools libqt6svg6-dev
   qt6-multimedia-dev libqt6charts6-dev libgl-dev libxkbcommon-dev
-  zlib1g-dev libzip-dev libarchive-dev libcurl4-openssl-dev
+  zlib1g-dev libzip-dev libarchive-dev libcurl4-openssl-dev libgif-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils fonts-liberation fonts-dejavu-core
   python3 zip unzip imagemagick lua5.4 p7zip-full
