@@ -10,6 +10,7 @@
 #include <mutex>
 #include <vector>
 
+#include "common/couleurs.h"
 #include "graphics/filtres_internes.h"
 #include "graphics/mfilterg.h"
 
@@ -34,15 +35,6 @@ std::array<uint8_t, 766> tableGris()
 double facteur(double valeur)
 {
     return static_cast<double>(static_cast<float>(valeur));
-}
-
-// (colour \ d) And 255 for d = 1, 256, 65536: the red, green or blue byte.
-int32_t composantecouleur(int32_t couleur, int composante)
-{
-    const int32_t d = composante == 1 ? 1 : (composante == 2 ? 256 : (composante == 3 ? 65536 : 0));
-    if (d == 0)
-        return 0;
-    return (couleur / d) & 255;
 }
 
 // The sum of `fn(pixel)` over the rectangle, spread over the cores; the bar
@@ -356,7 +348,7 @@ void teinter(Travail& t)
 {
     std::array<Table, 3> tables;
     for (int k = 0; k < 3; ++k) {
-        const int32_t c = composantecouleur(t.p, 3 - k); // blue is component 3
+        const int32_t c = Module1::composantecouleur(t.p, 3 - k); // blue is component 3
         for (int v = 0; v < 256; ++v)
             tables[k][v] = static_cast<uint8_t>(limiter(arrondi((v + c) / 2.0)));
     }
@@ -368,7 +360,7 @@ void ombrer(Travail& t)
 {
     std::array<Table, 3> tables;
     for (int k = 0; k < 3; ++k) {
-        const int32_t c = composantecouleur(t.p, 3 - k);
+        const int32_t c = Module1::composantecouleur(t.p, 3 - k);
         for (int v = 0; v < 256; ++v)
             tables[k][v] = static_cast<uint8_t>(borne(static_cast<int32_t>(arrondi((v - c) / 2.0)), 0, 255));
     }
