@@ -91,7 +91,7 @@ bool evaluer(int n, Cible& cible) {
     bool resultat = false, c = false;
     for (std::size_t g = 3; g < champs.size(); g += 5) {
         const std::string& genre = champ(g);
-        int op = static_cast<int>(nombrechamp(champ(g + 3)));
+        int op = static_cast<int>(borner(std::trunc(nombrechamp(champ(g + 3))), -1, 6));
         double locale = nombrechamp(champ(g + 2));
         if (genre == "0")
             c = comparernombres(op, localenombre(locale), nombrechamp(champ(g + 4)));
@@ -109,8 +109,9 @@ bool evaluer(int n, Cible& cible) {
         else
             resultat = c;
     }
-    cible.script = static_cast<int32_t>(nombrechamp(champs[0]));
-    cible.bloc = static_cast<int32_t>(nombrechamp(champs[1]));
+    // A rule stored by K may hold any number there.
+    cible.script = static_cast<int32_t>(borner(std::trunc(nombrechamp(champs[0])), -1e9, 1e9));
+    cible.bloc = static_cast<int32_t>(borner(std::trunc(nombrechamp(champs[1])), -1e9, 1e9));
     return resultat;
 }
 

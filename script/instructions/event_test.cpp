@@ -86,6 +86,10 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"bloc_au_dela_de_32767",
             {"V1 = 1\nEVENT(B, 0, 25, 40000)\nEVENT(C, 0, 0, 1, 3, 1)\nEVENT(G, 0, 1, g)\n", cible},
             {N("appele", -25536)}},
+        Cas{"regle_k_hors_format",
+            {"V9 = 5\nEVENT(K, 0,1e300|9e99|0|0|0|77|3|5|0|0|1|99|1|x|2|1|abc)\nEVENT(G, 0, 0, g)\nEVENT(I, 0, s, b)\n"
+             "EVENT(K, 1,1e300|9e99|0|0|0|77|3|5)\nEVENT(G, 1, 1, g2)\n"},
+            {N("g", 0), N("s", 1e300), N("g2", 1)}, 5},
         Cas{"cible_absente", {"V1 = 1\nEVENT(B, 0, 30, 1)\nEVENT(C, 0, 0, 1, 3, 1)\nEVENT(G, 0, 1, g)\n"}, {}, 5},
         Cas{"cible_script_1_a_9", {"V1 = 1\nEVENT(B, 0, 5, 1)\nEVENT(C, 0, 0, 1, 3, 1)\nEVENT(G, 0, 1, g)\n"}, {}, 5}));
 
