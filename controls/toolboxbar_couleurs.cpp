@@ -70,10 +70,9 @@ void ToolBoxBarCtl::HLSToRGB(float h, float s, float l, int& rouge, int& vert, i
             r = min + (h - 4.0f) * d, g = min, b = max;
         }
     }
-    auto octet = [](float v) {
-        const float mis = v * 255.0f;
-        return int(std::nearbyint(double(mis)));
-    };
+    // The scaling itself is not rounded to single precision: white's 0.9
+    // gives 229.49999, hence 229.
+    auto octet = [](float v) { return int(std::nearbyint(double(v) * 255.0)); };
     rouge = octet(r);
     vert = octet(g);
     bleu = octet(b);
