@@ -515,23 +515,8 @@ void Cadres::peindre()
         const unsigned aligne[] = {gdi::DT_LEFT, gdi::DT_RIGHT, gdi::DT_CENTER};
         gdi::DrawText(d, l->texte, r, gdi::DT_NOCLIP | gdi::DT_WORDBREAK | aligne[std::clamp(l->alignement, 0, 2)]);
         gdi::SelectObject(d, ancienne);
-        // Pieces stacked over the label cover its text again.
-        const int rang = rangPile("Label2");
-        QPainter p(&d.bitmap().image());
-        for (int k = rang + 1; k < int(pile_.size()); ++k) {
-            const Enfant& x = enfants_[pile_[k]];
-            if (!x.visible || x.genre != Enfant::Image || !x.image || x.image->isNull())
-                continue;
-            const QRect rr(px(x.gauche), px(x.haut), px(x.largeur), px(x.hauteur));
-            const QRect zone = rr.intersected(r.versQRect());
-            if (zone.isEmpty())
-                continue;
-            p.setClipRect(zone);
-            if (x.etire)
-                p.drawImage(rr, *x.image);
-            else
-                p.drawImage(rr.topLeft(), *x.image);
-        }
+        // The text shows whole over the pictures that overlap the label
+        // (their fill is the label's colour).
     }
     afficher();
 }

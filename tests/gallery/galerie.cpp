@@ -4,6 +4,10 @@
 //   xvfb-run -s "-screen 0 1920x1080x24" build/bin/tarvo-gallery [milliseconds]
 // It quits by itself after the given time (default: stays open).
 #include "controls/cadres.h"
+#include "controls/coollistbox.h"
+#include "controls/infobulle.h"
+#include "controls/klbtab.h"
+#include "controls/listeimages.h"
 #include "controls/flatbtn.h"
 #include "controls/roundpicture.h"
 #include "controls/xp_progressbar.h"
@@ -12,6 +16,8 @@
 #include "platform/forms/label.h"
 
 #include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
 #include <QTimer>
 #include <deque>
 #include <functional>
@@ -42,7 +48,7 @@ private:
     template <class T>
     T& ajouter(std::deque<T>& liste, std::function<void(T&)> reglage)
     {
-        T& c = liste.emplace_back(*this, std::string(T().typeName()) + std::to_string(liste.size()));
+        T& c = liste.emplace_back(*this, "Controle" + std::to_string(compteur_++));
         reglages_.push_back([&c, reglage] { reglage(c); });
         return c;
     }
@@ -62,12 +68,27 @@ private:
     void sectionBarres(int x, int y);
     void sectionCadres(int x, int y);
     void sectionArrondis(int x, int y);
+    void sectionListes(int x, int y);
+    void sectionOnglets(int x, int y);
+    void sectionBulles(int x, int y);
+
+public:
+    // Shows the pointer-over and pressed looks, as a user would.
+    void montrerEtats();
+
+private:
+    int compteur_ = 0;
+    ListeImages icones_{ListeIcones::Petites};
 
     std::deque<Label> titres_;
     std::deque<FlatBtn> boutons_;
     std::deque<XP_ProgressBar> barres_;
     std::deque<Cadres> cadres_;
     std::deque<RoundPicture> arrondis_;
+    std::deque<CoolListBox> listes_;
+    std::deque<KLBTab> onglets_;
+    std::deque<InfoBulle> bulles_;
+    std::deque<FlatBtn> boutonsOnglets_;
     std::vector<std::function<void()>> reglages_;
 };
 
@@ -78,6 +99,9 @@ Galerie::Galerie() : Form("Galerie")
     sectionBarres(24, 360);
     sectionCadres(980, 56);
     sectionArrondis(980, 470);
+    sectionListes(24, 690);
+    sectionOnglets(520, 690);
+    sectionBulles(1400, 470);
 }
 
 void Galerie::sectionBoutons(int x, int y)
@@ -97,10 +121,10 @@ void Galerie::sectionBoutons(int x, int y)
         {"Coch\xE9", 3, 1, 0, 0, 0, 0, true},
         {"Sans bordure", 3, 0, 0, 0, 0, 0, false},
         {"Ouvrir", 3, 0, 1, 0, 0, 0, true},
-        {"Enregistrer", 3, 0, 3, 0, 0, 1, true},
-        {"Suivant", 3, 0, 9, 0, 2, 2, true},
+        {"Enregistrer", 3, 0, 3, 0, 0, 0, true},
+        {"Suivant", 3, 0, 9, 0, 2, 0, true},
         {"Valider", 0, 0, 7, 1, 0, 0, true},
-        {"Musique", 1, 0, 12, 1, 0, 1, true},
+        {"Musique", 1, 0, 12, 1, 0, 0, true},
         {"", 3, 0, 14, 2, 1, 0, true},
     };
     int i = 0;
@@ -270,6 +294,145 @@ void Galerie::sectionArrondis(int x, int y)
         });
 }
 
+void Galerie::sectionListes(int x, int y)
+{
+    titre(x, y, "CoolListBox \x97 styles de s\xE9lection", true);
+    const char* textes[] = {"Documents", "Images de vacances", "Musique", "Programmes", "R\xE9glages",
+                            "Archives", "Mod\xE8les", "Sauvegardes", "Vid\xE9os", "Corbeille"};
+    const int icones[] = {1, 13, 12, 4, 4, 3, 2, 3, 11, 8};
+    for (int k = 0; k < 3; ++k)
+        ajouter<CoolListBox>(listes_, [=, this](CoolListBox& l) {
+            l.move(float(x + k * 155), float(y + 36), 145, 300);
+            l.font().setName("Arial");
+            l.font().setSize(9);
+            l.SetImageList(&icones_);
+            if (k == 0) {
+                l.setItemHeightAuto(false);
+                l.setitemHeight(24);
+                l.setItemTextLeft(22);
+                l.setSelectModeStyle(4);
+                l.setBoxRadius(8);
+                l.setBoxOffset(2);
+                l.setBackSelected(gdi::RGB(215, 232, 252));
+                l.setBoxBorder(gdi::RGB(110, 160, 220));
+                l.setFontSelected(0);
+                l.setWordWrap(false);
+            } else if (k == 1) {
+                l.setAppearance(0);
+                l.setItemHeightAuto(false);
+                l.setitemHeight(26);
+                l.setItemOffset(4);
+                l.setItemTextLeft(20);
+                l.setSelectModeStyle(3);
+                l.setBackSelectedG1(gdi::RGB(60, 130, 210));
+                l.setBackSelectedG2(gdi::RGB(170, 205, 245));
+                l.setFontSelected(0xFFFFFF);
+                l.setWordWrap(false);
+                l.setSelectMode(1);
+            } else {
+                l.setItemHeightAuto(false);
+                l.setitemHeight(22);
+                l.setItemTextLeft(22);
+                l.setSelectModeStyle(2);
+                l.setBackSelectedG1(gdi::RGB(255, 236, 180));
+                l.setBackSelectedG2(gdi::RGB(250, 200, 90));
+                l.setFontSelected(0);
+                l.setWordWrap(false);
+            }
+            for (int i = 0; i < 10; ++i)
+                l.AddItem(textes[(i + 3 * k) % 10], icones[(i + 3 * k) % 10], icones[(i + 3 * k) % 10]);
+            for (int i = 0; i < (k == 2 ? 5 : 0); ++i)
+                l.AddItem(std::string("\xC9l\xE9ment ") + std::to_string(i + 1), 6, 6);
+            if (k == 1) {
+                l.setItemSelected(1, true);
+                l.setItemSelected(2, true);
+                l.setItemSelected(4, true);
+            } else {
+                l.setListIndex(k == 0 ? 2 : 6);
+            }
+        });
+}
+
+void Galerie::sectionOnglets(int x, int y)
+{
+    titre(x, y, "KLBTab \x97 onglets et pages", true);
+    for (int k = 0; k < 2; ++k) {
+        KLBTab& t = ajouter<KLBTab>(onglets_, [=](KLBTab& o) {
+            o.move(float(x + k * 430) * 15 / 15, float(y + 36), 410, 150);
+            o.font().setName("Arial");
+            o.font().setSize(9);
+            o.setstyle(k);
+            if (k == 1) {
+                o.setTabs(5);
+                o.setLenTab(64);
+                o.setTabColor(gdi::RGB(214, 220, 230));
+                o.setSelectedTabColor(gdi::RGB(240, 244, 250));
+            }
+            o.setBackColor(FOND);
+            const char* noms[2][5] = {{"G\xE9n\xE9ral", "Affichage", "Avanc\xE9"},
+                                      {"A", "B\xE9", "Ci", "D\xE9", "Ensemble"}};
+            for (int i = 0; i < o.Tabs(); ++i) {
+                o.setCurrentTab(i);
+                o.setCaption(noms[k][i]);
+            }
+            o.setCurrentTab(k == 0 ? 1 : 2);
+        });
+        for (int b = 0; b < 2; ++b) {
+            FlatBtn& bouton = boutonsOnglets_.emplace_back(t, "Bouton" + std::to_string(compteur_++));
+            reglages_.push_back([&bouton, b, k] {
+                bouton.setPixels(QRect(20 + b * 130, 50, 120, 30));
+                bouton.font().setName("Arial");
+                bouton.font().setSize(8.25);
+                bouton.settforme(3);
+                bouton.setColor(15790320);
+                bouton.setBackColor(k == 0 ? gdi::RGB(200, 208, 212) : gdi::RGB(240, 244, 250));
+                bouton.setMouseOnColor(16448250);
+                bouton.setbcouleur(12632256);
+                bouton.setCaption(b == 0 ? "Appliquer" : "Annuler");
+                bouton.setIcone(b == 0 ? 7 : 8);
+            });
+        }
+    }
+}
+
+void Galerie::sectionBulles(int x, int y)
+{
+    titre(x, y, "InfoBulle \x97 bulles", true);
+    ajouter<InfoBulle>(bulles_, [=](InfoBulle& b) {
+        b.setPixels(QRect(x, y + 36, 10, 10));
+        b.setPosBulle(1);
+        b.setListeLarg(2500);
+        b.setListeHaut(1500);
+        b.setBalloonIcon(15);
+        b.setTitleText("Bureau");
+        b.setText("Choisissez une action :");
+        b.setTypeBullet(1);
+        for (const char* e : {"Ouvrir", "Renommer", "Copier", "Propri\xE9t\xE9s"})
+            b.ListAdd(e);
+    });
+    ajouter<InfoBulle>(bulles_, [=](InfoBulle& b) {
+        b.setPixels(QRect(x, y + 260, 10, 10));
+        b.setPosBulle(3);
+        b.setBalloonIcon(7);
+        b.setTitleText("Enregistr\xE9");
+        b.setText("Le fichier a bien \xE9t\xE9 enregistr\xE9.");
+        b.setTypeBullet(0);
+    });
+}
+
+void Galerie::montrerEtats()
+{
+    auto envoyer = [](QWidget* w, QEvent::Type type, Qt::MouseButtons tenus) {
+        QMouseEvent e(type, QPointF(20, 15), QPointF(w->mapToGlobal(QPoint(20, 15))),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, tenus, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    const size_t n = boutons_.size();
+    envoyer(boutons_[n - 2].widgetQt(), QEvent::MouseMove, Qt::NoButton);
+    envoyer(boutons_[n - 1].widgetQt(), QEvent::MouseMove, Qt::NoButton);
+    envoyer(boutons_[n - 1].widgetQt(), QEvent::MouseButtonPress, Qt::LeftButton);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -277,6 +440,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     Galerie galerie;
     galerie.show();
+    galerie.montrerEtats();
     if (argc > 1)
         QTimer::singleShot(std::atoi(argv[1]), &app, &QApplication::quit);
     return app.exec();
