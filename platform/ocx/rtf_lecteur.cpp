@@ -134,7 +134,7 @@ private:
     {
         sauterUnicode_ = 0;
         if (pile_.size() >= profondeurMaximale) {
-            sauterGroupe();
+            ++surplus_; // too deep: the group shares its parent's state
             return;
         }
         pile_.push_back(e_);
@@ -143,6 +143,10 @@ private:
     void fermerGroupe()
     {
         sauterUnicode_ = 0;
+        if (surplus_ > 0) {
+            --surplus_;
+            return;
+        }
         if (pile_.empty()) {
             fini_ = true; // text after the closing brace is not the document's
             return;
@@ -189,6 +193,10 @@ private:
     void ignorerGroupe()
     {
         sauterGroupe();
+        if (surplus_ > 0) {
+            --surplus_;
+            return;
+        }
         if (!pile_.empty()) {
             e_ = std::move(pile_.back());
             pile_.pop_back();
@@ -624,6 +632,10 @@ private:
 
     void caractere(QChar ch)
     {
+        // Control characters and Qt's own frame markers are no text.
+        const char16_t u = ch.unicode();
+        if ((u < 0x20 && u != u'\t') || u == 0xFDD0 || u == 0xFDD1 || u == 0xFFFF || u == 0x2029)
+            return;
         if (e_.dest == Destination::TexteListe) {
             if (texteListe_.size() < 64)
                 texteListe_ += ch;
@@ -794,6 +806,7 @@ private:
     Etat e_;
     bool fini_ = false, etoile_ = false;
     int sauterUnicode_ = 0;
+    int surplus_ = 0;
     int deff_ = 0;
     std::map<int, QString> polices_;
     int policeLue_ = -1;

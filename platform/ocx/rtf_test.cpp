@@ -295,3 +295,51 @@ TEST(Rtf, PartieDuDocumentEtInsertion)
     ocx::rtf::inserer("x\xE9", ins);
     EXPECT_EQ(cible.toPlainText(), QString::fromUtf8("[deux\ntroxé]"));
 }
+
+TEST(Rtf, LitCeQuEcritUnTraitementDeTexte)
+{
+    // Written by the office suite's word processor (testdata/fabriquer_libre.sh).
+    QTextDocument d;
+    ASSERT_TRUE(ocx::rtf::lire(fixture("libre_texte.rtf"), d));
+    ASSERT_EQ(d.blockCount(), 8);
+    const QString attendu[] = {
+        QString::fromUtf8("Le café à Noël"),
+        QString::fromUtf8("Centré gras souligné barré rouge x2"),
+        QString::fromUtf8("Mono et € ‘guillemets’ — œuvre"),
+        "Pomme",
+        "Poire",
+        "Un",
+        "Deux",
+        QStringLiteral("Image : ") + QChar::ObjectReplacementCharacter + " fin",
+    };
+    for (int n = 0; n < 8; ++n)
+        EXPECT_EQ(bloc(d, n).text(), attendu[n]) << n;
+    EXPECT_EQ(formatA(d, 0, 0).fontPointSize(), 24.0);
+    EXPECT_EQ(formatA(d, 0, 0).fontWeight(), QFont::Bold);
+    EXPECT_TRUE(bloc(d, 1).blockFormat().alignment() & Qt::AlignHCenter);
+    EXPECT_TRUE(formatDe(d, 1, "Centr").fontItalic());
+    EXPECT_EQ(formatDe(d, 1, "gras").fontWeight(), QFont::Bold);
+    EXPECT_NE(formatDe(d, 1, "Centr").fontWeight(), QFont::Bold);
+    EXPECT_TRUE(formatDe(d, 1, "soulign").fontUnderline());
+    EXPECT_TRUE(formatDe(d, 1, "barr").fontStrikeOut());
+    EXPECT_EQ(formatDe(d, 1, "rouge").foreground().color(), QColor(255, 0, 0));
+    EXPECT_EQ(formatDe(d, 1, "2").intProperty(ocx::rtf::proprieteDecalage), 80);
+    EXPECT_EQ(formatDe(d, 2, "Mono").fontFamilies().toStringList().value(0), "Liberation Mono");
+    EXPECT_EQ(formatDe(d, 2, "Mono").fontPointSize(), 18.0);
+    EXPECT_EQ(twips(bloc(d, 2).blockFormat().leftMargin()), 1134);
+    ASSERT_NE(bloc(d, 3).textList(), nullptr);
+    EXPECT_EQ(bloc(d, 3).textList(), bloc(d, 4).textList());
+    EXPECT_EQ(bloc(d, 3).textList()->format().style(), QTextListFormat::ListDisc);
+    ASSERT_NE(bloc(d, 5).textList(), nullptr);
+    EXPECT_EQ(bloc(d, 5).textList(), bloc(d, 6).textList());
+    EXPECT_EQ(bloc(d, 5).textList()->format().style(), QTextListFormat::ListDecimal);
+    EXPECT_EQ(bloc(d, 7).textList(), nullptr);
+    EXPECT_TRUE(bloc(d, 7).blockFormat().alignment() & Qt::AlignRight);
+    const QTextCharFormat image = formatA(d, 7, 8);
+    ASSERT_TRUE(image.isImageFormat());
+    EXPECT_DOUBLE_EQ(image.toImageFormat().width(), 40.0); // 60 twips at 1000 %
+    QImage img;
+    ASSERT_TRUE(img.loadFromData(d.resource(QTextDocument::ImageResource, QUrl(image.toImageFormat().name())).toByteArray()));
+    EXPECT_EQ(img.size(), QSize(4, 3));
+    EXPECT_EQ(img.pixelColor(1, 1), QColor(0, 0, 255));
+}
