@@ -31,7 +31,8 @@ protected:
         Module1::fixerdossiers(local);
         Module1::projetcourant = "vexo3\\projet1";
         Module1::progcourant.clear();
-        for (const std::string& d : {Module1::dossierracine + "\\a", Module1::dossierracine + "\\common",
+        for (const std::string& d : {Module1::dossierracine + "\\a", Module1::dossierracine + "\\b",
+                                     Module1::dossierracine + "\\c", Module1::dossierracine + "\\common",
                                      Module1::dossiertemporaire, Module1::dossierdonnees})
             fichiers::creerChemin(d);
         Vexo::installerinstructionsfichiers();
