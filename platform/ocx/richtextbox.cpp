@@ -7,7 +7,11 @@
 #include "platform/ocx/rtf_lecteur.h"
 #include "platform/text/cp1252.h"
 
+#include <QBuffer>
+#include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
+#include <QUrl>
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -611,7 +615,83 @@ bool RichTextBox::saveFile(std::string_view chemin, int type)
 
 bool RichTextBox::setFileName(std::string_view chemin)
 {
-    return loadFile(chemin, rtfRTF);
+    if (!assurer() || !zone_)
+        return false;
+    std::string contenu;
+    if (!fichiers::lire(chemin, contenu))
+        return false;
+    if (rtf::estRtf(contenu))
+        setTextRTF(contenu);
+    else
+        setText(contenu);
+    fichier_ = std::string(chemin);
+    return true;
+}
+
+// The look of an embedded file that is no picture: a sheet with a folded
+// corner and the file's name below it.
+static QImage iconeFichier(const QString& nom)
+{
+    QFont police(QStringLiteral("Sans Serif"), 8);
+    const QFontMetrics m(police);
+    const QString texte = m.elidedText(nom, Qt::ElideMiddle, 160);
+    const int largeur = std::max(40, m.horizontalAdvance(texte) + 8);
+    QImage img(largeur, 36 + m.height() + 4, QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    const int x = largeur / 2 - 12;
+    const QPolygon feuille({QPoint(x, 2), QPoint(x + 16, 2), QPoint(x + 24, 10), QPoint(x + 24, 32), QPoint(x, 32)});
+    p.setBrush(QColor(245, 245, 245));
+    p.setPen(QColor(96, 96, 96));
+    p.drawPolygon(feuille);
+    p.drawPolyline(QPolygon({QPoint(x + 16, 2), QPoint(x + 16, 10), QPoint(x + 24, 10)}));
+    p.setFont(police);
+    p.setPen(Qt::black);
+    p.drawText(QRect(0, 36, largeur, m.height() + 4), Qt::AlignHCenter | Qt::AlignTop, texte);
+    return img;
+}
+
+bool RichTextBox::oleObjectsAdd(std::string_view chemin)
+{
+    if (!assurer() || !zone_)
+        return false;
+    std::string contenu;
+    if (!fichiers::lire(chemin, contenu))
+        return false;
+    const QByteArray octets = QByteArray::fromStdString(contenu);
+    QImage img;
+    QByteArray sorte = "png";
+    QByteArray garde;
+    if (img.loadFromData(octets)) {
+        if (octets.startsWith("\xFF\xD8"))
+            sorte = "jpeg", garde = octets;
+        else if (octets.startsWith("\x89PNG"))
+            garde = octets;
+    } else {
+        const std::string_view nom = chemin.substr(chemin.find_last_of("\\/") + 1);
+        img = iconeFichier(cp1252::toUnicode(nom));
+    }
+    if (garde.isEmpty()) {
+        QBuffer tampon(&garde);
+        tampon.open(QIODevice::WriteOnly);
+        img.save(&tampon, "PNG");
+    }
+    static int compteur = 0;
+    const QUrl nom(QStringLiteral("objet:%1").arg(++compteur));
+    zone_->document()->addResource(QTextDocument::ImageResource, nom, garde);
+    QTextImageFormat f;
+    f.setName(nom.toString());
+    f.setWidth(img.width());
+    f.setHeight(img.height());
+    f.setProperty(rtf::proprieteSorteImage, QString::fromLatin1(sorte));
+    QTextCursor c = curseur();
+    {
+        QSignalBlocker b(zone_);
+        c.insertImage(f);
+        zone_->setTextCursor(c);
+    }
+    contenuModifie();
+    return true;
 }
 
 int RichTextBox::find(std::string_view texte, int debut, int fin, int options)

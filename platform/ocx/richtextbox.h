@@ -94,7 +94,13 @@ public:
     bool loadFile(std::string_view chemin, int type = rtfRTF);
     bool saveFile(std::string_view chemin, int type = rtfRTF);
     const std::string& fileName() const { return fichier_; }
-    bool setFileName(std::string_view chemin); // loads the file
+    // Loads the file: as RTF when it is rich text, else as plain text.
+    bool setFileName(std::string_view chemin);
+
+    // OLEObjects.Add with a source file: embeds the file at the insertion
+    // point. A picture file shows as the picture; any other file as an
+    // icon labelled with its name. False when the file cannot be read.
+    bool oleObjectsAdd(std::string_view chemin);
 
     // Looks for the text from debut to fin (-1: the end); answers its
     // position or -1. Selects it unless rtfNoHighlight is given.

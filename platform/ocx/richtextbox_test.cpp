@@ -234,3 +234,32 @@ TEST(RichTextBox, MiseEnPageParPage)
     // A page where not even one line fits still moves on.
     EXPECT_GT(f.texte.formatRange(gdi::Dc(), gdi::Rect{0, 0, 4320, 15}, 0, -1, false), 0);
 }
+
+TEST(RichTextBox, NomDeFichierEtObjetsIncorpores)
+{
+    FormRiche f;
+    f.show();
+    // The file-name property reads rich text and plain text alike.
+    const std::string txt = cheminWindows("notes.txt");
+    ASSERT_TRUE(testenv::writeFile(QString::fromStdString(txt.substr(2)).replace(u'\\', u'/'), "ligne 1\r\nligne 2"));
+    ASSERT_TRUE(f.texte.setFileName(txt));
+    EXPECT_EQ(f.texte.text(), "ligne 1\r\nligne 2");
+    EXPECT_EQ(f.texte.fileName(), txt);
+
+    // Embedded files: a picture shows as itself, another file as an icon;
+    // both go out in the RTF as pictures and come back.
+    QImage bleu(5, 4, QImage::Format_RGB32);
+    bleu.fill(Qt::blue);
+    const std::string png = cheminWindows("bleu.png");
+    ASSERT_TRUE(bleu.save(QString::fromStdString(png.substr(2)).replace(u'\\', u'/')));
+    f.texte.setSelStart(7);
+    ASSERT_TRUE(f.texte.oleObjectsAdd(png));
+    ASSERT_TRUE(f.texte.oleObjectsAdd(txt));
+    EXPECT_FALSE(f.texte.oleObjectsAdd(cheminWindows("absent.doc")));
+    EXPECT_EQ(f.texte.text(), "ligne 1  \r\nligne 2");
+    const std::string rtf = f.texte.textRTF();
+    EXPECT_NE(rtf.find("\\pict\\pngblip\\picw5\\pich4"), std::string::npos);
+    f.copie.setTextRTF(rtf);
+    EXPECT_EQ(f.copie.text(), f.texte.text());
+    EXPECT_EQ(f.copie.textRTF(), rtf);
+}
