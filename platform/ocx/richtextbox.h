@@ -10,7 +10,7 @@
 // insertion point. Setters apply to the selection, or to what is typed next
 // at the insertion point.
 //
-// Events: user typing raises KeyDown, KeyPress, Change (when the text
+// Events: user typing raises KeyDown, KeyPress, SelChange, Change (when the text
 // changed), SelChange, KeyUp; setting Text, TextRTF, SelText or SelRTF from
 // code raises Change when the text differs. SelChange follows every move of
 // the insertion point or the selection.

@@ -5,6 +5,8 @@
 #include "platform/text/cp1252.h"
 #include "tests/support/testenv.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
@@ -262,4 +264,37 @@ TEST(RichTextBox, NomDeFichierEtObjetsIncorpores)
     f.copie.setTextRTF(rtf);
     EXPECT_EQ(f.copie.text(), f.texte.text());
     EXPECT_EQ(f.copie.textRTF(), rtf);
+}
+
+TEST(RichTextBox, EvenementsDeLaFrappe)
+{
+    FormRiche f;
+    f.show();
+    std::string journal;
+    ocx::RichTextBox& r = f.texte;
+    r.onKeyDown = [&](int&, int) { journal += "KeyDown,"; };
+    r.onKeyPress = [&](int& k) {
+        journal += "KeyPress,";
+        if (k == 'x')
+            k = 0;
+    };
+    r.onChange = [&] { journal += "Change:" + r.text() + ","; };
+    r.onSelChange = [&] { journal += "SelChange,"; };
+    r.onKeyUp = [&](int&, int) { journal += "KeyUp"; };
+    r.widgetQt()->setFocus();
+    auto taper = [&](int touche, const QString& texte) {
+        QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier, texte);
+        QApplication::sendEvent(r.widgetQt(), &appui);
+        QKeyEvent relache(QEvent::KeyRelease, touche, Qt::NoModifier, texte);
+        QApplication::sendEvent(r.widgetQt(), &relache);
+    };
+    taper(Qt::Key_A, "a");
+    EXPECT_EQ(journal, "KeyDown,KeyPress,SelChange,Change:a,KeyUp");
+    journal.clear();
+    taper(Qt::Key_X, "x");
+    EXPECT_EQ(journal, "KeyDown,KeyPress,KeyUp");
+    journal.clear();
+    r.setLocked(true);
+    taper(Qt::Key_B, "b");
+    EXPECT_EQ(r.text(), "a");
 }
