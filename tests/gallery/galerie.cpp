@@ -5,6 +5,7 @@
 // It quits by itself after the given time (default: stays open).
 #include "controls/cadres.h"
 #include "controls/coollistbox.h"
+#include "controls/dirbox.h"
 #include "controls/infobulle.h"
 #include "controls/klbtab.h"
 #include "controls/listeimages.h"
@@ -88,6 +89,7 @@ private:
     std::deque<CoolListBox> listes_;
     std::deque<KLBTab> onglets_;
     std::deque<InfoBulle> bulles_;
+    std::deque<Dirbox> arbres_;
     std::deque<FlatBtn> boutonsOnglets_;
     std::vector<std::function<void()>> reglages_;
 };
@@ -102,6 +104,15 @@ Galerie::Galerie() : Form("Galerie")
     sectionListes(24, 690);
     sectionOnglets(520, 690);
     sectionBulles(1400, 470);
+    titre(1680, 470, "Dirbox \x97 dossiers", true);
+    ajouter<Dirbox>(arbres_, [](Dirbox& a) {
+        a.setPixels(QRect(1680, 506, 220, 330));
+        if (!a.racines().empty()) {
+            const int c = a.racines()[0];
+            a.deplier(c);
+            a.cliquer(c);
+        }
+    });
 }
 
 void Galerie::sectionBoutons(int x, int y)
