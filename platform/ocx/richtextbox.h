@@ -10,8 +10,8 @@
 // insertion point. Setters apply to the selection, or to what is typed next
 // at the insertion point.
 //
-// Events: user typing raises KeyDown, KeyPress, SelChange, Change (when the text
-// changed), SelChange, KeyUp; setting Text, TextRTF, SelText or SelRTF from
+// Events: user typing raises KeyDown, KeyPress, SelChange, Change (when the
+// text changed), KeyUp; setting Text, TextRTF, SelText or SelRTF from
 // code raises Change when the text differs. SelChange follows every move of
 // the insertion point or the selection.
 #pragma once

@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -58,6 +59,42 @@ struct Image {
 };
 
 constexpr std::size_t profondeurMaximale = 512;
+
+// The code page of a font's character set (\fcharset); 0 for the
+// document's own (\ansicpg).
+int codePageDeJeu(int jeu)
+{
+    switch (jeu) {
+    case 0: return 1252;
+    case 77: return 10000;
+    case 128: return 932;
+    case 129: return 949;
+    case 134: return 936;
+    case 136: return 950;
+    case 161: return 1253;
+    case 162: return 1254;
+    case 163: return 1258;
+    case 177: return 1255;
+    case 178: return 1256;
+    case 186: return 1257;
+    case 204: return 1251;
+    case 222: return 874;
+    case 238: return 1250;
+    default: return 0;
+    }
+}
+
+QByteArray nomCodePage(int cp)
+{
+    switch (cp) {
+    case 932: return "Shift_JIS";
+    case 936: return "GBK";
+    case 949: return "windows-949";
+    case 950: return "Big5";
+    case 10000: return "macintosh";
+    default: return "windows-" + QByteArray::number(cp);
+    }
+}
 
 int borner(long long v)
 {
@@ -281,6 +318,8 @@ private:
         case Destination::Polices:
             if (mot == "f")
                 policeLue_ = borner(v), nomPolice_.clear();
+            else if (mot == "fcharset" && policeLue_ >= 0)
+                jeux_[policeLue_] = borner(v);
             return;
         case Destination::Couleurs:
             if (mot == "red")
@@ -490,6 +529,8 @@ private:
             caractere(QChar(0x2028));
         } else if (m == "tab" || m == "cell") {
             caractere(u'\t');
+        } else if (m == "ansicpg") {
+            ansicpg_ = n > 0 ? n : 1252;
         } else if (m == "uc") {
             e_.uc = std::clamp(n, 0, 10);
         } else if (m == "deff") {
@@ -626,8 +667,26 @@ private:
         }
         if (e_.dest != Destination::Texte && e_.dest != Destination::TexteListe)
             return;
-        const QString u = cp1252::toUnicode(std::string_view(&c, 1));
-        caractere(u.isEmpty() ? QChar(u'?') : u[0]);
+        int cp = ansicpg_;
+        if (auto it = jeux_.find(e_.c.police); it != jeux_.end() && codePageDeJeu(it->second) != 0)
+            cp = codePageDeJeu(it->second);
+        if (cp == 1252 || static_cast<unsigned char>(c) < 0x80) {
+            const QString u = cp1252::toUnicode(std::string_view(&c, 1));
+            caractere(u.isEmpty() ? QChar(u'?') : u[0]);
+            return;
+        }
+        auto it = decodeurs_.find(cp);
+        if (it == decodeurs_.end())
+            it = decodeurs_.emplace(cp, QStringDecoder(nomCodePage(cp).constData())).first;
+        if (!it->second.isValid()) {
+            const QString u = cp1252::toUnicode(std::string_view(&c, 1));
+            caractere(u.isEmpty() ? QChar(u'?') : u[0]);
+            return;
+        }
+        // The decoder keeps the lead byte of a double-byte character.
+        const QString sortie = it->second.decode(QByteArrayView(&c, 1));
+        for (QChar u : sortie)
+            caractere(u);
     }
 
     void caractere(QChar ch)
@@ -808,6 +867,9 @@ private:
     int sauterUnicode_ = 0;
     int surplus_ = 0;
     int deff_ = 0;
+    int ansicpg_ = 1252;
+    std::map<int, int> jeux_; // font -> \fcharset
+    std::map<int, QStringDecoder> decodeurs_;
     std::map<int, QString> polices_;
     int policeLue_ = -1;
     std::string nomPolice_;

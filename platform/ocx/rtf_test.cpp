@@ -169,6 +169,10 @@ TEST(Rtf, CodePageEtUnicode)
         {"{\\rtf1 a\\~b\\_c\\-d\\emdash\\endash\\lquote\\rquote}", "a\xC2\xA0" "b\xE2\x80\x91" "cd—–‘’"},
         {"{\\rtf1 {\\*\\inconnu ignor\\'e9 {\\b imbriqu\\'e9}}vu{\\inconnu aussi}}", "vuaussi"},
         {"{\\rtf1 \\bin3 {}}x \\par}", "x "},
+        // Other code pages: the document's, and a font's character set.
+        {"{\\rtf1\\ansi\\ansicpg1251 \\'cf\\'f0\\'e8}", "При"},
+        {"{\\rtf1\\ansi{\\fonttbl{\\f0 A;}{\\f1\\fcharset238 B;}{\\f2\\fcharset128 C;}}\\f1\\'e8\\f0\\'e8\\f2\\'82\\'a0}",
+         "čèあ"},
     };
     for (const Cas& c : cas) {
         QTextDocument d;
