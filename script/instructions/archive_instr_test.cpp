@@ -41,6 +41,7 @@ TEST_F(Archive, ZimAllerRetour) {
 }
 
 TEST_F(Archive, ZipAllerRetour) {
+    const QString courant = QDir::currentPath();
     EXPECT_EQ(r("ARCHIVE(M,arbre.zip, TARVO-B:\\, TARVO-A:\\arbre\\, r)\n"), 1);
     std::string zip = Module1::dossierracine + "\\b\\arbre.zip";
     ASSERT_TRUE(fichiers::estFichier(zip));
@@ -50,7 +51,7 @@ TEST_F(Archive, ZipAllerRetour) {
     ASSERT_TRUE(lecteur.ExtractAllFiles(Module1::dossierracine + "\\a\\retour", true, true))
         << lecteur.FileList("|") << " " << lecteur.FileCount();
     EXPECT_EQ(arbretest::lireArbre(a + "/retour"), arbretest::lireArbre(a + "/arbre"));
-    EXPECT_EQ(QDir::currentPath(), QDir::currentPath());
+    EXPECT_EQ(QDir::currentPath(), courant);
 }
 
 TEST_F(Archive, ZipDansLeDossierLuiMeme) {

@@ -78,7 +78,9 @@ TEST_F(OutilsFichiers, Dossiers) {
     fichiers::ecrire(a("sous\\ro.txt"), "x");
     fichiers::creerChemin(a("sous\\b\\c"));
     Vexo::outils::lectureseule(a("sous\\ro.txt"), true);
+    const QString courant = QDir::currentPath();
     EXPECT_EQ(resultat("FILETOOLS(E, TARVO-A:\\sous, r)"), 1);
+    EXPECT_EQ(QDir::currentPath(), courant);
     EXPECT_FALSE(fichiers::existe(a("sous")));
     EXPECT_TRUE(fichiers::existe(a("notes.txt")));
 }
