@@ -1,9 +1,18 @@
-// Start of the system: one copy per user, a screen wide enough, a user, the
-// data tree and the global tables, then the main window.
+// Start of the system: one copy per user, a screen wide enough, the splash,
+// a user, the data tree and the global tables, the script engine, then the
+// start chooser and the main window.
+#include "common/dialogs/dialogues.h"
+#include "platform/forms/application.h"
 #include "platform/shell/utilisateur.h"
 #include "platform/text/cp1252.h"
 #include "script/compiler/syntaxe.h"
 #include "start/demarrage.h"
+#include "script/instructions/instructions.h"
+#include "script/instructions/instructionsfichiers.h"
+#include "script/instructions/instructionssysteme.h"
+#include "script/interpreter/vexo.h"
+#include "start/fenetres/frmdemarre.h"
+#include "start/fenetres/frmgadget.h"
 #include "start/globales.h"
 
 #include <QApplication>
@@ -23,6 +32,14 @@ void signaler(const std::string& texte)
 {
     std::fprintf(stderr, "%s\n", cp1252::toUtf8(texte).c_str());
     std::fflush(stderr);
+}
+
+// A message that ends the start: on the standard error, and in the
+// program's own box, which the user closes.
+void signalerfin(const std::string& texte)
+{
+    signaler(texte);
+    Module1::affichemessage(texte);
 }
 
 int largeurecran()
@@ -45,16 +62,23 @@ int main(int argc, char** argv)
 
     const int largeur = largeurecran();
     if (largeur < largeurminimale) {
-        signaler("Mode Video insuffisant : " + std::to_string(largeur) +
-                 " -> (Min : " + std::to_string(largeurminimale) + ")");
+        signalerfin("Mode Video insuffisant : " + std::to_string(largeur) +
+                    " -> (Min : " + std::to_string(largeurminimale) + ")");
         return 1;
     }
 
     Module1::droitadmin = utilisateur::estAdministrateur() ? -1 : 0;
 
+    // The splash stays on screen until the main window is ready.
+    Module1::Frmdemarre& demarre = forms::instance<Module1::Frmdemarre>();
+    demarre.tp = 1;
+    demarre.show(forms::Modeless);
+    forms::doEvents();
+
     Module1::nomutilisateur = utilisateur::nom();
     if (Module1::nomutilisateur.empty()) {
-        signaler("Nom d'utilisateur introuvable : d\xE9marrage impossible");
+        demarre.unload();
+        signalerfin("Nom d'utilisateur introuvable : d\xE9marrage impossible");
         return 1;
     }
     Module1::languesysteme = utilisateur::langueSysteme();
@@ -67,21 +91,42 @@ int main(int argc, char** argv)
         Module1::preparerdonnees(utilisateur::dossierDonneesApplication());
     for (const std::string& avertissement : demarrage.avertissements)
         signaler(avertissement);
+    forms::doEvents();
     if (!demarrage.ok) {
-        signaler(demarrage.message);
+        demarre.unload();
+        signalerfin(demarrage.message);
         return 1;
     }
 
     Module1::fixerimprimantes(cp1252::fromUnicode(QPrinterInfo::defaultPrinterName()));
 
-    // The compiler's tables; the script engine's own start follows once it exists.
+    // The compiler's tables, then the script engine and its instructions.
     Vexo::initsyntaxe();
+    forms::doEvents();
+    Vexo::initmoteur();
+    Vexo::installerinstructionspropres();
+    Vexo::installerinstructionsfichiers();
+    Vexo::installerinstructionssysteme();
+    forms::waitUntil([] { return Vexo::reinitencours == 0; });
 
-    // The main window takes its place here once the desk exists.
+    // The main window takes its place here once the desk exists: made
+    // hidden, it waits while the start chooser is open.
     QWidget fenetre;
     fenetre.setWindowTitle(QString::fromUtf8("Tarvo - Bureau en préparation"));
+    fenetre.setStyleSheet("background-color: #EEEEEE;");
     if (const QScreen* ecran = QGuiApplication::primaryScreen())
         fenetre.setGeometry(ecran->geometry());  // also without a window manager
+    demarre.unload();
+    forms::doEvents();
+
+    Module1::Frmgadget& choix = forms::instance<Module1::Frmgadget>();
+    choix.show(forms::Modal);
+    Module1::premiereactivation = 0;
+    forms::doEvents();
+    if (choix.quitter || forms::applicationQuitte())
+        return 0;
+    // The desk (choix.bureauchoisi) and the project (choix.projetchoisi) are
+    // opened by the main window once it exists.
     fenetre.showFullScreen();
     return QApplication::exec();
 }

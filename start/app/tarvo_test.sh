@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Starts the tarvo executable on the offscreen platform: a narrow screen is
-# refused; a first start builds the data tree, and a second copy started
-# meanwhile ends at once without touching it.
+# refused (the message also goes to the standard error while the program's
+# own box waits for a click, so the test ends the process itself); a first
+# start builds the data tree, and a second copy started meanwhile ends at
+# once without touching it.
 set -u
 tarvo="$1"
 travail="$(mktemp -d)"
@@ -18,9 +20,16 @@ ecran() {
 }
 
 ecran 1024 768
-message="$("$tarvo" 2>&1)"; rc=$?
-[ "$rc" -ne 0 ] || echec "a 1024-pixel screen was accepted"
-grep -qx 'Mode Video insuffisant : 1024 -> (Min : 1280)' <<<"$message" || echec "message: $message"
+"$tarvo" >"$travail/etroit" 2>&1 & pid=$!
+for _ in $(seq 1 300); do
+  grep -q 'Mode Video' "$travail/etroit" && break
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+grep -qx 'Mode Video insuffisant : 1024 -> (Min : 1280)' "$travail/etroit" \
+  || echec "message: $(cat "$travail/etroit")"
+kill -0 "$pid" 2>/dev/null || echec "the message box did not wait for the user"
+kill "$pid"; wait "$pid" 2>/dev/null
 [ ! -e "$XDG_DATA_HOME" ] || echec "the data folder was made for a narrow screen"
 
 ecran 1920 1080
