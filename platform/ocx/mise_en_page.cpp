@@ -48,8 +48,8 @@ Coupe couper(QTextDocument& doc, double hauteurPage)
 
 } // namespace
 
-int mettreEnPage(const QTextDocument& document, QPainter* dessin, const QRectF& zone, int premier, int dernier,
-                 double pointsParPouce)
+int mettreEnPage(const QTextDocument& document, QPainter* dessin, const QRectF& zone, int premier,
+                 int dernier, double pointsParPouce)
 {
     const int total = std::max(0, document.characterCount() - 1);
     premier = std::clamp(premier, 0, total);

@@ -11,13 +11,13 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
-#include <QUrl>
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextList>
+#include <QUrl>
 #include <cmath>
 
 namespace ocx
@@ -76,7 +76,9 @@ void RichTextBox::appliquerApparence()
     if (!zone_)
         return;
     zone_->setReadOnly(verrou_);
-    zone_->setFrameShape(bordure_ == 0 ? QFrame::NoFrame : apparence_ == 0 ? QFrame::Box : QFrame::StyledPanel);
+    zone_->setFrameShape(bordure_ == 0     ? QFrame::NoFrame
+                         : apparence_ == 0 ? QFrame::Box
+                                           : QFrame::StyledPanel);
     zone_->setFrameShadow(apparence_ == 0 ? QFrame::Plain : QFrame::Sunken);
     zone_->setHorizontalScrollBarPolicy((barres_ & 1) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     zone_->setVerticalScrollBarPolicy((barres_ & 2) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
@@ -88,7 +90,8 @@ void RichTextBox::appliquerApparence()
     }
     QPalette pal = zone_->palette();
     if (!masquer_)
-        pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Highlight));
+        pal.setColor(QPalette::Inactive, QPalette::Highlight,
+                     pal.color(QPalette::Active, QPalette::Highlight));
     else
         pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Inactive, QPalette::Base));
     pal.setColor(QPalette::Inactive, QPalette::HighlightedText,
@@ -171,7 +174,9 @@ void RichTextBox::setText(std::string_view t)
     if (!assurer() || !zone_)
         return;
     QString s = cp1252::toUnicode(t);
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n').replace(QChar(0x0B), QChar(0x2028));
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(u'\r', u'\n')
+        .replace(QChar(0x0B), QChar(0x2028));
     {
         QSignalBlocker b(zone_);
         zone_->setPlainText(s);
@@ -286,7 +291,8 @@ void RichTextBox::setSelRTF(std::string_view rtf)
 // --- character formats ---
 
 template <class F>
-auto RichTextBox::lireCaracteres(F extraire) -> std::optional<decltype(extraire(std::declval<QTextCharFormat>()))>
+auto RichTextBox::lireCaracteres(F extraire)
+    -> std::optional<decltype(extraire(std::declval<QTextCharFormat>()))>
 {
     using T = decltype(extraire(std::declval<QTextCharFormat>()));
     if (!assurer() || !zone_)
@@ -296,7 +302,8 @@ auto RichTextBox::lireCaracteres(F extraire) -> std::optional<decltype(extraire(
         return extraire(c.charFormat());
     std::optional<T> valeur;
     const int debut = c.selectionStart(), fin = c.selectionEnd();
-    for (QTextBlock b = zone_->document()->findBlock(debut); b.isValid() && b.position() < fin; b = b.next()) {
+    for (QTextBlock b = zone_->document()->findBlock(debut); b.isValid() && b.position() < fin;
+         b = b.next()) {
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment fr = it.fragment();
             if (fr.position() + fr.length() <= debut || fr.position() >= fin)
@@ -369,7 +376,8 @@ std::optional<std::string> RichTextBox::selFontName()
     if (!assurer() || !zone_)
         return std::nullopt;
     const QTextDocument& doc = *zone_->document();
-    return lireCaracteres([&](const QTextCharFormat& f) { return cp1252::fromUnicode(familleEffective(f, doc)); });
+    return lireCaracteres(
+        [&](const QTextCharFormat& f) { return cp1252::fromUnicode(familleEffective(f, doc)); });
 }
 void RichTextBox::setSelFontName(std::string_view nom)
 {
@@ -499,8 +507,9 @@ void RichTextBox::setSelAlignment(int v)
 
 std::optional<int> RichTextBox::selIndent()
 {
-    return lireParagraphes(
-        [](const QTextBlock& b) { return twips(b.blockFormat().leftMargin() + b.blockFormat().textIndent()); });
+    return lireParagraphes([](const QTextBlock& b) {
+        return twips(b.blockFormat().leftMargin() + b.blockFormat().textIndent());
+    });
 }
 void RichTextBox::setSelIndent(int t)
 {
@@ -640,7 +649,8 @@ static QImage iconeFichier(const QString& nom)
     img.fill(Qt::white);
     QPainter p(&img);
     const int x = largeur / 2 - 12;
-    const QPolygon feuille({QPoint(x, 2), QPoint(x + 16, 2), QPoint(x + 24, 10), QPoint(x + 24, 32), QPoint(x, 32)});
+    const QPolygon feuille(
+        {QPoint(x, 2), QPoint(x + 16, 2), QPoint(x + 24, 10), QPoint(x + 24, 32), QPoint(x, 32)});
     p.setBrush(QColor(245, 245, 245));
     p.setPen(QColor(96, 96, 96));
     p.drawPolygon(feuille);
@@ -787,8 +797,8 @@ void RichTextBox::setBorderStyle(int v)
     appliquerApparence();
 }
 
-int RichTextBox::formatRange(const gdi::Dc& dc, const gdi::Rect& zone, int premier, int dernier, bool dessiner,
-                             double pointsParPouce)
+int RichTextBox::formatRange(const gdi::Dc& dc, const gdi::Rect& zone, int premier, int dernier,
+                             bool dessiner, double pointsParPouce)
 {
     if (!assurer() || !zone_)
         return premier;

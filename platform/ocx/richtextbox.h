@@ -121,8 +121,8 @@ public:
     // (-1: the end) in `zone` (twips from the context's origin) and, when
     // `dessiner`, draws it into the context's bitmap at `pointsParPouce`.
     // Answers the position after the last character that fit.
-    int formatRange(const gdi::Dc& dc, const gdi::Rect& zone, int premier, int dernier = -1, bool dessiner = true,
-                    double pointsParPouce = 96.0);
+    int formatRange(const gdi::Dc& dc, const gdi::Rect& zone, int premier, int dernier = -1,
+                    bool dessiner = true, double pointsParPouce = 96.0);
 
     // The document itself, for page layout and conversions (null while unloaded).
     QTextDocument* document();
@@ -146,7 +146,8 @@ private:
     QString texteBrut() const;
     void contenuModifie();
     void mergerCaracteres(const QTextCharFormat& f);
-    template <class F> auto lireCaracteres(F extraire) -> std::optional<decltype(extraire(std::declval<QTextCharFormat>()))>;
+    template <class F>
+    auto lireCaracteres(F extraire) -> std::optional<decltype(extraire(std::declval<QTextCharFormat>()))>;
     template <class F> auto lireParagraphes(F extraire) -> std::optional<int>;
     template <class F> void changerParagraphes(F changer);
 

@@ -243,7 +243,8 @@ TEST(RichTextBox, NomDeFichierEtObjetsIncorpores)
     f.show();
     // The file-name property reads rich text and plain text alike.
     const std::string txt = cheminWindows("notes.txt");
-    ASSERT_TRUE(testenv::writeFile(QString::fromStdString(txt.substr(2)).replace(u'\\', u'/'), "ligne 1\r\nligne 2"));
+    ASSERT_TRUE(
+        testenv::writeFile(QString::fromStdString(txt.substr(2)).replace(u'\\', u'/'), "ligne 1\r\nligne 2"));
     ASSERT_TRUE(f.texte.setFileName(txt));
     EXPECT_EQ(f.texte.text(), "ligne 1\r\nligne 2");
     EXPECT_EQ(f.texte.fileName(), txt);

@@ -52,14 +52,16 @@ TEST(RtfBureautique, LeTraitementDeTexteOuvreCeQueNousEcrivons)
     ASSERT_TRUE(testenv::writeFile(source, QByteArray::fromStdString(ocx::rtf::ecrire(d))));
     QProcess p;
     p.setWorkingDirectory(dossier);
-    p.start(soffice, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(dossier + "/profil").toString(),
-                      QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("html"),
-                      QStringLiteral("--outdir"), dossier, source});
+    p.start(soffice,
+            {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(dossier + "/profil").toString(),
+             QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("html"),
+             QStringLiteral("--outdir"), dossier, source});
     ASSERT_TRUE(p.waitForFinished(180000));
-    const QString html = QString::fromUtf8(testenv::readFile(dossier + QStringLiteral("/tarvo.html"))).simplified();
+    const QString html =
+        QString::fromUtf8(testenv::readFile(dossier + QStringLiteral("/tarvo.html"))).simplified();
     ASSERT_FALSE(html.isEmpty()) << p.readAllStandardError().toStdString();
-    for (const char* attendu : {"Caf&eacute; gras|Café gras", "<b>", "#ff0000", "<ul>", "<li>", "center", "<img",
-                                "Puce &euro; &oelig; &ne;|Puce € œ ≠"}) {
+    for (const char* attendu : {"Caf&eacute; gras|Café gras", "<b>", "#ff0000", "<ul>", "<li>", "center",
+                                "<img", "Puce &euro; &oelig; &ne;|Puce € œ ≠"}) {
         bool trouve = false;
         for (const QString& variante : QString::fromUtf8(attendu).split(u'|'))
             trouve = trouve || html.contains(variante, Qt::CaseInsensitive);

@@ -72,8 +72,9 @@ private:
         if (couleurs_.size() > 1) {
             s += "{\\colortbl ;";
             for (std::size_t i = 1; i < couleurs_.size(); ++i)
-                s += "\\red" + std::to_string(couleurs_[i].red()) + "\\green" + std::to_string(couleurs_[i].green()) +
-                     "\\blue" + std::to_string(couleurs_[i].blue()) + ";";
+                s += "\\red" + std::to_string(couleurs_[i].red()) + "\\green" +
+                     std::to_string(couleurs_[i].green()) + "\\blue" + std::to_string(couleurs_[i].blue()) +
+                     ";";
             s += "}\r\n";
         }
         s += "{\\*\\generator Tarvo;}\\viewkind4\\uc1 \r\n";

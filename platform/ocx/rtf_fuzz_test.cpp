@@ -23,11 +23,31 @@ std::string fixture(const char* nom)
 
 std::string muter(std::string s, std::mt19937& alea)
 {
-    static const char* morceaux[] = {"{",        "}",         "\\",          "\\'",        "\\'zz",
-                                     "\\u",      "\\u-",      "\\uc99999 ",  "\\bin",       "\\bin99999999999 ",
-                                     "\\fs-5 ",  "\\f999999999999999999 ", "\\pict", "\\*", "\\par",
-                                     "\\cf77 ",  "\\li-2147483648 ", "\\tx99999999 ", "{\\pict\\pngblip 89504e", "\\ls5 ",
-                                     "{\\*\\pn\\pnlvlblt}", "\\dibitmap0 ", "28000000ffffff7f", "\\picscalex0 ", "\\rtf1"};
+    static const char* morceaux[] = {"{",
+                                     "}",
+                                     "\\",
+                                     "\\'",
+                                     "\\'zz",
+                                     "\\u",
+                                     "\\u-",
+                                     "\\uc99999 ",
+                                     "\\bin",
+                                     "\\bin99999999999 ",
+                                     "\\fs-5 ",
+                                     "\\f999999999999999999 ",
+                                     "\\pict",
+                                     "\\*",
+                                     "\\par",
+                                     "\\cf77 ",
+                                     "\\li-2147483648 ",
+                                     "\\tx99999999 ",
+                                     "{\\pict\\pngblip 89504e",
+                                     "\\ls5 ",
+                                     "{\\*\\pn\\pnlvlblt}",
+                                     "\\dibitmap0 ",
+                                     "28000000ffffff7f",
+                                     "\\picscalex0 ",
+                                     "\\rtf1"};
     const int n = 1 + int(alea() % 8);
     for (int i = 0; i < n && !s.empty(); ++i) {
         const std::size_t pos = alea() % (s.size() + 1);

@@ -36,9 +36,9 @@ struct Caracteres {
 };
 
 struct Paragraphe {
-    int alignement = 0; // 0 left, 1 right, 2 centre, 3 justified
+    int alignement = 0;                                             // 0 left, 1 right, 2 centre, 3 justified
     int gauche = 0, droite = 0, premiere = 0, avant = 0, apres = 0; // twips
-    std::vector<int> tabulations;                                     // twips
+    std::vector<int> tabulations;                                   // twips
     bool puce = false, numero = false;
     int liste = 0; // \lsN
 };
@@ -65,34 +65,56 @@ constexpr std::size_t profondeurMaximale = 512;
 int codePageDeJeu(int jeu)
 {
     switch (jeu) {
-    case 0: return 1252;
-    case 77: return 10000;
-    case 128: return 932;
-    case 129: return 949;
-    case 134: return 936;
-    case 136: return 950;
-    case 161: return 1253;
-    case 162: return 1254;
-    case 163: return 1258;
-    case 177: return 1255;
-    case 178: return 1256;
-    case 186: return 1257;
-    case 204: return 1251;
-    case 222: return 874;
-    case 238: return 1250;
-    default: return 0;
+    case 0:
+        return 1252;
+    case 77:
+        return 10000;
+    case 128:
+        return 932;
+    case 129:
+        return 949;
+    case 134:
+        return 936;
+    case 136:
+        return 950;
+    case 161:
+        return 1253;
+    case 162:
+        return 1254;
+    case 163:
+        return 1258;
+    case 177:
+        return 1255;
+    case 178:
+        return 1256;
+    case 186:
+        return 1257;
+    case 204:
+        return 1251;
+    case 222:
+        return 874;
+    case 238:
+        return 1250;
+    default:
+        return 0;
     }
 }
 
 QByteArray nomCodePage(int cp)
 {
     switch (cp) {
-    case 932: return "Shift_JIS";
-    case 936: return "GBK";
-    case 949: return "windows-949";
-    case 950: return "Big5";
-    case 10000: return "macintosh";
-    default: return "windows-" + QByteArray::number(cp);
+    case 932:
+        return "Shift_JIS";
+    case 936:
+        return "GBK";
+    case 949:
+        return "windows-949";
+    case 950:
+        return "Big5";
+    case 10000:
+        return "macintosh";
+    default:
+        return "windows-" + QByteArray::number(cp);
     }
 }
 
@@ -107,8 +129,8 @@ QByteArray bmpDeDib(const QByteArray& dib)
     if (dib.size() < 40)
         return {};
     auto lire32 = [&](int o) {
-        return quint32(quint8(dib[o])) | quint32(quint8(dib[o + 1])) << 8 | quint32(quint8(dib[o + 2])) << 16 |
-               quint32(quint8(dib[o + 3])) << 24;
+        return quint32(quint8(dib[o])) | quint32(quint8(dib[o + 1])) << 8 |
+               quint32(quint8(dib[o + 2])) << 16 | quint32(quint8(dib[o + 3])) << 24;
     };
     const quint32 entete = lire32(0);
     if (entete < 12 || entete > quint32(dib.size()))
@@ -405,10 +427,11 @@ private:
     bool destination(std::string_view mot, bool etoile)
     {
         static constexpr std::string_view ignorees[] = {
-            "stylesheet", "info",     "header",     "headerl",           "headerr",   "headerf",  "footer",
-            "footerl",    "footerr",  "footerf",    "footnote",          "listtable", "revtbl",   "rsidtbl",
-            "pgdsctbl",   "filetbl",  "nonshppict", "listoverridetable", "annotation", "atnid",    "atnauthor",
-            "fldinst",    "objdata",  "objclass",   "themedata",         "datastore", "xmlnstbl", "generator"};
+            "stylesheet", "info",      "header",    "headerl",  "headerr",    "headerf",
+            "footer",     "footerl",   "footerr",   "footerf",  "footnote",   "listtable",
+            "revtbl",     "rsidtbl",   "pgdsctbl",  "filetbl",  "nonshppict", "listoverridetable",
+            "annotation", "atnid",     "atnauthor", "fldinst",  "objdata",    "objclass",
+            "themedata",  "datastore", "xmlnstbl",  "generator"};
         if (mot == "fonttbl") {
             e_.dest = Destination::Polices;
             return true;
@@ -720,7 +743,8 @@ private:
         f.setFontItalic(c.italique);
         f.setFontUnderline(c.souligne);
         f.setFontStrikeOut(c.barre);
-        if (c.couleur > 0 && std::size_t(c.couleur) < couleurs_.size() && couleurs_[std::size_t(c.couleur)].isValid())
+        if (c.couleur > 0 && std::size_t(c.couleur) < couleurs_.size() &&
+            couleurs_[std::size_t(c.couleur)].isValid())
             f.setForeground(couleurs_[std::size_t(c.couleur)]);
         if (c.fond > 0 && std::size_t(c.fond) < couleurs_.size() && couleurs_[std::size_t(c.fond)].isValid())
             f.setBackground(couleurs_[std::size_t(c.fond)]);
@@ -797,7 +821,8 @@ private:
             listeCourante_ = nullptr;
             return;
         }
-        const QTextListFormat::Style style = numero ? QTextListFormat::ListDecimal : QTextListFormat::ListDisc;
+        const QTextListFormat::Style style =
+            numero ? QTextListFormat::ListDecimal : QTextListFormat::ListDisc;
         if (listeCourante_ && listeCourante_->format().style() == style &&
             curseur_.block().previous().textList() == listeCourante_) {
             listeCourante_->add(curseur_.block());

@@ -166,12 +166,15 @@ TEST(Rtf, CodePageEtUnicode)
         {"{\\rtf1\\uc2 \\u8364\\'80\\'80!}", "€!"},
         {"{\\rtf1\\uc0 \\u8364 x}", "€x"},
         {"{\\rtf1 {\\uc2 \\u8364 ab}c\\u8364 d}", "€c€"}, // \uc goes with its group
-        {"{\\rtf1 a\\~b\\_c\\-d\\emdash\\endash\\lquote\\rquote}", "a\xC2\xA0" "b\xE2\x80\x91" "cd—–‘’"},
+        {"{\\rtf1 a\\~b\\_c\\-d\\emdash\\endash\\lquote\\rquote}", "a\xC2\xA0"
+                                                                   "b\xE2\x80\x91"
+                                                                   "cd—–‘’"},
         {"{\\rtf1 {\\*\\inconnu ignor\\'e9 {\\b imbriqu\\'e9}}vu{\\inconnu aussi}}", "vuaussi"},
         {"{\\rtf1 \\bin3 {}}x \\par}", "x "},
         // Other code pages: the document's, and a font's character set.
         {"{\\rtf1\\ansi\\ansicpg1251 \\'cf\\'f0\\'e8}", "При"},
-        {"{\\rtf1\\ansi{\\fonttbl{\\f0 A;}{\\f1\\fcharset238 B;}{\\f2\\fcharset128 C;}}\\f1\\'e8\\f0\\'e8\\f2\\'82\\'a0}",
+        {"{\\rtf1\\ansi{\\fonttbl{\\f0 A;}{\\f1\\fcharset238 B;}{\\f2\\fcharset128 "
+         "C;}}\\f1\\'e8\\f0\\'e8\\f2\\'82\\'a0}",
          "čèあ"},
     };
     for (const Cas& c : cas) {
@@ -343,7 +346,8 @@ TEST(Rtf, LitCeQuEcritUnTraitementDeTexte)
     ASSERT_TRUE(image.isImageFormat());
     EXPECT_DOUBLE_EQ(image.toImageFormat().width(), 40.0); // 60 twips at 1000 %
     QImage img;
-    ASSERT_TRUE(img.loadFromData(d.resource(QTextDocument::ImageResource, QUrl(image.toImageFormat().name())).toByteArray()));
+    ASSERT_TRUE(img.loadFromData(
+        d.resource(QTextDocument::ImageResource, QUrl(image.toImageFormat().name())).toByteArray()));
     EXPECT_EQ(img.size(), QSize(4, 3));
     EXPECT_EQ(img.pixelColor(1, 1), QColor(0, 0, 255));
 }
