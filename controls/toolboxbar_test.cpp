@@ -595,3 +595,39 @@ TEST_F(ToolBoxBarTest, PersistedPropertiesAndDesignerSample)
     // The border takes one pixel on each side: the headers lie inside it.
     EXPECT_EQ(c.BarList()[0].HeaderRect.right, 198 - c.BarHeight());
 }
+
+TEST_F(ToolBoxBarTest, ScrollButtonsAndDoubleClicks)
+{
+    cToolBoxBarCollection b = c.Bars();
+    auto a = ajouterBarre(b, "A");
+    for (int i = 1; i <= 30; ++i)
+        elements(a).Add("k" + std::to_string(i), {}, std::to_string(i));
+    const tToolBoxBar& barre = c.BarList()[0];
+    std::string journal;
+    c.onItemClick = [&](std::optional<cToolItem>& it, int, int, float, float) {
+        journal += "ItemClick(" + (it ? it->Key().valeur : std::string("-")) + "),";
+    };
+    c.onBarDblClick = [&](cToolBoxBar& br, int, int, float, float) { journal += "BarDblClick(" + br.Key().valeur + "),"; };
+    c.onItemDblClick = [&](cToolItem& it, int, int, float, float) { journal += "ItemDblClick(" + it.Key().valeur + "),"; };
+
+    clic(centre(barre.DownButtonRect));
+    EXPECT_EQ(barre.ScrollOffset, -c.ItemHeight());
+    clic(centre(barre.DownButtonRect));
+    EXPECT_EQ(barre.ScrollOffset, -2 * c.ItemHeight());
+    clic(centre(barre.UpButtonRect));
+    EXPECT_EQ(barre.ScrollOffset, -c.ItemHeight());
+    EXPECT_EQ(journal, "ItemClick(-),ItemClick(-),ItemClick(-),");
+
+    // A double click on an item that is not selected raises nothing; on the
+    // selected one ItemDblClick; on the button at a header's end BarDblClick.
+    journal.clear();
+    souris(QEvent::MouseButtonDblClick, centreItem(1, 3));
+    EXPECT_EQ(journal, "");
+    clic(centreItem(1, 3));
+    journal.clear();
+    souris(QEvent::MouseButtonDblClick, centreItem(1, 3));
+    EXPECT_EQ(journal, "ItemDblClick(k3),");
+    journal.clear();
+    souris(QEvent::MouseButtonDblClick, centre(barre.UpButtonRect));
+    EXPECT_EQ(journal, "BarDblClick(A),");
+}
