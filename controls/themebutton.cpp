@@ -56,6 +56,8 @@ void ThemeButton::initialiser()
     IsShown_ = true;
     LastMouseButton_ = 0;
     EdgeMargin_ = 0;
+    // The surface starts in the framework's face colour.
+    fond_ = gdi::GetSysColor(gdi::COLOR_BTNFACE);
     ToolTipWindow_.reset();
     if (widgetQt()) {
         veille_ = std::make_unique<VeilleTheme>(this);
