@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QFontMetrics>
 #include <QImage>
+#include <QMimeData>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QTextBlock>
@@ -19,6 +20,7 @@
 #include <QTextList>
 #include <QUrl>
 #include <cmath>
+#include <memory>
 
 namespace ocx
 {
@@ -42,6 +44,54 @@ double tailleEffective(const QTextCharFormat& f, const QTextDocument& doc)
     return f.hasProperty(QTextFormat::FontPointSize) ? f.fontPointSize() : doc.defaultFont().pointSizeF();
 }
 
+// The edit window: copies and pastes carry rich text as RTF, so that
+// formats go from one box to another and come in from other programs.
+class ZoneRiche : public QTextEdit
+{
+public:
+    using QTextEdit::QTextEdit;
+
+protected:
+    QMimeData* createMimeDataFromSelection() const override
+    {
+        // Qt's own mime data answers a fixed list of formats: a plain one
+        // takes its text and HTML beside the RTF.
+        std::unique_ptr<QMimeData> qt(QTextEdit::createMimeDataFromSelection());
+        auto* m = new QMimeData;
+        m->setText(qt->text());
+        m->setHtml(qt->html());
+        const QTextCursor c = textCursor();
+        const QByteArray rtf =
+            QByteArray::fromStdString(rtf::ecrire(*document(), c.selectionStart(), c.selectionEnd()));
+        m->setData(QStringLiteral("text/rtf"), rtf);
+        m->setData(QStringLiteral("application/rtf"), rtf);
+        return m;
+    }
+
+    bool canInsertFromMimeData(const QMimeData* source) const override
+    {
+        return source->hasFormat(QStringLiteral("text/rtf")) ||
+               source->hasFormat(QStringLiteral("application/rtf")) || source->hasText();
+    }
+
+    void insertFromMimeData(const QMimeData* source) override
+    {
+        for (const QString sorte : {QStringLiteral("text/rtf"), QStringLiteral("application/rtf")}) {
+            if (!source->hasFormat(sorte))
+                continue;
+            const QByteArray rtf = source->data(sorte);
+            if (!rtf::estRtf(std::string_view(rtf.constData(), std::size_t(rtf.size()))))
+                continue;
+            QTextCursor c = textCursor();
+            rtf::inserer(std::string_view(rtf.constData(), std::size_t(rtf.size())), c);
+            setTextCursor(c);
+            ensureCursorVisible();
+            return;
+        }
+        QTextEdit::insertFromMimeData(source); // plain text (rich HTML is refused)
+    }
+};
+
 } // namespace
 
 void RichTextBox::reinitialiser()
@@ -57,7 +107,7 @@ void RichTextBox::reinitialiser()
 
 QWidget* RichTextBox::construireWidget(QWidget* parent)
 {
-    zone_ = new QTextEdit(parent);
+    zone_ = new ZoneRiche(parent);
     zone_->setAcceptRichText(false); // pasted HTML would bring what RTF cannot keep
     zone_->setTabChangesFocus(false);
     zone_->document()->setDocumentMargin(2);

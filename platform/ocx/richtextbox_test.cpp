@@ -6,8 +6,11 @@
 #include "tests/support/testenv.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <gtest/gtest.h>
 
 namespace
@@ -298,4 +301,29 @@ TEST(RichTextBox, EvenementsDeLaFrappe)
     r.setLocked(true);
     taper(Qt::Key_B, "b");
     EXPECT_EQ(r.text(), "a");
+}
+
+TEST(RichTextBox, CopierCollerGardeLesFormats)
+{
+    FormRiche f;
+    f.show();
+    f.texte.setText("un mot gras");
+    selectionner(f.texte, 7, 4);
+    f.texte.setSelBold(true);
+    selectionner(f.texte, 3, 8);
+    auto* source = qobject_cast<QTextEdit*>(f.texte.widgetQt());
+    ASSERT_NE(source, nullptr);
+    source->copy();
+    const QMimeData* m = QApplication::clipboard()->mimeData();
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(m->hasFormat("text/rtf"))
+        << m->formats().join(",").toStdString() << "/" << m->text().toStdString();
+    f.copie.setText("<>");
+    selectionner(f.copie, 1, 0);
+    qobject_cast<QTextEdit*>(f.copie.widgetQt())->paste();
+    EXPECT_EQ(f.copie.text(), "<mot gras>");
+    selectionner(f.copie, 5, 4);
+    EXPECT_EQ(f.copie.selBold(), std::optional<bool>(true));
+    selectionner(f.copie, 1, 3);
+    EXPECT_EQ(f.copie.selBold(), std::optional<bool>(false));
 }
