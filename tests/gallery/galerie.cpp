@@ -1,8 +1,10 @@
 // Test-only gallery of the program's own controls in their states and
 // styles (not part of the product). Run it under Xvfb and take a
 // screenshot:
-//   xvfb-run -s "-screen 0 1920x1080x24" build/bin/tarvo-gallery [milliseconds]
-// It quits by itself after the given time (default: stays open).
+//   xvfb-run -s "-screen 0 1920x1080x24" build/bin/tarvo-gallery [milliseconds] [toolbox]
+// It quits by itself after the given time (default: stays open); "toolbox"
+// shows the page of the tool-box bar and the themed button instead.
+#include "tests/gallery/page_toolbox.h"
 #include "controls/cadres.h"
 #include "controls/coollistbox.h"
 #include "controls/dirbox.h"
@@ -22,6 +24,7 @@
 #include <QTimer>
 #include <deque>
 #include <functional>
+#include <string_view>
 
 using namespace forms;
 using namespace controls;
@@ -446,13 +449,26 @@ void Galerie::montrerEtats()
 
 }  // namespace
 
+// tarvo-gallery [milliseconds] [toolbox]: shows the controls' gallery, or with
+// "toolbox" the page of the tool-box bar and the themed button; quits after
+// the given time when one is given.
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    Galerie galerie;
-    galerie.show();
-    galerie.montrerEtats();
-    if (argc > 1)
+    bool pageToolbox = false;
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "toolbox")
+            pageToolbox = true;
+    Galerie fenetre;
+    std::unique_ptr<forms::Form> page;
+    if (pageToolbox) {
+        page = galerie::creerPageToolbox();
+        page->show();
+    } else {
+        fenetre.show();
+        fenetre.montrerEtats();
+    }
+    if (argc > 1 && std::atoi(argv[1]) > 0)
         QTimer::singleShot(std::atoi(argv[1]), &app, &QApplication::quit);
     return app.exec();
 }
