@@ -1,5 +1,6 @@
 #include "common/dialogs/fenetres.h"
 
+#include "platform/forms/ecran.h"
 #include "platform/forms/unites.h"
 #include "platform/gdi/formes.h"
 #include "platform/gdi/objets.h"
@@ -30,6 +31,13 @@ void arrondifenetre(forms::Form& fenetre, int coin, int bordure, int32_t couleur
     gdi::SelectObject(dc, anciennePlume);
     gdi::SelectObject(dc, ancienneBrosse);
     fenetre.refresh();
+}
+
+void centrerfenetre(forms::Form& fenetre)
+{
+    if (!fenetre.load())
+        return;
+    fenetre.move((forms::Screen::width() - fenetre.width()) / 2, (forms::Screen::height() - fenetre.height()) / 2);
 }
 
 int32_t hauteurtaches(int16_t unite)

@@ -15,6 +15,9 @@ namespace Module1
 // inset by the border width. Nothing happens for a form that cannot load.
 void arrondifenetre(forms::Form& fenetre, int coin, int bordure, int32_t couleur);
 
+// Places the form in the middle of the screen (its size set first).
+void centrerfenetre(forms::Form& fenetre);
+
 // Height of the desktop's panel: pixels when `unite` is not 0, twips when
 // it is 0; 0 when there is no panel.
 int32_t hauteurtaches(int16_t unite);

@@ -53,6 +53,7 @@ void fmsgbox::concevoir()
     Bouton1.setBackColor(gdi::Couleur(couleursboutons[3]));
     Bouton1.setForeColor(0x404040);
     Bouton1.setCaption(message);
+    centrerfenetre(*this);
     arrondifenetre(*this, 20, 1, couleurborduredialogue());
 }
 

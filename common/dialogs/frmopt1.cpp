@@ -87,6 +87,7 @@ void Frmopt1::disposer()
     if (typDispose_ != t || std::abs(height() - hauteur) > 8) {
         setWidth(largeurboite);
         setHeight(hauteur);
+        centrerfenetre(*this);
         cls();
         arrondifenetre(*this, 20, 1, couleurborduredialogue());
         typDispose_ = t;

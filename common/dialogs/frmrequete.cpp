@@ -90,6 +90,7 @@ void Frmrequete::concevoir()
     cod = 0;
     Chaine.clear();
     onActivate = [this] { Text1.setFocus(); };
+    centrerfenetre(*this);
     arrondifenetre(*this, 20, 1, couleurborduredialogue());
 }
 

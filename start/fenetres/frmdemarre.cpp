@@ -80,7 +80,8 @@ void Frmdemarre::concevoir()
     FlatBtn2.setVisible(!demarrage);
     if (demarrage) {
         Label2.move(0, 1380, largeur, 300);
-        Label2.setCaption(nompropre(texte(60)));
+        // The splash shows before the text table is read.
+        Label2.setCaption(nompropre(texte(60).empty() ? textesfrancais()[60] : texte(60)));
         Picture1.move((largeur - 900) / 2, 2000, 900, 900);
         Picture1.setBorderStyle(0);
         animation_.setCouleurs(fond, accent);
@@ -96,6 +97,7 @@ void Frmdemarre::concevoir()
         FlatBtn2.setCaption(nompropre(texte(2)));
         animation_.arreter();
     }
+    centrerfenetre(*this);
     arrondifenetre(*this, 30, 1, couleurbordure);
 }
 

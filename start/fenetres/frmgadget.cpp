@@ -169,7 +169,7 @@ void Frmgadget::concevoir()
     Label2.setBackStyle(0);
     Label2.font().setName("Arial");
     Label2.font().setSize(9);
-    Label2.setForeColor(gdi::Couleur(bordure_));
+    Label2.setForeColor(controls::FlatBtn::melangecouleurs(gdi::Couleur(bordure_), blanc, 50));
     Label2.setCaption(nompropre(nomutilisateur));
 
     concevoirBouton(Bouton1, 9, 2480);
