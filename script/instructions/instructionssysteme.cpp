@@ -24,6 +24,9 @@ void initsysteme() {
     listeftpfichiers.clear();
     listeftptailles.clear();
     listeftpdossiers.clear();
+    paquetcartes.fill(0);
+    defausse.fill(0);
+    nbcartes = nbdefausse = 0;
 }
 
 void razsysteme() { nbordinateurs = 0; }

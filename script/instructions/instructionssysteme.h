@@ -77,6 +77,13 @@ public:
     virtual void ajouterliste(int genre, int n, const std::string& ligne) { (void)genre, (void)n, (void)ligne; }
     // Repaints the window.
     virtual void rafraichir() {}
+    // Image objects (kind 1): the picture (sized to it), the tag, the place.
+    virtual void fixerimageobjet(int n, const QImage& image) { (void)n, (void)image; }
+    virtual std::string etiquetteobjet(int n) { (void)n; return {}; }
+    virtual void fixeretiquetteobjet(int n, const std::string& t) { (void)n, (void)t; }
+    virtual void positionobjet(int n, double& x, double& y) { (void)n; x = y = 0; }
+    virtual void placerobjet(int n, double x, double y) { (void)n, (void)x, (void)y; }
+    virtual void devantobjet(int n) { (void)n; }
     // Drawing on surface 0..24, the sheet 25 or the window 26: the fill style
     // becomes solid; a line in the target's pen width and style.
     virtual void remplissageplein(int cible) { (void)cible; }
@@ -97,6 +104,12 @@ extern int16_t arretconsole;
 // ---- DOWNLOAD: the computers of the last network listing.
 extern std::array<std::string, 51> tabordinateurs;
 extern int16_t nbordinateurs;
+
+// ---- CARDS: the deck and the discard pile (slot 1 the top; slot 0 unused).
+extern std::array<int16_t, 53> paquetcartes, defausse;
+extern int16_t nbcartes, nbdefausse;
+// The 71 x 96 picture of card 1..52 (suit x 13 + rank + 1) or of the back (53).
+QImage imagecarte(int carte);
 
 // ---- FTPFILES: the lists of the last listing.
 extern std::vector<std::string> listeftpfichiers, listeftptailles, listeftpdossiers;
