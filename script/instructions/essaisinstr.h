@@ -58,6 +58,8 @@ protected:
         Vexo::fixerhote(&hote);
         Vexo::accesElements = &hote;
         Vexo::drapoccupe = 0;
+        Vexo::ouvrirhorloges();  // a fresh run-time window
+        hote.reglages.clear();
     }
     void TearDown() override {
         Vexo::fixerhote(nullptr);
