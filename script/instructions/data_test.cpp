@@ -1,5 +1,7 @@
 // DATA read pointers: DATACHOICE places them, DATACOLLECT reads and cycles.
+#include "script/instructions/data.h"
 #include "script/instructions/essaisfichiers.h"
+#include "script/interpreter/vexo.h"
 
 namespace {
 
@@ -52,5 +54,15 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"enonce_manquant", {"DATA(1)\nDATA(2)\nDATACHOICE(D, 0, 3)\n"}, {}, 6},
         Cas{"pointeur_jamais_place", {"DATACOLLECT(A, 7, a)\n"}, {}, 5},
         Cas{"nombre_dans_un_texte", {"DATA(1)\nDATACHOICE(D, 0, 0)\nDATACOLLECT(A, 0, t$)\n"}, {}, 6}));
+
+// A pointer placed by one run points into the code area: the reset before a
+// recompile forgets it, so a later read finds it never placed.
+TEST_F(Donnees, LeRazOublieLesPointeurs) {
+    ASSERT_EQ(essais::lancer({"DATA(1, 2)\nDATACHOICE(D, 0, 0)\n"}), 0);
+    ASSERT_NE(Vexo::slotsdata[0] + Vexo::courantsdata[0], 0);
+    Vexo::razinterpreteur(0);
+    EXPECT_EQ(Vexo::courantsdata[0], 0);
+    EXPECT_EQ(Vexo::slotsdata[0], 0);
+}
 
 }  // namespace

@@ -13,8 +13,12 @@ namespace Vexo {
 
 namespace {
 
-// Before every compile or run: the channels are freed.
-void reinitfichiers() { fermercanaux(); }
+// Before every compile or run: the channels are freed, and the DATA read
+// pointers, which are positions in the code area, do not survive a recompile.
+void reinitfichiers() {
+    fermercanaux();
+    razpointeursdata();
+}
 
 // At start-up and after every run: files closed, read pointers, archive
 // settings and the listings back to their defaults.
