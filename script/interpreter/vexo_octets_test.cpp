@@ -230,3 +230,23 @@ TEST(Octets, BornerEtNombresEnTexte) {
 }
 
 }  // namespace
+
+namespace {
+
+// A text operand left empty at the end of a statement (tag 0x00) reads as
+// "", not as the text an earlier operand left behind.
+TEST(Octets, OperandeTexteVideDonneUnTexteVide) {
+    vider();
+    const Octets octets{0xF6, 'a', 'b', 'c', 0x00, 0x00};
+    const int32_t debut = Vexo::tamponcompil;
+    std::memcpy(Vexo::memoire.data() + debut, octets.data(), octets.size());
+    Vexo::ptrinstr = debut;
+    Vexo::lireoperande(Vexo::modetexte);
+    ASSERT_EQ(Vexo::etatexec, 0);
+    ASSERT_EQ(Vexo::valtexte, "abc");
+    Vexo::lireoperande(Vexo::modetexte);
+    EXPECT_EQ(Vexo::etatexec, 0);
+    EXPECT_EQ(Vexo::valtexte, "");
+}
+
+}  // namespace

@@ -159,6 +159,9 @@ void lireoperande(int16_t mode) {
             return;
         }
         case 0x00:
+            // An empty operand: a text read gives "", never the text left
+            // by an earlier operand.
+            if (mode == modetexte) valtexte.clear();
             break;
         default:
             etatexec = etattype;
