@@ -1,4 +1,5 @@
 #include "platform/net/ftp.h"
+#include "platform/net/curl_commun.h"
 
 #include "platform/fs/chemins.h"
 #include "platform/net/ftp_outils.h"
@@ -23,11 +24,7 @@ Delais& delaisCourants()
     return d;
 }
 
-void initialiserCurl()
-{
-    static std::once_flag fait;
-    std::call_once(fait, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+using net::initialiserCurl;
 
 // Where the bytes of one transfer come from or go to.
 struct Flux {

@@ -1,4 +1,5 @@
 #include "platform/net/http.h"
+#include "platform/net/curl_commun.h"
 
 #include "platform/fs/chemins.h"
 #include "platform/text/cp1252.h"
@@ -24,11 +25,7 @@ Delais& delaisCourants()
     return d;
 }
 
-void initialiserCurl()
-{
-    static std::once_flag fait;
-    std::call_once(fait, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+using net::initialiserCurl;
 
 // What the callbacks of one transfer share with the waiting loop.
 struct Transfert {
