@@ -621,6 +621,31 @@ void Control::leverSouris(Event<int, int, float, float>& ev, QMouseEvent* me)
     ev.raise(bouton, etatMaj(me->modifiers()), float(p.x()), float(p.y()));
 }
 
+void Control::leverEvenementsSouris(QMouseEvent* me, const std::function<bool()>& dedans)
+{
+    switch (me->type()) {
+    case QEvent::MouseButtonPress:
+        apresDouble_ = false;
+        leverSouris(onMouseDown, me);
+        break;
+    case QEvent::MouseButtonDblClick:
+        apresDouble_ = true;
+        onDblClick.raise();
+        break;
+    case QEvent::MouseButtonRelease:
+        leverSouris(onMouseUp, me);
+        // The release that ends a double click raises no second Click.
+        if (!std::exchange(apresDouble_, false) && dedans())
+            onClick.raise();
+        break;
+    case QEvent::MouseMove:
+        leverSouris(onMouseMove, me);
+        break;
+    default:
+        break;
+    }
+}
+
 bool Control::leverToucheAppuyee(QKeyEvent* ke)
 {
     Form* f = form();
@@ -717,27 +742,7 @@ void ControlSansFenetre::geometrieChangee()
 
 void ControlSansFenetre::sourisDuConteneur(QMouseEvent* me)
 {
-    switch (me->type()) {
-    case QEvent::MouseButtonPress:
-        apresDouble_ = false;
-        leverSouris(onMouseDown, me);
-        break;
-    case QEvent::MouseButtonDblClick:
-        apresDouble_ = true;
-        onDblClick.raise();
-        break;
-    case QEvent::MouseButtonRelease:
-        leverSouris(onMouseUp, me);
-        // The release that ends a double click raises no second Click.
-        if (exists() && !std::exchange(apresDouble_, false) && px_.contains(me->position().toPoint()))
-            onClick.raise();
-        break;
-    case QEvent::MouseMove:
-        leverSouris(onMouseMove, me);
-        break;
-    default:
-        break;
-    }
+    leverEvenementsSouris(me, [&] { return exists() && px_.contains(me->position().toPoint()); });
 }
 
 int formeCurseur(int mousePointer)

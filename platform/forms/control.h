@@ -29,6 +29,7 @@
 #include "platform/gdi/region.h"
 
 #include <QRect>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -161,6 +162,11 @@ protected:
     virtual bool recoitDblClick() const { return true; }
     // Raises MouseDown/MouseUp/MouseMove from a Qt mouse event.
     void leverSouris(Event<int, int, float, float>& ev, QMouseEvent* me);
+    // The events of one Qt mouse event in the framework's order: MouseDown;
+    // DblClick; MouseUp, then Click unless the release ends a double click
+    // or `dedans` says it fell outside (asked after MouseUp, whose handler
+    // may unload the control); MouseMove.
+    void leverEvenementsSouris(QMouseEvent* me, const std::function<bool()>& dedans);
     // The key events of the control (with the form's preview first);
     // true when the key is to be dropped.
     bool leverToucheAppuyee(QKeyEvent* ke);
@@ -171,6 +177,7 @@ protected:
     static int boutonsSouris(Qt::MouseButtons b);
 
     QRect px_;
+    bool apresDouble_ = false;  // the last press was a double click
     bool visible_ = true;
     bool enabled_ = true;
     int apparence_ = 1;
@@ -205,9 +212,6 @@ public:
 protected:
     void appliquerApparence() override;
     void geometrieChangee() override;
-
-private:
-    bool apresDouble_ = false;
 };
 
 // The mouse-pointer shapes (MousePointer) as a Qt cursor shape; -1 for the default.

@@ -73,26 +73,7 @@ void Frame::peindre(QPainter& p)
 bool Frame::souris(QEvent* e)
 {
     auto* me = static_cast<QMouseEvent*>(e);
-    switch (e->type()) {
-    case QEvent::MouseButtonPress:
-        apresDouble_ = false;
-        leverSouris(onMouseDown, me);
-        break;
-    case QEvent::MouseButtonDblClick:
-        apresDouble_ = true;
-        onDblClick.raise();
-        break;
-    case QEvent::MouseButtonRelease:
-        leverSouris(onMouseUp, me);
-        if (!std::exchange(apresDouble_, false) && hote_ && hote_->rect().contains(me->position().toPoint()))
-            onClick.raise();
-        break;
-    case QEvent::MouseMove:
-        leverSouris(onMouseMove, me);
-        break;
-    default:
-        break;
-    }
+    leverEvenementsSouris(me, [&] { return hote_ && hote_->rect().contains(me->position().toPoint()); });
     return true;
 }
 

@@ -41,7 +41,6 @@ protected:
     void reinitialiser() override;
 
 private:
-    bool apresDouble_ = false;
     void peindre(QPainter& p);
     bool souris(QEvent* e);
     WidgetHote* hote_ = nullptr;

@@ -155,27 +155,7 @@ QPointF PictureBox::positionSouris(QPoint px)
 bool PictureBox::souris(QEvent* e)
 {
     auto* me = static_cast<QMouseEvent*>(e);
-    switch (e->type()) {
-    case QEvent::MouseButtonPress:
-        apresDouble_ = false;
-        leverSouris(onMouseDown, me);
-        break;
-    case QEvent::MouseButtonDblClick:
-        apresDouble_ = true;
-        onDblClick.raise();
-        break;
-    case QEvent::MouseButtonRelease:
-        leverSouris(onMouseUp, me);
-        if (!std::exchange(apresDouble_, false) && interieur_ &&
-            interieur_->rect().contains(me->position().toPoint()))
-            onClick.raise();
-        break;
-    case QEvent::MouseMove:
-        leverSouris(onMouseMove, me);
-        break;
-    default:
-        break;
-    }
+    leverEvenementsSouris(me, [&] { return interieur_ && interieur_->rect().contains(me->position().toPoint()); });
     return true;
 }
 

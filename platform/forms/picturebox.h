@@ -55,7 +55,6 @@ protected:
     Echelle& echelleSurface() override { return echelle_; }
 
 private:
-    bool apresDouble_ = false;
     int epaisseurBord() const;
     void placerInterieur();
     bool souris(QEvent* e);
