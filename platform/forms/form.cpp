@@ -397,16 +397,22 @@ void Form::repeindreSurface()
         interieur_->update();
 }
 
+namespace {
+// The key and mouse codes of the controls, for the form's own events.
+struct CodesControle : Control {
+    using Control::boutonSouris;
+    using Control::boutonsSouris;
+    using Control::codeTouche;
+    using Control::etatMaj;
+};
+}  // namespace
+
 bool Form::sourisForm(QEvent* e)
 {
     auto* me = static_cast<QMouseEvent*>(e);
     const QPointF p(echelle_.depuisPixelX(me->position().x()), echelle_.depuisPixelY(me->position().y()));
-    const int maj = (me->modifiers() & Qt::ShiftModifier ? vbShiftMask : 0) |
-                    (me->modifiers() & Qt::ControlModifier ? vbCtrlMask : 0) |
-                    (me->modifiers() & Qt::AltModifier ? vbAltMask : 0);
-    auto bouton = [](Qt::MouseButton b) {
-        return b == Qt::LeftButton ? 1 : b == Qt::RightButton ? 2 : b == Qt::MiddleButton ? 4 : 0;
-    };
+    const int maj = CodesControle::etatMaj(me->modifiers());
+    auto bouton = &CodesControle::boutonSouris;
     switch (e->type()) {
     case QEvent::MouseButtonPress:
         apresDouble_ = false;
@@ -422,17 +428,9 @@ bool Form::sourisForm(QEvent* e)
             interieur_->rect().contains(me->position().toPoint()))
             onClick.raise();
         break;
-    case QEvent::MouseMove: {
-        int b = 0;
-        if (me->buttons() & Qt::LeftButton)
-            b |= 1;
-        if (me->buttons() & Qt::RightButton)
-            b |= 2;
-        if (me->buttons() & Qt::MiddleButton)
-            b |= 4;
-        onMouseMove.raise(b, maj, float(p.x()), float(p.y()));
+    case QEvent::MouseMove:
+        onMouseMove.raise(CodesControle::boutonsSouris(me->buttons()), maj, float(p.x()), float(p.y()));
         break;
-    }
     default:
         break;
     }
@@ -442,12 +440,8 @@ bool Form::sourisForm(QEvent* e)
 void Form::touche(QEvent* e)
 {
     auto* ke = static_cast<QKeyEvent*>(e);
-    struct Acces : Control {
-        static int code(const QKeyEvent* k) { return codeTouche(k); }
-        static int maj(Qt::KeyboardModifiers m) { return etatMaj(m); }
-    };
-    int code = Acces::code(ke);
-    const int maj = Acces::maj(ke->modifiers());
+    int code = CodesControle::codeTouche(ke);
+    const int maj = CodesControle::etatMaj(ke->modifiers());
     if (e->type() == QEvent::KeyPress) {
         onKeyDown.raise(code, maj);
         const std::string b = cp1252::fromUnicode(ke->text());
