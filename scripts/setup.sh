@@ -9,7 +9,7 @@ packages=(
   qt6-multimedia-dev libqt6charts6-dev libgl-dev libxkbcommon-dev
   zlib1g-dev libzip-dev libarchive-dev libcurl4-openssl-dev libgif-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils fonts-liberation fonts-dejavu-core
+  xvfb xauth x11-utils xdotool libxtst-dev poppler-utils fonts-liberation fonts-dejavu-core
   python3 zip unzip imagemagick lua5.4 p7zip-full
   python3-pyftpdlib python3-openssl openssl iputils-ping xdg-utils cups-client
 )
