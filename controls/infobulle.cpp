@@ -2,7 +2,6 @@
 // display timer, the close box and the property bag.
 #include "controls/infobulle.h"
 
-#include "controls/texteenrichi.h"
 #include "platform/fs/fichiers.h"
 #include "platform/gdi/bitmap.h"
 #include "platform/text/cp1252.h"
@@ -94,7 +93,6 @@ void InfoBulle::preparerEnfants()
     Image1.setScaleMode(forms::ScaleMode::Pixels);
     Image1.setBackColor(FOND);
     Image1.move(480, 960, 1695, 975);
-    Textbox.setMultiLine(true);
     Textbox.setVisible(false);
     Textbox.setBorderStyle(0);
     Textbox.setLocked(true);
@@ -306,7 +304,7 @@ void InfoBulle::ChargeTexte(std::string_view chemin)
     }
     std::string contenu;
     if (fichiers::lire(chemin, contenu))
-        Textbox.setText(texteBrutRtf(contenu));
+        Textbox.setTextRTF(contenu);
     TextCH = std::string(chemin);
 }
 

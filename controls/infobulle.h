@@ -7,8 +7,6 @@
 // Events, numbered in this order: onchoixliste (an entry of the list was
 // chosen: ListSelect and ListText are set), onfermeture (the display time
 // ran out, Arreter, or a left click on the close box).
-//
-// The rich text shows as plain text until the rich text reader comes.
 #pragma once
 
 #include "controls/controleutilisateur.h"
@@ -17,7 +15,7 @@
 #include "platform/forms/line.h"
 #include "platform/forms/listbox.h"
 #include "platform/forms/picturebox.h"
-#include "platform/forms/textbox.h"
+#include "platform/ocx/richtextbox.h"
 #include "platform/forms/timer.h"
 
 #include <string>
@@ -83,7 +81,7 @@ public:
     forms::Timer Timer1{*this, "Timer1"};
     forms::PictureBox Conteneur{*this, "Conteneur"};
     forms::PictureBox Image1{Conteneur, "Image1"};
-    forms::TextBox Textbox{Conteneur, "Textbox"};
+    ocx::RichTextBox Textbox{Conteneur, "Textbox"};
     forms::PictureBox Picture2{Conteneur, "Picture2"};
     forms::PictureBox Picture1{Conteneur, "Picture1"};
     forms::PictureBox Picture3{Conteneur, "Picture3"};

@@ -1,7 +1,6 @@
 // The balloon: its layout per kind, its limits, the list choice, the text
 // file, the display timer and the close box, and its shape.
 #include "controls/infobulle.h"
-#include "controls/texteenrichi.h"
 #include "platform/forms/application.h"
 #include "platform/forms/form.h"
 #include "platform/fs/chemins.h"
@@ -149,16 +148,18 @@ TEST_F(InfoBulleTest, TimerAndCloseBox)
     EXPECT_EQ(journal, "fermeture,");
 }
 
-TEST_F(InfoBulleTest, TextFileShowsItsPlainText)
+TEST_F(InfoBulleTest, TextFileShowsItsRichText)
 {
     const std::string chemin = chemins::versWindows(QString(TARVO_TESTDATA "/bulle.rtf"));
     b.ChargeTexte(chemin);
     EXPECT_EQ(b.TextCH, chemin);
     EXPECT_EQ(b.Textbox.text(), "Bonjour le monde\r\nLigne deux");
+    b.Textbox.setSelStart(8);
+    b.Textbox.setSelLength(2);
+    EXPECT_EQ(b.Textbox.selBold(), std::optional<bool>(true));
     b.ChargeTexte("C:\\nulle\\part.rtf");
     EXPECT_EQ(b.TextCH, "");
     EXPECT_EQ(b.Textbox.text(), "");
-    EXPECT_EQ(texteBrutRtf("sans format"), "sans format");
 }
 
 TEST_F(InfoBulleTest, ShapeFollowsThePointer)
