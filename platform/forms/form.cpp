@@ -1,6 +1,7 @@
 #include "platform/forms/form.h"
 
 #include "platform/forms/application.h"
+#include "platform/forms/cadre.h"
 #include "platform/forms/control.h"
 #include "platform/forms/controlarray.h"
 #include "platform/forms/menu.h"
@@ -138,7 +139,7 @@ void Form::appliquerDrapeaux()
         f = Qt::Dialog;
     if (bordure_ == 4 || bordure_ == 5 || !barreTaches_)
         f = Qt::Tool;
-    if (bordure_ == 0)
+    if (bordure_ == 0 || cadre_)
         f |= Qt::FramelessWindowHint;
     if (auDessus_)
         f |= Qt::WindowStaysOnTopHint;
@@ -339,6 +340,7 @@ void Form::detruireFenetre()
     fenetre_ = nullptr;
     interieur_ = nullptr;
     menus_ = nullptr;
+    cadre_ = nullptr;
     proprietaire_ = nullptr;
     dechargement_ = false;
     if (boucleModale_)
@@ -365,11 +367,14 @@ void Form::placerInterieur()
     if (!fenetre_ || !interieur_)
         return;
     int haut = 0;
-    if (menus_ && menus_->isVisibleTo(fenetre_)) {
+    if (!cadre_ && menus_ && menus_->isVisibleTo(fenetre_)) {
         haut = menus_->sizeHint().height();
         menus_->setGeometry(0, 0, fenetre_->width(), haut);
     }
-    interieur_->setGeometry(0, haut, fenetre_->width(), std::max(0, fenetre_->height() - haut));
+    const QMargins m = cadre_ ? cadre_->margesCadre() : QMargins();
+    interieur_->setGeometry(m.left(), m.top() + haut,
+                            std::max(0, fenetre_->width() - m.left() - m.right()),
+                            std::max(0, fenetre_->height() - haut - m.top() - m.bottom()));
     // A hidden window gets its resize event only when shown: follow at once.
     tailleChangee();
 }
@@ -532,6 +537,8 @@ int Form::windowState()
 {
     if (!assurerCharge())
         return 0;
+    if (cadre_ && cadre_->etatCadre() >= 0)
+        return cadre_->etatCadre();
     const auto s = fenetre_->windowState();
     return (s & Qt::WindowMinimized) ? 1 : (s & Qt::WindowMaximized) ? 2 : 0;
 }
@@ -539,6 +546,8 @@ int Form::windowState()
 void Form::setWindowState(int etat)
 {
     if (!assurerCharge())
+        return;
+    if (cadre_ && cadre_->demanderEtat(etat))
         return;
     fenetre_->setWindowState(etat == 1   ? Qt::WindowMinimized
                              : etat == 2 ? Qt::WindowMaximized
@@ -669,11 +678,39 @@ void Form::menusChanges()
 {
     if (!menus_)
         return;
-    bool visible = false;
-    for (QAction* a : menus_->actions())
-        visible = visible || a->isVisible();
-    menus_->setVisible(visible);
+    menus_->setVisible(aDesMenus() && !cadre_);
     placerInterieur();
+    if (cadre_ && fenetre_)
+        fenetre_->update();
+}
+
+bool Form::aDesMenus() const
+{
+    if (!menus_)
+        return false;
+    for (QAction* a : menus_->actions())
+        if (a->isVisible())
+            return true;
+    return false;
+}
+
+void Form::setCadre(CadreDessine* cadre)
+{
+    if (!assurerCharge() || cadre_ == cadre)
+        return;
+    cadre_ = cadre;
+    appliquerDrapeaux();
+    if (menus_)
+        menus_->setVisible(aDesMenus() && !cadre_);
+    placerInterieur();
+    fenetre_->update();
+}
+
+void Form::cadreChange()
+{
+    placerInterieur();
+    if (fenetre_)
+        fenetre_->update();
 }
 
 void Form::popupMenu(Menu& menu)

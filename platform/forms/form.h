@@ -21,6 +21,7 @@
 // application quits). A form whose position was never set is centred on
 // its owner (or the screen) at its first show. Windows are owned by the form given to show(): they
 // stay above it. Border style 0 gives a window without border or caption.
+// A window skin may draw the frame itself (setCadre, platform/forms/cadre.h).
 #pragma once
 
 #include "platform/forms/conteneur.h"
@@ -46,6 +47,7 @@ class Menu;
 class FenetreForm;
 class WidgetHote;
 class ControlArrayBase;
+class CadreDessine;
 
 enum Modalite : int { Modeless = 0, Modal = 1 };
 
@@ -111,6 +113,16 @@ public:
     // in its scale) and returns when the menu closes.
     void popupMenu(Menu& menu);
     void popupMenu(Menu& menu, float x, float y);
+    // A drawn frame (window skins): while set, the window is frameless, the
+    // inner area lies inside the frame's margins and the menu bar is hidden
+    // (the frame draws it). Null gives the ordinary frame back. The frame is
+    // dropped when the form unloads; cadreChange() places the inner area
+    // again after the frame's margins changed.
+    void setCadre(CadreDessine* cadre);
+    CadreDessine* cadre() const { return cadre_; }
+    void cadreChange();
+    // The form has a top-level menu that shows (what a menu bar would hold).
+    bool aDesMenus() const;
 
     Event<> onLoad;
     Event<> onActivate;
@@ -167,6 +179,7 @@ private:
     FenetreForm* fenetre_ = nullptr;
     WidgetHote* interieur_ = nullptr;
     QMenuBar* menus_ = nullptr;
+    CadreDessine* cadre_ = nullptr;
     QEventLoop* boucleModale_ = nullptr;
     Form* proprietaire_ = nullptr;
     std::vector<Control*> tous_;
