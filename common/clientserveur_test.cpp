@@ -6,7 +6,7 @@
 
 #include "platform/fs/chemins.h"
 #include "platform/net/http.h"
-#include "platform/net/serveur_essai.h"
+#include "tests/support/serveur_essai.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>

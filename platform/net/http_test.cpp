@@ -1,5 +1,5 @@
 #include "platform/net/http.h"
-#include "platform/net/serveur_essai.h"
+#include "tests/support/serveur_essai.h"
 
 #include "platform/fs/chemins.h"
 #include "tests/support/testenv.h"

@@ -7,7 +7,7 @@
 
 #include "common/telecharge.h"
 #include "platform/net/http.h"
-#include "platform/net/serveur_essai.h"
+#include "tests/support/serveur_essai.h"
 #include "script/instructions/essaissysteme.h"
 
 namespace {
