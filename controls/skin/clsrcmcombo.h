@@ -1,0 +1,108 @@
+// The combo skin: gives every combo box and drive list of one form a flat
+// look. A one-pixel frame whose colour follows the control's state and a
+// drop-down button drawn from a strip of four state cells (0 plain, 1
+// normal, 2 hot: pointer over, focus or list open, 3 disabled); a combo box
+// with a text field also gets a white double rim inside the frame.
+//
+// The owner sets the properties, then calls `Attatch_ComboBox` once; the
+// skin paints the controls through an event filter on their widgets and
+// gives them back their own look when it ends. A control whose Tag is
+// exactly "NO" is left alone. Controls that the form creates after the
+// attach are not skinned.
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class QComboBox;
+class QPainter;
+class QWidget;
+
+namespace forms
+{
+class Form;
+}
+
+namespace skin
+{
+
+class clsRCMCombo : public QObject
+{
+public:
+    clsRCMCombo();
+    ~clsRCMCombo() override; // unskins the controls
+    clsRCMCombo(const clsRCMCombo&) = delete;
+    clsRCMCombo& operator=(const clsRCMCombo&) = delete;
+
+    // The form whose controls are skinned; not owned, and the skin notices
+    // when it goes (the getter then answers null).
+    forms::Form* p_OParentObj() const;
+    void p_OParentObj(forms::Form* f);
+    // Frame colours (red in the low byte). The setters translate an OLE
+    // colour (system colours included); a value that is no OLE colour
+    // becomes 0 (black). -1 (the value at creation) means not set.
+    std::int32_t p_FrameColor() const { return couleurCadre_; }
+    void p_FrameColor(std::int32_t c);
+    std::int32_t p_FrameHighLite() const { return couleurCadreVif_; }
+    void p_FrameHighLite(std::int32_t c);
+    // Stored only; reads 1 after an attach.
+    std::int32_t p_FrameStyle() const { return styleCadre_; }
+    void p_FrameStyle(std::int32_t s) { styleCadre_ = s; }
+    // The button strip: four cells of equal size side by side.
+    const QImage& p_IComboImg() const { return image_; }
+    void p_IComboImg(const QImage& image) { image_ = image; }
+    // Stored as given; -1 at creation, magenta after an attach. With -1 the
+    // button is drawn keyed (nothing left out), otherwise opaque.
+    std::int32_t p_TransparentColor() const { return couleurTransparente_; }
+    void p_TransparentColor(std::int32_t c) { couleurTransparente_ = c; }
+
+    // Skins the combo-type controls of the form; nothing without a form or
+    // a strip.
+    void Attatch_ComboBox();
+    // A negative value names a system colour (index in the low bits).
+    std::int32_t GetLngColor(std::int32_t& couleur) const;
+
+    // For the drawing code and tests: the cell and frame state (1 normal,
+    // 2 hot, 3 disabled) a skinned widget shows now; 0 for a widget the
+    // skin does not hold.
+    int etatControle(const QWidget* w) const;
+    // The frame colours of the states 0 to 3 (highlight, normal, hot, disabled).
+    std::int32_t couleurEtat(int etat) const;
+    // The widgets the skin holds.
+    std::vector<QWidget*> controlesHabilles() const;
+    int largeurCellule() const { return largeurCellule_; }
+    int hauteurCellule() const { return hauteurCellule_; }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override;
+
+private:
+    struct Habille;
+    void CutCells();
+    void AttachControls();
+    void MakeFrameColors();
+    void DetachControls();
+    void ReleaseSkin();
+    void dessiner(QComboBox* boite, QPainter& p, int cellule);
+    Habille* trouver(const QObject* objet);
+    const Habille* trouver(const QObject* objet) const;
+
+    forms::Form* forme_ = nullptr;
+    std::weak_ptr<const bool> vieForme_;
+    QImage image_;
+    std::int32_t couleurCadre_ = -1, couleurCadreVif_ = -1, styleCadre_ = -1,
+                 couleurTransparente_ = -1;
+    bool cadreActif_ = false;
+    bool attache_ = false;
+    int largeurCellule_ = 0, hauteurCellule_ = 0;
+    std::int32_t couleurChaude_ = 0, couleurInactive_ = 0;
+    std::array<QImage, 4> cellules_;
+    std::vector<std::unique_ptr<Habille>> habilles_;
+};
+
+} // namespace skin
