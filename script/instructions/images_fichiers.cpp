@@ -1,5 +1,5 @@
-// Picture file routines: preparation for loading and the conversions
-// between BMP, JPEG, PNG, GIF and .cbm (a BMP file packed whole).
+// Picture file routines: the conversions between BMP, JPEG, PNG, GIF and
+// .cbm (a BMP file packed whole).
 #include "script/instructions/images_fichiers.h"
 
 #include <QBuffer>
@@ -115,10 +115,6 @@ namespace Vexo2 {
 
 namespace {
 
-std::string extension4(const std::string& chemin) {
-    return chemin.size() < 4 ? std::string() : cp1252::lower(chemin.substr(chemin.size() - 4));
-}
-
 void effacer(const std::string& f) {
     if (fichiers::existe(f)) fichiers::supprimerFichier(f);
 }
@@ -133,27 +129,6 @@ void depuiscbm(const std::string& source, const std::string& cible, int16_t form
 }
 
 }  // namespace
-
-std::string fichierbmptravail() { return Module1::dossiertemporaire + "\\image.bmp"; }
-std::string fichierjpgtravail() { return Module1::dossiertemporaire + "\\image.jpg"; }
-
-std::string preparerimage(const std::string& chemin) {
-    std::string ext = extension4(chemin);
-    if (ext == ".png") {
-        std::string jpg = fichierjpgtravail();
-        effacer(jpg);
-        convertirjpeg(chemin, jpg, 100);
-        return fichiers::estFichier(jpg) ? jpg : chemin;
-    }
-    if (ext == ".cbm") {
-        std::string bmp = fichierbmptravail();
-        effacer(bmp);
-        packer::decompresser(chemin, bmp);
-        Module1::cederboucle();
-        return fichiers::estFichier(bmp) ? bmp : chemin;
-    }
-    return chemin;
-}
 
 void convertirjpeg(const std::string& source, const std::string& cible, int16_t qualite) {
     Vexo::sauveimagefichier(source, cible, 2, qualite);

@@ -1,13 +1,15 @@
-// Picture files: the preparation of a picture file for loading (a PNG goes
-// through a JPEG work file, a packed .cbm picture through a BMP work file),
-// the conversions between BMP, JPEG, PNG, GIF and .cbm, and the picture
-// saver of picture files. A .cbm file is a BMP file packed whole.
+// Picture files: the conversions between BMP, JPEG, PNG, GIF and .cbm, and
+// the picture saver of picture files (the preparation of a picture file for
+// loading lives in common/preparerimage.h). A .cbm file is a BMP file packed
+// whole.
 #pragma once
 
 #include <QImage>
 
 #include <cstdint>
 #include <string>
+
+#include "common/preparerimage.h"
 
 namespace Vexo {
 // Saves a picture file in a format: 1 BMP, 2 JPEG (quality 0..100, else 75),
@@ -22,14 +24,7 @@ QImage lireimage(const std::string& chemin);
 }  // namespace Vexo
 
 namespace Vexo2 {
-// The work files in the temporary folder.
-std::string fichierbmptravail();  // ...\image.bmp
-std::string fichierjpgtravail();  // ...\image.jpg
-
-// The path a picture control can load: a ".png" becomes the JPEG work file
-// (quality 100), a ".cbm" the BMP work file; any other path comes back as
-// given, as does a path whose conversion failed.
-std::string preparerimage(const std::string& chemin);
+// fichierbmptravail, fichierjpgtravail and preparerimage: common/preparerimage.h.
 
 void convertirjpeg(const std::string& source, const std::string& cible, int16_t qualite);
 void convertirpng(const std::string& source, const std::string& cible);
