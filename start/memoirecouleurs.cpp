@@ -4,6 +4,7 @@
 #include "platform/text/cp1252.h"
 #include "platform/text/numbers.h"
 #include "platform/text/values.h"
+#include "start/globales.h"
 
 #include <vector>
 
@@ -34,6 +35,16 @@ static int32_t entier(const std::string& item)
     return n;
 }
 
+std::string cheminmemoirecouleurs(std::string_view dossier)
+{
+    std::string d = cp1252::trim(dossier);
+    if (d.empty())
+        return dossierdonnees + "\\conf\\color.dat";
+    if (d.back() != '\\')
+        d += '\\';
+    return d + "color.dat";
+}
+
 bool lirememoirecouleurs(MemoireCouleurs& memoire, const std::string& chemin, int32_t defaut)
 {
     reinitialiser(memoire, defaut);
@@ -58,6 +69,17 @@ bool lirememoirecouleurs(MemoireCouleurs& memoire, const std::string& chemin, in
     return true;
 }
 
+// An entry text as stored: trimmed, without the commas and double quotes
+// that would split it or run it into the next items when read back.
+static std::string saisiestockee(const std::string& saisie)
+{
+    std::string t;
+    for (char ch : saisie)
+        if (ch != ',' && ch != '"')
+            t += ch;
+    return cp1252::trim(t);
+}
+
 bool ecrirememoirecouleurs(const MemoireCouleurs& memoire, const std::string& chemin)
 {
     std::vector<std::string> lignes;
@@ -66,7 +88,7 @@ bool ecrirememoirecouleurs(const MemoireCouleurs& memoire, const std::string& ch
         for (int s = 1; s <= 112; ++s) {
             lignes.push_back(std::to_string(memoire.barres[s][c]));
             lignes.push_back(std::to_string(memoire.valeurs[s][c]));
-            lignes.push_back(cp1252::trim(memoire.saisies[s][c]));
+            lignes.push_back(saisiestockee(memoire.saisies[s][c]));
         }
     }
     for (int s = 1; s <= 112; ++s)

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace Module1
 {
@@ -23,6 +24,11 @@ struct MemoireCouleurs {
 
 extern MemoireCouleurs memoirecouleurs;
 
+// The chooser's memory file: the folder `dossier` (spaces trimmed, a "\"
+// added when missing) followed by "color.dat"; an empty or blank folder gives
+// the shared file, dossierdonnees followed by "\conf\color.dat".
+std::string cheminmemoirecouleurs(std::string_view dossier);
+
 // Sets slots 1..112 of components 1..3 to `defaut` (bars, shown values and
 // colours) with empty entry texts, then reads the file at `chemin` when it
 // exists. Items are read value by value in the file's order: component 1..3,
@@ -32,7 +38,8 @@ extern MemoireCouleurs memoirecouleurs;
 // there was no file to read.
 bool lirememoirecouleurs(MemoireCouleurs& memoire, const std::string& chemin, int32_t defaut);
 
-// Writes the 1120 lines (CR LF): numbers in decimal, entry texts trimmed.
+// Writes the 1120 lines (CR LF): numbers in decimal, entry texts trimmed and
+// without commas or double quotes (they would shift every later item).
 bool ecrirememoirecouleurs(const MemoireCouleurs& memoire, const std::string& chemin);
 
 } // namespace Module1

@@ -1,6 +1,7 @@
 #include "start/memoirecouleurs.h"
 
 #include "platform/fs/chemins.h"
+#include "start/globales.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>
@@ -75,4 +76,38 @@ TEST(MemoireCouleurs, DamagedFileReadsToDefinedValues)
     EXPECT_EQ(m.saisies[2][1], "");
     EXPECT_EQ(m.barres[3][1], 0);
     EXPECT_EQ(m.couleurs[1], 0);
+}
+
+TEST(MemoireCouleurs, PathOfTheSharedOrTheCallersFile)
+{
+    const std::string avant = dossierdonnees;
+    dossierdonnees = "C:\\home\\anne\\.local\\share\\Tarvo\\data";
+    const struct {
+        const char* dossier;
+        const char* chemin;
+    } cas[] = {
+        {"", "C:\\home\\anne\\.local\\share\\Tarvo\\data\\conf\\color.dat"},
+        {"   ", "C:\\home\\anne\\.local\\share\\Tarvo\\data\\conf\\color.dat"},
+        {"C:\\sites\\un", "C:\\sites\\un\\color.dat"},
+        {"  C:\\sites\\deux\\ ", "C:\\sites\\deux\\color.dat"},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(cheminmemoirecouleurs(c.dossier), c.chemin) << c.dossier;
+    dossierdonnees = avant;
+}
+
+TEST(MemoireCouleurs, EntryTextsCannotShiftTheItemsThatFollow)
+{
+    Fichier f;
+    MemoireCouleurs m;
+    lirememoirecouleurs(m, f.windows, 0);
+    m.saisies[1][1] = " 1,2 ";
+    m.saisies[1][2] = "\"3";
+    m.couleurs[112] = 42;
+    ASSERT_TRUE(ecrirememoirecouleurs(m, f.windows));
+    MemoireCouleurs lue;
+    ASSERT_TRUE(lirememoirecouleurs(lue, f.windows, 16777215));
+    EXPECT_EQ(lue.saisies[1][1], "12");
+    EXPECT_EQ(lue.saisies[1][2], "3");
+    EXPECT_EQ(lue.couleurs[112], 42);
 }
