@@ -1,0 +1,102 @@
+// The four window skins under a real X server: the window is moved and
+// sized by its drawn frame and closed, minimised and maximised by its
+// caption buttons, with the real pointer.
+#include "controls/skin/clsrcm.h"
+#include "controls/skin/skwop.h"
+#include "platform/forms/form.h"
+#include "platform/forms/menu.h"
+#include "tests/xvfb/serveur_x.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class Habillage : public ::testing::TestWithParam<int>
+{
+protected:
+    void SetUp() override
+    {
+        if (!xvfb::actif())
+            GTEST_SKIP() << "no X server";
+        f.setCaption("Fenêtre habillée");
+        f.show();
+        sk.Attach(f, GetParam());
+        skin = sk.formSkin();
+        ASSERT_TRUE(skin && skin->attache());
+        w = f.fenetreQt();
+        w->setGeometry(300, 200, 500, 350);
+        ASSERT_TRUE(xvfb::attendre([&] {
+            return w->windowHandle() && w->windowHandle()->isExposed() &&
+                   xvfb::positionX(w->winId()) == QPoint(300, 200) && !skin->rectangleBouton(0).isNull();
+        }));
+    }
+    // A point of the window, on the screen.
+    QPoint ecran(QPoint p) const { return w->geometry().topLeft() + p; }
+    QPoint bouton(int index) const { return ecran(skin->rectangleBouton(index).center()); }
+
+    forms::Form f{"Habillee"};
+    skin::Skwop sk;
+    skin::clsRCM* skin = nullptr;
+    QWidget* w = nullptr;
+};
+
+} // namespace
+
+TEST_P(Habillage, CaptionMovesTheWindow)
+{
+    const QPoint avant = w->geometry().topLeft();
+    xvfb::glisser(ecran({200, 12}), ecran({200, 12}) + QPoint(60, 40));
+    ASSERT_TRUE(xvfb::attendre([&] { return xvfb::positionX(w->winId()) == avant + QPoint(60, 40); }))
+        << xvfb::positionX(w->winId()).x() << "," << xvfb::positionX(w->winId()).y();
+    EXPECT_EQ(w->geometry(), QRect(avant + QPoint(60, 40), QSize(500, 350)));
+    EXPECT_EQ(f.left(), float((avant.x() + 60) * 15));
+    EXPECT_EQ(f.top(), float((avant.y() + 40) * 15));
+}
+
+TEST_P(Habillage, BordersSizeTheWindow)
+{
+    xvfb::glisser(ecran({499, 349}), ecran({499, 349}) + QPoint(80, 50));
+    ASSERT_TRUE(xvfb::attendre([&] { return w->size() == QSize(580, 400); })) << w->width() << "x" << w->height();
+    EXPECT_EQ(xvfb::positionX(w->winId()), QPoint(300, 200));
+    // The left border: the right edge stays.
+    xvfb::glisser(ecran({1, 200}), ecran({1, 200}) + QPoint(-40, 0));
+    ASSERT_TRUE(xvfb::attendre([&] { return w->geometry() == QRect(260, 200, 620, 400); }));
+    // Never below the minimum tracking size.
+    xvfb::glisser(ecran({310, 349 + 50}), ecran({310, 399}) + QPoint(0, -1000));
+    ASSERT_TRUE(xvfb::attendre([&] { return w->height() == skin->tailleMinimale().height(); })) << w->height();
+    EXPECT_EQ(f.height(), float(w->height() * 15));
+}
+
+TEST_P(Habillage, CaptionButtonsMaximiseRestoreMinimiseAndClose)
+{
+    const QRect normal = w->geometry();
+    xvfb::cliquer(bouton(skin::clsRCM::BoutonAgrandir));
+    ASSERT_TRUE(xvfb::attendre([&] { return f.windowState() == 2; }));
+    const QRect ecranEntier = w->screen()->availableGeometry();
+    ASSERT_TRUE(xvfb::attendre([&] { return xvfb::positionX(w->winId()) == ecranEntier.topLeft(); }));
+    EXPECT_EQ(w->geometry(), ecranEntier);
+    // The restore button stands where the maximise button was.
+    ASSERT_TRUE(xvfb::attendre([&] { return skin->rectangleBouton(1).right() > 1800; }));
+    xvfb::cliquer(bouton(skin::clsRCM::BoutonAgrandir));
+    ASSERT_TRUE(xvfb::attendre([&] { return f.windowState() == 0 && w->geometry() == normal; }));
+
+    xvfb::cliquer(bouton(skin::clsRCM::BoutonReduire));
+    ASSERT_TRUE(xvfb::attendre([&] { return f.windowState() == 1; }));
+    f.setWindowState(0);
+    ASSERT_TRUE(xvfb::attendre([&] { return f.windowState() == 0 && w->isVisible(); }));
+
+    std::vector<int> evenements;
+    f.onQueryUnload = [&](int& annuler, int mode) { evenements.push_back(mode); };
+    f.onUnload = [&](int&) { evenements.push_back(100); };
+    ASSERT_TRUE(xvfb::attendre([&] { return w->windowHandle()->isExposed(); }));
+    xvfb::cliquer(bouton(skin::clsRCM::BoutonFermer));
+    ASSERT_TRUE(xvfb::attendre([&] { return !f.isLoaded(); }));
+    EXPECT_EQ(evenements, (std::vector<int>{forms::vbFormControlMenu, 100}));
+}
+
+INSTANTIATE_TEST_SUITE_P(QuatreStyles, Habillage, ::testing::Values(0, 1, 2, 3));

@@ -1,0 +1,214 @@
+#include "tests/xvfb/serveur_x.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace xvfb
+{
+
+namespace
+{
+
+pid_t serveur = 0;
+Display* affichage = nullptr;
+
+bool programmeTrouve(const char* nom)
+{
+    const char* chemin = std::getenv("PATH");
+    std::string reste = chemin ? chemin : "/usr/bin:/bin";
+    size_t debut = 0;
+    while (debut <= reste.size()) {
+        const size_t fin = reste.find(':', debut);
+        const std::string dossier = reste.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut);
+        if (!dossier.empty() && access((dossier + "/" + nom).c_str(), X_OK) == 0)
+            return true;
+        if (fin == std::string::npos)
+            break;
+        debut = fin + 1;
+    }
+    return false;
+}
+
+// A display number whose lock file and socket are free.
+int numeroLibre()
+{
+    namespace fs = std::filesystem;
+    for (int n = 90 + int(getpid() % 50); n < 400; ++n) {
+        std::error_code ec;
+        if (!fs::exists("/tmp/.X" + std::to_string(n) + "-lock", ec) &&
+            !fs::exists("/tmp/.X11-unix/X" + std::to_string(n), ec))
+            return n;
+    }
+    return -1;
+}
+
+void pause(int ms)
+{
+    QThread::msleep(ms);
+}
+
+} // namespace
+
+bool actif()
+{
+    return affichage != nullptr;
+}
+
+bool demarrer(std::string& raison)
+{
+    if (!programmeTrouve("Xvfb")) {
+        raison = "Xvfb is not installed";
+        return false;
+    }
+    for (int essai = 0; essai < 3 && !affichage; ++essai) {
+        const int n = numeroLibre();
+        if (n < 0) {
+            raison = "no free display number";
+            return false;
+        }
+        const std::string nom = ":" + std::to_string(n);
+        serveur = fork();
+        if (serveur == 0) {
+            execlp("Xvfb", "Xvfb", nom.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        if (serveur < 0) {
+            raison = "fork failed";
+            return false;
+        }
+        // Poll until the server answers (or dies).
+        for (int t = 0; t < 500 && !affichage; ++t) {
+            int etat = 0;
+            if (waitpid(serveur, &etat, WNOHANG) == serveur) {
+                serveur = 0;
+                break;
+            }
+            affichage = XOpenDisplay(nom.c_str());
+            if (!affichage)
+                pause(10);
+        }
+        if (affichage) {
+            setenv("DISPLAY", nom.c_str(), 1);
+            break;
+        }
+        arreter();
+    }
+    if (!affichage) {
+        raison = "Xvfb did not start";
+        return false;
+    }
+    int ev = 0, err = 0, maj = 0, min = 0;
+    if (!XTestQueryExtension(affichage, &ev, &err, &maj, &min)) {
+        raison = "the X server has no XTest";
+        arreter();
+        return false;
+    }
+    return true;
+}
+
+void arreter()
+{
+    if (affichage) {
+        XCloseDisplay(affichage);
+        affichage = nullptr;
+    }
+    if (serveur > 0) {
+        kill(serveur, SIGTERM);
+        int etat = 0;
+        waitpid(serveur, &etat, 0);
+        serveur = 0;
+    }
+}
+
+bool attendre(const std::function<bool()>& condition, int ms)
+{
+    QElapsedTimer chrono;
+    chrono.start();
+    while (true) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (condition())
+            return true;
+        if (chrono.elapsed() > ms)
+            return false;
+        pause(2);
+    }
+}
+
+// Lets Qt read what the server sent.
+static void suivre()
+{
+    XSync(affichage, False);
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+        pause(2);
+    }
+}
+
+void deplacer(QPoint p)
+{
+    XTestFakeMotionEvent(affichage, -1, p.x(), p.y(), CurrentTime);
+    suivre();
+}
+
+void appuyer(int bouton)
+{
+    XTestFakeButtonEvent(affichage, unsigned(bouton), True, CurrentTime);
+    suivre();
+}
+
+void relacher(int bouton)
+{
+    XTestFakeButtonEvent(affichage, unsigned(bouton), False, CurrentTime);
+    suivre();
+}
+
+void glisser(QPoint depuis, QPoint vers)
+{
+    deplacer(depuis);
+    appuyer();
+    constexpr int pas = 4;
+    for (int i = 1; i <= pas; ++i)
+        deplacer(depuis + (vers - depuis) * i / pas);
+    relacher();
+}
+
+void cliquer(QPoint p)
+{
+    deplacer(p);
+    appuyer();
+    relacher();
+}
+
+void touche(const char* nom)
+{
+    const KeyCode code = XKeysymToKeycode(affichage, XStringToKeysym(nom));
+    XTestFakeKeyEvent(affichage, code, True, CurrentTime);
+    XTestFakeKeyEvent(affichage, code, False, CurrentTime);
+    suivre();
+}
+
+} // namespace xvfb
+
+namespace xvfb
+{
+
+QPoint positionX(unsigned long fenetre)
+{
+    int x = 0, y = 0;
+    Window enfant = 0;
+    XSync(affichage, False);
+    XTranslateCoordinates(affichage, Window(fenetre), DefaultRootWindow(affichage), 0, 0, &x, &y, &enfant);
+    return {x, y};
+}
+
+} // namespace xvfb
