@@ -5,11 +5,12 @@
 
 #include <string>
 
-namespace Vexo2 {
+namespace Vexo2
+{
 
 // The work files in the temporary folder.
-std::string fichierbmptravail();  // ...\image.bmp
-std::string fichierjpgtravail();  // ...\image.jpg
+std::string fichierbmptravail(); // ...\image.bmp
+std::string fichierjpgtravail(); // ...\image.jpg
 
 // The path a picture control can load: a ".png" (any case) becomes the JPEG
 // work file (quality 100, transparency laid on white), a ".cbm" the BMP work
@@ -18,4 +19,4 @@ std::string fichierjpgtravail();  // ...\image.jpg
 // until the next call.
 std::string preparerimage(const std::string& chemin);
 
-}  // namespace Vexo2
+} // namespace Vexo2

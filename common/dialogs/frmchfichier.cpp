@@ -181,7 +181,8 @@ void Frmchfichier::filtrechoisi()
 
 void Frmchfichier::signetchoisi()
 {
-    const std::optional<std::string> dossier = cherchersignet(fichiersignetsfichiers(), cp1252::trim(Combo1.text()));
+    const std::optional<std::string> dossier =
+        cherchersignet(fichiersignetsfichiers(), cp1252::trim(Combo1.text()));
     if (dossier) {
         Dir1.setPath(*dossier);
         File1.setPath(*dossier);

@@ -138,7 +138,12 @@ TEST_F(Chfichier, FilterListAndPattern)
         {"", "", {"*.*"}, false, "*.*", {"lettre.rtf", "notes.txt", "photo.jpg", "Zeta.TXT"}},
         {"*.*;*.rtf;*.*", "*.rtf", {"*.*", "*.rtf"}, true, "*.rtf", {"lettre.rtf"}},
         {"*.rtf;*.txt", "*.txt", {"*.*", "*.rtf", "*.txt"}, true, "*.txt", {"notes.txt", "Zeta.TXT"}},
-        {" *.rtf ; *.jpg ", "", {"*.*", "*.rtf", "*.jpg"}, true, "*.*", {"lettre.rtf", "notes.txt", "photo.jpg", "Zeta.TXT"}},
+        {" *.rtf ; *.jpg ",
+         "",
+         {"*.*", "*.rtf", "*.jpg"},
+         true,
+         "*.*",
+         {"lettre.rtf", "notes.txt", "photo.jpg", "Zeta.TXT"}},
     };
     for (const Cas& c : cas) {
         Frmchfichier f;

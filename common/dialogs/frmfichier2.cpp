@@ -75,11 +75,20 @@ Frmfichier2::Frmfichier2() : Form("Frmfichier2")
     FlatBtn1.on(&controls::FlatBtn::onClick, [this](int i) { extension(i); });
     Label1.on(&controls::FlatBtn::onClick, [this](int i) {
         switch (i) {
-        case 0: creerdossier(); break;
-        case 1: supprimerfichier(); break;
-        case 2: confirmer(); break;
-        case 3: renommer(); break;
-        default: break;
+        case 0:
+            creerdossier();
+            break;
+        case 1:
+            supprimerfichier();
+            break;
+        case 2:
+            confirmer();
+            break;
+        case 3:
+            renommer();
+            break;
+        default:
+            break;
         }
     });
     Combo1.onClick = [this] { signetchoisi(); };
@@ -283,7 +292,8 @@ void Frmfichier2::confirmer()
 
 void Frmfichier2::signetchoisi()
 {
-    const std::optional<std::string> dossier = cherchersignet(fichiersignetsimages(), cp1252::trim(Combo1.text()));
+    const std::optional<std::string> dossier =
+        cherchersignet(fichiersignetsimages(), cp1252::trim(Combo1.text()));
     if (!dossier)
         return;
     Dir1.setPath(*dossier);

@@ -56,9 +56,10 @@ bool nomrefuse(const std::string& nom, forms::Form* proprietaire)
     const bool points = !nom.empty() && nom.find_first_not_of('.') == std::string::npos;
     if (!separateur && !points)
         return false;
-    affichemessage(nom + " : nom refus\xE9. Un nom de fichier ou de r\xE9pertoire ne peut contenir ni \\ ni / ni : "
-                         "et ne peut \xEAtre fait que de points",
-                   proprietaire);
+    affichemessage(
+        nom + " : nom refus\xE9. Un nom de fichier ou de r\xE9pertoire ne peut contenir ni \\ ni / ni : "
+              "et ne peut \xEAtre fait que de points",
+        proprietaire);
     return true;
 }
 

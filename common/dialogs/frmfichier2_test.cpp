@@ -6,8 +6,8 @@
 #include "common/preparerimage.h"
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
-#include "platform/text/cp1252.h"
 #include "platform/fs/packer.h"
+#include "platform/text/cp1252.h"
 #include "start/globales.h"
 #include "start/textes.h"
 #include "tests/support/testenv.h"
@@ -196,10 +196,10 @@ TEST_F(Fichier2, PreviewFitsThePictureIntoTheArea)
         const char* format;
         QRect attendu; // pixels of the area
     } cas[] = {
-        {"petite.png", 100, 50, "PNG", QRect(194, 185, 100, 50)},   // natural size, centred
-        {"large.jpg", 976, 420, "JPEG", QRect(0, 105, 488, 210)},   // twice as wide, as high
-        {"grande.bmp", 1000, 1000, "BMP", QRect(34, 0, 420, 420)},  // larger both ways
-        {"haute.cbm", 200, 840, "BMP", QRect(194, 0, 100, 420)},    // packed, twice as high
+        {"petite.png", 100, 50, "PNG", QRect(194, 185, 100, 50)},  // natural size, centred
+        {"large.jpg", 976, 420, "JPEG", QRect(0, 105, 488, 210)},  // twice as wide, as high
+        {"grande.bmp", 1000, 1000, "BMP", QRect(34, 0, 420, 420)}, // larger both ways
+        {"haute.cbm", 200, 840, "BMP", QRect(194, 0, 100, 420)},   // packed, twice as high
     };
     for (const Cas& c : cas)
         image(c.nom, c.l, c.h, c.format);

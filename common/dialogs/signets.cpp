@@ -169,9 +169,10 @@ void gerersignet(forms::Form& chooser, forms::ComboBox& combo, std::string_view 
         const Signet premier{texte(180), dossierimagescommun()};
         if (ajoutersignet(fichier, nom, cp1252::trim(dossier), images ? &premier : nullptr) ==
             ResultatSignet::nomrefuse) {
-            affichemessage("Ce nom ne peut pas \xEAtre m\xE9moris\xE9 : le nom et le r\xE9pertoire ne doivent pas "
-                           "contenir de guillemet",
-                           &chooser);
+            affichemessage(
+                "Ce nom ne peut pas \xEAtre m\xE9moris\xE9 : le nom et le r\xE9pertoire ne doivent pas "
+                "contenir de guillemet",
+                &chooser);
             return;
         }
     }

@@ -80,10 +80,10 @@ TEST_F(Signets, PairsAreReadAsTheFileHoldsThem)
         Liste attendu;
     } cas[] = {
         {"\r\nA\r\nC:\\a\r\n\r\n\r\nB\r\nC:\\b\r\n", {"A=C:\\a", "B=C:\\b"}}, // blank lines between pairs
-        {"A\nC:\\a\nB\nC:\\b", {"A=C:\\a", "B=C:\\b"}},                     // LF, no last line end
-        {"A\r\nC:\\a\r\nSeul\r\n", {"A=C:\\a", "Seul="}},                   // a label without its folder
-        {"\"Un, deux\"\r\n\"C:\\x, y\"\r\n", {"Un, deux=C:\\x, y"}},         // quoted values read whole
-        {"  A  \r\n  C:\\a  \r\n", {"A=C:\\a"}},                             // blanks dropped
+        {"A\nC:\\a\nB\nC:\\b", {"A=C:\\a", "B=C:\\b"}},                       // LF, no last line end
+        {"A\r\nC:\\a\r\nSeul\r\n", {"A=C:\\a", "Seul="}},                     // a label without its folder
+        {"\"Un, deux\"\r\n\"C:\\x, y\"\r\n", {"Un, deux=C:\\x, y"}},          // quoted values read whole
+        {"  A  \r\n  C:\\a  \r\n", {"A=C:\\a"}},                              // blanks dropped
     };
     for (const Cas& c : cas) {
         ASSERT_TRUE(fichiers::ecrire(fichier, c.texte));
