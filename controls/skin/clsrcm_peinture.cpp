@@ -7,6 +7,7 @@
 #include "controls/skin/clsrcm.h"
 
 #include "platform/forms/form.h"
+#include "platform/gdi/objets.h"
 #include "platform/text/cp1252.h"
 
 #include <QFontMetrics>
@@ -162,12 +163,24 @@ void clsRCM::DrawButton(QPainter& p, int index, int etat, const QRect& r) const
     p.drawImage(r.topLeft(), customCaption_ ? sansCle(cellule, CLE_MAGENTA) : cellule);
 }
 
+// The text's room is measured before the caption font is chosen, in the
+// drawing surface's own font (the system's bold 16-pixel font), for the
+// text and two more characters: the caption text is centred in that room.
+static QSize tailleAvantPolice(const QString& texte)
+{
+    QFont systeme(gdi::familleLocale("Arial"));
+    systeme.setPixelSize(13);
+    systeme.setBold(true);
+    const QFontMetrics fm(systeme);
+    return {fm.horizontalAdvance(texte) + 2 * fm.averageCharWidth(), 16};
+}
+
 void clsRCM::DrawCaption(QPainter& p, int W)
 {
     const QFont police = policeTitre();
     const QString texte = cp1252::toUnicode(titre_);
-    const QFontMetrics fm(police);
-    const int tw = fm.horizontalAdvance(texte), th = fm.height();
+    const QSize taille = tailleAvantPolice(texte);
+    const int tw = taille.width(), th = taille.height();
     if (captionFrame_)
         centerCaption_ = false;
     int gauche = 0, droite = 0, haut = captionOffsetY_;

@@ -130,9 +130,12 @@ void Skwop::Attach(forms::Form& f, std::int32_t lStyle)
 {
     Module1::habillageencours = 1;
     m_iStyle = std::int16_t(lStyle);
-    m_cRCM.reset(); // the skin held before gives the form its frame back
-    m_cRCM = std::make_unique<clsRCM>();
+    // The inner size is taken while the skin held before still frames the
+    // form: that skin gives the form its own frame back when it ends, and
+    // the inner size must not follow.
     const auto [w, h] = tailleInterieure(f);
+    m_cRCM.reset();
+    m_cRCM = std::make_unique<clsRCM>();
     const int style = lStyle == 4 ? 0 : lStyle;
     if (style >= 0 && style <= 3) {
         const Style& st = styles[std::size_t(style)];

@@ -23,7 +23,7 @@ protected:
     {
         if (!xvfb::actif())
             GTEST_SKIP() << "no X server";
-        f.setCaption("Fenêtre habillée");
+        f.setCaption("Fen\xEAtre habill\xE9e");
         f.show();
         sk.Attach(f, GetParam());
         skin = sk.formSkin();
