@@ -1,6 +1,8 @@
 // Sizes of the skin pictures and the entry point that draws them.
 #include "controls/skin/images_habillage.h"
 
+#include "controls/skin/images_habillage_dessin.h"
+
 #include <array>
 
 namespace skin
@@ -42,9 +44,24 @@ QImage imageHabillage(int numero)
     const QSize taille = tailleImageHabillage(numero);
     if (taille.isEmpty())
         return {};
-    QImage image(taille, QImage::Format_RGB32);
-    image.fill(QColor(0xC0, 0xC0, 0xC0));
-    return image;
+    QImage image = dessin::imageCadre(numero, taille);
+    if (image.isNull())
+        image = dessin::imageBoutons(numero, taille, -1);
+    if (image.isNull())
+        image = dessin::imageControle(numero, taille);
+    if (image.isNull() || image.size() != taille)
+        return {};
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage imageBoutonLegende(int numero, int bouton)
+{
+    if (numero != 86 && numero != 87 && numero != 108)
+        return {};
+    if (bouton < BoutonFermer || bouton > BoutonReduire)
+        return {};
+    return dessin::imageBoutons(numero, tailleImageHabillage(numero), bouton)
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace skin

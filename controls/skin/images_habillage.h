@@ -15,6 +15,13 @@ QImage imageHabillage(int numero);
 // Its size without drawing it; an empty size for an unknown number.
 QSize tailleImageHabillage(int numero);
 
+// The caption-button strips (86, 87, 108) are button faces without a sign,
+// one picture for all four buttons. The same strip with the sign of one
+// button, same size and cells (normal, hover, pressed); a null image for
+// another number.
+enum BoutonLegende : int { BoutonFermer = 0, BoutonAgrandir = 1, BoutonRestaurer = 2, BoutonReduire = 3 };
+QImage imageBoutonLegende(int numero, int bouton);
+
 } // namespace skin
 
 using skin::imageHabillage;
