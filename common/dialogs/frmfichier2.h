@@ -11,7 +11,7 @@
 // name box's text, fchemin the folder of the file list), 0 otherwise.
 //
 // Names typed for a new folder or a rename stay inside their folder: a name
-// holding "\", "/" or ":", or made of dots only, is refused with a message.
+// holding "\", "/", ":" or "..", or the name ".", is refused with a message.
 #pragma once
 
 #include "controls/dirbox.h"
@@ -97,7 +97,7 @@ private:
 };
 
 // The refusal of a name typed for a file or folder: true (after telling the
-// user) when it holds "\", "/" or ":", or is made of dots only.
+// user) when it holds "\", "/", ":" or "..", or is ".".
 bool nomrefuse(const std::string& nom, forms::Form* proprietaire);
 
 } // namespace Module1

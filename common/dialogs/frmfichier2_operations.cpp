@@ -53,13 +53,10 @@ int noeuddossier(controls::Dirbox& arbre, const std::string& dossier)
 bool nomrefuse(const std::string& nom, forms::Form* proprietaire)
 {
     const bool separateur = nom.find_first_of("\\/:") != std::string::npos;
-    const bool points = !nom.empty() && nom.find_first_not_of('.') == std::string::npos;
+    const bool points = nom == "." || nom.find("..") != std::string::npos;
     if (!separateur && !points)
         return false;
-    affichemessage(
-        nom + " : nom refus\xE9. Un nom de fichier ou de r\xE9pertoire ne peut contenir ni \\ ni / ni : "
-              "et ne peut \xEAtre fait que de points",
-        proprietaire);
+    affichemessage(nom + " : nom refus\xE9, il ne doit contenir ni \\ ni / ni : ni ..", proprietaire);
     return true;
 }
 
