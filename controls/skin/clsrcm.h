@@ -227,6 +227,8 @@ public:
     int HitTest(QPoint p) const;
     // The whole frame as the last paint composed it (size of the window).
     QImage composerCadre();
+    // The menu skin while the menu bar is drawn.
+    clsRCMMenu* menuSkin() const { return menu_.get(); }
 
     // forms::CadreDessine
     QMargins margesCadre() const override;
@@ -313,6 +315,8 @@ private:
     bool curseurPose_ = false;
     QSize tailleMasque_;
     bool masquePose_ = false;
+    QFont policeMenus_;
+    std::unique_ptr<clsRCMMenu> menu_;
 };
 
 } // namespace skin

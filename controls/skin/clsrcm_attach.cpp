@@ -2,6 +2,7 @@
 #include "controls/skin/clsrcm.h"
 
 #include "controls/skin/clsmetrics.h"
+#include "controls/skin/clsrcmmenu.h"
 #include "controls/toolboxbar.h"
 #include "platform/forms/form.h"
 #include "platform/gdi/objets.h"
@@ -82,36 +83,6 @@ std::int32_t clsRCM::traduire(std::int32_t c)
     return controls::ToolBoxBarCtl::traduitcouleur(std::uint32_t(c), palette);
 }
 
-void clsRCM::p_MenuActiveForeColor(std::int32_t c)
-{
-    menuActif_ = traduire(c);
-}
-
-void clsRCM::p_MenuInActiveForeColor(std::int32_t c)
-{
-    menuInactif_ = traduire(c);
-}
-
-void clsRCM::p_MenuBackgroundColor(std::int32_t c)
-{
-    menuFond_ = traduire(c);
-}
-
-void clsRCM::p_MenuRollOver(bool v)
-{
-    menuRollOver_ = v;
-}
-
-void clsRCM::p_MenuRollOverColor(std::int32_t c)
-{
-    menuRollOverColor_ = traduire(c);
-}
-
-void clsRCM::p_MenuOffsetY(std::int32_t v)
-{
-    menuOffsetY_ = v;
-}
-
 // Halves to the even neighbour, as every measure of the skins.
 static int arrondi(double v)
 {
@@ -161,8 +132,10 @@ void clsRCM::Attach()
     forms::Form* f = p_OParentObj();
     if (!f || !f->load() || !f->fenetreQt())
         return;
-    if (fenetre_ == f->fenetreQt())
+    if (fenetre_ == f->fenetreQt()) {
         UnsubclassWindow();
+        detacherMenus();
+    }
     fenetre_ = f->fenetreQt();
     if (!f->aDesMenus() || iMenuBarBg_.isNull())
         menuCustom_ = false;

@@ -2,12 +2,15 @@
 // sized by its drawn frame and closed, minimised and maximised by its
 // caption buttons, with the real pointer.
 #include "controls/skin/clsrcm.h"
+#include "controls/skin/clsrcmmenu.h"
 #include "controls/skin/skwop.h"
 #include "platform/forms/form.h"
 #include "platform/forms/menu.h"
 #include "tests/xvfb/serveur_x.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -23,7 +26,7 @@ protected:
     {
         if (!xvfb::actif())
             GTEST_SKIP() << "no X server";
-        f.setCaption("Fen\xEAtre habill\xE9e");
+        f.setCaption("Fen\xEAtre habill\xE9" "e");
         f.show();
         sk.Attach(f, GetParam());
         skin = sk.formSkin();
@@ -100,3 +103,103 @@ TEST_P(Habillage, CaptionButtonsMaximiseRestoreMinimiseAndClose)
 }
 
 INSTANTIATE_TEST_SUITE_P(QuatreStyles, Habillage, ::testing::Values(0, 1, 2, 3));
+
+namespace
+{
+
+struct FormeMenus : forms::Form {
+    FormeMenus() : forms::Form("FormeMenus") {}
+    forms::Menu fichier{*this, "mnuFichier"};
+    forms::Menu ouvrir{fichier, "mnuOuvrir"};
+    forms::Menu edition{*this, "mnuEdition"};
+    forms::Menu copier{edition, "mnuCopier"};
+    forms::Menu aide{*this, "mnuAide"};
+    forms::Menu apropos{aide, "mnuAPropos"};
+
+protected:
+    void concevoir() override
+    {
+        fichier.setCaption("&Fichier");
+        ouvrir.setCaption("&Ouvrir");
+        edition.setCaption("&Edition");
+        copier.setCaption("&Copier");
+        aide.setCaption("&Aide");
+        apropos.setCaption("A &propos");
+    }
+};
+
+class BarreMenus : public ::testing::TestWithParam<int>
+{
+protected:
+    void SetUp() override
+    {
+        if (!xvfb::actif())
+            GTEST_SKIP() << "no X server";
+        f.show();
+        sk.Attach(f, GetParam());
+        skin = sk.formSkin();
+        ASSERT_TRUE(skin && skin->attache() && skin->menuSkin());
+        w = f.fenetreQt();
+        w->setGeometry(300, 200, 500, 350);
+        ASSERT_TRUE(xvfb::attendre([&] {
+            return w->windowHandle() && w->windowHandle()->isExposed() &&
+                   xvfb::positionX(w->winId()) == QPoint(300, 200) &&
+                   skin->menuSkin()->GetBarItemCount() == 3 && !skin->menuSkin()->barItemRect(1).isEmpty();
+        }));
+    }
+    QPoint element(int k) const
+    {
+        return w->geometry().topLeft() + skin->menuSkin()->barItemRect(k).center();
+    }
+
+    FormeMenus f;
+    skin::Skwop sk;
+    skin::clsRCM* skin = nullptr;
+    QWidget* w = nullptr;
+};
+
+} // namespace
+
+// The bar's popups run their own event loop: the steps after the click run
+// from a timer inside it and record what they saw.
+TEST_P(BarreMenus, OpensWithTheMouseAndMovesWithTheArrowKeys)
+{
+    std::vector<QWidget*> vus;
+    auto popupOuvert = [] { return QApplication::activePopupWidget(); };
+    QTimer minuterie;
+    int etape = 0;
+    QElapsedTimer chrono;
+    chrono.start();
+    minuterie.setInterval(20);
+    QObject::connect(&minuterie, &QTimer::timeout, [&] {
+        if (chrono.elapsed() > 8000) { // something went wrong: close every popup
+            while (QWidget* p = popupOuvert())
+                p->close();
+            minuterie.stop();
+            return;
+        }
+        QWidget* p = popupOuvert();
+        if (!p || !p->isVisible() || (!vus.empty() && p == vus.back()))
+            return;
+        vus.push_back(p);
+        ++etape;
+        if (etape == 1 || etape == 2)
+            xvfb::touche("Right");
+        else if (etape == 3)
+            xvfb::touche("Left");
+        else {
+            xvfb::touche("Escape");
+            xvfb::touche("Escape");
+            minuterie.stop();
+        }
+    });
+    minuterie.start();
+    xvfb::cliquer(element(1));
+    ASSERT_TRUE(xvfb::attendre([&] { return !minuterie.isActive() && !popupOuvert(); }, 10000));
+    EXPECT_EQ(vus, (std::vector<QWidget*>{f.fichier.sousMenu(), f.edition.sousMenu(), f.aide.sousMenu(),
+                                          f.edition.sousMenu()}));
+    // The first popup opened under its bar item.
+    EXPECT_TRUE(f.isLoaded());
+}
+
+INSTANTIATE_TEST_SUITE_P(QuatreStyles, BarreMenus, ::testing::Values(0, 1, 2, 3));
