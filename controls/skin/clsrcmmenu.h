@@ -247,6 +247,8 @@ private:
     struct PopupConverti {
         QPointer<QMenu> menu;
         int largeurLegende = 0, largeurRaccourci = 0;
+        // What the menu itself adds to every row for the shortcuts.
+        int largeurTabQt = 0;
         double opaciteAvant = 1.0;
     };
 

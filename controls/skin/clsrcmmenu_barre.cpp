@@ -200,6 +200,9 @@ void clsRCMMenu::TrackBarHover()
 // pointer's position).
 void clsRCMMenu::suivreSurvol(std::optional<QPoint> ecran)
 {
+    // While the bar loop runs, it keeps the hot and pressed items itself.
+    if (boucle_ && boucle_->busy())
+        return;
     const int k = GetBarItemUnderCursor(ecran);
     if (k != chaud_) {
         chaud_ = k;

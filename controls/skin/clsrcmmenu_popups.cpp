@@ -153,7 +153,8 @@ void clsRCMMenu::OwnerDrawMenu(QMenu* menu)
     std::erase_if(enregistrements_, [menu](const Enregistrement& e) { return e.menu == menu; });
 
     const QFontMetrics fm(policeMenu_);
-    int largeurLegende = 0, largeurRaccourci = 0;
+    const QFontMetrics fmQt = menu->fontMetrics();
+    int largeurLegende = 0, largeurRaccourci = 0, largeurTabQt = 0;
     const QList<QAction*> actions = menu->actions();
     for (int i = 0; i < actions.size(); ++i) {
         QAction* action = actions[i];
@@ -166,6 +167,11 @@ void clsRCMMenu::OwnerDrawMenu(QMenu* menu)
         const qsizetype tab = texte.indexOf(QLatin1Char('\t'));
         const QString legende = tab < 0 ? texte : texte.left(tab);
         const QString raccourci = tab < 0 ? QString() : texte.mid(tab + 1);
+        if (!raccourci.isEmpty())
+            largeurTabQt = std::max(largeurTabQt, fmQt.horizontalAdvance(raccourci));
+        else if (!action->shortcut().isEmpty())
+            largeurTabQt = std::max(largeurTabQt,
+                                    fmQt.horizontalAdvance(action->shortcut().toString(QKeySequence::NativeText)));
         e.caption = cp1252::fromUnicode(legende);
         e.shortcut = cp1252::fromUnicode(raccourci);
         e.mnemonique = mnemoniqueLegende(e.caption);
@@ -184,6 +190,7 @@ void clsRCMMenu::OwnerDrawMenu(QMenu* menu)
     }
     pc->largeurLegende = largeurLegende;
     pc->largeurRaccourci = largeurRaccourci;
+    pc->largeurTabQt = largeurTabQt;
     if (transparent_)
         SetMenuWindowAlpha(menu, transparence_);
     // Sizes follow the new look.
@@ -220,7 +227,8 @@ QSize clsRCMMenu::MeasureMenuItem(const QStyleOptionMenuItem& o, const QWidget* 
     const PopupConverti* pc = popup(menu);
     const int largeurLegende = pc ? pc->largeurLegende : 0;
     const int largeurRaccourci = pc ? pc->largeurRaccourci : 0;
-    int largeur = largeurLegende + 30;
+    // The menu adds the shortcut column's width by itself.
+    int largeur = largeurLegende + 30 - (pc ? pc->largeurTabQt : 0);
     if (largeurRaccourci > 0)
         largeur += largeurRaccourci + 8;
     if (styleXp_)
