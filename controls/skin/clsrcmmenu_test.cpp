@@ -369,9 +369,24 @@ TEST(MenuSkin, PictureOfThePopupsForALook)
     f.show();
     f.ouvrir.setChecked(true);
     f.quitter.setEnabled(false);
+    controls::ListeImages images;
+    images.setImageHeight(16);
+    QImage icone(16, 16, QImage::Format_ARGB32);
+    icone.fill(Qt::transparent);
+    QPainter dessin(&icone);
+    dessin.setBrush(QColor(230, 180, 40));
+    dessin.setPen(QColor(90, 60, 0));
+    dessin.drawEllipse(1, 1, 13, 13);
+    dessin.end();
+    images.ajouter(icone);
+    auto icones = std::make_shared<IconesMenu>();
+    icones->ajouter("&Plus", 0);
+    icones->ajouter("&Quitter", 0);
     for (int style = 0; style < 3; ++style)
         for (bool xp : {false, true}) {
             clsRCMMenu menu;
+            menu.p_ImageList(&images);
+            menu.p_IconIndexSet(icones);
             menu.p_ActiveMenuForeColor(0xFFFFFF);
             menu.p_InActiveMenuForeColor(0xE0E0E0);
             menu.p_MenuBackgroundColor(0x403830);
@@ -393,4 +408,46 @@ TEST(MenuSkin, PictureOfThePopupsForALook)
             popup->close();
             menu.RestoreMenuItems();
         }
+}
+
+TEST(MenuSkin, IconsAreDrawnByCaptionAndTheBackgroundPictureRunsOn)
+{
+    FormMenus f;
+    f.show();
+    controls::ListeImages images;
+    images.setImageHeight(16);
+    QImage icone(16, 16, QImage::Format_ARGB32);
+    icone.fill(QColor(255, 0, 0));
+    images.ajouter(icone);
+    // Stripes one row each, seven rows high: a seam would break the cycle.
+    QImage fond(10, 7, QImage::Format_RGB32);
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 10; ++x)
+            fond.setPixel(x, y, qRgb(0, 30 * y, 40));
+    clsRCMMenu menu;
+    menu.p_ImageList(&images);
+    auto icones = std::make_shared<IconesMenu>();
+    icones->ajouter("c&oller", 0);
+    menu.p_IconIndexSet(icones);
+    menu.p_MenuBgPicture(fond);
+    QMenu* popup = f.edition.sousMenu();
+    menu.OwnerDrawMenu(popup);
+    popup->adjustSize();
+    const QImage image = popup->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    auto rouges = [&](QRect zone) {
+        int n = 0;
+        for (int y = zone.top(); y <= zone.bottom(); ++y)
+            for (int x = zone.left(); x <= zone.right(); ++x)
+                n += pixel(image, {x, y}) == 0xFF0000u;
+        return n;
+    };
+    const QRect copier = popup->actionGeometry(popup->actions().at(0));
+    const QRect coller = popup->actionGeometry(popup->actions().at(1));
+    EXPECT_EQ(rouges(copier), 0);
+    EXPECT_EQ(rouges(coller), 16 * 16);
+    // Down the last column, inside the frame, the stripes follow each
+    // other without a seam from the first item to the last.
+    const int x = image.width() - 2;
+    for (int y = copier.top(); y <= coller.bottom(); ++y)
+        EXPECT_EQ(pixel(image, {x, y}), QRgb(qRgb(0, 30 * (y % 7), 40)) & 0xFFFFFF) << y;
 }

@@ -225,3 +225,97 @@ TEST(MenuBarLoop, ThePopupOpensUnderTheItemMovedByTheOffset)
     const QRect r = b.menu.barItemRect(2);
     EXPECT_EQ(position, b.f.widgetHote()->mapToGlobal(QPoint(r.left(), r.top() + r.height() + 5)));
 }
+
+TEST(MenuBarLoop, NonClientModeWatchesTheWindowAndOpensUnderTheBand)
+{
+    FormMenus f;
+    f.show();
+    clsRCMMenu menu;
+    int repeints = 0;
+    menu.Repaint = [&] { ++repeints; };
+    // As the form skin sets it: a 25-pixel caption picture, a 15-pixel bar
+    // band under it, the bar drawn from y 30 of the window.
+    menu.p_CaptionHeight(25);
+    menu.p_MenuOffsetY(15 + 2);
+    menu.Attach(f, false);
+    QImage image(f.fenetreQt()->size(), QImage::Format_RGB32);
+    {
+        QPainter p(&image);
+        int droite = 0;
+        const int haut = 28, hauteurLegende = 40;
+        menu.Render(p, QFont(QStringLiteral("Arial")), 6, haut, 400, hauteurLegende - haut, haut - hauteurLegende + 2,
+                    true, droite);
+    }
+    ASSERT_EQ(menu.GetBarItemCount(), 3);
+    const QRect r = menu.barItemRect(3);
+    EXPECT_EQ(r.top(), 30);
+    const QPoint centre = f.fenetreQt()->mapToGlobal(r.center());
+    QCursor::setPos(centre);
+    souris(f.fenetreQt(), QEvent::MouseMove, centre);
+    EXPECT_EQ(menu.hotItem(), 3);
+    EXPECT_EQ(repeints, 0);
+    QPoint position;
+    Scenario s({
+        {"open", [&] { return popupOuvert() == f.aide.sousMenu(); },
+         [&] {
+             position = popupOuvert()->pos();
+             touche(popupOuvert(), Qt::Key_Escape);
+         }},
+    });
+    souris(f.fenetreQt(), QEvent::MouseButtonPress, centre, Qt::LeftButton);
+    ASSERT_TRUE(s.fini()) << "stalled at: " << s.bloquee();
+    EXPECT_EQ(position, f.fenetreQt()->mapToGlobal(QPoint(r.left(), r.top() + r.height() + 2)));
+}
+
+TEST(MenuBarLoop, TheSkinMayEndFromTheChosenCommand)
+{
+    FormMenus f;
+    f.show();
+    auto menu = std::make_unique<clsRCMMenu>();
+    menu->Attach(f, true);
+    QImage image(600, 40, QImage::Format_RGB32);
+    {
+        QPainter p(&image);
+        int droite = 0;
+        menu->Render(p, QFont(QStringLiteral("Arial")), 0, 0, 600, 30, 0, true, droite);
+    }
+    int copies = 0;
+    f.copier.onClick = [&] {
+        ++copies;
+        menu.reset();
+    };
+    QMenu* edition = f.edition.sousMenu();
+    Scenario s({
+        {"open", [&] { return popupOuvert() == edition; }, [&] { touche(edition, Qt::Key_Down); }},
+        {"Copier selected", [&] { return edition->activeAction() != nullptr; },
+         [&] { touche(edition, Qt::Key_Return); }},
+    });
+    const QPoint centre = f.widgetHote()->mapToGlobal(menu->barItemRect(2).center());
+    QCursor::setPos(centre);
+    souris(f.widgetHote(), QEvent::MouseButtonPress, centre, Qt::LeftButton);
+    ASSERT_TRUE(s.fini()) << "stalled at: " << s.bloquee();
+    EXPECT_EQ(copies, 1);
+    EXPECT_EQ(menu, nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The popup has its own look again.
+    EXPECT_EQ(edition->style(), QApplication::style());
+}
+
+TEST(MenuBarLoop, PopupsOpenedOutsideTheBarAreSkinnedWhileOpen)
+{
+    Banc b;
+    QMenu* edition = b.f.edition.sousMenu();
+    bool habille = false;
+    Scenario s({
+        {"open", [&] { return popupOuvert() == edition; },
+         [&] {
+             habille = edition->style() != QApplication::style() && b.menu.popupCount() == 1;
+             touche(edition, Qt::Key_Escape);
+         }},
+    });
+    b.f.popupMenu(b.f.edition);
+    ASSERT_TRUE(s.fini()) << "stalled at: " << s.bloquee();
+    EXPECT_TRUE(habille);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return b.menu.popupCount() == 0; }, 5000));
+    EXPECT_EQ(edition->style(), QApplication::style());
+}
