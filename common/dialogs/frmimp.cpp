@@ -1,0 +1,266 @@
+#include "common/dialogs/frmimp.h"
+
+#include "common/dialogs/dialogues.h"
+#include "common/dialogs/fenetres.h"
+#include "common/nompropre.h"
+#include "platform/forms/application.h"
+#include "platform/forms/ecran.h"
+#include "start/globales.h"
+#include "start/textes.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+namespace Module1
+{
+
+forms::Form* Frmimp::fenetreprincipale = nullptr;
+
+namespace
+{
+
+constexpr float largeurfenetre = 12435;
+constexpr int pointeurattente = 13; // arrow with hourglass
+
+// Control types whose tab stop the load leaves alone.
+constexpr std::string_view sanstabulation[] = {
+    "WebBrowser", "Cadres", "ScriptControl", "Shape", "Label", "Timer", "ImageList", "Toolbar",
+    "Frame",      "Line",   "Image",         "Adodc", "ProgressBar", "Form", "Menu", "CommonDialog"};
+
+// The grey band along the top edge, 20 x 16.
+QImage bandegrise()
+{
+    QImage image(20, 16, QImage::Format_RGB32);
+    QPainter p(&image);
+    QLinearGradient degrade(0, 0, 0, 16);
+    degrade.setColorAt(0, QColor(0xC4, 0xC4, 0xC4));
+    degrade.setColorAt(1, QColor(0xE6, 0xE6, 0xE6));
+    p.fillRect(image.rect(), degrade);
+    return image;
+}
+
+// The grey tab under the close glyph, 220 x 32: rounded on its left.
+QImage ongletgris()
+{
+    QImage image(220, 32, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath forme;
+    forme.addRoundedRect(QRectF(0.5, 3.5, 240, 40), 9, 9);
+    QLinearGradient degrade(0, 0, 0, 32);
+    degrade.setColorAt(0, QColor(0xDC, 0xDC, 0xDC));
+    degrade.setColorAt(1, QColor(0xEC, 0xEC, 0xEC));
+    p.fillPath(forme, degrade);
+    p.setPen(QColor(0xB8, 0xB8, 0xB8));
+    p.drawPath(forme);
+    return image;
+}
+
+// The close glyph, 28 x 24, on a transparent ground.
+QImage glyphefermeture()
+{
+    QImage image(28, 24, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x50, 0x50, 0x50), 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(9.5, 7.5), QPointF(18.5, 16.5));
+    p.drawLine(QPointF(18.5, 7.5), QPointF(9.5, 16.5));
+    return image;
+}
+
+void cederSiSaisie()
+{
+    if (forms::inputPending())
+        forms::doEvents();
+}
+
+} // namespace
+
+Frmimp::Frmimp() : Form("Frmimp")
+{
+    onLoad = [this] { chargement(); };
+    Image2_10.onClick = [this] { fermer(); };
+    Image2_11.onClick = [this] { fermer(); };
+    Label1.onClick = [this] { imprimetexte(); };
+    CboPageNo.onClick = [this] { choisirpage(); };
+    VScroll1.onChange = [this] { defiler(); };
+    HScroll1.onChange = [this] { defiler(); };
+    onUnload = [this](int&) { forms::doEvents(); };
+}
+
+Frmimp::~Frmimp() = default;
+
+void Frmimp::concevoir()
+{
+    setBorderStyle(0);
+    setShowInTaskbar(false);
+    setBackColor(0xFFFFFF);
+    font().setName("Arial");
+    font().setSize(8.25f);
+    setWidth(largeurfenetre);
+
+    Image4.setStretch(true);
+    Image4.setPicture(bandegrise());
+    Image4.move(0, -135, 11340, 240);
+
+    Picture10.setBorderStyle(0);
+    Picture10.setBackColor(0xFFFFFF);
+    Picture10.move(11235, -40, 1185, 480);
+    Image2_11.setStretch(true);
+    Image2_11.setPicture(ongletgris());
+    Image2_11.move(0, 0, 3300, 480);
+    Image2_10.setStretch(true);
+    Image2_10.setPicture(glyphefermeture());
+    Image2_10.move(720, 75, 420, 360);
+
+    Label1.move(330, 615, 1980, 330);
+    Label1.font().setName("Arial");
+    Label1.font().setSize(8.25f);
+    Label1.font().setBold(true);
+    Label1.setColor(0xF0F0F0);
+    Label1.setMouseOnColor(0xFAFAFA);
+    Label1.setBackColor(0xEEEEEE);
+    Label1.setbcouleur(0xC0C0C0);
+    Label1.settforme(3);
+    Label1.setForeColor(0x404040);
+
+    CboPageNo.setStyle(2);
+    CboPageNo.move(11505, 600, 700, 330);
+    CboPageNo.setBackColor(0xFFFFFF);
+    CboPageNo.setForeColor(0x000000);
+
+    PicZ.setBorderStyle(0);
+    PicZ.setBackColor(0xFFFFFF);
+    PicZ.move(270, 1080, 11610, 3000);
+    for (forms::PictureBox* p : {&PicX, &PicP, &Pic1, &Pic2, &Pic3, &Pic4, &Pic5}) {
+        p->setBorderStyle(0);
+        p->setBackColor(0xFFFFFF);
+        p->move(0, 0);
+    }
+    VScroll1.move(12000, 1080, 180, 3000);
+    HScroll1.move(270, 4080, 11655, 180);
+    HScroll1.setVisible(false);
+    Text1.setVisible(false);
+}
+
+forms::PictureBox& Frmimp::zoom(int n)
+{
+    std::array<forms::PictureBox*, 5> zooms{&Pic1, &Pic2, &Pic3, &Pic4, &Pic5};
+    return *zooms[size_t(std::clamp(n, 1, 5) - 1)];
+}
+
+void Frmimp::placerfenetre()
+{
+    float gauche = 0, haut = 0, largeur = forms::Screen::width(), hauteur = forms::Screen::height();
+    if (fenetreprincipale) {
+        gauche = fenetreprincipale->left();
+        haut = fenetreprincipale->top();
+        largeur = fenetreprincipale->width();
+        hauteur = fenetreprincipale->height();
+    }
+    const long ecart = std::lround(largeur) - long(std::lround(width()));
+    setLeft(gauche + float(ecart / 2));
+    if (std::lround(hauteur) <= 14500) {
+        setTop(haut + 640);
+        setHeight(std::max(hauteur - 1280, 2400.0f));
+    } else {
+        setTop(haut + 3400);
+        setHeight(std::max(hauteur - 7860, 2400.0f));
+    }
+}
+
+void Frmimp::copiersource()
+{
+    const bool element = oui == 8 || oui == 9;
+    if (source) {
+        Text1.setBackColor(element ? source->backColor() : 0xFFFFFF);
+        Text1.setTextRTF(source->textRTF());
+        return;
+    }
+    Text1.setBackColor(element ? fondsource : 0xFFFFFF);
+    Text1.setTextRTF(textesource);
+}
+
+void Frmimp::chargement()
+{
+    occupe_ = true;
+    for (forms::Control* c : controls()) {
+        const std::string_view type = c->typeName();
+        if (std::find(std::begin(sanstabulation), std::end(sanstabulation), type) == std::end(sanstabulation))
+            c->setTabStop(false);
+    }
+    placerfenetre();
+
+    // The view fills the window down to 18 pixels above its bottom edge,
+    // where the horizontal scroll bar stands when it is needed.
+    constexpr int tpp = forms::TWIPS_PAR_PIXEL;
+    const int hauteurvue = std::max(1, int(std::lround(scaleHeight() / tpp)) - int(PicZ.top() / tpp) - 18);
+    PicZ.setHeight(float(hauteurvue * tpp));
+    VScroll1.setHeight(PicZ.height());
+    HScroll1.move(PicZ.left(), PicZ.top() + PicZ.height() + 3 * tpp, PicZ.width(), 180);
+
+    cederSiSaisie();
+    Label1.setCaption(nompropre(texte(43)));
+    cederSiSaisie();
+    arrondifenetre(*this, 12, 1, couleurbordure);
+    for (forms::PictureBox* p : {&PicZ, &PicP, &PicX, &Pic1, &Pic2, &Pic3, &Pic4, &Pic5})
+        p->setAutoSize(false);
+
+    copiersource();
+    DocWYSIWYG(Text1);
+    format_ = impression::formatPage(impression::imprimanteCourante());
+    dimensionnerzooms(format_.largeurImprimable, format_.hauteurImprimable);
+    for (forms::PictureBox* p : {&PicZ, &PicP, &PicX, &Pic1, &Pic2, &Pic3, &Pic4, &Pic5}) {
+        if (p != &PicZ && p != &PicP)
+            p->setScaleMode(forms::ScaleMode::Pixels);
+        p->setAutoRedraw(true);
+        p->setFillStyle(1);
+        p->setBackColor(0xFFFFFF);
+        p->setFillColor(0xFFFFFF);
+        p->setForeColor(0xFFFFFF);
+    }
+    PicZ.setScaleMode(forms::ScaleMode::Pixels);
+
+    nbpages_ = PageCtnProc(PicX);
+    CboPageNo.clear();
+    for (int i = 1; i <= nbpages_; ++i)
+        CboPageNo.addItem(std::to_string(i));
+    CboPageNo.setText(CboPageNo.list(0));
+    FormPreviewPage(PicX, 1);
+
+    for (int n = 1; n <= 5; ++n) {
+        cederSiSaisie();
+        if (!isLoaded())
+            return;
+        if (!copiepage(n)) {
+            forms::Screen::setMousePointer(0);
+            occupe_ = false;
+            return;
+        }
+    }
+    forms::Screen::setMousePointer(0);
+    PicZ.setVisible(true);
+    PicP.setVisible(false);
+    PicX.setVisible(false);
+    masquage_ = false;
+    niveauzoom_ = 2;
+    affichezoom();
+    cederSiSaisie();
+    occupe_ = false;
+    if (sansplace_)
+        signalerissue(impression::Issue::PasDePlace);
+}
+
+void Frmimp::fermer()
+{
+    cederSiSaisie();
+    unload();
+}
+
+} // namespace Module1
