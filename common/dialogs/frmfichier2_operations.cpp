@@ -53,10 +53,11 @@ int noeuddossier(controls::Dirbox& arbre, const std::string& dossier)
 bool nomrefuse(const std::string& nom, forms::Form* proprietaire)
 {
     const bool separateur = nom.find_first_of("\\/:") != std::string::npos;
-    const bool points = nom == "." || nom.find("..") != std::string::npos;
+    // Without a separator, only "." and ".." name another folder.
+    const bool points = nom == "." || nom == "..";
     if (!separateur && !points)
         return false;
-    affichemessage(nom + " : nom refus\xE9, il ne doit contenir ni \\ ni / ni : ni ..", proprietaire);
+    affichemessage(nom + " : nom refus\xE9, il ne doit contenir ni \\ ni / ni : et ne peut \xEAtre . ou ..", proprietaire);
     return true;
 }
 

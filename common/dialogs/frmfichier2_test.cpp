@@ -275,7 +275,7 @@ TEST_F(Fichier2, NewFolder)
         taper("existant");
         f.Label1[0].onClick.raise();
         // A name that would leave the folder is refused.
-        for (const char* nom : {"..", ".", "a..b", "a\\b", "..\\evade", "c:x", "x/y"}) {
+        for (const char* nom : {"..", ".", "a\\b", "..\\evade", "c:x", "x/y"}) {
             repondre(7);
             taper(nom);
             message(&refus);
@@ -289,7 +289,6 @@ TEST_F(Fichier2, NewFolder)
     EXPECT_TRUE(fichiers::estFichier(dossier + "\\Existant\\garde.txt"));
     EXPECT_NE(refus.find("nom refus\xE9"), std::string::npos) << refus;
     EXPECT_FALSE(fichiers::existe(dossier + "\\a"));
-    EXPECT_FALSE(fichiers::existe(dossier + "\\a..b"));
     EXPECT_FALSE(fichiers::existe(dossier + "\\x"));
     EXPECT_FALSE(fichiers::existe(chemins::dossierParent(dossier) + "\\evade"));
     EXPECT_EQ(fichiers::lister(dossier, "*", fichiers::Sorte::Dossiers), (Liste{"Existant", "Nouveau"}));
