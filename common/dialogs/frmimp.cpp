@@ -3,6 +3,7 @@
 #include "common/dialogs/dialogues.h"
 #include "common/dialogs/fenetres.h"
 #include "common/nompropre.h"
+#include "controls/skin/images_habillage.h"
 #include "platform/forms/application.h"
 #include "platform/forms/ecran.h"
 #include "start/globales.h"
@@ -91,7 +92,10 @@ Frmimp::Frmimp() : Form("Frmimp")
     CboPageNo.onClick = [this] { choisirpage(); };
     VScroll1.onChange = [this] { defiler(); };
     HScroll1.onChange = [this] { defiler(); };
-    onUnload = [this](int&) { forms::doEvents(); };
+    onUnload = [this](int&) {
+        habillage.reset();
+        forms::doEvents();
+    };
 }
 
 Frmimp::~Frmimp() = default;
@@ -208,6 +212,7 @@ void Frmimp::chargement()
     cederSiSaisie();
     Label1.setCaption(nompropre(texte(43)));
     cederSiSaisie();
+    habillage = std::make_unique<skin::clsRCMCombo>();
     arrondifenetre(*this, 12, 1, couleurbordure);
     for (forms::PictureBox* p : {&PicZ, &PicP, &PicX, &Pic1, &Pic2, &Pic3, &Pic4, &Pic5})
         p->setAutoSize(false);
@@ -252,9 +257,22 @@ void Frmimp::chargement()
     niveauzoom_ = 2;
     affichezoom();
     cederSiSaisie();
+    habillerliste();
     occupe_ = false;
     if (sansplace_)
         signalerissue(impression::Issue::PasDePlace);
+}
+
+void Frmimp::habillerliste()
+{
+    if (!habillage)
+        return;
+    habillage->p_OParentObj(this);
+    habillage->p_IComboImg(skin::imageHabillage(116));
+    habillage->p_FrameColor(0x909090);
+    habillage->p_FrameHighLite(0x909090);
+    habillage->p_FrameStyle(1);
+    habillage->Attatch_ComboBox();
 }
 
 void Frmimp::fermer()

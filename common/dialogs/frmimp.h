@@ -32,6 +32,7 @@
 #pragma once
 
 #include "controls/flatbtn.h"
+#include "controls/skin/clsrcmcombo.h"
 #include "platform/forms/combobox.h"
 #include "platform/forms/form.h"
 #include "platform/forms/image.h"
@@ -105,6 +106,7 @@ private:
     void placerfenetre();
     void copiersource();
     void fermer();
+    void habillerliste();
     // Pages and zooms (frmimp_pages.cpp).
     void preparerpage();
     void mesurerpages();
@@ -117,6 +119,7 @@ private:
     // Printing (frmimp_impression.cpp).
     void signalerissue(impression::Issue issue);
 
+    std::unique_ptr<skin::clsRCMCombo> habillage; // skin of the page list, from load to unload
     impression::FormatPage format_;   // the current printer's page, read at load
     gdi::Rect zonetexte_{}, zonepage_{};
     int32_t longueurtexte_ = 0;
