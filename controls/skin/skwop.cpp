@@ -2,6 +2,7 @@
 
 #include "controls/skin/clsrcm.h"
 #include "controls/skin/clsrcmcombo.h"
+#include "controls/skin/clsrcmslider.h"
 #include "controls/skin/images_habillage.h"
 #include "platform/forms/form.h"
 #include "start/globales.h"
@@ -124,6 +125,7 @@ Skwop::~Skwop()
 {
     m_cCombo.reset();
     m_cRCM.reset();
+    m_cSlider.reset();
 }
 
 void Skwop::Attach(forms::Form& f, std::int32_t lStyle)
@@ -181,8 +183,15 @@ void Skwop::Combo(std::int32_t col, forms::Form& f)
 
 void Skwop::slidat(std::int32_t col, forms::Form& f)
 {
-    (void)col;
-    (void)f;
+    m_cSlider.reset();
+    m_cSlider = std::make_unique<clsRCMSlider>();
+    m_cSlider->p_BackColor(col);
+    m_cSlider->p_OParentObj(&f);
+    m_cSlider->p_ISldHThumb(imageHabillage(122));
+    m_cSlider->p_ISldHTrack(imageHabillage(123));
+    m_cSlider->p_ISldVThumb(imageHabillage(124));
+    m_cSlider->p_ISldVTrack(imageHabillage(125));
+    m_cSlider->Attatch_Slider();
 }
 
 } // namespace skin

@@ -25,6 +25,7 @@ namespace skin
 
 class clsRCM;
 class clsRCMCombo;
+class clsRCMSlider;
 
 // The background colour of the skin last applied by Skwop::Attach (red in
 // the low byte).
@@ -51,11 +52,13 @@ public:
     // For the owner and tests.
     clsRCM* formSkin() const { return m_cRCM.get(); }
     clsRCMCombo* comboSkin() const { return m_cCombo.get(); }
+    clsRCMSlider* sliderSkin() const { return m_cSlider.get(); }
     std::int16_t style() const { return m_iStyle; }
 
 private:
     std::unique_ptr<clsRCM> m_cRCM;
     std::unique_ptr<clsRCMCombo> m_cCombo;
+    std::unique_ptr<clsRCMSlider> m_cSlider;
     std::int16_t m_iStyle = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "controls/skin/clsrcm.h"
 #include "controls/skin/clsrcmcombo.h"
+#include "controls/skin/clsrcmslider.h"
 #include "controls/skin/images_habillage.h"
 #include "platform/forms/form.h"
 #include "platform/forms/menu.h"
@@ -133,4 +134,17 @@ TEST(SkinAdapter, ComboFollowsTheStoredStyle)
     sk.Combo(0, f);
     EXPECT_EQ(sk.comboSkin()->p_OParentObj(), nullptr);
     EXPECT_TRUE(sk.comboSkin()->p_IComboImg().isNull());
+}
+
+TEST(SkinAdapter, SlidersTakeTheSamePicturesInEveryStyle)
+{
+    forms::Form f("Essai");
+    Skwop sk;
+    sk.Attach(f, 2);
+    sk.slidat(0x00FF00, f);
+    ASSERT_TRUE(sk.sliderSkin());
+    EXPECT_EQ(sk.sliderSkin()->p_OParentObj(), &f);
+    EXPECT_EQ(sk.sliderSkin()->p_BackColor(), 0x00FF00);
+    EXPECT_EQ(sk.sliderSkin()->p_ISldHThumb(), skin::imageHabillage(122));
+    EXPECT_EQ(sk.sliderSkin()->p_ISldVTrack(), skin::imageHabillage(125));
 }
