@@ -52,7 +52,6 @@
 #include <vector>
 
 class QAction;
-class QMenu;
 class QPainter;
 class QStyleOptionMenuItem;
 class QWidget;

@@ -451,3 +451,70 @@ TEST(MenuSkin, IconsAreDrawnByCaptionAndTheBackgroundPictureRunsOn)
     for (int y = copier.top(); y <= coller.bottom(); ++y)
         EXPECT_EQ(pixel(image, {x, y}), QRgb(qRgb(0, 30 * (y % 7), 40)) & 0xFFFFFF) << y;
 }
+
+TEST(MenuSkin, HighlightStylesAndGrayedItems)
+{
+    FormMenus f;
+    f.show();
+    f.quitter.setEnabled(false);
+    const std::int32_t fond = 0x202020, encreInactive = 0x00FFFF;
+    const QRgb surbrillance = rgbVersPixel(std::int32_t(gdi::traduireCouleur(0x8000000Du)));
+    const QRgb relief = rgbVersPixel(std::int32_t(gdi::traduireCouleur(0x80000014u)));
+    const QRgb ombre = rgbVersPixel(std::int32_t(gdi::traduireCouleur(0x80000010u)));
+    struct Cas {
+        int style;
+        bool xp;
+    };
+    for (const Cas c : {Cas{0, false}, Cas{1, false}, Cas{2, false}, Cas{0, true}}) {
+        clsRCMMenu menu;
+        menu.p_MenuBackgroundColor(fond);
+        menu.p_InActiveMenuForeColor(encreInactive);
+        menu.p_ActiveMenuForeColor(0xFFFFFF);
+        menu.p_HighlightStyle(c.style);
+        menu.p_OfficeXpStyle(c.xp);
+        QMenu* popup = f.fichier.sousMenu();
+        menu.OwnerDrawMenu(popup);
+        popup->popup(QPoint(50, 50));
+        popup->setActiveAction(popup->actions().at(0));
+        const QImage image = popup->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect ouvrir = popup->actionGeometry(popup->actions().at(0));
+        const QRect quitter = popup->actionGeometry(popup->actions().at(3));
+        const QPoint finLigne(ouvrir.right() - 4, ouvrir.center().y());
+        const std::string nom = std::to_string(c.style) + (c.xp ? " xp" : "");
+        switch (c.style + (c.xp ? 10 : 0)) {
+        case 0:
+            EXPECT_EQ(pixel(image, finLigne), surbrillance) << nom;
+            break;
+        case 1:
+            // The gradient ends in the background on the right and starts
+            // from the inactive text colour, which also fills the square.
+            EXPECT_EQ(pixel(image, {ouvrir.right(), ouvrir.center().y()}), rgbVersPixel(fond)) << nom;
+            EXPECT_EQ(pixel(image, {ouvrir.left() + 2, ouvrir.top() + 3}), rgbVersPixel(encreInactive)) << nom;
+            break;
+        case 2:
+            // A raised frame and no fill.
+            EXPECT_EQ(pixel(image, finLigne), rgbVersPixel(fond)) << nom;
+            EXPECT_EQ(pixel(image, {ouvrir.left() + 2, ouvrir.center().y()}), 0x666666u) << nom;
+            break;
+        default:
+            EXPECT_EQ(pixel(image, finLigne),
+                      rgbVersPixel(clsRCMMenu::BlendColor(std::int32_t(0x8000000Du), fond, 80)))
+                << nom;
+        }
+        // A grayed item: embossed twice in classic style, once in shadow in
+        // Office-XP style.
+        int clairs = 0, sombres = 0;
+        for (int y = quitter.top(); y <= quitter.bottom(); ++y)
+            for (int x = quitter.left(); x <= quitter.right(); ++x) {
+                clairs += pixel(image, {x, y}) == relief;
+                sombres += pixel(image, {x, y}) == ombre;
+            }
+        EXPECT_GT(sombres, 3) << nom;
+        if (c.xp)
+            EXPECT_EQ(clairs, 0) << nom;
+        else
+            EXPECT_GT(clairs, 3) << nom;
+        popup->close();
+        menu.RestoreMenuItems();
+    }
+}
