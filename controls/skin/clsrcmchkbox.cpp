@@ -15,8 +15,7 @@
 namespace skin
 {
 
-struct clsRCMChkBox::Habille
-{
+struct clsRCMChkBox::Habille {
     QPointer<QAbstractButton> bouton;
     forms::CheckBox* controle = nullptr;
     bool survol = false;
@@ -24,7 +23,10 @@ struct clsRCMChkBox::Habille
 
 clsRCMChkBox::clsRCMChkBox() = default;
 
-clsRCMChkBox::~clsRCMChkBox() { ReleaseSkin(); }
+clsRCMChkBox::~clsRCMChkBox()
+{
+    ReleaseSkin();
+}
 
 forms::Form* clsRCMChkBox::p_OParentObj() const
 {
@@ -54,8 +56,7 @@ void clsRCMChkBox::CutCells()
     magasin.CreateFromPicture(image_);
     clsRender rendu;
     for (int i = 0; i < 12; ++i) {
-        QImage cellule(std::max(largeurCellule_, 1), std::max(hauteurCellule_, 1),
-                       QImage::Format_RGB32);
+        QImage cellule(std::max(largeurCellule_, 1), std::max(hauteurCellule_, 1), QImage::Format_RGB32);
         cellule.fill(Qt::black);
         QPainter p(&cellule);
         rendu.Blit(p, 0, 0, largeurCellule_, hauteurCellule_, magasin.hDC(), i * largeurCellule_, 0);
@@ -137,9 +138,8 @@ void clsRCMChkBox::DrawCheckImage(QPainter& p, int cellule)
     if (cellule < 0 || cellule > 11)
         return;
     const int y = hauteurImage(p.device()->height());
-    clsRender().Transparent(p, 0, y, largeurCellule_, hauteurCellule_,
-                            cellules_[std::size_t(cellule)], 0, 0, largeurCellule_,
-                            hauteurCellule_, couleurTransparente_, false);
+    clsRender().Transparent(p, 0, y, largeurCellule_, hauteurCellule_, cellules_[std::size_t(cellule)], 0, 0,
+                            largeurCellule_, hauteurCellule_, couleurTransparente_, false);
 }
 
 void clsRCMChkBox::DrawCheckCaption(QPainter& p, const Habille& h, bool inactif)
@@ -200,7 +200,8 @@ bool clsRCMChkBox::eventFilter(QObject* objet, QEvent* e)
     case QEvent::FocusOut:
         b->update();
         return false;
-    default: return false;
+    default:
+        return false;
     }
 }
 

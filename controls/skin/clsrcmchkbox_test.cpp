@@ -25,7 +25,7 @@ protected:
     void concevoir() override
     {
         une.move(150, 150, 2250, 315); // 150 x 21 pixels
-        une.setCaption("Première");
+        une.setCaption("Premi\xE8re");
         deux.move(150, 600, 2250, 315);
         deux.setCaption("Seconde");
         exclue.move(150, 1050, 2250, 315);
@@ -41,32 +41,32 @@ void habiller(clsRCMChkBox& skin, forms::Form& f)
     skin.Attatch_ChkBox();
 }
 
-QImage capture(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage capture(QWidget* w)
+{
+    return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 } // namespace
 
 TEST(CaseHabillee, CelluleSelonEtat)
 {
-    struct Cas
-    {
+    struct Cas {
         int valeur;
         bool actif, enfonce, chaud;
         int cellule;
     };
-    for (const Cas& c : {Cas{0, true, false, false, 0}, Cas{0, true, false, true, 1},
-                         Cas{0, true, true, true, 2}, Cas{0, false, false, true, 3},
-                         Cas{1, true, false, false, 4}, Cas{1, true, false, true, 5},
-                         Cas{1, true, true, false, 6}, Cas{1, false, true, false, 7},
-                         Cas{2, true, false, false, 8}, Cas{2, true, false, true, 9},
-                         Cas{2, true, true, false, 10}, Cas{2, false, false, false, 11}})
+    for (const Cas& c :
+         {Cas{0, true, false, false, 0}, Cas{0, true, false, true, 1}, Cas{0, true, true, true, 2},
+          Cas{0, false, false, true, 3}, Cas{1, true, false, false, 4}, Cas{1, true, false, true, 5},
+          Cas{1, true, true, false, 6}, Cas{1, false, true, false, 7}, Cas{2, true, false, false, 8},
+          Cas{2, true, false, true, 9}, Cas{2, true, true, false, 10}, Cas{2, false, false, false, 11}})
         EXPECT_EQ(clsRCMChkBox::celluleEtat(c.valeur, c.actif, c.enfonce, c.chaud), c.cellule)
             << c.valeur << c.actif << c.enfonce << c.chaud;
 }
 
 TEST(CaseHabillee, PlaceDeLImage)
 {
-    struct Cas
-    {
+    struct Cas {
         int hauteur, y;
     };
     for (const Cas& c : {Cas{21, 4}, Cas{13, 0}, Cas{14, 0}, Cas{16, 2}, Cas{15, 1}})

@@ -1,8 +1,8 @@
 #include "controls/skin/clsrcmcombo.h"
 
+#include "controls/skin/clsrcmcombo_aides.h"
 #include "controls/skin/clsrender.h"
 #include "controls/skin/clsstoredc.h"
-#include "controls/skin/clsrcmcombo_aides.h"
 #include "platform/forms/control.h"
 #include "platform/forms/form.h"
 #include "platform/gdi/couleurs.h"
@@ -19,8 +19,7 @@ namespace skin
 
 // One skinned control: its combo widget and the widgets whose events tell
 // its state (the text field, the list's popup window).
-struct clsRCMCombo::Habille
-{
+struct clsRCMCombo::Habille {
     QPointer<QComboBox> boite;
     QPointer<QWidget> champ, liste;
     QPointer<QWidget> exterieur; // an image combo's own window (its enabled state counts)
@@ -30,7 +29,10 @@ struct clsRCMCombo::Habille
 
 clsRCMCombo::clsRCMCombo() = default;
 
-clsRCMCombo::~clsRCMCombo() { ReleaseSkin(); }
+clsRCMCombo::~clsRCMCombo()
+{
+    ReleaseSkin();
+}
 
 forms::Form* clsRCMCombo::p_OParentObj() const
 {
@@ -43,7 +45,10 @@ void clsRCMCombo::p_OParentObj(forms::Form* f)
     vieForme_ = f ? f->jetonVie() : std::weak_ptr<const bool>{};
 }
 
-void clsRCMCombo::p_FrameColor(std::int32_t c) { couleurCadre_ = habillage::TranslateOleColor(c); }
+void clsRCMCombo::p_FrameColor(std::int32_t c)
+{
+    couleurCadre_ = habillage::TranslateOleColor(c);
+}
 
 void clsRCMCombo::p_FrameHighLite(std::int32_t c)
 {
@@ -87,8 +92,7 @@ void clsRCMCombo::CutCells()
     magasin.CreateFromPicture(image_);
     clsRender rendu;
     for (int i = 0; i < 4; ++i) {
-        QImage cellule(std::max(largeurCellule_, 1), std::max(hauteurCellule_, 1),
-                       QImage::Format_RGB32);
+        QImage cellule(std::max(largeurCellule_, 1), std::max(hauteurCellule_, 1), QImage::Format_RGB32);
         cellule.fill(Qt::black);
         QPainter p(&cellule);
         rendu.Blit(p, 0, 0, largeurCellule_, hauteurCellule_, magasin.hDC(), i * largeurCellule_, 0);
@@ -178,11 +182,16 @@ int clsRCMCombo::etatControle(const QWidget* w) const
 std::int32_t clsRCMCombo::couleurEtat(int etat) const
 {
     switch (etat) {
-    case 0: return couleurCadreVif_;
-    case 1: return couleurCadre_;
-    case 2: return couleurChaude_;
-    case 3: return couleurInactive_;
-    default: return -1;
+    case 0:
+        return couleurCadreVif_;
+    case 1:
+        return couleurCadre_;
+    case 2:
+        return couleurChaude_;
+    case 3:
+        return couleurInactive_;
+    default:
+        return -1;
     }
 }
 
@@ -220,7 +229,8 @@ bool clsRCMCombo::eventFilter(QObject* objet, QEvent* e)
     case QEvent::StyleChange:
         boite->update();
         return false;
-    default: return false;
+    default:
+        return false;
     }
 }
 
@@ -250,8 +260,7 @@ void clsRCMCombo::dessiner(QComboBox* boite, QPainter& p, int cellule)
         p.setFont(boite->font());
         p.setPen(boite->isEnabled() ? pal.color(QPalette::Text)
                                     : pal.color(QPalette::Disabled, QPalette::Text));
-        p.drawText(zone, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
-                   boite->currentText());
+        p.drawText(zone, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, boite->currentText());
     } else {
         // The white double rim inside the frame, around the text field.
         p.setPen(Qt::white);

@@ -95,8 +95,7 @@ private:
     forms::Form* forme_ = nullptr;
     std::weak_ptr<const bool> vieForme_;
     QImage image_;
-    std::int32_t couleurCadre_ = -1, couleurCadreVif_ = -1, styleCadre_ = -1,
-                 couleurTransparente_ = -1;
+    std::int32_t couleurCadre_ = -1, couleurCadreVif_ = -1, styleCadre_ = -1, couleurTransparente_ = -1;
     bool cadreActif_ = false;
     bool attache_ = false;
     int largeurCellule_ = 0, hauteurCellule_ = 0;

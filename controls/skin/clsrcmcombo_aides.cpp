@@ -15,17 +15,22 @@ std::int32_t TranslateOleColor(std::int32_t couleur)
     const auto u = std::uint32_t(couleur);
     switch (u >> 24) {
     case 0x00:
-    case 0x02: return std::int32_t(u & 0xFFFFFFu);
+    case 0x02:
+        return std::int32_t(u & 0xFFFFFFu);
     case 0x80: {
         bool ok = true;
         const gdi::Couleur c = gdi::traduireCouleur(u, &ok);
         return ok ? std::int32_t(c & 0xFFFFFFu) : 0;
     }
-    default: return 0;
+    default:
+        return 0;
     }
 }
 
-int arrondiPair(double v) { return int(std::nearbyint(v)); }
+int arrondiPair(double v)
+{
+    return int(std::nearbyint(v));
+}
 
 std::int32_t BlendColor(std::int32_t a, std::int32_t b, int poids)
 {

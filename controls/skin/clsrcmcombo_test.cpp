@@ -41,7 +41,10 @@ protected:
     }
 };
 
-QRgb pixelDe(std::int32_t couleur) { return gdi::versPixel(std::uint32_t(couleur)); }
+QRgb pixelDe(std::int32_t couleur)
+{
+    return gdi::versPixel(std::uint32_t(couleur));
+}
 
 void habiller(clsRCMCombo& skin, forms::Form& f, std::int32_t couleur = 0x909090)
 {
@@ -53,7 +56,10 @@ void habiller(clsRCMCombo& skin, forms::Form& f, std::int32_t couleur = 0x909090
     skin.Attatch_ComboBox();
 }
 
-QComboBox* boiteDe(forms::Control& c) { return qobject_cast<QComboBox*>(c.widgetQt()); }
+QComboBox* boiteDe(forms::Control& c)
+{
+    return qobject_cast<QComboBox*>(c.widgetQt());
+}
 
 } // namespace
 
@@ -61,8 +67,7 @@ TEST(ComboHabille, Couleurs)
 {
     using skin::habillage::BlendColor;
     using skin::habillage::TranslateOleColor;
-    struct Cas
-    {
+    struct Cas {
         std::int32_t cadre, inactif;
     };
     for (const Cas& c : {Cas{0x909090, 0x646464}, Cas{0x808080, 0x5C5C5C}, Cas{0, 0x181818}})
@@ -70,8 +75,7 @@ TEST(ComboHabille, Couleurs)
     EXPECT_EQ(TranslateOleColor(0x123456), 0x123456);
     EXPECT_EQ(TranslateOleColor(0x0D46E7DB), 0); // no OLE colour
     EXPECT_EQ(TranslateOleColor(-1), 0);
-    EXPECT_EQ(TranslateOleColor(std::int32_t(0x80000010u)),
-              std::int32_t(gdi::GetSysColor(16)));
+    EXPECT_EQ(TranslateOleColor(std::int32_t(0x80000010u)), std::int32_t(gdi::GetSysColor(16)));
 
     clsRCMCombo skin;
     EXPECT_EQ(skin.p_FrameColor(), -1);
@@ -219,8 +223,7 @@ TEST(ComboHabille, FormeSansCombosEtLargeursDeCellule)
     vide.show();
     clsRCMCombo skin;
     skin.p_OParentObj(&vide);
-    struct Cas
-    {
+    struct Cas {
         int largeur, cellule;
     };
     for (const Cas& c : {Cas{62, 16}, Cas{58, 14}, Cas{60, 15}, Cas{64, 16}}) {

@@ -14,15 +14,17 @@
 namespace skin
 {
 
-struct clsRCMSlider::Habille
-{
+struct clsRCMSlider::Habille {
     QPointer<QSlider> curseur;
     bool survol = false;
 };
 
 clsRCMSlider::clsRCMSlider() = default;
 
-clsRCMSlider::~clsRCMSlider() { ReleaseSkin(); }
+clsRCMSlider::~clsRCMSlider()
+{
+    ReleaseSkin();
+}
 
 forms::Form* clsRCMSlider::p_OParentObj() const
 {
@@ -35,12 +37,14 @@ void clsRCMSlider::p_OParentObj(forms::Form* f)
     vieForme_ = f ? f->jetonVie() : std::weak_ptr<const bool>{};
 }
 
-void clsRCMSlider::p_BackColor(std::int32_t c) { fond_ = habillage::SysColorToRGB(c); }
+void clsRCMSlider::p_BackColor(std::int32_t c)
+{
+    fond_ = habillage::SysColorToRGB(c);
+}
 
 void clsRCMSlider::Attatch_Slider()
 {
-    if (pisteV_.isNull() || pouceV_.isNull() || pisteH_.isNull() || pouceH_.isNull() ||
-        !p_OParentObj())
+    if (pisteV_.isNull() || pouceV_.isNull() || pisteH_.isNull() || pouceH_.isNull() || !p_OParentObj())
         return;
     largeurPouceV_ = habillage::arrondiPair(pouceV_.width() / 2.0);
     largeurPouceH_ = habillage::arrondiPair(pouceH_.width() / 2.0);
@@ -107,9 +111,8 @@ int clsRCMSlider::celluleCurseur(const QWidget* w) const
     return h->survol && !boutonEnfonce_ ? 1 : 0;
 }
 
-clsRCMSlider::Geometrie clsRCMSlider::geometrie(QSize taille, bool vertical, QSize pouce,
-                                                int epaisseurPiste, int minimum, int maximum,
-                                                int valeur, bool inverse)
+clsRCMSlider::Geometrie clsRCMSlider::geometrie(QSize taille, bool vertical, QSize pouce, int epaisseurPiste,
+                                                int minimum, int maximum, int valeur, bool inverse)
 {
     // Worked out lying down; a vertical slider swaps the axes at the end.
     const int longueur = vertical ? taille.height() : taille.width();
@@ -118,10 +121,8 @@ clsRCMSlider::Geometrie clsRCMSlider::geometrie(QSize taille, bool vertical, QSi
     const int hp = vertical ? pouce.width() : pouce.height();
     const int debut = lp / 2, course = std::max(0, longueur - lp);
     Geometrie g;
-    g.canal = QRect(debut, (travers - epaisseurPiste) / 2, std::max(0, longueur - 2 * debut),
-                    epaisseurPiste);
-    const int position =
-        QStyle::sliderPositionFromValue(minimum, maximum, valeur, course, inverse);
+    g.canal = QRect(debut, (travers - epaisseurPiste) / 2, std::max(0, longueur - 2 * debut), epaisseurPiste);
+    const int position = QStyle::sliderPositionFromValue(minimum, maximum, valeur, course, inverse);
     g.pouce = QRect(position, (travers - hp) / 2, lp, hp);
     if (vertical) {
         g.canal = QRect(g.canal.y(), g.canal.x(), g.canal.height(), g.canal.width());
@@ -139,8 +140,8 @@ clsRCMSlider::Geometrie clsRCMSlider::geometrieDe(const QSlider* s) const
     // A vertical slider has its minimum at the bottom unless inverted.
     const bool inverse = vertical ? !s->invertedAppearance() : s->invertedAppearance();
     return geometrie(s->size(), vertical, QSize(largeurCellule, pouce.height()),
-                     vertical ? piste.width() : piste.height(), s->minimum(), s->maximum(),
-                     s->value(), inverse);
+                     vertical ? piste.width() : piste.height(), s->minimum(), s->maximum(), s->value(),
+                     inverse);
 }
 
 void clsRCMSlider::DrawSlider(QPainter& p, const Geometrie& g, bool vertical, int cellule) const
@@ -197,7 +198,8 @@ bool clsRCMSlider::eventFilter(QObject* objet, QEvent* e)
         boutonEnfonce_ = false;
         s->update();
         return false;
-    default: return false;
+    default:
+        return false;
     }
 }
 

@@ -64,12 +64,11 @@ public:
     // The thumb cell a slider shows now (0 normal, 1 hot), -1 if not skinned.
     int celluleCurseur(const QWidget* w) const;
     // Where a slider of that size and value has its channel and its thumb.
-    struct Geometrie
-    {
+    struct Geometrie {
         QRect canal, pouce;
     };
-    static Geometrie geometrie(QSize taille, bool vertical, QSize pouce, int epaisseurPiste,
-                               int minimum, int maximum, int valeur, bool inverse);
+    static Geometrie geometrie(QSize taille, bool vertical, QSize pouce, int epaisseurPiste, int minimum,
+                               int maximum, int valeur, bool inverse);
     // Paints track and thumb (cell 0 or 1) of a slider on the painter.
     void DrawSlider(QPainter& p, const Geometrie& g, bool vertical, int cellule) const;
     std::vector<QWidget*> controlesHabilles() const;

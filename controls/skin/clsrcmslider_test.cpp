@@ -70,24 +70,20 @@ void habiller(clsRCMSlider& s, forms::Form& f)
 
 TEST(CurseurHabille, PouceSelonLaValeur)
 {
-    struct Cas
-    {
+    struct Cas {
         bool vertical, inverse;
         int valeur;
         QRect pouce;
     };
     // A 110 x 30 slider with a 9 x 12 thumb: 101 pixels of travel.
-    for (const Cas& c : {Cas{false, false, 0, QRect(0, 9, 9, 12)},
-                         Cas{false, false, 10, QRect(101, 9, 9, 12)},
-                         Cas{false, false, 5, QRect(51, 9, 9, 12)},
-                         Cas{false, true, 0, QRect(101, 9, 9, 12)},
-                         // Vertical, minimum at the bottom: 12 x 9 thumb in 30 x 110.
-                         Cas{true, true, 0, QRect(9, 101, 12, 9)},
-                         Cas{true, true, 10, QRect(9, 0, 12, 9)}}) {
+    for (const Cas& c :
+         {Cas{false, false, 0, QRect(0, 9, 9, 12)}, Cas{false, false, 10, QRect(101, 9, 9, 12)},
+          Cas{false, false, 5, QRect(51, 9, 9, 12)}, Cas{false, true, 0, QRect(101, 9, 9, 12)},
+          // Vertical, minimum at the bottom: 12 x 9 thumb in 30 x 110.
+          Cas{true, true, 0, QRect(9, 101, 12, 9)}, Cas{true, true, 10, QRect(9, 0, 12, 9)}}) {
         const QSize taille = c.vertical ? QSize(30, 110) : QSize(110, 30);
         const QSize pouce = c.vertical ? QSize(12, 9) : QSize(9, 12);
-        const auto g = clsRCMSlider::geometrie(taille, c.vertical, pouce, 4, 0, 10, c.valeur,
-                                               c.inverse);
+        const auto g = clsRCMSlider::geometrie(taille, c.vertical, pouce, 4, 0, 10, c.valeur, c.inverse);
         EXPECT_EQ(g.pouce, c.pouce) << c.vertical << " " << c.valeur;
         EXPECT_EQ(g.canal, c.vertical ? QRect(13, 4, 4, 102) : QRect(4, 13, 102, 4));
     }
@@ -134,8 +130,8 @@ TEST(CurseurHabille, HabilleEtDessine)
                       Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(s, &appui);
     EXPECT_EQ(skin.celluleCurseur(s), 0);
-    QMouseEvent relache(QEvent::MouseButtonRelease, QPointF(5, 15), QPointF(5, 15),
-                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent relache(QEvent::MouseButtonRelease, QPointF(5, 15), QPointF(5, 15), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(s, &relache);
     EXPECT_EQ(skin.celluleCurseur(s), 1);
     QEvent sortie(QEvent::Leave);

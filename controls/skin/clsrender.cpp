@@ -11,11 +11,20 @@ namespace skin
 static bool modeRaster(std::uint32_t eFlags, QPainter::CompositionMode& mode)
 {
     switch (eFlags) {
-    case clsRender::SRCCOPY: mode = QPainter::CompositionMode_Source; return true;
-    case clsRender::SRCPAINT: mode = QPainter::RasterOp_SourceOrDestination; return true;
-    case clsRender::SRCAND: mode = QPainter::RasterOp_SourceAndDestination; return true;
-    case clsRender::SRCINVERT: mode = QPainter::RasterOp_SourceXorDestination; return true;
-    default: return false;
+    case clsRender::SRCCOPY:
+        mode = QPainter::CompositionMode_Source;
+        return true;
+    case clsRender::SRCPAINT:
+        mode = QPainter::RasterOp_SourceOrDestination;
+        return true;
+    case clsRender::SRCAND:
+        mode = QPainter::RasterOp_SourceAndDestination;
+        return true;
+    case clsRender::SRCINVERT:
+        mode = QPainter::RasterOp_SourceXorDestination;
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -23,8 +32,7 @@ static bool modeRaster(std::uint32_t eFlags, QPainter::CompositionMode& mode)
 static QImage partieOpaque(const QImage& source, int x, int y, int l, int h)
 {
     QImage partie = source.copy(x, y, l, h);
-    return partie.format() == QImage::Format_RGB32 ? partie
-                                                   : partie.convertToFormat(QImage::Format_RGB32);
+    return partie.format() == QImage::Format_RGB32 ? partie : partie.convertToFormat(QImage::Format_RGB32);
 }
 
 static void dessinerEtire(QPainter& p, const QRect& cible, const QImage& image,
@@ -43,8 +51,8 @@ bool clsRender::Blit(QPainter& dst, int x, int y, int l, int h, const QImage& sr
     return Stretch(dst, x, y, l, h, src, sx, sy, l, h, eFlags);
 }
 
-bool clsRender::Stretch(QPainter& dst, int x, int y, int l, int h, const QImage& src, int sx,
-                        int sy, int sl, int sh, std::uint32_t eFlags, bool)
+bool clsRender::Stretch(QPainter& dst, int x, int y, int l, int h, const QImage& src, int sx, int sy, int sl,
+                        int sh, std::uint32_t eFlags, bool)
 {
     if (l <= 0 || h <= 0)
         return false;
@@ -67,8 +75,8 @@ static std::uint32_t pixelRgb(const QImage& image, int x, int y)
     return image.pixel(x, y) & 0xFFFFFFu;
 }
 
-bool clsRender::Transparent(QPainter& dst, int x, int y, int l, int h, const QImage& src, int sx,
-                            int sy, int sl, int sh, std::int32_t cle, bool bRemapTrans)
+bool clsRender::Transparent(QPainter& dst, int x, int y, int l, int h, const QImage& src, int sx, int sy,
+                            int sl, int sh, std::int32_t cle, bool bRemapTrans)
 {
     if (src.isNull() || l <= 0 || h <= 0 || sl <= 0 || sh <= 0)
         return false;
@@ -88,8 +96,8 @@ bool clsRender::Transparent(QPainter& dst, int x, int y, int l, int h, const QIm
     return true;
 }
 
-bool clsRender::TransMask(QPainter& dst, int x, int y, int l, int h, const QImage& src, int sx,
-                          int sy, int sl, int sh, std::int32_t cle)
+bool clsRender::TransMask(QPainter& dst, int x, int y, int l, int h, const QImage& src, int sx, int sy,
+                          int sl, int sh, std::int32_t cle)
 {
     if (src.isNull() || l <= 0 || h <= 0 || sl <= 0 || sh <= 0)
         return false;
@@ -116,10 +124,13 @@ bool clsRender::TransMask(QPainter& dst, int x, int y, int l, int h, const QImag
     return true;
 }
 
-static int alphaOuDefaut(int a) { return (a == 0 || a > 255) ? 200 : (a & 255); }
+static int alphaOuDefaut(int a)
+{
+    return (a == 0 || a > 255) ? 200 : (a & 255);
+}
 
-void clsRender::AlphaBlit(QPainter& dst, int x, int y, int l, int h, const QImage& src, int sx,
-                          int sy, int sl, int sh, std::uint8_t lTrsIdx)
+void clsRender::AlphaBlit(QPainter& dst, int x, int y, int l, int h, const QImage& src, int sx, int sy,
+                          int sl, int sh, std::uint8_t lTrsIdx)
 {
     if (src.isNull() || sl <= 0 || sh <= 0)
         return;
@@ -130,22 +141,21 @@ void clsRender::AlphaBlit(QPainter& dst, int x, int y, int l, int h, const QImag
     dst.restore();
 }
 
-void clsRender::AlphaPixel(QPainter& dst, int x, int y, int l, int h, const QImage& src, int sx,
-                           int sy, int sl, int sh, std::int32_t lTrsIdx)
+void clsRender::AlphaPixel(QPainter& dst, int x, int y, int l, int h, const QImage& src, int sx, int sy,
+                           int sl, int sh, std::int32_t lTrsIdx)
 {
     if (src.isNull() || sl <= 0 || sh <= 0)
         return;
     const int a = lTrsIdx < 0 ? 200 : alphaOuDefaut(lTrsIdx);
     dst.save();
     dst.setOpacity(a / 255.0);
-    dessinerEtire(dst, QRect(x, y, l, h),
-                  src.copy(sx, sy, sl, sh).convertToFormat(QImage::Format_ARGB32),
+    dessinerEtire(dst, QRect(x, y, l, h), src.copy(sx, sy, sl, sh).convertToFormat(QImage::Format_ARGB32),
                   QPainter::CompositionMode_SourceOver);
     dst.restore();
 }
 
-void clsRender::Tile(QPainter& dst, int x, int y, int l, int h, const QImage& src, int sl, int sh,
-                     int ox, int oy)
+void clsRender::Tile(QPainter& dst, int x, int y, int l, int h, const QImage& src, int sl, int sh, int ox,
+                     int oy)
 {
     if (src.isNull() || sl <= 0 || sh <= 0 || l <= 0 || h <= 0)
         return;
@@ -166,8 +176,8 @@ void clsRender::Tile(QPainter& dst, int x, int y, int l, int h, const QImage& sr
     }
 }
 
-void clsRender::Gradient(QPainter& p, int gauche, int largeur, int haut, int hauteur,
-                         std::uint32_t c1, std::uint32_t c2, int eDirection, bool bJuxtapose)
+void clsRender::Gradient(QPainter& p, int gauche, int largeur, int haut, int hauteur, std::uint32_t c1,
+                         std::uint32_t c2, int eDirection, bool bJuxtapose)
 {
     if (largeur <= 0 || hauteur <= 0)
         return;

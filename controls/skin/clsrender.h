@@ -34,13 +34,13 @@ public:
                     std::int32_t lTrsIdx);
     // A copy with the raster operation `eFlags`; false for an unknown code
     // or a null source.
-    bool Blit(QPainter& lDstDc, int lDstX, int lDstY, int lDstWidth, int lDstHeight,
-              const QImage& lSrcDc, int lSrcX, int lSrcY, std::uint32_t eFlags = SRCCOPY);
+    bool Blit(QPainter& lDstDc, int lDstX, int lDstY, int lDstWidth, int lDstHeight, const QImage& lSrcDc,
+              int lSrcX, int lSrcY, std::uint32_t eFlags = SRCCOPY);
     // The same, stretched from the source size to the destination size.
     // `bPrsClr` changes nothing.
-    bool Stretch(QPainter& lDstDc, int lDstX, int lDstY, int lDstWidth, int lDstHeight,
-                 const QImage& lSrcDc, int lSrcX, int lSrcY, int lSrcWidth, int lSrcHeight,
-                 std::uint32_t eFlags = SRCCOPY, bool bPrsClr = false);
+    bool Stretch(QPainter& lDstDc, int lDstX, int lDstY, int lDstWidth, int lDstHeight, const QImage& lSrcDc,
+                 int lSrcX, int lSrcY, int lSrcWidth, int lSrcHeight, std::uint32_t eFlags = SRCCOPY,
+                 bool bPrsClr = false);
     // A stretched copy that leaves out the source pixels of colour
     // `lTrsColor` (a negative colour leaves out nothing). With
     // `bRemapTrans` the colour is that of the source pixel (lSrcX, lSrcY).
@@ -54,13 +54,13 @@ public:
     // Fills the rectangle with copies of the tile (0, 0, lSrcWidth,
     // lSrcHeight) of the source, the pattern fixed to the destination's
     // coordinates and moved by the offsets.
-    void Tile(QPainter& lDstDc, int lDstX, int lDstY, int lDstWidth, int lDstHeight,
-              const QImage& lSrcDc, int lSrcWidth, int lSrcHeight, int lOffsetX, int lOffsetY);
+    void Tile(QPainter& lDstDc, int lDstX, int lDstY, int lDstWidth, int lDstHeight, const QImage& lSrcDc,
+              int lSrcWidth, int lSrcHeight, int lOffsetX, int lOffsetY);
     // Two-colour gradient of the rectangle (lRight and lBottom are its width
     // and height); direction 0 horizontal, 1 vertical; colour 1 at the
     // left (top) edge, colour 2 at the other, swapped by `bJuxtapose`.
-    void Gradient(QPainter& hDC, int lLeft, int lRight, int lTop, int lBottom,
-                  std::uint32_t couleur1, std::uint32_t couleur2, int eDirection, bool bJuxtapose);
+    void Gradient(QPainter& hDC, int lLeft, int lRight, int lTop, int lBottom, std::uint32_t couleur1,
+                  std::uint32_t couleur2, int eDirection, bool bJuxtapose);
     // The colour lightened toward white: base + channel x (255 - base) / 255.
     static std::uint32_t XPShift(std::uint32_t lColor, int Base);
     // Draws nothing.

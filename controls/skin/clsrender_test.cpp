@@ -10,8 +10,7 @@ using skin::clsStoreDc;
 namespace
 {
 
-constexpr QRgb R = 0xFFFF0000, V = 0xFF00FF00, B = 0xFF0000FF, M = 0xFFFF00FF, W = 0xFFFFFFFF,
-               G = 0xFF808080;
+constexpr QRgb R = 0xFFFF0000, V = 0xFF00FF00, B = 0xFF0000FF, M = 0xFFFF00FF, W = 0xFFFFFFFF, G = 0xFF808080;
 
 QImage image(int l, int h, std::initializer_list<QRgb> pixels)
 {
@@ -44,24 +43,21 @@ std::vector<QRgb> pixels(const QImage& im)
 TEST(Rendu, CopieEtOperationsRaster)
 {
     const QImage source = image(2, 1, {0xFF0F0F0F, 0xFFF0F0F0});
-    struct Cas
-    {
+    struct Cas {
         std::uint32_t op;
         QRgb attendu0, attendu1;
     };
     // Destination 0x3C3C3C everywhere.
-    for (const Cas& c : {Cas{clsRender::SRCCOPY, 0xFF0F0F0F, 0xFFF0F0F0},
-                         Cas{clsRender::SRCPAINT, 0xFF3F3F3F, 0xFFFCFCFC},
-                         Cas{clsRender::SRCAND, 0xFF0C0C0C, 0xFF303030},
-                         Cas{clsRender::SRCINVERT, 0xFF333333, 0xFFCCCCCC},
-                         Cas{clsRender::WHITENESS, W, W}}) {
+    for (const Cas& c :
+         {Cas{clsRender::SRCCOPY, 0xFF0F0F0F, 0xFFF0F0F0}, Cas{clsRender::SRCPAINT, 0xFF3F3F3F, 0xFFFCFCFC},
+          Cas{clsRender::SRCAND, 0xFF0C0C0C, 0xFF303030}, Cas{clsRender::SRCINVERT, 0xFF333333, 0xFFCCCCCC},
+          Cas{clsRender::WHITENESS, W, W}}) {
         QImage dst = fond(3, 1, 0xFF3C3C3C);
         {
             QPainter p(&dst);
             EXPECT_TRUE(clsRender().Blit(p, 1, 0, 2, 1, source, 0, 0, c.op));
         }
-        EXPECT_EQ(pixels(dst), (std::vector<QRgb>{0xFF3C3C3C, c.attendu0, c.attendu1}))
-            << std::hex << c.op;
+        EXPECT_EQ(pixels(dst), (std::vector<QRgb>{0xFF3C3C3C, c.attendu0, c.attendu1})) << std::hex << c.op;
     }
 }
 
@@ -179,14 +175,13 @@ TEST(Rendu, MosaiqueFixeeAuxCoordonnees)
 TEST(Rendu, Alpha)
 {
     const QImage blanc = fond(1, 1, W);
-    struct Cas
-    {
+    struct Cas {
         bool pixel;
         int alpha;
         int attendu; // the grey level over black
     };
-    for (const Cas& c : {Cas{false, 0, 200}, Cas{false, 100, 100}, Cas{true, 300, 200},
-                         Cas{true, 0, 200}, Cas{true, 255, 255}, Cas{true, 50, 50}}) {
+    for (const Cas& c : {Cas{false, 0, 200}, Cas{false, 100, 100}, Cas{true, 300, 200}, Cas{true, 0, 200},
+                         Cas{true, 255, 255}, Cas{true, 50, 50}}) {
         QImage dst = fond(1, 1, 0xFF000000);
         {
             QPainter p(&dst);

@@ -46,8 +46,7 @@ void clsStoreDc::FreeAll()
 QImage clsStoreDc::Make32BitCopy(const QImage& source)
 {
     // A picture with its own alpha keeps it; any other is made opaque.
-    return source.convertToFormat(source.hasAlphaChannel() ? QImage::Format_ARGB32
-                                                          : QImage::Format_RGB32)
+    return source.convertToFormat(source.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32)
         .convertToFormat(QImage::Format_ARGB32);
 }
 
@@ -73,8 +72,7 @@ void clsStoreDc::InjectBitmap(const QImage& bitmap)
         return;
     if (useAlpha_)
         copie32_ = Make32BitCopy(bitmap);
-    image_ = bitmap.format() == QImage::Format_RGB32 ? bitmap
-                                                       : bitmap.convertToFormat(QImage::Format_RGB32);
+    image_ = bitmap.format() == QImage::Format_RGB32 ? bitmap : bitmap.convertToFormat(QImage::Format_RGB32);
     largeur_ = bitmap.width();
     hauteur_ = bitmap.height();
 }

@@ -24,4 +24,5 @@ QImage imageBoutonLegende(int numero, int bouton);
 
 } // namespace skin
 
+using skin::imageBoutonLegende;
 using skin::imageHabillage;

@@ -14,20 +14,17 @@ const Style& style(int numero)
     static const std::array<Style, 4> styles{{
         // 0: light grey windows under a slate caption.
         {QColor(0x7C, 0x83, 0x8C), QColor(0x74, 0x7B, 0x84), QColor(0x8E, 0x95, 0x9E),
-         QColor(0x4E, 0x54, 0x5B), QColor(0x74, 0x7B, 0x84), QColor(0x63, 0x69, 0x71), QColor(),
-         0, 25},
+         QColor(0x4E, 0x54, 0x5B), QColor(0x74, 0x7B, 0x84), QColor(0x63, 0x69, 0x71), QColor(), 0, 25},
         // 1: dark.
         {QColor(0x40, 0x44, 0x4B), QColor(0x2C, 0x2F, 0x34), QColor(0x55, 0x5A, 0x62),
-         QColor(0x14, 0x16, 0x18), QColor(0x2C, 0x2F, 0x34), QColor(0x1E, 0x20, 0x24), QColor(),
-         4, 24},
+         QColor(0x14, 0x16, 0x18), QColor(0x2C, 0x2F, 0x34), QColor(0x1E, 0x20, 0x24), QColor(), 4, 24},
         // 2: light, with a green line under the caption.
         {QColor(0xFC, 0xFC, 0xFB), QColor(0xE6, 0xE9, 0xE3), QColor(0xFF, 0xFF, 0xFF),
          QColor(0x98, 0xA0, 0x92), QColor(0xE6, 0xE9, 0xE3), QColor(0xC3, 0xC9, 0xBD),
          QColor(0x56, 0xAF, 0x06), 5, 28},
         // 3: steel blue.
         {QColor(0x3E, 0x71, 0xA8), QColor(0x2A, 0x53, 0x82), QColor(0x62, 0x8F, 0xC0),
-         QColor(0x1B, 0x36, 0x56), QColor(0x2A, 0x53, 0x82), QColor(0x21, 0x42, 0x68), QColor(),
-         4, 23},
+         QColor(0x1B, 0x36, 0x56), QColor(0x2A, 0x53, 0x82), QColor(0x21, 0x42, 0x68), QColor(), 4, 23},
     }};
     return styles[std::size_t(numero & 3)];
 }
@@ -47,8 +44,7 @@ QLinearGradient degradeVertical(const QRect& r, const QColor& haut, const QColor
     return g;
 }
 
-void rectangleArrondi(QPainter& p, const QRect& r, int rayon, const QColor& trait,
-                      const QBrush& fond)
+void rectangleArrondi(QPainter& p, const QRect& r, int rayon, const QColor& trait, const QBrush& fond)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -106,10 +102,10 @@ QImage bandeLegende(const Style& s, int l, int h)
     };
     for (int y = 0; y < h; ++y) {
         const double t = h > 1 ? double(y) / (h - 1) : 0.0;
-        const QColor fond = QColor::fromRgbF(
-            float(s.bandeHaut.redF() + (s.bandeBas.redF() - s.bandeHaut.redF()) * t),
-            float(s.bandeHaut.greenF() + (s.bandeBas.greenF() - s.bandeHaut.greenF()) * t),
-            float(s.bandeHaut.blueF() + (s.bandeBas.blueF() - s.bandeHaut.blueF()) * t));
+        const QColor fond =
+            QColor::fromRgbF(float(s.bandeHaut.redF() + (s.bandeBas.redF() - s.bandeHaut.redF()) * t),
+                             float(s.bandeHaut.greenF() + (s.bandeBas.greenF() - s.bandeHaut.greenF()) * t),
+                             float(s.bandeHaut.blueF() + (s.bandeBas.blueF() - s.bandeHaut.blueF()) * t));
         for (int x = 0; x < l; ++x) {
             if (!dedans(x, y))
                 continue;
@@ -188,29 +184,46 @@ QImage imageCadre(int numero, QSize t)
 {
     const int l = t.width(), h = t.height();
     switch (numero) {
-    case 82: return bandeLegende(style(0), l, h);
-    case 81: return bandeLegende(style(1), l, h);
-    case 101: return bandeLegende(style(2), l, h);
-    case 110: return bandeLegende(style(3), l, h);
-    case 84: return bordureBas(style(0), l, h);
-    case 83: return bordureBas(style(1), l, h);
-    case 102: return bordureBas(style(2), l, h);
-    case 111: return bordureBas(style(3), l, h);
-    case 93: return bordureLaterale(style(0), l, h, true, 5);
-    case 91: return bordureLaterale(style(0), l, h, false, 5);
-    case 92: return bordureLaterale(style(1), l, h, true, 4);
-    case 90: return bordureLaterale(style(1), l, h, false, 4);
-    case 103: return bordureLaterale(style(2), l, h, true, 9);
-    case 104: return bordureLaterale(style(2), l, h, false, 9);
-    case 112: return bordureLaterale(style(3), l, h, true, 7);
-    case 113: return bordureLaterale(style(3), l, h, false, 7);
-    case 85: return plaque(t);
+    case 82:
+        return bandeLegende(style(0), l, h);
+    case 81:
+        return bandeLegende(style(1), l, h);
+    case 101:
+        return bandeLegende(style(2), l, h);
+    case 110:
+        return bandeLegende(style(3), l, h);
+    case 84:
+        return bordureBas(style(0), l, h);
+    case 83:
+        return bordureBas(style(1), l, h);
+    case 102:
+        return bordureBas(style(2), l, h);
+    case 111:
+        return bordureBas(style(3), l, h);
+    case 93:
+        return bordureLaterale(style(0), l, h, true, 5);
+    case 91:
+        return bordureLaterale(style(0), l, h, false, 5);
+    case 92:
+        return bordureLaterale(style(1), l, h, true, 4);
+    case 90:
+        return bordureLaterale(style(1), l, h, false, 4);
+    case 103:
+        return bordureLaterale(style(2), l, h, true, 9);
+    case 104:
+        return bordureLaterale(style(2), l, h, false, 9);
+    case 112:
+        return bordureLaterale(style(3), l, h, true, 7);
+    case 113:
+        return bordureLaterale(style(3), l, h, false, 7);
+    case 85:
+        return plaque(t);
     case 109:
-        return barreMenus(t, QColor(0xF6, 0xF6, 0xF6), QColor(0xEC, 0xEC, 0xEC),
-                          QColor(0xFB, 0xFB, 0xFB), QColor(0xD6, 0xD6, 0xD6));
+        return barreMenus(t, QColor(0xF6, 0xF6, 0xF6), QColor(0xEC, 0xEC, 0xEC), QColor(0xFB, 0xFB, 0xFB),
+                          QColor(0xD6, 0xD6, 0xD6));
     case 88:
-        return barreMenus(t, QColor(0x3E, 0x42, 0x49), QColor(0x33, 0x36, 0x3C),
-                          QColor(0x4B, 0x50, 0x58), QColor(0x1F, 0x21, 0x25));
+        return barreMenus(t, QColor(0x3E, 0x42, 0x49), QColor(0x33, 0x36, 0x3C), QColor(0x4B, 0x50, 0x58),
+                          QColor(0x1F, 0x21, 0x25));
     case 89: {
         QImage image = nouvelle(l, h, QColor(0xAA, 0xAA, 0xAA));
         QPainter p(&image);
@@ -218,7 +231,8 @@ QImage imageCadre(int numero, QSize t)
                    degradeVertical(image.rect(), QColor(0xB4, 0xB4, 0xB4), QColor(0xA2, 0xA2, 0xA2)));
         return image;
     }
-    default: return {};
+    default:
+        return {};
     }
 }
 

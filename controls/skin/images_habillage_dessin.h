@@ -12,8 +12,7 @@ namespace skin::dessin
 inline const QColor cle(0xFF, 0x00, 0xFF);
 
 // The look of one window style.
-struct Style
-{
+struct Style {
     QColor bandeHaut, bandeBas; // caption band, top and bottom of its gradient
     QColor reflet;              // the light line under the band's top edge
     QColor contour;             // the outer line of the frame
@@ -30,8 +29,7 @@ QImage nouvelle(int largeur, int hauteur, const QColor& fond);
 // The caption band of a style at any width (rounded corners in the key colour).
 QImage bandeLegende(const Style& s, int largeur, int hauteur);
 // A rounded rectangle without smoothing (its corners stay exact for the key colour).
-void rectangleArrondi(QPainter& p, const QRect& r, int rayon, const QColor& trait,
-                      const QBrush& fond);
+void rectangleArrondi(QPainter& p, const QRect& r, int rayon, const QColor& trait, const QBrush& fond);
 QLinearGradient degradeVertical(const QRect& r, const QColor& haut, const QColor& bas);
 
 // Pictures by family; each answers a null image for a number it does not draw.

@@ -21,17 +21,15 @@ bool contientCle(const QImage& im)
 
 TEST(ImagesHabillage, NumerosEtTailles)
 {
-    struct Cas
-    {
+    struct Cas {
         int numero, largeur, hauteur;
     };
     const Cas cas[] = {
-        {81, 300, 24},  {82, 310, 25},  {83, 150, 4},   {84, 45, 5},    {85, 54, 23},
-        {86, 60, 24},   {87, 45, 15},   {88, 300, 25},  {89, 237, 183}, {90, 4, 132},
-        {91, 5, 60},    {92, 4, 150},   {93, 5, 60},    {101, 250, 28}, {102, 192, 9},
-        {103, 8, 231},  {104, 8, 231},  {108, 57, 19},  {109, 126, 23}, {110, 200, 23},
-        {111, 60, 7},   {112, 7, 50},   {113, 7, 50},   {114, 60, 15},  {115, 64, 16},
-        {116, 60, 15},  {117, 60, 15},  {118, 156, 13}, {119, 156, 13}, {120, 156, 13},
+        {81, 300, 24},  {82, 310, 25},  {83, 150, 4},   {84, 45, 5},    {85, 54, 23},   {86, 60, 24},
+        {87, 45, 15},   {88, 300, 25},  {89, 237, 183}, {90, 4, 132},   {91, 5, 60},    {92, 4, 150},
+        {93, 5, 60},    {101, 250, 28}, {102, 192, 9},  {103, 8, 231},  {104, 8, 231},  {108, 57, 19},
+        {109, 126, 23}, {110, 200, 23}, {111, 60, 7},   {112, 7, 50},   {113, 7, 50},   {114, 60, 15},
+        {115, 64, 16},  {116, 60, 15},  {117, 60, 15},  {118, 156, 13}, {119, 156, 13}, {120, 156, 13},
         {121, 156, 13}, {122, 18, 12},  {123, 15, 4},   {124, 24, 9},   {125, 4, 15},
     };
     for (const Cas& c : cas) {
@@ -47,8 +45,8 @@ TEST(ImagesHabillage, CouleurCle)
 {
     // Combo, check-box and slider strips and every style-0 piece are opaque:
     // they are copied without a key.
-    for (int n : {82, 84, 87, 91, 93, 109, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124,
-                  125, 85, 88, 89})
+    for (int n :
+         {82, 84, 87, 91, 93, 109, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 85, 88, 89})
         EXPECT_FALSE(contientCle(imageHabillage(n))) << n;
     // The keyed pieces of styles 1 to 3: the band's and the left border's top
     // left pixel (which sets the frame's key) and the buttons' surroundings.
@@ -64,13 +62,11 @@ TEST(ImagesHabillage, CouleurCle)
 TEST(ImagesHabillage, CellulesDistinctes)
 {
     // Each state cell of a strip differs from its neighbours.
-    struct Cas
-    {
+    struct Cas {
         int numero, cellules;
     };
-    for (const Cas& c : {Cas{86, 3}, Cas{87, 3}, Cas{108, 3}, Cas{114, 4}, Cas{115, 4},
-                         Cas{116, 4}, Cas{117, 4}, Cas{118, 12}, Cas{121, 12}, Cas{122, 2},
-                         Cas{124, 2}}) {
+    for (const Cas& c : {Cas{86, 3}, Cas{87, 3}, Cas{108, 3}, Cas{114, 4}, Cas{115, 4}, Cas{116, 4},
+                         Cas{117, 4}, Cas{118, 12}, Cas{121, 12}, Cas{122, 2}, Cas{124, 2}}) {
         const QImage im = imageHabillage(c.numero);
         const int l = im.width() / c.cellules;
         for (int i = 1; i < c.cellules; ++i)
