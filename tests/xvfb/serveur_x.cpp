@@ -9,6 +9,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -38,15 +40,30 @@ bool programmeTrouve(const char* nom)
     return false;
 }
 
-// A display number whose lock file and socket are free.
+int verrou = -1; // our claim on the display number, held while the server runs
+
+// A display number whose X lock file and socket are free, claimed with a
+// lock of our own so that test processes run side by side never pick the
+// same number.
 int numeroLibre()
 {
     namespace fs = std::filesystem;
     for (int n = 90 + int(getpid() % 50); n < 400; ++n) {
+        const std::string nom = "/tmp/tarvo-xvfb-" + std::to_string(n) + ".lock";
+        const int fd = open(nom.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
+        if (fd < 0)
+            continue;
+        if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            close(fd);
+            continue;
+        }
         std::error_code ec;
         if (!fs::exists("/tmp/.X" + std::to_string(n) + "-lock", ec) &&
-            !fs::exists("/tmp/.X11-unix/X" + std::to_string(n), ec))
+            !fs::exists("/tmp/.X11-unix/X" + std::to_string(n), ec)) {
+            verrou = fd;
             return n;
+        }
+        close(fd);
     }
     return -1;
 }
@@ -127,6 +144,10 @@ void arreter()
         int etat = 0;
         waitpid(serveur, &etat, 0);
         serveur = 0;
+    }
+    if (verrou >= 0) {
+        close(verrou); // releases the claim
+        verrou = -1;
     }
 }
 
