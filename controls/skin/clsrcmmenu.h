@@ -136,10 +136,11 @@ public:
     // Popup background; reads &H333333 for a stored -1.
     std::int32_t p_MenuBackgroundColor() const;
     void p_MenuBackgroundColor(std::int32_t c) { fond_ = c; }
-    // Picture under the highlighted popup item; a null image drops it.
+    // Picture under the highlighted popup item; a null image drops it from
+    // the drawing (the getter still gives the picture last set).
     const QImage& p_MenuBarPicture() const { return imageSurbrillance_; }
     void p_MenuBarPicture(const QImage& image);
-    // Picture tiled as the popup background; a null image drops it.
+    // Picture tiled as the popup background; the same.
     const QImage& p_MenuBgPicture() const { return imageFond_; }
     void p_MenuBgPicture(const QImage& image);
     std::int32_t p_MenuOffsetY() const { return decalageMenu_; }
@@ -297,6 +298,7 @@ private:
     std::uint8_t transparence_ = 0;
     QFont policeMenu_;
     QImage imageSurbrillance_, imageFond_;
+    bool aSurbrillance_ = false, aFond_ = false;
     const controls::ListeImages* images_ = nullptr;
     int hauteurIcones_ = 0;
     std::shared_ptr<IconesMenu> icones_;

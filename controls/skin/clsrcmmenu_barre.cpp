@@ -285,7 +285,7 @@ void clsRCMMenu::ApplyColorDefaults()
         fond_ = actif_;
     if (rollOver_ == -1)
         rollOver_ = fond_;
-    if (!imageSurbrillance_.isNull())
+    if (aSurbrillance_)
         styleXp_ = false;
 }
 

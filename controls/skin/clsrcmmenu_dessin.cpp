@@ -23,6 +23,15 @@ Rc depuis(const QRect& q)
 {
     return {q.left(), q.top(), q.left() + q.width(), q.top() + q.height()};
 }
+
+// On a display of few colours: a checker of the background and the 3-D
+// highlight colour in place of a blend.
+void remplirDamier(QPainter& p, const Rc& r, std::int32_t fond)
+{
+    remplir(p, r, qcTraduite(fond));
+    if (r.right > r.left && r.bottom > r.top)
+        p.fillRect(r.q(), QBrush(qcTraduite(CLR_3DHIGHLIGHT), Qt::Dense4Pattern));
+}
 } // namespace
 
 // ----- Edges, text, fills -----
@@ -209,7 +218,7 @@ void clsRCMMenu::dessinerCoche(QPainter& p, QRect c, bool radio, bool grise) con
 
 void clsRCMMenu::DrawMenuPanel(QPainter& p, const QRect& r) const
 {
-    if (!imageFond_.isNull())
+    if (aFond_)
         TileBackground(p, r.left(), r.top(), r.width(), r.height(), 0);
     else
         p.fillRect(r, qcTraduite(p_MenuBackgroundColor()));
@@ -241,14 +250,17 @@ void clsRCMMenu::DrawMenuItem(QPainter& p, const QStyleOptionMenuItem& o, const 
     Rc r{0, 0, W, H};
     const Rc f{0, 0, W, H};
     const std::int32_t fond = p_MenuBackgroundColor();
-    if (!imageFond_.isNull())
+    if (aFond_)
         TileBackground(p, 0, 0, W, H, rcItem.top());
     else
         remplir(p, f, qcTraduite(fond));
     Rc s = f;
     if (styleXp_) {
         s.right = hauteurElement_ + 8;
-        remplir(p, s, qc(IsHighColorDisplay(false) ? BlendColor(fond, CLR_BTNFACE, 128) : traduite(fond)));
+        if (IsHighColorDisplay(false))
+            remplir(p, s, qc(BlendColor(fond, CLR_BTNFACE, 128)));
+        else
+            remplirDamier(p, s, fond);
     }
     r.top = 1;
 
@@ -292,9 +304,12 @@ void clsRCMMenu::DrawMenuItem(QPainter& p, const QStyleOptionMenuItem& o, const 
             Rc x = r;
             x.left += 1;
             x.right -= 2;
-            remplir(p, x, qc(IsHighColorDisplay(false) ? BlendColor(CLR_HIGHLIGHT, fond, 80) : traduite(fond)));
+            if (IsHighColorDisplay(false))
+                remplir(p, x, qc(BlendColor(CLR_HIGHLIGHT, fond, 80)));
+            else
+                remplirDamier(p, x, fond);
             DrawMenuEdge(p, x.q(), 0, 0, true);
-        } else if (imageSurbrillance_.isNull()) {
+        } else if (!aSurbrillance_) {
             Rc h = r;
             h.left = B;
             remplir(p, h, qcTraduite(CLR_HIGHLIGHT));
@@ -335,7 +350,7 @@ void clsRCMMenu::DrawMenuItem(QPainter& p, const QStyleOptionMenuItem& o, const 
             if (boite.isValid())
                 remplir(p, styleXp_ ? c.reduit(1, 1) : c, boite);
             else
-                p.fillRect(c.q(), QBrush(qcTraduite(CLR_3DHIGHLIGHT), Qt::Dense4Pattern));
+                remplirDamier(p, c, fond);
             if (grise)
                 p.setPen(qcTraduite(CLR_3DHIGHLIGHT));
         } else if (styleXp_) {
@@ -372,7 +387,7 @@ void clsRCMMenu::DrawMenuItem(QPainter& p, const QStyleOptionMenuItem& o, const 
     if (styleSurbrillance_ == 2 && !grise)
         p.setPen(qcTraduite(p_InActiveMenuForeColor()));
     Rc t = r;
-    t.left = (r.bottom - r.top) + (imageSurbrillance_.isNull() ? 3 : 6) + (styleXp_ ? 4 : 0);
+    t.left = (r.bottom - r.top) + (aSurbrillance_ ? 6 : 3) + (styleXp_ ? 4 : 0);
     const int format = Qt::TextSingleLine | Qt::AlignVCenter | Qt::AlignLeft;
     if (pc) {
         DrawItemText(p, legende, t.q(), format, grise);

@@ -148,14 +148,20 @@ std::int32_t clsRCMMenu::p_MenuBackgroundColor() const
     return fond_ == -1 ? 0x333333 : fond_;
 }
 
+// A null image drops the picture from the drawing; the getter still gives
+// the picture last set.
 void clsRCMMenu::p_MenuBarPicture(const QImage& image)
 {
-    imageSurbrillance_ = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB32);
+    aSurbrillance_ = !image.isNull();
+    if (aSurbrillance_)
+        imageSurbrillance_ = image.convertToFormat(QImage::Format_RGB32);
 }
 
 void clsRCMMenu::p_MenuBgPicture(const QImage& image)
 {
-    imageFond_ = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB32);
+    aFond_ = !image.isNull();
+    if (aFond_)
+        imageFond_ = image.convertToFormat(QImage::Format_RGB32);
 }
 
 void clsRCMMenu::SetMenuFont(const QFont& police)

@@ -518,3 +518,48 @@ TEST(MenuSkin, HighlightStylesAndGrayedItems)
         menu.RestoreMenuItems();
     }
 }
+
+TEST(MenuSkin, AttachCompletesTheColoursAndAPictureEndsTheOfficeXpLook)
+{
+    FormMenus f;
+    f.show();
+    clsRCMMenu menu;
+    menu.p_ActiveMenuForeColor(0x112233);
+    menu.p_OfficeXpStyle(true);
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(QColor(0, 200, 0));
+    menu.p_MenuBarPicture(image);
+    menu.Attach(f, true);
+    EXPECT_EQ(menu.p_MenuBackgroundColor(), 0x112233);
+    EXPECT_EQ(menu.p_RollOverColor(), 0x112233);
+    EXPECT_FALSE(menu.p_OfficeXpStyle());
+    // Dropped from the drawing, the picture still reads back.
+    menu.p_MenuBarPicture(QImage());
+    EXPECT_EQ(menu.p_MenuBarPicture().size(), QSize(40, 20));
+}
+
+TEST(MenuSkin, TheHighlightPictureIsStretchedOnlyWhenNarrower)
+{
+    FormMenus f;
+    f.show();
+    for (int largeur : {10, 400}) {
+        clsRCMMenu menu;
+        menu.p_MenuBackgroundColor(0x000000);
+        QImage image(largeur, 60, QImage::Format_RGB32);
+        image.fill(QColor(0, 200, 0));
+        // The picture's own right column is blue: shown only when stretched.
+        for (int y = 0; y < 60; ++y)
+            image.setPixel(largeur - 1, y, qRgb(0, 0, 255));
+        menu.p_MenuBarPicture(image);
+        QMenu* popup = f.edition.sousMenu();
+        menu.OwnerDrawMenu(popup);
+        popup->popup(QPoint(50, 50));
+        popup->setActiveAction(popup->actions().at(0));
+        const QImage vue = popup->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect r = popup->actionGeometry(popup->actions().at(0));
+        const QRgb bord = pixel(vue, {r.right(), r.center().y()});
+        EXPECT_EQ(bord, largeur == 10 ? 0x0000FFu : 0x00C800u) << largeur;
+        popup->close();
+        menu.RestoreMenuItems();
+    }
+}
