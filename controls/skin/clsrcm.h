@@ -274,6 +274,7 @@ private:
     forms::Form* forme_ = nullptr;
     std::weak_ptr<const bool> vieForme_;
     QPointer<QWidget> fenetre_;
+    QPointer<QWidget> hote_; // the form's inner area
 
     QImage iCaption_, iLeft_, iRight_, iBottom_, iBoxMin_, iBoxMax_, iBoxRst_, iBoxCls_, iCapFrame_,
         iMenuBarBg_, iMenuBg_, iMenuRollover_;

@@ -197,6 +197,9 @@ void clsRCM::SubclassWindow()
     f->setCadre(this);
     fenetre_->installEventFilter(this);
     fenetre_->setMouseTracking(true);
+    hote_ = f->widgetHote();
+    if (hote_)
+        hote_->installEventFilter(this);
     fenetre_->setMinimumSize(tailleMin_.boundedTo(tailleMax_));
 }
 
@@ -205,6 +208,9 @@ void clsRCM::UnsubclassWindow()
     if (!fenetre_)
         return;
     fenetre_->removeEventFilter(this);
+    if (hote_)
+        hote_->removeEventFilter(this);
+    hote_ = nullptr;
     if (curseurPose_) {
         fenetre_->unsetCursor();
         curseurPose_ = false;

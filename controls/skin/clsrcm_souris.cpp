@@ -64,6 +64,16 @@ void clsRCM::repeindreCadre()
 
 bool clsRCM::eventFilter(QObject* objet, QEvent* e)
 {
+    if (objet == hote_ && hote_ && e->type() == QEvent::Enter) {
+        // The pointer went from the frame into the inner area: the frame
+        // gets no Leave then.
+        majCurseur(HTCLIENT);
+        if (survole_ != 0) {
+            survole_ = 0;
+            repeindreCadre();
+        }
+        return false;
+    }
     if (objet != fenetre_ || !fenetre_)
         return false;
     switch (e->type()) {

@@ -363,3 +363,21 @@ TEST_F(FormSkin, CaptionMovesBordersSizeWithinTheMinimum)
     EXPECT_FALSE(s.agrandie());
     EXPECT_EQ(w->height(), s.tailleMinimale().height());
 }
+
+TEST_F(FormSkin, CursorShowsTheSizingZoneUntilThePointerLeavesTheFrame)
+{
+    envoyer(w, QEvent::MouseMove, {2, 150}, Qt::NoButton);
+    EXPECT_EQ(w->cursor().shape(), Qt::SizeHorCursor);
+    envoyer(w, QEvent::MouseMove, {399, 299}, Qt::NoButton);
+    EXPECT_EQ(w->cursor().shape(), Qt::SizeFDiagCursor);
+    (void)s.composerCadre();
+    envoyer(w, QEvent::MouseMove, s.rectangleBouton(0).center(), Qt::NoButton);
+    EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(s.boutonSurvole(), 1);
+    QEvent entree(QEvent::Enter);
+    QApplication::sendEvent(f.widgetHote(), &entree);
+    EXPECT_EQ(s.boutonSurvole(), 0);
+    envoyer(w, QEvent::MouseMove, {2, 150}, Qt::NoButton);
+    QApplication::sendEvent(f.widgetHote(), &entree);
+    EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor);
+}
