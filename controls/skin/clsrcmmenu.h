@@ -263,7 +263,8 @@ private:
     std::int32_t traduite(std::int32_t c) const;
     void DrawMenuEdge(QPainter& p, QRect r, int edge, int flags, bool flat) const;
     void DrawItemText(QPainter& p, const QString& texte, QRect r, int format, bool disabled) const;
-    static void FillGradient(QPainter& p, QRect r, std::int32_t premiere, std::int32_t seconde, bool vertical);
+    static void FillGradient(QPainter& p, QRect r, std::int32_t premiere, std::int32_t seconde,
+                             bool vertical);
     void TileBackground(QPainter& p, int x, int y, int w, int h, int phase) const;
     void DrawIcon(QPainter& p, int index, int x, int y) const;
     void DrawIconState(QPainter& p, int index, int x, int y, int taille, bool ombre) const;

@@ -38,7 +38,8 @@ std::string mnemonique(const std::string& texte)
 
 // ----- Drawing the bar -----
 
-void clsRCMMenu::dessinerElementBarre(QPainter& p, int k, QRect rq, QRect tq, const QString& texte, bool actif)
+void clsRCMMenu::dessinerElementBarre(QPainter& p, int k, QRect rq, QRect tq, const QString& texte,
+                                      bool actif)
 {
     const Rc r{rq.left(), rq.top(), rq.left() + rq.width(), rq.top() + rq.height()};
     const Rc f = r.reduit(1, 1);

@@ -52,7 +52,10 @@ void clsRCMMenu::DrawMenuEdge(QPainter& p, QRect rq, int edge, int flags, bool f
         const QColor c = qcTraduite(boite ? CLR_HIGHLIGHT : CLR_BTNSHADOW);
         if (boite)
             polyligne(p, c,
-                      {{r.left, r.top}, {r.right - 1, r.top}, {r.right - 1, r.bottom - 1}, {r.left, r.bottom - 1},
+                      {{r.left, r.top},
+                       {r.right - 1, r.top},
+                       {r.right - 1, r.bottom - 1},
+                       {r.left, r.bottom - 1},
                        {r.left, r.top}});
         else
             polyligne(p, c, {{r.left, r.top}, {r.right - 1, r.top}});
@@ -85,7 +88,8 @@ void clsRCMMenu::DrawItemText(QPainter& p, const QString& texte, QRect r, int fo
     p.drawText(r, drapeaux, texte);
 }
 
-void clsRCMMenu::FillGradient(QPainter& p, QRect rq, std::int32_t premiere, std::int32_t seconde, bool vertical)
+void clsRCMMenu::FillGradient(QPainter& p, QRect rq, std::int32_t premiere, std::int32_t seconde,
+                              bool vertical)
 {
     const Rc r = depuis(rq);
     const int etendue = vertical ? r.bottom - r.top : r.right - r.left;
@@ -164,7 +168,8 @@ void clsRCMMenu::DrawIconState(QPainter& p, int index, int x, int y, int taille,
             }
             // Disabled: the dark parts in shadow, the light ones left out.
             const bool sombre = qGray(pixels[i]) < 160;
-            pixels[i] = sombre ? qRgba(ombrage.red(), ombrage.green(), ombrage.blue(), alpha) : qRgba(0, 0, 0, 0);
+            pixels[i] =
+                sombre ? qRgba(ombrage.red(), ombrage.green(), ombrage.blue(), alpha) : qRgba(0, 0, 0, 0);
         }
     }
     if (!ombre) {
@@ -294,7 +299,8 @@ void clsRCMMenu::DrawMenuItem(QPainter& p, const QStyleOptionMenuItem& o, const 
 
     if (surbrillance && !grise) {
         if (styleSurbrillance_ == 1) {
-            remplir(p, {B, r.top, B + (r.bottom - r.top) + 1, r.bottom}, qcTraduite(p_InActiveMenuForeColor()));
+            remplir(p, {B, r.top, B + (r.bottom - r.top) + 1, r.bottom},
+                    qcTraduite(p_InActiveMenuForeColor()));
             Rc g = r;
             g.left = r.left + (r.bottom - r.top + 1);
             FillGradient(p, g.q(), p_InActiveMenuForeColor(), fond, false);

@@ -100,7 +100,8 @@ private:
 // A mouse event at a point of the screen, sent to the widget.
 inline void souris(QWidget* w, QEvent::Type type, QPoint ecran, Qt::MouseButton bouton = Qt::NoButton)
 {
-    const Qt::MouseButtons boutons = type == QEvent::MouseButtonPress ? Qt::MouseButtons(bouton) : Qt::NoButton;
+    const Qt::MouseButtons boutons =
+        type == QEvent::MouseButtonPress ? Qt::MouseButtons(bouton) : Qt::NoButton;
     QMouseEvent e(type, QPointF(w->mapFromGlobal(ecran)), QPointF(ecran), bouton, boutons, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
 }

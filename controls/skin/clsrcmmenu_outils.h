@@ -26,8 +26,8 @@ struct Rc {
 // Edge kinds and sides.
 constexpr int BDR_SUNKENOUTER = 2;
 constexpr int BDR_RAISEDINNER = 4;
-constexpr int EDGE_BAS = 6;     // the down bar item's edge
-constexpr int EDGE_LIGNE = 22;  // one line along the top
+constexpr int EDGE_BAS = 6;    // the down bar item's edge
+constexpr int EDGE_LIGNE = 22; // one line along the top
 constexpr int BF_TOP = 2;
 constexpr int BF_BOTTOM = 8;
 constexpr int BF_RECT = 15;

@@ -170,8 +170,8 @@ void clsRCMMenu::OwnerDrawMenu(QMenu* menu)
         if (!raccourci.isEmpty())
             largeurTabQt = std::max(largeurTabQt, fmQt.horizontalAdvance(raccourci));
         else if (!action->shortcut().isEmpty())
-            largeurTabQt = std::max(largeurTabQt,
-                                    fmQt.horizontalAdvance(action->shortcut().toString(QKeySequence::NativeText)));
+            largeurTabQt = std::max(
+                largeurTabQt, fmQt.horizontalAdvance(action->shortcut().toString(QKeySequence::NativeText)));
         e.caption = cp1252::fromUnicode(legende);
         e.shortcut = cp1252::fromUnicode(raccourci);
         e.mnemonique = mnemoniqueLegende(e.caption);

@@ -216,7 +216,8 @@ TEST(MenuSkin, TranslucentPopupsTakeAConstantAlpha)
         int indice;
         double alpha;
     };
-    for (const Cas c : {Cas{100, 220}, Cas{0, 220}, Cas{127, 220}, Cas{128, 128}, Cas{200, 200}, Cas{255, 255}}) {
+    for (const Cas c :
+         {Cas{100, 220}, Cas{0, 220}, Cas{127, 220}, Cas{128, 128}, Cas{200, 200}, Cas{255, 255}}) {
         clsRCMMenu menu;
         menu.p_Transparent(true);
         menu.p_TransIndex(std::uint8_t(c.indice));
@@ -398,7 +399,10 @@ TEST(MenuSkin, PictureOfThePopupsForALook)
             int droite = 0;
             menu.SetHotItem(2);
             QImage barre = dessinerBarre(menu, droite);
-            const QString nom = QStringLiteral("%1/menus_%2%3").arg(QString::fromLocal8Bit(dossier)).arg(style).arg(xp ? "_xp" : "");
+            const QString nom = QStringLiteral("%1/menus_%2%3")
+                                    .arg(QString::fromLocal8Bit(dossier))
+                                    .arg(style)
+                                    .arg(xp ? "_xp" : "");
             barre.save(nom + QStringLiteral("_barre.png"));
             QMenu* popup = f.fichier.sousMenu();
             popup->popup(QPoint(100, 100));
@@ -489,7 +493,8 @@ TEST(MenuSkin, HighlightStylesAndGrayedItems)
             // The gradient ends in the background on the right and starts
             // from the inactive text colour, which also fills the square.
             EXPECT_EQ(pixel(image, {ouvrir.right(), ouvrir.center().y()}), rgbVersPixel(fond)) << nom;
-            EXPECT_EQ(pixel(image, {ouvrir.left() + 2, ouvrir.top() + 3}), rgbVersPixel(encreInactive)) << nom;
+            EXPECT_EQ(pixel(image, {ouvrir.left() + 2, ouvrir.top() + 3}), rgbVersPixel(encreInactive))
+                << nom;
             break;
         case 2:
             // A raised frame and no fill.

@@ -78,9 +78,9 @@ TEST(ApiTimer, ErrorNumbers)
         const char* description;
         bool source;
     };
-    for (const Cas& c : {Cas{5, 5, "", false}, Cas{1000, 1000, "", false},
-                         Cas{13651, 0x80043553u, "Erreur interface", true},
-                         Cas{13652, 0x80043554u, "Erreur interface", true}, Cas{2000, 0x800407D0u, "", true}}) {
+    for (const Cas& c :
+         {Cas{5, 5, "", false}, Cas{1000, 1000, "", false}, Cas{13651, 0x80043553u, "Erreur interface", true},
+          Cas{13652, 0x80043554u, "Erreur interface", true}, Cas{2000, 0x800407D0u, "", true}}) {
         const ErreurTimer e = clsTimer::RaiseError(c.numero);
         EXPECT_EQ(std::uint32_t(e.numero), c.attendu);
         EXPECT_EQ(e.description, c.description);

@@ -122,10 +122,7 @@ TEST(MenuBarLoop, AChosenItemRaisesItsClickAndEndsTheLoop)
     b.f.ouvrir.onClick = [&] { ++ouvrir; };
     b.f.fichier.onClick = [&] { ++fichier; };
     Scenario s({
-        {"item 1 open", [&] { return b.ouvert(b.f.fichier); },
-         [] {
-             touche(popupOuvert(), Qt::Key_Down);
-         }},
+        {"item 1 open", [&] { return b.ouvert(b.f.fichier); }, [] { touche(popupOuvert(), Qt::Key_Down); }},
         {"Ouvrir selected", [&] { return popupOuvert() && popupOuvert()->activeAction(); },
          [] { touche(popupOuvert(), Qt::Key_Return); }},
     });
@@ -243,8 +240,8 @@ TEST(MenuBarLoop, NonClientModeWatchesTheWindowAndOpensUnderTheBand)
         QPainter p(&image);
         int droite = 0;
         const int haut = 28, hauteurLegende = 40;
-        menu.Render(p, QFont(QStringLiteral("Arial")), 6, haut, 400, hauteurLegende - haut, haut - hauteurLegende + 2,
-                    true, droite);
+        menu.Render(p, QFont(QStringLiteral("Arial")), 6, haut, 400, hauteurLegende - haut,
+                    haut - hauteurLegende + 2, true, droite);
     }
     ASSERT_EQ(menu.GetBarItemCount(), 3);
     const QRect r = menu.barItemRect(3);
