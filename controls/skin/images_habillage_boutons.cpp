@@ -20,19 +20,25 @@ struct Teintes {
 void signe(QPainter& p, const QRectF& boite, int bouton, const QColor& c)
 {
     p.save();
-    p.setRenderHint(QPainter::Antialiasing, bouton == 0);
+    p.setRenderHint(QPainter::Antialiasing, false);
     const double m = std::floor(boite.width() * 0.25) + (bouton == 0 ? 1 : 0);
     const QRectF r = boite.adjusted(m, m, -m, -m);
-    QPen pen(c, bouton == 0 ? 1.6 : 1.0);
+    QPen pen(c, 1.0);
     pen.setCapStyle(Qt::FlatCap);
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
     const QRect ri = r.toRect().adjusted(0, 0, -1, -1);
     switch (bouton) {
-    case 0:
-        p.drawLine(r.topLeft(), r.bottomRight());
-        p.drawLine(r.topRight(), r.bottomLeft());
+    case 0: {
+        // Two crisp diagonals, two pixels thick.
+        const int cote = std::min(ri.width(), ri.height());
+        for (int i = 0; i <= cote; ++i) {
+            const int largeur = i < cote ? 2 : 1;
+            p.fillRect(QRect(ri.left() + i, ri.top() + i, largeur, 1), c);
+            p.fillRect(QRect(ri.left() + cote - i - largeur + 1, ri.top() + i, largeur, 1), c);
+        }
         break;
+    }
     case 1:
         p.drawRect(ri);
         p.drawLine(ri.left(), ri.top() + 1, ri.right(), ri.top() + 1);
@@ -41,7 +47,8 @@ void signe(QPainter& p, const QRectF& boite, int bouton, const QColor& c)
         const int d = std::max(2, ri.width() / 3);
         const QRect avant = ri.adjusted(0, d, -d, 0);
         p.drawRect(avant);
-        p.drawLine(avant.left(), avant.top() + 1, avant.right(), avant.top() + 1);
+        if (avant.height() >= 5)
+            p.drawLine(avant.left(), avant.top() + 1, avant.right(), avant.top() + 1);
         p.drawLine(ri.left() + d, ri.top(), ri.right(), ri.top());
         p.drawLine(ri.right(), ri.top(), ri.right(), ri.bottom() - d);
         p.drawLine(ri.left() + d, ri.top(), ri.left() + d, avant.top() - 1);
