@@ -12,6 +12,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <string_view>
@@ -194,6 +195,8 @@ void Frmimp::copiersource()
 void Frmimp::chargement()
 {
     occupe_ = true;
+    enchargement_ = true;
+    fermetureattendue_ = false;
     for (forms::Control* c : controls()) {
         const std::string_view type = c->typeName();
         if (std::find(std::begin(sanstabulation), std::end(sanstabulation), type) == std::end(sanstabulation))
@@ -245,7 +248,7 @@ void Frmimp::chargement()
             return;
         if (!copiepage(n)) {
             forms::Screen::setMousePointer(0);
-            occupe_ = false;
+            finchargement();
             return;
         }
     }
@@ -258,9 +261,23 @@ void Frmimp::chargement()
     affichezoom();
     cederSiSaisie();
     habillerliste();
-    occupe_ = false;
-    if (sansplace_)
+    finchargement();
+    if (sansplace_ && isLoaded() && !fermetureattendue_)
         signalerissue(impression::Issue::PasDePlace);
+}
+
+// A close asked while the load yielded takes effect once the load is over,
+// when the window is in place.
+void Frmimp::finchargement()
+{
+    occupe_ = false;
+    enchargement_ = false;
+    if (!fermetureattendue_)
+        return;
+    QTimer::singleShot(0, [this, vie = jetonVie()] {
+        if (!vie.expired() && isLoaded())
+            unload();
+    });
 }
 
 void Frmimp::habillerliste()
@@ -277,6 +294,10 @@ void Frmimp::habillerliste()
 
 void Frmimp::fermer()
 {
+    if (enchargement_) {
+        fermetureattendue_ = true;
+        return;
+    }
     cederSiSaisie();
     unload();
 }

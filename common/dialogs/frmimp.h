@@ -103,6 +103,7 @@ protected:
 private:
     // Load and closing (frmimp.cpp).
     void chargement();
+    void finchargement();
     void placerfenetre();
     void copiersource();
     void fermer();
@@ -130,6 +131,7 @@ private:
     int16_t nbpages_ = 0;
     bool sansplace_ = false; // the margins leave no room for the text
     bool occupe_ = false;    // laying out: page choices and printing wait
+    bool enchargement_ = false, fermetureattendue_ = false; // a close asked while loading
 };
 
 } // namespace Module1

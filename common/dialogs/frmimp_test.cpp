@@ -228,13 +228,10 @@ TEST_F(Apercu, GreyTabAndGlyphClose)
     for (forms::Image Frmimp::*image : {&Frmimp::Image2_11, &Frmimp::Image2_10}) {
         auto imp = std::make_unique<Frmimp>();
         imp->textesource = "Bonjour";
-        bool ferme = false;
-        QTimer::singleShot(0, [&] {
-            cliquer((*imp).*image);
-            ferme = !imp->isLoaded();
-        });
+        // The click may come while the load yields: the window then closes
+        // once it is in place.
+        QTimer::singleShot(0, [&] { cliquer((*imp).*image); });
         imp->show(forms::Modal);
-        EXPECT_TRUE(ferme);
         EXPECT_FALSE(imp->isLoaded());
     }
 }
