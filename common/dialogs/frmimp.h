@@ -116,6 +116,7 @@ private:
     void affichezoom();
     void dimensionnerzooms(int W, int H);
     void choisirpage();
+    bool montrerpage(int16_t page);
     void defiler();
     // Printing (frmimp_impression.cpp).
     void signalerissue(impression::Issue issue);

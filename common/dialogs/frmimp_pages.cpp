@@ -160,16 +160,25 @@ void Frmimp::choisirpage()
     if (occupe_ || CboPageNo.listIndex() < 0)
         return;
     occupe_ = true;
-    const int16_t page = int16_t(CboPageNo.listIndex() + 1);
     forms::Screen::setMousePointer(13);
+    // A page chosen while this one was being drawn is drawn next.
+    int16_t page = 0;
+    while (isLoaded() && CboPageNo.listIndex() + 1 != page) {
+        page = int16_t(CboPageNo.listIndex() + 1);
+        if (!montrerpage(page))
+            break;
+    }
+    forms::Screen::setMousePointer(0);
+    occupe_ = false;
+}
+
+bool Frmimp::montrerpage(int16_t page)
+{
     FormPreviewPage(PicX, page);
     for (int n = 1; n <= 5; ++n) {
         cederSiSaisie();
-        if (!isLoaded() || !copiepage(n)) {
-            forms::Screen::setMousePointer(0);
-            occupe_ = false;
-            return;
-        }
+        if (!isLoaded() || !copiepage(n))
+            return false;
     }
     // Hide and show again to redraw the view from the top.
     const int16_t niveau = niveauzoom_;
@@ -179,8 +188,7 @@ void Frmimp::choisirpage()
     masquage_ = false;
     niveauzoom_ = niveau;
     affichezoom();
-    forms::Screen::setMousePointer(0);
-    occupe_ = false;
+    return true;
 }
 
 } // namespace Module1

@@ -181,6 +181,30 @@ TEST(Impression, PdfRendersWithPoppler)
     EXPECT_GT(sombres, 20);
 }
 
+TEST(Impression, RangePrintsThosePages)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QString dossier = testenv::freshDir();
+    const Marges marges{820, 480, 480, 480};
+    const FormatPage format = formatPage(versFichier(dossier + "/x.pdf"));
+    const int parPage = lignesParPage(zoneTexte(format.largeurImprimable, format.hauteurImprimable, marges));
+    auto doc = lignes(3 * parPage + 1);
+    ASSERT_EQ(imprimerDocument(*doc, versFichier(dossier + "/p23.pdf"), marges, 2, 3).pages, 2);
+    QProcess p;
+    p.start(pdftotext, {QStringLiteral("-layout"), dossier + "/p23.pdf", QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    // Pages are separated by form feeds; one text line per printed line.
+    QStringList lignesLues;
+    for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).replace('\f', '\n').split('\n'))
+        if (!l.trimmed().isEmpty())
+            lignesLues << l.trimmed();
+    ASSERT_EQ(lignesLues.size(), 2 * parPage);
+    EXPECT_EQ(lignesLues.front(), QStringLiteral("Ligne %1").arg(parPage + 1));
+    EXPECT_EQ(lignesLues.back(), QStringLiteral("Ligne %1").arg(3 * parPage));
+}
+
 TEST(Impression, NoRoomPrintsNothing)
 {
     const QString fichier = testenv::freshDir() + "/rien.pdf";
