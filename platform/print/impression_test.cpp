@@ -1,3 +1,4 @@
+#include "platform/print/dialogue_impression.h"
 #include "platform/print/imprimante.h"
 #include "platform/print/impression_texte.h"
 
@@ -5,6 +6,9 @@
 #include "tests/support/testenv.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -222,5 +226,24 @@ TEST(Impression, ChosenPrinterBecomesCurrent)
     choisirImprimante(i);
     EXPECT_EQ(imprimanteCourante().fichier, "C:\\tmp\\sortie.pdf");
     EXPECT_EQ(imprimanteCourante().copies, 1);
+    choisirImprimante({});
+}
+
+TEST(Impression, CancelledDialogChangesNothing)
+{
+    Imprimante avant;
+    avant.fichier = "C:\\tmp\\avant.pdf";
+    choisirImprimante(avant);
+    bool vu = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            vu = true;
+            d->reject();
+        }
+    });
+    const ChoixImpression choix = dialogueImpression("Imprimer", false);
+    EXPECT_TRUE(vu);
+    EXPECT_FALSE(choix.valide);
+    EXPECT_EQ(imprimanteCourante().fichier, avant.fichier);
     choisirImprimante({});
 }
