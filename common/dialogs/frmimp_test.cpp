@@ -154,6 +154,18 @@ TEST_F(Apercu, EmptyTextShowsOneBlankPage)
     EXPECT_TRUE(messages.empty());
 }
 
+TEST_F(Apercu, ShortTextsMakeOnePage)
+{
+    const std::string textes[] = {"Bonjour", "{\\rtf1\\ansi a\\par b\\par}", "{\\rtf1\\ansi \\par\\par\\par}",
+                                  "Un\r\nDeux\r\n"};
+    for (const std::string& t : textes) {
+        auto imp = ouvrir(t);
+        EXPECT_EQ(imp->nbpages(), 1) << t;
+        EXPECT_EQ(imp->CboPageNo.listCount(), 1) << t;
+        imp->unload();
+    }
+}
+
 TEST_F(Apercu, ChosenPageIsDrawnAtTrueSize)
 {
     auto imp = ouvrir(fixture());
