@@ -30,8 +30,8 @@ constexpr int pointeurattente = 13; // arrow with hourglass
 
 // Control types whose tab stop the load leaves alone.
 constexpr std::string_view sanstabulation[] = {
-    "WebBrowser", "Cadres", "ScriptControl", "Shape", "Label", "Timer", "ImageList", "Toolbar",
-    "Frame",      "Line",   "Image",         "Adodc", "ProgressBar", "Form", "Menu", "CommonDialog"};
+    "WebBrowser", "Cadres", "ScriptControl", "Shape", "Label",       "Timer", "ImageList", "Toolbar",
+    "Frame",      "Line",   "Image",         "Adodc", "ProgressBar", "Form",  "Menu",      "CommonDialog"};
 
 // The grey band along the top edge, 20 x 16.
 QImage bandegrise()

@@ -60,7 +60,7 @@ public:
     int16_t oui = 6;
     int16_t oui1 = 0;
     ocx::RichTextBox* source = nullptr;
-    std::string textesource;           // RTF (or plain text) when `source` is null
+    std::string textesource;            // RTF (or plain text) when `source` is null
     gdi::Couleur fondsource = 0xFFFFFF; // back colour of sources 8 and 9 without a box
     static forms::Form* fenetreprincipale;
 
@@ -122,7 +122,7 @@ private:
     void signalerissue(impression::Issue issue);
 
     std::unique_ptr<skin::clsRCMCombo> habillage; // skin of the page list, from load to unload
-    impression::FormatPage format_;   // the current printer's page, read at load
+    impression::FormatPage format_;               // the current printer's page, read at load
     gdi::Rect zonetexte_{}, zonepage_{};
     int32_t longueurtexte_ = 0;
     int32_t positionsuivante_ = 0;
@@ -130,8 +130,8 @@ private:
     bool masquage_ = false;
     int16_t niveauzoom_ = 2;
     int16_t nbpages_ = 0;
-    bool sansplace_ = false; // the margins leave no room for the text
-    bool occupe_ = false;    // laying out: page choices and printing wait
+    bool sansplace_ = false;                                // the margins leave no room for the text
+    bool occupe_ = false;                                   // laying out: page choices and printing wait
     bool enchargement_ = false, fermetureattendue_ = false; // a close asked while loading
 };
 

@@ -31,7 +31,8 @@ void Frmimp::imprimetexte()
     signalerissue(r.issue);
 }
 
-impression::Resultat Frmimp::imprimerpages(const impression::Imprimante& imprimante, int premiere, int derniere)
+impression::Resultat Frmimp::imprimerpages(const impression::Imprimante& imprimante, int premiere,
+                                           int derniere)
 {
     const QTextDocument* document = Text1.document();
     if (!document)

@@ -25,7 +25,9 @@ void cederSiSaisie()
 
 impression::Marges Frmimp::marges() const
 {
-    const auto marge = [](int i) { return int(margesimpression[size_t(i)]) * int(facteursmarges[size_t(i)]); };
+    const auto marge = [](int i) {
+        return int(margesimpression[size_t(i)]) * int(facteursmarges[size_t(i)]);
+    };
     return {marge(0), marge(1), marge(2), marge(3)};
 }
 
@@ -42,8 +44,9 @@ void Frmimp::preparerpage()
 {
     zonepage_ = {0, 0, format_.largeurImprimable, format_.hauteurImprimable};
     const QRectF zone = impression::zoneTexte(zonepage_.right, zonepage_.bottom, marges());
-    zonetexte_ = zone.isEmpty() ? gdi::Rect{}
-                                : gdi::Rect{int(zone.left()), int(zone.top()), int(zone.right()), int(zone.bottom())};
+    zonetexte_ = zone.isEmpty()
+                     ? gdi::Rect{}
+                     : gdi::Rect{int(zone.left()), int(zone.top()), int(zone.right()), int(zone.bottom())};
     longueurtexte_ = int32_t(Text1.text().size());
 }
 

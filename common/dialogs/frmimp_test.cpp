@@ -114,8 +114,8 @@ void cliquer(forms::Image& image)
     QWidget* hote = image.container()->widgetHote();
     ASSERT_NE(hote, nullptr);
     const QPoint centre = image.pixels().center();
-    QMouseEvent appui(QEvent::MouseButtonPress, centre, hote->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
+    QMouseEvent appui(QEvent::MouseButtonPress, centre, hote->mapToGlobal(centre), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
     QMouseEvent relache(QEvent::MouseButtonRelease, centre, hote->mapToGlobal(centre), Qt::LeftButton,
                         Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(hote, &appui);
@@ -298,8 +298,9 @@ TEST_F(Apercu, PrintsThePageRangeToPdf)
     if (pdftoppm.isEmpty())
         GTEST_SKIP() << "pdftoppm is not installed";
     QProcess p;
-    p.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"), QStringLiteral("-f"),
-                       QStringLiteral("2"), QStringLiteral("-singlefile"), dossier + "/imp2.pdf", dossier + "/vue"});
+    p.start(pdftoppm,
+            {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"), QStringLiteral("-f"),
+             QStringLiteral("2"), QStringLiteral("-singlefile"), dossier + "/imp2.pdf", dossier + "/vue"});
     ASSERT_TRUE(p.waitForFinished(60000));
     ASSERT_EQ(p.exitCode(), 0);
     const QImage rendu(dossier + "/vue.png");

@@ -16,8 +16,8 @@ ChoixImpression dialogueImpression(std::string_view titre, bool selectionPossibl
     std::unique_ptr<QPrinter> peripherique = creerPeripherique(imprimanteCourante());
     QPrintDialog dialogue(peripherique.get(), proprietaire ? proprietaire->fenetreQt() : nullptr);
     dialogue.setWindowTitle(cp1252::toUnicode(titre));
-    QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintPageRange |
-                                                       QAbstractPrintDialog::PrintToFile;
+    QAbstractPrintDialog::PrintDialogOptions options =
+        QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintToFile;
     if (selectionPossible)
         options |= QAbstractPrintDialog::PrintSelection;
     dialogue.setOptions(options);

@@ -1,6 +1,6 @@
 #include "platform/print/dialogue_impression.h"
-#include "platform/print/imprimante.h"
 #include "platform/print/impression_texte.h"
+#include "platform/print/imprimante.h"
 
 #include "platform/fs/chemins.h"
 #include "tests/support/testenv.h"
@@ -8,7 +8,6 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDialog>
-#include <QTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -17,6 +16,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -89,12 +89,13 @@ TEST(Impression, TextRectangleFromMargins)
     const Cas cas[] = {
         {11906, 16838, {820, 480, 480, 480}, QRectF(QPointF(820, 480), QPointF(11426, 16358))},
         {11906, 16838, {0, 0, 0, 0}, QRectF(0, 0, 11906, 16838)},
-        {11906, 16838, {6000, 5906, 480, 480}, QRectF()},   // left and right meet
-        {11906, 16838, {820, 480, 9000, 9000}, QRectF()},   // top and bottom cross
-        {0, 0, {0, 0, 0, 0}, QRectF()},                     // no page
+        {11906, 16838, {6000, 5906, 480, 480}, QRectF()}, // left and right meet
+        {11906, 16838, {820, 480, 9000, 9000}, QRectF()}, // top and bottom cross
+        {0, 0, {0, 0, 0, 0}, QRectF()},                   // no page
     };
     for (const Cas& c : cas)
-        EXPECT_EQ(zoneTexte(c.largeur, c.hauteur, c.marges), c.attendu) << c.marges.gauche << " " << c.marges.bas;
+        EXPECT_EQ(zoneTexte(c.largeur, c.hauteur, c.marges), c.attendu)
+            << c.marges.gauche << " " << c.marges.bas;
 }
 
 TEST(Impression, PagesFollowFromTheTextHeight)
@@ -143,8 +144,8 @@ TEST(Impression, PdfFileHoldsThePagesAsked)
         int pages;
     };
     const Cas cas[] = {
-        {0, 0, Issue::Imprime, 4}, {1, 1, Issue::Imprime, 1}, {2, 3, Issue::Imprime, 2},
-        {2, 0, Issue::Imprime, 3}, {3, 9, Issue::Imprime, 2}, {3, 1, Issue::Imprime, 2},
+        {0, 0, Issue::Imprime, 4},       {1, 1, Issue::Imprime, 1}, {2, 3, Issue::Imprime, 2},
+        {2, 0, Issue::Imprime, 3},       {3, 9, Issue::Imprime, 2}, {3, 1, Issue::Imprime, 2},
         {5, 0, Issue::RienAImprimer, 0},
     };
     int n = 0;
@@ -169,7 +170,8 @@ TEST(Impression, PdfRendersWithPoppler)
         GTEST_SKIP() << "pdftoppm is not installed";
     const QString dossier = testenv::freshDir();
     auto doc = lignes(3);
-    ASSERT_EQ(imprimerDocument(*doc, versFichier(dossier + "/doc.pdf"), {820, 480, 480, 480}).issue, Issue::Imprime);
+    ASSERT_EQ(imprimerDocument(*doc, versFichier(dossier + "/doc.pdf"), {820, 480, 480, 480}).issue,
+              Issue::Imprime);
     QProcess p;
     p.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
                        QStringLiteral("-singlefile"), dossier + "/doc.pdf", dossier + "/rendu"});

@@ -61,7 +61,7 @@ std::unique_ptr<QPrinter> creerPeripherique(const Imprimante& imprimante, const 
     const bool systeme = !QPrinterInfo::availablePrinterNames().isEmpty();
     if (systeme && !nom.isEmpty())
         peripherique->setPrinterName(nom);
-    const QString fichier = !fichierLocal.isEmpty() ? fichierLocal
+    const QString fichier = !fichierLocal.isEmpty()      ? fichierLocal
                             : imprimante.fichier.empty() ? QString()
                                                          : chemins::versLocal(imprimante.fichier);
     if (!fichier.isEmpty() || !systeme) {
