@@ -49,6 +49,10 @@ TEST(MemoireCouleurs, WriteThenReadGivesTheSameTables)
     ASSERT_TRUE(ecrirememoirecouleurs(m, f.windows));
 
     const QList<QByteArray> l = testenv::readFile(f.local).split('\n');
+    ASSERT_EQ(l.size(), nblignesmemoire + 1);
+    for (int i = 0; i < nblignesmemoire; ++i)
+        ASSERT_TRUE(l[i].endsWith('\r')) << "line " << i + 1;
+    EXPECT_TRUE(l.back().isEmpty());
     EXPECT_EQ(l[354], "128\r");                              // line 355
     EXPECT_EQ(l[1008], QByteArray::number(0x123456) + "\r"); // line 1009: the last exported colour
     EXPECT_EQ(l[1009], "-5\r");

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -24,10 +25,28 @@ using namespace Module1;
 namespace
 {
 
-// Runs `action` once the next modal loop is running.
-void ensuite(std::function<void()> action)
+// A press and release of the left button at a pixel of a control's window.
+void clic(QWidget* w, QPoint p)
 {
-    QTimer::singleShot(0, std::move(action));
+    QWidget* cible = w->childAt(p) ? w->childAt(p) : w;
+    const QPoint q = cible->mapFrom(w, p);
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(t, QPointF(q), QPointF(cible->mapToGlobal(q)), Qt::LeftButton,
+                      t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(cible, &e);
+    }
+}
+
+// Runs `action` once `fenetre` is shown: its modal loop is then running
+// (the load itself may pass through the event loop).
+void quandouvert(forms::Form& fenetre, std::function<void()> action)
+{
+    QTimer::singleShot(0, [&fenetre, action = std::move(action)]() mutable {
+        if (fenetre.isLoaded() && fenetre.visible())
+            action();
+        else
+            quandouvert(fenetre, std::move(action));
+    });
 }
 
 int32_t rvb(int r, int g, int b)
@@ -66,7 +85,7 @@ protected:
     void nuancier(int k, controls::FlatBtn Frmopt1::*bouton)
     {
         Frmopt1& choix = forms::instance<Frmopt1>();
-        ensuite([&choix, bouton] { (choix.*bouton).onClick.raise(); });
+        quandouvert(choix, [&choix, bouton] { (choix.*bouton).onClick.raise(); });
         f.Label8[k].onClick.raise();
     }
 
@@ -246,7 +265,7 @@ TEST_F(Chooser, MemorisedSwatchComesBackAfterReloading)
     EXPECT_EQ(f.Label8[5].backColor(), gdi::Couleur(rvb(12, 34, 56)));
     nuancier(5, &Frmopt1::bouton3);
     EXPECT_EQ(f.Colr, 0);
-    ensuite([] { forms::instance<Frmopt1>().unload(); });
+    quandouvert(forms::instance<Frmopt1>(), [] { forms::instance<Frmopt1>().unload(); });
     f.Label8[5].onClick.raise();
     EXPECT_EQ(f.Colr, 0);
 
@@ -317,7 +336,7 @@ TEST_F(Chooser, ExportAnswersTheColourAndCloseAnswersNothing)
     f.aflour.clear();
     f.colr1 = 1;
     f.Colr = rvb(1, 2, 3);
-    ensuite([this] {
+    quandouvert(f, [this] {
         f.VScroll[1].setValue(77);
         f.label5.onClick.raise();
     });
@@ -335,7 +354,7 @@ TEST_F(Chooser, ExportAnswersTheColourAndCloseAnswersNothing)
     f.colr1 = 1;
     f.Colr = rvb(5, 5, 5);
     int16_t pendant = -1;
-    ensuite([&] {
+    quandouvert(f, [&] {
         pendant = f.flour;
         f.VScroll[0].setValue(200);
         nuancier(7, &Frmopt1::bouton3);
@@ -383,4 +402,29 @@ TEST_F(Chooser, ACallersFolderKeepsItsOwnMemory)
     f.label5.onClick.raise();
     EXPECT_EQ(f.flour, 1);
     EXPECT_FALSE(QFileInfo::exists(site + "/absent"));
+}
+
+TEST_F(Chooser, MouseClicksReachTheStripAndTheSwatches)
+{
+    ouvrir(rvb(0, 0, 0));
+    nuancier(109, &Frmopt1::Bouton2);
+    f.Exlbl[2].setText("255");
+    nuancier(110, &Frmopt1::Bouton2); // black to blue
+    ASSERT_NE(f.p1.widgetQt(), nullptr);
+    clic(f.p1.widgetQt(), QPoint(1 + 128, 40)); // inside the one-pixel border
+    EXPECT_EQ(f.Colr, rvb(0, 0, 128));
+
+    Frmopt1& choix = forms::instance<Frmopt1>();
+    int16_t disposition = -1;
+    std::array<std::string, 3> legendes;
+    quandouvert(choix, [&] {
+        disposition = choix.typ;
+        legendes = {choix.Bouton2.Caption(), choix.bouton5.Caption(), choix.bouton3.Caption()};
+        choix.Bouton2.onClick.raise();
+    });
+    clic(f.Label8[20].widgetQt(), QPoint(5, 5));
+    EXPECT_EQ(disposition, 2);
+    EXPECT_EQ(legendes, (std::array<std::string, 3>{"M\xE9moriser une couleur", "Adopter cette couleur", "Annuler"}));
+    EXPECT_EQ(f.Label8[20].backColor(), gdi::Couleur(rvb(0, 0, 128)));
+    EXPECT_EQ(memoirecouleurs.barres[22][3], 128);
 }
