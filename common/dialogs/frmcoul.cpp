@@ -26,9 +26,8 @@ constexpr gdi::Couleur blanc = 0xFFFFFF;
 
 // Controls that keep their tab stop at load.
 constexpr std::array<std::string_view, 16> sansarret = {
-    "WebBrowser", "Cadres", "ScriptControl", "Shape",   "Label",    "Timer",
-    "ImageList",  "Toolbar", "Frame",        "Line",    "Image",    "Adodc",
-    "ProgressBar", "Form",  "Menu",          "CommonDialog"};
+    "WebBrowser", "Cadres", "ScriptControl", "Shape", "Label",       "Timer", "ImageList", "Toolbar",
+    "Frame",      "Line",   "Image",         "Adodc", "ProgressBar", "Form",  "Menu",      "CommonDialog"};
 
 void fonte(forms::Font& f)
 {

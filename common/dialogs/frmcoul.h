@@ -41,10 +41,10 @@ public:
     Frmcoul();
     ~Frmcoul() override;
 
-    int32_t Colr = 0;   // in: the starting colour (colr1 not 0); out: the current colour
-    int16_t colr1 = 0;  // not 0: start from Colr; 0: from the last exported colour
-    int16_t flour = 0;  // out: 1 when a colour was exported
-    std::string aflour; // folder of the memory file; "" the shared one
+    int32_t Colr = 0;    // in: the starting colour (colr1 not 0); out: the current colour
+    int16_t colr1 = 0;   // not 0: start from Colr; 0: from the last exported colour
+    int16_t flour = 0;   // out: 1 when a colour was exported
+    std::string aflour;  // folder of the memory file; "" the shared one
     std::string aflour1; // accepted, not read
     int32_t aflou1 = 0;  // accepted, not read
 
@@ -61,14 +61,15 @@ public:
     forms::PictureBox Picture3{*this, "Picture3"};
     forms::ControlArray<forms::Label> lbl{"lbl", {&Picture3, &Picture3, &Picture3}};
     forms::PictureBox Picture4{*this, "Picture4"};
-    forms::ControlArray<forms::Label> Label4{"Label4", {&Picture4, &Picture4, &Picture4, &Picture4, &Picture4}};
+    forms::ControlArray<forms::Label> Label4{"Label4",
+                                             {&Picture4, &Picture4, &Picture4, &Picture4, &Picture4}};
     controls::FlatBtn FlatBtn2{Picture4, "FlatBtn2"}; // "RVB" / "BVR"
     forms::ControlArray<forms::TextBox> Exlbl{"Exlbl", {&Picture4, &Picture4, &Picture4}};
     forms::Line Line1{*this, "Line1"};
-    controls::FlatBtn Command1{*this, "Command1"}; // "-"
-    forms::PictureBox Picture1{*this, "Picture1"}; // the preview
-    controls::FlatBtn Command2{*this, "Command2"}; // "+"
-    forms::PictureBox p1{*this, "p1"};             // the gradient strip
+    controls::FlatBtn Command1{*this, "Command1"};                       // "-"
+    forms::PictureBox Picture1{*this, "Picture1"};                       // the preview
+    controls::FlatBtn Command2{*this, "Command2"};                       // "+"
+    forms::PictureBox p1{*this, "p1"};                                   // the gradient strip
     forms::ControlArray<forms::PictureBox> Label8{*this, "Label8", 111}; // the swatches
 
     // Handlers, as the controls raise them (public for the callers' tests).
@@ -100,8 +101,8 @@ private:
     void lirememoire();
     void ecrirememoire();
 
-    std::string valeurnommee_;  // value text of the named colour last picked
-    std::string cheminmemoire_; // the memory file
+    std::string valeurnommee_;                     // value text of the named colour last picked
+    std::string cheminmemoire_;                    // the memory file
     std::unique_ptr<skin::clsRCMCombo> habillage_; // the combo skin, load to unload
 };
 

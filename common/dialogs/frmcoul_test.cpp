@@ -163,7 +163,7 @@ TEST_F(Chooser, EntriesAreReadAsNumbersAndLimited)
         std::string reste; // the entry's text afterwards
     };
     const Cas cas[] = {
-        {"300", 255, "255"}, {"abc", 0, "0"}, {"", 0, "0"},     {"7x", 7, "7"},
+        {"300", 255, "255"}, {"abc", 0, "0"}, {"", 0, "0"},    {"7x", 7, "7"},
         {"-5", 0, "0"},      {"2.5", 2, "2"}, {"1,9", 1, "1"}, {"&hF", 15, "15"},
     };
     for (const Cas& c : cas) {
@@ -256,7 +256,7 @@ TEST_F(Chooser, MemorisedSwatchComesBackAfterReloading)
     ASSERT_TRUE(QFileInfo::exists(fichier));
     const QList<QByteArray> lignes = testenv::readFile(fichier).split('\n');
     ASSERT_EQ(lignes.size(), nblignesmemoire + 1);
-    EXPECT_EQ(lignes[354], "34\r");  // green bar of swatch 5: line 1 + 3 (112 + 6)
+    EXPECT_EQ(lignes[354], "34\r"); // green bar of swatch 5: line 1 + 3 (112 + 6)
     EXPECT_EQ(lignes[1014], QByteArray::number(rvb(12, 34, 56)) + "\r"); // slot 7's colour
     f.unload();
 
@@ -424,7 +424,8 @@ TEST_F(Chooser, MouseClicksReachTheStripAndTheSwatches)
     });
     clic(f.Label8[20].widgetQt(), QPoint(5, 5));
     EXPECT_EQ(disposition, 2);
-    EXPECT_EQ(legendes, (std::array<std::string, 3>{"M\xE9moriser une couleur", "Adopter cette couleur", "Annuler"}));
+    EXPECT_EQ(legendes,
+              (std::array<std::string, 3>{"M\xE9moriser une couleur", "Adopter cette couleur", "Annuler"}));
     EXPECT_EQ(f.Label8[20].backColor(), gdi::Couleur(rvb(0, 0, 128)));
     EXPECT_EQ(memoirecouleurs.barres[22][3], 128);
 }
