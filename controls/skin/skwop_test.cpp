@@ -148,3 +148,24 @@ TEST(SkinAdapter, SlidersTakeTheSamePicturesInEveryStyle)
     EXPECT_EQ(sk.sliderSkin()->p_ISldHThumb(), skin::imageHabillage(122));
     EXPECT_EQ(sk.sliderSkin()->p_ISldVTrack(), skin::imageHabillage(125));
 }
+
+TEST(SkinAdapter, OutlivesItsFormSafely)
+{
+    Skwop sk;
+    {
+        FormeMenus f;
+        f.show();
+        sk.Attach(f, 1);
+        sk.Combo(0, f);
+        sk.slidat(0, f);
+        f.unload(); // the window goes: the form keeps no frame
+        EXPECT_EQ(f.cadre(), nullptr);
+        EXPECT_TRUE(sk.Caption("Encore"));
+        f.show(); // loaded afresh, with its ordinary frame
+        EXPECT_EQ(f.cadre(), nullptr);
+        EXPECT_FALSE(f.fenetreQt()->windowFlags() & Qt::FramelessWindowHint);
+        sk.Attach(f, 0);
+        EXPECT_EQ(f.cadre(), sk.formSkin());
+    }
+    EXPECT_TRUE(sk.Caption("Encore")); // the form is gone: nothing to repaint
+}
