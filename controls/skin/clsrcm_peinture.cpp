@@ -111,7 +111,9 @@ void clsRCM::ComposeFrame(QPainter& p, int W, int H)
         const int S = customStart_, E = customEnd_, CH = hauteurTitre_ - hauteurMenus_;
         copier(p, 0, 0, S, CH, iCaption_, 0, 0);
         etirer(p, QRect(S, 0, W - S - (PW - E), CH), iCaption_, QRect(S, 0, PW - E, PH));
-        copier(p, W - (PW - E), 0, W - E, CH, iCaption_, E, 0);
+        // The picture's right part, from column E to its end, lands flush right
+        // (also on a window narrower than the picture).
+        copier(p, W - (PW - E), 0, PW - E, CH, iCaption_, E, 0);
     }
     if (useFormCaption_)
         DrawCaption(p, W);

@@ -381,3 +381,37 @@ TEST_F(FormSkin, CursorShowsTheSizingZoneUntilThePointerLeavesTheFrame)
     QApplication::sendEvent(f.widgetHote(), &entree);
     EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor);
 }
+
+TEST(FormSkinPainting, ThreePartCaptionBand)
+{
+    // A 300-pixel caption picture whose columns are numbered in their red.
+    QImage titre(300, 24, QImage::Format_RGB32);
+    for (int x = 0; x < 300; ++x)
+        for (int y = 0; y < 24; ++y)
+            titre.setPixel(x, y, qRgb(x % 256, x / 256, 0));
+    for (const int largeur : {500, 260}) {
+        forms::Form f("Essai");
+        f.show();
+        clsRCM s;
+        habiller(s, f);
+        s.p_ICaption(titre);
+        s.p_CustomCaption(true);
+        s.p_CustomStartPos(50);
+        s.p_CustomEndPos(200);
+        s.p_UseFormCaption(false);
+        s.Attach();
+        f.fenetreQt()->resize(largeur, 200);
+        const QImage cadre = s.composerCadre();
+        auto colonne = [&](int x) { return qRed(cadre.pixel(x, 12)) + 256 * qGreen(cadre.pixel(x, 12)); };
+        // Outside the 5-pixel borders: columns 0..49 copied at the left,
+        // columns 200..299 at the right end.
+        EXPECT_EQ(colonne(5), 5);
+        EXPECT_EQ(colonne(49), 49);
+        EXPECT_EQ(colonne(largeur - 100), 200);
+        EXPECT_EQ(colonne(largeur - 6), 294);
+        if (largeur == 500) { // the middle: columns 50..149 stretched
+            EXPECT_EQ(colonne(50), 50);
+            EXPECT_NEAR(colonne(largeur - 101), 149, 1);
+        }
+    }
+}
