@@ -78,6 +78,13 @@ TEST_P(Habillage, BordersSizeTheWindow)
 TEST_P(Habillage, CaptionButtonsMaximiseRestoreMinimiseAndClose)
 {
     const QRect normal = w->geometry();
+    // The pointer over a button shows its hover cell.
+    xvfb::deplacer(bouton(skin::clsRCM::BoutonFermer));
+    ASSERT_TRUE(xvfb::attendre([&] { return skin->etatBouton(skin::clsRCM::BoutonFermer) == 1; }));
+    xvfb::deplacer(bouton(skin::clsRCM::BoutonReduire));
+    ASSERT_TRUE(xvfb::attendre([&] {
+        return skin->etatBouton(skin::clsRCM::BoutonReduire) == 1 && skin->etatBouton(skin::clsRCM::BoutonFermer) == 0;
+    }));
     xvfb::cliquer(bouton(skin::clsRCM::BoutonAgrandir));
     ASSERT_TRUE(xvfb::attendre([&] { return f.windowState() == 2; }));
     const QRect ecranEntier = w->screen()->availableGeometry();
