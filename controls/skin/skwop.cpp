@@ -68,11 +68,12 @@ void appliquerStyle(clsRCM& s, const Style& st, forms::Form& f)
     s.p_ICBottom(imageHabillage(st.bottom));
     s.p_ICLeft(imageHabillage(st.left));
     s.p_ICRight(imageHabillage(st.right));
-    const QImage boutons = imageHabillage(st.boutons);
-    s.p_ICBoxMin(boutons);
-    s.p_ICBoxMax(boutons);
-    s.p_ICBoxRst(boutons);
-    s.p_ICBoxCls(boutons);
+    // One strip for the four buttons, each with its own sign so that they
+    // are told apart.
+    s.p_ICBoxMin(imageBoutonLegende(st.boutons, BoutonReduire));
+    s.p_ICBoxMax(imageBoutonLegende(st.boutons, BoutonAgrandir));
+    s.p_ICBoxRst(imageBoutonLegende(st.boutons, BoutonRestaurer));
+    s.p_ICBoxCls(imageBoutonLegende(st.boutons, BoutonFermer));
     if (st.plaque)
         s.p_ICCapFrame(imageHabillage(*st.plaque));
     if (st.fondMenu)
