@@ -4,9 +4,11 @@
 #include "controls/skin/clsrcmmenu_essai.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QImage>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
 #include <QtCore/qtestsupport_core.h>
 #include <gtest/gtest.h>
 
@@ -315,4 +317,25 @@ TEST(MenuBarLoop, PopupsOpenedOutsideTheBarAreSkinnedWhileOpen)
     EXPECT_TRUE(habille);
     EXPECT_TRUE(QTest::qWaitFor([&] { return b.menu.popupCount() == 0; }, 5000));
     EXPECT_EQ(edition->style(), QApplication::style());
+}
+
+TEST(MenuBarLoop, WithoutRoomBelowThePopupOpensAboveTheItem)
+{
+    Banc b;
+    const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+    b.f.fenetreQt()->move(100, ecran.bottom() - 60);
+    QPoint position;
+    int hauteur = 0;
+    Scenario s({
+        {"open", [&] { return b.ouvert(b.f.fichier); },
+         [&] {
+             position = popupOuvert()->pos();
+             hauteur = popupOuvert()->height();
+             touche(popupOuvert(), Qt::Key_Escape);
+         }},
+    });
+    b.appuyer(1);
+    ASSERT_TRUE(s.fini()) << "stalled at: " << s.bloquee();
+    const QRect r = b.menu.barItemRect(1);
+    EXPECT_EQ(position, b.f.widgetHote()->mapToGlobal(QPoint(r.left(), r.top() - hauteur)));
 }
