@@ -35,6 +35,7 @@
 #include <string_view>
 #include <vector>
 
+class QEvent;
 class QWidget;
 class QEventLoop;
 class QMenuBar;

@@ -1,9 +1,10 @@
 // Test-only gallery of the program's own controls in their states and
 // styles (not part of the product). Run it under Xvfb and take a
 // screenshot:
-//   xvfb-run -s "-screen 0 1920x1080x24" build/bin/tarvo-gallery [milliseconds] [toolbox]
+//   xvfb-run -s "-screen 0 1920x1080x24" build/bin/tarvo-gallery [milliseconds] [toolbox|skins]
 // It quits by itself after the given time (default: stays open); "toolbox"
 // shows the page of the tool-box bar and the themed button instead.
+#include "tests/gallery/page_habillage.h"
 #include "tests/gallery/page_toolbox.h"
 #include "controls/cadres.h"
 #include "controls/coollistbox.h"
@@ -449,19 +450,26 @@ void Galerie::montrerEtats()
 
 }  // namespace
 
-// tarvo-gallery [milliseconds] [toolbox]: shows the controls' gallery, or with
-// "toolbox" the page of the tool-box bar and the themed button; quits after
-// the given time when one is given.
+// tarvo-gallery [milliseconds] [toolbox|skins]: shows the controls' gallery,
+// or with "toolbox" the page of the tool-box bar and the themed button, or
+// with "skins" four forms in the four window skins; quits after the given
+// time when one is given.
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    bool pageToolbox = false;
-    for (int i = 1; i < argc; ++i)
+    bool pageToolbox = false, pageHabillage = false;
+    for (int i = 1; i < argc; ++i) {
         if (std::string_view(argv[i]) == "toolbox")
             pageToolbox = true;
+        if (std::string_view(argv[i]) == "skins")
+            pageHabillage = true;
+    }
     Galerie fenetre;
     std::unique_ptr<forms::Form> page;
-    if (pageToolbox) {
+    std::vector<std::unique_ptr<forms::Form>> pages;
+    if (pageHabillage) {
+        pages = galerie::montrerPagesHabillage();
+    } else if (pageToolbox) {
         page = galerie::creerPageToolbox();
         page->show();
     } else {
