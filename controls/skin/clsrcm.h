@@ -20,6 +20,7 @@
 #pragma once
 
 #include "platform/forms/cadre.h"
+#include "platform/forms/lienform.h"
 
 #include <QFont>
 #include <QImage>
@@ -271,8 +272,7 @@ private:
     void DrawCaption(QPainter& p, int W);
     void majMasque();
 
-    forms::Form* forme_ = nullptr;
-    std::weak_ptr<const bool> vieForme_;
+    forms::LienForm forme_;
     QPointer<QWidget> fenetre_;
     QPointer<QWidget> hote_; // the form's inner area
 

@@ -27,13 +27,12 @@ clsRCM::~clsRCM()
 
 forms::Form* clsRCM::p_OParentObj() const
 {
-    return vieForme_.expired() ? nullptr : forme_;
+    return forme_.get();
 }
 
 void clsRCM::p_OParentObj(forms::Form* f)
 {
     forme_ = f;
-    vieForme_ = f ? f->jetonVie() : std::weak_ptr<const bool>();
 }
 
 void clsRCM::p_IMenuBg(const QImage& i)
@@ -255,8 +254,7 @@ void clsRCM::Clean_Up()
     }
     UnsubclassWindow();
     detacherMenus();
-    forme_ = nullptr;
-    vieForme_.reset();
+    forme_.reset();
     menuFont_.reset();
     indexIcones_.clear();
     icone_ = QImage();

@@ -30,13 +30,12 @@ clsRCMChkBox::~clsRCMChkBox()
 
 forms::Form* clsRCMChkBox::p_OParentObj() const
 {
-    return vieForme_.expired() ? nullptr : forme_;
+    return forme_.get();
 }
 
 void clsRCMChkBox::p_OParentObj(forms::Form* f)
 {
     forme_ = f;
-    vieForme_ = f ? f->jetonVie() : std::weak_ptr<const bool>{};
 }
 
 void clsRCMChkBox::Attatch_ChkBox()
@@ -87,10 +86,7 @@ void clsRCMChkBox::AttachControls()
 
 clsRCMChkBox::Habille* clsRCMChkBox::trouver(const QObject* objet)
 {
-    for (const auto& h : habilles_)
-        if (objet && h->bouton == objet)
-            return h.get();
-    return nullptr;
+    return habillage::trouverHabille(habilles_, &Habille::bouton, objet);
 }
 
 const clsRCMChkBox::Habille* clsRCMChkBox::trouver(const QObject* objet) const
@@ -100,11 +96,7 @@ const clsRCMChkBox::Habille* clsRCMChkBox::trouver(const QObject* objet) const
 
 std::vector<QWidget*> clsRCMChkBox::controlesHabilles() const
 {
-    std::vector<QWidget*> v;
-    for (const auto& h : habilles_)
-        if (h->bouton)
-            v.push_back(h->bouton);
-    return v;
+    return habillage::widgetsHabilles(habilles_, &Habille::bouton);
 }
 
 int clsRCMChkBox::celluleEtat(int valeur, bool actif, bool enfonce, bool chaud)
@@ -233,8 +225,7 @@ void clsRCMChkBox::ReleaseSkin()
     for (QImage& c : cellules_)
         c = QImage();
     image_ = QImage();
-    forme_ = nullptr;
-    vieForme_.reset();
+    forme_.reset();
     attache_ = false;
 }
 

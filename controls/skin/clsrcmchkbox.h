@@ -6,6 +6,8 @@
 // One object per form; a check box whose Tag is exactly "NO" is left alone.
 #pragma once
 
+#include "platform/forms/lienform.h"
+
 #include <QImage>
 #include <QObject>
 #include <QPointer>
@@ -71,8 +73,7 @@ private:
     Habille* trouver(const QObject* objet);
     const Habille* trouver(const QObject* objet) const;
 
-    forms::Form* forme_ = nullptr;
-    std::weak_ptr<const bool> vieForme_;
+    forms::LienForm forme_;
     QImage image_;
     std::int32_t couleurTransparente_ = 0xFF00FF;
     bool detachement_ = false, attache_ = false;

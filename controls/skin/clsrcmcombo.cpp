@@ -36,13 +36,12 @@ clsRCMCombo::~clsRCMCombo()
 
 forms::Form* clsRCMCombo::p_OParentObj() const
 {
-    return vieForme_.expired() ? nullptr : forme_;
+    return forme_.get();
 }
 
 void clsRCMCombo::p_OParentObj(forms::Form* f)
 {
     forme_ = f;
-    vieForme_ = f ? f->jetonVie() : std::weak_ptr<const bool>{};
 }
 
 void clsRCMCombo::p_FrameColor(std::int32_t c)
@@ -158,11 +157,7 @@ const clsRCMCombo::Habille* clsRCMCombo::trouver(const QObject* objet) const
 
 std::vector<QWidget*> clsRCMCombo::controlesHabilles() const
 {
-    std::vector<QWidget*> v;
-    for (const auto& h : habilles_)
-        if (h->boite)
-            v.push_back(h->boite);
-    return v;
+    return habillage::widgetsHabilles(habilles_, &Habille::boite);
 }
 
 int clsRCMCombo::etatControle(const QWidget* w) const
@@ -307,8 +302,7 @@ void clsRCMCombo::ReleaseSkin()
     for (QImage& c : cellules_)
         c = QImage();
     image_ = QImage();
-    forme_ = nullptr;
-    vieForme_.reset();
+    forme_.reset();
     attache_ = false;
     cadreActif_ = false;
 }

@@ -11,6 +11,8 @@
 // attach are not skinned.
 #pragma once
 
+#include "platform/forms/lienform.h"
+
 #include <QImage>
 #include <QObject>
 #include <QPointer>
@@ -92,8 +94,7 @@ private:
     Habille* trouver(const QObject* objet);
     const Habille* trouver(const QObject* objet) const;
 
-    forms::Form* forme_ = nullptr;
-    std::weak_ptr<const bool> vieForme_;
+    forms::LienForm forme_;
     QImage image_;
     std::int32_t couleurCadre_ = -1, couleurCadreVif_ = -1, styleCadre_ = -1, couleurTransparente_ = -1;
     bool cadreActif_ = false;

@@ -1,7 +1,10 @@
 // Helpers shared by the control skins (combo boxes, check boxes, sliders).
 #pragma once
 
+#include <QPointer>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 class QWidget;
 
@@ -30,5 +33,29 @@ int arrondiPair(double v);
 QWidget* fenetreRetenue(forms::Control& c, forms::Form& forme);
 // Repaints the whole widget at once.
 void RepaintNow(QWidget* w);
+
+// The skinned control of `liste` whose widget (its member `widget`) is
+// `objet`; null when none.
+template <class H, class W>
+H* trouverHabille(const std::vector<std::unique_ptr<H>>& liste, QPointer<W> H::*widget, const QObject* objet)
+{
+    if (!objet)
+        return nullptr;
+    for (const auto& h : liste)
+        if ((*h).*widget == objet)
+            return h.get();
+    return nullptr;
+}
+
+// The widgets of the skinned controls that still exist, in skinning order.
+template <class H, class W>
+std::vector<QWidget*> widgetsHabilles(const std::vector<std::unique_ptr<H>>& liste, QPointer<W> H::*widget)
+{
+    std::vector<QWidget*> v;
+    for (const auto& h : liste)
+        if ((*h).*widget)
+            v.push_back((*h).*widget);
+    return v;
+}
 
 } // namespace skin::habillage

@@ -28,13 +28,12 @@ clsRCMSlider::~clsRCMSlider()
 
 forms::Form* clsRCMSlider::p_OParentObj() const
 {
-    return vieForme_.expired() ? nullptr : forme_;
+    return forme_.get();
 }
 
 void clsRCMSlider::p_OParentObj(forms::Form* f)
 {
     forme_ = f;
-    vieForme_ = f ? f->jetonVie() : std::weak_ptr<const bool>{};
 }
 
 void clsRCMSlider::p_BackColor(std::int32_t c)
@@ -72,10 +71,7 @@ void clsRCMSlider::AttachControls()
 
 clsRCMSlider::Habille* clsRCMSlider::trouver(const QObject* objet)
 {
-    for (const auto& h : habilles_)
-        if (objet && h->curseur == objet)
-            return h.get();
-    return nullptr;
+    return habillage::trouverHabille(habilles_, &Habille::curseur, objet);
 }
 
 const clsRCMSlider::Habille* clsRCMSlider::trouver(const QObject* objet) const
@@ -85,11 +81,7 @@ const clsRCMSlider::Habille* clsRCMSlider::trouver(const QObject* objet) const
 
 std::vector<QWidget*> clsRCMSlider::controlesHabilles() const
 {
-    std::vector<QWidget*> v;
-    for (const auto& h : habilles_)
-        if (h->curseur)
-            v.push_back(h->curseur);
-    return v;
+    return habillage::widgetsHabilles(habilles_, &Habille::curseur);
 }
 
 std::int32_t clsRCMSlider::couleurFond(bool vertical) const
@@ -219,8 +211,7 @@ void clsRCMSlider::ReleaseSkin()
         return;
     DetachControls();
     pisteV_ = pouceV_ = pisteH_ = pouceH_ = QImage();
-    forme_ = nullptr;
-    vieForme_.reset();
+    forme_.reset();
     attache_ = false;
 }
 

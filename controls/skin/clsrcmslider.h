@@ -10,6 +10,8 @@
 // is a QSlider.
 #pragma once
 
+#include "platform/forms/lienform.h"
+
 #include <QImage>
 #include <QObject>
 #include <QPointer>
@@ -85,8 +87,7 @@ private:
     Habille* trouver(const QObject* objet);
     const Habille* trouver(const QObject* objet) const;
 
-    forms::Form* forme_ = nullptr;
-    std::weak_ptr<const bool> vieForme_;
+    forms::LienForm forme_;
     QImage pisteV_, pouceV_, pisteH_, pouceH_;
     bool infobulles_ = false, attache_ = false, boutonEnfonce_ = false;
     std::int32_t fond_ = -1;

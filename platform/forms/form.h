@@ -27,6 +27,7 @@
 #include "platform/forms/conteneur.h"
 #include "platform/forms/dessin.h"
 #include "platform/forms/evenement.h"
+#include "platform/forms/lienform.h"
 #include "platform/forms/police.h"
 #include "platform/gdi/region.h"
 
