@@ -1,7 +1,7 @@
 #include "common/dialogs/frmchfichier.h"
 
 #include "common/dialogs/fenetres.h"
-#include "common/dialogs/frmchfichier_apparence.h"
+#include "common/dialogs/apparence.h"
 #include "common/dialogs/signets.h"
 #include "common/nompropre.h"
 #include "controls/skin/clsrcmcombo.h"

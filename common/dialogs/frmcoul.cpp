@@ -1,10 +1,10 @@
 #include "common/dialogs/frmcoul.h"
 
 #include "common/couleurs.h"
+#include "common/dialogs/apparence.h"
 #include "common/dialogs/fenetres.h"
 #include "common/nompropre.h"
 #include "controls/skin/clsrcmcombo.h"
-#include "controls/skin/images_habillage.h"
 #include "platform/forms/application.h"
 #include "start/globales.h"
 #include "start/memoirecouleurs.h"
@@ -245,13 +245,7 @@ void Frmcoul::oterarrets()
 
 void Frmcoul::habillercombo()
 {
-    habillage_ = std::make_unique<skin::clsRCMCombo>();
-    habillage_->p_OParentObj(this);
-    habillage_->p_IComboImg(skin::imageHabillage(116));
-    habillage_->p_FrameColor(0x909090);
-    habillage_->p_FrameHighLite(0x909090);
-    habillage_->p_FrameStyle(1);
-    habillage_->Attatch_ComboBox();
+    habillage_ = habillercombos(*this);
 }
 
 void Frmcoul::charger()

@@ -1,7 +1,7 @@
 #include "common/dialogs/frmfichier2.h"
 
 #include "common/dialogs/fenetres.h"
-#include "common/dialogs/frmchfichier_apparence.h"
+#include "common/dialogs/apparence.h"
 #include "common/dialogs/signets.h"
 #include "common/preparerimage.h"
 #include "controls/skin/clsrcmcombo.h"

@@ -1,9 +1,9 @@
 #include "common/dialogs/frmimp.h"
 
+#include "common/dialogs/apparence.h"
 #include "common/dialogs/dialogues.h"
 #include "common/dialogs/fenetres.h"
 #include "common/nompropre.h"
-#include "controls/skin/images_habillage.h"
 #include "platform/forms/application.h"
 #include "platform/forms/ecran.h"
 #include "start/globales.h"
@@ -33,18 +33,6 @@ constexpr std::string_view sanstabulation[] = {
     "WebBrowser", "Cadres", "ScriptControl", "Shape", "Label",       "Timer", "ImageList", "Toolbar",
     "Frame",      "Line",   "Image",         "Adodc", "ProgressBar", "Form",  "Menu",      "CommonDialog"};
 
-// The grey band along the top edge, 20 x 16.
-QImage bandegrise()
-{
-    QImage image(20, 16, QImage::Format_RGB32);
-    QPainter p(&image);
-    QLinearGradient degrade(0, 0, 0, 16);
-    degrade.setColorAt(0, QColor(0xC4, 0xC4, 0xC4));
-    degrade.setColorAt(1, QColor(0xE6, 0xE6, 0xE6));
-    p.fillRect(image.rect(), degrade);
-    return image;
-}
-
 // The grey tab under the close glyph, 220 x 32: rounded on its left.
 QImage ongletgris()
 {
@@ -60,19 +48,6 @@ QImage ongletgris()
     p.fillPath(forme, degrade);
     p.setPen(QColor(0xB8, 0xB8, 0xB8));
     p.drawPath(forme);
-    return image;
-}
-
-// The close glyph, 28 x 24, on a transparent ground.
-QImage glyphefermeture()
-{
-    QImage image(28, 24, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0x50, 0x50, 0x50), 2.2, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(9.5, 7.5), QPointF(18.5, 16.5));
-    p.drawLine(QPointF(18.5, 7.5), QPointF(9.5, 16.5));
     return image;
 }
 
@@ -111,7 +86,7 @@ void Frmimp::concevoir()
     setWidth(largeurfenetre);
 
     Image4.setStretch(true);
-    Image4.setPicture(bandegrise());
+    Image4.setPicture(imagebandeau());
     Image4.move(0, -135, 11340, 240);
 
     Picture10.setBorderStyle(0);
@@ -121,7 +96,7 @@ void Frmimp::concevoir()
     Image2_11.setPicture(ongletgris());
     Image2_11.move(0, 0, 3300, 480);
     Image2_10.setStretch(true);
-    Image2_10.setPicture(glyphefermeture());
+    Image2_10.setPicture(imagefermer());
     Image2_10.move(720, 75, 420, 360);
 
     Label1.move(330, 615, 1980, 330);
@@ -282,14 +257,8 @@ void Frmimp::finchargement()
 
 void Frmimp::habillerliste()
 {
-    if (!habillage)
-        return;
-    habillage->p_OParentObj(this);
-    habillage->p_IComboImg(skin::imageHabillage(116));
-    habillage->p_FrameColor(0x909090);
-    habillage->p_FrameHighLite(0x909090);
-    habillage->p_FrameStyle(1);
-    habillage->Attatch_ComboBox();
+    if (habillage)
+        habillage = habillercombos(*this);
 }
 
 void Frmimp::fermer()

@@ -1,4 +1,4 @@
-// The look the file and picture choosers share: the small pictures of their
+// The look the shared dialogs have in common: the small pictures of their
 // frame (the title strip stretched along the top edge, the close corner's
 // background and close mark), their flat buttons, their tab stops and the
 // skin of their combo boxes.

@@ -1,4 +1,4 @@
-#include "common/dialogs/frmchfichier_apparence.h"
+#include "common/dialogs/apparence.h"
 
 #include "controls/flatbtn.h"
 #include "controls/skin/clsrcmcombo.h"
