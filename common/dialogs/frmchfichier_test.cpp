@@ -11,6 +11,8 @@
 
 #include <QTimer>
 #include <QWidget>
+#include "tests/support/quand_visible.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -19,17 +21,6 @@ using namespace Module1;
 
 namespace
 {
-
-// Runs `action` once the form shows (its modal loop is then running).
-void quand(forms::Form& f, std::function<void()> action, int essais = 5000)
-{
-    QTimer::singleShot(1, [&f, action = std::move(action), essais]() mutable {
-        if (f.visible())
-            action();
-        else if (essais > 0)
-            quand(f, std::move(action), essais - 1);
-    });
-}
 
 class Chfichier : public ::testing::Test
 {
@@ -71,7 +62,7 @@ protected:
     // Shows the chooser; `pendant` runs inside its modal loop.
     void montrer(Frmchfichier& f, std::function<void()> pendant)
     {
-        quand(f, std::move(pendant));
+        testenv::quandVisible(f, std::move(pendant));
         f.show(forms::Modal);
         EXPECT_FALSE(f.isLoaded());
     }
@@ -253,11 +244,11 @@ TEST_F(Chfichier, BookmarksAreAddedLookedUpAndRemoved)
     Liste liste;
     montrer(f, [&] {
         // Add: first button of the choice box, then the label.
-        quand(choix, [&] {
+        testenv::quandVisible(choix, [&] {
             question = choix.Bouton2.Caption() + "/" + choix.bouton3.Caption();
             choix.Bouton2.onClick.raise();
         });
-        quand(requete, [&] {
+        testenv::quandVisible(requete, [&] {
             requete.Text1.setText("  Livres ");
             requete.valider();
         });
@@ -268,7 +259,7 @@ TEST_F(Chfichier, BookmarksAreAddedLookedUpAndRemoved)
         f.Combo1.setListIndex(0);
         liste = fichiersListes(f);
         // Remove: second button, the label shown in the combo.
-        quand(choix, [&] { choix.bouton3.onClick.raise(); });
+        testenv::quandVisible(choix, [&] { choix.bouton3.onClick.raise(); });
         f.Command4.onClick.raise();
         apresRetrait = entrees(f.Combo1);
         f.unload();
@@ -290,7 +281,7 @@ TEST_F(Chfichier, BookmarksComboIsSortedAndTheCloseOfTheQuestionChangesNothing)
     Frmopt1& choix = forms::instance<Frmopt1>();
     Liste combo;
     montrer(f, [&] {
-        quand(choix, [&] { choix.unload(); });
+        testenv::quandVisible(choix, [&] { choix.unload(); });
         f.Command4.onClick.raise();
         combo = entrees(f.Combo1);
         f.unload();

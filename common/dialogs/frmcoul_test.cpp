@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTimer>
+#include "tests/support/quand_visible.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -35,18 +37,6 @@ void clic(QWidget* w, QPoint p)
                       t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(cible, &e);
     }
-}
-
-// Runs `action` once `fenetre` is shown: its modal loop is then running
-// (the load itself may pass through the event loop).
-void quandouvert(forms::Form& fenetre, std::function<void()> action)
-{
-    QTimer::singleShot(0, [&fenetre, action = std::move(action)]() mutable {
-        if (fenetre.isLoaded() && fenetre.visible())
-            action();
-        else
-            quandouvert(fenetre, std::move(action));
-    });
 }
 
 int32_t rvb(int r, int g, int b)
@@ -85,7 +75,7 @@ protected:
     void nuancier(int k, controls::FlatBtn Frmopt1::*bouton)
     {
         Frmopt1& choix = forms::instance<Frmopt1>();
-        quandouvert(choix, [&choix, bouton] { (choix.*bouton).onClick.raise(); });
+        testenv::quandVisible(choix, [&choix, bouton] { (choix.*bouton).onClick.raise(); });
         f.Label8[k].onClick.raise();
     }
 
@@ -265,7 +255,7 @@ TEST_F(Chooser, MemorisedSwatchComesBackAfterReloading)
     EXPECT_EQ(f.Label8[5].backColor(), gdi::Couleur(rvb(12, 34, 56)));
     nuancier(5, &Frmopt1::bouton3);
     EXPECT_EQ(f.Colr, 0);
-    quandouvert(forms::instance<Frmopt1>(), [] { forms::instance<Frmopt1>().unload(); });
+    testenv::quandVisible(forms::instance<Frmopt1>(), [] { forms::instance<Frmopt1>().unload(); });
     f.Label8[5].onClick.raise();
     EXPECT_EQ(f.Colr, 0);
 
@@ -336,7 +326,7 @@ TEST_F(Chooser, ExportAnswersTheColourAndCloseAnswersNothing)
     f.aflour.clear();
     f.colr1 = 1;
     f.Colr = rvb(1, 2, 3);
-    quandouvert(f, [this] {
+    testenv::quandVisible(f, [this] {
         f.VScroll[1].setValue(77);
         f.label5.onClick.raise();
     });
@@ -354,7 +344,7 @@ TEST_F(Chooser, ExportAnswersTheColourAndCloseAnswersNothing)
     f.colr1 = 1;
     f.Colr = rvb(5, 5, 5);
     int16_t pendant = -1;
-    quandouvert(f, [&] {
+    testenv::quandVisible(f, [&] {
         pendant = f.flour;
         f.VScroll[0].setValue(200);
         nuancier(7, &Frmopt1::bouton3);
@@ -417,7 +407,7 @@ TEST_F(Chooser, MouseClicksReachTheStripAndTheSwatches)
     Frmopt1& choix = forms::instance<Frmopt1>();
     int16_t disposition = -1;
     std::array<std::string, 3> legendes;
-    quandouvert(choix, [&] {
+    testenv::quandVisible(choix, [&] {
         disposition = choix.typ;
         legendes = {choix.Bouton2.Caption(), choix.bouton5.Caption(), choix.bouton3.Caption()};
         choix.Bouton2.onClick.raise();

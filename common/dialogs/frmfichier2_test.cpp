@@ -15,6 +15,8 @@
 #include <QBuffer>
 #include <QImage>
 #include <QTimer>
+#include "tests/support/quand_visible.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -23,17 +25,6 @@ using namespace Module1;
 
 namespace
 {
-
-// Runs `action` once the form shows (its modal loop is then running).
-void quand(forms::Form& f, std::function<void()> action, int essais = 5000)
-{
-    QTimer::singleShot(1, [&f, action = std::move(action), essais]() mutable {
-        if (f.visible())
-            action();
-        else if (essais > 0)
-            quand(f, std::move(action), essais - 1);
-    });
-}
 
 class Fichier2 : public ::testing::Test
 {
@@ -84,7 +75,7 @@ protected:
     void montrer(Frmfichier2& f, std::function<void()> pendant)
     {
         f.fchemin = dossier;
-        quand(f, std::move(pendant));
+        testenv::quandVisible(f, std::move(pendant));
         f.show(forms::Modal);
         EXPECT_FALSE(f.isLoaded());
     }
@@ -93,7 +84,7 @@ protected:
     static void repondre(int reponse, std::string* question = nullptr)
     {
         Frmopt1& choix = forms::instance<Frmopt1>();
-        quand(choix, [&choix, reponse, question] {
+        testenv::quandVisible(choix, [&choix, reponse, question] {
             if (question)
                 *question = choix.Bouton2.Caption();
             if (reponse == 7)
@@ -109,7 +100,7 @@ protected:
     static void taper(const char* texte, std::string* legende = nullptr, std::string* depart = nullptr)
     {
         Frmrequete& requete = forms::instance<Frmrequete>();
-        quand(requete, [&requete, texte, legende, depart] {
+        testenv::quandVisible(requete, [&requete, texte, legende, depart] {
             if (legende)
                 *legende = requete.Label1.caption();
             if (depart)
@@ -126,7 +117,7 @@ protected:
     static void message(std::string* texte)
     {
         fmsgbox& boite = forms::instance<fmsgbox>();
-        quand(boite, [&boite, texte] {
+        testenv::quandVisible(boite, [&boite, texte] {
             *texte = boite.Bouton1.Caption();
             boite.Bouton1.onClick.raise();
         });
