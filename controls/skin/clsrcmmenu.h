@@ -53,6 +53,7 @@
 
 class QAction;
 class QPainter;
+class QShortcut;
 class QStyleOptionMenuItem;
 class QWidget;
 
@@ -258,6 +259,9 @@ private:
     int GetBarItemUnderCursor(std::optional<QPoint> ecran) const;
     void SurveillerPopups(QMenu* menu);
     void appuiBarre(const QPoint& ecran);
+    void ouvrirElement(int k);
+    void majRaccourcisClavier();
+    void oterRaccourcisClavier();
     void restaurerSiFerme();
     const PopupConverti* popup(const QWidget* menu) const;
     std::int32_t traduite(std::int32_t c) const;
@@ -284,6 +288,9 @@ private:
     std::int32_t hauteurLegende_ = 0;
     int decalageRendu_ = 0;
     std::unique_ptr<clsToolbarMenu> boucle_;
+    // Alt and a bar item's access key open its popup.
+    std::vector<QPointer<QShortcut>> raccourcis_;
+    std::string mnemoniquesRaccourcis_;
     std::unique_ptr<clsTimer> m_cTmr;
     // Popups
     std::vector<Enregistrement> enregistrements_;

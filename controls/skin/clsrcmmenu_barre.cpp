@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QTimer>
 
 namespace skin
@@ -120,6 +121,42 @@ void clsRCMMenu::Render(QPainter& p, const QFont& police, int lLeft, int top, in
     }
     lActualRight = x;
     p.restore();
+    majRaccourcisClavier();
+}
+
+// The window manager's menu keys do not reach a bar the skin draws: Alt and
+// an item's access key open that item's popup, as on a plain menu bar.
+void clsRCMMenu::majRaccourcisClavier()
+{
+    std::string cles;
+    for (const ElementBarre& e : elementsBarre_)
+        cles += e.mnemonique.empty() ? std::string(1, '\0') : e.mnemonique;
+    if (!fenetre_ || cles == mnemoniquesRaccourcis_)
+        return;
+    oterRaccourcisClavier();
+    mnemoniquesRaccourcis_ = cles;
+    std::string prises;
+    for (std::size_t i = 0; i < elementsBarre_.size(); ++i) {
+        const std::string& m = elementsBarre_[i].mnemonique;
+        // Two items with one key: the first takes it.
+        if (m.empty() || prises.find(m[0]) != std::string::npos)
+            continue;
+        prises += m[0];
+        const int touche = int(cp1252::toUnicode(m).at(0).unicode());
+        auto* raccourci = new QShortcut(QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(touche))), fenetre_);
+        raccourci->setContext(Qt::WindowShortcut);
+        const int k = int(i) + 1;
+        QObject::connect(raccourci, &QShortcut::activated, this, [this, k] { ouvrirElement(k); });
+        raccourcis_.emplace_back(raccourci);
+    }
+}
+
+void clsRCMMenu::oterRaccourcisClavier()
+{
+    for (const QPointer<QShortcut>& r : raccourcis_)
+        delete r.data();
+    raccourcis_.clear();
+    mnemoniquesRaccourcis_.clear();
 }
 
 QRect clsRCMMenu::barItemRect(int k) const
@@ -229,7 +266,13 @@ void clsRCMMenu::suivreSurvol(std::optional<QPoint> ecran)
 
 void clsRCMMenu::appuiBarre(const QPoint& ecran)
 {
-    const int k = GetBarItemUnderCursor(ecran);
+    ouvrirElement(GetBarItemUnderCursor(ecran));
+}
+
+void clsRCMMenu::ouvrirElement(int k)
+{
+    if (k > GetBarItemCount() || (boucle_ && boucle_->busy()))
+        return;
     if (k != presse_) {
         presse_ = k;
         RaiseRepaint();
@@ -331,6 +374,7 @@ void clsRCMMenu::Detach()
             QObject::disconnect(m, nullptr, this, nullptr);
     surveilles_.clear();
     surveille_ = nullptr;
+    oterRaccourcisClavier();
     fenetre_ = nullptr;
     if (m_cTmr)
         m_cTmr->Interval(0);

@@ -209,4 +209,34 @@ TEST_P(BarreMenus, OpensWithTheMouseAndMovesWithTheArrowKeys)
     EXPECT_TRUE(f.isLoaded());
 }
 
+TEST_P(BarreMenus, AltAndTheAccessKeyOpenThePopup)
+{
+    // A click in the window's inner area makes it the active window.
+    xvfb::cliquer(w->geometry().topLeft() + QPoint(250, 250));
+    ASSERT_TRUE(xvfb::attendre([&] { return QApplication::activeWindow() == w; }));
+    QWidget* vu = nullptr;
+    QTimer minuterie;
+    QElapsedTimer chrono;
+    chrono.start();
+    minuterie.setInterval(20);
+    QObject::connect(&minuterie, &QTimer::timeout, [&] {
+        QWidget* p = QApplication::activePopupWidget();
+        if (chrono.elapsed() > 8000) {
+            while (QWidget* q = QApplication::activePopupWidget())
+                q->close();
+            minuterie.stop();
+            return;
+        }
+        if (!p || !p->isVisible())
+            return;
+        vu = p;
+        xvfb::touche("Escape");
+        minuterie.stop();
+    });
+    minuterie.start();
+    xvfb::toucheAvec("Alt_L", "e");
+    ASSERT_TRUE(xvfb::attendre([&] { return !minuterie.isActive() && !QApplication::activePopupWidget(); }, 10000));
+    EXPECT_EQ(vu, f.edition.sousMenu());
+}
+
 INSTANTIATE_TEST_SUITE_P(QuatreStyles, BarreMenus, ::testing::Values(0, 1, 2, 3));

@@ -218,6 +218,17 @@ void touche(const char* nom)
     suivre();
 }
 
+void toucheAvec(const char* modificateur, const char* nom)
+{
+    const KeyCode mod = XKeysymToKeycode(affichage, XStringToKeysym(modificateur));
+    const KeyCode code = XKeysymToKeycode(affichage, XStringToKeysym(nom));
+    XTestFakeKeyEvent(affichage, mod, True, CurrentTime);
+    XTestFakeKeyEvent(affichage, code, True, CurrentTime);
+    XTestFakeKeyEvent(affichage, code, False, CurrentTime);
+    XTestFakeKeyEvent(affichage, mod, False, CurrentTime);
+    suivre();
+}
+
 } // namespace xvfb
 
 namespace xvfb

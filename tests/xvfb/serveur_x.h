@@ -25,6 +25,8 @@ void glisser(QPoint depuis, QPoint vers);
 void cliquer(QPoint p);
 // A key by its X key symbol name ("Right", "Escape", "Down").
 void touche(const char* nom);
+// A key pressed while a modifier key is held ("Alt_L", "e").
+void toucheAvec(const char* modificateur, const char* nom);
 
 // Processes Qt events until the condition holds or the time runs out
 // (3 s unless said); answers the condition.
