@@ -205,15 +205,15 @@ struct Session::Etat {
         curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &suivi);
         CURLcode code = CURLE_OK;
         const auto interrompre = [this] { return fermetureDemandee || (annuler && annuler()); };
-        const detail::Fin fin =
-            detail::attendre(multi, easy, suivi, delaisCourants().sansProgresMs, interrompre, code);
+        const net::FinAttente fin = net::attendreTransfert(
+            multi, easy, suivi.progres, delaisCourants().sansProgresMs, interrompre, true, code);
         curl_easy_setopt(easy, CURLOPT_QUOTE, nullptr);
 
         Statut s;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &s.codeServeur);
-        if (fin == detail::Fin::Interrompue)
+        if (fin == net::FinAttente::Interrompue)
             return statut(Resultat::Annule, "opération interrompue");
-        if (fin == detail::Fin::Bloquee)
+        if (fin == net::FinAttente::Bloquee)
             return statut(Resultat::DelaiDepasse, "le serveur ne répond plus");
         if (flux.echecLocal)
             return statut(Resultat::ErreurFichierLocal, "fichier local illisible ou impossible à écrire");

@@ -1,7 +1,5 @@
 #include "platform/net/ftp_outils.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 
 #include <vector>
 
@@ -99,47 +97,6 @@ int suivreProgres(void* donnees, curl_off_t, curl_off_t dlnow, curl_off_t, curl_
         suivi->progres = true;
     }
     return 0;
-}
-
-Fin attendre(CURLM* multi, CURL* easy, Suivi& suivi, int sansProgresMs,
-             const std::function<bool()>& interrompre, CURLcode& code)
-{
-    code = CURLE_OK;
-    if (curl_multi_add_handle(multi, easy) != CURLM_OK) {
-        code = CURLE_FAILED_INIT;
-        return Fin::Terminee;
-    }
-    QElapsedTimer depuisProgres;
-    depuisProgres.start();
-    Fin fin = Fin::Terminee;
-    int enCours = 1;
-    for (;;) {
-        curl_multi_perform(multi, &enCours);
-        if (enCours == 0)
-            break;
-        if (interrompre && interrompre()) {
-            fin = Fin::Interrompue;
-            break;
-        }
-        if (suivi.progres) {
-            suivi.progres = false;
-            depuisProgres.restart();
-        } else if (depuisProgres.elapsed() > sansProgresMs) {
-            fin = Fin::Bloquee;
-            break;
-        }
-        // Sleeps until the sockets have something or 20 ms went by.
-        curl_multi_poll(multi, nullptr, 0, 20, nullptr);
-        if (QCoreApplication::instance())
-            QCoreApplication::processEvents();
-    }
-    int restants = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multi, &restants)) {
-        if (msg->msg == CURLMSG_DONE && msg->easy_handle == easy)
-            code = msg->data.result;
-    }
-    curl_multi_remove_handle(multi, easy);
-    return fin;
 }
 
 } // namespace ftp::detail

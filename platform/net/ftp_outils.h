@@ -40,13 +40,5 @@ struct Suivi {
 };
 int suivreProgres(void* suivi, curl_off_t dltotal, curl_off_t dlnow, curl_off_t ultotal, curl_off_t ulnow);
 
-enum class Fin { Terminee, Bloquee, Interrompue };
-
-// Runs the transfer prepared on `easy` inside `multi` to its end, polling
-// libcurl in short slices and processing Qt events between them. Ends early
-// when nothing moved for `sansProgresMs` (Bloquee) or when `interrompre`
-// answers true (Interrompue). `code` is libcurl's result when Terminee.
-Fin attendre(CURLM* multi, CURL* easy, Suivi& suivi, int sansProgresMs,
-             const std::function<bool()>& interrompre, CURLcode& code);
 
 } // namespace ftp::detail

@@ -6,8 +6,6 @@
 
 #include <curl/curl.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QSaveFile>
 #include <QUrl>
 
@@ -92,43 +90,15 @@ Reponse executer(CURL* easy, Transfert& transfert, const Options& options)
         reponse.message = "curl_multi_init";
         return reponse;
     }
-    curl_multi_add_handle(multi, easy);
-
-    QElapsedTimer depuisProgres;
-    depuisProgres.start();
-    bool annule = false;
-    bool bloque = false;
-    int enCours = 1;
-    for (;;) {
-        curl_multi_perform(multi, &enCours);
-        if (enCours == 0)
-            break;
-        if (options.annuler && options.annuler()) {
-            annule = true;
-            break;
-        }
-        if (transfert.progres) {
-            transfert.progres = false;
-            depuisProgres.restart();
-        } else if (depuisProgres.elapsed() > d.sansProgresMs) {
-            bloque = true;
-            break;
-        }
-        curl_multi_poll(multi, nullptr, 0, 20, nullptr);
-        if (options.cederBoucle && QCoreApplication::instance())
-            QCoreApplication::processEvents();
-    }
-
     CURLcode code = CURLE_OK;
-    int restants = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multi, &restants))
-        if (msg->msg == CURLMSG_DONE && msg->easy_handle == easy)
-            code = msg->data.result;
+    const net::FinAttente fin = net::attendreTransfert(multi, easy, transfert.progres, d.sansProgresMs,
+                                                       options.annuler, options.cederBoucle, code);
+    const bool annule = fin == net::FinAttente::Interrompue;
+    const bool bloque = fin == net::FinAttente::Bloquee;
 
     long statut = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &statut);
     reponse.statut = statut;
-    curl_multi_remove_handle(multi, easy);
     curl_multi_cleanup(multi);
 
     if (annule) {
