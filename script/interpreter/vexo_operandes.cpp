@@ -24,6 +24,23 @@ void lirelitteral() {
 
 inline int32_t adresseRecord(int n) { return tabvariables + (n - 1) * tailledescvariable; }
 
+// An operand the evaluator computes: its number in valnum, or its text when
+// it gave one. False when the evaluation stopped the script.
+bool operandecalcule() {
+    indtextetab = 0;
+    evaluefonction();
+    if (etatexec != 0) return false;
+    adrvariable = 0;
+    nomtableau = false;
+    typeoperande = typeexpression;
+    if (indtextetab != 0) {
+        indtexte = indtextetab;
+        valtexte = vartextes[static_cast<std::size_t>(indtexte)];
+        indtextetab = 0;
+    }
+    return true;
+}
+
 }  // namespace
 
 void lireoperande(int16_t mode) {
@@ -122,33 +139,13 @@ void lireoperande(int16_t mode) {
             --ptrinstr;
             [[fallthrough]];
         case tagexpression:
-            indtextetab = 0;
-            evaluefonction();
-            if (etatexec != 0) return;
-            adrvariable = 0;
-            nomtableau = false;
-            typeoperande = typeexpression;
-            if (indtextetab != 0) {
-                indtexte = indtextetab;
-                valtexte = vartextes[static_cast<std::size_t>(indtexte)];
-                indtextetab = 0;
-            }
+            if (!operandecalcule()) return;
             break;
         case tagmoins: {
             uint8_t suivant = octet(ptrinstr);
             if (suivant == tagindexee) {
                 --ptrinstr;  // the evaluator applies the minus
-                indtextetab = 0;
-                evaluefonction();
-                if (etatexec != 0) return;
-                adrvariable = 0;
-                nomtableau = false;
-                typeoperande = typeexpression;
-                if (indtextetab != 0) {
-                    indtexte = indtextetab;
-                    valtexte = vartextes[static_cast<std::size_t>(indtexte)];
-                    indtextetab = 0;
-                }
+                if (!operandecalcule()) return;
                 break;
             }
             if ((suivant == tagvariable || suivant == taglocale) && !moins) {
