@@ -312,59 +312,59 @@ ErreurTbb ToolBoxBarCtl::MoveBar(int barId, int sens)
 
 // A getter of one field of a bar named by identifier.
 template <class T, class F>
-static ResultatTbb<T> lireBar(ToolBoxBarCtl& c, ResultatTbb<int> p, F lire)
+static ResultatTbb<T> lireBar(ResultatTbb<int> p, F lire)
 {
     if (!p.ok())
         return p.erreur;
     return lire(p.valeur);
 }
 
+// A setter of a bar named by identifier: `ecrire` runs on its position.
+template <class F>
+static ErreurTbb ecrireBar(ResultatTbb<int> p, F ecrire)
+{
+    if (!p.ok())
+        return p.erreur;
+    ecrire(p.valeur);
+    return {};
+}
+
 ResultatTbb<std::string> ToolBoxBarCtl::BarCaption(int barId)
 {
-    return lireBar<std::string>(*this, BarIndexFromId(barId), [&](int p) { return bar(p).Caption; });
+    return lireBar<std::string>(BarIndexFromId(barId), [&](int p) { return bar(p).Caption; });
 }
 
 ErreurTbb ToolBoxBarCtl::setBarCaption(int barId, std::string_view v)
 {
-    ResultatTbb<int> p = BarIndexFromId(barId);
-    if (!p.ok())
-        return p.erreur;
-    bar(p.valeur).Caption = std::string(v);
-    Draw();
-    return {};
+    return ecrireBar(BarIndexFromId(barId), [&](int p) {
+        bar(p).Caption = std::string(v);
+        Draw();
+    });
 }
 
 ResultatTbb<std::string> ToolBoxBarCtl::BarTag(int barId)
 {
-    return lireBar<std::string>(*this, BarIndexFromId(barId), [&](int p) { return bar(p).Tag; });
+    return lireBar<std::string>(BarIndexFromId(barId), [&](int p) { return bar(p).Tag; });
 }
 
 ErreurTbb ToolBoxBarCtl::setBarTag(int barId, std::string_view v)
 {
-    ResultatTbb<int> p = BarIndexFromId(barId);
-    if (!p.ok())
-        return p.erreur;
-    bar(p.valeur).Tag = std::string(v);
-    return {};
+    return ecrireBar(BarIndexFromId(barId), [&](int p) { bar(p).Tag = std::string(v); });
 }
 
 ResultatTbb<std::string> ToolBoxBarCtl::BarKey(int barId)
 {
-    return lireBar<std::string>(*this, BarIndexFromId(barId), [&](int p) { return bar(p).Key; });
+    return lireBar<std::string>(BarIndexFromId(barId), [&](int p) { return bar(p).Key; });
 }
 
 ResultatTbb<std::int32_t> ToolBoxBarCtl::BarItemData(int barId)
 {
-    return lireBar<std::int32_t>(*this, BarIndexFromId(barId), [&](int p) { return bar(p).ItemData; });
+    return lireBar<std::int32_t>(BarIndexFromId(barId), [&](int p) { return bar(p).ItemData; });
 }
 
 ErreurTbb ToolBoxBarCtl::setBarItemData(int barId, std::int32_t v)
 {
-    ResultatTbb<int> p = BarIndexFromId(barId);
-    if (!p.ok())
-        return p.erreur;
-    bar(p.valeur).ItemData = v;
-    return {};
+    return ecrireBar(BarIndexFromId(barId), [&](int p) { bar(p).ItemData = v; });
 }
 
 ResultatTbb<int> ToolBoxBarCtl::BarIndex(int barId)
@@ -374,84 +374,75 @@ ResultatTbb<int> ToolBoxBarCtl::BarIndex(int barId)
 
 ResultatTbb<bool> ToolBoxBarCtl::BarSelectedState(int barId)
 {
-    return lireBar<bool>(*this, BarIndexFromId(barId), [&](int p) { return p == SelectedBarIndex_; });
+    return lireBar<bool>(BarIndexFromId(barId), [&](int p) { return p == SelectedBarIndex_; });
 }
 
 ErreurTbb ToolBoxBarCtl::setBarSelectedState(int barId, bool v)
 {
-    ResultatTbb<int> p = BarIndexFromId(barId);
-    if (!p.ok())
-        return p.erreur;
-    if (!v || p.valeur == SelectedBarIndex_)
-        return {};
-    SlideToBar(p.valeur);
-    SelectedBarIndex_ = p.valeur;
-    Layout();
-    return {};
+    return ecrireBar(BarIndexFromId(barId), [&](int p) {
+        if (!v || p == SelectedBarIndex_)
+            return;
+        SlideToBar(p);
+        SelectedBarIndex_ = p;
+        Layout();
+    });
 }
 
 ResultatTbb<bool> ToolBoxBarCtl::BarSorted(int barId)
 {
-    return lireBar<bool>(*this, BarIndexFromId(barId), [&](int p) { return bar(p).Sorted; });
+    return lireBar<bool>(BarIndexFromId(barId), [&](int p) { return bar(p).Sorted; });
 }
 
 ErreurTbb ToolBoxBarCtl::setBarSorted(int barId, bool v)
 {
-    ResultatTbb<int> p = BarIndexFromId(barId);
-    if (!p.ok())
-        return p.erreur;
-    if (bar(p.valeur).Sorted == v)
-        return {};
-    bar(p.valeur).Sorted = v;
-    if (v)
-        trierItems(p.valeur);
-    Draw();
-    return {};
+    return ecrireBar(BarIndexFromId(barId), [&](int p) {
+        if (bar(p).Sorted == v)
+            return;
+        bar(p).Sorted = v;
+        if (v)
+            trierItems(p);
+        Draw();
+    });
 }
 
 ResultatTbb<bool> ToolBoxBarCtl::BarVisible(int barId)
 {
-    return lireBar<bool>(*this, BarIndexFromId(barId), [&](int p) { return bar(p).Visible; });
+    return lireBar<bool>(BarIndexFromId(barId), [&](int p) { return bar(p).Visible; });
 }
 
 ErreurTbb ToolBoxBarCtl::setBarVisible(int barId, bool v)
 {
-    ResultatTbb<int> r = BarIndexFromId(barId);
-    if (!r.ok())
-        return r.erreur;
-    const int p = r.valeur;
-    if (bar(p).Visible == v)
-        return {};
-    bar(p).Visible = v;
-    if (!v && p == SelectedBarIndex_) {
-        int nouveau = 0;
-        for (int k = p + 1; k <= CountBars() && nouveau == 0; ++k)
-            if (bar(k).Visible)
-                nouveau = k;
-        for (int k = p - 1; k >= 1 && nouveau == 0; --k)
-            if (bar(k).Visible)
-                nouveau = k;
-        SelectedBarIndex_ = nouveau;
-    }
-    Layout();
-    return {};
+    return ecrireBar(BarIndexFromId(barId), [&](int p) {
+        if (bar(p).Visible == v)
+            return;
+        bar(p).Visible = v;
+        if (!v && p == SelectedBarIndex_) {
+            int nouveau = 0;
+            for (int k = p + 1; k <= CountBars() && nouveau == 0; ++k)
+                if (bar(k).Visible)
+                    nouveau = k;
+            for (int k = p - 1; k >= 1 && nouveau == 0; --k)
+                if (bar(k).Visible)
+                    nouveau = k;
+            SelectedBarIndex_ = nouveau;
+        }
+        Layout();
+    });
 }
 
 ResultatTbb<bool> ToolBoxBarCtl::BarListStyle(int barId)
 {
-    return lireBar<bool>(*this, BarIndexFromId(barId), [&](int p) { return bar(p).ListStyle; });
+    return lireBar<bool>(BarIndexFromId(barId), [&](int p) { return bar(p).ListStyle; });
 }
 
 ErreurTbb ToolBoxBarCtl::setBarListStyle(int barId, bool v)
 {
-    ResultatTbb<int> p = BarIndexFromId(barId);
-    if (!p.ok())
-        return p.erreur;
-    if (bar(p.valeur).ListStyle == v)
-        return {};
-    bar(p.valeur).ListStyle = v;
-    Layout();
-    return {};
+    return ecrireBar(BarIndexFromId(barId), [&](int p) {
+        if (bar(p).ListStyle == v)
+            return;
+        bar(p).ListStyle = v;
+        Layout();
+    });
 }
 
 std::optional<cToolItemCollection> ToolBoxBarCtl::BarItems(int barId)
@@ -465,7 +456,7 @@ std::optional<cToolItemCollection> ToolBoxBarCtl::BarItems(int barId)
 
 ResultatTbb<int> ToolBoxBarCtl::BarItemCount(int barId)
 {
-    return lireBar<int>(*this, BarIndexFromId(barId), [&](int p) { return bar(p).ItemCount(); });
+    return lireBar<int>(BarIndexFromId(barId), [&](int p) { return bar(p).ItemCount(); });
 }
 
 ResultatTbb<std::optional<cToolItem>> ToolBoxBarCtl::BarSelectedItem(int barId)
@@ -593,6 +584,17 @@ static ResultatTbb<T> lireItem(ResultatTbb<std::pair<int, int>> r, F lire)
     return lire(r.valeur.first, r.valeur.second);
 }
 
+// A setter of an item named by identifiers: `ecrire` runs on its bar's and
+// its own position.
+template <class F>
+static ErreurTbb ecrireItem(ResultatTbb<std::pair<int, int>> r, F ecrire)
+{
+    if (!r.ok())
+        return r.erreur;
+    ecrire(r.valeur.first, r.valeur.second);
+    return {};
+}
+
 ResultatTbb<std::string> ToolBoxBarCtl::ItemCaption(int barId, int itemId)
 {
     return lireItem<std::string>(positionsItem(barId, itemId), [&](int p, int q) { return item(p, q).Caption; });
@@ -600,15 +602,12 @@ ResultatTbb<std::string> ToolBoxBarCtl::ItemCaption(int barId, int itemId)
 
 ErreurTbb ToolBoxBarCtl::setItemCaption(int barId, int itemId, std::string_view v)
 {
-    auto r = positionsItem(barId, itemId);
-    if (!r.ok())
-        return r.erreur;
-    const auto [p, q] = r.valeur;
-    item(p, q).Caption = std::string(v);
-    if (bar(p).Sorted)
-        trierItems(p);
-    Draw();
-    return {};
+    return ecrireItem(positionsItem(barId, itemId), [&](int p, int q) {
+        item(p, q).Caption = std::string(v);
+        if (bar(p).Sorted)
+            trierItems(p);
+        Draw();
+    });
 }
 
 ResultatTbb<std::string> ToolBoxBarCtl::ItemKey(int barId, int itemId)
@@ -628,11 +627,7 @@ ResultatTbb<std::string> ToolBoxBarCtl::ItemTag(int barId, int itemId)
 
 ErreurTbb ToolBoxBarCtl::setItemTag(int barId, int itemId, std::string_view v)
 {
-    auto r = positionsItem(barId, itemId);
-    if (!r.ok())
-        return r.erreur;
-    item(r.valeur.first, r.valeur.second).Tag = std::string(v);
-    return {};
+    return ecrireItem(positionsItem(barId, itemId), [&](int p, int q) { item(p, q).Tag = std::string(v); });
 }
 
 ResultatTbb<std::int32_t> ToolBoxBarCtl::ItemItemData(int barId, int itemId)
@@ -642,11 +637,7 @@ ResultatTbb<std::int32_t> ToolBoxBarCtl::ItemItemData(int barId, int itemId)
 
 ErreurTbb ToolBoxBarCtl::setItemItemData(int barId, int itemId, std::int32_t v)
 {
-    auto r = positionsItem(barId, itemId);
-    if (!r.ok())
-        return r.erreur;
-    item(r.valeur.first, r.valeur.second).ItemData = v;
-    return {};
+    return ecrireItem(positionsItem(barId, itemId), [&](int p, int q) { item(p, q).ItemData = v; });
 }
 
 ResultatTbb<bool> ToolBoxBarCtl::ItemEnabled(int barId, int itemId)
@@ -656,12 +647,10 @@ ResultatTbb<bool> ToolBoxBarCtl::ItemEnabled(int barId, int itemId)
 
 ErreurTbb ToolBoxBarCtl::setItemEnabled(int barId, int itemId, bool v)
 {
-    auto r = positionsItem(barId, itemId);
-    if (!r.ok())
-        return r.erreur;
-    item(r.valeur.first, r.valeur.second).Enabled = v;
-    Draw();
-    return {};
+    return ecrireItem(positionsItem(barId, itemId), [&](int p, int q) {
+        item(p, q).Enabled = v;
+        Draw();
+    });
 }
 
 ResultatTbb<bool> ToolBoxBarCtl::ItemCanDrag(int barId, int itemId)
@@ -671,12 +660,10 @@ ResultatTbb<bool> ToolBoxBarCtl::ItemCanDrag(int barId, int itemId)
 
 ErreurTbb ToolBoxBarCtl::setItemCanDrag(int barId, int itemId, bool v)
 {
-    auto r = positionsItem(barId, itemId);
-    if (!r.ok())
-        return r.erreur;
-    item(r.valeur.first, r.valeur.second).CanDrag = v;
-    Draw();
-    return {};
+    return ecrireItem(positionsItem(barId, itemId), [&](int p, int q) {
+        item(p, q).CanDrag = v;
+        Draw();
+    });
 }
 
 ResultatTbb<bool> ToolBoxBarCtl::ItemSelected(int barId, int itemId)
@@ -686,29 +673,24 @@ ResultatTbb<bool> ToolBoxBarCtl::ItemSelected(int barId, int itemId)
 
 ErreurTbb ToolBoxBarCtl::setItemSelected(int barId, int itemId, bool v)
 {
-    auto r = positionsItem(barId, itemId);
-    if (!r.ok())
-        return r.erreur;
-    const auto [p, q] = r.valeur;
-    if (!v || item(p, q).Selected)
-        return {};
-    for (tToolItem& it : bar(p).Items)
-        it.Selected = false;
-    item(p, q).Selected = true;
-    if (p == SelectedBarIndex_)
-        ScrollToItem(q);
-    return {};
+    return ecrireItem(positionsItem(barId, itemId), [&](int p, int q) {
+        if (!v || item(p, q).Selected)
+            return;
+        for (tToolItem& it : bar(p).Items)
+            it.Selected = false;
+        item(p, q).Selected = true;
+        if (p == SelectedBarIndex_)
+            ScrollToItem(q);
+    });
 }
 
 // An item of a closed bar is not scrolled: only the open bar scrolls.
 ErreurTbb ToolBoxBarCtl::EnsureItemVisible(int barId, int itemId)
 {
-    auto r = positionsItem(barId, itemId);
-    if (!r.ok())
-        return r.erreur;
-    if (r.valeur.first == SelectedBarIndex_)
-        ScrollToItem(r.valeur.second);
-    return {};
+    return ecrireItem(positionsItem(barId, itemId), [&](int p, int q) {
+        if (p == SelectedBarIndex_)
+            ScrollToItem(q);
+    });
 }
 
 // Shell sort on the captions (gaps 1, 4, 13, 40 ...), whole records moving.
