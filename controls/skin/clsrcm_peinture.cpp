@@ -6,6 +6,7 @@
 // cut out of the window's shape.
 #include "controls/skin/clsrcm.h"
 
+#include "controls/skin/clsrender.h"
 #include "platform/forms/form.h"
 #include "platform/gdi/objets.h"
 #include "platform/text/cp1252.h"
@@ -22,24 +23,11 @@ namespace skin
 namespace
 {
 
-constexpr QRgb CLE_MAGENTA = 0xFF00FF;
+constexpr std::int32_t CLE_MAGENTA = 0xFF00FF;
 
 QColor couleurRgb(std::int32_t c)
 {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
-
-// A picture whose pixels of the key colour become transparent.
-QImage sansCle(const QImage& image, QRgb cle)
-{
-    QImage a = image.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < a.height(); ++y) {
-        auto* ligne = reinterpret_cast<QRgb*>(a.scanLine(y));
-        for (int x = 0; x < a.width(); ++x)
-            if ((ligne[x] & 0xFFFFFFu) == cle)
-                ligne[x] = 0;
-    }
-    return a;
 }
 
 // A copy of part of a picture, unstretched: what lies outside the picture
@@ -48,7 +36,7 @@ void copier(QPainter& p, int x, int y, int w, int h, const QImage& image, int sx
 {
     if (w <= 0 || h <= 0)
         return;
-    p.drawImage(QPoint(x, y), image, QRect(sx, sy, w, h).intersected(image.rect().translated(0, 0)));
+    p.drawImage(QPoint(x, y), image, QRect(sx, sy, w, h).intersected(image.rect()));
 }
 
 // A stretched copy of part of a picture.
@@ -161,8 +149,11 @@ void clsRCM::DrawButton(QPainter& p, int index, int etat, const QRect& r) const
     if (!strip)
         return;
     const int sx = largeurBouton_ * std::clamp(etat, 0, 2);
-    const QImage cellule = strip->copy(sx, 0, largeurBouton_, hauteurBouton_);
-    p.drawImage(r.topLeft(), customCaption_ ? sansCle(cellule, CLE_MAGENTA) : cellule);
+    if (customCaption_)
+        clsRender().Transparent(p, r.x(), r.y(), largeurBouton_, hauteurBouton_, *strip, sx, 0, largeurBouton_,
+                                hauteurBouton_, CLE_MAGENTA);
+    else
+        p.drawImage(r.topLeft(), strip->copy(sx, 0, largeurBouton_, hauteurBouton_));
 }
 
 // The text's room is measured before the caption font is chosen, in the
