@@ -4,18 +4,16 @@
 #include "controls/skin/clsrcmcombo.h"
 #include "controls/skin/images_habillage.h"
 #include "platform/forms/form.h"
+#include "platform/forms/image.h"
 #include "platform/forms/line.h"
+#include "platform/forms/picturebox.h"
+#include "platform/gdi/couleurs.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
 namespace Module1
 {
-
-static QColor couleurqt(int32_t c)
-{
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
 
 QImage imagebandeau()
 {
@@ -31,7 +29,7 @@ QImage imagebandeau()
 QImage imagecoinfermeture(int32_t fond)
 {
     QImage image(220, 32, QImage::Format_RGB32);
-    const QColor haut = couleurqt(fond);
+    const QColor haut = gdi::versQColor(gdi::Couleur(fond));
     const QColor bas = haut.darker(104);
     QPainter p(&image);
     QLinearGradient degrade(0, 0, 0, 32);
@@ -52,6 +50,21 @@ QImage imagefermer()
     p.drawLine(QPointF(9, 7), QPointF(19, 17));
     p.drawLine(QPointF(19, 7), QPointF(9, 17));
     return image;
+}
+
+void placerbandeau(forms::Image& bandeau, forms::PictureBox& support, forms::Image& coin, forms::Image& croix,
+                   float largeur, float gauche, int32_t fond)
+{
+    bandeau.setStretch(true);
+    bandeau.setPicture(imagebandeau());
+    bandeau.move(0, -135, largeur, 240);
+    support.setBorderStyle(0);
+    support.setBackColor(gdi::Couleur(fond));
+    support.move(gauche, -40, 1180, 480);
+    coin.setPicture(imagecoinfermeture(fond));
+    coin.move(0, 0, 3300, 480);
+    croix.setPicture(imagefermer());
+    croix.move(720, 70, 420, 360);
 }
 
 void boutonplat(controls::FlatBtn& bouton, float taillepolice)

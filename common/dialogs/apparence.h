@@ -16,6 +16,8 @@ class FlatBtn;
 namespace forms
 {
 class Form;
+class Image;
+class PictureBox;
 }
 namespace skin
 {
@@ -32,6 +34,12 @@ QImage imagebandeau();
 QImage imagecoinfermeture(int32_t fond);
 // 28 x 24 pixels: the close mark, a grey cross on a transparent ground.
 QImage imagefermer();
+
+// The choosers' frame top: the title strip `bandeau` stretched along the top
+// edge over `largeur` twips, and at `gauche` the close corner (`support`
+// holding the corner picture `coin` and the close mark `croix`) on `fond`.
+void placerbandeau(forms::Image& bandeau, forms::PictureBox& support, forms::Image& coin, forms::Image& croix,
+                   float largeur, float gauche, int32_t fond);
 
 // The program's usual flat button: Color &HF0F0F0, MouseOnColor &HFAFAFA,
 // BackColor &HEEEEEE, black text, border &HC0C0C0, shape 3, font Arial.

@@ -58,16 +58,7 @@ void Frmchfichier::placer()
     setHeight(hauteurfenetre);
     centrerfenetre(*this);
 
-    Image4.setStretch(true);
-    Image4.setPicture(imagebandeau());
-    Image4.move(0, -135, 9435, 240);
-    Picture10.setBorderStyle(0);
-    Picture10.setBackColor(0xEEEEEE);
-    Picture10.move(9280, -40, 1180, 480);
-    Image2[1].setPicture(imagecoinfermeture(0xEEEEEE));
-    Image2[1].move(0, 0, 3300, 480);
-    Image2[0].setPicture(imagefermer());
-    Image2[0].move(720, 70, 420, 360);
+    placerbandeau(Image4, Picture10, Image2[1], Image2[0], 9435, 9280, 0xEEEEEE);
     Image2[0].zorder(0);
 
     Dirbox1.setBackColor(0xFFFFFF);

@@ -118,16 +118,7 @@ void Frmfichier2::placer()
     setHeight(hauteurfenetre);
     centrerfenetre(*this);
 
-    Image4.setStretch(true);
-    Image4.setPicture(imagebandeau());
-    Image4.move(0, -135, 15660, 240);
-    Picture10.setBorderStyle(0);
-    Picture10.setBackColor(0xFFFFFF);
-    Picture10.move(15400, -40, 1180, 480);
-    Image2_11.setPicture(imagecoinfermeture(0xFFFFFF));
-    Image2_11.move(0, 0, 3300, 480);
-    Image2_10.setPicture(imagefermer());
-    Image2_10.move(720, 70, 420, 360);
+    placerbandeau(Image4, Picture10, Image2_11, Image2_10, 15660, 15400, 0xFFFFFF);
 
     const struct {
         int index;
