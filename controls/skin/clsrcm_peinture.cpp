@@ -1,9 +1,9 @@
-// Form skin: painting the frame. Every paint composes the whole frame into
-// one picture of the window's size (caption band, caption text, borders,
-// menu bar band and menu bar, caption buttons) and copies its frame part,
-// the inner area left out, onto the window. With the three-part caption the
-// colour of the composed frame's top-left pixel is a key: those pixels are
-// cut out of the window's shape.
+// Form skin: painting the frame. Every paint composes the whole frame
+// (caption band, caption text, borders, menu bar band and menu bar, caption
+// buttons) straight onto the window, clipped to the frame so that the inner
+// area is left out. With the three-part caption the colour of the composed
+// frame's top-left pixel is a key: those pixels are cut out of the window's
+// shape.
 #include "controls/skin/clsrcm.h"
 
 #include "controls/skin/clsrender.h"
@@ -69,10 +69,10 @@ void clsRCM::PaintFrame(QPainter& p)
 {
     if (!fenetre_)
         return;
-    const QImage cadre = composerCadre();
     const QRect tout = fenetre_->rect();
     p.setClipRegion(QRegion(tout).subtracted(tout.marginsRemoved(margesCadre())));
-    p.drawImage(0, 0, cadre);
+    p.fillRect(tout, Qt::black);
+    ComposeFrame(p, tout.width(), tout.height());
 }
 
 QImage clsRCM::composerCadre()
