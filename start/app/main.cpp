@@ -3,6 +3,7 @@
 // start chooser and the main window.
 #include "common/dialogs/dialogues.h"
 #include "platform/forms/application.h"
+#include "platform/print/imprimante.h"
 #include "platform/shell/utilisateur.h"
 #include "platform/text/cp1252.h"
 #include "script/compiler/syntaxe.h"
@@ -16,7 +17,6 @@
 #include "start/globales.h"
 
 #include <QApplication>
-#include <QPrinterInfo>
 #include <QScreen>
 #include <QWidget>
 
@@ -98,7 +98,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    Module1::fixerimprimantes(cp1252::fromUnicode(QPrinterInfo::defaultPrinterName()));
+    Module1::fixerimprimantes(impression::imprimanteParDefaut());
 
     // The compiler's tables, then the script engine and its instructions.
     Vexo::initsyntaxe();
