@@ -20,11 +20,6 @@ constexpr gdi::Couleur couleurlignes = 0xB0B0B0;
 constexpr int lignepointillee = 3;
 const std::string toutfichier = "*.*";
 
-void ceder()
-{
-    if (forms::inputPending())
-        forms::doEvents();
-}
 } // namespace
 
 Frmchfichier::Frmchfichier() : Form("Frmchfichier")
@@ -129,7 +124,7 @@ void Frmchfichier::concevoir()
 {
     placer();
     tabulationsoff(*this);
-    ceder();
+    forms::cederSiSaisie();
     valide = 0;
     remplirfiltres();
     Dir1.setPath(fchemin);
@@ -146,7 +141,7 @@ void Frmchfichier::concevoir()
         Dirbox1.setListDrive(true);
     }
     chargeradresses();
-    ceder();
+    forms::cederSiSaisie();
     habillage_ = habillercombos(*this);
     arrondifenetre(*this, 12, 1, couleurbordure);
 }
@@ -191,7 +186,7 @@ void Frmchfichier::confirmer()
     fchemin = File1.path();
     fopt = 2;
     valide = 1;
-    ceder();
+    forms::cederSiSaisie();
     unload();
 }
 

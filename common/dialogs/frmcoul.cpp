@@ -277,8 +277,7 @@ void Frmcoul::charger()
     for (std::size_t i = 0; i < tabcouleurs.size(); i += 2)
         Combo1.addItem(tabcouleurs[i]);
 
-    if (forms::inputPending())
-        forms::doEvents();
+    forms::cederSiSaisie();
     tracedegrade();
     arrondifenetre(*this, 12, 1, couleurbordure);
     FlatBtn2.setbcouleur(0x303030);

@@ -24,12 +24,6 @@ constexpr gdi::Couleur couleurlignes = 0xB0B0B0;
 constexpr int lignepointillee = 3;
 const std::string filtredefaut = "*.bmp;*.jpg;*.gif;*.png";
 
-void ceder()
-{
-    if (forms::inputPending())
-        forms::doEvents();
-}
-
 void ligne(forms::Line& l, float x1, float y1, float x2, float y2)
 {
     l.setX1(x1);
@@ -232,7 +226,7 @@ void Frmfichier2::afficherapercu(const std::string& chemin)
         Image1.setPicture(image); // the control takes the picture's natural size
         Image1.setStretch(true);
     }
-    ceder();
+    forms::cederSiSaisie();
 
     // Shrunk by the smaller of BW / W and BH / H, proportions kept, in two
     // passes; a picture that fits keeps its size and is never enlarged.
@@ -277,7 +271,7 @@ void Frmfichier2::confirmer()
     ffichier = Text1.text();
     fchemin = File1.path();
     fopt = 2;
-    ceder();
+    forms::cederSiSaisie();
     unload();
 }
 

@@ -51,12 +51,6 @@ QImage ongletgris()
     return image;
 }
 
-void cederSiSaisie()
-{
-    if (forms::inputPending())
-        forms::doEvents();
-}
-
 } // namespace
 
 Frmimp::Frmimp() : Form("Frmimp")
@@ -187,9 +181,9 @@ void Frmimp::chargement()
     VScroll1.setHeight(PicZ.height());
     HScroll1.move(PicZ.left(), PicZ.top() + PicZ.height() + 3 * tpp, PicZ.width(), 180);
 
-    cederSiSaisie();
+    forms::cederSiSaisie();
     Label1.setCaption(nompropre(texte(43)));
-    cederSiSaisie();
+    forms::cederSiSaisie();
     habillage = std::make_unique<skin::clsRCMCombo>();
     arrondifenetre(*this, 12, 1, couleurbordure);
     for (forms::PictureBox* p : {&PicZ, &PicP, &PicX, &Pic1, &Pic2, &Pic3, &Pic4, &Pic5})
@@ -218,7 +212,7 @@ void Frmimp::chargement()
     FormPreviewPage(PicX, 1);
 
     for (int n = 1; n <= 5; ++n) {
-        cederSiSaisie();
+        forms::cederSiSaisie();
         if (!isLoaded())
             return;
         if (!copiepage(n)) {
@@ -234,7 +228,7 @@ void Frmimp::chargement()
     masquage_ = false;
     niveauzoom_ = 2;
     affichezoom();
-    cederSiSaisie();
+    forms::cederSiSaisie();
     habillerliste();
     finchargement();
     if (sansplace_ && isLoaded() && !fermetureattendue_)
@@ -267,7 +261,7 @@ void Frmimp::fermer()
         fermetureattendue_ = true;
         return;
     }
-    cederSiSaisie();
+    forms::cederSiSaisie();
     unload();
 }
 

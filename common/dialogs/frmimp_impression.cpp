@@ -14,8 +14,7 @@ void Frmimp::imprimetexte()
 {
     if (occupe_ || !isLoaded())
         return;
-    if (forms::inputPending())
-        forms::doEvents();
+    forms::cederSiSaisie();
     PicP.setPicture(QImage());
     // The page range is what is asked; the whole copy is laid out, so the
     // dialog offers no "selection".

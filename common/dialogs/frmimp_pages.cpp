@@ -12,17 +12,6 @@
 namespace Module1
 {
 
-namespace
-{
-
-void cederSiSaisie()
-{
-    if (forms::inputPending())
-        forms::doEvents();
-}
-
-} // namespace
-
 impression::Marges Frmimp::marges() const
 {
     const auto marge = [](int i) {
@@ -67,7 +56,7 @@ void Frmimp::mesurerpages()
             break;
         debutspages_.push_back(positionsuivante_);
         premier = positionsuivante_;
-        cederSiSaisie();
+        forms::cederSiSaisie();
         if (!isLoaded())
             return;
     }
@@ -179,7 +168,7 @@ bool Frmimp::montrerpage(int16_t page)
 {
     FormPreviewPage(PicX, page);
     for (int n = 1; n <= 5; ++n) {
-        cederSiSaisie();
+        forms::cederSiSaisie();
         if (!isLoaded() || !copiepage(n))
             return false;
     }

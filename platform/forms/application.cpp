@@ -79,6 +79,12 @@ void doEvents()
     etat().depuisPassage.restart();
 }
 
+void cederSiSaisie()
+{
+    if (inputPending())
+        doEvents();
+}
+
 bool inputPending()
 {
     brancher();

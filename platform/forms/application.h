@@ -21,6 +21,8 @@ void doEvents();
 // older than 25 ms: a caller that yields whenever this is true keeps the
 // windows alive without yielding at every step.
 bool inputPending();
+// Long work's yield: a pass of the event loop only when input is pending.
+void cederSiSaisie();
 
 // Why waitUntil returned.
 enum class FinAttente { Condition, DelaiEcoule, FenetreFermee, Quitte };
