@@ -184,7 +184,6 @@ void Frmimp::chargement()
     forms::cederSiSaisie();
     Label1.setCaption(nompropre(texte(43)));
     forms::cederSiSaisie();
-    habillage = std::make_unique<skin::clsRCMCombo>();
     arrondifenetre(*this, 12, 1, couleurbordure);
     for (forms::PictureBox* p : {&PicZ, &PicP, &PicX, &Pic1, &Pic2, &Pic3, &Pic4, &Pic5})
         p->setAutoSize(false);
@@ -249,9 +248,10 @@ void Frmimp::finchargement()
     });
 }
 
+// Not after an unload that came while the load yielded.
 void Frmimp::habillerliste()
 {
-    if (habillage)
+    if (isLoaded())
         habillage = habillercombos(*this);
 }
 
