@@ -1,6 +1,6 @@
 #include "tests/gallery/page_habillage.h"
 
-#include "controls/skin/skwop.h"
+#include "skin/skwop.h"
 #include "platform/forms/checkbox.h"
 #include "platform/forms/combobox.h"
 #include "platform/forms/menu.h"

@@ -1,9 +1,9 @@
 // The four window skins under a real X server: the window is moved and
 // sized by its drawn frame and closed, minimised and maximised by its
 // caption buttons, with the real pointer.
-#include "controls/skin/clsrcm.h"
-#include "controls/skin/clsrcmmenu.h"
-#include "controls/skin/skwop.h"
+#include "skin/clsrcm.h"
+#include "skin/clsrcmmenu.h"
+#include "skin/skwop.h"
 #include "platform/forms/form.h"
 #include "platform/forms/menu.h"
 #include "tests/xvfb/serveur_x.h"

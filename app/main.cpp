@@ -1,0 +1,132 @@
+// Start of the system: one copy per user, a screen wide enough, the splash,
+// a user, the data tree and the global tables, the script engine, then the
+// start chooser and the main window.
+#include "dialogs/dialogues.h"
+#include "platform/forms/application.h"
+#include "platform/print/imprimante.h"
+#include "platform/shell/utilisateur.h"
+#include "platform/text/cp1252.h"
+#include "script/compiler/syntaxe.h"
+#include "start/demarrage.h"
+#include "script/instructions/instructions.h"
+#include "script/instructions/instructionsfichiers.h"
+#include "script/instructions/instructionssysteme.h"
+#include "script/interpreter/vexo.h"
+#include "dialogs/frmdemarre.h"
+#include "dialogs/frmgadget.h"
+#include "start/globales.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <cstdio>
+
+namespace
+{
+
+constexpr int largeurminimale = 1280;
+
+// Messages of the start go to the standard error in the session's encoding.
+void signaler(const std::string& texte)
+{
+    std::fprintf(stderr, "%s\n", cp1252::toUtf8(texte).c_str());
+    std::fflush(stderr);
+}
+
+// A message that ends the start: on the standard error, and in the
+// program's own box, which the user closes.
+void signalerfin(const std::string& texte)
+{
+    signaler(texte);
+    Module1::affichemessage(texte);
+}
+
+int largeurecran()
+{
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    return ecran ? ecran->geometry().width() : 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!instance::prendreVerrou())
+        return 0;
+
+    // One framework pixel is one device pixel.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("Tarvo");
+
+    const int largeur = largeurecran();
+    if (largeur < largeurminimale) {
+        signalerfin("Mode Video insuffisant : " + std::to_string(largeur) +
+                    " -> (Min : " + std::to_string(largeurminimale) + ")");
+        return 1;
+    }
+
+    Module1::droitadmin = utilisateur::estAdministrateur() ? -1 : 0;
+
+    // The splash stays on screen until the main window is ready.
+    Module1::Frmdemarre& demarre = forms::instance<Module1::Frmdemarre>();
+    demarre.tp = 1;
+    demarre.show(forms::Modeless);
+    forms::doEvents();
+
+    Module1::nomutilisateur = utilisateur::nom();
+    if (Module1::nomutilisateur.empty()) {
+        demarre.unload();
+        signalerfin("Nom d'utilisateur introuvable : d\xE9marrage impossible");
+        return 1;
+    }
+    Module1::languesysteme = utilisateur::langueSysteme();
+
+    if (Module1::dossierprogramme.empty())
+        Module1::dossierprogramme =
+            Module1::dossierprogrammepardefaut(QCoreApplication::applicationDirPath());
+
+    const Module1::ResultatDemarrage demarrage =
+        Module1::preparerdonnees(utilisateur::dossierDonneesApplication());
+    for (const std::string& avertissement : demarrage.avertissements)
+        signaler(avertissement);
+    forms::doEvents();
+    if (!demarrage.ok) {
+        demarre.unload();
+        signalerfin(demarrage.message);
+        return 1;
+    }
+
+    Module1::fixerimprimantes(impression::imprimanteParDefaut());
+
+    // The compiler's tables, then the script engine and its instructions.
+    Vexo::initsyntaxe();
+    forms::doEvents();
+    Vexo::initmoteur();
+    Vexo::installerinstructionspropres();
+    Vexo::installerinstructionsfichiers();
+    Vexo::installerinstructionssysteme();
+    forms::waitUntil([] { return Vexo::reinitencours == 0; });
+
+    // The main window takes its place here once the desk exists: made
+    // hidden, it waits while the start chooser is open.
+    QWidget fenetre;
+    fenetre.setWindowTitle(QString::fromUtf8("Tarvo - Bureau en préparation"));
+    fenetre.setStyleSheet("background-color: #EEEEEE;");
+    if (const QScreen* ecran = QGuiApplication::primaryScreen())
+        fenetre.setGeometry(ecran->geometry());  // also without a window manager
+    demarre.unload();
+    forms::doEvents();
+
+    Module1::Frmgadget& choix = forms::instance<Module1::Frmgadget>();
+    choix.show(forms::Modal);
+    Module1::premiereactivation = 0;
+    forms::doEvents();
+    if (choix.quitter || forms::applicationQuitte())
+        return 0;
+    // The desk (choix.bureauchoisi) and the project (choix.projetchoisi) are
+    // opened by the main window once it exists.
+    fenetre.showFullScreen();
+    return QApplication::exec();
+}

@@ -1,0 +1,138 @@
+#include "dialogs/frmopt1.h"
+
+#include "dialogs/dialogues.h"
+#include "dialogs/fenetres.h"
+#include "platform/forms/application.h"
+#include "start/globales.h"
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace Module1
+{
+
+namespace
+{
+constexpr float largeurboite = 4800;
+constexpr float marge = 120;
+
+// One button of a layout: its row, its column (0 left, 1 right, -1 the full
+// width) and its answer.
+struct Place {
+    int rang;
+    int colonne;
+    int16_t reponse;
+};
+} // namespace
+
+Frmopt1::Frmopt1() : Form("Frmopt1")
+{
+    const auto tous = boutons();
+    for (size_t i = 0; i < tous.size(); ++i)
+        tous[i]->onClick = [this, i] { choisir(i); };
+    // Placed again at each show: the caller may set `typ` after the load.
+    onResize = [this] { disposer(); };
+}
+
+std::array<controls::FlatBtn*, 6> Frmopt1::boutons()
+{
+    return {&Bouton2, &bouton3, &bouton5, &bouton6, &bouton7, &bouton8};
+}
+
+void Frmopt1::choisir(size_t i)
+{
+    if (!isLoaded())
+        return;
+    result9 = reponses_[i];
+    hchaine = boutons()[i]->Caption();
+    forms::doEvents();
+    unload();
+}
+
+void Frmopt1::disposer()
+{
+    if (disposition_ || !isLoaded())
+        return;
+    disposition_ = true;
+    const int16_t t = typ >= 0 && typ <= 4 ? typ : 0;
+    const auto boutons = this->boutons();
+    std::array<Place, 6> places{};
+    places.fill({-1, 0, 0});
+    switch (t) {
+    case 0:
+        places[0] = {0, -1, 7};
+        places[1] = {1, -1, 6};
+        break;
+    case 2:
+        places[0] = {0, 0, 6};
+        places[2] = {0, 1, 7};
+        places[1] = {1, -1, 8};
+        break;
+    default: // 1, 3 and 4 share their first two rows
+        places[0] = {0, 0, 6};
+        places[1] = {0, 1, 7};
+        places[2] = {1, 0, 8};
+        places[3] = {1, 1, 9};
+        if (t == 3)
+            places[4] = {2, -1, 10};
+        if (t == 4) {
+            places[4] = {2, 0, 10};
+            places[5] = {2, 1, 11};
+        }
+        break;
+    }
+    const int rangs = t >= 3 ? 3 : 2;
+    const float hauteur = rangs == 3 ? 1845 : 1360;
+    if (typDispose_ != t || std::abs(height() - hauteur) > 8) {
+        setWidth(largeurboite);
+        setHeight(hauteur);
+        centrerfenetre(*this);
+        cls();
+        arrondifenetre(*this, 20, 1, couleurborduredialogue());
+        typDispose_ = t;
+    }
+    const float hauteurbouton = (hauteur - (rangs + 1) * marge) / rangs;
+    const float pleine = largeurboite - 2 * marge;
+    const float demie = (pleine - marge) / 2;
+    for (size_t i = 0; i < boutons.size(); ++i) {
+        controls::FlatBtn& b = *boutons[i];
+        const Place& p = places[i];
+        if (p.rang < 0) {
+            b.setVisible(false);
+            reponses_[i] = 0;
+            continue;
+        }
+        const float y = marge + p.rang * (hauteurbouton + marge);
+        if (p.colonne < 0)
+            b.move(marge, y, pleine, hauteurbouton);
+        else
+            b.move(marge + p.colonne * (demie + marge), y, demie, hauteurbouton);
+        reponses_[i] = p.reponse;
+        b.setVisible(true);
+    }
+    disposition_ = false;
+}
+
+void Frmopt1::concevoir()
+{
+    setBorderStyle(0);
+    setShowInTaskbar(false);
+    setBackColor(gdi::Couleur(couleurfonddialogue()));
+    result9 = 0;
+    typDispose_ = -1;
+    for (controls::FlatBtn* b : boutons()) {
+        b->font().setName("Arial");
+        b->font().setSize(9);
+        b->font().setBold(true);
+        b->settforme(3);
+        b->setbcouleur(gdi::Couleur(couleursboutons[0]));
+        b->setMouseOnColor(gdi::Couleur(couleursboutons[2]));
+        b->setColor(gdi::Couleur(couleursboutons[1]));
+        b->setBackColor(gdi::Couleur(couleursboutons[3]));
+        b->setForeColor(0x404040);
+    }
+    disposer();
+}
+
+} // namespace Module1
