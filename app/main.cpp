@@ -2,18 +2,18 @@
 // a user, the data tree and the global tables, the script engine, then the
 // start chooser and the main window.
 #include "dialogs/dialogues.h"
+#include "dialogs/frmdemarre.h"
+#include "dialogs/frmgadget.h"
 #include "platform/forms/application.h"
 #include "platform/print/imprimante.h"
 #include "platform/shell/utilisateur.h"
 #include "platform/text/cp1252.h"
 #include "script/compiler/syntaxe.h"
-#include "start/demarrage.h"
 #include "script/instructions/instructions.h"
 #include "script/instructions/instructionsfichiers.h"
 #include "script/instructions/instructionssysteme.h"
 #include "script/interpreter/vexo.h"
-#include "dialogs/frmdemarre.h"
-#include "dialogs/frmgadget.h"
+#include "start/demarrage.h"
 #include "start/globales.h"
 
 #include <QApplication>
@@ -115,7 +115,7 @@ int main(int argc, char** argv)
     fenetre.setWindowTitle(QString::fromUtf8("Tarvo - Bureau en préparation"));
     fenetre.setStyleSheet("background-color: #EEEEEE;");
     if (const QScreen* ecran = QGuiApplication::primaryScreen())
-        fenetre.setGeometry(ecran->geometry());  // also without a window manager
+        fenetre.setGeometry(ecran->geometry()); // also without a window manager
     demarre.unload();
     forms::doEvents();
 

@@ -9,7 +9,8 @@
 
 #include <map>
 
-namespace arbretest {
+namespace arbretest
+{
 
 inline const QByteArray MarqueDossier = QByteArrayLiteral("<dossier>");
 
@@ -31,4 +32,4 @@ inline std::map<QString, QByteArray> lireArbre(const QString& racine)
     return arbre;
 }
 
-}  // namespace arbretest
+} // namespace arbretest

@@ -5,14 +5,14 @@
 #include <algorithm>
 
 static constexpr std::string_view Substitut = "querty";
-static constexpr std::size_t NomsMax = 100;  // the placeholder included
+static constexpr std::size_t NomsMax = 100; // the placeholder included
 
 std::uint32_t CGZipFiles::AddFile(std::string_view sFileName)
 {
     if (substitut_ && cp1252::equalsNoCase(sFileName, Substitut))
         return ErreurDejaDansLaListe;
-    const bool present = std::any_of(noms_.begin(), noms_.end(),
-                                     [&](const std::string& n) { return cp1252::equalsNoCase(n, sFileName); });
+    const bool present = std::any_of(
+        noms_.begin(), noms_.end(), [&](const std::string& n) { return cp1252::equalsNoCase(n, sFileName); });
     if (present)
         return ErreurDejaDansLaListe;
     noms_.emplace_back(sFileName);

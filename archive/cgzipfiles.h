@@ -15,16 +15,17 @@
 #include <string_view>
 #include <vector>
 
-class CGZipFiles {
+class CGZipFiles
+{
 public:
     // MakeZipFile's answers besides 0 (made).
     enum : std::int32_t {
-        ZipRienATraiter = 1,        // no name matched a file or a folder
-        ZipLectureImpossible = 2,   // a matched file could not be read and was left out
-        ZipEcritureImpossible = 3,  // the archive could not be written
-        ZipArchiveIllisible = 4,    // the archive to update is no readable zip archive
-        ZipDossierIntrouvable = 5,  // the root folder does not exist
-        ZipTropDeNoms = -99,        // more than 99 names
+        ZipRienATraiter = 1,       // no name matched a file or a folder
+        ZipLectureImpossible = 2,  // a matched file could not be read and was left out
+        ZipEcritureImpossible = 3, // the archive could not be written
+        ZipArchiveIllisible = 4,   // the archive to update is no readable zip archive
+        ZipDossierIntrouvable = 5, // the root folder does not exist
+        ZipTropDeNoms = -99,       // more than 99 names
     };
     // AddFile's answer for a name already in the list (compared without case).
     static constexpr std::uint32_t ErreurDejaDansLaListe = 0x800407D1u;
@@ -57,7 +58,7 @@ public:
 
 private:
     std::vector<std::string> noms_;
-    bool substitut_ = true;  // the list's first entry, "querty", which no archive receives
+    bool substitut_ = true; // the list's first entry, "querty", which no archive receives
     bool recursif_ = false;
     bool chiffre_ = false;
     bool systeme_ = false;
@@ -66,7 +67,8 @@ private:
     std::string racine_ = "\\";
 };
 
-namespace CodeModule {
+namespace CodeModule
+{
 
 // Messages of the last archive run (Windows-1252, lines ended by CR LF).
 extern std::string messageszip;
@@ -76,4 +78,4 @@ extern std::string messageszip;
 std::int32_t creerzip(std::string_view fichierZip, const std::vector<std::string>& noms, bool recursif,
                       bool miseAJour, std::string_view racine);
 
-}  // namespace CodeModule
+} // namespace CodeModule

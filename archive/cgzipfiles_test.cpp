@@ -15,7 +15,8 @@
 
 #include <random>
 
-namespace {
+namespace
+{
 
 std::string w(const QString& local)
 {
@@ -148,7 +149,8 @@ TEST(ZipWriter, OutsideToolsAcceptTheArchive)
         const QList<QByteArray> champs = ligne.simplified().split(' ');
         if (champs.size() < 10 || !(champs[0].startsWith('-') || champs[0].startsWith('d')))
             continue;
-        const int debutNom = static_cast<int>(ligne.indexOf(champs[8] + ' ' + champs[9]) + champs[8].size() + 1);
+        const int debutNom =
+            static_cast<int>(ligne.indexOf(champs[8] + ' ' + champs[9]) + champs[8].size() + 1);
         QString nom = QString::fromUtf8(ligne.mid(debutNom)).trimmed();
         vus[nom.endsWith(u'/') ? nom.chopped(1) : nom] = champs[3].toLongLong();
     }
@@ -231,13 +233,15 @@ TEST(ZipWriter, FailuresLeaveTheExistingArchiveAlone)
     const QString dossierZip = testenv::freshDir();
     testenv::writeFile(dossierZip + "/pas-un-zip.zip", "du texte");
 
-    EXPECT_EQ(zipper(racine, w(dossierZip + "/pas-un-zip.zip"), {"*.*"}, true, true), CGZipFiles::ZipArchiveIllisible);
+    EXPECT_EQ(zipper(racine, w(dossierZip + "/pas-un-zip.zip"), {"*.*"}, true, true),
+              CGZipFiles::ZipArchiveIllisible);
     EXPECT_EQ(testenv::readFile(dossierZip + "/pas-un-zip.zip"), "du texte");
 
     EXPECT_EQ(zipper(racine, w(dossierZip + "/pas-un-zip.zip"), {"*.absent"}), CGZipFiles::ZipRienATraiter);
     EXPECT_EQ(testenv::readFile(dossierZip + "/pas-un-zip.zip"), "du texte");
 
-    EXPECT_EQ(zipper(racine + "/absent", w(dossierZip + "/y.zip"), {"*.*"}), CGZipFiles::ZipDossierIntrouvable);
+    EXPECT_EQ(zipper(racine + "/absent", w(dossierZip + "/y.zip"), {"*.*"}),
+              CGZipFiles::ZipDossierIntrouvable);
     EXPECT_EQ(zipper(racine, w(dossierZip + "/absent/y.zip"), {"*.*"}), CGZipFiles::ZipEcritureImpossible);
     EXPECT_EQ(QDir(dossierZip).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{"pas-un-zip.zip"});
@@ -257,4 +261,4 @@ TEST(ZipWriter, MessagesHoldTheLastRunOnly)
     EXPECT_NE(z.GetLastMessage().find("second"), std::string::npos);
 }
 
-}  // namespace
+} // namespace

@@ -12,7 +12,8 @@
 
 using zipformat::EntreeCentrale;
 
-namespace {
+namespace
+{
 
 constexpr qint64 TailleBloc = 256 * 1024;
 
@@ -43,8 +44,8 @@ bool copierStocke(QFile& f, qint64 taille, extraction::FichierSortie& sortie, Ta
 
 // Inflates a raw deflate stream of `taille` bytes; refuses a stream that ends
 // early, that is damaged, or that gives more than `attendu` bytes.
-bool inflerEntree(QFile& f, qint64 taille, std::uint64_t attendu, extraction::FichierSortie& sortie, Tampons& t,
-                  uLong& crc)
+bool inflerEntree(QFile& f, qint64 taille, std::uint64_t attendu, extraction::FichierSortie& sortie,
+                  Tampons& t, uLong& crc)
 {
     z_stream zs{};
     if (inflateInit2(&zs, -MAX_WBITS) != Z_OK)
@@ -77,7 +78,7 @@ bool inflerEntree(QFile& f, qint64 taille, std::uint64_t attendu, extraction::Fi
             break;
         }
         if (n == 0 && zs.avail_in == 0 && taille == 0)
-            break;  // the stream stops before its end
+            break; // the stream stops before its end
     }
     inflateEnd(&zs);
     return ok && produit == attendu;
@@ -94,7 +95,8 @@ Issue extraireEntree(QFile& f, const EntreeCentrale& e, const QString& cible, bo
     }
     if ((e.drapeaux & zipformat::DrapeauChiffre) || (e.methode != 0 && e.methode != 8))
         return Issue::Echec;
-    if (e.tailleCompressee > static_cast<std::uint64_t>(f.size()) || e.positionLocale > static_cast<std::uint64_t>(f.size()))
+    if (e.tailleCompressee > static_cast<std::uint64_t>(f.size()) ||
+        e.positionLocale > static_cast<std::uint64_t>(f.size()))
         return Issue::Echec;
 
     // The local header only tells where the data begins; everything else
@@ -119,8 +121,9 @@ Issue extraireEntree(QFile& f, const EntreeCentrale& e, const QString& cible, bo
     uLong crc = crc32_z(0, nullptr, 0);
     // Some writers store an empty file as "deflated" with no data at all.
     const bool videSansFlux = e.methode == 8 && taille == 0 && e.tailleDecompressee == 0;
-    const bool lu = videSansFlux || e.methode == 0 ? copierStocke(f, taille, sortie, t, crc)
-                                   : inflerEntree(f, taille, e.tailleDecompressee, sortie, t, crc);
+    const bool lu = videSansFlux || e.methode == 0
+                        ? copierStocke(f, taille, sortie, t, crc)
+                        : inflerEntree(f, taille, e.tailleDecompressee, sortie, t, crc);
     if (!lu || static_cast<std::uint32_t>(crc) != e.crc)
         return Issue::Echec;
     return sortie.terminer(zipformat::dateDos(e.dateDos, e.heureDos)) ? Issue::Ecrit : Issue::Echec;
@@ -148,10 +151,10 @@ bool piecesCible(const QString& nom, bool garderChemin, QStringList& pieces)
 
 int pourcentage(std::int32_t k, std::int32_t total)
 {
-    return static_cast<int>(std::nearbyint(100.0 * k / total));  // halves to even
+    return static_cast<int>(std::nearbyint(100.0 * k / total)); // halves to even
 }
 
-}  // namespace
+} // namespace
 
 clsZip_UnZip::~clsZip_UnZip()
 {
@@ -193,11 +196,12 @@ bool clsZip_UnZip::ZipOpen(std::string_view ZipPath)
     // directory really ends.
     qint64 debut = static_cast<qint64>(std::min<std::uint64_t>(fin.debutRepertoire, INT64_MAX));
     qint64 decalage = 0;
-    const qint64 reel = fin.position - static_cast<qint64>(std::min<std::uint64_t>(fin.tailleRepertoire, INT64_MAX));
+    const qint64 reel =
+        fin.position - static_cast<qint64>(std::min<std::uint64_t>(fin.tailleRepertoire, INT64_MAX));
     auto signatureEn = [&](qint64 pos) {
         char s[4];
-        return pos >= 0 && f->seek(pos) && f->read(s, 4) == 4
-               && zipformat::lire32(std::string_view(s, 4), 0) == zipformat::SignatureCentrale;
+        return pos >= 0 && f->seek(pos) && f->read(s, 4) == 4 &&
+               zipformat::lire32(std::string_view(s, 4), 0) == zipformat::SignatureCentrale;
     };
     if (!fin.zip64 && reel > debut && !signatureEn(debut) && signatureEn(reel)) {
         decalage = reel - debut;
@@ -206,8 +210,8 @@ bool clsZip_UnZip::ZipOpen(std::string_view ZipPath)
 
     std::string repertoire;
     const qint64 finRep = fin.zip64 ? f->size() : fin.position;
-    const qint64 taille = std::min<qint64>(static_cast<qint64>(std::min<std::uint64_t>(fin.tailleRepertoire, INT64_MAX)),
-                                           finRep - debut);
+    const qint64 taille = std::min<qint64>(
+        static_cast<qint64>(std::min<std::uint64_t>(fin.tailleRepertoire, INT64_MAX)), finRep - debut);
     if (debut >= 0 && taille > 0 && f->seek(debut)) {
         repertoire.resize(static_cast<std::size_t>(taille));
         if (f->read(repertoire.data(), taille) != taille)
@@ -225,7 +229,8 @@ bool clsZip_UnZip::ZipOpen(std::string_view ZipPath)
     // Counts are 16-bit without ZIP64: archives of more than 65,535 entries
     // read on to the end of the directory and compare modulo 65,536.
     const std::uint64_t lues = l->entrees.size();
-    l->abime = pos < repertoire.size() || (fin.zip64 ? lues != fin.nbEntrees : (lues & 0xFFFF) != fin.nbEntrees);
+    l->abime =
+        pos < repertoire.size() || (fin.zip64 ? lues != fin.nbEntrees : (lues & 0xFFFF) != fin.nbEntrees);
 
     for (std::size_t i = 0; i < l->entrees.size(); ++i) {
         if (l->entrees[i].dossier)
@@ -333,7 +338,7 @@ bool clsZip_UnZip::ExtractSingleFile(std::int32_t FileNumber, std::string_view F
                                      bool Overwrite)
 {
     if (FileNumber < 1)
-        return false;  // names no entry
+        return false; // names no entry
     return extraire(FileNumber, FolderPath, PreservePath, Overwrite);
 }
 

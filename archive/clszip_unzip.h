@@ -21,7 +21,8 @@
 #include <string_view>
 #include <vector>
 
-class clsZip_UnZip {
+class clsZip_UnZip
+{
 public:
     clsZip_UnZip() = default;
     ~clsZip_UnZip();
@@ -37,7 +38,8 @@ public:
     // `Overwrite` is false. False for a number that names no listed entry, an
     // unsafe name, a damaged or unsupported entry, or a file that could not
     // be written; a file already there is never lost on failure.
-    bool ExtractSingleFile(std::int32_t FileNumber, std::string_view FolderPath, bool PreservePath, bool Overwrite);
+    bool ExtractSingleFile(std::int32_t FileNumber, std::string_view FolderPath, bool PreservePath,
+                           bool Overwrite);
     // Extracts every entry. Goes on past an entry that fails and answers false
     // at the end when any did (or at once when `Progress` cancels).
     bool ExtractAllFiles(std::string_view FolderPath, bool PreservePath, bool Overwrite);
@@ -63,19 +65,19 @@ public:
 
 private:
     struct Listage {
-        std::vector<zipformat::EntreeCentrale> entrees;  // files and folders, directory order
-        std::vector<std::size_t> listees;                 // rows 1..FileCount: index into entrees
-        std::vector<std::string> noms;                    // listed names, Windows-1252, "\" separators
-        bool abime = false;         // the directory could not be read to its end
+        std::vector<zipformat::EntreeCentrale> entrees; // files and folders, directory order
+        std::vector<std::size_t> listees;               // rows 1..FileCount: index into entrees
+        std::vector<std::string> noms;                  // listed names, Windows-1252, "\" separators
+        bool abime = false;                             // the directory could not be read to its end
         bool disquesDifferents = false;
-        QString chemin;             // local path of the archive
+        QString chemin; // local path of the archive
     };
 
     bool extraire(std::int32_t numero, std::string_view dossier, bool garderChemin, bool remplacer);
     const zipformat::EntreeCentrale* ligne(std::int32_t numero) const;
 
     std::shared_ptr<QFile> fichier_;
-    qint64 positionFin_ = 0;  // 1-based position of the end record, 0 when closed
+    qint64 positionFin_ = 0; // 1-based position of the end record, 0 when closed
     std::string commentaire_;
     std::shared_ptr<const Listage> listage_ = std::make_shared<Listage>();
 };

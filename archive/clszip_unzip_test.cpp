@@ -14,7 +14,8 @@
 #include <set>
 #include <zlib.h>
 
-namespace {
+namespace
+{
 
 std::string w(const QString& local)
 {
@@ -29,16 +30,17 @@ QString fixture(const char* nom)
 // A zip laid out byte by byte, to make the archives that no tool writes:
 // damaged entries, unsafe names, DOS names, huge entry counts, ZIP64 records.
 struct EntreeBrute {
-    EntreeBrute(std::string n, std::string d, std::uint16_t m = 8, std::uint16_t f = 0, std::uint16_t a = 0x0014,
-                std::optional<std::uint32_t> c = {}, std::string x = {})
-        : nom(std::move(n)), donnees(std::move(d)), methode(m), drapeaux(f), auteur(a), crc(c), extra(std::move(x))
+    EntreeBrute(std::string n, std::string d, std::uint16_t m = 8, std::uint16_t f = 0,
+                std::uint16_t a = 0x0014, std::optional<std::uint32_t> c = {}, std::string x = {})
+        : nom(std::move(n)), donnees(std::move(d)), methode(m), drapeaux(f), auteur(a), crc(c),
+          extra(std::move(x))
     {
     }
     std::string nom;
     std::string donnees;
     std::uint16_t methode = 8;
     std::uint16_t drapeaux = 0;
-    std::uint16_t auteur = 0x0014;  // made on DOS/Windows (high byte 0)
+    std::uint16_t auteur = 0x0014; // made on DOS/Windows (high byte 0)
     std::optional<std::uint32_t> crc;
     std::string extra;
     bool fausseSignatureLocale = false;
@@ -77,8 +79,8 @@ std::string deflateBrut(const std::string& d)
     return out;
 }
 
-constexpr std::uint16_t DateDos = ((2024 - 1980) << 9) | (3 << 5) | 15;  // 15 March 2024
-constexpr std::uint16_t HeureDos = (10 << 11) | (30 << 5);               // 10:30:00
+constexpr std::uint16_t DateDos = ((2024 - 1980) << 9) | (3 << 5) | 15; // 15 March 2024
+constexpr std::uint16_t HeureDos = (10 << 11) | (30 << 5);              // 10:30:00
 
 std::string construireZip(const std::vector<EntreeBrute>& entrees, const std::string& commentaire = {},
                           bool zip64 = false)
@@ -87,9 +89,8 @@ std::string construireZip(const std::vector<EntreeBrute>& entrees, const std::st
     std::string central;
     for (const EntreeBrute& e : entrees) {
         const std::string paquet = e.methode == 8 ? deflateBrut(e.donnees) : e.donnees;
-        const std::uint32_t crc = e.crc.value_or(
-            static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(e.donnees.data()),
-                                             static_cast<uInt>(e.donnees.size()))));
+        const std::uint32_t crc = e.crc.value_or(static_cast<std::uint32_t>(
+            crc32(0, reinterpret_cast<const Bytef*>(e.donnees.data()), static_cast<uInt>(e.donnees.size()))));
         const auto position = static_cast<std::uint32_t>(zip.size());
         ajoute32(zip, e.fausseSignatureLocale ? 0x04034B51 : 0x04034B50);
         ajoute16(zip, 20);
@@ -173,7 +174,9 @@ QString ecrireZip(const std::string& octets)
 
 // Every archive made by an outside tool holds the tree testdata/arbre plus
 // the empty folder dossier-vide, dated 15 March 2024 10:30.
-class OutilsExterieurs : public ::testing::TestWithParam<const char*> {};
+class OutilsExterieurs : public ::testing::TestWithParam<const char*>
+{
+};
 
 TEST_P(OutilsExterieurs, ListeEtExtraitLArbreOctetPourOctet)
 {
@@ -189,8 +192,11 @@ TEST_P(OutilsExterieurs, ListeEtExtraitLArbreOctetPourOctet)
         const QString local = fixture("arbre/") + cp1252::toUnicode(zip.FileName(i)).replace(u'\\', u'/');
         EXPECT_EQ(zip.FileUncompressedSize(i), QFileInfo(local).size()) << zip.FileName(i);
     }
-    const std::set<std::string> attendus = {".cache", "lisez-moi.txt", "vide.txt", "donn\xE9" "es\\bruit.bin",
-                                            "donn\xE9" "es\\\xE9t\xE9.txt"};
+    const std::set<std::string> attendus = {".cache", "lisez-moi.txt", "vide.txt",
+                                            "donn\xE9"
+                                            "es\\bruit.bin",
+                                            "donn\xE9"
+                                            "es\\\xE9t\xE9.txt"};
     EXPECT_EQ(noms, attendus);
 
     const QString cible = testenv::freshDir() + "/sortie";
@@ -198,7 +204,8 @@ TEST_P(OutilsExterieurs, ListeEtExtraitLArbreOctetPourOctet)
     auto attendu = arbretest::lireArbre(fixture("arbre"));
     attendu["dossier-vide"] = arbretest::MarqueDossier;
     EXPECT_EQ(arbretest::lireArbre(cible), attendu);
-    EXPECT_EQ(QFileInfo(cible + "/lisez-moi.txt").lastModified(), QDateTime(QDate(2024, 3, 15), QTime(10, 30)));
+    EXPECT_EQ(QFileInfo(cible + "/lisez-moi.txt").lastModified(),
+              QDateTime(QDate(2024, 3, 15), QTime(10, 30)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, OutilsExterieurs,
@@ -207,26 +214,26 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, OutilsExterieurs,
 
 TEST(ZipReader, DecodesNamesByTheirEncoding)
 {
-    std::string unicodePath;  // Unicode path field standing for the DOS name "x.txt"
+    std::string unicodePath; // Unicode path field standing for the DOS name "x.txt"
     const std::string remplace = "x.txt";
     ajoute16(unicodePath, 0x7075);
     ajoute16(unicodePath, 5 + 7);
     unicodePath += '\x01';
     ajoute32(unicodePath, static_cast<std::uint32_t>(
                               crc32(0, reinterpret_cast<const Bytef*>(remplace.data()), remplace.size())));
-    unicodePath += "\xC3\xA0.txt";  // "à.txt"
+    unicodePath += "\xC3\xA0.txt"; // "à.txt"
 
     struct Cas {
         EntreeBrute entree;
         std::string attendu;
     } cas[] = {
-        {{"caf\x82.txt", "a"}, "caf\xE9.txt"},                              // DOS code page: 130 is é
-        {{"\xE9.txt", "a"}, "\xDA.txt"},                                     // and 233 is Ú
-        {{"\xB0.txt", "a"}, "?.txt"},                                        // box drawing has no Windows-1252 letter
-        {{"\xC3\xA9t\xC3\xA9.txt", "a", 8, 0x0800}, "\xE9t\xE9.txt"},        // UTF-8 flag
-        {{"\xC3\xA9t\xC3\xA9.txt", "a", 8, 0, 0x0014}, "?\xAEt?\xAE.txt"},  // DOS maker: no guessing
-        {{"\xC3\xA9t\xC3\xA9.txt", "a", 8, 0, 0x031E}, "\xE9t\xE9.txt"},     // Unix maker: its own UTF-8 names
-        {{"\xE9t\xE9.txt", "a", 8, 0, 0x031E}, "\xE9t\xE9.txt"},             // Unix maker, Latin bytes
+        {{"caf\x82.txt", "a"}, "caf\xE9.txt"}, // DOS code page: 130 is é
+        {{"\xE9.txt", "a"}, "\xDA.txt"},       // and 233 is Ú
+        {{"\xB0.txt", "a"}, "?.txt"},          // box drawing has no Windows-1252 letter
+        {{"\xC3\xA9t\xC3\xA9.txt", "a", 8, 0x0800}, "\xE9t\xE9.txt"},      // UTF-8 flag
+        {{"\xC3\xA9t\xC3\xA9.txt", "a", 8, 0, 0x0014}, "?\xAEt?\xAE.txt"}, // DOS maker: no guessing
+        {{"\xC3\xA9t\xC3\xA9.txt", "a", 8, 0, 0x031E}, "\xE9t\xE9.txt"},   // Unix maker: its own UTF-8 names
+        {{"\xE9t\xE9.txt", "a", 8, 0, 0x031E}, "\xE9t\xE9.txt"},           // Unix maker, Latin bytes
         {{"x.txt", "a", 8, 0, 0x0014, std::nullopt, unicodePath}, "\xE0.txt"},
         {{"dos/sous/f.txt", "a"}, "dos\\sous\\f.txt"},
     };
@@ -240,8 +247,8 @@ TEST(ZipReader, DecodesNamesByTheirEncoding)
 
 TEST(ZipReader, RefusesNamesThatLeaveTheTargetFolder)
 {
-    const char* dangereux[] = {"../x.txt", "../../x.txt", "a/../../x.txt", "..\\x.txt", "/x.txt", "\\x.txt",
-                               "c:/x.txt", "C:\\x.txt", ".."};
+    const char* dangereux[] = {"../x.txt", "../../x.txt", "a/../../x.txt", "..\\x.txt", "/x.txt",
+                               "\\x.txt",  "c:/x.txt",    "C:\\x.txt",     ".."};
     for (const char* nom : dangereux) {
         const QString bac = testenv::freshDir();
         const QString cible = bac + "/a/b";
@@ -252,9 +259,10 @@ TEST(ZipReader, RefusesNamesThatLeaveTheTargetFolder)
         ASSERT_TRUE(zip.ZipOpen(w(chemin)));
         EXPECT_FALSE(zip.ExtractAllFiles(w(cible), true, true)) << nom;
         auto arbre = arbretest::lireArbre(bac);
-        const std::map<QString, QByteArray> attendu = {
-            {"a", arbretest::MarqueDossier}, {"a/b", arbretest::MarqueDossier},
-            {"a/b/sain.txt", "dedans"}, {"essai.zip", QByteArray::fromStdString(zipOctets)}};
+        const std::map<QString, QByteArray> attendu = {{"a", arbretest::MarqueDossier},
+                                                       {"a/b", arbretest::MarqueDossier},
+                                                       {"a/b/sain.txt", "dedans"},
+                                                       {"essai.zip", QByteArray::fromStdString(zipOctets)}};
         EXPECT_EQ(arbre, attendu) << nom;
     }
 }
@@ -263,8 +271,11 @@ TEST(ZipReader, WithoutPathsKeepsOnlyTheLastPieceOfEveryName)
 {
     const QString cible = testenv::freshDir();
     clsZip_UnZip zip;
-    ASSERT_TRUE(zip.ZipOpen(w(ecrireZip(construireZip(
-        {{"../../x.txt", "1"}, {"a/b/c.txt", "2"}, {"c:/y.txt", "3"}, {"d:z.txt", "4"}, {"dossier/", ""}})))));
+    ASSERT_TRUE(zip.ZipOpen(w(ecrireZip(construireZip({{"../../x.txt", "1"},
+                                                       {"a/b/c.txt", "2"},
+                                                       {"c:/y.txt", "3"},
+                                                       {"d:z.txt", "4"},
+                                                       {"dossier/", ""}})))));
     EXPECT_TRUE(zip.ExtractAllFiles(w(cible), false, true));
     const std::map<QString, QByteArray> attendu = {
         {"x.txt", "1"}, {"c.txt", "2"}, {"y.txt", "3"}, {"d_z.txt", "4"}};
@@ -281,7 +292,8 @@ TEST(ZipReader, DamagedEntriesFailWithoutTouchingExistingFiles)
     signature.fausseSignatureLocale = true;
     EntreeBrute methode{"bzip2.txt", "abc", 12};
     EntreeBrute chiffre{"chiffre.txt", "abc", 0, 0x0001};
-    const std::vector<EntreeBrute> entrees = {mauvaisCrc, stockeCrc, signature, methode, chiffre, {"bon.txt", "bon"}};
+    const std::vector<EntreeBrute> entrees = {mauvaisCrc, stockeCrc, signature,
+                                              methode,    chiffre,   {"bon.txt", "bon"}};
 
     for (const EntreeBrute& e : entrees) {
         if (e.nom == "bon.txt")
@@ -291,7 +303,8 @@ TEST(ZipReader, DamagedEntriesFailWithoutTouchingExistingFiles)
         clsZip_UnZip zip;
         ASSERT_TRUE(zip.ZipOpen(w(ecrireZip(construireZip({e, {"bon.txt", "bon"}})))));
         EXPECT_FALSE(zip.ExtractAllFiles(w(cible), true, true)) << e.nom;
-        const std::map<QString, QByteArray> attendu = {{QString::fromStdString(e.nom), "ancien"}, {"bon.txt", "bon"}};
+        const std::map<QString, QByteArray> attendu = {{QString::fromStdString(e.nom), "ancien"},
+                                                       {"bon.txt", "bon"}};
         EXPECT_EQ(arbretest::lireArbre(cible), attendu) << e.nom;
     }
 }
@@ -299,18 +312,23 @@ TEST(ZipReader, DamagedEntriesFailWithoutTouchingExistingFiles)
 TEST(ZipReader, EmptyFilesAndFoldersComeBackAndOnlyFilesAreListed)
 {
     clsZip_UnZip zip;
-    ASSERT_TRUE(zip.ZipOpen(w(ecrireZip(construireZip(
-        {{"a/", "", 0}, {"a/b.txt", "b"}, {"a/vide.txt", "", 0}, {"vide-deflate.txt", ""}, {"c/d/", "", 0}})))));
+    ASSERT_TRUE(zip.ZipOpen(w(ecrireZip(construireZip({{"a/", "", 0},
+                                                       {"a/b.txt", "b"},
+                                                       {"a/vide.txt", "", 0},
+                                                       {"vide-deflate.txt", ""},
+                                                       {"c/d/", "", 0}})))));
     ASSERT_EQ(zip.FileCount(), 3);
     EXPECT_EQ(zip.FileName(1), "a\\b.txt");
     EXPECT_EQ(zip.FileName(2), "a\\vide.txt");
     EXPECT_EQ(zip.FileList("|"), "a\\b.txt|a\\vide.txt|vide-deflate.txt");
     const QString cible = testenv::freshDir();
     EXPECT_TRUE(zip.ExtractAllFiles(w(cible), true, false));
-    const std::map<QString, QByteArray> attendu = {
-        {"a", arbretest::MarqueDossier},   {"a/b.txt", "b"},
-        {"a/vide.txt", ""},                {"vide-deflate.txt", ""},
-        {"c", arbretest::MarqueDossier},   {"c/d", arbretest::MarqueDossier}};
+    const std::map<QString, QByteArray> attendu = {{"a", arbretest::MarqueDossier},
+                                                   {"a/b.txt", "b"},
+                                                   {"a/vide.txt", ""},
+                                                   {"vide-deflate.txt", ""},
+                                                   {"c", arbretest::MarqueDossier},
+                                                   {"c/d", arbretest::MarqueDossier}};
     EXPECT_EQ(arbretest::lireArbre(cible), attendu);
 }
 
@@ -326,13 +344,14 @@ TEST(ZipReader, OverwriteDecidesOverExistingFiles)
     EXPECT_TRUE(zip.ExtractAllFiles(w(cible), true, true));
     EXPECT_EQ(testenv::readFile(cible + "/f.txt"), "nouveau");
     EXPECT_EQ(QDir(cible).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              QStringList{"f.txt"});  // no work file left behind
+              QStringList{"f.txt"}); // no work file left behind
 }
 
 TEST(ZipReader, SingleEntryAnswersWhetherItWasExtracted)
 {
     clsZip_UnZip zip;
-    ASSERT_TRUE(zip.ZipOpen(w(ecrireZip(construireZip({{"un.txt", "1"}, {"d/", "", 0}, {"deux.txt", "2"}})))));
+    ASSERT_TRUE(
+        zip.ZipOpen(w(ecrireZip(construireZip({{"un.txt", "1"}, {"d/", "", 0}, {"deux.txt", "2"}})))));
     const QString cible = testenv::freshDir();
     int progres = 0;
     zip.Progress = [&](std::int32_t p, bool&) {
@@ -442,4 +461,4 @@ TEST(ZipReader, ConvertsDosLettersAndReportsZlib)
     EXPECT_EQ(clsZip_UnZip::ZLibVersion(), std::string(zlibVersion()));
 }
 
-}  // namespace
+} // namespace

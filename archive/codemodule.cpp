@@ -15,15 +15,17 @@
 #include <sys/stat.h>
 #include <zip.h>
 
-namespace CodeModule {
+namespace CodeModule
+{
 
 std::string messageszip;
 
-namespace {
+namespace
+{
 
 struct Element {
-    QString local;  // path on disk
-    QString nom;    // name in the archive, "/" between folders, no trailing "/"
+    QString local; // path on disk
+    QString nom;   // name in the archive, "/" between folders, no trailing "/"
     bool dossier = false;
 };
 
@@ -44,10 +46,13 @@ bool estAbsolu(std::string_view chemin)
 }
 
 // What the names match, in the order of the names, each file or folder once.
-class Collecte {
+class Collecte
+{
 public:
     Collecte(QString racine, QString exclu, bool recursif)
-        : racine_(std::move(racine)), exclu_(std::move(exclu)), recursif_(recursif) {}
+        : racine_(std::move(racine)), exclu_(std::move(exclu)), recursif_(recursif)
+    {
+    }
 
     void motif(const std::string& brut, std::string_view racineWindows)
     {
@@ -64,12 +69,14 @@ public:
             dossierLocal = chemins::versLocal(std::string(racineWindows) + "\\" + dossier);
         if (dossierLocal.isEmpty() || !QFileInfo(dossierLocal).isDir())
             return;
-        if (base.empty()) {  // "images\" names the folder itself
+        if (base.empty()) { // "images\" names the folder itself
             ajouter(QFileInfo(dossierLocal));
             return;
         }
-        const QFileInfoList contenu = QDir(dossierLocal).entryInfoList(
-            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        const QFileInfoList contenu =
+            QDir(dossierLocal)
+                .entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                               QDir::Name);
         for (const QFileInfo& e : contenu) {
             if (fichiers::correspond(cp1252::fromUnicode(e.fileName()), base))
                 ajouter(e);
@@ -83,12 +90,12 @@ private:
     {
         const bool dossier = e.isDir() && !e.isSymLink();
         if (!dossier && !e.isFile())
-            return;  // sockets, devices, dangling links, links to folders
+            return; // sockets, devices, dangling links, links to folders
         if (!exclu_.isEmpty() && e.absoluteFilePath() == exclu_)
             return;
         QString nom = QDir(racine_).relativeFilePath(e.absoluteFilePath());
         if (nom.startsWith(u"../") || nom == u".." || QDir::isAbsolutePath(nom))
-            nom = e.absoluteFilePath().mid(1);  // outside the root: the path without its leading "/"
+            nom = e.absoluteFilePath().mid(1); // outside the root: the path without its leading "/"
         if (nom.isEmpty() || nom == u"." || vus_.contains(nom))
             return;
         vus_.insert(nom);
@@ -97,7 +104,8 @@ private:
             extraction::ceder();
         if (!dossier || !recursif_)
             return;
-        QDirIterator it(e.absoluteFilePath(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+        QDirIterator it(e.absoluteFilePath(),
+                        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
             it.next();
@@ -131,13 +139,15 @@ bool aJour(zip_t* za, zip_int64_t index, const QFileInfo& info)
     if (zip_stat_index(za, static_cast<zip_uint64_t>(index), 0, &st) != 0)
         return false;
     const bool memeTaille = (st.valid & ZIP_STAT_SIZE) && st.size == static_cast<zip_uint64_t>(info.size());
-    const bool pasPlusRecent = (st.valid & ZIP_STAT_MTIME) && info.lastModified().toSecsSinceEpoch() <= st.mtime + 1;
+    const bool pasPlusRecent =
+        (st.valid & ZIP_STAT_MTIME) && info.lastModified().toSecsSinceEpoch() <= st.mtime + 1;
     return memeTaille && pasPlusRecent;
 }
 
 zip_uint32_t attributsUnix(const QString& local, bool dossier)
 {
-    struct stat st {};
+    struct stat st {
+    };
     const QByteArray chemin = QFile::encodeName(local);
     mode_t mode = dossier ? (S_IFDIR | 0755) : (S_IFREG | 0644);
     if (::stat(chemin.constData(), &st) == 0)
@@ -190,7 +200,7 @@ bool ajouterElement(zip_t* za, const Element& el, bool miseAJour, bool& ajoute)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 std::int32_t creerzip(std::string_view fichierZip, const std::vector<std::string>& noms, bool recursif,
                       bool miseAJour, std::string_view racine)
@@ -214,7 +224,8 @@ std::int32_t creerzip(std::string_view fichierZip, const std::vector<std::string
         return CGZipFiles::ZipEcritureImpossible;
     }
 
-    Collecte collecte(QFileInfo(racineLocale).absoluteFilePath(), QFileInfo(zipLocal).absoluteFilePath(), recursif);
+    Collecte collecte(QFileInfo(racineLocale).absoluteFilePath(), QFileInfo(zipLocal).absoluteFilePath(),
+                      recursif);
     for (const std::string& n : noms)
         collecte.motif(n, racineW);
     if (collecte.elements().empty()) {
@@ -229,7 +240,8 @@ std::int32_t creerzip(std::string_view fichierZip, const std::vector<std::string
     if (!za) {
         zip_error_t e;
         zip_error_init_with_code(&e, code);
-        message("Impossible d'ouvrir l'archive : ", nomZip + " (" + cp1252::fromUtf8(zip_error_strerror(&e)) + ")");
+        message("Impossible d'ouvrir l'archive : ",
+                nomZip + " (" + cp1252::fromUtf8(zip_error_strerror(&e)) + ")");
         zip_error_fini(&e);
         return miseAJour && existe ? CGZipFiles::ZipArchiveIllisible : CGZipFiles::ZipEcritureImpossible;
     }
@@ -254,4 +266,4 @@ std::int32_t creerzip(std::string_view fichierZip, const std::vector<std::string
     return resultat;
 }
 
-}  // namespace CodeModule
+} // namespace CodeModule

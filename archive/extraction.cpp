@@ -10,7 +10,8 @@
 
 #include <cstdio>
 
-namespace extraction {
+namespace extraction
+{
 
 static bool estSeparateur(QChar c)
 {
@@ -128,13 +129,13 @@ bool FichierSortie::ouvrir(const QString& cible)
     cible_ = cible;
     const QString dossier = QFileInfo(cible).path();
     for (int essai = 0; essai < 8; ++essai) {
-        const QString nom = QStringLiteral("%1/.tarvo-%2~").arg(
-            dossier, QString::number(QRandomGenerator::global()->generate(), 16));
+        const QString nom = QStringLiteral("%1/.tarvo-%2~")
+                                .arg(dossier, QString::number(QRandomGenerator::global()->generate(), 16));
         fichier_.setFileName(nom);
         if (fichier_.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             return true;
         if (!QFileInfo::exists(nom))
-            return false;  // the folder refuses new files
+            return false; // the folder refuses new files
     }
     return false;
 }
@@ -181,4 +182,4 @@ void FichierSortie::abandonner()
     fichier_.setFileName(QString());
 }
 
-}  // namespace extraction
+} // namespace extraction

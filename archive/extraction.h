@@ -13,7 +13,8 @@
 #include <string>
 #include <string_view>
 
-namespace extraction {
+namespace extraction
+{
 
 // Splits an entry name at "/" and "\" into its pieces, dropping empty and
 // "." pieces. Refuses (false) a name that is absolute ("/x", "\x"), that
@@ -24,7 +25,8 @@ bool decouperNom(const QString& nom, QStringList& pieces);
 void ceder();
 
 // The target folder of one extraction and the local paths below it.
-class Destination {
+class Destination
+{
 public:
     // `dossier` is a Windows-style path; it is made when missing.
     bool ouvrir(std::string_view dossier);
@@ -44,12 +46,13 @@ private:
 
     std::string racineWindows_;
     QString racineLocale_;
-    std::map<QString, QString> dossiers_;  // folder part already resolved
+    std::map<QString, QString> dossiers_; // folder part already resolved
 };
 
 // A file written beside its target under a temporary name and renamed over
 // the target once complete; dropped when abandoned or destroyed unfinished.
-class FichierSortie {
+class FichierSortie
+{
 public:
     FichierSortie() = default;
     FichierSortie(const FichierSortie&) = delete;
@@ -67,4 +70,4 @@ private:
     QString cible_;
 };
 
-}  // namespace extraction
+} // namespace extraction

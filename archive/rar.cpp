@@ -9,12 +9,15 @@
 #include <archive.h>
 #include <archive_entry.h>
 
-namespace archiverar {
+namespace archiverar
+{
 
-namespace {
+namespace
+{
 
 // An archive opened for reading, released on every path.
-class Lecture {
+class Lecture
+{
 public:
     explicit Lecture(std::string_view chemin)
     {
@@ -86,7 +89,7 @@ bool ecrireDonnees(archive* a, archive_entry* e, const QString& cible)
             break;
         if (r < ARCHIVE_WARN || position < ecrit)
             return false;
-        while (ecrit < position) {  // a hole in the data reads as zeros
+        while (ecrit < position) { // a hole in the data reads as zeros
             const auto n = std::min<la_int64_t>(position - ecrit, static_cast<la_int64_t>(zeros.size()));
             if (!sortie.ecrire(zeros.data(), n))
                 return false;
@@ -102,7 +105,7 @@ bool ecrireDonnees(archive* a, archive_entry* e, const QString& cible)
     return sortie.terminer(date);
 }
 
-}  // namespace
+} // namespace
 
 bool lister(std::string_view archiveChemin, std::vector<EntreeRar>& entrees)
 {
@@ -146,7 +149,7 @@ bool extraire(std::string_view archiveChemin, std::string_view dossier)
         if (r == ARCHIVE_EOF)
             break;
         if (r < ARCHIVE_WARN)
-            return false;  // a header that cannot be read ends the archive
+            return false; // a header that cannot be read ends the archive
 
         QStringList pieces;
         bool ok = extraction::decouperNom(nomEntree(e), pieces) && !archive_entry_is_encrypted(e);
@@ -159,7 +162,7 @@ bool extraire(std::string_view archiveChemin, std::string_view dossier)
             const QString cible = ok ? dest.chemin(pieces) : QString();
             ok = !cible.isEmpty() && ecrireDonnees(a, e, cible);
         } else {
-            ok = false;  // links and special files are not made
+            ok = false; // links and special files are not made
         }
         if (!ok) {
             toutBon = false;
@@ -170,13 +173,14 @@ bool extraire(std::string_view archiveChemin, std::string_view dossier)
     return toutBon;
 }
 
-}  // namespace archiverar
+} // namespace archiverar
 
-namespace Module1 {
+namespace Module1
+{
 
 std::int16_t extrairerar(std::string_view archive, std::string_view dossier, std::string_view /*motdepasse*/)
 {
     return archiverar::extraire(archive, dossier) ? -1 : 0;
 }
 
-}  // namespace Module1
+} // namespace Module1

@@ -10,7 +10,8 @@
 #include <string_view>
 #include <vector>
 
-namespace archiverar {
+namespace archiverar
+{
 
 struct EntreeRar {
     std::string nom;         // Windows-1252, "\" between folders
@@ -28,13 +29,14 @@ bool lister(std::string_view archive, std::vector<EntreeRar>& entrees);
 // written are written even when others fail.
 bool extraire(std::string_view archive, std::string_view dossier);
 
-}  // namespace archiverar
+} // namespace archiverar
 
-namespace Module1 {
+namespace Module1
+{
 
 // -1 when every entry of the RAR archive was extracted into the folder, 0
 // otherwise. A non-empty password cannot open encrypted entries here: such
 // archives answer 0.
 std::int16_t extrairerar(std::string_view archive, std::string_view dossier, std::string_view motdepasse);
 
-}  // namespace Module1
+} // namespace Module1

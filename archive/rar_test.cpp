@@ -6,7 +6,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 // The RAR fixtures are laid out by testdata/make-rar.py (stored entries).
 std::string fixture(const char* nom)
@@ -37,7 +38,9 @@ TEST(Rar, ExtractsFilesFoldersAndEmptyFiles)
     EXPECT_EQ(Module1::extrairerar(fixture("stocke.rar"), chemins::versWindows(cible), ""), -1);
     const auto arbre = arbretest::lireArbre(cible);
     ASSERT_EQ(arbre.size(), 5u);
-    EXPECT_EQ(arbre.at("docs/note.txt"), QByteArray("Une note rang\xE9" "e dans une archive RAR.\r\n").repeated(20));
+    EXPECT_EQ(arbre.at("docs/note.txt"), QByteArray("Une note rang\xE9"
+                                                    "e dans une archive RAR.\r\n")
+                                             .repeated(20));
     EXPECT_EQ(arbre.at("vide.txt"), "");
     EXPECT_EQ(arbre.at("racine.txt"), "racine\r\n");
     EXPECT_EQ(arbre.at("dossier-vide"), arbretest::MarqueDossier);
@@ -81,12 +84,14 @@ TEST(Rar, DamagedOrMissingArchivesFailAndKeepExistingFiles)
     };
     for (const Cas& c : cas) {
         testenv::writeFile(bac + "/x.rar", c.octets);
-        EXPECT_EQ(Module1::extrairerar(chemins::versWindows(bac + "/x.rar"), chemins::versWindows(cible), ""), 0)
+        EXPECT_EQ(Module1::extrairerar(chemins::versWindows(bac + "/x.rar"), chemins::versWindows(cible), ""),
+                  0)
             << c.nom;
         const QByteArray note = testenv::readFile(cible + "/docs/note.txt");
         EXPECT_TRUE(note == "existant" || note.size() == 780) << c.nom;
     }
-    EXPECT_EQ(Module1::extrairerar(chemins::versWindows(bac + "/absent.rar"), chemins::versWindows(cible), ""), 0);
+    EXPECT_EQ(
+        Module1::extrairerar(chemins::versWindows(bac + "/absent.rar"), chemins::versWindows(cible), ""), 0);
 }
 
-}  // namespace
+} // namespace

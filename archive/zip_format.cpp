@@ -7,7 +7,8 @@
 #include <array>
 #include <zlib.h>
 
-namespace zipformat {
+namespace zipformat
+{
 
 std::uint16_t lire16(std::string_view d, std::size_t pos)
 {
@@ -38,12 +39,13 @@ static bool lireA(QFile& f, qint64 position, qint64 n, std::string& octets)
 static void lireFin64(QFile& f, FinRepertoire& fin)
 {
     std::string loc;
-    if (fin.position < 20 || !lireA(f, fin.position - 20, 20, loc) || lire32(loc, 0) != SignatureLocalisateur64)
+    if (fin.position < 20 || !lireA(f, fin.position - 20, 20, loc) ||
+        lire32(loc, 0) != SignatureLocalisateur64)
         return;
     const std::uint64_t pos64 = lire64(loc, 8);
     std::string rec;
-    if (pos64 > static_cast<std::uint64_t>(fin.position) || !lireA(f, static_cast<qint64>(pos64), 56, rec)
-        || lire32(rec, 0) != SignatureFin64)
+    if (pos64 > static_cast<std::uint64_t>(fin.position) || !lireA(f, static_cast<qint64>(pos64), 56, rec) ||
+        lire32(rec, 0) != SignatureFin64)
         return;
     fin.zip64 = true;
     fin.disque = lire32(rec, 16);
@@ -102,7 +104,8 @@ bool trouverFin(QFile& f, FinRepertoire& fin)
 
 // The ZIP64 field replaces, in this order, each of the sizes and the offset
 // whose 32-bit value is saturated.
-static void appliquerZip64(std::string_view champ, EntreeCentrale& e, bool taille, bool compressee, bool position)
+static void appliquerZip64(std::string_view champ, EntreeCentrale& e, bool taille, bool compressee,
+                           bool position)
 {
     std::size_t p = 0;
     auto suivant = [&](std::uint64_t& v) {
@@ -219,7 +222,7 @@ QString decoderNom(std::string_view brut, std::uint16_t drapeaux, std::uint16_t 
     if (cheminUnicode(brut, extra, nom))
         return nom;
     const int systeme = versionAuteur >> 8;
-    if (systeme == 3 || systeme == 19) {  // Unix, macOS: the bytes of the maker's own file names
+    if (systeme == 3 || systeme == 19) { // Unix, macOS: the bytes of the maker's own file names
         if (utf8Valide(brut, nom))
             return nom;
         return cp1252::toUnicode(brut);
@@ -236,4 +239,4 @@ QDateTime dateDos(std::uint16_t date, std::uint16_t heure)
     return QDateTime(d, t);
 }
 
-}  // namespace zipformat
+} // namespace zipformat

@@ -28,7 +28,8 @@
 #include <string>
 #include <string_view>
 
-namespace zipformat {
+namespace zipformat
+{
 
 inline constexpr std::uint32_t SignatureLocale = 0x04034B50;
 inline constexpr std::uint32_t SignatureCentrale = 0x02014B50;
@@ -44,14 +45,14 @@ std::uint32_t lire32(std::string_view d, std::size_t pos);
 std::uint64_t lire64(std::string_view d, std::size_t pos);
 
 struct FinRepertoire {
-    qint64 position = -1;          // offset of the end record in the file
-    std::uint32_t disque = 0;      // number of this disk
+    qint64 position = -1;     // offset of the end record in the file
+    std::uint32_t disque = 0; // number of this disk
     std::uint32_t disqueRepertoire = 0;
     std::uint64_t nbEntrees = 0;
     std::uint64_t tailleRepertoire = 0;
     std::uint64_t debutRepertoire = 0;
     bool zip64 = false;
-    std::string commentaire;       // bytes as stored
+    std::string commentaire; // bytes as stored
 };
 
 // Looks for the end record in the last 64 KiB and 22 bytes of the file, the
@@ -70,8 +71,8 @@ struct EntreeCentrale {
     std::uint64_t tailleDecompressee = 0;
     std::uint64_t positionLocale = 0;
     std::uint32_t attributsExternes = 0;
-    QString nom;                   // decoded, separators as stored
-    bool dossier = false;          // a folder entry (name ending in "/" or "\")
+    QString nom;          // decoded, separators as stored
+    bool dossier = false; // a folder entry (name ending in "/" or "\")
 };
 
 // Reads the central entry at `pos` of the directory bytes and moves `pos`
@@ -88,4 +89,4 @@ QString depuisCp850(std::string_view brut);
 // A DOS date and time (local time) as a date-time; invalid when the fields are.
 QDateTime dateDos(std::uint16_t date, std::uint16_t heure);
 
-}  // namespace zipformat
+} // namespace zipformat

@@ -11,7 +11,8 @@
 
 #include <random>
 
-namespace {
+namespace
+{
 
 std::string lireFixture(const char* nom)
 {
@@ -22,24 +23,24 @@ std::string muter(std::string zip, std::mt19937& alea)
 {
     auto au = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(alea); };
     switch (au(5)) {
-    case 0:  // a few flipped bits
+    case 0: // a few flipped bits
         for (std::size_t i = 0, n = 1 + au(8); i < n; ++i)
             zip[au(zip.size())] ^= static_cast<char>(1 << au(8));
         break;
-    case 1:  // cut short
+    case 1: // cut short
         zip.resize(au(zip.size()));
         break;
-    case 2: {  // a field of the directory or a header overwritten
+    case 2: { // a field of the directory or a header overwritten
         const std::size_t pos = au(zip.size());
         const std::uint32_t v = au(3) == 0 ? 0xFFFFFFFFu : static_cast<std::uint32_t>(alea());
         for (std::size_t i = 0; i < 4 && pos + i < zip.size(); ++i)
             zip[pos + i] = static_cast<char>(v >> (8 * i));
         break;
     }
-    case 3:  // bytes taken out of the middle
+    case 3: // bytes taken out of the middle
         zip.erase(au(zip.size()), 1 + au(64));
         break;
-    default: {  // a name turned into a climb out of the folder
+    default: { // a name turned into a climb out of the folder
         const std::size_t pos = zip.find("lisez");
         if (pos != std::string::npos)
             zip.replace(pos, 3, au(2) ? "../" : "/..");
@@ -81,7 +82,8 @@ TEST(ZipFuzz, MutatedArchivesNeverEscapeOrCrash)
         lecteur.ExtractSingleFile(1, chemins::versWindows(cible), true, false);
 
         // Nothing beside the target folder changed.
-        const QStringList autour = QDir(bac).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        const QStringList autour =
+            QDir(bac).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         ASSERT_EQ(autour, (QStringList{"cible", "essai.zip", "temoin.txt"})) << "mutation " << i;
         ASSERT_EQ(testenv::readFile(temoin), "ne pas toucher") << "mutation " << i;
         // An existing file is either kept or replaced by a whole, checked entry.
@@ -94,4 +96,4 @@ TEST(ZipFuzz, MutatedArchivesNeverEscapeOrCrash)
     EXPECT_GT(reussies, 10);
 }
 
-}  // namespace
+} // namespace

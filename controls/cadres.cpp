@@ -9,9 +9,11 @@
 #include <QPainter>
 #include <algorithm>
 
-namespace controls {
+namespace controls
+{
 
-namespace {
+namespace
+{
 
 constexpr int TW = forms::TWIPS_PAR_PIXEL;
 constexpr gdi::Couleur MAGENTA = 0xFF00FF;
@@ -72,7 +74,7 @@ const Couleurs jeux[3] = {
     {0x000000, 0x000000, 0x000000, 0xFFFFFF, 0x707070},
 };
 
-}  // namespace
+} // namespace
 
 Cadres::Cadres(forms::Conteneur& conteneur, std::string nom, int index)
     : ControleUtilisateur(conteneur, std::move(nom), index)
@@ -94,8 +96,8 @@ void Cadres::creerEnfants()
         x.image = im;
         ajouter(x);
     };
-    const int tailles[9][3] = {{0, 0, 0},     {270, 270, 0}, {1500, 270, 1}, {270, 270, 0}, {270, 975, 1},
-                               {270, 270, 0}, {1500, 270, 1}, {270, 270, 0}, {270, 975, 1}};
+    const int tailles[9][3] = {{0, 0, 0},     {270, 270, 0},  {1500, 270, 1}, {270, 270, 0}, {270, 975, 1},
+                               {270, 270, 0}, {1500, 270, 1}, {270, 270, 0},  {270, 975, 1}};
     for (int s = 0; s < 3; ++s)
         for (int n = 1; n <= 8; ++n)
             image(n, s, tailles[n][0], tailles[n][1], tailles[n][2], &piecescadre::piece(s, n));
@@ -212,8 +214,9 @@ int Cadres::hauteurTw() const
 void Cadres::placerJoint(Enfant& l, int joint, int W, int H)
 {
     const int points[8][4] = {
-        {0, 270, 90, 270},         {W - 110, 270, W, 270},     {0, H - 270, 90, H - 270},
-        {W - 110, H - 270, W, H - 270}, {270, 0, 270, 90},     {W - 270, 0, W - 270, 90},
+        {0, 270, 90, 270},         {W - 110, 270, W, 270},
+        {0, H - 270, 90, H - 270}, {W - 110, H - 270, W, H - 270},
+        {270, 0, 270, 90},         {W - 270, 0, W - 270, 90},
         {270, H - 110, 270, H},    {W - 270, H - 110, W - 270, H},
     };
     if (joint < 0)
@@ -249,7 +252,8 @@ void Cadres::cadreFin()
         if (Enfant* x = e("Image" + std::to_string(n), 1 - index))
             x->visible = false;
     }
-    auto place = [&](int n, std::optional<int> g, std::optional<int> h, std::optional<int> l, std::optional<int> ht) {
+    auto place = [&](int n, std::optional<int> g, std::optional<int> h, std::optional<int> l,
+                     std::optional<int> ht) {
         Enfant* x = e("Image" + std::to_string(n), index);
         if (!x)
             return;
@@ -301,7 +305,8 @@ void Cadres::ongletTitre(int W, int H)
     if (Enfant* x = im(17); x && T >= 0)
         x->largeur = T;
     if (Enfant* l = e("Line3")) {
-        *l = Enfant{l->nom, -1, Enfant::Ligne, T + 160, 490, T + 280, 490, true, false, nullptr, l->fond, l->encre};
+        *l = Enfant{l->nom, -1,   Enfant::Ligne, T + 160, 490,     T + 280,
+                    490,    true, false,         nullptr, l->fond, l->encre};
         devant(l);
     }
     if (Enfant* l = e("Label2"); l && !Caption_.empty()) {
@@ -359,21 +364,33 @@ void Cadres::appliquerType(int t)
     }
     const bool sansTitre = titreUtilise_ == 0;
     switch (t) {
-    case 29: cacher({8, 3, 7}); break;
-    case 30: cacher({1, 4, 5}); break;
-    case 31: cacher({5, 6, 7}); break;
+    case 29:
+        cacher({8, 3, 7});
+        break;
+    case 30:
+        cacher({1, 4, 5});
+        break;
+    case 31:
+        cacher({5, 6, 7});
+        break;
     case 32:
         if (sansTitre)
             cacher({1, 2, 3});
         break;
-    case 33: cacher({1, 4, 5, 3, 8, 7}); break;
+    case 33:
+        cacher({1, 4, 5, 3, 8, 7});
+        break;
     case 34:
         cacher({5, 6, 7});
         if (sansTitre)
             cacher({1, 2, 3});
         break;
-    case 35: cacher({5, 6, 7, 8, 3}); break;
-    case 36: cacher({1, 4, 5, 6, 7}); break;
+    case 35:
+        cacher({5, 6, 7, 8, 3});
+        break;
+    case 36:
+        cacher({1, 4, 5, 6, 7});
+        break;
     case 37:
         cacher({3, 8, 7});
         if (sansTitre)
@@ -513,7 +530,8 @@ void Cadres::peindre()
         gdi::SetBkMode(d, gdi::TRANSPARENT);
         gdi::SetTextColor(d, l->encre);
         const unsigned aligne[] = {gdi::DT_LEFT, gdi::DT_RIGHT, gdi::DT_CENTER};
-        gdi::DrawText(d, l->texte, r, gdi::DT_NOCLIP | gdi::DT_WORDBREAK | aligne[std::clamp(l->alignement, 0, 2)]);
+        gdi::DrawText(d, l->texte, r,
+                      gdi::DT_NOCLIP | gdi::DT_WORDBREAK | aligne[std::clamp(l->alignement, 0, 2)]);
         gdi::SelectObject(d, ancienne);
         // The text shows whole over the pictures that overlap the label
         // (their fill is the label's colour).
@@ -525,7 +543,8 @@ void Cadres::peindre()
 
 bool Cadres::souris(QEvent::Type type, QMouseEvent* me)
 {
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick)
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+        type != QEvent::MouseButtonDblClick)
         return type != QEvent::Leave;
     const QPoint p = me->position().toPoint();
     const int xt = p.x() * TW, yt = p.y() * TW;
@@ -673,4 +692,4 @@ void Cadres::WriteProperties(SacProprietes& sac)
     redessine();
 }
 
-}  // namespace controls
+} // namespace controls

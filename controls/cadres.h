@@ -17,9 +17,11 @@
 #include <QRect>
 #include <vector>
 
-namespace controls {
+namespace controls
+{
 
-class Cadres : public ControleUtilisateur {
+class Cadres : public ControleUtilisateur
+{
 public:
     // A child piece of the frame, in twips.
     struct Enfant {
@@ -27,11 +29,11 @@ public:
         std::string nom;
         int index = -1;
         Genre genre = Image;
-        int gauche = 0, haut = 0, largeur = 0, hauteur = 0;   // lines: x1, y1, x2, y2
+        int gauche = 0, haut = 0, largeur = 0, hauteur = 0; // lines: x1, y1, x2, y2
         bool visible = false;
         bool etire = false;
         const QImage* image = nullptr;
-        gdi::Couleur fond = 0xEEEEEE, encre = 0;   // labels: back and text; lines: colour
+        gdi::Couleur fond = 0xEEEEEE, encre = 0; // labels: back and text; lines: colour
         bool pointille = false;
         std::string texte;
         int alignement = 0;
@@ -81,7 +83,7 @@ protected:
 
 private:
     Enfant* e(std::string_view nom, int index = -1);
-    Enfant& img(int numero);        // ImageN of the colour set in use
+    Enfant& img(int numero); // ImageN of the colour set in use
     void devant(Enfant* x);
     void derriere(Enfant* x);
     void creerEnfants();
@@ -95,7 +97,7 @@ private:
     void changement();
 
     std::vector<Enfant> enfants_;
-    std::vector<int> pile_;   // indexes into enfants_, lowest first
+    std::vector<int> pile_; // indexes into enfants_, lowest first
     int Titre_ = 0, TypeCadre_ = 0, Transparence_ = 0, MDCad_ = 0, ALCap_ = 0;
     std::string Caption_;
     int titreUtilise_ = 0;
@@ -103,4 +105,4 @@ private:
     bool lecture_ = false;
 };
 
-}  // namespace controls
+} // namespace controls

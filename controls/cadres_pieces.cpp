@@ -7,9 +7,11 @@
 #include <array>
 #include <cmath>
 
-namespace controls::piecescadre {
+namespace controls::piecescadre
+{
 
-namespace {
+namespace
+{
 
 struct Teintes {
     QColor dedans, trait, ombre, dehors;
@@ -40,7 +42,8 @@ QImage rectangleArrondi(const Teintes& t)
     for (int y = 0; y < N; ++y)
         for (int x = 0; x < N; ++x) {
             const double qx = std::abs(x - cx) - (demi - rayon), qy = std::abs(y - cy) - (demi - rayon);
-            const double d = std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) - rayon;
+            const double d =
+                std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) - rayon;
             QColor c;
             if (d < -0.5)
                 c = t.dedans;
@@ -87,7 +90,7 @@ QImage rebord(int index, int w, int h)
     return image;
 }
 
-}  // namespace
+} // namespace
 
 const QImage& piece(int jeu, int numero)
 {
@@ -132,4 +135,4 @@ const QImage& pieceFine(int index, int numero)
     return pieces[index][numero];
 }
 
-}  // namespace controls::piecescadre
+} // namespace controls::piecescadre

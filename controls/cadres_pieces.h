@@ -5,7 +5,8 @@
 
 #include <QImage>
 
-namespace controls::piecescadre {
+namespace controls::piecescadre
+{
 
 // Piece of set 0 (grey), 1 (white) or 2 (black): 1 top-left corner, 2 top
 // edge, 3 top-right corner, 4 left edge, 5 bottom-left corner, 6 bottom
@@ -17,4 +18,4 @@ const QImage& piece(int jeu, int numero);
 // bar, 13 top-right corner, 14 right bar, 15 bottom-right corner, 16 bottom bar.
 const QImage& pieceFine(int index, int numero);
 
-}  // namespace controls::piecescadre
+} // namespace controls::piecescadre

@@ -9,7 +9,8 @@
 
 using namespace controls;
 
-namespace {
+namespace
+{
 
 struct Fenetre : forms::Form {
     Fenetre() : Form("Fenetre") {}
@@ -17,7 +18,8 @@ struct Fenetre : forms::Form {
     void concevoir() override { cadre.move(0, 0, 3000, 1500); }
 };
 
-class CadresTest : public ::testing::Test {
+class CadresTest : public ::testing::Test
+{
 protected:
     void SetUp() override { f.load(); }
     void TearDown() override { f.unload(); }
@@ -37,7 +39,7 @@ void presser(QWidget* w, QEvent::Type type, QPoint p)
     QApplication::sendEvent(w, &e);
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(CadresTest, PropertyLimits)
 {
@@ -109,7 +111,10 @@ TEST_F(CadresTest, KindsHideCornersAndPlaceJointLines)
         int type, titre;
         std::vector<const char*> visibles, caches;
     } cas[] = {
-        {0, 0, {"Image1", "Image2", "Image3", "Image4", "Image5", "Image6", "Image7", "Image8"}, {"Line1", "Line2"}},
+        {0,
+         0,
+         {"Image1", "Image2", "Image3", "Image4", "Image5", "Image6", "Image7", "Image8"},
+         {"Line1", "Line2"}},
         {16, 0, {"Line1", "Line2", "Image1", "Image5"}, {"Image3", "Image7"}},
         {0, 0, {"Image3", "Image7"}, {"Line1", "Line2"}},
         {32, 0, {"Image4", "Image5"}, {"Image1", "Image2", "Image3"}},
@@ -134,10 +139,10 @@ TEST_F(CadresTest, KindsHideCornersAndPlaceJointLines)
     EXPECT_LT(c.rangPile("Image6", 0), c.rangPile("Image8", 0));
     EXPECT_LT(c.rangPile("Image8", 0), c.rangPile("Image2", 0));
     const Cadres::Enfant* l1 = c.enfant("Line1");
-    EXPECT_EQ(l1->gauche, 3000 - 110);   // top-right joint, rightward
+    EXPECT_EQ(l1->gauche, 3000 - 110); // top-right joint, rightward
     EXPECT_EQ(l1->haut, 270);
     const Cadres::Enfant* l2 = c.enfant("Line2");
-    EXPECT_EQ(l2->gauche, 3000 - 270);   // bottom-right joint, downward
+    EXPECT_EQ(l2->gauche, 3000 - 270); // bottom-right joint, downward
     EXPECT_EQ(l2->hauteur, 1500);
 }
 
@@ -172,13 +177,13 @@ TEST_F(CadresTest, PressesOnTheInteriorOnlyAndTheBag)
 {
     std::string journal;
     c.onMouseDown = [&](int b, int m, float x, float y) {
-        journal += "Down " + std::to_string(b) + " " + std::to_string(m) + " " + std::to_string(int(x)) + " " +
-                   std::to_string(int(y)) + ";";
+        journal += "Down " + std::to_string(b) + " " + std::to_string(m) + " " + std::to_string(int(x)) +
+                   " " + std::to_string(int(y)) + ";";
     };
     c.onMouseUp = [&](int, int, float, float) { journal += "Up;"; };
     presser(c.widgetQt(), QEvent::MouseButtonPress, {100, 50});
     presser(c.widgetQt(), QEvent::MouseButtonRelease, {100, 50});
-    presser(c.widgetQt(), QEvent::MouseButtonPress, {2, 2});   // a corner picture
+    presser(c.widgetQt(), QEvent::MouseButtonPress, {2, 2}); // a corner picture
     EXPECT_EQ(journal, "Down 1 1 1500 750;Up;");
 
     SacProprietes sac;
@@ -186,7 +191,7 @@ TEST_F(CadresTest, PressesOnTheInteriorOnlyAndTheBag)
     sac.ecrire("transparence", -1LL);
     c.ReadProperties(sac);
     EXPECT_EQ(c.TypeCadre(), 50);
-    EXPECT_TRUE(visible("Image3", 0));   // drawn as the closed frame
+    EXPECT_TRUE(visible("Image3", 0)); // drawn as the closed frame
     SacProprietes ecrit;
     c.WriteProperties(ecrit);
     EXPECT_EQ(ecrit.lireEntier("Transparence", 0), -1);

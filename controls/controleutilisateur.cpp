@@ -8,7 +8,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace controls {
+namespace controls
+{
 
 ControleUtilisateur::ControleUtilisateur(forms::Conteneur& conteneur, std::string nom, int index)
     : Control(conteneur, std::move(nom), index)
@@ -131,8 +132,8 @@ void ControleUtilisateur::appliquerMasque()
         return;
     }
     const QImage image = imageSurface();
-    const QBitmap forme = QBitmap::fromImage(
-        image.createMaskFromColor(gdi::versPixel(*masque_), Qt::MaskInColor));
+    const QBitmap forme =
+        QBitmap::fromImage(image.createMaskFromColor(gdi::versPixel(*masque_), Qt::MaskInColor));
     QRegion region(forme);
     // Child controls always show, whatever lies under them.
     for (QObject* o : hote_->children())
@@ -161,4 +162,4 @@ bool ControleUtilisateur::evenementWidget(QEvent* e)
     }
 }
 
-}  // namespace controls
+} // namespace controls

@@ -21,13 +21,16 @@
 class QKeyEvent;
 class QMouseEvent;
 
-namespace forms {
+namespace forms
+{
 class WidgetHote;
 }
 
-namespace controls {
+namespace controls
+{
 
-class ControleUtilisateur : public forms::Control, public forms::Conteneur {
+class ControleUtilisateur : public forms::Control, public forms::Conteneur
+{
 public:
     ControleUtilisateur() = default;
     ControleUtilisateur(forms::Conteneur& conteneur, std::string nom, int index = -1);
@@ -95,4 +98,4 @@ struct Statut {
     bool ok() const { return numero == 0; }
 };
 
-}  // namespace controls
+} // namespace controls

@@ -12,7 +12,8 @@
 #include <QMouseEvent>
 #include <cmath>
 
-namespace controls {
+namespace controls
+{
 
 CoolListBox::CoolListBox(forms::Conteneur& conteneur, std::string nom, int index)
     : ControleUtilisateur(conteneur, std::move(nom), index)
@@ -159,8 +160,9 @@ void CoolListBox::order()
     // Byte order of the Windows-1252 texts: upper case before lower case,
     // accented letters after the others.
     auto plusGrand = [](const std::string& a, const std::string& b) {
-        return std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(),
-                                            [](char x, char y) { return (unsigned char)x < (unsigned char)y; });
+        return std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), [](char x, char y) {
+            return (unsigned char)x < (unsigned char)y;
+        });
     };
     do {
         ecart /= 3;
@@ -417,4 +419,4 @@ void CoolListBox::changementBarre()
     onTopIndexChange.raise();
 }
 
-}  // namespace controls
+} // namespace controls

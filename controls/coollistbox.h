@@ -21,9 +21,11 @@
 #include <string>
 #include <vector>
 
-namespace controls {
+namespace controls
+{
 
-class CoolListBox : public ControleUtilisateur {
+class CoolListBox : public ControleUtilisateur
+{
 public:
     struct ArticleListe {
         std::string texte;
@@ -134,11 +136,14 @@ public:
     // Layout, for tests and hosts that measure.
     int hauteurligne() const { return hauteurligne_; }
     int nblignes() const { return nblignes_; }
-    QRect surfaceListe() const;              // picList, in pixels of the control
+    QRect surfaceListe() const; // picList, in pixels of the control
     bool barreVisible();
     int barreMax();
     int barreLargeChange();
-    gdi::Rect rectligne(int r) const { return r >= 0 && r < int(rectlignes_.size()) ? rectlignes_[r] : gdi::Rect{}; }
+    gdi::Rect rectligne(int r) const
+    {
+        return r >= 0 && r < int(rectlignes_.size()) ? rectlignes_[r] : gdi::Rect{};
+    }
     forms::VScrollBar& barreDefilement() { return sbVert; }
     forms::TextBox& boiteEdition() { return txtEdit; }
 
@@ -164,7 +169,7 @@ private:
     void calculelignes();
     void ajustelargeur(int largeur);
     void majdefilement();
-    void peindreListe();   // the Paint of the list surface
+    void peindreListe(); // the Paint of the list surface
     void dessinelignes();
     void dessinearticle(int i);
     void dessinefocus(int i);
@@ -202,7 +207,8 @@ private:
     bool apresDouble_ = false, lecture_ = false, enfantsPrets_ = false;
     int ctrlEntree_ = 0;
 
-    int Alignment_ = 0, Appearance_ = 1, Borderstyle_ = 1, OrderType_ = 0, SelectMode_ = 0, SelectModeStyle_ = 0;
+    int Alignment_ = 0, Appearance_ = 1, Borderstyle_ = 1, OrderType_ = 0, SelectMode_ = 0,
+        SelectModeStyle_ = 0;
     gdi::Couleur BackNormal_ = 0x80000005u, BackSelected_ = 0x8000000Du, BackSelectedG1_ = 0x8000000Du,
                  BackSelectedG2_ = 0x80000005u, BoxBorder_ = 0x8000000Eu, FontNormal_ = 0x80000008u,
                  FontSelected_ = 0x8000000Eu;
@@ -212,4 +218,4 @@ private:
     QImage SelectionPicture_;
 };
 
-}  // namespace controls
+} // namespace controls

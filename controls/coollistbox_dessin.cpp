@@ -10,9 +10,11 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-namespace controls {
+namespace controls
+{
 
-namespace {
+namespace
+{
 
 gdi::Rect decaler(gdi::Rect r, int d)
 {
@@ -30,7 +32,7 @@ gdi::TRIVERTEX sommet(int x, int y, gdi::Couleur c)
     return v;
 }
 
-}  // namespace
+} // namespace
 
 gdi::Couleur CoolListBox::traduitcouleur(gdi::Couleur c)
 {
@@ -234,8 +236,8 @@ void CoolListBox::dessinearticle(int i)
             remplir(coulfond_);
             const gdi::Pen pen = gdi::SelectObject(d, gdi::CreatePen(gdi::PS_SOLID, 1, coulbordure_));
             const gdi::Brush brosse = gdi::SelectObject(d, gdi::CreateSolidBrush(coulfondsel_));
-            gdi::RoundRect(d, R.left + BoxOffset_, R.top + BoxOffset_, R.right - BoxOffset_, R.bottom - BoxOffset_,
-                           BoxRadius_, BoxRadius_);
+            gdi::RoundRect(d, R.left + BoxOffset_, R.top + BoxOffset_, R.right - BoxOffset_,
+                           R.bottom - BoxOffset_, BoxRadius_, BoxRadius_);
             gdi::SelectObject(d, brosse);
             gdi::SelectObject(d, pen);
             break;
@@ -262,7 +264,8 @@ void CoolListBox::dessinearticle(int i)
     }
     if (listeimages_) {
         if (const auto image = listeimages_->image(icone)) {
-            const int y = WordWrap_ ? R.top + ItemOffset_ : R.top + (hauteurligne_ - listeimages_->imageHeight()) / 2;
+            const int y =
+                WordWrap_ ? R.top + ItemOffset_ : R.top + (hauteurligne_ - listeimages_->imageHeight()) / 2;
             QPainter p(&d.bitmap().image());
             p.drawImage(b + ItemOffset_, y, *image);
         }
@@ -299,4 +302,4 @@ void CoolListBox::dessinefocus(int i)
     gdi::DrawFocusRect(dc(), decaler(rectlignes_[i - v], bord()));
 }
 
-}  // namespace controls
+} // namespace controls

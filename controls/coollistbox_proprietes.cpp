@@ -8,14 +8,16 @@
 #include <QWidget>
 #include <cstdlib>
 
-namespace controls {
+namespace controls
+{
 
-namespace {
+namespace
+{
 
 constexpr gdi::Couleur FENETRE = 0x80000005u, SURBRILLANCE = 0x8000000Du, TEXTE_SURBRILLANCE = 0x8000000Eu,
                        TEXTE_FENETRE = 0x80000008u;
 
-}  // namespace
+} // namespace
 
 void CoolListBox::initialiser()
 {
@@ -63,7 +65,9 @@ void CoolListBox::initialiser()
     convertitcouleurs();
     lecture_ = false;
     enfantsPrets_ = false;
-    txtEdit.onKeyDown = [this](int& code, int maj) { ctrlEntree_ = (code == 13 && (maj & forms::vbCtrlMask)) ? 1 : 0; };
+    txtEdit.onKeyDown = [this](int& code, int maj) {
+        ctrlEntree_ = (code == 13 && (maj & forms::vbCtrlMask)) ? 1 : 0;
+    };
     txtEdit.onKeyPress = [this](int& ascii) { toucheEdition(ascii); };
     txtEdit.onLostFocus = [this] { fermerEdition(); };
     sbVert.onChange = [this] { changementBarre(); };
@@ -100,11 +104,11 @@ void CoolListBox::apparenceModifiee()
 
 // ---------------------------------------------------------- plain values
 
-#define CLB_LIRE(Type, Nom, champ) \
-    Type CoolListBox::Nom()        \
-    {                              \
-        assurer();                 \
-        return champ;              \
+#define CLB_LIRE(Type, Nom, champ)                                                                           \
+    Type CoolListBox::Nom()                                                                                  \
+    {                                                                                                        \
+        assurer();                                                                                           \
+        return champ;                                                                                        \
     }
 CLB_LIRE(int, Alignment, Alignment_)
 CLB_LIRE(int, Appearance, Appearance_)
@@ -136,14 +140,14 @@ CLB_LIRE(bool, WordWrap, WordWrap_)
 #undef CLB_LIRE
 
 // Stores, then repaints.
-#define CLB_ECRIRE(Type, Nom, champ, apres) \
-    void CoolListBox::Nom(Type v)           \
-    {                                       \
-        if (!assurer())                     \
-            return;                         \
-        champ = v;                          \
-        apres;                              \
-        peindreListe();                     \
+#define CLB_ECRIRE(Type, Nom, champ, apres)                                                                  \
+    void CoolListBox::Nom(Type v)                                                                            \
+    {                                                                                                        \
+        if (!assurer())                                                                                      \
+            return;                                                                                          \
+        champ = v;                                                                                           \
+        apres;                                                                                               \
+        peindreListe();                                                                                      \
     }
 CLB_ECRIRE(int, setAlignment, Alignment_, )
 CLB_ECRIRE(gdi::Couleur, setBackNormal, BackNormal_, coulfond_ = traduitcouleur(v))
@@ -582,8 +586,8 @@ void CoolListBox::StartEdit()
         const int alignements[] = {0, 2, 1};
         if (Alignment_ >= 0 && Alignment_ <= 2)
             txtEdit.setAlignment(alignements[Alignment_]);
-        txtEdit.setPixels(QRect(b + gauche, b + r * hauteurligne_ + ItemOffset_, largeur,
-                                hauteurligne_ - 2 * ItemOffset_));
+        txtEdit.setPixels(
+            QRect(b + gauche, b + r * hauteurligne_ + ItemOffset_, largeur, hauteurligne_ - 2 * ItemOffset_));
     } else {
         txtEdit.setAlignment(0);
         const int lh = hauteurTexteLigne();
@@ -642,4 +646,4 @@ void CoolListBox::fermerEdition()
         Control::setFocus();
 }
 
-}  // namespace controls
+} // namespace controls

@@ -13,7 +13,8 @@
 
 using namespace controls;
 
-namespace {
+namespace
+{
 
 struct Fenetre : forms::Form {
     Fenetre() : Form("Fenetre") {}
@@ -25,14 +26,15 @@ struct Fenetre : forms::Form {
     }
 };
 
-class CoolListTest : public ::testing::Test {
+class CoolListTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
         f.load();
         l.setItemHeightAuto(false);
         l.setitemHeight(20);
-        l.move(10, 10, 200, 104);   // 2-pixel border, 5 rows of 20
+        l.move(10, 10, 200, 104); // 2-pixel border, 5 rows of 20
         l.onListIndexChange = [this] { journal += "ListIndexChange,"; };
         l.onClick = [this] { journal += "Click,"; };
         l.onMouseDown = [this](int, int, float, float) { journal += "MouseDown,"; };
@@ -61,7 +63,8 @@ protected:
     }
     void touche(int cle)
     {
-        QKeyEvent e(QEvent::KeyPress, cle, Qt::NoModifier, cle == Qt::Key_Space ? QStringLiteral(" ") : QString());
+        QKeyEvent e(QEvent::KeyPress, cle, Qt::NoModifier,
+                    cle == Qt::Key_Space ? QStringLiteral(" ") : QString());
         QApplication::sendEvent(l.widgetQt(), &e);
     }
     std::string texte(int i)
@@ -85,12 +88,14 @@ void taper(QWidget* w, const QString& texte)
 
 void cle(QWidget* w, int k, Qt::KeyboardModifiers m = Qt::NoModifier)
 {
-    const QString t = k == Qt::Key_Escape ? QStringLiteral("\x1b") : k == Qt::Key_Return ? QStringLiteral("\r") : QString();
+    const QString t = k == Qt::Key_Escape   ? QStringLiteral("\x1b")
+                      : k == Qt::Key_Return ? QStringLiteral("\r")
+                                            : QString();
     QKeyEvent appui(QEvent::KeyPress, k, m, t);
     QApplication::sendEvent(w, &appui);
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(CoolListTest, LayoutSnapsToWholeRowsAndShowsTheBarWhenNeeded)
 {
@@ -99,7 +104,7 @@ TEST_F(CoolListTest, LayoutSnapsToWholeRowsAndShowsTheBarWhenNeeded)
     l.setitemHeight(32);
     l.move(10, 10, 200, 104);
     EXPECT_EQ(l.nblignes(), 3);
-    EXPECT_EQ(l.pixels().height(), 3 * 32 + 4);   // the border kept
+    EXPECT_EQ(l.pixels().height(), 3 * 32 + 4); // the border kept
     remplir(3);
     EXPECT_FALSE(l.barreVisible());
     EXPECT_EQ(l.rectligne(0).right, 196);
@@ -116,10 +121,10 @@ TEST_F(CoolListTest, KeyboardMoves)
     struct Cas {
         int depart, cle, attendu;
     } cas[] = {
-        {0, Qt::Key_Down, 1},      {0, Qt::Key_Up, 0},         {19, Qt::Key_Down, 19},
-        {0, Qt::Key_PageDown, 5},  {15, Qt::Key_PageDown, 19}, {14, Qt::Key_PageDown, 19},
-        {13, Qt::Key_PageDown, 18}, {10, Qt::Key_PageUp, 5},   {5, Qt::Key_PageUp, 0},
-        {7, Qt::Key_Home, 0},      {7, Qt::Key_End, 19},       {7, Qt::Key_Left, 7},
+        {0, Qt::Key_Down, 1},       {0, Qt::Key_Up, 0},         {19, Qt::Key_Down, 19},
+        {0, Qt::Key_PageDown, 5},   {15, Qt::Key_PageDown, 19}, {14, Qt::Key_PageDown, 19},
+        {13, Qt::Key_PageDown, 18}, {10, Qt::Key_PageUp, 5},    {5, Qt::Key_PageUp, 0},
+        {7, Qt::Key_Home, 0},       {7, Qt::Key_End, 19},       {7, Qt::Key_Left, 7},
     };
     for (const Cas& c : cas) {
         l.setListIndex(c.depart);
@@ -146,7 +151,7 @@ TEST_F(CoolListTest, SpaceTogglesInMultipleSelectionAndClicks)
     l.setListIndex(1);
     journal.clear();
     touche(Qt::Key_Space);
-    EXPECT_EQ(l.SelectedCount(), 1);   // single selection: no flag changes
+    EXPECT_EQ(l.SelectedCount(), 1); // single selection: no flag changes
     EXPECT_NE(journal.find("Click,"), std::string::npos);
     l.setSelectMode(1);
     touche(Qt::Key_Space);
@@ -158,7 +163,7 @@ TEST_F(CoolListTest, SpaceTogglesInMultipleSelectionAndClicks)
 TEST_F(CoolListTest, MouseSelectionSingleAndMultiple)
 {
     remplir(10);
-    cliquer(50, 25);   // row 1
+    cliquer(50, 25); // row 1
     EXPECT_EQ(l.ListIndex(), 1);
     EXPECT_EQ(journal, "ListIndexChange,MouseDown,MouseUp,Click,");
     EXPECT_EQ(l.SelectedCount(), 1);
@@ -210,7 +215,8 @@ TEST_F(CoolListTest, AutoScrollStepsWhileTheButtonIsHeldBeyondTheEdge)
 {
     struct Cas {
         int y, attendu;
-    } bas[] = {{101, 500}, {110, 320}, {124, 40}, {130, 40}}, haut[] = {{-1, 480}, {-10, 300}, {-23, 40}, {-40, 40}};
+    } bas[] = {{101, 500}, {110, 320}, {124, 40}, {130, 40}},
+      haut[] = {{-1, 480}, {-10, 300}, {-23, 40}, {-40, 40}};
     for (const Cas& c : bas)
         EXPECT_EQ(CoolListBox::intervalleBas(c.y, 100), c.attendu) << c.y;
     for (const Cas& c : haut)
@@ -268,7 +274,7 @@ TEST_F(CoolListTest, ItemMethods)
         bool auDebut;
         int attendu;
     } cas[] = {{"ab", 0, true, 0}, {"ab", 0, false, 1}, {"AB", 1, true, -1}, {"", 0, true, 0},
-               {"", 0, false, -1}, {"x", 3, true, -1}, {"x", -1, true, -1}};
+               {"", 0, false, -1}, {"x", 3, true, -1},  {"x", -1, true, -1}};
     for (const Cas& c : cas)
         EXPECT_EQ(l.FindFirst(c.cherche, c.debut, c.auDebut), c.attendu) << c.cherche << c.debut;
 }
@@ -290,12 +296,12 @@ TEST_F(CoolListTest, OrderByCharacterCodes)
 TEST_F(CoolListTest, NumberedErrors)
 {
     std::string t;
-    EXPECT_EQ(l.ItemText(0, t).numero, 381);   // empty list
+    EXPECT_EQ(l.ItemText(0, t).numero, 381); // empty list
     remplir(3);
     EXPECT_EQ(l.ItemText(3, t).numero, 381);
     EXPECT_EQ(l.ItemText(-1, t).numero, 9);
     EXPECT_EQ(l.setItemIcon(5, 1).numero, 381);
-    EXPECT_EQ(l.setTopIndex(0).numero, 380);   // fewer items than rows
+    EXPECT_EQ(l.setTopIndex(0).numero, 380); // fewer items than rows
     remplir(5);
     journal.clear();
     int tops = 0;
@@ -314,7 +320,7 @@ TEST_F(CoolListTest, InPlaceEditEnterStoresEscapeDrops)
     f.show();
     remplir(3);
     l.StartEdit();
-    EXPECT_FALSE(l.editionOuverte());   // no current item
+    EXPECT_FALSE(l.editionOuverte()); // no current item
     l.setListIndex(1);
     l.StartEdit();
     ASSERT_TRUE(l.editionOuverte());
@@ -354,9 +360,11 @@ TEST_F(CoolListTest, BagOfANewListAndItemHeightRule)
     EXPECT_FALSE(sac.contient("Focus"));
     struct Cas {
         std::optional<SacProprietes::Valeur> valeur;
-        bool ligne;   // the line height is expected
-    } cas[] = {{std::nullopt, true}, {SacProprietes::Valeur(std::string("abc")), true},
-               {SacProprietes::Valeur(2LL), true}, {SacProprietes::Valeur(std::string("40")), false}};
+        bool ligne; // the line height is expected
+    } cas[] = {{std::nullopt, true},
+               {SacProprietes::Valeur(std::string("abc")), true},
+               {SacProprietes::Valeur(2LL), true},
+               {SacProprietes::Valeur(std::string("40")), false}};
     for (const Cas& c : cas) {
         SacProprietes lu;
         if (c.valeur)

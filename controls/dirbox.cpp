@@ -15,9 +15,11 @@
 #include <QPainter>
 #include <QWheelEvent>
 
-namespace controls {
+namespace controls
+{
 
-namespace {
+namespace
+{
 
 constexpr int LIGNE = 18, RETRAIT = 18;
 
@@ -50,7 +52,7 @@ QImage imageNoeud(int image)
     return i;
 }
 
-}  // namespace
+} // namespace
 
 Dirbox::Dirbox(forms::Conteneur& conteneur, std::string nom, int index)
     : ControleUtilisateur(conteneur, std::move(nom), index)
@@ -105,7 +107,7 @@ int Dirbox::chercher(std::string_view cle) const
 int Dirbox::ajouter(int parent, std::string cle, std::string texte, int image)
 {
     if (!cle.empty() && chercher(cle) >= 0)
-        return -1;   // keys are unique
+        return -1; // keys are unique
     Noeud x;
     x.cle = std::move(cle);
     x.texte = std::move(texte);
@@ -176,7 +178,8 @@ void Dirbox::BuildDriveList()
         int n = ajouter(-1, dossier + "\\", "Vexo", 1);
         if (n >= 0)
             ajouterAttente(n, 0);
-        n = ajouter(-1, Module1::dossierdonnees + "\\vexo\\" + Module1::projetcourant + "\\common-ddn\\", "Data", 1);
+        n = ajouter(-1, Module1::dossierdonnees + "\\vexo\\" + Module1::projetcourant + "\\common-ddn\\",
+                    "Data", 1);
         if (n >= 0)
             ajouterAttente(n, 0);
     }
@@ -224,8 +227,9 @@ void Dirbox::deplier(int n)
                 continue;
             noeuds_[e].fond = BackColor_;
             const std::string sous = cle + nom + "\\";
-            const bool contenu = !fichiers::lister(sous, "*", fichiers::Sorte::Dossiers, false).empty() ||
-                                 (ListFile_ && !fichiers::lister(sous, "*", fichiers::Sorte::Fichiers, false).empty());
+            const bool contenu =
+                !fichiers::lister(sous, "*", fichiers::Sorte::Dossiers, false).empty() ||
+                (ListFile_ && !fichiers::lister(sous, "*", fichiers::Sorte::Fichiers, false).empty());
             if (contenu)
                 ajouterAttente(e, 1);
         }
@@ -305,18 +309,18 @@ void Dirbox::changement()
     proprieteModifiee();
 }
 
-#define DIRBOX_PROPRIETE(Type, Nom, Ecrire, champ, Arg) \
-    Type Dirbox::Nom()                                   \
-    {                                                    \
-        assurer();                                       \
-        return champ;                                    \
-    }                                                    \
-    void Dirbox::Ecrire(Arg v)                           \
-    {                                                    \
-        if (!assurer())                                  \
-            return;                                      \
-        champ = Type(v);                                 \
-        changement();                                    \
+#define DIRBOX_PROPRIETE(Type, Nom, Ecrire, champ, Arg)                                                      \
+    Type Dirbox::Nom()                                                                                       \
+    {                                                                                                        \
+        assurer();                                                                                           \
+        return champ;                                                                                        \
+    }                                                                                                        \
+    void Dirbox::Ecrire(Arg v)                                                                               \
+    {                                                                                                        \
+        if (!assurer())                                                                                      \
+            return;                                                                                          \
+        champ = Type(v);                                                                                     \
+        changement();                                                                                        \
     }
 DIRBOX_PROPRIETE(std::string, Tag, setTag, Tag_, std::string_view)
 DIRBOX_PROPRIETE(gdi::Couleur, BackColor, setBackColor, BackColor_, gdi::Couleur)
@@ -466,4 +470,4 @@ bool Dirbox::evenementWidget(QEvent* e)
     return ControleUtilisateur::evenementWidget(e);
 }
 
-}  // namespace controls
+} // namespace controls

@@ -14,14 +14,16 @@
 #include <string>
 #include <vector>
 
-namespace controls {
+namespace controls
+{
 
-class Dirbox : public ControleUtilisateur {
+class Dirbox : public ControleUtilisateur
+{
 public:
     struct Noeud {
-        std::string cle;       // empty for files and placeholders
+        std::string cle; // empty for files and placeholders
         std::string texte;
-        int image = 0;         // 1 folder, 2 file, 0 none
+        int image = 0; // 1 folder, 2 file, 0 none
         int parent = -1;
         std::vector<int> enfants;
         bool deplie = false;
@@ -72,10 +74,10 @@ public:
     // tests and hosts that walk it.
     const std::vector<int>& racines() const { return racines_; }
     const Noeud* noeud(int n) const;
-    int chercher(std::string_view cle) const;   // the node of a key, -1 when none
-    void deplier(int n);                        // the expand event
+    int chercher(std::string_view cle) const; // the node of a key, -1 when none
+    void deplier(int n);                      // the expand event
     void replier(int n);
-    void cliquer(int n);                        // the node-click event
+    void cliquer(int n); // the node-click event
 
 protected:
     void initialiser() override;
@@ -98,7 +100,7 @@ private:
     std::vector<Noeud> noeuds_;
     std::vector<int> racines_;
     int selection_ = -1;
-    int defilement_ = 0;   // first visible row
+    int defilement_ = 0; // first visible row
 };
 
-}  // namespace controls
+} // namespace controls

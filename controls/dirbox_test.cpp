@@ -14,7 +14,8 @@
 
 using namespace controls;
 
-namespace {
+namespace
+{
 
 struct Fenetre : forms::Form {
     Fenetre() : Form("Fenetre") {}
@@ -22,7 +23,8 @@ struct Fenetre : forms::Form {
     void concevoir() override { arbre.move(0, 0, 3000, 3000); }
 };
 
-class DirboxTest : public ::testing::Test {
+class DirboxTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -50,10 +52,7 @@ protected:
                 r.push_back(x->texte);
         return r;
     }
-    void fichier(const QString& relatif)
-    {
-        testenv::writeFile(dossier + "/" + relatif, "x");
-    }
+    void fichier(const QString& relatif) { testenv::writeFile(dossier + "/" + relatif, "x"); }
     QString dossier;
     std::string racine, programme;
     Fenetre f;
@@ -61,7 +60,7 @@ protected:
     int choix = 0;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(DirboxTest, RootsForEachCombinationOfOptions)
 {
@@ -119,7 +118,7 @@ TEST_F(DirboxTest, ExpansionListsFoldersAndFilteredFiles)
     a.cliquer(tarvoA);
     EXPECT_EQ(a.typefichier, 2);
     a.deplier(tarvoA);
-    EXPECT_EQ(a.typefichier, 0);   // the first expansion clears the choice
+    EXPECT_EQ(a.typefichier, 0); // the first expansion clears the choice
     const auto* x = a.noeud(tarvoA);
     EXPECT_EQ(textes(x->enfants), (std::vector<std::string>{"photos", "seulpng", "vide"}));
     // Folders with content get a placeholder; an empty one does not.

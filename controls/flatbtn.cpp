@@ -9,9 +9,11 @@
 #include <QPainter>
 #include <algorithm>
 
-namespace controls {
+namespace controls
+{
 
-namespace {
+namespace
+{
 
 constexpr gdi::Couleur BLANC = 16777215;
 
@@ -25,7 +27,7 @@ gdi::Couleur surbrillance()
     return gdi::GetSysColor(gdi::COLOR_HIGHLIGHT);
 }
 
-}  // namespace
+} // namespace
 
 FlatBtn::FlatBtn(forms::Conteneur& conteneur, std::string nom, int index)
     : ControleUtilisateur(conteneur, std::move(nom), index)
@@ -126,7 +128,8 @@ void FlatBtn::dessinerContour(gdi::Couleur couleuretat)
         int cx = 2 * tforme_, cy = 2 * tforme_;
         cx = std::min(cx, SW / 2);
         cy = std::min(cy, SH / 2);
-        const gdi::Pen ancienne = gdi::SelectObject(d, gdi::CreatePen(gdi::PS_SOLID, std::max(1, HColor_), trait));
+        const gdi::Pen ancienne =
+            gdi::SelectObject(d, gdi::CreatePen(gdi::PS_SOLID, std::max(1, HColor_), trait));
         const gdi::Brush ancien = gdi::SelectObject(d, gdi::CreateSolidBrush(couleuretat));
         gdi::RoundRect(d, 0, 0, SW, SH, cx, cy);
         gdi::SelectObject(d, ancien);
@@ -235,11 +238,11 @@ void FlatBtn::ecrit()
     proprieteModifiee();
 }
 
-#define FLATBTN_PROPRIETE(Type, Nom, champ, borne)  \
-    Type FlatBtn::Nom()                              \
-    {                                                \
-        assurer();                                   \
-        return champ;                                \
+#define FLATBTN_PROPRIETE(Type, Nom, champ, borne)                                                           \
+    Type FlatBtn::Nom()                                                                                      \
+    {                                                                                                        \
+        assurer();                                                                                           \
+        return champ;                                                                                        \
     }
 FLATBTN_PROPRIETE(bool, ShowFocus, ShowFocus_, )
 FLATBTN_PROPRIETE(gdi::Couleur, Color, Color_, )
@@ -261,13 +264,13 @@ FLATBTN_PROPRIETE(bool, CheckBox, CheckBox_, )
 FLATBTN_PROPRIETE(bool, Value, Value_, )
 #undef FLATBTN_PROPRIETE
 
-#define FLATBTN_ECRITURE(Type, Nom, champ, valeur) \
-    void FlatBtn::Nom(Type v)                       \
-    {                                               \
-        if (!assurer())                             \
-            return;                                 \
-        champ = valeur;                             \
-        ecrit();                                    \
+#define FLATBTN_ECRITURE(Type, Nom, champ, valeur)                                                           \
+    void FlatBtn::Nom(Type v)                                                                                \
+    {                                                                                                        \
+        if (!assurer())                                                                                      \
+            return;                                                                                          \
+        champ = valeur;                                                                                      \
+        ecrit();                                                                                             \
     }
 FLATBTN_ECRITURE(bool, setShowFocus, ShowFocus_, v)
 FLATBTN_ECRITURE(gdi::Couleur, setColor, Color_, v)
@@ -459,4 +462,4 @@ bool FlatBtn::souris(QEvent::Type type, QMouseEvent* me)
     }
 }
 
-}  // namespace controls
+} // namespace controls

@@ -14,9 +14,11 @@
 
 #include <QImage>
 
-namespace controls {
+namespace controls
+{
 
-class FlatBtn : public ControleUtilisateur {
+class FlatBtn : public ControleUtilisateur
+{
 public:
     FlatBtn() = default;
     FlatBtn(forms::Conteneur& conteneur, std::string nom, int index = -1);
@@ -56,15 +58,15 @@ public:
         return exists();
     }
     int Icone();
-    void setIcone(int v);        // 0 .. 150
+    void setIcone(int v); // 0 .. 150
     int picone();
-    void setpicone(int v);       // 0 left, 1 centre, 2 right
+    void setpicone(int v); // 0 left, 1 centre, 2 right
     gdi::Couleur bcouleur();
     void setbcouleur(gdi::Couleur c);
     int talign();
-    void settalign(int v);       // 0 centred, 1 left, 2 right
+    void settalign(int v); // 0 centred, 1 left, 2 right
     int ticone();
-    void setticone(int v);       // 0 16, 1 24, 2 32 pixels
+    void setticone(int v); // 0 16, 1 24, 2 32 pixels
     int tforme();
     void settforme(int v);
     bool CheckBox();
@@ -90,7 +92,7 @@ protected:
     bool evenementWidget(QEvent* e) override;
 
 private:
-    void ecrit();   // redraw then the property-changed notice
+    void ecrit(); // redraw then the property-changed notice
     void sourisBougee(int bouton, int maj, float x, float y, bool dehors);
     void dessinerFond(gdi::Couleur couleuretat);
     void dessinerContour(gdi::Couleur couleuretat);
@@ -110,13 +112,13 @@ private:
     bool ShowFocus_ = false;
     int etatbouton_ = 0;
     bool clicencours_ = false;
-    bool pressionPerdue_ = false;   // the tracked pointer left while the button was held
+    bool pressionPerdue_ = false; // the tracked pointer left while the button was held
     bool apresDouble_ = false;
-    bool lecture_ = false;          // reading the bag: no redraw per key
+    bool lecture_ = false; // reading the bag: no redraw per key
     // Image1: the icon and where it stands.
     QImage image1_;
     QRect rectImage1_{5, 0, 16, 16};
     bool image1Visible_ = false;
 };
 
-}  // namespace controls
+} // namespace controls

@@ -9,7 +9,8 @@
 
 using namespace controls;
 
-namespace {
+namespace
+{
 
 constexpr gdi::Couleur C = gdi::RGB(200, 200, 200), M = gdi::RGB(250, 220, 150), S = gdi::RGB(150, 200, 250);
 
@@ -26,7 +27,8 @@ struct Fenetre : forms::Form {
 void souris(QWidget* w, QEvent::Type type, QPoint p)
 {
     QMouseEvent e(type, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::LeftButton,
-                  type == QEvent::MouseButtonRelease || type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                  type == QEvent::MouseButtonRelease || type == QEvent::MouseMove ? Qt::NoButton
+                                                                                  : Qt::LeftButton,
                   Qt::NoModifier);
     QApplication::sendEvent(w, &e);
 }
@@ -36,7 +38,8 @@ gdi::Couleur pixel(FlatBtn& b, int x, int y)
     return gdi::depuisPixel(b.imageSurface().pixel(x, y));
 }
 
-class FlatBtnTest : public ::testing::Test {
+class FlatBtnTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -58,7 +61,7 @@ protected:
     std::string journal;
 };
 
-}  // namespace
+} // namespace
 
 TEST(FlatBtnMix, ColourMixAndItsEnds)
 {
@@ -69,8 +72,8 @@ TEST(FlatBtnMix, ColourMixAndItsEnds)
     } cas[] = {
         {gdi::RGB(10, 20, 30), gdi::RGB(200, 100, 0), 0, gdi::RGB(10, 20, 30)},
         {gdi::RGB(10, 20, 30), gdi::RGB(200, 100, 0), 100, gdi::RGB(200, 100, 0)},
-        {gdi::RGB(0, 0, 0), gdi::RGB(255, 255, 255), 50, gdi::RGB(128, 128, 128)},   // 127.5 to even
-        {gdi::RGB(0, 0, 1), gdi::RGB(0, 0, 0), 50, gdi::RGB(0, 0, 0)},               // 0.5 to even
+        {gdi::RGB(0, 0, 0), gdi::RGB(255, 255, 255), 50, gdi::RGB(128, 128, 128)}, // 127.5 to even
+        {gdi::RGB(0, 0, 1), gdi::RGB(0, 0, 0), 50, gdi::RGB(0, 0, 0)},             // 0.5 to even
         {gdi::RGB(100, 100, 100), 0, 10, gdi::RGB(90, 90, 90)},
         {gdi::RGB(1, 2, 3), gdi::RGB(4, 5, 6), std::nan(""), 0},
     };
@@ -190,7 +193,7 @@ TEST_F(FlatBtnTest, PropertyLimitsAndBag)
     sac.ecrire("caption", std::string("A & B"));
     b.ReadProperties(sac);
     EXPECT_EQ(b.HColor(), 0);
-    EXPECT_EQ(b.talign(), 7);   // stored values are not limited
+    EXPECT_EQ(b.talign(), 7); // stored values are not limited
     EXPECT_EQ(b.Caption(), "A & B");
 
     SacProprietes ecrit;
@@ -202,5 +205,5 @@ TEST_F(FlatBtnTest, PropertyLimitsAndBag)
     EXPECT_TRUE(ecrit.contient("ForeColor"));
     SacProprietes vide;
     b.ReadProperties(vide);
-    EXPECT_EQ(b.HColor(), 1);   // read default 1, write default 0
+    EXPECT_EQ(b.HColor(), 1); // read default 1, write default 0
 }

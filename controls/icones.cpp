@@ -5,7 +5,8 @@
 #include <array>
 #include <map>
 
-namespace controls {
+namespace controls
+{
 
 int tailleIcones(ListeIcones liste)
 {
@@ -20,12 +21,13 @@ int tailleIcones(ListeIcones liste)
     return 16;
 }
 
-namespace {
+namespace
+{
 
 // Fifteen symbols in ten colours make the 150 icons.
 constexpr int NOMBRE_SYMBOLES = 15;
 const std::array<QColor, 10> teintes = {
-    QColor(52, 120, 200), QColor(220, 160, 40), QColor(60, 160, 80), QColor(200, 60, 60),
+    QColor(52, 120, 200), QColor(220, 160, 40), QColor(60, 160, 80),  QColor(200, 60, 60),
     QColor(130, 80, 180), QColor(40, 150, 160), QColor(230, 110, 40), QColor(90, 100, 120),
     QColor(200, 70, 140), QColor(120, 150, 40),
 };
@@ -40,7 +42,7 @@ void dessinerSymbole(QPainter& p, int symbole, const QColor& c)
     g.setColorAt(1, c);
     p.setBrush(g);
     switch (symbole) {
-    case 0: {   // folder
+    case 0: { // folder
         QPainterPath f;
         f.moveTo(3, 8);
         f.lineTo(12, 8);
@@ -53,7 +55,7 @@ void dessinerSymbole(QPainter& p, int symbole, const QColor& c)
         p.drawLine(QPointF(3, 14), QPointF(29, 14));
         break;
     }
-    case 1: {   // document
+    case 1: { // document
         QPainterPath d;
         d.moveTo(7, 3);
         d.lineTo(20, 3);
@@ -68,13 +70,13 @@ void dessinerSymbole(QPainter& p, int symbole, const QColor& c)
             p.drawLine(QPointF(11, y), QPointF(22, y));
         break;
     }
-    case 2:   // disk
+    case 2: // disk
         p.drawRoundedRect(QRectF(4, 4, 24, 24), 3, 3);
         p.setBrush(QColor(245, 245, 245));
         p.drawRect(QRectF(9, 4, 14, 9));
         p.drawRect(QRectF(8, 18, 16, 10));
         break;
-    case 3: {   // gear
+    case 3: { // gear
         p.save();
         p.translate(16, 16);
         for (int i = 0; i < 8; ++i) {
@@ -87,7 +89,7 @@ void dessinerSymbole(QPainter& p, int symbole, const QColor& c)
         p.drawEllipse(QPointF(16, 16), 4, 4);
         break;
     }
-    case 4: {   // star
+    case 4: { // star
         QPolygonF s;
         for (int i = 0; i < 10; ++i) {
             const double r = i % 2 ? 6.0 : 14.0, a = -M_PI / 2 + i * M_PI / 5;
@@ -96,7 +98,7 @@ void dessinerSymbole(QPainter& p, int symbole, const QColor& c)
         p.drawPolygon(s);
         break;
     }
-    case 5: {   // heart
+    case 5: { // heart
         QPainterPath h;
         h.moveTo(16, 28);
         h.cubicTo(2, 18, 2, 6, 10, 6);
@@ -106,29 +108,29 @@ void dessinerSymbole(QPainter& p, int symbole, const QColor& c)
         p.drawPath(h);
         break;
     }
-    case 6:   // check
+    case 6: // check
         p.drawEllipse(QRectF(3, 3, 26, 26));
         p.setPen(QPen(Qt::white, 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPolyline(QPolygonF({QPointF(10, 16), QPointF(14, 21), QPointF(22, 11)}));
         break;
-    case 7:   // cross
+    case 7: // cross
         p.drawEllipse(QRectF(3, 3, 26, 26));
         p.setPen(QPen(Qt::white, 3.5, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(11, 11), QPointF(21, 21));
         p.drawLine(QPointF(21, 11), QPointF(11, 21));
         break;
-    case 8:   // arrow right
-        p.drawPolygon(QPolygonF({QPointF(4, 12), QPointF(16, 12), QPointF(16, 5), QPointF(28, 16), QPointF(16, 27),
-                                 QPointF(16, 20), QPointF(4, 20)}));
+    case 8: // arrow right
+        p.drawPolygon(QPolygonF({QPointF(4, 12), QPointF(16, 12), QPointF(16, 5), QPointF(28, 16),
+                                 QPointF(16, 27), QPointF(16, 20), QPointF(4, 20)}));
         break;
-    case 9:   // arrow left
-        p.drawPolygon(QPolygonF({QPointF(28, 12), QPointF(16, 12), QPointF(16, 5), QPointF(4, 16), QPointF(16, 27),
-                                 QPointF(16, 20), QPointF(28, 20)}));
+    case 9: // arrow left
+        p.drawPolygon(QPolygonF({QPointF(28, 12), QPointF(16, 12), QPointF(16, 5), QPointF(4, 16),
+                                 QPointF(16, 27), QPointF(16, 20), QPointF(28, 20)}));
         break;
-    case 10:   // play
+    case 10: // play
         p.drawPolygon(QPolygonF({QPointF(8, 4), QPointF(27, 16), QPointF(8, 28)}));
         break;
-    case 11:   // music note
+    case 11: // music note
         p.drawEllipse(QRectF(5, 20, 9, 7));
         p.drawEllipse(QRectF(18, 17, 9, 7));
         p.setPen(QPen(sombre, 2.5));
@@ -136,15 +138,16 @@ void dessinerSymbole(QPainter& p, int symbole, const QColor& c)
         p.drawLine(QPointF(26.5, 20), QPointF(26.5, 4));
         p.drawLine(QPointF(13.5, 7), QPointF(26.5, 4));
         break;
-    case 12:   // picture
+    case 12: // picture
         p.setBrush(QColor(235, 245, 255));
         p.drawRoundedRect(QRectF(3, 5, 26, 22), 2, 2);
         p.setBrush(c);
-        p.drawPolygon(QPolygonF({QPointF(5, 25), QPointF(13, 14), QPointF(19, 21), QPointF(22, 17), QPointF(27, 25)}));
+        p.drawPolygon(
+            QPolygonF({QPointF(5, 25), QPointF(13, 14), QPointF(19, 21), QPointF(22, 17), QPointF(27, 25)}));
         p.setBrush(QColor(250, 200, 40));
         p.drawEllipse(QPointF(22, 11), 3, 3);
         break;
-    case 13:   // globe
+    case 13: // globe
         p.drawEllipse(QRectF(3, 3, 26, 26));
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(QColor(255, 255, 255, 200), 1.4));
@@ -153,7 +156,7 @@ void dessinerSymbole(QPainter& p, int symbole, const QColor& c)
         p.drawLine(QPointF(6, 9), QPointF(26, 9));
         p.drawLine(QPointF(6, 23), QPointF(26, 23));
         break;
-    default:   // information
+    default: // information
         p.drawEllipse(QRectF(3, 3, 26, 26));
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::white);
@@ -175,7 +178,7 @@ QImage dessinerIcone(int taille, int numero)
     return image;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<QImage> icone(ListeIcones liste, int numero)
 {
@@ -189,4 +192,4 @@ std::optional<QImage> icone(ListeIcones liste, int numero)
     return image;
 }
 
-}  // namespace controls
+} // namespace controls

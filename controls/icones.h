@@ -6,7 +6,8 @@
 #include <QImage>
 #include <optional>
 
-namespace controls {
+namespace controls
+{
 
 constexpr int NOMBRE_ICONES = 150;
 
@@ -19,4 +20,4 @@ int tailleIcones(ListeIcones liste);
 // Icon `numero` of a list (transparent background); none outside 1 .. NOMBRE_ICONES.
 std::optional<QImage> icone(ListeIcones liste, int numero);
 
-}  // namespace controls
+} // namespace controls

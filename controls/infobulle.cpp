@@ -9,9 +9,11 @@
 #include <QPainter>
 #include <algorithm>
 
-namespace controls {
+namespace controls
+{
 
-namespace {
+namespace
+{
 
 constexpr gdi::Couleur FOND = 0xAEF0F4;
 
@@ -31,7 +33,7 @@ QImage iconeFermeture()
     return image;
 }
 
-}  // namespace
+} // namespace
 
 InfoBulle::InfoBulle(forms::Conteneur& conteneur, std::string nom, int index)
     : ControleUtilisateur(conteneur, std::move(nom), index)
@@ -136,19 +138,19 @@ void InfoBulle::preparerEnfants()
 
 // ------------------------------------------------------------ properties
 
-#define BULLE_PROPRIETE(Type, Nom, Ecrire, champ, valeur) \
-    Type InfoBulle::Nom()                                  \
-    {                                                      \
-        assurer();                                         \
-        return champ;                                      \
-    }                                                      \
-    void InfoBulle::Ecrire(Type v)                         \
-    {                                                      \
-        if (!assurer())                                    \
-            return;                                        \
-        champ = valeur;                                    \
-        Refresh();                                         \
-        proprieteModifiee();                               \
+#define BULLE_PROPRIETE(Type, Nom, Ecrire, champ, valeur)                                                    \
+    Type InfoBulle::Nom()                                                                                    \
+    {                                                                                                        \
+        assurer();                                                                                           \
+        return champ;                                                                                        \
+    }                                                                                                        \
+    void InfoBulle::Ecrire(Type v)                                                                           \
+    {                                                                                                        \
+        if (!assurer())                                                                                      \
+            return;                                                                                          \
+        champ = valeur;                                                                                      \
+        Refresh();                                                                                           \
+        proprieteModifiee();                                                                                 \
     }
 BULLE_PROPRIETE(int, TextHT, setTextHT, TextHT_, std::max(v, 480))
 BULLE_PROPRIETE(int, TextLG, setTextLG, TextLG_, std::max(v, 480))
@@ -364,4 +366,4 @@ void InfoBulle::WriteProperties(SacProprietes& sac)
     Refresh();
 }
 
-}  // namespace controls
+} // namespace controls

@@ -15,14 +15,16 @@
 #include "platform/forms/line.h"
 #include "platform/forms/listbox.h"
 #include "platform/forms/picturebox.h"
-#include "platform/ocx/richtextbox.h"
 #include "platform/forms/timer.h"
+#include "platform/ocx/richtextbox.h"
 
 #include <string>
 
-namespace controls {
+namespace controls
+{
 
-class InfoBulle : public ControleUtilisateur {
+class InfoBulle : public ControleUtilisateur
+{
 public:
     InfoBulle() = default;
     InfoBulle(forms::Conteneur& conteneur, std::string nom, int index = -1);
@@ -101,8 +103,8 @@ protected:
 private:
     void preparerEnfants();
     void choixListe();
-    void placer(forms::Control& c, std::optional<int> gauche, std::optional<int> haut, std::optional<int> largeur = {},
-                std::optional<int> hauteur = {});
+    void placer(forms::Control& c, std::optional<int> gauche, std::optional<int> haut,
+                std::optional<int> largeur = {}, std::optional<int> hauteur = {});
     void fixerHauteur(int h);
     void elargir(int l);
     void etapeHauteurListe();
@@ -118,4 +120,4 @@ private:
     int profondeur_ = 0;
 };
 
-}  // namespace controls
+} // namespace controls

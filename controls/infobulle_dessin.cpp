@@ -10,9 +10,11 @@
 #include <QPainter>
 #include <cmath>
 
-namespace controls {
+namespace controls
+{
 
-namespace {
+namespace
+{
 
 constexpr gdi::Couleur MAGENTA = 0xFF00FF, FOND = 0xAEF0F4, TRAIT_POINTE = 0x668D90, CLAIR_POINTE = 0xACEDF1,
                        TRAIT = 0x408080;
@@ -47,7 +49,7 @@ QImage pointeBas()
     return p;
 }
 
-}  // namespace
+} // namespace
 
 void InfoBulle::placer(forms::Control& c, std::optional<int> gauche, std::optional<int> haut,
                        std::optional<int> largeur, std::optional<int> hauteur)
@@ -119,13 +121,22 @@ void InfoBulle::peindrePieces(int W, int H, int dy)
     p.drawImage(W - 17, dy, b[2]);
     p.drawImage(0, dy + H - 17, b[6]);
     p.drawImage(W - 17, dy + H - 17, b[4]);
-    const int loin = 47, pres = 27;   // 700 and 400 twips
+    const int loin = 47, pres = 27; // 700 and 400 twips
     switch (PosBulle_) {
-    case 0: p.drawImage(W - loin, H - 17 + 12, bas); break;
-    case 1: p.drawImage(pres, H - 17 + 12, bas); break;
-    case 2: p.drawImage(W - loin, 0, haut); break;
-    case 3: p.drawImage(pres, 0, haut); break;
-    default: break;
+    case 0:
+        p.drawImage(W - loin, H - 17 + 12, bas);
+        break;
+    case 1:
+        p.drawImage(pres, H - 17 + 12, bas);
+        break;
+    case 2:
+        p.drawImage(W - loin, 0, haut);
+        break;
+    case 3:
+        p.drawImage(pres, 0, haut);
+        break;
+    default:
+        break;
     }
 }
 
@@ -313,4 +324,4 @@ void InfoBulle::Refresh()
     afficher();
 }
 
-}  // namespace controls
+} // namespace controls

@@ -11,7 +11,8 @@
 
 using namespace controls;
 
-namespace {
+namespace
+{
 
 struct Fenetre : forms::Form {
     Fenetre() : Form("Fenetre") {}
@@ -19,13 +20,16 @@ struct Fenetre : forms::Form {
     void concevoir() override { bulle.move(0, 0, 100, 84); }
 };
 
-class InfoBulleTest : public ::testing::Test {
+class InfoBulleTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
         f.load();
         b.onfermeture = [this] { journal += "fermeture,"; };
-        b.onchoixliste = [this] { journal += "choixliste " + std::to_string(b.ListSelect) + " " + b.ListText + ","; };
+        b.onchoixliste = [this] {
+            journal += "choixliste " + std::to_string(b.ListSelect) + " " + b.ListText + ",";
+        };
     }
     void TearDown() override { f.unload(); }
     int haut() { return InfoBulle::twips(b).height(); }
@@ -35,7 +39,7 @@ protected:
     std::string journal;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(InfoBulleTest, LayoutPerKind)
 {
@@ -44,7 +48,7 @@ TEST_F(InfoBulleTest, LayoutPerKind)
     struct Cas {
         int type;
         const char* texte;
-        int hauteur;   // twips, to the nearest pixel
+        int hauteur; // twips, to the nearest pixel
     } cas[] = {{0, "", 920}, {0, "Un texte", 1240}};
     for (const Cas& c : cas) {
         b.setTypeBullet(c.type);
@@ -138,8 +142,8 @@ TEST_F(InfoBulleTest, TimerAndCloseBox)
     if (QWidget* interieur = w->childAt(QPoint(5, 5)))
         w = interieur;
     for (auto bouton : {Qt::RightButton, Qt::LeftButton}) {
-        QMouseEvent appui(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(w->mapToGlobal(QPoint(5, 5))), bouton,
-                          bouton, Qt::NoModifier);
+        QMouseEvent appui(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(w->mapToGlobal(QPoint(5, 5))),
+                          bouton, bouton, Qt::NoModifier);
         QApplication::sendEvent(w, &appui);
         QMouseEvent relache(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(w->mapToGlobal(QPoint(5, 5))),
                             bouton, Qt::NoButton, Qt::NoModifier);
@@ -169,13 +173,13 @@ TEST_F(InfoBulleTest, ShapeFollowsThePointer)
     b.setPosBulle(1);
     const int Hpx = b.pixels().height() - 12;
     QRegion forme = b.widgetQt()->mask();
-    EXPECT_TRUE(forme.contains(QPoint(41, Hpx + 5)));    // inside the tail
+    EXPECT_TRUE(forme.contains(QPoint(41, Hpx + 5))); // inside the tail
     EXPECT_FALSE(forme.contains(QPoint(0, b.pixels().height() - 1)));
-    EXPECT_FALSE(forme.contains(QPoint(0, 0)));           // outside the rounded corner
+    EXPECT_FALSE(forme.contains(QPoint(0, 0))); // outside the rounded corner
     b.setPosBulle(4);
     forme = b.widgetQt()->mask();
     EXPECT_FALSE(forme.contains(QPoint(41, Hpx + 5)));
-    b.setPosBulle(3);   // the body moves down, the pointer above
+    b.setPosBulle(3); // the body moves down, the pointer above
     forme = b.widgetQt()->mask();
     EXPECT_TRUE(forme.contains(QPoint(27 + 2, 6)));
     EXPECT_FALSE(forme.contains(QPoint(100, 2)));

@@ -8,19 +8,21 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-namespace controls {
+namespace controls
+{
 
-namespace {
+namespace
+{
 
 constexpr int TW = forms::TWIPS_PAR_PIXEL;
-constexpr int SEUIL = -32000;   // twips: below, a control is parked
+constexpr int SEUIL = -32000; // twips: below, a control is parked
 
 std::string legendeParDefaut(int i)
 {
     return "KLBTab " + std::to_string(i + 1);
 }
 
-}  // namespace
+} // namespace
 
 KLBTab::KLBTab(forms::Conteneur& conteneur, std::string nom, int index)
     : ControleUtilisateur(conteneur, std::move(nom), index)
@@ -228,28 +230,31 @@ void KLBTab::setCaption(std::string_view c)
     Refresh();
 }
 
-#define KLB_PROPRIETE(Type, Nom, Ecrire, champ, cle, peindre) \
-    Type KLBTab::Nom()                                         \
-    {                                                          \
-        assurer();                                             \
-        return champ;                                          \
-    }                                                          \
-    void KLBTab::Ecrire(Type v)                                \
-    {                                                          \
-        if (!assurer())                                        \
-            return;                                            \
-        champ = v;                                             \
-        signaler(cle);                                         \
-        if (peindre)                                           \
-            Refresh();                                         \
+#define KLB_PROPRIETE(Type, Nom, Ecrire, champ, cle, peindre)                                                \
+    Type KLBTab::Nom()                                                                                       \
+    {                                                                                                        \
+        assurer();                                                                                           \
+        return champ;                                                                                        \
+    }                                                                                                        \
+    void KLBTab::Ecrire(Type v)                                                                              \
+    {                                                                                                        \
+        if (!assurer())                                                                                      \
+            return;                                                                                          \
+        champ = v;                                                                                           \
+        signaler(cle);                                                                                       \
+        if (peindre)                                                                                         \
+            Refresh();                                                                                       \
     }
 KLB_PROPRIETE(int, TabHeight, setTabHeight, TabHeight_, "TabHeight", true)
-KLB_PROPRIETE(gdi::Couleur, HighlightColor3D, setHighlightColor3D, HighlightColor3D_, "HighlightColor3D", true)
+KLB_PROPRIETE(gdi::Couleur, HighlightColor3D, setHighlightColor3D, HighlightColor3D_, "HighlightColor3D",
+              true)
 KLB_PROPRIETE(gdi::Couleur, LowlightColor3D, setLowlightColor3D, LowlightColor3D_, "LowlightColor3D", true)
 KLB_PROPRIETE(gdi::Couleur, TextColor, setTextColor, TextColor_, "TextColor", true)
-KLB_PROPRIETE(gdi::Couleur, SelectedTextColor, setSelectedTextColor, SelectedTextColor_, "SelectedTextColor", true)
+KLB_PROPRIETE(gdi::Couleur, SelectedTextColor, setSelectedTextColor, SelectedTextColor_, "SelectedTextColor",
+              true)
 KLB_PROPRIETE(gdi::Couleur, TabColor, setTabColor, TabColor_, "TabColor", true)
-KLB_PROPRIETE(gdi::Couleur, SelectedTabColor, setSelectedTabColor, SelectedTabColor_, "SelectedTabColor", true)
+KLB_PROPRIETE(gdi::Couleur, SelectedTabColor, setSelectedTabColor, SelectedTabColor_, "SelectedTabColor",
+              true)
 KLB_PROPRIETE(gdi::Couleur, DarkColor3D, setDarkColor3D, DarkColor3D_, "DarkColor3D", true)
 KLB_PROPRIETE(bool, ShowFocusRect, setShowFocusRect, ShowFocusRect_, "ShowFocusRect", false)
 KLB_PROPRIETE(int, style, setstyle, style_, "Style", false)
@@ -314,7 +319,8 @@ bool KLBTab::evenementWidget(QEvent* e)
     case QEvent::KeyPress: {
         auto* ke = static_cast<QKeyEvent*>(e);
         const bool tab = ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab;
-        const Qt::KeyboardModifiers m = ke->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+        const Qt::KeyboardModifiers m =
+            ke->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
         if (tab && (m == Qt::ControlModifier || m == (Qt::ControlModifier | Qt::ShiftModifier))) {
             int cible = m == Qt::ControlModifier ? CurrentTab_ + 1 : CurrentTab_ - 1;
             if (cible > Tabs_ - 1)
@@ -362,7 +368,8 @@ void KLBTab::ReadProperties(const SacProprietes& sac)
         onglets_[i].legende = sac.lireTexte("TabCaption(" + n + ")", legendeParDefaut(i));
         const int nb = int(sac.lireEntier("Tab(" + n + ").ControlCount", 0));
         for (int j = 0; j < nb; ++j)
-            onglets_[i].controles.push_back(sac.lireTexte("Tab(" + n + ").Control(" + std::to_string(j) + ")", ""));
+            onglets_[i].controles.push_back(
+                sac.lireTexte("Tab(" + n + ").Control(" + std::to_string(j) + ")", ""));
     }
     TabHeight_ = int(sac.lireEntier("TabHeight", 25));
     HighlightColor3D_ = gdi::Couleur(sac.lireEntier("HighlightColor3D", 0xEEEEEE));
@@ -416,4 +423,4 @@ void KLBTab::WriteProperties(SacProprietes& sac)
     sac.ecrire("MousePointer", L(mousePointer()), L(0));
 }
 
-}  // namespace controls
+} // namespace controls

@@ -16,13 +16,15 @@
 #include <string>
 #include <vector>
 
-namespace controls {
+namespace controls
+{
 
-class KLBTab : public ControleUtilisateur {
+class KLBTab : public ControleUtilisateur
+{
 public:
     struct FicheOnglet {
         std::string legende;
-        std::vector<std::string> controles;   // keys of the recorded controls
+        std::vector<std::string> controles; // keys of the recorded controls
         int gauche = 0, haut = 0, droite = 0, bas = 0;
     };
 
@@ -82,8 +84,11 @@ public:
     forms::Event<const std::string&> onProprieteNommee;
 
     // Tabs as recorded, for tests.
-    const FicheOnglet* onglet(int i) const { return i >= 0 && i < int(onglets_.size()) ? &onglets_[i] : nullptr; }
-    static constexpr int DECALAGE = 75000;   // twips
+    const FicheOnglet* onglet(int i) const
+    {
+        return i >= 0 && i < int(onglets_.size()) ? &onglets_[i] : nullptr;
+    }
+    static constexpr int DECALAGE = 75000; // twips
 
 protected:
     void initialiser() override;
@@ -118,4 +123,4 @@ private:
     std::vector<FicheOnglet> onglets_;
 };
 
-}  // namespace controls
+} // namespace controls

@@ -6,7 +6,8 @@
 #include "platform/gdi/formes.h"
 #include "platform/gdi/texte.h"
 
-namespace controls {
+namespace controls
+{
 
 void KLBTab::rect(int x1, int y1, int x2, int y2, gdi::Couleur c)
 {
@@ -234,4 +235,4 @@ void KLBTab::ongletstyle1(int i)
     }
 }
 
-}  // namespace controls
+} // namespace controls

@@ -14,7 +14,8 @@
 
 using namespace controls;
 
-namespace {
+namespace
+{
 
 struct Fenetre : forms::Form {
     Fenetre() : Form("Fenetre") {}
@@ -31,7 +32,8 @@ struct Fenetre : forms::Form {
     }
 };
 
-class KLBTabTest : public ::testing::Test {
+class KLBTabTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -40,7 +42,9 @@ protected:
         t.onMouseDown = [this](int, int, float x, float y) {
             journal += "MouseDown " + std::to_string(int(x)) + " " + std::to_string(int(y)) + ",";
         };
-        t.onKeyDown = [this](int& k, int m) { journal += "KeyDown " + std::to_string(k) + " " + std::to_string(m) + ","; };
+        t.onKeyDown = [this](int& k, int m) {
+            journal += "KeyDown " + std::to_string(k) + " " + std::to_string(m) + ",";
+        };
         remplacerBoiteMessage([this](const std::string& texte, IconeMessage) { messages.push_back(texte); });
     }
     void TearDown() override
@@ -69,7 +73,7 @@ protected:
     std::vector<std::string> messages;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(KLBTabTest, HitRectanglesAndSwitchingByMouse)
 {
@@ -86,7 +90,8 @@ TEST_F(KLBTabTest, HitRectanglesAndSwitchingByMouse)
         journal.clear();
         presser(c.x, c.y);
         EXPECT_EQ(t.CurrentTab(), c.onglet) << c.x << "," << c.y;
-        EXPECT_EQ(journal, "MouseDown " + std::to_string(c.x * 15) + " " + std::to_string(c.y * 15) + ",Click,");
+        EXPECT_EQ(journal,
+                  "MouseDown " + std::to_string(c.x * 15) + " " + std::to_string(c.y * 15) + ",Click,");
     }
 }
 
@@ -145,9 +150,10 @@ TEST_F(KLBTabTest, RefusesToRemoveATabThatHoldsControls)
     sac.ecrire("tab(3).controlcount", 1LL);
     sac.ecrire("tab(3).control(0)", std::string("Command1"));
     t.ReadProperties(sac);
-    EXPECT_EQ(t.CurrentTab(), 3);   // brought into range
+    EXPECT_EQ(t.CurrentTab(), 3); // brought into range
     t.setTabs(2);
-    EXPECT_EQ(messages, (std::vector<std::string>{"Impossible de supprimer un Tab contenant des cont\xF4les"}));
+    EXPECT_EQ(messages,
+              (std::vector<std::string>{"Impossible de supprimer un Tab contenant des cont\xF4les"}));
     EXPECT_EQ(t.Tabs(), 4);
 
     SacProprietes vide;
@@ -182,18 +188,18 @@ TEST_F(KLBTabTest, SampledPixelsOfBothStyles)
 {
     t.setTabHeight(19);
     t.setCurrentTab(1);
-    EXPECT_EQ(pixel(108, 12), t.SelectedTabColor());   // the current tab's body
+    EXPECT_EQ(pixel(108, 12), t.SelectedTabColor()); // the current tab's body
     EXPECT_EQ(pixel(8, 12), t.TabColor());
-    EXPECT_EQ(pixel(8, 16), t.DarkColor3D());          // dark bottom row of another tab
-    EXPECT_EQ(pixel(50, 0), t.DarkColor3D());           // top edge
-    EXPECT_EQ(pixel(150, 100), t.SelectedTabColor());  // the page
+    EXPECT_EQ(pixel(8, 16), t.DarkColor3D());         // dark bottom row of another tab
+    EXPECT_EQ(pixel(50, 0), t.DarkColor3D());         // top edge
+    EXPECT_EQ(pixel(150, 100), t.SelectedTabColor()); // the page
     EXPECT_EQ(pixel(0, 100), t.DarkColor3D());
     EXPECT_EQ(pixel(300, 100), t.DarkColor3D());
 
     t.setstyle(1);
-    t.setLenTab(60);   // repaints
+    t.setLenTab(60); // repaints
     EXPECT_EQ(t.onglet(0)->gauche, 3);
     EXPECT_EQ(t.onglet(0)->droite, 59);
     EXPECT_EQ(t.onglet(1)->droite, 60 + 62 - 1);
-    EXPECT_EQ(pixel(3, 3), gdi::traduireCouleur(t.BackColor()));   // cut corner of tab 0
+    EXPECT_EQ(pixel(3, 3), gdi::traduireCouleur(t.BackColor())); // cut corner of tab 0
 }

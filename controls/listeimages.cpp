@@ -1,6 +1,7 @@
 #include "controls/listeimages.h"
 
-namespace controls {
+namespace controls
+{
 
 ListeImages::ListeImages(ListeIcones liste) : hauteur_(tailleIcones(liste))
 {
@@ -15,4 +16,4 @@ std::optional<QImage> ListeImages::image(int index) const
     return images_[index - 1];
 }
 
-}  // namespace controls
+} // namespace controls

@@ -9,9 +9,11 @@
 #include <optional>
 #include <vector>
 
-namespace controls {
+namespace controls
+{
 
-class ListeImages {
+class ListeImages
+{
 public:
     ListeImages() = default;
     explicit ListeImages(ListeIcones liste);
@@ -28,4 +30,4 @@ private:
     int hauteur_ = 16;
 };
 
-}  // namespace controls
+} // namespace controls

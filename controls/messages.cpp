@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QMessageBox>
 
-namespace controls {
+namespace controls
+{
 
-namespace {
+namespace
+{
 
 std::function<void(const std::string&, IconeMessage)>& remplacant()
 {
@@ -15,7 +17,7 @@ std::function<void(const std::string&, IconeMessage)>& remplacant()
     return f;
 }
 
-}  // namespace
+} // namespace
 
 void remplacerBoiteMessage(std::function<void(const std::string&, IconeMessage)> f)
 {
@@ -38,4 +40,4 @@ void boiteMessage(std::string_view texte, IconeMessage icone)
     boite.exec();
 }
 
-}  // namespace controls
+} // namespace controls

@@ -6,7 +6,8 @@
 #include <string>
 #include <string_view>
 
-namespace controls {
+namespace controls
+{
 
 enum class IconeMessage { Critique, Exclamation, Information };
 
@@ -16,4 +17,4 @@ void boiteMessage(std::string_view texte, IconeMessage icone);
 // Replaces the box (an empty function puts the real box back).
 void remplacerBoiteMessage(std::function<void(const std::string& texte, IconeMessage icone)> f);
 
-}  // namespace controls
+} // namespace controls

@@ -2,7 +2,8 @@
 
 #include "platform/gdi/texte.h"
 
-namespace controls {
+namespace controls
+{
 
 PoliceSac versSac(const forms::Font& f)
 {
@@ -32,4 +33,4 @@ int hauteurTexte(const gdi::Dc& dc, std::string_view texte)
     return gdi::DrawText(dc, texte, r, 0);
 }
 
-}  // namespace controls
+} // namespace controls

@@ -8,7 +8,8 @@
 #include <cmath>
 #include <string_view>
 
-namespace controls {
+namespace controls
+{
 
 // A real number made whole: nearest, an exact half to the even neighbour.
 inline int arrondi(double x)
@@ -24,4 +25,4 @@ void depuisSac(forms::Font& f, const PoliceSac& p);
 int largeurTexte(const gdi::Dc& dc, std::string_view texte);
 int hauteurTexte(const gdi::Dc& dc, std::string_view texte);
 
-}  // namespace controls
+} // namespace controls

@@ -5,12 +5,14 @@
 #include <QPainter>
 #include <cmath>
 
-namespace controls {
+namespace controls
+{
 
-namespace {
+namespace
+{
 
-constexpr int COTE = 17;           // pixels of a piece
-constexpr int TAILLE_MIN = 60;     // 900 twips
+constexpr int COTE = 17;       // pixels of a piece
+constexpr int TAILLE_MIN = 60; // 900 twips
 
 QImage coinHautGauche()
 {
@@ -47,7 +49,7 @@ QImage bord(bool horizontal, int ligne)
     return p;
 }
 
-}  // namespace
+} // namespace
 
 const std::array<QImage, 8>& RoundPicture::pieces()
 {
@@ -111,4 +113,4 @@ void RoundPicture::Refresh()
     afficher();
 }
 
-}  // namespace controls
+} // namespace controls

@@ -10,9 +10,11 @@
 #include <QRect>
 #include <array>
 
-namespace controls {
+namespace controls
+{
 
-class RoundPicture : public ControleUtilisateur {
+class RoundPicture : public ControleUtilisateur
+{
 public:
     RoundPicture() = default;
     RoundPicture(forms::Conteneur& conteneur, std::string nom, int index = -1);
@@ -39,4 +41,4 @@ private:
     bool enCours_ = false;
 };
 
-}  // namespace controls
+} // namespace controls

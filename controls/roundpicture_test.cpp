@@ -8,14 +8,15 @@
 
 using namespace controls;
 
-namespace {
+namespace
+{
 
 struct Fenetre : forms::Form {
     Fenetre() : Form("Fenetre") {}
     RoundPicture rond{*this, "RoundPicture1"};
 };
 
-}  // namespace
+} // namespace
 
 TEST(RoundPicture, MinimumSizeInnerAreaAndShape)
 {

@@ -2,7 +2,8 @@
 
 #include "platform/text/cp1252.h"
 
-namespace controls {
+namespace controls
+{
 
 static bool egales(const SacProprietes::Valeur& a, const SacProprietes::Valeur& b)
 {
@@ -106,4 +107,4 @@ std::optional<QImage> SacProprietes::lireImage(std::string_view cle) const
     return std::nullopt;
 }
 
-}  // namespace controls
+} // namespace controls

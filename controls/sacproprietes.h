@@ -12,7 +12,8 @@
 #include <variant>
 #include <vector>
 
-namespace controls {
+namespace controls
+{
 
 // A font as the bag keeps it.
 struct PoliceSac {
@@ -22,7 +23,8 @@ struct PoliceSac {
     bool operator==(const PoliceSac&) const = default;
 };
 
-class SacProprietes {
+class SacProprietes
+{
 public:
     using Valeur = std::variant<bool, long long, double, std::string, PoliceSac, QImage>;
 
@@ -47,4 +49,4 @@ private:
     std::vector<std::string> ordre_;
 };
 
-}  // namespace controls
+} // namespace controls

@@ -11,7 +11,8 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-namespace controls {
+namespace controls
+{
 
 ThemeButton::ThemeButton(forms::Conteneur& conteneur, std::string nom, int index)
     : ControleUtilisateur(conteneur, std::move(nom), index)
@@ -22,7 +23,8 @@ ThemeButton::~ThemeButton() = default;
 
 // The window's notices that the framework does not relay to the control:
 // the pointer leaving, showing and hiding, system colour and theme changes.
-class VeilleTheme : public QObject {
+class VeilleTheme : public QObject
+{
 public:
     explicit VeilleTheme(ThemeButton* b) : bouton_(b) {}
     bool eventFilter(QObject*, QEvent* e) override
@@ -401,7 +403,8 @@ void ThemeButton::focusSuivant(bool avant)
     if (!w)
         return;
     QWidget* n = avant ? w->previousInFocusChain() : w->nextInFocusChain();
-    while (n && n != w && !((n->focusPolicy() & Qt::TabFocus) && n->isVisibleTo(w->window()) && n->isEnabled()))
+    while (n && n != w &&
+           !((n->focusPolicy() & Qt::TabFocus) && n->isVisibleTo(w->window()) && n->isEnabled()))
         n = avant ? n->previousInFocusChain() : n->nextInFocusChain();
     if (n && n != w)
         n->setFocus(avant ? Qt::BacktabFocusReason : Qt::TabFocusReason);
@@ -519,7 +522,8 @@ void ThemeButton::ReadProperties(const SacProprietes& sac)
     BackColor_ = gdi::Couleur(sac.lireEntier("BackColor", gdi::GetSysColor(gdi::COLOR_BTNFACE)));
     HighlightColor_ = gdi::Couleur(sac.lireEntier("HighlightColor", gdi::GetSysColor(gdi::COLOR_HIGHLIGHT)));
     FontColor_ = gdi::Couleur(sac.lireEntier("FontColor", gdi::GetSysColor(gdi::COLOR_BTNTEXT)));
-    FontHighlightColor_ = gdi::Couleur(sac.lireEntier("FontHighlightColor", gdi::GetSysColor(gdi::COLOR_BTNTEXT)));
+    FontHighlightColor_ =
+        gdi::Couleur(sac.lireEntier("FontHighlightColor", gdi::GetSysColor(gdi::COLOR_BTNTEXT)));
     Control::setToolTipText(sac.lireTexte("ToolTipText", ToolTipText_));
     ToolTipText_ = sac.lireTexte("ToolTipText", "");
     ToolTipTitle_ = sac.lireTexte("Tooltiptitle", "");
@@ -577,4 +581,4 @@ void ThemeButton::WriteProperties(SacProprietes& sac)
     sac.ecrire("RoundedBordersByTheme", RoundedBordersByTheme_, true);
 }
 
-}  // namespace controls
+} // namespace controls

@@ -24,9 +24,11 @@
 #include <QImage>
 #include <memory>
 
-namespace controls {
+namespace controls
+{
 
-class ThemeButton : public ControleUtilisateur {
+class ThemeButton : public ControleUtilisateur
+{
 public:
     ThemeButton() = default;
     ThemeButton(forms::Conteneur& conteneur, std::string nom, int index = -1);
@@ -61,7 +63,7 @@ public:
     void setCaptionAlign(int v);
     int NonThemeStyle() const { return NonThemeStyle_; }
     void setNonThemeStyle(int v);
-    bool Enabled();   // repaints before it answers
+    bool Enabled(); // repaints before it answers
     void setEnabled(bool v);
     bool ShowFocus() const { return ShowFocus_; }
     void setShowFocus(bool v);
@@ -132,8 +134,8 @@ public:
     static void FillRectOn(const gdi::Dc& dc, const gdi::Rect& r, gdi::Couleur Color);
     static void FillBox(const gdi::Dc& dc, int Left, int Top, int Width, int Height, gdi::Couleur Color);
     static void DrawBox(const gdi::Dc& dc, int Left, int Top, int Width, int Height, gdi::Couleur Color);
-    static void DrawEdgeBox(const gdi::Dc& dc, float Left, float Top, float Width, float Height, unsigned Edge,
-                            unsigned Flags);
+    static void DrawEdgeBox(const gdi::Dc& dc, float Left, float Top, float Width, float Height,
+                            unsigned Edge, unsigned Flags);
     static gdi::Couleur BlendColors(gdi::Couleur Color1, gdi::Couleur Color2);
     static std::int32_t TranslateColor(gdi::Couleur Color);
     static gdi::Couleur LightenColor(gdi::Couleur Color, int Amount);
@@ -169,7 +171,7 @@ private:
     void ApplyWindowRegion();
     void DrawCaption();
     void dessinerIcone();
-    void fondSurface(gdi::Couleur c);   // sets the back colour: fills everything
+    void fondSurface(gdi::Couleur c); // sets the back colour: fills everything
     void PaintStyle0();
     void PaintStyle1();
     void PaintStyle2();
@@ -229,11 +231,11 @@ private:
     int LastMouseButton_ = 0;
     std::unique_ptr<InfobulleTheme> ToolTipWindow_;
     bool modeUtilisateur_ = true;
-    bool parDefaut_ = false;        // DisplayAsDefault
-    bool apresDouble_ = false;      // the release after a double click makes no click
-    gdi::Couleur fond_ = 0;         // the surface's back colour
-    bool lecture_ = false;          // reading the bag: no repaint per key
-    std::unique_ptr<QObject> veille_;   // passes leave, show, hide and theme changes on
+    bool parDefaut_ = false;          // DisplayAsDefault
+    bool apresDouble_ = false;        // the release after a double click makes no click
+    gdi::Couleur fond_ = 0;           // the surface's back colour
+    bool lecture_ = false;            // reading the bag: no repaint per key
+    std::unique_ptr<QObject> veille_; // passes leave, show, hide and theme changes on
 };
 
-}  // namespace controls
+} // namespace controls

@@ -6,12 +6,14 @@
 #include <QPainterPath>
 #include <QStyle>
 
-namespace controls {
+namespace controls
+{
 
-namespace {
+namespace
+{
 
 constexpr int MARGE = 6;
-constexpr int POINTE = 10;   // height of the balloon's pointer
+constexpr int POINTE = 10; // height of the balloon's pointer
 constexpr int LARGEUR_MAX = 320;
 
 QFont policeTexte()
@@ -72,7 +74,7 @@ void dessinerIcone(QPainter& p, QRect r, int icone)
     p.restore();
 }
 
-}  // namespace
+} // namespace
 
 InfobulleTheme::InfobulleTheme(QWidget* proprietaire, Reglages reglages)
     : QWidget(proprietaire, Qt::ToolTip | Qt::FramelessWindowHint), proprietaire_(proprietaire),
@@ -94,8 +96,8 @@ InfobulleTheme::InfobulleTheme(QWidget* proprietaire, Reglages reglages)
 QSize InfobulleTheme::calculerTaille() const
 {
     const QFontMetrics mt(policeTexte()), mti(policeTitre());
-    const QRect texte = mt.boundingRect(QRect(0, 0, LARGEUR_MAX, 1000), Qt::TextWordWrap,
-                                        cp1252::toUnicode(r_.texte));
+    const QRect texte =
+        mt.boundingRect(QRect(0, 0, LARGEUR_MAX, 1000), Qt::TextWordWrap, cp1252::toUnicode(r_.texte));
     int l = texte.width(), h = texte.height();
     if (!r_.titre.empty() || r_.icone != 0) {
         const int lt = mti.horizontalAdvance(cp1252::toUnicode(r_.titre)) + (r_.icone ? 22 : 0);
@@ -112,8 +114,8 @@ void InfobulleTheme::montrer()
 {
     minuterie_.stop();
     if (proprietaire_)
-        move(proprietaire_->mapToGlobal(QPoint(proprietaire_->width() / 2 - (r_.ballon ? 20 : 0),
-                                               proprietaire_->height() + 2)));
+        move(proprietaire_->mapToGlobal(
+            QPoint(proprietaire_->width() / 2 - (r_.ballon ? 20 : 0), proprietaire_->height() + 2)));
     show();
     raise();
 }
@@ -135,7 +137,8 @@ void InfobulleTheme::paintEvent(QPaintEvent*)
 
 void InfobulleTheme::peindre(QPainter& p)
 {
-    const QColor fond = r_.fond ? gdi::versQColor(*r_.fond) : gdi::versQColor(gdi::GetSysColor(gdi::COLOR_INFOBK));
+    const QColor fond =
+        r_.fond ? gdi::versQColor(*r_.fond) : gdi::versQColor(gdi::GetSysColor(gdi::COLOR_INFOBK));
     const QColor encre =
         r_.encre ? gdi::versQColor(*r_.encre) : gdi::versQColor(gdi::GetSysColor(gdi::COLOR_INFOTEXT));
     QRect corps = rect().adjusted(0, 0, -1, -1);
@@ -182,4 +185,4 @@ void InfobulleTheme::peindre(QPainter& p)
                cp1252::toUnicode(r_.texte));
 }
 
-}  // namespace controls
+} // namespace controls

@@ -12,15 +12,17 @@
 #include <optional>
 #include <string>
 
-namespace controls {
+namespace controls
+{
 
-class InfobulleTheme : public QWidget {
+class InfobulleTheme : public QWidget
+{
 public:
     struct Reglages {
         std::string texte, titre;
         int icone = 0;
         bool ballon = true;
-        std::optional<gdi::Couleur> fond, encre;   // none: the tooltip's own colours
+        std::optional<gdi::Couleur> fond, encre; // none: the tooltip's own colours
     };
     InfobulleTheme(QWidget* proprietaire, Reglages reglages);
 
@@ -43,4 +45,4 @@ private:
     QTimer minuterie_;
 };
 
-}  // namespace controls
+} // namespace controls

@@ -10,7 +10,8 @@
 
 #include <QPainter>
 
-namespace controls {
+namespace controls
+{
 
 void ThemeButton::fondSurface(gdi::Couleur c)
 {
@@ -112,7 +113,8 @@ void ThemeButton::PaintStyle1()
 void ThemeButton::PaintStyle2()
 {
     const gdi::Couleur Fn = fn(UseCustomColors_, BackColor_);
-    const gdi::Couleur c = ButtonState_ == 1 || ButtonState_ == 4 ? Fn : fn(UseCustomColors_, HighlightColor_);
+    const gdi::Couleur c =
+        ButtonState_ == 1 || ButtonState_ == 4 ? Fn : fn(UseCustomColors_, HighlightColor_);
     fondSurface(c);
     if (ButtonState_ == 1) {
         fondSurface(Fn);
@@ -134,11 +136,13 @@ void ThemeButton::PaintStyle3()
     if (ButtonState_ == 3)
         c = UseCustomColors_ ? HighlightColor_ : gdi::GetSysColor(gdi::COLOR_BTNSHADOW);
     else if (ButtonState_ == 2)
-        c = UseCustomColors_ ? BlendColors(HighlightColor_, BackColor_)
-                             : BlendColors(gdi::GetSysColor(gdi::COLOR_BTNSHADOW), gdi::GetSysColor(gdi::COLOR_BTNFACE));
+        c = UseCustomColors_
+                ? BlendColors(HighlightColor_, BackColor_)
+                : BlendColors(gdi::GetSysColor(gdi::COLOR_BTNSHADOW), gdi::GetSysColor(gdi::COLOR_BTNFACE));
     FillRectOn(dc(), ClientRect_, c);
-    DrawBevelBox(dc(), ClientRect_.left, ClientRect_.top, ClientRect_.largeur() - 1, ClientRect_.hauteur() - 1,
-                 gdi::GetSysColor(gdi::COLOR_BTNSHADOW), gdi::GetSysColor(gdi::COLOR_WINDOW), c);
+    DrawBevelBox(dc(), ClientRect_.left, ClientRect_.top, ClientRect_.largeur() - 1,
+                 ClientRect_.hauteur() - 1, gdi::GetSysColor(gdi::COLOR_BTNSHADOW),
+                 gdi::GetSysColor(gdi::COLOR_WINDOW), c);
 }
 
 void ThemeButton::PaintStyle4()
@@ -293,4 +297,4 @@ void ThemeButton::ApplyWindowRegion()
     }
 }
 
-}  // namespace controls
+} // namespace controls

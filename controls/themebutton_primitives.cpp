@@ -11,7 +11,8 @@
 #include <QPainter>
 #include <cmath>
 
-namespace controls {
+namespace controls
+{
 
 void ThemeButton::DrawLine(const gdi::Dc& dc, int X1, int Y1, int X2, int Y2, gdi::Couleur Color)
 {
@@ -42,8 +43,8 @@ void ThemeButton::DrawBox(const gdi::Dc& dc, int Left, int Top, int Width, int H
     gdi::SelectObject(dc, ancien);
 }
 
-void ThemeButton::DrawEdgeBox(const gdi::Dc& dc, float Left, float Top, float Width, float Height, unsigned Edge,
-                              unsigned Flags)
+void ThemeButton::DrawEdgeBox(const gdi::Dc& dc, float Left, float Top, float Width, float Height,
+                              unsigned Edge, unsigned Flags)
 {
     gdi::Rect r{arrondi(Left), arrondi(Top), arrondi(double(Left) + Width), arrondi(double(Top) + Height)};
     gdi::DrawEdge(dc, r, Edge, Flags);
@@ -52,7 +53,8 @@ void ThemeButton::DrawEdgeBox(const gdi::Dc& dc, float Left, float Top, float Wi
 gdi::Couleur ThemeButton::BlendColors(gdi::Couleur Color1, gdi::Couleur Color2)
 {
     auto moyenne = [](int a, int b) { return arrondi((a + b) / 2.0); };
-    return gdi::RGB(moyenne(gdi::rouge(Color1), gdi::rouge(Color2)), moyenne(gdi::vert(Color1), gdi::vert(Color2)),
+    return gdi::RGB(moyenne(gdi::rouge(Color1), gdi::rouge(Color2)),
+                    moyenne(gdi::vert(Color1), gdi::vert(Color2)),
                     moyenne(gdi::bleu(Color1), gdi::bleu(Color2)));
 }
 
@@ -78,8 +80,8 @@ gdi::Couleur ThemeButton::ShiftColor(gdi::Couleur Color, int Amount)
 
 // Steps + 1 rows from Color1 to Color2; a count of 0 draws the one row in
 // Color1.
-void ThemeButton::GradientV(const gdi::Dc& dc, gdi::Couleur Color1, gdi::Couleur Color2, int X1, int Y, int X2,
-                            int Steps)
+void ThemeButton::GradientV(const gdi::Dc& dc, gdi::Couleur Color1, gdi::Couleur Color2, int X1, int Y,
+                            int X2, int Steps)
 {
     if (Steps < 0)
         return;
@@ -89,14 +91,15 @@ void ThemeButton::GradientV(const gdi::Dc& dc, gdi::Couleur Color1, gdi::Couleur
     const float dg = float(gdi::vert(Color2) - gdi::vert(Color1)) / n;
     const float db = float(gdi::bleu(Color2) - gdi::bleu(Color1)) / n;
     for (int i = 0; i <= Steps; ++i) {
-        const gdi::Couleur c = gdi::RGB(arrondi(double(r) + i * double(dr)), arrondi(double(g) + i * double(dg)),
-                                        arrondi(double(b) + i * double(db)));
+        const gdi::Couleur c =
+            gdi::RGB(arrondi(double(r) + i * double(dr)), arrondi(double(g) + i * double(dg)),
+                     arrondi(double(b) + i * double(db)));
         DrawLine(dc, X1, Y + i, X2, Y + i, c);
     }
 }
 
-void ThemeButton::GradientH(const gdi::Dc& dc, gdi::Couleur Color1, gdi::Couleur Color2, int X1, int Y1, int X2,
-                            int Y2)
+void ThemeButton::GradientH(const gdi::Dc& dc, gdi::Couleur Color1, gdi::Couleur Color2, int X1, int Y1,
+                            int X2, int Y2)
 {
     const int Steps = X2 - X1;
     if (Steps < 0)
@@ -107,14 +110,15 @@ void ThemeButton::GradientH(const gdi::Dc& dc, gdi::Couleur Color1, gdi::Couleur
     const float dg = float(gdi::vert(Color2) - gdi::vert(Color1)) / n;
     const float db = float(gdi::bleu(Color2) - gdi::bleu(Color1)) / n;
     for (int i = 0; i <= Steps; ++i) {
-        const gdi::Couleur c = gdi::RGB(arrondi(double(r) + i * double(dr)), arrondi(double(g) + i * double(dg)),
-                                        arrondi(double(b) + i * double(db)));
+        const gdi::Couleur c =
+            gdi::RGB(arrondi(double(r) + i * double(dr)), arrondi(double(g) + i * double(dg)),
+                     arrondi(double(b) + i * double(db)));
         DrawLine(dc, X1 + i, Y1, X1 + i, Y2, c);
     }
 }
 
-void ThemeButton::DrawBevelBox(const gdi::Dc& dc, int Left, int Top, int Width, int Height, gdi::Couleur Light,
-                               gdi::Couleur Dark, gdi::Couleur Back)
+void ThemeButton::DrawBevelBox(const gdi::Dc& dc, int Left, int Top, int Width, int Height,
+                               gdi::Couleur Light, gdi::Couleur Dark, gdi::Couleur Back)
 {
     DrawBox(dc, Left, Top, Width - 1, Height - 1, Light);
     DrawBox(dc, Left + 1, Top + 1, Width - 1, Height - 1, Dark);
@@ -127,8 +131,9 @@ void ThemeButton::DrawBevelBox(const gdi::Dc& dc, int Left, int Top, int Width, 
 
 // The picture is first laid on the mask colour (its transparent parts take
 // it), then copied pixel by pixel over what the context shows.
-void ThemeButton::PaintIconTransparent(const gdi::Dc& dc, int X, int Y, int Width, int Height, const QImage& Picture,
-                                       gdi::Couleur TransparentColor, std::int64_t SolidColor, bool Greyed)
+void ThemeButton::PaintIconTransparent(const gdi::Dc& dc, int X, int Y, int Width, int Height,
+                                       const QImage& Picture, gdi::Couleur TransparentColor,
+                                       std::int64_t SolidColor, bool Greyed)
 {
     if (Width == 0 || Height == 0 || Picture.isNull() || !dc.valide())
         return;
@@ -156,8 +161,8 @@ void ThemeButton::PaintIconTransparent(const gdi::Dc& dc, int X, int Y, int Widt
             if (SolidColor >= 0) {
                 sortie = gdi::Couleur(SolidColor);
             } else if (Greyed) {
-                const int g = std::min(255, arrondi(arrondi(0.3 * gdi::rouge(c)) + 0.59 * gdi::vert(c) +
-                                                    0.11 * gdi::bleu(c)));
+                const int g = std::min(
+                    255, arrondi(arrondi(0.3 * gdi::rouge(c)) + 0.59 * gdi::vert(c) + 0.11 * gdi::bleu(c)));
                 sortie = gdi::RGB(g, g, g);
             }
             fond.setPixel(xd, yd, gdi::versPixel(sortie));
@@ -178,8 +183,8 @@ void ThemeButton::GrayscaleBitmap(QImage& image)
             const gdi::Couleur c = gdi::depuisPixel(p) & 0xFFFFFFu;
             if (std::find(std::begin(gris), std::end(gris), c) != std::end(gris))
                 continue;
-            const int g = std::min(
-                255, arrondi(0.33 * gdi::rouge(c) + 0.59 * gdi::vert(c) + 0.11 * gdi::bleu(c)));
+            const int g =
+                std::min(255, arrondi(0.33 * gdi::rouge(c) + 0.59 * gdi::vert(c) + 0.11 * gdi::bleu(c)));
             image.setPixel(x, y, qRgba(g, g, g, qAlpha(p)));
         }
     }
@@ -202,14 +207,14 @@ bool ThemeButton::PaintIconGrayscale(const gdi::Dc& Dest_hDC, const QImage& hIco
 
 gdi::Region ThemeButton::SmallBevelRegion(int W, int H)
 {
-    return gdi::CreatePolygonRgn({{0, 1}, {1, 0}, {W - 1, 0}, {W, 1}, {W, H - 2}, {W - 2, H}, {2, H}, {0, H - 2}},
-                                 gdi::ALTERNATE);
+    return gdi::CreatePolygonRgn(
+        {{0, 1}, {1, 0}, {W - 1, 0}, {W, 1}, {W, H - 2}, {W - 2, H}, {2, H}, {0, H - 2}}, gdi::ALTERNATE);
 }
 
 gdi::Region ThemeButton::LargeBevelRegion(int W, int H)
 {
-    return gdi::CreatePolygonRgn({{0, 2}, {2, 0}, {W - 3, 0}, {W, 3}, {W, H - 3}, {W - 3, H}, {4, H}, {0, H - 4}},
-                                 gdi::ALTERNATE);
+    return gdi::CreatePolygonRgn(
+        {{0, 2}, {2, 0}, {W - 3, 0}, {W, 3}, {W, H - 3}, {W - 3, H}, {4, H}, {0, H - 4}}, gdi::ALTERNATE);
 }
 
 gdi::Region ThemeButton::RoundRegion(int W, int H)
@@ -217,4 +222,4 @@ gdi::Region ThemeButton::RoundRegion(int W, int H)
     return gdi::CreateRoundRectRgn(0, 0, W + 1, H + 1, 18, 18);
 }
 
-}  // namespace controls
+} // namespace controls

@@ -11,29 +11,32 @@
 #include <array>
 #include <cmath>
 
-namespace controls {
+namespace controls
+{
 
-namespace {
+namespace
+{
 
 using C = gdi::Couleur;
 constexpr C rgb(int r, int g, int b)
 {
     return gdi::RGB(r, g, b);
 }
-constexpr C FOND = 0xFFFFFFFFu;   // stands for the program's light back colour
+constexpr C FOND = 0xFFFFFFFFu; // stands for the program's light back colour
 
-}  // namespace
+} // namespace
 
 struct FaceCapsule {
     C centre;
-    std::array<C, 18> gauche;   // x 0 .. 17
-    std::array<C, 17> droite;   // x W-17 .. W-1
-    std::array<C, 12> haut;     // y 0 .. 11
-    std::array<C, 11> bas;      // y H-11 .. H-1
-    C coin33;                   // the pixel (3, 3)
+    std::array<C, 18> gauche; // x 0 .. 17
+    std::array<C, 17> droite; // x W-17 .. W-1
+    std::array<C, 12> haut;   // y 0 .. 11
+    std::array<C, 11> bas;    // y H-11 .. H-1
+    C coin33;                 // the pixel (3, 3)
 };
 
-namespace {
+namespace
+{
 
 const FaceCapsule NORMALE{
     rgb(232, 231, 234),
@@ -98,13 +101,14 @@ C fondProgramme(C c)
 // counted from the edge: rows 0 .. 7 from the top, rows H-7 .. H-1 from the bottom.
 constexpr int LIBRES_HAUT_GAUCHE[8] = {6, 5, 3, 3, 2, 1, 1, 1};
 constexpr int LIBRES_HAUT_DROITE[8] = {7, 5, 4, 3, 2, 1, 1, 1};
-constexpr int LIBRES_BAS_GAUCHE[7] = {0, 1, 1, 2, 2, 3, 5};    // H-7 .. H-1
+constexpr int LIBRES_BAS_GAUCHE[7] = {0, 1, 1, 2, 2, 3, 5}; // H-7 .. H-1
 constexpr int LIBRES_BAS_DROITE[7] = {1, 1, 1, 2, 3, 4, 5};
 
 C melange(C a, C b, double t)
 {
     auto m = [&](int x, int y) { return int(std::lround(x + (y - x) * t)); };
-    return gdi::RGB(m(gdi::rouge(a), gdi::rouge(b)), m(gdi::vert(a), gdi::vert(b)), m(gdi::bleu(a), gdi::bleu(b)));
+    return gdi::RGB(m(gdi::rouge(a), gdi::rouge(b)), m(gdi::vert(a), gdi::vert(b)),
+                    m(gdi::bleu(a), gdi::bleu(b)));
 }
 
 // A pixel of a corner picture: the side strip's column and the top (or
@@ -114,15 +118,16 @@ C melange(C a, C b, double t)
 C pixelCoin(const FaceCapsule& f, double dx, double dy, bool droite, bool bas)
 {
     const double r = std::min(1.0, std::sqrt(dx * dx + dy * dy));
-    const double angle = std::atan2(dy, dx) / (M_PI / 2);   // 0 along the side, 1 along the top
-    const int colonne = droite ? std::clamp(int(std::lround(r * 17)), 0, 16) : std::clamp(int(std::lround((1 - r) * 17)), 0, 17);
+    const double angle = std::atan2(dy, dx) / (M_PI / 2); // 0 along the side, 1 along the top
+    const int colonne = droite ? std::clamp(int(std::lround(r * 17)), 0, 16)
+                               : std::clamp(int(std::lround((1 - r) * 17)), 0, 17);
     const C cote = droite ? f.droite[size_t(colonne)] : f.gauche[size_t(colonne)];
     const C rangee = bas ? f.bas[size_t(std::clamp(int(std::lround(r * 10)), 0, 10))]
                          : f.haut[size_t(std::clamp(int(std::lround((1 - r) * 10)), 0, 10))];
     return melange(fondProgramme(cote), fondProgramme(rangee), angle);
 }
 
-}  // namespace
+} // namespace
 
 void ThemeButton::dessinerCapsule(const FaceCapsule& f)
 {
@@ -159,7 +164,8 @@ void ThemeButton::dessinerCapsule(const FaceCapsule& f)
     for (int y = h - 10; y <= h - 1; ++y)
         for (int x = w - 17; x <= w - 1; ++x)
             if (!libre(x, y))
-                gdi::SetPixelV(d, x, y, pixelCoin(f, (x - (w - 17)) / 17.0, (y - (h - 11)) / 10.0, true, true));
+                gdi::SetPixelV(d, x, y,
+                               pixelCoin(f, (x - (w - 17)) / 17.0, (y - (h - 11)) / 10.0, true, true));
     gdi::SetPixelV(d, 3, 3, fondProgramme(f.coin33));
     gdi::SetPixelV(d, w - 8, 0, C(Module1::couleurfond));
     for (int x = 0; x <= 17; ++x)
@@ -197,4 +203,4 @@ void ThemeButton::PaintStyle9Pressed()
     dessinerCapsule(ENFONCEE);
 }
 
-}  // namespace controls
+} // namespace controls

@@ -5,9 +5,11 @@
 #include "controls/outils.h"
 #include "platform/gdi/formes.h"
 
-namespace controls {
+namespace controls
+{
 
-namespace {
+namespace
+{
 
 using C = gdi::Couleur;
 constexpr C rgb(int r, int g, int b)
@@ -15,7 +17,7 @@ constexpr C rgb(int r, int g, int b)
     return gdi::RGB(r, g, b);
 }
 
-}  // namespace
+} // namespace
 
 #define S(c, n) ShiftColor((c), (n))
 
@@ -35,9 +37,20 @@ void ThemeButton::PaintStyle5(int etat)
     if (etat == 4) {
         fondSurface(rgb(245, 244, 234));
         DrawBox(d, 0, 0, w - 1, h - 1, rgb(201, 199, 186));
-        poser(d, {{0, 1}, {1, 1}, {1, 0}, {0, h - 2}, {1, h - 2}, {1, h - 1}, {w - 1, 1}, {w - 2, 1}, {w - 2, 0},
-                   {w - 1, h - 2}, {w - 2, h - 2}, {w - 2, h - 1}},
-               rgb(216, 213, 199));
+        poser(d,
+              {{0, 1},
+               {1, 1},
+               {1, 0},
+               {0, h - 2},
+               {1, h - 2},
+               {1, h - 1},
+               {w - 1, 1},
+               {w - 2, 1},
+               {w - 2, 0},
+               {w - 1, h - 2},
+               {w - 2, h - 2},
+               {w - 2, h - 1}},
+              rgb(216, 213, 199));
         return;
     }
     if (etat == 3) {
@@ -60,9 +73,9 @@ void ThemeButton::PaintStyle5(int etat)
     DrawLine(d, 1, h - 1, w - 1, h - 1, contour);
     poser(d, {{1, 1}, {1, h - 2}, {w - 2, 1}, {w - 2, h - 2}}, rgb(72, 110, 144));
     poser(d, {{0, 1}, {1, 0}, {1, h - 1}, {0, h - 2}, {w - 1, h - 2}, {w - 2, h - 1}, {w - 2, 0}, {w - 1, 1}},
-           rgb(106, 139, 162));
+          rgb(106, 139, 162));
     poser(d, {{1, 2}, {2, 1}, {2, h - 2}, {1, h - 3}, {w - 2, h - 3}, {w - 3, h - 2}, {w - 3, 1}, {w - 2, 2}},
-           rgb(191, 199, 202));
+          rgb(191, 199, 202));
     auto bande = [&](C r1, C r2, C rh3, C rh2) {
         DrawLine(d, 2, 1, w - 2, 1, r1);
         DrawLine(d, 2, 2, w - 2, 2, r2);
@@ -105,8 +118,10 @@ void ThemeButton::PaintStyle5Custom(int etat)
         DrawLine(d, 2, h - 1, w - 2, h - 1, o);
         DrawLine(d, w - 1, 0, w - 1, h, o);
         poser(d, coinsInterieurs, o);
-        poser(d, {{1, 0}, {w - 2, 0}, {0, 1}, {0, h - 2}, {1, h - 1}, {w - 2, h - 1}, {w - 1, 1}, {w - 1, h - 2}},
-               S(B, -21));
+        poser(
+            d,
+            {{1, 0}, {w - 2, 0}, {0, 1}, {0, h - 2}, {1, h - 1}, {w - 2, h - 1}, {w - 1, 1}, {w - 1, h - 2}},
+            S(B, -21));
         if (etat == 2 || (HasFocus_ && ShowFocus_)) {
             const C HL = etat == 2 ? HighlightColor_ : gdi::GetSysColor(gdi::COLOR_HIGHLIGHT);
             DrawLine(d, 2, 1, w - 2, 1, S(HL, 85));
@@ -143,9 +158,20 @@ void ThemeButton::PaintStyle5Custom(int etat)
     if (etat == 4) {
         fondSurface(B);
         DrawBox(d, 0, 0, w - 1, h - 1, S(B, -64));
-        poser(d, {{0, 1}, {1, 1}, {1, 0}, {0, h - 2}, {1, h - 2}, {1, h - 1}, {w - 1, 1}, {w - 2, 1}, {w - 2, 0},
-                   {w - 1, h - 2}, {w - 2, h - 2}, {w - 2, h - 1}},
-               S(B, -53));
+        poser(d,
+              {{0, 1},
+               {1, 1},
+               {1, 0},
+               {0, h - 2},
+               {1, h - 2},
+               {1, h - 1},
+               {w - 1, 1},
+               {w - 2, 1},
+               {w - 2, 0},
+               {w - 1, h - 2},
+               {w - 2, h - 2},
+               {w - 2, h - 1}},
+              S(B, -53));
     }
 }
 
@@ -175,7 +201,8 @@ void ThemeButton::PaintStyle6(int etat)
     DrawLine(d, 2, h - 1, w - 2, h - 1, o);
     DrawLine(d, w - 1, 0, w - 1, h, o);
     poser(d, {{1, 1}, {1, h - 2}, {w - 2, 1}, {w - 2, h - 2}}, o);
-    poser(d, {{1, 0}, {w - 2, 0}, {0, 1}, {0, h - 2}, {1, h - 1}, {w - 2, h - 1}, {w - 1, 1}, {w - 1, h - 2}}, K);
+    poser(d, {{1, 0}, {w - 2, 0}, {0, 1}, {0, h - 2}, {1, h - 1}, {w - 2, h - 1}, {w - 1, 1}, {w - 1, h - 2}},
+          K);
     if (etat == 1 || etat == 4) {
         DrawLine(d, 2, 1, w - 2, 1, S(B, 21));
         DrawLine(d, 2, h - 2, w - 2, h - 2, S(B, -37));
@@ -196,7 +223,8 @@ void ThemeButton::PaintStyle7(int etat)
     const gdi::Dc& d = dc();
     const int w = W(), h = H();
     const C B = UseCustomColors_ ? BackColor_ : gdi::GetSysColor(gdi::COLOR_BTNFACE);
-    const C Cf = etat == 1 ? B : (UseCustomColors_ ? HighlightColor_ : S(gdi::GetSysColor(gdi::COLOR_BTNFACE), 15));
+    const C Cf =
+        etat == 1 ? B : (UseCustomColors_ ? HighlightColor_ : S(gdi::GetSysColor(gdi::COLOR_BTNFACE), 15));
     const C O = etat == 3 ? S(B, -48) : (HasFocus_ ? S(B, -96) : S(B, -48));
     const C Sh = S(O, 21);
     fondSurface(Cf);
@@ -269,4 +297,4 @@ void ThemeButton::PaintStyle8(int etat)
 
 #undef S
 
-}  // namespace controls
+} // namespace controls

@@ -13,7 +13,8 @@
 
 using namespace controls;
 
-namespace {
+namespace
+{
 
 struct Fenetre : forms::Form {
     Fenetre() : Form("FenetreTheme") {}
@@ -37,7 +38,8 @@ struct Surface {
     gdi::Couleur at(int x, int y) const { return px(bm.image(), x, y); }
 };
 
-class ThemeButtonTest : public ::testing::Test {
+class ThemeButtonTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -58,10 +60,11 @@ protected:
     void souris(QEvent::Type type, Qt::MouseButton bouton = Qt::LeftButton, QPoint p = {20, 20})
     {
         QWidget* w = b.widgetQt();
-        QMouseEvent e(type, QPointF(p), QPointF(w->mapToGlobal(p)), type == QEvent::MouseMove ? Qt::NoButton : bouton,
-                      type == QEvent::MouseButtonRelease || type == QEvent::MouseMove ? Qt::NoButton
-                                                                                      : Qt::MouseButtons(bouton),
-                      Qt::NoModifier);
+        QMouseEvent e(
+            type, QPointF(p), QPointF(w->mapToGlobal(p)), type == QEvent::MouseMove ? Qt::NoButton : bouton,
+            type == QEvent::MouseButtonRelease || type == QEvent::MouseMove ? Qt::NoButton
+                                                                            : Qt::MouseButtons(bouton),
+            Qt::NoModifier);
         QApplication::sendEvent(w, &e);
     }
     void clic(Qt::MouseButton bouton = Qt::LeftButton)
@@ -80,7 +83,7 @@ protected:
     std::string journal;
 };
 
-}  // namespace
+} // namespace
 
 TEST(ThemeButtonPrimitives, ColourArithmetic)
 {
@@ -150,7 +153,7 @@ TEST_F(ThemeButtonTest, PushAndToggleFollowTheStateMachine)
     journal.clear();
     clic();
     EXPECT_TRUE(b.Value());
-    EXPECT_EQ(b.ButtonState(), 3);   // a toggle that is on shows pressed
+    EXPECT_EQ(b.ButtonState(), 3); // a toggle that is on shows pressed
     clic();
     EXPECT_FALSE(b.Value());
     EXPECT_EQ(b.ButtonState(), 2);
@@ -281,7 +284,7 @@ TEST_F(ThemeButtonTest, MouseEntryAndLeaveWithItsOwnTooltip)
     b.setModeUtilisateur(false);
     b.ReadProperties(SacProprietes());
     souris(QEvent::MouseMove);
-    EXPECT_EQ(journal, "");   // not followed while designed
+    EXPECT_EQ(journal, ""); // not followed while designed
 
     f.unload();
     f.load();
@@ -302,7 +305,7 @@ TEST_F(ThemeButtonTest, MouseEntryAndLeaveWithItsOwnTooltip)
     EXPECT_TRUE(b.infobulle()->ballon());
     EXPECT_EQ(b.infobulle()->reglages().texte, "Enregistrer");
     EXPECT_EQ(b.infobulle()->reglages().titre, "Fichier");
-    EXPECT_EQ(b.toolTipText(), "");   // the host's text is taken over meanwhile
+    EXPECT_EQ(b.toolTipText(), ""); // the host's text is taken over meanwhile
     QEvent quitte(QEvent::Leave);
     QApplication::sendEvent(b.widgetQt(), &quitte);
     EXPECT_EQ(journal, "MouseEnter,MouseLeave,");
@@ -321,7 +324,7 @@ TEST_F(ThemeButtonTest, MouseEntryAndLeaveWithItsOwnTooltip)
 
 TEST_F(ThemeButtonTest, PersistedPropertiesAndTheirDefaults)
 {
-    EXPECT_EQ(b.style(), 0);   // a new button
+    EXPECT_EQ(b.style(), 0); // a new button
     EXPECT_FALSE(b.RoundedBordersByTheme());
     b.ReadProperties(SacProprietes());
     EXPECT_EQ(b.style(), 3);
@@ -335,7 +338,7 @@ TEST_F(ThemeButtonTest, PersistedPropertiesAndTheirDefaults)
     b.setToolTipForeColor(0);
     SacProprietes sac;
     b.WriteProperties(sac);
-    EXPECT_FALSE(sac.contient("Caption"));   // empty is the write default
+    EXPECT_FALSE(sac.contient("Caption")); // empty is the write default
     EXPECT_TRUE(sac.contient("ttForeColor"));
     EXPECT_TRUE(sac.contient("Icon"));
     EXPECT_EQ(sac.cles().front(), "icon");

@@ -10,7 +10,8 @@
 #include <QMimeData>
 #include <QWidget>
 
-namespace controls {
+namespace controls
+{
 
 const char* const ToolBoxBarCtl::tbbCfItemIdentifier = "application/x-tarvo-toolboxbar-item";
 const char* const ToolBoxBarCtl::tbbCfItemTag = "application/x-tarvo-toolboxbar-tag";
@@ -100,7 +101,8 @@ void ToolBoxBarCtl::setFont(const PoliceSac& f)
 void ToolBoxBarCtl::Move(std::optional<float> gauche, std::optional<float> haut, std::optional<float> largeur,
                          std::optional<float> hauteur)
 {
-    move(gauche.value_or(left()), haut.value_or(top()), largeur.value_or(width()), hauteur.value_or(height()));
+    move(gauche.value_or(left()), haut.value_or(top()), largeur.value_or(width()),
+         hauteur.value_or(height()));
 }
 
 static double parPixel(int mode, bool horizontal)
@@ -236,4 +238,4 @@ void ToolBoxBarCtl::WriteProperties(SacProprietes& sac)
     sac.ecrire("ScaleMode", (long long)ScaleMode_, 1LL);
 }
 
-}  // namespace controls
+} // namespace controls

@@ -30,9 +30,11 @@
 
 class QMimeData;
 
-namespace controls {
+namespace controls
+{
 
-class ToolBoxBarCtl : public ControleUtilisateur {
+class ToolBoxBarCtl : public ControleUtilisateur
+{
 public:
     ToolBoxBarCtl();
     ToolBoxBarCtl(forms::Conteneur& conteneur, std::string nom, int index = -1);
@@ -157,8 +159,9 @@ private:
     ResultatTbb<int> BarItemCount(int barId);
     ResultatTbb<std::optional<cToolItem>> BarSelectedItem(int barId);
 
-    ResultatTbb<std::optional<cToolItem>> AddItem(int barId, const CleOuIndex& cle, const CleOuIndex& cleAvant,
-                                                  std::string_view caption, int iconIndex);
+    ResultatTbb<std::optional<cToolItem>> AddItem(int barId, const CleOuIndex& cle,
+                                                  const CleOuIndex& cleAvant, std::string_view caption,
+                                                  int iconIndex);
     ErreurTbb RemoveItem(int barId, const CleOuIndex& cle);
     ResultatTbb<std::optional<cToolItem>> GetItem(int barId, const CleOuIndex& cle);
     ResultatTbb<std::optional<cToolItem>> AdjacentItem(int barId, int itemId, int sens);
@@ -205,8 +208,8 @@ private:
     void ScrollStep();
     void ScrollToItem(int i);
     void SlideToBar(int n);
-    void montrer(bool aussitot = false);   // copies the back buffer to the window
-    gdi::Couleur couleur(gdi::Couleur c);        // a stored colour as a plain one
+    void montrer(bool aussitot = false);  // copies the back buffer to the window
+    gdi::Couleur couleur(gdi::Couleur c); // a stored colour as a plain one
 
     // ----- Mouse and keys (toolboxbar_souris.cpp) -----
     void appui(int bouton, int maj, float x, float y, QPoint pt);
@@ -220,7 +223,7 @@ private:
     void finGlissement();
     void pasSurvol(int cible);
 
-    std::shared_ptr<ToolBoxBarCtl*> ancre_;   // objects hold it weakly
+    std::shared_ptr<ToolBoxBarCtl*> ancre_; // objects hold it weakly
     std::vector<tToolBoxBar> BarList_;
     int SelectedBarIndex_ = 0;
     int NextBarId_ = 0;
@@ -240,7 +243,7 @@ private:
     int HighlightItemIndex_ = 0;
     bool BarPressed_ = false;
     bool InUserMode_ = true;
-    gdi::Bitmap BackBuffer_;   // grows, never shrinks
+    gdi::Bitmap BackBuffer_; // grows, never shrinks
     gdi::Dc dcTampon_;
     std::optional<std::pair<gdi::Couleur, gdi::Couleur>> PaleColorCache_;
 
@@ -248,10 +251,10 @@ private:
     int DragItemIndex_ = 0;
     qint64 HoverTime_ = -1;
     QElapsedTimer horloge_;
-    bool appuiItem_ = false;     // a left press on a draggable item, not yet a drag
-    bool glissement_ = false;    // a drag is under way
+    bool appuiItem_ = false;  // a left press on a draggable item, not yet a drag
+    bool glissement_ = false; // a drag is under way
     QPoint pointAppui_;
     int imagesAnimees_ = 0;
 };
 
-}  // namespace controls
+} // namespace controls

@@ -1,6 +1,7 @@
 #include "controls/toolboxbar.h"
 
-namespace controls {
+namespace controls
+{
 
 ResultatTbb<ToolBoxBarCtl*> cToolBoxBar::OwnerControl() const
 {
@@ -186,4 +187,4 @@ ErreurTbb cToolBoxBar::setListStyle(bool bListStyle) const
     return c->setBarListStyle(BarId_, bListStyle);
 }
 
-}  // namespace controls
+} // namespace controls

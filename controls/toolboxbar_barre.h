@@ -9,12 +9,14 @@
 #include <optional>
 #include <string_view>
 
-namespace controls {
+namespace controls
+{
 
 class cToolItem;
 class cToolItemCollection;
 
-class cToolBoxBar {
+class cToolBoxBar
+{
 public:
     cToolBoxBar() = default;
 
@@ -55,4 +57,4 @@ private:
     int BarId_ = 0;
 };
 
-}  // namespace controls
+} // namespace controls

@@ -1,6 +1,7 @@
 #include "controls/toolboxbar.h"
 
-namespace controls {
+namespace controls
+{
 
 // Once the control is gone the collection answers empty, without error.
 int cToolBoxBarCollection::Count() const
@@ -25,8 +26,10 @@ ErreurTbb cToolBoxBarCollection::Remove(const CleOuIndex& cleOuIndex) const
     return c->RemoveBar(cleOuIndex);
 }
 
-ResultatTbb<std::optional<cToolBoxBar>> cToolBoxBarCollection::Add(const CleOuIndex& Key, const CleOuIndex& KeyBefore,
-                                                                   std::string_view Caption, int IconIndex) const
+ResultatTbb<std::optional<cToolBoxBar>> cToolBoxBarCollection::Add(const CleOuIndex& Key,
+                                                                   const CleOuIndex& KeyBefore,
+                                                                   std::string_view Caption,
+                                                                   int IconIndex) const
 {
     ToolBoxBarCtl* c = proprietaire_.resoudre();
     if (!c)
@@ -34,4 +37,4 @@ ResultatTbb<std::optional<cToolBoxBar>> cToolBoxBarCollection::Add(const CleOuIn
     return c->AddBar(Key, KeyBefore, Caption, IconIndex);
 }
 
-}  // namespace controls
+} // namespace controls

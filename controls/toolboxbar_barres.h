@@ -7,11 +7,13 @@
 #include <optional>
 #include <string_view>
 
-namespace controls {
+namespace controls
+{
 
 class cToolBoxBar;
 
-class cToolBoxBarCollection {
+class cToolBoxBarCollection
+{
 public:
     cToolBoxBarCollection() = default;
 
@@ -27,4 +29,4 @@ private:
     ProprietaireTbb proprietaire_;
 };
 
-}  // namespace controls
+} // namespace controls

@@ -6,7 +6,8 @@
 
 #include <cmath>
 
-namespace controls {
+namespace controls
+{
 
 std::int32_t ToolBoxBarCtl::traduitcouleur(std::uint32_t couleur, std::int32_t& palette)
 {
@@ -101,4 +102,4 @@ gdi::Couleur ToolBoxBarCtl::PaleColor(gdi::Couleur entree)
     return pale;
 }
 
-}  // namespace controls
+} // namespace controls

@@ -12,7 +12,8 @@
 #include <QPainter>
 #include <QWidget>
 
-namespace controls {
+namespace controls
+{
 
 static bool dans(const gdi::Rect& r, QPoint p)
 {
@@ -443,7 +444,7 @@ void ToolBoxBarCtl::ScrollToItem(int i)
         bouge = true;
     }
     if (bouge && ItemHeight_ > 0 && b.ScrollOffset % ItemHeight_ != 0) {
-        const int reste = b.ScrollOffset % ItemHeight_;   // sign of the offset, as in C++
+        const int reste = b.ScrollOffset % ItemHeight_; // sign of the offset, as in C++
         b.ScrollOffset = b.ScrollOffset - reste - ItemHeight_;
     }
     Draw();
@@ -500,4 +501,4 @@ void ToolBoxBarCtl::SlideToBar(int n)
     gdi::SelectObject(dc, ancienne);
 }
 
-}  // namespace controls
+} // namespace controls

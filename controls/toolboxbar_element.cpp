@@ -1,6 +1,7 @@
 #include "controls/toolboxbar.h"
 
-namespace controls {
+namespace controls
+{
 
 ResultatTbb<ToolBoxBarCtl*> cToolItem::OwnerControl() const
 {
@@ -173,4 +174,4 @@ ErreurTbb cToolItem::setCanDrag(bool bCanDrag) const
     return c->setItemCanDrag(BarId_, ItemId_, bCanDrag);
 }
 
-}  // namespace controls
+} // namespace controls

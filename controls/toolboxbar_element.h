@@ -9,11 +9,13 @@
 #include <optional>
 #include <string_view>
 
-namespace controls {
+namespace controls
+{
 
 class cToolBoxBar;
 
-class cToolItem {
+class cToolItem
+{
 public:
     cToolItem() = default;
 
@@ -55,4 +57,4 @@ private:
     int ItemId_ = 0;
 };
 
-}  // namespace controls
+} // namespace controls

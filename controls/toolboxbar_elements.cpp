@@ -1,6 +1,7 @@
 #include "controls/toolboxbar.h"
 
-namespace controls {
+namespace controls
+{
 
 ResultatTbb<int> cToolItemCollection::Count() const
 {
@@ -26,7 +27,8 @@ ErreurTbb cToolItemCollection::Remove(const CleOuIndex& cleOuIndex) const
     return c->RemoveItem(BarId_, cleOuIndex);
 }
 
-ResultatTbb<std::optional<cToolItem>> cToolItemCollection::Add(const CleOuIndex& Key, const CleOuIndex& KeyBefore,
+ResultatTbb<std::optional<cToolItem>> cToolItemCollection::Add(const CleOuIndex& Key,
+                                                               const CleOuIndex& KeyBefore,
                                                                std::string_view Caption, int IconIndex) const
 {
     ToolBoxBarCtl* c = proprietaire_.resoudre();
@@ -35,4 +37,4 @@ ResultatTbb<std::optional<cToolItem>> cToolItemCollection::Add(const CleOuIndex&
     return c->AddItem(BarId_, Key, KeyBefore, Caption, IconIndex);
 }
 
-}  // namespace controls
+} // namespace controls

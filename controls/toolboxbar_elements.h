@@ -7,11 +7,13 @@
 #include <optional>
 #include <string_view>
 
-namespace controls {
+namespace controls
+{
 
 class cToolItem;
 
-class cToolItemCollection {
+class cToolItemCollection
+{
 public:
     cToolItemCollection() = default;
 
@@ -32,4 +34,4 @@ private:
     int BarId_ = 0;
 };
 
-}  // namespace controls
+} // namespace controls

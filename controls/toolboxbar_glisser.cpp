@@ -5,7 +5,8 @@
 // open bar, or into the highlighted bar.
 #include "controls/toolboxbar.h"
 
-namespace controls {
+namespace controls
+{
 
 static bool dans(const gdi::Rect& r, QPoint p)
 {
@@ -111,4 +112,4 @@ void ToolBoxBarCtl::finGlissement()
     Draw();
 }
 
-}  // namespace controls
+} // namespace controls

@@ -12,7 +12,8 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace controls {
+namespace controls
+{
 
 static std::string sourceErreur()
 {
@@ -208,7 +209,8 @@ cToolBoxBarCollection ToolBoxBarCtl::Bars()
 
 // ----- Bars -----
 
-ResultatTbb<std::optional<cToolBoxBar>> ToolBoxBarCtl::AddBar(const CleOuIndex& cle, const CleOuIndex& cleAvant,
+ResultatTbb<std::optional<cToolBoxBar>> ToolBoxBarCtl::AddBar(const CleOuIndex& cle,
+                                                              const CleOuIndex& cleAvant,
                                                               std::string_view caption, int iconIndex)
 {
     if (ErreurTbb e = ValidBarKey(cle); !e.ok())
@@ -311,8 +313,7 @@ ErreurTbb ToolBoxBarCtl::MoveBar(int barId, int sens)
 }
 
 // A getter of one field of a bar named by identifier.
-template <class T, class F>
-static ResultatTbb<T> lireBar(ResultatTbb<int> p, F lire)
+template <class T, class F> static ResultatTbb<T> lireBar(ResultatTbb<int> p, F lire)
 {
     if (!p.ok())
         return p.erreur;
@@ -320,8 +321,7 @@ static ResultatTbb<T> lireBar(ResultatTbb<int> p, F lire)
 }
 
 // A setter of a bar named by identifier: `ecrire` runs on its position.
-template <class F>
-static ErreurTbb ecrireBar(ResultatTbb<int> p, F ecrire)
+template <class F> static ErreurTbb ecrireBar(ResultatTbb<int> p, F ecrire)
 {
     if (!p.ok())
         return p.erreur;
@@ -474,8 +474,8 @@ ResultatTbb<std::optional<cToolItem>> ToolBoxBarCtl::BarSelectedItem(int barId)
 // ----- Items -----
 
 ResultatTbb<std::optional<cToolItem>> ToolBoxBarCtl::AddItem(int barId, const CleOuIndex& cle,
-                                                             const CleOuIndex& cleAvant, std::string_view caption,
-                                                             int iconIndex)
+                                                             const CleOuIndex& cleAvant,
+                                                             std::string_view caption, int iconIndex)
 {
     ResultatTbb<int> rp = BarIndexFromId(barId);
     if (!rp.ok())
@@ -576,8 +576,7 @@ ErreurTbb ToolBoxBarCtl::MoveItem(int barId, int itemId, int sens)
     return {};
 }
 
-template <class T, class F>
-static ResultatTbb<T> lireItem(ResultatTbb<std::pair<int, int>> r, F lire)
+template <class T, class F> static ResultatTbb<T> lireItem(ResultatTbb<std::pair<int, int>> r, F lire)
 {
     if (!r.ok())
         return r.erreur;
@@ -586,8 +585,7 @@ static ResultatTbb<T> lireItem(ResultatTbb<std::pair<int, int>> r, F lire)
 
 // A setter of an item named by identifiers: `ecrire` runs on its bar's and
 // its own position.
-template <class F>
-static ErreurTbb ecrireItem(ResultatTbb<std::pair<int, int>> r, F ecrire)
+template <class F> static ErreurTbb ecrireItem(ResultatTbb<std::pair<int, int>> r, F ecrire)
 {
     if (!r.ok())
         return r.erreur;
@@ -597,7 +595,8 @@ static ErreurTbb ecrireItem(ResultatTbb<std::pair<int, int>> r, F ecrire)
 
 ResultatTbb<std::string> ToolBoxBarCtl::ItemCaption(int barId, int itemId)
 {
-    return lireItem<std::string>(positionsItem(barId, itemId), [&](int p, int q) { return item(p, q).Caption; });
+    return lireItem<std::string>(positionsItem(barId, itemId),
+                                 [&](int p, int q) { return item(p, q).Caption; });
 }
 
 ErreurTbb ToolBoxBarCtl::setItemCaption(int barId, int itemId, std::string_view v)
@@ -632,7 +631,8 @@ ErreurTbb ToolBoxBarCtl::setItemTag(int barId, int itemId, std::string_view v)
 
 ResultatTbb<std::int32_t> ToolBoxBarCtl::ItemItemData(int barId, int itemId)
 {
-    return lireItem<std::int32_t>(positionsItem(barId, itemId), [&](int p, int q) { return item(p, q).ItemData; });
+    return lireItem<std::int32_t>(positionsItem(barId, itemId),
+                                  [&](int p, int q) { return item(p, q).ItemData; });
 }
 
 ErreurTbb ToolBoxBarCtl::setItemItemData(int barId, int itemId, std::int32_t v)
@@ -721,4 +721,4 @@ void ToolBoxBarCtl::trierItems(int p)
         LayoutItems(p);
 }
 
-}  // namespace controls
+} // namespace controls

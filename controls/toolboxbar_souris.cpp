@@ -12,7 +12,8 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-namespace controls {
+namespace controls
+{
 
 static bool dans(const gdi::Rect& r, QPoint p)
 {
@@ -152,7 +153,8 @@ void ToolBoxBarCtl::relache(int bouton, int maj, float x, float y, QPoint pt)
                 }
             }
             tToolBoxBar& b = bar(p);
-            b.Pressed = b.Hot = b.UpButtonPressed = b.UpButtonHot = b.DownButtonPressed = b.DownButtonHot = false;
+            b.Pressed = b.Hot = b.UpButtonPressed = b.UpButtonHot = b.DownButtonPressed = b.DownButtonHot =
+                false;
             for (int q = 1; q <= b.ItemCount(); ++q) {
                 tToolItem& it = b.Items[size_t(q - 1)];
                 if (p == SelectedBarIndex_ && it.Pressed && it.Selected)
@@ -256,13 +258,13 @@ void ToolBoxBarCtl::toucheEnfoncee(int code, int maj)
     int s = 0, t = 0;
     bool toutEffacer = false;
     switch (code) {
-    case 33:   // Page Up
+    case 33: // Page Up
         s = dernier;
         t = std::max(1, s - rangees);
         if (t == s)
             return;
         break;
-    case 34:   // Page Down
+    case 34: // Page Down
         s = dernier;
         t = s + rangees;
         if (t > n || t < 1)
@@ -270,14 +272,14 @@ void ToolBoxBarCtl::toucheEnfoncee(int code, int maj)
         if (t == s)
             return;
         break;
-    case 35:   // End
-    case 36:   // Home
+    case 35: // End
+    case 36: // Home
         t = code == 35 ? n : 1;
         if (n < 1 || choisi(t))
             return;
         toutEffacer = true;
         break;
-    case 38:   // Up
+    case 38: // Up
         for (int q = 2; q <= n && s == 0; ++q)
             if (choisi(q))
                 s = q;
@@ -285,7 +287,7 @@ void ToolBoxBarCtl::toucheEnfoncee(int code, int maj)
             return;
         t = s - 1;
         break;
-    case 40:   // Down
+    case 40: // Down
         for (int q = 1; q <= n - 1 && s == 0; ++q)
             if (choisi(q))
                 s = q;
@@ -311,4 +313,4 @@ void ToolBoxBarCtl::toucheEnfoncee(int code, int maj)
     onItemSelect.raise(objet);
 }
 
-}  // namespace controls
+} // namespace controls

@@ -14,7 +14,8 @@
 
 using namespace controls;
 
-namespace {
+namespace
+{
 
 struct Fenetre : forms::Form {
     Fenetre() : Form("FenetreTbb") {}
@@ -67,7 +68,8 @@ cToolItemCollection elements(const cToolBoxBar& b)
     return *b.Items().valeur;
 }
 
-class ToolBoxBarTest : public ::testing::Test {
+class ToolBoxBarTest : public ::testing::Test
+{
 protected:
     void SetUp() override { f.load(); }
     void TearDown() override { f.unload(); }
@@ -75,10 +77,10 @@ protected:
     void souris(QEvent::Type type, QPoint p, Qt::MouseButton b = Qt::LeftButton)
     {
         const Qt::MouseButtons tenus = type == QEvent::MouseButtonRelease ? Qt::NoButton
-                                       : type == QEvent::MouseMove       ? Qt::MouseButtons(Qt::LeftButton)
-                                                                         : Qt::MouseButtons(b);
-        QMouseEvent e(type, QPointF(p), QPointF(w()->mapToGlobal(p)), type == QEvent::MouseMove ? Qt::NoButton : b,
-                      tenus, Qt::NoModifier);
+                                       : type == QEvent::MouseMove        ? Qt::MouseButtons(Qt::LeftButton)
+                                                                          : Qt::MouseButtons(b);
+        QMouseEvent e(type, QPointF(p), QPointF(w()->mapToGlobal(p)),
+                      type == QEvent::MouseMove ? Qt::NoButton : b, tenus, Qt::NoModifier);
         QApplication::sendEvent(w(), &e);
     }
     void clic(QPoint p, Qt::MouseButton b = Qt::LeftButton)
@@ -102,7 +104,7 @@ protected:
     ToolBoxBarCtl& c = f.tbb;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(ToolBoxBarTest, StoreEdgeCases)
 {
@@ -112,7 +114,8 @@ TEST_F(ToolBoxBarTest, StoreEdgeCases)
         std::string attendu;
     };
     const std::vector<Cas> cas = {
-        {"empty control", [](auto&, auto& b) { return std::to_string(b.Count()) + (b.item(1.0).ok() ? "" : "|err"); },
+        {"empty control",
+         [](auto&, auto& b) { return std::to_string(b.Count()) + (b.item(1.0).ok() ? "" : "|err"); },
          "0|err"},
         {"first bar and first item selected",
          [](auto& c, auto& b) {
@@ -155,7 +158,8 @@ TEST_F(ToolBoxBarTest, StoreEdgeCases)
              auto a = ajouterBarre(b, "A");
              return texte(b.Add(std::string("12")).erreur) + texte(b.Add(std::string("1e3")).erreur) +
                     texte(b.Add(5.0).erreur) + texte(b.Add({}).erreur) +
-                    texte(elements(a).Add(std::string("12")).erreur) + texte(elements(a).Add(std::string(" 7 ")).erreur);
+                    texte(elements(a).Add(std::string("12")).erreur) +
+                    texte(elements(a).Add(std::string(" 7 ")).erreur);
          },
          "err13err13err13err13err13err13"},
         {"a numeric text looks up a position",
@@ -293,9 +297,9 @@ TEST_F(ToolBoxBarTest, StoreEdgeCases)
              auto it = *elements(a).Add(std::string("k1"), {}, "p").valeur;
              b.Remove(std::string("A"));
              return texte(a.Caption().erreur) + texte(a.Index().erreur) + texte(a.Selected().erreur) +
-                    (a.Items().valeur ? "|items" : "|none") + (a.OwnerControl().valeur == &c ? "|owner" : "|?") +
-                    "|" + texte(it.Caption().erreur) + texte(it.OwnerBar().erreur) + "|" +
-                    std::to_string(z.Index().valeur);
+                    (a.Items().valeur ? "|items" : "|none") +
+                    (a.OwnerControl().valeur == &c ? "|owner" : "|?") + "|" + texte(it.Caption().erreur) +
+                    texte(it.OwnerBar().erreur) + "|" + std::to_string(z.Index().valeur);
          },
          "err9err9err9|none|owner|err9err9|1"},
     };
@@ -364,7 +368,7 @@ TEST_F(ToolBoxBarTest, ScrollToItemAnimatesThenSnapsToAWholeItem)
     ASSERT_EQ(a.Items.back().ItemRect.bottom - a.ItemAreaRect.bottom, 30);
     const int images = c.imagesAnimees();
     liste.back().EnsureVisible();
-    EXPECT_EQ(c.imagesAnimees() - images, 5);   // -4, -9, -15, -22, -30
+    EXPECT_EQ(c.imagesAnimees() - images, 5); // -4, -9, -15, -22, -30
     EXPECT_EQ(a.ScrollOffset, -44);
     // A fully visible item only repaints.
     liste.back().EnsureVisible();
@@ -397,7 +401,8 @@ TEST(ToolBoxBarColours, PaleColorAndTheThreeWayRoutines)
     EXPECT_FLOAT_EQ(ToolBoxBarCtl::mintrois(0.2f, 0.2f, 0.1f), 0.1f);
     EXPECT_FLOAT_EQ(ToolBoxBarCtl::mintrois(0.3f, 0.5f, 0.4f), 0.3f);
     std::int32_t palette = 0;
-    EXPECT_EQ(ToolBoxBarCtl::traduitcouleur(0x8000000F, palette), std::int32_t(gdi::GetSysColor(gdi::COLOR_BTNFACE)));
+    EXPECT_EQ(ToolBoxBarCtl::traduitcouleur(0x8000000F, palette),
+              std::int32_t(gdi::GetSysColor(gdi::COLOR_BTNFACE)));
     EXPECT_EQ(ToolBoxBarCtl::traduitcouleur(0x123456, palette), 0x123456);
     EXPECT_EQ(ToolBoxBarCtl::traduitcouleur(0x800000FF, palette), -1);
     f.unload();
@@ -437,7 +442,7 @@ TEST_F(ToolBoxBarTest, MouseOnItemsAndHeadersRaisesItsEventsInOrder)
     clic(centre(c.BarList()[1].HeaderRect));
     EXPECT_EQ(journal, "MouseDown,BarSelected(B),MouseUp,");
     EXPECT_EQ(barres(c), "A,[B]");
-    EXPECT_GT(c.imagesAnimees(), images);   // the slide showed frames
+    EXPECT_GT(c.imagesAnimees(), images); // the slide showed frames
 
     // Press on one header, release on another: nothing opens.
     journal.clear();
@@ -460,7 +465,7 @@ TEST_F(ToolBoxBarTest, KeysMoveTheSelectionWithinTheOpenBar)
     auto a = ajouterBarre(b, "A");
     for (int i = 1; i <= 20; ++i)
         elements(a).Add("k" + std::to_string(i), {}, std::to_string(i));
-    elements(a).Remove(1.0);   // leaves no item selected
+    elements(a).Remove(1.0); // leaves no item selected
     const int rangees = c.BarList()[0].ItemAreaRect.hauteur() / c.ItemHeight();
     std::string journal;
     c.onItemSelect = [&](cToolItem& it) { journal += it.Caption().valeur + ","; };
@@ -477,7 +482,7 @@ TEST_F(ToolBoxBarTest, KeysMoveTheSelectionWithinTheOpenBar)
     EXPECT_EQ(choisi(), rangees - 1);
     touche(Qt::Key_End);
     EXPECT_EQ(choisi(), 19);
-    touche(Qt::Key_Down);   // already the last
+    touche(Qt::Key_Down); // already the last
     EXPECT_EQ(choisi(), 19);
     touche(Qt::Key_Home);
     EXPECT_EQ(choisi(), 1);
@@ -511,7 +516,7 @@ TEST_F(ToolBoxBarTest, DraggingAnItemWithinTheBarAndToAnotherBar)
     EXPECT_FALSE(a.Sorted().valeur);
     glisser(centreItem(1, 4), centreItem(1, 2));
     EXPECT_EQ(items(c, 1), "1,[2],3,4,5");
-    EXPECT_EQ(clics, 0);   // a drag reports no click
+    EXPECT_EQ(clics, 0); // a drag reports no click
 
     // Onto its own header: nothing moves.
     glisser(centreItem(1, 3), centre(c.BarList()[0].HeaderRect));
@@ -525,7 +530,7 @@ TEST_F(ToolBoxBarTest, DraggingAnItemWithinTheBarAndToAnotherBar)
     glisser(centreItem(1, 3), centre(c.BarList()[1].HeaderRect));
     EXPECT_EQ(items(c, 1), "1,2,4,5");
     EXPECT_EQ(items(c, 2), "[3]");
-    EXPECT_EQ(barres(c), "[A],Z");   // the target stays closed
+    EXPECT_EQ(barres(c), "[A],Z"); // the target stays closed
     EXPECT_EQ(trois.Caption().erreur.numero, 9);
     auto deplace = *elements(z).item(std::string("k3")).valeur;
     EXPECT_EQ(deplace.Tag().valeur, "etiquette");
@@ -548,7 +553,9 @@ TEST_F(ToolBoxBarTest, DragDataNamesTheItemByIdentifiers)
     std::unique_ptr<QMimeData> d(c.donneesGlissement(a.barId(), it.itemId()));
     ASSERT_TRUE(d);
     const QByteArray ident = d->data(ToolBoxBarCtl::tbbCfItemIdentifier);
-    EXPECT_EQ(ident, QByteArray("1\0:\0" "1\0", 6));
+    EXPECT_EQ(ident, QByteArray("1\0:\0"
+                                "1\0",
+                                6));
     EXPECT_EQ(d->text(), "Outil");
     auto trouve = c.ItemFromDragData(ident);
     ASSERT_TRUE(trouve.ok() && trouve.valeur);
@@ -573,7 +580,7 @@ TEST_F(ToolBoxBarTest, PersistedPropertiesAndDesignerSample)
     EXPECT_EQ(c.Font().nom, "Arial");
     EXPECT_EQ(c.Borderstyle(), 0);
     EXPECT_EQ(c.ScaleMode(), 1);
-    EXPECT_EQ(c.Bars().Count(), 0);   // no sample at run time
+    EXPECT_EQ(c.Bars().Count(), 0); // no sample at run time
 
     c.setBorderstyle(1);
     c.setBackColor(gdi::RGB(1, 2, 3));
@@ -582,7 +589,8 @@ TEST_F(ToolBoxBarTest, PersistedPropertiesAndDesignerSample)
     c.setScaleMode(3);
     SacProprietes sac;
     c.WriteProperties(sac);
-    EXPECT_EQ(sac.cles(), (std::vector<std::string>{"backcolor", "forecolor", "font", "borderstyle", "scalemode"}));
+    EXPECT_EQ(sac.cles(),
+              (std::vector<std::string>{"backcolor", "forecolor", "font", "borderstyle", "scalemode"}));
 
     f.unload();
     f.load();
@@ -607,8 +615,12 @@ TEST_F(ToolBoxBarTest, ScrollButtonsAndDoubleClicks)
     c.onItemClick = [&](std::optional<cToolItem>& it, int, int, float, float) {
         journal += "ItemClick(" + (it ? it->Key().valeur : std::string("-")) + "),";
     };
-    c.onBarDblClick = [&](cToolBoxBar& br, int, int, float, float) { journal += "BarDblClick(" + br.Key().valeur + "),"; };
-    c.onItemDblClick = [&](cToolItem& it, int, int, float, float) { journal += "ItemDblClick(" + it.Key().valeur + "),"; };
+    c.onBarDblClick = [&](cToolBoxBar& br, int, int, float, float) {
+        journal += "BarDblClick(" + br.Key().valeur + "),";
+    };
+    c.onItemDblClick = [&](cToolItem& it, int, int, float, float) {
+        journal += "ItemDblClick(" + it.Key().valeur + "),";
+    };
 
     clic(centre(barre.DownButtonRect));
     EXPECT_EQ(barre.ScrollOffset, -c.ItemHeight());

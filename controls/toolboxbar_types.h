@@ -14,18 +14,19 @@
 #include <variant>
 #include <vector>
 
-namespace controls {
+namespace controls
+{
 
 struct tToolItem {
     std::string Caption;
     std::string Key;
     std::int32_t ItemData = 0;
-    std::int32_t IconIndex = 0;   // zero-based in the bound image list; -1 none
+    std::int32_t IconIndex = 0; // zero-based in the bound image list; -1 none
     std::string Tag;
     bool Enabled = false;
     bool Selected = false;
     bool CanDrag = false;
-    gdi::Rect ItemRect;           // unscrolled cell within the open bar
+    gdi::Rect ItemRect; // unscrolled cell within the open bar
     bool Pressed = false, Hot = false;
     std::int32_t Id = 0;
 };
@@ -39,7 +40,7 @@ struct tToolBoxBar {
     bool ListStyle = false;
     bool Sorted = false;
     bool Visible = false;
-    std::vector<tToolItem> Items;   // display order; ItemCount is its size
+    std::vector<tToolItem> Items; // display order; ItemCount is its size
     gdi::Rect HeaderRect;
     gdi::Rect UpButtonRect;
     bool UpButtonPressed = false, UpButtonHot = false;
@@ -48,7 +49,7 @@ struct tToolBoxBar {
     gdi::Rect ItemAreaRect;
     bool Pressed = false, Hot = false;
     std::int32_t ContentHeight = 0;
-    std::int32_t ScrollOffset = 0;  // 0 or negative
+    std::int32_t ScrollOffset = 0; // 0 or negative
     std::int32_t Id = 0;
 
     int ItemCount() const { return int(Items.size()); }
@@ -62,17 +63,16 @@ using CleOuIndex = std::variant<std::monostate, double, std::string>;
 struct ErreurTbb {
     int numero = 0;
     std::string description;
-    std::string source;   // the program's name followed by ".ToolBoxBarCtl"
+    std::string source; // the program's name followed by ".ToolBoxBarCtl"
     bool ok() const { return numero == 0; }
 
-    static ErreurTbb indice();        // 9 "Subscript out of range"
-    static ErreurTbb type();          // 13 "Type mismatch"
-    static ErreurTbb cleEmployee();   // 457 key already in use
+    static ErreurTbb indice();      // 9 "Subscript out of range"
+    static ErreurTbb type();        // 13 "Type mismatch"
+    static ErreurTbb cleEmployee(); // 457 key already in use
 };
 
 // A value or the error that stopped the call.
-template <class T>
-struct ResultatTbb {
+template <class T> struct ResultatTbb {
     T valeur{};
     ErreurTbb erreur;
     bool ok() const { return erreur.ok(); }
@@ -97,4 +97,4 @@ struct ProprietaireTbb {
 // Whether a key-or-index argument reads as a number, and its value.
 bool litCommeNombre(const CleOuIndex& v, double* nombre = nullptr);
 
-}  // namespace controls
+} // namespace controls

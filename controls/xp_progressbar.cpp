@@ -8,14 +8,16 @@
 #include <QMouseEvent>
 #include <cmath>
 
-namespace controls {
+namespace controls
+{
 
-namespace {
+namespace
+{
 
 constexpr gdi::Couleur NOIR = 0, BLANC = 0xFFFFFF, ARGENT = gdi::RGB(192, 192, 192);
 constexpr long long SURBRILLANCE = 0x8000000DLL;
 
-}  // namespace
+} // namespace
 
 XP_ProgressBar::XP_ProgressBar(forms::Conteneur& conteneur, std::string nom, int index)
     : ControleUtilisateur(conteneur, std::move(nom), index)
@@ -79,8 +81,8 @@ void XP_ProgressBar::DrawGradient(gdi::Couleur& couleur1, gdi::Couleur& couleur2
         for (int k = 0; k < 3; ++k)
             pas[k] = float(c2[k] - c1[k]) / float(n);
     for (int i = 0; i <= n; ++i) {
-        const gdi::Couleur c = gdi::RGB(arrondi(c1[0] + i * pas[0]), arrondi(c1[1] + i * pas[1]),
-                                        arrondi(c1[2] + i * pas[2]));
+        const gdi::Couleur c =
+            gdi::RGB(arrondi(c1[0] + i * pas[0]), arrondi(c1[1] + i * pas[1]), arrondi(c1[2] + i * pas[2]));
         if (horizontal)
             DrawLine(x + i, y, x + i, b, d, c);
         else
@@ -179,9 +181,11 @@ bool XP_ProgressBar::souris(QEvent::Type type, QMouseEvent* me)
 {
     const int bouton = boutonSouris(me ? me->button() : Qt::NoButton);
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
-        onMouseDown.raise(bouton, etatMaj(me->modifiers()), float(me->position().x()), float(me->position().y()));
+        onMouseDown.raise(bouton, etatMaj(me->modifiers()), float(me->position().x()),
+                          float(me->position().y()));
     else if (type == QEvent::MouseButtonRelease)
-        onMouseUp.raise(bouton, etatMaj(me->modifiers()), float(me->position().x()), float(me->position().y()));
+        onMouseUp.raise(bouton, etatMaj(me->modifiers()), float(me->position().x()),
+                        float(me->position().y()));
     return type != QEvent::Leave;
 }
 
@@ -252,19 +256,19 @@ void XP_ProgressBar::setMax(double v)
     proprieteModifiee();
 }
 
-#define XPBAR_PROPRIETE(Type, Nom, Ecrire, champ) \
-    Type XP_ProgressBar::Nom()                     \
-    {                                              \
-        assurer();                                 \
-        return champ;                              \
-    }                                              \
-    void XP_ProgressBar::Ecrire(Type v)            \
-    {                                              \
-        if (!assurer())                            \
-            return;                                \
-        champ = v;                                 \
-        proprieteModifiee();                       \
-        DrawProgressBar();                         \
+#define XPBAR_PROPRIETE(Type, Nom, Ecrire, champ)                                                            \
+    Type XP_ProgressBar::Nom()                                                                               \
+    {                                                                                                        \
+        assurer();                                                                                           \
+        return champ;                                                                                        \
+    }                                                                                                        \
+    void XP_ProgressBar::Ecrire(Type v)                                                                      \
+    {                                                                                                        \
+        if (!assurer())                                                                                      \
+            return;                                                                                          \
+        champ = v;                                                                                           \
+        proprieteModifiee();                                                                                 \
+        DrawProgressBar();                                                                                   \
     }
 XPBAR_PROPRIETE(int, Orientation, setOrientation, Orientation_)
 XPBAR_PROPRIETE(int, Scrolling, setScrolling, Scrolling_)
@@ -335,13 +339,27 @@ void XP_ProgressBar::DrawProgressBar()
     rectclient_ = gdi::Rect{0, 0, W_, H_};
     remplit(rectclient_, Scrolling_ == 6 ? NOIR : BLANC);
     switch (Scrolling_) {
-    case 3: dessinestyle3(); break;
-    case 4: dessinestyle4(); break;
-    case 5: dessinestyle5(); break;
-    case 6: dessinestyle6(); break;
-    case 7: dessinestyle7(); break;
-    case 8: dessinestyle8(); break;
-    case 9: dessinestyle9(); break;
+    case 3:
+        dessinestyle3();
+        break;
+    case 4:
+        dessinestyle4();
+        break;
+    case 5:
+        dessinestyle5();
+        break;
+    case 6:
+        dessinestyle6();
+        break;
+    case 7:
+        dessinestyle7();
+        break;
+    case 8:
+        dessinestyle8();
+        break;
+    case 9:
+        dessinestyle9();
+        break;
     default:
         calculebarre();
         dessinecorps();
@@ -527,10 +545,29 @@ void XP_ProgressBar::dessinecadre()
     const gdi::Couleur a = gdi::RGB(172, 171, 166), b = gdi::RGB(127, 126, 125), c = gdi::RGB(172, 171, 167),
                        d = gdi::RGB(119, 119, 119);
     const Point points[] = {
-        {0, 0, BLANC}, {0, 1, a}, {0, 2, b}, {1, 0, c}, {1, 1, d}, {2, 0, b}, {2, 2, gris},
-        {0, H - 1, BLANC}, {1, H - 1, a}, {2, H - 1, b}, {0, H - 3, b}, {0, H - 2, c}, {1, H - 2, d},
-        {W - 1, 0, BLANC}, {W - 1, 1, gris}, {W - 1, 2, b}, {W - 2, 2, gris}, {W - 2, 1, gdi::RGB(104, 104, 104)},
-        {W - 1, H - 1, BLANC}, {W - 1, H - 2, gris}, {W - 1, H - 3, b}, {W - 2, H - 2, d}, {W - 2, H - 1, gris},
+        {0, 0, BLANC},
+        {0, 1, a},
+        {0, 2, b},
+        {1, 0, c},
+        {1, 1, d},
+        {2, 0, b},
+        {2, 2, gris},
+        {0, H - 1, BLANC},
+        {1, H - 1, a},
+        {2, H - 1, b},
+        {0, H - 3, b},
+        {0, H - 2, c},
+        {1, H - 2, d},
+        {W - 1, 0, BLANC},
+        {W - 1, 1, gris},
+        {W - 1, 2, b},
+        {W - 2, 2, gris},
+        {W - 2, 1, gdi::RGB(104, 104, 104)},
+        {W - 1, H - 1, BLANC},
+        {W - 1, H - 2, gris},
+        {W - 1, H - 3, b},
+        {W - 2, H - 2, d},
+        {W - 2, H - 1, gris},
         {W - 3, H - 1, b},
     };
     for (const Point& p : points)
@@ -581,4 +618,4 @@ void XP_ProgressBar::dessinetexteplein(const std::string& texte)
     gdi::SelectObject(hDC_, ancienne);
 }
 
-}  // namespace controls
+} // namespace controls

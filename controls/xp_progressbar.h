@@ -13,9 +13,11 @@
 
 #include <QImage>
 
-namespace controls {
+namespace controls
+{
 
-class XP_ProgressBar : public ControleUtilisateur {
+class XP_ProgressBar : public ControleUtilisateur
+{
 public:
     XP_ProgressBar() = default;
     XP_ProgressBar(forms::Conteneur& conteneur, std::string nom, int index = -1);
@@ -23,8 +25,8 @@ public:
 
     void DrawProgressBar();
     void DrawLine(int x1, int y1, int x2, int y2, const gdi::Dc& dc, gdi::Couleur couleur);
-    void DrawGradient(gdi::Couleur& couleur1, gdi::Couleur& couleur2, int x, int y, int a, int b, const gdi::Dc& dc,
-                      bool horizontal);
+    void DrawGradient(gdi::Couleur& couleur1, gdi::Couleur& couleur2, int x, int y, int a, int b,
+                      const gdi::Dc& dc, bool horizontal);
     // Copies a block of the off-screen picture (width or height 0 or less: the whole bitmap's).
     void pDraw(const gdi::Dc& dest, int xs, int ys, int largeur, int hauteur, int xd, int yd);
 
@@ -32,7 +34,7 @@ public:
     gdi::Couleur Color();
     void setColor(gdi::Couleur c);
     gdi::Dc hDC();
-    void setHDC();               // makes the drawing surface again for the present size
+    void setHDC(); // makes the drawing surface again for the present size
     QImage Image();
     void setImage(const QImage& image);
     double Min();
@@ -106,4 +108,4 @@ private:
     int W_ = 0, H_ = 0;
 };
 
-}  // namespace controls
+} // namespace controls

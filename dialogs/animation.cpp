@@ -60,7 +60,8 @@ void AnimationAttente::dessiner()
         // Distance behind the bright dot: 0 is the bright one.
         const int retard = (pas_ - i + points) % points;
         const double part = retard < 6 ? 100.0 - retard * 15 : 10.0;
-        const gdi::Couleur c = controls::FlatBtn::melangecouleurs(gdi::Couleur(fond_), gdi::Couleur(encre_), part);
+        const gdi::Couleur c =
+            controls::FlatBtn::melangecouleurs(gdi::Couleur(fond_), gdi::Couleur(encre_), part);
         const double angle = 2 * M_PI * i / points - M_PI / 2;
         surface_.setFillColor(c);
         surface_.circle(float(cx + rayon * std::cos(angle)), float(cy + rayon * std::sin(angle)),

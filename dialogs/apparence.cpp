@@ -1,13 +1,13 @@
 #include "dialogs/apparence.h"
 
 #include "controls/flatbtn.h"
-#include "skin/clsrcmcombo.h"
-#include "skin/images_habillage.h"
 #include "platform/forms/form.h"
 #include "platform/forms/image.h"
 #include "platform/forms/line.h"
 #include "platform/forms/picturebox.h"
 #include "platform/gdi/couleurs.h"
+#include "skin/clsrcmcombo.h"
+#include "skin/images_habillage.h"
 
 #include <QPainter>
 #include <QPainterPath>

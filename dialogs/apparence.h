@@ -18,7 +18,7 @@ namespace forms
 class Form;
 class Image;
 class PictureBox;
-}
+} // namespace forms
 namespace skin
 {
 class clsRCMCombo;

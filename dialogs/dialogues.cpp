@@ -1,8 +1,8 @@
 #include "dialogs/dialogues.h"
 
+#include "common/nompropre.h"
 #include "dialogs/fmsgbox.h"
 #include "dialogs/frmrequete.h"
-#include "common/nompropre.h"
 #include "platform/forms/application.h"
 #include "start/globales.h"
 #include "start/textes.h"

@@ -50,11 +50,11 @@ TEST_F(Dialogues, ChoiceBoxAnswersByLayoutAndButton)
         int16_t reponse;
     };
     const Cas cas[] = {
-        {0, &Frmopt1::Bouton2, 7}, {0, &Frmopt1::bouton3, 6},
-        {1, &Frmopt1::Bouton2, 6}, {1, &Frmopt1::bouton3, 7}, {1, &Frmopt1::bouton5, 8}, {1, &Frmopt1::bouton6, 9},
-        {2, &Frmopt1::Bouton2, 6}, {2, &Frmopt1::bouton5, 7}, {2, &Frmopt1::bouton3, 8},
-        {3, &Frmopt1::bouton6, 9}, {3, &Frmopt1::bouton7, 10},
-        {4, &Frmopt1::bouton7, 10}, {4, &Frmopt1::bouton8, 11},
+        {0, &Frmopt1::Bouton2, 7},  {0, &Frmopt1::bouton3, 6},  {1, &Frmopt1::Bouton2, 6},
+        {1, &Frmopt1::bouton3, 7},  {1, &Frmopt1::bouton5, 8},  {1, &Frmopt1::bouton6, 9},
+        {2, &Frmopt1::Bouton2, 6},  {2, &Frmopt1::bouton5, 7},  {2, &Frmopt1::bouton3, 8},
+        {3, &Frmopt1::bouton6, 9},  {3, &Frmopt1::bouton7, 10}, {4, &Frmopt1::bouton7, 10},
+        {4, &Frmopt1::bouton8, 11},
     };
     const int visibles[] = {2, 4, 3, 5, 6};
     const float hauteurs[] = {1360, 1360, 1360, 1845, 1845};
@@ -66,7 +66,8 @@ TEST_F(Dialogues, ChoiceBoxAnswersByLayoutAndButton)
         float hauteur = 0;
         ensuite([&] {
             montres = 0;
-            for (auto* b : {&choix.Bouton2, &choix.bouton3, &choix.bouton5, &choix.bouton6, &choix.bouton7, &choix.bouton8})
+            for (auto* b : {&choix.Bouton2, &choix.bouton3, &choix.bouton5, &choix.bouton6, &choix.bouton7,
+                            &choix.bouton8})
                 montres += b->visible() ? 1 : 0;
             hauteur = choix.height();
             (choix.*c.bouton).onClick.raise();
@@ -199,9 +200,9 @@ TEST_F(Dialogues, RoundedWindowTakesItsShapeAndBorder)
     EXPECT_EQ(image.pixel(100, 50) & 0xFFFFFF, 0xFFFFFFu);
     ASSERT_NE(f.fenetreQt(), nullptr);
     const QRegion forme = f.fenetreQt()->mask();
-    EXPECT_FALSE(forme.contains(QPoint(1, 1)));   // the corner is cut
+    EXPECT_FALSE(forme.contains(QPoint(1, 1))); // the corner is cut
     EXPECT_TRUE(forme.contains(QPoint(100, 50)));
     f.unload();
-    EXPECT_EQ(hauteurtaches(1), 0);               // no panel on the test screen
+    EXPECT_EQ(hauteurtaches(1), 0); // no panel on the test screen
     EXPECT_EQ(hauteurtaches(0), 0);
 }

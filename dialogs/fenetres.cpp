@@ -37,7 +37,8 @@ void centrerfenetre(forms::Form& fenetre)
 {
     if (!fenetre.load())
         return;
-    fenetre.move((forms::Screen::width() - fenetre.width()) / 2, (forms::Screen::height() - fenetre.height()) / 2);
+    fenetre.move((forms::Screen::width() - fenetre.width()) / 2,
+                 (forms::Screen::height() - fenetre.height()) / 2);
 }
 
 int32_t hauteurtaches(int16_t unite)

@@ -1,10 +1,10 @@
+#include "dialogs/frmdemarre.h"
+#include "dialogs/frmgadget.h"
+#include "dialogs/frmgadget1.h"
 #include "dialogs/frmopt1.h"
 #include "platform/forms/ecran.h"
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
-#include "dialogs/frmdemarre.h"
-#include "dialogs/frmgadget.h"
-#include "dialogs/frmgadget1.h"
 #include "start/globales.h"
 #include "start/options.h"
 #include "start/textes.h"
@@ -90,7 +90,7 @@ TEST_F(FenetresDemarrage, ChooserTakesMenuColoursAndTheTopRightCorner)
     Frmgadget& choix = forms::instance<Frmgadget>();
     choix.load();
     EXPECT_EQ(choix.backColor(), 0xC85D02u); // without menu.dat
-    EXPECT_NEAR(choix.top(), 140, 8); // whole pixels
+    EXPECT_NEAR(choix.top(), 140, 8);        // whole pixels
     EXPECT_NEAR(choix.left() + choix.width(), forms::Screen::width() - 140, 8);
     choix.unload();
 

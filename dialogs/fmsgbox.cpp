@@ -1,8 +1,8 @@
 #include "dialogs/fmsgbox.h"
 
+#include "common/nompropre.h"
 #include "dialogs/dialogues.h"
 #include "dialogs/fenetres.h"
-#include "common/nompropre.h"
 #include "start/globales.h"
 
 #include <algorithm>
@@ -12,7 +12,7 @@ namespace Module1
 
 namespace
 {
-constexpr float marge = 150;          // twips around the button
+constexpr float marge = 150; // twips around the button
 constexpr float largeurminimale = 5400;
 constexpr float hauteurboite = 1500;
 } // namespace

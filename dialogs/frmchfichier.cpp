@@ -1,12 +1,12 @@
 #include "dialogs/frmchfichier.h"
 
-#include "dialogs/fenetres.h"
-#include "dialogs/apparence.h"
-#include "dialogs/signets.h"
 #include "common/nompropre.h"
-#include "skin/clsrcmcombo.h"
+#include "dialogs/apparence.h"
+#include "dialogs/fenetres.h"
+#include "dialogs/signets.h"
 #include "platform/forms/application.h"
 #include "platform/text/cp1252.h"
+#include "skin/clsrcmcombo.h"
 #include "start/globales.h"
 
 namespace Module1

@@ -9,9 +9,9 @@
 #include "start/textes.h"
 #include "tests/support/testenv.h"
 
+#include "tests/support/quand_visible.h"
 #include <QTimer>
 #include <QWidget>
-#include "tests/support/quand_visible.h"
 
 #include <gtest/gtest.h>
 

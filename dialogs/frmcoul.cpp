@@ -1,11 +1,11 @@
 #include "dialogs/frmcoul.h"
 
 #include "common/couleurs.h"
+#include "common/nompropre.h"
 #include "dialogs/apparence.h"
 #include "dialogs/fenetres.h"
-#include "common/nompropre.h"
-#include "skin/clsrcmcombo.h"
 #include "platform/forms/application.h"
+#include "skin/clsrcmcombo.h"
 #include "start/globales.h"
 #include "start/memoirecouleurs.h"
 #include "start/textes.h"

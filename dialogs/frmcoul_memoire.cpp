@@ -3,8 +3,8 @@
 #include "dialogs/frmcoul.h"
 #include "dialogs/frmcoul_outils.h"
 
-#include "dialogs/frmopt1.h"
 #include "common/nompropre.h"
+#include "dialogs/frmopt1.h"
 #include "platform/forms/application.h"
 #include "platform/text/numbers.h"
 #include "start/memoirecouleurs.h"

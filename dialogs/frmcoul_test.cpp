@@ -10,13 +10,13 @@
 #include "start/textes.h"
 #include "tests/support/testenv.h"
 
+#include "tests/support/quand_visible.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTimer>
-#include "tests/support/quand_visible.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "dialogs/frmdemarre.h"
 
+#include "common/dossiers.h"
+#include "common/nompropre.h"
 #include "dialogs/dialogues.h"
 #include "dialogs/fenetres.h"
 #include "dialogs/frmopt1.h"
-#include "common/dossiers.h"
-#include "common/nompropre.h"
 #include "platform/forms/application.h"
 #include "start/globales.h"
 #include "start/textes.h"

@@ -1,13 +1,13 @@
 #include "dialogs/frmfichier2.h"
 
-#include "dialogs/fenetres.h"
-#include "dialogs/apparence.h"
-#include "dialogs/signets.h"
 #include "common/preparerimage.h"
-#include "skin/clsrcmcombo.h"
+#include "dialogs/apparence.h"
+#include "dialogs/fenetres.h"
+#include "dialogs/signets.h"
 #include "platform/forms/application.h"
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
+#include "skin/clsrcmcombo.h"
 #include "start/globales.h"
 #include "start/textes.h"
 

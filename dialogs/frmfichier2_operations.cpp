@@ -1,10 +1,10 @@
 // The picture chooser's file commands: a new folder, deleting a file,
 // renaming a file or the current folder.
+#include "common/nompropre.h"
+#include "common/operationfichiers.h"
 #include "dialogs/dialogues.h"
 #include "dialogs/frmfichier2.h"
 #include "dialogs/frmopt1.h"
-#include "common/nompropre.h"
-#include "common/operationfichiers.h"
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
 #include "start/textes.h"
@@ -57,7 +57,8 @@ bool nomrefuse(const std::string& nom, forms::Form* proprietaire)
     const bool points = nom == "." || nom == "..";
     if (!separateur && !points)
         return false;
-    affichemessage(nom + " : nom refus\xE9, il ne doit contenir ni \\ ni / ni : et ne peut \xEAtre . ou ..", proprietaire);
+    affichemessage(nom + " : nom refus\xE9, il ne doit contenir ni \\ ni / ni : et ne peut \xEAtre . ou ..",
+                   proprietaire);
     return true;
 }
 

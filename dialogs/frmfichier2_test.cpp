@@ -1,9 +1,9 @@
+#include "common/preparerimage.h"
 #include "dialogs/fmsgbox.h"
 #include "dialogs/frmfichier2.h"
 #include "dialogs/frmopt1.h"
 #include "dialogs/frmrequete.h"
 #include "dialogs/signets.h"
-#include "common/preparerimage.h"
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
 #include "platform/fs/packer.h"
@@ -12,10 +12,10 @@
 #include "start/textes.h"
 #include "tests/support/testenv.h"
 
+#include "tests/support/quand_visible.h"
 #include <QBuffer>
 #include <QImage>
 #include <QTimer>
-#include "tests/support/quand_visible.h"
 
 #include <gtest/gtest.h>
 

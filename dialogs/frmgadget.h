@@ -5,11 +5,11 @@
 #pragma once
 
 #include "controls/flatbtn.h"
+#include "dialogs/animation.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/timer.h"
-#include "dialogs/animation.h"
 
 #include <cstdint>
 #include <string>

@@ -1,10 +1,10 @@
 #include "dialogs/frmgadget1.h"
 
-#include "dialogs/fenetres.h"
 #include "common/nompropre.h"
-#include "platform/fs/fichiers.h"
 #include "dialogs/couleursmenu.h"
+#include "dialogs/fenetres.h"
 #include "dialogs/frmgadget.h"
+#include "platform/fs/fichiers.h"
 #include "start/globales.h"
 #include "start/textes.h"
 
@@ -19,7 +19,8 @@ constexpr int nbbureaux = 12;
 // Kinds of desk offered at the top of the panel.
 constexpr int sortesbureau[] = {529, 722, 724};
 
-void couleursListe(controls::CoolListBox& l, gdi::Couleur fond, gdi::Couleur texte, gdi::Couleur texteSelection)
+void couleursListe(controls::CoolListBox& l, gdi::Couleur fond, gdi::Couleur texte,
+                   gdi::Couleur texteSelection)
 {
     l.setBackNormal(fond);
     l.setBackSelected(fond);

@@ -1,9 +1,9 @@
 #include "dialogs/frmimp.h"
 
+#include "common/nompropre.h"
 #include "dialogs/apparence.h"
 #include "dialogs/dialogues.h"
 #include "dialogs/fenetres.h"
-#include "common/nompropre.h"
 #include "platform/forms/application.h"
 #include "platform/forms/ecran.h"
 #include "start/globales.h"

@@ -32,7 +32,6 @@
 #pragma once
 
 #include "controls/flatbtn.h"
-#include "skin/clsrcmcombo.h"
 #include "platform/forms/combobox.h"
 #include "platform/forms/form.h"
 #include "platform/forms/image.h"
@@ -40,6 +39,7 @@
 #include "platform/forms/scrollbar.h"
 #include "platform/ocx/richtextbox.h"
 #include "platform/print/impression_texte.h"
+#include "skin/clsrcmcombo.h"
 
 #include <array>
 #include <cstdint>

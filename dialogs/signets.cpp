@@ -1,8 +1,8 @@
 #include "dialogs/signets.h"
 
+#include "common/nompropre.h"
 #include "dialogs/dialogues.h"
 #include "dialogs/frmopt1.h"
-#include "common/nompropre.h"
 #include "platform/forms/combobox.h"
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"

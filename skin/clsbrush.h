@@ -35,8 +35,8 @@ public:
     bool cree() const { return cree_; }
 
     // One pattern fill of the rectangle; the painter's colours are put back.
-    void DrawLine(QPainter& p, int xPixels, int yPixels, int widthPixels, int heightPixels, std::uint32_t eRop,
-                  std::int32_t oBackColor, std::int32_t oForeColor) const;
+    void DrawLine(QPainter& p, int xPixels, int yPixels, int widthPixels, int heightPixels,
+                  std::uint32_t eRop, std::int32_t oBackColor, std::int32_t oForeColor) const;
     // Filled: the rectangle from (x, y) to (x + width, y + height), right
     // and bottom excluded, the painter keeping the given colours. A frame:
     // four bands of `lineSizePixels` (top, right at x + width, bottom at

@@ -1,12 +1,12 @@
 // Form skin: properties, set-up (Attach) and clean-up.
 #include "skin/clsrcm.h"
 
-#include "skin/clsmetrics.h"
-#include "skin/clsrcmmenu.h"
 #include "controls/toolboxbar.h"
 #include "platform/forms/form.h"
 #include "platform/gdi/objets.h"
 #include "platform/text/cp1252.h"
+#include "skin/clsmetrics.h"
+#include "skin/clsrcmmenu.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -125,7 +125,8 @@ void clsRCM::MeasureCaption()
 
 void clsRCM::Attach()
 {
-    for (const QImage* i : {&iCaption_, &iBottom_, &iLeft_, &iRight_, &iBoxMin_, &iBoxMax_, &iBoxRst_, &iBoxCls_})
+    for (const QImage* i :
+         {&iCaption_, &iBottom_, &iLeft_, &iRight_, &iBoxMin_, &iBoxMax_, &iBoxRst_, &iBoxCls_})
         if (i->isNull())
             return;
     forms::Form* f = p_OParentObj();

@@ -4,8 +4,8 @@
 // menu skin its colours, pictures and font.
 #include "skin/clsrcm.h"
 
-#include "skin/clsrcmmenu.h"
 #include "platform/forms/form.h"
+#include "skin/clsrcmmenu.h"
 
 #include <QPainter>
 

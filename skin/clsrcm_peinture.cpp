@@ -6,10 +6,10 @@
 // shape.
 #include "skin/clsrcm.h"
 
-#include "skin/clsrender.h"
 #include "platform/forms/form.h"
 #include "platform/gdi/objets.h"
 #include "platform/text/cp1252.h"
+#include "skin/clsrender.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -108,17 +108,18 @@ void clsRCM::ComposeFrame(QPainter& p, int W, int H)
 
     bordure(p, iLeft_, 0, largeurGauche_, H, hauteurTitre_, hauteurBas_);
     bordure(p, iRight_, W - largeurDroite_, largeurDroite_, H, hauteurTitre_, hauteurBas_);
-    etirer(p, QRect(largeurGauche_, H - hauteurBas_, W - largeurDroite_ - largeurGauche_, hauteurBas_), iBottom_,
-           iBottom_.rect());
+    etirer(p, QRect(largeurGauche_, H - hauteurBas_, W - largeurDroite_ - largeurGauche_, hauteurBas_),
+           iBottom_, iBottom_.rect());
 
     if (menuCustom_) {
         // The bar picture stretched to the whole caption height: its top
         // part fills the bar band.
         p.save();
-        p.setClipRect(QRect(largeurGauche_, hauteurTitre_ - hauteurMenus_, W - largeurDroite_ - largeurGauche_,
-                            hauteurMenus_));
-        etirer(p, QRect(largeurGauche_, hauteurTitre_ - hauteurMenus_, W - largeurDroite_ - largeurGauche_,
-                        hauteurTitre_),
+        p.setClipRect(QRect(largeurGauche_, hauteurTitre_ - hauteurMenus_,
+                            W - largeurDroite_ - largeurGauche_, hauteurMenus_));
+        etirer(p,
+               QRect(largeurGauche_, hauteurTitre_ - hauteurMenus_, W - largeurDroite_ - largeurGauche_,
+                     hauteurTitre_),
                iMenuBarBg_, iMenuBarBg_.rect());
         p.restore();
         peindreMenus(p, W);
@@ -150,8 +151,8 @@ void clsRCM::DrawButton(QPainter& p, int index, int etat, const QRect& r) const
         return;
     const int sx = largeurBouton_ * std::clamp(etat, 0, 2);
     if (customCaption_)
-        clsRender().Transparent(p, r.x(), r.y(), largeurBouton_, hauteurBouton_, *strip, sx, 0, largeurBouton_,
-                                hauteurBouton_, CLE_MAGENTA);
+        clsRender().Transparent(p, r.x(), r.y(), largeurBouton_, hauteurBouton_, *strip, sx, 0,
+                                largeurBouton_, hauteurBouton_, CLE_MAGENTA);
     else
         p.drawImage(r.topLeft(), strip->copy(sx, 0, largeurBouton_, hauteurBouton_));
 }

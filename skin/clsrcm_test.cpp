@@ -1,9 +1,9 @@
 #include "skin/clsrcm.h"
 
-#include "skin/images_habillage.h"
-#include "skin/skwop.h"
 #include "platform/forms/form.h"
 #include "platform/forms/menu.h"
+#include "skin/images_habillage.h"
+#include "skin/skwop.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -73,8 +73,8 @@ void glisser(QWidget* w, QPoint p, QPoint d)
     envoyer(w, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
     for (int pas = 1; pas <= 2; ++pas) {
         const QPoint g = depart + d * pas / 2;
-        QMouseEvent e(QEvent::MouseMove, QPointF(w->mapFromGlobal(g)), QPointF(g), Qt::NoButton, Qt::LeftButton,
-                      Qt::NoModifier);
+        QMouseEvent e(QEvent::MouseMove, QPointF(w->mapFromGlobal(g)), QPointF(g), Qt::NoButton,
+                      Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(w, &e);
     }
     const QPoint fin = depart + d;
@@ -219,11 +219,11 @@ TEST_F(FormSkin, HitTestZones)
         int code;
     };
     const Cas cas[] = {
-        {{4, 100}, clsRCM::HTLEFT},       {{5, 100}, clsRCM::HTCLIENT},     {{396, 100}, clsRCM::HTRIGHT},
-        {{395, 100}, clsRCM::HTCLIENT},   {{2, 2}, clsRCM::HTTOPLEFT},      {{398, 4}, clsRCM::HTTOPRIGHT},
+        {{4, 100}, clsRCM::HTLEFT},       {{5, 100}, clsRCM::HTCLIENT},        {{396, 100}, clsRCM::HTRIGHT},
+        {{395, 100}, clsRCM::HTCLIENT},   {{2, 2}, clsRCM::HTTOPLEFT},         {{398, 4}, clsRCM::HTTOPRIGHT},
         {{0, 296}, clsRCM::HTBOTTOMLEFT}, {{399, 299}, clsRCM::HTBOTTOMRIGHT}, {{200, 1}, clsRCM::HTTOP},
-        {{200, 297}, clsRCM::HTBOTTOM},   {{200, 296}, clsRCM::HTCLIENT},   {{200, 27}, clsRCM::HTCAPTION},
-        {{200, 28}, clsRCM::HTCLIENT},    {{23, 10}, clsRCM::HTSYSMENU},    {{24, 10}, clsRCM::HTCAPTION},
+        {{200, 297}, clsRCM::HTBOTTOM},   {{200, 296}, clsRCM::HTCLIENT},      {{200, 27}, clsRCM::HTCAPTION},
+        {{200, 28}, clsRCM::HTCLIENT},    {{23, 10}, clsRCM::HTSYSMENU},       {{24, 10}, clsRCM::HTCAPTION},
         {{400, 10}, clsRCM::HTCLIENT},    {{-1, 10}, clsRCM::HTCLIENT},
     };
     for (const Cas& c : cas)

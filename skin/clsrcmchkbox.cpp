@@ -1,12 +1,12 @@
 #include "skin/clsrcmchkbox.h"
 
-#include "skin/clsrcmcombo_aides.h"
-#include "skin/clsrender.h"
-#include "skin/clsstoredc.h"
 #include "platform/forms/checkbox.h"
 #include "platform/forms/form.h"
 #include "platform/gdi/couleurs.h"
 #include "platform/text/cp1252.h"
+#include "skin/clsrcmcombo_aides.h"
+#include "skin/clsrender.h"
+#include "skin/clsstoredc.h"
 
 #include <QAbstractButton>
 #include <QEvent>

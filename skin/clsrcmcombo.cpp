@@ -1,11 +1,11 @@
 #include "skin/clsrcmcombo.h"
 
-#include "skin/clsrcmcombo_aides.h"
-#include "skin/clsrender.h"
-#include "skin/clsstoredc.h"
 #include "platform/forms/control.h"
 #include "platform/forms/form.h"
 #include "platform/gdi/couleurs.h"
+#include "skin/clsrcmcombo_aides.h"
+#include "skin/clsrender.h"
+#include "skin/clsstoredc.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

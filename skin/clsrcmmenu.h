@@ -35,8 +35,8 @@
 // with the top bit set); -1 means not set.
 #pragma once
 
-#include "skin/clstimer.h"
 #include "platform/forms/evenement.h"
+#include "skin/clstimer.h"
 
 #include <QFont>
 #include <QImage>

@@ -4,10 +4,10 @@
 // form's windows.
 #include "skin/clsrcmmenu.h"
 
-#include "skin/clsrcmmenu_outils.h"
-#include "skin/clstoolbarmenu.h"
 #include "platform/forms/form.h"
 #include "platform/text/cp1252.h"
+#include "skin/clsrcmmenu_outils.h"
+#include "skin/clstoolbarmenu.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -143,7 +143,8 @@ void clsRCMMenu::majRaccourcisClavier()
             continue;
         prises += m[0];
         const int touche = int(cp1252::toUnicode(m).at(0).unicode());
-        auto* raccourci = new QShortcut(QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(touche))), fenetre_);
+        auto* raccourci =
+            new QShortcut(QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(touche))), fenetre_);
         raccourci->setContext(Qt::WindowShortcut);
         const int k = int(i) + 1;
         QObject::connect(raccourci, &QShortcut::activated, this, [this, k] { ouvrirElement(k); });

@@ -5,8 +5,8 @@
 #include "skin/clsrcmmenu.h"
 
 #include "controls/listeimages.h"
-#include "skin/clsrcmmenu_outils.h"
 #include "platform/text/cp1252.h"
+#include "skin/clsrcmmenu_outils.h"
 
 #include <QMenu>
 #include <QPainterPath>

@@ -2,10 +2,10 @@
 // bindings and pictures.
 #include "skin/clsrcmmenu.h"
 
-#include "skin/clsrcmmenu_outils.h"
-#include "skin/clstoolbarmenu.h"
 #include "controls/toolboxbar.h"
 #include "platform/text/cp1252.h"
+#include "skin/clsrcmmenu_outils.h"
+#include "skin/clstoolbarmenu.h"
 
 #include <QGuiApplication>
 #include <QScreen>

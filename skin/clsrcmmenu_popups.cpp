@@ -4,9 +4,9 @@
 // the skin.
 #include "skin/clsrcmmenu.h"
 
+#include "platform/text/cp1252.h"
 #include "skin/clsrcmmenu_outils.h"
 #include "skin/clstoolbarmenu.h"
-#include "platform/text/cp1252.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,10 +1,10 @@
 #include "skin/clsrcmslider.h"
 
-#include "skin/clsrcmcombo_aides.h"
-#include "skin/clsrender.h"
 #include "platform/forms/control.h"
 #include "platform/forms/form.h"
 #include "platform/gdi/couleurs.h"
+#include "skin/clsrcmcombo_aides.h"
+#include "skin/clsrender.h"
 
 #include <QEvent>
 #include <QPainter>

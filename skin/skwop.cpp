@@ -1,10 +1,10 @@
 #include "skin/skwop.h"
 
+#include "platform/forms/form.h"
 #include "skin/clsrcm.h"
 #include "skin/clsrcmcombo.h"
 #include "skin/clsrcmslider.h"
 #include "skin/images_habillage.h"
-#include "platform/forms/form.h"
 #include "start/globales.h"
 
 #include <array>
@@ -41,14 +41,14 @@ struct Style {
 };
 
 const std::array<Style, 4> styles{{
-    {82, 84, 93, 91, 87, {}, {}, 109, {}, false, {}, {}, 0xFFFFFF, true, 5, {}, -8, 6, 0x202020, 0xF0F0F0,
-     0x202020, 4, 3, 0xCCCCCC, 0, {}, 117},
-    {81, 83, 92, 90, 86, 85, 89, 88, true, true, 50, 200, 0xFDFDFD, false, 3, {}, -3, 0, 0xFFFFFF, 0xAAAAAA,
-     0x111111, 4, 3, 0x222222, 1, 0x666666, 115},
-    {101, 102, 103, 104, 108, {}, {}, 109, {}, true, 150, 160, 0x06AF56, true, 7, {}, -9, 4, 0x202020, 0xF0F0F0,
-     0x202020, 7, 5, 0xCCCCCC, 0, {}, 114},
-    {110, 111, 112, 113, 108, {}, {}, 109, {}, true, 150, 160, 0xFAFAFA, false, {}, -8, -7, 7, 0x202020, 0xF0F0F0,
-     0x202020, 5, 2, 0xCCCCCC, 0, {}, 116},
+    {82, 84, 93, 91, 87,       {},       {},       109, {}, false,    {}, {}, 0xFFFFFF, true,
+     5,  {}, -8, 6,  0x202020, 0xF0F0F0, 0x202020, 4,   3,  0xCCCCCC, 0,  {}, 117},
+    {81, 83, 92, 90, 86,       85,       89,       88, true, true,     50, 200,      0xFDFDFD, false,
+     3,  {}, -3, 0,  0xFFFFFF, 0xAAAAAA, 0x111111, 4,  3,    0x222222, 1,  0x666666, 115},
+    {101, 102, 103, 104, 108,      {},       {},       109, {}, true,     150, 160, 0x06AF56, true,
+     7,   {},  -9,  4,   0x202020, 0xF0F0F0, 0x202020, 7,   5,  0xCCCCCC, 0,   {},  114},
+    {110, 111, 112, 113, 108,      {},       {},       109, {}, true,     150, 160, 0xFAFAFA, false,
+     {},  -8,  -7,  7,   0x202020, 0xF0F0F0, 0x202020, 5,   2,  0xCCCCCC, 0,   {},  116},
 }};
 
 // The inner size in twips (pixels count 15 twips, to the nearest whole).

@@ -1,11 +1,11 @@
 #include "skin/skwop.h"
 
+#include "platform/forms/form.h"
+#include "platform/forms/menu.h"
 #include "skin/clsrcm.h"
 #include "skin/clsrcmcombo.h"
 #include "skin/clsrcmslider.h"
 #include "skin/images_habillage.h"
-#include "platform/forms/form.h"
-#include "platform/forms/menu.h"
 #include "start/globales.h"
 
 #include <QWidget>
@@ -41,8 +41,9 @@ struct Cas {
 TEST(SkinAdapter, StylesGiveFrameColourAndKeepTheInnerSize)
 {
     const Cas cas[] = {
-        {0, true, 0xEEEEEE, {5, 25, 5, 5}}, {1, true, 0x666666, {4, 24, 4, 4}}, {2, true, 0xEEEEEE, {8, 28, 8, 9}},
-        {3, true, 0xEEEEEE, {7, 23, 7, 7}}, {4, true, 0xEEEEEE, {5, 25, 5, 5}},
+        {0, true, 0xEEEEEE, {5, 25, 5, 5}}, {1, true, 0x666666, {4, 24, 4, 4}},
+        {2, true, 0xEEEEEE, {8, 28, 8, 9}}, {3, true, 0xEEEEEE, {7, 23, 7, 7}},
+        {4, true, 0xEEEEEE, {5, 25, 5, 5}},
     };
     for (const forms::ScaleMode mode : {forms::ScaleMode::Twips, forms::ScaleMode::Pixels}) {
         for (const Cas& c : cas) {

@@ -22,10 +22,11 @@
 #include <functional>
 #include <random>
 
-namespace {
+namespace
+{
 
-const char* const Mots[] = {"archive", "dossier", "fichier", "donnée", "texte", "été", "zéro", "vingt",
-                            "bureau", "script", "image", "réseau", "page", "livre", "chanson", "valeur"};
+const char* const Mots[] = {"archive", "dossier", "fichier", "donnée", "texte", "été",   "zéro",    "vingt",
+                            "bureau",  "script",  "image",   "réseau", "page",  "livre", "chanson", "valeur"};
 
 QByteArray texte(std::mt19937& alea, qint64 taille)
 {
@@ -75,26 +76,26 @@ qint64 genererArbre(const QString& racine, qint64 cible)
     qint64 total = 0;
     int n = 0;
     const qint64 part = cible / 4;
-    for (qint64 t = 0; t < part; ++n) {  // many small text files in nested folders
+    for (qint64 t = 0; t < part; ++n) { // many small text files in nested folders
         const qint64 taille = 500 + alea() % 20000;
         ecrire(QStringLiteral("%1/textes/d%2/s%3/note-%4.txt").arg(racine).arg(n % 20).arg(n % 7).arg(n),
                texte(alea, taille));
         t += taille;
     }
     total += part;
-    for (qint64 t = 0; t < part; ++n) {  // structured data
+    for (qint64 t = 0; t < part; ++n) { // structured data
         const qint64 taille = 50000 + alea() % 150000;
         ecrire(QStringLiteral("%1/données/table-%2.dat").arg(racine).arg(n), structure(alea, taille));
         t += taille;
     }
     total += part;
-    for (qint64 t = 0; t < part; ++n) {  // incompressible: pictures, archives
+    for (qint64 t = 0; t < part; ++n) { // incompressible: pictures, archives
         const qint64 taille = 200000 + alea() % 1500000;
         ecrire(QStringLiteral("%1/images/photo-%2.jpg").arg(racine).arg(n), aleatoire(alea, taille));
         t += taille;
     }
     total += part;
-    for (int i = 0; i < 3; ++i)  // a few large text files
+    for (int i = 0; i < 3; ++i) // a few large text files
         ecrire(QStringLiteral("%1/gros/journal-%2.log").arg(racine).arg(i), texte(alea, part / 3));
     total += part;
     for (int i = 0; i < 50; ++i) {
@@ -129,7 +130,7 @@ bool lancer(const QString& programme, const QStringList& arguments, const QStrin
     return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -150,29 +151,34 @@ int main(int argc, char** argv)
     std::printf("arbre : %.1f Mo\n", total / 1048576.0);
 
     const double packDebian = meilleurTemps([&] { QFile::remove(zipDebian); },
-                                            [&] { return lancer(zip, {"-r", "-q", zipDebian, "."}, arbre); });
-    const double packTarvo = meilleurTemps([&] { QFile::remove(zipTarvo); }, [&] {
-        CGZipFiles z;
-        z.RootDirectory(chemins::versWindows(arbre));
-        z.ZipFileName(chemins::versWindows(zipTarvo));
-        z.RecurseFolders(true);
-        z.AddFile("*.*");
-        return z.MakeZipFile() == 0;
-    });
+                                            [&] {
+                                                return lancer(zip, {"-r", "-q", zipDebian, "."}, arbre);
+                                            });
+    const double packTarvo = meilleurTemps([&] { QFile::remove(zipTarvo); },
+                                           [&] {
+                                               CGZipFiles z;
+                                               z.RootDirectory(chemins::versWindows(arbre));
+                                               z.ZipFileName(chemins::versWindows(zipTarvo));
+                                               z.RecurseFolders(true);
+                                               z.AddFile("*.*");
+                                               return z.MakeZipFile() == 0;
+                                           });
     std::printf("archive : zip %.1f Mo, Tarvo %.1f Mo\n", QFileInfo(zipDebian).size() / 1048576.0,
                 QFileInfo(zipTarvo).size() / 1048576.0);
 
     const auto vider = [&] { QDir(sortie).removeRecursively(); };
-    const double unpackDebian =
-        meilleurTemps(vider, [&] { return lancer(unzip, {"-q", "-o", zipDebian, "-d", sortie}); });
+    const double unpackDebian = meilleurTemps(vider, [&] {
+        return lancer(unzip, {"-q", "-o", zipDebian, "-d", sortie});
+    });
     const double unpackTarvo = meilleurTemps(vider, [&] {
         clsZip_UnZip lecteur;
-        return lecteur.ZipOpen(chemins::versWindows(zipDebian))
-               && lecteur.ExtractAllFiles(chemins::versWindows(sortie), true, true);
+        return lecteur.ZipOpen(chemins::versWindows(zipDebian)) &&
+               lecteur.ExtractAllFiles(chemins::versWindows(sortie), true, true);
     });
 
     std::printf("%-12s %10s %10s %8s\n", "", "Debian (s)", "Tarvo (s)", "ratio");
     std::printf("%-12s %10.3f %10.3f %8.2f\n", "compresser", packDebian, packTarvo, packTarvo / packDebian);
-    std::printf("%-12s %10.3f %10.3f %8.2f\n", "extraire", unpackDebian, unpackTarvo, unpackTarvo / unpackDebian);
+    std::printf("%-12s %10.3f %10.3f %8.2f\n", "extraire", unpackDebian, unpackTarvo,
+                unpackTarvo / unpackDebian);
     return 0;
 }

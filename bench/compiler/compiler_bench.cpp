@@ -13,7 +13,8 @@
 #include "script/compiler/syntaxe.h"
 #include "script/compiler/variables.h"
 
-namespace {
+namespace
+{
 
 constexpr int nbscripts = 10;
 constexpr int lignesparscript = 500;
@@ -70,6 +71,6 @@ void CompilerProgramme(benchmark::State& state)
 }
 BENCHMARK(CompilerProgramme)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

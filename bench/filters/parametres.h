@@ -49,4 +49,4 @@ inline int32_t parametre(int32_t numero)
     }
 }
 
-}  // namespace bancfiltres
+} // namespace bancfiltres

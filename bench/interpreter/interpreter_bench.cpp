@@ -24,7 +24,8 @@
 #include "script/compiler/syntaxe.h"
 #include "script/interpreter/vexo.h"
 
-namespace {
+namespace
+{
 
 struct Charge {
     const char* nom;
@@ -42,29 +43,33 @@ const Charge charges[] = {
     {"chaines",
      {"t = 0\nLOOP(A, 1000000)\ns$(X,abc)\ns$(J,def,ghi)\ns$(M)\ns$(L,n)\nt = t + n\nENDLOOP(A)\n"},
      "t = 0 for i = 1, 1000000 do s = 'abc' s = s .. 'def' .. 'ghi' s = string.upper(s) n = #s t = t + n end",
-     "t = 0\nfor i in range(1000000):\n    s = 'abc'\n    s = s + 'def' + 'ghi'\n    s = s.upper()\n    n = len(s)\n    t = t + n\n"},
+     "t = 0\nfor i in range(1000000):\n    s = 'abc'\n    s = s + 'def' + 'ghi'\n    s = s.upper()\n    n = "
+     "len(s)\n    t = t + n\n"},
     {"appels",
      {"c = 0\nLOOP(A, 1000000)\nCALL(A, 20, 1, 3)\nENDLOOP(A)\n", "SUBROUTINE(1)\nc = c + V1\nENDSUB(A)\n"},
      "c = 0 function f(x) c = c + x end for i = 1, 1000000 do f(3) end",
      "c = 0\ndef f(x):\n    global c\n    c = c + x\nfor i in range(1000000):\n    f(3)\n"},
 };
 
-std::map<std::string, double> secondes;  // "<charge>/<langage>" -> seconds
+std::map<std::string, double> secondes; // "<charge>/<langage>" -> seconds
 
 // Processor time, not wall time: other work on the machine does not count.
-double tempsprocesseur() {
+double tempsprocesseur()
+{
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
-double tempsenfants() {
+double tempsenfants()
+{
     rusage r{};
     getrusage(RUSAGE_CHILDREN, &r);
     return static_cast<double>(r.ru_utime.tv_sec + r.ru_stime.tv_sec) +
            static_cast<double>(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
 }
 
-void compiler(const Charge& c) {
+void compiler(const Charge& c)
+{
     Vexo::initsyntaxe();
     Vexo::razinterpreteur(0);
     Vexo::initmoteur();
@@ -74,7 +79,8 @@ void compiler(const Charge& c) {
     }
 }
 
-void BM_Vexo(benchmark::State& state, const Charge* c) {
+void BM_Vexo(benchmark::State& state, const Charge* c)
+{
     compiler(*c);
     if (Vexo::etatexec != 0) {
         state.SkipWithError("compile error");
@@ -88,19 +94,23 @@ void BM_Vexo(benchmark::State& state, const Charge* c) {
         meilleur = std::min(meilleur, d);
         state.SetIterationTime(d);
     }
-    if (Vexo::etatexec != 0) state.SkipWithError("run error");
+    if (Vexo::etatexec != 0)
+        state.SkipWithError("run error");
     secondes[std::string(c->nom) + "/vexo"] = meilleur;
 }
 
-double lancer(const QString& programme, const QStringList& arguments) {
+double lancer(const QString& programme, const QStringList& arguments)
+{
     QProcess p;
     double t = tempsenfants();
     p.start(programme, arguments);
-    if (!p.waitForFinished(600000) || p.exitCode() != 0) return -1;
+    if (!p.waitForFinished(600000) || p.exitCode() != 0)
+        return -1;
     return tempsenfants() - t;
 }
 
-void BM_Autre(benchmark::State& state, const Charge* c, bool lua) {
+void BM_Autre(benchmark::State& state, const Charge* c, bool lua)
+{
     static const QString python = [] {
         // The interpreter itself, not a launcher script in front of it.
         QProcess p;
@@ -113,7 +123,8 @@ void BM_Autre(benchmark::State& state, const Charge* c, bool lua) {
     const QString option = lua ? "-e" : "-c";
     const QString source = QString::fromStdString(lua ? c->lua : c->python);
     double demarrage = 1e9;
-    for (int i = 0; i < 3; ++i) demarrage = std::min(demarrage, lancer(programme, {option, "x = 0"}));
+    for (int i = 0; i < 3; ++i)
+        demarrage = std::min(demarrage, lancer(programme, {option, "x = 0"}));
     double meilleur = 1e9;
     for (auto _ : state) {
         double s = lancer(programme, {option, source});
@@ -127,9 +138,10 @@ void BM_Autre(benchmark::State& state, const Charge* c, bool lua) {
     secondes[std::string(c->nom) + (lua ? "/lua" : "/python")] = meilleur;
 }
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     QCoreApplication application(argc, argv);
     for (const Charge& c : charges) {
         benchmark::RegisterBenchmark((std::string("vexo/") + c.nom).c_str(), BM_Vexo, &c)
@@ -149,10 +161,12 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    std::printf("\n%-10s %10s %10s %10s %12s %12s\n", "charge", "vexo ms", "lua ms", "python ms", "vexo/lua", "vexo/python");
+    std::printf("\n%-10s %10s %10s %10s %12s %12s\n", "charge", "vexo ms", "lua ms", "python ms", "vexo/lua",
+                "vexo/python");
     for (const Charge& c : charges) {
         const std::string n = c.nom;
-        if (!secondes.count(n + "/vexo")) continue;
+        if (!secondes.count(n + "/vexo"))
+            continue;
         double v = secondes[n + "/vexo"], l = secondes[n + "/lua"], p = secondes[n + "/python"];
         std::printf("%-10s %10.1f %10.1f %10.1f %12.2f %12.2f\n", c.nom, v * 1e3, l * 1e3, p * 1e3,
                     l > 0 ? v / l : 0.0, p > 0 ? v / p : 0.0);

@@ -177,7 +177,7 @@ protected:
     static int boutonsSouris(Qt::MouseButtons b);
 
     QRect px_;
-    bool apresDouble_ = false;  // the last press was a double click
+    bool apresDouble_ = false; // the last press was a double click
     bool visible_ = true;
     bool enabled_ = true;
     int apparence_ = 1;

@@ -372,8 +372,7 @@ void Form::placerInterieur()
         menus_->setGeometry(0, 0, fenetre_->width(), haut);
     }
     const QMargins m = cadre_ ? cadre_->margesCadre() : QMargins();
-    interieur_->setGeometry(m.left(), m.top() + haut,
-                            std::max(0, fenetre_->width() - m.left() - m.right()),
+    interieur_->setGeometry(m.left(), m.top() + haut, std::max(0, fenetre_->width() - m.left() - m.right()),
                             std::max(0, fenetre_->height() - haut - m.top() - m.bottom()));
     // A hidden window gets its resize event only when shown: follow at once.
     tailleChangee();
@@ -402,7 +401,8 @@ void Form::repeindreSurface()
         interieur_->update();
 }
 
-namespace {
+namespace
+{
 // The key and mouse codes of the controls, for the form's own events.
 struct CodesControle : Control {
     using Control::boutonSouris;
@@ -410,7 +410,7 @@ struct CodesControle : Control {
     using Control::codeTouche;
     using Control::etatMaj;
 };
-}  // namespace
+} // namespace
 
 bool Form::sourisForm(QEvent* e)
 {

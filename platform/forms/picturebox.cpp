@@ -155,7 +155,8 @@ QPointF PictureBox::positionSouris(QPoint px)
 bool PictureBox::souris(QEvent* e)
 {
     auto* me = static_cast<QMouseEvent*>(e);
-    leverEvenementsSouris(me, [&] { return interieur_ && interieur_->rect().contains(me->position().toPoint()); });
+    leverEvenementsSouris(
+        me, [&] { return interieur_ && interieur_->rect().contains(me->position().toPoint()); });
     return true;
 }
 

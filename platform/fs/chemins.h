@@ -15,7 +15,8 @@
 #include <string_view>
 #include <vector>
 
-namespace chemins {
+namespace chemins
+{
 
 // Windows-style path (Windows-1252) to the Linux path, resolved as above.
 // A relative path is taken from the current folder.
@@ -27,8 +28,8 @@ std::string versWindows(const QString& cheminLocal);
 // A drive known to the system: its letter (upper case) and mount point.
 struct Lecteur {
     char lettre;
-    QString racine;   // "/" for C:
-    bool amovible;    // a removable or optical volume
+    QString racine; // "/" for C:
+    bool amovible;  // a removable or optical volume
 };
 // C: first, then the mounted volumes in mount order.
 std::vector<Lecteur> lecteurs();
@@ -36,8 +37,8 @@ std::vector<Lecteur> lecteurs();
 std::vector<Lecteur> lecteursDe(std::string_view tableMontages);
 
 // Helpers on Windows-style text.
-std::string joindre(std::string_view dossier, std::string_view nom);  // one "\" between
+std::string joindre(std::string_view dossier, std::string_view nom); // one "\" between
 std::string dossierParent(std::string_view chemin);                  // without trailing "\"
 std::string nomFichier(std::string_view chemin);                     // last component
 
-}  // namespace chemins
+} // namespace chemins

@@ -8,24 +8,25 @@
 #include <string_view>
 #include <vector>
 
-namespace fichiers {
+namespace fichiers
+{
 
-bool existe(std::string_view chemin);        // file or folder
+bool existe(std::string_view chemin); // file or folder
 bool estFichier(std::string_view chemin);
 bool estDossier(std::string_view chemin);
-long long taille(std::string_view chemin);   // -1 when missing
+long long taille(std::string_view chemin); // -1 when missing
 
-bool creerDossier(std::string_view chemin);  // one level; true when it exists afterwards
-bool creerChemin(std::string_view chemin);   // all missing levels
+bool creerDossier(std::string_view chemin); // one level; true when it exists afterwards
+bool creerChemin(std::string_view chemin);  // all missing levels
 bool supprimerFichier(std::string_view chemin);
 bool supprimerDossierVide(std::string_view chemin);
-bool renommer(std::string_view ancien, std::string_view nouveau);  // no replace
-bool copier(std::string_view source, std::string_view cible);      // replaces cible safely
+bool renommer(std::string_view ancien, std::string_view nouveau); // no replace
+bool copier(std::string_view source, std::string_view cible);     // replaces cible safely
 
 // Whole files, bytes as they are.
 bool lire(std::string_view chemin, std::string& contenu);
-bool ecrire(std::string_view chemin, std::string_view contenu);    // safe replacement
-bool ajouter(std::string_view chemin, std::string_view contenu);   // append, creating
+bool ecrire(std::string_view chemin, std::string_view contenu);  // safe replacement
+bool ajouter(std::string_view chemin, std::string_view contenu); // append, creating
 
 // Text files: Windows-1252 lines with CR LF; reading accepts LF too. A last
 // line without line end is still a line.
@@ -42,4 +43,4 @@ std::vector<std::string> lister(std::string_view dossier, std::string_view motif
 // every name, with or without a dot.
 bool correspond(std::string_view nom, std::string_view motif);
 
-}  // namespace fichiers
+} // namespace fichiers

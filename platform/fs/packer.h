@@ -8,12 +8,13 @@
 #include <string>
 #include <string_view>
 
-namespace packer {
+namespace packer
+{
 
-bool compresser(std::string_view source, std::string_view cible);     // pack file to file
-bool decompresser(std::string_view source, std::string_view cible);   // unpack file to file
+bool compresser(std::string_view source, std::string_view cible);   // pack file to file
+bool decompresser(std::string_view source, std::string_view cible); // unpack file to file
 
 bool compresserOctets(std::string_view donnees, std::string& sortie);
 bool decompresserOctets(std::string_view donnees, std::string& sortie);
 
-}  // namespace packer
+} // namespace packer

@@ -1,6 +1,5 @@
 #include "platform/net/ftp_outils.h"
 
-
 #include <vector>
 
 namespace ftp::detail

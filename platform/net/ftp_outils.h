@@ -40,5 +40,4 @@ struct Suivi {
 };
 int suivreProgres(void* suivi, curl_off_t dltotal, curl_off_t dlnow, curl_off_t ultotal, curl_off_t ulnow);
 
-
 } // namespace ftp::detail

@@ -4,20 +4,22 @@
 #include <QString>
 #include <string>
 
-namespace utilisateur {
+namespace utilisateur
+{
 
-std::string nom();            // login name (Windows-1252); "" when none can be had
-bool estAdministrateur();     // user id 0, or member of sudo, wheel or admin
-QString dossierDonneesApplication();  // $XDG_DATA_HOME, default ~/.local/share
-std::string langueSysteme();  // English name of the session language ("French", "English" ...)
+std::string nom();                   // login name (Windows-1252); "" when none can be had
+bool estAdministrateur();            // user id 0, or member of sudo, wheel or admin
+QString dossierDonneesApplication(); // $XDG_DATA_HOME, default ~/.local/share
+std::string langueSysteme();         // English name of the session language ("French", "English" ...)
 
-}  // namespace utilisateur
+} // namespace utilisateur
 
-namespace instance {
+namespace instance
+{
 
 // One running copy per user: takes a lock outside the data tree (in the
 // runtime folder). False when another copy holds it. The lock lasts until
 // the process ends.
 bool prendreVerrou();
 
-}  // namespace instance
+} // namespace instance

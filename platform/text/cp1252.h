@@ -11,7 +11,8 @@
 #include <string>
 #include <string_view>
 
-namespace cp1252 {
+namespace cp1252
+{
 
 // Windows-1252 bytes to Unicode; the five bytes the code page leaves
 // undefined (0x81 0x8D 0x8F 0x90 0x9D) map to the matching C1 controls, so
@@ -35,4 +36,4 @@ std::string trim(std::string_view s);
 std::string trimLeft(std::string_view s);
 std::string trimRight(std::string_view s);
 
-}  // namespace cp1252
+} // namespace cp1252

@@ -7,7 +7,8 @@
 #include <string>
 #include <string_view>
 
-namespace numtext {
+namespace numtext
+{
 
 // Reads a number the way Val does: blanks (spaces, tabs, line feeds) are
 // skipped anywhere, "." is the only decimal point, "&H" and "&O" prefixes
@@ -33,4 +34,4 @@ double roundHalfEven(double value);
 bool toInt16(double value, int16_t& out);
 bool toInt32(double value, int32_t& out);
 
-}  // namespace numtext
+} // namespace numtext

@@ -11,9 +11,11 @@
 #include <string_view>
 #include <vector>
 
-namespace valeurs {
+namespace valeurs
+{
 
-class LecteurValeurs {
+class LecteurValeurs
+{
 public:
     explicit LecteurValeurs(std::string bytes);
 
@@ -35,4 +37,4 @@ std::string ecrireTexte(std::string_view s);
 // Write # of a number: numtext::text of it.
 std::string ecrireNombre(double v);
 
-}  // namespace valeurs
+} // namespace valeurs

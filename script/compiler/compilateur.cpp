@@ -21,7 +21,8 @@
 #include "start/motscles.h"
 #include "start/textes.h"
 
-namespace Vexo {
+namespace Vexo
+{
 
 std::string textesource;
 int16_t lignecompil = 0;
@@ -35,7 +36,8 @@ std::string declaration(int rang, int colonne)
     return Module1::tabcmdutil[static_cast<size_t>(rang)][static_cast<size_t>(colonne)];
 }
 
-namespace {
+namespace
+{
 
 constexpr int32_t longueurmaxnom = 8192;
 
@@ -133,7 +135,8 @@ void Compilation::blocdonnees()
     emettre(0x00);
     if (etatexec != 0)
         return;
-    const int32_t longueur = static_cast<uint16_t>(lirecourt(scriptenattente)) + static_cast<int32_t>(sortie.size()) + 2;
+    const int32_t longueur =
+        static_cast<uint16_t>(lirecourt(scriptenattente)) + static_cast<int32_t>(sortie.size()) + 2;
     if (longueur > 0x7FFF) {
         etatexec = 2;
         return;
@@ -351,7 +354,7 @@ bool Compilation::ligne()
     }
 }
 
-}  // namespace
+} // namespace
 
 void compiler(int16_t numero, int16_t rang)
 {
@@ -408,4 +411,4 @@ void compiler(int16_t numero, int16_t rang)
         installescript();
 }
 
-}  // namespace Vexo
+} // namespace Vexo

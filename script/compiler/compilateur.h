@@ -7,7 +7,8 @@
 #include <functional>
 #include <string>
 
-namespace Vexo {
+namespace Vexo
+{
 
 // The source text that the compiler and the keyword tokens work on in place.
 extern std::string textesource;
@@ -33,4 +34,4 @@ std::string declaration(int rang, int colonne);
 // and `lignecompil` the line at which it overflowed).
 extern std::function<void(const std::string&)> signalerblocplein;
 
-}  // namespace Vexo
+} // namespace Vexo

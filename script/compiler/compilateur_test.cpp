@@ -6,11 +6,12 @@
 
 using essai::octets;
 
-namespace {
+namespace
+{
 
 struct CasOctets {
     const char* source;
-    const char* attendu;  // statements after the head, closing 0 included
+    const char* attendu; // statements after the head, closing 0 included
 };
 
 // Every case compiles on an empty store, so variables are numbered from 1
@@ -19,18 +20,15 @@ const CasOctets casoctets[] = {
     // Numeric assignments: destination, 0xE7, expression body, 0xF4.
     {"x = 5", "F3 0D 00 F0 01 E7 #5 F4 00"},
     {"x=-2.5", "F3 0D 00 F0 01 E7 #-2.5 F4 00"},
-    {"V3 = (2 + x) * ABS(-y)",
-     "F3 18 00 AF 03 E7 E1 #2 E3 F0 01 E2 E5 C4 AE F0 02 E2 F4 00"},
-    {"n = -(a) / MOD(7, 2) | 1",
-     "F3 29 00 F0 01 E7 AE E1 F0 02 E2 E6 D8 #7 EF #2 E2 E8 #1 F4 00"},
+    {"V3 = (2 + x) * ABS(-y)", "F3 18 00 AF 03 E7 E1 #2 E3 F0 01 E2 E5 C4 AE F0 02 E2 F4 00"},
+    {"n = -(a) / MOD(7, 2) | 1", "F3 29 00 F0 01 E7 AE E1 F0 02 E2 E6 D8 #7 EF #2 E2 E8 #1 F4 00"},
     {"c = a <> 2", "F3 10 00 F0 01 E7 F0 02 E0 #2 F4 00"},
     // Arrays: element destination, elements inside expressions.
     {"TABLE(A, t, 5)\nt[2] = MAX(1, t[0])",
      "FF 25 0C 00 41 F0 01 #5 "
      "F3 2A 00 F7 F0 01 ED #2 EE E7 D6 #1 EF F7 F0 01 ED #0 EE E2 F4 00"},
-    {"TABLE(A, g, 3, 3)\nLOOP(A, -g[1, 2] * 2)",
-     "FF 25 15 00 41 F0 01 #3 #3 "
-     "FF 20 25 00 41 AE F7 F0 01 ED #1 EF #2 EE E5 #2 F9 00"},
+    {"TABLE(A, g, 3, 3)\nLOOP(A, -g[1, 2] * 2)", "FF 25 15 00 41 F0 01 #3 #3 "
+                                                 "FF 20 25 00 41 AE F7 F0 01 ED #1 EF #2 EE E5 #2 F9 00"},
     {"TABLE(A, noms$, 4)\nMESSAGEBOX(A, noms$[2])",
      "FF 25 0C 00 41 F0 01 #4 FF 29 10 00 41 F7 F0 01 ED #2 EE F9 00"},
     // Instruction arguments: bare operands, expressions opened by 0xF8.
@@ -46,8 +44,7 @@ const CasOctets casoctets[] = {
     {"s$(H,a,b)", "F3 0B 00 FC F0 01 F2 48 F6 'a' 00 F6 'b' 00"},
     {"s$(T, 3.5)", "F3 0E 00 FC F0 01 F2 54 #3.5 00"},
     {"s$(F, 1, 2)", "F3 17 00 FC F0 01 F2 46 #1 #2 00"},
-    {"V2$(I, x$, 1, 2, y$, 3, 4)",
-     "F3 2D 00 FC AF 0C F2 49 F0 01 #1 #2 F0 02 #3 #4 00"},
+    {"V2$(I, x$, 1, 2, y$, 3, 4)", "F3 2D 00 FC AF 0C F2 49 F0 01 #1 #2 F0 02 #3 #4 00"},
     {"s$(X,a, V1$)", "F3 0A 00 FC F0 01 F2 58 F6 'a' 00 AF 0B 00"},
     {"s$(L, n)", "F3 07 00 FC F0 01 F2 4C F0 02 00"},
     // Own-code instructions.
@@ -57,8 +54,7 @@ const CasOctets casoctets[] = {
     {"RETURN(E, x,fin)", "FF 22 08 00 45 F0 01 F6 'fin' 00"},
     {"ENDIF(C)\nEXITIF(d)\nELSE(B)\nENDSUB(A)\nEXITLOOP(A)",
      "FF BA 01 00 43 FF 96 01 00 44 FF BC 01 00 42 FF BB 01 00 41 FF 9C 01 00 41 00"},
-    {"DATA(1, \"ab\", v$)",
-     "FF 65 1A 00 FA 09 00 #1 FA 06 00 F6 22 'ab' 22 00 FA 02 00 F0 01 00"},
+    {"DATA(1, \"ab\", v$)", "FF 65 1A 00 FA 09 00 #1 FA 06 00 F6 22 'ab' 22 00 FA 02 00 F0 01 00"},
     {"DATACOLLECT(A, 0, n, t$)", "FF 67 0E 00 41 #0 F0 01 F0 02 00"},
     {"CHOICE(A, 2, r$,un,deux)", "FF 7F 16 00 41 #2 F0 01 F6 'un' 00 F6 'deux' 00"},
     // A text argument keeps every character up to its "," or ")".
@@ -118,34 +114,34 @@ struct CasErreur {
 };
 
 const CasErreur caserreurs[] = {
-    {"x=1\n\nLOOP(A,1,2)", 3, 2},             // an argument too many
-    {"LOOP(H,1)", 3, 0},                      // a letter beyond the alphabet
-    {"LOOP(A1)", 3, 0},                       // no comma after the letter
-    {"x = a = b", 3, 0},                      // "=" inside a numeric assignment
+    {"x=1\n\nLOOP(A,1,2)", 3, 2}, // an argument too many
+    {"LOOP(H,1)", 3, 0},          // a letter beyond the alphabet
+    {"LOOP(A1)", 3, 0},           // no comma after the letter
+    {"x = a = b", 3, 0},          // "=" inside a numeric assignment
     {"x = (a = b)", 3, 0},
     {"FOO(A)", 3, 0},
-    {"ABS(3)", 3, 0},                         // functions are no instructions
-    {"x=1\nLOOP\t(A,1)", 3, 1},               // a TAB before "("
-    {"\t\t", 3, 0},                           // a line of TABs
+    {"ABS(3)", 3, 0},           // functions are no instructions
+    {"x=1\nLOOP\t(A,1)", 3, 1}, // a TAB before "("
+    {"\t\t", 3, 0},             // a line of TABs
     {"x=1\nMESSAGEBOX(A,b", 3, 1},
     {"LOOP(A,(1)", 3, 0},
-    {"y = t[1]", 4, 0},                       // an array that does not exist
+    {"y = t[1]", 4, 0}, // an array that does not exist
     {"x = 2 +", 3, 0},
     {"x = 1 < 2 < 3", 3, 0},
     {"x = MAX(1)", 3, 0},
-    {"TABLE(A, t, 1, 2, 3)", 6, 0},           // a third bound
+    {"TABLE(A, t, 1, 2, 3)", 6, 0}, // a third bound
     {"TABLE(A, V1, 3)", 3, 0},
-    {"SCRIPT(B,1,a$)\n\nx=1", 3, 2},          // the block must follow SCRIPT
-    {"x=1\n#\n", 3, 1},                       // a "#" line without SCRIPT
-    {"CALL(A,10,0,1,2,3,4,5,6,7,8,9,10)", 3, 0},  // eleven numbers passed
+    {"SCRIPT(B,1,a$)\n\nx=1", 3, 2},             // the block must follow SCRIPT
+    {"x=1\n#\n", 3, 1},                          // a "#" line without SCRIPT
+    {"CALL(A,10,0,1,2,3,4,5,6,7,8,9,10)", 3, 0}, // eleven numbers passed
     {"CALL(C,10,1,2,3,4,5,6,7,8,9,10)", 3, 0},
     {"s$(Q, 1, 2)", 3, 0},
-    {"s$(T, 1, 2)", 3, 0},                    // T takes one number
-    {"ENDLOOP(B)", 3, 0},                     // a variable is required
-    {"ENDLOOP(B, 5)", 3, 0},                  // a number is no variable
+    {"s$(T, 1, 2)", 3, 0},   // T takes one number
+    {"ENDLOOP(B)", 3, 0},    // a variable is required
+    {"ENDLOOP(B, 5)", 3, 0}, // a number is no variable
     {"ENDIF(D)", 3, 0},
     {"x$ = 3", 3, 0},
-    {"LOOP(A, s$)", 3, 0},                    // a text where a number is due
+    {"LOOP(A, s$)", 3, 0}, // a text where a number is due
     {"x = 1\nVARIABLE(A, 10, 1, 3)", 3, 1},
 };
 
@@ -155,14 +151,14 @@ TEST(Compilateur, ErrorsWithTheirLine)
         essai::reinitialiser();
         EXPECT_EQ(essai::compiler(c.source), c.etat) << c.source;
         EXPECT_EQ(Vexo::lignecompil, c.ligne) << c.source;
-        EXPECT_EQ(Vexo::adressescript(10), 0) << c.source;  // nothing installed
+        EXPECT_EQ(Vexo::adressescript(10), 0) << c.source; // nothing installed
     }
 }
 
 struct CasPropre {
-    const char* dernier;  // the last letter with well-formed arguments
-    const char* audela;   // a letter beyond the alphabet
-    const char* entrop;   // an argument too many ("" when the list is open)
+    const char* dernier; // the last letter with well-formed arguments
+    const char* audela;  // a letter beyond the alphabet
+    const char* entrop;  // an argument too many ("" when the list is open)
 };
 
 const CasPropre caspropres[] = {
@@ -198,7 +194,7 @@ TEST(Compilateur, TextLiteralLimit)
     essai::reinitialiser();
     const std::string t254(254, 'a');
     ASSERT_EQ(essai::compiler("MESSAGEBOX(A," + t254 + ")"), 0);
-    EXPECT_EQ(essai::corps().size(), 4u + 1u + 256u);  // no closing 0 after a final text
+    EXPECT_EQ(essai::corps().size(), 4u + 1u + 256u); // no closing 0 after a final text
     EXPECT_EQ(essai::compiler("x=1\nMESSAGEBOX(A," + t254 + "b)"), 3);
     EXPECT_EQ(Vexo::lignecompil, 1);
     EXPECT_EQ(essai::compiler("DATA(\"" + t254 + "\")"), 3);
@@ -295,11 +291,11 @@ TEST(Compilateur, NamedVariablesAreSharedAndTyped)
     essai::reinitialiser();
     ASSERT_EQ(essai::compiler("total = 1\nnom$(M)"), 0);
     ASSERT_EQ(essai::compiler("TOTAL = 2", 20), 0);
-    EXPECT_EQ(essai::corps(20)[4], 1);  // the same record, whatever the case
+    EXPECT_EQ(essai::corps(20)[4], 1); // the same record, whatever the case
     const int32_t texte = Vexo::adressevariable(2);
     EXPECT_EQ(Vexo::lireoctet(texte + Vexo::DescVariable::genre), Vexo::genretexte);
-    EXPECT_EQ(Vexo::lireoctet(texte + Vexo::DescVariable::marque), 1);  // first text slot
+    EXPECT_EQ(Vexo::lireoctet(texte + Vexo::DescVariable::marque), 1); // first text slot
     EXPECT_EQ(Vexo::nomsvariables[2], "nom$");
 }
 
-}  // namespace
+} // namespace

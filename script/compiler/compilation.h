@@ -9,15 +9,16 @@
 
 #include "script/compiler/syntaxe.h"
 
-namespace Vexo {
+namespace Vexo
+{
 
-extern std::string lignesource;  // the current line, spaces trimmed at both ends
-extern std::string instrcompil;  // the statement being compiled
-extern int32_t longinstr;        // its length
-extern std::string motcompil;    // the word being built
-extern int32_t colcompil;        // 0-based column of the next character to read
-extern int16_t exprouverte;      // 1 while compiling a whole numeric assignment
-extern int16_t modeargs;         // 1: expressions end with 0xF9; 0: with 0xF4
+extern std::string lignesource; // the current line, spaces trimmed at both ends
+extern std::string instrcompil; // the statement being compiled
+extern int32_t longinstr;       // its length
+extern std::string motcompil;   // the word being built
+extern int32_t colcompil;       // 0-based column of the next character to read
+extern int16_t exprouverte;     // 1 while compiling a whole numeric assignment
+extern int16_t modeargs;        // 1: expressions end with 0xF9; 0: with 0xF4
 // The "," or ")" (or "(") that the last argument was closed by and that was
 // passed over; 0 when the statement's end was reached.
 extern char terminateur;
@@ -65,4 +66,4 @@ void compileelement(int32_t debut, bool texte, bool parenthese);
 inline constexpr std::string_view alphabetcomplet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 inline constexpr int32_t longueurmaxlitteral = 254;
 
-}  // namespace Vexo
+} // namespace Vexo

@@ -21,27 +21,49 @@
 #include "script/compiler/variables.h"
 #include "start/motscles.h"
 
-namespace Vexo {
+namespace Vexo
+{
 
-namespace {
+namespace
+{
 
 constexpr int nbfonctions = 31;
 constexpr int premierefonctiondouble = 22;
 
-bool estblanc(char ch) { return ch == ' ' || ch == '\t'; }
+bool estblanc(char ch)
+{
+    return ch == ' ' || ch == '\t';
+}
 
 bool estcaracterenom(char ch)
 {
     switch (ch) {
-    case 0: case ',': case '=': case '<': case '>': case '(': case ')': case '*': case '+':
-    case '-': case '/': case '|': case '[': case ']': case ' ': case '\t':
+    case 0:
+    case ',':
+    case '=':
+    case '<':
+    case '>':
+    case '(':
+    case ')':
+    case '*':
+    case '+':
+    case '-':
+    case '/':
+    case '|':
+    case '[':
+    case ']':
+    case ' ':
+    case '\t':
         return false;
     default:
         return true;
     }
 }
 
-bool estchiffre(char ch) { return ch >= '0' && ch <= '9'; }
+bool estchiffre(char ch)
+{
+    return ch >= '0' && ch <= '9';
+}
 
 int codefonction(std::string_view nom)
 {
@@ -70,12 +92,13 @@ std::string sansblancs(std::string_view texte)
     return s;
 }
 
-class Analyseur {
+class Analyseur
+{
 public:
     Analyseur(std::string_view texte, std::string& sortie) : s(texte), out(sortie) {}
 
     int16_t erreur = 0;
-    bool affectation = false;  // an "=" is then no comparison
+    bool affectation = false; // an "=" is then no comparison
     size_t i = 0;
 
     bool fini() const { return i >= s.size(); }
@@ -132,18 +155,29 @@ private:
     std::string_view s;
     std::string& out;
     int nbcomparaisons = 0;
-    int profondeurappel = 0;  // function arguments and indexes: no comparison
+    int profondeurappel = 0; // function arguments and indexes: no comparison
 
     uint8_t operateur()
     {
         uint8_t op = 0;
         switch (car()) {
-        case '+': op = 0xE3; break;
-        case '-': op = 0xE4; break;
-        case '*': op = 0xE5; break;
-        case '/': op = 0xE6; break;
-        case '|': op = 0xE8; break;
-        default: return 0;
+        case '+':
+            op = 0xE3;
+            break;
+        case '-':
+            op = 0xE4;
+            break;
+        case '*':
+            op = 0xE5;
+            break;
+        case '/':
+            op = 0xE6;
+            break;
+        case '|':
+            op = 0xE8;
+            break;
+        default:
+            return 0;
         }
         ++i;
         return op;
@@ -153,12 +187,30 @@ private:
     {
         const char a = car();
         const char b = i + 1 < s.size() ? s[i + 1] : '\0';
-        if (a == '<' && b == '>') { i += 2; return 0xE0; }
-        if (a == '<' && b == '=') { i += 2; return 0xEB; }
-        if (a == '>' && b == '=') { i += 2; return 0xEC; }
-        if (a == '<') { ++i; return 0xE9; }
-        if (a == '>') { ++i; return 0xEA; }
-        if (a == '=') { ++i; return 0xE7; }
+        if (a == '<' && b == '>') {
+            i += 2;
+            return 0xE0;
+        }
+        if (a == '<' && b == '=') {
+            i += 2;
+            return 0xEB;
+        }
+        if (a == '>' && b == '=') {
+            i += 2;
+            return 0xEC;
+        }
+        if (a == '<') {
+            ++i;
+            return 0xE9;
+        }
+        if (a == '>') {
+            ++i;
+            return 0xEA;
+        }
+        if (a == '=') {
+            ++i;
+            return 0xE7;
+        }
         return 0;
     }
 
@@ -257,7 +309,7 @@ private:
             erreur = 3;
             return;
         }
-        ++i;  // "("
+        ++i; // "("
         if (negatif)
             out += static_cast<char>(0xAE);
         out += static_cast<char>(0xC0 + n);
@@ -289,7 +341,7 @@ private:
             erreur = 3;
             return;
         }
-        ++i;  // "["
+        ++i; // "["
         if (negatif)
             out += static_cast<char>(0xAE);
         out += static_cast<char>(0xF7);
@@ -401,16 +453,18 @@ void finexpression(std::string_view octets)
     exprouverte = 0;
 }
 
-}  // namespace
+} // namespace
 
 void compileexpression(int k)
 {
     for (int n = 0; n < k && etatexec == 0; ++n) {
         const int32_t fin = finargument(colcompil);
-        const std::string texte = sansblancs(std::string_view(instrcompil).substr(static_cast<size_t>(colcompil), static_cast<size_t>(fin - colcompil)));
+        const std::string texte =
+            sansblancs(std::string_view(instrcompil)
+                           .substr(static_cast<size_t>(colcompil), static_cast<size_t>(fin - colcompil)));
         passerterminateur(fin);
         if (texte.empty()) {
-            emettre(0x00);  // the empty operand: the number 0
+            emettre(0x00); // the empty operand: the number 0
             continue;
         }
         std::string octets;
@@ -431,7 +485,8 @@ void compileexpression(int k)
 
 void compileaffectation()
 {
-    const std::string texte = sansblancs(std::string_view(instrcompil).substr(static_cast<size_t>(colcompil)));
+    const std::string texte =
+        sansblancs(std::string_view(instrcompil).substr(static_cast<size_t>(colcompil)));
     std::string octets;
     Analyseur a(texte, octets);
     a.affectation = true;
@@ -478,7 +533,8 @@ void compileelement(int32_t debut, bool texte, bool parenthese)
         etatexec = 3;
         return;
     }
-    const std::string texteelement = sansblancs(std::string_view(instrcompil).substr(static_cast<size_t>(debut), static_cast<size_t>(p + 1 - debut)));
+    const std::string texteelement = sansblancs(
+        std::string_view(instrcompil).substr(static_cast<size_t>(debut), static_cast<size_t>(p + 1 - debut)));
     std::string octets;
     Analyseur a(texteelement, octets);
     a.elementseul(texte);
@@ -506,4 +562,4 @@ void compileelement(int32_t debut, bool texte, bool parenthese)
     etatexec = 3;
 }
 
-}  // namespace Vexo
+} // namespace Vexo

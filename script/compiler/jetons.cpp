@@ -4,9 +4,11 @@
 #include "script/compiler/compilateur.h"
 #include "start/motscles.h"
 
-namespace Vexo {
+namespace Vexo
+{
 
-namespace {
+namespace
+{
 
 // Replaces every `avant` by `apres` in one pass from the start.
 void remplacer(std::string& texte, const std::string& avant, const std::string& apres)
@@ -26,7 +28,7 @@ void remplacer(std::string& texte, const std::string& avant, const std::string& 
     texte = std::move(sortie);
 }
 
-}  // namespace
+} // namespace
 
 void codermotscles(int16_t direction)
 {
@@ -51,4 +53,4 @@ void codermotscles(int16_t direction)
     }
 }
 
-}  // namespace Vexo
+} // namespace Vexo

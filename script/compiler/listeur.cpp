@@ -10,7 +10,8 @@
 #include "script/compiler/variables.h"
 #include "start/motscles.h"
 
-namespace Vexo {
+namespace Vexo
+{
 
 std::string textenombre(double valeur)
 {
@@ -19,11 +20,13 @@ std::string textenombre(double valeur)
     return std::string(tampon, r.ptr);
 }
 
-namespace {
+namespace
+{
 
 // Reads the bytes of one script between `p` and `fin`; `ok` turns false on
 // anything that is not well formed, and every reader then stops.
-class Lecteur {
+class Lecteur
+{
 public:
     Lecteur(int32_t debut, int32_t limite) : p(debut), fin(limite) {}
 
@@ -102,28 +105,71 @@ public:
                 return t;
             octet();
             switch (b) {
-            case 0xF9: case 0xF4: return t;
-            case 0xAF: t += locale(); break;
-            case 0xF0: t += nom(); break;
-            case 0xF1: t += textenombre(reel()); break;
-            case 0xF7: break;
-            case 0xAE: t += '-'; break;
-            case 0xE1: t += '('; break;
-            case 0xE2: t += ')'; break;
-            case 0xE3: t += '+'; break;
-            case 0xE4: t += '-'; break;
-            case 0xE5: t += '*'; break;
-            case 0xE6: t += '/'; break;
-            case 0xE8: t += '|'; break;
-            case 0xE7: t += '='; break;
-            case 0xE0: t += "<>"; break;
-            case 0xE9: t += '<'; break;
-            case 0xEA: t += '>'; break;
-            case 0xEB: t += "<="; break;
-            case 0xEC: t += ">="; break;
-            case 0xED: t += '['; break;
-            case 0xEE: t += ']'; break;
-            case 0xEF: t += ','; break;
+            case 0xF9:
+            case 0xF4:
+                return t;
+            case 0xAF:
+                t += locale();
+                break;
+            case 0xF0:
+                t += nom();
+                break;
+            case 0xF1:
+                t += textenombre(reel());
+                break;
+            case 0xF7:
+                break;
+            case 0xAE:
+                t += '-';
+                break;
+            case 0xE1:
+                t += '(';
+                break;
+            case 0xE2:
+                t += ')';
+                break;
+            case 0xE3:
+                t += '+';
+                break;
+            case 0xE4:
+                t += '-';
+                break;
+            case 0xE5:
+                t += '*';
+                break;
+            case 0xE6:
+                t += '/';
+                break;
+            case 0xE8:
+                t += '|';
+                break;
+            case 0xE7:
+                t += '=';
+                break;
+            case 0xE0:
+                t += "<>";
+                break;
+            case 0xE9:
+                t += '<';
+                break;
+            case 0xEA:
+                t += '>';
+                break;
+            case 0xEB:
+                t += "<=";
+                break;
+            case 0xEC:
+                t += ">=";
+                break;
+            case 0xED:
+                t += '[';
+                break;
+            case 0xEE:
+                t += ']';
+                break;
+            case 0xEF:
+                t += ',';
+                break;
             default:
                 if (b >= 0xC0 && b <= 0xDE) {
                     t += Module1::tabmotscles[b - 0xC0];
@@ -140,13 +186,26 @@ public:
     {
         const uint8_t tag = regarder();
         switch (tag) {
-        case 0x00: octet(); return {};
-        case 0xAF: octet(); return locale();
-        case 0xF1: octet(); return textenombre(reel());
-        case 0xF6: octet(); return texte();
-        case 0xF0: octet(); return nom();
-        case 0xF8: octet(); return corps(false);
-        case 0xF7: return corps(false);
+        case 0x00:
+            octet();
+            return {};
+        case 0xAF:
+            octet();
+            return locale();
+        case 0xF1:
+            octet();
+            return textenombre(reel());
+        case 0xF6:
+            octet();
+            return texte();
+        case 0xF0:
+            octet();
+            return nom();
+        case 0xF8:
+            octet();
+            return corps(false);
+        case 0xF7:
+            return corps(false);
         case 0xAE: {
             const uint8_t suite = p + 1 < fin ? lireoctet(p + 1) : 0;
             if (suite == 0xF7)
@@ -343,10 +402,19 @@ bool affectation(Lecteur& l, Listage& sortie, const std::string& retrait)
     }
     std::string destination;
     switch (l.regarder()) {
-    case 0xAF: l.octet(); destination = l.locale(); break;
-    case 0xF0: l.octet(); destination = l.nom(); break;
-    case 0xF7: destination = l.corps(true); break;
-    default: return false;
+    case 0xAF:
+        l.octet();
+        destination = l.locale();
+        break;
+    case 0xF0:
+        l.octet();
+        destination = l.nom();
+        break;
+    case 0xF7:
+        destination = l.corps(true);
+        break;
+    default:
+        return false;
     }
     if (l.octet() != 0xE7)
         return false;
@@ -359,7 +427,7 @@ bool affectation(Lecteur& l, Listage& sortie, const std::string& retrait)
     return l.ok && l.p == finstatement;
 }
 
-}  // namespace
+} // namespace
 
 bool listerscript(int numero, std::string& texte)
 {
@@ -389,9 +457,14 @@ bool listerscript(int numero, std::string& texte)
             bon = l.ok && l.p == suite;
             break;
         }
-        case 0xFF: bon = instruction(l, sortie, retrait); break;
-        case 0xF3: bon = affectation(l, sortie, retrait); break;
-        default: bon = false;
+        case 0xFF:
+            bon = instruction(l, sortie, retrait);
+            break;
+        case 0xF3:
+            bon = affectation(l, sortie, retrait);
+            break;
+        default:
+            bon = false;
         }
         if (!bon)
             return false;
@@ -403,4 +476,4 @@ bool listerscript(int numero, std::string& texte)
     return true;
 }
 
-}  // namespace Vexo
+} // namespace Vexo

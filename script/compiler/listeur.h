@@ -4,7 +4,8 @@
 
 #include <string>
 
-namespace Vexo {
+namespace Vexo
+{
 
 // The listing of script `numero` of the program store, lines ended by CR LF.
 // False (and an empty text) when the entry holds no script or its bytes are
@@ -15,4 +16,4 @@ bool listerscript(int numero, std::string& texte);
 // reads back to the same double, "." as the decimal point.
 std::string textenombre(double valeur);
 
-}  // namespace Vexo
+} // namespace Vexo

@@ -8,7 +8,8 @@
 
 #include "script/compiler/testoutils.h"
 
-namespace {
+namespace
+{
 
 std::string lirefichier(const std::string& chemin)
 {
@@ -30,14 +31,24 @@ std::string arguments(const char* sig, int& tour)
     static const char* textes[] = {"mot", "m$", "V1$", "", " deux mots", "u$[0]"};
     static const char* variables[] = {"n", "V4", "t[2]"};
     std::string a;
-    const auto nombre = [&] { a += ","; a += nombres[tour++ % 9]; };
-    const auto texte = [&] { a += ","; a += textes[tour++ % 6]; };
-    const auto variable = [&] { a += ","; a += variables[tour++ % 3]; };
+    const auto nombre = [&] {
+        a += ",";
+        a += nombres[tour++ % 9];
+    };
+    const auto texte = [&] {
+        a += ",";
+        a += textes[tour++ % 6];
+    };
+    const auto variable = [&] {
+        a += ",";
+        a += variables[tour++ % 3];
+    };
     for (size_t i = 0; sig[i] != 0;) {
         const int item = sig[i] - '0';
         const int k = sig[i + 1] == 0 ? 0 : sig[i + 1] - '0';
         if (item == 2) {
-            for (int j = 0; j < k; ++j) nombre();
+            for (int j = 0; j < k; ++j)
+                nombre();
             i += 2;
         } else if (item == 3) {
             texte();
@@ -69,9 +80,10 @@ std::vector<std::string> corpustables()
         for (const Vexo::EntreeSyntaxe* e = t->entrees; e->lettre != 0; ++e) {
             if (++lignes % 120 == 0)
                 scripts.emplace_back();
-            scripts.back() += std::string(t->motcle) + "(" + static_cast<char>(e->lettre) + arguments(e->signature, tour) + ")\n";
+            scripts.back() += std::string(t->motcle) + "(" + static_cast<char>(e->lettre) +
+                              arguments(e->signature, tour) + ")\n";
             if (code == 52)
-                scripts.back() += "#\n[V1] et [V2$]\n#\n";  // SCRIPT's data block
+                scripts.back() += "#\n[V1] et [V2$]\n#\n"; // SCRIPT's data block
         }
     }
     return scripts;
@@ -116,7 +128,8 @@ TEST(CompilateurListeur, EveryTableLetterCompilesBackToTheSameBytes)
 }
 
 // Random expressions from a small grammar, in assignments and arguments.
-class Generateur {
+class Generateur
+{
 public:
     explicit Generateur(unsigned graine) : alea(graine) {}
 
@@ -126,18 +139,26 @@ public:
         if (profondeur > 2 || r < 3)
             return simple();
         switch (r) {
-        case 3: case 4: return expression(profondeur + 1) + operateur() + expression(profondeur + 1);
-        case 5: return "(" + expression(profondeur + 1) + ")";
-        case 6: return "-(" + expression(profondeur + 1) + ")";
-        case 7: return "ABS(" + expression(profondeur + 1) + ")";
-        case 8: return "PN(" + expression(profondeur + 1) + ", " + expression(profondeur + 1) + ")";
-        default: return "t[" + expression(profondeur + 1) + "]";
+        case 3:
+        case 4:
+            return expression(profondeur + 1) + operateur() + expression(profondeur + 1);
+        case 5:
+            return "(" + expression(profondeur + 1) + ")";
+        case 6:
+            return "-(" + expression(profondeur + 1) + ")";
+        case 7:
+            return "ABS(" + expression(profondeur + 1) + ")";
+        case 8:
+            return "PN(" + expression(profondeur + 1) + ", " + expression(profondeur + 1) + ")";
+        default:
+            return "t[" + expression(profondeur + 1) + "]";
         }
     }
 
     std::string simple()
     {
-        static const char* formes[] = {"1", "-2.5", "x", "-y", "V3", "-V0", "0.1", "1e-9", "123456789012", "t[2]", "-t[0]"};
+        static const char* formes[] = {"1",    "-2.5",         "x",    "-y",   "V3", "-V0", "0.1",
+                                       "1e-9", "123456789012", "t[2]", "-t[0]"};
         return formes[tirer(11)];
     }
 
@@ -160,10 +181,15 @@ TEST(CompilateurListeur, RandomExpressionsCompileBackToTheSameBytes)
     static const char* comparaisons[] = {"<", ">", "<=", ">=", "<>", "="};
     for (int i = 0; i < 400; ++i) {
         switch (g.tirer(3)) {
-        case 0: source += "V1 = " + g.expression() + "\n"; break;
-        case 1: source += "t[1] = " + g.expression() + "\n"; break;
+        case 0:
+            source += "V1 = " + g.expression() + "\n";
+            break;
+        case 1:
+            source += "t[1] = " + g.expression() + "\n";
+            break;
         default:
-            source += "IF(B, " + g.expression() + comparaisons[g.tirer(6)] + g.expression() + ", " + g.expression() + ")\n";
+            source += "IF(B, " + g.expression() + comparaisons[g.tirer(6)] + g.expression() + ", " +
+                      g.expression() + ")\n";
         }
         if (i % 100 == 99) {
             allerretour({source});
@@ -184,7 +210,8 @@ TEST(CompilateurListeur, BlockWithoutClosingMark)
 TEST(CompilateurListeur, ListingOfASmallScript)
 {
     essai::reinitialiser();
-    ASSERT_EQ(essai::compiler("! titre\n\n  x = 2 * (y + 1)\n\tSCRIPT(B, 1, a$)\n#\nun\n#\nloop (a , 3)\n"), 0);
+    ASSERT_EQ(essai::compiler("! titre\n\n  x = 2 * (y + 1)\n\tSCRIPT(B, 1, a$)\n#\nun\n#\nloop (a , 3)\n"),
+              0);
     std::string texte;
     ASSERT_TRUE(Vexo::listerscript(10, texte));
     EXPECT_EQ(texte, "! titre\r\nx=2*(y+1)\r\n\tSCRIPT(B,1,a$)\r\n#\r\nun\r\n#\r\nLOOP(A,3)\r\n");
@@ -229,4 +256,4 @@ TEST(CompilateurMotsCles, OnlyWholeKeywordsAfterABlank)
     EXPECT_EQ(Vexo::textesource, "SUBROUTINE( #191#( SCRIPT(");
 }
 
-}  // namespace
+} // namespace

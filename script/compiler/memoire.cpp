@@ -4,7 +4,8 @@
 #include <cstring>
 #include <limits>
 
-namespace Vexo {
+namespace Vexo
+{
 
 std::vector<uint8_t> memoire;
 int32_t tamponcompil = 0;
@@ -27,7 +28,7 @@ void initzones()
     auto place = [&pos](int32_t taille) {
         const int32_t debut = pos;
         pos += taille;
-        pos += pos & 1;  // keep every area on an even position
+        pos += pos & 1; // keep every area on an even position
         return debut;
     };
     tamponcompil = place(taillecode);
@@ -51,11 +52,11 @@ int32_t reserverzone(int32_t taille)
 
 bool dansmemoire(int32_t pos, int32_t nombre)
 {
-    return pos > 0 && nombre >= 0 && static_cast<int64_t>(pos) + nombre <= static_cast<int64_t>(memoire.size());
+    return pos > 0 && nombre >= 0 &&
+           static_cast<int64_t>(pos) + nombre <= static_cast<int64_t>(memoire.size());
 }
 
-template <typename T>
-static T lire(int32_t pos)
+template <typename T> static T lire(int32_t pos)
 {
     T v{};
     if (dansmemoire(pos, sizeof(T)))
@@ -63,8 +64,7 @@ static T lire(int32_t pos)
     return v;
 }
 
-template <typename T>
-static bool ecrire(int32_t pos, T v)
+template <typename T> static bool ecrire(int32_t pos, T v)
 {
     if (!dansmemoire(pos, sizeof(T)))
         return false;
@@ -73,22 +73,34 @@ static bool ecrire(int32_t pos, T v)
 }
 
 // Rounds half to even and checks the range of the width.
-template <typename T>
-static bool entier(double valeur, T& resultat)
+template <typename T> static bool entier(double valeur, T& resultat)
 {
     if (!std::isfinite(valeur))
         return false;
-    const double r = std::nearbyint(valeur);  // default rounding mode: half to even
-    if (r < static_cast<double>(std::numeric_limits<T>::min()) || r > static_cast<double>(std::numeric_limits<T>::max()))
+    const double r = std::nearbyint(valeur); // default rounding mode: half to even
+    if (r < static_cast<double>(std::numeric_limits<T>::min()) ||
+        r > static_cast<double>(std::numeric_limits<T>::max()))
         return false;
     resultat = static_cast<T>(r);
     return true;
 }
 
-uint8_t lireoctet(int32_t pos) { return lire<uint8_t>(pos); }
-int16_t lirecourt(int32_t pos) { return lire<int16_t>(pos); }
-int32_t lirelong(int32_t pos) { return lire<int32_t>(pos); }
-double lirereel(int32_t pos) { return lire<double>(pos); }
+uint8_t lireoctet(int32_t pos)
+{
+    return lire<uint8_t>(pos);
+}
+int16_t lirecourt(int32_t pos)
+{
+    return lire<int16_t>(pos);
+}
+int32_t lirelong(int32_t pos)
+{
+    return lire<int32_t>(pos);
+}
+double lirereel(int32_t pos)
+{
+    return lire<double>(pos);
+}
 
 bool ecrireoctet(int32_t pos, double valeur)
 {
@@ -108,7 +120,10 @@ bool ecrirelong(int32_t pos, double valeur)
     return entier(valeur, v) && ecrire(pos, v);
 }
 
-bool ecrirereel(int32_t pos, double valeur) { return ecrire(pos, valeur); }
+bool ecrirereel(int32_t pos, double valeur)
+{
+    return ecrire(pos, valeur);
+}
 
 void copierbloc(int32_t source, int32_t destination, int32_t nombre)
 {
@@ -124,4 +139,4 @@ void effacerbloc(int32_t pos, int32_t nombre)
     std::memset(memoire.data() + pos, 0, static_cast<size_t>(nombre));
 }
 
-}  // namespace Vexo
+} // namespace Vexo

@@ -9,12 +9,13 @@
 #include <cstdint>
 #include <vector>
 
-namespace Vexo {
+namespace Vexo
+{
 
-inline constexpr int32_t taillecode = 0x50000;        // tamponcompil, zonescripts, tamponcopie
-inline constexpr int32_t taillerepertoire = 384;      // repscripts: 64 entries of 6 bytes
-inline constexpr int32_t taillevariables = 15400;     // tabvariables
-inline constexpr int32_t tailletableaux = 65535;      // zonetableaux (65,534 usable)
+inline constexpr int32_t taillecode = 0x50000;    // tamponcompil, zonescripts, tamponcopie
+inline constexpr int32_t taillerepertoire = 384;  // repscripts: 64 entries of 6 bytes
+inline constexpr int32_t taillevariables = 15400; // tabvariables
+inline constexpr int32_t tailletableaux = 65535;  // zonetableaux (65,534 usable)
 
 extern std::vector<uint8_t> memoire;
 
@@ -27,8 +28,9 @@ extern int32_t tabvariables;
 extern int32_t zonetableaux;
 
 // Shared interpreter state that the compiler writes as well.
-extern int32_t ptrinstr;   // next pseudocode byte; the compiler's output position
-extern int16_t etatexec;   // status: 0 fine, 1 run-time, 2 full, 3 syntax, 4 unknown name, 5 ended, 6 type, 10 expression
+extern int32_t ptrinstr; // next pseudocode byte; the compiler's output position
+extern int16_t
+    etatexec; // status: 0 fine, 1 run-time, 2 full, 3 syntax, 4 unknown name, 5 ended, 6 type, 10 expression
 
 // Creates the engine memory and records the area positions; later calls
 // change nothing. Every routine below calls it when needed.
@@ -59,4 +61,4 @@ void effacerbloc(int32_t pos, int32_t nombre);
 // True when [pos, pos + nombre) lies inside the memory.
 bool dansmemoire(int32_t pos, int32_t nombre);
 
-}  // namespace Vexo
+} // namespace Vexo

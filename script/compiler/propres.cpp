@@ -16,9 +16,11 @@
 #include "script/compiler/memoire.h"
 #include "script/compiler/variables.h"
 
-namespace Vexo {
+namespace Vexo
+{
 
-namespace {
+namespace
+{
 
 // Numbers until the one closed by ")": at least one.
 void nombresjusquafin()
@@ -61,27 +63,65 @@ int lettre(std::string_view alphabet)
 void compilecall()
 {
     switch (lettre("ABCDEFG")) {
-    case 'A': compileexpression(1); nombrespasses(10); break;
-    case 'B': nombrespasses(10); break;
-    case 'C': compileexpression(1); nombrespasses(9); break;
-    case 'D': compileexpression(4); nombrespasses(10); break;
-    case 'E': compileexpression(3); nombrespasses(10); break;
-    case 'F': compileexpression(3); nombresjusquafin(); break;
-    case 'G': compileexpression(2); nombresjusquafin(); break;
-    default: break;
+    case 'A':
+        compileexpression(1);
+        nombrespasses(10);
+        break;
+    case 'B':
+        nombrespasses(10);
+        break;
+    case 'C':
+        compileexpression(1);
+        nombrespasses(9);
+        break;
+    case 'D':
+        compileexpression(4);
+        nombrespasses(10);
+        break;
+    case 'E':
+        compileexpression(3);
+        nombrespasses(10);
+        break;
+    case 'F':
+        compileexpression(3);
+        nombresjusquafin();
+        break;
+    case 'G':
+        compileexpression(2);
+        nombresjusquafin();
+        break;
+    default:
+        break;
     }
 }
 
 void compilereturn()
 {
     switch (lettre("ABCDEFG")) {
-    case 'A': compileexpression(1); nombrespasses(10); break;
-    case 'C': compileexpression(1); break;
-    case 'D': compileexpression(3); break;
-    case 'E': compileexpression(1); compilechaine(1); break;
-    case 'F': compileexpression(3); compilechaine(1); break;
-    case 'G': compileexpression(1); nombresjusquafin(); break;
-    default: break;  // B: nothing
+    case 'A':
+        compileexpression(1);
+        nombrespasses(10);
+        break;
+    case 'C':
+        compileexpression(1);
+        break;
+    case 'D':
+        compileexpression(3);
+        break;
+    case 'E':
+        compileexpression(1);
+        compilechaine(1);
+        break;
+    case 'F':
+        compileexpression(3);
+        compilechaine(1);
+        break;
+    case 'G':
+        compileexpression(1);
+        nombresjusquafin();
+        break;
+    default:
+        break; // B: nothing
     }
 }
 
@@ -109,8 +149,9 @@ void compiletable()
     }
     compilechaine(0);
     const std::string nom = motcompil;
-    if (nom.empty() || terminateur != ',' || (nom.size() == 2 && (nom[0] == 'V' || nom[0] == 'v') && nom[1] >= '0' && nom[1] <= '9')
-        || (nom[0] >= '0' && nom[0] <= '9')) {
+    if (nom.empty() || terminateur != ',' ||
+        (nom.size() == 2 && (nom[0] == 'V' || nom[0] == 'v') && nom[1] >= '0' && nom[1] <= '9') ||
+        (nom[0] >= '0' && nom[0] <= '9')) {
         etatexec = 3;
         return;
     }
@@ -129,7 +170,7 @@ void compiletable()
     if (etatexec == 0 && terminateur == ',')
         compileexpression(1);
     if (etatexec == 0 && terminateur == ',')
-        etatexec = 6;  // a third bound
+        etatexec = 6; // a third bound
 }
 
 // DATA(item, ...): each item framed by 0xFA and its int16 length. A quoted
@@ -145,7 +186,9 @@ void compiledata()
         int32_t fin = colcompil;
         while (fin < longinstr && caractereinstr(fin) != ',' && caractereinstr(fin) != ')')
             ++fin;
-        const std::string_view texte = std::string_view(instrcompil).substr(static_cast<size_t>(colcompil), static_cast<size_t>(fin - colcompil));
+        const std::string_view texte =
+            std::string_view(instrcompil)
+                .substr(static_cast<size_t>(colcompil), static_cast<size_t>(fin - colcompil));
         if (!texte.empty() && texte[0] == '"') {
             if (texte.size() > static_cast<size_t>(longueurmaxlitteral)) {
                 etatexec = 3;
@@ -175,7 +218,9 @@ void destination()
     int32_t fin = colcompil;
     while (fin < longinstr && caractereinstr(fin) != ',' && caractereinstr(fin) != ')')
         ++fin;
-    const std::string_view texte = std::string_view(instrcompil).substr(static_cast<size_t>(colcompil), static_cast<size_t>(fin - colcompil));
+    const std::string_view texte =
+        std::string_view(instrcompil)
+            .substr(static_cast<size_t>(colcompil), static_cast<size_t>(fin - colcompil));
     const size_t dollar = texte.find('$');
     if (dollar == std::string_view::npos) {
         compilevariable(0, 0, genrenombre);
@@ -200,39 +245,92 @@ void compiledatacollect()
 void compilechoice()
 {
     switch (lettre("ABCDEFGHI")) {
-    case 'A': compileexpression(1); compilechaine(1); textesjusquafin(); break;
-    case 'B': compilechaine(1); compileexpression(1); textesjusquafin(); break;
-    case 'C': compileexpression(2); nombresjusquafin(); break;
+    case 'A':
+        compileexpression(1);
+        compilechaine(1);
+        textesjusquafin();
+        break;
+    case 'B':
+        compilechaine(1);
+        compileexpression(1);
+        textesjusquafin();
+        break;
+    case 'C':
+        compileexpression(2);
+        nombresjusquafin();
+        break;
     case 'D':
-    case 'E': compileexpression(3); nombresjusquafin(); break;
+    case 'E':
+        compileexpression(3);
+        nombresjusquafin();
+        break;
     case 'F':
-    case 'G': compileexpression(4); nombresjusquafin(); break;
-    case 'H': compileexpression(1); nombresjusquafin(); break;
-    case 'I': compilechaine(1); textesjusquafin(); break;
-    default: break;
+    case 'G':
+        compileexpression(4);
+        nombresjusquafin();
+        break;
+    case 'H':
+        compileexpression(1);
+        nombresjusquafin();
+        break;
+    case 'I':
+        compilechaine(1);
+        textesjusquafin();
+        break;
+    default:
+        break;
     }
 }
 
-}  // namespace
+} // namespace
 
 bool compilepropre(int code)
 {
     switch (code) {
-    case 31: terminateur = '('; nombresjusquafin(); return true;  // SUBROUTINE
-    case 33: compilecall(); return true;
-    case 34: compilereturn(); return true;
-    case 36: compileif(); return true;
-    case 37: compiletable(); return true;
-    case 101: terminateur = '('; compiledata(); return true;
-    case 103: compiledatacollect(); return true;
-    case 127: compilechoice(); return true;
-    case 150: lettre("ABCD"); return true;   // EXITIF
-    case 156: lettre("A"); return true;      // EXITLOOP
-    case 186: lettre("ABC"); return true;    // ENDIF
-    case 187: lettre("A"); return true;      // ENDSUB
-    case 188: lettre("AB"); return true;     // ELSE
-    default: return false;
+    case 31:
+        terminateur = '(';
+        nombresjusquafin();
+        return true; // SUBROUTINE
+    case 33:
+        compilecall();
+        return true;
+    case 34:
+        compilereturn();
+        return true;
+    case 36:
+        compileif();
+        return true;
+    case 37:
+        compiletable();
+        return true;
+    case 101:
+        terminateur = '(';
+        compiledata();
+        return true;
+    case 103:
+        compiledatacollect();
+        return true;
+    case 127:
+        compilechoice();
+        return true;
+    case 150:
+        lettre("ABCD");
+        return true; // EXITIF
+    case 156:
+        lettre("A");
+        return true; // EXITLOOP
+    case 186:
+        lettre("ABC");
+        return true; // ENDIF
+    case 187:
+        lettre("A");
+        return true; // ENDSUB
+    case 188:
+        lettre("AB");
+        return true; // ELSE
+    default:
+        return false;
     }
 }
 
-}  // namespace Vexo
+} // namespace Vexo

@@ -8,7 +8,8 @@
 #include "script/compiler/memoire.h"
 #include "script/compiler/variables.h"
 
-namespace Vexo {
+namespace Vexo
+{
 
 std::string lignesource;
 std::string instrcompil;
@@ -26,9 +27,18 @@ static uint8_t caractere(const std::string& texte, int32_t pos, int32_t longueur
     return static_cast<uint8_t>(texte[static_cast<size_t>(pos)]);
 }
 
-uint8_t caractereinstr(int32_t pos) { return caractere(instrcompil, pos, longinstr); }
-uint8_t caracteremot(int32_t pos) { return caractere(motcompil, pos, static_cast<int32_t>(motcompil.size())); }
-uint8_t caractereligne(int32_t pos) { return caractere(lignesource, pos, static_cast<int32_t>(lignesource.size())); }
+uint8_t caractereinstr(int32_t pos)
+{
+    return caractere(instrcompil, pos, longinstr);
+}
+uint8_t caracteremot(int32_t pos)
+{
+    return caractere(motcompil, pos, static_cast<int32_t>(motcompil.size()));
+}
+uint8_t caractereligne(int32_t pos)
+{
+    return caractere(lignesource, pos, static_cast<int32_t>(lignesource.size()));
+}
 
 // The compile buffer ends a little early so that no write can pass it.
 static bool place(int32_t n)
@@ -224,7 +234,9 @@ void compilechaine(int mode)
     int32_t fin = colcompil;
     while (fin < longinstr && caractereinstr(fin) != ',' && caractereinstr(fin) != ')')
         ++fin;
-    const std::string_view texte = std::string_view(instrcompil).substr(static_cast<size_t>(colcompil), static_cast<size_t>(fin - colcompil));
+    const std::string_view texte =
+        std::string_view(instrcompil)
+            .substr(static_cast<size_t>(colcompil), static_cast<size_t>(fin - colcompil));
     const size_t dollar = texte.find('$');
     if (dollar != std::string_view::npos) {
         size_t apres = dollar + 1;
@@ -292,7 +304,8 @@ void compilevariable(int x, int y, int z)
         etatexec = 3;
         return;
     }
-    if (nom.size() == (texte ? 3u : 2u) && (nom[0] == 'V' || nom[0] == 'v') && nom[1] >= '0' && nom[1] <= '9') {
+    if (nom.size() == (texte ? 3u : 2u) && (nom[0] == 'V' || nom[0] == 'v') && nom[1] >= '0' &&
+        nom[1] <= '9') {
         emettre(0xAF);
         emettre(static_cast<uint8_t>(nom[1] - '0' + (texte ? 10 : 0)));
         if (x != 0)
@@ -365,4 +378,4 @@ void compileinstruction(int index)
     parcourtsignature(table->entrees, 0, table->alphabet);
 }
 
-}  // namespace Vexo
+} // namespace Vexo

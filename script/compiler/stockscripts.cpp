@@ -2,13 +2,17 @@
 
 #include "script/compiler/memoire.h"
 
-namespace Vexo {
+namespace Vexo
+{
 
 int16_t nbscripts = 0;
 int32_t finscripts = 0;
 int32_t limitescripts = 0;
 
-static int32_t entree(int i) { return repscripts + i * EntreeScript::taille; }
+static int32_t entree(int i)
+{
+    return repscripts + i * EntreeScript::taille;
+}
 
 void viderstock()
 {
@@ -86,7 +90,8 @@ void installescript()
         copierbloc(suite, tamponcopie, taillesuite);
         copierbloc(tamponcopie, suite + ecart, taillesuite);
         for (int j = i + 1; j < nbscripts; ++j)
-            ecrirelong(entree(j) + EntreeScript::position, lirelong(entree(j) + EntreeScript::position) + ecart);
+            ecrirelong(entree(j) + EntreeScript::position,
+                       lirelong(entree(j) + EntreeScript::position) + ecart);
     }
     copierbloc(tamponcompil, place, longueur);
     if (ecart < 0)
@@ -103,4 +108,4 @@ void installescript()
         nbscripts = static_cast<int16_t>(i + 1);
 }
 
-}  // namespace Vexo
+} // namespace Vexo

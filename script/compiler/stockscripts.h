@@ -21,22 +21,25 @@
 
 #include <cstdint>
 
-namespace Vexo {
+namespace Vexo
+{
 
-namespace EntreeScript {
+namespace EntreeScript
+{
 inline constexpr int32_t taille = 6;
 inline constexpr int32_t numero = 0;
 inline constexpr int32_t position = 2;
-}  // namespace EntreeScript
+} // namespace EntreeScript
 
-namespace EnteteScript {
+namespace EnteteScript
+{
 inline constexpr int32_t taille = 88;
 inline constexpr uint8_t marque1 = 0xFE;
 inline constexpr uint8_t marque2 = 0xF2;
 inline constexpr int32_t numero = 2;
 inline constexpr int32_t longueur = 4;
 inline constexpr int32_t locales = 6;
-}  // namespace EnteteScript
+} // namespace EnteteScript
 
 inline constexpr int nbentreesscripts = 64;
 inline constexpr int dernierscript = 640;
@@ -66,4 +69,4 @@ int32_t adresselocale(int numero, int n);
 // Total length of script `numero` from its head, or 0.
 int32_t longueurscript(int numero);
 
-}  // namespace Vexo
+} // namespace Vexo

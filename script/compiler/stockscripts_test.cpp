@@ -4,9 +4,13 @@
 
 #include "script/compiler/testoutils.h"
 
-namespace {
+namespace
+{
 
-int32_t entree(int i, int champ) { return Vexo::repscripts + i * Vexo::EntreeScript::taille + champ; }
+int32_t entree(int i, int champ)
+{
+    return Vexo::repscripts + i * Vexo::EntreeScript::taille + champ;
+}
 
 TEST(CompilateurStock, ScriptsLieInDirectoryOrder)
 {
@@ -32,13 +36,13 @@ TEST(CompilateurStock, ReplacingAScriptMovesTheOnesBehind)
     ASSERT_EQ(essai::compiler("LOOP(A,2)\nENDLOOP(A)", 30), 0);
     const auto trente = essai::script(30);
 
-    ASSERT_EQ(essai::compiler("x=1\ny=2\nz=3", 20), 0);  // longer
+    ASSERT_EQ(essai::compiler("x=1\ny=2\nz=3", 20), 0); // longer
     EXPECT_EQ(essai::script(30), trente);
     EXPECT_EQ(Vexo::adressescript(30), Vexo::adressescript(20) + Vexo::longueurscript(20));
     EXPECT_EQ(Vexo::finscripts, Vexo::adressescript(30) + Vexo::longueurscript(30));
 
-    ASSERT_EQ(essai::compiler("", 20), 0);  // nothing to install: the old one stays
-    ASSERT_EQ(essai::compiler("! vide\n", 20), 0);  // shorter
+    ASSERT_EQ(essai::compiler("", 20), 0);         // nothing to install: the old one stays
+    ASSERT_EQ(essai::compiler("! vide\n", 20), 0); // shorter
     EXPECT_EQ(essai::script(30), trente);
     EXPECT_EQ(Vexo::longueurscript(20), 88 + 10);
     for (int32_t p = Vexo::finscripts; p < Vexo::finscripts + 64; ++p)
@@ -65,7 +69,7 @@ TEST(CompilateurStock, FullCodeAreaGivesStatus2AndKeepsTheStore)
     std::string grand;
     for (int i = 0; i < 2042; ++i)
         grand += "x=1\n";
-    grand += "!a\n";  // 32,766 bytes
+    grand += "!a\n"; // 32,766 bytes
     for (int n = 10; n <= 100; n += 10)
         ASSERT_EQ(essai::compiler(grand, n), 0) << n;
     const int32_t fin = Vexo::finscripts;
@@ -87,4 +91,4 @@ TEST(CompilateurStock, EmptyingTheStore)
     EXPECT_EQ(Vexo::lirecourt(entree(0, 0)), 0);
 }
 
-}  // namespace
+} // namespace

@@ -4,19 +4,35 @@
 #include "script/compiler/stockscripts.h"
 #include "start/textes.h"
 
-namespace Vexo {
+namespace Vexo
+{
 
 const EntreeSyntaxe tabopchaines[] = {
-    {'S', "21310"},       {'Q', "210"},         {'P', "210"},  {'O', "2141000"},
-    {'B', "220"},         {'E', "0"},           {'H', "31310"}, {'K', "210"},
-    {'G', "41000"},       {'M', "0"},           {'N', "0"},    {'A', "210"},
-    {'L', "41000"},       {'V', "41000"},       {'C', "213141000"},
-    {'R', "21312141000"}, {'D', "21312141000"}, {'W', "0"},    {'U', "41000"},
-    {'Y', "2241000"},     {'Z', "230"},
+    {'S', "21310"},
+    {'Q', "210"},
+    {'P', "210"},
+    {'O', "2141000"},
+    {'B', "220"},
+    {'E', "0"},
+    {'H', "31310"},
+    {'K', "210"},
+    {'G', "41000"},
+    {'M', "0"},
+    {'N', "0"},
+    {'A', "210"},
+    {'L', "41000"},
+    {'V', "41000"},
+    {'C', "213141000"},
+    {'R', "21312141000"},
+    {'D', "21312141000"},
+    {'W', "0"},
+    {'U', "41000"},
+    {'Y', "2241000"},
+    {'Z', "230"},
     // T writes one number as text: it takes exactly one, so that nothing is
     // left behind for the run loop to mistake for a statement.
     {'T', "210"},
-    {1, "220"},  // F
+    {1, "220"}, // F
     {0, nullptr},
 };
 
@@ -32,13 +48,15 @@ const std::array<std::string, 17> listefonctions = {
 std::array<std::string, 7> nomsjours;
 std::array<std::string, 12> nomsmois;
 
-namespace {
+namespace
+{
 
 struct Index {
     std::array<const TableSyntaxe*, 256> parcode{};
     Index()
     {
-        for (auto bloc : {blocsyntaxe1, blocsyntaxe2, blocsyntaxe2b, blocsyntaxe3, blocsyntaxe3b, blocsyntaxe3c})
+        for (auto bloc :
+             {blocsyntaxe1, blocsyntaxe2, blocsyntaxe2b, blocsyntaxe3, blocsyntaxe3b, blocsyntaxe3c})
             for (const auto& t : bloc)
                 parcode[static_cast<size_t>(t.code)] = &t;
     }
@@ -50,7 +68,7 @@ const Index& index()
     return idx;
 }
 
-}  // namespace
+} // namespace
 
 const TableSyntaxe* tabsyntaxe(int code)
 {
@@ -78,4 +96,4 @@ void initsyntaxe()
         nomsmois[static_cast<size_t>(i)] = Module1::texte(94 + i);
 }
 
-}  // namespace Vexo
+} // namespace Vexo

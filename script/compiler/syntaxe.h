@@ -20,15 +20,16 @@
 #include <span>
 #include <string>
 
-namespace Vexo {
+namespace Vexo
+{
 
 struct EntreeSyntaxe {
-    int16_t lettre;         // 'A' .. 'Z', 1 = any letter, 0 = end of the table
-    const char* signature;  // nullptr on the end entry
+    int16_t lettre;        // 'A' .. 'Z', 1 = any letter, 0 = end of the table
+    const char* signature; // nullptr on the end entry
 };
 
 struct TableSyntaxe {
-    int16_t code;                 // instruction code (index in the keyword table)
+    int16_t code; // instruction code (index in the keyword table)
     const char* motcle;
     const EntreeSyntaxe* entrees; // closed by {0, nullptr}
     const char* alphabet;         // the letters the compiler accepts
@@ -67,4 +68,4 @@ extern std::array<std::string, 12> nomsmois;
 // copies the calendar names. The tables themselves are constant data.
 void initsyntaxe();
 
-}  // namespace Vexo
+} // namespace Vexo

@@ -9,7 +9,8 @@
 #include "start/motscles.h"
 #include "start/textes.h"
 
-namespace {
+namespace
+{
 
 const std::set<int> codespropres = {31, 33, 34, 36, 37, 101, 103, 127, 150, 156, 186, 187, 188};
 
@@ -22,12 +23,16 @@ std::string arguments(const char* sig)
         const int item = sig[i] - '0';
         const auto n = [&](size_t k) { return sig[i + k] == 0 ? 0 : sig[i + k] - '0'; };
         if (item == 1) {
-            for (int k = 0; k < n(1); ++k) a += ",1";
-            for (int k = 0; k < n(2); ++k) a += ",t";
-            for (int k = 0; k < n(3); ++k) a += ",v";
+            for (int k = 0; k < n(1); ++k)
+                a += ",1";
+            for (int k = 0; k < n(2); ++k)
+                a += ",t";
+            for (int k = 0; k < n(3); ++k)
+                a += ",v";
             i += 4;
         } else if (item == 2) {
-            for (int k = 0; k < n(1); ++k) a += ",1";
+            for (int k = 0; k < n(1); ++k)
+                a += ",1";
             i += 2;
         } else if (item == 3) {
             a += ",t";
@@ -45,7 +50,10 @@ std::string arguments(const char* sig)
     return a;
 }
 
-bool listeouverte(const char* sig) { return std::string(sig).find('5') != std::string::npos; }
+bool listeouverte(const char* sig)
+{
+    return std::string(sig).find('5') != std::string::npos;
+}
 
 TEST(CompilateurSyntaxe, EveryInstructionHasATableOrItsOwnCode)
 {
@@ -91,7 +99,8 @@ TEST(CompilateurSyntaxe, EveryLetterCompilesWithItsArguments)
             const auto haut = essai::corps();
             // The letter in either case, the keyword in lower case, blanks.
             std::string bas = nom + " ( " + static_cast<char>(l + 32) + args + ")";
-            for (char& c : bas) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            for (char& c : bas)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             ASSERT_EQ(essai::compiler("x=1\n" + bas), 0) << bas;
             EXPECT_EQ(essai::corps(), haut) << bas;
             if (!listeouverte(e->signature)) {
@@ -128,9 +137,10 @@ TEST(CompilateurSyntaxe, StringOperationTable)
     EXPECT_STREQ(Vexo::entreesyntaxe(Vexo::tabopchaines, 'F')->signature, "220");
 }
 
-}  // namespace
+} // namespace
 
-namespace {
+namespace
+{
 
 TEST(CompilateurSyntaxe, CalendarNamesComeFromTheTextTable)
 {
@@ -150,4 +160,4 @@ TEST(CompilateurSyntaxe, CalendarNamesComeFromTheTextTable)
     EXPECT_GE(static_cast<int32_t>(Vexo::memoire.size()), Vexo::zonetableaux + Vexo::tailletableaux);
 }
 
-}  // namespace
+} // namespace

@@ -14,7 +14,8 @@
 #include "script/compiler/syntaxe.h"
 #include "script/compiler/variables.h"
 
-namespace essai {
+namespace essai
+{
 
 // An empty store, no variables, no declarations.
 inline void reinitialiser()
@@ -95,4 +96,4 @@ inline std::string hex(const std::vector<uint8_t>& v)
     return s;
 }
 
-}  // namespace essai
+} // namespace essai

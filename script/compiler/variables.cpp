@@ -5,12 +5,16 @@
 #include "platform/text/cp1252.h"
 #include "script/compiler/memoire.h"
 
-namespace Vexo {
+namespace Vexo
+{
 
 std::array<std::string, 256> nomsvariables;
 std::vector<std::string> vartextes(nbvartextes);
 
-int32_t adressevariable(int n) { return tabvariables + (n - 1) * DescVariable::taille; }
+int32_t adressevariable(int n)
+{
+    return tabvariables + (n - 1) * DescVariable::taille;
+}
 
 int cherchervariable(std::string_view nom)
 {
@@ -65,4 +69,4 @@ void videvariables()
     vartextes.assign(nbvartextes, std::string());
 }
 
-}  // namespace Vexo
+} // namespace Vexo

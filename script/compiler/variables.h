@@ -20,18 +20,20 @@
 #include <string_view>
 #include <vector>
 
-namespace Vexo {
+namespace Vexo
+{
 
-namespace DescVariable {
+namespace DescVariable
+{
 inline constexpr int32_t taille = 30;
 inline constexpr int32_t numero = 0;
 inline constexpr int32_t genre = 10;
 inline constexpr int32_t marque = 11;
 inline constexpr int32_t valeur = 12;
-}  // namespace DescVariable
+} // namespace DescVariable
 
 inline constexpr int32_t debutbanque2 = 7680;
-inline constexpr int nbmaxvariables = 254;  // records the compiler may create
+inline constexpr int nbmaxvariables = 254; // records the compiler may create
 inline constexpr int nbvartextes = 1665;
 inline constexpr int premiertextelocal = 255;
 inline constexpr int premiertextetableau = 895;
@@ -43,8 +45,8 @@ enum GenreVariable : uint8_t {
     genretexte = 9,
 };
 
-extern std::array<std::string, 256> nomsvariables;  // lower-case names by name number
-extern std::vector<std::string> vartextes;          // 1,665 slots
+extern std::array<std::string, 256> nomsvariables; // lower-case names by name number
+extern std::vector<std::string> vartextes;         // 1,665 slots
 
 // Position of record n (1 .. 256) of bank 1.
 int32_t adressevariable(int n);
@@ -60,4 +62,4 @@ int creervariable(std::string_view nom, uint8_t genre);
 // Empties the variables: records zeroed, names and text slots emptied.
 void videvariables();
 
-}  // namespace Vexo
+} // namespace Vexo

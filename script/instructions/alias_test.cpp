@@ -1,13 +1,16 @@
 // ALIAS: bindings of string variables to element texts, on the recording host.
 #include "script/instructions/essaisinstr.h"
 
-namespace {
+namespace
+{
 
 using namespace essaisinstr;
 
-class Alias : public Fixture {
+class Alias : public Fixture
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         Fixture::SetUp();
         hote.elements[{2, 1}] = "legende";
         hote.elements[{12, 3}] = "fenetre";
@@ -18,7 +21,8 @@ protected:
     std::string reg(int n) { return Vexo::registrestextes[static_cast<std::size_t>(n)]; }
 };
 
-TEST_F(Alias, BindAndReport) {
+TEST_F(Alias, BindAndReport)
+{
     struct C {
         const char* source;
         std::vector<Attendu> attendus;
@@ -36,12 +40,17 @@ TEST_F(Alias, BindAndReport) {
         {"ALIAS(C, t$, 0, 2, 1, r)\nALIAS(C, u$, 0, 2, 1, r)\nALIAS(A)\nALIAS(D, u$, s, k, i)\nALIAS(F, f)\n",
          {N("k", 0), N("f", 0)}},
     };
-    for (const C& c : cas) verifier(Cas{c.source, {c.source}, c.attendus});
+    for (const C& c : cas)
+        verifier(Cas{c.source, {c.source}, c.attendus});
 }
 
-TEST_F(Alias, GOnALocalIsAnError) { EXPECT_EQ(essais::lancer({"ALIAS(G, 0, V3$)\n"}), 1); }
+TEST_F(Alias, GOnALocalIsAnError)
+{
+    EXPECT_EQ(essais::lancer({"ALIAS(G, 0, V3$)\n"}), 1);
+}
 
-TEST_F(Alias, SwitchChoosesOwnTextOrElement) {
+TEST_F(Alias, SwitchChoosesOwnTextOrElement)
+{
     ASSERT_EQ(essais::lancer({"CHOICE(A, 0, t$,propre,x)\nALIAS(C, t$, 0, 2, 1, r)\nMANAGER(J, 0, t$)\n"
                               "ALIAS(E, 1)\nMANAGER(J, 1, t$)\nCHOICE(A, 0, t$,nouveau,x)\nALIAS(F, f)\n"
                               "ALIAS(E, 0)\nMANAGER(J, 2, t$)\n"}),
@@ -53,48 +62,59 @@ TEST_F(Alias, SwitchChoosesOwnTextOrElement) {
     EXPECT_EQ(essais::nombre("f"), 1);
 }
 
-TEST_F(Alias, MovingTexts) {
+TEST_F(Alias, MovingTexts)
+{
     // G 0 keeps a copy of the element's text; G 2 exchanges the two texts.
-    ASSERT_EQ(essais::lancer({"CHOICE(A, 0, t$,propre,x)\nALIAS(C, t$, 0, 2, 1, r)\nALIAS(E, 1)\nALIAS(G, 0, t$)\n"
-                              "ALIAS(E, 0)\nMANAGER(J, 0, t$)\n"}),
-              0);
+    ASSERT_EQ(
+        essais::lancer({"CHOICE(A, 0, t$,propre,x)\nALIAS(C, t$, 0, 2, 1, r)\nALIAS(E, 1)\nALIAS(G, 0, t$)\n"
+                        "ALIAS(E, 0)\nMANAGER(J, 0, t$)\n"}),
+        0);
     EXPECT_EQ(reg(0), "legende");
-    ASSERT_EQ(essais::lancer({"CHOICE(A, 0, t$,propre,x)\nALIAS(C, t$, 0, 2, 1, r)\nALIAS(E, 1)\nALIAS(G, 2, t$)\n"
-                              "ALIAS(E, 0)\nMANAGER(J, 0, t$)\n"}),
-              0);
+    ASSERT_EQ(
+        essais::lancer({"CHOICE(A, 0, t$,propre,x)\nALIAS(C, t$, 0, 2, 1, r)\nALIAS(E, 1)\nALIAS(G, 2, t$)\n"
+                        "ALIAS(E, 0)\nMANAGER(J, 0, t$)\n"}),
+        0);
     EXPECT_EQ(reg(0), "legende");
     EXPECT_EQ(element(2, 1), "propre");
     // With the switch off nothing moves.
     hote.elements[{2, 1}] = "legende";
-    ASSERT_EQ(essais::lancer({"CHOICE(A, 0, t$,propre,x)\nALIAS(C, t$, 0, 2, 1, r)\nALIAS(G, 2, t$)\nMANAGER(J, 0, t$)\n"}),
-              0);
+    ASSERT_EQ(
+        essais::lancer(
+            {"CHOICE(A, 0, t$,propre,x)\nALIAS(C, t$, 0, 2, 1, r)\nALIAS(G, 2, t$)\nMANAGER(J, 0, t$)\n"}),
+        0);
     EXPECT_EQ(reg(0), "propre");
     EXPECT_EQ(element(2, 1), "legende");
 }
 
-TEST_F(Alias, VariableWritesTheOwnTextEvenWhenBound) {
-    ASSERT_EQ(essais::lancer({"VARIABLE(D, 10, 1,loc)\nALIAS(C, t$, 0, 2, 1, r)\nALIAS(E, 1)\nVARIABLE(B, 10, 1, t$)\n"
-                              "ALIAS(E, 0)\nMANAGER(J, 0, t$)\n"}),
+TEST_F(Alias, VariableWritesTheOwnTextEvenWhenBound)
+{
+    ASSERT_EQ(essais::lancer(
+                  {"VARIABLE(D, 10, 1,loc)\nALIAS(C, t$, 0, 2, 1, r)\nALIAS(E, 1)\nVARIABLE(B, 10, 1, t$)\n"
+                   "ALIAS(E, 0)\nMANAGER(J, 0, t$)\n"}),
               0);
     EXPECT_EQ(reg(0), "loc");
     EXPECT_EQ(element(2, 1), "legende");
 }
 
-TEST_F(Alias, UnreachableElementReadsEmpty) {
-    ASSERT_EQ(essais::lancer({"CHOICE(A, 0, t$,propre,x)\nALIAS(C, t$, 0, 4, 0, r)\nALIAS(E, 1)\nMANAGER(J, 0, t$)\n"
-                              "CHOICE(A, 0, t$,perdu,x)\nALIAS(E, 0)\nMANAGER(J, 1, t$)\n"}),
+TEST_F(Alias, UnreachableElementReadsEmpty)
+{
+    ASSERT_EQ(essais::lancer(
+                  {"CHOICE(A, 0, t$,propre,x)\nALIAS(C, t$, 0, 4, 0, r)\nALIAS(E, 1)\nMANAGER(J, 0, t$)\n"
+                   "CHOICE(A, 0, t$,perdu,x)\nALIAS(E, 0)\nMANAGER(J, 1, t$)\n"}),
               0);
     EXPECT_EQ(reg(0), "");
     EXPECT_EQ(reg(1), "propre");
 }
 
-TEST_F(Alias, BindingsLastOneRunOfTheWindow) {
+TEST_F(Alias, BindingsLastOneRunOfTheWindow)
+{
     ASSERT_EQ(essais::lancer({"ALIAS(C, t$, 0, 2, 1, r)\nALIAS(E, 1)\n"}), 0);
     Vexo::razinterpreteur(1);
     EXPECT_EQ(Vexo::drapliaison, 1);
     Vexo::initmoteur();
     EXPECT_EQ(Vexo::drapliaison, 0);
-    for (uint8_t b : Vexo::tabliaisons) EXPECT_EQ(b, 0);
+    for (uint8_t b : Vexo::tabliaisons)
+        EXPECT_EQ(b, 0);
 }
 
-}  // namespace
+} // namespace

@@ -14,71 +14,95 @@
 #include "script/instructions/zim.h"
 #include "script/interpreter/vexo.h"
 
-namespace Vexo {
+namespace Vexo
+{
 
 std::array<int16_t, 2> barrezip{0, 0};
 void (*afficherbarrearchive)(const std::array<double, 9>&) = nullptr;
 void (*cacherbarrearchive)() = nullptr;
 void (*avancerbarrezip)(int16_t, int16_t, int32_t) = nullptr;
 
-namespace {
+namespace
+{
 
 using outils::lirechemin;
 using outils::lirecourt;
 
-void resultat(double v) {
-    if (etatexec == 0) rendrenombre(v);
+void resultat(double v)
+{
+    if (etatexec == 0)
+        rendrenombre(v);
 }
 
 // A and B: the packer file to file; the old target stays when the work fails.
-void paquet(bool compresser) {
+void paquet(bool compresser)
+{
     std::string source, cible;
-    if (!lirechemin(source) || !lirechemin(cible)) return;
-    if (source.empty() || cible.empty() || !fichiers::estFichier(source)) return resultat(0);
+    if (!lirechemin(source) || !lirechemin(cible))
+        return;
+    if (source.empty() || cible.empty() || !fichiers::estFichier(source))
+        return resultat(0);
     bool ok = compresser ? packer::compresser(source, cible) : packer::decompresser(source, cible);
     resultat(ok && fichiers::estFichier(cible) ? 1 : 0);
 }
 
-void zimcreer() {
+void zimcreer()
+{
     std::string dossier, archive;
-    if (!lirechemin(dossier) || !lirechemin(archive)) return;
-    if (dossier.empty() || archive.empty()) return resultat(0);
+    if (!lirechemin(dossier) || !lirechemin(archive))
+        return;
+    if (dossier.empty() || archive.empty())
+        return resultat(0);
     resultat(Vexo2::creerzim(dossier, archive, 1, codevolumes));
 }
 
-void zimextraire() {
+void zimextraire()
+{
     std::string archive, dossier;
-    if (!lirechemin(archive) || !lirechemin(dossier)) return;
-    if (archive.empty() || dossier.empty()) return resultat(0);
-    if (!fichiers::estDossier(dossier)) fichiers::creerDossier(dossier);
-    if (!fichiers::estDossier(dossier)) return resultat(0);
+    if (!lirechemin(archive) || !lirechemin(dossier))
+        return;
+    if (archive.empty() || dossier.empty())
+        return resultat(0);
+    if (!fichiers::estDossier(dossier))
+        fichiers::creerDossier(dossier);
+    if (!fichiers::estDossier(dossier))
+        return resultat(0);
     resultat(Vexo2::extrairezim(archive, dossier, 1));
 }
 
-void nomliste() {
+void nomliste()
+{
     int32_t n = static_cast<int32_t>(lirenombre(0, 65535, true));
-    if (etatexec != 0 || outils::lirecible()) return;
+    if (etatexec != 0 || outils::lirecible())
+        return;
     std::string t;
     if (Vexo2::nbfichiers != 0 && n < Vexo2::nbfichiers)
         t = traduirechemin(1, Vexo2::listefichiers[static_cast<std::size_t>(n)]);
     rendretexte(t);
 }
 
-void rar() {
+void rar()
+{
     std::string archive, dossier, motdepasse;
-    if (!lirechemin(archive) || !lirechemin(dossier) || !lirecourt(motdepasse)) return;
-    if (!fichiers::estFichier(archive)) return resultat(0);
+    if (!lirechemin(archive) || !lirechemin(dossier) || !lirecourt(motdepasse))
+        return;
+    if (!fichiers::estFichier(archive))
+        return resultat(0);
     std::string sans = dossier;
-    if (!sans.empty() && sans.back() == '\\') sans.pop_back();
-    if (sans.empty() || !fichiers::estDossier(sans)) return resultat(0);
+    if (!sans.empty() && sans.back() == '\\')
+        sans.pop_back();
+    if (sans.empty() || !fichiers::estDossier(sans))
+        return resultat(0);
     resultat(Module1::extrairerar(archive, dossier, motdepasse) != 0 ? 1 : 0);
 }
 
 // M: zips the source folder, then moves the zip file into the destination
 // folder. Paths are joined as the operands give them, without separator.
-void zipper() {
+void zipper()
+{
     std::string nom, destination, source;
-    if (!lirecourt(nom) || !lirechemin(destination) || !lirechemin(source)) return;
+    if (!lirecourt(nom) || !lirechemin(destination) || !lirechemin(source))
+        return;
     CGZipFiles z;
     z.ZipFileName(nom);
     z.RootDirectory(source);
@@ -88,77 +112,111 @@ void zipper() {
     std::string fait = source + nom, cible = destination + nom;
     // Moving a file onto itself would delete it.
     if (!nom.empty() && fichiers::estFichier(fait) && !cp1252::equalsNoCase(fait, cible)) {
-        if (fichiers::copier(fait, cible)) fichiers::supprimerFichier(fait);
+        if (fichiers::copier(fait, cible))
+            fichiers::supprimerFichier(fait);
     }
     resultat(r);
 }
 
-void dezipper() {
+void dezipper()
+{
     std::string nom, dossierzip, destination;
-    if (!lirecourt(nom) || !lirechemin(dossierzip) || !lirechemin(destination)) return;
+    if (!lirecourt(nom) || !lirechemin(dossierzip) || !lirechemin(destination))
+        return;
     int16_t cote = static_cast<int16_t>(lirenombre(0, 1, true));
-    if (etatexec != 0) return;
+    if (etatexec != 0)
+        return;
     int16_t index = static_cast<int16_t>(lirenombre(0, 32767, true));
-    if (etatexec != 0) return;
+    if (etatexec != 0)
+        return;
     barrezip = {static_cast<int16_t>(index + 1), cote};
-    if (avancerbarrezip) avancerbarrezip(cote, index, 0);
+    if (avancerbarrezip)
+        avancerbarrezip(cote, index, 0);
     clsZip_UnZip zip;
     zip.Progress = [](int32_t pourcent, bool&) {
-        if (avancerbarrezip && barrezip[0] > 0) avancerbarrezip(barrezip[1], static_cast<int16_t>(barrezip[0] - 1), pourcent);
+        if (avancerbarrezip && barrezip[0] > 0)
+            avancerbarrezip(barrezip[1], static_cast<int16_t>(barrezip[0] - 1), pourcent);
     };
     if (zip.ZipOpen(outils::avecbarre(dossierzip) + nom) && zip.FileCount() > 0)
         zip.ExtractAllFiles(destination, false, true);
     zip.ZipClose();
 }
 
-}  // namespace
+} // namespace
 
-void execarchive() {
+void execarchive()
+{
     uint8_t lettre = lirelettre();
     switch (lettre) {
-    case 'A': paquet(true); break;
-    case 'B': paquet(false); break;
-    case 'C': zimcreer(); break;
-    case 'D': zimextraire(); break;
+    case 'A':
+        paquet(true);
+        break;
+    case 'B':
+        paquet(false);
+        break;
+    case 'C':
+        zimcreer();
+        break;
+    case 'D':
+        zimextraire();
+        break;
     case 'E': {
         lirenombres(9, 0);
-        if (etatexec != 0) return;
+        if (etatexec != 0)
+            return;
         std::array<double, 9> v{};
-        for (std::size_t i = 0; i < 9; ++i) v[i] = tabargs[i];
-        if (afficherbarrearchive) afficherbarrearchive(v);
+        for (std::size_t i = 0; i < 9; ++i)
+            v[i] = tabargs[i];
+        if (afficherbarrearchive)
+            afficherbarrearchive(v);
         break;
     }
     case 'F':
-        if (cacherbarrearchive) cacherbarrearchive();
+        if (cacherbarrearchive)
+            cacherbarrearchive();
         break;
     case 'G': {
         std::string archive;
-        if (!lirechemin(archive)) return;
+        if (!lirechemin(archive))
+            return;
         resultat(fichiers::estFichier(archive) ? Vexo2::listerzim(archive) : 0);
         break;
     }
-    case 'H': nomliste(); break;
+    case 'H':
+        nomliste();
+        break;
     case 'I':
-        if (Vexo2::nbfichiers >= 1) Vexo2::viderfichiers();
+        if (Vexo2::nbfichiers >= 1)
+            Vexo2::viderfichiers();
         break;
     case 'J': {
         std::string archive, cible, nom;
-        if (!lirechemin(archive) || !lirechemin(cible) || !lirechemin(nom)) return;
+        if (!lirechemin(archive) || !lirechemin(cible) || !lirechemin(nom))
+            return;
         resultat(Vexo2::extraireentreezim(archive, cible, nom));
         break;
     }
     case 'K': {
         double c = lirenombre(0, 4, true);
-        if (etatexec != 0) return;
+        if (etatexec != 0)
+            return;
         codevolumes = static_cast<int16_t>(c);
         break;
     }
-    case 'L': rar(); break;
-    case 'M': zipper(); break;
-    case 'N': dezipper(); break;
-    default: break;
+    case 'L':
+        rar();
+        break;
+    case 'M':
+        zipper();
+        break;
+    case 'N':
+        dezipper();
+        break;
+    default:
+        break;
     }
-    if (etatexec == 0) passerenonce();
+    if (etatexec == 0)
+        passerenonce();
 }
 
-}  // namespace Vexo
+} // namespace Vexo

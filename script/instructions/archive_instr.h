@@ -4,7 +4,8 @@
 #include <array>
 #include <cstdint>
 
-namespace Vexo {
+namespace Vexo
+{
 
 // The zip reader's progress bar: element index + 1 (0: none), 1 window / 0 sheet.
 extern std::array<int16_t, 2> barrezip;
@@ -18,4 +19,4 @@ extern void (*avancerbarrezip)(int16_t cote, int16_t index, int32_t pourcent);
 
 void execarchive();
 
-}  // namespace Vexo
+} // namespace Vexo

@@ -9,33 +9,46 @@
 #include "script/instructions/outilsfichiers.h"
 #include "script/interpreter/vexo.h"
 
-namespace Vexo {
+namespace Vexo
+{
 
 std::array<Canal, nbcanaux> canauxfichiers;
 
-namespace {
+namespace
+{
 
-void fermer(Canal& c) {
-    if (c.fichier) c.fichier->close();
+void fermer(Canal& c)
+{
+    if (c.fichier)
+        c.fichier->close();
     c.fichier.reset();
     c.sorte = SorteCanal::libre;
     c.longueur = 0;
     c.position = 0;
 }
 
-Canal& canal(double n) { return canauxfichiers[static_cast<std::size_t>(borner(std::trunc(n), 0, 20))]; }
+Canal& canal(double n)
+{
+    return canauxfichiers[static_cast<std::size_t>(borner(std::trunc(n), 0, 20))];
+}
 
-bool ouvert(const Canal& c) { return c.fichier && c.fichier->isOpen(); }
+bool ouvert(const Canal& c)
+{
+    return c.fichier && c.fichier->isOpen();
+}
 
 // ---- Text lines: a line ends at CR or CR LF; a lone LF belongs to the line.
-bool lireligne(Canal& c, std::string& ligne) {
+bool lireligne(Canal& c, std::string& ligne)
+{
     ligne.clear();
-    if (c.sorte != SorteCanal::lecture || !ouvert(c) || c.fichier->atEnd()) return false;
+    if (c.sorte != SorteCanal::lecture || !ouvert(c) || c.fichier->atEnd())
+        return false;
     char ch;
     while (c.fichier->getChar(&ch)) {
         if (ch == '\r') {
             char suivant;
-            if (c.fichier->peek(&suivant, 1) == 1 && suivant == '\n') c.fichier->getChar(&suivant);
+            if (c.fichier->peek(&suivant, 1) == 1 && suivant == '\n')
+                c.fichier->getChar(&suivant);
             break;
         }
         ligne += ch;
@@ -43,54 +56,72 @@ bool lireligne(Canal& c, std::string& ligne) {
     return true;
 }
 
-double drapeaufin(const Canal& c) {
-    if (c.sorte == SorteCanal::libre || !ouvert(c)) return 0;
+double drapeaufin(const Canal& c)
+{
+    if (c.sorte == SorteCanal::libre || !ouvert(c))
+        return 0;
     return c.fichier->atEnd() ? 0 : 1;
 }
 
-double lirevaleur(std::string ligne) {
+double lirevaleur(std::string ligne)
+{
     for (char& ch : ligne)
-        if (ch == ',') ch = '.';
+        if (ch == ',')
+            ch = '.';
     return numtext::val(ligne);
 }
 
-void ecrireligne(Canal& c, const std::string& texte) {
-    if ((c.sorte != SorteCanal::ecriture && c.sorte != SorteCanal::ajout) || !ouvert(c)) return;
+void ecrireligne(Canal& c, const std::string& texte)
+{
+    if ((c.sorte != SorteCanal::ecriture && c.sorte != SorteCanal::ajout) || !ouvert(c))
+        return;
     c.fichier->write(texte.data(), static_cast<qint64>(texte.size()));
     c.fichier->write("\r\n", 2);
 }
 
 // ---- Positioned values of record and binary files. Position 0 is the
 // current one. Answers the byte offset, -1 when the channel takes none.
-int64_t decalage(const Canal& c, double position) {
-    if (!ouvert(c)) return -1;
+int64_t decalage(const Canal& c, double position)
+{
+    if (!ouvert(c))
+        return -1;
     int64_t p = static_cast<int64_t>(position);
     if (c.sorte == SorteCanal::enregistrements) {
         int64_t n = p == 0 ? c.position : p - 1;
         return n * c.longueur;
     }
-    if (c.sorte == SorteCanal::binaire) return p == 0 ? c.position : p - 1;
+    if (c.sorte == SorteCanal::binaire)
+        return p == 0 ? c.position : p - 1;
     return -1;
 }
 
 // After a read or write of `n` bytes at offset `o`: the next position.
-void avancer(Canal& c, int64_t o, int64_t n) {
-    if (c.sorte == SorteCanal::enregistrements) c.position = o / c.longueur + 1;
-    else c.position = o + n;
+void avancer(Canal& c, int64_t o, int64_t n)
+{
+    if (c.sorte == SorteCanal::enregistrements)
+        c.position = o / c.longueur + 1;
+    else
+        c.position = o + n;
 }
 
-bool ecrireoctets(Canal& c, int64_t o, const std::string& octets) {
-    if (!c.fichier->seek(o)) return false;
-    return c.fichier->write(octets.data(), static_cast<qint64>(octets.size())) == static_cast<qint64>(octets.size());
+bool ecrireoctets(Canal& c, int64_t o, const std::string& octets)
+{
+    if (!c.fichier->seek(o))
+        return false;
+    return c.fichier->write(octets.data(), static_cast<qint64>(octets.size())) ==
+           static_cast<qint64>(octets.size());
 }
 
-bool lireoctets(Canal& c, int64_t o, std::size_t n, std::string& octets) {
+bool lireoctets(Canal& c, int64_t o, std::size_t n, std::string& octets)
+{
     octets.assign(n, '\0');
-    if (!c.fichier->seek(o)) return false;
+    if (!c.fichier->seek(o))
+        return false;
     return c.fichier->read(octets.data(), static_cast<qint64>(n)) == static_cast<qint64>(n);
 }
 
-std::string octetsnombre(int type, double v) {
+std::string octetsnombre(int type, double v)
+{
     std::string b;
     auto poser = [&b](const void* p, std::size_t n) { b.assign(static_cast<const char*>(p), n); };
     if (type == 3) {
@@ -111,12 +142,26 @@ std::string octetsnombre(int type, double v) {
     return b;
 }
 
-double nombreoctets(int type, const std::string& b) {
+double nombreoctets(int type, const std::string& b)
+{
     switch (type) {
-    case 0: return static_cast<uint8_t>(b[0]);
-    case 1: { int16_t x; std::memcpy(&x, b.data(), 2); return x; }
-    case 2: { int32_t x; std::memcpy(&x, b.data(), 4); return x; }
-    default: { double x; std::memcpy(&x, b.data(), 8); return x; }
+    case 0:
+        return static_cast<uint8_t>(b[0]);
+    case 1: {
+        int16_t x;
+        std::memcpy(&x, b.data(), 2);
+        return x;
+    }
+    case 2: {
+        int32_t x;
+        std::memcpy(&x, b.data(), 4);
+        return x;
+    }
+    default: {
+        double x;
+        std::memcpy(&x, b.data(), 8);
+        return x;
+    }
     }
 }
 
@@ -124,29 +169,37 @@ constexpr std::size_t taillestype[] = {1, 2, 4, 8};
 
 // Opens the channel's file. The channel counts as in use from here, even
 // when the open fails.
-void ouvrir(Canal& c, SorteCanal sorte, const std::string& chemin, QIODevice::OpenMode mode) {
+void ouvrir(Canal& c, SorteCanal sorte, const std::string& chemin, QIODevice::OpenMode mode)
+{
     c.sorte = sorte;
     c.position = 0;
     c.fichier = std::make_unique<QFile>(chemins::versLocal(chemin));
-    if (!chemin.empty()) c.fichier->open(mode);
+    if (!chemin.empty())
+        c.fichier->open(mode);
 }
 
-}  // namespace
+} // namespace
 
-void fermercanaux() {
-    for (Canal& c : canauxfichiers) fermer(c);
+void fermercanaux()
+{
+    for (Canal& c : canauxfichiers)
+        fermer(c);
 }
 
-void execopenfile() {
+void execopenfile()
+{
     uint8_t lettre = lirelettre();
     Canal& c = canal(lirenombre(0, 20, true));
-    if (etatexec != 0) return;
+    if (etatexec != 0)
+        return;
     if (lettre == 'A') {
         int mode = static_cast<int>(lirenombre(0, 3, true));
-        if (etatexec != 0) return;
+        if (etatexec != 0)
+            return;
         fermer(c);
         std::string chemin;
-        if (!outils::lirechemin(chemin)) return;
+        if (!outils::lirechemin(chemin))
+            return;
         double succes = 0;
         switch (mode) {
         case 0:
@@ -155,7 +208,8 @@ void execopenfile() {
             break;
         case 1:
         case 2:
-            if (!outils::fichiertrouve(chemin)) break;
+            if (!outils::fichiertrouve(chemin))
+                break;
             ouvrir(c, mode == 1 ? SorteCanal::ajout : SorteCanal::lecture, chemin,
                    mode == 1 ? QIODevice::WriteOnly | QIODevice::Append : QIODevice::ReadOnly);
             succes = 1;
@@ -168,101 +222,133 @@ void execopenfile() {
         rendrenombre(succes);
     } else if (lettre == 'B') {
         int32_t longueur = static_cast<int32_t>(lirenombre(1, 65535, true));
-        if (etatexec != 0) return;
+        if (etatexec != 0)
+            return;
         fermer(c);
         std::string chemin;
-        if (!outils::lirechemin(chemin)) return;
+        if (!outils::lirechemin(chemin))
+            return;
         ouvrir(c, SorteCanal::enregistrements, chemin, QIODevice::ReadWrite);
         c.longueur = longueur;
     }
-    if (etatexec == 0) passerenonce();
+    if (etatexec == 0)
+        passerenonce();
 }
 
-void execclosefile() {
+void execclosefile()
+{
     lirelettre();
     Canal& c = canal(lirenombre(0, 20, true));
-    if (etatexec != 0) return;
+    if (etatexec != 0)
+        return;
     fermer(c);
     passerenonce();
 }
 
-void execwrite() {
+void execwrite()
+{
     uint8_t lettre = lirelettre();
     Canal& c = canal(lirenombre(0, 20, true));
-    if (etatexec != 0) return;
+    if (etatexec != 0)
+        return;
     switch (lettre) {
     case 'A':
         lireoperande(modetexte);
-        if (etatexec != 0) return;
+        if (etatexec != 0)
+            return;
         ecrireligne(c, valtexte);
         break;
     case 'B': {
         lireoperande(modenombre);
-        if (etatexec != 0) return;
+        if (etatexec != 0)
+            return;
         double v = std::round(valnum * 1e15) / 1e15;
-        if (!std::isfinite(v) || std::fabs(valnum) >= 1e15) v = valnum;
+        if (!std::isfinite(v) || std::fabs(valnum) >= 1e15)
+            v = valnum;
         ecrireligne(c, normalisernombre(cp1252::trim(numtext::text(v))));
         break;
     }
     case 'C': {
         double pos = lirenombre(0, 16777215, true);
-        if (etatexec != 0) return;
+        if (etatexec != 0)
+            return;
         std::size_t longueur = static_cast<std::size_t>(lirenombre(1, 16777215, true));
-        if (etatexec != 0) return;
+        if (etatexec != 0)
+            return;
         lireoperande(modetexte);
-        if (etatexec != 0) return;
+        if (etatexec != 0)
+            return;
         std::string t = valtexte.empty() ? std::string(longueur, ' ') : valtexte.substr(0, longueur);
         int64_t o = decalage(c, pos);
-        if (o < 0) break;
+        if (o < 0)
+            break;
         if (c.sorte == SorteCanal::enregistrements) {
-            if (t.size() + 2 > static_cast<std::size_t>(c.longueur)) break;
+            if (t.size() + 2 > static_cast<std::size_t>(c.longueur))
+                break;
             uint16_t l = static_cast<uint16_t>(t.size());
             t.insert(0, reinterpret_cast<const char*>(&l), 2);
         }
-        if (ecrireoctets(c, o, t)) avancer(c, o, static_cast<int64_t>(t.size()));
+        if (ecrireoctets(c, o, t))
+            avancer(c, o, static_cast<int64_t>(t.size()));
         break;
     }
     case 'D': {
         double pos = lirenombre(0, 16777215, true);
-        if (etatexec != 0) return;
+        if (etatexec != 0)
+            return;
         int type = static_cast<int>(lirenombre(0, 3, true));
-        if (etatexec != 0) return;
+        if (etatexec != 0)
+            return;
         lireoperande(modenombre);
-        if (etatexec != 0) return;
+        if (etatexec != 0)
+            return;
         std::string b = octetsnombre(type, valnum);
         int64_t o = decalage(c, pos);
-        if (o < 0) break;
-        if (c.sorte == SorteCanal::enregistrements && b.size() > static_cast<std::size_t>(c.longueur)) break;
-        if (ecrireoctets(c, o, b)) avancer(c, o, static_cast<int64_t>(b.size()));
+        if (o < 0)
+            break;
+        if (c.sorte == SorteCanal::enregistrements && b.size() > static_cast<std::size_t>(c.longueur))
+            break;
+        if (ecrireoctets(c, o, b))
+            avancer(c, o, static_cast<int64_t>(b.size()));
         break;
     }
-    default: break;
+    default:
+        break;
     }
-    if (etatexec == 0) passerenonce();
+    if (etatexec == 0)
+        passerenonce();
 }
 
-namespace {
+namespace
+{
 
-void loadA(Canal& c) {
+void loadA(Canal& c)
+{
     std::string ligne;
     lireligne(c, ligne);
-    if (outils::lirecible()) return;
+    if (outils::lirecible())
+        return;
     rendretexte(ligne);
     rendrenombre(drapeaufin(c));
 }
 
-void loadB(Canal& c) {
+void loadB(Canal& c)
+{
     std::string ligne;
     bool lu = lireligne(c, ligne);
     rendrenombre(lu ? lirevaleur(ligne) : 0);
-    if (etatexec == 0) rendrenombre(drapeaufin(c));
+    if (etatexec == 0)
+        rendrenombre(drapeaufin(c));
 }
 
-void loadD(Canal& c) {
+void loadD(Canal& c)
+{
     int mode = static_cast<int>(lirenombre(0, 1, true));
-    if (etatexec != 0) return;
+    if (etatexec != 0)
+        return;
     lireoperande(modetexte);
-    if (etatexec != 0) return;
+    if (etatexec != 0)
+        return;
     std::string cherche = cp1252::lower(valtexte);
     std::string ligne, trouvee;
     bool trouve = false;
@@ -274,26 +360,35 @@ void loadD(Canal& c) {
             break;
         }
     }
-    if (outils::lirecible()) return;
+    if (outils::lirecible())
+        return;
     rendretexte(trouvee);
     // Found: the end flag; the end of the file came first: 0.
     rendrenombre(trouve ? drapeaufin(c) : 0);
 }
 
-bool satisfait(int comparaison, double v, double seuil) {
+bool satisfait(int comparaison, double v, double seuil)
+{
     switch (comparaison) {
-    case 0: return v < seuil;
-    case 1: return v == seuil;
-    case 2: return v > seuil;
-    default: return v != seuil;
+    case 0:
+        return v < seuil;
+    case 1:
+        return v == seuil;
+    case 2:
+        return v > seuil;
+    default:
+        return v != seuil;
     }
 }
 
-void loadE(Canal& c) {
+void loadE(Canal& c)
+{
     int comparaison = static_cast<int>(lirenombre(0, 3, true));
-    if (etatexec != 0) return;
+    if (etatexec != 0)
+        return;
     lireoperande(modenombre);
-    if (etatexec != 0) return;
+    if (etatexec != 0)
+        return;
     double seuil = valnum, v = 0, drapeau = 0;
     std::string ligne;
     while (lireligne(c, ligne)) {
@@ -305,14 +400,18 @@ void loadE(Canal& c) {
         }
     }
     rendrenombre(v);
-    if (etatexec == 0) rendrenombre(drapeau);
+    if (etatexec == 0)
+        rendrenombre(drapeau);
 }
 
-void loadF(Canal& c) {
+void loadF(Canal& c)
+{
     double pos = lirenombre(0, 16777215, true);
-    if (etatexec != 0) return;
+    if (etatexec != 0)
+        return;
     std::size_t longueur = static_cast<std::size_t>(lirenombre(1, 16777215, true));
-    if (etatexec != 0) return;
+    if (etatexec != 0)
+        return;
     std::string t;
     int64_t o = c.sorte == SorteCanal::enregistrements ? decalage(c, pos) : -1;
     std::string tete;
@@ -326,19 +425,25 @@ void loadF(Canal& c) {
             t.clear();
         }
     }
-    if (outils::lirecible()) return;
+    if (outils::lirecible())
+        return;
     rendretexte(t);
 }
 
-void loadG(Canal& c) {
+void loadG(Canal& c)
+{
     double pos = lirenombre(0, 16777215, true);
-    if (etatexec != 0) return;
+    if (etatexec != 0)
+        return;
     int type = static_cast<int>(lirenombre(0, 3, true));
-    if (etatexec != 0) return;
+    if (etatexec != 0)
+        return;
     double v = 0;
     int64_t o = decalage(c, pos);
     std::string b;
-    if (o >= 0 && !(c.sorte == SorteCanal::enregistrements && taillestype[type] > static_cast<std::size_t>(c.longueur)) &&
+    if (o >= 0 &&
+        !(c.sorte == SorteCanal::enregistrements &&
+          taillestype[type] > static_cast<std::size_t>(c.longueur)) &&
         lireoctets(c, o, taillestype[type], b)) {
         v = nombreoctets(type, b);
         avancer(c, o, static_cast<int64_t>(taillestype[type]));
@@ -346,31 +451,48 @@ void loadG(Canal& c) {
     rendrenombre(v);
 }
 
-}  // namespace
+} // namespace
 
-void execload() {
+void execload()
+{
     uint8_t lettre = lirelettre();
     Canal& c = canal(lirenombre(0, 20, true));
-    if (etatexec != 0) return;
+    if (etatexec != 0)
+        return;
     switch (lettre) {
-    case 'A': loadA(c); break;
-    case 'B': loadB(c); break;
+    case 'A':
+        loadA(c);
+        break;
+    case 'B':
+        loadB(c);
+        break;
     case 'C': {
         int32_t n = static_cast<int32_t>(lirenombre(1, 65535, true));
-        if (etatexec != 0) return;
+        if (etatexec != 0)
+            return;
         std::string ligne;
         for (int32_t i = 0; i < n && lireligne(c, ligne); ++i) {
         }
         rendrenombre(drapeaufin(c));
         break;
     }
-    case 'D': loadD(c); break;
-    case 'E': loadE(c); break;
-    case 'F': loadF(c); break;
-    case 'G': loadG(c); break;
-    default: break;
+    case 'D':
+        loadD(c);
+        break;
+    case 'E':
+        loadE(c);
+        break;
+    case 'F':
+        loadF(c);
+        break;
+    case 'G':
+        loadG(c);
+        break;
+    default:
+        break;
     }
-    if (etatexec == 0) passerenonce();
+    if (etatexec == 0)
+        passerenonce();
 }
 
-}  // namespace Vexo
+} // namespace Vexo

@@ -8,15 +8,16 @@
 #include <cstdint>
 #include <memory>
 
-namespace Vexo {
+namespace Vexo
+{
 
 enum class SorteCanal : uint8_t { libre, ecriture, ajout, lecture, binaire, enregistrements };
 
 struct Canal {
     SorteCanal sorte = SorteCanal::libre;
-    std::unique_ptr<QFile> fichier;   // may be closed: the open failed after the channel was taken
-    int32_t longueur = 0;             // record length
-    int64_t position = 0;             // next record (from 0) or next byte (from 0)
+    std::unique_ptr<QFile> fichier; // may be closed: the open failed after the channel was taken
+    int32_t longueur = 0;           // record length
+    int64_t position = 0;           // next record (from 0) or next byte (from 0)
 };
 
 inline constexpr int nbcanaux = 21;
@@ -30,4 +31,4 @@ void execclosefile();
 void execwrite();
 void execload();
 
-}  // namespace Vexo
+} // namespace Vexo

@@ -4,7 +4,8 @@
 
 using namespace std::string_literals;
 
-namespace {
+namespace
+{
 
 using essaisfichiers::N;
 using essaisfichiers::T;
@@ -13,17 +14,24 @@ struct Cas {
     const char* nom;
     std::string source;
     std::vector<essaisfichiers::Valeur> valeurs;
-    const char* fichier = nullptr;   // in the temporary folder
-    std::string contenu;             // its exact bytes; "-" when it must not exist
-    std::string avant;               // when not empty: the file in.txt, written before the run
+    const char* fichier = nullptr; // in the temporary folder
+    std::string contenu;           // its exact bytes; "-" when it must not exist
+    std::string avant;             // when not empty: the file in.txt, written before the run
 };
-void PrintTo(const Cas& c, std::ostream* os) { *os << c.nom; }
+void PrintTo(const Cas& c, std::ostream* os)
+{
+    *os << c.nom;
+}
 
-class Canaux : public essaisfichiers::Fixture, public ::testing::WithParamInterface<Cas> {};
+class Canaux : public essaisfichiers::Fixture, public ::testing::WithParamInterface<Cas>
+{
+};
 
-TEST_P(Canaux, Script) {
+TEST_P(Canaux, Script)
+{
     const Cas& c = GetParam();
-    if (!c.avant.empty()) fichiers::ecrire(temp("in.txt"), c.avant);
+    if (!c.avant.empty())
+        fichiers::ecrire(temp("in.txt"), c.avant);
     ASSERT_EQ(lancer(c.source), 0);
     essaisfichiers::verifier(c.valeurs);
     if (c.fichier) {
@@ -38,21 +46,32 @@ INSTANTIATE_TEST_SUITE_P(
     Texte, Canaux,
     ::testing::Values(
         Cas{"ecrire_relire",
-            "OPENFILE(A, 1, 0, TEMP:\\Un.TXT, ok)\nWRITE(A, 1,premi\xE8re)\nWRITE(B, 1, 0.5)\nCLOSEFILE(A, 1)\n"
-            "OPENFILE(A, 2, 2, temp:\\un.txt, ok2)\nLOAD(A, 2, l$, f1)\nLOAD(B, 2, v, f2)\nLOAD(A, 2, m$, f3)\n",
-            {N("ok", 1), N("ok2", 1), T("l$", "premi\xE8re"), N("f1", 1), N("v", 0.5), N("f2", 0), T("m$", ""),
-             N("f3", 0)},
-            "un.txt", "premi\xE8re\r\n0.5\r\n"},
+            "OPENFILE(A, 1, 0, TEMP:\\Un.TXT, ok)\nWRITE(A, 1,premi\xE8re)\nWRITE(B, 1, 0.5)\nCLOSEFILE(A, "
+            "1)\n"
+            "OPENFILE(A, 2, 2, temp:\\un.txt, ok2)\nLOAD(A, 2, l$, f1)\nLOAD(B, 2, v, f2)\nLOAD(A, 2, m$, "
+            "f3)\n",
+            {N("ok", 1), N("ok2", 1), T("l$", "premi\xE8re"), N("f1", 1), N("v", 0.5), N("f2", 0),
+             T("m$", ""), N("f3", 0)},
+            "un.txt",
+            "premi\xE8re\r\n0.5\r\n"},
         Cas{"ajout_fichier_absent_canal_libre",
             "OPENFILE(A, 3, 1, TEMP:\\absent.txt, ok)\nWRITE(A, 3,x)\nLOAD(A, 3, l$, f)\n",
-            {N("ok", 0), T("l$", ""), N("f", 0)}, "absent.txt", "-"},
+            {N("ok", 0), T("l$", ""), N("f", 0)},
+            "absent.txt",
+            "-"},
         Cas{"mode0_remplace_mode1_ajoute",
-            "OPENFILE(A, 0, 0, TEMP:\\b.txt, a)\nWRITE(A, 0,un)\nOPENFILE(A, 0, 0, TEMP:\\b.txt, b)\nWRITE(A, 0,deux)\n"
+            "OPENFILE(A, 0, 0, TEMP:\\b.txt, a)\nWRITE(A, 0,un)\nOPENFILE(A, 0, 0, TEMP:\\b.txt, "
+            "b)\nWRITE(A, 0,deux)\n"
             "CLOSEFILE(A, 0)\nOPENFILE(A, 0, 1, TEMP:\\b.txt, c)\nWRITE(A, 0,trois)\nCLOSEFILE(A, 0)\n",
-            {N("a", 1), N("b", 1), N("c", 1)}, "b.txt", "deux\r\ntrois\r\n"},
+            {N("a", 1), N("b", 1), N("c", 1)},
+            "b.txt",
+            "deux\r\ntrois\r\n"},
         Cas{"nombres_lus",
             "OPENFILE(A, 1, 2, TEMP:\\in.txt, ok)\nLOAD(B, 1, a, f)\nLOAD(B, 1, b, f)\nLOAD(B, 1, c, f)\n",
-            {N("a", 12), N("b", 1.5), N("c", 0), N("f", 0)}, nullptr, "", "12abc\r\n1,5\r\n\r\n"},
+            {N("a", 12), N("b", 1.5), N("c", 0), N("f", 0)},
+            nullptr,
+            "",
+            "12abc\r\n1,5\r\n\r\n"},
         Cas{"saut_et_recherche",
             "OPENFILE(A, 1, 0, TEMP:\\r.txt, ok)\nWRITE(A, 1,abc)\nWRITE(A, 1,xxABCyy)\nWRITE(A, 1,3)\n"
             "WRITE(A, 1,12)\nWRITE(A, 1,20)\nCLOSEFILE(A, 1)\n"
@@ -63,11 +82,16 @@ INSTANTIATE_TEST_SUITE_P(
              N("f4", 0), N("f5", 0)}},
         Cas{"fin_de_ligne_cr_seul",
             "OPENFILE(A, 1, 2, TEMP:\\in.txt, ok)\nLOAD(A, 1, l$, f)\nLOAD(A, 1, m$, g)\n",
-            {T("l$", "a"), N("f", 1), T("m$", "b\nc"), N("g", 0)}, nullptr, "", "a\rb\nc\r\n"},
+            {T("l$", "a"), N("f", 1), T("m$", "b\nc"), N("g", 0)},
+            nullptr,
+            "",
+            "a\rb\nc\r\n"},
         Cas{"canaux_bornes",
             "OPENFILE(A, 25, 0, TEMP:\\c.txt, ok)\nWRITE(A, 20,vingt)\nCLOSEFILE(A, 99)\n"
             "OPENFILE(A, -3, 2, TEMP:\\c.txt, ok)\nLOAD(A, 0, l$, f)\n",
-            {T("l$", "vingt")}, "c.txt", "vingt\r\n"}));
+            {T("l$", "vingt")},
+            "c.txt",
+            "vingt\r\n"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Positions, Canaux,
@@ -76,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
             "OPENFILE(A, 4, 3, TEMP:\\b.bin, ok)\nWRITE(D, 4, 0, 0, 300)\nWRITE(D, 4, 0, 1, 40000)\n"
             "WRITE(D, 4, 0, 2, -2)\nWRITE(C, 4, 0, 3,abcdef)\nWRITE(D, 4, 0, 0, 255)\n"
             "LOAD(G, 4, 4, 2, x)\nLOAD(G, 4, 11, 0, y)\nLOAD(G, 4, 50, 3, z)\n",
-            {N("ok", 1), N("x", -2), N("y", 255), N("z", 0)}, "b.bin",
+            {N("ok", 1), N("x", -2), N("y", 255), N("z", 0)},
+            "b.bin",
             "\x00\x00\x00\xFE\xFF\xFF\xFF"
             "abc\xFF"s},
         Cas{"enregistrements",
@@ -87,16 +112,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 using CanauxSimples = essaisfichiers::Fixture;
 
-TEST_F(CanauxSimples, LitteralAuLieuDUneVariableArreteLeScript) {
+TEST_F(CanauxSimples, LitteralAuLieuDUneVariableArreteLeScript)
+{
     fichiers::ecrire(temp("l.txt"), "x\r\n");
     EXPECT_EQ(lancer("OPENFILE(A, 1, 2, TEMP:\\l.txt, ok)\nLOAD(A, 1, texte, f)\n"), 1);
 }
 
-TEST_F(CanauxSimples, LaReinitialisationFermeLesCanaux) {
+TEST_F(CanauxSimples, LaReinitialisationFermeLesCanaux)
+{
     ASSERT_EQ(lancer("OPENFILE(A, 1, 0, TEMP:\\o.txt, ok)\nWRITE(A, 1,ligne)\n"), 0);
     Vexo::razinterpreteur(1);
     EXPECT_EQ(lire(temp("o.txt")), "ligne\r\n");
     EXPECT_FALSE(Vexo::canauxfichiers[1].fichier);
 }
 
-}  // namespace
+} // namespace

@@ -5,12 +5,15 @@
 #include "script/instructions/fichiers_etat.h"
 #include "start/globales.h"
 
-namespace Vexo {
+namespace Vexo
+{
 
-namespace {
+namespace
+{
 
 // Replaces every occurrence of `nom` in `c` by `dossier`.
-std::string remplacer(std::string c, const std::string& nom, const std::string& dossier) {
+std::string remplacer(std::string c, const std::string& nom, const std::string& dossier)
+{
     std::size_t p = 0;
     while ((p = c.find(nom, p)) != std::string::npos) {
         c.replace(p, nom.size(), dossier);
@@ -19,51 +22,69 @@ std::string remplacer(std::string c, const std::string& nom, const std::string& 
     return c;
 }
 
-std::string dossierprogramme(bool minuscules) {
+std::string dossierprogramme(bool minuscules)
+{
     std::string p = cp1252::trim(Module1::progcourant);
-    if (minuscules) p = cp1252::lower(p);
-    if (p.size() >= 4) p.resize(p.size() - 4);
-    else p.clear();
+    if (minuscules)
+        p = cp1252::lower(p);
+    if (p.size() >= 4)
+        p.resize(p.size() - 4);
+    else
+        p.clear();
     return p + "-ddn";
 }
 
-std::string dossierprojet() {
+std::string dossierprojet()
+{
     return cp1252::lower(Module1::dossierdonnees + "\\vexo\\" + Module1::projetcourant + "\\common-ddn");
 }
 
-bool commencepar(const std::string& c, const char* prefixe) { return c.rfind(prefixe, 0) == 0; }
+bool commencepar(const std::string& c, const char* prefixe)
+{
+    return c.rfind(prefixe, 0) == 0;
+}
 
-std::string versreel(const std::string& original, const std::string& c) {
+std::string versreel(const std::string& original, const std::string& c)
+{
     const std::string& ext = Module1::dossierexterne;
-    if (!ext.empty() && c.size() >= 11 && commencepar(c, "tarvo-ext:\\")) return remplacer(c, "tarvo-ext:", ext);
+    if (!ext.empty() && c.size() >= 11 && commencepar(c, "tarvo-ext:\\"))
+        return remplacer(c, "tarvo-ext:", ext);
     if (c.size() >= 9) {
-        if (commencepar(c, "tarvo-a:\\")) return remplacer(c, "tarvo-a:", Module1::dossierracine + "\\a");
-        if (commencepar(c, "tarvo-b:\\")) return remplacer(c, "tarvo-b:", Module1::dossierracine + "\\b");
-        if (commencepar(c, "tarvo-c:\\")) return remplacer(c, "tarvo-c:", Module1::dossierracine + "\\c");
+        if (commencepar(c, "tarvo-a:\\"))
+            return remplacer(c, "tarvo-a:", Module1::dossierracine + "\\a");
+        if (commencepar(c, "tarvo-b:\\"))
+            return remplacer(c, "tarvo-b:", Module1::dossierracine + "\\b");
+        if (commencepar(c, "tarvo-c:\\"))
+            return remplacer(c, "tarvo-c:", Module1::dossierracine + "\\c");
     }
     if (c.size() >= 8 && commencepar(c, "common:\\"))
         return remplacer(c, "common:", Module1::dossierracine + "\\common");
     if (c.size() >= 6) {
         if (commencepar(c, "vexo:\\")) {
-            if (Module1::progcourant.empty()) return std::string();
+            if (Module1::progcourant.empty())
+                return std::string();
             return remplacer(c, "vexo:", dossierprogramme(false));
         }
-        if (commencepar(c, "temp:\\")) return remplacer(c, "temp:", Module1::dossiertemporaire);
+        if (commencepar(c, "temp:\\"))
+            return remplacer(c, "temp:", Module1::dossiertemporaire);
         if (commencepar(c, "data:\\")) {
-            if (Module1::projetcourant.empty()) return std::string();
+            if (Module1::projetcourant.empty())
+                return std::string();
             return remplacer(c, "data:", dossierprojet());
         }
     }
     return original;
 }
 
-std::string versvirtuel(const std::string& original, const std::string& c) {
+std::string versvirtuel(const std::string& original, const std::string& c)
+{
     struct Lecteur {
         std::string dossier;
         const char* prefixe;
     };
     std::vector<Lecteur> table;
-    if (!Module1::progcourant.empty()) table.push_back({dossierprogramme(true), "VEXO:\\"});
+    if (!Module1::progcourant.empty())
+        table.push_back({dossierprogramme(true), "VEXO:\\"});
     table.push_back({dossierprojet(), "DATA:\\"});
     table.push_back({cp1252::lower(Module1::dossiertemporaire), "TEMP:\\"});
     table.push_back({cp1252::lower(Module1::dossierracine + "\\common"), "COMMON:\\"});
@@ -71,40 +92,49 @@ std::string versvirtuel(const std::string& original, const std::string& c) {
     table.push_back({cp1252::lower(Module1::dossierracine + "\\b"), "TARVO-B:\\"});
     table.push_back({cp1252::lower(Module1::dossierracine + "\\c"), "TARVO-C:\\"});
     std::string ext = cp1252::lower(cp1252::trim(Module1::dossierexterne));
-    if (!ext.empty()) table.push_back({ext, "tarvo-ext:\\"});
+    if (!ext.empty())
+        table.push_back({ext, "tarvo-ext:\\"});
     for (const Lecteur& l : table) {
-        if (l.dossier.empty() || !commencepar(c, l.dossier.c_str())) continue;
+        if (l.dossier.empty() || !commencepar(c, l.dossier.c_str()))
+            continue;
         // The drive folder itself gives the drive's root; a sibling folder
         // whose name only begins like the drive folder is no part of it.
-        if (c.size() == l.dossier.size()) return l.prefixe;
+        if (c.size() == l.dossier.size())
+            return l.prefixe;
         char sep = c[l.dossier.size()];
-        if (sep != '\\' && sep != '/') continue;
+        if (sep != '\\' && sep != '/')
+            continue;
         return l.prefixe + cp1252::trim(c.substr(l.dossier.size() + 1));
     }
     return original;
 }
 
-}  // namespace
+} // namespace
 
-std::string traduirechemin(int16_t direction, std::string chemin) {
+std::string traduirechemin(int16_t direction, std::string chemin)
+{
     std::string c = cp1252::lower(cp1252::trim(chemin));
-    if (c.empty()) return std::string();
+    if (c.empty())
+        return std::string();
     return direction == 0 ? versreel(chemin, c) : versvirtuel(chemin, c);
 }
 
-std::string listerlecteurs() {
+std::string listerlecteurs()
+{
     std::string liste;
     for (const chemins::Lecteur& l : chemins::lecteurs()) {
         liste += l.lettre;
         liste += ":\\";
         liste += '\0';
     }
-    if (liste.empty()) return liste;
+    if (liste.empty())
+        return liste;
     liste += '\0';
     return liste;
 }
 
-std::string extrairelecteur(std::string& liste) {
+std::string extrairelecteur(std::string& liste)
+{
     std::size_t p = liste.find('\0');
     if (p == std::string::npos) {
         liste.clear();
@@ -115,20 +145,24 @@ std::string extrairelecteur(std::string& liste) {
     return item;
 }
 
-}  // namespace Vexo
+} // namespace Vexo
 
-namespace Vexo2 {
+namespace Vexo2
+{
 
-int16_t testerlecteur(const std::string& chemin) {
+int16_t testerlecteur(const std::string& chemin)
+{
     std::string t = cp1252::trim(chemin);
-    if (t.empty()) return 0;
+    if (t.empty())
+        return 0;
     char lettre = cp1252::upper(t[0]);
     std::string liste = Vexo::listerlecteurs();
     while (!liste.empty() && liste != std::string(1, '\0')) {
         std::string item = cp1252::trim(Vexo::extrairelecteur(liste));
-        if (!item.empty() && cp1252::upper(item[0]) == lettre) return 1;
+        if (!item.empty() && cp1252::upper(item[0]) == lettre)
+            return 1;
     }
     return 0;
 }
 
-}  // namespace Vexo2
+} // namespace Vexo2

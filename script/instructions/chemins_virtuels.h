@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <string>
 
-namespace Vexo {
+namespace Vexo
+{
 
 // Direction 0: virtual to real; any other value: real to virtual. A path
 // that names no virtual drive comes back as given.
@@ -16,9 +17,10 @@ std::string listerlecteurs();
 // Takes the first item off a NUL-separated list.
 std::string extrairelecteur(std::string& liste);
 
-}  // namespace Vexo
+} // namespace Vexo
 
-namespace Vexo2 {
+namespace Vexo2
+{
 // 1 when the first letter of the trimmed path names an existing drive.
 int16_t testerlecteur(const std::string& chemin);
-}  // namespace Vexo2
+} // namespace Vexo2

@@ -4,20 +4,27 @@
 #include "platform/text/cp1252.h"
 #include "script/instructions/essaisfichiers.h"
 
-namespace {
+namespace
+{
 
 struct Cas {
     int sens;
     std::string chemin;
-    std::string attendu;  // {R} racine, {T} temporaire, {P} projet, {V} programme, {X} partage
+    std::string attendu; // {R} racine, {T} temporaire, {P} projet, {V} programme, {X} partage
 };
-void PrintTo(const Cas& c, std::ostream* os) { *os << c.sens << " [" << c.chemin << "]"; }
+void PrintTo(const Cas& c, std::ostream* os)
+{
+    *os << c.sens << " [" << c.chemin << "]";
+}
 
-class Traduction : public essaisfichiers::Fixture, public ::testing::WithParamInterface<Cas> {
+class Traduction : public essaisfichiers::Fixture, public ::testing::WithParamInterface<Cas>
+{
 protected:
-    std::string developper(std::string t) {
+    std::string developper(std::string t)
+    {
         auto remplacer = [&t](const std::string& de, const std::string& par) {
-            for (std::size_t p; (p = t.find(de)) != std::string::npos;) t.replace(p, de.size(), par);
+            for (std::size_t p; (p = t.find(de)) != std::string::npos;)
+                t.replace(p, de.size(), par);
         };
         remplacer("{R}", Module1::dossierracine);
         remplacer("{T}", Module1::dossiertemporaire);
@@ -28,39 +35,38 @@ protected:
     }
 };
 
-TEST_P(Traduction, Chemin) {
+TEST_P(Traduction, Chemin)
+{
     const Cas& c = GetParam();
     Module1::progcourant = base + "\\Progs\\Jeu.bin";
     Module1::dossierexterne = "\\\\Serveur\\partage";
-    EXPECT_EQ(Vexo::traduirechemin(static_cast<int16_t>(c.sens), developper(c.chemin)), developper(c.attendu));
+    EXPECT_EQ(Vexo::traduirechemin(static_cast<int16_t>(c.sens), developper(c.chemin)),
+              developper(c.attendu));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lecteurs, Traduction,
-    ::testing::Values(
-        Cas{0, "", ""}, Cas{0, "   ", ""}, Cas{1, "  ", ""},
-        Cas{0, "  TEMP:\\Work\\A.TXT ", "{T}\\work\\a.txt"},
-        Cas{0, "TARVO-A:\\Images\\Photo.JPG", "{R}\\a\\images\\photo.jpg"},
-        Cas{0, "tarvo-b:\\x", "{R}\\b\\x"}, Cas{0, "Tarvo-C:\\x", "{R}\\c\\x"},
-        Cas{0, "COMMON:\\Data\\a.jpg", "{R}\\common\\data\\a.jpg"},
-        Cas{0, "DATA:\\Notes.txt", "{P}\\notes.txt"},
-        Cas{0, "VEXO:\\Score.dat", "{V}\\score.dat"},
-        Cas{0, "TARVO-EXT:\\Doc\\A.txt", "{X}\\doc\\a.txt"},
-        Cas{0, "C:\\Home\\Fichier.TXT ", "C:\\Home\\Fichier.TXT "},
-        Cas{0, "temp:", "temp:"}, Cas{0, "X:\\a", "X:\\a"}, Cas{0, "temp:a", "temp:a"},
-        Cas{1, "{P}\\Sous\\F.txt", "DATA:\\sous\\f.txt"},
-        Cas{1, "{R}\\common\\Data\\Pictures\\a.jpg", "COMMON:\\data\\pictures\\a.jpg"},
-        Cas{1, "{R}\\c\\x.txt", "TARVO-C:\\x.txt"},
-        Cas{1, "{T}\\w.txt", "TEMP:\\w.txt"},
-        Cas{1, "{V}\\s.dat", "VEXO:\\s.dat"},
-        Cas{1, "{X}\\doc", "tarvo-ext:\\doc"},
-        Cas{1, "{R}\\a", "TARVO-A:\\"},
-        Cas{1, "{R}\\ab\\f.txt", "{R}\\ab\\f.txt"},
-        Cas{1, "C:\\ailleurs\\F.txt", "C:\\ailleurs\\F.txt"}));
+    ::testing::Values(Cas{0, "", ""}, Cas{0, "   ", ""}, Cas{1, "  ", ""},
+                      Cas{0, "  TEMP:\\Work\\A.TXT ", "{T}\\work\\a.txt"},
+                      Cas{0, "TARVO-A:\\Images\\Photo.JPG", "{R}\\a\\images\\photo.jpg"},
+                      Cas{0, "tarvo-b:\\x", "{R}\\b\\x"}, Cas{0, "Tarvo-C:\\x", "{R}\\c\\x"},
+                      Cas{0, "COMMON:\\Data\\a.jpg", "{R}\\common\\data\\a.jpg"},
+                      Cas{0, "DATA:\\Notes.txt", "{P}\\notes.txt"},
+                      Cas{0, "VEXO:\\Score.dat", "{V}\\score.dat"},
+                      Cas{0, "TARVO-EXT:\\Doc\\A.txt", "{X}\\doc\\a.txt"},
+                      Cas{0, "C:\\Home\\Fichier.TXT ", "C:\\Home\\Fichier.TXT "}, Cas{0, "temp:", "temp:"},
+                      Cas{0, "X:\\a", "X:\\a"}, Cas{0, "temp:a", "temp:a"},
+                      Cas{1, "{P}\\Sous\\F.txt", "DATA:\\sous\\f.txt"},
+                      Cas{1, "{R}\\common\\Data\\Pictures\\a.jpg", "COMMON:\\data\\pictures\\a.jpg"},
+                      Cas{1, "{R}\\c\\x.txt", "TARVO-C:\\x.txt"}, Cas{1, "{T}\\w.txt", "TEMP:\\w.txt"},
+                      Cas{1, "{V}\\s.dat", "VEXO:\\s.dat"}, Cas{1, "{X}\\doc", "tarvo-ext:\\doc"},
+                      Cas{1, "{R}\\a", "TARVO-A:\\"}, Cas{1, "{R}\\ab\\f.txt", "{R}\\ab\\f.txt"},
+                      Cas{1, "C:\\ailleurs\\F.txt", "C:\\ailleurs\\F.txt"}));
 
 using Lecteurs = essaisfichiers::Fixture;
 
-TEST_F(Lecteurs, SansProgrammeNiProjetNiPartage) {
+TEST_F(Lecteurs, SansProgrammeNiProjetNiPartage)
+{
     Module1::progcourant.clear();
     Module1::projetcourant.clear();
     Module1::dossierexterne.clear();
@@ -69,13 +75,15 @@ TEST_F(Lecteurs, SansProgrammeNiProjetNiPartage) {
     EXPECT_EQ(Vexo::traduirechemin(0, "tarvo-ext:\\a.txt"), "tarvo-ext:\\a.txt");
 }
 
-TEST_F(Lecteurs, AllerRetour) {
+TEST_F(Lecteurs, AllerRetour)
+{
     std::string reel = Vexo::traduirechemin(0, "DATA:\\Sous\\Fichier.TXT");
     EXPECT_EQ(Vexo::traduirechemin(1, reel), "DATA:\\sous\\fichier.txt");
     EXPECT_EQ(Vexo::traduirechemin(0, Vexo::traduirechemin(1, reel)), reel);
 }
 
-TEST_F(Lecteurs, PresenceDuLecteur) {
+TEST_F(Lecteurs, PresenceDuLecteur)
+{
     EXPECT_EQ(Vexo2::testerlecteur("c:\\home"), 1);
     EXPECT_EQ(Vexo2::testerlecteur(""), 0);
     std::string liste = "C:\\" + std::string(1, '\0') + "D:\\" + std::string(2, '\0');
@@ -84,4 +92,4 @@ TEST_F(Lecteurs, PresenceDuLecteur) {
     EXPECT_EQ(liste, std::string(1, '\0'));
 }
 
-}  // namespace
+} // namespace

@@ -7,24 +7,28 @@
 #include "script/instructions/instructions.h"
 #include "script/instructions/outils.h"
 
-namespace Vexo {
+namespace Vexo
+{
 
-namespace {
+namespace
+{
 
 inline constexpr int nbmaxvaleurs = 32;
 
 // Where the result goes, remembered when the destination is decoded.
 struct Destination {
-    int32_t locale = 0;    // a local or an array element
-    int32_t variable = 0;  // a named numeric variable's value
+    int32_t locale = 0;   // a local or an array element
+    int32_t variable = 0; // a named numeric variable's value
     int32_t texte = 0;
     int16_t nom = 0;
     int32_t type = 0;
 };
 
-bool destinationnombre(Destination& d) {
+bool destinationnombre(Destination& d)
+{
     lireoperande(modenombre);
-    if (etatexec != 0) return false;
+    if (etatexec != 0)
+        return false;
     d.locale = adrlocale;
     d.variable = adrvariable;
     // A literal or an expression gives no address of its own.
@@ -35,15 +39,18 @@ bool destinationnombre(Destination& d) {
     return true;
 }
 
-bool destinationtexte(Destination& d) {
-    if (!outils::destinationtexte()) return false;
+bool destinationtexte(Destination& d)
+{
+    if (!outils::destinationtexte())
+        return false;
     d.texte = indtexte;
     d.nom = numnom;
     d.type = typeoperande;
     return true;
 }
 
-void rendrenombredest(const Destination& d, double v) {
+void rendrenombredest(const Destination& d, double v)
+{
     if (d.locale != 0) {
         poserreel(d.locale, v);
         return;
@@ -52,7 +59,8 @@ void rendrenombredest(const Destination& d, double v) {
     poserreel(d.variable, v);
 }
 
-void rendretextedest(const Destination& d, const std::string& t) {
+void rendretextedest(const Destination& d, const std::string& t)
+{
     indtexte = d.texte;
     numnom = d.nom;
     typeoperande = d.type;
@@ -61,8 +69,8 @@ void rendretextedest(const Destination& d, const std::string& t) {
 
 // The value list to the end of the statement; status 1 for none, one value
 // or more than 32.
-template <typename T>
-bool lireliste(std::vector<T>& liste) {
+template <typename T> bool lireliste(std::vector<T>& liste)
+{
     liste.clear();
     if (finenonce(octet(ptrinstr))) {
         etatexec = etaterreur;
@@ -75,11 +83,13 @@ bool lireliste(std::vector<T>& liste) {
         }
         if constexpr (std::is_same_v<T, double>) {
             lireoperande(modenombre);
-            if (etatexec != 0) return false;
+            if (etatexec != 0)
+                return false;
             liste.push_back(valnum);
         } else {
             lireoperande(modetexte);
-            if (etatexec != 0) return false;
+            if (etatexec != 0)
+                return false;
             liste.push_back(valtexte);
         }
     } while (!finenonce(octet(ptrinstr)));
@@ -91,13 +101,15 @@ bool lireliste(std::vector<T>& liste) {
 }
 
 // Position drawn uniformly with the process's random generator (HAZ).
-std::size_t tirage(std::size_t compte) {
+std::size_t tirage(std::size_t compte)
+{
     double r = fonctionintegree(13, static_cast<double>(compte), 0);
     return static_cast<std::size_t>(borner(std::trunc(r), 0, static_cast<double>(compte - 1)));
 }
 
 // D and E: position selected relative to x, -1 for none.
-int parrapport(const std::vector<double>& v, int mode, double x) {
+int parrapport(const std::vector<double>& v, int mode, double x)
+{
     int pos = -1;
     switch (mode) {
     case 0:
@@ -113,7 +125,8 @@ int parrapport(const std::vector<double>& v, int mode, double x) {
     }
     case 2:
         for (std::size_t i = 0; i < v.size(); ++i)
-            if (v[i] == x) return static_cast<int>(i);
+            if (v[i] == x)
+                return static_cast<int>(i);
         return -1;
     case 3: {
         double meilleure = x;
@@ -131,8 +144,10 @@ int parrapport(const std::vector<double>& v, int mode, double x) {
         bool dessous = mode == 1;
         for (std::size_t i = 0; i < v.size(); ++i) {
             bool cote = dessous ? v[i] < x : v[i] > x;
-            if (!cote) continue;
-            if (pos < 0 || (dessous ? v[i] > v[static_cast<std::size_t>(pos)] : v[i] < v[static_cast<std::size_t>(pos)]))
+            if (!cote)
+                continue;
+            if (pos < 0 ||
+                (dessous ? v[i] > v[static_cast<std::size_t>(pos)] : v[i] < v[static_cast<std::size_t>(pos)]))
                 pos = static_cast<int>(i);
         }
         return pos;
@@ -141,15 +156,18 @@ int parrapport(const std::vector<double>& v, int mode, double x) {
 }
 
 // F and G: position selected in the range a..b (bounds excluded), -1 for none.
-int dansplage(const std::vector<double>& v, int mode, double a, double b) {
-    if (!(a < b)) return -1;
+int dansplage(const std::vector<double>& v, int mode, double a, double b)
+{
+    if (!(a < b))
+        return -1;
     int pos = -1;
     switch (mode) {
     case 0:
     case 1: {
         double meilleur = mode == 0 ? b : a;
         for (std::size_t i = 0; i < v.size(); ++i) {
-            if (!(v[i] > a && v[i] < b)) continue;
+            if (!(v[i] > a && v[i] < b))
+                continue;
             if (mode == 0 ? v[i] < meilleur : v[i] > meilleur) {
                 meilleur = v[i];
                 pos = static_cast<int>(i);
@@ -160,7 +178,8 @@ int dansplage(const std::vector<double>& v, int mode, double a, double b) {
     case 2:
         for (std::size_t i = 0; i < v.size(); ++i) {
             double m = std::fabs(v[i]);
-            if (m == std::fabs(a) || m == std::fabs(b)) return static_cast<int>(i);
+            if (m == std::fabs(a) || m == std::fabs(b))
+                return static_cast<int>(i);
         }
         return -1;
     default: {
@@ -178,11 +197,13 @@ int dansplage(const std::vector<double>& v, int mode, double a, double b) {
     }
 }
 
-void choisir(uint8_t lettre) {
+void choisir(uint8_t lettre)
+{
     double n = 0;
     if (lettre != 'B' && lettre != 'H' && lettre != 'I') {
         n = outils::nombre(0, 31);
-        if (etatexec != 0) return;
+        if (etatexec != 0)
+            return;
     }
     Destination d;
     double x = 0, a = 0, b = 0;
@@ -190,73 +211,101 @@ void choisir(uint8_t lettre) {
     switch (lettre) {
     case 'A':
     case 'I':
-        if (!destinationtexte(d)) return;
+        if (!destinationtexte(d))
+            return;
         break;
     case 'B':
         lireoperande(modetexte);
-        if (etatexec != 0) return;
+        if (etatexec != 0)
+            return;
         cherche = cp1252::lower(valtexte);
-        if (!destinationnombre(d)) return;
+        if (!destinationnombre(d))
+            return;
         break;
     case 'C':
     case 'H':
-        if (!destinationnombre(d)) return;
+        if (!destinationnombre(d))
+            return;
         break;
     case 'D':
     case 'E':
         lireoperande(modenombre);
-        if (etatexec != 0) return;
+        if (etatexec != 0)
+            return;
         x = valnum;
-        if (!destinationnombre(d)) return;
+        if (!destinationnombre(d))
+            return;
         n = borner(n, 0, 5);
         break;
     case 'F':
     case 'G':
         lirenombres(2, 0);
-        if (etatexec != 0) return;
+        if (etatexec != 0)
+            return;
         a = tabargs[0];
         b = tabargs[1];
-        if (!destinationnombre(d)) return;
+        if (!destinationnombre(d))
+            return;
         n = borner(n, 0, 3);
         break;
-    default: return;
+    default:
+        return;
     }
     const int mode = static_cast<int>(n);
 
     if (lettre == 'A' || lettre == 'B' || lettre == 'I') {
         std::vector<std::string> textes;
-        if (!lireliste(textes)) return;
+        if (!lireliste(textes))
+            return;
         if (lettre == 'A') {
-            rendretextedest(d, static_cast<std::size_t>(mode) < textes.size() ? textes[static_cast<std::size_t>(mode)]
-                                                                               : std::string());
+            rendretextedest(d, static_cast<std::size_t>(mode) < textes.size()
+                                   ? textes[static_cast<std::size_t>(mode)]
+                                   : std::string());
         } else if (lettre == 'I') {
             rendretextedest(d, textes[tirage(textes.size())]);
         } else {
             int pos = -1;
             for (std::size_t i = 0; i < textes.size() && pos < 0; ++i)
-                if (cp1252::lower(textes[i]) == cherche) pos = static_cast<int>(i);
+                if (cp1252::lower(textes[i]) == cherche)
+                    pos = static_cast<int>(i);
             rendrenombredest(d, pos);
         }
         return;
     }
     std::vector<double> nombres;
-    if (!lireliste(nombres)) return;
+    if (!lireliste(nombres))
+        return;
     auto valeur = [&](int pos) { return pos < 0 ? 0.0 : nombres[static_cast<std::size_t>(pos)]; };
     switch (lettre) {
-    case 'C': rendrenombredest(d, static_cast<std::size_t>(mode) < nombres.size() ? nombres[static_cast<std::size_t>(mode)] : 0); break;
-    case 'D': rendrenombredest(d, valeur(parrapport(nombres, mode, x))); break;
-    case 'E': rendrenombredest(d, parrapport(nombres, mode, x)); break;
-    case 'F': rendrenombredest(d, valeur(dansplage(nombres, mode, a, b))); break;
-    case 'G': rendrenombredest(d, dansplage(nombres, mode, a, b)); break;
-    default: rendrenombredest(d, nombres[tirage(nombres.size())]); break;
+    case 'C':
+        rendrenombredest(
+            d, static_cast<std::size_t>(mode) < nombres.size() ? nombres[static_cast<std::size_t>(mode)] : 0);
+        break;
+    case 'D':
+        rendrenombredest(d, valeur(parrapport(nombres, mode, x)));
+        break;
+    case 'E':
+        rendrenombredest(d, parrapport(nombres, mode, x));
+        break;
+    case 'F':
+        rendrenombredest(d, valeur(dansplage(nombres, mode, a, b)));
+        break;
+    case 'G':
+        rendrenombredest(d, dansplage(nombres, mode, a, b));
+        break;
+    default:
+        rendrenombredest(d, nombres[tirage(nombres.size())]);
+        break;
     }
 }
 
-}  // namespace
+} // namespace
 
-void execchoice() {
+void execchoice()
+{
     choisir(lirelettre());
-    if (etatexec == 0) passerenonce();
+    if (etatexec == 0)
+        passerenonce();
 }
 
-}  // namespace Vexo
+} // namespace Vexo

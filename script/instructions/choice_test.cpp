@@ -3,17 +3,25 @@
 
 #include "script/instructions/essaisinstr.h"
 
-namespace {
+namespace
+{
 
 using namespace essaisinstr;
 
-class Choice : public Fixture, public ::testing::WithParamInterface<Cas> {};
+class Choice : public Fixture, public ::testing::WithParamInterface<Cas>
+{
+};
 
-TEST_P(Choice, Programmes) { verifier(GetParam()); }
+TEST_P(Choice, Programmes)
+{
+    verifier(GetParam());
+}
 
-std::string liste(int n) {
+std::string liste(int n)
+{
     std::string s;
-    for (int i = 1; i <= n; ++i) s += ", " + std::to_string(i);
+    for (int i = 1; i <= n; ++i)
+        s += ", " + std::to_string(i);
     return s;
 }
 
@@ -25,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
              "CHOICE(A, 1, d$,un,deux)\nCHOICE(A, 2, e$,un,deux)\n"},
             {T("a$", "trois"), T("b$", "un"), T("c$", ""), T("d$", "deux"), T("e$", "")}},
         Cas{"b_par_texte",
-            {"CHOICE(B,DEUX, a,un,deux,deux)\nCHOICE(B,deux , b,un,deux)\nCHOICE(B,\xE9t\xE9, c,ete,\xC9T\xC9)\n"
+            {"CHOICE(B,DEUX, a,un,deux,deux)\nCHOICE(B,deux , b,un,deux)\nCHOICE(B,\xE9t\xE9, "
+             "c,ete,\xC9T\xC9)\n"
              "CHOICE(B,x, d,un,deux)\n"},
             {N("a", 1), N("b", -1), N("c", 1), N("d", -1)}},
         Cas{"c_par_indice", {"CHOICE(C, 1, a, 5, 6, 7)\nCHOICE(C, 3, b, 5, 6, 7)\n"}, {N("a", 6), N("b", 0)}},
@@ -34,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
              "CHOICE(D, 5, 8, d, 3, 5, 8)\nCHOICE(D, 5, 6, e, 3, 8, 5)\nCHOICE(E, 9, 6, f, 3, 8, 5)\n"},
             {N("a", 0), N("b", 3), N("c", 1), N("d", 0), N("e", 8), N("f", 1)}},
         Cas{"d_e_egal",
-            {"CHOICE(D, 2, 4, a, 1, 2)\nCHOICE(E, 2, 4, b, 1, 2)\nCHOICE(D, 2, 0, c, 1, 0)\nCHOICE(E, 2, 0, d, 1, 0)\n"},
+            {"CHOICE(D, 2, 4, a, 1, 2)\nCHOICE(E, 2, 4, b, 1, 2)\nCHOICE(D, 2, 0, c, 1, 0)\nCHOICE(E, 2, 0, "
+             "d, 1, 0)\n"},
             {N("a", 0), N("b", -1), N("c", 0), N("d", 1)}},
         Cas{"d_e_plus_proche",
             {"CHOICE(D, 3, 7, a, -6, 10)\nCHOICE(D, 3, 2, b, 10, 20)\nCHOICE(E, 3, 0, c, 0, 1)\n"},
@@ -44,8 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
              "CHOICE(E, 4, 2, d, 5, 3, 9, 3)\nCHOICE(E, 1, 0, e, 3, 4)\n"},
             {N("a", 0), N("b", 4), N("c", 6), N("d", 1), N("e", -1)}},
         Cas{"f_g_plage",
-            {"CHOICE(F, 0, 0, 10, a, 12, 5, 3)\nCHOICE(F, 1, 0, 10, b, 12, 5, 3)\nCHOICE(G, 1, 0, 10, c, 12, 5, 3)\n"
-             "CHOICE(F, 3, 0, 10, d, 1, 6, 9)\nCHOICE(F, 2, -4, 9, e, 3, -9, 4)\nCHOICE(F, 0, 0, 10, f, 0, 10)\n"},
+            {"CHOICE(F, 0, 0, 10, a, 12, 5, 3)\nCHOICE(F, 1, 0, 10, b, 12, 5, 3)\nCHOICE(G, 1, 0, 10, c, 12, "
+             "5, 3)\n"
+             "CHOICE(F, 3, 0, 10, d, 1, 6, 9)\nCHOICE(F, 2, -4, 9, e, 3, -9, 4)\nCHOICE(F, 0, 0, 10, f, 0, "
+             "10)\n"},
             {N("a", 3), N("b", 5), N("c", 1), N("d", 6), N("e", -9), N("f", 0)}},
         Cas{"f_g_bornes_inversees",
             {"CHOICE(F, 0, 5, 5, a, 1, 6)\nCHOICE(G, 0, 5, 5, b, 1, 6)\nCHOICE(G, 1, 9, 1, c, 5, 6)\n"},
@@ -60,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"texte_vers_un_litteral", {"CHOICE(A, 0, texte,un,deux)\n"}, {}, 1},
         Cas{"nombre_vers_un_litteral", {"CHOICE(C, 0, 5, 1, 2)\n"}, {}, 1}));
 
-TEST_F(Choice, RandomDrawsReachEveryValue) {
+TEST_F(Choice, RandomDrawsReachEveryValue)
+{
     std::set<double> nombres;
     std::set<std::string> textes;
     for (int i = 0; i < 200 && (nombres.size() < 2 || textes.size() < 2); ++i) {
@@ -72,7 +85,8 @@ TEST_F(Choice, RandomDrawsReachEveryValue) {
     EXPECT_EQ(textes, (std::set<std::string>{"un", "deux"}));
 }
 
-TEST_F(Choice, TextGoesToTheBoundElementOfTheDestination) {
+TEST_F(Choice, TextGoesToTheBoundElementOfTheDestination)
+{
     hote.elements[{2, 1}] = "legende";
     hote.elements[{12, 3}] = "fenetre";
     hote.derniers[2] = 3;
@@ -84,4 +98,4 @@ TEST_F(Choice, TextGoesToTheBoundElementOfTheDestination) {
     EXPECT_EQ((hote.elements[{12, 3}]), "fenetre");
 }
 
-}  // namespace
+} // namespace

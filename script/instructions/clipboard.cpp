@@ -9,74 +9,102 @@
 #include "script/instructions/instructionssysteme.h"
 #include "script/instructions/outils.h"
 
-namespace Vexo {
+namespace Vexo
+{
 
-namespace {
+namespace
+{
 
-QClipboard* pressepapiers() {
-    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::clipboard() : nullptr;
+QClipboard* pressepapiers()
+{
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::clipboard()
+                                                                        : nullptr;
 }
 
-bool atexte(const QClipboard* c) {
+bool atexte(const QClipboard* c)
+{
     const QMimeData* m = c ? c->mimeData() : nullptr;
     return m && m->hasText();
 }
-bool aimage(const QClipboard* c) {
+bool aimage(const QClipboard* c)
+{
     const QMimeData* m = c ? c->mimeData() : nullptr;
     return m && m->hasImage();
 }
 
-void mettretexte() {
+void mettretexte()
+{
     lireoperande(modetexte);
-    if (etatexec != 0 || valtexte.empty()) return;
+    if (etatexec != 0 || valtexte.empty())
+        return;
     if (QClipboard* c = pressepapiers()) {
         c->clear();
         c->setText(cp1252::toUnicode(valtexte));
     }
 }
 
-void lire() {
-    if (!outils::destinationtexte()) return;
+void lire()
+{
+    if (!outils::destinationtexte())
+        return;
     QClipboard* c = pressepapiers();
     rendretexte(atexte(c) ? cp1252::fromUnicode(c->text()) : std::string());
 }
 
-void copier() {
+void copier()
+{
     double n = outils::nombre(0, 25);
-    if (etatexec != 0) return;
+    if (etatexec != 0)
+        return;
     QClipboard* c = pressepapiers();
-    if (!c) return;
+    if (!c)
+        return;
     c->clear();
     QImage image = hotesysteme().dessinsurface(static_cast<int>(n));
-    if (!image.isNull()) c->setImage(image);
+    if (!image.isNull())
+        c->setImage(image);
 }
 
-void coller() {
+void coller()
+{
     double n = outils::nombre(0, 25);
-    if (etatexec != 0) return;
+    if (etatexec != 0)
+        return;
     QClipboard* c = pressepapiers();
-    if (!aimage(c)) return;
+    if (!aimage(c))
+        return;
     hotesysteme().fixerimagesurface(static_cast<int>(n), c->image());
 }
 
-}  // namespace
+} // namespace
 
-void execclipboard() {
+void execclipboard()
+{
     switch (lirelettre()) {
     case 'A':
-        if (QClipboard* c = pressepapiers()) c->clear();
+        if (QClipboard* c = pressepapiers())
+            c->clear();
         break;
-    case 'B': mettretexte(); break;
-    case 'C': lire(); break;
-    case 'D': copier(); break;
-    case 'E': coller(); break;
+    case 'B':
+        mettretexte();
+        break;
+    case 'C':
+        lire();
+        break;
+    case 'D':
+        copier();
+        break;
+    case 'E':
+        coller();
+        break;
     case 'F': {
         QClipboard* c = pressepapiers();
         rendrenombre(atexte(c) ? 1 : aimage(c) ? 2 : 0);
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 
-}  // namespace Vexo
+} // namespace Vexo

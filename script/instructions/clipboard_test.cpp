@@ -4,11 +4,13 @@
 
 #include "script/instructions/essaissysteme.h"
 
-namespace {
+namespace
+{
 
 using PressePapiers = essaissysteme::Fixture;
 
-TEST_F(PressePapiers, Texte) {
+TEST_F(PressePapiers, Texte)
+{
     ASSERT_EQ(lancer("CLIPBOARD(A)\nCLIPBOARD(F, f0)\nCLIPBOARD(B,caf\xE9 au lait)\nCLIPBOARD(C, t$)\n"
                      "CLIPBOARD(F, f1)\nCLIPBOARD(B, vide$)\nCLIPBOARD(C, u$)"),
               0);
@@ -16,11 +18,12 @@ TEST_F(PressePapiers, Texte) {
     EXPECT_EQ(essais::texte("t$"), "caf\xE9 au lait");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("café au lait"));
     EXPECT_EQ(essais::nombre("f1"), 1);
-    EXPECT_EQ(essais::texte("u$"), "caf\xE9 au lait");  // an empty text leaves the clipboard alone
+    EXPECT_EQ(essais::texte("u$"), "caf\xE9 au lait"); // an empty text leaves the clipboard alone
     EXPECT_EQ(lancer("CLIPBOARD(C, \"x\")"), 1);
 }
 
-TEST_F(PressePapiers, Image) {
+TEST_F(PressePapiers, Image)
+{
     QImage dessin(10, 7, QImage::Format_RGB32);
     dessin.fill(QColor(10, 200, 30));
     hote.surfaces[25] = dessin;
@@ -37,4 +40,4 @@ TEST_F(PressePapiers, Image) {
     EXPECT_EQ(essais::nombre("f"), 1);
 }
 
-}  // namespace
+} // namespace

@@ -13,40 +13,59 @@
 #include "script/instructions/instructions.h"
 #include "script/instructions/outils.h"
 
-namespace Vexo {
+namespace Vexo
+{
 
-namespace {
+namespace
+{
 
-Horloge& horloge(double n) { return horloges[static_cast<std::size_t>(borner(std::trunc(n), 0, 8))]; }
-int indice(const Horloge& h) { return static_cast<int>(&h - horloges.data()); }
+Horloge& horloge(double n)
+{
+    return horloges[static_cast<std::size_t>(borner(std::trunc(n), 0, 8))];
+}
+int indice(const Horloge& h)
+{
+    return static_cast<int>(&h - horloges.data());
+}
 
-std::string etiquette(double script, double bloc) { return numtext::text(script) + ":" + numtext::text(bloc); }
+std::string etiquette(double script, double bloc)
+{
+    return numtext::text(script) + ":" + numtext::text(bloc);
+}
 
 // The timers take intervals of 0..65535 ms and refuse any other.
-void fixerintervalle(Horloge& h, double ms) {
-    if (ms < 0 || ms > 65535) return;
+void fixerintervalle(Horloge& h, double ms)
+{
+    if (ms < 0 || ms > 65535)
+        return;
     h.intervalle = static_cast<int32_t>(ms);
     hote().reglerhorloge(indice(h), h.marche, h.intervalle);
 }
 
 // A: the run stays in progress while the window processes its messages;
 // the wait sleeps in the event loop instead of spinning.
-void pause() {
+void pause()
+{
     lireoperande(modenombre);
-    if (etatexec != 0) return;
+    if (etatexec != 0)
+        return;
     double ms = std::trunc(valnum);
-    if (!(ms > 0)) return;
+    if (!(ms > 0))
+        return;
     using horlogesys = std::chrono::steady_clock;
     auto fin = horlogesys::now() + std::chrono::duration<double, std::milli>(std::min(ms, 1e12));
     for (auto maintenant = horlogesys::now(); maintenant < fin; maintenant = horlogesys::now()) {
         auto reste = std::chrono::duration_cast<std::chrono::milliseconds>(fin - maintenant).count();
-        if (ceder) ceder(static_cast<int>(std::clamp<long long>(reste, 1, 50)));
-        if (escprg == 1) return;
+        if (ceder)
+            ceder(static_cast<int>(std::clamp<long long>(reste, 1, 50)));
+        if (escprg == 1)
+            return;
     }
 }
 
 // L: minutes, ":" and the rest, each at least two characters.
-std::string minutessecondes(double secondes) {
+std::string minutessecondes(double secondes)
+{
     double minutes = std::trunc(secondes / 60);
     double reste = secondes - 60 * minutes;
     auto deux = [](double v) {
@@ -57,10 +76,12 @@ std::string minutessecondes(double secondes) {
 }
 
 // Answers true when K called a block.
-bool appelerhorloge(const Horloge& h) {
+bool appelerhorloge(const Horloge& h)
+{
     double script, bloc;
     lireetiquette(h.etiquette, script, bloc);
-    if (std::trunc(script) == 0) return false;
+    if (std::trunc(script) == 0)
+        return false;
     passerenonce();
     auto court = [](double v) {
         int32_t r = 0;
@@ -71,28 +92,37 @@ bool appelerhorloge(const Horloge& h) {
     return true;
 }
 
-}  // namespace
+} // namespace
 
-void execclock() {
+void execclock()
+{
     switch (lirelettre()) {
-    case 'A': pause(); break;
-    case 'B': outils::rendretexteverif(cp1252::fromUnicode(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")))); break;
+    case 'A':
+        pause();
+        break;
+    case 'B':
+        outils::rendretexteverif(
+            cp1252::fromUnicode(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))));
+        break;
     case 'C':
         outils::rendretexteverif(
             cp1252::fromUnicode(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat)));
         break;
     case 'D': {
         lirenombres(4, 1);
-        if (etatexec != 0) break;
+        if (etatexec != 0)
+            break;
         Horloge& h = horloge(tabargs[0]);
-        if (tabargs[1] < 1) break;
+        if (tabargs[1] < 1)
+            break;
         fixerintervalle(h, tabargs[1]);
         h.etiquette = etiquette(tabargs[2], tabargs[3]);
         break;
     }
     case 'E': {
         lirenombres(2, 1);
-        if (etatexec != 0) break;
+        if (etatexec != 0)
+            break;
         Horloge& h = horloge(tabargs[0]);
         h.marche = borner(tabargs[1], 0, 1) == 1;
         hote().reglerhorloge(indice(h), h.marche, h.intervalle);
@@ -100,51 +130,65 @@ void execclock() {
     }
     case 'F': {
         lirenombres(2, 1);
-        if (etatexec != 0) break;
-        if (tabargs[1] > 0) fixerintervalle(horloge(tabargs[0]), tabargs[1]);
+        if (etatexec != 0)
+            break;
+        if (tabargs[1] > 0)
+            fixerintervalle(horloge(tabargs[0]), tabargs[1]);
         break;
     }
     case 'G': {
         lirenombres(3, 1);
-        if (etatexec != 0) break;
+        if (etatexec != 0)
+            break;
         horloge(tabargs[0]).etiquette = etiquette(tabargs[1], tabargs[2]);
         break;
     }
     case 'H': {
         double n = outils::nombre(0, 8);
-        if (etatexec == 0) rendrenombre(horloge(n).marche ? 1 : 0);
+        if (etatexec == 0)
+            rendrenombre(horloge(n).marche ? 1 : 0);
         break;
     }
     case 'I': {
         double n = outils::nombre(0, 8);
-        if (etatexec == 0) rendrenombre(horloge(n).intervalle);
+        if (etatexec == 0)
+            rendrenombre(horloge(n).intervalle);
         break;
     }
     case 'J': {
         double n = outils::nombre(0, 8);
-        if (etatexec != 0) break;
+        if (etatexec != 0)
+            break;
         double script, bloc;
         lireetiquette(horloge(n).etiquette, script, bloc);
         rendrenombre(script);
-        if (etatexec == 0) rendrenombre(bloc);
+        if (etatexec == 0)
+            rendrenombre(bloc);
         break;
     }
     case 'K': {
         double n = outils::nombre(0, 8);
-        if (etatexec != 0) break;
-        if (appelerhorloge(horloge(n))) return;
+        if (etatexec != 0)
+            break;
+        if (appelerhorloge(horloge(n)))
+            return;
         break;
     }
     case 'L': {
         lireoperande(modenombre);
-        if (etatexec != 0) break;
+        if (etatexec != 0)
+            break;
         outils::rendretexteverif(minutessecondes(std::trunc(valnum)));
         break;
     }
-    case 'M': rendrenombre(QTime::currentTime().msecsSinceStartOfDay() / 1000.0); break;
-    default: break;
+    case 'M':
+        rendrenombre(QTime::currentTime().msecsSinceStartOfDay() / 1000.0);
+        break;
+    default:
+        break;
     }
-    if (etatexec == 0) passerenonce();
+    if (etatexec == 0)
+        passerenonce();
 }
 
-}  // namespace Vexo
+} // namespace Vexo

@@ -4,13 +4,19 @@
 
 #include "script/instructions/essaisinstr.h"
 
-namespace {
+namespace
+{
 
 using namespace essaisinstr;
 
-class Clock : public Fixture, public ::testing::WithParamInterface<Cas> {};
+class Clock : public Fixture, public ::testing::WithParamInterface<Cas>
+{
+};
 
-TEST_P(Clock, Programmes) { verifier(GetParam()); }
+TEST_P(Clock, Programmes)
+{
+    verifier(GetParam());
+}
 
 const std::string cible = "SUBROUTINE(3, 7)\nappele = V0\nfois = fois + 1\nENDSUB(A)\n";
 
@@ -25,21 +31,25 @@ INSTANTIATE_TEST_SUITE_P(
              "CLOCK(H, 2, h2)\nCLOCK(I, 2, i)\nCLOCK(J, 2, s, b)\n"},
             {N("h0", 0), N("h1", 1), N("h2", 0), N("i", 250), N("s", 20), N("b", 3)}},
         Cas{"intervalle_refuse_au_dela_de_65535",
-            {"CLOCK(F, 1, 500)\nCLOCK(F, 1, 70000)\nCLOCK(F, 1, 0)\nCLOCK(I, 1, i)\nCLOCK(D, 1, 80000, 40, 1)\n"
+            {"CLOCK(F, 1, 500)\nCLOCK(F, 1, 70000)\nCLOCK(F, 1, 0)\nCLOCK(I, 1, i)\nCLOCK(D, 1, 80000, 40, "
+             "1)\n"
              "CLOCK(I, 1, i2)\nCLOCK(J, 1, s, b)\n"},
             {N("i", 500), N("i2", 500), N("s", 40), N("b", 1)}},
         Cas{"horloge_limitee", {"CLOCK(G, 12, 30, 7)\nCLOCK(J, 8, s, b)\n"}, {N("s", 30), N("b", 7)}},
-        Cas{"k_appelle_maintenant", {"CLOCK(G, 0, 25, 3)\nCLOCK(K, 0)\napres = appele + 1\n", cible},
+        Cas{"k_appelle_maintenant",
+            {"CLOCK(G, 0, 25, 3)\nCLOCK(K, 0)\napres = appele + 1\n", cible},
             {N("appele", 3), N("apres", 4)}},
         Cas{"k_sans_script", {"CLOCK(G, 0, 0, 3)\nCLOCK(K, 0)\n", cible}, {N("fois", 0)}},
         Cas{"k_script_absent", {"CLOCK(G, 0, 30, 3)\nCLOCK(K, 0)\n", cible}, {}, 5},
         Cas{"minutes_secondes",
-            {"CLOCK(L, 59, a$)\nCLOCK(L, 60, b$)\nCLOCK(L, 75, c$)\nCLOCK(L, 3725, d$)\nCLOCK(L, 0, e$)\nCLOCK(L, -5, f$)\n"},
+            {"CLOCK(L, 59, a$)\nCLOCK(L, 60, b$)\nCLOCK(L, 75, c$)\nCLOCK(L, 3725, d$)\nCLOCK(L, 0, "
+             "e$)\nCLOCK(L, -5, f$)\n"},
             {T("a$", "00:59"), T("b$", "01:00"), T("c$", "01:15"), T("d$", "62:05"), T("e$", "00:00"),
              T("f$", "00:-5")}},
         Cas{"texte_vers_un_litteral", {"CLOCK(L, 5, texte)\n"}, {}, 1}));
 
-TEST_F(Clock, TimeTexts) {
+TEST_F(Clock, TimeTexts)
+{
     ASSERT_EQ(essais::lancer({"CLOCK(B, h$)\nCLOCK(C, d$)\nCLOCK(M, m)\n"}), 0);
     EXPECT_EQ(essais::texte("h$").size(), 8u);
     EXPECT_EQ(essais::texte("h$")[2], ':');
@@ -49,7 +59,8 @@ TEST_F(Clock, TimeTexts) {
     EXPECT_LT(m, 86400);
 }
 
-TEST_F(Clock, TagWithoutColon) {
+TEST_F(Clock, TagWithoutColon)
+{
     ASSERT_EQ(essais::compiler({"CLOCK(J, 0, s, b)\nCLOCK(K, 0)\n", cible}), 0);
     Vexo::horloges[0].etiquette = " 12 ";
     Vexo::executer(10, 1);
@@ -59,22 +70,25 @@ TEST_F(Clock, TagWithoutColon) {
     EXPECT_EQ(essais::nombre("fois"), 0);
 }
 
-TEST_F(Clock, TicksRunTheTaggedBlock) {
-    ASSERT_EQ(essais::compiler({"CLOCK(D, 0, 100, 20, 7)\nCLOCK(E, 0, 1)\nCLOCK(D, 1, 100, 0, 7)\nCLOCK(E, 1, 1)\n"
-                                "CLOCK(D, 3, 100, 20, 3)\n",
-                                cible}),
-              0);
+TEST_F(Clock, TicksRunTheTaggedBlock)
+{
+    ASSERT_EQ(
+        essais::compiler({"CLOCK(D, 0, 100, 20, 7)\nCLOCK(E, 0, 1)\nCLOCK(D, 1, 100, 0, 7)\nCLOCK(E, 1, 1)\n"
+                          "CLOCK(D, 3, 100, 20, 3)\n",
+                          cible}),
+        0);
     ASSERT_TRUE(Vexo::executerevenement(10, 1));
     EXPECT_EQ(Vexo::etatexec, 0);
     bool demarree = false;
-    for (const auto& r : hote.reglages) demarree = demarree || (r.n == 1 && r.marche && r.intervalle == 100);
+    for (const auto& r : hote.reglages)
+        demarree = demarree || (r.n == 1 && r.marche && r.intervalle == 100);
     EXPECT_TRUE(demarree);
 
     Vexo::tichorloge(0);
     EXPECT_EQ(essais::nombre("appele"), 7);
     EXPECT_EQ(essais::nombre("fois"), 1);
-    Vexo::tichorloge(1);  // script 0: nothing
-    Vexo::tichorloge(3);  // stopped: nothing
+    Vexo::tichorloge(1); // script 0: nothing
+    Vexo::tichorloge(3); // stopped: nothing
     EXPECT_EQ(essais::nombre("fois"), 1);
     EXPECT_EQ(hote.finsevenement, 2);
 
@@ -86,13 +100,15 @@ TEST_F(Clock, TicksRunTheTaggedBlock) {
 }
 
 int ticsrecus = 0;
-void cederavectic(int ms) {
+void cederavectic(int ms)
+{
     ++ticsrecus;
     Vexo::tichorloge(0);
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
-TEST_F(Clock, TicksDuringARunAreDroppedNotQueued) {
+TEST_F(Clock, TicksDuringARunAreDroppedNotQueued)
+{
     ASSERT_EQ(essais::compiler({"CLOCK(D, 0, 10, 20, 7)\nCLOCK(E, 0, 1)\nCLOCK(A, 30)\n", cible}), 0);
     auto cederavant = Vexo::ceder;
     Vexo::ceder = cederavectic;
@@ -107,7 +123,8 @@ TEST_F(Clock, TicksDuringARunAreDroppedNotQueued) {
     EXPECT_EQ(essais::nombre("fois"), 1);
 }
 
-TEST_F(Clock, WindowOpeningResetsTheClocks) {
+TEST_F(Clock, WindowOpeningResetsTheClocks)
+{
     Vexo::horloges[4] = Vexo::Horloge{300, true, "20:1"};
     Vexo::ouvrirhorloges();
     EXPECT_EQ(Vexo::horloges[4].etiquette, "0:0");
@@ -115,4 +132,4 @@ TEST_F(Clock, WindowOpeningResetsTheClocks) {
     EXPECT_FALSE(Vexo::horloges[4].marche);
 }
 
-}  // namespace
+} // namespace

@@ -13,50 +13,73 @@
 #include "script/compiler/stockscripts.h"
 #include "script/interpreter/vexo.h"
 
-namespace Vexo {
+namespace Vexo
+{
 
 std::array<int16_t, 65> slotsdata{};
 std::array<int32_t, 65> courantsdata{};
 std::array<int32_t, 65> departsdata{};
 
-void razpointeursdata() {
+void razpointeursdata()
+{
     slotsdata.fill(0);
     courantsdata.fill(0);
     departsdata.fill(0);
 }
 
-namespace {
+namespace
+{
 
 constexpr uint8_t tagitem = 0xFA;
 constexpr uint8_t codedata = 101;
 
-int32_t entreeslot(int slot) { return repscripts + slot * EntreeScript::taille; }
-bool slotvide(int slot) { return slot < 0 || slot >= nbentreesscripts || mot16(entreeslot(slot)) == 0; }
-int32_t teteslot(int slot) { return mot32(entreeslot(slot) + EntreeScript::position); }
+int32_t entreeslot(int slot)
+{
+    return repscripts + slot * EntreeScript::taille;
+}
+bool slotvide(int slot)
+{
+    return slot < 0 || slot >= nbentreesscripts || mot16(entreeslot(slot)) == 0;
+}
+int32_t teteslot(int slot)
+{
+    return mot32(entreeslot(slot) + EntreeScript::position);
+}
 
 // From a statement start, the next DATA statement; 0 at anything that does
 // not begin a statement (the script's end included).
-int32_t prochaindata(int32_t p) {
+int32_t prochaindata(int32_t p)
+{
     for (int garde = 0; garde < 1 << 20; ++garde) {
         switch (octet(p)) {
         case tagcommande:
-            if (octet(p + 1) == codedata) return p;
+            if (octet(p + 1) == codedata)
+                return p;
             p += 4 + lirelongueur(p + 2);
             break;
         case tagaffectation:
-        case tagcommentaire: p += 3 + lirelongueur(p + 1); break;
-        case tagindentation: p += 2; break;
-        default: return 0;
+        case tagcommentaire:
+            p += 3 + lirelongueur(p + 1);
+            break;
+        case tagindentation:
+            p += 2;
+            break;
+        default:
+            return 0;
         }
     }
     return 0;
 }
 
-int32_t findata(int32_t p) { return p + 4 + lirelongueur(p + 2); }
+int32_t findata(int32_t p)
+{
+    return p + 4 + lirelongueur(p + 2);
+}
 
 // Places pointer n: statement `indice` (from 0) from position p, then
 // `saut` items on. False with the status set when the script runs out.
-bool placer(int n, int32_t p, int indice, int saut) {
+bool placer(int n, int32_t p, int indice, int saut)
+{
     int32_t d = 0;
     for (int k = 0; k <= indice; ++k) {
         d = prochaindata(p);
@@ -68,7 +91,8 @@ bool placer(int n, int32_t p, int indice, int saut) {
     }
     int32_t q = d + 4;
     for (int i = 0; i < saut; ++i) {
-        if (octet(q) == tagitem) q += 3 + lirelongueur(q + 1);
+        if (octet(q) == tagitem)
+            q += 3 + lirelongueur(q + 1);
         while (q >= findata(d)) {
             d = prochaindata(findata(d));
             if (d == 0) {
@@ -82,12 +106,14 @@ bool placer(int n, int32_t p, int indice, int saut) {
     return true;
 }
 
-}  // namespace
+} // namespace
 
-void execdatachoice() {
+void execdatachoice()
+{
     uint8_t lettre = lirelettre();
     int n = static_cast<int>(lirenombre(0, 64, true));
-    if (etatexec != 0) return;
+    if (etatexec != 0)
+        return;
     if (lettre == 'C') {
         courantsdata[static_cast<std::size_t>(n)] = departsdata[static_cast<std::size_t>(n)];
         passerenonce();
@@ -100,16 +126,19 @@ void execdatachoice() {
     double programme = scriptexec;
     if (lettre == 'A' || lettre == 'B') {
         programme = lirenombre(-1e18, 1e18, true);
-        if (etatexec != 0) return;
+        if (etatexec != 0)
+            return;
     }
     int indice = 0, saut = 0;
     if (lettre != 'F') {
         indice = static_cast<int>(lirenombre(0, 512, true));
-        if (etatexec != 0) return;
+        if (etatexec != 0)
+            return;
     }
     if (lettre == 'B' || lettre == 'E') {
         saut = static_cast<int>(lirenombre(-1e9, 1e9, true));
-        if (etatexec != 0) return;
+        if (etatexec != 0)
+            return;
     }
     if (programme <= 9) {
         etatexec = etaterreur;
@@ -133,21 +162,25 @@ void execdatachoice() {
         }
         depart = teteslot(slot) + EnteteScript::taille;
     }
-    if (!placer(n, depart, indice, std::max(saut, 0))) return;
+    if (!placer(n, depart, indice, std::max(saut, 0)))
+        return;
     ptrinstr = retour;
 }
 
-void execdatacollect() {
+void execdatacollect()
+{
     lirelettre();
     int32_t lettrepos = ptrinstr - 1;
     std::size_t n = static_cast<std::size_t>(lirenombre(0, 64, true));
-    if (etatexec != 0) return;
+    if (etatexec != 0)
+        return;
     int slot = slotsdata[n];
     if (departsdata[n] == 0 || slotvide(slot)) {
         etatexec = etatfin;
         return;
     }
-    if (octet(lettrepos) == 'B') courantsdata[n] = departsdata[n];
+    if (octet(lettrepos) == 'B')
+        courantsdata[n] = departsdata[n];
     const int32_t baledata = teteslot(slot) + EnteteScript::locales;
     for (;;) {
         uint8_t tag = octet(ptrinstr);
@@ -166,7 +199,8 @@ void execdatacollect() {
             return;
         }
         lireoperande(texte ? modetexte : modenombre);
-        if (etatexec != 0) return;
+        if (etatexec != 0)
+            return;
         const int32_t slottexte = indtexte;
         const int16_t nom = numnom;
         const int32_t adrnum = adrlocale != 0 ? adrlocale : adrvariable;
@@ -178,14 +212,18 @@ void execdatacollect() {
         const int32_t apres = ptrinstr;
 
         ptrinstr = courantsdata[n];
-        if (octet(ptrinstr) == tagitem) ptrinstr += 3;
+        if (octet(ptrinstr) == tagitem)
+            ptrinstr += 3;
         const int32_t bases = baselocales;
-        if (locale) baselocales = baledata;
+        if (locale)
+            baselocales = baledata;
         lireoperande(texte ? modetexte : modenombre);
         baselocales = bases;
-        if (etatexec != 0) return;
+        if (etatexec != 0)
+            return;
         std::string valeur = valtexte;
-        if (texte && typeoperande == typelitteral) valeur = valeur.size() >= 2 ? valeur.substr(1, valeur.size() - 2) : std::string();
+        if (texte && typeoperande == typelitteral)
+            valeur = valeur.size() >= 2 ? valeur.substr(1, valeur.size() - 2) : std::string();
         double nombre = valnum;
         courantsdata[n] = finenonce(octet(ptrinstr)) ? departsdata[n] : ptrinstr;
 
@@ -193,12 +231,14 @@ void execdatacollect() {
         if (texte) {
             ecriretextevar(slottexte, nom, valeur);
         } else {
-            if (marquer) poseroctet(adrnum - 1, tagnombre);
+            if (marquer)
+                poseroctet(adrnum - 1, tagnombre);
             poserreel(adrnum, nombre);
         }
-        if (finenonce(octet(ptrinstr))) break;
+        if (finenonce(octet(ptrinstr)))
+            break;
     }
     passerenonce();
 }
 
-}  // namespace Vexo
+} // namespace Vexo

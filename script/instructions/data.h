@@ -4,7 +4,8 @@
 #include <array>
 #include <cstdint>
 
-namespace Vexo {
+namespace Vexo
+{
 
 // Per pointer 0..64: program slot, current item and start item (0: never placed).
 extern std::array<int16_t, 65> slotsdata;
@@ -15,4 +16,4 @@ void razpointeursdata();
 void execdatachoice();
 void execdatacollect();
 
-}  // namespace Vexo
+} // namespace Vexo

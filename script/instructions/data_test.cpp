@@ -3,7 +3,8 @@
 #include "script/instructions/essaisfichiers.h"
 #include "script/interpreter/vexo.h"
 
-namespace {
+namespace
+{
 
 using essaisfichiers::N;
 using essaisfichiers::T;
@@ -14,11 +15,17 @@ struct Cas {
     std::vector<essaisfichiers::Valeur> valeurs;
     int etat = 0;
 };
-void PrintTo(const Cas& c, std::ostream* os) { *os << c.nom; }
+void PrintTo(const Cas& c, std::ostream* os)
+{
+    *os << c.nom;
+}
 
-class Donnees : public essaisfichiers::Fixture, public ::testing::WithParamInterface<Cas> {};
+class Donnees : public essaisfichiers::Fixture, public ::testing::WithParamInterface<Cas>
+{
+};
 
-TEST_P(Donnees, Script) {
+TEST_P(Donnees, Script)
+{
     const Cas& c = GetParam();
     EXPECT_EQ(essais::lancer(c.sources), c.etat);
     essaisfichiers::verifier(c.valeurs);
@@ -32,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
              "DATACOLLECT(A, 0, c)\nDATACOLLECT(A, 0, d)\n"},
             {N("a", 1), N("b", 2), N("c", 3), N("d", 1)}},
         Cas{"plusieurs_destinations",
-            {"DATA(1, 2, 3)\nDATACHOICE(D, 0, 0)\nDATACOLLECT(A, 0, a, b, c)\n"}, {N("a", 1), N("b", 2), N("c", 3)}},
+            {"DATA(1, 2, 3)\nDATACHOICE(D, 0, 0)\nDATACOLLECT(A, 0, a, b, c)\n"},
+            {N("a", 1), N("b", 2), N("c", 3)}},
         Cas{"texte_sans_guillemets",
             {"DATA(\"abc\", \"de\")\nDATACHOICE(D, 0, 0)\nDATACOLLECT(A, 0, t$, u$)\n"},
             {T("t$", "abc"), T("u$", "de")}},
@@ -41,13 +49,13 @@ INSTANTIATE_TEST_SUITE_P(
              "DATACHOICE(D, 1, 1)\nDATACOLLECT(A, 1, d)\nDATACOLLECT(B, 0, e)\nDATACOLLECT(B, 0, f)\n"},
             {N("a", 3), N("b", 4), N("c", 3), N("d", 3), N("e", 3), N("f", 3)}},
         Cas{"retour_au_depart",
-            {"DATA(5, 6, 7)\nDATACHOICE(D, 0, 0)\nDATACOLLECT(A, 0, a, b)\nDATACHOICE(C, 0)\nDATACOLLECT(A, 0, c)\n"},
+            {"DATA(5, 6, 7)\nDATACHOICE(D, 0, 0)\nDATACOLLECT(A, 0, a, b)\nDATACHOICE(C, 0)\nDATACOLLECT(A, "
+             "0, c)\n"},
             {N("a", 5), N("b", 6), N("c", 5)}},
         Cas{"autre_programme_et_locales",
             {"V1 = 4\nDATACHOICE(A, 0, 20, 0)\nDATACOLLECT(A, 0, V2, a)\n", "V1 = 9\nDATA(V1 * 2, 8)\n"},
             {N("a", 8)}},
-        Cas{"suite_de_l_enonce",
-            {"DATACHOICE(F, 0)\nDATA(42)\nDATACOLLECT(A, 0, a)\n"}, {N("a", 42)}},
+        Cas{"suite_de_l_enonce", {"DATACHOICE(F, 0)\nDATA(42)\nDATACOLLECT(A, 0, a)\n"}, {N("a", 42)}},
         Cas{"programme_trop_petit", {"DATACHOICE(A, 0, 5, 0)\n"}, {}, 1},
         Cas{"programme_absent", {"DATACHOICE(A, 0, 30, 0)\n"}, {}, 5},
         Cas{"programme_hors_du_magasin", {"DATACHOICE(A, 0, 9000, 0)\n"}, {}, 5},
@@ -57,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A pointer placed by one run points into the code area: the reset before a
 // recompile forgets it, so a later read finds it never placed.
-TEST_F(Donnees, LeRazOublieLesPointeurs) {
+TEST_F(Donnees, LeRazOublieLesPointeurs)
+{
     ASSERT_EQ(essais::lancer({"DATA(1, 2)\nDATACHOICE(D, 0, 0)\n"}), 0);
     ASSERT_NE(Vexo::slotsdata[0] + Vexo::courantsdata[0], 0);
     Vexo::razinterpreteur(0);
@@ -65,4 +74,4 @@ TEST_F(Donnees, LeRazOublieLesPointeurs) {
     EXPECT_EQ(Vexo::slotsdata[0], 0);
 }
 
-}  // namespace
+} // namespace

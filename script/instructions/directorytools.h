@@ -3,7 +3,8 @@
 
 #include <string>
 
-namespace Vexo {
+namespace Vexo
+{
 
 // The folder whose sub-folders G lists (with a closing "\"); "" otherwise.
 extern std::string dossierparcouru;
@@ -12,4 +13,4 @@ extern std::string dossierparcouru;
 void razdirectorytools();
 void execdirectorytools();
 
-}  // namespace Vexo
+} // namespace Vexo

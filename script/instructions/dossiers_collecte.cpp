@@ -9,45 +9,58 @@
 #include "script/instructions/fichiers_etat.h"
 #include "script/instructions/outilsfichiers.h"
 
-namespace Vexo2 {
+namespace Vexo2
+{
 
-namespace {
+namespace
+{
 
-void retirer(std::string& texte, const std::string& motif) {
-    if (motif.empty()) return;
+void retirer(std::string& texte, const std::string& motif)
+{
+    if (motif.empty())
+        return;
     std::size_t p = 0;
-    while ((p = texte.find(motif, p)) != std::string::npos) texte.erase(p, motif.size());
+    while ((p = texte.find(motif, p)) != std::string::npos)
+        texte.erase(p, motif.size());
 }
 
-void ajouter(std::vector<std::string>& liste, int32_t& nb, std::string entree) {
-    if (nb == 0) std::vector<std::string>(1).swap(liste);
-    if (liste.size() < static_cast<std::size_t>(nb) + 1) liste.resize(static_cast<std::size_t>(nb) + 1);
+void ajouter(std::vector<std::string>& liste, int32_t& nb, std::string entree)
+{
+    if (nb == 0)
+        std::vector<std::string>(1).swap(liste);
+    if (liste.size() < static_cast<std::size_t>(nb) + 1)
+        liste.resize(static_cast<std::size_t>(nb) + 1);
     liste[static_cast<std::size_t>(nb)] = std::move(entree);
     ++nb;
     liste.resize(static_cast<std::size_t>(nb) + 1);
 }
 
 // Sub-folders that are neither hidden nor symbolic links to elsewhere.
-std::vector<std::string> sousdossiers(const std::string& dossier) {
+std::vector<std::string> sousdossiers(const std::string& dossier)
+{
     std::vector<std::string> l;
     for (const std::string& nom : fichiers::lister(dossier, "*", fichiers::Sorte::Dossiers, false)) {
         // A link is never followed: it could lead out of the tree or back up it.
-        if (QFileInfo(chemins::versLocal(dossier + nom)).isSymLink()) continue;
+        if (QFileInfo(chemins::versLocal(dossier + nom)).isSymLink())
+            continue;
         l.push_back(dossier + nom + "\\");
     }
     return l;
 }
 
-}  // namespace
+} // namespace
 
-void collecterdossier(std::string& dossier, const std::string& base, int16_t mode) {
+void collecterdossier(std::string& dossier, const std::string& base, int16_t mode)
+{
     dossier = Vexo::outils::avecbarre(dossier);
     Module1::cederboucle();
-    if (mode == 1 && nbdossiers == 0) std::vector<std::string>(1).swap(listedossiers);
+    if (mode == 1 && nbdossiers == 0)
+        std::vector<std::string>(1).swap(listedossiers);
     const std::string basemin = cp1252::lower(base);
     std::vector<std::string> locales = sousdossiers(dossier);
     bool trouve = false;
-    for (const std::string& nom : fichiers::lister(dossier, filtrefichiers, fichiers::Sorte::Fichiers, false)) {
+    for (const std::string& nom :
+         fichiers::lister(dossier, filtrefichiers, fichiers::Sorte::Fichiers, false)) {
         std::string entree = cp1252::lower(cp1252::trim(dossier + nom));
         retirer(entree, basemin);
         ajouter(listefichiers, nbfichiers, cp1252::trim(entree));
@@ -62,19 +75,23 @@ void collecterdossier(std::string& dossier, const std::string& base, int16_t mod
             ajouter(listedossiers, nbdossiers, cp1252::trim(d));
         }
     }
-    for (std::string& s : locales) collecterdossier(s, base, mode);
+    for (std::string& s : locales)
+        collecterdossier(s, base, mode);
 }
 
-void collectersousdossiers(std::string dossier) {
+void collectersousdossiers(std::string dossier)
+{
     dossier = Vexo::outils::avecbarre(dossier);
     Module1::cederboucle();
     std::vector<std::string> locales = sousdossiers(dossier);
-    if (nbsousdossiers == 0) std::vector<std::string>(1).swap(listesousdossiers);
+    if (nbsousdossiers == 0)
+        std::vector<std::string>(1).swap(listesousdossiers);
     listesousdossiers.resize(static_cast<std::size_t>(nbsousdossiers) + 1);
     listesousdossiers[static_cast<std::size_t>(nbsousdossiers)] = dossier;
     ++nbsousdossiers;
     listesousdossiers.resize(static_cast<std::size_t>(nbsousdossiers) + 1);
-    for (const std::string& s : locales) collectersousdossiers(s);
+    for (const std::string& s : locales)
+        collectersousdossiers(s);
 }
 
-}  // namespace Vexo2
+} // namespace Vexo2

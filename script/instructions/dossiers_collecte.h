@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <string>
 
-namespace Vexo2 {
+namespace Vexo2
+{
 
 // Appends to listefichiers (and, in mode 1, listedossiers) as described in
 // fichiers_etat.h; `dossier` gets a closing "\" when it lacks one.
@@ -15,4 +16,4 @@ void collecterdossier(std::string& dossier, const std::string& base, int16_t mod
 // closing "\", to listesousdossiers.
 void collectersousdossiers(std::string dossier);
 
-}  // namespace Vexo2
+} // namespace Vexo2

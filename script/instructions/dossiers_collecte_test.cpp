@@ -4,11 +4,13 @@
 #include "platform/text/cp1252.h"
 #include "script/instructions/essaisfichiers.h"
 
-namespace {
+namespace
+{
 
 using Collecte = essaisfichiers::Fixture;
 
-TEST_F(Collecte, ArbreRelatifEtDossiersVides) {
+TEST_F(Collecte, ArbreRelatifEtDossiersVides)
+{
     std::string d = base + "\\Arbre";
     fichiers::creerChemin(d + "\\Sous\\Vide\\Plus");
     fichiers::creerChemin(d + "\\.cache");
@@ -39,4 +41,4 @@ TEST_F(Collecte, ArbreRelatifEtDossiersVides) {
     Vexo2::viderdossiers();
 }
 
-}  // namespace
+} // namespace

@@ -7,16 +7,19 @@
 
 #include "common/telecharge.h"
 #include "platform/net/http.h"
-#include "tests/support/serveur_essai.h"
 #include "script/instructions/essaissysteme.h"
+#include "tests/support/serveur_essai.h"
 
-namespace {
+namespace
+{
 
-class Download : public essaissysteme::Fixture {
+class Download : public essaissysteme::Fixture
+{
 protected:
     essaihttp::Serveur serveur;
     http::Delais ancien;
-    void SetUp() override {
+    void SetUp() override
+    {
         Fixture::SetUp();
         ancien = http::delais();
         http::definirDelais({3000, 1000, 1000});
@@ -31,46 +34,52 @@ protected:
         image.save(&b, "PNG");
         serveur.route("/photo.png", {200, png});
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         http::definirDelais(ancien);
         Module1::ouvreinternet(0);
         Fixture::TearDown();
     }
     std::string url(const std::string& chemin) const { return serveur.base().toStdString() + chemin; }
     // An address where nothing listens.
-    static std::string adresseferme() {
+    static std::string adresseferme()
+    {
         QTcpServer s;
         s.listen(QHostAddress::LocalHost, 0);
         return "http://127.0.0.1:" + std::to_string(s.serverPort()) + "/texte";
     }
 };
 
-TEST_F(Download, TexteEtSession) {
+TEST_F(Download, TexteEtSession)
+{
     ASSERT_EQ(lancer("DOWNLOAD(C, " + url("/texte") + ", a$)\nDOWNLOAD(B, s)\nDOWNLOAD(C, " + url("/absent") +
                      ", b$)\nDOWNLOAD(C, " + url("/lent") + ", c$)\nDOWNLOAD(C, " + adresseferme() +
                      ", d$)\nDOWNLOAD(A, 0)\nDOWNLOAD(B, t)"),
               0);
     EXPECT_EQ(essais::texte("a$"), "bonjour");
     EXPECT_EQ(essais::nombre("s"), 1);
-    EXPECT_EQ(essais::texte("b$"), "");  // 404
-    EXPECT_EQ(essais::texte("c$"), "");  // time-out
-    EXPECT_EQ(essais::texte("d$"), "");  // server down
+    EXPECT_EQ(essais::texte("b$"), ""); // 404
+    EXPECT_EQ(essais::texte("c$"), ""); // time-out
+    EXPECT_EQ(essais::texte("d$"), ""); // server down
     EXPECT_EQ(essais::nombre("t"), 0);
     EXPECT_TRUE(Module1::tampontelechargement.empty());
     EXPECT_EQ(lancer("DOWNLOAD(C, " + url("/texte") + ", \"x\")"), 1);
 }
 
-TEST_F(Download, DansLesElements) {
+TEST_F(Download, DansLesElements)
+{
     hote.derniers[52] = 1;
     hote.textes[{52, 1}] = "avant ";
     ASSERT_EQ(lancer("DOWNLOAD(D, 1, 5, 0, " + url("/texte") + ")\nDOWNLOAD(D, 1, 5, 0, " + url("/texte") +
-                     ")\nDOWNLOAD(I, 0, 3, 1, " + url("/texte") + ")\nDOWNLOAD(I, 0, 3, 1, " + url("/absent") + ")"),
+                     ")\nDOWNLOAD(I, 0, 3, 1, " + url("/texte") + ")\nDOWNLOAD(I, 0, 3, 1, " +
+                     url("/absent") + ")"),
               0);
     EXPECT_EQ((hote.textes[{52, 1}]), "avant bonjourbonjour");
-    EXPECT_EQ((hote.textes[{49, 0}]), "bonjour");  // no text element inside the sheet: the template
+    EXPECT_EQ((hote.textes[{49, 0}]), "bonjour"); // no text element inside the sheet: the template
 }
 
-TEST_F(Download, VersUnFichier) {
+TEST_F(Download, VersUnFichier)
+{
     std::string cible = Module1::dossierracine + "\\a\\recu.txt";
     ASSERT_EQ(lancer("DOWNLOAD(E, " + url("/texte") + ", TARVO-A:\\recu.txt)"), 0);
     EXPECT_EQ(lire(cible), "bonjour");
@@ -90,7 +99,8 @@ TEST_F(Download, VersUnFichier) {
 }
 
 // A PNG goes through the JPEG work file; the download's own work file is gone.
-TEST_F(Download, Image) {
+TEST_F(Download, Image)
+{
     ASSERT_EQ(lancer("DOWNLOAD(G, 30, " + url("/photo.png") + ")\nDOWNLOAD(H, 200, " + url("/photo.png") +
                      ")\nDOWNLOAD(G, 1,    )\nDOWNLOAD(G, 2, " + url("/absent.png") + ")"),
               0);
@@ -103,7 +113,8 @@ TEST_F(Download, Image) {
     EXPECT_FALSE(fichiers::existe(Module1::dossiertelechargement + "\\image.png"));
 }
 
-TEST_F(Download, Sondes) {
+TEST_F(Download, Sondes)
+{
     ASSERT_EQ(lancer("DOWNLOAD(M,    , t)\nDOWNLOAD(N, , n$)\nDOWNLOAD(K, k)\nDOWNLOAD(L, 0, l$)"), 0);
     EXPECT_EQ(essais::nombre("t"), 0);
     EXPECT_EQ(essais::texte("n$"), "");
@@ -111,4 +122,4 @@ TEST_F(Download, Sondes) {
     EXPECT_EQ(essais::texte("l$"), "");
 }
 
-}  // namespace
+} // namespace

@@ -9,7 +9,8 @@
 #include <cstdint>
 #include <string>
 
-namespace Vexo2 {
+namespace Vexo2
+{
 
 // The password reduced to the letters A..Z ("" when blank).
 std::string normalisermotdepasse(const std::string& motdepasse);
@@ -22,8 +23,9 @@ int16_t chiffrerfichier(const std::string& source, const std::string& cible, con
 // is then left as it was.
 int16_t dechiffrerfichier(const std::string& source, const std::string& cible, const std::string& motdepasse);
 
-}  // namespace Vexo2
+} // namespace Vexo2
 
-namespace Vexo {
+namespace Vexo
+{
 void execencrypt();
 }

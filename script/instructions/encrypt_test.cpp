@@ -6,24 +6,30 @@
 
 #include "script/instructions/essaisfichiers.h"
 
-namespace {
+namespace
+{
 
-class Chiffre : public essaisfichiers::Fixture {
+class Chiffre : public essaisfichiers::Fixture
+{
 protected:
     std::string original;
-    void SetUp() override {
+    void SetUp() override
+    {
         Fixture::SetUp();
-        for (int i = 0; i < 3000; ++i) original += static_cast<char>((i * 131) % 256);
+        for (int i = 0; i < 3000; ++i)
+            original += static_cast<char>((i * 131) % 256);
         fichiers::ecrire(temp("source.bin"), original);
         Module1::nomutilisateur = "ana";
     }
-    double r(const std::string& source) {
+    double r(const std::string& source)
+    {
         EXPECT_EQ(lancer(source), 0) << source;
         return essais::nombre("r");
     }
 };
 
-TEST_F(Chiffre, AllerRetour) {
+TEST_F(Chiffre, AllerRetour)
+{
     EXPECT_EQ(r("ENCRYPT(A, TEMP:\\source.bin, TEMP:\\c.enc, Mot de Pass\xE9, r)"), 1);
     EXPECT_NE(lire(temp("c.enc")), original);
     EXPECT_EQ(r("ENCRYPT(B, TEMP:\\c.enc, TEMP:\\d.bin,motdepasse, r)"), 1);
@@ -31,7 +37,8 @@ TEST_F(Chiffre, AllerRetour) {
     EXPECT_EQ(Vexo2::normalisermotdepasse(" \xE0 b\xE7 9!"), "ABCXX");
 }
 
-TEST_F(Chiffre, MauvaisMotDePasseOuCle) {
+TEST_F(Chiffre, MauvaisMotDePasseOuCle)
+{
     fichiers::ecrire(temp("d.bin"), "garde");
     ASSERT_EQ(r("ENCRYPT(A, TEMP:\\source.bin, TEMP:\\c.enc, secret1, r)"), 1);
     EXPECT_EQ(r("ENCRYPT(B, TEMP:\\c.enc, TEMP:\\d.bin, autre, r)"), 0);
@@ -49,14 +56,16 @@ TEST_F(Chiffre, MauvaisMotDePasseOuCle) {
     EXPECT_EQ(Vexo::clescript, "DISTAV");
 }
 
-TEST_F(Chiffre, RefusSansRienEcrire) {
+TEST_F(Chiffre, RefusSansRienEcrire)
+{
     EXPECT_EQ(r("ENCRYPT(A, TEMP:\\source.bin, TEMP:\\x.enc, p$, r)"), 0);
     EXPECT_EQ(r("ENCRYPT(A, TEMP:\\absent.bin, TEMP:\\x.enc, secret, r)"), 0);
     EXPECT_EQ(r("ENCRYPT(B, TEMP:\\absent.bin, TEMP:\\x.enc, secret, r)"), 0);
     EXPECT_FALSE(fichiers::existe(temp("x.enc")));
 }
 
-TEST_F(Chiffre, CibleEgaleALaSource) {
+TEST_F(Chiffre, CibleEgaleALaSource)
+{
     EXPECT_EQ(r("ENCRYPT(A, TEMP:\\source.bin, TEMP:\\source.bin, secret, r)"), 1);
     EXPECT_NE(lire(temp("source.bin")), original);
     EXPECT_EQ(r("ENCRYPT(B, TEMP:\\source.bin, TEMP:\\source.bin, faux, r)"), 0);
@@ -65,7 +74,8 @@ TEST_F(Chiffre, CibleEgaleALaSource) {
 }
 
 // Truncated and bit-flipped enciphered files: 0, the target untouched.
-TEST_F(Chiffre, FichierAbime) {
+TEST_F(Chiffre, FichierAbime)
+{
     ASSERT_EQ(Vexo2::chiffrerfichier(temp("source.bin"), temp("c.enc"), "secret"), -1);
     const std::string bon = lire(temp("c.enc"));
     fichiers::ecrire(temp("cible.bin"), "garde");
@@ -84,4 +94,4 @@ TEST_F(Chiffre, FichierAbime) {
     EXPECT_EQ(lire(temp("cible.bin")), "garde");
 }
 
-}  // namespace
+} // namespace

@@ -18,27 +18,31 @@
 #include "start/globales.h"
 #include "tests/support/testenv.h"
 
-namespace essaisfichiers {
+namespace essaisfichiers
+{
 
 // Points the per-user folders at a fresh temporary tree and installs the
 // file instructions.
-class Fixture : public ::testing::Test {
+class Fixture : public ::testing::Test
+{
 protected:
-    std::string base;  // Windows-style path of the test's own folder
-    void SetUp() override {
+    std::string base; // Windows-style path of the test's own folder
+    void SetUp() override
+    {
         QString local = testenv::freshDir();
         base = chemins::versWindows(local);
         Module1::fixerdossiers(local);
         Module1::projetcourant = "vexo3\\projet1";
         Module1::progcourant.clear();
-        for (const std::string& d : {Module1::dossierracine + "\\a", Module1::dossierracine + "\\b",
-                                     Module1::dossierracine + "\\c", Module1::dossierracine + "\\common",
-                                     Module1::dossiertemporaire, Module1::dossierdonnees})
+        for (const std::string& d :
+             {Module1::dossierracine + "\\a", Module1::dossierracine + "\\b", Module1::dossierracine + "\\c",
+              Module1::dossierracine + "\\common", Module1::dossiertemporaire, Module1::dossierdonnees})
             fichiers::creerChemin(d);
         Vexo::installerinstructionsfichiers();
     }
     static std::string temp(const std::string& nom) { return Module1::dossiertemporaire + "\\" + nom; }
-    static std::string lire(const std::string& chemin) {
+    static std::string lire(const std::string& chemin)
+    {
         std::string c;
         fichiers::lire(chemin, c);
         return c;
@@ -52,10 +56,17 @@ struct Valeur {
     double nombre = 0;
     std::string texte;
 };
-inline Valeur N(std::string n, double v) { return {std::move(n), v, {}}; }
-inline Valeur T(std::string n, std::string t) { return {std::move(n), 0, std::move(t)}; }
+inline Valeur N(std::string n, double v)
+{
+    return {std::move(n), v, {}};
+}
+inline Valeur T(std::string n, std::string t)
+{
+    return {std::move(n), 0, std::move(t)};
+}
 
-inline void verifier(const std::vector<Valeur>& attendus) {
+inline void verifier(const std::vector<Valeur>& attendus)
+{
     for (const Valeur& a : attendus) {
         if (!a.nom.empty() && a.nom.back() == '$')
             EXPECT_EQ(essais::texte(a.nom), a.texte) << a.nom;
@@ -64,4 +75,4 @@ inline void verifier(const std::vector<Valeur>& attendus) {
     }
 }
 
-}  // namespace essaisfichiers
+} // namespace essaisfichiers

@@ -15,7 +15,8 @@
 #include "script/instructions/instructions.h"
 #include "script/interpreter/essais.h"
 
-namespace essaisinstr {
+namespace essaisinstr
+{
 
 // Records what the instructions ask of the window: the clocks' timers and
 // the texts of bound elements.
@@ -26,42 +27,51 @@ struct HoteEssai : Vexo::HoteExecution, Vexo::AccesElements {
         int32_t intervalle;
     };
     std::vector<Reglage> reglages;
-    std::map<std::pair<int, int>, std::string> elements;  // (bound kind, index) -> text
-    std::map<int, int> derniers;                           // bound kind -> highest index created
+    std::map<std::pair<int, int>, std::string> elements; // (bound kind, index) -> text
+    std::map<int, int> derniers;                         // bound kind -> highest index created
     int finsevenement = 0;
 
-    void reglerhorloge(int n, bool marche, int32_t intervalle) override {
+    void reglerhorloge(int n, bool marche, int32_t intervalle) override
+    {
         reglages.push_back({n, marche, intervalle});
     }
-    int dernierelement(int genre) override {
+    int dernierelement(int genre) override
+    {
         auto it = derniers.find(genre);
         return it == derniers.end() ? 0 : it->second;
     }
     void finevenement() override { ++finsevenement; }
-    bool lire(int genre, int index, std::string& texte) override {
+    bool lire(int genre, int index, std::string& texte) override
+    {
         auto it = elements.find({genre, index});
-        if (it == elements.end()) return false;
+        if (it == elements.end())
+            return false;
         texte = it->second;
         return true;
     }
-    void ecrire(int genre, int index, const std::string& texte) override {
-        if (elements.count({genre, index})) elements[{genre, index}] = texte;
+    void ecrire(int genre, int index, const std::string& texte) override
+    {
+        if (elements.count({genre, index}))
+            elements[{genre, index}] = texte;
     }
 };
 
 // Installs the instructions and a fresh recording host.
-class Fixture : public ::testing::Test {
+class Fixture : public ::testing::Test
+{
 protected:
     HoteEssai hote;
-    void SetUp() override {
+    void SetUp() override
+    {
         Vexo::installerinstructionspropres();
         Vexo::fixerhote(&hote);
         Vexo::accesElements = &hote;
         Vexo::drapoccupe = 0;
-        Vexo::ouvrirhorloges();  // a fresh run-time window
+        Vexo::ouvrirhorloges(); // a fresh run-time window
         hote.reglages.clear();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         Vexo::fixerhote(nullptr);
         Vexo::accesElements = nullptr;
     }
@@ -75,8 +85,14 @@ struct Attendu {
     std::string texte;
     bool estTexte = false;
 };
-inline Attendu N(std::string ou, double v) { return {std::move(ou), v, {}, false}; }
-inline Attendu T(std::string ou, std::string t) { return {std::move(ou), 0, std::move(t), true}; }
+inline Attendu N(std::string ou, double v)
+{
+    return {std::move(ou), v, {}, false};
+}
+inline Attendu T(std::string ou, std::string t)
+{
+    return {std::move(ou), 0, std::move(t), true};
+}
 
 struct Cas {
     const char* nom;
@@ -84,14 +100,19 @@ struct Cas {
     std::vector<Attendu> attendus;
     int etat = 0;
 };
-inline void PrintTo(const Cas& c, std::ostream* os) { *os << c.nom; }
+inline void PrintTo(const Cas& c, std::ostream* os)
+{
+    *os << c.nom;
+}
 
-inline std::pair<int, int> localede(const std::string& ou) {
+inline std::pair<int, int> localede(const std::string& ou)
+{
     std::size_t p = ou.find(':');
     return {std::stoi(ou.substr(1, p - 1)), std::stoi(ou.substr(p + 1))};
 }
 
-inline void verifier(const Cas& c) {
+inline void verifier(const Cas& c)
+{
     EXPECT_EQ(essais::lancer(c.sources), c.etat) << c.nom;
     for (const Attendu& a : c.attendus) {
         if (a.ou[0] == '@') {
@@ -112,4 +133,4 @@ inline void verifier(const Cas& c) {
     }
 }
 
-}  // namespace essaisinstr
+} // namespace essaisinstr

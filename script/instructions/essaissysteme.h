@@ -9,22 +9,25 @@
 #include "script/instructions/essaisfichiers.h"
 #include "script/instructions/instructionssysteme.h"
 
-namespace essaissysteme {
+namespace essaissysteme
+{
 
 struct HoteEssai : Vexo::HoteSysteme {
-    std::map<int, int> derniers;                           // kind -> highest index
-    std::map<std::pair<int, int>, std::string> textes;     // (kind, index) -> text
-    std::vector<std::string> ecritures;                    // every text set, in order
-    std::vector<std::pair<int, std::string>> images;       // (surface or 100 + element, path) loaded
+    std::map<int, int> derniers;                       // kind -> highest index
+    std::map<std::pair<int, int>, std::string> textes; // (kind, index) -> text
+    std::vector<std::string> ecritures;                // every text set, in order
+    std::vector<std::pair<int, std::string>> images;   // (surface or 100 + element, path) loaded
     std::map<int, QImage> surfaces;
     std::vector<std::string> lignes;
     int dernierelement(int genre) override { return derniers.count(genre) ? derniers[genre] : 0; }
     std::string texteelement(int genre, int n) override { return textes[{genre, n}]; }
-    void fixertexteelement(int genre, int n, const std::string& t) override {
+    void fixertexteelement(int genre, int n, const std::string& t) override
+    {
         textes[{genre, n}] = t;
         ecritures.push_back(t);
     }
-    bool chargerimage(int genre, int n, const std::string& chemin) override {
+    bool chargerimage(int genre, int n, const std::string& chemin) override
+    {
         std::string contenu;
         fichiers::lire(chemin, contenu);
         images.push_back({genre == 2 ? 100 + n : n, contenu});
@@ -35,10 +38,12 @@ struct HoteEssai : Vexo::HoteSysteme {
     void ajouterliste(int, int, const std::string& l) override { lignes.push_back(l); }
 };
 
-class Fixture : public essaisfichiers::Fixture {
+class Fixture : public essaisfichiers::Fixture
+{
 protected:
     HoteEssai hote;
-    void SetUp() override {
+    void SetUp() override
+    {
         essaisfichiers::Fixture::SetUp();
         fichiers::creerChemin(Module1::dossiertelechargement);
         Vexo::installerinstructionssysteme();
@@ -46,7 +51,8 @@ protected:
         Vexo::programmeconfine = false;
         Vexo::confirmer = nullptr;
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         Vexo::fixerhotesysteme(nullptr);
         Vexo::programmeconfine = false;
         Vexo::confirmer = nullptr;
@@ -56,4 +62,4 @@ protected:
     static int lancer(const std::string& source) { return essais::lancer({source + "\n"}); }
 };
 
-}  // namespace essaissysteme
+} // namespace essaissysteme

@@ -2,13 +2,19 @@
 // rules, the J/K round trip and the calls of the target block.
 #include "script/instructions/essaisinstr.h"
 
-namespace {
+namespace
+{
 
 using namespace essaisinstr;
 
-class Event : public Fixture, public ::testing::WithParamInterface<Cas> {};
+class Event : public Fixture, public ::testing::WithParamInterface<Cas>
+{
+};
 
-TEST_P(Event, Programmes) { verifier(GetParam()); }
+TEST_P(Event, Programmes)
+{
+    verifier(GetParam());
+}
 
 // Script 20 records the block it was called with.
 const std::string cible = "SUBROUTINE(100, 7, -25536)\nappele = V0\nfois = fois + 1\nENDSUB(A)\n";
@@ -33,10 +39,15 @@ INSTANTIATE_TEST_SUITE_P(
             {"V3 = 10\nEVENT(B, 0, 20, 100)\nEVENT(C, 0, 0, 3, 4, 10)\nEVENT(G, 0, 1, g)\n", cible},
             {N("g", 0), N("fois", 0)}},
         Cas{"gauche_a_droite_faux", {"V1 = 1\n" + troisconditions + "EVENT(G, 0, 0, g)\n"}, {N("g", 0)}},
-        Cas{"gauche_a_droite_vrai", {"V2 = 1\nV3 = 1\n" + troisconditions + "EVENT(G, 0, 0, g)\n"}, {N("g", 1)}},
+        Cas{"gauche_a_droite_vrai",
+            {"V2 = 1\nV3 = 1\n" + troisconditions + "EVENT(G, 0, 0, g)\n"},
+            {N("g", 1)}},
         Cas{"premiere_condition_en_et",
-            {"V1 = 1\nEVENT(B, 0, 20, 100)\nEVENT(C, 0, 1, 1, 3, 1)\nEVENT(G, 0, 0, g)\n"}, {N("g", 0)}},
-        Cas{"regle_sans_condition", {"EVENT(B, 0, 20, 100)\nEVENT(G, 0, 1, g)\n", cible}, {N("g", 0), N("fois", 0)}},
+            {"V1 = 1\nEVENT(B, 0, 20, 100)\nEVENT(C, 0, 1, 1, 3, 1)\nEVENT(G, 0, 0, g)\n"},
+            {N("g", 0)}},
+        Cas{"regle_sans_condition",
+            {"EVENT(B, 0, 20, 100)\nEVENT(G, 0, 1, g)\n", cible},
+            {N("g", 0), N("fois", 0)}},
         Cas{"operateurs_numeriques",
             {"V3 = 4\nEVENT(B, 0, 20, 1)\nEVENT(C, 0, 0, 3, 0, 5)\nEVENT(G, 0, 0, a)\n"
              "EVENT(B, 1, 20, 1)\nEVENT(C, 1, 0, 3, 0, 4)\nEVENT(G, 1, 0, b)\n"
@@ -62,19 +73,23 @@ INSTANTIATE_TEST_SUITE_P(
             {T("r$", "30|5|0")}},
         Cas{"regle_suspendue_puis_reprise",
             {"V1 = 1\nEVENT(B, 0, 20, 100)\nEVENT(C, 0, 0, 1, 3, 1)\nEVENT(M, 0, 1, m)\nEVENT(L, 0, l)\n"
-             "EVENT(G, 0, 1, g)\nEVENT(J, 0, r$)\nEVENT(M, 0, 0, m2)\nEVENT(G, 0, 0, g2)\nEVENT(M, 9, 1, m3)\n",
+             "EVENT(G, 0, 1, g)\nEVENT(J, 0, r$)\nEVENT(M, 0, 0, m2)\nEVENT(G, 0, 0, g2)\nEVENT(M, 9, 1, "
+             "m3)\n",
              cible},
-            {N("m", 1), N("l", 1), N("g", 0), N("fois", 0), T("r$", "20|100|1|0|0|1|3|1"), N("m2", 1), N("g2", 1),
-             N("m3", 0)}},
+            {N("m", 1), N("l", 1), N("g", 0), N("fois", 0), T("r$", "20|100|1|0|0|1|3|1"), N("m2", 1),
+             N("g2", 1), N("m3", 0)}},
         Cas{"aller_retour_j_k",
-            {"V1 = 1\nEVENT(B, 0, 20, 100)\nEVENT(C, 0, 0, 1, 3, 1)\nEVENT(J, 0, r$)\nEVENT(A, 1)\nEVENT(G, 0, 0, g)\n"
-             "EVENT(K, 0, r$)\nEVENT(J, 0, s$)\nEVENT(G, 0, 0, g2)\nEVENT(K, 1,  20|7|x|0|0|1|3|1 )\nEVENT(J, 1, t$)\n"
+            {"V1 = 1\nEVENT(B, 0, 20, 100)\nEVENT(C, 0, 0, 1, 3, 1)\nEVENT(J, 0, r$)\nEVENT(A, 1)\nEVENT(G, "
+             "0, 0, g)\n"
+             "EVENT(K, 0, r$)\nEVENT(J, 0, s$)\nEVENT(G, 0, 0, g2)\nEVENT(K, 1,  20|7|x|0|0|1|3|1 "
+             ")\nEVENT(J, 1, t$)\n"
              "EVENT(G, 1, 0, g3)\nEVENT(L, 1, l)\nEVENT(I, 1, s, b)\n"},
-            {T("s$", "20|100|0|0|0|1|3|1"), N("g", 0), N("g2", 1), T("t$", "20|7|x|0|0|1|3|1"), N("g3", 0), N("l", 0),
-             N("s", 20), N("b", 7)}},
+            {T("s$", "20|100|0|0|0|1|3|1"), N("g", 0), N("g2", 1), T("t$", "20|7|x|0|0|1|3|1"), N("g3", 0),
+             N("l", 0), N("s", 20), N("b", 7)}},
         Cas{"j_vers_un_litteral", {"EVENT(B, 0, 20, 1)\nEVENT(J, 0, texte)\n"}, {}, 1},
         Cas{"h_premiere_regle_qui_tient",
-            {"V1 = 1\nEVENT(B, 0, 20, 5)\nEVENT(C, 0, 0, 1, 3, 2)\nEVENT(B, 1, 20, 7)\nEVENT(C, 1, 0, 1, 3, 1)\n"
+            {"V1 = 1\nEVENT(B, 0, 20, 5)\nEVENT(C, 0, 0, 1, 3, 2)\nEVENT(B, 1, 20, 7)\nEVENT(C, 1, 0, 1, 3, "
+             "1)\n"
              "EVENT(B, 2, 20, 100)\nEVENT(C, 2, 0, 1, 3, 1)\nEVENT(H, 0, 2, 1, h)\nEVENT(H, 2, 0, 0, h2)\n",
              cible},
             {N("h", 1), N("appele", 7), N("fois", 1), N("h2", 1)}},
@@ -87,13 +102,22 @@ INSTANTIATE_TEST_SUITE_P(
             {"V1 = 1\nEVENT(B, 0, 25, 40000)\nEVENT(C, 0, 0, 1, 3, 1)\nEVENT(G, 0, 1, g)\n", cible},
             {N("appele", -25536)}},
         Cas{"regle_k_hors_format",
-            {"V9 = 5\nEVENT(K, 0,1e300|9e99|0|0|0|77|3|5|0|0|1|99|1|x|2|1|abc)\nEVENT(G, 0, 0, g)\nEVENT(I, 0, s, b)\n"
+            {"V9 = 5\nEVENT(K, 0,1e300|9e99|0|0|0|77|3|5|0|0|1|99|1|x|2|1|abc)\nEVENT(G, 0, 0, g)\nEVENT(I, "
+             "0, s, b)\n"
              "EVENT(K, 1,1e300|9e99|0|0|0|77|3|5)\nEVENT(G, 1, 1, g2)\n"},
-            {N("g", 0), N("s", 1e300), N("g2", 1)}, 5},
-        Cas{"cible_absente", {"V1 = 1\nEVENT(B, 0, 30, 1)\nEVENT(C, 0, 0, 1, 3, 1)\nEVENT(G, 0, 1, g)\n"}, {}, 5},
-        Cas{"cible_script_1_a_9", {"V1 = 1\nEVENT(B, 0, 5, 1)\nEVENT(C, 0, 0, 1, 3, 1)\nEVENT(G, 0, 1, g)\n"}, {}, 5}));
+            {N("g", 0), N("s", 1e300), N("g2", 1)},
+            5},
+        Cas{"cible_absente",
+            {"V1 = 1\nEVENT(B, 0, 30, 1)\nEVENT(C, 0, 0, 1, 3, 1)\nEVENT(G, 0, 1, g)\n"},
+            {},
+            5},
+        Cas{"cible_script_1_a_9",
+            {"V1 = 1\nEVENT(B, 0, 5, 1)\nEVENT(C, 0, 0, 1, 3, 1)\nEVENT(G, 0, 1, g)\n"},
+            {},
+            5}));
 
-TEST_F(Event, ScopesOfA) {
+TEST_F(Event, ScopesOfA)
+{
     const std::string regle20 = "EVENT(B, 3, 10, 1)\nENDSUB(A)\n";
     ASSERT_EQ(essais::lancer({"EVENT(B, 0, 20, 1)\nCALL(A, 20, 1)\nEVENT(A, 1)\n", regle20}), 0);
     EXPECT_EQ(Vexo::tabevenements[1][0], "");
@@ -104,7 +128,8 @@ TEST_F(Event, ScopesOfA) {
     EXPECT_EQ(Vexo::tabevenements[0][0], "");
 }
 
-TEST_F(Event, RulesLastOneRunOfTheWindow) {
+TEST_F(Event, RulesLastOneRunOfTheWindow)
+{
     ASSERT_EQ(essais::lancer({"EVENT(B, 0, 20, 1)\n"}), 0);
     Vexo::razinterpreteur(1);
     EXPECT_EQ(Vexo::tabevenements[1][0], "20|1|0");
@@ -112,7 +137,8 @@ TEST_F(Event, RulesLastOneRunOfTheWindow) {
     EXPECT_EQ(Vexo::tabevenements[1][0], "");
 }
 
-TEST(Decouper, Fields) {
+TEST(Decouper, Fields)
+{
     std::vector<std::string> champs;
     EXPECT_EQ(Vexo::decouperevenement("", champs), 0);
     EXPECT_EQ(Vexo::decouperevenement("a||c", champs), 3);
@@ -120,4 +146,4 @@ TEST(Decouper, Fields) {
     EXPECT_EQ(Vexo::decouperevenement("a|b|", champs), 2);
 }
 
-}  // namespace
+} // namespace

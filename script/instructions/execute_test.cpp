@@ -9,34 +9,41 @@
 #include "platform/shell/processus.h"
 #include "script/instructions/essaissysteme.h"
 
-namespace {
+namespace
+{
 
-class Execute : public essaissysteme::Fixture {
+class Execute : public essaissysteme::Fixture
+{
 protected:
     // A shell script of the test's folder, made executable; its Windows path.
-    std::string programme(const std::string& nom, const std::string& corps) {
+    std::string programme(const std::string& nom, const std::string& corps)
+    {
         std::string chemin = base + "\\" + nom;
         fichiers::ecrire(chemin, "#!/bin/sh\n" + corps);
-        QFile::setPermissions(chemins::versLocal(chemin), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(chemins::versLocal(chemin),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         return chemin;
     }
 };
 
-TEST_F(Execute, CaptureSansAffichage) {
+TEST_F(Execute, CaptureSansAffichage)
+{
     ASSERT_EQ(lancer("EXECUTE(A, 0, 0, echo bonjour, r$)\nEXECUTE(F, f)"), 0);
     EXPECT_EQ(essais::texte("r$"), "bonjour\n");
     EXPECT_EQ(essais::nombre("f"), 0);
     EXPECT_TRUE(hote.ecritures.empty());
 }
 
-TEST_F(Execute, ProgrammeIntrouvableDonneUnTexteVide) {
+TEST_F(Execute, ProgrammeIntrouvableDonneUnTexteVide)
+{
     ASSERT_EQ(lancer("EXECUTE(A, 0, 0, programme-qui-n-existe-pas, r$)"), 0);
     EXPECT_EQ(essais::texte("r$"), "");
 }
 
 // A program that runs for a while: the window's events go on meanwhile, and
 // a multi-line text element shows the output as it grows.
-TEST_F(Execute, ProgrammeLongAfficheSansFiger) {
+TEST_F(Execute, ProgrammeLongAfficheSansFiger)
+{
     hote.derniers[49] = 2;
     int tics = 0;
     QTimer minuterie;
@@ -52,10 +59,12 @@ TEST_F(Execute, ProgrammeLongAfficheSansFiger) {
 }
 
 // The stop request (set by an event while the capture waits) ends the program.
-TEST_F(Execute, ArretTermineLeProgramme) {
+TEST_F(Execute, ArretTermineLeProgramme)
+{
     std::string pid = base + "\\pid";
     QTimer::singleShot(300, [] { Vexo::arretconsole = -1; });
-    std::string prog = programme("dort.sh", "echo $$ > '" + chemins::versLocal(pid).toStdString() + "'\nexec sleep 60\n");
+    std::string prog =
+        programme("dort.sh", "echo $$ > '" + chemins::versLocal(pid).toStdString() + "'\nexec sleep 60\n");
     ASSERT_EQ(lancer("EXECUTE(A, 0, 0, " + prog + ", r$)\nEXECUTE(F, f)"), 0);
     EXPECT_EQ(essais::nombre("f"), 1);
     std::string texte;
@@ -68,9 +77,11 @@ TEST_F(Execute, ArretTermineLeProgramme) {
     EXPECT_EQ(essais::nombre("f"), 0);
 }
 
-TEST_F(Execute, AttendreLaFinDUnProgramme) {
+TEST_F(Execute, AttendreLaFinDUnProgramme)
+{
     std::string marque = base + "\\fait";
-    std::string script = programme("prog.sh", "sleep 0.3\necho > '" + chemins::versLocal(marque).toStdString() + "'\n");
+    std::string script =
+        programme("prog.sh", "sleep 0.3\necho > '" + chemins::versLocal(marque).toStdString() + "'\n");
     // With arguments no file has the whole name: nothing runs.
     ASSERT_EQ(lancer("EXECUTE(B, " + script + " x)"), 0);
     EXPECT_FALSE(fichiers::existe(marque));
@@ -79,7 +90,8 @@ TEST_F(Execute, AttendreLaFinDUnProgramme) {
 }
 
 // Ending by name: the exact program name, this user's processes only.
-TEST_F(Execute, TerminerParNomExact) {
+TEST_F(Execute, TerminerParNomExact)
+{
     std::string copie = base + "\\tarvoessaidort";
     ASSERT_TRUE(fichiers::copier(chemins::versWindows("/bin/sleep"), copie));
     QFile::setPermissions(chemins::versLocal(copie), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -95,10 +107,11 @@ TEST_F(Execute, TerminerParNomExact) {
     EXPECT_EQ(essais::nombre("d"), 1);
 }
 
-TEST_F(Execute, ProgrammeConfineNeLanceRien) {
+TEST_F(Execute, ProgrammeConfineNeLanceRien)
+{
     Vexo::programmeconfine = true;
     ASSERT_EQ(lancer("EXECUTE(A, 0, 0, echo bonjour, r$)"), 0);
     EXPECT_EQ(essais::texte("r$"), "");
 }
 
-}  // namespace
+} // namespace

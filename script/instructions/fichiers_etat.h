@@ -7,15 +7,17 @@
 #include <string>
 #include <vector>
 
-namespace Module1 {
+namespace Module1
+{
 
 // Full path of the program file (".bin") being run; "" when none. The
 // runners set it before a run; VEXO:\ is its data folder.
 extern std::string progcourant;
 
-}  // namespace Module1
+} // namespace Module1
 
-namespace Vexo2 {
+namespace Vexo2
+{
 
 // The folder walk's pattern and its two lists. Entries stand at 0 .. count - 1.
 // The counts are 32-bit so that an archive of more than 32,767 files keeps
@@ -34,9 +36,10 @@ extern int32_t nbsousdossiers;
 void viderfichiers();
 void viderdossiers();
 
-}  // namespace Vexo2
+} // namespace Vexo2
 
-namespace Vexo {
+namespace Vexo
+{
 
 // Size code of the .zim volumes that ARCHIVE C uses (0..4; 4 after the
 // engine initialisation).
@@ -46,4 +49,4 @@ extern int16_t codevolumes;
 // The first is the interpreter's `clescriptdefaut`.
 extern std::string clescriptseconde;
 
-}  // namespace Vexo
+} // namespace Vexo

@@ -7,19 +7,28 @@
 #include "platform/gdi/formes.h"
 #include "script/instructions/instructionssysteme.h"
 
-namespace Vexo2 {
+namespace Vexo2
+{
 
 std::array<Fixe, 13> figurex{}, figurey{};
 
-Fixe versfixe(double v) { return static_cast<Fixe>(std::llround(v * 10000.0)); }
+Fixe versfixe(double v)
+{
+    return static_cast<Fixe>(std::llround(v * 10000.0));
+}
 
-namespace {
+namespace
+{
 // Product of two fixed-point numbers, rounded to four decimals.
-Fixe produit(Fixe a, Fixe b) { return versfixe(depuisfixe(a) * depuisfixe(b)); }
-}  // namespace
+Fixe produit(Fixe a, Fixe b)
+{
+    return versfixe(depuisfixe(a) * depuisfixe(b));
+}
+} // namespace
 
 void tracerfigure(Fixe centrex, Fixe centrey, Fixe rayonx, Fixe rayony, int32_t couleur, int16_t quadrant,
-                  int16_t cible) {
+                  int16_t cible)
+{
     const Fixe pas = versfixe(7.5);
     Fixe angle = versfixe((quadrant - 1) * 90.0);
     for (std::size_t i = 0; i <= 12; ++i) {
@@ -32,13 +41,15 @@ void tracerfigure(Fixe centrex, Fixe centrey, Fixe rayonx, Fixe rayony, int32_t 
     Vexo::HoteSysteme& h = Vexo::hotesysteme();
     h.remplissageplein(cible);
     for (std::size_t i = 0; i < 12; ++i)
-        h.tracerligne(cible, static_cast<float>(depuisfixe(figurex[i])), static_cast<float>(depuisfixe(figurey[i])),
-                      static_cast<float>(depuisfixe(figurex[i + 1])), static_cast<float>(depuisfixe(figurey[i + 1])),
-                      couleur);
+        h.tracerligne(cible, static_cast<float>(depuisfixe(figurex[i])),
+                      static_cast<float>(depuisfixe(figurey[i])),
+                      static_cast<float>(depuisfixe(figurex[i + 1])),
+                      static_cast<float>(depuisfixe(figurey[i + 1])), couleur);
 }
 
 void remplirdegrade(const gdi::Dc& dc, int32_t gauche, int32_t largeur, int32_t haut, int32_t hauteur,
-                    int32_t couleurloin, int32_t couleurpres, int32_t direction) {
+                    int32_t couleurloin, int32_t couleurpres, int32_t direction)
+{
     auto sommet = [](int x, int y, int32_t c) {
         gdi::TRIVERTEX v;
         v.x = x, v.y = y;
@@ -53,4 +64,4 @@ void remplirdegrade(const gdi::Dc& dc, int32_t gauche, int32_t largeur, int32_t 
     gdi::GradientFill(dc, sommets, {gdi::GRADIENT_RECT{0, 1}}, direction);
 }
 
-}  // namespace Vexo2
+} // namespace Vexo2

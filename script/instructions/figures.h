@@ -6,16 +6,21 @@
 #include <array>
 #include <cstdint>
 
-namespace gdi {
+namespace gdi
+{
 class Dc;
 }
 
-namespace Vexo2 {
+namespace Vexo2
+{
 
 // A fixed-point number: the value times 10000.
 using Fixe = int64_t;
-Fixe versfixe(double v);  // rounded to four decimals
-inline double depuisfixe(Fixe f) { return static_cast<double>(f) / 10000.0; }
+Fixe versfixe(double v); // rounded to four decimals
+inline double depuisfixe(Fixe f)
+{
+    return static_cast<double>(f) / 10000.0;
+}
 
 // The 13 points of the last figure.
 extern std::array<Fixe, 13> figurex, figurey;
@@ -31,4 +36,4 @@ void tracerfigure(Fixe centrex, Fixe centrey, Fixe rayonx, Fixe rayony, int32_t 
 void remplirdegrade(const gdi::Dc& dc, int32_t gauche, int32_t largeur, int32_t haut, int32_t hauteur,
                     int32_t couleurloin, int32_t couleurpres, int32_t direction);
 
-}  // namespace Vexo2
+} // namespace Vexo2

@@ -13,67 +13,88 @@
 #include "platform/text/cp1252.h"
 #include "script/instructions/fichiers_etat.h"
 #include "script/instructions/outilsfichiers.h"
-#include "start/globales.h"
 #include "script/interpreter/vexo.h"
+#include "start/globales.h"
 
-namespace Vexo {
+namespace Vexo
+{
 
-namespace {
+namespace
+{
 
 using namespace outils;
 
-void resultat(double v) {
-    if (etatexec == 0) rendrenombre(v);
+void resultat(double v)
+{
+    if (etatexec == 0)
+        rendrenombre(v);
 }
 
 // The "*.ext" pattern of K to N.
-std::string motifextension(const std::string& motif) {
+std::string motifextension(const std::string& motif)
+{
     std::string m = cp1252::trim(motif);
-    if (cp1252::lower(m.substr(0, 2)) != "*.") m = "*." + m;
+    if (cp1252::lower(m.substr(0, 2)) != "*.")
+        m = "*." + m;
     return m;
 }
 
 // The numbered name beside the target: folder\Db-n-name for the first free n.
-std::string nomnumerote(const std::string& cible) {
+std::string nomnumerote(const std::string& cible)
+{
     std::size_t p = cible.rfind('\\');
-    if (p == std::string::npos) return std::string();
+    if (p == std::string::npos)
+        return std::string();
     std::string dossier = cible.substr(0, p), nom = cible.substr(p + 1);
     for (long long n = 0;; ++n) {
         std::string essai = dossier + "\\Db-" + std::to_string(n) + "-" + nom;
-        if (!fichiertrouve(essai) && !fichiers::existe(essai)) return essai;
+        if (!fichiertrouve(essai) && !fichiers::existe(essai))
+            return essai;
     }
 }
 
-bool supprimer(const std::string& chemin) {
+bool supprimer(const std::string& chemin)
+{
     lectureseule(chemin, false);
     return fichiers::supprimerFichier(chemin);
 }
 
 // Copies (replacing) then, for a move, deletes the source. True when done.
-bool copierfichier(const std::string& source, const std::string& cible, bool deplacer) {
-    if (!fichiers::copier(source, cible)) return false;
+bool copierfichier(const std::string& source, const std::string& cible, bool deplacer)
+{
+    if (!fichiers::copier(source, cible))
+        return false;
     return !deplacer || supprimer(source);
 }
 
-void supprimerdossier() {
+void supprimerdossier()
+{
     std::string d;
-    if (!lirechemin(d)) return;
-    if (d.empty() || !elementtrouve(d)) return resultat(0);
+    if (!lirechemin(d))
+        return;
+    if (d.empty() || !elementtrouve(d))
+        return resultat(0);
     Module1::videdossier(d);
-    if (fichiers::existe(d)) Module1::supprimearbre(d);
+    if (fichiers::existe(d))
+        Module1::supprimearbre(d);
     resultat(fichiers::existe(d) ? 0 : 1);
 }
 
 // K, L, M, N: every file of the folder that matches the pattern.
-void parmotif(uint8_t lettre) {
+void parmotif(uint8_t lettre)
+{
     std::string source, cible, base, motif;
-    if (!lirechemin(source)) return;
+    if (!lirechemin(source))
+        return;
     if (lettre == 'K' || lettre == 'N') {
-        if (!lirechemin(cible)) return;
+        if (!lirechemin(cible))
+            return;
     } else if (lettre == 'M') {
-        if (!lirecourt(base)) return;
+        if (!lirecourt(base))
+            return;
     }
-    if (!lirecourt(motif)) return;
+    if (!lirecourt(motif))
+        return;
     source = avecbarre(source);
     cible = avecbarre(cible);
     motif = motifextension(motif);
@@ -85,10 +106,18 @@ void parmotif(uint8_t lettre) {
     for (int32_t i = 0; i < n; ++i) {
         const std::string& nom = Vexo2::listefichiers[static_cast<std::size_t>(i)];
         switch (lettre) {
-        case 'K': copierfichier(source + nom, cible + nom, false); break;
-        case 'L': supprimer(source + nom); break;
-        case 'M': Module1::renommefichier(source + nom, source + base + std::to_string(i) + suffixe); break;
-        default: copierfichier(source + nom, cible + nom, true); break;
+        case 'K':
+            copierfichier(source + nom, cible + nom, false);
+            break;
+        case 'L':
+            supprimer(source + nom);
+            break;
+        case 'M':
+            Module1::renommefichier(source + nom, source + base + std::to_string(i) + suffixe);
+            break;
+        default:
+            copierfichier(source + nom, cible + nom, true);
+            break;
         }
         Module1::cederboucle();
     }
@@ -97,20 +126,26 @@ void parmotif(uint8_t lettre) {
 }
 
 // O and P: copy or move without ever overwriting.
-void sansecraser(bool deplacer) {
+void sansecraser(bool deplacer)
+{
     std::string source, cible;
-    if (!lirechemin(source) || !lirechemin(cible)) return;
-    if (!fichiertrouve(source)) return resultat(0);
+    if (!lirechemin(source) || !lirechemin(cible))
+        return;
+    if (!fichiertrouve(source))
+        return resultat(0);
     if (fichiertrouve(cible) || fichiers::existe(cible)) {
         cible = nomnumerote(cible);
-        if (cible.empty()) return resultat(0);
+        if (cible.empty())
+            return resultat(0);
     }
     resultat(copierfichier(source, cible, deplacer) ? 1 : 0);
 }
 
-void partage() {
+void partage()
+{
     std::string hote, nom;
-    if (!lirecourt(hote) || !lirecourt(nom)) return;
+    if (!lirecourt(hote) || !lirecourt(nom))
+        return;
     if (hote.empty() || nom.empty()) {
         Module1::dossierexterne.clear();
         return resultat(0);
@@ -119,50 +154,67 @@ void partage() {
     resultat(Module1::lecteurpret(Module1::dossierexterne) != 0 ? 1 : 0);
 }
 
-}  // namespace
+} // namespace
 
-void execfiletools() {
+void execfiletools()
+{
     uint8_t lettre = lirelettre();
     std::string a, b;
     switch (lettre) {
     case 'A':
-        if (!lirechemin(a)) return;
+        if (!lirechemin(a))
+            return;
         resultat(elementtrouve(a) && dossiersimple(a) ? 1 : 0);
         break;
     case 'B':
-        if (!lirechemin(a) || !lirechemin(b)) return;
-        if (a.empty() || b.empty() || elementtrouve(b) || fichiers::existe(b)) return resultat(0);
+        if (!lirechemin(a) || !lirechemin(b))
+            return;
+        if (a.empty() || b.empty() || elementtrouve(b) || fichiers::existe(b))
+            return resultat(0);
         resultat(Module1::renommefichier(a, b) == 0 ? 1 : 0);
         break;
     case 'C':
-        if (!lirechemin(a) || !lirechemin(b)) return;
-        if (a.empty() || b.empty() || !elementtrouve(a)) return resultat(0);
+        if (!lirechemin(a) || !lirechemin(b))
+            return;
+        if (a.empty() || b.empty() || !elementtrouve(a))
+            return resultat(0);
         Module1::operationfichiers(a, b, Module1::operationcopier);
         resultat(fichiers::existe(b) ? 1 : 0);
         break;
     case 'D':
-        if (!lirechemin(a)) return;
-        if (!a.empty() && !elementtrouve(a)) fichiers::creerDossier(a);
+        if (!lirechemin(a))
+            return;
+        if (!a.empty() && !elementtrouve(a))
+            fichiers::creerDossier(a);
         break;
-    case 'E': supprimerdossier(); break;
+    case 'E':
+        supprimerdossier();
+        break;
     case 'F':
-        if (!lirechemin(a)) return;
+        if (!lirechemin(a))
+            return;
         resultat(fichiertrouve(a) && !dossiersimple(a) ? 1 : 0);
         break;
     case 'G':
-        if (!lirechemin(a) || !lirechemin(b)) return;
-        if (a.empty() || b.empty() || fichiertrouve(b) || fichiers::existe(b)) return resultat(0);
+        if (!lirechemin(a) || !lirechemin(b))
+            return;
+        if (a.empty() || b.empty() || fichiertrouve(b) || fichiers::existe(b))
+            return resultat(0);
         resultat(Module1::renommefichier(a, b) == 0 ? 1 : 0);
         break;
     case 'H':
     case 'I':
-        if (!lirechemin(a) || !lirechemin(b)) return;
-        if (!fichiertrouve(a)) return resultat(0);
+        if (!lirechemin(a) || !lirechemin(b))
+            return;
+        if (!fichiertrouve(a))
+            return resultat(0);
         resultat(copierfichier(a, b, lettre == 'I') ? 1 : 0);
         break;
     case 'J': {
-        if (!lirechemin(a)) return;
-        if (!fichiertrouve(a)) return resultat(0);
+        if (!lirechemin(a))
+            return;
+        if (!fichiertrouve(a))
+            return resultat(0);
         std::string dossier, nom;
         separer(a, dossier, nom);
         bool ok = true;
@@ -178,17 +230,27 @@ void execfiletools() {
     case 'K':
     case 'L':
     case 'M':
-    case 'N': parmotif(lettre); break;
-    case 'O':
-    case 'P': sansecraser(lettre == 'P'); break;
-    case 'Q': partage(); break;
-    case 'R':
-        resultat(!Module1::dossierexterne.empty() && Module1::lecteurpret(Module1::dossierexterne) != 0 ? 1 : 0);
+    case 'N':
+        parmotif(lettre);
         break;
-    default: break;
+    case 'O':
+    case 'P':
+        sansecraser(lettre == 'P');
+        break;
+    case 'Q':
+        partage();
+        break;
+    case 'R':
+        resultat(!Module1::dossierexterne.empty() && Module1::lecteurpret(Module1::dossierexterne) != 0 ? 1
+                                                                                                        : 0);
+        break;
+    default:
+        break;
     }
-    if (lettre <= 'P') Module1::cederboucle();
-    if (etatexec == 0) passerenonce();
+    if (lettre <= 'P')
+        Module1::cederboucle();
+    if (etatexec == 0)
+        passerenonce();
 }
 
-}  // namespace Vexo
+} // namespace Vexo

@@ -1,6 +1,7 @@
 // FILETOOLS (142).
 #pragma once
 
-namespace Vexo {
+namespace Vexo
+{
 void execfiletools();
 }

@@ -2,12 +2,15 @@
 #include "script/instructions/essaisfichiers.h"
 #include "script/instructions/outilsfichiers.h"
 
-namespace {
+namespace
+{
 
-class OutilsFichiers : public essaisfichiers::Fixture {
+class OutilsFichiers : public essaisfichiers::Fixture
+{
 protected:
     std::string a(const std::string& nom) { return Module1::dossierracine + "\\a\\" + nom; }
-    void SetUp() override {
+    void SetUp() override
+    {
         Fixture::SetUp();
         fichiers::ecrire(a("notes.txt"), "notes");
         fichiers::ecrire(a("autre.txt"), "autre");
@@ -15,13 +18,15 @@ protected:
         fichiers::ecrire(a("photo.png"), "png2");
         fichiers::creerDossier(a("sous"));
     }
-    double resultat(const std::string& instruction) {
+    double resultat(const std::string& instruction)
+    {
         EXPECT_EQ(lancer(instruction + "\n"), 0) << instruction;
         return essais::nombre("r");
     }
 };
 
-TEST_F(OutilsFichiers, Tests) {
+TEST_F(OutilsFichiers, Tests)
+{
     EXPECT_EQ(resultat("FILETOOLS(A, TARVO-A:\\, r)"), 1);
     EXPECT_EQ(resultat("FILETOOLS(A, TARVO-A:\\sous, r)"), 1);
     EXPECT_EQ(resultat("FILETOOLS(A, TARVO-A:\\notes.txt, r)"), 0);
@@ -35,7 +40,8 @@ TEST_F(OutilsFichiers, Tests) {
     Vexo::outils::lectureseule(a("sous"), false);
 }
 
-TEST_F(OutilsFichiers, RenommerSansJamaisRemplacer) {
+TEST_F(OutilsFichiers, RenommerSansJamaisRemplacer)
+{
     EXPECT_EQ(resultat("FILETOOLS(B, TARVO-A:\\notes.txt, TARVO-A:\\autre.txt, r)"), 0);
     EXPECT_EQ(lire(a("notes.txt")), "notes");
     EXPECT_EQ(lire(a("autre.txt")), "autre");
@@ -45,7 +51,8 @@ TEST_F(OutilsFichiers, RenommerSansJamaisRemplacer) {
     EXPECT_FALSE(fichiers::existe(a("notes.txt")));
 }
 
-TEST_F(OutilsFichiers, CopierDeplacerSupprimer) {
+TEST_F(OutilsFichiers, CopierDeplacerSupprimer)
+{
     EXPECT_EQ(resultat("FILETOOLS(H, TARVO-A:\\notes.txt, TARVO-A:\\autre.txt, r)"), 1);
     EXPECT_EQ(lire(a("autre.txt")), "notes");
     EXPECT_EQ(resultat("FILETOOLS(H, TARVO-A:\\notes.txt, TARVO-A:\\manque\\x.txt, r)"), 0);
@@ -58,7 +65,8 @@ TEST_F(OutilsFichiers, CopierDeplacerSupprimer) {
     EXPECT_EQ(lire(a("copie\\n.txt")), "notes");
 }
 
-TEST_F(OutilsFichiers, CopiesNumerotees) {
+TEST_F(OutilsFichiers, CopiesNumerotees)
+{
     EXPECT_EQ(resultat("FILETOOLS(O, TARVO-A:\\notes.txt, TARVO-A:\\autre.txt, r)"), 1);
     EXPECT_EQ(resultat("FILETOOLS(O, TARVO-A:\\notes.txt, TARVO-A:\\autre.txt, r)"), 1);
     EXPECT_EQ(lire(a("autre.txt")), "autre");
@@ -69,7 +77,8 @@ TEST_F(OutilsFichiers, CopiesNumerotees) {
     EXPECT_EQ(resultat("FILETOOLS(O, TARVO-A:\\absent.txt, TARVO-A:\\x.txt, r)"), 0);
 }
 
-TEST_F(OutilsFichiers, Dossiers) {
+TEST_F(OutilsFichiers, Dossiers)
+{
     resultat("FILETOOLS(D, TARVO-A:\\Nouveau)\nr = 0");
     EXPECT_TRUE(fichiers::estDossier(a("nouveau")));
     resultat("FILETOOLS(D, TARVO-A:\\manque\\deux)\nr = 0");
@@ -85,7 +94,8 @@ TEST_F(OutilsFichiers, Dossiers) {
     EXPECT_TRUE(fichiers::existe(a("notes.txt")));
 }
 
-TEST_F(OutilsFichiers, ParMotif) {
+TEST_F(OutilsFichiers, ParMotif)
+{
     fichiers::creerDossier(a("cible"));
     EXPECT_EQ(resultat("FILETOOLS(K, TARVO-A:\\, TARVO-A:\\cible, txt, r)"), 2);
     EXPECT_EQ(lire(a("cible\\notes.txt")), "notes");
@@ -101,7 +111,8 @@ TEST_F(OutilsFichiers, ParMotif) {
     EXPECT_EQ(Vexo2::nbfichiers, 0);
 }
 
-TEST_F(OutilsFichiers, Partage) {
+TEST_F(OutilsFichiers, Partage)
+{
     EXPECT_EQ(resultat("FILETOOLS(R, r)"), 0);
     EXPECT_EQ(resultat("FILETOOLS(Q, serveur, Docs, r)"), 0);
     EXPECT_EQ(Module1::dossierexterne, "\\\\Serveur\\docs");
@@ -109,4 +120,4 @@ TEST_F(OutilsFichiers, Partage) {
     EXPECT_EQ(Module1::dossierexterne, "");
 }
 
-}  // namespace
+} // namespace

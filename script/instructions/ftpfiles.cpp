@@ -14,73 +14,90 @@
 #include "script/instructions/outils.h"
 #include "start/globales.h"
 
-namespace Vexo {
+namespace Vexo
+{
 
 std::vector<std::string> listeftpfichiers, listeftptailles, listeftpdossiers;
 
-namespace {
+namespace
+{
 
 std::unique_ptr<ftp::Session> connexion;
 
-void viderlistes() {
+void viderlistes()
+{
     listeftpfichiers.clear();
     listeftptailles.clear();
     listeftpdossiers.clear();
 }
 
-bool lirenom(std::string& nom) {
+bool lirenom(std::string& nom)
+{
     lireoperande(modetexte);
-    if (etatexec != 0) return false;
+    if (etatexec != 0)
+        return false;
     nom = cp1252::trim(valtexte);
     return true;
 }
 
-void connecter() {
+void connecter()
+{
     viderlistes();
     ftp::Parametres p;
-    if (!lirenom(p.hote) || !lirenom(p.utilisateur) || !lirenom(p.motDePasse)) return;
+    if (!lirenom(p.hote) || !lirenom(p.utilisateur) || !lirenom(p.motDePasse))
+        return;
     if (programmeconfine) {
         rendrenombre(0);
         return;
     }
-    if (Module1::sessioninternet == 0) Module1::ouvreinternet(1);
+    if (Module1::sessioninternet == 0)
+        Module1::ouvreinternet(1);
     if (Module1::sessioninternet == 0) {
         rendrenombre(0);
         return;
     }
     fermerftp();
     p.port = static_cast<uint16_t>(Module1::portftp);
-    if (p.port == 0) p.port = 65536;  // refused by the client: no server has port 0
+    if (p.port == 0)
+        p.port = 65536; // refused by the client: no server has port 0
     auto s = std::make_unique<ftp::Session>();
     bool ok = p.port <= 65535 && s->connecter(p).reussi();
     p.motDePasse.assign(p.motDePasse.size(), '\0');
-    if (ok) connexion = std::move(s);
+    if (ok)
+        connexion = std::move(s);
     rendrenombre(ok ? 1 : 0);
 }
 
-void dossier() {
+void dossier()
+{
     viderlistes();
     lireoperande(modetexte);
-    if (etatexec != 0) return;
+    if (etatexec != 0)
+        return;
     std::string d = valtexte;
     rendrenombre(ftpconnecte() && connexion->changerDossier(d).reussi() ? 1 : 0);
 }
 
-void lister() {
+void lister()
+{
     double mode = outils::nombre(0, 2);
-    if (etatexec != 0) return;
+    if (etatexec != 0)
+        return;
     if (mode != 2) {
         listeftpfichiers.clear();
         listeftptailles.clear();
     }
-    if (mode != 1) listeftpdossiers.clear();
+    if (mode != 1)
+        listeftpdossiers.clear();
     std::vector<ftp::Entree> entrees;
     ftp::Statut s = ftpconnecte() ? connexion->lister(entrees) : ftp::Statut{ftp::Resultat::NonConnecte};
     for (const ftp::Entree& e : entrees) {
         std::string nom = cp1252::trim(e.nom);
-        if (nom.empty() || nom == "." || nom == "..") continue;
+        if (nom.empty() || nom == "." || nom == "..")
+            continue;
         if (e.dossier) {
-            if (mode != 1) listeftpdossiers.push_back(nom);
+            if (mode != 1)
+                listeftpdossiers.push_back(nom);
         } else if (mode != 2) {
             listeftpfichiers.push_back(nom);
             // The low 32 bits of the size, read as a signed number.
@@ -90,28 +107,38 @@ void lister() {
     rendrenombre(s.reussi() ? 1 : 0);
 }
 
-void nomdossier() {
+void nomdossier()
+{
     double i = outils::nombre(0, 65535);
-    if (etatexec != 0 || !outils::destinationtexte()) return;
-    rendretexte(i < static_cast<double>(listeftpdossiers.size()) ? listeftpdossiers[static_cast<std::size_t>(i)] : "");
+    if (etatexec != 0 || !outils::destinationtexte())
+        return;
+    rendretexte(i < static_cast<double>(listeftpdossiers.size())
+                    ? listeftpdossiers[static_cast<std::size_t>(i)]
+                    : "");
 }
 
-void nomfichier() {
+void nomfichier()
+{
     double i = outils::nombre(0, 65535);
-    if (etatexec != 0 || !outils::destinationtexte()) return;
+    if (etatexec != 0 || !outils::destinationtexte())
+        return;
     bool present = i < static_cast<double>(listeftpfichiers.size());
     auto k = static_cast<std::size_t>(i);
     rendretexte(present ? listeftpfichiers[k] : "");
-    if (etatexec != 0) return;
+    if (etatexec != 0)
+        return;
     double taille = 0;
-    if (present) taille = numtext::val(listeftptailles[k]);
+    if (present)
+        taille = numtext::val(listeftptailles[k]);
     rendrenombre(taille);
 }
 
 // K and L: a transfer between the server and a local file.
-void transfert(bool envoyer) {
+void transfert(bool envoyer)
+{
     std::string distant, local;
-    if (!lirenom(distant) || !lirenom(local)) return;
+    if (!lirenom(distant) || !lirenom(local))
+        return;
     local = traduirechemin(0, local);
     bool ok = false;
     if (ftpconnecte() && cheminpermis(local))
@@ -119,63 +146,105 @@ void transfert(bool envoyer) {
     rendrenombre(ok ? 1 : 0);
 }
 
-template <typename F>
-void operation(int nbnoms, F&& f) {
+template <typename F> void operation(int nbnoms, F&& f)
+{
     std::string a, b;
-    if (!lirenom(a)) return;
-    if (nbnoms == 2 && !lirenom(b)) return;
+    if (!lirenom(a))
+        return;
+    if (nbnoms == 2 && !lirenom(b))
+        return;
     rendrenombre(ftpconnecte() && f(a, b).reussi() ? 1 : 0);
 }
 
-void port() {
+void port()
+{
     lireoperande(modenombre);
-    if (etatexec != 0) return;
+    if (etatexec != 0)
+        return;
     double p = std::trunc(valnum);
-    if (p < -32768 || p > 32767 || p != p) return;
+    if (p < -32768 || p > 32767 || p != p)
+        return;
     Module1::portftp = static_cast<int16_t>(p);
 }
 
-}  // namespace
+} // namespace
 
-bool ftpconnecte() { return connexion && connexion->connecte(); }
+bool ftpconnecte()
+{
+    return connexion && connexion->connecte();
+}
 
-void fermerftp() {
-    if (connexion) connexion->fermer();
+void fermerftp()
+{
+    if (connexion)
+        connexion->fermer();
     connexion.reset();
 }
 
-void execftpfiles() {
+void execftpfiles()
+{
     switch (lirelettre()) {
     case 'A': {
         viderlistes();
         double etat = outils::nombre(0, 1);
-        if (etatexec == 0) Module1::ouvreinternet(etat == 1 ? 1 : 0);
+        if (etatexec == 0)
+            Module1::ouvreinternet(etat == 1 ? 1 : 0);
         break;
     }
-    case 'B': rendrenombre(Module1::sessioninternet != 0 ? 1 : 0); break;
-    case 'C': connecter(); break;
-    case 'D': rendrenombre(ftpconnecte() ? 1 : 0); break;
+    case 'B':
+        rendrenombre(Module1::sessioninternet != 0 ? 1 : 0);
+        break;
+    case 'C':
+        connecter();
+        break;
+    case 'D':
+        rendrenombre(ftpconnecte() ? 1 : 0);
+        break;
     case 'E':
         fermerftp();
         viderlistes();
         break;
-    case 'F': dossier(); break;
-    case 'G': lister(); break;
+    case 'F':
+        dossier();
+        break;
+    case 'G':
+        lister();
+        break;
     case 'H':
         rendrenombre(static_cast<double>(listeftpdossiers.size()));
-        if (etatexec == 0) rendrenombre(static_cast<double>(listeftpfichiers.size()));
+        if (etatexec == 0)
+            rendrenombre(static_cast<double>(listeftpfichiers.size()));
         break;
-    case 'I': nomdossier(); break;
-    case 'J': nomfichier(); break;
-    case 'K': transfert(false); break;
-    case 'L': transfert(true); break;
-    case 'M': operation(1, [](const std::string& a, const std::string&) { return connexion->supprimer(a); }); break;
-    case 'N': operation(2, [](const std::string& a, const std::string& b) { return connexion->renommer(a, b); }); break;
-    case 'O': operation(1, [](const std::string& a, const std::string&) { return connexion->supprimerDossier(a); }); break;
-    case 'P': operation(1, [](const std::string& a, const std::string&) { return connexion->creerDossier(a); }); break;
-    case 'Q': port(); break;
-    default: break;
+    case 'I':
+        nomdossier();
+        break;
+    case 'J':
+        nomfichier();
+        break;
+    case 'K':
+        transfert(false);
+        break;
+    case 'L':
+        transfert(true);
+        break;
+    case 'M':
+        operation(1, [](const std::string& a, const std::string&) { return connexion->supprimer(a); });
+        break;
+    case 'N':
+        operation(2, [](const std::string& a, const std::string& b) { return connexion->renommer(a, b); });
+        break;
+    case 'O':
+        operation(1, [](const std::string& a, const std::string&) { return connexion->supprimerDossier(a); });
+        break;
+    case 'P':
+        operation(1, [](const std::string& a, const std::string&) { return connexion->creerDossier(a); });
+        break;
+    case 'Q':
+        port();
+        break;
+    default:
+        break;
     }
 }
 
-}  // namespace Vexo
+} // namespace Vexo

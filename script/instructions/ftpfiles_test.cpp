@@ -10,14 +10,17 @@
 #include "platform/net/ftp.h"
 #include "script/instructions/essaissysteme.h"
 
-namespace {
+namespace
+{
 
 const char* const kUtilisateur = "ana";
 const char* const kMotDePasse = "s3cr3t";
 
-class ServeurFtp {
+class ServeurFtp
+{
 public:
-    bool demarrer(QString& erreur) {
+    bool demarrer(QString& erreur)
+    {
         QProcess essai;
         essai.start("/usr/bin/python3", {"-c", "import pyftpdlib"});
         if (!essai.waitForFinished(20000) || essai.exitCode() != 0) {
@@ -30,9 +33,11 @@ public:
         env.insert("FTP_MOTDEPASSE", kMotDePasse);
         p_.setProcessEnvironment(env);
         p_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p_.start("/usr/bin/python3", {QStringLiteral(TARVO_SOURCE_DIR "/platform/net/testdata/serveur_ftp.py"), racine});
+        p_.start("/usr/bin/python3",
+                 {QStringLiteral(TARVO_SOURCE_DIR "/platform/net/testdata/serveur_ftp.py"), racine});
         QByteArray sortie;
-        while (!sortie.contains('\n') && p_.waitForReadyRead(20000)) sortie += p_.readAllStandardOutput();
+        while (!sortie.contains('\n') && p_.waitForReadyRead(20000))
+            sortie += p_.readAllStandardOutput();
         if (!sortie.startsWith("PORT ")) {
             erreur = "le serveur FTP d'essai n'a pas démarré";
             return false;
@@ -40,7 +45,8 @@ public:
         port = sortie.mid(5).trimmed().toInt();
         return true;
     }
-    ~ServeurFtp() {
+    ~ServeurFtp()
+    {
         p_.terminate();
         if (!p_.waitForFinished(5000)) {
             p_.kill();
@@ -55,18 +61,24 @@ private:
 };
 
 // The port as the 16-bit signed number FTPFILES Q takes (-1 is 65535).
-int signe(int port) { return port > 32767 ? port - 65536 : port; }
+int signe(int port)
+{
+    return port > 32767 ? port - 65536 : port;
+}
 
-class Ftp : public essaissysteme::Fixture {
+class Ftp : public essaissysteme::Fixture
+{
 protected:
     ServeurFtp serveur;
     ftp::Delais ancien;
-    void SetUp() override {
+    void SetUp() override
+    {
         Fixture::SetUp();
         ancien = ftp::delais();
         ftp::definirDelais({3000, 1500});
         QString erreur;
-        if (!serveur.demarrer(erreur)) GTEST_SKIP() << erreur.toStdString();
+        if (!serveur.demarrer(erreur))
+            GTEST_SKIP() << erreur.toStdString();
         QDir(serveur.racine).mkpath("docs/vide");
         QFile f(serveur.racine + "/docs/lettre.txt");
         f.open(QIODevice::WriteOnly);
@@ -76,24 +88,28 @@ protected:
         b.open(QIODevice::WriteOnly);
         b.write("jamais");
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         ftp::definirDelais(ancien);
         Module1::portftp = 21;
         Module1::ouvreinternet(0);
         Fixture::TearDown();
     }
-    std::string connexion(const std::string& mdp = kMotDePasse) const {
-        return "FTPFILES(Q, " + std::to_string(signe(serveur.port)) + ")\nFTPFILES(C, 127.0.0.1, " + kUtilisateur + ", " +
-               mdp + ", ok)\n";
+    std::string connexion(const std::string& mdp = kMotDePasse) const
+    {
+        return "FTPFILES(Q, " + std::to_string(signe(serveur.port)) + ")\nFTPFILES(C, 127.0.0.1, " +
+               kUtilisateur + ", " + mdp + ", ok)\n";
     }
 };
 
-TEST_F(Ftp, ListerEtLire) {
-    ASSERT_EQ(lancer(connexion() +
-                     "FTPFILES(D, c)\nFTPFILES(F,docs, f)\nFTPFILES(G, 0, g)\nFTPFILES(H, nd, nf)\n"
-                     "FTPFILES(I, 0, d$)\nFTPFILES(I, 1, d2$)\nFTPFILES(J, 1, n$, t)\nFTPFILES(J, 5, n2$, t2)\n"
-                     "FTPFILES(G, 2, g2)\nFTPFILES(H, nd2, nf2)"),
-              0);
+TEST_F(Ftp, ListerEtLire)
+{
+    ASSERT_EQ(
+        lancer(connexion() +
+               "FTPFILES(D, c)\nFTPFILES(F,docs, f)\nFTPFILES(G, 0, g)\nFTPFILES(H, nd, nf)\n"
+               "FTPFILES(I, 0, d$)\nFTPFILES(I, 1, d2$)\nFTPFILES(J, 1, n$, t)\nFTPFILES(J, 5, n2$, t2)\n"
+               "FTPFILES(G, 2, g2)\nFTPFILES(H, nd2, nf2)"),
+        0);
     EXPECT_EQ(essais::nombre("ok"), 1);
     EXPECT_EQ(essais::nombre("c"), 1);
     EXPECT_EQ(essais::nombre("f"), 1);
@@ -111,16 +127,19 @@ TEST_F(Ftp, ListerEtLire) {
     EXPECT_EQ(essais::nombre("nf2"), 2);
 }
 
-TEST_F(Ftp, TransfertsEtOperations) {
+TEST_F(Ftp, TransfertsEtOperations)
+{
     fichiers::ecrire(Module1::dossierracine + "\\a\\envoi.txt", "envoye");
-    ASSERT_EQ(lancer(connexion() +
-                     "FTPFILES(F,docs, f)\nFTPFILES(K, lettre.txt, TARVO-A:\\recu.txt, k)\n"
-                     "FTPFILES(L, envoi.txt, TARVO-A:\\envoi.txt, l)\nFTPFILES(N, envoi.txt, renomme.txt, n)\n"
-                     "FTPFILES(M, lettre.txt, m)\nFTPFILES(P, neuf, p)\nFTPFILES(O, vide, o)\n"
-                     "FTPFILES(M, absent.txt, m2)\nFTPFILES(K, bloque.bin, TARVO-A:\\bloque.bin, k2)\nFTPFILES(E)\n"
-                     "FTPFILES(D, c)\nFTPFILES(M, renomme.txt, m3)"),
-              0);
-    for (const char* v : {"ok", "f", "k", "l", "n", "m", "p", "o"}) EXPECT_EQ(essais::nombre(v), 1) << v;
+    ASSERT_EQ(
+        lancer(connexion() +
+               "FTPFILES(F,docs, f)\nFTPFILES(K, lettre.txt, TARVO-A:\\recu.txt, k)\n"
+               "FTPFILES(L, envoi.txt, TARVO-A:\\envoi.txt, l)\nFTPFILES(N, envoi.txt, renomme.txt, n)\n"
+               "FTPFILES(M, lettre.txt, m)\nFTPFILES(P, neuf, p)\nFTPFILES(O, vide, o)\n"
+               "FTPFILES(M, absent.txt, m2)\nFTPFILES(K, bloque.bin, TARVO-A:\\bloque.bin, k2)\nFTPFILES(E)\n"
+               "FTPFILES(D, c)\nFTPFILES(M, renomme.txt, m3)"),
+        0);
+    for (const char* v : {"ok", "f", "k", "l", "n", "m", "p", "o"})
+        EXPECT_EQ(essais::nombre(v), 1) << v;
     EXPECT_EQ(lire(Module1::dossierracine + "\\a\\recu.txt"), "chere ana");
     QFile renomme(serveur.racine + "/docs/renomme.txt");
     ASSERT_TRUE(renomme.open(QIODevice::ReadOnly));
@@ -129,13 +148,14 @@ TEST_F(Ftp, TransfertsEtOperations) {
     EXPECT_TRUE(QDir(serveur.racine + "/docs/neuf").exists());
     EXPECT_FALSE(QDir(serveur.racine + "/docs/vide").exists());
     EXPECT_EQ(essais::nombre("m2"), 0);
-    EXPECT_EQ(essais::nombre("k2"), 0);  // the stalled transfer ends on its time-out
+    EXPECT_EQ(essais::nombre("k2"), 0); // the stalled transfer ends on its time-out
     EXPECT_FALSE(fichiers::existe(Module1::dossierracine + "\\a\\bloque.bin"));
     EXPECT_EQ(essais::nombre("c"), 0);
     EXPECT_EQ(essais::nombre("m3"), 0);
 }
 
-TEST_F(Ftp, ConnexionsRefusees) {
+TEST_F(Ftp, ConnexionsRefusees)
+{
     ASSERT_EQ(lancer(connexion("faux") + "FTPFILES(D, c)"), 0);
     EXPECT_EQ(essais::nombre("ok"), 0);
     EXPECT_EQ(essais::nombre("c"), 0);
@@ -143,8 +163,8 @@ TEST_F(Ftp, ConnexionsRefusees) {
     libre.listen(QHostAddress::LocalHost, 0);
     int ferme = libre.serverPort();
     libre.close();
-    ASSERT_EQ(lancer("FTPFILES(Q, " + std::to_string(signe(ferme)) + ")\nFTPFILES(C, 127.0.0.1, ana, " + kMotDePasse +
-                     ", ok)\nFTPFILES(G, 0, g)"),
+    ASSERT_EQ(lancer("FTPFILES(Q, " + std::to_string(signe(ferme)) + ")\nFTPFILES(C, 127.0.0.1, ana, " +
+                     kMotDePasse + ", ok)\nFTPFILES(G, 0, g)"),
               0);
     EXPECT_EQ(essais::nombre("ok"), 0);
     EXPECT_EQ(essais::nombre("g"), 0);
@@ -153,4 +173,4 @@ TEST_F(Ftp, ConnexionsRefusees) {
     EXPECT_EQ(essais::nombre("ok"), 0);
 }
 
-}  // namespace
+} // namespace

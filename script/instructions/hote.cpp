@@ -6,36 +6,48 @@
 #include "script/compiler/stockscripts.h"
 #include "script/interpreter/vexo.h"
 
-namespace Vexo {
+namespace Vexo
+{
 
-namespace {
+namespace
+{
 HoteExecution hotenul;
 HoteExecution* hotecourant = &hotenul;
-}  // namespace
+} // namespace
 
-HoteExecution& hote() { return *hotecourant; }
-void fixerhote(HoteExecution* h) { hotecourant = h ? h : &hotenul; }
+HoteExecution& hote()
+{
+    return *hotecourant;
+}
+void fixerhote(HoteExecution* h)
+{
+    hotecourant = h ? h : &hotenul;
+}
 
 std::array<Horloge, 9> horloges;
 int16_t drapoccupe = 0;
 
-void ouvrirhorloges() {
+void ouvrirhorloges()
+{
     for (int n = 0; n < 9; ++n) {
         horloges[static_cast<std::size_t>(n)] = Horloge{};
         hote().reglerhorloge(n, false, 0);
     }
 }
 
-void arreterhorloges() {
+void arreterhorloges()
+{
     for (int n = 0; n < 9; ++n) {
         Horloge& h = horloges[static_cast<std::size_t>(n)];
-        if (!h.marche) continue;
+        if (!h.marche)
+            continue;
         h.marche = false;
         hote().reglerhorloge(n, false, h.intervalle);
     }
 }
 
-void lireetiquette(const std::string& etiquette, double& script, double& bloc) {
+void lireetiquette(const std::string& etiquette, double& script, double& bloc)
+{
     std::string t = cp1252::trim(etiquette);
     std::size_t p = t.find(':');
     if (p == std::string::npos) {
@@ -47,37 +59,48 @@ void lireetiquette(const std::string& etiquette, double& script, double& bloc) {
     bloc = numtext::val(std::string_view(t).substr(p + 1));
 }
 
-bool executerevenement(int32_t script, int32_t bloc) {
-    if (drapoccupe != 0 || nbscripts == 0) return false;
+bool executerevenement(int32_t script, int32_t bloc)
+{
+    if (drapoccupe != 0 || nbscripts == 0)
+        return false;
     int16_t s = static_cast<int16_t>(script / 10 * 10);
-    if (s == 0) return false;
+    if (s == 0)
+        return false;
     drapoccupe = 1;
     executer(s, static_cast<int16_t>(bloc));
-    if (ceder) ceder(0);
+    if (ceder)
+        ceder(0);
     drapoccupe = 0;
     hote().finevenement();
     return true;
 }
 
-namespace {
+namespace
+{
 // A tag number as the window's timer reads it: a signed 16-bit value, one
 // above 32767 (or that does not fit) becoming 0.
-int32_t court(double v) {
+int32_t court(double v)
+{
     int16_t r = 0;
-    if (!numtext::toInt16(std::trunc(v), r)) return 0;
+    if (!numtext::toInt16(std::trunc(v), r))
+        return 0;
     return r;
 }
-}  // namespace
+} // namespace
 
-void tichorloge(int n) {
-    if (n < 0 || n > 8) return;
+void tichorloge(int n)
+{
+    if (n < 0 || n > 8)
+        return;
     const Horloge& h = horloges[static_cast<std::size_t>(n)];
-    if (!h.marche || cp1252::trim(h.etiquette).empty()) return;
+    if (!h.marche || cp1252::trim(h.etiquette).empty())
+        return;
     double script, bloc;
     lireetiquette(h.etiquette, script, bloc);
     int32_t s = court(script) / 10 * 10;
-    if (s == 0) return;
+    if (s == 0)
+        return;
     executerevenement(s, court(bloc));
 }
 
-}  // namespace Vexo
+} // namespace Vexo

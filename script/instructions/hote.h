@@ -12,18 +12,22 @@
 #include <cstdint>
 #include <string>
 
-namespace Vexo {
+namespace Vexo
+{
 
-class HoteExecution {
+class HoteExecution
+{
 public:
     virtual ~HoteExecution() = default;
     // Clock n (0..8): ticks every `intervalle` ms while `marche`, stopped otherwise.
-    virtual void reglerhorloge(int n, bool marche, int32_t intervalle) {
+    virtual void reglerhorloge(int n, bool marche, int32_t intervalle)
+    {
         (void)n, (void)marche, (void)intervalle;
     }
     // Highest element index created so far on the window for a bound kind
     // of ALIAS (1..10 inside the sheet, 11..20 on the window); 0 when none.
-    virtual int dernierelement(int genrelie) {
+    virtual int dernierelement(int genrelie)
+    {
         (void)genrelie;
         return 0;
     }
@@ -42,7 +46,7 @@ void fixerhote(HoteExecution* h);
 struct Horloge {
     int32_t intervalle = 0;
     bool marche = false;
-    std::string etiquette = "0:0";  // "script:block"
+    std::string etiquette = "0:0"; // "script:block"
 };
 extern std::array<Horloge, 9> horloges;
 
@@ -70,4 +74,4 @@ bool executerevenement(int32_t script, int32_t bloc);
 // or script 0.
 void tichorloge(int n);
 
-}  // namespace Vexo
+} // namespace Vexo

@@ -19,30 +19,38 @@
 #include "platform/text/cp1252.h"
 #include "start/globales.h"
 
-namespace Vexo {
+namespace Vexo
+{
 
-namespace {
+namespace
+{
 
 // The lower-cased last four characters of a path.
-std::string extension4(const std::string& chemin) {
+std::string extension4(const std::string& chemin)
+{
     return chemin.size() < 4 ? std::string() : cp1252::lower(chemin.substr(chemin.size() - 4));
 }
 
 // giflib writes through this callback into a byte buffer, so that the file
 // itself is then written with safe replacement.
-int ecrireoctets(GifFileType* gif, const GifByteType* octets, int n) {
-    static_cast<std::string*>(gif->UserData)->append(reinterpret_cast<const char*>(octets), static_cast<std::size_t>(n));
+int ecrireoctets(GifFileType* gif, const GifByteType* octets, int n)
+{
+    static_cast<std::string*>(gif->UserData)
+        ->append(reinterpret_cast<const char*>(octets), static_cast<std::size_t>(n));
     return n;
 }
 
-}  // namespace
+} // namespace
 
-QImage lireimage(const std::string& chemin) {
+QImage lireimage(const std::string& chemin)
+{
     std::string contenu;
-    if (!fichiers::lire(chemin, contenu)) return {};
+    if (!fichiers::lire(chemin, contenu))
+        return {};
     if (extension4(chemin) == ".cbm") {
         std::string bmp;
-        if (!packer::decompresserOctets(contenu, bmp)) return {};
+        if (!packer::decompresserOctets(contenu, bmp))
+            return {};
         contenu.swap(bmp);
     }
     QImage image;
@@ -50,8 +58,10 @@ QImage lireimage(const std::string& chemin) {
     return image;
 }
 
-bool ecriregif(const QImage& source, const std::string& cible) {
-    if (source.isNull()) return false;
+bool ecriregif(const QImage& source, const std::string& cible)
+{
+    if (source.isNull())
+        return false;
     // Qt chooses the palette: the picture's own colours when it has 256 at
     // most, else a colour cube, without dithering noise.
     QImage image = source.convertToFormat(QImage::Format_RGB32)
@@ -65,33 +75,42 @@ bool ecriregif(const QImage& source, const std::string& cible) {
                                                 static_cast<GifByteType>(qBlue(table[i]))};
     std::vector<GifByteType> sortie(static_cast<std::size_t>(l) * static_cast<std::size_t>(h));
     for (int y = 0; y < h; ++y)
-        std::memcpy(sortie.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(l), image.constScanLine(y),
-                    static_cast<std::size_t>(l));
+        std::memcpy(sortie.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(l),
+                    image.constScanLine(y), static_cast<std::size_t>(l));
     std::string octets;
     int erreur = 0;
     GifFileType* gif = EGifOpen(&octets, ecrireoctets, &erreur);
-    if (!gif) return false;
+    if (!gif)
+        return false;
     ColorMapObject* carte = GifMakeMapObject(256, palette.data());
     bool ok = carte && EGifPutScreenDesc(gif, l, h, 8, 0, carte) == GIF_OK &&
               EGifPutImageDesc(gif, 0, 0, l, h, false, nullptr) == GIF_OK;
     for (int y = 0; ok && y < h; ++y)
-        ok = EGifPutLine(gif, sortie.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(l), l) == GIF_OK;
-    if (carte) GifFreeMapObject(carte);
-    if (EGifCloseFile(gif, &erreur) != GIF_OK) ok = false;
+        ok = EGifPutLine(gif, sortie.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(l), l) ==
+             GIF_OK;
+    if (carte)
+        GifFreeMapObject(carte);
+    if (EGifCloseFile(gif, &erreur) != GIF_OK)
+        ok = false;
     return ok && fichiers::ecrire(cible, octets);
 }
 
-bool sauveimage(const QImage& image, const std::string& cible, int16_t format, int16_t qualite) {
-    if (image.isNull()) return false;
-    if (format == 4) return ecriregif(image, cible);
+bool sauveimage(const QImage& image, const std::string& cible, int16_t format, int16_t qualite)
+{
+    if (image.isNull())
+        return false;
+    if (format == 4)
+        return ecriregif(image, cible);
     const char* nom = format == 1 ? "BMP" : format == 2 ? "JPEG" : format == 3 ? "PNG" : nullptr;
-    if (!nom) return false;
+    if (!nom)
+        return false;
     QByteArray octets;
     {
         QBuffer tampon(&octets);
         tampon.open(QIODevice::WriteOnly);
         QImageWriter ecrivain(&tampon, nom);
-        if (format == 2) ecrivain.setQuality(qualite >= 0 && qualite <= 100 ? qualite : 75);
+        if (format == 2)
+            ecrivain.setQuality(qualite >= 0 && qualite <= 100 ? qualite : 75);
         // JPEG and BMP carry no transparency: it is laid on white.
         QImage sortie = image;
         if (format != 3 && image.hasAlphaChannel()) {
@@ -100,59 +119,88 @@ bool sauveimage(const QImage& image, const std::string& cible, int16_t format, i
             QPainter p(&sortie);
             p.drawImage(0, 0, image);
         }
-        if (!ecrivain.write(sortie)) return false;
+        if (!ecrivain.write(sortie))
+            return false;
     }
-    return fichiers::ecrire(cible, std::string_view(octets.constData(), static_cast<std::size_t>(octets.size())));
+    return fichiers::ecrire(cible,
+                            std::string_view(octets.constData(), static_cast<std::size_t>(octets.size())));
 }
 
-bool sauveimagefichier(const std::string& source, const std::string& cible, int16_t format, int16_t qualite) {
+bool sauveimagefichier(const std::string& source, const std::string& cible, int16_t format, int16_t qualite)
+{
     return sauveimage(lireimage(source), cible, format, qualite);
 }
 
-}  // namespace Vexo
+} // namespace Vexo
 
-namespace Vexo2 {
+namespace Vexo2
+{
 
-namespace {
+namespace
+{
 
-void effacer(const std::string& f) {
-    if (fichiers::existe(f)) fichiers::supprimerFichier(f);
+void effacer(const std::string& f)
+{
+    if (fichiers::existe(f))
+        fichiers::supprimerFichier(f);
 }
 
 // Unpacks a .cbm into the BMP work file, then saves that in the format.
-void depuiscbm(const std::string& source, const std::string& cible, int16_t format, int16_t qualite) {
+void depuiscbm(const std::string& source, const std::string& cible, int16_t format, int16_t qualite)
+{
     std::string bmp = fichierbmptravail();
     effacer(bmp);
     packer::decompresser(source, bmp);
     Module1::cederboucle();
-    if (fichiers::estFichier(bmp)) Vexo::sauveimagefichier(bmp, cible, format, qualite);
+    if (fichiers::estFichier(bmp))
+        Vexo::sauveimagefichier(bmp, cible, format, qualite);
 }
 
-}  // namespace
+} // namespace
 
-void convertirjpeg(const std::string& source, const std::string& cible, int16_t qualite) {
+void convertirjpeg(const std::string& source, const std::string& cible, int16_t qualite)
+{
     Vexo::sauveimagefichier(source, cible, 2, qualite);
 }
-void convertirpng(const std::string& source, const std::string& cible) { Vexo::sauveimagefichier(source, cible, 3, 75); }
-void convertirgif(const std::string& source, const std::string& cible) { Vexo::sauveimagefichier(source, cible, 4, 75); }
-void convertircbmjpeg(const std::string& source, const std::string& cible, int16_t qualite) {
+void convertirpng(const std::string& source, const std::string& cible)
+{
+    Vexo::sauveimagefichier(source, cible, 3, 75);
+}
+void convertirgif(const std::string& source, const std::string& cible)
+{
+    Vexo::sauveimagefichier(source, cible, 4, 75);
+}
+void convertircbmjpeg(const std::string& source, const std::string& cible, int16_t qualite)
+{
     depuiscbm(source, cible, 2, qualite);
 }
-void convertircbmpng(const std::string& source, const std::string& cible) { depuiscbm(source, cible, 3, 75); }
-void convertircbmgif(const std::string& source, const std::string& cible) { depuiscbm(source, cible, 4, 75); }
+void convertircbmpng(const std::string& source, const std::string& cible)
+{
+    depuiscbm(source, cible, 3, 75);
+}
+void convertircbmgif(const std::string& source, const std::string& cible)
+{
+    depuiscbm(source, cible, 4, 75);
+}
 
-void compresserimage(const std::string& source, const std::string& cible) {
+void compresserimage(const std::string& source, const std::string& cible)
+{
     std::string bmp = fichierbmptravail();
     effacer(bmp);
     Vexo::sauveimagefichier(source, bmp, 1, 75);
-    if (fichiers::estFichier(bmp)) packer::compresser(bmp, cible);
+    if (fichiers::estFichier(bmp))
+        packer::compresser(bmp, cible);
     Module1::cederboucle();
 }
-void compresserimage2(const std::string& source, const std::string& cible) { compresserimage(source, cible); }
+void compresserimage2(const std::string& source, const std::string& cible)
+{
+    compresserimage(source, cible);
+}
 
-void compresserfichier(const std::string& source, const std::string& cible) {
+void compresserfichier(const std::string& source, const std::string& cible)
+{
     packer::compresser(source, cible);
     Module1::cederboucle();
 }
 
-}  // namespace Vexo2
+} // namespace Vexo2

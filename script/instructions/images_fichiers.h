@@ -11,7 +11,8 @@
 
 #include "common/preparerimage.h"
 
-namespace Vexo {
+namespace Vexo
+{
 // Saves a picture file in a format: 1 BMP, 2 JPEG (quality 0..100, else 75),
 // 3 PNG, 4 GIF. Nothing is written when the source cannot be read.
 bool sauveimagefichier(const std::string& source, const std::string& cible, int16_t format, int16_t qualite);
@@ -21,9 +22,10 @@ bool sauveimage(const QImage& image, const std::string& cible, int16_t format, i
 bool ecriregif(const QImage& image, const std::string& cible);
 // Reads a picture file (BMP, JPEG, PNG, GIF, .cbm); a null image when it cannot.
 QImage lireimage(const std::string& chemin);
-}  // namespace Vexo
+} // namespace Vexo
 
-namespace Vexo2 {
+namespace Vexo2
+{
 // fichierbmptravail, fichierjpgtravail and preparerimage: common/preparerimage.h.
 
 void convertirjpeg(const std::string& source, const std::string& cible, int16_t qualite);
@@ -35,4 +37,4 @@ void convertircbmgif(const std::string& source, const std::string& cible);
 void compresserimage(const std::string& source, const std::string& cible);
 void compresserimage2(const std::string& source, const std::string& cible);
 void compresserfichier(const std::string& source, const std::string& cible);
-}  // namespace Vexo2
+} // namespace Vexo2

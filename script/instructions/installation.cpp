@@ -3,29 +3,37 @@
 #include "script/instructions/hote.h"
 #include "script/instructions/instructions.h"
 
-namespace Vexo {
+namespace Vexo
+{
 
-namespace {
+namespace
+{
 
 // The engine initialisation (start-up and the end of every run of the
 // window). MANAGER's registers and flag outlive it.
-void initinstructions() {
+void initinstructions()
+{
     sauvelocales.fill(0);
     sauvecommune.fill(0);
-    for (auto& t : sauvetextes) t.clear();
-    for (auto& t : sauvetextecommune) t.clear();
+    for (auto& t : sauvetextes)
+        t.clear();
+    for (auto& t : sauvetextecommune)
+        t.clear();
     nbtableaux = 0;
-    for (auto& c : tabevenements) c.fill(std::string());
+    for (auto& c : tabevenements)
+        c.fill(std::string());
     extensioncode = ".dat";
     effacertableauxmanager();
     arreterhorloges();
 }
 
-}  // namespace
+} // namespace
 
-void installerinstructionspropres() {
+void installerinstructionspropres()
+{
     static bool installees = false;
-    if (installees) return;
+    if (installees)
+        return;
     installees = true;
     installerhandler(37, exectable);
     installerhandler(46, execscripttool);
@@ -41,4 +49,4 @@ void installerinstructionspropres() {
     initinstructions();
 }
 
-}  // namespace Vexo
+} // namespace Vexo

@@ -12,25 +12,26 @@
 #include <string>
 #include <vector>
 
-#include "script/instructions/fichiers_etat.h"  // Module1::progcourant
+#include "script/instructions/fichiers_etat.h" // Module1::progcourant
 #include "script/interpreter/vexo.h"
 
-namespace Vexo {
+namespace Vexo
+{
 
 // Installs the ten handlers and their reset steps; later calls do nothing.
 void installerinstructionspropres();
 
 // ---- Handlers (instruction codes in brackets).
-void execvariable();    // 94
-void exectable();       // 37
-void execalias();       // 155
-void execevent();       // 126
-void execclock();       // 72
-void execchoice();      // 127
-void execscript();      // 52
-void execscripttool();  // 46
-void execmanager();     // 120
-void execmathtools();   // 140
+void execvariable();   // 94
+void exectable();      // 37
+void execalias();      // 155
+void execevent();      // 126
+void execclock();      // 72
+void execchoice();     // 127
+void execscript();     // 52
+void execscripttool(); // 46
+void execmanager();    // 120
+void execmathtools();  // 140
 
 // ---- VARIABLE save areas (emptied by initmoteur).
 extern std::array<double, 641> sauvelocales;
@@ -76,4 +77,4 @@ void effacertableauxmanager();
 // table. Those families register their freeing routine here.
 void ajouterliberationmanager(int magasin, Crochet c);
 
-}  // namespace Vexo
+} // namespace Vexo

@@ -9,20 +9,24 @@
 #include "script/instructions/filetools.h"
 #include "script/interpreter/vexo.h"
 
-namespace Vexo {
+namespace Vexo
+{
 
-namespace {
+namespace
+{
 
 // Before every compile or run: the channels are freed, and the DATA read
 // pointers, which are positions in the code area, do not survive a recompile.
-void reinitfichiers() {
+void reinitfichiers()
+{
     fermercanaux();
     razpointeursdata();
 }
 
 // At start-up and after every run: files closed, read pointers, archive
 // settings and the listings back to their defaults.
-void initfichiers() {
+void initfichiers()
+{
     fermercanaux();
     razpointeursdata();
     codevolumes = 4;
@@ -30,11 +34,13 @@ void initfichiers() {
     razdirectorytools();
 }
 
-}  // namespace
+} // namespace
 
-void installerinstructionsfichiers() {
+void installerinstructionsfichiers()
+{
     static bool fait = false;
-    if (fait) return;
+    if (fait)
+        return;
     fait = true;
     installerhandler(39, execload);
     installerhandler(40, execwrite);
@@ -50,4 +56,4 @@ void installerinstructionsfichiers() {
     ajouterinitmoteur(initfichiers);
 }
 
-}  // namespace Vexo
+} // namespace Vexo

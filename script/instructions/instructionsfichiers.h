@@ -3,6 +3,7 @@
 // DIRECTORYTOOLS, ARCHIVE and ENCRYPT, with their reset steps.
 #pragma once
 
-namespace Vexo {
+namespace Vexo
+{
 void installerinstructionsfichiers();
 }

@@ -8,17 +8,20 @@
 #include "script/instructions/fichiers_etat.h"
 #include "start/globales.h"
 
-namespace Vexo {
+namespace Vexo
+{
 
 bool programmeconfine = false;
 std::function<bool(Demande)> confirmer;
 
-namespace {
+namespace
+{
 HoteSysteme hotedefaut;
 HoteSysteme* hoteactuel = &hotedefaut;
 
 // Resets what lives for one run (the engine initialisation).
-void initsysteme() {
+void initsysteme()
+{
     arretconsole = 0;
     fermerftp();
     listeftpfichiers.clear();
@@ -29,57 +32,81 @@ void initsysteme() {
     nbcartes = nbdefausse = 0;
 }
 
-void razsysteme() { nbordinateurs = 0; }
+void razsysteme()
+{
+    nbordinateurs = 0;
+}
 
 // A path made comparable: lower case, "/" as "\", no trailing "\".
-std::string forme(const std::string& chemin) {
+std::string forme(const std::string& chemin)
+{
     std::string c = cp1252::lower(cp1252::trim(chemin));
     for (char& ch : c)
-        if (ch == '/') ch = '\\';
-    while (!c.empty() && c.back() == '\\') c.pop_back();
+        if (ch == '/')
+            ch = '\\';
+    while (!c.empty() && c.back() == '\\')
+        c.pop_back();
     return c;
 }
-}  // namespace
+} // namespace
 
 void execcards();
 void exectransmit();
 
-HoteSysteme& hotesysteme() { return *hoteactuel; }
-void fixerhotesysteme(HoteSysteme* h) { hoteactuel = h ? h : &hotedefaut; }
+HoteSysteme& hotesysteme()
+{
+    return *hoteactuel;
+}
+void fixerhotesysteme(HoteSysteme* h)
+{
+    hoteactuel = h ? h : &hotedefaut;
+}
 
-bool dansdossier(const std::string& chemin, const std::string& dossier) {
+bool dansdossier(const std::string& chemin, const std::string& dossier)
+{
     std::string c = forme(chemin), d = forme(dossier);
-    if (d.empty() || c.empty()) return false;
+    if (d.empty() || c.empty())
+        return false;
     // No climbing out through "..".
     std::size_t p = 0;
     while ((p = c.find("..", p)) != std::string::npos) {
         bool debut = p == 0 || c[p - 1] == '\\';
         bool fin = p + 2 == c.size() || c[p + 2] == '\\';
-        if (debut && fin) return false;
+        if (debut && fin)
+            return false;
         p += 2;
     }
-    if (c.size() < d.size() || c.compare(0, d.size(), d) != 0) return false;
+    if (c.size() < d.size() || c.compare(0, d.size(), d) != 0)
+        return false;
     return c.size() == d.size() || c[d.size()] == '\\';
 }
 
-bool cheminpermis(const std::string& reel) {
-    if (!programmeconfine) return true;
-    std::vector<std::string> dossiers = {Module1::dossierracine, Module1::dossiertemporaire,
-                                         Module1::dossiertelechargement,
-                                         Module1::dossierdonnees + "\\vexo\\" + Module1::projetcourant + "\\common-ddn"};
+bool cheminpermis(const std::string& reel)
+{
+    if (!programmeconfine)
+        return true;
+    std::vector<std::string> dossiers = {
+        Module1::dossierracine, Module1::dossiertemporaire, Module1::dossiertelechargement,
+        Module1::dossierdonnees + "\\vexo\\" + Module1::projetcourant + "\\common-ddn"};
     const std::string& prog = Module1::progcourant;
     if (prog.size() > 4 && cp1252::lower(prog.substr(prog.size() - 4)) == ".bin")
         dossiers.push_back(prog.substr(0, prog.size() - 4) + "-ddn");
     for (const std::string& d : dossiers)
-        if (dansdossier(reel, d)) return true;
+        if (dansdossier(reel, d))
+            return true;
     return false;
 }
 
-bool demanderaccord(Demande d) { return confirmer ? confirmer(d) : false; }
+bool demanderaccord(Demande d)
+{
+    return confirmer ? confirmer(d) : false;
+}
 
-void installerinstructionssysteme() {
+void installerinstructionssysteme()
+{
     static bool installees = false;
-    if (installees) return;
+    if (installees)
+        return;
     installees = true;
     installerhandler(81, execdownload);
     installerhandler(82, exectransmit);
@@ -93,4 +120,4 @@ void installerinstructionssysteme() {
     initsysteme();
 }
 
-}  // namespace Vexo
+} // namespace Vexo

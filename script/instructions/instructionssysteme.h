@@ -17,19 +17,20 @@
 
 #include "script/interpreter/vexo.h"
 
-namespace Vexo {
+namespace Vexo
+{
 
 // Installs the handlers and their reset steps; later calls do nothing.
 void installerinstructionssysteme();
 
 // ---- Handlers (instruction codes in brackets).
-void execexecute();    // 89
-void execdownload();   // 81
-void execftpfiles();   // 83
-void execsystem();     // 114
-void execclipboard();  // 110
-void exectransmit();   // 82
-void execcards();      // 133
+void execexecute();   // 89
+void execdownload();  // 81
+void execftpfiles();  // 83
+void execsystem();    // 114
+void execclipboard(); // 110
+void exectransmit();  // 82
+void execcards();     // 133
 
 // ---- Programs fetched from the web run confined: once the user confirmed
 // the program in its choice box, the run-time window sets this flag for the
@@ -55,48 +56,88 @@ bool demanderaccord(Demande d);
 // the sheet / the window, 47 / 48 input boxes, 49 / 50 multi-line texts,
 // 51 / 52 rich-text boxes. Surfaces are the drawing surfaces 0..24 and the
 // sheet 25. The default host has no element and no surface.
-class HoteSysteme {
+class HoteSysteme
+{
 public:
     virtual ~HoteSysteme() = default;
     // Highest member index loaded for the kind; 0 when none.
-    virtual int dernierelement(int genre) { (void)genre; return 0; }
+    virtual int dernierelement(int genre)
+    {
+        (void)genre;
+        return 0;
+    }
     // Makes element n (limited to 0..127) of the kind exist; answers n limited.
-    virtual int assurerelement(int genre, int n) { (void)genre; return n < 0 ? 0 : (n > 127 ? 127 : n); }
-    virtual std::string texteelement(int genre, int n) { (void)genre, (void)n; return {}; }
-    virtual void fixertexteelement(int genre, int n, const std::string& texte) { (void)genre, (void)n, (void)texte; }
+    virtual int assurerelement(int genre, int n)
+    {
+        (void)genre;
+        return n < 0 ? 0 : (n > 127 ? 127 : n);
+    }
+    virtual std::string texteelement(int genre, int n)
+    {
+        (void)genre, (void)n;
+        return {};
+    }
+    virtual void fixertexteelement(int genre, int n, const std::string& texte)
+    {
+        (void)genre, (void)n, (void)texte;
+    }
     // A rich-text element loads the file as its document.
-    virtual void chargerdocument(int genre, int n, const std::string& chemin) { (void)genre, (void)n, (void)chemin; }
+    virtual void chargerdocument(int genre, int n, const std::string& chemin)
+    {
+        (void)genre, (void)n, (void)chemin;
+    }
     // Loads a picture file: genre 0 surface n (0..25), genre 2 picture element n.
-    virtual bool chargerimage(int genre, int n, const std::string& chemin) { (void)genre, (void)n, (void)chemin; return false; }
+    virtual bool chargerimage(int genre, int n, const std::string& chemin)
+    {
+        (void)genre, (void)n, (void)chemin;
+        return false;
+    }
     // The persistent drawing of a surface (its picture and what was drawn on it).
-    virtual QImage dessinsurface(int n) { (void)n; return {}; }
+    virtual QImage dessinsurface(int n)
+    {
+        (void)n;
+        return {};
+    }
     // Replaces the picture of a surface and repaints it (a null image empties it).
     virtual void fixerimagesurface(int n, const QImage& image) { (void)n, (void)image; }
     // List boxes (kinds 35 / 36).
     virtual void viderliste(int genre, int n) { (void)genre, (void)n; }
-    virtual void ajouterliste(int genre, int n, const std::string& ligne) { (void)genre, (void)n, (void)ligne; }
+    virtual void ajouterliste(int genre, int n, const std::string& ligne)
+    {
+        (void)genre, (void)n, (void)ligne;
+    }
     // Repaints the window.
     virtual void rafraichir() {}
     // Image objects (kind 1): the picture (sized to it), the tag, the place.
     virtual void fixerimageobjet(int n, const QImage& image) { (void)n, (void)image; }
-    virtual std::string etiquetteobjet(int n) { (void)n; return {}; }
+    virtual std::string etiquetteobjet(int n)
+    {
+        (void)n;
+        return {};
+    }
     virtual void fixeretiquetteobjet(int n, const std::string& t) { (void)n, (void)t; }
-    virtual void positionobjet(int n, double& x, double& y) { (void)n; x = y = 0; }
+    virtual void positionobjet(int n, double& x, double& y)
+    {
+        (void)n;
+        x = y = 0;
+    }
     virtual void placerobjet(int n, double x, double y) { (void)n, (void)x, (void)y; }
     virtual void devantobjet(int n) { (void)n; }
     // Drawing on surface 0..24, the sheet 25 or the window 26: the fill style
     // becomes solid; a line in the target's pen width and style.
     virtual void remplissageplein(int cible) { (void)cible; }
-    virtual void tracerligne(int cible, float x1, float y1, float x2, float y2, int32_t couleur) {
+    virtual void tracerligne(int cible, float x1, float y1, float x2, float y2, int32_t couleur)
+    {
         (void)cible, (void)x1, (void)y1, (void)x2, (void)y2, (void)couleur;
     }
     // Shows the site browser on the address, modal; place and size in twips.
-    virtual void ouvrirnavigateur(int gauche, int haut, int largeur, int hauteur, const std::string& adresse) {
+    virtual void ouvrirnavigateur(int gauche, int haut, int largeur, int hauteur, const std::string& adresse)
+    {
         (void)gauche, (void)haut, (void)largeur, (void)hauteur, (void)adresse;
     }
 };
 HoteSysteme& hotesysteme();
-void fixerhotesysteme(HoteSysteme* h);  // nullptr puts the default host back
+void fixerhotesysteme(HoteSysteme* h); // nullptr puts the default host back
 
 // ---- EXECUTE: the stop request of the console capture (0 or -1).
 extern int16_t arretconsole;
@@ -116,9 +157,10 @@ extern std::vector<std::string> listeftpfichiers, listeftptailles, listeftpdossi
 bool ftpconnecte();
 void fermerftp();
 
-}  // namespace Vexo
+} // namespace Vexo
 
-namespace Module1 {
+namespace Module1
+{
 // The computer's name and address, found at the first need.
 extern std::string nomhotelocal;
 extern std::string adresseiplocale;
@@ -126,9 +168,10 @@ void adresselocale();
 // The address of the program the site browser fetched from a page and runs;
 // "" otherwise.
 extern std::string adresseprogweb;
-}  // namespace Module1
+} // namespace Module1
 
-namespace Vexo2 {
+namespace Vexo2
+{
 // The printers (entries 1..20; entry 0 empty), their count and the one in use.
 extern std::array<std::string, 21> tabimprimantes;
 extern int16_t nbimprimantes;
@@ -144,4 +187,4 @@ std::string identifiantlangue(const QLocale& locale);
 int32_t nombreserie(uint32_t serie);
 // -1 when a printer has exactly that name (it becomes the one in use), else 0.
 int16_t choisirimprimante(const std::string& nom);
-}  // namespace Vexo2
+} // namespace Vexo2

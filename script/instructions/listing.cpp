@@ -9,25 +9,33 @@
 #include "script/compiler/compilateur.h"
 #include "start/textes.h"
 
-namespace Vexo2 {
+namespace Vexo2
+{
 
-namespace {
+namespace
+{
 
 // Reads the unpacked program text field by field.
-class Champs {
+class Champs
+{
 public:
     explicit Champs(const std::string& t) : t_(t) {}
-    std::string ligne() {
+    std::string ligne()
+    {
         std::size_t fin = t_.find_first_of("\r\n", p_);
-        if (fin == std::string::npos) fin = t_.size();
+        if (fin == std::string::npos)
+            fin = t_.size();
         std::string l = t_.substr(p_, fin - p_);
         p_ = fin;
-        if (p_ < t_.size() && t_[p_] == '\r') ++p_;
-        if (p_ < t_.size() && t_[p_] == '\n') ++p_;
+        if (p_ < t_.size() && t_[p_] == '\r')
+            ++p_;
+        if (p_ < t_.size() && t_[p_] == '\n')
+            ++p_;
         return l;
     }
     double nombre() { return numtext::val(ligne()); }
-    std::string caracteres(std::size_t n) {
+    std::string caracteres(std::size_t n)
+    {
         std::string s = t_.substr(std::min(p_, t_.size()), n);
         p_ = std::min(t_.size(), p_ + n);
         return s;
@@ -41,18 +49,23 @@ private:
 
 const char* crlf = "\r\n";
 
-}  // namespace
+} // namespace
 
-std::string listerscript(const std::string& chemin, const std::string& titre) {
-    if (chemin.empty() || !fichiers::estFichier(chemin)) return std::string();
+std::string listerscript(const std::string& chemin, const std::string& titre)
+{
+    if (chemin.empty() || !fichiers::estFichier(chemin))
+        return std::string();
     Module1::cederboucle();
     std::string paquet, texte;
-    if (!fichiers::lire(chemin, paquet) || !packer::decompresserOctets(paquet, texte)) return std::string();
+    if (!fichiers::lire(chemin, paquet) || !packer::decompresserOctets(paquet, texte))
+        return std::string();
     Champs c(texte);
-    if (c.nombre() != 0) return Module1::tabtextes[446];
+    if (c.nombre() != 0)
+        return Module1::tabtextes[446];
     std::string resultat = "! " + titre + crlf + "!" + crlf;
     double n = c.nombre();
-    if (!(n >= 0 && n <= 64)) n = 0;
+    if (!(n >= 0 && n <= 64))
+        n = 0;
     const int nb = static_cast<int>(n);
     for (int s = 2; s <= nb; ++s)
         for (int d = 0; d < 27 && !c.fini(); ++d) {
@@ -67,9 +80,10 @@ std::string listerscript(const std::string& chemin, const std::string& titre) {
         Vexo::codermotscles(1);
         char grp[8];
         std::snprintf(grp, sizeof grp, "%03d", i * 10);
-        if (i > 1) resultat += std::string("!") + crlf + "!" + crlf + "!" + crlf;
-        resultat += std::string("! [GRP") + grp + "] : VEXO SCRIPT <------------------- " + std::to_string(i * 10) +
-                    " -------------------> VEXO SCRIPT" + crlf;
+        if (i > 1)
+            resultat += std::string("!") + crlf + "!" + crlf + "!" + crlf;
+        resultat += std::string("! [GRP") + grp + "] : VEXO SCRIPT <------------------- " +
+                    std::to_string(i * 10) + " -------------------> VEXO SCRIPT" + crlf;
         resultat += std::string("!") + crlf + "!" + crlf + "!" + crlf;
         resultat += Vexo::textesource;
     }
@@ -77,4 +91,4 @@ std::string listerscript(const std::string& chemin, const std::string& titre) {
     return resultat;
 }
 
-}  // namespace Vexo2
+} // namespace Vexo2

@@ -3,7 +3,8 @@
 
 #include <string>
 
-namespace Vexo2 {
+namespace Vexo2
+{
 
 // A comment header with the title, then each script under its banner with
 // its keywords written out; text 446 alone for a run-only program; "" when
@@ -11,4 +12,4 @@ namespace Vexo2 {
 // `textesource`.
 std::string listerscript(const std::string& chemin, const std::string& titre);
 
-}  // namespace Vexo2
+} // namespace Vexo2

@@ -13,22 +13,33 @@
 #include "script/instructions/instructions.h"
 #include "script/instructions/outils.h"
 
-namespace Vexo {
+namespace Vexo
+{
 
-namespace {
+namespace
+{
 
 const double pi = 4 * std::atan(1.0);
 
-std::string& formule(std::size_t n) { return tabformules[0][n]; }
-std::string& cible(std::size_t n) { return tabformules[1][n]; }
+std::string& formule(std::size_t n)
+{
+    return tabformules[0][n];
+}
+std::string& cible(std::size_t n)
+{
+    return tabformules[1][n];
+}
 
-void stocker() {
+void stocker()
+{
     lirenombres(2, 1);
-    if (etatexec != 0) return;
+    if (etatexec != 0)
+        return;
     auto n = static_cast<std::size_t>(borner(tabargs[0], 0, 128));
     int t = static_cast<int>(borner(tabargs[1], 0, 10));
     lireoperande(modetexte);
-    if (etatexec != 0) return;
+    if (etatexec != 0)
+        return;
     std::string texte = cp1252::trim(valtexte);
     if (texte.empty()) {
         formule(n).clear();
@@ -37,26 +48,33 @@ void stocker() {
     }
     int ouvrants = 0, fermants = 0;
     for (char& c : texte) {
-        if (c == '(') c = '[';
-        if (c == ')') c = ']';
+        if (c == '(')
+            c = '[';
+        if (c == ')')
+            c = ']';
         ouvrants += c == '[';
         fermants += c == ']';
     }
-    if (ouvrants != fermants) return;  // not stored, nothing reported
+    if (ouvrants != fermants)
+        return; // not stored, nothing reported
     formule(n) = cp1252::upper(texte);
     cible(n) = numtext::text(t);
 }
 
 // The formula's value with the running script's locals put in; 0 when it is
 // empty or the running script's slot is empty.
-double evaluer(std::size_t n) {
-    if (formule(n).empty() || outils::locales(scriptexec) == 0) return 0;
+double evaluer(std::size_t n)
+{
+    if (formule(n).empty() || outils::locales(scriptexec) == 0)
+        return 0;
     return Vexo2::evalueformule(formule(n), 1);
 }
 
-void plage() {
+void plage()
+{
     lirenombres(2, 1);
-    if (etatexec != 0) return;
+    if (etatexec != 0)
+        return;
     int premier = static_cast<int>(borner(tabargs[0], 0, 128));
     int dernier = static_cast<int>(borner(tabargs[1], 0, 128));
     double valeur = 0;
@@ -64,10 +82,12 @@ void plage() {
     if (premier < dernier && locales != 0) {
         for (int i = premier; i <= dernier; ++i) {
             auto n = static_cast<std::size_t>(i);
-            if (formule(n).empty()) continue;
+            if (formule(n).empty())
+                continue;
             valeur = evaluer(n);
             int t = static_cast<int>(borner(std::trunc(numtext::val(cible(n))), 0, 10));
-            if (t != 0) poserreel(locales + 8 * (t - 1), valeur);
+            if (t != 0)
+                poserreel(locales + 8 * (t - 1), valeur);
         }
     }
     rendrenombre(valeur);
@@ -75,29 +95,39 @@ void plage() {
 
 // H: an optional sign, digits and an optional exponent, once every "." and
 // "," is gone.
-bool estnombre(const std::string& brut) {
+bool estnombre(const std::string& brut)
+{
     std::string t;
     for (char c : cp1252::trim(brut))
-        if (c != '.') t += c;
+        if (c != '.')
+            t += c;
     std::string s;
     for (char c : cp1252::trim(t))
-        if (c != ',') s += c;
+        if (c != ',')
+            s += c;
     std::size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        ++i;
     std::size_t chiffres = i;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
-    if (i == chiffres) return false;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])))
+        ++i;
+    if (i == chiffres)
+        return false;
     if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
         ++i;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+            ++i;
         std::size_t debut = i;
-        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
-        if (i == debut) return false;
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])))
+            ++i;
+        if (i == debut)
+            return false;
     }
     return i == s.size();
 }
 
-std::string hexadecimal(double v) {
+std::string hexadecimal(double v)
+{
     double r = numtext::roundHalfEven(borner(v, -8388607, 16777215));
     char tampon[16];
     std::snprintf(tampon, sizeof tampon, "%X", static_cast<uint32_t>(static_cast<int32_t>(r)));
@@ -105,32 +135,44 @@ std::string hexadecimal(double v) {
 }
 
 // J: up to four digits a signed 16-bit value, five to eight a signed 32-bit one.
-double valeurhexa(const std::string& brut) {
+double valeurhexa(const std::string& brut)
+{
     std::string t = cp1252::trim(brut);
-    if (t.empty() || t.size() > 8) return 0;
+    if (t.empty() || t.size() > 8)
+        return 0;
     uint32_t v = 0;
     for (char c : t) {
         int d;
-        if (c >= '0' && c <= '9') d = c - '0';
-        else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
-        else return 0;
+        if (c >= '0' && c <= '9')
+            d = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            d = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            d = c - 'A' + 10;
+        else
+            return 0;
         v = v * 16 + static_cast<uint32_t>(d);
     }
-    if (t.size() <= 4) return static_cast<int16_t>(static_cast<uint16_t>(v));
+    if (t.size() <= 4)
+        return static_cast<int16_t>(static_cast<uint16_t>(v));
     return static_cast<int32_t>(v);
 }
 
-int32_t entier32(double v) {
-    if (!std::isfinite(v)) return 0;
+int32_t entier32(double v)
+{
+    if (!std::isfinite(v))
+        return 0;
     double m = std::fmod(std::trunc(v), 4294967296.0);
-    if (m < 0) m += 4294967296.0;
+    if (m < 0)
+        m += 4294967296.0;
     return static_cast<int32_t>(static_cast<uint32_t>(m));
 }
 
-double bits() {
+double bits()
+{
     lirenombres(4, 1);
-    if (etatexec != 0) return 0;
+    if (etatexec != 0)
+        return 0;
     int largeur = static_cast<int>(borner(tabargs[0], 0, 3));
     int op = static_cast<int>(borner(tabargs[1], 0, 2));
     double a = tabargs[2], b = tabargs[3];
@@ -141,27 +183,34 @@ double bits() {
         return static_cast<double>(operer(x, y));
     }
     if (largeur == 1) {
-        int64_t x = static_cast<int16_t>(static_cast<uint16_t>(static_cast<int32_t>(borner(a, -32767, 65535))));
-        int64_t y = static_cast<int16_t>(static_cast<uint16_t>(static_cast<int32_t>(borner(b, -32767, 65535))));
+        int64_t x =
+            static_cast<int16_t>(static_cast<uint16_t>(static_cast<int32_t>(borner(a, -32767, 65535))));
+        int64_t y =
+            static_cast<int16_t>(static_cast<uint16_t>(static_cast<int32_t>(borner(b, -32767, 65535))));
         return static_cast<int16_t>(static_cast<uint16_t>(operer(x, y)));
     }
     return static_cast<int32_t>(operer(entier32(a), entier32(b)));
 }
 
 // One number read in mode 2, truncated, limited.
-bool lire(double bas, double haut, double& v) {
+bool lire(double bas, double haut, double& v)
+{
     v = outils::nombre(bas, haut);
     return etatexec == 0;
 }
 
-}  // namespace
+} // namespace
 
-void execmathtools() {
+void execmathtools()
+{
     double v = 0;
     switch (lirelettre()) {
-    case 'A': stocker(); break;
+    case 'A':
+        stocker();
+        break;
     case 'B':
-        if (lire(0, 128, v)) outils::rendretexteverif(formule(static_cast<std::size_t>(v)));
+        if (lire(0, 128, v))
+            outils::rendretexteverif(formule(static_cast<std::size_t>(v)));
         break;
     case 'C':
         for (std::size_t n = 0; n < 129; ++n) {
@@ -170,15 +219,20 @@ void execmathtools() {
         }
         break;
     case 'D':
-        if (lire(0, 128, v)) rendrenombre(evaluer(static_cast<std::size_t>(v)));
+        if (lire(0, 128, v))
+            rendrenombre(evaluer(static_cast<std::size_t>(v)));
         break;
-    case 'E': plage(); break;
+    case 'E':
+        plage();
+        break;
     case 'F':
-        if (lire(0, 15, v)) nbdecimales = static_cast<int16_t>(v);
+        if (lire(0, 15, v))
+            nbdecimales = static_cast<int16_t>(v);
         break;
     case 'G': {
         lirenombres(2, 0);
-        if (etatexec != 0) break;
+        if (etatexec != 0)
+            break;
         double f = std::pow(10.0, borner(std::trunc(tabargs[1]), 1, 15));
         double r = numtext::roundHalfEven(tabargs[0] * f) / f;
         rendrenombre(std::isfinite(r) ? r : tabargs[0]);
@@ -186,62 +240,85 @@ void execmathtools() {
     }
     case 'H':
         lireoperande(modetexte);
-        if (etatexec == 0) rendrenombre(estnombre(valtexte) ? 1 : 0);
+        if (etatexec == 0)
+            rendrenombre(estnombre(valtexte) ? 1 : 0);
         break;
     case 'I':
         lireoperande(modenombre);
-        if (etatexec == 0) outils::rendretexteverif(hexadecimal(valnum));
+        if (etatexec == 0)
+            outils::rendretexteverif(hexadecimal(valnum));
         break;
     case 'J':
         lireoperande(modetexte);
-        if (etatexec == 0) rendrenombre(valeurhexa(valtexte));
+        if (etatexec == 0)
+            rendrenombre(valeurhexa(valtexte));
         break;
     case 'K':
-        if (lire(0, 2, v)) modefiltre = static_cast<int16_t>(v);
+        if (lire(0, 2, v))
+            modefiltre = static_cast<int16_t>(v);
         break;
-    case 'L': rendrenombre(modefiltre); break;
+    case 'L':
+        rendrenombre(modefiltre);
+        break;
     case 'M':
         lirenombres(2, 0);
-        if (etatexec != 0) break;
+        if (etatexec != 0)
+            break;
         limitebasse = tabargs[0];
         limitehaute = tabargs[1];
         break;
     case 'N':
         rendrenombre(limitebasse);
-        if (etatexec == 0) rendrenombre(limitehaute);
+        if (etatexec == 0)
+            rendrenombre(limitehaute);
         break;
     case 'O':
         lirenombres(3, 0);
-        if (etatexec != 0) break;
+        if (etatexec != 0)
+            break;
         valeurbasse = tabargs[0];
         valeurmilieu = tabargs[1];
         valeurhaute = tabargs[2];
         break;
     case 'P':
         rendrenombre(valeurbasse);
-        if (etatexec == 0) rendrenombre(valeurmilieu);
-        if (etatexec == 0) rendrenombre(valeurhaute);
+        if (etatexec == 0)
+            rendrenombre(valeurmilieu);
+        if (etatexec == 0)
+            rendrenombre(valeurhaute);
         break;
     case 'Q':
-        if (lire(0, 1, v)) troncature = static_cast<int16_t>(v);
+        if (lire(0, 1, v))
+            troncature = static_cast<int16_t>(v);
         break;
-    case 'R': rendrenombre(troncature); break;
-    case 'S': rendrenombre(valeurbrute); break;
+    case 'R':
+        rendrenombre(troncature);
+        break;
+    case 'S':
+        rendrenombre(valeurbrute);
+        break;
     case 'T':
-        if (lire(0, 1, v)) uniteangle = v == 1 ? pi / 180 : 1;
+        if (lire(0, 1, v))
+            uniteangle = v == 1 ? pi / 180 : 1;
         break;
-    case 'U': rendrenombre(uniteangle != 1 ? 1 : 0); break;
+    case 'U':
+        rendrenombre(uniteangle != 1 ? 1 : 0);
+        break;
     case 'V':
-        if (lire(0, 2, v)) rendrenombre(v == 0 ? pi : v == 1 ? pi / 180 : 180 / pi);
+        if (lire(0, 2, v))
+            rendrenombre(v == 0 ? pi : v == 1 ? pi / 180 : 180 / pi);
         break;
     case 'W': {
         double r = bits();
-        if (etatexec == 0) rendrenombre(r);
+        if (etatexec == 0)
+            rendrenombre(r);
         break;
     }
-    default: break;
+    default:
+        break;
     }
-    if (etatexec == 0) passerenonce();
+    if (etatexec == 0)
+        passerenonce();
 }
 
-}  // namespace Vexo
+} // namespace Vexo

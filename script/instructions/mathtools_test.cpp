@@ -5,13 +5,19 @@
 
 #include "script/instructions/essaisinstr.h"
 
-namespace {
+namespace
+{
 
 using namespace essaisinstr;
 
-class Mathtools : public Fixture, public ::testing::WithParamInterface<Cas> {};
+class Mathtools : public Fixture, public ::testing::WithParamInterface<Cas>
+{
+};
 
-TEST_P(Mathtools, Programmes) { verifier(GetParam()); }
+TEST_P(Mathtools, Programmes)
+{
+    verifier(GetParam());
+}
 
 const double pi = 4 * std::atan(1.0);
 
@@ -23,20 +29,24 @@ INSTANTIATE_TEST_SUITE_P(
              "MATHTOOLS(A, 4, 0,   )\nMATHTOOLS(B, 4, c$, x)\n"},
             {T("a$", "[V0+1]*2"), T("c$", "")}},
         Cas{"evaluer_une_formule",
-            {"V0 = 3\nMATHTOOLS(A, 4, 2, [v0+1]*2)\nMATHTOOLS(D, 4, d)\nMATHTOOLS(D, 7, vide)\nMATHTOOLS(E, 4, 5, e)\n"
+            {"V0 = 3\nMATHTOOLS(A, 4, 2, [v0+1]*2)\nMATHTOOLS(D, 4, d)\nMATHTOOLS(D, 7, vide)\nMATHTOOLS(E, "
+             "4, 5, e)\n"
              "MATHTOOLS(E, 4, 4, f)\n"},
             {N("d", 8), N("vide", 0), N("e", 8), N("@10:1", 8), N("f", 0)}},
         Cas{"plage_en_chaine",
             {"V0 = 1\nMATHTOOLS(A, 1, 1, V0+1)\nMATHTOOLS(A, 2, 2, V0*10)\nMATHTOOLS(E, 1, 2, e)\n"},
             {N("e", 20), N("@10:0", 2), N("@10:1", 20)}},
-        Cas{"fonc_lit_la_table", {"V0 = 3\nMATHTOOLS(A, 4, 0, [v0+1]*2)\na = FONC(4)\nMATHTOOLS(C)\nb = FONC(4)\n"},
+        Cas{"fonc_lit_la_table",
+            {"V0 = 3\nMATHTOOLS(A, 4, 0, [v0+1]*2)\na = FONC(4)\nMATHTOOLS(C)\nb = FONC(4)\n"},
             {N("a", 8), N("b", 0)}},
         Cas{"bornage",
-            {"MATHTOOLS(K, 1)\nMATHTOOLS(M, 0, 10)\nx = 15\nMATHTOOLS(S, s)\ny = -2\nMATHTOOLS(L, l)\nMATHTOOLS(N, n1, n2)\n"
+            {"MATHTOOLS(K, 1)\nMATHTOOLS(M, 0, 10)\nx = 15\nMATHTOOLS(S, s)\ny = -2\nMATHTOOLS(L, "
+             "l)\nMATHTOOLS(N, n1, n2)\n"
              "V0 = 20\nMATHTOOLS(A, 3, 0, V0*2)\nMATHTOOLS(D, 3, d)\n"},
             {N("x", 10), N("s", 15), N("y", 0), N("l", 1), N("n1", 0), N("n2", 10), N("d", 10)}},
         Cas{"remplacement",
-            {"MATHTOOLS(K, 2)\nMATHTOOLS(M, 0, 10)\nMATHTOOLS(O, -1, 0, 1)\na = 15\nb = 5\nc = -3\nMATHTOOLS(P, p1, p2, p3)\n"},
+            {"MATHTOOLS(K, 2)\nMATHTOOLS(M, 0, 10)\nMATHTOOLS(O, -1, 0, 1)\na = 15\nb = 5\nc = "
+             "-3\nMATHTOOLS(P, p1, p2, p3)\n"},
             {N("a", 1), N("b", 0), N("c", -1), N("p1", -1), N("p2", 0), N("p3", 1)}},
         Cas{"troncature",
             {"MATHTOOLS(Q, 1)\na = 7.9\nb = -7.9\nMATHTOOLS(R, r)\nMATHTOOLS(Q, 0)\nc = 7.9\n"},
@@ -45,28 +55,36 @@ INSTANTIATE_TEST_SUITE_P(
             {"MATHTOOLS(F, 2)\nt$(T, 3.14159)\nMATHTOOLS(F, 20)\nu$(T, 0.1234567890123456)\n"},
             {T("t$", "3.14"), T("u$", "0.123456789012346")}},
         Cas{"arrondi",
-            {"MATHTOOLS(G, 2.5, 0, a)\nMATHTOOLS(G, 2.25, 1, b)\nMATHTOOLS(G, 2.35, 1, c)\nMATHTOOLS(G, 1.23456, 3, d)\n"},
+            {"MATHTOOLS(G, 2.5, 0, a)\nMATHTOOLS(G, 2.25, 1, b)\nMATHTOOLS(G, 2.35, 1, c)\nMATHTOOLS(G, "
+             "1.23456, 3, d)\n"},
             {N("a", 2.5), N("b", 2.2), N("c", 2.4), N("d", 1.235)}},
         Cas{"test_numerique",
-            {"MATHTOOLS(H,12a, a)\nMATHTOOLS(H,, b)\nMATHTOOLS(H,-12.5, c)\nMATHTOOLS(H,1E5, d)\nMATHTOOLS(H,1E, e)\n"},
+            {"MATHTOOLS(H,12a, a)\nMATHTOOLS(H,, b)\nMATHTOOLS(H,-12.5, c)\nMATHTOOLS(H,1E5, "
+             "d)\nMATHTOOLS(H,1E, e)\n"},
             {N("a", 0), N("b", 0), N("c", 1), N("d", 1), N("e", 0)}},
         Cas{"hexadecimal",
-            {"MATHTOOLS(I, 255, a$)\nMATHTOOLS(I, -1, b$)\nMATHTOOLS(I, 20000000, c$)\nMATHTOOLS(I, 2.5, d$)\n"
-             "MATHTOOLS(J,FF, a)\nMATHTOOLS(J,ffff, b)\nMATHTOOLS(J,10000, c)\nMATHTOOLS(J,xyz, d)\nMATHTOOLS(J,FFFFFFFF, e)\n"},
+            {"MATHTOOLS(I, 255, a$)\nMATHTOOLS(I, -1, b$)\nMATHTOOLS(I, 20000000, c$)\nMATHTOOLS(I, 2.5, "
+             "d$)\n"
+             "MATHTOOLS(J,FF, a)\nMATHTOOLS(J,ffff, b)\nMATHTOOLS(J,10000, c)\nMATHTOOLS(J,xyz, "
+             "d)\nMATHTOOLS(J,FFFFFFFF, e)\n"},
             {T("a$", "FF"), T("b$", "FFFFFFFF"), T("c$", "FFFFFF"), T("d$", "2"), N("a", 255), N("b", -1),
              N("c", 65536), N("d", 0), N("e", -1)}},
         Cas{"unite_d_angle",
-            {"MATHTOOLS(U, u1)\na = COS(60)\nMATHTOOLS(T, 0)\nMATHTOOLS(U, u2)\nb = COS(90)\nMATHTOOLS(T, 1)\nc = COS(60)\n"},
+            {"MATHTOOLS(U, u1)\na = COS(60)\nMATHTOOLS(T, 0)\nMATHTOOLS(U, u2)\nb = COS(90)\nMATHTOOLS(T, "
+             "1)\nc = COS(60)\n"},
             {N("u1", 1), N("a", 0.5), N("u2", 0), N("b", std::cos(90.0)), N("c", 0.5)}},
-        Cas{"constantes", {"MATHTOOLS(V, 0, a)\nMATHTOOLS(V, 1, b)\nMATHTOOLS(V, 2, c)\nMATHTOOLS(V, 7, d)\n"},
+        Cas{"constantes",
+            {"MATHTOOLS(V, 0, a)\nMATHTOOLS(V, 1, b)\nMATHTOOLS(V, 2, c)\nMATHTOOLS(V, 7, d)\n"},
             {N("a", pi), N("b", pi / 180), N("c", 180 / pi), N("d", 180 / pi)}},
         Cas{"bits",
             {"MATHTOOLS(W, 0, 0, 12, 10, a)\nMATHTOOLS(W, 0, 2, 255, 15, b)\nMATHTOOLS(W, 1, 1, 256, 1, c)\n"
-             "MATHTOOLS(W, 2, 2, 65536, 1, d)\nMATHTOOLS(W, 1, 0, -1, 65535, e)\nMATHTOOLS(W, 3, 1, -2, 1, f)\n"},
+             "MATHTOOLS(W, 2, 2, 65536, 1, d)\nMATHTOOLS(W, 1, 0, -1, 65535, e)\nMATHTOOLS(W, 3, 1, -2, 1, "
+             "f)\n"},
             {N("a", 8), N("b", 240), N("c", 257), N("d", 65537), N("e", -1), N("f", -1)}},
         Cas{"texte_vers_un_litteral", {"MATHTOOLS(B, 1, texte, x)\n"}, {}, 1}));
 
-TEST_F(Mathtools, NumericTestOfTextsWithCommas) {
+TEST_F(Mathtools, NumericTestOfTextsWithCommas)
+{
     ASSERT_EQ(essais::compiler({"MATHTOOLS(H, t$, a)\n"}), 0);
     const int32_t slot = Vexo::lireoctet(Vexo::adressevariable(Vexo::cherchervariable("t$")) + 11);
     for (auto [texte, attendu] : {std::pair{"1.234,5", 1}, {" 12 ", 1}, {"1 2", 0}, {"12a", 0}, {"", 0}}) {
@@ -77,7 +95,8 @@ TEST_F(Mathtools, NumericTestOfTextsWithCommas) {
     }
 }
 
-TEST_F(Mathtools, RoundBracketsBecomeSquare) {
+TEST_F(Mathtools, RoundBracketsBecomeSquare)
+{
     ASSERT_EQ(essais::compiler({"MATHTOOLS(A, 4, 2, f$)\nV0 = 3\nMATHTOOLS(D, 4, d)\n"}), 0);
     const int32_t slot = Vexo::lireoctet(Vexo::adressevariable(Vexo::cherchervariable("f$")) + 11);
     Vexo::vartextes[static_cast<std::size_t>(slot)] = " (v0+1)*2 ";
@@ -90,7 +109,8 @@ TEST_F(Mathtools, RoundBracketsBecomeSquare) {
     EXPECT_EQ(Vexo::tabformules[0][4], "[V0+1]*2");
 }
 
-TEST_F(Mathtools, SettingsLastOneRun) {
+TEST_F(Mathtools, SettingsLastOneRun)
+{
     ASSERT_EQ(essais::lancer({"MATHTOOLS(K, 1)\nMATHTOOLS(Q, 1)\nMATHTOOLS(F, 2)\nMATHTOOLS(T, 0)\n"
                               "MATHTOOLS(A, 1, 0, V0)\n"}),
               0);
@@ -102,4 +122,4 @@ TEST_F(Mathtools, SettingsLastOneRun) {
     EXPECT_EQ(Vexo::tabformules[0][1], "");
 }
 
-}  // namespace
+} // namespace

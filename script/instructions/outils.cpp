@@ -2,13 +2,16 @@
 
 #include "platform/text/numbers.h"
 
-namespace Vexo::outils {
+namespace Vexo::outils
+{
 
-std::string nombreentexte(double v, int decimales) {
+std::string nombreentexte(double v, int decimales)
+{
     double f = std::pow(10.0, decimales);
     double r = numtext::roundHalfEven(v * f) / f;
-    if (!std::isfinite(r)) r = v;
+    if (!std::isfinite(r))
+        r = v;
     return normalisernombre(numtext::text(r));
 }
 
-}  // namespace Vexo::outils
+} // namespace Vexo::outils

@@ -10,25 +10,32 @@
 #include "script/instructions/chemins_virtuels.h"
 #include "script/interpreter/vexo.h"
 
-namespace Vexo::outils {
+namespace Vexo::outils
+{
 
-bool lirecourt(std::string& texte) {
+bool lirecourt(std::string& texte)
+{
     lireoperande(modetexte);
-    if (etatexec != 0) return false;
+    if (etatexec != 0)
+        return false;
     // An empty operand gives an empty text.
     texte = typeoperande == 0 ? std::string() : cp1252::trim(valtexte);
     return true;
 }
 
-bool lirechemin(std::string& chemin) {
-    if (!lirecourt(chemin)) return false;
+bool lirechemin(std::string& chemin)
+{
+    if (!lirecourt(chemin))
+        return false;
     chemin = traduirechemin(0, chemin);
     return true;
 }
 
-bool lirecible() {
+bool lirecible()
+{
     lireoperande(modetexte);
-    if (etatexec != 0) return true;
+    if (etatexec != 0)
+        return true;
     if (typeoperande == typelitteral) {
         etatexec = etaterreur;
         return true;
@@ -36,7 +43,8 @@ bool lirecible() {
     return false;
 }
 
-void separer(const std::string& chemin, std::string& dossier, std::string& nom) {
+void separer(const std::string& chemin, std::string& dossier, std::string& nom)
+{
     std::size_t p = chemin.find_last_of("\\/");
     if (p == std::string::npos) {
         dossier.clear();
@@ -47,61 +55,90 @@ void separer(const std::string& chemin, std::string& dossier, std::string& nom) 
     nom = chemin.substr(p + 1);
 }
 
-bool joker(const std::string& nom) { return nom.find_first_of("*?") != std::string::npos; }
+bool joker(const std::string& nom)
+{
+    return nom.find_first_of("*?") != std::string::npos;
+}
 
-std::string avecbarre(std::string dossier) {
-    if (dossier.empty() || dossier.back() != '\\') dossier += '\\';
+std::string avecbarre(std::string dossier)
+{
+    if (dossier.empty() || dossier.back() != '\\')
+        dossier += '\\';
     return dossier;
 }
 
-static bool cache(const std::string& nom) { return !nom.empty() && nom[0] == '.'; }
+static bool cache(const std::string& nom)
+{
+    return !nom.empty() && nom[0] == '.';
+}
 
-bool fichiertrouve(const std::string& chemin) {
-    if (chemin.empty()) return false;
+bool fichiertrouve(const std::string& chemin)
+{
+    if (chemin.empty())
+        return false;
     std::string dossier, nom;
     separer(chemin, dossier, nom);
-    if (nom.empty()) return false;
+    if (nom.empty())
+        return false;
     if (joker(nom)) {
-        if (dossier.empty() && chemin[0] != '\\') dossier = ".";
-        return !fichiers::lister(dossier.empty() ? "\\" : dossier, nom, fichiers::Sorte::Fichiers, false).empty();
+        if (dossier.empty() && chemin[0] != '\\')
+            dossier = ".";
+        return !fichiers::lister(dossier.empty() ? "\\" : dossier, nom, fichiers::Sorte::Fichiers, false)
+                    .empty();
     }
     return !cache(nom) && fichiers::estFichier(chemin);
 }
 
-bool elementtrouve(const std::string& chemin) {
-    if (chemin.empty()) return false;
+bool elementtrouve(const std::string& chemin)
+{
+    if (chemin.empty())
+        return false;
     std::string dossier, nom;
     separer(chemin, dossier, nom);
     if (joker(nom)) {
         return !fichiers::lister(dossier.empty() ? "\\" : dossier, nom, fichiers::Sorte::Tout, false).empty();
     }
-    if (cache(nom)) return false;
+    if (cache(nom))
+        return false;
     return fichiers::existe(chemin);
 }
 
-int32_t attributs(const std::string& chemin) {
-    if (chemin.empty()) return -1;
+int32_t attributs(const std::string& chemin)
+{
+    if (chemin.empty())
+        return -1;
     QByteArray l = QFile::encodeName(chemins::versLocal(chemin));
-    struct stat st {};
-    if (::stat(l.constData(), &st) != 0) return -1;
+    struct stat st {
+    };
+    if (::stat(l.constData(), &st) != 0)
+        return -1;
     std::string dossier, nom;
     std::string c = chemin;
-    while (c.size() > 1 && (c.back() == '\\' || c.back() == '/')) c.pop_back();
+    while (c.size() > 1 && (c.back() == '\\' || c.back() == '/'))
+        c.pop_back();
     separer(c, dossier, nom);
     int32_t a = S_ISDIR(st.st_mode) ? attrdossier : attrarchive;
-    if (!(st.st_mode & S_IWUSR)) a |= attrlecture;
-    if (cache(nom)) a |= attrcache;
+    if (!(st.st_mode & S_IWUSR))
+        a |= attrlecture;
+    if (cache(nom))
+        a |= attrcache;
     return a;
 }
 
-bool dossiersimple(const std::string& chemin) { return attributs(chemin) == attrdossier; }
+bool dossiersimple(const std::string& chemin)
+{
+    return attributs(chemin) == attrdossier;
+}
 
-bool lectureseule(const std::string& chemin, bool oui) {
+bool lectureseule(const std::string& chemin, bool oui)
+{
     QByteArray l = QFile::encodeName(chemins::versLocal(chemin));
-    struct stat st {};
-    if (::stat(l.constData(), &st) != 0) return false;
+    struct stat st {
+    };
+    if (::stat(l.constData(), &st) != 0)
+        return false;
     mode_t m = oui ? (st.st_mode & ~(S_IWUSR | S_IWGRP | S_IWOTH)) : (st.st_mode | S_IWUSR);
     return ::chmod(l.constData(), m & 07777) == 0;
 }
 
-}  // namespace Vexo::outils
+} // namespace Vexo::outils

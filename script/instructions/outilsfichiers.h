@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <string>
 
-namespace Vexo::outils {
+namespace Vexo::outils
+{
 
 // Reads a text operand, trimmed; false when the decoding set `etatexec`.
 bool lirecourt(std::string& texte);
@@ -37,4 +38,4 @@ bool joker(const std::string& nom);
 // A folder with a closing "\".
 std::string avecbarre(std::string dossier);
 
-}  // namespace Vexo::outils
+} // namespace Vexo::outils

@@ -9,27 +9,33 @@
 #include "script/instructions/instructions.h"
 #include "script/instructions/outils.h"
 
-namespace Vexo {
+namespace Vexo
+{
 
-namespace {
+namespace
+{
 
 // Steps over the result operand and reads the block up to its NUL (never
 // past the statement's end). Answers false on a status.
-bool lirebloc(int16_t mode, int32_t fin, std::string& bloc) {
+bool lirebloc(int16_t mode, int32_t fin, std::string& bloc)
+{
     lireoperande(mode);
-    if (etatexec != 0) return false;
-    ++ptrinstr;  // the zero byte before the block
+    if (etatexec != 0)
+        return false;
+    ++ptrinstr; // the zero byte before the block
     bloc.clear();
     for (int32_t p = ptrinstr; p < fin; ++p) {
         uint8_t c = octet(p);
-        if (c == 0) break;
+        if (c == 0)
+            break;
         bloc += static_cast<char>(c);
     }
     bloc = cp1252::trim(bloc);
     return true;
 }
 
-std::string remplacer(std::string t, const std::string& motif, const std::string& par) {
+std::string remplacer(std::string t, const std::string& motif, const std::string& par)
+{
     std::size_t p = 0;
     while ((p = t.find(motif, p)) != std::string::npos) {
         t.replace(p, motif.size(), par);
@@ -40,9 +46,11 @@ std::string remplacer(std::string t, const std::string& motif, const std::string
 
 // Puts the running script's locals into the placeholders [Vi], [Vi$], [vi]
 // and [vi$]. False when the running script's slot is empty.
-bool remplir(std::string& bloc) {
+bool remplir(std::string& bloc)
+{
     int32_t locales = outils::locales(scriptexec);
-    if (locales == 0) return false;
+    if (locales == 0)
+        return false;
     for (int i = 0; i < 10; ++i) {
         std::string chiffre(1, static_cast<char>('0' + i));
         std::string nombre = outils::nombreentexte(reel(locales + 8 * i), nbdecimales);
@@ -55,15 +63,18 @@ bool remplir(std::string& bloc) {
     return true;
 }
 
-void ecrirefichier(int32_t fin) {
+void ecrirefichier(int32_t fin)
+{
     lirenombres(3, 1);
-    if (etatexec != 0) return;
+    if (etatexec != 0)
+        return;
     int genre = static_cast<int>(borner(tabargs[0], 0, 2));
     int n = static_cast<int>(borner(tabargs[1], 0, 255));
     bool remplissage = borner(tabargs[2], 0, 1) == 1;
     int32_t resultat = ptrinstr;
     std::string bloc;
-    if (!lirebloc(modenombre, fin, bloc)) return;
+    if (!lirebloc(modenombre, fin, bloc))
+        return;
     bool ecrit = false;
     if (!remplissage || remplir(bloc)) {
         std::string chemin = fichiercode(genre, n, true);
@@ -74,28 +85,40 @@ void ecrirefichier(int32_t fin) {
     rendrenombre(ecrit ? 1 : 0);
 }
 
-void rendrebloc(int32_t fin) {
+void rendrebloc(int32_t fin)
+{
     bool remplissage = outils::nombre(0, 1) == 1;
-    if (etatexec != 0) return;
+    if (etatexec != 0)
+        return;
     int32_t resultat = ptrinstr;
     std::string bloc;
-    if (!lirebloc(modetexte, fin, bloc)) return;
+    if (!lirebloc(modetexte, fin, bloc))
+        return;
     ptrinstr = resultat;
-    if (!outils::destinationtexte()) return;
-    if (remplissage && !remplir(bloc)) bloc.clear();
+    if (!outils::destinationtexte())
+        return;
+    if (remplissage && !remplir(bloc))
+        bloc.clear();
     rendretexte(bloc);
 }
 
-}  // namespace
+} // namespace
 
-void execscript() {
+void execscript()
+{
     const int32_t fin = ptrinstr + lirelongueur(ptrinstr - 2);
     switch (lirelettre()) {
-    case 'A': ecrirefichier(fin); break;
-    case 'B': rendrebloc(fin); break;
-    default: break;
+    case 'A':
+        ecrirefichier(fin);
+        break;
+    case 'B':
+        rendrebloc(fin);
+        break;
+    default:
+        break;
     }
-    if (etatexec == 0) ptrinstr = fin;
+    if (etatexec == 0)
+        ptrinstr = fin;
 }
 
-}  // namespace Vexo
+} // namespace Vexo

@@ -9,19 +9,25 @@
 #include "script/instructions/instructions.h"
 #include "script/instructions/outils.h"
 
-namespace Vexo {
+namespace Vexo
+{
 
 int16_t nbtableaux = 0;
 
-namespace {
+namespace
+{
 
-inline constexpr int32_t limitezone = 0xFFFE;  // usable bytes of the numeric-array area
+inline constexpr int32_t limitezone = 0xFFFE; // usable bytes of the numeric-array area
 inline constexpr int32_t finslotstableaux = 1024;
 inline constexpr int nbmaxtableaux = 50;
 
-bool fixer(int32_t pos, int16_t v) { return ecrirecourt(pos, v); }
+bool fixer(int32_t pos, int16_t v)
+{
+    return ecrirecourt(pos, v);
+}
 
-void dimensionner() {
+void dimensionner()
+{
     // The variable operand, looked at before it is decoded.
     if (octet(ptrinstr) != tagvariable) {
         etatexec = etaterreur;
@@ -35,9 +41,10 @@ void dimensionner() {
         return;
     }
     lireoperande(genre == genretableaunombres ? modetableau : modetableautexte);
-    if (etatexec != 0) return;
+    if (etatexec != 0)
+        return;
     const int32_t valeur = rec + DescVariable::valeur;
-    if (mot32(valeur + 8) != 0) {  // storage given earlier in this run
+    if (mot32(valeur + 8) != 0) { // storage given earlier in this run
         etatexec = etaterreur;
         return;
     }
@@ -58,7 +65,8 @@ void dimensionner() {
     int nb = 0;
     while (nb < 3 && !finenonce(octet(ptrinstr))) {
         lireoperande(modenombre);
-        if (etatexec != 0) return;
+        if (etatexec != 0)
+            return;
         double b = valnum < 0 ? 0 : std::trunc(valnum);
         bornes[static_cast<std::size_t>(nb++)] = static_cast<int32_t>(borner(b, 0, 0x7FFFFFFF));
     }
@@ -67,7 +75,8 @@ void dimensionner() {
         return;
     }
     int64_t compte = static_cast<int64_t>(bornes[0]) + 1;
-    if (nb == 2) compte *= static_cast<int64_t>(bornes[1]) + 1;
+    if (nb == 2)
+        compte *= static_cast<int64_t>(bornes[1]) + 1;
     poseroctet(valeur, static_cast<uint8_t>(nb));
 
     if (textes) {
@@ -79,7 +88,8 @@ void dimensionner() {
         fixer(valeur + 4, static_cast<int16_t>(bornes[0]));
         fixer(valeur + 6, static_cast<int16_t>(nb == 2 ? bornes[1] : 0));
         fixer(valeur + 8, 0);
-        for (int64_t k = 0; k < compte; ++k) vartextes[static_cast<std::size_t>(textelibre + k)].clear();
+        for (int64_t k = 0; k < compte; ++k)
+            vartextes[static_cast<std::size_t>(textelibre + k)].clear();
         textelibre += static_cast<int32_t>(compte);
         return;
     }
@@ -87,7 +97,8 @@ void dimensionner() {
     int64_t taille = compte * 8 + 6;
     ecrirelong(valeur + 4, static_cast<double>(std::min<int64_t>(taille, 0x7FFFFFFF)));
     int32_t debut = fintableaux < zonetableaux ? zonetableaux : fintableaux;
-    if ((debut - zonetableaux) % 2 != 0) ++debut;
+    if ((debut - zonetableaux) % 2 != 0)
+        ++debut;
     if (debut - zonetableaux + taille > limitezone) {
         etatexec = etaterreur;
         return;
@@ -100,11 +111,14 @@ void dimensionner() {
     ++nbtableaux;
 }
 
-}  // namespace
+} // namespace
 
-void exectable() {
-    if (lirelettre() == 'A') dimensionner();
-    if (etatexec == 0) passerenonce();
+void exectable()
+{
+    if (lirelettre() == 'A')
+        dimensionner();
+    if (etatexec == 0)
+        passerenonce();
 }
 
-}  // namespace Vexo
+} // namespace Vexo

@@ -12,218 +12,317 @@
 #include "script/instructions/instructionssysteme.h"
 #include "script/instructions/outils.h"
 
-namespace Module1 {
+namespace Module1
+{
 int16_t outilactif = 0, origineexec = 0, retourmode = 0;
 std::string retourtexte, memotexte;
-}  // namespace Module1
+} // namespace Module1
 
-namespace Vexo {
+namespace Vexo
+{
 
-namespace {
+namespace
+{
 
 EditeurTexte* editeur = nullptr;
 
 // The program editor when the script addresses it.
-EditeurTexte* editeurpret(double mode) { return mode == 0 && Module1::outilactif == 0 ? editeur : nullptr; }
+EditeurTexte* editeurpret(double mode)
+{
+    return mode == 0 && Module1::outilactif == 0 ? editeur : nullptr;
+}
 
-bool lirenombres1(int n) {
+bool lirenombres1(int n)
+{
     lirenombres(static_cast<int16_t>(n), 1);
     return etatexec == 0;
 }
-bool lireentexte() {
+bool lireentexte()
+{
     lireoperande(modetexte);
     return etatexec == 0;
 }
-void rendrevide() { outils::rendretexteverif(""); }
+void rendrevide()
+{
+    outils::rendretexteverif("");
+}
 
-void origine() {
+void origine()
+{
     static const int16_t origines[8] = {0, 1, 6, 2, 4, 9, 10, 12};
     double n = outils::nombre(0, 7);
-    if (etatexec != 0) return;
+    if (etatexec != 0)
+        return;
     int r = 0;
-    if (n >= 1) r = Module1::origineexec == origines[static_cast<int>(n)] ? 1 : 0;
+    if (n >= 1)
+        r = Module1::origineexec == origines[static_cast<int>(n)] ? 1 : 0;
     else
         for (int i = 1; i <= 7; ++i)
-            if (Module1::origineexec == origines[i]) r = i;
+            if (Module1::origineexec == origines[i])
+                r = i;
     rendrenombre(r);
 }
 
-void texteprogramme() {
+void texteprogramme()
+{
     int mode = static_cast<int>(outils::nombre(0, 9));
-    if (etatexec != 0) return;
+    if (etatexec != 0)
+        return;
     bool resultat = mode == 1 || mode == 3;
-    if (resultat ? !outils::destinationtexte() : !lireentexte()) return;
+    if (resultat ? !outils::destinationtexte() : !lireentexte())
+        return;
     std::string t = cp1252::trim(valtexte);
-    if (Module1::outilactif != 0) return;
+    if (Module1::outilactif != 0)
+        return;
     EditeurTexte* e = editeur;
     switch (mode) {
     case 0:
-        if (e) e->fixertexte(t);
+        if (e)
+            e->fixertexte(t);
         Module1::retourtexte = t;
         break;
     case 1:
-        if (e) Module1::retourtexte = cp1252::trim(e->texte());
+        if (e)
+            Module1::retourtexte = cp1252::trim(e->texte());
         rendretexte(e ? Module1::retourtexte : std::string());
         break;
-    case 2: Module1::retourtexte = t; break;
-    case 3: rendretexte(Module1::retourtexte); break;
+    case 2:
+        Module1::retourtexte = t;
+        break;
+    case 3:
+        rendretexte(Module1::retourtexte);
+        break;
     case 4:
-        if (e) Module1::retourtexte = e->texte();
+        if (e)
+            Module1::retourtexte = e->texte();
         break;
     case 5:
-        if (e) e->fixertexte(Module1::retourtexte);
+        if (e)
+            e->fixertexte(Module1::retourtexte);
         break;
     case 6:
-        if (!e) break;
-        if (e->longueurselection() > 0) e->remplacerselection(t);
+        if (!e)
+            break;
+        if (e->longueurselection() > 0)
+            e->remplacerselection(t);
         Module1::retourtexte = e->texte();
         break;
     case 7: {
-        if (!e) break;
+        if (!e)
+            break;
         std::string tout = e->texte();
-        std::size_t p = std::min<std::size_t>(static_cast<std::size_t>(std::max(0, e->debutselection())), tout.size());
+        std::size_t p =
+            std::min<std::size_t>(static_cast<std::size_t>(std::max(0, e->debutselection())), tout.size());
         e->fixertexte(tout.substr(0, p) + t + tout.substr(p));
         Module1::retourtexte = e->texte();
         break;
     }
     case 8:
-        if (e) Module1::memotexte = e->texte();
+        if (e)
+            Module1::memotexte = e->texte();
         break;
     default:
-        if (e && !Module1::memotexte.empty()) e->fixertexte(Module1::memotexte);
+        if (e && !Module1::memotexte.empty())
+            e->fixertexte(Module1::memotexte);
         break;
     }
 }
 
-void selection() {
+void selection()
+{
     double mode = outils::nombre(0, 2);
-    if (etatexec != 0) return;
+    if (etatexec != 0)
+        return;
     EditeurTexte* e = editeurpret(mode);
     rendrenombre(e ? e->debutselection() : 0);
-    if (etatexec == 0) rendrenombre(e ? e->longueurselection() : 0);
+    if (etatexec == 0)
+        rendrenombre(e ? e->longueurselection() : 0);
 }
 
-void selectionner() {
-    if (!lirenombres1(3)) return;
+void selectionner()
+{
+    if (!lirenombres1(3))
+        return;
     EditeurTexte* e = editeurpret(borner(tabargs[0], 0, 2));
-    if (!e) return;
+    if (!e)
+        return;
     double l = static_cast<double>(e->texte().size());
     double debut = borner(tabargs[1], 0, l);
-    e->selectionner(static_cast<int>(debut), static_cast<int>(borner(tabargs[2], 0, std::max(0.0, l - tabargs[1]))));
+    e->selectionner(static_cast<int>(debut),
+                    static_cast<int>(borner(tabargs[2], 0, std::max(0.0, l - tabargs[1]))));
     e->rafraichir();
 }
 
-void chercher() {
-    if (!lirenombres1(2) || !lireentexte()) return;
+void chercher()
+{
+    if (!lirenombres1(2) || !lireentexte())
+        return;
     std::string cherche = cp1252::lower(valtexte);
     EditeurTexte* e = editeurpret(borner(tabargs[0], 0, 2));
     double r = 0;
     if (e) {
         std::string t = cp1252::lower(e->texte());
         double debut = borner(tabargs[1], 0, static_cast<double>(t.size()));
-        if (debut == 0) debut = 1;
+        if (debut == 0)
+            debut = 1;
         std::size_t p = t.find(cherche, static_cast<std::size_t>(debut) - 1);
         r = p == std::string::npos ? 0 : static_cast<double>(p + 1);
     }
     rendrenombre(r);
 }
 
-void textes() {
-    if (!lirenombres1(3)) return;
+void textes()
+{
+    if (!lirenombres1(3))
+        return;
     EditeurTexte* e = editeurpret(borner(tabargs[0], 0, 2));
     double partie = borner(tabargs[2], 0, 1);
     if (borner(tabargs[1], 0, 1) == 1) {
-        if (!lireentexte() || !e) return;
-        if (partie == 1) e->remplacerselection(valtexte);
-        else e->fixertexte(valtexte);
+        if (!lireentexte() || !e)
+            return;
+        if (partie == 1)
+            e->remplacerselection(valtexte);
+        else
+            e->fixertexte(valtexte);
         return;
     }
-    if (!outils::destinationtexte()) return;
+    if (!outils::destinationtexte())
+        return;
     std::string r;
     if (e) {
         std::string t = e->texte();
-        std::size_t d = std::min<std::size_t>(static_cast<std::size_t>(std::max(0, e->debutselection())), t.size());
+        std::size_t d =
+            std::min<std::size_t>(static_cast<std::size_t>(std::max(0, e->debutselection())), t.size());
         r = partie == 1 ? t.substr(d, static_cast<std::size_t>(std::max(0, e->longueurselection()))) : t;
     }
     rendretexte(r);
 }
 
-}  // namespace
+} // namespace
 
-void fixerediteurprogramme(EditeurTexte* e) { editeur = e; }
+void fixerediteurprogramme(EditeurTexte* e)
+{
+    editeur = e;
+}
 
-void exectransmit() {
+void exectransmit()
+{
     switch (lirelettre()) {
-    case 'A': origine(); break;
-    case 'B': texteprogramme(); break;
+    case 'A':
+        origine();
+        break;
+    case 'B':
+        texteprogramme();
+        break;
     case 'C': {
         double n = outils::nombre(0, 2);
-        if (etatexec == 0 && Module1::outilactif == 0) Module1::retourmode = static_cast<int16_t>(n);
+        if (etatexec == 0 && Module1::outilactif == 0)
+            Module1::retourmode = static_cast<int16_t>(n);
         break;
     }
-    case 'D': {  // the HTML editor: its page's HTML into the result for mode 0
-        if (!lirenombres1(1)) return;
-        if (borner(tabargs[0], 0, 2) == 0) rendrevide();
-        else lireentexte();
+    case 'D': { // the HTML editor: its page's HTML into the result for mode 0
+        if (!lirenombres1(1))
+            return;
+        if (borner(tabargs[0], 0, 2) == 0)
+            rendrevide();
+        else
+            lireentexte();
         break;
     }
     case 'E':
-        if (!lirenombres1(1)) return;
+        if (!lirenombres1(1))
+            return;
         rendrevide();
-        if (etatexec == 0) rendrevide();
+        if (etatexec == 0)
+            rendrevide();
         break;
-    case 'F': case 'O': case 'Z': lirenombres1(1); break;
-    case 'G': lirenombres1(3); break;
-    case 'J': selectionner(); break;
-    case 'W': lirenombres1(2); break;
+    case 'F':
+    case 'O':
+    case 'Z':
+        lirenombres1(1);
+        break;
+    case 'G':
+        lirenombres1(3);
+        break;
+    case 'J':
+        selectionner();
+        break;
+    case 'W':
+        lirenombres1(2);
+        break;
     case 'H':
-        for (int i = 0; i < 3 && etatexec == 0; ++i) rendrevide();
+        for (int i = 0; i < 3 && etatexec == 0; ++i)
+            rendrevide();
         break;
-    case 'I': selection(); break;
-    case 'K': chercher(); break;
+    case 'I':
+        selection();
+        break;
+    case 'K':
+        chercher();
+        break;
     case 'L': {
         double mode = outils::nombre(0, 2);
-        if (etatexec != 0) return;
+        if (etatexec != 0)
+            return;
         EditeurTexte* e = editeurpret(mode);
         rendrenombre(e ? static_cast<double>(e->texte().size()) : 0);
         break;
     }
-    case 'M': textes(); break;
+    case 'M':
+        textes();
+        break;
     case 'N':
-        if (!lirenombres1(2)) return;
+        if (!lirenombres1(2))
+            return;
         rendrenombre(0);
         break;
     case 'P':
-        for (int i = 0; i < 5 && etatexec == 0; ++i) rendrenombre(0);
+        for (int i = 0; i < 5 && etatexec == 0; ++i)
+            rendrenombre(0);
         break;
     case 'Q':
         rendrenombre(0);
-        if (etatexec == 0) rendrevide();
-        if (etatexec == 0) rendrevide();
+        if (etatexec == 0)
+            rendrevide();
+        if (etatexec == 0)
+            rendrevide();
         break;
     case 'R':
-        if (!lirenombres1(1)) return;
+        if (!lirenombres1(1))
+            return;
         rendrenombre(0);
-        if (etatexec == 0) outils::rendretexteverif("0");
-        if (etatexec == 0) outils::rendretexteverif("0");
+        if (etatexec == 0)
+            outils::rendretexteverif("0");
+        if (etatexec == 0)
+            outils::rendretexteverif("0");
         break;
-    case 'S': rendrenombre(0); break;
-    case 'T':  // nothing happens without the file finder
-        if (lirenombres1(2)) lireoperande(modetexte);
+    case 'S':
+        rendrenombre(0);
         break;
-    case 'U': break;
-    case 'V': lireentexte(); break;
+    case 'T': // nothing happens without the file finder
+        if (lirenombres1(2))
+            lireoperande(modetexte);
+        break;
+    case 'U':
+        break;
+    case 'V':
+        lireentexte();
+        break;
     case 'X':
-        if (!lirenombres1(1)) return;
+        if (!lirenombres1(1))
+            return;
         rendrenombre(0);
         break;
     case 'Y':
-        if (!lirenombres1(1)) return;
+        if (!lirenombres1(1))
+            return;
         rendrevide();
-        if (etatexec == 0) lireentexte();
+        if (etatexec == 0)
+            lireentexte();
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
-}  // namespace Vexo
+} // namespace Vexo

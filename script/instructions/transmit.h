@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <string>
 
-namespace Module1 {
+namespace Module1
+{
 // 0 none (the program editor), 1 HTML editor, 2 file finder, 4 image editor,
 // 5 book editor, 6 MP3 player. Only the program editor exists so far.
 extern int16_t outilactif;
@@ -15,21 +16,23 @@ extern int16_t origineexec;
 // Hand-back to the program editor; cleared when the run-time window loads.
 extern std::string retourtexte, memotexte;
 extern int16_t retourmode;
-}  // namespace Module1
+} // namespace Module1
 
-namespace Vexo {
+namespace Vexo
+{
 // The program editor's script text box; the editor installs it. Without one
 // the mode-0 exchanges answer as for an absent tool (zeros, empty texts).
-class EditeurTexte {
+class EditeurTexte
+{
 public:
     virtual ~EditeurTexte() = default;
     virtual std::string texte() = 0;
     virtual void fixertexte(const std::string& t) = 0;
-    virtual int debutselection() = 0;  // from 0
+    virtual int debutselection() = 0; // from 0
     virtual int longueurselection() = 0;
     virtual void selectionner(int debut, int longueur) = 0;
     virtual void remplacerselection(const std::string& t) = 0;
     virtual void rafraichir() {}
 };
 void fixerediteurprogramme(EditeurTexte* e);
-}  // namespace Vexo
+} // namespace Vexo

@@ -1,24 +1,32 @@
 // VARIABLE: the locals of other scripts and their save areas.
 #include "script/instructions/essaisinstr.h"
 
-namespace {
+namespace
+{
 
 using namespace essaisinstr;
 
-class Variable : public Fixture, public ::testing::WithParamInterface<Cas> {};
+class Variable : public Fixture, public ::testing::WithParamInterface<Cas>
+{
+};
 
-TEST_P(Variable, Programmes) { verifier(GetParam()); }
+TEST_P(Variable, Programmes)
+{
+    verifier(GetParam());
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cas, Variable,
     ::testing::Values(
         Cas{"lire_ecrire_autre_script",
-            {"VARIABLE(C, 20, 3, 7.5)\nVARIABLE(A, 25, 3, a)\nVARIABLE(D, 20, 2,bonjour)\nVARIABLE(B, 20, 2, t$)\n",
+            {"VARIABLE(C, 20, 3, 7.5)\nVARIABLE(A, 25, 3, a)\nVARIABLE(D, 20, 2,bonjour)\nVARIABLE(B, 20, 2, "
+             "t$)\n",
              "x = 1\n"},
             {N("a", 7.5), T("t$", "bonjour"), N("@20:3", 7.5), T("$20:2", "bonjour")}},
         Cas{"propre_script_a_l_instant", {"VARIABLE(C, 10, 1, 4)\na = V1\n"}, {N("a", 4)}},
         Cas{"v0_recoit_l_argument_d_appel",
-            {"CALL(A, 20, 6)\nVARIABLE(A, 20, 0, a)\n", "ENDSUB(A)\n"}, {N("a", 6)}},
+            {"CALL(A, 20, 6)\nVARIABLE(A, 20, 0, a)\n", "ENDSUB(A)\n"},
+            {N("a", 6)}},
         Cas{"emplacement_vide", {"VARIABLE(A, 30, 1, a)\n", "x = 1\n"}, {}, 5},
         Cas{"script_hors_du_stock", {"VARIABLE(C, 655, 1, 2)\n"}, {}, 5},
         Cas{"destination_litterale", {"VARIABLE(B, 10, 1, lit)\n"}, {}, 1},
@@ -31,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
              "x = 1\n", "x = 1\n"},
             {N("@30:1", 0), N("@20:1", 9)}},
         Cas{"zone_commune_entre_scripts",
-            {"VARIABLE(C, 20, 4, 8)\nVARIABLE(G, 20, 4, 1, 1)\nVARIABLE(G, 30, 4, 2, 1)\n", "x = 1\n", "x = 1\n"},
+            {"VARIABLE(C, 20, 4, 8)\nVARIABLE(G, 20, 4, 1, 1)\nVARIABLE(G, 30, 4, 2, 1)\n", "x = 1\n",
+             "x = 1\n"},
             {N("@30:4", 8)}},
         Cas{"textes_vider_et_sauver",
             {"VARIABLE(D, 10, 3,abc)\nVARIABLE(F, 10, 2, 0)\nVARIABLE(F, 10, 0, 0)\nVARIABLE(B, 10, 3, a$)\n"
@@ -39,21 +48,24 @@ INSTANTIATE_TEST_SUITE_P(
              "VARIABLE(B, 10, 3, c$)\n"},
             {T("a$", ""), T("b$", "abc"), T("c$", "")}},
         Cas{"un_texte_sauve_restaure",
-            {"VARIABLE(D, 10, 5,un)\nVARIABLE(H, 10, 5, 1, 0)\nVARIABLE(D, 10, 5,deux)\nVARIABLE(H, 10, 5, 2, 0)\n"
+            {"VARIABLE(D, 10, 5,un)\nVARIABLE(H, 10, 5, 1, 0)\nVARIABLE(D, 10, 5,deux)\nVARIABLE(H, 10, 5, "
+             "2, 0)\n"
              "VARIABLE(B, 10, 5, a$)\n"},
             {T("a$", "un")}},
         Cas{"bornes_limitees",
             {"VARIABLE(C, 20, 15, 3)\nVARIABLE(A, 20, 9, a)\nVARIABLE(E, 5, 2, 1)\n", "x = 1\n"},
             {N("a", 3), N("@20:9", 3)}}));
 
-TEST_F(Variable, SaveAreasEmptiedByEngineInitialisation) {
-    ASSERT_EQ(essais::lancer({"VARIABLE(C, 20, 4, 8)\nVARIABLE(G, 20, 4, 1, 1)\nVARIABLE(F, 20, 2, 0)\n", "x=1\n"}),
-              0);
+TEST_F(Variable, SaveAreasEmptiedByEngineInitialisation)
+{
+    ASSERT_EQ(
+        essais::lancer({"VARIABLE(C, 20, 4, 8)\nVARIABLE(G, 20, 4, 1, 1)\nVARIABLE(F, 20, 2, 0)\n", "x=1\n"}),
+        0);
     EXPECT_EQ(Vexo::sauvecommune[4], 8);
     Vexo::razinterpreteur(1);
-    EXPECT_EQ(Vexo::sauvecommune[4], 8);  // the reset before a run keeps them
+    EXPECT_EQ(Vexo::sauvecommune[4], 8); // the reset before a run keeps them
     Vexo::initmoteur();
     EXPECT_EQ(Vexo::sauvecommune[4], 0);
 }
 
-}  // namespace
+} // namespace

@@ -15,57 +15,69 @@
 #include "script/instructions/fichiers_etat.h"
 #include "script/instructions/outilsfichiers.h"
 
-namespace Vexo2 {
+namespace Vexo2
+{
 
 int64_t limitevolumeessai = 0;
 void (*progressionzim)(int32_t, int32_t) = nullptr;
 
-namespace {
+namespace
+{
 
 constexpr int16_t marqueancienne = 3;
 constexpr int16_t marque = 4;
 constexpr int16_t suite = 32000;
 constexpr int16_t finentrees = 0;
 
-void progression(int16_t drapeau, int32_t valeur, int32_t maximum) {
-    if (drapeau == 1 && progressionzim) progressionzim(valeur, maximum);
+void progression(int16_t drapeau, int32_t valeur, int32_t maximum)
+{
+    if (drapeau == 1 && progressionzim)
+        progressionzim(valeur, maximum);
 }
 
 // ---- Writing.
-class Ecrivain {
+class Ecrivain
+{
 public:
     Ecrivain(std::string archive, int64_t limite) : archive_(std::move(archive)), limite_(limite) {}
     ~Ecrivain() { abandonner(); }
 
     bool ouvrir() { return nouveauvolume(); }
-    bool ecrire(const void* p, std::size_t n) {
+    bool ecrire(const void* p, std::size_t n)
+    {
         return f_ && f_->write(static_cast<const char*>(p), static_cast<qint64>(n)) == static_cast<qint64>(n);
     }
     template <class T> bool ecrirenombre(T v) { return ecrire(&v, sizeof v); }
     bool ecriretexte(const std::string& t) { return ecrire(t.data(), t.size()); }
 
     // After an entry of `n` bytes: a new volume when the running total passed the limit.
-    bool compter(int64_t n) {
+    bool compter(int64_t n)
+    {
         total_ += n;
-        if (total_ <= limite_) return true;
-        if (!ecrirenombre<int16_t>(suite)) return false;
+        if (total_ <= limite_)
+            return true;
+        if (!ecrirenombre<int16_t>(suite))
+            return false;
         total_ = 0;
         return nouveauvolume();
     }
-    bool corrigercompte(int32_t n) {
+    bool corrigercompte(int32_t n)
+    {
         QFile& premier = *volumes_.front().second;
         return premier.isOpen() || premier.open(QIODevice::ReadWrite)
                    ? (premier.seek(2) && premier.write(reinterpret_cast<const char*>(&n), 4) == 4)
                    : false;
     }
     // Puts every volume in place; the old archive stays until then.
-    bool terminer() {
+    bool terminer()
+    {
         bool ok = true;
         for (auto& [nom, f] : volumes_) {
             ok = f->flush() && ok;
             f->close();
         }
-        if (!ok) return false;
+        if (!ok)
+            return false;
         for (auto& [nom, f] : volumes_) {
             // rename() replaces the old volume in one step.
             if (::rename(QFile::encodeName(f->fileName()).constData(),
@@ -77,16 +89,20 @@ public:
     }
 
 private:
-    bool nouveauvolume() {
-        if (f_) f_->close();
+    bool nouveauvolume()
+    {
+        if (f_)
+            f_->close();
         std::string nom = nomvolume(archive_, static_cast<int>(volumes_.size()));
         auto f = std::make_unique<QFile>(chemins::versLocal(nom) + ".part");
-        if (!f->open(QIODevice::ReadWrite | QIODevice::Truncate)) return false;
+        if (!f->open(QIODevice::ReadWrite | QIODevice::Truncate))
+            return false;
         f_ = f.get();
         volumes_.emplace_back(nom, std::move(f));
         return true;
     }
-    void abandonner() {
+    void abandonner()
+    {
         for (auto& [nom, f] : volumes_) {
             f->close();
             f->remove();
@@ -102,46 +118,61 @@ private:
 };
 
 // ---- Reading, as one stream through the volumes.
-class Lecteur {
+class Lecteur
+{
 public:
     explicit Lecteur(std::string archive) : archive_(std::move(archive)) {}
 
     bool ouvrir() { return ouvrirvolume(0); }
-    bool lire(void* p, std::size_t n) {
-        return f_.isOpen() && f_.read(static_cast<char*>(p), static_cast<qint64>(n)) == static_cast<qint64>(n);
+    bool lire(void* p, std::size_t n)
+    {
+        return f_.isOpen() &&
+               f_.read(static_cast<char*>(p), static_cast<qint64>(n)) == static_cast<qint64>(n);
     }
     template <class T> bool lirenombre(T& v) { return lire(&v, sizeof v); }
-    bool lireoctets(std::size_t n, std::string& t) {
+    bool lireoctets(std::size_t n, std::string& t)
+    {
         // Never more than what is left: a damaged length cannot ask for gigabytes.
-        if (static_cast<qint64>(n) > f_.bytesAvailable()) return false;
+        if (static_cast<qint64>(n) > f_.bytesAvailable())
+            return false;
         t.assign(n, '\0');
         return lire(t.data(), n);
     }
     bool sauter(int64_t n) { return n <= f_.bytesAvailable() && f_.seek(f_.pos() + n); }
     // Reads an Int16 that may be the continuation mark: follows it into the next volume.
-    bool liremot(int16_t& v) {
+    bool liremot(int16_t& v)
+    {
         for (int garde = 0; garde < 100000; ++garde) {
-            if (!lirenombre(v)) return false;
-            if (v != suite) return true;
-            if (!ouvrirvolume(volume_ + 1)) return false;
+            if (!lirenombre(v))
+                return false;
+            if (v != suite)
+                return true;
+            if (!ouvrirvolume(volume_ + 1))
+                return false;
         }
         return false;
     }
     // One entry: name and packed bytes (the bytes only when asked).
-    bool lireentree(std::string& nom, std::string* octets) {
+    bool lireentree(std::string& nom, std::string* octets)
+    {
         int16_t l = 0;
-        if (!liremot(l) || l <= 0) return false;
+        if (!liremot(l) || l <= 0)
+            return false;
         int32_t d = 0;
-        if (!lireoctets(static_cast<std::size_t>(l), nom) || !lirenombre(d) || d < 0) return false;
-        if (!octets) return sauter(d);
+        if (!lireoctets(static_cast<std::size_t>(l), nom) || !lirenombre(d) || d < 0)
+            return false;
+        if (!octets)
+            return sauter(d);
         return lireoctets(static_cast<std::size_t>(d), *octets);
     }
 
 private:
-    bool ouvrirvolume(int k) {
+    bool ouvrirvolume(int k)
+    {
         f_.close();
         std::string nom = nomvolume(archive_, k);
-        if (!fichiers::estFichier(nom)) return false;
+        if (!fichiers::estFichier(nom))
+            return false;
         f_.setFileName(chemins::versLocal(nom));
         volume_ = k;
         return f_.open(QIODevice::ReadOnly);
@@ -157,71 +188,99 @@ struct Entete {
     int32_t nombre = 0;
 };
 
-bool lireentete(Lecteur& l, Entete& e) {
-    if (!l.ouvrir() || !l.lirenombre(e.marque)) return false;
-    if (e.marque == marque) return l.lirenombre(e.nombre) && e.nombre >= 0;
+bool lireentete(Lecteur& l, Entete& e)
+{
+    if (!l.ouvrir() || !l.lirenombre(e.marque))
+        return false;
+    if (e.marque == marque)
+        return l.lirenombre(e.nombre) && e.nombre >= 0;
     int16_t n = 0;
-    if (!l.lirenombre(n) || n < 0) return false;
+    if (!l.lirenombre(n) || n < 0)
+        return false;
     e.nombre = n;
     return true;
 }
 
-std::string preparerarchive(const std::string& archive) { return cp1252::lower(cp1252::trim(archive)); }
+std::string preparerarchive(const std::string& archive)
+{
+    return cp1252::lower(cp1252::trim(archive));
+}
 
 // The folders of the folder section, recreated under the target when safe.
-bool liredossiers(Lecteur& l, const Entete& e, std::vector<std::string>& dossiers) {
+bool liredossiers(Lecteur& l, const Entete& e, std::vector<std::string>& dossiers)
+{
     int16_t fin = 0;
-    if (e.marque != marque) return true;  // older archives: the section cannot be split reliably
-    if (!l.liremot(fin) || fin != finentrees) return false;
+    if (e.marque != marque)
+        return true; // older archives: the section cannot be split reliably
+    if (!l.liremot(fin) || fin != finentrees)
+        return false;
     int32_t m = 0;
-    if (!l.lirenombre(m) || m < 0) return false;
+    if (!l.lirenombre(m) || m < 0)
+        return false;
     for (int32_t i = 0; i < m; ++i) {
         int16_t n = 0;
         std::string nom;
-        if (!l.lirenombre(n) || n <= 0 || !l.lireoctets(static_cast<std::size_t>(n), nom)) return false;
+        if (!l.lirenombre(n) || n <= 0 || !l.lireoctets(static_cast<std::size_t>(n), nom))
+            return false;
         dossiers.push_back(std::move(nom));
     }
     return true;
 }
 
-}  // namespace
+} // namespace
 
-int64_t limitevolume(int16_t code) {
-    if (limitevolumeessai > 0) return limitevolumeessai;
+int64_t limitevolume(int16_t code)
+{
+    if (limitevolumeessai > 0)
+        return limitevolumeessai;
     switch (code) {
-    case 0: return 67108864LL;
-    case 1: return 134217728LL;
-    case 2: return 268435456LL;
-    case 3: return 536870912LL;
-    default: return 1073741824LL;
+    case 0:
+        return 67108864LL;
+    case 1:
+        return 134217728LL;
+    case 2:
+        return 268435456LL;
+    case 3:
+        return 536870912LL;
+    default:
+        return 1073741824LL;
     }
 }
 
-std::string nomvolume(const std::string& archive, int k) {
-    if (k == 0) return archive;
+std::string nomvolume(const std::string& archive, int k)
+{
+    if (k == 0)
+        return archive;
     std::string souche = archive.size() >= 4 ? archive.substr(0, archive.size() - 4) : std::string();
     std::string queue = archive.size() >= 4 ? archive.substr(archive.size() - 4) : archive;
     return souche + "." + std::to_string(k) + queue;
 }
 
-bool nomsur(const std::string& nom) {
-    if (nom.empty() || nom[0] == '\\' || nom[0] == '/' || nom.find(':') != std::string::npos) return false;
-    if (nom.find('\0') != std::string::npos) return false;
+bool nomsur(const std::string& nom)
+{
+    if (nom.empty() || nom[0] == '\\' || nom[0] == '/' || nom.find(':') != std::string::npos)
+        return false;
+    if (nom.find('\0') != std::string::npos)
+        return false;
     std::size_t debut = 0;
     while (debut <= nom.size()) {
         std::size_t fin = nom.find_first_of("\\/", debut);
-        if (fin == std::string::npos) fin = nom.size();
-        if (cp1252::trim(nom.substr(debut, fin - debut)) == "..") return false;
+        if (fin == std::string::npos)
+            fin = nom.size();
+        if (cp1252::trim(nom.substr(debut, fin - debut)) == "..")
+            return false;
         debut = fin + 1;
     }
     return true;
 }
 
-int32_t creerzim(std::string dossier, std::string archive, int16_t drapeau, int16_t taille) {
+int32_t creerzim(std::string dossier, std::string archive, int16_t drapeau, int16_t taille)
+{
     filtrefichiers = "*.*";
     dossier = Vexo::outils::avecbarre(cp1252::trim(dossier));
     archive = preparerarchive(archive);
-    if (archive.empty()) return 0;
+    if (archive.empty())
+        return 0;
     viderfichiers();
     viderdossiers();
     std::string base = cp1252::lower(dossier);
@@ -231,102 +290,129 @@ int32_t creerzim(std::string dossier, std::string archive, int16_t drapeau, int1
     std::vector<std::string> vides(listedossiers.begin(), listedossiers.begin() + nbdossiers);
     viderfichiers();
     viderdossiers();
-    if (n == 0) return 0;
+    if (n == 0)
+        return 0;
     progression(drapeau, 0, n);
 
     Ecrivain e(archive, limitevolume(taille));
-    if (!e.ouvrir() || !e.ecrirenombre(marque) || !e.ecrirenombre<int32_t>(0)) return 0;
+    if (!e.ouvrir() || !e.ecrirenombre(marque) || !e.ecrirenombre<int32_t>(0))
+        return 0;
     int32_t ecrits = 0;
     for (int32_t k = 0; k < n; ++k) {
         progression(drapeau, k, n);
         std::string nom = cp1252::trim(noms[static_cast<std::size_t>(k)]);
         std::string contenu, paquet;
         // A file that vanished or cannot be packed is left out of the count.
-        if (nom.empty() || nom.size() >= static_cast<std::size_t>(suite) || !fichiers::lire(dossier + nom, contenu) ||
-            !packer::compresserOctets(contenu, paquet))
+        if (nom.empty() || nom.size() >= static_cast<std::size_t>(suite) ||
+            !fichiers::lire(dossier + nom, contenu) || !packer::compresserOctets(contenu, paquet))
             continue;
         Module1::cederboucle();
         if (!e.ecrirenombre(static_cast<int16_t>(nom.size())) || !e.ecriretexte(nom) ||
             !e.ecrirenombre(static_cast<int32_t>(paquet.size())) || !e.ecriretexte(paquet))
             return 0;
         ++ecrits;
-        if (!e.compter(static_cast<int64_t>(paquet.size() + nom.size() + 7))) return 0;
+        if (!e.compter(static_cast<int64_t>(paquet.size() + nom.size() + 7)))
+            return 0;
     }
-    if (!e.ecrirenombre(finentrees) || !e.ecrirenombre(static_cast<int32_t>(vides.size()))) return 0;
+    if (!e.ecrirenombre(finentrees) || !e.ecrirenombre(static_cast<int32_t>(vides.size())))
+        return 0;
     for (const std::string& v : vides)
-        if (!e.ecrirenombre(static_cast<int16_t>(v.size())) || !e.ecriretexte(v)) return 0;
-    if (!e.corrigercompte(ecrits) || !e.terminer()) return 0;
+        if (!e.ecrirenombre(static_cast<int16_t>(v.size())) || !e.ecriretexte(v))
+            return 0;
+    if (!e.corrigercompte(ecrits) || !e.terminer())
+        return 0;
     return n;
 }
 
-int32_t extrairezim(std::string archive, std::string dossier, int16_t drapeau) {
+int32_t extrairezim(std::string archive, std::string dossier, int16_t drapeau)
+{
     archive = preparerarchive(archive);
-    if (archive.empty() || !fichiers::estFichier(archive)) return 0;
+    if (archive.empty() || !fichiers::estFichier(archive))
+        return 0;
     dossier = cp1252::trim(dossier);
-    if (dossier.empty()) return 0;
+    if (dossier.empty())
+        return 0;
     dossier = Vexo::outils::avecbarre(dossier);
     Lecteur l(archive);
     Entete e;
-    if (!lireentete(l, e)) return 0;
+    if (!lireentete(l, e))
+        return 0;
     progression(drapeau, 0, e.nombre);
     Module1::cederboucle();
     bool complet = true;
     for (int32_t k = 0; k < e.nombre; ++k) {
         progression(drapeau, k, e.nombre);
         std::string nom, paquet, contenu;
-        if (!l.lireentree(nom, &paquet)) return 0;
+        if (!l.lireentree(nom, &paquet))
+            return 0;
         Module1::cederboucle();
         nom = cp1252::trim(nom);
-        if (!nomsur(nom)) continue;
+        if (!nomsur(nom))
+            continue;
         if (!packer::decompresserOctets(paquet, contenu)) {
-            complet = false;  // a damaged entry: the file already there stays
+            complet = false; // a damaged entry: the file already there stays
             continue;
         }
         std::string cible = dossier + nom;
         std::string parent, feuille;
         Vexo::outils::separer(cible, parent, feuille);
-        if (!fichiers::creerChemin(parent) || !fichiers::ecrire(cible, contenu)) complet = false;
+        if (!fichiers::creerChemin(parent) || !fichiers::ecrire(cible, contenu))
+            complet = false;
         Module1::cederboucle();
     }
     std::vector<std::string> vides;
-    if (!liredossiers(l, e, vides)) return 0;
+    if (!liredossiers(l, e, vides))
+        return 0;
     for (const std::string& v : vides)
-        if (nomsur(v)) fichiers::creerChemin(dossier + v);
+        if (nomsur(v))
+            fichiers::creerChemin(dossier + v);
     return complet ? e.nombre : 0;
 }
 
-int32_t extraireentreezim(std::string archive, std::string cible, std::string nom) {
+int32_t extraireentreezim(std::string archive, std::string cible, std::string nom)
+{
     archive = preparerarchive(archive);
-    if (archive.empty() || !fichiers::estFichier(archive)) return 0;
+    if (archive.empty() || !fichiers::estFichier(archive))
+        return 0;
     cible = cp1252::trim(cible);
-    if (cible.empty()) return 0;
+    if (cible.empty())
+        return 0;
     nom = cp1252::lower(cp1252::trim(nom));
-    if (nom.empty()) return 0;
+    if (nom.empty())
+        return 0;
     Lecteur l(archive);
     Entete e;
-    if (!lireentete(l, e)) return 0;
+    if (!lireentete(l, e))
+        return 0;
     for (int32_t k = 0; k < e.nombre; ++k) {
         std::string stocke, paquet, contenu;
-        if (!l.lireentree(stocke, &paquet)) return 0;
+        if (!l.lireentree(stocke, &paquet))
+            return 0;
         Module1::cederboucle();
-        if (cp1252::lower(stocke) != nom) continue;
-        if (!packer::decompresserOctets(paquet, contenu) || !fichiers::ecrire(cible, contenu)) return 0;
+        if (cp1252::lower(stocke) != nom)
+            continue;
+        if (!packer::decompresserOctets(paquet, contenu) || !fichiers::ecrire(cible, contenu))
+            return 0;
         return 1;
     }
     return 0;
 }
 
-int32_t listerzim(std::string archive) {
+int32_t listerzim(std::string archive)
+{
     viderfichiers();
     archive = preparerarchive(archive);
-    if (archive.empty() || !fichiers::estFichier(archive)) return 0;
+    if (archive.empty() || !fichiers::estFichier(archive))
+        return 0;
     Lecteur l(archive);
     Entete e;
-    if (!lireentete(l, e)) return 0;
+    if (!lireentete(l, e))
+        return 0;
     listefichiers.assign(1, std::string());
     for (int32_t k = 0; k < e.nombre; ++k) {
         std::string nom;
-        if (!l.lireentree(nom, nullptr)) return 0;
+        if (!l.lireentree(nom, nullptr))
+            return 0;
         listefichiers[static_cast<std::size_t>(k)] = std::move(nom);
         nbfichiers = k + 1;
         listefichiers.emplace_back();
@@ -334,4 +420,4 @@ int32_t listerzim(std::string archive) {
     return e.nombre;
 }
 
-}  // namespace Vexo2
+} // namespace Vexo2

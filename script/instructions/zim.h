@@ -18,7 +18,8 @@
 #include <cstdint>
 #include <string>
 
-namespace Vexo2 {
+namespace Vexo2
+{
 
 // Volume limit in bytes for a size code: 0 64 MiB .. 3 512 MiB, else 1 GiB.
 int64_t limitevolume(int16_t code);
@@ -47,4 +48,4 @@ bool nomsur(const std::string& nom);
 // Hook for the run-time window's archive progress bar: (value, maximum).
 extern void (*progressionzim)(int32_t valeur, int32_t maximum);
 
-}  // namespace Vexo2
+} // namespace Vexo2

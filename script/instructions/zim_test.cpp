@@ -8,22 +8,26 @@
 #include "platform/fs/packer.h"
 #include "script/instructions/essaisfichiers.h"
 
-namespace {
+namespace
+{
 
-class Zim : public essaisfichiers::Fixture {
+class Zim : public essaisfichiers::Fixture
+{
 protected:
     QString local(const std::string& windows) { return chemins::versLocal(windows); }
     std::string source() { return base + "\\source"; }
 
     // Files with contents of several sizes, an accented name, empty folders
     // (one nested in another), and hidden entries, which the walk leaves out.
-    void arbre() {
+    void arbre()
+    {
         QString s = local(source());
         testenv::writeFile(s + "/un.txt", "premier fichier");
         testenv::writeFile(s + "/vide.dat", "");
         testenv::writeFile(s + "/sous/caf\xC3\xA9.txt", "caf\xE9 cr\xE8me");
         QByteArray gros;
-        for (int i = 0; i < 5000; ++i) gros += QByteArray::number(i * 7919 % 1000);
+        for (int i = 0; i < 5000; ++i)
+            gros += QByteArray::number(i * 7919 % 1000);
         testenv::writeFile(s + "/sous/profond/gros.bin", gros);
         testenv::writeFile(s + "/.cache/x.txt", "cach\xC3\xA9");
         testenv::writeFile(s + "/.cach\xC3\xA9.txt", "cach\xC3\xA9");
@@ -31,13 +35,15 @@ protected:
         QDir().mkpath(s + "/a");
     }
     // The tree as the walk sees it: hidden entries left out.
-    static std::map<QString, QByteArray> visible(std::map<QString, QByteArray> t) {
+    static std::map<QString, QByteArray> visible(std::map<QString, QByteArray> t)
+    {
         std::erase_if(t, [](const auto& e) { return e.first.startsWith('.') || e.first.contains("/."); });
         return t;
     }
 };
 
-TEST_F(Zim, AllerRetourAvecVolumes) {
+TEST_F(Zim, AllerRetourAvecVolumes)
+{
     arbre();
     Vexo2::limitevolumeessai = 30;
     std::string archive = temp("Sauve.ZIM");
@@ -64,7 +70,8 @@ TEST_F(Zim, AllerRetourAvecVolumes) {
     EXPECT_EQ(lire(temp("garde.txt")), "garde");
 }
 
-TEST_F(Zim, VolumeManquantEtDossierSansFichier) {
+TEST_F(Zim, VolumeManquantEtDossierSansFichier)
+{
     arbre();
     Vexo2::limitevolumeessai = 30;
     std::string archive = temp("v.zim");
@@ -82,13 +89,16 @@ TEST_F(Zim, VolumeManquantEtDossierSansFichier) {
 }
 
 // Builds an archive by hand: entries (name, content) and the layout's mark.
-std::string archivemain(const std::vector<std::pair<std::string, std::string>>& entrees, int16_t marque = 4) {
+std::string archivemain(const std::vector<std::pair<std::string, std::string>>& entrees, int16_t marque = 4)
+{
     std::string a;
     auto mot = [&a](int16_t v) { a.append(reinterpret_cast<const char*>(&v), 2); };
     auto lng = [&a](int32_t v) { a.append(reinterpret_cast<const char*>(&v), 4); };
     mot(marque);
-    if (marque == 4) lng(static_cast<int32_t>(entrees.size()));
-    else mot(static_cast<int16_t>(entrees.size()));
+    if (marque == 4)
+        lng(static_cast<int32_t>(entrees.size()));
+    else
+        mot(static_cast<int16_t>(entrees.size()));
     for (const auto& [nom, contenu] : entrees) {
         std::string p;
         packer::compresserOctets(contenu, p);
@@ -107,10 +117,12 @@ std::string archivemain(const std::vector<std::pair<std::string, std::string>>& 
 }
 
 // The counts are 32-bit: an archive of more than 32,767 entries keeps them all.
-TEST_F(Zim, PlusDe32767Entrees) {
+TEST_F(Zim, PlusDe32767Entrees)
+{
     const int n = 32800;
     std::vector<std::pair<std::string, std::string>> entrees;
-    for (int i = 0; i < n; ++i) entrees.emplace_back("f" + std::to_string(i), i == n - 1 ? "dernier" : "");
+    for (int i = 0; i < n; ++i)
+        entrees.emplace_back("f" + std::to_string(i), i == n - 1 ? "dernier" : "");
     std::string archive = temp("grand.zim");
     fichiers::ecrire(archive, archivemain(entrees));
     EXPECT_EQ(Vexo2::listerzim(archive), n);
@@ -120,7 +132,8 @@ TEST_F(Zim, PlusDe32767Entrees) {
     EXPECT_EQ(lire(temp("d.txt")), "dernier");
 }
 
-TEST_F(Zim, NomsDangereuxRefuses) {
+TEST_F(Zim, NomsDangereuxRefuses)
+{
     fichiers::ecrire(base + "\\x", "intact");
     fichiers::ecrire(base + "\\y", "intact");
     std::string archive = temp("piege.zim");
@@ -140,7 +153,8 @@ TEST_F(Zim, NomsDangereuxRefuses) {
     EXPECT_TRUE(Vexo2::nomsur("a..b\\c.txt"));
 }
 
-TEST_F(Zim, AnciennesArchivesLues) {
+TEST_F(Zim, AnciennesArchivesLues)
+{
     std::string archive = temp("ancienne.zim");
     fichiers::ecrire(archive, archivemain({{"a.txt", "un"}, {"d\\b.txt", "deux"}}, 3));
     EXPECT_EQ(Vexo2::extrairezim(archive, base + "\\o", 0), 2);
@@ -150,7 +164,8 @@ TEST_F(Zim, AnciennesArchivesLues) {
 
 // Truncated and bit-flipped archives: never a crash, nothing outside the
 // target touched; a truncated archive always fails.
-TEST_F(Zim, EntreeAbimee) {
+TEST_F(Zim, EntreeAbimee)
+{
     arbre();
     std::string archive = temp("bonne.zim");
     ASSERT_EQ(Vexo2::creerzim(source(), archive, 0, 0), 4);
@@ -167,12 +182,14 @@ TEST_F(Zim, EntreeAbimee) {
             int n = std::uniform_int_distribution<int>(1, 8)(hasard);
             for (int k = 0; k < n; ++k) {
                 std::size_t p = std::uniform_int_distribution<std::size_t>(0, bonne.size() - 1)(hasard);
-                abimee[p] = static_cast<char>(abimee[p] ^ (1 << std::uniform_int_distribution<int>(0, 7)(hasard)));
+                abimee[p] =
+                    static_cast<char>(abimee[p] ^ (1 << std::uniform_int_distribution<int>(0, 7)(hasard)));
             }
         }
         fichiers::ecrire(archive, abimee);
         int32_t r = Vexo2::extrairezim(archive, cible, 0);
-        if (tronquee) EXPECT_EQ(r, 0) << "cut at " << abimee.size();
+        if (tronquee)
+            EXPECT_EQ(r, 0) << "cut at " << abimee.size();
         Vexo2::listerzim(archive);
         Vexo2::extraireentreezim(archive, temp("e.bin"), "un.txt");
     }
@@ -184,4 +201,4 @@ TEST_F(Zim, EntreeAbimee) {
             << chemin.toStdString();
 }
 
-}  // namespace
+} // namespace

@@ -17,35 +17,37 @@
 
 #include "script/interpreter/vexo_memoire.h"
 
-namespace Vexo {
+namespace Vexo
+{
 
 // ---- Status values of `etatexec`.
 enum Etat : int16_t {
     etatok = 0,
-    etaterreur = 1,       // run-time error reported by an instruction
-    etatplein = 2,        // store, variable table or text slots full; no declaration
-    etatsyntaxe = 3,      // syntax error; minus before an operand that cannot be negated
-    etatinconnu = 4,      // variable name not found (compiler)
-    etatfin = 5,          // ended: END, bad script head, missing script
-    etattype = 6,         // operand of the wrong type, nesting over 30
-    etatexpression = 10,  // expression error
+    etaterreur = 1,      // run-time error reported by an instruction
+    etatplein = 2,       // store, variable table or text slots full; no declaration
+    etatsyntaxe = 3,     // syntax error; minus before an operand that cannot be negated
+    etatinconnu = 4,     // variable name not found (compiler)
+    etatfin = 5,         // ended: END, bad script head, missing script
+    etattype = 6,        // operand of the wrong type, nesting over 30
+    etatexpression = 10, // expression error
 };
 
 // ---- Operand tags and statement bytes.
 inline constexpr uint8_t tagcommande = 0xFF, tagaffectation = 0xF3, tagindentation = 0xFB,
                          tagcommentaire = 0xAB, tagentete = 0xFE, tagentete2 = 0xF2;
 inline constexpr uint8_t taglocale = 0xAF, tagnombre = 0xF1, tagtexte = 0xF6, tagvariable = 0xF0,
-                         tagbanque2 = 0xF5, tagexpression = 0xF8, tagindexee = 0xF7,
-                         tagmoins = 0xAE, tagchaine = 0xFC;
+                         tagbanque2 = 0xF5, tagexpression = 0xF8, tagindexee = 0xF7, tagmoins = 0xAE,
+                         tagchaine = 0xFC;
 
 // A statement begins (and an open-ended operand list ends) at these bytes.
-inline bool finenonce(uint8_t b) {
+inline bool finenonce(uint8_t b)
+{
     return b == 0xFF || b == 0xF3 || b == 0x00 || b == 0xFE || b == 0xFB || b == 0xAB;
 }
 
 // Operand kinds left in `typeoperande`.
-inline constexpr int32_t typelocale = 175, typenombre = 241, typeexpression = 240,
-                         typelitteral = 254, typevariabletexte = 255;
+inline constexpr int32_t typelocale = 175, typenombre = 241, typeexpression = 240, typelitteral = 254,
+                         typevariabletexte = 255;
 
 // Modes of lireoperande.
 inline constexpr int16_t modenombre = 2, modetexte = 3, modetableau = 5, modetableautexte = 8;
@@ -62,7 +64,7 @@ extern int32_t indtexte;
 extern int16_t numnom;
 extern int32_t adrdest;
 extern int32_t adrlocale;
-extern int32_t adrvariable;   // value area of the named numeric variable decoded last; 0 otherwise
+extern int32_t adrvariable; // value area of the named numeric variable decoded last; 0 otherwise
 extern int32_t indtextetab;
 extern int32_t adrtableau;
 extern int16_t drapaffectation;
@@ -74,11 +76,10 @@ extern int16_t profboucle;
 extern int32_t fintableaux, limitetableaux;
 extern int32_t textelibre;
 extern int16_t reinitencours;
-extern int16_t escprg;        // the run-time window's escape flag: 1 stops the run
-
+extern int16_t escprg; // the run-time window's escape flag: 1 stops the run
 
 // ---- Element bindings of named text variables (filled by ALIAS).
-extern std::array<uint8_t, 512> tabliaisons;  // [n] kind 0..20, [256 + n] element index
+extern std::array<uint8_t, 512> tabliaisons; // [n] kind 0..20, [256 + n] element index
 extern int16_t drapliaison;
 
 // The run-time window reads and writes the text of a bound element through this.
@@ -94,7 +95,7 @@ extern int16_t modefiltre, troncature;
 extern double limitebasse, limitehaute, valeurbasse, valeurmilieu, valeurhaute, valeurbrute;
 extern int16_t nbdecimales;
 extern std::string clescript;
-extern std::string clescriptdefaut;  // a setting; "KUPLEM" unless changed
+extern std::string clescriptdefaut; // a setting; "KUPLEM" unless changed
 extern double uniteangle;
 extern std::array<std::vector<std::string>, 10> tablesvar;
 extern std::array<bool, 10> tablesvarpresentes;
@@ -105,18 +106,22 @@ extern std::array<int32_t, 10> debutszones, finszones, pointeurszones;
 extern int16_t zonecourante, typezone;
 
 // ---- Per-script positions (index script / 10) and the closing event.
-extern std::array<int32_t, 66> posretest;      // IF G
-extern std::array<int32_t, 66> posretourmarq;  // MARKER M
-extern std::array<int32_t, 66> signetmarq;     // MARKER N / O
+extern std::array<int32_t, 66> posretest;     // IF G
+extern std::array<int32_t, 66> posretourmarq; // MARKER M
+extern std::array<int32_t, 66> signetmarq;    // MARKER N / O
 extern int16_t evtfinscript;
 extern int32_t evtfinbloc;
 
 // ---- Byte access and small tools of the handler protocol.
 // Clamp: bas below bas, haut above haut, bas for a value that is no number.
-inline double borner(double x, double bas, double haut) {
-    if (x < bas) return bas;
-    if (x > haut) return haut;
-    if (x != x) return bas;
+inline double borner(double x, double bas, double haut)
+{
+    if (x < bas)
+        return bas;
+    if (x > haut)
+        return haut;
+    if (x != x)
+        return bas;
     return x;
 }
 std::string normalisernombre(const std::string& texte);
@@ -135,14 +140,17 @@ std::string liretextevar(int32_t slot, int16_t numero);
 void ecriretextevar(int32_t slot, int16_t numero, const std::string& texte);
 
 // Reads one letter byte and moves past it.
-inline uint8_t lirelettre() { return octet(ptrinstr++); }
+inline uint8_t lirelettre()
+{
+    return octet(ptrinstr++);
+}
 // Reads one number operand, truncated towards zero when asked, then clamped.
 double lirenombre(double bas, double haut, bool tronquer);
 
 // ---- Expressions, functions, formula strings.
 void evaluefonction();
 double fonctionintegree(int n, double a, double b);
-std::string textenombre(double v);  // number writing rules (15 digits, ".5")
+std::string textenombre(double v); // number writing rules (15 digits, ".5")
 double appliquerfiltre(double v);
 
 // ---- Runs.
@@ -154,10 +162,13 @@ void initmoteur();
 
 // Program store lookup: the head position of script n (10..640), 0 when absent.
 // A number between two tens names the lower ten (25 is script 20).
-inline int32_t entetescript(int32_t numero) {
-    if (numero < 10 || numero > 649) return 0;
+inline int32_t entetescript(int32_t numero)
+{
+    if (numero < 10 || numero > 649)
+        return 0;
     const int32_t i = numero / 10 - 1;
-    if (i >= nbscripts) return 0;
+    if (i >= nbscripts)
+        return 0;
     const int32_t entree = repscripts + EntreeScript::taille * i;
     return mot16(entree + EntreeScript::numero) == 0 ? 0 : mot32(entree + EntreeScript::position);
 }
@@ -167,7 +178,7 @@ using Handler = void (*)();
 // Installs the handler of an instruction code (31..190); later layers use this
 // for the instruction families they implement.
 void installerhandler(int code, Handler h);
-extern int16_t codeencours;  // code of the command statement being run
+extern int16_t codeencours; // code of the command statement being run
 
 // Steps the current command statement over by its length (ptrinstr on its letter).
 void passerenonce();
@@ -176,8 +187,8 @@ int32_t enoncesuivant(int32_t p);
 
 // Hooks for layers above: more reset steps, and the yield to the message loop.
 using Crochet = void (*)();
-void ajouterreinit(Crochet c);      // run by razinterpreteur
-void ajouterinitmoteur(Crochet c);  // run by initmoteur
+void ajouterreinit(Crochet c);     // run by razinterpreteur
+void ajouterinitmoteur(Crochet c); // run by initmoteur
 // Lets the window system process its events; waits up to `ms` milliseconds
 // for one when ms > 0. Installed by the run-time window; a default over
 // QCoreApplication is used otherwise.
@@ -188,10 +199,11 @@ extern Crochet surveillance;
 // Shows the text of RETURN E / F in the run-time window's message panel.
 extern void (*afficherMessage)(const std::string& texte);
 
-}  // namespace Vexo
+} // namespace Vexo
 
-namespace Vexo2 {
+namespace Vexo2
+{
 double evalueformule(const std::string& formule, int16_t drapeau);
 std::string simplifieformule(const std::string& texte);
 std::string calculeformule(const std::string& texte);
-}  // namespace Vexo2
+} // namespace Vexo2

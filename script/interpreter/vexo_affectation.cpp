@@ -6,11 +6,13 @@
 #include "script/interpreter/vexo.h"
 #include "script/interpreter/vexo_interne.h"
 
-namespace Vexo {
+namespace Vexo
+{
 
-void executerchaine();  // vexo_chaines.cpp
+void executerchaine(); // vexo_chaines.cpp
 
-double appliquerfiltre(double v) {
+double appliquerfiltre(double v)
+{
     valeurbrute = v;
     if (modefiltre == 1) {
         if (v < limitebasse)
@@ -25,13 +27,16 @@ double appliquerfiltre(double v) {
         else
             v = valeurmilieu;
     }
-    if (troncature != 0) v = std::trunc(v);
+    if (troncature != 0)
+        v = std::trunc(v);
     return v;
 }
 
-namespace {
+namespace
+{
 
-void affectationnumerique() {
+void affectationnumerique()
+{
     int32_t cible;
     bool marque = false;
     // A plain numeric variable, the common case, is found without the decoder.
@@ -42,7 +47,8 @@ void affectationnumerique() {
         cible = rec + 12;
         marque = true;
         evaluefonction();
-        if (etatexec != 0) return;
+        if (etatexec != 0)
+            return;
         double v = (modefiltre | troncature) != 0 ? appliquerfiltre(valnum) : (valeurbrute = valnum);
         valnum = v;
         poseroctet(cible - 1, tagnombre);
@@ -50,10 +56,11 @@ void affectationnumerique() {
         return;
     }
     lireoperande(modenombre);
-    if (etatexec != 0) return;
+    if (etatexec != 0)
+        return;
     if (adrtableau != 0 && indtexte == 0 && typeoperande == typeexpression) {
         cible = adrdest;
-        --ptrinstr;  // back onto the 0xE7 the evaluator consumed
+        --ptrinstr; // back onto the 0xE7 the evaluator consumed
     } else if (typeoperande == typelocale) {
         cible = adrlocale;
     } else if (typeoperande == typenombre && adrvariable != 0) {
@@ -69,16 +76,19 @@ void affectationnumerique() {
         return;
     }
     evaluefonction();
-    if (etatexec != 0) return;
+    if (etatexec != 0)
+        return;
     double v = appliquerfiltre(valnum);
     valnum = v;
-    if (marque) poseroctet(cible - 1, tagnombre);
+    if (marque)
+        poseroctet(cible - 1, tagnombre);
     poserreel(cible, v);
 }
 
-}  // namespace
+} // namespace
 
-void execaffectation() {
+void execaffectation()
+{
     adrtableau = 0;
     drapaffectation = 1;
     ptrinstr += 2;
@@ -93,4 +103,4 @@ void execaffectation() {
     drapaffectation = 0;
 }
 
-}  // namespace Vexo
+} // namespace Vexo

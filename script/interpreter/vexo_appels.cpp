@@ -5,16 +5,19 @@
 #include "script/interpreter/vexo.h"
 #include "script/interpreter/vexo_interne.h"
 
-namespace Vexo {
+namespace Vexo
+{
 
 std::array<Appel, profondeurmax + 1> pileappels{};
 void (*afficherMessage)(const std::string& texte) = nullptr;
 
-bool testtousouun(int flag, bool& resultat) {
+bool testtousouun(int flag, bool& resultat)
+{
     bool tous = true, un = false;
     do {
         lireoperande(modenombre);
-        if (etatexec != 0) return false;
+        if (etatexec != 0)
+            return false;
         bool nonnul = std::trunc(valnum) != 0;
         tous = tous && nonnul;
         un = un || nonnul;
@@ -23,21 +26,30 @@ bool testtousouun(int flag, bool& resultat) {
     return true;
 }
 
-namespace {
+namespace
+{
 
-bool comparer(double code, double x, double y) {
+bool comparer(double code, double x, double y)
+{
     switch (static_cast<int>(borner(std::trunc(code), 0, 5))) {
-    case 0: return x == y;
-    case 1: return x != y;
-    case 2: return x < y;
-    case 3: return x <= y;
-    case 4: return x > y;
-    default: return x >= y;
+    case 0:
+        return x == y;
+    case 1:
+        return x != y;
+    case 2:
+        return x < y;
+    case 3:
+        return x <= y;
+    case 4:
+        return x > y;
+    default:
+        return x >= y;
     }
 }
 
 // Target check of a call: the script exists and the stack has room.
-int32_t verifiercible(int32_t s) {
+int32_t verifiercible(int32_t s)
+{
     if (s / 10 == 0) {
         etatexec = etatfin;
         return 0;
@@ -54,7 +66,8 @@ int32_t verifiercible(int32_t s) {
     return tete;
 }
 
-void empiler(int32_t tete) {
+void empiler(int32_t tete)
+{
     ++profappel;
     pileappels[static_cast<std::size_t>(profappel)] = Appel{ptrinstr, scriptexec, baselocales};
     scriptexec = mot16(tete + 2);
@@ -62,7 +75,8 @@ void empiler(int32_t tete) {
     ptrinstr = tete + tailleentete;
 }
 
-void retourner() {
+void retourner()
+{
     if (profappel == 0) {
         drapretour = 1;
         return;
@@ -75,24 +89,30 @@ void retourner() {
 }
 
 // Numbers to the end of the statement into V0, V1 ... at `locales` (when not 0).
-void lirelocales(int32_t locales, bool premierchiffre, double chiffre) {
+void lirelocales(int32_t locales, bool premierchiffre, double chiffre)
+{
     int i = 0;
     while (!finenonce(octet(ptrinstr))) {
         lireoperande(modenombre);
-        if (etatexec != 0) return;
+        if (etatexec != 0)
+            return;
         double v = (i == 0 && premierchiffre) ? chiffre : valnum;
-        if (locales != 0 && i < 10) poserreel(locales + 8 * i, v);
+        if (locales != 0 && i < 10)
+            poserreel(locales + 8 * i, v);
         ++i;
     }
 }
 
-}  // namespace
+} // namespace
 
-void execcall(int16_t mode, int16_t script, int16_t argument) {
+void execcall(int16_t mode, int16_t script, int16_t argument)
+{
     if (mode != 0) {
-        if (script == 0) return;
+        if (script == 0)
+            return;
         int32_t tete = verifiercible(script);
-        if (tete == 0) return;
+        if (tete == 0)
+            return;
         poserreel(tete + 6, argument);
         empiler(tete);
         return;
@@ -100,7 +120,8 @@ void execcall(int16_t mode, int16_t script, int16_t argument) {
     execcallhandler();
 }
 
-void execcallhandler() {
+void execcallhandler()
+{
     uint8_t lettre = lirelettre();
     double s = scriptexec;
     bool condition = true;
@@ -110,14 +131,17 @@ void execcallhandler() {
     switch (lettre) {
     case 'A':
         lireoperande(modenombre);
-        if (etatexec != 0) return;
+        if (etatexec != 0)
+            return;
         s = valnum;
         break;
-    case 'B': break;
+    case 'B':
+        break;
     case 'C': {
         int32_t pos = ptrinstr;
         lireoperande(modenombre);
-        if (etatexec != 0) return;
+        if (etatexec != 0)
+            return;
         double e = std::trunc(valnum);
         unite = std::fmod(e, 10.0);
         chiffre = true;
@@ -128,24 +152,29 @@ void execcallhandler() {
     }
     case 'D':
         lirenombres(4, 0);
-        if (etatexec != 0) return;
+        if (etatexec != 0)
+            return;
         condition = comparer(tabargs[0], tabargs[1], tabargs[2]);
         s = tabargs[3];
         break;
     case 'E':
         lirenombres(3, 0);
-        if (etatexec != 0) return;
+        if (etatexec != 0)
+            return;
         condition = comparer(tabargs[0], tabargs[1], tabargs[2]);
         break;
     case 'F':
     case 'G': {
         bool f = lettre == 'F';
         lirenombres(f ? 3 : 2, 0);
-        if (etatexec != 0) return;
+        if (etatexec != 0)
+            return;
         int flag = static_cast<int>(borner(std::trunc(tabargs[0]), 0, 1));
-        if (f) s = tabargs[1];
+        if (f)
+            s = tabargs[1];
         n = borner(std::trunc(tabargs[f ? 2 : 1]), 1, 65535);
-        if (!testtousouun(flag, condition)) return;
+        if (!testtousouun(flag, condition))
+            return;
         break;
     }
     default:
@@ -159,24 +188,30 @@ void execcallhandler() {
         return;
     }
     int32_t tete = verifiercible(cible);
-    if (tete == 0) return;
+    if (tete == 0)
+        return;
     if (lettre == 'F' || lettre == 'G') {
-        if (condition) poserreel(tete + 6, n);
+        if (condition)
+            poserreel(tete + 6, n);
     } else {
         lirelocales(condition ? tete + 6 : 0, chiffre, unite);
-        if (etatexec != 0) return;
+        if (etatexec != 0)
+            return;
     }
-    if (!condition) return;
+    if (!condition)
+        return;
     empiler(tete);
 }
 
-void execreturn() {
+void execreturn()
+{
     uint8_t lettre = lirelettre();
     bool rendre = false;
     switch (lettre) {
     case 'A': {
         lireoperande(modenombre);
-        if (etatexec != 0) return;
+        if (etatexec != 0)
+            return;
         if (profappel == 0) {
             drapretour = 1;
             return;
@@ -185,7 +220,8 @@ void execreturn() {
         int32_t tete = (s / 10 >= 1 && s / 10 <= 64) ? entetescript(s) : 0;
         if (tete != 0) {
             lirelocales(tete + 6, false, 0);
-            if (etatexec != 0) return;
+            if (etatexec != 0)
+                return;
             ptrinstr = tete;
             passageautorise = tete;
             return;
@@ -193,59 +229,73 @@ void execreturn() {
         const Appel& a = pileappels[static_cast<std::size_t>(profappel)];
         int32_t appelant = entetescript(a.script);
         lirelocales(appelant != 0 ? appelant + 6 : 0, false, 0);
-        if (etatexec != 0) return;
+        if (etatexec != 0)
+            return;
         retourner();
         return;
     }
-    case 'B': rendre = true; break;
+    case 'B':
+        rendre = true;
+        break;
     case 'C':
         lireoperande(modenombre);
-        if (etatexec != 0) return;
+        if (etatexec != 0)
+            return;
         rendre = valnum == 0;
         break;
     case 'D':
         lirenombres(3, 0);
-        if (etatexec != 0) return;
+        if (etatexec != 0)
+            return;
         rendre = comparer(tabargs[0], tabargs[1], tabargs[2]);
         break;
     case 'E':
     case 'F': {
         if (lettre == 'E') {
             lireoperande(modenombre);
-            if (etatexec != 0) return;
+            if (etatexec != 0)
+                return;
             rendre = numtext::roundHalfEven(valnum) == 0;
         } else {
             lirenombres(3, 0);
-            if (etatexec != 0) return;
+            if (etatexec != 0)
+                return;
             rendre = comparer(tabargs[0], tabargs[1], tabargs[2]);
         }
         lireoperande(modetexte);
-        if (etatexec != 0) return;
-        if (rendre && afficherMessage) afficherMessage(valtexte);
+        if (etatexec != 0)
+            return;
+        if (rendre && afficherMessage)
+            afficherMessage(valtexte);
         break;
     }
     case 'G': {
         lireoperande(modenombre);
-        if (etatexec != 0) return;
+        if (etatexec != 0)
+            return;
         int flag = static_cast<int>(borner(std::trunc(valnum), 0, 1));
-        if (!testtousouun(flag, rendre)) return;
+        if (!testtousouun(flag, rendre))
+            return;
         break;
     }
     default:
         passerenonce();
         return;
     }
-    if (rendre) retourner();
+    if (rendre)
+        retourner();
 }
 
-void execendsub() {
+void execendsub()
+{
     ++ptrinstr;
     retourner();
 }
 
 // User instruction: code c stands for script (c - 189) * 10; the letter's
 // number is the block, the declared arguments go into the script's locals.
-void execinstrutil() {
+void execinstrutil()
+{
     int code = codeencours;
     int lettre = lirelettre() - 64;
     int32_t s = (code - 189) * 10;
@@ -255,7 +305,9 @@ void execinstrutil() {
         return;
     }
     std::string declaration;
-    if (lettre >= 1 && lettre <= 26) declaration = Module1::tabcmdutil[static_cast<std::size_t>(lettre)][static_cast<std::size_t>(code - 189)];
+    if (lettre >= 1 && lettre <= 26)
+        declaration =
+            Module1::tabcmdutil[static_cast<std::size_t>(lettre)][static_cast<std::size_t>(code - 189)];
     if (declaration.empty()) {
         etatexec = etatplein;
         return;
@@ -269,18 +321,21 @@ void execinstrutil() {
     }
     for (int i = 1; i <= 9; ++i) {
         std::size_t f = static_cast<std::size_t>(3 + 4 * (i - 1));
-        if (f + 1 >= champs.size() || champs[f] != "1") continue;
+        if (f + 1 >= champs.size() || champs[f] != "1")
+            continue;
         if (champs[f + 1] == "1") {
             lireoperande(modenombre);
-            if (etatexec != 0) return;
+            if (etatexec != 0)
+                return;
             poserreel(tete + 6 + 8 * i, valnum);
         } else {
             lireoperande(modetexte);
-            if (etatexec != 0) return;
+            if (etatexec != 0)
+                return;
             vartextes[static_cast<std::size_t>(s + 245 + i)] = valtexte;
         }
     }
     execcall(1, static_cast<int16_t>(s), static_cast<int16_t>(lettre));
 }
 
-}  // namespace Vexo
+} // namespace Vexo

@@ -2,21 +2,26 @@
 #include "script/interpreter/vexo.h"
 #include "script/interpreter/vexo_interne.h"
 
-namespace Vexo {
+namespace Vexo
+{
 
 std::array<Boucle, profondeurmax + 1> pileboucles{};
 
-namespace {
+namespace
+{
 
-Boucle* interieure() {
+Boucle* interieure()
+{
     return profboucle > 0 ? &pileboucles[static_cast<std::size_t>(profboucle)] : nullptr;
 }
-Boucle* interieuredici() {
+Boucle* interieuredici()
+{
     Boucle* b = interieure();
     return (b && b->proprietaire == scriptexec) ? b : nullptr;
 }
 
-void empilerboucle(double compte) {
+void empilerboucle(double compte)
+{
     if (profboucle >= profondeurmax) {
         etatexec = etattype;
         return;
@@ -32,27 +37,33 @@ void empilerboucle(double compte) {
 }
 
 // Decrement-and-jump or close, as ENDLOOP A does.
-void passeroufermer(Boucle& b, bool decompter) {
+void passeroufermer(Boucle& b, bool decompter)
+{
     if (b.compte != 0) {
-        if (decompter) b.compte -= 1;
+        if (decompter)
+            b.compte -= 1;
         sauterdebut(b);
     } else {
         depilerboucle();
     }
 }
 
-}  // namespace
+} // namespace
 
-void sauterdebut(Boucle& b) {
+void sauterdebut(Boucle& b)
+{
     ptrinstr = b.reprise;
     b.retour = b.reprise;
 }
 
-void depilerboucle() {
-    if (profboucle > 0) --profboucle;
+void depilerboucle()
+{
+    if (profboucle > 0)
+        --profboucle;
 }
 
-void regleFinScript() {
+void regleFinScript()
+{
     while (Boucle* b = interieuredici()) {
         if (b->compte != 0) {
             b->compte -= 1;
@@ -63,37 +74,46 @@ void regleFinScript() {
     }
 }
 
-void execloop() {
+void execloop()
+{
     uint8_t lettre = lirelettre();
     switch (lettre) {
     case 'A': {
         lireoperande(modenombre);
-        if (etatexec != 0) return;
+        if (etatexec != 0)
+            return;
         double n = std::fabs(std::trunc(valnum));
         empilerboucle(n == 0 ? 0 : n - 1);
         return;
     }
     case 'B':
         lireoperande(modenombre);
-        if (etatexec != 0) return;
-        if (Boucle* b = interieuredici()) b->compte = valnum;
+        if (etatexec != 0)
+            return;
+        if (Boucle* b = interieuredici())
+            b->compte = valnum;
         return;
     case 'C': {
         Boucle* b = interieure();
         rendrenombre(b ? b->compte : 0);
         return;
     }
-    case 'D': empilerboucle(1); return;
+    case 'D':
+        empilerboucle(1);
+        return;
     case 'E': {
         lirenombres(3, 1);
-        if (etatexec != 0) return;
+        if (etatexec != 0)
+            return;
         int flag = static_cast<int>(borner(tabargs[0], 0, 1));
         int mode = static_cast<int>(borner(tabargs[1], 0, 3));
         int signet = static_cast<int>(borner(tabargs[2], 0, 32));
         bool test;
-        if (!testtousouun(flag, test)) return;
+        if (!testtousouun(flag, test))
+            return;
         Boucle* b = interieure();
-        if (!b) return;
+        if (!b)
+            return;
         bool sauter = (mode == 1 || mode == 2) ? test : !test;
         if (b->compte == 0) {
             depilerboucle();
@@ -114,14 +134,17 @@ void execloop() {
     }
     case 'F': {
         int signet = static_cast<int>(lirenombre(0, 32, true));
-        if (etatexec != 0) return;
+        if (etatexec != 0)
+            return;
         Boucle* b = interieure();
-        if (signet != 0 && b) b->signets[static_cast<std::size_t>(signet)] = ptrinstr;
+        if (signet != 0 && b)
+            b->signets[static_cast<std::size_t>(signet)] = ptrinstr;
         return;
     }
     case 'G':
         lireoperande(modenombre);
-        if (etatexec != 0) return;
+        if (etatexec != 0)
+            return;
         empilerboucle(valnum);
         return;
     default:
@@ -130,30 +153,38 @@ void execloop() {
     }
 }
 
-void execendloop() {
+void execendloop()
+{
     uint8_t lettre = lirelettre();
     switch (lettre) {
     case 'A':
-        if (Boucle* b = interieuredici()) passeroufermer(*b, true);
+        if (Boucle* b = interieuredici())
+            passeroufermer(*b, true);
         return;
     case 'B': {
         Boucle* b = interieuredici();
         rendrenombre(b ? b->compte : 0);
-        if (etatexec != 0) return;
-        if (b) passeroufermer(*b, true);
+        if (etatexec != 0)
+            return;
+        if (b)
+            passeroufermer(*b, true);
         return;
     }
     case 'C':
-        if (Boucle* b = interieuredici()) passeroufermer(*b, false);
+        if (Boucle* b = interieuredici())
+            passeroufermer(*b, false);
         return;
     case 'D': {
         lireoperande(modenombre);
-        if (etatexec != 0) return;
+        if (etatexec != 0)
+            return;
         int flag = static_cast<int>(borner(std::trunc(valnum), 0, 1));
         bool test;
-        if (!testtousouun(flag, test)) return;
+        if (!testtousouun(flag, test))
+            return;
         Boucle* b = interieure();
-        if (!b) return;
+        if (!b)
+            return;
         if (b->compte == 0) {
             depilerboucle();
         } else if (!test) {
@@ -166,7 +197,8 @@ void execendloop() {
     }
     case 'E': {
         lireoperande(modenombre);
-        if (etatexec != 0) return;
+        if (etatexec != 0)
+            return;
         if (Boucle* b = interieuredici()) {
             b->compte = std::fabs(std::trunc(valnum));
             passeroufermer(*b, false);
@@ -175,12 +207,14 @@ void execendloop() {
     }
     case 'F': {
         lirenombres(2, 0);
-        if (etatexec != 0) return;
+        if (etatexec != 0)
+            return;
         double limite = tabargs[0], pas = tabargs[1];
         Boucle* b = interieure();
         if (pas == 0) {
             rendrenombre(b ? b->compte : 0);
-            if (etatexec == 0 && b) depilerboucle();
+            if (etatexec == 0 && b)
+                depilerboucle();
             return;
         }
         if (!b || b->proprietaire != scriptexec) {
@@ -195,7 +229,8 @@ void execendloop() {
         }
         b->compte = v;
         rendrenombre(v);
-        if (etatexec != 0) return;
+        if (etatexec != 0)
+            return;
         sauterdebut(*b);
         return;
     }
@@ -205,13 +240,14 @@ void execendloop() {
     }
 }
 
-void execexitloop() {
+void execexitloop()
+{
     int32_t p = finenoncecourant();
     for (;;) {
         uint8_t b = octet(p);
         if (b == tagcommande) {
             uint8_t code = codeenonce(p);
-            if (code == 187) {  // ENDSUB: the run goes on with it
+            if (code == 187) { // ENDSUB: the run goes on with it
                 ptrinstr = p;
                 return;
             }
@@ -233,4 +269,4 @@ void execexitloop() {
     }
 }
 
-}  // namespace Vexo
+} // namespace Vexo

@@ -12,29 +12,44 @@
 #include "script/interpreter/vexo.h"
 #include "script/interpreter/vexo_interne.h"
 
-namespace Vexo {
+namespace Vexo
+{
 
-namespace {
+namespace
+{
 
 int32_t slotdest = 0;
 int16_t nomdest = 0;
 
-std::string texte() { return liretextevar(slotdest, nomdest); }
-void ecrire(const std::string& t) { ecriretextevar(slotdest, nomdest, t); }
+std::string texte()
+{
+    return liretextevar(slotdest, nomdest);
+}
+void ecrire(const std::string& t)
+{
+    ecriretextevar(slotdest, nomdest, t);
+}
 
-bool nombre(double bas, double haut, double& v) {
+bool nombre(double bas, double haut, double& v)
+{
     v = lirenombre(bas, haut, true);
     return etatexec == 0;
 }
-bool chaine(std::string& t) {
+bool chaine(std::string& t)
+{
     lireoperande(modetexte);
     t = valtexte;
     return etatexec == 0;
 }
-void resultat(double v) { rendrenombre(v); }
+void resultat(double v)
+{
+    rendrenombre(v);
+}
 
-std::string remplacer(std::string s, const std::string& f, const std::string& r) {
-    if (f.empty()) return s;
+std::string remplacer(std::string s, const std::string& f, const std::string& r)
+{
+    if (f.empty())
+        return s;
     std::string out;
     std::size_t p = 0, q;
     while ((q = s.find(f, p)) != std::string::npos) {
@@ -46,17 +61,21 @@ std::string remplacer(std::string s, const std::string& f, const std::string& r)
     return out;
 }
 
-std::string hexa(uint32_t v) {
+std::string hexa(uint32_t v)
+{
     char buf[16];
     std::snprintf(buf, sizeof buf, "%X", v);
     return buf;
 }
 
-void opA() {
+void opA()
+{
     double m;
-    if (!nombre(0, 4, m)) return;
+    if (!nombre(0, 4, m))
+        return;
     std::string t = texte();
-    if (t.empty()) return;
+    if (t.empty())
+        return;
     switch (static_cast<int>(m)) {
     case 0:
         for (std::size_t k = t.size(); k-- > 0;) {
@@ -70,7 +89,7 @@ void opA() {
             }
         }
         return;
-    case 1:  // no short form of paths here: an existing path stands as it is
+    case 1: // no short form of paths here: an existing path stands as it is
         ecrire(fichiers::existe(t) ? t : std::string());
         return;
     case 2:
@@ -78,14 +97,16 @@ void opA() {
         return;
     case 3: {
         std::string s = cp1252::trim(t);
-        if (s.empty()) return;
+        if (s.empty())
+            return;
         Module1::chiffreurprogramme.KeyString(clescript);
         ecrire(Module1::chiffreurprogramme.Encrypt(s));
         return;
     }
     default: {
         std::string s = cp1252::trim(t);
-        if (s.empty()) return;
+        if (s.empty())
+            return;
         if (s.find("\xC3\xA9") != std::string::npos || s.find("\xC3\xAA") != std::string::npos ||
             s.find("\x80\x99") != std::string::npos)
             ecrire(Module1::decodeutf8(s));
@@ -94,33 +115,52 @@ void opA() {
     }
 }
 
-void opB() {
+void opB()
+{
     lirenombres(2, 1);
-    if (etatexec != 0) return;
+    if (etatexec != 0)
+        return;
     int genre = static_cast<int>(borner(tabargs[0], 0, 6));
     int n = static_cast<int>(borner(tabargs[1], 1, 65535));
     std::string t = texte();
     for (int i = 0; i < n; ++i) {
         switch (genre) {
-        case 0: t += "\r\n"; break;
-        case 1: t += '\t'; break;
-        case 2: t.insert(t.begin(), '\t'); break;
-        case 3: t = '\t' + t + '\t'; break;
-        case 4: t.insert(t.begin(), ' '); break;
-        case 5: t += ' '; break;
-        default: t = ' ' + t + ' '; break;
+        case 0:
+            t += "\r\n";
+            break;
+        case 1:
+            t += '\t';
+            break;
+        case 2:
+            t.insert(t.begin(), '\t');
+            break;
+        case 3:
+            t = '\t' + t + '\t';
+            break;
+        case 4:
+            t.insert(t.begin(), ' ');
+            break;
+        case 5:
+            t += ' ';
+            break;
+        default:
+            t = ' ' + t + ' ';
+            break;
         }
     }
     ecrire(t);
 }
 
-void opD() {
+void opD()
+{
     double ci;
     std::string c;
     double p;
-    if (!nombre(0, 1, ci) || !chaine(c)) return;
+    if (!nombre(0, 1, ci) || !chaine(c))
+        return;
     lireoperande(modenombre);
-    if (etatexec != 0) return;
+    if (etatexec != 0)
+        return;
     p = std::trunc(valnum);
     std::string t = texte();
     double r = 0;
@@ -130,7 +170,8 @@ void opD() {
         long pos = static_cast<long>(borner(p, 1, static_cast<double>(t.size())));
         for (long k = pos; k >= 1; --k) {
             char ch = t[static_cast<std::size_t>(k - 1)];
-            if (ci == 1) ch = cp1252::upper(ch);
+            if (ci == 1)
+                ch = cp1252::upper(ch);
             if (ch == cherche) {
                 r = static_cast<double>(k);
                 break;
@@ -140,28 +181,35 @@ void opD() {
     resultat(r);
 }
 
-void opF() {
+void opF()
+{
     lirenombres(2, 1);
-    if (etatexec != 0) return;
+    if (etatexec != 0)
+        return;
     int cote = static_cast<int>(borner(tabargs[0], 0, 1));
     std::size_t n = static_cast<std::size_t>(borner(tabargs[1], 0, 65535));
     std::string t = texte();
-    if (t.empty()) return;
+    if (t.empty())
+        return;
     if (n == 0) {
         ecrire(std::string());
         return;
     }
-    if (n >= t.size()) return;
+    if (n >= t.size())
+        return;
     ecrire(cote == 0 ? t.substr(0, n) : t.substr(t.size() - n));
 }
 
-void opG() {
+void opG()
+{
     std::string s = cp1252::trim(texte());
     double r = 0;
     if (!s.empty()) {
         for (char& c : s) {
-            if (c == '(') c = '[';
-            if (c == ')') c = ']';
+            if (c == '(')
+                c = '[';
+            if (c == ')')
+                c = ']';
         }
         if (std::count(s.begin(), s.end(), '[') == std::count(s.begin(), s.end(), ']'))
             r = Vexo2::evalueformule(s, 1);
@@ -169,62 +217,93 @@ void opG() {
     resultat(r);
 }
 
-void opI() {
+void opI()
+{
     std::string t = texte();
     do {
         std::string s;
-        if (!chaine(s)) return;
+        if (!chaine(s))
+            return;
         lireoperande(modenombre);
-        if (etatexec != 0) return;
+        if (etatexec != 0)
+            return;
         double p = std::trunc(valnum);
         lireoperande(modenombre);
-        if (etatexec != 0) return;
+        if (etatexec != 0)
+            return;
         double l = std::trunc(valnum);
         if (!s.empty()) {
             std::size_t lp = static_cast<std::size_t>(borner(p, 1, 65535));
             std::size_t ll = static_cast<std::size_t>(borner(l, 1, static_cast<double>(s.size())));
-            if (lp <= s.size()) t += s.substr(lp - 1, ll);
+            if (lp <= s.size())
+                t += s.substr(lp - 1, ll);
         }
     } while (!finenonce(octet(ptrinstr)));
     ecrire(t);
 }
 
-void opJX(bool garder) {
+void opJX(bool garder)
+{
     std::string t = garder ? texte() : std::string();
     do {
         std::string s;
-        if (!chaine(s)) return;
+        if (!chaine(s))
+            return;
         t += s;
     } while (!finenonce(octet(ptrinstr)));
     ecrire(t);
 }
 
-void opK() {
+void opK()
+{
     double k;
-    if (!nombre(0, 9, k)) return;
+    if (!nombre(0, 9, k))
+        return;
     std::string t = texte();
     if (t.empty()) {
         ecrire(t);
         return;
     }
     switch (static_cast<int>(k)) {
-    case 0: t.clear(); break;
-    case 1: t = cp1252::trim(t); break;
-    case 2: t = cp1252::trimLeft(t); break;
-    case 3: t = cp1252::trimRight(t); break;
-    case 4: t += '('; break;
-    case 5: t += ')'; break;
-    case 6: t += '['; break;
-    case 7: t += ']'; break;
-    case 8: t += ','; break;
-    default: t += '"'; break;
+    case 0:
+        t.clear();
+        break;
+    case 1:
+        t = cp1252::trim(t);
+        break;
+    case 2:
+        t = cp1252::trimLeft(t);
+        break;
+    case 3:
+        t = cp1252::trimRight(t);
+        break;
+    case 4:
+        t += '(';
+        break;
+    case 5:
+        t += ')';
+        break;
+    case 6:
+        t += '[';
+        break;
+    case 7:
+        t += ']';
+        break;
+    case 8:
+        t += ',';
+        break;
+    default:
+        t += '"';
+        break;
     }
     ecrire(t);
 }
 
-void opO() {
+void opO()
+{
     double n;
-    if (!nombre(1, 4, n)) return;
+    if (!nombre(1, 4, n))
+        return;
     std::string t = texte();
     if (t.empty()) {
         resultat(0);
@@ -234,7 +313,8 @@ void opO() {
     char dernier[3] = "00";
     for (int k = 0; k < static_cast<int>(n); ++k) {
         if (static_cast<std::size_t>(k) < t.size())
-            std::snprintf(dernier, sizeof dernier, "%02X", static_cast<uint8_t>(t[static_cast<std::size_t>(k)]));
+            std::snprintf(dernier, sizeof dernier, "%02X",
+                          static_cast<uint8_t>(t[static_cast<std::size_t>(k)]));
         chiffres += dernier;
     }
     uint32_t v = static_cast<uint32_t>(std::stoul(chiffres, nullptr, 16));
@@ -248,50 +328,85 @@ void opO() {
     resultat(r);
 }
 
-void opP() {
+void opP()
+{
     double x;
     lireoperande(modenombre);
-    if (etatexec != 0) return;
+    if (etatexec != 0)
+        return;
     x = std::trunc(valnum);
     if (!(x >= -2147483648.0 && x <= 2147483647.0) || x == 0) {
         ecrire(std::string(1, '\0'));
         return;
     }
     std::string h = hexa(static_cast<uint32_t>(static_cast<int32_t>(x)));
-    if (h.size() % 2) h.insert(h.begin(), '0');
+    if (h.size() % 2)
+        h.insert(h.begin(), '0');
     std::string out;
     for (std::size_t k = 0; k < h.size(); k += 2)
         out += static_cast<char>(std::stoi(h.substr(k, 2), nullptr, 16));
     ecrire(out);
 }
 
-void opQ() {
+void opQ()
+{
     double q;
-    if (!nombre(0, 13, q)) return;
+    if (!nombre(0, 13, q))
+        return;
     std::string t = texte();
     switch (static_cast<int>(q)) {
-    case 0: t = remplacer(t, "\t", " "); break;
-    case 1: t = remplacer(t, " ", "\t"); break;
-    case 2: t = remplacer(t, " ", "_"); break;
-    case 3: t = remplacer(t, "_", " "); break;
-    case 4: t = remplacer(t, "\r\n", " "); break;
-    case 5: t = remplacer(t, " ", "\r\n"); break;
-    case 6: t = remplacer(t, "\"", "'"); break;
-    case 7: t = remplacer(t, "'", "\""); break;
-    case 8: t = remplacer(t, "\"", " "); break;
-    case 9: t = remplacer(t, "'", " "); break;
-    case 10: t = remplacer(remplacer(t, "\r\n", "%#1"), "\t", "%#2"); break;
-    case 11: t = remplacer(remplacer(t, "%#1", "\r\n"), "%#2", "\t"); break;
-    case 12: t = remplacer(remplacer(t, "(", "{"), ")", "}"); break;
-    default: t = remplacer(remplacer(t, "{", "("), "}", ")"); break;
+    case 0:
+        t = remplacer(t, "\t", " ");
+        break;
+    case 1:
+        t = remplacer(t, " ", "\t");
+        break;
+    case 2:
+        t = remplacer(t, " ", "_");
+        break;
+    case 3:
+        t = remplacer(t, "_", " ");
+        break;
+    case 4:
+        t = remplacer(t, "\r\n", " ");
+        break;
+    case 5:
+        t = remplacer(t, " ", "\r\n");
+        break;
+    case 6:
+        t = remplacer(t, "\"", "'");
+        break;
+    case 7:
+        t = remplacer(t, "'", "\"");
+        break;
+    case 8:
+        t = remplacer(t, "\"", " ");
+        break;
+    case 9:
+        t = remplacer(t, "'", " ");
+        break;
+    case 10:
+        t = remplacer(remplacer(t, "\r\n", "%#1"), "\t", "%#2");
+        break;
+    case 11:
+        t = remplacer(remplacer(t, "%#1", "\r\n"), "%#2", "\t");
+        break;
+    case 12:
+        t = remplacer(remplacer(t, "(", "{"), ")", "}");
+        break;
+    default:
+        t = remplacer(remplacer(t, "{", "("), "}", ")");
+        break;
     }
     ecrire(t);
 }
 
-void opR() {
+void opR()
+{
     double ci, debut;
     std::string s;
-    if (!nombre(0, 1, ci) || !chaine(s) || !nombre(0, 65535, debut)) return;
+    if (!nombre(0, 1, ci) || !chaine(s) || !nombre(0, 65535, debut))
+        return;
     std::string t = texte();
     double r = 0;
     if (!t.empty() && debut != 0) {
@@ -303,36 +418,51 @@ void opR() {
                 s = cp1252::lower(s);
             }
             std::size_t p = t.find(s, static_cast<std::size_t>(debut) - 1);
-            if (p != std::string::npos) r = static_cast<double>(p + 1);
+            if (p != std::string::npos)
+                r = static_cast<double>(p + 1);
         }
     }
     resultat(r);
 }
 
-void opS() {
+void opS()
+{
     double m;
     std::string u;
-    if (!nombre(0, 3, m) || !chaine(u)) return;
+    if (!nombre(0, 3, m) || !chaine(u))
+        return;
     u = cp1252::trim(u);
-    if (u.empty()) return;
+    if (u.empty())
+        return;
     std::string t = texte();
     switch (static_cast<int>(m)) {
-    case 0: t = remplacer(t, u, "\t"); break;
-    case 1: t = remplacer(t, "\t", u); break;
-    case 2: t = remplacer(t, u, "\r\n"); break;
-    default: t = remplacer(t, "\r\n", u); break;
+    case 0:
+        t = remplacer(t, u, "\t");
+        break;
+    case 1:
+        t = remplacer(t, "\t", u);
+        break;
+    case 2:
+        t = remplacer(t, u, "\r\n");
+        break;
+    default:
+        t = remplacer(t, "\r\n", u);
+        break;
     }
     ecrire(t);
 }
 
-void opT() {
+void opT()
+{
     lireoperande(modenombre);
-    if (etatexec != 0) return;
+    if (etatexec != 0)
+        return;
     double x = valnum;
     // The compiled form may carry a second number: read it, it has no use.
     if (!finenonce(octet(ptrinstr))) {
         lireoperande(modenombre);
-        if (etatexec != 0) return;
+        if (etatexec != 0)
+            return;
     }
     if (nbdecimales < 1) {
         ecrire(numtext::text(std::trunc(x)));
@@ -340,20 +470,25 @@ void opT() {
     }
     double f = std::pow(10.0, nbdecimales);
     double r = numtext::roundHalfEven(x * f) / f;
-    if (!std::isfinite(r)) r = x;
+    if (!std::isfinite(r))
+        r = x;
     ecrire(normalisernombre(numtext::text(r)));
 }
 
-void opW() {
+void opW()
+{
     std::string t = cp1252::trim(texte());
     int32_t v;
-    if (!numtext::toInt32(numtext::val(t), v)) return;
+    if (!numtext::toInt32(numtext::val(t), v))
+        return;
     ecrire(hexa(static_cast<uint32_t>(v)));
 }
 
-void opY() {
+void opY()
+{
     lirenombres(2, 1);
-    if (etatexec != 0) return;
+    if (etatexec != 0)
+        return;
     double t = tabargs[0];
     int m = static_cast<int>(borner(tabargs[1], 0, 2));
     double r = 0;
@@ -370,7 +505,8 @@ void opY() {
         if (m == 1) {
             std::string s = cp1252::trim(texte());
             if (!s.empty()) {
-                if (s.back() != '|') s += '|';
+                if (s.back() != '|')
+                    s += '|';
                 std::vector<std::string> items;
                 std::size_t d = 0, p;
                 while ((p = s.find('|', d)) != std::string::npos) {
@@ -389,39 +525,50 @@ void opY() {
     resultat(r);
 }
 
-void opZ() {
+void opZ()
+{
     lirenombres(3, 1);
-    if (etatexec != 0) return;
+    if (etatexec != 0)
+        return;
     std::size_t n = static_cast<std::size_t>(borner(tabargs[0], 0, 9));
     double index = borner(tabargs[1], 0, 65535);
     int mode = static_cast<int>(borner(tabargs[2], 0, 1));
-    double u = (tablesvarpresentes[n] && !tablesvar[n].empty()) ? static_cast<double>(tablesvar[n].size() - 1) : 0;
+    double u =
+        (tablesvarpresentes[n] && !tablesvar[n].empty()) ? static_cast<double>(tablesvar[n].size() - 1) : 0;
     bool present = u >= 1 && index <= u - 1;
     if (mode == 1) {
-        if (present) tablesvar[n][static_cast<std::size_t>(index)] = cp1252::trim(texte());
+        if (present)
+            tablesvar[n][static_cast<std::size_t>(index)] = cp1252::trim(texte());
         return;
     }
     ecrire(present ? tablesvar[n][static_cast<std::size_t>(index)] : std::string());
 }
 
-}  // namespace
+} // namespace
 
-void executerchaine() {
+void executerchaine()
+{
     valtexte.clear();
     ++ptrinstr;
     lireoperande(modetexte);
-    if (etatexec != 0) return;
+    if (etatexec != 0)
+        return;
     slotdest = indtexte;
     nomdest = numnom;
-    ++ptrinstr;  // 0xF2
+    ++ptrinstr; // 0xF2
     uint8_t lettre = lirelettre();
     switch (lettre) {
-    case 'A': opA(); break;
-    case 'B': opB(); break;
+    case 'A':
+        opA();
+        break;
+    case 'B':
+        opB();
+        break;
     case 'C': {
         double ci;
         std::string s;
-        if (!nombre(0, 1, ci) || !chaine(s)) break;
+        if (!nombre(0, 1, ci) || !chaine(s))
+            break;
         std::string t = texte();
         if (ci == 1) {
             t = cp1252::lower(t);
@@ -430,51 +577,96 @@ void executerchaine() {
         resultat(t == s ? 1 : 0);
         break;
     }
-    case 'D': opD(); break;
+    case 'D':
+        opD();
+        break;
     case 'E': {
         std::string t = cp1252::trim(texte());
-        if (t.empty()) break;
+        if (t.empty())
+            break;
         t[0] = cp1252::upper(t[0]);
         ecrire(t);
         break;
     }
-    case 'F': opF(); break;
-    case 'G': opG(); break;
+    case 'F':
+        opF();
+        break;
+    case 'G':
+        opG();
+        break;
     case 'H': {
         std::string f, r;
-        if (!chaine(f) || !chaine(r)) break;
-        if (!f.empty()) ecrire(remplacer(texte(), f, r));
+        if (!chaine(f) || !chaine(r))
+            break;
+        if (!f.empty())
+            ecrire(remplacer(texte(), f, r));
         break;
     }
-    case 'I': opI(); break;
-    case 'J': opJX(true); break;
-    case 'K': opK(); break;
-    case 'L': resultat(static_cast<double>(texte().size())); break;
+    case 'I':
+        opI();
+        break;
+    case 'J':
+        opJX(true);
+        break;
+    case 'K':
+        opK();
+        break;
+    case 'L':
+        resultat(static_cast<double>(texte().size()));
+        break;
     case 'M': {
         std::string t = texte();
-        if (!t.empty()) ecrire(cp1252::upper(t));
+        if (!t.empty())
+            ecrire(cp1252::upper(t));
         break;
     }
     case 'N': {
         std::string t = texte();
-        if (!t.empty()) ecrire(cp1252::lower(t));
+        if (!t.empty())
+            ecrire(cp1252::lower(t));
         break;
     }
-    case 'O': opO(); break;
-    case 'P': opP(); break;
-    case 'Q': opQ(); break;
-    case 'R': opR(); break;
-    case 'S': opS(); break;
-    case 'T': opT(); break;
-    case 'U': resultat(texte().empty() ? 0 : 1); break;
-    case 'V': resultat(numtext::val(texte())); break;
-    case 'W': opW(); break;
-    case 'X': opJX(false); break;
-    case 'Y': opY(); break;
-    case 'Z': opZ(); break;
-    default: etatexec = etattype; break;
+    case 'O':
+        opO();
+        break;
+    case 'P':
+        opP();
+        break;
+    case 'Q':
+        opQ();
+        break;
+    case 'R':
+        opR();
+        break;
+    case 'S':
+        opS();
+        break;
+    case 'T':
+        opT();
+        break;
+    case 'U':
+        resultat(texte().empty() ? 0 : 1);
+        break;
+    case 'V':
+        resultat(numtext::val(texte()));
+        break;
+    case 'W':
+        opW();
+        break;
+    case 'X':
+        opJX(false);
+        break;
+    case 'Y':
+        opY();
+        break;
+    case 'Z':
+        opZ();
+        break;
+    default:
+        etatexec = etattype;
+        break;
     }
     valtexte.clear();
 }
 
-}  // namespace Vexo
+} // namespace Vexo

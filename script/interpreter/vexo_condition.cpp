@@ -4,90 +4,118 @@
 #include "script/interpreter/vexo.h"
 #include "script/interpreter/vexo_interne.h"
 
-namespace Vexo {
+namespace Vexo
+{
 
-namespace {
+namespace
+{
 
-bool compnombres(double index, double x, double y) {
+bool compnombres(double index, double x, double y)
+{
     switch (static_cast<int>(borner(std::trunc(index), 0, 5))) {
-    case 0: return x < y;
-    case 1: return x <= y;
-    case 2: return x == y;
-    case 3: return x != y;
-    case 4: return x >= y;
-    default: return x > y;
+    case 0:
+        return x < y;
+    case 1:
+        return x <= y;
+    case 2:
+        return x == y;
+    case 3:
+        return x != y;
+    case 4:
+        return x >= y;
+    default:
+        return x > y;
     }
 }
 
-bool comptextes(double index, const std::string& s, const std::string& t) {
+bool comptextes(double index, const std::string& s, const std::string& t)
+{
     switch (static_cast<int>(borner(std::trunc(index), 0, 2))) {
-    case 0: return s != t;
-    case 1: return s == t;
-    default: return !s.empty() && s.find(t) != std::string::npos;
+    case 0:
+        return s != t;
+    case 1:
+        return s == t;
+    default:
+        return !s.empty() && s.find(t) != std::string::npos;
     }
 }
 
-bool joindre(double join, bool a, bool b) {
+bool joindre(double join, bool a, bool b)
+{
     return borner(std::trunc(join), 0, 1) == 1 ? (a || b) : (a && b);
 }
 
-bool lirenombre1(double& v) {
+bool lirenombre1(double& v)
+{
     lireoperande(modenombre);
     v = valnum;
     return etatexec == 0;
 }
 
-bool liretexte1(std::string& t) {
+bool liretexte1(std::string& t)
+{
     lireoperande(modetexte);
     t = cp1252::lower(valtexte);
     return etatexec == 0;
 }
 
 // One comparison of the given kind: numbers a op b, or texts s sop t.
-bool lirecomparaison(bool texte, bool& resultat) {
+bool lirecomparaison(bool texte, bool& resultat)
+{
     if (texte) {
         std::string s, t;
         double op;
-        if (!liretexte1(s) || !lirenombre1(op) || !liretexte1(t)) return false;
+        if (!liretexte1(s) || !lirenombre1(op) || !liretexte1(t))
+            return false;
         resultat = comptextes(op, s, t);
         return true;
     }
     lirenombres(3, 0);
-    if (etatexec != 0) return false;
+    if (etatexec != 0)
+        return false;
     resultat = compnombres(tabargs[1], tabargs[0], tabargs[2]);
     return true;
 }
 
 // Writes the chosen number (k1 when vrai) or text (r1) into the destination.
-void rendrechoix(bool vrai, bool texte) {
+void rendrechoix(bool vrai, bool texte)
+{
     if (!texte) {
         lirenombres(2, 0);
-        if (etatexec != 0) return;
+        if (etatexec != 0)
+            return;
         rendrenombre(vrai ? tabargs[0] : tabargs[1]);
         return;
     }
     lireoperande(modetexte);
-    if (etatexec != 0) return;
+    if (etatexec != 0)
+        return;
     std::string r1 = valtexte;
     lireoperande(modetexte);
-    if (etatexec != 0) return;
+    if (etatexec != 0)
+        return;
     std::string r2 = valtexte;
     lireoperande(modetexte);
-    if (etatexec != 0) return;
+    if (etatexec != 0)
+        return;
     if (typeoperande == typelitteral && indtexte == 0) {
         etatexec = etaterreur;
         return;
     }
-    if (indtexte >= 0 && indtexte < nbvartextes) vartextes[static_cast<std::size_t>(indtexte)] = vrai ? r1 : r2;
+    if (indtexte >= 0 && indtexte < nbvartextes)
+        vartextes[static_cast<std::size_t>(indtexte)] = vrai ? r1 : r2;
 }
 
-void plier(bool tous) {
+void plier(bool tous)
+{
     lireoperande(modenombre);
-    if (etatexec != 0) return;
+    if (etatexec != 0)
+        return;
     int32_t local = adrlocale, variable = adrvariable;
     bool tableau = nomtableau;
     bool r;
-    if (!testtousouun(tous ? 1 : 0, r)) return;
+    if (!testtousouun(tous ? 1 : 0, r))
+        return;
     double v = r ? 1.0 : 0.0;
     if (local != 0) {
         poserreel(local, v);
@@ -99,23 +127,28 @@ void plier(bool tous) {
     }
 }
 
-}  // namespace
+} // namespace
 
-void execcondition() {
+void execcondition()
+{
     uint8_t l = lirelettre();
     bool r1, r2;
     double join;
     switch (l) {
     case 'A':
-    case 'B': plier(l == 'A'); return;
+    case 'B':
+        plier(l == 'A');
+        return;
     case 'C':
     case 'D':
-        if (!lirecomparaison(false, r1)) return;
+        if (!lirecomparaison(false, r1))
+            return;
         rendrechoix(r1, l == 'D');
         return;
     case 'E':
     case 'F':
-        if (!lirecomparaison(true, r1)) return;
+        if (!lirecomparaison(true, r1))
+            return;
         rendrechoix(r1, l == 'F');
         return;
     case 'G':
@@ -126,12 +159,15 @@ void execcondition() {
     case 'L': {
         bool texte1 = l >= 'I';
         bool texte2 = l >= 'K';
-        if (!lirecomparaison(texte1, r1) || !lirenombre1(join) || !lirecomparaison(texte2, r2)) return;
+        if (!lirecomparaison(texte1, r1) || !lirenombre1(join) || !lirecomparaison(texte2, r2))
+            return;
         rendrechoix(joindre(join, r1, r2), l == 'H' || l == 'J' || l == 'L');
         return;
     }
-    default: passerenonce(); return;
+    default:
+        passerenonce();
+        return;
     }
 }
 
-}  // namespace Vexo
+} // namespace Vexo

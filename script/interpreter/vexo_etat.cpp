@@ -9,7 +9,8 @@
 #include "script/interpreter/vexo.h"
 #include "script/interpreter/vexo_interne.h"
 
-namespace Vexo {
+namespace Vexo
+{
 
 int16_t drapfin = 0;
 int16_t drapretour = 0;
@@ -37,8 +38,7 @@ std::array<uint8_t, 512> tabliaisons{};
 int16_t drapliaison = 0;
 AccesElements* accesElements = nullptr;
 int16_t modefiltre = 0, troncature = 0;
-double limitebasse = 0, limitehaute = 0, valeurbasse = 0, valeurmilieu = 0, valeurhaute = 0,
-       valeurbrute = 0;
+double limitebasse = 0, limitehaute = 0, valeurbasse = 0, valeurmilieu = 0, valeurhaute = 0, valeurbrute = 0;
 int16_t nbdecimales = 9;
 std::string clescriptdefaut = "KUPLEM";
 std::string clescript = clescriptdefaut;
@@ -56,20 +56,25 @@ int32_t evtfinbloc = 0;
 int16_t codeencours = 0;
 Crochet surveillance = nullptr;
 
-namespace {
-std::vector<Crochet>& crochetsreinit() {
+namespace
+{
+std::vector<Crochet>& crochetsreinit()
+{
     static std::vector<Crochet> v;
     return v;
 }
-std::vector<Crochet>& crochetsinit() {
+std::vector<Crochet>& crochetsinit()
+{
     static std::vector<Crochet> v;
     return v;
 }
 
 // Default yield: process pending events, and with ms > 0 sleep in the event
 // loop until an event or the timer comes, so that waits never spin.
-void cederparDefaut(int ms) {
-    if (!QCoreApplication::instance()) return;
+void cederparDefaut(int ms)
+{
+    if (!QCoreApplication::instance())
+        return;
     if (ms <= 0) {
         QCoreApplication::processEvents();
         return;
@@ -78,19 +83,29 @@ void cederparDefaut(int ms) {
     QTimer::singleShot(ms, &boucle, &QEventLoop::quit);
     boucle.exec(QEventLoop::AllEvents);
 }
-}  // namespace
+} // namespace
 
 void (*ceder)(int ms) = cederparDefaut;
 
-void ajouterreinit(Crochet c) { crochetsreinit().push_back(c); }
-void ajouterinitmoteur(Crochet c) { crochetsinit().push_back(c); }
-void lancerinitmoteurs() {
-    for (Crochet c : crochetsinit()) c();
+void ajouterreinit(Crochet c)
+{
+    crochetsreinit().push_back(c);
+}
+void ajouterinitmoteur(Crochet c)
+{
+    crochetsinit().push_back(c);
+}
+void lancerinitmoteurs()
+{
+    for (Crochet c : crochetsinit())
+        c();
 }
 
-std::string normalisernombre(const std::string& texte) {
+std::string normalisernombre(const std::string& texte)
+{
     std::string s = cp1252::trim(texte);
-    if (!s.empty() && s[0] == '.') s.insert(s.begin(), '0');
+    if (!s.empty() && s[0] == '.')
+        s.insert(s.begin(), '0');
     std::size_t p = 0;
     while ((p = s.find("-.", p)) != std::string::npos) {
         s.replace(p, 2, "-0.");
@@ -99,33 +114,39 @@ std::string normalisernombre(const std::string& texte) {
     return s;
 }
 
-int lirecaractere(int n) {
-    if (n < 0 || static_cast<std::size_t>(n) >= valtexte.size()) return 0;
+int lirecaractere(int n)
+{
+    if (n < 0 || static_cast<std::size_t>(n) >= valtexte.size())
+        return 0;
     return static_cast<uint8_t>(valtexte[static_cast<std::size_t>(n)]);
 }
 
-void razinterpreteur(int16_t garderdeclarations) {
+void razinterpreteur(int16_t garderdeclarations)
+{
     initzones();
     reinitencours = 1;
     viderstock();
     fintableaux = zonetableaux;
     limitetableaux = zonetableaux + 65534;
-    for (int i = 0; i < 5; ++i) debutszones[i] = finszones[i] = pointeurszones[i] = 0;
+    for (int i = 0; i < 5; ++i)
+        debutszones[i] = finszones[i] = pointeurszones[i] = 0;
     zonecourante = 0;
     typezone = 0;
     effacerbloc(zonetableaux, 65534);
     videvariables();
     textelibre = premiertextetableau;
-    if (garderdeclarations == 0) Module1::videdeclarations();
+    if (garderdeclarations == 0)
+        Module1::videdeclarations();
     // Positions into the code area do not survive a recompile.
     posretest.fill(0);
     posretourmarq.fill(0);
     signetmarq.fill(0);
     // File channels (files left open by a run are closed), DATA pointers and
     // the other instruction families' state.
-    for (Crochet c : crochetsreinit()) c();
+    for (Crochet c : crochetsreinit())
+        c();
     etatexec = 0;
     reinitencours = 0;
 }
 
-}  // namespace Vexo
+} // namespace Vexo

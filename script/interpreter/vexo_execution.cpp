@@ -12,27 +12,41 @@
 #include "script/interpreter/vexo.h"
 #include "script/interpreter/vexo_interne.h"
 
-namespace Vexo {
+namespace Vexo
+{
 
 int32_t passageautorise = 0;
 int32_t corpsencours = 0;
 
-namespace {
+namespace
+{
 
 Handler tabhandlers[256];
 
-void execdata() { passerenonce(); }
-void execendif() { ++ptrinstr; }
+void execdata()
+{
+    passerenonce();
+}
+void execendif()
+{
+    ++ptrinstr;
+}
 
 // Unknown codes and instruction families not built yet: step over.
-void handlerabsent() { passerenonce(); }
+void handlerabsent()
+{
+    passerenonce();
+}
 
 bool handlersprets = false;
 
-void assurerhandlers() {
-    if (handlersprets) return;
+void assurerhandlers()
+{
+    if (handlersprets)
+        return;
     handlersprets = true;
-    for (auto& h : tabhandlers) h = handlerabsent;
+    for (auto& h : tabhandlers)
+        h = handlerabsent;
     tabhandlers[31] = execsubroutine;
     tabhandlers[32] = execloop;
     tabhandlers[33] = execcallhandler;
@@ -49,11 +63,13 @@ void assurerhandlers() {
     tabhandlers[187] = execendsub;
     tabhandlers[188] = execelse;
     tabhandlers[189] = execelseif;
-    for (int c = 191; c <= 215; ++c) tabhandlers[c] = execinstrutil;
+    for (int c = 191; c <= 215; ++c)
+        tabhandlers[c] = execinstrutil;
 }
 
 // Head check at ptrinstr: both bytes must be right.
-bool verifierentete() {
+bool verifierentete()
+{
     uint8_t a = octet(ptrinstr);
     uint8_t b = octet(ptrinstr + 1);
     ptrinstr += 2;
@@ -68,24 +84,30 @@ bool verifierentete() {
 }
 
 // At a head where a statement should start. Answers true when the run goes on.
-bool finscriptentete() {
+bool finscriptentete()
+{
     --ptrinstr;
     int32_t tete = ptrinstr;
     regleFinScript();
-    if (ptrinstr != tete) return true;  // a loop of the running script went back
+    if (ptrinstr != tete)
+        return true; // a loop of the running script went back
     // Only a hand-over by RETURN A passes into another script; a script that
     // simply ends ends the run.
-    if (passageautorise == 0 || passageautorise != tete) return false;
+    if (passageautorise == 0 || passageautorise != tete)
+        return false;
     passageautorise = 0;
     return verifierentete();
 }
 
 // At a byte that is neither a statement start nor a head (normally the
 // script's closing zero). Answers true when the run goes on.
-bool finscriptautre() {
+bool finscriptautre()
+{
     uint8_t suivant = octet(ptrinstr);
-    if (suivant == 0x00 || suivant == tagentete) return false;
-    if (profboucle == 0) return true;
+    if (suivant == 0x00 || suivant == tagentete)
+        return false;
+    if (profboucle == 0)
+        return true;
     Boucle& b = pileboucles[static_cast<std::size_t>(profboucle)];
     if (b.proprietaire != scriptexec) {
         etatexec = etatfin;
@@ -100,36 +122,49 @@ bool finscriptautre() {
     return true;
 }
 
-}  // namespace
+} // namespace
 
-void installerhandler(int code, Handler h) {
-    if (code < 31 || code > 190 || !h) return;
+void installerhandler(int code, Handler h)
+{
+    if (code < 31 || code > 190 || !h)
+        return;
     assurerhandlers();
     tabhandlers[code] = h;
 }
 
-void passerenonce() { ptrinstr = finenoncecourant(); }
+void passerenonce()
+{
+    ptrinstr = finenoncecourant();
+}
 
-int32_t enoncesuivant(int32_t p) {
+int32_t enoncesuivant(int32_t p)
+{
     switch (octet(p)) {
-    case tagindentation: return p + 2;
+    case tagindentation:
+        return p + 2;
     case tagaffectation:
-    case tagcommentaire: return p + 3 + lirelongueur(p + 1);
-    case tagcommande: return p + 4 + lirelongueur(p + 2);
-    default: return 0;
+    case tagcommentaire:
+        return p + 3 + lirelongueur(p + 1);
+    case tagcommande:
+        return p + 4 + lirelongueur(p + 2);
+    default:
+        return 0;
     }
 }
 
-namespace {
+namespace
+{
 
-void boucle() {
+void boucle()
+{
     uint32_t pas = 0;
     for (;;) {
         uint8_t b = octet(ptrinstr++);
         switch (b) {
         case tagaffectation:
             execaffectation();
-            if (etatexec != 0) return;
+            if (etatexec != 0)
+                return;
             break;
         case tagcommande: {
             uint8_t code = octet(ptrinstr);
@@ -141,7 +176,8 @@ void boucle() {
                 drapfin = 1;
                 return;
             }
-            if (etatexec != 0 || drapretour != 0) return;
+            if (etatexec != 0 || drapretour != 0)
+                return;
             break;
         }
         case tagindentation:
@@ -151,48 +187,58 @@ void boucle() {
             ptrinstr += lirelongueur(ptrinstr) + 2;
             break;
         case tagentete:
-            if (!finscriptentete()) return;
+            if (!finscriptentete())
+                return;
             break;
         default:
-            if (!finscriptautre()) return;
+            if (!finscriptautre())
+                return;
             break;
         }
-        if (escprg == 1) return;
+        if (escprg == 1)
+            return;
         if ((++pas & 0xFFFF) == 0 && surveillance) {
             surveillance();
-            if (escprg == 1) return;
+            if (escprg == 1)
+                return;
         }
     }
 }
 
-}  // namespace
+} // namespace
 
-void executer(int16_t script, int16_t argument) {
+void executer(int16_t script, int16_t argument)
+{
     assurerhandlers();
     etatexec = 0;
     drapretour = 0;
     profboucle = 0;
     profappel = 0;
     passageautorise = 0;
-    if (script < 10) return;
+    if (script < 10)
+        return;
     int32_t tete = entetescript(script);
-    if (tete == 0) return;
+    if (tete == 0)
+        return;
     ptrinstr = tete;
     poserreel(tete + 6, argument);
     valnum = argument;
-    if (!verifierentete()) return;
+    if (!verifierentete())
+        return;
     boucle();
 }
 
 // SUBROUTINE: the numbers of the block follow the length directly. The first
 // block whose list holds the key (V0 truncated) runs; none: the run ends.
-void execsubroutine() {
+void execsubroutine()
+{
     double cle = std::trunc(reel(baselocales));
     int32_t poslongueur = ptrinstr - 2;
     for (;;) {
         do {
             lireoperande(modenombre);
-            if (etatexec != 0) return;
+            if (etatexec != 0)
+                return;
             if (std::trunc(valnum) == cle) {
                 ptrinstr = poslongueur + 2 + lirelongueur(poslongueur);
                 return;
@@ -201,7 +247,8 @@ void execsubroutine() {
         int32_t p = poslongueur + 2 + lirelongueur(poslongueur);
         for (;;) {
             uint8_t b = octet(p);
-            if (b == tagcommande && codeenonce(p) == 31) break;
+            if (b == tagcommande && codeenonce(p) == 31)
+                break;
             int32_t s = enoncesuivant(p);
             if (s == 0) {
                 drapretour = 1;
@@ -214,4 +261,4 @@ void execsubroutine() {
     }
 }
 
-}  // namespace Vexo
+} // namespace Vexo

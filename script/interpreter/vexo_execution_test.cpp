@@ -4,9 +4,11 @@
 
 #include "script/interpreter/essais.h"
 
-namespace {
+namespace
+{
 
-TEST(Execution, InstructionUtilisateurDepuisSaDeclaration) {
+TEST(Execution, InstructionUtilisateurDepuisSaDeclaration)
+{
     Module1::videdeclarations();
     Module1::tabcmdutil[0][2] = "DOUBLE";
     // Letter B: V1 absent, V2 a number, V3 a text.
@@ -26,7 +28,7 @@ TEST(Execution, InstructionUtilisateurDepuisSaDeclaration) {
     EXPECT_EQ(essais::nombre("r"), 5);
     EXPECT_EQ(essais::nombre("q"), 2);
     EXPECT_EQ(essais::texte("t$"), "abc");
-    EXPECT_EQ(essais::locale(20, 1), 7);  // absent argument: V1 kept
+    EXPECT_EQ(essais::locale(20, 1), 7); // absent argument: V1 kept
     EXPECT_EQ(essais::nombre("fini"), 1);
 
     // A letter without a declaration: status 2, nothing read.
@@ -39,15 +41,18 @@ TEST(Execution, InstructionUtilisateurDepuisSaDeclaration) {
     Module1::videdeclarations();
 }
 
-TEST(Execution, ValeursQuiDurentDUnLancementALAutre) {
+TEST(Execution, ValeursQuiDurentDUnLancementALAutre)
+{
     ASSERT_EQ(essais::compiler({"n = n + 1\nV5 = V5 + 2\ns$(J,x)\n"}), 0);
-    for (int i = 0; i < 3; ++i) Vexo::executer(10, 1);
+    for (int i = 0; i < 3; ++i)
+        Vexo::executer(10, 1);
     EXPECT_EQ(essais::nombre("n"), 3);
     EXPECT_EQ(essais::locale(10, 5), 6);
     EXPECT_EQ(essais::texte("s$"), "xxx");
 }
 
-TEST(Execution, ArgumentDuLancementEtBloc) {
+TEST(Execution, ArgumentDuLancementEtBloc)
+{
     ASSERT_EQ(essais::compiler({"SUBROUTINE(1, 2)\na = V0\nENDSUB(A)\n"}), 0);
     Vexo::executer(10, 2);
     EXPECT_EQ(essais::nombre("a"), 2);
@@ -55,11 +60,12 @@ TEST(Execution, ArgumentDuLancementEtBloc) {
     Vexo::executer(10, 3);
     EXPECT_EQ(Vexo::drapretour, 1);
     EXPECT_EQ(essais::nombre("a"), 2);
-    Vexo::executer(25, 1);  // 25 runs script 20: absent, nothing runs
+    Vexo::executer(25, 1); // 25 runs script 20: absent, nothing runs
     EXPECT_EQ(Vexo::etatexec, 0);
 }
 
-TEST(Execution, LaRemiseAZeroEffaceLesPositionsDuCode) {
+TEST(Execution, LaRemiseAZeroEffaceLesPositionsDuCode)
+{
     ASSERT_EQ(essais::compiler({"IF(A, 1)\nMARKER(E, 0, 9)\nMARKER(N, 1)\n"}), 0);
     Vexo::executer(10, 1);
     EXPECT_NE(Vexo::posretest[1], 0);
@@ -73,17 +79,20 @@ TEST(Execution, LaRemiseAZeroEffaceLesPositionsDuCode) {
 
 int appelsreinit = 0;
 
-TEST(Execution, LaRemiseAZeroLanceLesEtapesDesAutresFamilles) {
+TEST(Execution, LaRemiseAZeroLanceLesEtapesDesAutresFamilles)
+{
     // The file instructions close their channels through such a step.
     static bool ajoute = false;
-    if (!ajoute) Vexo::ajouterreinit([] { ++appelsreinit; });
+    if (!ajoute)
+        Vexo::ajouterreinit([] { ++appelsreinit; });
     ajoute = true;
     int avant = appelsreinit;
     Vexo::razinterpreteur(0);
     EXPECT_EQ(appelsreinit, avant + 1);
 }
 
-TEST(Execution, LeDrapeauDEchappementArreteUneBoucleSansFin) {
+TEST(Execution, LeDrapeauDEchappementArreteUneBoucleSansFin)
+{
     ASSERT_EQ(essais::compiler({"LOOP(D)\nn = n + 1\nENDLOOP(C)\n"}), 0);
     Vexo::surveillance = [] { Vexo::escprg = 1; };
     Vexo::executer(10, 1);
@@ -93,7 +102,8 @@ TEST(Execution, LeDrapeauDEchappementArreteUneBoucleSansFin) {
     EXPECT_GE(essais::nombre("n"), 30000);
 }
 
-TEST(Execution, IfGRepeteEnCedantLaMain) {
+TEST(Execution, IfGRepeteEnCedantLaMain)
+{
     static int cessions = 0;
     auto ancien = Vexo::ceder;
     Vexo::ceder = [](int ms) {
@@ -107,7 +117,8 @@ TEST(Execution, IfGRepeteEnCedantLaMain) {
     EXPECT_EQ(cessions, 5);
 }
 
-TEST(Execution, RetourAAvecPassageAUnAutreScript) {
+TEST(Execution, RetourAAvecPassageAUnAutreScript)
+{
     ASSERT_EQ(essais::compiler({"CALL(A, 20, 1)\nfin = 1\n", "SUBROUTINE(1)\nRETURN(A, 30, 2)\nENDSUB(A)\n",
                                 "SUBROUTINE(2)\nq = V0\nENDSUB(A)\n"}),
               0);
@@ -117,7 +128,8 @@ TEST(Execution, RetourAAvecPassageAUnAutreScript) {
     EXPECT_EQ(essais::nombre("fin"), 1);
 }
 
-TEST(Execution, UnIfSansFinNePassePasDansLeScriptSuivant) {
+TEST(Execution, UnIfSansFinNePassePasDansLeScriptSuivant)
+{
     ASSERT_EQ(essais::compiler({"IF(A, 0)\na = 1\n", "b = 1\n"}), 0);
     Vexo::executer(10, 1);
     EXPECT_EQ(Vexo::etatexec, 0);
@@ -125,11 +137,13 @@ TEST(Execution, UnIfSansFinNePassePasDansLeScriptSuivant) {
     EXPECT_EQ(essais::nombre("b"), 0);
 }
 
-}  // namespace
+} // namespace
 
-namespace {
+namespace
+{
 
-TEST(Execution, HandlerAbsentPasseEtAppelDirect) {
+TEST(Execution, HandlerAbsentPasseEtAppelDirect)
+{
     // An instruction whose family is not installed is stepped over whole.
     ASSERT_EQ(essais::compiler({"MESSAGEBOX(G, 2 + 3)\na = 1\n", "SUBROUTINE(7)\nq = V0\nENDSUB(A)\n"}), 0);
     Vexo::executer(10, 1);
@@ -142,7 +156,8 @@ TEST(Execution, HandlerAbsentPasseEtAppelDirect) {
     Vexo::installerhandler(41, [] {
         Vexo::lirelettre();
         Vexo::lireoperande(Vexo::modenombre);
-        if (Vexo::etatexec != 0) return;
+        if (Vexo::etatexec != 0)
+            return;
         Vexo::execcall(1, 20, static_cast<int16_t>(Vexo::valnum + 2));
     });
     Vexo::executer(10, 1);
@@ -152,4 +167,4 @@ TEST(Execution, HandlerAbsentPasseEtAppelDirect) {
     Vexo::installerhandler(41, Vexo::passerenonce);
 }
 
-}  // namespace
+} // namespace

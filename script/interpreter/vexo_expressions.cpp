@@ -9,14 +9,16 @@
 #include "script/interpreter/vexo.h"
 #include "script/interpreter/vexo_interne.h"
 
-namespace Vexo {
+namespace Vexo
+{
 
-namespace {
+namespace
+{
 
 constexpr int niveauxmax = 20;
 constexpr int appelsmax = 10;
 constexpr int groupesmax = 64;
-constexpr int imbricationmax = 16;  // expressions nested through 0xF8 operands
+constexpr int imbricationmax = 16; // expressions nested through 0xF8 operands
 
 struct Niveau {
     double valeur;
@@ -34,7 +36,7 @@ struct AccesTableau {
     int32_t adresse;
     int16_t attendus;
     int16_t niveau;
-    int16_t appels;  // open calls when the variable opened
+    int16_t appels; // open calls when the variable opened
     bool negatif;
     bool texte;
 };
@@ -57,62 +59,85 @@ struct Evaluation {
     bool texteouvert = false;
     bool negsuivant = false;
 
-    bool echec(int16_t etat) {
+    bool echec(int16_t etat)
+    {
         etatexec = etat;
         return false;
     }
 
-    bool monter() {
-        if (niveau >= niveauxmax) return echec(etatexpression);
+    bool monter()
+    {
+        if (niveau >= niveauxmax)
+            return echec(etatexpression);
         ++niveau;
         niv[niveau] = Niveau{0, 0, 0, 0};
         return true;
     }
 
-    void combiner() {
+    void combiner()
+    {
         while (niveau > 0 && niv[niveau].ouverts == 0 && niv[niveau].marque == 0 &&
                niv[niveau - 1].operateur != 0) {
             double v = niv[niveau].valeur;
             Niveau& d = niv[niveau - 1];
             switch (d.operateur) {
-            case 0xE3: d.valeur += v; break;
-            case 0xE4: d.valeur -= v; break;
-            case 0xE5: d.valeur *= v; break;
-            case 0xE6: d.valeur /= v; break;
-            default: d.valeur = v; break;  // 0xE8 carries the right operand on
+            case 0xE3:
+                d.valeur += v;
+                break;
+            case 0xE4:
+                d.valeur -= v;
+                break;
+            case 0xE5:
+                d.valeur *= v;
+                break;
+            case 0xE6:
+                d.valeur /= v;
+                break;
+            default:
+                d.valeur = v;
+                break; // 0xE8 carries the right operand on
             }
             d.operateur = 0;
             --niveau;
         }
     }
 
-    bool appliquerappel() {
+    bool appliquerappel()
+    {
         AppelFonction a = appels[--nappels];
         double x, y = 0;
         if (a.fonction >= 22) {
-            if (niveau != a.niveau + 1 || niv[niveau].marque != 0xEF) return echec(etatexpression);
+            if (niveau != a.niveau + 1 || niv[niveau].marque != 0xEF)
+                return echec(etatexpression);
             x = niv[niveau - 1].valeur;
             y = niv[niveau].valeur;
             --niveau;
         } else {
-            if (niveau != a.niveau) return echec(etatexpression);
+            if (niveau != a.niveau)
+                return echec(etatexpression);
             x = niv[niveau].valeur;
         }
         double r = fonctionintegree(a.fonction, x, y);
-        if (a.negatif) r = -r;
+        if (a.negatif)
+            r = -r;
         niv[niveau].valeur = r;
-        if (niv[niveau].ouverts > 0) --niv[niveau].ouverts;
+        if (niv[niveau].ouverts > 0)
+            --niv[niveau].ouverts;
         combiner();
         return true;
     }
 
-    bool fermerindexee() {
+    bool fermerindexee()
+    {
         combiner();
-        if (nacces == 0) return echec(etatexpression);
+        if (nacces == 0)
+            return echec(etatexpression);
         AccesTableau t = acces[nacces - 1];
-        if (t.attendus != 1 || nappels > t.appels) return echec(etatexpression);
+        if (t.attendus != 1 || nappels > t.appels)
+            return echec(etatexpression);
         int dims = octet(t.adresse);
-        if (niveau != t.niveau + dims - 1) return echec(etatexpression);
+        if (niveau != t.niveau + dims - 1)
+            return echec(etatexpression);
         for (int k = 0; k < dims; ++k) {
             const Niveau& n = niv[t.niveau + k];
             if (n.marque != (k == 0 ? 0xED : 0xEF) || (k > 0 && n.ouverts != 0) || n.operateur != 0)
@@ -125,7 +150,8 @@ struct Evaluation {
             double i = 0;
             if (k < dims) {
                 i = std::trunc(niv[t.niveau + k].valeur);
-                if (!(i >= 0 && i <= borne)) return echec(etatexpression);
+                if (!(i >= 0 && i <= borne))
+                    return echec(etatexpression);
             }
             element = element * (borne + 1) + static_cast<int64_t>(i);
         }
@@ -133,9 +159,11 @@ struct Evaluation {
         niv[niveau].marque = 0;
         --nacces;
         if (t.texte) {
-            if (octet(ptrinstr + 1) != 0xF9) return echec(etatexpression);
+            if (octet(ptrinstr + 1) != 0xF9)
+                return echec(etatexpression);
             int64_t slot = mot16(t.adresse + 2) + element;
-            if (slot <= 0 || slot >= nbvartextes) return echec(etatexpression);
+            if (slot <= 0 || slot >= nbvartextes)
+                return echec(etatexpression);
             ptrinstr += 2;
             indtextetab = static_cast<int32_t>(slot);
             adrtableau = t.adresse;
@@ -145,7 +173,8 @@ struct Evaluation {
         if (adresse < zonetableaux || adresse + 8 > zonetableaux + tailletableaux)
             return echec(etatexpression);
         double v = reel(static_cast<int32_t>(adresse));
-        if (t.negatif) v = -v;
+        if (t.negatif)
+            v = -v;
         adrdest = adrlocale = static_cast<int32_t>(adresse);
         adrtableau = t.adresse;
         niv[niveau].valeur = v;
@@ -154,33 +183,45 @@ struct Evaluation {
         return true;
     }
 
-    bool ouvririndexee() {
+    bool ouvririndexee()
+    {
         ++ptrinstr;
-        if (octet(ptrinstr) != tagvariable) return echec(etatexpression);
+        if (octet(ptrinstr) != tagvariable)
+            return echec(etatexpression);
         bool neg = negsuivant;
         negsuivant = false;
         lireoperande(modetableau);
-        if (etatexec != 0) return false;
+        if (etatexec != 0)
+            return false;
         uint8_t genre = octet(adrdest - 2);
-        if ((genre != 5 && genre != 8) || nacces >= appelsmax) return echec(etatexpression);
+        if ((genre != 5 && genre != 8) || nacces >= appelsmax)
+            return echec(etatexpression);
         bool texte = genre == 8;
-        if (texte && texteouvert) return echec(etatexpression);
+        if (texte && texteouvert)
+            return echec(etatexpression);
         int dims = octet(adrdest);
-        if (dims < 1 || dims > 3) return echec(etatexpression);
+        if (dims < 1 || dims > 3)
+            return echec(etatexpression);
         texteouvert = texteouvert || texte;
-        acces[nacces++] = AccesTableau{adrdest, static_cast<int16_t>(dims), static_cast<int16_t>(niveau),
-                                       static_cast<int16_t>(nappels), neg, texte};
+        acces[nacces++] = AccesTableau{adrdest,
+                                       static_cast<int16_t>(dims),
+                                       static_cast<int16_t>(niveau),
+                                       static_cast<int16_t>(nappels),
+                                       neg,
+                                       texte};
         return true;
     }
 
     // Runs the body; answers true when the result is in valnum.
-    bool evaluer() {
+    bool evaluer()
+    {
         niv[0] = Niveau{0, 0, 0, 0};
         for (;;) {
             uint8_t b = octet(ptrinstr);
             switch (b) {
             case 0xF7:
-                if (!ouvririndexee()) return false;
+                if (!ouvririndexee())
+                    return false;
                 continue;
             case 0xED:
                 niv[niveau].marque = 0xED;
@@ -194,7 +235,8 @@ struct Evaluation {
                 uint8_t s = octet(ptrinstr + 1);
                 if (s == 0xE1) {
                     ptrinstr += 2;
-                    if (!ouvrirgroupe(true)) return false;
+                    if (!ouvrirgroupe(true))
+                        return false;
                     continue;
                 }
                 if (s == 0xF7 || (s >= 0xC0 && s <= 0xDE)) {
@@ -202,7 +244,8 @@ struct Evaluation {
                     negsuivant = true;
                     continue;
                 }
-                if (!operande()) return false;
+                if (!operande())
+                    return false;
                 continue;
             }
             case 0xE7:
@@ -211,50 +254,62 @@ struct Evaluation {
             case 0xEA:
             case 0xEB:
             case 0xEC:
-                if (comparaison != 0) return echec(etatexpression);
+                if (comparaison != 0)
+                    return echec(etatexpression);
                 if (b == 0xE7 && drapaffectation != 0) {
                     ++ptrinstr;
                     return terminer();
                 }
-                if (niveau > 0) return echec(etatexpression);
+                if (niveau > 0)
+                    return echec(etatexpression);
                 ++ptrinstr;
                 comparaison = b;
                 gauche = niv[0].valeur;
                 continue;
             case 0xE1:
                 ++ptrinstr;
-                if (!ouvrirgroupe(false)) return false;
+                if (!ouvrirgroupe(false))
+                    return false;
                 continue;
             case 0xE2:
                 ++ptrinstr;
-                if (--profondeur < 0) return echec(etatexpression);
+                if (--profondeur < 0)
+                    return echec(etatexpression);
                 combiner();
                 if (nappels > 0 && appels[nappels - 1].profondeur == profondeur) {
-                    if (!appliquerappel()) return false;
+                    if (!appliquerappel())
+                        return false;
                     continue;
                 }
-                if (ngroupes == 0) return echec(etatexpression);
+                if (ngroupes == 0)
+                    return echec(etatexpression);
                 {
                     Groupe g = groupes[--ngroupes];
-                    if (niv[g.niveau].ouverts > 0) --niv[g.niveau].ouverts;
-                    if (g.negatif) niv[g.niveau].valeur = -niv[g.niveau].valeur;
+                    if (niv[g.niveau].ouverts > 0)
+                        --niv[g.niveau].ouverts;
+                    if (g.negatif)
+                        niv[g.niveau].valeur = -niv[g.niveau].valeur;
                 }
                 combiner();
                 continue;
             case 0xEE:
-                if (!fermerindexee()) return false;
-                if (indtextetab != 0) return true;  // a text element is the whole operand
+                if (!fermerindexee())
+                    return false;
+                if (indtextetab != 0)
+                    return true; // a text element is the whole operand
                 continue;
             case 0xEF:
                 combiner();
                 if (nacces > 0) {
                     AccesTableau& t = acces[nacces - 1];
-                    if (nappels > t.appels || t.attendus < 2) return echec(etatexpression);
+                    if (nappels > t.appels || t.attendus < 2)
+                        return echec(etatexpression);
                     --t.attendus;
                 } else if (nappels == 0) {
                     return echec(etatexpression);
                 }
-                if (!monter()) return false;
+                if (!monter())
+                    return false;
                 niv[niveau].marque = 0xEF;
                 ++ptrinstr;
                 continue;
@@ -264,16 +319,19 @@ struct Evaluation {
             case 0xE6:
             case 0xE8:
                 niv[niveau].operateur = b;
-                if (!monter()) return false;
+                if (!monter())
+                    return false;
                 ++ptrinstr;
                 continue;
             default:
                 break;
             }
             if (b >= 0xC0 && b <= 0xDE) {
-                if (nappels >= appelsmax) return echec(etatexpression);
-                appels[nappels++] = AppelFonction{static_cast<uint8_t>(b - 0xC0), static_cast<int16_t>(profondeur),
-                                                  static_cast<int16_t>(niveau), negsuivant};
+                if (nappels >= appelsmax)
+                    return echec(etatexpression);
+                appels[nappels++] =
+                    AppelFonction{static_cast<uint8_t>(b - 0xC0), static_cast<int16_t>(profondeur),
+                                  static_cast<int16_t>(niveau), negsuivant};
                 negsuivant = false;
                 ++profondeur;
                 ++niv[niveau].ouverts;
@@ -281,16 +339,20 @@ struct Evaluation {
                 continue;
             }
             if (b == 0xAF || (b >= 0xF0 && b != 0xF4 && b != 0xF7 && b != 0xF9)) {
-                if (operanderapide(b)) continue;
-                if (!operande()) return false;
+                if (operanderapide(b))
+                    continue;
+                if (!operande())
+                    return false;
                 continue;
             }
             return echec(etatexpression);
         }
     }
 
-    bool ouvrirgroupe(bool negatif) {
-        if (ngroupes >= groupesmax) return echec(etatexpression);
+    bool ouvrirgroupe(bool negatif)
+    {
+        if (ngroupes >= groupesmax)
+            return echec(etatexpression);
         groupes[ngroupes++] = Groupe{static_cast<int16_t>(niveau), negatif};
         ++niv[niveau].ouverts;
         ++profondeur;
@@ -299,7 +361,8 @@ struct Evaluation {
 
     // Literals, numeric variables and locals read in place, with the same
     // effects on the decoder's variables as lireoperande in number mode.
-    bool operanderapide(uint8_t b) {
+    bool operanderapide(uint8_t b)
+    {
         double v;
         if (b == 0xF1) {
             v = reel(ptrinstr + 1);
@@ -309,14 +372,16 @@ struct Evaluation {
             uint8_t n = octet(ptrinstr + 1);
             int32_t rec = tabvariables + (static_cast<int32_t>(n) - 1) * tailledescvariable;
             uint8_t genre = octet(rec + 10);
-            if (n == 0 || genre == 5 || genre == 8 || genre == 9) return false;
+            if (n == 0 || genre == 5 || genre == 8 || genre == 9)
+                return false;
             v = octet(rec + 11) == 0xF1 ? reel(rec + 12) : 0.0;
             adrdest = rec + 12;
             adrlocale = 0;
             ptrinstr += 2;
         } else if (b == 0xAF) {
             uint8_t n = octet(ptrinstr + 1);
-            if (n > 9) return false;
+            if (n > 9)
+                return false;
             adrdest = adrlocale = baselocales + 8 * n;
             v = reel(adrlocale);
             ptrinstr += 2;
@@ -331,31 +396,48 @@ struct Evaluation {
         return true;
     }
 
-    bool operande() {
+    bool operande()
+    {
         int32_t p = octet(ptrinstr) == 0xAE ? ptrinstr + 1 : ptrinstr;
-        if (octet(p) == 0xAF && octet(p + 1) > 9) return echec(etaterreur);
+        if (octet(p) == 0xAF && octet(p + 1) > 9)
+            return echec(etaterreur);
         lireoperande(modenombre);
-        if (etatexec != 0) return false;
+        if (etatexec != 0)
+            return false;
         niv[niveau].valeur = valnum;
         combiner();
         return true;
     }
 
-    bool terminer() {
+    bool terminer()
+    {
         niv[niveau].ouverts = 0;
         niv[niveau].marque = 0;
         combiner();
-        if (niveau > 0 || nappels > 0 || nacces > 0) return echec(etatexpression);
+        if (niveau > 0 || nappels > 0 || nacces > 0)
+            return echec(etatexpression);
         double r = niv[0].valeur;
         if (comparaison != 0) {
             bool vrai = false;
             switch (comparaison) {
-            case 0xE7: vrai = gauche == r; break;
-            case 0xE0: vrai = gauche != r; break;
-            case 0xE9: vrai = gauche < r; break;
-            case 0xEA: vrai = gauche > r; break;
-            case 0xEB: vrai = gauche <= r; break;
-            case 0xEC: vrai = gauche >= r; break;
+            case 0xE7:
+                vrai = gauche == r;
+                break;
+            case 0xE0:
+                vrai = gauche != r;
+                break;
+            case 0xE9:
+                vrai = gauche < r;
+                break;
+            case 0xEA:
+                vrai = gauche > r;
+                break;
+            case 0xEB:
+                vrai = gauche <= r;
+                break;
+            case 0xEC:
+                vrai = gauche >= r;
+                break;
             }
             r = vrai ? 1.0 : 0.0;
         }
@@ -365,7 +447,8 @@ struct Evaluation {
 };
 
 // One literal, numeric variable or numeric local at p, read in place.
-inline bool operandesimple(int32_t& p, double& v) {
+inline bool operandesimple(int32_t& p, double& v)
+{
     uint8_t b = octet(p);
     if (b == 0xF1) {
         v = reel(p + 1);
@@ -377,7 +460,8 @@ inline bool operandesimple(int32_t& p, double& v) {
     if (b == 0xF0) {
         int32_t rec = tabvariables + (static_cast<int32_t>(n) - 1) * tailledescvariable;
         uint8_t genre = octet(rec + 10);
-        if (n == 0 || genre == 5 || genre == 8 || genre == 9) return false;
+        if (n == 0 || genre == 5 || genre == 8 || genre == 9)
+            return false;
         v = octet(rec + 11) == 0xF1 ? reel(rec + 12) : 0.0;
         adrdest = rec + 12;
         adrlocale = 0;
@@ -395,10 +479,12 @@ inline bool operandesimple(int32_t& p, double& v) {
 
 // The common shape, simple operands joined by + - * /, computed at once;
 // anything else goes to the full evaluator.
-bool chainesimple() {
+bool chainesimple()
+{
     int32_t p = ptrinstr;
     double acc;
-    if (!operandesimple(p, acc)) return false;
+    if (!operandesimple(p, acc))
+        return false;
     for (;;) {
         uint8_t b = octet(p);
         if (b == 0xF4 || b == 0xF9 || (b == 0xE7 && drapaffectation != 0)) {
@@ -408,25 +494,37 @@ bool chainesimple() {
             valnum = acc;
             return true;
         }
-        if (b < 0xE3 || b > 0xE6) return false;
+        if (b < 0xE3 || b > 0xE6)
+            return false;
         double v;
         ++p;
-        if (!operandesimple(p, v)) return false;
+        if (!operandesimple(p, v))
+            return false;
         switch (b) {
-        case 0xE3: acc += v; break;
-        case 0xE4: acc -= v; break;
-        case 0xE5: acc *= v; break;
-        default: acc /= v; break;
+        case 0xE3:
+            acc += v;
+            break;
+        case 0xE4:
+            acc -= v;
+            break;
+        case 0xE5:
+            acc *= v;
+            break;
+        default:
+            acc /= v;
+            break;
         }
     }
 }
 
-}  // namespace
+} // namespace
 
-void evaluefonction() {
+void evaluefonction()
+{
     adrlocale = 0;
     adrtableau = 0;
-    if (chainesimple()) return;
+    if (chainesimple())
+        return;
     if (imbrication >= imbricationmax) {
         etatexec = etatexpression;
         return;
@@ -437,4 +535,4 @@ void evaluefonction() {
     --imbrication;
 }
 
-}  // namespace Vexo
+} // namespace Vexo

@@ -8,43 +8,53 @@
 #include "script/interpreter/vexo.h"
 #include "script/interpreter/vexo_interne.h"
 
-namespace Vexo {
+namespace Vexo
+{
 
-namespace {
+namespace
+{
 
 const double pi = 4.0 * std::atan(1.0);
 
-bool entier32(double v, int32_t& out) { return numtext::toInt32(v, out); }
+bool entier32(double v, int32_t& out)
+{
+    return numtext::toInt32(v, out);
+}
 
 // Random generator: a splitmix64 state. HAZ(x) mixes x into the state before
 // drawing, so a given x shapes the sequence while repeated draws still move on.
 uint64_t etathasard = 0;
 
-uint64_t melanger(uint64_t z) {
+uint64_t melanger(uint64_t z)
+{
     z += 0x9E3779B97F4A7C15ull;
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
 }
 
-double hasard(double x) {
+double hasard(double x)
+{
     if (etathasard == 0)
         etathasard = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) | 1;
     uint64_t bits;
     std::memcpy(&bits, &x, sizeof bits);
     etathasard = melanger(etathasard ^ bits);
-    double u = static_cast<double>(etathasard >> 11) * (1.0 / 9007199254740992.0);  // [0, 1)
+    double u = static_cast<double>(etathasard >> 11) * (1.0 / 9007199254740992.0); // [0, 1)
     return u * x;
 }
 
-uint64_t mulmod(uint64_t a, uint64_t b, uint64_t m) {
+uint64_t mulmod(uint64_t a, uint64_t b, uint64_t m)
+{
     return static_cast<uint64_t>((static_cast<unsigned __int128>(a) * b) % m);
 }
-uint64_t powmod(uint64_t b, uint64_t e, uint64_t m) {
+uint64_t powmod(uint64_t b, uint64_t e, uint64_t m)
+{
     uint64_t r = 1;
     b %= m;
     while (e) {
-        if (e & 1) r = mulmod(r, b, m);
+        if (e & 1)
+            r = mulmod(r, b, m);
         b = mulmod(b, b, m);
         e >>= 1;
     }
@@ -52,11 +62,14 @@ uint64_t powmod(uint64_t b, uint64_t e, uint64_t m) {
 }
 
 // True primality test (deterministic Miller-Rabin for 64-bit integers).
-double premier(double x) {
-    if (std::floor(x) != x || x < 2 || x > 9.2e18) return 0;
+double premier(double x)
+{
+    if (std::floor(x) != x || x < 2 || x > 9.2e18)
+        return 0;
     uint64_t n = static_cast<uint64_t>(x);
     for (uint64_t p : {2ull, 3ull, 5ull, 7ull, 11ull, 13ull, 17ull, 19ull, 23ull, 29ull, 31ull, 37ull}) {
-        if (n % p == 0) return n == p ? 1 : 0;
+        if (n % p == 0)
+            return n == p ? 1 : 0;
     }
     uint64_t d = n - 1;
     int s = 0;
@@ -66,7 +79,8 @@ double premier(double x) {
     }
     for (uint64_t a : {2ull, 3ull, 5ull, 7ull, 11ull, 13ull, 17ull, 19ull, 23ull, 29ull, 31ull, 37ull}) {
         uint64_t v = powmod(a, d, n);
-        if (v == 1 || v == n - 1) continue;
+        if (v == 1 || v == n - 1)
+            continue;
         bool compose = true;
         for (int r = 1; r < s; ++r) {
             v = mulmod(v, v, n);
@@ -75,147 +89,214 @@ double premier(double x) {
                 break;
             }
         }
-        if (compose) return 0;
+        if (compose)
+            return 0;
     }
     return 1;
 }
 
-double pair(double x, bool voulupair) {
+double pair(double x, bool voulupair)
+{
     int32_t n;
-    if (!numtext::toInt32(std::trunc(x), n)) return 0;
+    if (!numtext::toInt32(std::trunc(x), n))
+        return 0;
     double m = 2.0 * static_cast<double>(n / 2);
     bool estpair = m == x;
     return (voulupair ? estpair : !estpair) ? 1 : 0;
 }
 
-double ppmc(double a, double b) {
+double ppmc(double a, double b)
+{
     double grand = a > b ? a : b;
     double autre = a > b ? b : a;
     double m = grand;
     int32_t o;
-    if (!entier32(autre, o) || o == 0) return m;
+    if (!entier32(autre, o) || o == 0)
+        return m;
     for (int64_t k = 1; k <= 100000000; ++k) {
         m = grand * static_cast<double>(k);
         int32_t mi;
-        if (!entier32(m, mi)) return m;
-        if (mi % o == 0) return m;
+        if (!entier32(m, mi))
+            return m;
+        if (mi % o == 0)
+            return m;
     }
     return m;
 }
 
-double pgdc(double a, double b) {
+double pgdc(double a, double b)
+{
     double p = std::fabs(a), q = std::fabs(b);
     int32_t pi32, qi32;
-    if (!entier32(p, pi32) || !entier32(q, qi32) || qi32 == 0) return q;
+    if (!entier32(p, pi32) || !entier32(q, qi32) || qi32 == 0)
+        return q;
     int64_t r = pi32 % qi32;
     while (r > 0) {
         p = q;
         q = static_cast<double>(r);
-        if (!entier32(p, pi32) || !entier32(q, qi32) || qi32 == 0) return q;
+        if (!entier32(p, pi32) || !entier32(q, qi32) || qi32 == 0)
+            return q;
         r = pi32 % qi32;
     }
     return q;
 }
 
-double mem(double x) {
-    if (zonecourante < 1 || zonecourante > 10) return 0;
+double mem(double x)
+{
+    if (zonecourante < 1 || zonecourante > 10)
+        return 0;
     int z = zonecourante - 1;
     double adr = static_cast<double>(debutszones[static_cast<std::size_t>(z)]) + std::trunc(x);
     static const int largeurs[4] = {1, 2, 4, 8};
-    if (typezone < 0 || typezone > 3) return 0;
+    if (typezone < 0 || typezone > 3)
+        return 0;
     int l = largeurs[typezone];
     if (debutszones[static_cast<std::size_t>(z)] == 0 || adr < debutszones[static_cast<std::size_t>(z)] ||
         adr + l - 1 > finszones[static_cast<std::size_t>(z)])
         return 0;
     int32_t p = static_cast<int32_t>(adr);
     switch (typezone) {
-    case 0: return octet(p);
-    case 1: return mot16(p);
-    case 2: return mot32(p);
-    default: return reel(p);
+    case 0:
+        return octet(p);
+    case 1:
+        return mot16(p);
+    case 2:
+        return mot32(p);
+    default:
+        return reel(p);
     }
 }
 
-double col(double x) {
-    if (zonecourante < 1 || zonecourante > 10) return 0;
+double col(double x)
+{
+    if (zonecourante < 1 || zonecourante > 10)
+        return 0;
     std::size_t z = static_cast<std::size_t>(zonecourante - 1);
     int32_t p = pointeurszones[z];
-    if (p == 0) return 0;
+    if (p == 0)
+        return 0;
     int t = static_cast<int>(borner(std::trunc(x), 0, 3));
     static const int largeurs[4] = {1, 2, 4, 8};
     int l = largeurs[t];
     double v = 0;
     if (p >= debutszones[z] && static_cast<int64_t>(p) + l - 1 <= finszones[z]) {
         switch (t) {
-        case 0: v = octet(p); break;
-        case 1: v = mot16(p); break;
-        case 2: v = mot32(p); break;
-        default: v = reel(p); break;
+        case 0:
+            v = octet(p);
+            break;
+        case 1:
+            v = mot16(p);
+            break;
+        case 2:
+            v = mot32(p);
+            break;
+        default:
+            v = reel(p);
+            break;
         }
     }
     int64_t np = static_cast<int64_t>(p) + l;
-    if (np < debutszones[z]) np = debutszones[z];
-    if (np > finszones[z]) np = finszones[z];
+    if (np < debutszones[z])
+        np = debutszones[z];
+    if (np > finszones[z])
+        np = finszones[z];
     pointeurszones[z] = static_cast<int32_t>(np);
     return v;
 }
 
-double fonc(double x) {
+double fonc(double x)
+{
     double n = std::trunc(x);
-    if (!(n >= 0 && n <= 128)) return 0;
+    if (!(n >= 0 && n <= 128))
+        return 0;
     const std::string& f = tabformules[0][static_cast<std::size_t>(n)];
-    if (f.empty()) return 0;
+    if (f.empty())
+        return 0;
     return Vexo2::evalueformule(f, 1);
 }
 
-}  // namespace
+} // namespace
 
 // Inverse trigonometric functions answer in the script's angle unit.
-double fonctionintegree(int n, double a, double b) {
+double fonctionintegree(int n, double a, double b)
+{
     const double f = uniteangle;
     switch (n) {
-    case 0: return std::floor(a);
-    case 1: return std::trunc(a);
-    case 2: return a * 180.0 / pi;
-    case 3: return std::exp(a);
-    case 4: return std::fabs(a);
-    case 5: return mem(a);
-    case 6: return std::atan(a) / f;
+    case 0:
+        return std::floor(a);
+    case 1:
+        return std::trunc(a);
+    case 2:
+        return a * 180.0 / pi;
+    case 3:
+        return std::exp(a);
+    case 4:
+        return std::fabs(a);
+    case 5:
+        return mem(a);
+    case 6:
+        return std::atan(a) / f;
     case 7: {
         int32_t v;
-        if (!entier32(a, v)) return a;
+        if (!entier32(a, v))
+            return a;
         return static_cast<double>(~v);
     }
-    case 8: return std::acos(a) / f;
-    case 9: return col(a);
-    case 10: return a * pi / 180.0;
-    case 11: return fonc(a);
-    case 12: return std::log(a);
-    case 13: return hasard(a);
-    case 14: return pair(a, true);
-    case 15: return pair(a, false);
-    case 16: return std::asin(a) / f;
-    case 17: return std::cos(a * f);
-    case 18: return std::sin(a * f);
-    case 19: return std::tan(a * f);
-    case 20: return premier(a);
-    case 21: return a > 0 ? 1 : (a < 0 ? -1 : 0);
-    case 22: return a > b ? a : b;
-    case 23: return a < b ? a : b;
+    case 8:
+        return std::acos(a) / f;
+    case 9:
+        return col(a);
+    case 10:
+        return a * pi / 180.0;
+    case 11:
+        return fonc(a);
+    case 12:
+        return std::log(a);
+    case 13:
+        return hasard(a);
+    case 14:
+        return pair(a, true);
+    case 15:
+        return pair(a, false);
+    case 16:
+        return std::asin(a) / f;
+    case 17:
+        return std::cos(a * f);
+    case 18:
+        return std::sin(a * f);
+    case 19:
+        return std::tan(a * f);
+    case 20:
+        return premier(a);
+    case 21:
+        return a > 0 ? 1 : (a < 0 ? -1 : 0);
+    case 22:
+        return a > b ? a : b;
+    case 23:
+        return a < b ? a : b;
     case 24: {
         int32_t x, y;
-        if (!entier32(a, x) || !entier32(b, y) || y == 0) return b;
-        if (y == -1) return 0;
+        if (!entier32(a, x) || !entier32(b, y) || y == 0)
+            return b;
+        if (y == -1)
+            return 0;
         return static_cast<double>(x % y);
     }
-    case 25: return std::log(a) / std::log(b);
-    case 26: return a == b ? 1 : 0;
-    case 27: return ppmc(a, b);
-    case 28: return pgdc(a, b);
-    case 29: return std::pow(a, b);
-    case 30: return std::pow(a, 1.0 / b);
-    default: return 0;
+    case 25:
+        return std::log(a) / std::log(b);
+    case 26:
+        return a == b ? 1 : 0;
+    case 27:
+        return ppmc(a, b);
+    case 28:
+        return pgdc(a, b);
+    case 29:
+        return std::pow(a, b);
+    case 30:
+        return std::pow(a, 1.0 / b);
+    default:
+        return 0;
     }
 }
 
-}  // namespace Vexo
+} // namespace Vexo

@@ -13,11 +13,13 @@
 #include "script/interpreter/vexo.h"
 #include "script/interpreter/vexo_interne.h"
 
-namespace Vexo2 {
+namespace Vexo2
+{
 
 using namespace Vexo;
 
-namespace {
+namespace
+{
 
 constexpr char paragraphe = '\xA7';
 const char* const fonctions[16] = {"INT", "ABS", "FIX", "SQR", "LOG", "COS", "SIN", "TAN",
@@ -25,18 +27,31 @@ const char* const fonctions[16] = {"INT", "ABS", "FIX", "SQR", "LOG", "COS", "SI
 const double pi = 4.0 * std::atan(1.0);
 constexpr int profondeurmaxformule = 200;
 
-bool estoperateur(char c) {
+bool estoperateur(char c)
+{
     switch (c) {
-    case '^': case '*': case '/': case '\\': case '+': case '-': case '#': case '&': case '!': case paragraphe:
+    case '^':
+    case '*':
+    case '/':
+    case '\\':
+    case '+':
+    case '-':
+    case '#':
+    case '&':
+    case '!':
+    case paragraphe:
         return true;
-    default: return false;
+    default:
+        return false;
     }
 }
 
 // Values are written with plain digits (no exponent, whose sign the scan
 // would take for an operator), 15 significant digits; infinite values as INF.
-bool ecrirevaleur(double v, std::string& out) {
-    if (std::isnan(v)) return false;
+bool ecrirevaleur(double v, std::string& out)
+{
+    if (std::isnan(v))
+        return false;
     if (std::isinf(v)) {
         out = v > 0 ? "INF" : "-INF";
         return true;
@@ -50,9 +65,11 @@ bool ecrirevaleur(double v, std::string& out) {
     std::string chiffres;
     chiffres += buf[0];
     int k = 2;
-    while (buf[k] != 'e') chiffres += buf[k++];
+    while (buf[k] != 'e')
+        chiffres += buf[k++];
     int exposant = std::atoi(buf + k + 1);
-    while (chiffres.size() > 1 && chiffres.back() == '0') chiffres.pop_back();
+    while (chiffres.size() > 1 && chiffres.back() == '0')
+        chiffres.pop_back();
     std::string s = v < 0 ? "-" : "";
     if (exposant >= 0) {
         std::size_t entiers = static_cast<std::size_t>(exposant) + 1;
@@ -68,22 +85,28 @@ bool ecrirevaleur(double v, std::string& out) {
     return true;
 }
 
-double lirevaleur(const std::string& t) {
+double lirevaleur(const std::string& t)
+{
     std::string s = cp1252::trim(t);
-    if (s == "INF" || s == "+INF") return INFINITY;
-    if (s == "-INF") return -INFINITY;
+    if (s == "INF" || s == "+INF")
+        return INFINITY;
+    if (s == "-INF")
+        return -INFINITY;
     return numtext::val(s);
 }
 
-void remplacertout(std::string& s, const char* de, const char* vers) {
+void remplacertout(std::string& s, const char* de, const char* vers)
+{
     std::size_t p;
     const std::size_t l = std::char_traits<char>::length(de);
-    while ((p = s.find(de)) != std::string::npos) s.replace(p, l, vers);
+    while ((p = s.find(de)) != std::string::npos)
+        s.replace(p, l, vers);
 }
 
-}  // namespace
+} // namespace
 
-void reglessignes(std::string& s) {
+void reglessignes(std::string& s)
+{
     remplacertout(s, "--", "+");
     remplacertout(s, "++", "+");
     remplacertout(s, "-+", "-");
@@ -92,153 +115,223 @@ void reglessignes(std::string& s) {
 
 // Position (0-based) of the operator that ends the left operand of the
 // operator at p, or -1; a "-" in the first place is a sign.
-long operandegauche(long p, const std::string& s) {
+long operandegauche(long p, const std::string& s)
+{
     for (long k = p - 1; k >= 0; --k) {
-        if (estoperateur(s[static_cast<std::size_t>(k)]) && !(k == 0 && s[0] == '-')) return k;
+        if (estoperateur(s[static_cast<std::size_t>(k)]) && !(k == 0 && s[0] == '-'))
+            return k;
     }
     return -1;
 }
 
 // Position of the operator that ends the right operand of the operator at p,
 // or the length; a "+" or "-" right after p is the operand's sign.
-long operandedroit(long p, const std::string& s) {
+long operandedroit(long p, const std::string& s)
+{
     long r = static_cast<long>(s.size());
     for (char op : {'^', '*', '/', '\\', '+', '-', '#', '&', '!', paragraphe}) {
         std::size_t q = s.find(op, static_cast<std::size_t>(p + 1));
-        if (q == std::string::npos) continue;
-        if ((op == '+' || op == '-') && static_cast<long>(q) == p + 1) q = s.find(op, q + 1);
-        if (q != std::string::npos && static_cast<long>(q) < r) r = static_cast<long>(q);
+        if (q == std::string::npos)
+            continue;
+        if ((op == '+' || op == '-') && static_cast<long>(q) == p + 1)
+            q = s.find(op, q + 1);
+        if (q != std::string::npos && static_cast<long>(q) < r)
+            r = static_cast<long>(q);
     }
     return r;
 }
 
-bool estsigne(long p, const std::string& s) {
-    if (p < 0) return false;
+bool estsigne(long p, const std::string& s)
+{
+    if (p < 0)
+        return false;
     return operandegauche(p, s) == p - 1;
 }
 
-namespace {
+namespace
+{
 
-bool entier(double v, int32_t& out) { return numtext::toInt32(v, out); }
+bool entier(double v, int32_t& out)
+{
+    return numtext::toInt32(v, out);
+}
 
 // One operation at p; false on a fault (the formula fails).
-bool operer(std::string& s, long p) {
+bool operer(std::string& s, long p)
+{
     long q = operandegauche(p, s);
     long r = operandedroit(p, s);
     std::string g = s.substr(static_cast<std::size_t>(q + 1), static_cast<std::size_t>(p - q - 1));
     std::string d = s.substr(static_cast<std::size_t>(p + 1), static_cast<std::size_t>(r - p - 1));
-    if (cp1252::trim(g).empty() || cp1252::trim(d).empty()) return false;
+    if (cp1252::trim(g).empty() || cp1252::trim(d).empty())
+        return false;
     double a = lirevaleur(g), b = lirevaleur(d), v = 0;
     char op = s[static_cast<std::size_t>(p)];
     int32_t ia = 0, ib = 0;
     bool entiers = op == '#' || op == '&' || op == '!' || op == paragraphe || op == '\\';
-    if (entiers && (!entier(a, ia) || !entier(b, ib))) return false;
+    if (entiers && (!entier(a, ia) || !entier(b, ib)))
+        return false;
     switch (op) {
-    case '^': v = std::pow(a, b); break;
+    case '^':
+        v = std::pow(a, b);
+        break;
     case '#':
-        if (ib == 0) return false;
+        if (ib == 0)
+            return false;
         v = ib == -1 ? 0 : ia % ib;
         break;
-    case '&': v = ia & ib; break;
-    case '!': v = ia | ib; break;
-    case paragraphe: v = ia ^ ib; break;
-    case '*': v = a * b; break;
-    case '/': v = a / b; break;
+    case '&':
+        v = ia & ib;
+        break;
+    case '!':
+        v = ia | ib;
+        break;
+    case paragraphe:
+        v = ia ^ ib;
+        break;
+    case '*':
+        v = a * b;
+        break;
+    case '/':
+        v = a / b;
+        break;
     case '\\':
-        if (ib == 0) return false;
+        if (ib == 0)
+            return false;
         v = ib == -1 ? -static_cast<double>(ia) : ia / ib;
         break;
-    case '+': v = a + b; break;
-    default: v = a - b; break;
+    case '+':
+        v = a + b;
+        break;
+    default:
+        v = a - b;
+        break;
     }
     std::string t;
-    if (!ecrirevaleur(v, t)) return false;
+    if (!ecrirevaleur(v, t))
+        return false;
     s = s.substr(0, static_cast<std::size_t>(q + 1)) + t + s.substr(static_cast<std::size_t>(r));
     return true;
 }
 
 // Leftmost of the operators `ops` from `depuis`, or -1.
-long premier(const std::string& s, const char* ops, std::size_t depuis = 0) {
+long premier(const std::string& s, const char* ops, std::size_t depuis = 0)
+{
     std::size_t p = s.find_first_of(ops, depuis);
     return p == std::string::npos ? -1 : static_cast<long>(p);
 }
 
 // Position of the "]" that matches the "[" at k, or -1.
-long fermante(const std::string& s, std::size_t k) {
+long fermante(const std::string& s, std::size_t k)
+{
     int profondeur = 0;
     for (std::size_t i = k + 1; i < s.size(); ++i) {
-        if (s[i] == '[') ++profondeur;
-        if (s[i] == ']' && --profondeur < 0) return static_cast<long>(i);
+        if (s[i] == '[')
+            ++profondeur;
+        if (s[i] == ']' && --profondeur < 0)
+            return static_cast<long>(i);
     }
     return -1;
 }
 
-double fonction(int n, double x) {
+double fonction(int n, double x)
+{
     const double f = uniteangle;
     switch (n) {
-    case 0: return std::floor(x);
-    case 1: return std::fabs(x);
-    case 2: return std::trunc(x);
-    case 3: return std::sqrt(x);
-    case 4: return std::log(x);
-    case 5: return std::cos(x * f);
-    case 6: return std::sin(x * f);
-    case 7: return std::tan(x * f);
-    case 8: return std::atan(x) / f;
-    case 9: return std::exp(x);
-    case 10: return x > 0 ? 1 : (x < 0 ? -1 : 0);
-    case 11: return x * pi / 180.0;
-    case 12: return x * 180.0 / pi;
+    case 0:
+        return std::floor(x);
+    case 1:
+        return std::fabs(x);
+    case 2:
+        return std::trunc(x);
+    case 3:
+        return std::sqrt(x);
+    case 4:
+        return std::log(x);
+    case 5:
+        return std::cos(x * f);
+    case 6:
+        return std::sin(x * f);
+    case 7:
+        return std::tan(x * f);
+    case 8:
+        return std::atan(x) / f;
+    case 9:
+        return std::exp(x);
+    case 10:
+        return x > 0 ? 1 : (x < 0 ? -1 : 0);
+    case 11:
+        return x * pi / 180.0;
+    case 12:
+        return x * 180.0 / pi;
     case 13: {
         int32_t v;
-        if (!entier(x, v)) return NAN;
+        if (!entier(x, v))
+            return NAN;
         return ~v;
     }
-    case 14: return std::acos(x) / f;
-    default: return std::asin(x) / f;
+    case 14:
+        return std::acos(x) / f;
+    default:
+        return std::asin(x) / f;
     }
 }
 
-std::string simplifier(std::string s, int profondeur) {
-    if (profondeur > profondeurmaxformule) return std::string();
-    if (!s.empty() && (s[0] == '=' || s[0] == '+')) s.erase(0, 1);
+std::string simplifier(std::string s, int profondeur)
+{
+    if (profondeur > profondeurmaxformule)
+        return std::string();
+    if (!s.empty() && (s[0] == '=' || s[0] == '+'))
+        s.erase(0, 1);
     for (int n = 0; n < 16; ++n) {
         std::size_t pos;
         const std::size_t l = 3;
         while ((pos = s.find(fonctions[n])) != std::string::npos) {
             std::size_t k = pos + l;
-            while (k < s.size() && s[k] == ' ') ++k;
-            if (k >= s.size() || s[k] != '[') return std::string();
+            while (k < s.size() && s[k] == ' ')
+                ++k;
+            if (k >= s.size() || s[k] != '[')
+                return std::string();
             long m = fermante(s, k);
-            if (m < 0) return std::string();
-            std::string arg = simplifier(s.substr(k + 1, static_cast<std::size_t>(m) - k - 1), profondeur + 1);
+            if (m < 0)
+                return std::string();
+            std::string arg =
+                simplifier(s.substr(k + 1, static_cast<std::size_t>(m) - k - 1), profondeur + 1);
             double x = arg.empty() ? 0 : lirevaleur(arg);
             std::string t;
-            if (!ecrirevaleur(fonction(n, x), t)) return std::string();
+            if (!ecrirevaleur(fonction(n, x), t))
+                return std::string();
             s = cp1252::trim(s.substr(0, pos) + t + s.substr(static_cast<std::size_t>(m) + 1));
         }
     }
     std::size_t k;
     while ((k = s.find('[')) != std::string::npos) {
         long m = fermante(s, k);
-        if (m < 0) return std::string();
+        if (m < 0)
+            return std::string();
         std::string dedans = simplifier(s.substr(k + 1, static_cast<std::size_t>(m) - k - 1), profondeur + 1);
         s = cp1252::trim(s.substr(0, k) + dedans + s.substr(static_cast<std::size_t>(m) + 1));
     }
     return calculeformule(s);
 }
 
-bool lettre(char c) {
+bool lettre(char c)
+{
     unsigned char u = static_cast<unsigned char>(c);
     return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || c == '_' || (u >= 0xC0);
 }
-bool chiffre(char c) { return c >= '0' && c <= '9'; }
+bool chiffre(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Puts the running script's locals and the named numeric variables in, by
 // whole word: a name inside a longer word (TAN and A) stays as it is.
-bool mettrevariables(std::string& s) {
+bool mettrevariables(std::string& s)
+{
     int32_t tete = entetescript(scriptexec);
-    if (scriptexec / 10 < 1 || tete == 0) return false;
+    if (scriptexec / 10 < 1 || tete == 0)
+        return false;
     std::string out;
     std::size_t i = 0;
     while (i < s.size()) {
@@ -247,7 +340,8 @@ bool mettrevariables(std::string& s) {
             continue;
         }
         std::size_t j = i;
-        while (j < s.size() && (lettre(s[j]) || chiffre(s[j]))) ++j;
+        while (j < s.size() && (lettre(s[j]) || chiffre(s[j])))
+            ++j;
         std::string mot = s.substr(i, j - i);
         std::string valeur;
         bool trouve = false;
@@ -256,8 +350,10 @@ bool mettrevariables(std::string& s) {
         } else {
             for (int n = 1; n <= 255 && !nomsvariables[static_cast<std::size_t>(n)].empty(); ++n) {
                 int32_t rec = tabvariables + (n - 1) * tailledescvariable;
-                if (octet(rec + 10) != 0) continue;
-                if (cp1252::upper(nomsvariables[static_cast<std::size_t>(n)]) != mot) continue;
+                if (octet(rec + 10) != 0)
+                    continue;
+                if (cp1252::upper(nomsvariables[static_cast<std::size_t>(n)]) != mot)
+                    continue;
                 trouve = ecrirevaleur(reel(rec + 12), valeur);
                 break;
             }
@@ -269,39 +365,52 @@ bool mettrevariables(std::string& s) {
     return true;
 }
 
-}  // namespace
+} // namespace
 
-std::string calculeformule(const std::string& texte) {
+std::string calculeformule(const std::string& texte)
+{
     std::string s = cp1252::trim(texte);
     int garde = 0;
     for (const char* classe : {"^", "#", "&", "!", "\xA7", "*/", "\\"}) {
         reglessignes(s);
         long p;
         while ((p = premier(s, classe)) >= 0) {
-            if (++garde > 100000 || !operer(s, p)) return std::string();
+            if (++garde > 100000 || !operer(s, p))
+                return std::string();
         }
     }
     reglessignes(s);
     for (;;) {
         long p = premier(s, "+-", 0);
-        if (p == 0 && s[0] == '-') p = premier(s, "+-", 1);
-        while (p >= 0 && estsigne(p, s)) p = premier(s, "+-", static_cast<std::size_t>(p) + 1);
-        if (p < 0) break;
-        if (++garde > 100000 || !operer(s, p)) return std::string();
+        if (p == 0 && s[0] == '-')
+            p = premier(s, "+-", 1);
+        while (p >= 0 && estsigne(p, s))
+            p = premier(s, "+-", static_cast<std::size_t>(p) + 1);
+        if (p < 0)
+            break;
+        if (++garde > 100000 || !operer(s, p))
+            return std::string();
     }
     reglessignes(s);
     return cp1252::trim(s);
 }
 
-std::string simplifieformule(const std::string& texte) { return simplifier(texte, 0); }
+std::string simplifieformule(const std::string& texte)
+{
+    return simplifier(texte, 0);
+}
 
-double evalueformule(const std::string& formule, int16_t drapeau) {
+double evalueformule(const std::string& formule, int16_t drapeau)
+{
     std::string s = cp1252::trim(cp1252::upper(formule));
-    if (s.empty()) return 0;
-    if (drapeau == 1 && !mettrevariables(s)) return 0;
+    if (s.empty())
+        return 0;
+    if (drapeau == 1 && !mettrevariables(s))
+        return 0;
     std::string net;
     for (char c : s)
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') net += c;
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
+            net += c;
     std::string r = simplifieformule(net);
     if (r.empty()) {
         valeurbrute = 0;
@@ -310,4 +419,4 @@ double evalueformule(const std::string& formule, int16_t drapeau) {
     return appliquerfiltre(lirevaleur(r));
 }
 
-}  // namespace Vexo2
+} // namespace Vexo2

@@ -10,11 +10,13 @@
 
 #include "script/interpreter/essais.h"
 
-namespace {
+namespace
+{
 
 int surveillances = 0;
 
-void installerbrut(int numero, const std::vector<uint8_t>& corps) {
+void installerbrut(int numero, const std::vector<uint8_t>& corps)
+{
     std::vector<uint8_t> s(88, 0);
     s[0] = 0xFE;
     s[1] = 0xF2;
@@ -28,22 +30,28 @@ void installerbrut(int numero, const std::vector<uint8_t>& corps) {
     Vexo::installescript();
 }
 
-std::vector<uint8_t> corpsde(int numero) {
+std::vector<uint8_t> corpsde(int numero)
+{
     int32_t t = Vexo::adressescript(numero);
     int l = Vexo::longueurscript(numero);
     std::vector<uint8_t> c;
-    for (int i = 88; i < l - 1; ++i) c.push_back(Vexo::lireoctet(t + i));
+    for (int i = 88; i < l - 1; ++i)
+        c.push_back(Vexo::lireoctet(t + i));
     return c;
 }
 
 const char* const modeles[] = {
-    "a = 2 + 3 * (4 - ABS(-1)) / MAX(1, 2)\nLOOP(A, 3)\nb = b + PN(2, a)\nENDLOOP(A)\nIF(C, a < 3)\nc = 1\nELSE(A)\nc = 2\nENDIF(A)\n",
-    "s$(X,abc,def)\ns$(T,1.5)\ns$(L,n)\ns$(G,m)\ns$(Y,0,1,k)\nt$(Z,0,1,0)\nCONDITION(F, s$, 2, b, x, y, u$)\n",
-    "CALL(A, 20, 1, 2)\nMARKER(D, 0, 3)\nMARKER(A, 3)\nLOOP(G, 1)\nLOOP(C, c)\nENDLOOP(F, 4, 1, k)\nRETURN(B)\n",
+    "a = 2 + 3 * (4 - ABS(-1)) / MAX(1, 2)\nLOOP(A, 3)\nb = b + PN(2, a)\nENDLOOP(A)\nIF(C, a < 3)\nc = "
+    "1\nELSE(A)\nc = 2\nENDIF(A)\n",
+    "s$(X,abc,def)\ns$(T,1.5)\ns$(L,n)\ns$(G,m)\ns$(Y,0,1,k)\nt$(Z,0,1,0)\nCONDITION(F, s$, 2, b, x, y, "
+    "u$)\n",
+    "CALL(A, 20, 1, 2)\nMARKER(D, 0, 3)\nMARKER(A, 3)\nLOOP(G, 1)\nLOOP(C, c)\nENDLOOP(F, 4, 1, "
+    "k)\nRETURN(B)\n",
 };
 const char* const appele = "SUBROUTINE(1)\nV2 = V1 * 2\nRETURN(A, 0, V2)\nENDSUB(A)\n";
 
-void lancerprotege() {
+void lancerprotege()
+{
     surveillances = 0;
     Vexo::escprg = 0;
     Vexo::executer(10, 1);
@@ -51,13 +59,16 @@ void lancerprotege() {
     Vexo::drapfin = 0;
 }
 
-TEST(Fuzz, OctetsAuHasardEtProgrammesAbimes) {
+TEST(Fuzz, OctetsAuHasardEtProgrammesAbimes)
+{
     int tours = 3000;
-    if (const char* t = std::getenv("VEXO_FUZZ_TOURS")) tours = std::atoi(t);
+    if (const char* t = std::getenv("VEXO_FUZZ_TOURS"))
+        tours = std::atoi(t);
     auto ancienceder = Vexo::ceder;
     Vexo::ceder = [](int) {};
     Vexo::surveillance = [] {
-        if (++surveillances >= 2) Vexo::escprg = 1;
+        if (++surveillances >= 2)
+            Vexo::escprg = 1;
     };
     std::mt19937 alea(20261217);
     std::vector<std::vector<uint8_t>> bases;
@@ -92,11 +103,12 @@ TEST(Fuzz, OctetsAuHasardEtProgrammesAbimes) {
         Vexo::installescript();
         lancerprotege();
         int e = Vexo::etatexec;
-        EXPECT_TRUE(e == 0 || e == 1 || e == 2 || e == 3 || e == 5 || e == 6 || e == 10) << "tour " << tour << " etat " << e;
+        EXPECT_TRUE(e == 0 || e == 1 || e == 2 || e == 3 || e == 5 || e == 6 || e == 10)
+            << "tour " << tour << " etat " << e;
         EXPECT_EQ(Vexo::drapaffectation, 0);
     }
     Vexo::surveillance = nullptr;
     Vexo::ceder = ancienceder;
 }
 
-}  // namespace
+} // namespace

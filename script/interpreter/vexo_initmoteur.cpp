@@ -4,9 +4,11 @@
 #include "script/interpreter/vexo.h"
 #include "script/interpreter/vexo_interne.h"
 
-namespace Vexo {
+namespace Vexo
+{
 
-void initmoteur() {
+void initmoteur()
+{
     initzones();
     evtfinscript = 0;
     evtfinbloc = 0;
@@ -17,7 +19,8 @@ void initmoteur() {
     uniteangle = std::atan(1.0) * 4.0 / 180.0;
     clescript = clescriptdefaut;
     nbdecimales = 9;
-    for (auto& t : tablesvar) t.clear();
+    for (auto& t : tablesvar)
+        t.clear();
     tablesvarpresentes.fill(false);
     drapfin = 0;
     typezone = 0;
@@ -37,17 +40,20 @@ void initmoteur() {
     drapretour = 0;
     escprg = 0;
     pileappels.fill(Appel{});
-    for (auto& b : pileboucles) b = Boucle{};
+    for (auto& b : pileboucles)
+        b = Boucle{};
     posretest.fill(0);
     posretourmarq.fill(0);
     signetmarq.fill(0);
-    for (auto& t : vartextes) t.clear();
+    for (auto& t : vartextes)
+        t.clear();
     textelibre = premiertextetableau;
     tabargs.fill(0);
     // Values of the named variables (records 1..255 of the first bank); names and kinds stay.
-    for (int n = 1; n <= 255; ++n) effacerbloc(tabvariables + (n - 1) * tailledescvariable + 12, 18);
+    for (int n = 1; n <= 255; ++n)
+        effacerbloc(tabvariables + (n - 1) * tailledescvariable + 12, 18);
     lancerinitmoteurs();
     reinitencours = 0;
 }
 
-}  // namespace Vexo
+} // namespace Vexo

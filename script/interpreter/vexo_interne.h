@@ -6,7 +6,8 @@
 
 #include "script/interpreter/vexo.h"
 
-namespace Vexo {
+namespace Vexo
+{
 
 inline constexpr int profondeurmax = 30;
 
@@ -38,10 +39,16 @@ void lancerinitmoteurs();
 
 // Position of the letter of the command statement being run; its end follows.
 extern int32_t corpsencours;
-inline int32_t finenoncecourant() { return corpsencours + lirelongueur(corpsencours - 2); }
+inline int32_t finenoncecourant()
+{
+    return corpsencours + lirelongueur(corpsencours - 2);
+}
 
 // Truncation towards zero that never traps.
-inline double tronquer(double v) { return std::trunc(v); }
+inline double tronquer(double v)
+{
+    return std::trunc(v);
+}
 
 // The all-or-any test: flag 1 every number, 0 at least one; numbers are read
 // to the end of the statement (at least one). Answers false on a status.
@@ -50,11 +57,17 @@ bool testtousouun(int flag, bool& resultat);
 // Returns the innermost loop's owner or -1, and pops / jumps back.
 void sauterdebut(Boucle& b);
 void depilerboucle();
-void regleFinScript();  // end-of-script rule at a head
+void regleFinScript(); // end-of-script rule at a head
 
 // Statement walk helpers: position of the letter of a command statement.
-inline uint8_t codeenonce(int32_t p) { return octet(p + 1); }
-inline uint8_t lettreenonce(int32_t p) { return octet(p + 4); }
+inline uint8_t codeenonce(int32_t p)
+{
+    return octet(p + 1);
+}
+inline uint8_t lettreenonce(int32_t p)
+{
+    return octet(p + 4);
+}
 
 // Handlers of this core.
 void execsubroutine();
@@ -73,4 +86,4 @@ void execend();
 void execmarker();
 void execcondition();
 
-}  // namespace Vexo
+} // namespace Vexo

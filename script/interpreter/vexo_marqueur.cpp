@@ -4,25 +4,36 @@
 #include "script/interpreter/vexo.h"
 #include "script/interpreter/vexo_interne.h"
 
-namespace Vexo {
+namespace Vexo
+{
 
-namespace {
+namespace
+{
 
 constexpr uint8_t codemarker = 109;
 
-std::size_t indexscript() {
+std::size_t indexscript()
+{
     return static_cast<std::size_t>(scriptexec >= 0 && scriptexec / 10 < 66 ? scriptexec / 10 : 0);
 }
 
-bool accordnombre(int code, double m, double v) {
+bool accordnombre(int code, double m, double v)
+{
     switch (code) {
-    case 0: return m == v;
-    case 1: return m != v;
-    case 2: return m < v;
-    case 3: return m > v;
-    case 4: return m <= v;
-    case 5: return m >= v;
-    default: return true;
+    case 0:
+        return m == v;
+    case 1:
+        return m != v;
+    case 2:
+        return m < v;
+    case 3:
+        return m > v;
+    case 4:
+        return m <= v;
+    case 5:
+        return m >= v;
+    default:
+        return true;
     }
 }
 
@@ -30,7 +41,8 @@ bool accordnombre(int code, double m, double v) {
 // answers true with ptrinstr after it, or after a MARKER C (retour cleared).
 enum class Issue { trouve, section, absent };
 
-Issue chercher(int32_t p, uint8_t lettre, int code, double v, const std::string& t) {
+Issue chercher(int32_t p, uint8_t lettre, int code, double v, const std::string& t)
+{
     for (;;) {
         if (octet(p) == tagcommande && codeenonce(p) == codemarker) {
             uint8_t l = lettreenonce(p);
@@ -43,11 +55,13 @@ Issue chercher(int32_t p, uint8_t lettre, int code, double v, const std::string&
                 bool ok;
                 if (lettre == 'A') {
                     lireoperande(modenombre);
-                    if (etatexec != 0) return Issue::absent;
+                    if (etatexec != 0)
+                        return Issue::absent;
                     ok = accordnombre(code, valnum, v);
                 } else {
                     lireoperande(modetexte);
-                    if (etatexec != 0) return Issue::absent;
+                    if (etatexec != 0)
+                        return Issue::absent;
                     bool egal = cp1252::upper(valtexte) == t;
                     ok = code == 2 || (code == 0 ? egal : !egal);
                 }
@@ -58,20 +72,27 @@ Issue chercher(int32_t p, uint8_t lettre, int code, double v, const std::string&
             }
         }
         int32_t s = enoncesuivant(p);
-        if (s == 0) return Issue::absent;
+        if (s == 0)
+            return Issue::absent;
         p = s;
     }
 }
 
-}  // namespace
+} // namespace
 
-void execmarker() {
+void execmarker()
+{
     uint8_t l = lirelettre();
     std::size_t i = indexscript();
     switch (l) {
-    case 'A': lireoperande(modenombre); return;
-    case 'B': lireoperande(modetexte); return;
-    case 'C': return;
+    case 'A':
+        lireoperande(modenombre);
+        return;
+    case 'B':
+        lireoperande(modetexte);
+        return;
+    case 'C':
+        return;
     case 'L': {
         int32_t p = ptrinstr;
         posretourmarq[i] = 0;
@@ -81,7 +102,8 @@ void execmarker() {
                 return;
             }
             int32_t s = enoncesuivant(p);
-            if (s == 0) return;
+            if (s == 0)
+                return;
             p = s;
         }
     }
@@ -93,20 +115,26 @@ void execmarker() {
         return;
     case 'N': {
         double flag = lirenombre(0, 1, true);
-        if (etatexec != 0) return;
+        if (etatexec != 0)
+            return;
         signetmarq[i] = flag == 1 ? ptrinstr : 0;
         return;
     }
     case 'O': {
         double mode = lirenombre(0, 2, true);
-        if (etatexec != 0) return;
-        if (mode == 0) return;
+        if (etatexec != 0)
+            return;
+        if (mode == 0)
+            return;
         int32_t s = signetmarq[i];
-        if (mode == 2) signetmarq[i] = 0;
-        if (s != 0) ptrinstr = s;
+        if (mode == 2)
+            signetmarq[i] = 0;
+        if (s != 0)
+            ptrinstr = s;
         return;
     }
-    default: break;
+    default:
+        break;
     }
     if (l < 'D' || l > 'K') {
         passerenonce();
@@ -114,38 +142,47 @@ void execmarker() {
     }
     bool texte = l == 'F' || l == 'G' || l == 'J' || l == 'K';
     int code = static_cast<int>(lirenombre(0, texte ? 2 : 6, true));
-    if (etatexec != 0) return;
+    if (etatexec != 0)
+        return;
     double v = 0;
     std::string t;
     if (texte) {
         lireoperande(modetexte);
-        if (etatexec != 0) return;
+        if (etatexec != 0)
+            return;
         t = cp1252::upper(valtexte);
     } else {
         lireoperande(modenombre);
-        if (etatexec != 0) return;
+        if (etatexec != 0)
+            return;
         v = valnum;
     }
     if (l >= 'H') {
         double flag = lirenombre(0, 1, true);
-        if (etatexec != 0) return;
+        if (etatexec != 0)
+            return;
         bool test;
-        if (!testtousouun(static_cast<int>(flag), test)) return;
-        if (!test) return;
+        if (!testtousouun(static_cast<int>(flag), test))
+            return;
+        if (!test)
+            return;
     }
     int32_t apres = ptrinstr;
     posretourmarq[i] = apres;
     bool depuisdebut = l == 'D' || l == 'F' || l == 'H' || l == 'J';
     int32_t depart = depuisdebut ? baselocales - 6 + tailleentete : apres;
     Issue r = chercher(depart, texte ? 'B' : 'A', code, v, t);
-    if (etatexec != 0) return;
-    if (r == Issue::trouve) return;
+    if (etatexec != 0)
+        return;
+    if (r == Issue::trouve)
+        return;
     if (r == Issue::section) {
         posretourmarq[i] = 0;
         return;
     }
     ptrinstr = apres;
-    if (!(l == 'E' || l == 'I')) posretourmarq[i] = 0;
+    if (!(l == 'E' || l == 'I'))
+        posretourmarq[i] = 0;
 }
 
-}  // namespace Vexo
+} // namespace Vexo

@@ -6,24 +6,28 @@
 
 #include "script/interpreter/essais.h"
 
-namespace {
+namespace
+{
 
 using Octets = std::vector<uint8_t>;
 
-void ajouterreel(Octets& o, double v) {
+void ajouterreel(Octets& o, double v)
+{
     uint8_t b[8];
     std::memcpy(b, &v, 8);
     o.insert(o.end(), b, b + 8);
 }
 
-Octets nombre(double v) {
+Octets nombre(double v)
+{
     Octets o{0xF1};
     ajouterreel(o, v);
     return o;
 }
 
 // Installs statements as script `numero` behind a head of the given marks.
-void installer(int numero, const Octets& corps, uint8_t m1 = 0xFE, uint8_t m2 = 0xF2) {
+void installer(int numero, const Octets& corps, uint8_t m1 = 0xFE, uint8_t m2 = 0xF2)
+{
     Octets s(88, 0);
     s[0] = m1;
     s[1] = m2;
@@ -38,14 +42,16 @@ void installer(int numero, const Octets& corps, uint8_t m1 = 0xFE, uint8_t m2 = 
     Vexo::installescript();
 }
 
-void vider() {
+void vider()
+{
     Vexo::initsyntaxe();
     Vexo::razinterpreteur(0);
     Vexo::initmoteur();
 }
 
 // An assignment statement a = <body> (variable 1) around an expression body.
-Octets affectation(const Octets& corps) {
+Octets affectation(const Octets& corps)
+{
     Octets o{0xF3, 0, 0, 0xF0, 1, 0xE7};
     o.insert(o.end(), corps.begin(), corps.end());
     o.push_back(0xF4);
@@ -54,7 +60,8 @@ Octets affectation(const Octets& corps) {
     return o;
 }
 
-double lancerexpression(const Octets& corps) {
+double lancerexpression(const Octets& corps)
+{
     vider();
     Vexo::creervariable("a", 0);
     installer(10, affectation(corps));
@@ -62,36 +69,44 @@ double lancerexpression(const Octets& corps) {
     return essais::nombre("a");
 }
 
-Octets joindre(std::initializer_list<Octets> parts) {
+Octets joindre(std::initializer_list<Octets> parts)
+{
     Octets o;
-    for (const auto& p : parts) o.insert(o.end(), p.begin(), p.end());
+    for (const auto& p : parts)
+        o.insert(o.end(), p.begin(), p.end());
     return o;
 }
 
-TEST(Octets, ExpressionsGaucheADroiteEtGroupes) {
+TEST(Octets, ExpressionsGaucheADroiteEtGroupes)
+{
     EXPECT_EQ(lancerexpression(joindre({nombre(2), {0xE3}, nombre(3), {0xE5}, nombre(4)})), 20);
     EXPECT_EQ(Vexo::etatexec, 0);
     // -(2 + 3 + 4)
-    EXPECT_EQ(lancerexpression(joindre({{0xAE, 0xE1}, nombre(2), {0xE3}, nombre(3), {0xE3}, nombre(4), {0xE2}})), -9);
+    EXPECT_EQ(
+        lancerexpression(joindre({{0xAE, 0xE1}, nombre(2), {0xE3}, nombre(3), {0xE3}, nombre(4), {0xE2}})),
+        -9);
     // 2 * (ABS(-3) + 4)
-    EXPECT_EQ(lancerexpression(joindre({nombre(2), {0xE5, 0xE1, 0xC4}, nombre(-3), {0xE2, 0xE3}, nombre(4), {0xE2}})), 14);
+    EXPECT_EQ(lancerexpression(
+                  joindre({nombre(2), {0xE5, 0xE1, 0xC4}, nombre(-3), {0xE2, 0xE3}, nombre(4), {0xE2}})),
+              14);
     // PN(2, ABS(-3))
     EXPECT_EQ(lancerexpression(joindre({{0xDD}, nombre(2), {0xEF, 0xC4}, nombre(-3), {0xE2, 0xE2}})), 8);
 }
 
-TEST(Octets, ErreursDExpression) {
+TEST(Octets, ErreursDExpression)
+{
     struct {
         Octets corps;
         int etat;
     } cas[] = {
-        {joindre({nombre(1), {0xE9}, nombre(2), {0xE9}, nombre(3)}), 10},  // 1 < 2 < 3
-        {joindre({{0xC4}, nombre(1)}), 10},                                // open call
-        {{0xAF, 12}, 1},                                                   // text local
-        {{0xF6, 'x', 0}, 6},                                               // text literal
-        {{0xAE, 0xF1, 0, 0, 0, 0, 0, 0, 0, 0}, 3},                         // minus before a literal
-        {{0xEF}, 10},                                                      // comma outside a call
-        {{0xE2}, 10},                                                      // bracket never opened
-        {{0x42}, 10},                                                      // any other byte
+        {joindre({nombre(1), {0xE9}, nombre(2), {0xE9}, nombre(3)}), 10}, // 1 < 2 < 3
+        {joindre({{0xC4}, nombre(1)}), 10},                               // open call
+        {{0xAF, 12}, 1},                                                  // text local
+        {{0xF6, 'x', 0}, 6},                                              // text literal
+        {{0xAE, 0xF1, 0, 0, 0, 0, 0, 0, 0, 0}, 3},                        // minus before a literal
+        {{0xEF}, 10},                                                     // comma outside a call
+        {{0xE2}, 10},                                                     // bracket never opened
+        {{0x42}, 10},                                                     // any other byte
     };
     for (const auto& c : cas) {
         lancerexpression(c.corps);
@@ -101,14 +116,16 @@ TEST(Octets, ErreursDExpression) {
 }
 
 // A numeric array t[0..3] holding 10 * i, and a text array u$[0..2].
-void preparertableaux() {
+void preparertableaux()
+{
     int t = Vexo::creervariable("t", 5);
     int32_t va = Vexo::adressevariable(t) + 12;
     int32_t bloc = Vexo::zonetableaux;
     Vexo::ecrireoctet(va, 1);
     Vexo::ecrirelong(va + 8, bloc);
     Vexo::ecrirecourt(bloc, 3);
-    for (int i = 0; i <= 3; ++i) Vexo::ecrirereel(bloc + 6 + 8 * i, 10.0 * i);
+    for (int i = 0; i <= 3; ++i)
+        Vexo::ecrirereel(bloc + 6 + 8 * i, 10.0 * i);
     int u = Vexo::creervariable("u$", 8);
     int32_t vu = Vexo::adressevariable(u) + 12;
     Vexo::ecrireoctet(vu - 1, 1);
@@ -118,7 +135,8 @@ void preparertableaux() {
     Vexo::vartextes[901] = "un";
 }
 
-TEST(Octets, ElementsDeTableaux) {
+TEST(Octets, ElementsDeTableaux)
+{
     vider();
     Vexo::creervariable("a", 0);
     preparertableaux();
@@ -128,7 +146,7 @@ TEST(Octets, ElementsDeTableaux) {
     ASSERT_EQ(Vexo::etatexec, 0);
     Vexo::executer(10, 1);
     EXPECT_EQ(Vexo::etatexec, 0);
-    EXPECT_EQ(essais::nombre("a"), 22);  // (1 + 10) * 2
+    EXPECT_EQ(essais::nombre("a"), 22); // (1 + 10) * 2
     EXPECT_EQ(essais::nombre("b"), 10);
     EXPECT_EQ(Vexo::lirereel(Vexo::zonetableaux + 6 + 24), 7);
     EXPECT_EQ(essais::texte("s$"), "un!");
@@ -142,12 +160,14 @@ TEST(Octets, ElementsDeTableaux) {
     }
 }
 
-TEST(Octets, ResultatDansUnNomDeTableauRefuse) {
+TEST(Octets, ResultatDansUnNomDeTableauRefuse)
+{
     vider();
     preparertableaux();
     int32_t va = Vexo::adressevariable(Vexo::cherchervariable("t")) + 12;
     // CONDITION(A, t, 1): the destination is the whole array.
-    installer(10, {0xFF, 151, 4, 0, 'A', 0xF0, static_cast<uint8_t>(Vexo::cherchervariable("t")), 0xF1, 0, 0, 0, 0, 0, 0, 0xF0, 0x3F});
+    installer(10, {0xFF, 151, 4, 0, 'A', 0xF0, static_cast<uint8_t>(Vexo::cherchervariable("t")), 0xF1, 0, 0,
+                   0, 0, 0, 0, 0xF0, 0x3F});
     Vexo::executer(10, 1);
     EXPECT_EQ(Vexo::etatexec, 6);
     EXPECT_EQ(Vexo::lireoctet(va), 1);
@@ -159,7 +179,8 @@ TEST(Octets, ResultatDansUnNomDeTableauRefuse) {
     EXPECT_EQ(Vexo::lirelong(va + 8), Vexo::zonetableaux);
 }
 
-TEST(Octets, VerificationDeLEntete) {
+TEST(Octets, VerificationDeLEntete)
+{
     for (auto [m1, m2, etat] : {std::tuple{0xFE, 0xF2, 0}, {0xFE, 0x00, 5}, {0x00, 0xF2, 5}}) {
         vider();
         Vexo::creervariable("a", 0);
@@ -170,10 +191,11 @@ TEST(Octets, VerificationDeLEntete) {
     }
 }
 
-TEST(Octets, OperandesDuDecodeur) {
+TEST(Octets, OperandesDuDecodeur)
+{
     vider();
     installer(10, {});
-    Vexo::executer(10, 4);  // V0 = 4 in script 10
+    Vexo::executer(10, 4); // V0 = 4 in script 10
     int32_t tete = Vexo::adressescript(10);
     Vexo::baselocales = tete + 6;
     Vexo::scriptexec = 10;
@@ -217,7 +239,8 @@ TEST(Octets, OperandesDuDecodeur) {
     EXPECT_EQ(Vexo::typeoperande, 241);
 }
 
-TEST(Octets, BornerEtNombresEnTexte) {
+TEST(Octets, BornerEtNombresEnTexte)
+{
     EXPECT_EQ(Vexo::borner(5, 0, 3), 3);
     EXPECT_EQ(Vexo::borner(-1, 0, 3), 0);
     EXPECT_EQ(Vexo::borner(2.7, 0, 3), 2.7);
@@ -229,13 +252,15 @@ TEST(Octets, BornerEtNombresEnTexte) {
     EXPECT_EQ(Vexo::normalisernombre("12"), "12");
 }
 
-}  // namespace
+} // namespace
 
-namespace {
+namespace
+{
 
 // A text operand left empty at the end of a statement (tag 0x00) reads as
 // "", not as the text an earlier operand left behind.
-TEST(Octets, OperandeTexteVideDonneUnTexteVide) {
+TEST(Octets, OperandeTexteVideDonneUnTexteVide)
+{
     vider();
     const Octets octets{0xF6, 'a', 'b', 'c', 0x00, 0x00};
     const int32_t debut = Vexo::tamponcompil;
@@ -249,4 +274,4 @@ TEST(Octets, OperandeTexteVideDonneUnTexteVide) {
     EXPECT_EQ(Vexo::valtexte, "");
 }
 
-}  // namespace
+} // namespace

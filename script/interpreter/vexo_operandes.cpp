@@ -3,33 +3,43 @@
 #include "script/interpreter/vexo.h"
 #include "script/interpreter/vexo_interne.h"
 
-namespace Vexo {
+namespace Vexo
+{
 
 bool nomtableau = false;
 
-namespace {
+namespace
+{
 
 // Text literal: bytes up to the 0x00, moved past.
-void lirelitteral() {
+void lirelitteral()
+{
     int32_t debut = ptrinstr;
     int32_t p = debut;
     const std::size_t taille = memoire.size();
-    while (static_cast<uint32_t>(p) < taille && memoire[static_cast<uint32_t>(p)] != 0) ++p;
+    while (static_cast<uint32_t>(p) < taille && memoire[static_cast<uint32_t>(p)] != 0)
+        ++p;
     if (static_cast<uint32_t>(debut) < taille)
-        valtexte.assign(reinterpret_cast<const char*>(memoire.data() + debut), static_cast<std::size_t>(p - debut));
+        valtexte.assign(reinterpret_cast<const char*>(memoire.data() + debut),
+                        static_cast<std::size_t>(p - debut));
     else
         valtexte.clear();
     ptrinstr = p + 1;
 }
 
-inline int32_t adresseRecord(int n) { return tabvariables + (n - 1) * tailledescvariable; }
+inline int32_t adresseRecord(int n)
+{
+    return tabvariables + (n - 1) * tailledescvariable;
+}
 
 // An operand the evaluator computes: its number in valnum, or its text when
 // it gave one. False when the evaluation stopped the script.
-bool operandecalcule() {
+bool operandecalcule()
+{
     indtextetab = 0;
     evaluefonction();
-    if (etatexec != 0) return false;
+    if (etatexec != 0)
+        return false;
     adrvariable = 0;
     nomtableau = false;
     typeoperande = typeexpression;
@@ -41,10 +51,11 @@ bool operandecalcule() {
     return true;
 }
 
-}  // namespace
+} // namespace
 
-void lireoperande(int16_t mode) {
-    if (mode == modenombre && octet(ptrinstr) == tagnombre) {  // a literal: the common case
+void lireoperande(int16_t mode)
+{
+    if (mode == modenombre && octet(ptrinstr) == tagnombre) { // a literal: the common case
         adrlocale = 0;
         adrvariable = 0;
         nomtableau = false;
@@ -80,8 +91,9 @@ void lireoperande(int16_t mode) {
                 return;
             }
             indtexte = scriptexec + 235 + n;
-            valtexte = (indtexte >= 0 && indtexte < nbvartextes) ? vartextes[static_cast<std::size_t>(indtexte)]
-                                                                  : std::string();
+            valtexte = (indtexte >= 0 && indtexte < nbvartextes)
+                           ? vartextes[static_cast<std::size_t>(indtexte)]
+                           : std::string();
             typeoperande = typevariabletexte;
             return;
         }
@@ -112,7 +124,7 @@ void lireoperande(int16_t mode) {
             int32_t rec = adresseRecord(n);
             adrdest = rec + 12;
             uint8_t genre = octet(rec + 10);
-            if (genre == 5 || genre == 8) {  // an array name: typeoperande stays 240
+            if (genre == 5 || genre == 8) { // an array name: typeoperande stays 240
                 nomtableau = true;
                 return;
             }
@@ -139,13 +151,15 @@ void lireoperande(int16_t mode) {
             --ptrinstr;
             [[fallthrough]];
         case tagexpression:
-            if (!operandecalcule()) return;
+            if (!operandecalcule())
+                return;
             break;
         case tagmoins: {
             uint8_t suivant = octet(ptrinstr);
             if (suivant == tagindexee) {
-                --ptrinstr;  // the evaluator applies the minus
-                if (!operandecalcule()) return;
+                --ptrinstr; // the evaluator applies the minus
+                if (!operandecalcule())
+                    return;
                 break;
             }
             if ((suivant == tagvariable || suivant == taglocale) && !moins) {
@@ -158,7 +172,8 @@ void lireoperande(int16_t mode) {
         case 0x00:
             // An empty operand: a text read gives "", never the text left
             // by an earlier operand.
-            if (mode == modetexte) valtexte.clear();
+            if (mode == modetexte)
+                valtexte.clear();
             break;
         default:
             etatexec = etattype;
@@ -166,30 +181,39 @@ void lireoperande(int16_t mode) {
         }
         break;
     }
-    if (moins) valnum = -valnum;
+    if (moins)
+        valnum = -valnum;
 }
 
-void lirenombres(int16_t n, int16_t tronquer) {
+void lirenombres(int16_t n, int16_t tronquer)
+{
     int i = 0;
     do {
         lireoperande(modenombre);
-        if (etatexec != 0) return;
-        if (tronquer != 0) valnum = std::trunc(valnum);
-        if (i < 21) tabargs[static_cast<std::size_t>(i)] = valnum;
+        if (etatexec != 0)
+            return;
+        if (tronquer != 0)
+            valnum = std::trunc(valnum);
+        if (i < 21)
+            tabargs[static_cast<std::size_t>(i)] = valnum;
         ++i;
     } while (i < n);
 }
 
-double lirenombre(double bas, double haut, bool tronquerv) {
+double lirenombre(double bas, double haut, bool tronquerv)
+{
     lireoperande(modenombre);
-    if (etatexec != 0) return bas;
+    if (etatexec != 0)
+        return bas;
     double v = tronquerv ? std::trunc(valnum) : valnum;
     return borner(v, bas, haut);
 }
 
-void rendrenombre(double valeur) {
+void rendrenombre(double valeur)
+{
     lireoperande(modenombre);
-    if (etatexec != 0) return;
+    if (etatexec != 0)
+        return;
     if (adrlocale != 0) {
         poserreel(adrlocale, valeur);
         adrlocale = 0;
@@ -201,39 +225,51 @@ void rendrenombre(double valeur) {
         return;
     }
     // A whole array named as a numeric destination: its header stays intact.
-    if (nomtableau) etatexec = etattype;
+    if (nomtableau)
+        etatexec = etattype;
 }
 
-namespace {
-bool estlie(int32_t slot, int16_t numero, int& genre, int& index) {
-    if (slot > 254 || drapliaison != 1 || numero <= 0 || numero > 255 || !accesElements) return false;
+namespace
+{
+bool estlie(int32_t slot, int16_t numero, int& genre, int& index)
+{
+    if (slot > 254 || drapliaison != 1 || numero <= 0 || numero > 255 || !accesElements)
+        return false;
     genre = tabliaisons[static_cast<std::size_t>(numero)];
     index = tabliaisons[static_cast<std::size_t>(256 + numero)];
     return genre >= 1 && genre <= 20;
 }
-}  // namespace
+} // namespace
 
-std::string liretextevar(int32_t slot, int16_t numero) {
+std::string liretextevar(int32_t slot, int16_t numero)
+{
     int genre, index;
     if (estlie(slot, numero, genre, index)) {
         std::string t;
-        if (!accesElements->lire(genre, index, t)) return std::string();
+        if (!accesElements->lire(genre, index, t))
+            return std::string();
         return t;
     }
-    if (slot < 0 || slot >= nbvartextes) return std::string();
+    if (slot < 0 || slot >= nbvartextes)
+        return std::string();
     return vartextes[static_cast<std::size_t>(slot)];
 }
 
-void ecriretextevar(int32_t slot, int16_t numero, const std::string& texte) {
+void ecriretextevar(int32_t slot, int16_t numero, const std::string& texte)
+{
     int genre, index;
     if (estlie(slot, numero, genre, index)) {
         accesElements->ecrire(genre, index, texte);
         return;
     }
-    if (slot < 0 || slot >= nbvartextes) return;
+    if (slot < 0 || slot >= nbvartextes)
+        return;
     vartextes[static_cast<std::size_t>(slot)] = texte;
 }
 
-void rendretexte(const std::string& texte) { ecriretextevar(indtexte, numnom, texte); }
+void rendretexte(const std::string& texte)
+{
+    ecriretextevar(indtexte, numnom, texte);
+}
 
-}  // namespace Vexo
+} // namespace Vexo

@@ -5,9 +5,11 @@
 #include "script/interpreter/vexo.h"
 #include "script/interpreter/vexo_interne.h"
 
-namespace Vexo {
+namespace Vexo
+{
 
-namespace {
+namespace
+{
 
 constexpr uint8_t codeif = 36, codeelseif = 189, codeelse = 188, codeendif = 186, codeendsub = 187;
 
@@ -15,20 +17,23 @@ enum class Marche { sections, famille1, famille2, prochain };
 
 // Tests the numbers of the statement whose letter is at `lettre` (every for
 // A C E H J, some for B D F I K), leaving ptrinstr after them.
-bool tester(int32_t poslettre, bool tous, bool& resultat) {
+bool tester(int32_t poslettre, bool tous, bool& resultat)
+{
     ptrinstr = poslettre + 1;
     return testtousouun(tous ? 1 : 0, resultat);
 }
 
 // The run goes on after the script's end: on the next head, where the
 // end-of-script rule applies, or on the closing byte itself.
-void finmarche(int32_t p, bool apreszero) {
+void finmarche(int32_t p, bool apreszero)
+{
     uint8_t b = octet(p);
     ptrinstr = (apreszero && b != tagentete) ? p + 1 : p;
 }
 
 // Walk for a failed IF from the statement at p.
-void marcherif(int32_t p, Marche m) {
+void marcherif(int32_t p, Marche m)
+{
     for (;;) {
         uint8_t b = octet(p);
         if (b == tagcommande) {
@@ -46,8 +51,10 @@ void marcherif(int32_t p, Marche m) {
             } else if (m == Marche::sections) {
                 if (code == codeif && (l == 'A' || l == 'B')) {
                     bool r;
-                    if (!tester(p + 4, l == 'A', r)) return;
-                    if (r) return;
+                    if (!tester(p + 4, l == 'A', r))
+                        return;
+                    if (r)
+                        return;
                 } else if (code == codeendif && l == 'C') {
                     ptrinstr = enoncesuivant(p);
                     return;
@@ -60,8 +67,10 @@ void marcherif(int32_t p, Marche m) {
                 if ((code == codeif && (l == iftous || l == ifun)) ||
                     (code == codeelseif && (l == eitous || l == eiun))) {
                     bool r;
-                    if (!tester(p + 4, l == iftous || l == eitous, r)) return;
-                    if (r) return;
+                    if (!tester(p + 4, l == iftous || l == eitous, r))
+                        return;
+                    if (r)
+                        return;
                 } else if ((code == codeelse && l == els) || (code == codeendif && (l == fin || l == 'C'))) {
                     ptrinstr = enoncesuivant(p);
                     return;
@@ -79,7 +88,8 @@ void marcherif(int32_t p, Marche m) {
 
 // ELSE, ELSEIF and EXITIF in the normal flow: after the next ENDIF of the
 // given letter (0: any letter).
-void sauterendif(uint8_t lettrefin) {
+void sauterendif(uint8_t lettrefin)
+{
     int32_t p = finenoncecourant();
     for (;;) {
         if (octet(p) == tagcommande) {
@@ -102,41 +112,58 @@ void sauterendif(uint8_t lettrefin) {
     }
 }
 
-void executerif(int32_t poslettre) {
+void executerif(int32_t poslettre)
+{
     ptrinstr = poslettre;
     uint8_t l = lirelettre();
     if (l >= 'A' && l <= 'F' && scriptexec >= 0 && scriptexec / 10 < 66)
         posretest[static_cast<std::size_t>(scriptexec / 10)] = poslettre;
     if (l == 'G') {
-        int32_t pos = (scriptexec >= 0 && scriptexec / 10 < 66) ? posretest[static_cast<std::size_t>(scriptexec / 10)] : 0;
-        if (pos == 0) return;
+        int32_t pos = (scriptexec >= 0 && scriptexec / 10 < 66)
+                          ? posretest[static_cast<std::size_t>(scriptexec / 10)]
+                          : 0;
+        if (pos == 0)
+            return;
         // A wait: let the window act, and sleep a little instead of spinning.
         ceder(1);
-        if (octet(pos) < 'A' || octet(pos) > 'F') return;
+        if (octet(pos) < 'A' || octet(pos) > 'F')
+            return;
         executerif(pos);
         return;
     }
-    if (l == 'L') return;
+    if (l == 'L')
+        return;
     if (l < 'A' || l > 'K') {
         passerenonce();
         return;
     }
     bool tous = l == 'A' || l == 'C' || l == 'E' || l == 'H' || l == 'J';
     bool r;
-    if (!testtousouun(tous ? 1 : 0, r)) return;
-    if (r) return;
+    if (!testtousouun(tous ? 1 : 0, r))
+        return;
+    if (r)
+        return;
     int32_t p = ptrinstr;
     switch (l) {
     case 'A':
-    case 'B': marcherif(p, Marche::sections); return;
+    case 'B':
+        marcherif(p, Marche::sections);
+        return;
     case 'C':
-    case 'D': marcherif(p, Marche::famille1); return;
+    case 'D':
+        marcherif(p, Marche::famille1);
+        return;
     case 'E':
-    case 'F': marcherif(p, Marche::famille2); return;
+    case 'F':
+        marcherif(p, Marche::famille2);
+        return;
     case 'H':
-    case 'I': marcherif(p, Marche::prochain); return;
-    default: {  // J, K: exactly one statement
-        while (octet(p) == tagindentation) p += 2;
+    case 'I':
+        marcherif(p, Marche::prochain);
+        return;
+    default: { // J, K: exactly one statement
+        while (octet(p) == tagindentation)
+            p += 2;
         int32_t s = enoncesuivant(p);
         ptrinstr = s != 0 ? s : p;
         return;
@@ -144,31 +171,46 @@ void executerif(int32_t poslettre) {
     }
 }
 
-}  // namespace
+} // namespace
 
-void execif() { executerif(ptrinstr); }
+void execif()
+{
+    executerif(ptrinstr);
+}
 
-void execelseif() {
+void execelseif()
+{
     uint8_t l = lirelettre();
     sauterendif(l == 'C' || l == 'D' ? 'B' : 'A');
 }
 
-void execelse() {
+void execelse()
+{
     uint8_t l = lirelettre();
     sauterendif(l == 'B' ? 'B' : 'A');
 }
 
-void execexitif() {
+void execexitif()
+{
     uint8_t l = lirelettre();
     switch (l) {
-    case 'B': sauterendif('B'); return;
-    case 'C': sauterendif('C'); return;
-    case 'D': sauterendif(0); return;
-    default: sauterendif('A'); return;
+    case 'B':
+        sauterendif('B');
+        return;
+    case 'C':
+        sauterendif('C');
+        return;
+    case 'D':
+        sauterendif(0);
+        return;
+    default:
+        sauterendif('A');
+        return;
     }
 }
 
-void execend() {
+void execend()
+{
     uint8_t l = lirelettre();
     if (l == 'A') {
         drapfin = 1;
@@ -179,10 +221,11 @@ void execend() {
         return;
     }
     lirenombres(2, 1);
-    if (etatexec != 0) return;
+    if (etatexec != 0)
+        return;
     double s = borner(tabargs[0], 0, 640);
     evtfinscript = static_cast<int16_t>(s - std::fmod(s, 10.0));
     evtfinbloc = static_cast<int32_t>(borner(tabargs[1], 0, 65535));
 }
 
-}  // namespace Vexo
+} // namespace Vexo

@@ -4,25 +4,25 @@
 //   xvfb-run -s "-screen 0 1920x1080x24" build/bin/tarvo-gallery [milliseconds] [toolbox|skins]
 // It quits by itself after the given time (default: stays open); "toolbox"
 // shows the page of the tool-box bar and the themed button instead.
-#include "tests/gallery/page_habillage.h"
-#include "tests/gallery/page_toolbox.h"
 #include "controls/cadres.h"
 #include "controls/coollistbox.h"
 #include "controls/dirbox.h"
+#include "controls/flatbtn.h"
 #include "controls/infobulle.h"
 #include "controls/klbtab.h"
 #include "controls/listeimages.h"
-#include "controls/flatbtn.h"
 #include "controls/roundpicture.h"
 #include "controls/xp_progressbar.h"
 #include "platform/forms/application.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
+#include "tests/gallery/page_habillage.h"
+#include "tests/gallery/page_toolbox.h"
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QWidget>
 #include <QTimer>
+#include <QWidget>
 #include <deque>
 #include <functional>
 #include <string_view>
@@ -30,11 +30,13 @@
 using namespace forms;
 using namespace controls;
 
-namespace {
+namespace
+{
 
 constexpr gdi::Couleur FOND = gdi::RGB(246, 247, 250);
 
-class Galerie : public Form {
+class Galerie : public Form
+{
 public:
     Galerie();
 
@@ -50,8 +52,7 @@ protected:
     }
 
 private:
-    template <class T>
-    T& ajouter(std::deque<T>& liste, std::function<void(T&)> reglage)
+    template <class T> T& ajouter(std::deque<T>& liste, std::function<void(T&)> reglage)
     {
         T& c = liste.emplace_back(*this, "Controle" + std::to_string(compteur_++));
         reglages_.push_back([&c, reglage] { reglage(c); });
@@ -124,7 +125,7 @@ void Galerie::sectionBoutons(int x, int y)
     titre(x, y, "FlatBtn \x97 formes, \xE9tats et ic\xF4nes", true);
     struct Cas {
         const char* texte;
-        int tforme, etat;   // etat: 0 normal, 1 checked
+        int tforme, etat; // etat: 0 normal, 1 checked
         int icone, ticone, picone, talign;
         bool bordure;
     };
@@ -212,7 +213,7 @@ void Galerie::sectionBoutons(int x, int y)
 void Galerie::sectionBarres(int x, int y)
 {
     titre(x, y, "XP_ProgressBar \x97 les dix styles", true);
-    const char* noms[] = {"0 blocs", "1 lisse", "2 recherche", "3 plat", "4 grav\xE9",
+    const char* noms[] = {"0 blocs",    "1 lisse",  "2 recherche",  "3 plat",  "4 grav\xE9",
                           "5 brillant", "6 sombre", "7 hachur\xE9", "8 image", "9 deux tons"};
     const double valeurs[] = {45, 60, 50, 70, 35, 80, 55, 65, 50, 40};
     QImage motif(8, 8, QImage::Format_RGB32);
@@ -312,8 +313,8 @@ void Galerie::sectionArrondis(int x, int y)
 void Galerie::sectionListes(int x, int y)
 {
     titre(x, y, "CoolListBox \x97 styles de s\xE9lection", true);
-    const char* textes[] = {"Documents", "Images de vacances", "Musique", "Programmes", "R\xE9glages",
-                            "Archives", "Mod\xE8les", "Sauvegardes", "Vid\xE9os", "Corbeille"};
+    const char* textes[] = {"Documents", "Images de vacances", "Musique",     "Programmes", "R\xE9glages",
+                            "Archives",  "Mod\xE8les",         "Sauvegardes", "Vid\xE9os",  "Corbeille"};
     const int icones[] = {1, 13, 12, 4, 4, 3, 2, 3, 11, 8};
     for (int k = 0; k < 3; ++k)
         ajouter<CoolListBox>(listes_, [=, this](CoolListBox& l) {
@@ -448,7 +449,7 @@ void Galerie::montrerEtats()
     envoyer(boutons_[n - 1].widgetQt(), QEvent::MouseButtonPress, Qt::LeftButton);
 }
 
-}  // namespace
+} // namespace
 
 // tarvo-gallery [milliseconds] [toolbox|skins]: shows the controls' gallery,
 // or with "toolbox" the page of the tool-box bar and the themed button, or

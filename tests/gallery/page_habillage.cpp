@@ -1,13 +1,15 @@
 #include "tests/gallery/page_habillage.h"
 
-#include "skin/skwop.h"
 #include "platform/forms/checkbox.h"
 #include "platform/forms/combobox.h"
 #include "platform/forms/menu.h"
+#include "skin/skwop.h"
 
-namespace galerie {
+namespace galerie
+{
 
-namespace {
+namespace
+{
 
 class FormeHabillee : public forms::Form
 {
@@ -52,7 +54,8 @@ protected:
         libre.move(300, 800, 3000);
         libre.setText("Texte libre");
         caseACocher.move(300, 1300, 3000, 300);
-        caseACocher.setCaption("Case coch\xE9" "e");
+        caseACocher.setCaption("Case coch\xE9"
+                               "e");
         caseACocher.setValue(1);
     }
 
@@ -60,7 +63,7 @@ private:
     int style_;
 };
 
-}  // namespace
+} // namespace
 
 std::vector<std::unique_ptr<forms::Form>> montrerPagesHabillage()
 {
@@ -77,4 +80,4 @@ std::vector<std::unique_ptr<forms::Form>> montrerPagesHabillage()
     return pages;
 }
 
-}  // namespace galerie
+} // namespace galerie

@@ -8,9 +8,10 @@
 #include <memory>
 #include <vector>
 
-namespace galerie {
+namespace galerie
+{
 
 // Shows the four skinned forms (and keeps them alive with the result).
 std::vector<std::unique_ptr<forms::Form>> montrerPagesHabillage();
 
-}  // namespace galerie
+} // namespace galerie

@@ -12,13 +12,16 @@
 using namespace forms;
 using namespace controls;
 
-namespace galerie {
+namespace galerie
+{
 
-namespace {
+namespace
+{
 
 constexpr gdi::Couleur FOND = gdi::RGB(246, 247, 250);
 
-class PageToolbox : public Form {
+class PageToolbox : public Form
+{
 public:
     PageToolbox() : Form("PageToolbox")
     {
@@ -66,9 +69,20 @@ private:
 
 void remplir(ToolBoxBarCtl& t, bool liste)
 {
-    static const char* const volets[] = {"Contr\xF4les", "Dessin", "Fichiers", "R\xE9seau", "Multim\xE9" "dia"};
-    static const char* const noms[] = {"Bouton", "Case \xE0 cocher", "Zone de texte", "Liste", "Image",
-                                       "Cadre",  "Barre de d\xE9" "filement", "Minuterie", "Onglets", "Arbre"};
+    static const char* const volets[] = {"Contr\xF4les", "Dessin", "Fichiers", "R\xE9seau",
+                                         "Multim\xE9"
+                                         "dia"};
+    static const char* const noms[] = {"Bouton",
+                                       "Case \xE0 cocher",
+                                       "Zone de texte",
+                                       "Liste",
+                                       "Image",
+                                       "Cadre",
+                                       "Barre de d\xE9"
+                                       "filement",
+                                       "Minuterie",
+                                       "Onglets",
+                                       "Arbre"};
     cToolBoxBarCollection barres = t.Bars();
     int icone = 0;
     for (int v = 0; v < 5; ++v) {
@@ -79,7 +93,8 @@ void remplir(ToolBoxBarCtl& t, bool liste)
         auto items = *barre.valeur->Items().valeur;
         const int n = v == 0 ? 10 : 4 + v;
         for (int i = 0; i < n; ++i) {
-            auto it = items.Add("V" + std::to_string(v) + "I" + std::to_string(i), {}, noms[i % 10], icone++ % 60);
+            auto it =
+                items.Add("V" + std::to_string(v) + "I" + std::to_string(i), {}, noms[i % 10], icone++ % 60);
             if (v == 0 && i == 6 && it.valeur)
                 it.valeur->setEnabled(false);
         }
@@ -133,7 +148,9 @@ void PageToolbox::sectionBoutons(int x, int y)
             });
         }
     }
-    titre(x, y + 518, "bascule, couleurs propres, ic\xF4ne centr\xE9" "e, focus");
+    titre(x, y + 518,
+          "bascule, couleurs propres, ic\xF4ne centr\xE9"
+          "e, focus");
     const int y2 = y + 542;
     ThemeButton& bascule = boutons_.emplace_back(*this, "Bascule");
     ThemeButton& perso = boutons_.emplace_back(*this, "Perso");
@@ -173,11 +190,11 @@ void PageToolbox::sectionBoutons(int x, int y)
     });
 }
 
-}  // namespace
+} // namespace
 
 std::unique_ptr<Form> creerPageToolbox()
 {
     return std::make_unique<PageToolbox>();
 }
 
-}  // namespace galerie
+} // namespace galerie

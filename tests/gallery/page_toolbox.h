@@ -8,11 +8,12 @@
 
 #include <memory>
 
-namespace galerie {
+namespace galerie
+{
 
 // A form (1120 x 760 pixels) showing two tool-box bars (list and icon
 // style) and the themed button's ten styles in their four states, with a
 // toggle button and icons. Load or show it like any form.
 std::unique_ptr<forms::Form> creerPageToolbox();
 
-}  // namespace galerie
+} // namespace galerie

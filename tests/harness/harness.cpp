@@ -14,7 +14,8 @@
 #include "script/compiler/syntaxe.h"
 #include "script/compiler/variables.h"
 
-namespace harness {
+namespace harness
+{
 
 bool compilersources(const std::vector<std::string>& sources, std::ostream& erreurs)
 {
@@ -26,7 +27,8 @@ bool compilersources(const std::vector<std::string>& sources, std::ostream& erre
         Vexo::codermotscles(1);
         Vexo::compiler(0, static_cast<int16_t>(i));
         if (Vexo::etatexec != 0) {
-            erreurs << "status " << Vexo::etatexec << " line " << Vexo::lignecompil << " (script " << (i + 1) * 10 << ")\n";
+            erreurs << "status " << Vexo::etatexec << " line " << Vexo::lignecompil << " (script "
+                    << (i + 1) * 10 << ")\n";
             return false;
         }
     }
@@ -92,4 +94,4 @@ int principal(const std::vector<std::string>& arguments, std::ostream& sortie, s
     return ecrirelistage(sortie) ? 0 : 1;
 }
 
-}  // namespace harness
+} // namespace harness

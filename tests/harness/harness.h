@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-namespace harness {
+namespace harness
+{
 
 // Empties the program store and the variables, then compiles each source in
 // turn as script 10, 20 ... Answers false at the first compile error, after
@@ -24,4 +25,4 @@ int lancerprogramme(const std::vector<std::string>& arguments, std::ostream& sor
 // The command line: --bytes FILE... or --list FILE...; the exit code.
 int principal(const std::vector<std::string>& arguments, std::ostream& sortie, std::ostream& erreurs);
 
-}  // namespace harness
+} // namespace harness

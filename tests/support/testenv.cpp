@@ -8,15 +8,17 @@
 #include <memory>
 #include <vector>
 
-namespace testenv {
+namespace testenv
+{
 
-namespace {
+namespace
+{
 std::vector<std::unique_ptr<QTemporaryDir>>& dirs()
 {
     static std::vector<std::unique_ptr<QTemporaryDir>> all;
     return all;
 }
-}  // namespace
+} // namespace
 
 QString dataHome()
 {
@@ -46,4 +48,4 @@ QByteArray readFile(const QString& path)
     return f.readAll();
 }
 
-}  // namespace testenv
+} // namespace testenv

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-namespace testenv {
+namespace testenv
+{
 
 // The temporary folder that XDG_DATA_HOME points at for this test process.
 QString dataHome();
@@ -16,4 +17,4 @@ bool writeFile(const QString& path, const QByteArray& bytes);
 // Reads a whole file; empty when it cannot be read.
 QByteArray readFile(const QString& path);
 
-}  // namespace testenv
+} // namespace testenv

@@ -1,17 +1,17 @@
 // The four window skins under a real X server: the window is moved and
 // sized by its drawn frame and closed, minimised and maximised by its
 // caption buttons, with the real pointer.
+#include "platform/forms/form.h"
+#include "platform/forms/menu.h"
 #include "skin/clsrcm.h"
 #include "skin/clsrcmmenu.h"
 #include "skin/skwop.h"
-#include "platform/forms/form.h"
-#include "platform/forms/menu.h"
 #include "tests/xvfb/serveur_x.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTimer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -26,7 +26,8 @@ protected:
     {
         if (!xvfb::actif())
             GTEST_SKIP() << "no X server";
-        f.setCaption("Fen\xEAtre habill\xE9" "e");
+        f.setCaption("Fen\xEAtre habill\xE9"
+                     "e");
         f.show();
         sk.Attach(f, GetParam());
         skin = sk.formSkin();
@@ -64,14 +65,16 @@ TEST_P(Habillage, CaptionMovesTheWindow)
 TEST_P(Habillage, BordersSizeTheWindow)
 {
     xvfb::glisser(ecran({499, 349}), ecran({499, 349}) + QPoint(80, 50));
-    ASSERT_TRUE(xvfb::attendre([&] { return w->size() == QSize(580, 400); })) << w->width() << "x" << w->height();
+    ASSERT_TRUE(xvfb::attendre([&] { return w->size() == QSize(580, 400); }))
+        << w->width() << "x" << w->height();
     EXPECT_EQ(xvfb::positionX(w->winId()), QPoint(300, 200));
     // The left border: the right edge stays.
     xvfb::glisser(ecran({1, 200}), ecran({1, 200}) + QPoint(-40, 0));
     ASSERT_TRUE(xvfb::attendre([&] { return w->geometry() == QRect(260, 200, 620, 400); }));
     // Never below the minimum tracking size.
     xvfb::glisser(ecran({310, 349 + 50}), ecran({310, 399}) + QPoint(0, -1000));
-    ASSERT_TRUE(xvfb::attendre([&] { return w->height() == skin->tailleMinimale().height(); })) << w->height();
+    ASSERT_TRUE(xvfb::attendre([&] { return w->height() == skin->tailleMinimale().height(); }))
+        << w->height();
     EXPECT_EQ(f.height(), float(w->height() * 15));
 }
 
@@ -83,7 +86,8 @@ TEST_P(Habillage, CaptionButtonsMaximiseRestoreMinimiseAndClose)
     ASSERT_TRUE(xvfb::attendre([&] { return skin->etatBouton(skin::clsRCM::BoutonFermer) == 1; }));
     xvfb::deplacer(bouton(skin::clsRCM::BoutonReduire));
     ASSERT_TRUE(xvfb::attendre([&] {
-        return skin->etatBouton(skin::clsRCM::BoutonReduire) == 1 && skin->etatBouton(skin::clsRCM::BoutonFermer) == 0;
+        return skin->etatBouton(skin::clsRCM::BoutonReduire) == 1 &&
+               skin->etatBouton(skin::clsRCM::BoutonFermer) == 0;
     }));
     xvfb::cliquer(bouton(skin::clsRCM::BoutonAgrandir));
     ASSERT_TRUE(xvfb::attendre([&] { return f.windowState() == 2; }));
@@ -235,7 +239,8 @@ TEST_P(BarreMenus, AltAndTheAccessKeyOpenThePopup)
     });
     minuterie.start();
     xvfb::toucheAvec("Alt_L", "e");
-    ASSERT_TRUE(xvfb::attendre([&] { return !minuterie.isActive() && !QApplication::activePopupWidget(); }, 10000));
+    ASSERT_TRUE(
+        xvfb::attendre([&] { return !minuterie.isActive() && !QApplication::activePopupWidget(); }, 10000));
     EXPECT_EQ(vu, f.edition.sousMenu());
 }
 

@@ -8,8 +8,8 @@
 #include <X11/extensions/XTest.h>
 #include <csignal>
 #include <cstdlib>
-#include <filesystem>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,7 +30,8 @@ bool programmeTrouve(const char* nom)
     size_t debut = 0;
     while (debut <= reste.size()) {
         const size_t fin = reste.find(':', debut);
-        const std::string dossier = reste.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut);
+        const std::string dossier =
+            reste.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut);
         if (!dossier.empty() && access((dossier + "/" + nom).c_str(), X_OK) == 0)
             return true;
         if (fin == std::string::npos)
