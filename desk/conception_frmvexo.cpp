@@ -267,6 +267,7 @@ const std::vector<ConceptionControle> lignes = {
     // The documentation and keyword help panes.
     {"Picture3", 3, 1, "Picture3(0)", G::PictureBox, 360, 600, 16785, 7815, 0, 0, "", C},
     {"Line3", 36, 1, "Picture3(3)", G::Line, 3760, 260, 3760, 4740, 0, 0, "", V},
+    {"Combo1", 11, 1, "Picture3(3)", G::ComboBox, 0, 600, 3615, 330, 0, 0, "", V},
     {"docmodele", 2, 1, "Picture3(3)", G::ToolBoxBar, 0, 1020, 3615, 1335, 0, 0, "", V},
     {"Doc3", -1, 1, "Picture3(3)", G::RichText, 3940, 255, 4845, 7065, 0, 0, "", V},
     {"Picture3", 59, 1, "Picture3(3)", G::PictureBox, 3960, 6360, 11760, 600, 0, 0, "", V},
