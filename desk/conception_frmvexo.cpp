@@ -52,7 +52,7 @@ const std::vector<ConceptionControle> lignes = {
     {"Image2", 24, 1, "Picture3(47)", G::Image, 1068, 0, 18132, 480, 0, 0, "", V},
     {"Image4", 31, 1, "Picture3(47)", G::Image, 0, 0, 828, 480, 0, 0, "", C},
     {"Label2", 42, 1, "Picture3(47)", G::Label, 1020, 105, 3600, 270, 0, 0, "!545", C},
-    {"Label7", 2, 1, "Picture3(47)", G::Label, 18360, 120, 840, 255, 0, 0, "Tarvo", V},
+    {"Label7", 2, 1, "Picture3(47)", G::Label, 18360, 120, 840, 255, 0, 0, "", V},
     {"Image4", 32, 1, "Picture3(47)", G::Image, 18960, 120, 240, 240, 0, 0, "", V},
 
     // ---- The work area.
@@ -393,9 +393,13 @@ const std::vector<ConceptionControle> lignes = {
     {"btoolbar17", 48, 1, "Picture33", G::FlatBtn, 15720, 60, 360, 360, 0, 0, "", V},
     {"RCManager", -1, 1, "Picture33", G::RichText, 0, 540, 16455, 6195, 0, 0, "", V},
     {"Picture3", 67, 1, "", G::PictureBox, 5040, 1800, 17055, 8775, 0, 0, "", C}, // memo notes
-    {"Bnote", 1, 1, "Picture3(67)", G::FlatBtn, 16560, 360, 320, 330, 0, 0, "x", V},
+    {"Bnote", 1, 1, "Picture3(67)", G::FlatBtn, 7860, 360, 320, 330, 0, 0, "x", V},
     {"Bnote", 2, 1, "Picture3(67)", G::FlatBtn, 12400, 360, 320, 330, 0, 0, "+", V},
-    {"Bnote", 3, 5, "Picture3(67)", G::FlatBtn, 360, 360, 1500, 330, 1560, 0, "", V},
+    {"Bnote", 3, 1, "Picture3(67)", G::FlatBtn, 360, 360, 1500, 330, 0, 0, "!192", V},
+    {"Bnote", 4, 1, "Picture3(67)", G::FlatBtn, 1920, 360, 1500, 330, 0, 0, "!40", V},
+    {"Bnote", 5, 1, "Picture3(67)", G::FlatBtn, 3480, 360, 1500, 330, 0, 0, "!25", V},
+    {"Bnote", 6, 1, "Picture3(67)", G::FlatBtn, 5040, 360, 1500, 330, 0, 0, "!37", V},
+    {"Bnote", 7, 1, "Picture3(67)", G::FlatBtn, 6600, 360, 1140, 330, 0, 0, "!18", V},
     {"Combo3", 10, 1, "Picture3(67)", G::ComboBox, 8280, 360, 615, 330, 0, 0, "", V},
     {"Combo3", 9, 1, "Picture3(67)", G::ComboBox, 9600, 360, 2740, 330, 0, 0, "", V},
     {"Text15", 12, 1, "Picture3(67)", G::TextBox, 360, 980, 8415, 7575, 0, 0, "", V},

@@ -197,7 +197,10 @@ void FrmVexo::concevoir()
         Shape1(n).setBackStyle(1);
         Shape1(n).setFillStyle(1);
     }
+    btoolbar17(47).setIcone(31); // back to the desk
+    controle<controls::FlatBtn>("Bnote", 0).setIcone(12);
     Picture3(67).setBackColor(0xF8F8F8);
+    Picture3(67).setForeColor(gdi::Couleur(couleurcadre));
     Picture3(67).setScaleMode(forms::ScaleMode::Twips);
 }
 

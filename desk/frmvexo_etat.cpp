@@ -47,9 +47,22 @@ QJsonObject ligne(const std::string& texte, const QRect& r)
     return o;
 }
 
-// Where the control stands on the screen; none while it does not show.
+// Where the control stands on the screen; none while it does not show. A
+// line is the box of its segment, its last point left out.
 std::optional<QRect> surEcran(forms::Control& c)
 {
+    if (auto* ligne = dynamic_cast<forms::Line*>(&c)) {
+        QWidget* hote = c.container() ? c.container()->widgetHote() : nullptr;
+        if (!c.visible() || !hote || !hote->isVisible())
+            return std::nullopt;
+        const forms::Echelle& e = c.container()->echelleEnfants();
+        const QPoint a(forms::arrondiPixels(e.versPixelX(ligne->x1())),
+                       forms::arrondiPixels(e.versPixelY(ligne->y1())));
+        const QPoint b(forms::arrondiPixels(e.versPixelX(ligne->x2())),
+                       forms::arrondiPixels(e.versPixelY(ligne->y2())));
+        const QPoint coin = hote->mapToGlobal(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())));
+        return QRect(coin, QSize(std::max(1, std::abs(b.x() - a.x())), std::max(1, std::abs(b.y() - a.y()))));
+    }
     if (QWidget* w = c.widgetQt())
         return w->isVisible() ? std::optional(QRect(w->mapToGlobal(QPoint(0, 0)), w->size())) : std::nullopt;
     QWidget* hote = c.container() ? c.container()->widgetHote() : nullptr;

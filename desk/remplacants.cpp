@@ -84,9 +84,9 @@ std::vector<QRect> BarreOutils::placesBoutons()
     const int h = std::max(0, pixels().height() - 2);
     int x = 2;
     for (const Bouton& b : boutons_) {
-        const int largeur = b.legende.empty() ? 24 : m.horizontalAdvance(cp1252::toUnicode(b.legende)) + 12;
+        const int largeur = b.legende.empty() ? 22 : m.horizontalAdvance(cp1252::toUnicode(b.legende)) + 12;
         places.emplace_back(x, 1, largeur + (b.menu.empty() ? 0 : 10), h);
-        x += places.back().width() + 2;
+        x += places.back().width() + 1;
     }
     return places;
 }
@@ -109,7 +109,7 @@ QImage BarreOutils::dessin(QSize taille)
             p.drawText(QRect(r.x(), r.y(), r.width() - (b.menu.empty() ? 0 : 10), r.height()),
                        Qt::AlignCenter, cp1252::toUnicode(b.legende));
         } else if (auto icone = controls::icone(controls::ListeIcones::Petites, b.icone)) {
-            p.drawImage(r.x() + 4, r.y() + (r.height() - 16) / 2, *icone);
+            p.drawImage(r.x() + 3, r.y() + (r.height() - 16) / 2, *icone);
         }
         if (!b.menu.empty()) {
             const int x = r.right() - 8, y = r.center().y();
