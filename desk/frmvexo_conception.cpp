@@ -1,11 +1,12 @@
-// The main window's design: its controls at their design places with
-// their design captions, scales, colours, fonts and pictures. The bars'
-// pictures are drawn here.
+// The main window's design: its controls with their design captions,
+// scales, colours, fonts and pictures. Their places come with the layout,
+// in the load, all at once. The bars' pictures are drawn here.
 #include "desk/frmvexo.h"
+
+#include "desk/legendes.h"
 
 #include "controls/icones.h"
 #include "controls/xp_progressbar.h"
-#include "dialogs/apparence.h"
 #include "start/globales.h"
 
 #include <QLinearGradient>
@@ -71,6 +72,26 @@ QImage separation()
     return image;
 }
 
+// The program's usual flat button (Color &HF0F0F0, MouseOnColor &HFAFAFA,
+// BackColor &HEEEEEE, black text, border &HC0C0C0, shape 3, Arial 8.25)
+// with its caption, set in one go: the button draws itself once, not once
+// per property.
+void boutonplat(controls::FlatBtn& bouton, const std::string& legende)
+{
+    controls::SacProprietes sac;
+    sac.ecrire("Color", 0xF0F0F0LL);
+    sac.ecrire("MouseOnColor", 0xFAFAFALL);
+    sac.ecrire("BackColor", 0xEEEEEELL);
+    sac.ecrire("ForeColor", 0LL);
+    sac.ecrire("SelectedColor", 0LL);
+    sac.ecrire("Bcouleur", 0xC0C0C0LL);
+    sac.ecrire("Tforme", 3LL);
+    sac.ecrire("Hcolor", 1LL);
+    sac.ecrire("Font", controls::PoliceSac{"Arial", 8.25});
+    sac.ecrire("Caption", legende);
+    bouton.ReadProperties(sac);
+}
+
 void poserimage(forms::Image& image, const QImage& dessin)
 {
     image.setStretch(true);
@@ -115,14 +136,17 @@ void FrmVexo::concevoir()
             if (m.ligne->drapeaux & Pixels)
                 boite->setScaleMode(forms::ScaleMode::Pixels);
         }
-        // The look first, while the controls are small: each setting redraws them.
         if (auto* ligne = dynamic_cast<forms::Line*>(c))
             ligne->setBorderColor(gdi::Couleur(couleurcadre));
-        else if (auto* bouton = dynamic_cast<controls::FlatBtn*>(c))
-            boutonplat(*bouton);
         else if (auto* outils = dynamic_cast<BarreOutils*>(c))
             outils->setBackColor(gdi::Couleur(couleurfond));
-        c->setCaptionIfAny(m.ligne->legende);
+        // A flat button draws itself at each caption: it takes its
+        // numbered caption's text at once, which the load's caption walk
+        // would give it.
+        if (auto* bouton = dynamic_cast<controls::FlatBtn*>(c))
+            boutonplat(*bouton, legendetraduite(m.ligne->legende).value_or(m.ligne->legende));
+        else
+            c->setCaptionIfAny(m.ligne->legende);
     }
     for (const char* nom : {"Text1", "Text15"})
         for (auto& [cle, e] : controles_)
@@ -131,7 +155,6 @@ void FrmVexo::concevoir()
                 t->setMultiLine(true);
                 t->setScrollBars(2);
             }
-    appliquerdisposition(Disposition());
 
     // The editing frame.
     for (int n : {0, 1}) {
