@@ -9,7 +9,8 @@
 // hold them.
 //
 // From the list come the keyword table, the enum of instruction codes and
-// the compiler's table of syntax tables.
+// the compiler's table of syntax tables. An instruction family registers its
+// handlers through the enum: installerhandler(Instr::OPENFILE, execopenfile).
 #pragma once
 
 #include <array>
