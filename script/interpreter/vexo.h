@@ -150,9 +150,9 @@ double lirenombre(double bas, double haut, bool tronquer);
 void evaluefonction();
 double fonctionintegree(int n, double a, double b);
 // The built-in functions of one argument that a layer above provides: MEM
-// (5) and COL (9) read the MEMORY areas. They give 0 until installed.
+// and COL read the MEMORY areas. They give 0 until installed.
 using Fonction = double (*)(double);
-void installerfonction(int n, Fonction f);
+void installerfonction(Instr fonction, Fonction f);
 std::string textenombre(double v); // number writing rules (15 digits, ".5")
 double appliquerfiltre(double v);
 

@@ -144,9 +144,9 @@ double pgdc(double a, double b)
 // MEM and COL, filled in by the MEMORY instruction's layer.
 std::array<Fonction, 31> fonctionsinstallees{};
 
-double appeler(int n, double x)
+double appeler(Instr fonction, double x)
 {
-    Fonction f = fonctionsinstallees[static_cast<std::size_t>(n)];
+    Fonction f = fonctionsinstallees[octetinstr(fonction)];
     return f ? f(x) : 0;
 }
 
@@ -163,10 +163,11 @@ double fonc(double x)
 
 } // namespace
 
-void installerfonction(int n, Fonction f)
+void installerfonction(Instr fonction, Fonction f)
 {
-    if (n >= 0 && n < 31)
-        fonctionsinstallees[static_cast<std::size_t>(n)] = f;
+    const std::size_t n = octetinstr(fonction);
+    if (n < fonctionsinstallees.size())
+        fonctionsinstallees[n] = f;
 }
 
 // Inverse trigonometric functions answer in the script's angle unit.
@@ -185,7 +186,7 @@ double fonctionintegree(int n, double a, double b)
     case 4:
         return std::fabs(a);
     case 5:
-        return appeler(5, a);
+        return appeler(Instr::MEM, a);
     case 6:
         return std::atan(a) / f;
     case 7: {
@@ -197,7 +198,7 @@ double fonctionintegree(int n, double a, double b)
     case 8:
         return std::acos(a) / f;
     case 9:
-        return appeler(9, a);
+        return appeler(Instr::COL, a);
     case 10:
         return a * pi / 180.0;
     case 11:

@@ -90,12 +90,12 @@ void installerinstructionsstockage()
     if (installees)
         return;
     installees = true;
-    installerhandler(85, execdatatables);
-    installerhandler(86, execstack);
-    installerhandler(111, execmemory);
-    installerhandler(149, execvartable);
-    installerfonction(5, fonctionmem);
-    installerfonction(9, fonctioncol);
+    installerhandler(Instr::DATATABLES, execdatatables);
+    installerhandler(Instr::STACK, execstack);
+    installerhandler(Instr::MEMORY, execmemory);
+    installerhandler(Instr::VARTABLE, execvartable);
+    installerfonction(Instr::MEM, fonctionmem);
+    installerfonction(Instr::COL, fonctioncol);
     ajouterreinit(razstockages);
     ajouterinitmoteur(initstockages);
     ajouterfinexecution(nettoyerstockages);
