@@ -93,21 +93,25 @@ TEST_P(Cycle, StoresKeptOrErased)
     gardedonnees = l.garde;
     evenement(l.evenement);
     EXPECT_EQ(nbtablesdonnees() == 2, l.donnees) << "data tables";
-    if (!l.donnees)
+    if (!l.donnees) {
         EXPECT_TRUE(tablesdonnees.empty());
+    }
     EXPECT_EQ(!tablesvar[4].empty() && !casiersvar.empty(), l.tablesvar) << "variable tables";
-    if (!l.tablesvar)
+    if (!l.tablesvar) {
         EXPECT_TRUE(tablesvar[4].empty() && !tablesvarpresentes[4] && casiersvar.empty());
+    }
     EXPECT_EQ(!tamponcopietextes.empty() && !tamponcopienombres.empty(), l.tampons) << "copy buffers";
     EXPECT_EQ(capacitepiles == 10, l.piles) << "stacks";
-    if (!l.piles)
+    if (!l.piles) {
         for (const Pile& p : piles)
             EXPECT_TRUE(p.nombres.empty() && p.textes.empty() && p.nbnombres == 0 && p.nbtextes == 0);
+    }
     for (std::size_t a = 0; a < 10; ++a)
         EXPECT_EQ(!zonesmemoire[a].octets.empty(), a < 5 ? l.zones04 : l.zones59) << "area " << a;
     EXPECT_EQ(zonechoisie == 8 && formatchoisi == 2, l.selection) << "selection";
-    if (!l.selection)
+    if (!l.selection) {
         EXPECT_TRUE(zonechoisie == 0 && formatchoisi == 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -68,6 +68,11 @@ void lettreA()
         tablesdonnees[static_cast<std::size_t>(t)].effacer();
 }
 
+void lettreB()
+{
+    rendrenombre(nbtablesdonnees());
+}
+
 void lettreC()
 {
     int m = static_cast<int>(outils::nombre(1, 255));
@@ -141,58 +146,59 @@ template <typename T> T* element(std::vector<T>& liste, int32_t i)
                                                                 : nullptr;
 }
 
-void lettreI()
+// Text list 0..2 or number list 3..5 by its selector 0..2.
+template <typename T> std::vector<T>& liste(TableDonnees& t, int selecteur)
+{
+    if constexpr (std::is_same_v<T, std::string>)
+        return textes(t, selecteur);
+    else
+        return nombres(t, selecteur);
+}
+
+// I to L: the element named by table, selector and element number, read as
+// three numbers; nullptr when it does not exist (or a status stopped the
+// reading).
+template <typename T> T* elementnomme()
 {
     if (!lire(3))
-        return;
-    int t = numero(tabargs[0], 1, 255), k = numero(tabargs[1], 0, 2);
-    int32_t i = position(tabargs[2]);
-    lireoperande(modetexte);
+        return nullptr;
+    TableDonnees* tb = table(numero(tabargs[0], 1, 255));
+    return tb ? element(liste<T>(*tb, numero(tabargs[1], 0, 2)), position(tabargs[2])) : nullptr;
+}
+
+void lettreI()
+{
+    std::string* e = elementnomme<std::string>();
     if (etatexec != 0)
         return;
-    if (TableDonnees* tb = table(t))
-        if (std::string* e = element(textes(*tb, k), i))
-            *e = valtexte;
+    lireoperande(modetexte);
+    if (etatexec == 0 && e)
+        *e = valtexte;
 }
 
 void lettreJ()
 {
-    if (!lire(3))
+    std::string* e = elementnomme<std::string>();
+    if (etatexec != 0 || !outils::destinationtexte())
         return;
-    int t = numero(tabargs[0], 1, 255), k = numero(tabargs[1], 0, 2);
-    int32_t i = position(tabargs[2]);
-    if (!outils::destinationtexte())
-        return;
-    std::string r;
-    if (TableDonnees* tb = table(t))
-        if (std::string* e = element(textes(*tb, k), i))
-            r = *e;
-    rendretexte(r);
+    rendretexte(e ? *e : std::string());
 }
 
 void lettreK()
 {
-    if (!lire(3))
-        return;
-    int t = numero(tabargs[0], 1, 255), k = numero(tabargs[1], 0, 2);
-    int32_t i = position(tabargs[2]);
-    lireoperande(modenombre);
+    double* e = elementnomme<double>();
     if (etatexec != 0)
         return;
-    if (TableDonnees* tb = table(t))
-        if (double* e = element(nombres(*tb, k), i))
-            *e = valnum;
+    lireoperande(modenombre);
+    if (etatexec == 0 && e)
+        *e = valnum;
 }
 
 void lettreL()
 {
-    if (!lire(3))
-        return;
-    double r = 0;
-    if (TableDonnees* tb = table(numero(tabargs[0], 1, 255)))
-        if (double* e = element(nombres(*tb, numero(tabargs[1], 0, 2)), position(tabargs[2])))
-            r = *e;
-    rendrenombre(r);
+    double* e = elementnomme<double>();
+    if (etatexec == 0)
+        rendrenombre(e ? *e : 0);
 }
 
 // ---- M, N: the ".mic" files.
@@ -353,6 +359,15 @@ void lettreRS(bool textesliste)
     rendrenombre(ok ? 1 : 0);
 }
 
+void lettreR()
+{
+    lettreRS(true);
+}
+void lettreS()
+{
+    lettreRS(false);
+}
+
 // ---- T, V: removals.
 
 void lettreT()
@@ -431,78 +446,10 @@ void lettreU()
 
 void execdatatables()
 {
-    switch (lirelettre()) {
-    case 'A':
-        lettreA();
-        break;
-    case 'B':
-        rendrenombre(nbtablesdonnees());
-        break;
-    case 'C':
-        lettreC();
-        break;
-    case 'D':
-        lettreD();
-        break;
-    case 'E':
-        lettreE();
-        break;
-    case 'F':
-        lettreF();
-        break;
-    case 'G':
-        lettreG();
-        break;
-    case 'H':
-        lettreH();
-        break;
-    case 'I':
-        lettreI();
-        break;
-    case 'J':
-        lettreJ();
-        break;
-    case 'K':
-        lettreK();
-        break;
-    case 'L':
-        lettreL();
-        break;
-    case 'M':
-        lettreM();
-        break;
-    case 'N':
-        lettreN();
-        break;
-    case 'O':
-        lettreO();
-        break;
-    case 'P':
-        lettreP();
-        break;
-    case 'Q':
-        lettreQ();
-        break;
-    case 'R':
-        lettreRS(true);
-        break;
-    case 'S':
-        lettreRS(false);
-        break;
-    case 'T':
-        lettreT();
-        break;
-    case 'U':
-        lettreU();
-        break;
-    case 'V':
-        lettreV();
-        break;
-    default:
-        break;
-    }
-    if (etatexec == 0)
-        passerenonce();
+    static constexpr stockage::Lettre branches[] = {
+        lettreA, lettreB, lettreC, lettreD, lettreE, lettreF, lettreG, lettreH, lettreI, lettreJ, lettreK,
+        lettreL, lettreM, lettreN, lettreO, lettreP, lettreQ, lettreR, lettreS, lettreT, lettreU, lettreV};
+    stockage::executerlettre(branches);
 }
 
 } // namespace Vexo

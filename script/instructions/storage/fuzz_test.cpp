@@ -209,12 +209,14 @@ TEST_F(Fixture, DamagedLoadsLeaveTheStoresUnchanged)
             ASSERT_EQ(tablesdonnees.size(), m.size());
             EXPECT_EQ(tablesdonnees[1].textes, m[1].textes);
         }
-        if (essais::nombre("s") == 0)
+        if (essais::nombre("s") == 0) {
             EXPECT_EQ(capacitepiles, 0);
-        else
+        } else {
             EXPECT_EQ(piles[1].nombres.size(), static_cast<std::size_t>(capacitepiles) + 1);
-        if (essais::nombre("t") == 0)
+        }
+        if (essais::nombre("t") == 0) {
             EXPECT_EQ(casiersvar, (std::vector<std::string>{"garde", ""}));
+        }
         EXPECT_EQ(zonesmemoire[6].octets.size(), fz.size());
     }
 }

@@ -168,6 +168,13 @@ void lettreB()
     rendrenombre(ok ? 1 : 0);
 }
 
+void lettreC()
+{
+    const ZoneMemoire& z = zone(outils::nombre(0, 9));
+    if (etatexec == 0)
+        rendrenombre(static_cast<double>(taille(z)));
+}
+
 // ---- D to I: one value at an offset or the cursor.
 
 void lettreD()
@@ -203,71 +210,81 @@ void lettreE()
     rendrenombre(v);
 }
 
-void lettreF()
+// F to I: the area and the address from two numbers, then the text to
+// write or the text destination; nullptr when the byte at the address lies
+// outside the area (or a status stopped the reading).
+ZoneMemoire* octetnomme(Adresse& ad, bool destination)
 {
     if (!lire(2))
-        return;
+        return nullptr;
     ZoneMemoire& z = zone(tabargs[0]);
-    Adresse ad = adresse(z, tabargs[1]);
-    lireoperande(modetexte);
-    if (etatexec != 0 || valtexte.empty() || !dedans(z, ad, 1))
+    ad = adresse(z, tabargs[1]);
+    if (destination) {
+        if (!outils::destinationtexte())
+            return nullptr;
+    } else {
+        lireoperande(modetexte);
+        if (etatexec != 0)
+            return nullptr;
+    }
+    return dedans(z, ad, 1) ? &z : nullptr;
+}
+
+void lettreF()
+{
+    Adresse ad;
+    ZoneMemoire* z = octetnomme(ad, false);
+    if (!z || valtexte.empty())
         return;
-    z.octets[static_cast<std::size_t>(ad.p)] = static_cast<uint8_t>(valtexte[0]);
-    placer(z, int64_t{z.curseur} + 1);
+    z->octets[static_cast<std::size_t>(ad.p)] = static_cast<uint8_t>(valtexte[0]);
+    placer(*z, int64_t{z->curseur} + 1);
 }
 
 void lettreG()
 {
-    if (!lire(2))
+    Adresse ad;
+    ZoneMemoire* z = octetnomme(ad, true);
+    if (!z)
         return;
-    ZoneMemoire& z = zone(tabargs[0]);
-    Adresse ad = adresse(z, tabargs[1]);
-    if (!outils::destinationtexte() || !dedans(z, ad, 1))
-        return;
-    char c = static_cast<char>(z.octets[static_cast<std::size_t>(ad.p)]);
-    placer(z, int64_t{z.curseur} + 1);
+    char c = static_cast<char>(z->octets[static_cast<std::size_t>(ad.p)]);
+    placer(*z, int64_t{z->curseur} + 1);
     rendretexte(std::string(1, c));
 }
 
 void lettreH()
 {
-    if (!lire(2))
-        return;
-    ZoneMemoire& z = zone(tabargs[0]);
-    Adresse ad = adresse(z, tabargs[1]);
-    lireoperande(modetexte);
-    if (etatexec != 0 || !dedans(z, ad, 1))
+    Adresse ad;
+    ZoneMemoire* z = octetnomme(ad, false);
+    if (!z)
         return;
     const std::string& t = valtexte;
     const auto n = static_cast<int64_t>(t.size());
     // The text and its zero byte must end at the last byte at the latest,
     // and the text be at most size - 2 long.
-    if (n > 0 && n <= taille(z) - 2 && ad.p + n <= taille(z) - 1) {
-        std::memcpy(z.octets.data() + ad.p, t.data(), t.size());
-        z.octets[static_cast<std::size_t>(ad.p + n)] = 0;
-        placer(z, ad.p + n + 1);
+    if (n > 0 && n <= taille(*z) - 2 && ad.p + n <= taille(*z) - 1) {
+        std::memcpy(z->octets.data() + ad.p, t.data(), t.size());
+        z->octets[static_cast<std::size_t>(ad.p + n)] = 0;
+        placer(*z, ad.p + n + 1);
         return;
     }
-    z.octets[static_cast<std::size_t>(ad.p)] = 0;
-    placer(z, int64_t{z.curseur} + 1);
+    z->octets[static_cast<std::size_t>(ad.p)] = 0;
+    placer(*z, int64_t{z->curseur} + 1);
 }
 
 void lettreI()
 {
-    if (!lire(2))
-        return;
-    ZoneMemoire& z = zone(tabargs[0]);
-    Adresse ad = adresse(z, tabargs[1]);
-    if (!outils::destinationtexte() || !dedans(z, ad, 1))
+    Adresse ad;
+    ZoneMemoire* z = octetnomme(ad, true);
+    if (!z)
         return;
     constexpr std::size_t plafond = 32786;
-    const int64_t dernier = taille(z) - 1;
+    const int64_t dernier = taille(*z) - 1;
     std::string t;
     int64_t p = ad.p;
     // Stops on a zero byte (not taken), after the last byte, or before the
     // byte that would pass the ceiling.
     for (;;) {
-        uint8_t b = z.octets[static_cast<std::size_t>(p)];
+        uint8_t b = z->octets[static_cast<std::size_t>(p)];
         if (b == 0)
             break;
         t += static_cast<char>(b);
@@ -277,7 +294,7 @@ void lettreI()
         if (t.size() == plafond)
             break;
     }
-    placer(z, p + 1);
+    placer(*z, p + 1);
     rendretexte(t);
 }
 
@@ -326,6 +343,13 @@ void lettreL()
     z.curseur = 0;
 }
 
+void lettreM()
+{
+    const ZoneMemoire& z = zone(outils::nombre(0, 9));
+    if (etatexec == 0)
+        rendrenombre(z.octets.empty() ? 0 : z.curseur);
+}
+
 void lettreN()
 {
     if (!lire(2))
@@ -348,6 +372,13 @@ void lettreO()
     bool libre = zonesmemoire[static_cast<std::size_t>(a)].octets.empty();
     zonechoisie = static_cast<int16_t>(libre ? 0 : a + 1);
     formatchoisi = static_cast<int16_t>(libre ? 0 : f);
+}
+
+void lettreP()
+{
+    reinitencours = 1;
+    effacerzones();
+    ceder(0);
 }
 
 // ---- Q: a dump of an area appended to a multi-line text box.
@@ -447,71 +478,10 @@ void effacerzones()
 
 void execmemory()
 {
-    switch (lirelettre()) {
-    case 'A':
-        lettreA();
-        break;
-    case 'B':
-        lettreB();
-        break;
-    case 'C': {
-        const ZoneMemoire& z = zone(outils::nombre(0, 9));
-        if (etatexec == 0)
-            rendrenombre(static_cast<double>(taille(z)));
-        break;
-    }
-    case 'D':
-        lettreD();
-        break;
-    case 'E':
-        lettreE();
-        break;
-    case 'F':
-        lettreF();
-        break;
-    case 'G':
-        lettreG();
-        break;
-    case 'H':
-        lettreH();
-        break;
-    case 'I':
-        lettreI();
-        break;
-    case 'J':
-        lettreJ();
-        break;
-    case 'K':
-        lettreK();
-        break;
-    case 'L':
-        lettreL();
-        break;
-    case 'M': {
-        const ZoneMemoire& z = zone(outils::nombre(0, 9));
-        if (etatexec == 0)
-            rendrenombre(z.octets.empty() ? 0 : z.curseur);
-        break;
-    }
-    case 'N':
-        lettreN();
-        break;
-    case 'O':
-        lettreO();
-        break;
-    case 'P':
-        reinitencours = 1;
-        effacerzones();
-        ceder(0);
-        break;
-    case 'Q':
-        lettreQ();
-        break;
-    default:
-        break;
-    }
-    if (etatexec == 0)
-        passerenonce();
+    static constexpr stockage::Lettre branches[] = {lettreA, lettreB, lettreC, lettreD, lettreE, lettreF,
+                                                    lettreG, lettreH, lettreI, lettreJ, lettreK, lettreL,
+                                                    lettreM, lettreN, lettreO, lettreP, lettreQ};
+    stockage::executerlettre(branches);
 }
 
 } // namespace Vexo

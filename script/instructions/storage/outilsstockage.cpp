@@ -13,6 +13,16 @@
 namespace Vexo::stockage
 {
 
+void executerlettre(std::span<const Lettre> branches)
+{
+    const uint8_t l = lirelettre();
+    const std::size_t i = static_cast<std::size_t>(l) - 'A';
+    if (l >= 'A' && i < branches.size() && branches[i])
+        branches[i]();
+    if (etatexec == 0)
+        passerenonce();
+}
+
 int32_t entier32(double v, int32_t defaut)
 {
     double t = std::trunc(v);

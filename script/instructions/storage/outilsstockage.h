@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <new>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -26,6 +27,13 @@ template <typename F> bool essayer(F&& f)
         return false;
     }
 }
+
+// ---- Letter dispatch. Runs the branch of the sub-command letter at
+// `ptrinstr`, branches[0] being A's; a letter without a branch reads and
+// changes nothing. Then steps to the next statement unless a status stops
+// the run.
+using Lettre = void (*)();
+void executerlettre(std::span<const Lettre> branches);
 
 // ---- Operands.
 // A number truncated towards zero as a 32-bit integer; `defaut` when it

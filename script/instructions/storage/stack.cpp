@@ -179,6 +179,11 @@ void lettreA()
     redimensionner(n, true);
 }
 
+void lettreB()
+{
+    rendrenombre(capacitepiles);
+}
+
 void lettreC()
 {
     double v = std::trunc(outils::nombre(-1e300, 1e300));
@@ -277,6 +282,30 @@ void lettreN()
     if (etatexec != 0 || !outils::destinationtexte())
         return;
     rendretexte(textes0().depiler(dessous));
+}
+
+// I and O: the counts of stack 0 (0 while the capacity is 0).
+void lettreI()
+{
+    rendrenombre(capacitepiles == 0 ? 0 : pile0().nbnombres);
+}
+void lettreO()
+{
+    rendrenombre(capacitepiles == 0 ? 0 : pile0().nbtextes);
+}
+
+// L and R: the counts of stack 0 set.
+void lettreL()
+{
+    int k = static_cast<int>(outils::nombre(0, capacitepiles));
+    if (etatexec == 0)
+        nombres0().fixercompte(k);
+}
+void lettreR()
+{
+    int k = static_cast<int>(outils::nombre(0, capacitepiles));
+    if (etatexec == 0)
+        textes0().fixercompte(k);
 }
 
 void lettreJ()
@@ -494,90 +523,11 @@ void effacerpiles()
 
 void execstack()
 {
-    switch (lirelettre()) {
-    case 'A':
-        lettreA();
-        break;
-    case 'B':
-        rendrenombre(capacitepiles);
-        break;
-    case 'C':
-        lettreC();
-        break;
-    case 'D':
-        lettreD();
-        break;
-    case 'E':
-        lettreE();
-        break;
-    case 'F':
-        lettreF();
-        break;
-    case 'G':
-        lettreG();
-        break;
-    case 'H':
-        lettreH();
-        break;
-    case 'I':
-        rendrenombre(capacitepiles == 0 ? 0 : pile0().nbnombres);
-        break;
-    case 'J':
-        lettreJ();
-        break;
-    case 'K':
-        lettreK();
-        break;
-    case 'L': {
-        int k = static_cast<int>(outils::nombre(0, capacitepiles));
-        if (etatexec == 0)
-            nombres0().fixercompte(k);
-        break;
-    }
-    case 'M':
-        lettreM();
-        break;
-    case 'N':
-        lettreN();
-        break;
-    case 'O':
-        rendrenombre(capacitepiles == 0 ? 0 : pile0().nbtextes);
-        break;
-    case 'P':
-        lettreP();
-        break;
-    case 'Q':
-        lettreQ();
-        break;
-    case 'R': {
-        int k = static_cast<int>(outils::nombre(0, capacitepiles));
-        if (etatexec == 0)
-            textes0().fixercompte(k);
-        break;
-    }
-    case 'S':
-        lettreS();
-        break;
-    case 'T':
-        lettreT();
-        break;
-    case 'U':
-        lettreU();
-        break;
-    case 'V':
-        lettreV();
-        break;
-    case 'W':
-        lettreW();
-        break;
-    case 'X':
-        lettreX();
-        break;
-    default:
-        break;
-    }
-    if (etatexec == 0)
-        passerenonce();
+    static constexpr stockage::Lettre branches[] = {lettreA, lettreB, lettreC, lettreD, lettreE, lettreF,
+                                                    lettreG, lettreH, lettreI, lettreJ, lettreK, lettreL,
+                                                    lettreM, lettreN, lettreO, lettreP, lettreQ, lettreR,
+                                                    lettreS, lettreT, lettreU, lettreV, lettreW, lettreX};
+    stockage::executerlettre(branches);
 }
 
 } // namespace Vexo

@@ -79,6 +79,13 @@ void lettreA()
             stockage::effacertablevar(k);
 }
 
+void lettreB()
+{
+    int t = static_cast<int>(outils::nombre(0, 9));
+    if (etatexec == 0)
+        rendrenombre(nbenregistrements(t));
+}
+
 void lettreC()
 {
     if (!lire(3))
@@ -101,20 +108,25 @@ void lettreD()
         stockage::trier(table(t), 0, static_cast<std::size_t>(u - 1), numero(tabargs[1], 0, 1) == 1);
 }
 
-void lettreE()
+// E and P: the first record from `debut` on equal to the text (or holding
+// it), case ignored; the text is the next operand.
+void cherchertexte(int t, int32_t debut, bool egal)
 {
-    if (!lire(3))
-        return;
-    int t = numero(tabargs[0], 0, 9), mode = numero(tabargs[1], 0, 1);
-    int32_t debut = numero(tabargs[2], 0, 65535);
     lireoperande(modetexte);
     if (etatexec != 0)
         return;
     const std::string motif = stockage::minuscules(valtexte);
     rendrenombre(chercher(t, debut, [&](const std::string& e) {
         std::string m = stockage::minuscules(e);
-        return mode == 0 ? m == motif : stockage::contient(m, motif);
+        return egal ? m == motif : stockage::contient(m, motif);
     }));
+}
+
+void lettreE()
+{
+    if (!lire(3))
+        return;
+    cherchertexte(numero(tabargs[0], 0, 9), numero(tabargs[2], 0, 65535), numero(tabargs[1], 0, 1) == 0);
 }
 
 void lettreF()
@@ -208,6 +220,15 @@ void lettreKL(bool ajouter)
     }
 }
 
+void lettreK()
+{
+    lettreKL(false);
+}
+void lettreL()
+{
+    lettreKL(true);
+}
+
 void lettreM()
 {
     if (!lire(2))
@@ -255,16 +276,7 @@ void lettreP()
 {
     if (!lire(3))
         return;
-    int t = numero(tabargs[0], 0, 9), mode = numero(tabargs[2], 0, 5);
-    int32_t debut = numero(tabargs[1], 0, 65535);
-    lireoperande(modetexte);
-    if (etatexec != 0)
-        return;
-    const std::string motif = stockage::minuscules(valtexte);
-    rendrenombre(chercher(t, debut, [&](const std::string& e) {
-        std::string m = stockage::minuscules(e);
-        return mode == 0 ? m == motif : stockage::contient(m, motif);
-    }));
+    cherchertexte(numero(tabargs[0], 0, 9), numero(tabargs[1], 0, 65535), numero(tabargs[2], 0, 5) == 0);
 }
 
 void lettreQ()
@@ -311,6 +323,11 @@ void lettreR()
         casiersvar = std::vector<std::string>(static_cast<std::size_t>(n) + 1);
     else
         casiersvar.resize(static_cast<std::size_t>(n) + 1);
+}
+
+void lettreS()
+{
+    rendrenombre(nbcasiers());
 }
 
 void lettreT()
@@ -402,90 +419,11 @@ void lettreY()
 
 void execvartable()
 {
-    switch (lirelettre()) {
-    case 'A':
-        lettreA();
-        break;
-    case 'B': {
-        int t = static_cast<int>(outils::nombre(0, 9));
-        if (etatexec == 0)
-            rendrenombre(nbenregistrements(t));
-        break;
-    }
-    case 'C':
-        lettreC();
-        break;
-    case 'D':
-        lettreD();
-        break;
-    case 'E':
-        lettreE();
-        break;
-    case 'F':
-        lettreF();
-        break;
-    case 'G':
-        lettreG();
-        break;
-    case 'H':
-        lettreH();
-        break;
-    case 'I':
-        lettreI();
-        break;
-    case 'J':
-        lettreJ();
-        break;
-    case 'K':
-        lettreKL(false);
-        break;
-    case 'L':
-        lettreKL(true);
-        break;
-    case 'M':
-        lettreM();
-        break;
-    case 'N':
-        lettreN();
-        break;
-    case 'O':
-        lettreO();
-        break;
-    case 'P':
-        lettreP();
-        break;
-    case 'Q':
-        lettreQ();
-        break;
-    case 'R':
-        lettreR();
-        break;
-    case 'S':
-        rendrenombre(nbcasiers());
-        break;
-    case 'T':
-        lettreT();
-        break;
-    case 'U':
-        lettreU();
-        break;
-    case 'V':
-        lettreV();
-        break;
-    case 'W':
-        lettreW();
-        break;
-    case 'X':
-        lettreX();
-        break;
-    case 'Y':
-        lettreY();
-        break;
-    default:
-        break;
-    }
-    if (etatexec == 0)
-        passerenonce();
+    static constexpr stockage::Lettre branches[] = {
+        lettreA, lettreB, lettreC, lettreD, lettreE, lettreF, lettreG, lettreH, lettreI,
+        lettreJ, lettreK, lettreL, lettreM, lettreN, lettreO, lettreP, lettreQ, lettreR,
+        lettreS, lettreT, lettreU, lettreV, lettreW, lettreX, lettreY};
+    stockage::executerlettre(branches);
 }
 
 } // namespace Vexo
