@@ -88,6 +88,30 @@ TEST_F(Fenetre, LoadGivesTheStartStateInEachMode)
     }
 }
 
+TEST_F(Fenetre, SplashClosesAndFixedListsAndStartingValues)
+{
+    preparer("1");
+    fichiers::creerChemin(dossierprogramme + "\\data\\icon\\16");
+    fichiers::creerChemin(dossierprogramme + "\\data\\icon\\32");
+    forms::instance<Frmdemarre>().show();
+    f = std::make_unique<FrmVexo>();
+    ASSERT_TRUE(f->load());
+    EXPECT_FALSE(forms::instance<Frmdemarre>().isLoaded());
+    std::vector<std::string> jeux;
+    for (int i = 0; i < f->Combo1(7).listCount(); ++i)
+        jeux.push_back(f->Combo1(7).list(i));
+    EXPECT_EQ(jeux, (std::vector<std::string>{"N16", "N24", "N32", "16", "32"}));
+    EXPECT_EQ(f->combo("Combo26").listIndex(), 3);
+    EXPECT_EQ(f->Text4(0).text(), "500");
+    EXPECT_EQ(f->Text4(1).text(), "500");
+    EXPECT_EQ(f->controle<forms::CheckBox>("Check6", 8).caption(), "Variable 9");
+    EXPECT_EQ(f->Combo35(0).list(3), "Oui Non");
+    EXPECT_EQ(f->Combo1(9).text(), "Annuler");
+    EXPECT_EQ(f->controle<forms::Label>("Label2", 8).caption(), texte(529));
+    EXPECT_FALSE(f->Picture3(20).visible());
+    EXPECT_EQ(f->xcomm2(5).Caption(), "+");
+}
+
 TEST_F(Fenetre, CaptionsComeFromTheTextTable)
 {
     charger("1");
@@ -240,10 +264,11 @@ TEST_F(Fenetre, ProtocolClosesTheToolAndRunsItsCallback)
     f->Form_Click();
     EXPECT_EQ(f->tictac, 13);
     verrououtil = 0;
-    // A stub tool (the documentation backup page): its callback refreshes the documents.
+    // A stub tool (the documentation backup page) and a click on the window:
+    // its callback refreshes the documents.
     f->controle<ocx::RichTextBox>("Doc3").setText("page");
     f->dossierdoc = "ailleurs";
-    f->Form_Click();
+    f->onClick.raise();
     EXPECT_EQ(f->tictac, 0);
     EXPECT_EQ(f->controle<ocx::RichTextBox>("Doc3").text(), "");
     EXPECT_EQ(f->dossierdoc, dossierdonnees + "\\documentation\\Tarvo\\");
