@@ -407,3 +407,48 @@ TEST(Disposition, NotesPanelInModeZeroAndOddWidths)
     EXPECT_EQ(bas.d["Picture3(68)"].height(), 8775 - 980 - 360 - 40 - 30);
     EXPECT_EQ(bas.d["Picture3(67)"].height(), 980 + 7365 + 360);
 }
+
+TEST(Disposition, FullHeightPagesOfTheWorkedCases)
+{
+    Disposition d;
+    disposition::Etapes e{d, 1, 19200, 10800, 15};
+    d["Picture3(0)"].setWidth(18000);
+    d["Picture3(0)"].setHeight(9000);
+    d["Text1"].setLeft(240);
+    d["Text1"].setWidth(12000);
+    d["Onglet"].setWidth(9000);
+    disposition::pagesediteur(e);
+    verifier(d, {
+                    {"Picture3(6)", L, 220},     {"Picture3(6)", Wd, 17780},  {"Textdoc1", Wd, 17680},
+                    {"Textdoc1", Ht, 8660},      {"Picture3(61)", T, 8360},   {"Picture3(61)", L, 4570},
+                    {"Line3(5)", X2, 8380},      {"docmodele(3)", Ht, 7280},  {"Text3", Wd, 13765},
+                    {"Text3", Ht, 7860},         {"VscScroll(0)", L, 13570},  {"VscScroll(0)", Ht, 7665},
+                    {"HscScroll(0)", T, 7665},   {"HscScroll(0)", Wd, 13570}, {"btoolbar17(3)", L, 15980},
+                    {"btoolbar17(2)", L, 14140}, {"Line3(16)", X1, 14140},    {"Line3(16)", X2, 17750},
+                    {"Picture3(15)", L, 240},    {"Picture3(15)", Wd, 12000}, {"btoolbar7(1)", L, 3960},
+                    {"btoolbar7(2)", L, 5990},   {"btoolbar7(3)", L, 8020},   {"btoolbar7(7)", L, 8020},
+                    {"btoolbar7(9)", L, 10050},  {"btoolbar7(9)", Wd, 1950},  {"btoolbar7(3)", T, 8580},
+                    {"Line3(8)", X1, 3970},      {"Line3(8)", Y1, 8420},      {"Text15(3)", Ht, 8000},
+                });
+    // One twip more: the gap between the first and the second slot grows.
+    d["Text1"].setWidth(12001);
+    disposition::pagesediteur(e);
+    EXPECT_EQ(d["Text15(3)"].width(), 8041);
+    EXPECT_EQ(d["btoolbar7(2)"].left() - (d["btoolbar7(1)"].left() + 1950), 81);
+}
+
+TEST(Disposition, DocumentationColumnMargin)
+{
+    // Pane width: the document's left edge, its right edge; its text wraps at 10300.
+    for (auto [largeur, gauche, droite] :
+         {std::tuple{16240.0, 4940.0, 16240.0}, {16241.0, 4940.0, 16240.0}, {0.0, -3180.0, 0.0}}) {
+        Disposition d;
+        disposition::Etapes e{d, 1, 19200, 10800, 15};
+        d["Picture3(0)"].setWidth(largeur + 240);
+        d["Text1"].setLeft(240);
+        disposition::documentation(e, [](Disposition&) {});
+        EXPECT_EQ(d["Doc3"].left(), gauche) << largeur;
+        EXPECT_EQ(d["Doc3"].left() + d["Doc3"].width(), droite) << largeur;
+        EXPECT_EQ(d["Doc3"].margeDroite, 10300) << largeur;
+    }
+}
