@@ -11,17 +11,30 @@ namespace Vexo
 
 namespace
 {
-HoteExecution hotenul;
-HoteExecution* hotecourant = &hotenul;
+Hote hotedefaut;
+Hote* hotecourant = &hotedefaut;
 } // namespace
 
-HoteExecution& hote()
+Hote& hote()
 {
     return *hotecourant;
 }
-void fixerhote(HoteExecution* h)
+void fixerhote(Hote* h)
 {
-    hotecourant = h ? h : &hotenul;
+    hotecourant = h ? h : &hotedefaut;
+    fixerhotemoteur(hotecourant);
+}
+
+int genreregistrelie(int genrelie)
+{
+    // Sheet kinds of the ten bindable arrays; the window twin is the next kind.
+    static constexpr int genres[10] = {25, 45, 47, 49, 35, -1, 79, 53, 61, 11};
+    if (genrelie < 1 || genrelie > 20)
+        return -1;
+    const int g = genres[(genrelie - 1) % 10];
+    if (g < 0)
+        return -1;
+    return genrelie > 10 ? g + 1 : g;
 }
 
 std::array<Horloge, 9> horloges;
@@ -68,8 +81,7 @@ bool executerevenement(int32_t script, int32_t bloc)
         return false;
     drapoccupe = 1;
     executer(s, static_cast<int16_t>(bloc));
-    if (ceder)
-        ceder(0);
+    ceder(0);
     drapoccupe = 0;
     hote().finevenement();
     return true;
