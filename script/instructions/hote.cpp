@@ -3,6 +3,9 @@
 
 #include "platform/text/cp1252.h"
 #include "platform/text/numbers.h"
+#include <cmath>
+
+#include "script/compiler/memoire.h"
 #include "script/compiler/stockscripts.h"
 #include "script/interpreter/vexo.h"
 
@@ -72,47 +75,54 @@ void lireetiquette(const std::string& etiquette, double& script, double& bloc)
     bloc = numtext::val(std::string_view(t).substr(p + 1));
 }
 
-bool executerevenement(int32_t script, int32_t bloc)
+bool lireetiquettearrondie(const std::string& etiquette, double& script, double& bloc)
 {
-    if (drapoccupe != 0 || nbscripts == 0)
+    const std::string t = cp1252::trim(etiquette);
+    if (t.empty())
         return false;
-    int16_t s = static_cast<int16_t>(script / 10 * 10);
-    if (s == 0)
-        return false;
-    drapoccupe = 1;
-    executer(s, static_cast<int16_t>(bloc));
-    ceder(0);
-    drapoccupe = 0;
-    hote().finevenement();
+    lireetiquette(t, script, bloc);
+    script = numtext::roundHalfEven(script);
+    bloc = numtext::roundHalfEven(bloc);
     return true;
 }
 
-namespace
+bool lireetiquetteevt(const std::string& etiquette, int16_t& script, int16_t& bloc)
 {
-// A tag number as the window's timer reads it: a signed 16-bit value, one
-// above 32767 (or that does not fit) becoming 0.
-int32_t court(double v)
-{
-    int16_t r = 0;
-    if (!numtext::toInt16(std::trunc(v), r))
-        return 0;
-    return r;
+    double s = 0, b = 0;
+    script = bloc = 0;
+    if (!lireetiquettearrondie(etiquette, s, b))
+        return false;
+    if (!numtext::toInt16(s, script))
+        script = 0;
+    if (!numtext::toInt16(b, bloc))
+        bloc = 0;
+    return true;
 }
-} // namespace
+
+bool executerevenement(int32_t script, int32_t bloc)
+{
+    if (drapoccupe != 0 || nbscripts == 0 || ptrinstr == 0)
+        return false;
+    const int32_t s = static_cast<int32_t>(std::floor(script / 10.0)) * 10;
+    if (s == 0)
+        return false;
+    drapoccupe = 1;
+    executer(static_cast<int16_t>(s), static_cast<int16_t>(bloc));
+    ceder(0);
+    hote().finevenement();
+    drapoccupe = 0;
+    return true;
+}
 
 void tichorloge(int n)
 {
     if (n < 0 || n > 8)
         return;
     const Horloge& h = horloges[static_cast<std::size_t>(n)];
-    if (!h.marche || cp1252::trim(h.etiquette).empty())
+    int16_t script = 0, bloc = 0;
+    if (!h.marche || !lireetiquetteevt(h.etiquette, script, bloc))
         return;
-    double script, bloc;
-    lireetiquette(h.etiquette, script, bloc);
-    int32_t s = court(script) / 10 * 10;
-    if (s == 0)
-        return;
-    executerevenement(s, court(bloc));
+    executerevenement(script, bloc);
 }
 
 } // namespace Vexo

@@ -44,9 +44,10 @@ public:
     {
         (void)n, (void)marche, (void)intervalle;
     }
-    // Called after an event run started by executerevenement() ended
-    // (`drapoccupe` is already clear): the window closes after an error or
-    // END, or when its escape flag is set.
+    // Called after an event run started by executerevenement() ended, with
+    // `drapoccupe` still 1 (the host may clear it before its own steps):
+    // the window closes after an error or END, lays its sheet out again,
+    // or closes when its escape flag is set.
     virtual void finevenement() {}
     // Asks the user before an act (a shutdown, emptying the trash); false
     // refuses it. The default refuses.
@@ -161,19 +162,33 @@ void arreterhorloges();
 // ":"); the numbers as read, not limited.
 void lireetiquette(const std::string& etiquette, double& script, double& bloc);
 
+// The one reading of an event tag, for the window, its clocks and the
+// gadgets: the tag trimmed and split at its first ":", each half read by
+// its leading number (a half without one reads 0) and rounded to the
+// nearest integer, halves to even. The script half is 0 when there is no
+// ":". False for a tag that is empty once trimmed.
+bool lireetiquettearrondie(const std::string& etiquette, double& script, double& bloc);
+// The same as the event runner takes it: each half as a signed 16-bit
+// number, 0 when it does not fit (block 40000 reads 0).
+bool lireetiquetteevt(const std::string& etiquette, int16_t& script, int16_t& bloc);
+
 // ---- Event runs.
 // 1 while a run of the window is in progress: element events and clock
 // ticks are then refused and lost, not queued.
 extern int16_t drapoccupe;
 
-// Runs the program from `script` (rounded down to tens) with V0 = bloc,
-// unless a run is in progress, no program is loaded or the script rounds to
-// 0. Answers true when it ran.
+// The event runner, the only one: runs the program from `script` rounded
+// down to tens (towards minus infinity: 19 gives 10, -5 gives -10) with
+// V0 = bloc, unless a run is in progress, no program is loaded (`ptrinstr`
+// 0: the window's clean-up has begun) or the script rounds to 0. The
+// interpreter runs nothing for a script outside 10..640 or missing from the
+// store. After the run it yields once, then hands over to the host's
+// finevenement() with `drapoccupe` still 1, and clears the flag. Answers
+// true when it ran.
 bool executerevenement(int32_t script, int32_t bloc);
 
-// The tick of clock n: runs the block of its tag through executerevenement
-// (a block above 32767 becomes 0); nothing for a stopped clock, an empty tag
-// or script 0.
+// The tick of clock n: fires its tag through executerevenement; nothing for
+// a stopped clock, an empty tag or script 0.
 void tichorloge(int n);
 
 } // namespace Vexo

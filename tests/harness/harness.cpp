@@ -72,8 +72,10 @@ int principal(const std::vector<std::string>& arguments, std::ostream& sortie, s
 {
     if (!arguments.empty() && arguments[0] == "--run")
         return lancerprogramme(arguments, sortie, erreurs);
+    if (!arguments.empty() && arguments[0] == "--window")
+        return lancerfenetre(arguments, sortie, erreurs);
     if (arguments.size() < 2 || (arguments[0] != "--bytes" && arguments[0] != "--list")) {
-        erreurs << "usage: vexo-harness --bytes|--list FILE...\n";
+        erreurs << "usage: vexo-harness --bytes|--list|--run|--window FILE...\n";
         return 2;
     }
     std::vector<std::string> sources;

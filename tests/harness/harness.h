@@ -22,7 +22,11 @@ bool ecrirelistage(std::ostream& sortie);
 // --run [--dir DIR] FILE...: runs script 10 and prints the state as JSON (run.cpp).
 int lancerprogramme(const std::vector<std::string>& arguments, std::ostream& sortie, std::ostream& erreurs);
 
-// The command line: --bytes FILE... or --list FILE...; the exit code.
+// --window [--dir DIR] [--timeout S] FILE...: runs the program in the
+// run-time window and prints the state with its elements as JSON (fenetre.cpp).
+int lancerfenetre(const std::vector<std::string>& arguments, std::ostream& sortie, std::ostream& erreurs);
+
+// The command line: --bytes, --list, --run or --window; the exit code.
 int principal(const std::vector<std::string>& arguments, std::ostream& sortie, std::ostream& erreurs);
 
 } // namespace harness

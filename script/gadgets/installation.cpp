@@ -1,0 +1,23 @@
+#include "script/gadgets/gadgets.h"
+#include "script/instructions/instructions.h"
+#include "script/instructions/instructionsfichiers.h"
+#include "script/instructions/instructionssysteme.h"
+#include "script/interpreter/vexo.h"
+
+namespace Vexo
+{
+
+void installergadgets()
+{
+    static bool installes = false;
+    if (installes)
+        return;
+    installes = true;
+    installerinstructionspropres();
+    installerinstructionsfichiers();
+    installerinstructionssysteme();
+    installerhandler(43, execwindow);
+    installerhandler(44, execlabel);
+}
+
+} // namespace Vexo
