@@ -16,8 +16,8 @@ void installergadgets()
     installerinstructionspropres();
     installerinstructionsfichiers();
     installerinstructionssysteme();
-    installerhandler(43, execwindow);
-    installerhandler(44, execlabel);
+    installerhandler(Instr::WINDOW, execwindow);
+    installerhandler(Instr::LABEL, execlabel);
 }
 
 } // namespace Vexo
