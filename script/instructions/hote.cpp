@@ -106,8 +106,12 @@ bool executerevenement(int32_t script, int32_t bloc)
     const int32_t s = static_cast<int32_t>(std::floor(script / 10.0)) * 10;
     if (s == 0)
         return false;
+    // A block beyond 16 bits (END B keeps up to 65,535) reads 0, as in tags.
+    int16_t b = 0;
+    if (!numtext::toInt16(bloc, b))
+        b = 0;
     drapoccupe = 1;
-    executer(static_cast<int16_t>(s), static_cast<int16_t>(bloc));
+    executer(static_cast<int16_t>(s), b);
     ceder(0);
     hote().finevenement();
     drapoccupe = 0;
