@@ -1,4 +1,6 @@
 // The run-time window's load (the load run) and its first activation.
+#include <QPainter>
+
 #include "dialogs/fenetres.h"
 #include "graphics/mfilterg.h"
 #include "platform/forms/application.h"
@@ -173,6 +175,17 @@ void FrmVexo1::Form_Load()
     placerfermeture();
 }
 
+// A frame picture laid on the window's colour (the picture boxes show no
+// transparency).
+static QImage surfond(const QImage& image, gdi::Couleur fond)
+{
+    QImage r(image.size(), QImage::Format_RGB32);
+    r.fill(gdi::versQColor(fond));
+    QPainter p(&r);
+    p.drawImage(0, 0, image);
+    return r;
+}
+
 // The combo boxes drawn flat: in the chosen skin's look, or with the
 // window's own button picture when no skin was chosen.
 void FrmVexo1::habillercombos()
@@ -235,12 +248,12 @@ void FrmVexo1::placerfermeture()
     if (cadrefenetre != 2 && cadrefenetre != 3)
         return;
     const bool blanc = (static_cast<uint32_t>(backColor()) & 0xFFFFFF) == 0xFFFFFF;
-    forms::Image& coin = Image24[blanc ? 1 : 0];
-    coin.setPicture(dessinscadre::coinhaut(blanc));
+    forms::PictureBox& coin = Image24[blanc ? 1 : 0];
+    coin.setPicture(surfond(dessinscadre::coinhaut(blanc), backColor()));
     coin.move(static_cast<float>(w - 220), 0);
-    Image23.setPicture(dessinscadre::barrehaut(std::max(1, w - 220)));
+    Image23.setPicture(surfond(dessinscadre::barrehaut(std::max(1, w - 220)), backColor()));
     Image23.move(0, 0);
-    ImageP.setPicture(dessinscadre::fermeture());
+    ImageP.setPicture(surfond(dessinscadre::fermeture(), backColor()));
     ImageP.move(static_cast<float>(w - 32), 6);
     for (forms::Control* c : std::initializer_list<forms::Control*>{&coin, &Image23, &ImageP}) {
         c->setVisible(true);
@@ -249,14 +262,15 @@ void FrmVexo1::placerfermeture()
     TTCom2.setVisible(false);
     if (cadrefenetre != 3)
         return;
-    forms::Image& gauche = Image26[blanc ? 1 : 0];
-    forms::Image& droite = Image26[blanc ? 2 : 3];
-    gauche.setPicture(dessinscadre::coinbas(blanc, false));
-    droite.setPicture(dessinscadre::coinbas(blanc, true));
+    forms::PictureBox& gauche = Image26[blanc ? 1 : 0];
+    forms::PictureBox& droite = Image26[blanc ? 2 : 3];
+    gauche.setPicture(surfond(dessinscadre::coinbas(blanc, false), backColor()));
+    droite.setPicture(surfond(dessinscadre::coinbas(blanc, true), backColor()));
     gauche.move(0, static_cast<float>(h - 31));
     droite.move(static_cast<float>(w - 220), static_cast<float>(h - 31));
     const float debut = gauche.width();
-    Image25.setPicture(dessinscadre::barrebas(std::max(1, static_cast<int>(w - debut - droite.width()))));
+    Image25.setPicture(surfond(
+        dessinscadre::barrebas(std::max(1, static_cast<int>(w - debut - droite.width()))), backColor()));
     Image25.move(debut, static_cast<float>(h - 9));
     for (forms::Control* c : std::initializer_list<forms::Control*>{&gauche, &droite, &Image25}) {
         c->setVisible(true);

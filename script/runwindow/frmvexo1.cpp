@@ -154,9 +154,11 @@ void FrmVexo1::concevoir()
         c->setVisible(false);
     TTCom2.move(0, 0, 26, 26);
     TTCom2.setCaption("X");
-    for (int i = 0; i < 4; ++i) {
-        Image24[i].setVisible(false);
-        Image26[i].setVisible(false);
+    for (forms::PictureBox* p : {&Image23, &ImageP, &Image25, &Image24[0], &Image24[1], &Image24[2],
+                                 &Image24[3], &Image26[0], &Image26[1], &Image26[2], &Image26[3]}) {
+        p->setVisible(false);
+        p->setBorderStyle(0);
+        p->setAutoSize(true);
     }
     for (int i = 0; i < 2; ++i) {
         Line7[i].setVisible(false);

@@ -92,13 +92,15 @@ public:
     forms::Menu mn5{*this, "mn5"};
     forms::ControlArray<forms::Menu> opt6{mn5, "opt6", 20};
 
-    // ---- Frame controls of the borderless styles.
+    // ---- Frame controls of the borderless styles: the close button, and
+    // the pictures of the drawn frames (windowed, so that they stand above
+    // the sheet).
     controls::FlatBtn TTCom2{*this, "TTCom2"};
-    forms::Image Image23{*this, "Image23"};
-    forms::ControlArray<forms::Image> Image24{*this, "Image24", 4};
-    forms::Image ImageP{*this, "ImageP"};
-    forms::Image Image25{*this, "Image25"};
-    forms::ControlArray<forms::Image> Image26{*this, "Image26", 4};
+    forms::PictureBox Image23{*this, "Image23"};
+    forms::ControlArray<forms::PictureBox> Image24{*this, "Image24", 4};
+    forms::PictureBox ImageP{*this, "ImageP"};
+    forms::PictureBox Image25{*this, "Image25"};
+    forms::ControlArray<forms::PictureBox> Image26{*this, "Image26", 4};
     forms::ControlArray<forms::Line> Line7{*this, "Line7", 2};
 
     // ---- Progress of long work: image filters, archives.
