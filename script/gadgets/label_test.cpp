@@ -202,9 +202,16 @@ TEST_F(Label, FiringTheTag)
         EXPECT_EQ(dernier("apres"), 1) << c.instruction;
         f.term_Click();
     }
-    // A script number of 1..9 ends the run with status 5.
-    EXPECT_FALSE(lancer("LABEL(P, 0, 1, 5, 3)\nLABEL(T, 0, 1, 1)\n"));
-    EXPECT_EQ(Vexo::etatexec, 1);
+    // A script number of 1..9, or one beyond the store, ends the run with
+    // status 5 (the window then closes).
+    for (const char* script : {"5", "700"}) {
+        suivis = {"apres"};
+        releves.clear();
+        EXPECT_FALSE(
+            lancer(std::string("LABEL(P, 0, 1, ") + script + ", 3)\nLABEL(T, 0, 1, 1)\napres = 1\n"));
+        ASSERT_FALSE(releves.empty());
+        EXPECT_EQ(dernier("apres"), 0) << script;
+    }
 }
 
 TEST_F(Label, PlacesOnTheSheetFollowThePage)

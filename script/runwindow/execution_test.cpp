@@ -1,5 +1,6 @@
 // The run-time window's load, its runner's end of a run and its closing
 // paths: what stays, what runs, what the clean-up leaves.
+#include <QDir>
 #include <QImage>
 
 #include "dialogs/frmopt1.h"
@@ -7,6 +8,7 @@
 #include "script/compiler/compilateur.h"
 #include "script/compiler/memoire.h"
 #include "script/compiler/stockscripts.h"
+#include "script/instructions/fichiers_etat.h"
 #include "script/instructions/instructionssysteme.h"
 #include "script/runwindow/essaisfenetre.h"
 #include "script/runwindow/registre.h"
@@ -153,6 +155,15 @@ TEST_F(Fenetre, AWebProgramRunsOnlyOnceTheUserAgreed)
     EXPECT_TRUE(confine);
     EXPECT_FALSE(Vexo::programmeconfine);
     EXPECT_TRUE(Vexo::origineweb.empty());
+}
+
+// A kept window makes the program's data folder beside its file.
+TEST_F(Fenetre, TheProgramsDataFolderIsMade)
+{
+    Module1::progcourant = chemins::versWindows(temporaire.path() + "/prog.bin");
+    ASSERT_TRUE(ouvrir({"WINDOW(A, 300, 200)\n"}));
+    EXPECT_TRUE(QDir(temporaire.path() + "/prog-ddn").exists());
+    Module1::progcourant.clear();
 }
 
 TEST_F(Fenetre, AThumbnailIsCapturedBeforeTheWindowGoes)
