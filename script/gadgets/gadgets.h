@@ -1,7 +1,7 @@
 // The instructions that create or drive the run-time window's elements,
 // one file per instruction: WINDOW (window.cpp) and LABEL (label.cpp) so
 // far. installergadgets() installs them with every instruction family
-// below them (the engine's own, files, system), so that an opener of the
+// below them (the engine's own, files, system, storage), so that an opener of the
 // run-time window needs one call.
 #pragma once
 

@@ -2,6 +2,7 @@
 #include "script/instructions/instructions.h"
 #include "script/instructions/instructionsfichiers.h"
 #include "script/instructions/instructionssysteme.h"
+#include "script/instructions/storage/stockage.h"
 #include "script/interpreter/vexo.h"
 
 namespace Vexo
@@ -16,6 +17,7 @@ void installergadgets()
     installerinstructionspropres();
     installerinstructionsfichiers();
     installerinstructionssysteme();
+    installerinstructionsstockage();
     installerhandler(Instr::WINDOW, execwindow);
     installerhandler(Instr::LABEL, execlabel);
 }

@@ -10,7 +10,7 @@ int16_t drapfenetre = 0, drapmiseenpage = 0, drapexec = 0, drapchrome = 0, cadre
 std::string adresseaide;
 MarqueScripts marquescripts;
 std::string origineweb;
-int16_t faireminiature = 0, conserverdonnees = 0, etatgestionnaire = 0, scriptedite = 10;
+int16_t faireminiature = 0, etatgestionnaire = 0, scriptedite = 10;
 int16_t nbpages = 0, pagecourante = 0;
 int32_t largeurpagefeuille = 0, decalagepage = 0;
 std::array<int16_t, 99> tabpages{};

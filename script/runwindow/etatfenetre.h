@@ -29,7 +29,6 @@ struct MarqueScripts {
 extern MarqueScripts marquescripts;
 extern std::string origineweb;   // address of a published program run from a page; "" for a local run
 extern int16_t faireminiature;   // 1: capture the window for a thumbnail before it goes
-extern int16_t conserverdonnees; // 1: the run's data (stacks, tables, catalogue) outlive it
 extern int16_t etatgestionnaire; // 1 while a manager program runs modeless; 2 once it ended
 extern int16_t scriptedite;      // the script the program editor shows: 10 x the store's count after a run
 

@@ -19,6 +19,7 @@
 #include "script/instructions/hote.h"
 #include "script/instructions/instructions.h"
 #include "script/instructions/instructionssysteme.h"
+#include "script/instructions/storage/stockage.h"
 #include "script/interpreter/vexo.h"
 #include "script/runwindow/etatfenetre.h"
 #include "script/runwindow/frmvexo1.h"
@@ -138,9 +139,6 @@ void FrmVexo1::nettoyerexecution()
     forms::cederSiSaisie();
     drapexec = 0;
     crochets(23); // the media player
-    reinitencours = 1;
-    crochets(24); // the MEMORY areas
-    reinitencours = 0;
     forms::doEvents();
     fermerftp();
     forms::cederSiSaisie();
@@ -154,9 +152,12 @@ void FrmVexo1::nettoyerexecution()
     forms::waitUntil([] { return reinitencours == 0; });
     etatexec = etat;
     drapfin = fin;
-    if (conserverdonnees != 1) {
+    // The MEMORY areas, and the stores (stacks, tables) unless a manager
+    // program keeps its data.
+    lancerfinexecution();
+    if (gardedonnees != 1) {
         effacertableauxmanager();
-        crochets(28); // stacks, data tables, the database catalogue
+        crochets(28); // the database catalogue
     }
     forms::cederSiSaisie();
     origineweb.clear();

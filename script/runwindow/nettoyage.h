@@ -4,8 +4,10 @@
 // tables (7), the WAV player (9), a redirected print job (11), the MP3
 // encoder and the zip reader (13), the page layout (14), the 3-D scene
 // (15), AVI writing (16), the ray tracer (17), GDI+ (19), the media player
-// (23), the MEMORY areas (24), connections (25), the run's data kept unless
-// `conserverdonnees` (28). Each step's hooks run in the order added.
+// (23), connections (25), the run's data kept unless a manager program
+// keeps it (28). Each step's hooks run in the order added. The engine's
+// own stores go through the interpreter's end-of-run steps
+// (ajouterfinexecution), run after the engine initialisation.
 #pragma once
 
 #include <functional>
