@@ -89,12 +89,17 @@ void taille()
     disposer(*f);
 }
 
+// Reads the letter's one operand; the window, or null when there is none
+// or the operand failed.
+FrmVexo1* lireavecfenetre(int16_t mode)
+{
+    lireoperande(mode);
+    return etatexec == 0 ? fenetrechargee() : nullptr;
+}
+
 void ecran()
 {
-    lireoperande(modenombre);
-    if (etatexec != 0)
-        return;
-    FrmVexo1* f = fenetrechargee();
+    FrmVexo1* f = lireavecfenetre(modenombre);
     if (!f)
         return;
     f->move(0, 0, forms::Screen::width(), forms::Screen::height());
@@ -161,11 +166,10 @@ double habiller(FrmVexo1& f, int peau, int32_t fond)
 
 void style()
 {
-    lireoperande(modenombre);
+    FrmVexo1* f = lireavecfenetre(modenombre);
     if (etatexec != 0)
         return;
     const int style = static_cast<int>(borner(std::trunc(valnum), 0, 9));
-    FrmVexo1* f = fenetrechargee();
     if (!f) {
         rendrenombre(0);
         return;
@@ -204,26 +208,17 @@ void execwindow()
     case 'B':
         ecran();
         break;
-    case 'C': {
-        lireoperande(modenombre);
-        if (etatexec != 0)
-            return;
-        if (FrmVexo1* f = fenetrechargee())
+    case 'C':
+        if (FrmVexo1* f = lireavecfenetre(modenombre))
             f->setAutoRedraw(borner(std::trunc(valnum), 0, 1) == 1);
         break;
-    }
-    case 'D': {
-        lireoperande(modetexte);
-        if (etatexec != 0)
-            return;
-        FrmVexo1* f = fenetrechargee();
-        if (!f)
-            break;
-        f->setCaption(cp1252::trim(valtexte));
-        if (peaufenetre > 1 && f->m_wop1)
-            f->m_wop1->Caption(valtexte);
+    case 'D':
+        if (FrmVexo1* f = lireavecfenetre(modetexte)) {
+            f->setCaption(cp1252::trim(valtexte));
+            if (peaufenetre > 1 && f->m_wop1)
+                f->m_wop1->Caption(valtexte);
+        }
         break;
-    }
     case 'E':
         if (FrmVexo1* f = fenetrechargee()) {
             f->setFocus();

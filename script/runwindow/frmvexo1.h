@@ -182,6 +182,7 @@ private:
     void brancherpanneau();
     void choisirmenu(int menu, int index);
     void cliquerpanneau(controls::FlatBtn& bouton, int16_t code);
+    void tirerpanneau(forms::Control& c);
     void KFeuille_Click();
 
     std::array<std::unique_ptr<forms::ControlArrayBase>, nbgenres> tableaux_;

@@ -37,13 +37,8 @@ void FrmVexo1::brancherpanneau()
     msglpa.onClick = [this] { cliquerpanneau(msglpa, 3); };
     msglpa3.onKeyPress = [this](int& touche) {
         reponsemessage = 4;
-        if (touche != 13 || cp1252::trim(msglpa3.tag()).empty())
-            return;
-        int16_t script = 0, bloc = 0;
-        lirepanneau(msglpa3.tag(), script, bloc);
-        msglpa3.setTag("0:0");
-        cachermessage();
-        lancerevenement(script, bloc);
+        if (touche == 13)
+            tirerpanneau(msglpa3);
     };
 }
 
@@ -65,18 +60,24 @@ void FrmVexo1::montrermessage(const std::string& texte)
         c->setVisible(false);
 }
 
-// A panel button: its answer; with a tag, the panel closes and the tag
-// fires once (the tag becomes "0:0").
+// A part of the panel with a tag: the panel closes and the tag fires once
+// (it becomes "0:0"). Without a tag the panel stays open.
+void FrmVexo1::tirerpanneau(forms::Control& c)
+{
+    if (cp1252::trim(c.tag()).empty())
+        return;
+    int16_t script = 0, bloc = 0;
+    lirepanneau(c.tag(), script, bloc);
+    c.setTag("0:0");
+    cachermessage();
+    lancerevenement(script, bloc);
+}
+
+// A panel button: its answer, then its tag.
 void FrmVexo1::cliquerpanneau(controls::FlatBtn& bouton, int16_t code)
 {
     reponsemessage = code;
-    if (cp1252::trim(bouton.tag()).empty())
-        return;
-    int16_t script = 0, bloc = 0;
-    lirepanneau(bouton.tag(), script, bloc);
-    bouton.setTag("0:0");
-    cachermessage();
-    lancerevenement(script, bloc);
+    tirerpanneau(bouton);
 }
 
 // Item `index` of menu mn1..mn5: its tag, or the common menu event while

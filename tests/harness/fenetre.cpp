@@ -133,14 +133,8 @@ int lancerfenetre(const std::vector<std::string>& arguments, std::ostream& sorti
         return 2;
     }
     std::vector<std::string> sources;
-    for (const std::string& f : fichiers) {
-        QFile fichier(QString::fromStdString(f));
-        if (!fichier.open(QIODevice::ReadOnly)) {
-            erreurs << "cannot read " << f << "\n";
-            return 2;
-        }
-        sources.push_back(fichier.readAll().toStdString());
-    }
+    if (!lirefichiers(fichiers, sources, erreurs))
+        return 2;
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);

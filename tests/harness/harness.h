@@ -13,6 +13,10 @@ namespace harness
 // writing "status S line L (script N)" to `erreurs`.
 bool compilersources(const std::vector<std::string>& sources, std::ostream& erreurs);
 
+// Reads the script files; false (the reason in `erreurs`) when one cannot be read.
+bool lirefichiers(const std::vector<std::string>& fichiers, std::vector<std::string>& sources,
+                  std::ostream& erreurs);
+
 // The compiled bytes of every installed script, in hexadecimal.
 void ecrireoctets(std::ostream& sortie);
 

@@ -68,14 +68,8 @@ int lancerprogramme(const std::vector<std::string>& arguments, std::ostream& sor
         return 2;
     }
     std::vector<std::string> sources;
-    for (const std::string& f : fichiers) {
-        QFile fichier(QString::fromStdString(f));
-        if (!fichier.open(QIODevice::ReadOnly)) {
-            erreurs << "cannot read " << f << "\n";
-            return 2;
-        }
-        sources.push_back(fichier.readAll().toStdString());
-    }
+    if (!lirefichiers(fichiers, sources, erreurs))
+        return 2;
     Module1::dossiertemporaire = chemins::versWindows(dossier);
     Module1::progcourant = chemins::versWindows(dossier + "/programme.bin");
     Vexo::installerinstructionspropres();
