@@ -7,6 +7,7 @@
 #include "platform/forms/drivelistbox.h"
 #include "platform/forms/filelistbox.h"
 #include "platform/forms/listbox.h"
+#include "platform/forms/picturebox.h"
 #include "platform/forms/scrollbar.h"
 #include "platform/forms/textbox.h"
 #include "platform/fs/chemins.h"
@@ -58,6 +59,18 @@ TEST_F(Evenements, SelectionFirstKinds)
         liste.onDblClick.raise();
         EXPECT_EQ(x() - avant, genre == 35 ? 1 : 0) << genre;
     }
+}
+
+TEST_F(Evenements, DrawingSurfacesFireOnADoubleClick)
+{
+    f.OPicture[4].setTag("20:8");
+    f.OPicture[4].onDblClick.raise();
+    EXPECT_EQ(x(), 1);
+    EXPECT_EQ(essais::nombre("b"), 8);
+    auto& boite = element<forms::PictureBox>(0, 2);
+    boite.setTag("20:9");
+    boite.onDblClick.raise();
+    EXPECT_EQ(essais::nombre("b"), 9);
 }
 
 TEST_F(Evenements, InputBoxesFireOnEnterOnly)

@@ -4,6 +4,7 @@
 #include "platform/forms/label.h"
 #include "platform/forms/textbox.h"
 #include "script/instructions/hote.h"
+#include "script/runwindow/evenements.h"
 #include "script/runwindow/fabriques.h"
 #include "script/runwindow/hotefenetre.h"
 #include "script/runwindow/touches.h"
@@ -36,6 +37,7 @@ FrmVexo1::FrmVexo1() : Form("FrmVexo1")
     TTCom2.onClick = [this] { fermer(false); };
     ImageP.onClick = [this] { fermer(false); };
     Timer.on(&forms::Timer::onTimer, [](int n) { tichorloge(n); });
+    OPicture.on(&forms::PictureBox::onDblClick, [this](int n) { evenements::tirer(OPicture[n].tag()); });
     brancherfeuille();
     brancherpanneau();
 }
@@ -134,8 +136,10 @@ void FrmVexo1::concevoir()
     VScroll.move(Visual.width() - 13, 0, 13, Visual.height() - 13);
     VScroll.setVisible(false);
     KFeuille.setVisible(false);
-    for (int i = 0; i < 25; ++i)
+    for (int i = 0; i < 25; ++i) {
         OPicture[i].setVisible(false);
+        OPicture[i].setTag("0:0");
+    }
 
     com.setCaption(Module1::texte(1));
     for (int i = 0; i < 20; ++i) {
