@@ -256,6 +256,7 @@ private:
     bool souris(QMouseEvent* e);
     void TrackHover(QPoint p);
     void ResetButtons();
+    void amenerDevant();
     void commencerGlisse(int zone, QPoint global);
     void glisser(QPoint global);
     void actionBouton(int index);

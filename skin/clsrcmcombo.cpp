@@ -175,6 +175,33 @@ static QRect rectangleBouton(const QWidget* w)
     return QRect(w->width() - 2 - largeurBouton, 2, largeurBouton - 1, w->height() - 4);
 }
 
+// The button from its cell: the separator column and the face (the cell's
+// last column, where the arrow does not pass) stretched to the button, then
+// the arrow (the pixels that differ from the face on their row) at its own
+// size in the middle: a stretched arrow turns into blocks.
+void clsRCMCombo::dessinerBouton(QPainter& p, const QRect& bouton, const QImage& cellule) const
+{
+    const int lc = largeurCellule_, hc = hauteurCellule_;
+    clsRender rendu;
+    if (lc < 3) {
+        rendu.Stretch(p, bouton.x(), bouton.y(), bouton.width(), bouton.height(), cellule, 0, 0, lc, hc);
+        return;
+    }
+    rendu.Stretch(p, bouton.x(), bouton.y(), 1, bouton.height(), cellule, 0, 0, 1, hc);
+    rendu.Stretch(p, bouton.x() + 1, bouton.y(), bouton.width() - 1, bouton.height(), cellule, lc - 1, 0, 1,
+                  hc);
+    const int ox = bouton.x() + (bouton.width() - lc) / 2, oy = bouton.y() + (bouton.height() - hc) / 2;
+    p.save();
+    p.setClipRect(bouton, Qt::IntersectClip);
+    for (int y = 0; y < hc; ++y) {
+        const QRgb fond = cellule.pixel(lc - 1, y);
+        for (int x = 1; x < lc - 1; ++x)
+            if (cellule.pixel(x, y) != fond)
+                p.fillRect(QRect(ox + x, oy + y, 1, 1), QColor::fromRgb(cellule.pixel(x, y)));
+    }
+    p.restore();
+}
+
 void clsRCMCombo::dessiner(QComboBox* boite, QPainter& p, int cellule)
 {
     const QRect client = boite->rect();
@@ -204,13 +231,7 @@ void clsRCMCombo::dessiner(QComboBox* boite, QPainter& p, int cellule)
     if (cellules_.empty())
         return;
     const QImage& image = cellules_[std::size_t(std::clamp(cellule, 0, int(cellules_.size()) - 1))];
-    clsRender rendu;
-    if (couleurTransparente_ == -1)
-        rendu.Transparent(p, bouton.x(), bouton.y(), bouton.width(), bouton.height(), image, 0, 0,
-                          largeurCellule_, hauteurCellule_, -1, false);
-    else
-        rendu.Stretch(p, bouton.x(), bouton.y(), bouton.width(), bouton.height(), image, 0, 0,
-                      largeurCellule_, hauteurCellule_);
+    dessinerBouton(p, bouton, image);
     if (!cadreActif_)
         return;
     const std::int32_t couleur = couleurEtat(cellule);

@@ -20,6 +20,7 @@
 
 class QComboBox;
 class QPainter;
+class QRect;
 class QWidget;
 
 namespace forms
@@ -58,8 +59,8 @@ public:
     // The button strip: four cells of equal size side by side.
     const QImage& p_IComboImg() const { return image_; }
     void p_IComboImg(const QImage& image) { image_ = image; }
-    // Stored as given; -1 at creation, magenta after an attach. With -1 the
-    // button is drawn keyed (nothing left out), otherwise opaque.
+    // Stored as given; -1 at creation, magenta after an attach. The strips
+    // hold no key colour: the button is drawn whole either way.
     std::int32_t p_TransparentColor() const { return couleurTransparente_; }
     void p_TransparentColor(std::int32_t c) { couleurTransparente_ = c; }
 
@@ -86,6 +87,7 @@ private:
     void MakeFrameColors();
     void ReleaseSkin();
     void dessiner(QComboBox* boite, QPainter& p, int cellule);
+    void dessinerBouton(QPainter& p, const QRect& bouton, const QImage& cellule) const;
 
     QImage image_;
     std::int32_t couleurCadre_ = -1, couleurCadreVif_ = -1, styleCadre_ = -1, couleurTransparente_ = -1;
