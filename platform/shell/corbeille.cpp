@@ -156,6 +156,40 @@ QString dossierPrincipal()
     return utilisateur::dossierDonneesApplication() + "/Trash";
 }
 
+// The trash for a file or folder of that path and volume: the home trash
+// for the home volume, the volume's own otherwise; its prepared folder, and
+// the path its .trashinfo records (relative to the volume's top for another
+// volume). Empty when there is none.
+static QString corbeillePour(const QString& source, dev_t volumeSource, QByteArray& cheminInfo)
+{
+    cheminInfo = local8(source);
+    QDir().mkpath(utilisateur::dossierDonneesApplication());
+    if (volume(utilisateur::dossierDonneesApplication()) == volumeSource)
+        return dossierPrincipal();
+    const QString racine = QStorageInfo(QFileInfo(source).absolutePath()).rootPath();
+    if (racine.isEmpty())
+        return {};
+    const QString base = racine.endsWith('/') ? racine : racine + "/";
+    if (source.startsWith(base))
+        cheminInfo = local8(source.mid(base.size()));
+    return corbeilleDuVolume(racine);
+}
+
+bool peutRecevoir(std::string_view chemin)
+{
+    const QString source = QFileInfo(chemins::versLocal(chemin)).absoluteFilePath();
+    struct stat st {
+    };
+    if (source.isEmpty() || ::lstat(local8(source).constData(), &st) != 0)
+        return false;
+    QByteArray cheminInfo;
+    const QString corbeille = corbeillePour(source, st.st_dev, cheminInfo);
+    // A rename moves the item: its folder, the item itself and the trash
+    // must be one file system (a mount point cannot move).
+    return !corbeille.isEmpty() && preparer(corbeille) && volume(corbeille + "/files") == st.st_dev &&
+           volume(QFileInfo(source).absolutePath()) == st.st_dev;
+}
+
 bool deplacer(std::string_view chemin)
 {
     const QString source = QFileInfo(chemins::versLocal(chemin)).absoluteFilePath();
@@ -164,20 +198,9 @@ bool deplacer(std::string_view chemin)
     if (source.isEmpty() || ::lstat(local8(source).constData(), &st) != 0)
         return false;
 
-    QString corbeille = dossierPrincipal();
-    QByteArray cheminInfo = local8(source);
-    QDir().mkpath(utilisateur::dossierDonneesApplication());
-    if (volume(utilisateur::dossierDonneesApplication()) != st.st_dev) {
-        // Another volume: its own trash, with the path relative to its top.
-        const QString racine = QStorageInfo(QFileInfo(source).absolutePath()).rootPath();
-        if (racine.isEmpty())
-            return false;
-        corbeille = corbeilleDuVolume(racine);
-        const QString base = racine.endsWith('/') ? racine : racine + "/";
-        if (source.startsWith(base))
-            cheminInfo = local8(source.mid(base.size()));
-    }
-    if (!preparer(corbeille))
+    QByteArray cheminInfo;
+    const QString corbeille = corbeillePour(source, st.st_dev, cheminInfo);
+    if (corbeille.isEmpty() || !preparer(corbeille))
         return false;
 
     const QByteArray contenu = "[Trash Info]\nPath=" + encoderChemin(cheminInfo) + "\nDeletionDate=" +
