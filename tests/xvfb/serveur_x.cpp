@@ -293,6 +293,25 @@ unsigned long fenetreNommee(const std::string& titre)
     return 0;
 }
 
+QRect geometrieX(unsigned long fenetre)
+{
+    if (!affichage)
+        return {};
+    Window racine = 0;
+    int x = 0, y = 0;
+    unsigned int l = 0, h = 0, bord = 0, profondeur = 0;
+    if (!XGetGeometry(affichage, Window(fenetre), &racine, &x, &y, &l, &h, &bord, &profondeur))
+        return {};
+    return QRect(positionX(fenetre), QSize(int(l), int(h)));
+}
+
+void garder(const QImage& image, const std::string& nom)
+{
+    const char* dossier = std::getenv("TARVO_CAPTURES");
+    if (dossier && *dossier)
+        image.save(QString::fromLocal8Bit(dossier) + "/" + QString::fromStdString(nom) + ".png");
+}
+
 QImage capturer(const QRect& zone)
 {
     if (!affichage || zone.isEmpty())

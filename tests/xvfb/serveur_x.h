@@ -48,6 +48,11 @@ bool auDessus(unsigned long a, unsigned long b);
 // The shown top-level window of that title (its WM_NAME, UTF-8) of any
 // client; 0 when there is none.
 unsigned long fenetreNommee(const std::string& titre);
+// Where the X server has the window and its size, on the screen.
+QRect geometrieX(unsigned long fenetre);
 // What the screen shows in that rectangle, as the X server has it.
 QImage capturer(const QRect& zone);
+// Keeps a screenshot for a person to look at: as <nom>.png in the folder
+// TARVO_CAPTURES names, when it is set.
+void garder(const QImage& image, const std::string& nom);
 } // namespace xvfb
