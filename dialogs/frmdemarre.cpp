@@ -2,6 +2,7 @@
 
 #include "common/dossiers.h"
 #include "common/nompropre.h"
+#include "dialogs/apparence.h"
 #include "dialogs/dialogues.h"
 #include "dialogs/fenetres.h"
 #include "dialogs/frmsuppressioncompte.h"
@@ -50,15 +51,7 @@ std::string Frmdemarre::cheminutilisateur(const std::string& chemin)
 void Frmdemarre::concevoirBouton(controls::FlatBtn& b, float x, float y, float l, float h)
 {
     b.move(x, y, l, h);
-    b.font().setName("Arial");
-    b.font().setSize(9);
-    b.font().setBold(true);
-    b.settforme(3);
-    b.setbcouleur(gdi::Couleur(couleursboutons[0]));
-    b.setMouseOnColor(gdi::Couleur(couleursboutons[2]));
-    b.setColor(gdi::Couleur(couleursboutons[1]));
-    b.setBackColor(gdi::Couleur(couleursboutons[3]));
-    b.setForeColor(gdi::Couleur(gris));
+    boutondemarrage(b, gris);
 }
 
 void Frmdemarre::concevoir()

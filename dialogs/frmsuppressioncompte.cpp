@@ -1,6 +1,7 @@
 #include "dialogs/frmsuppressioncompte.h"
 
 #include "common/nompropre.h"
+#include "dialogs/apparence.h"
 #include "dialogs/dialogues.h"
 #include "dialogs/fenetres.h"
 #include "start/globales.h"
@@ -12,7 +13,7 @@ namespace Module1
 namespace
 {
 constexpr float largeur = 6600;
-constexpr float hauteur = 3000;
+constexpr float hauteur = 2700;
 constexpr float marge = 300;
 constexpr int32_t encre = 0x404040;
 constexpr int32_t rouge = 0x1C1CA8; // the deleting button's text (red in the low byte)
@@ -52,7 +53,7 @@ void Frmsuppressioncompte::concevoir()
     Label1.setForeColor(gdi::Couleur(encre));
     Label1.setCaption(nompropre(texte(762)));
 
-    Label2.move(marge, 720, largeur - 2 * marge, 1440);
+    Label2.move(marge, 720, largeur - 2 * marge, 1200);
     Label2.setBackStyle(0);
     Label2.setWordWrap(true);
     Label2.font().setName("Arial");
@@ -61,21 +62,11 @@ void Frmsuppressioncompte::concevoir()
     Label2.setCaption(message);
 
     const float l = (largeur - 3 * marge) / 2;
-    const auto bouton = [](controls::FlatBtn& b, float x, float y, float w, int32_t couleur) {
-        b.move(x, y, w, 480);
-        b.font().setName("Arial");
-        b.font().setSize(9);
-        b.font().setBold(true);
-        b.settforme(3);
-        b.setbcouleur(gdi::Couleur(couleursboutons[0]));
-        b.setMouseOnColor(gdi::Couleur(couleursboutons[2]));
-        b.setColor(gdi::Couleur(couleursboutons[1]));
-        b.setBackColor(gdi::Couleur(couleursboutons[3]));
-        b.setForeColor(gdi::Couleur(couleur));
-    };
-    bouton(Supprimer, marge, hauteur - 720, l, rouge);
+    Supprimer.move(marge, hauteur - 720, l, 480);
+    boutondemarrage(Supprimer, rouge);
     Supprimer.setCaption(nompropre(texte(762)));
-    bouton(Annuler, 2 * marge + l, hauteur - 720, l, encre);
+    Annuler.move(2 * marge + l, hauteur - 720, l, 480);
+    boutondemarrage(Annuler, encre);
     Annuler.setCaption(nompropre(texte(18)));
 
     centrerfenetre(*this);

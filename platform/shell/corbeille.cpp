@@ -175,12 +175,20 @@ static QString corbeillePour(const QString& source, dev_t volumeSource, QByteArr
     return corbeilleDuVolume(racine);
 }
 
+// The item of a Windows-style path, as a Linux path, and its facts; false
+// when there is none.
+static bool lireSource(std::string_view chemin, QString& source, struct stat& st)
+{
+    source = QFileInfo(chemins::versLocal(chemin)).absoluteFilePath();
+    return !source.isEmpty() && ::lstat(local8(source).constData(), &st) == 0;
+}
+
 bool peutRecevoir(std::string_view chemin)
 {
-    const QString source = QFileInfo(chemins::versLocal(chemin)).absoluteFilePath();
+    QString source;
     struct stat st {
     };
-    if (source.isEmpty() || ::lstat(local8(source).constData(), &st) != 0)
+    if (!lireSource(chemin, source, st))
         return false;
     QByteArray cheminInfo;
     const QString corbeille = corbeillePour(source, st.st_dev, cheminInfo);
@@ -192,10 +200,10 @@ bool peutRecevoir(std::string_view chemin)
 
 bool deplacer(std::string_view chemin)
 {
-    const QString source = QFileInfo(chemins::versLocal(chemin)).absoluteFilePath();
+    QString source;
     struct stat st {
     };
-    if (source.isEmpty() || ::lstat(local8(source).constData(), &st) != 0)
+    if (!lireSource(chemin, source, st))
         return false;
 
     QByteArray cheminInfo;
