@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 
 namespace corbeille
 {
@@ -175,41 +176,46 @@ static QString corbeillePour(const QString& source, dev_t volumeSource, QByteArr
     return corbeilleDuVolume(racine);
 }
 
-// The item of a Windows-style path, as a Linux path, and its facts; false
-// when there is none.
-static bool lireSource(std::string_view chemin, QString& source, struct stat& st)
+// An item on its way to the trash: where it is, its volume, its trash
+// (prepared) and the path its .trashinfo records.
+struct Envoi {
+    QString source, corbeille;
+    dev_t volume = 0;
+    QByteArray cheminInfo;
+};
+
+static std::optional<Envoi> preparerEnvoi(std::string_view chemin)
 {
-    source = QFileInfo(chemins::versLocal(chemin)).absoluteFilePath();
-    return !source.isEmpty() && ::lstat(local8(source).constData(), &st) == 0;
+    Envoi e;
+    e.source = QFileInfo(chemins::versLocal(chemin)).absoluteFilePath();
+    struct stat st {
+    };
+    if (e.source.isEmpty() || ::lstat(local8(e.source).constData(), &st) != 0)
+        return std::nullopt;
+    e.volume = st.st_dev;
+    e.corbeille = corbeillePour(e.source, e.volume, e.cheminInfo);
+    if (e.corbeille.isEmpty() || !preparer(e.corbeille))
+        return std::nullopt;
+    return e;
 }
 
 bool peutRecevoir(std::string_view chemin)
 {
-    QString source;
-    struct stat st {
-    };
-    if (!lireSource(chemin, source, st))
-        return false;
-    QByteArray cheminInfo;
-    const QString corbeille = corbeillePour(source, st.st_dev, cheminInfo);
+    const std::optional<Envoi> e = preparerEnvoi(chemin);
     // A rename moves the item: its folder, the item itself and the trash
     // must be one file system (a mount point cannot move).
-    return !corbeille.isEmpty() && preparer(corbeille) && volume(corbeille + "/files") == st.st_dev &&
-           volume(QFileInfo(source).absolutePath()) == st.st_dev;
+    return e && volume(e->corbeille + "/files") == e->volume &&
+           volume(QFileInfo(e->source).absolutePath()) == e->volume;
 }
 
 bool deplacer(std::string_view chemin)
 {
-    QString source;
-    struct stat st {
-    };
-    if (!lireSource(chemin, source, st))
+    const std::optional<Envoi> e = preparerEnvoi(chemin);
+    if (!e)
         return false;
-
-    QByteArray cheminInfo;
-    const QString corbeille = corbeillePour(source, st.st_dev, cheminInfo);
-    if (corbeille.isEmpty() || !preparer(corbeille))
-        return false;
+    const QString& source = e->source;
+    const QString& corbeille = e->corbeille;
+    const QByteArray& cheminInfo = e->cheminInfo;
 
     const QByteArray contenu = "[Trash Info]\nPath=" + encoderChemin(cheminInfo) + "\nDeletionDate=" +
                                QDateTime::currentDateTime().toString("yyyy-MM-ddTHH:mm:ss").toLatin1() + "\n";
