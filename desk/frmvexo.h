@@ -127,6 +127,9 @@ public:
     int16_t fermetureencours = 0, occupe = 0;
     int16_t hauteurmenulateral = 242;
     int16_t imagesparseconde = 8; // the screen recorder's frame rate
+    // Set by the start: the load leaves the splash on the screen, for the
+    // start chooser to take its place.
+    bool garderdemarrage = false;
     int16_t dernierType = -1, dernierIndex = -1;
     std::string progsauve, repsauve, projetsauve;
     std::string nomprogcourant, repcourant;

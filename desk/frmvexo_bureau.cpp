@@ -5,6 +5,8 @@
 #include "common/nompropre.h"
 #include "desk/fichiers/motdepasse.h"
 #include "desk/fichiers/reglages.h"
+#include "dialogs/fenetres.h"
+#include "dialogs/frmdemarre.h"
 #include "dialogs/frmgadget.h"
 #include "dialogs/frmrequete.h"
 #include "dialogs/hotebureau.h"
@@ -15,6 +17,8 @@
 #include "start/options.h"
 #include "start/textes.h"
 
+#include <QApplication>
+#include <QTimer>
 #include <QWidget>
 
 namespace Module1
@@ -129,11 +133,20 @@ void installerhotebureau()
 bool affichebureau()
 {
     FrmVexo& f = forms::instance<FrmVexo>();
+    // The splash stays on the screen until the chooser is: no blank
+    // screen between them.
+    f.garderdemarrage = true;
     if (!f.load())
         return false;
     forms::cederSiSaisie();
     Frmgadget& choix = forms::instance<Frmgadget>();
+    Frmdemarre& demarre = forms::instance<Frmdemarre>();
+    QTimer::singleShot(0, qApp, [&choix, &demarre] {
+        peindremaintenant(choix);
+        demarre.unload();
+    });
     choix.show(forms::Modal);
+    demarre.unload();
     premiereactivation = 0;
     forms::doEvents();
     if (choix.quitter || forms::applicationQuitte() || !f.isLoaded())

@@ -258,7 +258,7 @@ void FrmVexo::Form_Load()
     lirenomsbureaux();
     listernotes();
 
-    if (Frmdemarre& demarre = forms::instance<Frmdemarre>(); demarre.isLoaded())
+    if (Frmdemarre& demarre = forms::instance<Frmdemarre>(); demarre.isLoaded() && !garderdemarrage)
         demarre.unload();
     forms::doEvents();
     Picture3(41).zorder(0);
