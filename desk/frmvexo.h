@@ -34,7 +34,6 @@
 #include "platform/forms/textbox.h"
 #include "platform/ocx/richtextbox.h"
 
-#include <QJsonArray>
 #include <QObject>
 
 #include <array>
@@ -55,12 +54,10 @@ namespace Module1
 {
 
 // ---- State of the desk that other windows read.
-extern int16_t modeaffichage;  // the display mode, read once by the main window's load
-extern int16_t bureauvisible;  // 1 while the desk Picture3(41) is shown
-extern int16_t verrououtil;    // 1 while a tool window loads
-extern int16_t faireminiature; // make a thumbnail from the window that closes
-extern int16_t fenetrecachee;  // 1 while a script keeps the desktop's panels out of sight
-extern int16_t scriptedite;    // the editor's script slot (0: a new one)
+extern int16_t modeaffichage; // the display mode, read once by the main window's load
+extern int16_t bureauvisible; // 1 while the desk Picture3(41) is shown
+extern int16_t verrououtil;   // 1 while a tool window loads
+extern int16_t fenetrecachee; // 1 while a script keeps the desktop's panels out of sight
 extern int16_t optionsdejalues;
 extern std::string chemincourant; // <data>\vexo\<bank>\ of the program panel
 // The designer's current element per element type (0..44) and surface (0 sheet, 1 window).
@@ -288,9 +285,5 @@ private:
 bool affichebureau();
 // Lets the start windows reach the desk (HoteBureau).
 void installerhotebureau();
-
-// The elements of an open run-time window, in the form of the script
-// harness, for the state file; the run-time window installs it.
-extern std::function<QJsonArray()> elementsexecution;
 
 } // namespace Module1

@@ -20,6 +20,7 @@
 #include "script/instructions/fichiers_etat.h"
 #include "script/instructions/transmit.h"
 #include "script/interpreter/vexo.h"
+#include "script/runwindow/etatfenetre.h"
 #include "skin/clsrcmcombo.h"
 #include "start/globales.h"
 
@@ -220,7 +221,7 @@ void FrmVexo::Form_Load()
     forms::doEvents();
     textesfixes();
 
-    scriptedite = 0;
+    Vexo::scriptedite = 0;
     chemincourant = dossierdonnees + "\\vexo\\" + projetcourant + "\\";
     listerrepertoires();
     repcourant = "Root";

@@ -12,9 +12,7 @@ namespace Module1
 int16_t modeaffichage = 2;
 int16_t bureauvisible = 0;
 int16_t verrououtil = 0;
-int16_t faireminiature = 0;
 int16_t fenetrecachee = 0;
-int16_t scriptedite = 0;
 int16_t optionsdejalues = 0;
 std::string chemincourant;
 std::array<std::array<int16_t, 2>, 45> indexcourant{};

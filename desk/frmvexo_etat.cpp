@@ -4,13 +4,20 @@
 // screen pixels, so that an outside test can find and click them.
 #include "desk/frmvexo.h"
 
+#include "platform/forms/controlarray.h"
 #include "platform/text/cp1252.h"
+#include "script/runwindow/etatfenetre.h"
+#include "script/runwindow/fabriques.h"
+#include "script/runwindow/frmvexo1.h"
+#include "script/runwindow/genres.h"
+#include "script/runwindow/registre.h"
 #include "skin/clsrcmcombo.h"
 #include "start/globales.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QListWidget>
@@ -20,8 +27,6 @@
 
 namespace Module1
 {
-
-std::function<QJsonArray()> elementsexecution;
 
 namespace
 {
@@ -120,6 +125,37 @@ void onglets(QJsonObject& o, forms::Control& c, const QRect& ecran)
     o["onglets"] = liste;
 }
 
+// The elements of the open run-time window, as the script harness lists
+// them: kind (the instruction's keyword), index, surface (0 sheet, 1
+// window), text, value, visible and the screen rectangle.
+QJsonArray elementsexecution()
+{
+    QJsonArray elements;
+    Vexo::FrmVexo1* f = Vexo::fenetrechargee();
+    for (int g = 0; f && g < Vexo::nbgenres; ++g) {
+        forms::ControlArrayBase* t = Vexo::genreutilise(g) ? f->tableau(g) : nullptr;
+        for (int i : t ? t->indices() : std::vector<int>()) {
+            forms::Control* c = t->membre(i);
+            if (!c)
+                continue;
+            QRect r = c->pixels();
+            if (QWidget* hote = c->container() ? c->container()->widgetHote() : nullptr)
+                r.moveTopLeft(hote->mapToGlobal(r.topLeft()));
+            const Vexo::GenreElement* genre = Vexo::genreelement(g);
+            QJsonObject o;
+            o["kind"] = genre->motcle;
+            o["index"] = i;
+            o["surface"] = genre->surface == Vexo::Surface::Fenetre ? 1 : 0;
+            o["text"] = u(Vexo::texteelement(g, *c));
+            o["value"] = Vexo::valeurelement(g, *c);
+            o["visible"] = c->visible();
+            rect(o, r);
+            elements.append(o);
+        }
+    }
+    return elements;
+}
+
 QJsonObject decrire(forms::Control& c, const QRect& ecran)
 {
     QJsonObject o;
@@ -156,7 +192,7 @@ void FrmVexo::ecrireetat()
     etat["banque"] = u(projetcourant);
     etat["dossier"] = u(repcourant);
     etat["programme"] = u(nomprogcourant);
-    etat["script"] = scriptedite;
+    etat["script"] = Vexo::scriptedite;
     QJsonArray liste;
     for (forms::Control* c : controls())
         if (c->exists())
@@ -173,9 +209,8 @@ void FrmVexo::ecrireetat()
         fenetres.append(f);
     }
     etat["fenetres"] = fenetres;
-    if (elementsexecution)
-        if (const QJsonArray elements = elementsexecution(); !elements.isEmpty())
-            etat["elements"] = elements;
+    if (Vexo::fenetrechargee())
+        etat["elements"] = elementsexecution();
     QSaveFile fichier(chemin);
     if (!fichier.open(QIODevice::WriteOnly))
         return;

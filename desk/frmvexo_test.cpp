@@ -7,7 +7,13 @@
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
+#include "script/compiler/compilateur.h"
+#include "script/compiler/stockscripts.h"
+#include "script/compiler/syntaxe.h"
+#include "script/gadgets/gadgets.h"
 #include "script/interpreter/vexo.h"
+#include "script/runwindow/frmvexo1.h"
+#include "script/runwindow/lancement.h"
 #include "start/globales.h"
 #include "start/textes.h"
 #include "tests/support/testenv.h"
@@ -20,6 +26,7 @@
 #include <QJsonObject>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace Module1;
 
@@ -290,8 +297,10 @@ TEST_F(Fenetre, ProtocolFreesTheWindowFromAToolThatNeverReports)
     EXPECT_FALSE(outil.isLoaded());
 }
 
-TEST_F(Fenetre, QuittingEndsTheEventLoopOnceAndLeavesNoWorkFile)
+// Quitting ends the program: it runs in a process of its own.
+TEST_F(Fenetre, QuittingEndsTheProgramOnceAndLeavesNoWorkFile)
 {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     charger("1");
     fichiers::creerChemin(dossiertemporaire);
     fichiers::ecrire(dossiertemporaire + "\\fichier.tmp", "programme");
@@ -302,12 +311,15 @@ TEST_F(Fenetre, QuittingEndsTheEventLoopOnceAndLeavesNoWorkFile)
     EXPECT_EQ(f->occupe, 0);
     EXPECT_TRUE(f->isLoaded());
     f->fermetureencours = 0;
-    QEventLoop boucle;
-    QTimer::singleShot(0, [&] { f->byeprg(); });
-    EXPECT_EQ(boucle.exec(), 0);
-    EXPECT_FALSE(f->isLoaded());
-    EXPECT_TRUE(f->vue("Vueicone").articles().empty());
-    EXPECT_FALSE(fichiers::existe(dossiertemporaire + "\\fichier.tmp"));
+    EXPECT_EXIT(
+        {
+            QEventLoop boucle;
+            QTimer::singleShot(0, [&] { f->byeprg(); });
+            const bool fini = boucle.exec() == 0 && !f->isLoaded() && f->vue("Vueicone").articles().empty() &&
+                              !fichiers::existe(dossiertemporaire + "\\fichier.tmp");
+            _exit(fini ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(Fenetre, StateFileForTests)
@@ -379,4 +391,42 @@ TEST_F(Fenetre, DeskListsAndDefaultDeskPicture)
     std::string octets;
     fichiers::lire(image, octets);
     EXPECT_EQ(octets, "garde");
+}
+
+TEST_F(Fenetre, StateFileListsTheElementsOfARunningProgram)
+{
+    preparer("1");
+    const QString chemin = testenv::freshDir() + "/etat.json";
+    qputenv("TARVO_ETAT", chemin.toUtf8());
+    f = std::make_unique<FrmVexo>();
+    ASSERT_TRUE(f->load());
+    Vexo::installergadgets();
+    Vexo::initsyntaxe();
+    Vexo::razinterpreteur(1);
+    Vexo::initmoteur();
+    Vexo::viderstock();
+    Vexo::textesource = "WINDOW(A, 300, 200)\r\n"
+                        "LABEL(A, 1, 1, 10, 10, 80, 20, Arial, 9,Bonjour, 0, 0, 0, 16777215, 0, 0, 0)\r\n";
+    Vexo::codermotscles(1);
+    Vexo::compiler(0, 0);
+    ASSERT_EQ(Vexo::etatexec, 0);
+    Vexo::FrmVexo1& programme = Vexo::frmvexo1();
+    programme.onAffichee = [&] {
+        f->ecrireetat();
+        QTimer::singleShot(0, [&] { programme.term_Click(); });
+    };
+    Vexo::executerprogramme(f.get(), 1);
+    programme.onAffichee = nullptr;
+    qunsetenv("TARVO_ETAT");
+    QFile fichier(chemin);
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    const QJsonArray elements = QJsonDocument::fromJson(fichier.readAll()).object()["elements"].toArray();
+    // Member 0 of each kind is its hidden template, listed too.
+    ASSERT_EQ(elements.size(), 2);
+    const QJsonObject label = elements[1].toObject();
+    EXPECT_EQ(label["kind"].toString(), "LABEL");
+    EXPECT_EQ(label["index"].toInt(), 1);
+    EXPECT_EQ(label["text"].toString(), "Bonjour");
+    EXPECT_EQ(label["w"].toInt(), 80);
+    EXPECT_TRUE(label["visible"].toBool());
 }
