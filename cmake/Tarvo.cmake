@@ -2,10 +2,11 @@
 #
 # Builds every .cpp of the calling folder (but *_test.cpp) into the static
 # library <target>, and every *_test.cpp into <target>_tests, registered
-# with CTest. GUI libraries (and headless ones marked GUI_TESTS, whose tests
-# need a clipboard or a screen) get a QApplication on the offscreen platform
-# in their tests, the others a QCoreApplication. Every test process runs with XDG_DATA_HOME in a
-# fresh temporary folder (see tests/support/testmain.cpp).
+# with CTest under the label <target>. GUI libraries (and headless ones
+# marked GUI_TESTS, whose tests need a clipboard or a screen) get a
+# QApplication on the offscreen platform in their tests, the others a
+# QCoreApplication. Every test process runs with XDG_DATA_HOME in a fresh
+# temporary folder (see tests/support/testmain.cpp).
 function(tarvo_library name)
   cmake_parse_arguments(T "GUI;GUI_TESTS" "" "DEPS;TEST_DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS
@@ -48,6 +49,6 @@ function(tarvo_library name)
     gtest_discover_tests(${name}_tests
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300 LABELS ${name})
   endif()
 endfunction()
