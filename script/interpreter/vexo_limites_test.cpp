@@ -7,10 +7,13 @@
 #include <random>
 #include <string>
 
+#include "script/compiler/testoutils.h"
 #include "script/interpreter/essais.h"
 
 namespace
 {
+
+using essai::imbrique;
 
 const std::string tables = "TABLE(A, t, 5)\nTABLE(A, g, 3, 3)\nx = 2\n";
 
@@ -53,18 +56,6 @@ int lancer(const std::string& instructions)
     remplirtableaux();
     Vexo::executer(10, 1);
     return Vexo::etatexec;
-}
-
-// n times `ouvre`, then `milieu`, then n times `ferme`.
-std::string imbrique(int n, const std::string& ouvre, const std::string& milieu, const std::string& ferme)
-{
-    std::string s;
-    for (int i = 0; i < n; ++i)
-        s += ouvre;
-    s += milieu;
-    for (int i = 0; i < n; ++i)
-        s += ferme;
-    return s;
 }
 
 TEST(Limites, ExpressionsAtTheLimitsRunToTheirValue)
