@@ -603,10 +603,7 @@ std::string Cadres::Caption()
 
 void Cadres::setCaption(std::string_view v)
 {
-    if (!assurer())
-        return;
-    Caption_ = std::string(v);
-    changement();
+    ecrirePropriete(Caption_, std::string(v), [this] { changement(); });
 }
 
 int Cadres::TypeCadre()
@@ -617,10 +614,7 @@ int Cadres::TypeCadre()
 
 void Cadres::setTypeCadre(int v)
 {
-    if (!assurer())
-        return;
-    TypeCadre_ = std::clamp(v, 0, 39);
-    changement();
+    ecrirePropriete(TypeCadre_, std::clamp(v, 0, 39), [this] { changement(); });
 }
 
 int Cadres::Transparence()
@@ -631,10 +625,7 @@ int Cadres::Transparence()
 
 void Cadres::setTransparence(int v)
 {
-    if (!assurer())
-        return;
-    Transparence_ = std::min(v, 1);
-    changement();
+    ecrirePropriete(Transparence_, std::min(v, 1), [this] { changement(); });
 }
 
 int Cadres::MDCad()
@@ -645,10 +636,7 @@ int Cadres::MDCad()
 
 void Cadres::setMDCad(int v)
 {
-    if (!assurer())
-        return;
-    MDCad_ = std::clamp(v, 0, 2);
-    changement();
+    ecrirePropriete(MDCad_, std::clamp(v, 0, 2), [this] { changement(); });
 }
 
 int Cadres::ALCap()
@@ -659,10 +647,7 @@ int Cadres::ALCap()
 
 void Cadres::setALCap(int v)
 {
-    if (!assurer())
-        return;
-    ALCap_ = std::clamp(v, 0, 2);
-    changement();
+    ecrirePropriete(ALCap_, std::clamp(v, 0, 2), [this] { changement(); });
 }
 
 void Cadres::ReadProperties(const SacProprietes& sac)

@@ -9,6 +9,7 @@
 // not that colour; its child controls always show.
 #pragma once
 
+#include "controls/statut.h"
 #include "platform/forms/conteneur.h"
 #include "platform/forms/control.h"
 #include "platform/gdi/bitmap.h"
@@ -73,6 +74,18 @@ protected:
     virtual bool touche(QKeyEvent* ke) { return false; }
 
     void proprieteModifiee() { onProprieteModifiee.raise(); }
+    // The body of a plain property setter: once the control is loaded,
+    // `champ` takes `valeur`, then `ensuite` shows the change (repaint,
+    // change notice). A control that cannot load keeps its value.
+    template <class T, class V, class F = void (*)()>
+    void ecrirePropriete(
+        T& champ, V&& valeur, F ensuite = [] {})
+    {
+        if (!assurer())
+            return;
+        champ = std::forward<V>(valeur);
+        ensuite();
+    }
     // The font of the control as a device-context font.
     gdi::Police policeGdi();
 
@@ -86,16 +99,6 @@ private:
     std::optional<gdi::Couleur> masque_;
     bool aInitialiser_ = false;
     mutable forms::Echelle echelle_;
-};
-
-// What a property write that may fail answers: 0 when it succeeded, else
-// the framework's error number (380 invalid property value, 381 invalid
-// property array index, 9 subscript out of range, or a control's own) with
-// its description.
-struct Statut {
-    int numero = 0;
-    std::string description;
-    bool ok() const { return numero == 0; }
 };
 
 } // namespace controls

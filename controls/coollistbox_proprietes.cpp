@@ -143,11 +143,10 @@ CLB_LIRE(bool, WordWrap, WordWrap_)
 #define CLB_ECRIRE(Type, Nom, champ, apres)                                                                  \
     void CoolListBox::Nom(Type v)                                                                            \
     {                                                                                                        \
-        if (!assurer())                                                                                      \
-            return;                                                                                          \
-        champ = v;                                                                                           \
-        apres;                                                                                               \
-        peindreListe();                                                                                      \
+        ecrirePropriete(champ, v, [&] {                                                                      \
+            apres;                                                                                           \
+            peindreListe();                                                                                  \
+        });                                                                                                  \
     }
 CLB_ECRIRE(int, setAlignment, Alignment_, )
 CLB_ECRIRE(gdi::Couleur, setBackNormal, BackNormal_, coulfond_ = traduitcouleur(v))
@@ -162,32 +161,13 @@ CLB_ECRIRE(int, setSelectModeStyle, SelectModeStyle_, )
 CLB_ECRIRE(bool, setWordWrap, WordWrap_, )
 CLB_ECRIRE(int, setitemHeight, itemHeight_, disposer())
 CLB_ECRIRE(bool, setItemHeightAuto, ItemHeightAuto_, disposer())
+CLB_ECRIRE(int, setAppearance, Appearance_, disposer())
+CLB_ECRIRE(int, setBorderstyle, Borderstyle_, disposer())
 #undef CLB_ECRIRE
-
-void CoolListBox::setAppearance(int v)
-{
-    if (!assurer())
-        return;
-    Appearance_ = v;
-    disposer();
-    peindreListe();
-}
-
-void CoolListBox::setBorderstyle(int v)
-{
-    if (!assurer())
-        return;
-    Borderstyle_ = v;
-    disposer();
-    peindreListe();
-}
 
 void CoolListBox::setSelectionPicture(const QImage& image)
 {
-    if (!assurer())
-        return;
-    SelectionPicture_ = image;
-    peindreListe();
+    ecrirePropriete(SelectionPicture_, image, [this] { peindreListe(); });
 }
 
 void CoolListBox::setBoxOffset(int v)
@@ -201,32 +181,27 @@ void CoolListBox::setBoxOffset(int v)
 
 void CoolListBox::setEnabled(bool v)
 {
-    if (!assurer())
-        return;
-    Enabled_ = v;
-    sbVert.setEnabled(v);
+    ecrirePropriete(Enabled_, v, [this, v] { sbVert.setEnabled(v); });
 }
 
 void CoolListBox::setFocus(bool v)
 {
-    if (!assurer())
-        return;
-    Focus_ = v;
-    if (v)
-        dessinefocus(ListIndex_);
-    else
-        dessinearticle(ListIndex_);
-    afficher();
+    ecrirePropriete(Focus_, v, [this, v] {
+        if (v)
+            dessinefocus(ListIndex_);
+        else
+            dessinearticle(ListIndex_);
+        afficher();
+    });
 }
 
 void CoolListBox::setHoverSelection(bool v)
 {
-    if (!assurer())
-        return;
-    HoverSelection_ = v;
-    dessinearticle(ListIndex_);
-    dessinefocus(ListIndex_);
-    afficher();
+    ecrirePropriete(HoverSelection_, v, [this] {
+        dessinearticle(ListIndex_);
+        dessinefocus(ListIndex_);
+        afficher();
+    });
 }
 
 void CoolListBox::setItemOffset(int v)
@@ -243,19 +218,17 @@ void CoolListBox::setItemOffset(int v)
 
 void CoolListBox::setItemTextLeft(int v)
 {
-    if (!assurer())
-        return;
-    ItemTextLeft_ = v;
-    calculelignes();
-    if (sbVert.visible())
-        ajustelargeur(sbVert.pixels().width());
-    peindreListe();
+    ecrirePropriete(ItemTextLeft_, v, [this] {
+        calculelignes();
+        if (sbVert.visible())
+            ajustelargeur(sbVert.pixels().width());
+        peindreListe();
+    });
 }
 
 void CoolListBox::setOrderType(int v)
 {
-    if (assurer())
-        OrderType_ = v;
+    ecrirePropriete(OrderType_, v);
 }
 
 void CoolListBox::setScrollBarWidth(int v)
@@ -285,17 +258,16 @@ int CoolListBox::SelectedCount()
 
 void CoolListBox::setSelectMode(int m)
 {
-    if (!assurer())
-        return;
-    SelectMode_ = m;
-    if (m == 0 && ListIndex_ >= 0) {
-        for (int i = 0; i < nbarticles_; ++i)
-            selections_[i] = i == ListIndex_;
-        dessinearticle(ListIndex_);
-        dessinefocus(ListIndex_);
-    }
-    majdefilement();
-    peindreListe();
+    ecrirePropriete(SelectMode_, m, [this, m] {
+        if (m == 0 && ListIndex_ >= 0) {
+            for (int i = 0; i < nbarticles_; ++i)
+                selections_[i] = i == ListIndex_;
+            dessinearticle(ListIndex_);
+            dessinefocus(ListIndex_);
+        }
+        majdefilement();
+        peindreListe();
+    });
 }
 
 int CoolListBox::TopIndex()

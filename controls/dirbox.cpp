@@ -317,10 +317,7 @@ void Dirbox::changement()
     }                                                                                                        \
     void Dirbox::Ecrire(Arg v)                                                                               \
     {                                                                                                        \
-        if (!assurer())                                                                                      \
-            return;                                                                                          \
-        champ = Type(v);                                                                                     \
-        changement();                                                                                        \
+        ecrirePropriete(champ, Type(v), [this] { changement(); });                                           \
     }
 DIRBOX_PROPRIETE(std::string, Tag, setTag, Tag_, std::string_view)
 DIRBOX_PROPRIETE(gdi::Couleur, BackColor, setBackColor, BackColor_, gdi::Couleur)

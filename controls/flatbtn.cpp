@@ -267,10 +267,7 @@ FLATBTN_PROPRIETE(bool, Value, Value_, )
 #define FLATBTN_ECRITURE(Type, Nom, champ, valeur)                                                           \
     void FlatBtn::Nom(Type v)                                                                                \
     {                                                                                                        \
-        if (!assurer())                                                                                      \
-            return;                                                                                          \
-        champ = valeur;                                                                                      \
-        ecrit();                                                                                             \
+        ecrirePropriete(champ, valeur, [this] { ecrit(); });                                                 \
     }
 FLATBTN_ECRITURE(bool, setShowFocus, ShowFocus_, v)
 FLATBTN_ECRITURE(gdi::Couleur, setColor, Color_, v)
@@ -292,10 +289,7 @@ FLATBTN_ECRITURE(bool, setCheckBox, CheckBox_, v)
 
 void FlatBtn::setCaption(std::string_view c)
 {
-    if (!assurer())
-        return;
-    Caption_ = std::string(c);
-    ecrit();
+    ecrirePropriete(Caption_, std::string(c), [this] { ecrit(); });
 }
 
 Statut FlatBtn::setValue(bool v)

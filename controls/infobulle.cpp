@@ -138,6 +138,12 @@ void InfoBulle::preparerEnfants()
 
 // ------------------------------------------------------------ properties
 
+void InfoBulle::changement()
+{
+    Refresh();
+    proprieteModifiee();
+}
+
 #define BULLE_PROPRIETE(Type, Nom, Ecrire, champ, valeur)                                                    \
     Type InfoBulle::Nom()                                                                                    \
     {                                                                                                        \
@@ -146,11 +152,7 @@ void InfoBulle::preparerEnfants()
     }                                                                                                        \
     void InfoBulle::Ecrire(Type v)                                                                           \
     {                                                                                                        \
-        if (!assurer())                                                                                      \
-            return;                                                                                          \
-        champ = valeur;                                                                                      \
-        Refresh();                                                                                           \
-        proprieteModifiee();                                                                                 \
+        ecrirePropriete(champ, valeur, [this] { changement(); });                                            \
     }
 BULLE_PROPRIETE(int, TextHT, setTextHT, TextHT_, std::max(v, 480))
 BULLE_PROPRIETE(int, TextLG, setTextLG, TextLG_, std::max(v, 480))
@@ -173,8 +175,7 @@ void InfoBulle::setListeLarg(int v)
     ListeLarg_ = std::max(v, 480);
     List1.setWidth(float(ListeLarg_));
     Picture3.setWidth(List1.width() - 30);
-    Refresh();
-    proprieteModifiee();
+    changement();
 }
 
 int InfoBulle::ListeHaut()
@@ -191,8 +192,7 @@ void InfoBulle::setListeHaut(int v)
     List1.setHeight(float(std::max(v, 480)));
     ListeHaut_ = int(List1.height());
     Picture3.setHeight(List1.height() - 30);
-    Refresh();
-    proprieteModifiee();
+    changement();
 }
 
 std::string InfoBulle::Text()
@@ -203,11 +203,7 @@ std::string InfoBulle::Text()
 
 void InfoBulle::setText(std::string_view v)
 {
-    if (!assurer())
-        return;
-    Text_ = std::string(v);
-    Refresh();
-    proprieteModifiee();
+    ecrirePropriete(Text_, std::string(v), [this] { changement(); });
 }
 
 std::string InfoBulle::TitleText()
@@ -218,11 +214,7 @@ std::string InfoBulle::TitleText()
 
 void InfoBulle::setTitleText(std::string_view v)
 {
-    if (!assurer())
-        return;
-    TitleText_ = std::string(v);
-    Refresh();
-    proprieteModifiee();
+    ecrirePropriete(TitleText_, std::string(v), [this] { changement(); });
 }
 
 // ---------------------------------------------------------------- methods

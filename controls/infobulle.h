@@ -101,6 +101,7 @@ protected:
     bool souris(QEvent::Type type, QMouseEvent* me) override { return false; }
 
 private:
+    void changement(); // repaint then the property-changed notice
     void preparerEnfants();
     void choixListe();
     void placer(forms::Control& c, std::optional<int> gauche, std::optional<int> haut,

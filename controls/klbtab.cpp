@@ -145,12 +145,11 @@ bool KLBTab::Enabled()
 
 void KLBTab::setEnabled(bool v)
 {
-    if (!assurer())
-        return;
-    Enabled_ = v;
-    Control::setEnabled(v);
-    signaler("Enabled");
-    Refresh();
+    ecrirePropriete(Enabled_, v, [this, v] {
+        Control::setEnabled(v);
+        signaler("Enabled");
+        Refresh();
+    });
 }
 
 int KLBTab::Tabs()
@@ -188,11 +187,10 @@ int KLBTab::LenTab()
 
 void KLBTab::setLenTab(int v)
 {
-    if (!assurer())
-        return;
-    LenTab_ = v;
-    signaler("LenTab");
-    Refresh();
+    ecrirePropriete(LenTab_, v, [this] {
+        signaler("LenTab");
+        Refresh();
+    });
 }
 
 int KLBTab::CurrentTab()
@@ -238,12 +236,11 @@ void KLBTab::setCaption(std::string_view c)
     }                                                                                                        \
     void KLBTab::Ecrire(Type v)                                                                              \
     {                                                                                                        \
-        if (!assurer())                                                                                      \
-            return;                                                                                          \
-        champ = v;                                                                                           \
-        signaler(cle);                                                                                       \
-        if (peindre)                                                                                         \
-            Refresh();                                                                                       \
+        ecrirePropriete(champ, v, [this] {                                                                   \
+            signaler(cle);                                                                                   \
+            if (peindre)                                                                                     \
+                Refresh();                                                                                   \
+        });                                                                                                  \
     }
 KLB_PROPRIETE(int, TabHeight, setTabHeight, TabHeight_, "TabHeight", true)
 KLB_PROPRIETE(gdi::Couleur, HighlightColor3D, setHighlightColor3D, HighlightColor3D_, "HighlightColor3D",

@@ -127,34 +127,34 @@ private:
     // ----- Store (toolboxbar_magasin.cpp) -----
     ResultatTbb<int> BarIndexFromKey(const CleOuIndex& cle);
     ResultatTbb<int> BarIndexFromId(int barId);
-    ErreurTbb ValidBarKey(const CleOuIndex& cle);
+    Statut ValidBarKey(const CleOuIndex& cle);
     ResultatTbb<int> ItemIndexFromKey(int p, const CleOuIndex& cle);
     ResultatTbb<int> ItemIndexFromId(int p, int itemId);
-    ErreurTbb ValidItemKey(const CleOuIndex& cle);
+    Statut ValidItemKey(const CleOuIndex& cle);
 
     int CountBars() const { return int(BarList_.size()); }
     ResultatTbb<std::optional<cToolBoxBar>> AddBar(const CleOuIndex& cle, const CleOuIndex& cleAvant,
                                                    std::string_view caption, int iconIndex);
-    ErreurTbb RemoveBar(const CleOuIndex& cle);
+    Statut RemoveBar(const CleOuIndex& cle);
     ResultatTbb<std::optional<cToolBoxBar>> GetBar(const CleOuIndex& cle);
     ResultatTbb<std::optional<cToolBoxBar>> AdjacentBar(int barId, int sens, bool visiblesSeules);
-    ErreurTbb MoveBar(int barId, int sens);
+    Statut MoveBar(int barId, int sens);
     ResultatTbb<std::string> BarCaption(int barId);
-    ErreurTbb setBarCaption(int barId, std::string_view v);
+    Statut setBarCaption(int barId, std::string_view v);
     ResultatTbb<std::string> BarTag(int barId);
-    ErreurTbb setBarTag(int barId, std::string_view v);
+    Statut setBarTag(int barId, std::string_view v);
     ResultatTbb<std::string> BarKey(int barId);
     ResultatTbb<std::int32_t> BarItemData(int barId);
-    ErreurTbb setBarItemData(int barId, std::int32_t v);
+    Statut setBarItemData(int barId, std::int32_t v);
     ResultatTbb<int> BarIndex(int barId);
     ResultatTbb<bool> BarSelectedState(int barId);
-    ErreurTbb setBarSelectedState(int barId, bool v);
+    Statut setBarSelectedState(int barId, bool v);
     ResultatTbb<bool> BarSorted(int barId);
-    ErreurTbb setBarSorted(int barId, bool v);
+    Statut setBarSorted(int barId, bool v);
     ResultatTbb<bool> BarVisible(int barId);
-    ErreurTbb setBarVisible(int barId, bool v);
+    Statut setBarVisible(int barId, bool v);
     ResultatTbb<bool> BarListStyle(int barId);
-    ErreurTbb setBarListStyle(int barId, bool v);
+    Statut setBarListStyle(int barId, bool v);
     std::optional<cToolItemCollection> BarItems(int barId);
     ResultatTbb<int> BarItemCount(int barId);
     ResultatTbb<std::optional<cToolItem>> BarSelectedItem(int barId);
@@ -162,27 +162,27 @@ private:
     ResultatTbb<std::optional<cToolItem>> AddItem(int barId, const CleOuIndex& cle,
                                                   const CleOuIndex& cleAvant, std::string_view caption,
                                                   int iconIndex);
-    ErreurTbb RemoveItem(int barId, const CleOuIndex& cle);
+    Statut RemoveItem(int barId, const CleOuIndex& cle);
     ResultatTbb<std::optional<cToolItem>> GetItem(int barId, const CleOuIndex& cle);
     ResultatTbb<std::optional<cToolItem>> AdjacentItem(int barId, int itemId, int sens);
-    ErreurTbb MoveItem(int barId, int itemId, int sens);
+    Statut MoveItem(int barId, int itemId, int sens);
     // Resolves both identifiers into positions (bar, item).
     ResultatTbb<std::pair<int, int>> positionsItem(int barId, int itemId);
     ResultatTbb<std::string> ItemCaption(int barId, int itemId);
-    ErreurTbb setItemCaption(int barId, int itemId, std::string_view v);
+    Statut setItemCaption(int barId, int itemId, std::string_view v);
     ResultatTbb<std::string> ItemKey(int barId, int itemId);
     ResultatTbb<int> ItemIndex(int barId, int itemId);
     ResultatTbb<std::string> ItemTag(int barId, int itemId);
-    ErreurTbb setItemTag(int barId, int itemId, std::string_view v);
+    Statut setItemTag(int barId, int itemId, std::string_view v);
     ResultatTbb<std::int32_t> ItemItemData(int barId, int itemId);
-    ErreurTbb setItemItemData(int barId, int itemId, std::int32_t v);
+    Statut setItemItemData(int barId, int itemId, std::int32_t v);
     ResultatTbb<bool> ItemEnabled(int barId, int itemId);
-    ErreurTbb setItemEnabled(int barId, int itemId, bool v);
+    Statut setItemEnabled(int barId, int itemId, bool v);
     ResultatTbb<bool> ItemCanDrag(int barId, int itemId);
-    ErreurTbb setItemCanDrag(int barId, int itemId, bool v);
+    Statut setItemCanDrag(int barId, int itemId, bool v);
     ResultatTbb<bool> ItemSelected(int barId, int itemId);
-    ErreurTbb setItemSelected(int barId, int itemId, bool v);
-    ErreurTbb EnsureItemVisible(int barId, int itemId);
+    Statut setItemSelected(int barId, int itemId, bool v);
+    Statut EnsureItemVisible(int barId, int itemId);
     void trierItems(int p);
 
     cToolBoxBar objetBar(int p);

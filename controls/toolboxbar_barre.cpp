@@ -7,7 +7,7 @@ ResultatTbb<ToolBoxBarCtl*> cToolBoxBar::OwnerControl() const
 {
     ToolBoxBarCtl* c = proprietaire_.resoudre();
     if (!c)
-        return ErreurTbb::indice();
+        return erreurIndice();
     return c;
 }
 
@@ -15,7 +15,7 @@ ResultatTbb<std::optional<cToolItemCollection>> cToolBoxBar::Items() const
 {
     ToolBoxBarCtl* c = proprietaire_.resoudre();
     if (!c)
-        return ErreurTbb::indice();
+        return erreurIndice();
     return c->BarItems(BarId_);
 }
 
@@ -23,7 +23,7 @@ ResultatTbb<std::optional<cToolItem>> cToolBoxBar::SelectedItem() const
 {
     ToolBoxBarCtl* c = proprietaire_.resoudre();
     if (!c)
-        return ErreurTbb::indice();
+        return erreurIndice();
     return c->BarSelectedItem(BarId_);
 }
 
@@ -31,7 +31,7 @@ ResultatTbb<std::optional<cToolBoxBar>> cToolBoxBar::NextBar(bool bVisibleOnly) 
 {
     ToolBoxBarCtl* c = proprietaire_.resoudre();
     if (!c)
-        return ErreurTbb::indice();
+        return erreurIndice();
     return c->AdjacentBar(BarId_, 1, bVisibleOnly);
 }
 
@@ -39,23 +39,23 @@ ResultatTbb<std::optional<cToolBoxBar>> cToolBoxBar::PreviousBar(bool bVisibleOn
 {
     ToolBoxBarCtl* c = proprietaire_.resoudre();
     if (!c)
-        return ErreurTbb::indice();
+        return erreurIndice();
     return c->AdjacentBar(BarId_, -1, bVisibleOnly);
 }
 
-ErreurTbb cToolBoxBar::MovePrevious() const
+Statut cToolBoxBar::MovePrevious() const
 {
     ToolBoxBarCtl* c = proprietaire_.resoudre();
     if (!c)
-        return ErreurTbb::indice();
+        return erreurIndice();
     return c->MoveBar(BarId_, -1);
 }
 
-ErreurTbb cToolBoxBar::MoveNext() const
+Statut cToolBoxBar::MoveNext() const
 {
     ToolBoxBarCtl* c = proprietaire_.resoudre();
     if (!c)
-        return ErreurTbb::indice();
+        return erreurIndice();
     return c->MoveBar(BarId_, 1);
 }
 
@@ -63,15 +63,15 @@ ResultatTbb<std::string> cToolBoxBar::Caption() const
 {
     ToolBoxBarCtl* c = proprietaire_.resoudre();
     if (!c)
-        return ErreurTbb::indice();
+        return erreurIndice();
     return c->BarCaption(BarId_);
 }
 
-ErreurTbb cToolBoxBar::setCaption(std::string_view v) const
+Statut cToolBoxBar::setCaption(std::string_view v) const
 {
     ToolBoxBarCtl* c = proprietaire_.resoudre();
     if (!c)
-        return ErreurTbb::indice();
+        return erreurIndice();
     return c->setBarCaption(BarId_, v);
 }
 
@@ -79,15 +79,15 @@ ResultatTbb<std::string> cToolBoxBar::Tag() const
 {
     ToolBoxBarCtl* c = proprietaire_.resoudre();
     if (!c)
-        return ErreurTbb::indice();
+        return erreurIndice();
     return c->BarTag(BarId_);
 }
 
-ErreurTbb cToolBoxBar::setTag(std::string_view v) const
+Statut cToolBoxBar::setTag(std::string_view v) const
 {
     ToolBoxBarCtl* c = proprietaire_.resoudre();
     if (!c)
-        return ErreurTbb::indice();
+        return erreurIndice();
     return c->setBarTag(BarId_, v);
 }
 
@@ -95,15 +95,15 @@ ResultatTbb<std::int32_t> cToolBoxBar::itemData() const
 {
     ToolBoxBarCtl* c = proprietaire_.resoudre();
     if (!c)
-        return ErreurTbb::indice();
+        return erreurIndice();
     return c->BarItemData(BarId_);
 }
 
-ErreurTbb cToolBoxBar::setitemData(std::int32_t lItemData) const
+Statut cToolBoxBar::setitemData(std::int32_t lItemData) const
 {
     ToolBoxBarCtl* c = proprietaire_.resoudre();
     if (!c)
-        return ErreurTbb::indice();
+        return erreurIndice();
     return c->setBarItemData(BarId_, lItemData);
 }
 
@@ -111,7 +111,7 @@ ResultatTbb<std::string> cToolBoxBar::Key() const
 {
     ToolBoxBarCtl* c = proprietaire_.resoudre();
     if (!c)
-        return ErreurTbb::indice();
+        return erreurIndice();
     return c->BarKey(BarId_);
 }
 
@@ -119,7 +119,7 @@ ResultatTbb<int> cToolBoxBar::Index() const
 {
     ToolBoxBarCtl* c = proprietaire_.resoudre();
     if (!c)
-        return ErreurTbb::indice();
+        return erreurIndice();
     return c->BarIndex(BarId_);
 }
 
@@ -127,15 +127,15 @@ ResultatTbb<bool> cToolBoxBar::Selected() const
 {
     ToolBoxBarCtl* c = proprietaire_.resoudre();
     if (!c)
-        return ErreurTbb::indice();
+        return erreurIndice();
     return c->BarSelectedState(BarId_);
 }
 
-ErreurTbb cToolBoxBar::setSelected(bool bSelected) const
+Statut cToolBoxBar::setSelected(bool bSelected) const
 {
     ToolBoxBarCtl* c = proprietaire_.resoudre();
     if (!c)
-        return ErreurTbb::indice();
+        return erreurIndice();
     return c->setBarSelectedState(BarId_, bSelected);
 }
 
@@ -143,15 +143,15 @@ ResultatTbb<bool> cToolBoxBar::Sorted() const
 {
     ToolBoxBarCtl* c = proprietaire_.resoudre();
     if (!c)
-        return ErreurTbb::indice();
+        return erreurIndice();
     return c->BarSorted(BarId_);
 }
 
-ErreurTbb cToolBoxBar::setSorted(bool bSorted) const
+Statut cToolBoxBar::setSorted(bool bSorted) const
 {
     ToolBoxBarCtl* c = proprietaire_.resoudre();
     if (!c)
-        return ErreurTbb::indice();
+        return erreurIndice();
     return c->setBarSorted(BarId_, bSorted);
 }
 
@@ -159,15 +159,15 @@ ResultatTbb<bool> cToolBoxBar::Visible() const
 {
     ToolBoxBarCtl* c = proprietaire_.resoudre();
     if (!c)
-        return ErreurTbb::indice();
+        return erreurIndice();
     return c->BarVisible(BarId_);
 }
 
-ErreurTbb cToolBoxBar::setVisible(bool bVisible) const
+Statut cToolBoxBar::setVisible(bool bVisible) const
 {
     ToolBoxBarCtl* c = proprietaire_.resoudre();
     if (!c)
-        return ErreurTbb::indice();
+        return erreurIndice();
     return c->setBarVisible(BarId_, bVisible);
 }
 
@@ -175,15 +175,15 @@ ResultatTbb<bool> cToolBoxBar::ListStyle() const
 {
     ToolBoxBarCtl* c = proprietaire_.resoudre();
     if (!c)
-        return ErreurTbb::indice();
+        return erreurIndice();
     return c->BarListStyle(BarId_);
 }
 
-ErreurTbb cToolBoxBar::setListStyle(bool bListStyle) const
+Statut cToolBoxBar::setListStyle(bool bListStyle) const
 {
     ToolBoxBarCtl* c = proprietaire_.resoudre();
     if (!c)
-        return ErreurTbb::indice();
+        return erreurIndice();
     return c->setBarListStyle(BarId_, bListStyle);
 }
 

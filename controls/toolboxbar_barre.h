@@ -24,24 +24,24 @@ public:
     ResultatTbb<std::optional<cToolItem>> SelectedItem() const;
     ResultatTbb<std::optional<cToolBoxBar>> NextBar(bool bVisibleOnly = false) const;
     ResultatTbb<std::optional<cToolBoxBar>> PreviousBar(bool bVisibleOnly = false) const;
-    ErreurTbb MovePrevious() const;
-    ErreurTbb MoveNext() const;
+    Statut MovePrevious() const;
+    Statut MoveNext() const;
     ResultatTbb<std::string> Caption() const;
-    ErreurTbb setCaption(std::string_view v) const;
+    Statut setCaption(std::string_view v) const;
     ResultatTbb<std::string> Tag() const;
-    ErreurTbb setTag(std::string_view v) const;
+    Statut setTag(std::string_view v) const;
     ResultatTbb<std::int32_t> itemData() const;
-    ErreurTbb setitemData(std::int32_t lItemData) const;
+    Statut setitemData(std::int32_t lItemData) const;
     ResultatTbb<std::string> Key() const;
     ResultatTbb<int> Index() const;
     ResultatTbb<bool> Selected() const;
-    ErreurTbb setSelected(bool bSelected) const;
+    Statut setSelected(bool bSelected) const;
     ResultatTbb<bool> Sorted() const;
-    ErreurTbb setSorted(bool bSorted) const;
+    Statut setSorted(bool bSorted) const;
     ResultatTbb<bool> Visible() const;
-    ErreurTbb setVisible(bool bVisible) const;
+    Statut setVisible(bool bVisible) const;
     ResultatTbb<bool> ListStyle() const;
-    ErreurTbb setListStyle(bool bListStyle) const;
+    Statut setListStyle(bool bListStyle) const;
     ResultatTbb<std::optional<cToolItemCollection>> Items() const;
 
     int barId() const { return BarId_; }

@@ -18,7 +18,7 @@ ResultatTbb<std::optional<cToolBoxBar>> cToolBoxBarCollection::item(const CleOuI
     return c->GetBar(cleOuIndex);
 }
 
-ErreurTbb cToolBoxBarCollection::Remove(const CleOuIndex& cleOuIndex) const
+Statut cToolBoxBarCollection::Remove(const CleOuIndex& cleOuIndex) const
 {
     ToolBoxBarCtl* c = proprietaire_.resoudre();
     if (!c)

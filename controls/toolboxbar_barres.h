@@ -19,7 +19,7 @@ public:
 
     int Count() const;
     ResultatTbb<std::optional<cToolBoxBar>> item(const CleOuIndex& cleOuIndex) const;
-    ErreurTbb Remove(const CleOuIndex& cleOuIndex) const;
+    Statut Remove(const CleOuIndex& cleOuIndex) const;
     ResultatTbb<std::optional<cToolBoxBar>> Add(const CleOuIndex& Key, const CleOuIndex& KeyBefore = {},
                                                 std::string_view Caption = {}, int IconIndex = -1) const;
 

@@ -7,7 +7,7 @@ ResultatTbb<ToolBoxBarCtl*> cToolItem::OwnerControl() const
 {
     ToolBoxBarCtl* c = proprietaire_.resoudre();
     if (!c)
-        return ErreurTbb::indice();
+        return erreurIndice();
     return c;
 }
 
@@ -15,18 +15,18 @@ ResultatTbb<std::optional<cToolBoxBar>> cToolItem::OwnerBar() const
 {
     ToolBoxBarCtl* c = proprietaire_.resoudre();
     if (!c)
-        return ErreurTbb::indice();
+        return erreurIndice();
     ResultatTbb<int> p = c->BarIndex(BarId_);
     if (!p.ok())
         return p.erreur;
     return c->GetBar(double(p.valeur));
 }
 
-ErreurTbb cToolItem::EnsureVisible() const
+Statut cToolItem::EnsureVisible() const
 {
     ToolBoxBarCtl* c = proprietaire_.resoudre();
     if (!c)
-        return ErreurTbb::indice();
+        return erreurIndice();
     return c->EnsureItemVisible(BarId_, ItemId_);
 }
 
@@ -34,7 +34,7 @@ ResultatTbb<std::optional<cToolItem>> cToolItem::NextItem() const
 {
     ToolBoxBarCtl* c = proprietaire_.resoudre();
     if (!c)
-        return ErreurTbb::indice();
+        return erreurIndice();
     return c->AdjacentItem(BarId_, ItemId_, 1);
 }
 
@@ -42,23 +42,23 @@ ResultatTbb<std::optional<cToolItem>> cToolItem::PreviousItem() const
 {
     ToolBoxBarCtl* c = proprietaire_.resoudre();
     if (!c)
-        return ErreurTbb::indice();
+        return erreurIndice();
     return c->AdjacentItem(BarId_, ItemId_, -1);
 }
 
-ErreurTbb cToolItem::MovePrevious() const
+Statut cToolItem::MovePrevious() const
 {
     ToolBoxBarCtl* c = proprietaire_.resoudre();
     if (!c)
-        return ErreurTbb::indice();
+        return erreurIndice();
     return c->MoveItem(BarId_, ItemId_, -1);
 }
 
-ErreurTbb cToolItem::MoveNext() const
+Statut cToolItem::MoveNext() const
 {
     ToolBoxBarCtl* c = proprietaire_.resoudre();
     if (!c)
-        return ErreurTbb::indice();
+        return erreurIndice();
     return c->MoveItem(BarId_, ItemId_, 1);
 }
 
@@ -66,15 +66,15 @@ ResultatTbb<std::string> cToolItem::Caption() const
 {
     ToolBoxBarCtl* c = proprietaire_.resoudre();
     if (!c)
-        return ErreurTbb::indice();
+        return erreurIndice();
     return c->ItemCaption(BarId_, ItemId_);
 }
 
-ErreurTbb cToolItem::setCaption(std::string_view v) const
+Statut cToolItem::setCaption(std::string_view v) const
 {
     ToolBoxBarCtl* c = proprietaire_.resoudre();
     if (!c)
-        return ErreurTbb::indice();
+        return erreurIndice();
     return c->setItemCaption(BarId_, ItemId_, v);
 }
 
@@ -82,15 +82,15 @@ ResultatTbb<std::string> cToolItem::Tag() const
 {
     ToolBoxBarCtl* c = proprietaire_.resoudre();
     if (!c)
-        return ErreurTbb::indice();
+        return erreurIndice();
     return c->ItemTag(BarId_, ItemId_);
 }
 
-ErreurTbb cToolItem::setTag(std::string_view v) const
+Statut cToolItem::setTag(std::string_view v) const
 {
     ToolBoxBarCtl* c = proprietaire_.resoudre();
     if (!c)
-        return ErreurTbb::indice();
+        return erreurIndice();
     return c->setItemTag(BarId_, ItemId_, v);
 }
 
@@ -98,15 +98,15 @@ ResultatTbb<std::int32_t> cToolItem::itemData() const
 {
     ToolBoxBarCtl* c = proprietaire_.resoudre();
     if (!c)
-        return ErreurTbb::indice();
+        return erreurIndice();
     return c->ItemItemData(BarId_, ItemId_);
 }
 
-ErreurTbb cToolItem::setitemData(std::int32_t v) const
+Statut cToolItem::setitemData(std::int32_t v) const
 {
     ToolBoxBarCtl* c = proprietaire_.resoudre();
     if (!c)
-        return ErreurTbb::indice();
+        return erreurIndice();
     return c->setItemItemData(BarId_, ItemId_, v);
 }
 
@@ -114,7 +114,7 @@ ResultatTbb<std::string> cToolItem::Key() const
 {
     ToolBoxBarCtl* c = proprietaire_.resoudre();
     if (!c)
-        return ErreurTbb::indice();
+        return erreurIndice();
     return c->ItemKey(BarId_, ItemId_);
 }
 
@@ -122,7 +122,7 @@ ResultatTbb<int> cToolItem::Index() const
 {
     ToolBoxBarCtl* c = proprietaire_.resoudre();
     if (!c)
-        return ErreurTbb::indice();
+        return erreurIndice();
     return c->ItemIndex(BarId_, ItemId_);
 }
 
@@ -130,15 +130,15 @@ ResultatTbb<bool> cToolItem::Selected() const
 {
     ToolBoxBarCtl* c = proprietaire_.resoudre();
     if (!c)
-        return ErreurTbb::indice();
+        return erreurIndice();
     return c->ItemSelected(BarId_, ItemId_);
 }
 
-ErreurTbb cToolItem::setSelected(bool v) const
+Statut cToolItem::setSelected(bool v) const
 {
     ToolBoxBarCtl* c = proprietaire_.resoudre();
     if (!c)
-        return ErreurTbb::indice();
+        return erreurIndice();
     return c->setItemSelected(BarId_, ItemId_, v);
 }
 
@@ -146,15 +146,15 @@ ResultatTbb<bool> cToolItem::Enabled() const
 {
     ToolBoxBarCtl* c = proprietaire_.resoudre();
     if (!c)
-        return ErreurTbb::indice();
+        return erreurIndice();
     return c->ItemEnabled(BarId_, ItemId_);
 }
 
-ErreurTbb cToolItem::setEnabled(bool v) const
+Statut cToolItem::setEnabled(bool v) const
 {
     ToolBoxBarCtl* c = proprietaire_.resoudre();
     if (!c)
-        return ErreurTbb::indice();
+        return erreurIndice();
     return c->setItemEnabled(BarId_, ItemId_, v);
 }
 
@@ -162,15 +162,15 @@ ResultatTbb<bool> cToolItem::CanDrag() const
 {
     ToolBoxBarCtl* c = proprietaire_.resoudre();
     if (!c)
-        return ErreurTbb::indice();
+        return erreurIndice();
     return c->ItemCanDrag(BarId_, ItemId_);
 }
 
-ErreurTbb cToolItem::setCanDrag(bool bCanDrag) const
+Statut cToolItem::setCanDrag(bool bCanDrag) const
 {
     ToolBoxBarCtl* c = proprietaire_.resoudre();
     if (!c)
-        return ErreurTbb::indice();
+        return erreurIndice();
     return c->setItemCanDrag(BarId_, ItemId_, bCanDrag);
 }
 

@@ -20,25 +20,25 @@ public:
     cToolItem() = default;
 
     ResultatTbb<ToolBoxBarCtl*> OwnerControl() const;
-    ErreurTbb EnsureVisible() const;
+    Statut EnsureVisible() const;
     ResultatTbb<std::optional<cToolItem>> NextItem() const;
     ResultatTbb<std::optional<cToolItem>> PreviousItem() const;
-    ErreurTbb MovePrevious() const;
-    ErreurTbb MoveNext() const;
+    Statut MovePrevious() const;
+    Statut MoveNext() const;
     ResultatTbb<std::string> Caption() const;
-    ErreurTbb setCaption(std::string_view v) const;
+    Statut setCaption(std::string_view v) const;
     ResultatTbb<std::string> Tag() const;
-    ErreurTbb setTag(std::string_view v) const;
+    Statut setTag(std::string_view v) const;
     ResultatTbb<std::int32_t> itemData() const;
-    ErreurTbb setitemData(std::int32_t v) const;
+    Statut setitemData(std::int32_t v) const;
     ResultatTbb<std::string> Key() const;
     ResultatTbb<int> Index() const;
     ResultatTbb<bool> Selected() const;
-    ErreurTbb setSelected(bool v) const;
+    Statut setSelected(bool v) const;
     ResultatTbb<bool> Enabled() const;
-    ErreurTbb setEnabled(bool v) const;
+    Statut setEnabled(bool v) const;
     ResultatTbb<bool> CanDrag() const;
-    ErreurTbb setCanDrag(bool bCanDrag) const;
+    Statut setCanDrag(bool bCanDrag) const;
     ResultatTbb<std::optional<cToolBoxBar>> OwnerBar() const;
 
     int barId() const { return BarId_; }

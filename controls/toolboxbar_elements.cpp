@@ -7,7 +7,7 @@ ResultatTbb<int> cToolItemCollection::Count() const
 {
     ToolBoxBarCtl* c = proprietaire_.resoudre();
     if (!c)
-        return ErreurTbb::indice();
+        return erreurIndice();
     return c->BarItemCount(BarId_);
 }
 
@@ -15,15 +15,15 @@ ResultatTbb<std::optional<cToolItem>> cToolItemCollection::item(const CleOuIndex
 {
     ToolBoxBarCtl* c = proprietaire_.resoudre();
     if (!c)
-        return ErreurTbb::indice();
+        return erreurIndice();
     return c->GetItem(BarId_, cleOuIndex);
 }
 
-ErreurTbb cToolItemCollection::Remove(const CleOuIndex& cleOuIndex) const
+Statut cToolItemCollection::Remove(const CleOuIndex& cleOuIndex) const
 {
     ToolBoxBarCtl* c = proprietaire_.resoudre();
     if (!c)
-        return ErreurTbb::indice();
+        return erreurIndice();
     return c->RemoveItem(BarId_, cleOuIndex);
 }
 
@@ -33,7 +33,7 @@ ResultatTbb<std::optional<cToolItem>> cToolItemCollection::Add(const CleOuIndex&
 {
     ToolBoxBarCtl* c = proprietaire_.resoudre();
     if (!c)
-        return ErreurTbb::indice();
+        return erreurIndice();
     return c->AddItem(BarId_, Key, KeyBefore, Caption, IconIndex);
 }
 

@@ -19,7 +19,7 @@ public:
 
     ResultatTbb<int> Count() const;
     ResultatTbb<std::optional<cToolItem>> item(const CleOuIndex& cleOuIndex) const;
-    ErreurTbb Remove(const CleOuIndex& cleOuIndex) const;
+    Statut Remove(const CleOuIndex& cleOuIndex) const;
     ResultatTbb<std::optional<cToolItem>> Add(const CleOuIndex& Key, const CleOuIndex& KeyBefore = {},
                                               std::string_view Caption = {}, int IconIndex = -1) const;
 

@@ -23,17 +23,17 @@ static std::string sourceErreur()
     return cp1252::fromUnicode(nom) + ".ToolBoxBarCtl";
 }
 
-ErreurTbb ErreurTbb::indice()
+Statut erreurIndice()
 {
     return {9, "Subscript out of range", sourceErreur()};
 }
 
-ErreurTbb ErreurTbb::type()
+Statut erreurType()
 {
     return {13, "Type mismatch", sourceErreur()};
 }
 
-ErreurTbb ErreurTbb::cleEmployee()
+Statut erreurCleEmployee()
 {
     return {457, "This key is already associated with an element of this collection", sourceErreur()};
 }
@@ -96,7 +96,7 @@ bool litCommeNombre(const CleOuIndex& v, double* nombre)
 static ResultatTbb<int> positionNumerique(double n, int compte)
 {
     if (!(n > 0) || n > compte)
-        return ErreurTbb::indice();
+        return erreurIndice();
     return int(std::nearbyint(n));
 }
 
@@ -113,11 +113,11 @@ ResultatTbb<int> ToolBoxBarCtl::BarIndexFromKey(const CleOuIndex& cle)
         return positionNumerique(n, CountBars());
     const std::string* t = std::get_if<std::string>(&cle);
     if (!t)
-        return ErreurTbb::indice();
+        return erreurIndice();
     for (int p = 1; p <= CountBars(); ++p)
         if (bar(p).Key == *t)
             return p;
-    return ErreurTbb::indice();
+    return erreurIndice();
 }
 
 ResultatTbb<int> ToolBoxBarCtl::BarIndexFromId(int barId)
@@ -125,17 +125,17 @@ ResultatTbb<int> ToolBoxBarCtl::BarIndexFromId(int barId)
     for (int p = 1; p <= CountBars(); ++p)
         if (bar(p).Id == barId)
             return p;
-    return ErreurTbb::indice();
+    return erreurIndice();
 }
 
-ErreurTbb ToolBoxBarCtl::ValidBarKey(const CleOuIndex& cle)
+Statut ToolBoxBarCtl::ValidBarKey(const CleOuIndex& cle)
 {
     const std::string* t = std::get_if<std::string>(&cle);
     if (!t || litCommeNombre(cle))
-        return ErreurTbb::type();
+        return erreurType();
     for (const tToolBoxBar& b : BarList_)
         if (b.Key == *t)
-            return ErreurTbb::cleEmployee();
+            return erreurCleEmployee();
     return {};
 }
 
@@ -147,11 +147,11 @@ ResultatTbb<int> ToolBoxBarCtl::ItemIndexFromKey(int p, const CleOuIndex& cle)
         return positionNumerique(n, b.ItemCount());
     const std::string* t = std::get_if<std::string>(&cle);
     if (!t)
-        return ErreurTbb::indice();
+        return erreurIndice();
     for (int q = 1; q <= b.ItemCount(); ++q)
         if (b.Items[size_t(q - 1)].Key == *t)
             return q;
-    return ErreurTbb::indice();
+    return erreurIndice();
 }
 
 ResultatTbb<int> ToolBoxBarCtl::ItemIndexFromId(int p, int itemId)
@@ -160,18 +160,18 @@ ResultatTbb<int> ToolBoxBarCtl::ItemIndexFromId(int p, int itemId)
     for (int q = 1; q <= b.ItemCount(); ++q)
         if (b.Items[size_t(q - 1)].Id == itemId)
             return q;
-    return ErreurTbb::indice();
+    return erreurIndice();
 }
 
-ErreurTbb ToolBoxBarCtl::ValidItemKey(const CleOuIndex& cle)
+Statut ToolBoxBarCtl::ValidItemKey(const CleOuIndex& cle)
 {
     const std::string* t = std::get_if<std::string>(&cle);
     if (!t || litCommeNombre(cle))
-        return ErreurTbb::type();
+        return erreurType();
     for (const tToolBoxBar& b : BarList_)
         for (const tToolItem& it : b.Items)
             if (it.Key == *t)
-                return ErreurTbb::cleEmployee();
+                return erreurCleEmployee();
     return {};
 }
 
@@ -213,7 +213,7 @@ ResultatTbb<std::optional<cToolBoxBar>> ToolBoxBarCtl::AddBar(const CleOuIndex& 
                                                               const CleOuIndex& cleAvant,
                                                               std::string_view caption, int iconIndex)
 {
-    if (ErreurTbb e = ValidBarKey(cle); !e.ok())
+    if (Statut e = ValidBarKey(cle); !e.ok())
         return e;
     int p = CountBars() + 1;
     if (!std::holds_alternative<std::monostate>(cleAvant)) {
@@ -241,7 +241,7 @@ ResultatTbb<std::optional<cToolBoxBar>> ToolBoxBarCtl::AddBar(const CleOuIndex& 
 // Removing a bar keeps the open bar open: the selection follows it when a
 // bar before it goes, and passes to the bar that takes its place (or the
 // new last one) only when the open bar itself is removed.
-ErreurTbb ToolBoxBarCtl::RemoveBar(const CleOuIndex& cle)
+Statut ToolBoxBarCtl::RemoveBar(const CleOuIndex& cle)
 {
     ResultatTbb<int> r = BarIndexFromKey(cle);
     if (!r.ok())
@@ -287,7 +287,7 @@ ResultatTbb<std::optional<cToolBoxBar>> ToolBoxBarCtl::AdjacentBar(int barId, in
     return std::optional<cToolBoxBar>();
 }
 
-ErreurTbb ToolBoxBarCtl::MoveBar(int barId, int sens)
+Statut ToolBoxBarCtl::MoveBar(int barId, int sens)
 {
     ResultatTbb<int> r = BarIndexFromId(barId);
     if (!r.ok())
@@ -320,26 +320,17 @@ template <class T, class F> static ResultatTbb<T> lireBar(ResultatTbb<int> p, F 
     return lire(p.valeur);
 }
 
-// A setter of a bar named by identifier: `ecrire` runs on its position.
-template <class F> static ErreurTbb ecrireBar(ResultatTbb<int> p, F ecrire)
-{
-    if (!p.ok())
-        return p.erreur;
-    ecrire(p.valeur);
-    return {};
-}
-
 ResultatTbb<std::string> ToolBoxBarCtl::BarCaption(int barId)
 {
     return lireBar<std::string>(BarIndexFromId(barId), [&](int p) { return bar(p).Caption; });
 }
 
-ErreurTbb ToolBoxBarCtl::setBarCaption(int barId, std::string_view v)
+Statut ToolBoxBarCtl::setBarCaption(int barId, std::string_view v)
 {
-    return ecrireBar(BarIndexFromId(barId), [&](int p) {
-        bar(p).Caption = std::string(v);
-        Draw();
-    });
+    const ResultatTbb<int> p = BarIndexFromId(barId);
+    if (p.ok())
+        ecrirePropriete(bar(p.valeur).Caption, std::string(v), [this] { Draw(); });
+    return p.erreur;
 }
 
 ResultatTbb<std::string> ToolBoxBarCtl::BarTag(int barId)
@@ -347,9 +338,12 @@ ResultatTbb<std::string> ToolBoxBarCtl::BarTag(int barId)
     return lireBar<std::string>(BarIndexFromId(barId), [&](int p) { return bar(p).Tag; });
 }
 
-ErreurTbb ToolBoxBarCtl::setBarTag(int barId, std::string_view v)
+Statut ToolBoxBarCtl::setBarTag(int barId, std::string_view v)
 {
-    return ecrireBar(BarIndexFromId(barId), [&](int p) { bar(p).Tag = std::string(v); });
+    const ResultatTbb<int> p = BarIndexFromId(barId);
+    if (p.ok())
+        ecrirePropriete(bar(p.valeur).Tag, std::string(v));
+    return p.erreur;
 }
 
 ResultatTbb<std::string> ToolBoxBarCtl::BarKey(int barId)
@@ -362,9 +356,12 @@ ResultatTbb<std::int32_t> ToolBoxBarCtl::BarItemData(int barId)
     return lireBar<std::int32_t>(BarIndexFromId(barId), [&](int p) { return bar(p).ItemData; });
 }
 
-ErreurTbb ToolBoxBarCtl::setBarItemData(int barId, std::int32_t v)
+Statut ToolBoxBarCtl::setBarItemData(int barId, std::int32_t v)
 {
-    return ecrireBar(BarIndexFromId(barId), [&](int p) { bar(p).ItemData = v; });
+    const ResultatTbb<int> p = BarIndexFromId(barId);
+    if (p.ok())
+        ecrirePropriete(bar(p.valeur).ItemData, v);
+    return p.erreur;
 }
 
 ResultatTbb<int> ToolBoxBarCtl::BarIndex(int barId)
@@ -377,15 +374,15 @@ ResultatTbb<bool> ToolBoxBarCtl::BarSelectedState(int barId)
     return lireBar<bool>(BarIndexFromId(barId), [&](int p) { return p == SelectedBarIndex_; });
 }
 
-ErreurTbb ToolBoxBarCtl::setBarSelectedState(int barId, bool v)
+Statut ToolBoxBarCtl::setBarSelectedState(int barId, bool v)
 {
-    return ecrireBar(BarIndexFromId(barId), [&](int p) {
-        if (!v || p == SelectedBarIndex_)
-            return;
-        SlideToBar(p);
-        SelectedBarIndex_ = p;
-        Layout();
-    });
+    const ResultatTbb<int> r = BarIndexFromId(barId);
+    if (!r.ok() || !v || r.valeur == SelectedBarIndex_)
+        return r.erreur;
+    SlideToBar(r.valeur);
+    SelectedBarIndex_ = r.valeur;
+    Layout();
+    return {};
 }
 
 ResultatTbb<bool> ToolBoxBarCtl::BarSorted(int barId)
@@ -393,16 +390,16 @@ ResultatTbb<bool> ToolBoxBarCtl::BarSorted(int barId)
     return lireBar<bool>(BarIndexFromId(barId), [&](int p) { return bar(p).Sorted; });
 }
 
-ErreurTbb ToolBoxBarCtl::setBarSorted(int barId, bool v)
+Statut ToolBoxBarCtl::setBarSorted(int barId, bool v)
 {
-    return ecrireBar(BarIndexFromId(barId), [&](int p) {
-        if (bar(p).Sorted == v)
-            return;
-        bar(p).Sorted = v;
-        if (v)
-            trierItems(p);
-        Draw();
-    });
+    const ResultatTbb<int> r = BarIndexFromId(barId);
+    if (!r.ok() || bar(r.valeur).Sorted == v)
+        return r.erreur;
+    bar(r.valeur).Sorted = v;
+    if (v)
+        trierItems(r.valeur);
+    Draw();
+    return {};
 }
 
 ResultatTbb<bool> ToolBoxBarCtl::BarVisible(int barId)
@@ -410,24 +407,25 @@ ResultatTbb<bool> ToolBoxBarCtl::BarVisible(int barId)
     return lireBar<bool>(BarIndexFromId(barId), [&](int p) { return bar(p).Visible; });
 }
 
-ErreurTbb ToolBoxBarCtl::setBarVisible(int barId, bool v)
+Statut ToolBoxBarCtl::setBarVisible(int barId, bool v)
 {
-    return ecrireBar(BarIndexFromId(barId), [&](int p) {
-        if (bar(p).Visible == v)
-            return;
-        bar(p).Visible = v;
-        if (!v && p == SelectedBarIndex_) {
-            int nouveau = 0;
-            for (int k = p + 1; k <= CountBars() && nouveau == 0; ++k)
-                if (bar(k).Visible)
-                    nouveau = k;
-            for (int k = p - 1; k >= 1 && nouveau == 0; --k)
-                if (bar(k).Visible)
-                    nouveau = k;
-            SelectedBarIndex_ = nouveau;
-        }
-        Layout();
-    });
+    const ResultatTbb<int> r = BarIndexFromId(barId);
+    if (!r.ok() || bar(r.valeur).Visible == v)
+        return r.erreur;
+    const int p = r.valeur;
+    bar(p).Visible = v;
+    if (!v && p == SelectedBarIndex_) {
+        int nouveau = 0;
+        for (int k = p + 1; k <= CountBars() && nouveau == 0; ++k)
+            if (bar(k).Visible)
+                nouveau = k;
+        for (int k = p - 1; k >= 1 && nouveau == 0; --k)
+            if (bar(k).Visible)
+                nouveau = k;
+        SelectedBarIndex_ = nouveau;
+    }
+    Layout();
+    return {};
 }
 
 ResultatTbb<bool> ToolBoxBarCtl::BarListStyle(int barId)
@@ -435,14 +433,14 @@ ResultatTbb<bool> ToolBoxBarCtl::BarListStyle(int barId)
     return lireBar<bool>(BarIndexFromId(barId), [&](int p) { return bar(p).ListStyle; });
 }
 
-ErreurTbb ToolBoxBarCtl::setBarListStyle(int barId, bool v)
+Statut ToolBoxBarCtl::setBarListStyle(int barId, bool v)
 {
-    return ecrireBar(BarIndexFromId(barId), [&](int p) {
-        if (bar(p).ListStyle == v)
-            return;
-        bar(p).ListStyle = v;
-        Layout();
-    });
+    const ResultatTbb<int> r = BarIndexFromId(barId);
+    if (!r.ok() || bar(r.valeur).ListStyle == v)
+        return r.erreur;
+    bar(r.valeur).ListStyle = v;
+    Layout();
+    return {};
 }
 
 std::optional<cToolItemCollection> ToolBoxBarCtl::BarItems(int barId)
@@ -481,7 +479,7 @@ ResultatTbb<std::optional<cToolItem>> ToolBoxBarCtl::AddItem(int barId, const Cl
     if (!rp.ok())
         return rp.erreur;
     const int p = rp.valeur;
-    if (ErreurTbb e = ValidItemKey(cle); !e.ok())
+    if (Statut e = ValidItemKey(cle); !e.ok())
         return e;
     tToolBoxBar& b = bar(p);
     int q = b.ItemCount() + 1;
@@ -516,7 +514,7 @@ ResultatTbb<std::optional<cToolItem>> ToolBoxBarCtl::AddItem(int barId, const Cl
     return std::optional(objetItem(p, q));
 }
 
-ErreurTbb ToolBoxBarCtl::RemoveItem(int barId, const CleOuIndex& cle)
+Statut ToolBoxBarCtl::RemoveItem(int barId, const CleOuIndex& cle)
 {
     ResultatTbb<int> rp = BarIndexFromId(barId);
     if (!rp.ok())
@@ -559,7 +557,7 @@ ResultatTbb<std::optional<cToolItem>> ToolBoxBarCtl::AdjacentItem(int barId, int
     return std::optional(objetItem(p, k));
 }
 
-ErreurTbb ToolBoxBarCtl::MoveItem(int barId, int itemId, int sens)
+Statut ToolBoxBarCtl::MoveItem(int barId, int itemId, int sens)
 {
     auto r = positionsItem(barId, itemId);
     if (!r.ok())
@@ -583,30 +581,24 @@ template <class T, class F> static ResultatTbb<T> lireItem(ResultatTbb<std::pair
     return lire(r.valeur.first, r.valeur.second);
 }
 
-// A setter of an item named by identifiers: `ecrire` runs on its bar's and
-// its own position.
-template <class F> static ErreurTbb ecrireItem(ResultatTbb<std::pair<int, int>> r, F ecrire)
-{
-    if (!r.ok())
-        return r.erreur;
-    ecrire(r.valeur.first, r.valeur.second);
-    return {};
-}
-
 ResultatTbb<std::string> ToolBoxBarCtl::ItemCaption(int barId, int itemId)
 {
     return lireItem<std::string>(positionsItem(barId, itemId),
                                  [&](int p, int q) { return item(p, q).Caption; });
 }
 
-ErreurTbb ToolBoxBarCtl::setItemCaption(int barId, int itemId, std::string_view v)
+Statut ToolBoxBarCtl::setItemCaption(int barId, int itemId, std::string_view v)
 {
-    return ecrireItem(positionsItem(barId, itemId), [&](int p, int q) {
-        item(p, q).Caption = std::string(v);
+    const auto r = positionsItem(barId, itemId);
+    if (!r.ok())
+        return r.erreur;
+    const int p = r.valeur.first;
+    ecrirePropriete(item(p, r.valeur.second).Caption, std::string(v), [this, p] {
         if (bar(p).Sorted)
             trierItems(p);
         Draw();
     });
+    return {};
 }
 
 ResultatTbb<std::string> ToolBoxBarCtl::ItemKey(int barId, int itemId)
@@ -624,9 +616,12 @@ ResultatTbb<std::string> ToolBoxBarCtl::ItemTag(int barId, int itemId)
     return lireItem<std::string>(positionsItem(barId, itemId), [&](int p, int q) { return item(p, q).Tag; });
 }
 
-ErreurTbb ToolBoxBarCtl::setItemTag(int barId, int itemId, std::string_view v)
+Statut ToolBoxBarCtl::setItemTag(int barId, int itemId, std::string_view v)
 {
-    return ecrireItem(positionsItem(barId, itemId), [&](int p, int q) { item(p, q).Tag = std::string(v); });
+    const auto r = positionsItem(barId, itemId);
+    if (r.ok())
+        ecrirePropriete(item(r.valeur.first, r.valeur.second).Tag, std::string(v));
+    return r.erreur;
 }
 
 ResultatTbb<std::int32_t> ToolBoxBarCtl::ItemItemData(int barId, int itemId)
@@ -635,9 +630,12 @@ ResultatTbb<std::int32_t> ToolBoxBarCtl::ItemItemData(int barId, int itemId)
                                   [&](int p, int q) { return item(p, q).ItemData; });
 }
 
-ErreurTbb ToolBoxBarCtl::setItemItemData(int barId, int itemId, std::int32_t v)
+Statut ToolBoxBarCtl::setItemItemData(int barId, int itemId, std::int32_t v)
 {
-    return ecrireItem(positionsItem(barId, itemId), [&](int p, int q) { item(p, q).ItemData = v; });
+    const auto r = positionsItem(barId, itemId);
+    if (r.ok())
+        ecrirePropriete(item(r.valeur.first, r.valeur.second).ItemData, v);
+    return r.erreur;
 }
 
 ResultatTbb<bool> ToolBoxBarCtl::ItemEnabled(int barId, int itemId)
@@ -645,12 +643,12 @@ ResultatTbb<bool> ToolBoxBarCtl::ItemEnabled(int barId, int itemId)
     return lireItem<bool>(positionsItem(barId, itemId), [&](int p, int q) { return item(p, q).Enabled; });
 }
 
-ErreurTbb ToolBoxBarCtl::setItemEnabled(int barId, int itemId, bool v)
+Statut ToolBoxBarCtl::setItemEnabled(int barId, int itemId, bool v)
 {
-    return ecrireItem(positionsItem(barId, itemId), [&](int p, int q) {
-        item(p, q).Enabled = v;
-        Draw();
-    });
+    const auto r = positionsItem(barId, itemId);
+    if (r.ok())
+        ecrirePropriete(item(r.valeur.first, r.valeur.second).Enabled, v, [this] { Draw(); });
+    return r.erreur;
 }
 
 ResultatTbb<bool> ToolBoxBarCtl::ItemCanDrag(int barId, int itemId)
@@ -658,12 +656,12 @@ ResultatTbb<bool> ToolBoxBarCtl::ItemCanDrag(int barId, int itemId)
     return lireItem<bool>(positionsItem(barId, itemId), [&](int p, int q) { return item(p, q).CanDrag; });
 }
 
-ErreurTbb ToolBoxBarCtl::setItemCanDrag(int barId, int itemId, bool v)
+Statut ToolBoxBarCtl::setItemCanDrag(int barId, int itemId, bool v)
 {
-    return ecrireItem(positionsItem(barId, itemId), [&](int p, int q) {
-        item(p, q).CanDrag = v;
-        Draw();
-    });
+    const auto r = positionsItem(barId, itemId);
+    if (r.ok())
+        ecrirePropriete(item(r.valeur.first, r.valeur.second).CanDrag, v, [this] { Draw(); });
+    return r.erreur;
 }
 
 ResultatTbb<bool> ToolBoxBarCtl::ItemSelected(int barId, int itemId)
@@ -671,26 +669,29 @@ ResultatTbb<bool> ToolBoxBarCtl::ItemSelected(int barId, int itemId)
     return lireItem<bool>(positionsItem(barId, itemId), [&](int p, int q) { return item(p, q).Selected; });
 }
 
-ErreurTbb ToolBoxBarCtl::setItemSelected(int barId, int itemId, bool v)
+Statut ToolBoxBarCtl::setItemSelected(int barId, int itemId, bool v)
 {
-    return ecrireItem(positionsItem(barId, itemId), [&](int p, int q) {
-        if (!v || item(p, q).Selected)
-            return;
-        for (tToolItem& it : bar(p).Items)
-            it.Selected = false;
-        item(p, q).Selected = true;
-        if (p == SelectedBarIndex_)
-            ScrollToItem(q);
-    });
+    const auto r = positionsItem(barId, itemId);
+    if (!r.ok() || !v)
+        return r.erreur;
+    const auto [p, q] = r.valeur;
+    if (item(p, q).Selected)
+        return {};
+    for (tToolItem& it : bar(p).Items)
+        it.Selected = false;
+    item(p, q).Selected = true;
+    if (p == SelectedBarIndex_)
+        ScrollToItem(q);
+    return {};
 }
 
 // An item of a closed bar is not scrolled: only the open bar scrolls.
-ErreurTbb ToolBoxBarCtl::EnsureItemVisible(int barId, int itemId)
+Statut ToolBoxBarCtl::EnsureItemVisible(int barId, int itemId)
 {
-    return ecrireItem(positionsItem(barId, itemId), [&](int p, int q) {
-        if (p == SelectedBarIndex_)
-            ScrollToItem(q);
-    });
+    const auto r = positionsItem(barId, itemId);
+    if (r.ok() && r.valeur.first == SelectedBarIndex_)
+        ScrollToItem(r.valeur.second);
+    return r.erreur;
 }
 
 // Shell sort on the captions (gaps 1, 4, 13, 40 ...), whole records moving.

@@ -27,7 +27,7 @@ struct Fenetre : forms::Form {
     }
 };
 
-std::string texte(const ErreurTbb& e)
+std::string texte(const Statut& e)
 {
     return e.ok() ? "ok" : "err" + std::to_string(e.numero);
 }

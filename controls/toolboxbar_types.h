@@ -6,6 +6,7 @@
 // keep naming the same entry whatever happens to the order.
 #pragma once
 
+#include "controls/statut.h"
 #include "platform/gdi/dc.h"
 
 #include <cstdint>
@@ -59,26 +60,20 @@ struct tToolBoxBar {
 // text (a key, unless it reads as a number).
 using CleOuIndex = std::variant<std::monostate, double, std::string>;
 
-// The errors of the store and the object model.
-struct ErreurTbb {
-    int numero = 0;
-    std::string description;
-    std::string source; // the program's name followed by ".ToolBoxBarCtl"
-    bool ok() const { return numero == 0; }
-
-    static ErreurTbb indice();      // 9 "Subscript out of range"
-    static ErreurTbb type();        // 13 "Type mismatch"
-    static ErreurTbb cleEmployee(); // 457 key already in use
-};
+// The errors of the store and the object model, with the tool-box bar as
+// their source.
+Statut erreurIndice();      // 9 "Subscript out of range"
+Statut erreurType();        // 13 "Type mismatch"
+Statut erreurCleEmployee(); // 457 key already in use
 
 // A value or the error that stopped the call.
 template <class T> struct ResultatTbb {
     T valeur{};
-    ErreurTbb erreur;
+    Statut erreur;
     bool ok() const { return erreur.ok(); }
     ResultatTbb() = default;
     ResultatTbb(T v) : valeur(std::move(v)) {}
-    ResultatTbb(ErreurTbb e) : erreur(std::move(e)) {}
+    ResultatTbb(Statut e) : erreur(std::move(e)) {}
 };
 
 class ToolBoxBarCtl;

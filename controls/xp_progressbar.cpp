@@ -134,7 +134,7 @@ gdi::Dc XP_ProgressBar::assuresurface(int largeur, int hauteur)
     return dcmemoire_;
 }
 
-void XP_ProgressBar::setHDC()
+void XP_ProgressBar::sethDC()
 {
     const gdi::Dc d = assuresurface(largeurPx(), hauteurPx());
     if (d.valide()) {
@@ -158,7 +158,7 @@ void XP_ProgressBar::initialiser()
     liberesurface();
     surfaceactive_ = false;
     font() = forms::Font();
-    setHDC();
+    sethDC();
     Max_ = 100;
     Min_ = 0;
     pourcentage_ = 0;
@@ -173,7 +173,7 @@ void XP_ProgressBar::initialiser()
 
 void XP_ProgressBar::redimensionner()
 {
-    setHDC();
+    sethDC();
     DrawProgressBar();
 }
 
@@ -193,10 +193,7 @@ bool XP_ProgressBar::souris(QEvent::Type type, QMouseEvent* me)
 
 void XP_ProgressBar::setBrushStyle(int v)
 {
-    if (!assurer())
-        return;
-    BrushStyle_ = v;
-    proprieteModifiee();
+    ecrirePropriete(BrushStyle_, v, [this] { proprieteModifiee(); });
 }
 
 gdi::Couleur XP_ProgressBar::Color()
@@ -207,10 +204,7 @@ gdi::Couleur XP_ProgressBar::Color()
 
 void XP_ProgressBar::setColor(gdi::Couleur c)
 {
-    if (!assurer())
-        return;
-    Color_ = traduitcouleur(c);
-    DrawProgressBar();
+    ecrirePropriete(Color_, traduitcouleur(c), [this] { DrawProgressBar(); });
 }
 
 QImage XP_ProgressBar::Image()
@@ -221,11 +215,7 @@ QImage XP_ProgressBar::Image()
 
 void XP_ProgressBar::setImage(const QImage& image)
 {
-    if (!assurer())
-        return;
-    Image_ = image;
-    proprieteModifiee();
-    DrawProgressBar();
+    ecrirePropriete(Image_, image, [this] { redessiner(); });
 }
 
 double XP_ProgressBar::Min()
@@ -236,10 +226,7 @@ double XP_ProgressBar::Min()
 
 void XP_ProgressBar::setMin(double v)
 {
-    if (!assurer())
-        return;
-    Min_ = v;
-    proprieteModifiee();
+    ecrirePropriete(Min_, v, [this] { proprieteModifiee(); });
 }
 
 double XP_ProgressBar::Max()
@@ -250,30 +237,48 @@ double XP_ProgressBar::Max()
 
 void XP_ProgressBar::setMax(double v)
 {
-    if (!assurer())
-        return;
-    Max_ = v;
-    proprieteModifiee();
+    ecrirePropriete(Max_, v, [this] { proprieteModifiee(); });
 }
 
-#define XPBAR_PROPRIETE(Type, Nom, Ecrire, champ)                                                            \
-    Type XP_ProgressBar::Nom()                                                                               \
-    {                                                                                                        \
-        assurer();                                                                                           \
-        return champ;                                                                                        \
-    }                                                                                                        \
-    void XP_ProgressBar::Ecrire(Type v)                                                                      \
-    {                                                                                                        \
-        if (!assurer())                                                                                      \
-            return;                                                                                          \
-        champ = v;                                                                                           \
-        proprieteModifiee();                                                                                 \
-        DrawProgressBar();                                                                                   \
-    }
-XPBAR_PROPRIETE(int, Orientation, setOrientation, Orientation_)
-XPBAR_PROPRIETE(int, Scrolling, setScrolling, Scrolling_)
-XPBAR_PROPRIETE(bool, ShowText, setShowText, ShowText_)
-#undef XPBAR_PROPRIETE
+int XP_ProgressBar::Orientation()
+{
+    assurer();
+    return Orientation_;
+}
+
+void XP_ProgressBar::setOrientation(int v)
+{
+    ecrirePropriete(Orientation_, v, [this] { redessiner(); });
+}
+
+int XP_ProgressBar::Scrolling()
+{
+    assurer();
+    return Scrolling_;
+}
+
+void XP_ProgressBar::setScrolling(int v)
+{
+    ecrirePropriete(Scrolling_, v, [this] { redessiner(); });
+}
+
+bool XP_ProgressBar::ShowText()
+{
+    assurer();
+    return ShowText_;
+}
+
+void XP_ProgressBar::setShowText(bool v)
+{
+    ecrirePropriete(ShowText_, v, [this] { redessiner(); });
+}
+
+// The change notice, then the bar painted again.
+void XP_ProgressBar::redessiner()
+{
+    proprieteModifiee();
+    DrawProgressBar();
+}
 
 double XP_ProgressBar::Value()
 {

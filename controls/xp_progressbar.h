@@ -34,7 +34,7 @@ public:
     gdi::Couleur Color();
     void setColor(gdi::Couleur c);
     gdi::Dc hDC();
-    void setHDC(); // makes the drawing surface again for the present size
+    void sethDC(); // makes the drawing surface again for the present size
     QImage Image();
     void setImage(const QImage& image);
     double Min();
@@ -70,6 +70,7 @@ protected:
     bool souris(QEvent::Type type, QMouseEvent* me) override;
 
 private:
+    void redessiner();
     void creesurface(int largeur, int hauteur);
     void liberesurface();
     gdi::Dc assuresurface(int largeur, int hauteur);

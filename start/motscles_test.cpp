@@ -20,15 +20,27 @@ TEST(MotsCles, TableOf191DistinctUpperCaseKeywords)
 
 TEST(MotsCles, CodesOfKnownKeywords)
 {
+    // Programs on disk hold these numbers: the list must keep them.
     const struct {
         int code;
+        Instr instr;
         const char* mot;
-    } cas[] = {{0, "ENT"},      {30, "SQRN"},    {31, "SUBROUTINE"}, {33, "CALL"},
-               {43, "WINDOW"},  {44, "LABEL"},   {84, "WINDOWFORM"}, {129, "VEXODESK"},
-               {164, "BORDER"}, {187, "ENDSUB"}, {190, "VOCAL"}};
+    } cas[] = {{0, Instr::ENT, "ENT"},
+               {30, Instr::SQRN, "SQRN"},
+               {31, Instr::SUBROUTINE, "SUBROUTINE"},
+               {33, Instr::CALL, "CALL"},
+               {43, Instr::WINDOW, "WINDOW"},
+               {44, Instr::LABEL, "LABEL"},
+               {84, Instr::WINDOWFORM, "WINDOWFORM"},
+               {129, Instr::VEXODESK, "VEXODESK"},
+               {164, Instr::BORDER, "BORDER"},
+               {187, Instr::ENDSUB, "ENDSUB"},
+               {190, Instr::VOCAL, "VOCAL"}};
     for (const auto& c : cas) {
         EXPECT_EQ(tabmotscles[c.code], c.mot);
         EXPECT_EQ(codemotcle(c.mot), c.code);
+        EXPECT_EQ(octetinstr(c.instr), c.code);
+        EXPECT_EQ(motcle(c.instr), c.mot);
     }
 }
 

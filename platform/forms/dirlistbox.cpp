@@ -4,8 +4,6 @@
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
 
-#include <QDir>
-#include <QKeyEvent>
 #include <QListWidget>
 
 namespace forms
@@ -31,43 +29,22 @@ std::vector<std::string> lignee(const std::string& chemin)
     return v;
 }
 
-std::string normaliser(std::string_view chemin)
-{
-    const QString local = chemins::versLocal(chemin);
-    return chemins::versWindows(QDir::cleanPath(local));
-}
-
 } // namespace
 
 void DirListBox::reinitialiser()
 {
-    liste_ = nullptr;
-    chemin_.clear();
+    ListeDossier::reinitialiser();
     parents_.clear();
     enfants_.clear();
-    dernierIndex_ = -1;
-    silence_ = 0;
 }
 
 QWidget* DirListBox::construireWidget(QWidget* parent)
 {
-    liste_ = new QListWidget(parent);
-    QObject::connect(liste_, &QListWidget::currentRowChanged, [this](int ligne) {
-        if (silence_ != 0)
-            return;
-        const int i = ligneVersIndex(ligne);
-        if (i == dernierIndex_)
-            return;
-        dernierIndex_ = i;
-        onClick.raise();
-    });
+    ListeDossier::construireWidget(parent);
     QObject::connect(liste_, &QListWidget::itemActivated, [this](QListWidgetItem* item) {
         if (silence_ == 0)
             ouvrirLigne(liste_->row(item));
     });
-    // The starting folder: the current folder of the process.
-    chemin_ = chemins::versWindows(QDir::currentPath());
-    remplir();
     return liste_;
 }
 
@@ -119,40 +96,6 @@ void DirListBox::ouvrirLigne(int ligne)
         setPath(cible);
 }
 
-void DirListBox::refresh()
-{
-    if (assurer())
-        remplir();
-}
-
-std::string DirListBox::path()
-{
-    assurer();
-    return chemin_;
-}
-
-bool DirListBox::setPath(std::string_view chemin)
-{
-    if (!assurer() || !liste_)
-        return false;
-    std::string c = std::string(cp1252::trim(chemin));
-    if (c.size() == 2 && c[1] == ':') {
-        // A drive alone: its root.
-        c += "\\";
-    }
-    if (!fichiers::estDossier(c))
-        return false;
-    c = normaliser(c);
-    if (cp1252::equalsNoCase(c, chemin_)) {
-        remplir();
-        return true;
-    }
-    chemin_ = c;
-    remplir();
-    onChange.raise();
-    return true;
-}
-
 std::string DirListBox::list(int index)
 {
     if (!assurer() || !liste_)
@@ -172,23 +115,11 @@ int DirListBox::listCount()
     return int(enfants_.size());
 }
 
-int DirListBox::listIndex()
-{
-    assurer();
-    return dernierIndex_;
-}
-
 void DirListBox::setListIndex(int index)
 {
     if (!assurer() || !liste_ || index < -int(parents_.size()) || index >= int(enfants_.size()))
         return;
-    ++silence_;
-    liste_->setCurrentRow(indexVersLigne(index));
-    --silence_;
-    if (index == dernierIndex_)
-        return;
-    dernierIndex_ = index;
-    onClick.raise();
+    choixCode(index, [&] { liste_->setCurrentRow(indexVersLigne(index)); });
 }
 
 } // namespace forms

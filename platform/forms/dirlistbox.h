@@ -10,47 +10,37 @@
 //   is refused); code sets ListIndex: Click when it differs.
 #pragma once
 
-#include "platform/forms/control.h"
+#include "platform/forms/listes_fichiers.h"
 
 #include <vector>
-
-class QListWidget;
 
 namespace forms
 {
 
-class DirListBox : public Control
+class DirListBox : public ListeDossier
 {
 public:
-    using Control::Control;
+    using ListeDossier::ListeDossier;
     const char* typeName() const override { return "DirListBox"; }
 
-    std::string path();
-    bool setPath(std::string_view chemin);
     std::string list(int index);
     int listCount();
-    int listIndex();
     void setListIndex(int index);
-    void refresh();
 
     Event<> onChange;
 
 protected:
     QWidget* construireWidget(QWidget* parent) override;
     void reinitialiser() override;
-    gdi::Couleur couleurFondDefaut() const override { return 0x80000005u; }
-    gdi::Couleur couleurEncreDefaut() const override { return 0x80000008u; }
+    void remplir() override;
+    int ligneVersIndex(int ligne) const override;
+    void cheminChange() override { onChange.raise(); }
 
 private:
-    void remplir();
-    int ligneVersIndex(int ligne) const;
     int indexVersLigne(int index) const;
     void ouvrirLigne(int ligne);
-    QListWidget* liste_ = nullptr;
-    std::string chemin_;
     std::vector<std::string> parents_; // from the drive root down to the Path
     std::vector<std::string> enfants_;
-    int dernierIndex_ = -1, silence_ = 0;
 };
 
 } // namespace forms

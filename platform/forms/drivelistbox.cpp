@@ -12,20 +12,14 @@ namespace forms
 
 void DriveListBox::reinitialiser()
 {
+    ListeFichiers::reinitialiser();
     boite_ = nullptr;
-    dernierIndex_ = -1;
-    silence_ = 0;
 }
 
 QWidget* DriveListBox::construireWidget(QWidget* parent)
 {
     boite_ = new QComboBox(parent);
-    QObject::connect(boite_, &QComboBox::activated, [this](int i) {
-        if (silence_ != 0 || i == dernierIndex_)
-            return;
-        dernierIndex_ = i;
-        onClick.raise();
-    });
+    QObject::connect(boite_, &QComboBox::activated, [this](int i) { choixWidget(i); });
     remplir();
     return boite_;
 }
@@ -53,12 +47,6 @@ void DriveListBox::remplir()
     boite_->setCurrentIndex(boite_->count() > 0 ? choix : -1);
     dernierIndex_ = boite_->currentIndex();
     --silence_;
-}
-
-void DriveListBox::refresh()
-{
-    if (assurer())
-        remplir();
 }
 
 std::string DriveListBox::drive()
@@ -96,23 +84,12 @@ int DriveListBox::listCount()
 {
     return assurer() && boite_ ? boite_->count() : 0;
 }
-int DriveListBox::listIndex()
-{
-    assurer();
-    return dernierIndex_;
-}
 
 void DriveListBox::setListIndex(int index)
 {
     if (!assurer() || !boite_ || index < 0 || index >= boite_->count())
         return;
-    ++silence_;
-    boite_->setCurrentIndex(index);
-    --silence_;
-    if (index == dernierIndex_)
-        return;
-    dernierIndex_ = index;
-    onClick.raise();
+    choixCode(index, [&] { boite_->setCurrentIndex(index); });
 }
 
 } // namespace forms

@@ -6,38 +6,33 @@
 // the first letter of the text; an unknown drive is refused.
 #pragma once
 
-#include "platform/forms/control.h"
+#include "platform/forms/listes_fichiers.h"
 
 class QComboBox;
 
 namespace forms
 {
 
-class DriveListBox : public Control
+class DriveListBox : public ListeFichiers
 {
 public:
-    using Control::Control;
+    using ListeFichiers::ListeFichiers;
     const char* typeName() const override { return "DriveListBox"; }
 
     std::string drive(); // the chosen entry's text
     bool setDrive(std::string_view d);
     std::string list(int index);
     int listCount();
-    int listIndex();
     void setListIndex(int index);
     std::string text() { return drive(); }
-    void refresh(); // reads the drive table again
 
 protected:
     QWidget* construireWidget(QWidget* parent) override;
     void reinitialiser() override;
-    gdi::Couleur couleurFondDefaut() const override { return 0x80000005u; }
-    gdi::Couleur couleurEncreDefaut() const override { return 0x80000008u; }
+    void remplir() override;
 
 private:
-    void remplir();
     QComboBox* boite_ = nullptr;
-    int dernierIndex_ = -1, silence_ = 0;
 };
 
 } // namespace forms

@@ -4,35 +4,16 @@
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
 
-#include <QDir>
 #include <QListWidget>
-#include <set>
 
 namespace forms
 {
 
 void FileListBox::reinitialiser()
 {
-    liste_ = nullptr;
-    chemin_.clear();
+    ListeDossier::reinitialiser();
     motif_ = "*.*";
     fichiers_.clear();
-    dernierIndex_ = -1;
-    silence_ = 0;
-}
-
-QWidget* FileListBox::construireWidget(QWidget* parent)
-{
-    liste_ = new QListWidget(parent);
-    QObject::connect(liste_, &QListWidget::currentRowChanged, [this](int ligne) {
-        if (silence_ != 0 || ligne == dernierIndex_)
-            return;
-        dernierIndex_ = ligne;
-        onClick.raise();
-    });
-    chemin_ = chemins::versWindows(QDir::currentPath());
-    remplir();
-    return liste_;
 }
 
 void FileListBox::remplir()
@@ -67,36 +48,6 @@ void FileListBox::remplir()
     liste_->setCurrentRow(-1);
     dernierIndex_ = -1;
     --silence_;
-}
-
-void FileListBox::refresh()
-{
-    if (assurer())
-        remplir();
-}
-
-std::string FileListBox::path()
-{
-    assurer();
-    return chemin_;
-}
-
-bool FileListBox::setPath(std::string_view chemin)
-{
-    if (!assurer() || !liste_)
-        return false;
-    std::string c = cp1252::trim(chemin);
-    if (c.size() == 2 && c[1] == ':')
-        c += "\\";
-    if (!fichiers::estDossier(c))
-        return false;
-    c = chemins::versWindows(QDir::cleanPath(chemins::versLocal(c)));
-    const bool change = !cp1252::equalsNoCase(c, chemin_);
-    chemin_ = c;
-    remplir();
-    if (change)
-        onPathChange.raise();
-    return true;
 }
 
 std::string FileListBox::pattern()
@@ -135,23 +86,11 @@ int FileListBox::listCount()
     return int(fichiers_.size());
 }
 
-int FileListBox::listIndex()
-{
-    assurer();
-    return dernierIndex_;
-}
-
 void FileListBox::setListIndex(int index)
 {
     if (!assurer() || !liste_ || index < -1 || index >= int(fichiers_.size()))
         return;
-    ++silence_;
-    liste_->setCurrentRow(index);
-    --silence_;
-    if (index == dernierIndex_)
-        return;
-    dernierIndex_ = index;
-    onClick.raise();
+    choixCode(index, [&] { liste_->setCurrentRow(index); });
 }
 
 } // namespace forms

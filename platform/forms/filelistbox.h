@@ -9,47 +9,37 @@
 //   code sets ListIndex: Click when it differs.
 #pragma once
 
-#include "platform/forms/control.h"
+#include "platform/forms/listes_fichiers.h"
 
 #include <vector>
-
-class QListWidget;
 
 namespace forms
 {
 
-class FileListBox : public Control
+class FileListBox : public ListeDossier
 {
 public:
-    using Control::Control;
+    using ListeDossier::ListeDossier;
     const char* typeName() const override { return "FileListBox"; }
 
-    std::string path();
-    bool setPath(std::string_view chemin);
     std::string pattern();
     void setPattern(std::string_view motif);
     std::string fileName(); // the chosen file's name, "" when none
     std::string list(int index);
     int listCount();
-    int listIndex();
     void setListIndex(int index);
-    void refresh();
 
     Event<> onPathChange;
     Event<> onPatternChange;
 
 protected:
-    QWidget* construireWidget(QWidget* parent) override;
     void reinitialiser() override;
-    gdi::Couleur couleurFondDefaut() const override { return 0x80000005u; }
-    gdi::Couleur couleurEncreDefaut() const override { return 0x80000008u; }
+    void remplir() override;
+    void cheminChange() override { onPathChange.raise(); }
 
 private:
-    void remplir();
-    QListWidget* liste_ = nullptr;
-    std::string chemin_, motif_ = "*.*";
+    std::string motif_ = "*.*";
     std::vector<std::string> fichiers_;
-    int dernierIndex_ = -1, silence_ = 0;
 };
 
 } // namespace forms

@@ -6,7 +6,9 @@
 #include "platform/fs/chemins.h"
 #include "tests/support/testenv.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QListWidget>
 #include <gtest/gtest.h>
 
 using namespace forms;
@@ -96,4 +98,44 @@ TEST(ListesFichiers, FileListFiltersByPattern)
     EXPECT_EQ(f.fichiers.fileName(), "");
     f.fichiers.setListIndex(2);
     EXPECT_EQ(f.fichiers.fileName(), "c.bmp");
+}
+
+// A choice in the widget raises Click once per change of entry; the box
+// refilling itself raises none, and code choosing the same entry none.
+TEST(ListesFichiers, UserChoiceRaisesClickOncePerChange)
+{
+    Parcours f;
+    const std::string racine = arbre();
+    ASSERT_TRUE(f.dossiers.setPath(racine));
+    ASSERT_TRUE(f.fichiers.setPath(racine));
+    int clicsDossiers = 0, clicsFichiers = 0, clicsLecteurs = 0;
+    f.dossiers.onClick = [&] { ++clicsDossiers; };
+    f.fichiers.onClick = [&] { ++clicsFichiers; };
+    f.lecteurs.onClick = [&] { ++clicsLecteurs; };
+
+    auto* fichiers = qobject_cast<QListWidget*>(f.fichiers.widgetQt());
+    ASSERT_NE(fichiers, nullptr);
+    fichiers->setCurrentRow(2);
+    EXPECT_EQ(clicsFichiers, 1);
+    EXPECT_EQ(f.fichiers.fileName(), "c.bmp");
+    f.fichiers.setListIndex(2);
+    EXPECT_EQ(clicsFichiers, 1);
+    f.fichiers.refresh();
+    EXPECT_EQ(clicsFichiers, 1);
+    EXPECT_EQ(f.fichiers.listIndex(), -1);
+
+    // The last row of the folder list is its last sub-folder.
+    auto* dossiers = qobject_cast<QListWidget*>(f.dossiers.widgetQt());
+    ASSERT_NE(dossiers, nullptr);
+    dossiers->setCurrentRow(dossiers->count() - 1);
+    EXPECT_EQ(clicsDossiers, 1);
+    EXPECT_EQ(f.dossiers.listIndex(), 1);
+    f.dossiers.refresh();
+    EXPECT_EQ(clicsDossiers, 1);
+    EXPECT_EQ(f.dossiers.listIndex(), -1);
+
+    auto* lecteurs = qobject_cast<QComboBox*>(f.lecteurs.widgetQt());
+    ASSERT_NE(lecteurs, nullptr);
+    emit lecteurs->activated(f.lecteurs.listIndex()); // the drive already chosen
+    EXPECT_EQ(clicsLecteurs, 0);
 }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QSaveFile>
 
 #include <mutex>
 
@@ -12,6 +13,43 @@ void initialiserCurl()
 {
     static std::once_flag fait;
     std::call_once(fait, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+static size_t recevoir(char* donnees, size_t taille, size_t nombre, void* utilisateur)
+{
+    auto* t = static_cast<Transfert*>(utilisateur);
+    const size_t n = taille * nombre;
+    t->progres = true;
+    if (t->memoire) {
+        t->memoire->append(donnees, n);
+        return n;
+    }
+    if (!t->fichier)
+        return n;
+    if (t->fichier->write(donnees, static_cast<qint64>(n)) == static_cast<qint64>(n))
+        return n;
+    t->echecLocal = true;
+    return 0; // makes libcurl stop with a write error
+}
+
+static int suivre(void* utilisateur, curl_off_t, curl_off_t dlnow, curl_off_t, curl_off_t ulnow)
+{
+    auto* t = static_cast<Transfert*>(utilisateur);
+    const curl_off_t total = dlnow + ulnow;
+    if (total != t->dernierTotal) {
+        t->dernierTotal = total;
+        t->progres = true;
+    }
+    return 0;
+}
+
+void suivreTransfert(CURL* easy, Transfert& transfert)
+{
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, recevoir);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfert);
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, suivre);
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &transfert);
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
 }
 
 FinAttente attendreTransfert(CURLM* multi, CURL* easy, bool& progres, int sansProgresMs,

@@ -4,12 +4,32 @@
 #include <curl/curl.h>
 
 #include <functional>
+#include <string>
+
+class QSaveFile;
 
 namespace net
 {
 
 // Initialises libcurl once for the process, before the first transfer.
 void initialiserCurl();
+
+// What the callbacks of one transfer share with the wait loop: where the
+// bytes received go (memory, a file being written, or nowhere for the
+// answers of commands without a body), whether the local file failed, and
+// whether bytes moved since the loop last looked.
+struct Transfert {
+    std::string* memoire = nullptr;
+    QSaveFile* fichier = nullptr;
+    bool echecLocal = false;
+    curl_off_t dernierTotal = -1;
+    bool progres = false;
+};
+
+// Points the write and progress callbacks of `easy` at `transfert`. A file
+// that takes fewer bytes than it was given ends the transfer with a write
+// error, `echecLocal` set.
+void suivreTransfert(CURL* easy, Transfert& transfert);
 
 enum class FinAttente { Terminee, Bloquee, Interrompue };
 

@@ -10,45 +10,18 @@
 #include <QFile>
 #include <QSaveFile>
 
-#include <mutex>
-
 namespace ftp
 {
 
 namespace
 {
 
-Delais& delaisCourants()
-{
-    static Delais d;
-    return d;
-}
-
 using net::initialiserCurl;
 
-// Where the bytes of one transfer come from or go to.
-struct Flux {
-    std::string* memoire = nullptr;
-    QSaveFile* cible = nullptr;
+// One transfer, with the file whose bytes are sent.
+struct Flux : net::Transfert {
     QFile* source = nullptr;
-    bool echecLocal = false;
 };
-
-size_t recevoir(char* donnees, size_t taille, size_t nombre, void* utilisateur)
-{
-    auto* f = static_cast<Flux*>(utilisateur);
-    const size_t n = taille * nombre;
-    if (f->memoire) {
-        f->memoire->append(donnees, n);
-        return n;
-    }
-    if (f->cible && f->cible->write(donnees, static_cast<qint64>(n)) == static_cast<qint64>(n))
-        return n;
-    if (!f->cible)
-        return n; // answers of commands without a body
-    f->echecLocal = true;
-    return 0; // libcurl stops with a write error
-}
 
 size_t envoyerOctets(char* tampon, size_t taille, size_t nombre, void* utilisateur)
 {
@@ -137,16 +110,6 @@ private:
 
 } // namespace
 
-void definirDelais(const Delais& delais)
-{
-    delaisCourants() = delais;
-}
-
-Delais delais()
-{
-    return delaisCourants();
-}
-
 struct Session::Etat {
     CURLM* multi = nullptr;
     CURL* easy = nullptr;
@@ -187,11 +150,10 @@ struct Session::Etat {
         curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, nullptr);
         curl_easy_setopt(easy, CURLOPT_DIRLISTONLY, 0L);
         curl_easy_setopt(easy, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(-1));
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, recevoir);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &flux);
+        net::suivreTransfert(easy, flux);
         curl_easy_setopt(easy, CURLOPT_READFUNCTION, envoyerOctets);
         curl_easy_setopt(easy, CURLOPT_READDATA, &flux);
-        const Delais d = delaisCourants();
+        const Delais d = delais();
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(d.connexionMs));
         curl_easy_setopt(easy, CURLOPT_SERVER_RESPONSE_TIMEOUT,
                          static_cast<long>((d.sansProgresMs + 999) / 1000));
@@ -200,13 +162,10 @@ struct Session::Etat {
     // Runs the prepared operation; `occupe` is held by the caller.
     Statut executer(Flux& flux)
     {
-        detail::Suivi suivi;
-        curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, detail::suivreProgres);
-        curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &suivi);
         CURLcode code = CURLE_OK;
         const auto interrompre = [this] { return fermetureDemandee || (annuler && annuler()); };
-        const net::FinAttente fin = net::attendreTransfert(
-            multi, easy, suivi.progres, delaisCourants().sansProgresMs, interrompre, true, code);
+        const net::FinAttente fin = net::attendreTransfert(multi, easy, flux.progres, delais().sansProgresMs,
+                                                           interrompre, true, code);
         curl_easy_setopt(easy, CURLOPT_QUOTE, nullptr);
 
         Statut s;
@@ -427,7 +386,7 @@ Statut Session::obtenir(std::string_view distant, std::string_view cheminLocal)
     if (!fichier.open(QIODevice::WriteOnly))
         return statut(Resultat::ErreurFichierLocal, fichier.errorString().toStdString());
     Flux flux;
-    flux.cible = &fichier;
+    flux.fichier = &fichier;
     e_->remettreOptions(e_->base + detail::cheminAdresse(detail::resoudre(e_->courant, nom), false), flux);
     Statut s = e_->executer(flux);
     if (!s.reussi()) {

@@ -21,6 +21,7 @@
 // Transfers are binary; passive mode is the default.
 #pragma once
 
+#include "platform/net/delais.h"
 #include "platform/net/ftp_liste.h"
 
 #include <functional>
@@ -37,8 +38,14 @@ struct Delais {
     int connexionMs = 15000;   // connecting and logging in
     int sansProgresMs = 30000; // no answer and no byte moved for this long
 };
-void definirDelais(const Delais& delais);
-Delais delais();
+inline void definirDelais(const Delais& d)
+{
+    net::delaisCourants<Delais>() = d;
+}
+inline Delais delais()
+{
+    return net::delaisCourants<Delais>();
+}
 
 enum class Securite {
     Aucune,       // plain FTP

@@ -87,15 +87,4 @@ std::string masquer(std::string message, std::string_view secret)
     return message;
 }
 
-int suivreProgres(void* donnees, curl_off_t, curl_off_t dlnow, curl_off_t, curl_off_t ulnow)
-{
-    auto* suivi = static_cast<Suivi*>(donnees);
-    const curl_off_t total = dlnow + ulnow;
-    if (total != suivi->dernierTotal) {
-        suivi->dernierTotal = total;
-        suivi->progres = true;
-    }
-    return 0;
-}
-
 } // namespace ftp::detail

@@ -1,10 +1,7 @@
-// Helpers of the FTP session (internal): remote paths, addresses, the
-// masking of secrets in messages, and the wait on one libcurl transfer.
+// Helpers of the FTP session (internal): remote paths, addresses and the
+// masking of secrets in messages.
 #pragma once
 
-#include <curl/curl.h>
-
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -32,12 +29,5 @@ std::string baseAdresse(std::string_view hoteUtf8, int port);
 
 // Every occurrence of the secret replaced by "****".
 std::string masquer(std::string message, std::string_view secret);
-
-// Progress of one transfer as the callbacks see it.
-struct Suivi {
-    curl_off_t dernierTotal = -1;
-    bool progres = false;
-};
-int suivreProgres(void* suivi, curl_off_t dltotal, curl_off_t dlnow, curl_off_t ultotal, curl_off_t ulnow);
 
 } // namespace ftp::detail

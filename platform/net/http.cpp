@@ -9,56 +9,14 @@
 #include <QSaveFile>
 #include <QUrl>
 
-#include <mutex>
-
 namespace http
 {
 
 namespace
 {
 
-Delais& delaisCourants()
-{
-    static Delais d;
-    return d;
-}
-
 using net::initialiserCurl;
-
-// What the callbacks of one transfer share with the waiting loop.
-struct Transfert {
-    std::string* memoire = nullptr;
-    QSaveFile* fichier = nullptr;
-    bool echecEcriture = false;
-    curl_off_t dernierTotal = -1;
-    bool progres = false;
-};
-
-size_t recevoir(char* donnees, size_t taille, size_t nombre, void* utilisateur)
-{
-    auto* t = static_cast<Transfert*>(utilisateur);
-    const size_t n = taille * nombre;
-    t->progres = true;
-    if (t->memoire) {
-        t->memoire->append(donnees, n);
-        return n;
-    }
-    if (t->fichier && t->fichier->write(donnees, static_cast<qint64>(n)) == static_cast<qint64>(n))
-        return n;
-    t->echecEcriture = true;
-    return 0; // makes libcurl stop with a write error
-}
-
-int suivre(void* utilisateur, curl_off_t dltotal, curl_off_t dlnow, curl_off_t ultotal, curl_off_t ulnow)
-{
-    auto* t = static_cast<Transfert*>(utilisateur);
-    const curl_off_t total = dlnow + ulnow;
-    if (total != t->dernierTotal) {
-        t->dernierTotal = total;
-        t->progres = true;
-    }
-    return 0;
-}
+using net::Transfert;
 
 Resultat depuisCode(CURLcode code)
 {
@@ -84,7 +42,7 @@ Resultat depuisCode(CURLcode code)
 Reponse executer(CURL* easy, Transfert& transfert, const Options& options)
 {
     Reponse reponse;
-    const Delais d = delaisCourants();
+    const Delais d = delais();
     CURLM* multi = curl_multi_init();
     if (!multi) {
         reponse.message = "curl_multi_init";
@@ -107,7 +65,7 @@ Reponse executer(CURL* easy, Transfert& transfert, const Options& options)
     } else if (bloque) {
         reponse.resultat = Resultat::DelaiDepasse;
         reponse.message = "aucun échange pendant le délai";
-    } else if (transfert.echecEcriture) {
+    } else if (transfert.echecLocal) {
         reponse.resultat = Resultat::ErreurEcriture;
         reponse.message = "écriture impossible";
     } else if (code != CURLE_OK) {
@@ -129,7 +87,7 @@ CURL* preparer(const std::string& url, Transfert& transfert, const Options& opti
     CURL* easy = curl_easy_init();
     if (!easy)
         return nullptr;
-    const Delais d = delaisCourants();
+    const Delais d = delais();
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -139,11 +97,7 @@ CURL* preparer(const std::string& url, Transfert& transfert, const Options& opti
     curl_easy_setopt(easy, CURLOPT_USERAGENT, options.agent.c_str());
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(d.totalMs));
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(d.connexionMs));
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, recevoir);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfert);
-    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, suivre);
-    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &transfert);
-    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    net::suivreTransfert(easy, transfert);
     if (options.session && options.session->valide())
         curl_easy_setopt(easy, CURLOPT_SHARE, options.session->poignee());
     return easy;
@@ -158,16 +112,6 @@ Reponse adresseRefusee()
 }
 
 } // namespace
-
-void definirDelais(const Delais& delais)
-{
-    delaisCourants() = delais;
-}
-
-Delais delais()
-{
-    return delaisCourants();
-}
 
 Session::Session()
 {

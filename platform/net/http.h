@@ -12,6 +12,8 @@
 // desktop's preconfigured access.
 #pragma once
 
+#include "platform/net/delais.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,8 +28,14 @@ struct Delais {
     int sansProgresMs = 15000; // no byte received or sent for this long
     int connexionMs = 15000;   // connecting, name lookup included
 };
-void definirDelais(const Delais& delais);
-Delais delais();
+inline void definirDelais(const Delais& d)
+{
+    net::delaisCourants<Delais>() = d;
+}
+inline Delais delais()
+{
+    return net::delaisCourants<Delais>();
+}
 
 enum class Resultat {
     Reussi,          // an answer with a 2xx status

@@ -41,23 +41,24 @@ namespace
 
 constexpr int32_t longueurmaxnom = 8192;
 
-// Keyword codes 31 .. 190 by upper-case name.
+// Instruction codes (SUBROUTINE .. VOCAL, then the user instructions) by
+// upper-case name; 0 when none.
 int codeinstruction(const std::string& nom)
 {
     static const auto codes = [] {
         std::unordered_map<std::string_view, int> m;
-        for (int c = Module1::derniercodeutilisateur - 25; c >= Module1::premiereinstruction; --c)
+        for (int c = Module1::nbmotscles - 1; c >= octetinstr(Module1::premiereinstruction); --c)
             m[Module1::tabmotscles[static_cast<size_t>(c)]] = c;
         return m;
     }();
     const auto it = codes.find(nom);
     if (it != codes.end())
         return it->second;
-    // User instructions of scripts 20 .. 260: code 190 + n for script (n + 1) * 10.
+    // User instructions of scripts 20 .. 260.
     for (int colonne = 2; colonne <= 26; ++colonne) {
         const std::string decl = declaration(0, colonne);
         if (!decl.empty() && cp1252::upper(decl) == nom)
-            return 189 + colonne;
+            return Module1::codeutilisateur(colonne);
     }
     return 0;
 }
@@ -178,12 +179,12 @@ void Compilation::instruction(int32_t parenthese)
     sauteblancs();
     modeargs = 1;
     terminateur = '(';
-    compileinstruction(code - 31);
+    compileinstruction(code - octetinstr(Module1::premiereinstruction));
     modeargs = 0;
     if (etatexec != 0)
         return;
     ecrirecourtcompil(champ, ptrinstr - champ - 2);
-    if (code == 52)
+    if (code == octetinstr(Instr::SCRIPT))
         scriptenattente = champ;
     sauteblancs();
     const uint8_t suite = caractereinstr(colcompil);

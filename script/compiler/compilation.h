@@ -52,7 +52,7 @@ void passerapreslettre();
 // Own-code instructions (SUBROUTINE, CALL, RETURN, IF, TABLE, DATA,
 // DATACOLLECT, CHOICE, EXITIF, EXITLOOP, ENDIF, ENDSUB, ELSE). Answers false
 // when `code` is not one of them.
-bool compilepropre(int code);
+bool compilepropre(Instr code);
 
 // One numeric assignment: the whole of `instrcompil` from `colcompil`.
 void compileaffectation();

@@ -33,7 +33,7 @@ void remplacer(std::string& texte, const std::string& avant, const std::string& 
 void codermotscles(int16_t direction)
 {
     static constexpr char blancs[] = {'\t', '\n', '\r', ' '};
-    for (int c = Module1::premiereinstruction; c < Module1::premiercodeutilisateur; ++c) {
+    for (int c = octetinstr(Module1::premiereinstruction); c < Module1::nbmotscles; ++c) {
         std::string motcle(Module1::tabmotscles[static_cast<size_t>(c)]);
         motcle += '(';
         std::string jeton(1, '#');

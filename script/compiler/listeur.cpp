@@ -296,11 +296,11 @@ void equilibrer(std::string& ligne)
     ligne += ')';
 }
 
-std::string nominstruction(int code)
+std::string nominstruction(Instr code)
 {
-    if (code <= 190)
-        return std::string(Module1::tabmotscles[static_cast<size_t>(code)]);
-    return declaration(0, code - 189);
+    if (code <= Module1::derniereinstruction)
+        return std::string(Module1::motcle(code));
+    return declaration(0, Module1::colonneutilisateur(octetinstr(code)));
 }
 
 struct Listage {
@@ -315,10 +315,10 @@ struct Listage {
 
 bool instruction(Lecteur& l, Listage& sortie, const std::string& retrait)
 {
-    const uint8_t code = l.octet();
+    const auto code = static_cast<Instr>(l.octet());
     const int32_t longueur = l.court();
     const int32_t finstatement = l.p + longueur;
-    if (!l.ok || finstatement > l.fin || code < 31)
+    if (!l.ok || finstatement > l.fin || code < Module1::premiereinstruction)
         return false;
     const std::string nom = nominstruction(code);
     if (nom.empty())
@@ -326,9 +326,9 @@ bool instruction(Lecteur& l, Listage& sortie, const std::string& retrait)
     std::string t = retrait;
     t += nom;
     t += '(';
-    if (code == 31) {
+    if (code == Instr::SUBROUTINE) {
         t += l.operandes(finstatement, true);
-    } else if (code == 101) {
+    } else if (code == Instr::DATA) {
         bool premier = true;
         while (l.ok && l.p < finstatement) {
             if (l.octet() != 0xFA)
@@ -344,9 +344,9 @@ bool instruction(Lecteur& l, Listage& sortie, const std::string& retrait)
         if (lettre < 'A' || lettre > 'Z')
             return false;
         t += static_cast<char>(lettre);
-        if (code == 52) {
+        if (code == Instr::SCRIPT) {
             // SCRIPT: its operands, then 0x00, the data block and 0x00.
-            const EntreeSyntaxe* e = entreesyntaxe(tabsyntaxe(52)->entrees, lettre);
+            const EntreeSyntaxe* e = entreesyntaxe(tabsyntaxe(Instr::SCRIPT)->entrees, lettre);
             const int n = e == nullptr ? 0 : nombreoperandes(e->signature);
             for (int i = 0; i < n && l.ok; ++i) {
                 t += ',';

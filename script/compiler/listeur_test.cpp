@@ -73,16 +73,18 @@ std::vector<std::string> corpustables()
     std::vector<std::string> scripts(1, "TABLE(A,t,3)\nTABLE(A,u$,3)\n");
     int lignes = 0;
     int tour = 0;
-    for (int code = 31; code <= 190; ++code) {
+    for (int c = octetinstr(Module1::premiereinstruction); c <= octetinstr(Module1::derniereinstruction);
+         ++c) {
+        const auto code = static_cast<Module1::Instr>(c);
         const Vexo::TableSyntaxe* t = Vexo::tabsyntaxe(code);
         if (t == nullptr)
             continue;
         for (const Vexo::EntreeSyntaxe* e = t->entrees; e->lettre != 0; ++e) {
             if (++lignes % 120 == 0)
                 scripts.emplace_back();
-            scripts.back() += std::string(t->motcle) + "(" + static_cast<char>(e->lettre) +
+            scripts.back() += std::string(Module1::motcle(code)) + "(" + static_cast<char>(e->lettre) +
                               arguments(e->signature, tour) + ")\n";
-            if (code == 52)
+            if (code == Module1::Instr::SCRIPT)
                 scripts.back() += "#\n[V1] et [V2$]\n#\n"; // SCRIPT's data block
         }
     }

@@ -284,50 +284,50 @@ void compilechoice()
 
 } // namespace
 
-bool compilepropre(int code)
+bool compilepropre(Instr code)
 {
     switch (code) {
-    case 31:
+    case Instr::SUBROUTINE:
         terminateur = '(';
         nombresjusquafin();
-        return true; // SUBROUTINE
-    case 33:
+        return true;
+    case Instr::CALL:
         compilecall();
         return true;
-    case 34:
+    case Instr::RETURN:
         compilereturn();
         return true;
-    case 36:
+    case Instr::IF:
         compileif();
         return true;
-    case 37:
+    case Instr::TABLE:
         compiletable();
         return true;
-    case 101:
+    case Instr::DATA:
         terminateur = '(';
         compiledata();
         return true;
-    case 103:
+    case Instr::DATACOLLECT:
         compiledatacollect();
         return true;
-    case 127:
+    case Instr::CHOICE:
         compilechoice();
         return true;
-    case 150:
+    case Instr::EXITIF:
         lettre("ABCD");
-        return true; // EXITIF
-    case 156:
+        return true;
+    case Instr::EXITLOOP:
         lettre("A");
-        return true; // EXITLOOP
-    case 186:
+        return true;
+    case Instr::ENDIF:
         lettre("ABC");
-        return true; // ENDIF
-    case 187:
+        return true;
+    case Instr::ENDSUB:
         lettre("A");
-        return true; // ENDSUB
-    case 188:
+        return true;
+    case Instr::ELSE:
         lettre("AB");
-        return true; // ELSE
+        return true;
     default:
         return false;
     }

@@ -335,10 +335,10 @@ void compilevariable(int x, int y, int z)
 void compileinstruction(int index)
 {
     etatexec = 0;
-    const int code = index + 31;
-    if (code >= 191) {
+    const int code = index + octetinstr(Module1::premiereinstruction);
+    if (code >= Module1::premiercodeutilisateur) {
         // A user instruction: its letter's declaration lists the arguments.
-        const int colonne = code - 189;
+        const int colonne = Module1::colonneutilisateur(code);
         const int lettre = compilelettre(alphabetcomplet);
         if (lettre == 0)
             return;
@@ -368,9 +368,9 @@ void compileinstruction(int index)
         }
         return;
     }
-    if (compilepropre(code))
+    if (compilepropre(static_cast<Instr>(code)))
         return;
-    const TableSyntaxe* table = tabsyntaxe(code);
+    const TableSyntaxe* table = tabsyntaxe(static_cast<Instr>(code));
     if (table == nullptr) {
         etatexec = 3;
         return;

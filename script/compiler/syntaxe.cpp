@@ -48,33 +48,30 @@ const std::array<std::string, 17> listefonctions = {
 std::array<std::string, 7> nomsjours;
 std::array<std::string, 12> nomsmois;
 
+namespace syntaxes
+{
+const TableSyntaxe fonction{nullptr, nullptr};
+const TableSyntaxe propre{nullptr, nullptr};
+} // namespace syntaxes
+
 namespace
 {
 
-struct Index {
-    std::array<const TableSyntaxe*, 256> parcode{};
-    Index()
-    {
-        for (auto bloc :
-             {blocsyntaxe1, blocsyntaxe2, blocsyntaxe2b, blocsyntaxe3, blocsyntaxe3b, blocsyntaxe3c})
-            for (const auto& t : bloc)
-                parcode[static_cast<size_t>(t.code)] = &t;
-    }
+// The table of tables, index = code.
+constexpr std::array<const TableSyntaxe*, Module1::nbmotscles> tablesparcode = {
+#define TARVO_INSTR_TABLE(code, mot, syntaxe) &syntaxes::syntaxe,
+    TARVO_INSTRUCTIONS(TARVO_INSTR_TABLE)
+#undef TARVO_INSTR_TABLE
 };
-
-const Index& index()
-{
-    static const Index idx;
-    return idx;
-}
 
 } // namespace
 
-const TableSyntaxe* tabsyntaxe(int code)
+const TableSyntaxe* tabsyntaxe(Instr code)
 {
-    if (code < 0 || code > 255)
+    const size_t i = Module1::octetinstr(code);
+    if (i >= tablesparcode.size() || tablesparcode[i]->entrees == nullptr)
         return nullptr;
-    return index().parcode[static_cast<size_t>(code)];
+    return tablesparcode[i];
 }
 
 const EntreeSyntaxe* entreesyntaxe(const EntreeSyntaxe* table, int lettre)

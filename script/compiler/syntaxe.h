@@ -17,8 +17,9 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
 #include <string>
+
+#include "start/motscles.h"
 
 namespace Vexo
 {
@@ -28,25 +29,27 @@ struct EntreeSyntaxe {
     const char* signature; // nullptr on the end entry
 };
 
+// A syntax table: its entries and the letters the compiler accepts (a
+// letter without an entry compiles alone).
 struct TableSyntaxe {
-    int16_t code; // instruction code (index in the keyword table)
-    const char* motcle;
     const EntreeSyntaxe* entrees; // closed by {0, nullptr}
-    const char* alphabet;         // the letters the compiler accepts
+    const char* alphabet;
 };
 
-// The three blocks of tables (first block: two parts; second and third
-// blocks: the files they come from).
-extern const std::span<const TableSyntaxe> blocsyntaxe1;
-extern const std::span<const TableSyntaxe> blocsyntaxe2;
-extern const std::span<const TableSyntaxe> blocsyntaxe2b;
-extern const std::span<const TableSyntaxe> blocsyntaxe3;
-extern const std::span<const TableSyntaxe> blocsyntaxe3b;
-extern const std::span<const TableSyntaxe> blocsyntaxe3c;
+// The tables, by the names the instruction list gives them (start/motscles.h).
+// `fonction` and `propre` are empty: those codes have no table.
+namespace syntaxes
+{
+#define TARVO_INSTR_SYNTAXE(code, mot, syntaxe) extern const TableSyntaxe syntaxe;
+TARVO_INSTRUCTIONS(TARVO_INSTR_SYNTAXE)
+#undef TARVO_INSTR_SYNTAXE
+} // namespace syntaxes
+
+using Module1::Instr;
 
 // The table of instruction `code`, or nullptr when it has none (the
 // instructions compiled by code of their own, the functions, user codes).
-const TableSyntaxe* tabsyntaxe(int code);
+const TableSyntaxe* tabsyntaxe(Instr code);
 
 // The entry that a letter selects in a table, or nullptr.
 const EntreeSyntaxe* entreesyntaxe(const EntreeSyntaxe* table, int lettre);

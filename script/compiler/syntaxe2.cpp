@@ -4,12 +4,10 @@
 // with the code 0 (see syntaxe.h for the signature digits).
 #include "script/compiler/syntaxe.h"
 
-namespace Vexo
-{
-namespace
+namespace Vexo::syntaxes
 {
 
-// FILELISTBOX (51)
+// FILELISTBOX
 constexpr EntreeSyntaxe tfilelistbox[] = {
     {'A', "2631260"},     {'B', "260"},       {'C', "2241004100410041000"},
     {'D', "230"},         {'E', "2241000"},   {'F', "230"},
@@ -21,8 +19,9 @@ constexpr EntreeSyntaxe tfilelistbox[] = {
     {'V', "22310"},       {'W', "2241000"},   {'X', "233141000"},
     {'Y', "2241000"},     {0, nullptr},
 };
+const TableSyntaxe filelistbox{tfilelistbox, "ABCDEFGHIJKLMNOPQRSTUVWXY"};
 
-// PICTUREBOX (53)
+// PICTUREBOX
 constexpr EntreeSyntaxe tpicturebox[] = {
     {'A', "29220"},       {'B', "250"},     {'C', "2141004100410041000"},
     {'D', "220"},         {'E', "2141000"}, {'F', "220"},
@@ -34,8 +33,9 @@ constexpr EntreeSyntaxe tpicturebox[] = {
     {'V', "210"},         {'W', "220"},     {'X', "2141000"},
     {'Y', "220"},         {'Z', "2141000"}, {0, nullptr},
 };
+const TableSyntaxe picturebox{tpicturebox, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"};
 
-// TEXTBOXRTF (54)
+// TEXTBOXRTF
 constexpr EntreeSyntaxe ttextboxrtf[] = {
     {'A', "2631250"}, {'B', "260"},       {'C', "2241004100410041000"},
     {'D', "230"},     {'E', "2241000"},   {'F', "230"},
@@ -47,8 +47,9 @@ constexpr EntreeSyntaxe ttextboxrtf[] = {
     {'V', "23310"},   {'W', "22310"},     {'X', "2341000"},
     {'Y', "230"},     {'Z', "3121310"},   {0, nullptr},
 };
+const TableSyntaxe textboxrtf{ttextboxrtf, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"};
 
-// CODEMAX (55)
+// CODEMAX
 constexpr EntreeSyntaxe tcodemax[] = {
     {'A', "270"},     {'B', "260"},       {'C', "2241004100410041000"},
     {'D', "230"},     {'E', "2241000"},   {'F', "230"},
@@ -59,8 +60,9 @@ constexpr EntreeSyntaxe tcodemax[] = {
     {'S', "220"},     {'T', "220"},       {'U', "230"},
     {'V', "230"},     {'W', "220"},       {0, nullptr},
 };
+const TableSyntaxe codemax{tcodemax, "ABCDEFGHIJKLMNOPQRSTUVW"};
 
-// WEBBROWSER (56)
+// WEBBROWSER
 constexpr EntreeSyntaxe twebbrowser[] = {
     {'A', "260"},     {'B', "260"},     {'C', "2241004100410041000"},
     {'D', "230"},     {'E', "2241000"}, {'F', "230"},
@@ -71,8 +73,9 @@ constexpr EntreeSyntaxe twebbrowser[] = {
     {'S', "2241000"}, {'T', "23310"},   {'U', "23310"},
     {'V', "23310"},   {'W', "24310"},   {0, nullptr},
 };
+const TableSyntaxe webbrowser{twebbrowser, "ABCDEFGHIJKLMNOPQRSTUVW"};
 
-// MSFLEXGRID (57)
+// MSFLEXGRID
 constexpr EntreeSyntaxe tmsflexgrid[] = {
     {'A', "2631250"},   {'B', "260"},         {'C', "2241004100410041000"},
     {'D', "230"},       {'E', "2241000"},     {'F', "230"},
@@ -84,8 +87,9 @@ constexpr EntreeSyntaxe tmsflexgrid[] = {
     {'V', "2241000"},   {'W', "23310"},       {'X', "230"},
     {'Y', "233141000"}, {'Z', "2341000"},     {0, nullptr},
 };
+const TableSyntaxe msflexgrid{tmsflexgrid, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"};
 
-// PROGRESSBAR (58)
+// PROGRESSBAR
 constexpr EntreeSyntaxe tprogressbar[] = {
     {'A', "29220"},   {'B', "260"},         {'C', "2241004100410041000"},
     {'D', "230"},     {'E', "2241000"},     {'F', "230"},
@@ -95,8 +99,9 @@ constexpr EntreeSyntaxe tprogressbar[] = {
     {'P', "22310"},   {'Q', "22310"},       {'R', "220"},
     {'S', "2241000"}, {'T', "220"},         {0, nullptr},
 };
+const TableSyntaxe progressbar{tprogressbar, "ABCDEFGHIJKLMNOPQRST"};
 
-// IMAGE (59)
+// IMAGE
 constexpr EntreeSyntaxe timage[] = {
     {'A', "280"},         {'B', "250"},     {'C', "2141004100410041000"},
     {'D', "220"},         {'E', "2141000"}, {'F', "220"},
@@ -106,8 +111,9 @@ constexpr EntreeSyntaxe timage[] = {
     {'P', "21410041000"}, {'Q', "230"},     {'R', "2331410041000"},
     {0, nullptr},
 };
+const TableSyntaxe image{timage, "ABCDEFGHIJKLMNOPQR"};
 
-// VIDEO (60)
+// VIDEO
 constexpr EntreeSyntaxe tvideo[] = {
     {'A', "240"},   {'B', "240"},   {'C', "41004100410041000"},
     {'D', "210"},   {'E', "41000"}, {'F', "210"},
@@ -116,8 +122,9 @@ constexpr EntreeSyntaxe tvideo[] = {
     {'M', "41000"}, {'N', "41000"}, {'O', "210"},
     {'P', "41000"}, {0, nullptr},
 };
+const TableSyntaxe video{tvideo, "ABCDEFGHIJKLMNOP"};
 
-// SHAPE (61)
+// SHAPE
 constexpr EntreeSyntaxe tshape[] = {
     {'A', "2129250"}, {'B', "260"},     {'C', "2241004100410041000"},
     {'D', "230"},     {'E', "2241000"}, {'F', "220"},
@@ -126,9 +133,10 @@ constexpr EntreeSyntaxe tshape[] = {
     {'M', "230"},     {'N', "230"},     {'O', "230"},
     {'P', "2341000"}, {'Q', "230"},     {0, nullptr},
 };
+const TableSyntaxe shape{tshape, "ABCDEFGHIJKLMNOPQ"};
 
-// HSCROLLBAR (76)
-constexpr EntreeSyntaxe thscrollbar[] = {
+// HSCROLLBAR and VSCROLLBAR: the two scroll bars take the same letters
+constexpr EntreeSyntaxe tscrollbar[] = {
     {'A', "280"},         {'B', "260"},     {'C', "22410041004100410041000"},
     {'D', "230"},         {'E', "2241000"}, {'F', "230"},
     {'G', "2241000"},     {'H', "230"},     {'I', "240"},
@@ -136,24 +144,16 @@ constexpr EntreeSyntaxe thscrollbar[] = {
     {'M', "230"},         {'N', "2241000"}, {'O', "230"},
     {'P', "2341000"},     {'Q', "220"},     {0, nullptr},
 };
+const TableSyntaxe scrollbar{tscrollbar, "ABCDEFGHIJKLMNOPQ"};
 
-// VSCROLLBAR (77)
-constexpr EntreeSyntaxe tvscrollbar[] = {
-    {'A', "280"},         {'B', "260"},     {'C', "22410041004100410041000"},
-    {'D', "230"},         {'E', "2241000"}, {'F', "230"},
-    {'G', "2241000"},     {'H', "230"},     {'I', "240"},
-    {'J', "22410041000"}, {'K', "250"},     {'L', "224100410041000"},
-    {'M', "230"},         {'N', "2241000"}, {'O', "230"},
-    {'P', "2341000"},     {'Q', "220"},     {0, nullptr},
-};
-
-// WINDOWFORM (84)
+// WINDOWFORM
 constexpr EntreeSyntaxe twindowform[] = {
     {'A', "290"},   {'B', "2131220"}, {'C', "220"}, {'D', "210"}, {'E', "220"},     {'F', "210"},
     {'G', "41000"}, {'H', "210"},     {'I', "210"}, {'J', "220"}, {'K', "2141000"}, {0, nullptr},
 };
+const TableSyntaxe windowform{twindowform, "ABCDEFGHIJK"};
 
-// TOOLBOXBAR (122)
+// TOOLBOXBAR
 constexpr EntreeSyntaxe ttoolboxbar[] = {
     {'A', "21290"},         {'B', "260"},           {'C', "2241004100410041000"},
     {'D', "230"},           {'E', "2241000"},       {'F', "230"},
@@ -165,43 +165,49 @@ constexpr EntreeSyntaxe ttoolboxbar[] = {
     {'V', "230"},           {'W', "23313141000"},   {'X', "230"},
     {'Y', "2431310"},       {'Z', "220"},           {0, nullptr},
 };
+const TableSyntaxe toolboxbar{ttoolboxbar, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"};
 
-// GIF (128)
+// GIF
 constexpr EntreeSyntaxe tgif[] = {
     {'A', "270"},         {'B', "223141000"},           {'C', "230"}, {'D', "230"},   {'E', "230"},
     {'F', "21410041000"}, {'G', "2241004100410041000"}, {'H', "260"}, {'I', "22310"}, {'J', "230"},
     {0, nullptr},
 };
+const TableSyntaxe gif{tgif, "ABCDEFGHIJ"};
 
-// VEXODESK (129)
+// VEXODESK
 constexpr EntreeSyntaxe tvexodesk[] = {
     {'A', "2331250"}, {'B', "41000"}, {'C', "31230"}, {'D', "220"}, {'E', "310"},
     {'F', "0"},       {'G', "210"},   {'H', "41000"}, {0, nullptr},
 };
+const TableSyntaxe vexodesk{tvexodesk, "ABCDEFGH"};
 
-// MSCHART (144)
+// MSCHART
 constexpr EntreeSyntaxe tmschart[] = {
     {'A', "280"},     {'B', "250"},         {'C', "220"},         {'D', "220"}, {'E', "220"},
     {'F', "210"},     {'G', "230"},         {'H', "21410041000"}, {'I', "230"}, {'J', "21410041000"},
     {'K', "220"},     {'L', "2141000"},     {'M', "22310"},       {'N', "220"}, {'O', "22310"},
     {'P', "2231230"}, {'Q', "21410041000"}, {0, nullptr},
 };
+const TableSyntaxe mschart{tmschart, "ABCDEFGHIJKLMNOPQ"};
 
-// ANIMATION (145)
+// ANIMATION
 constexpr EntreeSyntaxe tanimation[] = {
     {'A', "280"}, {'B', "223141000"}, {'C', "230"}, {'D', "260"}, {'E', "2241004100410041000"},
     {'F', "230"}, {'G', "230"},       {'H', "230"}, {'I', "230"}, {'J', "230"},
     {0, nullptr},
 };
+const TableSyntaxe animation{tanimation, "ABCDEFGHIJ"};
 
-// TABSTRIP (148)
+// TABSTRIP
 constexpr EntreeSyntaxe ttabstrip[] = {
     {'A', "21290"}, {'B', "2331220"}, {'C', "230"},       {'D', "230"}, {'E', "230"},
     {'F', "240"},   {'G', "240"},     {'H', "224100310"}, {'I', "220"}, {'J', "2441004100410041000"},
     {'K', "230"},   {0, nullptr},
 };
+const TableSyntaxe tabstrip{ttabstrip, "ABCDEFGHIJK"};
 
-// LISTBOXLIST (152)
+// LISTBOXLIST
 constexpr EntreeSyntaxe tlistboxlist[] = {
     {'A', "2631270"},     {'B', "22310"},   {'C', "230"},
     {'D', "223141000"},   {'E', "23310"},   {'F', "23310"},
@@ -213,15 +219,17 @@ constexpr EntreeSyntaxe tlistboxlist[] = {
     {'V', "2341000"},     {'W', "230"},     {'X', "2241000"},
     {'Y', "230"},         {'Z', "23310"},   {0, nullptr},
 };
+const TableSyntaxe listboxlist{tlistboxlist, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"};
 
-// WINDOWACTIVE (153)
+// WINDOWACTIVE
 constexpr EntreeSyntaxe twindowactive[] = {
     {'A', "210"},
     {'B', "41000"},
     {0, nullptr},
 };
+const TableSyntaxe windowactive{twindowactive, "AB"};
 
-// COOLWINDOWS (154)
+// COOLWINDOWS
 constexpr EntreeSyntaxe tcoolwindows[] = {
     {'A', "24313131313141000"},
     {'B', "21310"},
@@ -248,8 +256,9 @@ constexpr EntreeSyntaxe tcoolwindows[] = {
     {'W', "210"},
     {0, nullptr},
 };
+const TableSyntaxe coolwindows{tcoolwindows, "ABCDEFGHIJKLMNOPQRSTUVW"};
 
-// SELECTIONFRAME (157)
+// SELECTIONFRAME
 constexpr EntreeSyntaxe tselectionframe[] = {
     {'A', "220"},
     {'B', "2141000"},
@@ -278,42 +287,13 @@ constexpr EntreeSyntaxe tselectionframe[] = {
     {'Y', "2241004100410041000"},
     {0, nullptr},
 };
+const TableSyntaxe selectionframe{tselectionframe, "ABCDEFGHIJKLMNOPQRSTUVWXY"};
 
-// TABSTRIP2 (171)
+// TABSTRIP2
 constexpr EntreeSyntaxe ttabstrip2[] = {
     {'A', "260"},       {'B', "2331220"}, {'C', "230"}, {'D', "230"},     {'E', "230"}, {'F', "230"},
     {'G', "224100310"}, {'H', "220"},     {'I', "230"}, {'J', "2341000"}, {0, nullptr},
 };
+const TableSyntaxe tabstrip2{ttabstrip2, "ABCDEFGHIJ"};
 
-constexpr TableSyntaxe tables[] = {
-    {51, "FILELISTBOX", tfilelistbox, "ABCDEFGHIJKLMNOPQRSTUVWXY"},
-    {53, "PICTUREBOX", tpicturebox, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
-    {54, "TEXTBOXRTF", ttextboxrtf, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
-    {55, "CODEMAX", tcodemax, "ABCDEFGHIJKLMNOPQRSTUVW"},
-    {56, "WEBBROWSER", twebbrowser, "ABCDEFGHIJKLMNOPQRSTUVW"},
-    {57, "MSFLEXGRID", tmsflexgrid, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
-    {58, "PROGRESSBAR", tprogressbar, "ABCDEFGHIJKLMNOPQRST"},
-    {59, "IMAGE", timage, "ABCDEFGHIJKLMNOPQR"},
-    {60, "VIDEO", tvideo, "ABCDEFGHIJKLMNOP"},
-    {61, "SHAPE", tshape, "ABCDEFGHIJKLMNOPQ"},
-    {76, "HSCROLLBAR", thscrollbar, "ABCDEFGHIJKLMNOPQ"},
-    {77, "VSCROLLBAR", tvscrollbar, "ABCDEFGHIJKLMNOPQ"},
-    {84, "WINDOWFORM", twindowform, "ABCDEFGHIJK"},
-    {122, "TOOLBOXBAR", ttoolboxbar, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
-    {128, "GIF", tgif, "ABCDEFGHIJ"},
-    {129, "VEXODESK", tvexodesk, "ABCDEFGH"},
-    {144, "MSCHART", tmschart, "ABCDEFGHIJKLMNOPQ"},
-    {145, "ANIMATION", tanimation, "ABCDEFGHIJ"},
-    {148, "TABSTRIP", ttabstrip, "ABCDEFGHIJK"},
-    {152, "LISTBOXLIST", tlistboxlist, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
-    {153, "WINDOWACTIVE", twindowactive, "AB"},
-    {154, "COOLWINDOWS", tcoolwindows, "ABCDEFGHIJKLMNOPQRSTUVW"},
-    {157, "SELECTIONFRAME", tselectionframe, "ABCDEFGHIJKLMNOPQRSTUVWXY"},
-    {171, "TABSTRIP2", ttabstrip2, "ABCDEFGHIJ"},
-};
-
-} // namespace
-
-const std::span<const TableSyntaxe> blocsyntaxe2{tables};
-
-} // namespace Vexo
+} // namespace Vexo::syntaxes

@@ -4,32 +4,33 @@
 // with the code 0 (see syntaxe.h for the signature digits).
 #include "script/compiler/syntaxe.h"
 
-namespace Vexo
-{
-namespace
+namespace Vexo::syntaxes
 {
 
-// OPENFILE (62)
+// OPENFILE
 constexpr EntreeSyntaxe topenfile[] = {
     {'A', "223141000"},
     {'B', "22310"},
     {0, nullptr},
 };
+const TableSyntaxe openfile{topenfile, "AB"};
 
-// CLOSEFILE (63)
+// CLOSEFILE
 constexpr EntreeSyntaxe tclosefile[] = {
     {'A', "210"},
     {0, nullptr},
 };
+const TableSyntaxe closefile{tclosefile, "A"};
 
-// SYSTEM (114)
+// SYSTEM
 constexpr EntreeSyntaxe tsystem[] = {
     {'A', "41000"},         {'B', "41000"},       {'C', "0"},     {'D', "310"},     {'E', "310"},
     {'F', "4100410041000"}, {'G', "31313141000"}, {'H', "0"},     {'I', "210"},     {'J', "0"},
     {'K', "41000"},         {'L', "41000"},       {'M', "21310"}, {'N', "3141000"}, {0, nullptr},
 };
+const TableSyntaxe system{tsystem, "ABCDEFGHIJKLMN"};
 
-// OBJECT3D (115)
+// OBJECT3D
 constexpr EntreeSyntaxe tobject3d[] = {
     {'A', "312441000"}, {'B', "312541000"},       {'C', "312441000"}, {'D', "312341000"},
     {'E', "312441000"}, {'F', "312441000"},       {'G', "312641000"}, {'H', "312241000"},
@@ -39,40 +40,46 @@ constexpr EntreeSyntaxe tobject3d[] = {
     {'U', "240"},       {'V', "214100410041000"}, {'W', "240"},       {'X', "230"},
     {'Y', "213141000"}, {'Z', "3141000"},         {0, nullptr},
 };
+const TableSyntaxe object3d{tobject3d, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"};
 
-// GRID (116)
+// GRID
 constexpr EntreeSyntaxe tgrid[] = {
     {'A', "210"},         {'B', "230"},         {'C', "230"}, {'D', "22410041000"},
     {'E', "23410041000"}, {'F', "23410041000"}, {0, nullptr},
 };
+const TableSyntaxe grid{tgrid, "ABCDEF"};
 
-// COORDINATESYSTEM (117)
+// COORDINATESYSTEM
 constexpr EntreeSyntaxe tcoordinatesystem[] = {
     {'A', "250"},     {'B', "210"}, {'C', "21410041000"}, {'D', "2141004100410041000"},
     {'E', "2441000"}, {0, nullptr},
 };
+const TableSyntaxe coordinatesystem{tcoordinatesystem, "ABCDE"};
 
-// COLORGRADIENT (124)
+// COLORGRADIENT
 constexpr EntreeSyntaxe tcolorgradient[] = {
     {'A', "280"},     {'B', "290"}, {'C', "290"}, {'D', "240"}, {'E', "2341000"}, {'F', "240"},
     {'G', "220"},     {'H', "270"}, {'I', "270"}, {'J', "240"}, {'K', "220"},     {'L', "220"},
     {'M', "2141000"}, {'N', "220"}, {'O', "230"}, {'P', "230"}, {0, nullptr},
 };
+const TableSyntaxe colorgradient{tcolorgradient, "ABCDEFGHIJKLMNOP"};
 
-// EVENT (126)
+// EVENT
 constexpr EntreeSyntaxe tevent[] = {
     {'A', "210"},   {'B', "230"},     {'C', "24210"},   {'D', "24310"},       {'E', "250"},
     {'F', "250"},   {'G', "2241000"}, {'H', "2341000"}, {'I', "21410041000"}, {'J', "21310"},
     {'K', "21310"}, {'L', "2141000"}, {'M', "2241000"}, {0, nullptr},
 };
+const TableSyntaxe event{tevent, "ABCDEFGHIJKLM"};
 
-// JOYSTICK (131)
+// JOYSTICK
 constexpr EntreeSyntaxe tjoystick[] = {
     {'A', "210"},       {'B', "210"}, {'C', "41000"},     {'D', "41000"}, {'E', "230"},
     {'F', "410041000"}, {'G', "240"}, {'H', "410041000"}, {0, nullptr},
 };
+const TableSyntaxe joystick{tjoystick, "ABCDEFGH"};
 
-// SPRITE (132)
+// SPRITE
 constexpr EntreeSyntaxe tsprite[] = {
     {'A', "210"},         {'B', "210"},
     {'C', "243141000"},   {'D', "230"},
@@ -89,8 +96,9 @@ constexpr EntreeSyntaxe tsprite[] = {
     {'Y', "2241000"},     {'Z', "410041000"},
     {0, nullptr},
 };
+const TableSyntaxe sprite{tsprite, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"};
 
-// CARDS (133)
+// CARDS
 constexpr EntreeSyntaxe tcards[] = {
     {'A', "240"},         {'B', "220"},         {'C', "214100410041000"}, {'D', "21410041000"},
     {'E', "2241000"},     {'F', "210"},         {'G', "41000"},           {'H', "2141000"},
@@ -98,8 +106,9 @@ constexpr EntreeSyntaxe tcards[] = {
     {'M', "41000"},       {'N', "21410041000"}, {'O', "410041000"},       {'P', "2241000"},
     {'Q', "240"},         {0, nullptr},
 };
+const TableSyntaxe cards{tcards, "ABCDEFGHIJKLMNOPQ"};
 
-// GDIPLUS (134)
+// GDIPLUS
 constexpr EntreeSyntaxe tgdiplus[] = {
     {'A', "280"},   {'B', "26240"}, {'C', "24280"}, {'D', "280"},   {'E', "24260"},
     {'F', "24280"}, {'G', "280"},   {'H', "280"},   {'I', "24260"}, {'J', "280"},
@@ -107,14 +116,16 @@ constexpr EntreeSyntaxe tgdiplus[] = {
     {'P', "29210"}, {'Q', "29210"}, {'R', "29210"}, {'S', "29210"}, {'T', "25260"},
     {'U', "270"},   {'V', "270"},   {'W', "240"},   {'X', "210"},   {0, nullptr},
 };
+const TableSyntaxe gdiplus{tgdiplus, "ABCDEFGHIJKLMNOPQRSTUVWX"};
 
-// GDIDATA (135)
+// GDIDATA
 constexpr EntreeSyntaxe tgdidata[] = {
     {'A', "210"},         {'B', "41000"}, {'C', "210"},       {'D', "220"}, {'E', "41000"},
     {'F', "21410041000"}, {'G', "230"},   {'H', "213141000"}, {0, nullptr},
 };
+const TableSyntaxe gdidata{tgdidata, "ABCDEFGH"};
 
-// MATHTOOLS (140)
+// MATHTOOLS
 constexpr EntreeSyntaxe tmathtools[] = {
     {'A', "22310"},         {'B', "213141000"}, {'C', "0"},       {'D', "2141000"},   {'E', "2241000"},
     {'F', "210"},           {'G', "2241000"},   {'H', "3141000"}, {'I', "21310"},     {'J', "3141000"},
@@ -122,16 +133,18 @@ constexpr EntreeSyntaxe tmathtools[] = {
     {'P', "4100410041000"}, {'Q', "210"},       {'R', "41000"},   {'S', "41000"},     {'T', "210"},
     {'U', "41000"},         {'V', "2141000"},   {'W', "2441000"}, {0, nullptr},
 };
+const TableSyntaxe mathtools{tmathtools, "ABCDEFGHIJKLMNOPQRSTUVW"};
 
-// FILETOOLS (142)
+// FILETOOLS
 constexpr EntreeSyntaxe tfiletools[] = {
     {'A', "3141000"},     {'B', "313141000"}, {'C', "313141000"},   {'D', "310"},         {'E', "3141000"},
     {'F', "3141000"},     {'G', "313141000"}, {'H', "313141000"},   {'I', "313141000"},   {'J', "3141000"},
     {'K', "31313141000"}, {'L', "313141000"}, {'M', "31313141000"}, {'N', "31313141000"}, {'O', "313141000"},
     {'P', "313141000"},   {'Q', "313141000"}, {'R', "41000"},       {0, nullptr},
 };
+const TableSyntaxe filetools{tfiletools, "ABCDEFGHIJKLMNOPQR"};
 
-// SPRITEMOUSE (143)
+// SPRITEMOUSE
 constexpr EntreeSyntaxe tspritemouse[] = {
     {'A', "210"},     {'B', "41000"},     {'C', "210"},
     {'D', "41000"},   {'E', "250"},       {'F', "2141004100410041000"},
@@ -140,8 +153,9 @@ constexpr EntreeSyntaxe tspritemouse[] = {
     {'M', "2741000"}, {'N', "2841000"},   {'O', "24410041000"},
     {0, nullptr},
 };
+const TableSyntaxe spritemouse{tspritemouse, "ABCDEFGHIJKLMNO"};
 
-// SPRITEANIME (146)
+// SPRITEANIME
 constexpr EntreeSyntaxe tspriteanime[] = {
     {'A', "210"},
     {'B', "41000"},
@@ -171,8 +185,9 @@ constexpr EntreeSyntaxe tspriteanime[] = {
     {'Z', "210"},
     {0, nullptr},
 };
+const TableSyntaxe spriteanime{tspriteanime, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"};
 
-// CONDITION (151)
+// CONDITION
 constexpr EntreeSyntaxe tcondition[] = {
     {'A', "410050"},
     {'B', "410050"},
@@ -188,14 +203,16 @@ constexpr EntreeSyntaxe tcondition[] = {
     {'L', "312131213121313131310"},
     {0, nullptr},
 };
+const TableSyntaxe condition{tcondition, "ABCDEFGHIJKL"};
 
-// ALIAS (155)
+// ALIAS
 constexpr EntreeSyntaxe talias[] = {
     {'A', "0"},   {'B', "3141000"}, {'C', "312341000"}, {'D', "314100410041000"},
     {'E', "210"}, {'F', "41000"},   {'G', "21310"},     {0, nullptr},
 };
+const TableSyntaxe alias{talias, "ABCDEFG"};
 
-// RENDER3D (168)
+// RENDER3D
 constexpr EntreeSyntaxe trender3d[] = {
     {'A', "210"},           {'B', "0"},     {'C', "0"},
     {'D', "230"},           {'E', "220"},   {'F', "4100410041000"},
@@ -203,46 +220,20 @@ constexpr EntreeSyntaxe trender3d[] = {
     {'J', "2141000"},       {'K', "210"},   {'L', "230"},
     {'M', "4100410041000"}, {0, nullptr},
 };
+const TableSyntaxe render3d{trender3d, "ABCDEFGHIJKLM"};
 
-// VIEWPICTURE (172)
+// VIEWPICTURE
 constexpr EntreeSyntaxe tviewpicture[] = {
     {'A', "240"}, {'B', "41004100410041000"}, {'C', "310"}, {'D', "210"}, {0, nullptr},
 };
+const TableSyntaxe viewpicture{tviewpicture, "ABCD"};
 
-// SIDE3D (174)
+// SIDE3D
 constexpr EntreeSyntaxe tside3d[] = {
     {'A', "2241000"},     {'B', "2341000"},     {'C', "2141000"}, {'D', "210"}, {'E', "210"},
     {'F', "21410041000"}, {'G', "21410041000"}, {'H', "230"},     {'I', "230"}, {'J', "230"},
     {'K', "210"},         {'L', "250"},         {'M', "240"},     {0, nullptr},
 };
+const TableSyntaxe side3d{tside3d, "ABCDEFGHIJKLM"};
 
-constexpr TableSyntaxe tables[] = {
-    {62, "OPENFILE", topenfile, "AB"},
-    {63, "CLOSEFILE", tclosefile, "A"},
-    {114, "SYSTEM", tsystem, "ABCDEFGHIJKLMN"},
-    {115, "OBJECT3D", tobject3d, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
-    {116, "GRID", tgrid, "ABCDEF"},
-    {117, "COORDINATESYSTEM", tcoordinatesystem, "ABCDE"},
-    {124, "COLORGRADIENT", tcolorgradient, "ABCDEFGHIJKLMNOP"},
-    {126, "EVENT", tevent, "ABCDEFGHIJKLM"},
-    {131, "JOYSTICK", tjoystick, "ABCDEFGH"},
-    {132, "SPRITE", tsprite, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
-    {133, "CARDS", tcards, "ABCDEFGHIJKLMNOPQ"},
-    {134, "GDIPLUS", tgdiplus, "ABCDEFGHIJKLMNOPQRSTUVWX"},
-    {135, "GDIDATA", tgdidata, "ABCDEFGH"},
-    {140, "MATHTOOLS", tmathtools, "ABCDEFGHIJKLMNOPQRSTUVW"},
-    {142, "FILETOOLS", tfiletools, "ABCDEFGHIJKLMNOPQR"},
-    {143, "SPRITEMOUSE", tspritemouse, "ABCDEFGHIJKLMNO"},
-    {146, "SPRITEANIME", tspriteanime, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
-    {151, "CONDITION", tcondition, "ABCDEFGHIJKL"},
-    {155, "ALIAS", talias, "ABCDEFG"},
-    {168, "RENDER3D", trender3d, "ABCDEFGHIJKLM"},
-    {172, "VIEWPICTURE", tviewpicture, "ABCD"},
-    {174, "SIDE3D", tside3d, "ABCDEFGHIJKLM"},
-};
-
-} // namespace
-
-const std::span<const TableSyntaxe> blocsyntaxe2b{tables};
-
-} // namespace Vexo
+} // namespace Vexo::syntaxes

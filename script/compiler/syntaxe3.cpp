@@ -4,32 +4,33 @@
 // with the code 0 (see syntaxe.h for the signature digits).
 #include "script/compiler/syntaxe.h"
 
-namespace Vexo
-{
-namespace
+namespace Vexo::syntaxes
 {
 
-// BULLET (38)
+// BULLET
 constexpr EntreeSyntaxe tbullet[] = {
     {'A', "210"},           {'B', "230"}, {'C', "210"},   {'D', "21310"}, {'E', "210"},     {'F', "230"},
     {'G', "4100410041000"}, {'H', "210"}, {'I', "220"},   {'J', "310"},   {'K', "4100310"}, {'L', "31210"},
     {'M', "220"},           {'N', "310"}, {'O', "21310"}, {'P', "210"},   {'Q', "210"},     {0, nullptr},
 };
+const TableSyntaxe bullet{tbullet, "ABCDEFGHIJKLMNOPQ"};
 
-// SCRIPTTOOL (46)
+// SCRIPTTOOL
 constexpr EntreeSyntaxe tscripttool[] = {
     {'A', "2241000"}, {'B', "220"}, {'C', "22310"}, {'D', "22310"},
     {'E', "22310"},   {'F', "310"}, {'G', "310"},   {0, nullptr},
 };
+const TableSyntaxe scripttool{tscripttool, "ABCDEFG"};
 
-// SCRIPT (52)
+// SCRIPT
 constexpr EntreeSyntaxe tscript[] = {
     {'A', "2341000"},
     {'B', "21310"},
     {0, nullptr},
 };
+const TableSyntaxe script{tscript, "AB"};
 
-// OPTIONBUTTON (66)
+// OPTIONBUTTON
 constexpr EntreeSyntaxe toptionbutton[] = {
     {'A', "26312131250"}, {'B', "230"},     {'C', "230"},     {'D', "230"},
     {'E', "260"},         {'F', "22310"},   {'G', "240"},     {'H', "2241004100"},
@@ -37,8 +38,9 @@ constexpr EntreeSyntaxe toptionbutton[] = {
     {'M', "22310"},       {'N', "220"},     {'O', "2341000"}, {'P', "230"},
     {'Q', "2231230"},     {'R', "230"},     {'S', "2241000"}, {0, nullptr},
 };
+const TableSyntaxe optionbutton{toptionbutton, "ABCDEFGHIJKLMNOPQRS"};
 
-// TRANSMIT (82)
+// TRANSMIT
 constexpr EntreeSyntaxe ttransmit[] = {
     {'A', "2141000"},     {'B', "21310"},       {'C', "210"},       {'D', "21310"},
     {'E', "2131310"},     {'F', "210"},         {'G', "230"},       {'H', "3131310"},
@@ -48,8 +50,9 @@ constexpr EntreeSyntaxe ttransmit[] = {
     {'U', "0"},           {'V', "310"},         {'W', "220"},       {'X', "2141000"},
     {'Y', "2131310"},     {'Z', "210"},         {0, nullptr},
 };
+const TableSyntaxe transmit{ttransmit, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"};
 
-// DATATABLES (85)
+// DATATABLES
 constexpr EntreeSyntaxe tdatatables[] = {
     {'A', "210"},       {'B', "41000"},   {'C', "210"},      {'D', "0"},         {'E', "220"},
     {'F', "2241000"},   {'G', "230"},     {'H', "220"},      {'I', "23310"},     {'J', "23310"},
@@ -57,29 +60,33 @@ constexpr EntreeSyntaxe tdatatables[] = {
     {'P', "243141000"}, {'Q', "2541000"}, {'R', "2541000"},  {'S', "2541000"},   {'T', "230"},
     {'U', "2131310"},   {'V', "210"},     {0, nullptr},
 };
+const TableSyntaxe datatables{tdatatables, "ABCDEFGHIJKLMNOPQRSTUV"};
 
-// CALCULATOR (107)
+// CALCULATOR
 constexpr EntreeSyntaxe tcalculator[] = {
     {'A', "260"}, {'B', "240"}, {'C', "2141000"}, {'D', "210"}, {0, nullptr},
 };
+const TableSyntaxe calculator{tcalculator, "ABCD"};
 
-// TEXTBOX (113)
+// TEXTBOX
 constexpr EntreeSyntaxe ttextbox[] = {
     {'A', "26312131270"}, {'B', "230"},     {'C', "230"}, {'D', "260"},         {'E', "2241004100410041000"},
     {'F', "22310"},       {'G', "22310"},   {'H', "230"}, {'I', "2241000"},     {'J', "2241000"},
     {'K', "240"},         {'L', "2231230"}, {'M', "240"}, {'N', "22410041000"}, {'O', "230"},
     {'P', "2341000"},     {'Q', "230"},     {'R', "230"}, {'S', "230"},         {0, nullptr},
 };
+const TableSyntaxe textbox{ttextbox, "ABCDEFGHIJKLMNOPQRS"};
 
-// TOOLBARLIST (130)
+// TOOLBARLIST
 constexpr EntreeSyntaxe ttoolbarlist[] = {
     {'A', "21290"}, {'B', "230"},         {'C', "230"},   {'D', "260"}, {'E', "2241004100410041000"},
     {'F', "220"},   {'G', "24310"},       {'H', "24310"}, {'I', "240"}, {'J', "240"},
     {'K', "230"},   {'L', "2431220"},     {'M', "250"},   {'N', "250"}, {'O', "24310"},
     {'P', "24310"}, {'Q', "24410041000"}, {'R', "260"},   {'S', "250"}, {0, nullptr},
 };
+const TableSyntaxe toolbarlist{ttoolbarlist, "ABCDEFGHIJKLMNOPQRS"};
 
-// IMAGECOMBO (141)
+// IMAGECOMBO
 constexpr EntreeSyntaxe timagecombo[] = {
     {'A', "2531260"},     {'B', "2331310"}, {'C', "2241000"},
     {'D', "230"},         {'E', "220"},     {'F', "23410031310"},
@@ -90,8 +97,9 @@ constexpr EntreeSyntaxe timagecombo[] = {
     {'S', "2231230"},     {'T', "230"},     {'U', "220"},
     {'V', "2341000"},     {0, nullptr},
 };
+const TableSyntaxe imagecombo{timagecombo, "ABCDEFGHIJKLMNOPQRSTUV"};
 
-// VARTABLE (149)
+// VARTABLE
 constexpr EntreeSyntaxe tvartable[] = {
     {'A', "210"},       {'B', "2141000"},   {'C', "230"},   {'D', "220"},       {'E', "233141000"},
     {'F', "21310"},     {'G', "312141000"}, {'H', "230"},   {'I', "2241000"},   {'J', "2441000"},
@@ -100,14 +108,16 @@ constexpr EntreeSyntaxe tvartable[] = {
     {'U', "213141000"}, {'V', "220"},       {'W', "21310"}, {'X', "21310"},     {'Y', "41000"},
     {0, nullptr},
 };
+const TableSyntaxe vartable{tvartable, "ABCDEFGHIJKLMNOPQRSTUVWXY"};
 
-// PROGRESSBARXP (158)
+// PROGRESSBARXP
 constexpr EntreeSyntaxe tprogressbarxp[] = {
     {'A', "280"},         {'B', "230"}, {'C', "230"},     {'D', "230"}, {'E', "240"},
     {'F', "22410041000"}, {'G', "240"}, {'H', "2241000"}, {0, nullptr},
 };
+const TableSyntaxe progressbarxp{tprogressbarxp, "ABCDEFGH"};
 
-// COOLLIST (159)
+// COOLLIST
 constexpr EntreeSyntaxe tcoollist[] = {
     {'A', "2831250"},       {'B', "230"},     {'C', "230"},
     {'D', "230"},           {'E', "2231220"}, {'F', "23312241000"},
@@ -118,14 +128,16 @@ constexpr EntreeSyntaxe tcoollist[] = {
     {'S', "240"},           {'T', "230"},     {'U', "240"},
     {'V', "260"},           {0, nullptr},
 };
+const TableSyntaxe coollist{tcoollist, "ABCDEFGHIJKLMNOPQRSTUV"};
 
-// BORDER (164)
+// BORDER
 constexpr EntreeSyntaxe tborder[] = {
     {'A', "290"},     {'B', "2241004100410041000"}, {'C', "230"}, {'D', "230"},   {'E', "2141000"},
     {'F', "2241000"}, {'G', "2241004100410041000"}, {'H', "260"}, {'I', "24310"}, {0, nullptr},
 };
+const TableSyntaxe border{tborder, "ABCDEFGHI"};
 
-// COMMANDBUTTON (170)
+// COMMANDBUTTON
 constexpr EntreeSyntaxe tcommandbutton[] = {
     {'A', "29312331220"}, {'B', "230"},   {'C', "2241000"}, {'D', "230"},
     {'E', "2241000"},     {'F', "230"},   {'G', "260"},     {'H', "2241004100410041000"},
@@ -134,8 +146,9 @@ constexpr EntreeSyntaxe tcommandbutton[] = {
     {'Q', "22410041000"}, {'R', "230"},   {'S', "230"},     {'T', "2241000"},
     {'U', "250"},         {'V', "250"},   {'W', "22310"},   {0, nullptr},
 };
+const TableSyntaxe commandbutton{tcommandbutton, "ABCDEFGHIJKLMNOPQRSTUVW"};
 
-// SLIDER (182)
+// SLIDER
 constexpr EntreeSyntaxe tslider[] = {
     {'A', "260"},         {'B', "260"},     {'C', "2241004100410041000"},
     {'D', "230"},         {'E', "210"},     {'F', "240"},
@@ -144,8 +157,9 @@ constexpr EntreeSyntaxe tslider[] = {
     {'M', "220"},         {'N', "2241000"}, {'O', "220"},
     {0, nullptr},
 };
+const TableSyntaxe slider{tslider, "ABCDEFGHIJKLMNO"};
 
-// HELP (183)
+// HELP
 constexpr EntreeSyntaxe thelp[] = {
     {'A', "240"},   {'B', "41004100410041000"},
     {'C', "210"},   {'D', "41000"},
@@ -155,29 +169,6 @@ constexpr EntreeSyntaxe thelp[] = {
     {'K', "310"},   {'L', "210"},
     {'M', "310"},   {0, nullptr},
 };
+const TableSyntaxe help{thelp, "ABCDEFGHIJKLM"};
 
-constexpr TableSyntaxe tables[] = {
-    {38, "BULLET", tbullet, "ABCDEFGHIJKLMNOPQ"},
-    {46, "SCRIPTTOOL", tscripttool, "ABCDEFG"},
-    {52, "SCRIPT", tscript, "AB"},
-    {66, "OPTIONBUTTON", toptionbutton, "ABCDEFGHIJKLMNOPQRS"},
-    {82, "TRANSMIT", ttransmit, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
-    {85, "DATATABLES", tdatatables, "ABCDEFGHIJKLMNOPQRSTUV"},
-    {107, "CALCULATOR", tcalculator, "ABCD"},
-    {113, "TEXTBOX", ttextbox, "ABCDEFGHIJKLMNOPQRS"},
-    {130, "TOOLBARLIST", ttoolbarlist, "ABCDEFGHIJKLMNOPQRS"},
-    {141, "IMAGECOMBO", timagecombo, "ABCDEFGHIJKLMNOPQRSTUV"},
-    {149, "VARTABLE", tvartable, "ABCDEFGHIJKLMNOPQRSTUVWXY"},
-    {158, "PROGRESSBARXP", tprogressbarxp, "ABCDEFGH"},
-    {159, "COOLLIST", tcoollist, "ABCDEFGHIJKLMNOPQRSTUV"},
-    {164, "BORDER", tborder, "ABCDEFGHI"},
-    {170, "COMMANDBUTTON", tcommandbutton, "ABCDEFGHIJKLMNOPQRSTUVW"},
-    {182, "SLIDER", tslider, "ABCDEFGHIJKLMNO"},
-    {183, "HELP", thelp, "ABCDEFGHIJKLM"},
-};
-
-} // namespace
-
-const std::span<const TableSyntaxe> blocsyntaxe3{tables};
-
-} // namespace Vexo
+} // namespace Vexo::syntaxes

@@ -4,12 +4,10 @@
 // with the code 0 (see syntaxe.h for the signature digits).
 #include "script/compiler/syntaxe.h"
 
-namespace Vexo
-{
-namespace
+namespace Vexo::syntaxes
 {
 
-// IMAGEPLAYER (42)
+// IMAGEPLAYER
 constexpr EntreeSyntaxe timageplayer[] = {
     {'A', "280"},         {'B', "2141004100410041000"},
     {'C', "250"},         {'D', "2141000"},
@@ -26,8 +24,9 @@ constexpr EntreeSyntaxe timageplayer[] = {
     {'Y', "2241000"},     {'Z', "2341000"},
     {0, nullptr},
 };
+const TableSyntaxe imageplayer{timageplayer, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"};
 
-// SPRITEOBJECT (88)
+// SPRITEOBJECT
 constexpr EntreeSyntaxe tspriteobject[] = {
     {'A', "270"},       {'B', "250"},     {'C', "2141004100410041000"},
     {'D', "220"},       {'E', "2141000"}, {'F', "220"},
@@ -39,8 +38,9 @@ constexpr EntreeSyntaxe tspriteobject[] = {
     {'V', "410041000"}, {'W', "41000"},   {'X', "0"},
     {'Y', "210"},       {'Z', "41000"},   {0, nullptr},
 };
+const TableSyntaxe spriteobject{tspriteobject, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"};
 
-// PICTURESCROLL (118)
+// PICTURESCROLL
 constexpr EntreeSyntaxe tpicturescroll[] = {
     {'A', "270"},     {'B', "2141004100410041000"},
     {'C', "250"},     {'D', "220"},
@@ -51,8 +51,9 @@ constexpr EntreeSyntaxe tpicturescroll[] = {
     {'M', "2241000"}, {'N', "230"},
     {0, nullptr},
 };
+const TableSyntaxe picturescroll{tpicturescroll, "ABCDEFGHIJKLMN"};
 
-// IMAGEBOX (137)
+// IMAGEBOX
 constexpr EntreeSyntaxe timagebox[] = {
     {'A', "29220"},   {'B', "250"},     {'C', "2141004100410041000"},
     {'D', "220"},     {'E', "2141000"}, {'F', "220"},
@@ -64,8 +65,9 @@ constexpr EntreeSyntaxe timagebox[] = {
     {'V', "2141000"}, {'W', "220"},     {'X', "2141000"},
     {0, nullptr},
 };
+const TableSyntaxe imagebox{timagebox, "ABCDEFGHIJKLMNOPQRSTUVWX"};
 
-// PICTUREBUFFER (161)
+// PICTUREBUFFER
 constexpr EntreeSyntaxe tpicturebuffer[] = {
     {'A', "2241000"},
     {'B', "21410041000"},
@@ -90,26 +92,30 @@ constexpr EntreeSyntaxe tpicturebuffer[] = {
     {'U', "220"},
     {0, nullptr},
 };
+const TableSyntaxe picturebuffer{tpicturebuffer, "ABCDEFGHIJKLMNOPQRSTU"};
 
-// PICTUREOBJECT (162)
+// PICTUREOBJECT
 constexpr EntreeSyntaxe tpictureobject[] = {
     {'A', "220"},   {'B', "2341000"}, {'C', "21410041000"}, {'D', "2141000"}, {'E', "2341000"},
     {'F', "250"},   {'G', "290"},     {'H', "290"},         {'I', "26250"},   {'J', "41000"},
     {'K', "21310"}, {'L', "0"},       {0, nullptr},
 };
+const TableSyntaxe pictureobject{tpictureobject, "ABCDEFGHIJKL"};
 
-// VIRTUALFORM (163)
+// VIRTUALFORM
 constexpr EntreeSyntaxe tvirtualform[] = {
     {'A', "31230"}, {'B', "2231230"}, {'C', "2631220"}, {'D', "41004100410041000"}, {0, nullptr},
 };
+const TableSyntaxe virtualform{tvirtualform, "ABCD"};
 
-// FORM (165)
+// FORM
 constexpr EntreeSyntaxe tform[] = {
     {'A', "210"}, {'B', "260"}, {'C', "3141000"}, {'D', "3141000"}, {'E', "210"},
     {'F', "240"}, {'G', "210"}, {'H', "250"},     {'I', "0"},       {0, nullptr},
 };
+const TableSyntaxe form{tform, "ABCDEFGHI"};
 
-// FRACTAL (167)
+// FRACTAL
 constexpr EntreeSyntaxe tfractal[] = {
     {'A', "220"},
     {'B', "250"},
@@ -137,20 +143,23 @@ constexpr EntreeSyntaxe tfractal[] = {
     {'X', "41000"},
     {0, nullptr},
 };
+const TableSyntaxe fractal{tfractal, "ABCDEFGHIJKLMNOPQRSTUVWX"};
 
-// POLYGON (169)
+// POLYGON
 constexpr EntreeSyntaxe tpolygon[] = {
     {'A', "210"}, {'B', "210"},         {'C', "41000"}, {'D', "2141000"},
     {'E', "240"}, {'F', "22410041000"}, {'G', "260"},   {0, nullptr},
 };
+const TableSyntaxe polygon{tpolygon, "ABCDEFG"};
 
-// AVI (173)
+// AVI
 constexpr EntreeSyntaxe tavi[] = {
     {'A', "22313141000"}, {'B', "41000"}, {'C', "41000"}, {'D', "41000"},
     {'E', "41000"},       {'F', "210"},   {0, nullptr},
 };
+const TableSyntaxe avi{tavi, "ABCDEF"};
 
-// RAYTRACING (175)
+// RAYTRACING
 constexpr EntreeSyntaxe traytracing[] = {
     {'A', "210"},           {'B', "41000"}, {'C', "230"},
     {'D', "4100410041000"}, {'E', "240"},   {'F', "214100410041000"},
@@ -160,8 +169,9 @@ constexpr EntreeSyntaxe traytracing[] = {
     {'P', "41000"},         {'Q', "210"},   {'R', "290"},
     {'S', "210"},           {0, nullptr},
 };
+const TableSyntaxe raytracing{traytracing, "ABCDEFGHIJKLMNOPQRS"};
 
-// MATTER (176)
+// MATTER
 constexpr EntreeSyntaxe tmatter[] = {
     {'A', "3141000"},   {'B', "41000"},
     {'C', "3141000"},   {'D', "3141000"},
@@ -169,8 +179,9 @@ constexpr EntreeSyntaxe tmatter[] = {
     {'G', "312341000"}, {'H', "3141004100410041000"},
     {0, nullptr},
 };
+const TableSyntaxe matter{tmatter, "ABCDEFGH"};
 
-// LIGHTSPOT (177)
+// LIGHTSPOT
 constexpr EntreeSyntaxe tlightspot[] = {
     {'A', "3141000"},   {'B', "41000"},
     {'C', "3141000"},   {'D', "3141000"},
@@ -180,21 +191,24 @@ constexpr EntreeSyntaxe tlightspot[] = {
     {'K', "312141000"}, {'L', "31410041000"},
     {0, nullptr},
 };
+const TableSyntaxe lightspot{tlightspot, "ABCDEFGHIJKL"};
 
-// TEXTURE (178)
+// TEXTURE
 constexpr EntreeSyntaxe ttexture[] = {
     {'A', "0"},         {'B', "3141000"},   {'C', "3141000"}, {'D', "3131410000"}, {'E', "3141000"},
     {'F', "223141000"}, {'G', "313141000"}, {'H', "2141000"}, {'I', "41000"},      {0, nullptr},
 };
+const TableSyntaxe texture{ttexture, "ABCDEFGHI"};
 
-// SPHERE (179)
+// SPHERE
 constexpr EntreeSyntaxe tsphere[] = {
     {'A', "0"},           {'B', "210"},           {'C', "240"},       {'D', "214100410041000"},
     {'E', "220"},         {'F', "2141000"},       {'G', "213141000"}, {'H', "21310"},
     {'I', "21312241000"}, {'J', "2141004100310"}, {'K', "2141000"},   {0, nullptr},
 };
+const TableSyntaxe sphere{tsphere, "ABCDEFGHIJK"};
 
-// CYLINDER (180)
+// CYLINDER
 constexpr EntreeSyntaxe tcylinder[] = {
     {'A', "0"},       {'B', "210"},         {'C', "240"},       {'D', "214100410041000"},
     {'E', "230"},     {'F', "21410041000"}, {'G', "230"},       {'H', "21410041000"},
@@ -202,8 +216,9 @@ constexpr EntreeSyntaxe tcylinder[] = {
     {'M', "220"},     {'N', "2141000"},     {'O', "213141000"}, {'P', "21310"},
     {'Q', "2141000"}, {0, nullptr},
 };
+const TableSyntaxe cylinder{tcylinder, "ABCDEFGHIJKLMNOPQ"};
 
-// POLYHEDRON (181)
+// POLYHEDRON
 constexpr EntreeSyntaxe tpolyhedron[] = {
     {'A', "0"},         {'B', "210"},
     {'C', "240"},       {'D', "214100410041000"},
@@ -213,8 +228,9 @@ constexpr EntreeSyntaxe tpolyhedron[] = {
     {'K', "213141000"}, {'L', "21310"},
     {'M', "2241000"},   {0, nullptr},
 };
+const TableSyntaxe polyhedron{tpolyhedron, "ABCDEFGHIJKLM"};
 
-// WAV (184)
+// WAV
 constexpr EntreeSyntaxe twav[] = {
     {'A', "210"},       {'B', "223141000"}, {'C', "2241000"},
     {'D', "2341000"},   {'E', "2141000"},   {'F', "2441000"},
@@ -225,39 +241,14 @@ constexpr EntreeSyntaxe twav[] = {
     {'S', "2341000"},   {'T', "2241000"},   {'U', "2141000"},
     {'V', "3141000"},   {0, nullptr},
 };
+const TableSyntaxe wav{twav, "ABCDEFGHIJKLMNOPQRSTUV"};
 
-// VOCAL (190)
+// VOCAL
 constexpr EntreeSyntaxe tvocal[] = {
     {'A', "310"},
     {'B', "0"},
     {0, nullptr},
 };
+const TableSyntaxe vocal{tvocal, "AB"};
 
-constexpr TableSyntaxe tables[] = {
-    {42, "IMAGEPLAYER", timageplayer, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
-    {88, "SPRITEOBJECT", tspriteobject, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
-    {118, "PICTURESCROLL", tpicturescroll, "ABCDEFGHIJKLMN"},
-    {137, "IMAGEBOX", timagebox, "ABCDEFGHIJKLMNOPQRSTUVWX"},
-    {161, "PICTUREBUFFER", tpicturebuffer, "ABCDEFGHIJKLMNOPQRSTU"},
-    {162, "PICTUREOBJECT", tpictureobject, "ABCDEFGHIJKL"},
-    {163, "VIRTUALFORM", tvirtualform, "ABCD"},
-    {165, "FORM", tform, "ABCDEFGHI"},
-    {167, "FRACTAL", tfractal, "ABCDEFGHIJKLMNOPQRSTUVWX"},
-    {169, "POLYGON", tpolygon, "ABCDEFG"},
-    {173, "AVI", tavi, "ABCDEF"},
-    {175, "RAYTRACING", traytracing, "ABCDEFGHIJKLMNOPQRS"},
-    {176, "MATTER", tmatter, "ABCDEFGH"},
-    {177, "LIGHTSPOT", tlightspot, "ABCDEFGHIJKL"},
-    {178, "TEXTURE", ttexture, "ABCDEFGHI"},
-    {179, "SPHERE", tsphere, "ABCDEFGHIJK"},
-    {180, "CYLINDER", tcylinder, "ABCDEFGHIJKLMNOPQ"},
-    {181, "POLYHEDRON", tpolyhedron, "ABCDEFGHIJKLM"},
-    {184, "WAV", twav, "ABCDEFGHIJKLMNOPQRSTUV"},
-    {190, "VOCAL", tvocal, "AB"},
-};
-
-} // namespace
-
-const std::span<const TableSyntaxe> blocsyntaxe3b{tables};
-
-} // namespace Vexo
+} // namespace Vexo::syntaxes

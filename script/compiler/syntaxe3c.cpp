@@ -4,12 +4,10 @@
 // with the code 0 (see syntaxe.h for the signature digits).
 #include "script/compiler/syntaxe.h"
 
-namespace Vexo
-{
-namespace
+namespace Vexo::syntaxes
 {
 
-// KERVAOBJECT (79)
+// KERVAOBJECT
 constexpr EntreeSyntaxe tkervaobject[] = {
     {'A', "313131313141000"}, {'B', "313131312241000"}, {'C', "313131313141000"},
     {'D', "313131312241000"}, {'E', "3131313141000"},   {'F', "313131312241000"},
@@ -21,8 +19,9 @@ constexpr EntreeSyntaxe tkervaobject[] = {
     {'V', "313131312241000"}, {'W', "3131313141000"},   {'X', "313131312141000"},
     {'Y', "313131312141000"}, {'Z', "3131313141000"},   {0, nullptr},
 };
+const TableSyntaxe kervaobject{tkervaobject, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"};
 
-// PAO (92)
+// PAO
 constexpr EntreeSyntaxe tpao[] = {
     {'A', "0"},
     {'B', "41000"},
@@ -51,8 +50,9 @@ constexpr EntreeSyntaxe tpao[] = {
     {'Y', "23310"},
     {0, nullptr},
 };
+const TableSyntaxe pao{tpao, "ABCDEFGHIJKLMNOPQRSTUVWXY"};
 
-// KERVATRANSFER (104)
+// KERVATRANSFER
 constexpr EntreeSyntaxe tkervatransfer[] = {
     {'A', "2131313141000"},
     {'B', "313141000"},
@@ -82,15 +82,17 @@ constexpr EntreeSyntaxe tkervatransfer[] = {
     {'Z', "31310"},
     {0, nullptr},
 };
+const TableSyntaxe kervatransfer{tkervatransfer, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"};
 
-// KERVATOOLS (119)
+// KERVATOOLS
 constexpr EntreeSyntaxe tkervatools[] = {
     {'A', "3141000"},   {'B', "41000"},       {'C', "213141000"},   {'D', "3141000"},   {'E', "290"},
     {'F', "0"},         {'G', "3141000"},     {'H', "313141000"},   {'I', "313141000"}, {'J', "313141000"},
     {'K', "313141000"}, {'L', "31313141000"}, {'M', "31313141000"}, {0, nullptr},
 };
+const TableSyntaxe kervatools{tkervatools, "ABCDEFGHIJKLM"};
 
-// KERVATABLES (123)
+// KERVATABLES
 constexpr EntreeSyntaxe tkervatables[] = {
     {'A', "313131313141000"},
     {'B', "31313131312341000"},
@@ -112,16 +114,18 @@ constexpr EntreeSyntaxe tkervatables[] = {
     {'R', "31313131313141000"},
     {0, nullptr},
 };
+const TableSyntaxe kervatables{tkervatables, "ABCDEFGHIJKLMNOPQR"};
 
-// PAOCOMMANDS (136)
+// PAOCOMMANDS
 constexpr EntreeSyntaxe tpaocommands[] = {
     {'A', "220"},         {'B', "220"},         {'C', "0"},
     {'D', "21410041000"}, {'E', "23410041000"}, {'F', "410041004100410041000"},
     {'G', "240"},         {'H', "0"},           {'I', "41000"},
     {'J', "230"},         {'K', "210"},         {0, nullptr},
 };
+const TableSyntaxe paocommands{tpaocommands, "ABCDEFGHIJK"};
 
-// PRINTER (138)
+// PRINTER
 constexpr EntreeSyntaxe tprinter[] = {
     {'A', "213141004100410041000"},
     {'B', "210"},
@@ -151,8 +155,9 @@ constexpr EntreeSyntaxe tprinter[] = {
     {'Z', "314100"},
     {0, nullptr},
 };
+const TableSyntaxe printer{tprinter, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"};
 
-// PAOPAGE (139)
+// PAOPAGE
 constexpr EntreeSyntaxe tpaopage[] = {
     {'A', "410041000"}, {'B', "21410041000"}, {'C', "2141000"},     {'D', "2241000"},   {'E', "41000"},
     {'F', "2141000"},   {'G', "213141000"},   {'H', "223141000"},   {'I', "2241000"},   {'J', "2141000"},
@@ -160,21 +165,24 @@ constexpr EntreeSyntaxe tpaopage[] = {
     {'P', "22310"},     {'Q', "223141000"},   {'R', "213141000"},   {'S', "313141000"}, {'T', "31213141000"},
     {'U', "21310"},     {'V', "313141000"},   {'W', "21313141000"}, {'X', "313142000"}, {0, nullptr},
 };
+const TableSyntaxe paopage{tpaopage, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"};
 
-// PAOACTIVE (147)
+// PAOACTIVE
 constexpr EntreeSyntaxe tpaoactive[] = {
     {'A', "230"},     {'B', "2241000"},         {'C', "230"},         {'D', "2241000"}, {'E', "230"},
     {'F', "2241000"}, {'G', "2441000"},         {'H', "22410041000"}, {'I', "2341000"}, {'J', "2241000"},
     {'K', "2141000"}, {'L', "214100410041000"}, {'M', "2241000"},     {'N', "230"},     {'O', "2241000"},
     {'P', "210"},     {'Q', "2241000"},         {'R', "243141000"},   {0, nullptr},
 };
+const TableSyntaxe paoactive{tpaoactive, "ABCDEFGHIJKLMNOPQR"};
 
-// PAOBANK (160)
+// PAOBANK
 constexpr EntreeSyntaxe tpaobank[] = {
     {'A', "2241000"}, {'B', "210"}, {'C', "2141000"}, {'D', "223141000"}, {0, nullptr},
 };
+const TableSyntaxe paobank{tpaobank, "ABCD"};
 
-// KERVA (166)
+// KERVA
 constexpr EntreeSyntaxe tkerva[] = {
     {'A', "2141000"},         {'B', "213141000"},     {'C', "313141000"},     {'D', "41000"},
     {'E', "21310"},           {'F', "3141000"},       {'G', "2131312141000"}, {'H', "31313141000"},
@@ -184,23 +192,6 @@ constexpr EntreeSyntaxe tkerva[] = {
     {'U', "313121310"},       {'V', "31313141000"},   {'W', "31313141000"},   {'X', "313141000"},
     {'Y', "313131410041000"}, {'Z', "3131312241000"}, {0, nullptr},
 };
+const TableSyntaxe kerva{tkerva, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"};
 
-constexpr TableSyntaxe tables[] = {
-    {79, "KERVAOBJECT", tkervaobject, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
-    {92, "PAO", tpao, "ABCDEFGHIJKLMNOPQRSTUVWXY"},
-    {104, "KERVATRANSFER", tkervatransfer, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
-    {119, "KERVATOOLS", tkervatools, "ABCDEFGHIJKLM"},
-    {123, "KERVATABLES", tkervatables, "ABCDEFGHIJKLMNOPQR"},
-    {136, "PAOCOMMANDS", tpaocommands, "ABCDEFGHIJK"},
-    {138, "PRINTER", tprinter, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
-    {139, "PAOPAGE", tpaopage, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
-    {147, "PAOACTIVE", tpaoactive, "ABCDEFGHIJKLMNOPQR"},
-    {160, "PAOBANK", tpaobank, "ABCD"},
-    {166, "KERVA", tkerva, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
-};
-
-} // namespace
-
-const std::span<const TableSyntaxe> blocsyntaxe3c{tables};
-
-} // namespace Vexo
+} // namespace Vexo::syntaxes

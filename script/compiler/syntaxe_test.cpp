@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <set>
+#include <vector>
 
 #include "script/compiler/testoutils.h"
 #include "start/motscles.h"
@@ -12,7 +13,21 @@
 namespace
 {
 
-const std::set<int> codespropres = {31, 33, 34, 36, 37, 101, 103, 127, 150, 156, 186, 187, 188};
+using Module1::Instr;
+
+const std::set<Instr> codespropres = {Instr::SUBROUTINE, Instr::CALL,     Instr::RETURN,      Instr::IF,
+                                      Instr::TABLE,      Instr::DATA,     Instr::DATACOLLECT, Instr::CHOICE,
+                                      Instr::EXITIF,     Instr::EXITLOOP, Instr::ENDIF,       Instr::ENDSUB,
+                                      Instr::ELSE};
+
+// Every instruction of the list, SUBROUTINE to VOCAL.
+std::vector<Instr> instructions()
+{
+    std::vector<Instr> v;
+    for (int c = octetinstr(Module1::premiereinstruction); c <= octetinstr(Module1::derniereinstruction); ++c)
+        v.push_back(static_cast<Instr>(c));
+    return v;
+}
 
 // Well-formed arguments for a signature: "1" for a number, "t" for a text,
 // "v" for a numeric variable; "5" gives one number.
@@ -59,37 +74,41 @@ TEST(CompilateurSyntaxe, EveryInstructionHasATableOrItsOwnCode)
 {
     int tables = 0;
     int entrees = 0;
-    for (int code = 31; code <= 190; ++code) {
+    for (Instr code : instructions()) {
         const Vexo::TableSyntaxe* t = Vexo::tabsyntaxe(code);
+        const std::string nom(Module1::motcle(code));
         if (codespropres.count(code) != 0) {
-            EXPECT_EQ(t, nullptr) << code;
+            EXPECT_EQ(t, nullptr) << nom;
             continue;
         }
-        ASSERT_NE(t, nullptr) << Module1::tabmotscles[code];
-        EXPECT_EQ(t->motcle, Module1::tabmotscles[code]);
+        ASSERT_NE(t, nullptr) << nom;
         ++tables;
         // Letters from A in order; the alphabet holds exactly them (PAOPAGE
         // runs on to Z, DHTMLEDIT has no N).
         std::string lettres;
         for (const Vexo::EntreeSyntaxe* e = t->entrees; e->lettre != 0; ++e, ++entrees)
             lettres += static_cast<char>(e->lettre);
-        if (code == 139)
+        if (code == Instr::PAOPAGE)
             EXPECT_EQ(std::string(t->alphabet), "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
         else
-            EXPECT_EQ(lettres, t->alphabet) << t->motcle;
+            EXPECT_EQ(lettres, t->alphabet) << nom;
     }
     EXPECT_EQ(tables, 147);
     EXPECT_EQ(entrees, 2331);
-    EXPECT_EQ(std::string(Vexo::tabsyntaxe(80)->alphabet), "ABCDEFGHIJKLMOPQ");
+    EXPECT_EQ(std::string(Vexo::tabsyntaxe(Instr::DHTMLEDIT)->alphabet), "ABCDEFGHIJKLMOPQ");
+    // The two scroll bars share one table; functions and user codes have none.
+    EXPECT_EQ(Vexo::tabsyntaxe(Instr::HSCROLLBAR), Vexo::tabsyntaxe(Instr::VSCROLLBAR));
+    EXPECT_EQ(Vexo::tabsyntaxe(Instr::ENT), nullptr);
+    EXPECT_EQ(Vexo::tabsyntaxe(static_cast<Instr>(Module1::premiercodeutilisateur)), nullptr);
 }
 
 TEST(CompilateurSyntaxe, EveryLetterCompilesWithItsArguments)
 {
-    for (int code = 31; code <= 190; ++code) {
+    for (Instr code : instructions()) {
         const Vexo::TableSyntaxe* t = Vexo::tabsyntaxe(code);
         if (t == nullptr)
             continue;
-        const std::string nom = t->motcle;
+        const std::string nom(Module1::motcle(code));
         for (const Vexo::EntreeSyntaxe* e = t->entrees; e->lettre != 0; ++e) {
             const std::string args = arguments(e->signature);
             const char l = static_cast<char>(e->lettre);

@@ -31,7 +31,7 @@ namespace
 {
 
 constexpr uint8_t tagitem = 0xFA;
-constexpr uint8_t codedata = 101;
+constexpr uint8_t codedata = octetinstr(Instr::DATA);
 
 int32_t entreeslot(int slot)
 {

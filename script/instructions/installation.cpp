@@ -35,16 +35,16 @@ void installerinstructionspropres()
     if (installees)
         return;
     installees = true;
-    installerhandler(37, exectable);
-    installerhandler(46, execscripttool);
-    installerhandler(52, execscript);
-    installerhandler(72, execclock);
-    installerhandler(94, execvariable);
-    installerhandler(120, execmanager);
-    installerhandler(126, execevent);
-    installerhandler(127, execchoice);
-    installerhandler(140, execmathtools);
-    installerhandler(155, execalias);
+    installerhandler(Instr::TABLE, exectable);
+    installerhandler(Instr::SCRIPTTOOL, execscripttool);
+    installerhandler(Instr::SCRIPT, execscript);
+    installerhandler(Instr::CLOCK, execclock);
+    installerhandler(Instr::VARIABLE, execvariable);
+    installerhandler(Instr::MANAGER, execmanager);
+    installerhandler(Instr::EVENT, execevent);
+    installerhandler(Instr::CHOICE, execchoice);
+    installerhandler(Instr::MATHTOOLS, execmathtools);
+    installerhandler(Instr::ALIAS, execalias);
     ajouterinitmoteur(initinstructions);
     initinstructions();
 }

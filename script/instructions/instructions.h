@@ -21,17 +21,17 @@ namespace Vexo
 // Installs the ten handlers and their reset steps; later calls do nothing.
 void installerinstructionspropres();
 
-// ---- Handlers (instruction codes in brackets).
-void execvariable();   // 94
-void exectable();      // 37
-void execalias();      // 155
-void execevent();      // 126
-void execclock();      // 72
-void execchoice();     // 127
-void execscript();     // 52
-void execscripttool(); // 46
-void execmanager();    // 120
-void execmathtools();  // 140
+// ---- Handlers: exec<keyword> runs the instruction of that keyword.
+void execvariable();
+void exectable();
+void execalias();
+void execevent();
+void execclock();
+void execchoice();
+void execscript();
+void execscripttool();
+void execmanager();
+void execmathtools();
 
 // ---- VARIABLE save areas (emptied by initmoteur).
 extern std::array<double, 641> sauvelocales;

@@ -42,16 +42,16 @@ void installerinstructionsfichiers()
     if (fait)
         return;
     fait = true;
-    installerhandler(39, execload);
-    installerhandler(40, execwrite);
-    installerhandler(62, execopenfile);
-    installerhandler(63, execclosefile);
-    installerhandler(75, execarchive);
-    installerhandler(90, execencrypt);
-    installerhandler(102, execdatachoice);
-    installerhandler(103, execdatacollect);
-    installerhandler(108, execdirectorytools);
-    installerhandler(142, execfiletools);
+    installerhandler(Instr::LOAD, execload);
+    installerhandler(Instr::WRITE, execwrite);
+    installerhandler(Instr::OPENFILE, execopenfile);
+    installerhandler(Instr::CLOSEFILE, execclosefile);
+    installerhandler(Instr::ARCHIVE, execarchive);
+    installerhandler(Instr::ENCRYPT, execencrypt);
+    installerhandler(Instr::DATACHOICE, execdatachoice);
+    installerhandler(Instr::DATACOLLECT, execdatacollect);
+    installerhandler(Instr::DIRECTORYTOOLS, execdirectorytools);
+    installerhandler(Instr::FILETOOLS, execfiletools);
     ajouterreinit(reinitfichiers);
     ajouterinitmoteur(initfichiers);
 }

@@ -108,13 +108,13 @@ void installerinstructionssysteme()
     if (installees)
         return;
     installees = true;
-    installerhandler(81, execdownload);
-    installerhandler(82, exectransmit);
-    installerhandler(83, execftpfiles);
-    installerhandler(89, execexecute);
-    installerhandler(110, execclipboard);
-    installerhandler(114, execsystem);
-    installerhandler(133, execcards);
+    installerhandler(Instr::DOWNLOAD, execdownload);
+    installerhandler(Instr::TRANSMIT, exectransmit);
+    installerhandler(Instr::FTPFILES, execftpfiles);
+    installerhandler(Instr::EXECUTE, execexecute);
+    installerhandler(Instr::CLIPBOARD, execclipboard);
+    installerhandler(Instr::SYSTEM, execsystem);
+    installerhandler(Instr::CARDS, execcards);
     ajouterinitmoteur(initsysteme);
     ajouterreinit(razsysteme);
     initsysteme();

@@ -23,14 +23,14 @@ namespace Vexo
 // Installs the handlers and their reset steps; later calls do nothing.
 void installerinstructionssysteme();
 
-// ---- Handlers (instruction codes in brackets).
-void execexecute();   // 89
-void execdownload();  // 81
-void execftpfiles();  // 83
-void execsystem();    // 114
-void execclipboard(); // 110
-void exectransmit();  // 82
-void execcards();     // 133
+// ---- Handlers: exec<keyword> runs the instruction of that keyword.
+void execexecute();
+void execdownload();
+void execftpfiles();
+void execsystem();
+void execclipboard();
+void exectransmit();
+void execcards();
 
 // ---- Programs fetched from the web run confined: once the user confirmed
 // the program in its choice box, the run-time window sets this flag for the

@@ -16,9 +16,12 @@
 #include <vector>
 
 #include "script/interpreter/vexo_memoire.h"
+#include "start/motscles.h"
 
 namespace Vexo
 {
+
+using Module1::Instr;
 
 // ---- Status values of `etatexec`.
 enum Etat : int16_t {
@@ -175,9 +178,11 @@ inline int32_t entetescript(int32_t numero)
 
 // ---- Handlers.
 using Handler = void (*)();
-// Installs the handler of an instruction code (31..190); later layers use this
-// for the instruction families they implement.
-void installerhandler(int code, Handler h);
+// Installs the handler of an instruction (SUBROUTINE .. VOCAL); later layers
+// use this for the instruction families they implement.
+void installerhandler(Instr code, Handler h);
+// True when a handler other than the default step-over runs `code`.
+bool handlerinstalle(Instr code);
 extern int16_t codeencours; // code of the command statement being run
 
 // Steps the current command statement over by its length (ptrinstr on its letter).

@@ -296,9 +296,9 @@ void execendsub()
 // number is the block, the declared arguments go into the script's locals.
 void execinstrutil()
 {
-    int code = codeencours;
+    const int colonne = Module1::colonneutilisateur(codeencours);
     int lettre = lirelettre() - 64;
-    int32_t s = (code - 189) * 10;
+    int32_t s = colonne * 10;
     int32_t tete = entetescript(s);
     if (tete == 0) {
         etatexec = etatfin;
@@ -307,7 +307,7 @@ void execinstrutil()
     std::string declaration;
     if (lettre >= 1 && lettre <= 26)
         declaration =
-            Module1::tabcmdutil[static_cast<std::size_t>(lettre)][static_cast<std::size_t>(code - 189)];
+            Module1::tabcmdutil[static_cast<std::size_t>(lettre)][static_cast<std::size_t>(colonne)];
     if (declaration.empty()) {
         etatexec = etatplein;
         return;

@@ -246,12 +246,12 @@ void execexitloop()
     for (;;) {
         uint8_t b = octet(p);
         if (b == tagcommande) {
-            uint8_t code = codeenonce(p);
-            if (code == 187) { // ENDSUB: the run goes on with it
+            const Instr code = codeenonce(p);
+            if (code == Instr::ENDSUB) { // the run goes on with it
                 ptrinstr = p;
                 return;
             }
-            if (code == 185) {
+            if (code == Instr::ENDLOOP) {
                 ptrinstr = enoncesuivant(p);
                 if (Boucle* l = interieuredici()) {
                     l->compte = 0;

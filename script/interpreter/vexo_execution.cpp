@@ -47,23 +47,24 @@ void assurerhandlers()
     handlersprets = true;
     for (auto& h : tabhandlers)
         h = handlerabsent;
-    tabhandlers[31] = execsubroutine;
-    tabhandlers[32] = execloop;
-    tabhandlers[33] = execcallhandler;
-    tabhandlers[34] = execreturn;
-    tabhandlers[35] = execend;
-    tabhandlers[36] = execif;
-    tabhandlers[101] = execdata;
-    tabhandlers[109] = execmarker;
-    tabhandlers[150] = execexitif;
-    tabhandlers[151] = execcondition;
-    tabhandlers[156] = execexitloop;
-    tabhandlers[185] = execendloop;
-    tabhandlers[186] = execendif;
-    tabhandlers[187] = execendsub;
-    tabhandlers[188] = execelse;
-    tabhandlers[189] = execelseif;
-    for (int c = 191; c <= 215; ++c)
+    const auto poser = [](Instr code, Handler h) { tabhandlers[octetinstr(code)] = h; };
+    poser(Instr::SUBROUTINE, execsubroutine);
+    poser(Instr::LOOP, execloop);
+    poser(Instr::CALL, execcallhandler);
+    poser(Instr::RETURN, execreturn);
+    poser(Instr::END, execend);
+    poser(Instr::IF, execif);
+    poser(Instr::DATA, execdata);
+    poser(Instr::MARKER, execmarker);
+    poser(Instr::EXITIF, execexitif);
+    poser(Instr::CONDITION, execcondition);
+    poser(Instr::EXITLOOP, execexitloop);
+    poser(Instr::ENDLOOP, execendloop);
+    poser(Instr::ENDIF, execendif);
+    poser(Instr::ENDSUB, execendsub);
+    poser(Instr::ELSE, execelse);
+    poser(Instr::ELSEIF, execelseif);
+    for (int c = Module1::premiercodeutilisateur; c <= Module1::derniercodeutilisateur; ++c)
         tabhandlers[c] = execinstrutil;
 }
 
@@ -124,12 +125,18 @@ bool finscriptautre()
 
 } // namespace
 
-void installerhandler(int code, Handler h)
+void installerhandler(Instr code, Handler h)
 {
-    if (code < 31 || code > 190 || !h)
+    if (code < Module1::premiereinstruction || code > Module1::derniereinstruction || !h)
         return;
     assurerhandlers();
-    tabhandlers[code] = h;
+    tabhandlers[octetinstr(code)] = h;
+}
+
+bool handlerinstalle(Instr code)
+{
+    assurerhandlers();
+    return tabhandlers[octetinstr(code)] != handlerabsent;
 }
 
 void passerenonce()
@@ -247,7 +254,7 @@ void execsubroutine()
         int32_t p = poslongueur + 2 + lirelongueur(poslongueur);
         for (;;) {
             uint8_t b = octet(p);
-            if (b == tagcommande && codeenonce(p) == 31)
+            if (b == tagcommande && codeenonce(p) == Instr::SUBROUTINE)
                 break;
             int32_t s = enoncesuivant(p);
             if (s == 0) {

@@ -153,7 +153,7 @@ TEST(Execution, HandlerAbsentPasseEtAppelDirect)
 
     // A handler that fires a script reads its operands, then calls directly;
     // the run comes back to the statement after it.
-    Vexo::installerhandler(41, [] {
+    Vexo::installerhandler(Vexo::Instr::MESSAGEBOX, [] {
         Vexo::lirelettre();
         Vexo::lireoperande(Vexo::modenombre);
         if (Vexo::etatexec != 0)
@@ -164,7 +164,7 @@ TEST(Execution, HandlerAbsentPasseEtAppelDirect)
     EXPECT_EQ(Vexo::etatexec, 0);
     EXPECT_EQ(essais::nombre("q"), 7);
     EXPECT_EQ(essais::nombre("a"), 1);
-    Vexo::installerhandler(41, Vexo::passerenonce);
+    Vexo::installerhandler(Vexo::Instr::MESSAGEBOX, Vexo::passerenonce);
 }
 
 } // namespace

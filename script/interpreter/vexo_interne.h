@@ -60,9 +60,9 @@ void depilerboucle();
 void regleFinScript(); // end-of-script rule at a head
 
 // Statement walk helpers: position of the letter of a command statement.
-inline uint8_t codeenonce(int32_t p)
+inline Instr codeenonce(int32_t p)
 {
-    return octet(p + 1);
+    return static_cast<Instr>(octet(p + 1));
 }
 inline uint8_t lettreenonce(int32_t p)
 {

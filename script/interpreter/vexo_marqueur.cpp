@@ -10,7 +10,7 @@ namespace Vexo
 namespace
 {
 
-constexpr uint8_t codemarker = 109;
+constexpr Instr codemarker = Instr::MARKER;
 
 std::size_t indexscript()
 {

@@ -1,7 +1,6 @@
 // IF blocks: IF, ELSEIF, ELSE, EXITIF, ENDIF and END. No jump address is
 // compiled: every skip walks the following statements by their lengths and
-// looks at the codes and letters of IF (36), ELSEIF (189), ELSE (188),
-// ENDIF (186) and ENDSUB (187).
+// looks at the codes and letters of IF, ELSEIF, ELSE, ENDIF and ENDSUB.
 #include "script/interpreter/vexo.h"
 #include "script/interpreter/vexo_interne.h"
 
@@ -11,7 +10,8 @@ namespace Vexo
 namespace
 {
 
-constexpr uint8_t codeif = 36, codeelseif = 189, codeelse = 188, codeendif = 186, codeendsub = 187;
+constexpr Instr codeif = Instr::IF, codeelseif = Instr::ELSEIF, codeelse = Instr::ELSE,
+                codeendif = Instr::ENDIF, codeendsub = Instr::ENDSUB;
 
 enum class Marche { sections, famille1, famille2, prochain };
 
@@ -37,7 +37,7 @@ void marcherif(int32_t p, Marche m)
     for (;;) {
         uint8_t b = octet(p);
         if (b == tagcommande) {
-            uint8_t code = codeenonce(p);
+            const Instr code = codeenonce(p);
             uint8_t l = lettreenonce(p);
             if (code == codeendsub) {
                 ptrinstr = p;
@@ -93,7 +93,7 @@ void sauterendif(uint8_t lettrefin)
     int32_t p = finenoncecourant();
     for (;;) {
         if (octet(p) == tagcommande) {
-            uint8_t code = codeenonce(p);
+            const Instr code = codeenonce(p);
             if (code == codeendsub) {
                 ptrinstr = p;
                 return;
