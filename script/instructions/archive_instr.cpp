@@ -141,7 +141,7 @@ void zipper()
     // The writer puts a relative name in its root folder: the made path
     // names that file only when the source operand ends with its separator.
     const QString local = chemins::versLocal(fait);
-    const bool celuici = ecrit && !nom.empty() && !local.isEmpty() &&
+    const bool celuici = ecrit && !local.isEmpty() && fichiers::estFichier(fait) &&
                          local == chemins::versLocal(cp1252::trim(source) + "\\" + cp1252::trim(nom));
     if (!celuici || local == chemins::versLocal(cible))
         return resultat(code == 0 ? 1 : 0);
