@@ -47,6 +47,16 @@ TEST_F(Archive, ZimAllerRetour)
     EXPECT_FALSE(QDir(a + "/manque").exists());
 }
 
+TEST_F(Archive, ZimLaisseLesFichiersVoisins)
+{
+    // A file that bears the name the writer would give its work file stays.
+    fichiers::ecrire(temp("v.zim.part"), "\xE0 moi");
+    EXPECT_EQ(r("ARCHIVE(C, TARVO-A:\\arbre, TEMP:\\v.zim, r)\n"), 2);
+    EXPECT_EQ(lire(temp("v.zim.part")), "\xE0 moi");
+    EXPECT_EQ(fichiers::lister(Module1::dossiertemporaire, "v.*"),
+              (std::vector<std::string>{"v.zim", "v.zim.part"}));
+}
+
 TEST_F(Archive, ZipAllerRetour)
 {
     const QString courant = QDir::currentPath();
