@@ -12,6 +12,7 @@
 #include "script/instructions/instructions.h"
 #include "script/instructions/instructionsfichiers.h"
 #include "script/instructions/instructionssysteme.h"
+#include "script/instructions/storage/stockage.h"
 #include "script/interpreter/vexo.h"
 #include "start/demarrage.h"
 #include "start/globales.h"
@@ -107,6 +108,7 @@ int main(int argc, char** argv)
     Vexo::installerinstructionspropres();
     Vexo::installerinstructionsfichiers();
     Vexo::installerinstructionssysteme();
+    Vexo::installerinstructionsstockage();
     forms::waitUntil([] { return Vexo::reinitencours == 0; });
 
     // The main window takes its place here once the desk exists: made
