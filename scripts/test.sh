@@ -9,9 +9,10 @@ bash scripts/setup.sh
 bash scripts/build.sh
 ctest --test-dir build --parallel "$(nproc)" --output-on-failure --no-tests=error
 
-# Compiler, interpreter, headless instructions, zip and RAR, the packer, the
-# RTF reader and writer.
-sanitises=(script_compiler script_interpreter script_instructions archive platform_fs platform_ocx)
+# Compiler, interpreter, headless instructions and their stores, zip and RAR,
+# the packer, the RTF reader and writer.
+sanitises=(script_compiler script_interpreter script_instructions script_instructions_storage archive platform_fs
+  platform_ocx)
 cmake -S . -B build-san -G Ninja -DTARVO_SANITIZE=ON >/dev/null
 cmake --build build-san --parallel "$(nproc)" --target "${sanitises[@]/%/_tests}"
 labels=$(IFS='|'; echo "^(${sanitises[*]})\$")
