@@ -2,10 +2,12 @@
 #
 # Builds every .cpp of the calling folder (but *_test.cpp) into the static
 # library <target>, and every *_test.cpp into <target>_tests, registered
-# with CTest. GUI libraries (and headless ones marked GUI_TESTS, whose tests
-# need a clipboard or a screen) get a QApplication on the offscreen platform
-# in their tests, the others a QCoreApplication. Every test process runs with XDG_DATA_HOME in a
-# fresh temporary folder (see tests/support/testmain.cpp).
+# with CTest under the label <target>. GUI libraries (and headless ones
+# marked GUI_TESTS, whose tests need a clipboard or a screen) get a
+# QApplication on the offscreen platform in their tests, the others a
+# QCoreApplication. Every test process runs with XDG_DATA_HOME in a fresh
+# temporary folder (see tests/support/testmain.cpp).
+
 # Two precompiled headers serve every library and test program: one for the
 # headless ones, one for those that show windows. Each is built once, in a
 # small object library of its own, and reused (a precompiled header weighs
@@ -75,6 +77,6 @@ function(tarvo_library name)
     gtest_discover_tests(${name}_tests
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300 LABELS ${name})
   endif()
 endfunction()
