@@ -196,6 +196,8 @@ template <typename Remplir> bool parletravail(std::string_view cible, Remplir re
 
 bool synchroniser(std::string_view chemin)
 {
+    if (essai.sansSynchro)
+        return true;
     const QByteArray l = local(chemin);
     const int fd = ::open(l.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)

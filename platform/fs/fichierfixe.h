@@ -66,6 +66,7 @@ private:
 struct Essai {
     bool echecCreation = false;  // no work file or folder can be made
     bool echecRenommage = false; // no rename succeeds
+    bool sansSynchro = false;    // work files are not forced to the disk (fast tests)
 };
 extern Essai essai;
 
