@@ -2,6 +2,7 @@
 
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
+#include "platform/text/cp1252.h"
 
 #include <QFile>
 
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace fichierfixe
@@ -25,6 +27,24 @@ QByteArray local(std::string_view chemin)
     return QFile::encodeName(chemins::versLocal(chemin));
 }
 
+// The Linux spelling of a plain path of drive C: ("C:" is "/a/b"),
+// which names the file when it exists as spelled; empty for any other path.
+std::string telquel(std::string_view chemin)
+{
+    if (chemin.size() < 4 || (chemin[0] != 'C' && chemin[0] != 'c') || chemin[1] != ':' || chemin[2] != '\\')
+        return {};
+    std::string s(chemin.substr(2));
+    for (char& c : s)
+        if (c == '\\')
+            c = '/';
+    // "." and ".." fold lexically in a resolved path: leave those to it.
+    const std::string bornee = s + "/";
+    if (bornee.find("/./") != std::string::npos || bornee.find("/../") != std::string::npos ||
+        s.find("//") != std::string::npos)
+        return {};
+    return cp1252::toUtf8(s);
+}
+
 } // namespace
 
 FichierFixe::~FichierFixe()
@@ -35,10 +55,23 @@ FichierFixe::~FichierFixe()
 bool FichierFixe::ouvrir(std::string_view chemin, int32_t longueur)
 {
     fermer();
-    const QByteArray l = local(chemin);
-    if (l.isEmpty() || longueur < 3)
+    cree_ = false;
+    if (longueur < 3)
         return false;
-    const int fd = ::open(l.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    // A path spelled as on disk opens at once; any other is resolved
+    // without regard to case, and a missing file is made.
+    const std::string rapide = telquel(chemin);
+    int fd = rapide.empty() ? -1 : ::open(rapide.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) {
+        const QByteArray l = local(chemin);
+        if (l.isEmpty())
+            return false;
+        fd = ::open(l.constData(), O_RDWR | O_CLOEXEC);
+        if (fd < 0 && errno == ENOENT) {
+            fd = ::open(l.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+            cree_ = fd >= 0;
+        }
+    }
     if (fd < 0)
         return false;
     struct stat st {
@@ -155,6 +188,55 @@ bool FichierFixe::lireslots(int64_t debut, int64_t n, std::string& octets)
     const int64_t fin = std::min(taille_, pos + n * longueur_);
     octets.resize(static_cast<std::size_t>(fin - pos));
     return ::pread(fd_, octets.data(), octets.size(), pos) == static_cast<ssize_t>(octets.size());
+}
+
+bool FichierFixe::ecrireoctets(int64_t slot, std::string_view octets)
+{
+    return ecrire(position(slot), octets.data(), octets.size());
+}
+
+Tranche::Tranche(FichierFixe& f, int64_t debut, int64_t n) : f_(f), debut_(debut), n_(n)
+{
+    f_.lireslots(debut_, n_, octets_);
+    fin_ = octets_.size();
+}
+
+void Tranche::poser(int64_t slot, const void* p, std::size_t n)
+{
+    if (slot < debut_ || slot >= debut_ + n_)
+        return;
+    const std::size_t pos = static_cast<std::size_t>((slot - debut_) * f_.longueur());
+    if (octets_.size() < pos + n)
+        octets_.resize(pos + n, '\0');
+    std::memcpy(octets_.data() + pos, p, n);
+    fin_ = std::max(fin_, pos + n);
+}
+
+void Tranche::ecrirecourt(int64_t slot, int16_t v)
+{
+    poser(slot, &v, sizeof v);
+}
+
+void Tranche::ecrirereel(int64_t slot, double v)
+{
+    poser(slot, &v, sizeof v);
+}
+
+bool Tranche::ecriretexte(int64_t slot, std::string_view texte)
+{
+    if (static_cast<int64_t>(texte.size()) > f_.longueur() - 2)
+        return false;
+    std::string valeur(2 + texte.size(), '\0');
+    const int16_t n = static_cast<int16_t>(texte.size());
+    std::memcpy(valeur.data(), &n, 2);
+    std::memcpy(valeur.data() + 2, texte.data(), texte.size());
+    poser(slot, valeur.data(), valeur.size());
+    return true;
+}
+
+bool Tranche::ecrire()
+{
+    return fin_ == 0 || f_.ecrireoctets(debut_, std::string_view(octets_).substr(0, fin_));
 }
 
 // ---- Safe replacement.

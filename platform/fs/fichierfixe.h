@@ -33,6 +33,8 @@ public:
     // reading and writing with slots of `longueur` bytes (at least 3).
     bool ouvrir(std::string_view chemin, int32_t longueur);
     bool ouvert() const { return fd_ >= 0; }
+    // True when the last ouvrir made the file.
+    bool cree() const { return cree_; }
     void fermer();
     int32_t longueur() const { return longueur_; }
     int64_t taille() const { return taille_; }
@@ -49,6 +51,8 @@ public:
 
     // The bytes of slots debut .. debut + n - 1, as far as the file holds them.
     bool lireslots(int64_t debut, int64_t n, std::string& octets);
+    // Writes bytes from the start of a slot on.
+    bool ecrireoctets(int64_t slot, std::string_view octets);
 
 private:
     bool lire(int64_t pos, void* p, std::size_t n);
@@ -58,6 +62,26 @@ private:
     int fd_ = -1;
     int32_t longueur_ = 0;
     int64_t taille_ = 0;
+    bool cree_ = false;
+};
+
+// A run of consecutive slots changed in memory and written back in one
+// write: the file ends up byte for byte as slot-by-slot writes leave it.
+class Tranche
+{
+public:
+    Tranche(FichierFixe& f, int64_t debut, int64_t n);
+    void ecrirecourt(int64_t slot, int16_t v);
+    void ecrirereel(int64_t slot, double v);
+    bool ecriretexte(int64_t slot, std::string_view texte);
+    bool ecrire();
+
+private:
+    void poser(int64_t slot, const void* p, std::size_t n);
+    FichierFixe& f_;
+    int64_t debut_, n_;
+    std::string octets_;
+    std::size_t fin_ = 0; // end of the bytes to write back
 };
 
 // ---- Safe replacement. A new file or folder is made beside the target

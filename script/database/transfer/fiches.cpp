@@ -107,16 +107,18 @@ std::string lirefiche(CibleFiche& c)
 void ecrirefiche(CibleFiche& c, const std::vector<std::string>& pieces)
 {
     AccesTable acces(*c.table, c.chemin);
+    fichierfixe::Tranche tranche(acces.fichier(), c.slot + 1, static_cast<int64_t>(c.table->champs.size()));
     for (std::size_t i = 0; i < c.table->champs.size() && i < pieces.size(); ++i) {
         const EntreeChamp& champ = c.table->champs[i];
         const int64_t slot = c.slot + 1 + static_cast<int64_t>(i);
         if (champ.genre >= 2 && champ.genre <= 4) {
-            acces->ecrirereel(slot, convertirnombre(valeurtexte(pieces[i]), champ));
+            tranche.ecrirereel(slot, convertirnombre(valeurtexte(pieces[i]), champ));
         } else if (champ.genre == 1 || (champ.genre >= 5 && champ.genre <= 13)) {
             const std::size_t max = static_cast<std::size_t>(std::max(c.table->longueur - 2, 0));
-            acces->ecriretexte(slot, pieces[i].substr(0, max));
+            tranche.ecriretexte(slot, pieces[i].substr(0, max));
         }
     }
+    tranche.ecrire();
 }
 
 // N and P.

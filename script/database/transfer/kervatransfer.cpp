@@ -39,23 +39,24 @@ void ecrirefiche(FichierFixe& f, EntreeTable& table, int32_t n, int32_t b, int32
                  const std::string& dossier)
 {
     int64_t s = slotcle(n - 1, table.nbchamps);
-    f.ecriretexte(s, cle);
+    fichierfixe::Tranche tranche(f, s, table.nbchamps + 1);
+    tranche.ecriretexte(s, cle);
     for (const EntreeChamp& c : table.champs) {
         ++s;
         if (c.genre == 13) {
             const std::string nom = nomdetail(b, t, dossier);
-            f.ecriretexte(s, nom);
+            tranche.ecriretexte(s, nom);
             creerdetail(dossier, nom, table.longueur);
         } else if (genretexte(c.genre)) {
-            f.ecriretexte(s, "");
+            tranche.ecriretexte(s, "");
         } else {
-            f.ecrirereel(s, 0.0);
+            tranche.ecrirereel(s, 0.0);
         }
     }
+    tranche.ecrire();
 }
 
-int ajouterfiche(int32_t b, int32_t t, std::string cle, const std::string& chemin, bool existe,
-                 const std::string& dossier)
+int ajouterfiche(int32_t b, int32_t t, std::string cle, const std::string& chemin, const std::string& dossier)
 {
     EntreeTable& table = *tableen(b, t);
     cle = couperpourslot(cle, table.longueur);
@@ -64,7 +65,7 @@ int ajouterfiche(int32_t b, int32_t t, std::string cle, const std::string& chemi
     FichierFixe f;
     if (!f.ouvrir(chemin, table.longueur))
         return 0;
-    const int32_t avant = existe ? f.lirecourt(1) : 0;
+    const int32_t avant = f.cree() ? 0 : f.lirecourt(1);
     // A damaged count, or a table already at 32767 records, takes no more.
     if (avant < 0 || avant >= 32767)
         return 0;
@@ -129,11 +130,10 @@ void lettreA()
     if (!cle.empty() && tablenommee(base, tab, b, t) && tableen(b, t)->nbchamps >= 1) {
         const std::string chemin = chemintab(base, tab);
         const std::string dossier = chemindossiertable(base, tab);
-        const bool existe = fichiers::estFichier(chemin);
         fermertables();
         if (mode == 1)
-            statut = ajouterfiche(b, t, cle, chemin, existe, dossier);
-        else if (existe)
+            statut = ajouterfiche(b, t, cle, chemin, dossier);
+        else if (fichiers::estFichier(chemin))
             statut = retirerfiche(b, t, cle, chemin, dossier);
     }
     op::resultat(statut);
