@@ -88,8 +88,9 @@ TEST(Descripteur, TextesAbimesLusTantQuIlsSontValides)
         lirebnx(c.texte, b, true);
         EXPECT_EQ(b.nbtables, c.tables) << c.texte;
         EXPECT_EQ(static_cast<int>(b.tables.size()), c.tables) << c.texte;
-        if (c.tables > 0)
+        if (c.tables > 0) {
             EXPECT_EQ(b.tables[0].nbchamps, c.champs) << c.texte;
+        }
     }
     EntreeBase b;
     lirebnx("b\r\nd\r\n1\r\nt\r\n20\r\n1\r\nc\r\n2\r\n0,5\r\n-1,25\r\n", b, true);
