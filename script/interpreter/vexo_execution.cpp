@@ -204,8 +204,8 @@ void boucle()
         }
         if (escprg == 1)
             return;
-        if ((++pas & 0xFFFF) == 0 && surveillance) {
-            surveillance();
+        if ((++pas & 0xFFFF) == 0) {
+            hotemoteur().surveiller();
             if (escprg == 1)
                 return;
         }

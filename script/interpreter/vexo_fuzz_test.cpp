@@ -64,12 +64,16 @@ TEST(Fuzz, OctetsAuHasardEtProgrammesAbimes)
     int tours = 3000;
     if (const char* t = std::getenv("VEXO_FUZZ_TOURS"))
         tours = std::atoi(t);
-    auto ancienceder = Vexo::ceder;
-    Vexo::ceder = [](int) {};
-    Vexo::surveillance = [] {
-        if (++surveillances >= 2)
-            Vexo::escprg = 1;
-    };
+    // Never yields; stops a run that the watch has seen twice.
+    struct Hote : Vexo::HoteMoteur {
+        void ceder(int) override {}
+        void surveiller() override
+        {
+            if (++surveillances >= 2)
+                Vexo::escprg = 1;
+        }
+    } hote;
+    Vexo::fixerhotemoteur(&hote);
     std::mt19937 alea(20261217);
     std::vector<std::vector<uint8_t>> bases;
     for (const char* m : modeles) {
@@ -107,8 +111,7 @@ TEST(Fuzz, OctetsAuHasardEtProgrammesAbimes)
             << "tour " << tour << " etat " << e;
         EXPECT_EQ(Vexo::drapaffectation, 0);
     }
-    Vexo::surveillance = nullptr;
-    Vexo::ceder = ancienceder;
+    Vexo::fixerhotemoteur(nullptr);
 }
 
 } // namespace
