@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichierfixe.h"
@@ -58,6 +60,29 @@ protected:
     static double nombre(const std::string& nom) { return essais::nombre(nom); }
     static std::string texte(const std::string& nom) { return essais::texte(nom); }
 };
+
+// A program run after a common beginning, the values it leaves and the
+// status it ends with.
+struct Cas {
+    const char* nom;
+    std::string source;
+    std::vector<Attendu> attendus;
+    int etat = 0;
+};
+inline void PrintTo(const Cas& c, std::ostream* os)
+{
+    *os << c.nom;
+}
+inline void verifier(const std::string& debut, const Cas& c)
+{
+    ASSERT_EQ(essais::lancer({debut + c.source}), c.etat) << c.nom;
+    for (const Attendu& a : c.attendus) {
+        if (a.estTexte)
+            EXPECT_EQ(essais::texte(a.ou), a.texte) << c.nom << " " << a.ou;
+        else
+            EXPECT_DOUBLE_EQ(essais::nombre(a.ou), a.nombre) << c.nom << " " << a.ou;
+    }
+}
 
 // Bytes of slot files written by hand: an Int16, a text slot, a double.
 inline std::string court(int16_t v)

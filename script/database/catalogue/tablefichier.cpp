@@ -109,37 +109,39 @@ void supprimerfichiersobjet(const std::string& dossier, int16_t genre, const std
     }
 }
 
-namespace
+bool reecrireslots(const std::string& chemin, int32_t longueur, int32_t lus, const CopieValeurs& copier)
 {
-
-// Rewrites the table file record by record: `champ` copies (or drops) the
-// field slots of one record and answers the number of slots it wrote.
-template <typename Champs> bool reecrire(int32_t b, int32_t t, Champs champs)
-{
-    EntreeTable* table = tableen(b, t);
-    if (!table)
-        return true;
-    const std::string base = catbases[static_cast<std::size_t>(b)].nom;
-    const std::string chemin = chemintab(base, table->nom);
     if (!fichiers::estFichier(chemin))
         return true;
     FichierFixe source;
-    if (!source.ouvrir(chemin, table->longueur))
+    if (!source.ouvrir(chemin, longueur))
         return false;
-    const int32_t nf = table->nbchamps;
-    return fichierfixe::remplacer(chemin, table->longueur, [&](FichierFixe& cible) {
+    return fichierfixe::remplacer(chemin, longueur, [&](FichierFixe& cible) {
         const int16_t n = source.lirecourt(1);
         cible.ecrirecourt(1, n);
-        const int32_t records = recordsacopier(source, n, nf);
+        const int32_t records = recordsacopier(source, n, lus);
         int64_t r = 2, w = 2;
         for (int32_t i = 0; i < records; ++i) {
             Vexo::ceder(0);
             copierslot(source, r++, cible, w++, true);
-            w += champs(source, r, cible, w);
-            r += nf;
+            w += copier(source, r, cible, w);
+            r += lus;
         }
         return true;
     });
+}
+
+namespace
+{
+
+// Rewrites the table file of table t of database b.
+bool reecrire(int32_t b, int32_t t, const CopieValeurs& copier)
+{
+    EntreeTable* table = tableen(b, t);
+    if (!table)
+        return true;
+    return reecrireslots(chemintab(catbases[static_cast<std::size_t>(b)].nom, table->nom), table->longueur,
+                         table->nbchamps, copier);
 }
 
 } // namespace

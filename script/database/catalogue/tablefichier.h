@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,15 @@ double reeldeslot(std::string_view octets, int64_t slot, int32_t longueur);
 // Number of records of a file that a rewrite copies: the count, as far as
 // the file holds records (a damaged count never grows the file).
 int32_t recordsacopier(fichierfixe::FichierFixe& f, int32_t compte, int32_t nbchamps);
+
+// Copies (or drops) the value slots of one record from slot r of a file to
+// slot w of another; answers the number of slots it wrote.
+using CopieValeurs =
+    std::function<int64_t(fichierfixe::FichierFixe&, int64_t, fichierfixe::FichierFixe&, int64_t)>;
+// Makes a slot file anew record by record (the count, each key, then the
+// values through `copier`; records of `lus` values), the new file replacing
+// the old one only when complete. A missing file is no failure.
+bool reecrireslots(const std::string& chemin, int32_t longueur, int32_t lus, const CopieValeurs& copier);
 
 // True when a stored value can name a file of the object folder: a plain
 // name, no folder part.

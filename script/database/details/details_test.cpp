@@ -64,29 +64,14 @@ TEST_F(Details, FichiersDeDetailOctetPourOctet)
     EXPECT_EQ(octets("db\\t\\" + nom + ".dtl"), "2\r\n20\r\nb\r\n2\r\n0\r\n0\r\nc\r\n3\r\n0.5\r\n-0.25\r\n");
 }
 
-struct Cas {
-    const char* nom;
-    std::string source;
-    std::vector<essaisbases::Attendu> attendus;
-};
-void PrintTo(const Cas& c, std::ostream* os)
-{
-    *os << c.nom;
-}
+using essaisbases::Cas;
 class Programmes : public Details, public ::testing::WithParamInterface<Cas>
 {
 };
 
 TEST_P(Programmes, Valeurs)
 {
-    const Cas& c = GetParam();
-    ASSERT_EQ(lancer(base + c.source), 0) << c.nom;
-    for (const auto& a : c.attendus) {
-        if (a.estTexte)
-            EXPECT_EQ(texte(a.ou), a.texte) << c.nom << " " << a.ou;
-        else
-            EXPECT_DOUBLE_EQ(nombre(a.ou), a.nombre) << c.nom << " " << a.ou;
-    }
+    essaisbases::verifier(base, GetParam());
 }
 
 using essaisbases::N;

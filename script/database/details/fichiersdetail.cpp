@@ -186,31 +186,10 @@ int32_t chercherligne(const std::string& cle)
 namespace
 {
 
-// Rewrites the row file: `colonnes` copies (or drops) the column slots of
-// one row from slot r to slot w and answers the slots it wrote.
-template <typename Colonnes>
-bool reecrirelignes(int32_t b, int32_t t, const std::string& nom, int32_t lues, Colonnes copier)
+// Rewrites the row file of detail table `nom` from rows of `lues` columns.
+bool reecrirelignes(int32_t b, int32_t t, const std::string& nom, int32_t lues, const CopieValeurs& copier)
 {
-    const std::string tbl = chemin(b, t, nom, ".tbl");
-    if (!fichiers::estFichier(tbl))
-        return true;
-    const int32_t l = longueurdetail;
-    FichierFixe source;
-    if (!source.ouvrir(tbl, l))
-        return false;
-    const bool fait = fichierfixe::remplacer(tbl, l, [&](FichierFixe& cible) {
-        const int16_t r = source.lirecourt(1);
-        cible.ecrirecourt(1, r);
-        const int32_t lignes = recordsacopier(source, r, lues);
-        int64_t s = 2, w = 2;
-        for (int32_t i = 0; i < lignes; ++i) {
-            Vexo::ceder(0);
-            copierslot(source, s++, cible, w++, true);
-            w += copier(source, s, cible, w);
-            s += lues;
-        }
-        return true;
-    });
+    const bool fait = reecrireslots(chemin(b, t, nom, ".tbl"), longueurdetail, lues, copier);
     viderlignes();
     return fait;
 }

@@ -67,30 +67,14 @@ TEST_F(Transfert, FichierDeTableOctetPourOctet)
               "\r\nt\r\n20\r\n2\r\nage\r\n2\r\n0\r\n0\r\nville\r\n1\r\n0\r\n0\r\n");
 }
 
-struct Cas {
-    const char* nom;
-    std::string source;
-    std::vector<essaisbases::Attendu> attendus;
-    int etat = 0;
-};
-void PrintTo(const Cas& c, std::ostream* os)
-{
-    *os << c.nom;
-}
+using essaisbases::Cas;
 class Programmes : public Transfert, public ::testing::WithParamInterface<Cas>
 {
 };
 
 TEST_P(Programmes, Valeurs)
 {
-    const Cas& c = GetParam();
-    ASSERT_EQ(lancer(base + c.source), c.etat) << c.nom;
-    for (const auto& a : c.attendus) {
-        if (a.estTexte)
-            EXPECT_EQ(texte(a.ou), a.texte) << c.nom << " " << a.ou;
-        else
-            EXPECT_DOUBLE_EQ(nombre(a.ou), a.nombre) << c.nom << " " << a.ou;
-    }
+    essaisbases::verifier(base, GetParam());
 }
 
 using essaisbases::N;
