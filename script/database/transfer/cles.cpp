@@ -136,13 +136,16 @@ std::string textehasard()
 
 std::string nomdetail(int32_t b, int32_t t, const std::string& dossier)
 {
-    for (;;) {
-        std::string nom =
-            std::to_string(b) + std::to_string(t) + "13" + std::to_string(nombreheure()) + textehasard();
+    std::string nom;
+    // Drawn again while taken; a folder that answers every name as taken
+    // cannot hold the loop for ever.
+    for (int essai = 0; essai < 1000; ++essai) {
+        nom = std::to_string(b) + std::to_string(t) + "13" + std::to_string(nombreheure()) + textehasard();
         if (!fichiers::existe(dossier + "\\" + nom + ".tbl") &&
             !fichiers::existe(dossier + "\\" + nom + ".dtl"))
-            return nom;
+            break;
     }
+    return nom;
 }
 
 void creerdetail(const std::string& dossier, const std::string& nom, int16_t longueur)
