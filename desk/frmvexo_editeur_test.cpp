@@ -1,7 +1,7 @@
 // The program editor's cycle: compiling the editor text, errors on their
 // line, listing back with bookmarks, new programs, storing and opening
 // program files, saving under a new name, adding and removing scripts.
-#include "desk/essaiediteur.h"
+#include "desk/essaisediteur.h"
 
 #include "common/nompropre.h"
 #include "common/nomvalide.h"
