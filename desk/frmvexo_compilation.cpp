@@ -145,6 +145,9 @@ void FrmVexo::decoderbloc()
         Combo3(0).setVisible(true);
         xcomm2(5).setVisible(true);
         onglets("Groupes").setVisible(true);
+        // The script menu and class buttons go with the script list.
+        xcomm2(0).setVisible(true);
+        xcomm2(4).setVisible(true);
     }
     Vexo::textesource.clear();
     forms::Screen::setMousePointer(0);
@@ -178,11 +181,15 @@ void FrmVexo::listerscripts()
         Combo3(0).setVisible(true);
         groupes.setVisible(true);
         xcomm2(5).setVisible(true);
+        xcomm2(0).setVisible(true);
+        xcomm2(4).setVisible(true);
         jauge.setVisible(numtext::val(jauge.toolTipText()) >= 80);
         return;
     }
     scripts.setVisible(false);
     Combo3(0).setVisible(false);
+    xcomm2(0).setVisible(false);
+    xcomm2(4).setVisible(false);
     jauge.setVisible(false);
     groupes.setVisible(false);
     Picture3(34).setVisible(false);

@@ -14,6 +14,7 @@
 #include "script/runwindow/frmvexo1.h"
 #include "script/runwindow/lancement.h"
 #include "start/motscles.h"
+#include "start/textes.h"
 
 namespace Module1
 {
@@ -138,6 +139,14 @@ void FrmVexo::brancherediteur()
 void FrmVexo::preparerediteur()
 {
     menuedition().preparer();
+    for (ocx::EditeurCode* e : {&Text1(), &Code15(0), &Code15(1), &Code15(2), &Code15(3), &Code15(4)}) {
+        e->font().setName("Courier New");
+        e->font().setSize(10);
+    }
+    // The program manager's buttons (folders, programs, keyword pages).
+    const int legendes[] = {172, 25, 145, 25, 37, 37, 200, 40, 162};
+    for (int i = 0; i <= 8; ++i)
+        controle<controls::FlatBtn>("xLabel3", i).setCaption(texte(legendes[i]));
     BarreOutils& banques = barre("MMenub7");
     for (auto [bouton, entree] : {std::pair{3, 8}, {5, 8}, {1, 13}, {7, 13}, {9, 13}})
         banques.entree(bouton, entree) = "-";

@@ -170,6 +170,11 @@ void FrmVexo::MenuEdition::preparer()
     }
     // The managers come with the manager panel: the entry stays disabled.
     contexte[8]->setEnabled(false);
+    // The note pages, the keyword help and the documentation viewer come
+    // with the tab bars' panels: their entries stay hidden until then.
+    for (auto* entree :
+         {conte[0].get(), conte[1].get(), conte[2].get(), contexte[17].get(), contexte[18].get()})
+        entree->setVisible(false);
     cont[0]->setCaption(texte(462));
     for (std::size_t i = 1; i < cont.size(); ++i) {
         cont[i]->setCaption(i == 1 ? "-" : "");

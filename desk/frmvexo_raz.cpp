@@ -69,6 +69,8 @@ void FrmVexo::razlpa0()
         controle<controls::XP_ProgressBar>("Bar1").setVisible(false);
         combo("Combo15").setVisible(false);
         Combo3(0).setVisible(false);
+        xcomm2(0).setVisible(false);
+        xcomm2(4).setVisible(false);
         onglets("Groupes").setVisible(false);
         for (int n : {34, 35, 36, 38, 39, 40, 9, 16})
             Picture3(n).setVisible(false);

@@ -297,7 +297,11 @@ void EditeurCode::appliquerApparence()
     if (!zone_ || !lexique_)
         return;
     zone_->setReadOnly(verrou_);
-    lexique_->police = font().qfont();
+    // Scintilla sizes its styles in points.
+    QFont police = font().qfont();
+    if (police.pointSizeF() <= 0 && police.pixelSize() > 0)
+        police.setPointSizeF(police.pixelSize() * 72.0 / 96.0);
+    lexique_->police = police;
     lexique_->encre = gdi::versQColor(foreColor());
     lexique_->fond = gdi::versQColor(backColor());
     lexique_->appliquer();
