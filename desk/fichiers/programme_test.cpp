@@ -11,9 +11,12 @@
 #include "script/compiler/syntaxe.h"
 #include "script/compiler/variables.h"
 #include "start/globales.h"
+#include "start/motscles.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 using namespace Module1;
 
@@ -136,6 +139,25 @@ TEST_F(Programme, TokenTextComesBackByteForByte)
     EXPECT_EQ(convertirmotscles(1, "\t#32#(A)\r\n#190#(x) #191#( #30#( #031#("),
               "\tLOOP(A)\r\nVOCAL(x) #191#( #30#( #031#(");
     EXPECT_EQ(convertirmotscles(0, "LOOP(1)"), "LOOP(1)");
+}
+
+// The writer's tokens are those of the compiler's conversion, on texts
+// without a "#" before a digit (which the writer escapes first).
+TEST_F(Programme, TokensAsTheCompilerMakesThem)
+{
+    std::mt19937 hasard(22);
+    std::vector<std::string> morceaux = {"\t", " ", "\r\n", "\n", "\r", "(",   ")",
+                                         "x",  "#", "#(",   "=",  "a$", "\xE9"};
+    for (int c : {0, 30, 31, 32, 52, 101, 187, 190})
+        morceaux.emplace_back(tabmotscles[static_cast<std::size_t>(c)]);
+    for (int essai = 0; essai < 2000; ++essai) {
+        std::string texte;
+        for (int k = std::uniform_int_distribution<int>(0, 40)(hasard); k > 0; --k)
+            texte += morceaux[std::uniform_int_distribution<std::size_t>(0, morceaux.size() - 1)(hasard)];
+        Vexo::textesource = texte;
+        Vexo::codermotscles(0);
+        ASSERT_EQ(convertirmotscles(0, texte), Vexo::textesource) << ::testing::PrintToString(texte);
+    }
 }
 
 TEST_F(Programme, CountsMarksAndDesignSectionAsRead)
