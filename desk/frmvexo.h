@@ -245,11 +245,15 @@ public:
     void razlpa1();
     void razlpa2();
     static std::string squelette();
-    void vueunique();     // the editor back to one pane
-    void nouveauscript(); // the editor text compiled as a new script, listed
+    void vueunique();      // the editor back to one pane
+    void masquerscripts(); // the script controls and side panels hidden
+    void nouveauscript();  // the editor text compiled as a new script, listed
     // Program files (frmvexo_programme.cpp).
     void sstocker2(int tp);
     void chargerprog(int mode);
+    // Compiles the texts as the next scripts, each listed in Combo1(0); a
+    // text that does not compile ends with a new program and its message.
+    bool compilerprogramme(const std::vector<std::string>& textes);
     void appliquerstyle();
     void enregistrersous(int executionseule);
     // Runners (frmvexo_execution.cpp).
@@ -257,6 +261,8 @@ public:
     void chargerbanque(int banque, const std::string& nom);
     void ccharger2(const std::string& chemin, int16_t tp);
     void lanceroutil();
+    void executeroutil(int banque, const std::string& fichier);
+    void animer(const char* nom); // a busy animation shown
     void revenirprog();
     void appliquerretour(int position, int index);
     // Bank, folder and program lists (frmvexo_banques.cpp).
@@ -305,6 +311,7 @@ public:
     // (frmvexo_gestion.cpp), icon gallery (frmvexo_icones.cpp).
     void MMenub7_Click(int bouton, int entree);
     void ouvrirgestprogs();
+    void afficherbanque();
     void remplirmenuoutils();
     void remplirmenubanque();
     void cont_Click(int index);
@@ -316,6 +323,7 @@ public:
     void supprimerprogramme();
     void renommerdossier();
     void renommerprogramme();
+    std::string nouveaunom(const std::string& nom);
     void Toolbar4_Click(int entree);
     void ouvrirpage(int numero);  // a backup or archive page as the tool window
     int16_t chbur = -1;           // what the desk-set backup page is told

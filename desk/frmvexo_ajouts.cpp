@@ -175,24 +175,8 @@ void FrmVexo::decalerscripts(int inserer)
     Combo1(0).clear();
     forms::doEvents();
     Vexo::nbscripts = 0;
-    for (const std::string& t : textes) {
-        Vexo::textesource = t;
-        Vexo::scriptedite = 0;
-        const int rang = Combo1(0).listCount();
-        Vexo::compiler(0, int16_t(rang));
-        if (Vexo::etatexec != 0) {
-            const int16_t etat = Vexo::etatexec;
-            forms::cederSiSaisie();
-            razlpa1();
-            forms::doEvents();
-            dialogues.texte(etat == 2 ? 167 : 113);
-            majjauge();
-            forms::Screen::setMousePointer(0);
-            return;
-        }
-        Vexo::scriptedite = int16_t(rang * 10 + 10);
-        Combo1(0).addItem(std::to_string(Vexo::scriptedite));
-    }
+    if (!compilerprogramme(textes))
+        return;
     const int m = int(textes.size());
     if (m >= 1 && m <= nbscriptsmax) {
         Combo1(0).setText("10");

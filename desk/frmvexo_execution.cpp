@@ -23,16 +23,6 @@ namespace Module1
 namespace
 {
 
-// The busy animation of a runner: in front and shown until the run-time
-// window has loaded.
-void animer(Remplacement& animation)
-{
-    forms::doEvents();
-    animation.zorder(0);
-    animation.setVisible(true);
-    forms::doEvents();
-}
-
 std::string banqueoutils(int banque)
 {
     return dossierdonnees + "\\vexo\\vexo2\\Bank-" + (banque == 1 ? "D" : "H") + "\\";
@@ -66,6 +56,16 @@ static bool charger(FrmVexo& f, const std::string& chemin, int16_t gtiabsent)
     return true;
 }
 
+// A busy animation in front and shown, until the window that opens stops it.
+void FrmVexo::animer(const char* nom)
+{
+    forms::doEvents();
+    Remplacement& animation = controle<Remplacement>(nom);
+    animation.zorder(0);
+    animation.setVisible(true);
+    forms::doEvents();
+}
+
 void FrmVexo::testerprog()
 {
     if (Vexo::finscripts == Vexo::zonescripts) {
@@ -84,7 +84,7 @@ void FrmVexo::testerprog()
     chemin += cp1252::trim(nomprogcourant);
     fichiers::creerDossier(chemin + "-ddn");
     progcourant = chemin + ".bin";
-    animer(controle<Remplacement>("Animat2"));
+    animer("Animat2");
     origineexec = 1;
     const int16_t script = Vexo::scriptedite, nombre = Vexo::nbscripts;
     forms::doEvents();
@@ -114,7 +114,7 @@ void FrmVexo::chargerbanque(int banque, const std::string& nom)
     if (banque == 1)
         projetcourant = "vexo2\\Bank-D";
     origineexec = 1;
-    animer(controle<Remplacement>("Animat2"));
+    animer("Animat2");
     forms::cederSiSaisie();
     Vexo::scriptedite = 10;
     const int16_t nombre = Vexo::nbscripts;
@@ -146,7 +146,7 @@ void FrmVexo::ccharger2(const std::string& chemin, int16_t tp)
     if (!charger(*this, chemin, 1))
         return;
     origineexec = tp;
-    animer(controle<Remplacement>("Animat3"));
+    animer("Animat3");
     forms::cederSiSaisie();
     Vexo::scriptedite = 10;
     Vexo::etatgestionnaire = 1;
@@ -179,13 +179,15 @@ void FrmVexo::appliquerretour(int position, int)
     editeur.setFocus();
 }
 
-void FrmVexo::lanceroutil()
+// A tool (bank D, modeless) or a utility (bank H, modal) run on the
+// program of the editor: the program kept, the run, the program opened
+// again when the run reset the panel, and what the tool handed back applied.
+void FrmVexo::executeroutil(int banque, const std::string& fichier)
 {
     if (occupe == 1)
         return;
     occupe = 1;
-    const std::string fichier = barre("Toolbar4").bouton(1).tag + ".bin";
-    if (!fichiers::estFichier(banqueoutils(1) + fichier)) {
+    if (!fichiers::estFichier(banqueoutils(banque) + fichier)) {
         occupe = 0;
         return;
     }
@@ -199,7 +201,7 @@ void FrmVexo::lanceroutil()
     const int index = combo("Combo15").listIndex();
     retourtexte.clear();
     retourmode = 0;
-    chargerbanque(1, fichier);
+    chargerbanque(banque, fichier);
     garderediteur = 0;
     nomprogcourant = progsauve;
     repcourant = repsauve;
@@ -207,7 +209,8 @@ void FrmVexo::lanceroutil()
     if (!progsauve.empty() && gti == 1) {
         gti = 0;
         chargerprog(0);
-        combo("Combo15").setListIndex(std::max(0, index));
+        if (combo("Combo15").listCount() > 0)
+            combo("Combo15").setListIndex(std::max(0, index));
     }
     gti = 0;
     garderediteur = 0;
@@ -216,6 +219,11 @@ void FrmVexo::lanceroutil()
     retourmode = 0;
     retourtexte.clear();
     occupe = 0;
+}
+
+void FrmVexo::lanceroutil()
+{
+    executeroutil(1, barre("Toolbar4").bouton(1).tag + ".bin");
 }
 
 void FrmVexo::revenirprog()

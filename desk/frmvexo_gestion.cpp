@@ -254,15 +254,25 @@ void FrmVexo::supprimerprogramme()
     rafraichirmenubanque();
 }
 
+// A rename asked for and confirmed: the new name, "" when the user gave
+// up, gave the same name or a name that cannot be a file name.
+std::string FrmVexo::nouveaunom(const std::string& nom)
+{
+    if (dialogues.choix(0, {t(37) + " : " + nom, t(18)}) != 7 || !dialogues.demande(t(37), nom))
+        return {};
+    const std::string nouveau = cp1252::trim(reponsedemande);
+    if (nouveau.empty() || cp1252::equalsNoCase(nouveau, nom) || nomrefuse(nouveau))
+        return {};
+    return nouveau;
+}
+
 void FrmVexo::renommerdossier()
 {
     const std::string nom = cp1252::trim(liste("Combo4").text());
     if (nom.empty() || cp1252::equalsNoCase(nom, "root"))
         return;
-    if (dialogues.choix(0, {t(37) + " : " + nom, t(18)}) != 7 || !dialogues.demande(t(37), nom))
-        return;
-    const std::string nouveau = cp1252::trim(reponsedemande);
-    if (nouveau.empty() || cp1252::equalsNoCase(nouveau, nom) || nomrefuse(nouveau))
+    const std::string nouveau = nouveaunom(nom);
+    if (nouveau.empty())
         return;
     if (fichiers::existe(banque() + "\\" + nouveau)) {
         dialogues.texte(122);
@@ -287,10 +297,8 @@ void FrmVexo::renommerprogramme()
         dialogues.texte(116);
         return;
     }
-    if (dialogues.choix(0, {t(37) + " : " + nom, t(18)}) != 7 || !dialogues.demande(t(37), nom))
-        return;
-    const std::string nouveau = cp1252::trim(reponsedemande);
-    if (nouveau.empty() || cp1252::equalsNoCase(nouveau, nom) || nomrefuse(nouveau))
+    const std::string nouveau = nouveaunom(nom);
+    if (nouveau.empty())
         return;
     const std::string programmes = !avecdossiers || dossier == "root" ? banque() : banque() + "\\" + dossier;
     const std::string ancien = programmes + "\\" + nom, neuf = programmes + "\\" + nouveau;

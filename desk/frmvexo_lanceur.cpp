@@ -75,10 +75,7 @@ void FrmVexo::ouvriroutil(int icone)
     onglet.setCaption(Image2(icone).toolTipText());
     modeongletmemo = modeonglet;
     ajusteronglet(1);
-    forms::cederSiSaisie();
-    controle<Remplacement>("Animat2").zorder(0);
-    controle<Remplacement>("Animat2").setVisible(true);
-    forms::cederSiSaisie();
+    animer("Animat2");
     gti = 0;
     garderediteur = 1;
     progsauve = nomprogcourant;
@@ -181,9 +178,7 @@ static void executersurpanneau(FrmVexo& f, int16_t origine)
     retourtexte.clear();
     retourmode = 0;
     origineexec = origine;
-    f.controle<Remplacement>("Animat2").zorder(0);
-    f.controle<Remplacement>("Animat2").setVisible(true);
-    forms::cederSiSaisie();
+    f.animer("Animat2");
     Vexo::scriptedite = 10;
     f.nbscriptsmemo = Vexo::nbscripts;
     f.scriptmemo = int16_t(scripts.listIndex());
@@ -410,15 +405,7 @@ void FrmVexo::quittergestionnaire()
 // The editor without a program: its script controls and panels hidden.
 void FrmVexo::editeurvide()
 {
-    controle<controls::XP_ProgressBar>("Bar1").setVisible(false);
-    combo("Combo15").setVisible(false);
-    Combo3(0).setVisible(false);
-    xcomm2(0).setVisible(false);
-    xcomm2(4).setVisible(false);
-    onglets("Groupes").setVisible(false);
-    for (int n : {34, 35, 36, 38, 39, 40, 9, 16})
-        Picture3(n).setVisible(false);
-    xcomm2(5).setCaption("+");
+    masquerscripts();
     liste("Combo4").clear();
     liste("Combo2").clear();
 }

@@ -147,12 +147,7 @@ void FrmVexo::MMenub7_Click(int bouton, int entree)
         onglets("Groupes").setTabs(1);
         progcourant.clear();
     }
-    Combo1(0).clear();
-    forms::cederSiSaisie();
-    Text1().setText("");
-    onglets("Groupes").setVisible(false);
-    forms::cederSiSaisie();
-    combolpa();
+    afficherbanque();
 }
 
 void FrmVexo::ouvrirgestprogs()
@@ -162,6 +157,12 @@ void FrmVexo::ouvrirgestprogs()
     const std::string dossier = dossierdonnees + "\\vexo\\" + projetcourant;
     if (!fichiers::estDossier(dossier))
         fichiers::creerDossier(dossier);
+    afficherbanque();
+}
+
+// The editor emptied and the current bank's lists shown.
+void FrmVexo::afficherbanque()
+{
     Combo1(0).clear();
     forms::cederSiSaisie();
     Text1().setText("");
@@ -263,42 +264,8 @@ void FrmVexo::cont_Click(int index)
         calculreinit();
         return;
     }
-    if (index < 2 || index > 17 || occupe == 1)
-        return;
-    occupe = 1;
-    const std::string fichier = cp1252::trim(menuedition().cont[std::size_t(index)]->caption()) + ".bin";
-    if (!fichiers::estFichier(dossierdonnees + "\\vexo\\vexo2\\Bank-H\\" + fichier)) {
-        occupe = 0;
-        return;
-    }
-    forms::doEvents();
-    gti = 0;
-    garderediteur = 1;
-    progsauve = nomprogcourant;
-    repsauve = repcourant;
-    projetsauve = projetcourant;
-    const int scriptchoisi = combo("Combo15").listIndex();
-    const int position = Text1().selStart();
-    retourtexte.clear();
-    retourmode = 0;
-    chargerbanque(0, fichier);
-    garderediteur = 0;
-    nomprogcourant = progsauve;
-    repcourant = repsauve;
-    projetcourant = projetsauve;
-    if (!progsauve.empty() && gti == 1) {
-        gti = 0;
-        chargerprog(0);
-        if (combo("Combo15").listCount() > 0)
-            combo("Combo15").setListIndex(std::max(0, scriptchoisi));
-    }
-    gti = 0;
-    garderediteur = 0;
-    if (retourmode > 0)
-        appliquerretour(position, scriptchoisi);
-    retourmode = 0;
-    retourtexte.clear();
-    occupe = 0;
+    if (index >= 2 && index <= 17)
+        executeroutil(0, cp1252::trim(menuedition().cont[std::size_t(index)]->caption()) + ".bin");
 }
 
 // The bank menu refresh after a program manager command.

@@ -78,6 +78,30 @@ void FrmVexo::sstocker2(int tp)
     Text1().setFocus();
 }
 
+bool FrmVexo::compilerprogramme(const std::vector<std::string>& textes)
+{
+    for (const std::string& script : textes) {
+        Vexo::textesource = script;
+        Vexo::scriptedite = 0;
+        const int rang = Combo1(0).listCount();
+        Vexo::compiler(0, int16_t(rang));
+        if (Vexo::etatexec != 0) {
+            // A script that does not compile: a new program in its place.
+            const int16_t etat = Vexo::etatexec;
+            forms::cederSiSaisie();
+            razlpa1();
+            forms::doEvents();
+            dialogues.texte(etat == 2 ? 167 : 113);
+            majjauge();
+            forms::Screen::setMousePointer(0);
+            return false;
+        }
+        Vexo::scriptedite = int16_t(rang * 10 + 10);
+        Combo1(0).addItem(std::to_string(Vexo::scriptedite));
+    }
+    return true;
+}
+
 void FrmVexo::chargerprog(int mode)
 {
     forms::ComboBox& genre = combo("Combo26");
@@ -128,22 +152,8 @@ void FrmVexo::chargerprog(int mode)
     Combo1(0).clear();
     Vexo::nbscripts = 0;
     const ContenuProgramme contenu = lirecontenu(travail);
-    for (const std::string& script : contenu.scripts) {
-        Vexo::textesource = script;
-        Vexo::scriptedite = 0;
-        const int rang = Combo1(0).listCount();
-        Vexo::compiler(0, int16_t(rang));
-        if (Vexo::etatexec != 0) {
-            const int16_t etat = Vexo::etatexec;
-            razlpa1();
-            dialogues.texte(etat == 2 ? 167 : 113);
-            majjauge();
-            forms::Screen::setMousePointer(0);
-            return;
-        }
-        Vexo::scriptedite = int16_t(rang * 10 + 10);
-        Combo1(0).addItem(std::to_string(Vexo::scriptedite));
-    }
+    if (!compilerprogramme(contenu.scripts))
+        return;
     if (contenu.avecinterface) {
         if (mode == 1) {
             ggl = 1;

@@ -61,20 +61,26 @@ void FrmVexo::vueunique()
     Text1().setHeight(Picture3(0).height() - Text1().top() - 60);
 }
 
+// The script controls and the side panels of the editor hidden.
+void FrmVexo::masquerscripts()
+{
+    controle<controls::XP_ProgressBar>("Bar1").setVisible(false);
+    combo("Combo15").setVisible(false);
+    Combo3(0).setVisible(false);
+    xcomm2(0).setVisible(false);
+    xcomm2(4).setVisible(false);
+    onglets("Groupes").setVisible(false);
+    for (int n : {34, 35, 36, 38, 39, 40, 9, 16})
+        Picture3(n).setVisible(false);
+    xcomm2(5).setCaption("+");
+}
+
 void FrmVexo::razlpa0()
 {
     reinitialisermoteur(0);
     if (garderediteur == 0) {
         Text1().setText("");
-        controle<controls::XP_ProgressBar>("Bar1").setVisible(false);
-        combo("Combo15").setVisible(false);
-        Combo3(0).setVisible(false);
-        xcomm2(0).setVisible(false);
-        xcomm2(4).setVisible(false);
-        onglets("Groupes").setVisible(false);
-        for (int n : {34, 35, 36, 38, 39, 40, 9, 16})
-            Picture3(n).setVisible(false);
-        xcomm2(5).setCaption("+");
+        masquerscripts();
     }
     Combo1(0).clear();
     Vexo::scriptedite = 0;
