@@ -97,6 +97,13 @@ void Control::detacher()
 {
     if (!conteneur_)
         return;
+    // A control that holds controls (a user control) takes them along:
+    // they leave the form with it, which must not reach them once it is gone.
+    if (auto* interieur = dynamic_cast<Conteneur*>(this); interieur && interieur != conteneur_) {
+        const std::vector<Control*> enfants = interieur->enfants();
+        for (Control* enfant : enfants)
+            enfant->detacher();
+    }
     if (Form* f = form())
         f->desinscrireControle(this);
     conteneur_->desinscrire(this);

@@ -103,7 +103,7 @@ bool rendre(std::initializer_list<double> valeurs)
     return true;
 }
 
-bool rendretexte(const std::string& texte)
+bool rendrechaine(const std::string& texte)
 {
     if (!outils::destinationtexte())
         return false;
@@ -296,6 +296,33 @@ int chercher(const Element& e, bool visible)
             return i;
     }
     return -1;
+}
+
+// ---- Letter tables.
+
+Element elementlettre(const Lettre& l, int genrefeuille)
+{
+    if (!l.fractions)
+        return element(tabargs[0], tabargs[1], genrefeuille);
+    const bool feuille = surfacefeuille(tabargs[0], true);
+    const bool tronquer = l.numero == Numero::Tronque || (l.numero == Numero::TronqueFeuille && feuille) ||
+                          (l.numero == Numero::TronqueFenetre && !feuille);
+    return element(tabargs[0], tabargs[1], genrefeuille, true, tronquer);
+}
+
+void executerlettre(std::span<const Lettre> table, uint8_t lettre, Nommer nommer)
+{
+    for (const Lettre& l : table) {
+        if (l.lettre != lettre)
+            continue;
+        if (l.nombres > 0 && !nombres(l.nombres, !l.fractions))
+            return;
+        if (l.action(l.nombres > 0 ? nommer(l) : Element{}))
+            return;
+        break;
+    }
+    if (etatexec == 0)
+        passerenonce();
 }
 
 // ---- Item lists.

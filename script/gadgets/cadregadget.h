@@ -99,7 +99,7 @@ bool rendre(double valeur);
 bool rendre(std::initializer_list<double> valeurs);
 // A text result: decodes the destination, stores the text there; a text
 // literal in its place sets status 1 and stores nothing. False on an error.
-bool rendretexte(const std::string& texte);
+bool rendrechaine(const std::string& texte);
 // A yes-or-no answer as scripts receive it: 1 or 0.
 inline double oui(bool v)
 {
@@ -167,6 +167,31 @@ bool lettrepolice(const Element& e);
 // From the element named up to the highest one the registry recorded for
 // its kind, the first whose shown state is `visible`; -1 when none.
 int chercher(const Element& e, bool visible);
+
+// ---- Letter tables.
+
+// How a number read with its fractions becomes the element number: rounded
+// halves to even, or truncated (on both surfaces, or on one of them).
+enum class Numero : uint8_t { Arrondi, Tronque, TronqueFeuille, TronqueFenetre };
+// What a letter does once its numbers are read (tabargs[2] on are its own)
+// and its element named; true when it called a tag from the statement (the
+// handler then returns at once).
+using Action = bool (*)(const Element& e);
+struct Lettre {
+    uint8_t lettre;
+    int nombres;            // numbers read at once, the twin and the element number included
+    Action action;          // 0 numbers: no element is named (the action reads its own operands)
+    bool fractions = false; // numbers read with their fractions: the twin limited then rounded
+    Numero numero = Numero::Arrondi;
+};
+// How a handler names its element from tabargs[0] and tabargs[1].
+using Nommer = Element (*)(const Lettre& l);
+// The element of a registry kind as the letter reads it.
+Element elementlettre(const Lettre& l, int genrefeuille);
+// Reads the letter's numbers, names the element, runs the action and steps
+// the statement over (unless the action called a tag or an operand
+// failed). A letter outside the table does nothing.
+void executerlettre(std::span<const Lettre> table, uint8_t lettre, Nommer nommer);
 
 // ---- Item lists "a:b:c".
 

@@ -20,6 +20,23 @@ void installergadgets()
     installerinstructionsstockage();
     installerhandler(Instr::WINDOW, execwindow);
     installerhandler(Instr::LABEL, execlabel);
+    installerlistes();
+    installerhandler(Instr::COMBOBOX, execcombobox);
+    installerhandler(Instr::LISTBOX, execlistbox);
+    installerhandler(Instr::LISTBOXCASE, execlistboxcase);
+    installerhandler(Instr::IMAGECOMBO, execimagecombo);
+    installerhandler(Instr::LISTBOXLIST, execlistboxlist);
+    installerhandler(Instr::COOLLIST, execcoollist);
+    installervaleurs();
+    installerhandler(Instr::PROGRESSBAR, execprogressbar);
+    installerhandler(Instr::HSCROLLBAR, exechscrollbar);
+    installerhandler(Instr::VSCROLLBAR, execvscrollbar);
+    installerhandler(Instr::MONTHVIEW, execmonthview);
+    installerhandler(Instr::DTPICKER, execdtpicker);
+    installerhandler(Instr::UPDOWNV, execupdownv);
+    installerhandler(Instr::UPDOWNH, execupdownh);
+    installerhandler(Instr::PROGRESSBARXP, execprogressbarxp);
+    installerhandler(Instr::SLIDER, execslider);
 }
 
 } // namespace Vexo

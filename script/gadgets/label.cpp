@@ -248,7 +248,7 @@ void texte(uint8_t lettre)
         return;
     }
     if (lettre == 'K') {
-        gadgets::rendretexte(l ? l->caption() : std::string());
+        gadgets::rendrechaine(l ? l->caption() : std::string());
         return;
     }
     std::string t;

@@ -262,6 +262,8 @@ void fixertexteelement(int genre, forms::Control& c, const std::string& texte)
         t->setText(texte);
     else if (auto* t = dynamic_cast<forms::ComboBox*>(&c))
         t->setText(texte);
+    else if (auto* t = dynamic_cast<forms::ListBox*>(&c))
+        t->setText(texte);
     else if (auto* t = dynamic_cast<ocx::RichTextBox*>(&c))
         t->setText(texte);
     else
