@@ -173,6 +173,19 @@ void Control::creer()
     conteneur_->repeindre();
 }
 
+void Control::creerInterieur()
+{
+    auto* interieur = dynamic_cast<Conteneur*>(this);
+    if (!interieur || !exists())
+        return;
+    const std::vector<Control*> enfants = interieur->enfants();
+    for (Control* enfant : enfants) {
+        if (!enfant->exists())
+            enfant->creer();
+        enfant->creerInterieur();
+    }
+}
+
 void Control::detruire()
 {
     if (!cree_)

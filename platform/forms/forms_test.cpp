@@ -472,14 +472,15 @@ public:
 };
 } // namespace
 
-// A member loaded at run time takes its own controls along when the form
-// unloads: the next load neither reaches them nor crashes (the sanitized
-// build sees a freed control reached).
+// A member loaded at run time makes its own controls with itself, and
+// takes them along when the form unloads: the next load neither reaches
+// them nor crashes (the sanitized build sees a freed control reached).
 TEST(Forms, UnloadedMembersTakeTheirOwnControlsAlong)
 {
     AvecComposes f;
     f.show();
     ASSERT_TRUE(f.composes.load(1));
+    EXPECT_TRUE(f.composes[1].enfant.exists());
     f.composes[1].enfant.setCaption("a");
     EXPECT_TRUE(f.unload());
     doEvents();

@@ -317,6 +317,7 @@ TEST_F(Listes, CoolListItems)
     EXPECT_EQ(dernier("f1"), 0);
     EXPECT_EQ(dernier("f2"), 1);
     EXPECT_EQ(l->ListCount(), 3);
+    EXPECT_GT(l->nblignes(), 0); // laid out in whole rows
     std::string t;
     l->ItemText(0, t);
     EXPECT_EQ(t, "Zero");
