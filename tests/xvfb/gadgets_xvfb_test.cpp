@@ -257,4 +257,50 @@ TEST_F(Gadgets, ATypedDateIsReadBackByO)
     finir();
 }
 
+// An order form with every list and value gadget: each shows inside the
+// window; the capture is kept for a person to look at (TARVO_CAPTURES).
+TEST_F(Gadgets, AnOrderFormWithEveryGadget)
+{
+    lancer("WINDOW(D,Commande de fournitures)\nLABEL(E, 0, 1,Commander)\n"
+           "LABEL(A, 0, 2, 20, 60, 200, 18, Arial, 9,Article :, 0, 0, 0, 15592941, 0, 0, 0)\n"
+           "COMBOBOX(A, 0, 1, 20, 80, 200, Arial, 9, 16777215, 0, 0, 0)\nCOMBOBOX(Z, 0, 1, "
+           "1,Cahier:Crayon:Gomme)\n"
+           "COMBOBOX(H, 0, 1, 2)\n"
+           "LABEL(A, 0, 3, 240, 60, 200, 18, Arial, 9,Police :, 0, 0, 0, 15592941, 0, 0, 0)\n"
+           "COMBOBOX(A, 0, 2, 240, 80, 200, Arial, 9, 16777215, 0, 0, 0)\nCOMBOBOX(X, 0, 2)\n"
+           "LISTBOX(A, 0, 1, 20, 112, 200, 100, Arial, 9, 1, 16777215, 0, 0, 0)\n"
+           "LISTBOX(Z, 0, 1, 1,Paris:Lyon:Marseille:Bordeaux:Lille)\n"
+           "LISTBOXCASE(A, 0, 1, 240, 112, 200, 100, Arial, 9, 1, 16777215, 0)\n"
+           "LISTBOXCASE(B, 0, 1,Livraison express)\nLISTBOXCASE(B, 0, 1,Emballage cadeau)\nLISTBOXCASE(U, 0, "
+           "1, 0, 1)\n"
+           "LISTBOXLIST(A, 0, 1, 460, 60, 220, 80, Arial, 9, 1, 16777215, 0, 0, 0, 2)\n"
+           "LISTBOXLIST(Z, 0, 1, 1,A1:A2:A3:B1:B2:B3)\n"
+           "IMAGECOMBO(A, 1, 1, 460, 150, 220, Arial, 9, 16777215, 0, 0, 0, 0)\nIMAGECOMBO(B, 1, 1, "
+           "1,Dossier, d)\n"
+           "COOLLIST(A, 0, 1, 460, 184, 220, 90, 0, 1, Arial, 9, 0, 16777215, 0, 0)\n"
+           "COOLLIST(E, 0, 1,Premier article, 1, 1)\nCOOLLIST(E, 0, 1,Second article, 2, 2)\n"
+           "SLIDER(A, 0, 1, 20, 226, 200, 30)\nSLIDER(F, 0, 1, 0, 10)\nSLIDER(H, 0, 1, 4)\n"
+           "UPDOWNH(A, 0, 1, 240, 230, 50, 22, 0, 0)\nUPDOWNV(A, 1, 1, 300, 226, 30, 0, 0)\n"
+           "HSCROLLBAR(A, 0, 1, 340, 232, 100, 17, 0, 0)\nVSCROLLBAR(A, 1, 1, 680, 290, 17, 100, 0, 0)\n"
+           "PROGRESSBAR(A, 0, 1, 20, 270, 200, 18, 1, 1, 0, 16777215, 14120960)\nPROGRESSBAR(L, 0, 1, 0.6)\n"
+           "PROGRESSBARXP(A, 0, 1, 240, 270, 200, 18, 0, 9)\nPROGRESSBARXP(G, 0, 1, 0, 70)\n"
+           "MONTHVIEW(A, 0, 20, 300, 0, 1, Arial, 9, 0, 0)\n"
+           "DTPICKER(A, 1, 460, 300, 140, 24, Arial, 9, 0, 0)\n",
+           "");
+    const QJsonArray elements = lireetat()["elements"].toArray();
+    const QRect fenetre(origine, QSize(700, 520));
+    int montres = 0;
+    for (const QJsonValue v : elements) {
+        const QJsonObject o = v.toObject();
+        if (!o["visible"].toBool())
+            continue;
+        ++montres;
+        const QRect r(o["x"].toInt(), o["y"].toInt(), o["w"].toInt(), o["h"].toInt());
+        EXPECT_TRUE(fenetre.contains(r)) << o["kind"].toString().toStdString() << " " << o["index"].toInt();
+    }
+    EXPECT_EQ(montres, 16); // the registry's elements (the calendar and the picker stand beside them)
+    xvfb::garder(xvfb::capturer(fenetre.adjusted(-4, -30, 4, 4)), "formulaire_listes");
+    finir();
+}
+
 } // namespace
