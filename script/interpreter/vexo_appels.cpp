@@ -47,6 +47,8 @@ bool comparer(double code, double x, double y)
     }
 }
 
+} // namespace
+
 // Target check of a call: the script exists and the stack has room.
 int32_t verifiercible(int32_t s)
 {
@@ -87,6 +89,9 @@ void retourner()
     baselocales = a.locales;
     --profappel;
 }
+
+namespace
+{
 
 // Numbers to the end of the statement into V0, V1 ... at `locales` (when not 0).
 void lirelocales(int32_t locales, bool premierchiffre, double chiffre)

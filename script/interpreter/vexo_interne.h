@@ -54,7 +54,18 @@ inline double tronquer(double v)
 // to the end of the statement (at least one). Answers false on a status.
 bool testtousouun(int flag, bool& resultat);
 
-// Returns the innermost loop's owner or -1, and pops / jumps back.
+// The innermost loop, and the same when it belongs to the running script.
+inline Boucle* interieure()
+{
+    return profboucle > 0 ? &pileboucles[static_cast<std::size_t>(profboucle)] : nullptr;
+}
+inline Boucle* interieuredici()
+{
+    Boucle* b = interieure();
+    return (b && b->proprietaire == scriptexec) ? b : nullptr;
+}
+// Opens a loop of the given count that restarts at ptrinstr (status 6 beyond 30).
+void empilerboucle(double compte);
 void sauterdebut(Boucle& b);
 void depilerboucle();
 void regleFinScript(); // end-of-script rule at a head
@@ -68,6 +79,43 @@ inline uint8_t lettreenonce(int32_t p)
 {
     return octet(p + 4);
 }
+
+// Calls: the target's head (0 with a status when it cannot be called), the
+// push of a frame that goes on at the target's first statement, and the
+// return to the caller (or the end of the run at depth 0).
+int32_t verifiercible(int32_t s);
+void empiler(int32_t tete);
+void retourner();
+
+// True when a named text variable of this slot and name number reads and
+// writes a window element's text instead of its own.
+bool textelie(int32_t slot, int16_t numero);
+
+// The dispatch table, and one statement run from its bytes; false when the
+// run stops.
+extern Handler tabhandlers[256];
+void assurerhandlers();
+bool pasoctets();
+// Runs statements from their decoded forms while ptrinstr is on one; false
+// when the run stops, true when the statement at ptrinstr needs the bytes.
+bool executerforme(uint32_t& pas);
+// The checks after every statement that lets the run go on: the escape
+// flag and the watch every 65,536 statements. False when the run stops.
+inline bool apresenonce(uint32_t& pas)
+{
+    if (escprg == 1)
+        return false;
+    if ((++pas & 0xFFFF) == 0 && surveillance) {
+        surveillance();
+        if (escprg == 1)
+            return false;
+    }
+    return true;
+}
+
+// State of the random generator of HAZ: a splitmix64 state, seeded from the
+// clock on first use when 0. HAZ(x) mixes x into it before drawing.
+extern uint64_t etathasard;
 
 // Handlers of this core.
 void execsubroutine();

@@ -229,6 +229,14 @@ void rendrenombre(double valeur)
         etatexec = etattype;
 }
 
+bool textelie(int32_t slot, int16_t numero)
+{
+    if (slot > 254 || drapliaison != 1 || numero <= 0 || numero > 255 || !accesElements)
+        return false;
+    const int genre = tabliaisons[static_cast<std::size_t>(numero)];
+    return genre >= 1 && genre <= 20;
+}
+
 namespace
 {
 bool estlie(int32_t slot, int16_t numero, int& genre, int& index)

@@ -1,0 +1,312 @@
+// Builds the decoded form of one script from its bytes.
+//
+// The statements are walked as every skip of the interpreter walks them, by
+// their framing (0xFB n, 0xF3 len, 0xAB len, 0xFF code len); the walk ends at
+// the first byte that starts no statement. A statement is decoded only when
+// the decoder reads exactly what the byte path reads, from its first byte to
+// the first byte of the next statement, all inside the script; otherwise it
+// stays a handler's (`commande`) or the byte path's (`octets`).
+#include "script/interpreter/vexo.h"
+#include "script/interpreter/vexo_forme.h"
+#include "script/interpreter/vexo_interne.h"
+
+namespace Vexo
+{
+
+std::size_t Forme::octetsutilises() const
+{
+    return sizeof(Forme) + enonces.capacity() * sizeof(Enonce) + operandes.capacity() * sizeof(Operande) +
+           indices.capacity() * sizeof(uint16_t) + blocs.capacity() * sizeof(uint16_t) + textes.capacity();
+}
+
+namespace
+{
+
+// Reads the bytes of one script, never beyond its end.
+class Lecteur
+{
+public:
+    Lecteur(Forme& f, int32_t fin) : forme(f), limite(fin) {}
+
+    bool dedans(int32_t p, int32_t n) const { return p >= forme.tete && p + n <= limite; }
+    int octet(int32_t p) const { return dedans(p, 1) ? Vexo::octet(p) : -1; }
+
+    // One number operand as lireoperande reads it in number mode, when it is
+    // a literal, a named variable or a local (with a minus in front or not,
+    // except in an expression, where the evaluator reads a minus itself).
+    bool nombre(int32_t& p, uint8_t op = 0, bool expression = false)
+    {
+        Operande o{};
+        o.op = op;
+        o.pos = p;
+        int32_t q = p;
+        int tag = octet(q);
+        if (tag == tagmoins) {
+            if (expression)
+                return false;
+            o.moins = 1;
+            tag = octet(++q);
+            if (tag != tagvariable && tag != taglocale)
+                return false;
+        }
+        if (tag == tagnombre && !o.moins) {
+            if (!dedans(q, 9))
+                return false;
+            o.tag = tagnombre;
+            o.valeur = reel(q + 1);
+            p = q + 9;
+            return ajouter(o);
+        }
+        int n = octet(q + 1);
+        if ((tag == tagvariable && n > 0) || (tag == taglocale && n >= 0 && n <= 9)) {
+            o.tag = static_cast<uint8_t>(tag);
+            o.n = static_cast<uint8_t>(n);
+            p = q + 2;
+            return ajouter(o);
+        }
+        return false;
+    }
+
+    // One text operand as lireoperande reads it in text mode: a literal, a
+    // named text variable, a text local or an empty operand.
+    bool texte(int32_t& p)
+    {
+        Operande o{};
+        o.pos = p;
+        int tag = octet(p);
+        if (tag == tagtexte) {
+            int32_t q = p + 1;
+            while (octet(q) > 0)
+                ++q;
+            if (octet(q) != 0)
+                return false;
+            o.tag = tagtexte;
+            o.texte.debut = static_cast<uint32_t>(forme.textes.size());
+            o.texte.longueur = static_cast<uint32_t>(q - p - 1);
+            forme.textes.append(reinterpret_cast<const char*>(memoire.data() + p + 1), o.texte.longueur);
+            p = q + 1;
+            return ajouter(o);
+        }
+        if (tag == 0x00) {
+            o.tag = 0x00;
+            p += 1;
+            return ajouter(o);
+        }
+        int n = octet(p + 1);
+        if ((tag == tagvariable && n > 0) || (tag == taglocale && n >= 10 && n <= 19)) {
+            o.tag = static_cast<uint8_t>(tag);
+            o.n = static_cast<uint8_t>(n);
+            p += 2;
+            return ajouter(o);
+        }
+        return false;
+    }
+
+    // The open-ended list's rule: the next byte starts a statement.
+    bool finliste(int32_t p) const
+    {
+        int b = octet(p);
+        return b >= 0 && finenonce(static_cast<uint8_t>(b));
+    }
+
+    std::size_t nombreoperandes() const { return forme.operandes.size() - premier; }
+    void commencer() { premier = forme.operandes.size(); }
+    void annuler() { forme.operandes.resize(premier); }
+
+    Forme& forme;
+    int32_t limite;
+    std::size_t premier = 0;
+
+private:
+    bool ajouter(const Operande& o)
+    {
+        if (forme.operandes.size() - premier >= 255)
+            return false;
+        forme.operandes.push_back(o);
+        return true;
+    }
+};
+
+// A numeric assignment: destination 0xE7 operand (op operand)... end byte,
+// the shape that the evaluator computes at once.
+bool affectation(Lecteur& l, int32_t p, int32_t fin)
+{
+    int tag = l.octet(p);
+    int n = l.octet(p + 1);
+    if (!((tag == tagvariable && n > 0) || (tag == taglocale && n >= 0 && n <= 9)))
+        return false;
+    if (!l.nombre(p) || l.octet(p) != 0xE7)
+        return false;
+    ++p;
+    if (!l.nombre(p, 0, true))
+        return false;
+    for (;;) {
+        int b = l.octet(p);
+        if (b == 0xF4 || b == 0xF9 || b == 0xE7)
+            return p + 1 == fin;
+        if (b < 0xE3 || b > 0xE6)
+            return false;
+        ++p;
+        if (!l.nombre(p, static_cast<uint8_t>(b), true))
+            return false;
+    }
+}
+
+// A string operation of one of the letters run from the decoded form.
+bool operationchaine(Lecteur& l, int32_t p, int32_t fin, uint8_t& lettre)
+{
+    if (!l.texte(p) || l.forme.operandes.back().tag == tagtexte || l.forme.operandes.back().tag == 0)
+        return false;
+    ++p; // 0xF2, not checked
+    int c = l.octet(p++);
+    if (c < 0)
+        return false;
+    lettre = static_cast<uint8_t>(c);
+    switch (lettre) {
+    case 'X':
+    case 'J':
+        do {
+            if (!l.texte(p))
+                return false;
+        } while (!l.finliste(p));
+        return p == fin;
+    case 'L':
+        return l.nombre(p) && p == fin;
+    case 'M':
+    case 'N':
+        return p == fin;
+    default:
+        return false;
+    }
+}
+
+// Numbers up to the end of the statement (at least `minimum`).
+bool nombresjusquafin(Lecteur& l, int32_t& p, int minimum)
+{
+    for (int i = 0; i < minimum; ++i) {
+        if (!l.nombre(p))
+            return false;
+    }
+    while (!l.finliste(p)) {
+        if (!l.nombre(p))
+            return false;
+    }
+    return true;
+}
+
+// A command statement whose body (letter and operands) runs from p to fin;
+// answers its decoded kind.
+Sorte commande(Lecteur& l, Instr code, int32_t p, int32_t fin)
+{
+    if (code == Instr::SUBROUTINE) // the numbers follow the length directly
+        return nombresjusquafin(l, p, 1) && p == fin ? Sorte::subroutine : Sorte::commande;
+    if (code == Instr::ENDSUB)
+        return Sorte::endsub;
+    if (code == Instr::DATA)
+        return Sorte::data;
+    const int lettre = l.octet(p++);
+    switch (code) {
+    case Instr::ENDIF:
+        return p == fin ? Sorte::endif : Sorte::commande;
+    case Instr::LOOP:
+        if (lettre == 'D')
+            return p == fin ? Sorte::loopD : Sorte::commande;
+        if ((lettre == 'A' || lettre == 'G') && l.nombre(p) && p == fin)
+            return lettre == 'A' ? Sorte::loopA : Sorte::loopG;
+        return Sorte::commande;
+    case Instr::ENDLOOP:
+        if (lettre == 'A' || lettre == 'C')
+            return p == fin ? (lettre == 'A' ? Sorte::endloopA : Sorte::endloopC) : Sorte::commande;
+        if (lettre == 'F' && l.nombre(p) && l.nombre(p) && l.nombre(p) && p == fin)
+            return Sorte::endloopF;
+        return Sorte::commande;
+    case Instr::CALL:
+        if (lettre == 'A' && nombresjusquafin(l, p, 1) && p == fin)
+            return Sorte::callA;
+        if (lettre == 'B' && nombresjusquafin(l, p, 0) && p == fin)
+            return Sorte::callB;
+        return Sorte::commande;
+    default:
+        return Sorte::commande;
+    }
+}
+
+// The decoded kind of the statement e (its framing already read).
+Sorte decoder(Lecteur& l, Enonce& e, uint8_t b)
+{
+    if (b == tagindentation)
+        return Sorte::indentation;
+    if (b == tagcommentaire)
+        return Sorte::commentaire;
+    if (b == tagaffectation) {
+        const int32_t corps = e.pos + 3;
+        if (l.octet(corps) == tagchaine)
+            return operationchaine(l, corps + 1, e.suivant, e.lettre) ? Sorte::chaine : Sorte::octets;
+        return affectation(l, corps, e.suivant) ? Sorte::affectation : Sorte::octets;
+    }
+    e.code = octet(e.pos + 1);
+    e.lettre = octet(e.pos + 4);
+    return commande(l, static_cast<Instr>(e.code), e.pos + 4, e.suivant);
+}
+
+} // namespace
+
+void decoderforme(Forme& f, int32_t tete)
+{
+    f.tete = tete;
+    f.numero = mot16(tete + EnteteScript::numero);
+    f.enonces.clear();
+    f.operandes.clear();
+    f.blocs.clear();
+    f.textes.clear();
+    const int32_t fin = tete + lirelongueur(tete + EnteteScript::longueur);
+    Lecteur l(f, fin);
+    int32_t p = tete + tailleentete;
+    for (;;) {
+        Enonce e{};
+        e.pos = e.suivant = p;
+        e.sorte = Sorte::fin;
+        const int b = l.octet(p);
+        if (b < 0 || !finenonce(static_cast<uint8_t>(b)) || b == 0x00 || b == tagentete ||
+            f.enonces.size() >= aucunenonce - 1) {
+            // The statements end here: the closing byte, a byte that starts
+            // no statement, or the end of the script's bytes.
+            f.enonces.push_back(e);
+            break;
+        }
+        if (b == tagindentation) {
+            e.suivant = p + 2;
+        } else if (b == tagcommande) {
+            e.code = octet(p + 1);
+            e.suivant = p + 4 + lirelongueur(p + 2);
+        } else {
+            e.suivant = p + 3 + lirelongueur(p + 1);
+        }
+        l.commencer();
+        // A statement that reaches beyond the script is left to the byte path.
+        e.sorte = e.suivant > fin ? Sorte::octets : decoder(l, e, static_cast<uint8_t>(b));
+        if (e.sorte == Sorte::octets || e.sorte == Sorte::commande)
+            l.annuler();
+        e.premier = static_cast<uint32_t>(l.premier);
+        e.nops = static_cast<uint8_t>(l.nombreoperandes());
+        if (b == tagcommande && static_cast<Instr>(e.code) == Instr::SUBROUTINE)
+            f.blocs.push_back(static_cast<uint16_t>(f.enonces.size()));
+        f.enonces.push_back(e);
+        p = e.suivant;
+    }
+    // The index covers the script, and the byte just behind it when the last
+    // statement fills the script (the next head, or the store's end).
+    const int32_t derniere = f.enonces.back().pos;
+    f.taille = derniere == fin ? fin - tete + 1 : fin - tete;
+    f.indices.assign(static_cast<std::size_t>(std::max(f.taille, 0)), aucunenonce);
+    for (std::size_t i = 0; i < f.enonces.size(); ++i) {
+        const auto d = static_cast<uint32_t>(f.enonces[i].pos - tete);
+        if (d < f.indices.size())
+            f.indices[d] = static_cast<uint16_t>(i);
+    }
+    f.enonces.shrink_to_fit();
+    f.operandes.shrink_to_fit();
+    f.textes.shrink_to_fit();
+}
+
+} // namespace Vexo

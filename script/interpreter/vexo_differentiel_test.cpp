@@ -1,0 +1,241 @@
+// The decoded forms change nothing a program observes: every program of the
+// corpus and every round of the damaged-code corpus runs once from the bytes
+// alone and once from the decoded forms, and both runs leave the same state
+// (status, end, variables, texts, locals, stacks, the whole engine memory
+// and the decoder's own variables). Scripts that rewrite their own code or
+// are installed again during a run behave as they do from the bytes.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "script/interpreter/essaisalea.h"
+#include "script/interpreter/essaisdifferentiels.h"
+
+namespace
+{
+
+struct Programme {
+    std::string nom;
+    std::vector<std::string> scripts;
+};
+
+std::vector<Programme> lirecorpus()
+{
+    std::ifstream f(std::string(TARVO_TESTDATA) + "/corpus.txt", std::ios::binary);
+    std::vector<Programme> corpus;
+    std::string ligne;
+    while (std::getline(f, ligne)) {
+        if (ligne.rfind("===", 0) == 0) {
+            corpus.push_back({ligne.substr(4), {""}});
+        } else if (ligne == "---" && !corpus.empty()) {
+            corpus.back().scripts.emplace_back();
+        } else if (!corpus.empty()) {
+            corpus.back().scripts.back() += ligne + "\n";
+        }
+    }
+    return corpus;
+}
+
+// Runs that never end are stopped after two watches (131,072 statements),
+// and waits do not wait.
+class Differentiel : public ::testing::Test
+{
+protected:
+    static inline int surveillances = 0;
+    void (*ancienceder)(int) = nullptr;
+    void SetUp() override
+    {
+        ancienceder = Vexo::ceder;
+        Vexo::ceder = [](int) {};
+        Vexo::surveillance = [] {
+            if (++surveillances >= 2)
+                Vexo::escprg = 1;
+        };
+    }
+    void TearDown() override
+    {
+        Vexo::surveillance = nullptr;
+        Vexo::ceder = ancienceder;
+        Vexo::activerdecodage(true);
+    }
+    static void lancer()
+    {
+        surveillances = 0;
+        essais::remettreadepart();
+        Vexo::executer(10, 1);
+    }
+};
+
+TEST_F(Differentiel, CorpusDesProgrammes)
+{
+    const auto corpus = lirecorpus();
+    ASSERT_GT(corpus.size(), 100u);
+    for (const Programme& p : corpus) {
+        int compile = 0;
+        const std::string d = essais::deuxchemins([&] {
+            compile = essais::compiler(p.scripts);
+            lancer();
+        });
+        EXPECT_EQ(d, "") << p.nom;
+        // The comparison means something only when the forms were used.
+        if (compile == 0)
+            EXPECT_GT(Vexo::tailleformes(), 0u) << p.nom;
+    }
+}
+
+TEST_F(Differentiel, CorpusDeCodeAbime)
+{
+    essais::CorpusAleatoire corpus;
+    ASSERT_TRUE(corpus.preparer());
+    for (int tour = 0; tour < 3000; ++tour) {
+        const auto corps = corpus.tirer(tour);
+        const std::string d = essais::deuxchemins([&] {
+            corpus.installer(corps);
+            lancer();
+        });
+        ASSERT_EQ(d, "") << "tour " << tour;
+    }
+}
+
+// The watch comes after the same statements on both paths.
+TEST_F(Differentiel, SurveillanceAuxMemesEnonces)
+{
+    static std::vector<int32_t> positions;
+    Vexo::surveillance = [] {
+        positions.push_back(Vexo::ptrinstr);
+        positions.push_back(static_cast<int32_t>(Vexo::valnum));
+    };
+    std::vector<int32_t> vus[2];
+    for (int chemin = 0; chemin < 2; ++chemin) {
+        Vexo::activerdecodage(chemin == 1);
+        positions.clear();
+        ASSERT_EQ(essais::compiler({"LOOP(A, 30000)\n\tCALL(A, 20, 1)\n! rien\nENDLOOP(A)\n",
+                                    "SUBROUTINE(1)\nn = n + 1\ns$(X,a)\nENDSUB(A)\n"}),
+                  0);
+        lancer();
+        vus[chemin] = positions;
+    }
+    EXPECT_GE(vus[0].size(), 6u);
+    EXPECT_EQ(vus[0], vus[1]);
+}
+
+// A handler that rewrites code: MESSAGEBOX(G, v) writes v over the first
+// number literal of the statement after it.
+void reecrirelitteral()
+{
+    Vexo::lirelettre();
+    Vexo::lireoperande(Vexo::modenombre);
+    if (Vexo::etatexec != 0)
+        return;
+    const int32_t suivant = Vexo::ptrinstr;
+    for (int32_t p = suivant; p < suivant + 40; ++p) {
+        if (Vexo::lireoctet(p) == Vexo::tagnombre) {
+            Vexo::ecrirereel(p + 1, Vexo::valnum);
+            return;
+        }
+    }
+}
+
+TEST_F(Differentiel, ScriptQuiReecritSonCode)
+{
+    Vexo::installerhandler(Vexo::Instr::MESSAGEBOX, reecrirelitteral);
+    // Ten passes: the form is dropped and built again each time until the
+    // script is left to its bytes; the sum sees every new literal.
+    const std::vector<std::string> source = {"LOOP(A, 10)\ni = i + 1\nMESSAGEBOX(G, i * 10)\na = a + 1\n"
+                                             "ENDLOOP(A)\n"};
+    const std::string d = essais::deuxchemins([&] {
+        essais::compiler(source);
+        lancer();
+    });
+    EXPECT_EQ(d, "");
+    EXPECT_EQ(Vexo::etatexec, 0);
+    EXPECT_EQ(essais::nombre("a"), 550);
+    Vexo::installerhandler(Vexo::Instr::MESSAGEBOX, Vexo::passerenonce);
+}
+
+// A handler that installs script 20 again, longer each time, while script
+// 10 runs: the scripts behind it move, script 10 stays where it is.
+void reinstaller20()
+{
+    Vexo::lirelettre();
+    Vexo::lireoperande(Vexo::modenombre);
+    if (Vexo::etatexec != 0)
+        return;
+    std::string source = "SUBROUTINE(1)\n";
+    for (int k = 0; k < static_cast<int>(Vexo::valnum); ++k)
+        source += "b = b + 1\n";
+    source += "ENDSUB(A)\n";
+    Vexo::textesource = source;
+    const int32_t suite = Vexo::ptrinstr;
+    Vexo::compiler(20, 0);
+    Vexo::ptrinstr = suite;
+}
+
+TEST_F(Differentiel, ScriptReinstalleDansSaPlacePendantUneExecution)
+{
+    Vexo::installerhandler(Vexo::Instr::MESSAGEBOX, reinstaller20);
+    const std::vector<std::string> sources = {
+        "LOOP(A, 4)\nk = k + 1\nMESSAGEBOX(G, k)\nCALL(A, 20, 1)\nCALL(A, 30, 1)\nENDLOOP(A)\n",
+        "SUBROUTINE(1)\nb = b + 100\nENDSUB(A)\n", "SUBROUTINE(1)\nc = c + 1\nENDSUB(A)\n"};
+    const std::string d = essais::deuxchemins([&] {
+        essais::compiler(sources);
+        lancer();
+    });
+    EXPECT_EQ(d, "");
+    EXPECT_EQ(Vexo::etatexec, 0);
+    EXPECT_EQ(essais::nombre("b"), 1 + 2 + 3 + 4);
+    EXPECT_EQ(essais::nombre("c"), 4);
+    Vexo::installerhandler(Vexo::Instr::MESSAGEBOX, Vexo::passerenonce);
+}
+
+// The running script installed again in its own slot: the run goes on at
+// the same position in the new bytes, on both paths alike.
+void reinstaller10()
+{
+    Vexo::lirelettre();
+    Vexo::lireoperande(Vexo::modenombre);
+    const int32_t suite = Vexo::ptrinstr;
+    Vexo::textesource = "a = a + 1000\nb = 1\nb = 2\nb = 3\nb = 4\n";
+    Vexo::compiler(10, 0);
+    Vexo::ptrinstr = suite;
+}
+
+TEST_F(Differentiel, ScriptEnCoursReinstalle)
+{
+    Vexo::installerhandler(Vexo::Instr::MESSAGEBOX, reinstaller10);
+    const std::string d = essais::deuxchemins([&] {
+        essais::compiler({"a = 1\nMESSAGEBOX(G, 0)\na = a + 1\nc = 5\n"});
+        lancer();
+    });
+    EXPECT_EQ(d, "");
+    Vexo::installerhandler(Vexo::Instr::MESSAGEBOX, Vexo::passerenonce);
+}
+
+// The forms of a full store stay within a few megabytes.
+TEST(Formes, UnMagasinPleinTientEnQuelquesMegaoctets)
+{
+    std::string source;
+    for (int k = 0; source.size() < 6000; ++k)
+        source += "a" + std::to_string(k % 50) + " = b * 2 + " + std::to_string(k) +
+                  "\ns$(J,abc,def)\nLOOP(A, 1)\nCALL(A, 0, 1, 2)\nENDLOOP(A)\n";
+    Vexo::initsyntaxe();
+    Vexo::razinterpreteur(0);
+    Vexo::initmoteur();
+    int scripts = 0;
+    for (int n = 10; n <= 640; n += 10) {
+        Vexo::textesource = source;
+        Vexo::compiler(static_cast<int16_t>(n), 0);
+        if (Vexo::etatexec != 0)
+            break;
+        ++scripts;
+    }
+    ASSERT_GT(scripts, 30);
+    EXPECT_GT(Vexo::finscripts - Vexo::zonescripts, 300000);
+    for (int n = 10; n <= scripts * 10; n += 10)
+        ASSERT_NE(Vexo::formede(Vexo::adressescript(n)), nullptr);
+    EXPECT_LT(Vexo::tailleformes(), 4u << 20);
+    EXPECT_GT(Vexo::tailleformes(), 100000u);
+}
+
+} // namespace
