@@ -40,18 +40,6 @@ void passeroufermer(Boucle& b, bool decompter)
 
 } // namespace
 
-void sauterdebut(Boucle& b)
-{
-    ptrinstr = b.reprise;
-    b.retour = b.reprise;
-}
-
-void depilerboucle()
-{
-    if (profboucle > 0)
-        --profboucle;
-}
-
 void regleFinScript()
 {
     while (Boucle* b = interieuredici()) {

@@ -33,11 +33,12 @@ public:
 
     // One number operand as lireoperande reads it in number mode, when it is
     // a literal, a named variable or a local (with a minus in front or not,
-    // except in an expression, where the evaluator reads a minus itself).
+    // except in an expression, where the evaluator reads a minus itself). In
+    // an expression `op` is the operator in front (0 none, 1 + 2 - 3 * 4 /),
+    // kept as 3 op + the operand's kind (0 literal, 1 variable, 2 local).
     bool nombre(int32_t& p, uint8_t op = 0, bool expression = false)
     {
         Operande o{};
-        o.op = op;
         o.pos = p;
         int32_t q = p;
         int tag = octet(q);
@@ -49,10 +50,16 @@ public:
             if (tag != tagvariable && tag != taglocale)
                 return false;
         }
+        if (tag == 0x00 && !o.moins && !expression) { // the empty operand: 0
+            o.tag = 0x00;
+            p = q + 1;
+            return ajouter(o);
+        }
         if (tag == tagnombre && !o.moins) {
             if (!dedans(q, 9))
                 return false;
             o.tag = tagnombre;
+            o.op = static_cast<uint8_t>(3 * op);
             o.valeur = reel(q + 1);
             p = q + 9;
             return ajouter(o);
@@ -61,6 +68,8 @@ public:
         if ((tag == tagvariable && n > 0) || (tag == taglocale && n >= 0 && n <= 9)) {
             o.tag = static_cast<uint8_t>(tag);
             o.n = static_cast<uint8_t>(n);
+            o.adresse = tag == tagvariable ? adressevariable(n) + DescVariable::valeur : 8 * n;
+            o.op = static_cast<uint8_t>(3 * op + (tag == tagvariable ? 1 : 2));
             p = q + 2;
             return ajouter(o);
         }
@@ -96,6 +105,7 @@ public:
         if ((tag == tagvariable && n > 0) || (tag == taglocale && n >= 10 && n <= 19)) {
             o.tag = static_cast<uint8_t>(tag);
             o.n = static_cast<uint8_t>(n);
+            o.adresse = tag == tagvariable ? adressevariable(n) + DescVariable::valeur : 0;
             p += 2;
             return ajouter(o);
         }
@@ -147,7 +157,7 @@ bool affectation(Lecteur& l, int32_t p, int32_t fin)
         if (b < 0xE3 || b > 0xE6)
             return false;
         ++p;
-        if (!l.nombre(p, static_cast<uint8_t>(b), true))
+        if (!l.nombre(p, static_cast<uint8_t>(b - 0xE2), true))
             return false;
     }
 }

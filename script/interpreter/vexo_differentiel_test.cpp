@@ -79,8 +79,9 @@ TEST_F(Differentiel, CorpusDesProgrammes)
         });
         EXPECT_EQ(d, "") << p.nom;
         // The comparison means something only when the forms were used.
-        if (compile == 0)
+        if (compile == 0) {
             EXPECT_GT(Vexo::tailleformes(), 0u) << p.nom;
+        }
     }
 }
 

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "script/interpreter/vexo_memoire.h"
+
 namespace Vexo
 {
 
@@ -50,10 +52,11 @@ struct Operande {
     uint8_t tag;   // 0xF1 number, 0xF0 named variable, 0xAF local, 0xF6 text, 0x00 empty
     uint8_t n;     // name number or local number
     uint8_t moins; // 1 when a minus (0xAE) stands in front
-    uint8_t op;    // in an expression: the operator in front (0xE3 .. 0xE6), 0 for the first
+    uint8_t op;    // in an expression: 3 x the operator in front (0 none, 1 + 2 - 3 * 4 /) + kind
     int32_t pos;   // position of its first byte (the 0xAE when there is one)
     union {
-        double valeur; // a number
+        double valeur;   // a number
+        int32_t adresse; // a named variable: its value area; a local: 8 n
         struct {
             uint32_t debut, longueur; // a text, in Forme::textes
         } texte;
@@ -102,8 +105,18 @@ bool decodageactif();
 // Bumped whenever a form is dropped; a holder of a Forme* looks again after
 // any call that may write into the engine memory.
 extern uint32_t generationformes;
-// The live form of the script at `tete` (built when needed), or nullptr.
-Forme* formede(int32_t tete);
+// The live form of directory entry i, or nullptr; formede builds it when
+// needed, for the script whose head is at `tete`.
+extern Forme* formesvivantes[nbentreesscripts];
+Forme* construireforme(int i, int32_t tete);
+inline Forme* formede(int32_t tete)
+{
+    const int numero = mot16(tete + EnteteScript::numero);
+    if (numero < 10 || numero > dernierscript)
+        return nullptr;
+    Forme* f = formesvivantes[numero / 10 - 1];
+    return f && f->tete == tete ? f : construireforme(numero / 10 - 1, tete);
+}
 // The live form with a statement at pos, or nullptr.
 Forme* formeen(int32_t pos);
 // Memory held by the live forms, in bytes.

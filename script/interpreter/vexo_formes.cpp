@@ -12,6 +12,7 @@ namespace Vexo
 {
 
 uint32_t generationformes = 0;
+Forme* formesvivantes[nbentreesscripts] = {};
 
 namespace
 {
@@ -35,6 +36,7 @@ void abandonner(int i)
     f->vivante = false;
     if (derniere == f.get())
         derniere = nullptr;
+    formesvivantes[i] = nullptr;
     abandonnees.push_back(std::move(f));
     vivantes.erase(std::find(vivantes.begin(), vivantes.end(), static_cast<uint8_t>(i)));
     ++generationformes;
@@ -114,6 +116,7 @@ Forme* formedeentree(int i)
     f = std::make_unique<Forme>();
     decoderforme(*f, tete);
     vivantes.push_back(static_cast<uint8_t>(i));
+    formesvivantes[i] = f.get();
     return f.get();
 }
 
@@ -131,12 +134,9 @@ bool decodageactif()
     return actif;
 }
 
-Forme* formede(int32_t tete)
+Forme* construireforme(int i, int32_t tete)
 {
-    const int numero = mot16(tete + EnteteScript::numero);
-    if (numero < 10 || numero > dernierscript)
-        return nullptr;
-    Forme* f = formedeentree(numero / 10 - 1);
+    Forme* f = formedeentree(i);
     return f && f->tete == tete ? f : nullptr;
 }
 

@@ -66,8 +66,17 @@ inline Boucle* interieuredici()
 }
 // Opens a loop of the given count that restarts at ptrinstr (status 6 beyond 30).
 void empilerboucle(double compte);
-void sauterdebut(Boucle& b);
-void depilerboucle();
+// Jumps back to the loop's start; closes the innermost loop.
+inline void sauterdebut(Boucle& b)
+{
+    ptrinstr = b.reprise;
+    b.retour = b.reprise;
+}
+inline void depilerboucle()
+{
+    if (profboucle > 0)
+        --profboucle;
+}
 void regleFinScript(); // end-of-script rule at a head
 
 // Statement walk helpers: position of the letter of a command statement.
@@ -83,9 +92,43 @@ inline uint8_t lettreenonce(int32_t p)
 // Calls: the target's head (0 with a status when it cannot be called), the
 // push of a frame that goes on at the target's first statement, and the
 // return to the caller (or the end of the run at depth 0).
-int32_t verifiercible(int32_t s);
-void empiler(int32_t tete);
-void retourner();
+inline int32_t verifiercible(int32_t s)
+{
+    if (s / 10 == 0) {
+        etatexec = etatfin;
+        return 0;
+    }
+    int32_t tete = entetescript(s);
+    if (tete == 0) {
+        etatexec = etatfin;
+        return 0;
+    }
+    if (profappel >= profondeurmax) {
+        etatexec = etattype;
+        return 0;
+    }
+    return tete;
+}
+inline void empiler(int32_t tete)
+{
+    ++profappel;
+    pileappels[static_cast<std::size_t>(profappel)] = Appel{ptrinstr, scriptexec, baselocales};
+    scriptexec = mot16(tete + 2);
+    baselocales = tete + 6;
+    ptrinstr = tete + tailleentete;
+}
+inline void retourner()
+{
+    if (profappel == 0) {
+        drapretour = 1;
+        return;
+    }
+    const Appel& a = pileappels[static_cast<std::size_t>(profappel)];
+    ptrinstr = a.retour;
+    scriptexec = a.script;
+    baselocales = a.locales;
+    --profappel;
+}
 
 // True when a named text variable of this slot and name number reads and
 // writes a window element's text instead of its own.

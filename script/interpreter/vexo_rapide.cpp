@@ -1,12 +1,16 @@
 // The run loop over decoded forms: each statement does what the byte path
-// does with its bytes (same reads in the same order, same writes, same
+// does with its bytes (same reads in the same order, same writes, the same
 // decoder variables left behind), without decoding the bytes again.
 //
 // Before a statement changes anything it checks what may have changed since
-// the decoding: a named variable's kind, a text's element binding, the
-// aliasing of a text with its destination. When a check fails the statement
-// goes to the byte path, which then runs it from its first byte; the reads
-// done so far only set decoder variables that the byte path sets again.
+// the decoding: a named variable's kind, a text's element binding, a text
+// that is also the destination. When a check fails the statement goes to the
+// byte path, which runs it from its first byte; nothing has changed then but
+// decoder variables that the byte path sets again.
+//
+// Engine memory is read and written here through a base pointer taken after
+// every call out (the memory may grow); the positions used are those the
+// checks have placed inside it.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -19,91 +23,146 @@
 namespace Vexo
 {
 
-double appliquerfiltre(double v);
-
 namespace
 {
 
-// ---- Raw access to values the checks have placed inside the memory.
-inline double reelbrut(int32_t pos)
+inline double lire8(const uint8_t* m, int32_t pos)
 {
     double v;
-    std::memcpy(&v, memoire.data() + pos, 8);
+    std::memcpy(&v, m + pos, 8);
     return v;
 }
-inline void poserbrut(int32_t pos, double v)
+inline void ecrire8(uint8_t* m, int32_t pos, double v)
 {
-    std::memcpy(memoire.data() + pos, &v, 8);
+    std::memcpy(m + pos, &v, 8);
 }
-inline int32_t enregistrement(uint8_t n)
+inline uint8_t* mem()
 {
-    return tabvariables + (static_cast<int32_t>(n) - 1) * tailledescvariable;
+    return memoire.data();
 }
-inline uint8_t genrede(uint8_t n)
-{
-    return memoire[static_cast<std::size_t>(enregistrement(n) + DescVariable::genre)];
-}
+// A variable of these kinds is read as a number by the decoder.
 inline bool genrenumerique(uint8_t g)
 {
     return g != genretableaunombres && g != genretableautextes && g != genretexte;
 }
-inline double valeurvariable(int32_t rec)
+// The value of a numeric variable whose value area is at `a` (its kind at
+// a - 2, the number mark at a - 1).
+inline double valeurvariable(const uint8_t* m, int32_t a)
 {
-    return memoire[static_cast<std::size_t>(rec + DescVariable::marque)] == tagnombre
-               ? reelbrut(rec + DescVariable::valeur)
-               : 0.0;
-}
-inline int32_t taillenombre(const Operande& o)
-{
-    return o.moins + (o.tag == tagnombre ? 9 : 2);
+    return m[a - 1] == tagnombre ? lire8(m, a) : 0.0;
 }
 
-// ---- The operand readers, as lireoperande leaves its variables.
-
-// A number operand may be read here when its variable holds no array or text.
-inline bool nombrevalide(const Operande& o)
+// The case tables of the string operations M and N, byte for byte.
+struct Casse {
+    uint8_t haut[256], bas[256];
+    Casse()
+    {
+        for (int c = 0; c < 256; ++c) {
+            haut[c] = static_cast<uint8_t>(cp1252::upper(static_cast<char>(c)));
+            bas[c] = static_cast<uint8_t>(cp1252::lower(static_cast<char>(c)));
+        }
+    }
+};
+const Casse& casse()
 {
-    return o.tag != tagvariable || genrenumerique(genrede(o.n));
+    static const Casse c;
+    return c;
 }
 
-inline void lirenombre(const Operande& o)
+// ---- Number operands, as lireoperande reads them in number mode.
+
+// True when the operand may be read here: its variable holds no array or text.
+inline bool nombrevalide(const uint8_t* m, const Operande& o)
+{
+    return o.tag != tagvariable || genrenumerique(m[o.adresse - 2]);
+}
+
+inline void lirenombre(const uint8_t* m, const Operande& o)
 {
     adrvariable = 0;
     nomtableau = false;
     indtexte = 0;
     numnom = 0;
     typeoperande = typenombre;
-    if (o.tag == tagnombre) {
+    double v;
+    switch (o.tag) {
+    case tagnombre:
         adrlocale = 0;
         valnum = o.valeur;
         return;
-    }
-    double v;
-    if (o.tag == tagvariable) {
-        const int32_t rec = enregistrement(o.n);
+    case tagvariable:
         adrlocale = 0;
-        adrdest = adrvariable = rec + DescVariable::valeur;
-        v = valeurvariable(rec);
-    } else {
-        adrdest = adrlocale = baselocales + 8 * o.n;
+        adrdest = adrvariable = o.adresse;
+        v = valeurvariable(m, o.adresse);
+        break;
+    case taglocale:
+        adrdest = adrlocale = baselocales + o.adresse;
         typeoperande = typelocale;
-        v = reelbrut(adrlocale);
+        v = lire8(m, adrlocale);
+        break;
+    default: // the empty operand
+        adrlocale = 0;
+        typeoperande = 0;
+        valnum = 0;
+        return;
     }
     valnum = o.moins ? -v : v;
 }
 
-// The slot of a text operand that names a variable, or -1; false when it
-// cannot be read here (no text variable, a bound element, a slot outside).
-inline bool slottexte(const Operande& o, int32_t& slot, int16_t& nom)
+// The value lirenombre would leave in valnum, without its other effects.
+inline double valeurnombre(const uint8_t* m, const Operande& o, int32_t base)
+{
+    double v;
+    switch (o.tag) {
+    case tagnombre:
+        return o.valeur;
+    case tagvariable:
+        v = valeurvariable(m, o.adresse);
+        break;
+    case taglocale:
+        v = lire8(m, base + o.adresse);
+        break;
+    default:
+        return 0;
+    }
+    return o.moins ? -v : v;
+}
+// adrdest after reading o, from `adr` before.
+inline int32_t adressesuivie(const Operande& o, int32_t base, int32_t adr)
+{
+    return o.tag == tagvariable ? o.adresse : o.tag == taglocale ? base + o.adresse : adr;
+}
+
+// rendrenombre on a checked operand: the value goes to the local or the
+// numeric variable it names (a literal takes nothing).
+inline void rendre(uint8_t* m, const Operande& o, double v)
+{
+    lirenombre(m, o);
+    if (adrlocale != 0) {
+        ecrire8(m, adrlocale, v);
+        adrlocale = 0;
+        return;
+    }
+    if (adrvariable != 0) {
+        m[adrvariable - 1] = tagnombre;
+        ecrire8(m, adrvariable, v);
+    }
+}
+
+// ---- Text operands.
+
+// The slot of a text operand that names a text variable (-1 for a literal
+// or an empty operand); false when it cannot be read here: no text variable,
+// one bound to a window element, a slot outside the texts.
+inline bool slottexte(const uint8_t* m, const Operande& o, int32_t& slot, int16_t& nom)
 {
     slot = -1;
     nom = 0;
     if (o.tag == tagvariable) {
-        const int32_t rec = enregistrement(o.n);
-        if (genrede(o.n) != genretexte)
+        if (m[o.adresse - 2] != genretexte)
             return false;
-        slot = memoire[static_cast<std::size_t>(rec + DescVariable::marque)];
-        nom = mot16(rec);
+        slot = m[o.adresse - 1];
+        nom = mot16(o.adresse - DescVariable::valeur);
         return !textelie(slot, nom);
     }
     if (o.tag == taglocale) {
@@ -113,52 +172,58 @@ inline bool slottexte(const Operande& o, int32_t& slot, int16_t& nom)
     return true;
 }
 
-inline void liretexte(const Forme& f, const Operande& o)
+inline void ajoutertexte(std::string& t, const Forme& f, const uint8_t* m, const Operande& o)
 {
+    switch (o.tag) {
+    case tagtexte:
+        t.append(f.textes, o.texte.debut, o.texte.longueur);
+        return;
+    case tagvariable:
+        t += vartextes[m[o.adresse - 1]];
+        return;
+    case taglocale:
+        t += vartextes[static_cast<std::size_t>(scriptexec + 235 + o.n)];
+        return;
+    default:
+        return;
+    }
+}
+
+// The decoder's variables after the text operands o[0 .. n-1] were read in
+// text mode: the last one's, with adrdest from the last that sets it. The
+// text itself (valtexte) is emptied by the end of the statement.
+inline void apreslecturetextes(const uint8_t* m, const Operande* o, int n)
+{
+    for (int k = 0; k < n; ++k) {
+        if (o[k].tag == tagtexte)
+            adrdest = o[k].pos + 1;
+        else if (o[k].tag == tagvariable)
+            adrdest = o[k].adresse;
+    }
+    const Operande& d = o[n - 1];
     adrlocale = 0;
     adrvariable = 0;
     nomtableau = false;
     indtexte = 0;
     numnom = 0;
     valnum = 0;
-    switch (o.tag) {
+    switch (d.tag) {
     case tagtexte:
-        adrdest = o.pos + 1;
-        valtexte.assign(f.textes, o.texte.debut, o.texte.longueur);
         typeoperande = typelitteral;
         return;
-    case tagvariable: {
-        const int32_t rec = enregistrement(o.n);
-        adrdest = rec + DescVariable::valeur;
-        indtexte = memoire[static_cast<std::size_t>(rec + DescVariable::marque)];
-        valtexte = vartextes[static_cast<std::size_t>(indtexte)];
+    case tagvariable:
+        indtexte = m[d.adresse - 1];
+        numnom = mot16(d.adresse - DescVariable::valeur);
         typeoperande = typevariabletexte;
-        numnom = mot16(rec);
         return;
-    }
     case taglocale:
-        indtexte = scriptexec + 235 + o.n;
-        valtexte = vartextes[static_cast<std::size_t>(indtexte)];
+        indtexte = scriptexec + 235 + d.n;
         typeoperande = typevariabletexte;
         return;
     default:
         typeoperande = 0;
-        valtexte.clear();
         return;
     }
-}
-
-// rendrenombre on a checked numeric destination.
-inline void rendre(const Operande& o, double v)
-{
-    lirenombre(o);
-    if (adrlocale != 0) {
-        poserbrut(adrlocale, v);
-        adrlocale = 0;
-        return;
-    }
-    memoire[static_cast<std::size_t>(adrvariable - 1)] = tagnombre;
-    poserbrut(adrvariable, v);
 }
 
 // ---- Statements. Each answers false when it goes to the byte path, with
@@ -167,71 +232,69 @@ inline void rendre(const Operande& o, double v)
 // destination = operand (op operand)...: the evaluator's direct path.
 bool affectation(const Forme& f, const Enonce& e)
 {
-    const Operande* o = &f.operandes[e.premier];
-    const Operande& dest = o[0];
-    if (dest.tag == tagvariable && genrede(dest.n) != genrenombre)
+    const Operande* o = f.operandes.data() + e.premier;
+    uint8_t* m = mem();
+    const int32_t base = baselocales;
+    const bool destlocale = o[0].tag == taglocale;
+    const int32_t cible = destlocale ? base + o[0].adresse : o[0].adresse;
+    if (!destlocale && m[cible - 2] != genrenombre)
         return false;
-    // A local destination is read as a number first (its address stays in
-    // adrdest unless an operand of the expression replaces it).
-    int32_t dernieradresse = dest.tag == taglocale ? baselocales + 8 * dest.n : adrdest;
-    int32_t derniereloc = 0;
+    // A local destination is read as a number first: its address stays in
+    // adrdest unless an operand of the expression replaces it.
+    int32_t derniere = destlocale ? cible : adrdest;
+    int32_t locale = 0;
     double acc = 0;
-    for (int k = 1; k < e.nops; ++k) {
-        const Operande& t = o[k];
+    for (const Operande *t = o + 1, *fin = o + e.nops; t < fin; ++t) {
         double v;
-        if (t.tag == tagnombre) {
-            v = t.valeur;
-            derniereloc = 0;
-        } else if (t.tag == tagvariable) {
-            if (!genrenumerique(genrede(t.n)))
-                return false;
-            const int32_t rec = enregistrement(t.n);
-            v = valeurvariable(rec);
-            dernieradresse = rec + DescVariable::valeur;
-            derniereloc = 0;
-        } else {
-            dernieradresse = derniereloc = baselocales + 8 * t.n;
-            v = reelbrut(derniereloc);
-        }
-        switch (t.op) {
-        case 0:
-            acc = v;
-            break;
-        case 0xE3:
-            acc += v;
-            break;
-        case 0xE4:
-            acc -= v;
-            break;
-        case 0xE5:
-            acc *= v;
-            break;
+        switch (t->op) {
+#define VEXO_TERME(n, calcul)                                                                              \
+    case 3 * n:                                                                                            \
+        v = t->valeur;                                                                                     \
+        locale = 0;                                                                                        \
+        calcul;                                                                                            \
+        break;                                                                                             \
+    case 3 * n + 1:                                                                                        \
+        if (!genrenumerique(m[t->adresse - 2]))                                                            \
+            return false;                                                                                  \
+        v = valeurvariable(m, t->adresse);                                                                 \
+        derniere = t->adresse;                                                                             \
+        locale = 0;                                                                                        \
+        calcul;                                                                                            \
+        break;                                                                                             \
+    case 3 * n + 2:                                                                                        \
+        derniere = locale = base + t->adresse;                                                             \
+        v = lire8(m, locale);                                                                              \
+        calcul;                                                                                            \
+        break;
+            VEXO_TERME(0, acc = v)
+            VEXO_TERME(1, acc += v)
+            VEXO_TERME(2, acc -= v)
+            VEXO_TERME(3, acc *= v)
+            VEXO_TERME(4, acc /= v)
+#undef VEXO_TERME
         default:
-            acc /= v;
-            break;
+            return false;
         }
     }
-    if (dest.tag == taglocale) {
+    adrtableau = 0;
+    adrdest = derniere;
+    adrlocale = locale;
+    indtexte = 0;
+    numnom = 0;
+    if (destlocale) {
         adrvariable = 0;
         nomtableau = false;
         typeoperande = typelocale;
     }
-    const int32_t cible =
-        dest.tag == tagvariable ? enregistrement(dest.n) + DescVariable::valeur : baselocales + 8 * dest.n;
-    adrtableau = 0;
-    adrdest = dernieradresse;
-    adrlocale = derniereloc;
-    indtexte = 0;
-    numnom = 0;
     double v = acc;
     if ((modefiltre | troncature) != 0)
         v = appliquerfiltre(acc);
     else
         valeurbrute = acc;
     valnum = v;
-    if (dest.tag == tagvariable)
-        memoire[static_cast<std::size_t>(cible - 1)] = tagnombre;
-    poserbrut(cible, v);
+    if (!destlocale)
+        m[cible - 1] = tagnombre;
+    ecrire8(m, cible, v);
     drapaffectation = 0;
     ptrinstr = e.suivant;
     return true;
@@ -242,55 +305,54 @@ std::string travail;
 
 bool operationchaine(const Forme& f, const Enonce& e)
 {
-    const Operande* o = &f.operandes[e.premier];
+    const Operande* o = f.operandes.data() + e.premier;
+    uint8_t* m = mem();
     int32_t dest;
     int16_t nomdest;
-    if (!slottexte(o[0], dest, nomdest))
+    if (!slottexte(m, o[0], dest, nomdest))
         return false;
     bool alias = false;
     if (e.lettre == 'X' || e.lettre == 'J') {
         for (int k = 1; k < e.nops; ++k) {
             int32_t s;
             int16_t n;
-            if (!slottexte(o[k], s, n))
+            if (!slottexte(m, o[k], s, n))
                 return false;
             alias = alias || s == dest;
         }
-    } else if (e.lettre == 'L' && !nombrevalide(o[1])) {
+    } else if (e.lettre == 'L' && !nombrevalide(m, o[1])) {
         return false;
     }
     adrtableau = 0;
-    drapaffectation = 1;
-    valtexte.clear();
-    liretexte(f, o[0]);
     std::string& t = vartextes[static_cast<std::size_t>(dest)];
     switch (e.lettre) {
     case 'X':
     case 'J': {
-        std::string& cible = alias ? travail : t;
+        // The operands are read before the text is written: one that is the
+        // destination itself reads its old text.
+        std::string& c = alias ? travail : t;
         if (e.lettre == 'X')
-            cible.clear();
+            c.clear();
         else if (alias)
-            cible = t;
-        for (int k = 1; k < e.nops; ++k) {
-            liretexte(f, o[k]);
-            cible += valtexte;
-        }
+            c = t;
+        for (int k = 1; k < e.nops; ++k)
+            ajoutertexte(c, f, m, o[k]);
         if (alias)
-            t = travail;
+            t.swap(travail);
+        apreslecturetextes(m, o, e.nops);
         break;
     }
     case 'L':
-        rendre(o[1], static_cast<double>(t.size()));
+        apreslecturetextes(m, o, 1);
+        rendre(m, o[1], static_cast<double>(t.size()));
         break;
-    case 'M':
+    default: {
+        const uint8_t* table = e.lettre == 'M' ? casse().haut : casse().bas;
         for (char& c : t)
-            c = cp1252::upper(c);
+            c = static_cast<char>(table[static_cast<uint8_t>(c)]);
+        apreslecturetextes(m, o, 1);
         break;
-    default:
-        for (char& c : t)
-            c = cp1252::lower(c);
-        break;
+    }
     }
     valtexte.clear();
     drapaffectation = 0;
@@ -303,9 +365,10 @@ bool boucle(const Enonce& e, const Operande* o)
 {
     double compte = 1;
     if (e.sorte != Sorte::loopD) {
-        if (!nombrevalide(o[0]))
+        const uint8_t* m = mem();
+        if (!nombrevalide(m, o[0]))
             return false;
-        lirenombre(o[0]);
+        lirenombre(m, o[0]);
         compte = valnum;
         if (e.sorte == Sorte::loopA) {
             const double n = std::fabs(std::trunc(valnum));
@@ -317,36 +380,53 @@ bool boucle(const Enonce& e, const Operande* o)
     return true;
 }
 
+// ENDLOOP A and C: the next pass (A counts it) or the loop's end.
+void finboucle(const Enonce& e)
+{
+    ptrinstr = e.suivant;
+    Boucle* b = interieuredici();
+    if (!b)
+        return;
+    if (b->compte == 0) {
+        depilerboucle();
+        return;
+    }
+    if (e.sorte == Sorte::endloopA)
+        b->compte -= 1;
+    sauterdebut(*b);
+}
+
 // ENDLOOP F: the stepped count, written into its variable.
 bool finboucleF(const Enonce& e, const Operande* o)
 {
-    if (!nombrevalide(o[0]) || !nombrevalide(o[1]) || !nombrevalide(o[2]))
+    uint8_t* m = mem();
+    if (!nombrevalide(m, o[0]) || !nombrevalide(m, o[1]) || !nombrevalide(m, o[2]))
         return false;
-    lirenombre(o[0]);
-    tabargs[0] = valnum;
-    lirenombre(o[1]);
-    tabargs[1] = valnum;
-    const double limite = tabargs[0], pas = tabargs[1];
+    const int32_t base = baselocales;
+    const double limite = valeurnombre(m, o[0], base), pas = valeurnombre(m, o[1], base);
+    tabargs[0] = limite;
+    tabargs[1] = pas;
+    adrdest = adressesuivie(o[1], base, adressesuivie(o[0], base, adrdest));
     Boucle* b = interieure();
     ptrinstr = e.suivant;
     if (pas == 0) {
-        rendre(o[2], b ? b->compte : 0);
+        rendre(m, o[2], b ? b->compte : 0);
         if (b)
             depilerboucle();
         return true;
     }
     if (!b || b->proprietaire != scriptexec) {
-        rendre(o[2], 0);
+        rendre(m, o[2], 0);
         return true;
     }
     const double v = b->compte + pas;
     if ((pas > 0 && v > limite) || (pas < 0 && v < limite)) {
         depilerboucle();
-        rendre(o[2], v - pas);
+        rendre(m, o[2], v - pas);
         return true;
     }
     b->compte = v;
-    rendre(o[2], v);
+    rendre(m, o[2], v);
     sauterdebut(*b);
     return true;
 }
@@ -354,14 +434,15 @@ bool finboucleF(const Enonce& e, const Operande* o)
 // CALL A (script, numbers) and B (numbers, the running script).
 bool appel(const Enonce& e, const Operande* o)
 {
+    uint8_t* m = mem();
     for (int k = 0; k < e.nops; ++k) {
-        if (!nombrevalide(o[k]))
+        if (!nombrevalide(m, o[k]))
             return false;
     }
     int k = 0;
     double s = scriptexec;
     if (e.sorte == Sorte::callA) {
-        lirenombre(o[0]);
+        lirenombre(m, o[0]);
         s = valnum;
         k = 1;
     }
@@ -374,10 +455,20 @@ bool appel(const Enonce& e, const Operande* o)
     const int32_t tete = verifiercible(cible);
     if (tete == 0)
         return true;
-    for (int i = 0; k < e.nops; ++k, ++i) {
-        lirenombre(o[k]);
-        if (i < 10)
-            poserbrut(tete + EnteteScript::locales + 8 * i, valnum);
+    if (k < e.nops) {
+        // The numbers go into the called script's locals, then the decoder's
+        // variables are those of the last one read.
+        const int32_t base = baselocales;
+        int32_t adr = adrdest;
+        for (int i = 0; k < e.nops - 1; ++k, ++i) {
+            if (i < 10)
+                ecrire8(m, tete + EnteteScript::locales + 8 * i, valeurnombre(m, o[k], base));
+            adr = adressesuivie(o[k], base, adr);
+        }
+        adrdest = adr;
+        lirenombre(m, o[k]);
+        if (e.nops - 1 - (e.sorte == Sorte::callA) < 10)
+            ecrire8(m, tete + EnteteScript::locales + 8 * (e.nops - 1 - (e.sorte == Sorte::callA)), valnum);
     }
     ptrinstr = e.suivant;
     empiler(tete);
@@ -400,15 +491,16 @@ bool finmarche(const Forme& f, std::size_t n)
 // the run ends.
 bool sousroutine(const Forme& f, uint16_t i)
 {
-    const double cle = std::trunc(reelbrut(baselocales));
+    const uint8_t* m = mem();
+    const double cle = std::trunc(lire8(m, baselocales));
     uint16_t k = i;
     for (;;) {
         const Enonce& s = f.enonces[k];
-        const Operande* o = &f.operandes[s.premier];
+        const Operande* o = f.operandes.data() + s.premier;
         for (int j = 0; j < s.nops; ++j) {
-            if (!nombrevalide(o[j]))
+            if (!nombrevalide(m, o[j]))
                 return false;
-            lirenombre(o[j]);
+            lirenombre(m, o[j]);
             if (std::trunc(valnum) == cle) {
                 ptrinstr = s.suivant;
                 return true;
@@ -431,6 +523,11 @@ bool sousroutine(const Forme& f, uint16_t i)
 
 } // namespace
 
+// One loop over the statements of a form. After a statement that went on to
+// the next one in its form, the loop goes on at once; after a jump, a call
+// out or the watch, it looks for the statement at ptrinstr in this form or
+// another (and checks the locals when they moved); it hands a statement to
+// the byte path by answering true with ptrinstr on it.
 bool executerforme(uint32_t& pas)
 {
     if (!decodageactif())
@@ -438,140 +535,208 @@ bool executerforme(uint32_t& pas)
     Forme* f = formeen(ptrinstr);
     if (!f || !localessures())
         return true;
+    Forme* precedente = f;
     uint32_t generation = generationformes;
-    int32_t basesure = baselocales;
+    // Locals known to lie in a head of the store, written here directly.
+    int32_t sures[2] = {baselocales, baselocales};
+    uint32_t n = pas;
     uint16_t i = f->indice(ptrinstr);
     for (;;) {
         const Enonce& e = f->enonces[i];
-        const int32_t suivant = e.suivant;
         const Operande* o = f->operandes.data() + e.premier;
-        bool commande = true;
-        bool externe = false; // a call out that may have changed anything
+        bool externe = false;
         switch (e.sorte) {
         case Sorte::indentation:
         case Sorte::commentaire:
-            ptrinstr = suivant;
-            commande = false;
-            break;
+            ptrinstr = e.suivant;
+            goto suite;
         case Sorte::affectation:
-            if (!affectation(*f, e)) {
-                ptrinstr = e.pos;
-                return true;
-            }
-            commande = false;
-            break;
+            if (!affectation(*f, e))
+                goto octets;
+            goto suite;
         case Sorte::chaine:
-            if (!operationchaine(*f, e)) {
-                ptrinstr = e.pos;
-                return true;
-            }
-            commande = false;
-            break;
+            if (!operationchaine(*f, e))
+                goto octets;
+            goto suite;
         case Sorte::octets:
         case Sorte::fin:
-            ptrinstr = e.pos;
-            return true;
-        default:
+            goto octets;
+        case Sorte::commande:
+            codeencours = e.code;
+            corpsencours = ptrinstr = e.pos + 4;
+            tabhandlers[e.code]();
+            externe = true;
+            break;
+        case Sorte::endif:
+        case Sorte::data:
             codeencours = e.code;
             corpsencours = e.pos + 4;
+            ptrinstr = e.suivant;
             break;
-        }
-        if (commande) {
-            bool fait = true;
-            switch (e.sorte) {
-            case Sorte::commande:
-                ptrinstr = e.pos + 4;
-                tabhandlers[e.code]();
-                externe = true;
-                break;
-            case Sorte::endif:
-            case Sorte::data:
-                ptrinstr = suivant;
-                break;
-            case Sorte::endsub:
-                ptrinstr = e.pos + 5;
-                retourner();
-                break;
-            case Sorte::loopA:
-            case Sorte::loopD:
-            case Sorte::loopG:
-                fait = boucle(e, o);
-                break;
-            case Sorte::endloopA:
-            case Sorte::endloopC:
-                ptrinstr = suivant;
-                if (Boucle* b = interieuredici()) {
-                    if (b->compte != 0) {
-                        if (e.sorte == Sorte::endloopA)
-                            b->compte -= 1;
-                        sauterdebut(*b);
-                    } else {
-                        depilerboucle();
+        case Sorte::endsub:
+            codeencours = e.code;
+            corpsencours = e.pos + 4;
+            ptrinstr = e.pos + 5;
+            retourner();
+            if (drapretour == 0 && escprg != 1 && (++n & 0xFFFF) != 0) {
+                // Back to the caller, mostly the form run before this one.
+                const uint16_t j = precedente->indice(ptrinstr);
+                if (j != aucunenonce && ptrinstr != 0 && drapfin != 1 && etatexec == 0 &&
+                    (baselocales == sures[0] || baselocales == sures[1])) {
+                    std::swap(f, precedente);
+                    std::swap(sures[0], sures[1]);
+                    i = j;
+                    continue;
+                }
+                --n;
+            }
+            break;
+        case Sorte::loopA:
+        case Sorte::loopD:
+        case Sorte::loopG:
+            codeencours = e.code;
+            corpsencours = e.pos + 4;
+            if (!boucle(e, o))
+                goto octets;
+            break;
+        case Sorte::endloopA:
+        case Sorte::endloopC:
+            codeencours = e.code;
+            corpsencours = e.pos + 4;
+            finboucle(e);
+            break;
+        case Sorte::endloopF:
+            codeencours = e.code;
+            corpsencours = e.pos + 4;
+            if (!finboucleF(e, o))
+                goto octets;
+            break;
+        case Sorte::callA:
+        case Sorte::callB: {
+            codeencours = e.code;
+            corpsencours = e.pos + 4;
+            const int32_t avant = profappel;
+            if (!appel(e, o))
+                goto octets;
+            if (profappel != avant && drapfin != 1 && drapretour == 0 && escprg != 1 && (++n & 0xFFFF) != 0) {
+                // Into the called script's form; its locals lie in its head.
+                Forme* g = formede(baselocales - EnteteScript::locales);
+                if (g && generation == generationformes) {
+                    const uint16_t j = g->indice(ptrinstr);
+                    if (j != aucunenonce) {
+                        precedente = f;
+                        f = g;
+                        sures[1] = sures[0];
+                        sures[0] = baselocales;
+                        i = j;
+                        continue;
                     }
                 }
-                break;
-            case Sorte::endloopF:
-                fait = finboucleF(e, o);
-                break;
-            case Sorte::callA:
-            case Sorte::callB:
-                fait = appel(e, o);
-                break;
-            case Sorte::subroutine:
-                fait = sousroutine(*f, i);
-                break;
-            default:
-                fait = false;
-                break;
+                --n;
             }
-            if (!fait) {
-                ptrinstr = e.pos;
-                return true;
-            }
-            if (ptrinstr == 0 || drapfin == 1) {
-                drapfin = 1;
-                return false;
-            }
-            if (etatexec != 0 || drapretour != 0)
-                return false;
+            break;
         }
-        if (escprg == 1)
+        case Sorte::subroutine:
+            codeencours = e.code;
+            corpsencours = e.pos + 4;
+            if (!sousroutine(*f, i))
+                goto octets;
+            break;
+        }
+        // After a command statement.
+        if (ptrinstr == 0 || drapfin == 1) {
+            drapfin = 1;
+            pas = n;
             return false;
-        if ((++pas & 0xFFFF) == 0 && surveillance) {
+        }
+        if (etatexec != 0 || drapretour != 0) {
+            pas = n;
+            return false;
+        }
+        if (escprg == 1) {
+            pas = n;
+            return false;
+        }
+        if ((++n & 0xFFFF) == 0 && surveillance) {
             surveillance();
-            if (escprg == 1)
+            if (escprg == 1) {
+                pas = n;
                 return false;
+            }
             externe = true;
         }
-        // The next statement: the following one, or the one a jump or a
-        // handler left ptrinstr on, in this form or another.
-        if (externe && generation != generationformes) {
-            generation = generationformes;
-            f = formeen(ptrinstr);
-            if (!f)
-                return true;
-            basesure = 0;
-        } else if (ptrinstr == suivant) {
-            ++i;
-            if (baselocales == basesure)
+        if (!externe) {
+            // A jump inside the form (a loop's restart) needs no more.
+            const uint16_t j = f->indice(ptrinstr);
+            if (j != aucunenonce && baselocales == sures[0]) {
+                i = j;
                 continue;
+            }
         }
-        if (baselocales != basesure) {
-            if (!localessures())
+        goto chercher;
+    suite:
+        // After an assignment, an indentation or a comment: the next one.
+        if (escprg == 1) {
+            pas = n;
+            return false;
+        }
+        if ((++n & 0xFFFF) != 0 || !surveillance) {
+            ++i;
+            continue;
+        }
+        surveillance();
+        if (escprg == 1) {
+            pas = n;
+            return false;
+        }
+        goto chercher;
+    octets:
+        ptrinstr = e.pos;
+        pas = n;
+        return true;
+    chercher:
+        // A call out, the watch or a move to another script: the statement
+        // ptrinstr is on, in this form or another, and the locals checked.
+        if (generation != generationformes) {
+            generation = generationformes;
+            f = precedente = formeen(ptrinstr);
+            sures[0] = sures[1] = 0;
+            if (!f) {
+                pas = n;
                 return true;
-            basesure = baselocales;
+            }
         }
-        uint16_t j = f->indice(ptrinstr);
-        if (j == aucunenonce) {
-            Forme* autre = formede(entetescript(scriptexec));
-            if (!autre || autre->indice(ptrinstr) == aucunenonce)
-                autre = formeen(ptrinstr);
-            if (!autre)
+        {
+            uint16_t j = f->indice(ptrinstr);
+            if (j == aucunenonce) {
+                Forme* autre = precedente;
+                if (autre->indice(ptrinstr) == aucunenonce) {
+                    autre = formede(entetescript(scriptexec));
+                    if (!autre || autre->indice(ptrinstr) == aucunenonce)
+                        autre = formeen(ptrinstr);
+                    if (!autre) {
+                        pas = n;
+                        return true;
+                    }
+                }
+                precedente = f;
+                f = autre;
+                j = f->indice(ptrinstr);
+                if (generation != generationformes) { // a form was built over an older one
+                    generation = generationformes;
+                    precedente = f;
+                }
+            }
+            i = j;
+        }
+        if (baselocales != sures[0]) {
+            if (baselocales != sures[1] && !localessures()) {
+                pas = n;
                 return true;
-            f = autre;
-            j = f->indice(ptrinstr);
+            }
+            sures[1] = sures[0];
+            sures[0] = baselocales;
         }
-        i = j;
     }
 }
 
