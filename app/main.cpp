@@ -1,23 +1,29 @@
-// Start of the system: one copy per user, a screen wide enough, the splash,
-// a user, the data tree and the global tables, the script engine, then the
-// start chooser and the main window.
+// Start of the system: one copy per user (a later copy brings the running
+// one to the front), a screen wide enough, the splash, a user, the data tree
+// and the global tables, the script engine, then the start chooser and the
+// main window.
 #include "dialogs/dialogues.h"
+#include "dialogs/fenetres.h"
 #include "dialogs/frmdemarre.h"
 #include "dialogs/frmgadget.h"
 #include "platform/forms/application.h"
 #include "platform/print/imprimante.h"
+#include "platform/shell/instance.h"
 #include "platform/shell/utilisateur.h"
 #include "platform/text/cp1252.h"
 #include "script/compiler/syntaxe.h"
 #include "script/instructions/instructions.h"
 #include "script/instructions/instructionsfichiers.h"
 #include "script/instructions/instructionssysteme.h"
+#include "script/instructions/storage/stockage.h"
 #include "script/interpreter/vexo.h"
 #include "start/demarrage.h"
 #include "start/globales.h"
+#include "start/textes.h"
 
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
@@ -34,9 +40,9 @@ void signaler(const std::string& texte)
     std::fflush(stderr);
 }
 
-// A message that ends the start: on the standard error, and in the
-// program's own box, which the user closes.
-void signalerfin(const std::string& texte)
+// A message for the user: on the standard error, and in the program's own
+// box, which the user closes.
+void annoncer(const std::string& texte)
 {
     signaler(texte);
     Module1::affichemessage(texte);
@@ -48,37 +54,57 @@ int largeurecran()
     return ecran ? ecran->geometry().width() : 0;
 }
 
+// What the user is told of a damaged text file (the built-in texts serve).
+std::string messagetextes()
+{
+    const std::string langdat =
+        Module1::Frmdemarre::cheminutilisateur(Module1::dossierdonnees + "\\conf\\lang.dat");
+    const std::string& ecarte = Module1::textesecartes();
+    if (ecarte.empty())
+        return "Le fichier des textes " + langdat +
+               " est endommag\xE9 et ne peut pas \xEAtre mis de c\xF4t\xE9 : les textes d'origine "
+               "servent pour cette fois";
+    return "Le fichier des textes " + langdat + " \xE9tait endommag\xE9 : il est gard\xE9 sous le nom " +
+           ecarte.substr(ecarte.find_last_of('\\') + 1) + " et les textes d'origine le remplacent";
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (!instance::prendreVerrou())
+    if (!instance::prendreVerrou()) {
+        // Another copy runs: it comes to the front and this one ends.
+        QCoreApplication seconde(argc, argv);
+        instance::demanderActivation();
         return 0;
+    }
 
     // One framework pixel is one device pixel.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication application(argc, argv);
     QApplication::setApplicationName("Tarvo");
+    instance::ecouterActivations([] { Module1::ramenerfenetres(); });
 
     const int largeur = largeurecran();
     if (largeur < largeurminimale) {
-        signalerfin("Mode Video insuffisant : " + std::to_string(largeur) +
-                    " -> (Min : " + std::to_string(largeurminimale) + ")");
+        annoncer("Mode Video insuffisant : " + std::to_string(largeur) +
+                 " -> (Min : " + std::to_string(largeurminimale) + ")");
         return 1;
     }
 
     Module1::droitadmin = utilisateur::estAdministrateur() ? -1 : 0;
 
-    // The splash stays on screen until the main window is ready.
+    // The splash is on the screen before the work starts, and stays until
+    // the start chooser is.
     Module1::Frmdemarre& demarre = forms::instance<Module1::Frmdemarre>();
     demarre.tp = 1;
     demarre.show(forms::Modeless);
-    forms::doEvents();
+    Module1::peindremaintenant(demarre);
 
     Module1::nomutilisateur = utilisateur::nom();
     if (Module1::nomutilisateur.empty()) {
         demarre.unload();
-        signalerfin("Nom d'utilisateur introuvable : d\xE9marrage impossible");
+        annoncer("Nom d'utilisateur introuvable : d\xE9marrage impossible");
         return 1;
     }
     Module1::languesysteme = utilisateur::langueSysteme();
@@ -94,9 +120,11 @@ int main(int argc, char** argv)
     forms::doEvents();
     if (!demarrage.ok) {
         demarre.unload();
-        signalerfin(demarrage.message);
+        annoncer(demarrage.message);
         return 1;
     }
+    if (demarrage.source == Module1::SourceTextes::Endommage)
+        annoncer(messagetextes());
 
     Module1::fixerimprimantes(impression::imprimanteParDefaut());
 
@@ -107,6 +135,7 @@ int main(int argc, char** argv)
     Vexo::installerinstructionspropres();
     Vexo::installerinstructionsfichiers();
     Vexo::installerinstructionssysteme();
+    Vexo::installerinstructionsstockage();
     forms::waitUntil([] { return Vexo::reinitencours == 0; });
 
     // The main window takes its place here once the desk exists: made
@@ -116,11 +145,15 @@ int main(int argc, char** argv)
     fenetre.setStyleSheet("background-color: #EEEEEE;");
     if (const QScreen* ecran = QGuiApplication::primaryScreen())
         fenetre.setGeometry(ecran->geometry()); // also without a window manager
-    demarre.unload();
-    forms::doEvents();
 
     Module1::Frmgadget& choix = forms::instance<Module1::Frmgadget>();
+    // Once the chooser is on the screen (inside its modal wait), the splash goes.
+    QTimer::singleShot(0, &application, [&choix, &demarre] {
+        Module1::peindremaintenant(choix);
+        demarre.unload();
+    });
     choix.show(forms::Modal);
+    demarre.unload();
     Module1::premiereactivation = 0;
     forms::doEvents();
     if (choix.quitter || forms::applicationQuitte())

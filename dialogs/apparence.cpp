@@ -8,6 +8,7 @@
 #include "platform/gdi/couleurs.h"
 #include "skin/clsrcmcombo.h"
 #include "skin/images_habillage.h"
+#include "start/globales.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -79,6 +80,19 @@ void boutonplat(controls::FlatBtn& bouton, float taillepolice)
     bouton.setHColor(1);
     bouton.font().setName("Arial");
     bouton.font().setSize(taillepolice);
+}
+
+void boutondemarrage(controls::FlatBtn& bouton, int32_t encre)
+{
+    bouton.font().setName("Arial");
+    bouton.font().setSize(9);
+    bouton.font().setBold(true);
+    bouton.settforme(3);
+    bouton.setbcouleur(gdi::Couleur(couleursboutons[0]));
+    bouton.setMouseOnColor(gdi::Couleur(couleursboutons[2]));
+    bouton.setColor(gdi::Couleur(couleursboutons[1]));
+    bouton.setBackColor(gdi::Couleur(couleursboutons[3]));
+    bouton.setForeColor(gdi::Couleur(encre));
 }
 
 void tabulationsoff(forms::Form& fenetre)

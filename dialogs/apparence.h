@@ -45,6 +45,10 @@ void placerbandeau(forms::Image& bandeau, forms::PictureBox& support, forms::Ima
 // BackColor &HEEEEEE, black text, border &HC0C0C0, shape 3, font Arial.
 void boutonplat(controls::FlatBtn& bouton, float taillepolice = 8.25f);
 
+// The flat button of the start windows and the small boxes: Arial 9 bold,
+// shape 3, in the buttons' colours (couleursboutons), text in `encre`.
+void boutondemarrage(controls::FlatBtn& bouton, int32_t encre);
+
 // Turns the tab stop off on every control of the form but its lines.
 void tabulationsoff(forms::Form& fenetre);
 

@@ -1,5 +1,5 @@
 // The colours of the start chooser and its panel: tarvo\menu.dat of the data
-// folder, numbers read value by value.
+// folder, numbers read value by value; texts kept readable on them.
 #pragma once
 
 #include <cstdint>
@@ -11,5 +11,14 @@ namespace Module1
 // The first `combien` values of tarvo\menu.dat as whole numbers; empty when
 // the file is missing. A value that is not a number reads 0.
 std::vector<int32_t> lirecouleursmenu(int combien);
+
+// The contrast of two colours (red in the low byte), from 1 to 21, by the
+// relative luminance of the web's accessibility guidelines.
+double contraste(int32_t a, int32_t b);
+
+// The text colour when it reads on the background (contrast 4.5 or more);
+// otherwise the same hue taken towards white or black, whichever the
+// background needs, just far enough to read.
+int32_t couleurlisible(int32_t texte, int32_t fond);
 
 } // namespace Module1

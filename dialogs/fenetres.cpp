@@ -1,10 +1,16 @@
 #include "dialogs/fenetres.h"
 
+#include "controls/flatbtn.h"
+#include "platform/forms/application.h"
 #include "platform/forms/ecran.h"
 #include "platform/forms/unites.h"
 #include "platform/gdi/formes.h"
 #include "platform/gdi/objets.h"
 #include "platform/shell/barre_taches.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <QWindow>
 
 #include <cmath>
 
@@ -55,6 +61,62 @@ void metdessus(forms::Form& fenetre)
 void otedessus(forms::Form& fenetre)
 {
     fenetre.setTopmost(false);
+}
+
+bool peindremaintenant(forms::Form& fenetre)
+{
+    QWidget* w = fenetre.fenetreQt();
+    if (!w || !w->isVisible())
+        return false;
+    const auto montree = [w] { return w->windowHandle() && w->windowHandle()->isExposed(); };
+    forms::waitUntil(montree, 1000);
+    if (!montree())
+        return false;
+    w->repaint();
+    QGuiApplication::sync();
+    return true;
+}
+
+void ramenerfenetres()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
+            continue;
+        if (w->isMinimized())
+            w->showNormal();
+        w->raise();
+    }
+    QWidget* devant = QApplication::activeModalWidget();
+    if (!devant)
+        devant = QApplication::activeWindow();
+    if (!devant)
+        return;
+    devant->raise();
+    devant->activateWindow();
+}
+
+void clavierboutons(forms::Form& fenetre, std::vector<controls::FlatBtn*> boutons,
+                    std::function<void()> echap)
+{
+    fenetre.setKeyPreview(true);
+    fenetre.onKeyDown = [boutons = std::move(boutons), echap = std::move(echap)](int& touche, int) {
+        if (touche == 27) {
+            touche = 0;
+            if (echap)
+                echap();
+            return;
+        }
+        if (touche != 13 && touche != 32)
+            return;
+        for (controls::FlatBtn* b : boutons) {
+            QWidget* w = b->widgetQt();
+            if (w && w->hasFocus() && b->Enabled()) {
+                touche = 0;
+                b->onClick.raise();
+                return;
+            }
+        }
+    };
 }
 
 } // namespace Module1

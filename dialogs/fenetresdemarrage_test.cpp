@@ -1,16 +1,21 @@
+#include "dialogs/couleursmenu.h"
 #include "dialogs/frmdemarre.h"
 #include "dialogs/frmgadget.h"
 #include "dialogs/frmgadget1.h"
 #include "dialogs/frmopt1.h"
+#include "dialogs/frmsuppressioncompte.h"
 #include "platform/forms/ecran.h"
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
+#include "platform/text/cp1252.h"
 #include "start/globales.h"
 #include "start/options.h"
 #include "start/textes.h"
 #include "tests/support/testenv.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -40,36 +45,108 @@ void ensuite(std::function<void()> action)
 
 } // namespace
 
-TEST_F(FenetresDemarrage, AccountDeletionAsksFirstThenDeletesTheWholeTree)
+// A key pressed and released on the widget that has the focus in the
+// active window (or on the window when no widget has it).
+void touche(Qt::Key k)
+{
+    QWidget* cible = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    ASSERT_TRUE(cible);
+    QKeyEvent appui(QEvent::KeyPress, k, Qt::NoModifier, k == Qt::Key_Space ? " " : "");
+    QKeyEvent relache(QEvent::KeyRelease, k, Qt::NoModifier, k == Qt::Key_Space ? " " : "");
+    QApplication::sendEvent(cible, &appui);
+    QApplication::sendEvent(cible, &relache);
+}
+
+TEST_F(FenetresDemarrage, AccountDeletionAsksFirstThenMovesTheTreeToTheTrash)
 {
     ASSERT_TRUE(fichiers::ecrire(dossierdonnees + "\\conf\\a.dat", "x"));
     const QString racine = chemins::versLocal(dossiertarvo);
     Frmdemarre page;
-    Frmopt1& choix = forms::instance<Frmopt1>();
+    Frmsuppressioncompte& question = forms::instance<Frmsuppressioncompte>();
 
-    // Cancelled: nothing deleted, the page stays.
+    // Cancelled by its button, by Escape, by Return on the focused "Annuler":
+    // nothing deleted, the page stays.
     page.tp = 0;
-    std::string question;
+    std::vector<std::string> vus;
     ensuite([&] {
         EXPECT_FALSE(page.Picture1.visible());
-        ensuite([&] {
-            question = choix.Bouton2.Caption();
-            EXPECT_EQ(choix.typ, 0);
-            choix.bouton3.onClick.raise();
-        });
-        page.FlatBtn1.onClick.raise();
-        EXPECT_TRUE(page.isLoaded());
-        EXPECT_EQ(page.tp1, 0);
-        EXPECT_TRUE(QDir(racine).exists("data/conf/a.dat"));
-        // Confirmed: the tree goes and the page closes.
-        ensuite([&] { choix.Bouton2.onClick.raise(); });
+        for (const auto& annuler : std::vector<std::function<void()>>{
+                 [&] { question.Annuler.onClick.raise(); }, [] { touche(Qt::Key_Escape); },
+                 [] { touche(Qt::Key_Return); }, [] { touche(Qt::Key_Space); }}) {
+            ensuite([&] {
+                vus.push_back(question.message);
+                EXPECT_EQ(QApplication::focusWidget(), question.Annuler.widgetQt());
+                annuler();
+            });
+            page.FlatBtn1.onClick.raise();
+            EXPECT_FALSE(question.isLoaded());
+            EXPECT_FALSE(question.confirme);
+            EXPECT_TRUE(page.isLoaded());
+            EXPECT_EQ(page.tp1, 0);
+            EXPECT_TRUE(QDir(racine).exists("data/conf/a.dat"));
+        }
+        // Confirmed: the tree goes to the trash and the page closes.
+        ensuite([&] { question.Supprimer.onClick.raise(); });
         page.FlatBtn1.onClick.raise();
     });
     page.show(forms::Modal);
-    EXPECT_EQ(question, "Supprimer le compte");
+    ASSERT_EQ(vus.size(), 4u);
+    EXPECT_NE(vus[0].find("corbeille"), std::string::npos) << vus[0];
+    EXPECT_NE(vus[0].find(cp1252::fromUnicode(racine)), std::string::npos) << vus[0];
     EXPECT_EQ(page.tp1, 1);
     EXPECT_FALSE(page.isLoaded());
     EXPECT_FALSE(QDir(racine).exists());
+    EXPECT_TRUE(QFile::exists(testenv::dataHome() + "/Trash/files/" + QFileInfo(racine).fileName() +
+                              "/data/conf/a.dat"));
+}
+
+TEST_F(FenetresDemarrage, WithoutATrashTheConfirmationSaysItCannotBeRestored)
+{
+    // A file holds the trash's name: the tree is deleted, as announced.
+    ASSERT_TRUE(fichiers::ecrire(dossierdonnees + "\\conf\\a.dat", "x"));
+    const QString racine = chemins::versLocal(dossiertarvo);
+    const QByteArray avant = qgetenv("XDG_DATA_HOME");
+    const QString ailleurs = testenv::freshDir();
+    ASSERT_TRUE(testenv::writeFile(ailleurs + "/Trash", "pas un dossier"));
+    qputenv("XDG_DATA_HOME", ailleurs.toUtf8());
+    Frmdemarre page;
+    Frmsuppressioncompte& question = forms::instance<Frmsuppressioncompte>();
+    page.tp = 0;
+    std::string vu;
+    ensuite([&] {
+        ensuite([&] {
+            vu = question.message;
+            question.Supprimer.onClick.raise();
+        });
+        page.FlatBtn1.onClick.raise();
+    });
+    page.show(forms::Modal);
+    qputenv("XDG_DATA_HOME", avant);
+    EXPECT_NE(vu.find("ne pourra pas \xEAtre restaur\xE9"), std::string::npos) << vu;
+    EXPECT_EQ(page.tp1, 1);
+    EXPECT_FALSE(QDir(racine).exists());
+}
+
+TEST_F(FenetresDemarrage, AboutPageClosesWithEscapeAndShowsTheLinuxPath)
+{
+    Frmdemarre page;
+    page.tp = 0;
+    std::string compte;
+    ensuite([&] {
+        compte = page.Label3.caption();
+        EXPECT_EQ(QApplication::focusWidget(), page.FlatBtn2.widgetQt());
+        touche(Qt::Key_Escape);
+    });
+    page.show(forms::Modal);
+    EXPECT_FALSE(page.isLoaded());
+    EXPECT_EQ(page.tp1, 0);
+    EXPECT_NE(compte.find(cp1252::fromUnicode(chemins::versLocal(dossiertarvo))), std::string::npos)
+        << compte;
+    EXPECT_EQ(compte.find(":\\"), std::string::npos) << compte;
+
+    // The home folder is written "~".
+    EXPECT_EQ(Frmdemarre::cheminutilisateur(chemins::versWindows(QDir::homePath() + "/.local/share/Tarvo")),
+              "~/.local/share/Tarvo");
 }
 
 TEST_F(FenetresDemarrage, SplashAnimatesWithoutAccountButtons)
@@ -162,4 +239,30 @@ TEST_F(FenetresDemarrage, PanelListsDesksAndProjectsAndMakesTheChoice)
     choix.show(forms::Modal);
     EXPECT_EQ(choix.projetchoisi, "vexo3\\projet1");
     EXPECT_EQ(choix.bureauchoisi, 0);
+}
+
+TEST_F(FenetresDemarrage, PanelReadsWellAndClosesWithEscape)
+{
+    premiereactivation = 0;
+    Frmgadget& choix = forms::instance<Frmgadget>();
+    Frmgadget1& panneau = forms::instance<Frmgadget1>();
+    bool fermee = false;
+    ensuite([&] {
+        choix.Bouton2.onClick.raise();
+        ASSERT_TRUE(panneau.isLoaded());
+        const auto fond = int32_t(panneau.backColor()), second = 0xC3500D;
+        EXPECT_GE(contraste(int32_t(panneau.Label2.foreColor()), fond), 4.5);
+        EXPECT_GE(contraste(int32_t(panneau.Bbureau4.FontNormal()), second), 4.5);
+        for (controls::FlatBtn* b : {&panneau.FlatBtn1, &panneau.FlatBtn2}) {
+            EXPECT_TRUE(b->visible());
+            EXPECT_GE(contraste(int32_t(b->ForeColor()), second), 4.5);
+            EXPECT_GE(contraste(int32_t(b->bcouleur()), second), 3.0); // the button's outline shows
+        }
+        panneau.FlatBtn2.setFocus();
+        touche(Qt::Key_Escape);
+        fermee = !panneau.isLoaded();
+        choix.quitterprogramme();
+    });
+    choix.show(forms::Modal);
+    EXPECT_TRUE(fermee);
 }

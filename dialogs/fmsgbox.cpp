@@ -1,6 +1,7 @@
 #include "dialogs/fmsgbox.h"
 
 #include "common/nompropre.h"
+#include "dialogs/apparence.h"
 #include "dialogs/dialogues.h"
 #include "dialogs/fenetres.h"
 #include "start/globales.h"
@@ -43,15 +44,7 @@ void fmsgbox::concevoir()
     setHeight(hauteurboite);
 
     Bouton1.move(marge, marge, largeur - 2 * marge, hauteurboite - 2 * marge);
-    Bouton1.font().setName("Arial");
-    Bouton1.font().setSize(9);
-    Bouton1.font().setBold(true);
-    Bouton1.settforme(3);
-    Bouton1.setbcouleur(gdi::Couleur(couleursboutons[0]));
-    Bouton1.setMouseOnColor(gdi::Couleur(couleursboutons[2]));
-    Bouton1.setColor(gdi::Couleur(couleursboutons[1]));
-    Bouton1.setBackColor(gdi::Couleur(couleursboutons[3]));
-    Bouton1.setForeColor(0x404040);
+    boutondemarrage(Bouton1, 0x404040);
     Bouton1.setCaption(message);
     centrerfenetre(*this);
     arrondifenetre(*this, 20, 1, couleurborduredialogue());

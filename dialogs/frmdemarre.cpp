@@ -2,12 +2,19 @@
 
 #include "common/dossiers.h"
 #include "common/nompropre.h"
+#include "dialogs/apparence.h"
 #include "dialogs/dialogues.h"
 #include "dialogs/fenetres.h"
-#include "dialogs/frmopt1.h"
+#include "dialogs/frmsuppressioncompte.h"
 #include "platform/forms/application.h"
+#include "platform/fs/chemins.h"
+#include "platform/fs/fichiers.h"
+#include "platform/shell/corbeille.h"
+#include "platform/text/cp1252.h"
 #include "start/globales.h"
 #include "start/textes.h"
+
+#include <QDir>
 
 namespace Module1
 {
@@ -26,20 +33,25 @@ Frmdemarre::Frmdemarre() : Form("Frmdemarre")
     FlatBtn1.onClick = [this] { supprimercompte(); };
     FlatBtn2.onClick = [this] { unload(); };
     onUnload = [this](int&) { animation_.arreter(); };
+    onActivate = [this] {
+        if (tp != 1)
+            FlatBtn2.setFocus();
+    };
+}
+
+std::string Frmdemarre::cheminutilisateur(const std::string& chemin)
+{
+    const QString local = chemins::versLocal(chemin);
+    const QString maison = QDir::homePath();
+    if (maison.size() > 1 && local.startsWith(maison + "/"))
+        return cp1252::fromUnicode("~" + local.mid(maison.size()));
+    return cp1252::fromUnicode(local);
 }
 
 void Frmdemarre::concevoirBouton(controls::FlatBtn& b, float x, float y, float l, float h)
 {
     b.move(x, y, l, h);
-    b.font().setName("Arial");
-    b.font().setSize(9);
-    b.font().setBold(true);
-    b.settforme(3);
-    b.setbcouleur(gdi::Couleur(couleursboutons[0]));
-    b.setMouseOnColor(gdi::Couleur(couleursboutons[2]));
-    b.setColor(gdi::Couleur(couleursboutons[1]));
-    b.setBackColor(gdi::Couleur(couleursboutons[3]));
-    b.setForeColor(gdi::Couleur(gris));
+    boutondemarrage(b, gris);
 }
 
 void Frmdemarre::concevoir()
@@ -50,6 +62,11 @@ void Frmdemarre::concevoir()
     setWidth(largeur);
     setHeight(hauteur);
     tp1 = 0;
+    // The page closes with Escape; the splash waits for the start.
+    clavierboutons(*this, {&FlatBtn1, &FlatBtn2}, [this] {
+        if (tp != 1)
+            unload();
+    });
 
     Label1.move(0, 420, largeur, 900);
     Label1.setAlignment(2);
@@ -90,7 +107,7 @@ void Frmdemarre::concevoir()
         Label2.move(0, 1380, largeur, 300);
         Label2.setCaption(nompropre(texte(13)));
         Label3.move(300, 1800, largeur - 600, 700);
-        Label3.setCaption(nompropre(nomutilisateur) + "\r\n" + dossiertarvo);
+        Label3.setCaption(nompropre(nomutilisateur) + "\r\n" + cheminutilisateur(dossiertarvo));
         concevoirBouton(FlatBtn1, 600, 3000, 2800, 480);
         FlatBtn1.setCaption(nompropre(texte(762)));
         concevoirBouton(FlatBtn2, 3600, 3000, 2400, 480);
@@ -101,19 +118,39 @@ void Frmdemarre::concevoir()
     arrondifenetre(*this, 30, 1, couleurbordure);
 }
 
+// The confirmation's words: what goes, where, and whether it can come back.
+static std::string messagesuppression(const std::string& dossier, bool corbeille)
+{
+    const std::string quoi = "Tous les bureaux, programmes, images, sauvegardes et r\xE9glages de " +
+                             nompropre(nomutilisateur) + " seront supprim\xE9s (dossier " + dossier + ").";
+    if (corbeille)
+        return quoi + " Le dossier ira dans la corbeille, d'o\xF9 il pourra \xEAtre restaur\xE9. "
+                      "Tarvo se fermera ensuite.";
+    return quoi + " La corbeille ne peut pas le recevoir : il sera effac\xE9 d\xE9"
+                  "finitivement et ne pourra pas \xEAtre restaur\xE9. Tarvo se fermera ensuite.";
+}
+
 void Frmdemarre::supprimercompte()
 {
-    if (!isLoaded())
+    if (!isLoaded() || dossiertarvo.empty())
         return;
-    Frmopt1& choix = forms::instance<Frmopt1>();
-    choix.typ = 0;
-    choix.Bouton2.setCaption(nompropre(texte(762)));
-    choix.bouton3.setCaption(nompropre(texte(18)));
-    choix.show(forms::Modal, this);
-    if (choix.result9 != 7)
+    const std::string dossier = cheminutilisateur(dossiertarvo);
+    const bool corbeille = corbeille::peutRecevoir(dossiertarvo);
+    Frmsuppressioncompte& question = forms::instance<Frmsuppressioncompte>();
+    question.message = messagesuppression(dossier, corbeille);
+    question.show(forms::Modal, this);
+    if (!question.confirme)
         return;
-    if (!dossiertarvo.empty())
-        supprimearbre(dossiertarvo);
+    if (corbeille) {
+        if (!corbeille::deplacer(dossiertarvo)) {
+            affichemessage("La corbeille n'a pas pu recevoir le dossier " + dossier +
+                               " : rien n'a \xE9t\xE9 supprim\xE9",
+                           this);
+            return;
+        }
+    } else if (supprimearbre(dossiertarvo); fichiers::existe(dossiertarvo)) {
+        affichemessage("Une partie du dossier " + dossier + " n'a pas pu \xEAtre effac\xE9e", this);
+    }
     tp1 = 1;
     unload();
 }

@@ -1,7 +1,10 @@
 // The splash window (tp = 1: the start-up animation) and the about and
-// account page (any other tp), borderless and rounded. On the account page
-// a button asks for confirmation and then deletes the whole per-user data
-// tree; tp1 is then 1 and the window unloads itself.
+// account page (any other tp), borderless and rounded. The page shows the
+// user and the data folder (as a path of this system); Escape or its
+// "Fermer" button closes it. Its other button asks for confirmation and
+// then moves the whole per-user data tree to the trash (deletes it where the
+// trash cannot take it, as the confirmation says); tp1 is then 1 and the
+// window unloads itself.
 #pragma once
 
 #include "controls/flatbtn.h"
@@ -12,6 +15,7 @@
 #include "platform/forms/timer.h"
 
 #include <cstdint>
+#include <string>
 
 namespace Module1
 {
@@ -34,6 +38,10 @@ public:
 
     // The account page's button: confirmation, then the deletion.
     void supprimercompte();
+
+    // A Windows-style path as the user knows it on this system: the home
+    // folder written "~" (Windows-1252).
+    static std::string cheminutilisateur(const std::string& chemin);
 
 protected:
     void concevoir() override;

@@ -3,6 +3,7 @@
 #include "common/nompropre.h"
 #include "controls/flatbtn.h"
 #include "dialogs/couleursmenu.h"
+#include "dialogs/dialogues.h"
 #include "dialogs/fenetres.h"
 #include "dialogs/frmdemarre.h"
 #include "dialogs/frmgadget1.h"
@@ -37,8 +38,11 @@ Frmgadget::Frmgadget() : Form("Frmgadget")
         page.tp = 0;
         page.show(forms::Modal);
         forms::doEvents();
-        if (page.tp1 == 1)
-            quitterprogramme(); // the account is gone: the program ends
+        if (page.tp1 != 1)
+            return;
+        // The account is gone: the user is told, then the program ends.
+        affichetexte(763);
+        quitterprogramme();
     };
     Bouton4.onClick = [this] { quitterprogramme(); };
     onActivate = [this] { premiereActivation(); };

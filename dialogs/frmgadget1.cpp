@@ -84,6 +84,7 @@ void Frmgadget1::concevoir()
 {
     setBorderStyle(0);
     setShowInTaskbar(false);
+    clavierboutons(*this, {&FlatBtn1, &FlatBtn2}, [this] { unload(); });
 
     const std::vector<int32_t> lu = lirecouleursmenu(6);
     const bool fichier = lu.size() == 6;
@@ -91,6 +92,11 @@ void Frmgadget1::concevoir()
     const gdi::Couleur second = fichier ? gdi::Couleur(lu[1]) : 0xC3500D;
     const gdi::Couleur bordure = fichier ? gdi::Couleur(lu[2]) : 0xD37D35;
     const gdi::Couleur texteC = fichier ? gdi::Couleur(lu[3]) : 0xFFFFFF;
+    // The secondary texts in the border colour, made readable where the
+    // colours of the file are too close.
+    const auto lisible = [bordure](gdi::Couleur fond) {
+        return gdi::Couleur(couleurlisible(int32_t(bordure), int32_t(fond)));
+    };
 
     setBackColor(fond);
     setWidth(largeur);
@@ -121,7 +127,7 @@ void Frmgadget1::concevoir()
     Bbureau4.move(200, 180, 5000, 1020);
     Bbureau.move(200, 1880, 2360, 3540);
     Bbureau2.move(2840, 1880, 2360, 3540);
-    couleursListe(Bbureau4, second, bordure, texteC);
+    couleursListe(Bbureau4, second, lisible(second), texteC);
     couleursListe(Bbureau, fond, texteC, texteC);
     couleursListe(Bbureau2, fond, texteC, texteC);
 
@@ -135,7 +141,7 @@ void Frmgadget1::concevoir()
     Label1.setForeColor(texteC);
     Label1.setCaption(nompropre(texte(9)));
     Label2.move(2800, 1420, 2400, 300);
-    Label2.setForeColor(bordure);
+    Label2.setForeColor(lisible(fond));
     Label2.setCaption(nompropre(texte(145)));
 
     for (controls::FlatBtn* b : {&FlatBtn1, &FlatBtn2}) {
@@ -144,11 +150,11 @@ void Frmgadget1::concevoir()
         b->font().setBold(true);
         b->settforme(3);
         b->setBackColor(second);
-        b->setbcouleur(second);
+        b->setbcouleur(lisible(second));
         b->setColor(second);
-        b->setMouseOnColor(second);
+        b->setMouseOnColor(controls::FlatBtn::melangecouleurs(second, fond, 50));
         b->setSelectedColor(second);
-        b->setForeColor(bordure);
+        b->setForeColor(lisible(second));
     }
     FlatBtn1.move(120, 5700, 2520, 480);
     FlatBtn1.setCaption(nompropre(texte(4)));

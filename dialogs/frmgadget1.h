@@ -1,6 +1,7 @@
 // The start chooser's panel of desks and projects: the kinds of desk, the
-// twelve desks and the projects, in the colours of tarvo\menu.dat. A double
-// click on a desk or a project (or Open) makes the chooser's choice.
+// twelve desks and the projects, in the colours of tarvo\menu.dat (its
+// secondary texts kept readable). A double click on a desk or a project (or
+// Open) makes the chooser's choice; "Fermer" or Escape closes the panel.
 #pragma once
 
 #include "controls/coollistbox.h"

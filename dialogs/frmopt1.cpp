@@ -1,5 +1,6 @@
 #include "dialogs/frmopt1.h"
 
+#include "dialogs/apparence.h"
 #include "dialogs/dialogues.h"
 #include "dialogs/fenetres.h"
 #include "platform/forms/application.h"
@@ -122,15 +123,7 @@ void Frmopt1::concevoir()
     result9 = 0;
     typDispose_ = -1;
     for (controls::FlatBtn* b : boutons()) {
-        b->font().setName("Arial");
-        b->font().setSize(9);
-        b->font().setBold(true);
-        b->settforme(3);
-        b->setbcouleur(gdi::Couleur(couleursboutons[0]));
-        b->setMouseOnColor(gdi::Couleur(couleursboutons[2]));
-        b->setColor(gdi::Couleur(couleursboutons[1]));
-        b->setBackColor(gdi::Couleur(couleursboutons[3]));
-        b->setForeColor(0x404040);
+        boutondemarrage(*b, 0x404040);
     }
     disposer();
 }

@@ -20,7 +20,7 @@
 #pragma once
 
 #include "platform/forms/cadre.h"
-#include "platform/forms/lienform.h"
+#include "skin/habillage.h"
 
 #include <QFont>
 #include <QImage>
@@ -55,13 +55,11 @@ namespace skin
 
 class clsRCMMenu;
 
-class clsRCM : public QObject, public forms::CadreDessine
+class clsRCM : public Habillage, public forms::CadreDessine
 {
 public:
     clsRCM();
     ~clsRCM() override; // Clean_Up
-    clsRCM(const clsRCM&) = delete;
-    clsRCM& operator=(const clsRCM&) = delete;
 
     // Hit codes of the frame (those of the system's non-client hit test).
     enum Zone : int {
@@ -82,9 +80,7 @@ public:
     enum Bouton : int { BoutonFermer = 0, BoutonAgrandir = 1, BoutonReduire = 2 };
 
     // ----- Properties -----
-    // The form; not owned, and the skin notices when it goes.
-    forms::Form* p_OParentObj() const;
-    void p_OParentObj(forms::Form* f);
+    // The form: p_OParentObj (skin/habillage.h).
 
     // Pictures.
     const QImage& p_ICaption() const { return iCaption_; }
@@ -260,6 +256,7 @@ private:
     bool souris(QMouseEvent* e);
     void TrackHover(QPoint p);
     void ResetButtons();
+    void amenerDevant();
     void commencerGlisse(int zone, QPoint global);
     void glisser(QPoint global);
     void actionBouton(int index);
@@ -272,7 +269,6 @@ private:
     void DrawCaption(QPainter& p, int W);
     void majMasque();
 
-    forms::LienForm forme_;
     QPointer<QWidget> fenetre_;
     QPointer<QWidget> hote_; // the form's inner area
 

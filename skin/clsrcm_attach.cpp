@@ -25,16 +25,6 @@ clsRCM::~clsRCM()
     Clean_Up();
 }
 
-forms::Form* clsRCM::p_OParentObj() const
-{
-    return forme_.get();
-}
-
-void clsRCM::p_OParentObj(forms::Form* f)
-{
-    forme_ = f;
-}
-
 void clsRCM::p_IMenuBg(const QImage& i)
 {
     if (i.isNull()) {
@@ -195,11 +185,10 @@ void clsRCM::SubclassWindow()
     glisse_ = 0;
     ancienMin_ = fenetre_->minimumSize();
     f->setCadre(this);
-    fenetre_->installEventFilter(this);
+    surveiller(fenetre_);
     fenetre_->setMouseTracking(true);
     hote_ = f->widgetHote();
-    if (hote_)
-        hote_->installEventFilter(this);
+    surveiller(hote_);
     fenetre_->setMinimumSize(tailleMin_.boundedTo(tailleMax_));
 }
 
@@ -207,9 +196,7 @@ void clsRCM::UnsubclassWindow()
 {
     if (!fenetre_)
         return;
-    fenetre_->removeEventFilter(this);
-    if (hote_)
-        hote_->removeEventFilter(this);
+    lacherTout();
     hote_ = nullptr;
     if (curseurPose_) {
         fenetre_->unsetCursor();
@@ -255,7 +242,7 @@ void clsRCM::Clean_Up()
     }
     UnsubclassWindow();
     detacherMenus();
-    forme_.reset();
+    oublierForme();
     menuFont_.reset();
     indexIcones_.clear();
     icone_ = QImage();

@@ -146,6 +146,10 @@ bool clsRCM::souris(QMouseEvent* e)
         if (!gauche)
             return zone != HTCLIENT;
         const bool double_ = e->type() == QEvent::MouseButtonDblClick;
+        // A press on the frame brings the window above the others, as a
+        // window manager would.
+        if (zone != HTCLIENT && zone != HTMENU)
+            amenerDevant();
         if (zone == HTCAPTION) {
             if (const int b = boutonSous(rectBoutons_, montres, p); b >= 0) {
                 presse_[std::size_t(b)] = true;
@@ -214,6 +218,14 @@ void clsRCM::ResetButtons()
 {
     presse_ = {};
     repeindreCadre();
+}
+
+void clsRCM::amenerDevant()
+{
+    if (!fenetre_)
+        return;
+    fenetre_->raise();
+    fenetre_->activateWindow();
 }
 
 void clsRCM::commencerGlisse(int zone, QPoint global)

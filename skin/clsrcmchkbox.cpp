@@ -4,9 +4,7 @@
 #include "platform/forms/form.h"
 #include "platform/gdi/couleurs.h"
 #include "platform/text/cp1252.h"
-#include "skin/clsrcmcombo_aides.h"
 #include "skin/clsrender.h"
-#include "skin/clsstoredc.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -15,11 +13,10 @@
 namespace skin
 {
 
-struct clsRCMChkBox::Habille {
-    QPointer<QAbstractButton> bouton;
-    forms::CheckBox* controle = nullptr;
-    bool survol = false;
-};
+QAbstractButton* CaseHabillee::bouton() const
+{
+    return static_cast<QAbstractButton*>(widget.data());
+}
 
 clsRCMChkBox::clsRCMChkBox() = default;
 
@@ -28,75 +25,29 @@ clsRCMChkBox::~clsRCMChkBox()
     ReleaseSkin();
 }
 
-forms::Form* clsRCMChkBox::p_OParentObj() const
-{
-    return forme_.get();
-}
-
-void clsRCMChkBox::p_OParentObj(forms::Form* f)
-{
-    forme_ = f;
-}
-
 void clsRCMChkBox::Attatch_ChkBox()
 {
     if (image_.isNull() || !p_OParentObj())
         return;
     largeurCellule_ = habillage::arrondiPair(image_.width() / 12.0);
     hauteurCellule_ = image_.height();
-    CutCells();
+    cellules_ = habillage::couperCellules(image_, 12, largeurCellule_, hauteurCellule_);
     AttachControls();
     attache_ = true;
 }
 
-void clsRCMChkBox::CutCells()
-{
-    clsStoreDc magasin;
-    magasin.CreateFromPicture(image_);
-    clsRender rendu;
-    for (int i = 0; i < 12; ++i) {
-        QImage cellule(std::max(largeurCellule_, 1), std::max(hauteurCellule_, 1), QImage::Format_RGB32);
-        cellule.fill(Qt::black);
-        QPainter p(&cellule);
-        rendu.Blit(p, 0, 0, largeurCellule_, hauteurCellule_, magasin.hDC(), i * largeurCellule_, 0);
-        p.end();
-        cellules_[std::size_t(i)] = cellule;
-    }
-}
-
 void clsRCMChkBox::AttachControls()
 {
-    forms::Form* forme = p_OParentObj();
-    if (!forme)
-        return;
-    for (forms::Control* c : forme->controls()) {
-        if (std::string_view(c->typeName()).find("CheckBox") == std::string_view::npos)
-            continue;
-        auto* bouton = qobject_cast<QAbstractButton*>(habillage::fenetreRetenue(*c, *forme));
-        if (!bouton || trouver(bouton))
-            continue;
-        auto h = std::make_unique<Habille>();
-        h->bouton = bouton;
-        h->controle = dynamic_cast<forms::CheckBox*>(c);
-        bouton->installEventFilter(this);
-        habilles_.push_back(std::move(h));
-    }
+    pourChaqueControle([this](forms::Control& c, QWidget* w) {
+        auto* bouton = qobject_cast<QAbstractButton*>(w);
+        if (!estDuGenre(c, "CheckBox") || !bouton || trouver(bouton))
+            return;
+        auto h = std::make_unique<CaseHabillee>();
+        h->widget = bouton;
+        h->controle = dynamic_cast<forms::CheckBox*>(&c);
+        retenir(std::move(h));
+    });
     Redraw_All();
-}
-
-clsRCMChkBox::Habille* clsRCMChkBox::trouver(const QObject* objet)
-{
-    return habillage::trouverHabille(habilles_, &Habille::bouton, objet);
-}
-
-const clsRCMChkBox::Habille* clsRCMChkBox::trouver(const QObject* objet) const
-{
-    return const_cast<clsRCMChkBox*>(this)->trouver(objet);
-}
-
-std::vector<QWidget*> clsRCMChkBox::controlesHabilles() const
-{
-    return habillage::widgetsHabilles(habilles_, &Habille::bouton);
 }
 
 int clsRCMChkBox::celluleEtat(int valeur, bool actif, bool enfonce, bool chaud)
@@ -111,10 +62,10 @@ int clsRCMChkBox::celluleEtat(int valeur, bool actif, bool enfonce, bool chaud)
 
 int clsRCMChkBox::GetStateCell(const QWidget* w) const
 {
-    const Habille* h = trouver(w);
-    if (!h || !h->bouton)
+    const CaseHabillee* h = trouver(w);
+    if (!h || !h->widget)
         return -1;
-    const QAbstractButton* b = h->bouton;
+    const QAbstractButton* b = h->bouton();
     int valeur = h->controle ? h->controle->value() : (b->isChecked() ? 1 : 0);
     // The focused box and the box under the pointer show their hot cell.
     return celluleEtat(valeur, b->isEnabled(), b->isDown(), h->survol || b->hasFocus());
@@ -127,19 +78,19 @@ int clsRCMChkBox::hauteurImage(int hauteurControle)
 
 void clsRCMChkBox::DrawCheckImage(QPainter& p, int cellule)
 {
-    if (cellule < 0 || cellule > 11)
+    if (cellule < 0 || cellule >= int(cellules_.size()))
         return;
     const int y = hauteurImage(p.device()->height());
     clsRender().Transparent(p, 0, y, largeurCellule_, hauteurCellule_, cellules_[std::size_t(cellule)], 0, 0,
                             largeurCellule_, hauteurCellule_, couleurTransparente_, false);
 }
 
-void clsRCMChkBox::DrawCheckCaption(QPainter& p, const Habille& h, bool inactif)
+void clsRCMChkBox::DrawCheckCaption(QPainter& p, const CaseHabillee& h, bool inactif)
 {
-    if (!h.controle || !h.bouton)
+    if (!h.controle || !h.widget)
         return;
     forms::CheckBox& c = *h.controle;
-    const QRect zone = h.bouton->rect();
+    const QRect zone = h.widget->rect();
     const auto couleur = [](gdi::Couleur v) {
         return QColor::fromRgb(gdi::versPixel(std::uint32_t(habillage::SysColorToRGB(std::int32_t(v)))));
     };
@@ -162,10 +113,10 @@ void clsRCMChkBox::DrawCheckCaption(QPainter& p, const Habille& h, bool inactif)
 
 bool clsRCMChkBox::eventFilter(QObject* objet, QEvent* e)
 {
-    Habille* h = trouver(objet);
-    if (!h || !h->bouton)
+    CaseHabillee* h = trouver(objet);
+    if (!h || !h->widget)
         return false;
-    QAbstractButton* b = h->bouton;
+    QAbstractButton* b = h->bouton();
     switch (e->type()) {
     case QEvent::Paint: {
         QPainter p(b);
@@ -201,31 +152,18 @@ void clsRCMChkBox::Redraw_All()
 {
     if (detachement_)
         return;
-    for (const auto& h : habilles_)
-        if (h->bouton)
-            h->bouton->update();
-}
-
-void clsRCMChkBox::DetachControls()
-{
-    detachement_ = true;
-    for (const auto& h : habilles_)
-        if (h->bouton) {
-            h->bouton->removeEventFilter(this);
-            h->bouton->update();
-        }
-    habilles_.clear();
+    repeindreControles();
 }
 
 void clsRCMChkBox::ReleaseSkin()
 {
     if (!attache_)
         return;
-    DetachControls();
-    for (QImage& c : cellules_)
-        c = QImage();
+    detachement_ = true;
+    lacherControles();
+    cellules_.clear();
     image_ = QImage();
-    forme_.reset();
+    oublierForme();
     attache_ = false;
 }
 

@@ -6,14 +6,10 @@
 // One object per form; a check box whose Tag is exactly "NO" is left alone.
 #pragma once
 
-#include "platform/forms/lienform.h"
+#include "skin/habillage_controles.h"
 
 #include <QImage>
-#include <QObject>
-#include <QPointer>
-#include <array>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 class QAbstractButton;
@@ -29,16 +25,18 @@ class Form;
 namespace skin
 {
 
-class clsRCMChkBox : public QObject
+// One skinned check box.
+struct CaseHabillee : ControleHabille {
+    forms::CheckBox* controle = nullptr;
+    QAbstractButton* bouton() const;
+};
+
+class clsRCMChkBox : public HabillageControles<CaseHabillee>
 {
 public:
     clsRCMChkBox();
     ~clsRCMChkBox() override; // gives the boxes back their own look
-    clsRCMChkBox(const clsRCMChkBox&) = delete;
-    clsRCMChkBox& operator=(const clsRCMChkBox&) = delete;
 
-    forms::Form* p_OParentObj() const;
-    void p_OParentObj(forms::Form* f);
     const QImage& p_IChkImg() const { return image_; }
     void p_IChkImg(const QImage& image) { image_ = image; }
     // The strip's colour that is not drawn (magenta at creation).
@@ -56,30 +54,22 @@ public:
     static int celluleEtat(int valeur, bool actif, bool enfonce, bool chaud);
     // Where the box picture goes in a control of that height.
     static int hauteurImage(int hauteurControle);
-    std::vector<QWidget*> controlesHabilles() const;
     int largeurCellule() const { return largeurCellule_; }
 
 protected:
     bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
-    struct Habille;
-    void CutCells();
     void AttachControls();
-    void DetachControls();
     void ReleaseSkin();
     void DrawCheckImage(QPainter& p, int cellule);
-    void DrawCheckCaption(QPainter& p, const Habille& h, bool inactif);
-    Habille* trouver(const QObject* objet);
-    const Habille* trouver(const QObject* objet) const;
+    void DrawCheckCaption(QPainter& p, const CaseHabillee& h, bool inactif);
 
-    forms::LienForm forme_;
     QImage image_;
     std::int32_t couleurTransparente_ = 0xFF00FF;
-    bool detachement_ = false, attache_ = false;
+    bool detachement_ = false;
     int largeurCellule_ = 0, hauteurCellule_ = 0;
-    std::array<QImage, 12> cellules_;
-    std::vector<std::unique_ptr<Habille>> habilles_;
+    std::vector<QImage> cellules_;
 };
 
 } // namespace skin

@@ -1,11 +1,7 @@
 #include "skin/clsrcmcombo.h"
 
-#include "platform/forms/control.h"
-#include "platform/forms/form.h"
 #include "platform/gdi/couleurs.h"
-#include "skin/clsrcmcombo_aides.h"
 #include "skin/clsrender.h"
-#include "skin/clsstoredc.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -17,31 +13,16 @@
 namespace skin
 {
 
-// One skinned control: its combo widget and the widgets whose events tell
-// its state (the text field, the list's popup window).
-struct clsRCMCombo::Habille {
-    QPointer<QComboBox> boite;
-    QPointer<QWidget> champ, liste;
-    QPointer<QWidget> exterieur; // an image combo's own window (its enabled state counts)
-    int genre = 1;               // 1 combo box, 2 drive list, 4 image combo
-    bool survol = false;
-};
+QComboBox* ComboHabille::boite() const
+{
+    return static_cast<QComboBox*>(widget.data());
+}
 
 clsRCMCombo::clsRCMCombo() = default;
 
 clsRCMCombo::~clsRCMCombo()
 {
     ReleaseSkin();
-}
-
-forms::Form* clsRCMCombo::p_OParentObj() const
-{
-    return forme_.get();
-}
-
-void clsRCMCombo::p_OParentObj(forms::Form* f)
-{
-    forme_ = f;
 }
 
 void clsRCMCombo::p_FrameColor(std::int32_t c)
@@ -70,7 +51,7 @@ void clsRCMCombo::Attatch_ComboBox()
     hauteurCellule_ = image_.height();
     if (couleurTransparente_ == -1)
         couleurTransparente_ = 0xFF00FF;
-    CutCells();
+    cellules_ = habillage::couperCellules(image_, 4, largeurCellule_, hauteurCellule_);
     AttachControls();
     styleCadre_ = 1;
     cadreActif_ = true;
@@ -80,24 +61,7 @@ void clsRCMCombo::Attatch_ComboBox()
         couleurCadreVif_ = 0x777777;
     MakeFrameColors();
     attache_ = true;
-    for (const auto& h : habilles_)
-        if (h->boite)
-            h->boite->update();
-}
-
-void clsRCMCombo::CutCells()
-{
-    clsStoreDc magasin;
-    magasin.CreateFromPicture(image_);
-    clsRender rendu;
-    for (int i = 0; i < 4; ++i) {
-        QImage cellule(std::max(largeurCellule_, 1), std::max(hauteurCellule_, 1), QImage::Format_RGB32);
-        cellule.fill(Qt::black);
-        QPainter p(&cellule);
-        rendu.Blit(p, 0, 0, largeurCellule_, hauteurCellule_, magasin.hDC(), i * largeurCellule_, 0);
-        p.end();
-        cellules_[std::size_t(i)] = cellule;
-    }
+    repeindreControles();
 }
 
 void clsRCMCombo::MakeFrameColors()
@@ -108,68 +72,42 @@ void clsRCMCombo::MakeFrameColors()
 
 void clsRCMCombo::AttachControls()
 {
-    forms::Form* forme = p_OParentObj();
-    if (!forme)
-        return;
-    for (forms::Control* c : forme->controls()) {
-        QWidget* w = habillage::fenetreRetenue(*c, *forme);
-        if (!w)
-            continue;
-        const std::string_view classe = c->typeName();
-        auto h = std::make_unique<Habille>();
-        if (classe.find("ComboBox") != std::string_view::npos) {
+    pourChaqueControle([this](forms::Control& c, QWidget* w) {
+        auto h = std::make_unique<ComboHabille>();
+        QComboBox* boite = nullptr;
+        if (estDuGenre(c, "ComboBox")) {
             h->genre = 1;
-            h->boite = qobject_cast<QComboBox*>(w);
-        } else if (classe.find("DriveListBox") != std::string_view::npos) {
+            boite = qobject_cast<QComboBox*>(w);
+        } else if (estDuGenre(c, "DriveListBox")) {
             h->genre = 2;
-            h->boite = qobject_cast<QComboBox*>(w);
-        } else if (classe.find("ImageCombo") != std::string_view::npos) {
+            boite = qobject_cast<QComboBox*>(w);
+        } else if (estDuGenre(c, "ImageCombo")) {
             // The skinned window is the image combo's inner combo box.
             h->genre = 4;
-            h->boite = w->findChild<QComboBox*>();
+            boite = w->findChild<QComboBox*>();
             h->exterieur = w;
         }
-        if (!h->boite || trouver(h->boite.data()))
-            continue;
-        h->champ = h->boite->lineEdit();
-        if (h->boite->view())
-            h->liste = h->boite->view()->window();
-        for (QObject* o : {static_cast<QObject*>(h->boite.data()), static_cast<QObject*>(h->champ.data()),
-                           static_cast<QObject*>(h->liste.data())})
-            if (o)
-                o->installEventFilter(this);
-        habilles_.push_back(std::move(h));
-    }
-}
-
-clsRCMCombo::Habille* clsRCMCombo::trouver(const QObject* objet)
-{
-    for (const auto& h : habilles_)
-        if (objet && (h->boite == objet || h->champ == objet || h->liste == objet))
-            return h.get();
-    return nullptr;
-}
-
-const clsRCMCombo::Habille* clsRCMCombo::trouver(const QObject* objet) const
-{
-    return const_cast<clsRCMCombo*>(this)->trouver(objet);
-}
-
-std::vector<QWidget*> clsRCMCombo::controlesHabilles() const
-{
-    return habillage::widgetsHabilles(habilles_, &Habille::boite);
+        if (!boite || trouver(boite))
+            return;
+        h->widget = boite;
+        h->temoins.emplace_back(boite->lineEdit());
+        if (boite->view())
+            h->temoins.emplace_back(boite->view()->window());
+        retenir(std::move(h));
+    });
 }
 
 int clsRCMCombo::etatControle(const QWidget* w) const
 {
-    const Habille* h = trouver(w);
-    if (!h || !h->boite)
+    const ComboHabille* h = trouver(w);
+    if (!h || !h->widget)
         return 0;
-    const QWidget* fenetre = h->genre == 4 && h->exterieur ? h->exterieur.data() : h->boite.data();
+    const QComboBox* boite = h->boite();
+    const QWidget* fenetre = h->genre == 4 && h->exterieur ? h->exterieur.data() : boite;
     if (!fenetre->isEnabled())
         return 3;
-    const bool ouverte = h->liste && h->liste->isVisible();
-    if (ouverte || h->survol || h->boite->hasFocus())
+    const bool ouverte = boite->view() && boite->view()->window()->isVisible();
+    if (ouverte || h->survol || boite->hasFocus())
         return 2;
     return 1;
 }
@@ -192,10 +130,10 @@ std::int32_t clsRCMCombo::couleurEtat(int etat) const
 
 bool clsRCMCombo::eventFilter(QObject* objet, QEvent* e)
 {
-    Habille* h = trouver(objet);
-    if (!h || !h->boite)
+    ComboHabille* h = trouver(objet);
+    if (!h || !h->widget)
         return false;
-    QComboBox* boite = h->boite;
+    QComboBox* boite = h->boite();
     switch (e->type()) {
     case QEvent::Paint:
         if (objet != boite)
@@ -237,6 +175,33 @@ static QRect rectangleBouton(const QWidget* w)
     return QRect(w->width() - 2 - largeurBouton, 2, largeurBouton - 1, w->height() - 4);
 }
 
+// The button from its cell: the separator column and the face (the cell's
+// last column, where the arrow does not pass) stretched to the button, then
+// the arrow (the pixels that differ from the face on their row) at its own
+// size in the middle: a stretched arrow turns into blocks.
+void clsRCMCombo::dessinerBouton(QPainter& p, const QRect& bouton, const QImage& cellule) const
+{
+    const int lc = largeurCellule_, hc = hauteurCellule_;
+    clsRender rendu;
+    if (lc < 3) {
+        rendu.Stretch(p, bouton.x(), bouton.y(), bouton.width(), bouton.height(), cellule, 0, 0, lc, hc);
+        return;
+    }
+    rendu.Stretch(p, bouton.x(), bouton.y(), 1, bouton.height(), cellule, 0, 0, 1, hc);
+    rendu.Stretch(p, bouton.x() + 1, bouton.y(), bouton.width() - 1, bouton.height(), cellule, lc - 1, 0, 1,
+                  hc);
+    const int ox = bouton.x() + (bouton.width() - lc) / 2, oy = bouton.y() + (bouton.height() - hc) / 2;
+    p.save();
+    p.setClipRect(bouton, Qt::IntersectClip);
+    for (int y = 0; y < hc; ++y) {
+        const QRgb fond = cellule.pixel(lc - 1, y);
+        for (int x = 1; x < lc - 1; ++x)
+            if (cellule.pixel(x, y) != fond)
+                p.fillRect(QRect(ox + x, oy + y, 1, 1), QColor::fromRgb(cellule.pixel(x, y)));
+    }
+    p.restore();
+}
+
 void clsRCMCombo::dessiner(QComboBox* boite, QPainter& p, int cellule)
 {
     const QRect client = boite->rect();
@@ -263,14 +228,10 @@ void clsRCMCombo::dessiner(QComboBox* boite, QPainter& p, int cellule)
         p.drawRect(client.adjusted(1, 1, -2, -2));
         p.drawRect(client.adjusted(2, 2, -2, -3));
     }
-    const QImage& image = cellules_[std::size_t(std::clamp(cellule, 0, 3))];
-    clsRender rendu;
-    if (couleurTransparente_ == -1)
-        rendu.Transparent(p, bouton.x(), bouton.y(), bouton.width(), bouton.height(), image, 0, 0,
-                          largeurCellule_, hauteurCellule_, -1, false);
-    else
-        rendu.Stretch(p, bouton.x(), bouton.y(), bouton.width(), bouton.height(), image, 0, 0,
-                      largeurCellule_, hauteurCellule_);
+    if (cellules_.empty())
+        return;
+    const QImage& image = cellules_[std::size_t(std::clamp(cellule, 0, int(cellules_.size()) - 1))];
+    dessinerBouton(p, bouton, image);
     if (!cadreActif_)
         return;
     const std::int32_t couleur = couleurEtat(cellule);
@@ -281,28 +242,14 @@ void clsRCMCombo::dessiner(QComboBox* boite, QPainter& p, int cellule)
     p.drawRect(client.adjusted(0, 0, -1, -1));
 }
 
-void clsRCMCombo::DetachControls()
-{
-    for (const auto& h : habilles_) {
-        for (QObject* o : {static_cast<QObject*>(h->boite.data()), static_cast<QObject*>(h->champ.data()),
-                           static_cast<QObject*>(h->liste.data())})
-            if (o)
-                o->removeEventFilter(this);
-        if (h->boite)
-            h->boite->update();
-    }
-    habilles_.clear();
-}
-
 void clsRCMCombo::ReleaseSkin()
 {
     if (!attache_)
         return;
-    DetachControls();
-    for (QImage& c : cellules_)
-        c = QImage();
+    lacherControles();
+    cellules_.clear();
     image_ = QImage();
-    forme_.reset();
+    oublierForme();
     attache_ = false;
     cadreActif_ = false;
 }

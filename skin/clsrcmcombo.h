@@ -11,18 +11,16 @@
 // attach are not skinned.
 #pragma once
 
-#include "platform/forms/lienform.h"
+#include "skin/habillage_controles.h"
 
 #include <QImage>
-#include <QObject>
 #include <QPointer>
-#include <array>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 class QComboBox;
 class QPainter;
+class QRect;
 class QWidget;
 
 namespace forms
@@ -33,18 +31,21 @@ class Form;
 namespace skin
 {
 
-class clsRCMCombo : public QObject
+// One skinned combo-type control: the combo widget, watched with its text
+// field and its list's popup window.
+struct ComboHabille : ControleHabille {
+    QPointer<QWidget> exterieur; // an image combo's own window (its enabled state counts)
+    int genre = 1;               // 1 combo box, 2 drive list, 4 image combo
+    QComboBox* boite() const;
+};
+
+class clsRCMCombo : public HabillageControles<ComboHabille>
 {
 public:
     clsRCMCombo();
     ~clsRCMCombo() override; // unskins the controls
-    clsRCMCombo(const clsRCMCombo&) = delete;
-    clsRCMCombo& operator=(const clsRCMCombo&) = delete;
 
-    // The form whose controls are skinned; not owned, and the skin notices
-    // when it goes (the getter then answers null).
-    forms::Form* p_OParentObj() const;
-    void p_OParentObj(forms::Form* f);
+    // The form whose controls are skinned: p_OParentObj (skin/habillage.h).
     // Frame colours (red in the low byte). The setters translate an OLE
     // colour (system colours included); a value that is no OLE colour
     // becomes 0 (black). -1 (the value at creation) means not set.
@@ -58,8 +59,8 @@ public:
     // The button strip: four cells of equal size side by side.
     const QImage& p_IComboImg() const { return image_; }
     void p_IComboImg(const QImage& image) { image_ = image; }
-    // Stored as given; -1 at creation, magenta after an attach. With -1 the
-    // button is drawn keyed (nothing left out), otherwise opaque.
+    // Stored as given; -1 at creation, magenta after an attach. The strips
+    // hold no key colour: the button is drawn whole either way.
     std::int32_t p_TransparentColor() const { return couleurTransparente_; }
     void p_TransparentColor(std::int32_t c) { couleurTransparente_ = c; }
 
@@ -75,8 +76,6 @@ public:
     int etatControle(const QWidget* w) const;
     // The frame colours of the states 0 to 3 (highlight, normal, hot, disabled).
     std::int32_t couleurEtat(int etat) const;
-    // The widgets the skin holds.
-    std::vector<QWidget*> controlesHabilles() const;
     int largeurCellule() const { return largeurCellule_; }
     int hauteurCellule() const { return hauteurCellule_; }
 
@@ -84,25 +83,18 @@ protected:
     bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
-    struct Habille;
-    void CutCells();
     void AttachControls();
     void MakeFrameColors();
-    void DetachControls();
     void ReleaseSkin();
     void dessiner(QComboBox* boite, QPainter& p, int cellule);
-    Habille* trouver(const QObject* objet);
-    const Habille* trouver(const QObject* objet) const;
+    void dessinerBouton(QPainter& p, const QRect& bouton, const QImage& cellule) const;
 
-    forms::LienForm forme_;
     QImage image_;
     std::int32_t couleurCadre_ = -1, couleurCadreVif_ = -1, styleCadre_ = -1, couleurTransparente_ = -1;
     bool cadreActif_ = false;
-    bool attache_ = false;
     int largeurCellule_ = 0, hauteurCellule_ = 0;
     std::int32_t couleurChaude_ = 0, couleurInactive_ = 0;
-    std::array<QImage, 4> cellules_;
-    std::vector<std::unique_ptr<Habille>> habilles_;
+    std::vector<QImage> cellules_;
 };
 
 } // namespace skin

@@ -3,7 +3,10 @@
 #include "platform/forms/control.h"
 #include "platform/forms/form.h"
 #include "platform/gdi/couleurs.h"
+#include "skin/clsrender.h"
+#include "skin/clsstoredc.h"
 
+#include <QPainter>
 #include <QWidget>
 #include <cmath>
 
@@ -65,6 +68,23 @@ void RepaintNow(QWidget* w)
 {
     if (w)
         w->repaint();
+}
+
+std::vector<QImage> couperCellules(const QImage& bande, int nombre, int largeur, int hauteur)
+{
+    clsStoreDc magasin;
+    magasin.CreateFromPicture(bande);
+    clsRender rendu;
+    std::vector<QImage> cellules;
+    for (int i = 0; i < nombre; ++i) {
+        QImage cellule(std::max(largeur, 1), std::max(hauteur, 1), QImage::Format_RGB32);
+        cellule.fill(Qt::black);
+        QPainter p(&cellule);
+        rendu.Blit(p, 0, 0, largeur, hauteur, magasin.hDC(), i * largeur, 0);
+        p.end();
+        cellules.push_back(cellule);
+    }
+    return cellules;
 }
 
 } // namespace skin::habillage

@@ -1,9 +1,9 @@
-// Helpers shared by the control skins (combo boxes, check boxes, sliders).
+// Helpers shared by the control skins (combo boxes, check boxes, sliders):
+// colours, rounding, the control filter and the cutting of picture strips.
 #pragma once
 
-#include <QPointer>
+#include <QImage>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 class QWidget;
@@ -34,28 +34,8 @@ QWidget* fenetreRetenue(forms::Control& c, forms::Form& forme);
 // Repaints the whole widget at once.
 void RepaintNow(QWidget* w);
 
-// The skinned control of `liste` whose widget (its member `widget`) is
-// `objet`; null when none.
-template <class H, class W>
-H* trouverHabille(const std::vector<std::unique_ptr<H>>& liste, QPointer<W> H::*widget, const QObject* objet)
-{
-    if (!objet)
-        return nullptr;
-    for (const auto& h : liste)
-        if ((*h).*widget == objet)
-            return h.get();
-    return nullptr;
-}
-
-// The widgets of the skinned controls that still exist, in skinning order.
-template <class H, class W>
-std::vector<QWidget*> widgetsHabilles(const std::vector<std::unique_ptr<H>>& liste, QPointer<W> H::*widget)
-{
-    std::vector<QWidget*> v;
-    for (const auto& h : liste)
-        if ((*h).*widget)
-            v.push_back((*h).*widget);
-    return v;
-}
+// Cuts a strip into `nombre` cells of `largeur` x `hauteur`, side by side
+// from the left, each copied once into a picture of its own.
+std::vector<QImage> couperCellules(const QImage& bande, int nombre, int largeur, int hauteur);
 
 } // namespace skin::habillage

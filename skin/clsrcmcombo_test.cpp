@@ -12,6 +12,7 @@
 #include <QEnterEvent>
 #include <QPainter>
 #include <gtest/gtest.h>
+#include <vector>
 
 using skin::clsRCMCombo;
 
@@ -133,20 +134,18 @@ TEST(ComboHabille, EtatsDessines)
     f.liste.addItem("Deux");
     QComboBox* boite = boiteDe(f.liste);
     ASSERT_TRUE(boite);
-    // The button shows the state's cell of the strip, stretched to its place.
+    // The button shows the state's cell of the strip: its separator column
+    // and its face stretched to the button's height (the arrow: below).
     const QImage bande = imageHabillage(116);
     const QRect bouton(boite->width() - 19, 2, 16, boite->height() - 4);
-    const auto celluleEtiree = [&](int i) {
-        QImage im(bouton.size(), QImage::Format_RGB32);
-        QPainter p(&im);
-        p.drawImage(im.rect(), bande.copy(i * 15, 0, 15, 15));
-        return im;
-    };
     const auto verifier = [&](int etat, const char* quand) {
         EXPECT_EQ(skin.etatControle(boite), etat) << quand;
-        const QImage im = boite->grab().toImage();
+        const QImage im = boite->grab().toImage().convertToFormat(QImage::Format_RGB32);
         EXPECT_EQ(im.pixel(0, 0), pixelDe(skin.couleurEtat(etat))) << quand;
-        EXPECT_EQ(im.copy(bouton).convertToFormat(QImage::Format_RGB32), celluleEtiree(etat)) << quand;
+        const int x0 = etat * 15;
+        EXPECT_EQ(im.pixel(bouton.topLeft()), bande.pixel(x0, 0)) << quand;
+        EXPECT_EQ(im.pixel(bouton.topRight()), bande.pixel(x0 + 14, 0)) << quand;
+        EXPECT_EQ(im.pixel(bouton.bottomRight()), bande.pixel(x0 + 14, 14)) << quand;
     };
     verifier(1, "normal");
 
@@ -170,6 +169,53 @@ TEST(ComboHabille, EtatsDessines)
     // The hot frame blends the button shadow with the highlight colour.
     EXPECT_EQ(skin.couleurEtat(2),
               skin::habillage::BlendColor(std::int32_t(gdi::GetSysColor(16)), 0x909090, 18));
+    f.unload();
+}
+
+// The arrow's pixels (those of the sign colour) in a picture, as rows of
+// runs: each row's first column and width.
+std::vector<std::pair<int, int>> rangsFleche(const QImage& im, QRgb signe)
+{
+    std::vector<std::pair<int, int>> rangs;
+    for (int y = 0; y < im.height(); ++y) {
+        int debut = -1, largeur = 0;
+        for (int x = 0; x < im.width(); ++x)
+            if (im.pixel(x, y) == signe) {
+                if (debut < 0)
+                    debut = x;
+                ++largeur;
+            }
+        if (debut >= 0)
+            rangs.emplace_back(debut, largeur);
+    }
+    return rangs;
+}
+
+TEST(ComboHabille, FlecheNetteAToutesLesTailles)
+{
+    FormCombos f;
+    f.show();
+    clsRCMCombo skin;
+    habiller(skin, f);
+    QComboBox* boite = boiteDe(f.liste);
+    ASSERT_TRUE(boite);
+    const QRgb signe = qRgb(0x4A, 0x4A, 0x4A); // strip 116, normal cell
+    for (int hauteur : {19, 21, 26, 33, 48}) {
+        SCOPED_TRACE(hauteur);
+        boite->resize(150, hauteur);
+        const QImage im = boite->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect bouton(boite->width() - 19, 2, 16, hauteur - 4);
+        const auto rangs = rangsFleche(im.copy(bouton), signe);
+        // A clean triangle: rows 7, 5, 3 and 1 pixels wide, each one pixel
+        // in on both sides, centred on the button's face right of its
+        // separator column.
+        ASSERT_EQ(rangs.size(), 4u);
+        for (std::size_t r = 0; r < rangs.size(); ++r) {
+            EXPECT_EQ(rangs[r].second, 7 - 2 * int(r));
+            EXPECT_EQ(rangs[r].first, rangs[0].first + int(r));
+        }
+        EXPECT_EQ(rangs[0].first + 3, 8);
+    }
     f.unload();
 }
 

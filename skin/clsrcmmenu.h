@@ -37,6 +37,7 @@
 
 #include "platform/forms/evenement.h"
 #include "skin/clstimer.h"
+#include "skin/habillage.h"
 
 #include <QFont>
 #include <QImage>
@@ -92,13 +93,11 @@ private:
     std::vector<std::pair<std::string, int>> entrees_;
 };
 
-class clsRCMMenu : public QObject
+class clsRCMMenu : public Habillage
 {
 public:
     clsRCMMenu();
     ~clsRCMMenu() override;
-    clsRCMMenu(const clsRCMMenu&) = delete;
-    clsRCMMenu& operator=(const clsRCMMenu&) = delete;
 
     // ----- Properties -----
     // Text of the highlighted popup item and of the bar items. Reads
@@ -177,7 +176,8 @@ public:
     void OwnerDrawMenu(QMenu* menu);
     void IconItemCaptionChanged(std::string_view sOldCaption, std::string_view sNewCaption);
     void ClearIcons();
-    // Hooks the skin to the form (its window must exist).
+    // Hooks the skin to the form (its window must exist); the form is then
+    // p_OParentObj.
     void Attach(forms::Form& form, bool bUseClient);
     void Detach();
 

@@ -338,13 +338,14 @@ void clsRCMMenu::Attach(forms::Form& form, bool bUseClient)
 {
     Detach();
     client_ = bUseClient;
+    p_OParentObj(&form);
     fenetre_ = form.fenetreQt();
     surveille_ = bUseClient ? form.widgetHote() : form.fenetreQt();
     if (!barre_)
         barre_ = form.barreMenus();
     if (surveille_) {
         surveille_->setMouseTracking(true);
-        surveille_->installEventFilter(this);
+        surveiller(surveille_);
     }
     boucle_ = std::make_unique<clsToolbarMenu>();
     boucle_->AttachBar(fenetre_, this);
@@ -367,8 +368,7 @@ void clsRCMMenu::Detach()
         else
             boucle_.reset();
     }
-    if (surveille_)
-        surveille_->removeEventFilter(this);
+    lacher(surveille_);
     RestoreMenuItems();
     for (const QPointer<QMenu>& m : surveilles_)
         if (m)
@@ -377,6 +377,7 @@ void clsRCMMenu::Detach()
     surveille_ = nullptr;
     oterRaccourcisClavier();
     fenetre_ = nullptr;
+    oublierForme();
     if (m_cTmr)
         m_cTmr->Interval(0);
 }

@@ -1,9 +1,6 @@
 #include "skin/clsrcmslider.h"
 
-#include "platform/forms/control.h"
-#include "platform/forms/form.h"
 #include "platform/gdi/couleurs.h"
-#include "skin/clsrcmcombo_aides.h"
 #include "skin/clsrender.h"
 
 #include <QEvent>
@@ -14,26 +11,11 @@
 namespace skin
 {
 
-struct clsRCMSlider::Habille {
-    QPointer<QSlider> curseur;
-    bool survol = false;
-};
-
 clsRCMSlider::clsRCMSlider() = default;
 
 clsRCMSlider::~clsRCMSlider()
 {
     ReleaseSkin();
-}
-
-forms::Form* clsRCMSlider::p_OParentObj() const
-{
-    return forme_.get();
-}
-
-void clsRCMSlider::p_OParentObj(forms::Form* f)
-{
-    forme_ = f;
 }
 
 void clsRCMSlider::p_BackColor(std::int32_t c)
@@ -53,35 +35,16 @@ void clsRCMSlider::Attatch_Slider()
 
 void clsRCMSlider::AttachControls()
 {
-    forms::Form* forme = p_OParentObj();
-    for (forms::Control* c : forme->controls()) {
-        if (std::string_view(c->typeName()).find("Slider") == std::string_view::npos)
-            continue;
-        auto* curseur = qobject_cast<QSlider*>(habillage::fenetreRetenue(*c, *forme));
-        if (!curseur || trouver(curseur))
-            continue;
-        auto h = std::make_unique<Habille>();
-        h->curseur = curseur;
-        curseur->installEventFilter(this);
+    pourChaqueControle([this](forms::Control& c, QWidget* w) {
+        auto* curseur = qobject_cast<QSlider*>(w);
+        if (!estDuGenre(c, "Slider") || !curseur || trouver(curseur))
+            return;
+        auto h = std::make_unique<ControleHabille>();
+        h->widget = curseur;
+        retenir(std::move(h));
         curseur->setFocus();
         curseur->update();
-        habilles_.push_back(std::move(h));
-    }
-}
-
-clsRCMSlider::Habille* clsRCMSlider::trouver(const QObject* objet)
-{
-    return habillage::trouverHabille(habilles_, &Habille::curseur, objet);
-}
-
-const clsRCMSlider::Habille* clsRCMSlider::trouver(const QObject* objet) const
-{
-    return const_cast<clsRCMSlider*>(this)->trouver(objet);
-}
-
-std::vector<QWidget*> clsRCMSlider::controlesHabilles() const
-{
-    return habillage::widgetsHabilles(habilles_, &Habille::curseur);
+    });
 }
 
 std::int32_t clsRCMSlider::couleurFond(bool vertical) const
@@ -96,7 +59,7 @@ std::int32_t clsRCMSlider::couleurFond(bool vertical) const
 
 int clsRCMSlider::celluleCurseur(const QWidget* w) const
 {
-    const Habille* h = trouver(w);
+    const ControleHabille* h = trouver(w);
     if (!h)
         return -1;
     // The hot thumb stays away while the button is held.
@@ -161,10 +124,10 @@ void clsRCMSlider::DrawSlider(QPainter& p, const Geometrie& g, bool vertical, in
 
 bool clsRCMSlider::eventFilter(QObject* objet, QEvent* e)
 {
-    Habille* h = trouver(objet);
-    if (!h || !h->curseur)
+    ControleHabille* h = trouver(objet);
+    if (!h || !h->widget)
         return false;
-    QSlider* s = h->curseur;
+    auto* s = static_cast<QSlider*>(h->widget.data());
     switch (e->type()) {
     case QEvent::Paint: {
         const bool vertical = s->orientation() == Qt::Vertical;
@@ -195,23 +158,13 @@ bool clsRCMSlider::eventFilter(QObject* objet, QEvent* e)
     }
 }
 
-void clsRCMSlider::DetachControls()
-{
-    for (const auto& h : habilles_)
-        if (h->curseur) {
-            h->curseur->removeEventFilter(this);
-            h->curseur->update();
-        }
-    habilles_.clear();
-}
-
 void clsRCMSlider::ReleaseSkin()
 {
     if (!attache_)
         return;
-    DetachControls();
+    lacherControles();
     pisteV_ = pouceV_ = pisteH_ = pouceH_ = QImage();
-    forme_.reset();
+    oublierForme();
     attache_ = false;
 }
 

@@ -10,15 +10,11 @@
 // is a QSlider.
 #pragma once
 
-#include "platform/forms/lienform.h"
+#include "skin/habillage_controles.h"
 
 #include <QImage>
-#include <QObject>
-#include <QPointer>
 #include <QRect>
 #include <cstdint>
-#include <memory>
-#include <vector>
 
 class QPainter;
 class QSlider;
@@ -32,16 +28,12 @@ class Form;
 namespace skin
 {
 
-class clsRCMSlider : public QObject
+class clsRCMSlider : public HabillageControles<ControleHabille>
 {
 public:
     clsRCMSlider();
     ~clsRCMSlider() override;
-    clsRCMSlider(const clsRCMSlider&) = delete;
-    clsRCMSlider& operator=(const clsRCMSlider&) = delete;
 
-    forms::Form* p_OParentObj() const;
-    void p_OParentObj(forms::Form* f);
     const QImage& p_ISldVTrack() const { return pisteV_; }
     void p_ISldVTrack(const QImage& i) { pisteV_ = i; }
     const QImage& p_ISldVThumb() const { return pouceV_; }
@@ -73,26 +65,19 @@ public:
                                int maximum, int valeur, bool inverse);
     // Paints track and thumb (cell 0 or 1) of a slider on the painter.
     void DrawSlider(QPainter& p, const Geometrie& g, bool vertical, int cellule) const;
-    std::vector<QWidget*> controlesHabilles() const;
 
 protected:
     bool eventFilter(QObject* objet, QEvent* e) override;
 
 private:
-    struct Habille;
     void AttachControls();
-    void DetachControls();
     void ReleaseSkin();
     Geometrie geometrieDe(const QSlider* s) const;
-    Habille* trouver(const QObject* objet);
-    const Habille* trouver(const QObject* objet) const;
 
-    forms::LienForm forme_;
     QImage pisteV_, pouceV_, pisteH_, pouceH_;
-    bool infobulles_ = false, attache_ = false, boutonEnfonce_ = false;
+    bool infobulles_ = false, boutonEnfonce_ = false;
     std::int32_t fond_ = -1;
     int largeurPouceH_ = 0, largeurPouceV_ = 0;
-    std::vector<std::unique_ptr<Habille>> habilles_;
 };
 
 } // namespace skin

@@ -90,22 +90,18 @@ QImage boutonsLegende(QSize taille, const QColor& fond, bool cleAutour, int marg
     return image;
 }
 
-// The downward chevron of a combo button.
-void fleche(QPainter& p, const QRectF& cellule, const QColor& c)
+// The downward arrow of a combo button: a filled triangle of whole pixels,
+// rows shrinking by one pixel on each side, centred in the cell left of
+// `cellule`'s separator column (so that it is exactly centred on a button
+// one pixel wider, the width the combo skin gives it).
+void fleche(QPainter& p, const QRect& cellule, const QColor& c)
 {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    QPen pen(c, 1.5);
-    pen.setJoinStyle(Qt::MiterJoin);
-    p.setPen(pen);
-    const QPointF centre = cellule.center() + QPointF(0.5, 1.0);
-    const double d = std::round(cellule.width() * 0.2);
-    QPainterPath chemin;
-    chemin.moveTo(centre.x() - d, centre.y() - d / 2);
-    chemin.lineTo(centre.x(), centre.y() + d / 2);
-    chemin.lineTo(centre.x() + d, centre.y() - d / 2);
-    p.drawPath(chemin);
-    p.restore();
+    const int interieur = cellule.width() - 1;
+    const int base = 2 * (interieur / 4) + 1, rangs = (base + 1) / 2;
+    const int x0 = cellule.left() + 1 + (interieur - base + 1) / 2;
+    const int y0 = cellule.top() + (cellule.height() - rangs + 1) / 2;
+    for (int r = 0; r < rangs; ++r)
+        p.fillRect(QRect(x0 + r, y0 + r, base - 2 * r, 1), c);
 }
 
 // A combo strip: cell 0 plain, 1 normal, 2 hot (darker), 3 dimmed; a
@@ -121,7 +117,7 @@ QImage boutonsCombo(QSize taille, const std::array<Teintes, 4>& etats)
         p.fillRect(cellule, degradeVertical(cellule, t.haut, t.bas));
         p.fillRect(QRect(cellule.left(), 0, 1, hc), t.trait);
         if (i > 0)
-            fleche(p, QRectF(cellule.adjusted(1, 0, 0, 0)), t.signe);
+            fleche(p, cellule, t.signe);
     }
     return image;
 }

@@ -47,8 +47,10 @@ const std::array<Style, 4> styles{{
      3,  {}, -3, 0,  0xFFFFFF, 0xAAAAAA, 0x111111, 4,  3,    0x222222, 1,  0x666666, 115},
     {101, 102, 103, 104, 108,      {},       {},       109, {}, true,     150, 160, 0x06AF56, true,
      7,   {},  -9,  4,   0x202020, 0xF0F0F0, 0x202020, 7,   5,  0xCCCCCC, 0,   {},  114},
+    // Style 3's caption band is 23 pixels high: its 19-pixel buttons stand
+    // 2 pixels down, in the band's middle.
     {110, 111, 112, 113, 108,      {},       {},       109, {}, true,     150, 160, 0xFAFAFA, false,
-     {},  -8,  -7,  7,   0x202020, 0xF0F0F0, 0x202020, 5,   2,  0xCCCCCC, 0,   {},  116},
+     {},  -8,  -7,  2,   0x202020, 0xF0F0F0, 0x202020, 5,   2,  0xCCCCCC, 0,   {},  116},
 }};
 
 // The inner size in twips (pixels count 15 twips, to the nearest whole).

@@ -72,6 +72,26 @@ TEST(SkinAdapter, StylesGiveFrameColourAndKeepTheInnerSize)
     }
 }
 
+TEST(SkinAdapter, CaptionButtonsStandInsideTheCaptionBand)
+{
+    for (int style = 0; style <= 3; ++style) {
+        SCOPED_TRACE(style);
+        FormeMenus f;
+        f.show();
+        f.fenetreQt()->resize(400, 300);
+        Skwop sk;
+        sk.Attach(f, style);
+        skin::clsRCM* s = sk.formSkin();
+        ASSERT_TRUE(s && s->attache());
+        ASSERT_GT(s->hauteurBarreMenus(), 0);
+        s->composerCadre();
+        const QRect bande(0, 0, f.fenetreQt()->width(), s->hauteurTitre() - s->hauteurBarreMenus());
+        for (int b : {skin::clsRCM::BoutonFermer, skin::clsRCM::BoutonAgrandir, skin::clsRCM::BoutonReduire})
+            EXPECT_TRUE(bande.contains(s->rectangleBouton(b)))
+                << b << ": " << s->rectangleBouton(b).top() << ".." << s->rectangleBouton(b).bottom();
+    }
+}
+
 TEST(SkinAdapter, OtherStylesApplyNoSkin)
 {
     forms::Form f("Essai");

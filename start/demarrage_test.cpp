@@ -98,7 +98,8 @@ TEST_F(Demarrage, RelaunchCopiesOnlyWhatIsMissingEveryStart)
     QFile::remove(donnees("conf/adrvideo.dat"));
     testenv::writeFile(donnees("tarvo/5/color.dat"), " 9 \r\n");
     testenv::writeFile(donnees("conf/adrimage.dat"), "C:\\images\r\nMes images\r\n");
-    testenv::writeFile(donnees("conf/lang.dat"), "Commandes a moi\r\n");
+    const QByteArray textes = "Commandes a moi\r\n" + QByteArray("Texte\r\n").repeated(766);
+    testenv::writeFile(donnees("conf/lang.dat"), textes);
 
     const ResultatDemarrage r = preparerdonnees(application);
     ASSERT_TRUE(r.ok);
@@ -110,7 +111,7 @@ TEST_F(Demarrage, RelaunchCopiesOnlyWhatIsMissingEveryStart)
     EXPECT_EQ(testenv::readFile(donnees("tarvo/5/color.dat")), " 9 \r\n");
     EXPECT_TRUE(QFileInfo::exists(donnees("conf/adrvideo.dat")));
     EXPECT_EQ(testenv::readFile(donnees("conf/adrimage.dat")), "C:\\images\r\nMes images\r\n");
-    EXPECT_EQ(testenv::readFile(donnees("conf/lang.dat")), "Commandes a moi\r\n");
+    EXPECT_EQ(testenv::readFile(donnees("conf/lang.dat")), textes);
 }
 
 TEST_F(Demarrage, FileInPlaceOfAFolderIsReportedAndKept)

@@ -118,9 +118,10 @@ TEST(ChargerTextes, LocalFileIsCopiedThenRead)
 TEST(ChargerTextes, ValuesFollowTheSettingsRules)
 {
     Donnees d;
-    // Quotes, a comma that splits a line into two values, blanks and LF endings.
+    // Quotes, a comma that splits a line into two values, blanks and LF
+    // endings; 767 lines that hold 768 values.
     QByteArray b = "  premier  \n\"deux, avec virgule\" reste ignor\xE9\r\ntrois,quatre\n";
-    for (int i = 5; i <= 770; ++i)
+    for (int i = 5; i <= 768; ++i)
         b += "v" + QByteArray::number(i) + "\r\n";
     testenv::writeFile(d.fichier("conf/lang.dat"), b);
     EXPECT_EQ(chargertextes(d.windows, ""), SourceTextes::Fichier);
@@ -130,29 +131,89 @@ TEST(ChargerTextes, ValuesFollowTheSettingsRules)
     EXPECT_EQ(tabtextes[3], "trois");
     EXPECT_EQ(tabtextes[4], "quatre");
     EXPECT_EQ(tabtextes[767], "v767"); // values past the 767th are not read
+    EXPECT_EQ(testenv::readFile(d.fichier("conf/lang.dat")), b);
 }
 
-TEST(ChargerTextes, ShortFileLeavesTheRestEmptyAndIsKept)
+TEST(ChargerTextes, AFileOf767LinesIsUsedAsItStands)
 {
     Donnees d;
-    const QByteArray court = lignes(10, "t");
-    testenv::writeFile(d.fichier("conf/lang.dat"), court);
-    EXPECT_EQ(chargertextes(d.windows, "French"), SourceTextes::Fichier);
-    EXPECT_EQ(tabtextes[10], "t10");
-    EXPECT_EQ(tabtextes[11], "");
-    EXPECT_EQ(tabtextes[767], "");
-    EXPECT_EQ(testenv::readFile(d.fichier("conf/lang.dat")), court);
-
-    testenv::writeFile(d.fichier("conf/lang.dat"), "");
-    EXPECT_EQ(chargertextes(d.windows, "French"), SourceTextes::Fichier);
-    EXPECT_EQ(tabtextes[1], "");
-
-    // An empty entry is an empty line and keeps its place.
-    testenv::writeFile(d.fichier("conf/lang.dat"), "a\r\n\r\nc\r\n");
+    // Edited by hand: an empty entry keeps its place, the last line has no
+    // line end.
+    QByteArray b = "a\r\n\r\nc\r\n";
+    for (int i = 4; i <= 767; ++i)
+        b += "t" + QByteArray::number(i) + (i < 767 ? "\r\n" : "");
+    testenv::writeFile(d.fichier("conf/lang.dat"), b);
     EXPECT_EQ(chargertextes(d.windows, "French"), SourceTextes::Fichier);
     EXPECT_EQ(tabtextes[1], "a");
     EXPECT_EQ(tabtextes[2], "");
     EXPECT_EQ(tabtextes[3], "c");
+    EXPECT_EQ(tabtextes[767], "t767");
+    EXPECT_EQ(textesecartes(), "");
+    EXPECT_EQ(testenv::readFile(d.fichier("conf/lang.dat")), b);
+    EXPECT_FALSE(QFileInfo::exists(d.fichier("conf/lang-endommage.dat")));
+}
+
+TEST(ChargerTextes, ADamagedFileIsKeptAsideAndReplaced)
+{
+    QByteArray hasard(5000, '\0');
+    for (int i = 0; i < hasard.size(); ++i)
+        hasard[i] = char((i * 7919 + 13) % 251); // no 767 line ends in there
+    const struct {
+        const char* nom;
+        QByteArray contenu;
+    } cas[] = {
+        {"truncated to 100 lines", lignes(100, "t")},
+        {"random bytes", hasard},
+        {"empty", QByteArray()},
+        {"one line too many", lignes(768, "t")},
+        {"767 lines and a stray character", lignes(767, "t") + "x"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Donnees d;
+        testenv::writeFile(d.fichier("conf/lang.dat"), c.contenu);
+        EXPECT_EQ(chargertextes(d.windows, "French"), SourceTextes::Endommage);
+        EXPECT_EQ(tabtextes, textesfrancais());
+        EXPECT_EQ(textesecartes(), d.windows + "\\conf\\lang-endommage.dat");
+        EXPECT_EQ(testenv::readFile(d.fichier("conf/lang-endommage.dat")), c.contenu);
+        const QByteArray ecrit = testenv::readFile(d.fichier("conf/lang.dat"));
+        EXPECT_EQ(ecrit.count("\r\n"), 767);
+        EXPECT_TRUE(ecrit.startsWith("Commandes\r\nFermer\r\n"));
+        // The next start uses the new file and says nothing more.
+        EXPECT_EQ(chargertextes(d.windows, "French"), SourceTextes::Fichier);
+        EXPECT_EQ(textesecartes(), "");
+    }
+}
+
+TEST(ChargerTextes, AnEarlierKeptFileIsNeverReplaced)
+{
+    Donnees d;
+    testenv::writeFile(d.fichier("conf/lang-endommage.dat"), "premier");
+    testenv::writeFile(d.fichier("conf/lang.dat"), "second");
+    EXPECT_EQ(chargertextes(d.windows, "French"), SourceTextes::Endommage);
+    EXPECT_EQ(textesecartes(), d.windows + "\\conf\\lang-endommage-2.dat");
+    EXPECT_EQ(testenv::readFile(d.fichier("conf/lang-endommage.dat")), "premier");
+    EXPECT_EQ(testenv::readFile(d.fichier("conf/lang-endommage-2.dat")), "second");
+}
+
+TEST(ChargerTextes, ALocalFileOfAnotherCountIsPassedOver)
+{
+    Donnees d;
+    const QByteArray local = lignes(500, "local ");
+    testenv::writeFile(d.fichier("conf/local/English.dat"), local);
+    EXPECT_EQ(chargertextes(d.windows, "English"), SourceTextes::Francais);
+    EXPECT_EQ(tabtextes, textesfrancais());
+    EXPECT_EQ(testenv::readFile(d.fichier("conf/local/English.dat")), local);
+    EXPECT_EQ(testenv::readFile(d.fichier("conf/lang.dat")).count("\r\n"), 767);
+}
+
+TEST(NombreLignes, CountsALastLineWithoutLineEnd)
+{
+    EXPECT_EQ(nombrelignes(""), 0);
+    EXPECT_EQ(nombrelignes("a"), 1);
+    EXPECT_EQ(nombrelignes("a\r\n"), 1);
+    EXPECT_EQ(nombrelignes("a\nb"), 2);
+    EXPECT_EQ(nombrelignes("\n\n"), 2);
 }
 
 TEST(ChargerTextes, UnreadableLangDatIsLeftAlone)

@@ -42,7 +42,9 @@ template <typename Remplir> bool remplacer(std::string_view chemin, Remplir remp
     QSaveFile f(cible);
     if (!f.open(QIODevice::WriteOnly))
         return false;
-    if (!remplir(f)) {
+    // The buffered bytes are flushed here: commit() alone overlooks a flush
+    // that fails (a full disk) and would put a short file in place.
+    if (!remplir(f) || !f.flush()) {
         f.cancelWriting();
         return false;
     }

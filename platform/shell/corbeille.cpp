@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 
 namespace corbeille
 {
@@ -156,29 +157,65 @@ QString dossierPrincipal()
     return utilisateur::dossierDonneesApplication() + "/Trash";
 }
 
-bool deplacer(std::string_view chemin)
+// The trash for a file or folder of that path and volume: the home trash
+// for the home volume, the volume's own otherwise; its prepared folder, and
+// the path its .trashinfo records (relative to the volume's top for another
+// volume). Empty when there is none.
+static QString corbeillePour(const QString& source, dev_t volumeSource, QByteArray& cheminInfo)
 {
-    const QString source = QFileInfo(chemins::versLocal(chemin)).absoluteFilePath();
+    cheminInfo = local8(source);
+    QDir().mkpath(utilisateur::dossierDonneesApplication());
+    if (volume(utilisateur::dossierDonneesApplication()) == volumeSource)
+        return dossierPrincipal();
+    const QString racine = QStorageInfo(QFileInfo(source).absolutePath()).rootPath();
+    if (racine.isEmpty())
+        return {};
+    const QString base = racine.endsWith('/') ? racine : racine + "/";
+    if (source.startsWith(base))
+        cheminInfo = local8(source.mid(base.size()));
+    return corbeilleDuVolume(racine);
+}
+
+// An item on its way to the trash: where it is, its volume, its trash
+// (prepared) and the path its .trashinfo records.
+struct Envoi {
+    QString source, corbeille;
+    dev_t volume = 0;
+    QByteArray cheminInfo;
+};
+
+static std::optional<Envoi> preparerEnvoi(std::string_view chemin)
+{
+    Envoi e;
+    e.source = QFileInfo(chemins::versLocal(chemin)).absoluteFilePath();
     struct stat st {
     };
-    if (source.isEmpty() || ::lstat(local8(source).constData(), &st) != 0)
-        return false;
+    if (e.source.isEmpty() || ::lstat(local8(e.source).constData(), &st) != 0)
+        return std::nullopt;
+    e.volume = st.st_dev;
+    e.corbeille = corbeillePour(e.source, e.volume, e.cheminInfo);
+    if (e.corbeille.isEmpty() || !preparer(e.corbeille))
+        return std::nullopt;
+    return e;
+}
 
-    QString corbeille = dossierPrincipal();
-    QByteArray cheminInfo = local8(source);
-    QDir().mkpath(utilisateur::dossierDonneesApplication());
-    if (volume(utilisateur::dossierDonneesApplication()) != st.st_dev) {
-        // Another volume: its own trash, with the path relative to its top.
-        const QString racine = QStorageInfo(QFileInfo(source).absolutePath()).rootPath();
-        if (racine.isEmpty())
-            return false;
-        corbeille = corbeilleDuVolume(racine);
-        const QString base = racine.endsWith('/') ? racine : racine + "/";
-        if (source.startsWith(base))
-            cheminInfo = local8(source.mid(base.size()));
-    }
-    if (!preparer(corbeille))
+bool peutRecevoir(std::string_view chemin)
+{
+    const std::optional<Envoi> e = preparerEnvoi(chemin);
+    // A rename moves the item: its folder, the item itself and the trash
+    // must be one file system (a mount point cannot move).
+    return e && volume(e->corbeille + "/files") == e->volume &&
+           volume(QFileInfo(e->source).absolutePath()) == e->volume;
+}
+
+bool deplacer(std::string_view chemin)
+{
+    const std::optional<Envoi> e = preparerEnvoi(chemin);
+    if (!e)
         return false;
+    const QString& source = e->source;
+    const QString& corbeille = e->corbeille;
+    const QByteArray& cheminInfo = e->cheminInfo;
 
     const QByteArray contenu = "[Trash Info]\nPath=" + encoderChemin(cheminInfo) + "\nDeletionDate=" +
                                QDateTime::currentDateTime().toString("yyyy-MM-ddTHH:mm:ss").toLatin1() + "\n";

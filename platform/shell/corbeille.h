@@ -17,6 +17,11 @@ namespace corbeille
 // could not be moved; it is then where it was.
 bool deplacer(std::string_view chemin);
 
+// Whether the file or folder can go to the trash: its trash can be made and
+// lies on the item's own file system (the move is a rename, so that the
+// user can restore it). Makes the trash's folders when they are missing.
+bool peutRecevoir(std::string_view chemin);
+
 // Empties the user's trash folders (home trash and those of the mounted
 // drives): everything in files/ and info/ goes. True when nothing is left.
 bool vider();

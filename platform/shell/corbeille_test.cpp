@@ -63,6 +63,26 @@ TEST(ShellCorbeille, MovesToTheHomeTrashWithItsInfoThenEmpties)
     EXPECT_EQ(contenu(dossier), QStringList());
 }
 
+TEST(ShellCorbeille, TellsBeforehandWhetherAnItemCanGoToTheTrash)
+{
+    const QString dossier = testenv::freshDir();
+    ASSERT_TRUE(testenv::writeFile(dossier + "/Tarvo/data/conf/lang.dat", "x"));
+    const std::string arbre = chemins::versWindows(dossier + "/Tarvo");
+    EXPECT_TRUE(corbeille::peutRecevoir(arbre));
+    EXPECT_TRUE(QFile::exists(dossier + "/Tarvo/data/conf/lang.dat")); // only asked
+    EXPECT_FALSE(corbeille::peutRecevoir(chemins::versWindows(dossier + "/absent")));
+
+    // A home trash that cannot be made (a file holds its name): nothing can go.
+    const QByteArray avant = qgetenv("XDG_DATA_HOME");
+    const QString ailleurs = testenv::freshDir();
+    ASSERT_TRUE(testenv::writeFile(ailleurs + "/Trash", "pas un dossier"));
+    qputenv("XDG_DATA_HOME", ailleurs.toUtf8());
+    EXPECT_FALSE(corbeille::peutRecevoir(arbre));
+    EXPECT_FALSE(corbeille::deplacer(arbre));
+    qputenv("XDG_DATA_HOME", avant);
+    EXPECT_TRUE(QFile::exists(dossier + "/Tarvo/data/conf/lang.dat"));
+}
+
 TEST(ShellCorbeille, TrashFoldersOfOtherVolumesAreFound)
 {
     const QString uid = QString::number(::getuid());

@@ -1,7 +1,11 @@
-#include "platform/shell/utilisateur.h"
+#include "platform/shell/instance.h"
+
+#include <QLocalServer>
+#include <QLocalSocket>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,17 +23,58 @@ namespace
 pid_t gDetenteur = 0;
 int gDescripteur = -1;
 
-// The runtime folder when the session has one of its own, /tmp otherwise;
-// never the data tree.
-std::string cheminVerrou()
+// The words of the exchange: a request, the running copy's answer.
+const QByteArray demande = "activer\n";
+const QByteArray reponse = "ok\n";
+
+// The runtime folder when the session has one of its own; never the data tree.
+std::string dossierRuntime()
 {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     struct stat st {
     };
     if (runtime && runtime[0] == '/' && ::stat(runtime, &st) == 0 && S_ISDIR(st.st_mode) &&
         st.st_uid == ::getuid())
-        return std::string(runtime) + "/tarvo.lock";
+        return runtime;
+    return {};
+}
+
+// The lock in the runtime folder, /tmp otherwise.
+std::string cheminVerrou()
+{
+    const std::string runtime = dossierRuntime();
+    if (!runtime.empty())
+        return runtime + "/tarvo.lock";
     return "/tmp/tarvo-" + std::to_string(::getuid()) + ".lock";
+}
+
+// The socket beside the lock.
+QString cheminSocket()
+{
+    const std::string runtime = dossierRuntime();
+    if (!runtime.empty())
+        return QString::fromStdString(runtime + "/tarvo.sock");
+    return QString::fromStdString("/tmp/tarvo-" + std::to_string(::getuid()) + ".sock");
+}
+
+// A socket file of this user (in /tmp anyone could have made one first).
+bool socketANous(const QString& chemin)
+{
+    struct stat st {
+    };
+    return ::lstat(chemin.toLocal8Bit().constData(), &st) == 0 && S_ISSOCK(st.st_mode) &&
+           st.st_uid == ::getuid();
+}
+
+// The peer of a connection runs as this user.
+bool pairANous(QLocalSocket* s)
+{
+    struct ucred pair {
+    };
+    socklen_t taille = sizeof pair;
+    const auto fd = int(s->socketDescriptor());
+    return fd >= 0 && ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &pair, &taille) == 0 &&
+           pair.uid == ::getuid();
 }
 
 } // namespace
@@ -50,6 +95,68 @@ bool prendreVerrou()
     gDescripteur = fd;
     gDetenteur = ::getpid();
     return true;
+}
+
+bool ecouterActivations(std::function<void()> activer)
+{
+    if (gDescripteur < 0 || gDetenteur != ::getpid())
+        return false;
+    static QLocalServer* serveur = nullptr;
+    if (serveur)
+        return false;
+    const QString chemin = cheminSocket();
+    // We hold the lock: a socket left there belongs to a copy that ended.
+    if (socketANous(chemin))
+        QLocalServer::removeServer(chemin);
+    auto* s = new QLocalServer;
+    s->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!s->listen(chemin)) {
+        delete s;
+        return false;
+    }
+    serveur = s;
+    QObject::connect(s, &QLocalServer::newConnection, s, [s, activer = std::move(activer)] {
+        while (QLocalSocket* c = s->nextPendingConnection()) {
+            QObject::connect(c, &QLocalSocket::disconnected, c, &QObject::deleteLater);
+            if (!pairANous(c)) {
+                c->disconnectFromServer();
+                continue;
+            }
+            QObject::connect(c, &QLocalSocket::readyRead, c, [c, activer] {
+                if (!c->canReadLine())
+                    return;
+                if (c->readLine(64) != demande) {
+                    c->disconnectFromServer();
+                    return;
+                }
+                c->write(reponse);
+                c->flush();
+                if (activer)
+                    activer();
+            });
+        }
+    });
+    return true;
+}
+
+bool demanderActivation(int delaiMs)
+{
+    const QString chemin = cheminSocket();
+    if (!socketANous(chemin))
+        return false;
+    QLocalSocket s;
+    s.connectToServer(chemin);
+    if (!s.waitForConnected(delaiMs))
+        return false;
+    s.write(demande);
+    if (!s.waitForBytesWritten(delaiMs))
+        return false;
+    while (!s.canReadLine())
+        if (!s.waitForReadyRead(delaiMs))
+            return false;
+    const bool ok = s.readLine(64) == reponse;
+    s.disconnectFromServer();
+    return ok;
 }
 
 } // namespace instance

@@ -13,13 +13,3 @@ QString dossierDonneesApplication(); // $XDG_DATA_HOME, default ~/.local/share
 std::string langueSysteme();         // English name of the session language ("French", "English" ...)
 
 } // namespace utilisateur
-
-namespace instance
-{
-
-// One running copy per user: takes a lock outside the data tree (in the
-// runtime folder). False when another copy holds it. The lock lasts until
-// the process ends.
-bool prendreVerrou();
-
-} // namespace instance

@@ -82,20 +82,3 @@ TEST(Utilisateur, SessionLanguageInEnglish)
         EXPECT_EQ(utilisateur::langueSysteme(), c.langue) << (c.lang ? c.lang : "-");
     }
 }
-
-TEST(Instance, SecondCopyIsRefused)
-{
-    Variable runtime("XDG_RUNTIME_DIR", testenv::freshDir().toUtf8().constData());
-    ASSERT_TRUE(instance::prendreVerrou());
-    EXPECT_TRUE(instance::prendreVerrou()); // the holder asking again
-    EXPECT_TRUE(QFile::exists(qEnvironmentVariable("XDG_RUNTIME_DIR") + "/tarvo.lock"));
-
-    const pid_t enfant = fork();
-    ASSERT_GE(enfant, 0);
-    if (enfant == 0)
-        _exit(instance::prendreVerrou() ? 1 : 0);
-    int etat = 0;
-    ASSERT_EQ(waitpid(enfant, &etat, 0), enfant);
-    ASSERT_TRUE(WIFEXITED(etat));
-    EXPECT_EQ(WEXITSTATUS(etat), 0) << "a second process took the lock";
-}

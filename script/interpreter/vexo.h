@@ -104,10 +104,6 @@ extern std::array<std::vector<std::string>, 10> tablesvar;
 extern std::array<bool, 10> tablesvarpresentes;
 extern std::array<std::array<std::string, 129>, 2> tabformules;
 
-// ---- MEMORY areas read by MEM and COL.
-extern std::array<int32_t, 10> debutszones, finszones, pointeurszones;
-extern int16_t zonecourante, typezone;
-
 // ---- Per-script positions (index script / 10) and the closing event.
 extern std::array<int32_t, 66> posretest;     // IF G
 extern std::array<int32_t, 66> posretourmarq; // MARKER M
@@ -153,6 +149,10 @@ double lirenombre(double bas, double haut, bool tronquer);
 // ---- Expressions, functions, formula strings.
 void evaluefonction();
 double fonctionintegree(int n, double a, double b);
+// The built-in functions of one argument that a layer above provides: MEM
+// and COL read the MEMORY areas. They give 0 until installed.
+using Fonction = double (*)(double);
+void installerfonction(Instr fonction, Fonction f);
 std::string textenombre(double v); // number writing rules (15 digits, ".5")
 double appliquerfiltre(double v);
 
@@ -194,6 +194,11 @@ int32_t enoncesuivant(int32_t p);
 using Crochet = void (*)();
 void ajouterreinit(Crochet c);     // run by razinterpreteur
 void ajouterinitmoteur(Crochet c); // run by initmoteur
+// Steps of the run-time window's clean-up at the end of a run: the window
+// calls lancerfinexecution() once the engine initialisation is done. None
+// by default.
+void ajouterfinexecution(Crochet c);
+void lancerfinexecution();
 // Lets the window system process its events; waits up to `ms` milliseconds
 // for one when ms > 0. Installed by the run-time window; a default over
 // QCoreApplication is used otherwise.

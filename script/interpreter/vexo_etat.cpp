@@ -46,8 +46,6 @@ double uniteangle = std::atan(1.0) * 4.0 / 180.0;
 std::array<std::vector<std::string>, 10> tablesvar;
 std::array<bool, 10> tablesvarpresentes{};
 std::array<std::array<std::string, 129>, 2> tabformules;
-std::array<int32_t, 10> debutszones{}, finszones{}, pointeurszones{};
-int16_t zonecourante = 0, typezone = 0;
 std::array<int32_t, 66> posretest{};
 std::array<int32_t, 66> posretourmarq{};
 std::array<int32_t, 66> signetmarq{};
@@ -64,6 +62,11 @@ std::vector<Crochet>& crochetsreinit()
     return v;
 }
 std::vector<Crochet>& crochetsinit()
+{
+    static std::vector<Crochet> v;
+    return v;
+}
+std::vector<Crochet>& crochetsfin()
 {
     static std::vector<Crochet> v;
     return v;
@@ -100,6 +103,15 @@ void lancerinitmoteurs()
     for (Crochet c : crochetsinit())
         c();
 }
+void ajouterfinexecution(Crochet c)
+{
+    crochetsfin().push_back(c);
+}
+void lancerfinexecution()
+{
+    for (Crochet c : crochetsfin())
+        c();
+}
 
 std::string normalisernombre(const std::string& texte)
 {
@@ -128,10 +140,6 @@ void razinterpreteur(int16_t garderdeclarations)
     viderstock();
     fintableaux = zonetableaux;
     limitetableaux = zonetableaux + 65534;
-    for (int i = 0; i < 5; ++i)
-        debutszones[i] = finszones[i] = pointeurszones[i] = 0;
-    zonecourante = 0;
-    typezone = 0;
     effacerbloc(zonetableaux, 65534);
     videvariables();
     textelibre = premiertextetableau;

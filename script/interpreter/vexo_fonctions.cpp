@@ -139,67 +139,13 @@ double pgdc(double a, double b)
     return q;
 }
 
-double mem(double x)
-{
-    if (zonecourante < 1 || zonecourante > 10)
-        return 0;
-    int z = zonecourante - 1;
-    double adr = static_cast<double>(debutszones[static_cast<std::size_t>(z)]) + std::trunc(x);
-    static const int largeurs[4] = {1, 2, 4, 8};
-    if (typezone < 0 || typezone > 3)
-        return 0;
-    int l = largeurs[typezone];
-    if (debutszones[static_cast<std::size_t>(z)] == 0 || adr < debutszones[static_cast<std::size_t>(z)] ||
-        adr + l - 1 > finszones[static_cast<std::size_t>(z)])
-        return 0;
-    int32_t p = static_cast<int32_t>(adr);
-    switch (typezone) {
-    case 0:
-        return octet(p);
-    case 1:
-        return mot16(p);
-    case 2:
-        return mot32(p);
-    default:
-        return reel(p);
-    }
-}
+// MEM and COL, filled in by the MEMORY instruction's layer.
+std::array<Fonction, 31> fonctionsinstallees{};
 
-double col(double x)
+double appeler(Instr fonction, double x)
 {
-    if (zonecourante < 1 || zonecourante > 10)
-        return 0;
-    std::size_t z = static_cast<std::size_t>(zonecourante - 1);
-    int32_t p = pointeurszones[z];
-    if (p == 0)
-        return 0;
-    int t = static_cast<int>(borner(std::trunc(x), 0, 3));
-    static const int largeurs[4] = {1, 2, 4, 8};
-    int l = largeurs[t];
-    double v = 0;
-    if (p >= debutszones[z] && static_cast<int64_t>(p) + l - 1 <= finszones[z]) {
-        switch (t) {
-        case 0:
-            v = octet(p);
-            break;
-        case 1:
-            v = mot16(p);
-            break;
-        case 2:
-            v = mot32(p);
-            break;
-        default:
-            v = reel(p);
-            break;
-        }
-    }
-    int64_t np = static_cast<int64_t>(p) + l;
-    if (np < debutszones[z])
-        np = debutszones[z];
-    if (np > finszones[z])
-        np = finszones[z];
-    pointeurszones[z] = static_cast<int32_t>(np);
-    return v;
+    Fonction f = fonctionsinstallees[octetinstr(fonction)];
+    return f ? f(x) : 0;
 }
 
 double fonc(double x)
@@ -214,6 +160,13 @@ double fonc(double x)
 }
 
 } // namespace
+
+void installerfonction(Instr fonction, Fonction f)
+{
+    const std::size_t n = octetinstr(fonction);
+    if (n < fonctionsinstallees.size())
+        fonctionsinstallees[n] = f;
+}
 
 // Inverse trigonometric functions answer in the script's angle unit.
 double fonctionintegree(int n, double a, double b)
@@ -231,7 +184,7 @@ double fonctionintegree(int n, double a, double b)
     case 4:
         return std::fabs(a);
     case 5:
-        return mem(a);
+        return appeler(Instr::MEM, a);
     case 6:
         return std::atan(a) / f;
     case 7: {
@@ -243,7 +196,7 @@ double fonctionintegree(int n, double a, double b)
     case 8:
         return std::acos(a) / f;
     case 9:
-        return col(a);
+        return appeler(Instr::COL, a);
     case 10:
         return a * pi / 180.0;
     case 11:

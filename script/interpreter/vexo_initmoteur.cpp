@@ -23,8 +23,6 @@ void initmoteur()
         t.clear();
     tablesvarpresentes.fill(false);
     drapfin = 0;
-    typezone = 0;
-    zonecourante = 0;
     fintableaux = zonetableaux;
     effacerbloc(zonetableaux, 0xFFFE);
     for (std::size_t n = 0; n < 129; ++n) {

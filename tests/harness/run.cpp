@@ -20,6 +20,7 @@
 #include "script/compiler/variables.h"
 #include "script/instructions/instructions.h"
 #include "script/instructions/instructionsfichiers.h"
+#include "script/instructions/storage/stockage.h"
 #include "script/interpreter/vexo.h"
 #include "start/globales.h"
 #include "tests/harness/harness.h"
@@ -211,6 +212,7 @@ int lancerprogramme(const std::vector<std::string>& arguments, std::ostream& sor
     Module1::progcourant = chemins::versWindows(dossier + "/programme.bin");
     Vexo::installerinstructionspropres();
     Vexo::installerinstructionsfichiers();
+    Vexo::installerinstructionsstockage();
     Vexo::initsyntaxe();
     Vexo::razinterpreteur(1);
     Vexo::initmoteur();

@@ -113,6 +113,26 @@ TEST_P(Habillage, CaptionButtonsMaximiseRestoreMinimiseAndClose)
     EXPECT_EQ(evenements, (std::vector<int>{forms::vbFormControlMenu, 100}));
 }
 
+TEST_P(Habillage, DraggingTheCaptionRaisesTheWindow)
+{
+    // Another skinned window shown later, over the right part of this one.
+    forms::Form dessus{"Dessus"};
+    dessus.show();
+    skin::Skwop autre;
+    autre.Attach(dessus, GetParam());
+    QWidget* w2 = dessus.fenetreQt();
+    w2->setGeometry(600, 150, 400, 300);
+    ASSERT_TRUE(xvfb::attendre([&] {
+        return w2->windowHandle()->isExposed() && xvfb::positionX(w2->winId()) == QPoint(600, 150) &&
+               xvfb::auDessus(w2->winId(), w->winId());
+    }));
+    const QPoint avant = w->geometry().topLeft();
+    xvfb::glisser(ecran({120, 10}), ecran({120, 10}) + QPoint(30, 20));
+    ASSERT_TRUE(xvfb::attendre([&] { return xvfb::positionX(w->winId()) == avant + QPoint(30, 20); }));
+    EXPECT_TRUE(xvfb::attendre([&] { return xvfb::auDessus(w->winId(), w2->winId()); }));
+    dessus.unload();
+}
+
 INSTANTIATE_TEST_SUITE_P(QuatreStyles, Habillage, ::testing::Values(0, 1, 2, 3));
 
 namespace

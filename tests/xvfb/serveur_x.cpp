@@ -5,7 +5,9 @@
 #include <QThread>
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -242,6 +244,89 @@ QPoint positionX(unsigned long fenetre)
     XSync(affichage, False);
     XTranslateCoordinates(affichage, Window(fenetre), DefaultRootWindow(affichage), 0, 0, &x, &y, &enfant);
     return {x, y};
+}
+
+} // namespace xvfb
+
+namespace xvfb
+{
+
+std::vector<unsigned long> fenetresMontrees()
+{
+    std::vector<unsigned long> v;
+    if (!affichage)
+        return v;
+    XSync(affichage, False);
+    Window racine = 0, parent = 0;
+    Window* enfants = nullptr;
+    unsigned int nombre = 0;
+    if (!XQueryTree(affichage, DefaultRootWindow(affichage), &racine, &parent, &enfants, &nombre))
+        return v;
+    for (unsigned int i = 0; i < nombre; ++i) {
+        XWindowAttributes a{};
+        if (XGetWindowAttributes(affichage, enfants[i], &a) && a.map_state == IsViewable)
+            v.push_back(enfants[i]);
+    }
+    if (enfants)
+        XFree(enfants);
+    return v;
+}
+
+bool auDessus(unsigned long a, unsigned long b)
+{
+    const auto v = fenetresMontrees();
+    const auto ia = std::find(v.begin(), v.end(), a), ib = std::find(v.begin(), v.end(), b);
+    return ia != v.end() && ib != v.end() && ia > ib;
+}
+
+unsigned long fenetreNommee(const std::string& titre)
+{
+    for (unsigned long f : fenetresMontrees()) {
+        XTextProperty propriete{};
+        if (!XGetWMName(affichage, Window(f), &propriete) || !propriete.value)
+            continue;
+        const std::string nom(reinterpret_cast<const char*>(propriete.value), propriete.nitems);
+        XFree(propriete.value);
+        if (nom == titre)
+            return f;
+    }
+    return 0;
+}
+
+QRect geometrieX(unsigned long fenetre)
+{
+    if (!affichage)
+        return {};
+    Window racine = 0;
+    int x = 0, y = 0;
+    unsigned int l = 0, h = 0, bord = 0, profondeur = 0;
+    if (!XGetGeometry(affichage, Window(fenetre), &racine, &x, &y, &l, &h, &bord, &profondeur))
+        return {};
+    return QRect(positionX(fenetre), QSize(int(l), int(h)));
+}
+
+void garder(const QImage& image, const std::string& nom)
+{
+    const char* dossier = std::getenv("TARVO_CAPTURES");
+    if (dossier && *dossier)
+        image.save(QString::fromLocal8Bit(dossier) + "/" + QString::fromStdString(nom) + ".png");
+}
+
+QImage capturer(const QRect& zone)
+{
+    if (!affichage || zone.isEmpty())
+        return {};
+    XSync(affichage, False);
+    XImage* x = XGetImage(affichage, DefaultRootWindow(affichage), zone.x(), zone.y(), unsigned(zone.width()),
+                          unsigned(zone.height()), AllPlanes, ZPixmap);
+    if (!x)
+        return {};
+    QImage image(zone.size(), QImage::Format_RGB32);
+    for (int y = 0; y < zone.height(); ++y)
+        for (int px = 0; px < zone.width(); ++px)
+            image.setPixel(px, y, QRgb(XGetPixel(x, px, y) & 0xFFFFFFu) | 0xFF000000u);
+    XDestroyImage(x);
+    return image;
 }
 
 } // namespace xvfb

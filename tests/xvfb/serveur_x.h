@@ -2,9 +2,12 @@
 // and the real pointer and keyboard on it (XTest).
 #pragma once
 
+#include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace xvfb
 {
@@ -38,4 +41,18 @@ namespace xvfb
 {
 // Where the X server has the window (its top-left corner on the screen).
 QPoint positionX(unsigned long fenetre);
+// The top-level windows the X server shows (mapped), bottom to top.
+std::vector<unsigned long> fenetresMontrees();
+// Whether window `a` stands above window `b` (both shown).
+bool auDessus(unsigned long a, unsigned long b);
+// The shown top-level window of that title (its WM_NAME, UTF-8) of any
+// client; 0 when there is none.
+unsigned long fenetreNommee(const std::string& titre);
+// Where the X server has the window and its size, on the screen.
+QRect geometrieX(unsigned long fenetre);
+// What the screen shows in that rectangle, as the X server has it.
+QImage capturer(const QRect& zone);
+// Keeps a screenshot for a person to look at: as <nom>.png in the folder
+// TARVO_CAPTURES names, when it is set.
+void garder(const QImage& image, const std::string& nom);
 } // namespace xvfb

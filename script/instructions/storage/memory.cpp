@@ -1,0 +1,487 @@
+// MEMORY: ten byte areas with byte, integer, double and text access at
+// offsets or through a cursor, block copies, area files, a dump into a text
+// box of the run-time window, and the selection that MEM and COL read.
+//
+// Values are stored least significant byte first:
+//   format 0  1 byte   unsigned 0..255
+//   format 1  2 bytes  written from 0..65535, read signed (40000 reads -25536)
+//   format 2  4 bytes  signed 32-bit (a value that does not fit writes 0)
+//   format 3  8 bytes  IEEE 754 double
+// Every access lies inside its area or is refused and changes nothing.
+// Areas are addressed by offsets only; the cursor is an offset kept between
+// byte 0 and the last byte.
+#include <bit>
+#include <cmath>
+#include <cstring>
+
+#include "script/instructions/hote.h"
+#include "script/instructions/outils.h"
+#include "script/instructions/storage/fichierzone.h"
+#include "script/instructions/storage/outilsstockage.h"
+#include "script/instructions/storage/stockage.h"
+
+namespace Vexo
+{
+
+static_assert(std::endian::native == std::endian::little, "the areas' values are little-endian");
+
+std::array<ZoneMemoire, 10> zonesmemoire;
+int16_t zonechoisie = 0, formatchoisi = 0;
+
+namespace
+{
+
+constexpr int largeurs[4] = {1, 2, 4, 8};
+
+bool lire(int n)
+{
+    lirenombres(static_cast<int16_t>(n), 1);
+    return etatexec == 0;
+}
+
+int numero(double v, int bas, int haut)
+{
+    return static_cast<int>(borner(std::trunc(v), bas, haut));
+}
+
+ZoneMemoire& zone(double v)
+{
+    return zonesmemoire[static_cast<std::size_t>(numero(v, 0, 9))];
+}
+
+int64_t taille(const ZoneMemoire& z)
+{
+    return static_cast<int64_t>(z.octets.size());
+}
+
+// Where an access begins: the cursor in sequential mode, else the offset
+// operand; `valide` false for an offset beyond the signed 32-bit range.
+struct Adresse {
+    bool valide;
+    int64_t p;
+};
+Adresse adresse(const ZoneMemoire& z, double offset)
+{
+    if (z.seq == 1)
+        return {true, z.curseur};
+    double t = std::trunc(offset);
+    if (!(t >= -2147483648.0 && t <= 2147483647.0))
+        return {false, 0};
+    return {true, static_cast<int64_t>(t)};
+}
+
+bool dedans(const ZoneMemoire& z, Adresse a, int64_t largeur)
+{
+    return a.valide && !z.octets.empty() && a.p >= 0 && a.p + largeur <= taille(z);
+}
+
+void placer(ZoneMemoire& z, int64_t p)
+{
+    int64_t dernier = taille(z) - 1;
+    z.curseur = static_cast<int32_t>(p < 0 ? 0 : (p > dernier ? (dernier < 0 ? 0 : dernier) : p));
+}
+
+double lirevaleur(const ZoneMemoire& z, int64_t p, int format)
+{
+    const uint8_t* o = z.octets.data() + p;
+    switch (format) {
+    case 0:
+        return o[0];
+    case 1: {
+        int16_t v;
+        std::memcpy(&v, o, 2);
+        return v;
+    }
+    case 2: {
+        int32_t v;
+        std::memcpy(&v, o, 4);
+        return v;
+    }
+    default: {
+        double v;
+        std::memcpy(&v, o, 8);
+        return v;
+    }
+    }
+}
+
+void ecrirevaleur(ZoneMemoire& z, int64_t p, int format, double valeur)
+{
+    uint8_t* o = z.octets.data() + p;
+    const double t = std::trunc(valeur);
+    switch (format) {
+    case 0:
+        if (t >= 0 && t <= 255)
+            o[0] = static_cast<uint8_t>(t);
+        break;
+    case 1:
+        if (t >= 0 && t <= 65535) {
+            uint16_t v = static_cast<uint16_t>(t);
+            std::memcpy(o, &v, 2);
+        }
+        break;
+    case 2: {
+        int32_t v = stockage::entier32(valeur, 0);
+        std::memcpy(o, &v, 4);
+        break;
+    }
+    default:
+        std::memcpy(o, &valeur, 8);
+        break;
+    }
+}
+
+void nouvellezone(int a, ZoneMemoire z)
+{
+    zonesmemoire[static_cast<std::size_t>(a)] = std::move(z);
+    if (zonechoisie == a + 1)
+        zonechoisie = 0;
+}
+
+// ---- A to C.
+
+void lettreA()
+{
+    if (!lire(2))
+        return;
+    int a = numero(tabargs[0], 0, 9);
+    ZoneMemoire& z = zonesmemoire[static_cast<std::size_t>(a)];
+    if (numero(tabargs[1], 0, 1) == 0)
+        nouvellezone(a, {});
+    else
+        std::fill(z.octets.begin(), z.octets.end(), uint8_t{0});
+}
+
+void lettreB()
+{
+    if (!lire(2))
+        return;
+    int a = numero(tabargs[0], 0, 9);
+    int32_t s = stockage::entier32(tabargs[1], 0);
+    if (s < 16)
+        s = 16;
+    nouvellezone(a, {});
+    ZoneMemoire z;
+    bool ok = stockage::essayer([&] { z.octets.assign(static_cast<std::size_t>(s), 0); });
+    if (ok)
+        zonesmemoire[static_cast<std::size_t>(a)] = std::move(z);
+    rendrenombre(ok ? 1 : 0);
+}
+
+void lettreC()
+{
+    const ZoneMemoire& z = zone(outils::nombre(0, 9));
+    if (etatexec == 0)
+        rendrenombre(static_cast<double>(taille(z)));
+}
+
+// ---- D to I: one value at an offset or the cursor.
+
+void lettreD()
+{
+    if (!lire(3))
+        return;
+    ZoneMemoire& z = zone(tabargs[0]);
+    int f = numero(tabargs[1], 0, 3);
+    Adresse ad = adresse(z, tabargs[2]);
+    lireoperande(modenombre);
+    if (etatexec != 0 || !dedans(z, ad, largeurs[f]))
+        return;
+    ecrirevaleur(z, ad.p, f, valnum);
+    placer(z, ad.p + largeurs[f]);
+}
+
+void lettreE()
+{
+    if (!lire(3))
+        return;
+    ZoneMemoire& z = zone(tabargs[0]);
+    int f = numero(tabargs[1], 0, 3);
+    Adresse ad = adresse(z, tabargs[2]);
+    if (z.octets.empty()) {
+        rendrenombre(0);
+        return;
+    }
+    // A refused read writes nothing: the destination keeps its value.
+    if (!dedans(z, ad, largeurs[f]))
+        return;
+    double v = lirevaleur(z, ad.p, f);
+    placer(z, ad.p + largeurs[f]);
+    rendrenombre(v);
+}
+
+// F to I: the area and the address from two numbers, then the text to
+// write or the text destination; nullptr when the byte at the address lies
+// outside the area (or a status stopped the reading).
+ZoneMemoire* octetnomme(Adresse& ad, bool destination)
+{
+    if (!lire(2))
+        return nullptr;
+    ZoneMemoire& z = zone(tabargs[0]);
+    ad = adresse(z, tabargs[1]);
+    if (destination) {
+        if (!outils::destinationtexte())
+            return nullptr;
+    } else {
+        lireoperande(modetexte);
+        if (etatexec != 0)
+            return nullptr;
+    }
+    return dedans(z, ad, 1) ? &z : nullptr;
+}
+
+void lettreF()
+{
+    Adresse ad;
+    ZoneMemoire* z = octetnomme(ad, false);
+    if (!z || valtexte.empty())
+        return;
+    z->octets[static_cast<std::size_t>(ad.p)] = static_cast<uint8_t>(valtexte[0]);
+    placer(*z, int64_t{z->curseur} + 1);
+}
+
+void lettreG()
+{
+    Adresse ad;
+    ZoneMemoire* z = octetnomme(ad, true);
+    if (!z)
+        return;
+    char c = static_cast<char>(z->octets[static_cast<std::size_t>(ad.p)]);
+    placer(*z, int64_t{z->curseur} + 1);
+    rendretexte(std::string(1, c));
+}
+
+void lettreH()
+{
+    Adresse ad;
+    ZoneMemoire* z = octetnomme(ad, false);
+    if (!z)
+        return;
+    const std::string& t = valtexte;
+    const auto n = static_cast<int64_t>(t.size());
+    // The text and its zero byte must end at the last byte at the latest,
+    // and the text be at most size - 2 long.
+    if (n > 0 && n <= taille(*z) - 2 && ad.p + n <= taille(*z) - 1) {
+        std::memcpy(z->octets.data() + ad.p, t.data(), t.size());
+        z->octets[static_cast<std::size_t>(ad.p + n)] = 0;
+        placer(*z, ad.p + n + 1);
+        return;
+    }
+    z->octets[static_cast<std::size_t>(ad.p)] = 0;
+    placer(*z, int64_t{z->curseur} + 1);
+}
+
+void lettreI()
+{
+    Adresse ad;
+    ZoneMemoire* z = octetnomme(ad, true);
+    if (!z)
+        return;
+    constexpr std::size_t plafond = 32786;
+    const int64_t dernier = taille(*z) - 1;
+    std::string t;
+    int64_t p = ad.p;
+    // Stops on a zero byte (not taken), after the last byte, or before the
+    // byte that would pass the ceiling.
+    for (;;) {
+        uint8_t b = z->octets[static_cast<std::size_t>(p)];
+        if (b == 0)
+            break;
+        t += static_cast<char>(b);
+        if (p == dernier)
+            break;
+        ++p;
+        if (t.size() == plafond)
+            break;
+    }
+    placer(*z, p + 1);
+    rendretexte(t);
+}
+
+// ---- J to O.
+
+void lettreJ()
+{
+    if (!lire(2))
+        return;
+    int a = numero(tabargs[0], 0, 9);
+    bool sauver = numero(tabargs[1], 0, 1) == 1;
+    lireoperande(modetexte);
+    if (etatexec != 0)
+        return;
+    const std::string chemin = stockage::cheminfichier(valtexte);
+    if (chemin.empty())
+        return;
+    if (sauver)
+        fichierzone::sauver(chemin, a);
+    else
+        fichierzone::charger(chemin, a);
+}
+
+void lettreK()
+{
+    if (!lire(5))
+        return;
+    const ZoneMemoire& s = zone(tabargs[0]);
+    ZoneMemoire& d = zone(tabargs[2]);
+    const int32_t os = stockage::entier32(tabargs[1], -1), od = stockage::entier32(tabargs[3], -1);
+    const int32_t n = stockage::entier32(tabargs[4], 0);
+    // Up to the last byte of either area.
+    bool ok = !s.octets.empty() && !d.octets.empty() && os >= 0 && od >= 0 && n >= 1 &&
+              int64_t{os} + n <= taille(s) && int64_t{od} + n <= taille(d);
+    if (ok)
+        std::memmove(d.octets.data() + od, s.octets.data() + os, static_cast<std::size_t>(n));
+    rendrenombre(ok ? 1 : 0);
+}
+
+void lettreL()
+{
+    if (!lire(2))
+        return;
+    ZoneMemoire& z = zone(tabargs[0]);
+    z.seq = static_cast<int16_t>(numero(tabargs[1], 0, 1));
+    z.curseur = 0;
+}
+
+void lettreM()
+{
+    const ZoneMemoire& z = zone(outils::nombre(0, 9));
+    if (etatexec == 0)
+        rendrenombre(z.octets.empty() ? 0 : z.curseur);
+}
+
+void lettreN()
+{
+    if (!lire(2))
+        return;
+    ZoneMemoire& z = zone(tabargs[0]);
+    if (z.octets.empty()) {
+        z.curseur = 0;
+        return;
+    }
+    double haut = std::max<double>(0, static_cast<double>(taille(z) - 2));
+    z.curseur = static_cast<int32_t>(borner(std::trunc(tabargs[1]), 0, haut));
+}
+
+void lettreO()
+{
+    if (!lire(2))
+        return;
+    int a = numero(tabargs[0], 0, 9);
+    int f = numero(tabargs[1], 0, 3);
+    bool libre = zonesmemoire[static_cast<std::size_t>(a)].octets.empty();
+    zonechoisie = static_cast<int16_t>(libre ? 0 : a + 1);
+    formatchoisi = static_cast<int16_t>(libre ? 0 : f);
+}
+
+void lettreP()
+{
+    reinitencours = 1;
+    effacerzones();
+    ceder(0);
+}
+
+// ---- Q: a dump of an area appended to a multi-line text box.
+
+char caractere(uint8_t b)
+{
+    return b < 32 ? ' ' : static_cast<char>(b);
+}
+
+void lettreQ()
+{
+    if (!lire(9))
+        return;
+    // The bound kinds of the multi-line text boxes: 4 on the sheet, 14 on the window.
+    const int genre = numero(tabargs[0], 0, 1) == 0 ? 4 : 14;
+    const int e = numero(tabargs[1], 0, std::max(0, hote().dernierelement(genre)));
+    const bool effacer = numero(tabargs[2], 0, 1) == 1;
+    const bool retrait = numero(tabargs[3], 0, 1) == 1;
+    const int mode = numero(tabargs[4], 0, 2);
+    const ZoneMemoire& z = zone(tabargs[5]);
+    const int parligne = numero(tabargs[7], 1, 32);
+    int32_t lignes = stockage::entier32(tabargs[8], 1);
+    if (lignes == 0)
+        lignes = 1;
+    if (effacer && accesElements)
+        accesElements->ecrire(genre, e, std::string());
+    if (z.octets.empty() || !accesElements)
+        return;
+    static const char chiffres[] = "0123456789ABCDEF";
+    const int64_t dernier = taille(z) - 1;
+    int64_t p = static_cast<int64_t>(borner(std::trunc(tabargs[6]), 0, static_cast<double>(dernier)));
+    std::string ajout;
+    for (int32_t l = 0; l < lignes && p <= dernier; ++l) {
+        std::string ligne, caracteres;
+        for (int i = 0; i < parligne && p <= dernier; ++i, ++p) {
+            uint8_t b = z.octets[static_cast<std::size_t>(p)];
+            if (mode == 1) {
+                ligne += caractere(b);
+                continue;
+            }
+            ligne += chiffres[b >> 4];
+            ligne += chiffres[b & 15];
+            ligne += ' ';
+            if (mode == 2)
+                caracteres += caractere(b);
+        }
+        ajout += "\r\n";
+        if (retrait)
+            ajout += '\t';
+        ajout += ligne;
+        if (mode == 2)
+            ajout += '\t' + caracteres;
+    }
+    std::string texte;
+    if (!ajout.empty() && accesElements->lire(genre, e, texte))
+        accesElements->ecrire(genre, e, texte + ajout);
+}
+
+} // namespace
+
+// ---- MEM and COL of the expressions, on the selected area.
+
+double fonctionmem(double x)
+{
+    if (zonechoisie < 1 || zonechoisie > 10)
+        return 0;
+    const ZoneMemoire& z = zonesmemoire[static_cast<std::size_t>(zonechoisie - 1)];
+    const int f = formatchoisi < 0 || formatchoisi > 3 ? 0 : formatchoisi;
+    const double o = std::trunc(x);
+    if (z.octets.empty() || !(o >= 0 && o + largeurs[f] <= static_cast<double>(taille(z))))
+        return 0;
+    return lirevaleur(z, static_cast<int64_t>(o), f);
+}
+
+double fonctioncol(double x)
+{
+    if (zonechoisie < 1 || zonechoisie > 10)
+        return 0;
+    ZoneMemoire& z = zonesmemoire[static_cast<std::size_t>(zonechoisie - 1)];
+    const int f = numero(x, 0, 3);
+    if (z.octets.empty() || int64_t{z.curseur} + largeurs[f] > taille(z))
+        return 0;
+    double v = lirevaleur(z, z.curseur, f);
+    placer(z, int64_t{z.curseur} + largeurs[f]);
+    return v;
+}
+
+void effacerzones()
+{
+    reinitencours = 1;
+    for (ZoneMemoire& z : zonesmemoire)
+        z = ZoneMemoire{};
+    zonechoisie = 0;
+    formatchoisi = 0;
+    reinitencours = 0;
+}
+
+void execmemory()
+{
+    static constexpr stockage::Lettre branches[] = {lettreA, lettreB, lettreC, lettreD, lettreE, lettreF,
+                                                    lettreG, lettreH, lettreI, lettreJ, lettreK, lettreL,
+                                                    lettreM, lettreN, lettreO, lettreP, lettreQ};
+    stockage::executerlettre(branches);
+}
+
+} // namespace Vexo

@@ -1,0 +1,533 @@
+// STACK: three stacks, each a list of numbers and a list of texts with
+// counts of their own, all six lists sharing one capacity. Stack 0 is the
+// working stack; stacks 1 and 2 keep copies, sorted lists and files.
+//
+// Slot 0 of every list lies below the bottom: it is no item, but positions
+// 0 reach it. A push on a full list grows the capacity by 10 (from 0: to
+// 10), never past 32767; a push on a full list at 32767 is refused.
+#include <cmath>
+
+#include "platform/text/cp1252.h"
+#include "script/instructions/outils.h"
+#include "script/instructions/storage/fichierpile.h"
+#include "script/instructions/storage/outilsstockage.h"
+#include "script/instructions/storage/stockage.h"
+
+namespace Vexo
+{
+
+std::array<Pile, 3> piles;
+int16_t capacitepiles = 0;
+
+namespace
+{
+
+int numero(double v, int bas, int haut)
+{
+    return static_cast<int>(borner(std::trunc(v), bas, haut));
+}
+
+bool lire(int n)
+{
+    lirenombres(static_cast<int16_t>(n), 1);
+    return etatexec == 0;
+}
+
+Pile& pile0()
+{
+    return piles[0];
+}
+
+// All six lists get slots 0..n: cut or extended keeping their contents,
+// or made anew with only empty slots; counts above n come down to it.
+void redimensionner(int16_t n, bool anew)
+{
+    capacitepiles = n;
+    for (Pile& p : piles) {
+        if (anew) {
+            p.nombres = {};
+            p.textes = {};
+        }
+        p.nombres.resize(static_cast<std::size_t>(n) + 1);
+        p.textes.resize(static_cast<std::size_t>(n) + 1);
+        p.nbnombres = std::min(p.nbnombres, n);
+        p.nbtextes = std::min(p.nbtextes, n);
+    }
+}
+
+// Makes room for one more item in a list of `compte` items; false when the
+// list is full at the largest capacity.
+bool place(int16_t compte)
+{
+    if (compte < capacitepiles)
+        return true;
+    if (capacitepiles >= capacitemaxpiles)
+        return false;
+    if (capacitepiles == 0)
+        redimensionner(10, true);
+    else
+        redimensionner(static_cast<int16_t>(std::min(capacitepiles + 10, int(capacitemaxpiles))), false);
+    return true;
+}
+
+// The two lists of stack 0 share these steps: T is double or std::string.
+template <typename T> struct Liste {
+    std::vector<T>& v;
+    int16_t& compte;
+
+    T vider(std::size_t i)
+    {
+        T r = std::move(v[i]);
+        v[i] = T();
+        return r;
+    }
+    void pousser(bool dessous, T valeur)
+    {
+        if (!place(compte))
+            return;
+        if (dessous && compte > 0) {
+            for (std::size_t i = static_cast<std::size_t>(compte); i >= 1; --i)
+                v[i + 1] = std::move(v[i]);
+            ++compte;
+            v[1] = std::move(valeur);
+            return;
+        }
+        ++compte;
+        v[static_cast<std::size_t>(compte)] = std::move(valeur);
+    }
+    T depiler(bool dessous)
+    {
+        if (compte == 0 || capacitepiles == 0)
+            return T();
+        if (dessous && compte > 1)
+            return retirer(1);
+        T r = vider(static_cast<std::size_t>(compte));
+        --compte;
+        return r;
+    }
+    // Takes slot k out: the items above it move down one slot.
+    T retirer(std::size_t k)
+    {
+        T r = std::move(v[k]);
+        const auto ancien = static_cast<std::size_t>(compte);
+        for (std::size_t i = k; i < ancien; ++i)
+            v[i] = std::move(v[i + 1]);
+        v[ancien] = T();
+        --compte;
+        return r;
+    }
+    T prendre(bool enlever, int k)
+    {
+        if (compte == 0 || capacitepiles == 0)
+            return T();
+        if (!enlever)
+            return v[static_cast<std::size_t>(k)];
+        if (compte == 1 || k == compte) {
+            // The top slot goes; k may be 0 below a single item.
+            T r = v[static_cast<std::size_t>(k)];
+            vider(static_cast<std::size_t>(compte));
+            --compte;
+            return r;
+        }
+        return retirer(static_cast<std::size_t>(k));
+    }
+    void poser(bool inserer, int k, T valeur)
+    {
+        if (!inserer) {
+            if (compte > 0 && capacitepiles > 0)
+                v[static_cast<std::size_t>(k)] = std::move(valeur);
+            return;
+        }
+        if (!place(compte))
+            return;
+        for (std::size_t i = static_cast<std::size_t>(compte) + 1; i > static_cast<std::size_t>(k); --i)
+            v[i] = std::move(v[i - 1]);
+        ++compte;
+        v[static_cast<std::size_t>(k)] = std::move(valeur);
+    }
+    void fixercompte(int k)
+    {
+        if (k == compte || capacitepiles == 0)
+            return;
+        std::size_t debut = k == 0 ? 0 : static_cast<std::size_t>(std::min<int>(k, compte)) + 1;
+        std::size_t fin = static_cast<std::size_t>(k == 0 ? capacitepiles : std::max<int>(k, compte));
+        for (std::size_t i = debut; i <= fin; ++i)
+            v[i] = T();
+        compte = static_cast<int16_t>(k);
+    }
+};
+
+Liste<double> nombres0()
+{
+    return {pile0().nombres, pile0().nbnombres};
+}
+Liste<std::string> textes0()
+{
+    return {pile0().textes, pile0().nbtextes};
+}
+
+// ---- A to F: the capacity and clearing.
+
+void lettreA()
+{
+    capacitepiles = 0;
+    for (Pile& p : piles)
+        p = Pile{};
+    int16_t n = static_cast<int16_t>(outils::nombre(0, capacitemaxpiles));
+    if (etatexec != 0 || n == 0)
+        return;
+    redimensionner(n, true);
+}
+
+void lettreB()
+{
+    rendrenombre(capacitepiles);
+}
+
+void lettreC()
+{
+    double v = std::trunc(outils::nombre(-1e300, 1e300));
+    if (etatexec != 0)
+        return;
+    if (capacitepiles == 0) {
+        int16_t n = static_cast<int16_t>(borner(v, 0, capacitemaxpiles));
+        if (n > 0)
+            redimensionner(n, true);
+        return;
+    }
+    int16_t n = static_cast<int16_t>(borner(v, 0, capacitemaxpiles - capacitepiles));
+    if (n > 0)
+        redimensionner(static_cast<int16_t>(capacitepiles + n), false);
+}
+
+void lettreD()
+{
+    double v = std::trunc(outils::nombre(-1e300, 1e300));
+    if (etatexec != 0 || capacitepiles == 0)
+        return;
+    int16_t n = static_cast<int16_t>(borner(v, 0, capacitepiles - 1));
+    if (n > 0)
+        redimensionner(static_cast<int16_t>(capacitepiles - n), false);
+}
+
+void lettreE()
+{
+    int16_t n = static_cast<int16_t>(outils::nombre(0, capacitemaxpiles));
+    if (etatexec != 0)
+        return;
+    if (n > 0) {
+        redimensionner(n, false);
+        return;
+    }
+    // Capacity 0: only slot 0 remains, every count 0.
+    redimensionner(0, true);
+}
+
+void lettreF()
+{
+    int choix = static_cast<int>(outils::nombre(0, 5));
+    if (etatexec != 0 || capacitepiles == 0)
+        return;
+    auto vider = [](Pile& p, bool nombres, bool textes) {
+        if (nombres) {
+            std::fill(p.nombres.begin(), p.nombres.end(), 0.0);
+            p.nbnombres = 0;
+        }
+        if (textes) {
+            std::fill(p.textes.begin(), p.textes.end(), std::string());
+            p.nbtextes = 0;
+        }
+    };
+    if (choix <= 2)
+        vider(piles[0], choix != 1, choix != 0);
+    else if (choix <= 4)
+        vider(piles[static_cast<std::size_t>(choix - 2)], true, true);
+    else
+        for (Pile& p : piles)
+            vider(p, true, true);
+}
+
+// ---- G to R: stack 0.
+
+void lettreG()
+{
+    bool dessous = outils::nombre(0, 1) == 1;
+    if (etatexec != 0)
+        return;
+    lireoperande(modenombre);
+    if (etatexec == 0)
+        nombres0().pousser(dessous, valnum);
+}
+
+void lettreM()
+{
+    bool dessous = outils::nombre(0, 1) == 1;
+    if (etatexec != 0)
+        return;
+    lireoperande(modetexte);
+    if (etatexec == 0)
+        textes0().pousser(dessous, valtexte);
+}
+
+void lettreH()
+{
+    bool dessous = outils::nombre(0, 1) == 1;
+    if (etatexec == 0)
+        rendrenombre(nombres0().depiler(dessous));
+}
+
+void lettreN()
+{
+    bool dessous = outils::nombre(0, 1) == 1;
+    if (etatexec != 0 || !outils::destinationtexte())
+        return;
+    rendretexte(textes0().depiler(dessous));
+}
+
+// I and O: the counts of stack 0 (0 while the capacity is 0).
+void lettreI()
+{
+    rendrenombre(capacitepiles == 0 ? 0 : pile0().nbnombres);
+}
+void lettreO()
+{
+    rendrenombre(capacitepiles == 0 ? 0 : pile0().nbtextes);
+}
+
+// L and R: the counts of stack 0 set.
+void lettreL()
+{
+    int k = static_cast<int>(outils::nombre(0, capacitepiles));
+    if (etatexec == 0)
+        nombres0().fixercompte(k);
+}
+void lettreR()
+{
+    int k = static_cast<int>(outils::nombre(0, capacitepiles));
+    if (etatexec == 0)
+        textes0().fixercompte(k);
+}
+
+void lettreJ()
+{
+    if (!lire(2))
+        return;
+    bool enlever = numero(tabargs[0], 0, 1) == 1;
+    int k = numero(tabargs[1], 0, pile0().nbnombres);
+    rendrenombre(nombres0().prendre(enlever, k));
+}
+
+void lettreP()
+{
+    if (!lire(2))
+        return;
+    bool enlever = numero(tabargs[0], 0, 1) == 1;
+    int k = numero(tabargs[1], 0, pile0().nbtextes);
+    if (!outils::destinationtexte())
+        return;
+    rendretexte(textes0().prendre(enlever, k));
+}
+
+void lettreK()
+{
+    if (!lire(2))
+        return;
+    bool inserer = numero(tabargs[0], 0, 1) == 1;
+    int k = numero(tabargs[1], 0, pile0().nbnombres);
+    lireoperande(modenombre);
+    if (etatexec == 0)
+        nombres0().poser(inserer, k, valnum);
+}
+
+void lettreQ()
+{
+    if (!lire(2))
+        return;
+    bool inserer = numero(tabargs[0], 0, 1) == 1;
+    int k = numero(tabargs[1], 0, pile0().nbtextes);
+    lireoperande(modetexte);
+    if (etatexec == 0)
+        textes0().poser(inserer, k, valtexte);
+}
+
+// ---- S, T: searches of stack 0 from a start slot; 0 when none passes.
+
+int chercher(int debut, int compte, auto test)
+{
+    if (compte == 0 || capacitepiles == 0)
+        return 0;
+    for (int i = debut; i <= compte; ++i)
+        if (test(static_cast<std::size_t>(i)))
+            return i;
+    return 0;
+}
+
+void lettreS()
+{
+    if (!lire(2))
+        return;
+    const Pile& p = pile0();
+    int debut = numero(tabargs[0], 0, p.nbnombres), test = numero(tabargs[1], 0, 5);
+    lireoperande(modenombre);
+    if (etatexec != 0)
+        return;
+    const double x = valnum;
+    rendrenombre(chercher(debut, p.nbnombres, [&](std::size_t i) {
+        const double v = p.nombres[i];
+        switch (test) {
+        case 0:
+            return v == x;
+        case 1:
+            return v < x;
+        case 2:
+            return v > x;
+        case 3:
+            return v != x;
+        case 4:
+            return v <= x;
+        default:
+            return v >= x;
+        }
+    }));
+}
+
+void lettreT()
+{
+    if (!lire(2))
+        return;
+    const Pile& p = pile0();
+    int debut = numero(tabargs[0], 0, p.nbtextes), test = numero(tabargs[1], 0, 7);
+    lireoperande(modetexte);
+    if (etatexec != 0)
+        return;
+    const std::string s = valtexte, sbas = stockage::minuscules(valtexte);
+    rendrenombre(chercher(debut, p.nbtextes, [&](std::size_t i) {
+        const std::string& v = p.textes[i];
+        // Odd tests after 1 are the case-blind forms of the one before.
+        const bool casse = test == 2 || test == 3 || test == 5 || test == 7;
+        const std::string vv = casse ? stockage::minuscules(v) : v;
+        const std::string& ss = casse ? sbas : s;
+        switch (test) {
+        case 0:
+        case 2:
+            return vv == ss;
+        case 1:
+        case 3:
+            return vv != ss;
+        case 4:
+        case 5:
+            return stockage::contient(vv, ss);
+        default:
+            return !stockage::contient(vv, ss);
+        }
+    }));
+}
+
+// ---- U to X.
+
+void lettreU()
+{
+    if (!lire(3))
+        return;
+    Pile& p = pile0();
+    int a = numero(tabargs[0], 1, p.nbnombres), b = numero(tabargs[1], 1, p.nbnombres);
+    int op = numero(tabargs[2], 0, 7);
+    lireoperande(modenombre);
+    if (etatexec != 0 || a > b || p.nbnombres == 0 || capacitepiles == 0)
+        return;
+    const double x = valnum;
+    for (int i = a; i <= b; ++i) {
+        double& v = p.nombres[static_cast<std::size_t>(i)];
+        switch (op) {
+        case 0:
+            v += x;
+            break;
+        case 1:
+            v -= x;
+            break;
+        case 2:
+            v *= x;
+            break;
+        case 3:
+            v /= x;
+            break;
+        case 4:
+            v = std::floor(v);
+            break;
+        case 5:
+            v = std::trunc(v);
+            break;
+        case 6:
+            if (x < v)
+                v = x;
+            break;
+        default:
+            if (x > v)
+                v = x;
+            break;
+        }
+    }
+}
+
+void lettreV()
+{
+    if (!lire(2))
+        return;
+    bool inverse = numero(tabargs[0], 0, 1) == 1;
+    int paire = numero(tabargs[1], 0, 2);
+    if (capacitepiles == 0)
+        return;
+    static const int paires[3][2] = {{0, 1}, {0, 2}, {1, 2}};
+    const Pile& source = piles[static_cast<std::size_t>(paires[paire][inverse ? 1 : 0])];
+    Pile& cible = piles[static_cast<std::size_t>(paires[paire][inverse ? 0 : 1])];
+    cible = source;
+}
+
+void lettreW()
+{
+    if (!lire(2))
+        return;
+    bool charger = numero(tabargs[0], 0, 1) == 1;
+    int s = numero(tabargs[1], 0, 2);
+    lireoperande(modetexte);
+    if (etatexec != 0)
+        return;
+    const std::string chemin = stockage::cheminfichier(valtexte);
+    rendrenombre(charger ? fichierpile::charger(chemin, s) : fichierpile::sauver(chemin, s));
+}
+
+void lettreX()
+{
+    if (!lire(2))
+        return;
+    int l = numero(tabargs[0], 0, 5);
+    bool descendant = numero(tabargs[1], 0, 1) == 1;
+    Pile& p = piles[static_cast<std::size_t>(l % 3)];
+    // The whole list 1..capacity, free slots included.
+    if (l < 3) {
+        if (p.textes.size() >= 3)
+            stockage::trier(p.textes, 1, p.textes.size() - 1, descendant);
+    } else if (p.nombres.size() >= 3) {
+        stockage::trier(p.nombres, 1, p.nombres.size() - 1, descendant);
+    }
+}
+
+} // namespace
+
+void effacerpiles()
+{
+    capacitepiles = 0;
+    for (Pile& p : piles)
+        p = Pile{};
+}
+
+void execstack()
+{
+    static constexpr stockage::Lettre branches[] = {lettreA, lettreB, lettreC, lettreD, lettreE, lettreF,
+                                                    lettreG, lettreH, lettreI, lettreJ, lettreK, lettreL,
+                                                    lettreM, lettreN, lettreO, lettreP, lettreQ, lettreR,
+                                                    lettreS, lettreT, lettreU, lettreV, lettreW, lettreX};
+    stockage::executerlettre(branches);
+}
+
+} // namespace Vexo

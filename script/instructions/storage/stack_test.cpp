@@ -1,0 +1,151 @@
+// STACK: the three stacks, their shared capacity and the stack file.
+#include "script/instructions/storage/essaisstockage.h"
+
+namespace
+{
+
+using namespace essaisstockage;
+
+class Stack : public Programmes
+{
+};
+
+TEST_P(Stack, Programmes)
+{
+    verifier(GetParam());
+}
+
+// Numbers 5, 6, 7 (bottom to top) on stack 0, then the three slots read.
+const std::string cinq = "STACK(G, 0, 5)\nSTACK(G, 0, 6)\nSTACK(G, 0, 7)\n";
+const std::string lire3 = "STACK(I, n)\nSTACK(J, 0, 1, a)\nSTACK(J, 0, 2, b)\nSTACK(J, 0, 3, c)\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Piles, Stack,
+    ::testing::Values(
+        Cas{"depart",
+            "STACK(B, b)\nSTACK(I, i)\nSTACK(O, o)\nh = 4\nSTACK(H, 0, h)\nSTACK(N, 0, n$)\n",
+            {N("b", 0), N("i", 0), N("o", 0), N("h", 0), T("n$", "")},
+            0,
+            {{"n$", "avant"}}},
+        Cas{"croissance_par_dix",
+            "STACK(G, 0, 1)\nSTACK(B, a)\nLOOP(A, 9)\nSTACK(G, 0, 2)\nENDLOOP(A)\nSTACK(B, b)\nSTACK(G, 0, "
+            "3)\n"
+            "STACK(B, c)\nSTACK(I, i)\nSTACK(J, 0, 1, p)\nSTACK(J, 0, 10, q)\nSTACK(J, 0, 11, r)\n",
+            {N("a", 10), N("b", 10), N("c", 20), N("i", 11), N("p", 1), N("q", 2), N("r", 3)}},
+        Cas{"dessous",
+            "STACK(G, 0, 1)\nSTACK(G, 0, 2)\nSTACK(G, 0, 3)\nSTACK(G, 1, 9)\nSTACK(J, 0, 1, a)\nSTACK(H, 1, "
+            "h)\n"
+            "STACK(J, 0, 1, b)\nSTACK(I, n)\nSTACK(F, 0)\nSTACK(G, 0, 4)\nSTACK(H, 1, k)\nSTACK(I, m)\n",
+            {N("a", 9), N("h", 9), N("b", 1), N("n", 3), N("k", 4), N("m", 0)}},
+        Cas{"prendre_en_retirant",
+            cinq + "STACK(J, 1, 2, x)\n" + lire3,
+            {N("x", 6), N("n", 2), N("a", 5), N("b", 7)}},
+        Cas{"prendre_le_sommet", cinq + "STACK(J, 1, 3, x)\n" + lire3, {N("x", 7), N("n", 2), N("b", 6)}},
+        Cas{"prendre_l_emplacement_0",
+            cinq + "STACK(K, 0, 0, 4)\nSTACK(J, 1, 0, x)\n" + lire3 + "STACK(J, 0, 0, z)\n",
+            {N("x", 4), N("n", 2), N("a", 6), N("b", 7), N("z", 5)}},
+        Cas{"inserer",
+            cinq + "STACK(K, 1, 2, 8)\nSTACK(J, 0, 4, d)\n" + lire3,
+            {N("n", 4), N("a", 5), N("b", 8), N("c", 6), N("d", 7)}},
+        Cas{"inserer_un_texte",
+            "STACK(M, 0,x)\nSTACK(M, 0,y)\nSTACK(M, 0,z)\nSTACK(Q, 1, 2,w)\nSTACK(O, o)\nSTACK(P, 0, 2, a$)\n"
+            "STACK(P, 1, 4, b$)\nSTACK(N, 1, c$)\nSTACK(Q, 0, 1,v)\nSTACK(N, 0, d$)\n",
+            {N("o", 4), T("a$", "w"), T("b$", "z"), T("c$", "x"), T("d$", "y")}},
+        Cas{"fixer_le_compte",
+            cinq + "STACK(L, 1)\n" + lire3 + "STACK(L, 3)\nSTACK(I, m)\nSTACK(J, 0, 3, d)\n",
+            {N("n", 1), N("a", 5), N("m", 3), N("d", 0)}},
+        Cas{"capacite_bornee",
+            "STACK(A, 5)\nSTACK(D, 40)\nSTACK(B, a)\nSTACK(C, 40000)\nSTACK(B, b)\nSTACK(E, 3)\n" + cinq +
+                "STACK(G, 0, 8)\nSTACK(E, 2)\nSTACK(I, n)\nSTACK(B, c)\nSTACK(A, -9)\nSTACK(B, d)\n",
+            {N("a", 1), N("b", 32767), N("n", 2), N("c", 2), N("d", 0)}},
+        Cas{"e_abaisse_les_comptes",
+            cinq + "STACK(G, 0, 8)\nSTACK(E, 2)\nSTACK(I, n)\nSTACK(J, 0, 2, b)\nSTACK(E, 0)\nSTACK(I, m)\n",
+            {N("n", 2), N("b", 6), N("m", 0)}},
+        Cas{"recherches",
+            cinq +
+                "STACK(S, 1, 0, 6, a)\nSTACK(S, 0, 3, 6, b)\nSTACK(S, 2, 2, 5, c)\nSTACK(M, 0,abc)\n"
+                "STACK(T, 1, 2,ABC, d)\nSTACK(T, 1, 0,ABC, e)\nSTACK(T, 0, 1,abc, f)\nSTACK(T, 1, 5,B, g)\n"
+                "STACK(T, 1, 6,B, h)\nSTACK(T, 1, 7,B, i)\n",
+            {N("a", 2), N("b", 0), N("c", 2), N("d", 1), N("e", 0), N("f", 0), N("g", 1), N("h", 1),
+             N("i", 0)}},
+        Cas{"calculs",
+            cinq + "STACK(U, 1, 2, 3, 0)\nSTACK(J, 0, 1, a)\nSTACK(J, 0, 3, c)\nSTACK(U, 3, 3, 2, -0.5)\n"
+                   "STACK(U, 3, 3, 4, 0)\nSTACK(J, 0, 3, d)\nSTACK(U, 1, 3, 6, 2)\nSTACK(J, 0, 3, e)\n"
+                   "STACK(U, 1, 3, 7, 1E9)\nSTACK(J, 0, 3, f)\nSTACK(U, 3, 1, 0, 100)\nSTACK(J, 0, 3, g)\n",
+            {N("a", std::numeric_limits<double>::infinity()), N("c", 7), N("d", -4), N("e", -4), N("f", 1e9),
+             N("g", 1e9)}},
+        Cas{"zero_sur_zero",
+            "STACK(G, 0, 0)\nSTACK(U, 1, 1, 3, 0)\nSTACK(H, 0, a)\n",
+            {N("a", std::numeric_limits<double>::quiet_NaN())}},
+        Cas{"copies_de_piles",
+            cinq + "STACK(M, 0,t)\nSTACK(V, 0, 0)\nSTACK(F, 2)\nSTACK(V, 1, 0)\nSTACK(I, n)\nSTACK(O, o)\n"
+                   "STACK(J, 0, 3, c)\nSTACK(F, 5)\nSTACK(V, 0, 2)\nSTACK(V, 1, 2)\nSTACK(I, m)\n",
+            {N("n", 3), N("o", 1), N("c", 7), N("m", 0)}},
+        Cas{"texte_vers_un_litteral", "STACK(M, 0,x)\nSTACK(N, 0,texte)\n", {}, 1}));
+
+// The 32,767 slots are the most a list can hold: a push then changes nothing.
+TEST_F(Fixture, FullStackAtTheLargestCapacityRefusesPushes)
+{
+    ASSERT_EQ(lancer("STACK(A, 32760)\nSTACK(L, 32760)\nSTACK(G, 0, 1)\nSTACK(B, a)\nSTACK(L, 32767)\n"
+                     "STACK(G, 0, 2)\nSTACK(K, 1, 3, 3)\nSTACK(B, b)\nSTACK(I, n)\nSTACK(J, 0, 3, c)\n"),
+              0);
+    EXPECT_EQ(essais::nombre("a"), 32767);
+    EXPECT_EQ(essais::nombre("b"), 32767);
+    EXPECT_EQ(essais::nombre("n"), 32767);
+    EXPECT_EQ(essais::nombre("c"), 0);
+}
+
+TEST_F(Fixture, StackFileSavesAndLoads)
+{
+    ASSERT_EQ(lancer("STACK(A, 3)\nSTACK(G, 0, 0.5)\nSTACK(G, 0, -1E20)\nSTACK(M, 0, t$)\nSTACK(M, 0,-)\n"
+                     "STACK(W, 0, 0, TEMP:\\p.txt, r)\n",
+                     {{"t$", "  a,b  "}}),
+              0);
+    EXPECT_EQ(essais::nombre("r"), 3);
+    EXPECT_EQ(lire(chemin("p.txt")), "3\r\n2\r\n2\r\n-\r\n0\r\na,b\r\n0.5\r\n-\r\n-1E+20\r\n-\r\n0\r\n");
+    // Into stack 2 of a larger store: the capacity stays, the slots above
+    // the file's are cleared.
+    ASSERT_EQ(lancer("STACK(A, 6)\nSTACK(L, 6)\nSTACK(U, 1, 6, 0, 5)\nSTACK(V, 0, 1)\n"
+                     "STACK(W, 1, 2, TEMP:\\p.txt, r)\nSTACK(V, 1, 1)\nSTACK(I, n)\nSTACK(O, o)\n"
+                     "STACK(P, 0, 1, a$)\nSTACK(P, 0, 2, b$)\nSTACK(J, 0, 2, c)\nSTACK(B, b)\n"),
+              0);
+    EXPECT_EQ(essais::nombre("r"), 6);
+    EXPECT_EQ(essais::nombre("n"), 2);
+    EXPECT_EQ(essais::nombre("o"), 2);
+    EXPECT_EQ(essais::texte("a$"), "a,b");
+    EXPECT_EQ(essais::texte("b$"), "");
+    EXPECT_EQ(essais::nombre("c"), -1e20);
+    EXPECT_EQ(essais::nombre("b"), 6);
+    EXPECT_EQ(Vexo::piles[2].nombres, (std::vector<double>{0, 0.5, -1e20, 0, 0, 0, 0}));
+    // A file of a larger capacity raises the store's and keeps the other stacks.
+    ASSERT_EQ(
+        lancer("STACK(A, 1)\nSTACK(G, 0, 9)\nSTACK(W, 1, 1, TEMP:\\p.txt, r)\nSTACK(B, b)\nSTACK(I, n)\n"
+               "STACK(J, 0, 1, a)\nSTACK(W, 1, 1, TEMP:\\absent.txt, s)\n"),
+        0);
+    EXPECT_EQ(essais::nombre("r"), 3);
+    EXPECT_EQ(essais::nombre("b"), 3);
+    EXPECT_EQ(essais::nombre("n"), 1);
+    EXPECT_EQ(essais::nombre("a"), 9);
+    EXPECT_EQ(essais::nombre("s"), 0);
+    EXPECT_EQ(Vexo::piles[1].nbnombres, 2);
+}
+
+// X sorts the whole list 1..capacity, the free slots too; the count stays.
+TEST_F(Fixture, SortTakesTheFreeSlots)
+{
+    ASSERT_EQ(lancer("STACK(A, 5)\nSTACK(M, 0,b)\nSTACK(M, 0,a)\nSTACK(X, 0, 0)\nSTACK(O, o)\n"), 0);
+    EXPECT_EQ(essais::nombre("o"), 2);
+    EXPECT_EQ(Vexo::piles[0].textes, (std::vector<std::string>{"", "", "", "", "a", "b"}));
+    ASSERT_EQ(lancer("STACK(A, 3)\nSTACK(G, 0, 2)\nSTACK(G, 0, -1)\nSTACK(X, 3, 1)\n"), 0);
+    EXPECT_EQ(Vexo::piles[0].nombres, (std::vector<double>{0, 2, 0, -1}));
+}
+
+TEST_F(Fixture, SaveWithoutCapacityKeepsTheOldFile)
+{
+    testenv::writeFile(chemins::versLocal(chemin("p.txt")), "ancien");
+    ASSERT_EQ(lancer("STACK(W, 0, 0, TEMP:\\p.txt, r)\n"), 0);
+    EXPECT_EQ(essais::nombre("r"), 0);
+    EXPECT_EQ(lire(chemin("p.txt")), "ancien");
+}
+
+} // namespace

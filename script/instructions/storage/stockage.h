@@ -1,0 +1,128 @@
+// The data stores of the scripts and their four instructions: DATATABLES
+// (data tables of text and number lists), VARTABLE (ten tables of text
+// records, kept by the interpreter as `tablesvar`, and the slot list),
+// STACK (three stacks) and MEMORY (ten byte areas read by MEM and COL).
+//
+// The stores belong to the engine, not to a script: every script of a run,
+// called and event scripts included, sees the same ones. They change only
+// through their instructions and the events below, one routine each:
+//
+//   event                          data tables  var. tables   copy      stacks   areas      selection
+//                                               + slot list   buffers
+//   program start (stockagesdepart) absent      absent        absent    empty    all free   cleared
+//   razinterpreteur                 kept        kept          kept      kept     0..4 freed cleared
+//   initmoteur                      kept        erased        erased    kept     kept       cleared
+//   end of a run in the window      erased (1)  erased        erased    erased(1) all freed cleared
+//   MANAGER A 1 / 2 / 3 (5: all)    - / - / er. - / er. / -   kept      er./-/-  kept       kept
+//   launcher icon 9 (gardedonnees)  erased      erased        kept      erased   kept       kept
+//   MEMORY P (effacerzones)         kept        kept          kept      kept     all freed  cleared
+//   (1) unless `gardedonnees` is 1.
+//
+// Lists are std::vector numbered as the scripts number them, slot 0
+// included; an empty vector is an absent list, which is not the same as a
+// present list without elements.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Vexo
+{
+
+// Installs the four handlers, their reset steps and their freeing by
+// MANAGER; later calls do nothing.
+void installerinstructionsstockage();
+
+// ---- Handlers (instruction codes in brackets).
+void execdatatables(); // 85
+void execstack();      // 86
+void execmemory();     // 111
+void execvartable();   // 149
+
+// ---- Data tables. A table has six lists: 0..2 texts, 3..5 numbers. A
+// present list holds slots 0..u with u >= 1; its elements are slots 1..u.
+struct TableDonnees {
+    std::array<std::vector<std::string>, 3> textes;
+    std::array<std::vector<double>, 3> nombres;
+
+    // Upper bound u of list 0..5; 0 when absent.
+    int32_t borne(int liste) const
+    {
+        std::size_t n = liste < 3 ? textes[static_cast<std::size_t>(liste)].size()
+                                  : nombres[static_cast<std::size_t>(liste - 3)].size();
+        return n == 0 ? 0 : static_cast<int32_t>(n - 1);
+    }
+    void effacer(int liste)
+    {
+        if (liste < 3)
+            textes[static_cast<std::size_t>(liste)] = {};
+        else
+            nombres[static_cast<std::size_t>(liste - 3)] = {};
+    }
+    void effacer()
+    {
+        for (int k = 0; k < 6; ++k)
+            effacer(k);
+    }
+};
+// Empty: the store is absent; otherwise slots 0..n, table t in slot t.
+extern std::vector<TableDonnees> tablesdonnees;
+inline int32_t nbtablesdonnees()
+{
+    return tablesdonnees.empty() ? 0 : static_cast<int32_t>(tablesdonnees.size() - 1);
+}
+// The copy buffers of DATATABLES R and S: absent between instructions.
+extern std::vector<std::string> tamponcopietextes;
+extern std::vector<double> tamponcopienombres;
+
+// ---- The slot list of VARTABLE: empty when absent, otherwise slots 0..n
+// where n is the slot count and slot n the spare one.
+extern std::vector<std::string> casiersvar;
+
+// ---- Stacks. Every list has slots 0..capacitepiles, or none at all (or
+// only slot 0) while the capacity is 0. Items are slots 1..count.
+struct Pile {
+    std::vector<double> nombres;
+    std::vector<std::string> textes;
+    int16_t nbnombres = 0;
+    int16_t nbtextes = 0;
+};
+extern std::array<Pile, 3> piles;
+extern int16_t capacitepiles;
+inline constexpr int16_t capacitemaxpiles = 32767;
+
+// ---- Memory areas. An area is free (no byte) or holds at least one byte;
+// the cursor is an offset, kept inside the area.
+struct ZoneMemoire {
+    std::vector<uint8_t> octets;
+    int32_t curseur = 0;
+    int16_t seq = 0; // 1: letters D to I work at the cursor
+};
+extern std::array<ZoneMemoire, 10> zonesmemoire;
+// The area MEM and COL read (its number + 1, 0 for none) and their format 0..3.
+extern int16_t zonechoisie, formatchoisi;
+
+// MEM(x) and COL(x) of the expressions, on the selected area: the value of
+// the selected format at offset x; the value of format x at the cursor,
+// which then moves on. 0 when nothing is selected or the value would not
+// lie inside the area.
+double fonctionmem(double x);
+double fonctioncol(double x);
+
+// 1 while the data of a manager program survives from one of its runs to
+// the next; the launcher sets it when it runs such a program.
+extern int16_t gardedonnees;
+
+// ---- The events of the table above.
+void stockagesdepart();      // every store as at program start
+void effacerzones();         // frees the ten areas, clears the selection
+void effacertablesdonnees(); // the data-table store becomes absent
+void effacerpiles();         // capacity 0, no slot, every count 0
+void effacercasiers();       // the slot list becomes absent
+// The launcher's start chooser: while `gardedonnees` is 1 it sets it back
+// to 0 and erases the data tables, variable tables, slot list and stacks.
+void liberergardedonnees();
+
+} // namespace Vexo

@@ -1,0 +1,429 @@
+// VARTABLE: the interpreter's ten tables of text records (`tablesvar`) and
+// the slot list that shelves whole tables in their "|" text form.
+//
+// A present table holds entries 0..u: records 0..u - 1 and a spare entry u
+// that no letter reads or writes, except a resize that keeps the contents.
+// The slot list holds slots 0..n - 1 and a spare slot n in the same way.
+// Text comparisons ignore case through the Windows-1252 lower case.
+#include <cmath>
+
+#include "platform/text/cp1252.h"
+#include "platform/text/numbers.h"
+#include "script/instructions/outils.h"
+#include "script/instructions/storage/fichiercasiers.h"
+#include "script/instructions/storage/fichiertablevar.h"
+#include "script/instructions/storage/outilsstockage.h"
+#include "script/instructions/storage/stockage.h"
+
+namespace Vexo
+{
+
+std::vector<std::string> casiersvar;
+
+namespace
+{
+
+using stockage::nbenregistrements;
+
+bool lire(int n, bool tronquer = true)
+{
+    lirenombres(static_cast<int16_t>(n), tronquer ? 1 : 0);
+    return etatexec == 0;
+}
+
+int numero(double v, int bas, int haut)
+{
+    return static_cast<int>(borner(std::trunc(v), bas, haut));
+}
+
+std::vector<std::string>& table(int t)
+{
+    return tablesvar[static_cast<std::size_t>(t)];
+}
+
+// Record i of table t (a negative i is record 0); nullptr past the last.
+std::string* enregistrement(int t, int32_t i)
+{
+    const int32_t dernier = nbenregistrements(t) - 1;
+    if (dernier < 0 || i > dernier)
+        return nullptr;
+    return &table(t)[static_cast<std::size_t>(i < 0 ? 0 : i)];
+}
+
+// A record number as the letters read it: fraction dropped; 0 when it does
+// not fit 32 bits.
+int32_t numeroenregistrement(double v)
+{
+    return stockage::entier32(v, 0);
+}
+
+// The first record k from `debut` on that passes; -1 for none.
+int32_t chercher(int t, int32_t debut, auto test)
+{
+    const int32_t u = nbenregistrements(t);
+    for (int32_t k = debut; k < u; ++k)
+        if (test(table(t)[static_cast<std::size_t>(k)]))
+            return k;
+    return -1;
+}
+
+// ---- A to J.
+
+void lettreA()
+{
+    int t = static_cast<int>(outils::nombre(0, 10));
+    if (etatexec != 0)
+        return;
+    for (int k = 0; k < 10; ++k)
+        if (t == 10 || k == t)
+            stockage::effacertablevar(k);
+}
+
+void lettreB()
+{
+    int t = static_cast<int>(outils::nombre(0, 9));
+    if (etatexec == 0)
+        rendrenombre(nbenregistrements(t));
+}
+
+void lettreC()
+{
+    if (!lire(3))
+        return;
+    int t = numero(tabargs[0], 0, 9);
+    bool garder = numero(tabargs[1], 0, 1) == 1;
+    std::size_t n = static_cast<std::size_t>(numero(tabargs[2], 1, 65535));
+    std::vector<std::string> entrees = garder ? std::move(table(t)) : std::vector<std::string>();
+    entrees.resize(n + 1);
+    stockage::fixertablevar(t, std::move(entrees));
+}
+
+void lettreD()
+{
+    if (!lire(2))
+        return;
+    int t = numero(tabargs[0], 0, 9);
+    int32_t u = nbenregistrements(t);
+    if (u >= 2)
+        stockage::trier(table(t), 0, static_cast<std::size_t>(u - 1), numero(tabargs[1], 0, 1) == 1);
+}
+
+// E and P: the first record from `debut` on equal to the text (or holding
+// it), case ignored; the text is the next operand.
+void cherchertexte(int t, int32_t debut, bool egal)
+{
+    lireoperande(modetexte);
+    if (etatexec != 0)
+        return;
+    const std::string motif = stockage::minuscules(valtexte);
+    rendrenombre(chercher(t, debut, [&](const std::string& e) {
+        std::string m = stockage::minuscules(e);
+        return egal ? m == motif : stockage::contient(m, motif);
+    }));
+}
+
+void lettreE()
+{
+    if (!lire(3))
+        return;
+    cherchertexte(numero(tabargs[0], 0, 9), numero(tabargs[2], 0, 65535), numero(tabargs[1], 0, 1) == 0);
+}
+
+void lettreF()
+{
+    int t = static_cast<int>(outils::nombre(0, 9));
+    if (etatexec != 0 || !outils::destinationtexte())
+        return;
+    rendretexte(stockage::joindre(table(t), static_cast<std::size_t>(nbenregistrements(t))));
+}
+
+void lettreG()
+{
+    lireoperande(modetexte);
+    if (etatexec != 0)
+        return;
+    std::string texte = valtexte;
+    int t = static_cast<int>(outils::nombre(0, 9));
+    if (etatexec != 0)
+        return;
+    if (texte.empty()) {
+        rendrenombre(0);
+        return;
+    }
+    stockage::effacertablevar(t);
+    std::vector<std::string> entrees;
+    if (stockage::essayer([&] { entrees = stockage::decouper(texte); }))
+        stockage::fixertablevar(t, std::move(entrees));
+    rendrenombre(nbenregistrements(t));
+}
+
+void lettreH()
+{
+    if (!lire(3, false))
+        return;
+    if (std::string* e = enregistrement(numero(tabargs[0], 0, 9), numeroenregistrement(tabargs[1])))
+        *e = outils::nombreentexte(tabargs[2], nbdecimales);
+}
+
+void lettreI()
+{
+    if (!lire(2))
+        return;
+    std::string* e = enregistrement(numero(tabargs[0], 0, 9), numeroenregistrement(tabargs[1]));
+    rendrenombre(e ? numtext::val(*e) : 0);
+}
+
+bool comparer(double v, int c, double x)
+{
+    switch (c) {
+    case 0:
+        return v == x;
+    case 1:
+        return v != x;
+    case 2:
+        return v > x;
+    case 3:
+        return v < x;
+    case 4:
+        return v >= x;
+    default:
+        return v <= x;
+    }
+}
+
+void lettreJ()
+{
+    if (!lire(4, false))
+        return;
+    int t = numero(tabargs[0], 0, 9), c = numero(tabargs[2], 0, 5);
+    int32_t debut = numero(tabargs[1], 0, 65535);
+    const double x = tabargs[3];
+    rendrenombre(chercher(t, debut, [&](const std::string& e) { return comparer(numtext::val(e), c, x); }));
+}
+
+// ---- K to Q.
+
+void lettreKL(bool ajouter)
+{
+    if (!lire(2))
+        return;
+    int t = numero(tabargs[0], 0, 9);
+    int32_t i = numeroenregistrement(tabargs[1]);
+    lireoperande(modetexte);
+    if (etatexec != 0)
+        return;
+    if (std::string* e = enregistrement(t, i)) {
+        if (ajouter)
+            *e += valtexte;
+        else
+            *e = valtexte;
+    }
+}
+
+void lettreK()
+{
+    lettreKL(false);
+}
+void lettreL()
+{
+    lettreKL(true);
+}
+
+void lettreM()
+{
+    if (!lire(2))
+        return;
+    int t = numero(tabargs[0], 0, 9);
+    int32_t i = numeroenregistrement(tabargs[1]);
+    if (!outils::destinationtexte())
+        return;
+    std::string* e = enregistrement(t, i);
+    rendretexte(e ? *e : std::string());
+}
+
+void lettreN()
+{
+    if (!lire(2))
+        return;
+    int t = numero(tabargs[0], 0, 9), mode = numero(tabargs[1], 0, 2);
+    lireoperande(modetexte);
+    if (etatexec != 0)
+        return;
+    const std::string chemin = stockage::cheminfichier(valtexte);
+    bool ok = mode == 0 ? tablevar::charger(chemin, t) : tablevar::sauver(chemin, t, mode == 1);
+    rendrenombre(ok ? 1 : 0);
+}
+
+void lettreO()
+{
+    if (!lire(2))
+        return;
+    int t = numero(tabargs[0], 0, 9);
+    int32_t i = numero(tabargs[1], 0, 65535);
+    if (i > nbenregistrements(t) - 1) {
+        rendrenombre(0);
+        return;
+    }
+    // The records behind move down; the emptied last entry is the new spare.
+    auto& entrees = table(t);
+    entrees.erase(entrees.begin() + i);
+    entrees.back().clear();
+    ceder(0);
+    rendrenombre(1);
+}
+
+void lettreP()
+{
+    if (!lire(3))
+        return;
+    cherchertexte(numero(tabargs[0], 0, 9), numero(tabargs[1], 0, 65535), numero(tabargs[2], 0, 5) == 0);
+}
+
+void lettreQ()
+{
+    if (!lire(2))
+        return;
+    int t = numero(tabargs[0], 0, 9), mode = numero(tabargs[1], 0, 2);
+    const int32_t u = nbenregistrements(t);
+    if (u == 0) {
+        rendrenombre(-1);
+        return;
+    }
+    double r = numtext::val(table(t)[0]), somme = 0;
+    for (int32_t i = 0; i < u; ++i) {
+        double v = numtext::val(table(t)[static_cast<std::size_t>(i)]);
+        somme += v;
+        if ((mode == 0 && v < r) || (mode == 1 && v > r))
+            r = v;
+    }
+    rendrenombre(mode == 2 ? somme / u : r);
+}
+
+// ---- R to Y: the slot list.
+
+int32_t nbcasiers()
+{
+    return casiersvar.empty() ? 0 : static_cast<int32_t>(casiersvar.size() - 1);
+}
+
+// Slot k of the list's slots 0..n - 1; nullptr past them.
+std::string* casier(int32_t k)
+{
+    return k >= 0 && k < nbcasiers() ? &casiersvar[static_cast<std::size_t>(k)] : nullptr;
+}
+
+void lettreR()
+{
+    int n = static_cast<int>(outils::nombre(0, 255));
+    if (etatexec != 0)
+        return;
+    if (n == 0)
+        casiersvar = {};
+    else if (nbcasiers() == 0)
+        casiersvar = std::vector<std::string>(static_cast<std::size_t>(n) + 1);
+    else
+        casiersvar.resize(static_cast<std::size_t>(n) + 1);
+}
+
+void lettreS()
+{
+    rendrenombre(nbcasiers());
+}
+
+void lettreT()
+{
+    if (!lire(3))
+        return;
+    int k = numero(tabargs[0], 0, 255), t = numero(tabargs[1], 0, 9);
+    bool emballer = numero(tabargs[2], 0, 1) == 1;
+    // The spare slot n may be packed into and unpacked from too.
+    if (casiersvar.empty() || k > nbcasiers()) {
+        rendrenombre(0);
+        return;
+    }
+    std::string& c = casiersvar[static_cast<std::size_t>(k)];
+    if (emballer) {
+        if (int32_t u = nbenregistrements(t); u >= 1)
+            c = stockage::joindre(table(t), static_cast<std::size_t>(u));
+    } else {
+        stockage::effacertablevar(t);
+        std::vector<std::string> entrees;
+        if (stockage::essayer([&] { entrees = stockage::decouper(c); }))
+            stockage::fixertablevar(t, std::move(entrees));
+    }
+    rendrenombre(1);
+}
+
+void lettreU()
+{
+    int mode = static_cast<int>(outils::nombre(0, 1));
+    if (etatexec != 0)
+        return;
+    lireoperande(modetexte);
+    if (etatexec != 0)
+        return;
+    const std::string chemin = stockage::cheminfichier(valtexte);
+    bool ok = mode == 0 ? casiers::charger(chemin) : casiers::sauver(chemin);
+    rendrenombre(ok ? 1 : 0);
+}
+
+void lettreV()
+{
+    if (!lire(2))
+        return;
+    int a = numero(tabargs[0], 0, 255), b = numero(tabargs[1], 0, 255);
+    std::string* ca = casier(a);
+    std::string* cb = casier(b);
+    if (!ca || !cb || a == b || cb->empty())
+        return;
+    if (!ca->empty())
+        *ca += '|';
+    *ca += *cb;
+    cb->clear();
+}
+
+void lettreW()
+{
+    int k = static_cast<int>(outils::nombre(0, 255));
+    if (etatexec != 0 || !outils::destinationtexte())
+        return;
+    std::string* c = casier(k);
+    rendretexte(c ? *c : std::string());
+}
+
+void lettreX()
+{
+    int k = static_cast<int>(outils::nombre(0, 255));
+    if (etatexec != 0)
+        return;
+    lireoperande(modetexte);
+    if (etatexec != 0)
+        return;
+    if (std::string* c = casier(k))
+        *c = cp1252::trim(valtexte);
+}
+
+void lettreY()
+{
+    int32_t r = -1;
+    for (int32_t i = 0; i < nbcasiers(); ++i) {
+        if (casiersvar[static_cast<std::size_t>(i)].empty()) {
+            r = i;
+            break;
+        }
+    }
+    rendrenombre(r);
+}
+
+} // namespace
+
+void execvartable()
+{
+    static constexpr stockage::Lettre branches[] = {
+        lettreA, lettreB, lettreC, lettreD, lettreE, lettreF, lettreG, lettreH, lettreI,
+        lettreJ, lettreK, lettreL, lettreM, lettreN, lettreO, lettreP, lettreQ, lettreR,
+        lettreS, lettreT, lettreU, lettreV, lettreW, lettreX, lettreY};
+    stockage::executerlettre(branches);
+}
+
+} // namespace Vexo
