@@ -8,7 +8,12 @@
 // is kept. The table at the end gives Vexo's time over each peer's.
 //
 // VEXO_BENCH_ECHELLE=k divides every count by k (for instruction counts
-// under valgrind: `--benchmark_filter=vexo/`).
+// under valgrind: `--benchmark_filter=vexo/`); VEXO_BENCH_SCRIPT=file adds
+// the Vexo scripts of that file (separated by lines "---") as the workload
+// vexo/fichier, run alone.
+#include <fstream>
+#include <sstream>
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -216,6 +221,24 @@ void BM_Autre(benchmark::State& state, const Charge* c, const char* langage)
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
+    static Charge fichier{"fichier", 1, {}, "", "", ""};
+    if (const char* chemin = std::getenv("VEXO_BENCH_SCRIPT")) {
+        std::ifstream f(chemin);
+        std::string ligne, script;
+        while (std::getline(f, ligne)) {
+            if (ligne == "---") {
+                fichier.vexo.push_back(script);
+                script.clear();
+            } else {
+                script += ligne + "\n";
+            }
+        }
+        fichier.vexo.push_back(script);
+        benchmark::RegisterBenchmark("vexo/fichier", BM_Vexo, &fichier)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(5);
+    }
     // Each workload's four runs follow one another, so that they meet the
     // same load on the machine.
     for (const Charge& c : charges) {

@@ -16,7 +16,8 @@ namespace Vexo
 std::size_t Forme::octetsutilises() const
 {
     return sizeof(Forme) + enonces.capacity() * sizeof(Enonce) + operandes.capacity() * sizeof(Operande) +
-           indices.capacity() * sizeof(uint16_t) + blocs.capacity() * sizeof(uint16_t) + textes.capacity();
+           indices.capacity() * sizeof(uint16_t) + blocs.capacity() * sizeof(uint16_t) + textes.capacity() +
+           calculs.capacity() * sizeof(PasCalcul) + expressions.capacity() * sizeof(Expression);
 }
 
 namespace
@@ -30,6 +31,12 @@ public:
 
     bool dedans(int32_t p, int32_t n) const { return p >= forme.tete && p + n <= limite; }
     int octet(int32_t p) const { return dedans(p, 1) ? Vexo::octet(p) : -1; }
+
+    // An expression body from p to its end byte, read as the evaluator
+    // reads it (0xE7 ends an assignment's); its number, or -1 when it is not
+    // of the shapes worked out here (elements of arrays, nested bodies,
+    // anything the evaluator refuses).
+    int expression(int32_t& p, bool affectation);
 
     // One number operand as lireoperande reads it in number mode, when it is
     // a literal, a named variable or a local (with a minus in front or not,
@@ -55,12 +62,23 @@ public:
             p = q + 1;
             return ajouter(o);
         }
+        if (tag == tagexpression && !o.moins && !expression) {
+            ++q;
+            const int x = this->expression(q, false);
+            if (x < 0)
+                return false;
+            o.tag = tagexpression;
+            o.adresse = x;
+            p = q;
+            return ajouter(o);
+        }
         if (tag == tagnombre && !o.moins) {
             if (!dedans(q, 9))
                 return false;
             o.tag = tagnombre;
             o.op = static_cast<uint8_t>(3 * op);
             o.valeur = reel(q + 1);
+            o.n = std::trunc(o.valeur) == o.valeur;
             p = q + 9;
             return ajouter(o);
         }
@@ -137,9 +155,212 @@ private:
     }
 };
 
-// A numeric assignment: destination 0xE7 operand (op operand)... end byte,
-// the shape that the evaluator computes at once.
-bool affectation(Lecteur& l, int32_t p, int32_t fin)
+// Reads an expression body into postfix steps, following the evaluator:
+// operands and groups joined by operators from left to right, each operator
+// one level up (20 at most), at most 64 open brackets and 10 open function
+// calls, and one comparison at the top.
+class LecteurCalcul
+{
+public:
+    LecteurCalcul(const Lecteur& l, Forme& f) : lecteur(l), forme(f) {}
+
+    int lire(int32_t& p, bool affectation)
+    {
+        const std::size_t debut = premier;
+        if (!suite(p, 0) || !fin(p, affectation) || hauteurmax > pilecalcul ||
+            forme.calculs.size() - debut > 0xFFFF) {
+            forme.calculs.resize(debut);
+            return -1;
+        }
+        Expression x{};
+        x.debut = static_cast<uint32_t>(debut);
+        x.nombre = static_cast<uint16_t>(forme.calculs.size() - debut);
+        x.adresse = adresse;
+        x.dernier = dernier;
+        x.lectureplus = lectureplus;
+        forme.expressions.push_back(x);
+        return static_cast<int>(forme.expressions.size() - 1);
+    }
+
+private:
+    // The end byte, or one comparison and the right side, then the end byte.
+    bool fin(int32_t& p, bool affectation)
+    {
+        int b = lecteur.octet(p);
+        if (b == 0xF4 || b == 0xF9 || (b == 0xE7 && affectation)) {
+            ++p;
+            return true;
+        }
+        if (!(b == 0xE0 || (b >= 0xE9 && b <= 0xEC) || b == 0xE7))
+            return false;
+        ++p;
+        if (!suite(p, 0))
+            return false;
+        const int e = lecteur.octet(p);
+        if (e != 0xF4 && e != 0xF9)
+            return false;
+        ++p;
+        pas(Calcul::comparaison, static_cast<uint8_t>(b), -1);
+        return true;
+    }
+
+    bool suite(int32_t& p, int niveau)
+    {
+        if (!terme(p, niveau))
+            return false;
+        for (;;) {
+            Calcul c;
+            switch (lecteur.octet(p)) {
+            case 0xE3:
+                c = Calcul::plus;
+                break;
+            case 0xE4:
+                c = Calcul::moins;
+                break;
+            case 0xE5:
+                c = Calcul::fois;
+                break;
+            case 0xE6:
+                c = Calcul::divise;
+                break;
+            case 0xE8:
+                c = Calcul::barre;
+                break;
+            default:
+                return true;
+            }
+            if (niveau + 1 > 20)
+                return false;
+            ++p;
+            if (!terme(p, niveau + 1))
+                return false;
+            pas(c, 0, -1);
+        }
+    }
+
+    bool terme(int32_t& p, int niveau)
+    {
+        const int b = lecteur.octet(p);
+        if (b == tagnombre) {
+            if (!lecteur.dedans(p, 9))
+                return false;
+            pas(Calcul::nombre, 0, 1).valeur = reel(p + 1);
+            dernier = dernierpas();
+            p += 9;
+            return true;
+        }
+        if (b == tagvariable || b == taglocale)
+            return variable(p, false);
+        if (b == 0xE1) {
+            ++p;
+            return groupe(p, niveau, false);
+        }
+        if (b >= 0xC0 && b <= 0xDE)
+            return fonction(p, niveau, false);
+        if (b != tagmoins)
+            return false;
+        const int s = lecteur.octet(p + 1);
+        if (s == 0xE1) {
+            p += 2;
+            return groupe(p, niveau, true);
+        }
+        if (s >= 0xC0 && s <= 0xDE) {
+            ++p;
+            return fonction(p, niveau, true);
+        }
+        ++p;
+        return variable(p, true);
+    }
+
+    // A named variable or a local V0 .. V9; with a minus in front it is read
+    // by the operand decoder, which leaves more of its variables set.
+    bool variable(int32_t& p, bool moins)
+    {
+        const int b = lecteur.octet(p), n = lecteur.octet(p + 1);
+        PasCalcul* c;
+        if (b == tagvariable && n > 0)
+            c = &pas(moins ? Calcul::variablemoins : Calcul::variable, 0, 1);
+        else if (b == taglocale && n >= 0 && n <= 9)
+            c = &pas(moins ? Calcul::localemoins : Calcul::locale, 0, 1);
+        else
+            return false;
+        c->adresse = b == tagvariable ? adressevariable(n) + DescVariable::valeur : 8 * n;
+        const int16_t k = dernierpas();
+        dernier = adresse = k;
+        if (moins)
+            lectureplus = k;
+        p += 2;
+        return true;
+    }
+
+    bool groupe(int32_t& p, int niveau, bool moins)
+    {
+        if (groupes >= 64)
+            return false;
+        ++groupes;
+        if (!suite(p, niveau) || lecteur.octet(p) != 0xE2)
+            return false;
+        ++p;
+        --groupes;
+        if (moins)
+            pas(Calcul::oppose, 0, 0);
+        return true;
+    }
+
+    // A function byte (its own opening bracket), its arguments, 0xE2.
+    bool fonction(int32_t& p, int niveau, bool moins)
+    {
+        const auto n = static_cast<uint8_t>(lecteur.octet(p) - 0xC0);
+        ++p;
+        if (appels >= 10)
+            return false;
+        ++appels;
+        if (!suite(p, niveau))
+            return false;
+        if (n >= 22) {
+            if (lecteur.octet(p) != 0xEF || niveau + 1 > 20)
+                return false;
+            ++p;
+            if (!suite(p, niveau + 1))
+                return false;
+        }
+        if (lecteur.octet(p) != 0xE2)
+            return false;
+        ++p;
+        --appels;
+        pas(n >= 22 ? Calcul::fonction2 : Calcul::fonction1, n, n >= 22 ? -1 : 0);
+        if (moins)
+            pas(Calcul::oppose, 0, 0);
+        return true;
+    }
+
+    // Appends a step; `pile` is what it does to the height of the stack.
+    PasCalcul& pas(Calcul c, uint8_t n, int pile)
+    {
+        hauteur += pile;
+        hauteurmax = std::max(hauteurmax, hauteur);
+        forme.calculs.push_back(PasCalcul{c, n, 0, 0});
+        return forme.calculs.back();
+    }
+    // The number of the last step, counted in this expression.
+    int16_t dernierpas() const { return static_cast<int16_t>(forme.calculs.size() - 1 - premier); }
+
+    const Lecteur& lecteur;
+    Forme& forme;
+    const std::size_t premier = forme.calculs.size();
+    int groupes = 0, appels = 0, hauteur = 0, hauteurmax = 0;
+    int16_t adresse = -1, dernier = -1, lectureplus = -1;
+};
+
+int Lecteur::expression(int32_t& p, bool affectation)
+{
+    LecteurCalcul c(*this, forme);
+    return c.lire(p, affectation);
+}
+
+// The shape that the evaluator computes at once: destination 0xE7 operand
+// (op operand)... end byte.
+bool chaineaffectee(Lecteur& l, int32_t p, int32_t fin)
 {
     int tag = l.octet(p);
     int n = l.octet(p + 1);
@@ -160,6 +381,24 @@ bool affectation(Lecteur& l, int32_t p, int32_t fin)
         if (!l.nombre(p, static_cast<uint8_t>(b - 0xE2), true))
             return false;
     }
+}
+
+// A numeric assignment: destination 0xE7 operand (op operand)... end byte,
+// the shape that the evaluator computes at once (Sorte::affectation), or any
+// other expression worked out in postfix order (Sorte::affectationcalculee).
+Sorte affectation(Lecteur& l, int32_t p, int32_t fin, int32_t& expression)
+{
+    if (chaineaffectee(l, p, fin))
+        return Sorte::affectation;
+    l.annuler();
+    int tag = l.octet(p);
+    int n = l.octet(p + 1);
+    if (!((tag == tagvariable && n > 0) || (tag == taglocale && n >= 0 && n <= 9)))
+        return Sorte::octets;
+    if (!l.nombre(p) || l.octet(p++) != 0xE7)
+        return Sorte::octets;
+    expression = l.expression(p, true);
+    return expression >= 0 && p == fin ? Sorte::affectationcalculee : Sorte::octets;
 }
 
 // A string operation of one of the letters run from the decoded form.
@@ -241,6 +480,37 @@ Sorte commande(Lecteur& l, Instr code, int32_t p, int32_t fin)
     }
 }
 
+// The common forms of some kinds, with constant operands.
+void specialiser(const Forme& f, Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    auto nombres = [&](int debut, int fin) {
+        for (int k = debut; k < fin; ++k) {
+            if (o[k].tag != tagnombre)
+                return false;
+        }
+        return true;
+    };
+    switch (e.sorte) {
+    case Sorte::callA:
+        if (nombres(0, e.nops)) {
+            e.sorte = Sorte::callAconstant;
+            e.aux = static_cast<int32_t>(borner(std::trunc(o[0].valeur), 0, 640));
+        }
+        return;
+    case Sorte::subroutine:
+        if (nombres(0, e.nops))
+            e.sorte = Sorte::subroutineconstante;
+        return;
+    case Sorte::endloopF:
+        if (nombres(0, 2) && o[2].tag == tagvariable && !o[2].moins)
+            e.sorte = Sorte::endloopFconstant;
+        return;
+    default:
+        return;
+    }
+}
+
 // The decoded kind of the statement e (its framing already read).
 Sorte decoder(Lecteur& l, Enonce& e, uint8_t b)
 {
@@ -252,7 +522,7 @@ Sorte decoder(Lecteur& l, Enonce& e, uint8_t b)
         const int32_t corps = e.pos + 3;
         if (l.octet(corps) == tagchaine)
             return operationchaine(l, corps + 1, e.suivant, e.lettre) ? Sorte::chaine : Sorte::octets;
-        return affectation(l, corps, e.suivant) ? Sorte::affectation : Sorte::octets;
+        return affectation(l, corps, e.suivant, e.aux);
     }
     e.code = octet(e.pos + 1);
     e.lettre = octet(e.pos + 4);
@@ -269,6 +539,8 @@ void decoderforme(Forme& f, int32_t tete)
     f.operandes.clear();
     f.blocs.clear();
     f.textes.clear();
+    f.calculs.clear();
+    f.expressions.clear();
     const int32_t fin = tete + lirelongueur(tete + EnteteScript::longueur);
     Lecteur l(f, fin);
     int32_t p = tete + tailleentete;
@@ -299,6 +571,7 @@ void decoderforme(Forme& f, int32_t tete)
             l.annuler();
         e.premier = static_cast<uint32_t>(l.premier);
         e.nops = static_cast<uint8_t>(l.nombreoperandes());
+        specialiser(f, e);
         if (b == tagcommande && static_cast<Instr>(e.code) == Instr::SUBROUTINE)
             f.blocs.push_back(static_cast<uint16_t>(f.enonces.size()));
         f.enonces.push_back(e);
@@ -317,6 +590,8 @@ void decoderforme(Forme& f, int32_t tete)
     f.enonces.shrink_to_fit();
     f.operandes.shrink_to_fit();
     f.textes.shrink_to_fit();
+    f.calculs.shrink_to_fit();
+    f.expressions.shrink_to_fit();
 }
 
 } // namespace Vexo

@@ -99,7 +99,103 @@ TEST_F(Differentiel, CorpusDeCodeAbime)
     }
 }
 
-// The watch comes after the same statements on both paths.
+// Expressions drawn at random from a fixed seed: numbers, variables and
+// locals with or without a minus, brackets, functions of one and two
+// arguments, the five operators and a comparison, in assignments and as
+// the operands of the instructions run from the decoded forms.
+class Expressions
+{
+public:
+    explicit Expressions(uint32_t graine) : alea(graine) {}
+
+    std::string tirer(int profondeur)
+    {
+        static const char* const simples[] = {"2.5", "-3", "0", "7", "1E3", "a", "b", "c", "V1", "V2", "V0"};
+        // (a minus stands in front of the variables and locals only: "--3" is no number)
+        static const char* const fonctions1[] = {"ABS", "ENT", "FIX", "SGN", "NOT", "COS", "SIN", "HAZ",
+                                                 "PAIR", "EXP", "LOG", "PRM", "FONC", "RCD"};
+        static const char* const fonctions2[] = {"MAX", "MIN", "MOD", "PN", "CMP", "PGDC", "LOGN", "SQRN"};
+        static const char* const operateurs[] = {" + ", " - ", " * ", " / ", " | "};
+        const int choix = profondeur <= 0 ? 0 : static_cast<int>(alea() % 7);
+        switch (choix) {
+        case 0:
+        case 1:
+        {
+            const std::string t = simples[alea() % std::size(simples)];
+            return (t[0] >= 'V' && alea() % 3 == 0 ? "-" : "") + t;
+        }
+        case 2:
+            return (alea() % 3 == 0 ? "-(" : "(") + tirer(profondeur - 1) + ")";
+        case 3:
+            return std::string(alea() % 4 == 0 ? "-" : "") + fonctions1[alea() % std::size(fonctions1)] + "(" +
+                   tirer(profondeur - 1) + ")";
+        case 4:
+            return std::string(fonctions2[alea() % std::size(fonctions2)]) + "(" + tirer(profondeur - 1) + ", " +
+                   tirer(profondeur - 1) + ")";
+        default: {
+            std::string e = tirer(profondeur - 1);
+            for (int k = 1 + static_cast<int>(alea() % 3); k > 0; --k)
+                e += operateurs[alea() % std::size(operateurs)] + tirer(profondeur - 1);
+            return e;
+        }
+        }
+    }
+
+    std::string programme()
+    {
+        static const char* const comparaisons[] = {" < ", " > ", " <= ", " >= ", " <> ", " = "};
+        std::string p = "a = 1.5\nb = -2\nc = 4\nV1 = 3\nV2 = -0.5\n";
+        for (int k = 0; k < 8; ++k) {
+            const int profondeur = 1 + static_cast<int>(alea() % 4);
+            switch (alea() % 6) {
+            case 0:
+                p += "x = " + tirer(profondeur) + comparaisons[alea() % 5] + tirer(profondeur) + "\n";
+                break;
+            case 1:
+                p += "CALL(A, 20, " + tirer(profondeur) + ", " + tirer(profondeur) + ")\n";
+                break;
+            case 2:
+                p += "LOOP(G, " + tirer(profondeur) + ")\ny = y + 1\nENDLOOP(F, " + tirer(1) + ", " +
+                     tirer(1) + ", k)\n";
+                break;
+            case 3:
+                p += "V3 = " + tirer(profondeur) + "\n";
+                break;
+            default:
+                p += std::string(1, static_cast<char>('d' + k)) + " = " + tirer(profondeur) + "\n";
+                break;
+            }
+        }
+        return p;
+    }
+
+private:
+    std::mt19937 alea;
+};
+
+TEST_F(Differentiel, ExpressionsAuHasard)
+{
+    Expressions tirage(424242);
+    int compilees = 0, calculees = 0;
+    for (int tour = 0; tour < 400; ++tour) {
+        const std::string source = tirage.programme();
+        int compile = 0;
+        const std::string d = essais::deuxchemins([&] {
+            compile = essais::compiler({source, "SUBROUTINE(1)\nr = V1 - V2 * 2\nENDSUB(A)\n"});
+            lancer();
+        });
+        ASSERT_EQ(d, "") << source;
+        compilees += compile == 0;
+        if (const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(10)))
+            calculees += static_cast<int>(f->expressions.size());
+    }
+    EXPECT_GT(compilees, 390);
+    // The expressions were worked out in the decoded forms.
+    EXPECT_GT(calculees, 2000);
+}
+
+// The watch comes after the same statements on both paths, whichever
+// statement the 65,536th is (the statements before the loop shift it).
 TEST_F(Differentiel, SurveillanceAuxMemesEnonces)
 {
     static std::vector<int32_t> positions;
@@ -107,18 +203,22 @@ TEST_F(Differentiel, SurveillanceAuxMemesEnonces)
         positions.push_back(Vexo::ptrinstr);
         positions.push_back(static_cast<int32_t>(Vexo::valnum));
     };
-    std::vector<int32_t> vus[2];
-    for (int chemin = 0; chemin < 2; ++chemin) {
-        Vexo::activerdecodage(chemin == 1);
-        positions.clear();
-        ASSERT_EQ(essais::compiler({"LOOP(A, 30000)\n\tCALL(A, 20, 1)\n! rien\nENDLOOP(A)\n",
-                                    "SUBROUTINE(1)\nn = n + 1\ns$(X,a)\nENDSUB(A)\n"}),
-                  0);
-        lancer();
-        vus[chemin] = positions;
+    for (int decalage = 0; decalage < 9; ++decalage) {
+        std::string source;
+        for (int k = 0; k < decalage; ++k)
+            source += "z = z + 1\n";
+        source += "LOOP(A, 30000)\n\tCALL(A, 20, 1)\n! rien\nENDLOOP(A)\nb = 2\n";
+        std::vector<int32_t> vus[2];
+        for (int chemin = 0; chemin < 2; ++chemin) {
+            Vexo::activerdecodage(chemin == 1);
+            positions.clear();
+            ASSERT_EQ(essais::compiler({source, "SUBROUTINE(1)\nn = n + 1\ns$(X,a)\nENDSUB(A)\n"}), 0);
+            lancer();
+            vus[chemin] = positions;
+        }
+        EXPECT_GE(vus[0].size(), 6u);
+        EXPECT_EQ(vus[0], vus[1]) << decalage;
     }
-    EXPECT_GE(vus[0].size(), 6u);
-    EXPECT_EQ(vus[0], vus[1]);
 }
 
 // A handler that rewrites code: MESSAGEBOX(G, v) writes v over the first

@@ -32,6 +32,7 @@ enum class Sorte : uint8_t {
     commentaire, // 0xAB len text
     commande,    // a handler reads its own operands
     affectation, // destination = operand (op operand)...
+    affectationcalculee, // destination = expression (aux: its number)
     chaine,      // string operation X, J, L, M or N (letter in `lettre`)
     subroutine,
     endsub,
@@ -45,18 +46,23 @@ enum class Sorte : uint8_t {
     endloopF,
     callA,
     callB,
+    // The same with constant operands, the common forms:
+    callAconstant,       // CALL A, numbers only; aux: the script called
+    subroutineconstante, // SUBROUTINE, numbers only
+    endloopFconstant,    // ENDLOOP F, numbers then a named variable
 };
 
 // One operand as the decoder would read it.
 struct Operande {
-    uint8_t tag;   // 0xF1 number, 0xF0 named variable, 0xAF local, 0xF6 text, 0x00 empty
-    uint8_t n;     // name number or local number
+    uint8_t tag;   // 0xF1 number, 0xF0 named variable, 0xAF local, 0xF6 text, 0x00 empty,
+                   // 0xF8 expression
+    uint8_t n;     // name number or local number; for a number: 1 when it is whole
     uint8_t moins; // 1 when a minus (0xAE) stands in front
     uint8_t op;    // in an expression: 3 x the operator in front (0 none, 1 + 2 - 3 * 4 /) + kind
     int32_t pos;   // position of its first byte (the 0xAE when there is one)
     union {
         double valeur;   // a number
-        int32_t adresse; // a named variable: its value area; a local: 8 n
+        int32_t adresse; // a named variable: its value area; a local: 8 n; an expression: its number
         struct {
             uint32_t debut, longueur; // a text, in Forme::textes
         } texte;
@@ -71,9 +77,43 @@ struct Enonce {
     uint32_t premier;
     int32_t pos;     // first byte of the statement
     int32_t suivant; // first byte of the next one (by the statement's length)
+    int32_t aux;     // what the kind needs beyond its operands
 };
 
 inline constexpr uint16_t aucunenonce = 0xFFFF;
+
+// An expression in postfix order: the evaluator's left-to-right reading with
+// its brackets, minus signs, functions and one comparison, worked out once.
+enum class Calcul : uint8_t {
+    nombre,
+    variable,
+    locale,
+    variablemoins,
+    localemoins,
+    plus,
+    moins,
+    fois,
+    divise,
+    barre,      // | : the right operand goes on
+    oppose,     // a minus before a bracket or a function
+    fonction1,  // n: the function
+    fonction2,  // n: the function
+    comparaison // n: the comparison byte
+};
+struct PasCalcul {
+    Calcul sorte;
+    uint8_t n;
+    int32_t adresse; // a variable's value area; a local's 8 n
+    double valeur;
+};
+struct Expression {
+    uint32_t debut;      // first step in Forme::calculs
+    uint16_t nombre;     // steps
+    int16_t adresse;     // the last operand that names a place (adrdest), or -1
+    int16_t dernier;     // the last operand read
+    int16_t lectureplus; // the last operand read with its minus (by the operand decoder), or -1
+};
+inline constexpr int pilecalcul = 32;
 
 struct Forme {
     int32_t tete = 0;   // position of the script's head
@@ -85,6 +125,8 @@ struct Forme {
     std::vector<uint16_t> indices; // statement number by offset from the head, or aucunenonce
     std::vector<uint16_t> blocs;   // the SUBROUTINE statements, in order
     std::string textes;
+    std::vector<PasCalcul> calculs;
+    std::vector<Expression> expressions;
 
     // The statement that starts at pos, or aucunenonce.
     uint16_t indice(int32_t pos) const

@@ -11,14 +11,26 @@
 // Engine memory is read and written here through a base pointer taken after
 // every call out (the memory may grow); the positions used are those the
 // checks have placed inside it.
+#include <QString>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
 
+// The whole engine is linked into the program itself: this loop reaches its
+// variables directly, not through the table that position-independent code
+// keeps for what a shared library might hold (every library heading below
+// is included above, so that only the engine's own names are concerned).
+#pragma GCC visibility push(hidden)
 #include "platform/text/cp1252.h"
 #include "script/interpreter/vexo.h"
 #include "script/interpreter/vexo_forme.h"
 #include "script/interpreter/vexo_interne.h"
+#pragma GCC visibility pop
 
 namespace Vexo
 {
@@ -69,16 +81,163 @@ const Casse& casse()
     return c;
 }
 
+// ---- Expressions.
+
+// True when every named variable of the expression holds a number (the
+// evaluator reads the others in another way).
+inline bool calculvalide(const Forme& f, const Expression& x, const uint8_t* m)
+{
+    const PasCalcul* c = f.calculs.data() + x.debut;
+    for (uint16_t k = 0; k < x.nombre; ++k) {
+        if ((c[k].sorte == Calcul::variable || c[k].sorte == Calcul::variablemoins) &&
+            !genrenumerique(m[c[k].adresse - 2]))
+            return false;
+    }
+    return true;
+}
+
+// The expression's value, its functions called in the evaluator's order.
+double calculer(const Forme& f, const Expression& x, int32_t base)
+{
+    // A function of a layer above may make the memory grow: the base
+    // pointer is taken again after each one.
+    const uint8_t* m = mem();
+    double pile[pilecalcul];
+    int h = 0;
+    const PasCalcul* c = f.calculs.data() + x.debut;
+    for (const PasCalcul* fin = c + x.nombre; c < fin; ++c) {
+        switch (c->sorte) {
+        case Calcul::nombre:
+            pile[h++] = c->valeur;
+            break;
+        case Calcul::variable:
+            pile[h++] = valeurvariable(m, c->adresse);
+            break;
+        case Calcul::locale:
+            pile[h++] = lire8(m, base + c->adresse);
+            break;
+        case Calcul::variablemoins:
+            pile[h++] = -valeurvariable(m, c->adresse);
+            break;
+        case Calcul::localemoins:
+            pile[h++] = -lire8(m, base + c->adresse);
+            break;
+        case Calcul::plus:
+            --h;
+            pile[h - 1] += pile[h];
+            break;
+        case Calcul::moins:
+            --h;
+            pile[h - 1] -= pile[h];
+            break;
+        case Calcul::fois:
+            --h;
+            pile[h - 1] *= pile[h];
+            break;
+        case Calcul::divise:
+            --h;
+            pile[h - 1] /= pile[h];
+            break;
+        case Calcul::barre:
+            --h;
+            pile[h - 1] = pile[h];
+            break;
+        case Calcul::oppose:
+            pile[h - 1] = -pile[h - 1];
+            break;
+        case Calcul::fonction1:
+            pile[h - 1] = fonctionintegree(c->n, pile[h - 1], 0);
+            m = mem();
+            break;
+        case Calcul::fonction2:
+            --h;
+            pile[h - 1] = fonctionintegree(c->n, pile[h - 1], pile[h]);
+            m = mem();
+            break;
+        case Calcul::comparaison: {
+            --h;
+            const double g = pile[h - 1], d = pile[h];
+            bool vrai;
+            switch (c->n) {
+            case 0xE7:
+                vrai = g == d;
+                break;
+            case 0xE0:
+                vrai = g != d;
+                break;
+            case 0xE9:
+                vrai = g < d;
+                break;
+            case 0xEA:
+                vrai = g > d;
+                break;
+            case 0xEB:
+                vrai = g <= d;
+                break;
+            default:
+                vrai = g >= d;
+                break;
+            }
+            pile[h - 1] = vrai ? 1.0 : 0.0;
+            break;
+        }
+        }
+    }
+    return pile[0];
+}
+
+// The decoder's variables after the evaluator worked the expression out:
+// those of its last operand, the place of the last one that names one, and
+// what the operand decoder leaves of the last one read with a minus.
+void apresexpression(const Forme& f, const Expression& x, int32_t base, double valeur)
+{
+    const PasCalcul* c = f.calculs.data() + x.debut;
+    adrtableau = 0;
+    const PasCalcul& d = c[x.dernier];
+    adrlocale = d.sorte == Calcul::locale || d.sorte == Calcul::localemoins ? base + d.adresse : 0;
+    if (x.adresse >= 0) {
+        const PasCalcul& a = c[x.adresse];
+        adrdest = a.sorte == Calcul::variable || a.sorte == Calcul::variablemoins ? a.adresse : base + a.adresse;
+    }
+    if (x.lectureplus >= 0) {
+        const bool variable = c[x.lectureplus].sorte == Calcul::variablemoins;
+        adrvariable = variable ? c[x.lectureplus].adresse : 0;
+        typeoperande = variable ? typenombre : typelocale;
+        nomtableau = false;
+    }
+    indtexte = 0;
+    numnom = 0;
+    valnum = valeur;
+}
+
+// An expression operand of an instruction (0xF8 ... 0xF9): the value, then
+// what the operand decoder sets over the evaluator's variables.
+double lireexpression(const Forme& f, const Operande& o)
+{
+    const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+    const double v = calculer(f, x, baselocales);
+    apresexpression(f, x, baselocales, v);
+    indtextetab = 0;
+    adrvariable = 0;
+    nomtableau = false;
+    typeoperande = typeexpression;
+    return v;
+}
+
 // ---- Number operands, as lireoperande reads them in number mode.
 
 // True when the operand may be read here: its variable holds no array or text.
-inline bool nombrevalide(const uint8_t* m, const Operande& o)
+inline bool nombrevalide(const Forme& f, const Operande& o)
 {
+    const uint8_t* m = mem();
+    if (o.tag == tagexpression)
+        return calculvalide(f, f.expressions[static_cast<std::size_t>(o.adresse)], m);
     return o.tag != tagvariable || genrenumerique(m[o.adresse - 2]);
 }
 
-inline void lirenombre(const uint8_t* m, const Operande& o)
+inline void lirenombre(const Forme& f, const Operande& o)
 {
+    const uint8_t* m = mem();
     adrvariable = 0;
     nomtableau = false;
     indtexte = 0;
@@ -100,6 +259,9 @@ inline void lirenombre(const uint8_t* m, const Operande& o)
         typeoperande = typelocale;
         v = lire8(m, adrlocale);
         break;
+    case tagexpression:
+        lireexpression(f, o);
+        return;
     default: // the empty operand
         adrlocale = 0;
         typeoperande = 0;
@@ -110,10 +272,15 @@ inline void lirenombre(const uint8_t* m, const Operande& o)
 }
 
 // The value lirenombre would leave in valnum, without its other effects.
-inline double valeurnombre(const uint8_t* m, const Operande& o, int32_t base)
+inline double valeurnombre(const Forme& f, const Operande& o, int32_t base)
 {
+    const uint8_t* m = mem();
     double v;
     switch (o.tag) {
+    case tagexpression:
+        adrtableau = 0;
+        indtextetab = 0;
+        return calculer(f, f.expressions[static_cast<std::size_t>(o.adresse)], base);
     case tagnombre:
         return o.valeur;
     case tagvariable:
@@ -128,16 +295,36 @@ inline double valeurnombre(const uint8_t* m, const Operande& o, int32_t base)
     return o.moins ? -v : v;
 }
 // adrdest after reading o, from `adr` before.
-inline int32_t adressesuivie(const Operande& o, int32_t base, int32_t adr)
+inline int32_t adressesuivie(const Forme& f, const Operande& o, int32_t base, int32_t adr)
 {
+    if (o.tag == tagexpression) {
+        const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+        if (x.adresse < 0)
+            return adr;
+        const PasCalcul& a = f.calculs[x.debut + static_cast<uint32_t>(x.adresse)];
+        return a.sorte == Calcul::variable || a.sorte == Calcul::variablemoins ? a.adresse : base + a.adresse;
+    }
     return o.tag == tagvariable ? o.adresse : o.tag == taglocale ? base + o.adresse : adr;
+}
+
+// The decoder's variables after a number literal was read.
+inline void apreslitteral(double v)
+{
+    adrlocale = 0;
+    adrvariable = 0;
+    nomtableau = false;
+    indtexte = 0;
+    numnom = 0;
+    typeoperande = typenombre;
+    valnum = v;
 }
 
 // rendrenombre on a checked operand: the value goes to the local or the
 // numeric variable it names (a literal takes nothing).
-inline void rendre(uint8_t* m, const Operande& o, double v)
+inline void rendre(const Forme& f, const Operande& o, double v)
 {
-    lirenombre(m, o);
+    lirenombre(f, o);
+    uint8_t* m = mem();
     if (adrlocale != 0) {
         ecrire8(m, adrlocale, v);
         adrlocale = 0;
@@ -300,10 +487,40 @@ bool affectation(const Forme& f, const Enonce& e)
     return true;
 }
 
+// destination = any other expression worked out.
+[[gnu::noinline]] bool affectationcalculee(const Forme& f, const Enonce& e)
+{
+    const Operande& dest = f.operandes[e.premier];
+    const Expression& x = f.expressions[static_cast<std::size_t>(e.aux)];
+    const uint8_t* m = mem();
+    const bool destlocale = dest.tag == taglocale;
+    if ((!destlocale && m[dest.adresse - 2] != genrenombre) || !calculvalide(f, x, m))
+        return false;
+    const int32_t base = baselocales;
+    const int32_t cible = destlocale ? base + dest.adresse : dest.adresse;
+    if (destlocale) // read as a number first
+        lirenombre(f, dest);
+    const double r = calculer(f, x, base);
+    apresexpression(f, x, base, r);
+    double v = r;
+    if ((modefiltre | troncature) != 0)
+        v = appliquerfiltre(r);
+    else
+        valeurbrute = r;
+    valnum = v;
+    uint8_t* w = mem();
+    if (!destlocale)
+        w[cible - 1] = tagnombre;
+    ecrire8(w, cible, v);
+    drapaffectation = 0;
+    ptrinstr = e.suivant;
+    return true;
+}
+
 // The string operations X, J, L, M and N.
 std::string travail;
 
-bool operationchaine(const Forme& f, const Enonce& e)
+[[gnu::noinline]] bool operationchaine(const Forme& f, const Enonce& e)
 {
     const Operande* o = f.operandes.data() + e.premier;
     uint8_t* m = mem();
@@ -320,10 +537,9 @@ bool operationchaine(const Forme& f, const Enonce& e)
                 return false;
             alias = alias || s == dest;
         }
-    } else if (e.lettre == 'L' && !nombrevalide(m, o[1])) {
+    } else if (e.lettre == 'L' && !nombrevalide(f, o[1])) {
         return false;
     }
-    adrtableau = 0;
     std::string& t = vartextes[static_cast<std::size_t>(dest)];
     switch (e.lettre) {
     case 'X':
@@ -344,7 +560,7 @@ bool operationchaine(const Forme& f, const Enonce& e)
     }
     case 'L':
         apreslecturetextes(m, o, 1);
-        rendre(m, o[1], static_cast<double>(t.size()));
+        rendre(f, o[1], static_cast<double>(t.size()));
         break;
     default: {
         const uint8_t* table = e.lettre == 'M' ? casse().haut : casse().bas;
@@ -361,14 +577,13 @@ bool operationchaine(const Forme& f, const Enonce& e)
 }
 
 // LOOP A, D, G.
-bool boucle(const Enonce& e, const Operande* o)
+[[gnu::noinline]] bool boucle(const Forme& f, const Enonce& e, const Operande* o)
 {
     double compte = 1;
     if (e.sorte != Sorte::loopD) {
-        const uint8_t* m = mem();
-        if (!nombrevalide(m, o[0]))
+        if (!nombrevalide(f, o[0]))
             return false;
-        lirenombre(m, o[0]);
+        lirenombre(f, o[0]);
         compte = valnum;
         if (e.sorte == Sorte::loopA) {
             const double n = std::fabs(std::trunc(valnum));
@@ -397,52 +612,50 @@ void finboucle(const Enonce& e)
 }
 
 // ENDLOOP F: the stepped count, written into its variable.
-bool finboucleF(const Enonce& e, const Operande* o)
+[[gnu::noinline]] bool finboucleF(const Forme& f, const Enonce& e, const Operande* o)
 {
-    uint8_t* m = mem();
-    if (!nombrevalide(m, o[0]) || !nombrevalide(m, o[1]) || !nombrevalide(m, o[2]))
+    if (!nombrevalide(f, o[0]) || !nombrevalide(f, o[1]) || !nombrevalide(f, o[2]))
         return false;
     const int32_t base = baselocales;
-    const double limite = valeurnombre(m, o[0], base), pas = valeurnombre(m, o[1], base);
+    const double limite = valeurnombre(f, o[0], base), pas = valeurnombre(f, o[1], base);
     tabargs[0] = limite;
     tabargs[1] = pas;
-    adrdest = adressesuivie(o[1], base, adressesuivie(o[0], base, adrdest));
+    adrdest = adressesuivie(f, o[1], base, adressesuivie(f, o[0], base, adrdest));
     Boucle* b = interieure();
     ptrinstr = e.suivant;
     if (pas == 0) {
-        rendre(m, o[2], b ? b->compte : 0);
+        rendre(f, o[2], b ? b->compte : 0);
         if (b)
             depilerboucle();
         return true;
     }
     if (!b || b->proprietaire != scriptexec) {
-        rendre(m, o[2], 0);
+        rendre(f, o[2], 0);
         return true;
     }
     const double v = b->compte + pas;
     if ((pas > 0 && v > limite) || (pas < 0 && v < limite)) {
         depilerboucle();
-        rendre(m, o[2], v - pas);
+        rendre(f, o[2], v - pas);
         return true;
     }
     b->compte = v;
-    rendre(m, o[2], v);
+    rendre(f, o[2], v);
     sauterdebut(*b);
     return true;
 }
 
 // CALL A (script, numbers) and B (numbers, the running script).
-bool appel(const Enonce& e, const Operande* o)
+[[gnu::noinline]] bool appel(const Forme& f, const Enonce& e, const Operande* o)
 {
-    uint8_t* m = mem();
     for (int k = 0; k < e.nops; ++k) {
-        if (!nombrevalide(m, o[k]))
+        if (!nombrevalide(f, o[k]))
             return false;
     }
     int k = 0;
     double s = scriptexec;
     if (e.sorte == Sorte::callA) {
-        lirenombre(m, o[0]);
+        lirenombre(f, o[0]);
         s = valnum;
         k = 1;
     }
@@ -461,24 +674,91 @@ bool appel(const Enonce& e, const Operande* o)
         const int32_t base = baselocales;
         int32_t adr = adrdest;
         for (int i = 0; k < e.nops - 1; ++k, ++i) {
+            const double v = valeurnombre(f, o[k], base);
             if (i < 10)
-                ecrire8(m, tete + EnteteScript::locales + 8 * i, valeurnombre(m, o[k], base));
-            adr = adressesuivie(o[k], base, adr);
+                ecrire8(mem(), tete + EnteteScript::locales + 8 * i, v);
+            adr = adressesuivie(f, o[k], base, adr);
         }
         adrdest = adr;
-        lirenombre(m, o[k]);
-        if (e.nops - 1 - (e.sorte == Sorte::callA) < 10)
-            ecrire8(m, tete + EnteteScript::locales + 8 * (e.nops - 1 - (e.sorte == Sorte::callA)), valnum);
+        lirenombre(f, o[k]);
+        const int i = e.nops - 1 - (e.sorte == Sorte::callA);
+        if (i < 10)
+            ecrire8(mem(), tete + EnteteScript::locales + 8 * i, valnum);
     }
     ptrinstr = e.suivant;
     empiler(tete);
     return true;
 }
 
+// CALL A of numbers: the script and the numbers for its locals.
+int32_t appelconstant(const Enonce& e, const Operande* o)
+{
+    const int32_t cible = e.aux;
+    if (cible == 0) {
+        apreslitteral(o[0].valeur);
+        ptrinstr = e.suivant;
+        return 0;
+    }
+    const int32_t tete = verifiercible(cible);
+    if (tete == 0) {
+        apreslitteral(o[0].valeur);
+        ptrinstr = e.nops > 1 ? o[1].pos : e.suivant;
+        return 0;
+    }
+    uint8_t* m = mem();
+    const int n = std::min<int>(e.nops, 11);
+    for (int k = 1; k < n; ++k)
+        ecrire8(m, tete + EnteteScript::locales + 8 * (k - 1), o[k].valeur);
+    apreslitteral(o[e.nops - 1].valeur);
+    ptrinstr = e.suivant;
+    empiler(tete);
+    return tete;
+}
+
+// ENDLOOP F of two numbers into a named variable.
+bool finboucleFconstante(const Enonce& e, const Operande* o)
+{
+    uint8_t* m = mem();
+    const int32_t a = o[2].adresse;
+    if (!genrenumerique(m[a - 2]))
+        return false;
+    const double limite = o[0].valeur, pas = o[1].valeur;
+    tabargs[0] = limite;
+    tabargs[1] = pas;
+    Boucle* b = interieure();
+    ptrinstr = e.suivant;
+    double v = 0;
+    if (pas == 0) {
+        v = b ? b->compte : 0;
+        if (b)
+            depilerboucle();
+    } else if (b && b->proprietaire == scriptexec) {
+        v = b->compte + pas;
+        if ((pas > 0 && v > limite) || (pas < 0 && v < limite)) {
+            depilerboucle();
+            v -= pas;
+        } else {
+            b->compte = v;
+            sauterdebut(*b);
+        }
+    }
+    // The variable read as a number, then the count written into it.
+    adrlocale = 0;
+    adrdest = adrvariable = a;
+    nomtableau = false;
+    indtexte = 0;
+    numnom = 0;
+    typeoperande = typenombre;
+    valnum = valeurvariable(m, a);
+    m[a - 1] = tagnombre;
+    ecrire8(m, a, v);
+    return true;
+}
+
 // True when a walk of the statements that reaches the closing statement n
 // stops there as the byte walk does: on a byte that starts no statement,
 // inside what the form covers.
-bool finmarche(const Forme& f, std::size_t n)
+[[gnu::noinline]] bool finmarche(const Forme& f, std::size_t n)
 {
     const Enonce& t = f.enonces[n];
     if (t.sorte != Sorte::fin || f.indice(t.pos) != n)
@@ -489,7 +769,7 @@ bool finmarche(const Forme& f, std::size_t n)
 
 // SUBROUTINE: the first block from here whose numbers hold the key; none:
 // the run ends.
-bool sousroutine(const Forme& f, uint16_t i)
+[[gnu::noinline]] bool sousroutine(const Forme& f, uint16_t i)
 {
     const uint8_t* m = mem();
     const double cle = std::trunc(lire8(m, baselocales));
@@ -497,18 +777,31 @@ bool sousroutine(const Forme& f, uint16_t i)
     for (;;) {
         const Enonce& s = f.enonces[k];
         const Operande* o = f.operandes.data() + s.premier;
-        for (int j = 0; j < s.nops; ++j) {
-            if (!nombrevalide(m, o[j]))
-                return false;
-            lirenombre(m, o[j]);
-            if (std::trunc(valnum) == cle) {
-                ptrinstr = s.suivant;
-                return true;
+        if (s.sorte == Sorte::subroutineconstante) {
+            for (int j = 0; j < s.nops; ++j) {
+                const double v = o[j].valeur;
+                if ((o[j].n ? v : std::trunc(v)) == cle) {
+                    apreslitteral(v);
+                    ptrinstr = s.suivant;
+                    return true;
+                }
+            }
+            apreslitteral(o[s.nops - 1].valeur);
+        } else {
+            for (int j = 0; j < s.nops; ++j) {
+                if (!nombrevalide(f, o[j]))
+                    return false;
+                lirenombre(f, o[j]);
+                if (std::trunc(valnum) == cle) {
+                    ptrinstr = s.suivant;
+                    return true;
+                }
             }
         }
         auto prochain = std::upper_bound(f.blocs.begin(), f.blocs.end(), k);
         if (prochain != f.blocs.end()) {
-            if (f.enonces[*prochain].sorte != Sorte::subroutine)
+            const Sorte t = f.enonces[*prochain].sorte;
+            if (t != Sorte::subroutine && t != Sorte::subroutineconstante)
                 return false;
             k = *prochain;
             continue;
@@ -519,6 +812,16 @@ bool sousroutine(const Forme& f, uint16_t i)
         drapretour = 1;
         return true;
     }
+}
+
+// Counts a statement that the loop goes on from at once: false (and not
+// counted) when it is the one after which the watch runs.
+inline bool compter(uint32_t& n)
+{
+    if ((++n & 0xFFFF) != 0)
+        return true;
+    --n;
+    return false;
 }
 
 } // namespace
@@ -558,6 +861,12 @@ bool executerforme(uint32_t& pas)
             if (!operationchaine(*f, e))
                 goto octets;
             goto suite;
+        case Sorte::affectationcalculee:
+            if (!affectationcalculee(*f, e))
+                goto octets;
+            if (generation != generationformes) // a function wrote into the code
+                goto apresappel;
+            goto suite;
         case Sorte::octets:
         case Sorte::fin:
             goto octets;
@@ -578,7 +887,7 @@ bool executerforme(uint32_t& pas)
             corpsencours = e.pos + 4;
             ptrinstr = e.pos + 5;
             retourner();
-            if (drapretour == 0 && escprg != 1 && (++n & 0xFFFF) != 0) {
+            if (drapretour == 0 && escprg != 1 && compter(n)) {
                 // Back to the caller, mostly the form run before this one.
                 const uint16_t j = precedente->indice(ptrinstr);
                 if (j != aucunenonce && ptrinstr != 0 && drapfin != 1 && etatexec == 0 &&
@@ -596,19 +905,30 @@ bool executerforme(uint32_t& pas)
         case Sorte::loopG:
             codeencours = e.code;
             corpsencours = e.pos + 4;
-            if (!boucle(e, o))
+            if (!boucle(*f, e, o))
                 goto octets;
             break;
         case Sorte::endloopA:
-        case Sorte::endloopC:
+        case Sorte::endloopC: {
             codeencours = e.code;
             corpsencours = e.pos + 4;
             finboucle(e);
-            break;
+            // Nothing else can have stopped the run: statuses and the return
+            // flag are 0 between statements, and ENDLOOP changes none.
+            if (drapfin == 1 || escprg == 1 || !compter(n))
+                break;
+            const uint16_t j = f->indice(ptrinstr);
+            if (j == aucunenonce) {
+                --n;
+                break;
+            }
+            i = j;
+            continue;
+        }
         case Sorte::endloopF:
             codeencours = e.code;
             corpsencours = e.pos + 4;
-            if (!finboucleF(e, o))
+            if (!finboucleF(*f, e, o))
                 goto octets;
             break;
         case Sorte::callA:
@@ -616,9 +936,9 @@ bool executerforme(uint32_t& pas)
             codeencours = e.code;
             corpsencours = e.pos + 4;
             const int32_t avant = profappel;
-            if (!appel(e, o))
+            if (!appel(*f, e, o))
                 goto octets;
-            if (profappel != avant && drapfin != 1 && drapretour == 0 && escprg != 1 && (++n & 0xFFFF) != 0) {
+            if (profappel != avant && drapfin != 1 && drapretour == 0 && escprg != 1 && compter(n)) {
                 // Into the called script's form; its locals lie in its head.
                 Forme* g = formede(baselocales - EnteteScript::locales);
                 if (g && generation == generationformes) {
@@ -637,11 +957,46 @@ bool executerforme(uint32_t& pas)
             break;
         }
         case Sorte::subroutine:
+        case Sorte::subroutineconstante:
             codeencours = e.code;
             corpsencours = e.pos + 4;
             if (!sousroutine(*f, i))
                 goto octets;
+            if (ptrinstr == e.suivant && drapretour == 0 && drapfin != 1 && escprg != 1 && compter(n)) {
+                ++i; // the block that follows
+                continue;
+            }
             break;
+        case Sorte::endloopFconstant:
+            codeencours = e.code;
+            corpsencours = e.pos + 4;
+            if (!finboucleFconstante(e, o))
+                goto octets;
+            break;
+        case Sorte::callAconstant: {
+            codeencours = e.code;
+            corpsencours = e.pos + 4;
+            const int32_t tete = appelconstant(e, o);
+            if (tete != 0 && drapfin != 1 && escprg != 1 && compter(n)) {
+                // Into the called script's form; its locals lie in its head.
+                Forme* g = formesvivantes[e.aux / 10 - 1];
+                if (!g || g->tete != tete)
+                    g = formede(tete);
+                if (g && generation == generationformes) {
+                    const uint16_t j = g->indice(ptrinstr);
+                    if (j != aucunenonce) {
+                        precedente = f;
+                        f = g;
+                        sures[1] = sures[0];
+                        sures[0] = baselocales;
+                        i = j;
+                        continue;
+                    }
+                }
+                --n;
+            }
+            break;
+        }
         }
         // After a command statement.
         if (ptrinstr == 0 || drapfin == 1) {
@@ -694,6 +1049,20 @@ bool executerforme(uint32_t& pas)
         ptrinstr = e.pos;
         pas = n;
         return true;
+    apresappel:
+        // After an assignment whose functions changed the code: the checks,
+        // then the statement looked for again.
+        if (escprg == 1) {
+            pas = n;
+            return false;
+        }
+        if ((++n & 0xFFFF) == 0 && surveillance) {
+            surveillance();
+            if (escprg == 1) {
+                pas = n;
+                return false;
+            }
+        }
     chercher:
         // A call out, the watch or a move to another script: the statement
         // ptrinstr is on, in this form or another, and the locals checked.
