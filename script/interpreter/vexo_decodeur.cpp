@@ -17,7 +17,8 @@ std::size_t Forme::octetsutilises() const
 {
     return sizeof(Forme) + enonces.capacity() * sizeof(Enonce) + operandes.capacity() * sizeof(Operande) +
            indices.capacity() * sizeof(uint16_t) + blocs.capacity() * sizeof(uint16_t) + textes.capacity() +
-           calculs.capacity() * sizeof(PasCalcul) + expressions.capacity() * sizeof(Expression);
+           calculs.capacity() * sizeof(PasCalcul) + expressions.capacity() * sizeof(Expression) +
+           sauts.capacity() * sizeof(Saut) + candidats.capacity() * sizeof(uint32_t);
 }
 
 namespace
@@ -469,6 +470,22 @@ Sorte commande(Lecteur& l, Instr code, int32_t p, int32_t fin)
         if (lettre == 'F' && l.nombre(p) && l.nombre(p) && l.nombre(p) && p == fin)
             return Sorte::endloopF;
         return Sorte::commande;
+    case Instr::IF:
+        if (lettre == 'L')
+            return p == fin ? Sorte::endif : Sorte::commande;
+        if (lettre >= 'A' && lettre <= 'K' && lettre != 'G' && nombresjusquafin(l, p, 1) && p == fin)
+            return Sorte::si;
+        return Sorte::commande;
+    case Instr::ELSEIF:
+        // In the flow it jumps; its numbers are read only by the walk of a
+        // failed IF, which needs them all decoded.
+        if (!(nombresjusquafin(l, p, 1) && p == fin))
+            l.annuler();
+        return Sorte::saut;
+    case Instr::ELSE:
+    case Instr::EXITIF:
+    case Instr::EXITLOOP:
+        return Sorte::saut;
     case Instr::CALL:
         if (lettre == 'A' && nombresjusquafin(l, p, 1) && p == fin)
             return Sorte::callA;
@@ -529,6 +546,188 @@ Sorte decoder(Lecteur& l, Enonce& e, uint8_t b)
     return commande(l, static_cast<Instr>(e.code), e.pos + 4, e.suivant);
 }
 
+// ---- The walks of the flow statements, worked out on the decoded statements
+// as the handlers walk the bytes.
+
+// What a walk does at a command statement.
+enum class Pas { passer, arreterdessus, arreterapres, tester };
+
+// Walks from statement k until `examiner` stops it; at the end of the
+// statements the run goes on on the closing byte, or just behind it when
+// `apreszero` and it is no head. False when the walk leaves what the form
+// covers or meets a statement to test that is not decoded.
+template <typename Examiner>
+bool marcher(Forme& f, std::size_t k, bool apreszero, Examiner examiner, int32_t& cible, std::size_t& arret)
+{
+    for (; k < f.enonces.size(); ++k) {
+        const Enonce& e = f.enonces[k];
+        if (e.sorte == Sorte::fin) {
+            const uint8_t b = octet(e.pos);
+            if (f.indice(e.pos) != k || b == tagcommande || b == tagaffectation || b == tagindentation ||
+                b == tagcommentaire)
+                return false;
+            cible = apreszero && b != tagentete ? e.pos + 1 : e.pos;
+            arret = k;
+            return true;
+        }
+        if (octet(e.pos) != tagcommande)
+            continue;
+        if (e.sorte == Sorte::octets) // it reaches beyond the script
+            return false;
+        switch (examiner(e, k)) {
+        case Pas::arreterdessus:
+            cible = e.pos;
+            arret = k;
+            return true;
+        case Pas::arreterapres:
+            cible = e.suivant;
+            arret = k;
+            return true;
+        case Pas::tester:
+            if (e.nops == 0)
+                return false;
+            break;
+        case Pas::passer:
+            break;
+        }
+    }
+    return false;
+}
+
+// ELSE, ELSEIF, EXITIF: on to the statement after the next ENDIF of the
+// letter (0: any letter), or onto an ENDSUB.
+bool sauterendif(Forme& f, std::size_t k, uint8_t lettrefin, int32_t& cible)
+{
+    std::size_t arret;
+    return marcher(
+        f, k, true,
+        [&](const Enonce& e, std::size_t) {
+            const auto code = static_cast<Instr>(e.code);
+            if (code == Instr::ENDSUB)
+                return Pas::arreterdessus;
+            if (code == Instr::ENDIF && (lettrefin == 0 || e.lettre == lettrefin))
+                return Pas::arreterapres;
+            return Pas::passer;
+        },
+        cible, arret);
+}
+
+// A failed IF of the letter: the statements it tests and where it stops.
+bool marcheif(Forme& f, std::size_t k, uint8_t l, Saut& s)
+{
+    const std::size_t premier = f.candidats.size();
+    s.premier = static_cast<uint32_t>(premier);
+    auto candidat = [&](std::size_t n, bool tous) {
+        f.candidats.push_back(static_cast<uint32_t>(n) | (tous ? toutes : 0));
+        return Pas::tester;
+    };
+    std::size_t arret;
+    bool ok;
+    if (l == 'J' || l == 'K') { // exactly one statement, indentations passed
+        while (f.enonces[k].sorte == Sorte::indentation)
+            ++k;
+        const Enonce& e = f.enonces[k];
+        const uint8_t b = octet(e.pos);
+        ok = f.indice(e.pos) == k && (e.sorte != Sorte::fin || !(b == tagcommande || b == tagaffectation ||
+                                                                  b == tagindentation || b == tagcommentaire));
+        s.arret = e.sorte == Sorte::fin ? e.pos : e.suivant;
+    } else if (l == 'A' || l == 'B') {
+        ok = marcher(
+            f, k, true,
+            [&](const Enonce& e, std::size_t n) {
+                const auto code = static_cast<Instr>(e.code);
+                if (code == Instr::ENDSUB)
+                    return Pas::arreterdessus;
+                if (code == Instr::IF && (e.lettre == 'A' || e.lettre == 'B'))
+                    return candidat(n, e.lettre == 'A');
+                if (code == Instr::ENDIF && e.lettre == 'C')
+                    return Pas::arreterapres;
+                return Pas::passer;
+            },
+            s.arret, arret);
+    } else if (l == 'H' || l == 'I') {
+        ok = marcher(
+            f, k, true,
+            [&](const Enonce& e, std::size_t) {
+                const auto code = static_cast<Instr>(e.code);
+                return code == Instr::ENDSUB || code == Instr::IF || code == Instr::ELSE || code == Instr::ELSEIF ||
+                               code == Instr::ENDIF
+                           ? Pas::arreterdessus
+                           : Pas::passer;
+            },
+            s.arret, arret);
+    } else {
+        const bool f1 = l == 'C' || l == 'D';
+        const uint8_t iftous = f1 ? 'C' : 'E', ifun = f1 ? 'D' : 'F';
+        const uint8_t eitous = f1 ? 'A' : 'C', eiun = f1 ? 'B' : 'D';
+        const uint8_t els = f1 ? 'A' : 'B', fin = f1 ? 'A' : 'B';
+        ok = marcher(
+            f, k, false,
+            [&](const Enonce& e, std::size_t n) {
+                const auto code = static_cast<Instr>(e.code);
+                if (code == Instr::ENDSUB)
+                    return Pas::arreterdessus;
+                if ((code == Instr::IF && (e.lettre == iftous || e.lettre == ifun)) ||
+                    (code == Instr::ELSEIF && (e.lettre == eitous || e.lettre == eiun)))
+                    return candidat(n, e.lettre == iftous || e.lettre == eitous);
+                if ((code == Instr::ELSE && e.lettre == els) ||
+                    (code == Instr::ENDIF && (e.lettre == fin || e.lettre == 'C')))
+                    return Pas::arreterapres;
+                return Pas::passer;
+            },
+            s.arret, arret);
+    }
+    s.nombre = static_cast<uint32_t>(f.candidats.size() - premier);
+    if (!ok)
+        f.candidats.resize(premier);
+    return ok;
+}
+
+// Where IF, ELSE, ELSEIF, EXITIF and EXITLOOP take the run, worked out once;
+// a statement whose walk cannot be worked out is left to its handler.
+void resoudresauts(Forme& f)
+{
+    for (std::size_t k = 0; k < f.enonces.size(); ++k) {
+        Enonce& e = f.enonces[k];
+        const auto code = static_cast<Instr>(e.code);
+        bool ok = true;
+        if (e.sorte == Sorte::si) {
+            Saut s{};
+            ok = marcheif(f, k + 1, e.lettre, s);
+            e.aux = static_cast<int32_t>(f.sauts.size());
+            if (ok)
+                f.sauts.push_back(s);
+        } else if (e.sorte == Sorte::saut && code == Instr::EXITLOOP) {
+            std::size_t arret = 0;
+            ok = marcher(
+                f, k + 1, true,
+                [](const Enonce& s, std::size_t) {
+                    const auto c = static_cast<Instr>(s.code);
+                    return c == Instr::ENDSUB    ? Pas::arreterdessus
+                           : c == Instr::ENDLOOP ? Pas::arreterapres
+                                                 : Pas::passer;
+                },
+                e.aux, arret);
+            if (ok && static_cast<Instr>(f.enonces[arret].code) == Instr::ENDLOOP &&
+                f.enonces[arret].sorte != Sorte::fin)
+                e.sorte = Sorte::sortieboucle;
+        } else if (e.sorte == Sorte::saut) {
+            uint8_t lettrefin = 'A';
+            if (code == Instr::ELSEIF)
+                lettrefin = e.lettre == 'C' || e.lettre == 'D' ? 'B' : 'A';
+            else if (code == Instr::ELSE)
+                lettrefin = e.lettre == 'B' ? 'B' : 'A';
+            else if (e.lettre == 'B' || e.lettre == 'C')
+                lettrefin = e.lettre;
+            else if (e.lettre == 'D')
+                lettrefin = 0;
+            ok = sauterendif(f, k + 1, lettrefin, e.aux);
+        }
+        if (!ok)
+            e.sorte = Sorte::commande;
+    }
+}
+
 } // namespace
 
 void decoderforme(Forme& f, int32_t tete)
@@ -541,6 +740,8 @@ void decoderforme(Forme& f, int32_t tete)
     f.textes.clear();
     f.calculs.clear();
     f.expressions.clear();
+    f.sauts.clear();
+    f.candidats.clear();
     const int32_t fin = tete + lirelongueur(tete + EnteteScript::longueur);
     Lecteur l(f, fin);
     int32_t p = tete + tailleentete;
@@ -590,8 +791,11 @@ void decoderforme(Forme& f, int32_t tete)
     f.enonces.shrink_to_fit();
     f.operandes.shrink_to_fit();
     f.textes.shrink_to_fit();
+    resoudresauts(f);
     f.calculs.shrink_to_fit();
     f.expressions.shrink_to_fit();
+    f.sauts.shrink_to_fit();
+    f.candidats.shrink_to_fit();
 }
 
 } // namespace Vexo

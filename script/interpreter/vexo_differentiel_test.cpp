@@ -194,6 +194,68 @@ TEST_F(Differentiel, ExpressionsAuHasard)
     EXPECT_GT(calculees, 2000);
 }
 
+// Blocks drawn at random: IF of every letter, ELSEIF, ELSE, EXITIF, ENDIF,
+// loops and EXITLOOP, nested or not, so that every walk meets the cases it
+// handles (tests on the way, ENDSUB, the end of the script).
+std::string programmeblocs(std::mt19937& alea)
+{
+    static const char* const tests[] = {"n > 3", "a", "0", "1", "0, n", "1, 0", "n = 2", "a < n, 1", "V1",
+                                        "-a", "MOD(n, 2)", "n - 4"};
+    static const char* const corps[] = {"n = n + 1", "a = a * 2 - n", "CALL(A, 20, n)", "V1 = V1 + 1",
+                                        "s$(J,x)", "LOOP(A, 3)", "ENDLOOP(A)", "EXITLOOP(A)", "LOOP(G, 1)",
+                                        "ENDLOOP(F, 3, 1, k)"};
+    auto choisir = [&](auto& table) { return std::string(table[alea() % std::size(table)]); };
+    auto lettre = [&](const char* lettres) {
+        const std::string l = lettres;
+        return std::string(1, l[alea() % l.size()]);
+    };
+    std::string p = "n = 1\na = 0.5\n";
+    const int nombre = 10 + static_cast<int>(alea() % 20);
+    for (int k = 0; k < nombre; ++k) {
+        switch (alea() % 9) {
+        case 0:
+        case 1:
+            p += "IF(" + lettre("ABCDEFHIJKL") + ", " + choisir(tests) + ")\n";
+            break;
+        case 2:
+            p += "ELSEIF(" + lettre("ABCD") + ", " + choisir(tests) + ")\n";
+            break;
+        case 3:
+            p += "ELSE(" + lettre("AB") + ")\n";
+            break;
+        case 4:
+            p += "ENDIF(" + lettre("ABC") + ")\n";
+            break;
+        case 5:
+            p += "EXITIF(" + lettre("ABCD") + ")\n";
+            break;
+        default:
+            p += choisir(corps) + "\n";
+            break;
+        }
+    }
+    return p;
+}
+
+TEST_F(Differentiel, BlocsAuHasard)
+{
+    std::mt19937 alea(7777);
+    int sauts = 0;
+    for (int tour = 0; tour < 600; ++tour) {
+        const std::string source = programmeblocs(alea);
+        const std::string d = essais::deuxchemins([&] {
+            essais::compiler({source, "SUBROUTINE(1, 2, 3)\nq = q + V0\nIF(C, q > 10)\nENDSUB(A)\nENDIF(A)\n"
+                                      "ENDSUB(A)\n"});
+            lancer();
+        });
+        ASSERT_EQ(d, "") << source;
+        if (const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(10)))
+            sauts += static_cast<int>(f->sauts.size());
+    }
+    // The walks were worked out in the decoded forms.
+    EXPECT_GT(sauts, 1000);
+}
+
 // The watch comes after the same statements on both paths, whichever
 // statement the 65,536th is (the statements before the loop shift it).
 TEST_F(Differentiel, SurveillanceAuxMemesEnonces)

@@ -46,6 +46,9 @@ enum class Sorte : uint8_t {
     endloopF,
     callA,
     callB,
+    si,           // IF A .. F, H .. K (aux: its walk in Forme::sauts)
+    saut,         // ELSE, ELSEIF, EXITIF, EXITLOOP that finds no ENDLOOP: aux: where the run goes on
+    sortieboucle, // EXITLOOP that finds its ENDLOOP: aux: where the run goes on
     // The same with constant operands, the common forms:
     callAconstant,       // CALL A, numbers only; aux: the script called
     subroutineconstante, // SUBROUTINE, numbers only
@@ -115,6 +118,16 @@ struct Expression {
 };
 inline constexpr int pilecalcul = 32;
 
+// The walk of a failed IF, worked out: the IF and ELSEIF statements that it
+// tests on its way, in order (each as its statement number, plus toutes when
+// every number must hold), and where it stops when none holds.
+struct Saut {
+    int32_t arret;
+    uint32_t premier; // in Forme::candidats
+    uint32_t nombre;
+};
+inline constexpr uint32_t toutes = 1u << 16;
+
 struct Forme {
     int32_t tete = 0;   // position of the script's head
     int32_t taille = 0; // bytes covered, from the head to the closing byte inclusive
@@ -127,6 +140,8 @@ struct Forme {
     std::string textes;
     std::vector<PasCalcul> calculs;
     std::vector<Expression> expressions;
+    std::vector<Saut> sauts;
+    std::vector<uint32_t> candidats;
 
     // The statement that starts at pos, or aucunenonce.
     uint16_t indice(int32_t pos) const

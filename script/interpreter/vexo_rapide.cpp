@@ -755,6 +755,116 @@ bool finboucleFconstante(const Enonce& e, const Operande* o)
     return true;
 }
 
+// ---- IF and the jumps.
+
+// The decoder's variables after a number operand whose value v was read.
+void apreslecture(const Forme& f, const Operande& o, int32_t base, double v)
+{
+    switch (o.tag) {
+    case tagnombre:
+        apreslitteral(v);
+        return;
+    case tagexpression:
+        apresexpression(f, f.expressions[static_cast<std::size_t>(o.adresse)], base, v);
+        indtextetab = 0;
+        adrvariable = 0;
+        nomtableau = false;
+        typeoperande = typeexpression;
+        return;
+    default:
+        break;
+    }
+    adrlocale = o.tag == taglocale ? base + o.adresse : 0;
+    adrvariable = o.tag == tagvariable ? o.adresse : 0;
+    nomtableau = false;
+    indtexte = 0;
+    numnom = 0;
+    typeoperande = o.tag == taglocale ? typelocale : o.tag == tagvariable ? typenombre : 0;
+    valnum = v;
+}
+
+// Numbers read one after another, the decoder's variables set once at the
+// end as the last read leaves them.
+struct Lecture {
+    const Forme& f;
+    int32_t base;
+    int32_t adr;
+    const Operande* derniere = nullptr;
+    double v = 0;
+
+    double lire(const Operande& o)
+    {
+        v = valeurnombre(f, o, base);
+        adr = adressesuivie(f, o, base, adr);
+        derniere = &o;
+        return v;
+    }
+    void finir()
+    {
+        if (!derniere)
+            return;
+        apreslecture(f, *derniere, base, v);
+        adrdest = adr;
+    }
+};
+
+bool testvalide(const Forme& f, const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    for (int k = 0; k < e.nops; ++k) {
+        if (!nombrevalide(f, o[k]))
+            return false;
+    }
+    return true;
+}
+
+// The all-or-any test of the statement's numbers (every one is read).
+bool tester(Lecture& l, const Enonce& e, bool tous)
+{
+    const Operande* o = l.f.operandes.data() + e.premier;
+    bool chacun = true, un = false;
+    for (int k = 0; k < e.nops; ++k) {
+        const bool nonnul = std::trunc(l.lire(o[k])) != 0;
+        chacun = chacun && nonnul;
+        un = un || nonnul;
+    }
+    return tous ? chacun : un;
+}
+
+// IF: its test, and when it fails the walk worked out at decoding, testing
+// the IF and ELSEIF statements on the way. Everything the test and the walk
+// may read is checked before anything is read.
+[[gnu::noinline]] bool si(const Forme& f, const Enonce& e)
+{
+    const Saut& s = f.sauts[static_cast<std::size_t>(e.aux)];
+    const uint32_t* c = f.candidats.data() + s.premier;
+    if (!testvalide(f, e))
+        return false;
+    for (uint32_t k = 0; k < s.nombre; ++k) {
+        if (!testvalide(f, f.enonces[c[k] & 0xFFFF]))
+            return false;
+    }
+    const uint8_t l = e.lettre;
+    if (l <= 'F' && scriptexec >= 0 && scriptexec / 10 < 66)
+        posretest[static_cast<std::size_t>(scriptexec / 10)] = e.pos + 4;
+    Lecture lecture{f, baselocales, adrdest};
+    const bool tous = l == 'A' || l == 'C' || l == 'E' || l == 'H' || l == 'J';
+    if (tester(lecture, e, tous)) {
+        ptrinstr = e.suivant;
+    } else {
+        ptrinstr = s.arret;
+        for (uint32_t k = 0; k < s.nombre; ++k) {
+            const Enonce& t = f.enonces[c[k] & 0xFFFF];
+            if (tester(lecture, t, (c[k] & toutes) != 0)) {
+                ptrinstr = t.suivant;
+                break;
+            }
+        }
+    }
+    lecture.finir();
+    return true;
+}
+
 // True when a walk of the statements that reaches the closing statement n
 // stops there as the byte walk does: on a byte that starts no statement,
 // inside what the form covers.
@@ -875,6 +985,26 @@ bool executerforme(uint32_t& pas)
             corpsencours = ptrinstr = e.pos + 4;
             tabhandlers[e.code]();
             externe = true;
+            break;
+        case Sorte::si:
+            codeencours = e.code;
+            corpsencours = e.pos + 4;
+            if (!si(*f, e))
+                goto octets;
+            break;
+        case Sorte::saut:
+            codeencours = e.code;
+            corpsencours = e.pos + 4;
+            ptrinstr = e.aux;
+            break;
+        case Sorte::sortieboucle:
+            codeencours = e.code;
+            corpsencours = e.pos + 4;
+            ptrinstr = e.aux;
+            if (Boucle* b = interieuredici()) {
+                b->compte = 0;
+                depilerboucle();
+            }
             break;
         case Sorte::endif:
         case Sorte::data:
