@@ -79,7 +79,7 @@ public:
             o.tag = tagnombre;
             o.op = static_cast<uint8_t>(3 * op);
             o.valeur = reel(q + 1);
-            o.n = std::trunc(o.valeur) == o.valeur;
+            o.n = std::trunc(o.valeur) == o.valeur && std::fabs(o.valeur) < 4503599627370496.0; // 2^52
             p = q + 9;
             return ajouter(o);
         }

@@ -59,7 +59,7 @@ enum class Sorte : uint8_t {
 struct Operande {
     uint8_t tag;   // 0xF1 number, 0xF0 named variable, 0xAF local, 0xF6 text, 0x00 empty,
                    // 0xF8 expression
-    uint8_t n;     // name number or local number; for a number: 1 when it is whole
+    uint8_t n;     // name number or local number; for a number: 1 when it is whole (and below 2^52)
     uint8_t moins; // 1 when a minus (0xAE) stands in front
     uint8_t op;    // in an expression: 3 x the operator in front (0 none, 1 + 2 - 3 * 4 /) + kind
     int32_t pos;   // position of its first byte (the 0xAE when there is one)

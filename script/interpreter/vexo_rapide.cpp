@@ -699,13 +699,22 @@ int32_t appelconstant(const Enonce& e, const Operande* o)
         ptrinstr = e.suivant;
         return 0;
     }
-    const int32_t tete = verifiercible(cible);
-    if (tete == 0) {
+    // The directory entry of the script, read directly (entetescript).
+    uint8_t* m = mem();
+    const int entree = cible / 10 - 1;
+    int32_t tete = 0;
+    if (cible >= 10 && entree < nbscripts) {
+        int16_t numero;
+        std::memcpy(&numero, m + repscripts + EntreeScript::taille * entree + EntreeScript::numero, 2);
+        if (numero != 0)
+            std::memcpy(&tete, m + repscripts + EntreeScript::taille * entree + EntreeScript::position, 4);
+    }
+    if (tete == 0 || profappel >= profondeurmax) {
+        etatexec = tete == 0 ? etatfin : etattype;
         apreslitteral(o[0].valeur);
         ptrinstr = e.nops > 1 ? o[1].pos : e.suivant;
         return 0;
     }
-    uint8_t* m = mem();
     const int n = std::min<int>(e.nops, 11);
     for (int k = 1; k < n; ++k)
         ecrire8(m, tete + EnteteScript::locales + 8 * (k - 1), o[k].valeur);
@@ -875,6 +884,31 @@ bool tester(Lecture& l, const Enonce& e, bool tous)
         return false;
     const uint8_t b = octet(t.pos);
     return b != tagcommande && b != tagaffectation && b != tagindentation && b != tagcommentaire;
+}
+
+// trunc(x) == k, for a whole k below 2^52 in size, without truncating x.
+inline bool tronqueegal(double x, double k)
+{
+    if (k > 0)
+        return x >= k && x < k + 1;
+    if (k < 0)
+        return x <= k && x > k - 1;
+    return x > -1 && x < 1;
+}
+
+// SUBROUTINE of numbers, when one of its own numbers holds the key.
+inline bool blocici(const Enonce& e, const Operande* o)
+{
+    const double v0 = lire8(mem(), baselocales);
+    for (int j = 0; j < e.nops; ++j) {
+        const double k = o[j].valeur;
+        if (o[j].n ? tronqueegal(v0, k) : std::trunc(k) == std::trunc(v0)) {
+            apreslitteral(k);
+            ptrinstr = e.suivant;
+            return true;
+        }
+    }
+    return false;
 }
 
 // SUBROUTINE: the first block from here whose numbers hold the key; none:
@@ -1090,6 +1124,13 @@ bool executerforme(uint32_t& pas)
         case Sorte::subroutineconstante:
             codeencours = e.code;
             corpsencours = e.pos + 4;
+            if (e.sorte == Sorte::subroutineconstante && blocici(e, o)) {
+                if (drapfin != 1 && escprg != 1 && compter(n)) {
+                    ++i; // the block that follows
+                    continue;
+                }
+                break;
+            }
             if (!sousroutine(*f, i))
                 goto octets;
             if (ptrinstr == e.suivant && drapretour == 0 && drapfin != 1 && escprg != 1 && compter(n)) {
