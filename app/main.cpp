@@ -2,10 +2,10 @@
 // one to the front), a screen wide enough, the splash, a user, the data tree
 // and the global tables, the script engine, then the start chooser and the
 // main window.
+#include "desk/frmvexo.h"
 #include "dialogs/dialogues.h"
 #include "dialogs/fenetres.h"
 #include "dialogs/frmdemarre.h"
-#include "dialogs/frmgadget.h"
 #include "platform/forms/application.h"
 #include "platform/print/imprimante.h"
 #include "platform/shell/instance.h"
@@ -23,8 +23,6 @@
 
 #include <QApplication>
 #include <QScreen>
-#include <QTimer>
-#include <QWidget>
 
 #include <cstdio>
 
@@ -138,28 +136,10 @@ int main(int argc, char** argv)
     Vexo::installerinstructionsstockage();
     forms::waitUntil([] { return Vexo::reinitencours == 0; });
 
-    // The main window takes its place here once the desk exists: made
-    // hidden, it waits while the start chooser is open.
-    QWidget fenetre;
-    fenetre.setWindowTitle(QString::fromUtf8("Tarvo - Bureau en préparation"));
-    fenetre.setStyleSheet("background-color: #EEEEEE;");
-    if (const QScreen* ecran = QGuiApplication::primaryScreen())
-        fenetre.setGeometry(ecran->geometry()); // also without a window manager
-
-    Module1::Frmgadget& choix = forms::instance<Module1::Frmgadget>();
-    // Once the chooser is on the screen (inside its modal wait), the splash goes.
-    QTimer::singleShot(0, &application, [&choix, &demarre] {
-        Module1::peindremaintenant(choix);
-        demarre.unload();
-    });
-    choix.show(forms::Modal);
-    demarre.unload();
-    Module1::premiereactivation = 0;
-    forms::doEvents();
-    if (choix.quitter || forms::applicationQuitte())
+    // The main window loads behind the splash, the start chooser shows
+    // (the splash goes once it is on the screen), then the main window.
+    Module1::installerhotebureau();
+    if (!Module1::affichebureau())
         return 0;
-    // The desk (choix.bureauchoisi) and the project (choix.projetchoisi) are
-    // opened by the main window once it exists.
-    fenetre.showFullScreen();
     return QApplication::exec();
 }

@@ -5,8 +5,8 @@
 // a pattern matches files and folders of the folder it names, hidden ones
 // included; a matched folder brings its whole tree when RecurseFolders is
 // set, else its own entry only. The archive is written beside its final name
-// and put in place only once complete, so a failed run leaves an existing
-// archive as it was. A relative ZipFileName is taken from RootDirectory; the
+// and put in place only once complete, so a failed run (or one that could
+// add nothing) leaves an existing archive as it was. A relative ZipFileName is taken from RootDirectory; the
 // archive never holds itself. The process's current folder is never changed.
 #pragma once
 
@@ -20,7 +20,7 @@ class CGZipFiles
 public:
     // MakeZipFile's answers besides 0 (made).
     enum : std::int32_t {
-        ZipRienATraiter = 1,       // no name matched a file or a folder
+        ZipRienATraiter = 1,       // no name matched a file or a folder, or none could be read
         ZipLectureImpossible = 2,  // a matched file could not be read and was left out
         ZipEcritureImpossible = 3, // the archive could not be written
         ZipArchiveIllisible = 4,   // the archive to update is no readable zip archive

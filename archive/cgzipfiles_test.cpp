@@ -248,6 +248,20 @@ TEST(ZipWriter, FailuresLeaveTheExistingArchiveAlone)
     EXPECT_FALSE(CodeModule::messageszip.empty());
 }
 
+TEST(ZipWriter, AWriteThatFailsOnTheWayLeavesTheExistingArchiveAlone)
+{
+    // 70 kB of noise cannot be written under a limit of 16 kB.
+    const QString racine = arbreVarie();
+    const QString dossierZip = testenv::freshDir();
+    testenv::writeFile(dossierZip + "/x.zip", "ancienne archive");
+    const auto avant = arbretest::empreinte(dossierZip);
+    const int code =
+        arbretest::souslimite([&] { return zipper(racine, w(dossierZip + "/x.zip"), {"*.*"}); }, 16 * 1024);
+    EXPECT_EQ(code, CGZipFiles::ZipEcritureImpossible);
+    EXPECT_EQ(arbretest::empreinte(dossierZip), avant);
+    EXPECT_EQ(zipper(racine, w(dossierZip + "/x.zip"), {"*.*"}), 0);
+}
+
 TEST(ZipWriter, MessagesHoldTheLastRunOnly)
 {
     const QString racine = testenv::freshDir();

@@ -258,6 +258,12 @@ std::int32_t creerzip(std::string_view fichierZip, const std::vector<std::string
             message("  ajout : ", nom + (el.dossier ? "\\" : ""));
         }
     }
+    if (zip_get_num_entries(za, 0) <= 0) {
+        // libzip deletes the file rather than write an archive without entries.
+        zip_discard(za);
+        message("Rien à archiver : aucun fichier n'a pu être lu.");
+        return CGZipFiles::ZipRienATraiter;
+    }
     if (zip_close(za) != 0) {
         message("Écriture de l'archive impossible : ", erreurZip(za));
         zip_discard(za);

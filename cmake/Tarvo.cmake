@@ -2,10 +2,35 @@
 #
 # Builds every .cpp of the calling folder (but *_test.cpp) into the static
 # library <target>, and every *_test.cpp into <target>_tests, registered
-# with CTest. GUI libraries (and headless ones marked GUI_TESTS, whose tests
-# need a clipboard or a screen) get a QApplication on the offscreen platform
-# in their tests, the others a QCoreApplication. Every test process runs with XDG_DATA_HOME in a
-# fresh temporary folder (see tests/support/testmain.cpp).
+# with CTest under the label <target>. GUI libraries (and headless ones
+# marked GUI_TESTS, whose tests need a clipboard or a screen) get a
+# QApplication on the offscreen platform in their tests, the others a
+# QCoreApplication. Every test process runs with XDG_DATA_HOME in a fresh
+# temporary folder (see tests/support/testmain.cpp).
+
+# Two precompiled headers serve every library and test program: one for the
+# headless ones, one for those that show windows. Each is built once, in a
+# small object library of its own, and reused (a precompiled header weighs
+# about 150 MB; one per target filled the disk).
+function(tarvo_pch kind)
+  set(pch tarvo_pch_${kind})
+  if(TARGET ${pch})
+    return()
+  endif()
+  set(stub ${CMAKE_BINARY_DIR}/${pch}.cpp)
+  if(NOT EXISTS ${stub})
+    file(WRITE ${stub} "// Holds the precompiled header shared by the libraries.\n")
+  endif()
+  add_library(${pch} OBJECT ${stub})
+  target_include_directories(${pch} PRIVATE ${PROJECT_SOURCE_DIR})
+  if(kind STREQUAL "widgets")
+    target_link_libraries(${pch} PRIVATE Qt6::Widgets)
+  else()
+    target_link_libraries(${pch} PRIVATE Qt6::Core)
+  endif()
+  target_precompile_headers(${pch} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch_${kind}.h)
+endfunction()
+
 function(tarvo_library name)
   cmake_parse_arguments(T "GUI;GUI_TESTS" "" "DEPS;TEST_DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS
@@ -27,10 +52,12 @@ function(tarvo_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${T_DEPS})
   if(T_GUI)
-    target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch_widgets.h)
+    set(pch widgets)
   else()
-    target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch_core.h)
+    set(pch core)
   endif()
+  tarvo_pch(${pch})
+  target_precompile_headers(${name} REUSE_FROM tarvo_pch_${pch})
 
   if(tests AND BUILD_TESTING)
     add_executable(${name}_tests ${tests})
@@ -40,14 +67,16 @@ function(tarvo_library name)
       TARVO_BINARY_DIR="${CMAKE_BINARY_DIR}")
     if(T_GUI OR T_GUI_TESTS)
       target_link_libraries(${name}_tests PRIVATE ${name} ${T_TEST_DEPS} tarvo_testmain_gui)
-      target_precompile_headers(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch_widgets.h)
+      tarvo_pch(widgets)
+      target_precompile_headers(${name}_tests REUSE_FROM tarvo_pch_widgets)
     else()
       target_link_libraries(${name}_tests PRIVATE ${name} ${T_TEST_DEPS} tarvo_testmain_core)
-      target_precompile_headers(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch_core.h)
+      tarvo_pch(core)
+      target_precompile_headers(${name}_tests REUSE_FROM tarvo_pch_core)
     endif()
     gtest_discover_tests(${name}_tests
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300 LABELS ${name})
   endif()
 endfunction()

@@ -7,6 +7,7 @@
 #include "dialogs/fenetres.h"
 #include "dialogs/frmdemarre.h"
 #include "dialogs/frmgadget1.h"
+#include "dialogs/hotebureau.h"
 #include "platform/forms/application.h"
 #include "platform/forms/ecran.h"
 #include "start/globales.h"
@@ -28,7 +29,10 @@ constexpr int32_t blanc = 0xFFFFFF;
 
 Frmgadget::Frmgadget() : Form("Frmgadget")
 {
-    Bouton1.onClick = [this] { choisirbureau(0); };
+    Bouton1.onClick = [this] {
+        if (hotebureau().deverrouiller())
+            choisirbureau(0);
+    };
     Bouton2.onClick = [this] {
         Frmgadget1& panneau = forms::instance<Frmgadget1>();
         panneau.show(forms::Modeless, this);
@@ -63,8 +67,11 @@ void Frmgadget::premiereActivation()
     if (optionsdemarrage.modeclient == 0)
         optionsdemarrage.verroumotdepasse = 0;
     // Straight to the start desk.
-    if (optionsdemarrage.demarrerbureau != 0 && optionsdemarrage.verroumotdepasse != 0)
+    if (optionsdemarrage.demarrerbureau != 0 && optionsdemarrage.verroumotdepasse != 0) {
+        hotebureau().dembur();
+        hotebureau().Confprotb();
         choisirbureau(optionsdemarrage.bureaudemarrage);
+    }
 }
 
 void Frmgadget::choisirbureau(int16_t bureau, const std::string& projet)
@@ -81,6 +88,7 @@ void Frmgadget::quitterprogramme()
     if (!isLoaded())
         return;
     quitter = true;
+    hotebureau().byeprg();
     unload();
 }
 

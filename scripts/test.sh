@@ -1,7 +1,19 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds Tarvo and runs every test.
+# Installs what is needed, builds Tarvo and runs every test. Then builds the
+# headless engine and the format readers again with AddressSanitizer and
+# UndefinedBehaviorSanitizer in build-san/ (TARVO_SANITIZE, ccache shared) and
+# runs their tests and fixed-seed fuzzers there, leak detection on.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build.sh
 ctest --test-dir build --parallel "$(nproc)" --output-on-failure --no-tests=error
+
+# Compiler, interpreter, headless instructions and their stores, zip and RAR,
+# the packer, the RTF reader and writer.
+sanitises=(script_compiler script_interpreter script_instructions script_instructions_storage archive platform_fs
+  platform_ocx)
+cmake -S . -B build-san -G Ninja -DTARVO_SANITIZE=ON >/dev/null
+cmake --build build-san --parallel "$(nproc)" --target "${sanitises[@]/%/_tests}"
+labels=$(IFS='|'; echo "^(${sanitises[*]})\$")
+ctest --test-dir build-san --parallel "$(nproc)" --output-on-failure --no-tests=error -L "$labels"

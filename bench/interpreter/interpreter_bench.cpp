@@ -63,7 +63,8 @@ const Charge charges[] = {
      {"x = 0\nLOOP(G, 1)\nx = i*2 - 1 + x\nENDLOOP(F, {N}, 1, i)\n"},
      "x = 0 for i = 1, {N} do x = i*2 - 1 + x end",
      "x = 0\nfor i in range(1, {N} + 1):\n    x = i*2 - 1 + x\n",
-     "Private x As Float\n\nPublic Sub Main()\n  Dim i As Integer\n  For i = 1 To {N}\n    x = i * 2 - 1 + x\n"
+     "Private x As Float\n\nPublic Sub Main()\n  Dim i As Integer\n  For i = 1 To {N}\n    x = i * 2 - 1 + "
+     "x\n"
      "  Next\nEnd\n"},
     {"chaines",
      1000000,
@@ -198,10 +199,11 @@ void BM_Autre(benchmark::State& state, const Charge* c, const char* langage)
         const QStringList a = commande(l, vide, programme);
         demarrage = std::min(demarrage, lancer(programme, a));
     }
-    const QStringList arguments = commande(l, remplir(l == "lua"      ? c->lua
-                                                      : l == "python" ? c->python
-                                                                      : c->gambas,
-                                                      *c),
+    const QStringList arguments = commande(l,
+                                           remplir(l == "lua"      ? c->lua
+                                                   : l == "python" ? c->python
+                                                                   : c->gambas,
+                                                   *c),
                                            programme);
     double meilleur = 1e9;
     for (auto _ : state) {
@@ -256,8 +258,8 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    std::printf("\n%-10s %9s %9s %9s %9s %9s %9s %9s\n", "charge", "vexo ms", "lua ms", "python ms", "gambas ms",
-                "vexo/lua", "vexo/py", "vexo/gb");
+    std::printf("\n%-10s %9s %9s %9s %9s %9s %9s %9s\n", "charge", "vexo ms", "lua ms", "python ms",
+                "gambas ms", "vexo/lua", "vexo/py", "vexo/gb");
     for (const Charge& c : charges) {
         const std::string n = c.nom;
         if (!secondes.count(n + "/vexo"))

@@ -33,6 +33,8 @@ EtatBoucle& etat()
 class FiltreEntrees : public QObject
 {
 public:
+    using QObject::QObject;
+
     bool eventFilter(QObject* o, QEvent* ev) override
     {
         switch (ev->type()) {
@@ -62,7 +64,10 @@ void brancher()
         e.depuisDebut.start();
     e.depuisPassage.start();
     auto* app = QCoreApplication::instance();
-    app->installEventFilter(new FiltreEntrees);
+    // The application owns the filter; a later application gets its own.
+    auto* filtre = new FiltreEntrees(app);
+    app->installEventFilter(filtre);
+    QObject::connect(filtre, &QObject::destroyed, [] { etat().branche = false; });
     QObject::connect(app, &QCoreApplication::aboutToQuit, [] { etat().quitte = true; });
 }
 

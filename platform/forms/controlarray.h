@@ -132,12 +132,19 @@ public:
         auto it = membres_.find(index);
         if (index < conception_ || it == membres_.end())
             return false;
-        T* brut = it->second.release();
+        std::unique_ptr<T> membre = std::move(it->second);
         membres_.erase(it);
-        brut->detruire();
-        brut->detacher();
-        // Freed once no handler runs: the member may be unloading itself.
-        detail::differer([brut] { delete brut; });
+        membre->detruire();
+        membre->detacher();
+        // Freed once no handler runs (the member may be unloading itself),
+        // or with the array when that comes first.
+        dechets_->push_back(std::move(membre));
+        detail::differer([dechets = std::weak_ptr(dechets_)] {
+            if (auto d = dechets.lock()) {
+                auto morts = std::move(*d);
+                d->clear();
+            }
+        });
         return true;
     }
 
@@ -185,6 +192,9 @@ private:
     std::map<int, std::unique_ptr<T>> membres_;
     std::unique_ptr<T> absent_;
     std::vector<std::function<void(T&, int)>> branchements_;
+    // Members unloaded but not yet freed.
+    std::shared_ptr<std::vector<std::unique_ptr<T>>> dechets_ =
+        std::make_shared<std::vector<std::unique_ptr<T>>>();
 };
 
 } // namespace forms

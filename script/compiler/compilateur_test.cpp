@@ -200,6 +200,64 @@ TEST(Compilateur, TextLiteralLimit)
     EXPECT_EQ(essai::compiler("DATA(\"" + t254 + "\")"), 3);
 }
 
+// What the evaluator can hold: 20 levels above the first, 64 open brackets,
+// 10 open calls, 10 open elements, a comparison on the first level only, no
+// two-argument function inside an index. One step beyond is refused.
+TEST(Compilateur, ExpressionsWithinTheEvaluatorsLimits)
+{
+    using essai::imbrique;
+    const struct {
+        std::string expression;
+        int16_t etat;
+    } cas[] = {
+        {imbrique(64, "(", "1", ")"), 0},
+        {imbrique(65, "(", "1", ")"), 3},
+        {imbrique(64, "-(", "1", ")"), 0},
+        {imbrique(65, "-(", "1", ")"), 3},
+        {imbrique(10, "ABS(", "1", ")"), 0},
+        {imbrique(11, "ABS(", "1", ")"), 3},
+        {imbrique(10, "MAX(1,", "2", ")"), 0},
+        {imbrique(10, "t[", "0", "]"), 0},
+        {imbrique(11, "t[", "0", "]"), 3},
+        {imbrique(20, "1+(", "1", ")"), 0},
+        {imbrique(21, "1+(", "1", ")"), 3},
+        {imbrique(10, "1+ABS(", imbrique(10, "1+(", "1", ")"), ")"), 0},
+        {imbrique(10, "1+ABS(", imbrique(11, "1+(", "1", ")"), ")"), 3},
+        {imbrique(5, "1+MAX(1,", imbrique(10, "1+(", "1", ")"), ")"), 0},
+        {imbrique(5, "1+MAX(1,", imbrique(11, "1+(", "1", ")"), ")"), 3},
+        {imbrique(10, "g[0,", imbrique(10, "1+(", "1", ")"), "]"), 0},
+        {imbrique(10, "g[0,", imbrique(11, "1+(", "1", ")"), "]"), 3},
+        {imbrique(11, "g[0,", "0", "]"), 3},
+        {"(2 < 3) + 1", 0},
+        {"1 + (2 < 3)", 3},
+        {"MAX(t[1], 2) + t[ABS(-1)]", 0},
+        {"t[MAX(1, 2)]", 3},
+        {"t[ABS(MOD(5, 3))]", 3},
+    };
+    for (const auto& c : cas) {
+        essai::reinitialiser();
+        const std::string tables = "TABLE(A, t, 5)\nTABLE(A, g, 3, 3)\n";
+        EXPECT_EQ(essai::compiler(tables + "x = " + c.expression), c.etat) << c.expression;
+        EXPECT_EQ(Vexo::lignecompil, c.etat == 0 ? 3 : 2) << c.expression;
+        EXPECT_EQ(essai::compiler(tables + "LOOP(A, " + c.expression + ")"), c.etat) << c.expression;
+    }
+}
+
+// An expression longer than a whole script can hold is wrong on its own
+// line, however long; a shorter one only fills the script.
+TEST(Compilateur, ExpressionLongerThanAScriptIsRefusedOnItsLine)
+{
+    using essai::imbrique;
+    essai::reinitialiser();
+    EXPECT_EQ(essai::compiler("x = 1" + imbrique(3000, "+1", "", "")), 0);
+    for (int termes : {3268, 100000}) {
+        EXPECT_EQ(essai::compiler("y = 2\nx = 1" + imbrique(termes, "+1", "", "")), 3) << termes;
+        EXPECT_EQ(Vexo::lignecompil, 1) << termes;
+        EXPECT_EQ(essai::compiler("y = 2\nIF(B, 1" + imbrique(termes, "+1", "", "") + ", y)"), 3) << termes;
+        EXPECT_EQ(Vexo::lignecompil, 1) << termes;
+    }
+}
+
 TEST(Compilateur, NoBreakSpaceInLiteralBecomesSpace)
 {
     essai::reinitialiser();

@@ -11,6 +11,12 @@
 // An argument that is one number or one variable is written bare; one that
 // begins with an array element is opened by that element's 0xF7; any other
 // is opened by 0xF8. Arguments end with 0xF9, an assignment with 0xF4.
+//
+// The evaluator works on a fixed set of levels (one more for every operator
+// whose right operand is still open and for every comma), groups, calls and
+// elements. An expression that would need more of them is refused here with
+// status 3, so that what compiles can run; the analysis therefore never
+// nests deeper than these few levels, however long the statement.
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -18,6 +24,7 @@
 #include "platform/text/cp1252.h"
 #include "script/compiler/compilation.h"
 #include "script/compiler/memoire.h"
+#include "script/compiler/stockscripts.h"
 #include "script/compiler/variables.h"
 #include "start/motscles.h"
 
@@ -29,6 +36,13 @@ namespace
 
 constexpr int nbfonctions = 31;
 constexpr int premierefonctiondouble = 22;
+
+constexpr int niveauxmax = 20;  // levels above the first
+constexpr int groupesmax = 64;  // brackets open at once
+constexpr int appelsmax = 10;   // function calls open at once
+constexpr int elementsmax = 10; // array elements open at once
+// Bytes that a script could never hold beside its head.
+constexpr size_t octetsmax = longueurmaxscript - EnteteScript::taille;
 
 bool estblanc(char ch)
 {
@@ -104,21 +118,27 @@ public:
     bool fini() const { return i >= s.size(); }
     char car() const { return fini() ? '\0' : s[i]; }
 
-    // A run of operands joined by operators; comparisons where allowed.
+    // A run of operands joined by operators; comparisons where allowed. The
+    // operand after an operator stands one level up until it is complete.
     void sequence(bool comparaisons)
     {
+        const int base = niveau;
         operande();
         while (erreur == 0 && !fini()) {
             const uint8_t op = operateur();
             if (op != 0) {
                 out += static_cast<char>(op);
+                if (!monter())
+                    return;
                 operande();
+                niveau = base;
                 continue;
             }
             const uint8_t cmp = comparaison();
             if (cmp == 0)
                 return;
-            if (!comparaisons || nbcomparaisons > 0 || (affectation && cmp == 0xE7)) {
+            // The evaluator compares only on the first level.
+            if (!comparaisons || niveau > 0 || nbcomparaisons > 0 || (affectation && cmp == 0xE7)) {
                 erreur = 3;
                 return;
             }
@@ -155,7 +175,31 @@ private:
     std::string_view s;
     std::string& out;
     int nbcomparaisons = 0;
-    int profondeurappel = 0; // function arguments and indexes: no comparison
+    int niveau = 0;
+    int groupes = 0;
+    int appels = 0;
+    int elements = 0;
+
+    bool monter()
+    {
+        if (niveau >= niveauxmax) {
+            erreur = 3;
+            return false;
+        }
+        ++niveau;
+        return true;
+    }
+
+    // Counts one more open construct against its limit.
+    bool ouvrir(int& ouverts, int maximum)
+    {
+        if (ouverts >= maximum) {
+            erreur = 3;
+            return false;
+        }
+        ++ouverts;
+        return true;
+    }
 
     uint8_t operateur()
     {
@@ -255,6 +299,10 @@ private:
 
     void operande()
     {
+        if (out.size() > octetsmax) {
+            erreur = 3;
+            return;
+        }
         if (car() == '+')
             ++i;
         bool negatif = false;
@@ -268,12 +316,15 @@ private:
             return;
         }
         if (ch == '(') {
+            if (!ouvrir(groupes, groupesmax))
+                return;
             ++i;
             if (negatif)
                 out += static_cast<char>(0xAE);
             out += static_cast<char>(0xE1);
-            sequence(profondeurappel == 0);
+            sequence(appels + elements == 0); // no comparison in arguments or indexes
             fermer(')', 0xE2);
+            --groupes;
             return;
         }
         const std::string nom = lirenom();
@@ -302,10 +353,12 @@ private:
         out += static_cast<char>(octet);
     }
 
+    // A two-argument function cannot stand inside an index: the evaluator
+    // takes every comma there for a separator of indexes.
     void fonction(const std::string& nom, bool negatif)
     {
         const int n = codefonction(nom);
-        if (n < 0) {
+        if (n < 0 || (n >= premierefonctiondouble && elements > 0) || !ouvrir(appels, appelsmax)) {
             erreur = 3;
             return;
         }
@@ -313,10 +366,10 @@ private:
         if (negatif)
             out += static_cast<char>(0xAE);
         out += static_cast<char>(0xC0 + n);
-        ++profondeurappel;
+        const int base = niveau;
         sequence(false);
         if (erreur == 0 && n >= premierefonctiondouble) {
-            if (car() != ',') {
+            if (car() != ',' || !monter()) {
                 erreur = 3;
                 return;
             }
@@ -324,7 +377,8 @@ private:
             out += static_cast<char>(0xEF);
             sequence(false);
         }
-        --profondeurappel;
+        niveau = base;
+        --appels;
         fermer(')', 0xE2);
     }
 
@@ -341,6 +395,8 @@ private:
             erreur = 3;
             return;
         }
+        if (!ouvrir(elements, elementsmax))
+            return;
         ++i; // "["
         if (negatif)
             out += static_cast<char>(0xAE);
@@ -348,14 +404,17 @@ private:
         out += static_cast<char>(0xF0);
         out += static_cast<char>(j);
         out += static_cast<char>(0xED);
-        ++profondeurappel;
+        const int base = niveau;
         sequence(false);
         if (erreur == 0 && car() == ',') {
+            if (!monter())
+                return;
             ++i;
             out += static_cast<char>(0xEF);
             sequence(false);
         }
-        --profondeurappel;
+        niveau = base;
+        --elements;
         fermer(']', 0xEE);
     }
 

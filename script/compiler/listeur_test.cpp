@@ -135,25 +135,29 @@ class Generateur
 public:
     explicit Generateur(unsigned graine) : alea(graine) {}
 
-    std::string expression(int profondeur = 0)
+    // No two-argument function inside an index: the evaluator cannot run it.
+    std::string expression(int profondeur = 0, bool index = false)
     {
         const int r = tirer(10);
         if (profondeur > 2 || r < 3)
             return simple();
+        const int p = profondeur + 1;
         switch (r) {
         case 3:
         case 4:
-            return expression(profondeur + 1) + operateur() + expression(profondeur + 1);
+            return expression(p, index) + operateur() + expression(p, index);
         case 5:
-            return "(" + expression(profondeur + 1) + ")";
+            return "(" + expression(p, index) + ")";
         case 6:
-            return "-(" + expression(profondeur + 1) + ")";
+            return "-(" + expression(p, index) + ")";
         case 7:
-            return "ABS(" + expression(profondeur + 1) + ")";
+            return "ABS(" + expression(p, index) + ")";
         case 8:
-            return "PN(" + expression(profondeur + 1) + ", " + expression(profondeur + 1) + ")";
+            if (!index)
+                return "PN(" + expression(p) + ", " + expression(p) + ")";
+            return "ABS(" + expression(p, index) + ")";
         default:
-            return "t[" + expression(profondeur + 1) + "]";
+            return "t[" + expression(p, true) + "]";
         }
     }
 

@@ -85,6 +85,20 @@ inline std::vector<uint8_t> octets(const std::string& motif)
     return v;
 }
 
+// n times `ouvre`, then `milieu`, then n times `ferme`: "ABS(ABS(1))".
+inline std::string imbrique(int n, const std::string& ouvre, const std::string& milieu,
+                            const std::string& ferme)
+{
+    std::string s;
+    s.reserve(static_cast<size_t>(n) * (ouvre.size() + ferme.size()) + milieu.size());
+    for (int i = 0; i < n; ++i)
+        s += ouvre;
+    s += milieu;
+    for (int i = 0; i < n; ++i)
+        s += ferme;
+    return s;
+}
+
 inline std::string hex(const std::vector<uint8_t>& v)
 {
     std::string s;

@@ -52,7 +52,7 @@ void lier()
         return;
     }
     int lie = genre + (surface == 1 ? 10 : 0);
-    int dernier = (genre == 6) ? 7 : std::max(0, std::min(127, hote().dernierelement(lie)));
+    int dernier = (genre == 6) ? 7 : std::max(0, std::min(127, hote().dernierelement(genreregistrelie(lie))));
     int index = static_cast<int>(borner(tabargs[2], 0, dernier));
     tabliaisons[static_cast<std::size_t>(nom)] = static_cast<uint8_t>(lie);
     tabliaisons[static_cast<std::size_t>(256 + nom)] = static_cast<uint8_t>(index);

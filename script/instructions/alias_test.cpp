@@ -14,8 +14,8 @@ protected:
         Fixture::SetUp();
         hote.elements[{2, 1}] = "legende";
         hote.elements[{12, 3}] = "fenetre";
-        hote.derniers[2] = 3;
-        hote.derniers[12] = 5;
+        hote.derniers[45] = 3;
+        hote.derniers[46] = 5;
     }
     std::string element(int genre, int index) { return hote.elements[{genre, index}]; }
     std::string reg(int n) { return Vexo::registrestextes[static_cast<std::size_t>(n)]; }

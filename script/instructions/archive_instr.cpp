@@ -1,10 +1,15 @@
 #include "script/instructions/archive_instr.h"
 
+#include <QFile>
+
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 
 #include "archive/cgzipfiles.h"
 #include "archive/clszip_unzip.h"
 #include "archive/rar.h"
+#include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
 #include "platform/fs/packer.h"
 #include "platform/text/cp1252.h"
@@ -96,26 +101,57 @@ void rar()
     resultat(Module1::extrairerar(archive, dossier, motdepasse) != 0 ? 1 : 0);
 }
 
-// M: zips the source folder, then moves the zip file into the destination
-// folder. Paths are joined as the operands give them, without separator.
+// Puts the made zip file at the destination in one step: a rename where
+// both lie on one file system, else a copy beside the destination that
+// replaces it once whole, the made file deleted only after that. False, the
+// destination as it was, when neither works.
+bool placerzip(const std::string& fait, const std::string& cible)
+{
+    const QByteArray de = QFile::encodeName(chemins::versLocal(fait));
+    const QByteArray vers = QFile::encodeName(chemins::versLocal(cible));
+    if (de.isEmpty() || vers.isEmpty())
+        return false;
+    if (::rename(de.constData(), vers.constData()) == 0)
+        return true;
+    if (errno != EXDEV || !fichiers::copier(fait, cible))
+        return false;
+    fichiers::supprimerFichier(fait);
+    return true;
+}
+
+// M: zips the source folder into a zip file of that name inside it, then
+// moves that file into the destination folder. The made file's path joins
+// the source operand and the name without separator, as does the
+// destination's. Only a zip file this call wrote is ever moved: when the
+// writing fails, both folders stay exactly as they were.
 void zipper()
 {
     std::string nom, destination, source;
     if (!lirecourt(nom) || !lirechemin(destination) || !lirechemin(source))
         return;
+    const std::string fait = source + nom, cible = destination + nom;
+    const bool dejala = fichiers::existe(fait);
     CGZipFiles z;
     z.ZipFileName(nom);
     z.RootDirectory(source);
     z.RecurseFolders(true);
     z.AddFile("*.*");
-    double r = z.MakeZipFile() == 0 ? 1 : 0;
-    std::string fait = source + nom, cible = destination + nom;
-    // Moving a file onto itself would delete it.
-    if (!nom.empty() && fichiers::estFichier(fait) && !cp1252::equalsNoCase(fait, cible)) {
-        if (fichiers::copier(fait, cible))
-            fichiers::supprimerFichier(fait);
-    }
-    resultat(r);
+    const int32_t code = z.MakeZipFile();
+    const bool ecrit = code == 0 || code == CGZipFiles::ZipLectureImpossible;
+    // The writer puts a relative name in its root folder: the made path
+    // names that file only when the source operand ends with its separator.
+    const QString local = chemins::versLocal(fait);
+    const bool celuici = ecrit && !local.isEmpty() && fichiers::estFichier(fait) &&
+                         local == chemins::versLocal(cp1252::trim(source) + "\\" + cp1252::trim(nom));
+    if (!celuici || local == chemins::versLocal(cible))
+        return resultat(code == 0 ? 1 : 0);
+    if (placerzip(fait, cible))
+        return resultat(code == 0 ? 1 : 0);
+    // The zip cannot reach the destination: it goes again, unless it
+    // replaced a file of that name.
+    if (!dejala)
+        fichiers::supprimerFichier(fait);
+    resultat(0);
 }
 
 void dezipper()

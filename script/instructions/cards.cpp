@@ -114,13 +114,13 @@ void lireetiquette(const std::string& tag, int& carte, int& face)
 
 void afficher(int n, int carte, int face)
 {
-    hotesysteme().fixerimageobjet(n, imagecarte(face != 0 ? carte : 53));
-    hotesysteme().fixeretiquetteobjet(n, numtext::text(carte) + ":" + numtext::text(face));
+    hote().fixerimageobjet(n, imagecarte(face != 0 ? carte : 53));
+    hote().fixeretiquetteobjet(n, numtext::text(carte) + ":" + numtext::text(face));
 }
 
 int objet(double n)
 {
-    return hotesysteme().assurerelement(1, static_cast<int>(borner(n, -1e9, 1e9)));
+    return hote().assurerelement(1, static_cast<int>(borner(n, -1e9, 1e9)));
 }
 
 void rendrepaire(int carte)
@@ -244,9 +244,9 @@ void glisser()
     int n = objet(tabargs[0]);
     double x = tabargs[1], y = tabargs[2], vitesse = borner(tabargs[3], 1, 20);
     double l0, t0;
-    hotesysteme().positionobjet(n, l0, t0);
+    hote().positionobjet(n, l0, t0);
     l0 = numtext::roundHalfEven(l0), t0 = numtext::roundHalfEven(t0);
-    hotesysteme().devantobjet(n);
+    hote().devantobjet(n);
     if (x == l0 && y == t0)
         return;
     double dx = std::max(1.0, std::fabs(x - l0)), dy = std::max(1.0, std::fabs(y - t0));
@@ -270,11 +270,10 @@ void glisser()
     double cx = l0, cy = t0;
     for (double i = 0; i < pas; ++i) {
         cx += px, cy += py;
-        hotesysteme().placerobjet(n, cx, cy);
-        if (ceder)
-            ceder(0);
+        hote().placerobjet(n, cx, cy);
+        ceder(0);
     }
-    hotesysteme().placerobjet(n, x, y);
+    hote().placerobjet(n, x, y);
 }
 
 } // namespace
@@ -308,12 +307,12 @@ void execcards()
             return;
         int n = objet(tabargs[0]), face = static_cast<int>(borner(tabargs[1], 0, 1));
         int carte, actuelle;
-        lireetiquette(hotesysteme().etiquetteobjet(n), carte, actuelle);
+        lireetiquette(hote().etiquetteobjet(n), carte, actuelle);
         if (face == actuelle)
             return;
-        hotesysteme().fixeretiquetteobjet(n, numtext::text(carte) + ":" + numtext::text(face));
+        hote().fixeretiquetteobjet(n, numtext::text(carte) + ":" + numtext::text(face));
         if (face == 0 || (carte >= 1 && carte <= 52))
-            hotesysteme().fixerimageobjet(n, imagecarte(face != 0 ? carte : 53));
+            hote().fixerimageobjet(n, imagecarte(face != 0 ? carte : 53));
         break;
     }
     case 'C': {
@@ -321,7 +320,7 @@ void execcards()
         if (etatexec != 0)
             return;
         int carte, face;
-        lireetiquette(hotesysteme().etiquetteobjet(objet(std::trunc(valnum))), carte, face);
+        lireetiquette(hote().etiquetteobjet(objet(std::trunc(valnum))), carte, face);
         rendrenombre(std::trunc((carte - 1) / 13.0));
         if (etatexec == 0)
             rendrenombre(carte == 0 ? -1 : (carte - 1) % 13);

@@ -29,7 +29,7 @@ protected:
     void SetUp() override
     {
         Fixture::SetUp();
-        Vexo::fixerhotesysteme(&cartes);
+        Vexo::fixerhote(&cartes);
     }
 };
 

@@ -89,8 +89,8 @@ TEST_F(Choice, TextGoesToTheBoundElementOfTheDestination)
 {
     hote.elements[{2, 1}] = "legende";
     hote.elements[{12, 3}] = "fenetre";
-    hote.derniers[2] = 3;
-    hote.derniers[12] = 5;
+    hote.derniers[45] = 3;
+    hote.derniers[46] = 5;
     ASSERT_EQ(essais::lancer({"ALIAS(C, t$, 0, 2, 1, r)\nALIAS(C, u$, 1, 2, 3, r)\nALIAS(E, 1)\n"
                               "CHOICE(A, 1, t$,un,u$)\n"}),
               0);

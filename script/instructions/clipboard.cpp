@@ -60,7 +60,7 @@ void copier()
     if (!c)
         return;
     c->clear();
-    QImage image = hotesysteme().dessinsurface(static_cast<int>(n));
+    QImage image = hote().dessinsurface(static_cast<int>(n));
     if (!image.isNull())
         c->setImage(image);
 }
@@ -73,7 +73,7 @@ void coller()
     QClipboard* c = pressepapiers();
     if (!aimage(c))
         return;
-    hotesysteme().fixerimagesurface(static_cast<int>(n), c->image());
+    hote().fixerimagesurface(static_cast<int>(n), c->image());
 }
 
 } // namespace

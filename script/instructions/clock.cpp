@@ -56,8 +56,7 @@ void pause()
     auto fin = horlogesys::now() + std::chrono::duration<double, std::milli>(std::min(ms, 1e12));
     for (auto maintenant = horlogesys::now(); maintenant < fin; maintenant = horlogesys::now()) {
         auto reste = std::chrono::duration_cast<std::chrono::milliseconds>(fin - maintenant).count();
-        if (ceder)
-            ceder(static_cast<int>(std::clamp<long long>(reste, 1, 50)));
+        ceder(static_cast<int>(std::clamp<long long>(reste, 1, 50)));
         if (escprg == 1)
             return;
     }

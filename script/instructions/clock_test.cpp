@@ -110,11 +110,10 @@ void cederavectic(int ms)
 TEST_F(Clock, TicksDuringARunAreDroppedNotQueued)
 {
     ASSERT_EQ(essais::compiler({"CLOCK(D, 0, 10, 20, 7)\nCLOCK(E, 0, 1)\nCLOCK(A, 30)\n", cible}), 0);
-    auto cederavant = Vexo::ceder;
-    Vexo::ceder = cederavectic;
+    hote.surceder = cederavectic;
     ticsrecus = 0;
     ASSERT_TRUE(Vexo::executerevenement(10, 1));
-    Vexo::ceder = cederavant;
+    hote.surceder = nullptr;
     EXPECT_EQ(Vexo::etatexec, 0);
     EXPECT_GT(ticsrecus, 0);
     EXPECT_EQ(essais::nombre("fois"), 0);

@@ -60,7 +60,7 @@ void element(int genresheet)
     if (etatexec != 0)
         return;
     int genre = genresheet + static_cast<int>(borner(tabargs[0], 0, 1));
-    int n = static_cast<int>(borner(tabargs[1], 0, hotesysteme().dernierelement(genre)));
+    int n = static_cast<int>(borner(tabargs[1], 0, hote().dernierelement(genre)));
     double mode = borner(tabargs[2], 0, 1);
     std::string adresse;
     if (!lireadresse(adresse))
@@ -68,8 +68,8 @@ void element(int genresheet)
     if (Module1::telecharge(adresse, 0, "") == 1) {
         std::string t = Module1::tampontelechargement;
         if (mode == 0)
-            t = hotesysteme().texteelement(genre, n) + t;
-        hotesysteme().fixertexteelement(genre, n, t);
+            t = hote().texteelement(genre, n) + t;
+        hote().fixertexteelement(genre, n, t);
     }
     Module1::tampontelechargement.clear();
 }
@@ -91,13 +91,13 @@ void document()
     if (etatexec != 0)
         return;
     int genre = 51 + static_cast<int>(borner(tabargs[0], 0, 1));
-    int n = static_cast<int>(borner(tabargs[1], 0, hotesysteme().dernierelement(genre)));
+    int n = static_cast<int>(borner(tabargs[1], 0, hote().dernierelement(genre)));
     std::string adresse;
     if (!lireadresse(adresse))
         return;
     std::string f = travail("texte.rtf");
     if (Module1::telecharge(adresse, 1, f) == 1 && fichiers::estFichier(f))
-        hotesysteme().chargerdocument(genre, n, f);
+        hote().chargerdocument(genre, n, f);
     if (fichiers::existe(f))
         fichiers::supprimerFichier(f);
     Module1::tampontelechargement.clear();
@@ -115,7 +115,7 @@ void image(bool element)
         lireoperande(modenombre);
         if (etatexec != 0)
             return;
-        n = hotesysteme().assurerelement(2, static_cast<int>(borner(std::trunc(valnum), -1e9, 1e9)));
+        n = hote().assurerelement(2, static_cast<int>(borner(std::trunc(valnum), -1e9, 1e9)));
     }
     std::string adresse;
     if (!lireadresse(adresse, false) || cp1252::trim(adresse).empty())
@@ -127,7 +127,7 @@ void image(bool element)
             propre += c;
     std::string f = travail("image." + propre);
     if (Module1::telecharge(adresse, 1, f) == 1 && fichiers::estFichier(f))
-        hotesysteme().chargerimage(element ? 2 : 0, static_cast<int>(n), Vexo2::preparerimage(f));
+        hote().chargerimage(element ? 2 : 0, static_cast<int>(n), Vexo2::preparerimage(f));
     if (fichiers::existe(f))
         fichiers::supprimerFichier(f);
     Module1::tampontelechargement.clear();
@@ -182,14 +182,14 @@ void traceroute()
     if (etatexec != 0)
         return;
     int genre = tabargs[1] == 1 ? 35 : 36;
-    int n = static_cast<int>(borner(tabargs[0], 0, hotesysteme().dernierelement(genre)));
-    std::string hote;
-    if (!lireadresse(hote))
+    int n = static_cast<int>(borner(tabargs[0], 0, hote().dernierelement(genre)));
+    std::string machine;
+    if (!lireadresse(machine))
         return;
-    hotesysteme().viderliste(genre, n);
-    if (hote.empty())
+    hote().viderliste(genre, n);
+    if (machine.empty())
         return;
-    hotes::Adresse cible = hotes::resoudre(hote);
+    hotes::Adresse cible = hotes::resoudre(machine);
     ping::traceroute(cible, 50, 2500, [&](const ping::Saut& s) {
         std::string temps;
         hotes::Adresse montre = cible;
@@ -212,9 +212,8 @@ void traceroute()
         }
         std::string ligne = colonne(numtext::text(s.numero), 4) + colonne(temps, 8) +
                             colonne(hotes::texte(montre), 16) + hotes::nomDe(montre);
-        hotesysteme().ajouterliste(genre, n, ligne);
-        if (ceder)
-            ceder(0);
+        hote().ajouterliste(genre, n, ligne);
+        ceder(0);
         return true;
     });
 }
@@ -238,12 +237,10 @@ void navigateur()
     double y = borner(tabargs[1], 0, std::max(0.0, he - h));
     if (cp1252::lower(adresse.substr(0, 7)) != "http://")
         return;
-    if (ceder)
-        ceder(0);
-    hotesysteme().ouvrirnavigateur(static_cast<int>(x), static_cast<int>(y), static_cast<int>(l),
-                                   static_cast<int>(h), adresse);
-    if (ceder)
-        ceder(0);
+    ceder(0);
+    hote().ouvrirnavigateur(static_cast<int>(x), static_cast<int>(y), static_cast<int>(l),
+                            static_cast<int>(h), adresse);
+    ceder(0);
 }
 
 } // namespace

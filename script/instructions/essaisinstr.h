@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -20,7 +21,7 @@ namespace essaisinstr
 
 // Records what the instructions ask of the window: the clocks' timers and
 // the texts of bound elements.
-struct HoteEssai : Vexo::HoteExecution, Vexo::AccesElements {
+struct HoteEssai : Vexo::Hote {
     struct Reglage {
         int n;
         bool marche;
@@ -28,9 +29,18 @@ struct HoteEssai : Vexo::HoteExecution, Vexo::AccesElements {
     };
     std::vector<Reglage> reglages;
     std::map<std::pair<int, int>, std::string> elements; // (bound kind, index) -> text
-    std::map<int, int> derniers;                         // bound kind -> highest index created
+    std::map<int, int> derniers;                         // registry kind -> highest index created
     int finsevenement = 0;
+    // Stands in for the yield to the window system when set.
+    std::function<void(int)> surceder;
 
+    void ceder(int ms) override
+    {
+        if (surceder)
+            surceder(ms);
+        else
+            Vexo::Hote::ceder(ms);
+    }
     void reglerhorloge(int n, bool marche, int32_t intervalle) override
     {
         reglages.push_back({n, marche, intervalle});
@@ -41,7 +51,7 @@ struct HoteEssai : Vexo::HoteExecution, Vexo::AccesElements {
         return it == derniers.end() ? 0 : it->second;
     }
     void finevenement() override { ++finsevenement; }
-    bool lire(int genre, int index, std::string& texte) override
+    bool lireelement(int genre, int index, std::string& texte) override
     {
         auto it = elements.find({genre, index});
         if (it == elements.end())
@@ -49,7 +59,7 @@ struct HoteEssai : Vexo::HoteExecution, Vexo::AccesElements {
         texte = it->second;
         return true;
     }
-    void ecrire(int genre, int index, const std::string& texte) override
+    void ecrireelement(int genre, int index, const std::string& texte) override
     {
         if (elements.count({genre, index}))
             elements[{genre, index}] = texte;
@@ -65,16 +75,11 @@ protected:
     {
         Vexo::installerinstructionspropres();
         Vexo::fixerhote(&hote);
-        Vexo::accesElements = &hote;
         Vexo::drapoccupe = 0;
         Vexo::ouvrirhorloges(); // a fresh run-time window
         hote.reglages.clear();
     }
-    void TearDown() override
-    {
-        Vexo::fixerhote(nullptr);
-        Vexo::accesElements = nullptr;
-    }
+    void TearDown() override { Vexo::fixerhote(nullptr); }
 };
 
 // A value a run leaves: "name" a named numeric variable, "name$" a named

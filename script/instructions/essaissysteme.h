@@ -3,6 +3,7 @@
 // recording host of the run-time window.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <utility>
 
@@ -12,7 +13,7 @@
 namespace essaissysteme
 {
 
-struct HoteEssai : Vexo::HoteSysteme {
+struct HoteEssai : Vexo::Hote {
     std::map<int, int> derniers;                       // kind -> highest index
     std::map<std::pair<int, int>, std::string> textes; // (kind, index) -> text
     std::vector<std::string> ecritures;                // every text set, in order
@@ -36,6 +37,9 @@ struct HoteEssai : Vexo::HoteSysteme {
     QImage dessinsurface(int n) override { return surfaces[n]; }
     void fixerimagesurface(int n, const QImage& image) override { surfaces[n] = image; }
     void ajouterliste(int, int, const std::string& l) override { lignes.push_back(l); }
+    // The user's answer to each confirmation; none refuses.
+    std::function<bool(Vexo::Demande)> reponse;
+    bool confirmer(Vexo::Demande d) override { return reponse ? reponse(d) : false; }
 };
 
 class Fixture : public essaisfichiers::Fixture
@@ -47,15 +51,13 @@ protected:
         essaisfichiers::Fixture::SetUp();
         fichiers::creerChemin(Module1::dossiertelechargement);
         Vexo::installerinstructionssysteme();
-        Vexo::fixerhotesysteme(&hote);
+        Vexo::fixerhote(&hote);
         Vexo::programmeconfine = false;
-        Vexo::confirmer = nullptr;
     }
     void TearDown() override
     {
-        Vexo::fixerhotesysteme(nullptr);
+        Vexo::fixerhote(nullptr);
         Vexo::programmeconfine = false;
-        Vexo::confirmer = nullptr;
         Vexo::fermerftp();
     }
     // Runs one script; answers its status.

@@ -54,7 +54,7 @@ std::string capturerconsole(const std::string& commande, int16_t genre, int16_t 
         resultat += morceau;
         if (code == 0)
             return;
-        hotesysteme().fixertexteelement(code, element, genre <= 4 ? resultat : morceau);
+        hote().fixertexteelement(code, element, genre <= 4 ? resultat : morceau);
     };
     options.arreter = [] { return arretconsole == -1; };
     processus::Resultat r = processus::executerLigne(commande, options);
@@ -81,7 +81,7 @@ void capturer()
         return;
     double element = std::trunc(valnum);
     int code = genresaffichage[static_cast<int>(genre)];
-    element = code == 0 ? 0 : borner(element, 0, hotesysteme().dernierelement(code));
+    element = code == 0 ? 0 : borner(element, 0, hote().dernierelement(code));
     std::string commande = lirechemin();
     if (etatexec != 0)
         return;

@@ -38,7 +38,7 @@ void tracerfigure(Fixe centrex, Fixe centrey, Fixe rayonx, Fixe rayony, int32_t 
         figurey[i] = centrey + produit(rayony, versfixe(std::sin(depuisfixe(radians))));
         angle += pas;
     }
-    Vexo::HoteSysteme& h = Vexo::hotesysteme();
+    Vexo::Hote& h = Vexo::hote();
     h.remplissageplein(cible);
     for (std::size_t i = 0; i < 12; ++i)
         h.tracerligne(cible, static_cast<float>(depuisfixe(figurex[i])),

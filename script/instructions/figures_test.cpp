@@ -8,7 +8,7 @@
 namespace
 {
 
-struct HoteTrace : Vexo::HoteSysteme {
+struct HoteTrace : Vexo::Hote {
     struct Ligne {
         int cible;
         float x1, y1, x2, y2;
@@ -27,8 +27,8 @@ class Figures : public ::testing::Test
 {
 protected:
     HoteTrace hote;
-    void SetUp() override { Vexo::fixerhotesysteme(&hote); }
-    void TearDown() override { Vexo::fixerhotesysteme(nullptr); }
+    void SetUp() override { Vexo::fixerhote(&hote); }
+    void TearDown() override { Vexo::fixerhote(nullptr); }
     static Vexo2::Fixe f(double v) { return Vexo2::versfixe(v); }
 };
 

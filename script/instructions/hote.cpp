@@ -3,6 +3,9 @@
 
 #include "platform/text/cp1252.h"
 #include "platform/text/numbers.h"
+#include <cmath>
+
+#include "script/compiler/memoire.h"
 #include "script/compiler/stockscripts.h"
 #include "script/interpreter/vexo.h"
 
@@ -11,17 +14,30 @@ namespace Vexo
 
 namespace
 {
-HoteExecution hotenul;
-HoteExecution* hotecourant = &hotenul;
+Hote hotedefaut;
+Hote* hotecourant = &hotedefaut;
 } // namespace
 
-HoteExecution& hote()
+Hote& hote()
 {
     return *hotecourant;
 }
-void fixerhote(HoteExecution* h)
+void fixerhote(Hote* h)
 {
-    hotecourant = h ? h : &hotenul;
+    hotecourant = h ? h : &hotedefaut;
+    fixerhotemoteur(hotecourant);
+}
+
+int genreregistrelie(int genrelie)
+{
+    // Sheet kinds of the ten bindable arrays; the window twin is the next kind.
+    static constexpr int genres[10] = {25, 45, 47, 49, 35, -1, 79, 53, 61, 11};
+    if (genrelie < 1 || genrelie > 20)
+        return -1;
+    const int g = genres[(genrelie - 1) % 10];
+    if (g < 0)
+        return -1;
+    return genrelie > 10 ? g + 1 : g;
 }
 
 std::array<Horloge, 9> horloges;
@@ -59,48 +75,58 @@ void lireetiquette(const std::string& etiquette, double& script, double& bloc)
     bloc = numtext::val(std::string_view(t).substr(p + 1));
 }
 
-bool executerevenement(int32_t script, int32_t bloc)
+bool lireetiquettearrondie(const std::string& etiquette, double& script, double& bloc)
 {
-    if (drapoccupe != 0 || nbscripts == 0)
+    const std::string t = cp1252::trim(etiquette);
+    if (t.empty())
         return false;
-    int16_t s = static_cast<int16_t>(script / 10 * 10);
-    if (s == 0)
-        return false;
-    drapoccupe = 1;
-    executer(s, static_cast<int16_t>(bloc));
-    if (ceder)
-        ceder(0);
-    drapoccupe = 0;
-    hote().finevenement();
+    lireetiquette(t, script, bloc);
+    script = numtext::roundHalfEven(script);
+    bloc = numtext::roundHalfEven(bloc);
     return true;
 }
 
-namespace
+bool lireetiquetteevt(const std::string& etiquette, int16_t& script, int16_t& bloc)
 {
-// A tag number as the window's timer reads it: a signed 16-bit value, one
-// above 32767 (or that does not fit) becoming 0.
-int32_t court(double v)
-{
-    int16_t r = 0;
-    if (!numtext::toInt16(std::trunc(v), r))
-        return 0;
-    return r;
+    double s = 0, b = 0;
+    script = bloc = 0;
+    if (!lireetiquettearrondie(etiquette, s, b))
+        return false;
+    if (!numtext::toInt16(s, script))
+        script = 0;
+    if (!numtext::toInt16(b, bloc))
+        bloc = 0;
+    return true;
 }
-} // namespace
+
+bool executerevenement(int32_t script, int32_t bloc)
+{
+    if (drapoccupe != 0 || nbscripts == 0 || ptrinstr == 0)
+        return false;
+    const int32_t s = static_cast<int32_t>(std::floor(script / 10.0)) * 10;
+    if (s == 0)
+        return false;
+    // A block beyond 16 bits (END B keeps up to 65,535) reads 0, as in tags.
+    int16_t b = 0;
+    if (!numtext::toInt16(bloc, b))
+        b = 0;
+    drapoccupe = 1;
+    executer(static_cast<int16_t>(s), b);
+    ceder(0);
+    hote().finevenement();
+    drapoccupe = 0;
+    return true;
+}
 
 void tichorloge(int n)
 {
     if (n < 0 || n > 8)
         return;
     const Horloge& h = horloges[static_cast<std::size_t>(n)];
-    if (!h.marche || cp1252::trim(h.etiquette).empty())
+    int16_t script = 0, bloc = 0;
+    if (!h.marche || !lireetiquetteevt(h.etiquette, script, bloc))
         return;
-    double script, bloc;
-    lireetiquette(h.etiquette, script, bloc);
-    int32_t s = court(script) / 10 * 10;
-    if (s == 0)
-        return;
-    executerevenement(s, court(bloc));
+    executerevenement(script, bloc);
 }
 
 } // namespace Vexo

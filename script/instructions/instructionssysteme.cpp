@@ -1,6 +1,6 @@
 // Installs EXECUTE, DOWNLOAD, FTPFILES, SYSTEM, CLIPBOARD, TRANSMIT and
-// CARDS, and holds what they share: the window host, the confinement of web
-// programs and the confirmation hook.
+// CARDS, and holds what they share: the confinement of web programs and the
+// confirmation of acts the user must agree to.
 #include "script/instructions/instructionssysteme.h"
 
 #include "common/telecharge.h"
@@ -12,13 +12,9 @@ namespace Vexo
 {
 
 bool programmeconfine = false;
-std::function<bool(Demande)> confirmer;
 
 namespace
 {
-HoteSysteme hotedefaut;
-HoteSysteme* hoteactuel = &hotedefaut;
-
 // Resets what lives for one run (the engine initialisation).
 void initsysteme()
 {
@@ -52,15 +48,6 @@ std::string forme(const std::string& chemin)
 
 void execcards();
 void exectransmit();
-
-HoteSysteme& hotesysteme()
-{
-    return *hoteactuel;
-}
-void fixerhotesysteme(HoteSysteme* h)
-{
-    hoteactuel = h ? h : &hotedefaut;
-}
 
 bool dansdossier(const std::string& chemin, const std::string& dossier)
 {
@@ -99,7 +86,7 @@ bool cheminpermis(const std::string& reel)
 
 bool demanderaccord(Demande d)
 {
-    return confirmer ? confirmer(d) : false;
+    return hote().confirmer(d);
 }
 
 void installerinstructionssysteme()

@@ -1,7 +1,8 @@
 // The instructions that reach outside the run-time window: EXECUTE,
-// DOWNLOAD, FTPFILES, SYSTEM, CLIPBOARD, TRANSMIT and CARDS, with what they
-// ask of the window (HoteSysteme), the confinement of programs fetched from
-// the web and the confirmation asked before acts the user must agree to.
+// DOWNLOAD, FTPFILES, SYSTEM, CLIPBOARD, TRANSMIT and CARDS, with the
+// confinement of programs fetched from the web and the confirmation asked
+// before acts the user must agree to. What they ask of the window goes
+// through the host (Vexo::Hote, hote.h).
 //
 // The engine's start-up installs them with installerinstructionssysteme().
 #pragma once
@@ -11,10 +12,10 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "script/instructions/hote.h"
 #include "script/interpreter/vexo.h"
 
 namespace Vexo
@@ -45,99 +46,9 @@ bool cheminpermis(const std::string& reel);
 // True when `chemin` is `dossier` or lies under it (no case, no "..").
 bool dansdossier(const std::string& chemin, const std::string& dossier);
 
-// ---- Acts the user must agree to first. The window layer installs the
-// question; with none installed every such act is refused.
-enum class Demande { Eteindre, Redemarrer, Deconnecter, ViderCorbeille };
-extern std::function<bool(Demande)> confirmer;
+// ---- Acts the user must agree to first: asked through the host
+// (Hote::confirmer); refused while no window hosts the run.
 bool demanderaccord(Demande d);
-
-// ---- What these instructions ask of the run-time window. Element kinds are
-// those of the element registry: 2 picture elements, 35 / 36 list boxes of
-// the sheet / the window, 47 / 48 input boxes, 49 / 50 multi-line texts,
-// 51 / 52 rich-text boxes. Surfaces are the drawing surfaces 0..24 and the
-// sheet 25. The default host has no element and no surface.
-class HoteSysteme
-{
-public:
-    virtual ~HoteSysteme() = default;
-    // Highest member index loaded for the kind; 0 when none.
-    virtual int dernierelement(int genre)
-    {
-        (void)genre;
-        return 0;
-    }
-    // Makes element n (limited to 0..127) of the kind exist; answers n limited.
-    virtual int assurerelement(int genre, int n)
-    {
-        (void)genre;
-        return n < 0 ? 0 : (n > 127 ? 127 : n);
-    }
-    virtual std::string texteelement(int genre, int n)
-    {
-        (void)genre, (void)n;
-        return {};
-    }
-    virtual void fixertexteelement(int genre, int n, const std::string& texte)
-    {
-        (void)genre, (void)n, (void)texte;
-    }
-    // A rich-text element loads the file as its document.
-    virtual void chargerdocument(int genre, int n, const std::string& chemin)
-    {
-        (void)genre, (void)n, (void)chemin;
-    }
-    // Loads a picture file: genre 0 surface n (0..25), genre 2 picture element n.
-    virtual bool chargerimage(int genre, int n, const std::string& chemin)
-    {
-        (void)genre, (void)n, (void)chemin;
-        return false;
-    }
-    // The persistent drawing of a surface (its picture and what was drawn on it).
-    virtual QImage dessinsurface(int n)
-    {
-        (void)n;
-        return {};
-    }
-    // Replaces the picture of a surface and repaints it (a null image empties it).
-    virtual void fixerimagesurface(int n, const QImage& image) { (void)n, (void)image; }
-    // List boxes (kinds 35 / 36).
-    virtual void viderliste(int genre, int n) { (void)genre, (void)n; }
-    virtual void ajouterliste(int genre, int n, const std::string& ligne)
-    {
-        (void)genre, (void)n, (void)ligne;
-    }
-    // Repaints the window.
-    virtual void rafraichir() {}
-    // Image objects (kind 1): the picture (sized to it), the tag, the place.
-    virtual void fixerimageobjet(int n, const QImage& image) { (void)n, (void)image; }
-    virtual std::string etiquetteobjet(int n)
-    {
-        (void)n;
-        return {};
-    }
-    virtual void fixeretiquetteobjet(int n, const std::string& t) { (void)n, (void)t; }
-    virtual void positionobjet(int n, double& x, double& y)
-    {
-        (void)n;
-        x = y = 0;
-    }
-    virtual void placerobjet(int n, double x, double y) { (void)n, (void)x, (void)y; }
-    virtual void devantobjet(int n) { (void)n; }
-    // Drawing on surface 0..24, the sheet 25 or the window 26: the fill style
-    // becomes solid; a line in the target's pen width and style.
-    virtual void remplissageplein(int cible) { (void)cible; }
-    virtual void tracerligne(int cible, float x1, float y1, float x2, float y2, int32_t couleur)
-    {
-        (void)cible, (void)x1, (void)y1, (void)x2, (void)y2, (void)couleur;
-    }
-    // Shows the site browser on the address, modal; place and size in twips.
-    virtual void ouvrirnavigateur(int gauche, int haut, int largeur, int hauteur, const std::string& adresse)
-    {
-        (void)gauche, (void)haut, (void)largeur, (void)hauteur, (void)adresse;
-    }
-};
-HoteSysteme& hotesysteme();
-void fixerhotesysteme(HoteSysteme* h); // nullptr puts the default host back
 
 // ---- EXECUTE: the stop request of the console capture (0 or -1).
 extern int16_t arretconsole;

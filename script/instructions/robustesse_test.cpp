@@ -30,14 +30,11 @@ const char* programme = "TABLE(A, t, 5)\nTABLE(A, n$, 3, 2)\nVARIABLE(C, 20, 3, 
                         "f)\nMATHTOOLS(W, 1, 1, 256, 1, w)\n"
                         "MATHTOOLS(I, -1, x$)\nMATHTOOLS(B, 4, y$, z)\n";
 
-void arreter(int)
-{
-    Vexo::escprg = 1;
-}
-void surveiller()
-{
-    Vexo::escprg = 1;
-}
+// A host that stops the run whenever it is asked to yield or to watch.
+struct HoteArret : HoteEssai {
+    void ceder(int) override { Vexo::escprg = 1; }
+    void surveiller() override { Vexo::escprg = 1; }
+};
 
 TEST_F(Robustesse, DamagedStatementsNeverCrash)
 {
@@ -51,10 +48,8 @@ TEST_F(Robustesse, DamagedStatementsNeverCrash)
     Vexo::executer(10, 1);
     ASSERT_EQ(Vexo::etatexec, 0);
 
-    auto ceder = Vexo::ceder;
-    auto surveillance = Vexo::surveillance;
-    Vexo::ceder = arreter;
-    Vexo::surveillance = surveiller;
+    HoteArret arret;
+    Vexo::fixerhote(&arret);
     std::mt19937 hasard(12345);
     std::uniform_int_distribution<int32_t> position(88, longueur - 2);
     std::uniform_int_distribution<int> octet(0, 255);
@@ -67,8 +62,7 @@ TEST_F(Robustesse, DamagedStatementsNeverCrash)
         Vexo::executer(10, 1);
         EXPECT_TRUE(Vexo::etatexec >= 0 && Vexo::etatexec <= 10);
     }
-    Vexo::ceder = ceder;
-    Vexo::surveillance = surveillance;
+    Vexo::fixerhote(&hote);
     Vexo::escprg = 0;
 }
 

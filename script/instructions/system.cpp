@@ -293,9 +293,8 @@ void execsystem()
         session();
         break;
     case 'J':
-        hotesysteme().rafraichir();
-        if (ceder)
-            ceder(0);
+        hote().rafraichir();
+        ceder(0);
         break;
     case 'K':
         rendrenombre(Module1::adresseprogweb.empty() ? 0 : 1);

@@ -79,7 +79,7 @@ TEST_F(Systeme, SessionSeulementAvecAccord)
     ASSERT_EQ(lancer("SYSTEM(I, 0)\nSYSTEM(I, 2)"), 0);
     EXPECT_TRUE(appels.empty());
     std::vector<Vexo::Demande> demandes;
-    Vexo::confirmer = [&](Vexo::Demande d) {
+    hote.reponse = [&](Vexo::Demande d) {
         demandes.push_back(d);
         return d == Vexo::Demande::Redemarrer;
     };

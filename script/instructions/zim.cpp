@@ -94,8 +94,15 @@ private:
         if (f_)
             f_->close();
         std::string nom = nomvolume(archive_, static_cast<int>(volumes_.size()));
-        auto f = std::make_unique<QFile>(chemins::versLocal(nom) + ".part");
-        if (!f->open(QIODevice::ReadWrite | QIODevice::Truncate))
+        // A new file beside the volume, never one that is already there.
+        const QString base = chemins::versLocal(nom) + ".part";
+        auto f = std::make_unique<QFile>();
+        for (int essai = 0; essai < 100 && !f->isOpen(); ++essai) {
+            f->setFileName(essai == 0 ? base : base + QString::number(essai));
+            if (!f->open(QIODevice::ReadWrite | QIODevice::NewOnly) && !f->exists())
+                return false;
+        }
+        if (!f->isOpen())
             return false;
         f_ = f.get();
         volumes_.emplace_back(nom, std::move(f));

@@ -38,7 +38,8 @@ public:
         if (compiler({"a = 1\n", appele}) != 0)
             return false;
         const int32_t tete20 = Vexo::adressescript(20);
-        script20.assign(Vexo::memoire.begin() + tete20, Vexo::memoire.begin() + tete20 + Vexo::longueurscript(20));
+        script20.assign(Vexo::memoire.begin() + tete20,
+                        Vexo::memoire.begin() + tete20 + Vexo::longueurscript(20));
         return true;
     }
 

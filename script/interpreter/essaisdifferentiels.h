@@ -97,8 +97,8 @@ inline Instantane prendre()
     }
     for (std::size_t k = 0; k < pileboucles.size(); ++k) {
         const Boucle& b = pileboucles[k];
-        std::string s = std::to_string(b.reprise) + "/" + std::to_string(b.proprietaire) + "/" +
-                        std::to_string(b.retour);
+        std::string s =
+            std::to_string(b.reprise) + "/" + std::to_string(b.proprietaire) + "/" + std::to_string(b.retour);
         for (int32_t g : b.signets)
             s += "," + std::to_string(g);
         i.noter("boucle" + std::to_string(k), s);
@@ -137,7 +137,8 @@ inline std::string differences(const Instantane& a, const Instantane& b)
             d += nom + ": <absent> / " + w + "\n";
     }
     if (a.memoire.size() != b.memoire.size()) {
-        d += "memoire: " + std::to_string(a.memoire.size()) + " / " + std::to_string(b.memoire.size()) + " octets\n";
+        d += "memoire: " + std::to_string(a.memoire.size()) + " / " + std::to_string(b.memoire.size()) +
+             " octets\n";
     } else {
         for (std::size_t k = 0; k < a.memoire.size(); ++k) {
             if (a.memoire[k] != b.memoire[k]) {

@@ -85,13 +85,7 @@ extern int16_t escprg; // the run-time window's escape flag: 1 stops the run
 extern std::array<uint8_t, 512> tabliaisons; // [n] kind 0..20, [256 + n] element index
 extern int16_t drapliaison;
 
-// The run-time window reads and writes the text of a bound element through this.
-struct AccesElements {
-    virtual ~AccesElements() = default;
-    virtual bool lire(int genre, int index, std::string& texte) = 0;
-    virtual void ecrire(int genre, int index, const std::string& texte) = 0;
-};
-extern AccesElements* accesElements;
+// The texts of bound elements go through the host (lireelement / ecrireelement).
 
 // ---- Assignment filter, number text and angle unit.
 extern int16_t modefiltre, troncature;
@@ -190,7 +184,7 @@ void passerenonce();
 // Position of the statement after the one starting at p; 0 at a script end.
 int32_t enoncesuivant(int32_t p);
 
-// Hooks for layers above: more reset steps, and the yield to the message loop.
+// Hooks for layers above: more reset steps.
 using Crochet = void (*)();
 void ajouterreinit(Crochet c);     // run by razinterpreteur
 void ajouterinitmoteur(Crochet c); // run by initmoteur
@@ -199,15 +193,47 @@ void ajouterinitmoteur(Crochet c); // run by initmoteur
 // by default.
 void ajouterfinexecution(Crochet c);
 void lancerfinexecution();
-// Lets the window system process its events; waits up to `ms` milliseconds
-// for one when ms > 0. Installed by the run-time window; a default over
-// QCoreApplication is used otherwise.
-extern void (*ceder)(int ms);
-// Called every 65,536 statements during a run (for instance to let the user
-// stop a program that never yields); none by default.
-extern Crochet surveillance;
-// Shows the text of RETURN E / F in the run-time window's message panel.
-extern void (*afficherMessage)(const std::string& texte);
+
+// ---- The host: what the engine asks of the window system above it.
+// The instructions' layer extends it (Vexo::Hote, script/instructions/hote.h)
+// and the run-time window implements that once; every method has a harmless
+// default, so the engine runs headless with no host installed.
+class HoteMoteur
+{
+public:
+    virtual ~HoteMoteur() = default;
+    // Lets the window system process its events; with ms > 0, waits up to
+    // `ms` milliseconds for one (sleeping in the event loop, never
+    // spinning). The default processes the pending events of the Qt
+    // application, when there is one.
+    virtual void ceder(int ms);
+    // Called every 65,536 statements of a run, so that a program that never
+    // yields can still be stopped (the window lets Escape through here).
+    virtual void surveiller() {}
+    // Shows the text of RETURN E / F in the run-time window's message panel.
+    virtual void afficherMessage(const std::string& texte) { (void)texte; }
+    // The text of the element a named string variable is bound to (ALIAS
+    // binding kind 1..20 and element index): false when there is none.
+    virtual bool lireelement(int genre, int index, std::string& texte)
+    {
+        (void)genre, (void)index, (void)texte;
+        return false;
+    }
+    virtual void ecrireelement(int genre, int index, const std::string& texte)
+    {
+        (void)genre, (void)index, (void)texte;
+    }
+};
+// The host in use; never null.
+HoteMoteur& hotemoteur();
+// Installs the engine's host (nullptr puts the default back). The
+// instructions' fixerhote() calls this: callers above use that one.
+void fixerhotemoteur(HoteMoteur* h);
+// Yields to the window system through the host.
+inline void ceder(int ms)
+{
+    hotemoteur().ceder(ms);
+}
 
 } // namespace Vexo
 

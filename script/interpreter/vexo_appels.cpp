@@ -9,7 +9,6 @@ namespace Vexo
 {
 
 std::array<Appel, profondeurmax + 1> pileappels{};
-void (*afficherMessage)(const std::string& texte) = nullptr;
 
 bool testtousouun(int flag, bool& resultat)
 {
@@ -229,8 +228,8 @@ void execreturn()
         lireoperande(modetexte);
         if (etatexec != 0)
             return;
-        if (rendre && afficherMessage)
-            afficherMessage(valtexte);
+        if (rendre)
+            hotemoteur().afficherMessage(valtexte);
         break;
     }
     case 'G': {

@@ -629,7 +629,7 @@ bool marcheif(Forme& f, std::size_t k, uint8_t l, Saut& s)
         const Enonce& e = f.enonces[k];
         const uint8_t b = octet(e.pos);
         ok = f.indice(e.pos) == k && (e.sorte != Sorte::fin || !(b == tagcommande || b == tagaffectation ||
-                                                                  b == tagindentation || b == tagcommentaire));
+                                                                 b == tagindentation || b == tagcommentaire));
         s.arret = e.sorte == Sorte::fin ? e.pos : e.suivant;
     } else if (l == 'A' || l == 'B') {
         ok = marcher(
@@ -650,8 +650,8 @@ bool marcheif(Forme& f, std::size_t k, uint8_t l, Saut& s)
             f, k, true,
             [&](const Enonce& e, std::size_t) {
                 const auto code = static_cast<Instr>(e.code);
-                return code == Instr::ENDSUB || code == Instr::IF || code == Instr::ELSE || code == Instr::ELSEIF ||
-                               code == Instr::ENDIF
+                return code == Instr::ENDSUB || code == Instr::IF || code == Instr::ELSE ||
+                               code == Instr::ELSEIF || code == Instr::ENDIF
                            ? Pas::arreterdessus
                            : Pas::passer;
             },

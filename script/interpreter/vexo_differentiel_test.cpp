@@ -38,25 +38,27 @@ std::vector<Programme> lirecorpus()
 }
 
 // Runs that never end are stopped after two watches (131,072 statements),
-// and waits do not wait.
+// and waits do not wait; `regarder` replaces that watch when set.
 class Differentiel : public ::testing::Test
 {
 protected:
     static inline int surveillances = 0;
-    void (*ancienceder)(int) = nullptr;
-    void SetUp() override
-    {
-        ancienceder = Vexo::ceder;
-        Vexo::ceder = [](int) {};
-        Vexo::surveillance = [] {
-            if (++surveillances >= 2)
+    static inline void (*regarder)() = nullptr;
+    struct Hote : Vexo::HoteMoteur {
+        void ceder(int) override {}
+        void surveiller() override
+        {
+            if (regarder)
+                regarder();
+            else if (++surveillances >= 2)
                 Vexo::escprg = 1;
-        };
-    }
+        }
+    } hote;
+    void SetUp() override { Vexo::fixerhotemoteur(&hote); }
     void TearDown() override
     {
-        Vexo::surveillance = nullptr;
-        Vexo::ceder = ancienceder;
+        regarder = nullptr;
+        Vexo::fixerhotemoteur(nullptr);
         Vexo::activerdecodage(true);
     }
     static void lancer()
@@ -112,26 +114,25 @@ public:
     {
         static const char* const simples[] = {"2.5", "-3", "0", "7", "1E3", "a", "b", "c", "V1", "V2", "V0"};
         // (a minus stands in front of the variables and locals only: "--3" is no number)
-        static const char* const fonctions1[] = {"ABS", "ENT", "FIX", "SGN", "NOT", "COS", "SIN", "HAZ",
-                                                 "PAIR", "EXP", "LOG", "PRM", "FONC", "RCD"};
+        static const char* const fonctions1[] = {"ABS", "ENT",  "FIX", "SGN", "NOT", "COS",  "SIN",
+                                                 "HAZ", "PAIR", "EXP", "LOG", "PRM", "FONC", "RCD"};
         static const char* const fonctions2[] = {"MAX", "MIN", "MOD", "PN", "CMP", "PGDC", "LOGN", "SQRN"};
         static const char* const operateurs[] = {" + ", " - ", " * ", " / ", " | "};
         const int choix = profondeur <= 0 ? 0 : static_cast<int>(alea() % 7);
         switch (choix) {
         case 0:
-        case 1:
-        {
+        case 1: {
             const std::string t = simples[alea() % std::size(simples)];
             return (t[0] >= 'V' && alea() % 3 == 0 ? "-" : "") + t;
         }
         case 2:
             return (alea() % 3 == 0 ? "-(" : "(") + tirer(profondeur - 1) + ")";
         case 3:
-            return std::string(alea() % 4 == 0 ? "-" : "") + fonctions1[alea() % std::size(fonctions1)] + "(" +
-                   tirer(profondeur - 1) + ")";
+            return std::string(alea() % 4 == 0 ? "-" : "") + fonctions1[alea() % std::size(fonctions1)] +
+                   "(" + tirer(profondeur - 1) + ")";
         case 4:
-            return std::string(fonctions2[alea() % std::size(fonctions2)]) + "(" + tirer(profondeur - 1) + ", " +
-                   tirer(profondeur - 1) + ")";
+            return std::string(fonctions2[alea() % std::size(fonctions2)]) + "(" + tirer(profondeur - 1) +
+                   ", " + tirer(profondeur - 1) + ")";
         default: {
             std::string e = tirer(profondeur - 1);
             for (int k = 1 + static_cast<int>(alea() % 3); k > 0; --k)
@@ -199,11 +200,11 @@ TEST_F(Differentiel, ExpressionsAuHasard)
 // handles (tests on the way, ENDSUB, the end of the script).
 std::string programmeblocs(std::mt19937& alea)
 {
-    static const char* const tests[] = {"n > 3", "a", "0", "1", "0, n", "1, 0", "n = 2", "a < n, 1", "V1",
-                                        "-a", "MOD(n, 2)", "n - 4"};
-    static const char* const corps[] = {"n = n + 1", "a = a * 2 - n", "CALL(A, 20, n)", "V1 = V1 + 1",
-                                        "s$(J,x)", "LOOP(A, 3)", "ENDLOOP(A)", "EXITLOOP(A)", "LOOP(G, 1)",
-                                        "ENDLOOP(F, 3, 1, k)"};
+    static const char* const tests[] = {"n > 3", "a",        "0",  "1",  "0, n",      "1, 0",
+                                        "n = 2", "a < n, 1", "V1", "-a", "MOD(n, 2)", "n - 4"};
+    static const char* const corps[] = {"n = n + 1",  "a = a * 2 - n",      "CALL(A, 20, n)", "V1 = V1 + 1",
+                                        "s$(J,x)",    "LOOP(A, 3)",         "ENDLOOP(A)",     "EXITLOOP(A)",
+                                        "LOOP(G, 1)", "ENDLOOP(F, 3, 1, k)"};
     auto choisir = [&](auto& table) { return std::string(table[alea() % std::size(table)]); };
     auto lettre = [&](const char* lettres) {
         const std::string l = lettres;
@@ -261,7 +262,7 @@ TEST_F(Differentiel, BlocsAuHasard)
 TEST_F(Differentiel, SurveillanceAuxMemesEnonces)
 {
     static std::vector<int32_t> positions;
-    Vexo::surveillance = [] {
+    regarder = [] {
         positions.push_back(Vexo::ptrinstr);
         positions.push_back(static_cast<int32_t>(Vexo::valnum));
     };

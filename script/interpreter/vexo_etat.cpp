@@ -36,7 +36,6 @@ int16_t reinitencours = 0;
 int16_t escprg = 0;
 std::array<uint8_t, 512> tabliaisons{};
 int16_t drapliaison = 0;
-AccesElements* accesElements = nullptr;
 int16_t modefiltre = 0, troncature = 0;
 double limitebasse = 0, limitehaute = 0, valeurbasse = 0, valeurmilieu = 0, valeurhaute = 0, valeurbrute = 0;
 int16_t nbdecimales = 9;
@@ -52,7 +51,6 @@ std::array<int32_t, 66> signetmarq{};
 int16_t evtfinscript = 0;
 int32_t evtfinbloc = 0;
 int16_t codeencours = 0;
-Crochet surveillance = nullptr;
 
 namespace
 {
@@ -72,9 +70,13 @@ std::vector<Crochet>& crochetsfin()
     return v;
 }
 
+HoteMoteur hotemoteurdefaut;
+HoteMoteur* hotemoteurcourant = &hotemoteurdefaut;
+} // namespace
+
 // Default yield: process pending events, and with ms > 0 sleep in the event
 // loop until an event or the timer comes, so that waits never spin.
-void cederparDefaut(int ms)
+void HoteMoteur::ceder(int ms)
 {
     if (!QCoreApplication::instance())
         return;
@@ -86,9 +88,15 @@ void cederparDefaut(int ms)
     QTimer::singleShot(ms, &boucle, &QEventLoop::quit);
     boucle.exec(QEventLoop::AllEvents);
 }
-} // namespace
 
-void (*ceder)(int ms) = cederparDefaut;
+HoteMoteur& hotemoteur()
+{
+    return *hotemoteurcourant;
+}
+void fixerhotemoteur(HoteMoteur* h)
+{
+    hotemoteurcourant = h ? h : &hotemoteurdefaut;
+}
 
 void ajouterreinit(Crochet c)
 {

@@ -94,9 +94,12 @@ TEST(Execution, LaRemiseAZeroLanceLesEtapesDesAutresFamilles)
 TEST(Execution, LeDrapeauDEchappementArreteUneBoucleSansFin)
 {
     ASSERT_EQ(essais::compiler({"LOOP(D)\nn = n + 1\nENDLOOP(C)\n"}), 0);
-    Vexo::surveillance = [] { Vexo::escprg = 1; };
+    struct Hote : Vexo::HoteMoteur {
+        void surveiller() override { Vexo::escprg = 1; }
+    } hote;
+    Vexo::fixerhotemoteur(&hote);
     Vexo::executer(10, 1);
-    Vexo::surveillance = nullptr;
+    Vexo::fixerhotemoteur(nullptr);
     Vexo::escprg = 0;
     EXPECT_EQ(Vexo::etatexec, 0);
     EXPECT_GE(essais::nombre("n"), 30000);
@@ -104,15 +107,19 @@ TEST(Execution, LeDrapeauDEchappementArreteUneBoucleSansFin)
 
 TEST(Execution, IfGRepeteEnCedantLaMain)
 {
-    static int cessions = 0;
-    auto ancien = Vexo::ceder;
-    Vexo::ceder = [](int ms) {
-        EXPECT_GT(ms, 0);
-        ++cessions;
-    };
+    struct Hote : Vexo::HoteMoteur {
+        int cessions = 0;
+        void ceder(int ms) override
+        {
+            EXPECT_GT(ms, 0);
+            ++cessions;
+        }
+    } hote;
+    Vexo::fixerhotemoteur(&hote);
     ASSERT_EQ(essais::compiler({"n = 0\nIF(A, n < 5)\nn = n + 1\nIF(G)\n"}), 0);
     Vexo::executer(10, 1);
-    Vexo::ceder = ancien;
+    Vexo::fixerhotemoteur(nullptr);
+    const int cessions = hote.cessions;
     EXPECT_EQ(essais::nombre("n"), 5);
     EXPECT_EQ(cessions, 5);
 }

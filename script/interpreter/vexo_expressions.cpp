@@ -37,6 +37,7 @@ struct AccesTableau {
     int16_t attendus;
     int16_t niveau;
     int16_t appels; // open calls when the variable opened
+    uint8_t marque; // its level's marker then, given back when it closes
     bool negatif;
     bool texte;
 };
@@ -156,7 +157,7 @@ struct Evaluation {
             element = element * (borne + 1) + static_cast<int64_t>(i);
         }
         niveau = t.niveau;
-        niv[niveau].marque = 0;
+        niv[niveau].marque = t.marque;
         --nacces;
         if (t.texte) {
             if (octet(ptrinstr + 1) != 0xF9)
@@ -207,6 +208,7 @@ struct Evaluation {
                                        static_cast<int16_t>(dims),
                                        static_cast<int16_t>(niveau),
                                        static_cast<int16_t>(nappels),
+                                       niv[niveau].marque,
                                        neg,
                                        texte};
         return true;

@@ -26,14 +26,14 @@ namespace Vexo
 {
 
 enum class Sorte : uint8_t {
-    octets,      // run by the byte path
-    fin,         // the byte that ends the statements of the script
-    indentation, // 0xFB n
-    commentaire, // 0xAB len text
-    commande,    // a handler reads its own operands
-    affectation, // destination = operand (op operand)...
+    octets,              // run by the byte path
+    fin,                 // the byte that ends the statements of the script
+    indentation,         // 0xFB n
+    commentaire,         // 0xAB len text
+    commande,            // a handler reads its own operands
+    affectation,         // destination = operand (op operand)...
     affectationcalculee, // destination = expression (aux: its number)
-    chaine,      // string operation X, J, L, M or N (letter in `lettre`)
+    chaine,              // string operation X, J, L, M or N (letter in `lettre`)
     subroutine,
     endsub,
     endif,
@@ -74,9 +74,9 @@ struct Operande {
 
 struct Enonce {
     Sorte sorte;
-    uint8_t code;    // instruction code of a command statement
-    uint8_t lettre;  // its sub-command letter (string operation: the operation)
-    uint8_t nops;    // decoded operands, from Forme::operandes[premier]
+    uint8_t code;   // instruction code of a command statement
+    uint8_t lettre; // its sub-command letter (string operation: the operation)
+    uint8_t nops;   // decoded operands, from Forme::operandes[premier]
     uint32_t premier;
     int32_t pos;     // first byte of the statement
     int32_t suivant; // first byte of the next one (by the statement's length)

@@ -27,12 +27,16 @@ TEST(Fuzz, OctetsAuHasardEtProgrammesAbimes)
     int tours = 3000;
     if (const char* t = std::getenv("VEXO_FUZZ_TOURS"))
         tours = std::atoi(t);
-    auto ancienceder = Vexo::ceder;
-    Vexo::ceder = [](int) {};
-    Vexo::surveillance = [] {
-        if (++surveillances >= 2)
-            Vexo::escprg = 1;
-    };
+    // Never yields; stops a run that the watch has seen twice.
+    struct Hote : Vexo::HoteMoteur {
+        void ceder(int) override {}
+        void surveiller() override
+        {
+            if (++surveillances >= 2)
+                Vexo::escprg = 1;
+        }
+    } hote;
+    Vexo::fixerhotemoteur(&hote);
     essais::CorpusAleatoire corpus;
     ASSERT_TRUE(corpus.preparer());
     for (int tour = 0; tour < tours; ++tour) {
@@ -43,8 +47,7 @@ TEST(Fuzz, OctetsAuHasardEtProgrammesAbimes)
             << "tour " << tour << " etat " << e;
         EXPECT_EQ(Vexo::drapaffectation, 0);
     }
-    Vexo::surveillance = nullptr;
-    Vexo::ceder = ancienceder;
+    Vexo::fixerhotemoteur(nullptr);
 }
 
 } // namespace

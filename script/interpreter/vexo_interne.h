@@ -148,8 +148,8 @@ inline bool apresenonce(uint32_t& pas)
 {
     if (escprg == 1)
         return false;
-    if ((++pas & 0xFFFF) == 0 && surveillance) {
-        surveillance();
+    if ((++pas & 0xFFFF) == 0) {
+        hotemoteur().surveiller();
         if (escprg == 1)
             return false;
     }

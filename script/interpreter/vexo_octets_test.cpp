@@ -151,13 +151,22 @@ TEST(Octets, ElementsDeTableaux)
     EXPECT_EQ(Vexo::lirereel(Vexo::zonetableaux + 6 + 24), 7);
     EXPECT_EQ(essais::texte("s$"), "un!");
 
-    for (const char* faute : {"a = t[4]\n", "a = t[-1]\n", "a = t[MOD(5, 3)]\n"}) {
+    for (const char* faute : {"a = t[4]\n", "a = t[-1]\n"}) {
         Vexo::textesource = faute;
         Vexo::compiler(10, 0);
         ASSERT_EQ(Vexo::etatexec, 0) << faute;
         Vexo::executer(10, 1);
         EXPECT_EQ(Vexo::etatexec, 10) << faute;
     }
+    // a = t[MOD(5, 3)]: refused by the compiler, stopped by the evaluator.
+    Vexo::textesource = "a = t[MOD(5, 3)]\n";
+    Vexo::compiler(10, 0);
+    EXPECT_EQ(Vexo::etatexec, 3);
+    const auto t = static_cast<uint8_t>(Vexo::cherchervariable("t"));
+    installer(
+        10, affectation(joindre({{0xF7, 0xF0, t, 0xED, 0xD8}, nombre(5), {0xEF}, nombre(3), {0xE2, 0xEE}})));
+    Vexo::executer(10, 1);
+    EXPECT_EQ(Vexo::etatexec, 10);
 }
 
 TEST(Octets, ResultatDansUnNomDeTableauRefuse)

@@ -231,7 +231,7 @@ void rendrenombre(double valeur)
 
 bool textelie(int32_t slot, int16_t numero)
 {
-    if (slot > 254 || drapliaison != 1 || numero <= 0 || numero > 255 || !accesElements)
+    if (slot > 254 || drapliaison != 1 || numero <= 0 || numero > 255)
         return false;
     const int genre = tabliaisons[static_cast<std::size_t>(numero)];
     return genre >= 1 && genre <= 20;
@@ -241,11 +241,11 @@ namespace
 {
 bool estlie(int32_t slot, int16_t numero, int& genre, int& index)
 {
-    if (slot > 254 || drapliaison != 1 || numero <= 0 || numero > 255 || !accesElements)
+    if (!textelie(slot, numero))
         return false;
     genre = tabliaisons[static_cast<std::size_t>(numero)];
     index = tabliaisons[static_cast<std::size_t>(256 + numero)];
-    return genre >= 1 && genre <= 20;
+    return true;
 }
 } // namespace
 
@@ -254,7 +254,7 @@ std::string liretextevar(int32_t slot, int16_t numero)
     int genre, index;
     if (estlie(slot, numero, genre, index)) {
         std::string t;
-        if (!accesElements->lire(genre, index, t))
+        if (!hotemoteur().lireelement(genre, index, t))
             return std::string();
         return t;
     }
@@ -267,7 +267,7 @@ void ecriretextevar(int32_t slot, int16_t numero, const std::string& texte)
 {
     int genre, index;
     if (estlie(slot, numero, genre, index)) {
-        accesElements->ecrire(genre, index, texte);
+        hotemoteur().ecrireelement(genre, index, texte);
         return;
     }
     if (slot < 0 || slot >= nbvartextes)

@@ -197,7 +197,8 @@ void apresexpression(const Forme& f, const Expression& x, int32_t base, double v
     adrlocale = d.sorte == Calcul::locale || d.sorte == Calcul::localemoins ? base + d.adresse : 0;
     if (x.adresse >= 0) {
         const PasCalcul& a = c[x.adresse];
-        adrdest = a.sorte == Calcul::variable || a.sorte == Calcul::variablemoins ? a.adresse : base + a.adresse;
+        adrdest =
+            a.sorte == Calcul::variable || a.sorte == Calcul::variablemoins ? a.adresse : base + a.adresse;
     }
     if (x.lectureplus >= 0) {
         const bool variable = c[x.lectureplus].sorte == Calcul::variablemoins;
@@ -434,24 +435,24 @@ bool affectation(const Forme& f, const Enonce& e)
     for (const Operande *t = o + 1, *fin = o + e.nops; t < fin; ++t) {
         double v;
         switch (t->op) {
-#define VEXO_TERME(n, calcul)                                                                              \
-    case 3 * n:                                                                                            \
-        v = t->valeur;                                                                                     \
-        locale = 0;                                                                                        \
-        calcul;                                                                                            \
-        break;                                                                                             \
-    case 3 * n + 1:                                                                                        \
-        if (!genrenumerique(m[t->adresse - 2]))                                                            \
-            return false;                                                                                  \
-        v = valeurvariable(m, t->adresse);                                                                 \
-        derniere = t->adresse;                                                                             \
-        locale = 0;                                                                                        \
-        calcul;                                                                                            \
-        break;                                                                                             \
-    case 3 * n + 2:                                                                                        \
-        derniere = locale = base + t->adresse;                                                             \
-        v = lire8(m, locale);                                                                              \
-        calcul;                                                                                            \
+#define VEXO_TERME(n, calcul)                                                                                \
+    case 3 * n:                                                                                              \
+        v = t->valeur;                                                                                       \
+        locale = 0;                                                                                          \
+        calcul;                                                                                              \
+        break;                                                                                               \
+    case 3 * n + 1:                                                                                          \
+        if (!genrenumerique(m[t->adresse - 2]))                                                              \
+            return false;                                                                                    \
+        v = valeurvariable(m, t->adresse);                                                                   \
+        derniere = t->adresse;                                                                               \
+        locale = 0;                                                                                          \
+        calcul;                                                                                              \
+        break;                                                                                               \
+    case 3 * n + 2:                                                                                          \
+        derniere = locale = base + t->adresse;                                                               \
+        v = lire8(m, locale);                                                                                \
+        calcul;                                                                                              \
         break;
             VEXO_TERME(0, acc = v)
             VEXO_TERME(1, acc += v)
@@ -1183,8 +1184,8 @@ bool executerforme(uint32_t& pas)
             pas = n;
             return false;
         }
-        if ((++n & 0xFFFF) == 0 && surveillance) {
-            surveillance();
+        if ((++n & 0xFFFF) == 0) {
+            hotemoteur().surveiller();
             if (escprg == 1) {
                 pas = n;
                 return false;
@@ -1206,11 +1207,11 @@ bool executerforme(uint32_t& pas)
             pas = n;
             return false;
         }
-        if ((++n & 0xFFFF) != 0 || !surveillance) {
+        if ((++n & 0xFFFF) != 0) {
             ++i;
             continue;
         }
-        surveillance();
+        hotemoteur().surveiller();
         if (escprg == 1) {
             pas = n;
             return false;
@@ -1227,8 +1228,8 @@ bool executerforme(uint32_t& pas)
             pas = n;
             return false;
         }
-        if ((++n & 0xFFFF) == 0 && surveillance) {
-            surveillance();
+        if ((++n & 0xFFFF) == 0) {
+            hotemoteur().surveiller();
             if (escprg == 1) {
                 pas = n;
                 return false;

@@ -35,6 +35,20 @@ bool compilersources(const std::vector<std::string>& sources, std::ostream& erre
     return true;
 }
 
+bool lirefichiers(const std::vector<std::string>& fichiers, std::vector<std::string>& sources,
+                  std::ostream& erreurs)
+{
+    for (const std::string& nom : fichiers) {
+        std::ifstream f(nom, std::ios::binary);
+        if (!f) {
+            erreurs << "cannot read " << nom << "\n";
+            return false;
+        }
+        sources.emplace_back(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    }
+    return true;
+}
+
 void ecrireoctets(std::ostream& sortie)
 {
     for (int n = 10; n <= Vexo::nbscripts * 10; n += 10) {
@@ -72,19 +86,15 @@ int principal(const std::vector<std::string>& arguments, std::ostream& sortie, s
 {
     if (!arguments.empty() && arguments[0] == "--run")
         return lancerprogramme(arguments, sortie, erreurs);
+    if (!arguments.empty() && arguments[0] == "--window")
+        return lancerfenetre(arguments, sortie, erreurs);
     if (arguments.size() < 2 || (arguments[0] != "--bytes" && arguments[0] != "--list")) {
-        erreurs << "usage: vexo-harness --bytes|--list FILE...\n";
+        erreurs << "usage: vexo-harness --bytes|--list|--run|--window FILE...\n";
         return 2;
     }
     std::vector<std::string> sources;
-    for (size_t i = 1; i < arguments.size(); ++i) {
-        std::ifstream f(arguments[i], std::ios::binary);
-        if (!f) {
-            erreurs << "cannot read " << arguments[i] << "\n";
-            return 2;
-        }
-        sources.emplace_back(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-    }
+    if (!lirefichiers({arguments.begin() + 1, arguments.end()}, sources, erreurs))
+        return 2;
     if (!compilersources(sources, erreurs))
         return 1;
     if (arguments[0] == "--bytes") {

@@ -13,6 +13,10 @@ namespace harness
 // writing "status S line L (script N)" to `erreurs`.
 bool compilersources(const std::vector<std::string>& sources, std::ostream& erreurs);
 
+// Reads the script files; false (the reason in `erreurs`) when one cannot be read.
+bool lirefichiers(const std::vector<std::string>& fichiers, std::vector<std::string>& sources,
+                  std::ostream& erreurs);
+
 // The compiled bytes of every installed script, in hexadecimal.
 void ecrireoctets(std::ostream& sortie);
 
@@ -22,7 +26,11 @@ bool ecrirelistage(std::ostream& sortie);
 // --run [--dir DIR] FILE...: runs script 10 and prints the state as JSON (run.cpp).
 int lancerprogramme(const std::vector<std::string>& arguments, std::ostream& sortie, std::ostream& erreurs);
 
-// The command line: --bytes FILE... or --list FILE...; the exit code.
+// --window [--dir DIR] [--timeout S] FILE...: runs the program in the
+// run-time window and prints the state with its elements as JSON (fenetre.cpp).
+int lancerfenetre(const std::vector<std::string>& arguments, std::ostream& sortie, std::ostream& erreurs);
+
+// The command line: --bytes, --list, --run or --window; the exit code.
 int principal(const std::vector<std::string>& arguments, std::ostream& sortie, std::ostream& erreurs);
 
 } // namespace harness

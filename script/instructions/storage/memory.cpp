@@ -394,7 +394,7 @@ void lettreQ()
         return;
     // The bound kinds of the multi-line text boxes: 4 on the sheet, 14 on the window.
     const int genre = numero(tabargs[0], 0, 1) == 0 ? 4 : 14;
-    const int e = numero(tabargs[1], 0, std::max(0, hote().dernierelement(genre)));
+    const int e = numero(tabargs[1], 0, std::max(0, hote().dernierelement(genreregistrelie(genre))));
     const bool effacer = numero(tabargs[2], 0, 1) == 1;
     const bool retrait = numero(tabargs[3], 0, 1) == 1;
     const int mode = numero(tabargs[4], 0, 2);
@@ -403,9 +403,9 @@ void lettreQ()
     int32_t lignes = stockage::entier32(tabargs[8], 1);
     if (lignes == 0)
         lignes = 1;
-    if (effacer && accesElements)
-        accesElements->ecrire(genre, e, std::string());
-    if (z.octets.empty() || !accesElements)
+    if (effacer)
+        hote().ecrireelement(genre, e, std::string());
+    if (z.octets.empty())
         return;
     static const char chiffres[] = "0123456789ABCDEF";
     const int64_t dernier = taille(z) - 1;
@@ -433,8 +433,8 @@ void lettreQ()
             ajout += '\t' + caracteres;
     }
     std::string texte;
-    if (!ajout.empty() && accesElements->lire(genre, e, texte))
-        accesElements->ecrire(genre, e, texte + ajout);
+    if (!ajout.empty() && hote().lireelement(genre, e, texte))
+        hote().ecrireelement(genre, e, texte + ajout);
 }
 
 } // namespace

@@ -169,7 +169,7 @@ protected:
             zonesmemoire[5].octets.push_back(static_cast<uint8_t>(i));
         hote.elements[{4, 2}] = "avant";
         hote.elements[{14, 0}] = "";
-        hote.derniers[4] = 2;
+        hote.derniers[49] = 2; // the sheet's multi-line texts
     }
     std::string texte(int genre, int n) { return hote.elements[{genre, n}]; }
 };

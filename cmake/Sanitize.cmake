@@ -1,0 +1,37 @@
+# TARVO_SANITIZE=ON builds every target of the tree with AddressSanitizer and
+# UndefinedBehaviorSanitizer (any undefined behaviour stops the program), at
+# -O1 with line tables whatever the build type: quick to build, quick enough
+# to run, and reports that name the lines.
+# Every executable then carries its own run-time defaults (sanitize_defaults.cpp):
+# leak detection on, with lsan.supp, which holds leaks inside third-party
+# libraries only. ASAN_OPTIONS, LSAN_OPTIONS and UBSAN_OPTIONS set in the
+# environment still win.
+if(NOT TARVO_SANITIZE)
+  return()
+endif()
+
+add_compile_options(-O1 -g1 -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+add_link_options(-fsanitize=address,undefined)
+
+add_library(tarvo_sanitize_defaults OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitize_defaults.cpp)
+set_target_properties(tarvo_sanitize_defaults PROPERTIES AUTOMOC OFF)
+target_compile_definitions(tarvo_sanitize_defaults PRIVATE
+  TARVO_LSAN_SUPPRESSIONS="${CMAKE_CURRENT_LIST_DIR}/lsan.supp")
+
+# Links the defaults into every executable of the tree, once all folders are in.
+function(tarvo_sanitize_executables)
+  set(dirs ${CMAKE_SOURCE_DIR})
+  while(dirs)
+    list(POP_FRONT dirs dir)
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    list(APPEND dirs ${subdirs})
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
+      if(type STREQUAL "EXECUTABLE")
+        target_link_libraries(${target} PRIVATE tarvo_sanitize_defaults)
+      endif()
+    endforeach()
+  endwhile()
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL tarvo_sanitize_executables)

@@ -1,0 +1,284 @@
+// The main window's state for tests (TARVO_ETAT): when the variable names
+// a file, the window writes one JSON object there after its load and,
+// once idle, after each input, at most every 100 ms. Controls are given in
+// screen pixels, so that an outside test can find and click them.
+#include "desk/frmvexo.h"
+
+#include "platform/forms/controlarray.h"
+#include "platform/text/cp1252.h"
+#include "script/runwindow/etatfenetre.h"
+#include "script/runwindow/fabriques.h"
+#include "script/runwindow/frmvexo1.h"
+#include "script/runwindow/genres.h"
+#include "script/runwindow/registre.h"
+#include "skin/clsrcmcombo.h"
+#include "start/globales.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QListWidget>
+#include <QSaveFile>
+#include <QTimer>
+#include <QWidget>
+
+namespace Module1
+{
+
+namespace
+{
+
+QString u(std::string_view texte)
+{
+    return cp1252::toUnicode(texte);
+}
+
+void rect(QJsonObject& o, const QRect& r)
+{
+    o["x"] = r.x();
+    o["y"] = r.y();
+    o["w"] = r.width();
+    o["h"] = r.height();
+}
+
+QJsonObject ligne(const std::string& texte, const QRect& r)
+{
+    QJsonObject o;
+    o["text"] = u(texte);
+    rect(o, r);
+    return o;
+}
+
+// Where the control stands on the screen; none while it does not show. A
+// line is the box of its segment, its last point left out.
+std::optional<QRect> surEcran(forms::Control& c)
+{
+    if (auto* ligne = dynamic_cast<forms::Line*>(&c)) {
+        QWidget* hote = c.container() ? c.container()->widgetHote() : nullptr;
+        if (!c.visible() || !hote || !hote->isVisible())
+            return std::nullopt;
+        const forms::Echelle& e = c.container()->echelleEnfants();
+        const QPoint a(forms::arrondiPixels(e.versPixelX(ligne->x1())),
+                       forms::arrondiPixels(e.versPixelY(ligne->y1())));
+        const QPoint b(forms::arrondiPixels(e.versPixelX(ligne->x2())),
+                       forms::arrondiPixels(e.versPixelY(ligne->y2())));
+        const QPoint coin = hote->mapToGlobal(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())));
+        return QRect(coin, QSize(std::max(1, std::abs(b.x() - a.x())), std::max(1, std::abs(b.y() - a.y()))));
+    }
+    if (QWidget* w = c.widgetQt())
+        return w->isVisible() ? std::optional(QRect(w->mapToGlobal(QPoint(0, 0)), w->size())) : std::nullopt;
+    QWidget* hote = c.container() ? c.container()->widgetHote() : nullptr;
+    if (!c.visible() || !hote || !hote->isVisible())
+        return std::nullopt;
+    const QRect px = c.pixels();
+    return QRect(hote->mapToGlobal(px.topLeft()), px.size());
+}
+
+void lignesliste(QJsonObject& o, forms::Control& c, const QRect& ecran)
+{
+    QJsonArray lignes;
+    if (auto* liste = dynamic_cast<forms::ListBox*>(&c)) {
+        auto* w = qobject_cast<QListWidget*>(liste->widgetQt());
+        for (int i = 0; w && i < liste->listCount(); ++i) {
+            const QRect r = w->visualItemRect(w->item(i));
+            lignes.append(ligne(liste->list(i), QRect(w->viewport()->mapToGlobal(r.topLeft()), r.size())));
+        }
+    } else if (auto* cool = dynamic_cast<controls::CoolListBox*>(&c)) {
+        const QRect surface = cool->surfaceListe();
+        for (int r = 0; r < cool->nblignes(); ++r) {
+            std::string texte;
+            if (!cool->ItemText(cool->TopIndex() + r, texte).ok())
+                break;
+            const QRect place =
+                cool->rectligne(r).versQRect().translated(ecran.topLeft() + surface.topLeft());
+            lignes.append(ligne(texte, place));
+        }
+    } else if (auto* combo = dynamic_cast<forms::ComboBox*>(&c)) {
+        for (int i = 0; i < combo->listCount(); ++i) {
+            QJsonObject l;
+            l["text"] = u(combo->list(i));
+            lignes.append(l);
+        }
+    } else {
+        return;
+    }
+    o["lignes"] = lignes;
+}
+
+void onglets(QJsonObject& o, forms::Control& c, const QRect& ecran)
+{
+    QJsonArray liste;
+    if (auto* barre = dynamic_cast<controls::KLBTab*>(&c)) {
+        for (int i = 0; i < barre->Tabs(); ++i)
+            if (const auto* f = barre->onglet(i))
+                liste.append(ligne(f->legende, QRect(QPoint(f->gauche, f->haut), QPoint(f->droite, f->bas))
+                                                   .translated(ecran.topLeft())));
+    } else if (auto* droits = dynamic_cast<OngletsDroits*>(&c)) {
+        for (int n = 1; n <= droits->nombre(); ++n)
+            liste.append(ligne(droits->legende(n), droits->placeOnglet(n).translated(ecran.topLeft())));
+    } else {
+        return;
+    }
+    o["onglets"] = liste;
+}
+
+// The elements of the open run-time window, as the script harness lists
+// them: kind (the instruction's keyword), index, surface (0 sheet, 1
+// window), text, value, visible and the screen rectangle.
+QJsonArray elementsexecution()
+{
+    QJsonArray elements;
+    Vexo::FrmVexo1* f = Vexo::fenetrechargee();
+    for (int g = 0; f && g < Vexo::nbgenres; ++g) {
+        forms::ControlArrayBase* t = Vexo::genreutilise(g) ? f->tableau(g) : nullptr;
+        for (int i : t ? t->indices() : std::vector<int>()) {
+            forms::Control* c = t->membre(i);
+            if (!c)
+                continue;
+            QRect r = c->pixels();
+            if (QWidget* hote = c->container() ? c->container()->widgetHote() : nullptr)
+                r.moveTopLeft(hote->mapToGlobal(r.topLeft()));
+            const Vexo::GenreElement* genre = Vexo::genreelement(g);
+            QJsonObject o;
+            o["kind"] = genre->motcle;
+            o["index"] = i;
+            o["surface"] = genre->surface == Vexo::Surface::Fenetre ? 1 : 0;
+            o["text"] = u(Vexo::texteelement(g, *c));
+            o["value"] = Vexo::valeurelement(g, *c);
+            o["visible"] = c->visible();
+            rect(o, r);
+            elements.append(o);
+        }
+    }
+    return elements;
+}
+
+QJsonObject decrire(forms::Control& c, const QRect& ecran)
+{
+    QJsonObject o;
+    o["nom"] = u(nomcomplet(c.name(), c.index()));
+    o["kind"] = c.typeName();
+    rect(o, ecran);
+    if (auto* t = dynamic_cast<forms::TextBox*>(&c)) {
+        o["text"] = u(t->text());
+        o["selstart"] = t->selStart();
+        o["sellength"] = t->selLength();
+    } else if (auto* combo = dynamic_cast<forms::ComboBox*>(&c)) {
+        o["text"] = u(combo->text());
+    } else if (auto* riche = dynamic_cast<ocx::RichTextBox*>(&c)) {
+        o["text"] = u(riche->text());
+    } else if (auto legende = c.captionIfAny()) {
+        o["text"] = u(*legende);
+    }
+    lignesliste(o, c, ecran);
+    onglets(o, c, ecran);
+    return o;
+}
+
+} // namespace
+
+void FrmVexo::ecrireetat()
+{
+    const QString chemin = qEnvironmentVariable("TARVO_ETAT");
+    if (chemin.isEmpty() || !isLoaded())
+        return;
+    QJsonObject etat;
+    etat["mode"] = modeaffichage;
+    etat["bureau"] = bpgbur;
+    etat["tictac"] = tictac;
+    etat["banque"] = u(projetcourant);
+    etat["dossier"] = u(repcourant);
+    etat["programme"] = u(nomprogcourant);
+    etat["script"] = Vexo::scriptedite;
+    QJsonArray liste;
+    for (forms::Control* c : controls())
+        if (c->exists())
+            if (auto ecran = surEcran(*c))
+                liste.append(decrire(*c, *ecran));
+    etat["controles"] = liste;
+    QJsonArray fenetres;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || w == fenetreQt())
+            continue;
+        QJsonObject f;
+        f["titre"] = w->windowTitle();
+        rect(f, w->geometry());
+        fenetres.append(f);
+    }
+    etat["fenetres"] = fenetres;
+    if (Vexo::fenetrechargee())
+        etat["elements"] = elementsexecution();
+    QSaveFile fichier(chemin);
+    if (!fichier.open(QIODevice::WriteOnly))
+        return;
+    fichier.write(QJsonDocument(etat).toJson(QJsonDocument::Compact));
+    fichier.commit();
+}
+
+// Watches the program's input: after a key or a button, the state is
+// written once the events pending are handled, not more often than every
+// 100 ms.
+class FrmVexo::SuiviEtat : public QObject
+{
+public:
+    explicit SuiviEtat(FrmVexo& f) : fenetre_(f)
+    {
+        minuterie_.setSingleShot(true);
+        QObject::connect(&minuterie_, &QTimer::timeout, [this] {
+            fenetre_.ecrireetat();
+            derniere_.restart();
+        });
+        derniere_.start();
+        qApp->installEventFilter(this);
+    }
+    ~SuiviEtat() override
+    {
+        if (qApp)
+            qApp->removeEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+            if (!minuterie_.isActive())
+                minuterie_.start(int(std::max<qint64>(0, 100 - derniere_.elapsed())));
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    FrmVexo& fenetre_;
+    QTimer minuterie_;
+    QElapsedTimer derniere_;
+};
+
+// What a control holds goes before it.
+FrmVexo::~FrmVexo()
+{
+    suivi_.reset();
+    for (auto it = ordre_.rbegin(); it != ordre_.rend(); ++it)
+        controles_.find(nomcomplet((*it)->name(), (*it)->index()))->second.controle.reset();
+}
+
+void FrmVexo::suivreetat()
+{
+    if (qEnvironmentVariableIsEmpty("TARVO_ETAT"))
+        return;
+    if (!suivi_)
+        suivi_ = std::make_unique<SuiviEtat>(*this);
+    ecrireetat();
+}
+
+} // namespace Module1

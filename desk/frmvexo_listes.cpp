@@ -1,0 +1,331 @@
+// The lists that the load fills: the font names (from the font cache), the
+// fixed lists and starting values of the designer and the variables panel,
+// the icon chooser, and the folder, program, note and library lists.
+#include "desk/frmvexo.h"
+
+#include "common/nompropre.h"
+#include "controls/xp_progressbar.h"
+#include "desk/fichiers/nomsbureaux.h"
+#include "desk/fichiers/polices.h"
+#include "desk/typeselements.h"
+#include "platform/forms/application.h"
+#include "platform/forms/ecran.h"
+#include "platform/fs/fichiers.h"
+#include "platform/text/cp1252.h"
+#include "platform/text/numbers.h"
+#include "script/instructions/transmit.h"
+#include "start/globales.h"
+#include "start/textes.h"
+
+namespace Module1
+{
+
+namespace
+{
+
+bool finit(std::string_view nom, std::string_view fin)
+{
+    return nom.size() >= fin.size() && cp1252::equalsNoCase(nom.substr(nom.size() - fin.size()), fin);
+}
+
+std::string sansextension(const std::string& nom)
+{
+    return nom.substr(0, nom.size() >= 4 ? nom.size() - 4 : 0);
+}
+
+std::vector<std::string> dossiers(const std::string& dossier)
+{
+    return fichiers::lister(dossier, "*", fichiers::Sorte::Dossiers);
+}
+
+} // namespace
+
+// ---- Fonts.
+
+void FrmVexo::remplirpolices()
+{
+    forms::ComboBox* noms[] = {&Combo3(3),        &Combo1(5),        &Combo1(3), &Combo1(1),
+                               &combo("Combo23"), &combo("Combo20"), &Combo3(6)};
+    for (forms::ComboBox* c : {&Combo3(3), &Combo3(2), &Combo3(4), &Combo1(5), &Combo1(3), &combo("Combo23"),
+                               &Combo1(1), &combo("Combo20"), &Combo3(4)})
+        c->clear();
+    Combo3(3).setSorted(true);
+    const std::string cache = dossierdonnees + "\\conf\\font.dat";
+    if (const auto lues = lirepolices(cache)) {
+        for (const std::string& nom : *lues)
+            for (forms::ComboBox* c : noms)
+                c->addItem(nom);
+    } else {
+        for (const std::string& nom : forms::Screen::fonts()) {
+            if (!nom.empty() && nom.front() == '@')
+                continue;
+            for (forms::ComboBox* c : noms)
+                c->addItem(nom);
+        }
+        std::vector<std::string> triees;
+        for (int i = 0; i < Combo3(3).listCount(); ++i)
+            triees.push_back(Combo3(3).list(i));
+        ecrirepolices(cache, triees);
+    }
+    for (forms::ComboBox* c : {&Combo1(6), &Combo1(4), &Combo1(2)})
+        c->clear();
+    for (const std::string& taille : tabpolices)
+        for (forms::ComboBox* c : {&Combo1(6), &Combo1(4), &Combo1(2), &Combo3(2), &Combo3(4), &Combo3(5)})
+            c->addItem(taille);
+    Combo3(3).setText("Arial");
+}
+
+// The note text sizes, "10" chosen: the memo note's text takes that size.
+void FrmVexo::tailletextenote()
+{
+    forms::ComboBox& tailles = Combo3(10);
+    tailles.onClick = [this] {
+        if (tictac != 0)
+            Form_Click();
+        const double taille = numtext::val(Combo3(10).text());
+        if (taille > 0)
+            Text15(12).font().setSize(float(taille));
+        Text15(12).setFocus();
+    };
+    tailles.clear();
+    for (const char* t : {"8", "9", "10", "11", "12", "14"})
+        tailles.addItem(t);
+    tailles.setListIndex(2);
+}
+
+// ---- The designer's fixed lists and the starting values (load step 21).
+
+void FrmVexo::listesfixes()
+{
+    forms::ComboBox& types = combo("Combo21");
+    types.clear();
+    for (std::string_view mot : motselements)
+        types.addItem(mot);
+    forms::ComboBox& interfaces = combo("Combo19");
+    interfaces.clear();
+    interfaces.addItem("VEXO");
+    for (std::size_t t = 0; t + 1 < motselements.size(); ++t)
+        interfaces.addItem(motselements[t]);
+    interfaces.setText("VEXO");
+    forms::ComboBox& jeux = combo("Combo34");
+    jeux.clear();
+    for (char c = 'A'; c <= 'Z'; ++c)
+        jeux.addItem(std::string(1, c));
+    for (int i = 0; i <= 8; ++i)
+        controle<forms::CheckBox>("Check6", i)
+            .setCaption(nompropre(texte(423)) + " " + std::to_string(i + 1));
+    for (int i = 0; i <= 8; ++i) {
+        forms::ComboBox& genre = Combo35(i);
+        genre.clear();
+        for (int n : {423, 411, 312, 424})
+            genre.addItem(nompropre(texte(n)));
+        genre.setText(nompropre(texte(423)));
+    }
+    Combo3(1).addItem("Type A");
+    Combo3(1).addItem("Type B");
+    Combo3(1).setText("Type A");
+    for (int n : {0, 1, 2}) {
+        controle<forms::HScrollBar>("HscScroll", n).setValue(0);
+        controle<forms::VScrollBar>("VscScroll", n).setValue(0);
+    }
+    for (int n = 1; n <= 12; ++n)
+        Combo3(7).addItem(texte(9) + " " + std::to_string(n));
+    Combo3(7).setText(texte(9) + " " + std::to_string(bpgbur));
+    auto& jauge = controle<controls::XP_ProgressBar>("Bar1");
+    jauge.setMin(0);
+    jauge.setMax(327680);
+    jauge.setValue(0);
+    jauge.setToolTipText("0%");
+    jauge.setBackColor(gdi::Couleur(couleurfond));
+    jauge.setColor(gdi::Couleur(couleurbarre));
+    outilactif = 0;
+    for (int n : {6, 24, 15, 20})
+        Picture3(n).setVisible(false);
+    Combo3(0).setVisible(false);
+    combo("Combo15").setVisible(false);
+    jauge.setVisible(false);
+    onglets("Groupes").setVisible(false);
+    for (int n : {34, 35, 36, 38, 39, 40, 9, 16})
+        Picture3(n).setVisible(false);
+    xcomm2(5).setCaption("+");
+}
+
+// The designed window's starting values (load step 24), desk kind first.
+void FrmVexo::valeursconcepteur()
+{
+    auto texte4 = [this](int n, const char* v) { Text4(n).setText(v); };
+    texte4(17, "1");
+    combo("Combo32").setText("1");
+    texte4(18, "160");
+    texte4(19, "15658734");
+    combo("Combo33").setListIndex(0);
+    for (int n : {20, 21, 22, 23})
+        texte4(n, "0");
+    combo("Combo26").setListIndex(3);
+    combo("Combo27").setListIndex(0);
+    combo("Combo30").setListIndex(1);
+    texte4(10, "VEXO");
+    for (int n : {11, 12, 13, 14})
+        Text4(n).setText("Legend " + std::to_string(n - 10));
+    texte4(15, "0");
+    texte4(16, "1");
+    combo("Combo31").setText("1");
+    Picture3(28).setVisible(false);
+    controle<forms::PictureBox>("Coolwindows").setVisible(false);
+    controle<forms::CheckBox>("Check1", 6).setValue(0);
+    texte4(0, "500");
+    texte4(1, "500");
+    texte4(2, "15658734");
+    texte4(3, "");
+    for (int n : {1, 2, 0})
+        controle<forms::CheckBox>("Check1", n).setValue(0);
+    btoolbar17(30).setEnabled(false);
+    texte4(8, "1");
+    combo("Combo18").setText("1");
+    for (int n : {4, 5, 6, 7})
+        texte4(n, "0");
+    texte4(9, "");
+    texte4(25, "");
+    texte4(26, "");
+    controle<forms::CheckBox>("Check1", 3).setValue(0);
+}
+
+// The variables panel back to its empty state, variable set A.
+void FrmVexo::razvariables()
+{
+    for (int i = 0; i <= 8; ++i) {
+        controle<forms::TextBox>("aText1", i).setText("");
+        controle<forms::CheckBox>("Check6", i).setValue(0);
+        Combo35(i).setText(nompropre(texte(423)));
+        controle<forms::CheckBox>("Check7", i).setValue(1);
+        controle<forms::CheckBox>("Check7", i).setEnabled(false);
+        controle<forms::CheckBox>("Check8", i).setEnabled(false);
+    }
+    combo("Combo34").setListIndex(0);
+}
+
+// One item per picture of the 32-pixel list: key "ico" and n, text n, icon n.
+void FrmVexo::remplirvueicones()
+{
+    VueListe& vue = this->vue("Bvueicone");
+    for (int n = 1; n <= ImageList3.nombre(); ++n)
+        vue.ajouter({"ico" + std::to_string(n), std::to_string(n), n});
+    vue.redessiner();
+}
+
+// ---- Folders, programs, notes and libraries.
+
+void FrmVexo::listerrepertoires()
+{
+    forms::ComboBox& liste = controle<forms::ComboBox>("Combo4");
+    const std::string courant = liste.text();
+    liste.clear();
+    liste.addItem("Root");
+    for (const std::string& nom : dossiers(chemincourant))
+        if (!finit(nom, "-ddn"))
+            liste.addItem(nompropre(nom));
+    liste.setText(courant);
+    forms::cederSiSaisie();
+}
+
+void FrmVexo::listerprogs()
+{
+    forms::ComboBox& liste = controle<forms::ComboBox>("Combo2");
+    liste.clear();
+    std::string dossier = chemincourant;
+    if (!repcourant.empty() && !cp1252::equalsNoCase(repcourant, "root"))
+        dossier += repcourant + "\\";
+    for (const std::string& nom : fichiers::lister(dossier, "*.bin", fichiers::Sorte::Fichiers))
+        if (!finit(nom, "-ddn.bin"))
+            liste.addItem(nompropre(sansextension(nom)));
+    forms::cederSiSaisie();
+}
+
+void FrmVexo::listerrepertoiresbureau()
+{
+    controls::CoolListBox& liste = Bbureau(0);
+    liste.Clear();
+    liste.AddItem("Root", 1, 1);
+    int nombre = 0;
+    for (const std::string& nom : dossiers(dossierdonnees + "\\vexo\\" + projetbureau + "\\")) {
+        const std::string minuscules = cp1252::lower(nom);
+        if (finit(minuscules, "-ddn") || minuscules.rfind("bank-", 0) == 0)
+            continue;
+        if (++nombre > 50)
+            break;
+        liste.AddItem(minuscules, 1, 1);
+    }
+}
+
+void FrmVexo::lirenomsbureaux()
+{
+    const NomsBureaux noms = Module1::lirenomsbureaux(dossierdonnees);
+    for (int n = 1; n <= 12; ++n)
+        Label2(14 + n).setCaption(noms[std::size_t(n - 1)]);
+}
+
+void FrmVexo::listernotes()
+{
+    Text15(11).setText("");
+    const std::string dossier = dossierdonnees + "\\note";
+    fichiers::creerDossier(dossier);
+    forms::ComboBox& liste = Combo3(8);
+    liste.clear();
+    for (const std::string& nom : fichiers::lister(dossier, "*.txt", fichiers::Sorte::Fichiers))
+        liste.addItem(nompropre(sansextension(nom)));
+}
+
+void FrmVexo::listerdossiersnotes()
+{
+    forms::ComboBox& liste = Combo3(9);
+    liste.clear();
+    for (const std::string& nom : dossiers(dossiermemo))
+        liste.addItem(nompropre(nom));
+    List1(8).clear();
+    if (liste.listCount() > 0)
+        liste.setListIndex(0);
+}
+
+void FrmVexo::listerdocs()
+{
+    forms::ComboBox& liste = Combo1(11);
+    liste.clear();
+    for (const std::string& nom : dossiers(dossierdonnees + "\\documentation\\"))
+        liste.addItem(nompropre(nom));
+    liste.setText("Tarvo");
+}
+
+void FrmVexo::listerimages()
+{
+    for (int n : {12, 13, 16})
+        Combo1(n).clear();
+    for (const std::string& nom : dossiers(dossierracine + "\\COMMON\\data\\pictures\\"))
+        Combo1(12).addItem(nompropre(nom));
+}
+
+void FrmVexo::listerobjets()
+{
+    for (int n : {14, 15, 17})
+        Combo1(n).clear();
+    for (const std::string& nom : dossiers(dossierracine + "\\COMMON\\data\\objets\\"))
+        Combo1(14).addItem(nompropre(nom));
+}
+
+// The visible program icons of the system bar, 32 pixels apart from 44, or
+// centred in the bar in display mode 0.
+void FrmVexo::placericones()
+{
+    std::vector<forms::Image*> visibles;
+    for (int i = 10; i <= 25; ++i)
+        if (Image1(i).visible())
+            visibles.push_back(&Image1(i));
+    float x = 44;
+    if (modeaffichage == 0)
+        x = (Barsys1().scaleWidth() - 32.0f * float(visibles.size())) / 2;
+    for (forms::Image* icone : visibles) {
+        icone->setLeft(x);
+        x += 32;
+    }
+}
+
+} // namespace Module1

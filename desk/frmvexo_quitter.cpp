@@ -1,0 +1,60 @@
+// Quitting: the main window back to a clean state, then its unload, which
+// releases what it owns and ends the program.
+#include "desk/frmvexo.h"
+
+#include "platform/forms/application.h"
+#include "platform/fs/fichiers.h"
+#include "skin/clsrcmcombo.h"
+#include "start/globales.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <QWidget>
+
+namespace Module1
+{
+
+void FrmVexo::byeprg()
+{
+    if (fermetureencours == 1) {
+        occupe = 0;
+        return;
+    }
+    xcomm2(3).setCaption("1");
+    Text15(4).setVisible(false);
+    combo("Combo17").clear();
+    Text15(4).setText("");
+    vue("Vueicone").vider();
+    Text1().setFocus();
+    if (fermetureencours == 1) {
+        occupe = 0;
+        return;
+    }
+    fermetureencours = 1;
+    forms::cederSiSaisie();
+    forms::doEvents();
+    // A script kept the desktop's panels out of sight: the window leaves
+    // full screen before the program ends.
+    if (fenetrecachee != 0)
+        if (QWidget* w = fenetreQt())
+            w->setWindowState(w->windowState() & ~Qt::WindowFullScreen);
+    forms::doEvents();
+    occupe = 0;
+    QThread::msleep(100);
+    forms::doEvents();
+    unload();
+}
+
+// The unload: what the window owns is released, the program's work file
+// is not left behind, and the program ends; the other windows go with it.
+void FrmVexo::Form_Unload()
+{
+    habillage_.reset();
+    forms::doEvents();
+    const std::string travail = dossiertemporaire + "\\fichier.tmp";
+    if (!dossiertemporaire.empty() && fichiers::estFichier(travail))
+        fichiers::supprimerFichier(travail);
+    QCoreApplication::exit(0);
+}
+
+} // namespace Module1

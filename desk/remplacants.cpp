@@ -1,0 +1,274 @@
+#include "desk/remplacants.h"
+
+#include "platform/forms/form.h"
+#include "platform/gdi/couleurs.h"
+#include "platform/text/cp1252.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QTimer>
+
+namespace Module1
+{
+
+namespace
+{
+
+QColor qcouleur(gdi::Couleur c)
+{
+    return gdi::versQColor(c);
+}
+
+QFont policePetite()
+{
+    QFont f("Liberation Sans");
+    f.setPixelSize(11);
+    return f;
+}
+
+} // namespace
+
+Remplacant::Remplacant(forms::Conteneur& conteneur, std::string nom, int index)
+    : PictureBox(conteneur, std::move(nom), index)
+{
+}
+
+void Remplacant::redessiner()
+{
+    enAttente_ = false;
+    const QRect r = pixels();
+    if (!exists() || r.width() <= 0 || r.height() <= 0)
+        return;
+    setPicture(dessin(r.size()));
+}
+
+// Drawn once the places of a whole layout are given, not at each step.
+void Remplacant::geometrieChangee()
+{
+    PictureBox::geometrieChangee();
+    if (enAttente_)
+        return;
+    enAttente_ = true;
+    auto vivant = form() ? form()->jetonVie() : std::weak_ptr<const bool>();
+    QTimer::singleShot(0, [this, vivant] {
+        if (!vivant.expired() && enAttente_)
+            redessiner();
+    });
+}
+
+// ---- Tool bars.
+
+BarreOutils::Bouton& BarreOutils::bouton(int n)
+{
+    if (n < 1)
+        n = 1;
+    if (int(boutons_.size()) < n)
+        boutons_.resize(std::size_t(n));
+    return boutons_[std::size_t(n - 1)];
+}
+
+std::string& BarreOutils::entree(int n, int k)
+{
+    Bouton& b = bouton(n);
+    if (k < 1)
+        k = 1;
+    if (int(b.menu.size()) < k)
+        b.menu.resize(std::size_t(k));
+    return b.menu[std::size_t(k - 1)];
+}
+
+std::vector<QRect> BarreOutils::placesBoutons()
+{
+    std::vector<QRect> places;
+    const QFontMetrics m(policePetite());
+    const int h = std::max(0, pixels().height() - 2);
+    int x = 2;
+    for (const Bouton& b : boutons_) {
+        const int largeur = b.legende.empty() ? 22 : m.horizontalAdvance(cp1252::toUnicode(b.legende)) + 12;
+        places.emplace_back(x, 1, largeur + (b.menu.empty() ? 0 : 10), h);
+        x += places.back().width() + 1;
+    }
+    return places;
+}
+
+QImage BarreOutils::dessin(QSize taille)
+{
+    QImage image(taille, QImage::Format_RGB32);
+    image.fill(qcouleur(backColor()));
+    QPainter p(&image);
+    p.setFont(policePetite());
+    const auto places = placesBoutons();
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const Bouton& b = boutons_[i];
+        const QRect r = places[i];
+        p.setPen(QColor(190, 196, 204));
+        p.setBrush(QColor(248, 248, 248));
+        p.drawRoundedRect(r.adjusted(0, 0, -1, -1), 3, 3);
+        if (!b.legende.empty()) {
+            p.setPen(QColor(40, 40, 40));
+            p.drawText(QRect(r.x(), r.y(), r.width() - (b.menu.empty() ? 0 : 10), r.height()),
+                       Qt::AlignCenter, cp1252::toUnicode(b.legende));
+        } else if (auto icone = controls::icone(controls::ListeIcones::Petites, b.icone)) {
+            p.drawImage(r.x() + 3, r.y() + (r.height() - 16) / 2, *icone);
+        }
+        if (!b.menu.empty()) {
+            const int x = r.right() - 8, y = r.center().y();
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(60, 60, 60));
+            p.drawPolygon(QPolygon({QPoint(x, y - 1), QPoint(x + 5, y - 1), QPoint(x + 2, y + 2)}));
+        }
+    }
+    return image;
+}
+
+// ---- List views.
+
+void VueListe::setFond(const QImage& image)
+{
+    fond_ = image;
+    redessiner();
+}
+
+void VueListe::setCouleurTexte(int32_t c)
+{
+    couleurTexte_ = c;
+    redessiner();
+}
+
+void VueListe::setIcones(const controls::ListeImages* liste)
+{
+    icones_ = liste;
+}
+
+void VueListe::ajouter(Article a)
+{
+    articles_.push_back(std::move(a));
+}
+
+void VueListe::vider()
+{
+    articles_.clear();
+    icones_ = nullptr;
+    redessiner();
+}
+
+QRect VueListe::placeArticle(int i) const
+{
+    constexpr int largeur = 76, hauteur = 64;
+    const int colonnes = std::max(1, (px_.width() - 8) / largeur);
+    return QRect(8 + (i % colonnes) * largeur, 8 + (i / colonnes) * hauteur, largeur, hauteur);
+}
+
+QImage VueListe::dessin(QSize taille)
+{
+    QImage image(taille, QImage::Format_RGB32);
+    image.fill(qcouleur(backColor()));
+    QPainter p(&image);
+    if (!fond_.isNull()) {
+        const QImage etiree = fond_.scaled(taille, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+        p.drawImage((taille.width() - etiree.width()) / 2, (taille.height() - etiree.height()) / 2, etiree);
+    }
+    p.setFont(policePetite());
+    p.setPen(qcouleur(gdi::Couleur(couleurTexte_)));
+    for (int i = 0; i < int(articles_.size()); ++i) {
+        const QRect r = placeArticle(i);
+        if (r.top() > taille.height())
+            break;
+        if (icones_)
+            if (auto icone = icones_->image(articles_[std::size_t(i)].icone))
+                p.drawImage(r.x() + (r.width() - icone->width()) / 2, r.y() + 4, *icone);
+        p.drawText(QRect(r.x(), r.y() + 40, r.width(), 20), Qt::AlignHCenter | Qt::AlignTop,
+                   cp1252::toUnicode(articles_[std::size_t(i)].texte));
+    }
+    return image;
+}
+
+// ---- Plain stand-ins.
+
+Remplacement::Remplacement(forms::Conteneur& conteneur, std::string nom, int index, const char* genre)
+    : Remplacant(conteneur, std::move(nom), index), genre_(genre)
+{
+}
+
+QImage Remplacement::dessin(QSize taille)
+{
+    QImage image(taille, QImage::Format_RGB32);
+    image.fill(qcouleur(backColor()));
+    QPainter p(&image);
+    p.setPen(QColor(180, 186, 194));
+    p.drawRect(0, 0, taille.width() - 1, taille.height() - 1);
+    if (std::string_view(genre_) == "UpDown") {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(70, 70, 70));
+        const int m = taille.width() / 2, y = taille.height() / 2;
+        p.drawPolygon(QPolygon({QPoint(m / 2 + 3, y), QPoint(m / 2 - 2, y - 4), QPoint(m / 2 - 2, y + 4)})
+                          .translated(-1, 0));
+        p.drawPolygon(
+            QPolygon({QPoint(m + m / 2 - 3, y), QPoint(m + m / 2 + 2, y - 4), QPoint(m + m / 2 + 2, y + 4)}));
+    }
+    return image;
+}
+
+// ---- The upright tab strip.
+
+void OngletsDroits::setLegende(int onglet, std::string_view texte)
+{
+    if (onglet < 1 || onglet > int(legendes_.size()))
+        return;
+    legendes_[std::size_t(onglet - 1)] = std::string(texte);
+    redessiner();
+}
+
+std::string OngletsDroits::legende(int onglet) const
+{
+    if (onglet < 1 || onglet > int(legendes_.size()))
+        return {};
+    return legendes_[std::size_t(onglet - 1)];
+}
+
+void OngletsDroits::setLongueurOnglet(double twips)
+{
+    longueur_ = twips;
+    redessiner();
+}
+
+void OngletsDroits::setCourant(int onglet)
+{
+    if (onglet >= 1 && onglet <= int(legendes_.size()))
+        courant_ = onglet;
+    redessiner();
+}
+
+QRect OngletsDroits::placeOnglet(int n) const
+{
+    const int l = int(longueur_ / 15);
+    return QRect(0, (n - 1) * l, px_.width(), l);
+}
+
+QImage OngletsDroits::dessin(QSize taille)
+{
+    QImage image(taille, QImage::Format_ARGB32_Premultiplied);
+    image.fill(qcouleur(backColor()));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont police = policePetite();
+    police.setBold(true);
+    p.setFont(police);
+    for (int n = 1; n <= nombre(); ++n) {
+        const QRect r = placeOnglet(n).adjusted(2, 1, -2, -1);
+        const bool actif = n == courant_;
+        p.setPen(QColor(150, 160, 175));
+        p.setBrush(actif ? QColor(255, 255, 255) : QColor(222, 228, 236));
+        p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+        p.save();
+        p.translate(r.center());
+        p.rotate(-90);
+        p.setPen(actif ? QColor(20, 40, 80) : QColor(70, 80, 95));
+        p.drawText(QRect(-r.height() / 2, -r.width() / 2, r.height(), r.width()), Qt::AlignCenter,
+                   cp1252::toUnicode(legendes_[std::size_t(n - 1)]));
+        p.restore();
+    }
+    return image;
+}
+
+} // namespace Module1

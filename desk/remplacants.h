@@ -1,0 +1,137 @@
+// Stand-ins for the main window's controls whose behaviour comes with
+// later parts of the desk: tool bars, list and tree views, animations, the
+// video player, the page selector and the upright tab strip. Each holds its
+// place, its texts and its items and draws them plainly, so that the window
+// looks whole and its state can be read; the real controls replace them.
+#pragma once
+
+#include "controls/listeimages.h"
+#include "platform/forms/picturebox.h"
+
+#include <QImage>
+#include <string>
+#include <vector>
+
+namespace Module1
+{
+
+// A picture box that draws itself again, once, after its size changed.
+class Remplacant : public forms::PictureBox
+{
+public:
+    Remplacant() = default;
+    Remplacant(forms::Conteneur& conteneur, std::string nom, int index = -1);
+    // Draws now what the control shows.
+    void redessiner();
+
+protected:
+    virtual QImage dessin(QSize taille) = 0;
+    void geometrieChangee() override;
+
+private:
+    bool enAttente_ = false;
+};
+
+// A tool bar: buttons numbered from 1, each with a caption, a tool tip, an
+// icon of the 16-pixel list and the entries of its drop-down menu.
+class BarreOutils : public Remplacant
+{
+public:
+    struct Bouton {
+        std::string legende, infobulle;
+        int icone = 0;
+        std::vector<std::string> menu; // entries numbered from 1
+    };
+    using Remplacant::Remplacant;
+    const char* typeName() const override { return "Toolbar"; }
+    // Button n (from 1), made when missing.
+    Bouton& bouton(int n);
+    int nombre() const { return int(boutons_.size()); }
+    // Entry k (from 1) of button n's menu, made when missing.
+    std::string& entree(int n, int k);
+    // The buttons' places in pixels of the bar, for the window's state.
+    std::vector<QRect> placesBoutons();
+
+protected:
+    QImage dessin(QSize taille) override;
+
+private:
+    std::vector<Bouton> boutons_;
+};
+
+// A list view: a background picture (stretched over it), a text colour and
+// items drawn as large icons with their text.
+class VueListe : public Remplacant
+{
+public:
+    struct Article {
+        std::string cle, texte;
+        int icone = 0;
+    };
+    using Remplacant::Remplacant;
+    const char* typeName() const override { return "ListView"; }
+    void setFond(const QImage& image);
+    const QImage& fond() const { return fond_; }
+    void setCouleurTexte(int32_t c);
+    int32_t couleurTexte() const { return couleurTexte_; }
+    void setIcones(const controls::ListeImages* liste);
+    const controls::ListeImages* icones() const { return icones_; }
+    void ajouter(Article a);
+    void vider();
+    const std::vector<Article>& articles() const { return articles_; }
+    // Where item i stands, in pixels of the view.
+    QRect placeArticle(int i) const;
+
+protected:
+    QImage dessin(QSize taille) override;
+
+private:
+    QImage fond_;
+    int32_t couleurTexte_ = 0xFFFFFF;
+    const controls::ListeImages* icones_ = nullptr;
+    std::vector<Article> articles_;
+};
+
+// A plain stand-in of a given kind (tree view, animation, video player,
+// up-down), drawn in its back colour with a thin frame.
+class Remplacement : public Remplacant
+{
+public:
+    Remplacement() = default;
+    Remplacement(forms::Conteneur& conteneur, std::string nom, int index, const char* genre);
+    const char* typeName() const override { return genre_; }
+
+protected:
+    QImage dessin(QSize taille) override;
+
+private:
+    const char* genre_ = "PictureBox";
+};
+
+// The upright tab strip: tabs numbered from 1 down its length, each of a
+// fixed length (twips); the current tab drawn raised.
+class OngletsDroits : public Remplacant
+{
+public:
+    using Remplacant::Remplacant;
+    const char* typeName() const override { return "TabStrip"; }
+    void setLegende(int onglet, std::string_view texte);
+    std::string legende(int onglet) const;
+    int nombre() const { return int(legendes_.size()); }
+    void setLongueurOnglet(double twips);
+    double longueurOnglet() const { return longueur_; }
+    int courant() const { return courant_; }
+    void setCourant(int onglet);
+    // Tab n's place in pixels of the strip.
+    QRect placeOnglet(int n) const;
+
+protected:
+    QImage dessin(QSize taille) override;
+
+private:
+    std::vector<std::string> legendes_ = std::vector<std::string>(5);
+    double longueur_ = 1500;
+    int courant_ = 1;
+};
+
+} // namespace Module1

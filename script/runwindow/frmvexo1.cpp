@@ -1,0 +1,194 @@
+// The run-time window's controls, its element arrays and its design.
+#include "script/runwindow/frmvexo1.h"
+
+#include "platform/forms/label.h"
+#include "platform/forms/textbox.h"
+#include "script/instructions/hote.h"
+#include "script/runwindow/evenements.h"
+#include "script/runwindow/fabriques.h"
+#include "script/runwindow/hotefenetre.h"
+#include "script/runwindow/touches.h"
+#include "skin/clsrcmcombo.h"
+#include "skin/skwop.h"
+#include "start/textes.h"
+
+namespace Vexo
+{
+
+FrmVexo1& frmvexo1()
+{
+    return forms::instance<FrmVexo1>();
+}
+
+FrmVexo1* fenetrechargee()
+{
+    FrmVexo1& f = frmvexo1();
+    return f.isLoaded() ? &f : nullptr;
+}
+
+FrmVexo1::FrmVexo1() : Form("FrmVexo1")
+{
+    creertableaux();
+    onLoad = [this] { Form_Load(); };
+    onActivate = [this] { Form_Activate(); };
+    onQueryUnload = [this](int& annuler, int mode) { Form_QueryUnload(annuler, mode); };
+    onUnload = [this](int&) { Form_Unload(); };
+    term.onClick = [this] { term_Click(); };
+    TTCom2.onClick = [this] { fermer(false); };
+    ImageP.onClick = [this] { fermer(false); };
+    Timer.on(&forms::Timer::onTimer, [](int n) { tichorloge(n); });
+    OPicture.on(&forms::PictureBox::onDblClick, [this](int n) { evenements::tirer(OPicture[n].tag()); });
+    brancherfeuille();
+    brancherpanneau();
+}
+
+FrmVexo1::~FrmVexo1() = default;
+
+void FrmVexo1::creertableaux()
+{
+    for (int g = 0; g < nbgenres; ++g) {
+        const GenreElement* genre = genreelement(g);
+        tableaux_[static_cast<std::size_t>(g)] = fabrique(g).creer(conteneur(genre->surface), genre->tableau);
+    }
+}
+
+forms::ControlArrayBase* FrmVexo1::tableau(int genre)
+{
+    if (genre < 0 || genre >= nbgenres)
+        return nullptr;
+    return tableaux_[static_cast<std::size_t>(genre)].get();
+}
+
+forms::Conteneur& FrmVexo1::conteneur(Surface s)
+{
+    if (s == Surface::Feuille)
+        return Feuille;
+    return *this;
+}
+
+namespace
+{
+
+// Member 0 of every kind: hidden, without event; labels as LABEL expects
+// them (white, opaque, Arial 9, "&" shown as it is).
+void concevoirelements(FrmVexo1& f)
+{
+    for (int g = 0; g < nbgenres; ++g) {
+        forms::ControlArrayBase* t = f.tableau(g);
+        for (int i : t ? t->indices() : std::vector<int>{}) {
+            forms::Control* m = t->membre(i);
+            m->setVisible(false);
+            m->setTag("0:0");
+            m->move(0, 0, 100, 24);
+        }
+    }
+    for (int g : {genres::text, genres::ftext})
+        if (auto* t = f.element<forms::TextBox>(g, 0))
+            t->setMultiLine(true);
+    for (int g : {genres::label, genres::sklabel}) {
+        auto* l = f.element<forms::Label>(g, 0);
+        if (!l)
+            continue;
+        l->setCaption("");
+        l->setUseMnemonic(false);
+        l->setBackColor(0xFFFFFF);
+        l->setForeColor(0);
+        l->setBackStyle(1);
+        l->setAlignment(0);
+        l->setBorderStyle(0);
+        l->font().setName("Arial");
+        l->font().setSize(9);
+        if (g == genres::label)
+            l->move(640, 120, 33, 17);
+        else
+            l->move(184, 288, 49, 17);
+    }
+}
+
+void cachermenu(forms::Menu& menu, forms::ControlArray<forms::Menu>& items)
+{
+    menu.setVisible(false);
+    for (int i = 0; i < 20; ++i) {
+        items[i].setCaption("!0");
+        items[i].setVisible(false);
+        items[i].setTag("0:0");
+    }
+}
+
+} // namespace
+
+void FrmVexo1::concevoir()
+{
+    setScaleMode(forms::ScaleMode::Pixels);
+    setWidth(640 * 15);
+    setHeight(480 * 15);
+    setCaption("Vexo");
+    setKeyPreview(true);
+    setBackColor(0xEDEDED);
+    Visual.setBorderStyle(0);
+    Visual.setScaleMode(forms::ScaleMode::Pixels);
+    Visual.move(0, 0, scaleWidth(), scaleHeight());
+    Feuille.setBorderStyle(0);
+    Feuille.setScaleMode(forms::ScaleMode::Pixels);
+    Feuille.move(0, 0, Visual.width(), Visual.height());
+    HScroll.move(0, Visual.height() - 13, Visual.width() - 13, 13);
+    HScroll.setVisible(false);
+    VScroll.move(Visual.width() - 13, 0, 13, Visual.height() - 13);
+    VScroll.setVisible(false);
+    KFeuille.setVisible(false);
+    for (int i = 0; i < 25; ++i) {
+        OPicture[i].setVisible(false);
+        OPicture[i].setTag("0:0");
+    }
+
+    com.setCaption(Module1::texte(1));
+    for (int i = 0; i < 20; ++i) {
+        opt1[i].setCaption("!0");
+        opt1[i].setVisible(false);
+    }
+    term.setCaption("!2");
+    cachermenu(mn1, opt2);
+    cachermenu(mn2, opt3);
+    cachermenu(mn3, opt4);
+    cachermenu(mn4, opt5);
+    cachermenu(mn5, opt6);
+
+    for (forms::Control* c :
+         std::initializer_list<forms::Control*>{&TTCom2, &Image23, &ImageP, &Image25, &XFiltre, &XArchiv})
+        c->setVisible(false);
+    TTCom2.move(0, 0, 26, 26);
+    TTCom2.setCaption("X");
+    for (forms::PictureBox* p : {&Image23, &ImageP, &Image25, &Image24[0], &Image24[1], &Image24[2],
+                                 &Image24[3], &Image26[0], &Image26[1], &Image26[2], &Image26[3]}) {
+        p->setVisible(false);
+        p->setBorderStyle(0);
+        p->setAutoSize(true);
+    }
+    for (int i = 0; i < 2; ++i) {
+        Line7[i].setVisible(false);
+        Line7[i].setX1(i == 0 ? 1 : 0);
+        Line7[i].setX2(i == 0 ? 1 : 0);
+    }
+    XFiltre.move(8, 8, 300, 16);
+    XArchiv.move(8, 28, 300, 16);
+
+    msglpa.move(0, 0, 420, 110);
+    msglpa1.move(0, 0, 90, 28);
+    msglpa2.move(0, 0, 90, 28);
+    msglpa3.move(0, 0, 290, 24);
+    msglpa4.move(0, 0, 404, 16);
+    for (forms::Control* c :
+         std::initializer_list<forms::Control*>{&msglpa, &msglpa1, &msglpa2, &msglpa3, &msglpa4}) {
+        c->setVisible(false);
+        c->setTag("0:0");
+    }
+
+    for (int n = 0; n < 9; ++n) {
+        Timer[n].setEnabled(false);
+        Timer[n].setInterval(0);
+        Timer[n].setTag("0:0");
+    }
+    concevoirelements(*this);
+}
+
+} // namespace Vexo

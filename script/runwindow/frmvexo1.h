@@ -1,0 +1,203 @@
+// FrmVexo1: the window in which a compiled program runs.
+//
+// Its load runs script 10 of the program store (the load run), which
+// defines the window with the window instructions and creates elements
+// with the gadget instructions; the window stays only when the load run
+// opened it. Afterwards it only reacts: every element event, key, menu
+// item and clock tick runs one block of the program through the one event
+// runner (executerevenement, script/instructions/hote.h), and every way out
+// of a run ends in the clean-up, which stops what the program started,
+// cuts the program store back and re-initialises the engine.
+//
+// The window holds the two surfaces (the scrolling sheet `Feuille` inside
+// `Visual`, and the window itself) and one control array per element kind
+// (genres.h), member 0 placed at design, further members created by the
+// element registry (registre.h). The kinds whose control exists are real
+// controls; the others are hidden placeholders until their family installs
+// its own factory (fabriques.h).
+//
+// Files: frmvexo1.cpp (controls and design), chargement.cpp (load and first
+// activation), execution.cpp (the runner's end, the closing paths),
+// nettoyage.cpp (the clean-up), feuille.cpp (sheet, pages, scroll bars),
+// panneau.cpp (menus, message panel, zip progress), touches.cpp (keys),
+// evenements.cpp (element events), hotefenetre.cpp (the engine's host).
+#pragma once
+
+#include "controls/flatbtn.h"
+#include "controls/klbtab.h"
+#include "platform/forms/controlarray.h"
+#include "platform/forms/form.h"
+#include "platform/forms/image.h"
+#include "platform/forms/line.h"
+#include "platform/forms/menu.h"
+#include "platform/forms/picturebox.h"
+#include "platform/forms/progressbar.h"
+#include "platform/forms/scrollbar.h"
+#include "platform/forms/textbox.h"
+#include "platform/forms/timer.h"
+#include "script/runwindow/genres.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+namespace skin
+{
+class Skwop;
+class clsRCMCombo;
+} // namespace skin
+
+namespace Vexo
+{
+
+class FiltreTouches;
+class HoteFenetre;
+
+class FrmVexo1 : public forms::Form
+{
+public:
+    FrmVexo1();
+    ~FrmVexo1() override;
+
+    // ---- Public variables.
+    // The argument of the load run (V0 of script 10); every opener sets it.
+    int16_t tstit = 1;
+    // The skin adapter, made by the load and released by the unload.
+    std::unique_ptr<skin::Skwop> m_wop1;
+    // True once a window instruction placed the window (else the load
+    // centres it before it shows).
+    bool placee = false;
+
+    // ---- The sheet: `Feuille` moves under the clipping `Visual`.
+    forms::PictureBox Visual{*this, "Visual"};
+    forms::PictureBox Feuille{Visual, "Feuille"};
+    forms::HScrollBar HScroll{Visual, "HScroll"};
+    forms::VScrollBar VScroll{Visual, "VScroll"};
+    controls::KLBTab KFeuille{*this, "KFeuille"};
+    // Drawing surfaces 0..24 of the drawing instructions, on the sheet.
+    forms::ControlArray<forms::PictureBox> OPicture{Feuille, "OPicture", 25};
+
+    // ---- Menus: `com` with `term` (ends the run), `mn1`..`mn5` for MENUBAR.
+    forms::Menu com{*this, "com"};
+    forms::ControlArray<forms::Menu> opt1{com, "opt1", 20};
+    forms::Menu term{com, "term"};
+    forms::Menu mn1{*this, "mn1"};
+    forms::ControlArray<forms::Menu> opt2{mn1, "opt2", 20};
+    forms::Menu mn2{*this, "mn2"};
+    forms::ControlArray<forms::Menu> opt3{mn2, "opt3", 20};
+    forms::Menu mn3{*this, "mn3"};
+    forms::ControlArray<forms::Menu> opt4{mn3, "opt4", 20};
+    forms::Menu mn4{*this, "mn4"};
+    forms::ControlArray<forms::Menu> opt5{mn4, "opt5", 20};
+    forms::Menu mn5{*this, "mn5"};
+    forms::ControlArray<forms::Menu> opt6{mn5, "opt6", 20};
+
+    // ---- Frame controls of the borderless styles: the close button, and
+    // the pictures of the drawn frames (windowed, so that they stand above
+    // the sheet).
+    controls::FlatBtn TTCom2{*this, "TTCom2"};
+    forms::PictureBox Image23{*this, "Image23"};
+    forms::ControlArray<forms::PictureBox> Image24{*this, "Image24", 4};
+    forms::PictureBox ImageP{*this, "ImageP"};
+    forms::PictureBox Image25{*this, "Image25"};
+    forms::ControlArray<forms::PictureBox> Image26{*this, "Image26", 4};
+    forms::ControlArray<forms::Line> Line7{*this, "Line7", 2};
+
+    // ---- Progress of long work: image filters, archives.
+    forms::ProgressBar XFiltre{*this, "XFiltre"};
+    forms::ProgressBar XArchiv{*this, "XArchiv"};
+
+    // ---- The message panel of MESSAGEBOX (and RETURN E / F).
+    controls::FlatBtn msglpa{*this, "msglpa"};
+    controls::FlatBtn msglpa1{*this, "msglpa1"};
+    controls::FlatBtn msglpa2{*this, "msglpa2"};
+    forms::TextBox msglpa3{*this, "msglpa3"};
+    forms::ProgressBar msglpa4{*this, "msglpa4"};
+
+    // ---- The nine CLOCK timers.
+    forms::ControlArray<forms::Timer> Timer{*this, "Timer", 9};
+
+    // ---- Element arrays.
+    // The control array of kind 0..81 (null outside).
+    forms::ControlArrayBase* tableau(int genre);
+    // Member `index` of a kind as its control class; null when missing or
+    // of another class (a placeholder).
+    template <class T> T* element(int genre, int index)
+    {
+        forms::ControlArrayBase* t = tableau(genre);
+        return t ? dynamic_cast<T*>(t->membre(index)) : nullptr;
+    }
+    // The container of a surface (the sheet or the window itself).
+    forms::Conteneur& conteneur(Surface s);
+
+    // ---- Routines.
+    // The event runner of the window's handlers (see executerevenement).
+    void lancerevenement(int32_t script, int32_t bloc);
+    // The end-of-run clean-up (31 steps; nettoyage.cpp).
+    void nettoyerexecution();
+    // The close command (menu item `term`, Escape, the frame's close).
+    void term_Click();
+    // Hides the message panel.
+    void cachermessage();
+    // Shows, hides and ranges the sheet's scroll bars (after activation).
+    void Visual_Resize();
+    // Progress of the zip reader (ARCHIVE): moves the XP bar that `ciblezip` names.
+    void MZip_Progress(int32_t pourcent);
+    // Shows a text in the message panel (RETURN E / F).
+    void montrermessage(const std::string& texte);
+    // 1 after the first activation.
+    bool activee() const { return activee_; }
+
+    // Raised when each run of the program returns (the load run and every
+    // event run), before the window's steps after it and before any
+    // clean-up: openers and the test harness read the engine's state here.
+    forms::Event<> onFinExecution;
+    // Raised once the kept window is shown and activated for the first
+    // time: its elements stand where the user sees them.
+    forms::Event<> onAffichee;
+
+    // Internal: the runner's steps after a run (the host's finevenement).
+    void finevenement();
+    // Internal: a key released in the window (touches.cpp).
+    void Form_KeyUp(int codevk);
+
+protected:
+    void concevoir() override;
+
+private:
+    void creertableaux();
+    void Form_Load();
+    bool executerchargement();
+    void chargerfenetre();
+    void Form_Activate();
+    void habillercombos();
+    void dessinercadre();
+    void placerfermeture();
+    void fermer(bool reinitechap);
+    void Form_QueryUnload(int& annuler, int mode);
+    void Form_Unload();
+    void installercrochets();
+    void retirercrochets();
+    void brancherfeuille();
+    void brancherpanneau();
+    void choisirmenu(int menu, int index);
+    void cliquerpanneau(controls::FlatBtn& bouton, int16_t code);
+    void tirerpanneau(forms::Control& c);
+    void KFeuille_Click();
+
+    std::array<std::unique_ptr<forms::ControlArrayBase>, nbgenres> tableaux_;
+    std::unique_ptr<HoteFenetre> hote_;
+    std::unique_ptr<skin::clsRCMCombo> habillagecombos_;
+    std::unique_ptr<FiltreTouches> filtre_;
+    bool activee_ = false;
+    bool toucheencours_ = false;
+    bool fermeturedemandee_ = false;
+};
+
+// The run-time window (made on first use).
+FrmVexo1& frmvexo1();
+// The window while it is loaded, else null: instructions reach elements
+// only through it, so that a statement never loads the window by itself.
+FrmVexo1* fenetrechargee();
+
+} // namespace Vexo

@@ -1,0 +1,182 @@
+// vexo-harness --window: compiles the files as scripts 10, 20 ..., opens
+// the run-time window as the desk does (origin 5, argument 1) and lets it
+// run until the program ends, the window closes or the time runs out.
+// Prints the fields of --run and the elements created; vars, locals and
+// elements come from the snapshot taken when the last run returned (before
+// the clean-up resets the engine), status and end from the very end. Each
+// snapshot is also written, safely replaced, to the file VEXO_ETAT names.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+#include <cstdlib>
+#include <memory>
+#include <ostream>
+
+#include "platform/forms/application.h"
+#include "platform/forms/controlarray.h"
+#include "platform/fs/chemins.h"
+#include "script/compiler/syntaxe.h"
+#include "script/gadgets/gadgets.h"
+#include "script/instructions/fichiers_etat.h"
+#include "script/instructions/hote.h"
+#include "script/instructions/transmit.h"
+#include "script/interpreter/vexo.h"
+#include "script/runwindow/fabriques.h"
+#include "script/runwindow/frmvexo1.h"
+#include "script/runwindow/genres.h"
+#include "script/runwindow/lancement.h"
+#include "script/runwindow/registre.h"
+#include "start/globales.h"
+#include "start/textes.h"
+#include "tests/harness/etat.h"
+#include "tests/harness/harness.h"
+
+namespace harness
+{
+
+namespace
+{
+
+// One element as the harness lists it: its screen rectangle in pixels.
+std::string jsonelement(int genre, int index, forms::Control& c)
+{
+    QRect r = c.pixels();
+    if (QWidget* hote = c.container() ? c.container()->widgetHote() : nullptr)
+        r.moveTopLeft(hote->mapToGlobal(r.topLeft()));
+    const Vexo::GenreElement* g = Vexo::genreelement(genre);
+    return std::string("{\"kind\":") + chaine(g->motcle) + ",\"index\":" + std::to_string(index) +
+           ",\"surface\":" + std::to_string(g->surface == Vexo::Surface::Fenetre ? 1 : 0) +
+           ",\"text\":" + chaine(Vexo::texteelement(genre, c)) +
+           ",\"value\":" + nombrejson(Vexo::valeurelement(genre, c)) +
+           ",\"visible\":" + (c.visible() ? "true" : "false") + ",\"x\":" + std::to_string(r.x()) +
+           ",\"y\":" + std::to_string(r.y()) + ",\"w\":" + std::to_string(r.width()) +
+           ",\"h\":" + std::to_string(r.height()) + "}";
+}
+
+// Every member of the kinds a statement asked for.
+std::string jsonelements()
+{
+    Vexo::FrmVexo1* f = Vexo::fenetrechargee();
+    std::string o = "[";
+    bool premier = true;
+    for (int g = 0; f && g < Vexo::nbgenres; ++g) {
+        forms::ControlArrayBase* t = Vexo::genreutilise(g) ? f->tableau(g) : nullptr;
+        if (!t)
+            continue;
+        for (int i : t->indices()) {
+            if (forms::Control* c = t->membre(i)) {
+                o += (premier ? "" : ",") + jsonelement(g, i, *c);
+                premier = false;
+            }
+        }
+    }
+    return o + "]";
+}
+
+struct Instantane {
+    std::string vars = "{}", locals = "{}", elements = "[]";
+};
+
+std::string json(const Instantane& i, const QString& dossier)
+{
+    return "{\"status\":" + std::to_string(Vexo::etatexec) + ",\"end\":" + std::to_string(Vexo::drapfin) +
+           ",\"vars\":" + i.vars + ",\"locals\":" + i.locals + ",\"files\":" + jsonfichiers(dossier) +
+           ",\"elements\":" + i.elements + "}\n";
+}
+
+void ecrireetat(const std::string& contenu)
+{
+    const char* chemin = std::getenv("VEXO_ETAT");
+    if (!chemin || !*chemin)
+        return;
+    QSaveFile fichier(QString::fromLocal8Bit(chemin));
+    if (!fichier.open(QIODevice::WriteOnly))
+        return;
+    fichier.write(contenu.data(), static_cast<qint64>(contenu.size()));
+    fichier.commit();
+}
+
+// Ends the run when the time is up: the escape flag stops a run in
+// progress (the runner then closes the window), otherwise the close
+// command runs now.
+void arreter()
+{
+    Vexo::FrmVexo1* f = Vexo::fenetrechargee();
+    if (!f)
+        return;
+    Vexo::escprg = 1;
+    if (Vexo::drapoccupe == 0)
+        f->term_Click();
+}
+
+} // namespace
+
+int lancerfenetre(const std::vector<std::string>& arguments, std::ostream& sortie, std::ostream& erreurs)
+{
+    QString dossier;
+    int delai = 30;
+    std::vector<std::string> fichiers;
+    for (size_t i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == "--dir" && i + 1 < arguments.size())
+            dossier = QString::fromStdString(arguments[++i]);
+        else if (arguments[i] == "--timeout" && i + 1 < arguments.size())
+            delai = std::max(1, std::atoi(arguments[++i].c_str()));
+        else
+            fichiers.push_back(arguments[i]);
+    }
+    if (fichiers.empty()) {
+        erreurs << "usage: vexo-harness --window [--dir DIR] [--timeout S] FILE...\n";
+        return 2;
+    }
+    std::vector<std::string> sources;
+    if (!lirefichiers(fichiers, sources, erreurs))
+        return 2;
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
+    static int argc = 1;
+    static char nom[] = "vexo-harness";
+    static char* argv[] = {nom, nullptr};
+    QApplication application(argc, argv);
+
+    QTemporaryDir temporaire;
+    if (dossier.isEmpty())
+        dossier = temporaire.path();
+    QDir().mkpath(dossier);
+    dossier = QDir(dossier).absolutePath();
+    Module1::dossiertemporaire = chemins::versWindows(dossier);
+    Module1::progcourant = chemins::versWindows(dossier + "/programme.bin");
+    Module1::origineexec = 5;
+    Module1::tabtextes = Module1::textesfrancais();
+    Vexo::installergadgets();
+    Vexo::initsyntaxe();
+    Vexo::razinterpreteur(1);
+    Vexo::initmoteur();
+    if (!compilersources(sources, erreurs))
+        return 1;
+
+    Instantane dernier;
+    Vexo::FrmVexo1& f = Vexo::frmvexo1();
+    f.onFinExecution = [&] {
+        dernier = {jsonvariables(), jsonlocales(), jsonelements()};
+        ecrireetat(json(dernier, dossier));
+    };
+    // The elements' places once the window shows where the user sees it.
+    f.onAffichee = [&] {
+        dernier.elements = jsonelements();
+        ecrireetat(json(dernier, dossier));
+    };
+    QTimer::singleShot(delai * 1000, [] { arreter(); });
+    Vexo::executerprogramme(nullptr, 1);
+    const std::string resultat = json(dernier, dossier);
+    sortie << resultat;
+    ecrireetat(resultat);
+    Vexo::razinterpreteur(1);
+    return 0;
+}
+
+} // namespace harness

@@ -1,0 +1,247 @@
+// Programs in the run-time window under a real X server: vexo-harness
+// --window runs them, its state file says where the elements stand, and
+// the real pointer and keyboard act on them.
+#include "tests/xvfb/serveur_x.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+namespace
+{
+
+// The label of the tests: label 1 of the sheet, which fires 20:1.
+const char* const ouverture =
+    "WINDOW(A, 400, 300)\nWINDOW(D,Essai Vexo)\n"
+    "LABEL(A, 0, 1, 20, 20, 160, 40, Arial, 12,Cliquez, 2, 1, 1, 16777215, 0, 20, 1)\n";
+
+class Programme : public ::testing::Test
+{
+protected:
+    QTemporaryDir dossier;
+    QProcess processus;
+    QString etat;
+
+    void SetUp() override
+    {
+        if (!xvfb::actif())
+            GTEST_SKIP() << "no X server";
+    }
+    void TearDown() override
+    {
+        if (processus.state() != QProcess::NotRunning) {
+            processus.kill();
+            processus.waitForFinished(3000);
+        }
+    }
+
+    // Writes the scripts and starts the harness on them.
+    void lancer(const std::vector<std::string>& sources, int delai = 20)
+    {
+        QStringList arguments = {"--window", "--timeout", QString::number(delai)};
+        for (std::size_t i = 0; i < sources.size(); ++i) {
+            const QString nom = dossier.filePath(QString("s%1.vx").arg(i));
+            QFile f(nom);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(sources[i].data(), static_cast<qint64>(sources[i].size()));
+            arguments << nom;
+        }
+        etat = dossier.filePath("etat.json");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("VEXO_ETAT", etat);
+        env.remove("QT_QPA_PLATFORM");
+        processus.setProcessEnvironment(env);
+        processus.start(QStringLiteral(TARVO_BINARY_DIR "/bin/vexo-harness"), arguments);
+        ASSERT_TRUE(processus.waitForStarted(5000));
+    }
+    QJsonObject lireetat() const
+    {
+        QFile f(etat);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QJsonDocument::fromJson(f.readAll()).object();
+    }
+    // Waits until the window shows (its state written once it is activated).
+    QJsonObject attendrefenetre()
+    {
+        EXPECT_TRUE(xvfb::attendre([&] { return QFile::exists(etat); }, 10000));
+        QThread::msleep(400);
+        return lireetat();
+    }
+    // The centre of an element on the screen.
+    static QPoint centre(const QJsonObject& e, const char* genre, int index)
+    {
+        for (const QJsonValue v : e["elements"].toArray()) {
+            const QJsonObject o = v.toObject();
+            if (o["kind"].toString() == genre && o["index"].toInt() == index)
+                return {o["x"].toInt() + o["w"].toInt() / 2, o["y"].toInt() + o["h"].toInt() / 2};
+        }
+        return {};
+    }
+    // Waits for the program's end; its printed state.
+    QJsonObject fin(int ms = 10000)
+    {
+        EXPECT_TRUE(processus.waitForFinished(ms));
+        return QJsonDocument::fromJson(processus.readAllStandardOutput()).object();
+    }
+    static double var(const QJsonObject& e, const char* nom)
+    {
+        return e["vars"].toObject()[nom].toDouble(-1);
+    }
+    // Waits until the state file shows a variable at a value.
+    bool attendrevar(const char* nom, double valeur, int ms = 5000)
+    {
+        return xvfb::attendre([&] { return var(lireetat(), nom) == valeur; }, ms);
+    }
+};
+
+TEST_F(Programme, AClickOnALabelRunsItsBlock)
+{
+    lancer({ouverture, "SUBROUTINE(1)\nclics = clics + 1\nLABEL(F, 0, 1, clics)\nENDSUB(A)\n"});
+    const QPoint p = centre(attendrefenetre(), "LABEL", 1);
+    ASSERT_FALSE(p.isNull());
+    xvfb::cliquer(p);
+    ASSERT_TRUE(attendrevar("clics", 1));
+    QThread::msleep(800); // past the double-click time: a second click, not a double click
+    xvfb::cliquer(p);
+    ASSERT_TRUE(attendrevar("clics", 2));
+    xvfb::touche("Escape");
+    const QJsonObject e = fin();
+    EXPECT_EQ(e["status"].toInt(), 0);
+    EXPECT_EQ(var(e, "clics"), 2);
+}
+
+// The block waits 1.5 s letting the window's events through: a second
+// click meanwhile is dropped, not run afterwards.
+TEST_F(Programme, AClickDuringARunIsDropped)
+{
+    lancer({ouverture, "SUBROUTINE(1)\nCLOCK(A, 1500)\nclics = clics + 1\nENDSUB(A)\n"});
+    const QPoint p = centre(attendrefenetre(), "LABEL", 1);
+    xvfb::cliquer(p);
+    QThread::msleep(800); // a click of its own, not the second half of a double click
+    xvfb::cliquer(p);
+    ASSERT_TRUE(attendrevar("clics", 1, 5000));
+    QThread::msleep(1500);
+    EXPECT_EQ(var(lireetat(), "clics"), 1);
+    xvfb::touche("Escape");
+    EXPECT_EQ(var(fin(), "clics"), 1);
+}
+
+TEST_F(Programme, EscapeEndsATightLoopWithinASecond)
+{
+    lancer({ouverture, "SUBROUTINE(1)\ntours = 1\nLOOP(D)\ntours = tours + 1\nENDLOOP(C)\nENDSUB(A)\n"});
+    const QPoint p = centre(attendrefenetre(), "LABEL", 1);
+    xvfb::cliquer(p);
+    QThread::msleep(500);
+    QElapsedTimer chrono;
+    chrono.start();
+    xvfb::touche("Escape");
+    ASSERT_TRUE(processus.waitForFinished(5000));
+    EXPECT_LT(chrono.elapsed(), 1000);
+    const QJsonObject e = QJsonDocument::fromJson(processus.readAllStandardOutput()).object();
+    EXPECT_GT(var(e, "tours"), 1000);
+}
+
+// END A ends the program without the END B closing event; the close
+// command runs that event first.
+TEST_F(Programme, EndClosesWithoutTheClosingEvent)
+{
+    lancer({std::string(ouverture) + "END(B, 30, 1)\n", "SUBROUTINE(1)\nEND(A)\nENDSUB(A)\n", "ferme = 1\n"});
+    xvfb::cliquer(centre(attendrefenetre(), "LABEL", 1));
+    const QJsonObject e = fin();
+    EXPECT_EQ(var(e, "ferme"), 0);
+    EXPECT_EQ(e["end"].toInt(), 1);
+}
+
+TEST_F(Programme, TheCloseCommandRunsTheClosingEvent)
+{
+    lancer({std::string(ouverture) + "END(B, 30, 1)\n", "SUBROUTINE(1)\nEND(A)\nENDSUB(A)\n", "ferme = 1\n"});
+    attendrefenetre();
+    xvfb::touche("Escape");
+    const QJsonObject e = fin();
+    EXPECT_EQ(var(e, "ferme"), 1);
+    EXPECT_EQ(e["status"].toInt(), 0);
+}
+
+TEST_F(Programme, AClockTagFiresAboutEveryInterval)
+{
+    lancer({std::string(ouverture) + "CLOCK(D, 0, 200, 20, 1)\nCLOCK(E, 0, 1)\n",
+            "SUBROUTINE(1)\ntics = tics + 1\nENDSUB(A)\n"},
+           3);
+    const QJsonObject e = fin(10000);
+    EXPECT_GE(var(e, "tics"), 8);
+    EXPECT_LE(var(e, "tics"), 16);
+}
+
+TEST_F(Programme, WithoutAWindowTheProgramEndsAtOnce)
+{
+    QElapsedTimer chrono;
+    chrono.start();
+    lancer({"x = 1\n"});
+    const QJsonObject e = fin();
+    EXPECT_LT(chrono.elapsed(), 5000);
+    EXPECT_EQ(e["status"].toInt(), 1);
+    EXPECT_EQ(var(e, "x"), 1);
+}
+
+namespace
+{
+// Asks the window named `titre` to close, as a window manager's close box
+// does (WM_DELETE_WINDOW).
+bool demanderfermeture(const char* titre)
+{
+    Display* d = XOpenDisplay(nullptr);
+    if (!d)
+        return false;
+    Window racine = DefaultRootWindow(d), parent = 0, *enfants = nullptr;
+    unsigned int nb = 0;
+    bool envoye = false;
+    XQueryTree(d, racine, &racine, &parent, &enfants, &nb);
+    for (unsigned int i = 0; i < nb && !envoye; ++i) {
+        char* nom = nullptr;
+        if (XFetchName(d, enfants[i], &nom) && nom && std::string(nom) == titre) {
+            XEvent ev{};
+            ev.xclient.type = ClientMessage;
+            ev.xclient.window = enfants[i];
+            ev.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+            ev.xclient.format = 32;
+            ev.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+            ev.xclient.data.l[1] = CurrentTime;
+            XSendEvent(d, enfants[i], False, NoEventMask, &ev);
+            envoye = true;
+        }
+        if (nom)
+            XFree(nom);
+    }
+    if (enfants)
+        XFree(enfants);
+    XFlush(d);
+    XCloseDisplay(d);
+    return envoye;
+}
+} // namespace
+
+// The frame's close runs the clean-up: the closing event runs, the clock
+// stops with the window.
+TEST_F(Programme, TheFrameCloseRunsTheCleanUp)
+{
+    lancer({std::string(ouverture) + "END(B, 30, 1)\nCLOCK(D, 0, 100, 20, 1)\nCLOCK(E, 0, 1)\n",
+            "SUBROUTINE(1)\ntics = tics + 1\nENDSUB(A)\n", "ferme = 1\n"});
+    attendrefenetre();
+    ASSERT_TRUE(demanderfermeture("Essai Vexo"));
+    const QJsonObject e = fin();
+    EXPECT_EQ(var(e, "ferme"), 1);
+    EXPECT_EQ(e["status"].toInt(), 0);
+}
+
+} // namespace
