@@ -101,6 +101,37 @@ TEST_F(Differentiel, CorpusDeCodeAbime)
     }
 }
 
+// Variables whose kind changes after the compile (as damaged code or a
+// handler writing the engine memory may leave them): a number read from an
+// array name or a text, a text operation on a number. Each statement that
+// finds an unexpected kind goes to the byte path; the next one, run from the
+// decoded form, leaves the decoder's variables as the byte path does.
+TEST_F(Differentiel, VariablesDontLeGenreChange)
+{
+    // Each ends on the statement whose traces are compared.
+    const char* const sources[] = {
+        "a = 2\ny = w * 2\nx = -a + 1\n",
+        "a = 2\nLOOP(A, w)\nENDLOOP(A)\nz = -a\n",
+        "a = 2\nCALL(A, 20, 1, w)\nu = (a + 1) * -a\n",
+        "s$(X,abc)\nt$(J,s$)\n",
+        "t$(L, w)\n",
+        "LOOP(G, 1)\nENDLOOP(F, 3, 1, w)\n",
+        "w = 3\nv = w + 1\n",
+    };
+    for (const char* source : sources) {
+        for (uint8_t genre : {5, 8, 9, 3}) {
+            const std::string d = essais::deuxchemins([&] {
+                essais::compiler({source, "SUBROUTINE(1)\nr = V1\nENDSUB(A)\n"});
+                Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("w")) + 10, genre);
+                if (const int s = Vexo::cherchervariable("s$"))
+                    Vexo::ecrireoctet(Vexo::adressevariable(s) + 10, genre == 9 ? 0 : genre);
+                lancer();
+            });
+            EXPECT_EQ(d, "") << source << static_cast<int>(genre);
+        }
+    }
+}
+
 // Expressions drawn at random from a fixed seed: numbers, variables and
 // locals with or without a minus, brackets, functions of one and two
 // arguments, the five operators and a comparison, in assignments and as

@@ -541,6 +541,7 @@ std::string travail;
     } else if (e.lettre == 'L' && !nombrevalide(f, o[1])) {
         return false;
     }
+    adrtableau = 0;
     std::string& t = vartextes[static_cast<std::size_t>(dest)];
     switch (e.lettre) {
     case 'X':
