@@ -63,33 +63,10 @@ double calculer(const Forme& f, const Expression& x, int32_t base)
             pile[h - 1] = fonctionintegree(c->n, pile[h - 1], pile[h]);
             m = mem();
             break;
-        case Calcul::comparaison: {
+        case Calcul::comparaison:
             --h;
-            const double g = pile[h - 1], d = pile[h];
-            bool vrai;
-            switch (c->n) {
-            case 0xE7:
-                vrai = g == d;
-                break;
-            case 0xE0:
-                vrai = g != d;
-                break;
-            case 0xE9:
-                vrai = g < d;
-                break;
-            case 0xEA:
-                vrai = g > d;
-                break;
-            case 0xEB:
-                vrai = g <= d;
-                break;
-            default:
-                vrai = g >= d;
-                break;
-            }
-            pile[h - 1] = vrai ? 1.0 : 0.0;
+            pile[h - 1] = comparer(c->n, pile[h - 1], pile[h]);
             break;
-        }
         }
     }
     return pile[0];

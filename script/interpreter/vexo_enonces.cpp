@@ -105,17 +105,7 @@ bool affectationcalculee(const Forme& f, const Enonce& e)
         lirenombre(f, dest);
     const double r = calculer(f, x, base);
     apresexpression(f, x, base, r);
-    double v = r;
-    if ((modefiltre | troncature) != 0)
-        v = appliquerfiltre(r);
-    else
-        valeurbrute = r;
-    valnum = v;
-    uint8_t* w = mem();
-    if (!destlocale)
-        w[cible - 1] = tagnombre;
-    ecrire8(w, cible, v);
-    drapaffectation = 0;
+    affecter(mem(), destlocale, cible, r);
     ptrinstr = e.suivant;
     return true;
 }

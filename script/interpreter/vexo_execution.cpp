@@ -203,8 +203,9 @@ namespace
 void boucle()
 {
     uint32_t pas = 0;
+    bool regarde;
     for (;;) {
-        if (!executerforme(pas) || !pasoctets() || !apresenonce(pas))
+        if (!executerforme(pas) || !pasoctets() || !apresenonce(pas, regarde))
             return;
     }
 }

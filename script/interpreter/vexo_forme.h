@@ -30,10 +30,11 @@ enum class Sorte : uint8_t {
     fin,                 // the byte that ends the statements of the script
     indentation,         // 0xFB n
     commentaire,         // 0xAB len text
-    commande,            // a handler reads its own operands
     affectation,         // destination = operand (op operand)...
     affectationcalculee, // destination = expression (aux: its number)
     chaine,              // string operation X, J, L, M or N (letter in `lettre`)
+    // Command statements, from here on:
+    commande, // a handler reads its own operands
     subroutine,
     endsub,
     endif,

@@ -143,17 +143,61 @@ bool pasoctets();
 // when the run stops, true when the statement at ptrinstr needs the bytes.
 bool executerforme(uint32_t& pas);
 // The checks after every statement that lets the run go on: the escape
-// flag and the watch every 65,536 statements. False when the run stops.
-inline bool apresenonce(uint32_t& pas)
+// flag, and the watch every 65,536 statements (`regarde` tells that it
+// ran). False when the run stops.
+inline bool apresenonce(uint32_t& pas, bool& regarde)
 {
+    regarde = false;
     if (escprg == 1)
         return false;
     if ((++pas & 0xFFFF) == 0) {
         hotemoteur().surveiller();
+        regarde = true;
         if (escprg == 1)
             return false;
     }
     return true;
+}
+
+// The comparison of an expression (its byte: 0xE7 = 0xE0 <> 0xE9 < 0xEA >
+// 0xEB <= 0xEC >=) as the number a script receives: 1 or 0.
+inline double comparer(uint8_t comparaison, double g, double d)
+{
+    switch (comparaison) {
+    case 0xE7:
+        return g == d ? 1 : 0;
+    case 0xE0:
+        return g != d ? 1 : 0;
+    case 0xE9:
+        return g < d ? 1 : 0;
+    case 0xEA:
+        return g > d ? 1 : 0;
+    case 0xEB:
+        return g <= d ? 1 : 0;
+    case 0xEC:
+        return g >= d ? 1 : 0;
+    default:
+        return 0;
+    }
+}
+
+// What the operand decoder clears before it reads an operand.
+inline void effacerlecture()
+{
+    adrlocale = 0;
+    adrvariable = 0;
+    nomtableau = false;
+    indtexte = 0;
+    numnom = 0;
+    valnum = 0;
+}
+
+// The decoder's variables after a number literal was read.
+inline void apreslitteral(double v)
+{
+    effacerlecture();
+    typeoperande = typenombre;
+    valnum = v;
 }
 
 // State of the random generator of HAZ: a splitmix64 state, seeded from the

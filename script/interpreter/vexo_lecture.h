@@ -167,18 +167,6 @@ inline int32_t adressesuivie(const Forme& f, const Operande& o, int32_t base, in
     return o.tag == tagvariable ? o.adresse : o.tag == taglocale ? base + o.adresse : adr;
 }
 
-// The decoder's variables after a number literal was read.
-inline void apreslitteral(double v)
-{
-    adrlocale = 0;
-    adrvariable = 0;
-    nomtableau = false;
-    indtexte = 0;
-    numnom = 0;
-    typeoperande = typenombre;
-    valnum = v;
-}
-
 // rendrenombre on a checked operand: the value goes to the local or the
 // numeric variable it names (a literal takes nothing).
 inline void rendre(const Forme& f, const Operande& o, double v)
@@ -248,12 +236,7 @@ inline void apreslecturetextes(const uint8_t* m, const Operande* o, int n)
             adrdest = o[k].adresse;
     }
     const Operande& d = o[n - 1];
-    adrlocale = 0;
-    adrvariable = 0;
-    nomtableau = false;
-    indtexte = 0;
-    numnom = 0;
-    valnum = 0;
+    effacerlecture();
     switch (d.tag) {
     case tagtexte:
         typeoperande = typelitteral;
@@ -271,6 +254,22 @@ inline void apreslecturetextes(const uint8_t* m, const Operande* o, int n)
         typeoperande = 0;
         return;
     }
+}
+
+// The end of a numeric assignment: the value through the assignment filter
+// into the destination (a variable gets its number mark).
+inline void affecter(uint8_t* m, bool destlocale, int32_t cible, double valeur)
+{
+    double v = valeur;
+    if ((modefiltre | troncature) != 0)
+        v = appliquerfiltre(valeur);
+    else
+        valeurbrute = valeur;
+    valnum = v;
+    if (!destlocale)
+        m[cible - 1] = tagnombre;
+    ecrire8(m, cible, v);
+    drapaffectation = 0;
 }
 
 // ---- Statements run apart from the loop (vexo_enonces.cpp). Each answers

@@ -56,22 +56,11 @@ bool operandecalcule()
 void lireoperande(int16_t mode)
 {
     if (mode == modenombre && octet(ptrinstr) == tagnombre) { // a literal: the common case
-        adrlocale = 0;
-        adrvariable = 0;
-        nomtableau = false;
-        indtexte = 0;
-        numnom = 0;
-        typeoperande = typenombre;
-        valnum = reel(ptrinstr + 1);
+        apreslitteral(reel(ptrinstr + 1));
         ptrinstr += 9;
         return;
     }
-    adrlocale = 0;
-    adrvariable = 0;
-    nomtableau = false;
-    indtexte = 0;
-    numnom = 0;
-    valnum = 0;
+    effacerlecture();
     typeoperande = 0;
     bool moins = false;
     for (;;) {

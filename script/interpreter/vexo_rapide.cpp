@@ -76,16 +76,7 @@ bool affectation(const Forme& f, const Enonce& e)
         nomtableau = false;
         typeoperande = typelocale;
     }
-    double v = acc;
-    if ((modefiltre | troncature) != 0)
-        v = appliquerfiltre(acc);
-    else
-        valeurbrute = acc;
-    valnum = v;
-    if (!destlocale)
-        m[cible - 1] = tagnombre;
-    ecrire8(m, cible, v);
-    drapaffectation = 0;
+    affecter(m, destlocale, cible, acc);
     ptrinstr = e.suivant;
     return true;
 }
@@ -235,10 +226,29 @@ bool executerforme(uint32_t& pas)
     int32_t sures[2] = {baselocales, baselocales};
     uint32_t n = pas;
     uint16_t i = f->indice(ptrinstr);
+    // Into the form of a script just called, at its first statement; its
+    // locals lie in its head (the directory was sound when forms were built).
+    auto entrer = [&](Forme* g) {
+        if (!g || generation != generationformes)
+            return false;
+        const uint16_t j = g->indice(ptrinstr);
+        if (j == aucunenonce)
+            return false;
+        precedente = f;
+        f = g;
+        sures[1] = sures[0];
+        sures[0] = baselocales;
+        i = j;
+        return true;
+    };
     for (;;) {
         const Enonce& e = f->enonces[i];
         const Operande* o = f->operandes.data() + e.premier;
-        bool externe = false;
+        bool externe = false, regarde;
+        if (e.sorte >= Sorte::commande) {
+            codeencours = e.code;
+            corpsencours = e.pos + 4;
+        }
         switch (e.sorte) {
         case Sorte::indentation:
         case Sorte::commentaire:
@@ -262,25 +272,18 @@ bool executerforme(uint32_t& pas)
         case Sorte::fin:
             goto octets;
         case Sorte::commande:
-            codeencours = e.code;
-            corpsencours = ptrinstr = e.pos + 4;
+            ptrinstr = e.pos + 4;
             tabhandlers[e.code]();
             externe = true;
             break;
         case Sorte::si:
-            codeencours = e.code;
-            corpsencours = e.pos + 4;
             if (!si(*f, e))
                 goto octets;
             break;
         case Sorte::saut:
-            codeencours = e.code;
-            corpsencours = e.pos + 4;
             ptrinstr = e.aux;
             break;
         case Sorte::sortieboucle:
-            codeencours = e.code;
-            corpsencours = e.pos + 4;
             ptrinstr = e.aux;
             if (Boucle* b = interieuredici()) {
                 b->compte = 0;
@@ -289,13 +292,9 @@ bool executerforme(uint32_t& pas)
             break;
         case Sorte::endif:
         case Sorte::data:
-            codeencours = e.code;
-            corpsencours = e.pos + 4;
             ptrinstr = e.suivant;
             break;
         case Sorte::endsub:
-            codeencours = e.code;
-            corpsencours = e.pos + 4;
             ptrinstr = e.pos + 5;
             retourner();
             if (drapretour == 0 && escprg != 1 && compter(n)) {
@@ -314,15 +313,11 @@ bool executerforme(uint32_t& pas)
         case Sorte::loopA:
         case Sorte::loopD:
         case Sorte::loopG:
-            codeencours = e.code;
-            corpsencours = e.pos + 4;
             if (!boucle(*f, e, o))
                 goto octets;
             break;
         case Sorte::endloopA:
         case Sorte::endloopC: {
-            codeencours = e.code;
-            corpsencours = e.pos + 4;
             finboucle(e);
             // Nothing else can have stopped the run: statuses and the return
             // flag are 0 between statements, and ENDLOOP changes none.
@@ -337,40 +332,23 @@ bool executerforme(uint32_t& pas)
             continue;
         }
         case Sorte::endloopF:
-            codeencours = e.code;
-            corpsencours = e.pos + 4;
             if (!finboucleF(*f, e, o))
                 goto octets;
             break;
         case Sorte::callA:
         case Sorte::callB: {
-            codeencours = e.code;
-            corpsencours = e.pos + 4;
             const int32_t avant = profappel;
             if (!appel(*f, e, o))
                 goto octets;
             if (profappel != avant && drapfin != 1 && drapretour == 0 && escprg != 1 && compter(n)) {
-                // Into the called script's form; its locals lie in its head.
-                Forme* g = formede(baselocales - EnteteScript::locales);
-                if (g && generation == generationformes) {
-                    const uint16_t j = g->indice(ptrinstr);
-                    if (j != aucunenonce) {
-                        precedente = f;
-                        f = g;
-                        sures[1] = sures[0];
-                        sures[0] = baselocales;
-                        i = j;
-                        continue;
-                    }
-                }
+                if (entrer(formede(baselocales - EnteteScript::locales)))
+                    continue;
                 --n;
             }
             break;
         }
         case Sorte::subroutine:
         case Sorte::subroutineconstante:
-            codeencours = e.code;
-            corpsencours = e.pos + 4;
             if (e.sorte == Sorte::subroutineconstante && blocici(e, o)) {
                 if (drapfin != 1 && escprg != 1 && compter(n)) {
                     ++i; // the block that follows
@@ -386,31 +364,15 @@ bool executerforme(uint32_t& pas)
             }
             break;
         case Sorte::endloopFconstant:
-            codeencours = e.code;
-            corpsencours = e.pos + 4;
             if (!finboucleFconstante(e, o))
                 goto octets;
             break;
         case Sorte::callAconstant: {
-            codeencours = e.code;
-            corpsencours = e.pos + 4;
             const int32_t tete = appelconstant(e, o);
             if (tete != 0 && drapfin != 1 && escprg != 1 && compter(n)) {
-                // Into the called script's form; its locals lie in its head.
                 Forme* g = formesvivantes[e.aux / 10 - 1];
-                if (!g || g->tete != tete)
-                    g = formede(tete);
-                if (g && generation == generationformes) {
-                    const uint16_t j = g->indice(ptrinstr);
-                    if (j != aucunenonce) {
-                        precedente = f;
-                        f = g;
-                        sures[1] = sures[0];
-                        sures[0] = baselocales;
-                        i = j;
-                        continue;
-                    }
-                }
+                if (entrer(g && g->tete == tete ? g : formede(tete)))
+                    continue;
                 --n;
             }
             break;
@@ -422,23 +384,11 @@ bool executerforme(uint32_t& pas)
             pas = n;
             return false;
         }
-        if (etatexec != 0 || drapretour != 0) {
+        if (etatexec != 0 || drapretour != 0 || !apresenonce(n, regarde)) {
             pas = n;
             return false;
         }
-        if (escprg == 1) {
-            pas = n;
-            return false;
-        }
-        if ((++n & 0xFFFF) == 0) {
-            hotemoteur().surveiller();
-            if (escprg == 1) {
-                pas = n;
-                return false;
-            }
-            externe = true;
-        }
-        if (!externe) {
+        if (!externe && !regarde) {
             // A jump inside the form (a loop's restart) needs no more.
             const uint16_t j = f->indice(ptrinstr);
             if (j != aucunenonce && baselocales == sures[0]) {
@@ -449,18 +399,13 @@ bool executerforme(uint32_t& pas)
         goto chercher;
     suite:
         // After an assignment, an indentation or a comment: the next one.
-        if (escprg == 1) {
+        if (!apresenonce(n, regarde)) {
             pas = n;
             return false;
         }
-        if ((++n & 0xFFFF) != 0) {
+        if (!regarde) {
             ++i;
             continue;
-        }
-        hotemoteur().surveiller();
-        if (escprg == 1) {
-            pas = n;
-            return false;
         }
         goto chercher;
     octets:
@@ -470,16 +415,9 @@ bool executerforme(uint32_t& pas)
     apresappel:
         // After an assignment whose functions changed the code: the checks,
         // then the statement looked for again.
-        if (escprg == 1) {
+        if (!apresenonce(n, regarde)) {
             pas = n;
             return false;
-        }
-        if ((++n & 0xFFFF) == 0) {
-            hotemoteur().surveiller();
-            if (escprg == 1) {
-                pas = n;
-                return false;
-            }
         }
     chercher:
         // A call out, the watch or a move to another script: the statement
