@@ -99,8 +99,10 @@ inline Instantane prendre()
         const Boucle& b = pileboucles[k];
         std::string s =
             std::to_string(b.reprise) + "/" + std::to_string(b.proprietaire) + "/" + std::to_string(b.retour);
-        for (int32_t g : b.signets)
-            s += "," + std::to_string(g);
+        for (int32_t g : b.signets) {
+            s += ',';
+            s += std::to_string(g);
+        }
         i.noter("boucle" + std::to_string(k), s);
         i.noter("boucle" + std::to_string(k) + ".compte", b.compte);
     }
