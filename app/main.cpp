@@ -12,6 +12,7 @@
 #include "platform/shell/utilisateur.h"
 #include "platform/text/cp1252.h"
 #include "script/compiler/syntaxe.h"
+#include "script/database/tools/tools.h"
 #include "script/instructions/instructions.h"
 #include "script/instructions/instructionsfichiers.h"
 #include "script/instructions/instructionssysteme.h"
@@ -134,6 +135,7 @@ int main(int argc, char** argv)
     Vexo::installerinstructionsfichiers();
     Vexo::installerinstructionssysteme();
     Vexo::installerinstructionsstockage();
+    Vexo::installerinstructionsbases();
     forms::waitUntil([] { return Vexo::reinitencours == 0; });
 
     // The main window loads behind the splash, the start chooser shows

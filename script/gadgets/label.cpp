@@ -7,8 +7,8 @@
 #include "platform/forms/label.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/numbers.h"
+#include "script/gadgets/cadregadget.h"
 #include "script/gadgets/gadgets.h"
-#include "script/gadgets/outilsgadgets.h"
 #include "script/instructions/hote.h"
 #include "script/instructions/outils.h"
 #include "script/interpreter/vexo.h"
@@ -26,34 +26,12 @@ using gadgets::Element;
 // The container and the label, truncated (every letter but H and S).
 bool lirelabel(Element& e, int autres = 0)
 {
-    lirenombres(static_cast<int16_t>(2 + autres), 1);
-    if (etatexec != 0)
-        return false;
-    e = gadgets::element(tabargs[0], tabargs[1], genres::label);
-    return true;
+    return gadgets::lireelement(e, genres::label, autres);
 }
 
 forms::Label* label(const Element& e)
 {
     return e.comme<forms::Label>();
-}
-
-bool lireentexte(std::string& t)
-{
-    lireoperande(modetexte);
-    if (etatexec != 0)
-        return false;
-    t = valtexte;
-    return true;
-}
-
-// The place and size, each refused when negative (the label keeps it).
-void placer(forms::Label& l, const Element& e, double gauche, double haut, double largeur, double hauteur)
-{
-    l.setLeft(static_cast<float>(gauche + gadgets::decalage(e)));
-    l.setTop(static_cast<float>(haut));
-    l.setWidth(static_cast<float>(largeur));
-    l.setHeight(static_cast<float>(hauteur));
 }
 
 void fixercouleur(forms::Label& l, bool texte, double v)
@@ -77,7 +55,7 @@ void creer()
     const std::array<double, 4> place = {tabargs[2], tabargs[3], tabargs[4], tabargs[5]};
     forms::Label* l = label(e);
     std::string police;
-    if (!lireentexte(police))
+    if (!gadgets::texte(police))
         return;
     if (l)
         l->font().setName(cp1252::trim(police));
@@ -87,7 +65,7 @@ void creer()
     if (l)
         l->font().setSize(std::trunc(valnum));
     std::string legende;
-    if (!lireentexte(legende))
+    if (!gadgets::texte(legende))
         return;
     if (l)
         l->setCaption(legende);
@@ -97,55 +75,10 @@ void creer()
     l->setAlignment(static_cast<int>(borner(tabargs[0], -1, 3)));
     l->setAppearance(static_cast<int>(borner(tabargs[1], -1, 2)));
     l->setBorderStyle(static_cast<int>(borner(tabargs[2], -1, 2)));
-    fixercouleur(*l, false, tabargs[3]);
-    fixercouleur(*l, true, tabargs[4]);
+    gadgets::fixercouleurs(l, tabargs[3], tabargs[4]);
     l->setTag(gadgets::etiquette(tabargs[5], tabargs[6]));
-    placer(*l, e, place[0], place[1], place[2], place[3]);
-    l->zorder(0);
-    l->setVisible(true);
-}
-
-// O: the font; style 1 strikethrough, 2 bold, 3 italic, 4 underline take
-// the state, style 0 switches all four off.
-void police()
-{
-    Element e;
-    if (!lirelabel(e))
-        return;
-    std::string nom;
-    if (!lireentexte(nom))
-        return;
-    lirenombres(3, 1);
-    if (etatexec != 0)
-        return;
-    forms::Label* l = label(e);
-    if (!l)
-        return;
-    const bool etat = borner(tabargs[2], 0, 1) == 1;
-    forms::Font& f = l->font();
-    f.setName(cp1252::trim(nom));
-    f.setSize(tabargs[0]);
-    switch (static_cast<int>(borner(tabargs[1], 0, 4))) {
-    case 1:
-        f.setStrikethrough(etat);
-        break;
-    case 2:
-        f.setBold(etat);
-        break;
-    case 3:
-        f.setItalic(etat);
-        break;
-    case 4:
-        f.setUnderline(etat);
-        break;
-    default:
-        f.setStrikethrough(false);
-        f.setBold(false);
-        f.setItalic(false);
-        f.setUnderline(false);
-        break;
-    }
-    l->refresh();
+    gadgets::placer(e, place);
+    gadgets::montrerdevant(l);
 }
 
 // F: a number as text, with `nbdecimales` places (truncated when below 1).
@@ -174,16 +107,13 @@ double valeurlegende(forms::Label* l)
 // rounded; the label rounded, except H's on the sheet, truncated.
 Element elementfractionnaire(bool tronquerfeuille)
 {
-    const double conteneur = numtext::roundHalfEven(borner(tabargs[0], 0, 1));
-    const bool feuille = conteneur < 1;
-    const double n = feuille && tronquerfeuille ? std::trunc(tabargs[1]) : numtext::roundHalfEven(tabargs[1]);
-    return gadgets::element(conteneur, n, genres::label);
+    const bool feuille = gadgets::surfacefeuille(tabargs[0], true);
+    return gadgets::element(tabargs[0], tabargs[1], genres::label, true, feuille && tronquerfeuille);
 }
 
 void comparer()
 {
-    lirenombres(3, 0);
-    if (etatexec != 0)
+    if (!gadgets::nombres(3, false))
         return;
     const Element e = elementfractionnaire(true);
     const double v = valeurlegende(label(e)), valeur = tabargs[2];
@@ -195,8 +125,7 @@ void comparer()
 // equal, 5 less or equal. True when the tag was fired.
 bool tirersi()
 {
-    lirenombres(4, 0);
-    if (etatexec != 0)
+    if (!gadgets::nombres(4, false))
         return false;
     const Element e = elementfractionnaire(false);
     const int comparaison = static_cast<int>(borner(std::trunc(tabargs[2]), 0, 5));
@@ -220,7 +149,7 @@ bool tirertexte()
         return false;
     const bool egalite = borner(tabargs[2], 0, 1) == 1;
     std::string t;
-    if (!lireentexte(t))
+    if (!gadgets::texte(t))
         return false;
     forms::Label* l = label(e);
     if (!l || (l->caption() == t) != egalite)
@@ -233,46 +162,22 @@ bool tirertexte()
 void trouver()
 {
     Element e;
-    if (!lirelabel(e, 1))
-        return;
-    const bool etat = borner(tabargs[2], 0, 1) == 1;
-    const int dernier = dernierelementgenre(e.genre);
-    for (int i = e.index; e.fenetre && i <= dernier; ++i) {
-        auto* l = e.fenetre->element<forms::Label>(e.genre, i);
-        if (l && l->visible() == etat) {
-            rendrenombre(i);
-            return;
-        }
-    }
-    rendrenombre(-1);
+    if (lirelabel(e, 1))
+        rendrenombre(gadgets::chercher(e, gadgets::drapeau(tabargs[2])));
 }
 
 void lireplace()
 {
     Element e;
-    if (!lirelabel(e))
-        return;
-    forms::Label* l = label(e);
-    const std::array<double, 4> v = {l ? l->left() - gadgets::decalage(e) : 0, l ? l->top() : 0,
-                                     l ? l->width() : 0, l ? l->height() : 0};
-    for (double x : v) {
-        rendrenombre(numtext::roundHalfEven(x));
-        if (etatexec != 0)
-            return;
-    }
+    if (lirelabel(e))
+        gadgets::rendreplace(e);
 }
 
 void lireetiquettelabel()
 {
     Element e;
-    if (!lirelabel(e))
-        return;
-    double script = 0, bloc = 0;
-    if (forms::Label* l = label(e))
-        lireetiquettearrondie(l->tag(), script, bloc);
-    rendrenombre(script);
-    if (etatexec == 0)
-        rendrenombre(bloc);
+    if (lirelabel(e))
+        gadgets::rendreetiquette(label(e) ? label(e)->tag() : std::string());
 }
 
 // The letters of one setting: the label and one number (a flag where the
@@ -309,7 +214,7 @@ void reglage(uint8_t lettre)
         l->setBackStyle(static_cast<int>(drapeau));
         break;
     case 'X':
-        l->zorder(static_cast<int>(drapeau));
+        gadgets::ordre(l, drapeau);
         break;
     default:
         break;
@@ -339,16 +244,15 @@ void texte(uint8_t lettre)
         return;
     forms::Label* l = label(e);
     if (lettre == 'D') {
-        if (l)
-            placer(*l, e, tabargs[2], tabargs[3], tabargs[4], tabargs[5]);
+        gadgets::placer(e, std::span(tabargs).subspan(2, 4));
         return;
     }
     if (lettre == 'K') {
-        outils::rendretexteverif(l ? l->caption() : std::string());
+        gadgets::rendretexte(l ? l->caption() : std::string());
         return;
     }
     std::string t;
-    if (!lireentexte(t))
+    if (!gadgets::texte(t))
         return;
     if (lettre == 'E') {
         if (l)
@@ -396,9 +300,12 @@ void execlabel()
     case 'J':
         lireplace();
         break;
-    case 'O':
-        police();
+    case 'O': {
+        Element e;
+        if (lirelabel(e))
+            gadgets::lettrepolice(e);
         break;
+    }
     case 'Q':
         lireetiquettelabel();
         break;

@@ -1,22 +1,17 @@
 // LABEL on the real window: every letter's operands, its settings, its
 // tests and its firing.
 #include "platform/forms/label.h"
+#include "script/gadgets/essaisgadgets.h"
 #include "script/gadgets/gadgets.h"
-#include "script/runwindow/essaisfenetre.h"
 #include "script/runwindow/genres.h"
 #include "script/runwindow/registre.h"
 
 namespace
 {
 
-class Label : public essaisfenetre::Fixture
+class Label : public essaisgadgets::Fixture
 {
 protected:
-    void SetUp() override
-    {
-        Fixture::SetUp();
-        Vexo::installergadgets();
-    }
     // Runs the statements in the load run of a window; label 1 of the sheet
     // exists first (caption "12 pommes", tag 20:3).
     bool lancer(const std::string& instructions, const std::vector<std::string>& autres = {})

@@ -11,7 +11,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/ecran.h"
 #include "platform/text/cp1252.h"
-#include "platform/text/numbers.h"
+#include "script/gadgets/cadregadget.h"
 #include "script/gadgets/gadgets.h"
 #include "script/instructions/transmit.h"
 #include "script/interpreter/vexo.h"
@@ -26,12 +26,7 @@ namespace Vexo
 namespace
 {
 
-int entier(double v)
-{
-    int32_t r = 0;
-    numtext::toInt32(v, r);
-    return r;
-}
+using gadgets::entier;
 
 // The message panel centred in the window: the left button, the input box
 // and the progress bar 8 pixels inside its left edge, the right button 8

@@ -1,7 +1,7 @@
 // WINDOW A to F on the real window.
 #include "platform/forms/ecran.h"
+#include "script/gadgets/essaisgadgets.h"
 #include "script/gadgets/gadgets.h"
-#include "script/runwindow/essaisfenetre.h"
 #include "skin/skwop.h"
 
 #include <QWidget>
@@ -9,14 +9,8 @@
 namespace
 {
 
-class Fenetre : public essaisfenetre::Fixture
+class Fenetre : public essaisgadgets::Fixture
 {
-protected:
-    void SetUp() override
-    {
-        Fixture::SetUp();
-        Vexo::installergadgets();
-    }
 };
 
 TEST_F(Fenetre, ASizesTheWindowAndLaysTheSheetOut)

@@ -294,4 +294,46 @@ double valeurelement(int genre, forms::Control& c)
     return 0;
 }
 
+namespace
+{
+std::array<Conception, nbgenres>& conceptions()
+{
+    static std::array<Conception, nbgenres> c;
+    return c;
+}
+std::vector<TableauFixe>& fixes()
+{
+    static std::vector<TableauFixe> f;
+    return f;
+}
+} // namespace
+
+void installerconception(int genre, Conception c)
+{
+    if (genre >= 0 && genre < nbgenres)
+        conceptions()[static_cast<std::size_t>(genre)] = std::move(c);
+}
+
+const Conception& conception(int genre)
+{
+    return conceptions()[static_cast<std::size_t>(std::clamp(genre, 0, nbgenres - 1))];
+}
+
+void installerfixe(TableauFixe t)
+{
+    if (!t.fabrique.creer)
+        return;
+    for (TableauFixe& f : fixes())
+        if (f.nom == t.nom) {
+            f = std::move(t);
+            return;
+        }
+    fixes().push_back(std::move(t));
+}
+
+const std::vector<TableauFixe>& tableauxfixes()
+{
+    return fixes();
+}
+
 } // namespace Vexo

@@ -12,10 +12,12 @@
 
 #include "platform/forms/control.h"
 #include "platform/forms/controlarray.h"
+#include "script/runwindow/genres.h"
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Vexo
 {
@@ -62,5 +64,29 @@ private:
 std::string texteelement(int genre, forms::Control& c);
 void fixertexteelement(int genre, forms::Control& c, const std::string& texte);
 double valeurelement(int genre, forms::Control& c);
+
+// ---- The design of member 0, and the controls outside the registry.
+
+// How a family designs a member: at each load of the window, after the
+// window's own defaults (hidden, tag "0:0").
+using Conception = std::function<void(forms::Control& membre)>;
+// Designs member 0 of a kind of the registry (before the window is first made).
+void installerconception(int genre, Conception c);
+// The design of a kind; empty when its family has none.
+const Conception& conception(int genre);
+
+// The fixed controls outside the registry (LISTBOXLIST's lists, the month
+// calendars, the date pickers): arrays that the window makes with its
+// element arrays on one surface, every member designed (`conception` runs
+// on each), and reaches by name (FrmVexo1::fixe). Installed by their family
+// before the window is first made.
+struct TableauFixe {
+    std::string nom;
+    Surface surface = Surface::Feuille;
+    Fabrique fabrique;
+    Conception conception;
+};
+void installerfixe(TableauFixe t);
+const std::vector<TableauFixe>& tableauxfixes();
 
 } // namespace Vexo

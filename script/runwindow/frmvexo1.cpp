@@ -50,6 +50,17 @@ void FrmVexo1::creertableaux()
         const GenreElement* genre = genreelement(g);
         tableaux_[static_cast<std::size_t>(g)] = fabrique(g).creer(conteneur(genre->surface), genre->tableau);
     }
+    for (const TableauFixe& t : tableauxfixes())
+        fixes_.push_back(t.fabrique.creer(conteneur(t.surface), t.nom));
+}
+
+forms::ControlArrayBase* FrmVexo1::fixe(std::string_view nom)
+{
+    const auto& t = tableauxfixes();
+    for (std::size_t i = 0; i < t.size() && i < fixes_.size(); ++i)
+        if (t[i].nom == nom)
+            return fixes_[i].get();
+    return nullptr;
 }
 
 forms::ControlArrayBase* FrmVexo1::tableau(int genre)
@@ -80,6 +91,18 @@ void concevoirelements(FrmVexo1& f)
             m->setVisible(false);
             m->setTag("0:0");
             m->move(0, 0, 100, 24);
+        }
+        if (const Conception& c = conception(g); c && t && t->membre(0))
+            c(*t->membre(0));
+    }
+    for (const TableauFixe& fixe : tableauxfixes()) {
+        forms::ControlArrayBase* t = f.fixe(fixe.nom);
+        for (int i : t ? t->indices() : std::vector<int>{}) {
+            forms::Control* m = t->membre(i);
+            m->setVisible(false);
+            m->setTag("0:0");
+            if (fixe.conception)
+                fixe.conception(*m);
         }
     }
     for (int g : {genres::text, genres::ftext})

@@ -40,6 +40,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 namespace skin
 {
@@ -129,6 +131,9 @@ public:
     }
     // The container of a surface (the sheet or the window itself).
     forms::Conteneur& conteneur(Surface s);
+    // A fixed array outside the registry by name (fabriques.h); null when
+    // no family installed it.
+    forms::ControlArrayBase* fixe(std::string_view nom);
 
     // ---- Routines.
     // The event runner of the window's handlers (see executerevenement).
@@ -186,6 +191,7 @@ private:
     void KFeuille_Click();
 
     std::array<std::unique_ptr<forms::ControlArrayBase>, nbgenres> tableaux_;
+    std::vector<std::unique_ptr<forms::ControlArrayBase>> fixes_; // in the order of tableauxfixes()
     std::unique_ptr<HoteFenetre> hote_;
     std::unique_ptr<skin::clsRCMCombo> habillagecombos_;
     std::unique_ptr<FiltreTouches> filtre_;

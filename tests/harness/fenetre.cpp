@@ -20,6 +20,7 @@
 #include "platform/forms/controlarray.h"
 #include "platform/fs/chemins.h"
 #include "script/compiler/syntaxe.h"
+#include "script/database/tools/tools.h"
 #include "script/gadgets/gadgets.h"
 #include "script/instructions/fichiers_etat.h"
 #include "script/instructions/hote.h"
@@ -153,6 +154,7 @@ int lancerfenetre(const std::vector<std::string>& arguments, std::ostream& sorti
     Module1::origineexec = 5;
     Module1::tabtextes = Module1::textesfrancais();
     Vexo::installergadgets();
+    Vexo::installerinstructionsbases();
     Vexo::initsyntaxe();
     Vexo::razinterpreteur(1);
     Vexo::initmoteur();

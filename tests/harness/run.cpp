@@ -18,6 +18,7 @@
 #include "script/compiler/stockscripts.h"
 #include "script/compiler/syntaxe.h"
 #include "script/compiler/variables.h"
+#include "script/database/tools/tools.h"
 #include "script/instructions/instructions.h"
 #include "script/instructions/instructionsfichiers.h"
 #include "script/instructions/storage/stockage.h"
@@ -75,6 +76,7 @@ int lancerprogramme(const std::vector<std::string>& arguments, std::ostream& sor
     Vexo::installerinstructionspropres();
     Vexo::installerinstructionsfichiers();
     Vexo::installerinstructionsstockage();
+    Vexo::installerinstructionsbases();
     Vexo::initsyntaxe();
     Vexo::razinterpreteur(1);
     Vexo::initmoteur();

@@ -14,7 +14,9 @@ import sys
 
 ENGINE = ("start", "common", "archive", "graphics", "script/compiler", "script/interpreter",
           "script/instructions",
-          "script/instructions/storage", "script/database", "script/layout", "desk/fichiers")
+          "script/instructions/storage", "script/database", "script/database/catalogue", "script/database/kerva",
+          "script/database/transfer", "script/database/details", "script/database/tools", "script/layout",
+          "desk/fichiers")
 QT_WIDGETS_DIRS = ("/usr/include/x86_64-linux-gnu/qt6/QtWidgets", "/usr/include/aarch64-linux-gnu/qt6/QtWidgets",
                    "/usr/include/qt6/QtWidgets")
 # Test-only headers that stand beside the tests of a folder.

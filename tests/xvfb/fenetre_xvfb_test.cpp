@@ -88,10 +88,17 @@ protected:
         }
         return {};
     }
+    // Waits for the harness to end. The events processed while the test
+    // waits or acts may already have seen it end, and waitForFinished()
+    // answers false for a process that is no longer running.
+    bool termine(int ms)
+    {
+        return processus.state() == QProcess::NotRunning || processus.waitForFinished(ms);
+    }
     // Waits for the program's end; its printed state.
     QJsonObject fin(int ms = 10000)
     {
-        EXPECT_TRUE(processus.waitForFinished(ms));
+        EXPECT_TRUE(termine(ms));
         return QJsonDocument::fromJson(processus.readAllStandardOutput()).object();
     }
     static double var(const QJsonObject& e, const char* nom)
@@ -146,7 +153,7 @@ TEST_F(Programme, EscapeEndsATightLoopWithinASecond)
     QElapsedTimer chrono;
     chrono.start();
     xvfb::touche("Escape");
-    ASSERT_TRUE(processus.waitForFinished(5000));
+    ASSERT_TRUE(termine(5000));
     EXPECT_LT(chrono.elapsed(), 1000);
     const QJsonObject e = QJsonDocument::fromJson(processus.readAllStandardOutput()).object();
     EXPECT_GT(var(e, "tours"), 1000);

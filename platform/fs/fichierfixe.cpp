@@ -1,0 +1,327 @@
+#include "platform/fs/fichierfixe.h"
+
+#include "platform/fs/chemins.h"
+#include "platform/fs/fichiers.h"
+#include "platform/text/cp1252.h"
+
+#include <QFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace fichierfixe
+{
+
+Essai essai;
+
+namespace
+{
+
+QByteArray local(std::string_view chemin)
+{
+    return QFile::encodeName(chemins::versLocal(chemin));
+}
+
+// The Linux spelling of a plain path of drive C: ("C:" is "/a/b"),
+// which names the file when it exists as spelled; empty for any other path.
+std::string telquel(std::string_view chemin)
+{
+    if (chemin.size() < 4 || (chemin[0] != 'C' && chemin[0] != 'c') || chemin[1] != ':' || chemin[2] != '\\')
+        return {};
+    std::string s(chemin.substr(2));
+    for (char& c : s)
+        if (c == '\\')
+            c = '/';
+    // "." and ".." fold lexically in a resolved path: leave those to it.
+    const std::string bornee = s + "/";
+    if (bornee.find("/./") != std::string::npos || bornee.find("/../") != std::string::npos ||
+        s.find("//") != std::string::npos)
+        return {};
+    return cp1252::toUtf8(s);
+}
+
+} // namespace
+
+FichierFixe::~FichierFixe()
+{
+    fermer();
+}
+
+bool FichierFixe::ouvrir(std::string_view chemin, int32_t longueur)
+{
+    fermer();
+    cree_ = false;
+    if (longueur < 3)
+        return false;
+    // A path spelled as on disk opens at once; any other is resolved
+    // without regard to case, and a missing file is made.
+    const std::string rapide = telquel(chemin);
+    int fd = rapide.empty() ? -1 : ::open(rapide.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) {
+        const QByteArray l = local(chemin);
+        if (l.isEmpty())
+            return false;
+        fd = ::open(l.constData(), O_RDWR | O_CLOEXEC);
+        if (fd < 0 && errno == ENOENT) {
+            fd = ::open(l.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+            cree_ = fd >= 0;
+        }
+    }
+    if (fd < 0)
+        return false;
+    struct stat st {
+    };
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    fd_ = fd;
+    longueur_ = longueur;
+    taille_ = static_cast<int64_t>(st.st_size);
+    return true;
+}
+
+void FichierFixe::fermer()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+    taille_ = 0;
+}
+
+int64_t FichierFixe::nbslots() const
+{
+    if (longueur_ <= 0)
+        return 0;
+    return (taille_ + longueur_ - 1) / longueur_;
+}
+
+int64_t FichierFixe::position(int64_t slot) const
+{
+    // Slots beyond 2^40 bytes are no slots: damaged numbers never reach the disk.
+    if (slot < 1 || slot > (int64_t{1} << 40) / std::max(longueur_, 1))
+        return -1;
+    return (slot - 1) * longueur_;
+}
+
+bool FichierFixe::lire(int64_t pos, void* p, std::size_t n)
+{
+    std::memset(p, 0, n);
+    if (fd_ < 0 || pos < 0)
+        return false;
+    if (pos >= taille_)
+        return true;
+    const std::size_t dispo =
+        static_cast<std::size_t>(std::min<int64_t>(static_cast<int64_t>(n), taille_ - pos));
+    return ::pread(fd_, p, dispo, pos) == static_cast<ssize_t>(dispo);
+}
+
+bool FichierFixe::ecrire(int64_t pos, const void* p, std::size_t n)
+{
+    if (fd_ < 0 || pos < 0)
+        return false;
+    if (::pwrite(fd_, p, n, pos) != static_cast<ssize_t>(n))
+        return false;
+    taille_ = std::max(taille_, pos + static_cast<int64_t>(n));
+    return true;
+}
+
+int16_t FichierFixe::lirecourt(int64_t slot)
+{
+    int16_t v = 0;
+    lire(position(slot), &v, sizeof v);
+    return v;
+}
+
+double FichierFixe::lirereel(int64_t slot)
+{
+    double v = 0;
+    lire(position(slot), &v, sizeof v);
+    return v;
+}
+
+std::string FichierFixe::liretexte(int64_t slot)
+{
+    const int64_t pos = position(slot);
+    int16_t n = 0;
+    if (!lire(pos, &n, sizeof n) || n <= 0)
+        return {};
+    // Never more than the slot holds, whatever a damaged length says.
+    const std::size_t m = static_cast<std::size_t>(std::min<int32_t>(n, longueur_ - 2));
+    std::string t(m, '\0');
+    lire(pos + 2, t.data(), m);
+    return t;
+}
+
+bool FichierFixe::ecrirecourt(int64_t slot, int16_t v)
+{
+    return ecrire(position(slot), &v, sizeof v);
+}
+
+bool FichierFixe::ecrirereel(int64_t slot, double v)
+{
+    return ecrire(position(slot), &v, sizeof v);
+}
+
+bool FichierFixe::ecriretexte(int64_t slot, std::string_view texte)
+{
+    if (static_cast<int64_t>(texte.size()) > longueur_ - 2)
+        return false;
+    std::string octets(2 + texte.size(), '\0');
+    const int16_t n = static_cast<int16_t>(texte.size());
+    std::memcpy(octets.data(), &n, 2);
+    std::memcpy(octets.data() + 2, texte.data(), texte.size());
+    return ecrire(position(slot), octets.data(), octets.size());
+}
+
+bool FichierFixe::lireslots(int64_t debut, int64_t n, std::string& octets)
+{
+    octets.clear();
+    const int64_t pos = position(debut);
+    if (fd_ < 0 || pos < 0 || n <= 0 || pos >= taille_)
+        return pos >= 0;
+    const int64_t fin = std::min(taille_, pos + n * longueur_);
+    octets.resize(static_cast<std::size_t>(fin - pos));
+    return ::pread(fd_, octets.data(), octets.size(), pos) == static_cast<ssize_t>(octets.size());
+}
+
+bool FichierFixe::ecrireoctets(int64_t slot, std::string_view octets)
+{
+    return ecrire(position(slot), octets.data(), octets.size());
+}
+
+Tranche::Tranche(FichierFixe& f, int64_t debut, int64_t n) : f_(f), debut_(debut), n_(n)
+{
+    f_.lireslots(debut_, n_, octets_);
+    fin_ = octets_.size();
+}
+
+void Tranche::poser(int64_t slot, const void* p, std::size_t n)
+{
+    if (slot < debut_ || slot >= debut_ + n_)
+        return;
+    const std::size_t pos = static_cast<std::size_t>((slot - debut_) * f_.longueur());
+    if (octets_.size() < pos + n)
+        octets_.resize(pos + n, '\0');
+    std::memcpy(octets_.data() + pos, p, n);
+    fin_ = std::max(fin_, pos + n);
+}
+
+void Tranche::ecrirecourt(int64_t slot, int16_t v)
+{
+    poser(slot, &v, sizeof v);
+}
+
+void Tranche::ecrirereel(int64_t slot, double v)
+{
+    poser(slot, &v, sizeof v);
+}
+
+bool Tranche::ecriretexte(int64_t slot, std::string_view texte)
+{
+    if (static_cast<int64_t>(texte.size()) > f_.longueur() - 2)
+        return false;
+    std::string valeur(2 + texte.size(), '\0');
+    const int16_t n = static_cast<int16_t>(texte.size());
+    std::memcpy(valeur.data(), &n, 2);
+    std::memcpy(valeur.data() + 2, texte.data(), texte.size());
+    poser(slot, valeur.data(), valeur.size());
+    return true;
+}
+
+bool Tranche::ecrire()
+{
+    return fin_ == 0 || f_.ecrireoctets(debut_, std::string_view(octets_).substr(0, fin_));
+}
+
+// ---- Safe replacement.
+
+std::string nomtravail(std::string_view cible)
+{
+    return std::string(cible) + ".~neuf";
+}
+
+bool creationpermise()
+{
+    return !essai.echecCreation;
+}
+
+bool renommersur(std::string_view source, std::string_view cible)
+{
+    if (essai.echecRenommage)
+        return false;
+    const QByteArray s = local(source), c = local(cible);
+    return !s.isEmpty() && !c.isEmpty() && ::rename(s.constData(), c.constData()) == 0;
+}
+
+namespace
+{
+
+// Makes the work file through `remplir`, then renames it over the target.
+template <typename Remplir> bool parletravail(std::string_view cible, Remplir remplir)
+{
+    if (!creationpermise())
+        return false;
+    const std::string travail = nomtravail(cible);
+    fichiers::supprimerFichier(travail);
+    if (!remplir(travail) || !renommersur(travail, cible)) {
+        fichiers::supprimerFichier(travail);
+        return false;
+    }
+    return true;
+}
+
+bool synchroniser(std::string_view chemin)
+{
+    if (essai.sansSynchro)
+        return true;
+    const QByteArray l = local(chemin);
+    const int fd = ::open(l.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fdatasync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+} // namespace
+
+bool remplacer(std::string_view cible, int32_t longueur, const std::function<bool(FichierFixe&)>& remplir)
+{
+    return parletravail(cible, [&](const std::string& travail) {
+        FichierFixe f;
+        if (!f.ouvrir(travail, longueur) || !remplir(f))
+            return false;
+        f.fermer();
+        return synchroniser(travail);
+    });
+}
+
+bool ecriresur(std::string_view cible, std::string_view octets)
+{
+    return parletravail(cible, [&](const std::string& travail) {
+        QFile f(chemins::versLocal(travail));
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        const bool ok = f.write(octets.data(), static_cast<qint64>(octets.size())) ==
+                            static_cast<qint64>(octets.size()) &&
+                        f.flush();
+        f.close();
+        return ok && synchroniser(travail);
+    });
+}
+
+bool copiersur(std::string_view source, std::string_view cible)
+{
+    std::string octets;
+    if (!fichiers::estFichier(source) || !fichiers::lire(source, octets))
+        return false;
+    return ecriresur(cible, octets);
+}
+
+} // namespace fichierfixe

@@ -1,0 +1,112 @@
+// Random-access files of fixed-length slots, and the safe replacement of a
+// file or folder by a new one made beside it.
+//
+// Slot n (counted from 1) of a file of slot length L begins at byte
+// (n - 1) x L. A slot holds one value at its start: a 16-bit integer, an
+// 8-byte double, or a text as a 16-bit length followed by that many
+// Windows-1252 bytes (at most L - 2). Integers are little-endian. A write
+// covers only the value's own bytes, so a file ends right after the last
+// value written and the gaps a write leaves read as zeros; a read past the
+// end of the file gives 0 or the empty text. Every call answers a status
+// and never throws.
+#pragma once
+
+#include <QByteArray>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace fichierfixe
+{
+
+class FichierFixe
+{
+public:
+    FichierFixe() = default;
+    ~FichierFixe();
+    FichierFixe(const FichierFixe&) = delete;
+    FichierFixe& operator=(const FichierFixe&) = delete;
+
+    // Opens (and creates when missing) the file at a Windows-style path for
+    // reading and writing with slots of `longueur` bytes (at least 3).
+    bool ouvrir(std::string_view chemin, int32_t longueur);
+    bool ouvert() const { return fd_ >= 0; }
+    // True when the last ouvrir made the file.
+    bool cree() const { return cree_; }
+    void fermer();
+    int32_t longueur() const { return longueur_; }
+    int64_t taille() const { return taille_; }
+    // Number of slots that begin inside the file.
+    int64_t nbslots() const;
+
+    int16_t lirecourt(int64_t slot);
+    double lirereel(int64_t slot);
+    std::string liretexte(int64_t slot);
+    bool ecrirecourt(int64_t slot, int16_t v);
+    bool ecrirereel(int64_t slot, double v);
+    // A text longer than the slot holds is refused (nothing written).
+    bool ecriretexte(int64_t slot, std::string_view texte);
+
+    // The bytes of slots debut .. debut + n - 1, as far as the file holds them.
+    bool lireslots(int64_t debut, int64_t n, std::string& octets);
+    // Writes bytes from the start of a slot on.
+    bool ecrireoctets(int64_t slot, std::string_view octets);
+
+private:
+    bool lire(int64_t pos, void* p, std::size_t n);
+    bool ecrire(int64_t pos, const void* p, std::size_t n);
+    int64_t position(int64_t slot) const;
+
+    int fd_ = -1;
+    int32_t longueur_ = 0;
+    int64_t taille_ = 0;
+    bool cree_ = false;
+};
+
+// A run of consecutive slots changed in memory and written back in one
+// write: the file ends up byte for byte as slot-by-slot writes leave it.
+class Tranche
+{
+public:
+    Tranche(FichierFixe& f, int64_t debut, int64_t n);
+    void ecrirecourt(int64_t slot, int16_t v);
+    void ecrirereel(int64_t slot, double v);
+    bool ecriretexte(int64_t slot, std::string_view texte);
+    bool ecrire();
+
+private:
+    void poser(int64_t slot, const void* p, std::size_t n);
+    FichierFixe& f_;
+    int64_t debut_, n_;
+    std::string octets_;
+    std::size_t fin_ = 0; // end of the bytes to write back
+};
+
+// ---- Safe replacement. A new file or folder is made beside the target
+// under a work name, then renamed over it; the old one stays as it was
+// until the rename. Tests make the steps fail through `essai`.
+struct Essai {
+    bool echecCreation = false;  // no work file or folder can be made
+    bool echecRenommage = false; // no rename succeeds
+    bool sansSynchro = false;    // work files are not forced to the disk (fast tests)
+};
+extern Essai essai;
+
+// The work name beside a target (target + ".~neuf").
+std::string nomtravail(std::string_view cible);
+// False when the test knob forbids making a work file or folder.
+bool creationpermise();
+// Renames a file over another one, or a folder to a free name.
+bool renommersur(std::string_view source, std::string_view cible);
+
+// Makes the slot file `cible` anew through `remplir`, which writes into the
+// work file opened with the given slot length; true once it replaced the
+// target.
+bool remplacer(std::string_view cible, int32_t longueur, const std::function<bool(FichierFixe&)>& remplir);
+// Replaces a whole file by the given bytes, or by a copy of another file.
+bool ecriresur(std::string_view cible, std::string_view octets);
+bool copiersur(std::string_view source, std::string_view cible);
+
+} // namespace fichierfixe

@@ -1,0 +1,212 @@
+#include "script/database/catalogue/catalogue.h"
+
+#include <map>
+
+#include "platform/text/cp1252.h"
+
+namespace Vexo2
+{
+
+std::string racinebases;
+int32_t nbbases = 0;
+std::vector<EntreeBase> catbases;
+
+namespace
+{
+
+// The files of the tables kept open, by number (1 .. 511, the lowest free first).
+std::map<int16_t, std::unique_ptr<fichierfixe::FichierFixe>>& fichiers()
+{
+    static std::map<int16_t, std::unique_ptr<fichierfixe::FichierFixe>> f;
+    return f;
+}
+
+int16_t numerolibre()
+{
+    int16_t n = 1;
+    for (const auto& [numero, f] : fichiers()) {
+        if (numero != n)
+            break;
+        ++n;
+    }
+    return n;
+}
+
+} // namespace
+
+std::string nettoyer(std::string_view s)
+{
+    return cp1252::lower(cp1252::trim(s));
+}
+
+bool memenom(std::string_view a, std::string_view b)
+{
+    return nettoyer(a) == nettoyer(b);
+}
+
+bool nomdescriptible(std::string_view nom)
+{
+    if (nom.empty() || nom.front() == '"' || nom == marquetable || nom == marquechamp)
+        return false;
+    return nom.find_first_of(",\r\n") == std::string_view::npos;
+}
+
+bool nomdefichier(std::string_view nom)
+{
+    if (!nomdescriptible(nom) || nom == "." || nom == "..")
+        return false;
+    return nom.find_first_of("\\/:*?\"<>|") == std::string_view::npos;
+}
+
+int16_t chercherbase(std::string_view base)
+{
+    if (racinebases.empty() || nbbases == 0)
+        return introuvable;
+    const std::string n = nettoyer(base);
+    for (std::size_t b = 0; b < catbases.size() && b < static_cast<std::size_t>(nbbases); ++b)
+        if (nettoyer(catbases[b].nom) == n)
+            return static_cast<int16_t>(b);
+    return introuvable;
+}
+
+int16_t cherchertable(std::string_view base, std::string_view table)
+{
+    const int16_t b = chercherbase(base);
+    if (b == introuvable)
+        return introuvable;
+    const EntreeBase& e = catbases[static_cast<std::size_t>(b)];
+    const std::string n = nettoyer(table);
+    for (std::size_t t = 0; t < e.tables.size() && t < static_cast<std::size_t>(e.nbtables); ++t)
+        if (nettoyer(e.tables[t].nom) == n)
+            return static_cast<int16_t>(t);
+    return introuvable;
+}
+
+int16_t chercherchamp(std::string_view base, std::string_view table, std::string_view champ)
+{
+    const int16_t b = chercherbase(base);
+    const int16_t t = cherchertable(base, table);
+    if (b == introuvable || t == introuvable)
+        return introuvable;
+    const EntreeTable& e = catbases[static_cast<std::size_t>(b)].tables[static_cast<std::size_t>(t)];
+    const std::string n = nettoyer(champ);
+    for (std::size_t c = 0; c < e.champs.size() && c < static_cast<std::size_t>(e.nbchamps); ++c)
+        if (nettoyer(e.champs[c].nom) == n)
+            return static_cast<int16_t>(c);
+    return introuvable;
+}
+
+EntreeTable* tableen(int32_t b, int32_t t)
+{
+    if (b < 0 || b >= nbbases || static_cast<std::size_t>(b) >= catbases.size())
+        return nullptr;
+    EntreeBase& e = catbases[static_cast<std::size_t>(b)];
+    if (t < 0 || t >= e.nbtables || static_cast<std::size_t>(t) >= e.tables.size())
+        return nullptr;
+    return &e.tables[static_cast<std::size_t>(t)];
+}
+
+std::string cheminbnx(std::string_view base)
+{
+    return racinebases + std::string(base) + ".bnx";
+}
+std::string chemindossierbase(std::string_view base)
+{
+    return racinebases + std::string(base);
+}
+std::string chemintab(std::string_view base, std::string_view table)
+{
+    return chemindossiertable(base, table) + ".tab";
+}
+std::string chemindossiertable(std::string_view base, std::string_view table)
+{
+    return racinebases + std::string(base) + "\\" + std::string(table);
+}
+
+void viderfiches(EntreeTable& t)
+{
+    t.nbfiches = 0;
+    t.cles.clear();
+    t.emplacements.clear();
+    t.index.clear();
+    t.indexajour = false;
+}
+
+void ajouterfiche(EntreeTable& t, const std::string& cle, int32_t emplacement)
+{
+    t.cles.push_back(cle);
+    t.emplacements.push_back(emplacement);
+    if (t.indexajour)
+        t.index.try_emplace(cp1252::lower(cle), t.nbfiches);
+    ++t.nbfiches;
+}
+
+int32_t positioncle(EntreeTable& t, std::string_view cle)
+{
+    if (!t.indexajour) {
+        t.index.clear();
+        t.index.reserve(t.cles.size());
+        for (std::size_t i = 0; i < t.cles.size(); ++i)
+            t.index.try_emplace(cp1252::lower(t.cles[i]), static_cast<int32_t>(i));
+        t.indexajour = true;
+    }
+    auto it = t.index.find(cp1252::lower(cle));
+    return it == t.index.end() ? -1 : it->second;
+}
+
+AccesTable::AccesTable(EntreeTable& table, const std::string& chemin) : table_(table), f_(&local_)
+{
+    if (table_.ouverte != 1) {
+        local_.ouvrir(chemin, table_.longueur);
+        return;
+    }
+    if (fichierfixe::FichierFixe* f = fichierouvert(table_.numfichier)) {
+        f_ = f;
+        return;
+    }
+    const int16_t n = numerolibre();
+    auto f = std::make_unique<fichierfixe::FichierFixe>();
+    f->ouvrir(chemin, table_.longueur);
+    f_ = f.get();
+    fichiers()[n] = std::move(f);
+    table_.numfichier = n;
+}
+
+AccesTable::~AccesTable()
+{
+    if (f_ == &local_)
+        local_.fermer();
+}
+
+fichierfixe::FichierFixe* fichierouvert(int16_t numero)
+{
+    auto it = fichiers().find(numero);
+    return it == fichiers().end() ? nullptr : it->second.get();
+}
+
+void fermerfichier(int16_t numero)
+{
+    fichiers().erase(numero);
+}
+
+void fermertables()
+{
+    for (EntreeBase& b : catbases)
+        for (EntreeTable& t : b.tables)
+            if (t.ouverte == 1 && t.numfichier != pasdefichier) {
+                fermerfichier(t.numfichier);
+                t.numfichier = pasdefichier;
+            }
+    // Files whose table left the catalogue (a re-read) close too.
+    fichiers().clear();
+}
+
+void viderbases()
+{
+    fermertables();
+    racinebases.clear();
+    catbases.clear();
+    nbbases = 0;
+}
+
+} // namespace Vexo2

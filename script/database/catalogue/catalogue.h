@@ -1,0 +1,130 @@
+// The script database's catalogue: every database found under the database
+// root with its tables and fields, and per table the run-time state (the
+// cache of record keys and the file kept open between statements).
+//
+// On disk, under the root `racinebases` (ending with "\"), a database D is
+// the descriptor D.bnx beside the folder D; a table T of it is the slot
+// file D\T.tab beside its object folder D\T (object files and detail
+// tables). Positions of databases, tables and fields count from 0; the
+// look-ups answer `introuvable` (32000) when nothing is found.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/fs/fichierfixe.h"
+
+namespace Vexo2
+{
+
+inline constexpr int16_t introuvable = 32000;
+inline constexpr int16_t pasdefichier = 32000;        // `numfichier` of a table with no open file
+inline constexpr const char* marquetable = "-*sup*-"; // a table being deleted
+inline constexpr const char* marquechamp = "-*vid*-"; // a field or column being removed
+
+// Field kinds: 1 text; 2, 3, 4 numbers (param1 the upper, param2 the lower
+// bound, in force only when both are non-zero); 5 .. 12 object files; 13 a
+// detail table per record.
+struct EntreeChamp {
+    std::string nom;
+    int16_t genre = 0;
+    double param1 = 0;
+    double param2 = 0;
+};
+
+struct EntreeTable {
+    std::string nom;
+    int16_t nbchamps = 0;
+    std::vector<EntreeChamp> champs;
+    int16_t longueur = 0; // slot length of the table file
+    // Key cache: the trimmed key and the key slot of every record in file
+    // order; nbfiches 0 = not read. `index` maps each lower-case key to its
+    // first position and is rebuilt on demand when `indexajour` is false.
+    int32_t nbfiches = 0;
+    std::vector<std::string> cles;
+    std::vector<int32_t> emplacements;
+    std::unordered_map<std::string, int32_t> index;
+    bool indexajour = false;
+    // Kept open between statements (1), and the number of its open file.
+    int16_t ouverte = 0;
+    int16_t numfichier = pasdefichier;
+};
+
+struct EntreeBase {
+    std::string nom;
+    std::string date;
+    int16_t nbtables = 0;
+    std::vector<EntreeTable> tables;
+};
+
+extern std::string racinebases;
+extern int32_t nbbases;
+extern std::vector<EntreeBase> catbases;
+
+// ---- Texts of the operands and names.
+// Spaces removed at both ends and Windows-1252 lower case.
+std::string nettoyer(std::string_view s);
+// True when both texts, trimmed and in lower case, are equal.
+bool memenom(std::string_view a, std::string_view b);
+// A name that a descriptor can hold and read back whole: not empty, no
+// comma or line break, no leading double quote, not a removal mark.
+bool nomdescriptible(std::string_view nom);
+// Also usable as one folder or file name: none of \ / : * ? " < > |,
+// neither "." nor "..".
+bool nomdefichier(std::string_view nom);
+
+// ---- Look-ups: a position, or `introuvable`.
+int16_t chercherbase(std::string_view base);
+int16_t cherchertable(std::string_view base, std::string_view table);
+int16_t chercherchamp(std::string_view base, std::string_view table, std::string_view champ);
+// The table at checked positions, or nullptr.
+EntreeTable* tableen(int32_t b, int32_t t);
+
+// ---- Paths, from the root and the names as given.
+std::string cheminbnx(std::string_view base);
+std::string chemindossierbase(std::string_view base);
+std::string chemintab(std::string_view base, std::string_view table);
+std::string chemindossiertable(std::string_view base, std::string_view table);
+
+// ---- Key cache.
+void viderfiches(EntreeTable& t);
+// Appends one record to a loaded cache (keeping it equal to a re-read).
+void ajouterfiche(EntreeTable& t, const std::string& cle, int32_t emplacement);
+// Position of the first cached key equal to `cle` in lower case, or -1.
+int32_t positioncle(EntreeTable& t, std::string_view cle);
+
+// ---- Open files. A table kept open (`ouverte` 1) keeps its file under
+// `numfichier` from its first access until fermertables or KERVATRANSFER Y.
+// One access to a table's file, by that rule: the file is opened on
+// construction and closed again at the end unless the table is kept open.
+class AccesTable
+{
+public:
+    AccesTable(EntreeTable& table, const std::string& chemin);
+    ~AccesTable();
+    AccesTable(const AccesTable&) = delete;
+    AccesTable& operator=(const AccesTable&) = delete;
+    fichierfixe::FichierFixe& fichier() { return *f_; }
+    fichierfixe::FichierFixe* operator->() { return f_; }
+
+private:
+    EntreeTable& table_;
+    fichierfixe::FichierFixe* f_;
+    fichierfixe::FichierFixe local_;
+};
+// The open file under a number, or nullptr.
+fichierfixe::FichierFixe* fichierouvert(int16_t numero);
+// Closes the file under a number and frees it.
+void fermerfichier(int16_t numero);
+// Closes every kept-open table's file; the tables stay kept open.
+void fermertables();
+
+// ---- The whole database state.
+// Closes the files and empties the root and the catalogue.
+void viderbases();
+
+} // namespace Vexo2

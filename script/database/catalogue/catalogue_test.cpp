@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "platform/fs/chemins.h"
+#include "platform/fs/fichierfixe.h"
+#include "script/database/catalogue/catalogue.h"
+#include "script/database/catalogue/descripteur.h"
+#include "script/database/catalogue/essaisbases.h"
+#include "script/database/catalogue/nombres.h"
+#include "tests/support/testenv.h"
+
+namespace
+{
+
+using namespace Vexo2;
+
+EntreeBase baseexemple()
+{
+    EntreeBase b;
+    b.nom = "stock";
+    b.date = "03-14-2026";
+    EntreeTable t1;
+    t1.nom = "articles";
+    t1.longueur = 40;
+    t1.champs = {{"prix", 2, 0.5, -0.25}, {"quantite", 3, 100, -3}, {"nom", 1, 0, 0}};
+    t1.nbchamps = 3;
+    EntreeTable t2;
+    t2.nom = marquetable;
+    t2.longueur = 20;
+    EntreeTable t3;
+    t3.nom = "ventes";
+    t3.longueur = 255;
+    t3.champs = {{"total", 4, 1e20, 0.333333333333333333}, {marquechamp, 0, 0, 0}};
+    t3.nbchamps = 2;
+    b.tables = {t1, t2, t3};
+    b.nbtables = 3;
+    return b;
+}
+
+TEST(Descripteur, TexteOctetPourOctet)
+{
+    const std::string attendu = "stock\r\n03-14-2026\r\n2\r\n"
+                                "articles\r\n40\r\n3\r\n"
+                                "prix\r\n2\r\n0.5\r\n-0.25\r\n"
+                                "quantite\r\n3\r\n100\r\n-3\r\n"
+                                "nom\r\n1\r\n0\r\n0\r\n"
+                                "ventes\r\n255\r\n1\r\n"
+                                "total\r\n4\r\n1E+20\r\n0.333333333333333\r\n";
+    EXPECT_EQ(textebnx(baseexemple()), attendu);
+}
+
+TEST(Descripteur, RelectureSansLesEntreesMarquees)
+{
+    EntreeBase lue;
+    lirebnx(textebnx(baseexemple()), lue, true);
+    EXPECT_EQ(lue.date, "03-14-2026");
+    ASSERT_EQ(lue.nbtables, 2);
+    EXPECT_EQ(lue.tables[1].nom, "ventes");
+    EXPECT_EQ(lue.tables[1].nbchamps, 1);
+    ASSERT_EQ(lue.tables[0].nbchamps, 3);
+    EXPECT_EQ(lue.tables[0].champs[0].param1, 0.5);
+    EXPECT_EQ(lue.tables[0].champs[0].param2, -0.25);
+    EXPECT_EQ(lue.tables[0].champs[1].genre, 3);
+    EXPECT_EQ(lue.tables[0].ouverte, 0);
+    EXPECT_EQ(lue.tables[0].numfichier, pasdefichier);
+}
+
+TEST(Descripteur, TextesAbimesLusTantQuIlsSontValides)
+{
+    struct Cas {
+        const char* texte;
+        int tables;
+        int champs; // of the first table
+    };
+    const Cas cas[] = {
+        {"", 0, 0},
+        {"b\r\nd\r\n", 0, 0},
+        {"b\r\nd\r\n-4\r\nt\r\n20\r\n1\r\n", 0, 0},
+        {"b\r\nd\r\n30000\r\nt\r\n20\r\n1\r\nc\r\n1\r\n0\r\n0\r\n", 1, 1},
+        {"b\r\nd\r\n1\r\nt\r\n20\r\n32767\r\nc\r\n1\r\n0,5\r\n", 1, 0},
+        {"b\r\nd\r\nx\r\nt\r\n", 0, 0},
+        {"b\r\nd\r\n1\r\nt\r\n20\r\n2\r\nc\r\n1\r\n0,5\r\n1\r\n", 1, 1},
+    };
+    for (const Cas& c : cas) {
+        EntreeBase b;
+        lirebnx(c.texte, b, true);
+        EXPECT_EQ(b.nbtables, c.tables) << c.texte;
+        EXPECT_EQ(static_cast<int>(b.tables.size()), c.tables) << c.texte;
+        if (c.tables > 0) {
+            EXPECT_EQ(b.tables[0].nbchamps, c.champs) << c.texte;
+        }
+    }
+    EntreeBase b;
+    lirebnx("b\r\nd\r\n1\r\nt\r\n20\r\n1\r\nc\r\n2\r\n0,5\r\n-1,25\r\n", b, true);
+    EXPECT_EQ(b.tables[0].champs[0].param1, 0.5); // a decimal comma reads as a point
+    EXPECT_EQ(b.tables[0].champs[0].param2, -1.25);
+}
+
+TEST(Nombres, TexteDesReels)
+{
+    const std::pair<double, const char*> cas[] = {
+        {7, "7"},     {2.5, "2.5"},   {-0.25, "-0.25"}, {1.0 / 3, "0.333333333333333"}, {1e20, "1E+20"},
+        {0.5, "0.5"}, {-0.5, "-0.5"}, {1e-20, "0"},     {123456.75, "123456.75"},
+    };
+    for (const auto& [v, t] : cas)
+        EXPECT_EQ(textereel(v), t) << v;
+}
+
+TEST(Nombres, ConversionParGenreEtBornes)
+{
+    struct Cas {
+        int16_t genre;
+        double haut, bas, v, attendu;
+    };
+    const Cas cas[] = {
+        {2, 10, 1, 12.7, 10},   {2, 10, 1, 0.2, 1},     {2, 10, 1, 2.5, 2},     {2, 10, 1, 3.5, 4},
+        {2, 0, 1, 12.7, 12.7},  {2, 10, 0, 12.7, 12.7}, {3, 0, 0, 7.9, 7},      {3, 0, 0, -7.9, -7},
+        {3, 10, 1, 7.5, 8},     {4, 50, 10, 30, 50},    {4, 50, 10, 60, 100},   {4, 50, 10, 5, 0},
+        {4, -10, -50, -20, 75}, {4, 20, -20, 0, 50},    {4, 0, 10, 30, 0},      {4, -20, 20, 5, 0},
+        {4, 200, 100, 150, 50}, {4, 100, 0, 70, 0},     {4, -10, -50, -30, 50}, {2, 5, 10, 3, 10},
+        {2, 5, 10, 12, 5},      {4, 30, 30, 99, 30},    {4, -7, -7, 1, -7},     {3, 1e10, 1, 5e12, 5e12},
+        {1, 10, 1, 12.7, 12.7},
+    };
+    for (const Cas& c : cas) {
+        const EntreeChamp champ{"c", c.genre, c.haut, c.bas};
+        EXPECT_DOUBLE_EQ(convertirnombre(c.v, champ), c.attendu)
+            << "genre " << c.genre << " " << c.haut << " " << c.bas << " v " << c.v;
+    }
+}
+
+TEST(Nombres, OperandesEntiers)
+{
+    EXPECT_EQ(entierborne(0.9, 0, 1), 0);
+    EXPECT_EQ(entierborne(5, 0, 1), 1);
+    EXPECT_EQ(entierborne(-3, 0, 1), 0);
+    EXPECT_EQ(entierborne(2.9, 0, 65535), 2);
+    EXPECT_EQ(entierborne(70000, 0, 65535), 65535);
+    EXPECT_EQ(entierborne(1e12, 0, 65535), 0); // no 32-bit integer: the position stays 0
+    EXPECT_EQ(entierborne(std::numeric_limits<double>::quiet_NaN(), 3, 9), 3);
+}
+
+TEST(Noms, RefusDesNomsQueLesFichiersOuLeDescripteurNeGardentPas)
+{
+    for (const char* n : {"clients", "a-b", "stock 2026", "été"})
+        EXPECT_TRUE(nomdefichier(n)) << n;
+    for (const char* n : {"", ".", "..", "a\\b", "a/b", "c:", "a*", "a?", "a\"b", "<a", "a>", "a|b", "a,b",
+                          "\"a", "-*sup*-", "-*vid*-", "a\nb"})
+        EXPECT_FALSE(nomdefichier(n)) << n;
+    EXPECT_TRUE(nomdescriptible("prix/unité"));
+    EXPECT_FALSE(nomdescriptible("prix,unité"));
+    EXPECT_FALSE(nomdescriptible(marquechamp));
+}
+
+TEST(FichierFixe, CasesDeTextesEtDeNombres)
+{
+    const std::string chemin = chemins::versWindows(testenv::freshDir()) + "\\t.tab";
+    fichierfixe::FichierFixe f;
+    ASSERT_TRUE(f.ouvrir(chemin, 20));
+    EXPECT_EQ(f.lirecourt(1), 0); // a new file reads as zeros
+    EXPECT_EQ(f.liretexte(7), "");
+    EXPECT_TRUE(f.ecrirecourt(1, 2));
+    EXPECT_TRUE(f.ecriretexte(2, std::string(18, 'x')));
+    EXPECT_FALSE(f.ecriretexte(3, std::string(19, 'x'))); // longer than the slot holds
+    EXPECT_TRUE(f.ecrirereel(3, 2.5));
+    EXPECT_EQ(f.taille(), 48);
+    EXPECT_EQ(f.liretexte(2), std::string(18, 'x'));
+    EXPECT_EQ(f.lirereel(3), 2.5);
+    f.fermer();
+    std::string tout;
+    ASSERT_TRUE(fichiers::lire(chemin, tout));
+    std::string attendu;
+    essaisbases::poser(attendu, 1, 20, essaisbases::court(2));
+    essaisbases::poser(attendu, 2, 20, essaisbases::texteslot(std::string(18, 'x')));
+    essaisbases::poser(attendu, 3, 20, essaisbases::reel(2.5));
+    EXPECT_EQ(tout, attendu);
+    // A damaged length never reads beyond its slot.
+    essaisbases::poser(tout, 2, 20, essaisbases::court(30000));
+    fichiers::ecrire(chemin, tout);
+    ASSERT_TRUE(f.ouvrir(chemin, 20));
+    EXPECT_EQ(f.liretexte(2).size(), 18u);
+    EXPECT_EQ(f.liretexte(-5), "");
+}
+
+TEST(Remplacement, EchecsInjectesLaissentLaCible)
+{
+    const std::string chemin = chemins::versWindows(testenv::freshDir()) + "\\c.txt";
+    ASSERT_TRUE(fichiers::ecrire(chemin, "ancien"));
+    fichierfixe::essai.echecCreation = true;
+    EXPECT_FALSE(fichierfixe::ecriresur(chemin, "neuf"));
+    fichierfixe::essai = {false, true};
+    EXPECT_FALSE(fichierfixe::ecriresur(chemin, "neuf"));
+    fichierfixe::essai = {};
+    std::string c;
+    fichiers::lire(chemin, c);
+    EXPECT_EQ(c, "ancien");
+    EXPECT_FALSE(fichiers::existe(fichierfixe::nomtravail(chemin)));
+    EXPECT_TRUE(fichierfixe::ecriresur(chemin, "neuf"));
+    fichiers::lire(chemin, c);
+    EXPECT_EQ(c, "neuf");
+}
+
+} // namespace

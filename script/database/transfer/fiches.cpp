@@ -1,0 +1,163 @@
+// KERVATRANSFER N to Q: a whole record as one text, its field values in
+// field order joined by "|": N (by key) and P (by position) read it, O and
+// Q write every field from such a text.
+#include "platform/text/cp1252.h"
+#include "script/database/catalogue/nombres.h"
+#include "script/database/catalogue/operandes.h"
+#include "script/database/catalogue/tablefichier.h"
+#include "script/database/transfer/transfer.h"
+#include "script/database/transfer/transfert.h"
+#include "script/interpreter/vexo.h"
+
+namespace Vexo2
+{
+
+namespace op = operandes;
+
+namespace
+{
+
+constexpr std::string_view marquevide = "*#*";
+
+// Splits at every "|"; an empty text has no piece.
+std::vector<std::string> morceaux(const std::string& texte)
+{
+    std::vector<std::string> m;
+    if (texte.empty())
+        return m;
+    std::size_t debut = 0;
+    for (;;) {
+        const std::size_t barre = texte.find('|', debut);
+        m.push_back(texte.substr(debut, barre == std::string::npos ? std::string::npos : barre - debut));
+        if (barre == std::string::npos)
+            return m;
+        debut = barre + 1;
+    }
+}
+
+void retirermarques(std::string& s)
+{
+    for (std::size_t p = s.find(marquevide); p != std::string::npos; p = s.find(marquevide, p))
+        s.erase(p, marquevide.size());
+}
+
+// The record at a cache position, by names (database, table, key) or by
+// positions (tabargs 0 .. 2); `pieces` is the number of pieces a text to
+// write holds (0 when reading).
+bool trouverfiche(bool parnoms, const std::string& base, const std::string& tab, const std::string& cle,
+                  std::size_t pieces, bool ecrire, CibleFiche& c)
+{
+    if (!op::racineprete() || (ecrire && pieces < 2))
+        return false;
+    int32_t p = 0;
+    if (parnoms) {
+        if (base.empty() || tab.empty() || cle.empty())
+            return false;
+        c.b = chercherbase(base);
+        c.t = cherchertable(base, tab);
+        if (c.b == introuvable || c.t == introuvable)
+            return false;
+        c.table = tableen(c.b, c.t);
+    } else {
+        c.b = op::argument(0, 0, 65535);
+        c.t = op::argument(1, 0, 65535);
+        p = op::argument(2, 0, 65535);
+        c.table = tableen(c.b, c.t);
+        if (!c.table)
+            return false;
+    }
+    if (c.table->nbchamps < 1 || (ecrire && pieces != static_cast<std::size_t>(c.table->nbchamps)))
+        return false;
+    if (parnoms) {
+        p = chercherfiche(c.b, c.t, cle);
+        if (p == aucunefiche)
+            return false;
+        c.chemin = chemintab(base, tab);
+    } else {
+        if (c.table->nbfiches == 0)
+            lirefiches(0, c.b, c.t);
+        if (p >= c.table->nbfiches)
+            return false;
+        c.chemin = chemintab(catbases[static_cast<std::size_t>(c.b)].nom, c.table->nom);
+    }
+    c.slot = c.table->emplacements[static_cast<std::size_t>(p)];
+    return true;
+}
+
+std::string lirefiche(CibleFiche& c)
+{
+    AccesTable acces(*c.table, c.chemin);
+    std::string texte;
+    for (std::size_t i = 0; i < c.table->champs.size(); ++i) {
+        const int16_t genre = c.table->champs[i].genre;
+        if (genre < 1)
+            continue;
+        const int64_t slot = c.slot + 1 + static_cast<int64_t>(i);
+        const std::string v =
+            cp1252::trim(genretexte(genre) ? acces->liretexte(slot) : textereel(acces->lirereel(slot)));
+        if (texte.empty())
+            texte = v.empty() ? std::string(marquevide) : v;
+        else
+            texte += "|" + v;
+    }
+    retirermarques(texte);
+    return texte;
+}
+
+void ecrirefiche(CibleFiche& c, const std::vector<std::string>& pieces)
+{
+    AccesTable acces(*c.table, c.chemin);
+    fichierfixe::Tranche tranche(acces.fichier(), c.slot + 1, static_cast<int64_t>(c.table->champs.size()));
+    for (std::size_t i = 0; i < c.table->champs.size() && i < pieces.size(); ++i) {
+        const EntreeChamp& champ = c.table->champs[i];
+        const int64_t slot = c.slot + 1 + static_cast<int64_t>(i);
+        if (champ.genre >= 2 && champ.genre <= 4) {
+            tranche.ecrirereel(slot, convertirnombre(valeurtexte(pieces[i]), champ));
+        } else if (champ.genre == 1 || (champ.genre >= 5 && champ.genre <= 13)) {
+            const std::size_t max = static_cast<std::size_t>(std::max(c.table->longueur - 2, 0));
+            tranche.ecriretexte(slot, pieces[i].substr(0, max));
+        }
+    }
+    tranche.ecrire();
+}
+
+// N and P.
+void lire(bool parnoms)
+{
+    std::string base, tab, cle;
+    if (parnoms ? !(op::nom(base) && op::nom(tab) && op::texte(cle)) : !op::reels(3, true))
+        return;
+    CibleFiche c;
+    const bool trouve = trouverfiche(parnoms, base, tab, cle, 0, false, c);
+    const std::string texte = trouve ? lirefiche(c) : std::string();
+    if (op::resultattexte(texte))
+        op::resultat(trouve ? 1 : 0);
+}
+
+// O and Q.
+void ecrire(bool parnoms)
+{
+    std::string base, tab, cle, texte;
+    if (parnoms ? !(op::nom(base) && op::nom(tab) && op::texte(cle)) : !op::reels(3, true))
+        return;
+    if (!op::texte(texte))
+        return;
+    const std::vector<std::string> pieces = morceaux(texte);
+    CibleFiche c;
+    const bool trouve = trouverfiche(parnoms, base, tab, cle, pieces.size(), true, c);
+    if (trouve)
+        ecrirefiche(c, pieces);
+    op::resultat(trouve ? 1 : 0);
+}
+
+} // namespace
+
+void lettresfiches(char lettre)
+{
+    if (lettre == 'N' || lettre == 'P')
+        lire(lettre == 'N');
+    else
+        ecrire(lettre == 'O');
+}
+
+} // namespace Vexo2

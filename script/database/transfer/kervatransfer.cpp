@@ -1,0 +1,256 @@
+// KERVATRANSFER: the frame, and the records themselves: A adds or removes a
+// record by key, B counts them, C gives the key at a position, D the
+// position of a key, E gives a record a new key, Y keeps a table file open.
+#include <algorithm>
+#include <array>
+
+#include "platform/fs/fichierfixe.h"
+#include "platform/fs/fichiers.h"
+#include "platform/text/cp1252.h"
+#include "script/database/catalogue/nombres.h"
+#include "script/database/catalogue/operandes.h"
+#include "script/database/catalogue/tablefichier.h"
+#include "script/database/transfer/transfer.h"
+#include "script/database/transfer/transfert.h"
+#include "script/instructions/storage/outilsstockage.h"
+#include "script/interpreter/vexo.h"
+
+namespace Vexo2
+{
+
+using fichierfixe::FichierFixe;
+namespace op = operandes;
+
+namespace
+{
+
+// The database and the table named by the operands, or false.
+bool tablenommee(const std::string& base, const std::string& table, int32_t& b, int32_t& t)
+{
+    if (!op::racineprete() || base.empty() || table.empty())
+        return false;
+    b = chercherbase(base);
+    t = cherchertable(base, table);
+    return b != introuvable && t != introuvable;
+}
+
+// Writes the new record at the end of the open table file.
+void ecrirefiche(FichierFixe& f, EntreeTable& table, int32_t n, int32_t b, int32_t t, const std::string& cle,
+                 const std::string& dossier)
+{
+    int64_t s = slotcle(n - 1, table.nbchamps);
+    fichierfixe::Tranche tranche(f, s, table.nbchamps + 1);
+    tranche.ecriretexte(s, cle);
+    for (const EntreeChamp& c : table.champs) {
+        ++s;
+        if (c.genre == 13) {
+            const std::string nom = nomdetail(b, t, dossier);
+            tranche.ecriretexte(s, nom);
+            creerdetail(dossier, nom, table.longueur);
+        } else if (genretexte(c.genre)) {
+            tranche.ecriretexte(s, "");
+        } else {
+            tranche.ecrirereel(s, 0.0);
+        }
+    }
+    tranche.ecrire();
+}
+
+int ajouterfiche(int32_t b, int32_t t, std::string cle, const std::string& chemin, const std::string& dossier)
+{
+    EntreeTable& table = *tableen(b, t);
+    cle = couperpourslot(cle, table.longueur);
+    if (cle.empty() || chercherfiche(b, t, cle) != aucunefiche)
+        return 0;
+    FichierFixe f;
+    if (!f.ouvrir(chemin, table.longueur))
+        return 0;
+    const int32_t avant = f.cree() ? 0 : f.lirecourt(1);
+    // A damaged count, or a table already at 32767 records, takes no more.
+    if (avant < 0 || avant >= 32767)
+        return 0;
+    const int32_t n = avant + 1;
+    f.ecrirecourt(1, static_cast<int16_t>(n));
+    ecrirefiche(f, table, n, b, t, cle, dossier);
+    // The cache follows the file as a re-read would, when it held the file's records.
+    if (table.nbfiches == avant && avant > 0)
+        Vexo2::ajouterfiche(table, cle, static_cast<int32_t>(slotcle(avant, table.nbchamps)));
+    else
+        viderfiches(table);
+    return 1;
+}
+
+int retirerfiche(int32_t b, int32_t t, const std::string& cle, const std::string& chemin,
+                 const std::string& dossier)
+{
+    EntreeTable& table = *tableen(b, t);
+    const int32_t p = chercherfiche(b, t, cle);
+    if (p == aucunefiche)
+        return 0;
+    const std::vector<Objet> objets = objetsdefiche(b, t, cle);
+    FichierFixe source;
+    if (!source.ouvrir(chemin, table.longueur))
+        return 0;
+    const int32_t nf = table.nbchamps;
+    const bool fait = fichierfixe::remplacer(chemin, table.longueur, [&](FichierFixe& cible) {
+        const int32_t n = source.lirecourt(1);
+        cible.ecrirecourt(1, static_cast<int16_t>(n - 1));
+        if (n - 1 < 1)
+            return true;
+        const int32_t records = recordsacopier(source, n, nf);
+        int64_t w = 2;
+        for (int32_t i = 0; i < records; ++i) {
+            Vexo::ceder(0);
+            // Exactly the record found goes, so the count matches the records left.
+            if (i == p)
+                continue;
+            const int64_t r = slotcle(i, nf);
+            cible.ecriretexte(w++, source.liretexte(r));
+            for (int32_t j = 0; j < nf; ++j)
+                copierslot(source, r + 1 + j, cible, w++,
+                           genretexte(table.champs[static_cast<std::size_t>(j)].genre));
+        }
+        return true;
+    });
+    if (!fait)
+        return 0;
+    supprimerobjets(dossier, objets);
+    viderfiches(table);
+    return 1;
+}
+
+void lettreA()
+{
+    int32_t mode = 0;
+    std::string base, tab, cle;
+    if (!op::entier(mode, 0, 1) || !op::nom(base) || !op::nom(tab) || !op::nom(cle))
+        return;
+    int32_t b = 0, t = 0;
+    int statut = 0;
+    if (!cle.empty() && tablenommee(base, tab, b, t) && tableen(b, t)->nbchamps >= 1) {
+        const std::string chemin = chemintab(base, tab);
+        const std::string dossier = chemindossiertable(base, tab);
+        fermertables();
+        if (mode == 1)
+            statut = ajouterfiche(b, t, cle, chemin, dossier);
+        else if (fichiers::estFichier(chemin))
+            statut = retirerfiche(b, t, cle, chemin, dossier);
+    }
+    op::resultat(statut);
+}
+
+void lettreB()
+{
+    std::string base, tab;
+    if (!op::nom(base) || !op::nom(tab))
+        return;
+    int32_t b = 0, t = 0;
+    op::resultat(tablenommee(base, tab, b, t) ? lirefiches(0, b, t) : 0);
+}
+
+void lettreC()
+{
+    std::string base, tab;
+    int32_t position = 0;
+    if (!op::nom(base) || !op::nom(tab) || !op::entier(position, 0, 65535))
+        return;
+    std::string cle;
+    int32_t slot = 0;
+    int32_t b = 0, t = 0;
+    if (tablenommee(base, tab, b, t)) {
+        EntreeTable& table = *tableen(b, t);
+        const int32_t n = table.nbfiches != 0 ? table.nbfiches : lirefiches(0, b, t);
+        if (n >= 1 && position < table.nbfiches) {
+            cle = table.cles[static_cast<std::size_t>(position)];
+            slot = table.emplacements[static_cast<std::size_t>(position)];
+        }
+    }
+    if (op::resultattexte(cle))
+        op::resultat(slot);
+}
+
+void lettreD()
+{
+    std::string base, tab, cle;
+    if (!op::nom(base) || !op::nom(tab) || !op::nom(cle))
+        return;
+    int32_t b = 0, t = 0;
+    int32_t position = -1;
+    if (!cle.empty() && tablenommee(base, tab, b, t))
+        position = chercherfiche(b, t, cle);
+    op::resultat(position);
+}
+
+void lettreE()
+{
+    std::string base, tab, ancienne, nouvelle;
+    if (!op::nom(base) || !op::nom(tab) || !op::nom(ancienne) || !op::nom(nouvelle))
+        return;
+    int32_t b = 0, t = 0;
+    int statut = 0;
+    if (!ancienne.empty() && !nouvelle.empty() && ancienne != nouvelle && tablenommee(base, tab, b, t)) {
+        EntreeTable& table = *tableen(b, t);
+        const int32_t n = table.nbfiches != 0 ? table.nbfiches : lirefiches(0, b, t);
+        const std::size_t max = static_cast<std::size_t>(std::max(table.longueur - 2, 0));
+        if (nouvelle.size() > max)
+            nouvelle.resize(max);
+        const int32_t p = n >= 1 && positioncle(table, nouvelle) == -1 ? positioncle(table, ancienne) : -1;
+        if (p >= 0) {
+            table.cles[static_cast<std::size_t>(p)] = nouvelle;
+            table.indexajour = false;
+            AccesTable acces(table, chemintab(base, tab));
+            acces->ecriretexte(table.emplacements[static_cast<std::size_t>(p)], nouvelle);
+            statut = 1;
+        }
+    }
+    op::resultat(statut);
+}
+
+void lettreY()
+{
+    std::string base, tab;
+    int32_t mode = 0;
+    if (!op::nom(base) || !op::nom(tab) || !op::entier(mode, 0, 1))
+        return;
+    int32_t b = 0, t = 0;
+    if (!tablenommee(base, tab, b, t))
+        return;
+    EntreeTable& table = *tableen(b, t);
+    if (mode == 0) {
+        if (table.ouverte == 1 && table.numfichier != pasdefichier)
+            fermerfichier(table.numfichier);
+        table.numfichier = pasdefichier;
+        table.ouverte = 0;
+    } else if (table.ouverte == 0) {
+        table.numfichier = pasdefichier;
+        table.ouverte = 1;
+    }
+}
+
+void valeurs()
+{
+    lettresvaleurs(static_cast<char>(Vexo::octet(Vexo::ptrinstr - 1)));
+}
+void fiches()
+{
+    lettresfiches(static_cast<char>(Vexo::octet(Vexo::ptrinstr - 1)));
+}
+void selections()
+{
+    lettresselection(static_cast<char>(Vexo::octet(Vexo::ptrinstr - 1)));
+}
+
+constexpr std::array<Vexo::stockage::Lettre, 25> branches = {
+    lettreA,    lettreB,    lettreC,    lettreD,    lettreE,    valeurs,    valeurs, valeurs, valeurs,
+    valeurs,    valeurs,    valeurs,    valeurs,    fiches,     fiches,     fiches,  fiches,  selections,
+    selections, selections, selections, selections, selections, selections, lettreY,
+};
+
+} // namespace
+
+void execkervatransfer()
+{
+    Vexo::stockage::executerlettre(branches);
+}
+
+} // namespace Vexo2

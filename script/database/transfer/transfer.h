@@ -1,0 +1,52 @@
+// KERVATRANSFER (104): the records of the script database's tables, the
+// key cache through which records are found by key, the selection of
+// records that searches narrow, and the making of detail tables.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "script/database/catalogue/catalogue.h"
+
+namespace Vexo2
+{
+
+// ---- Records by key.
+// Reads the record count and every key of a table file into its key cache
+// (mode 1 also makes the selection every record); answers the count read
+// (0 when the file is missing). A damaged count is read as far as the file
+// holds records.
+int32_t lirefiches(int16_t mode, int32_t b, int32_t t);
+// Position in the key cache of the first record whose key equals `cle` in
+// lower case (the cache is read first when empty); -1 when none.
+inline constexpr int32_t aucunefiche = -1;
+int32_t chercherfiche(int32_t b, int32_t t, const std::string& cle);
+// Deletes the object and detail files of the record with that key.
+void supprimerobjets(int32_t b, int32_t t, const std::string& cle);
+
+// ---- The selection: key slots and keys; a saved copy; the search work lists.
+struct GroupeFiches {
+    std::vector<int32_t> fiches;
+    std::vector<std::string> valeurs;
+    int32_t nombre() const { return static_cast<int32_t>(fiches.size()); }
+    void vider()
+    {
+        fiches.clear();
+        valeurs.clear();
+    }
+};
+extern GroupeFiches selection, recherche, sauve;
+
+// ---- Detail tables (fields of kind 13).
+// The name of a new detail table of table t of database b: positions, kind
+// 13, a time number and a random number; drawn again while a file of that
+// name exists in `dossier`.
+std::string nomdetail(int32_t b, int32_t t, const std::string& dossier);
+// Makes an empty detail table: the row file (count 0) and its descriptor
+// ("0" and the record length).
+void creerdetail(const std::string& dossier, const std::string& nom, int16_t longueur);
+
+void execkervatransfer();
+
+} // namespace Vexo2

@@ -1,0 +1,53 @@
+// Inside KERVATRANSFER: the letters of each family, the resolution of one
+// field of one record, and the object files of a record.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "script/database/catalogue/catalogue.h"
+
+namespace Vexo2
+{
+
+// An object field's value: its kind and the stored base name.
+struct Objet {
+    int16_t genre;
+    std::string nom;
+};
+// The object fields' values of the record with that key (none when the
+// table has no object field or no such record).
+std::vector<Objet> objetsdefiche(int32_t b, int32_t t, const std::string& cle);
+// Deletes the files that the values name in the table's object folder.
+void supprimerobjets(const std::string& dossier, const std::vector<Objet>& objets);
+
+// One field of one record, found by names or by positions.
+struct CibleChamp {
+    EntreeTable* table = nullptr;
+    int32_t champ = 0;
+    int64_t slot = 0; // the record's slot for the field
+    std::string chemin;
+    const EntreeChamp& entree() const { return table->champs[static_cast<std::size_t>(champ)]; }
+};
+enum class Sorte { texte, nombre };
+// By names (already read, trimmed; names lower case): the database
+// precondition, the look-ups, the field's kind, the record by key.
+bool ciblenoms(const std::string& base, const std::string& table, const std::string& champ,
+               const std::string& cle, Sorte sorte, CibleChamp& c);
+// By the four positions in tabargs (database, table, field, record).
+bool cibleindex(Sorte sorte, CibleChamp& c);
+// The record at a cache position and its table, by names or by positions.
+struct CibleFiche {
+    int32_t b = 0, t = 0;
+    EntreeTable* table = nullptr;
+    int64_t slot = 0; // key slot
+    std::string chemin;
+};
+
+// The letters.
+void lettresvaleurs(char lettre);   // F G H I J K L M
+void lettresfiches(char lettre);    // N O P Q
+void lettresselection(char lettre); // R S T U V W X
+
+} // namespace Vexo2

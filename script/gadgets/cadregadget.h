@@ -1,0 +1,187 @@
+// The frame every gadget instruction shares, written once: how a statement
+// names its element, places it on the sheet's pages, writes, reads and
+// calls its event tag, hands texts back, and the letters that recur in
+// every instruction (show, enable, z-order, colours, font).
+//
+// A handler, entered with `ptrinstr` on its letter (LABEL T, label.cpp):
+//
+//   void execlabel()
+//   {
+//       const uint8_t lettre = lirelettre();          // 'T'
+//       gadgets::Element e;
+//       if (!gadgets::lireelement(e, genres::label, 1)) // twin, number, flag
+//           return;
+//       forms::Label* l = e.comme<forms::Label>();
+//       if (l && gadgets::drapeau(tabargs[2]) && gadgets::tirer(l->tag()))
+//           return;                                     // a call was made
+//       if (etatexec == 0)
+//           passerenonce();                             // the next statement
+//   }
+//
+// Every reader answers false when `etatexec` is not 0 after it: the handler
+// then returns at once, keeping what it did before. Every routine that acts
+// on a control takes a null one quietly (the element is then missing: no
+// window loaded, or a failed creation), as a control call that fails is
+// skipped without a report.
+//
+// A family gives its kinds their control class and events with
+// installerfabrique(), designs member 0 with installerconception() and
+// adds fixed controls outside the registry with installerfixe()
+// (script/runwindow/fabriques.h), all from installergadgets().
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/forms/control.h"
+#include "platform/gdi/couleurs.h"
+#include "script/runwindow/frmvexo1.h"
+
+namespace Vexo::gadgets
+{
+
+// ---- The element of a statement.
+
+// One element of the run-time window: a member of a kind of the registry
+// (`genre`, `index`), or one of the fixed controls outside it (`fixe`:
+// LISTBOXLIST's lists, the calendars, the date pickers).
+struct Element {
+    FrmVexo1* fenetre = nullptr; // null without a loaded window
+    int genre = -1;              // the registry kind; -1 for a fixed control
+    int index = 0;               // the member index the registry answered
+    bool feuille = true;         // inside the sheet: its left edge moves with the page
+    forms::Control* fixe = nullptr;
+
+    forms::Control* controle() const;
+    template <class T> T* comme() const { return dynamic_cast<T*>(controle()); }
+};
+
+// The twin selector: 0 the sheet, 1 the window. With truncated numbers
+// (most letters) anything below 1 is the sheet; `arrondi` for the letters
+// that read their numbers with fractions (limited to 0..1, then rounded
+// halves to even: 0.5 the sheet, 0.51 the window).
+bool surfacefeuille(double twin, bool arrondi = false);
+
+// The element named by a twin selector and an element number: the sheet
+// kind `genrefeuille` or its window twin (`genrefeuille` + 1), member
+// `numero` (rounded halves to even, or truncated when `tronquer`) made to
+// exist by the registry, which limits it to 0..127 and creates every
+// missing member below it, hidden.
+Element element(double twin, double numero, int genrefeuille, bool arrondi = false, bool tronquer = false);
+
+// Reads 2 + `autres` numbers into `tabargs` (truncated towards zero): the
+// twin selector, the element number, then the letter's own numbers
+// (tabargs[2] ...), and makes the element exist. False on an operand error.
+bool lireelement(Element& e, int genrefeuille, int autres = 0);
+// The same for letters that keep fractions: the twin limited then rounded;
+// the number rounded halves to even, or truncated when `tronquer`.
+bool lireelementfractions(Element& e, int genrefeuille, int autres, bool tronquer = false);
+
+// Member `index` of a fixed array on the surface the twin names:
+// `nomfeuille` on the sheet, `nomfenetre` on the window.
+Element elementfixe(double twin, const char* nomfeuille, const char* nomfenetre, int index = 0);
+
+// ---- Operands and results.
+
+// Reads n numbers into `tabargs`, truncated unless told; false on an error.
+bool nombres(int n, bool tronquer = true);
+// Reads one text operand (literal or string variable) as it is.
+bool texte(std::string& t);
+// A numeric result into the statement's next operand; false on an error.
+bool rendre(double valeur);
+// Several numeric results in order, stopping at the first error.
+bool rendre(std::initializer_list<double> valeurs);
+// A text result: decodes the destination, stores the text there; a text
+// literal in its place sets status 1 and stores nothing. False on an error.
+bool rendretexte(const std::string& texte);
+// A yes-or-no answer as scripts receive it: 1 or 0.
+inline double oui(bool v)
+{
+    return v ? 1 : 0;
+}
+// A flag as the letters that limit it take it: 1 (after limiting to 0..1) is true.
+bool drapeau(double v);
+// A number rounded halves to even (the values of whole settings); 0 when
+// it does not fit in 32 bits.
+int entier(double v);
+
+// ---- Place on the sheet's pages.
+
+// The left offset of the page shown (`decalagepage`) for a sheet element, 0 on the window.
+double decalage(const Element& e);
+// Places the control: left = x plus the offset, then top, width and height,
+// as many of them as given (2 to 4), in that order. Sizes the control
+// refuses (negative ones) are skipped.
+void placer(const Element& e, std::span<const double> xywh);
+// Its left (less the offset), top, width and height, rounded halves to even.
+std::array<double, 4> place(const Element& e);
+// The first n of them as numeric results (0 for a missing control).
+bool rendreplace(const Element& e, int n = 4);
+
+// ---- Event tags: "script:block".
+
+// The tag a letter writes: both numbers truncated, in decimal, no blanks.
+std::string etiquette(double script, double bloc);
+// The tag's script and block: trimmed, split at the first ":", each half
+// read by its leading number and rounded (halves to even); a tag without
+// ":" gives script 0 and its leading number as block; an empty tag 0 and 0.
+void lireetiquette(const std::string& tag, double& script, double& bloc);
+// The two numbers as results, script first.
+bool rendreetiquette(const std::string& tag);
+// Calls the tagged block from the statement, as its last step: nothing for
+// an empty tag or script 0. Otherwise the statement is stepped over and the
+// script of the tag (in tens) is called with V0 = block, as a nested call
+// of the run (a script outside 10..649 or not loaded ends the run with
+// status 5). True when the call was made: the handler returns at once.
+bool tirer(const std::string& tag);
+
+// ---- The letters that recur in every instruction.
+
+// A colour as a control takes it: a 24-bit colour or a system colour (top
+// bit set); false for any other value (the setting then stays as it was).
+bool couleur(double v, gdi::Couleur& c);
+// A colour as scripts read it (system colours negative, as 32-bit values).
+double nombrecouleur(gdi::Couleur c);
+// Back and fore colours, each only when it is a colour.
+void fixercouleurs(forms::Control* c, double fond, double texte);
+// Z-order: the value limited to 0..1, 0 to the front, 1 to the back.
+void ordre(forms::Control* c, double position);
+// Brings the control to the front and shows it (the end of a create letter).
+void montrerdevant(forms::Control* c);
+// The style-and-flag font: the name and size, then by style limited to
+// 0..4 (5..9 act as 4): 0 switches strikethrough, bold, italic and
+// underline off whatever the flag; 1 strikethrough, 2 bold, 3 italic,
+// 4 underline take the flag (limited to 0..1; 1 on). The other three keep
+// their state.
+void police(forms::Font& f, const std::string& nom, double taille, double style, double drapeau);
+// The font letter as most instructions read it after the twin and the
+// element: the name (a text, trimmed), then size, style and flag; the
+// control repainted last.
+bool lettrepolice(const Element& e);
+// From the element named up to the highest one the registry recorded for
+// its kind, the first whose shown state is `visible`; -1 when none.
+int chercher(const Element& e, bool visible);
+
+// ---- Item lists "a:b:c".
+
+// The pieces of the last split list (shared by the instructions that fill
+// lists from text; emptied again by each fill).
+extern std::vector<std::string> tabliste;
+// Splits `valtexte` into `tabliste`: an empty text gives no piece and 0;
+// otherwise the text gets a final ":" when it lacks one and is cut at every
+// ":"; the result is the upper bound n, the number of items, and piece n
+// is always the empty text ("a:b" and "a:b:" both give a, b, "" and 2).
+int16_t decoupeliste();
+// Reads the list text and appends its pieces 0..n, the final empty one
+// included, each untrimmed, through `ajouter`; nothing for an empty text.
+// `tabliste` is empty before the read and after the fill. False on an
+// operand error.
+bool remplirliste(const std::function<void(const std::string&)>& ajouter);
+
+} // namespace Vexo::gadgets

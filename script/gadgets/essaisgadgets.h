@@ -1,0 +1,64 @@
+// Test helpers of the gadget instructions: the gadgets installed before
+// the run-time window is first made (so that their factories and designs
+// are the window's), a program run in the load run of a window, and the
+// numbers, texts and status of each run taken when it returns.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "script/gadgets/gadgets.h"
+#include "script/runwindow/essaisfenetre.h"
+
+namespace essaisgadgets
+{
+
+struct Installation {
+    Installation() { Vexo::installergadgets(); }
+};
+
+class Fixture : private Installation, public essaisfenetre::Fixture
+{
+protected:
+    // Named texts (with their "$") read when each run returned.
+    std::vector<std::string> textessuivis;
+    std::vector<std::map<std::string, std::string>> textes;
+    // The status when each run returned.
+    std::vector<int> etats;
+
+    // Compiles the sources as scripts 10, 20 ... and opens the window.
+    bool ouvrirprogramme(const std::vector<std::string>& sources)
+    {
+        EXPECT_EQ(essais::compiler(sources), 0);
+        f.onFinExecution = [this] {
+            std::map<std::string, double> r;
+            for (const std::string& n : suivis)
+                r[n] = essais::nombre(n);
+            releves.push_back(r);
+            std::map<std::string, std::string> t;
+            for (const std::string& n : textessuivis)
+                t[n] = essais::texte(n);
+            textes.push_back(t);
+            etats.push_back(Vexo::etatexec);
+        };
+        Vexo::ouvrirprogramme(nullptr, 1);
+        forms::doEvents();
+        return Vexo::fenetrechargee() != nullptr;
+    }
+    // The statements in the load run of a 640 x 480 window; the other
+    // sources become scripts 20, 30 ...
+    bool lancer(const std::string& instructions, const std::vector<std::string>& autres = {})
+    {
+        std::vector<std::string> sources = {"WINDOW(A, 640, 480)\n" + instructions};
+        sources.insert(sources.end(), autres.begin(), autres.end());
+        return ouvrirprogramme(sources);
+    }
+    std::string dernierTexte(const std::string& nom) const
+    {
+        return textes.empty() ? "<aucun>" : textes.back().at(nom);
+    }
+    int dernierEtat() const { return etats.empty() ? -1 : etats.back(); }
+};
+
+} // namespace essaisgadgets
