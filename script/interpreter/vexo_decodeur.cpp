@@ -486,6 +486,12 @@ Sorte commande(Lecteur& l, Instr code, int32_t p, int32_t fin)
     case Instr::EXITIF:
     case Instr::EXITLOOP:
         return Sorte::saut;
+    case Instr::MARKER:
+        if (lettre == 'C')
+            return p == fin ? Sorte::endif : Sorte::commande;
+        if (((lettre == 'A' && l.nombre(p)) || (lettre == 'B' && l.texte(p))) && p == fin)
+            return Sorte::marque;
+        return Sorte::commande;
     case Instr::CALL:
         if (lettre == 'A' && nombresjusquafin(l, p, 1) && p == fin)
             return Sorte::callA;

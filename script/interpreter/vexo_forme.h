@@ -47,6 +47,7 @@ enum class Sorte : uint8_t {
     endloopF,
     callA,
     callB,
+    marque,       // MARKER A (a number) or B (a text) met in the flow: its operand read
     si,           // IF A .. F, H .. K (aux: its walk in Forme::sauts)
     saut,         // ELSE, ELSEIF, EXITIF, EXITLOOP that finds no ENDLOOP: aux: where the run goes on
     sortieboucle, // EXITLOOP that finds its ENDLOOP: aux: where the run goes on

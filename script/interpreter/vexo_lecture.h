@@ -272,6 +272,24 @@ inline void affecter(uint8_t* m, bool destlocale, int32_t cible, double valeur)
     drapaffectation = 0;
 }
 
+// One text operand read as lireoperande reads it (its text in valtexte).
+inline void liretexte(const Forme& f, const uint8_t* m, const Operande& o)
+{
+    apreslecturetextes(m, &o, 1);
+    switch (o.tag) {
+    case tagtexte:
+        valtexte.assign(f.textes, o.texte.debut, o.texte.longueur);
+        return;
+    case tagvariable:
+    case taglocale:
+        valtexte = vartextes[static_cast<std::size_t>(indtexte)];
+        return;
+    default:
+        valtexte.clear();
+        return;
+    }
+}
+
 // ---- Statements run apart from the loop (vexo_enonces.cpp). Each answers
 // false when it goes to the byte path, with nothing changed but decoder
 // variables.

@@ -294,6 +294,23 @@ bool executerforme(uint32_t& pas)
         case Sorte::data:
             ptrinstr = e.suivant;
             break;
+        case Sorte::marque: {
+            // A marker met in the flow: its operand is read, nothing more.
+            const uint8_t* m = mem();
+            if (e.lettre == 'A') {
+                if (!nombrevalide(*f, o[0]))
+                    goto octets;
+                lirenombre(*f, o[0]);
+            } else {
+                int32_t slot;
+                int16_t nom;
+                if (!slottexte(m, o[0], slot, nom))
+                    goto octets;
+                liretexte(*f, m, o[0]);
+            }
+            ptrinstr = e.suivant;
+            break;
+        }
         case Sorte::endsub:
             ptrinstr = e.pos + 5;
             retourner();
