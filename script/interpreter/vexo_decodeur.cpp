@@ -486,6 +486,8 @@ Sorte commande(Lecteur& l, Instr code, int32_t p, int32_t fin)
     case Instr::EXITIF:
     case Instr::EXITLOOP:
         return Sorte::saut;
+    case Instr::RETURN: // B returns at once, as ENDSUB does after its letter
+        return lettre == 'B' ? Sorte::endsub : Sorte::commande;
     case Instr::MARKER:
         if (lettre == 'C')
             return p == fin ? Sorte::endif : Sorte::commande;

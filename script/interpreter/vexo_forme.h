@@ -36,7 +36,7 @@ enum class Sorte : uint8_t {
     // Command statements, from here on:
     commande, // a handler reads its own operands
     subroutine,
-    endsub,
+    endsub, // ENDSUB, RETURN B
     endif,
     data,
     loopA,
