@@ -234,10 +234,10 @@ std::string programmeblocs(std::mt19937& alea)
     static const char* const tests[] = {"n > 3", "a",        "0",  "1",  "0, n",      "1, 0",
                                         "n = 2", "a < n, 1", "V1", "-a", "MOD(n, 2)", "n - 4"};
     static const char* const corps[] = {
-        "n = n + 1",  "a = a * 2 - n",       "CALL(A, 20, n)", "V1 = V1 + 1",
-        "s$(J,x)",    "LOOP(A, 3)",          "ENDLOOP(A)",     "EXITLOOP(A)",
-        "LOOP(G, 1)", "ENDLOOP(F, 3, 1, k)", "MARKER(A, n)",   "MARKER(B, s$)",
-        "MARKER(C)",  "MARKER(D, 0, 3)",     "MARKER(M)",      "MARKER(A, 3)"};
+        "n = n + 1",    "a = a * 2 - n", "CALL(A, 20, n)", "V1 = V1 + 1",     "s$(J,x)",
+        "LOOP(A, 3)",   "ENDLOOP(A)",    "EXITLOOP(A)",    "LOOP(G, 1)",      "ENDLOOP(F, 3, 1, k)",
+        "MARKER(A, n)", "MARKER(B, s$)", "MARKER(C)",      "MARKER(D, 0, 3)", "MARKER(M)",
+        "MARKER(A, 3)", "RETURN(B)"};
     auto choisir = [&](auto& table) { return std::string(table[alea() % std::size(table)]); };
     auto lettre = [&](const char* lettres) {
         const std::string l = lettres;
