@@ -28,6 +28,14 @@ constexpr uint8_t abandonsmax = 8;
 std::array<uint8_t, nbentreesscripts> abandons{};
 Forme* derniere = nullptr;
 
+// The script that the last look-up by position went through, with its form
+// (none when it could not be built), while no form has changed since.
+struct Plage {
+    int32_t debut = 0, fin = 0;
+    uint32_t generation = 0;
+    Forme* forme = nullptr;
+} plage;
+
 void abandonner(int i)
 {
     auto& f = formes[static_cast<std::size_t>(i)];
@@ -57,14 +65,15 @@ bool chevauche(int64_t a, int64_t b, int64_t debut, int64_t fin)
 // written bytes go. The locals of a head (+6 .. +85) are data, not code.
 void ecriture(int32_t pos, int32_t nombre)
 {
-    if (vivantes.empty())
-        return;
     const int64_t a = pos, b = static_cast<int64_t>(pos) + nombre;
     if (chevauche(a, b, repscripts, repscripts + taillerepertoire)) {
         abandonnertout();
         abandons.fill(0);
+        ++generationformes; // what could not be decoded may be now
         return;
     }
+    if (vivantes.empty())
+        return;
     for (std::size_t k = vivantes.size(); k-- > 0;) {
         const int i = vivantes[k];
         const Forme& f = *formes[static_cast<std::size_t>(i)];
@@ -146,13 +155,17 @@ Forme* formeen(int32_t pos)
         return derniere;
     if (!actif)
         return nullptr;
+    ecriturecode = ecriture;
+    if (pos >= plage.debut && pos < plage.fin && plage.generation == generationformes)
+        return plage.forme && plage.forme->indice(pos) != aucunenonce ? plage.forme : nullptr;
     for (int i = 0; i < nbscripts && i < nbentreesscripts; ++i) {
         const int32_t entree = repscripts + EntreeScript::taille * i;
         const int32_t t = mot32(entree + EntreeScript::position);
-        if (mot16(entree + EntreeScript::numero) == 0 || pos < t ||
-            pos > t + lirelongueur(t + EnteteScript::longueur))
+        const int32_t fin = t + lirelongueur(t + EnteteScript::longueur) + 1;
+        if (mot16(entree + EntreeScript::numero) == 0 || pos < t || pos >= fin)
             continue;
         Forme* f = formedeentree(i);
+        plage = Plage{t, fin, generationformes, f};
         if (f && f->indice(pos) != aucunenonce) {
             derniere = f;
             return f;
