@@ -148,9 +148,9 @@ bool executerforme(uint32_t& pas);
 inline bool apresenonce(uint32_t& pas, bool& regarde)
 {
     regarde = false;
-    if (escprg == 1)
+    if (escprg == 1) [[unlikely]]
         return false;
-    if ((++pas & 0xFFFF) == 0) {
+    if ((++pas & 0xFFFF) == 0) [[unlikely]] {
         hotemoteur().surveiller();
         regarde = true;
         if (escprg == 1)

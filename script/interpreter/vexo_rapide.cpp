@@ -396,12 +396,12 @@ bool executerforme(uint32_t& pas)
         }
         }
         // After a command statement.
-        if (ptrinstr == 0 || drapfin == 1) {
+        if (ptrinstr == 0 || drapfin == 1) [[unlikely]] {
             drapfin = 1;
             pas = n;
             return false;
         }
-        if (etatexec != 0 || drapretour != 0 || !apresenonce(n, regarde)) {
+        if (etatexec != 0 || drapretour != 0 || !apresenonce(n, regarde)) [[unlikely]] {
             pas = n;
             return false;
         }
