@@ -1,5 +1,6 @@
 #include "script/gadgets/cadregadget.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/forms/controlarray.h"
@@ -323,6 +324,14 @@ void executerlettre(std::span<const Lettre> table, uint8_t lettre, Nommer nommer
     }
     if (etatexec == 0)
         passerenonce();
+}
+
+void executerlettre(std::span<const Lettre> propres, std::span<const Lettre> communes, uint8_t lettre,
+                    Nommer nommer)
+{
+    const bool propre =
+        std::ranges::any_of(propres, [lettre](const Lettre& l) { return l.lettre == lettre; });
+    executerlettre(propre ? propres : communes, lettre, nommer);
 }
 
 // ---- Item lists.

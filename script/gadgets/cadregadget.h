@@ -192,6 +192,10 @@ Element elementlettre(const Lettre& l, int genrefeuille);
 // the statement over (unless the action called a tag or an operand
 // failed). A letter outside the table does nothing.
 void executerlettre(std::span<const Lettre> table, uint8_t lettre, Nommer nommer);
+// The same with an instruction's own letters first, then those it shares
+// with its family.
+void executerlettre(std::span<const Lettre> propres, std::span<const Lettre> communes, uint8_t lettre,
+                    Nommer nommer);
 
 // ---- Item lists "a:b:c".
 

@@ -137,6 +137,18 @@ bool aujourdhui(const Element& e)
 
 } // namespace actions
 
+std::span<const Lettre> lettrescommunes()
+{
+    static constexpr Lettre communes[] = {
+        {'B', 2, actions::activer},    {'C', 2, actions::montrer},   {'D', 2, actions::ordre},
+        {'F', 1, actions::lireplace},  {'G', 3, actions::etiquette}, {'H', 1, actions::lireetiquette},
+        {'I', 1, actions::visible},    {'J', 1, actions::actif},     {'K', 2, actions::tirer},
+        {'M', 1, actions::liredate},   {'N', 1, actions::noms},      {'O', 2, actions::texte},
+        {'P', 1, actions::aujourdhui},
+    };
+    return communes;
+}
+
 bool finircreation(const Element& e)
 {
     forms::Control* c = e.controle();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDate>
+#include <span>
 
 #include "script/gadgets/cadregadget.h"
 
@@ -33,6 +34,9 @@ bool noms(const Element& e);          // N: the weekday's and the month's names
 bool texte(const Element& e);         // O: direction 1 sets the date from a text, 0 returns it as text
 bool aujourdhui(const Element& e);    // P: today
 } // namespace actions
+
+// The letters both instructions share: B, C, D, F to K, M to P.
+std::span<const gadgets::Lettre> lettrescommunes();
 
 // A, after the place: the font name (untrimmed), then size, script and
 // block; in front, shown, today's date.

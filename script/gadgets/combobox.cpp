@@ -23,17 +23,13 @@ namespace
 
 using namespace listes;
 using namespace gadgets;
+using forms::ComboBox;
 
 constexpr int genrecombo = 25;
 
 forms::ComboBox* combo(const Element& e)
 {
     return e.comme<forms::ComboBox>();
-}
-
-int compte(forms::ComboBox* c)
-{
-    return c ? c->listCount() : 0;
 }
 
 bool itemvalide(forms::ComboBox* c, double k)
@@ -61,53 +57,6 @@ bool creer(const Element& e)
     return false;
 }
 
-bool ajouter(const Element& e)
-{
-    std::string t;
-    if (!texte(t))
-        return false;
-    t = cp1252::trim(t);
-    if (forms::ComboBox* c = combo(e); c && !t.empty())
-        c->addItem(t);
-    return false;
-}
-
-bool retirer(const Element& e)
-{
-    if (forms::ComboBox* c = combo(e); itemvalide(c, tabargs[2]))
-        c->removeItem(static_cast<int>(tabargs[2]) - 1);
-    return false;
-}
-
-bool chercheritem(const Element& e)
-{
-    std::string t;
-    if (!texte(t))
-        return false;
-    forms::ComboBox* c = combo(e);
-    rendre(listes::trouver(
-        compte(c), [c](int i) { return c->list(i); }, t));
-    return false;
-}
-
-bool ecrire(const Element& e)
-{
-    std::string t;
-    if (!texte(t))
-        return false;
-    t = cp1252::trim(t);
-    if (forms::ComboBox* c = combo(e); !t.empty() && itemvalide(c, tabargs[2]))
-        c->setList(static_cast<int>(tabargs[2]) - 1, t);
-    return false;
-}
-
-bool lireitem(const Element& e)
-{
-    forms::ComboBox* c = combo(e);
-    rendrechaine(itemvalide(c, tabargs[2]) ? c->list(static_cast<int>(tabargs[2]) - 1) : std::string());
-    return false;
-}
-
 // G: the shown text, then the selected item's number (0 for none).
 bool lirechoix(const Element& e)
 {
@@ -127,28 +76,6 @@ bool choisir(const Element& e)
     c->setText(c->list(k));
     c->setListIndex(k);
     return false;
-}
-
-bool placer(const Element& e)
-{
-    gadgets::placer(e, std::span(tabargs).subspan(2, 3));
-    return false;
-}
-
-bool lireplace(const Element& e)
-{
-    rendreplace(e, 3);
-    return false;
-}
-
-bool tirersi(const Element& e)
-{
-    const int mode = static_cast<int>(borner(tabargs[2], 0, 2));
-    std::string t;
-    if (!texte(t))
-        return false;
-    forms::ComboBox* c = combo(e);
-    return c && correspond(mode, c->text(), t) && gadgets::tirer(c->tag());
 }
 
 // S: fore colour, then back colour.
@@ -193,37 +120,17 @@ bool polices(const Element& e)
     return false;
 }
 
-bool remplir(const Element& e)
-{
-    forms::ComboBox* c = combo(e);
-    tabliste.clear();
-    if (c && drapeau(tabargs[2]))
-        c->clear();
-    remplirliste([c](const std::string& piece) {
-        if (c)
-            c->addItem(piece);
-    });
-    return false;
-}
-
-bool vider(const Element& e)
-{
-    if (forms::ComboBox* c = combo(e))
-        c->clear();
-    return false;
-}
-
 constexpr Lettre lettres[] = {
     {'A', 5, creer},
-    {'B', 2, ajouter},
-    {'C', 3, retirer},
-    {'D', 2, chercheritem},
-    {'E', 3, ecrire},
-    {'F', 3, lireitem},
+    {'B', 2, actions::ajouter<ComboBox>},
+    {'C', 3, actions::retirer<ComboBox>},
+    {'D', 2, actions::trouver<ComboBox>},
+    {'E', 3, actions::ecrire<ComboBox>},
+    {'F', 3, actions::lireitem<ComboBox>},
     {'G', 2, lirechoix},
     {'H', 3, choisir},
-    {'I', 5, placer},
-    {'J', 2, lireplace},
+    {'I', 5, actions::placerlargeur},
+    {'J', 2, actions::lireplacelargeur},
     {'K', 3, actions::montrer},
     {'L', 2, actions::visible},
     {'M', 3, actions::activer},
@@ -231,15 +138,15 @@ constexpr Lettre lettres[] = {
     {'O', 3, actions::ordre},
     {'P', 4, actions::etiquette},
     {'Q', 2, actions::lireetiquette},
-    {'R', 3, tirersi},
+    {'R', 3, actions::tirersi<ComboBox>},
     {'S', 4, couleurs},
     {'T', 2, actions::police},
     {'U', 3, actions::tirer},
-    {'V', 2, vider},
+    {'V', 2, actions::vider<ComboBox>},
     {'W', 2, ecriretexte},
     {'X', 2, polices},
     {'Y', 2, actions::redessiner},
-    {'Z', 3, remplir},
+    {'Z', 3, actions::remplir<ComboBox>},
 };
 
 } // namespace

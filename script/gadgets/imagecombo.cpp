@@ -106,18 +106,6 @@ bool lirechoix(const Element& e)
     return false;
 }
 
-bool placer(const Element& e)
-{
-    gadgets::placer(e, std::span(tabargs).subspan(2, 3));
-    return false;
-}
-
-bool lireplace(const Element& e)
-{
-    rendreplace(e, 3);
-    return false;
-}
-
 // Q: m 1 calls the tag when the shown text is t, m 0 when it is not (case counts).
 bool tirersi(const Element& e)
 {
@@ -144,8 +132,8 @@ constexpr Lettre lettres[] = {
     {'E', 2, vider},
     {'F', 3, lirearticle},
     {'G', 2, lirechoix},
-    {'H', 5, placer},
-    {'I', 2, lireplace},
+    {'H', 5, actions::placerlargeur},
+    {'I', 2, actions::lireplacelargeur},
     {'J', 3, actions::montrer},
     {'K', 2, actions::visible},
     {'L', 3, actions::activer},

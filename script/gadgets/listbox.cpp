@@ -26,38 +26,15 @@ bool creer(const Element& e)
 
 constexpr Lettre lettres[] = {
     {'A', 6, creer},
-    {'B', 2, actions::ajouter},
-    {'C', 3, actions::retirer},
-    {'D', 2, actions::trouver},
-    {'E', 3, actions::ecrire},
-    {'F', 3, actions::lireitem},
-    {'G', 2, actions::selection},
-    {'H', 6, actions::placer},
-    {'I', 2, actions::lireplace},
-    {'J', 3, actions::montrer},
-    {'K', 2, actions::visible},
-    {'L', 3, actions::activer},
-    {'M', 2, actions::actif},
-    {'N', 3, actions::ordre},
-    {'O', 4, actions::etiquette},
-    {'P', 2, actions::lireetiquette},
-    {'Q', 3, actions::tirersi},
-    {'R', 4, actions::couleurs},
-    {'S', 2, actions::police},
-    {'T', 3, actions::tirer},
-    {'U', 2, actions::vider},
     {'V', 3, actions::chercher},
-    {'W', 3, actions::bordure},
-    {'X', 2, actions::compter},
     {'Y', 2, actions::redessiner},
-    {'Z', 3, actions::remplir},
 };
 
 } // namespace
 
 void execlistbox()
 {
-    gadgets::executerlettre(lettres, lirelettre(),
+    gadgets::executerlettre(lettres, lettresboite(), lirelettre(),
                             [](const Lettre& l) { return gadgets::elementlettre(l, genreliste); });
 }
 

@@ -44,11 +44,11 @@ bool cocher(const Element& e)
 
 constexpr Lettre lettres[] = {
     {'A', 6, creer},
-    {'B', 2, actions::ajouter},
-    {'C', 3, actions::retirer},
-    {'D', 2, actions::trouver},
-    {'E', 3, actions::ecrire},
-    {'F', 3, actions::lireitem},
+    {'B', 2, actions::ajouter<forms::ListBox>},
+    {'C', 3, actions::retirer<forms::ListBox>},
+    {'D', 2, actions::trouver<forms::ListBox>},
+    {'E', 3, actions::ecrire<forms::ListBox>},
+    {'F', 3, actions::lireitem<forms::ListBox>},
     {'G', 2, actions::selection},
     {'H', 6, actions::placer},
     {'I', 2, actions::lireplace},
@@ -59,14 +59,14 @@ constexpr Lettre lettres[] = {
     {'N', 3, actions::ordre},
     {'O', 4, actions::couleurs},
     {'P', 2, actions::police},
-    {'Q', 2, actions::vider},
+    {'Q', 2, actions::vider<forms::ListBox>},
     {'R', 3, actions::chercher},
     {'S', 3, actions::bordure},
     {'T', 3, coche},
     {'U', 4, cocher},
     {'V', 2, actions::compter},
     {'W', 4, actions::etiquette},
-    {'X', 3, actions::remplir},
+    {'X', 3, actions::remplir<forms::ListBox>},
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <QRegion>
 
+#include "platform/forms/combobox.h"
 #include "platform/forms/listbox.h"
 #include "platform/text/cp1252.h"
 #include "script/interpreter/vexo.h"
@@ -51,63 +52,107 @@ namespace actions
 
 namespace
 {
-int compte(forms::ListBox* b)
+template <class Boite> int compte(Boite* b)
 {
     return b ? b->listCount() : 0;
 }
 // Item k counted from 1, when it is one of the list's.
-bool itemvalide(forms::ListBox* b, double k)
+template <class Boite> bool itemvalide(Boite* b, double k)
 {
     return b && k >= 1 && k <= b->listCount();
 }
 } // namespace
 
-bool ajouter(const Element& e)
+template <class Boite> bool ajouter(const Element& e)
 {
     std::string t;
     if (!texte(t))
         return false;
     t = cp1252::trim(t);
-    if (forms::ListBox* b = boite(e); b && !t.empty())
+    if (Boite* b = e.comme<Boite>(); b && !t.empty())
         b->addItem(t);
     return false;
 }
 
-bool retirer(const Element& e)
+template <class Boite> bool retirer(const Element& e)
 {
-    if (forms::ListBox* b = boite(e); itemvalide(b, tabargs[2]))
+    if (Boite* b = e.comme<Boite>(); itemvalide(b, tabargs[2]))
         b->removeItem(static_cast<int>(tabargs[2]) - 1);
     return false;
 }
 
-bool trouver(const Element& e)
+template <class Boite> bool trouver(const Element& e)
 {
     std::string t;
     if (!texte(t))
         return false;
-    forms::ListBox* b = boite(e);
+    Boite* b = e.comme<Boite>();
     rendre(listes::trouver(
         compte(b), [b](int i) { return b->list(i); }, t));
     return false;
 }
 
-bool ecrire(const Element& e)
+template <class Boite> bool ecrire(const Element& e)
 {
     std::string t;
     if (!texte(t))
         return false;
     t = cp1252::trim(t);
-    if (forms::ListBox* b = boite(e); !t.empty() && itemvalide(b, tabargs[2]))
+    if (Boite* b = e.comme<Boite>(); !t.empty() && itemvalide(b, tabargs[2]))
         b->setList(static_cast<int>(tabargs[2]) - 1, t);
     return false;
 }
 
-bool lireitem(const Element& e)
+template <class Boite> bool lireitem(const Element& e)
 {
-    forms::ListBox* b = boite(e);
+    Boite* b = e.comme<Boite>();
     rendrechaine(itemvalide(b, tabargs[2]) ? b->list(static_cast<int>(tabargs[2]) - 1) : std::string());
     return false;
 }
+
+template <class Boite> bool vider(const Element& e)
+{
+    if (Boite* b = e.comme<Boite>())
+        b->clear();
+    return false;
+}
+
+template <class Boite> bool remplir(const Element& e)
+{
+    Boite* b = e.comme<Boite>();
+    tabliste.clear();
+    if (b && drapeau(tabargs[2]))
+        b->clear();
+    remplirliste([b](const std::string& piece) {
+        if (b)
+            b->addItem(piece);
+    });
+    return false;
+}
+
+template <class Boite> bool tirersi(const Element& e)
+{
+    const int mode = static_cast<int>(borner(tabargs[2], 0, 2));
+    std::string t;
+    if (!texte(t))
+        return false;
+    Boite* b = e.comme<Boite>();
+    return b && correspond(mode, b->text(), t) && gadgets::tirer(b->tag());
+}
+
+// The item letters of both list classes.
+#define ACTIONS_ITEMS(Boite)                                                                                 \
+    template bool ajouter<Boite>(const Element&);                                                            \
+    template bool retirer<Boite>(const Element&);                                                            \
+    template bool trouver<Boite>(const Element&);                                                            \
+    template bool ecrire<Boite>(const Element&);                                                             \
+    template bool lireitem<Boite>(const Element&);                                                           \
+    template bool vider<Boite>(const Element&);                                                              \
+    template bool remplir<Boite>(const Element&);                                                            \
+    template bool tirersi<Boite>(const Element&);
+ACTIONS_ITEMS(forms::ListBox)
+ACTIONS_ITEMS(forms::ComboBox)
+#undef ACTIONS_ITEMS
 
 bool selection(const Element& e)
 {
@@ -126,6 +171,18 @@ bool placer(const Element& e)
 bool lireplace(const Element& e)
 {
     rendreplace(e);
+    return false;
+}
+
+bool placerlargeur(const Element& e)
+{
+    gadgets::placer(e, std::span(tabargs).subspan(2, 3));
+    return false;
+}
+
+bool lireplacelargeur(const Element& e)
+{
+    rendreplace(e, 3);
     return false;
 }
 
@@ -177,18 +234,6 @@ bool lireetiquette(const Element& e)
     return false;
 }
 
-bool tirersi(const Element& e)
-{
-    const int mode = static_cast<int>(borner(tabargs[2], 0, 2));
-    std::string t;
-    if (!texte(t))
-        return false;
-    forms::ListBox* b = boite(e);
-    if (!b || !correspond(mode, b->text(), t))
-        return false;
-    return gadgets::tirer(b->tag());
-}
-
 bool couleurs(const Element& e)
 {
     fixercouleurs(e.controle(), tabargs[2], tabargs[3]);
@@ -205,13 +250,6 @@ bool tirer(const Element& e)
 {
     forms::Control* c = e.controle();
     return c && drapeau(tabargs[2]) && gadgets::tirer(c->tag());
-}
-
-bool vider(const Element& e)
-{
-    if (forms::ListBox* b = boite(e))
-        b->clear();
-    return false;
 }
 
 bool chercher(const Element& e)
@@ -240,20 +278,38 @@ bool redessiner(const Element& e)
     return false;
 }
 
-bool remplir(const Element& e)
-{
-    forms::ListBox* b = boite(e);
-    tabliste.clear();
-    if (b && drapeau(tabargs[2]))
-        b->clear();
-    remplirliste([b](const std::string& piece) {
-        if (b)
-            b->addItem(piece);
-    });
-    return false;
-}
-
 } // namespace actions
+
+std::span<const Lettre> lettresboite()
+{
+    using forms::ListBox;
+    static constexpr Lettre communes[] = {
+        {'B', 2, actions::ajouter<ListBox>},
+        {'C', 3, actions::retirer<ListBox>},
+        {'D', 2, actions::trouver<ListBox>},
+        {'E', 3, actions::ecrire<ListBox>},
+        {'F', 3, actions::lireitem<ListBox>},
+        {'G', 2, actions::selection},
+        {'H', 6, actions::placer},
+        {'I', 2, actions::lireplace},
+        {'J', 3, actions::montrer},
+        {'K', 2, actions::visible},
+        {'L', 3, actions::activer},
+        {'M', 2, actions::actif},
+        {'N', 3, actions::ordre},
+        {'O', 4, actions::etiquette},
+        {'P', 2, actions::lireetiquette},
+        {'Q', 3, actions::tirersi<ListBox>},
+        {'R', 4, actions::couleurs},
+        {'S', 2, actions::police},
+        {'T', 3, actions::tirer},
+        {'U', 2, actions::vider<ListBox>},
+        {'W', 3, actions::bordure},
+        {'X', 2, actions::compter},
+        {'Z', 3, actions::remplir<ListBox>},
+    };
+    return communes;
+}
 
 bool creer(const Element& e, int suivants, bool decouper, void (*finir)(forms::ListBox& l))
 {

@@ -46,34 +46,42 @@ using gadgets::Lettre;
 forms::ListBox* boite(const Element& e);
 
 // The actions the three instructions share (their letters in LISTBOX).
+// The item letters serve the combo boxes too (Boite: forms::ListBox or
+// forms::ComboBox).
 namespace actions
 {
-bool ajouter(const Element& e);       // B: text trimmed, appended unless empty
-bool retirer(const Element& e);       // C: item i (from 1)
-bool trouver(const Element& e);       // D: text; its position or 0
-bool ecrire(const Element& e);        // E: item i gets the text trimmed
-bool lireitem(const Element& e);      // F: item i's text
-bool selection(const Element& e);     // G: ListIndex (from 0, -1), then Text
-bool placer(const Element& e);        // H: x, y, width, height
-bool lireplace(const Element& e);     // I: x, y, width, height
-bool montrer(const Element& e);       // J: shown when not 0
-bool visible(const Element& e);       // K: 1 shown, 0 hidden
-bool activer(const Element& e);       // L: enabled when not 0
-bool actif(const Element& e);         // M: 1 enabled, 0 disabled
-bool ordre(const Element& e);         // N: 0 front, 1 back
-bool etiquette(const Element& e);     // O: the tag script:block
-bool lireetiquette(const Element& e); // P: script, block
-bool tirersi(const Element& e);       // Q: mode; text: calls the tag when the selection matches
-bool couleurs(const Element& e);      // R: back colour, text colour
-bool police(const Element& e);        // S: name; size, style, flag
-bool tirer(const Element& e);         // T: flag: calls the tag
-bool vider(const Element& e);         // U: no item left
-bool chercher(const Element& e);      // V: flag: the next shown or hidden element of the registry
-bool bordure(const Element& e);       // W: 0 flat, 1 three-dimensional
-bool compter(const Element& e);       // X: the item count
-bool redessiner(const Element& e);    // Y: repaints
-bool remplir(const Element& e);       // Z: flag clears first; list "a:b:c"
+template <class Boite> bool ajouter(const Element& e);  // B: text trimmed, appended unless empty
+template <class Boite> bool retirer(const Element& e);  // C: item i (from 1)
+template <class Boite> bool trouver(const Element& e);  // D: text; its position or 0
+template <class Boite> bool ecrire(const Element& e);   // E: item i gets the text trimmed
+template <class Boite> bool lireitem(const Element& e); // F: item i's text
+template <class Boite> bool vider(const Element& e);    // U: no item left
+template <class Boite> bool remplir(const Element& e);  // Z: flag clears first; list "a:b:c"
+// Q: mode; text: calls the tag when the selection (the shown text) matches.
+template <class Boite> bool tirersi(const Element& e);
+bool selection(const Element& e);        // G: ListIndex (from 0, -1), then Text
+bool placer(const Element& e);           // H: x, y, width, height
+bool lireplace(const Element& e);        // I: x, y, width, height
+bool placerlargeur(const Element& e);    // the combos: x, y, width
+bool lireplacelargeur(const Element& e); // the combos: x, y, width
+bool montrer(const Element& e);          // J: shown when not 0
+bool visible(const Element& e);          // K: 1 shown, 0 hidden
+bool activer(const Element& e);          // L: enabled when not 0
+bool actif(const Element& e);            // M: 1 enabled, 0 disabled
+bool ordre(const Element& e);            // N: 0 front, 1 back
+bool etiquette(const Element& e);        // O: the tag script:block
+bool lireetiquette(const Element& e);    // P: script, block
+bool couleurs(const Element& e);         // R: back colour, text colour
+bool police(const Element& e);           // S: name; size, style, flag
+bool tirer(const Element& e);            // T: flag: calls the tag
+bool chercher(const Element& e);         // V: flag: the next shown or hidden element of the registry
+bool bordure(const Element& e);          // W: 0 flat, 1 three-dimensional
+bool compter(const Element& e);          // X: the item count
+bool redessiner(const Element& e);       // Y: repaints
 } // namespace actions
+
+// The letters LISTBOX and LISTBOXLIST share: B to U, W, X and Z.
+std::span<const Lettre> lettresboite();
 
 // The create letter of the three: x, y, width and height read, then the
 // font name (untrimmed) and `suivants` numbers: size, border look, back

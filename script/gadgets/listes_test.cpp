@@ -143,8 +143,9 @@ TEST_F(Listes, CallingLettersTestTheShownOrSelectedText)
             << c.enonce << " status " << dernierEtat();
         EXPECT_EQ(dernier("appel"), c.appels) << c.enonce;
         EXPECT_EQ(dernier("apres"), 1) << c.enonce;
-        if (c.appels > 0)
+        if (c.appels > 0) {
             EXPECT_EQ(dernier("bloc"), 2) << c.enonce;
+        }
         f.term_Click();
     }
 }

@@ -15,7 +15,6 @@ namespace
 {
 
 using namespace gadgets;
-namespace actions = calendriers::actions;
 
 ocx::MonthView* calendrier(const Element& e)
 {
@@ -113,32 +112,15 @@ bool fixerjour(const Element& e)
 }
 
 constexpr Lettre lettres[] = {
-    {'A', 5, creer},
-    {'B', 2, actions::activer},
-    {'C', 2, actions::montrer},
-    {'D', 2, actions::ordre},
-    {'E', 3, deplacer},
-    {'F', 1, actions::lireplace},
-    {'G', 3, actions::etiquette},
-    {'H', 1, actions::lireetiquette},
-    {'I', 1, actions::visible},
-    {'J', 1, actions::actif},
-    {'K', 2, actions::tirer},
-    {'L', 2, police},
-    {'M', 1, actions::liredate},
-    {'N', 1, actions::noms},
-    {'O', 2, actions::texte},
-    {'P', 1, actions::aujourdhui},
-    {'Q', 7, couleurs},
-    {'R', 1, longueurmois},
-    {'S', 4, fixerjour},
+    {'A', 5, creer},    {'E', 3, deplacer},     {'L', 2, police},
+    {'Q', 7, couleurs}, {'R', 1, longueurmois}, {'S', 4, fixerjour},
 };
 
 } // namespace
 
 void execmonthview()
 {
-    executerlettre(lettres, lirelettre(),
+    executerlettre(lettres, calendriers::lettrescommunes(), lirelettre(),
                    [](const Lettre&) { return elementfixe(tabargs[0], "Vdate", "FVdate"); });
 }
 

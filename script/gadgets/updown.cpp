@@ -4,8 +4,6 @@
 // a height; UPDOWNV elements (`BBhorizontal` 7, `Bhorizontal` 8) a height
 // only, their width staying their template's. The user's change runs the
 // element's tag once the window was activated (the window's events).
-#include <algorithm>
-
 #include "platform/ocx/updown.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/numbers.h"
@@ -168,25 +166,16 @@ constexpr Lettre communes[] = {
 constexpr Lettre propresh[] = {{'A', 8, creerh}, {'B', 6, placerh}, {'C', 2, lireplaceh}};
 constexpr Lettre propresv[] = {{'A', 7, creerv}, {'B', 5, placervertical}, {'C', 2, lireplacev}};
 
-// The letter from the instruction's own A, B and C, else from the common ones.
-void executer(std::span<const Lettre> propres, Nommer nommer)
-{
-    const uint8_t lettre = lirelettre();
-    const bool propre =
-        std::ranges::any_of(propres, [lettre](const Lettre& l) { return l.lettre == lettre; });
-    executerlettre(propre ? propres : std::span<const Lettre>(communes), lettre, nommer);
-}
-
 } // namespace
 
 void execupdownh()
 {
-    executer(propresh, [](const Lettre& l) { return elementlettre(l, 9); });
+    executerlettre(propresh, communes, lirelettre(), [](const Lettre& l) { return elementlettre(l, 9); });
 }
 
 void execupdownv()
 {
-    executer(propresv, [](const Lettre& l) { return elementlettre(l, 7); });
+    executerlettre(propresv, communes, lirelettre(), [](const Lettre& l) { return elementlettre(l, 7); });
 }
 
 } // namespace Vexo
