@@ -114,8 +114,11 @@ TEST_F(Gadgets, ChoosingInAComboRunsItsBlockAndTheBoundVariableReadsIt)
            "SUBROUTINE(1)\nfois = fois + 1\nlu$(X,choix$)\nENDSUB(A)\n");
     const QRect r = rectangle("COMBOBOX", 1);
     ASSERT_FALSE(r.isNull());
-    xvfb::cliquer(QPoint(r.right() - 8, r.center().y())); // the arrow opens the list
-    QThread::msleep(400);
+    // The arrow opens the list, a window of its own.
+    const std::size_t fenetres = xvfb::fenetresMontrees().size();
+    xvfb::cliquer(QPoint(r.right() - 8, r.center().y()));
+    ASSERT_TRUE(xvfb::attendre([&] { return xvfb::fenetresMontrees().size() > fenetres; }, 5000));
+    QThread::msleep(200);
     xvfb::touche("Down"); // from Cahier to Crayon
     xvfb::touche("Return");
     ASSERT_TRUE(attendrevar("fois", 1));
