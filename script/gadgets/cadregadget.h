@@ -107,6 +107,14 @@ inline double oui(bool v)
 }
 // A flag as the letters that limit it take it: 1 (after limiting to 0..1) is true.
 bool drapeau(double v);
+// A number written as a text element shows it: with `nbdecimales` places
+// (halves to even, "0." before a leading point), truncated and whole when
+// `nbdecimales` is below 1.
+std::string ecrirenombre(double v);
+// The numeric tests of the firing letters, by the comparison 0..5: v
+// different from the value, equal, greater, less, greater or equal, less
+// or equal.
+bool comparer(int comparaison, double v, double valeur);
 // A number rounded halves to even (the values of whole settings); 0 when
 // it does not fit in 32 bits.
 int entier(double v);

@@ -4,6 +4,7 @@
 #include "script/instructions/instructionssysteme.h"
 #include "script/instructions/storage/stockage.h"
 #include "script/interpreter/vexo.h"
+#include "script/runwindow/calculatrice.h"
 
 namespace Vexo
 {
@@ -20,6 +21,20 @@ void installergadgets()
     installerinstructionsstockage();
     installerhandler(Instr::WINDOW, execwindow);
     installerhandler(Instr::LABEL, execlabel);
+    installerhandler(Instr::TEXTBOX, exectextbox);
+    installerhandler(Instr::TEXTBOXTEXT, exectextboxtext);
+    installerhandler(Instr::BULLET, execbullet);
+    installerhandler(Instr::CHECKBOX, execcheckbox);
+    installerhandler(Instr::OPTIONBUTTON, execoptionbutton);
+    installerhandler(Instr::COMMANDBUTTON, execcommandbutton);
+    installerhandler(Instr::BORDER, execborder);
+    installerhandler(Instr::FRAME, execframe);
+    installerhandler(Instr::CALCULATOR, execcalculator);
+    installertextes();
+    installerbullet();
+    installercommandbutton();
+    installerframe();
+    installercalculatrice();
 }
 
 } // namespace Vexo

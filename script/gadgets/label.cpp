@@ -90,11 +90,8 @@ void nombre()
     lireoperande(modenombre);
     if (etatexec != 0)
         return;
-    const double v = valnum;
-    const std::string t =
-        nbdecimales < 1 ? numtext::text(std::trunc(v)) : outils::nombreentexte(v, nbdecimales);
     if (forms::Label* l = label(e))
-        l->setCaption(t);
+        l->setCaption(gadgets::ecrirenombre(valnum));
 }
 
 // The caption read as a number.
@@ -130,12 +127,7 @@ bool tirersi()
     const Element e = elementfractionnaire(false);
     const int comparaison = static_cast<int>(borner(std::trunc(tabargs[2]), 0, 5));
     forms::Label* l = label(e);
-    const double v = valeurlegende(l), valeur = tabargs[3];
-    static constexpr auto tests = std::array<bool (*)(double, double), 6>{
-        [](double a, double b) { return a != b; }, [](double a, double b) { return a == b; },
-        [](double a, double b) { return a > b; },  [](double a, double b) { return a < b; },
-        [](double a, double b) { return a >= b; }, [](double a, double b) { return a <= b; }};
-    if (!l || !tests[static_cast<std::size_t>(comparaison)](v, valeur))
+    if (!l || !gadgets::comparer(comparaison, valeurlegende(l), tabargs[3]))
         return false;
     return gadgets::tirer(l->tag());
 }
