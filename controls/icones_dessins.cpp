@@ -355,6 +355,7 @@ void dessinerNouveau(QPainter& p, int symbole, const QColor& c, const QColor& so
         n.addEllipse(QRectF(9, 7, 14, 14));
         n.addEllipse(QRectF(17, 12, 12, 12));
         n.addRect(QRectF(9, 18, 14, 8));
+        n.setFillRule(Qt::WindingFill);
         p.drawPath(n.simplified());
         break;
     }

@@ -236,10 +236,12 @@ void lire(uint8_t lettre)
     std::string t;
     if (!gadgets::texte(t) || !b)
         return;
+    // W: the window framework's tool-tip text, which the button takes over
+    // into its own tip when the pointer enters it.
     if (lettre == 'I')
         b->setCaption(cp1252::trim(t));
     else
-        b->setToolTipText(t);
+        static_cast<forms::Control*>(b)->setToolTipText(t);
 }
 
 // Member 0 of both arrays: "command", style 0, its own colours in use,

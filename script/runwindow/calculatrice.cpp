@@ -20,6 +20,10 @@ constexpr const char* operations[5] = {"/", "+", "X", "-", "="};
 // Arial, a light grey rounded outline.
 void habiller(controls::FlatBtn& b, std::string_view legende)
 {
+    // The font first: its first change lets the button take its defaults.
+    b.font().setName("Arial");
+    b.font().setSize(9);
+    b.font().setBold(true);
     b.setCaption(legende);
     b.setColor(0xFAFAFA);
     b.setSelectedColor(0xFAFAFA);
@@ -28,9 +32,6 @@ void habiller(controls::FlatBtn& b, std::string_view legende)
     b.setForeColor(0x404040);
     b.setbcouleur(0xD0D0D0);
     b.settforme(2);
-    b.font().setName("Arial");
-    b.font().setSize(9);
-    b.font().setBold(true);
     b.Refresh();
 }
 
