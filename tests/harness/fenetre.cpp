@@ -57,7 +57,8 @@ std::string jsonelement(const char* motcle, bool fenetre, int index, forms::Cont
 }
 
 // Every member of the kinds a statement asked for, then the fixed controls
-// that an instruction drives (the balloon, the calculator).
+// that an instruction drives (the balloon, the calculator) while they are
+// shown.
 std::string jsonelements()
 {
     Vexo::FrmVexo1* f = Vexo::fenetrechargee();
@@ -78,7 +79,7 @@ std::string jsonelements()
     for (const Vexo::TableauFixe& fixe : f ? Vexo::tableauxfixes() : std::vector<Vexo::TableauFixe>{}) {
         forms::ControlArrayBase* t = fixe.motcle ? f->fixe(fixe.nom) : nullptr;
         for (int i : t ? t->indices() : std::vector<int>{})
-            if (forms::Control* c = t->membre(i))
+            if (forms::Control* c = t->membre(i); c && c->visible())
                 ajouter(jsonelement(fixe.motcle, fixe.surface == Vexo::Surface::Fenetre, i, *c,
                                     fixe.fabrique.texte ? fixe.fabrique.texte(*c) : std::string(), 0));
     }
