@@ -10,10 +10,7 @@ class Border : public essaisgadgets::Fixture
 {
 protected:
     // Border 1 of the sheet exists first: kind 3, 100 x 80 at 10, 20.
-    bool lancer(const std::string& instructions, const std::vector<std::string>& autres = {})
-    {
-        return Fixture::lancer("BORDER(A, 0, 1, 3, 0, 0, 10, 20, 100, 80)\n" + instructions, autres);
-    }
+    Border() { debut = "BORDER(A, 0, 1, 3, 0, 0, 10, 20, 100, 80)\n"; }
     controls::Cadres* cadre(int n, int conteneur = 0)
     {
         return f.element<controls::Cadres>(73 + conteneur, n);
@@ -22,10 +19,7 @@ protected:
 
 TEST_F(Border, EveryLetterLeavesTheNextStatementItsPlace)
 {
-    const struct {
-        const char* instruction;
-        std::vector<std::pair<const char*, double>> attendus;
-    } cas[] = {
+    verifier({
         {"BORDER(B, 0, 1, a, b, c, d)", {{"a", 10}, {"b", 20}, {"c", 100}, {"d", 80}}},
         {"BORDER(C, 0, 1, 1)", {}},
         {"BORDER(D, 0, 1, 0)", {}},
@@ -34,18 +28,7 @@ TEST_F(Border, EveryLetterLeavesTheNextStatementItsPlace)
         {"BORDER(G, 0, 1, a, b, c, d)", {{"a", 28}, {"b", 38}, {"c", 64}, {"d", 44}}},
         {"BORDER(H, 0, 1, 5, 6, 70, 80)", {}},
         {"BORDER(I, 0, 1, 50, 2,Titre)", {}},
-    };
-    for (const auto& c : cas) {
-        suivis = {"suite"};
-        for (const auto& [nom, valeur] : c.attendus)
-            suivis.push_back(nom);
-        releves.clear();
-        ASSERT_TRUE(lancer(std::string(c.instruction) + "\nsuite = 1\n")) << c.instruction;
-        EXPECT_EQ(dernier("suite"), 1) << c.instruction;
-        for (const auto& [nom, valeur] : c.attendus)
-            EXPECT_EQ(dernier(nom), valeur) << c.instruction << " " << nom;
-        f.term_Click();
-    }
+    });
 }
 
 TEST_F(Border, ALimitsAndShowsInFront)

@@ -16,10 +16,7 @@ protected:
 
 TEST_F(Bullet, EveryLetterLeavesTheNextStatementItsPlace)
 {
-    const struct {
-        const char* instruction;
-        std::vector<std::pair<const char*, double>> attendus;
-    } cas[] = {
+    verifier({
         {"BULLET(A, 1)", {}},
         {"BULLET(B, 0, 10, 20)", {}},
         {"BULLET(C, 3)", {}},
@@ -37,18 +34,7 @@ TEST_F(Bullet, EveryLetterLeavesTheNextStatementItsPlace)
         {"BULLET(O, 0,abc)", {}},
         {"BULLET(P, 2)", {}},
         {"BULLET(Q, 3)", {}},
-    };
-    for (const auto& c : cas) {
-        suivis = {"suite"};
-        for (const auto& [nom, valeur] : c.attendus)
-            suivis.push_back(nom);
-        releves.clear();
-        ASSERT_TRUE(lancer(std::string(c.instruction) + "\nsuite = 1\n")) << c.instruction;
-        EXPECT_EQ(dernier("suite"), 1) << c.instruction;
-        for (const auto& [nom, valeur] : c.attendus)
-            EXPECT_EQ(dernier(nom), valeur) << c.instruction << " " << nom;
-        f.term_Click();
-    }
+    });
 }
 
 TEST_F(Bullet, SettingsAndTheirLimits)

@@ -299,6 +299,21 @@ void police(forms::Font& f, const std::string& nom, double taille, double style,
     }
 }
 
+bool policecreation(forms::Control* c, double bas, double haut)
+{
+    std::string nom;
+    if (!texte(nom))
+        return false;
+    if (c)
+        c->font().setName(cp1252::trim(nom));
+    lireoperande(modenombre);
+    if (etatexec != 0)
+        return false;
+    if (c)
+        c->font().setSize(borner(std::trunc(valnum), bas, haut));
+    return true;
+}
+
 bool lettrepolice(const Element& e)
 {
     std::string nom;

@@ -168,6 +168,10 @@ void montrerdevant(forms::Control* c);
 // 4 underline take the flag (limited to 0..1; 1 on). The other three keep
 // their state.
 void police(forms::Font& f, const std::string& nom, double taille, double style, double drapeau);
+// The font of a create letter (A): the name (a text, trimmed), then the
+// size in points (a number, truncated, limited to bas..haut), each set as
+// soon as it is read. False on an operand error.
+bool policecreation(forms::Control* c, double bas = -1e9, double haut = 1e9);
 // The font letter as most instructions read it after the twin and the
 // element: the name (a text, trimmed), then size, style and flag; the
 // control repainted last.

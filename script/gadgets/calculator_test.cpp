@@ -19,16 +19,11 @@ protected:
 
 TEST_F(Calculator, EveryLetterLeavesTheNextStatementItsPlace)
 {
-    for (const char* instruction :
-         {"CALCULATOR(A, 10, 10, 273, 121, 16777215, 0)", "CALCULATOR(B, 10, 10, 300, 150)",
-          "CALCULATOR(C, 1, v)", "CALCULATOR(D, 1)"}) {
-        suivis = {"suite", "v"};
-        releves.clear();
-        ASSERT_TRUE(lancer(std::string("v = 7\n") + instruction + "\nsuite = 1\n")) << instruction;
-        EXPECT_EQ(dernier("suite"), 1) << instruction;
-        EXPECT_EQ(dernier("v"), 7) << instruction; // C passes over its variable
-        f.term_Click();
-    }
+    // C passes over its variable, which keeps its value.
+    verifier({{"v = 7\nCALCULATOR(A, 10, 10, 273, 121, 16777215, 0)", {{"v", 7}}},
+              {"v = 7\nCALCULATOR(B, 10, 10, 300, 150)", {{"v", 7}}},
+              {"v = 7\nCALCULATOR(C, 1, v)", {{"v", 7}}},
+              {"v = 7\nCALCULATOR(D, 1)", {{"v", 7}}}});
 }
 
 // The keys: three rows of five, 7 pixels apart, the right-hand key of each

@@ -32,16 +32,7 @@ void creer(const Famille& famille)
     forms::Control* c = e.controle();
     gadgets::placer(e, std::span(tabargs).subspan(2, 4));
     std::string t;
-    if (!gadgets::texte(t))
-        return;
-    if (c)
-        c->font().setName(cp1252::trim(t));
-    lireoperande(modenombre);
-    if (etatexec != 0)
-        return;
-    if (c)
-        c->font().setSize(std::trunc(valnum));
-    if (!gadgets::texte(t))
+    if (!gadgets::policecreation(c) || !gadgets::texte(t))
         return;
     if (c)
         c->setCaptionIfAny(cp1252::trim(t));

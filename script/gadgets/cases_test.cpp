@@ -12,13 +12,10 @@ class Cases : public essaisgadgets::Fixture
 protected:
     // Box 1 of the sheet of each instruction exists first, checked,
     // "Option un", tag 20:3.
-    bool lancer(const std::string& instructions, const std::vector<std::string>& autres = {})
+    Cases()
     {
-        return Fixture::lancer(
-            "CHECKBOX(A, 0, 1, 10, 20, 120, 20, Arial, 9,Option un, 1, 16777215, 0, 20, 3)\n"
-            "OPTIONBUTTON(A, 0, 1, 10, 50, 120, 20, Arial, 9,Option un, 1, 16777215, 0, 20, 3)\n" +
-                instructions,
-            autres);
+        debut = "CHECKBOX(A, 0, 1, 10, 20, 120, 20, Arial, 9,Option un, 1, 16777215, 0, 20, 3)\n"
+                "OPTIONBUTTON(A, 0, 1, 10, 50, 120, 20, Arial, 9,Option un, 1, 16777215, 0, 20, 3)\n";
     }
     forms::CheckBox* caseacocher(int n, int conteneur = 0)
     {
@@ -32,10 +29,7 @@ protected:
 
 TEST_F(Cases, EveryLetterLeavesTheNextStatementItsPlace)
 {
-    const struct {
-        const char* lettres;
-        std::vector<std::pair<const char*, double>> attendus;
-    } cas[] = {
+    const std::vector<Attendu> lettres = {
         {"B, 0, 1, 0", {}},
         {"C, 0, 1, 1", {}},
         {"D, 0, 1, 1", {}},
@@ -56,18 +50,10 @@ TEST_F(Cases, EveryLetterLeavesTheNextStatementItsPlace)
         {"S, 0, 1, r", {{"r", 1}}},
     };
     for (const char* mot : {"CHECKBOX", "OPTIONBUTTON"}) {
-        for (const auto& c : cas) {
-            suivis = {"suite"};
-            for (const auto& [nom, valeur] : c.attendus)
-                suivis.push_back(nom);
-            releves.clear();
-            const std::string instruction = std::string(mot) + "(" + c.lettres + ")";
-            ASSERT_TRUE(lancer(instruction + "\nsuite = 1\n")) << instruction;
-            EXPECT_EQ(dernier("suite"), 1) << instruction;
-            for (const auto& [nom, valeur] : c.attendus)
-                EXPECT_EQ(dernier(nom), valeur) << instruction << " " << nom;
-            f.term_Click();
-        }
+        std::vector<Attendu> cas = lettres;
+        for (Attendu& c : cas)
+            c.instruction = std::string(mot) + "(" + c.instruction + ")";
+        verifier(cas);
     }
 }
 
@@ -94,31 +80,21 @@ TEST_F(Cases, ACreatesInThreeStages)
 
 TEST_F(Cases, SettingsAndTests)
 {
-    const struct {
-        const char* instruction;
-        double attendu;
-    } cas[] = {
-        {"CHECKBOX(B, 0, 1, -1)\nCHECKBOX(K, 0, 1, r)", 1},
-        {"CHECKBOX(B, 0, 1, 0.5)\nCHECKBOX(K, 0, 1, r)", 0},
-        {"CHECKBOX(F, 0, 1, Option Un )\nCHECKBOX(I, 0, 1, option un , r)", 1},
-        {"CHECKBOX(I, 0, 1,Option un , r)", 0},
-        {"CHECKBOX(H, 0, 2, r, s)", 0},
-        {"CHECKBOX(O, 0, 5, 0, r)", 5},
-        {"CHECKBOX(O, 0, 2, 1, r)", -1},
-        {"CHECKBOX(R, 0, 1, 0)\nCHECKBOX(S, 0, 1, r)", 0},
-        {"CHECKBOX(R, 0, 1, 7)\nCHECKBOX(S, 0, 1, r)", 1},
+    verifier({
+        {"CHECKBOX(B, 0, 1, -1)\nCHECKBOX(K, 0, 1, r)", {{"r", 1}}},
+        {"CHECKBOX(B, 0, 1, 0.5)\nCHECKBOX(K, 0, 1, r)", {{"r", 0}}},
+        {"CHECKBOX(F, 0, 1, Option Un )\nCHECKBOX(I, 0, 1, option un , r)", {{"r", 1}}},
+        {"CHECKBOX(I, 0, 1,Option un , r)", {{"r", 0}}},
+        {"CHECKBOX(H, 0, 2, r, s)", {{"r", 0}}},
+        {"CHECKBOX(O, 0, 5, 0, r)", {{"r", 5}}},
+        {"CHECKBOX(O, 0, 2, 1, r)", {{"r", -1}}},
+        {"CHECKBOX(R, 0, 1, 0)\nCHECKBOX(S, 0, 1, r)", {{"r", 0}}},
+        {"CHECKBOX(R, 0, 1, 7)\nCHECKBOX(S, 0, 1, r)", {{"r", 1}}},
         // N leaves hidden boxes alone.
-        {"CHECKBOX(C, 0, 1, 0)\nCHECKBOX(N, 0, 0)\nCHECKBOX(C, 0, 1, 1)\nCHECKBOX(K, 0, 1, r)", 1},
-        {"CHECKBOX(N, 0, 0)\nCHECKBOX(K, 0, 1, r)", 0},
-        {"CHECKBOX(N, 1, 0)\nCHECKBOX(K, 0, 1, r)", 1},
-    };
-    for (const auto& c : cas) {
-        suivis = {"r"};
-        releves.clear();
-        ASSERT_TRUE(lancer(std::string(c.instruction) + "\n")) << c.instruction;
-        EXPECT_EQ(dernier("r"), c.attendu) << c.instruction;
-        f.term_Click();
-    }
+        {"CHECKBOX(C, 0, 1, 0)\nCHECKBOX(N, 0, 0)\nCHECKBOX(C, 0, 1, 1)\nCHECKBOX(K, 0, 1, r)", {{"r", 1}}},
+        {"CHECKBOX(N, 0, 0)\nCHECKBOX(K, 0, 1, r)", {{"r", 0}}},
+        {"CHECKBOX(N, 1, 0)\nCHECKBOX(K, 0, 1, r)", {{"r", 1}}},
+    });
     ASSERT_TRUE(lancer("CHECKBOX(Q, 0, 1, Arial, 11, 2, 1)\nCHECKBOX(Q, 0, 1, Arial, 11, 9, 1)\n"
                        "CHECKBOX(Q, 0, 2, Arial, 11, 2, 1)\nCHECKBOX(Q, 0, 2, Arial, 11, 0, 1)\n"));
     EXPECT_TRUE(caseacocher(1)->font().bold());
@@ -152,26 +128,17 @@ TEST_F(Cases, OptionsExcludeEachOtherPerContainer)
 TEST_F(Cases, FiringAndClicks)
 {
     const std::string appele = "SUBROUTINE(3)\nappels = appels + 1\nENDSUB(A)\n";
-    const struct {
-        const char* instruction;
-        double appels;
-    } cas[] = {
-        {"CHECKBOX(P, 0, 1, 1)", 1},
-        {"CHECKBOX(C, 0, 1, 0)\nCHECKBOX(P, 0, 1, 0)", 0},
-        {"CHECKBOX(B, 0, 1, 0)\nCHECKBOX(P, 0, 1, 1)", 0},
-        {"CHECKBOX(B, 0, 1, 0)\nCHECKBOX(P, 0, 1, 0)", 1},
-        {"CHECKBOX(P, 0, 0, 0)", 0},
-        {"OPTIONBUTTON(P, 0, 1, 1)", 1},
-        {"OPTIONBUTTON(G, 0, 1, 25, 3)\nOPTIONBUTTON(P, 0, 1, 1)", 1},
-    };
-    for (const auto& c : cas) {
-        suivis = {"appels", "apres"};
-        releves.clear();
-        ASSERT_TRUE(lancer(std::string(c.instruction) + "\napres = 1\n", {appele})) << c.instruction;
-        EXPECT_EQ(dernier("appels"), c.appels) << c.instruction;
-        EXPECT_EQ(dernier("apres"), 1) << c.instruction;
-        f.term_Click();
-    }
+    verifier(
+        {
+            {"CHECKBOX(P, 0, 1, 1)", {{"appels", 1}}},
+            {"CHECKBOX(C, 0, 1, 0)\nCHECKBOX(P, 0, 1, 0)", {{"appels", 0}}},
+            {"CHECKBOX(B, 0, 1, 0)\nCHECKBOX(P, 0, 1, 1)", {{"appels", 0}}},
+            {"CHECKBOX(B, 0, 1, 0)\nCHECKBOX(P, 0, 1, 0)", {{"appels", 1}}},
+            {"CHECKBOX(P, 0, 0, 0)", {{"appels", 0}}},
+            {"OPTIONBUTTON(P, 0, 1, 1)", {{"appels", 1}}},
+            {"OPTIONBUTTON(G, 0, 1, 25, 3)\nOPTIONBUTTON(P, 0, 1, 1)", {{"appels", 1}}},
+        },
+        {appele});
     suivis = {"appels"};
     releves.clear();
     ASSERT_TRUE(lancer("", {appele}));

@@ -16,13 +16,10 @@ class CommandButton : public essaisgadgets::Fixture
 {
 protected:
     // Button 1 of the sheet exists first: "Valider", style 5, tag 20:3.
-    bool lancer(const std::string& instructions, const std::vector<std::string>& autres = {})
+    CommandButton()
     {
-        return Fixture::lancer(
-            "COMMANDBUTTON(A, 0, 1, 10, 20, 100, 28, 5, 15790320, 16771280, Arial, 0, 255, "
-            "9,Valider, 20, 3)\n" +
-                instructions,
-            autres);
+        debut = "COMMANDBUTTON(A, 0, 1, 10, 20, 100, 28, 5, 15790320, 16771280, Arial, 0, 255, "
+                "9,Valider, 20, 3)\n";
     }
     controls::ThemeButton* bouton(int n, int conteneur = 0)
     {
@@ -42,10 +39,7 @@ protected:
 
 TEST_F(CommandButton, EveryLetterLeavesTheNextStatementItsPlace)
 {
-    const struct {
-        const char* instruction;
-        std::vector<std::pair<const char*, double>> attendus;
-    } cas[] = {
+    verifier({
         {"COMMANDBUTTON(B, 0, 1, 0)", {}},
         {"COMMANDBUTTON(C, 0, 1, r)", {{"r", 1}}},
         {"COMMANDBUTTON(D, 0, 1, 0)", {}},
@@ -68,18 +62,7 @@ TEST_F(CommandButton, EveryLetterLeavesTheNextStatementItsPlace)
         {"COMMANDBUTTON(U, 0, 1, 0, 7, 1)", {}},
         {"COMMANDBUTTON(V, 0, 1, 0, 255, 0)", {}},
         {"COMMANDBUTTON(W, 0, 1,Enregistrer le texte)", {}},
-    };
-    for (const auto& c : cas) {
-        suivis = {"suite"};
-        for (const auto& [nom, valeur] : c.attendus)
-            suivis.push_back(nom);
-        releves.clear();
-        ASSERT_TRUE(lancer(std::string(c.instruction) + "\nsuite = 1\n")) << c.instruction;
-        EXPECT_EQ(dernier("suite"), 1) << c.instruction;
-        for (const auto& [nom, valeur] : c.attendus)
-            EXPECT_EQ(dernier(nom), valeur) << c.instruction << " " << nom;
-        f.term_Click();
-    }
+    });
 }
 
 TEST_F(CommandButton, ADefinesAndLimits)

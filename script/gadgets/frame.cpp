@@ -40,16 +40,7 @@ void creer()
         gadgets::fixercouleurs(c, tabargs[8], tabargs[9]);
     }
     std::string t;
-    if (!gadgets::texte(t))
-        return;
-    if (c)
-        c->font().setName(cp1252::trim(t));
-    lireoperande(modenombre);
-    if (etatexec != 0)
-        return;
-    if (c)
-        c->font().setSize(borner(std::trunc(valnum), 6, 30));
-    if (!gadgets::texte(t) || !c)
+    if (!gadgets::policecreation(c, 6, 30) || !gadgets::texte(t) || !c)
         return;
     c->setCaption(t);
     gadgets::montrerdevant(c);

@@ -9,20 +9,13 @@ class Frame : public essaisgadgets::Fixture
 {
 protected:
     // Frame 1 of the sheet exists first: 100 x 80 at 10, 20, "Groupe".
-    bool lancer(const std::string& instructions, const std::vector<std::string>& autres = {})
-    {
-        return Fixture::lancer(
-            "FRAME(A, 0, 1, 10, 20, 100, 80, 1, 1, 15658734, 0, Arial , 9,Groupe)\n" + instructions, autres);
-    }
+    Frame() { debut = "FRAME(A, 0, 1, 10, 20, 100, 80, 1, 1, 15658734, 0, Arial , 9,Groupe)\n"; }
     forms::Frame* cadre(int n, int conteneur = 0) { return f.element<forms::Frame>(71 + conteneur, n); }
 };
 
 TEST_F(Frame, EveryLetterLeavesTheNextStatementItsPlace)
 {
-    const struct {
-        const char* instruction;
-        std::vector<std::pair<const char*, double>> attendus;
-    } cas[] = {
+    verifier({
         {"FRAME(B, 0, 1,Autre)", {}},
         {"FRAME(C, 0, 1, 5, 6, 70, 80)", {}},
         {"FRAME(D, 0, 1, a, b, c, d)", {{"a", 10}, {"b", 20}, {"c", 100}, {"d", 80}}},
@@ -32,18 +25,7 @@ TEST_F(Frame, EveryLetterLeavesTheNextStatementItsPlace)
         {"FRAME(H, 0, 1, 0)", {}},
         {"FRAME(I, 0, 1, 0)", {}},
         {"FRAME(J, 0, 1, 255, 0)", {}},
-    };
-    for (const auto& c : cas) {
-        suivis = {"suite"};
-        for (const auto& [nom, valeur] : c.attendus)
-            suivis.push_back(nom);
-        releves.clear();
-        ASSERT_TRUE(lancer(std::string(c.instruction) + "\nsuite = 1\n")) << c.instruction;
-        EXPECT_EQ(dernier("suite"), 1) << c.instruction;
-        for (const auto& [nom, valeur] : c.attendus)
-            EXPECT_EQ(dernier(nom), valeur) << c.instruction << " " << nom;
-        f.term_Click();
-    }
+    });
 }
 
 TEST_F(Frame, SettingsAndTheirLimits)

@@ -54,18 +54,8 @@ void creer()
         return;
     const std::array<double, 4> place = {tabargs[2], tabargs[3], tabargs[4], tabargs[5]};
     forms::Label* l = label(e);
-    std::string police;
-    if (!gadgets::texte(police))
-        return;
-    if (l)
-        l->font().setName(cp1252::trim(police));
-    lireoperande(modenombre);
-    if (etatexec != 0)
-        return;
-    if (l)
-        l->font().setSize(std::trunc(valnum));
     std::string legende;
-    if (!gadgets::texte(legende))
+    if (!gadgets::policecreation(l) || !gadgets::texte(legende))
         return;
     if (l)
         l->setCaption(legende);

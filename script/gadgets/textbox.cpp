@@ -15,85 +15,36 @@ namespace Vexo
 namespace
 {
 
-constexpr int genre = genres::saisie;
 using zonetexte::Reglage;
 
 // P: from the box named up, the first whose shown state is the one wanted.
-void chercher()
+bool chercher(int genre)
 {
     gadgets::Element e;
     if (zonetexte::lire(e, genre, 1))
         gadgets::rendre(gadgets::chercher(e, gadgets::drapeau(tabargs[2])));
+    return false;
 }
+
+using zonetexte::reglage;
+constexpr zonetexte::Lettre lettres[] = {
+    {'A', zonetexte::creer},           {'B', reglage<Reglage::Visible>},
+    {'C', reglage<Reglage::Ordre>},    {'D', zonetexte::placer},
+    {'E', zonetexte::lireplace},       {'F', zonetexte::fixertexte},
+    {'G', zonetexte::liretexte},       {'H', zonetexte::nombre<true>},
+    {'I', zonetexte::lirenombre},      {'J', zonetexte::lirevisible},
+    {'K', zonetexte::couleur},         {'L', zonetexte::police},
+    {'M', zonetexte::etiqueter},       {'N', zonetexte::lireetiquette},
+    {'O', zonetexte::tirerdrapeau},    {'P', chercher},
+    {'Q', reglage<Reglage::Actif>},    {'R', reglage<Reglage::MotDePasse>},
+    {'S', reglage<Reglage::Longueur>},
+};
 
 } // namespace
 
 void exectextbox()
 {
-    switch (lirelettre()) {
-    case 'A':
-        zonetexte::creer(genre);
-        break;
-    case 'B':
-        zonetexte::regler(genre, Reglage::Visible);
-        break;
-    case 'C':
-        zonetexte::regler(genre, Reglage::Ordre);
-        break;
-    case 'D':
-        zonetexte::placer(genre);
-        break;
-    case 'E':
-        zonetexte::lireplace(genre);
-        break;
-    case 'F':
-        zonetexte::fixertexte(genre);
-        break;
-    case 'G':
-        zonetexte::liretexte(genre);
-        break;
-    case 'H':
-        zonetexte::fixernombre(genre, true);
-        break;
-    case 'I':
-        zonetexte::lirenombre(genre);
-        break;
-    case 'J':
-        zonetexte::lirevisible(genre);
-        break;
-    case 'K':
-        zonetexte::couleur(genre);
-        break;
-    case 'L':
-        zonetexte::police(genre);
-        break;
-    case 'M':
-        zonetexte::etiqueter(genre);
-        break;
-    case 'N':
-        zonetexte::lireetiquette(genre);
-        break;
-    case 'O':
-        if (zonetexte::tirerdrapeau(genre))
-            return;
-        break;
-    case 'P':
-        chercher();
-        break;
-    case 'Q':
-        zonetexte::regler(genre, Reglage::Actif);
-        break;
-    case 'R':
-        zonetexte::regler(genre, Reglage::MotDePasse);
-        break;
-    case 'S':
-        zonetexte::regler(genre, Reglage::Longueur);
-        break;
-    default:
-        break;
-    }
-    if (etatexec == 0)
-        passerenonce();
+    zonetexte::executer(genres::saisie, lettres);
 }
 
 } // namespace Vexo

@@ -12,12 +12,9 @@ class TextBox : public essaisgadgets::Fixture
 {
 protected:
     // Box 1 of the sheet exists first: "12 pommes", tag 20:3.
-    bool lancer(const std::string& instructions, const std::vector<std::string>& autres = {})
+    TextBox()
     {
-        return Fixture::lancer(
-            "TEXTBOX(A, 0, 1, 10, 20, 100, 22, Arial, 10,12 pommes, 0, 1, 1, 16777215, 0, 20, 3)\n" +
-                instructions,
-            autres);
+        debut = "TEXTBOX(A, 0, 1, 10, 20, 100, 22, Arial, 10,12 pommes, 0, 1, 1, 16777215, 0, 20, 3)\n";
     }
     forms::TextBox* boite(int n, int conteneur = 0)
     {
@@ -25,14 +22,9 @@ protected:
     }
 };
 
-struct Cas {
-    const char* instruction;
-    std::vector<std::pair<const char*, double>> attendus;
-};
-
 TEST_F(TextBox, EveryLetterLeavesTheNextStatementItsPlace)
 {
-    const Cas cas[] = {
+    verifier({
         {"TEXTBOX(B, 0, 1, 0)", {}},
         {"TEXTBOX(C, 0, 1, 1)", {}},
         {"TEXTBOX(D, 0, 1, 5, 6, 70, 80)", {}},
@@ -51,18 +43,7 @@ TEST_F(TextBox, EveryLetterLeavesTheNextStatementItsPlace)
         {"TEXTBOX(Q, 0, 1, 0)", {}},
         {"TEXTBOX(R, 0, 1, 1)", {}},
         {"TEXTBOX(S, 0, 1, 5)", {}},
-    };
-    for (const Cas& c : cas) {
-        suivis = {"suite"};
-        for (const auto& [nom, valeur] : c.attendus)
-            suivis.push_back(nom);
-        releves.clear();
-        ASSERT_TRUE(lancer(std::string(c.instruction) + "\nsuite = 1\n")) << c.instruction;
-        EXPECT_EQ(dernier("suite"), 1) << c.instruction;
-        for (const auto& [nom, valeur] : c.attendus)
-            EXPECT_EQ(dernier(nom), valeur) << c.instruction << " " << nom;
-        f.term_Click();
-    }
+    });
 }
 
 TEST_F(TextBox, ACreatesTrimmedAndResetsStarsAndLimit)
@@ -169,52 +150,28 @@ TEST_F(TextBox, PlacesOnTheSheetFollowThePage)
 // creating the boxes up to the start.
 TEST_F(TextBox, SearchesCreateHiddenBoxes)
 {
-    const struct {
-        const char* instruction;
-        double attendu;
-    } cas[] = {
-        {"TEXTBOX(B, 0, 2, 1)\nTEXTBOX(P, 0, 1, 0, r)", -1},
-        {"TEXTBOX(B, 0, 2, 1)\nTEXTBOX(F, 0, 3,x)\nTEXTBOX(P, 0, 1, 0, r)", 3},
-        {"TEXTBOX(P, 0, 5, 0, r)", 5},
-        {"TEXTBOX(P, 0, 5, 1, r)", -1},
-        {"TEXTBOX(P, 0, 0, 1, r)", 1},
-    };
-    for (const auto& c : cas) {
-        suivis = {"r"};
-        releves.clear();
-        ASSERT_TRUE(lancer(std::string(c.instruction) + "\n")) << c.instruction;
-        EXPECT_EQ(dernier("r"), c.attendu) << c.instruction;
-        f.term_Click();
-    }
+    verifier({
+        {"TEXTBOX(B, 0, 2, 1)\nTEXTBOX(P, 0, 1, 0, r)", {{"r", -1}}},
+        {"TEXTBOX(B, 0, 2, 1)\nTEXTBOX(F, 0, 3,x)\nTEXTBOX(P, 0, 1, 0, r)", {{"r", 3}}},
+        {"TEXTBOX(P, 0, 5, 0, r)", {{"r", 5}}},
+        {"TEXTBOX(P, 0, 5, 1, r)", {{"r", -1}}},
+        {"TEXTBOX(P, 0, 0, 1, r)", {{"r", 1}}},
+    });
 }
 
 TEST_F(TextBox, TagsAndFiring)
 {
     const std::string appele = "SUBROUTINE(3, 7)\nappels = appels + 1\nbloc = V0\nENDSUB(A)\n";
-    const struct {
-        const char* instruction;
-        double appels;
-    } cas[] = {
-        {"TEXTBOX(O, 0, 1, 1)", 1},
-        {"TEXTBOX(O, 0, 1, 0)", 0},
-        {"TEXTBOX(O, 0, 0, 1)", 0}, // box 0 keeps "0:0"
-        {"TEXTBOX(M, 0, 1, 25, 7)\nTEXTBOX(O, 0, 1, 1)", 1},
-    };
-    for (const auto& c : cas) {
-        suivis = {"appels", "apres"};
-        releves.clear();
-        ASSERT_TRUE(lancer(std::string(c.instruction) + "\napres = 1\n", {appele})) << c.instruction;
-        EXPECT_EQ(dernier("appels"), c.appels) << c.instruction;
-        EXPECT_EQ(dernier("apres"), 1) << c.instruction;
-        f.term_Click();
-    }
-    suivis = {"a", "b", "c", "d"};
-    ASSERT_TRUE(lancer("TEXTBOX(N, 0, 2, a, b)\nTEXTBOX(M, 0, 2, -5, 7)\nTEXTBOX(N, 0, 2, c, d)\n"));
-    EXPECT_EQ(dernier("a"), 0);
-    EXPECT_EQ(dernier("b"), 0);
-    EXPECT_EQ(dernier("c"), -5);
-    EXPECT_EQ(dernier("d"), 7);
-    f.term_Click();
+    verifier(
+        {
+            {"TEXTBOX(O, 0, 1, 1)", {{"appels", 1}}},
+            {"TEXTBOX(O, 0, 1, 0)", {{"appels", 0}}},
+            {"TEXTBOX(O, 0, 0, 1)", {{"appels", 0}}}, // box 0 keeps "0:0"
+            {"TEXTBOX(M, 0, 1, 25, 7)\nTEXTBOX(O, 0, 1, 1)", {{"appels", 1}}},
+        },
+        {appele});
+    verifier({{"TEXTBOX(N, 0, 2, a, b)\nTEXTBOX(M, 0, 2, -5, 7)\nTEXTBOX(N, 0, 2, c, d)",
+               {{"a", 0}, {"b", 0}, {"c", -5}, {"d", 7}}}});
     // A tag naming no script of the store ends the run with status 5.
     for (const char* script : {"5", "700"}) {
         EXPECT_FALSE(lancer(std::string("TEXTBOX(M, 0, 1, ") + script + ", 3)\nTEXTBOX(O, 0, 1, 1)\n"));

@@ -22,7 +22,6 @@ namespace Vexo
 namespace
 {
 
-constexpr int genre = genres::text;
 using zonetexte::Reglage;
 
 // The text tests of G and S, letter case ignored: 0 equal, 1 different,
@@ -41,7 +40,7 @@ bool testtexte(forms::TextBox* b, double mode, const std::string& t)
 }
 
 // G and S: the box, the mode, the text, and the test on them.
-bool lireettester(gadgets::Element& e, bool& tient)
+bool lireettester(gadgets::Element& e, int genre, bool& tient)
 {
     std::string t;
     if (!zonetexte::lire(e, genre, 1) || !gadgets::texte(t))
@@ -50,19 +49,20 @@ bool lireettester(gadgets::Element& e, bool& tient)
     return true;
 }
 
-void tester()
+bool tester(int genre)
 {
     gadgets::Element e;
     bool tient = false;
-    if (lireettester(e, tient))
+    if (lireettester(e, genre, tient))
         gadgets::rendre(gadgets::oui(tient));
+    return false;
 }
 
-bool tirersitexte()
+bool tirersitexte(int genre)
 {
     gadgets::Element e;
     bool tient = false;
-    if (!lireettester(e, tient) || !tient)
+    if (!lireettester(e, genre, tient) || !tient)
         return false;
     forms::TextBox* b = zonetexte::boite(e);
     return b && gadgets::tirer(b->tag());
@@ -70,7 +70,7 @@ bool tirersitexte()
 
 // T: the box's number against the value (kept with its fraction); the
 // container limited then rounded, the box and the comparison truncated.
-bool tirersinombre()
+bool tirersinombre(int genre)
 {
     if (!gadgets::nombres(4, false))
         return false;
@@ -83,15 +83,15 @@ bool tirersinombre()
 }
 
 // V: every occurrence, left to right, letter case significant.
-void remplacer()
+bool remplacer(int genre)
 {
     gadgets::Element e;
     std::string cherche, remplacement;
     if (!zonetexte::lire(e, genre) || !gadgets::texte(cherche) || !gadgets::texte(remplacement))
-        return;
+        return false;
     forms::TextBox* b = zonetexte::boite(e);
     if (!b || cherche.empty())
-        return;
+        return false;
     std::string texte = b->text(), resultat;
     std::size_t debut = 0;
     for (std::size_t p = texte.find(cherche); p != std::string::npos; p = texte.find(cherche, debut)) {
@@ -100,6 +100,7 @@ void remplacer()
     }
     resultat.append(texte, debut, std::string::npos);
     b->setText(resultat);
+    return false;
 }
 
 // ---- Z: the box's text as a Windows-1252 file.
@@ -138,12 +139,12 @@ bool charger(forms::TextBox* b, const std::string& chemin, bool ajouter)
     return true;
 }
 
-void fichier()
+bool fichier(int genre)
 {
     gadgets::Element e;
     std::string chemin;
     if (!zonetexte::lire(e, genre, 1) || !gadgets::texte(chemin))
-        return;
+        return false;
     const int mode = static_cast<int>(borner(tabargs[2], 0, 2));
     chemin = cp1252::trim(chemin);
     bool fait = false;
@@ -153,99 +154,44 @@ void fichier()
         fait = mode == 0 ? sauver(b, reel) : charger(b, reel, mode == 2);
     }
     gadgets::rendre(gadgets::oui(fait));
+    return false;
 }
+
+using zonetexte::reglage;
+constexpr zonetexte::Lettre lettres[] = {
+    {'A', zonetexte::creer},
+    {'B', reglage<Reglage::Visible>},
+    {'C', reglage<Reglage::Ordre>},
+    {'D', zonetexte::placer},
+    {'E', zonetexte::fixertexte},
+    {'F', zonetexte::nombre<false>},
+    {'G', tester},
+    {'H', zonetexte::lirenombre},
+    {'I', zonetexte::lirevisible},
+    {'J', zonetexte::lireplace},
+    {'K', zonetexte::liretexte},
+    {'L', zonetexte::couleur},
+    {'M', reglage<Reglage::Bordure>},
+    {'N', reglage<Reglage::Apparence>},
+    {'O', reglage<Reglage::Alignement>},
+    {'P', zonetexte::police},
+    {'Q', zonetexte::etiqueter},
+    {'R', zonetexte::lireetiquette},
+    {'S', tirersitexte},
+    {'T', tirersinombre},
+    {'U', zonetexte::tirerdrapeau},
+    {'V', remplacer},
+    {'W', reglage<Reglage::Actif>},
+    {'X', reglage<Reglage::MotDePasse>},
+    {'Y', reglage<Reglage::Longueur>},
+    {'Z', fichier},
+};
 
 } // namespace
 
 void exectextboxtext()
 {
-    switch (lirelettre()) {
-    case 'A':
-        zonetexte::creer(genre);
-        break;
-    case 'B':
-        zonetexte::regler(genre, Reglage::Visible);
-        break;
-    case 'C':
-        zonetexte::regler(genre, Reglage::Ordre);
-        break;
-    case 'D':
-        zonetexte::placer(genre);
-        break;
-    case 'E':
-        zonetexte::fixertexte(genre);
-        break;
-    case 'F':
-        zonetexte::fixernombre(genre, false);
-        break;
-    case 'G':
-        tester();
-        break;
-    case 'H':
-        zonetexte::lirenombre(genre);
-        break;
-    case 'I':
-        zonetexte::lirevisible(genre);
-        break;
-    case 'J':
-        zonetexte::lireplace(genre);
-        break;
-    case 'K':
-        zonetexte::liretexte(genre);
-        break;
-    case 'L':
-        zonetexte::couleur(genre);
-        break;
-    case 'M':
-        zonetexte::regler(genre, Reglage::Bordure);
-        break;
-    case 'N':
-        zonetexte::regler(genre, Reglage::Apparence);
-        break;
-    case 'O':
-        zonetexte::regler(genre, Reglage::Alignement);
-        break;
-    case 'P':
-        zonetexte::police(genre);
-        break;
-    case 'Q':
-        zonetexte::etiqueter(genre);
-        break;
-    case 'R':
-        zonetexte::lireetiquette(genre);
-        break;
-    case 'S':
-        if (tirersitexte())
-            return;
-        break;
-    case 'T':
-        if (tirersinombre())
-            return;
-        break;
-    case 'U':
-        if (zonetexte::tirerdrapeau(genre))
-            return;
-        break;
-    case 'V':
-        remplacer();
-        break;
-    case 'W':
-        zonetexte::regler(genre, Reglage::Actif);
-        break;
-    case 'X':
-        zonetexte::regler(genre, Reglage::MotDePasse);
-        break;
-    case 'Y':
-        zonetexte::regler(genre, Reglage::Longueur);
-        break;
-    case 'Z':
-        fichier();
-        break;
-    default:
-        break;
-    }
-    if (etatexec == 0)
-        passerenonce();
+    zonetexte::executer(genres::text, lettres);
 }
 
 } // namespace Vexo

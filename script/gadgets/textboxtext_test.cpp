@@ -21,12 +21,9 @@ class TextBoxText : public essaisgadgets::Fixture
 {
 protected:
     // Box 1 of the sheet exists first: "Total 10", tag 20:3.
-    bool lancer(const std::string& instructions, const std::vector<std::string>& autres = {})
+    TextBoxText()
     {
-        return Fixture::lancer(
-            "TEXTBOXTEXT(A, 0, 1, 10, 20, 200, 80, Arial, 10,Total 10, 0, 1, 1, 16777215, 0, 20, 3)\n" +
-                instructions,
-            autres);
+        debut = "TEXTBOXTEXT(A, 0, 1, 10, 20, 200, 80, Arial, 10,Total 10, 0, 1, 1, 16777215, 0, 20, 3)\n";
     }
     forms::TextBox* boite(int n, int conteneur = 0)
     {
@@ -46,14 +43,9 @@ protected:
     }
 };
 
-struct Cas {
-    const char* instruction;
-    std::vector<std::pair<const char*, double>> attendus;
-};
-
 TEST_F(TextBoxText, EveryLetterLeavesTheNextStatementItsPlace)
 {
-    const Cas cas[] = {
+    verifier({
         {"TEXTBOXTEXT(B, 0, 1, 0)", {}},
         {"TEXTBOXTEXT(C, 0, 1, 1)", {}},
         {"TEXTBOXTEXT(D, 0, 1, 5, 6, 70, 80)", {}},
@@ -79,18 +71,7 @@ TEST_F(TextBoxText, EveryLetterLeavesTheNextStatementItsPlace)
         {"TEXTBOXTEXT(X, 0, 1, 1)", {}},
         {"TEXTBOXTEXT(Y, 0, 1, 5)", {}},
         {"TEXTBOXTEXT(Z, 0, 1, 1,TEMP:\\absent.txt, r)", {{"r", 0}}},
-    };
-    for (const Cas& c : cas) {
-        suivis = {"suite"};
-        for (const auto& [nom, valeur] : c.attendus)
-            suivis.push_back(nom);
-        releves.clear();
-        ASSERT_TRUE(lancer(std::string(c.instruction) + "\nsuite = 1\n")) << c.instruction;
-        EXPECT_EQ(dernier("suite"), 1) << c.instruction;
-        for (const auto& [nom, valeur] : c.attendus)
-            EXPECT_EQ(dernier(nom), valeur) << c.instruction << " " << nom;
-        f.term_Click();
-    }
+    });
 }
 
 TEST_F(TextBoxText, SettingsOfTheBoxes)
@@ -122,27 +103,17 @@ TEST_F(TextBoxText, SettingsOfTheBoxes)
 
 TEST_F(TextBoxText, TestsOfTheText)
 {
-    const struct {
-        const char* instruction;
-        double attendu;
-    } cas[] = {
-        {"TEXTBOXTEXT(E, 0, 1,abc)\nTEXTBOXTEXT(G, 0, 1, 0,ABC, r)", 1},
-        {"TEXTBOXTEXT(E, 0, 1,abc)\nTEXTBOXTEXT(G, 0, 1, 1,ABC, r)", 0},
-        {"TEXTBOXTEXT(G, 0, 1, 2,AL 1, r)", 1},
-        {"TEXTBOXTEXT(G, 0, 1, 9,tal, r)", 1},
-        {"TEXTBOXTEXT(G, 0, 1, 2,, r)", 1},
-        {"TEXTBOXTEXT(G, 0, 5, 2,, r)", 0},
-        {"TEXTBOXTEXT(G, 0, 5, 0,, r)", 1},
-        {"TEXTBOXTEXT(E, 0, 1,  12.5abc)\nTEXTBOXTEXT(H, 0, 1, r)", 12.5},
-        {"TEXTBOXTEXT(E, 0, 1,abc)\nTEXTBOXTEXT(H, 0, 1, r)", 0},
-    };
-    for (const auto& c : cas) {
-        suivis = {"r"};
-        releves.clear();
-        ASSERT_TRUE(lancer(std::string(c.instruction) + "\n")) << c.instruction;
-        EXPECT_EQ(dernier("r"), c.attendu) << c.instruction;
-        f.term_Click();
-    }
+    verifier({
+        {"TEXTBOXTEXT(E, 0, 1,abc)\nTEXTBOXTEXT(G, 0, 1, 0,ABC, r)", {{"r", 1}}},
+        {"TEXTBOXTEXT(E, 0, 1,abc)\nTEXTBOXTEXT(G, 0, 1, 1,ABC, r)", {{"r", 0}}},
+        {"TEXTBOXTEXT(G, 0, 1, 2,AL 1, r)", {{"r", 1}}},
+        {"TEXTBOXTEXT(G, 0, 1, 9,tal, r)", {{"r", 1}}},
+        {"TEXTBOXTEXT(G, 0, 1, 2,, r)", {{"r", 1}}},
+        {"TEXTBOXTEXT(G, 0, 5, 2,, r)", {{"r", 0}}},
+        {"TEXTBOXTEXT(G, 0, 5, 0,, r)", {{"r", 1}}},
+        {"TEXTBOXTEXT(E, 0, 1,  12.5abc)\nTEXTBOXTEXT(H, 0, 1, r)", {{"r", 12.5}}},
+        {"TEXTBOXTEXT(E, 0, 1,abc)\nTEXTBOXTEXT(H, 0, 1, r)", {{"r", 0}}},
+    });
 }
 
 // S, T and U fire the tag as a nested call; the statement after them runs
@@ -150,33 +121,24 @@ TEST_F(TextBoxText, TestsOfTheText)
 TEST_F(TextBoxText, FiringTheTag)
 {
     const std::string appele = "SUBROUTINE(3)\nappels = appels + 1\nENDSUB(A)\n";
-    const struct {
-        const char* instruction;
-        double appels;
-    } cas[] = {
-        {"TEXTBOXTEXT(E, 0, 1,10)\nTEXTBOXTEXT(T, 0, 1, 0, 10)", 0},
-        {"TEXTBOXTEXT(E, 0, 1,10)\nTEXTBOXTEXT(T, 0, 1, 1, 10)", 1},
-        {"TEXTBOXTEXT(E, 0, 1,10)\nTEXTBOXTEXT(T, 0, 1, 2, 10)", 0},
-        {"TEXTBOXTEXT(E, 0, 1,10)\nTEXTBOXTEXT(T, 0, 1, 3, 10)", 0},
-        {"TEXTBOXTEXT(E, 0, 1,10)\nTEXTBOXTEXT(T, 0, 1, 4, 10)", 1},
-        {"TEXTBOXTEXT(E, 0, 1,10)\nTEXTBOXTEXT(T, 0, 1, 5, 10)", 1},
-        {"TEXTBOXTEXT(E, 0, 1,)\nTEXTBOXTEXT(T, 0, 1, 1, 0)", 1},
-        {"TEXTBOXTEXT(E, 0, 1,10)\nTEXTBOXTEXT(T, 0, 1, 1, 10.5)", 0},
-        {"TEXTBOXTEXT(S, 0, 1, 0,TOTAL 10)", 1},
-        {"TEXTBOXTEXT(S, 0, 1, 1,TOTAL 10)", 0},
-        {"TEXTBOXTEXT(S, 0, 2, 0,)", 0}, // box 2 matches but keeps "0:0"
-        {"TEXTBOXTEXT(U, 0, 1, 1)", 1},
-        {"TEXTBOXTEXT(U, 0, 1, 0)", 0},
-        {"TEXTBOXTEXT(Q, 0, 1, 25, 3)\nTEXTBOXTEXT(U, 0, 1, 1)", 1},
-    };
-    for (const auto& c : cas) {
-        suivis = {"appels", "apres"};
-        releves.clear();
-        ASSERT_TRUE(lancer(std::string(c.instruction) + "\napres = 1\n", {appele})) << c.instruction;
-        EXPECT_EQ(dernier("appels"), c.appels) << c.instruction;
-        EXPECT_EQ(dernier("apres"), 1) << c.instruction;
-        f.term_Click();
-    }
+    verifier(
+        {
+            {"TEXTBOXTEXT(E, 0, 1,10)\nTEXTBOXTEXT(T, 0, 1, 0, 10)", {{"appels", 0}}},
+            {"TEXTBOXTEXT(E, 0, 1,10)\nTEXTBOXTEXT(T, 0, 1, 1, 10)", {{"appels", 1}}},
+            {"TEXTBOXTEXT(E, 0, 1,10)\nTEXTBOXTEXT(T, 0, 1, 2, 10)", {{"appels", 0}}},
+            {"TEXTBOXTEXT(E, 0, 1,10)\nTEXTBOXTEXT(T, 0, 1, 3, 10)", {{"appels", 0}}},
+            {"TEXTBOXTEXT(E, 0, 1,10)\nTEXTBOXTEXT(T, 0, 1, 4, 10)", {{"appels", 1}}},
+            {"TEXTBOXTEXT(E, 0, 1,10)\nTEXTBOXTEXT(T, 0, 1, 5, 10)", {{"appels", 1}}},
+            {"TEXTBOXTEXT(E, 0, 1,)\nTEXTBOXTEXT(T, 0, 1, 1, 0)", {{"appels", 1}}},
+            {"TEXTBOXTEXT(E, 0, 1,10)\nTEXTBOXTEXT(T, 0, 1, 1, 10.5)", {{"appels", 0}}},
+            {"TEXTBOXTEXT(S, 0, 1, 0,TOTAL 10)", {{"appels", 1}}},
+            {"TEXTBOXTEXT(S, 0, 1, 1,TOTAL 10)", {{"appels", 0}}},
+            {"TEXTBOXTEXT(S, 0, 2, 0,)", {{"appels", 0}}}, // box 2 matches but keeps "0:0"
+            {"TEXTBOXTEXT(U, 0, 1, 1)", {{"appels", 1}}},
+            {"TEXTBOXTEXT(U, 0, 1, 0)", {{"appels", 0}}},
+            {"TEXTBOXTEXT(Q, 0, 1, 25, 3)\nTEXTBOXTEXT(U, 0, 1, 1)", {{"appels", 1}}},
+        },
+        {appele});
     EXPECT_FALSE(lancer("TEXTBOXTEXT(Q, 0, 1, 650, 3)\nTEXTBOXTEXT(U, 0, 1, 1)\n"));
     EXPECT_EQ(dernierEtat(), 5);
 }

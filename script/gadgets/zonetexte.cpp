@@ -26,31 +26,22 @@ double valeur(forms::TextBox* b)
     return b ? numtext::val(cp1252::trim(b->text())) : 0;
 }
 
-void creer(int genre)
+bool creer(int genre)
 {
     gadgets::Element e;
     if (!lire(e, genre, 4))
-        return;
+        return false;
     const std::array<double, 4> place = {tabargs[2], tabargs[3], tabargs[4], tabargs[5]};
     forms::TextBox* b = boite(e);
     if (b)
         b->setMaxLength(0);
     std::string texte;
-    if (!gadgets::texte(texte))
-        return;
-    if (b)
-        b->font().setName(cp1252::trim(texte));
-    lireoperande(modenombre);
-    if (etatexec != 0)
-        return;
-    if (b)
-        b->font().setSize(std::trunc(valnum));
-    if (!gadgets::texte(texte))
-        return;
+    if (!gadgets::policecreation(b) || !gadgets::texte(texte))
+        return false;
     if (b)
         b->setText(cp1252::trim(texte));
     if (!gadgets::nombres(7) || !b)
-        return;
+        return false;
     // Values a box refuses (an alignment of 7) leave it as it was.
     b->setAlignment(static_cast<int>(borner(tabargs[0], -1, 3)));
     b->setAppearance(static_cast<int>(borner(tabargs[1], -1, 2)));
@@ -60,6 +51,7 @@ void creer(int genre)
     b->setPasswordChar("");
     gadgets::placer(e, place);
     gadgets::montrerdevant(b);
+    return false;
 }
 
 void regler(int genre, Reglage r)
@@ -100,37 +92,41 @@ void regler(int genre, Reglage r)
     }
 }
 
-void placer(int genre)
+bool placer(int genre)
 {
     gadgets::Element e;
     if (lire(e, genre, 4))
         gadgets::placer(e, std::span(tabargs).subspan(2, 4));
+    return false;
 }
 
-void lireplace(int genre)
+bool lireplace(int genre)
 {
     gadgets::Element e;
     if (lire(e, genre))
         gadgets::rendreplace(e);
+    return false;
 }
 
-void fixertexte(int genre)
+bool fixertexte(int genre)
 {
     gadgets::Element e;
     std::string t;
     if (!lire(e, genre) || !gadgets::texte(t))
-        return;
+        return false;
     if (forms::TextBox* b = boite(e))
         b->setText(t);
+    return false;
 }
 
-void liretexte(int genre)
+bool liretexte(int genre)
 {
     gadgets::Element e;
     if (!lire(e, genre))
-        return;
+        return false;
     forms::TextBox* b = boite(e);
     gadgets::rendretexte(b ? b->text() : std::string());
+    return false;
 }
 
 void fixernombre(int genre, bool arrondifenetre)
@@ -144,60 +140,76 @@ void fixernombre(int genre, bool arrondifenetre)
         b->setText(gadgets::ecrirenombre(tabargs[2]));
 }
 
-void lirenombre(int genre)
+bool lirenombre(int genre)
 {
     gadgets::Element e;
     if (lire(e, genre))
         gadgets::rendre(valeur(boite(e)));
+    return false;
 }
 
-void lirevisible(int genre)
+bool lirevisible(int genre)
 {
     gadgets::Element e;
     if (!lire(e, genre))
-        return;
+        return false;
     forms::TextBox* b = boite(e);
     gadgets::rendre(gadgets::oui(b && b->visible()));
+    return false;
 }
 
-void couleur(int genre)
+bool couleur(int genre)
 {
     gadgets::Element e;
     if (!lire(e, genre, 2))
-        return;
+        return false;
     forms::TextBox* b = boite(e);
     gdi::Couleur c = 0;
     if (!b || !gadgets::couleur(tabargs[3], c))
-        return;
+        return false;
     if (gadgets::drapeau(tabargs[2]))
         b->setForeColor(c);
     else
         b->setBackColor(c);
+    return false;
 }
 
-void police(int genre)
+bool police(int genre)
 {
     gadgets::Element e;
     if (lire(e, genre))
         gadgets::lettrepolice(e);
+    return false;
 }
 
-void etiqueter(int genre)
+bool etiqueter(int genre)
 {
     gadgets::Element e;
     if (!lire(e, genre, 2))
-        return;
+        return false;
     if (forms::TextBox* b = boite(e))
         b->setTag(gadgets::etiquette(tabargs[2], tabargs[3]));
+    return false;
 }
 
-void lireetiquette(int genre)
+bool lireetiquette(int genre)
 {
     gadgets::Element e;
     if (!lire(e, genre))
-        return;
+        return false;
     forms::TextBox* b = boite(e);
     gadgets::rendreetiquette(b ? b->tag() : std::string());
+    return false;
+}
+
+void executer(int genre, std::span<const Lettre> lettres)
+{
+    const uint8_t l = lirelettre();
+    for (const Lettre& x : lettres)
+        if (x.lettre == l && x.action(genre))
+            return;
+    if (etatexec == 0)
+        passerenonce();
 }
 
 bool tirerdrapeau(int genre)
