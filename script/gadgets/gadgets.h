@@ -1,8 +1,9 @@
 // The instructions that create or drive the run-time window's elements,
-// one file per instruction: WINDOW (window.cpp) and LABEL (label.cpp) so
-// far. installergadgets() installs them with every instruction family
-// below them (the engine's own, files, system, storage), so that an opener of the
-// run-time window needs one call.
+// one file per instruction (window.cpp, label.cpp, textbox.cpp ...; the
+// letters that several instructions share in a file of their family:
+// cadregadget.h for all, zonetexte.h, cases.h). installergadgets() installs them with every instruction
+// family below them (the engine's own, files, system, storage), so that an opener of the run-time window
+// needs one call.
 #pragma once
 
 #include <QRect>
