@@ -241,6 +241,9 @@ void Control::appliquerApparence()
     pal.setColor(QPalette::WindowText, gdi::versQColor(encre_));
     pal.setColor(QPalette::Text, gdi::versQColor(encre_));
     pal.setColor(QPalette::ButtonText, gdi::versQColor(encre_));
+    // A disabled control writes in the system's grey text colour.
+    for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        pal.setColor(QPalette::Disabled, r, gdi::versQColor(0x80000011u));
     widget_->setPalette(pal);
     // Framed widgets: a sunken 3-D frame, or a flat one-pixel line.
     if (auto* cadre = qobject_cast<QFrame*>(widget_); cadre && cadre->frameShape() != QFrame::NoFrame) {

@@ -117,6 +117,31 @@ bool drapeau(double v)
     return borner(v, 0, 1) == 1;
 }
 
+std::string ecrirenombre(double v)
+{
+    return nbdecimales < 1 ? numtext::text(std::trunc(v)) : outils::nombreentexte(v, nbdecimales);
+}
+
+bool comparer(int comparaison, double v, double valeur)
+{
+    switch (comparaison) {
+    case 0:
+        return v != valeur;
+    case 1:
+        return v == valeur;
+    case 2:
+        return v > valeur;
+    case 3:
+        return v < valeur;
+    case 4:
+        return v >= valeur;
+    case 5:
+        return v <= valeur;
+    default:
+        return false;
+    }
+}
+
 int entier(double v)
 {
     int32_t r = 0;
@@ -273,6 +298,21 @@ void police(forms::Font& f, const std::string& nom, double taille, double style,
         f.setUnderline(false);
         break;
     }
+}
+
+bool policecreation(forms::Control* c, double bas, double haut)
+{
+    std::string nom;
+    if (!texte(nom))
+        return false;
+    if (c)
+        c->font().setName(cp1252::trim(nom));
+    lireoperande(modenombre);
+    if (etatexec != 0)
+        return false;
+    if (c)
+        c->font().setSize(borner(std::trunc(valnum), bas, haut));
+    return true;
 }
 
 bool lettrepolice(const Element& e)

@@ -107,6 +107,14 @@ inline double oui(bool v)
 }
 // A flag as the letters that limit it take it: 1 (after limiting to 0..1) is true.
 bool drapeau(double v);
+// A number written as a text element shows it: with `nbdecimales` places
+// (halves to even, "0." before a leading point), truncated and whole when
+// `nbdecimales` is below 1.
+std::string ecrirenombre(double v);
+// The numeric tests of the firing letters, by the comparison 0..5: v
+// different from the value, equal, greater, less, greater or equal, less
+// or equal.
+bool comparer(int comparaison, double v, double valeur);
 // A number rounded halves to even (the values of whole settings); 0 when
 // it does not fit in 32 bits.
 int entier(double v);
@@ -160,6 +168,10 @@ void montrerdevant(forms::Control* c);
 // 4 underline take the flag (limited to 0..1; 1 on). The other three keep
 // their state.
 void police(forms::Font& f, const std::string& nom, double taille, double style, double drapeau);
+// The font of a create letter (A): the name (a text, trimmed), then the
+// size in points (a number, truncated, limited to bas..haut), each set as
+// soon as it is read. False on an operand error.
+bool policecreation(forms::Control* c, double bas = -1e9, double haut = 1e9);
 // The font letter as most instructions read it after the twin and the
 // element: the name (a text, trimmed), then size, style and flag; the
 // control repainted last.

@@ -4,6 +4,7 @@
 #include "script/instructions/instructionssysteme.h"
 #include "script/instructions/storage/stockage.h"
 #include "script/interpreter/vexo.h"
+#include "script/runwindow/calculatrice.h"
 
 namespace Vexo
 {
@@ -37,6 +38,20 @@ void installergadgets()
     installerhandler(Instr::UPDOWNH, execupdownh);
     installerhandler(Instr::PROGRESSBARXP, execprogressbarxp);
     installerhandler(Instr::SLIDER, execslider);
+    installerhandler(Instr::TEXTBOX, exectextbox);
+    installerhandler(Instr::TEXTBOXTEXT, exectextboxtext);
+    installerhandler(Instr::BULLET, execbullet);
+    installerhandler(Instr::CHECKBOX, execcheckbox);
+    installerhandler(Instr::OPTIONBUTTON, execoptionbutton);
+    installerhandler(Instr::COMMANDBUTTON, execcommandbutton);
+    installerhandler(Instr::BORDER, execborder);
+    installerhandler(Instr::FRAME, execframe);
+    installerhandler(Instr::CALCULATOR, execcalculator);
+    installertextes();
+    installerbullet();
+    installercommandbutton();
+    installerframe();
+    installercalculatrice();
 }
 
 } // namespace Vexo
