@@ -158,7 +158,7 @@ void lettre(uint8_t l)
         break;
     case 'K':
         if (gadgets::rendre(b ? b->ListSelect : 0))
-            gadgets::rendretexte(b ? b->ListText : std::string());
+            gadgets::rendrechaine(b ? b->ListText : std::string());
         break;
     case 'L':
         if (!gadgets::texte(t))

@@ -126,7 +126,7 @@ void lire(const Famille& famille, uint8_t lettre)
         gadgets::rendreplace(e);
         break;
     case 'M':
-        gadgets::rendretexte(legende(c));
+        gadgets::rendrechaine(legende(c));
         break;
     case 'Q':
         gadgets::lettrepolice(e);

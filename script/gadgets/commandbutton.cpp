@@ -10,6 +10,7 @@
 #include "platform/text/numbers.h"
 #include "script/gadgets/cadregadget.h"
 #include "script/gadgets/gadgets.h"
+#include "script/gadgets/listesimages.h"
 #include "script/interpreter/vexo.h"
 #include "script/runwindow/controlesgadgets.h"
 #include "script/runwindow/fabriques.h"
@@ -111,23 +112,12 @@ void icone()
     controls::ThemeButton* b = bouton(e);
     if (!b)
         return;
-    QImage image;
-    int taille = 0;
-    if (liste < 3) {
-        static constexpr controls::ListeIcones listes[3] = {
-            controls::ListeIcones::Petites, controls::ListeIcones::Moyennes, controls::ListeIcones::Grandes};
-        const controls::ListeIcones l = listes[liste];
-        p = std::min(p, controls::nombreIcones(l));
-        image = controls::icone(l, p).value_or(QImage());
-        taille = controls::tailleIcones(l);
-    } else {
-        auto* images = e.fenetre ? e.fenetre->element<ImagesElement>(genreimages, liste - 3) : nullptr;
-        p = std::min(p, images ? images->images.nombre() : 0);
-        if (p == 0)
-            return;
-        image = images->images.image(p).value_or(QImage());
-        taille = images->images.imageHeight();
-    }
+    const controls::ListeImages* images = gadgets::listeimages(liste);
+    p = std::min(p, images ? images->nombre() : 0);
+    if (p == 0 && liste >= 3)
+        return;
+    const QImage image = images ? images->image(p).value_or(QImage()) : QImage();
+    const int taille = liste < 3 ? gadgets::largeurimages(liste) : (images ? images->imageHeight() : 0);
     b->setIconSize(taille);
     b->setIcon(image);
     b->setIconAlign(alignement);
@@ -219,7 +209,7 @@ void lire(uint8_t lettre)
         gadgets::rendreplace(e);
         return;
     case 'J':
-        gadgets::rendretexte(b ? b->Caption() : std::string());
+        gadgets::rendrechaine(b ? b->Caption() : std::string());
         return;
     case 'Q':
         gadgets::rendreetiquette(b ? b->tag() : std::string());

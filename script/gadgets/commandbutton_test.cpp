@@ -6,6 +6,7 @@
 #include "controls/icones.h"
 #include "controls/themebutton.h"
 #include "script/gadgets/essaisgadgets.h"
+#include "script/gadgets/listesimages.h"
 #include "script/runwindow/controlesgadgets.h"
 #include "script/runwindow/registre.h"
 
@@ -129,15 +130,15 @@ TEST_F(CommandButton, IconsFromTheLists)
         lancer("", {"SUBROUTINE(1)\nCOMMANDBUTTON(U, 0, 1, 3, 1, 2)\nCOMMANDBUTTON(U, 0, 2, 9, 5, 3)\n"
                     "ENDSUB(A)\n"}));
     Vexo::assurerelement(75, 1);
-    auto* images = f.element<Vexo::ImagesElement>(75, 1);
+    auto* images = f.element<Vexo::gadgets::ElementImages>(75, 1);
     ASSERT_NE(images, nullptr);
     QImage rouge(20, 20, QImage::Format_ARGB32);
     rouge.fill(Qt::red);
     QImage bleu = rouge;
     bleu.fill(Qt::blue);
-    images->images.setImageHeight(20);
-    images->images.ajouter(rouge);
-    images->images.ajouter(bleu);
+    images->liste().setImageHeight(20);
+    images->liste().ajouter(rouge);
+    images->liste().ajouter(bleu);
     const int alignement = bouton(1)->IconAlign();
     f.lancerevenement(20, 1);
     EXPECT_EQ(bouton(1)->IconAlign(), alignement);

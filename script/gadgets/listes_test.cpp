@@ -280,7 +280,7 @@ TEST_F(Listes, PictureComboBoxes)
     suivis = {"c", "p", "appel"};
     textessuivis = {"t$", "k$"};
     ASSERT_TRUE(lancer("IMAGECOMBO(B, 0, 1, 1,avant, a)\n"
-                       "IMAGECOMBO(A, 0, 1, 10, 10, 150, Arial, 9, 16777215, 0, 0, 20, 2)\n"
+                       "IMAGECOMBO(A, 0, 1, 10, 10, 150, Arial, 9, 16777215, 0, 2, 20, 2)\n"
                        "IMAGECOMBO(A, 0, 2, 10, 40, 150, Arial, 9, 16777215, 0, 9, 20, 2)\n"
                        "IMAGECOMBO(B, 0, 2, 1,rien, r)\n"
                        "IMAGECOMBO(B, 0, 1, 151,trop, t)\nIMAGECOMBO(B, 0, 1, 2, Maison , m)\n"

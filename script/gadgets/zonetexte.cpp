@@ -125,7 +125,7 @@ bool liretexte(int genre)
     if (!lire(e, genre))
         return false;
     forms::TextBox* b = boite(e);
-    gadgets::rendretexte(b ? b->text() : std::string());
+    gadgets::rendrechaine(b ? b->text() : std::string());
     return false;
 }
 

@@ -34,20 +34,4 @@ public:
 using BoutonCommande = AvecCopie<controls::ThemeButton>;
 using CadreTitre = AvecCopie<controls::Cadres>;
 
-// An image-list element (kind 75, IMAGEOBJECT): pictures of one height
-// numbered from 1, drawn nowhere; the command buttons take icons from it.
-class ImagesElement : public Substitut
-{
-public:
-    using Substitut::Substitut;
-    const char* typeName() const override { return "ImageL"; }
-    controls::ListeImages images;
-    void copierReglages(forms::Control& modele) override
-    {
-        if (auto* m = dynamic_cast<ImagesElement*>(&modele))
-            images = m->images;
-        Substitut::copierReglages(modele);
-    }
-};
-
 } // namespace Vexo

@@ -201,7 +201,6 @@ std::array<Fabrique, nbgenres> propres()
         f[g] = de<forms::Frame>();
     for (int g : {73, 74})
         f[g] = de<CadreTitre>();
-    f[75] = de<ImagesElement>();
     for (int g : {79, 80}) {
         f[g] = avec<forms::ListBox>(g, listecases);
     }
