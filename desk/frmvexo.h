@@ -229,6 +229,7 @@ public:
     std::string scriptvu, sectionvue, donneesvues, modeleassistant;
     int16_t editeurcible = 0;
     std::string texterecherche;
+    bool blocplein = false; // the last compile overflowed its slot (text 109 shown)
     int16_t blocenattente = 0;
     std::string texteenattente;
     Calculatrice calcul;

@@ -26,9 +26,6 @@ namespace
 
 constexpr int32_t taillezone = 327680;
 
-// Set by the compiler when a script did not fit its slot (it showed text 109).
-bool blocplein = false;
-
 } // namespace
 
 void FrmVexo::majjauge()
@@ -57,12 +54,7 @@ void FrmVexo::compilerscript()
     editeur.marquerErreur(-1);
     forms::cederSiSaisie();
     blocplein = false;
-    Vexo::signalerblocplein = [this](const std::string&) {
-        blocplein = true;
-        dialogues.texte(109);
-    };
     Vexo::compiler(Vexo::scriptedite, int16_t(n));
-    Vexo::signalerblocplein = nullptr;
     if (Vexo::etatexec == 0 && Vexo::scriptedite == 0)
         Vexo::scriptedite = int16_t(n * 10 + 10);
     forms::cederSiSaisie();

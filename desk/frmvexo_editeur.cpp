@@ -8,6 +8,7 @@
 #include "dialogs/dialogues.h"
 #include "dialogs/frmopt1.h"
 #include "platform/forms/application.h"
+#include "script/compiler/compilateur.h"
 #include "script/gadgets/gadgets.h"
 #include "script/instructions/hote.h"
 #include "script/instructions/transmit.h"
@@ -130,6 +131,11 @@ void FrmVexo::brancherediteur()
             controle<Remplacement>("Animat2").setVisible(false);
         if (origine == 8)
             controle<Remplacement>("Animat3").setVisible(false);
+    };
+    // A script that does not fit its slot: the compiler's own message.
+    Vexo::signalerblocplein = [this](const std::string& message) {
+        blocplein = true;
+        dialogues.message(message);
     };
     menuedition_ = std::make_unique<MenuEdition>(*this);
     texteediteur_ = std::make_unique<TexteEditeur>(*this);

@@ -512,3 +512,45 @@ TEST_F(Cycle, CalculatorPanelKeys)
     f->Operator_Click(5);
     EXPECT_FALSE(f->Picture3(27).visible());
 }
+
+TEST_F(Cycle, ScriptTooLargeForItsSlotSaysSoOnce)
+{
+    f->razlpa1();
+    std::string grand;
+    for (int i = 0; i < 3000; ++i)
+        grand += "MESSAGEBOX(A,un texte assez long pour remplir)\r\n";
+    f->Text1().setText(grand);
+    f->compilerscript();
+    EXPECT_EQ(messages, std::vector<std::string>{texte(109)});
+    EXPECT_TRUE(textes.empty());
+    EXPECT_EQ(Vexo::nbscripts, 1);
+}
+
+TEST_F(Cycle, PopupMenuFindsTextAndEdits)
+{
+    f->Text1().setText("xabcx abc");
+    f->Text1_MouseDown(2 + 100); // not the right button: no menu
+    f->editeurcible = 1;
+    f->Text1().setSelStart(0);
+    saisies = {"  ABC "};
+    f->contexte_Click(15);
+    EXPECT_EQ(f->Text1().selStart(), 1);
+    EXPECT_EQ(f->Text1().selLength(), 3);
+    // From a match at the caret, the next one.
+    f->contexte_Click(16);
+    EXPECT_EQ(f->Text1().selStart(), 6);
+    // Nothing further: the selection stays.
+    f->contexte_Click(16);
+    EXPECT_EQ(f->Text1().selStart(), 6);
+    // A closed prompt empties the search text.
+    saisies = {std::nullopt};
+    f->contexte_Click(15);
+    EXPECT_TRUE(f->texterecherche.empty());
+    // Cut and undo are the editor's own.
+    f->Text1().setSelStart(0);
+    f->Text1().setSelLength(1);
+    f->contexte_Click(11);
+    EXPECT_EQ(f->Text1().text(), "abcx abc");
+    f->contexte_Click(0);
+    EXPECT_EQ(f->Text1().text(), "xabcx abc");
+}

@@ -7,6 +7,7 @@
 
 #include "platform/forms/controlarray.h"
 #include "platform/text/cp1252.h"
+#include "script/compiler/compilateur.h"
 #include "script/instructions/transmit.h"
 #include "script/runwindow/etatfenetre.h"
 #include "script/runwindow/fabriques.h"
@@ -278,6 +279,7 @@ FrmVexo::~FrmVexo()
     suivi_.reset();
     Vexo::fixerediteurprogramme(nullptr);
     Vexo::arreteranimationouvreur = nullptr;
+    Vexo::signalerblocplein = nullptr;
     for (auto it = ordre_.rbegin(); it != ordre_.rend(); ++it)
         controles_.find(nomcomplet((*it)->name(), (*it)->index()))->second.controle.reset();
 }

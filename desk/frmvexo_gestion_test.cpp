@@ -5,6 +5,9 @@
 #include "common/nomvalide.h"
 #include "desk/menuedition.h"
 
+#include <QDir>
+#include <QImage>
+
 using namespace Module1;
 
 namespace
@@ -296,4 +299,27 @@ TEST_F(Gestion, LauncherCommandsAskFirstAndNeedAScript)
     EXPECT_EQ(messages.back(), "Cet outil n'est pas encore disponible.");
     EXPECT_EQ(f->tictac, 0);
     EXPECT_EQ(f->lanceuroccupe, 0);
+}
+
+TEST_F(Gestion, IconGalleryShowsOneSetAtATime)
+{
+    f->affichericones(-1);
+    EXPECT_TRUE(f->vue("Vueicone").articles().empty());
+    f->affichericones(0);
+    ASSERT_EQ(int(f->vue("Vueicone").articles().size()), f->ImageList1.nombre());
+    EXPECT_EQ(f->vue("Vueicone").articles()[2].cle, "ico3");
+    const QString dossier = chemins::versLocal(dossierprogramme + "\\data\\icon\\48");
+    QDir().mkpath(dossier);
+    QImage image(48, 48, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    for (const char* nom : {"a.gif.bmp", "b.JPG", "x.ico", "x.bmp", "c.png"})
+        image.save(dossier + "/" + nom, "BMP");
+    fichiers::ecrire(dossierprogramme + "\\data\\icon\\48\\notes.txt", "x");
+    f->affichericones(7);
+    std::vector<std::string> textes;
+    for (const auto& a : f->vue("Vueicone").articles())
+        textes.push_back(a.texte);
+    EXPECT_EQ(textes, (std::vector<std::string>{"A", "B.JPG", "X"}));
+    EXPECT_EQ(f->ImageL.nombre(), 4);
+    EXPECT_EQ(f->ImageL.imageHeight(), 48);
 }
