@@ -293,3 +293,24 @@ TEST_F(Programme, RunnersInstallEveryScriptOrNone)
     EXPECT_EQ(installerprogramme(faux).issue, Installation::Illisible);
     EXPECT_EQ(Vexo::nbscripts, 0);
 }
+
+// Work texts damaged at random: read without going past what they hold.
+TEST_F(Programme, DamagedWorkTextsAreReadSafely)
+{
+    std::mt19937 hasard(2022);
+    const std::string bon = textetravail(0, {"x=1\r\n", "\tLOOP(A)\r\n", "#0# #31#(\r\n"}, nullptr);
+    const std::string pieces[] = {" -5 ",  " 99999999999 ", "\r\n", "\n",  "#",
+                                  "#31#(", "itf",           "fin",  " 2 ", "x"};
+    for (int essai = 0; essai < 3000; ++essai) {
+        std::string t = bon;
+        for (int k = std::uniform_int_distribution<int>(1, 6)(hasard); k > 0; --k) {
+            const std::size_t p = std::uniform_int_distribution<std::size_t>(0, t.size())(hasard);
+            if (hasard() % 2)
+                t.insert(p, pieces[hasard() % std::size(pieces)]);
+            else
+                t.erase(p, hasard() % 8);
+        }
+        const ContenuProgramme c = lirecontenu(t);
+        EXPECT_LE(c.scripts.size(), t.size());
+    }
+}
