@@ -123,6 +123,11 @@ int entier(double v)
     return r;
 }
 
+std::string textenombre(double v)
+{
+    return nbdecimales < 1 ? numtext::text(std::trunc(v)) : outils::nombreentexte(v, nbdecimales);
+}
+
 // ---- Place.
 
 double decalage(const Element& e)

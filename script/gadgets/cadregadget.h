@@ -110,6 +110,9 @@ bool drapeau(double v);
 // A number rounded halves to even (the values of whole settings); 0 when
 // it does not fit in 32 bits.
 int entier(double v);
+// A number written as text with `nbdecimales` places (halves to even, "."
+// as the decimal point); truncated and whole when it is below 1.
+std::string textenombre(double v);
 
 // ---- Place on the sheet's pages.
 

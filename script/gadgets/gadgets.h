@@ -16,8 +16,12 @@ namespace Vexo
 void installergadgets();
 
 // ---- Handlers (instruction codes in brackets).
-void execwindow(); // 43
-void execlabel();  // 44
+void execwindow();       // 43
+void execlabel();        // 44
+void execmessagebox();   // 41
+void execmenubar();      // 87
+void execwindowform();   // 84
+void execwindowactive(); // 153
 
 // The place and size (twips) of the window that opened the run
 // (`origineexec`), over which WINDOW F styles 8 and 9 stand; false when

@@ -20,6 +20,10 @@ void installergadgets()
     installerinstructionsstockage();
     installerhandler(Instr::WINDOW, execwindow);
     installerhandler(Instr::LABEL, execlabel);
+    installerhandler(Instr::MESSAGEBOX, execmessagebox);
+    installerhandler(Instr::MENUBAR, execmenubar);
+    installerhandler(Instr::WINDOWFORM, execwindowform);
+    installerhandler(Instr::WINDOWACTIVE, execwindowactive);
 }
 
 } // namespace Vexo

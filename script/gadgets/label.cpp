@@ -90,11 +90,8 @@ void nombre()
     lireoperande(modenombre);
     if (etatexec != 0)
         return;
-    const double v = valnum;
-    const std::string t =
-        nbdecimales < 1 ? numtext::text(std::trunc(v)) : outils::nombreentexte(v, nbdecimales);
     if (forms::Label* l = label(e))
-        l->setCaption(t);
+        l->setCaption(gadgets::textenombre(valnum));
 }
 
 // The caption read as a number.

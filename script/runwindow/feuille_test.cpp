@@ -66,10 +66,8 @@ TEST_F(Feuille, PagesTurnAndFireTheirEvent)
     Vexo::nbpages = 2;
     Vexo::pagecourante = 1;
     Vexo::largeurpagefeuille = 300;
-    Vexo::tabpages[66 + 1] = 1;
-    Vexo::tabpages[66 + 2] = 2;
-    Vexo::tabpages[2] = 20;
-    Vexo::tabpages[33 + 2] = 1;
+    Vexo::tabonglets[1].page = 1;
+    Vexo::tabonglets[2] = {20, 1, 2};
     f.KFeuille.setTabs(2);
     f.Feuille.move(0, 0, 600, 300);
     f.Visual_Resize();
