@@ -22,6 +22,7 @@ void execmessagebox();   // 41
 void execmenubar();      // 87
 void execwindowform();   // 84
 void execwindowactive(); // 153
+void execcoolwindows();  // 154
 
 // The place and size (twips) of the window that opened the run
 // (`origineexec`), over which WINDOW F styles 8 and 9 stand; false when

@@ -24,6 +24,7 @@ void installergadgets()
     installerhandler(Instr::MENUBAR, execmenubar);
     installerhandler(Instr::WINDOWFORM, execwindowform);
     installerhandler(Instr::WINDOWACTIVE, execwindowactive);
+    installerhandler(Instr::COOLWINDOWS, execcoolwindows);
 }
 
 } // namespace Vexo

@@ -40,6 +40,7 @@ FrmVexo1::FrmVexo1() : Form("FrmVexo1")
     OPicture.on(&forms::PictureBox::onDblClick, [this](int n) { evenements::tirer(OPicture[n].tag()); });
     brancherfeuille();
     brancherpanneau();
+    brancherchrome();
 }
 
 FrmVexo1::~FrmVexo1() = default;
@@ -208,6 +209,7 @@ void FrmVexo1::concevoir()
     XArchiv.move(8, 28, 300, 16);
 
     concevoirpanneau();
+    chrome.concevoir();
 
     for (int n = 0; n < 9; ++n) {
         Timer[n].setEnabled(false);

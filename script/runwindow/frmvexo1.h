@@ -35,6 +35,7 @@
 #include "platform/forms/scrollbar.h"
 #include "platform/forms/textbox.h"
 #include "platform/forms/timer.h"
+#include "script/runwindow/chrome.h"
 #include "script/runwindow/genres.h"
 
 #include <array>
@@ -115,6 +116,9 @@ public:
     controls::FlatBtn msglpa2{*this, "msglpa2"};
     forms::TextBox msglpa3{*this, "msglpa3"};
     forms::ProgressBar msglpa4{*this, "msglpa4"};
+
+    // ---- The themed chrome of COOLWINDOWS (chrome.h).
+    ChromeCool chrome{*this};
 
     // ---- The nine CLOCK timers.
     forms::ControlArray<forms::Timer> Timer{*this, "Timer", 9};
@@ -213,6 +217,8 @@ private:
     void brancherfeuille();
     void brancherpanneau();
     void concevoirpanneau();
+    void brancherchrome();
+    void cliquerchrome(int k, bool tuile);
     void choisirmenu(int menu, int index);
     void cliquerpanneau(controls::FlatBtn& bouton, int16_t code);
     void tirerpanneau(forms::Control& c);
