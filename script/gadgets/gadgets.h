@@ -23,6 +23,10 @@ void execmenubar();      // 87
 void execwindowform();   // 84
 void execwindowactive(); // 153
 void execcoolwindows();  // 154
+void execvexodesk();     // 129
+void execmschart();      // 144
+// The chart control of kind 63 through the registry's factory.
+void installergraphiques();
 
 // The place and size (twips) of the window that opened the run
 // (`origineexec`), over which WINDOW F styles 8 and 9 stand; false when

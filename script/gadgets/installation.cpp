@@ -25,6 +25,9 @@ void installergadgets()
     installerhandler(Instr::WINDOWFORM, execwindowform);
     installerhandler(Instr::WINDOWACTIVE, execwindowactive);
     installerhandler(Instr::COOLWINDOWS, execcoolwindows);
+    installerhandler(Instr::VEXODESK, execvexodesk);
+    installerhandler(Instr::MSCHART, execmschart);
+    installergraphiques();
 }
 
 } // namespace Vexo

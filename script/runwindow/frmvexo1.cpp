@@ -41,6 +41,7 @@ FrmVexo1::FrmVexo1() : Form("FrmVexo1")
     brancherfeuille();
     brancherpanneau();
     brancherchrome();
+    brancherbureau();
 }
 
 FrmVexo1::~FrmVexo1() = default;
@@ -210,6 +211,7 @@ void FrmVexo1::concevoir()
 
     concevoirpanneau();
     chrome.concevoir();
+    bureau.concevoir();
 
     for (int n = 0; n < 9; ++n) {
         Timer[n].setEnabled(false);

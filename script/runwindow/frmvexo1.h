@@ -35,6 +35,7 @@
 #include "platform/forms/scrollbar.h"
 #include "platform/forms/textbox.h"
 #include "platform/forms/timer.h"
+#include "script/runwindow/bureau.h"
 #include "script/runwindow/chrome.h"
 #include "script/runwindow/genres.h"
 
@@ -119,6 +120,9 @@ public:
 
     // ---- The themed chrome of COOLWINDOWS (chrome.h).
     ChromeCool chrome{*this};
+
+    // ---- The desk of VEXODESK (bureau.h).
+    BureauVexo bureau{*this};
 
     // ---- The nine CLOCK timers.
     forms::ControlArray<forms::Timer> Timer{*this, "Timer", 9};
@@ -219,6 +223,8 @@ private:
     void concevoirpanneau();
     void brancherchrome();
     void cliquerchrome(int k, bool tuile);
+    void brancherbureau();
+    void fermerbureau();
     void choisirmenu(int menu, int index);
     void cliquerpanneau(controls::FlatBtn& bouton, int16_t code);
     void tirerpanneau(forms::Control& c);
