@@ -10,7 +10,7 @@ packages=(
   zlib1g-dev libzip-dev libarchive-dev libcurl4-openssl-dev libgif-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool libxtst-dev poppler-utils fonts-liberation fonts-dejavu-core
-  python3 zip unzip imagemagick lua5.4 p7zip-full
+  python3 zip unzip imagemagick lua5.4 gambas3-scripter p7zip-full
   python3-pyftpdlib python3-openssl openssl iputils-ping xdg-utils cups-client python3-tk
 )
 

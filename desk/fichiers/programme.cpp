@@ -1,0 +1,318 @@
+#include "desk/fichiers/programme.h"
+
+#include "common/liredeclarations.h"
+#include "platform/fs/fichiers.h"
+#include "platform/fs/packer.h"
+#include "platform/text/cp1252.h"
+#include "platform/text/numbers.h"
+#include "script/compiler/compilateur.h"
+#include "script/compiler/listeur.h"
+#include "script/compiler/memoire.h"
+#include "script/compiler/stockscripts.h"
+#include "script/interpreter/vexo.h"
+#include "start/globales.h"
+#include "start/motscles.h"
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+namespace Module1
+{
+
+namespace
+{
+
+constexpr std::string_view crlf = "\r\n";
+
+void lignenombre(std::string& t, long n)
+{
+    t += n < 0 ? '-' : ' ';
+    t += std::to_string(n < 0 ? -static_cast<long long>(n) : static_cast<long long>(n));
+    t += ' ';
+    t += crlf;
+}
+
+// The work file removed on every way out of an operation.
+struct Travail {
+    std::string chemin = fichiertravail();
+    Travail()
+    {
+        fichiers::creerDossier(dossiertemporaire);
+        fichiers::supprimerFichier(chemin);
+    }
+    ~Travail() { fichiers::supprimerFichier(chemin); }
+};
+
+// A reader of the work text, line by line and by count.
+struct Lecteur {
+    std::string_view t;
+    std::size_t p = 0;
+
+    std::string_view ligne()
+    {
+        const std::size_t fin = std::min(t.find('\n', p), t.size());
+        std::string_view l = t.substr(std::min(p, t.size()), fin - std::min(p, t.size()));
+        if (!l.empty() && l.back() == '\r')
+            l.remove_suffix(1);
+        p = std::min(fin + 1, t.size());
+        return l;
+    }
+    double nombre()
+    {
+        const double v = numtext::val(ligne());
+        return std::isfinite(v) ? std::trunc(v) : 0;
+    }
+    std::string_view caracteres(long n)
+    {
+        const std::size_t debut = std::min(p, t.size());
+        const std::size_t pris = std::min(t.size() - debut, static_cast<std::size_t>(std::max(0L, n)));
+        p = debut + pris;
+        return t.substr(debut, pris);
+    }
+    bool fini() const { return p >= t.size(); }
+};
+
+long borne32(double v)
+{
+    return static_cast<long>(std::clamp(v, -2147483648.0, 2147483647.0));
+}
+
+// "#" followed by a digit, as the file keeps it: "#0#" and the digit.
+std::string echapper(std::string_view texte)
+{
+    std::string r;
+    r.reserve(texte.size());
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        r += texte[i];
+        if (texte[i] == '#' && i + 1 < texte.size() && texte[i + 1] >= '0' && texte[i + 1] <= '9')
+            r += "0#";
+    }
+    return r;
+}
+
+// The token at `p` ("#code#(" of an instruction keyword): its code, and its
+// length in `longueur`; 0 when there is none.
+int jeton(std::string_view t, std::size_t p, std::size_t& longueur)
+{
+    std::size_t q = p + 1;
+    int code = 0;
+    while (q < t.size() && q - p <= 3 && t[q] >= '0' && t[q] <= '9')
+        code = code * 10 + (t[q++] - '0');
+    const std::size_t chiffres = q - p - 1;
+    if (chiffres == 0 || chiffres > 3 || t[p + 1] == '0' || q + 1 >= t.size() || t[q] != '#' ||
+        t[q + 1] != '(')
+        return 0;
+    if (code < octetinstr(premiereinstruction) || code >= nbmotscles)
+        return 0;
+    longueur = q + 2 - p;
+    return code;
+}
+
+std::string decoder(std::string_view t)
+{
+    std::string r;
+    r.reserve(t.size());
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i] != '#') {
+            r += t[i];
+            continue;
+        }
+        if (t.substr(i + 1, 2) == "0#") {
+            r += '#';
+            i += 2;
+            continue;
+        }
+        std::size_t longueur = 0;
+        if (const int code = jeton(t, i, longueur)) {
+            r += tabmotscles[static_cast<std::size_t>(code)];
+            r += '(';
+            i += longueur - 1;
+            continue;
+        }
+        r += '#';
+    }
+    return r;
+}
+
+std::string coder(std::string_view texte)
+{
+    const std::string garde = std::move(Vexo::textesource);
+    Vexo::textesource = echapper(texte);
+    Vexo::codermotscles(0);
+    std::string r = std::move(Vexo::textesource);
+    Vexo::textesource = garde;
+    return r;
+}
+
+} // namespace
+
+std::string convertirmotscles(int direction, std::string_view texte)
+{
+    return direction == 0 ? coder(texte) : decoder(texte);
+}
+
+std::string textetravail(int16_t marque, const std::vector<std::string>& scripts,
+                         const std::vector<std::string>* interface)
+{
+    const int n = static_cast<int>(scripts.size());
+    std::string t;
+    lignenombre(t, marque);
+    lignenombre(t, n);
+    for (int c = 2; c <= n && c < nbcolonnescmdutil; ++c) {
+        for (int r = 0; r < nblignescmdutil; ++r) {
+            const std::string& texte = tabcmdutil[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+            const std::string_view entree = cp1252::trim(texte).empty() ? std::string_view("#") : texte;
+            lignenombre(t, static_cast<long>(entree.size()));
+            t += entree;
+            t += crlf;
+        }
+    }
+    for (const std::string& s : scripts) {
+        const std::string code = coder(s);
+        lignenombre(t, static_cast<long>(code.size()) + 2);
+        t += code;
+        t += crlf;
+    }
+    if (interface) {
+        t += "itf";
+        t += crlf;
+        for (const std::string& l : *interface) {
+            t += l;
+            t += crlf;
+        }
+    }
+    t += "fin";
+    t += crlf;
+    return t;
+}
+
+std::string textetravail(int16_t marque, int n, const std::vector<std::string>* interface)
+{
+    std::vector<std::string> scripts(static_cast<std::size_t>(std::max(0, n)));
+    for (int i = 1; i <= n; ++i)
+        Vexo::listerscript(i * 10, scripts[static_cast<std::size_t>(i - 1)]);
+    return textetravail(marque, scripts, interface);
+}
+
+ContenuProgramme lirecontenu(std::string_view travail)
+{
+    ContenuProgramme c;
+    Lecteur l{travail};
+    c.marque = static_cast<int16_t>(std::clamp(l.nombre(), -32768.0, 32767.0));
+    c.nombre = static_cast<int32_t>(borne32(l.nombre()));
+    liredeclarations(travail, l.p, c.nombre);
+    for (int32_t i = 1; i <= c.nombre && !l.fini(); ++i) {
+        const long longueur = borne32(l.nombre());
+        std::string_view texte = l.caracteres(longueur);
+        texte.remove_suffix(std::min<std::size_t>(2, texte.size()));
+        c.scripts.push_back(decoder(texte));
+    }
+    if (cp1252::trim(l.ligne()) != "itf")
+        return c;
+    c.avecinterface = true;
+    while (!l.fini())
+        c.interface.emplace_back(l.ligne());
+    if (!c.interface.empty() && cp1252::trim(c.interface.back()) == "fin")
+        c.interface.pop_back();
+    return c;
+}
+
+std::string fichiertravail()
+{
+    return dossiertemporaire + "\\fichier.tmp";
+}
+
+bool ecrireprogramme(std::string_view cible, int16_t marque, int n, const std::vector<std::string>* interface)
+{
+    const std::string texte = textetravail(marque, n, interface);
+    Travail travail;
+    return fichiers::ecrire(travail.chemin, texte) && packer::compresser(travail.chemin, cible);
+}
+
+bool deballer(std::string_view chemin, std::string& travail)
+{
+    travail.clear();
+    if (!fichiers::estFichier(chemin))
+        return false;
+    Travail fichier;
+    return packer::decompresser(chemin, fichier.chemin) && fichiers::lire(fichier.chemin, travail);
+}
+
+std::string nomfichierprogramme(std::string_view nom)
+{
+    std::string r = cp1252::lower(cp1252::trim(nom));
+    if (r.size() < 4 || r.compare(r.size() - 4, 4, ".bin") != 0)
+        r += ".bin";
+    return r;
+}
+
+std::string nomprogramme(std::string_view nom)
+{
+    std::string r = nomfichierprogramme(nom);
+    r.resize(r.size() - 4);
+    return r;
+}
+
+std::string dossierdonneesprogramme(std::string_view chemin)
+{
+    return std::string(chemin.substr(0, chemin.size() >= 4 ? chemin.size() - 4 : 0)) + "-ddn";
+}
+
+int16_t tirermarque(bool executionseule)
+{
+    static std::mt19937 generateur{std::random_device{}()};
+    std::uniform_real_distribution<double> uniforme(0.0, 1.0);
+    const auto marque = static_cast<int16_t>(std::min(15999.0, std::floor(uniforme(generateur) * 16000)));
+    return executionseule ? static_cast<int16_t>(marque + marqueexecutionseule + 1) : marque;
+}
+
+void reinitialisermoteur(int16_t mode)
+{
+    Vexo::reinitencours = 1;
+    Vexo::nbscripts = 0;
+    Vexo::razinterpreteur(mode);
+    do
+        Vexo::ceder(0);
+    while (Vexo::reinitencours != 0);
+}
+
+int compilerscripts(const ContenuProgramme& c)
+{
+    for (std::size_t i = 0; i < c.scripts.size(); ++i) {
+        Vexo::textesource = c.scripts[i];
+        Vexo::compiler(0, Vexo::nbscripts);
+        if (Vexo::etatexec != 0)
+            return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+Installation installerprogramme(std::string_view chemin)
+{
+    Installation r;
+    if (!fichiers::estFichier(chemin))
+        return r;
+    fichiers::creerDossier(dossierdonneesprogramme(chemin));
+    std::string travail;
+    const bool lu = deballer(chemin, travail);
+    reinitialisermoteur(0);
+    if (!lu) {
+        r.issue = Installation::Illisible;
+        return r;
+    }
+    const ContenuProgramme c = lirecontenu(travail);
+    r.marque = c.marque;
+    r.nombre = c.nombre;
+    r.script = compilerscripts(c);
+    r.issue = Installation::Installe;
+    if (r.script == 0)
+        return r;
+    r.issue = Installation::Erreur;
+    r.etat = Vexo::etatexec;
+    reinitialisermoteur(0);
+    Vexo::etatexec = 0;
+    return r;
+}
+
+} // namespace Module1
