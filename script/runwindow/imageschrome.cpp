@@ -109,6 +109,28 @@ QImage tetecolonne(bool clair, int l, int h)
     return image;
 }
 
+// The right column's head, under the maker's name: the accent of the
+// header corner's tab, rising into the header.
+QImage tetedroite(bool clair)
+{
+    const Teintes& t = teintes(clair);
+    QImage image = vide(231, 45);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath forme;
+    forme.moveTo(0, 45);
+    forme.lineTo(0, 14);
+    forme.quadTo(0, 0, 14, 0);
+    forme.lineTo(231, 0);
+    forme.lineTo(231, 45);
+    forme.closeSubpath();
+    QLinearGradient g(0, 0, 0, 45);
+    g.setColorAt(0, t.accent);
+    g.setColorAt(1, t.accentfonce);
+    p.fillPath(forme, g);
+    return image;
+}
+
 QImage corpscolonne(bool clair, int l, int h, bool bordgauche)
 {
     const Teintes& t = teintes(clair);
@@ -244,7 +266,7 @@ QImage bouton(bool clair)
     const Teintes& t = teintes(clair);
     QImage image = vide(32, 32);
     QPainter p(&image);
-    face(p, t, t.panneaubas);
+    face(p, t, clair ? t.panneaubas : t.filet);
     return image;
 }
 
@@ -317,7 +339,7 @@ QImage imagechrome(int numero)
         return corpscolonne(clair, 257, 32, false);
     case 134:
     case 135:
-        return tetecolonne(clair, 231, 45);
+        return tetedroite(clair);
     case 136:
     case 137:
         return corpscolonne(clair, 231, 8, true);
