@@ -150,12 +150,7 @@ void placerzone(FrmVexo1& f, int style, int b)
 void disposer(FrmVexo1& f, forms::Image& barre)
 {
     f.Feuille.move(0, -1, f.Visual.width(), f.Visual.height() + 1);
-    f.HScroll.setValue(0);
-    f.VScroll.setValue(0);
-    f.HScroll.setTop(f.Visual.height() - 13);
-    f.HScroll.setWidth(f.Visual.width() - 13);
-    f.VScroll.setLeft(f.Visual.width() - 13);
-    f.VScroll.setHeight(f.Visual.height() - 13);
+    f.placerbarres();
     f.centrerpanneau();
     ChromeCool& c = f.chrome;
     const float W = static_cast<float>(numtext::roundHalfEven(f.scaleWidth()));
@@ -323,9 +318,7 @@ void imagetuile()
 
 void pied()
 {
-    if (!gadgets::nombres(1))
-        return;
-    FrmVexo1* f = fenetrechargee();
+    FrmVexo1* f = gadgets::nombresfenetre(1);
     if (!f)
         return;
     ChromeCool& c = f->chrome;

@@ -20,15 +20,6 @@ namespace
 
 using gadgets::entier;
 
-// One truncated number, limited.
-bool unnombre(double bas, double haut, double& v)
-{
-    if (!gadgets::nombres(1))
-        return false;
-    v = borner(tabargs[0], bas, haut);
-    return true;
-}
-
 // A: a message; B: the caption alone; K: a question (the answer cleared).
 void legende(char lettre)
 {
@@ -67,9 +58,7 @@ void messagenombre()
 
 void placer()
 {
-    if (!gadgets::nombres(4))
-        return;
-    FrmVexo1* f = fenetrechargee();
+    FrmVexo1* f = gadgets::nombresfenetre(4);
     if (!f)
         return;
     f->msglpa.setLeft(static_cast<float>(tabargs[0]));
@@ -86,9 +75,7 @@ void placer()
 // the face colour.
 void couleurs()
 {
-    if (!gadgets::nombres(6))
-        return;
-    FrmVexo1* f = fenetrechargee();
+    FrmVexo1* f = gadgets::nombresfenetre(6);
     if (!f)
         return;
     gdi::Couleur c = 0;
@@ -134,34 +121,27 @@ std::array<forms::Control*, 5> parties(FrmVexo1& f)
 
 void devant()
 {
-    double v = 0;
-    if (!unnombre(0, 1, v))
-        return;
-    if (FrmVexo1* f = fenetrechargee())
+    if (FrmVexo1* f = gadgets::nombresfenetre(1))
         for (forms::Control* c : parties(*f))
-            c->zorder(v == 1 ? 0 : 1);
+            c->zorder(gadgets::drapeau(tabargs[0]) ? 0 : 1);
 }
 
 void actif()
 {
-    double v = 0;
-    if (!unnombre(0, 1, v))
-        return;
-    FrmVexo1* f = fenetrechargee();
+    FrmVexo1* f = gadgets::nombresfenetre(1);
     if (!f)
         return;
-    f->msglpa.setEnabled(v == 1);
-    f->msglpa1.setEnabled(v == 1);
-    f->msglpa2.setEnabled(v == 1);
-    f->msglpa3.setEnabled(v == 1);
-    f->msglpa4.setEnabled(v == 1);
+    const bool v = gadgets::drapeau(tabargs[0]);
+    f->msglpa.setEnabled(v);
+    f->msglpa1.setEnabled(v);
+    f->msglpa2.setEnabled(v);
+    f->msglpa3.setEnabled(v);
+    f->msglpa4.setEnabled(v);
 }
 
 void etiquette()
 {
-    if (!gadgets::nombres(3))
-        return;
-    FrmVexo1* f = fenetrechargee();
+    FrmVexo1* f = gadgets::nombresfenetre(3);
     if (!f)
         return;
     forms::Control* c[] = {&f->msglpa, &f->msglpa1, &f->msglpa2, &f->msglpa3};
@@ -214,9 +194,7 @@ void bouton()
 // then every part centred on the panel's height again.
 void hauteur()
 {
-    if (!gadgets::nombres(2))
-        return;
-    FrmVexo1* f = fenetrechargee();
+    FrmVexo1* f = gadgets::nombresfenetre(2);
     if (!f)
         return;
     const float h = static_cast<float>(tabargs[1]);
@@ -248,9 +226,7 @@ void hauteur()
 // P: the progress display; Q moves its bar within its range.
 void progression()
 {
-    if (!gadgets::nombres(3))
-        return;
-    FrmVexo1* f = fenetrechargee();
+    FrmVexo1* f = gadgets::nombresfenetre(3);
     if (!f)
         return;
     f->msglpa.setEnabled(false);
@@ -275,14 +251,11 @@ void avancer()
 // R: centred in the window (0) or on the visible area (1).
 void centrer()
 {
-    double v = 0;
-    if (!unnombre(0, 1, v))
-        return;
-    FrmVexo1* f = fenetrechargee();
+    FrmVexo1* f = gadgets::nombresfenetre(1);
     if (!f)
         return;
     const float w = f->msglpa.width(), h = f->msglpa.height();
-    if (v == 0)
+    if (!gadgets::drapeau(tabargs[0]))
         f->msglpa.move((f->scaleWidth() - w) / 2, (f->scaleHeight() - h) / 2);
     else
         f->msglpa.move(f->Visual.left() + (f->Visual.width() - w) / 2,
@@ -295,7 +268,6 @@ void centrer()
 void execmessagebox()
 {
     const uint8_t lettre = lirelettre();
-    double v = 0;
     switch (lettre) {
     case 'A':
     case 'B':
@@ -315,9 +287,8 @@ void execmessagebox()
         police();
         break;
     case 'G':
-        if (unnombre(0, 4, v))
-            if (FrmVexo1* f = fenetrechargee())
-                f->modepanneau(entier(v));
+        if (FrmVexo1* f = gadgets::nombresfenetre(1))
+            f->modepanneau(entier(borner(tabargs[0], 0, 4)));
         break;
     case 'H':
         devant();

@@ -141,30 +141,14 @@ void construire()
     b.Barsys1.setVisible(true);
     b.Barsys1.zorder(0);
     f->Feuille.move(0, 0, f->Visual.width(), f->Visual.height() + 1);
-    f->HScroll.setValue(0);
-    f->VScroll.setValue(0);
-    f->HScroll.setTop(f->Visual.height() - 13);
-    f->HScroll.setWidth(f->Visual.width() - 13);
-    f->VScroll.setLeft(f->Visual.width() - 13);
-    f->VScroll.setHeight(f->Visual.height() - 13);
+    f->placerbarres();
     f->centrerpanneau();
     fond(*f, chemin);
     b.Picture3.setHeight(static_cast<float>(menu));
     b.Picture3.setTop(b.Barsys1.top() - static_cast<float>(menu) - 1);
     b.Bbureau2.setHeight(static_cast<float>(menu - 34));
     b.Bbureau2.SetImageList(&b.icones);
-    nbpages = static_cast<int16_t>(pages);
-    decalagepage = 0;
-    largeurpagefeuille = entier(f->Visual.width());
-    colonnesfeuillet = entier(
-        f->Visual.scaleX(f->Visual.scaleWidth(), forms::ScaleMode::Pixels, forms::ScaleMode::Characters));
-    if (pages > 0) {
-        pagecourante = 1;
-        f->Feuille.setPicture(QImage());
-        f->Feuille.setWidth(static_cast<float>(pages * largeurpagefeuille));
-    } else {
-        pagecourante = 0;
-    }
+    f->paginer(pages);
     copierfond(*f);
     f->Feuille.move(0, 0);
     f->ajusterfeuille();

@@ -36,12 +36,7 @@ void disposer(FrmVexo1& f)
 {
     f.Visual.move(0, 0, f.scaleWidth(), f.scaleHeight());
     f.Feuille.move(0, 0, f.Visual.width(), f.Visual.height());
-    f.HScroll.setValue(0);
-    f.VScroll.setValue(0);
-    f.HScroll.setTop(f.Visual.height() - 13);
-    f.HScroll.setWidth(f.Visual.width() - 13);
-    f.VScroll.setLeft(f.Visual.width() - 13);
-    f.VScroll.setHeight(f.Visual.height() - 13);
+    f.placerbarres();
     f.centrerpanneau();
     largeurpagefeuille = entier(f.Visual.width());
     drapmiseenpage = 1;

@@ -35,9 +35,7 @@ double arrondi(double v)
 
 void rectangleQ()
 {
-    if (!gadgets::nombres(5))
-        return;
-    FrmVexo1* f = fenetrechargee();
+    FrmVexo1* f = gadgets::nombresfenetre(5);
     if (!f)
         return;
     const auto [a, b, c, d] =

@@ -20,31 +20,14 @@ namespace
 
 using gadgets::entier;
 
-// The letter's numbers, truncated; the window, or null (nothing to do).
-FrmVexo1* lire(int n)
-{
-    if (!gadgets::nombres(n))
-        return nullptr;
-    return fenetrechargee();
-}
-
 double arrondi(double v)
 {
     return numtext::roundHalfEven(v);
 }
 
-// The scroll bars along the visible area's bottom and right edges.
-void placerbarres(FrmVexo1& f)
-{
-    f.HScroll.setTop(f.Visual.height() - 13);
-    f.HScroll.setWidth(f.Visual.width() - 13);
-    f.VScroll.setLeft(f.Visual.width() - 13);
-    f.VScroll.setHeight(f.Visual.height() - 13);
-}
-
 void zoneG()
 {
-    FrmVexo1* f = lire(6);
+    FrmVexo1* f = gadgets::nombresfenetre(6);
     if (!f)
         return;
     f->Visual.setAppearance(entier(borner(tabargs[0], 0, 1)));
@@ -56,9 +39,7 @@ void zoneG()
     if (tabargs[4] >= 0)
         f->Visual.setWidth(static_cast<float>(tabargs[4]));
     f->Feuille.move(0, 0);
-    f->HScroll.setValue(0);
-    f->VScroll.setValue(0);
-    placerbarres(*f);
+    f->placerbarres();
     f->Visual.setBackColor(f->backColor());
     largeurpagefeuille = entier(f->Visual.width());
     f->disposefeuille();
@@ -66,7 +47,7 @@ void zoneG()
 
 void feuilleH()
 {
-    FrmVexo1* f = lire(4);
+    FrmVexo1* f = gadgets::nombresfenetre(4);
     if (!f)
         return;
     f->Feuille.setAppearance(entier(borner(tabargs[0], 0, 1)));
@@ -83,7 +64,7 @@ void feuilleH()
 
 void montrerI()
 {
-    FrmVexo1* f = lire(2);
+    FrmVexo1* f = gadgets::nombresfenetre(2);
     if (!f)
         return;
     forms::Control& c = borner(tabargs[0], 0, 1) == 0 ? static_cast<forms::Control&>(f->Visual) : f->Feuille;
@@ -117,37 +98,19 @@ void tailleK()
     gadgets::rendre({arrondi(l), arrondi(h)});
 }
 
-// The page width and its width in character cells, from the visible area.
-void mesurerpage(FrmVexo1& f)
-{
-    largeurpagefeuille = entier(f.Visual.width());
-    colonnesfeuillet = entier(
-        f.Visual.scaleX(f.Visual.scaleWidth(), forms::ScaleMode::Pixels, forms::ScaleMode::Characters));
-}
-
 void pagesL()
 {
-    FrmVexo1* f = lire(1);
+    FrmVexo1* f = gadgets::nombresfenetre(1);
     if (!f)
         return;
-    const int pages = entier(borner(tabargs[0], 0, 32));
-    nbpages = static_cast<int16_t>(pages);
-    decalagepage = 0;
-    mesurerpage(*f);
-    if (pages > 0) {
-        pagecourante = 1;
-        f->Feuille.setPicture(QImage());
-        f->Feuille.setWidth(static_cast<float>(pages * largeurpagefeuille));
-    } else {
-        pagecourante = 0;
-    }
+    f->paginer(entier(borner(tabargs[0], 0, 32)));
     f->Feuille.move(0, 0);
     f->disposefeuille();
 }
 
 void pageM()
 {
-    FrmVexo1* f = lire(2);
+    FrmVexo1* f = gadgets::nombresfenetre(2);
     if (!f || nbpages == 0)
         return;
     const int page = entier(borner(tabargs[0], 1, nbpages));
@@ -178,7 +141,7 @@ void pageO()
 
 void hauteurP()
 {
-    FrmVexo1* f = lire(2);
+    FrmVexo1* f = gadgets::nombresfenetre(2);
     if (!f)
         return;
     forms::Control& c = borner(tabargs[0], 0, 1) == 1 ? static_cast<forms::Control&>(f->Feuille) : f->Visual;
@@ -219,7 +182,7 @@ bool windowfeuille(uint8_t lettre)
         montrerI();
         return true;
     case 'J':
-        if (FrmVexo1* f = lire(1))
+        if (FrmVexo1* f = gadgets::nombresfenetre(1))
             f->Visual.zorder(entier(borner(tabargs[0], 0, 1)));
         return true;
     case 'K':

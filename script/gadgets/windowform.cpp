@@ -37,9 +37,7 @@ LigneOnglet& ligne(int n)
 
 void construire()
 {
-    if (!gadgets::nombres(9))
-        return;
-    FrmVexo1* f = fenetrechargee();
+    FrmVexo1* f = gadgets::nombresfenetre(9);
     if (!f)
         return;
     const int pages = entier(borner(tabargs[6], 1, 32));
@@ -72,17 +70,9 @@ void construire()
         f->Visual.setHeight(h - 26);
     if (w - 4 >= 0)
         f->Visual.setWidth(w - 4);
-    f->HScroll.setTop(f->Visual.height() - 13);
-    f->HScroll.setWidth(f->Visual.width() - 13);
-    f->VScroll.setLeft(f->Visual.width() - 13);
-    f->VScroll.setHeight(f->Visual.height() - 13);
-    nbpages = static_cast<int16_t>(pages);
-    decalagepage = 0;
-    largeurpagefeuille = entier(f->Visual.width());
-    colonnesfeuillet = entier(
-        f->Visual.scaleX(f->Visual.scaleWidth(), forms::ScaleMode::Pixels, forms::ScaleMode::Characters));
-    f->Feuille.setPicture(QImage());
-    f->Feuille.move(0, 0, static_cast<float>(largeurpagefeuille * nbpages), f->Visual.height());
+    f->placerbarres();
+    f->paginer(pages);
+    f->Feuille.move(0, 0, f->Feuille.width(), f->Visual.height());
     f->disposefeuille();
     for (int i = 1; i <= tabs; ++i) {
         k.setCurrentTab(i - 1);
@@ -92,7 +82,6 @@ void construire()
     k.setCurrentTab(0);
     k.zorder(1);
     k.setVisible(true);
-    pagecourante = 1;
 }
 
 // B: the tab's caption (it becomes the current tab), then its tag; the tab

@@ -135,6 +135,39 @@ void FrmVexo1::ajusterfeuille()
         valeur(HScroll, -numtext::roundHalfEven(Feuille.left()));
 }
 
+void FrmVexo1::placerbarres()
+{
+    HScroll.setValue(0);
+    VScroll.setValue(0);
+    HScroll.setTop(Visual.height() - 13);
+    HScroll.setWidth(Visual.width() - 13);
+    VScroll.setLeft(Visual.width() - 13);
+    VScroll.setHeight(Visual.height() - 13);
+}
+
+void FrmVexo1::mesurerpage()
+{
+    int32_t n = 0;
+    numtext::toInt32(Visual.width(), n);
+    largeurpagefeuille = n;
+    n = 0;
+    numtext::toInt32(
+        Visual.scaleX(Visual.scaleWidth(), forms::ScaleMode::Pixels, forms::ScaleMode::Characters), n);
+    colonnesfeuillet = n;
+}
+
+void FrmVexo1::paginer(int pages)
+{
+    nbpages = static_cast<int16_t>(pages);
+    decalagepage = 0;
+    mesurerpage();
+    pagecourante = pages > 0 ? 1 : 0;
+    if (pages <= 0)
+        return;
+    Feuille.setPicture(QImage());
+    Feuille.setWidth(static_cast<float>(pages * largeurpagefeuille));
+}
+
 // In manager mode the wallpaper under the visible area goes behind it, on
 // every page of a paged sheet, and on an unpaged sheet while no bar shows.
 void FrmVexo1::disposefeuille()

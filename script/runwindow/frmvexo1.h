@@ -172,6 +172,15 @@ public:
     // pages, with the desk's wallpaper laid under them while the window
     // stands over the manager panel.
     void disposefeuille();
+    // The sheet at (0, 0) of the visible area and both bars at 0, the bars
+    // along the area's bottom and right edges, 13 pixels thick.
+    void placerbarres();
+    // The page width (`largeurpagefeuille`) and its width in character
+    // cells (`colonnesfeuillet`), from the visible area.
+    void mesurerpage();
+    // Divides the sheet into that many side-by-side pages as wide as the
+    // visible area, page 1 current (0: no pages, the sheet keeps its width).
+    void paginer(int pages);
     // Progress of the zip reader (ARCHIVE): moves the XP bar that `ciblezip` names.
     void MZip_Progress(int32_t pourcent);
     // Shows a text in the message panel (RETURN E / F).
