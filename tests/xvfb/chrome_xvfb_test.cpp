@@ -140,4 +140,28 @@ TEST_F(Parties, TheDesksStartMenuRunsAnEntry)
     fin();
 }
 
+// A click on a bar records its series and point; the chart's tag runs.
+TEST_F(Parties, AClickOnABarGivesTheChartItsPoint)
+{
+    lancer({"WINDOW(A, 700, 500)\nMSCHART(A, 1, 0, 0, 600, 400, 0, 20, 1)\nMSCHART(G, 1, 0, 2)\n"
+            "MSCHART(G, 1, 1, 1)\nMSCHART(I, 1, 0, 1)\nMSCHART(K, 1, 10)\nMSCHART(I, 1, 0, 2)\nMSCHART(K, 1, "
+            "10)\n",
+            "SUBROUTINE(1)\nMSCHART(Q, 1, s, p)\nENDSUB(A)\n"});
+    const QJsonObject e = attendrefenetre();
+    QRect graphique;
+    for (const QJsonValue v : e["elements"].toArray()) {
+        const QJsonObject o = v.toObject();
+        if (o["kind"].toString() == "MSCHART" && o["index"].toInt() == 1)
+            graphique = QRect(o["x"].toInt(), o["y"].toInt(), o["w"].toInt(), o["h"].toInt());
+    }
+    ASSERT_FALSE(graphique.isEmpty());
+    // Two bars of the same height: the second stands in the right half.
+    xvfb::cliquer(
+        QPoint(graphique.x() + graphique.width() * 3 / 4, graphique.y() + graphique.height() * 3 / 5));
+    ASSERT_TRUE(attendrevar("p", 2));
+    EXPECT_EQ(var(lireetat(), "s"), 1);
+    xvfb::touche("Escape");
+    fin();
+}
+
 } // namespace
