@@ -169,7 +169,20 @@ TEST_F(Chrome, EveryPictureHasItsSize)
 class Dialogues : public Chrome
 {
 protected:
-    template <class F> void repondre(F reponse) { QTimer::singleShot(200, reponse); }
+    QTimer minuteur;
+    // Answers the dialog once it shows, however long the run takes to open it.
+    template <class Forme, class F> void repondre(F reponse)
+    {
+        minuteur.disconnect();
+        QObject::connect(&minuteur, &QTimer::timeout, [this, reponse] {
+            Forme& d = forms::instance<Forme>();
+            if (!d.isLoaded() || !d.visible())
+                return;
+            minuteur.stop();
+            reponse(d);
+        });
+        minuteur.start(50);
+    }
 };
 
 TEST_F(Dialogues, ChoiceBoxesAnswerThePlaceOfTheText)
@@ -182,8 +195,7 @@ TEST_F(Dialogues, ChoiceBoxesAnswerThePlaceOfTheText)
     for (const auto& [instruction, n] : cas) {
         for (int choisi : {1, n, 0}) {
             suivis = {"r"};
-            repondre([choisi] {
-                auto& d = forms::instance<Module1::Frmopt1>();
+            repondre<Module1::Frmopt1>([choisi](Module1::Frmopt1& d) {
                 const std::string voulu(1, static_cast<char>('a' + choisi - 1));
                 for (controls::FlatBtn* b :
                      {&d.Bouton2, &d.bouton3, &d.bouton5, &d.bouton6, &d.bouton7, &d.bouton8})
@@ -203,8 +215,7 @@ TEST_F(Dialogues, ChoiceBoxesAnswerThePlaceOfTheText)
 TEST_F(Dialogues, TheInputBoxGivesTheTrimmedText)
 {
     textessuivis = {"t$"};
-    repondre([] {
-        auto& d = forms::instance<Module1::Frmrequete>();
+    repondre<Module1::Frmrequete>([](Module1::Frmrequete& d) {
         d.Text1.setText("  Dupont  ");
         int entree = 13;
         d.Text1.onKeyPress.raise(entree);
@@ -212,7 +223,7 @@ TEST_F(Dialogues, TheInputBoxGivesTheTrimmedText)
     ASSERT_TRUE(ouvrirprogramme({"WINDOW(A, 300, 200)\nCOOLWINDOWS(E,Votre nom,, t$)\n"}));
     EXPECT_EQ(dernierTexte("t$"), "Dupont");
     f.term_Click();
-    repondre([] { forms::instance<Module1::Frmrequete>().unload(); });
+    repondre<Module1::Frmrequete>([](Module1::Frmrequete& d) { d.unload(); });
     ASSERT_TRUE(ouvrirprogramme({"WINDOW(A, 300, 200)\nCOOLWINDOWS(E,Votre nom,depart, t$)\n"}));
     EXPECT_EQ(dernierTexte("t$"), "");
 }
@@ -220,7 +231,7 @@ TEST_F(Dialogues, TheInputBoxGivesTheTrimmedText)
 TEST_F(Dialogues, TheColourChooser)
 {
     suivis = {"a", "k"};
-    repondre([] { forms::instance<Module1::Frmcoul>().unload(); });
+    repondre<Module1::Frmcoul>([](Module1::Frmcoul& d) { d.unload(); });
     ASSERT_TRUE(ouvrirprogramme({"WINDOW(A, 300, 200)\nCOOLWINDOWS(G, 255, a, k)\n"}));
     EXPECT_EQ(dernier("a"), 0);
     EXPECT_EQ(dernier("k"), 0);
@@ -230,7 +241,7 @@ TEST_F(Dialogues, TheFileChooserClosedGivesBackItsStart)
 {
     suivis = {"r"};
     textessuivis = {"d$", "n$"};
-    repondre([] { forms::instance<Module1::Frmchfichier>().unload(); });
+    repondre<Module1::Frmchfichier>([](Module1::Frmchfichier& d) { d.unload(); });
     ASSERT_TRUE(
         ouvrirprogramme({"WINDOW(A, 300, 200)\nCOOLWINDOWS(F,temp:\\,notes.txt,*.txt,, r, d$, n$)\n"}));
     EXPECT_EQ(dernier("r"), 0);

@@ -117,14 +117,19 @@ TEST_F(Menus, RedirectionRunsTheCommonBlock)
 TEST_F(Menus, NPopsTheMenuUpAsAChoiceList)
 {
     suivis = {"s", "b", "x"};
-    QTimer::singleShot(300, [] {
+    // The user's choice, once the popup shows.
+    QTimer minuteur;
+    QObject::connect(&minuteur, &QTimer::timeout, [&minuteur] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr);
+        if (!menu)
+            return;
+        minuteur.stop();
         for (QAction* a : menu->actions())
             if (a->isVisible() && a->text() == "Deux")
                 a->trigger();
         menu->close();
     });
+    minuteur.start(50);
     ASSERT_TRUE(lancer("MENUBAR(K, 1)\nMENUBAR(R, 2, 0,Un, 30, 1)\nMENUBAR(R, 2, 1,Deux, 20, 6)\n"
                        "MENUBAR(N, 2)\nMENUBAR(M, s, b)\n"));
     EXPECT_EQ(dernier("s"), 20);
