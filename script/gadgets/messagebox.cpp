@@ -52,7 +52,7 @@ void messagenombre()
     if (!f)
         return;
     f->msglpa.setEnabled(true);
-    f->msglpa.setCaption(t + " : " + gadgets::textenombre(valnum));
+    f->msglpa.setCaption(t + " : " + gadgets::ecrirenombre(valnum));
     f->modepanneau(1);
 }
 
