@@ -350,7 +350,7 @@ void chrome(uint8_t lettre)
         break;
     case 'C':
         f = fenetrechargee();
-        gadgets::rendretexte(f ? f->chrome.Label5.caption() : std::string());
+        gadgets::rendrechaine(f ? f->chrome.Label5.caption() : std::string());
         break;
     case 'D':
         if (gadgets::texte(t)) {

@@ -57,7 +57,7 @@ void saisie()
         return;
     const int16_t valide = Module1::demandetexte(t[0], t[1], "", 0);
     forms::doEvents();
-    gadgets::rendretexte(valide == 1 ? Module1::reponsedemande : std::string());
+    gadgets::rendrechaine(valide == 1 ? Module1::reponsedemande : std::string());
 }
 
 void fichier()
@@ -83,9 +83,9 @@ void fichier()
         dossier = depart;
         nom = t[1];
     }
-    if (!gadgets::rendre(choix) || !gadgets::rendretexte(traduirechemin(1, dossier)))
+    if (!gadgets::rendre(choix) || !gadgets::rendrechaine(traduirechemin(1, dossier)))
         return;
-    gadgets::rendretexte(nom);
+    gadgets::rendrechaine(nom);
 }
 
 void couleur()
@@ -119,9 +119,9 @@ void image()
     forms::doEvents();
     const bool valide = d.fopt == 2 && cheminpermis(d.fchemin);
     if (!gadgets::rendre(valide ? 2 : 0) ||
-        !gadgets::rendretexte(valide ? traduirechemin(1, d.fchemin) : std::string()))
+        !gadgets::rendrechaine(valide ? traduirechemin(1, d.fchemin) : std::string()))
         return;
-    gadgets::rendretexte(valide ? cp1252::lower(cp1252::trim(d.ffichier)) : std::string());
+    gadgets::rendrechaine(valide ? cp1252::lower(cp1252::trim(d.ffichier)) : std::string());
 }
 
 // I..M: the choice box of that many buttons; the answer is the place of
@@ -194,7 +194,7 @@ bool coolwindowsdialogue(uint8_t lettre)
         documentation();
         return true;
     case 'R':
-        gadgets::rendretexte(traduirechemin(1, adresseaide));
+        gadgets::rendrechaine(traduirechemin(1, adresseaide));
         return true;
     default:
         return false;

@@ -322,7 +322,7 @@ void execmessagebox()
         break;
     case 'S': {
         FrmVexo1* f = fenetrechargee();
-        gadgets::rendretexte(f ? f->msglpa3.text() : std::string());
+        gadgets::rendrechaine(f ? f->msglpa3.text() : std::string());
         break;
     }
     default:
