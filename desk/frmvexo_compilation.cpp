@@ -42,7 +42,8 @@ void FrmVexo::compilerscript()
 {
     ocx::EditeurCode& editeur = Text1();
     const std::string source = cp1252::trim(editeur.text());
-    if (source.empty()) {
+    // Blanks, tabs and line ends alone hold no statement to compile.
+    if (source.find_first_not_of(" \t\r\n") == std::string::npos) {
         dialogues.texte(124);
         return;
     }

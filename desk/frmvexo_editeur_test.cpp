@@ -25,9 +25,12 @@ const std::string ligne3 = "x=1\r\ny=2\r\nLOOP(A\r\nz=3";
 
 TEST_F(Cycle, BlankTextCompilesNothing)
 {
-    f->Text1().setText("     ");
-    f->compilerscript();
-    EXPECT_EQ(textes, std::vector<int>{124});
+    for (const char* blanc : {"     ", " \r\n\t\r\n "}) {
+        textes.clear();
+        f->Text1().setText(blanc);
+        f->compilerscript();
+        EXPECT_EQ(textes, std::vector<int>{124});
+    }
     EXPECT_EQ(Vexo::nbscripts, 0);
 }
 
