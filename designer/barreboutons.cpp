@@ -54,7 +54,7 @@ int BarreBoutons::boutonSous(QPoint p) const
 void BarreBoutons::dessiner()
 {
     gdi::Bitmap surface = dc().bitmap();
-    if (!surface.valide())
+    if (!surface.valide() || surface.image().isNull())
         return;
     QPainter p(&surface.image());
     p.fillRect(QRect(0, 0, largeurPx(), hauteurPx()), QColor(0xEE, 0xEE, 0xEE));

@@ -40,7 +40,7 @@ void ElementProvisoire::dessiner()
     p.setPen(QColor(0x50, 0x50, 0x50));
     p.drawText(image.rect(), Qt::AlignCenter | Qt::TextWordWrap, cp1252::toUnicode(legende_));
     p.end();
-    if (gdi::Bitmap surface = dc().bitmap(); surface.valide()) {
+    if (gdi::Bitmap surface = dc().bitmap(); surface.valide() && !surface.image().isNull()) {
         QPainter q(&surface.image());
         q.drawImage(0, 0, image);
     }

@@ -48,6 +48,11 @@ QWidget* ElementTexte::construireWidget(QWidget* parent)
 {
     QWidget* hote = ControleUtilisateur::construireWidget(parent);
     interieur_ = construireinterieur(hote);
+    // The focus goes to the surface, never to the inner control: disabling
+    // the inner control then never moves it.
+    interieur_->setFocusPolicy(Qt::NoFocus);
+    for (QWidget* w : interieur_->findChildren<QWidget*>())
+        w->setFocusPolicy(Qt::NoFocus);
     return hote;
 }
 

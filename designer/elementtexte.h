@@ -66,6 +66,8 @@ public:
     // The inner control (null while unloaded), for tests and screenshots.
     QWidget* interieur() const { return interieur_; }
 
+    bool evenementWidget(QEvent* e) override;
+
 protected:
     // One stored value of the member: its key, its bag default and where it
     // lives (a text or a number).
@@ -87,7 +89,6 @@ protected:
     void initialiser() override;
     void redimensionner() override { appliquerproprietes(); }
     bool souris(QEvent::Type type, QMouseEvent* me) override;
-    bool evenementWidget(QEvent* e) override;
     QWidget* construireWidget(QWidget* parent) override;
 
     // A let: stores, applies everything again, tells the host.
