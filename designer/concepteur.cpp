@@ -119,8 +119,11 @@ SurfacesConcepteur::SurfacesConcepteur(Module1::FrmVexo& fenetre)
         b->setScaleMode(forms::ScaleMode::Pixels);
         b->setBorderStyle(0);
     }
+    // The preview panel is white; the designed window stands on it, framed.
+    f.Picture3(11).setBackColor(0xFFFFFF);
     VisuBase.setBackColor(0xEEEEEE);
-    VisuBase.move(20, 20, 500, 500);
+    VisuBase.setBorderStyle(1);
+    VisuBase.move(20, 20, 502, 502);
     Picture2.setBackColor(0xEEEEEE);
     Picture2.move(0, 0, 500, 500);
     // The sheet shows only when the designed window has pages.
@@ -375,6 +378,10 @@ void afficherpage()
     f.Picture3(0).setVisible(true);
     f.Picture3(10).setVisible(true);
     f.Picture3(10).zorder(0);
+    // The designer's tab bar stands where the editor's is.
+    f.onglets("Onglet1").setVisible(false);
+    f.onglets("Onglet3").setVisible(true);
+    f.onglets("Onglet3").zorder(0);
     controls::KLBTab& onglets = f.onglets("Onglet3");
     if (onglets.CurrentTab() != 1)
         onglets.setCurrentTab(1);

@@ -1,7 +1,10 @@
 // The panel built from the templates, the tag split and the index list.
+#include "designer/elementtexte.h"
 #include "designer/essaisconcepteur.h"
+#include "dialogs/frmcoul.h"
 #include "platform/forms/line.h"
 #include "platform/forms/unites.h"
+#include "tests/support/quand_visible.h"
 
 using namespace essaisconcepteur;
 
@@ -185,4 +188,64 @@ TEST_F(Panneau, ToolboxChoosesTheType)
         if (b.infobulle == "LINE")
             EXPECT_EQ(b.cle, "A45");
     EXPECT_EQ(d->Toolbar7.liste().size(), 45u);
+}
+
+TEST_F(Panneau, IndexChoiceFallsBackOnTheCurrentElement)
+{
+    for (int i = 0; i < 3; ++i)
+        creer(2, 1);
+    Module1::indexcourant[2][1] = 2;
+    d->Combo25.setText("7");
+    d->Combo25_Click();
+    EXPECT_EQ(d->Combo25.text(), "2");
+    EXPECT_EQ(d->Text11(1).text(), "2");
+    d->Combo25.setText("3");
+    d->Combo25_Click();
+    EXPECT_EQ(Module1::indexcourant[2][1], 3);
+    EXPECT_EQ(d->glisse.indexelement, 3);
+    EXPECT_EQ(d->glisse.typeelement, 2);
+    // An empty text does nothing.
+    d->Combo25.setText(" ");
+    d->Combo25_Click();
+    EXPECT_EQ(Module1::indexcourant[2][1], 3);
+}
+
+TEST_F(Panneau, FrontAndBackMoveTheCurrentElement)
+{
+    const int a = creer(2, 1), b = creer(2, 1);
+    d->glisse = {};
+    d->glisse.typeelement = 2;
+    d->glisse.conteneur = 1;
+    d->glisse.indexelement = a;
+    d->Toolbar8_ButtonClick("avplan");
+    auto ordre = [this](int i) {
+        QWidget* w = membre(2, 1, i)->widgetQt();
+        return w->parentWidget()->children().indexOf(w);
+    };
+    EXPECT_GT(ordre(a), ordre(b));
+    d->Toolbar8_ButtonClick("arplan");
+    EXPECT_LT(ordre(a), ordre(b));
+    // No current element: nothing moves.
+    d->glisse.indexelement = 0;
+    d->Toolbar8_ButtonClick("avplan");
+    EXPECT_LT(ordre(a), ordre(b));
+}
+
+TEST_F(Panneau, ASwatchAppliesTheColourChosen)
+{
+    const int i = creer(2, 1);
+    Module1::Frmcoul& choix = forms::instance<Module1::Frmcoul>();
+    testenv::quandVisible(choix, [&] {
+        choix.Colr = 16711680; // pure blue
+        choix.label5.onClick.raise();
+    });
+    d->Label5_Click(0);
+    EXPECT_EQ(d->Text11(12).text(), "16711680");
+    EXPECT_EQ(d->Label5(0).backColor(), 16711680u);
+    EXPECT_EQ(dynamic_cast<designer::ITLabel*>(membre(2, 1, i))->BackColor(), 16711680u);
+    // Left without adopting: nothing changes.
+    testenv::quandVisible(choix, [&] { choix.unload(); });
+    d->Label5_Click(1);
+    EXPECT_EQ(d->Text11(13).text(), "0");
+    EXPECT_EQ(fenetre().ggl, 0);
 }

@@ -88,8 +88,10 @@ int principal(const std::vector<std::string>& arguments, std::ostream& sortie, s
         return lancerprogramme(arguments, sortie, erreurs);
     if (!arguments.empty() && arguments[0] == "--window")
         return lancerfenetre(arguments, sortie, erreurs);
+    if (!arguments.empty() && arguments[0] == "--designer")
+        return lancerconcepteur(arguments, sortie, erreurs);
     if (arguments.size() < 2 || (arguments[0] != "--bytes" && arguments[0] != "--list")) {
-        erreurs << "usage: vexo-harness --bytes|--list|--run|--window FILE...\n";
+        erreurs << "usage: vexo-harness --bytes|--list|--run|--window|--designer FILE...\n";
         return 2;
     }
     std::vector<std::string> sources;

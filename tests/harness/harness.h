@@ -30,7 +30,11 @@ int lancerprogramme(const std::vector<std::string>& arguments, std::ostream& sor
 // run-time window and prints the state with its elements as JSON (fenetre.cpp).
 int lancerfenetre(const std::vector<std::string>& arguments, std::ostream& sortie, std::ostream& erreurs);
 
-// The command line: --bytes, --list, --run or --window; the exit code.
+// --designer [--dir DIR] [--timeout S]: the main window on the window
+// designer's page; its state as JSON after every change (concepteur.cpp).
+int lancerconcepteur(const std::vector<std::string>& arguments, std::ostream& sortie, std::ostream& erreurs);
+
+// The command line: --bytes, --list, --run, --window or --designer; the exit code.
 int principal(const std::vector<std::string>& arguments, std::ostream& sortie, std::ostream& erreurs);
 
 } // namespace harness
