@@ -143,6 +143,8 @@ private:
     void placerpanneau();
     void lierelement(int type, int conteneur, int index, forms::Control& membre);
     void signaler();
+    bool commencer();
+    void finir(bool ceder);
     // A text row about to be applied holds "|": the user is told, and
     // nothing is applied.
     bool refuserbarre();

@@ -179,42 +179,68 @@ bool ElementTexte::evenementWidget(QEvent* e)
     return ControleUtilisateur::evenementWidget(e);
 }
 
+// ---- The keys and the starting values.
+
+std::vector<ElementTexte::Cle> ElementTexte::clescommunes(Cle infobulle, Cle tag)
+{
+    using V = controls::SacProprietes::Valeur;
+    return {
+        infobulle,
+        tag,
+        {"BackColor", nullptr, &BackColor_, V((long long)fondsurface)},
+        {"ForeColor", nullptr, &ForeColor_, V(0LL)},
+        {"FontName", &FontName_, nullptr, V(std::string("Arial"))},
+        {"FontSize", nullptr, &FontSize_, V(9LL)},
+        {"Caption", &Caption_, nullptr, V(std::string(legendeinitiale()))},
+    };
+}
+
+void ElementTexte::valeursinitiales()
+{
+    BackColor_ = 0xFFFFFF;
+    ForeColor_ = 0;
+    Caption_ = legendeinitiale();
+    FontName_ = "Arial";
+    FontSize_ = 9;
+}
+
+std::vector<ElementTexte::Cle> ElementAligne::cles()
+{
+    using V = controls::SacProprietes::Valeur;
+    std::vector<Cle> c = clescommunes({"ToolTipText", &ToolTipText_, nullptr, V(std::string())},
+                                      {"Tag", &Tag_, nullptr, V(std::string("0:0"))});
+    c.push_back({"Alignment", nullptr, &Alignment_, V(0LL)});
+    c.push_back({"Appearance", nullptr, &Appearance_, V(0LL)});
+    c.push_back({"BorderStyle", nullptr, &Borderstyle_, V(0LL)});
+    return c;
+}
+
+void ElementAligne::valeursinitiales()
+{
+    ElementTexte::valeursinitiales();
+    ToolTipText_.clear();
+    Tag_ = "0:0";
+    Alignment_ = Appearance_ = Borderstyle_ = 0;
+}
+
 // ---- ITLabel.
 
 ITLabel::ITLabel(forms::Conteneur& conteneur, std::string nom, int index)
-    : ElementTexte(conteneur, std::move(nom), index)
+    : ElementAligne(conteneur, std::move(nom), index)
 {
 }
 
 std::vector<ElementTexte::Cle> ITLabel::cles()
 {
-    using V = controls::SacProprietes::Valeur;
-    return {
-        {"ToolTipText", &ToolTipText_, nullptr, V(std::string())},
-        {"Tag", &Tag_, nullptr, V(std::string("0:0"))},
-        {"BackColor", nullptr, &BackColor_, V((long long)fondsurface)},
-        {"ForeColor", nullptr, &ForeColor_, V(0LL)},
-        {"FontName", &FontName_, nullptr, V(std::string("Arial"))},
-        {"FontSize", nullptr, &FontSize_, V(9LL)},
-        {"Caption", &Caption_, nullptr, V(std::string("Label"))},
-        {"Alignment", nullptr, &Alignment_, V(0LL)},
-        {"Appearance", nullptr, &Appearance_, V(0LL)},
-        {"BorderStyle", nullptr, &Borderstyle_, V(0LL)},
-        {"BackStyle", nullptr, &BackStyle_, V(1LL)},
-    };
+    std::vector<Cle> c = ElementAligne::cles();
+    c.push_back({"BackStyle", nullptr, &BackStyle_, controls::SacProprietes::Valeur(1LL)});
+    return c;
 }
 
 void ITLabel::valeursinitiales()
 {
-    ToolTipText_.clear();
-    Tag_ = "0:0";
-    BackColor_ = 0xFFFFFF;
-    ForeColor_ = 0;
-    Alignment_ = Appearance_ = Borderstyle_ = 0;
+    ElementAligne::valeursinitiales();
     BackStyle_ = 1;
-    Caption_ = "Label";
-    FontName_ = "Arial";
-    FontSize_ = 9;
 }
 
 QWidget* ITLabel::construireinterieur(QWidget* parent)
@@ -244,37 +270,8 @@ void ITLabel::appliquerinterieur()
 // ---- ITTextBoxText and ITTextBox.
 
 ITTextBoxText::ITTextBoxText(forms::Conteneur& conteneur, std::string nom, int index)
-    : ElementTexte(conteneur, std::move(nom), index)
+    : ElementAligne(conteneur, std::move(nom), index)
 {
-}
-
-std::vector<ElementTexte::Cle> ITTextBoxText::cles()
-{
-    using V = controls::SacProprietes::Valeur;
-    return {
-        {"ToolTipText", &ToolTipText_, nullptr, V(std::string())},
-        {"Tag", &Tag_, nullptr, V(std::string("0:0"))},
-        {"BackColor", nullptr, &BackColor_, V((long long)fondsurface)},
-        {"ForeColor", nullptr, &ForeColor_, V(0LL)},
-        {"FontName", &FontName_, nullptr, V(std::string("Arial"))},
-        {"FontSize", nullptr, &FontSize_, V(9LL)},
-        {"Caption", &Caption_, nullptr, V(std::string(legendeinitiale()))},
-        {"Alignment", nullptr, &Alignment_, V(0LL)},
-        {"Appearance", nullptr, &Appearance_, V(0LL)},
-        {"BorderStyle", nullptr, &Borderstyle_, V(0LL)},
-    };
-}
-
-void ITTextBoxText::valeursinitiales()
-{
-    ToolTipText_.clear();
-    Tag_ = "0:0";
-    BackColor_ = 0xFFFFFF;
-    ForeColor_ = 0;
-    Alignment_ = Appearance_ = Borderstyle_ = 0;
-    Caption_ = legendeinitiale();
-    FontName_ = "Arial";
-    FontSize_ = 9;
 }
 
 QWidget* ITTextBoxText::construireinterieur(QWidget* parent)
@@ -329,26 +326,15 @@ ITcombo::ITcombo(forms::Conteneur& conteneur, std::string nom, int index)
 std::vector<ElementTexte::Cle> ITcombo::cles()
 {
     using V = controls::SacProprietes::Valeur;
-    return {
-        {"ToolTipText1", &ToolTipText1_, nullptr, V(std::string())},
-        {"Tag1", &Tag1_, nullptr, V(std::string("0:0"))},
-        {"BackColor", nullptr, &BackColor_, V((long long)fondsurface)},
-        {"ForeColor", nullptr, &ForeColor_, V(0LL)},
-        {"FontName", &FontName_, nullptr, V(std::string("Arial"))},
-        {"FontSize", nullptr, &FontSize_, V(9LL)},
-        {"Caption", &Caption_, nullptr, V(std::string("ComboBox"))},
-    };
+    return clescommunes({"ToolTipText1", &ToolTipText1_, nullptr, V(std::string())},
+                        {"Tag1", &Tag1_, nullptr, V(std::string("0:0"))});
 }
 
 void ITcombo::valeursinitiales()
 {
+    ElementTexte::valeursinitiales();
     ToolTipText1_.clear();
     Tag1_ = "0:0";
-    BackColor_ = 0xFFFFFF;
-    ForeColor_ = 0;
-    Caption_ = "ComboBox";
-    FontName_ = "Arial";
-    FontSize_ = 9;
 }
 
 QWidget* ITcombo::construireinterieur(QWidget* parent)

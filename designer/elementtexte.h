@@ -79,8 +79,11 @@ protected:
     };
     // The member's keys in the order they are read and written.
     virtual std::vector<Cle> cles() = 0;
+    // The keys that every member has, after its own text and tag.
+    std::vector<Cle> clescommunes(Cle infobulle, Cle tag);
     // The values a new member starts with.
-    virtual void valeursinitiales() = 0;
+    virtual void valeursinitiales();
+    virtual const char* legendeinitiale() const = 0;
     // Makes the inner widget in the surface.
     virtual QWidget* construireinterieur(QWidget* parent) = 0;
     // Applies the stored state to the inner widget.
@@ -110,13 +113,12 @@ protected:
     bool enapplication_ = false;
 };
 
-// LABEL: one label over the whole control.
-class ITLabel : public ElementTexte
+// The members that keep an alignment, a look and a border, with their own
+// `Tag` and `ToolTipText` (which the designer does not use).
+class ElementAligne : public ElementTexte
 {
 public:
-    ITLabel() = default;
-    ITLabel(forms::Conteneur& conteneur, std::string nom, int index = -1);
-    const char* typeName() const override { return "ITLabel"; }
+    using ElementTexte::ElementTexte;
 
     const std::string& ToolTipText() const { return ToolTipText_; }
     void setToolTipText(std::string_view v) { let(ToolTipText_, std::string(v)); }
@@ -128,6 +130,23 @@ public:
     void setAppearance(int32_t v) { let(Appearance_, v); }
     int32_t Borderstyle() const { return Borderstyle_; }
     void setBorderstyle(int32_t v) { let(Borderstyle_, v); }
+
+protected:
+    std::vector<Cle> cles() override;
+    void valeursinitiales() override;
+
+    std::string ToolTipText_, Tag_ = "0:0";
+    int32_t Alignment_ = 0, Appearance_ = 0, Borderstyle_ = 0;
+};
+
+// LABEL: one label over the whole control.
+class ITLabel : public ElementAligne
+{
+public:
+    ITLabel() = default;
+    ITLabel(forms::Conteneur& conteneur, std::string nom, int index = -1);
+    const char* typeName() const override { return "ITLabel"; }
+
     int32_t BackStyle() const { return BackStyle_; }
     void setBackStyle(int32_t v) { let(BackStyle_, v); }
 
@@ -136,40 +155,24 @@ protected:
     void valeursinitiales() override;
     QWidget* construireinterieur(QWidget* parent) override;
     void appliquerinterieur() override;
+    const char* legendeinitiale() const override { return "Label"; }
 
-    std::string ToolTipText_, Tag_ = "0:0";
-    int32_t Alignment_ = 0, Appearance_ = 0, Borderstyle_ = 0, BackStyle_ = 1;
+    int32_t BackStyle_ = 1;
 };
 
 // TEXTBOXTEXT and TEXTBOX: a multi-line text box with a vertical scroll
 // bar, or a one-line text box.
-class ITTextBoxText : public ElementTexte
+class ITTextBoxText : public ElementAligne
 {
 public:
     ITTextBoxText() = default;
     ITTextBoxText(forms::Conteneur& conteneur, std::string nom, int index = -1);
     const char* typeName() const override { return "ITTextBoxText"; }
 
-    const std::string& ToolTipText() const { return ToolTipText_; }
-    void setToolTipText(std::string_view v) { let(ToolTipText_, std::string(v)); }
-    const std::string& Tag() const { return Tag_; }
-    void setTag(std::string_view v) { let(Tag_, std::string(v)); }
-    int32_t Alignment() const { return Alignment_; }
-    void setAlignment(int32_t v) { let(Alignment_, v); }
-    int32_t Appearance() const { return Appearance_; }
-    void setAppearance(int32_t v) { let(Appearance_, v); }
-    int32_t Borderstyle() const { return Borderstyle_; }
-    void setBorderstyle(int32_t v) { let(Borderstyle_, v); }
-
 protected:
-    std::vector<Cle> cles() override;
-    void valeursinitiales() override;
     QWidget* construireinterieur(QWidget* parent) override;
     void appliquerinterieur() override;
-    virtual const char* legendeinitiale() const { return "TextBoxText"; }
-
-    std::string ToolTipText_, Tag_ = "0:0";
-    int32_t Alignment_ = 0, Appearance_ = 0, Borderstyle_ = 0;
+    const char* legendeinitiale() const override { return "TextBoxText"; }
 };
 
 class ITTextBox : public ITTextBoxText
@@ -204,6 +207,7 @@ protected:
     void valeursinitiales() override;
     QWidget* construireinterieur(QWidget* parent) override;
     void appliquerinterieur() override;
+    const char* legendeinitiale() const override { return "ComboBox"; }
 
     std::string ToolTipText1_, Tag1_ = "0:0";
 };

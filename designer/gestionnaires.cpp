@@ -31,6 +31,30 @@ int16_t& courant(int type, int conteneur)
 
 } // namespace
 
+// The opening of a handler: an open tool window is closed first; false
+// while the designer holds its handlers off, else the guard taken.
+bool Concepteur::commencer()
+{
+    if (f.tictac != 0)
+        f.Form_Click();
+    if (f.ggl == 1)
+        return false;
+    f.ggl = 1;
+    return true;
+}
+
+// The end of a handler: one yield still under the guard when asked, the
+// guard let go, the change told.
+void Concepteur::finir(bool ceder)
+{
+    if (ceder) {
+        f.ggl = 1;
+        forms::doEvents();
+    }
+    f.ggl = 0;
+    signaler();
+}
+
 bool Concepteur::refuserbarre()
 {
     const TypeElement* t = typeelement(Combo21().listIndex());
@@ -64,11 +88,8 @@ void Concepteur::Combo21_Click()
 {
     if (boiteoutils.visible())
         boiteoutils.setVisible(false);
-    if (f.tictac != 0)
-        f.Form_Click();
-    if (f.ggl == 1)
+    if (!commencer())
         return;
-    f.ggl = 1;
     int t = Combo21().listIndex();
     if (t == -1) {
         t = 0;
@@ -109,19 +130,15 @@ void Concepteur::Combo21_Click()
     Module2::gereelement(t, 0, c, index);
     Module2::remplitindex(t, c);
     glisse.typeliste = glisse.conteneurliste = -1;
-    f.ggl = 0;
-    signaler();
+    finir(false);
 }
 
 void Concepteur::Combo22_Click(int rangee)
 {
     if (boiteoutils.visible())
         boiteoutils.setVisible(false);
-    if (f.tictac != 0)
-        f.Form_Click();
-    if (f.ggl == 1)
+    if (!commencer())
         return;
-    f.ggl = 1;
     const int t = Combo21().listIndex(), c = Combo22(0).listIndex();
     if (rangee != 0 && refuserbarre()) {
         f.ggl = 0;
@@ -132,19 +149,13 @@ void Concepteur::Combo22_Click(int rangee)
         glisse.typeliste = glisse.conteneurliste = -1;
         Module2::remplitindex(t, c);
     }
-    f.ggl = 1;
-    forms::doEvents();
-    f.ggl = 0;
-    signaler();
+    finir(true);
 }
 
 void Concepteur::Combo25_Click()
 {
-    if (f.tictac != 0)
-        f.Form_Click();
-    if (f.ggl == 1)
+    if (!commencer())
         return;
-    f.ggl = 1;
     const std::string texte = Combo25.text();
     if (cp1252::trim(texte).empty()) {
         f.ggl = 0;
@@ -163,38 +174,26 @@ void Concepteur::Combo25_Click()
     glisse.typeelement = t;
     glisse.indexelement = n;
     Module2::gereelement(t, 0, c, n);
-    f.ggl = 1;
-    forms::doEvents();
-    f.ggl = 0;
-    signaler();
+    finir(true);
 }
 
 void Concepteur::Combo23_Click()
 {
-    if (f.tictac != 0)
-        f.Form_Click();
-    if (f.ggl == 1)
+    if (!commencer())
         return;
-    f.ggl = 1;
     if (refuserbarre()) {
         f.ggl = 0;
         return;
     }
     const int t = Combo21().listIndex(), c = Combo22(0).listIndex();
     Module2::gereelement(t, 1, c, courant(t, c));
-    f.ggl = 1;
-    forms::doEvents();
-    f.ggl = 0;
-    signaler();
+    finir(true);
 }
 
 void Concepteur::Label5_Click(int k)
 {
-    if (f.tictac != 0)
-        f.Form_Click();
-    if (f.ggl == 1)
+    if (!commencer())
         return;
-    f.ggl = 1;
     forms::Label& pastille = Label5(k);
     Module1::Frmcoul& choix = forms::instance<Module1::Frmcoul>();
     choix.aflour = "";
@@ -218,8 +217,7 @@ void Concepteur::Label5_Click(int k)
         const int t = Combo21().listIndex(), c = Combo22(0).listIndex();
         Module2::gereelement(t, 1, c, courant(t, c));
     }
-    f.ggl = 0;
-    signaler();
+    finir(false);
 }
 
 void Concepteur::Text11_KeyPress(int rangee, int touche)

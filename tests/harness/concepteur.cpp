@@ -8,7 +8,6 @@
 // is printed at the end.
 #include <QApplication>
 #include <QDir>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -182,18 +181,6 @@ std::string etat(Concepteur& d)
     return o;
 }
 
-void ecrire(const std::string& contenu)
-{
-    const char* chemin = std::getenv("VEXO_ETAT");
-    if (!chemin || !*chemin)
-        return;
-    QSaveFile fichier(QString::fromLocal8Bit(chemin));
-    if (!fichier.open(QIODevice::WriteOnly))
-        return;
-    fichier.write(contenu.data(), static_cast<qint64>(contenu.size()));
-    fichier.commit();
-}
-
 // A fresh data tree in the folder: the French texts and the templates.
 void preparerdonnees(const QString& dossier)
 {
@@ -212,17 +199,10 @@ void preparerdonnees(const QString& dossier)
 
 int lancerconcepteur(const std::vector<std::string>& arguments, std::ostream& sortie, std::ostream& erreurs)
 {
-    QString dossier;
-    int delai = 30;
-    std::vector<std::string> fichiers;
-    for (size_t i = 1; i < arguments.size(); ++i) {
-        if (arguments[i] == "--dir" && i + 1 < arguments.size())
-            dossier = QString::fromStdString(arguments[++i]);
-        else if (arguments[i] == "--timeout" && i + 1 < arguments.size())
-            delai = std::max(1, std::atoi(arguments[++i].c_str()));
-        else
-            fichiers.push_back(arguments[i]);
-    }
+    const OptionsFenetre options = lireoptions(arguments);
+    QString dossier = QString::fromStdString(options.dossier);
+    const int delai = options.delai;
+    const std::vector<std::string>& fichiers = options.fichiers;
     if (fichiers.size() > 1) {
         erreurs << "usage: vexo-harness --designer [--dir DIR] [--timeout S] [FILE]\n";
         return 2;
@@ -231,13 +211,8 @@ int lancerconcepteur(const std::vector<std::string>& arguments, std::ostream& so
         erreurs << "--designer: reading a design from a file is not available yet\n";
         return 2;
     }
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
-    static int argc = 1;
-    static char nom[] = "vexo-harness";
-    static char* argv[] = {nom, nullptr};
-    QApplication application(argc, argv);
+    char** argv = preparerplateforme();
+    QApplication application(argcfenetre(), argv);
 
     QTemporaryDir temporaire;
     if (dossier.isEmpty())
@@ -257,14 +232,14 @@ int lancerconcepteur(const std::vector<std::string>& arguments, std::ostream& so
     std::string dernier = etat(d);
     d.onChangement = [&] {
         dernier = etat(d);
-        ecrire(dernier);
+        ecrireetat(dernier);
     };
-    ecrire(dernier);
+    ecrireetat(dernier);
     // Once the window has taken its place on the screen, the places again.
     for (int ms : {300, 1000})
         QTimer::singleShot(ms, [&] {
             dernier = etat(d);
-            ecrire(dernier);
+            ecrireetat(dernier);
         });
 
     QTimer fin;
@@ -280,7 +255,7 @@ int lancerconcepteur(const std::vector<std::string>& arguments, std::ostream& so
     if (f.isLoaded())
         dernier = etat(d);
     sortie << dernier;
-    ecrire(dernier);
+    ecrireetat(dernier);
     designer::desinstaller();
     return 0;
 }

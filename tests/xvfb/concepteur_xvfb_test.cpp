@@ -2,31 +2,19 @@
 // the main window on the designer's page, its state file says where the
 // panel's controls and the elements stand, and the real pointer and
 // keyboard make, edit, move and resize elements.
-#include "tests/xvfb/serveur_x.h"
-
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QThread>
-#include <gtest/gtest.h>
+#include "tests/xvfb/programme_x.h"
 
 namespace
 {
 
-class Concepteur : public ::testing::Test
+class Concepteur : public xvfb::Programme
 {
 protected:
-    QTemporaryDir dossier;
-    QProcess processus;
-    QString etat;
-
     void SetUp() override
     {
-        if (!xvfb::actif())
-            GTEST_SKIP() << "no X server";
+        Programme::SetUp();
+        if (IsSkipped())
+            return;
         etat = dossier.filePath("etat.json");
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("VEXO_ETAT", etat);
@@ -38,21 +26,8 @@ protected:
         ASSERT_TRUE(xvfb::attendre([&] { return QFile::exists(etat); }, 15000));
         QThread::msleep(1500); // the places written once the window stands
     }
-    void TearDown() override
-    {
-        if (processus.state() != QProcess::NotRunning) {
-            processus.kill();
-            processus.waitForFinished(3000);
-        }
-    }
 
-    QJsonObject lire() const
-    {
-        QFile f(etat);
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        return QJsonDocument::fromJson(f.readAll()).object();
-    }
+    QJsonObject lire() const { return lireetat(); }
     // Waits until the state says what the test expects.
     bool attendre(const std::function<bool(const QJsonObject&)>& condition, int ms = 5000)
     {
