@@ -150,7 +150,7 @@ Concepteur::Concepteur(Module1::FrmVexo& fenetre)
 
 Concepteur::~Concepteur()
 {
-    if (curseurpose_)
+    if (curseurpose_ && QGuiApplication::instance())
         QGuiApplication::restoreOverrideCursor();
     // The main window's controls no longer reach this designer.
     Combo21().onClick = nullptr;
