@@ -1,3 +1,4 @@
+#include "script/gadgets/ciblesdessin.h"
 #include "script/gadgets/gadgets.h"
 #include "script/instructions/instructions.h"
 #include "script/instructions/instructionsfichiers.h"
@@ -20,6 +21,7 @@ void installergadgets()
     installerinstructionsstockage();
     installerhandler(Instr::WINDOW, execwindow);
     installerhandler(Instr::LABEL, execlabel);
+    installerdessin();
 }
 
 } // namespace Vexo
