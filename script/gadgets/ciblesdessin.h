@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/forms/dessin.h"
 #include "platform/gdi/dc.h"
@@ -98,7 +99,11 @@ namespace ecriture
 void ecritdegrade(const dessin::Cible& cible, float copies, int32_t couleur1, int32_t couleur2, float pasx,
                   float pasy, const std::string& texte, int32_t x, int32_t y, bool texture,
                   const dessin::Cible& motif);
-}
+// The offsets of WRITETEXT B's outline prints, across and down, for a
+// thickness 0..7: -1, 0, 1 for 0; -2 .. 2 for 1 and 2; steps of 2 for 3
+// and 4, 3 for 5 and 6, 4 for 7.
+std::vector<int> decalagescontour(int epaisseur);
+} // namespace ecriture
 
 // ---- Handlers (instruction codes in brackets).
 void execcolor();         // 68

@@ -20,8 +20,9 @@ std::string couleurentexte(int32_t couleur)
     std::string t = chiffres;
     if (t.size() < 6)
         t = std::string(6 - t.size(), '0') + t;
-    // The first six digits turned from blue, green, red into red, green, blue.
-    return t.substr(4, 2) + t.substr(2, 2) + t.substr(0, 2);
+    // The last two digits, the third and fourth, then the first two: for a
+    // colour, blue, green, red turned into red, green, blue.
+    return t.substr(t.size() - 2) + t.substr(2, 2) + t.substr(0, 2);
 }
 
 namespace

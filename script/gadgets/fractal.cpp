@@ -16,11 +16,6 @@
 namespace Vexo
 {
 
-namespace fractale
-{
-void dessinefractale(int cible, int famille);
-}
-
 namespace
 {
 

@@ -76,4 +76,8 @@ PointCouleur colorer(const Parametres& p, int32_t n, const std::vector<int32_t>&
 bool lyapunov(const Parametres& p, double x, double y, double lnbase, int32_t& index);
 bool carte(const Parametres& p, double x, double y, double lnbase, int32_t& index);
 
+// Draws family 0..4 into surface 0..24 or, from 25 up, into pixel buffer
+// 0 while it is bound (fractale_rendu.cpp).
+void dessinefractale(int cible, int famille);
+
 } // namespace Vexo::fractale

@@ -128,17 +128,13 @@ void contour()
     const std::array<double, 6> a = {tabargs[0], tabargs[1], tabargs[2], tabargs[3], tabargs[4], tabargs[5]};
     if (!gadgets::texte(texte) || !c)
         return;
-    int portee = int(borner(a[5], 0, 7)) + 1, pas = 1;
-    if (portee != 1) {
-        portee = 2 * (portee / 2);
-        pas = portee / 2;
-    }
+    const std::vector<int> decalages = ecriture::decalagescontour(int(borner(a[5], 0, 7)));
     Sauvegarde garde(c);
     const double x = a[1], y = a[2], d = c.decalage();
-    for (double i = x - portee; i <= x + portee; i += pas)
-        for (double j = y - portee; j <= y + portee; j += pas) {
+    for (const int i : decalages)
+        for (const int j : decalages) {
             encre(c, a[4]);
-            imprimer(c, i + d, j, texte);
+            imprimer(c, x + i + d, y + j, texte);
         }
     encre(c, a[3]);
     imprimer(c, x + d, y, texte);
@@ -360,6 +356,20 @@ void viderlignes()
 }
 
 } // namespace
+
+// Reach r = thickness + 1, made even above 1, in steps of r / 2 (1 for 0).
+std::vector<int> ecriture::decalagescontour(int epaisseur)
+{
+    int portee = epaisseur + 1, pas = 1;
+    if (portee != 1) {
+        portee = 2 * (portee / 2);
+        pas = portee / 2;
+    }
+    std::vector<int> d;
+    for (int i = -portee; i <= portee; i += pas)
+        d.push_back(i);
+    return d;
+}
 
 void execwritetext()
 {

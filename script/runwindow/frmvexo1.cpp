@@ -145,6 +145,7 @@ void concevoirsurfaces(FrmVexo1& f)
     for (int i = 0; i < 25; ++i) {
         forms::PictureBox& p = f.OPicture[i];
         p.setBorderStyle(0);
+        p.setScaleMode(forms::ScaleMode::Pixels);
         p.setBackColor(0x80000005u);
         p.setForeColor(0x80000008u);
         p.setFillColor(i == 1 || i == 2 ? 0x8000u : 0u);
