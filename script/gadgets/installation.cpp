@@ -5,6 +5,7 @@
 #include "script/instructions/instructionssysteme.h"
 #include "script/instructions/storage/stockage.h"
 #include "script/interpreter/vexo.h"
+#include "script/runwindow/calculatrice.h"
 
 namespace Vexo
 {
@@ -21,7 +22,41 @@ void installergadgets()
     installerinstructionsstockage();
     installerhandler(Instr::WINDOW, execwindow);
     installerhandler(Instr::LABEL, execlabel);
+<<<<<<< HEAD
     installerdessin();
+=======
+    installerlistes();
+    installerhandler(Instr::COMBOBOX, execcombobox);
+    installerhandler(Instr::LISTBOX, execlistbox);
+    installerhandler(Instr::LISTBOXCASE, execlistboxcase);
+    installerhandler(Instr::IMAGECOMBO, execimagecombo);
+    installerhandler(Instr::LISTBOXLIST, execlistboxlist);
+    installerhandler(Instr::COOLLIST, execcoollist);
+    installervaleurs();
+    installerhandler(Instr::PROGRESSBAR, execprogressbar);
+    installerhandler(Instr::HSCROLLBAR, exechscrollbar);
+    installerhandler(Instr::VSCROLLBAR, execvscrollbar);
+    installerhandler(Instr::MONTHVIEW, execmonthview);
+    installerhandler(Instr::DTPICKER, execdtpicker);
+    installerhandler(Instr::UPDOWNV, execupdownv);
+    installerhandler(Instr::UPDOWNH, execupdownh);
+    installerhandler(Instr::PROGRESSBARXP, execprogressbarxp);
+    installerhandler(Instr::SLIDER, execslider);
+    installerhandler(Instr::TEXTBOX, exectextbox);
+    installerhandler(Instr::TEXTBOXTEXT, exectextboxtext);
+    installerhandler(Instr::BULLET, execbullet);
+    installerhandler(Instr::CHECKBOX, execcheckbox);
+    installerhandler(Instr::OPTIONBUTTON, execoptionbutton);
+    installerhandler(Instr::COMMANDBUTTON, execcommandbutton);
+    installerhandler(Instr::BORDER, execborder);
+    installerhandler(Instr::FRAME, execframe);
+    installerhandler(Instr::CALCULATOR, execcalculator);
+    installertextes();
+    installerbullet();
+    installercommandbutton();
+    installerframe();
+    installercalculatrice();
+>>>>>>> main
 }
 
 } // namespace Vexo

@@ -1,7 +1,7 @@
 // Drawing programs in the run-time window on a real X server: what the
 // screen shows agrees with what the programs read back, and a long fractal
 // rendering stops at Escape.
-#include "tests/xvfb/programme_xvfb.h"
+#include "tests/xvfb/programme_x.h"
 
 #include <QElapsedTimer>
 

@@ -1,18 +1,10 @@
 // Programs in the run-time window under a real X server: vexo-harness
 // --window runs them, its state file says where the elements stand, and
 // the real pointer and keyboard act on them.
-#include "tests/xvfb/programme_xvfb.h"
+#include "tests/xvfb/programme_x.h"
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QThread>
-#include <gtest/gtest.h>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -20,12 +12,12 @@
 namespace
 {
 
-using xvfb::Programme;
-
 // The label of the tests: label 1 of the sheet, which fires 20:1.
 const char* const ouverture =
     "WINDOW(A, 400, 300)\nWINDOW(D,Essai Vexo)\n"
     "LABEL(A, 0, 1, 20, 20, 160, 40, Arial, 12,Cliquez, 2, 1, 1, 16777215, 0, 20, 1)\n";
+
+using Programme = xvfb::Programme;
 
 TEST_F(Programme, AClickOnALabelRunsItsBlock)
 {

@@ -1,6 +1,7 @@
-// A program run by vexo-harness --window on the tests' X server: its
-// scripts written to a temporary folder, its state file read while it runs,
-// its printed state read at its end.
+// A program run by vexo-harness --window under the private X server: its
+// scripts written to files, the harness started on them, its state file
+// read (where the elements stand, the variables after each run), and the
+// JSON it prints when it ends.
 #pragma once
 
 #include "tests/xvfb/serveur_x.h"
@@ -43,7 +44,7 @@ protected:
     // Writes the scripts and starts the harness on them.
     void lancer(const std::vector<std::string>& sources, int delai = 20)
     {
-        QStringList arguments = {"--window", "--timeout", QString::number(delai)};
+        QStringList arguments = {"--window", "--dir", dossier.path(), "--timeout", QString::number(delai)};
         for (std::size_t i = 0; i < sources.size(); ++i) {
             const QString nom = dossier.filePath(QString("s%1.vx").arg(i));
             QFile f(nom);
@@ -52,6 +53,7 @@ protected:
             arguments << nom;
         }
         etat = dossier.filePath("etat.json");
+        QFile::remove(etat); // a program run before in the same folder
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("VEXO_ETAT", etat);
         env.remove("QT_QPA_PLATFORM");
@@ -76,12 +78,10 @@ protected:
     // The centre of an element on the screen.
     static QPoint centre(const QJsonObject& e, const char* genre, int index)
     {
-        for (const QJsonValue v : e["elements"].toArray()) {
-            const QJsonObject o = v.toObject();
-            if (o["kind"].toString() == genre && o["index"].toInt() == index)
-                return {o["x"].toInt() + o["w"].toInt() / 2, o["y"].toInt() + o["h"].toInt() / 2};
-        }
-        return {};
+        const QJsonObject o = element(e, genre, index);
+        if (o.isEmpty())
+            return {};
+        return {o["x"].toInt() + o["w"].toInt() / 2, o["y"].toInt() + o["h"].toInt() / 2};
     }
     // Waits for the harness to end. The events processed while the test
     // waits or acts may already have seen it end, and waitForFinished()
@@ -95,6 +95,35 @@ protected:
     {
         EXPECT_TRUE(termine(ms));
         return QJsonDocument::fromJson(processus.readAllStandardOutput()).object();
+    }
+    // An element of the state (empty when it is not listed).
+    static QJsonObject element(const QJsonObject& e, const char* genre, int index)
+    {
+        for (const QJsonValue v : e["elements"].toArray()) {
+            const QJsonObject o = v.toObject();
+            if (o["kind"].toString() == genre && o["index"].toInt() == index)
+                return o;
+        }
+        return {};
+    }
+    static std::string texte(const QJsonObject& e, const char* genre, int index)
+    {
+        return element(e, genre, index)["text"].toString().toStdString();
+    }
+    static std::string vartexte(const QJsonObject& e, const char* nom)
+    {
+        return e["vars"].toObject()[nom].toString().toStdString();
+    }
+    // Types a text of letters, digits, blanks and points on the real keyboard.
+    static void taper(const std::string& texte)
+    {
+        for (char c : texte) {
+            const std::string nom = c == ' ' ? "space" : c == '.' ? "period" : std::string(1, c);
+            if (c >= 'A' && c <= 'Z')
+                toucheAvec("Shift_L", std::string(1, static_cast<char>(c - 'A' + 'a')).c_str());
+            else
+                touche(nom.c_str());
+        }
     }
     static double var(const QJsonObject& e, const char* nom)
     {
