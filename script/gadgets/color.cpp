@@ -95,7 +95,7 @@ void entexte()
     int32_t c = 0;
     if (!lirecouleur(c))
         return;
-    gadgets::rendretexte(cp1252::trim(couleurentexte(c)));
+    gadgets::rendrechaine(cp1252::trim(couleurentexte(c)));
 }
 
 // The bytes in memory order; the opacity weights colour 1 in single precision.

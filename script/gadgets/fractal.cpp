@@ -223,7 +223,7 @@ void carte()
 void rendreavectexte(std::initializer_list<double> nombres, const std::string& texte)
 {
     if (gadgets::rendre(nombres))
-        gadgets::rendretexte(cp1252::trim(texte));
+        gadgets::rendrechaine(cp1252::trim(texte));
 }
 
 void canal()

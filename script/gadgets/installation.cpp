@@ -22,9 +22,6 @@ void installergadgets()
     installerinstructionsstockage();
     installerhandler(Instr::WINDOW, execwindow);
     installerhandler(Instr::LABEL, execlabel);
-<<<<<<< HEAD
-    installerdessin();
-=======
     installerlistes();
     installerhandler(Instr::COMBOBOX, execcombobox);
     installerhandler(Instr::LISTBOX, execlistbox);
@@ -56,7 +53,7 @@ void installergadgets()
     installercommandbutton();
     installerframe();
     installercalculatrice();
->>>>>>> main
+    installerdessin();
 }
 
 } // namespace Vexo

@@ -322,7 +322,7 @@ void lireligne()
     if (etatexec != 0)
         return;
     const int i = indexligne(valnum);
-    gadgets::rendretexte(i < 0 ? std::string() : tablignes[std::size_t(i)]);
+    gadgets::rendrechaine(i < 0 ? std::string() : tablignes[std::size_t(i)]);
 }
 
 void remplacer()
@@ -346,7 +346,7 @@ void justifier()
     const double largeur = lirenombre(10, 65535, true);
     if (etatexec != 0)
         return;
-    gadgets::rendretexte(Vexo2::justifierligne(c.numero(), cp1252::trim(texte), int(largeur)));
+    gadgets::rendrechaine(Vexo2::justifierligne(c.numero(), cp1252::trim(texte), int(largeur)));
 }
 
 void viderlignes()
