@@ -65,6 +65,8 @@ Peintre::Peintre(Dc::Etat* e) : e_(e)
         return;
     img_ = &e->bitmap.image();
     limites_ = img_->rect();
+    ligne0_ = reinterpret_cast<std::uint32_t*>(img_->bits());
+    pas_ = img_->bytesPerLine() / 4;
 }
 
 std::uint32_t Peintre::pixelPlume() const
@@ -80,8 +82,8 @@ void Peintre::plume(int x, int y, std::uint32_t c)
 {
     if (!img_ || !limites_.contains(x, y))
         return;
-    auto* ligne = reinterpret_cast<std::uint32_t*>(img_->scanLine(y));
-    ligne[x] = 0xFF000000u | rop2(e_->rop2, c, ligne[x]);
+    std::uint32_t* p = pixel(x, y);
+    *p = 0xFF000000u | (e_->rop2 == R2_COPYPEN ? c : rop2(e_->rop2, c, *p));
 }
 
 static bool hachureAllumee(int style, int x, int y)
@@ -138,8 +140,16 @@ void Peintre::brosse(int x, int y, bool copie)
     default:
         return;
     }
-    auto* ligne = reinterpret_cast<std::uint32_t*>(img_->scanLine(y));
-    ligne[x] = 0xFF000000u | (copie ? c : rop2(e_->rop2, c, ligne[x]));
+    std::uint32_t* p = pixel(x, y);
+    *p = 0xFF000000u | (copie || e_->rop2 == R2_COPYPEN ? c : rop2(e_->rop2, c, *p));
+}
+
+bool Peintre::brosseUnie(std::uint32_t& c) const
+{
+    if (!img_ || e_->brush.style != BS_SOLID || e_->rop2 != R2_COPYPEN)
+        return false;
+    c = pixelPour(e_->bitmap, e_->brush.couleur);
+    return true;
 }
 
 void Peintre::ligneBrosse(int y, int x0, int x1, bool copie)
@@ -195,11 +205,18 @@ void appliquerBrosse(Peintre& peintre, const Masque& masque)
         return;
     const QImage& img = const_cast<Masque&>(masque).image();
     const QPoint o = masque.origine();
+    std::uint32_t unie = 0;
+    const bool rapide = peintre.brosseUnie(unie);
     for (int y = 0; y < img.height(); ++y) {
         const auto* ligne = reinterpret_cast<const std::uint32_t*>(img.constScanLine(y));
-        for (int x = 0; x < img.width(); ++x)
-            if (qAlpha(ligne[x]) >= 128)
+        for (int x = 0; x < img.width(); ++x) {
+            if (qAlpha(ligne[x]) < 128)
+                continue;
+            if (rapide)
+                peintre.poser(o.x() + x, o.y() + y, unie);
+            else
                 peintre.brosse(o.x() + x, o.y() + y);
+        }
     }
 }
 

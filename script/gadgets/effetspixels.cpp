@@ -142,9 +142,12 @@ void filtrercanaux(uint8_t* calque, std::size_t n, int operation, int choix, int
     if (choix == 3)
         premier = 0, dernier = 2;
     if (operation == 0) {
+        std::array<uint8_t, 256> table{};
+        for (int v = 0; v < 256; ++v)
+            table[std::size_t(v)] = static_cast<uint8_t>(v / niveau * niveau);
         for (std::size_t i = 0; i < n * 4; i += 4)
             for (int p = premier; p <= dernier; ++p)
-                calque[i + p] = static_cast<uint8_t>(calque[i + p] / niveau * niveau);
+                calque[i + p] = table[calque[i + p]];
         return;
     }
     for (std::size_t i = 0; i < n * 4; i += 4)
