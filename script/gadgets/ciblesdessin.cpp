@@ -93,6 +93,15 @@ int32_t entier32(double v)
     return numtext::toInt32(v, r) ? r : 0;
 }
 
+bool lireentier(double bas, double haut, int32_t& v)
+{
+    const double n = lirenombre(bas, haut, true);
+    if (etatexec != 0)
+        return false;
+    v = static_cast<int32_t>(n);
+    return true;
+}
+
 int16_t entier16(double v)
 {
     int16_t r = 0;

@@ -70,6 +70,9 @@ int bornercible(double v, int haut = 26);
 int32_t entier32(double v);
 // The same for 16 bits.
 int16_t entier16(double v);
+// One number operand read alone, truncated and limited, into `v`; false on
+// an operand error.
+bool lireentier(double bas, double haut, int32_t& v);
 
 // The device context of memory picture n (COLORGRADIENT A on targets 27
 // and above), set by the memory pictures' family; an empty context when

@@ -25,19 +25,12 @@ namespace
 
 constexpr int32_t pointsmax = 65535;
 
-bool lireun(double bas, double haut, int32_t& v)
-{
-    const double n = lirenombre(bas, haut, true);
-    if (etatexec != 0)
-        return false;
-    v = static_cast<int32_t>(n);
-    return true;
-}
+using dessin::lireentier;
 
 void capacite()
 {
     int32_t n = 0;
-    if (!lireun(2, pointsmax, n))
+    if (!lireentier(2, pointsmax, n))
         return;
     if (maxpointsgdi == 0)
         tabpointsgdi.assign(std::size_t(n) + 1, QPoint());
@@ -50,7 +43,7 @@ void capacite()
 void vider()
 {
     int32_t mode = 0;
-    if (!lireun(0, 1, mode))
+    if (!lireentier(0, 1, mode))
         return;
     if (mode == 0) {
         tabpointsgdi = {};
@@ -86,7 +79,7 @@ void ajouter()
 void lirepoint()
 {
     int32_t i = 0;
-    if (!lireun(0, nbpointsgdi, i))
+    if (!lireentier(0, nbpointsgdi, i))
         return;
     const QPoint p = maxpointsgdi == 0 || i == 0 ? QPoint() : tabpointsgdi[std::size_t(i)];
     gadgets::rendre({double(p.x()), double(p.y())});
@@ -165,7 +158,7 @@ void fichier()
 {
     int32_t mode = 0;
     std::string chemin;
-    if (!lireun(0, 1, mode) || !gadgets::texte(chemin))
+    if (!lireentier(0, 1, mode) || !gadgets::texte(chemin))
         return;
     chemin = traduirechemin(0, cp1252::trim(chemin));
     if (chemin.empty()) {

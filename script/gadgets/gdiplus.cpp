@@ -193,20 +193,29 @@ QPainterPath arc(const QRectF& r, double debut, double etendue, bool part)
     return c;
 }
 
+using Operandes = std::array<double, 12>;
+
+// Reads a drawing letter's n numbers and opens its canvas; false when an
+// operand failed, when a list letter finds fewer than two points, or when
+// the target has no picture.
+bool preparer(int n, bool liste, Operandes& a, Toile& t)
+{
+    if (!gadgets::nombres(n))
+        return false;
+    std::copy_n(tabargs.begin(), n, a.begin());
+    if (liste && (maxpointsgdi == 0 || nbpointsgdi < 2))
+        return false;
+    return t.ouvrir(a[0]);
+}
+
 void contour(char lettre)
 {
     static const std::map<char, int> comptes = {{'A', 8},  {'B', 10}, {'C', 12}, {'D', 8},  {'E', 10},
                                                 {'F', 12}, {'G', 8},  {'H', 8},  {'I', 10}, {'J', 8}};
-    const int n = comptes.at(lettre);
-    if (!gadgets::nombres(n))
-        return;
-    std::array<double, 12> a{};
-    std::copy_n(tabargs.begin(), n, a.begin());
     const bool liste = lettre == 'A' || lettre == 'J';
-    if (liste && (maxpointsgdi == 0 || nbpointsgdi < 2))
-        return;
+    Operandes a{};
     Toile t;
-    if (!t.ouvrir(a[0]))
+    if (!preparer(comptes.at(lettre), liste, a, t))
         return;
     const double d = t.decalage();
     QPainter& p = t.painter();
@@ -262,15 +271,10 @@ void contour(char lettre)
 
 void remplissage(char lettre)
 {
-    if (!gadgets::nombres(7))
-        return;
-    std::array<double, 7> a{};
-    std::copy_n(tabargs.begin(), 7, a.begin());
     const bool liste = lettre == 'K' || lettre == 'L';
-    if (liste && (maxpointsgdi == 0 || nbpointsgdi < 2))
-        return;
+    Operandes a{};
     Toile t;
-    if (!t.ouvrir(a[0]))
+    if (!preparer(7, liste, a, t))
         return;
     QPainter& p = t.painter();
     p.setPen(Qt::NoPen);

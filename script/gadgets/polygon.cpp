@@ -20,15 +20,7 @@ namespace
 using Polygone = std::vector<QPoint>;
 std::vector<Polygone> tabpolygones;
 
-// A number read alone, truncated and limited.
-bool lireun(double bas, double haut, int32_t& v)
-{
-    const double n = lirenombre(bas, haut, true);
-    if (etatexec != 0)
-        return false;
-    v = static_cast<int32_t>(n);
-    return true;
-}
+using dessin::lireentier;
 
 Polygone* polygone(int32_t numero)
 {
@@ -39,14 +31,14 @@ Polygone* polygone(int32_t numero)
 void dimensionner()
 {
     int32_t n = 0;
-    if (lireun(0, 65535, n))
+    if (lireentier(0, 65535, n))
         tabpolygones.resize(std::size_t(n));
 }
 
 void vider()
 {
     int32_t n = 0;
-    if (!lireun(1, 65535, n))
+    if (!lireentier(1, 65535, n))
         return;
     if (Polygone* p = polygone(n))
         p->clear();
@@ -55,7 +47,7 @@ void vider()
 void dernierpoint()
 {
     int32_t n = 0;
-    if (!lireun(1, 65535, n))
+    if (!lireentier(1, 65535, n))
         return;
     const Polygone* p = polygone(n);
     rendrenombre(p ? double(p->size()) : 0);

@@ -48,6 +48,12 @@ bool lire(int n, Cible& c)
     return true;
 }
 
+// Reads the target, then a text.
+bool liretexte(Cible& c, std::string& texte)
+{
+    return lire(1, c) && gadgets::texte(texte);
+}
+
 // The print position between the target's scale and pixels.
 double versechellex(forms::DrawSurface& s, double px)
 {
@@ -144,7 +150,7 @@ void nompolice()
 {
     Cible c;
     std::string nom;
-    if (!lire(1, c) || !gadgets::texte(nom) || !c)
+    if (!liretexte(c, nom) || !c)
         return;
     c.police()->setName(nom);
 }
@@ -201,7 +207,7 @@ void mesurer()
 {
     Cible c;
     std::string texte;
-    if (!lire(1, c) || !gadgets::texte(texte))
+    if (!liretexte(c, texte))
         return;
     const QSize t = texte.empty() || !c ? QSize(0, 0) : gdi::GetTextExtentPoint32(c.dc(), texte);
     gadgets::rendre({double(t.width()), double(t.height())});
@@ -275,7 +281,7 @@ void imprimerici()
 {
     Cible c;
     std::string texte;
-    if (!lire(1, c) || !gadgets::texte(texte) || !c)
+    if (!liretexte(c, texte) || !c)
         return;
     c.surface()->print(texte);
 }
@@ -294,7 +300,7 @@ void couper()
 {
     Cible c;
     std::string texte;
-    if (!lire(1, c) || !gadgets::texte(texte))
+    if (!liretexte(c, texte))
         return;
     const double largeur = lirenombre(-1e300, 1e300, true);
     if (etatexec != 0)
@@ -341,7 +347,7 @@ void justifier()
 {
     Cible c;
     std::string texte;
-    if (!lire(1, c) || !gadgets::texte(texte))
+    if (!liretexte(c, texte))
         return;
     const double largeur = lirenombre(10, 65535, true);
     if (etatexec != 0)
