@@ -146,7 +146,7 @@ void ancre(QPainter& p, const QPen& plumeligne, int sorte, QPointF bout, QPointF
 {
     if (sorte == 0)
         return;
-    const double k = std::max(plumeligne.widthF(), 2.0);
+    const double k = std::max(plumeligne.widthF() * 1.5, 3.0);
     QLineF l(bout, depuis);
     if (l.length() == 0)
         return;

@@ -66,8 +66,10 @@ void ecrire()
     if (format == 1) {
         // Right to left: the line ends at the origin.
         o.setTextDirection(Qt::RightToLeft);
-        o.setAlignment(Qt::AlignRight);
-        p.drawText(QRectF(origine.x() - 100000, origine.y(), 100000, m.height() * 2), u, o);
+        o.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+        p.drawText(QRectF(origine.x() - m.horizontalAdvance(u) - m.height(), origine.y(),
+                          m.horizontalAdvance(u) + m.height(), m.height() * 2),
+                   u, o);
         return;
     }
     p.drawText(QPointF(origine.x(), origine.y() + m.ascent()), u);
