@@ -178,19 +178,21 @@ int main(int argc, char** argv)
     Module1::tabtextes = Module1::textesfrancais();
     Vexo::installergadgets();
     Vexo::initsyntaxe();
-    const QImage maze = labyrinthe(2000);
-    if (argc > 2)
+    // A third argument keeps only the cases whose name holds it.
+    const std::string filtre = argc > 3 ? argv[3] : "";
+    auto garde = [&](const char* nom) { return std::string(nom).find(filtre) != std::string::npos; };
+    const QImage maze = garde("floodfill-maze") ? labyrinthe(2000) : QImage();
+    if (argc > 2 && !maze.isNull())
         maze.save(QString::fromLocal8Bit(argv[2]));
-    effets(essais);
+    if (garde("effect"))
+        effets(essais);
     const Cas cas[] = {{"pixels-640x480", 640, 480, pixels},
                        {"lines-10000", 1920, 1080, lignes},
                        {"circles-10000", 1920, 1080, cercles},
                        {"floodfill-maze", 2000, 2000, remplissage},
                        {"mandelbrot-800x600", 800, 600, fractale}};
-    // A third argument keeps only the cases whose name holds it.
-    const std::string filtre = argc > 3 ? argv[3] : "";
     for (const Cas& c : cas) {
-        if (std::string(c.nom).find(filtre) == std::string::npos)
+        if (!garde(c.nom))
             continue;
         const QImage fond = std::string(c.nom) == "floodfill-maze" ? maze : QImage();
         std::printf("%s %.6f\n", c.nom, meilleur(essais, [&] { return mesurerscript(c, fond); }));

@@ -78,14 +78,6 @@ std::uint32_t Peintre::pixelFond() const
     return pixelPour(e_->bitmap, e_->fond);
 }
 
-void Peintre::plume(int x, int y, std::uint32_t c)
-{
-    if (!img_ || !limites_.contains(x, y))
-        return;
-    std::uint32_t* p = pixel(x, y);
-    *p = 0xFF000000u | (e_->rop2 == R2_COPYPEN ? c : rop2(e_->rop2, c, *p));
-}
-
 static bool hachureAllumee(int style, int x, int y)
 {
     const int mx = x & 7, my = y & 7;
@@ -184,40 +176,38 @@ bool Masque::couvre(int x, int y) const
     return qAlpha(reinterpret_cast<const std::uint32_t*>(img_.constScanLine(my))[mx]) >= 128;
 }
 
+// Calls `poser(x, y)` for every covered pixel of the mask (in bitmap
+// coordinates); the mask's zone lies inside the bitmap already.
+template <class F> static void pourChaquePixel(const Masque& masque, F&& poser)
+{
+    const QImage& img = const_cast<Masque&>(masque).image();
+    const QPoint o = masque.origine();
+    const int largeur = img.width(), hauteur = img.height();
+    for (int y = 0; y < hauteur; ++y) {
+        const auto* ligne = reinterpret_cast<const std::uint32_t*>(img.constScanLine(y));
+        for (int x = 0; x < largeur; ++x)
+            if (ligne[x] >= 0x80000000u) // alpha of 128 or more
+                poser(o.x() + x, o.y() + y);
+    }
+}
+
 void appliquerPlume(Peintre& peintre, const Masque& masque)
 {
     if (masque.vide() || !peintre.pret())
         return;
     const std::uint32_t c = peintre.pixelPlume();
-    const QImage& img = const_cast<Masque&>(masque).image();
-    const QPoint o = masque.origine();
-    for (int y = 0; y < img.height(); ++y) {
-        const auto* ligne = reinterpret_cast<const std::uint32_t*>(img.constScanLine(y));
-        for (int x = 0; x < img.width(); ++x)
-            if (qAlpha(ligne[x]) >= 128)
-                peintre.plume(o.x() + x, o.y() + y, c);
-    }
+    pourChaquePixel(masque, [&](int x, int y) { peintre.plume(x, y, c); });
 }
 
 void appliquerBrosse(Peintre& peintre, const Masque& masque)
 {
     if (masque.vide() || !peintre.pret() || peintre.brosseVide())
         return;
-    const QImage& img = const_cast<Masque&>(masque).image();
-    const QPoint o = masque.origine();
     std::uint32_t unie = 0;
-    const bool rapide = peintre.brosseUnie(unie);
-    for (int y = 0; y < img.height(); ++y) {
-        const auto* ligne = reinterpret_cast<const std::uint32_t*>(img.constScanLine(y));
-        for (int x = 0; x < img.width(); ++x) {
-            if (qAlpha(ligne[x]) < 128)
-                continue;
-            if (rapide)
-                peintre.poser(o.x() + x, o.y() + y, unie);
-            else
-                peintre.brosse(o.x() + x, o.y() + y);
-        }
-    }
+    if (peintre.brosseUnie(unie))
+        pourChaquePixel(masque, [&](int x, int y) { peintre.poser(x, y, unie); });
+    else
+        pourChaquePixel(masque, [&](int x, int y) { peintre.brosse(x, y); });
 }
 
 // On / off lengths of the styled one-pixel pens, starting with "on".

@@ -30,7 +30,13 @@ public:
     const QRect& limites() const { return limites_; }
 
     // One pixel in a pen colour (already a pixel value) through the ROP2.
-    void plume(int x, int y, std::uint32_t couleurPixel);
+    void plume(int x, int y, std::uint32_t couleurPixel)
+    {
+        if (!img_ || !limites_.contains(x, y))
+            return;
+        std::uint32_t* p = pixel(x, y);
+        *p = 0xFF000000u | (e_->rop2 == R2_COPYPEN ? couleurPixel : rop2(e_->rop2, couleurPixel, *p));
+    }
     // The brush at (x, y) through the ROP2 (or plainly with `copie`).
     void brosse(int x, int y, bool copie = false);
     // Columns x0 .. x1 - 1 of row y with the brush.
