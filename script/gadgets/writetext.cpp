@@ -33,10 +33,10 @@ int16_t nblignes = 0;
 // The character cell: 120 by 240 twips, 8 by 16 pixels.
 constexpr double pixelscolonne = 8, pixelsrangee = 16;
 
-// The page width in characters: the page's pixels in the character scale.
+// The page width in characters (set by every page set-up; 0 before).
 int32_t largeurpagecar()
 {
-    return static_cast<int32_t>(std::nearbyint(largeurpagefeuille / pixelscolonne));
+    return colonnesfeuillet;
 }
 
 // Reads n numbers (truncated), the first the target.
