@@ -40,6 +40,7 @@ FrmVexo1::FrmVexo1() : Form("FrmVexo1")
     OPicture.on(&forms::PictureBox::onDblClick, [this](int n) { evenements::tirer(OPicture[n].tag()); });
     brancherfeuille();
     brancherpanneau();
+    brancherjeux();
 }
 
 FrmVexo1::~FrmVexo1() = default;
@@ -212,6 +213,7 @@ void FrmVexo1::concevoir()
         Timer[n].setTag("0:0");
     }
     concevoirelements(*this);
+    concevoirjeux();
 }
 
 } // namespace Vexo
