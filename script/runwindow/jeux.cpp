@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "script/interpreter/vexo.h"
+#include "script/runwindow/etatfenetre.h"
 #include "script/runwindow/frmvexo1.h"
 
 namespace Vexo
@@ -86,6 +87,7 @@ void initjeux()
         b = {0, 0, 0, 0};
     evtobjet = {};
     modecadre = 0;
+    tabtouches = {};
 }
 
 } // namespace
