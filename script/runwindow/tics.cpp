@@ -21,6 +21,17 @@ namespace
 
 bool drapanime = false; // an animation tick runs
 bool drapjeu = false;   // an animation tick or a joystick tick runs
+bool programme = false; // a tick runs a program (which may end the run)
+
+// A program of a tick. The run's clean-up, which waits for the ticks,
+// does not wait for the tick that ran the program ending the run.
+void lancertic(int64_t script, int64_t bloc)
+{
+    const bool avant = programme;
+    programme = true;
+    lancerprogramme(script, bloc);
+    programme = avant;
+}
 
 int64_t dizaine(int32_t script)
 {
@@ -31,7 +42,7 @@ int64_t dizaine(int32_t script)
 void lancer(int i, const std::array<int32_t, 16>& ligne)
 {
     animationcourante = i;
-    lancerprogramme(dizaine(ligne[6]), ligne[7]);
+    lancertic(dizaine(ligne[6]), ligne[7]);
     animationcourante = -1;
 }
 
@@ -174,14 +185,14 @@ void ticjoystick()
                 if (b[3] != 1 || static_cast<uint32_t>(b[0]) != m.boutons)
                     continue;
                 if (dizaine(b[1]) > 0)
-                    lancerprogramme(dizaine(b[1]), b[2]);
+                    lancertic(dizaine(b[1]), b[2]);
                 break;
             }
         }
         if (j.direction > 0) {
             const auto& d = j.directions[static_cast<std::size_t>(j.direction)];
             if (d[0] != 0 && d[1] != 0 && dizaine(d[0]) > 0)
-                lancerprogramme(dizaine(d[0]), d[1]);
+                lancertic(dizaine(d[0]), d[1]);
         }
     }
     drapjeu = false;
@@ -195,7 +206,7 @@ void brancherTics(FrmVexo1& f)
     if (installe)
         return;
     installe = true;
-    ajouteroccupation([] { return drapanime || drapjeu; });
+    ajouteroccupation([] { return (drapanime || drapjeu) && !programme; });
     ajouternettoyage(6, [] {
         if (FrmVexo1* w = fenetrechargee()) {
             w->Jeux2.setEnabled(false);
