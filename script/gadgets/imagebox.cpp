@@ -222,7 +222,7 @@ void etiquette(bool lire)
     if (etatexec != 0)
         return;
     if (lire) {
-        gadgets::rendretexte(b ? b->tag() : std::string());
+        gadgets::rendrechaine(b ? b->tag() : std::string());
         return;
     }
     std::string t;

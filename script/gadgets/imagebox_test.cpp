@@ -1,7 +1,7 @@
 // IMAGEBOX and IMAGEOBJECT on the real window: image boxes placed, styled,
 // given pictures and tags; image lists sized, filled and read.
 #include "script/gadgets/essaisimages.h"
-#include "script/gadgets/listeimagesscript.h"
+#include "script/gadgets/listesimages.h"
 #include "script/runwindow/genres.h"
 
 namespace
@@ -17,7 +17,7 @@ protected:
         essaisimages::Fixture::TearDown();
     }
     forms::PictureBox* boite(int n) { return f.element<forms::PictureBox>(Vexo::genres::imagebas, n); }
-    Vexo::ListeImagesScript* liste(int n) { return f.element<Vexo::ListeImagesScript>(75, n); }
+    Vexo::gadgets::ElementImages* liste(int n) { return f.element<Vexo::gadgets::ElementImages>(75, n); }
 };
 
 TEST_F(ImageBox, NumbersAreLimitedAndATagRoundTrips)

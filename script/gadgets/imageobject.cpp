@@ -12,7 +12,7 @@
 #include "platform/text/cp1252.h"
 #include "script/gadgets/cadregadget.h"
 #include "script/gadgets/gadgets.h"
-#include "script/gadgets/listeimagesscript.h"
+#include "script/gadgets/listesimages.h"
 #include "script/gadgets/outilsimages.h"
 #include "script/instructions/chemins_virtuels.h"
 #include "script/instructions/fichiers_etat.h"
@@ -31,11 +31,11 @@ namespace
 constexpr int genreliste = 75;
 
 // List n (made to exist).
-ListeImagesScript* liste(double n)
+gadgets::ElementImages* liste(double n)
 {
     const int i = assurerelement(genreliste, static_cast<int32_t>(borner(n, -1e9, 1e9)));
     FrmVexo1* f = fenetrechargee();
-    return f ? f->element<ListeImagesScript>(genreliste, i) : nullptr;
+    return f ? f->element<gadgets::ElementImages>(genreliste, i) : nullptr;
 }
 
 int position(double p)
@@ -49,7 +49,7 @@ void ajouter()
     std::string chemin;
     if (!gadgets::nombres(1) || !gadgets::texte(chemin))
         return;
-    ListeImagesScript* l = liste(tabargs[0]);
+    gadgets::ElementImages* l = liste(tabargs[0]);
     chemin = images::chemin(chemin);
     static const std::array<const char*, 8> acceptees = {"jpg", "gif", "png", "bmp",
                                                          "cbm", "ico", "wmf", "dib"};
@@ -59,7 +59,7 @@ void ajouter()
                                        [&](const char* e) { return fin == e; }) != acceptees.end();
     const int avant = l ? l->nombre() : 0;
     if (l && acceptee && images::estfichier(chemin))
-        l->ajouter(images::charger(chemin));
+        l->ajouterimage(images::charger(chemin));
     const int apres = l ? l->nombre() : 0;
     gadgets::rendre(apres > avant ? apres : 0);
 }
@@ -70,7 +70,7 @@ void donner(uint8_t lettre)
 {
     if (!gadgets::nombres(3))
         return;
-    ListeImagesScript* l = liste(tabargs[0]);
+    gadgets::ElementImages* l = liste(tabargs[0]);
     const int p = position(tabargs[1]);
     FrmVexo1* f = fenetrechargee();
     if (!l || !l->valide(p) || !f)
@@ -96,7 +96,7 @@ void chargerdossier()
     std::string dossier;
     if (!gadgets::nombres(3) || !gadgets::texte(dossier))
         return;
-    ListeImagesScript* l = liste(tabargs[0]);
+    gadgets::ElementImages* l = liste(tabargs[0]);
     const int taille = static_cast<int>(borner(tabargs[1], 16, 1024));
     static const std::array<const char*, 5> motifs = {"*.jpg", "*.bmp", "*.gif", "*.png", "*.cbm"};
     const char* motif = motifs[static_cast<std::size_t>(borner(tabargs[2], 0, 4))];
@@ -118,7 +118,7 @@ void chargerdossier()
     }
     const int nombre = Vexo2::nbfichiers;
     for (int i = 0; i < nombre; ++i) {
-        l->ajouter(images::charger(dossier + Vexo2::listefichiers[static_cast<std::size_t>(i)]));
+        l->ajouterimage(images::charger(dossier + Vexo2::listefichiers[static_cast<std::size_t>(i)]));
         ceder(0);
     }
     Vexo2::viderfichiers();
@@ -134,8 +134,8 @@ void dossiericones()
         return;
     const char* nom = tailles[static_cast<std::size_t>(borner(std::trunc(valnum), 0, 6))];
     const std::string dossier = traduirechemin(1, Module1::dossierprogramme + "\\data\\icon\\" + nom);
-    gadgets::rendretexte(fichiers::existe(dossier) || fichiers::existe(traduirechemin(0, dossier)) ? dossier
-                                                                                                   : "");
+    gadgets::rendrechaine(fichiers::existe(dossier) || fichiers::existe(traduirechemin(0, dossier)) ? dossier
+                                                                                                    : "");
 }
 
 void lettre(uint8_t l)
@@ -146,17 +146,17 @@ void lettre(uint8_t l)
         if (!gadgets::nombres(1))
             return;
         if (l == 'A') {
-            if (ListeImagesScript* x = liste(tabargs[0]))
+            if (gadgets::ElementImages* x = liste(tabargs[0]))
                 x->vider();
         } else {
-            ListeImagesScript* x = liste(tabargs[0]);
+            gadgets::ElementImages* x = liste(tabargs[0]);
             gadgets::rendre(x ? x->nombre() : 0);
         }
         return;
     case 'B':
         if (!gadgets::nombres(3))
             return;
-        if (ListeImagesScript* x = liste(tabargs[0])) {
+        if (gadgets::ElementImages* x = liste(tabargs[0])) {
             x->vider();
             x->fixertaille(static_cast<int>(borner(tabargs[1], 8, 2048)),
                            static_cast<int>(borner(tabargs[2], 8, 2048)));
@@ -165,7 +165,7 @@ void lettre(uint8_t l)
     case 'D': {
         if (!gadgets::nombres(2))
             return;
-        ListeImagesScript* x = liste(tabargs[0]);
+        gadgets::ElementImages* x = liste(tabargs[0]);
         gadgets::rendre(gadgets::oui(x && x->retirer(position(tabargs[1]))));
         return;
     }
@@ -173,23 +173,23 @@ void lettre(uint8_t l)
         std::string t;
         if (!gadgets::nombres(2) || !gadgets::texte(t))
             return;
-        if (ListeImagesScript* x = liste(tabargs[0]))
+        if (gadgets::ElementImages* x = liste(tabargs[0]))
             x->fixeretiquette(position(tabargs[1]), cp1252::trim(t));
         return;
     }
     case 'J': {
         if (!gadgets::nombres(2))
             return;
-        ListeImagesScript* x = liste(tabargs[0]);
+        gadgets::ElementImages* x = liste(tabargs[0]);
         const int p = position(tabargs[1]);
         if (x && x->valide(p))
-            gadgets::rendretexte(x->etiquette(p));
+            gadgets::rendrechaine(x->etiquette(p));
         return;
     }
     case 'L': {
         if (!gadgets::nombres(1))
             return;
-        ListeImagesScript* x = liste(tabargs[0]);
+        gadgets::ElementImages* x = liste(tabargs[0]);
         gadgets::rendre({x ? double(x->hauteurimages()) : 0.0, x ? double(x->largeurimages()) : 0.0});
         return;
     }
@@ -224,16 +224,6 @@ void execimageobject()
     }
     if (etatexec == 0)
         passerenonce();
-}
-
-void installerlistesimages()
-{
-    Fabrique f;
-    f.creer = [](forms::Conteneur& c, const std::string& nom) {
-        return std::unique_ptr<forms::ControlArrayBase>(
-            std::make_unique<forms::ControlArray<ListeImagesScript>>(c, nom));
-    };
-    installerfabrique(genreliste, std::move(f));
 }
 
 } // namespace Vexo

@@ -51,37 +51,45 @@ namespace
 {
 
 // One element as the harness lists it: its screen rectangle in pixels.
-std::string jsonelement(int genre, int index, forms::Control& c)
+std::string jsonelement(const char* motcle, bool fenetre, int index, forms::Control& c,
+                        const std::string& texte, double valeur)
 {
     QRect r = c.pixels();
     if (QWidget* hote = c.container() ? c.container()->widgetHote() : nullptr)
         r.moveTopLeft(hote->mapToGlobal(r.topLeft()));
-    const Vexo::GenreElement* g = Vexo::genreelement(genre);
-    return std::string("{\"kind\":") + chaine(g->motcle) + ",\"index\":" + std::to_string(index) +
-           ",\"surface\":" + std::to_string(g->surface == Vexo::Surface::Fenetre ? 1 : 0) +
-           ",\"text\":" + chaine(Vexo::texteelement(genre, c)) +
-           ",\"value\":" + nombrejson(Vexo::valeurelement(genre, c)) +
-           ",\"visible\":" + (c.visible() ? "true" : "false") + ",\"x\":" + std::to_string(r.x()) +
-           ",\"y\":" + std::to_string(r.y()) + ",\"w\":" + std::to_string(r.width()) +
-           ",\"h\":" + std::to_string(r.height()) + "}";
+    return std::string("{\"kind\":") + chaine(motcle) + ",\"index\":" + std::to_string(index) +
+           ",\"surface\":" + std::to_string(fenetre ? 1 : 0) + ",\"text\":" + chaine(texte) +
+           ",\"value\":" + nombrejson(valeur) + ",\"visible\":" + (c.visible() ? "true" : "false") +
+           ",\"x\":" + std::to_string(r.x()) + ",\"y\":" + std::to_string(r.y()) +
+           ",\"w\":" + std::to_string(r.width()) + ",\"h\":" + std::to_string(r.height()) + "}";
 }
 
-// Every member of the kinds a statement asked for.
+// Every member of the kinds a statement asked for, then the fixed controls
+// that an instruction drives (the balloon, the calculator) while they are
+// shown.
 std::string jsonelements()
 {
     Vexo::FrmVexo1* f = Vexo::fenetrechargee();
     std::string o = "[";
     bool premier = true;
+    const auto ajouter = [&](const std::string& e) {
+        o += (premier ? "" : ",") + e;
+        premier = false;
+    };
     for (int g = 0; f && g < Vexo::nbgenres; ++g) {
         forms::ControlArrayBase* t = Vexo::genreutilise(g) ? f->tableau(g) : nullptr;
-        if (!t)
-            continue;
-        for (int i : t->indices()) {
-            if (forms::Control* c = t->membre(i)) {
-                o += (premier ? "" : ",") + jsonelement(g, i, *c);
-                premier = false;
-            }
-        }
+        const Vexo::GenreElement* genre = Vexo::genreelement(g);
+        for (int i : t ? t->indices() : std::vector<int>{})
+            if (forms::Control* c = t->membre(i))
+                ajouter(jsonelement(genre->motcle, genre->surface == Vexo::Surface::Fenetre, i, *c,
+                                    Vexo::texteelement(g, *c), Vexo::valeurelement(g, *c)));
+    }
+    for (const Vexo::TableauFixe& fixe : f ? Vexo::tableauxfixes() : std::vector<Vexo::TableauFixe>{}) {
+        forms::ControlArrayBase* t = fixe.motcle ? f->fixe(fixe.nom) : nullptr;
+        for (int i : t ? t->indices() : std::vector<int>{})
+            if (forms::Control* c = t->membre(i); c && c->visible())
+                ajouter(jsonelement(fixe.motcle, fixe.surface == Vexo::Surface::Fenetre, i, *c,
+                                    fixe.fabrique.texte ? fixe.fabrique.texte(*c) : std::string(), 0));
     }
     return o + "]";
 }
