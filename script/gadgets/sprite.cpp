@@ -7,6 +7,7 @@
 
 #include "platform/fs/fichiers.h"
 #include "platform/fs/packer.h"
+#include "platform/gdi/blits.h"
 #include "script/gadgets/cadregadget.h"
 #include "script/gadgets/gadgets.h"
 #include "script/gadgets/outilsimages.h"
@@ -58,7 +59,11 @@ void creerscene()
         cible->setAutoRedraw(true);
         scenesprites.dccible = cible->hDC();
     }
-    scenesprites.image->CreateAtSize(scenesprites.largeur, scenesprites.hauteur);
+    // The stage starts as the target shows itself, emptied: sprites move
+    // over its colour, not over an undrawn picture.
+    if (scenesprites.image->CreateAtSize(scenesprites.largeur, scenesprites.hauteur) && cible)
+        gdi::BitBlt(scenesprites.image->hDC(), 0, 0, scenesprites.largeur, scenesprites.hauteur, cible->hDC(),
+                    0, 0, gdi::SRCCOPY);
     scenesprites.cible = static_cast<int16_t>(n + 1);
     for (std::size_t s = 14; s <= 17; ++s)
         tabglisser[s] = 0;
