@@ -16,8 +16,6 @@ protected:
     void TearDown() override
     {
         media::detacherManetteVirtuelle();
-        if (Vexo::fenetrechargee())
-            f.term_Click();
         essaisimages::Fixture::TearDown();
     }
     // The load run sets things up; script 20 counts its runs in n and

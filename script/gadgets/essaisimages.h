@@ -39,6 +39,23 @@ protected:
     void ecrire(const std::string& nom, const QImage& i) const { ASSERT_TRUE(i.save(local(nom))); }
     QImage lire(const std::string& nom) const { return QImage(local(nom)); }
     bool existe(const std::string& nom) const { return QFileInfo::exists(local(nom)); }
+    // Runs the statements in a window's load run; the named numbers when it returned.
+    std::vector<double> valeurs(const std::string& instructions, const std::vector<std::string>& noms)
+    {
+        suivis = noms;
+        releves.clear();
+        EXPECT_TRUE(lancer(instructions));
+        std::vector<double> v;
+        for (const std::string& n : noms)
+            v.push_back(dernier(n));
+        return v;
+    }
+    void TearDown() override
+    {
+        if (Vexo::fenetrechargee())
+            f.term_Click();
+        essaisgadgets::Fixture::TearDown();
+    }
 };
 
 } // namespace essaisimages

@@ -8,12 +8,6 @@ namespace
 class GraphicFilter : public essaisimages::Fixture
 {
 protected:
-    void TearDown() override
-    {
-        if (Vexo::fenetrechargee())
-            f.term_Click();
-        essaisimages::Fixture::TearDown();
-    }
 };
 
 TEST_F(GraphicFilter, AnEffectAboveItsRangeTakesTheLastFilter)

@@ -10,12 +10,6 @@ namespace
 class ImageBox : public essaisimages::Fixture
 {
 protected:
-    void TearDown() override
-    {
-        if (Vexo::fenetrechargee())
-            f.term_Click();
-        essaisimages::Fixture::TearDown();
-    }
     forms::PictureBox* boite(int n) { return f.element<forms::PictureBox>(Vexo::genres::imagebas, n); }
     Vexo::gadgets::ElementImages* liste(int n) { return f.element<Vexo::gadgets::ElementImages>(75, n); }
 };

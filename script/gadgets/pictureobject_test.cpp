@@ -9,23 +9,6 @@ namespace
 class PictureObject : public essaisimages::Fixture
 {
 protected:
-    // Runs the statements and answers the named numbers when the run returned.
-    std::vector<double> valeurs(const std::string& instructions, const std::vector<std::string>& noms)
-    {
-        suivis = noms;
-        releves.clear();
-        EXPECT_TRUE(lancer(instructions));
-        std::vector<double> v;
-        for (const std::string& n : noms)
-            v.push_back(dernier(n));
-        return v;
-    }
-    void TearDown() override
-    {
-        if (Vexo::fenetrechargee())
-            f.term_Click();
-        essaisimages::Fixture::TearDown();
-    }
 };
 
 TEST_F(PictureObject, TheTableGrowsOnlyThroughAAndK)

@@ -20,22 +20,6 @@ protected:
         QImage petit = image(16, 16, Qt::blue);
         ecrire("bleu.bmp", petit);
     }
-    void TearDown() override
-    {
-        if (Vexo::fenetrechargee())
-            f.term_Click();
-        essaisimages::Fixture::TearDown();
-    }
-    std::vector<double> valeurs(const std::string& instructions, const std::vector<std::string>& noms)
-    {
-        suivis = noms;
-        releves.clear();
-        EXPECT_TRUE(lancer(instructions));
-        std::vector<double> v;
-        for (const std::string& n : noms)
-            v.push_back(dernier(n));
-        return v;
-    }
 };
 
 TEST_F(Sprites, TheStageAndTheTable)

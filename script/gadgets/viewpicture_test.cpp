@@ -10,12 +10,6 @@ namespace
 class Vues : public essaisimages::Fixture
 {
 protected:
-    void TearDown() override
-    {
-        if (Vexo::fenetrechargee())
-            f.term_Click();
-        essaisimages::Fixture::TearDown();
-    }
 };
 
 TEST_F(Vues, TheViewerFitsAPictureInItsBox)

@@ -58,8 +58,10 @@ Touche tester(ElementsMobiles& e, const std::array<int, 3>& ordre, int mode, con
     return {};
 }
 
-// The mover's order of kinds: its own kind, then the other two.
-std::array<int, 3> ordremover(int genre)
+// The order of kinds tested: the mover's own kind, then the other two. An
+// image object meets surfaces first when it moves by program, picture
+// elements first when it is dragged.
+std::array<int, 3> ordre(int genre, bool glisse)
 {
     switch (genre) {
     case mobile::vignette:
@@ -67,20 +69,9 @@ std::array<int, 3> ordremover(int genre)
     case mobile::surface:
         return {mobile::surface, mobile::vignette, mobile::objet};
     default:
+        if (glisse)
+            return {mobile::objet, mobile::vignette, mobile::surface};
         return {mobile::objet, mobile::surface, mobile::vignette};
-    }
-}
-
-// The drag handlers' order.
-std::array<int, 3> ordreglisser(int genre)
-{
-    switch (genre) {
-    case mobile::vignette:
-        return {mobile::vignette, mobile::surface, mobile::objet};
-    case mobile::surface:
-        return {mobile::surface, mobile::vignette, mobile::objet};
-    default:
-        return {mobile::objet, mobile::vignette, mobile::surface};
     }
 }
 
@@ -185,7 +176,7 @@ int32_t deplaceobjet(ElementsMobiles& e, int16_t force, int16_t genre, int16_t a
         return resultat;
     const Boite boite{static_cast<int32_t>(x), static_cast<int32_t>(y), actuel.largeur, actuel.hauteur};
     const Touche t = sprite ? chercher(e, mobile::sprite, boite, genre, index)
-                            : tester(e, ordremover(genre), mode, boite, genre, index);
+                            : tester(e, ordre(genre, false), mode, boite, genre, index);
     if (t.genre >= 0) {
         if (applique) {
             tabglisser[11] = code;
@@ -223,7 +214,7 @@ bool pasglisser(ElementsMobiles& e, int genre, int n, double dx, double dy)
                       actuel.largeur, actuel.hauteur};
     const int32_t mode = tabglisser[6];
     if (mode >= 1) {
-        const Touche t = tester(e, ordreglisser(genre), mode, boite, genre, n);
+        const Touche t = tester(e, ordre(genre, true), mode, boite, genre, n);
         if (t.genre >= 0) {
             tabglisser[9] = t.genre + 1;
             tabglisser[10] = t.n;
