@@ -98,7 +98,7 @@ public:
                     style = Etiquette;
                 else if (premier)
                     style = Instruction;
-                premier = false;
+                premier = style == Etiquette; // an instruction may follow a label
             }
             setStyling(j - i, style);
             i = j;
@@ -148,6 +148,9 @@ QWidget* CodeMax::construireWidget(QWidget* parent)
     zone_->setContextMenuPolicy(Qt::NoContextMenu);
     zone_->setMarginType(0, QsciScintilla::NumberMargin);
     zone_->setMarginWidth(1, 0);
+    // The horizontal bar only once a line is wider than the view.
+    zone_->SendScintilla(QsciScintillaBase::SCI_SETSCROLLWIDTH, 1UL);
+    zone_->SendScintilla(QsciScintillaBase::SCI_SETSCROLLWIDTHTRACKING, 1UL);
     {
         const QSignalBlocker b(zone_);
         zone_->setText(cp1252::toUnicode(texte_));
@@ -170,7 +173,10 @@ void CodeMax::appliquerLexique()
         return;
     QsciLexer* ancien = lexique_;
     lexique_ = coloration_ ? lexique(langage_, zone_) : nullptr;
-    const QFont police = font().qfont();
+    // Scintilla sizes its styles in points.
+    QFont police = font().qfont();
+    if (police.pointSizeF() <= 0 && police.pixelSize() > 0)
+        police.setPointSizeF(police.pixelSize() * 72.0 / 96.0);
     if (lexique_) {
         lexique_->setDefaultFont(police);
         lexique_->setFont(police, -1);
