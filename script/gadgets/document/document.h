@@ -1,5 +1,5 @@
 // The document gadgets of running programs: rich text boxes (TEXTBOXRTF)
-// and code editors (CODEMAX).
+// with their tools (RTFTOOLS) and code editors (CODEMAX).
 // `installerdocument()` registers their handlers; the program and the
 // script harness call it after installergadgets().
 #pragma once
@@ -9,6 +9,7 @@ namespace Vexo
 
 void exectextboxrtf();
 void execcodemax();
+void execrtftools();
 
 void installerdocument();
 

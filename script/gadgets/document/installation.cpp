@@ -25,6 +25,7 @@ void installerdocument()
 {
     installerhandler(Instr::TEXTBOXRTF, exectextboxrtf);
     installerhandler(Instr::CODEMAX, execcodemax);
+    installerhandler(Instr::RTFTOOLS, execrtftools);
     for (int genre : {53, 54})
         installerfabrique(genre, fabriquecodemax());
 }
