@@ -260,12 +260,16 @@ static bool formeQt(const Dc& dc, QRect boite, ClefForme clef,
     } else {
         propre = couvrir(e->pen, zone.translated(-dx, -dy), dessiner);
     }
-    if (!peintre.brosseVide())
+    std::uint32_t unie = 0;
+    if (peintre.brosseUnie(unie))
+        for (const auto& t : c->interieur)
+            peintre.ligneCouleur(t.y + dy, t.x0 + dx, t.x1 + dx, unie);
+    else if (!peintre.brosseVide())
         for (const auto& t : c->interieur)
             peintre.ligneBrosse(t.y + dy, t.x0 + dx, t.x1 + dx);
     const std::uint32_t plume = peintre.pixelPlume();
     for (const auto& t : c->contour)
-        peintre.lignePlume(t.y + dy, t.x0 + dx, t.x1 + dx, plume);
+        peintre.ligneCouleur(t.y + dy, t.x0 + dx, t.x1 + dx, plume);
     return true;
 }
 

@@ -139,6 +139,14 @@ void Peintre::brosse(int x, int y, bool copie)
     *p = 0xFF000000u | (copie || e_->rop2 == R2_COPYPEN ? c : rop2(e_->rop2, c, *p));
 }
 
+bool Peintre::brosseUnie(std::uint32_t& c) const
+{
+    if (!img_ || e_->brush.style != BS_SOLID)
+        return false;
+    c = pixelPour(e_->bitmap, e_->brush.couleur);
+    return true;
+}
+
 void Peintre::ligneBrosse(int y, int x0, int x1, bool copie)
 {
     if (unsigned(y) >= hauteur_)
@@ -157,7 +165,7 @@ void Peintre::ligneBrosse(int y, int x0, int x1, bool copie)
         brosse(x, y, copie);
 }
 
-void Peintre::lignePlume(int y, int x0, int x1, std::uint32_t c)
+void Peintre::ligneCouleur(int y, int x0, int x1, std::uint32_t c)
 {
     if (unsigned(y) >= hauteur_)
         return;
@@ -222,7 +230,7 @@ void appliquerPlume(Peintre& peintre, const Masque& masque)
     if (masque.vide() || !peintre.pret())
         return;
     const std::uint32_t c = peintre.pixelPlume();
-    traces(masque, [&](int y, int x0, int x1) { peintre.lignePlume(y, x0, x1, c); });
+    traces(masque, [&](int y, int x0, int x1) { peintre.ligneCouleur(y, x0, x1, c); });
 }
 
 void appliquerBrosse(Peintre& peintre, const Masque& masque)
@@ -264,12 +272,15 @@ void ligneFine(Peintre& peintre, int style, int x0, int y0, int x1, int y1)
     const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
     int err = dx + dy;
     int x = x0, y = y0, pas = 0;
-    if (total == 0 && peintre.plumeCopiee()) {
+    if (total == 0 && peintre.copieSimple()) {
         // A solid pen copied: the same walk, each pixel written directly.
         const std::uint32_t pixel = 0xFF000000u | c;
+        std::uint32_t* const ligne0 = peintre.pixel(0, 0);
+        const std::ptrdiff_t pasLigne = peintre.pas();
+        const unsigned largeur = peintre.largeur(), hauteur = peintre.hauteur();
         while (!(x == x1 && y == y1)) {
-            if (peintre.dedans(x, y))
-                *peintre.pixel(x, y) = pixel;
+            if (unsigned(x) < largeur && unsigned(y) < hauteur)
+                ligne0[std::ptrdiff_t(y) * pasLigne + x] = pixel;
             const int e2 = 2 * err;
             if (e2 >= dy) {
                 err += dy;

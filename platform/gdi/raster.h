@@ -43,10 +43,12 @@ public:
     // Columns x0 .. x1 - 1 of row y with the brush.
     void ligneBrosse(int y, int x0, int x1, bool copie = false);
     bool brosseVide() const { return e_->brush.style == BS_NULL; }
-    // Columns x0 .. x1 - 1 of row y in the pen colour through the ROP2.
-    void lignePlume(int y, int x0, int x1, std::uint32_t couleurPixel);
-    // The pen copied plainly (R2_COPYPEN), where spans can be filled whole.
-    bool plumeCopiee() const { return e_->rop2 == R2_COPYPEN; }
+    // Columns x0 .. x1 - 1 of row y in a colour (a pixel value) through the ROP2.
+    void ligneCouleur(int y, int x0, int x1, std::uint32_t couleurPixel);
+    // The colour of a solid brush as a pixel (false for other brushes).
+    bool brosseUnie(std::uint32_t& couleurPixel) const;
+    // Pens and brushes copied plainly (R2_COPYPEN).
+    bool copieSimple() const { return e_->rop2 == R2_COPYPEN; }
     bool fondOpaque() const { return e_->modeFond == OPAQUE; }
     // The colour of the pen as a pixel, gaps of styled pens as a pixel.
     std::uint32_t pixelPlume() const;
@@ -55,6 +57,9 @@ public:
     // Inside the bitmap (false without one).
     bool dedans(int x, int y) const { return unsigned(x) < largeur_ && unsigned(y) < hauteur_; }
     std::uint32_t* pixel(int x, int y) const { return ligne0_ + std::ptrdiff_t(y) * pas_ + x; }
+    std::ptrdiff_t pas() const { return pas_; } // pixels from one row to the next
+    unsigned largeur() const { return largeur_; }
+    unsigned hauteur() const { return hauteur_; }
 
 private:
     Dc::Etat* e_;
@@ -62,7 +67,7 @@ private:
     QRect limites_;
     // The pixels, detached once for the painter's life (no per-pixel check).
     std::uint32_t* ligne0_ = nullptr;
-    std::ptrdiff_t pas_ = 0; // pixels from one row to the next
+    std::ptrdiff_t pas_ = 0;
     unsigned largeur_ = 0, hauteur_ = 0;
 };
 
