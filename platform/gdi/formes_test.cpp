@@ -98,3 +98,58 @@ TEST(GdiFormes, EllipsesAndRoundBoxesTakeQtsPixelsAtEveryPlace)
                                          << "/" << plume.largeur << " rop " << rop;
                 }
 }
+
+// One-pixel solid lines take the pixels of the classic walk (every step
+// along x, y or both by the error term), the last pixel left out, whatever
+// their direction, length or part outside the bitmap.
+TEST(GdiFormes, SolidLinesTakeThePixelsOfTheErrorWalk)
+{
+    auto marcher = [](QImage& attendu, int x0, int y0, int x1, int y1) {
+        const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
+        const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+        int err = dx + dy, x = x0, y = y0;
+        while (!(x == x1 && y == y1)) {
+            if (attendu.rect().contains(x, y))
+                attendu.setPixel(x, y, 0xFF000000u);
+            const int e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                x += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                y += sy;
+            }
+        }
+    };
+    std::vector<QLine> lignes;
+    for (int x0 = -3; x0 <= 12; ++x0)
+        for (int y0 = -3; y0 <= 12; y0 += 3)
+            for (int x1 = -3; x1 <= 12; ++x1)
+                for (int y1 = -3; y1 <= 12; ++y1)
+                    lignes.emplace_back(x0, y0, x1, y1);
+    std::uint32_t graine = 7;
+    auto hasard = [&](int n) {
+        graine = graine * 1103515245u + 12345u;
+        return int((graine >> 8) % unsigned(n)) - 100;
+    };
+    for (int i = 0; i < 2000; ++i)
+        lignes.emplace_back(hasard(700), hasard(500), hasard(700), hasard(500));
+    int fausses = 0;
+    for (const QLine& l : lignes) {
+        const bool grande = std::abs(l.x1()) > 20 || std::abs(l.x2()) > 20 || std::abs(l.y1()) > 20;
+        const int w = grande ? 500 : 10, h = grande ? 300 : 10;
+        Dc dc = Dc::CreateCompatibleDC();
+        SelectObject(dc, Bitmap::creer(w, h));
+        FillRect(dc, {0, 0, w, h}, CreateSolidBrush(0xFFFFFF));
+        SelectObject(dc, CreatePen(PS_SOLID, 1, 0));
+        MoveToEx(dc, l.x1(), l.y1());
+        LineTo(dc, l.x2(), l.y2());
+        QImage attendu(w, h, QImage::Format_RGB32);
+        attendu.fill(0xFFFFFFFFu);
+        marcher(attendu, l.x1(), l.y1(), l.x2(), l.y2());
+        if (dc.bitmap().image() != attendu && ++fausses <= 5)
+            ADD_FAILURE() << "line " << l.x1() << "," << l.y1() << " to " << l.x2() << "," << l.y2();
+    }
+    EXPECT_EQ(fausses, 0);
+}

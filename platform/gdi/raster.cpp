@@ -259,6 +259,36 @@ static const std::vector<int>& motifStyle(int style)
     }
 }
 
+// A solid pen copied along the walk below, without its branches: the walk
+// draws max(dx, dy) pixels, the j-th one j steps along the longer side and
+// floor(j * shorter / longer + 1/2) along the shorter one, worked out in
+// fixed point (40 bits, rounded up: exact for up to 2^16 pixels).
+static void ligneUnie(Peintre& peintre, std::uint32_t pixel, int x0, int y0, int sx, int sy, int dx, int dy)
+{
+    const bool horizontale = dx >= dy;
+    const int n = horizontale ? dx : dy, m = horizontale ? dy : dx;
+    if (n == 0)
+        return;
+    const std::uint64_t pente = ((std::uint64_t(m) << 40) + std::uint64_t(n) - 1) / std::uint64_t(n);
+    std::uint32_t* const ligne0 = peintre.pixel(0, 0);
+    const std::ptrdiff_t pas = peintre.pas();
+    const unsigned largeur = peintre.largeur(), hauteur = peintre.hauteur();
+    std::uint64_t v = std::uint64_t(1) << 39;
+    if (horizontale) {
+        for (int j = 0; j < n; ++j, v += pente) {
+            const int x = x0 + sx * j, y = y0 + sy * int(v >> 40);
+            if (unsigned(x) < largeur && unsigned(y) < hauteur)
+                ligne0[std::ptrdiff_t(y) * pas + x] = pixel;
+        }
+        return;
+    }
+    for (int j = 0; j < n; ++j, v += pente) {
+        const int x = x0 + sx * int(v >> 40), y = y0 + sy * j;
+        if (unsigned(x) < largeur && unsigned(y) < hauteur)
+            ligne0[std::ptrdiff_t(y) * pas + x] = pixel;
+    }
+}
+
 void ligneFine(Peintre& peintre, int style, int x0, int y0, int x1, int y1)
 {
     if (style == PS_NULL || !peintre.pret())
@@ -272,25 +302,9 @@ void ligneFine(Peintre& peintre, int style, int x0, int y0, int x1, int y1)
     const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
     int err = dx + dy;
     int x = x0, y = y0, pas = 0;
-    if (total == 0 && peintre.copieSimple()) {
-        // A solid pen copied: the same walk, each pixel written directly.
-        const std::uint32_t pixel = 0xFF000000u | c;
-        std::uint32_t* const ligne0 = peintre.pixel(0, 0);
-        const std::ptrdiff_t pasLigne = peintre.pas();
-        const unsigned largeur = peintre.largeur(), hauteur = peintre.hauteur();
-        while (!(x == x1 && y == y1)) {
-            if (unsigned(x) < largeur && unsigned(y) < hauteur)
-                ligne0[std::ptrdiff_t(y) * pasLigne + x] = pixel;
-            const int e2 = 2 * err;
-            if (e2 >= dy) {
-                err += dy;
-                x += sx;
-            }
-            if (e2 <= dx) {
-                err += dx;
-                y += sy;
-            }
-        }
+    const int n = std::max(dx, -dy); // pixels drawn
+    if (total == 0 && peintre.copieSimple() && n <= (1 << 16)) {
+        ligneUnie(peintre, 0xFF000000u | c, x0, y0, sx, sy, dx, -dy);
         return;
     }
     const std::uint32_t fond = peintre.pixelFond();
