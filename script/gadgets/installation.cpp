@@ -1,3 +1,4 @@
+#include "script/gadgets/famille3d.h"
 #include "script/gadgets/gadgets.h"
 #include "script/instructions/instructions.h"
 #include "script/instructions/instructionsfichiers.h"
@@ -52,6 +53,7 @@ void installergadgets()
     installercommandbutton();
     installerframe();
     installercalculatrice();
+    installerscene3d();
 }
 
 } // namespace Vexo

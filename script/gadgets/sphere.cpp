@@ -1,0 +1,110 @@
+// SPHERE: a table of 65 slots (centre, radius, texture angles, material and
+// texture names) from which K makes spheres of the ray-traced scene.
+#include "graphics/3d/modtraceur.h"
+#include "script/gadgets/cadregadget.h"
+#include "script/gadgets/emplacements3d.h"
+#include "script/gadgets/famille3d.h"
+#include "script/interpreter/vexo.h"
+
+namespace Vexo
+{
+
+namespace
+{
+
+// Columns: 0..2 centre, 3 radius, 4 MapTheta, 5 MapPhi.
+emplacements::Table& table()
+{
+    static emplacements::Table t(6);
+    return t;
+}
+
+// I: the texture name is stored always, then the two angles.
+void texture()
+{
+    emplacements::Emplacement* e = nullptr;
+    std::string nom;
+    if (!table().lireemplacement(e) || !gadgets::texte(nom))
+        return;
+    e->texture = nomtraceur(nom);
+    lirenombres(2, 0);
+    if (etatexec != 0)
+        return;
+    e->nombres[4] = tabargs[0];
+    e->nombres[5] = tabargs[1];
+    gadgets::rendre(gadgets::oui(cherchetexture(e->texture) > 0));
+}
+
+void lirertexture()
+{
+    emplacements::Emplacement* e = nullptr;
+    if (!table().lireemplacement(e))
+        return;
+    if (gadgets::rendre({e->nombres[4], e->nombres[5]}))
+        gadgets::rendrechaine(e->texture);
+}
+
+void faire()
+{
+    emplacements::Emplacement* e = nullptr;
+    if (!table().lireemplacement(e))
+        return;
+    const int16_t m = modTraceur::sceneprete == 0 ? 0 : indicemateriau(e->materiau);
+    if (m < 1) {
+        gadgets::rendre(0);
+        return;
+    }
+    const int16_t t = cherchetexture(e->texture);
+    const auto& n = e->nombres;
+    modElements::creersphere(n[0], n[1], n[2], n[3], m, texturedeposition(t), t > 0 ? n[4] : 0, t > 0 ? n[5] : 0);
+    gadgets::rendre(1);
+}
+
+} // namespace
+
+void execsphere()
+{
+    switch (lirelettre()) {
+    case 'A':
+        table().vider();
+        break;
+    case 'B':
+        lireoperande(modenombre);
+        if (etatexec == 0)
+            table().vider(valnum);
+        break;
+    case 'C':
+        table().ecrire(0, 3);
+        break;
+    case 'D':
+        table().rendre(0, 3);
+        break;
+    case 'E':
+        table().ecrire(3, 1);
+        break;
+    case 'F':
+        table().rendre(3, 1);
+        break;
+    case 'G':
+        table().nom(false, false, indicemateriau);
+        break;
+    case 'H':
+        table().rendrenom(false);
+        break;
+    case 'I':
+        texture();
+        break;
+    case 'J':
+        lirertexture();
+        break;
+    case 'K':
+        faire();
+        break;
+    default:
+        break;
+    }
+    if (etatexec == 0)
+        passerenonce();
+}
+
+} // namespace Vexo
