@@ -19,8 +19,8 @@ void execcoordinatesystem()
         if (etatexec != 0)
             break;
         if (forms::PictureBox* p = surface3d(static_cast<int>(entierborne(tabargs[0], 0, 24))))
-            p->scale(static_cast<float>(tabargs[1]), static_cast<float>(tabargs[2]), static_cast<float>(tabargs[3]),
-                     static_cast<float>(tabargs[4]));
+            p->scale(static_cast<float>(tabargs[1]), static_cast<float>(tabargs[2]),
+                     static_cast<float>(tabargs[3]), static_cast<float>(tabargs[4]));
         break;
     }
     case 'B': {
@@ -49,7 +49,8 @@ void execcoordinatesystem()
     case 'E':
         lirenombres(4, 0);
         if (etatexec == 0)
-            gadgets::rendre(std::sqrt(std::pow(tabargs[2] - tabargs[0], 2) + std::pow(tabargs[3] - tabargs[1], 2)));
+            gadgets::rendre(
+                std::sqrt(std::pow(tabargs[2] - tabargs[0], 2) + std::pow(tabargs[3] - tabargs[1], 2)));
         break;
     default:
         break;

@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "graphics/3d/moteur3d.h"
 #include "graphics/3d/modtraceur.h"
+#include "graphics/3d/moteur3d.h"
 #include "graphics/3d/rendu3d.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/progressbar.h"

@@ -1,8 +1,8 @@
 // The 3-D family's installation: its thirteen handlers, the ray tracer's
 // progress bar on the window, the end-of-run steps that drop the scenes,
 // and the reset of its settings with the engine's initialisation.
-#include "graphics/3d/moteur3d.h"
 #include "graphics/3d/modtraceur.h"
+#include "graphics/3d/moteur3d.h"
 #include "platform/forms/progressbar.h"
 #include "script/gadgets/famille3d.h"
 #include "script/interpreter/vexo.h"
@@ -39,7 +39,8 @@ TableauFixe barretraceur()
     t.nom = "XRay3d";
     t.surface = Surface::Fenetre;
     t.fabrique.creer = [](forms::Conteneur& c, const std::string& nom) {
-        return std::unique_ptr<forms::ControlArrayBase>(std::make_unique<forms::ControlArray<forms::ProgressBar>>(c, nom));
+        return std::unique_ptr<forms::ControlArrayBase>(
+            std::make_unique<forms::ControlArray<forms::ProgressBar>>(c, nom));
     };
     t.conception = [](forms::Control& c) { c.setVisible(false); };
     return t;

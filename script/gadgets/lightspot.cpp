@@ -82,7 +82,8 @@ void execlightspot()
             break;
         case 'D':
             if (l)
-                modTraceur::scene->scenelumieres.erase(modTraceur::scene->scenelumieres.begin() + position - 1);
+                modTraceur::scene->scenelumieres.erase(modTraceur::scene->scenelumieres.begin() + position -
+                                                       1);
             gadgets::rendre(gadgets::oui(l));
             break;
         case 'E':

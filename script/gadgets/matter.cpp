@@ -62,7 +62,8 @@ void execmatter()
             break;
         case 'D':
             if (m)
-                modTraceur::scene->scenemateriaux.erase(modTraceur::scene->scenemateriaux.begin() + position - 1);
+                modTraceur::scene->scenemateriaux.erase(modTraceur::scene->scenemateriaux.begin() + position -
+                                                        1);
             gadgets::rendre(gadgets::oui(m));
             break;
         case 'E':

@@ -69,7 +69,9 @@ const std::vector<Createur>& createurs()
              return creerplan(r(tabargs[0]), r(tabargs[1]), compte(tabargs[2]), compte(tabargs[3]), true);
          }},
         {'C', 4,
-         [](const std::string&) { return creersphere(r(tabargs[0]), compte(tabargs[1]), compte(tabargs[2])); }},
+         [](const std::string&) {
+             return creersphere(r(tabargs[0]), compte(tabargs[1]), compte(tabargs[2]));
+         }},
         {'D', 3, [](const std::string&) { return dome(); }},
         {'E', 4,
          [](const std::string&) { return creercone(r(tabargs[0]), r(tabargs[1]), compte(tabargs[2])); }},

@@ -60,8 +60,8 @@ void faire()
         return;
     }
     const auto& n = e.nombres;
-    modElements::creerpolyedre(genre, n[0], n[1], n[2], n[3], n[4], n[5], n[9], n[10], n[11], n[6], n[7], n[8], m,
-                               texturedeposition(cherchetexture(e.texture)), nullptr);
+    modElements::creerpolyedre(genre, n[0], n[1], n[2], n[3], n[4], n[5], n[9], n[10], n[11], n[6], n[7],
+                               n[8], m, texturedeposition(cherchetexture(e.texture)), nullptr);
     gadgets::rendre(1);
 }
 

@@ -134,7 +134,8 @@ void execside3d()
         if (o == 0)
             gadgets::rendre({0, 0});
         else
-            gadgets::rendre({double(objets3d[std::size_t(o)].premiereface), double(derniereface(objets3d[std::size_t(o)]))});
+            gadgets::rendre({double(objets3d[std::size_t(o)].premiereface),
+                             double(derniereface(objets3d[std::size_t(o)]))});
         break;
     }
     case 'G':

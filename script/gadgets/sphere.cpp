@@ -56,7 +56,8 @@ void faire()
     }
     const int16_t t = cherchetexture(e->texture);
     const auto& n = e->nombres;
-    modElements::creersphere(n[0], n[1], n[2], n[3], m, texturedeposition(t), t > 0 ? n[4] : 0, t > 0 ? n[5] : 0);
+    modElements::creersphere(n[0], n[1], n[2], n[3], m, texturedeposition(t), t > 0 ? n[4] : 0,
+                             t > 0 ? n[5] : 0);
     gadgets::rendre(1);
 }
 
