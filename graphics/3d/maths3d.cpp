@@ -155,9 +155,23 @@ float& composante4(Vecteur4& v, int j)
     return j == 1 ? v.x : j == 2 ? v.y : j == 3 ? v.z : v.w;
 }
 
+float composante4(const Vecteur4& v, int j)
+{
+    return j == 1 ? v.x : j == 2 ? v.y : j == 3 ? v.z : v.w;
+}
+
 Vecteur4 colonne(const Matrice4& m, int j)
 {
-    return {element(m, 1, j), element(m, 2, j), element(m, 3, j), element(m, 4, j)};
+    return {composante4(m.lignes[0], j), composante4(m.lignes[1], j), composante4(m.lignes[2], j),
+            composante4(m.lignes[3], j)};
+}
+
+// Component j of (p, 1) . M, as produitscalaire4 of the point and column j.
+float appliquer(const Vecteur3& p, const Matrice4& m, int j)
+{
+    const auto& l = m.lignes;
+    return f(double(p.x) * composante4(l[0], j) + double(p.y) * composante4(l[1], j) +
+             double(p.z) * composante4(l[2], j) + 1.0 * composante4(l[3], j));
 }
 
 // The determinant of m without row i and column j (both 1..4).
@@ -176,8 +190,7 @@ float mineur(const Matrice4& m, int i, int j)
 
 float element(const Matrice4& m, int i, int j)
 {
-    Vecteur4 ligne = m.lignes[static_cast<std::size_t>(i - 1)];
-    return composante4(ligne, j);
+    return composante4(m.lignes[static_cast<std::size_t>(i - 1)], j);
 }
 
 Matrice4 creermatrice(const Vecteur4& r1, const Vecteur4& r2, const Vecteur4& r3, const Vecteur4& r4)
@@ -284,16 +297,12 @@ Matrice4 matriceinverse(const Matrice4& m)
 
 Vecteur3 transformerpoint(const Vecteur3& p, const Matrice4& m)
 {
-    const Vecteur4 h = pointhomogene(p);
-    return {produitscalaire4(h, colonne(m, 1)), produitscalaire4(h, colonne(m, 2)),
-            produitscalaire4(h, colonne(m, 3))};
+    return {appliquer(p, m, 1), appliquer(p, m, 2), appliquer(p, m, 3)};
 }
 
 Vecteur4 transformerpoint4(const Vecteur3& p, const Matrice4& m)
 {
-    const Vecteur4 h = pointhomogene(p);
-    return {produitscalaire4(h, colonne(m, 1)), produitscalaire4(h, colonne(m, 2)),
-            produitscalaire4(h, colonne(m, 3)), produitscalaire4(h, colonne(m, 4))};
+    return {appliquer(p, m, 1), appliquer(p, m, 2), appliquer(p, m, 3), appliquer(p, m, 4)};
 }
 
 // ---- Pixel positions.

@@ -8,9 +8,11 @@
 //   mode 3 merged shading    merge pen (fills combine with the picture bit by bit), as mode 2
 //   mode 4 inverted wires    invert pen, solid pen, hollow brush (drawn twice, restores)
 //   mode 5 smooth shading    copy pen; vertex colours graded across each triangle
+#include <optional>
 #include <vector>
 
 #include "graphics/3d/rendu3d.h"
+#include "graphics/3d/triangles3d.h"
 #include "platform/gdi/formes.h"
 #include "platform/gdi/texte.h"
 
@@ -148,18 +150,26 @@ void remplirtriangle(Surface3D& surface, int32_t f, const Couleur3D& c1, const C
     const Face3D* fa = face(f);
     if (!fa)
         return;
-    auto sommet = [](int32_t s, const Couleur3D& c) {
-        const QPoint p = ecran(s);
-        gdi::TRIVERTEX v;
-        v.x = p.x();
-        v.y = p.y();
-        v.Red = static_cast<uint16_t>(c.rouge * 256);
-        v.Green = static_cast<uint16_t>(c.vert * 256);
-        v.Blue = static_cast<uint16_t>(c.bleu * 256);
-        return v;
+    const std::array<QPoint, 3> coins{ecran(fa->s1), ecran(fa->s2), ecran(fa->s3)};
+    // Channels of 16 bits: a component c of 0..255 gives c * 256.
+    auto canaux = [](const Couleur3D& c) {
+        return std::array<uint16_t, 3>{static_cast<uint16_t>(c.rouge * 256),
+                                       static_cast<uint16_t>(c.vert * 256),
+                                       static_cast<uint16_t>(c.bleu * 256)};
     };
-    gdi::GradientFill(surface.dc(), {sommet(fa->s1, c1), sommet(fa->s2, c2), sommet(fa->s3, c3)},
-                      std::vector<gdi::GRADIENT_TRIANGLE>{{0, 1, 2}});
+    const std::array<std::array<uint16_t, 3>, 3> couleurs{canaux(c1), canaux(c2), canaux(c3)};
+    const gdi::Dc dc = surface.dc();
+    if (remplirgradue(dc, coins, couleurs))
+        return;
+    std::vector<gdi::TRIVERTEX> sommets(3);
+    for (std::size_t k = 0; k < 3; ++k) {
+        sommets[k].x = coins[k].x();
+        sommets[k].y = coins[k].y();
+        sommets[k].Red = couleurs[k][0];
+        sommets[k].Green = couleurs[k][1];
+        sommets[k].Blue = couleurs[k][2];
+    }
+    gdi::GradientFill(dc, sommets, std::vector<gdi::GRADIENT_TRIANGLE>{{0, 1, 2}});
 }
 
 void dessinerscene(Surface3D& surface, int32_t camera)
@@ -203,6 +213,12 @@ void dessinerscene(Surface3D& surface, int32_t camera)
         couleurssommets(camera);
         break;
     }
+    // Copied solid fills go straight into the picture; the outline of mode 1
+    // is the polygon's own, and the surface keeps the last face's colour.
+    const gdi::Dc dc = surface.dc();
+    const bool direct = mode != 5 && remplissagedirect(dc);
+    const bool contour = direct && dc.pen().style != gdi::PS_NULL;
+    std::optional<int32_t> derniere;
     parcourir([&](int32_t f, const Face3D& fa) {
         if (mode == 5) {
             auto c = [](int32_t s) {
@@ -214,8 +230,18 @@ void dessinerscene(Surface3D& surface, int32_t camera)
         }
         const Couleur3D couleur =
             std::size_t(f) < couleursfaces3d.size() ? couleursfaces3d[std::size_t(f)] : Couleur3D{};
-        remplirface(surface, f, couleur);
+        if (!direct) {
+            remplirface(surface, f, couleur);
+            return;
+        }
+        const std::array<QPoint, 3> coins{ecran(fa.s1), ecran(fa.s2), ecran(fa.s3)};
+        derniere = valeurcouleur(couleur);
+        remplirplat(dc, coins, *derniere);
+        if (contour)
+            gdi::Polyline(dc, {coins[0], coins[1], coins[2], coins[0]});
     });
+    if (derniere)
+        surface.fixerremplissage(*derniere);
     dessinermarqueurs(surface);
 }
 
