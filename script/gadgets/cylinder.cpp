@@ -34,11 +34,9 @@ void faire()
     emplacements::Emplacement* e = nullptr;
     if (!table().lireemplacement(e))
         return;
-    const int16_t m = modTraceur::sceneprete == 0 ? 0 : indicemateriau(e->materiau);
-    if (m < 1) {
-        gadgets::rendre(0);
+    const int16_t m = emplacements::materiau(*e);
+    if (m < 1)
         return;
-    }
     const auto& n = e->nombres;
     modElements::creercylindre(n[0], n[1], n[2], n[3], n[4], n[5], n[6], n[7] != 0, m, n[8],
                                texturedeposition(cherchetexture(e->texture)), nullptr);
@@ -49,63 +47,51 @@ void faire()
 
 void execcylinder()
 {
-    switch (lirelettre()) {
-    case 'A':
-        table().vider();
-        break;
-    case 'B':
-        lireoperande(modenombre);
-        if (etatexec == 0)
-            table().vider(valnum);
-        break;
-    case 'C':
-        table().ecrire(0, 3);
-        break;
-    case 'D':
-        table().rendre(0, 3);
-        break;
-    case 'E':
-        table().ecrire(3, 2);
-        break;
-    case 'F':
-        table().rendre(3, 2);
-        break;
-    case 'G':
-        table().ecrire(5, 2);
-        break;
-    case 'H':
-        table().rendre(5, 2);
-        break;
-    case 'I':
-        faces();
-        break;
-    case 'J':
-        table().rendre(7, 1);
-        break;
-    case 'K':
-        table().nom(false, true, indicemateriau);
-        break;
-    case 'L':
-        table().rendrenom(false);
-        break;
-    case 'M':
-        table().ecrire(8, 1);
-        break;
-    case 'N':
-        table().rendre(8, 1);
-        break;
-    case 'O':
-        table().nom(true, true, cherchetexture);
-        break;
-    case 'P':
-        table().rendrenom(true);
-        break;
-    case 'Q':
-        faire();
-        break;
-    default:
-        break;
-    }
+    const uint8_t lettre = lirelettre();
+    if (!table().communes(lettre))
+        switch (lettre) {
+        case 'E':
+            table().ecrire(3, 2);
+            break;
+        case 'F':
+            table().rendre(3, 2);
+            break;
+        case 'G':
+            table().ecrire(5, 2);
+            break;
+        case 'H':
+            table().rendre(5, 2);
+            break;
+        case 'I':
+            faces();
+            break;
+        case 'J':
+            table().rendre(7, 1);
+            break;
+        case 'K':
+            table().nom(false, true, indicemateriau);
+            break;
+        case 'L':
+            table().rendrenom(false);
+            break;
+        case 'M':
+            table().ecrire(8, 1);
+            break;
+        case 'N':
+            table().rendre(8, 1);
+            break;
+        case 'O':
+            table().nom(true, true, cherchetexture);
+            break;
+        case 'P':
+            table().rendrenom(true);
+            break;
+        case 'Q':
+            faire();
+            break;
+        default:
+            break;
+        }
     if (etatexec == 0)
         passerenonce();
 }

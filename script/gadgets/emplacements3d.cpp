@@ -1,5 +1,6 @@
 #include "script/gadgets/emplacements3d.h"
 
+#include "graphics/3d/modtraceur.h"
 #include "script/gadgets/cadregadget.h"
 #include "script/gadgets/famille3d.h"
 #include "script/interpreter/vexo.h"
@@ -75,6 +76,36 @@ void Table::nom(bool texture, bool toujours, int16_t (*chercher)(const std::stri
     if (toujours || trouve)
         (texture ? e->texture : e->materiau) = nom;
     gadgets::rendre(gadgets::oui(trouve));
+}
+
+bool Table::communes(uint8_t lettre)
+{
+    switch (lettre) {
+    case 'A':
+        vider();
+        return true;
+    case 'B':
+        lireoperande(modenombre);
+        if (etatexec == 0)
+            vider(valnum);
+        return true;
+    case 'C':
+        ecrire(0, 3);
+        return true;
+    case 'D':
+        rendre(0, 3);
+        return true;
+    default:
+        return false;
+    }
+}
+
+int16_t materiau(const Emplacement& e)
+{
+    const int16_t m = modTraceur::sceneprete == 0 ? 0 : indicemateriau(e.materiau);
+    if (m < 1)
+        gadgets::rendre(0);
+    return m;
 }
 
 } // namespace Vexo::emplacements

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ public:
     void vider(double numero);
 
     // Letters of the instructions, each reading its own operands.
+    // The letters all three share: A clears every slot, B one, C and D
+    // write and read the centre (columns 0..2). False for any other letter.
+    bool communes(uint8_t lettre);
     // A slot alone (truncated, limited); false on an operand error.
     bool lireemplacement(Emplacement*& e);
     // The slot and `n` numbers read together (tabargs[1..n], not truncated):
@@ -43,5 +47,10 @@ private:
     std::size_t colonnes_;
     std::array<Emplacement, 65> e_;
 };
+
+// The material of a slot for the making letters: its position in the
+// scene, or 0 with the result 0 given when no scene is started or no
+// material has that name (every object needs one).
+int16_t materiau(const Emplacement& e);
 
 } // namespace Vexo::emplacements

@@ -3,6 +3,7 @@
 #include "graphics/3d/modtraceur.h"
 #include "script/gadgets/cadregadget.h"
 #include "script/gadgets/famille3d.h"
+#include "script/gadgets/nommes3d.h"
 #include "script/interpreter/vexo.h"
 
 namespace Vexo
@@ -13,31 +14,9 @@ namespace
 
 using modTraceur::CLumiere;
 
-bool lire(CLumiere*& l, int16_t& position)
+void creer(const std::string& nom)
 {
-    std::string nom;
-    if (!gadgets::texte(nom))
-        return false;
-    position = indicelumiere(nomtraceur(nom));
-    l = position > 0 ? modTraceur::scene->scenelumieres[std::size_t(position - 1)].get() : nullptr;
-    return true;
-}
-
-void ajouter()
-{
-    std::string nom;
-    if (!gadgets::texte(nom))
-        return;
-    nom = nomtraceur(nom);
-    double resultat = 0;
-    if (modTraceur::scene && !nom.empty()) {
-        const std::size_t avant = modTraceur::scene->scenelumieres.size();
-        modElements::creerlumiere(0, 0, 0, 0, 0, 0, 0, true, nom);
-        const std::size_t apres = modTraceur::scene->scenelumieres.size();
-        if (apres > avant)
-            resultat = double(apres);
-    }
-    gadgets::rendre(resultat);
+    modElements::creerlumiere(0, 0, 0, 0, 0, 0, 0, true, nom);
 }
 
 // E, G: three numbers into the light when found; the result is found.
@@ -68,13 +47,15 @@ void execlightspot()
 {
     const uint8_t lettre = lirelettre();
     if (lettre == 'A') {
-        ajouter();
+        const double n = nommes::ajouter(&modTraceur::SceneTraceur::scenelumieres, creer);
+        if (etatexec == 0)
+            gadgets::rendre(n);
     } else if (lettre == 'B') {
         gadgets::rendre(modTraceur::scene ? double(modTraceur::scene->scenelumieres.size()) : 0);
     } else if (lettre >= 'C' && lettre <= 'L') {
         CLumiere* l = nullptr;
         int16_t position = 0;
-        if (!lire(l, position))
+        if (!nommes::lire(&modTraceur::SceneTraceur::scenelumieres, indicelumiere, l, position))
             return;
         switch (lettre) {
         case 'C':
@@ -82,8 +63,7 @@ void execlightspot()
             break;
         case 'D':
             if (l)
-                modTraceur::scene->scenelumieres.erase(modTraceur::scene->scenelumieres.begin() + position -
-                                                       1);
+                nommes::retirer(&modTraceur::SceneTraceur::scenelumieres, position);
             gadgets::rendre(gadgets::oui(l));
             break;
         case 'E':

@@ -5,6 +5,7 @@
 #include "graphics/3d/modtraceur.h"
 #include "script/gadgets/cadregadget.h"
 #include "script/gadgets/famille3d.h"
+#include "script/gadgets/nommes3d.h"
 #include "script/interpreter/vexo.h"
 
 namespace Vexo
@@ -15,30 +16,9 @@ namespace
 
 using modTraceur::CMateriau;
 
-// Reads the name and answers the material of that name (null when none).
-bool lire(CMateriau*& m, int16_t& position)
+void creer(const std::string& nom)
 {
-    std::string nom;
-    if (!gadgets::texte(nom))
-        return false;
-    position = indicemateriau(nomtraceur(nom));
-    m = position > 0 ? modTraceur::scene->scenemateriaux[std::size_t(position - 1)].get() : nullptr;
-    return true;
-}
-
-void ajouter()
-{
-    std::string nom;
-    if (!gadgets::texte(nom))
-        return;
-    nom = nomtraceur(nom);
-    bool ajoute = false;
-    if (modTraceur::scene && modTraceur::sceneprete == 1 && !nom.empty()) {
-        const std::size_t avant = modTraceur::scene->scenemateriaux.size();
-        modElements::creermateriau(0, 0, 0, 0, 0, 0, nom);
-        ajoute = modTraceur::scene->scenemateriaux.size() > avant;
-    }
-    gadgets::rendre(gadgets::oui(ajoute));
+    modElements::creermateriau(0, 0, 0, 0, 0, 0, nom);
 }
 
 } // namespace
@@ -47,23 +27,24 @@ void execmatter()
 {
     const uint8_t lettre = lirelettre();
     if (lettre == 'A') {
-        ajouter();
+        const bool pret = modTraceur::sceneprete == 1;
+        const double n = nommes::ajouter(&modTraceur::SceneTraceur::scenemateriaux, pret ? creer : nullptr);
+        if (etatexec == 0)
+            gadgets::rendre(gadgets::oui(n > 0));
     } else if (lettre == 'B') {
         gadgets::rendre(modTraceur::scene ? double(modTraceur::scene->scenemateriaux.size()) : 0);
     } else if (lettre >= 'C' && lettre <= 'H') {
         CMateriau* m = nullptr;
         int16_t position = 0;
-        if (!lire(m, position)) {
+        if (!nommes::lire(&modTraceur::SceneTraceur::scenemateriaux, indicemateriau, m, position))
             return;
-        }
         switch (lettre) {
         case 'C':
             gadgets::rendre(gadgets::oui(m));
             break;
         case 'D':
             if (m)
-                modTraceur::scene->scenemateriaux.erase(modTraceur::scene->scenemateriaux.begin() + position -
-                                                        1);
+                nommes::retirer(&modTraceur::SceneTraceur::scenemateriaux, position);
             gadgets::rendre(gadgets::oui(m));
             break;
         case 'E':

@@ -54,11 +54,9 @@ void faire()
         return;
     const auto& e = table()[tabargs[0]];
     const auto genre = static_cast<int16_t>(borner(tabargs[1], 0, 4));
-    const int16_t m = modTraceur::sceneprete == 0 ? 0 : indicemateriau(e.materiau);
-    if (m < 1) {
-        gadgets::rendre(0);
+    const int16_t m = emplacements::materiau(e);
+    if (m < 1)
         return;
-    }
     const auto& n = e.nombres;
     modElements::creerpolyedre(genre, n[0], n[1], n[2], n[3], n[4], n[5], n[9], n[10], n[11], n[6], n[7],
                                n[8], m, texturedeposition(cherchetexture(e.texture)), nullptr);
@@ -69,51 +67,39 @@ void faire()
 
 void execpolyhedron()
 {
-    switch (lirelettre()) {
-    case 'A':
-        table().vider();
-        break;
-    case 'B':
-        lireoperande(modenombre);
-        if (etatexec == 0)
-            table().vider(valnum);
-        break;
-    case 'C':
-        table().ecrire(0, 3);
-        break;
-    case 'D':
-        table().rendre(0, 3);
-        break;
-    case 'E':
-        tailles();
-        break;
-    case 'F':
-        lirtailles();
-        break;
-    case 'G':
-        table().ecrire(6, 3);
-        break;
-    case 'H':
-        table().rendre(6, 3);
-        break;
-    case 'I':
-        table().nom(false, true, indicemateriau);
-        break;
-    case 'J':
-        table().rendrenom(false);
-        break;
-    case 'K':
-        table().nom(true, true, cherchetexture);
-        break;
-    case 'L':
-        table().rendrenom(true);
-        break;
-    case 'M':
-        faire();
-        break;
-    default:
-        break;
-    }
+    const uint8_t lettre = lirelettre();
+    if (!table().communes(lettre))
+        switch (lettre) {
+        case 'E':
+            tailles();
+            break;
+        case 'F':
+            lirtailles();
+            break;
+        case 'G':
+            table().ecrire(6, 3);
+            break;
+        case 'H':
+            table().rendre(6, 3);
+            break;
+        case 'I':
+            table().nom(false, true, indicemateriau);
+            break;
+        case 'J':
+            table().rendrenom(false);
+            break;
+        case 'K':
+            table().nom(true, true, cherchetexture);
+            break;
+        case 'L':
+            table().rendrenom(true);
+            break;
+        case 'M':
+            faire();
+            break;
+        default:
+            break;
+        }
     if (etatexec == 0)
         passerenonce();
 }

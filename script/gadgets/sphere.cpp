@@ -49,11 +49,9 @@ void faire()
     emplacements::Emplacement* e = nullptr;
     if (!table().lireemplacement(e))
         return;
-    const int16_t m = modTraceur::sceneprete == 0 ? 0 : indicemateriau(e->materiau);
-    if (m < 1) {
-        gadgets::rendre(0);
+    const int16_t m = emplacements::materiau(*e);
+    if (m < 1)
         return;
-    }
     const int16_t t = cherchetexture(e->texture);
     const auto& n = e->nombres;
     modElements::creersphere(n[0], n[1], n[2], n[3], m, texturedeposition(t), t > 0 ? n[4] : 0,
@@ -65,45 +63,33 @@ void faire()
 
 void execsphere()
 {
-    switch (lirelettre()) {
-    case 'A':
-        table().vider();
-        break;
-    case 'B':
-        lireoperande(modenombre);
-        if (etatexec == 0)
-            table().vider(valnum);
-        break;
-    case 'C':
-        table().ecrire(0, 3);
-        break;
-    case 'D':
-        table().rendre(0, 3);
-        break;
-    case 'E':
-        table().ecrire(3, 1);
-        break;
-    case 'F':
-        table().rendre(3, 1);
-        break;
-    case 'G':
-        table().nom(false, false, indicemateriau);
-        break;
-    case 'H':
-        table().rendrenom(false);
-        break;
-    case 'I':
-        texture();
-        break;
-    case 'J':
-        lirertexture();
-        break;
-    case 'K':
-        faire();
-        break;
-    default:
-        break;
-    }
+    const uint8_t lettre = lirelettre();
+    if (!table().communes(lettre))
+        switch (lettre) {
+        case 'E':
+            table().ecrire(3, 1);
+            break;
+        case 'F':
+            table().rendre(3, 1);
+            break;
+        case 'G':
+            table().nom(false, false, indicemateriau);
+            break;
+        case 'H':
+            table().rendrenom(false);
+            break;
+        case 'I':
+            texture();
+            break;
+        case 'J':
+            lirertexture();
+            break;
+        case 'K':
+            faire();
+            break;
+        default:
+            break;
+        }
     if (etatexec == 0)
         passerenonce();
 }
