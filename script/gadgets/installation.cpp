@@ -1,3 +1,4 @@
+#include "script/gadgets/ciblesdessin.h"
 #include "script/gadgets/famille3d.h"
 #include "script/gadgets/gadgets.h"
 #include "script/instructions/instructions.h"
@@ -62,6 +63,7 @@ void installergadgets()
     installerhandler(Instr::MSCHART, execmschart);
     installergraphiques();
     installerscene3d();
+    installerdessin();
 }
 
 } // namespace Vexo
