@@ -30,12 +30,6 @@ std::array<double, 3> origineforme{};
 namespace
 {
 
-TamponTraceur& tampon()
-{
-    static TamponTraceur t;
-    return t;
-}
-
 // A drawing surface of the window as the mesh renderer draws on it: its
 // size in pixels whatever its scale, its context, and its drawing
 // properties, which it keeps after the drawing.
@@ -137,16 +131,6 @@ int16_t indicemateriau(const std::string& nom)
 int16_t indicelumiere(const std::string& nom)
 {
     return modTraceur::scene ? indice(modTraceur::scene->scenelumieres, nom) : 0;
-}
-
-void installertampontraceur(TamponTraceur t)
-{
-    tampon() = std::move(t);
-}
-
-const TamponTraceur& tampontraceur()
-{
-    return tampon();
 }
 
 int16_t cherchetexture(const std::string& nom)

@@ -13,11 +13,9 @@
 //   the texture pictures and the grids of surfaces 20..24 survive runs.
 #pragma once
 
-#include <QSize>
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -106,17 +104,6 @@ extern ReglagesTraceur reglagestraceur;
 // none, for an empty name or without a scene. The name is already tidied.
 int16_t indicemateriau(const std::string& nom);
 int16_t indicelumiere(const std::string& nom);
-
-// Pixel buffer 0 as RAYTRACING Q 25 writes into it: its size while it is
-// bound to a picture, and a row writer that takes the valid channels of
-// each pixel (channel 4 left alone). The pixel-buffer family installs it;
-// without it target 25 renders nothing.
-struct TamponTraceur {
-    std::function<std::optional<QSize>()> lie; // the size, nullopt when unbound
-    std::function<void(int32_t y, const uint32_t* rangee, int32_t largeur)> ecrire;
-};
-void installertampontraceur(TamponTraceur t);
-const TamponTraceur& tampontraceur();
 
 // ---- Texture slots (TEXTURE): a picture and a name each; an empty name
 // marks a free slot. The lookups visit slots 0..texmax.

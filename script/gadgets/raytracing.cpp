@@ -18,6 +18,7 @@
 #include "platform/forms/progressbar.h"
 #include "script/gadgets/cadregadget.h"
 #include "script/gadgets/famille3d.h"
+#include "script/gadgets/tampons.h"
 #include "script/interpreter/vexo.h"
 #include "script/runwindow/frmvexo1.h"
 
@@ -79,10 +80,28 @@ struct Cible {
     forms::PictureBox* surface = nullptr;
     int32_t largeur = 0, hauteur = 0;
 
+    // Pixel buffer 0 takes blue, green and red of each pixel in its first
+    // three channels; the fourth is left alone.
+    void ecriretampon(int32_t y, const uint32_t* rangee) const
+    {
+        if (!tamponpixlie() || y < 1 || y > tamponpix.hauteur)
+            return;
+        const int32_t fin = std::min(largeur, tamponpix.largeur);
+        for (int32_t x = 1; x <= fin; ++x) {
+            const uint32_t p = rangee[x - 1];
+            if ((p & modTraceur::pixelcomplet) != modTraceur::pixelcomplet)
+                continue;
+            uint8_t* o = tamponpix.octet(1, x, y);
+            o[0] = uint8_t(qBlue(p));
+            o[1] = uint8_t(qGreen(p));
+            o[2] = uint8_t(qRed(p));
+        }
+    }
+
     void ecrire(int32_t y, const uint32_t* rangee) const
     {
         if (!surface) {
-            tampontraceur().ecrire(y, rangee, largeur);
+            ecriretampon(y, rangee);
             return;
         }
         gdi::Bitmap b = surface->hDC().bitmap();
@@ -99,11 +118,10 @@ struct Cible {
 bool cible(int t, Cible& c)
 {
     if (t == 25) {
-        const auto taille = tampontraceur().lie ? tampontraceur().lie() : std::nullopt;
-        if (!taille || !tampontraceur().ecrire)
+        if (!tamponpixlie())
             return false;
-        c.largeur = taille->width();
-        c.hauteur = taille->height();
+        c.largeur = tamponpix.largeur;
+        c.hauteur = tamponpix.hauteur;
         return true;
     }
     c.surface = surface3d(t);

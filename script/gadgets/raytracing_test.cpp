@@ -8,6 +8,7 @@
 #include "platform/forms/progressbar.h"
 #include "platform/fs/chemins.h"
 #include "script/gadgets/essaisscene3d.h"
+#include "script/gadgets/tampons.h"
 
 namespace
 {
@@ -189,6 +190,20 @@ TEST_F(Traceur, ARenderFillsTheSurfaceAndMovesTheBar)
     ASSERT_NE(barre, nullptr);
     EXPECT_TRUE(barre->visible());
     EXPECT_EQ(barre->value(), 60);
+    fermer();
+    // Target 25: pixel buffer 0 bound to the surface takes the picture, the
+    // surface itself is left alone until the buffer is written back.
+    executer(
+        "MATTER(A, blanc, m)\nMATTER(E, blanc, 255, 255, 255, m)\nLIGHTSPOT(A, l, n)\n"
+        "LIGHTSPOT(E, l, 10, 0, 0, n)\nLIGHTSPOT(G, l, 1, 1, 1, n)\nSPHERE(C, 1, 0, 0, 0)\nSPHERE(E, 1, 2)\n"
+        "SPHERE(G, 1, blanc, s)\nSPHERE(K, 1, s)\nRAYTRACING(E, 0, 10, 0, 0)\nRAYTRACING(E, 1, 0, 0, 0)\n"
+        "RAYTRACING(O, 10)\nPICTUREBUFFER(A, 0, 4, lie)\nRAYTRACING(Q, 25)");
+    EXPECT_EQ(f.OPicture[4].image().pixel(40, 30), qRgb(0, 255, 0));
+    ASSERT_EQ(Vexo::tamponpix.largeur, 80);
+    EXPECT_EQ(std::vector<uint8_t>(Vexo::tamponpix.octet(1, 40, 30), Vexo::tamponpix.octet(1, 40, 30) + 3),
+              (std::vector<uint8_t>{255, 255, 255}));
+    EXPECT_EQ(std::vector<uint8_t>(Vexo::tamponpix.octet(1, 2, 2), Vexo::tamponpix.octet(1, 2, 2) + 3),
+              (std::vector<uint8_t>{0, 0, 0}));
     fermer();
     // Target 25 without a bound pixel buffer renders nothing.
     executer("RAYTRACING(Q, 30)\nRAYTRACING(S, 0.9)\nx = 1");
