@@ -26,6 +26,8 @@ namespace
 using namespace modTraceur;
 
 struct Materiau {
+    // indice: the tracer's refraction ratio, outside over inside (POV-Ray's
+    // ior is its inverse).
     double r, g, b, reflet, transmis, indice;
 };
 struct Boule {
@@ -41,11 +43,11 @@ struct Lampe {
 };
 
 const Materiau materiaux[] = {
-    {200, 60, 50, 0.0, 0.0, 1.0},   // plain red
-    {210, 210, 220, 0.7, 0.0, 1.0}, // mirror
-    {230, 235, 255, 0.1, 0.8, 1.5}, // glass
-    {60, 90, 210, 0.25, 0.0, 1.0},  // glossy blue
-    {180, 170, 150, 0.3, 0.0, 1.0}, // floor
+    {200, 60, 50, 0.0, 0.0, 1.0},       // plain red
+    {210, 210, 220, 0.7, 0.0, 1.0},     // mirror
+    {230, 235, 255, 0.1, 0.8, 1 / 1.5}, // glass
+    {60, 90, 210, 0.25, 0.0, 1.0},      // glossy blue
+    {180, 170, 150, 0.3, 0.0, 1.0},     // floor
 };
 
 std::vector<Boule> boules()
@@ -108,7 +110,7 @@ std::string texturepov(const Materiau& m)
         "texture { pigment { color rgbt <%g, %g, %g, %g> } finish { ambient %g diffuse %g reflection %g } } "
         "interior { ior %g }",
         m.r / 255, m.g / 255, m.b / 255, m.transmis, 10.0 / 255, 1 - m.reflet - m.transmis, m.reflet,
-        m.indice);
+        1 / m.indice);
     return t;
 }
 
