@@ -47,51 +47,18 @@ void faire()
 
 void execcylinder()
 {
+    using N = emplacements::Table::Nom;
     const uint8_t lettre = lirelettre();
-    if (!table().communes(lettre))
-        switch (lettre) {
-        case 'E':
-            table().ecrire(3, 2);
-            break;
-        case 'F':
-            table().rendre(3, 2);
-            break;
-        case 'G':
-            table().ecrire(5, 2);
-            break;
-        case 'H':
-            table().rendre(5, 2);
-            break;
-        case 'I':
+    if (!table().simples(
+            lettre,
+            {{'E', 3, 2}, {'G', 5, 2}, {'K', 0, 0, N::materiau}, {'M', 8, 1}, {'O', 0, 0, N::texture}})) {
+        if (lettre == 'I')
             faces();
-            break;
-        case 'J':
+        else if (lettre == 'J')
             table().rendre(7, 1);
-            break;
-        case 'K':
-            table().nom(false, true, indicemateriau);
-            break;
-        case 'L':
-            table().rendrenom(false);
-            break;
-        case 'M':
-            table().ecrire(8, 1);
-            break;
-        case 'N':
-            table().rendre(8, 1);
-            break;
-        case 'O':
-            table().nom(true, true, cherchetexture);
-            break;
-        case 'P':
-            table().rendrenom(true);
-            break;
-        case 'Q':
+        else if (lettre == 'Q')
             faire();
-            break;
-        default:
-            break;
-        }
+    }
     if (etatexec == 0)
         passerenonce();
 }

@@ -78,26 +78,38 @@ void Table::nom(bool texture, bool toujours, int16_t (*chercher)(const std::stri
     gadgets::rendre(gadgets::oui(trouve));
 }
 
-bool Table::communes(uint8_t lettre)
+bool Table::simples(uint8_t lettre, std::initializer_list<Paire> paires)
 {
-    switch (lettre) {
-    case 'A':
+    if (lettre == 'A') {
         vider();
         return true;
-    case 'B':
+    }
+    if (lettre == 'B') {
         lireoperande(modenombre);
         if (etatexec == 0)
             vider(valnum);
         return true;
-    case 'C':
-        ecrire(0, 3);
-        return true;
-    case 'D':
-        rendre(0, 3);
-        return true;
-    default:
-        return false;
     }
+    if (paire(lettre, {'C', 0, 3}))
+        return true;
+    for (const Paire& p : paires)
+        if (paire(lettre, p))
+            return true;
+    return false;
+}
+
+bool Table::paire(uint8_t lettre, const Paire& p)
+{
+    if (lettre != p.lettre && lettre != p.lettre + 1)
+        return false;
+    const bool lire = lettre != p.lettre;
+    if (p.nom == Nom::aucun)
+        lire ? rendre(p.premiere, p.n) : ecrire(p.premiere, p.n);
+    else if (p.nom == Nom::texture)
+        lire ? rendrenom(true) : nom(true, true, cherchetexture);
+    else
+        lire ? rendrenom(false) : nom(false, p.nom == Nom::materiau, indicemateriau);
+    return true;
 }
 
 int16_t materiau(const Emplacement& e)

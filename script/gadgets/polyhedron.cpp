@@ -67,39 +67,16 @@ void faire()
 
 void execpolyhedron()
 {
+    using N = emplacements::Table::Nom;
     const uint8_t lettre = lirelettre();
-    if (!table().communes(lettre))
-        switch (lettre) {
-        case 'E':
+    if (!table().simples(lettre, {{'G', 6, 3}, {'I', 0, 0, N::materiau}, {'K', 0, 0, N::texture}})) {
+        if (lettre == 'E')
             tailles();
-            break;
-        case 'F':
+        else if (lettre == 'F')
             lirtailles();
-            break;
-        case 'G':
-            table().ecrire(6, 3);
-            break;
-        case 'H':
-            table().rendre(6, 3);
-            break;
-        case 'I':
-            table().nom(false, true, indicemateriau);
-            break;
-        case 'J':
-            table().rendrenom(false);
-            break;
-        case 'K':
-            table().nom(true, true, cherchetexture);
-            break;
-        case 'L':
-            table().rendrenom(true);
-            break;
-        case 'M':
+        else if (lettre == 'M')
             faire();
-            break;
-        default:
-            break;
-        }
+    }
     if (etatexec == 0)
         passerenonce();
 }

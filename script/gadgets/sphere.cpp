@@ -64,32 +64,14 @@ void faire()
 void execsphere()
 {
     const uint8_t lettre = lirelettre();
-    if (!table().communes(lettre))
-        switch (lettre) {
-        case 'E':
-            table().ecrire(3, 1);
-            break;
-        case 'F':
-            table().rendre(3, 1);
-            break;
-        case 'G':
-            table().nom(false, false, indicemateriau);
-            break;
-        case 'H':
-            table().rendrenom(false);
-            break;
-        case 'I':
+    if (!table().simples(lettre, {{'E', 3, 1}, {'G', 0, 0, emplacements::Table::Nom::materiausitrouve}})) {
+        if (lettre == 'I')
             texture();
-            break;
-        case 'J':
+        else if (lettre == 'J')
             lirertexture();
-            break;
-        case 'K':
+        else if (lettre == 'K')
             faire();
-            break;
-        default:
-            break;
-        }
+    }
     if (etatexec == 0)
         passerenonce();
 }
