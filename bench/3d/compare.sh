@@ -34,17 +34,26 @@ manque=0
 
 # ---- Ray tracing.
 tarvo=$("$traceur" "$travail/scene.pov" "$runs" "$fils" | awk '/^tarvo/ { print $2 }')
-pov=""
-for _ in $(seq "$runs"); do
-    debut=$(date +%s.%N)
-    (cd "$travail" && "$povray" +I"scene.pov" +O"scene.png" +W640 +H480 -A +WT"$fils" \
-        -D +FN -GA >/dev/null 2>&1)
-    fin=$(date +%s.%N)
-    t=$(echo "$fin - $debut" | bc -l)
-    pov=$(awk -v a="$pov" -v b="$t" 'BEGIN { if (a == "" || b < a) print b; else print a }')
-done
+# POV-Ray's best wall time at W x H; at 1 x 1 it is its start-up and the
+# reading of the scene, printed so that the render alone can be told apart.
+povray_temps() {
+    local meilleur="" debut fin t
+    for _ in $(seq "$runs"); do
+        debut=$(date +%s.%N)
+        (cd "$travail" && "$povray" +I"scene.pov" +O"scene.png" +W"$1" +H"$2" -A +WT"$fils" \
+            -D +FN -GA >/dev/null 2>&1)
+        fin=$(date +%s.%N)
+        t=$(echo "$fin - $debut" | bc -l)
+        meilleur=$(awk -v a="$meilleur" -v b="$t" 'BEGIN { if (a == "" || b < a) print b; else print a }')
+    done
+    echo "$meilleur"
+}
+pov=$(povray_temps 640 480)
+depart=$(povray_temps 1 1)
 ratio=$(awk -v p="$pov" -v t="$tarvo" 'BEGIN { printf "%.2f", p / t }')
+seul=$(awk -v p="$pov" -v d="$depart" -v t="$tarvo" 'BEGIN { printf "%.2f", (p - d) / t }')
 echo "ray tracing 640 x 480, $fils threads: Tarvo ${tarvo}s, POV-Ray ${pov}s, POV-Ray / Tarvo = $ratio (at least 0.5)"
+echo "  POV-Ray's start-up and parsing (1 x 1): ${depart}s; its render alone / Tarvo = $seul"
 awk -v r="$ratio" 'BEGIN { exit !(r < 0.5) }' && manque=1
 
 # ---- Mesh rendering.
