@@ -17,6 +17,7 @@
 set -euo pipefail
 
 ici=$(cd "$(dirname "$0")" && pwd)
+. "$ici/../commun.sh"
 build=${1:-$ici/../../build}
 runs=${2:-3}
 traceur="$build/bin/bench_3d_traceur"
@@ -37,16 +38,7 @@ tarvo=$("$traceur" "$travail/scene.pov" "$runs" "$fils" | awk '/^tarvo/ { print 
 # POV-Ray's best wall time at W x H; at 1 x 1 it is its start-up and the
 # reading of the scene, printed so that the render alone can be told apart.
 povray_temps() {
-    local meilleur="" debut fin t
-    for _ in $(seq "$runs"); do
-        debut=$(date +%s.%N)
-        (cd "$travail" && "$povray" +I"scene.pov" +O"scene.png" +W"$1" +H"$2" -A +WT"$fils" \
-            -D +FN -GA >/dev/null 2>&1)
-        fin=$(date +%s.%N)
-        t=$(echo "$fin - $debut" | bc -l)
-        meilleur=$(awk -v a="$meilleur" -v b="$t" 'BEGIN { if (a == "" || b < a) print b; else print a }')
-    done
-    echo "$meilleur"
+    meilleur "$povray" +I"$travail/scene.pov" +O"$travail/scene.png" +W"$1" +H"$2" -A +WT"$fils" -D +FN -GA
 }
 pov=$(povray_temps 640 480)
 depart=$(povray_temps 1 1)
