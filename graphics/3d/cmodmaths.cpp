@@ -18,6 +18,9 @@ double ramener(double a, double periode)
 {
     if (!std::isfinite(a))
         return 0;
+    // Far from 0 a period no longer changes the number: take the rest first.
+    if (std::abs(a) > 64 * periode)
+        a = std::fmod(a, periode);
     while (a < 0)
         a += periode;
     while (a > periode)
@@ -80,6 +83,9 @@ double ramenerdemitour(double a)
 
 Matrice3 calculermatricerotation(double theta, double phi, double psi)
 {
+    for (double* a : {&theta, &phi, &psi})
+        if (!std::isfinite(*a))
+            *a = 0; // an angle that is no number turns nothing
     const double ct = std::cos(theta), st = std::sin(theta);
     const double cp = std::cos(phi), sp = std::sin(phi);
     const double cs = std::cos(psi), ss = std::sin(psi);

@@ -59,6 +59,13 @@ TEST(CmodMaths, TheAngleOfAPointAndItsReduction)
     EXPECT_EQ(ramenertour(std::numeric_limits<double>::infinity()), 0);
     EXPECT_EQ(ramenerdemitour(-std::numeric_limits<double>::infinity()), 0);
     EXPECT_EQ(ramenertour(std::nan("")), 0);
+    // Nor do angles so large that a period no longer changes them.
+    for (double a : {1e17, -1e17, 1e300, -std::numeric_limits<double>::max()}) {
+        const double t = ramenertour(a), d = ramenerdemitour(a);
+        EXPECT_TRUE(t >= 0 && t <= 2 * pi) << a << " " << t;
+        EXPECT_TRUE(d >= 0 && d <= pi) << a << " " << d;
+    }
+    EXPECT_NEAR(ramenertour(1000 * 2 * pi + 1), 1, 1e-9);
 }
 
 TEST(CmodMaths, TheRotationMatrix)
@@ -82,6 +89,9 @@ TEST(CmodMaths, TheRotationMatrix)
             const double d = r[i][0] * r[j][0] + r[i][1] * r[j][1] + r[i][2] * r[j][2];
             EXPECT_NEAR(d, i == j ? 1 : 0, 1e-12);
         }
+    // An angle that is no number counts as 0.
+    const Matrice3 n = calculermatricerotation(std::nan(""), p, std::numeric_limits<double>::infinity());
+    EXPECT_EQ(n, calculermatricerotation(0, p, 0));
 }
 
 TEST(CmodMaths, RootsNormalisationAndColours)

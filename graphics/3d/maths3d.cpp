@@ -215,6 +215,8 @@ Matrice4 matricetranslation(const Vecteur3& t)
 
 Matrice4 matricerotation(int axe, float angle)
 {
+    if (!std::isfinite(angle))
+        angle = 0; // an angle that is no number turns nothing
     const float c = f(std::cos(double(angle))), s = f(std::sin(double(angle)));
     switch (axe) {
     case 1:

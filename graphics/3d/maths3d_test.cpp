@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "graphics/3d/maths3d.h"
 
@@ -53,6 +54,8 @@ TEST(Maths3D, PositiveAnglesTurnCounterClockwiseSeenFromTheAxis)
     }
     for (int axe : {0, 4})
         EXPECT_TRUE(matricesegales(matricerotation(axe, 1), matricenulle())) << axe;
+    for (float angle : {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()})
+        EXPECT_TRUE(matricesegales(matricerotation(2, angle), matriceidentite())) << angle;
 }
 
 TEST(Maths3D, DirectionFromAnglesTiltsAboutXThenTurnsAboutY)
