@@ -81,20 +81,18 @@ struct Cible {
     int32_t largeur = 0, hauteur = 0;
 
     // Pixel buffer 0 takes blue, green and red of each pixel in its first
-    // three channels; the fourth is left alone.
+    // three channels, each only when it could be made a byte; the fourth is
+    // left alone.
     void ecriretampon(int32_t y, const uint32_t* rangee) const
     {
         if (!tamponpixlie() || y < 1 || y > tamponpix.hauteur)
             return;
         const int32_t fin = std::min(largeur, tamponpix.largeur);
         for (int32_t x = 1; x <= fin; ++x) {
-            const uint32_t p = rangee[x - 1];
-            if ((p & modTraceur::pixelcomplet) != modTraceur::pixelcomplet)
-                continue;
             uint8_t* o = tamponpix.octet(1, x, y);
-            o[0] = uint8_t(qBlue(p));
-            o[1] = uint8_t(qGreen(p));
-            o[2] = uint8_t(qRed(p));
+            for (int canal = 0; canal < 3; ++canal)
+                if (modTraceur::canalvalide(rangee[x - 1], canal))
+                    o[canal] = uint8_t(rangee[x - 1] >> (8 * canal));
         }
     }
 

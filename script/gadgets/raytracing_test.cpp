@@ -192,16 +192,17 @@ TEST_F(Traceur, ARenderFillsTheSurfaceAndMovesTheBar)
     EXPECT_EQ(barre->value(), 60);
     fermer();
     // Target 25: pixel buffer 0 bound to the surface takes the picture, the
-    // surface itself is left alone until the buffer is written back.
+    // surface itself is left alone until the buffer is written back. A
+    // light of negative red leaves the red that cannot be a byte as it was.
     executer(
         "MATTER(A, blanc, m)\nMATTER(E, blanc, 255, 255, 255, m)\nLIGHTSPOT(A, l, n)\n"
-        "LIGHTSPOT(E, l, 10, 0, 0, n)\nLIGHTSPOT(G, l, 1, 1, 1, n)\nSPHERE(C, 1, 0, 0, 0)\nSPHERE(E, 1, 2)\n"
+        "LIGHTSPOT(E, l, 10, 0, 0, n)\nLIGHTSPOT(G, l, -1, 1, 1, n)\nSPHERE(C, 1, 0, 0, 0)\nSPHERE(E, 1, 2)\n"
         "SPHERE(G, 1, blanc, s)\nSPHERE(K, 1, s)\nRAYTRACING(E, 0, 10, 0, 0)\nRAYTRACING(E, 1, 0, 0, 0)\n"
-        "RAYTRACING(O, 10)\nPICTUREBUFFER(A, 0, 4, lie)\nRAYTRACING(Q, 25)");
+        "RAYTRACING(O, 10)\nPICTUREBUFFER(A, 0, 4, lie)\nPICTUREBUFFER(J, 0, 77)\nRAYTRACING(Q, 25)");
     EXPECT_EQ(f.OPicture[4].image().pixel(40, 30), qRgb(0, 255, 0));
     ASSERT_EQ(Vexo::tamponpix.largeur, 80);
     EXPECT_EQ(std::vector<uint8_t>(Vexo::tamponpix.octet(1, 40, 30), Vexo::tamponpix.octet(1, 40, 30) + 3),
-              (std::vector<uint8_t>{255, 255, 255}));
+              (std::vector<uint8_t>{255, 255, 77}));
     EXPECT_EQ(std::vector<uint8_t>(Vexo::tamponpix.octet(1, 2, 2), Vexo::tamponpix.octet(1, 2, 2) + 3),
               (std::vector<uint8_t>{0, 0, 0}));
     fermer();
