@@ -118,7 +118,9 @@ struct Cellule {
 struct HachageCellule {
     std::size_t operator()(const Cellule& c) const
     {
-        return std::size_t(c.x * 73856093) ^ std::size_t(c.y * 19349663) ^ std::size_t(c.z * 83492791);
+        // Unsigned products: they wrap instead of overflowing.
+        return std::size_t(uint64_t(c.x) * 73856093u) ^ std::size_t(uint64_t(c.y) * 19349663u) ^
+               std::size_t(uint64_t(c.z) * 83492791u);
     }
 };
 
