@@ -261,8 +261,7 @@ void enregistrer()
         return;
     bool fait = false;
     if (!chemin.empty() && objetvalide(n)) {
-        enregistrermaillage(n, chemin);
-        fait = fichiers::estFichier(chemin);
+        fait = enregistrermaillage(n, chemin) && fichiers::estFichier(chemin);
     }
     gadgets::rendre(gadgets::oui(fait));
 }

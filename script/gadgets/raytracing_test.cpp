@@ -1,6 +1,7 @@
 // The ray tracer's instructions on the run-time window: RAYTRACING's
 // settings and render, MATTER and LIGHTSPOT, the slots of SPHERE, CYLINDER
 // and POLYHEDRON, FORM and TEXTURE.
+#include <QFile>
 #include <QImage>
 
 #include "graphics/3d/modtraceur.h"
@@ -157,6 +158,10 @@ TEST_F(Traceur, TexturesAreLoadedNamedAndSaved)
     QImage image(8, 4, QImage::Format_RGB32);
     image.fill(qRgb(10, 20, 30));
     ASSERT_TRUE(image.save(dossier + "/brick.bmp", "BMP"));
+    QFile abime(dossier + "/abime.bmp");
+    ASSERT_TRUE(abime.open(QIODevice::WriteOnly));
+    abime.write("pas une image");
+    abime.close();
     const std::string d = chemins::versWindows(dossier);
     verifier({
         {"TEXTURE(D, " + d + ", Brick.BMP, a)\nTEXTURE(B, Brick , b)\nTEXTURE(D, " + d + ", absent.bmp, c)",
@@ -167,9 +172,16 @@ TEST_F(Traceur, TexturesAreLoadedNamedAndSaved)
          "p)",
          {{"e", 1}, {"f", 1}, {"c", 1}, {"b", 0}, {"p", 1}}},
         {"TEXTURE(G, brick, " + d + ", g)\nTEXTURE(G, rien, " + d + ", h)", {{"g", 1}, {"h", 0}}},
+        // A picture that could not be read cannot be saved: the older file stays
+        // and the result says nothing was written.
+        {"TEXTURE(H, 3, n)\nTEXTURE(D, " + d + ", abime.bmp, a)\nTEXTURE(B, abime, b)\nTEXTURE(G, abime, " +
+             d + ", g)",
+         {{"a", 1}, {"b", 1}, {"g", 0}}},
         {"RAYTRACING(A, 0)\nTEXTURE(B, brick, b)", {{"b", 0}}},
     });
     EXPECT_EQ(QImage(dossier + "/brick.bmp").pixel(3, 2), qRgb(10, 20, 30));
+    ASSERT_TRUE(abime.open(QIODevice::ReadOnly));
+    EXPECT_EQ(abime.readAll(), "pas une image");
     // F copies the texture onto a surface (direction 1).
     executer("TEXTURE(F, 1, 4, brick, f)");
     EXPECT_EQ(f.OPicture[4].image().pixel(1, 1), qRgb(10, 20, 30));

@@ -103,7 +103,8 @@ void copier()
     gadgets::rendre(gadgets::oui(e));
 }
 
-// G: saved as folder\name.bmp, replacing an older file safely.
+// G: saved as folder\name.bmp, replacing an older file safely; 1 when
+// written (an older file left in place by a failed save does not count).
 void enregistrer()
 {
     std::string nom, d;
@@ -116,9 +117,8 @@ void enregistrer()
         QByteArray octets;
         QBuffer tampon(&octets);
         tampon.open(QIODevice::WriteOnly);
-        if (e->image->image.save(&tampon, "BMP"))
-            fichiers::ecrire(chemin, std::string_view(octets.constData(), std::size_t(octets.size())));
-        fait = fichiers::estFichier(chemin);
+        fait = e->image->image.save(&tampon, "BMP") &&
+               fichiers::ecrire(chemin, std::string_view(octets.constData(), std::size_t(octets.size())));
     }
     gadgets::rendre(gadgets::oui(fait));
 }
