@@ -1,4 +1,5 @@
-// The document gadgets of running programs: rich text boxes (TEXTBOXRTF).
+// The document gadgets of running programs: rich text boxes (TEXTBOXRTF)
+// and code editors (CODEMAX).
 // `installerdocument()` registers their handlers; the program and the
 // script harness call it after installergadgets().
 #pragma once
@@ -7,6 +8,7 @@ namespace Vexo
 {
 
 void exectextboxrtf();
+void execcodemax();
 
 void installerdocument();
 
