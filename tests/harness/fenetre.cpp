@@ -34,6 +34,7 @@
 #include "script/instructions/hote.h"
 #include "script/instructions/transmit.h"
 #include "script/interpreter/vexo.h"
+#include "script/layout/layout.h"
 #include "script/runwindow/fabriques.h"
 #include "script/runwindow/frmvexo1.h"
 #include "script/runwindow/genres.h"
@@ -178,6 +179,7 @@ int lancerfenetre(const std::vector<std::string>& arguments, std::ostream& sorti
     Module1::tabtextes = Module1::textesfrancais();
     Vexo::installergadgets();
     Vexo::installerinstructionsbases();
+    Vexo::installerinstructionspao();
     Vexo::initsyntaxe();
     Vexo::razinterpreteur(1);
     Vexo::initmoteur();

@@ -1,0 +1,33 @@
+// The page-layout instructions: PAO (92), PAOCOMMANDS (136), PAOPAGE (139),
+// PAOACTIVE (147) and PAOBANK (160), over the layout of elementpao.h.
+#pragma once
+
+#include <cstdint>
+
+namespace Vexo2
+{
+
+void execpao();
+void execpaocommands();
+void execpaopage();
+void execpaoactive();
+void execpaobank();
+
+// The letters of each family, entered after the letter byte.
+void lettrepaodessin(char lettre);    // PAO V, W
+void lettrepaofichier(char lettre);   // PAO X, Y
+void lettrepagecopie(char lettre);    // PAOPAGE G..I
+void lettrepagenom(char lettre);      // PAOPAGE J..Q
+void lettrepagetexte(char lettre);    // PAOPAGE R..X
+void lettreactivegroupe(char lettre); // PAOACTIVE K, L, M, Q, R
+
+} // namespace Vexo2
+
+namespace Vexo
+{
+
+// Installs the five instructions and the end-of-run step that empties the
+// layout and its banks; later calls do nothing.
+void installerinstructionspao();
+
+} // namespace Vexo
