@@ -49,7 +49,7 @@ TEST_F(DessinPao, Mode3DessineFondsCadresEtTexte)
 {
     ASSERT_TRUE(dessiner("PAO(V, 3, 2, 3, v)"));
     EXPECT_EQ(dernier("v"), 1);
-    EXPECT_EQ(pixel(100, 87), 16711680u);              // the block's background
+    EXPECT_EQ(pixel(100, 87), 16711680u);             // the block's background
     EXPECT_EQ(pixel(11, 50), 255u);                   // its red frame, over the background
     EXPECT_EQ(pixel(150, 30), 65280u);                // the green block
     EXPECT_EQ(pixel(195, 140), 0xFFFFFFu);            // the surface's back colour

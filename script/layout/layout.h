@@ -20,6 +20,11 @@ void lettrepagecopie(char lettre);    // PAOPAGE G..I
 void lettrepagenom(char lettre);      // PAOPAGE J..Q
 void lettrepagetexte(char lettre);    // PAOPAGE R..X
 void lettreactivegroupe(char lettre); // PAOACTIVE K, L, M, Q, R
+void lettrecommandes(char lettre);    // PAOCOMMANDS G..K
+
+// The position of the element of that page and number eligible on the
+// surface (the surface must show that page), 0 when none.
+int32_t trouverdanssurface(int32_t surface, int32_t page, int32_t numero);
 
 } // namespace Vexo2
 
