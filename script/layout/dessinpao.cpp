@@ -4,6 +4,8 @@
 // layout order.
 #include "script/layout/dessinpao.h"
 
+#include <QFontMetrics>
+
 #include <cmath>
 
 #include "common/nompropre.h"
@@ -11,6 +13,8 @@
 #include "platform/forms/police.h"
 #include "platform/gdi/bitmap.h"
 #include "platform/gdi/blits.h"
+#include "platform/gdi/objets.h"
+#include "platform/text/cp1252.h"
 #include "platform/text/numbers.h"
 #include "script/gadgets/ciblesdessin.h"
 #include "script/gadgets/lignes.h"
@@ -123,22 +127,39 @@ void dessinerimage(const Vexo::dessin::Cible& cible, const ElementPao& e)
                         static_cast<gdi::Couleur>(e.couleurtransparente));
 }
 
+// Each change of the font remakes the surface's drawing font: only what
+// differs is set.
+void choisirpolice(forms::Font& f, const std::string& nom, double taille, bool gras, bool italique,
+                   bool souligne)
+{
+    if (f.name() != nom)
+        f.setName(nom);
+    if (f.size() != taille)
+        f.setSize(taille);
+    if (f.bold() != gras)
+        f.setBold(gras);
+    if (f.italic() != italique)
+        f.setItalic(italique);
+    if (f.underline() != souligne)
+        f.setUnderline(souligne);
+}
+
 void dessinertexte(const Vexo::dessin::Cible& cible, const ElementPao& e)
 {
     if (e.textebloc.empty())
         return;
     forms::DrawSurface& s = *cible.surface();
-    if (forms::Font* f = cible.police()) {
-        f->setName(e.police);
-        f->setSize(e.taillepolice);
-        f->setBold(e.gras != 0);
-        f->setItalic(e.italique != 0);
-        f->setUnderline(e.souligne != 0);
-    }
-    cible.fixerencre(static_cast<gdi::Couleur>(e.couleurtexte));
+    if (forms::Font* f = cible.police())
+        choisirpolice(*f, e.police, e.taillepolice, e.gras != 0, e.italique != 0, e.souligne != 0);
+    if (cible.encre() != static_cast<gdi::Couleur>(e.couleurtexte))
+        cible.fixerencre(static_cast<gdi::Couleur>(e.couleurtexte));
+    // One measure of the surface's current font for the whole block.
+    const gdi::Dc dc = cible.dc();
+    const QFontMetrics fm(dc ? dc.police().qfont : QFont());
+    const Mesure mesure = [&fm](std::string_view t) { return fm.horizontalAdvance(cp1252::toUnicode(t)); };
     const std::vector<std::string> lignes =
-        couperlignes(cible.numero(), e.textebloc, e.largeurcolonne, e.aligntexte == 3);
-    const int32_t cy = static_cast<int32_t>(s.textHeight("TEST"));
+        couperlignes(mesure, e.textebloc, e.largeurcolonne, e.aligntexte == 3);
+    const int32_t cy = fm.height();
     const int32_t bloc = static_cast<int32_t>(lignes.size()) * (cy + 2) - 2;
     const int32_t T = e.haut, H = e.hauteur, L = e.gauche, W = e.largeur, C = e.largeurcolonne;
     int32_t y = T + 4;
@@ -152,8 +173,8 @@ void dessinertexte(const Vexo::dessin::Cible& cible, const ElementPao& e)
             x = L + moitie((W - C) / 2.0 - 2);
         else if (e.positiontexteh == 2)
             x = L + W - C - 8;
-        const int32_t cx = static_cast<int32_t>(s.textWidth(ligne));
-        const int32_t hl = static_cast<int32_t>(s.textHeight(ligne));
+        const int32_t cx = mesure(ligne);
+        const int32_t hl = cy;
         if (e.aligntexte == 1)
             x += moitie((C - cx) / 2.0);
         else if (e.aligntexte == 2)
@@ -167,16 +188,29 @@ void dessinertexte(const Vexo::dessin::Cible& cible, const ElementPao& e)
     }
 }
 
+// The pen and fill of the surface, each set only when it changes (every
+// change remakes the surface's drawing tools).
+void outils(const Vexo::dessin::Cible& cible, gdi::Couleur remplissage, int style, int epaisseur,
+            gdi::Couleur encre)
+{
+    forms::DrawSurface& s = *cible.surface();
+    if (s.fillColor() != remplissage)
+        s.setFillColor(remplissage);
+    if (s.drawStyle() != style)
+        s.setDrawStyle(style);
+    if (s.drawWidth() != epaisseur)
+        s.setDrawWidth(epaisseur);
+    if (cible.encre() != encre)
+        cible.fixerencre(encre);
+}
+
 void dessinerun(const Vexo::dessin::Cible& cible, const ElementPao& e, int32_t mode, gdi::Couleur fond)
 {
     forms::DrawSurface& s = *cible.surface();
     const float l = static_cast<float>(e.gauche), t = static_cast<float>(e.haut);
     const float r = l + static_cast<float>(e.largeur), b = t + static_cast<float>(e.hauteur);
     if (mode == 0) {
-        s.setDrawStyle(2);
-        s.setDrawWidth(1);
-        s.setFillColor(fond);
-        cible.fixerencre(0);
+        outils(cible, fond, 2, 1, 0);
         s.line(l, t, r, b, gdi::Couleur(0), TraitLigne::Boite);
         s.setDrawStyle(0);
         s.setCurrentX(l + 6);
@@ -186,12 +220,10 @@ void dessinerun(const Vexo::dessin::Cible& cible, const ElementPao& e, int32_t m
     }
     if (e.visible != 1)
         return;
-    s.setFillColor(static_cast<gdi::Couleur>(e.couleurfond));
-    s.setDrawStyle(0);
-    cible.fixerencre(static_cast<gdi::Couleur>(e.couleurbordure));
-    s.setDrawWidth(1);
+    outils(cible, static_cast<gdi::Couleur>(e.couleurfond), 0, 1,
+           static_cast<gdi::Couleur>(e.couleurbordure));
     s.line(l, t, r, b, static_cast<gdi::Couleur>(e.couleurfond), TraitLigne::Boite);
-    if (e.epaisseurbordure >= 1)
+    if (e.epaisseurbordure >= 1 && s.drawWidth() != e.epaisseurbordure)
         s.setDrawWidth(e.epaisseurbordure);
     if (mode >= 2)
         dessinerimage(cible, e);
@@ -246,10 +278,8 @@ int32_t dessinerelement(int32_t groupe, int32_t deplacer, int32_t surface, int32
     const gdi::Couleur remplissage = s.fillColor();
     const int style = s.drawStyle();
     s.setFillColor(static_cast<gdi::Couleur>(fond));
-    if (forms::Font* f = cible.police()) {
-        f->setName("Arial");
-        f->setSize(8);
-    }
+    if (forms::Font* f = cible.police())
+        choisirpolice(*f, "Arial", 8, f->bold(), f->italic(), f->underline());
     cible.fixerencre(0);
     for (std::size_t g = 0; g < marques.size(); ++g)
         if (marques[g])
