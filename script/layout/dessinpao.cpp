@@ -14,6 +14,7 @@
 #include "platform/gdi/bitmap.h"
 #include "platform/gdi/blits.h"
 #include "platform/gdi/objets.h"
+#include "platform/gdi/texte.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/numbers.h"
 #include "script/gadgets/ciblesdessin.h"
@@ -148,7 +149,6 @@ void dessinertexte(const Vexo::dessin::Cible& cible, const ElementPao& e)
 {
     if (e.textebloc.empty())
         return;
-    forms::DrawSurface& s = *cible.surface();
     if (forms::Font* f = cible.police())
         choisirpolice(*f, e.police, e.taillepolice, e.gras != 0, e.italique != 0, e.souligne != 0);
     if (cible.encre() != static_cast<gdi::Couleur>(e.couleurtexte))
@@ -179,9 +179,7 @@ void dessinertexte(const Vexo::dessin::Cible& cible, const ElementPao& e)
             x += moitie((C - cx) / 2.0);
         else if (e.aligntexte == 2)
             x += C - cx;
-        s.setCurrentX(static_cast<float>(x));
-        s.setCurrentY(static_cast<float>(y));
-        s.print(ligne, false);
+        gdi::TextOut(dc, x, y, ligne);
         y += hl + 2;
         if (y + hl > T + H)
             return;
