@@ -1,0 +1,13 @@
+// The document gadgets of running programs: rich text boxes (TEXTBOXRTF).
+// `installerdocument()` registers their handlers; the program and the
+// script harness call it after installergadgets().
+#pragma once
+
+namespace Vexo
+{
+
+void exectextboxrtf();
+
+void installerdocument();
+
+} // namespace Vexo
