@@ -87,6 +87,18 @@ void lettreD()
     supprimer([&](const std::string& c) { return c == cle; });
 }
 
+// The lowest marked number above an unmarked k (up to haute), the one that
+// moves down to k when a gap is closed; 0 when k is marked or none follows.
+int32_t marquesuivante(const std::array<bool, 256>& marques, int32_t k, int32_t haute)
+{
+    if (marques[static_cast<std::size_t>(k)])
+        return 0;
+    for (int32_t m = k + 1; m <= haute; ++m)
+        if (marques[static_cast<std::size_t>(m)])
+            return m;
+    return 0;
+}
+
 void remplacer(std::string& cle, const std::string& ancien, const std::string& nouveau)
 {
     for (std::size_t p = cle.find(ancien); p != std::string::npos; p = cle.find(ancien, p + nouveau.size()))
@@ -106,12 +118,8 @@ void lettreE()
         n += m ? 1 : 0;
     const std::size_t fin = finscan();
     for (int32_t k = 1; k <= haute && n != haute; ++k) {
-        if (marques[static_cast<std::size_t>(k)])
-            continue;
-        int32_t m = k + 1;
-        while (m <= haute && !marques[static_cast<std::size_t>(m)])
-            ++m;
-        if (m > haute)
+        const int32_t m = marquesuivante(marques, k, haute);
+        if (m == 0)
             continue;
         const std::string ancien = std::to_string(m) + ":", nouveau = std::to_string(k) + ":";
         for (std::size_t i = 0; i < fin; ++i)
@@ -151,12 +159,8 @@ void lettreF()
         marques[static_cast<std::size_t>(k)] = true;
     }
     for (int32_t k = 1; k <= haute && n != haute; ++k) {
-        if (marques[static_cast<std::size_t>(k)])
-            continue;
-        int32_t m = k + 1;
-        while (m <= haute && !marques[static_cast<std::size_t>(m)])
-            ++m;
-        if (m > haute)
+        const int32_t m = marquesuivante(marques, k, haute);
+        if (m == 0)
             continue;
         const std::string cle = clepao(page, m);
         for (std::size_t i = 0; i < fin; ++i) {
