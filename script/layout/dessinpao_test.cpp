@@ -5,6 +5,7 @@
 #include "script/gadgets/essaisgadgets.h"
 #include "script/layout/elementpao.h"
 #include "script/layout/layout.h"
+#include "script/runwindow/jeux.h"
 
 namespace
 {
@@ -90,6 +91,85 @@ TEST_F(DessinPao, MiseVideLaisseLaSurface)
     ASSERT_TRUE(dessiner("PAO(V, 3, 2, 3, w)\nPAO(A)\nPAO(V, 3, 2, 3, v)"));
     EXPECT_EQ(dernier("v"), 0);
     EXPECT_EQ(pixel(100, 87), 16711680u);
+}
+
+// Script 20: block 1 lays out and draws page 2 on surface 3, then runs the
+// statements; blocks 2 and 3 run the others. Script 30 records its calls.
+class CommandesPao : public DessinPao
+{
+protected:
+    bool ouvrir(const std::string& b1, const std::string& b2, const std::string& b3 = "")
+    {
+        suivis = {"m", "x", "y", "l", "h", "appel", "bloc"};
+        textessuivis = {"t$"};
+        if (!lancer("", {"SUBROUTINE(1)\n" + page + "PAOCOMMANDS(A, 3, 2)\n" + b1 +
+                             "\nENDSUB(A)\nSUBROUTINE(2)\n" + b2 + "\nENDSUB(A)\nSUBROUTINE(3)\n" + b3 +
+                             "\nENDSUB(A)\n",
+                         "SUBROUTINE(1, 2, 3, 4, 5, 6, 7, 8, 9)\nappel = appel + 1\nbloc = V0\nENDSUB(A)\n"}))
+            return false;
+        f.OPicture[3].move(0, 0, 200, 150);
+        f.OPicture[3].setBackColor(0xFFFFFF);
+        f.lancerevenement(20, 1);
+        return Vexo::fenetrechargee() != nullptr;
+    }
+};
+
+// G 1 frames the element, a drag moves the frame, G 2 writes it back and
+// redraws; G 0 and H drop it.
+TEST_F(CommandesPao, LeCadreDeplaceLElement)
+{
+    ASSERT_TRUE(ouvrir("PAO(V, 3, 2, 3, v)\nPAOCOMMANDS(G, 3, 2, 1, 1)\nPAOCOMMANDS(I, m)",
+                       "PAOCOMMANDS(G, 3, 2, 1, 2)\nPAOCOMMANDS(I, m)\nPAO(F, 2, 1, x, y, l, h)",
+                       "PAOCOMMANDS(G, 3, 2, 1, 1)\nPAOCOMMANDS(H)\nPAOCOMMANDS(I, m)"));
+    EXPECT_EQ(dernier("m"), 1);
+    EXPECT_TRUE(f.OShape[3].visible());
+    EXPECT_TRUE(f.Line5[3].visible());
+    EXPECT_EQ(f.Line3[3].y1(), 10);
+    ASSERT_TRUE(Vexo::crochetscadre.deplacer);
+    Vexo::crochetscadre.deplacer(3, forms::vbLeftButton, 150, 40); // kept inside the surface
+    Vexo::crochetscadre.deplacer(3, forms::vbRightButton, 170, 80);
+    EXPECT_EQ(f.OShape[3].left(), 100);
+    EXPECT_EQ(f.Line5[3].x1(), 100);
+    f.lancerevenement(20, 2);
+    EXPECT_EQ(dernier("m"), 0);
+    EXPECT_FALSE(f.OShape[3].visible());
+    EXPECT_EQ(dernier("x"), 100);
+    EXPECT_EQ(dernier("y"), 40);
+    EXPECT_EQ(dernier("l"), 70);
+    EXPECT_EQ(dernier("h"), 40);
+    EXPECT_EQ(pixel(105, 75), 16711680u); // redrawn at its new place
+    EXPECT_EQ(pixel(60, 20), 0xFFFFFFu);
+    f.lancerevenement(20, 3);
+    EXPECT_EQ(dernier("m"), 0);
+    EXPECT_FALSE(f.OShape[3].visible());
+}
+
+// J opens the box over an editable element; Enter writes the text back and
+// redraws; K 0 drops it; J on an event element calls its script.
+TEST_F(CommandesPao, LaBoiteEditeLeTexteEtLEvenementAppelle)
+{
+    ASSERT_TRUE(ouvrir("PAOACTIVE(E, 2, 1, 2)\nPAO(V, 3, 2, 3, v)\nPAOCOMMANDS(J, 3, 2, 1)",
+                       "PAO(S, 2, 1, i$, t$)\nPAOACTIVE(E, 2, 2, 4)\nPAOACTIVE(G, 2, 2, 35, 7, r)\n"
+                       "PAOCOMMANDS(J, 3, 2, 2)",
+                       "PAOCOMMANDS(J, 3, 2, 1)\nPAOCOMMANDS(K, 0)\nPAO(S, 2, 1, i$, t$)"));
+    ASSERT_TRUE(f.EDitpao.visible());
+    EXPECT_EQ(f.EDitpao.left(), f.OPicture[3].left() + 12);
+    EXPECT_EQ(f.EDitpao.width(), 99);
+    EXPECT_EQ(f.EDitpao.text(), "Un texte assez long pour aller sur deux lignes");
+    EXPECT_EQ(f.EDitpao.tag(), "3:2");
+    f.EDitpao.setText("Neuf");
+    int touche = 13;
+    f.EDitpao.onKeyPress.raise(touche);
+    EXPECT_FALSE(f.EDitpao.visible());
+    EXPECT_EQ(f.EDitpao.tag(), "0:0");
+    f.lancerevenement(20, 2);
+    EXPECT_EQ(textes.back().at("t$"), "Neuf");
+    EXPECT_EQ(dernier("appel"), 1);
+    EXPECT_EQ(dernier("bloc"), 7);
+    f.EDitpao.setText("perdu");
+    f.lancerevenement(20, 3);
+    EXPECT_FALSE(f.EDitpao.visible());
+    EXPECT_EQ(textes.back().at("t$"), "Neuf");
 }
 
 } // namespace
