@@ -2,10 +2,12 @@
 // mode puts on a surface, and what the surface then records.
 #include <QImage>
 
+#include "platform/fs/chemins.h"
 #include "script/gadgets/essaisgadgets.h"
 #include "script/layout/elementpao.h"
 #include "script/layout/layout.h"
 #include "script/runwindow/jeux.h"
+#include "tests/support/testenv.h"
 
 namespace
 {
@@ -91,6 +93,27 @@ TEST_F(DessinPao, MiseVideLaisseLaSurface)
     ASSERT_TRUE(dessiner("PAO(V, 3, 2, 3, w)\nPAO(A)\nPAO(V, 3, 2, 3, v)"));
     EXPECT_EQ(dernier("v"), 0);
     EXPECT_EQ(pixel(100, 87), 16711680u);
+}
+
+// A picture of 40 x 10 fitted into a 60 x 60 element is not enlarged and
+// stands centred; its transparent colour lets the background through.
+TEST_F(DessinPao, ImageAjusteeEtCentree)
+{
+    QImage image(40, 10, QImage::Format_RGB32);
+    image.fill(QColor(255, 0, 0));
+    for (int x = 0; x < 40; ++x)
+        image.setPixelColor(x, 0, QColor(0, 0, 0));
+    const QString dossier = testenv::freshDir();
+    ASSERT_TRUE(image.save(dossier + "/rouge.png"));
+    const std::string chemin = chemins::versWindows(dossier + "/ROUGE.png");
+    ASSERT_TRUE(dessiner("PAO(C,Deux,img, 2, 5, 120, 80, 60, 60, r)\nPAO(M, 2, 5," + chemin +
+                         ", m)\nPAO(N, 2, 5, 2, 1, 0, 0)\nPAO(I, 2, 5, 65535)\nPAO(V, 3, 2, 2, v)"));
+    EXPECT_EQ(dernier("v"), 1);
+    EXPECT_EQ(pixel(150, 85), 255u);   // red, 40 x 10, not enlarged
+    EXPECT_EQ(pixel(150, 80), 65535u); // the black top row drawn transparent
+    EXPECT_EQ(pixel(150, 96), 65535u); // below the picture: the background
+    EXPECT_EQ(pixel(131, 85), 255u);   // centred: from 130
+    EXPECT_EQ(pixel(128, 85), 65535u);
 }
 
 // Script 20: block 1 lays out and draws page 2 on surface 3, then runs the
