@@ -3,19 +3,17 @@
 #include <QFile>
 
 #include "platform/ocx/richtextbox.h"
-#include "script/gadgets/document/document.h"
-#include "script/gadgets/essaisgadgets.h"
+#include "script/gadgets/document/essaisdocument.h"
 
 namespace
 {
 
-class TextBoxRtf : public essaisgadgets::Fixture
+class TextBoxRtf : public essaisdocument::Fixture
 {
 protected:
     // Box 1 of the sheet: "Bonjour le monde", tag 20:3.
     TextBoxRtf()
     {
-        Vexo::installerdocument();
         debut = "TEXTBOXRTF(A, 0, 1, 10, 20, 200, 80, Arial, 10, 1, 16777215, 20, 3)\n"
                 "TEXTBOXRTF(L, 0, 1, 0,Bonjour le monde)\n";
     }
