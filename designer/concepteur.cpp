@@ -216,8 +216,6 @@ void Concepteur::placerpanneau()
 {
     Toolbar8.move(0, 100, 2300, 360);
     Combo21().move(2400, 130, 2300);
-    // The window style list belongs to the window page; it would cover the type list here.
-    f.combo("Combo14").setVisible(false);
     for (int i = 0; i < 16; ++i) {
         forms::Label& l = Label4(i);
         l.move(40, float(880 + 360 * i), 2175, 255);
