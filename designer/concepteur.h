@@ -13,6 +13,7 @@
 // the routines of Module2 act on the designer installed last.
 #pragma once
 
+#include "controls/klbtab.h"
 #include "designer/barreboutons.h"
 #include "designer/elements.h"
 #include "platform/forms/combobox.h"
@@ -76,6 +77,8 @@ public:
 
     forms::Shape cadrefeuille, cadresurface; // Shape1(0), Shape1(1)
     forms::Timer Timer1;
+    forms::Label titre;        // Label2(3): the title of frames 1 to 4, on `VisuBase`
+    controls::KLBTab KFeuille; // the sheet's tabs, on `Picture2`
 
     // ---- The panel's controls made here.
     std::array<std::unique_ptr<forms::Label>, 16> libelles; // Label4(0..15)
@@ -105,6 +108,15 @@ public:
     void setpagevue(int page);
     double largeurpage();
     bool afeuille();
+    // The page width the sheet elements were last placed for (pixels).
+    int32_t largeurfixee = 0;
+
+    // ---- Handlers of the window page.
+    void Combo26_Click();
+    void Combo14_Click();
+    void Check1_Click(int n);
+    void Text4_KeyPress(int cellule, int& touche);
+    void Label2_Click(int n);
 
     // ---- Handlers of the panel and of the commands.
     void Combo21_Click();
@@ -140,6 +152,10 @@ public:
 private:
     void construire();
     void lier();
+    void lierfenetre();
+    void delierfenetre();
+    void bornerselecteur(int pages);
+    void couleurstyle(int style, int des);
     void placerpanneau();
     void lierelement(int type, int conteneur, int index, forms::Control& membre);
     void signaler();

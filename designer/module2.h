@@ -46,4 +46,9 @@ int16_t creeelement(int type, int x, int y);
 // Unloads one element; 1 when the index lay within the array's bound.
 int16_t supelement(int type, int conteneur, int index);
 
+// The sheet elements of pages 2 and up moved so that each keeps its place
+// within its page at the page width `largeur`; the width is then stored
+// as the one the elements stand for.
+void recalepages(int32_t largeur);
+
 } // namespace Module2

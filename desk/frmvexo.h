@@ -188,7 +188,7 @@ public:
     void creervignette(int) {}
     void listerimagesdossier() {}
     void listerobjetsdossier() {}
-    void Combo26_Click() {}
+    void Combo26_Click() { combo("Combo26").onClick.raise(); } // the designer handles it
     void viderbarredocs() {}
     void listermotscles() {}
     void replierfichemot() {}
