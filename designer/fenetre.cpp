@@ -68,17 +68,25 @@ void Concepteur::lierfenetre()
     for (auto [pastille, cellule] : cellulespastilles)
         f.Label2(pastille).onClick = [this, n = pastille] { Label2_Click(n); };
     for (int g : {genrefenetre, genrecool, genrebureau})
-        ReglagesFenetre(f).listepages(g).onClick = [this, g] { choisirpage(*this, g); };
+        ReglagesFenetre(f).listepages(g).onClick = [this, g] {
+            choisirpage(*this, g);
+            signaler();
+        };
     for (const char* nom : {"Combo27", "Combo30", "Combo33"})
         f.combo(nom).onClick = [this] {
             if (f.ggl != 1 && pageactive(f))
                 afficheth(*this);
+            signaler();
         };
     f.Combo3(1).onClick = [this] {
         if (f.ggl != 1)
             afficheth(*this);
+        signaler();
     };
-    selecteur(f).onChange = [this] { selpagechange(*this); };
+    selecteur(f).onChange = [this] {
+        selpagechange(*this);
+        signaler();
+    };
     KFeuille.onClick = [this] { selecteur(f).setValue(KFeuille.CurrentTab() + 1); };
 }
 
