@@ -16,6 +16,7 @@
 #include "controls/klbtab.h"
 #include "designer/barreboutons.h"
 #include "designer/elements.h"
+#include "designer/menus.h"
 #include "platform/forms/combobox.h"
 #include "platform/forms/label.h"
 #include "platform/forms/line.h"
@@ -110,6 +111,8 @@ public:
     bool afeuille();
     // The page width the sheet elements were last placed for (pixels).
     int32_t largeurfixee = 0;
+    // The designed window's menu bar (MMenub).
+    BarreMenus MMenub;
 
     // ---- Handlers of the window page.
     void Combo26_Click();

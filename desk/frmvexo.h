@@ -176,6 +176,8 @@ public:
     // The desk again on the start desk, after the start chooser.
     void dembur();
     void razindexcourant();
+    // The designed window's settings back to their starting values, window kind 3.
+    void valeursconcepteur();
     void placericones();
     void preparerfichemot(Disposition& d);
 
@@ -406,7 +408,6 @@ private:
     void traduirelegendes();
     void remplirpolices();
     void listesfixes();
-    void valeursconcepteur();
     void legendesmenulateral();
     void remplirvueicones();
     void imagebureaudefaut();
