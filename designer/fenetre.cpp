@@ -5,6 +5,7 @@
 #include "designer/concepteur.h"
 #include "designer/module2.h"
 #include "designer/reglages.h"
+#include "designer/section.h"
 #include "desk/frmvexo.h"
 #include "dialogs/dialogues.h"
 #include "dialogs/frmcoul.h"
@@ -83,6 +84,8 @@ void Concepteur::lierfenetre()
             afficheth(*this);
         signaler();
     };
+    f.ecrireinterface = [this] { return lignesitf(*this); };
+    f.lireinterface = [this](const std::vector<std::string>& lignes) { return chargerlignes(*this, lignes); };
     selecteur(f).onChange = [this] {
         selpagechange(*this);
         signaler();
@@ -106,6 +109,8 @@ void Concepteur::delierfenetre()
         f.combo(nom).onClick = nullptr;
     f.Combo3(1).onClick = nullptr;
     selecteur(f).onChange = nullptr;
+    f.ecrireinterface = nullptr;
+    f.lireinterface = nullptr;
 }
 
 // The page selector follows a page count: hidden at one page.

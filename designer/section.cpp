@@ -407,6 +407,31 @@ bool chargeitf(Concepteur& d, std::string_view texte, std::size_t& position)
     return false;
 }
 
+std::vector<std::string> lignesitf(Concepteur& d)
+{
+    const std::string s = stockeitf(d);
+    std::vector<std::string> lignes;
+    std::size_t debut = 0;
+    for (std::size_t fin; (fin = s.find("\r\n", debut)) != std::string::npos; debut = fin + 2)
+        lignes.push_back(s.substr(debut, fin - debut));
+    return lignes;
+}
+
+bool chargerlignes(Concepteur& d, const std::vector<std::string>& lignes)
+{
+    std::string texte;
+    for (const std::string& l : lignes)
+        texte += l + "\r\n";
+    razfenetre(d, 0);
+    const int16_t ggl = d.f.ggl;
+    d.f.ggl = 1;
+    ReglagesFenetre(d.f).style().setListIndex(0);
+    d.f.ggl = ggl;
+    forms::doEvents();
+    std::size_t p = 0;
+    return chargeitf(d, texte, p);
+}
+
 void razfenetre(Concepteur& d, int genre)
 {
     Module1::FrmVexo& f = d.f;

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace designer
 {
@@ -27,6 +28,11 @@ std::string stockeitf(Concepteur& d);
 // runs past the end) the design is reset, window kind included, and the
 // answer is false.
 bool chargeitf(Concepteur& d, std::string_view texte, std::size_t& position);
+
+// The same as the program file keeps them: lines without their CR LF.
+// Reading resets the design first (plain style 0).
+std::vector<std::string> lignesitf(Concepteur& d);
+bool chargerlignes(Concepteur& d, const std::vector<std::string>& lignes);
 
 // The design back to its starting values: settings, elements, current
 // elements and menu bar; with `genre` 0 the window kind too (3).

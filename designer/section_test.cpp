@@ -6,6 +6,7 @@
 
 #include "designer/essaisconcepteur.h"
 #include "designer/reglages.h"
+#include "desk/fichiers/programme.h"
 #include "platform/ocx/updown.h"
 
 #include <random>
@@ -213,6 +214,27 @@ TEST_F(Section, ReadBackWhole)
         ASSERT_TRUE(charger(s)) << k;
         EXPECT_EQ(designer::stockeitf(*d), s) << k;
     }
+}
+
+TEST_F(Section, KeptInTheProgramFile)
+{
+    genre(0);
+    f.ggl = 1;
+    r.option(0).setValue(1);
+    r.cellule(8).setText("3");
+    f.ggl = 0;
+    creer(2, 1);
+    creer(11, 0);
+    d->MMenub[2] = {true, "Outils", {}};
+    const std::string avant = designer::stockeitf(*d);
+    const std::vector<std::string> lignes = designer::lignesitf(*d);
+    const std::string travail = Module1::textetravail(0, {"x=1\r\n"}, &lignes);
+    const Module1::ContenuProgramme c = Module1::lirecontenu(travail);
+    ASSERT_TRUE(c.avecinterface);
+    EXPECT_EQ(c.interface, lignes);
+    ASSERT_TRUE(designer::chargerlignes(*d, c.interface));
+    EXPECT_EQ(designer::stockeitf(*d), avant);
+    EXPECT_EQ(d->MMenub[2].legende, "Outils");
 }
 
 TEST_F(Section, ResetTwiceGivesTheSameState)

@@ -225,9 +225,14 @@ public:
     int16_t dernierlabel = 0; // the last script's number after a load
     int16_t dernieroutil = 0; // the launcher icon of the tool opened last
     // The design section of the program opened last, kept as it was read
-    // until the designer reads and writes it itself.
+    // while no designer is installed.
     std::vector<std::string> interfacegardee;
     bool avecinterface = false;
+    // The installed designer's section writer and reader: the lines of the
+    // design to write, and the design read from lines (false when it could
+    // not be read: the design is then empty).
+    std::function<std::vector<std::string>()> ecrireinterface;
+    std::function<bool(const std::vector<std::string>&)> lireinterface;
     std::string scriptvu, sectionvue, donneesvues, modeleassistant;
     int16_t editeurcible = 0;
     std::string texterecherche;

@@ -18,6 +18,7 @@
 #include "designer/module2.h"
 #include "designer/proprietes.h"
 #include "designer/reglages.h"
+#include "designer/section.h"
 #include "desk/frmvexo.h"
 #include "platform/forms/checkbox.h"
 #include "platform/fs/chemins.h"
@@ -214,7 +215,7 @@ std::string etat(Concepteur& d)
     const std::string fiche = Module2::fichesortie;
     std::string o = "{\"panel\":" + panneau(d) + ",\"controls\":" + controles(d) +
                     ",\"elements\":" + elements(d) + ",\"frames\":" + cadres(d) +
-                    ",\"window\":" + fenetre(d) + "}\n";
+                    ",\"window\":" + fenetre(d) + ",\"section\":" + chaine(designer::stockeitf(d)) + "}\n";
     d.f.ggl = ggl;
     Module2::fichesortie = fiche;
     return o;
