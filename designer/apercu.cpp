@@ -247,6 +247,16 @@ void fenetreplain(Concepteur& d, ReglagesFenetre& r)
         f.ggl = garde;
     }
     f.btoolbar17(30).setEnabled(r.coche(2));
+    forms::PictureBox& barre = d.barremenus;
+    if (const auto haut = hauteurmenu(s))
+        barre.move(d.Picture2.left(), d.Picture2.top() - float(*haut), d.Picture2.width(), 22);
+    else
+        barre.move(d.Picture2.left(), barre.top(), d.Picture2.width(), 22);
+    barre.setVisible(r.coche(2));
+    if (r.coche(2)) {
+        d.dessinerbarremenus();
+        barre.zorder(0);
+    }
     d.VisuBase.setPicture(dessinplain(s, w, h, fond));
     d.Picture2.setPicture(
         piecesplain(s, int(d.Picture2.width()), int(d.Picture2.height()), fond, r.coche(1)));
@@ -331,6 +341,7 @@ void fenetrecool(Concepteur& d, ReglagesFenetre& r)
     d.VisuBase.move(0, 0, float(w), float(h));
     d.KFeuille.setVisible(false);
     d.titre.setVisible(false);
+    d.barremenus.setVisible(false);
     d.Picture2.move(0, 0, float(w), float(h));
     const int modele = std::max(0, r.theme().listIndex());
     const unsigned fond = modele == 0 ? 0x111111 : 0xFFFFFF;
@@ -360,6 +371,7 @@ void fenetrebureau(Concepteur& d, ReglagesFenetre& r)
     d.VisuBase.move(0, 0, float(w), float(h));
     d.KFeuille.setVisible(false);
     d.titre.setVisible(false);
+    d.barremenus.setVisible(false);
     d.Picture2.move(0, 0, float(w), float(h));
     const unsigned fond = r.couleur(2);
     for (forms::PictureBox* b : {&d.Picture2, &d.Visual, &d.Feuille})

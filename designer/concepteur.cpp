@@ -137,9 +137,9 @@ SurfacesConcepteur::SurfacesConcepteur(Module1::FrmVexo& fenetre)
 Concepteur::Concepteur(Module1::FrmVexo& fenetre)
     : SurfacesConcepteur(fenetre), cadrefeuille(Feuille, "Shape1", 0), cadresurface(Picture2, "Shape1", 1),
       Timer1(f, "Timer1"), titre(VisuBase, "Label2", 3), KFeuille(Picture2, "KFeuille"),
-      Combo25(f.Picture3(14), "Combo25"), separateur(f.Picture3(14), "Line3", 50),
-      boiteoutils(f.Picture3(14), "Picture3", 58), Toolbar7(boiteoutils, "Toolbar7"),
-      Toolbar8(f.Picture3(14), "Toolbar8"), elements(Feuille, Picture2),
+      barremenus(VisuBase, "MMenub"), Combo25(f.Picture3(14), "Combo25"),
+      separateur(f.Picture3(14), "Line3", 50), boiteoutils(f.Picture3(14), "Picture3", 58),
+      Toolbar7(boiteoutils, "Toolbar7"), Toolbar8(f.Picture3(14), "Toolbar8"), elements(Feuille, Picture2),
       filtre_(std::make_unique<FiltreElements>(*this))
 {
     curseur = [] { return QCursor::pos(); };
@@ -164,6 +164,7 @@ Concepteur::~Concepteur()
     f.btoolbar17(11).onClick = nullptr;
     f.onglets("Onglet3").onClick = nullptr;
     delierfenetre();
+    delierfmenus();
 }
 
 void Concepteur::construire()
@@ -175,9 +176,10 @@ void Concepteur::construire()
     for (forms::Control* c :
          {static_cast<forms::Control*>(&cadrefeuille), static_cast<forms::Control*>(&cadresurface),
           static_cast<forms::Control*>(&Timer1), static_cast<forms::Control*>(&titre),
-          static_cast<forms::Control*>(&KFeuille), static_cast<forms::Control*>(&Combo25),
-          static_cast<forms::Control*>(&separateur), static_cast<forms::Control*>(&boiteoutils),
-          static_cast<forms::Control*>(&Toolbar7), static_cast<forms::Control*>(&Toolbar8)})
+          static_cast<forms::Control*>(&KFeuille), static_cast<forms::Control*>(&barremenus),
+          static_cast<forms::Control*>(&Combo25), static_cast<forms::Control*>(&separateur),
+          static_cast<forms::Control*>(&boiteoutils), static_cast<forms::Control*>(&Toolbar7),
+          static_cast<forms::Control*>(&Toolbar8)})
         c->creer();
     for (auto& l : libelles)
         l->creer();
@@ -199,6 +201,9 @@ void Concepteur::construire()
     titre.setBackStyle(0);
     titre.setVisible(false);
     KFeuille.setVisible(false);
+    barremenus.setScaleMode(forms::ScaleMode::Pixels);
+    barremenus.setBorderStyle(0);
+    barremenus.setVisible(false);
 
     // The toolbox: one button per type, key "A" and the type number + 1.
     for (auto [mot, abrege] : boiteaoutils) {
@@ -274,6 +279,7 @@ void Concepteur::lier()
     Timer1.onTimer = [this] { Timer1_Timer(); };
     elements.surchargement = [this](int t, int c, int i, forms::Control& m) { lierelement(t, c, i, m); };
     lierfenetre();
+    liermenus();
 }
 
 // A new member: its windows report the mouse to the designer, and the

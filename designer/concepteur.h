@@ -78,8 +78,9 @@ public:
 
     forms::Shape cadrefeuille, cadresurface; // Shape1(0), Shape1(1)
     forms::Timer Timer1;
-    forms::Label titre;        // Label2(3): the title of frames 1 to 4, on `VisuBase`
-    controls::KLBTab KFeuille; // the sheet's tabs, on `Picture2`
+    forms::Label titre;           // Label2(3): the title of frames 1 to 4, on `VisuBase`
+    controls::KLBTab KFeuille;    // the sheet's tabs, on `Picture2`
+    forms::PictureBox barremenus; // MMenub as the preview shows it, on `VisuBase`
 
     // ---- The panel's controls made here.
     std::array<std::unique_ptr<forms::Label>, 16> libelles; // Label4(0..15)
@@ -121,6 +122,17 @@ public:
     void Text4_KeyPress(int cellule, int& touche);
     void Label2_Click(int n);
 
+    // ---- The menu-bar editor and the bar on the preview.
+    int menuchoisi(); // Combo36: menu 0..5
+    void Combo36_Click();
+    void Check10_Click(int rangee);
+    void Text8_KeyPress(int rangee, int& touche);
+    void Text12_KeyPress(int rangee, int& touche);
+    void Text13_KeyPress(int rangee, int& touche);
+    void appliquermenu(); // btoolbar17(32)
+    void dessinerbarremenus();
+    void cliquermenu(int menu, int item); // 0..5, 0..19
+
     // ---- Handlers of the panel and of the commands.
     void Combo21_Click();
     void Combo22_Click(int rangee);
@@ -159,6 +171,11 @@ private:
     void delierfenetre();
     void bornerselecteur(int pages);
     void couleurstyle(int style, int des);
+    void liermenus();
+    void delierfmenus();
+    bool refusermenu(const std::string& texte);
+    std::vector<std::pair<int, int>> placesmenus();
+    void ouvrirmenu(int x);
     void placerpanneau();
     void lierelement(int type, int conteneur, int index, forms::Control& membre);
     void signaler();
@@ -181,6 +198,10 @@ private:
 Concepteur* actif();
 void installer(Module1::FrmVexo& f);
 void desinstaller();
+
+// Splits a menu item's tag into `taggroupe` and `tagbloc`: "0" and "0"
+// for an empty tag or "0:0".
+void coupetagmenu(const std::string& tag);
 
 // Shows the designer's page of the main window: the desk aside, the
 // designer in front on its element page.

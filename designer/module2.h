@@ -12,6 +12,9 @@ namespace Module2
 
 // The halves of the last event tag split (program, block).
 extern std::string taggroupe, tagbloc;
+// The comment header of the menu block that a click on a designed menu
+// item opens (element type 50 of the block opener).
+extern std::string tagmenu;
 // The design record to recreate, the last record written, the fields of
 // the record being recreated.
 extern std::string tamponitf, fichesortie;

@@ -23,7 +23,7 @@
 namespace Module2
 {
 
-std::string taggroupe, tagbloc;
+std::string taggroupe, tagbloc, tagmenu;
 std::string tamponitf, fichesortie;
 std::vector<std::string> champsitf;
 
