@@ -258,6 +258,7 @@ void fenetreplain(Concepteur& d, ReglagesFenetre& r)
         barre.zorder(0);
     }
     d.VisuBase.setPicture(dessinplain(s, w, h, fond));
+    d.VexoDesk.setVisible(false);
     d.Picture2.setPicture(
         piecesplain(s, int(d.Picture2.width()), int(d.Picture2.height()), fond, r.coche(1)));
     if (s >= 0 && s <= 3)
@@ -342,6 +343,7 @@ void fenetrecool(Concepteur& d, ReglagesFenetre& r)
     d.KFeuille.setVisible(false);
     d.titre.setVisible(false);
     d.barremenus.setVisible(false);
+    d.VexoDesk.setVisible(false);
     d.Picture2.move(0, 0, float(w), float(h));
     const int modele = std::max(0, r.theme().listIndex());
     const unsigned fond = modele == 0 ? 0x111111 : 0xFFFFFF;
@@ -384,6 +386,11 @@ void fenetrebureau(Concepteur& d, ReglagesFenetre& r)
         p.drawImage(QRect(0, 0, w, h - 40), image);
     }
     d.Picture2.setPicture(bureau);
+    d.VexoDesk.zorder(1);
+    d.VexoDesk.setVisible(true);
+    d.Visual.zorder(1);
+    d.VexoDesk.move(0, 0, float(w), float(h));
+    d.VexoDesk.setHmenu(r.entier(18));
     const std::array<std::string, 4> cellules = {r.cellule(20).text(), r.cellule(21).text(),
                                                  r.cellule(22).text(), r.cellule(23).text()};
     if (const auto v = placefeuillebureau(std::max(0, r.affichage().listIndex()), cellules, w, h))

@@ -8,6 +8,7 @@
 #include "designer/reglages.h"
 #include "dialogs/fmsgbox.h"
 #include "platform/forms/line.h"
+#include "platform/forms/scrollbar.h"
 #include "platform/ocx/updown.h"
 #include "skin/images_habillage.h"
 #include "tests/support/quand_visible.h"
@@ -332,6 +333,45 @@ TEST_F(Fenetre, ElementsKeepTheirPlaceWithinTheirPage)
     // The same width again moves nothing.
     Module2::recalepages(l - 50);
     EXPECT_EQ(int(membre(label, 0, index[0])->left()), l - 20);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(Fenetre, DeskChromeOnTheSurface)
+{
+    r.genre().setListIndex(2);
+    designer::ITVexoDesk& v = d->VexoDesk;
+    EXPECT_TRUE(v.visible());
+    EXPECT_EQ(place(v), place(d->Picture2));
+    auto& verticale = f.controle<forms::VScrollBar>("FlatScrollBar2");
+    if (verticale.enabled()) {
+        verticale.setValue(30);
+        EXPECT_EQ(int(d->VisuBase.top()), -30);
+        verticale.setValue(0);
+    }
+    v.move(0, 0, 917, 442);
+    EXPECT_EQ(place(v.Barsys1), QRect(0, 402, 917, 40));
+    EXPECT_EQ(int(v.Image20.left()), 887);
+    EXPECT_EQ(int(v.Image22.left()), 80);
+    EXPECT_EQ(int(v.Image22.width()), 807);
+    EXPECT_FALSE(v.Picture3.visible());
+    EXPECT_EQ(place(v.Picture3), QRect(0, 402 - 160, 258, 160));
+    // The start button shows the panel with its three entries, then hides it.
+    v.Image18_Click();
+    EXPECT_TRUE(v.Picture3.visible());
+    EXPECT_EQ(v.Bbureau2.ListCount(), 3);
+    v.Image18_Click();
+    EXPECT_FALSE(v.Picture3.visible());
+    // A panel higher than the space above the bar stands at the top.
+    v.setHmenu(600);
+    EXPECT_EQ(int(v.Picture3.top()), 0);
+    v.setHmenu(-5);
+    EXPECT_EQ(int(v.Picture3.height()), 600);
+    r.genre().setListIndex(0);
+    EXPECT_FALSE(v.visible());
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "dialogs/dialogues.h"
 #include "dialogs/frmcoul.h"
 #include "platform/forms/checkbox.h"
+#include "platform/forms/scrollbar.h"
 #include "platform/ocx/updown.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/numbers.h"
@@ -84,6 +85,18 @@ void Concepteur::lierfenetre()
             afficheth(*this);
         signaler();
     };
+    // The preview's scroll bars move the designed window in its viewport.
+    auto& horizontale = f.controle<forms::HScrollBar>("FlatScrollBar1");
+    auto& verticale = f.controle<forms::VScrollBar>("FlatScrollBar2");
+    auto defiler = [this, &horizontale, &verticale] {
+        VisuBase.move(-float(int16_t(horizontale.value())), -float(int16_t(verticale.value())));
+        signaler();
+    };
+    for (forms::ScrollBar* b :
+         {static_cast<forms::ScrollBar*>(&horizontale), static_cast<forms::ScrollBar*>(&verticale)}) {
+        b->onChange = defiler;
+        b->onScroll = defiler;
+    }
     f.ecrireinterface = [this] { return lignesitf(*this); };
     f.lireinterface = [this](const std::vector<std::string>& lignes) { return chargerlignes(*this, lignes); };
     selecteur(f).onChange = [this] {
@@ -111,6 +124,12 @@ void Concepteur::delierfenetre()
     selecteur(f).onChange = nullptr;
     f.ecrireinterface = nullptr;
     f.lireinterface = nullptr;
+    for (forms::ScrollBar* b :
+         {static_cast<forms::ScrollBar*>(&f.controle<forms::HScrollBar>("FlatScrollBar1")),
+          static_cast<forms::ScrollBar*>(&f.controle<forms::VScrollBar>("FlatScrollBar2"))}) {
+        b->onChange = nullptr;
+        b->onScroll = nullptr;
+    }
 }
 
 // The page selector follows a page count: hidden at one page.
@@ -153,6 +172,7 @@ void Concepteur::Combo26_Click()
         Visual.zorder(1);
         f.Picture3(28).setVisible(false);
         f.Picture3(29).setVisible(false);
+        VexoDesk.setVisible(false);
         signaler();
         return;
     }

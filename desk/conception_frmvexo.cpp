@@ -329,7 +329,7 @@ const std::vector<ConceptionControle> lignes = {
     {"Text4", 3, 1, "Picture3(12)", G::TextBox, 2400, 1950, 2300, 330, 0, 0, "", V},
     {"Check1", 2, 1, "Picture3(12)", G::CheckBox, 120, 2385, 2200, 255, 0, 0, "!370", V},
     {"btoolbar17", 30, 1, "Picture3(12)", G::FlatBtn, 2400, 2340, 1100, 330, 0, 0, "Menu", V},
-    {"btoolbar17", 33, 1, "Picture3(12)", G::FlatBtn, 3600, 2340, 1100, 330, 0, 0, "", V},
+    {"btoolbar17", 33, 1, "Picture3(12)", G::FlatBtn, 3600, 2340, 1100, 330, 0, 0, "!184", V},
     {"Check1", 0, 1, "Picture3(12)", G::CheckBox, 120, 2775, 2200, 255, 0, 0, "!371", V},
     {"Text4", 8, 1, "Picture3(12)", G::TextBox, 2400, 2730, 1100, 330, 0, 0, "", V},
     {"Combo18", -1, 1, "Picture3(12)", G::ComboBox, 3600, 2730, 1100, 330, 0, 0, "", V},

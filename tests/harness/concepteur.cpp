@@ -21,6 +21,7 @@
 #include "designer/section.h"
 #include "desk/frmvexo.h"
 #include "platform/forms/checkbox.h"
+#include "platform/forms/scrollbar.h"
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
 #include "platform/ocx/updown.h"
@@ -125,6 +126,10 @@ std::string controles(Concepteur& d)
     l.push_back(controle("Selpage", d.f.controle<ocx::UpDown>("Selpage")));
     l.push_back(controle("KFeuille", d.KFeuille));
     l.push_back(controle("VisuBase", d.VisuBase));
+    l.push_back(controle("VexoDesk", d.VexoDesk));
+    l.push_back(controle("Image18", d.VexoDesk.Image18));
+    l.push_back(controle("StartPanel", d.VexoDesk.Picture3));
+    l.push_back(controle("StartList", d.VexoDesk.Bbureau2));
     l.push_back(controle("Onglet3", d.f.onglets("Onglet3")));
     l.push_back(controle("Picture2", d.Picture2));
     l.push_back(controle("Visual", d.Visual));
@@ -200,6 +205,9 @@ std::string fenetre(Concepteur& d)
         premier = false;
     }
     auto& sel = d.f.controle<ocx::UpDown>("Selpage");
+    auto& verticale = d.f.controle<forms::VScrollBar>("FlatScrollBar2");
+    o += "},\"scroll\":{\"v\":" + std::to_string(verticale.value()) +
+         ",\"vmax\":" + std::to_string(verticale.max()) + ",\"top\":" + std::to_string(int(d.VisuBase.top()));
     return o + "},\"page\":" + std::to_string(d.pagevue()) + ",\"pages\":" + std::to_string(sel.max()) +
            ",\"selector\":" + (vu(d.f.controle<ocx::UpDown>("Selpage")) ? "true" : "false") +
            ",\"largeurpage\":" + std::to_string(d.largeurfixee) +
