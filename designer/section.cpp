@@ -3,6 +3,7 @@
 #include "designer/apercu.h"
 #include "designer/concepteur.h"
 #include "designer/module2.h"
+#include "designer/proprietes.h"
 #include "designer/reglages.h"
 #include "desk/frmvexo.h"
 #include "platform/forms/application.h"
@@ -194,19 +195,6 @@ private:
     std::string_view t_;
     std::size_t& p_;
 };
-
-std::vector<std::string> decouper(const std::string& s)
-{
-    std::vector<std::string> c;
-    std::size_t debut = 0;
-    for (;;) {
-        const std::size_t barre = s.find('|', debut);
-        c.push_back(s.substr(debut, barre == std::string::npos ? std::string::npos : barre - debut));
-        if (barre == std::string::npos)
-            return c;
-        debut = barre + 1;
-    }
-}
 
 void selecteurpour(Module1::FrmVexo& f, int pages)
 {

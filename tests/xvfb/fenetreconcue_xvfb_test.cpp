@@ -1,50 +1,21 @@
 // The designed window's preview under a real X server: vexo-harness
 // --designer, the window page driven with the real pointer and keyboard,
 // the preview's frames looked at on the screen, the sheet's pages walked.
-#include "tests/xvfb/programme_x.h"
+#include "tests/xvfb/concepteur_x.h"
 
 #include <cctype>
 
 namespace
 {
 
-class FenetreConcue : public xvfb::Programme
+class FenetreConcue : public xvfb::ConcepteurX
 {
 protected:
-    void SetUp() override
-    {
-        Programme::SetUp();
-        if (IsSkipped())
-            return;
-        etat = dossier.filePath("etat.json");
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("VEXO_ETAT", etat);
-        env.remove("QT_QPA_PLATFORM");
-        processus.setProcessEnvironment(env);
-        processus.start(QStringLiteral(TARVO_BINARY_DIR "/bin/vexo-harness"),
-                        {"--designer", "--timeout", "120", "--dir", dossier.filePath("donnees")});
-        ASSERT_TRUE(processus.waitForStarted(5000));
-        ASSERT_TRUE(xvfb::attendre([&] { return QFile::exists(etat); }, 15000));
-        QThread::msleep(1500);
-    }
-
-    QJsonObject lire() const { return lireetat(); }
     QJsonObject fenetre() const { return lire()["window"].toObject(); }
-    bool attendre(const std::function<bool(const QJsonObject&)>& condition, int ms = 5000)
+    bool attendrefenetre(const std::function<bool(const QJsonObject&)>& condition, int ms = 5000)
     {
-        return xvfb::attendre([&] { return condition(lire()["window"].toObject()); }, ms);
+        return xvfb::attendre([&] { return condition(fenetre()); }, ms);
     }
-    QRect controle(const QString& nom)
-    {
-        for (const QJsonValue v : lire()["controls"].toArray()) {
-            const QJsonObject o = v.toObject();
-            if (o["name"].toString() == nom)
-                return QRect(o["x"].toInt(), o["y"].toInt(), o["w"].toInt(), o["h"].toInt());
-        }
-        ADD_FAILURE() << "no control " << nom.toStdString();
-        return {};
-    }
-    void cliquer(const QString& nom) { xvfb::cliquer(controle(nom).center()); }
     // A text typed over a cell of the grid, then Enter.
     void cellule(int n, const char* texte)
     {
@@ -77,33 +48,25 @@ protected:
         xvfb::cliquer(QPoint(o.left() + o.width() / 4, o.center().y()));
         QThread::msleep(400);
     }
-    static QJsonObject element(const QJsonObject& e, int type, int index)
-    {
-        for (const QJsonValue v : e["elements"].toArray()) {
-            const QJsonObject o = v.toObject();
-            if (o["type"].toInt() == type && o["index"].toInt() == index)
-                return o;
-        }
-        return {};
-    }
 };
 
 TEST_F(FenetreConcue, PlainStylesAreDrawnAndPagesWalked)
 {
     pagefenetre();
     liste("Combo26", -3); // SCRIPT to WINDOWS
-    ASSERT_TRUE(attendre([](const QJsonObject& w) { return w["kind"].toInt() == 0; }));
+    ASSERT_TRUE(attendrefenetre([](const QJsonObject& w) { return w["kind"].toInt() == 0; }));
     cellule(0, "400");
     cellule(1, "500");
     cellule(3, "Essai");
-    ASSERT_TRUE(attendre([](const QJsonObject& w) { return w["cells"].toArray()[3].toString() == "Essai"; }));
+    ASSERT_TRUE(
+        attendrefenetre([](const QJsonObject& w) { return w["cells"].toArray()[3].toString() == "Essai"; }));
 
     // The seven styles a program outside the tool banks can take.
     const QColor fond(0xEE, 0xEE, 0xEE);
     for (int s = 0; s <= 6; ++s) {
         if (s > 0)
             liste("Combo14", 1);
-        ASSERT_TRUE(attendre([s](const QJsonObject& w) { return w["style"].toInt() == s; })) << s;
+        ASSERT_TRUE(attendrefenetre([s](const QJsonObject& w) { return w["style"].toInt() == s; })) << s;
         QThread::msleep(300);
         const QRect v = controle("VisuBase");
         EXPECT_EQ(v.size(), QSize(500, 400)) << s;
@@ -130,40 +93,40 @@ TEST_F(FenetreConcue, PlainStylesAreDrawnAndPagesWalked)
     liste("Combo14", -6);
     cliquer("Check1(0)");
     cellule(8, "3");
-    ASSERT_TRUE(
-        attendre([](const QJsonObject& w) { return w["selector"].toBool() && w["pages"].toInt() == 3; }));
+    ASSERT_TRUE(attendrefenetre(
+        [](const QJsonObject& w) { return w["selector"].toBool() && w["pages"].toInt() == 3; }));
     const int largeur = fenetre()["largeurpage"].toInt();
     const QRect sel = controle("Selpage");
     xvfb::cliquer(QPoint(sel.right() - 4, sel.center().y()));
-    ASSERT_TRUE(attendre([](const QJsonObject& w) { return w["page"].toInt() == 2; }));
+    ASSERT_TRUE(attendrefenetre([](const QJsonObject& w) { return w["page"].toInt() == 2; }));
     EXPECT_EQ(fenetre()["sheetleft"].toInt(), -largeur);
     cliquer("Check1(4)");
     cellule(27, "3");
-    ASSERT_TRUE(
-        attendre([](const QJsonObject& w) { return w["tabs"].toInt() == 3 && w["tab"].toInt() == 1; }));
+    ASSERT_TRUE(attendrefenetre(
+        [](const QJsonObject& w) { return w["tabs"].toInt() == 3 && w["tab"].toInt() == 1; }));
     xvfb::garder(xvfb::capturer(controle("VisuBase")), "fenetreconcue_onglets");
     const QRect k = controle("KFeuille");
     xvfb::cliquer(k.topLeft() + QPoint(12, 12)); // the first tab
-    ASSERT_TRUE(attendre([](const QJsonObject& w) { return w["page"].toInt() == 1; }));
+    ASSERT_TRUE(attendrefenetre([](const QJsonObject& w) { return w["page"].toInt() == 1; }));
     EXPECT_EQ(fenetre()["sheetleft"].toInt(), 0);
 
     // A label made on page 2 stays in its page when the right margin grows.
     xvfb::cliquer(QPoint(sel.right() - 4, sel.center().y()));
-    ASSERT_TRUE(attendre([](const QJsonObject& w) { return w["page"].toInt() == 2; }));
+    ASSERT_TRUE(attendrefenetre([](const QJsonObject& w) { return w["page"].toInt() == 2; }));
     const QRect o = controle("Onglet3");
     xvfb::cliquer(QPoint(o.right() - o.width() / 4, o.center().y()));
     QThread::msleep(400);
     cliquer("Toolbar8(listcom)");
     cliquer("Toolbar7(A3)");
-    ASSERT_TRUE(xvfb::attendre([&] { return lire()["panel"].toObject()["type"].toInt() == 2; }, 5000));
+    ASSERT_TRUE(attendre([](const QJsonObject& e) { return e["panel"].toObject()["type"].toInt() == 2; }));
     cliquer("btoolbar17(10)");
-    ASSERT_TRUE(xvfb::attendre([&] { return !element(lire(), 2, 1).isEmpty(); }, 5000));
+    ASSERT_TRUE(attendre([](const QJsonObject& e) { return !element(e, 2, 1).isEmpty(); }));
     const double avant = element(lire(), 2, 1)["Left"].toDouble();
     pagefenetre();
     const int page = fenetre()["largeurpage"].toInt();
     EXPECT_GE(avant, page);
     cellule(4, "50");
-    ASSERT_TRUE(attendre([&](const QJsonObject& w) { return w["largeurpage"].toInt() == page - 50; }));
+    ASSERT_TRUE(attendrefenetre([&](const QJsonObject& w) { return w["largeurpage"].toInt() == page - 50; }));
     EXPECT_EQ(element(lire(), 2, 1)["Left"].toDouble(), avant - 50);
 }
 
