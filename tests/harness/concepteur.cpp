@@ -127,6 +127,8 @@ std::string controles(Concepteur& d)
     l.push_back(controle("KFeuille", d.KFeuille));
     l.push_back(controle("VisuBase", d.VisuBase));
     l.push_back(controle("VexoDesk", d.VexoDesk));
+    l.push_back(controle("FlatScrollBar2", d.f.controle<forms::VScrollBar>("FlatScrollBar2")));
+    l.push_back(controle("Combo30", d.f.combo("Combo30")));
     l.push_back(controle("Image18", d.VexoDesk.Image18));
     l.push_back(controle("StartPanel", d.VexoDesk.Picture3));
     l.push_back(controle("StartList", d.VexoDesk.Bbureau2));

@@ -41,6 +41,13 @@ protected:
         }
         QThread::msleep(300);
     }
+    bool controlevu(const QString& nom)
+    {
+        for (const QJsonValue v : lire()["controls"].toArray())
+            if (v.toObject()["name"].toString() == nom)
+                return v.toObject()["visible"].toBool();
+        return false;
+    }
     // The window page: the first tab of the designer's tab bar.
     void pagefenetre()
     {
@@ -128,6 +135,52 @@ TEST_F(FenetreConcue, PlainStylesAreDrawnAndPagesWalked)
     cellule(4, "50");
     ASSERT_TRUE(attendrefenetre([&](const QJsonObject& w) { return w["largeurpage"].toInt() == page - 50; }));
     EXPECT_EQ(element(lire(), 2, 1)["Left"].toDouble(), avant - 50);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(FenetreConcue, DeskAndThemedKinds)
+{
+    pagefenetre();
+    liste("Combo26", -1); // SCRIPT to VEXODESK
+    ASSERT_TRUE(attendrefenetre([](const QJsonObject& w) { return w["kind"].toInt() == 2; }));
+    // The desk's bottom lies below the viewport: the bar's lower arrow held.
+    const QRect barre = controle("FlatScrollBar2");
+    xvfb::deplacer(QPoint(barre.center().x(), barre.bottom() - 4));
+    xvfb::appuyer(1);
+    const bool enbas = attendrefenetre(
+        [](const QJsonObject& w) {
+            const QJsonObject d = w["scroll"].toObject();
+            return d["v"].toInt() == d["vmax"].toInt();
+        },
+        20000);
+    xvfb::relacher(1);
+    ASSERT_TRUE(enbas);
+    const QRect depart = controle("Image18");
+    xvfb::cliquer(depart.center());
+    ASSERT_TRUE(
+        xvfb::attendre([&] { return lire()["window"].isObject() && controlevu("StartPanel"); }, 5000));
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "fenetreconcue_bureau");
+    // The bar itself is drawn: dark under the start button's right.
+    const QImage bas = xvfb::capturer(QRect(depart.right() + 40, depart.top() + 20, 4, 4));
+    EXPECT_LT(bas.pixelColor(1, 1).lightness(), 100);
+    QThread::msleep(800); // a second click, not a double click
+    xvfb::cliquer(depart.center());
+    ASSERT_TRUE(xvfb::attendre([&] { return !controlevu("StartPanel"); }, 5000));
+
+    // The themed kind: white in the grey model, near black in the dark one.
+    liste("Combo26", -1);
+    ASSERT_TRUE(attendrefenetre([](const QJsonObject& w) { return w["kind"].toInt() == 1; }));
+    const QRect v = controle("VisuBase");
+    EXPECT_EQ(xvfb::capturer(QRect(v.left() + 300, v.top() + 300, 2, 2)).pixelColor(0, 0), QColor(Qt::white));
+    liste("Combo30", -1);
+    QThread::msleep(500);
+    EXPECT_EQ(xvfb::capturer(QRect(v.left() + 300, v.top() + 300, 2, 2)).pixelColor(0, 0),
+              QColor(0x11, 0x11, 0x11));
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "fenetreconcue_theme");
 }
 
 } // namespace
