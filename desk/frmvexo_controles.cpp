@@ -71,6 +71,12 @@ std::unique_ptr<forms::Control> fabriquer(Genre g, forms::Conteneur& c, const st
         return std::make_unique<Remplacement>(c, nom, index, "UpDown");
     case Genre::TabStrip:
         return std::make_unique<OngletsDroits>(c, nom, index);
+    case Genre::IconView:
+        return std::make_unique<ocx::ListView>(c, nom, index);
+    case Genre::InfoBulle:
+        return std::make_unique<controls::InfoBulle>(c, nom, index);
+    case Genre::RoundPicture:
+        return std::make_unique<controls::RoundPicture>(c, nom, index);
     }
     return nullptr;
 }
@@ -80,6 +86,7 @@ std::unique_ptr<forms::Control> fabriquer(Genre g, forms::Conteneur& c, const st
 FrmVexo::FrmVexo() : Form("FrmVexo")
 {
     creercontroles();
+    brancherbureau();
     onLoad = [this] { Form_Load(); };
     onUnload = [this](int&) { Form_Unload(); };
     onClick = [this] { Form_Click(); };

@@ -44,7 +44,7 @@ std::string avecseparateur(std::string s)
 
 } // namespace
 
-bool dossierracine(std::string_view dossier)
+bool estracine(std::string_view dossier)
 {
     return cp1252::equalsNoCase(cp1252::trim(dossier), "root");
 }
@@ -63,7 +63,7 @@ std::string dossierprogrammebureau(const std::string& dossierdonnees, std::strin
                                    std::string_view dossier)
 {
     std::string chemin = avecseparateur(dossierdonnees + "\\vexo\\" + cp1252::trim(projet));
-    if (!dossierracine(dossier) && !cp1252::trim(dossier).empty())
+    if (!estracine(dossier) && !cp1252::trim(dossier).empty())
         chemin = avecseparateur(chemin + cp1252::trim(dossier));
     return chemin;
 }

@@ -35,7 +35,7 @@ struct EntreeIcone {
 };
 
 // "root" in any case: the project folder itself.
-bool dossierracine(std::string_view dossier);
+bool estracine(std::string_view dossier);
 
 // <data>\tarvo\<n>\ and its log1\ or log2\ folder (with the closing "\").
 std::string dossierbureau(const std::string& dossierdonnees, int bureau);

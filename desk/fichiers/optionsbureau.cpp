@@ -18,7 +18,7 @@ std::string fichieroptionsbureau(const std::string& dossierdonnees, int bureau)
     return dossierdonnees + "\\tarvo\\" + std::to_string(bureau) + "\\def.dat";
 }
 
-std::optional<OptionsDemarrage> lireoptionsbureau(const std::string& chemin)
+std::optional<OptionsDemarrage> lirefichieroptions(const std::string& chemin)
 {
     OptionsDemarrage o;
     o.bureaudemarrage = 1;
@@ -27,7 +27,7 @@ std::optional<OptionsDemarrage> lireoptionsbureau(const std::string& chemin)
     return o;
 }
 
-bool ecrireoptionsbureau(const std::string& chemin, const OptionsDemarrage& o)
+bool ecrirefichieroptions(const std::string& chemin, const OptionsDemarrage& o)
 {
     std::vector<std::string> lignes;
     for (int16_t drapeau :

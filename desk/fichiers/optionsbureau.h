@@ -21,11 +21,11 @@ std::string fichieroptionsbureau(const std::string& dossierdonnees, int bureau);
 // Reads an options file; none when it is missing. The values a short file
 // lacks are the defaults (flags off, desk 1, no password): nothing of the
 // options read before comes through.
-std::optional<OptionsDemarrage> lireoptionsbureau(const std::string& chemin);
+std::optional<OptionsDemarrage> lirefichieroptions(const std::string& chemin);
 
 // Writes the eleven values (safe replacement). The password goes as it is
 // kept (the caller hashes a new one), "?" when there is none.
-bool ecrireoptionsbureau(const std::string& chemin, const OptionsDemarrage& options);
+bool ecrirefichieroptions(const std::string& chemin, const OptionsDemarrage& options);
 
 // Replaces the password line of an options file, the other values kept;
 // false when the file cannot be read or written.

@@ -21,7 +21,7 @@ TEST(OptionsBureau, ElevenValuesRead)
 {
     Fichier f;
     f.ecrire("1\r\n0\r\n1\r\n1\r\n0\r\n1\r\n1\r\n0\r\n1\r\n7\r\n pbkdf2-sha256$1$AA==$x \r\n");
-    const auto o = lireoptionsbureau(f.windows);
+    const auto o = lirefichieroptions(f.windows);
     ASSERT_TRUE(o);
     EXPECT_EQ(o->verroumotdepasse, -1);
     EXPECT_EQ(o->demarrerbureau, 0);
@@ -34,7 +34,7 @@ TEST(OptionsBureau, ElevenValuesRead)
     EXPECT_EQ(o->siteshtml, -1);
     EXPECT_EQ(o->bureaudemarrage, 7);
     EXPECT_EQ(o->motdepasse, "pbkdf2-sha256$1$AA==$x");
-    EXPECT_FALSE(lireoptionsbureau(f.windows + "x"));
+    EXPECT_FALSE(lirefichieroptions(f.windows + "x"));
 }
 
 TEST(OptionsBureau, ShortFilesAndNoPassword)
@@ -54,7 +54,7 @@ TEST(OptionsBureau, ShortFilesAndNoPassword)
     for (const Cas& c : cas) {
         Fichier f;
         f.ecrire(c.contenu);
-        const auto o = lireoptionsbureau(f.windows);
+        const auto o = lirefichieroptions(f.windows);
         ASSERT_TRUE(o) << c.contenu;
         EXPECT_EQ(o->verroumotdepasse, c.premier) << c.contenu;
         EXPECT_EQ(o->siteshtml, c.dernierdrapeau) << c.contenu;
@@ -70,11 +70,11 @@ TEST(OptionsBureau, WrittenOneALineAndReadBack)
     o.verroumotdepasse = -1;
     o.menudemarrer = -1;
     o.bureaudemarrage = 3;
-    ASSERT_TRUE(ecrireoptionsbureau(f.windows, o));
+    ASSERT_TRUE(ecrirefichieroptions(f.windows, o));
     EXPECT_EQ(testenv::readFile(f.local), "1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n0\r\n0\r\n3\r\n?\r\n");
     o.motdepasse = hachermotdepasse("clef");
-    ASSERT_TRUE(ecrireoptionsbureau(f.windows, o));
-    const auto lu = lireoptionsbureau(f.windows);
+    ASSERT_TRUE(ecrirefichieroptions(f.windows, o));
+    const auto lu = lirefichieroptions(f.windows);
     ASSERT_TRUE(lu);
     EXPECT_EQ(lu->motdepasse, o.motdepasse);
     EXPECT_TRUE(motdepassecorrect(lu->motdepasse, "clef"));
@@ -85,7 +85,7 @@ TEST(OptionsBureau, AClearPasswordReplacedByItsHash)
     Fichier f;
     f.ecrire("1\r\n1\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n4\r\nsesame\r\n");
     ASSERT_TRUE(remplacermotdepasse(f.windows, hachermotdepasse("sesame")));
-    const auto o = lireoptionsbureau(f.windows);
+    const auto o = lirefichieroptions(f.windows);
     ASSERT_TRUE(o);
     EXPECT_TRUE(formehachee(o->motdepasse));
     EXPECT_TRUE(motdepassecorrect(o->motdepasse, "sesame"));
