@@ -180,7 +180,7 @@ public:
     // Routines of the program editor, the launcher, the explorer and the
     // designer that the load and the callbacks call; their parts of the
     // desk give them their work.
-    void razlpa0() {}
+    void razlpa0(); // stand-in (frmvexo_bureau_commun.cpp)
     void combolpa() {}
     void combolpa1() {}
     void Onglet_Click() {}

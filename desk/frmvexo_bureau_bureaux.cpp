@@ -33,7 +33,7 @@ namespace
 struct EntreeMenu {
     int icone, etiquette;
 };
-constexpr EntreeMenu entreesmenu[] = {{4, 7},   {0, 8},   {2, 9},   {3, 10}, {5, 12},
+constexpr EntreeMenu entreesmenu[] = {{4, 7},  {0, 8},   {2, 9},   {3, 10}, {5, 12},
                                       {6, 13}, {27, 56}, {28, 57}, {8, 14}};
 
 // The flags of the options and the boxes of the client-mode panel, in the
@@ -43,9 +43,9 @@ struct CaseOption {
     int caseacocher;
 };
 constexpr CaseOption casesoptions[] = {
-    {&OptionsDemarrage::demarrerbureau, 8},       {&OptionsDemarrage::modeclient, 10},
-    {&OptionsDemarrage::programmesintegres, 11},  {&OptionsDemarrage::sitetelechargement, 12},
-    {&OptionsDemarrage::logicielsmanager, 13},    {&OptionsDemarrage::menudemarrer, 14},
+    {&OptionsDemarrage::demarrerbureau, 8},        {&OptionsDemarrage::modeclient, 10},
+    {&OptionsDemarrage::programmesintegres, 11},   {&OptionsDemarrage::sitetelechargement, 12},
+    {&OptionsDemarrage::logicielsmanager, 13},     {&OptionsDemarrage::menudemarrer, 14},
     {&OptionsDemarrage::logicielsbarretaches, 15}, {&OptionsDemarrage::siteshtml, 17}};
 
 } // namespace
@@ -206,7 +206,7 @@ void FrmVexo::enregistreroptions()
     else
         o.motdepasse = hachermotdepasse(motdepasse);
     const std::string fichier = Check1(16).value() == 1 ? fichieroptionsbureau(dossierdonnees, bpgbur)
-                                                         : fichieroptionsgeneral(dossierdonnees);
+                                                        : fichieroptionsgeneral(dossierdonnees);
     fichiers::creerChemin(chemins::dossierParent(fichier));
     if (!ecrirefichieroptions(fichier, o))
         return;

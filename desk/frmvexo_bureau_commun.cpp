@@ -4,8 +4,11 @@
 #include "desk/frmvexo.h"
 
 #include "controls/icones.h"
+#include "desk/fichiers/programme.h"
 #include "dialogs/dialogues.h"
 #include "platform/forms/application.h"
+#include "script/instructions/fichiers_etat.h"
+#include "script/runwindow/etatfenetre.h"
 #include "script/runwindow/frmvexo1.h"
 #include "start/globales.h"
 #include "start/options.h"
@@ -57,7 +60,8 @@ void FrmVexo::brancherbureau()
         InfoBulle1().setVisible(false);
         forms::doEvents();
     };
-    for (int i : {0, 2, 3, 4, 5, 6, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28}) {
+    for (int i :
+         {0, 2, 3, 4, 5, 6, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28}) {
         forms::Image& icone = Image1(i);
         icone.onClick = [this, i] { Image1_Click(i); };
         icone.onMouseDown = [this, i](int b, int, float, float) { Image1_MouseDown(i, b); };
@@ -173,6 +177,18 @@ void FrmVexo::finirexecutionbureau(bool memesifini)
     if (sansretourprog == 0 || (memesifini && etat == 2))
         revenirprog();
     etatfenetreexec = 0;
+}
+
+// Stand-in for the program panel's reset until the program editor is in:
+// its engine part (the store emptied, the reset waited for) and the names
+// of the program it held.
+void FrmVexo::razlpa0()
+{
+    reinitialisermoteur(0);
+    Vexo::scriptedite = 0;
+    nomprogcourant.clear();
+    repcourant.clear();
+    progcourant.clear();
 }
 
 void FrmVexo::outilabsent()

@@ -86,7 +86,8 @@ void FrmVexo::afficherbureau(int mode)
                     x += 100;
                 }
                 const int icone = lireentree(dossier + etiquette + ".dat")->icone;
-                const int k = vue.add(programme->substr(0, programme->size() - 4), nompropre(etiquette), icone);
+                const int k =
+                    vue.add(programme->substr(0, programme->size() - 4), nompropre(etiquette), icone);
                 vue.setPosition(k, x, y);
             }
             forms::doEvents();
@@ -111,7 +112,8 @@ void FrmVexo::afficherbureau(int mode)
             const EntreeIcone e = *lireentree(dossier + etiquette + ".dat");
             forms::Image& image = Image1(emplacement);
             image.setPicture(ImageList1.image(e.icone).value_or(iconeinconnue()));
-            image.setTag(std::to_string(e.icone) + "|" + nompropre(etiquette) + "|" + cp1252::trim(e.dossier));
+            image.setTag(std::to_string(e.icone) + "|" + nompropre(etiquette) + "|" +
+                         cp1252::trim(e.dossier));
             image.setToolTipText(nompropre(etiquette));
             image.setVisible(true);
             ++emplacement;
@@ -169,7 +171,8 @@ void FrmVexo::Bvueicone_ItemClick(int article)
     const int icone = int(numtext::val(item->Text));
     const std::string dossier = cp1252::lower(cp1252::trim(bureau::selection(Bbureau(0))));
     const std::string fichier =
-        dossiericones(dossierdonnees, bpgbur, cibleicone != 0 ? Barre::Systeme : Barre::Bureau) + nom + ".dat";
+        dossiericones(dossierdonnees, bpgbur, cibleicone != 0 ? Barre::Systeme : Barre::Bureau) + nom +
+        ".dat";
     if (fichiers::existe(fichier)) {
         Picture3(45).setVisible(false);
         return;

@@ -55,7 +55,8 @@ void FrmVexo::lancerprogliste()
         return;
     lancementencours = 1;
     const std::string dossier = cp1252::lower(cp1252::trim(bureau::selection(Bbureau(0))));
-    const std::string programme = dossierprogrammebureau(dossierdonnees, projetbureau, dossier) + nom + ".bin";
+    const std::string programme =
+        dossierprogrammebureau(dossierdonnees, projetbureau, dossier) + nom + ".bin";
     if (!fichiers::estFichier(programme)) {
         lancementencours = 0;
         return;

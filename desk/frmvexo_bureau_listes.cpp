@@ -103,7 +103,8 @@ static void afficherpage(FrmVexo& f, controls::CoolListBox& liste, const std::ar
 void FrmVexo::afficherpagerepertoires()
 {
     listeaffichee = 0;
-    afficherpage(*this, Bbureau(0), tabrepertoires, pagerepertoires, nbrepertoires, iconeracine, iconedossier);
+    afficherpage(*this, Bbureau(0), tabrepertoires, pagerepertoires, nbrepertoires, iconeracine,
+                 iconedossier);
 }
 
 void FrmVexo::afficherpageprogs()

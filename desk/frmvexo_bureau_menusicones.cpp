@@ -75,7 +75,8 @@ void commentaires(FrmVexo& f, const std::string& fichierentree)
 } // namespace
 
 // An icon's program in the program editor, the desk put aside.
-void FrmVexo::ouvrirediteur(const std::string& projet, const std::string& dossier, const std::string& programme)
+void FrmVexo::ouvrirediteur(const std::string& projet, const std::string& dossier,
+                            const std::string& programme)
 {
     razlpa0();
     combolpa();

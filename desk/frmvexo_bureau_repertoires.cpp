@@ -98,7 +98,8 @@ void FrmVexo::renommerrepbureau()
         return;
     const std::string ancien = cp1252::trim(bureau::selection(Bbureau(0)));
     const std::string nouveau = nomdossier(*this, nompropre(texte(361)), ancien);
-    if (nouveau.empty() || cp1252::equalsNoCase(nouveau, ancien) || fichiers::existe(cheminprojet(*this) + nouveau))
+    if (nouveau.empty() || cp1252::equalsNoCase(nouveau, ancien) ||
+        fichiers::existe(cheminprojet(*this) + nouveau))
         return;
     renommefichier(cheminprojet(*this) + ancien, cheminprojet(*this) + nouveau);
     listerrepertoiresbureau();

@@ -104,7 +104,8 @@ void lignesliste(QJsonObject& o, forms::Control& c, const QRect& ecran)
         auto* w = qobject_cast<QListWidget*>(bulle->List1.widgetQt());
         for (int i = 0; w && w->isVisible() && i < bulle->List1.listCount(); ++i) {
             const QRect r = w->visualItemRect(w->item(i));
-            lignes.append(ligne(bulle->List1.list(i), QRect(w->viewport()->mapToGlobal(r.topLeft()), r.size())));
+            lignes.append(
+                ligne(bulle->List1.list(i), QRect(w->viewport()->mapToGlobal(r.topLeft()), r.size())));
         }
     } else if (auto* combo = dynamic_cast<forms::ComboBox*>(&c)) {
         for (int i = 0; i < combo->listCount(); ++i) {
