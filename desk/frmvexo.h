@@ -247,6 +247,7 @@ public:
     void remplirchoixicones(int cible);
     // The balloon menus.
     void choisirmenu();
+    void executermenu(int code, int choix);
     void afficherbulleinfo(const std::string& chemin, int largeur, int hauteur);
     void ListView1_MouseDown(int bouton);
     void ListView1_MouseUp(int bouton);

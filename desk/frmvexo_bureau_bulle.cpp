@@ -15,7 +15,11 @@
 #include "start/textes.h"
 
 #include <QCursor>
+#include <QGuiApplication>
+#include <QTimer>
+
 #include <QWidget>
+#include <memory>
 
 namespace Module1
 {
@@ -101,8 +105,27 @@ void FrmVexo::choisirmenu()
 {
     controls::InfoBulle& b = InfoBulle1();
     b.Arreter();
-    const int choix = b.ListSelect;
-    switch (b.Memvar) {
+    const int code = b.Memvar, choix = b.ListSelect;
+    // An entry is chosen as the button goes down: its action (a dialog
+    // among others) runs once the button is up again.
+    auto vivant = jetonVie();
+    auto attente = std::make_shared<QTimer>();
+    attente->setInterval(15);
+    QObject::connect(
+        attente.get(), &QTimer::timeout, [this, vivant, attente, code, choix, debut = forms::tickCount()] {
+            if (QGuiApplication::mouseButtons() != Qt::NoButton && forms::tickCount() - debut < 2000)
+                return;
+            attente->stop();
+            QObject::disconnect(attente.get(), nullptr, nullptr, nullptr);
+            if (!vivant.expired())
+                executermenu(code, choix);
+        });
+    attente->start();
+}
+
+void FrmVexo::executermenu(int code, int choix)
+{
+    switch (code) {
     case 1:
         choisirmenubarre(choix);
         break;

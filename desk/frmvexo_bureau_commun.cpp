@@ -31,10 +31,12 @@ namespace
 constexpr gdi::Couleur orange = 0xECA900; // the side-bar menu
 constexpr gdi::Couleur blanc = 0xFFFFFF;
 
+// Icon n of the 16-pixel list, whose pictures come round in turn.
 void poserimage(forms::Image& image, int icone)
 {
     image.setStretch(true);
-    image.setPicture(controls::icone(controls::ListeIcones::Petites, icone).value_or(QImage()));
+    const int n = (icone - 1) % controls::NOMBRE_ICONES + 1;
+    image.setPicture(controls::icone(controls::ListeIcones::Petites, n).value_or(QImage()));
 }
 
 } // namespace
@@ -122,6 +124,9 @@ void FrmVexo::concevoirbureau()
         liste.font().setName("Arial");
         liste.font().setSize(9);
     }
+    // The side-bar button and the unlock icon stand above the bar's right label.
+    Image4(30).zorder(0);
+    Image1(26).zorder(0);
     // The bar's own pieces leave its clicks to the bar.
     for (int i : {21, 22})
         Image2(i).setEnabled(false);

@@ -174,8 +174,16 @@ void FrmVexo::Bbureau_Click(int index)
     listerprogsbureau();
 }
 
-void FrmVexo::Bbureau_MouseDown(int, int bouton)
+// A right press marks the click that follows it, which the list raises
+// only when the press selected a row; a press on no row marks nothing and
+// clears a mark left from before.
+void FrmVexo::Bbureau_MouseDown(int index, int bouton)
 {
+    if (Bbureau(index).ListIndex() < 0) {
+        if (etatclic == 2)
+            etatclic = 0;
+        return;
+    }
     if (bouton == forms::vbRightButton && modeclient() == 0)
         etatclic = 2;
 }

@@ -112,6 +112,7 @@ protected:
         f->montrer();
         QWidget* w = f->fenetreQt();
         ASSERT_TRUE(xvfb::attendre([&] { return w->windowHandle() && w->windowHandle()->isExposed(); }));
+        w->activateWindow();
         forms::doEvents();
         xvfb::attendre([] { return false; }, 300);
     }
@@ -288,6 +289,28 @@ protected:
         calme(400);
     }
 
+    // An icon entry of desk n.
+    static void entree(int bureau, const char* log, const std::string& nom, const std::string& contenu)
+    {
+        fichiers::ecrire(dossierdonnees + "\\tarvo\\" + std::to_string(bureau) + "\\" + log + "\\" + nom,
+                         contenu);
+    }
+    std::string icones(int bureau, const char* log, const std::string& nom) const
+    {
+        return dossierdonnees + "\\tarvo\\" + std::to_string(bureau) + "\\" + log + "\\" + nom;
+    }
+    // The program of a runner has run and its road has ended.
+    bool fini() const
+    {
+        return vuexecution && f->execbureau == 0 && f->etatclic == 0 && f->lancementencours == 0;
+    }
+    static void vignette(const std::string& chemin, QSize taille)
+    {
+        QImage image(taille, QImage::Format_RGB32);
+        image.fill(QColor(200, 40, 40));
+        image.save(chemins::versLocal(chemin), "BMP");
+    }
+
     QTemporaryDir dossier;
     std::unique_ptr<FrmVexo> f;
     std::vector<std::unique_ptr<QTimer>> minuteries;
@@ -363,4 +386,288 @@ TEST_F(Coquille, AProgramThatDoesNotCompileShowsNothingAndTheNextRuns)
     xvfb::cliquer(ligne("Bbureau(1)", "Jeu").center());
     ASSERT_TRUE(xvfb::attendre([&] { return vuexecution && f->execbureau == 0; }, 10000));
     EXPECT_TRUE(fichiers::estFichier(projet1("jeux\\jeu.bmp")));
+}
+
+TEST_F(Coquille, TheProgramMenuPutsItOnTheDesktopAndTheSystemBarWhereItRuns)
+{
+    programme(projet1("jeux\\jeu.bin"), {jeu});
+    ouvrir();
+    ouvrirdossier("Jeux");
+    cliquerDroit(ligne("Bbureau(1)", "Jeu").center());
+    ASSERT_TRUE(xvfb::attendre([&] { return f->InfoBulle1().visible(); }));
+    calme(400);
+    EXPECT_EQ(lignes("InfoBulle1").size(), 12u);
+    garder("menu-programme");
+    choisir("Ajouter au bureau");
+    ASSERT_TRUE(xvfb::attendre([&] { return !ligne("Bvueicone", "12").isEmpty(); }));
+    EXPECT_FALSE(f->InfoBulle1().visible());
+    xvfb::cliquer(ligne("Bvueicone", "12").center());
+    ASSERT_TRUE(xvfb::attendre([&] { return !ligne("ListView1", "Jeu").isEmpty(); }));
+    std::vector<std::string> lu;
+    fichiers::lireLignes(icones(1, "log1", "jeu.dat"), lu);
+    EXPECT_EQ(lu, (std::vector<std::string>{"jeu", "jeux", "vexo3\\projet1", "12"}));
+
+    ouvrirdossier("Jeux");
+    cliquerDroit(ligne("Bbureau(1)", "Jeu").center());
+    choisir("Epingler a la barre des taches");
+    ASSERT_TRUE(xvfb::attendre([&] { return f->Bvueicone().count() == f->ImageList1.nombre(); }));
+    calme();
+    xvfb::cliquer(ligne("Bvueicone", "12").center());
+    ASSERT_TRUE(xvfb::attendre([&] { return !rect("Image1(10)").isEmpty(); }));
+    EXPECT_TRUE(fichiers::estFichier(icones(1, "log2", "jeu.dat")));
+    EXPECT_EQ(f->Image1(10).tag(), "12|Jeu|jeux");
+    calme();
+    garder("bureau-icones");
+
+    // Both icons run it; each makes its own thumbnail.
+    fermerexecution();
+    xvfb::cliquer(ligne("ListView1", "Jeu").center());
+    ASSERT_TRUE(xvfb::attendre([&] { return fini(); }, 10000));
+    const QSize bureau = taille(icones(1, "log1", "jeu.bmp"));
+    EXPECT_TRUE(bureau.width() > 0 && bureau.width() <= 200 && bureau.height() <= 200);
+    EXPECT_EQ(f->ListView1().selectedItem(), 0);
+    EXPECT_EQ(f->listesarefaire, 0);
+    EXPECT_TRUE(f->progmemo.empty());
+    vuexecution = false;
+    fermerexecution();
+    xvfb::cliquer(rect("Image1(10)").center());
+    ASSERT_TRUE(xvfb::attendre([&] { return fini(); }, 10000));
+    const QSize barre = taille(icones(1, "log2", "jeu.bmp"));
+    EXPECT_TRUE(barre.width() > 0 && barre.width() <= 180 && barre.height() <= 180);
+    EXPECT_FALSE(fichiers::existe(projet1("jeux\\jeu.bmp")));
+}
+
+TEST_F(Coquille, IconMenusRenameTheIconAndItsThumbnailFollows)
+{
+    programme(projet1("jeux\\jeu.bin"), {jeu});
+    for (const char* log : {"log1", "log2"}) {
+        entree(1, log, "jeu.dat", "jeu\r\njeux\r\nvexo3\\projet1\r\n12\r\n");
+        vignette(icones(1, log, "jeu.bmp"), {160, 90});
+    }
+    ouvrir();
+    cliquerDroit(ligne("ListView1", "Jeu").center());
+    ASSERT_TRUE(xvfb::attendre([&] { return f->InfoBulle1().visible(); }));
+    calme(400);
+    EXPECT_EQ(lignes("InfoBulle1"), (std::vector<QString>{"Editeur Vexo", "Renommer", "Retirer du bureau",
+                                                          "Commentaires", "Effacer la vignette"}));
+    EXPECT_EQ(f->InfoBulle1().TypeBullet(), 3);
+    garder("menu-icone");
+    repondre(true);
+    saisir("course");
+    choisir("Renommer");
+    ASSERT_TRUE(xvfb::attendre([&] { return !ligne("ListView1", "Course").isEmpty(); }, 8000));
+    EXPECT_TRUE(fichiers::estFichier(icones(1, "log1", "course.dat")));
+    EXPECT_TRUE(fichiers::estFichier(icones(1, "log1", "course.bmp")));
+    EXPECT_FALSE(fichiers::existe(icones(1, "log1", "jeu.dat")));
+    EXPECT_FALSE(fichiers::existe(icones(1, "log1", "jeu.bmp")));
+
+    // The system bar's icon: its menu above the bar, then the rename.
+    cliquerDroit(rect("Image1(10)").center());
+    ASSERT_TRUE(xvfb::attendre([&] { return f->InfoBulle1().visible(); }));
+    calme(400);
+    garder("menu-barre");
+    EXPECT_LE(rect("InfoBulle1").bottom(), rect("Barsys1").top());
+    repondre(true);
+    saisir("piste");
+    choisir("Renommer");
+    ASSERT_TRUE(xvfb::attendre([&] { return f->Image1(10).tag() == "12|Piste|jeux"; }, 8000));
+    EXPECT_TRUE(fichiers::estFichier(icones(1, "log2", "piste.bmp")));
+    EXPECT_FALSE(fichiers::existe(icones(1, "log2", "jeu.dat")));
+
+    // "Annuler" changes nothing.
+    cliquerDroit(ligne("ListView1", "Course").center());
+    repondre(false);
+    choisir("Retirer du bureau");
+    xvfb::attendre([&] { return !minuteries.back()->isActive() && !montre(forms::instance<Frmopt1>()); });
+    calme();
+    EXPECT_TRUE(fichiers::estFichier(icones(1, "log1", "course.dat")));
+}
+
+TEST_F(Coquille, ProgramFilesAreCopiedPastedAndDeletedWhole)
+{
+    programme(projet1("jeux\\jeu.bin"), {jeu});
+    vignette(projet1("jeux\\jeu.bmp"), {100, 100});
+    fichiers::ecrire(projet1("jeux\\jeu-ddn.bin"), "compagnon");
+    fichiers::creerChemin(projet1("jeux\\jeu-ddn\\sous"));
+    fichiers::ecrire(projet1("jeux\\jeu-ddn\\inf-0.txt"), "Un jeu.");
+    fichiers::ecrire(projet1("jeux\\jeu-ddn\\sous\\x.txt"), "x");
+    fichiers::creerChemin(projet1("autres"));
+    entree(1, "log1", "jeu.dat", "jeu\r\njeux\r\nvexo3\\projet1\r\n12\r\n");
+    entree(1, "log2", "jeu.dat", "jeu\r\njeux\r\nvexo3\\projet1\r\n12\r\n");
+    ouvrir();
+    ouvrirdossier("Jeux");
+    cliquerDroit(ligne("Bbureau(1)", "Jeu").center());
+    choisir("Copier");
+    ouvrirdossier("Autres");
+    const QRect liste = rect("Bbureau(1)");
+    cliquerDroit({liste.center().x(), liste.bottom() - 20});
+    ASSERT_TRUE(xvfb::attendre([&] { return f->InfoBulle1().visible(); }));
+    EXPECT_EQ(f->InfoBulle1().Memvar, 4);
+    choisir("Coller");
+    ASSERT_TRUE(xvfb::attendre([&] { return !ligne("Bbureau(1)", "Jeu").isEmpty(); }));
+    for (const char* partie :
+         {"jeu.bin", "jeu.bmp", "jeu-ddn.bin", "jeu-ddn\\inf-0.txt", "jeu-ddn\\sous\\x.txt"})
+        EXPECT_TRUE(fichiers::estFichier(projet1(std::string("autres\\") + partie))) << partie;
+
+    // Onto itself: said, nothing copied.
+    ouvrirdossier("Jeux");
+    std::string message;
+    lire(message);
+    cliquerDroit({liste.center().x(), liste.bottom() - 20});
+    choisir("Coller");
+    ASSERT_TRUE(xvfb::attendre([&] { return !message.empty(); }));
+    EXPECT_EQ(message, texte(183));
+
+    // Deleted: the four parts, and the icons that named it.
+    ouvrirdossier("Jeux");
+    repondre(true);
+    cliquerDroit(ligne("Bbureau(1)", "Jeu").center());
+    choisir("Supprimer");
+    ASSERT_TRUE(xvfb::attendre([&] { return !fichiers::existe(projet1("jeux\\jeu.bin")); }));
+    calme();
+    for (const char* partie : {"jeu.bmp", "jeu-ddn.bin", "jeu-ddn"})
+        EXPECT_FALSE(fichiers::existe(projet1(std::string("jeux\\") + partie))) << partie;
+    EXPECT_FALSE(fichiers::existe(icones(1, "log1", "jeu.dat")));
+    EXPECT_FALSE(fichiers::existe(icones(1, "log2", "jeu.dat")));
+    EXPECT_EQ(f->ListView1().count(), 1);
+    EXPECT_FALSE(f->Image1(10).visible());
+    EXPECT_TRUE(fichiers::estFichier(projet1("autres\\jeu.bin")));
+}
+
+TEST_F(Coquille, DesksSwitchWithTheirIconsWallpaperAndNames)
+{
+    programme(dossierdonnees + "\\vexo\\vexo3\\projet3\\jeu3.bin", {jeu});
+    entree(3, "log1", "jeu3.dat", "jeu3\r\nroot\r\nvexo3\\projet3\r\n5\r\n");
+    QImage fond(320, 180, QImage::Format_RGB32);
+    fond.fill(QColor(150, 40, 60));
+    fond.save(chemins::versLocal(dossierdonnees + "\\tarvo\\img\\3.jpg"), "PNG");
+    ouvrir();
+    xvfb::cliquer(rect("Image4(30)").center());
+    ASSERT_TRUE(xvfb::attendre([&] { return f->Picture3(57).visible(); }));
+    calme();
+    garder("menu-lateral");
+    xvfb::cliquer(rect("Label2(8)").center());
+    ASSERT_TRUE(xvfb::attendre([&] { return f->Picture3(44).visible(); }));
+    calme();
+    xvfb::cliquer(rect("Label2(17)").center());
+    ASSERT_TRUE(xvfb::attendre([&] { return f->bpgbur == 3; }));
+    calme(400);
+    EXPECT_EQ(controle("Label7(0)")["text"].toString(), "Bureau 3");
+    EXPECT_EQ(lignes("ListView1"), (std::vector<QString>{"Poubelle", "Jeu3"}));
+    EXPECT_EQ(f->projetbureau, "vexo3\\projet3");
+    const QImage ecran = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    EXPECT_EQ(ecran.pixelColor(960, 400), QColor(150, 40, 60));
+    garder("bureau-3");
+
+    // The desk-list icon runs it on this desk.
+    fermerexecution();
+    xvfb::cliquer(ligne("ListView1", "Jeu3").center());
+    ASSERT_TRUE(xvfb::attendre([&] { return fini(); }, 10000));
+
+    // Renamed from its icon in the desks' sub-menu.
+    xvfb::cliquer(rect("Image4(30)").center());
+    xvfb::cliquer(rect("Label2(8)").center());
+    ASSERT_TRUE(xvfb::attendre([&] { return f->Picture3(44).visible(); }));
+    calme();
+    saisir("salle");
+    xvfb::cliquer(rect("Image4(19)").center());
+    ASSERT_TRUE(xvfb::attendre([&] { return f->Label2(17).caption() == "Salle"; }));
+    std::vector<std::string> noms;
+    fichiers::lireLignes(dossierdonnees + "\\tarvo\\data.txt", noms);
+    ASSERT_EQ(noms.size(), 12u);
+    EXPECT_EQ(noms[2], "Salle");
+    EXPECT_EQ(noms[0], "Bureau 1");
+    EXPECT_EQ(noms[11], "Bureau 12");
+}
+
+TEST_F(Coquille, TheClientModeLocksTheDeskBehindItsPassword)
+{
+    ouvrir();
+    cliquerDroit({1500, 300});
+    ASSERT_TRUE(xvfb::attendre([&] { return f->InfoBulle1().visible(); }));
+    calme(400);
+    EXPECT_EQ(f->InfoBulle1().TitleText(), texte(529) + " 1");
+    garder("menu-bureau");
+    choisir("Configuration du mode client");
+    ASSERT_TRUE(xvfb::attendre([&] { return f->Picture3(48).visible(); }));
+    calme();
+    const QRect cocher = rect("Check1(9)");
+    xvfb::cliquer({cocher.left() + 7, cocher.center().y()});
+    for (const char* boite : {"Text9(16)", "Text9(17)"}) {
+        xvfb::cliquer(rect(boite).center());
+        for (const char* c : {"c", "l", "e", "f"})
+            xvfb::touche(c);
+    }
+    garder("mode-client");
+    xvfb::cliquer(rect("btoolbar7(10)").center());
+    calme();
+    std::vector<std::string> lu;
+    ASSERT_TRUE(fichiers::lireLignes(dossierdonnees + "\\conf\\tarvo.dat", lu));
+    ASSERT_EQ(lu.size(), 11u);
+    EXPECT_EQ(lu[0], "1");
+    EXPECT_TRUE(formehachee(lu[10])) << lu[10];
+
+    std::string message;
+    lire(message);
+    cliquerDroit({1500, 300});
+    choisir("Activer mode client");
+    ASSERT_TRUE(xvfb::attendre([&] { return !message.empty(); }));
+    EXPECT_EQ(message, texte(534));
+    EXPECT_EQ(modeclient(), -1);
+    calme();
+    EXPECT_FALSE(rect("Image1(26)").isEmpty());
+    cliquerDroit({1500, 300});
+    calme(600);
+    EXPECT_FALSE(f->InfoBulle1().visible());
+
+    // The unlock icon: a wrong password leaves the lock, the right one opens it.
+    saisir("faux");
+    xvfb::cliquer(rect("Image1(26)").center());
+    calme();
+    EXPECT_EQ(modeclient(), -1);
+    saisir("clef");
+    xvfb::cliquer(rect("Image1(26)").center());
+    ASSERT_TRUE(xvfb::attendre([&] { return modeclient() == 0; }));
+    calme();
+    EXPECT_TRUE(rect("Image1(26)").isEmpty());
+
+    // The side bar's way to the start chooser, which leads back to the desk.
+    xvfb::cliquer(rect("Image4(30)").center());
+    ASSERT_TRUE(xvfb::attendre([&] { return f->Picture3(57).visible(); }));
+    calme();
+    bool choix = false;
+    quand([] { return montre(forms::instance<Frmgadget>()); },
+          [&choix] {
+              choix = true;
+              xvfb::attendre([] { return false; }, 300);
+              xvfb::cliquer(centre(forms::instance<Frmgadget>().Bouton1));
+          });
+    xvfb::cliquer(rect("Label2(7)").center());
+    ASSERT_TRUE(xvfb::attendre([&] { return choix && f->fenetreQt()->isVisible(); }, 8000));
+    std::string contenu;
+    fichiers::lire(dossierdonnees + "\\conf\\tarvo.dat", contenu);
+    EXPECT_EQ(contenu.find("clef"), std::string::npos);
+}
+
+TEST_F(Coquille, TheRecycleBinAsksBeforeEmptyingTheUsersTrash)
+{
+    const std::string jete = dossierdonnees + "\\jete.txt";
+    fichiers::ecrire(jete, "x");
+    ASSERT_TRUE(corbeille::deplacer(jete));
+    const QString dansCorbeille = corbeille::dossierPrincipal() + "/files/jete.txt";
+    ASSERT_TRUE(QFile::exists(dansCorbeille));
+    ouvrir();
+    bool demande = false;
+    quand([] { return montre(forms::instance<Frmopt1>()); },
+          [&demande] {
+              demande = forms::instance<Frmopt1>().Bouton2.Caption() == "Vider la corbeille ?";
+              xvfb::attendre([] { return false; }, 150);
+              xvfb::cliquer(centre(forms::instance<Frmopt1>().bouton3));
+          });
+    xvfb::cliquer(ligne("ListView1", "Poubelle").center());
+    ASSERT_TRUE(xvfb::attendre([&] { return demande && f->etatclic == 0; }));
+    EXPECT_TRUE(QFile::exists(dansCorbeille));
+    repondre(true);
+    xvfb::cliquer(ligne("ListView1", "Poubelle").center());
+    ASSERT_TRUE(xvfb::attendre([&] { return !QFile::exists(dansCorbeille); }));
 }
