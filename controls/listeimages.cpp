@@ -5,7 +5,7 @@ namespace controls
 
 ListeImages::ListeImages(ListeIcones liste) : hauteur_(tailleIcones(liste))
 {
-    for (int n = 1; n <= NOMBRE_ICONES; ++n)
+    for (int n = 1; n <= nombreIcones(liste); ++n)
         images_.push_back(icone(liste, n).value_or(QImage()));
 }
 

@@ -251,6 +251,10 @@ void ThemeButton::redimensionnement()
     auto demi = [](double v) { return arrondi(v / 2.0); };
     switch (CaptionAlign_) {
     case 0:
+        // Centred both ways: the wrapped lines stand in the middle of the
+        // button's height (a vertical centring flag alone would leave
+        // wrapped text at the top).
+        CaptionRect_ = {4, demi(h - (B - T)), w - 4, demi(h + (B - T))};
         CaptionFormat_ = gdi::DT_WORDBREAK | gdi::DT_VCENTER | gdi::DT_CENTER;
         break;
     case 1:

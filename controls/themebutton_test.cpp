@@ -319,7 +319,7 @@ TEST_F(ThemeButtonTest, MouseEntryAndLeaveWithItsOwnTooltip)
     gdi::SetSysColor(gdi::COLOR_BTNFACE, gdi::RGB(200, 100, 50));
     QEvent theme(QEvent::ThemeChange);
     QApplication::sendEvent(b.widgetQt(), &theme);
-    EXPECT_EQ(px(image(), 40, 20), ThemeButton::LightenColor(gdi::RGB(200, 100, 50), 32));
+    EXPECT_EQ(px(image(), 40, 5), ThemeButton::LightenColor(gdi::RGB(200, 100, 50), 32)); // above the caption
 }
 
 TEST_F(ThemeButtonTest, PersistedPropertiesAndTheirDefaults)

@@ -97,6 +97,13 @@ void Control::detacher()
 {
     if (!conteneur_)
         return;
+    // A control that holds controls (a user control) takes them along:
+    // they leave the form with it, which must not reach them once it is gone.
+    if (auto* interieur = dynamic_cast<Conteneur*>(this); interieur && interieur != conteneur_) {
+        const std::vector<Control*> enfants = interieur->enfants();
+        for (Control* enfant : enfants)
+            enfant->detacher();
+    }
     if (Form* f = form())
         f->desinscrireControle(this);
     conteneur_->desinscrire(this);
@@ -166,6 +173,19 @@ void Control::creer()
     conteneur_->repeindre();
 }
 
+void Control::creerInterieur()
+{
+    auto* interieur = dynamic_cast<Conteneur*>(this);
+    if (!interieur || !exists())
+        return;
+    const std::vector<Control*> enfants = interieur->enfants();
+    for (Control* enfant : enfants) {
+        if (!enfant->exists())
+            enfant->creer();
+        enfant->creerInterieur();
+    }
+}
+
 void Control::detruire()
 {
     if (!cree_)
@@ -221,6 +241,9 @@ void Control::appliquerApparence()
     pal.setColor(QPalette::WindowText, gdi::versQColor(encre_));
     pal.setColor(QPalette::Text, gdi::versQColor(encre_));
     pal.setColor(QPalette::ButtonText, gdi::versQColor(encre_));
+    // A disabled control writes in the system's grey text colour.
+    for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        pal.setColor(QPalette::Disabled, r, gdi::versQColor(0x80000011u));
     widget_->setPalette(pal);
     // Framed widgets: a sunken 3-D frame, or a flat one-pixel line.
     if (auto* cadre = qobject_cast<QFrame*>(widget_); cadre && cadre->frameShape() != QFrame::NoFrame) {

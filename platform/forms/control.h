@@ -130,7 +130,10 @@ public:
     Event<> onLostFocus;
 
     // Internal: life with the form.
-    void creer();    // makes the window (or the windowless state) afresh
+    void creer(); // makes the window (or the windowless state) afresh
+    // Makes the controls a control holds (a user control's own), those not
+    // made yet, after the control itself: a member loaded at run time.
+    void creerInterieur();
     void detruire(); // drops it
     void detacher(); // leaves its container for good (the control becomes inert)
     // Copies the settings of another member of the same array (position,

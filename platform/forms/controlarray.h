@@ -119,6 +119,7 @@ public:
         m->creer();
         if (!m->exists())
             return false;
+        m->creerInterieur();
         if (!membres_.empty())
             m->copierReglages(*membres_.begin()->second);
         for (const auto& b : branchements_)

@@ -454,6 +454,43 @@ TEST(Forms, ControlArraysLoadCloneAndUnload)
     EXPECT_FALSE(t.load(40000));
 }
 
+namespace
+{
+// A control that makes controls of its own, as a user control does.
+class AvecEnfant : public PictureBox
+{
+public:
+    using PictureBox::PictureBox;
+    Label enfant{*this, "Enfant"};
+};
+
+class AvecComposes : public Form
+{
+public:
+    AvecComposes() : Form("AvecComposes") {}
+    ControlArray<AvecEnfant> composes{*this, "Compose"};
+};
+} // namespace
+
+// A member loaded at run time makes its own controls with itself, and
+// takes them along when the form unloads: the next load neither reaches
+// them nor crashes (the sanitized build sees a freed control reached).
+TEST(Forms, UnloadedMembersTakeTheirOwnControlsAlong)
+{
+    AvecComposes f;
+    f.show();
+    ASSERT_TRUE(f.composes.load(1));
+    EXPECT_TRUE(f.composes[1].enfant.exists());
+    f.composes[1].enfant.setCaption("a");
+    EXPECT_TRUE(f.unload());
+    doEvents();
+    f.show();
+    ASSERT_TRUE(f.composes.load(1));
+    EXPECT_TRUE(f.composes[1].exists());
+    EXPECT_TRUE(f.unload());
+    doEvents();
+}
+
 TEST(Forms, ArrayHandlersGetTheIndexAndMayUnloadTheirMember)
 {
     FormEssai f;

@@ -56,9 +56,14 @@ void Frame::peindre(QPainter& p)
     const int haut = titre_.empty() ? 0 : fm.height() / 2;
     const QRect r = hote_->rect().adjusted(0, haut, -1, -1);
     p.setPen(gdi::versQColor(0x80000010u));
-    p.drawRect(r.adjusted(0, 0, -1, -1));
-    p.setPen(gdi::versQColor(0x80000014u));
-    p.drawRect(r.adjusted(1, 1, 0, 0));
+    if (appearance() == 0) {
+        // The flat look: one line.
+        p.drawRect(r);
+    } else {
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        p.setPen(gdi::versQColor(0x80000014u));
+        p.drawRect(r.adjusted(1, 1, 0, 0));
+    }
     if (titre_.empty())
         return;
     QString t = cp1252::toUnicode(titre_);

@@ -24,7 +24,7 @@ void ListBox::reinitialiser()
 {
     liste_ = nullptr;
     dernierIndex_ = nouvelIndex_ = -1;
-    style_ = multi_ = 0;
+    style_ = multi_ = colonnes_ = 0;
     trie_ = false;
     silence_ = 0;
 }
@@ -72,6 +72,7 @@ void ListBox::appliquerApparence()
     liste_->setSelectionMode(multi_ == 1   ? QAbstractItemView::MultiSelection
                              : multi_ == 2 ? QAbstractItemView::ExtendedSelection
                                            : QAbstractItemView::SingleSelection);
+    disposercolonnes();
 }
 
 bool ListBox::indexValide(int index)
@@ -175,6 +176,17 @@ void ListBox::setListIndex(int index)
 std::string ListBox::text()
 {
     return list(listIndex());
+}
+
+void ListBox::setText(std::string_view t)
+{
+    if (!assurer() || !liste_)
+        return;
+    for (int i = 0; i < liste_->count(); ++i)
+        if (cp1252::equalsNoCase(cp1252::fromUnicode(liste_->item(i)->text()), t)) {
+            setListIndex(i);
+            return;
+        }
 }
 
 bool ListBox::selected(int index)
@@ -299,12 +311,52 @@ int ListBox::selCount()
     return int(liste_->selectedItems().size());
 }
 
+int ListBox::columns()
+{
+    assurer();
+    return colonnes_;
+}
+
+void ListBox::setColumns(int c)
+{
+    if (!assurer() || c < 0)
+        return;
+    colonnes_ = c;
+    disposercolonnes();
+}
+
+void ListBox::geometrieChangee()
+{
+    disposercolonnes();
+}
+
+// Columns: the items flow top to bottom and wrap into the next column, each
+// column a fraction of the visible width.
+void ListBox::disposercolonnes()
+{
+    if (!liste_)
+        return;
+    if (colonnes_ == 0) {
+        liste_->setFlow(QListView::TopToBottom);
+        liste_->setWrapping(false);
+        liste_->setGridSize(QSize());
+        return;
+    }
+    liste_->setFlow(QListView::TopToBottom);
+    liste_->setWrapping(true);
+    liste_->setResizeMode(QListView::Adjust);
+    const int hauteur = liste_->fontMetrics().height() + 2;
+    liste_->setGridSize(QSize(std::max(1, liste_->contentsRect().width() / colonnes_), hauteur));
+}
+
 void ListBox::copierReglages(Control& modele)
 {
     if (auto* m = dynamic_cast<ListBox*>(&modele); m && assurer() && m->assurer()) {
         trie_ = m->trie_;
+        colonnes_ = m->colonnes_;
         setStyle(m->style_);
         setMultiSelect(m->multi_);
+        disposercolonnes();
     }
     Control::copierReglages(modele);
 }

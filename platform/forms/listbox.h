@@ -32,7 +32,10 @@ public:
     int listIndex();              // -1: none
     void setListIndex(int index); // refused outside -1 .. count - 1
     std::string text();           // the chosen item's text
-    bool selected(int index);     // check-box style: the box
+    // Chooses the first item whose text is `t` without regard to case, as
+    // setting ListIndex does; nothing when no item has it.
+    void setText(std::string_view t);
+    bool selected(int index); // check-box style: the box
     void setSelected(int index, bool v);
     int itemData(int index);
     void setItemData(int index, int valeur);
@@ -46,6 +49,11 @@ public:
     int multiSelect(); // 0 none, 1 simple, 2 extended
     void setMultiSelect(int v);
     int selCount();
+    // 0: one column scrolling up and down; c of 1 or more: the items run
+    // down one column after the other, c columns across the list's width,
+    // the list scrolling sideways.
+    int columns();
+    void setColumns(int c);
 
     Event<int> onItemCheck;
 
@@ -55,6 +63,7 @@ protected:
     QWidget* construireWidget(QWidget* parent) override;
     void reinitialiser() override;
     void appliquerApparence() override;
+    void geometrieChangee() override;
     gdi::Couleur couleurFondDefaut() const override { return 0x80000005u; }
     gdi::Couleur couleurEncreDefaut() const override { return 0x80000008u; }
 
@@ -62,7 +71,8 @@ private:
     bool indexValide(int index);
     void choixChange();
     QListWidget* liste_ = nullptr;
-    int dernierIndex_ = -1, nouvelIndex_ = -1, style_ = 0, multi_ = 0;
+    void disposercolonnes();
+    int dernierIndex_ = -1, nouvelIndex_ = -1, style_ = 0, multi_ = 0, colonnes_ = 0;
     bool trie_ = false;
     int silence_ = 0;
 };

@@ -16,6 +16,7 @@ int32_t tabvariables = 0;
 int32_t zonetableaux = 0;
 int32_t ptrinstr = 0;
 int16_t etatexec = 0;
+void (*ecriturecode)(int32_t pos, int32_t nombre) = nullptr;
 
 // A few bytes stand before the first area so that no area starts at 0.
 static constexpr int32_t prefixe = 16;
@@ -69,6 +70,7 @@ template <typename T> static bool ecrire(int32_t pos, T v)
     if (!dansmemoire(pos, sizeof(T)))
         return false;
     std::memcpy(memoire.data() + pos, &v, sizeof(T));
+    signalerecriture(pos, sizeof(T));
     return true;
 }
 
@@ -130,6 +132,7 @@ void copierbloc(int32_t source, int32_t destination, int32_t nombre)
     if (nombre <= 0 || !dansmemoire(source, nombre) || !dansmemoire(destination, nombre))
         return;
     std::memmove(memoire.data() + destination, memoire.data() + source, static_cast<size_t>(nombre));
+    signalerecriture(destination, nombre);
 }
 
 void effacerbloc(int32_t pos, int32_t nombre)
@@ -137,6 +140,7 @@ void effacerbloc(int32_t pos, int32_t nombre)
     if (nombre <= 0 || !dansmemoire(pos, nombre))
         return;
     std::memset(memoire.data() + pos, 0, static_cast<size_t>(nombre));
+    signalerecriture(pos, nombre);
 }
 
 } // namespace Vexo

@@ -61,4 +61,17 @@ void effacerbloc(int32_t pos, int32_t nombre);
 // True when [pos, pos + nombre) lies inside the memory.
 bool dansmemoire(int32_t pos, int32_t nombre);
 
+// Every write through the routines above that touches the code area or the
+// directory (`zonescripts`, `repscripts`) is reported here with its position
+// and byte count, so that what the interpreter derived from compiled scripts
+// is dropped. Code that writes into those areas by other means must call
+// signalerecriture itself.
+extern void (*ecriturecode)(int32_t pos, int32_t nombre);
+inline void signalerecriture(int32_t pos, int32_t nombre)
+{
+    if (ecriturecode && static_cast<int64_t>(pos) + nombre > zonescripts &&
+        pos < repscripts + taillerepertoire)
+        ecriturecode(pos, nombre);
+}
+
 } // namespace Vexo

@@ -1,5 +1,6 @@
 #include "script/gadgets/cadregadget.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/forms/controlarray.h"
@@ -80,6 +81,11 @@ bool nombres(int n, bool tronquer)
     return etatexec == 0;
 }
 
+FrmVexo1* nombresfenetre(int n)
+{
+    return nombres(n) ? fenetrechargee() : nullptr;
+}
+
 bool texte(std::string& t)
 {
     lireoperande(modetexte);
@@ -103,7 +109,7 @@ bool rendre(std::initializer_list<double> valeurs)
     return true;
 }
 
-bool rendretexte(const std::string& texte)
+bool rendrechaine(const std::string& texte)
 {
     if (!outils::destinationtexte())
         return false;
@@ -114,6 +120,31 @@ bool rendretexte(const std::string& texte)
 bool drapeau(double v)
 {
     return borner(v, 0, 1) == 1;
+}
+
+std::string ecrirenombre(double v)
+{
+    return nbdecimales < 1 ? numtext::text(std::trunc(v)) : outils::nombreentexte(v, nbdecimales);
+}
+
+bool comparer(int comparaison, double v, double valeur)
+{
+    switch (comparaison) {
+    case 0:
+        return v != valeur;
+    case 1:
+        return v == valeur;
+    case 2:
+        return v > valeur;
+    case 3:
+        return v < valeur;
+    case 4:
+        return v >= valeur;
+    case 5:
+        return v <= valeur;
+    default:
+        return false;
+    }
 }
 
 int entier(double v)
@@ -274,6 +305,21 @@ void police(forms::Font& f, const std::string& nom, double taille, double style,
     }
 }
 
+bool policecreation(forms::Control* c, double bas, double haut)
+{
+    std::string nom;
+    if (!texte(nom))
+        return false;
+    if (c)
+        c->font().setName(cp1252::trim(nom));
+    lireoperande(modenombre);
+    if (etatexec != 0)
+        return false;
+    if (c)
+        c->font().setSize(borner(std::trunc(valnum), bas, haut));
+    return true;
+}
+
 bool lettrepolice(const Element& e)
 {
     std::string nom;
@@ -296,6 +342,41 @@ int chercher(const Element& e, bool visible)
             return i;
     }
     return -1;
+}
+
+// ---- Letter tables.
+
+Element elementlettre(const Lettre& l, int genrefeuille)
+{
+    if (!l.fractions)
+        return element(tabargs[0], tabargs[1], genrefeuille);
+    const bool feuille = surfacefeuille(tabargs[0], true);
+    const bool tronquer = l.numero == Numero::Tronque || (l.numero == Numero::TronqueFeuille && feuille) ||
+                          (l.numero == Numero::TronqueFenetre && !feuille);
+    return element(tabargs[0], tabargs[1], genrefeuille, true, tronquer);
+}
+
+void executerlettre(std::span<const Lettre> table, uint8_t lettre, Nommer nommer)
+{
+    for (const Lettre& l : table) {
+        if (l.lettre != lettre)
+            continue;
+        if (l.nombres > 0 && !nombres(l.nombres, !l.fractions))
+            return;
+        if (l.action(l.nombres > 0 ? nommer(l) : Element{}))
+            return;
+        break;
+    }
+    if (etatexec == 0)
+        passerenonce();
+}
+
+void executerlettre(std::span<const Lettre> propres, std::span<const Lettre> communes, uint8_t lettre,
+                    Nommer nommer)
+{
+    const bool propre =
+        std::ranges::any_of(propres, [lettre](const Lettre& l) { return l.lettre == lettre; });
+    executerlettre(propre ? propres : communes, lettre, nommer);
 }
 
 // ---- Item lists.

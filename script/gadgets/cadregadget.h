@@ -91,6 +91,10 @@ Element elementfixe(double twin, const char* nomfeuille, const char* nomfenetre,
 
 // Reads n numbers into `tabargs`, truncated unless told; false on an error.
 bool nombres(int n, bool tronquer = true);
+// Reads n numbers (truncated) for a letter that acts on the window
+// itself: the loaded window, or null when an operand failed or no window
+// is loaded (the letter then does nothing more).
+FrmVexo1* nombresfenetre(int n);
 // Reads one text operand (literal or string variable) as it is.
 bool texte(std::string& t);
 // A numeric result into the statement's next operand; false on an error.
@@ -99,7 +103,7 @@ bool rendre(double valeur);
 bool rendre(std::initializer_list<double> valeurs);
 // A text result: decodes the destination, stores the text there; a text
 // literal in its place sets status 1 and stores nothing. False on an error.
-bool rendretexte(const std::string& texte);
+bool rendrechaine(const std::string& texte);
 // A yes-or-no answer as scripts receive it: 1 or 0.
 inline double oui(bool v)
 {
@@ -107,6 +111,14 @@ inline double oui(bool v)
 }
 // A flag as the letters that limit it take it: 1 (after limiting to 0..1) is true.
 bool drapeau(double v);
+// A number written as a text element shows it: with `nbdecimales` places
+// (halves to even, "0." before a leading point), truncated and whole when
+// `nbdecimales` is below 1.
+std::string ecrirenombre(double v);
+// The numeric tests of the firing letters, by the comparison 0..5: v
+// different from the value, equal, greater, less, greater or equal, less
+// or equal.
+bool comparer(int comparaison, double v, double valeur);
 // A number rounded halves to even (the values of whole settings); 0 when
 // it does not fit in 32 bits.
 int entier(double v);
@@ -160,6 +172,10 @@ void montrerdevant(forms::Control* c);
 // 4 underline take the flag (limited to 0..1; 1 on). The other three keep
 // their state.
 void police(forms::Font& f, const std::string& nom, double taille, double style, double drapeau);
+// The font of a create letter (A): the name (a text, trimmed), then the
+// size in points (a number, truncated, limited to bas..haut), each set as
+// soon as it is read. False on an operand error.
+bool policecreation(forms::Control* c, double bas = -1e9, double haut = 1e9);
 // The font letter as most instructions read it after the twin and the
 // element: the name (a text, trimmed), then size, style and flag; the
 // control repainted last.
@@ -167,6 +183,35 @@ bool lettrepolice(const Element& e);
 // From the element named up to the highest one the registry recorded for
 // its kind, the first whose shown state is `visible`; -1 when none.
 int chercher(const Element& e, bool visible);
+
+// ---- Letter tables.
+
+// How a number read with its fractions becomes the element number: rounded
+// halves to even, or truncated (on both surfaces, or on one of them).
+enum class Numero : uint8_t { Arrondi, Tronque, TronqueFeuille, TronqueFenetre };
+// What a letter does once its numbers are read (tabargs[2] on are its own)
+// and its element named; true when it called a tag from the statement (the
+// handler then returns at once).
+using Action = bool (*)(const Element& e);
+struct Lettre {
+    uint8_t lettre;
+    int nombres;            // numbers read at once, the twin and the element number included
+    Action action;          // 0 numbers: no element is named (the action reads its own operands)
+    bool fractions = false; // numbers read with their fractions: the twin limited then rounded
+    Numero numero = Numero::Arrondi;
+};
+// How a handler names its element from tabargs[0] and tabargs[1].
+using Nommer = Element (*)(const Lettre& l);
+// The element of a registry kind as the letter reads it.
+Element elementlettre(const Lettre& l, int genrefeuille);
+// Reads the letter's numbers, names the element, runs the action and steps
+// the statement over (unless the action called a tag or an operand
+// failed). A letter outside the table does nothing.
+void executerlettre(std::span<const Lettre> table, uint8_t lettre, Nommer nommer);
+// The same with an instruction's own letters first, then those it shares
+// with its family.
+void executerlettre(std::span<const Lettre> propres, std::span<const Lettre> communes, uint8_t lettre,
+                    Nommer nommer);
 
 // ---- Item lists "a:b:c".
 

@@ -46,13 +46,39 @@ protected:
         forms::doEvents();
         return Vexo::fenetrechargee() != nullptr;
     }
-    // The statements in the load run of a 640 x 480 window; the other
-    // sources become scripts 20, 30 ...
+    // What every load run of the tests does first, after the window is
+    // opened (a fixture makes its elements there).
+    std::string debut;
+    // The statements in the load run of a 640 x 480 window, after `debut`;
+    // the other sources become scripts 20, 30 ...
     bool lancer(const std::string& instructions, const std::vector<std::string>& autres = {})
     {
-        std::vector<std::string> sources = {"WINDOW(A, 640, 480)\n" + instructions};
+        std::vector<std::string> sources = {"WINDOW(A, 640, 480)\n" + debut + instructions};
         sources.insert(sources.end(), autres.begin(), autres.end());
         return ouvrirprogramme(sources);
+    }
+    // A statement and the values its run leaves in named variables.
+    struct Attendu {
+        std::string instruction;
+        std::vector<std::pair<const char*, double>> valeurs;
+    };
+    // Runs each statement in a load run of its own, followed by another
+    // statement: that one runs (the statement decoded exactly its
+    // operands, and a block it called returned to it), and the variables
+    // hold the values. `autres` are scripts 20, 30 ...
+    void verifier(const std::vector<Attendu>& cas, const std::vector<std::string>& autres = {})
+    {
+        for (const Attendu& c : cas) {
+            suivis = {"suite"};
+            for (const auto& [nom, valeur] : c.valeurs)
+                suivis.push_back(nom);
+            releves.clear();
+            ASSERT_TRUE(lancer(c.instruction + "\nsuite = 1\n", autres)) << c.instruction;
+            EXPECT_EQ(dernier("suite"), 1) << c.instruction;
+            for (const auto& [nom, valeur] : c.valeurs)
+                EXPECT_EQ(dernier(nom), valeur) << c.instruction << " " << nom;
+            f.term_Click();
+        }
     }
     std::string dernierTexte(const std::string& nom) const
     {

@@ -1,8 +1,11 @@
 // The instructions that create or drive the run-time window's elements,
-// one file per instruction: WINDOW (window.cpp) and LABEL (label.cpp) so
-// far. installergadgets() installs them with every instruction family
-// below them (the engine's own, files, system, storage), so that an opener of the
-// run-time window needs one call.
+// one file per instruction (window.cpp, label.cpp, combobox.cpp, textbox.cpp
+// ...), on the shared gadget frame (cadregadget.h), with the letters that
+// several instructions share in a file of their family (listes.h,
+// calendriers.h, zonetexte.h, cases.h). installergadgets() installs them,
+// their controls on the window, and every instruction family below them
+// (the engine's own, files, system, storage), so that an opener of the
+// run-time window needs one call, before the window is first made.
 #pragma once
 
 #include <QRect>
@@ -16,8 +19,62 @@ namespace Vexo
 void installergadgets();
 
 // ---- Handlers (instruction codes in brackets).
-void execwindow(); // 43
-void execlabel();  // 44
+void execwindow();
+void execlabel();
+// Text boxes, balloon, buttons and frames (textbox.cpp ... calculator.cpp).
+void exectextbox();
+void exectextboxtext();
+void execbullet();
+void execcheckbox();
+void execoptionbutton();
+void execcommandbutton();
+void execborder();
+void execframe();
+void execcalculator();
+// Lays the calculator's keys out over its size (CALCULATOR A and B).
+void disposecalculatrice();
+// The designs of member 0 and the window's fixed controls of these
+// families (called by installergadgets()).
+void installercommandbutton();
+void installerframe();
+void installerbullet();
+void installertextes();
+// How many seconds BULLET P shows the balloon (0: until it is closed); 4
+// after every interpreter reset.
+extern int16_t dureebulle;
+
+// The lists (installationlistes.cpp installs their controls).
+void execcombobox();
+void execlistbox();
+void execlistboxcase();
+void execimagecombo();
+void execlistboxlist();
+void execcoollist();
+void installerlistes();
+
+// The values and dates (installationvaleurs.cpp).
+void execprogressbar();
+void exechscrollbar();
+void execvscrollbar();
+void execmonthview();
+void execdtpicker();
+void execupdownv();
+void execupdownh();
+void execprogressbarxp();
+void execslider();
+void installervaleurs();
+void installerplagesxp(); // the drawn bars' ranges cleared with the engine
+
+// Window, chrome, dialogs and menus.
+void execmessagebox();
+void execmenubar();
+void execwindowform();
+void execwindowactive();
+void execcoolwindows();
+void execvexodesk();
+void execmschart();
+// The chart control of kind 63 through the registry's factory.
+void installergraphiques();
 
 // The place and size (twips) of the window that opened the run
 // (`origineexec`), over which WINDOW F styles 8 and 9 stand; false when

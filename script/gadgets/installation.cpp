@@ -4,6 +4,7 @@
 #include "script/instructions/instructionssysteme.h"
 #include "script/instructions/storage/stockage.h"
 #include "script/interpreter/vexo.h"
+#include "script/runwindow/calculatrice.h"
 
 namespace Vexo
 {
@@ -20,6 +21,45 @@ void installergadgets()
     installerinstructionsstockage();
     installerhandler(Instr::WINDOW, execwindow);
     installerhandler(Instr::LABEL, execlabel);
+    installerlistes();
+    installerhandler(Instr::COMBOBOX, execcombobox);
+    installerhandler(Instr::LISTBOX, execlistbox);
+    installerhandler(Instr::LISTBOXCASE, execlistboxcase);
+    installerhandler(Instr::IMAGECOMBO, execimagecombo);
+    installerhandler(Instr::LISTBOXLIST, execlistboxlist);
+    installerhandler(Instr::COOLLIST, execcoollist);
+    installervaleurs();
+    installerhandler(Instr::PROGRESSBAR, execprogressbar);
+    installerhandler(Instr::HSCROLLBAR, exechscrollbar);
+    installerhandler(Instr::VSCROLLBAR, execvscrollbar);
+    installerhandler(Instr::MONTHVIEW, execmonthview);
+    installerhandler(Instr::DTPICKER, execdtpicker);
+    installerhandler(Instr::UPDOWNV, execupdownv);
+    installerhandler(Instr::UPDOWNH, execupdownh);
+    installerhandler(Instr::PROGRESSBARXP, execprogressbarxp);
+    installerhandler(Instr::SLIDER, execslider);
+    installerhandler(Instr::TEXTBOX, exectextbox);
+    installerhandler(Instr::TEXTBOXTEXT, exectextboxtext);
+    installerhandler(Instr::BULLET, execbullet);
+    installerhandler(Instr::CHECKBOX, execcheckbox);
+    installerhandler(Instr::OPTIONBUTTON, execoptionbutton);
+    installerhandler(Instr::COMMANDBUTTON, execcommandbutton);
+    installerhandler(Instr::BORDER, execborder);
+    installerhandler(Instr::FRAME, execframe);
+    installerhandler(Instr::CALCULATOR, execcalculator);
+    installertextes();
+    installerbullet();
+    installercommandbutton();
+    installerframe();
+    installercalculatrice();
+    installerhandler(Instr::MESSAGEBOX, execmessagebox);
+    installerhandler(Instr::MENUBAR, execmenubar);
+    installerhandler(Instr::WINDOWFORM, execwindowform);
+    installerhandler(Instr::WINDOWACTIVE, execwindowactive);
+    installerhandler(Instr::COOLWINDOWS, execcoolwindows);
+    installerhandler(Instr::VEXODESK, execvexodesk);
+    installerhandler(Instr::MSCHART, execmschart);
+    installergraphiques();
 }
 
 } // namespace Vexo

@@ -54,18 +54,8 @@ void creer()
         return;
     const std::array<double, 4> place = {tabargs[2], tabargs[3], tabargs[4], tabargs[5]};
     forms::Label* l = label(e);
-    std::string police;
-    if (!gadgets::texte(police))
-        return;
-    if (l)
-        l->font().setName(cp1252::trim(police));
-    lireoperande(modenombre);
-    if (etatexec != 0)
-        return;
-    if (l)
-        l->font().setSize(std::trunc(valnum));
     std::string legende;
-    if (!gadgets::texte(legende))
+    if (!gadgets::policecreation(l) || !gadgets::texte(legende))
         return;
     if (l)
         l->setCaption(legende);
@@ -90,11 +80,8 @@ void nombre()
     lireoperande(modenombre);
     if (etatexec != 0)
         return;
-    const double v = valnum;
-    const std::string t =
-        nbdecimales < 1 ? numtext::text(std::trunc(v)) : outils::nombreentexte(v, nbdecimales);
     if (forms::Label* l = label(e))
-        l->setCaption(t);
+        l->setCaption(gadgets::ecrirenombre(valnum));
 }
 
 // The caption read as a number.
@@ -130,12 +117,7 @@ bool tirersi()
     const Element e = elementfractionnaire(false);
     const int comparaison = static_cast<int>(borner(std::trunc(tabargs[2]), 0, 5));
     forms::Label* l = label(e);
-    const double v = valeurlegende(l), valeur = tabargs[3];
-    static constexpr auto tests = std::array<bool (*)(double, double), 6>{
-        [](double a, double b) { return a != b; }, [](double a, double b) { return a == b; },
-        [](double a, double b) { return a > b; },  [](double a, double b) { return a < b; },
-        [](double a, double b) { return a >= b; }, [](double a, double b) { return a <= b; }};
-    if (!l || !tests[static_cast<std::size_t>(comparaison)](v, valeur))
+    if (!l || !gadgets::comparer(comparaison, valeurlegende(l), tabargs[3]))
         return false;
     return gadgets::tirer(l->tag());
 }
@@ -248,7 +230,7 @@ void texte(uint8_t lettre)
         return;
     }
     if (lettre == 'K') {
-        gadgets::rendretexte(l ? l->caption() : std::string());
+        gadgets::rendrechaine(l ? l->caption() : std::string());
         return;
     }
     std::string t;

@@ -46,46 +46,10 @@ bool comparer(double code, double x, double y)
     }
 }
 
-// Target check of a call: the script exists and the stack has room.
-int32_t verifiercible(int32_t s)
-{
-    if (s / 10 == 0) {
-        etatexec = etatfin;
-        return 0;
-    }
-    int32_t tete = entetescript(s);
-    if (tete == 0) {
-        etatexec = etatfin;
-        return 0;
-    }
-    if (profappel >= profondeurmax) {
-        etatexec = etattype;
-        return 0;
-    }
-    return tete;
-}
+} // namespace
 
-void empiler(int32_t tete)
+namespace
 {
-    ++profappel;
-    pileappels[static_cast<std::size_t>(profappel)] = Appel{ptrinstr, scriptexec, baselocales};
-    scriptexec = mot16(tete + 2);
-    baselocales = tete + 6;
-    ptrinstr = tete + tailleentete;
-}
-
-void retourner()
-{
-    if (profappel == 0) {
-        drapretour = 1;
-        return;
-    }
-    const Appel& a = pileappels[static_cast<std::size_t>(profappel)];
-    ptrinstr = a.retour;
-    scriptexec = a.script;
-    baselocales = a.locales;
-    --profappel;
-}
 
 // Numbers to the end of the statement into V0, V1 ... at `locales` (when not 0).
 void lirelocales(int32_t locales, bool premierchiffre, double chiffre)

@@ -7,19 +7,6 @@ namespace Vexo
 
 std::array<Boucle, profondeurmax + 1> pileboucles{};
 
-namespace
-{
-
-Boucle* interieure()
-{
-    return profboucle > 0 ? &pileboucles[static_cast<std::size_t>(profboucle)] : nullptr;
-}
-Boucle* interieuredici()
-{
-    Boucle* b = interieure();
-    return (b && b->proprietaire == scriptexec) ? b : nullptr;
-}
-
 void empilerboucle(double compte)
 {
     if (profboucle >= profondeurmax) {
@@ -36,6 +23,9 @@ void empilerboucle(double compte)
     b.signets[0] = ptrinstr;
 }
 
+namespace
+{
+
 // Decrement-and-jump or close, as ENDLOOP A does.
 void passeroufermer(Boucle& b, bool decompter)
 {
@@ -49,18 +39,6 @@ void passeroufermer(Boucle& b, bool decompter)
 }
 
 } // namespace
-
-void sauterdebut(Boucle& b)
-{
-    ptrinstr = b.reprise;
-    b.retour = b.reprise;
-}
-
-void depilerboucle()
-{
-    if (profboucle > 0)
-        --profboucle;
-}
 
 void regleFinScript()
 {

@@ -17,11 +17,10 @@ namespace Vexo
 
 int32_t passageautorise = 0;
 int32_t corpsencours = 0;
+Handler tabhandlers[256];
 
 namespace
 {
-
-Handler tabhandlers[256];
 
 void execdata()
 {
@@ -39,6 +38,8 @@ void handlerabsent()
 }
 
 bool handlersprets = false;
+
+} // namespace
 
 void assurerhandlers()
 {
@@ -67,6 +68,9 @@ void assurerhandlers()
     for (int c = Module1::premiercodeutilisateur; c <= Module1::derniercodeutilisateur; ++c)
         tabhandlers[c] = execinstrutil;
 }
+
+namespace
+{
 
 // Head check at ptrinstr: both bytes must be right.
 bool verifierentete()
@@ -159,56 +163,50 @@ int32_t enoncesuivant(int32_t p)
     }
 }
 
+bool pasoctets()
+{
+    uint8_t b = octet(ptrinstr++);
+    switch (b) {
+    case tagaffectation:
+        execaffectation();
+        return etatexec == 0;
+    case tagcommande: {
+        uint8_t code = octet(ptrinstr);
+        ptrinstr += 3;
+        codeencours = code;
+        corpsencours = ptrinstr;
+        tabhandlers[code]();
+        if (ptrinstr == 0 || drapfin == 1) {
+            drapfin = 1;
+            return false;
+        }
+        return etatexec == 0 && drapretour == 0;
+    }
+    case tagindentation:
+        ++ptrinstr;
+        return true;
+    case tagcommentaire:
+        ptrinstr += lirelongueur(ptrinstr) + 2;
+        return true;
+    case tagentete:
+        return finscriptentete();
+    default:
+        return finscriptautre();
+    }
+}
+
 namespace
 {
 
+// Statements run from their decoded forms where they have one, from their
+// bytes otherwise, with the same checks after each.
 void boucle()
 {
     uint32_t pas = 0;
+    bool regarde;
     for (;;) {
-        uint8_t b = octet(ptrinstr++);
-        switch (b) {
-        case tagaffectation:
-            execaffectation();
-            if (etatexec != 0)
-                return;
-            break;
-        case tagcommande: {
-            uint8_t code = octet(ptrinstr);
-            ptrinstr += 3;
-            codeencours = code;
-            corpsencours = ptrinstr;
-            tabhandlers[code]();
-            if (ptrinstr == 0 || drapfin == 1) {
-                drapfin = 1;
-                return;
-            }
-            if (etatexec != 0 || drapretour != 0)
-                return;
-            break;
-        }
-        case tagindentation:
-            ++ptrinstr;
-            break;
-        case tagcommentaire:
-            ptrinstr += lirelongueur(ptrinstr) + 2;
-            break;
-        case tagentete:
-            if (!finscriptentete())
-                return;
-            break;
-        default:
-            if (!finscriptautre())
-                return;
-            break;
-        }
-        if (escprg == 1)
+        if (!executerforme(pas) || !pasoctets() || !apresenonce(pas, regarde))
             return;
-        if ((++pas & 0xFFFF) == 0) {
-            hotemoteur().surveiller();
-            if (escprg == 1)
-                return;
-        }
     }
 }
 

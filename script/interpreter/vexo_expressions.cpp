@@ -419,30 +419,8 @@ struct Evaluation {
         if (niveau > 0 || nappels > 0 || nacces > 0)
             return echec(etatexpression);
         double r = niv[0].valeur;
-        if (comparaison != 0) {
-            bool vrai = false;
-            switch (comparaison) {
-            case 0xE7:
-                vrai = gauche == r;
-                break;
-            case 0xE0:
-                vrai = gauche != r;
-                break;
-            case 0xE9:
-                vrai = gauche < r;
-                break;
-            case 0xEA:
-                vrai = gauche > r;
-                break;
-            case 0xEB:
-                vrai = gauche <= r;
-                break;
-            case 0xEC:
-                vrai = gauche >= r;
-                break;
-            }
-            r = vrai ? 1.0 : 0.0;
-        }
+        if (comparaison != 0)
+            r = comparer(comparaison, gauche, r);
         valnum = r;
         return true;
     }

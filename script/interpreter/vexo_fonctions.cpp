@@ -11,6 +11,8 @@
 namespace Vexo
 {
 
+uint64_t etathasard = 0;
+
 namespace
 {
 
@@ -20,10 +22,6 @@ bool entier32(double v, int32_t& out)
 {
     return numtext::toInt32(v, out);
 }
-
-// Random generator: a splitmix64 state. HAZ(x) mixes x into the state before
-// drawing, so a given x shapes the sequence while repeated draws still move on.
-uint64_t etathasard = 0;
 
 uint64_t melanger(uint64_t z)
 {

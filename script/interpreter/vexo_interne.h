@@ -54,9 +54,29 @@ inline double tronquer(double v)
 // to the end of the statement (at least one). Answers false on a status.
 bool testtousouun(int flag, bool& resultat);
 
-// Returns the innermost loop's owner or -1, and pops / jumps back.
-void sauterdebut(Boucle& b);
-void depilerboucle();
+// The innermost loop, and the same when it belongs to the running script.
+inline Boucle* interieure()
+{
+    return profboucle > 0 ? &pileboucles[static_cast<std::size_t>(profboucle)] : nullptr;
+}
+inline Boucle* interieuredici()
+{
+    Boucle* b = interieure();
+    return (b && b->proprietaire == scriptexec) ? b : nullptr;
+}
+// Opens a loop of the given count that restarts at ptrinstr (status 6 beyond 30).
+void empilerboucle(double compte);
+// Jumps back to the loop's start; closes the innermost loop.
+inline void sauterdebut(Boucle& b)
+{
+    ptrinstr = b.reprise;
+    b.retour = b.reprise;
+}
+inline void depilerboucle()
+{
+    if (profboucle > 0)
+        --profboucle;
+}
 void regleFinScript(); // end-of-script rule at a head
 
 // Statement walk helpers: position of the letter of a command statement.
@@ -68,6 +88,121 @@ inline uint8_t lettreenonce(int32_t p)
 {
     return octet(p + 4);
 }
+
+// Calls: the target's head (0 with a status when it cannot be called), the
+// push of a frame that goes on at the target's first statement, and the
+// return to the caller (or the end of the run at depth 0).
+inline int32_t verifiercible(int32_t s)
+{
+    if (s / 10 == 0) {
+        etatexec = etatfin;
+        return 0;
+    }
+    int32_t tete = entetescript(s);
+    if (tete == 0) {
+        etatexec = etatfin;
+        return 0;
+    }
+    if (profappel >= profondeurmax) {
+        etatexec = etattype;
+        return 0;
+    }
+    return tete;
+}
+inline void empiler(int32_t tete)
+{
+    ++profappel;
+    pileappels[static_cast<std::size_t>(profappel)] = Appel{ptrinstr, scriptexec, baselocales};
+    scriptexec = mot16(tete + 2);
+    baselocales = tete + 6;
+    ptrinstr = tete + tailleentete;
+}
+inline void retourner()
+{
+    if (profappel == 0) {
+        drapretour = 1;
+        return;
+    }
+    const Appel& a = pileappels[static_cast<std::size_t>(profappel)];
+    ptrinstr = a.retour;
+    scriptexec = a.script;
+    baselocales = a.locales;
+    --profappel;
+}
+
+// True when a named text variable of this slot and name number reads and
+// writes a window element's text instead of its own.
+bool textelie(int32_t slot, int16_t numero);
+
+// The dispatch table, and one statement run from its bytes; false when the
+// run stops.
+extern Handler tabhandlers[256];
+void assurerhandlers();
+bool pasoctets();
+// Runs statements from their decoded forms while ptrinstr is on one; false
+// when the run stops, true when the statement at ptrinstr needs the bytes.
+bool executerforme(uint32_t& pas);
+// The checks after every statement that lets the run go on: the escape
+// flag, and the watch every 65,536 statements (`regarde` tells that it
+// ran). False when the run stops.
+inline bool apresenonce(uint32_t& pas, bool& regarde)
+{
+    regarde = false;
+    if (escprg == 1) [[unlikely]]
+        return false;
+    if ((++pas & 0xFFFF) == 0) [[unlikely]] {
+        hotemoteur().surveiller();
+        regarde = true;
+        if (escprg == 1)
+            return false;
+    }
+    return true;
+}
+
+// The comparison of an expression (its byte: 0xE7 = 0xE0 <> 0xE9 < 0xEA >
+// 0xEB <= 0xEC >=) as the number a script receives: 1 or 0.
+inline double comparer(uint8_t comparaison, double g, double d)
+{
+    switch (comparaison) {
+    case 0xE7:
+        return g == d ? 1 : 0;
+    case 0xE0:
+        return g != d ? 1 : 0;
+    case 0xE9:
+        return g < d ? 1 : 0;
+    case 0xEA:
+        return g > d ? 1 : 0;
+    case 0xEB:
+        return g <= d ? 1 : 0;
+    case 0xEC:
+        return g >= d ? 1 : 0;
+    default:
+        return 0;
+    }
+}
+
+// What the operand decoder clears before it reads an operand.
+inline void effacerlecture()
+{
+    adrlocale = 0;
+    adrvariable = 0;
+    nomtableau = false;
+    indtexte = 0;
+    numnom = 0;
+    valnum = 0;
+}
+
+// The decoder's variables after a number literal was read.
+inline void apreslitteral(double v)
+{
+    effacerlecture();
+    typeoperande = typenombre;
+    valnum = v;
+}
+
+// State of the random generator of HAZ: a splitmix64 state, seeded from the
+// clock on first use when 0. HAZ(x) mixes x into it before drawing.
+extern uint64_t etathasard;
 
 // Handlers of this core.
 void execsubroutine();

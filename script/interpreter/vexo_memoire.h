@@ -55,16 +55,21 @@ inline double reel(int32_t pos)
     return v;
 }
 
-// Writers of exact values (the engine's own stores).
+// Writers of exact values (the engine's own stores). A write into the code
+// area is reported, as the byte routines report theirs.
 inline void poseroctet(int32_t pos, uint8_t v)
 {
-    if (static_cast<uint32_t>(pos) < memoire.size())
+    if (static_cast<uint32_t>(pos) < memoire.size()) {
         memoire[static_cast<uint32_t>(pos)] = v;
+        signalerecriture(pos, 1);
+    }
 }
 inline void poserreel(int32_t pos, double v)
 {
-    if (dedans(pos, 8))
+    if (dedans(pos, 8)) {
         std::memcpy(memoire.data() + static_cast<uint32_t>(pos), &v, 8);
+        signalerecriture(pos, 8);
+    }
 }
 
 } // namespace Vexo

@@ -56,22 +56,11 @@ bool operandecalcule()
 void lireoperande(int16_t mode)
 {
     if (mode == modenombre && octet(ptrinstr) == tagnombre) { // a literal: the common case
-        adrlocale = 0;
-        adrvariable = 0;
-        nomtableau = false;
-        indtexte = 0;
-        numnom = 0;
-        typeoperande = typenombre;
-        valnum = reel(ptrinstr + 1);
+        apreslitteral(reel(ptrinstr + 1));
         ptrinstr += 9;
         return;
     }
-    adrlocale = 0;
-    adrvariable = 0;
-    nomtableau = false;
-    indtexte = 0;
-    numnom = 0;
-    valnum = 0;
+    effacerlecture();
     typeoperande = 0;
     bool moins = false;
     for (;;) {
@@ -229,15 +218,23 @@ void rendrenombre(double valeur)
         etatexec = etattype;
 }
 
+bool textelie(int32_t slot, int16_t numero)
+{
+    if (slot > 254 || drapliaison != 1 || numero <= 0 || numero > 255)
+        return false;
+    const int genre = tabliaisons[static_cast<std::size_t>(numero)];
+    return genre >= 1 && genre <= 20;
+}
+
 namespace
 {
 bool estlie(int32_t slot, int16_t numero, int& genre, int& index)
 {
-    if (slot > 254 || drapliaison != 1 || numero <= 0 || numero > 255)
+    if (!textelie(slot, numero))
         return false;
     genre = tabliaisons[static_cast<std::size_t>(numero)];
     index = tabliaisons[static_cast<std::size_t>(256 + numero)];
-    return genre >= 1 && genre <= 20;
+    return true;
 }
 } // namespace
 

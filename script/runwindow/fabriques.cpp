@@ -26,6 +26,7 @@
 #include "platform/forms/textbox.h"
 #include "platform/ocx/richtextbox.h"
 #include "platform/text/cp1252.h"
+#include "script/runwindow/controlesgadgets.h"
 #include "script/runwindow/evenements.h"
 #include "script/runwindow/genres.h"
 
@@ -155,7 +156,7 @@ std::array<Fabrique, nbgenres> propres()
     f[1] = de<forms::PictureBox>();
     f[2] = de<forms::Image>();
     for (int g : {11, 12})
-        f[g] = avec<controls::ThemeButton>(g, surclic<controls::ThemeButton>);
+        f[g] = avec<BoutonCommande>(g, surclic<BoutonCommande>);
     f[15] = avec<forms::HScrollBar>(15, surchangement<forms::HScrollBar>);
     f[16] = avec<forms::HScrollBar>(16, surchangement<forms::HScrollBar>);
     f[17] = avec<forms::VScrollBar>(17, surchangement<forms::VScrollBar>);
@@ -199,7 +200,7 @@ std::array<Fabrique, nbgenres> propres()
     for (int g : {71, 72})
         f[g] = de<forms::Frame>();
     for (int g : {73, 74})
-        f[g] = de<controls::Cadres>();
+        f[g] = de<CadreTitre>();
     for (int g : {79, 80}) {
         f[g] = avec<forms::ListBox>(g, listecases);
     }
@@ -261,6 +262,8 @@ void fixertexteelement(int genre, forms::Control& c, const std::string& texte)
     if (auto* t = dynamic_cast<forms::TextBox*>(&c))
         t->setText(texte);
     else if (auto* t = dynamic_cast<forms::ComboBox*>(&c))
+        t->setText(texte);
+    else if (auto* t = dynamic_cast<forms::ListBox*>(&c))
         t->setText(texte);
     else if (auto* t = dynamic_cast<ocx::RichTextBox*>(&c))
         t->setText(texte);

@@ -85,6 +85,9 @@ struct TableauFixe {
     Surface surface = Surface::Feuille;
     Fabrique fabrique;
     Conception conception;
+    // The instruction that drives it, when its members count as elements
+    // of the program (the harness lists them); null otherwise.
+    const char* motcle = nullptr;
 };
 void installerfixe(TableauFixe t);
 const std::vector<TableauFixe>& tableauxfixes();

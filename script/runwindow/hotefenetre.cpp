@@ -43,12 +43,26 @@ forms::Control* HoteFenetre::membre(int genre, int n)
     return t ? t->membre(n) : nullptr;
 }
 
+// The element behind a binding kind: a member of the registry, or for the
+// multi-column lists (6 and 16) one of LISTBOXLIST's fixed lists, which
+// read and write as the list boxes do (kind 35).
+forms::Control* HoteFenetre::membrelie(int genrelie, int index, int& genre)
+{
+    if (genrelie == 6 || genrelie == 16) {
+        genre = 35;
+        forms::ControlArrayBase* t = f_.fixe(genrelie == 6 ? "clList" : "fclList");
+        return t ? t->membre(index) : nullptr;
+    }
+    genre = genreregistrelie(genrelie);
+    return genre < 0 ? nullptr : membre(genre, index);
+}
+
 // A bound element that is not loaded reads as the empty text and ignores
 // writing.
 bool HoteFenetre::lireelement(int genre, int index, std::string& texte)
 {
-    const int g = genreregistrelie(genre);
-    forms::Control* c = g < 0 ? nullptr : membre(g, index);
+    int g = 0;
+    forms::Control* c = membrelie(genre, index, g);
     if (!c)
         return false;
     texte = Vexo::texteelement(g, *c);
@@ -57,8 +71,8 @@ bool HoteFenetre::lireelement(int genre, int index, std::string& texte)
 
 void HoteFenetre::ecrireelement(int genre, int index, const std::string& texte)
 {
-    const int g = genreregistrelie(genre);
-    if (forms::Control* c = g < 0 ? nullptr : membre(g, index))
+    int g = 0;
+    if (forms::Control* c = membrelie(genre, index, g))
         Vexo::fixertexteelement(g, *c, texte);
 }
 

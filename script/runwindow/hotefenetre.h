@@ -56,6 +56,7 @@ public:
 
 private:
     forms::Control* membre(int genre, int n);
+    forms::Control* membrelie(int genrelie, int index, int& genre);
     forms::DrawSurface* surface(int cible);
     FrmVexo1& f_;
 };

@@ -43,37 +43,45 @@ namespace
 {
 
 // One element as the harness lists it: its screen rectangle in pixels.
-std::string jsonelement(int genre, int index, forms::Control& c)
+std::string jsonelement(const char* motcle, bool fenetre, int index, forms::Control& c,
+                        const std::string& texte, double valeur)
 {
     QRect r = c.pixels();
     if (QWidget* hote = c.container() ? c.container()->widgetHote() : nullptr)
         r.moveTopLeft(hote->mapToGlobal(r.topLeft()));
-    const Vexo::GenreElement* g = Vexo::genreelement(genre);
-    return std::string("{\"kind\":") + chaine(g->motcle) + ",\"index\":" + std::to_string(index) +
-           ",\"surface\":" + std::to_string(g->surface == Vexo::Surface::Fenetre ? 1 : 0) +
-           ",\"text\":" + chaine(Vexo::texteelement(genre, c)) +
-           ",\"value\":" + nombrejson(Vexo::valeurelement(genre, c)) +
-           ",\"visible\":" + (c.visible() ? "true" : "false") + ",\"x\":" + std::to_string(r.x()) +
-           ",\"y\":" + std::to_string(r.y()) + ",\"w\":" + std::to_string(r.width()) +
-           ",\"h\":" + std::to_string(r.height()) + "}";
+    return std::string("{\"kind\":") + chaine(motcle) + ",\"index\":" + std::to_string(index) +
+           ",\"surface\":" + std::to_string(fenetre ? 1 : 0) + ",\"text\":" + chaine(texte) +
+           ",\"value\":" + nombrejson(valeur) + ",\"visible\":" + (c.visible() ? "true" : "false") +
+           ",\"x\":" + std::to_string(r.x()) + ",\"y\":" + std::to_string(r.y()) +
+           ",\"w\":" + std::to_string(r.width()) + ",\"h\":" + std::to_string(r.height()) + "}";
 }
 
-// Every member of the kinds a statement asked for.
+// Every member of the kinds a statement asked for, then the fixed controls
+// that an instruction drives (the balloon, the calculator) while they are
+// shown.
 std::string jsonelements()
 {
     Vexo::FrmVexo1* f = Vexo::fenetrechargee();
     std::string o = "[";
     bool premier = true;
+    const auto ajouter = [&](const std::string& e) {
+        o += (premier ? "" : ",") + e;
+        premier = false;
+    };
     for (int g = 0; f && g < Vexo::nbgenres; ++g) {
         forms::ControlArrayBase* t = Vexo::genreutilise(g) ? f->tableau(g) : nullptr;
-        if (!t)
-            continue;
-        for (int i : t->indices()) {
-            if (forms::Control* c = t->membre(i)) {
-                o += (premier ? "" : ",") + jsonelement(g, i, *c);
-                premier = false;
-            }
-        }
+        const Vexo::GenreElement* genre = Vexo::genreelement(g);
+        for (int i : t ? t->indices() : std::vector<int>{})
+            if (forms::Control* c = t->membre(i))
+                ajouter(jsonelement(genre->motcle, genre->surface == Vexo::Surface::Fenetre, i, *c,
+                                    Vexo::texteelement(g, *c), Vexo::valeurelement(g, *c)));
+    }
+    for (const Vexo::TableauFixe& fixe : f ? Vexo::tableauxfixes() : std::vector<Vexo::TableauFixe>{}) {
+        forms::ControlArrayBase* t = fixe.motcle ? f->fixe(fixe.nom) : nullptr;
+        for (int i : t ? t->indices() : std::vector<int>{})
+            if (forms::Control* c = t->membre(i); c && c->visible())
+                ajouter(jsonelement(fixe.motcle, fixe.surface == Vexo::Surface::Fenetre, i, *c,
+                                    fixe.fabrique.texte ? fixe.fabrique.texte(*c) : std::string(), 0));
     }
     return o + "]";
 }
@@ -87,18 +95,6 @@ std::string json(const Instantane& i, const QString& dossier)
     return "{\"status\":" + std::to_string(Vexo::etatexec) + ",\"end\":" + std::to_string(Vexo::drapfin) +
            ",\"vars\":" + i.vars + ",\"locals\":" + i.locals + ",\"files\":" + jsonfichiers(dossier) +
            ",\"elements\":" + i.elements + "}\n";
-}
-
-void ecrireetat(const std::string& contenu)
-{
-    const char* chemin = std::getenv("VEXO_ETAT");
-    if (!chemin || !*chemin)
-        return;
-    QSaveFile fichier(QString::fromLocal8Bit(chemin));
-    if (!fichier.open(QIODevice::WriteOnly))
-        return;
-    fichier.write(contenu.data(), static_cast<qint64>(contenu.size()));
-    fichier.commit();
 }
 
 // Ends the run when the time is up: the escape flag stops a run in
@@ -118,17 +114,10 @@ void arreter()
 
 int lancerfenetre(const std::vector<std::string>& arguments, std::ostream& sortie, std::ostream& erreurs)
 {
-    QString dossier;
-    int delai = 30;
-    std::vector<std::string> fichiers;
-    for (size_t i = 1; i < arguments.size(); ++i) {
-        if (arguments[i] == "--dir" && i + 1 < arguments.size())
-            dossier = QString::fromStdString(arguments[++i]);
-        else if (arguments[i] == "--timeout" && i + 1 < arguments.size())
-            delai = std::max(1, std::atoi(arguments[++i].c_str()));
-        else
-            fichiers.push_back(arguments[i]);
-    }
+    const OptionsFenetre options = lireoptions(arguments);
+    QString dossier = QString::fromStdString(options.dossier);
+    const int delai = options.delai;
+    const std::vector<std::string>& fichiers = options.fichiers;
     if (fichiers.empty()) {
         erreurs << "usage: vexo-harness --window [--dir DIR] [--timeout S] FILE...\n";
         return 2;
@@ -136,13 +125,8 @@ int lancerfenetre(const std::vector<std::string>& arguments, std::ostream& sorti
     std::vector<std::string> sources;
     if (!lirefichiers(fichiers, sources, erreurs))
         return 2;
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
-    static int argc = 1;
-    static char nom[] = "vexo-harness";
-    static char* argv[] = {nom, nullptr};
-    QApplication application(argc, argv);
+    char** argv = preparerplateforme();
+    QApplication application(argcfenetre(), argv);
 
     QTemporaryDir temporaire;
     if (dossier.isEmpty())

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# A list box of 10,000 items (LISTBOX Z) and a combo of 500 fonts
+# (COMBOBOX X) in the run-time window against Tk (python3-tk) filling the
+# same lists, on the same X server: the time for the window to appear with
+# its list, and the time to fill the list again in the open window. Prints
+# the times and the ratios (Tk time / Tarvo time; above 1 means Tarvo is
+# faster). Starts a private Xvfb when no DISPLAY is set.
+#
+#   bench/gadgets/compare.sh [build folder] [runs]
+set -euo pipefail
+
+ici=$(dirname "$0")
+build=${1:-$ici/../../build}
+runs=${2:-5}
+outil="$build/bin/gadgets_remplissage"
+[ -x "$outil" ] || { echo "gadgets_remplissage not built in $build" >&2; exit 1; }
+python3 -c "import tkinter" 2>/dev/null || { echo "python3-tk is missing" >&2; exit 1; }
+
+if [ -z "${DISPLAY:-}" ]; then
+    for n in $(seq 60 99); do
+        [ -e "/tmp/.X$n-lock" ] || { ecran=$n; break; }
+    done
+    Xvfb ":$ecran" -screen 0 1920x1080x24 >/dev/null 2>&1 &
+    serveur=$!
+    trap 'kill $serveur' EXIT
+    export DISPLAY=":$ecran"
+    sleep 1
+fi
+
+read -r to tr po pr < <(QT_QPA_PLATFORM=xcb "$outil" "$runs")
+read -r kto ktr kpo kpr < <(python3 "$ici/tk_remplissage.py" "$runs")
+ratio() { echo "$1 / $2" | bc -l | xargs printf '%.2f'; }
+ligne() { printf '%-34s Tarvo %8s ms   Tk %8s ms   ratio (Tk / Tarvo) %s\n' "$1" "$2" "$3" "$(ratio "$3" "$2")"; }
+ligne "list box, 10,000 items, opening:" "$to" "$kto"
+ligne "list box, 10,000 items, filling:" "$tr" "$ktr"
+ligne "combo, 500 fonts, opening:" "$po" "$kpo"
+ligne "combo, 500 fonts, filling:" "$pr" "$kpr"

@@ -1,0 +1,127 @@
+// The decoded forms of the interpreter change nothing that programs using
+// the instructions of this folder observe: each program runs once from the
+// bytes alone and once from the decoded forms, from the same files and the
+// same window elements, and both runs leave the same state: the
+// interpreter's, the open file channels, the files written and the texts of
+// bound elements.
+#include <QDir>
+#include <QFile>
+
+#include "platform/fs/chemins.h"
+#include "script/instructions/canaux.h"
+#include "script/instructions/essaisfichiers.h"
+#include "script/instructions/essaisinstr.h"
+#include "script/interpreter/essaisdifferentiels.h"
+
+namespace
+{
+
+struct Programme {
+    const char* nom;
+    std::vector<std::string> scripts;
+};
+
+// Files written and read back, in loops that build their lines as texts;
+// channel 3 is left open.
+const Programme fichiers{
+    "fichiers",
+    {"OPENFILE(A, 1, 0, TEMP:\\sortie.txt, ok)\nLOOP(A, 20)\nn = n + 1\ns$(X,ligne )\ns$(J,abc)\n"
+     "WRITE(A, 1, s$)\nWRITE(B, 1, n * 2)\nENDLOOP(A)\nCLOSEFILE(A, 1)\n"
+     "OPENFILE(A, 2, 2, TEMP:\\sortie.txt, ok2)\nLOOP(A, 10)\nLOAD(A, 2, l$, f)\nl$(L, k)\nt = t + k\n"
+     "LOAD(B, 2, v, g)\nu = u + v\nENDLOOP(A)\nCLOSEFILE(A, 2)\n"
+     "OPENFILE(A, 3, 0, TEMP:\\ouvert.txt, ok3)\nWRITE(A, 3,reste ouvert)\n"}};
+
+// Arrays read and written in expressions and loops, text arrays; each ends
+// on a statement run from the decoded form right after one that reads an
+// array, whose traces in the decoder's variables it must clear.
+const Programme tableaux{
+    "tableaux",
+    {"TABLE(A, t, 10)\nTABLE(A, g, 3, 3)\nTABLE(A, n$, 4)\nLOOP(G, 0)\nt[i] = i * i - 1\n"
+     "ENDLOOP(F, 10, 1, i)\nLOOP(A, 10)\nj = j + 1\na = a + t[j - 1] * 2\nENDLOOP(A)\n"
+     "g[1, 2] = t[3] + -t[2]\nb = g[1, 2] / (t[1] + 1)\nn$[2](X,deux)\ns$(X,n$[2], x)\n"
+     "CALL(A, 20, 1, t[4], -t[5])\nIF(C, t[2] > 2)\nd = 1\nELSE(A)\nd = 2\nENDIF(A)\n"
+     "u = t[2]\ns$(L, c)\n",
+     "SUBROUTINE(1)\nr = V1 + V2\nENDSUB(A)\n"}};
+
+// Named texts bound to window elements: the operations on them go through
+// the elements.
+const Programme liaisons{"liaisons",
+                         {"s$(X,avant)\nALIAS(C, t$, 1, 2, 3, r)\nALIAS(C, u$, 2, 0, 1, r2)\nALIAS(E, 1)\n"
+                          "t$(X,nouveau)\nt$(J,suite)\nu$(L, n)\ns$(J,t$)\nt$(M)\nALIAS(E, 0)\nt$(X,libre)\n"
+                          "ALIAS(E, 1)\nv$(X,t$,u$)\n"}};
+
+// The filter of numeric results and truncation set by MATHTOOLS, the
+// locals of another script written by VARIABLE, CHOICE.
+const Programme reglages{
+    "reglages",
+    {"MATHTOOLS(K, 1)\nMATHTOOLS(E, 0, 0, x)\na = 7.75\nLOOP(A, 3)\nb = b + 1.5\n"
+     "ENDLOOP(A)\nMATHTOOLS(Q, 1)\nc = 2.5 * 3\nVARIABLE(C, 20, 3, 7.5)\nCALL(A, 20, 1)\n"
+     "CHOICE(A, 1, r$,un,deux)\nCHOICE(C, 1, w, 5, 6, 7)\nd = V3 + w\n",
+     "SUBROUTINE(1)\ne = V3 + V0\nENDSUB(A)\n"}};
+
+class Differentiel : public essaisfichiers::Fixture
+{
+protected:
+    essaisinstr::HoteEssai hote;
+    void SetUp() override
+    {
+        essaisfichiers::Fixture::SetUp();
+        Vexo::installerinstructionspropres();
+        Vexo::fixerhote(&hote);
+        hote.surceder = [](int) {};
+    }
+    void TearDown() override
+    {
+        Vexo::fermercanaux();
+        Vexo::fixerhote(nullptr);
+        Vexo::activerdecodage(true);
+    }
+
+    // Both runs start from an empty temporary folder, closed channels and
+    // the same element texts.
+    void lancer(const Programme& p)
+    {
+        Vexo::fermercanaux();
+        QDir temp(chemins::versLocal(Module1::dossiertemporaire));
+        temp.removeRecursively();
+        temp.mkpath(".");
+        hote.elements = {{{1, 3}, "texte de l'element"}, {{2, 1}, "court"}};
+        ASSERT_EQ(essais::compiler(p.scripts), 0) << p.nom;
+        essais::remettreadepart();
+        Vexo::executer(10, 1);
+    }
+
+    // The channels, the files of the temporary folder and the elements.
+    void ajouter(essais::Instantane& i)
+    {
+        for (std::size_t k = 0; k < Vexo::canauxfichiers.size(); ++k) {
+            const Vexo::Canal& c = Vexo::canauxfichiers[k];
+            i.noter("canal" + std::to_string(k), std::to_string(static_cast<int>(c.sorte)) + "/" +
+                                                     std::to_string(c.fichier && c.fichier->isOpen()) + "/" +
+                                                     std::to_string(c.longueur) + "/" +
+                                                     std::to_string(c.position));
+        }
+        Vexo::fermercanaux(); // what is still buffered reaches the files
+        QDir temp(chemins::versLocal(Module1::dossiertemporaire));
+        for (const QString& nom : temp.entryList(QDir::Files)) {
+            QFile f(temp.filePath(nom));
+            f.open(QIODevice::ReadOnly);
+            i.noter("fichier " + nom.toStdString(), f.readAll().toStdString());
+        }
+        for (const auto& [ou, texte] : hote.elements)
+            i.noter("element" + std::to_string(ou.first) + "," + std::to_string(ou.second), texte);
+    }
+};
+
+TEST_F(Differentiel, ProgrammesDesInstructions)
+{
+    for (const Programme* p : {&fichiers, &tableaux, &liaisons, &reglages}) {
+        const std::string d =
+            essais::deuxchemins([&] { lancer(*p); }, [&](essais::Instantane& i) { ajouter(i); });
+        EXPECT_EQ(d, "") << p->nom;
+        EXPECT_EQ(Vexo::etatexec, 0) << p->nom;
+        EXPECT_GT(Vexo::tailleformes(), 0u) << p->nom;
+    }
+}
+
+} // namespace

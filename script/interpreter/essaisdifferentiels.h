@@ -1,0 +1,174 @@
+// Test helpers: the whole state a run leaves, so that a run from the decoded
+// forms and a run from the bytes alone can be compared value by value.
+#pragma once
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "script/interpreter/essais.h"
+#include "script/interpreter/vexo_forme.h"
+#include "script/interpreter/vexo_interne.h"
+
+namespace essais
+{
+
+// Named values (numbers written exactly) and the engine memory.
+struct Instantane {
+    std::map<std::string, std::string> valeurs;
+    std::vector<uint8_t> memoire;
+
+    template <typename T> void noter(const std::string& nom, T v)
+    {
+        std::ostringstream s;
+        if constexpr (std::is_same_v<T, double>) {
+            uint64_t bits;
+            std::memcpy(&bits, &v, 8);
+            s << std::hex << bits;
+        } else if constexpr (std::is_same_v<T, bool>) {
+            s << (v ? 1 : 0);
+        } else {
+            s << v;
+        }
+        valeurs[nom] = s.str();
+    }
+};
+
+// The interpreter's variables that no reset clears, put back to one value
+// before each run, with the random generator on a fixed seed.
+inline void remettreadepart()
+{
+    using namespace Vexo;
+    valnum = 0;
+    valtexte.clear();
+    typeoperande = indtexte = adrdest = adrlocale = adrvariable = indtextetab = adrtableau = 0;
+    numnom = drapaffectation = codeencours = 0;
+    corpsencours = passageautorise = 0;
+    nomtableau = false;
+    valeurbrute = 0;
+    tabargs.fill(0);
+    escprg = 0;
+    drapfin = 0;
+    etathasard = 0x5DEECE66Dull;
+}
+
+inline Instantane prendre()
+{
+    using namespace Vexo;
+    Instantane i;
+    i.noter("etatexec", etatexec);
+    i.noter("drapfin", drapfin);
+    i.noter("drapretour", drapretour);
+    i.noter("ptrinstr", ptrinstr);
+    i.noter("scriptexec", scriptexec);
+    i.noter("baselocales", baselocales);
+    i.noter("profappel", profappel);
+    i.noter("profboucle", profboucle);
+    i.noter("valnum", valnum);
+    i.noter("valtexte", valtexte);
+    i.noter("typeoperande", typeoperande);
+    i.noter("indtexte", indtexte);
+    i.noter("numnom", numnom);
+    i.noter("adrdest", adrdest);
+    i.noter("adrlocale", adrlocale);
+    i.noter("adrvariable", adrvariable);
+    i.noter("nomtableau", nomtableau);
+    i.noter("indtextetab", indtextetab);
+    i.noter("adrtableau", adrtableau);
+    i.noter("drapaffectation", drapaffectation);
+    i.noter("valeurbrute", valeurbrute);
+    i.noter("codeencours", codeencours);
+    i.noter("corpsencours", corpsencours);
+    i.noter("passageautorise", passageautorise);
+    i.noter("escprg", escprg);
+    i.noter("etathasard", etathasard);
+    i.noter("nbscripts", nbscripts);
+    i.noter("evtfin", std::to_string(evtfinscript) + "/" + std::to_string(evtfinbloc));
+    for (std::size_t k = 0; k < tabargs.size(); ++k)
+        i.noter("tabargs" + std::to_string(k), tabargs[k]);
+    for (std::size_t k = 0; k < pileappels.size(); ++k) {
+        const Appel& a = pileappels[k];
+        i.noter("appel" + std::to_string(k),
+                std::to_string(a.retour) + "/" + std::to_string(a.script) + "/" + std::to_string(a.locales));
+    }
+    for (std::size_t k = 0; k < pileboucles.size(); ++k) {
+        const Boucle& b = pileboucles[k];
+        std::string s =
+            std::to_string(b.reprise) + "/" + std::to_string(b.proprietaire) + "/" + std::to_string(b.retour);
+        for (int32_t g : b.signets) {
+            s += ',';
+            s += std::to_string(g);
+        }
+        i.noter("boucle" + std::to_string(k), s);
+        i.noter("boucle" + std::to_string(k) + ".compte", b.compte);
+    }
+    for (std::size_t k = 0; k < posretest.size(); ++k)
+        i.noter("positions" + std::to_string(k), std::to_string(posretest[k]) + "/" +
+                                                     std::to_string(posretourmarq[k]) + "/" +
+                                                     std::to_string(signetmarq[k]));
+    for (std::size_t k = 0; k < vartextes.size(); ++k) {
+        if (!vartextes[k].empty())
+            i.noter("vartextes" + std::to_string(k), vartextes[k]);
+    }
+    for (std::size_t k = 0; k < tablesvar.size(); ++k) {
+        std::string s = tablesvarpresentes[k] ? "+" : "-";
+        for (const auto& t : tablesvar[k])
+            s += "|" + t;
+        i.noter("tablesvar" + std::to_string(k), s);
+    }
+    i.memoire = memoire;
+    return i;
+}
+
+// What differs between two states, one line a value; empty when nothing.
+inline std::string differences(const Instantane& a, const Instantane& b)
+{
+    std::string d;
+    for (const auto& [nom, v] : a.valeurs) {
+        auto it = b.valeurs.find(nom);
+        const std::string w = it == b.valeurs.end() ? "<absent>" : it->second;
+        if (v != w)
+            d += nom + ": " + v + " / " + w + "\n";
+    }
+    for (const auto& [nom, w] : b.valeurs) {
+        if (!a.valeurs.count(nom))
+            d += nom + ": <absent> / " + w + "\n";
+    }
+    if (a.memoire.size() != b.memoire.size()) {
+        d += "memoire: " + std::to_string(a.memoire.size()) + " / " + std::to_string(b.memoire.size()) +
+             " octets\n";
+    } else {
+        for (std::size_t k = 0; k < a.memoire.size(); ++k) {
+            if (a.memoire[k] != b.memoire[k]) {
+                d += "memoire[" + std::to_string(k) + "]: " + std::to_string(a.memoire[k]) + " / " +
+                     std::to_string(b.memoire[k]) + "\n";
+                break;
+            }
+        }
+    }
+    return d;
+}
+
+// Runs `lancer` (which sets everything up and runs) from the bytes alone,
+// then from the decoded forms, and answers what differs between the two
+// states (empty when nothing), with `suite` taking more of the state.
+inline std::string deuxchemins(const std::function<void()>& lancer,
+                               const std::function<void(Instantane&)>& suite = nullptr)
+{
+    Instantane etats[2];
+    for (int chemin = 0; chemin < 2; ++chemin) {
+        Vexo::activerdecodage(chemin == 1);
+        lancer();
+        etats[chemin] = prendre();
+        if (suite)
+            suite(etats[chemin]);
+    }
+    Vexo::activerdecodage(true);
+    return differences(etats[0], etats[1]);
+}
+
+} // namespace essais

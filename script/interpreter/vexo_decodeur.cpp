@@ -1,0 +1,809 @@
+// Builds the decoded form of one script from its bytes.
+//
+// The statements are walked as every skip of the interpreter walks them, by
+// their framing (0xFB n, 0xF3 len, 0xAB len, 0xFF code len); the walk ends at
+// the first byte that starts no statement. A statement is decoded only when
+// the decoder reads exactly what the byte path reads, from its first byte to
+// the first byte of the next statement, all inside the script; otherwise it
+// stays a handler's (`commande`) or the byte path's (`octets`).
+#include "script/interpreter/vexo.h"
+#include "script/interpreter/vexo_forme.h"
+#include "script/interpreter/vexo_interne.h"
+
+namespace Vexo
+{
+
+std::size_t Forme::octetsutilises() const
+{
+    return sizeof(Forme) + enonces.capacity() * sizeof(Enonce) + operandes.capacity() * sizeof(Operande) +
+           indices.capacity() * sizeof(uint16_t) + blocs.capacity() * sizeof(uint16_t) + textes.capacity() +
+           calculs.capacity() * sizeof(PasCalcul) + expressions.capacity() * sizeof(Expression) +
+           sauts.capacity() * sizeof(Saut) + candidats.capacity() * sizeof(uint32_t);
+}
+
+namespace
+{
+
+// Reads the bytes of one script, never beyond its end.
+class Lecteur
+{
+public:
+    Lecteur(Forme& f, int32_t fin) : forme(f), limite(fin) {}
+
+    bool dedans(int32_t p, int32_t n) const { return p >= forme.tete && p + n <= limite; }
+    int octet(int32_t p) const { return dedans(p, 1) ? Vexo::octet(p) : -1; }
+
+    // An expression body from p to its end byte, read as the evaluator
+    // reads it (0xE7 ends an assignment's); its number, or -1 when it is not
+    // of the shapes worked out here (elements of arrays, nested bodies,
+    // anything the evaluator refuses).
+    int expression(int32_t& p, bool affectation);
+
+    // One number operand as lireoperande reads it in number mode, when it is
+    // a literal, a named variable or a local (with a minus in front or not,
+    // except in an expression, where the evaluator reads a minus itself). In
+    // an expression `op` is the operator in front (0 none, 1 + 2 - 3 * 4 /),
+    // kept as 3 op + the operand's kind (0 literal, 1 variable, 2 local).
+    bool nombre(int32_t& p, uint8_t op = 0, bool expression = false)
+    {
+        Operande o{};
+        o.pos = p;
+        int32_t q = p;
+        int tag = octet(q);
+        if (tag == tagmoins) {
+            if (expression)
+                return false;
+            o.moins = 1;
+            tag = octet(++q);
+            if (tag != tagvariable && tag != taglocale)
+                return false;
+        }
+        if (tag == 0x00 && !o.moins && !expression) { // the empty operand: 0
+            o.tag = 0x00;
+            p = q + 1;
+            return ajouter(o);
+        }
+        if (tag == tagexpression && !o.moins && !expression) {
+            ++q;
+            const int x = this->expression(q, false);
+            if (x < 0)
+                return false;
+            o.tag = tagexpression;
+            o.adresse = x;
+            p = q;
+            return ajouter(o);
+        }
+        if (tag == tagnombre && !o.moins) {
+            if (!dedans(q, 9))
+                return false;
+            o.tag = tagnombre;
+            o.op = static_cast<uint8_t>(3 * op);
+            o.valeur = reel(q + 1);
+            o.n = std::trunc(o.valeur) == o.valeur && std::fabs(o.valeur) < 4503599627370496.0; // 2^52
+            p = q + 9;
+            return ajouter(o);
+        }
+        int n = octet(q + 1);
+        if ((tag == tagvariable && n > 0) || (tag == taglocale && n >= 0 && n <= 9)) {
+            o.tag = static_cast<uint8_t>(tag);
+            o.n = static_cast<uint8_t>(n);
+            o.adresse = tag == tagvariable ? adressevariable(n) + DescVariable::valeur : 8 * n;
+            o.op = static_cast<uint8_t>(3 * op + (tag == tagvariable ? 1 : 2));
+            p = q + 2;
+            return ajouter(o);
+        }
+        return false;
+    }
+
+    // One text operand as lireoperande reads it in text mode: a literal, a
+    // named text variable, a text local or an empty operand.
+    bool texte(int32_t& p)
+    {
+        Operande o{};
+        o.pos = p;
+        int tag = octet(p);
+        if (tag == tagtexte) {
+            int32_t q = p + 1;
+            while (octet(q) > 0)
+                ++q;
+            if (octet(q) != 0)
+                return false;
+            o.tag = tagtexte;
+            o.texte.debut = static_cast<uint32_t>(forme.textes.size());
+            o.texte.longueur = static_cast<uint32_t>(q - p - 1);
+            forme.textes.append(reinterpret_cast<const char*>(memoire.data() + p + 1), o.texte.longueur);
+            p = q + 1;
+            return ajouter(o);
+        }
+        if (tag == 0x00) {
+            o.tag = 0x00;
+            p += 1;
+            return ajouter(o);
+        }
+        int n = octet(p + 1);
+        if ((tag == tagvariable && n > 0) || (tag == taglocale && n >= 10 && n <= 19)) {
+            o.tag = static_cast<uint8_t>(tag);
+            o.n = static_cast<uint8_t>(n);
+            o.adresse = tag == tagvariable ? adressevariable(n) + DescVariable::valeur : 0;
+            p += 2;
+            return ajouter(o);
+        }
+        return false;
+    }
+
+    // The open-ended list's rule: the next byte starts a statement.
+    bool finliste(int32_t p) const
+    {
+        int b = octet(p);
+        return b >= 0 && finenonce(static_cast<uint8_t>(b));
+    }
+
+    std::size_t nombreoperandes() const { return forme.operandes.size() - premier; }
+    void commencer() { premier = forme.operandes.size(); }
+    void annuler() { forme.operandes.resize(premier); }
+
+    Forme& forme;
+    int32_t limite;
+    std::size_t premier = 0;
+
+private:
+    bool ajouter(const Operande& o)
+    {
+        if (forme.operandes.size() - premier >= 255)
+            return false;
+        forme.operandes.push_back(o);
+        return true;
+    }
+};
+
+// Reads an expression body into postfix steps, following the evaluator:
+// operands and groups joined by operators from left to right, each operator
+// one level up (20 at most), at most 64 open brackets and 10 open function
+// calls, and one comparison at the top.
+class LecteurCalcul
+{
+public:
+    LecteurCalcul(const Lecteur& l, Forme& f) : lecteur(l), forme(f) {}
+
+    int lire(int32_t& p, bool affectation)
+    {
+        const std::size_t debut = premier;
+        if (!suite(p, 0) || !fin(p, affectation) || hauteurmax > pilecalcul ||
+            forme.calculs.size() - debut > 0xFFFF) {
+            forme.calculs.resize(debut);
+            return -1;
+        }
+        Expression x{};
+        x.debut = static_cast<uint32_t>(debut);
+        x.nombre = static_cast<uint16_t>(forme.calculs.size() - debut);
+        x.adresse = adresse;
+        x.dernier = dernier;
+        x.lectureplus = lectureplus;
+        forme.expressions.push_back(x);
+        return static_cast<int>(forme.expressions.size() - 1);
+    }
+
+private:
+    // The end byte, or one comparison and the right side, then the end byte.
+    bool fin(int32_t& p, bool affectation)
+    {
+        int b = lecteur.octet(p);
+        if (b == 0xF4 || b == 0xF9 || (b == 0xE7 && affectation)) {
+            ++p;
+            return true;
+        }
+        if (!(b == 0xE0 || (b >= 0xE9 && b <= 0xEC) || b == 0xE7))
+            return false;
+        ++p;
+        if (!suite(p, 0))
+            return false;
+        const int e = lecteur.octet(p);
+        if (e != 0xF4 && e != 0xF9)
+            return false;
+        ++p;
+        pas(Calcul::comparaison, static_cast<uint8_t>(b), -1);
+        return true;
+    }
+
+    bool suite(int32_t& p, int niveau)
+    {
+        if (!terme(p, niveau))
+            return false;
+        for (;;) {
+            Calcul c;
+            switch (lecteur.octet(p)) {
+            case 0xE3:
+                c = Calcul::plus;
+                break;
+            case 0xE4:
+                c = Calcul::moins;
+                break;
+            case 0xE5:
+                c = Calcul::fois;
+                break;
+            case 0xE6:
+                c = Calcul::divise;
+                break;
+            case 0xE8:
+                c = Calcul::barre;
+                break;
+            default:
+                return true;
+            }
+            if (niveau + 1 > 20)
+                return false;
+            ++p;
+            if (!terme(p, niveau + 1))
+                return false;
+            pas(c, 0, -1);
+        }
+    }
+
+    bool terme(int32_t& p, int niveau)
+    {
+        const int b = lecteur.octet(p);
+        if (b == tagnombre) {
+            if (!lecteur.dedans(p, 9))
+                return false;
+            pas(Calcul::nombre, 0, 1).valeur = reel(p + 1);
+            dernier = dernierpas();
+            p += 9;
+            return true;
+        }
+        if (b == tagvariable || b == taglocale)
+            return variable(p, false);
+        if (b == 0xE1) {
+            ++p;
+            return groupe(p, niveau, false);
+        }
+        if (b >= 0xC0 && b <= 0xDE)
+            return fonction(p, niveau, false);
+        if (b != tagmoins)
+            return false;
+        const int s = lecteur.octet(p + 1);
+        if (s == 0xE1) {
+            p += 2;
+            return groupe(p, niveau, true);
+        }
+        if (s >= 0xC0 && s <= 0xDE) {
+            ++p;
+            return fonction(p, niveau, true);
+        }
+        ++p;
+        return variable(p, true);
+    }
+
+    // A named variable or a local V0 .. V9; with a minus in front it is read
+    // by the operand decoder, which leaves more of its variables set.
+    bool variable(int32_t& p, bool moins)
+    {
+        const int b = lecteur.octet(p), n = lecteur.octet(p + 1);
+        PasCalcul* c;
+        if (b == tagvariable && n > 0)
+            c = &pas(moins ? Calcul::variablemoins : Calcul::variable, 0, 1);
+        else if (b == taglocale && n >= 0 && n <= 9)
+            c = &pas(moins ? Calcul::localemoins : Calcul::locale, 0, 1);
+        else
+            return false;
+        c->adresse = b == tagvariable ? adressevariable(n) + DescVariable::valeur : 8 * n;
+        const int16_t k = dernierpas();
+        dernier = adresse = k;
+        if (moins)
+            lectureplus = k;
+        p += 2;
+        return true;
+    }
+
+    bool groupe(int32_t& p, int niveau, bool moins)
+    {
+        if (groupes >= 64)
+            return false;
+        ++groupes;
+        if (!suite(p, niveau) || lecteur.octet(p) != 0xE2)
+            return false;
+        ++p;
+        --groupes;
+        if (moins)
+            pas(Calcul::oppose, 0, 0);
+        return true;
+    }
+
+    // A function byte (its own opening bracket), its arguments, 0xE2.
+    bool fonction(int32_t& p, int niveau, bool moins)
+    {
+        const auto n = static_cast<uint8_t>(lecteur.octet(p) - 0xC0);
+        ++p;
+        if (appels >= 10)
+            return false;
+        ++appels;
+        if (!suite(p, niveau))
+            return false;
+        if (n >= 22) {
+            if (lecteur.octet(p) != 0xEF || niveau + 1 > 20)
+                return false;
+            ++p;
+            if (!suite(p, niveau + 1))
+                return false;
+        }
+        if (lecteur.octet(p) != 0xE2)
+            return false;
+        ++p;
+        --appels;
+        pas(n >= 22 ? Calcul::fonction2 : Calcul::fonction1, n, n >= 22 ? -1 : 0);
+        if (moins)
+            pas(Calcul::oppose, 0, 0);
+        return true;
+    }
+
+    // Appends a step; `pile` is what it does to the height of the stack.
+    PasCalcul& pas(Calcul c, uint8_t n, int pile)
+    {
+        hauteur += pile;
+        hauteurmax = std::max(hauteurmax, hauteur);
+        forme.calculs.push_back(PasCalcul{c, n, 0, 0});
+        return forme.calculs.back();
+    }
+    // The number of the last step, counted in this expression.
+    int16_t dernierpas() const { return static_cast<int16_t>(forme.calculs.size() - 1 - premier); }
+
+    const Lecteur& lecteur;
+    Forme& forme;
+    const std::size_t premier = forme.calculs.size();
+    int groupes = 0, appels = 0, hauteur = 0, hauteurmax = 0;
+    int16_t adresse = -1, dernier = -1, lectureplus = -1;
+};
+
+int Lecteur::expression(int32_t& p, bool affectation)
+{
+    LecteurCalcul c(*this, forme);
+    return c.lire(p, affectation);
+}
+
+// The shape that the evaluator computes at once: destination 0xE7 operand
+// (op operand)... end byte.
+bool chaineaffectee(Lecteur& l, int32_t p, int32_t fin)
+{
+    int tag = l.octet(p);
+    int n = l.octet(p + 1);
+    if (!((tag == tagvariable && n > 0) || (tag == taglocale && n >= 0 && n <= 9)))
+        return false;
+    if (!l.nombre(p) || l.octet(p) != 0xE7)
+        return false;
+    ++p;
+    if (!l.nombre(p, 0, true))
+        return false;
+    for (;;) {
+        int b = l.octet(p);
+        if (b == 0xF4 || b == 0xF9 || b == 0xE7)
+            return p + 1 == fin;
+        if (b < 0xE3 || b > 0xE6)
+            return false;
+        ++p;
+        if (!l.nombre(p, static_cast<uint8_t>(b - 0xE2), true))
+            return false;
+    }
+}
+
+// A numeric assignment: destination 0xE7 operand (op operand)... end byte,
+// the shape that the evaluator computes at once (Sorte::affectation), or any
+// other expression worked out in postfix order (Sorte::affectationcalculee).
+Sorte affectation(Lecteur& l, int32_t p, int32_t fin, int32_t& expression)
+{
+    if (chaineaffectee(l, p, fin))
+        return Sorte::affectation;
+    l.annuler();
+    int tag = l.octet(p);
+    int n = l.octet(p + 1);
+    if (!((tag == tagvariable && n > 0) || (tag == taglocale && n >= 0 && n <= 9)))
+        return Sorte::octets;
+    if (!l.nombre(p) || l.octet(p++) != 0xE7)
+        return Sorte::octets;
+    expression = l.expression(p, true);
+    return expression >= 0 && p == fin ? Sorte::affectationcalculee : Sorte::octets;
+}
+
+// A string operation of one of the letters run from the decoded form.
+bool operationchaine(Lecteur& l, int32_t p, int32_t fin, uint8_t& lettre)
+{
+    if (!l.texte(p) || l.forme.operandes.back().tag == tagtexte || l.forme.operandes.back().tag == 0)
+        return false;
+    ++p; // 0xF2, not checked
+    int c = l.octet(p++);
+    if (c < 0)
+        return false;
+    lettre = static_cast<uint8_t>(c);
+    switch (lettre) {
+    case 'X':
+    case 'J':
+        do {
+            if (!l.texte(p))
+                return false;
+        } while (!l.finliste(p));
+        return p == fin;
+    case 'L':
+        return l.nombre(p) && p == fin;
+    case 'M':
+    case 'N':
+        return p == fin;
+    default:
+        return false;
+    }
+}
+
+// Numbers up to the end of the statement (at least `minimum`).
+bool nombresjusquafin(Lecteur& l, int32_t& p, int minimum)
+{
+    for (int i = 0; i < minimum; ++i) {
+        if (!l.nombre(p))
+            return false;
+    }
+    while (!l.finliste(p)) {
+        if (!l.nombre(p))
+            return false;
+    }
+    return true;
+}
+
+// A command statement whose body (letter and operands) runs from p to fin;
+// answers its decoded kind.
+Sorte commande(Lecteur& l, Instr code, int32_t p, int32_t fin)
+{
+    if (code == Instr::SUBROUTINE) // the numbers follow the length directly
+        return nombresjusquafin(l, p, 1) && p == fin ? Sorte::subroutine : Sorte::commande;
+    if (code == Instr::ENDSUB)
+        return Sorte::endsub;
+    if (code == Instr::DATA)
+        return Sorte::data;
+    const int lettre = l.octet(p++);
+    switch (code) {
+    case Instr::ENDIF:
+        return p == fin ? Sorte::endif : Sorte::commande;
+    case Instr::LOOP:
+        if (lettre == 'D')
+            return p == fin ? Sorte::loopD : Sorte::commande;
+        if ((lettre == 'A' || lettre == 'G') && l.nombre(p) && p == fin)
+            return lettre == 'A' ? Sorte::loopA : Sorte::loopG;
+        return Sorte::commande;
+    case Instr::ENDLOOP:
+        if (lettre == 'A' || lettre == 'C')
+            return p == fin ? (lettre == 'A' ? Sorte::endloopA : Sorte::endloopC) : Sorte::commande;
+        if (lettre == 'F' && l.nombre(p) && l.nombre(p) && l.nombre(p) && p == fin)
+            return Sorte::endloopF;
+        return Sorte::commande;
+    case Instr::IF:
+        if (lettre == 'L')
+            return p == fin ? Sorte::endif : Sorte::commande;
+        if (lettre >= 'A' && lettre <= 'K' && lettre != 'G' && nombresjusquafin(l, p, 1) && p == fin)
+            return Sorte::si;
+        return Sorte::commande;
+    case Instr::ELSEIF:
+        // In the flow it jumps; its numbers are read only by the walk of a
+        // failed IF, which needs them all decoded.
+        if (!(nombresjusquafin(l, p, 1) && p == fin))
+            l.annuler();
+        return Sorte::saut;
+    case Instr::ELSE:
+    case Instr::EXITIF:
+    case Instr::EXITLOOP:
+        return Sorte::saut;
+    case Instr::RETURN: // B returns at once, as ENDSUB does after its letter
+        return lettre == 'B' ? Sorte::endsub : Sorte::commande;
+    case Instr::MARKER:
+        if (lettre == 'C')
+            return p == fin ? Sorte::endif : Sorte::commande;
+        if (((lettre == 'A' && l.nombre(p)) || (lettre == 'B' && l.texte(p))) && p == fin)
+            return Sorte::marque;
+        return Sorte::commande;
+    case Instr::CALL:
+        if (lettre == 'A' && nombresjusquafin(l, p, 1) && p == fin)
+            return Sorte::callA;
+        if (lettre == 'B' && nombresjusquafin(l, p, 0) && p == fin)
+            return Sorte::callB;
+        return Sorte::commande;
+    default:
+        return Sorte::commande;
+    }
+}
+
+// The common forms of some kinds, with constant operands.
+void specialiser(const Forme& f, Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    auto nombres = [&](int debut, int fin) {
+        for (int k = debut; k < fin; ++k) {
+            if (o[k].tag != tagnombre)
+                return false;
+        }
+        return true;
+    };
+    switch (e.sorte) {
+    case Sorte::callA:
+        if (nombres(0, e.nops)) {
+            e.sorte = Sorte::callAconstant;
+            e.aux = static_cast<int32_t>(borner(std::trunc(o[0].valeur), 0, 640));
+        }
+        return;
+    case Sorte::subroutine:
+        if (nombres(0, e.nops))
+            e.sorte = Sorte::subroutineconstante;
+        return;
+    case Sorte::endloopF:
+        if (nombres(0, 2) && o[2].tag == tagvariable && !o[2].moins)
+            e.sorte = Sorte::endloopFconstant;
+        return;
+    default:
+        return;
+    }
+}
+
+// The decoded kind of the statement e (its framing already read).
+Sorte decoder(Lecteur& l, Enonce& e, uint8_t b)
+{
+    if (b == tagindentation)
+        return Sorte::indentation;
+    if (b == tagcommentaire)
+        return Sorte::commentaire;
+    if (b == tagaffectation) {
+        const int32_t corps = e.pos + 3;
+        if (l.octet(corps) == tagchaine)
+            return operationchaine(l, corps + 1, e.suivant, e.lettre) ? Sorte::chaine : Sorte::octets;
+        return affectation(l, corps, e.suivant, e.aux);
+    }
+    e.code = octet(e.pos + 1);
+    e.lettre = octet(e.pos + 4);
+    return commande(l, static_cast<Instr>(e.code), e.pos + 4, e.suivant);
+}
+
+// ---- The walks of the flow statements, worked out on the decoded statements
+// as the handlers walk the bytes.
+
+// What a walk does at a command statement.
+enum class Pas { passer, arreterdessus, arreterapres, tester };
+
+// Walks from statement k until `examiner` stops it; at the end of the
+// statements the run goes on on the closing byte, or just behind it when
+// `apreszero` and it is no head. False when the walk leaves what the form
+// covers or meets a statement to test that is not decoded.
+template <typename Examiner>
+bool marcher(Forme& f, std::size_t k, bool apreszero, Examiner examiner, int32_t& cible, std::size_t& arret)
+{
+    for (; k < f.enonces.size(); ++k) {
+        const Enonce& e = f.enonces[k];
+        if (e.sorte == Sorte::fin) {
+            const uint8_t b = octet(e.pos);
+            if (f.indice(e.pos) != k || b == tagcommande || b == tagaffectation || b == tagindentation ||
+                b == tagcommentaire)
+                return false;
+            cible = apreszero && b != tagentete ? e.pos + 1 : e.pos;
+            arret = k;
+            return true;
+        }
+        if (octet(e.pos) != tagcommande)
+            continue;
+        if (e.sorte == Sorte::octets) // it reaches beyond the script
+            return false;
+        switch (examiner(e, k)) {
+        case Pas::arreterdessus:
+            cible = e.pos;
+            arret = k;
+            return true;
+        case Pas::arreterapres:
+            cible = e.suivant;
+            arret = k;
+            return true;
+        case Pas::tester:
+            if (e.nops == 0)
+                return false;
+            break;
+        case Pas::passer:
+            break;
+        }
+    }
+    return false;
+}
+
+// ELSE, ELSEIF, EXITIF: on to the statement after the next ENDIF of the
+// letter (0: any letter), or onto an ENDSUB.
+bool sauterendif(Forme& f, std::size_t k, uint8_t lettrefin, int32_t& cible)
+{
+    std::size_t arret;
+    return marcher(
+        f, k, true,
+        [&](const Enonce& e, std::size_t) {
+            const auto code = static_cast<Instr>(e.code);
+            if (code == Instr::ENDSUB)
+                return Pas::arreterdessus;
+            if (code == Instr::ENDIF && (lettrefin == 0 || e.lettre == lettrefin))
+                return Pas::arreterapres;
+            return Pas::passer;
+        },
+        cible, arret);
+}
+
+// A failed IF of the letter: the statements it tests and where it stops.
+bool marcheif(Forme& f, std::size_t k, uint8_t l, Saut& s)
+{
+    const std::size_t premier = f.candidats.size();
+    s.premier = static_cast<uint32_t>(premier);
+    auto candidat = [&](std::size_t n, bool tous) {
+        f.candidats.push_back(static_cast<uint32_t>(n) | (tous ? toutes : 0));
+        return Pas::tester;
+    };
+    std::size_t arret;
+    bool ok;
+    if (l == 'J' || l == 'K') { // exactly one statement, indentations passed
+        while (f.enonces[k].sorte == Sorte::indentation)
+            ++k;
+        const Enonce& e = f.enonces[k];
+        const uint8_t b = octet(e.pos);
+        ok = f.indice(e.pos) == k && (e.sorte != Sorte::fin || !(b == tagcommande || b == tagaffectation ||
+                                                                 b == tagindentation || b == tagcommentaire));
+        s.arret = e.sorte == Sorte::fin ? e.pos : e.suivant;
+    } else if (l == 'A' || l == 'B') {
+        ok = marcher(
+            f, k, true,
+            [&](const Enonce& e, std::size_t n) {
+                const auto code = static_cast<Instr>(e.code);
+                if (code == Instr::ENDSUB)
+                    return Pas::arreterdessus;
+                if (code == Instr::IF && (e.lettre == 'A' || e.lettre == 'B'))
+                    return candidat(n, e.lettre == 'A');
+                if (code == Instr::ENDIF && e.lettre == 'C')
+                    return Pas::arreterapres;
+                return Pas::passer;
+            },
+            s.arret, arret);
+    } else if (l == 'H' || l == 'I') {
+        ok = marcher(
+            f, k, true,
+            [&](const Enonce& e, std::size_t) {
+                const auto code = static_cast<Instr>(e.code);
+                return code == Instr::ENDSUB || code == Instr::IF || code == Instr::ELSE ||
+                               code == Instr::ELSEIF || code == Instr::ENDIF
+                           ? Pas::arreterdessus
+                           : Pas::passer;
+            },
+            s.arret, arret);
+    } else {
+        const bool f1 = l == 'C' || l == 'D';
+        const uint8_t iftous = f1 ? 'C' : 'E', ifun = f1 ? 'D' : 'F';
+        const uint8_t eitous = f1 ? 'A' : 'C', eiun = f1 ? 'B' : 'D';
+        const uint8_t els = f1 ? 'A' : 'B', fin = f1 ? 'A' : 'B';
+        ok = marcher(
+            f, k, false,
+            [&](const Enonce& e, std::size_t n) {
+                const auto code = static_cast<Instr>(e.code);
+                if (code == Instr::ENDSUB)
+                    return Pas::arreterdessus;
+                if ((code == Instr::IF && (e.lettre == iftous || e.lettre == ifun)) ||
+                    (code == Instr::ELSEIF && (e.lettre == eitous || e.lettre == eiun)))
+                    return candidat(n, e.lettre == iftous || e.lettre == eitous);
+                if ((code == Instr::ELSE && e.lettre == els) ||
+                    (code == Instr::ENDIF && (e.lettre == fin || e.lettre == 'C')))
+                    return Pas::arreterapres;
+                return Pas::passer;
+            },
+            s.arret, arret);
+    }
+    s.nombre = static_cast<uint32_t>(f.candidats.size() - premier);
+    if (!ok)
+        f.candidats.resize(premier);
+    return ok;
+}
+
+// Where IF, ELSE, ELSEIF, EXITIF and EXITLOOP take the run, worked out once;
+// a statement whose walk cannot be worked out is left to its handler.
+void resoudresauts(Forme& f)
+{
+    for (std::size_t k = 0; k < f.enonces.size(); ++k) {
+        Enonce& e = f.enonces[k];
+        const auto code = static_cast<Instr>(e.code);
+        bool ok = true;
+        if (e.sorte == Sorte::si) {
+            Saut s{};
+            ok = marcheif(f, k + 1, e.lettre, s);
+            e.aux = static_cast<int32_t>(f.sauts.size());
+            if (ok)
+                f.sauts.push_back(s);
+        } else if (e.sorte == Sorte::saut && code == Instr::EXITLOOP) {
+            std::size_t arret = 0;
+            ok = marcher(
+                f, k + 1, true,
+                [](const Enonce& s, std::size_t) {
+                    const auto c = static_cast<Instr>(s.code);
+                    return c == Instr::ENDSUB    ? Pas::arreterdessus
+                           : c == Instr::ENDLOOP ? Pas::arreterapres
+                                                 : Pas::passer;
+                },
+                e.aux, arret);
+            if (ok && static_cast<Instr>(f.enonces[arret].code) == Instr::ENDLOOP &&
+                f.enonces[arret].sorte != Sorte::fin)
+                e.sorte = Sorte::sortieboucle;
+        } else if (e.sorte == Sorte::saut) {
+            uint8_t lettrefin = 'A';
+            if (code == Instr::ELSEIF)
+                lettrefin = e.lettre == 'C' || e.lettre == 'D' ? 'B' : 'A';
+            else if (code == Instr::ELSE)
+                lettrefin = e.lettre == 'B' ? 'B' : 'A';
+            else if (e.lettre == 'B' || e.lettre == 'C')
+                lettrefin = e.lettre;
+            else if (e.lettre == 'D')
+                lettrefin = 0;
+            ok = sauterendif(f, k + 1, lettrefin, e.aux);
+        }
+        if (!ok)
+            e.sorte = Sorte::commande;
+    }
+}
+
+} // namespace
+
+void decoderforme(Forme& f, int32_t tete)
+{
+    f.tete = tete;
+    f.numero = mot16(tete + EnteteScript::numero);
+    f.enonces.clear();
+    f.operandes.clear();
+    f.blocs.clear();
+    f.textes.clear();
+    f.calculs.clear();
+    f.expressions.clear();
+    f.sauts.clear();
+    f.candidats.clear();
+    const int32_t fin = tete + lirelongueur(tete + EnteteScript::longueur);
+    Lecteur l(f, fin);
+    int32_t p = tete + tailleentete;
+    for (;;) {
+        Enonce e{};
+        e.pos = e.suivant = p;
+        e.sorte = Sorte::fin;
+        const int b = l.octet(p);
+        if (b < 0 || !finenonce(static_cast<uint8_t>(b)) || b == 0x00 || b == tagentete ||
+            f.enonces.size() >= aucunenonce - 1) {
+            // The statements end here: the closing byte, a byte that starts
+            // no statement, or the end of the script's bytes.
+            f.enonces.push_back(e);
+            break;
+        }
+        if (b == tagindentation) {
+            e.suivant = p + 2;
+        } else if (b == tagcommande) {
+            e.code = octet(p + 1);
+            e.suivant = p + 4 + lirelongueur(p + 2);
+        } else {
+            e.suivant = p + 3 + lirelongueur(p + 1);
+        }
+        l.commencer();
+        // A statement that reaches beyond the script is left to the byte path.
+        e.sorte = e.suivant > fin ? Sorte::octets : decoder(l, e, static_cast<uint8_t>(b));
+        if (e.sorte == Sorte::octets || e.sorte == Sorte::commande)
+            l.annuler();
+        e.premier = static_cast<uint32_t>(l.premier);
+        e.nops = static_cast<uint8_t>(l.nombreoperandes());
+        specialiser(f, e);
+        if (b == tagcommande && static_cast<Instr>(e.code) == Instr::SUBROUTINE)
+            f.blocs.push_back(static_cast<uint16_t>(f.enonces.size()));
+        f.enonces.push_back(e);
+        p = e.suivant;
+    }
+    // The index covers the script, and the byte just behind it when the last
+    // statement fills the script (the next head, or the store's end).
+    const int32_t derniere = f.enonces.back().pos;
+    f.taille = derniere == fin ? fin - tete + 1 : fin - tete;
+    f.indices.assign(static_cast<std::size_t>(std::max(f.taille, 0)), aucunenonce);
+    for (std::size_t i = 0; i < f.enonces.size(); ++i) {
+        const auto d = static_cast<uint32_t>(f.enonces[i].pos - tete);
+        if (d < f.indices.size())
+            f.indices[d] = static_cast<uint16_t>(i);
+    }
+    f.enonces.shrink_to_fit();
+    f.operandes.shrink_to_fit();
+    f.textes.shrink_to_fit();
+    resoudresauts(f);
+    f.calculs.shrink_to_fit();
+    f.expressions.shrink_to_fit();
+    f.sauts.shrink_to_fit();
+    f.candidats.shrink_to_fit();
+}
+
+} // namespace Vexo

@@ -1,0 +1,438 @@
+// The decoded forms change nothing a program observes: every program of the
+// corpus and every round of the damaged-code corpus runs once from the bytes
+// alone and once from the decoded forms, and both runs leave the same state
+// (status, end, variables, texts, locals, stacks, the whole engine memory
+// and the decoder's own variables). Scripts that rewrite their own code or
+// are installed again during a run behave as they do from the bytes.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "script/interpreter/essaisalea.h"
+#include "script/interpreter/essaisdifferentiels.h"
+
+namespace
+{
+
+struct Programme {
+    std::string nom;
+    std::vector<std::string> scripts;
+};
+
+std::vector<Programme> lirecorpus()
+{
+    std::ifstream f(std::string(TARVO_TESTDATA) + "/corpus.txt", std::ios::binary);
+    std::vector<Programme> corpus;
+    std::string ligne;
+    while (std::getline(f, ligne)) {
+        if (ligne.rfind("===", 0) == 0) {
+            corpus.push_back({ligne.substr(4), {""}});
+        } else if (ligne == "---" && !corpus.empty()) {
+            corpus.back().scripts.emplace_back();
+        } else if (!corpus.empty()) {
+            corpus.back().scripts.back() += ligne + "\n";
+        }
+    }
+    return corpus;
+}
+
+// Runs that never end are stopped after two watches (131,072 statements),
+// and waits do not wait; `regarder` replaces that watch when set.
+class Differentiel : public ::testing::Test
+{
+protected:
+    static inline int surveillances = 0;
+    static inline void (*regarder)() = nullptr;
+    struct Hote : Vexo::HoteMoteur {
+        void ceder(int) override {}
+        void surveiller() override
+        {
+            if (regarder)
+                regarder();
+            else if (++surveillances >= 2)
+                Vexo::escprg = 1;
+        }
+    } hote;
+    void SetUp() override { Vexo::fixerhotemoteur(&hote); }
+    void TearDown() override
+    {
+        regarder = nullptr;
+        Vexo::fixerhotemoteur(nullptr);
+        Vexo::activerdecodage(true);
+    }
+    static void lancer()
+    {
+        surveillances = 0;
+        essais::remettreadepart();
+        Vexo::executer(10, 1);
+    }
+};
+
+TEST_F(Differentiel, CorpusDesProgrammes)
+{
+    const auto corpus = lirecorpus();
+    ASSERT_GT(corpus.size(), 100u);
+    for (const Programme& p : corpus) {
+        int compile = 0;
+        const std::string d = essais::deuxchemins([&] {
+            compile = essais::compiler(p.scripts);
+            lancer();
+        });
+        EXPECT_EQ(d, "") << p.nom;
+        // The comparison means something only when the forms were used.
+        if (compile == 0) {
+            EXPECT_GT(Vexo::tailleformes(), 0u) << p.nom;
+        }
+    }
+}
+
+TEST_F(Differentiel, CorpusDeCodeAbime)
+{
+    essais::CorpusAleatoire corpus;
+    ASSERT_TRUE(corpus.preparer());
+    for (int tour = 0; tour < 3000; ++tour) {
+        const auto corps = corpus.tirer(tour);
+        const std::string d = essais::deuxchemins([&] {
+            corpus.installer(corps);
+            lancer();
+        });
+        ASSERT_EQ(d, "") << "tour " << tour;
+    }
+}
+
+// Variables whose kind changes after the compile (as damaged code or a
+// handler writing the engine memory may leave them): a number read from an
+// array name or a text, a text operation on a number. Each statement that
+// finds an unexpected kind goes to the byte path; the next one, run from the
+// decoded form, leaves the decoder's variables as the byte path does.
+TEST_F(Differentiel, VariablesDontLeGenreChange)
+{
+    // Each ends on the statement whose traces are compared.
+    const char* const sources[] = {
+        "a = 2\ny = w * 2\nx = -a + 1\n",
+        "a = 2\nLOOP(A, w)\nENDLOOP(A)\nz = -a\n",
+        "a = 2\nCALL(A, 20, 1, w)\nu = (a + 1) * -a\n",
+        "s$(X,abc)\nt$(J,s$)\n",
+        "t$(L, w)\n",
+        "LOOP(G, 1)\nENDLOOP(F, 3, 1, w)\n",
+        "w = 3\nv = w + 1\n",
+    };
+    for (const char* source : sources) {
+        for (uint8_t genre : {5, 8, 9, 3}) {
+            const std::string d = essais::deuxchemins([&] {
+                essais::compiler({source, "SUBROUTINE(1)\nr = V1\nENDSUB(A)\n"});
+                Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("w")) + 10, genre);
+                if (const int s = Vexo::cherchervariable("s$"))
+                    Vexo::ecrireoctet(Vexo::adressevariable(s) + 10, genre == 9 ? 0 : genre);
+                lancer();
+            });
+            EXPECT_EQ(d, "") << source << static_cast<int>(genre);
+        }
+    }
+}
+
+// Expressions drawn at random from a fixed seed: numbers, variables and
+// locals with or without a minus, brackets, functions of one and two
+// arguments, the five operators and a comparison, in assignments and as
+// the operands of the instructions run from the decoded forms.
+class Expressions
+{
+public:
+    explicit Expressions(uint32_t graine) : alea(graine) {}
+
+    std::string tirer(int profondeur)
+    {
+        static const char* const simples[] = {"2.5", "-3", "0", "7", "1E3", "a", "b", "c", "V1", "V2", "V0"};
+        // (a minus stands in front of the variables and locals only: "--3" is no number)
+        static const char* const fonctions1[] = {"ABS", "ENT",  "FIX", "SGN", "NOT", "COS",  "SIN",
+                                                 "HAZ", "PAIR", "EXP", "LOG", "PRM", "FONC", "RCD"};
+        static const char* const fonctions2[] = {"MAX", "MIN", "MOD", "PN", "CMP", "PGDC", "LOGN", "SQRN"};
+        static const char* const operateurs[] = {" + ", " - ", " * ", " / ", " | "};
+        const int choix = profondeur <= 0 ? 0 : static_cast<int>(alea() % 7);
+        switch (choix) {
+        case 0:
+        case 1: {
+            const std::string t = simples[alea() % std::size(simples)];
+            return (t[0] >= 'V' && alea() % 3 == 0 ? "-" : "") + t;
+        }
+        case 2:
+            return (alea() % 3 == 0 ? "-(" : "(") + tirer(profondeur - 1) + ")";
+        case 3:
+            return std::string(alea() % 4 == 0 ? "-" : "") + fonctions1[alea() % std::size(fonctions1)] +
+                   "(" + tirer(profondeur - 1) + ")";
+        case 4:
+            return std::string(fonctions2[alea() % std::size(fonctions2)]) + "(" + tirer(profondeur - 1) +
+                   ", " + tirer(profondeur - 1) + ")";
+        default: {
+            std::string e = tirer(profondeur - 1);
+            for (int k = 1 + static_cast<int>(alea() % 3); k > 0; --k)
+                e += operateurs[alea() % std::size(operateurs)] + tirer(profondeur - 1);
+            return e;
+        }
+        }
+    }
+
+    std::string programme()
+    {
+        static const char* const comparaisons[] = {" < ", " > ", " <= ", " >= ", " <> ", " = "};
+        std::string p = "a = 1.5\nb = -2\nc = 4\nV1 = 3\nV2 = -0.5\n";
+        for (int k = 0; k < 8; ++k) {
+            const int profondeur = 1 + static_cast<int>(alea() % 4);
+            switch (alea() % 6) {
+            case 0:
+                p += "x = " + tirer(profondeur) + comparaisons[alea() % 5] + tirer(profondeur) + "\n";
+                break;
+            case 1:
+                p += "CALL(A, 20, " + tirer(profondeur) + ", " + tirer(profondeur) + ")\n";
+                break;
+            case 2:
+                p += "LOOP(G, " + tirer(profondeur) + ")\ny = y + 1\nENDLOOP(F, " + tirer(1) + ", " +
+                     tirer(1) + ", k)\n";
+                break;
+            case 3:
+                p += "V3 = " + tirer(profondeur) + "\n";
+                break;
+            default:
+                p += std::string(1, static_cast<char>('d' + k)) + " = " + tirer(profondeur) + "\n";
+                break;
+            }
+        }
+        return p;
+    }
+
+private:
+    std::mt19937 alea;
+};
+
+TEST_F(Differentiel, ExpressionsAuHasard)
+{
+    Expressions tirage(424242);
+    int compilees = 0, calculees = 0;
+    for (int tour = 0; tour < 400; ++tour) {
+        const std::string source = tirage.programme();
+        int compile = 0;
+        const std::string d = essais::deuxchemins([&] {
+            compile = essais::compiler({source, "SUBROUTINE(1)\nr = V1 - V2 * 2\nENDSUB(A)\n"});
+            lancer();
+        });
+        ASSERT_EQ(d, "") << source;
+        compilees += compile == 0;
+        if (const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(10)))
+            calculees += static_cast<int>(f->expressions.size());
+    }
+    EXPECT_GT(compilees, 390);
+    // The expressions were worked out in the decoded forms.
+    EXPECT_GT(calculees, 2000);
+}
+
+// Blocks drawn at random: IF of every letter, ELSEIF, ELSE, EXITIF, ENDIF,
+// loops and EXITLOOP, nested or not, so that every walk meets the cases it
+// handles (tests on the way, ENDSUB, the end of the script).
+std::string programmeblocs(std::mt19937& alea)
+{
+    static const char* const tests[] = {"n > 3", "a",        "0",  "1",  "0, n",      "1, 0",
+                                        "n = 2", "a < n, 1", "V1", "-a", "MOD(n, 2)", "n - 4"};
+    static const char* const corps[] = {
+        "n = n + 1",    "a = a * 2 - n", "CALL(A, 20, n)", "V1 = V1 + 1",     "s$(J,x)",
+        "LOOP(A, 3)",   "ENDLOOP(A)",    "EXITLOOP(A)",    "LOOP(G, 1)",      "ENDLOOP(F, 3, 1, k)",
+        "MARKER(A, n)", "MARKER(B, s$)", "MARKER(C)",      "MARKER(D, 0, 3)", "MARKER(M)",
+        "MARKER(A, 3)", "RETURN(B)"};
+    auto choisir = [&](auto& table) { return std::string(table[alea() % std::size(table)]); };
+    auto lettre = [&](const char* lettres) {
+        const std::string l = lettres;
+        return std::string(1, l[alea() % l.size()]);
+    };
+    std::string p = "n = 1\na = 0.5\n";
+    const int nombre = 10 + static_cast<int>(alea() % 20);
+    for (int k = 0; k < nombre; ++k) {
+        switch (alea() % 9) {
+        case 0:
+        case 1:
+            p += "IF(" + lettre("ABCDEFHIJKL") + ", " + choisir(tests) + ")\n";
+            break;
+        case 2:
+            p += "ELSEIF(" + lettre("ABCD") + ", " + choisir(tests) + ")\n";
+            break;
+        case 3:
+            p += "ELSE(" + lettre("AB") + ")\n";
+            break;
+        case 4:
+            p += "ENDIF(" + lettre("ABC") + ")\n";
+            break;
+        case 5:
+            p += "EXITIF(" + lettre("ABCD") + ")\n";
+            break;
+        default:
+            p += choisir(corps) + "\n";
+            break;
+        }
+    }
+    return p;
+}
+
+TEST_F(Differentiel, BlocsAuHasard)
+{
+    std::mt19937 alea(7777);
+    int sauts = 0;
+    for (int tour = 0; tour < 600; ++tour) {
+        const std::string source = programmeblocs(alea);
+        const std::string d = essais::deuxchemins([&] {
+            essais::compiler({source, "SUBROUTINE(1, 2, 3)\nq = q + V0\nIF(C, q > 10)\nENDSUB(A)\nENDIF(A)\n"
+                                      "ENDSUB(A)\n"});
+            lancer();
+        });
+        ASSERT_EQ(d, "") << source;
+        if (const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(10)))
+            sauts += static_cast<int>(f->sauts.size());
+    }
+    // The walks were worked out in the decoded forms.
+    EXPECT_GT(sauts, 1000);
+}
+
+// The watch comes after the same statements on both paths, whichever
+// statement the 65,536th is (the statements before the loop shift it).
+TEST_F(Differentiel, SurveillanceAuxMemesEnonces)
+{
+    static std::vector<int32_t> positions;
+    regarder = [] {
+        positions.push_back(Vexo::ptrinstr);
+        positions.push_back(static_cast<int32_t>(Vexo::valnum));
+    };
+    for (int decalage = 0; decalage < 9; ++decalage) {
+        std::string source;
+        for (int k = 0; k < decalage; ++k)
+            source += "z = z + 1\n";
+        source += "LOOP(A, 30000)\n\tCALL(A, 20, 1)\n! rien\nENDLOOP(A)\nb = 2\n";
+        std::vector<int32_t> vus[2];
+        for (int chemin = 0; chemin < 2; ++chemin) {
+            Vexo::activerdecodage(chemin == 1);
+            positions.clear();
+            ASSERT_EQ(essais::compiler({source, "SUBROUTINE(1)\nn = n + 1\ns$(X,a)\nENDSUB(A)\n"}), 0);
+            lancer();
+            vus[chemin] = positions;
+        }
+        EXPECT_GE(vus[0].size(), 6u);
+        EXPECT_EQ(vus[0], vus[1]) << decalage;
+    }
+}
+
+// A handler that rewrites code: MESSAGEBOX(G, v) writes v over the first
+// number literal of the statement after it.
+void reecrirelitteral()
+{
+    Vexo::lirelettre();
+    Vexo::lireoperande(Vexo::modenombre);
+    if (Vexo::etatexec != 0)
+        return;
+    const int32_t suivant = Vexo::ptrinstr;
+    for (int32_t p = suivant; p < suivant + 40; ++p) {
+        if (Vexo::lireoctet(p) == Vexo::tagnombre) {
+            Vexo::ecrirereel(p + 1, Vexo::valnum);
+            return;
+        }
+    }
+}
+
+TEST_F(Differentiel, ScriptQuiReecritSonCode)
+{
+    Vexo::installerhandler(Vexo::Instr::MESSAGEBOX, reecrirelitteral);
+    // Ten passes: the form is dropped and built again each time until the
+    // script is left to its bytes; the sum sees every new literal.
+    const std::vector<std::string> source = {"LOOP(A, 10)\ni = i + 1\nMESSAGEBOX(G, i * 10)\na = a + 1\n"
+                                             "ENDLOOP(A)\n"};
+    const std::string d = essais::deuxchemins([&] {
+        essais::compiler(source);
+        lancer();
+    });
+    EXPECT_EQ(d, "");
+    EXPECT_EQ(Vexo::etatexec, 0);
+    EXPECT_EQ(essais::nombre("a"), 550);
+    Vexo::installerhandler(Vexo::Instr::MESSAGEBOX, Vexo::passerenonce);
+}
+
+// A handler that installs script 20 again, longer each time, while script
+// 10 runs: the scripts behind it move, script 10 stays where it is.
+void reinstaller20()
+{
+    Vexo::lirelettre();
+    Vexo::lireoperande(Vexo::modenombre);
+    if (Vexo::etatexec != 0)
+        return;
+    std::string source = "SUBROUTINE(1)\n";
+    for (int k = 0; k < static_cast<int>(Vexo::valnum); ++k)
+        source += "b = b + 1\n";
+    source += "ENDSUB(A)\n";
+    Vexo::textesource = source;
+    const int32_t suite = Vexo::ptrinstr;
+    Vexo::compiler(20, 0);
+    Vexo::ptrinstr = suite;
+}
+
+TEST_F(Differentiel, ScriptReinstalleDansSaPlacePendantUneExecution)
+{
+    Vexo::installerhandler(Vexo::Instr::MESSAGEBOX, reinstaller20);
+    const std::vector<std::string> sources = {
+        "LOOP(A, 4)\nk = k + 1\nMESSAGEBOX(G, k)\nCALL(A, 20, 1)\nCALL(A, 30, 1)\nENDLOOP(A)\n",
+        "SUBROUTINE(1)\nb = b + 100\nENDSUB(A)\n", "SUBROUTINE(1)\nc = c + 1\nENDSUB(A)\n"};
+    const std::string d = essais::deuxchemins([&] {
+        essais::compiler(sources);
+        lancer();
+    });
+    EXPECT_EQ(d, "");
+    EXPECT_EQ(Vexo::etatexec, 0);
+    EXPECT_EQ(essais::nombre("b"), 1 + 2 + 3 + 4);
+    EXPECT_EQ(essais::nombre("c"), 4);
+    Vexo::installerhandler(Vexo::Instr::MESSAGEBOX, Vexo::passerenonce);
+}
+
+// The running script installed again in its own slot: the run goes on at
+// the same position in the new bytes, on both paths alike.
+void reinstaller10()
+{
+    Vexo::lirelettre();
+    Vexo::lireoperande(Vexo::modenombre);
+    const int32_t suite = Vexo::ptrinstr;
+    Vexo::textesource = "a = a + 1000\nb = 1\nb = 2\nb = 3\nb = 4\n";
+    Vexo::compiler(10, 0);
+    Vexo::ptrinstr = suite;
+}
+
+TEST_F(Differentiel, ScriptEnCoursReinstalle)
+{
+    Vexo::installerhandler(Vexo::Instr::MESSAGEBOX, reinstaller10);
+    const std::string d = essais::deuxchemins([&] {
+        essais::compiler({"a = 1\nMESSAGEBOX(G, 0)\na = a + 1\nc = 5\n"});
+        lancer();
+    });
+    EXPECT_EQ(d, "");
+    Vexo::installerhandler(Vexo::Instr::MESSAGEBOX, Vexo::passerenonce);
+}
+
+// The forms of a full store stay within a few megabytes.
+TEST(Formes, UnMagasinPleinTientEnQuelquesMegaoctets)
+{
+    std::string source;
+    for (int k = 0; source.size() < 6000; ++k)
+        source += "a" + std::to_string(k % 50) + " = b * 2 + " + std::to_string(k) +
+                  "\ns$(J,abc,def)\nLOOP(A, 1)\nCALL(A, 0, 1, 2)\nENDLOOP(A)\n";
+    Vexo::initsyntaxe();
+    Vexo::razinterpreteur(0);
+    Vexo::initmoteur();
+    int scripts = 0;
+    for (int n = 10; n <= 640; n += 10) {
+        Vexo::textesource = source;
+        Vexo::compiler(static_cast<int16_t>(n), 0);
+        if (Vexo::etatexec != 0)
+            break;
+        ++scripts;
+    }
+    ASSERT_GT(scripts, 30);
+    EXPECT_GT(Vexo::finscripts - Vexo::zonescripts, 300000);
+    for (int n = 10; n <= scripts * 10; n += 10)
+        ASSERT_NE(Vexo::formede(Vexo::adressescript(n)), nullptr);
+    EXPECT_LT(Vexo::tailleformes(), 4u << 20);
+    EXPECT_GT(Vexo::tailleformes(), 100000u);
+}
+
+} // namespace

@@ -1,0 +1,350 @@
+// The statements of the decoded forms that the run loop runs apart: string
+// operations, LOOP, ENDLOOP F, CALL, IF and SUBROUTINE in their general
+// forms, and assignments of worked-out expressions.
+#include "script/interpreter/vexo_lecture.h"
+
+namespace Vexo::rapide
+{
+
+namespace
+{
+
+// The case tables of the string operations M and N, byte for byte.
+struct Casse {
+    uint8_t haut[256], bas[256];
+    Casse()
+    {
+        for (int c = 0; c < 256; ++c) {
+            haut[c] = static_cast<uint8_t>(cp1252::upper(static_cast<char>(c)));
+            bas[c] = static_cast<uint8_t>(cp1252::lower(static_cast<char>(c)));
+        }
+    }
+};
+const Casse& casse()
+{
+    static const Casse c;
+    return c;
+}
+
+std::string travail; // a text built aside when it reads its own destination
+
+// Numbers read one after another, the decoder's variables set once at the
+// end as the last read leaves them.
+struct Lecture {
+    const Forme& f;
+    int32_t base;
+    int32_t adr;
+    const Operande* derniere = nullptr;
+    double v = 0;
+
+    double lire(const Operande& o)
+    {
+        v = valeurnombre(f, o, base);
+        adr = adressesuivie(f, o, base, adr);
+        derniere = &o;
+        return v;
+    }
+    void finir()
+    {
+        if (!derniere)
+            return;
+        apreslecture(f, *derniere, base, v);
+        adrdest = adr;
+    }
+};
+
+bool testvalide(const Forme& f, const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    for (int k = 0; k < e.nops; ++k) {
+        if (!nombrevalide(f, o[k]))
+            return false;
+    }
+    return true;
+}
+
+// The all-or-any test of the statement's numbers (every one is read).
+bool tester(Lecture& l, const Enonce& e, bool tous)
+{
+    const Operande* o = l.f.operandes.data() + e.premier;
+    bool chacun = true, un = false;
+    for (int k = 0; k < e.nops; ++k) {
+        const bool nonnul = std::trunc(l.lire(o[k])) != 0;
+        chacun = chacun && nonnul;
+        un = un || nonnul;
+    }
+    return tous ? chacun : un;
+}
+
+// True when a walk of the statements that reaches the closing statement n
+// stops there as the byte walk does: on a byte that starts no statement,
+// inside what the form covers.
+bool finmarche(const Forme& f, std::size_t n)
+{
+    const Enonce& t = f.enonces[n];
+    if (t.sorte != Sorte::fin || f.indice(t.pos) != n)
+        return false;
+    const uint8_t b = octet(t.pos);
+    return b != tagcommande && b != tagaffectation && b != tagindentation && b != tagcommentaire;
+}
+
+} // namespace
+
+// destination = any other expression worked out.
+bool affectationcalculee(const Forme& f, const Enonce& e)
+{
+    const Operande& dest = f.operandes[e.premier];
+    const Expression& x = f.expressions[static_cast<std::size_t>(e.aux)];
+    const uint8_t* m = mem();
+    const bool destlocale = dest.tag == taglocale;
+    if ((!destlocale && m[dest.adresse - 2] != genrenombre) || !calculvalide(f, x, m))
+        return false;
+    const int32_t base = baselocales;
+    const int32_t cible = destlocale ? base + dest.adresse : dest.adresse;
+    if (destlocale) // read as a number first
+        lirenombre(f, dest);
+    const double r = calculer(f, x, base);
+    apresexpression(f, x, base, r);
+    affecter(mem(), destlocale, cible, r);
+    ptrinstr = e.suivant;
+    return true;
+}
+
+// The string operations X, J, L, M and N.
+bool operationchaine(const Forme& f, const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    uint8_t* m = mem();
+    int32_t dest;
+    int16_t nomdest;
+    if (!slottexte(m, o[0], dest, nomdest))
+        return false;
+    bool alias = false;
+    if (e.lettre == 'X' || e.lettre == 'J') {
+        for (int k = 1; k < e.nops; ++k) {
+            int32_t s;
+            int16_t n;
+            if (!slottexte(m, o[k], s, n))
+                return false;
+            alias = alias || s == dest;
+        }
+    } else if (e.lettre == 'L' && !nombrevalide(f, o[1])) {
+        return false;
+    }
+    adrtableau = 0;
+    std::string& t = vartextes[static_cast<std::size_t>(dest)];
+    switch (e.lettre) {
+    case 'X':
+    case 'J': {
+        // The operands are read before the text is written: one that is the
+        // destination itself reads its old text.
+        std::string& c = alias ? travail : t;
+        if (e.lettre == 'X')
+            c.clear();
+        else if (alias)
+            c = t;
+        for (int k = 1; k < e.nops; ++k)
+            ajoutertexte(c, f, m, o[k]);
+        if (alias)
+            t.swap(travail);
+        apreslecturetextes(m, o, e.nops);
+        break;
+    }
+    case 'L':
+        apreslecturetextes(m, o, 1);
+        rendre(f, o[1], static_cast<double>(t.size()));
+        break;
+    default: {
+        const uint8_t* table = e.lettre == 'M' ? casse().haut : casse().bas;
+        for (char& c : t)
+            c = static_cast<char>(table[static_cast<uint8_t>(c)]);
+        apreslecturetextes(m, o, 1);
+        break;
+    }
+    }
+    valtexte.clear();
+    drapaffectation = 0;
+    ptrinstr = e.suivant;
+    return true;
+}
+
+// LOOP A, D, G.
+bool boucle(const Forme& f, const Enonce& e, const Operande* o)
+{
+    double compte = 1;
+    if (e.sorte != Sorte::loopD) {
+        if (!nombrevalide(f, o[0]))
+            return false;
+        lirenombre(f, o[0]);
+        compte = valnum;
+        if (e.sorte == Sorte::loopA) {
+            const double n = std::fabs(std::trunc(valnum));
+            compte = n == 0 ? 0 : n - 1;
+        }
+    }
+    ptrinstr = e.suivant;
+    empilerboucle(compte);
+    return true;
+}
+
+// ENDLOOP F: the stepped count, written into its variable.
+bool finboucleF(const Forme& f, const Enonce& e, const Operande* o)
+{
+    if (!nombrevalide(f, o[0]) || !nombrevalide(f, o[1]) || !nombrevalide(f, o[2]))
+        return false;
+    const int32_t base = baselocales;
+    const double limite = valeurnombre(f, o[0], base), pas = valeurnombre(f, o[1], base);
+    tabargs[0] = limite;
+    tabargs[1] = pas;
+    adrdest = adressesuivie(f, o[1], base, adressesuivie(f, o[0], base, adrdest));
+    Boucle* b = interieure();
+    ptrinstr = e.suivant;
+    if (pas == 0) {
+        rendre(f, o[2], b ? b->compte : 0);
+        if (b)
+            depilerboucle();
+        return true;
+    }
+    if (!b || b->proprietaire != scriptexec) {
+        rendre(f, o[2], 0);
+        return true;
+    }
+    const double v = b->compte + pas;
+    if ((pas > 0 && v > limite) || (pas < 0 && v < limite)) {
+        depilerboucle();
+        rendre(f, o[2], v - pas);
+        return true;
+    }
+    b->compte = v;
+    rendre(f, o[2], v);
+    sauterdebut(*b);
+    return true;
+}
+
+// CALL A (script, numbers) and B (numbers, the running script).
+bool appel(const Forme& f, const Enonce& e, const Operande* o)
+{
+    for (int k = 0; k < e.nops; ++k) {
+        if (!nombrevalide(f, o[k]))
+            return false;
+    }
+    int k = 0;
+    double s = scriptexec;
+    if (e.sorte == Sorte::callA) {
+        lirenombre(f, o[0]);
+        s = valnum;
+        k = 1;
+    }
+    ptrinstr = k < e.nops ? o[k].pos : e.suivant;
+    const auto cible = static_cast<int32_t>(borner(std::trunc(s), 0, 640));
+    if (cible == 0) {
+        ptrinstr = e.suivant;
+        return true;
+    }
+    const int32_t tete = verifiercible(cible);
+    if (tete == 0)
+        return true;
+    if (k < e.nops) {
+        // The numbers go into the called script's locals, then the decoder's
+        // variables are those of the last one read.
+        const int32_t base = baselocales;
+        int32_t adr = adrdest;
+        for (int i = 0; k < e.nops - 1; ++k, ++i) {
+            const double v = valeurnombre(f, o[k], base);
+            if (i < 10)
+                ecrire8(mem(), tete + EnteteScript::locales + 8 * i, v);
+            adr = adressesuivie(f, o[k], base, adr);
+        }
+        adrdest = adr;
+        lirenombre(f, o[k]);
+        const int i = e.nops - 1 - (e.sorte == Sorte::callA);
+        if (i < 10)
+            ecrire8(mem(), tete + EnteteScript::locales + 8 * i, valnum);
+    }
+    ptrinstr = e.suivant;
+    empiler(tete);
+    return true;
+}
+
+// IF: its test, and when it fails the walk worked out at decoding, testing
+// the IF and ELSEIF statements on the way. Everything the test and the walk
+// may read is checked before anything is read.
+bool si(const Forme& f, const Enonce& e)
+{
+    const Saut& s = f.sauts[static_cast<std::size_t>(e.aux)];
+    const uint32_t* c = f.candidats.data() + s.premier;
+    if (!testvalide(f, e))
+        return false;
+    for (uint32_t k = 0; k < s.nombre; ++k) {
+        if (!testvalide(f, f.enonces[c[k] & 0xFFFF]))
+            return false;
+    }
+    const uint8_t l = e.lettre;
+    if (l <= 'F' && scriptexec >= 0 && scriptexec / 10 < 66)
+        posretest[static_cast<std::size_t>(scriptexec / 10)] = e.pos + 4;
+    Lecture lecture{f, baselocales, adrdest};
+    const bool tous = l == 'A' || l == 'C' || l == 'E' || l == 'H' || l == 'J';
+    if (tester(lecture, e, tous)) {
+        ptrinstr = e.suivant;
+    } else {
+        ptrinstr = s.arret;
+        for (uint32_t k = 0; k < s.nombre; ++k) {
+            const Enonce& t = f.enonces[c[k] & 0xFFFF];
+            if (tester(lecture, t, (c[k] & toutes) != 0)) {
+                ptrinstr = t.suivant;
+                break;
+            }
+        }
+    }
+    lecture.finir();
+    return true;
+}
+
+// SUBROUTINE: the first block from here whose numbers hold the key; none:
+// the run ends.
+bool sousroutine(const Forme& f, uint16_t i)
+{
+    const uint8_t* m = mem();
+    const double cle = std::trunc(lire8(m, baselocales));
+    uint16_t k = i;
+    for (;;) {
+        const Enonce& s = f.enonces[k];
+        const Operande* o = f.operandes.data() + s.premier;
+        if (s.sorte == Sorte::subroutineconstante) {
+            for (int j = 0; j < s.nops; ++j) {
+                const double v = o[j].valeur;
+                if ((o[j].n ? v : std::trunc(v)) == cle) {
+                    apreslitteral(v);
+                    ptrinstr = s.suivant;
+                    return true;
+                }
+            }
+            apreslitteral(o[s.nops - 1].valeur);
+        } else {
+            for (int j = 0; j < s.nops; ++j) {
+                if (!nombrevalide(f, o[j]))
+                    return false;
+                lirenombre(f, o[j]);
+                if (std::trunc(valnum) == cle) {
+                    ptrinstr = s.suivant;
+                    return true;
+                }
+            }
+        }
+        auto prochain = std::upper_bound(f.blocs.begin(), f.blocs.end(), k);
+        if (prochain != f.blocs.end()) {
+            const Sorte t = f.enonces[*prochain].sorte;
+            if (t != Sorte::subroutine && t != Sorte::subroutineconstante)
+                return false;
+            k = *prochain;
+            continue;
+        }
+        if (!finmarche(f, f.enonces.size() - 1))
+            return false;
+        ptrinstr = s.suivant;
+        drapretour = 1;
+        return true;
+    }
+}
+
+} // namespace Vexo::rapide

@@ -1,0 +1,187 @@
+// The decoded form of an installed script, kept beside its bytecode.
+//
+// The bytes in the engine memory stay the reference: the decoded form is
+// built from them on a script's first run, holds each statement with its
+// operands already read, and is dropped as soon as a byte it was built from
+// changes (any write into the code area is reported by the byte routines).
+// The run loop runs a statement from its decoded form when there is one and
+// from the bytes otherwise; both have exactly the same effects, down to the
+// decoder's variables (valnum, adrdest ...) that a statement leaves behind.
+//
+// A decoded statement is one of the kinds below. `octets` statements are
+// run by the byte path (one step); `commande` statements by their handler
+// with `ptrinstr` on their letter, as the byte path does. Every other kind
+// has been checked by the decoder against what the byte path would read
+// and is run here directly, after a check of what can change at run time
+// (the kind of each named variable, the element binding of a text).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "script/interpreter/vexo_memoire.h"
+
+namespace Vexo
+{
+
+enum class Sorte : uint8_t {
+    octets,              // run by the byte path
+    fin,                 // the byte that ends the statements of the script
+    indentation,         // 0xFB n
+    commentaire,         // 0xAB len text
+    affectation,         // destination = operand (op operand)...
+    affectationcalculee, // destination = expression (aux: its number)
+    chaine,              // string operation X, J, L, M or N (letter in `lettre`)
+    // Command statements, from here on:
+    commande, // a handler reads its own operands
+    subroutine,
+    endsub, // ENDSUB, RETURN B
+    endif,
+    data,
+    loopA,
+    loopD,
+    loopG,
+    endloopA,
+    endloopC,
+    endloopF,
+    callA,
+    callB,
+    marque,       // MARKER A (a number) or B (a text) met in the flow: its operand read
+    si,           // IF A .. F, H .. K (aux: its walk in Forme::sauts)
+    saut,         // ELSE, ELSEIF, EXITIF, EXITLOOP that finds no ENDLOOP: aux: where the run goes on
+    sortieboucle, // EXITLOOP that finds its ENDLOOP: aux: where the run goes on
+    // The same with constant operands, the common forms:
+    callAconstant,       // CALL A, numbers only; aux: the script called
+    subroutineconstante, // SUBROUTINE, numbers only
+    endloopFconstant,    // ENDLOOP F, numbers then a named variable
+};
+
+// One operand as the decoder would read it.
+struct Operande {
+    uint8_t tag;   // 0xF1 number, 0xF0 named variable, 0xAF local, 0xF6 text, 0x00 empty,
+                   // 0xF8 expression
+    uint8_t n;     // name number or local number; for a number: 1 when it is whole (and below 2^52)
+    uint8_t moins; // 1 when a minus (0xAE) stands in front
+    uint8_t op;    // in an expression: 3 x the operator in front (0 none, 1 + 2 - 3 * 4 /) + kind
+    int32_t pos;   // position of its first byte (the 0xAE when there is one)
+    union {
+        double valeur;   // a number
+        int32_t adresse; // a named variable: its value area; a local: 8 n; an expression: its number
+        struct {
+            uint32_t debut, longueur; // a text, in Forme::textes
+        } texte;
+    };
+};
+
+struct Enonce {
+    Sorte sorte;
+    uint8_t code;   // instruction code of a command statement
+    uint8_t lettre; // its sub-command letter (string operation: the operation)
+    uint8_t nops;   // decoded operands, from Forme::operandes[premier]
+    uint32_t premier;
+    int32_t pos;     // first byte of the statement
+    int32_t suivant; // first byte of the next one (by the statement's length)
+    int32_t aux;     // what the kind needs beyond its operands
+};
+
+inline constexpr uint16_t aucunenonce = 0xFFFF;
+
+// An expression in postfix order: the evaluator's left-to-right reading with
+// its brackets, minus signs, functions and one comparison, worked out once.
+enum class Calcul : uint8_t {
+    nombre,
+    variable,
+    locale,
+    variablemoins,
+    localemoins,
+    plus,
+    moins,
+    fois,
+    divise,
+    barre,      // | : the right operand goes on
+    oppose,     // a minus before a bracket or a function
+    fonction1,  // n: the function
+    fonction2,  // n: the function
+    comparaison // n: the comparison byte
+};
+struct PasCalcul {
+    Calcul sorte;
+    uint8_t n;
+    int32_t adresse; // a variable's value area; a local's 8 n
+    double valeur;
+};
+struct Expression {
+    uint32_t debut;      // first step in Forme::calculs
+    uint16_t nombre;     // steps
+    int16_t adresse;     // the last operand that names a place (adrdest), or -1
+    int16_t dernier;     // the last operand read
+    int16_t lectureplus; // the last operand read with its minus (by the operand decoder), or -1
+};
+inline constexpr int pilecalcul = 32;
+
+// The walk of a failed IF, worked out: the IF and ELSEIF statements that it
+// tests on its way, in order (each as its statement number, plus toutes when
+// every number must hold), and where it stops when none holds.
+struct Saut {
+    int32_t arret;
+    uint32_t premier; // in Forme::candidats
+    uint32_t nombre;
+};
+inline constexpr uint32_t toutes = 1u << 16;
+
+struct Forme {
+    int32_t tete = 0;   // position of the script's head
+    int32_t taille = 0; // bytes covered, from the head to the closing byte inclusive
+    int16_t numero = 0;
+    bool vivante = true;
+    std::vector<Enonce> enonces; // in the order of the bytes; the last one is the closing byte
+    std::vector<Operande> operandes;
+    std::vector<uint16_t> indices; // statement number by offset from the head, or aucunenonce
+    std::vector<uint16_t> blocs;   // the SUBROUTINE statements, in order
+    std::string textes;
+    std::vector<PasCalcul> calculs;
+    std::vector<Expression> expressions;
+    std::vector<Saut> sauts;
+    std::vector<uint32_t> candidats;
+
+    // The statement that starts at pos, or aucunenonce.
+    uint16_t indice(int32_t pos) const
+    {
+        const auto d = static_cast<uint32_t>(pos - tete);
+        return d < indices.size() ? indices[d] : aucunenonce;
+    }
+    std::size_t octetsutilises() const;
+};
+
+// Builds the decoded form of the script whose head is at `tete`.
+void decoderforme(Forme& f, int32_t tete);
+
+// ---- The forms of the store.
+// Decoding on (the default) or off: off, every statement runs from its bytes.
+void activerdecodage(bool actif);
+bool decodageactif();
+// Bumped whenever a form is dropped; a holder of a Forme* looks again after
+// any call that may write into the engine memory.
+extern uint32_t generationformes;
+// The live form of directory entry i, or nullptr; formede builds it when
+// needed, for the script whose head is at `tete`.
+extern Forme* formesvivantes[nbentreesscripts];
+Forme* construireforme(int i, int32_t tete);
+inline Forme* formede(int32_t tete)
+{
+    const int numero = mot16(tete + EnteteScript::numero);
+    if (numero < 10 || numero > dernierscript)
+        return nullptr;
+    Forme* f = formesvivantes[numero / 10 - 1];
+    return f && f->tete == tete ? f : construireforme(numero / 10 - 1, tete);
+}
+// The live form with a statement at pos, or nullptr.
+Forme* formeen(int32_t pos);
+// Memory held by the live forms, in bytes.
+std::size_t tailleformes();
+// True when the locals at baselocales are those of a script in the store,
+// so that writing them cannot touch compiled statements.
+bool localessures();
+
+} // namespace Vexo

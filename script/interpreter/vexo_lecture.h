@@ -1,0 +1,305 @@
+// The operand readers of the run loop over decoded forms (vexo_rapide.cpp)
+// and of the statements it runs apart (vexo_enonces.cpp, vexo_calcul.cpp):
+// each reads a decoded operand as lireoperande reads its bytes, and leaves
+// the decoder's variables (valnum, adrdest ...) as it does.
+//
+// Engine memory is read and written through a base pointer taken after
+// every call out (the memory may grow); the positions used are those the
+// checks have placed inside it. Include this heading before any other of
+// the engine.
+#pragma once
+
+#include <QString>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The whole engine is linked into the program itself: the loop reaches its
+// variables directly, not through the table that position-independent code
+// keeps for what a shared library might hold (every library heading used
+// below is included above, so that only the engine's own names are concerned).
+#pragma GCC visibility push(hidden)
+#include "platform/text/cp1252.h"
+#include "script/interpreter/vexo.h"
+#include "script/interpreter/vexo_forme.h"
+#include "script/interpreter/vexo_interne.h"
+#pragma GCC visibility pop
+
+namespace Vexo::rapide
+{
+
+inline double lire8(const uint8_t* m, int32_t pos)
+{
+    double v;
+    std::memcpy(&v, m + pos, 8);
+    return v;
+}
+inline void ecrire8(uint8_t* m, int32_t pos, double v)
+{
+    std::memcpy(m + pos, &v, 8);
+}
+inline uint8_t* mem()
+{
+    return memoire.data();
+}
+// A variable of these kinds is read as a number by the decoder.
+inline bool genrenumerique(uint8_t g)
+{
+    return g != genretableaunombres && g != genretableautextes && g != genretexte;
+}
+// The value of a numeric variable whose value area is at `a` (its kind at
+// a - 2, the number mark at a - 1).
+inline double valeurvariable(const uint8_t* m, int32_t a)
+{
+    return m[a - 1] == tagnombre ? lire8(m, a) : 0.0;
+}
+
+// ---- Expressions (vexo_calcul.cpp).
+
+// True when every named variable of the expression holds a number (the
+// evaluator reads the others in another way).
+inline bool calculvalide(const Forme& f, const Expression& x, const uint8_t* m)
+{
+    const PasCalcul* c = f.calculs.data() + x.debut;
+    for (uint16_t k = 0; k < x.nombre; ++k) {
+        if ((c[k].sorte == Calcul::variable || c[k].sorte == Calcul::variablemoins) &&
+            !genrenumerique(m[c[k].adresse - 2]))
+            return false;
+    }
+    return true;
+}
+
+// The expression's value, its functions called in the evaluator's order.
+double calculer(const Forme& f, const Expression& x, int32_t base);
+// The decoder's variables after the evaluator worked the expression out.
+void apresexpression(const Forme& f, const Expression& x, int32_t base, double valeur);
+// An expression operand of an instruction: its value, the decoder's
+// variables set as the operand decoder leaves them.
+double lireexpression(const Forme& f, const Operande& o);
+// The decoder's variables after a number operand whose value v was read.
+void apreslecture(const Forme& f, const Operande& o, int32_t base, double v);
+
+// ---- Number operands, as lireoperande reads them in number mode.
+
+// True when the operand may be read here: its variable holds no array or text.
+inline bool nombrevalide(const Forme& f, const Operande& o)
+{
+    const uint8_t* m = mem();
+    if (o.tag == tagexpression)
+        return calculvalide(f, f.expressions[static_cast<std::size_t>(o.adresse)], m);
+    return o.tag != tagvariable || genrenumerique(m[o.adresse - 2]);
+}
+
+inline void lirenombre(const Forme& f, const Operande& o)
+{
+    const uint8_t* m = mem();
+    adrvariable = 0;
+    nomtableau = false;
+    indtexte = 0;
+    numnom = 0;
+    typeoperande = typenombre;
+    double v;
+    switch (o.tag) {
+    case tagnombre:
+        adrlocale = 0;
+        valnum = o.valeur;
+        return;
+    case tagvariable:
+        adrlocale = 0;
+        adrdest = adrvariable = o.adresse;
+        v = valeurvariable(m, o.adresse);
+        break;
+    case taglocale:
+        adrdest = adrlocale = baselocales + o.adresse;
+        typeoperande = typelocale;
+        v = lire8(m, adrlocale);
+        break;
+    case tagexpression:
+        lireexpression(f, o);
+        return;
+    default: // the empty operand
+        adrlocale = 0;
+        typeoperande = 0;
+        valnum = 0;
+        return;
+    }
+    valnum = o.moins ? -v : v;
+}
+
+// The value lirenombre would leave in valnum, without its other effects.
+inline double valeurnombre(const Forme& f, const Operande& o, int32_t base)
+{
+    const uint8_t* m = mem();
+    double v;
+    switch (o.tag) {
+    case tagexpression:
+        adrtableau = 0;
+        indtextetab = 0;
+        return calculer(f, f.expressions[static_cast<std::size_t>(o.adresse)], base);
+    case tagnombre:
+        return o.valeur;
+    case tagvariable:
+        v = valeurvariable(m, o.adresse);
+        break;
+    case taglocale:
+        v = lire8(m, base + o.adresse);
+        break;
+    default:
+        return 0;
+    }
+    return o.moins ? -v : v;
+}
+// adrdest after reading o, from `adr` before.
+inline int32_t adressesuivie(const Forme& f, const Operande& o, int32_t base, int32_t adr)
+{
+    if (o.tag == tagexpression) {
+        const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+        if (x.adresse < 0)
+            return adr;
+        const PasCalcul& a = f.calculs[x.debut + static_cast<uint32_t>(x.adresse)];
+        return a.sorte == Calcul::variable || a.sorte == Calcul::variablemoins ? a.adresse : base + a.adresse;
+    }
+    return o.tag == tagvariable ? o.adresse : o.tag == taglocale ? base + o.adresse : adr;
+}
+
+// rendrenombre on a checked operand: the value goes to the local or the
+// numeric variable it names (a literal takes nothing).
+inline void rendre(const Forme& f, const Operande& o, double v)
+{
+    lirenombre(f, o);
+    uint8_t* m = mem();
+    if (adrlocale != 0) {
+        ecrire8(m, adrlocale, v);
+        adrlocale = 0;
+        return;
+    }
+    if (adrvariable != 0) {
+        m[adrvariable - 1] = tagnombre;
+        ecrire8(m, adrvariable, v);
+    }
+}
+
+// ---- Text operands.
+
+// The slot of a text operand that names a text variable (-1 for a literal
+// or an empty operand); false when it cannot be read here: no text variable,
+// one bound to a window element, a slot outside the texts.
+inline bool slottexte(const uint8_t* m, const Operande& o, int32_t& slot, int16_t& nom)
+{
+    slot = -1;
+    nom = 0;
+    if (o.tag == tagvariable) {
+        if (m[o.adresse - 2] != genretexte)
+            return false;
+        slot = m[o.adresse - 1];
+        nom = mot16(o.adresse - DescVariable::valeur);
+        return !textelie(slot, nom);
+    }
+    if (o.tag == taglocale) {
+        slot = scriptexec + 235 + o.n;
+        return slot >= 0 && slot < nbvartextes;
+    }
+    return true;
+}
+
+inline void ajoutertexte(std::string& t, const Forme& f, const uint8_t* m, const Operande& o)
+{
+    switch (o.tag) {
+    case tagtexte:
+        t.append(f.textes, o.texte.debut, o.texte.longueur);
+        return;
+    case tagvariable:
+        t += vartextes[m[o.adresse - 1]];
+        return;
+    case taglocale:
+        t += vartextes[static_cast<std::size_t>(scriptexec + 235 + o.n)];
+        return;
+    default:
+        return;
+    }
+}
+
+// The decoder's variables after the text operands o[0 .. n-1] were read in
+// text mode: the last one's, with adrdest from the last that sets it. The
+// text itself (valtexte) is emptied by the end of the statement.
+inline void apreslecturetextes(const uint8_t* m, const Operande* o, int n)
+{
+    for (int k = 0; k < n; ++k) {
+        if (o[k].tag == tagtexte)
+            adrdest = o[k].pos + 1;
+        else if (o[k].tag == tagvariable)
+            adrdest = o[k].adresse;
+    }
+    const Operande& d = o[n - 1];
+    effacerlecture();
+    switch (d.tag) {
+    case tagtexte:
+        typeoperande = typelitteral;
+        return;
+    case tagvariable:
+        indtexte = m[d.adresse - 1];
+        numnom = mot16(d.adresse - DescVariable::valeur);
+        typeoperande = typevariabletexte;
+        return;
+    case taglocale:
+        indtexte = scriptexec + 235 + d.n;
+        typeoperande = typevariabletexte;
+        return;
+    default:
+        typeoperande = 0;
+        return;
+    }
+}
+
+// The end of a numeric assignment: the value through the assignment filter
+// into the destination (a variable gets its number mark).
+inline void affecter(uint8_t* m, bool destlocale, int32_t cible, double valeur)
+{
+    double v = valeur;
+    if ((modefiltre | troncature) != 0)
+        v = appliquerfiltre(valeur);
+    else
+        valeurbrute = valeur;
+    valnum = v;
+    if (!destlocale)
+        m[cible - 1] = tagnombre;
+    ecrire8(m, cible, v);
+    drapaffectation = 0;
+}
+
+// One text operand read as lireoperande reads it (its text in valtexte).
+inline void liretexte(const Forme& f, const uint8_t* m, const Operande& o)
+{
+    apreslecturetextes(m, &o, 1);
+    switch (o.tag) {
+    case tagtexte:
+        valtexte.assign(f.textes, o.texte.debut, o.texte.longueur);
+        return;
+    case tagvariable:
+    case taglocale:
+        valtexte = vartextes[static_cast<std::size_t>(indtexte)];
+        return;
+    default:
+        valtexte.clear();
+        return;
+    }
+}
+
+// ---- Statements run apart from the loop (vexo_enonces.cpp). Each answers
+// false when it goes to the byte path, with nothing changed but decoder
+// variables.
+
+bool affectationcalculee(const Forme& f, const Enonce& e);
+bool operationchaine(const Forme& f, const Enonce& e);
+bool boucle(const Forme& f, const Enonce& e, const Operande* o);
+bool finboucleF(const Forme& f, const Enonce& e, const Operande* o);
+bool appel(const Forme& f, const Enonce& e, const Operande* o);
+bool si(const Forme& f, const Enonce& e);
+bool sousroutine(const Forme& f, uint16_t i);
+
+} // namespace Vexo::rapide

@@ -1,0 +1,485 @@
+// The run loop over decoded forms: each statement does what the byte path
+// does with its bytes (same reads in the same order, same writes, the same
+// decoder variables left behind), without decoding the bytes again.
+//
+// Before a statement changes anything it checks what may have changed since
+// the decoding: a named variable's kind, a text's element binding, a text
+// that is also the destination. When a check fails the statement goes to the
+// byte path, which runs it from its first byte; nothing has changed then but
+// decoder variables that the byte path sets again.
+//
+// The most frequent statements are run here; the others in vexo_enonces.cpp.
+#include "script/interpreter/vexo_lecture.h"
+
+namespace Vexo
+{
+
+namespace
+{
+
+using namespace rapide;
+
+// destination = operand (op operand)...: the evaluator's direct path.
+bool affectation(const Forme& f, const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    uint8_t* m = mem();
+    const int32_t base = baselocales;
+    const bool destlocale = o[0].tag == taglocale;
+    const int32_t cible = destlocale ? base + o[0].adresse : o[0].adresse;
+    if (!destlocale && m[cible - 2] != genrenombre)
+        return false;
+    // A local destination is read as a number first: its address stays in
+    // adrdest unless an operand of the expression replaces it.
+    int32_t derniere = destlocale ? cible : adrdest;
+    int32_t locale = 0;
+    double acc = 0;
+    for (const Operande *t = o + 1, *fin = o + e.nops; t < fin; ++t) {
+        double v;
+        switch (t->op) {
+#define VEXO_TERME(n, calcul)                                                                                \
+    case 3 * n:                                                                                              \
+        v = t->valeur;                                                                                       \
+        locale = 0;                                                                                          \
+        calcul;                                                                                              \
+        break;                                                                                               \
+    case 3 * n + 1:                                                                                          \
+        if (!genrenumerique(m[t->adresse - 2]))                                                              \
+            return false;                                                                                    \
+        v = valeurvariable(m, t->adresse);                                                                   \
+        derniere = t->adresse;                                                                               \
+        locale = 0;                                                                                          \
+        calcul;                                                                                              \
+        break;                                                                                               \
+    case 3 * n + 2:                                                                                          \
+        derniere = locale = base + t->adresse;                                                               \
+        v = lire8(m, locale);                                                                                \
+        calcul;                                                                                              \
+        break;
+            VEXO_TERME(0, acc = v)
+            VEXO_TERME(1, acc += v)
+            VEXO_TERME(2, acc -= v)
+            VEXO_TERME(3, acc *= v)
+            VEXO_TERME(4, acc /= v)
+#undef VEXO_TERME
+        default:
+            return false;
+        }
+    }
+    adrtableau = 0;
+    adrdest = derniere;
+    adrlocale = locale;
+    indtexte = 0;
+    numnom = 0;
+    if (destlocale) {
+        adrvariable = 0;
+        nomtableau = false;
+        typeoperande = typelocale;
+    }
+    affecter(m, destlocale, cible, acc);
+    ptrinstr = e.suivant;
+    return true;
+}
+
+// ENDLOOP A and C: the next pass (A counts it) or the loop's end.
+void finboucle(const Enonce& e)
+{
+    ptrinstr = e.suivant;
+    Boucle* b = interieuredici();
+    if (!b)
+        return;
+    if (b->compte == 0) {
+        depilerboucle();
+        return;
+    }
+    if (e.sorte == Sorte::endloopA)
+        b->compte -= 1;
+    sauterdebut(*b);
+}
+
+// CALL A of numbers: the script and the numbers for its locals.
+int32_t appelconstant(const Enonce& e, const Operande* o)
+{
+    const int32_t cible = e.aux;
+    if (cible == 0) {
+        apreslitteral(o[0].valeur);
+        ptrinstr = e.suivant;
+        return 0;
+    }
+    // The directory entry of the script, read directly (entetescript).
+    uint8_t* m = mem();
+    const int entree = cible / 10 - 1;
+    int32_t tete = 0;
+    if (cible >= 10 && entree < nbscripts) {
+        int16_t numero;
+        std::memcpy(&numero, m + repscripts + EntreeScript::taille * entree + EntreeScript::numero, 2);
+        if (numero != 0)
+            std::memcpy(&tete, m + repscripts + EntreeScript::taille * entree + EntreeScript::position, 4);
+    }
+    if (tete == 0 || profappel >= profondeurmax) {
+        etatexec = tete == 0 ? etatfin : etattype;
+        apreslitteral(o[0].valeur);
+        ptrinstr = e.nops > 1 ? o[1].pos : e.suivant;
+        return 0;
+    }
+    const int n = std::min<int>(e.nops, 11);
+    for (int k = 1; k < n; ++k)
+        ecrire8(m, tete + EnteteScript::locales + 8 * (k - 1), o[k].valeur);
+    apreslitteral(o[e.nops - 1].valeur);
+    ptrinstr = e.suivant;
+    empiler(tete);
+    return tete;
+}
+
+// ENDLOOP F of two numbers into a named variable.
+bool finboucleFconstante(const Enonce& e, const Operande* o)
+{
+    uint8_t* m = mem();
+    const int32_t a = o[2].adresse;
+    if (!genrenumerique(m[a - 2]))
+        return false;
+    const double limite = o[0].valeur, pas = o[1].valeur;
+    tabargs[0] = limite;
+    tabargs[1] = pas;
+    Boucle* b = interieure();
+    ptrinstr = e.suivant;
+    double v = 0;
+    if (pas == 0) {
+        v = b ? b->compte : 0;
+        if (b)
+            depilerboucle();
+    } else if (b && b->proprietaire == scriptexec) {
+        v = b->compte + pas;
+        if ((pas > 0 && v > limite) || (pas < 0 && v < limite)) {
+            depilerboucle();
+            v -= pas;
+        } else {
+            b->compte = v;
+            sauterdebut(*b);
+        }
+    }
+    // The variable read as a number, then the count written into it.
+    adrlocale = 0;
+    adrdest = adrvariable = a;
+    nomtableau = false;
+    indtexte = 0;
+    numnom = 0;
+    typeoperande = typenombre;
+    valnum = valeurvariable(m, a);
+    m[a - 1] = tagnombre;
+    ecrire8(m, a, v);
+    return true;
+}
+
+// trunc(x) == k, for a whole k below 2^52 in size, without truncating x.
+inline bool tronqueegal(double x, double k)
+{
+    if (k > 0)
+        return x >= k && x < k + 1;
+    if (k < 0)
+        return x <= k && x > k - 1;
+    return x > -1 && x < 1;
+}
+
+// SUBROUTINE of numbers, when one of its own numbers holds the key.
+inline bool blocici(const Enonce& e, const Operande* o)
+{
+    const double v0 = lire8(mem(), baselocales);
+    for (int j = 0; j < e.nops; ++j) {
+        const double k = o[j].valeur;
+        if (o[j].n ? tronqueegal(v0, k) : std::trunc(k) == std::trunc(v0)) {
+            apreslitteral(k);
+            ptrinstr = e.suivant;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Counts a statement that the loop goes on from at once: false (and not
+// counted) when it is the one after which the watch runs.
+inline bool compter(uint32_t& n)
+{
+    if ((++n & 0xFFFF) != 0)
+        return true;
+    --n;
+    return false;
+}
+
+} // namespace
+
+// One loop over the statements of a form. After a statement that went on to
+// the next one in its form, the loop goes on at once; after a jump, a call
+// out or the watch, it looks for the statement at ptrinstr in this form or
+// another (and checks the locals when they moved); it hands a statement to
+// the byte path by answering true with ptrinstr on it.
+bool executerforme(uint32_t& pas)
+{
+    if (!decodageactif())
+        return true;
+    Forme* f = formeen(ptrinstr);
+    if (!f || !localessures())
+        return true;
+    Forme* precedente = f;
+    uint32_t generation = generationformes;
+    // Locals known to lie in a head of the store, written here directly.
+    int32_t sures[2] = {baselocales, baselocales};
+    uint32_t n = pas;
+    uint16_t i = f->indice(ptrinstr);
+    // Into the form of a script just called, at its first statement; its
+    // locals lie in its head (the directory was sound when forms were built).
+    auto entrer = [&](Forme* g) {
+        if (!g || generation != generationformes)
+            return false;
+        const uint16_t j = g->indice(ptrinstr);
+        if (j == aucunenonce)
+            return false;
+        precedente = f;
+        f = g;
+        sures[1] = sures[0];
+        sures[0] = baselocales;
+        i = j;
+        return true;
+    };
+    for (;;) {
+        const Enonce& e = f->enonces[i];
+        const Operande* o = f->operandes.data() + e.premier;
+        bool externe = false, regarde;
+        if (e.sorte >= Sorte::commande) {
+            codeencours = e.code;
+            corpsencours = e.pos + 4;
+        }
+        switch (e.sorte) {
+        case Sorte::indentation:
+        case Sorte::commentaire:
+            ptrinstr = e.suivant;
+            goto suite;
+        case Sorte::affectation:
+            if (!affectation(*f, e))
+                goto octets;
+            goto suite;
+        case Sorte::chaine:
+            if (!operationchaine(*f, e))
+                goto octets;
+            goto suite;
+        case Sorte::affectationcalculee:
+            if (!affectationcalculee(*f, e))
+                goto octets;
+            if (generation != generationformes) // a function wrote into the code
+                goto apresappel;
+            goto suite;
+        case Sorte::octets:
+        case Sorte::fin:
+            goto octets;
+        case Sorte::commande:
+            ptrinstr = e.pos + 4;
+            tabhandlers[e.code]();
+            externe = true;
+            break;
+        case Sorte::si:
+            if (!si(*f, e))
+                goto octets;
+            break;
+        case Sorte::saut:
+            ptrinstr = e.aux;
+            break;
+        case Sorte::sortieboucle:
+            ptrinstr = e.aux;
+            if (Boucle* b = interieuredici()) {
+                b->compte = 0;
+                depilerboucle();
+            }
+            break;
+        case Sorte::endif:
+        case Sorte::data:
+            ptrinstr = e.suivant;
+            break;
+        case Sorte::marque: {
+            // A marker met in the flow: its operand is read, nothing more.
+            const uint8_t* m = mem();
+            if (e.lettre == 'A') {
+                if (!nombrevalide(*f, o[0]))
+                    goto octets;
+                lirenombre(*f, o[0]);
+            } else {
+                int32_t slot;
+                int16_t nom;
+                if (!slottexte(m, o[0], slot, nom))
+                    goto octets;
+                liretexte(*f, m, o[0]);
+            }
+            ptrinstr = e.suivant;
+            break;
+        }
+        case Sorte::endsub:
+            ptrinstr = e.pos + 5;
+            retourner();
+            if (drapretour == 0 && escprg != 1 && compter(n)) {
+                // Back to the caller, mostly the form run before this one.
+                const uint16_t j = precedente->indice(ptrinstr);
+                if (j != aucunenonce && ptrinstr != 0 && drapfin != 1 && etatexec == 0 &&
+                    (baselocales == sures[0] || baselocales == sures[1])) {
+                    std::swap(f, precedente);
+                    std::swap(sures[0], sures[1]);
+                    i = j;
+                    continue;
+                }
+                --n;
+            }
+            break;
+        case Sorte::loopA:
+        case Sorte::loopD:
+        case Sorte::loopG:
+            if (!boucle(*f, e, o))
+                goto octets;
+            break;
+        case Sorte::endloopA:
+        case Sorte::endloopC: {
+            finboucle(e);
+            // Nothing else can have stopped the run: statuses and the return
+            // flag are 0 between statements, and ENDLOOP changes none.
+            if (drapfin == 1 || escprg == 1 || !compter(n))
+                break;
+            const uint16_t j = f->indice(ptrinstr);
+            if (j == aucunenonce) {
+                --n;
+                break;
+            }
+            i = j;
+            continue;
+        }
+        case Sorte::endloopF:
+            if (!finboucleF(*f, e, o))
+                goto octets;
+            break;
+        case Sorte::callA:
+        case Sorte::callB: {
+            const int32_t avant = profappel;
+            if (!appel(*f, e, o))
+                goto octets;
+            if (profappel != avant && drapfin != 1 && drapretour == 0 && escprg != 1 && compter(n)) {
+                if (entrer(formede(baselocales - EnteteScript::locales)))
+                    continue;
+                --n;
+            }
+            break;
+        }
+        case Sorte::subroutine:
+        case Sorte::subroutineconstante:
+            if (e.sorte == Sorte::subroutineconstante && blocici(e, o)) {
+                if (drapfin != 1 && escprg != 1 && compter(n)) {
+                    ++i; // the block that follows
+                    continue;
+                }
+                break;
+            }
+            if (!sousroutine(*f, i))
+                goto octets;
+            if (ptrinstr == e.suivant && drapretour == 0 && drapfin != 1 && escprg != 1 && compter(n)) {
+                ++i; // the block that follows
+                continue;
+            }
+            break;
+        case Sorte::endloopFconstant:
+            if (!finboucleFconstante(e, o))
+                goto octets;
+            break;
+        case Sorte::callAconstant: {
+            const int32_t tete = appelconstant(e, o);
+            if (tete != 0 && drapfin != 1 && escprg != 1 && compter(n)) {
+                Forme* g = formesvivantes[e.aux / 10 - 1];
+                if (entrer(g && g->tete == tete ? g : formede(tete)))
+                    continue;
+                --n;
+            }
+            break;
+        }
+        }
+        // After a command statement.
+        if (ptrinstr == 0 || drapfin == 1) [[unlikely]] {
+            drapfin = 1;
+            pas = n;
+            return false;
+        }
+        if (etatexec != 0 || drapretour != 0 || !apresenonce(n, regarde)) [[unlikely]] {
+            pas = n;
+            return false;
+        }
+        if (!externe && !regarde) {
+            // A jump inside the form (a loop's restart) needs no more.
+            const uint16_t j = f->indice(ptrinstr);
+            if (j != aucunenonce && baselocales == sures[0]) {
+                i = j;
+                continue;
+            }
+        }
+        goto chercher;
+    suite:
+        // After an assignment, an indentation or a comment: the next one.
+        if (!apresenonce(n, regarde)) {
+            pas = n;
+            return false;
+        }
+        if (!regarde) {
+            ++i;
+            continue;
+        }
+        goto chercher;
+    octets:
+        ptrinstr = e.pos;
+        pas = n;
+        return true;
+    apresappel:
+        // After an assignment whose functions changed the code: the checks,
+        // then the statement looked for again.
+        if (!apresenonce(n, regarde)) {
+            pas = n;
+            return false;
+        }
+    chercher:
+        // A call out, the watch or a move to another script: the statement
+        // ptrinstr is on, in this form or another, and the locals checked.
+        if (generation != generationformes) {
+            generation = generationformes;
+            f = precedente = formeen(ptrinstr);
+            sures[0] = sures[1] = 0;
+            if (!f) {
+                pas = n;
+                return true;
+            }
+        }
+        {
+            uint16_t j = f->indice(ptrinstr);
+            if (j == aucunenonce) {
+                Forme* autre = precedente;
+                if (autre->indice(ptrinstr) == aucunenonce) {
+                    autre = formede(entetescript(scriptexec));
+                    if (!autre || autre->indice(ptrinstr) == aucunenonce)
+                        autre = formeen(ptrinstr);
+                    if (!autre) {
+                        pas = n;
+                        return true;
+                    }
+                }
+                precedente = f;
+                f = autre;
+                j = f->indice(ptrinstr);
+                if (generation != generationformes) { // a form was built over an older one
+                    generation = generationformes;
+                    precedente = f;
+                }
+            }
+            i = j;
+        }
+        if (baselocales != sures[0]) {
+            if (baselocales != sures[1] && !localessures()) {
+                pas = n;
+                return true;
+            }
+            sures[1] = sures[0];
+            sures[0] = baselocales;
+        }
+    }
+}
+
+} // namespace Vexo

@@ -1,0 +1,139 @@
+// A program run by vexo-harness --window under the private X server: its
+// scripts written to files, the harness started on them, its state file
+// read (where the elements stand, the variables after each run), and the
+// JSON it prints when it ends.
+#pragma once
+
+#include "tests/xvfb/serveur_x.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace xvfb
+{
+
+class Programme : public ::testing::Test
+{
+protected:
+    QTemporaryDir dossier;
+    QProcess processus;
+    QString etat;
+
+    void SetUp() override
+    {
+        if (!xvfb::actif())
+            GTEST_SKIP() << "no X server";
+    }
+    void TearDown() override
+    {
+        if (processus.state() != QProcess::NotRunning) {
+            processus.kill();
+            processus.waitForFinished(3000);
+        }
+    }
+
+    // Writes the scripts and starts the harness on them.
+    void lancer(const std::vector<std::string>& sources, int delai = 20)
+    {
+        QStringList arguments = {"--window", "--dir", dossier.path(), "--timeout", QString::number(delai)};
+        for (std::size_t i = 0; i < sources.size(); ++i) {
+            const QString nom = dossier.filePath(QString("s%1.vx").arg(i));
+            QFile f(nom);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(sources[i].data(), static_cast<qint64>(sources[i].size()));
+            arguments << nom;
+        }
+        etat = dossier.filePath("etat.json");
+        QFile::remove(etat); // a program run before in the same folder
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("VEXO_ETAT", etat);
+        env.remove("QT_QPA_PLATFORM");
+        processus.setProcessEnvironment(env);
+        processus.start(QStringLiteral(TARVO_BINARY_DIR "/bin/vexo-harness"), arguments);
+        ASSERT_TRUE(processus.waitForStarted(5000));
+    }
+    QJsonObject lireetat() const
+    {
+        QFile f(etat);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QJsonDocument::fromJson(f.readAll()).object();
+    }
+    // Waits until the window shows (its state written once it is activated).
+    QJsonObject attendrefenetre()
+    {
+        EXPECT_TRUE(xvfb::attendre([&] { return QFile::exists(etat); }, 10000));
+        QThread::msleep(400);
+        return lireetat();
+    }
+    // The centre of an element on the screen.
+    static QPoint centre(const QJsonObject& e, const char* genre, int index)
+    {
+        const QJsonObject o = element(e, genre, index);
+        if (o.isEmpty())
+            return {};
+        return {o["x"].toInt() + o["w"].toInt() / 2, o["y"].toInt() + o["h"].toInt() / 2};
+    }
+    // Waits for the harness to end. The events processed while the test
+    // waits or acts may already have seen it end, and waitForFinished()
+    // answers false for a process that is no longer running.
+    bool termine(int ms)
+    {
+        return processus.state() == QProcess::NotRunning || processus.waitForFinished(ms);
+    }
+    // Waits for the program's end; its printed state.
+    QJsonObject fin(int ms = 10000)
+    {
+        EXPECT_TRUE(termine(ms));
+        return QJsonDocument::fromJson(processus.readAllStandardOutput()).object();
+    }
+    // An element of the state (empty when it is not listed).
+    static QJsonObject element(const QJsonObject& e, const char* genre, int index)
+    {
+        for (const QJsonValue v : e["elements"].toArray()) {
+            const QJsonObject o = v.toObject();
+            if (o["kind"].toString() == genre && o["index"].toInt() == index)
+                return o;
+        }
+        return {};
+    }
+    static std::string texte(const QJsonObject& e, const char* genre, int index)
+    {
+        return element(e, genre, index)["text"].toString().toStdString();
+    }
+    static std::string vartexte(const QJsonObject& e, const char* nom)
+    {
+        return e["vars"].toObject()[nom].toString().toStdString();
+    }
+    // Types a text of letters, digits, blanks and points on the real keyboard.
+    static void taper(const std::string& texte)
+    {
+        for (char c : texte) {
+            const std::string nom = c == ' ' ? "space" : c == '.' ? "period" : std::string(1, c);
+            if (c >= 'A' && c <= 'Z')
+                toucheAvec("Shift_L", std::string(1, static_cast<char>(c - 'A' + 'a')).c_str());
+            else
+                touche(nom.c_str());
+        }
+    }
+    static double var(const QJsonObject& e, const char* nom)
+    {
+        return e["vars"].toObject()[nom].toDouble(-1);
+    }
+    // Waits until the state file shows a variable at a value.
+    bool attendrevar(const char* nom, double valeur, int ms = 5000)
+    {
+        return xvfb::attendre([&] { return var(lireetat(), nom) == valeur; }, ms);
+    }
+};
+
+} // namespace xvfb
