@@ -118,6 +118,7 @@ void FrmVexo::concevoirbureau()
     // The desk lists: rows of 32 pixels, the text 26 pixels in, Arial 9.
     for (int i : {0, 1}) {
         controls::CoolListBox& liste = Bbureau(i);
+        liste.setBorderstyle(0); // ten rows exactly in its 320 pixels
         liste.setItemHeightAuto(false);
         liste.setitemHeight(32);
         liste.setItemTextLeft(26);
