@@ -89,7 +89,11 @@ void installerhotebureau()
 
 bool affichebureau()
 {
-    FrmVexo& f = forms::instance<FrmVexo>();
+    return affichebureau(forms::instance<FrmVexo>());
+}
+
+bool affichebureau(FrmVexo& f)
+{
     // The splash stays on the screen until the chooser is: no blank
     // screen between them.
     f.garderdemarrage = true;

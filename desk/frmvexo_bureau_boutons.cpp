@@ -23,24 +23,6 @@ constexpr gdi::Couleur notesprogramme = 0xEEEEEE;
 
 } // namespace
 
-// Stand-in for the launcher's click until the launcher is in: its entry 9
-// leaves for the start chooser, its entries 25 and 26 page the desk lists.
-void FrmVexo::Image2_Click(int index)
-{
-    if (index == 25 || index == 26) {
-        pagerlistesbureau(index);
-        return;
-    }
-    if (index != 9)
-        return;
-    hide();
-    Frmgadget& choix = forms::instance<Frmgadget>();
-    choix.show(forms::Modal);
-    if (choix.quitter || forms::applicationQuitte() || !isLoaded())
-        return;
-    montrer();
-}
-
 // The panel command that brings the desk back.
 void FrmVexo::revenirbureau()
 {

@@ -49,8 +49,6 @@ void FrmVexo::brancherbureau()
         liste.onMouseDown = [this, i](int b, int, float, float) { Bbureau_MouseDown(i, b); };
         liste.onMouseUp = [this, i](int b, int, float, float) { Bbureau_MouseUp(i, b); };
     }
-    for (int i : {25, 26})
-        Image2(i).onClick = [this, i] { Image2_Click(i); };
     ocx::ListView& vue = ListView1();
     vue.onMouseDown = [this](int b, int, float, float) { ListView1_MouseDown(b); };
     vue.onMouseUp = [this](int b, int, float, float) { ListView1_MouseUp(b); };
@@ -183,18 +181,6 @@ void FrmVexo::finirexecutionbureau(bool memesifini)
     if (sansretourprog == 0 || (memesifini && etat == 2))
         revenirprog();
     etatfenetreexec = 0;
-}
-
-// Stand-in for the program panel's reset until the program editor is in:
-// its engine part (the store emptied, the reset waited for) and the names
-// of the program it held.
-void FrmVexo::razlpa0()
-{
-    reinitialisermoteur(0);
-    Vexo::scriptedite = 0;
-    nomprogcourant.clear();
-    repcourant.clear();
-    progcourant.clear();
 }
 
 void FrmVexo::outilabsent()
