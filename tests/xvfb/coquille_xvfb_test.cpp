@@ -9,6 +9,7 @@
 #include "desk/fichiers/motdepasse.h"
 #include "desk/fichiers/programme.h"
 #include "desk/frmvexo.h"
+#include "dialogs/dialogues.h"
 #include "dialogs/fmsgbox.h"
 #include "dialogs/frmgadget.h"
 #include "dialogs/frmopt1.h"
@@ -578,6 +579,46 @@ TEST_F(Coquille, DesksSwitchWithTheirIconsWallpaperAndNames)
     EXPECT_EQ(noms[2], "Salle");
     EXPECT_EQ(noms[0], "Bureau 1");
     EXPECT_EQ(noms[11], "Bureau 12");
+}
+
+TEST_F(Coquille, TheSideBarOpensTheProgramEditor)
+{
+    ouvrir();
+    xvfb::cliquer(rect("Image4(30)").center());
+    ASSERT_TRUE(xvfb::attendre([&] { return f->Picture3(57).visible(); }));
+    calme();
+    EXPECT_EQ(controle("Label2(12)")["text"].toString(), "Editeur Vexo");
+    xvfb::cliquer(rect("Label2(12)").center());
+    ASSERT_TRUE(xvfb::attendre([&] { return !f->Picture3(41).visible(); }));
+    calme();
+    garder("editeur");
+    EXPECT_FALSE(f->Picture3(57).visible());
+    EXPECT_EQ(stylebureau, 0);
+    EXPECT_EQ(controle("Onglet")["text"].toString(), "Editeur Vexo");
+    // The editor takes what is typed.
+    const QRect texte = rect("Text1");
+    ASSERT_FALSE(texte.isEmpty());
+    xvfb::cliquer(texte.center());
+    for (const char* c : {"a", "b"})
+        xvfb::touche(c);
+    ASSERT_TRUE(xvfb::attendre([&] { return f->Text1().text() == "ab"; }));
+}
+
+TEST_F(Coquille, TheProgramMenuOpensTheProgramInTheEditor)
+{
+    programme(projet1("jeux\\jeu.bin"), {jeu});
+    ouvrir();
+    ouvrirdossier("Jeux");
+    cliquerDroit(ligne("Bbureau(1)", "Jeu").center());
+    ASSERT_TRUE(xvfb::attendre([&] { return f->InfoBulle1().visible(); }));
+    calme(400);
+    choisir("Editeur Vexo");
+    ASSERT_TRUE(xvfb::attendre([&] { return !f->Picture3(41).visible() && f->nomprogcourant == "Jeu"; }));
+    calme();
+    EXPECT_FALSE(f->Picture3(42).visible());
+    EXPECT_NE(f->Text1().text().find("Bonjour"), std::string::npos) << f->Text1().text();
+    EXPECT_EQ(etat()["programme"].toString(), "Jeu");
+    garder("editeur-jeu");
 }
 
 TEST_F(Coquille, TheClientModeLocksTheDeskBehindItsPassword)
