@@ -661,6 +661,13 @@ TEST_F(Coquille, TheClientModeLocksTheDeskBehindItsPassword)
     calme(600);
     EXPECT_FALSE(f->InfoBulle1().visible());
 
+    // While locked, the side bar has no way to the start chooser.
+    xvfb::cliquer(rect("Image4(30)").center());
+    ASSERT_TRUE(xvfb::attendre([&] { return f->Picture3(57).visible(); }));
+    calme();
+    EXPECT_TRUE(rect("Label2(7)").isEmpty());
+    EXPECT_FALSE(rect("Label2(14)").isEmpty());
+
     // The unlock icon: a wrong password leaves the lock, the right one opens it.
     saisir("faux");
     xvfb::cliquer(rect("Image1(26)").center());
