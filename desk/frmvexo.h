@@ -286,6 +286,7 @@ public:
     // The side bar and the bars.
     void Image1_Click(int index);
     void Label7_Click(int index);
+    void basculermenulateral();
     void placerbandeau();
     void Image4_Click(int index);
     void Label2_Click(int index);

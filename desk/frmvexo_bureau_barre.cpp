@@ -152,10 +152,9 @@ bool FrmVexo::motdepasseclient()
     return true;
 }
 
-void FrmVexo::Label7_Click(int index)
+// The memo notes closed, the side-bar menu shown or hidden in turn.
+void FrmVexo::basculermenulateral()
 {
-    if (index != 0 || modeclient() == -1)
-        return;
     if (Picture3(67).visible()) {
         Picture3(67).setVisible(false);
         if (Picture3(67).backColor() != notesprogramme)
@@ -164,14 +163,21 @@ void FrmVexo::Label7_Click(int index)
     }
     if (Picture3(57).visible()) {
         Picture3(57).setVisible(false);
-    } else {
-        Picture3(44).setVisible(false);
-        Picture3(49).setVisible(false);
-        Picture3(57).setHeight(hauteurmenulateral);
-        Picture3(57).zorder(0);
-        Barsys1().zorder(0);
-        Picture3(57).setVisible(true);
+        return;
     }
+    Picture3(44).setVisible(false);
+    Picture3(49).setVisible(false);
+    Picture3(57).setHeight(hauteurmenulateral);
+    Picture3(57).zorder(0);
+    Barsys1().zorder(0);
+    Picture3(57).setVisible(true);
+}
+
+void FrmVexo::Label7_Click(int index)
+{
+    if (index != 0 || modeclient() == -1)
+        return;
+    basculermenulateral();
     Image1_Click(0);
 }
 

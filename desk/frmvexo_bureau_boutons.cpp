@@ -16,13 +16,6 @@
 namespace Module1
 {
 
-namespace
-{
-
-constexpr gdi::Couleur notesprogramme = 0xEEEEEE;
-
-} // namespace
-
 // The panel command that brings the desk back.
 void FrmVexo::revenirbureau()
 {
@@ -88,22 +81,7 @@ void FrmVexo::Image4_Click(int index)
         }
         break;
     case 30:
-        if (Picture3(67).visible()) {
-            Picture3(67).setVisible(false);
-            if (Picture3(67).backColor() != notesprogramme)
-                RoundPict(1).setVisible(false);
-            Picture3(67).setTop(1880);
-        }
-        if (Picture3(57).visible()) {
-            Picture3(57).setVisible(false);
-            break;
-        }
-        Picture3(44).setVisible(false);
-        Picture3(49).setVisible(false);
-        Picture3(57).setHeight(hauteurmenulateral);
-        Picture3(57).zorder(0);
-        Barsys1().zorder(0);
-        Picture3(57).setVisible(true);
+        basculermenulateral();
         break;
     case 32:
         cacherpanneaux({-2});

@@ -164,6 +164,17 @@ protected:
             textes.push_back(v.toObject()["text"].toString());
         return textes;
     }
+    // The desk open on folder "Jeux" and its program "Jeu", whose balloon
+    // menu shows.
+    void ouvrirmenujeu()
+    {
+        programme(projet1("jeux\\jeu.bin"), {jeu});
+        ouvrir();
+        ouvrirdossier("Jeux");
+        cliquerDroit(ligne("Bbureau(1)", "Jeu").center());
+        ASSERT_TRUE(xvfb::attendre([&] { return f->InfoBulle1().visible(); }));
+        calme(400);
+    }
     static void cliquerDroit(QPoint p)
     {
         xvfb::deplacer(p);
@@ -391,12 +402,8 @@ TEST_F(Coquille, AProgramThatDoesNotCompileShowsNothingAndTheNextRuns)
 
 TEST_F(Coquille, TheProgramMenuPutsItOnTheDesktopAndTheSystemBarWhereItRuns)
 {
-    programme(projet1("jeux\\jeu.bin"), {jeu});
-    ouvrir();
-    ouvrirdossier("Jeux");
-    cliquerDroit(ligne("Bbureau(1)", "Jeu").center());
-    ASSERT_TRUE(xvfb::attendre([&] { return f->InfoBulle1().visible(); }));
-    calme(400);
+    ouvrirmenujeu();
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(lignes("InfoBulle1").size(), 12u);
     garder("menu-programme");
     choisir("Ajouter au bureau");
@@ -606,12 +613,8 @@ TEST_F(Coquille, TheSideBarOpensTheProgramEditor)
 
 TEST_F(Coquille, TheProgramMenuOpensTheProgramInTheEditor)
 {
-    programme(projet1("jeux\\jeu.bin"), {jeu});
-    ouvrir();
-    ouvrirdossier("Jeux");
-    cliquerDroit(ligne("Bbureau(1)", "Jeu").center());
-    ASSERT_TRUE(xvfb::attendre([&] { return f->InfoBulle1().visible(); }));
-    calme(400);
+    ouvrirmenujeu();
+    ASSERT_FALSE(HasFatalFailure());
     choisir("Editeur Vexo");
     ASSERT_TRUE(xvfb::attendre([&] { return !f->Picture3(41).visible() && f->nomprogcourant == "Jeu"; }));
     calme();
