@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "script/interpreter/vexo.h"
 #include "script/interpreter/vexo_memoire.h"
 
 namespace Vexo
@@ -55,6 +56,7 @@ enum class Sorte : uint8_t {
     callAconstant,       // CALL A, numbers only; aux: the script called
     subroutineconstante, // SUBROUTINE, numbers only
     endloopFconstant,    // ENDLOOP F, numbers then a named variable
+    lettrenombres,       // a handler's letter of numbers (aux: in lettresnombres)
 };
 
 // One operand as the decoder would read it.
@@ -153,6 +155,15 @@ struct Forme {
     }
     std::size_t octetsutilises() const;
 };
+
+// The handlers' letters of numbers (installerlettrenombres), with their
+// instruction code; the number of the one of (code, lettre), or -1.
+struct LettreNombresCode {
+    LettreNombres l;
+    uint8_t code;
+};
+extern std::vector<LettreNombresCode> lettresnombres;
+int lettrenombres(uint8_t code, uint8_t lettre);
 
 // Builds the decoded form of the script whose head is at `tete`.
 void decoderforme(Forme& f, int32_t tete);
