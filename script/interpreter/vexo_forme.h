@@ -10,10 +10,14 @@
 //
 // A decoded statement is one of the kinds below. `octets` statements are
 // run by the byte path (one step); `commande` statements by their handler
-// with `ptrinstr` on their letter, as the byte path does. Every other kind
-// has been checked by the decoder against what the byte path would read
-// and is run here directly, after a check of what can change at run time
-// (the kind of each named variable, the element binding of a text).
+// with `ptrinstr` on their letter, as the byte path does, unless the letter
+// is one a handler declared as reading numbers only (installerlettrenombres):
+// those are decoded with their operands and the loop calls the letter's own
+// routine (`lettrenombres`) while the handler is still the one installed.
+// Every other kind has been checked by the decoder against what the byte
+// path would read and is run here directly, after a check of what can change
+// at run time (the kind of each named variable, the element binding of a
+// text).
 #pragma once
 
 #include <cstdint>
