@@ -198,6 +198,8 @@ TEST_F(Differentiel, LettresDeNombres)
         "PICTUREBUFFER(I, 0, (1 + 2) * 2, MAX(1, 4), 9)\nPICTUREBUFFER(H, 0, 6, 4, z)\nq = z\n",
         "PICTUREBUFFER(F, 0, 1, 2, r, g, b)\nPICTUREBUFFER(H, 0, 1, 2, c)\n",
         "PICTUREBUFFER(I, 0, 1, 2, 4)\nCALL(A, 20, 1, 2)\nd = V5\n",
+        "V1 = 2\nq = r\nPICTUREBUFFER(I, 0, V1, 1, 9)\n",
+        "q = 1.5\nPICTUREBUFFER(I, 0, 1, 2 + 3, -q)\n",
     };
     int decodees = 0;
     for (const char* source : sources) {
