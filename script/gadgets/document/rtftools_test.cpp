@@ -171,4 +171,31 @@ TEST_F(RtfTools, InputModeOnlyUnderTheSwitch)
     EXPECT_EQ(dernier("b"), 2);
 }
 
+// A word processor's document, loaded into a box and exported: the page
+// is well-formed and holds what was reviewed once (libre_texte.html).
+TEST_F(RtfTools, AWordProcessorDocumentExportsAsReviewed)
+{
+    suivis = {"x"};
+    const QString source = QStringLiteral(TARVO_TESTDATA "/libre_texte.rtf");
+    ASSERT_TRUE(QFile::copy(source, temporaire.filePath("libre.rtf")));
+    ASSERT_TRUE(lancer("RTFTOOLS(E, 1, 0,TEMP:\\libre.rtf)\nRTFTOOLS(X, 1, 0,TEMP:\\libre.html, x)\n"));
+    EXPECT_EQ(dernier("x"), 1);
+    QFile page(temporaire.filePath("libre.html")),
+        attendu(QStringLiteral(TARVO_TESTDATA "/libre_texte.html"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QByteArray contenu = page.readAll();
+    if (qEnvironmentVariableIsSet("TARVO_REVOIR"))
+        QFile(temporaire.filePath("libre.html"))
+            .copy(QStringLiteral(TARVO_TESTDATA "/libre_texte.nouveau.html"));
+    ASSERT_TRUE(attendu.open(QIODevice::ReadOnly));
+    EXPECT_EQ(contenu.toStdString(), attendu.readAll().toStdString());
+    QProcess xmllint;
+    xmllint.start("xmllint", {"--noout", "--nonet", "--loaddtd", page.fileName()});
+    if (!xmllint.waitForStarted())
+        GTEST_SKIP() << "no xmllint";
+    ASSERT_TRUE(xmllint.waitForFinished());
+    EXPECT_EQ(xmllint.exitCode(), 0);
+    EXPECT_EQ(xmllint.readAllStandardError().toStdString(), "");
+}
+
 } // namespace
