@@ -76,6 +76,18 @@ void execmschart();
 // The chart control of kind 63 through the registry's factory.
 void installergraphiques();
 
+// Pictures, media and drawing gadgets (installationmedias.cpp).
+void execimage();
+void execgif();
+void execanimation();
+void execvideo();
+void execshape();
+void execline();
+void execpicturebox();
+void execimageplayer();
+void execvirtualform();
+void installermedias();
+
 // The place and size (twips) of the window that opened the run
 // (`origineexec`), over which WINDOW F styles 8 and 9 stand; false when
 // there is none (style 8 then covers the screen, style 9 is centred on it).

@@ -60,6 +60,7 @@ void installergadgets()
     installerhandler(Instr::VEXODESK, execvexodesk);
     installerhandler(Instr::MSCHART, execmschart);
     installergraphiques();
+    installermedias();
 }
 
 } // namespace Vexo
