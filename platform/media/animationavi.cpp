@@ -68,6 +68,7 @@ void AnimationAvi::liberer()
 
 QWidget* AnimationAvi::construireWidget(QWidget* parent)
 {
+    choisirmoteur();
     auto* vue = new VueAnimation(parent);
     vue->peindre = [this](QPainter& p) {
         if (fond_ == 1)
@@ -147,7 +148,14 @@ bool AnimationAvi::open(std::string_view chemin)
     puits_ = std::make_unique<QVideoSink>();
     lecteur_ = std::make_unique<QMediaPlayer>();
     lecteur_->setVideoSink(puits_.get());
-    lecteur_->setLoops(QMediaPlayer::Infinite);
+    // Played over and over: back to the start at each end.
+    QObject::connect(lecteur_.get(), &QMediaPlayer::mediaStatusChanged, lecteur_.get(),
+                     [this](QMediaPlayer::MediaStatus s) {
+                         if (s == QMediaPlayer::EndOfMedia && joue_ && lecteur_) {
+                             lecteur_->setPosition(0);
+                             lecteur_->play();
+                         }
+                     });
     QObject::connect(puits_.get(), &QVideoSink::videoFrameChanged, puits_.get(),
                      [this](const QVideoFrame& f) { image(f.toImage()); });
     lecteur_->setSource(QUrl::fromLocalFile(local));

@@ -5,6 +5,8 @@
 
 #include <QAudioOutput>
 #include <QKeyEvent>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QUrl>
 #include <QVideoWidget>
@@ -70,6 +72,7 @@ void LecteurMedia::liberer()
 
 QWidget* LecteurMedia::construireWidget(QWidget* parent)
 {
+    choisirmoteur(); // before the picture's widget makes the first media object
     vue_ = new VueVideo(parent);
     if (lecteur_)
         lecteur_->setVideoOutput(vue_);
@@ -82,9 +85,13 @@ void LecteurMedia::assurerlecteur()
         return;
     choisirmoteur();
     lecteur_ = std::make_unique<QMediaPlayer>();
-    son_ = std::make_unique<QAudioOutput>();
-    son_->setVolume(float(volume_) / 100.0f);
-    lecteur_->setAudioOutput(son_.get());
+    // Without a sound device the picture plays alone (the backend's sound
+    // output cannot run without one).
+    if (!QMediaDevices::defaultAudioOutput().isNull()) {
+        son_ = std::make_unique<QAudioOutput>();
+        son_->setVolume(float(volume_) / 100.0f);
+        lecteur_->setAudioOutput(son_.get());
+    }
     if (vue_)
         lecteur_->setVideoOutput(vue_);
 }

@@ -19,6 +19,9 @@ void installermedias()
     for (int genre : {5, 6})
         installerfabrique(genre, gadgets::fabriqueavec<media::AnimationAvi>(
                                      [](forms::ControlArray<media::AnimationAvi>&) {}));
+    // Their tag holds the file they show: none at first.
+    for (int genre : {3, 4, 5, 6})
+        installerconception(genre, [](forms::Control& m) { m.setTag(""); });
     installerhandler(Instr::IMAGE, execimage);
     installerhandler(Instr::GIF, execgif);
     installerhandler(Instr::ANIMATION, execanimation);
