@@ -76,6 +76,23 @@ void execmschart();
 // The chart control of kind 63 through the registry's factory.
 void installergraphiques();
 
+// Pictures: files, filters, memory pictures, image boxes and lists, the
+// viewer, the scrolling views.
+void execimageobject();   // 74
+void execpicturefile();   // 91
+void execgraphicfilter(); // 93
+void execpicturescroll(); // 118
+void execimagebox();      // 137
+void execpictureobject(); // 162
+void execviewpicture();   // 172
+// Sprites and input: the stage and sprites, dragging, animations, the
+// mouse, the keyboard, the joystick.
+void execmouse();       // 71
+void execkeyboard();    // 112
+void execjoystick();    // 131
+void execsprite();      // 132
+void execspritemouse(); // 143
+void execspriteanime(); // 146
 // Pictures, media and drawing gadgets (installationmedias.cpp).
 void execimage();
 void execgif();

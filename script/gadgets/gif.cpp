@@ -7,6 +7,7 @@
 #include "platform/text/cp1252.h"
 #include "script/gadgets/cadregadget.h"
 #include "script/gadgets/gadgets.h"
+#include "script/gadgets/outilsimages.h"
 #include "script/gadgets/outilsmedias.h"
 #include "script/instructions/chemins_virtuels.h"
 #include "script/interpreter/vexo.h"
@@ -54,7 +55,7 @@ bool charger(const Element& e)
     std::string t;
     if (!gadgets::texte(t))
         return false;
-    const std::string chemin = cp1252::trim(medias::cheminscript(t));
+    const std::string chemin = cp1252::trim(images::chemin(t));
     if (!medias::fichierordinaire(chemin)) {
         gadgets::rendre(0);
         return false;

@@ -9,6 +9,7 @@
 #include "platform/forms/image.h"
 #include "script/gadgets/cadregadget.h"
 #include "script/gadgets/gadgets.h"
+#include "script/gadgets/outilsimages.h"
 #include "script/gadgets/outilsmedias.h"
 #include "script/interpreter/vexo.h"
 #include "script/runwindow/genres.h"
@@ -117,7 +118,7 @@ bool charger(const Element& e)
     forms::Image* i = image(e);
     if (!i)
         return false;
-    const std::string chemin = medias::cheminscript(t);
+    const std::string chemin = images::chemin(t);
     if (!medias::fichierordinaire(chemin)) {
         i->setPicture(QImage());
     } else if (const QImage p = medias::chargerimage(chemin); !p.isNull()) {
@@ -192,7 +193,7 @@ bool ajuster(const Element& e)
     std::string t;
     if (!gadgets::texte(t))
         return false;
-    const std::string chemin = medias::cheminscript(t);
+    const std::string chemin = images::chemin(t);
     QSize taille(0, 0);
     QImage p;
     if (medias::fichierordinaire(chemin))

@@ -14,6 +14,7 @@
 #include "platform/text/numbers.h"
 #include "script/gadgets/cadregadget.h"
 #include "script/gadgets/gadgets.h"
+#include "script/gadgets/outilsimages.h"
 #include "script/gadgets/outilsmedias.h"
 #include "script/gadgets/visionneuse.h"
 #include "script/instructions/chemins_virtuels.h"
@@ -95,7 +96,7 @@ void lister(const Viewer& v)
     std::string dossier, extension;
     if (!gadgets::texte(dossier))
         return;
-    dossier = medias::cheminscript(dossier);
+    dossier = images::chemin(dossier);
     if (!gadgets::texte(extension))
         return;
     forms::Screen::setMousePointer(13);
@@ -272,7 +273,7 @@ void lettre(uint8_t l)
         std::string t;
         if (!lire(1, v) || !gadgets::texte(t))
             return;
-        const std::string chemin = cp1252::trim(medias::cheminscript(t));
+        const std::string chemin = cp1252::trim(images::chemin(t));
         v.e->imagetexte = medias::fichierordinaire(chemin) ? chemin : std::string();
         return;
     }

@@ -9,15 +9,9 @@
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/numbers.h"
-#include "script/instructions/chemins_virtuels.h"
 
 namespace Vexo::medias
 {
-
-std::string cheminscript(const std::string& texte)
-{
-    return traduirechemin(0, cp1252::trim(texte));
-}
 
 bool fichierordinaire(const std::string& chemin)
 {

@@ -1,6 +1,6 @@
 // What the picture, media and drawing-gadget instructions (IMAGE, GIF,
-// ANIMATION, VIDEO, IMAGEPLAYER, PICTUREBOX, SPRITEOBJECT) share: script
-// paths, file tests, picture loading and the fitting of a size into a box.
+// ANIMATION, VIDEO, IMAGEPLAYER, PICTUREBOX) share: file tests, picture
+// loading and the fitting of a size into a box.
 #pragma once
 
 #include <QImage>
@@ -13,8 +13,6 @@
 namespace Vexo::medias
 {
 
-// A path operand: trimmed, its virtual drive turned into the real folder.
-std::string cheminscript(const std::string& texte);
 // An ordinary file at the path: no folder, no hidden file; a path that
 // cannot be looked up (a drive that is not there) names no file.
 bool fichierordinaire(const std::string& chemin);

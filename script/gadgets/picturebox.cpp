@@ -14,11 +14,14 @@
 #include "script/gadgets/cadregadget.h"
 #include "script/gadgets/gadgets.h"
 #include "script/gadgets/imprimeimage.h"
+#include "script/gadgets/outilsimages.h"
 #include "script/gadgets/outilsmedias.h"
+#include "script/gadgets/sauveurimages.h"
 #include "script/instructions/images_fichiers.h"
 #include "script/interpreter/vexo.h"
 #include "script/runwindow/etatfenetre.h"
 #include "script/runwindow/registre.h"
+#include "script/runwindow/volets.h"
 #include "start/globales.h"
 
 namespace Vexo
@@ -27,19 +30,10 @@ namespace Vexo
 namespace
 {
 
-// Pane n's bars and surface laid out for the surface's size (PICTURESCROLL's).
-void ajusterpanneau(int n)
-{
-    (void)n;
-}
-
 // Surface 0..24, or the sheet (25); null without a loaded window.
 forms::PictureBox* surface(int n)
 {
-    FrmVexo1* f = fenetrechargee();
-    if (!f)
-        return nullptr;
-    return n == 25 ? &f->Feuille : &f->OPicture[n];
+    return images::boitesurface(n);
 }
 
 int cible(double v, int haut)
@@ -108,7 +102,7 @@ void deplacer()
     if (tabargs[4] >= 0)
         s->setHeight(static_cast<float>(tabargs[4]));
     if (n >= 20)
-        ajusterpanneau(n - 20);
+        ajustedefilimage(n - 20);
 }
 
 // L: what the target shows, saved; a format it cannot name writes nothing
@@ -122,7 +116,7 @@ void sauver()
     std::string t;
     if (!gadgets::texte(t))
         return;
-    const std::string chemin = medias::cheminscript(t);
+    const std::string chemin = images::chemin(t);
     forms::PictureBox* s = surface(n);
     if (chemin.empty() || !s)
         return;
@@ -138,15 +132,17 @@ void sauver()
     }
     if (format == 4)
         return;
-    const QImage image = s->image();
+    // The saver's sources: 1..25 the surfaces 0..24, 26 the sheet.
+    const auto source = static_cast<int16_t>(n + 1);
     if (!compresse) {
-        sauveimage(image, chemin, static_cast<int16_t>(format + 1), 75);
+        sauveimagegdip(source, "", chemin, static_cast<int16_t>(format + 1), 75);
         return;
     }
     const std::string travail = Vexo2::fichierbmptravail();
     if (fichiers::estFichier(travail))
         fichiers::supprimerFichier(travail);
-    if (sauveimage(image, travail, 1, 75))
+    sauveimagegdip(source, "", travail, 1, 75);
+    if (fichiers::estFichier(travail))
         packer::compresser(travail, chemin);
 }
 
@@ -163,7 +159,7 @@ void charger()
     forms::PictureBox* s = surface(n);
     if (!s)
         return;
-    const std::string chemin = medias::cheminscript(t);
+    const std::string chemin = images::chemin(t);
     if (n >= 20 && n <= 24) {
         s->setAutoSize(true);
         s->setBorderStyle(0);
@@ -174,7 +170,7 @@ void charger()
         s->setPicture(image);
     if (n >= 20 && n <= 24) {
         s->setVisible(true);
-        ajusterpanneau(n - 20);
+        ajustedefilimage(n - 20);
     }
 }
 
@@ -186,7 +182,7 @@ void effacer(int n)
     s->setPicture(QImage());
     if (n >= 20 && n <= 24) {
         s->setVisible(false);
-        ajusterpanneau(n - 20);
+        ajustedefilimage(n - 20);
     }
 }
 
@@ -203,7 +199,7 @@ void dessiner()
     std::string t;
     if (!gadgets::texte(t) || cp1252::trim(t).empty())
         return;
-    const std::string chemin = medias::cheminscript(t);
+    const std::string chemin = images::chemin(t);
     forms::PictureBox* s = surface(n);
     if (!s || !medias::fichierordinaire(chemin))
         return;
@@ -236,7 +232,7 @@ void imprimer()
     std::string t;
     if (!gadgets::texte(t) || cp1252::trim(t).empty())
         return;
-    const std::string chemin = medias::cheminscript(t);
+    const std::string chemin = images::chemin(t);
     if (medias::fichierordinaire(chemin))
         imprimeimage(static_cast<int16_t>(orientation + 1), chemin);
 }
