@@ -3,9 +3,9 @@
 #include "platform/fs/chemins.h"
 #include "platform/media/medias.h"
 
+#include <QAudioDevice>
 #include <QAudioOutput>
 #include <QKeyEvent>
-#include <QAudioDevice>
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QUrl>
