@@ -20,10 +20,9 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/compilation.h"
 #include "platform/forms/application.h"
 #include "platform/fs/chemins.h"
-#include "script/compiler/compilateur.h"
-#include "script/compiler/syntaxe.h"
 #include "script/gadgets/gadgets.h"
 #include "script/interpreter/vexo.h"
 #include "script/runwindow/frmvexo1.h"
@@ -33,23 +32,6 @@
 
 namespace
 {
-
-void compiler(const std::vector<std::string>& sources)
-{
-    Vexo::initsyntaxe();
-    Vexo::razinterpreteur(1);
-    Vexo::initmoteur();
-    int16_t numero = 10;
-    for (const std::string& source : sources) {
-        Vexo::textesource = source;
-        Vexo::compiler(numero, 0);
-        numero += 10;
-        if (Vexo::etatexec != 0) {
-            std::fprintf(stderr, "compile error %d\n", Vexo::etatexec);
-            std::exit(1);
-        }
-    }
-}
 
 // 36 photographs of 4000 x 3000 in one album: gradients, circles and
 // lines, so that the JPEG coder has detail to keep.
@@ -104,7 +86,7 @@ int main(int argc, char** argv)
     const QStringList fichiers = ecrirephotos(dossier);
     Vexo::FrmVexo1& f = Vexo::frmvexo1();
 
-    compiler({chargement, page});
+    banc::compiler({chargement, page});
     Vexo::ouvrirprogramme(nullptr, 1);
     forms::doEvents();
     double meilleur = 1e9;
