@@ -102,6 +102,7 @@ TEST_F(Medias, AnAviAnimationPaintsItsFramesUntilStopped)
                           "-frames:v", "10", "-c:v", "msvideo1", dossier.filePath("clip.avi")}))
         GTEST_SKIP() << "no FFmpeg";
     media::AnimationAvi& a = f.animation;
+    f.setScaleMode(forms::ScaleMode::Pixels);
     a.move(0, 0, 100, 80);
     a.setVisible(true);
     ASSERT_TRUE(a.open(windows("clip.avi")));
@@ -110,6 +111,13 @@ TEST_F(Medias, AnAviAnimationPaintsItsFramesUntilStopped)
     // Ten frames, played over and over.
     EXPECT_TRUE(attendre([&] { return a.framesShown() > 12; }, 10000)) << a.framesShown();
     EXPECT_TRUE(a.playing());
+    // The clip's 16-bit pixels in their own colours: the red bar of the
+    // test card at the frame's top left.
+    const QImage vue = a.widgetQt()->grab().toImage();
+    const QColor rouge = vue.pixelColor(51, 10);
+    EXPECT_GT(rouge.red(), 160) << rouge.name().toStdString();
+    EXPECT_LT(rouge.green(), 60) << rouge.name().toStdString();
+    EXPECT_LT(rouge.blue(), 60) << rouge.name().toStdString();
     a.stop();
     forms::doEvents();
     const int arret = a.framesShown();
