@@ -43,25 +43,6 @@ QImage sanscle(const QImage& trame, QRgb cle)
     }
     return image;
 }
-// The frame as a picture. The multimedia backend hands the 16-bit frames
-// of MS Video 1 clips (RGB 555) on as 32-bit RGBA, which its own
-// conversion then reads as two pictures side by side: a single plane of
-// fewer than 4 bytes a pixel is read as RGB 555.
-QImage imagetrame(const QVideoFrame& trame)
-{
-    QVideoFrame f = trame;
-    const bool trentedeux = f.pixelFormat() >= QVideoFrameFormat::Format_ARGB8888 &&
-                            f.pixelFormat() <= QVideoFrameFormat::Format_RGBX8888;
-    if (!trentedeux || f.planeCount() != 1 || !f.map(QVideoFrame::ReadOnly))
-        return trame.toImage();
-    const int ligne = f.bytesPerLine(0), w = f.width();
-    QImage image;
-    if (ligne >= w * 2 && ligne < w * 4 && f.mappedBytes(0) >= ligne * f.height())
-        image = QImage(f.bits(0), w, f.height(), ligne, QImage::Format_RGB555)
-                    .convertToFormat(QImage::Format_RGB32);
-    f.unmap();
-    return image.isNull() ? trame.toImage() : image;
-}
 } // namespace
 
 AnimationAvi::~AnimationAvi() = default;

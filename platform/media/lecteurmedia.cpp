@@ -8,8 +8,10 @@
 #include <QKeyEvent>
 #include <QMediaDevices>
 #include <QMediaPlayer>
+#include <QPainter>
 #include <QUrl>
-#include <QVideoWidget>
+#include <QVideoFrame>
+#include <QVideoSink>
 #include <algorithm>
 
 namespace media
@@ -17,37 +19,73 @@ namespace media
 
 namespace
 {
-// The picture: black behind it; Escape or a double click leaves full screen.
-class VueVideo : public QVideoWidget
+// The picture, painted from the player's frames fitted into the view (its
+// proportions kept) on black; full screen as a window of its own over the
+// screen, which Escape or a double click leaves.
+class VueVideo : public QWidget
 {
 public:
-    explicit VueVideo(QWidget* parent) : QVideoWidget(parent)
+    explicit VueVideo(QWidget* parent) : QWidget(parent)
     {
-        setAspectRatioMode(Qt::KeepAspectRatio);
         setAttribute(Qt::WA_OpaquePaintEvent);
-        QPalette p = palette();
-        p.setColor(QPalette::Window, Qt::black);
-        setPalette(p);
-        setAutoFillBackground(true);
+        QObject::connect(&puits, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& f) {
+            trame = imagetrame(f);
+            update();
+        });
+    }
+    QVideoSink puits;
+    QImage trame;
+
+    void pleinecran(bool v)
+    {
+        if (v == isFullScreen())
+            return;
+        if (v) {
+            drapeaux_ = windowFlags() & (Qt::Window | Qt::SubWindow);
+            setWindowFlags((windowFlags() | Qt::Window) & ~Qt::SubWindow);
+            showFullScreen();
+            return;
+        }
+        setWindowFlags((windowFlags() & ~(Qt::Window | Qt::SubWindow)) | drapeaux_);
+        showNormal();
     }
 
 protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::black);
+        if (trame.isNull())
+            return;
+        const QSize taille = trame.size().scaled(size(), Qt::KeepAspectRatio);
+        const QRect cible(QPoint((width() - taille.width()) / 2, (height() - taille.height()) / 2), taille);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(cible, trame);
+    }
     void keyPressEvent(QKeyEvent* e) override
     {
         if (e->key() == Qt::Key_Escape && isFullScreen()) {
-            setFullScreen(false);
+            pleinecran(false);
             e->accept();
             return;
         }
-        QVideoWidget::keyPressEvent(e);
+        QWidget::keyPressEvent(e);
     }
     void mouseDoubleClickEvent(QMouseEvent* e) override
     {
         if (isFullScreen())
-            setFullScreen(false);
-        QVideoWidget::mouseDoubleClickEvent(e);
+            pleinecran(false);
+        QWidget::mouseDoubleClickEvent(e);
     }
+
+private:
+    Qt::WindowFlags drapeaux_;
 };
+
+VueVideo* vue(QWidget* w)
+{
+    return static_cast<VueVideo*>(w);
+}
 } // namespace
 
 LecteurMedia::~LecteurMedia() = default;
@@ -75,7 +113,7 @@ QWidget* LecteurMedia::construireWidget(QWidget* parent)
     choisirmoteur(); // before the picture's widget makes the first media object
     vue_ = new VueVideo(parent);
     if (lecteur_)
-        lecteur_->setVideoOutput(vue_);
+        lecteur_->setVideoSink(&vue(vue_)->puits);
     return vue_;
 }
 
@@ -93,7 +131,7 @@ void LecteurMedia::assurerlecteur()
         lecteur_->setAudioOutput(son_.get());
     }
     if (vue_)
-        lecteur_->setVideoOutput(vue_);
+        lecteur_->setVideoSink(&vue(vue_)->puits);
 }
 
 void LecteurMedia::setUrl(std::string_view chemin)
@@ -149,8 +187,10 @@ void LecteurMedia::close()
     }
     url_.clear();
     demarre_ = arrete_ = false;
-    if (vue_)
+    if (vue_) {
+        vue(vue_)->trame = QImage();
         vue_->update();
+    }
 }
 
 int LecteurMedia::volume()
@@ -206,7 +246,7 @@ void LecteurMedia::setFullScreen(bool v)
 {
     if (!assurer() || !vue_)
         return;
-    vue_->setFullScreen(v);
+    vue(vue_)->pleinecran(v);
 }
 
 int64_t LecteurMedia::position()

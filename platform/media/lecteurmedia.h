@@ -17,8 +17,6 @@
 #include <memory>
 #include <string>
 
-class QVideoWidget;
-
 namespace media
 {
 
@@ -52,7 +50,7 @@ protected:
 
 private:
     void assurerlecteur();
-    QVideoWidget* vue_ = nullptr;
+    QWidget* vue_ = nullptr;
     std::unique_ptr<QMediaPlayer> lecteur_;
     std::unique_ptr<QAudioOutput> son_;
     std::string url_;
