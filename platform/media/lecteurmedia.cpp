@@ -9,6 +9,7 @@
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QPainter>
+#include <QScreen>
 #include <QUrl>
 #include <QVideoFrame>
 #include <QVideoSink>
@@ -41,12 +42,18 @@ public:
         if (v == isFullScreen())
             return;
         if (v) {
+            // The screen's size given as well: without a window manager
+            // the full-screen state alone leaves the window as it was.
+            place_ = geometry();
             drapeaux_ = windowFlags() & (Qt::Window | Qt::SubWindow);
+            const QRect ecran = screen()->geometry();
             setWindowFlags((windowFlags() | Qt::Window) & ~Qt::SubWindow);
+            setGeometry(ecran);
             showFullScreen();
             return;
         }
         setWindowFlags((windowFlags() & ~(Qt::Window | Qt::SubWindow)) | drapeaux_);
+        setGeometry(place_);
         showNormal();
     }
 
@@ -80,6 +87,7 @@ protected:
 
 private:
     Qt::WindowFlags drapeaux_;
+    QRect place_;
 };
 
 VueVideo* vue(QWidget* w)
