@@ -74,6 +74,15 @@ TEST_F(Sprites, KDrawsOnTheStageAndBCopiesItToTheSurface)
     EXPECT_EQ(s.pixelColor(12, 8), QColor(Qt::blue));
 }
 
+// Target 26 of the anti-aliased drawing is the stage.
+TEST_F(Sprites, SmoothDrawingOnTheStageReachesTheSurface)
+{
+    ASSERT_TRUE(lancer("SPRITE(A, 1)\nGDIPLUS(D, 26, 255, 0, 4, 0, 10, 60, 10)\nSPRITE(B, 1)\n"));
+    const QImage s = f.OPicture[1].image();
+    EXPECT_EQ(s.pixelColor(30, 10), QColor(Qt::red));
+    EXPECT_NE(s.pixelColor(30, 30), QColor(Qt::red));
+}
+
 TEST_F(Sprites, AnimationPausesAndReactions)
 {
     ASSERT_TRUE(lancer("SPRITEMOUSE(E, 0, 0, 0, 300, 0)\nSPRITEANIME(G, 2, 1, 5, 4, 0, 5, 0, 0)\n"

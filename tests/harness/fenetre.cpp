@@ -29,6 +29,7 @@
 #include "platform/media/manette.h"
 #include "script/compiler/syntaxe.h"
 #include "script/database/tools/tools.h"
+#include "script/gadgets/document/document.h"
 #include "script/gadgets/gadgets.h"
 #include "script/instructions/fichiers_etat.h"
 #include "script/instructions/hote.h"
@@ -177,6 +178,7 @@ int lancerfenetre(const std::vector<std::string>& arguments, std::ostream& sorti
     Module1::origineexec = 5;
     Module1::tabtextes = Module1::textesfrancais();
     Vexo::installergadgets();
+    Vexo::installerdocument();
     Vexo::installerinstructionsbases();
     Vexo::initsyntaxe();
     Vexo::razinterpreteur(1);
