@@ -8,11 +8,8 @@
 #include <QKeyEvent>
 #include <QMediaDevices>
 #include <QMediaPlayer>
-#include <QPainter>
-#include <QScreen>
 #include <QUrl>
-#include <QVideoFrame>
-#include <QVideoSink>
+#include <QVideoWidget>
 #include <algorithm>
 
 namespace media
@@ -20,80 +17,37 @@ namespace media
 
 namespace
 {
-// The picture, painted from the player's frames fitted into the view (its
-// proportions kept) on black; full screen as a window of its own over the
-// screen, which Escape or a double click leaves.
-class VueVideo : public QWidget
+// The picture: black behind it; Escape or a double click leaves full screen.
+class VueVideo : public QVideoWidget
 {
 public:
-    explicit VueVideo(QWidget* parent) : QWidget(parent)
+    explicit VueVideo(QWidget* parent) : QVideoWidget(parent)
     {
+        setAspectRatioMode(Qt::KeepAspectRatio);
         setAttribute(Qt::WA_OpaquePaintEvent);
-        QObject::connect(&puits, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& f) {
-            trame = imagetrame(f);
-            update();
-        });
-    }
-    QVideoSink puits;
-    QImage trame;
-
-    void pleinecran(bool v)
-    {
-        if (v == isFullScreen())
-            return;
-        if (v) {
-            // The screen's size given as well: without a window manager
-            // the full-screen state alone leaves the window as it was.
-            place_ = geometry();
-            drapeaux_ = windowFlags() & (Qt::Window | Qt::SubWindow);
-            const QRect ecran = screen()->geometry();
-            setWindowFlags((windowFlags() | Qt::Window) & ~Qt::SubWindow);
-            setGeometry(ecran);
-            showFullScreen();
-            return;
-        }
-        setWindowFlags((windowFlags() & ~(Qt::Window | Qt::SubWindow)) | drapeaux_);
-        setGeometry(place_);
-        showNormal();
+        QPalette p = palette();
+        p.setColor(QPalette::Window, Qt::black);
+        setPalette(p);
+        setAutoFillBackground(true);
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), Qt::black);
-        if (trame.isNull())
-            return;
-        const QSize taille = trame.size().scaled(size(), Qt::KeepAspectRatio);
-        const QRect cible(QPoint((width() - taille.width()) / 2, (height() - taille.height()) / 2), taille);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(cible, trame);
-    }
     void keyPressEvent(QKeyEvent* e) override
     {
         if (e->key() == Qt::Key_Escape && isFullScreen()) {
-            pleinecran(false);
+            setFullScreen(false);
             e->accept();
             return;
         }
-        QWidget::keyPressEvent(e);
+        QVideoWidget::keyPressEvent(e);
     }
     void mouseDoubleClickEvent(QMouseEvent* e) override
     {
         if (isFullScreen())
-            pleinecran(false);
-        QWidget::mouseDoubleClickEvent(e);
+            setFullScreen(false);
+        QVideoWidget::mouseDoubleClickEvent(e);
     }
-
-private:
-    Qt::WindowFlags drapeaux_;
-    QRect place_;
 };
-
-VueVideo* vue(QWidget* w)
-{
-    return static_cast<VueVideo*>(w);
-}
 } // namespace
 
 LecteurMedia::~LecteurMedia() = default;
@@ -121,7 +75,7 @@ QWidget* LecteurMedia::construireWidget(QWidget* parent)
     choisirmoteur(); // before the picture's widget makes the first media object
     vue_ = new VueVideo(parent);
     if (lecteur_)
-        lecteur_->setVideoSink(&vue(vue_)->puits);
+        lecteur_->setVideoOutput(vue_);
     return vue_;
 }
 
@@ -139,7 +93,7 @@ void LecteurMedia::assurerlecteur()
         lecteur_->setAudioOutput(son_.get());
     }
     if (vue_)
-        lecteur_->setVideoSink(&vue(vue_)->puits);
+        lecteur_->setVideoOutput(vue_);
 }
 
 void LecteurMedia::setUrl(std::string_view chemin)
@@ -195,10 +149,8 @@ void LecteurMedia::close()
     }
     url_.clear();
     demarre_ = arrete_ = false;
-    if (vue_) {
-        vue(vue_)->trame = QImage();
+    if (vue_)
         vue_->update();
-    }
 }
 
 int LecteurMedia::volume()
@@ -254,7 +206,7 @@ void LecteurMedia::setFullScreen(bool v)
 {
     if (!assurer() || !vue_)
         return;
-    vue(vue_)->pleinecran(v);
+    vue_->setFullScreen(v);
 }
 
 int64_t LecteurMedia::position()

@@ -17,6 +17,8 @@
 #include <memory>
 #include <string>
 
+class QVideoWidget;
+
 namespace media
 {
 
@@ -50,7 +52,7 @@ protected:
 
 private:
     void assurerlecteur();
-    QWidget* vue_ = nullptr;
+    QVideoWidget* vue_ = nullptr;
     std::unique_ptr<QMediaPlayer> lecteur_;
     std::unique_ptr<QAudioOutput> son_;
     std::string url_;

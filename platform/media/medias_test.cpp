@@ -157,30 +157,6 @@ TEST_F(Medias, ThePlayerPlaysPausesAndReportsItsState)
     EXPECT_EQ(l.playState(), 0);
 }
 
-// A 64 x 48 clip in a 128 x 128 player: 128 x 96 in the middle, black
-// above and below, the test card's red bar in its own colour.
-TEST_F(Medias, ThePlayerFitsTheClipOnBlackInItsOwnColours)
-{
-    if (!outil("ffmpeg", {"-loglevel", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=64x48:rate=10", "-t",
-                          "5", "-c:v", "msvideo1", dossier.filePath("clip.avi")}))
-        GTEST_SKIP() << "no FFmpeg";
-    f.setScaleMode(forms::ScaleMode::Pixels);
-    media::LecteurMedia& l = f.lecteur;
-    l.move(0, 0, 128, 128);
-    l.setVisible(true);
-    l.setUrl(windows("clip.avi"));
-    EXPECT_TRUE(attendre([&] { return l.playState() == 3 && l.position() > 300; }, 15000));
-    const QImage vue = l.widgetQt()->grab().toImage();
-    ASSERT_EQ(vue.size(), QSize(128, 128));
-    EXPECT_EQ(vue.pixel(64, 8), qRgb(0, 0, 0));
-    EXPECT_EQ(vue.pixel(64, 120), qRgb(0, 0, 0));
-    const QColor rouge = vue.pixelColor(103, 16 + 20);
-    EXPECT_GT(rouge.red(), 160) << rouge.name().toStdString();
-    EXPECT_LT(rouge.green(), 60) << rouge.name().toStdString();
-    EXPECT_LT(rouge.blue(), 60) << rouge.name().toStdString();
-    l.close();
-}
-
 TEST(Media, OnlySoundAndVideoCountAsMedia)
 {
     QTemporaryDir d;

@@ -94,18 +94,6 @@ bool jouer(const Element& e)
     return false;
 }
 
-bool deplacer(const Element& e)
-{
-    gadgets::placer(e, std::span(tabargs).subspan(2, 4));
-    return false;
-}
-
-bool lireplace(const Element& e)
-{
-    gadgets::rendreplace(e);
-    return false;
-}
-
 bool reglage(const Element& e, uint8_t lettre)
 {
     media::AnimationAvi* a = animation(e);
@@ -138,8 +126,16 @@ template <uint8_t L> bool un(const Element& e)
 }
 
 constexpr Lettre lettres[] = {
-    {'A', 8, creer},   {'B', 2, ouvrir},  {'C', 3, jouer},   {'D', 6, deplacer}, {'E', 2, lireplace},
-    {'F', 3, un<'F'>}, {'G', 3, un<'G'>}, {'H', 3, un<'H'>}, {'I', 3, un<'I'>},  {'J', 3, un<'J'>},
+    {'A', 8, creer},
+    {'B', 2, ouvrir},
+    {'C', 3, jouer},
+    {'D', 6, gadgets::lettredeplacer},
+    {'E', 2, gadgets::lettreplace},
+    {'F', 3, un<'F'>},
+    {'G', 3, un<'G'>},
+    {'H', 3, un<'H'>},
+    {'I', 3, un<'I'>},
+    {'J', 3, un<'J'>},
 };
 
 } // namespace

@@ -127,18 +127,6 @@ bool libre(const Element&)
     return false;
 }
 
-bool lireplace(const Element& e)
-{
-    gadgets::rendreplace(e);
-    return false;
-}
-
-bool deplacer(const Element& e)
-{
-    gadgets::placer(e, std::span(tabargs).subspan(2, 4));
-    return false;
-}
-
 bool fichier(const Element& e)
 {
     media::Gif89* g = gif(e);
@@ -153,8 +141,16 @@ bool empiler(const Element& e)
 }
 
 constexpr Lettre lettres[] = {
-    {'A', 7, creer}, {'B', 2, charger},   {'C', 3, jouer},    {'D', 3, vitesse}, {'E', 3, montrer},
-    {'F', 0, libre}, {'G', 2, lireplace}, {'H', 6, deplacer}, {'I', 2, fichier}, {'J', 3, empiler},
+    {'A', 7, creer},
+    {'B', 2, charger},
+    {'C', 3, jouer},
+    {'D', 3, vitesse},
+    {'E', 3, montrer},
+    {'F', 0, libre},
+    {'G', 2, gadgets::lettreplace},
+    {'H', 6, gadgets::lettredeplacer},
+    {'I', 2, fichier},
+    {'J', 3, empiler},
 };
 
 } // namespace

@@ -67,18 +67,6 @@ bool definir(const Element& e)
     return false;
 }
 
-bool deplacer(const Element& e)
-{
-    gadgets::placer(e, std::span(tabargs).subspan(2, 4));
-    return false;
-}
-
-bool lireplace(const Element& e)
-{
-    gadgets::rendreplace(e);
-    return false;
-}
-
 bool visible(const Element& e)
 {
     forms::Shape* s = forme(e);
@@ -152,10 +140,23 @@ template <uint8_t L> bool un(const Element& e)
 }
 
 constexpr Lettre lettres[] = {
-    {'A', 10, definir},  {'B', 6, deplacer}, {'C', 2, lireplace}, {'D', 3, un<'D'>}, {'E', 2, visible},
-    {'F', 2, repeindre}, {'G', 3, un<'G'>},  {'H', 3, un<'H'>},   {'I', 3, un<'I'>}, {'J', 3, un<'J'>},
-    {'K', 3, un<'K'>},   {'L', 3, un<'L'>},  {'M', 3, un<'M'>},   {'N', 3, un<'N'>}, {'O', 3, un<'O'>},
-    {'P', 3, chercher},  {'Q', 3, un<'Q'>},
+    {'A', 10, definir},
+    {'B', 6, gadgets::lettredeplacer},
+    {'C', 2, gadgets::lettreplace},
+    {'D', 3, un<'D'>},
+    {'E', 2, visible},
+    {'F', 2, repeindre},
+    {'G', 3, un<'G'>},
+    {'H', 3, un<'H'>},
+    {'I', 3, un<'I'>},
+    {'J', 3, un<'J'>},
+    {'K', 3, un<'K'>},
+    {'L', 3, un<'L'>},
+    {'M', 3, un<'M'>},
+    {'N', 3, un<'N'>},
+    {'O', 3, un<'O'>},
+    {'P', 3, chercher},
+    {'Q', 3, un<'Q'>},
 };
 
 } // namespace
