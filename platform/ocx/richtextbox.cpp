@@ -731,6 +731,31 @@ bool RichTextBox::oleObjectsAdd(std::string_view chemin)
         const std::string_view nom = chemin.substr(chemin.find_last_of("\\/") + 1);
         img = iconeFichier(cp1252::toUnicode(nom));
     }
+    return insererImage(img, garde, sorte);
+}
+
+void RichTextBox::insererHtml(std::string_view html)
+{
+    if (!assurer() || !zone_)
+        return;
+    QTextCursor c = curseur();
+    {
+        QSignalBlocker b(zone_);
+        c.insertHtml(cp1252::toUnicode(html));
+        zone_->setTextCursor(c);
+    }
+    contenuModifie();
+}
+
+bool RichTextBox::insererImage(const QImage& img)
+{
+    return insererImage(img, QByteArray(), "png");
+}
+
+bool RichTextBox::insererImage(const QImage& img, QByteArray garde, const QByteArray& sorte)
+{
+    if (!assurer() || !zone_ || img.isNull())
+        return false;
     if (garde.isEmpty()) {
         QBuffer tampon(&garde);
         tampon.open(QIODevice::WriteOnly);
