@@ -1,4 +1,4 @@
-#include "platform/ocx/listview.h"
+#include "platform/ocx/vueicones.h"
 
 #include "platform/text/cp1252.h"
 
@@ -22,15 +22,15 @@ namespace
 constexpr int marge = 8; // around the flowing items
 constexpr int tailleIcone = 32;
 
-class VueIcones : public QWidget
+class SurfaceIcones : public QWidget
 {
 public:
-    VueIcones(QWidget* parent, ListView* controle) : QWidget(parent), controle(controle)
+    SurfaceIcones(QWidget* parent, VueIcones* controle) : QWidget(parent), controle(controle)
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
         setMouseTracking(false);
     }
-    ListView* controle;
+    VueIcones* controle;
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -75,16 +75,16 @@ QString texteArticle(const QFontMetrics& m, const QString& texte, int largeur)
 
 } // namespace
 
-QWidget* ListView::construireWidget(QWidget* parent)
+QWidget* VueIcones::construireWidget(QWidget* parent)
 {
-    auto* vue = new VueIcones(parent, this);
+    auto* vue = new SurfaceIcones(parent, this);
     barre_ = new QScrollBar(Qt::Vertical, vue);
     barre_->hide();
     QObject::connect(barre_, &QScrollBar::valueChanged, [this](int v) { defiler(v); });
     return vue;
 }
 
-void ListView::reinitialiser()
+void VueIcones::reinitialiser()
 {
     articles_.clear();
     flux_.clear();
@@ -95,25 +95,25 @@ void ListView::reinitialiser()
     pressee_ = false;
 }
 
-void ListView::liberer()
+void VueIcones::liberer()
 {
-    if (auto* vue = dynamic_cast<VueIcones*>(widget()))
+    if (auto* vue = dynamic_cast<SurfaceIcones*>(widget()))
         vue->controle = nullptr;
     barre_ = nullptr;
 }
 
-void ListView::geometrieChangee()
+void VueIcones::geometrieChangee()
 {
     disposer();
 }
 
-void ListView::setIcons(std::function<QImage(int)> source)
+void VueIcones::setIcons(std::function<QImage(int)> source)
 {
     icones_ = std::move(source);
     repeindre();
 }
 
-void ListView::setPicture(const QImage& image)
+void VueIcones::setPicture(const QImage& image)
 {
     if (!assurer())
         return;
@@ -121,7 +121,7 @@ void ListView::setPicture(const QImage& image)
     repeindre();
 }
 
-int ListView::add(std::string_view key, std::string_view text, int icon)
+int VueIcones::add(std::string_view key, std::string_view text, int icon)
 {
     if (!assurer())
         return 0;
@@ -134,7 +134,7 @@ int ListView::add(std::string_view key, std::string_view text, int icon)
     return count();
 }
 
-void ListView::clear()
+void VueIcones::clear()
 {
     if (!assurer())
         return;
@@ -143,7 +143,7 @@ void ListView::clear()
     disposer();
 }
 
-ListView::ListItem* ListView::item(int i)
+VueIcones::ListItem* VueIcones::item(int i)
 {
     assurer();
     if (i < 1 || i > count())
@@ -151,7 +151,7 @@ ListView::ListItem* ListView::item(int i)
     return &articles_[std::size_t(i - 1)];
 }
 
-int ListView::find(std::string_view key) const
+int VueIcones::find(std::string_view key) const
 {
     for (std::size_t i = 0; i < articles_.size(); ++i)
         if (articles_[i].Key == key)
@@ -159,7 +159,7 @@ int ListView::find(std::string_view key) const
     return 0;
 }
 
-void ListView::setPosition(int i, int left, int top)
+void VueIcones::setPosition(int i, int left, int top)
 {
     if (ListItem* a = item(i)) {
         a->Left = left;
@@ -169,7 +169,7 @@ void ListView::setPosition(int i, int left, int top)
     }
 }
 
-int ListView::selectedItem() const
+int VueIcones::selectedItem() const
 {
     for (std::size_t i = 0; i < articles_.size(); ++i)
         if (articles_[i].Selected)
@@ -177,7 +177,7 @@ int ListView::selectedItem() const
     return 0;
 }
 
-void ListView::setSelectedItem(int i)
+void VueIcones::setSelectedItem(int i)
 {
     if (!assurer())
         return;
@@ -186,7 +186,7 @@ void ListView::setSelectedItem(int i)
     repeindre();
 }
 
-QRect ListView::itemRect(int i) const
+QRect VueIcones::itemRect(int i) const
 {
     if (i < 1 || i > count())
         return {};
@@ -195,7 +195,7 @@ QRect ListView::itemRect(int i) const
     return QRect(coin, QSize(largeurArticle, hauteurArticle));
 }
 
-int ListView::hitTest(QPoint p) const
+int VueIcones::hitTest(QPoint p) const
 {
     // The last drawn is on top.
     for (int i = count(); i >= 1; --i) {
@@ -207,13 +207,13 @@ int ListView::hitTest(QPoint p) const
     return 0;
 }
 
-QPoint ListView::versContenu(QPoint p) const
+QPoint VueIcones::versContenu(QPoint p) const
 {
     return p + QPoint(0, decalage_);
 }
 
 // The places of the flowing items, and the scroll bar when they pass the bottom.
-void ListView::disposer()
+void VueIcones::disposer()
 {
     const int largeur = std::max(1, px_.width() - marge);
     const int colonnes = std::max(1, (largeur - marge) / largeurArticle);
@@ -240,19 +240,19 @@ void ListView::disposer()
     repeindre();
 }
 
-void ListView::defiler(int valeur)
+void VueIcones::defiler(int valeur)
 {
     decalage_ = valeur;
     repeindre();
 }
 
-void ListView::repeindre()
+void VueIcones::repeindre()
 {
     if (QWidget* w = widget())
         w->update();
 }
 
-void ListView::peindre(QPainter& p, QSize taille)
+void VueIcones::peindre(QPainter& p, QSize taille)
 {
     p.fillRect(QRect(QPoint(), taille), gdi::versQColor(backColor()));
     if (!fond_.isNull()) {
@@ -298,13 +298,13 @@ void ListView::peindre(QPainter& p, QSize taille)
     }
 }
 
-QString ListView::infobulle(QPoint p) const
+QString VueIcones::infobulle(QPoint p) const
 {
     const int i = hitTest(versContenu(p));
     return i == 0 ? QString() : cp1252::toUnicode(articles_[std::size_t(i - 1)].ToolTipText);
 }
 
-bool ListView::evenementWidget(QEvent* e)
+bool VueIcones::evenementWidget(QEvent* e)
 {
     switch (e->type()) {
     case QEvent::MouseButtonPress:

@@ -1,4 +1,4 @@
-// ListView: a list view in icon mode. Items, numbered from 1, have a key,
+// VueIcones: a list view in icon mode. Items, numbered from 1, have a key,
 // a text, an icon of the view's icon source, a tool tip and a place: the
 // top-left corner of their rectangle in pixels of the view. Items given no
 // place flow in rows from the top-left corner, and the view scrolls down
@@ -24,7 +24,7 @@ class QScrollBar;
 namespace ocx
 {
 
-class ListView : public forms::Control
+class VueIcones : public forms::Control
 {
 public:
     struct ListItem {
