@@ -65,6 +65,24 @@ void execslider();
 void installervaleurs();
 void installerplagesxp(); // the drawn bars' ranges cleared with the engine
 
+// The browsing family (installationvues.cpp): drive, folder and file
+// lists, toolbars, tool-box bars, tab strips, list views, tree views and
+// grids; installervues() installs their handlers and designs.
+void execdrivelistbox();
+void execdirlistbox();
+void execfilelistbox();
+void exectreeview();
+void execlistviewlist();
+void execlistviewicon();
+void execmsflexgrid();
+void exectabstrip();
+void exectabstrip2();
+void exectoolboxbar();
+void exectoolbarlist();
+void exectoolbaricon();
+void installertreeview(); // the tree colour cleared with the engine
+void installervues();
+
 // The place and size (twips) of the window that opened the run
 // (`origineexec`), over which WINDOW F styles 8 and 9 stand; false when
 // there is none (style 8 then covers the screen, style 9 is centred on it).

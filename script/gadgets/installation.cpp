@@ -52,6 +52,7 @@ void installergadgets()
     installercommandbutton();
     installerframe();
     installercalculatrice();
+    installervues();
 }
 
 } // namespace Vexo

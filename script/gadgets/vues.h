@@ -1,0 +1,27 @@
+// The list views, tree views, grids and toolbars: the letters they share
+// beyond the gadget frame, each after the twin and the element number.
+#pragma once
+
+#include "script/gadgets/cadregadget.h"
+
+namespace Vexo::vues
+{
+
+using gadgets::Element;
+
+bool activer(const Element& e);       // switch: enabled when not 0
+bool montrer(const Element& e);       // switch: shown when not 0
+bool ordre(const Element& e);         // 0 front, 1 back
+bool placer(const Element& e);        // x, y, width, height
+bool lireplace(const Element& e);     // x, y, width, height
+bool visible(const Element& e);       // 1 shown, 0 hidden
+bool actif(const Element& e);         // 1 enabled, 0 disabled
+bool etiquette(const Element& e);     // script, block
+bool lireetiquette(const Element& e); // script, block
+bool chercher(const Element& e);      // mode: the next shown (1) or hidden (0) from the element, or -1
+
+// Every shown element of the surface and kind of `e`, from 0 to the
+// highest recorded, enabled or disabled; hidden ones stay as they are.
+void activertous(const Element& e, bool actif);
+
+} // namespace Vexo::vues
