@@ -76,6 +76,9 @@ void ListView::appliquerApparence()
     Control::appliquerApparence();
     if (auto* v = vue(); v && bordure_ == 0)
         v->setFrameShape(QFrame::NoFrame);
+    // The items take the list's font and colours again.
+    for (int i = 0; vue() && i < int(articles_.size()); ++i)
+        montrerArticle(i);
 }
 
 QIcon ListView::icone(int numero, int taille) const

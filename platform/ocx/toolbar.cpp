@@ -88,6 +88,14 @@ void Toolbar::clear()
     montrerTout();
 }
 
+void Toolbar::setButtons(std::vector<Bouton> boutons)
+{
+    if (!assurer())
+        return;
+    boutons_ = std::move(boutons);
+    montrerTout();
+}
+
 const Toolbar::Bouton* Toolbar::button(int n)
 {
     return assurer() && n >= 1 && n <= int(boutons_.size()) ? &boutons_[std::size_t(n - 1)] : nullptr;

@@ -50,6 +50,8 @@ public:
     bool add(int position, const Bouton& b);
     bool remove(int position);
     void clear();
+    // Every button at once.
+    void setButtons(std::vector<Bouton> boutons);
     // Button n (from 1); null outside.
     const Bouton* button(int n);
     // Changes button n and shows it again; nothing outside.

@@ -80,7 +80,8 @@ void exectabstrip2();
 void exectoolboxbar();
 void exectoolbarlist();
 void exectoolbaricon();
-void installertreeview(); // the tree colour cleared with the engine
+void installertreeview();  // the tree colour cleared with the engine
+void installertabstrip2(); // the four fixed vertical tab strips
 void installervues();
 
 // The place and size (twips) of the window that opened the run

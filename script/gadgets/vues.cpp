@@ -1,6 +1,14 @@
 #include "script/gadgets/vues.h"
 
+#include "common/preparerimage.h"
 #include "platform/forms/controlarray.h"
+#include "platform/forms/images.h"
+#include "platform/fs/chemins.h"
+#include "platform/fs/fichiers.h"
+#include "platform/ocx/listview.h"
+#include "script/gadgets/listesimages.h"
+#include "platform/text/cp1252.h"
+#include "script/instructions/chemins_virtuels.h"
 #include "script/interpreter/vexo.h"
 #include "script/runwindow/registre.h"
 
@@ -74,6 +82,22 @@ bool chercher(const Element& e)
 {
     rendre(gadgets::chercher(e, drapeau(tabargs[2])));
     return false;
+}
+
+bool imagefichier(const std::string& chemin, QImage& image)
+{
+    const std::string reel = traduirechemin(0, cp1252::trim(chemin));
+    const std::string nom = chemins::nomFichier(reel);
+    if (nom.empty() || nom[0] == '.' || !fichiers::estFichier(reel))
+        return false;
+    image = forms::LoadPicture(Vexo2::preparerimage(reel));
+    return true;
+}
+
+void listeimages(ocx::ListView* l, double code)
+{
+    if (l)
+        l->setImageList(sourceimages(numeroliste(code)));
 }
 
 void activertous(const Element& e, bool actif)

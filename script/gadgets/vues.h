@@ -2,7 +2,14 @@
 // beyond the gadget frame, each after the twin and the element number.
 #pragma once
 
+#include <QImage>
+
 #include "script/gadgets/cadregadget.h"
+
+namespace ocx
+{
+class ListView;
+}
 
 namespace Vexo::vues
 {
@@ -19,6 +26,15 @@ bool actif(const Element& e);         // 1 enabled, 0 disabled
 bool etiquette(const Element& e);     // script, block
 bool lireetiquette(const Element& e); // script, block
 bool chercher(const Element& e);      // mode: the next shown (1) or hidden (0) from the element, or -1
+
+// The picture of a script's path (trimmed, virtual drives translated,
+// PNG and packed pictures through their work file): false, and nothing
+// loaded, when no ordinary file (neither hidden nor a folder) is there.
+bool imagefichier(const std::string& chemin, QImage& image);
+
+// The image list of a list view by its number (0..2 the icon lists, 3 + k
+// the image-list element k; limited to those that exist).
+void listeimages(ocx::ListView* l, double code);
 
 // Every shown element of the surface and kind of `e`, from 0 to the
 // highest recorded, enabled or disabled; hidden ones stay as they are.
