@@ -201,9 +201,10 @@ void FlexGrid::montrerCouleurs()
 {
     if (!table_)
         return;
-    const QString section = QString("background-color: %1; color: %2; border: none; border-right: 1px solid %3; "
-                                    "border-bottom: 1px solid %3; padding: 0px 3px;")
-                                .arg(css(fondFixe_), css(encreFixe_), css(lignesFixes_));
+    const QString section =
+        QString("background-color: %1; color: %2; border: none; border-right: 1px solid %3; "
+                "border-bottom: 1px solid %3; padding: 0px 3px;")
+            .arg(css(fondFixe_), css(encreFixe_), css(lignesFixes_));
     table_->setStyleSheet(QString("QTableWidget { background-color: %1; gridline-color: %2; "
                                   "selection-background-color: %3; selection-color: %4; }"
                                   "QHeaderView { background-color: %1; }"
@@ -383,13 +384,13 @@ QImage FlexGrid::cellPicture()
     return i == images_.end() ? QImage() : i->second;
 }
 
-#define FLEX_COULEUR(Nom, champ)                                                                                 \
-    void FlexGrid::Nom(gdi::Couleur c)                                                                           \
-    {                                                                                                            \
-        if (!assurer())                                                                                          \
-            return;                                                                                              \
-        champ = c;                                                                                               \
-        montrerCouleurs();                                                                                       \
+#define FLEX_COULEUR(Nom, champ)                                                                             \
+    void FlexGrid::Nom(gdi::Couleur c)                                                                       \
+    {                                                                                                        \
+        if (!assurer())                                                                                      \
+            return;                                                                                          \
+        champ = c;                                                                                           \
+        montrerCouleurs();                                                                                   \
     }
 FLEX_COULEUR(setBackColorFixed, fondFixe_)
 FLEX_COULEUR(setForeColorFixed, encreFixe_)

@@ -48,7 +48,8 @@ void dessinerFond(QPainter& p, const QRect& zone, const QImage& image, int align
         o = QPoint(zone.right() + 1 - t.width(), zone.bottom() + 1 - t.height());
         break;
     case 4:
-        o = QPoint(zone.left() + (zone.width() - t.width()) / 2, zone.top() + (zone.height() - t.height()) / 2);
+        o = QPoint(zone.left() + (zone.width() - t.width()) / 2,
+                   zone.top() + (zone.height() - t.height()) / 2);
         break;
     default:
         break;

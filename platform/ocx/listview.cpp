@@ -409,7 +409,8 @@ void ListViewIcones::disposer()
     liste_->setFlow(!icones || arrangement_ == 1 ? QListView::TopToBottom : QListView::LeftToRight);
     liste_->setGridSize(icones ? QSize(std::max(76, taille + 44), taille + 38) : QSize());
     liste_->setSpacing(icones ? 0 : 1);
-    const bool places = std::any_of(articles_.begin(), articles_.end(), [](const Article& a) { return a.gauche >= 0; });
+    const bool places =
+        std::any_of(articles_.begin(), articles_.end(), [](const Article& a) { return a.gauche >= 0; });
     liste_->setMovement(icones && places ? QListView::Free : QListView::Static);
 }
 
@@ -594,7 +595,7 @@ void ListViewRapport::montrerArticle(int ligne)
     f.setBold(a.gras);
     const QColor encre = couleurTexte(a, rapport_->palette());
     for (int k = 0; k < rapport_->columnCount(); ++k) {
-        const std::string t = k == 0 ? a.texte
+        const std::string t = k == 0                         ? a.texte
                               : k <= int(a.sousitems.size()) ? a.sousitems[std::size_t(k - 1)]
                                                              : std::string();
         item->setText(k, cp1252::toUnicode(t));

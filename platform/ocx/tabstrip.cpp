@@ -91,7 +91,8 @@ int TabStrip::count()
 
 std::string TabStrip::caption(int t)
 {
-    return assurer() && t >= 1 && t <= int(onglets_.size()) ? onglets_[std::size_t(t - 1)].legende : std::string();
+    return assurer() && t >= 1 && t <= int(onglets_.size()) ? onglets_[std::size_t(t - 1)].legende
+                                                            : std::string();
 }
 
 void TabStrip::setCaption(int t, std::string_view c)
@@ -105,12 +106,14 @@ void TabStrip::setCaption(int t, std::string_view c)
 
 std::string TabStrip::key(int t)
 {
-    return assurer() && t >= 1 && t <= int(onglets_.size()) ? onglets_[std::size_t(t - 1)].cle : std::string();
+    return assurer() && t >= 1 && t <= int(onglets_.size()) ? onglets_[std::size_t(t - 1)].cle
+                                                            : std::string();
 }
 
 std::string TabStrip::tabTag(int t)
 {
-    return assurer() && t >= 1 && t <= int(onglets_.size()) ? onglets_[std::size_t(t - 1)].tag : std::string();
+    return assurer() && t >= 1 && t <= int(onglets_.size()) ? onglets_[std::size_t(t - 1)].tag
+                                                            : std::string();
 }
 
 void TabStrip::setTabTag(int t, std::string_view tag)

@@ -130,7 +130,7 @@ void Toolbar::montrerBouton(int n)
     outil->setIcon(image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image)));
     outil->setEnabled(b.actif);
     outil->setAutoRaise(style_ == 1);
-    outil->setToolButtonStyle(image.isNull()   ? Qt::ToolButtonTextOnly
+    outil->setToolButtonStyle(image.isNull()      ? Qt::ToolButtonTextOnly
                               : b.legende.empty() ? Qt::ToolButtonIconOnly
                               : alignement_ == 0  ? Qt::ToolButtonTextUnderIcon
                                                   : Qt::ToolButtonTextBesideIcon);
@@ -148,7 +148,7 @@ void Toolbar::montrerBouton(int n)
             a->setEnabled(e.actif);
             QObject::connect(a, &QAction::triggered, [this, n, m] { onButtonMenuClick.raise(n, m); });
         }
-        outil->setPopupMode(QToolButton::MenuButtonPopup);
+        outil->setPopupMode(QToolButton::InstantPopup);
     } else {
         outil->setMenu(nullptr);
     }

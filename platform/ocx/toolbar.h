@@ -8,7 +8,8 @@
 // BorderStyle is 1, raised when Appearance is 1. The toolbar takes the
 // height its buttons need.
 // Events:
-//   user clicks a button: ButtonClick with its number;
+//   user clicks a button: ButtonClick with its number (a drop-down button
+//   opens its menu instead);
 //   user chooses an entry of a button's menu: ButtonMenuClick with the
 //   button's and the entry's numbers;
 //   code changes nothing that raises an event.

@@ -35,7 +35,8 @@ QWidget* TreeView::construireWidget(QWidget* parent)
         if (item)
             onNodeClick.raise(item->data(0, roleNumero).toInt());
     });
-    QObject::connect(arbre_, &QTreeWidget::itemDoubleClicked, [this](QTreeWidgetItem*, int) { onDblClick.raise(); });
+    QObject::connect(arbre_, &QTreeWidget::itemDoubleClicked,
+                     [this](QTreeWidgetItem*, int) { onDblClick.raise(); });
     return arbre_;
 }
 
@@ -54,7 +55,8 @@ void TreeView::montrerimage(Noeud& n)
     n.item->setIcon(0, image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image)));
 }
 
-int TreeView::add(std::optional<std::string_view> parent, std::string_view cle, std::string_view texte, int image)
+int TreeView::add(std::optional<std::string_view> parent, std::string_view cle, std::string_view texte,
+                  int image)
 {
     if (!assurer() || !arbre_)
         return 0;

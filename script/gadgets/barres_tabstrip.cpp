@@ -54,8 +54,8 @@ bool creer(const Element& e)
         return false;
     const int n = static_cast<int>(borner(tabargs[7], 1, 32));
     o->setTabs(n);
-    const double place[] = {double(entier(tabargs[2])), double(entier(tabargs[3])), double(entier(tabargs[4])),
-                            double(entier(tabargs[5]))};
+    const double place[] = {double(entier(tabargs[2])), double(entier(tabargs[3])),
+                            double(entier(tabargs[4])), double(entier(tabargs[5]))};
     gadgets::placer(e, place);
     o->setstyle(static_cast<int>(borner(tabargs[8], 0, 1)));
     o->setLenTab(static_cast<int16_t>(static_cast<uint16_t>(borner(tabargs[9], 0, 65535))));
@@ -209,17 +209,9 @@ bool tirer(const Element& e)
 }
 
 constexpr Lettre lettres[] = {
-    {'A', 10, creer},
-    {'B', 3, legende},
-    {'C', 3, montrer},
-    {'D', 3, activer},
-    {'E', 3, vues::ordre},
-    {'F', 4, choisir},
-    {'G', 4, couleur},
-    {'H', 2, courant},
-    {'I', 2, effacer},
-    {'J', 4, page},
-    {'K', 3, tirer},
+    {'A', 10, creer},      {'B', 3, legende}, {'C', 3, montrer}, {'D', 3, activer},
+    {'E', 3, vues::ordre}, {'F', 4, choisir}, {'G', 4, couleur}, {'H', 2, courant},
+    {'I', 2, effacer},     {'J', 4, page},    {'K', 3, tirer},
 };
 
 } // namespace

@@ -33,7 +33,8 @@ Element bande()
     e.feuille = drapeau(tabargs[0]);
     e.fenetre = fenetrechargee();
     e.index = static_cast<int>(borner(tabargs[1], 0, 1));
-    forms::ControlArrayBase* t = e.fenetre ? e.fenetre->fixe(e.feuille ? "TabStrip2F" : "TabStrip2") : nullptr;
+    forms::ControlArrayBase* t =
+        e.fenetre ? e.fenetre->fixe(e.feuille ? "TabStrip2F" : "TabStrip2") : nullptr;
     e.fixe = t ? t->membre(e.index) : nullptr;
     return e;
 }
@@ -141,7 +142,7 @@ bool choisi(const Element& e)
 }
 
 constexpr Lettre lettres[] = {
-    {'A', 6, placer}, {'B', 3, legende}, {'C', 3, montrer}, {'D', 3, activer},  {'E', 3, vues::ordre},
+    {'A', 6, placer}, {'B', 3, legende}, {'C', 3, montrer}, {'D', 3, activer}, {'E', 3, vues::ordre},
     {'F', 3, tirer},  {'G', 2, choix},   {'H', 2, effacer}, {'I', 3, choisir}, {'J', 3, choisi},
 };
 

@@ -200,7 +200,8 @@ bool images(const Element& e)
 bool dernierclic(const Element& e)
 {
     const auto& d = e.feuille ? boutonchoisi : boutonchoisif;
-    rendre(e.index >= 0 && static_cast<std::size_t>(e.index) < d.size() ? d[static_cast<std::size_t>(e.index)] : 0);
+    rendre(e.index >= 0 && static_cast<std::size_t>(e.index) < d.size() ? d[static_cast<std::size_t>(e.index)]
+                                                                        : 0);
     return false;
 }
 
@@ -243,12 +244,12 @@ bool ajouter(const Element& e)
 }
 
 constexpr Lettre lettres[] = {
-    {'A', 10, creer},        {'B', 3, vues::activer},  {'C', 3, vues::montrer},  {'D', 3, vues::ordre},
-    {'E', 6, vues::placer},  {'F', 2, vues::visible},  {'G', 2, vues::actif},    {'H', 2, vues::lireplace},
-    {'I', 0, activertous},   {'J', 3, vues::chercher}, {'K', 5, regler},         {'L', 5, bouton},
-    {'M', 5, etiquette},     {'N', 3, lireetiquette},  {'O', 4, tirer},          {'P', 2, effacer},
-    {'Q', 3, visible},       {'R', 3, actif},          {'S', 4, chercherbouton}, {'T', 0, fond},
-    {'U', 3, images},        {'V', 2, dernierclic},    {'W', 2, compter},        {'X', 3, retirer},
+    {'A', 10, creer},       {'B', 3, vues::activer},  {'C', 3, vues::montrer},  {'D', 3, vues::ordre},
+    {'E', 6, vues::placer}, {'F', 2, vues::visible},  {'G', 2, vues::actif},    {'H', 2, vues::lireplace},
+    {'I', 0, activertous},  {'J', 3, vues::chercher}, {'K', 5, regler},         {'L', 5, bouton},
+    {'M', 5, etiquette},    {'N', 3, lireetiquette},  {'O', 4, tirer},          {'P', 2, effacer},
+    {'Q', 3, visible},      {'R', 3, actif},          {'S', 4, chercherbouton}, {'T', 0, fond},
+    {'U', 3, images},       {'V', 2, dernierclic},    {'W', 2, compter},        {'X', 3, retirer},
     {'Y', 3, ajouter},
 };
 

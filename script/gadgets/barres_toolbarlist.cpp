@@ -214,7 +214,8 @@ bool lireetiquette(const Element& e)
 bool etiquette(const Element& e)
 {
     const std::string tag = gadgets::etiquette(tabargs[4], tabargs[5]);
-    changerentree(barre(e), bouton(tabargs[2]), bouton(tabargs[3]), [&tag](Toolbar::Entree& x) { x.tag = tag; });
+    changerentree(barre(e), bouton(tabargs[2]), bouton(tabargs[3]),
+                  [&tag](Toolbar::Entree& x) { x.tag = tag; });
     return false;
 }
 
@@ -229,11 +230,11 @@ bool tirer(const Element& e)
 }
 
 constexpr Lettre lettres[] = {
-    {'A', 10, creer},          {'B', 3, montrer},         {'C', 3, vues::ordre},    {'D', 6, vues::placer},
-    {'E', 2, vues::lireplace}, {'F', 0, fond},            {'G', 4, preparer},       {'H', 4, renommer},
-    {'I', 4, montrerbouton},   {'J', 4, activerbouton},   {'K', 3, vidermenu},      {'L', 4, remplir},
-    {'M', 5, montrerentree},   {'N', 5, activerentree},   {'O', 4, renommerentree}, {'P', 4, lireentree},
-    {'Q', 4, lireetiquette},   {'R', 6, etiquette},       {'S', 5, tirer},
+    {'A', 10, creer},          {'B', 3, montrer},       {'C', 3, vues::ordre},    {'D', 6, vues::placer},
+    {'E', 2, vues::lireplace}, {'F', 0, fond},          {'G', 4, preparer},       {'H', 4, renommer},
+    {'I', 4, montrerbouton},   {'J', 4, activerbouton}, {'K', 3, vidermenu},      {'L', 4, remplir},
+    {'M', 5, montrerentree},   {'N', 5, activerentree}, {'O', 4, renommerentree}, {'P', 4, lireentree},
+    {'Q', 4, lireetiquette},   {'R', 6, etiquette},     {'S', 5, tirer},
 };
 
 } // namespace

@@ -10,8 +10,8 @@
 
 #include "platform/forms/label.h"
 #include "script/gadgets/gadgets.h"
-#include "script/runwindow/genres.h"
 #include "script/runwindow/essaisfenetre.h"
+#include "script/runwindow/genres.h"
 
 namespace essaisgadgets
 {
@@ -93,7 +93,8 @@ protected:
     // (the statement decoded exactly its operands, and a block it called
     // returned to it), with the numbers and texts its run leaves in named
     // variables. `autres` are scripts 20, 30 ...
-    void verifierlettre(const std::string& preparation, const CasLettre& c, const std::vector<std::string>& autres)
+    void verifierlettre(const std::string& preparation, const CasLettre& c,
+                        const std::vector<std::string>& autres)
     {
         suivis = {"appel"};
         textessuivis.clear();

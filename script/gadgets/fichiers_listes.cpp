@@ -2,8 +2,8 @@
 
 #include "platform/forms/combobox.h"
 #include "platform/forms/controlarray.h"
-#include "platform/forms/listes_fichiers.h"
 #include "platform/forms/listbox.h"
+#include "platform/forms/listes_fichiers.h"
 #include "platform/text/cp1252.h"
 #include "script/gadgets/listes.h"
 #include "script/instructions/chemins_virtuels.h"
@@ -110,7 +110,8 @@ bool etiquette(const Element& e)
     forms::Control* c = e.controle();
     if (!c)
         return false;
-    c->setTag(lie(e) ? garderlien(c->tag(), tabargs[2], tabargs[3]) : gadgets::etiquette(tabargs[2], tabargs[3]));
+    c->setTag(lie(e) ? garderlien(c->tag(), tabargs[2], tabargs[3])
+                     : gadgets::etiquette(tabargs[2], tabargs[3]));
     return false;
 }
 

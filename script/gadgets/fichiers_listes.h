@@ -43,19 +43,19 @@ std::string cheminvirtuel(const std::string& chemin);
 
 namespace actions
 {
-bool montrer(const Element& e);     // flag: shown when not 0
-bool visible(const Element& e);     // 1 shown, 0 hidden
-bool activer(const Element& e);     // flag: enabled when not 0
-bool actif(const Element& e);       // 1 enabled, 0 disabled
-bool ordre(const Element& e);       // 0 front, 1 back
-bool couleurs(const Element& e);    // back, fore
-bool police(const Element& e);      // name; size, style, flag
-bool apparence(const Element& e);   // 0 flat, 1 three-dimensional
-bool etiquette(const Element& e);   // script, block (a linked list keeps its link)
+bool montrer(const Element& e);       // flag: shown when not 0
+bool visible(const Element& e);       // 1 shown, 0 hidden
+bool activer(const Element& e);       // flag: enabled when not 0
+bool actif(const Element& e);         // 1 enabled, 0 disabled
+bool ordre(const Element& e);         // 0 front, 1 back
+bool couleurs(const Element& e);      // back, fore
+bool police(const Element& e);        // name; size, style, flag
+bool apparence(const Element& e);     // 0 flat, 1 three-dimensional
+bool etiquette(const Element& e);     // script, block (a linked list keeps its link)
 bool lireetiquette(const Element& e); // script, block
-bool tirer(const Element& e);       // flag: calls the event tag
-bool chemin(const Element& e);      // text: the path (virtual or real)
-bool lirechemin(const Element& e);  // the path in virtual form
+bool tirer(const Element& e);         // flag: calls the event tag
+bool chemin(const Element& e);        // text: the path (virtual or real)
+bool lirechemin(const Element& e);    // the path in virtual form
 } // namespace actions
 
 // The create letter of the folder and file lists: x, y, width, height

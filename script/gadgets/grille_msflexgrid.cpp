@@ -66,7 +66,8 @@ bool police(const Element& e)
     if (!texte(nom) || !nombres(3))
         return false;
     if (FlexGrid* g = grille(e)) {
-        gadgets::police(g->font(), cp1252::trim(nom), numtext::roundHalfEven(tabargs[0]), tabargs[1], tabargs[2]);
+        gadgets::police(g->font(), cp1252::trim(nom), numtext::roundHalfEven(tabargs[0]), tabargs[1],
+                        tabargs[2]);
         g->refresh();
     }
     return false;
@@ -340,32 +341,15 @@ bool chercher(const Element& e)
 }
 
 constexpr Lettre lettres[] = {
-    {'A', 6, creer},
-    {'B', 6, vues::placer},
-    {'C', 2, vues::lireplace},
-    {'D', 3, vues::montrer},
-    {'E', 2, vues::visible},
-    {'F', 3, vues::activer},
-    {'G', 2, vues::actif},
-    {'H', 3, vues::ordre},
-    {'I', 2, police},
-    {'J', 5, taille},
-    {'K', 4, lignes},
-    {'L', 5, couleurs},
-    {'M', 3, vider},
-    {'N', 3, image},
-    {'O', 4, dimension},
-    {'P', 3, liredimension},
-    {'Q', 2, lirecourant},
-    {'R', 4, courant},
-    {'S', 2, ecrire},
-    {'T', 2, lire},
-    {'U', 3, ecrirenombre, true, Numero::TronqueFeuille},
-    {'V', 2, lirenombre},
-    {'W', 3, fichier},
-    {'X', 3, alignement},
-    {'Y', 3, commetexte},
-    {'Z', 3, chercher},
+    {'A', 6, creer},         {'B', 6, vues::placer},  {'C', 2, vues::lireplace},
+    {'D', 3, vues::montrer}, {'E', 2, vues::visible}, {'F', 3, vues::activer},
+    {'G', 2, vues::actif},   {'H', 3, vues::ordre},   {'I', 2, police},
+    {'J', 5, taille},        {'K', 4, lignes},        {'L', 5, couleurs},
+    {'M', 3, vider},         {'N', 3, image},         {'O', 4, dimension},
+    {'P', 3, liredimension}, {'Q', 2, lirecourant},   {'R', 4, courant},
+    {'S', 2, ecrire},        {'T', 2, lire},          {'U', 3, ecrirenombre, true, Numero::TronqueFeuille},
+    {'V', 2, lirenombre},    {'W', 3, fichier},       {'X', 3, alignement},
+    {'Y', 3, commetexte},    {'Z', 3, chercher},
 };
 
 } // namespace

@@ -29,9 +29,8 @@ template <class T, class Brancher> Fabrique fabrique(int genre, Brancher branche
 
 template <class T> Fabrique doubleclic(int genre)
 {
-    return fabrique<T>(genre, [](ControlArray<T>& t, int) {
-        t.on(&T::onDblClick, [&t](int i) { ev::tirer(t[i].tag()); });
-    });
+    return fabrique<T>(
+        genre, [](ControlArray<T>& t, int) { t.on(&T::onDblClick, [&t](int i) { ev::tirer(t[i].tag()); }); });
 }
 
 Fabrique outils(int genre)
