@@ -2,6 +2,7 @@
 // one to the front), a screen wide enough, the splash, a user, the data tree
 // and the global tables, the script engine, then the start chooser and the
 // main window.
+#include "designer/concepteur.h"
 #include "desk/frmvexo.h"
 #include "dialogs/dialogues.h"
 #include "dialogs/fenetres.h"
@@ -143,5 +144,6 @@ int main(int argc, char** argv)
     Module1::installerhotebureau();
     if (!Module1::affichebureau())
         return 0;
+    designer::installer(forms::instance<Module1::FrmVexo>());
     return QApplication::exec();
 }

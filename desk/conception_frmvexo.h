@@ -36,6 +36,7 @@ enum class Genre : uint8_t {
     ToolBoxBar,
     RichText,
     ProgressBar,
+    Code, // the code editor
     // Stand-ins for controls whose behaviour comes later: they hold their
     // place, texts and items.
     Toolbar,

@@ -5,13 +5,22 @@
 // utilities, documentation and memo panels).
 //
 // Its controls are made from the table of conception_frmvexo.cpp and
-// reached by name: Picture3(22) is `Picture3(22)`, Text1 is
-// `controle<forms::TextBox>("Text1")`. Its routines live in files by
+// reached by name: Picture3(22) is `Picture3(22)`, the list Combo2 is
+// `controle<forms::ListBox>("Combo2")`. Its routines live in files by
 // family: frmvexo_chargement.cpp (the load), frmvexo_disposition_*.cpp (the
 // layout), frmvexo_textes.cpp (captions and texts), frmvexo_couleurs.cpp
 // (the desk's colours), frmvexo_listes.cpp (fonts and fixed lists),
 // frmvexo_quitter.cpp (quitting), frmvexo_outils.cpp (the one-tool-window
-// protocol), frmvexo_etat.cpp (the state file for tests).
+// protocol), frmvexo_etat.cpp (the state file for tests), and for the
+// program editor: frmvexo_compilation.cpp (compiling and listing),
+// frmvexo_raz.cpp (panel resets), frmvexo_programme.cpp (program files),
+// frmvexo_execution.cpp (runners), frmvexo_banques.cpp (bank lists),
+// frmvexo_scripts.cpp and frmvexo_arbre.cpp (script lists, tabs, tree),
+// frmvexo_ajouts.cpp (adding scripts), frmvexo_commandes.cpp (the panel's
+// buttons), frmvexo_blocs.cpp, frmvexo_calcul.cpp, frmvexo_notes.cpp,
+// frmvexo_menus.cpp (bank and tool menus), frmvexo_gestion.cpp (program
+// manager), frmvexo_icones.cpp (icon gallery), frmvexo_lanceur.cpp (the
+// launcher bar), frmvexo_menuedition.cpp (the editor's popup menu).
 #pragma once
 
 #include "controls/coollistbox.h"
@@ -19,7 +28,9 @@
 #include "controls/klbtab.h"
 #include "controls/listeimages.h"
 #include "controls/toolboxbar.h"
+#include "desk/arbre.h"
 #include "desk/disposition.h"
+#include "desk/fichiers/calculatrice.h"
 #include "desk/remplacants.h"
 #include "platform/forms/checkbox.h"
 #include "platform/forms/combobox.h"
@@ -28,10 +39,12 @@
 #include "platform/forms/label.h"
 #include "platform/forms/line.h"
 #include "platform/forms/listbox.h"
+#include "platform/forms/menu.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/scrollbar.h"
 #include "platform/forms/shape.h"
 #include "platform/forms/textbox.h"
+#include "platform/ocx/editeurcode.h"
 #include "platform/ocx/richtextbox.h"
 
 #include <QObject>
@@ -48,6 +61,10 @@
 namespace skin
 {
 class clsRCMCombo;
+}
+namespace Vexo
+{
+class EditeurTexte;
 }
 
 namespace Module1
@@ -94,7 +111,9 @@ public:
     forms::ComboBox& Combo3(int i) { return controle<forms::ComboBox>("Combo3", i); }
     forms::ComboBox& Combo35(int i) { return controle<forms::ComboBox>("Combo35", i); }
     forms::TextBox& Text4(int i) { return controle<forms::TextBox>("Text4", i); }
+    // Text15(0..4) are code boxes (Code15), the others text boxes.
     forms::TextBox& Text15(int i) { return controle<forms::TextBox>("Text15", i); }
+    ocx::EditeurCode& Code15(int i) { return controle<ocx::EditeurCode>("Text15", i); }
     forms::ListBox& List1(int i) { return controle<forms::ListBox>("List1", i); }
     controls::FlatBtn& btoolbar17(int i) { return controle<controls::FlatBtn>("btoolbar17", i); }
     controls::FlatBtn& btoolbar7(int i) { return controle<controls::FlatBtn>("btoolbar7", i); }
@@ -107,7 +126,9 @@ public:
     forms::ComboBox& combo(const char* nom) { return controle<forms::ComboBox>(nom); }
     forms::PictureBox& Barsys1() { return controle<forms::PictureBox>("Barsys1"); }
     OngletsDroits& TabStrip2() { return controle<OngletsDroits>("TabStrip2"); }
-    forms::TextBox& Text1() { return controle<forms::TextBox>("Text1"); }
+    ocx::EditeurCode& Text1() { return controle<ocx::EditeurCode>("Text1"); }
+    forms::ListBox& liste(const char* nom) { return controle<forms::ListBox>(nom); }
+    VueArbre& arbre(const char* nom) { return controle<VueArbre>(nom); }
 
     // The three built-in icon lists: 377 pictures of 16 pixels, 225 of 24,
     // 150 of 32, numbered from 1.
@@ -158,23 +179,173 @@ public:
     void placericones();
     void preparerfichemot(Disposition& d);
 
-    // Routines of the program editor, the launcher, the explorer and the
-    // designer that the load and the callbacks call; their parts of the
-    // desk give them their work.
+    // Routines of the launcher's tab bars, the explorer and the designer
+    // that the load and the callbacks call; their parts of the desk give
+    // them their work.
     void Confprotb() {} // the side-bar menu laid out for the desk options
-    void razlpa0() {}
-    void combolpa() {}
-    void combolpa1() {}
     void Onglet_Click() {}
     void Onglet1_Click() {}
-    void chargerprog(int) {}
     void creervignette(int) {}
     void listerimagesdossier() {}
     void listerobjetsdossier() {}
-    void appliquerstyle() {}
     void Combo26_Click() {}
     void viderbarredocs() {}
-    int16_t listesarefaire = 0;
+    void listermotscles() {}
+    void replierfichemot() {}
+    void fermerpanligne() {}
+
+    // ---- The program editor.
+    // What the user answers: the program's own message, choice and prompt
+    // boxes; tests put their own answers in.
+    struct Dialogues {
+        std::function<void(int n)> texte;                // affichetexte
+        std::function<void(const std::string&)> message; // affichemessage
+        // Frmopt1 in layout `typ` with the captions of Bouton2, bouton3,
+        // bouton5, bouton6, bouton7 ("" leaves a button as it is): result9.
+        std::function<int16_t(int16_t typ, const std::vector<std::string>& legendes)> choix;
+        // The prompt: true when a text was validated (then in reponsedemande).
+        std::function<bool(const std::string& legende, const std::string& depart)> demande;
+    };
+    Dialogues dialogues;
+
+    // State of the program being edited.
+    int16_t listesarefaire = 0; // the desk asks to reopen the program below
+    std::string banquememo, repertoirememo, progmemo;
+    int16_t scriptarouvrir = 0; // the script the next open shows; 0 script 10, with messages
+    int32_t longueurerreur = 0; // the faulty line's length after a compile error
+    int16_t lanceuroccupe = 0;  // the launcher's lock
+    int16_t essaiencours = 0;   // a test run of icon 6 is under way
+    int16_t essaiediteur = 0;   // the modeless run is the editor's own program (list index + 1)
+    int16_t ongletmemo = 0, scriptmemo = -1, nbscriptsmemo = 0;
+    std::string banqueavantexec; // the bank before a modeless run
+    int16_t retourmanager = 0;
+    std::string banqueavantmanager, texteavantmanager;
+    int16_t dernierlabel = 0; // the last script's number after a load
+    int16_t dernieroutil = 0; // the launcher icon of the tool opened last
+    // The design section of the program opened last, kept as it was read
+    // until the designer reads and writes it itself.
+    std::vector<std::string> interfacegardee;
+    bool avecinterface = false;
+    std::string scriptvu, sectionvue, donneesvues, modeleassistant;
+    int16_t editeurcible = 0;
+    std::string texterecherche;
+    bool blocplein = false; // the last compile overflowed its slot (text 109 shown)
+    int16_t blocenattente = 0;
+    std::string texteenattente;
+    Calculatrice calcul;
+
+    // Compiling and listing (frmvexo_compilation.cpp).
+    void compilerscript();
+    void marquerligneerreur();
+    void decoderbloc();
+    void majjauge();
+    void listerscripts();
+    std::string convertirmotscles(int direction, std::string_view texte);
+    // Panel resets and skeletons (frmvexo_raz.cpp).
+    void razlpa0();
+    void razlpa1();
+    void razlpa2();
+    static std::string squelette();
+    void vueunique();      // the editor back to one pane
+    void masquerscripts(); // the script controls and side panels hidden
+    void nouveauscript();  // the editor text compiled as a new script, listed
+    // Program files (frmvexo_programme.cpp).
+    void sstocker2(int tp);
+    void chargerprog(int mode);
+    // Compiles the texts as the next scripts, each listed in Combo1(0); a
+    // text that does not compile ends with a new program and its message.
+    bool compilerprogramme(const std::vector<std::string>& textes);
+    void appliquerstyle();
+    void enregistrersous(int executionseule);
+    // Runners (frmvexo_execution.cpp).
+    void testerprog();
+    void chargerbanque(int banque, const std::string& nom);
+    void ccharger2(const std::string& chemin, int16_t tp);
+    void lanceroutil();
+    void executeroutil(int banque, const std::string& fichier);
+    void animer(const char* nom); // a busy animation shown
+    void revenirprog();
+    void appliquerretour(int position, int index);
+    // Bank, folder and program lists (frmvexo_banques.cpp).
+    void combolpa();
+    void combolpa1();
+    void listerrepertoires();
+    void listerprogs();
+    void Combo4_Click();
+    void Combo2_DblClick();
+    void vuescript(); // the script view: the overlay panels of the editor hidden
+    // Script list, tabs and tree (frmvexo_scripts.cpp, frmvexo_arbre.cpp).
+    void Combo15_Click();
+    void Groupes_Click();
+    void Combo16_Click();
+    void Combo17_Click();
+    void Combo3_Click(int index);
+    void Combo13_Click(int index);
+    void Combo1_Click(int index);
+    void remplirarbre();
+    void EffTree(int tp);
+    void TreeView1_NodeClick();
+    // Adding and inserting scripts (frmvexo_ajouts.cpp).
+    void ajouterscript(int mode);
+    void decalerscripts(int inserer);
+    // The panel's command buttons (frmvexo_commandes.cpp), blocks and
+    // modules (frmvexo_blocs.cpp), calculator (frmvexo_calcul.cpp), notes
+    // (frmvexo_notes.cpp).
+    void xcomm2_Click(int index);
+    void deuxvues();
+    void compilersection();
+    void allersection();
+    void renommervariable();
+    void listervariables();
+    void inserermodule();
+    void insererbloc();
+    void calculreinit();
+    void Number1_Click(int index);
+    void Operator_Click(int index);
+    void calcul_Click(int index);
+    void listernotes();
+    void affichernote();
+    void listermemos();
+    void notes_Click(int index);
+    int16_t memooccupe = 0;
+    // Bank and tool menus (frmvexo_menus.cpp), program manager
+    // (frmvexo_gestion.cpp), icon gallery (frmvexo_icones.cpp).
+    void MMenub7_Click(int bouton, int entree);
+    void ouvrirgestprogs();
+    void afficherbanque();
+    void remplirmenuoutils();
+    void remplirmenubanque();
+    void cont_Click(int index);
+    void xLabel3_Click(int index);
+    std::string squelettebanque(); // the new program of the current bank
+    void nouveaudossier();
+    void supprimerdossierbanque();
+    void nouveauprogramme();
+    void supprimerprogramme();
+    void renommerdossier();
+    void renommerprogramme();
+    std::string nouveaunom(const std::string& nom);
+    void Toolbar4_Click(int entree);
+    void ouvrirpage(int numero);  // a backup or archive page as the tool window
+    int16_t chbur = -1;           // what the desk-set backup page is told
+    controls::ListeImages ImageL; // the pictures of the icon gallery's folder set
+    void affichericones(int jeu);
+    // The launcher bar (frmvexo_lanceur.cpp).
+    void Image2_Click(int index);
+    void ouvriroutil(int icone);
+    void ouvrirbanqueoutil(const std::string& banque);
+    void quittergestionnaire();
+    void editeurvide(); // the editor without a program: its script controls hidden
+    // The editor's popup menu (frmvexo_menuedition.cpp).
+    void Text1_MouseDown(int bouton);
+    void Text15_MouseDown(int index, int bouton);
+    void contexte_Click(int index);
+    void conte_Click(int index);
+    void context_Click(int index);
+    void contex_Click(int index);
+    void cot_Click(int index);
+    struct MenuEdition;
+    MenuEdition& menuedition();
 
     // The close callbacks of the tool windows.
     void repfc8();
@@ -199,6 +370,9 @@ public:
     struct Outil {
         std::function<void()> decharger;
         forms::Form* fenetre = nullptr;
+        // Shows the tool beside the main window once the launcher set its
+        // number and lock; none: the tool is not there yet.
+        std::function<void()> ouvrir;
     };
     void installeroutil(int numero, Outil outil);
     // How long the protocol waits for a tool to report (milliseconds).
@@ -239,11 +413,8 @@ private:
     void razinterpreteurattendu();
     void contournotes();
     // Fillers of the load's lists.
-    void listerrepertoires();
-    void listerprogs();
     void listerrepertoiresbureau();
     void lirenomsbureaux();
-    void listernotes();
     void listerdossiersnotes();
     void listerdocs();
     void listerimages();
@@ -251,12 +422,9 @@ private:
     void razvariables();
     void tailletextenote();
     // Lists that later parts of the desk fill; empty for now.
-    void listermotscles() {}
     void repfonction1() {}
     void remplirbarremodules() {}
     void remplirbarreclasses() {}
-    void remplirmenuoutils() {}
-    void remplirmenubanque() {}
     void remplirbarrevideos() {}
     void afficherbureau(int) {}
     void listemanagers() {}
@@ -265,6 +433,13 @@ private:
     void rappeloutil(int numero);
     void apresoutil(int vignette);
     void bibliothequesapresoutil();
+    // The program editor's wiring (frmvexo_editeur.cpp).
+    void brancherediteur();
+    void preparerediteur();                  // at the load: menus, lists, the engine's hosts
+    void dispositionbanque(bool deuxlistes); // the program manager's two layouts
+    void rafraichirmenubanque();
+    void razpanneau();
+    bool nomrefuse(const std::string& nom); // refused with its message
     // Quitting.
     void Form_Unload();
     // The state file.
@@ -277,6 +452,8 @@ private:
     std::array<Outil, nombreoutils + 1> outils_;
     class SuiviEtat;
     std::unique_ptr<QObject> suivi_;
+    std::unique_ptr<MenuEdition> menuedition_;
+    std::unique_ptr<Vexo::EditeurTexte> texteediteur_;
 };
 
 // The last step of start-up: the main window loads (behind the splash),

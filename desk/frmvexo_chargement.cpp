@@ -173,6 +173,7 @@ void FrmVexo::Form_Load()
 {
     forms::doEvents();
     traduirelegendes();
+    preparerediteur();
     etatdepart();
     ImageList1 = listeicones(controls::ListeIcones::Petites, 377);
     ImageList8 = listeicones(controls::ListeIcones::Moyennes, 225);
@@ -251,7 +252,7 @@ void FrmVexo::Form_Load()
     remplirmenubanque();
     ggl = 0;
     remplirbarrevideos();
-    controle<Remplacement>("TreeView2").setBackColor(0xEEEEEE);
+    arbre("TreeView2").setBackColor(0xEEEEEE);
     projetbureau = "vexo3\\projet1";
     listerrepertoiresbureau();
     remplirvueicones();

@@ -1,6 +1,8 @@
 // The main window's controls, made from the design table, and how the
 // places of a layout reach them.
 #include "desk/frmvexo.h"
+#include "desk/menuedition.h"
+#include "script/instructions/transmit.h"
 
 #include "controls/xp_progressbar.h"
 #include "platform/forms/controlarray.h"
@@ -57,12 +59,14 @@ std::unique_ptr<forms::Control> fabriquer(Genre g, forms::Conteneur& c, const st
         return std::make_unique<ocx::RichTextBox>(c, nom, index);
     case Genre::ProgressBar:
         return std::make_unique<controls::XP_ProgressBar>(c, nom, index);
+    case Genre::Code:
+        return std::make_unique<ocx::EditeurCode>(c, nom, index);
     case Genre::Toolbar:
         return std::make_unique<BarreOutils>(c, nom, index);
     case Genre::ListView:
         return std::make_unique<VueListe>(c, nom, index);
     case Genre::TreeView:
-        return std::make_unique<Remplacement>(c, nom, index, "TreeView");
+        return std::make_unique<VueArbre>(c, nom, index);
     case Genre::Animation:
         return std::make_unique<Remplacement>(c, nom, index, "Animation");
     case Genre::Video:
@@ -80,6 +84,7 @@ std::unique_ptr<forms::Control> fabriquer(Genre g, forms::Conteneur& c, const st
 FrmVexo::FrmVexo() : Form("FrmVexo")
 {
     creercontroles();
+    brancherediteur();
     onLoad = [this] { Form_Load(); };
     onUnload = [this](int&) { Form_Unload(); };
     onClick = [this] { Form_Click(); };

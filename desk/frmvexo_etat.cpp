@@ -3,13 +3,17 @@
 // once idle, after each input, at most every 100 ms. Controls are given in
 // screen pixels, so that an outside test can find and click them.
 #include "desk/frmvexo.h"
+#include "desk/menuedition.h"
 
 #include "platform/forms/controlarray.h"
 #include "platform/text/cp1252.h"
+#include "script/compiler/compilateur.h"
+#include "script/instructions/transmit.h"
 #include "script/runwindow/etatfenetre.h"
 #include "script/runwindow/fabriques.h"
 #include "script/runwindow/frmvexo1.h"
 #include "script/runwindow/genres.h"
+#include "script/runwindow/lancement.h"
 #include "script/runwindow/registre.h"
 #include "skin/clsrcmcombo.h"
 #include "start/globales.h"
@@ -166,6 +170,11 @@ QJsonObject decrire(forms::Control& c, const QRect& ecran)
         o["text"] = u(t->text());
         o["selstart"] = t->selStart();
         o["sellength"] = t->selLength();
+    } else if (auto* code = dynamic_cast<ocx::EditeurCode*>(&c)) {
+        o["text"] = u(code->text());
+        o["selstart"] = code->selStart();
+        o["sellength"] = code->selLength();
+        o["erreur"] = code->ligneErreur();
     } else if (auto* combo = dynamic_cast<forms::ComboBox*>(&c)) {
         o["text"] = u(combo->text());
     } else if (auto* riche = dynamic_cast<ocx::RichTextBox*>(&c)) {
@@ -195,7 +204,7 @@ void FrmVexo::ecrireetat()
     etat["script"] = Vexo::scriptedite;
     QJsonArray liste;
     for (forms::Control* c : controls())
-        if (c->exists())
+        if (c->exists() && !dynamic_cast<forms::Menu*>(c))
             if (auto ecran = surEcran(*c))
                 liste.append(decrire(*c, *ecran));
     etat["controles"] = liste;
@@ -268,6 +277,9 @@ private:
 FrmVexo::~FrmVexo()
 {
     suivi_.reset();
+    Vexo::fixerediteurprogramme(nullptr);
+    Vexo::arreteranimationouvreur = nullptr;
+    Vexo::signalerblocplein = nullptr;
     for (auto it = ordre_.rbegin(); it != ordre_.rend(); ++it)
         controles_.find(nomcomplet((*it)->name(), (*it)->index()))->second.controle.reset();
 }

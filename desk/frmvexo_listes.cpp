@@ -28,11 +28,6 @@ bool finit(std::string_view nom, std::string_view fin)
     return nom.size() >= fin.size() && cp1252::equalsNoCase(nom.substr(nom.size() - fin.size()), fin);
 }
 
-std::string sansextension(const std::string& nom)
-{
-    return nom.substr(0, nom.size() >= 4 ? nom.size() - 4 : 0);
-}
-
 std::vector<std::string> dossiers(const std::string& dossier)
 {
     return fichiers::lister(dossier, "*", fichiers::Sorte::Dossiers);
@@ -215,32 +210,6 @@ void FrmVexo::remplirvueicones()
 
 // ---- Folders, programs, notes and libraries.
 
-void FrmVexo::listerrepertoires()
-{
-    forms::ComboBox& liste = controle<forms::ComboBox>("Combo4");
-    const std::string courant = liste.text();
-    liste.clear();
-    liste.addItem("Root");
-    for (const std::string& nom : dossiers(chemincourant))
-        if (!finit(nom, "-ddn"))
-            liste.addItem(nompropre(nom));
-    liste.setText(courant);
-    forms::cederSiSaisie();
-}
-
-void FrmVexo::listerprogs()
-{
-    forms::ComboBox& liste = controle<forms::ComboBox>("Combo2");
-    liste.clear();
-    std::string dossier = chemincourant;
-    if (!repcourant.empty() && !cp1252::equalsNoCase(repcourant, "root"))
-        dossier += repcourant + "\\";
-    for (const std::string& nom : fichiers::lister(dossier, "*.bin", fichiers::Sorte::Fichiers))
-        if (!finit(nom, "-ddn.bin"))
-            liste.addItem(nompropre(sansextension(nom)));
-    forms::cederSiSaisie();
-}
-
 void FrmVexo::listerrepertoiresbureau()
 {
     controls::CoolListBox& liste = Bbureau(0);
@@ -262,17 +231,6 @@ void FrmVexo::lirenomsbureaux()
     const NomsBureaux noms = Module1::lirenomsbureaux(dossierdonnees);
     for (int n = 1; n <= 12; ++n)
         Label2(14 + n).setCaption(noms[std::size_t(n - 1)]);
-}
-
-void FrmVexo::listernotes()
-{
-    Text15(11).setText("");
-    const std::string dossier = dossierdonnees + "\\note";
-    fichiers::creerDossier(dossier);
-    forms::ComboBox& liste = Combo3(8);
-    liste.clear();
-    for (const std::string& nom : fichiers::lister(dossier, "*.txt", fichiers::Sorte::Fichiers))
-        liste.addItem(nompropre(sansextension(nom)));
 }
 
 void FrmVexo::listerdossiersnotes()

@@ -378,9 +378,9 @@ TEST_F(Fenetre, DeskListsAndDefaultDeskPicture)
     EXPECT_EQ(f->Bbureau(0).ListCount(), 2);
     EXPECT_EQ(texte0, "Root");
     EXPECT_EQ(texte1, "jeux");
-    EXPECT_EQ(f->controle<forms::ComboBox>("Combo4").listCount(), 3); // Root, Bank-A, Jeux
-    EXPECT_EQ(f->controle<forms::ComboBox>("Combo2").listCount(), 1);
-    EXPECT_EQ(f->controle<forms::ComboBox>("Combo2").list(0), "Calcul");
+    EXPECT_EQ(f->controle<forms::ListBox>("Combo4").listCount(), 3); // Root, Bank-A, Jeux
+    EXPECT_EQ(f->controle<forms::ListBox>("Combo2").listCount(), 1);
+    EXPECT_EQ(f->controle<forms::ListBox>("Combo2").list(0), "Calcul");
     const std::string image = dossierprogramme + "\\data\\VexoDesk.bmp";
     ASSERT_TRUE(fichiers::estFichier(image));
     EXPECT_EQ(QImage(chemins::versLocal(image)).size(), QSize(64, 36));

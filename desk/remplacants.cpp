@@ -4,9 +4,12 @@
 #include "platform/gdi/couleurs.h"
 #include "platform/text/cp1252.h"
 
+#include <QCursor>
+#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
+#include <QWidget>
 
 namespace Module1
 {
@@ -75,6 +78,78 @@ std::string& BarreOutils::entree(int n, int k)
     if (int(b.menu.size()) < k)
         b.menu.resize(std::size_t(k));
     return b.menu[std::size_t(k - 1)];
+}
+
+namespace
+{
+
+template <class T> T& membre(std::vector<T>& v, int k, T defaut = T())
+{
+    if (int(v.size()) < k)
+        v.resize(std::size_t(k), defaut);
+    return v[std::size_t(k - 1)];
+}
+
+} // namespace
+
+std::string& BarreOutils::cle(int n, int k)
+{
+    entree(n, k);
+    return membre(bouton(n).cles, std::max(1, k));
+}
+
+std::string& BarreOutils::tagentree(int n, int k)
+{
+    entree(n, k);
+    return membre(bouton(n).tags, std::max(1, k));
+}
+
+void BarreOutils::cacher(int n, int k, bool cachee)
+{
+    entree(n, k);
+    std::vector<bool>& v = bouton(n).cachees;
+    if (int(v.size()) < k)
+        v.resize(std::size_t(k), false);
+    v[std::size_t(std::max(1, k) - 1)] = cachee;
+}
+
+bool BarreOutils::cachee(int n, int k)
+{
+    const std::vector<bool>& v = bouton(n).cachees;
+    return k >= 1 && k <= int(v.size()) && v[std::size_t(k - 1)];
+}
+
+void BarreOutils::presser(float x, float y)
+{
+    const QPoint px(int(echelleEnfants().versPixelX(x)), int(echelleEnfants().versPixelY(y)));
+    const auto places = placesBoutons();
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        if (!places[i].contains(px))
+            continue;
+        const int n = int(i) + 1;
+        const Bouton b = boutons_[i];
+        if (b.menu.empty()) {
+            if (onMenu)
+                onMenu(n, 0);
+            return;
+        }
+        QMenu menu;
+        for (std::size_t k = 0; k < b.menu.size(); ++k) {
+            if (k < b.cachees.size() && b.cachees[k])
+                continue;
+            if (b.menu[k] == "-") {
+                menu.addSeparator();
+                continue;
+            }
+            QAction* a = menu.addAction(cp1252::toUnicode(b.menu[k]));
+            a->setData(int(k) + 1);
+        }
+        QWidget* w = widgetQt();
+        QAction* choisie = menu.exec(w ? w->mapToGlobal(places[i].bottomLeft()) : QCursor::pos());
+        if (choisie && onMenu)
+            onMenu(n, choisie->data().toInt());
+        return;
+    }
 }
 
 std::vector<QRect> BarreOutils::placesBoutons()

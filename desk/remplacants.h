@@ -9,6 +9,7 @@
 #include "platform/forms/picturebox.h"
 
 #include <QImage>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,24 +34,38 @@ private:
 };
 
 // A tool bar: buttons numbered from 1, each with a caption, a tool tip, an
-// icon of the 16-pixel list and the entries of its drop-down menu.
+// icon of the 16-pixel list, a tag and the entries of its drop-down menu
+// (each with a key and a tag, shown or hidden; "-" is a separator). A press
+// on a button with entries opens its menu; a chosen entry raises onMenu.
 class BarreOutils : public Remplacant
 {
 public:
     struct Bouton {
-        std::string legende, infobulle;
+        std::string legende, infobulle, tag;
         int icone = 0;
         std::vector<std::string> menu; // entries numbered from 1
+        std::vector<std::string> cles, tags;
+        std::vector<bool> cachees;
     };
     using Remplacant::Remplacant;
     const char* typeName() const override { return "Toolbar"; }
     // Button n (from 1), made when missing.
     Bouton& bouton(int n);
     int nombre() const { return int(boutons_.size()); }
-    // Entry k (from 1) of button n's menu, made when missing.
+    void vider() { boutons_.clear(); }
+    // Entry k (from 1) of button n's menu, made when missing, and its key,
+    // tag and whether it is hidden.
     std::string& entree(int n, int k);
+    std::string& cle(int n, int k);
+    std::string& tagentree(int n, int k);
+    void cacher(int n, int k, bool cachee);
+    bool cachee(int n, int k);
     // The buttons' places in pixels of the bar, for the window's state.
     std::vector<QRect> placesBoutons();
+    // A press at (x, y) in the bar's scale: the button's menu opens there.
+    void presser(float x, float y);
+    // Button n, entry k chosen.
+    std::function<void(int n, int k)> onMenu;
 
 protected:
     QImage dessin(QSize taille) override;

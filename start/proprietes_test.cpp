@@ -56,7 +56,7 @@ TEST(Proprietes, LabelReadsAsItsSixteenRows)
                            "Taille de fonte", "Legende", "Alignement", "Bordure", "Transparence",
                            "Couleur de fond", "Couleur de texte", "Groupe", "Bloc"}));
     // Editors: choice Feuille/Fixe, four text boxes, ... as the panel reads them.
-    EXPECT_EQ(f.mid(17).join('|'), "0|Feuille|Fixe|@|1|1|1|1|1|3|5|1|0|Droite|Gauche|Centre|@|0|Non|Oui|@|"
+    EXPECT_EQ(f.mid(17).join('|'), "0|Feuille|Fixe|@|1|1|1|1|1|3|5|1|0|Gauche|Droite|Centre|@|0|Non|Oui|@|"
                                    "0|Oui|Non|@|2|2|1|1|");
 }
 

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <unordered_map>
 
 namespace Module1
 {
@@ -135,13 +136,51 @@ std::string decoder(std::string_view t)
     return r;
 }
 
+bool blanc(char c)
+{
+    return c == '\t' || c == '\n' || c == '\r' || c == ' ';
+}
+
+// The code of each keyword of instructions 31..190 (the lowest code when a
+// keyword stands twice, as a replacement in code order gives).
+const std::unordered_map<std::string_view, int>& codesmotscles()
+{
+    static const auto codes = [] {
+        std::unordered_map<std::string_view, int> m;
+        for (int c = nbmotscles - 1; c >= octetinstr(premiereinstruction); --c)
+            m[tabmotscles[static_cast<std::size_t>(c)]] = c;
+        return m;
+    }();
+    return codes;
+}
+
+// Keywords to tokens, in one pass: what Vexo::codermotscles(0) makes of
+// the text (each keyword followed by "(" right after a TAB, LF, CR or
+// blank becomes "#code#("), after the literal "#" before a digit was
+// escaped.
 std::string coder(std::string_view texte)
 {
-    const std::string garde = std::move(Vexo::textesource);
-    Vexo::textesource = echapper(texte);
-    Vexo::codermotscles(0);
-    std::string r = std::move(Vexo::textesource);
-    Vexo::textesource = garde;
+    const std::string t = echapper(texte);
+    const auto& codes = codesmotscles();
+    std::string r;
+    r.reserve(t.size());
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        r += t[i];
+        if (!blanc(t[i]))
+            continue;
+        std::size_t j = i + 1;
+        while (j < t.size() && t[j] != '(' && !blanc(t[j]))
+            ++j;
+        if (j >= t.size() || t[j] != '(' || j == i + 1)
+            continue;
+        const auto it = codes.find(std::string_view(t).substr(i + 1, j - i - 1));
+        if (it == codes.end())
+            continue;
+        r += '#';
+        r += std::to_string(it->second);
+        r += "#(";
+        i = j;
+    }
     return r;
 }
 

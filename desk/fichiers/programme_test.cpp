@@ -11,9 +11,12 @@
 #include "script/compiler/syntaxe.h"
 #include "script/compiler/variables.h"
 #include "start/globales.h"
+#include "start/motscles.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 using namespace Module1;
 
@@ -136,6 +139,25 @@ TEST_F(Programme, TokenTextComesBackByteForByte)
     EXPECT_EQ(convertirmotscles(1, "\t#32#(A)\r\n#190#(x) #191#( #30#( #031#("),
               "\tLOOP(A)\r\nVOCAL(x) #191#( #30#( #031#(");
     EXPECT_EQ(convertirmotscles(0, "LOOP(1)"), "LOOP(1)");
+}
+
+// The writer's tokens are those of the compiler's conversion, on texts
+// without a "#" before a digit (which the writer escapes first).
+TEST_F(Programme, TokensAsTheCompilerMakesThem)
+{
+    std::mt19937 hasard(22);
+    std::vector<std::string> morceaux = {"\t", " ", "\r\n", "\n", "\r", "(",   ")",
+                                         "x",  "#", "#(",   "=",  "a$", "\xE9"};
+    for (int c : {0, 30, 31, 32, 52, 101, 187, 190})
+        morceaux.emplace_back(tabmotscles[static_cast<std::size_t>(c)]);
+    for (int essai = 0; essai < 2000; ++essai) {
+        std::string texte;
+        for (int k = std::uniform_int_distribution<int>(0, 40)(hasard); k > 0; --k)
+            texte += morceaux[std::uniform_int_distribution<std::size_t>(0, morceaux.size() - 1)(hasard)];
+        Vexo::textesource = texte;
+        Vexo::codermotscles(0);
+        ASSERT_EQ(convertirmotscles(0, texte), Vexo::textesource) << ::testing::PrintToString(texte);
+    }
 }
 
 TEST_F(Programme, CountsMarksAndDesignSectionAsRead)
@@ -270,4 +292,25 @@ TEST_F(Programme, RunnersInstallEveryScriptOrNone)
     ASSERT_TRUE(fichiers::ecrire(faux, "pas un programme"));
     EXPECT_EQ(installerprogramme(faux).issue, Installation::Illisible);
     EXPECT_EQ(Vexo::nbscripts, 0);
+}
+
+// Work texts damaged at random: read without going past what they hold.
+TEST_F(Programme, DamagedWorkTextsAreReadSafely)
+{
+    std::mt19937 hasard(2022);
+    const std::string bon = textetravail(0, {"x=1\r\n", "\tLOOP(A)\r\n", "#0# #31#(\r\n"}, nullptr);
+    const std::string pieces[] = {" -5 ",  " 99999999999 ", "\r\n", "\n",  "#",
+                                  "#31#(", "itf",           "fin",  " 2 ", "x"};
+    for (int essai = 0; essai < 3000; ++essai) {
+        std::string t = bon;
+        for (int k = std::uniform_int_distribution<int>(1, 6)(hasard); k > 0; --k) {
+            const std::size_t p = std::uniform_int_distribution<std::size_t>(0, t.size())(hasard);
+            if (hasard() % 2)
+                t.insert(p, pieces[hasard() % std::size(pieces)]);
+            else
+                t.erase(p, hasard() % 8);
+        }
+        const ContenuProgramme c = lirecontenu(t);
+        EXPECT_LE(c.scripts.size(), t.size());
+    }
 }

@@ -163,14 +163,20 @@ double val(std::string_view text, std::size_t* consumed)
     return valeur;
 }
 
-std::string text(double value)
+namespace
+{
+
+// A number in at most `chiffresmax` significant digits; the exponent form
+// from 10^chiffresmax up and below 10^-4.
+std::string ecrire(double value, int chiffresmax)
 {
     if (!std::isfinite(value) || value == 0)
         return "0";
 
-    // Fifteen significant digits: d.dddddddddddddde±x
+    // d.ddd...e±x with chiffresmax digits in all.
     char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+    const auto r =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, chiffresmax - 1);
     std::string_view sci(buf, static_cast<std::size_t>(r.ptr - buf));
     const bool negatif = sci.front() == '-';
     if (negatif)
@@ -190,7 +196,7 @@ std::string text(double value)
         chiffres.pop_back();
 
     std::string out = negatif ? "-" : "";
-    if (exposant >= 15 || exposant < -4) {
+    if (exposant >= chiffresmax || exposant < -4) {
         out += chiffres[0];
         if (chiffres.size() > 1) {
             out += '.';
@@ -219,6 +225,26 @@ std::string text(double value)
     out += '.';
     out += chiffres.substr(entiers);
     return out;
+}
+
+} // namespace
+
+std::string text(double value)
+{
+    return ecrire(value, 15);
+}
+
+std::string textSingle(float value)
+{
+    return ecrire(double(value), 7);
+}
+
+std::string strSingle(float value)
+{
+    std::string t = textSingle(value);
+    if (t.front() != '-')
+        t.insert(t.begin(), ' ');
+    return t;
 }
 
 std::string str(double value)

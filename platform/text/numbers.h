@@ -26,6 +26,11 @@ std::string text(double value);
 // Str: as text(), with a leading blank for zero and positive numbers.
 std::string str(double value);
 
+// The same two for a single-precision value: at most 7 significant digits,
+// the exponent form from 1E+07 up ("1234567", "1.234568E+07", "100.1").
+std::string textSingle(float value);
+std::string strSingle(float value);
+
 // Rounds halves to even (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
 double roundHalfEven(double value);
 

@@ -146,3 +146,28 @@ TEST(NumText, IntegerConversionsRefuseOverflow)
     EXPECT_FALSE(numtext::toInt32(INFINITY, b));
     EXPECT_EQ(b, 7);
 }
+
+TEST(NumText, SingleKeepsSevenDigits)
+{
+    struct Cas {
+        float valeur;
+        const char* texte;
+    };
+    const Cas cas[] = {
+        {100.1f, "100.1"},       {1.0f / 3, "0.3333333"},
+        {1234567.0f, "1234567"}, {12345678.0f, "1.234568E+07"},
+        {-0.5f, "-0.5"},         {0.0f, "0"},
+        {1e-5f, "1E-05"},        {16777215.0f, "1.677722E+07"},
+        {850.0f, "850"},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(numtext::textSingle(c.valeur), c.texte) << c.valeur;
+    EXPECT_EQ(numtext::strSingle(50.0f), " 50");
+    EXPECT_EQ(numtext::strSingle(-3.0f), "-3");
+    // A single left less a page offset, as a double, keeps the digits that
+    // the single gave it; both texts read back to the same single.
+    const float gauche = 100.1f;
+    EXPECT_EQ(numtext::text(double(gauche) - 0), "100.099998474121");
+    EXPECT_EQ(float(numtext::val(numtext::textSingle(gauche))), gauche);
+    EXPECT_EQ(float(numtext::val(numtext::text(double(gauche)))), gauche);
+}

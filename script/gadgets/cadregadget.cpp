@@ -81,6 +81,11 @@ bool nombres(int n, bool tronquer)
     return etatexec == 0;
 }
 
+FrmVexo1* nombresfenetre(int n)
+{
+    return nombres(n) ? fenetrechargee() : nullptr;
+}
+
 bool texte(std::string& t)
 {
     lireoperande(modetexte);

@@ -91,6 +91,10 @@ Element elementfixe(double twin, const char* nomfeuille, const char* nomfenetre,
 
 // Reads n numbers into `tabargs`, truncated unless told; false on an error.
 bool nombres(int n, bool tronquer = true);
+// Reads n numbers (truncated) for a letter that acts on the window
+// itself: the loaded window, or null when an operand failed or no window
+// is loaded (the letter then does nothing more).
+FrmVexo1* nombresfenetre(int n);
 // Reads one text operand (literal or string variable) as it is.
 bool texte(std::string& t);
 // A numeric result into the statement's next operand; false on an error.

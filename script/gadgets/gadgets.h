@@ -84,6 +84,17 @@ void installertreeview();  // the tree colour cleared with the engine
 void installertabstrip2(); // the four fixed vertical tab strips
 void installervues();
 
+// Window, chrome, dialogs and menus.
+void execmessagebox();
+void execmenubar();
+void execwindowform();
+void execwindowactive();
+void execcoolwindows();
+void execvexodesk();
+void execmschart();
+// The chart control of kind 63 through the registry's factory.
+void installergraphiques();
+
 // The place and size (twips) of the window that opened the run
 // (`origineexec`), over which WINDOW F styles 8 and 9 stand; false when
 // there is none (style 8 then covers the screen, style 9 is centred on it).

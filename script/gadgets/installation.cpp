@@ -52,6 +52,14 @@ void installergadgets()
     installercommandbutton();
     installerframe();
     installercalculatrice();
+    installerhandler(Instr::MESSAGEBOX, execmessagebox);
+    installerhandler(Instr::MENUBAR, execmenubar);
+    installerhandler(Instr::WINDOWFORM, execwindowform);
+    installerhandler(Instr::WINDOWACTIVE, execwindowactive);
+    installerhandler(Instr::COOLWINDOWS, execcoolwindows);
+    installerhandler(Instr::VEXODESK, execvexodesk);
+    installerhandler(Instr::MSCHART, execmschart);
+    installergraphiques();
     installervues();
 }
 

@@ -3,7 +3,7 @@
 // window (a load run that opens none has its window closed at once); C
 // switches persistent drawing, D sets the caption, E gives the focus and
 // repaints; F chooses one of ten frame styles and answers the background
-// colour it gave the window. The other letters come with their Parts.
+// colour it gave the window. G..Z: window_feuille.cpp and window_ecran.cpp.
 #include <QGuiApplication>
 #include <QScreen>
 #include <cmath>
@@ -13,6 +13,7 @@
 #include "platform/text/cp1252.h"
 #include "script/gadgets/cadregadget.h"
 #include "script/gadgets/gadgets.h"
+#include "script/gadgets/window.h"
 #include "script/instructions/transmit.h"
 #include "script/interpreter/vexo.h"
 #include "script/runwindow/etatfenetre.h"
@@ -28,27 +29,6 @@ namespace
 
 using gadgets::entier;
 
-// The message panel centred in the window: the left button, the input box
-// and the progress bar 8 pixels inside its left edge, the right button 8
-// inside its right edge, each read back as the steps go.
-void centrerpanneau(FrmVexo1& f)
-{
-    const float lw = f.scaleWidth(), lh = f.scaleHeight();
-    f.msglpa.setLeft(static_cast<float>(entier(lw - f.msglpa.width()) / 2));
-    f.msglpa.setTop(static_cast<float>(entier(lh - f.msglpa.height()) / 2));
-    const float gauche = f.msglpa.left(), haut = f.msglpa.top(), hauteur = f.msglpa.height();
-    f.msglpa1.setTop(haut + static_cast<float>(entier(hauteur - f.msglpa1.height()) / 2));
-    f.msglpa1.setLeft(gauche + 8);
-    f.msglpa2.setTop(f.msglpa1.top());
-    f.msglpa2.setLeft(gauche + f.msglpa.width() - (f.msglpa2.width() + 8));
-    f.msglpa3.setTop(haut + static_cast<float>(entier(hauteur - f.msglpa3.height()) / 2));
-    f.msglpa3.setWidth(f.msglpa.width() - (f.msglpa2.width() + 24));
-    f.msglpa3.setLeft(gauche + 8);
-    f.msglpa4.setTop(haut + static_cast<float>(entier(hauteur - f.msglpa4.height()) / 2));
-    f.msglpa4.setWidth(f.msglpa.width() - 16);
-    f.msglpa4.setLeft(gauche + 8);
-}
-
 // The re-layout of A, B and F's placing styles: the visible area fills the
 // window, the sheet takes its size, both bars go back to 0, the panel is
 // centred; the bars' showing waits for the runner (drapmiseenpage).
@@ -56,13 +36,8 @@ void disposer(FrmVexo1& f)
 {
     f.Visual.move(0, 0, f.scaleWidth(), f.scaleHeight());
     f.Feuille.move(0, 0, f.Visual.width(), f.Visual.height());
-    f.HScroll.setValue(0);
-    f.VScroll.setValue(0);
-    f.HScroll.setTop(f.Visual.height() - 13);
-    f.HScroll.setWidth(f.Visual.width() - 13);
-    f.VScroll.setLeft(f.Visual.width() - 13);
-    f.VScroll.setHeight(f.Visual.height() - 13);
-    centrerpanneau(f);
+    f.placerbarres();
+    f.centrerpanneau();
     largeurpagefeuille = entier(f.Visual.width());
     drapmiseenpage = 1;
     drapfenetre = 1;
@@ -196,7 +171,8 @@ std::function<bool(int16_t origine, QRect& twips)> rectangleouvreur;
 
 void execwindow()
 {
-    switch (lirelettre()) {
+    const uint8_t lettre = lirelettre();
+    switch (lettre) {
     case 'A':
         taille();
         break;
@@ -224,6 +200,8 @@ void execwindow()
         style();
         break;
     default:
+        if (!windowfeuille(lettre))
+            windowecran(lettre);
         break;
     }
     if (etatexec == 0)

@@ -317,6 +317,12 @@ void FrmVexo1::Form_Activate()
             b->settforme(3);
         }
     }
+    bureau.Titsys1.setbcouleur(0);
+    bureau.Titsys1.setBackColor(0xFFFFFF);
+    bureau.Titsys1.setColor(0xFF8080);
+    bureau.Titsys1.setMouseOnColor(0xFF8080);
+    bureau.Titsys1.setSelectedColor(0xFAFAFA);
+    bureau.Titsys1.settforme(0);
     forms::doEvents();
     setFocus();
     // The menu bar takes its height now that the window is shown.

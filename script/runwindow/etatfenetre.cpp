@@ -12,9 +12,9 @@ MarqueScripts marquescripts;
 std::string origineweb;
 int16_t faireminiature = 0, etatgestionnaire = 0, scriptedite = 10;
 int16_t nbpages = 0, pagecourante = 0;
-int32_t largeurpagefeuille = 0, decalagepage = 0;
-std::array<int16_t, 99> tabpages{};
-int16_t reponsemessage = 0;
+int32_t largeurpagefeuille = 0, colonnesfeuillet = 0, decalagepage = 0;
+std::array<LigneOnglet, 33> tabonglets{};
+int16_t reponsemsglpa = 0;
 EvenementMenu evtmenu;
 ChoixMenu choixmenu;
 TableTouches tabtouches;
@@ -29,11 +29,11 @@ void initfenetre()
     tabtouches.mode = 0;
     drapmiseenpage = 0;
     nbpages = pagecourante = 0;
-    decalagepage = largeurpagefeuille = 0;
-    reponsemessage = 0;
+    decalagepage = largeurpagefeuille = colonnesfeuillet = 0;
+    reponsemsglpa = 0;
     peaufenetre = 0;
     adresseaide.clear();
-    tabpages.fill(0);
+    tabonglets.fill({});
 }
 
 // The interpreter reset.

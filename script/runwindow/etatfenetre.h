@@ -32,16 +32,22 @@ extern int16_t faireminiature;   // 1: capture the window for a thumbnail before
 extern int16_t etatgestionnaire; // 1 while a manager program runs modeless; 2 once it ended
 extern int16_t scriptedite;      // the script the program editor shows: 10 x the store's count after a run
 
-// ---- The sheet's pages (WINDOWFORM A, VEXODESK).
-extern int16_t nbpages;            // 0: not paged, else 1..32
-extern int16_t pagecourante;       // 1..32
-extern int32_t largeurpagefeuille; // width of one page in pixels
+// ---- The sheet's pages (WINDOW L / X, WINDOWFORM A, VEXODESK A).
+extern int16_t nbpages;            // 0: not paged, else the number of side-by-side pages
+extern int16_t pagecourante;       // the page shown, 1..nbpages; 0 while not paged
+extern int32_t largeurpagefeuille; // width of one page in pixels (the visible area's when laid out)
+extern int32_t colonnesfeuillet;   // the same width in character cells of 120 twips (WRITETEXT)
 extern int32_t decalagepage;       // left offset of the page shown: (page - 1) x width
-// Script of page p at p, block at 33 + p, page shown by tab i at 66 + i (i 1..32).
-extern std::array<int16_t, 99> tabpages;
+// The secondary sheet's tabs (WINDOWFORM), rows 1..32 (row 0 unused): the
+// script and the block of the event stored under the index, and the page
+// that tab shows.
+struct LigneOnglet {
+    int16_t script = 0, bloc = 0, page = 0;
+};
+extern std::array<LigneOnglet, 33> tabonglets;
 
 // ---- The message panel, the menus and the keys.
-extern int16_t reponsemessage; // 0 none, 1 msglpa1, 2 msglpa2, 3 msglpa, 4 a key in msglpa3
+extern int16_t reponsemsglpa; // 0 none, 1 msglpa1, 2 msglpa2, 3 msglpa, 4 a key in msglpa3
 struct EvenementMenu {
     int16_t actif = 0, script = 0, bloc = 0;
 };

@@ -60,16 +60,55 @@ TEST_F(Feuille, BarsMoveTheSheet)
     EXPECT_EQ(f.Feuille.top(), -30);
 }
 
+// The fitting of COOLWINDOWS and VEXODESK: a tolerance of 2 pixels both
+// ways, an unpaged sheet smaller than the area centred, a paged one left
+// where it is, the bars' values following the sheet.
+TEST_F(Feuille, TheFittingCentresAndTolerates)
+{
+    struct Ajustement {
+        const char* nom;
+        QRect feuille;
+        int pages;
+        bool verticale, horizontale;
+        QPoint place;
+        int maxv, maxh;
+    };
+    const Ajustement cas[] = {
+        {"taller by 2", {0, 0, 300, 202}, 0, false, false, {0, 0}, 0, 0},
+        {"taller by 3", {7, 9, 300, 203}, 0, true, false, {0, 0}, 3, 0},
+        {"narrower by 101", {0, 0, 199, 200}, 0, false, false, {50, 0}, 0, 0},
+        {"paged", {-300, 0, 900, 260}, 3, true, false, {-300, 0}, 60, 0},
+        {"both bars", {-20, -30, 400, 300}, 0, true, true, {0, 0}, 113, 113},
+    };
+    for (const Ajustement& c : cas) {
+        Vexo::nbpages = static_cast<int16_t>(c.pages);
+        f.Feuille.setPixels(c.feuille);
+        for (int fois = 0; fois < 2; ++fois) {
+            f.ajusterfeuille();
+            EXPECT_EQ(f.VScroll.visible(), c.verticale) << c.nom;
+            EXPECT_EQ(f.HScroll.visible(), c.horizontale) << c.nom;
+            EXPECT_EQ(f.Feuille.pixels().topLeft(), c.place) << c.nom;
+            if (c.verticale) {
+                EXPECT_EQ(f.VScroll.max(), c.maxv) << c.nom;
+                EXPECT_EQ(f.VScroll.value(), -c.place.y()) << c.nom;
+            }
+            if (c.horizontale)
+                EXPECT_EQ(f.HScroll.max(), c.maxh) << c.nom;
+            EXPECT_EQ(f.VScroll.height(), c.horizontale ? 187 : 200) << c.nom;
+            EXPECT_EQ(f.HScroll.width(), c.verticale ? 287 : 300) << c.nom;
+        }
+    }
+    Vexo::nbpages = 0;
+}
+
 // A page's tab shows the page at the top and fires its event once.
 TEST_F(Feuille, PagesTurnAndFireTheirEvent)
 {
     Vexo::nbpages = 2;
     Vexo::pagecourante = 1;
     Vexo::largeurpagefeuille = 300;
-    Vexo::tabpages[66 + 1] = 1;
-    Vexo::tabpages[66 + 2] = 2;
-    Vexo::tabpages[2] = 20;
-    Vexo::tabpages[33 + 2] = 1;
+    Vexo::tabonglets[1].page = 1;
+    Vexo::tabonglets[2] = {20, 1, 2};
     f.KFeuille.setTabs(2);
     f.Feuille.move(0, 0, 600, 300);
     f.Visual_Resize();

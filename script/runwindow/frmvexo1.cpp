@@ -40,6 +40,8 @@ FrmVexo1::FrmVexo1() : Form("FrmVexo1")
     OPicture.on(&forms::PictureBox::onDblClick, [this](int n) { evenements::tirer(OPicture[n].tag()); });
     brancherfeuille();
     brancherpanneau();
+    brancherchrome();
+    brancherbureau();
 }
 
 FrmVexo1::~FrmVexo1() = default;
@@ -130,13 +132,18 @@ void concevoirelements(FrmVexo1& f)
     }
 }
 
+// A script menu as it opens: its head hidden, item 0 "!194" (the text of
+// an empty menu), the others "a" and hidden, no tag, nothing checked.
 void cachermenu(forms::Menu& menu, forms::ControlArray<forms::Menu>& items)
 {
     menu.setVisible(false);
+    menu.setEnabled(true);
     for (int i = 0; i < 20; ++i) {
-        items[i].setCaption("!0");
-        items[i].setVisible(false);
-        items[i].setTag("0:0");
+        items[i].setCaption(i == 0 ? "!194" : "a");
+        items[i].setVisible(i == 0);
+        items[i].setEnabled(true);
+        items[i].setChecked(false);
+        items[i].setTag("");
     }
 }
 
@@ -167,11 +174,18 @@ void FrmVexo1::concevoir()
     }
 
     com.setCaption(Module1::texte(1));
+    com.setVisible(true);
+    com.setEnabled(true);
     for (int i = 0; i < 20; ++i) {
-        opt1[i].setCaption("!0");
+        opt1[i].setCaption(i == 0 ? "!194" : "a");
         opt1[i].setVisible(false);
+        opt1[i].setEnabled(true);
+        opt1[i].setChecked(false);
+        opt1[i].setTag("");
     }
     term.setCaption("!2");
+    term.setVisible(true);
+    couleurmenus(-1);
     cachermenu(mn1, opt2);
     cachermenu(mn2, opt3);
     cachermenu(mn3, opt4);
@@ -197,16 +211,9 @@ void FrmVexo1::concevoir()
     XFiltre.move(8, 8, 300, 16);
     XArchiv.move(8, 28, 300, 16);
 
-    msglpa.move(0, 0, 420, 110);
-    msglpa1.move(0, 0, 90, 28);
-    msglpa2.move(0, 0, 90, 28);
-    msglpa3.move(0, 0, 290, 24);
-    msglpa4.move(0, 0, 404, 16);
-    for (forms::Control* c :
-         std::initializer_list<forms::Control*>{&msglpa, &msglpa1, &msglpa2, &msglpa3, &msglpa4}) {
-        c->setVisible(false);
-        c->setTag("0:0");
-    }
+    concevoirpanneau();
+    chrome.concevoir();
+    bureau.concevoir();
 
     for (int n = 0; n < 9; ++n) {
         Timer[n].setEnabled(false);

@@ -35,6 +35,8 @@
 #include "platform/forms/scrollbar.h"
 #include "platform/forms/textbox.h"
 #include "platform/forms/timer.h"
+#include "script/runwindow/bureau.h"
+#include "script/runwindow/chrome.h"
 #include "script/runwindow/genres.h"
 
 #include <array>
@@ -116,6 +118,12 @@ public:
     forms::TextBox msglpa3{*this, "msglpa3"};
     forms::ProgressBar msglpa4{*this, "msglpa4"};
 
+    // ---- The themed chrome of COOLWINDOWS (chrome.h).
+    ChromeCool chrome{*this};
+
+    // ---- The desk of VEXODESK (bureau.h).
+    BureauVexo bureau{*this};
+
     // ---- The nine CLOCK timers.
     forms::ControlArray<forms::Timer> Timer{*this, "Timer", 9};
 
@@ -135,6 +143,14 @@ public:
     // no family installed it.
     forms::ControlArrayBase* fixe(std::string_view nom);
 
+    // ---- Script menus (MENUBAR): menu 0 `com` (items opt1, then `term`),
+    // 1..5 `mn1`..`mn5` (opt2..opt6); null outside 0..5.
+    forms::Menu* menu(int n);
+    forms::ControlArray<forms::Menu>* items(int n);
+    // The colour of this window's menu bar (a colour value); -1 gives the
+    // ordinary colour back.
+    void couleurmenus(int64_t couleur);
+
     // ---- Routines.
     // The event runner of the window's handlers (see executerevenement).
     void lancerevenement(int32_t script, int32_t bloc);
@@ -146,10 +162,38 @@ public:
     void cachermessage();
     // Shows, hides and ranges the sheet's scroll bars (after activation).
     void Visual_Resize();
+    // Fits the scroll bars to the sheet now: a bar shows when the sheet
+    // exceeds the visible area by more than 2 pixels (never the horizontal
+    // one on a paged sheet), ranges and lengths count the other bar, an
+    // unpaged sheet smaller than the area is centred, and the bars' values
+    // follow the sheet's place.
+    void ajusterfeuille();
+    // The same after a window command resized the area, the sheet or its
+    // pages, with the desk's wallpaper laid under them while the window
+    // stands over the manager panel.
+    void disposefeuille();
+    // The sheet at (0, 0) of the visible area and both bars at 0, the bars
+    // along the area's bottom and right edges, 13 pixels thick.
+    void placerbarres();
+    // The page width (`largeurpagefeuille`) and its width in character
+    // cells (`colonnesfeuillet`), from the visible area.
+    void mesurerpage();
+    // Divides the sheet into that many side-by-side pages as wide as the
+    // visible area, page 1 current (0: no pages, the sheet keeps its width).
+    void paginer(int pages);
     // Progress of the zip reader (ARCHIVE): moves the XP bar that `ciblezip` names.
     void MZip_Progress(int32_t pourcent);
     // Shows a text in the message panel (RETURN E / F).
     void montrermessage(const std::string& texte);
+    // The message panel's modes: 0 closed, 1 message (the panel answers),
+    // 2 question (two buttons), 3 input (an input line and its button),
+    // 4 progress (a bar); the parts shown come to the front in order.
+    void modepanneau(int mode);
+    // Lays the panel's parts out in its rectangle, 8 pixels inside its
+    // edges, each centred on its height (halves kept).
+    void disposerpanneau();
+    // Centres the panel in the window and lays its parts out, in whole pixels.
+    void centrerpanneau();
     // 1 after the first activation.
     bool activee() const { return activee_; }
 
@@ -185,6 +229,11 @@ private:
     void retirercrochets();
     void brancherfeuille();
     void brancherpanneau();
+    void concevoirpanneau();
+    void brancherchrome();
+    void cliquerchrome(int k, bool tuile);
+    void brancherbureau();
+    void fermerbureau();
     void choisirmenu(int menu, int index);
     void cliquerpanneau(controls::FlatBtn& bouton, int16_t code);
     void tirerpanneau(forms::Control& c);
@@ -199,6 +248,13 @@ private:
     bool toucheencours_ = false;
     bool fermeturedemandee_ = false;
 };
+
+// The colour left out of the background copies (red 0, green 255, blue 255).
+inline constexpr gdi::Couleur couleurcle = 0xFFFF00;
+// Copies a rectangle of `source` onto the surface at (x, y), same size,
+// leaving out every pixel of `couleurcle`, then repaints the surface.
+void copiersanscle(forms::DrawSurface& cible, const gdi::Dc& source, int xs, int ys, int largeur, int hauteur,
+                   int x, int y);
 
 // The run-time window (made on first use).
 FrmVexo1& frmvexo1();

@@ -122,6 +122,7 @@ void FrmVexo1::nettoyerexecution()
     crochets(6); // the animation and joystick timers
     crochets(7); // the database catalogue's tables
     drapchrome = 0;
+    couleurmenus(-1);
     drapoccupe = 1;
     crochets(9); // the WAV player
     supprimer(Module1::dossiertemporaire + "\\-son-.wav");

@@ -32,11 +32,11 @@ TEST_F(Panneau, ButtonsAnswerAndFireTheirTagOnce)
     montrer();
     f.msglpa1.setTag("");
     f.msglpa1.onClick.raise();
-    EXPECT_EQ(Vexo::reponsemessage, 1);
+    EXPECT_EQ(Vexo::reponsemsglpa, 1);
     EXPECT_TRUE(f.msglpa.visible());
     f.msglpa2.setTag("25:2");
     f.msglpa2.onClick.raise();
-    EXPECT_EQ(Vexo::reponsemessage, 2);
+    EXPECT_EQ(Vexo::reponsemsglpa, 2);
     EXPECT_FALSE(f.msglpa.visible());
     EXPECT_EQ(f.msglpa2.tag(), "0:0");
     EXPECT_EQ(x(), 2);
@@ -52,7 +52,7 @@ TEST_F(Panneau, TheInputBoxFiresOnEnter)
     f.msglpa3.setTag("20:1");
     int touche = 'a';
     f.msglpa3.onKeyPress.raise(touche);
-    EXPECT_EQ(Vexo::reponsemessage, 4);
+    EXPECT_EQ(Vexo::reponsemsglpa, 4);
     EXPECT_EQ(x(), 0);
     touche = 13;
     f.msglpa3.onKeyPress.raise(touche);

@@ -15,9 +15,9 @@ std::vector<int16_t> boutonchoisi(1), boutonchoisif(1);
 ChoixBoite choixboite, choixboitef;
 std::vector<int32_t> noeudarbre(1), noeudarbref(1);
 std::vector<int16_t> evtnoeuds(1), evtnoeudsf(1);
-std::vector<std::array<int16_t, 2>> pointgraphique(1);
+std::vector<std::array<int16_t, 2>> selgraphes(1);
 std::vector<EvtOnglets> evtonglets(1), evtongletsf(1);
-std::array<std::array<int16_t, 2>, 33> tabmenubureau{};
+std::array<std::array<int16_t, 2>, 33> tabmenudemarrer{};
 std::string fichiervignette;
 int16_t indexvignette = 0;
 
@@ -75,7 +75,7 @@ void taillertables(int genre, int n)
         grandir(evtnoeudsf);
         break;
     case 63:
-        grandir(pointgraphique);
+        grandir(selgraphes);
         break;
     default:
         break;
@@ -98,10 +98,10 @@ void initregistre()
     noeudarbref.assign(1, 0);
     evtnoeuds.assign(1, 0);
     evtnoeudsf.assign(1, 0);
-    pointgraphique.assign(1, {0, 0});
+    selgraphes.assign(1, {0, 0});
     evtonglets.assign(1, EvtOnglets{});
     evtongletsf.assign(1, EvtOnglets{});
-    for (auto& ligne : tabmenubureau)
+    for (auto& ligne : tabmenudemarrer)
         ligne = {0, 0};
     fichiervignette.clear();
     indexvignette = 0;

@@ -84,7 +84,7 @@ TEST_F(Registre, PerElementTablesGrowWithTheirKind)
     EXPECT_EQ(Vexo::evtonglets[2][32][1], 0);
     EXPECT_EQ(Vexo::evtongletsf.size(), 1u);
     EXPECT_EQ(Vexo::assurerelement(63, 4), 4);
-    EXPECT_EQ(Vexo::pointgraphique.size(), 5u);
+    EXPECT_EQ(Vexo::selgraphes.size(), 5u);
     EXPECT_EQ(Vexo::assurerelement(37, 1), 1);
     EXPECT_EQ(Vexo::choixboite.titreitem.size(), 2u);
     EXPECT_EQ(Vexo::choixboitef.titreitem.size(), 1u);
@@ -92,7 +92,7 @@ TEST_F(Registre, PerElementTablesGrowWithTheirKind)
     f.term_Click();
     EXPECT_EQ(Vexo::evtonglets.size(), 1u);
     EXPECT_EQ(Vexo::evtonglets[0][1][0], 0);
-    EXPECT_EQ(Vexo::pointgraphique.size(), 1u);
+    EXPECT_EQ(Vexo::selgraphes.size(), 1u);
     EXPECT_EQ(Vexo::nbelements[63], 0);
 }
 

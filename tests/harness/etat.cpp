@@ -4,8 +4,10 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QSaveFile>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/text/cp1252.h"
 #include "script/compiler/memoire.h"
@@ -170,6 +172,18 @@ std::string jsonfichiers(const QString& dossier)
         premier = false;
     }
     return o + "}";
+}
+
+void ecrireetat(const std::string& contenu)
+{
+    const char* chemin = std::getenv("VEXO_ETAT");
+    if (!chemin || !*chemin)
+        return;
+    QSaveFile fichier(QString::fromLocal8Bit(chemin));
+    if (!fichier.open(QIODevice::WriteOnly))
+        return;
+    fichier.write(contenu.data(), static_cast<qint64>(contenu.size()));
+    fichier.commit();
 }
 
 } // namespace harness

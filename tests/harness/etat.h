@@ -15,5 +15,8 @@ std::string nombrejson(double v);
 std::string jsonvariables();
 std::string jsonlocales();
 std::string jsonfichiers(const QString& dossier);
+// Writes a state, safely replaced, to the file that VEXO_ETAT names (nothing
+// when it names none).
+void ecrireetat(const std::string& contenu);
 
 } // namespace harness

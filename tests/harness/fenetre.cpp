@@ -97,18 +97,6 @@ std::string json(const Instantane& i, const QString& dossier)
            ",\"elements\":" + i.elements + "}\n";
 }
 
-void ecrireetat(const std::string& contenu)
-{
-    const char* chemin = std::getenv("VEXO_ETAT");
-    if (!chemin || !*chemin)
-        return;
-    QSaveFile fichier(QString::fromLocal8Bit(chemin));
-    if (!fichier.open(QIODevice::WriteOnly))
-        return;
-    fichier.write(contenu.data(), static_cast<qint64>(contenu.size()));
-    fichier.commit();
-}
-
 // Ends the run when the time is up: the escape flag stops a run in
 // progress (the runner then closes the window), otherwise the close
 // command runs now.
@@ -126,17 +114,10 @@ void arreter()
 
 int lancerfenetre(const std::vector<std::string>& arguments, std::ostream& sortie, std::ostream& erreurs)
 {
-    QString dossier;
-    int delai = 30;
-    std::vector<std::string> fichiers;
-    for (size_t i = 1; i < arguments.size(); ++i) {
-        if (arguments[i] == "--dir" && i + 1 < arguments.size())
-            dossier = QString::fromStdString(arguments[++i]);
-        else if (arguments[i] == "--timeout" && i + 1 < arguments.size())
-            delai = std::max(1, std::atoi(arguments[++i].c_str()));
-        else
-            fichiers.push_back(arguments[i]);
-    }
+    const OptionsFenetre options = lireoptions(arguments);
+    QString dossier = QString::fromStdString(options.dossier);
+    const int delai = options.delai;
+    const std::vector<std::string>& fichiers = options.fichiers;
     if (fichiers.empty()) {
         erreurs << "usage: vexo-harness --window [--dir DIR] [--timeout S] FILE...\n";
         return 2;
@@ -144,13 +125,8 @@ int lancerfenetre(const std::vector<std::string>& arguments, std::ostream& sorti
     std::vector<std::string> sources;
     if (!lirefichiers(fichiers, sources, erreurs))
         return 2;
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
-    static int argc = 1;
-    static char nom[] = "vexo-harness";
-    static char* argv[] = {nom, nullptr};
-    QApplication application(argc, argv);
+    char** argv = preparerplateforme();
+    QApplication application(argcfenetre(), argv);
 
     QTemporaryDir temporaire;
     if (dossier.isEmpty())

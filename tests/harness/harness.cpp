@@ -1,6 +1,8 @@
 #include "tests/harness/harness.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <ostream>
@@ -82,14 +84,46 @@ bool ecrirelistage(std::ostream& sortie)
     return ok;
 }
 
+OptionsFenetre lireoptions(const std::vector<std::string>& arguments)
+{
+    OptionsFenetre o;
+    for (size_t i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == "--dir" && i + 1 < arguments.size())
+            o.dossier = arguments[++i];
+        else if (arguments[i] == "--timeout" && i + 1 < arguments.size())
+            o.delai = std::max(1, std::atoi(arguments[++i].c_str()));
+        else
+            o.fichiers.push_back(arguments[i]);
+    }
+    return o;
+}
+
+int& argcfenetre()
+{
+    static int argc = 1;
+    return argc;
+}
+
+char** preparerplateforme()
+{
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
+    static char nom[] = "vexo-harness";
+    static char* argv[] = {nom, nullptr};
+    return argv;
+}
+
 int principal(const std::vector<std::string>& arguments, std::ostream& sortie, std::ostream& erreurs)
 {
     if (!arguments.empty() && arguments[0] == "--run")
         return lancerprogramme(arguments, sortie, erreurs);
     if (!arguments.empty() && arguments[0] == "--window")
         return lancerfenetre(arguments, sortie, erreurs);
+    if (!arguments.empty() && arguments[0] == "--designer")
+        return lancerconcepteur(arguments, sortie, erreurs);
     if (arguments.size() < 2 || (arguments[0] != "--bytes" && arguments[0] != "--list")) {
-        erreurs << "usage: vexo-harness --bytes|--list|--run|--window FILE...\n";
+        erreurs << "usage: vexo-harness --bytes|--list|--run|--window|--designer FILE...\n";
         return 2;
     }
     std::vector<std::string> sources;

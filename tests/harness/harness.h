@@ -23,6 +23,20 @@ void ecrireoctets(std::ostream& sortie);
 // The listing of every installed script.
 bool ecrirelistage(std::ostream& sortie);
 
+// The options of the window modes: --dir DIR, --timeout S (30 unless
+// given, 1 at least) and the files.
+struct OptionsFenetre {
+    std::string dossier;
+    int delai = 30;
+    std::vector<std::string> fichiers;
+};
+OptionsFenetre lireoptions(const std::vector<std::string>& arguments);
+
+// A window mode's platform: offscreen where there is no display, one
+// framework pixel to one screen pixel. The arguments for QApplication.
+int& argcfenetre();
+char** preparerplateforme();
+
 // --run [--dir DIR] FILE...: runs script 10 and prints the state as JSON (run.cpp).
 int lancerprogramme(const std::vector<std::string>& arguments, std::ostream& sortie, std::ostream& erreurs);
 
@@ -30,7 +44,11 @@ int lancerprogramme(const std::vector<std::string>& arguments, std::ostream& sor
 // run-time window and prints the state with its elements as JSON (fenetre.cpp).
 int lancerfenetre(const std::vector<std::string>& arguments, std::ostream& sortie, std::ostream& erreurs);
 
-// The command line: --bytes, --list, --run or --window; the exit code.
+// --designer [--dir DIR] [--timeout S]: the main window on the window
+// designer's page; its state as JSON after every change (concepteur.cpp).
+int lancerconcepteur(const std::vector<std::string>& arguments, std::ostream& sortie, std::ostream& erreurs);
+
+// The command line: --bytes, --list, --run, --window or --designer; the exit code.
 int principal(const std::vector<std::string>& arguments, std::ostream& sortie, std::ostream& erreurs);
 
 } // namespace harness

@@ -1,0 +1,366 @@
+#include "designer/elementtexte.h"
+
+#include "platform/forms/application.h"
+#include "platform/forms/police.h"
+#include "platform/gdi/couleurs.h"
+#include "platform/gdi/formes.h"
+#include "platform/gdi/objets.h"
+#include "platform/text/cp1252.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+
+namespace designer
+{
+
+namespace
+{
+
+constexpr gdi::Couleur fondsurface = 0xEEEEEE; // the surface's own background
+constexpr double twipsparpixel = 15;
+
+Qt::Alignment alignementqt(int32_t a)
+{
+    switch (a) {
+    case 1:
+        return Qt::AlignRight;
+    case 2:
+        return Qt::AlignHCenter;
+    default:
+        return Qt::AlignLeft;
+    }
+}
+
+} // namespace
+
+// ---- The frame.
+
+ElementTexte::ElementTexte(forms::Conteneur& conteneur, std::string nom, int index)
+    : ControleUtilisateur(conteneur, std::move(nom), index)
+{
+}
+
+QWidget* ElementTexte::construireWidget(QWidget* parent)
+{
+    QWidget* hote = ControleUtilisateur::construireWidget(parent);
+    interieur_ = construireinterieur(hote);
+    // The focus goes to the surface, never to the inner control: disabling
+    // the inner control then never moves it.
+    interieur_->setFocusPolicy(Qt::NoFocus);
+    for (QWidget* w : interieur_->findChildren<QWidget*>())
+        w->setFocusPolicy(Qt::NoFocus);
+    return hote;
+}
+
+void ElementTexte::initialiser()
+{
+    gdi::FillRect(dc(), gdi::Rect{0, 0, largeurPx(), hauteurPx()}, gdi::CreateSolidBrush(fondsurface));
+    afficher();
+    InitProperties();
+}
+
+void ElementTexte::InitProperties()
+{
+    valeursinitiales();
+    appliquerproprietes();
+}
+
+void ElementTexte::ReadProperties(const controls::SacProprietes& sac)
+{
+    for (const Cle& c : cles()) {
+        if (c.texte)
+            *c.texte = sac.lireTexte(c.nom, std::get<std::string>(c.defaut));
+        else if (c.nombre)
+            *c.nombre = int32_t(sac.lireEntier(c.nom, std::get<long long>(c.defaut)));
+    }
+    appliquerproprietes();
+}
+
+void ElementTexte::WriteProperties(controls::SacProprietes& sac) const
+{
+    for (const Cle& c : const_cast<ElementTexte*>(this)->cles()) {
+        if (c.texte)
+            sac.ecrire(c.nom, *c.texte, c.defaut);
+        else if (c.nombre)
+            sac.ecrire(c.nom, (long long)*c.nombre, c.defaut);
+    }
+}
+
+void ElementTexte::copierReglages(forms::Control& modele)
+{
+    ControleUtilisateur::copierReglages(modele);
+    auto* m = dynamic_cast<ElementTexte*>(&modele);
+    if (!m)
+        return;
+    // Every stored value, defaults included: the bag would leave out a value
+    // equal to its default, which is not the value a new member starts with.
+    std::vector<Cle> a = cles(), b = m->cles();
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+        if (a[i].texte && b[i].texte)
+            *a[i].texte = *b[i].texte;
+        else if (a[i].nombre && b[i].nombre)
+            *a[i].nombre = *b[i].nombre;
+    }
+    appliquerproprietes();
+}
+
+void ElementTexte::appliquerproprietes()
+{
+    // A let that comes while a resize applies (the combo's height) applies
+    // once more afterwards, never inside itself.
+    if (!interieur_ || enapplication_)
+        return;
+    enapplication_ = true;
+    interieur_->setGeometry(0, 0, largeurPx(), hauteurPx());
+    appliquerinterieur();
+    enapplication_ = false;
+    forms::doEvents();
+}
+
+void ElementTexte::appliquerpolice(QWidget& w) const
+{
+    forms::Font f;
+    f.setName(FontName_);
+    f.setSize(double(FontSize_));
+    w.setFont(f.qfont());
+}
+
+void ElementTexte::appliquercouleurs(QWidget& w, bool fond) const
+{
+    QPalette p = w.palette();
+    const QColor arriere = gdi::versQColor(BackColor()), texte = gdi::versQColor(ForeColor());
+    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        p.setColor(role, arriere);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        p.setColor(QPalette::Active, role, texte);
+        p.setColor(QPalette::Inactive, role, texte);
+    }
+    w.setPalette(p);
+    w.setAutoFillBackground(fond);
+}
+
+bool ElementTexte::souris(QEvent::Type type, QMouseEvent* me)
+{
+    if (!me)
+        return false;
+    const int bouton = boutonSouris(me->button()), maj = etatMaj(me->modifiers());
+    // Presses on the inner control come here too: positions from the surface's corner.
+    QPointF local = me->position();
+    if (QWidget* surface = widgetQt())
+        local = surface->mapFromGlobal(me->globalPosition());
+    const float x = float(local.x() * twipsparpixel), y = float(local.y() * twipsparpixel);
+    switch (type) {
+    case QEvent::MouseButtonPress:
+        onMouseDown.raise(bouton, maj, x, y);
+        return true;
+    case QEvent::MouseButtonRelease:
+        onMouseUp.raise(bouton, maj, x, y);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ElementTexte::evenementWidget(QEvent* e)
+{
+    // The focus enters the control or its inner control: the inner control
+    // is disabled, so that presses reach the surface; it comes back when
+    // the focus leaves.
+    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
+        const bool entree = e->type() == QEvent::FocusIn;
+        if (interieur_)
+            interieur_->setEnabled(!entree);
+        forms::doEvents();
+    }
+    return ControleUtilisateur::evenementWidget(e);
+}
+
+// ---- The keys and the starting values.
+
+std::vector<ElementTexte::Cle> ElementTexte::clescommunes(Cle infobulle, Cle tag)
+{
+    using V = controls::SacProprietes::Valeur;
+    return {
+        infobulle,
+        tag,
+        {"BackColor", nullptr, &BackColor_, V((long long)fondsurface)},
+        {"ForeColor", nullptr, &ForeColor_, V(0LL)},
+        {"FontName", &FontName_, nullptr, V(std::string("Arial"))},
+        {"FontSize", nullptr, &FontSize_, V(9LL)},
+        {"Caption", &Caption_, nullptr, V(std::string(legendeinitiale()))},
+    };
+}
+
+void ElementTexte::valeursinitiales()
+{
+    BackColor_ = 0xFFFFFF;
+    ForeColor_ = 0;
+    Caption_ = legendeinitiale();
+    FontName_ = "Arial";
+    FontSize_ = 9;
+}
+
+std::vector<ElementTexte::Cle> ElementAligne::cles()
+{
+    using V = controls::SacProprietes::Valeur;
+    std::vector<Cle> c = clescommunes({"ToolTipText", &ToolTipText_, nullptr, V(std::string())},
+                                      {"Tag", &Tag_, nullptr, V(std::string("0:0"))});
+    c.push_back({"Alignment", nullptr, &Alignment_, V(0LL)});
+    c.push_back({"Appearance", nullptr, &Appearance_, V(0LL)});
+    c.push_back({"BorderStyle", nullptr, &Borderstyle_, V(0LL)});
+    return c;
+}
+
+void ElementAligne::valeursinitiales()
+{
+    ElementTexte::valeursinitiales();
+    ToolTipText_.clear();
+    Tag_ = "0:0";
+    Alignment_ = Appearance_ = Borderstyle_ = 0;
+}
+
+// ---- ITLabel.
+
+ITLabel::ITLabel(forms::Conteneur& conteneur, std::string nom, int index)
+    : ElementAligne(conteneur, std::move(nom), index)
+{
+}
+
+std::vector<ElementTexte::Cle> ITLabel::cles()
+{
+    std::vector<Cle> c = ElementAligne::cles();
+    c.push_back({"BackStyle", nullptr, &BackStyle_, controls::SacProprietes::Valeur(1LL)});
+    return c;
+}
+
+void ITLabel::valeursinitiales()
+{
+    ElementAligne::valeursinitiales();
+    BackStyle_ = 1;
+}
+
+QWidget* ITLabel::construireinterieur(QWidget* parent)
+{
+    auto* l = new QLabel(parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    return l;
+}
+
+void ITLabel::appliquerinterieur()
+{
+    auto* l = static_cast<QLabel*>(interieur_);
+    appliquerpolice(*l);
+    l->setText(cp1252::toUnicode(Caption_));
+    // An alignment outside 0..2 keeps the one the label had.
+    if (Alignment_ >= 0 && Alignment_ <= 2)
+        l->setAlignment(alignementqt(Alignment_) | Qt::AlignTop);
+    if (Borderstyle_ == 0 || Borderstyle_ == 1) {
+        l->setFrameShape(Borderstyle_ == 1 ? QFrame::Box : QFrame::NoFrame);
+        l->setLineWidth(1);
+    }
+    appliquercouleurs(*l, BackStyle_ != 0);
+    l->update();
+}
+
+// ---- ITTextBoxText and ITTextBox.
+
+ITTextBoxText::ITTextBoxText(forms::Conteneur& conteneur, std::string nom, int index)
+    : ElementAligne(conteneur, std::move(nom), index)
+{
+}
+
+QWidget* ITTextBoxText::construireinterieur(QWidget* parent)
+{
+    auto* t = new QPlainTextEdit(parent);
+    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    t->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    return t;
+}
+
+void ITTextBoxText::appliquerinterieur()
+{
+    auto* t = static_cast<QPlainTextEdit*>(interieur_);
+    appliquerpolice(*t);
+    t->setPlainText(cp1252::toUnicode(Caption_));
+    if (Borderstyle_ == 0 || Borderstyle_ == 1)
+        t->setFrameShape(Borderstyle_ == 1 ? QFrame::Box : QFrame::NoFrame);
+    if (Appearance_ == 1 && Borderstyle_ == 1)
+        t->setFrameShadow(QFrame::Sunken);
+    appliquercouleurs(*t, true);
+}
+
+ITTextBox::ITTextBox(forms::Conteneur& conteneur, std::string nom, int index)
+    : ITTextBoxText(conteneur, std::move(nom), index)
+{
+}
+
+QWidget* ITTextBox::construireinterieur(QWidget* parent)
+{
+    return new QLineEdit(parent);
+}
+
+void ITTextBox::appliquerinterieur()
+{
+    auto* t = static_cast<QLineEdit*>(interieur_);
+    appliquerpolice(*t);
+    t->setText(cp1252::toUnicode(Caption_));
+    if (Alignment_ >= 0 && Alignment_ <= 2)
+        t->setAlignment(alignementqt(Alignment_) | Qt::AlignVCenter);
+    if (Borderstyle_ == 0 || Borderstyle_ == 1)
+        t->setFrame(Borderstyle_ == 1);
+    appliquercouleurs(*t, true);
+}
+
+// ---- ITcombo.
+
+ITcombo::ITcombo(forms::Conteneur& conteneur, std::string nom, int index)
+    : ElementTexte(conteneur, std::move(nom), index)
+{
+}
+
+std::vector<ElementTexte::Cle> ITcombo::cles()
+{
+    using V = controls::SacProprietes::Valeur;
+    return clescommunes({"ToolTipText1", &ToolTipText1_, nullptr, V(std::string())},
+                        {"Tag1", &Tag1_, nullptr, V(std::string("0:0"))});
+}
+
+void ITcombo::valeursinitiales()
+{
+    ElementTexte::valeursinitiales();
+    ToolTipText1_.clear();
+    Tag1_ = "0:0";
+}
+
+QWidget* ITcombo::construireinterieur(QWidget* parent)
+{
+    auto* c = new QComboBox(parent);
+    c->setEditable(true);
+    c->lineEdit()->setReadOnly(true);
+    return c;
+}
+
+void ITcombo::appliquerinterieur()
+{
+    auto* c = static_cast<QComboBox*>(interieur_);
+    appliquerpolice(*c);
+    c->setEditText(cp1252::toUnicode(Caption_));
+    appliquercouleurs(*c, true);
+    appliquercouleurs(*c->lineEdit(), true);
+    // The control takes the list's height: a height given from outside
+    // does not hold.
+    const int hauteur = c->sizeHint().height();
+    if (hauteur > 0 && hauteur != hauteurPx()) {
+        QRect r = pixels();
+        r.setHeight(hauteur);
+        setPixels(r); // its resize applies nothing while this apply runs
+        c->setGeometry(0, 0, largeurPx(), hauteur);
+    }
+}
+
+} // namespace designer

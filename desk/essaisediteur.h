@@ -1,0 +1,136 @@
+// The program editor's tests: a main window on a fresh data tree, the
+// user's answers given in advance and the messages recorded.
+#pragma once
+
+#include "common/liredeclarations.h"
+#include "desk/fichiers/programme.h"
+#include "desk/frmvexo.h"
+#include "dialogs/dialogues.h"
+#include "platform/fs/chemins.h"
+#include "platform/fs/fichiers.h"
+#include "platform/fs/packer.h"
+#include "script/compiler/compilateur.h"
+#include "script/compiler/listeur.h"
+#include "script/compiler/memoire.h"
+#include "script/compiler/stockscripts.h"
+#include "script/compiler/syntaxe.h"
+#include "script/runwindow/etatfenetre.h"
+#include "start/globales.h"
+#include "start/textes.h"
+#include "tests/support/testenv.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace essai
+{
+
+class Editeur : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        using namespace Module1;
+        tabtextes = textesfrancais();
+        fixerdossiers(testenv::freshDir());
+        dossierprogramme = chemins::versWindows(testenv::freshDir());
+        projetcourant = "vexo3\\projet1";
+        for (const char* d : {"\\tarvo\\img", "\\conf", "\\vexo\\vexo3\\projet1\\Jeux",
+                              "\\vexo\\vexo2\\Bank-D", "\\vexo\\vexo2\\Bank-H", "\\documentation\\Tarvo"})
+            fichiers::creerChemin(dossierdonnees + d);
+        fichiers::creerChemin(dossiertemporaire);
+        Vexo::initsyntaxe();
+        f = std::make_unique<FrmVexo>();
+        ASSERT_TRUE(f->load());
+        f->dialogues.texte = [this](int n) { textes.push_back(n); };
+        f->dialogues.message = [this](const std::string& m) { messages.push_back(m); };
+        f->dialogues.choix = [this](int16_t typ, const std::vector<std::string>& legendes) {
+            choixvus.push_back({typ, legendes});
+            if (reponses.empty())
+                return int16_t(0);
+            const int16_t r = reponses.front();
+            reponses.pop_front();
+            return r;
+        };
+        f->dialogues.demande = [this](const std::string& legende, const std::string& depart) {
+            demandes.push_back({legende, depart});
+            reponsedemande.clear();
+            if (saisies.empty() || !saisies.front()) {
+                if (!saisies.empty())
+                    saisies.pop_front();
+                return false;
+            }
+            reponsedemande = *saisies.front();
+            saisies.pop_front();
+            return true;
+        };
+    }
+    void TearDown() override
+    {
+        if (f && f->isLoaded())
+            f->hide();
+    }
+
+    // The bank folder's path, with a trailing backslash.
+    static std::string banque()
+    {
+        return Module1::dossierdonnees + "\\vexo\\" + Module1::projetcourant + "\\";
+    }
+
+    // A program file of the current bank (or of `dossier`) holding these
+    // scripts, their keywords spelled out.
+    static std::string ecrire(const std::string& nom, const std::vector<std::string>& scripts,
+                              int16_t marque = 0, const std::string& dossier = banque())
+    {
+        std::string paquet;
+        packer::compresserOctets(Module1::textetravail(marque, scripts, nullptr), paquet);
+        const std::string chemin = dossier + nom + ".bin";
+        fichiers::ecrire(chemin, paquet);
+        return chemin;
+    }
+
+    // Opens a program of the bank folder as a double click in the list does.
+    void ouvrir(const std::string& nom)
+    {
+        f->combolpa();
+        f->liste("Combo2").clear();
+        f->liste("Combo2").addItem(nom);
+        f->liste("Combo2").setListIndex(0);
+        f->Combo2_DblClick();
+    }
+
+    static std::vector<std::string> listings()
+    {
+        std::vector<std::string> r;
+        for (int n = 10; n <= Vexo::nbscripts * 10; n += 10) {
+            std::string t;
+            Vexo::listerscript(n, t);
+            r.push_back(t);
+        }
+        return r;
+    }
+
+    std::vector<std::string> liste(const char* nom)
+    {
+        std::vector<std::string> r;
+        forms::ComboBox& c = f->combo(nom);
+        for (int i = 0; i < c.listCount(); ++i)
+            r.push_back(c.list(i));
+        return r;
+    }
+
+    std::unique_ptr<Module1::FrmVexo> f;
+    std::vector<int> textes;
+    std::vector<std::string> messages;
+    std::deque<int16_t> reponses;
+    std::deque<std::optional<std::string>> saisies;
+    std::vector<std::pair<int16_t, std::vector<std::string>>> choixvus;
+    std::vector<std::pair<std::string, std::string>> demandes;
+};
+
+} // namespace essai

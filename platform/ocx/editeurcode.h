@@ -1,0 +1,104 @@
+// EditeurCode: the code editor of the program editor and of its code
+// boxes, with the text-box interface that the rest of the system uses.
+//
+// Texts are Windows-1252 with CR LF line ends; positions (SelStart,
+// SelLength, the caret) count characters, CR LF as two, whatever the
+// editor keeps inside. A text set from code or pasted with other line ends
+// takes CR LF. Tabs are typed as tabs (indentation is part of the scripts).
+//
+// Colouring follows the script language: the keywords given by
+// setMotsCles (a word followed by "(", without regard to case), comment
+// lines (a "!" before any "=" or "("), bookmarks ("!?" comments), text in
+// quotes, and the text blocks that a statement of the block keyword
+// (setMotBloc) opens with a "#" line and that run to the next "#". Line
+// numbers stand in the margin; marquerErreur marks a line there.
+//
+// Events: user typing raises KeyDown, KeyPress, Change (when the text
+// changed), KeyUp; setting Text or SelText from code raises Change when the
+// text differs. Mouse, focus and the other events as every control. The
+// editor opens no menu of its own: the right button only raises MouseDown.
+#pragma once
+
+#include "platform/forms/control.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QsciScintilla;
+
+namespace ocx
+{
+
+class LexiqueScript;
+
+class EditeurCode : public forms::Control
+{
+public:
+    using Control::Control;
+    ~EditeurCode() override;
+    const char* typeName() const override { return "TextBox"; }
+
+    std::string text();
+    void setText(std::string_view t);
+    int selStart();
+    void setSelStart(int v); // the caret there, nothing selected, in view
+    int selLength();
+    void setSelLength(int v); // from the caret
+    std::string selText();
+    void setSelText(std::string_view t);
+    bool locked();
+    void setLocked(bool v);
+
+    // The editing commands, as the keys do them.
+    void undo();
+    void cut();
+    void copy();
+    void paste();
+    bool canUndo();
+
+    // Words coloured as keywords, and the keyword whose statement opens a
+    // text block (both Windows-1252).
+    void setMotsCles(const std::vector<std::string>& mots);
+    void setMotBloc(std::string_view mot);
+    // The line (from 0) marked in the margin as faulty; -1 none.
+    void marquerErreur(int ligne);
+    int ligneErreur() const { return ligneErreur_; }
+    // The line (from 0) that holds a position.
+    int ligneDe(int position);
+    // The first line in view.
+    int premiereLigneVisible();
+
+    forms::Event<> onChange;
+
+    void copierReglages(Control& modele) override;
+
+    // The style of a character (for tests): 0 plain, 1 keyword, 2 comment,
+    // 3 bookmark, 4 text block, 5 quoted text.
+    int style(int position);
+    enum : int { stylePlain = 0, styleMotCle, styleCommentaire, styleSignet, styleBloc, styleChaine };
+
+protected:
+    QWidget* construireWidget(QWidget* parent) override;
+    void reinitialiser() override;
+    void liberer() override;
+    void appliquerApparence() override;
+    gdi::Couleur couleurFondDefaut() const override { return 0x80000005u; }
+    gdi::Couleur couleurEncreDefaut() const override { return 0x80000008u; }
+
+private:
+    long versOctets(int position);
+    int versPosition(long octets);
+    void texteModifie();
+    void appliquerMarque();
+
+    QsciScintilla* zone_ = nullptr;
+    LexiqueScript* lexique_ = nullptr;
+    std::string dernier_;
+    std::vector<std::string> mots_;
+    std::string motBloc_;
+    bool verrou_ = false;
+    int ligneErreur_ = -1;
+};
+
+} // namespace ocx

@@ -1,0 +1,123 @@
+// The chart control: its grid and current point, its limits, and what it
+// draws for each type.
+#include "platform/forms/form.h"
+#include "platform/ocx/graphique.h"
+
+#include <QAbstractSeries>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QLineSeries>
+#include <QPieSeries>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class Fenetre : public forms::Form
+{
+public:
+    Fenetre() : Form("FenetreGraphique") {}
+    ocx::MSChart graphique{*this, "graphique"};
+};
+
+class Graphique : public ::testing::Test
+{
+protected:
+    Fenetre f;
+    ocx::MSChart& g = f.graphique;
+    void SetUp() override { ASSERT_TRUE(f.load()); }
+    void TearDown() override { f.unload(); }
+};
+
+TEST_F(Graphique, AFreshChartHoldsSampleData)
+{
+    EXPECT_EQ(g.rowCount(), 5);
+    EXPECT_EQ(g.columnCount(), 4);
+    EXPECT_EQ(g.row(), 1);
+    EXPECT_FALSE(g.data().empty());
+    EXPECT_EQ(g.rowLabel(), "R1");
+    EXPECT_EQ(g.columnLabel(), "C1");
+}
+
+TEST_F(Graphique, GrowingKeepsValuesAndSettingsOutOfRangeAreRefused)
+{
+    g.setRow(2);
+    g.setColumn(3);
+    g.setData("2.5");
+    g.setRowCount(8);
+    g.setColumnCount(6);
+    EXPECT_EQ(g.data(), "2.5");
+    g.setRow(8);
+    g.setColumn(6);
+    EXPECT_EQ(g.data(), "");
+    EXPECT_EQ(g.rowLabel(), "R8");
+    g.setRow(9);
+    g.setRowCount(0);
+    g.setRowCount(40000);
+    g.setChartType(17);
+    EXPECT_EQ(g.row(), 8);
+    EXPECT_EQ(g.rowCount(), 8);
+    EXPECT_EQ(g.chartType(), 1);
+    // Shrinking brings the current point inside.
+    g.setRowCount(3);
+    EXPECT_EQ(g.row(), 3);
+}
+
+TEST_F(Graphique, EachTypeDrawsItsSeries)
+{
+    g.setRowCount(3);
+    g.setColumnCount(2);
+    struct Cas {
+        int type;
+        int series;
+        QAbstractSeries::SeriesType premier;
+    };
+    const Cas cas[] = {{0, 1, QAbstractSeries::SeriesTypeBar},  {1, 1, QAbstractSeries::SeriesTypeBar},
+                       {3, 2, QAbstractSeries::SeriesTypeLine}, {5, 2, QAbstractSeries::SeriesTypeArea},
+                       {7, 2, QAbstractSeries::SeriesTypeLine}, {9, 2, QAbstractSeries::SeriesTypeBar},
+                       {12, 1, QAbstractSeries::SeriesTypeBar}, {14, 3, QAbstractSeries::SeriesTypePie},
+                       {16, 1, QAbstractSeries::SeriesTypeLine}};
+    for (const Cas& c : cas) {
+        g.setChartType(c.type);
+        g.Refresh();
+        ASSERT_NE(g.chart(), nullptr);
+        const QList<QAbstractSeries*> s = g.chart()->series();
+        ASSERT_EQ(s.size(), c.series) << c.type;
+        EXPECT_EQ(s.front()->type(), c.premier) << c.type;
+    }
+}
+
+TEST_F(Graphique, AClickOnABarGivesItsSeriesAndPoint)
+{
+    int16_t serie = 0, point = 0;
+    g.onPointSelected = [&](int16_t s, int16_t p, int, int) {
+        serie = s;
+        point = p;
+    };
+    g.setChartType(1);
+    g.Refresh();
+    auto* barres = static_cast<QBarSeries*>(g.chart()->series().front());
+    emit barres->clicked(2, barres->barSets().at(1));
+    EXPECT_EQ(serie, 2);
+    EXPECT_EQ(point, 3);
+    g.setChartType(3);
+    g.Refresh();
+    auto* ligne = static_cast<QLineSeries*>(g.chart()->series().at(3));
+    emit ligne->clicked(QPointF(1.2, 0));
+    EXPECT_EQ(serie, 4);
+    EXPECT_EQ(point, 2);
+}
+
+TEST_F(Graphique, TextsAndFonts)
+{
+    g.setTitleText("Ventes");
+    g.setShowLegend(true);
+    g.titleFont().setSize(16);
+    g.Refresh();
+    EXPECT_EQ(g.chart()->title(), "Ventes");
+    EXPECT_TRUE(g.chart()->legend()->isVisible());
+    EXPECT_EQ(g.chart()->titleFont(), g.titleFont().qfont());
+}
+
+} // namespace

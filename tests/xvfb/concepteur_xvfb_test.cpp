@@ -1,0 +1,177 @@
+// The window designer under a real X server: vexo-harness --designer opens
+// the main window on the designer's page, its state file says where the
+// panel's controls and the elements stand, and the real pointer and
+// keyboard make, edit, move and resize elements.
+#include "tests/xvfb/programme_x.h"
+
+namespace
+{
+
+class Concepteur : public xvfb::Programme
+{
+protected:
+    void SetUp() override
+    {
+        Programme::SetUp();
+        if (IsSkipped())
+            return;
+        etat = dossier.filePath("etat.json");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("VEXO_ETAT", etat);
+        env.remove("QT_QPA_PLATFORM");
+        processus.setProcessEnvironment(env);
+        processus.start(QStringLiteral(TARVO_BINARY_DIR "/bin/vexo-harness"),
+                        {"--designer", "--timeout", "90", "--dir", dossier.filePath("donnees")});
+        ASSERT_TRUE(processus.waitForStarted(5000));
+        ASSERT_TRUE(xvfb::attendre([&] { return QFile::exists(etat); }, 15000));
+        QThread::msleep(1500); // the places written once the window stands
+    }
+
+    QJsonObject lire() const { return lireetat(); }
+    // Waits until the state says what the test expects.
+    bool attendre(const std::function<bool(const QJsonObject&)>& condition, int ms = 5000)
+    {
+        return xvfb::attendre([&] { return condition(lire()); }, ms);
+    }
+    QRect controle(const QString& nom)
+    {
+        for (const QJsonValue v : lire()["controls"].toArray()) {
+            const QJsonObject o = v.toObject();
+            if (o["name"].toString() == nom)
+                return QRect(o["x"].toInt(), o["y"].toInt(), o["w"].toInt(), o["h"].toInt());
+        }
+        ADD_FAILURE() << "no control " << nom.toStdString();
+        return {};
+    }
+    static QJsonObject element(const QJsonObject& e, int type, int index)
+    {
+        for (const QJsonValue v : e["elements"].toArray()) {
+            const QJsonObject o = v.toObject();
+            if (o["type"].toInt() == type && o["index"].toInt() == index)
+                return o;
+        }
+        return {};
+    }
+    static QString rangee(const QJsonObject& e, int i)
+    {
+        return e["panel"].toObject()["rows"].toArray()[i].toObject()["text"].toString();
+    }
+    static QPoint centre(const QJsonObject& o)
+    {
+        return {o["x"].toInt() + o["w"].toInt() / 2, o["y"].toInt() + o["h"].toInt() / 2};
+    }
+    void cliquer(const QString& nom) { xvfb::cliquer(controle(nom).center()); }
+    // Types a text over the text of a panel row, then Enter.
+    void taper(int rangee, const char* texte)
+    {
+        cliquer(QString("Text11(%1)").arg(rangee));
+        xvfb::toucheAvec("Control_L", "a");
+        for (const char* c = texte; *c; ++c) {
+            if (*c == '|')
+                xvfb::toucheAvec("Shift_L", "bar");
+            else
+                xvfb::touche(std::string(1, *c).c_str());
+        }
+        xvfb::touche("Return");
+    }
+    // A drag at the pace of the designer's tracker (a tick every 100 ms);
+    // the state as it stood just before the release.
+    QJsonObject glisser(QPoint depuis, QPoint vers, int bouton, const std::string& capture = "")
+    {
+        xvfb::deplacer(depuis);
+        xvfb::appuyer(bouton);
+        QThread::msleep(250);
+        for (int i = 1; i <= 4; ++i) {
+            xvfb::deplacer(depuis + (vers - depuis) * i / 4);
+            QThread::msleep(250);
+        }
+        if (!capture.empty())
+            xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), capture);
+        const QJsonObject pendant = lire();
+        xvfb::relacher(bouton);
+        QThread::msleep(300);
+        return pendant;
+    }
+    // The top-most window of the screen: a dialog the designer opened.
+    QRect dialogue()
+    {
+        const std::vector<unsigned long> f = xvfb::fenetresMontrees();
+        return f.empty() ? QRect() : xvfb::geometrieX(f.back());
+    }
+};
+
+TEST_F(Concepteur, ALabelIsMadeEditedMovedAndResized)
+{
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "concepteur_depart");
+    // LABEL from the toolbox, then "Creer".
+    cliquer("Toolbar8(listcom)");
+    cliquer("Toolbar7(A3)");
+    ASSERT_TRUE(attendre([](const QJsonObject& e) { return e["panel"].toObject()["type"].toInt() == 2; }));
+    cliquer("btoolbar17(10)");
+    ASSERT_TRUE(attendre([](const QJsonObject& e) { return !element(e, 2, 1).isEmpty(); }));
+    EXPECT_EQ(element(lire(), 2, 1)["Left"].toDouble(), 250 - 145);
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "concepteur_label");
+
+    // X 40 and Y 100, confirmed with Enter.
+    taper(2, "40");
+    taper(3, "100");
+    ASSERT_TRUE(attendre([](const QJsonObject& e) {
+        const QJsonObject l = element(e, 2, 1);
+        return l["Left"].toDouble() == 40 && l["Top"].toDouble() == 100;
+    }));
+
+    // Red from the colour chooser, through the background swatch.
+    cliquer("Label5(0)");
+    QThread::msleep(800);
+    const QRect choix = dialogue();
+    ASSERT_TRUE(choix.isValid());
+    for (QPoint saisie : {QPoint(21 + 72 + 37, 183 + 18 + 9), QPoint(21 + 145 + 37, 183 + 18 + 9)}) {
+        xvfb::cliquer(choix.topLeft() + saisie);
+        xvfb::toucheAvec("Control_L", "a");
+        xvfb::touche("0");
+    }
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "concepteur_couleur");
+    xvfb::cliquer(choix.topLeft() + QPoint(576 + 46, 21 + 11));
+    ASSERT_TRUE(attendre([](const QJsonObject& e) { return rangee(e, 12) == "255"; }));
+    EXPECT_TRUE(element(lire(), 2, 1)["record"].toString().contains("|255|0|0:0|"));
+
+    // A left drag 100 pixels to the right: the frame shows while it runs,
+    // the X row says 140 after.
+    const QPoint p = centre(element(lire(), 2, 1));
+    const QJsonObject pendant = glisser(p, p + QPoint(100, 0), 1, "concepteur_glisser");
+    EXPECT_TRUE(pendant["frames"].toArray()[1].toObject()["visible"].toBool());
+    QJsonObject e = lire();
+    EXPECT_EQ(element(e, 2, 1)["Left"].toDouble(), 140);
+    EXPECT_EQ(rangee(e, 2), " 140");
+    EXPECT_FALSE(e["frames"].toArray()[1].toObject()["visible"].toBool());
+
+    // A right drag resizes it.
+    const double largeur = element(e, 2, 1)["Width"].toDouble();
+    const QPoint q = centre(element(e, 2, 1));
+    glisser(q, q + QPoint(30, 12), 3);
+    e = lire();
+    EXPECT_EQ(element(e, 2, 1)["Width"].toDouble(), largeur + 30);
+    EXPECT_EQ(rangee(e, 4), QString(" %1").arg(largeur + 30));
+
+    // A second label; a click on the first shows the first again.
+    cliquer("btoolbar17(10)");
+    ASSERT_TRUE(attendre([](const QJsonObject& e) { return !element(e, 2, 2).isEmpty(); }));
+    EXPECT_EQ(rangee(lire(), 1), "2");
+    xvfb::cliquer(centre(element(lire(), 2, 1)));
+    ASSERT_TRUE(attendre([](const QJsonObject& e) { return rangee(e, 1) == "1"; }));
+    EXPECT_EQ(rangee(lire(), 2).trimmed(), "140");
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "concepteur_deux");
+
+    // A "|" in the caption is refused with a message; the record stays.
+    const QString avant = element(lire(), 2, 1)["record"].toString();
+    taper(8, "a|b");
+    QThread::msleep(600);
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "concepteur_barre");
+    const QRect message = dialogue();
+    ASSERT_TRUE(message.isValid());
+    xvfb::cliquer(message.center());
+    QThread::msleep(400);
+    EXPECT_EQ(element(lire(), 2, 1)["record"].toString(), avant);
+}
+
+} // namespace
