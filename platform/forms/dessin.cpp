@@ -83,19 +83,25 @@ void DrawSurface::ajusterSurface()
     gdi::SelectObject(dc_, magasin_);
 }
 
-void DrawSurface::synchroniserDc()
+// The pen and brush that follow the drawing properties.
+void DrawSurface::choisirPlumeEtBrosse()
 {
-    if (!dc_)
-        return;
-    const gdi::Couleur encre = encreSurface();
-    gdi::SelectObject(dc_,
-                      gdi::CreatePen(styleTrait_ == 5 ? gdi::PS_NULL : styleTrait_, largeurTrait_, encre));
+    gdi::SelectObject(
+        dc_, gdi::CreatePen(styleTrait_ == 5 ? gdi::PS_NULL : styleTrait_, largeurTrait_, encreSurface()));
     if (styleRemplissage_ == 0)
         gdi::SelectObject(dc_, gdi::CreateSolidBrush(remplissage_));
     else if (styleRemplissage_ >= 2 && styleRemplissage_ <= 7)
         gdi::SelectObject(dc_, gdi::CreateHatchBrush(styleRemplissage_ - 2, remplissage_));
     else
         gdi::SelectObject(dc_, gdi::brosseNulle());
+}
+
+void DrawSurface::synchroniserDc()
+{
+    if (!dc_)
+        return;
+    const gdi::Couleur encre = encreSurface();
+    choisirPlumeEtBrosse();
     gdi::SetROP2(dc_, modeTrait_);
     gdi::SetTextColor(dc_, encre);
     gdi::SetBkColor(dc_, fondSurface());
@@ -345,9 +351,11 @@ void DrawSurface::choisirPlume(std::optional<gdi::Couleur> couleur)
             dc_, gdi::CreatePen(styleTrait_ == 5 ? gdi::PS_NULL : styleTrait_, largeurTrait_, *couleur));
 }
 
+// The drawing methods change only the pen and the brush.
 void DrawSurface::remettrePlume()
 {
-    synchroniserDc();
+    if (dc_)
+        choisirPlumeEtBrosse();
 }
 
 void DrawSurface::line(float x1, float y1, float x2, float y2, std::optional<gdi::Couleur> couleur,

@@ -127,6 +127,7 @@ private:
     int px(double x);
     int py(double y);
     void choisirPlume(std::optional<gdi::Couleur> couleur);
+    void choisirPlumeEtBrosse();
     void remettrePlume();
 
     gdi::Bitmap magasin_;

@@ -65,6 +65,8 @@ Peintre::Peintre(Dc::Etat* e) : e_(e)
         return;
     img_ = &e->bitmap.image();
     limites_ = img_->rect();
+    ligne0_ = reinterpret_cast<std::uint32_t*>(img_->bits());
+    pas_ = img_->bytesPerLine() / 4;
 }
 
 std::uint32_t Peintre::pixelPlume() const
@@ -74,14 +76,6 @@ std::uint32_t Peintre::pixelPlume() const
 std::uint32_t Peintre::pixelFond() const
 {
     return pixelPour(e_->bitmap, e_->fond);
-}
-
-void Peintre::plume(int x, int y, std::uint32_t c)
-{
-    if (!img_ || !limites_.contains(x, y))
-        return;
-    auto* ligne = reinterpret_cast<std::uint32_t*>(img_->scanLine(y));
-    ligne[x] = 0xFF000000u | rop2(e_->rop2, c, ligne[x]);
 }
 
 static bool hachureAllumee(int style, int x, int y)
@@ -138,8 +132,16 @@ void Peintre::brosse(int x, int y, bool copie)
     default:
         return;
     }
-    auto* ligne = reinterpret_cast<std::uint32_t*>(img_->scanLine(y));
-    ligne[x] = 0xFF000000u | (copie ? c : rop2(e_->rop2, c, ligne[x]));
+    std::uint32_t* p = pixel(x, y);
+    *p = 0xFF000000u | (copie || e_->rop2 == R2_COPYPEN ? c : rop2(e_->rop2, c, *p));
+}
+
+bool Peintre::brosseUnie(std::uint32_t& c) const
+{
+    if (!img_ || e_->brush.style != BS_SOLID || e_->rop2 != R2_COPYPEN)
+        return false;
+    c = pixelPour(e_->bitmap, e_->brush.couleur);
+    return true;
 }
 
 void Peintre::ligneBrosse(int y, int x0, int x1, bool copie)
@@ -174,33 +176,38 @@ bool Masque::couvre(int x, int y) const
     return qAlpha(reinterpret_cast<const std::uint32_t*>(img_.constScanLine(my))[mx]) >= 128;
 }
 
+// Calls `poser(x, y)` for every covered pixel of the mask (in bitmap
+// coordinates); the mask's zone lies inside the bitmap already.
+template <class F> static void pourChaquePixel(const Masque& masque, F&& poser)
+{
+    const QImage& img = const_cast<Masque&>(masque).image();
+    const QPoint o = masque.origine();
+    const int largeur = img.width(), hauteur = img.height();
+    for (int y = 0; y < hauteur; ++y) {
+        const auto* ligne = reinterpret_cast<const std::uint32_t*>(img.constScanLine(y));
+        for (int x = 0; x < largeur; ++x)
+            if (ligne[x] >= 0x80000000u) // alpha of 128 or more
+                poser(o.x() + x, o.y() + y);
+    }
+}
+
 void appliquerPlume(Peintre& peintre, const Masque& masque)
 {
     if (masque.vide() || !peintre.pret())
         return;
     const std::uint32_t c = peintre.pixelPlume();
-    const QImage& img = const_cast<Masque&>(masque).image();
-    const QPoint o = masque.origine();
-    for (int y = 0; y < img.height(); ++y) {
-        const auto* ligne = reinterpret_cast<const std::uint32_t*>(img.constScanLine(y));
-        for (int x = 0; x < img.width(); ++x)
-            if (qAlpha(ligne[x]) >= 128)
-                peintre.plume(o.x() + x, o.y() + y, c);
-    }
+    pourChaquePixel(masque, [&](int x, int y) { peintre.plume(x, y, c); });
 }
 
 void appliquerBrosse(Peintre& peintre, const Masque& masque)
 {
     if (masque.vide() || !peintre.pret() || peintre.brosseVide())
         return;
-    const QImage& img = const_cast<Masque&>(masque).image();
-    const QPoint o = masque.origine();
-    for (int y = 0; y < img.height(); ++y) {
-        const auto* ligne = reinterpret_cast<const std::uint32_t*>(img.constScanLine(y));
-        for (int x = 0; x < img.width(); ++x)
-            if (qAlpha(ligne[x]) >= 128)
-                peintre.brosse(o.x() + x, o.y() + y);
-    }
+    std::uint32_t unie = 0;
+    if (peintre.brosseUnie(unie))
+        pourChaquePixel(masque, [&](int x, int y) { peintre.poser(x, y, unie); });
+    else
+        pourChaquePixel(masque, [&](int x, int y) { peintre.brosse(x, y); });
 }
 
 // On / off lengths of the styled one-pixel pens, starting with "on".

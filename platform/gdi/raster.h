@@ -30,21 +30,38 @@ public:
     const QRect& limites() const { return limites_; }
 
     // One pixel in a pen colour (already a pixel value) through the ROP2.
-    void plume(int x, int y, std::uint32_t couleurPixel);
+    void plume(int x, int y, std::uint32_t couleurPixel)
+    {
+        if (!img_ || !limites_.contains(x, y))
+            return;
+        std::uint32_t* p = pixel(x, y);
+        *p = 0xFF000000u | (e_->rop2 == R2_COPYPEN ? couleurPixel : rop2(e_->rop2, couleurPixel, *p));
+    }
     // The brush at (x, y) through the ROP2 (or plainly with `copie`).
     void brosse(int x, int y, bool copie = false);
     // Columns x0 .. x1 - 1 of row y with the brush.
     void ligneBrosse(int y, int x0, int x1, bool copie = false);
     bool brosseVide() const { return e_->brush.style == BS_NULL; }
+    // A solid brush copied by the ROP2: its pixel value, which `poser` writes.
+    bool brosseUnie(std::uint32_t& couleurPixel) const;
+    void poser(int x, int y, std::uint32_t couleurPixel)
+    {
+        if (limites_.contains(x, y))
+            *pixel(x, y) = 0xFF000000u | couleurPixel;
+    }
     bool fondOpaque() const { return e_->modeFond == OPAQUE; }
     // The colour of the pen as a pixel, gaps of styled pens as a pixel.
     std::uint32_t pixelPlume() const;
     std::uint32_t pixelFond() const;
 
 private:
+    std::uint32_t* pixel(int x, int y) const { return ligne0_ + std::ptrdiff_t(y) * pas_ + x; }
     Dc::Etat* e_;
     QImage* img_ = nullptr;
     QRect limites_;
+    // The pixels, detached once for the painter's life (no per-pixel check).
+    std::uint32_t* ligne0_ = nullptr;
+    std::ptrdiff_t pas_ = 0; // pixels from one row to the next
 };
 
 // A coverage mask over part of the bitmap: paint on it in white with the

@@ -1,3 +1,4 @@
+#include "script/gadgets/ciblesdessin.h"
 #include "script/gadgets/gadgets.h"
 #include "script/instructions/instructions.h"
 #include "script/instructions/instructionsfichiers.h"
@@ -60,6 +61,7 @@ void installergadgets()
     installerhandler(Instr::VEXODESK, execvexodesk);
     installerhandler(Instr::MSCHART, execmschart);
     installergraphiques();
+    installerdessin();
     installervues();
 }
 

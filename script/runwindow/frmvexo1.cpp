@@ -147,6 +147,35 @@ void cachermenu(forms::Menu& menu, forms::ControlArray<forms::Menu>& items)
     }
 }
 
+// The pen, fill and font of the drawing surfaces, the sheet and the window
+// (the drawing instructions start from these at each load).
+void concevoirsurfaces(FrmVexo1& f)
+{
+    for (int i = 0; i < 25; ++i) {
+        forms::PictureBox& p = f.OPicture[i];
+        p.setBorderStyle(0);
+        p.setScaleMode(forms::ScaleMode::Pixels);
+        p.setBackColor(0x80000005u);
+        p.setForeColor(0x80000008u);
+        p.setFillColor(i == 1 || i == 2 ? 0x8000u : 0u);
+        p.setFillStyle(0);
+        p.font().setName("MS Sans Serif");
+        p.font().setSize(8.25);
+    }
+    f.Feuille.setForeColor(0x80000008u);
+    f.Feuille.setFillColor(0);
+    f.Feuille.setFillStyle(0);
+    f.Feuille.font().setName("Arial");
+    f.Feuille.font().setSize(8.25);
+    f.setForeColor(0x80000016u);
+    f.setFillColor(0xC0C0C0u);
+    f.setFillStyle(1);
+    f.font().setName("Arial");
+    f.font().setSize(9);
+    f.Xfractal.setVisible(false);
+    f.Xfractal.move(8, 48, 300, 16);
+}
+
 } // namespace
 
 void FrmVexo1::concevoir()
@@ -221,6 +250,7 @@ void FrmVexo1::concevoir()
         Timer[n].setTag("0:0");
     }
     concevoirelements(*this);
+    concevoirsurfaces(*this);
 }
 
 } // namespace Vexo

@@ -110,6 +110,8 @@ public:
     // ---- Progress of long work: image filters, archives.
     forms::ProgressBar XFiltre{*this, "XFiltre"};
     forms::ProgressBar XArchiv{*this, "XArchiv"};
+    // Progress of FRACTAL's rendering, placed and shown by FRACTAL J and K.
+    forms::ProgressBar Xfractal{*this, "Xfractal"};
 
     // ---- The message panel of MESSAGEBOX (and RETURN E / F).
     controls::FlatBtn msglpa{*this, "msglpa"};

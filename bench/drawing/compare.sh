@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# The drawing instructions against their peers, on one machine and one X
+# server (a private Xvfb when no DISPLAY is set), best of the runs each:
+#   - a Vexo loop over every pixel of a 640 x 480 buffer (PICTUREBUFFER H
+#     and I) against Lua 5.4 over a flat table and Pillow's getpixel and
+#     putpixel: within 3x of Lua, faster than Pillow;
+#   - PICTUREBUFFER K 9, L posterise, P 1 and U 4 on 1920 x 1080 layers, each
+#     under 10 ms, beside ImageMagick's blend, -posterize and keyed composite
+#     on .mpc files (the time of reading the .mpc taken off);
+#   - 10,000 DRAW D lines and 10,000 filled DRAW B circles on 1920 x 1080
+#     against Pillow's ImageDraw (no slower), DRAW F on a 2000 x 2000 maze
+#     against ImageMagick's floodfill;
+#   - FRACTAL F, the Mandelbrot set on 800 x 600 at 1000 iterations with a
+#     repaint per row, against the same loop in Lua 5.4: under 1.5 s.
+# Ratios are peer time / Tarvo time (above 1: Tarvo faster). Needs lua5.4,
+# python3 with Pillow (python3-pil), ImageMagick and Xvfb.
+#
+#   bench/drawing/compare.sh [build folder] [runs]
+set -euo pipefail
+
+ici=$(dirname "$0")
+build=${1:-$ici/../../build}
+runs=${2:-3}
+outil="$build/bin/drawing_bench"
+[ -x "$outil" ] || { echo "drawing_bench not built in $build" >&2; exit 1; }
+lua=$(command -v lua5.4) || { echo "lua5.4 is missing" >&2; exit 1; }
+python=/usr/bin/python3
+"$python" -c "import PIL" 2>/dev/null || { echo "Pillow is missing (python3-pil)" >&2; exit 1; }
+convert=$(command -v convert) || { echo "ImageMagick's convert is missing" >&2; exit 1; }
+
+travail=$(mktemp -d)
+nettoyer() { rm -rf "$travail"; [ -z "${serveur:-}" ] || kill "$serveur"; }
+trap nettoyer EXIT
+if [ -z "${DISPLAY:-}" ]; then
+    for n in $(seq 60 99); do
+        [ -e "/tmp/.X$n-lock" ] || { ecran=$n; break; }
+    done
+    Xvfb ":$ecran" -screen 0 1920x1080x24 >/dev/null 2>&1 &
+    serveur=$!
+    export DISPLAY=":$ecran"
+    sleep 1
+fi
+
+declare -A tarvo
+while read -r nom secondes; do
+    tarvo[$nom]=$secondes
+done < <(QT_QPA_PLATFORM=xcb "$outil" "$runs" "$travail/maze.png" 2>/dev/null)
+
+declare -A pillow
+while read -r nom secondes; do
+    pillow[$nom]=$secondes
+done < <("$python" "$ici/pillow.py" "$runs")
+
+meilleurlua() {
+    local best=""
+    for _ in $(seq "$runs"); do
+        local t
+        t=$("$lua" "$1")
+        best=$(echo "$t" | awk -v b="$best" '{ if (b == "" || $1 < b) print $1; else print b }')
+    done
+    echo "$best"
+}
+luapixels=$(meilleurlua "$ici/pixels.lua")
+luafractale=$(meilleurlua "$ici/mandelbrot.lua")
+
+# Best wall time of a command over the runs, in seconds.
+meilleur() {
+    local best=""
+    for _ in $(seq "$runs"); do
+        local debut fin
+        debut=$(date +%s.%N)
+        "$@" >/dev/null 2>&1
+        fin=$(date +%s.%N)
+        best=$(echo "$fin - $debut" | bc -l | awk -v b="$best" '{ if (b == "" || $1 < b) print $1; else print b }')
+    done
+    echo "$best"
+}
+"$convert" -size 1920x1080 gradient:red-blue -depth 8 -type TrueColor "$travail/a.mpc"
+"$convert" -size 1920x1080 gradient:green-yellow -depth 8 -type TrueColor "$travail/b.mpc"
+"$convert" "$travail/maze.png" "$travail/maze.mpc"
+base=$(meilleur "$convert" "$travail/a.mpc" null:)
+basemaze=$(meilleur "$convert" "$travail/maze.mpc" null:)
+imblend=$(echo "$(meilleur "$convert" "$travail/a.mpc" "$travail/b.mpc" -compose blend -define compose:args=67,33 -composite null:) - $base" | bc -l)
+imposter=$(echo "$(meilleur "$convert" "$travail/a.mpc" -posterize 64 null:) - $base" | bc -l)
+imcle=$(echo "$(meilleur "$convert" "$travail/b.mpc" \( "$travail/a.mpc" -transparent '#010203' \) -composite null:) - $base" | bc -l)
+imfill=$(echo "$(meilleur "$convert" "$travail/maze.mpc" -fill red -draw 'color 1,1 floodfill' null:) - $basemaze" | bc -l)
+
+ligne() { printf '%-30s %10.4f %10.4f %8.2f  %s\n' "$1" "$2" "$3" "$(echo "$3 / $2" | bc -l)" "$4"; }
+printf '%-30s %10s %10s %8s\n' case tarvo_s peer_s ratio
+ligne "pixels 640x480 vs Lua 5.4" "${tarvo[pixels-640x480]}" "$luapixels" "(goal: ratio above 0.33)"
+ligne "pixels 640x480 vs Pillow" "${tarvo[pixels-640x480]}" "${pillow[pixels]}" "(goal: above 1)"
+ligne "K 9 vs blend" "${tarvo[effect-K9]}" "$imblend" "(goal: under 0.010 s)"
+ligne "L posterise vs -posterize" "${tarvo[effect-Lposterise]}" "$imposter" "(goal: under 0.010 s)"
+ligne "P 1 vs keyed composite" "${tarvo[effect-P1]}" "$imcle" "(goal: under 0.010 s)"
+ligne "U 4 vs keyed composite" "${tarvo[effect-U4]}" "$imcle" "(goal: under 0.010 s)"
+ligne "10,000 lines vs ImageDraw" "${tarvo[lines-10000]}" "${pillow[lines]}" "(goal: above 1)"
+ligne "10,000 circles vs ImageDraw" "${tarvo[circles-10000]}" "${pillow[circles]}" "(goal: above 1)"
+ligne "flood fill 2000x2000 maze" "${tarvo[floodfill-maze]}" "$imfill" ""
+ligne "Mandelbrot 800x600 vs Lua" "${tarvo[mandelbrot-800x600]}" "$luafractale" "(goal: under 1.5 s)"
