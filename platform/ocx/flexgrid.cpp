@@ -61,15 +61,12 @@ QWidget* FlexGrid::construireWidget(QWidget* parent)
         h->setHighlightSections(false);
         h->setSectionResizeMode(QHeaderView::Interactive);
         h->setMinimumSectionSize(0);
-        surDoubleClic(h->viewport(), [this] { onDblClick.raise(); });
     }
     table_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     table_->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     coin_ = new QLabel(table_);
     coin_->setAutoFillBackground(true);
     coin_->setIndent(3);
-    surDoubleClic(table_->viewport(), [this] { onDblClick.raise(); });
-    surDoubleClic(coin_, [this] { onDblClick.raise(); });
     QObject::connect(table_, &QTableWidget::currentCellChanged, [this](int r, int c, int, int) {
         if (silence_ == 0 && r >= 0 && c >= 0) {
             grille_.setRow(r + 1);

@@ -1,31 +1,9 @@
 #include "platform/ocx/fondimage.h"
 
-#include <QEvent>
 #include <QPainter>
-#include <QWidget>
 
 namespace ocx
 {
-
-namespace
-{
-class FiltreDouble : public QObject
-{
-public:
-    FiltreDouble(QObject* parent, std::function<void()> f) : QObject(parent), f_(std::move(f)) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::MouseButtonDblClick)
-            f_();
-        return false;
-    }
-
-private:
-    std::function<void()> f_;
-};
-} // namespace
 
 void dessinerFond(QPainter& p, const QRect& zone, const QImage& image, int alignement)
 {
@@ -55,12 +33,6 @@ void dessinerFond(QPainter& p, const QRect& zone, const QImage& image, int align
         break;
     }
     p.drawImage(o, image);
-}
-
-void surDoubleClic(QWidget* w, std::function<void()> f)
-{
-    if (w)
-        w->installEventFilter(new FiltreDouble(w, std::move(f)));
 }
 
 } // namespace ocx

@@ -58,13 +58,6 @@ bool avant(std::string_view a, std::string_view b)
 
 // ---- The model.
 
-template <class Vue> Vue* ListView::fabriquerVue(QWidget* parent)
-{
-    auto* v = new Vue(parent);
-    surDoubleClic(v->viewport(), [this] { onDblClick.raise(); });
-    return v;
-}
-
 void ListView::reinitialiser()
 {
     articles_.clear();
@@ -379,7 +372,7 @@ void ListViewIcones::reinitialiser()
 
 QWidget* ListViewIcones::construireWidget(QWidget* parent)
 {
-    liste_ = fabriquerVue<VueIcones>(parent);
+    liste_ = new VueIcones(parent);
     liste_->setSelectionMode(QAbstractItemView::SingleSelection);
     liste_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     liste_->setUniformItemSizes(false);
@@ -521,7 +514,7 @@ void ListViewRapport::reinitialiser()
 
 QWidget* ListViewRapport::construireWidget(QWidget* parent)
 {
-    rapport_ = fabriquerVue<VueFond<QTreeWidget>>(parent);
+    rapport_ = new VueFond<QTreeWidget>(parent);
     rapport_->setRootIsDecorated(false);
     rapport_->setItemsExpandable(false);
     rapport_->setUniformRowHeights(true);

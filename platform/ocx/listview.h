@@ -109,8 +109,6 @@ protected:
     virtual bool ligneChoisie(int ligne) const = 0;
     virtual void choisirLigne(int ligne, bool v) = 0;
     virtual int ligneCourante() const = 0;
-    // The view widget with its background picture and its double click.
-    template <class Vue> Vue* fabriquerVue(QWidget* parent);
     QIcon icone(int numero, int taille) const;
     void montrerFond();
 

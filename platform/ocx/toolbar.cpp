@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 
 namespace ocx
 {
@@ -156,12 +157,20 @@ void Toolbar::montrerBouton(int n)
     ajuster();
 }
 
-// The height the visible buttons need (the width stays as given).
+// The height the visible buttons need (the width stays as given). The
+// toolbar's own size hint counts no button while it is hidden, as it is
+// when the letters fill it, so the buttons are measured one by one.
 void Toolbar::ajuster()
 {
     if (!cadre_ || !barre_)
         return;
-    const int h = std::max(cadre_->sizeHint().height(), 8);
+    int boutons = 0;
+    for (std::size_t i = 0; i < outils_.size(); ++i)
+        if (places_[i]->isVisible())
+            boutons = std::max(boutons, outils_[i]->sizeHint().height());
+    const QMargins m = barre_->contentsMargins();
+    const int cadre = 2 + 2 * cadre_->frameWidth(); // the layout's margins and the frame
+    const int h = std::max({barre_->sizeHint().height(), boutons + m.top() + m.bottom() + 2, 8}) + cadre;
     const QRect r = pixels();
     if (r.height() != h)
         setPixels(QRect(r.x(), r.y(), r.width(), h));

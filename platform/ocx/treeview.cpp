@@ -35,8 +35,6 @@ QWidget* TreeView::construireWidget(QWidget* parent)
         if (item)
             onNodeClick.raise(item->data(0, roleNumero).toInt());
     });
-    QObject::connect(arbre_, &QTreeWidget::itemDoubleClicked,
-                     [this](QTreeWidgetItem*, int) { onDblClick.raise(); });
     return arbre_;
 }
 
