@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,17 @@ struct CasLettre {
     std::vector<std::pair<const char*, double>> nombres;
     std::vector<std::pair<const char*, const char*>> textes = {};
 };
+
+// An instruction and its cases, one per letter (named in the test's name).
+struct InstructionLettres {
+    const char* nom;
+    std::vector<CasLettre> cas;
+};
+
+inline std::ostream& operator<<(std::ostream& o, const InstructionLettres& i)
+{
+    return o << i.nom;
+}
 
 struct Installation {
     Installation() { Vexo::installergadgets(); }

@@ -9,6 +9,7 @@
 #include "platform/text/cp1252.h"
 #include "script/gadgets/fichiers_listes.h"
 #include "script/gadgets/gadgets.h"
+#include "script/gadgets/vues.h"
 #include "script/instructions/outils.h"
 #include "script/interpreter/vexo.h"
 
@@ -32,19 +33,6 @@ DirListBox* dossiers(const Element& e)
 bool creer(const Element& e)
 {
     return fichierslistes::creer(e, etiquettelien);
-}
-
-bool placer(const Element& e)
-{
-    const double place[] = {tabargs[2], tabargs[3], tabargs[4], tabargs[5]};
-    gadgets::placer(e, place);
-    return false;
-}
-
-bool lireplace(const Element& e)
-{
-    rendreplace(e, 4);
-    return false;
 }
 
 // Q: the file list this list steers (0: none), up to the highest existing one plus one.
@@ -137,8 +125,8 @@ bool parent(const Element& e)
 
 constexpr Lettre lettres[] = {
     {'A', 6, creer},
-    {'B', 6, placer},
-    {'C', 2, lireplace},
+    {'B', 6, vues::placer},
+    {'C', 2, vues::lireplace},
     {'D', 3, actions::montrer},
     {'E', 2, actions::visible},
     {'F', 3, actions::activer},

@@ -10,6 +10,7 @@
 #include "platform/text/cp1252.h"
 #include "script/gadgets/fichiers_listes.h"
 #include "script/gadgets/gadgets.h"
+#include "script/gadgets/vues.h"
 #include "script/instructions/outils.h"
 #include "script/interpreter/vexo.h"
 
@@ -78,19 +79,6 @@ FileListBox* fichiers(const Element& e)
 bool creer(const Element& e)
 {
     return fichierslistes::creer(e, gadgets::etiquette);
-}
-
-bool placer(const Element& e)
-{
-    const double place[] = {tabargs[2], tabargs[3], tabargs[4], tabargs[5]};
-    gadgets::placer(e, place);
-    return false;
-}
-
-bool lireplace(const Element& e)
-{
-    rendreplace(e, 4);
-    return false;
 }
 
 bool lirefichier(const Element& e)
@@ -182,8 +170,8 @@ bool choixfait(const Element& e)
 
 constexpr Lettre lettres[] = {
     {'A', 6, creer},
-    {'B', 6, placer},
-    {'C', 2, lireplace},
+    {'B', 6, vues::placer},
+    {'C', 2, vues::lireplace},
     {'D', 3, actions::montrer},
     {'E', 2, actions::visible},
     {'F', 3, actions::activer},

@@ -37,15 +37,7 @@ const char* const script20 = "SUBROUTINE(1)\nappel = appel + 1\nENDSUB(A)\n";
 
 using Cas = essaisgadgets::CasLettre;
 
-struct Instruction {
-    const char* nom;
-    std::vector<Cas> cas;
-};
-
-std::ostream& operator<<(std::ostream& o, const Instruction& i)
-{
-    return o << i.nom;
-}
+using Instruction = essaisgadgets::InstructionLettres;
 
 const std::vector<Instruction> instructions = {
     {"DRIVELISTBOX",

@@ -100,6 +100,96 @@ void listeimages(ocx::ListView* l, double code)
         l->setImageList(sourceimages(numeroliste(code)));
 }
 
+namespace
+{
+ocx::ListView* vueliste(const Element& e)
+{
+    return e.comme<ocx::ListView>();
+}
+} // namespace
+
+bool creerliste(const Element& e, void (*reglages)(ocx::ListView& l))
+{
+    ocx::ListView* l = vueliste(e);
+    if (l) {
+        l->clearColumns();
+        l->clearItems();
+    }
+    placer(e);
+    if (l)
+        reglages(*l);
+    std::string nom;
+    if (!texte(nom))
+        return false;
+    if (l)
+        l->font().setName(cp1252::trim(nom));
+    if (!nombres(3) || !l)
+        return false;
+    l->font().setSize(tabargs[0]);
+    l->setTag(gadgets::etiquette(tabargs[1], tabargs[2]));
+    montrerdevant(l);
+    return false;
+}
+
+bool compterliste(const Element& e)
+{
+    ocx::ListView* l = vueliste(e);
+    rendre(l ? l->count() : 0);
+    return false;
+}
+
+bool trierliste(const Element& e)
+{
+    if (ocx::ListView* l = vueliste(e))
+        l->setSorted(drapeau(tabargs[2]));
+    return false;
+}
+
+bool choisirliste(const Element& e)
+{
+    if (ocx::ListView* l = vueliste(e))
+        l->setSelected(static_cast<int>(tabargs[2]), drapeau(tabargs[3]));
+    return false;
+}
+
+bool choisiliste(const Element& e)
+{
+    ocx::ListView* l = vueliste(e);
+    rendre(oui(l && l->selected(static_cast<int>(tabargs[2]))));
+    return false;
+}
+
+bool viderliste(const Element& e)
+{
+    if (ocx::ListView* l = vueliste(e)) {
+        l->clearColumns();
+        l->clearItems();
+    }
+    return false;
+}
+
+bool redessinerliste(const Element& e)
+{
+    if (forms::Control* c = e.controle())
+        c->refresh();
+    return false;
+}
+
+bool fondfichierliste(const Element& e)
+{
+    std::string chemin;
+    if (!texte(chemin))
+        return false;
+    QImage image;
+    ocx::ListView* l = vueliste(e);
+    if (!l || !imagefichier(chemin, image))
+        return false;
+    l->setPictureAlignment(static_cast<int>(borner(tabargs[2], 0, 5)));
+    l->setPicture(image);
+    l->Control::refresh();
+    return false;
+}
+
 void activertous(const Element& e, bool actif)
 {
     forms::ControlArrayBase* t = e.fenetre ? e.fenetre->tableau(e.genre) : nullptr;

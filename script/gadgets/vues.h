@@ -35,6 +35,17 @@ bool imagefichier(const std::string& chemin, QImage& image);
 // The image list of a list view by its number (0..2 the icon lists, 3 + k
 // the image-list element k; limited to those that exist).
 void listeimages(ocx::ListView* l, double code);
+// Letters both list views share. A: the list emptied and placed, its own
+// numbers applied by `reglages`, then font; size, script, block; shown in
+// front.
+bool creerliste(const Element& e, void (*reglages)(ocx::ListView& l));
+bool compterliste(const Element& e);     // the item count
+bool trierliste(const Element& e);       // flag: sorted
+bool choisirliste(const Element& e);     // item, flag: selected
+bool choisiliste(const Element& e);      // item: 1 when selected
+bool viderliste(const Element& e);       // columns and items gone
+bool redessinerliste(const Element& e);  // redrawn
+bool fondfichierliste(const Element& e); // placing; the background picture from a file
 
 // Every shown element of the surface and kind of `e`, from 0 to the
 // highest recorded, enabled or disabled; hidden ones stay as they are.

@@ -30,35 +30,11 @@ ListViewIcones* liste(const Element& e)
 // A: x, y, width, height, look, border, image list; font; size, script, block.
 bool creer(const Element& e)
 {
-    ListViewIcones* l = liste(e);
-    if (l) {
-        l->clearColumns();
-        l->clearItems();
-    }
-    vues::placer(e);
-    if (l) {
-        l->setAppearance(static_cast<int>(borner(tabargs[6], 0, 1)));
-        l->setBorderStyle(static_cast<int>(borner(tabargs[7], 0, 1)));
-        vues::listeimages(l, tabargs[8]);
-    }
-    std::string nom;
-    if (!texte(nom))
-        return false;
-    if (l)
-        l->font().setName(cp1252::trim(nom));
-    if (!nombres(3) || !l)
-        return false;
-    l->font().setSize(tabargs[0]);
-    l->setTag(etiquette(tabargs[1], tabargs[2]));
-    montrerdevant(l);
-    return false;
-}
-
-bool compter(const Element& e)
-{
-    ListViewIcones* l = liste(e);
-    rendre(l ? l->count() : 0);
-    return false;
+    return vues::creerliste(e, [](ocx::ListView& l) {
+        l.setAppearance(static_cast<int>(borner(tabargs[6], 0, 1)));
+        l.setBorderStyle(static_cast<int>(borner(tabargs[7], 0, 1)));
+        vues::listeimages(&l, tabargs[8]);
+    });
 }
 
 // H: 1 the list, 0 large icons.
@@ -75,36 +51,6 @@ bool images(const Element& e)
     return false;
 }
 
-bool trier(const Element& e)
-{
-    if (ListViewIcones* l = liste(e))
-        l->setSorted(drapeau(tabargs[2]));
-    return false;
-}
-
-bool choisir(const Element& e)
-{
-    if (ListViewIcones* l = liste(e))
-        l->setSelected(static_cast<int>(tabargs[2]), drapeau(tabargs[3]));
-    return false;
-}
-
-bool choisi(const Element& e)
-{
-    ListViewIcones* l = liste(e);
-    rendre(oui(l && l->selected(static_cast<int>(tabargs[2]))));
-    return false;
-}
-
-bool vider(const Element& e)
-{
-    if (ListViewIcones* l = liste(e)) {
-        l->clearColumns();
-        l->clearItems();
-    }
-    return false;
-}
-
 // P: icon; caption, key (both trimmed).
 bool ajouter(const Element& e)
 {
@@ -113,13 +59,6 @@ bool ajouter(const Element& e)
         return false;
     if (ListViewIcones* l = liste(e))
         l->add(cp1252::trim(t), cp1252::trim(k), static_cast<int>(std::max(0.0, tabargs[2])));
-    return false;
-}
-
-bool redessiner(const Element& e)
-{
-    if (forms::Control* c = e.controle())
-        c->refresh();
     return false;
 }
 
@@ -145,22 +84,6 @@ bool selection(const Element& e)
 bool lireitem(const Element& e)
 {
     rendretextes(liste(e), static_cast<int>(tabargs[2]));
-    return false;
-}
-
-// T: alignment; the background picture from a file (nothing when no file is there).
-bool fond(const Element& e)
-{
-    std::string chemin;
-    if (!texte(chemin))
-        return false;
-    QImage image;
-    ListViewIcones* l = liste(e);
-    if (!l || !vues::imagefichier(chemin, image))
-        return false;
-    l->setPictureAlignment(static_cast<int>(borner(tabargs[2], 0, 5)));
-    l->setPicture(image);
-    l->Control::refresh();
     return false;
 }
 
@@ -210,23 +133,23 @@ constexpr Lettre lettres[] = {
     {'D', 3, vues::ordre},
     {'E', 6, vues::placer},
     {'F', 2, vues::lireplace},
-    {'G', 2, compter},
+    {'G', 2, vues::compterliste},
     {'H', 3, vue},
     {'I', 2, vues::visible},
     {'J', 3, images},
-    {'K', 3, trier},
-    {'L', 4, choisir},
-    {'M', 3, choisi},
+    {'K', 3, vues::trierliste},
+    {'L', 4, vues::choisirliste},
+    {'M', 3, vues::choisiliste},
     {'N', 2, listes::actions::police},
-    {'O', 2, vider},
+    {'O', 2, vues::viderliste},
     {'P', 3, ajouter},
-    {'Q', 2, redessiner},
+    {'Q', 2, vues::redessinerliste},
     {'R', 2, selection},
     {'S', 3, lireitem},
-    {'T', 3, fond},
+    {'T', 3, vues::fondfichierliste},
     {'U', 4, listes::actions::couleurs},
     {'V', 3, renommer},
-    {'W', 2, compter},
+    {'W', 2, vues::compterliste},
     {'X', 6, placeritem},
     {'Y', 3, arranger},
     {'Z', 4, couleuritem},

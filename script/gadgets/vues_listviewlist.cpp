@@ -33,55 +33,10 @@ ListViewRapport* liste(const Element& e)
 // A: x, y, width, height, border, image list; font; size, script, block.
 bool creer(const Element& e)
 {
-    ListViewRapport* l = liste(e);
-    if (l) {
-        l->clearColumns();
-        l->clearItems();
-    }
-    vues::placer(e);
-    if (l) {
-        l->setBorderStyle(static_cast<int>(borner(tabargs[6], 0, 1)));
-        vues::listeimages(l, tabargs[7]);
-    }
-    std::string nom;
-    if (!texte(nom))
-        return false;
-    if (l)
-        l->font().setName(cp1252::trim(nom));
-    if (!nombres(3) || !l)
-        return false;
-    l->font().setSize(tabargs[0]);
-    l->setTag(etiquette(tabargs[1], tabargs[2]));
-    montrerdevant(l);
-    return false;
-}
-
-bool compter(const Element& e)
-{
-    ListViewRapport* l = liste(e);
-    rendre(l ? l->count() : 0);
-    return false;
-}
-
-bool trier(const Element& e)
-{
-    if (ListViewRapport* l = liste(e))
-        l->setSorted(drapeau(tabargs[2]));
-    return false;
-}
-
-bool choisir(const Element& e)
-{
-    if (ListViewRapport* l = liste(e))
-        l->setSelected(static_cast<int>(tabargs[2]), drapeau(tabargs[3]));
-    return false;
-}
-
-bool choisi(const Element& e)
-{
-    ListViewRapport* l = liste(e);
-    rendre(oui(l && l->selected(static_cast<int>(tabargs[2]))));
-    return false;
+    return vues::creerliste(e, [](ocx::ListView& l) {
+        l.setBorderStyle(static_cast<int>(borner(tabargs[6], 0, 1)));
+        vues::listeimages(&l, tabargs[7]);
+    });
 }
 
 // N: item, mode; text: 0 writes the item's key (trimmed), 1 reads it.
@@ -99,15 +54,6 @@ bool cle(const Element& e)
         return false;
     const ocx::ListView::Article* a = l ? l->item(n) : nullptr;
     rendretexte(a ? cp1252::trim(a->cle) : std::string());
-    return false;
-}
-
-bool vider(const Element& e)
-{
-    if (ListViewRapport* l = liste(e)) {
-        l->clearColumns();
-        l->clearItems();
-    }
     return false;
 }
 
@@ -149,13 +95,6 @@ bool ecrire(const Element& e)
         l->setText(n, cp1252::trim(t));
     else if (l && k > 0)
         l->setSubItem(n, k, cp1252::trim(t));
-    return false;
-}
-
-bool redessiner(const Element& e)
-{
-    if (forms::Control* c = e.controle())
-        c->refresh();
     return false;
 }
 
@@ -209,21 +148,6 @@ bool couleuritem(const Element& e)
     return false;
 }
 
-// X: alignment; the background picture from a file (nothing when no file is there).
-bool fondfichier(const Element& e)
-{
-    std::string chemin;
-    if (!texte(chemin))
-        return false;
-    QImage image;
-    ListViewRapport* l = liste(e);
-    if (!l || !vues::imagefichier(chemin, image))
-        return false;
-    l->setPictureAlignment(static_cast<int>(borner(tabargs[2], 0, 5)));
-    l->setPicture(image);
-    return false;
-}
-
 // Y: drawing surface 0..24, alignment: its picture becomes the background
 // (on the window, what was drawn on it becomes part of its picture first).
 bool fondsurface(const Element& e)
@@ -255,19 +179,32 @@ bool marquertout(const Element& e)
 }
 
 constexpr Lettre lettres[] = {
-    {'A', 8, creer},         {'B', 3, vues::activer},
-    {'C', 3, vues::montrer}, {'D', 3, vues::ordre},
-    {'E', 6, vues::placer},  {'F', 2, vues::lireplace},
-    {'G', 2, compter},       {'H', 2, listes::actions::police},
-    {'I', 2, vues::visible}, {'J', 2, vues::actif},
-    {'K', 3, trier},         {'L', 4, choisir},
-    {'M', 3, choisi},        {'N', 4, cle},
-    {'O', 2, vider},         {'P', 5, colonne},
-    {'Q', 3, ajouter},       {'R', 4, ecrire},
-    {'S', 2, redessiner},    {'T', 2, selection},
-    {'U', 4, lire},          {'V', 5, marquer},
-    {'W', 4, couleuritem},   {'X', 3, fondfichier},
-    {'Y', 4, fondsurface},   {'Z', 6, marquertout},
+    {'A', 8, creer},
+    {'B', 3, vues::activer},
+    {'C', 3, vues::montrer},
+    {'D', 3, vues::ordre},
+    {'E', 6, vues::placer},
+    {'F', 2, vues::lireplace},
+    {'G', 2, vues::compterliste},
+    {'H', 2, listes::actions::police},
+    {'I', 2, vues::visible},
+    {'J', 2, vues::actif},
+    {'K', 3, vues::trierliste},
+    {'L', 4, vues::choisirliste},
+    {'M', 3, vues::choisiliste},
+    {'N', 4, cle},
+    {'O', 2, vues::viderliste},
+    {'P', 5, colonne},
+    {'Q', 3, ajouter},
+    {'R', 4, ecrire},
+    {'S', 2, vues::redessinerliste},
+    {'T', 2, selection},
+    {'U', 4, lire},
+    {'V', 5, marquer},
+    {'W', 4, couleuritem},
+    {'X', 3, vues::fondfichierliste},
+    {'Y', 4, fondsurface},
+    {'Z', 6, marquertout},
 };
 
 } // namespace
