@@ -74,11 +74,6 @@ int16_t entier16(double v);
 // an operand error.
 bool lireentier(double bas, double haut, int32_t& v);
 
-// The device context of memory picture n (COLORGRADIENT A on targets 27
-// and above), set by the memory pictures' family; an empty context when
-// there is no such picture.
-extern std::function<gdi::Dc(int32_t numero)> dcimagememoire;
-
 // The family's resets in the engine's initialisation (installerdessin).
 void installerpolygones();
 void installerlignes();
