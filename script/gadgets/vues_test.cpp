@@ -17,7 +17,7 @@ using namespace Vexo;
 
 const std::string script20 = "SUBROUTINE(1, 2, 3)\nappel = appel + 1\nbloc = V0\nENDSUB(A)\n";
 
-class Vues : public essaisgadgets::Fixture
+class VuesListes : public essaisgadgets::Fixture
 {
 protected:
     template <class T> T* element(int genre, int n) { return f.element<T>(genre, n); }
@@ -33,7 +33,7 @@ protected:
 
 // Nodes by key under their parents; refused keys add nothing; Z reads by
 // position (limited to the nodes), R the selection and its kin.
-TEST_F(Vues, TreeNodesKeysAndSelection)
+TEST_F(VuesListes, TreeNodesKeysAndSelection)
 {
     suivis = {"y", "w", "s", "b"};
     textessuivis = {"z0$", "z9$", "r0$", "r2$", "r3$"};
@@ -63,7 +63,7 @@ TEST_F(Vues, TreeNodesKeysAndSelection)
 
 // A node click runs the tree's tag, or the node's own once V switched node
 // events on; U calls the selected node's tag from the statement.
-TEST_F(Vues, NodeClicksFollowTheSwitch)
+TEST_F(VuesListes, NodeClicksFollowTheSwitch)
 {
     suivis = {"appel", "bloc"};
     ASSERT_TRUE(
@@ -87,7 +87,7 @@ TEST_F(Vues, NodeClicksFollowTheSwitch)
 
 // Every tree takes the sheet's colour at its first A until J gives one;
 // trees show the new colour at their next A, E or node letter.
-TEST_F(Vues, TreesShareOneColour)
+TEST_F(VuesListes, TreesShareOneColour)
 {
     ASSERT_TRUE(lancer("TREEVIEW(A, 0, 1, 0, 0, 100, 100, 1, 0, Arial, 9, 0, 0)\n"
                        "TREEVIEW(J, 255, 0)\nTREEVIEW(A, 1, 1, 0, 0, 100, 100, 1, 0, Arial, 9, 0, 0)\n",
@@ -100,7 +100,7 @@ TEST_F(Vues, TreesShareOneColour)
 
 // Columns from position 0, cells by column, marks, keys, sorting that
 // renumbers the items, the selection.
-TEST_F(Vues, ReportColumnsCellsAndSorting)
+TEST_F(VuesListes, ReportColumnsCellsAndSorting)
 {
     suivis = {"t", "m", "g"};
     textessuivis = {"u0$", "u1$", "u9$", "k$"};
@@ -128,7 +128,7 @@ TEST_F(Vues, ReportColumnsCellsAndSorting)
     EXPECT_EQ(l->subItem(2, 2), "");
 }
 
-TEST_F(Vues, IconListItems)
+TEST_F(VuesListes, IconListItems)
 {
     suivis = {"r", "w"};
     textessuivis = {"c$", "k$", "s$"};
@@ -150,7 +150,7 @@ TEST_F(Vues, IconListItems)
 
 // A background picture from a file, a PNG among them; a missing file
 // changes nothing, the placing included.
-TEST_F(Vues, BackgroundPictures)
+TEST_F(VuesListes, BackgroundPictures)
 {
     const QString d = testenv::freshDir();
     QImage rouge(20, 10, QImage::Format_RGB32);
@@ -167,7 +167,7 @@ TEST_F(Vues, BackgroundPictures)
 
 // U writes numbers with the decimal places asked (halves to even); V reads
 // a cell's leading number.
-TEST_F(Vues, GridNumbers)
+TEST_F(VuesListes, GridNumbers)
 {
     struct {
         const char* ecrit;
@@ -196,7 +196,7 @@ TEST_F(Vues, GridNumbers)
 
 // K deletes and inserts rows by moving texts; the current cell ends on the
 // last cell written.
-TEST_F(Vues, GridRowsMoveTheirTexts)
+TEST_F(VuesListes, GridRowsMoveTheirTexts)
 {
     suivis = {"c", "r"};
     ASSERT_TRUE(
@@ -213,7 +213,7 @@ TEST_F(Vues, GridRowsMoveTheirTexts)
 
 // Y both ways, W both ways through a virtual path, Z on the sheet and on
 // the window.
-TEST_F(Vues, GridTextFileAndSearch)
+TEST_F(VuesListes, GridTextFileAndSearch)
 {
     suivis = {"y0", "y1", "y2", "z", "zf", "zr"};
     textessuivis = {"t$"};
@@ -235,7 +235,7 @@ TEST_F(Vues, GridTextFileAndSearch)
 }
 
 // A string variable bound to a grid reads and writes its current cell.
-TEST_F(Vues, BoundVariableIsTheCurrentCell)
+TEST_F(VuesListes, BoundVariableIsTheCurrentCell)
 {
     textessuivis = {"lu$"};
     ASSERT_TRUE(lancer("MSFLEXGRID(R, 0, 1, 1, 1)\nALIAS(C, g$, 0, 9, 1, r)\nALIAS(E, 1)\ng$(X,Note)\n"

@@ -14,7 +14,7 @@ namespace
 const char* const ouverture = "WINDOW(A, 900, 640)\nWINDOW(D,Essai des vues)\n"
                               "LABEL(A, 0, 1, 20, 20, 40, 16, Arial, 9,x, 0, 0, 0, 14737632, 0, 0, 0)\n";
 
-class Vues : public xvfb::Programme
+class VuesSouris : public xvfb::Programme
 {
 protected:
     void ouvrir(const std::string& chargement, const std::string& evenements)
@@ -65,7 +65,7 @@ protected:
 // list; a double-clicked file runs the block that reads its virtual path;
 // a picked drive sends the folder list, and through it the file list, to
 // the drive's root.
-TEST_F(Vues, AnExplorerFollowsDrivesFoldersAndFiles)
+TEST_F(VuesSouris, AnExplorerFollowsDrivesFoldersAndFiles)
 {
     const QString racine = dossier.filePath("arbre");
     QDir().mkpath(racine + "/Archives");
@@ -126,7 +126,7 @@ TEST_F(Vues, AnExplorerFollowsDrivesFoldersAndFiles)
 
 // An entry of a drop-down button's menu, a button of an icon toolbar and
 // an item of a tool-box bar each run their block, which reads the choice.
-TEST_F(Vues, ToolbarMenusIconButtonsAndToolBoxItemsRunTheirBlocks)
+TEST_F(VuesSouris, ToolbarMenusIconButtonsAndToolBoxItemsRunTheirBlocks)
 {
     ouvrir(
         "TOOLBARLIST(A, 0, 1, 10, 50, 400, 1, 1, 0, 0, 0)\nTOOLBARLIST(G, 0, 1, 1, 0,Fichier)\n"
@@ -165,7 +165,7 @@ TEST_F(Vues, ToolbarMenusIconButtonsAndToolBoxItemsRunTheirBlocks)
 }
 
 // A tab of the program's own strip and a tab of a fixed vertical strip.
-TEST_F(Vues, TabsOfBothStripKindsRunTheirBlocks)
+TEST_F(VuesSouris, TabsOfBothStripKindsRunTheirBlocks)
 {
     ouvrir("TABSTRIP(A, 0, 1, 10, 50, 300, 150, 14737632, 3, 0, 0)\nTABSTRIP(B, 0, 1, 1,Auteurs, 20, 8)\n"
            "TABSTRIP(B, 0, 1, 2,Titres, 20, 8)\nTABSTRIP(B, 0, 1, 3,Prets, 20, 8)\nTABSTRIP(F, 0, 1, 1, 0)\n"
@@ -189,7 +189,7 @@ TEST_F(Vues, TabsOfBothStripKindsRunTheirBlocks)
 
 // A click on a node runs the tree's tag; once V switched the node events
 // on, the node's own tag.
-TEST_F(Vues, TreeNodesRunTheTreeTagThenTheirOwnTag)
+TEST_F(VuesSouris, TreeNodesRunTheTreeTagThenTheirOwnTag)
 {
     ouvrir(
         "TREEVIEW(A, 0, 1, 10, 50, 200, 200, 1, 1, Arial, 9, 20, 10)\n"
@@ -218,7 +218,7 @@ TEST_F(Vues, TreeNodesRunTheTreeTagThenTheirOwnTag)
 
 // A double click on a row of a report list, on an icon of an icon list and
 // on a cell of a grid: each block reads what was double-clicked.
-TEST_F(Vues, ListViewRowsIconsAndGridCellsRunTheirBlocks)
+TEST_F(VuesSouris, ListViewRowsIconsAndGridCellsRunTheirBlocks)
 {
     ouvrir("LISTVIEWLIST(A, 0, 1, 10, 50, 300, 150, 1, 0, Arial, 9, 20, 12)\n"
            "LISTVIEWLIST(P, 0, 1, 0, 120, 0,Titre)\nLISTVIEWLIST(P, 0, 1, 1, 100, 0,Auteur)\n"
