@@ -1,4 +1,5 @@
 #include "platform/ocx/codemax.h"
+#include "platform/ocx/richtextbox.h"
 #include "script/gadgets/document/document.h"
 #include "script/gadgets/fabriquesgadgets.h"
 #include "script/interpreter/vexo.h"
@@ -19,12 +20,30 @@ Fabrique fabriquecodemax()
     return f;
 }
 
+// The help box and its hidden work box, on the window, outside the registry.
+TableauFixe boiteaide(const char* nom)
+{
+    TableauFixe t;
+    t.nom = nom;
+    t.surface = Surface::Fenetre;
+    t.fabrique = gadgets::fabriqueavec<ocx::RichTextBox>([](forms::ControlArray<ocx::RichTextBox>&) {});
+    t.conception = [](forms::Control& c) {
+        c.setVisible(false);
+        c.move(0, 0, 300, 200);
+    };
+    return t;
+}
+
 } // namespace
 
 void installerdocument()
 {
     installerhandler(Instr::TEXTBOXRTF, exectextboxrtf);
     installerhandler(Instr::CODEMAX, execcodemax);
+    installerhandler(Instr::RTFTOOLS, execrtftools);
+    installerhandler(Instr::HELP, exechelp);
+    installerfixe(boiteaide("Textdoc"));
+    installerfixe(boiteaide("Textdoc1"));
     for (int genre : {53, 54})
         installerfabrique(genre, fabriquecodemax());
 }
