@@ -3,6 +3,8 @@
 // the tool-box bars refuse and their last-choice record, the keys of the
 // icon toolbars, the toolbars' colour, and blocks up to 65,535 reaching
 // the script unchanged.
+#include <QToolButton>
+
 #include "controls/klbtab.h"
 #include "controls/toolboxbar.h"
 #include "platform/forms/controlarray.h"
@@ -205,6 +207,28 @@ TEST_F(Barres, ToolbarColourReachesEveryToolbar)
     f.term_Click();
     ASSERT_TRUE(lancer("TOOLBARICON(T, 1, 65280)\n"));
     EXPECT_EQ(element<ocx::Toolbar>(19, 0)->backColor(), 65280u);
+}
+
+// A toolbar is as tall as the buttons it shows, with its frame: the
+// buttons shown while the toolbar is hidden count too.
+TEST_F(Barres, ToolbarsAreAsTallAsTheirShownButtons)
+{
+    ASSERT_TRUE(lancer("TOOLBARLIST(A, 0, 1, 0, 0, 300, 1, 1, 0, 0, 0)\n"
+                       "TOOLBARICON(A, 0, 1, 0, 40, 300, 1, 1, 0, 0, 0, 1)\n"));
+    const int vides[] = {element<ocx::Toolbar>(19, 1)->pixels().height(),
+                         element<ocx::Toolbar>(13, 1)->pixels().height()};
+    f.term_Click();
+    ASSERT_TRUE(lancer("TOOLBARLIST(A, 0, 1, 0, 0, 300, 1, 1, 0, 0, 0)\nTOOLBARLIST(G, 0, 1, 1, 0,Fichier)\n"
+                       "TOOLBARICON(A, 0, 1, 0, 40, 300, 1, 1, 0, 0, 0, 1)\n"
+                       "TOOLBARICON(L, 0, 1, 1, 5, 1,Un,Bulle, 20, 1)\n"));
+    int n = 0;
+    for (int genre : {19, 13}) {
+        auto* t = element<ocx::Toolbar>(genre, 1);
+        const auto* bouton = t->widgetQt()->findChild<QToolButton*>();
+        ASSERT_NE(bouton, nullptr) << genre;
+        EXPECT_GE(t->pixels().height(), bouton->sizeHint().height() + 2) << genre;
+        EXPECT_GT(t->pixels().height(), vides[n++]) << genre;
+    }
 }
 
 // S runs a shown entry's tag (a disabled one only with flag 0); a click on
