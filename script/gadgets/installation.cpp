@@ -1,4 +1,5 @@
 #include "script/gadgets/ciblesdessin.h"
+#include "script/gadgets/famille3d.h"
 #include "script/gadgets/gadgets.h"
 #include "script/gadgets/imagesmemoire.h"
 #include "script/gadgets/sauveurimages.h"
@@ -64,6 +65,7 @@ void installergadgets()
     installerhandler(Instr::VEXODESK, execvexodesk);
     installerhandler(Instr::MSCHART, execmschart);
     installergraphiques();
+    installerscene3d();
     installerdessin();
     installervues();
     // Pictures, sprites and input.

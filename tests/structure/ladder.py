@@ -12,7 +12,7 @@ import os
 import re
 import sys
 
-ENGINE = ("start", "common", "archive", "graphics", "script/compiler", "script/interpreter",
+ENGINE = ("start", "common", "archive", "graphics", "graphics/3d", "script/compiler", "script/interpreter",
           "script/instructions",
           "script/instructions/storage", "script/instructions/document/rtfhtml", "script/database", "script/database/catalogue", "script/database/kerva",
           "script/database/transfer", "script/database/details", "script/database/tools", "script/layout",
