@@ -3,6 +3,8 @@
 // titles; a server that never answers, whose wait Escape ends.
 #include "tests/xvfb/programme_x.h"
 
+#include "platform/fs/chemins.h"
+
 #include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -101,6 +103,32 @@ TEST_F(Web, EscapeEndsTheWaitForAServerThatNeverAnswers)
     const QJsonObject f = fin();
     EXPECT_EQ(var(f, "debut"), 1);
     EXPECT_NE(var(f, "apres"), 1);
+}
+
+} // namespace
+
+namespace
+{
+
+// RTFTOOLS Y: a local page imported into a rich text box with its bold
+// text, the user's clipboard left alone.
+TEST_F(Web, APageIsImportedIntoARichTextBox)
+{
+    ecrire("page.html", "<html><body><p>Un <b>mot</b> fort.</p></body></html>");
+    const std::string chemin = chemins::versWindows(dossier.filePath("page.html"));
+    lancer({"WINDOW(A, 500, 300)\nTEXTBOXRTF(A, 0, 1, 10, 10, 400, 200, Arial, 10, 1, 16777215, 0, 0)\n"
+            "RTFTOOLS(Y," +
+            chemin +
+            ", 1, 0, r)\nRTFTOOLS(Y,page.txt, 1, 0, r2)\nRTFTOOLS(R, 1, 0, rtf$, l)\nTEXTBOXRTF(N, 0, 1, 0, "
+            "t$)\n"
+            "fini = 1\n"},
+           40);
+    const QJsonObject e = fin(45000);
+    EXPECT_EQ(var(e, "fini"), 1);
+    EXPECT_EQ(var(e, "r"), 1);
+    EXPECT_EQ(var(e, "r2"), 0);
+    EXPECT_NE(vartexte(e, "t$").find("Un mot fort."), std::string::npos);
+    EXPECT_NE(vartexte(e, "rtf$").find("\\b"), std::string::npos);
 }
 
 } // namespace

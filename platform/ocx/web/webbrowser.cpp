@@ -221,6 +221,38 @@ std::optional<std::string> WebBrowser::html()
     return cp1252::fromUnicode(texte);
 }
 
+std::optional<std::string> htmlpage(std::string_view adresse)
+{
+    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QWebEnginePage page;
+    bool charge = false, fini = false;
+    QString texte;
+    QObject::connect(&page, &QWebEnginePage::loadFinished, [&charge](bool) { charge = true; });
+    page.load(versUrl(adresse));
+    QElapsedTimer chrono;
+    chrono.start();
+    const auto attendre = [&chrono](const bool& drapeau) {
+        while (!drapeau) {
+            if ((WebBrowser::interrompre && WebBrowser::interrompre()) ||
+                chrono.elapsed() > WebBrowser::delaiattente)
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(2);
+        }
+        return true;
+    };
+    if (!attendre(charge))
+        return std::nullopt;
+    page.toHtml([&fini, &texte](const QString& h) {
+        texte = h;
+        fini = true;
+    });
+    if (!attendre(fini))
+        return std::nullopt;
+    return cp1252::fromUnicode(texte);
+}
+
 void ouvrirsite(const QRect& place, std::string_view adresse)
 {
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))

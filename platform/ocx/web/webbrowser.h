@@ -76,6 +76,10 @@ private:
     int zoom_ = 2;
 };
 
+// The HTML of a page loaded by a hidden page of its own (Windows-1252),
+// or nothing when the wait ended first.
+std::optional<std::string> htmlpage(std::string_view adresse);
+
 // A modal window over the active one, at `place` (pixels), showing the
 // address; answers when the user closes it.
 void ouvrirsite(const QRect& place, std::string_view adresse);
