@@ -136,9 +136,10 @@ SurfacesConcepteur::SurfacesConcepteur(Module1::FrmVexo& fenetre)
 
 Concepteur::Concepteur(Module1::FrmVexo& fenetre)
     : SurfacesConcepteur(fenetre), cadrefeuille(Feuille, "Shape1", 0), cadresurface(Picture2, "Shape1", 1),
-      Timer1(f, "Timer1"), Combo25(f.Picture3(14), "Combo25"), separateur(f.Picture3(14), "Line3", 50),
-      boiteoutils(f.Picture3(14), "Picture3", 58), Toolbar7(boiteoutils, "Toolbar7"),
-      Toolbar8(f.Picture3(14), "Toolbar8"), elements(Feuille, Picture2),
+      Timer1(f, "Timer1"), titre(VisuBase, "Label2", 3), KFeuille(Picture2, "KFeuille"),
+      barremenus(VisuBase, "MMenub"), VexoDesk(Picture2, "VexoDesk"), Combo25(f.Picture3(14), "Combo25"),
+      separateur(f.Picture3(14), "Line3", 50), boiteoutils(f.Picture3(14), "Picture3", 58),
+      Toolbar7(boiteoutils, "Toolbar7"), Toolbar8(f.Picture3(14), "Toolbar8"), elements(Feuille, Picture2),
       filtre_(std::make_unique<FiltreElements>(*this))
 {
     curseur = [] { return QCursor::pos(); };
@@ -162,6 +163,8 @@ Concepteur::~Concepteur()
     f.btoolbar17(10).onClick = nullptr;
     f.btoolbar17(11).onClick = nullptr;
     f.onglets("Onglet3").onClick = nullptr;
+    delierfenetre();
+    delierfmenus();
 }
 
 void Concepteur::construire()
@@ -172,7 +175,9 @@ void Concepteur::construire()
         pastilles[std::size_t(k)] = std::make_unique<forms::Label>(f.Picture3(14), "Label5", k);
     for (forms::Control* c :
          {static_cast<forms::Control*>(&cadrefeuille), static_cast<forms::Control*>(&cadresurface),
-          static_cast<forms::Control*>(&Timer1), static_cast<forms::Control*>(&Combo25),
+          static_cast<forms::Control*>(&Timer1), static_cast<forms::Control*>(&titre),
+          static_cast<forms::Control*>(&KFeuille), static_cast<forms::Control*>(&barremenus),
+          static_cast<forms::Control*>(&VexoDesk), static_cast<forms::Control*>(&Combo25),
           static_cast<forms::Control*>(&separateur), static_cast<forms::Control*>(&boiteoutils),
           static_cast<forms::Control*>(&Toolbar7), static_cast<forms::Control*>(&Toolbar8)})
         c->creer();
@@ -193,6 +198,15 @@ void Concepteur::construire()
     }
     Timer1.setInterval(100);
     Timer1.setEnabled(false);
+    titre.setBackStyle(0);
+    titre.setVisible(false);
+    KFeuille.setVisible(false);
+    barremenus.setScaleMode(forms::ScaleMode::Pixels);
+    barremenus.setBorderStyle(0);
+    barremenus.setVisible(false);
+    VexoDesk.setVisible(false);
+    VexoDesk.icones = [this] { return &f.ImageList3; };
+    VexoDesk.onPanneau = [this] { signaler(); };
 
     // The toolbox: one button per type, key "A" and the type number + 1.
     for (auto [mot, abrege] : boiteaoutils) {
@@ -216,8 +230,6 @@ void Concepteur::placerpanneau()
 {
     Toolbar8.move(0, 100, 2300, 360);
     Combo21().move(2400, 130, 2300);
-    // The window style list belongs to the window page; it would cover the type list here.
-    f.combo("Combo14").setVisible(false);
     for (int i = 0; i < 16; ++i) {
         forms::Label& l = Label4(i);
         l.move(40, float(880 + 360 * i), 2175, 255);
@@ -269,6 +281,8 @@ void Concepteur::lier()
     f.onglets("Onglet3").onClick = [this] { Onglet3_Click(); };
     Timer1.onTimer = [this] { Timer1_Timer(); };
     elements.surchargement = [this](int t, int c, int i, forms::Control& m) { lierelement(t, c, i, m); };
+    lierfenetre();
+    liermenus();
 }
 
 // A new member: its windows report the mouse to the designer, and the

@@ -13,8 +13,11 @@
 // the routines of Module2 act on the designer installed last.
 #pragma once
 
+#include "controls/klbtab.h"
 #include "designer/barreboutons.h"
 #include "designer/elements.h"
+#include "designer/itvexodesk.h"
+#include "designer/menus.h"
 #include "platform/forms/combobox.h"
 #include "platform/forms/label.h"
 #include "platform/forms/line.h"
@@ -76,6 +79,10 @@ public:
 
     forms::Shape cadrefeuille, cadresurface; // Shape1(0), Shape1(1)
     forms::Timer Timer1;
+    forms::Label titre;           // Label2(3): the title of frames 1 to 4, on `VisuBase`
+    controls::KLBTab KFeuille;    // the sheet's tabs, on `Picture2`
+    forms::PictureBox barremenus; // MMenub as the preview shows it, on `VisuBase`
+    ITVexoDesk VexoDesk;          // the desk's chrome, on `Picture2`
 
     // ---- The panel's controls made here.
     std::array<std::unique_ptr<forms::Label>, 16> libelles; // Label4(0..15)
@@ -105,6 +112,28 @@ public:
     void setpagevue(int page);
     double largeurpage();
     bool afeuille();
+    // The page width the sheet elements were last placed for (pixels).
+    int32_t largeurfixee = 0;
+    // The designed window's menu bar (MMenub).
+    BarreMenus MMenub;
+
+    // ---- Handlers of the window page.
+    void Combo26_Click();
+    void Combo14_Click();
+    void Check1_Click(int n);
+    void Text4_KeyPress(int cellule, int& touche);
+    void Label2_Click(int n);
+
+    // ---- The menu-bar editor and the bar on the preview.
+    int menuchoisi(); // Combo36: menu 0..5
+    void Combo36_Click();
+    void Check10_Click(int rangee);
+    void Text8_KeyPress(int rangee, int& touche);
+    void Text12_KeyPress(int rangee, int& touche);
+    void Text13_KeyPress(int rangee, int& touche);
+    void appliquermenu(); // btoolbar17(32)
+    void dessinerbarremenus();
+    void cliquermenu(int menu, int item); // 0..5, 0..19
 
     // ---- Handlers of the panel and of the commands.
     void Combo21_Click();
@@ -140,6 +169,15 @@ public:
 private:
     void construire();
     void lier();
+    void lierfenetre();
+    void delierfenetre();
+    void bornerselecteur(int pages);
+    void couleurstyle(int style, int des);
+    void liermenus();
+    void delierfmenus();
+    bool refusermenu(const std::string& texte);
+    std::vector<std::pair<int, int>> placesmenus();
+    void ouvrirmenu(int x);
     void placerpanneau();
     void lierelement(int type, int conteneur, int index, forms::Control& membre);
     void signaler();
@@ -162,6 +200,10 @@ private:
 Concepteur* actif();
 void installer(Module1::FrmVexo& f);
 void desinstaller();
+
+// Splits a menu item's tag into `taggroupe` and `tagbloc`: "0" and "0"
+// for an empty tag or "0:0".
+void coupetagmenu(const std::string& tag);
 
 // Shows the designer's page of the main window: the desk aside, the
 // designer in front on its element page.

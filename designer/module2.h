@@ -12,6 +12,9 @@ namespace Module2
 
 // The halves of the last event tag split (program, block).
 extern std::string taggroupe, tagbloc;
+// The comment header of the menu block that a click on a designed menu
+// item opens (element type 50 of the block opener).
+extern std::string tagmenu;
 // The design record to recreate, the last record written, the fields of
 // the record being recreated.
 extern std::string tamponitf, fichesortie;
@@ -45,5 +48,10 @@ void ajouteindex(int type, int conteneur, int index);
 int16_t creeelement(int type, int x, int y);
 // Unloads one element; 1 when the index lay within the array's bound.
 int16_t supelement(int type, int conteneur, int index);
+
+// The sheet elements of pages 2 and up moved so that each keeps its place
+// within its page at the page width `largeur`; the width is then stored
+// as the one the elements stand for.
+void recalepages(int32_t largeur);
 
 } // namespace Module2

@@ -23,7 +23,7 @@
 namespace Module2
 {
 
-std::string taggroupe, tagbloc;
+std::string taggroupe, tagbloc, tagmenu;
 std::string tamponitf, fichesortie;
 std::vector<std::string> champsitf;
 
@@ -31,11 +31,6 @@ std::vector<std::string> champsitf;
 
 namespace designer
 {
-
-namespace
-{
-
-using numtext::text;
 
 std::vector<std::string> decouper(const std::string& s)
 {
@@ -49,6 +44,11 @@ std::vector<std::string> decouper(const std::string& s)
         debut = fin + 1;
     }
 }
+
+namespace
+{
+
+using numtext::text;
 
 // The page offset of a page number given as text (its leading number);
 // 0 when it would not fit in 32 bits.

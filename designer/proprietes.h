@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace forms
 {
@@ -23,6 +24,9 @@ namespace designer
 class Elements;
 
 using Valeur = std::variant<double, std::string>;
+
+// The fields of a record, split at every "|".
+std::vector<std::string> decouper(const std::string& record);
 
 // One member of an element array, as the property procedures see it.
 struct Element {

@@ -176,6 +176,8 @@ public:
     // The desk again on the start desk, after the start chooser.
     void dembur();
     void razindexcourant();
+    // The designed window's settings back to their starting values, window kind 3.
+    void valeursconcepteur();
     void placericones();
     void preparerfichemot(Disposition& d);
 
@@ -188,7 +190,7 @@ public:
     void creervignette(int) {}
     void listerimagesdossier() {}
     void listerobjetsdossier() {}
-    void Combo26_Click() {}
+    void Combo26_Click() { combo("Combo26").onClick.raise(); } // the designer handles it
     void viderbarredocs() {}
     void listermotscles() {}
     void replierfichemot() {}
@@ -223,9 +225,14 @@ public:
     int16_t dernierlabel = 0; // the last script's number after a load
     int16_t dernieroutil = 0; // the launcher icon of the tool opened last
     // The design section of the program opened last, kept as it was read
-    // until the designer reads and writes it itself.
+    // while no designer is installed.
     std::vector<std::string> interfacegardee;
     bool avecinterface = false;
+    // The installed designer's section writer and reader: the lines of the
+    // design to write, and the design read from lines (false when it could
+    // not be read: the design is then empty).
+    std::function<std::vector<std::string>()> ecrireinterface;
+    std::function<bool(const std::vector<std::string>&)> lireinterface;
     std::string scriptvu, sectionvue, donneesvues, modeleassistant;
     int16_t editeurcible = 0;
     std::string texterecherche;
@@ -406,7 +413,6 @@ private:
     void traduirelegendes();
     void remplirpolices();
     void listesfixes();
-    void valeursconcepteur();
     void legendesmenulateral();
     void remplirvueicones();
     void imagebureaudefaut();

@@ -6,6 +6,7 @@
 
 #include "controls/xp_progressbar.h"
 #include "platform/forms/controlarray.h"
+#include "platform/ocx/updown.h"
 #include "skin/clsrcmcombo.h"
 
 namespace Module1
@@ -72,7 +73,7 @@ std::unique_ptr<forms::Control> fabriquer(Genre g, forms::Conteneur& c, const st
     case Genre::Video:
         return std::make_unique<Remplacement>(c, nom, index, "WindowsMediaPlayer");
     case Genre::UpDown:
-        return std::make_unique<Remplacement>(c, nom, index, "UpDown");
+        return std::make_unique<ocx::UpDown>(c, nom, index);
     case Genre::TabStrip:
         return std::make_unique<OngletsDroits>(c, nom, index);
     }

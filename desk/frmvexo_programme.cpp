@@ -42,7 +42,13 @@ std::string premierprogramme(const std::string& dossier)
 const std::vector<std::string>* sectiondesign(FrmVexo& f)
 {
     const int genre = f.combo("Combo26").listIndex();
-    return f.avecinterface && genre >= 0 && genre < 3 ? &f.interfacegardee : nullptr;
+    if (genre < 0 || genre >= 3)
+        return nullptr;
+    if (f.ecrireinterface) {
+        f.interfacegardee = f.ecrireinterface();
+        return &f.interfacegardee;
+    }
+    return f.avecinterface ? &f.interfacegardee : nullptr;
 }
 
 } // namespace
@@ -162,6 +168,8 @@ void FrmVexo::chargerprog(int mode)
             const double type = contenu.interface.empty() ? 3 : numtext::val(contenu.interface.front());
             genre.setListIndex(type >= 0 && type < 3 ? int(type) : 0);
             ggl = 0;
+            if (lireinterface && !lireinterface(contenu.interface))
+                dialogues.message("La fen\xEAtre con\xE7ue de ce programme n'a pas pu \xEAtre lue");
         }
     } else if (mode == 1 || (TabStrip2().courant() != 5 && !Picture3(10).visible())) {
         genre.setListIndex(3);

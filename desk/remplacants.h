@@ -1,6 +1,6 @@
 // Stand-ins for the main window's controls whose behaviour comes with
 // later parts of the desk: tool bars, list and tree views, animations, the
-// video player, the page selector and the upright tab strip. Each holds its
+// video player and the upright tab strip. Each holds its
 // place, its texts and its items and draws them plainly, so that the window
 // looks whole and its state can be read; the real controls replace them.
 #pragma once

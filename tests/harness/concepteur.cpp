@@ -17,9 +17,14 @@
 #include "designer/concepteur.h"
 #include "designer/module2.h"
 #include "designer/proprietes.h"
+#include "designer/reglages.h"
+#include "designer/section.h"
 #include "desk/frmvexo.h"
+#include "platform/forms/checkbox.h"
+#include "platform/forms/scrollbar.h"
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
+#include "platform/ocx/updown.h"
 #include "start/globales.h"
 #include "start/proprietes.h"
 #include "start/textes.h"
@@ -111,6 +116,23 @@ std::string controles(Concepteur& d)
         l.push_back(controle(nomindex("Label5", k), d.Label5(k)));
     for (int n : {10, 11})
         l.push_back(controle(nomindex("btoolbar17", n), d.f.btoolbar17(n)));
+    l.push_back(controle("Combo26", d.f.combo("Combo26")));
+    l.push_back(controle("Combo14", d.f.combo("Combo14")));
+    l.push_back(controle("Combo18", d.f.combo("Combo18")));
+    for (int n = 0; n < 28; ++n)
+        l.push_back(controle(nomindex("Text4", n), d.f.Text4(n)));
+    for (int n : {0, 1, 2, 3, 4, 6})
+        l.push_back(controle(nomindex("Check1", n), d.f.controle<forms::CheckBox>("Check1", n)));
+    l.push_back(controle("Selpage", d.f.controle<ocx::UpDown>("Selpage")));
+    l.push_back(controle("KFeuille", d.KFeuille));
+    l.push_back(controle("VisuBase", d.VisuBase));
+    l.push_back(controle("VexoDesk", d.VexoDesk));
+    l.push_back(controle("FlatScrollBar2", d.f.controle<forms::VScrollBar>("FlatScrollBar2")));
+    l.push_back(controle("Combo30", d.f.combo("Combo30")));
+    l.push_back(controle("Image18", d.VexoDesk.Image18));
+    l.push_back(controle("StartPanel", d.VexoDesk.Picture3));
+    l.push_back(controle("StartList", d.VexoDesk.Bbureau2));
+    l.push_back(controle("Onglet3", d.f.onglets("Onglet3")));
     l.push_back(controle("Picture2", d.Picture2));
     l.push_back(controle("Visual", d.Visual));
     l.push_back(controle("Picture3(58)", d.boiteoutils));
@@ -169,13 +191,41 @@ std::string cadres(Concepteur& d)
     return o + "]";
 }
 
+// The designed window as the window page sets it.
+std::string fenetre(Concepteur& d)
+{
+    designer::ReglagesFenetre r(d.f);
+    std::string o = "{\"kind\":" + std::to_string(r.genre().listIndex()) +
+                    ",\"style\":" + std::to_string(r.style().listIndex()) + ",\"cells\":[";
+    for (int n = 0; n < 28; ++n)
+        o += std::string(n ? "," : "") + chaine(r.cellule(n).text());
+    o += "],\"boxes\":{";
+    bool premier = true;
+    for (int n : {0, 1, 2, 3, 4, 6}) {
+        o += std::string(premier ? "" : ",") + "\"" + std::to_string(n) +
+             "\":" + std::to_string(r.option(n).value());
+        premier = false;
+    }
+    auto& sel = d.f.controle<ocx::UpDown>("Selpage");
+    auto& verticale = d.f.controle<forms::VScrollBar>("FlatScrollBar2");
+    o += "},\"scroll\":{\"v\":" + std::to_string(verticale.value()) +
+         ",\"vmax\":" + std::to_string(verticale.max()) + ",\"top\":" + std::to_string(int(d.VisuBase.top()));
+    return o + "},\"page\":" + std::to_string(d.pagevue()) + ",\"pages\":" + std::to_string(sel.max()) +
+           ",\"selector\":" + (vu(d.f.controle<ocx::UpDown>("Selpage")) ? "true" : "false") +
+           ",\"largeurpage\":" + std::to_string(d.largeurfixee) +
+           ",\"tabs\":" + std::to_string(d.KFeuille.Tabs()) +
+           ",\"tab\":" + std::to_string(d.KFeuille.CurrentTab()) +
+           ",\"sheetleft\":" + std::to_string(int(d.Feuille.left())) + "}";
+}
+
 // The whole state; the designer's flag and last record are left as they were.
 std::string etat(Concepteur& d)
 {
     const int16_t ggl = d.f.ggl;
     const std::string fiche = Module2::fichesortie;
     std::string o = "{\"panel\":" + panneau(d) + ",\"controls\":" + controles(d) +
-                    ",\"elements\":" + elements(d) + ",\"frames\":" + cadres(d) + "}\n";
+                    ",\"elements\":" + elements(d) + ",\"frames\":" + cadres(d) +
+                    ",\"window\":" + fenetre(d) + ",\"section\":" + chaine(designer::stockeitf(d)) + "}\n";
     d.f.ggl = ggl;
     Module2::fichesortie = fiche;
     return o;

@@ -2,56 +2,14 @@
 // the main window on the designer's page, its state file says where the
 // panel's controls and the elements stand, and the real pointer and
 // keyboard make, edit, move and resize elements.
-#include "tests/xvfb/programme_x.h"
+#include "tests/xvfb/concepteur_x.h"
 
 namespace
 {
 
-class Concepteur : public xvfb::Programme
+class Concepteur : public xvfb::ConcepteurX
 {
 protected:
-    void SetUp() override
-    {
-        Programme::SetUp();
-        if (IsSkipped())
-            return;
-        etat = dossier.filePath("etat.json");
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("VEXO_ETAT", etat);
-        env.remove("QT_QPA_PLATFORM");
-        processus.setProcessEnvironment(env);
-        processus.start(QStringLiteral(TARVO_BINARY_DIR "/bin/vexo-harness"),
-                        {"--designer", "--timeout", "90", "--dir", dossier.filePath("donnees")});
-        ASSERT_TRUE(processus.waitForStarted(5000));
-        ASSERT_TRUE(xvfb::attendre([&] { return QFile::exists(etat); }, 15000));
-        QThread::msleep(1500); // the places written once the window stands
-    }
-
-    QJsonObject lire() const { return lireetat(); }
-    // Waits until the state says what the test expects.
-    bool attendre(const std::function<bool(const QJsonObject&)>& condition, int ms = 5000)
-    {
-        return xvfb::attendre([&] { return condition(lire()); }, ms);
-    }
-    QRect controle(const QString& nom)
-    {
-        for (const QJsonValue v : lire()["controls"].toArray()) {
-            const QJsonObject o = v.toObject();
-            if (o["name"].toString() == nom)
-                return QRect(o["x"].toInt(), o["y"].toInt(), o["w"].toInt(), o["h"].toInt());
-        }
-        ADD_FAILURE() << "no control " << nom.toStdString();
-        return {};
-    }
-    static QJsonObject element(const QJsonObject& e, int type, int index)
-    {
-        for (const QJsonValue v : e["elements"].toArray()) {
-            const QJsonObject o = v.toObject();
-            if (o["type"].toInt() == type && o["index"].toInt() == index)
-                return o;
-        }
-        return {};
-    }
     static QString rangee(const QJsonObject& e, int i)
     {
         return e["panel"].toObject()["rows"].toArray()[i].toObject()["text"].toString();
@@ -60,7 +18,6 @@ protected:
     {
         return {o["x"].toInt() + o["w"].toInt() / 2, o["y"].toInt() + o["h"].toInt() / 2};
     }
-    void cliquer(const QString& nom) { xvfb::cliquer(controle(nom).center()); }
     // Types a text over the text of a panel row, then Enter.
     void taper(int rangee, const char* texte)
     {

@@ -1,0 +1,145 @@
+// One load of a design section of 1,000 elements (200 each of the first
+// five element types, on the surface) into the window designer, from a
+// reset design, against QUiLoader building a .ui form of 1,000 widgets of
+// the same kinds at the same places. One run each; the times and their
+// ratio are printed. Run on an X server, for instance:
+//
+//   Xvfb :77 -screen 0 1920x1080x24 & DISPLAY=:77 build/bin/bench_concepteur
+#include "designer/concepteur.h"
+#include "designer/module2.h"
+#include "designer/section.h"
+#include "desk/frmvexo.h"
+#include "platform/forms/combobox.h"
+#include "platform/fs/chemins.h"
+#include "platform/fs/fichiers.h"
+#include "start/globales.h"
+#include "start/proprietes.h"
+#include "start/textes.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QUiLoader>
+#include <QWidget>
+
+#include <cstdio>
+#include <memory>
+
+namespace
+{
+
+constexpr int partype = 200, nbtypesbanc = 5;
+
+// The section: each type's first record, its index rewritten 1..200.
+std::string section(designer::Concepteur& d)
+{
+    Module1::FrmVexo& f = d.f;
+    std::array<std::string, nbtypesbanc> modeles;
+    for (int t = 0; t < nbtypesbanc; ++t) {
+        f.combo("Combo21").setListIndex(t);
+        d.Combo22(0).setListIndex(1);
+        const int i = Module2::creeelement(t, 100, 100);
+        Module2::gereelement(t, 2, 1, i);
+        modeles[std::size_t(t)] = Module2::fichesortie;
+    }
+    designer::razfenetre(d, 0);
+    std::string s = " 0 \r\n";
+    const std::string entete = "0|500|500|15658734||0|0|0|0|1||15658734|16777215|0|0|0|0|0|480|0|0|0|0|||0|";
+    s += designer::lignenombre((long long)entete.size()) + entete + "\r\n";
+    std::string menus;
+    for (int m = 0; m < 6; ++m) {
+        menus += "0|Menu";
+        for (int j = 0; j < 20; ++j)
+            menus += "|--|0|0:0";
+        menus += "|";
+    }
+    s += designer::lignenombre((long long)menus.size()) + menus + "\r\n";
+    for (int t = 0; t < designer::nbtypes; ++t)
+        for (int c : {0, 1}) {
+            if (!designer::aconteneur(t, c))
+                continue;
+            if (t >= nbtypesbanc || c == 0) {
+                s += designer::lignenombre(0);
+                continue;
+            }
+            s += designer::lignenombre(partype);
+            const std::string& m = modeles[std::size_t(t)];
+            const std::size_t a = m.find('|'), b = m.find('|', a + 1);
+            for (int i = 1; i <= partype; ++i) {
+                std::string r = m.substr(0, a + 1) + std::to_string(i) + m.substr(b);
+                s += designer::lignenombre((long long)r.size()) + r + "\r\n";
+            }
+        }
+    for (int k = 0; k < 90; ++k)
+        s += designer::lignenombre(0);
+    return s;
+}
+
+QByteArray formulaire()
+{
+    static const char* classes[nbtypesbanc] = {"QPushButton", "QFrame", "QLabel", "QFrame", "QFrame"};
+    QByteArray ui =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ui version=\"4.0\"><class>Banc</class>"
+        "<widget class=\"QWidget\" name=\"Banc\"><property name=\"geometry\"><rect><x>0</x><y>0</y>"
+        "<width>500</width><height>500</height></rect></property>";
+    for (int t = 0; t < nbtypesbanc; ++t)
+        for (int i = 1; i <= partype; ++i)
+            ui += QString("<widget class=\"%1\" name=\"w%2_%3\"><property name=\"geometry\"><rect><x>%4</x>"
+                          "<y>%5</y><width>80</width><height>24</height></rect></property>"
+                          "<property name=\"text\"><string>Texte %3</string></property></widget>")
+                      .arg(classes[t])
+                      .arg(t)
+                      .arg(i)
+                      .arg(i % 400)
+                      .arg(t * 80 + i % 50)
+                      .toUtf8();
+    ui += "</widget><resources/><connections/></ui>\n";
+    return ui;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QTemporaryDir dossier;
+    using namespace Module1;
+    fixerdossiers(dossier.path());
+    dossierprogramme = chemins::versWindows(dossier.path() + "/programme");
+    projetcourant = "vexo3\\projet1";
+    for (const char* d : {"\\tarvo\\img", "\\conf", "\\vexo\\vexo3\\projet1", "\\documentation\\Tarvo"})
+        fichiers::creerChemin(dossierdonnees + d);
+    tabtextes = textesfrancais();
+    remplirproprietes();
+    FrmVexo& f = forms::instance<FrmVexo>();
+    if (!f.load())
+        return 1;
+    designer::installer(f);
+    designer::Concepteur& d = *designer::actif();
+    const std::string texte = section(d);
+
+    QElapsedTimer chrono;
+    chrono.start();
+    std::size_t p = 0;
+    const bool lu = designer::chargeitf(d, texte, p);
+    QApplication::processEvents();
+    const double concepteur = double(chrono.nsecsElapsed()) / 1e6;
+
+    const QByteArray ui = formulaire();
+    QBuffer tampon;
+    tampon.setData(ui);
+    tampon.open(QIODevice::ReadOnly);
+    QUiLoader chargeur;
+    chrono.restart();
+    std::unique_ptr<QWidget> forme(chargeur.load(&tampon));
+    QApplication::processEvents();
+    const double qt = double(chrono.nsecsElapsed()) / 1e6;
+
+    std::printf("designer section (%d elements, %s): %.1f ms\n", partype * nbtypesbanc,
+                lu ? "read" : "REFUSED", concepteur);
+    std::printf("QUiLoader .ui (%d widgets): %.1f ms\n", partype * nbtypesbanc, qt);
+    std::printf("ratio: %.2f (aim: 2 or less)\n", qt > 0 ? concepteur / qt : 0.0);
+    designer::desinstaller();
+    return lu && forme ? 0 : 1;
+}
