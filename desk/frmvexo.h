@@ -183,7 +183,6 @@ public:
     // that the load and the callbacks call; their parts of the desk give
     // them their work.
     void Confprotb() {} // the side-bar menu laid out for the desk options
-    void Onglet_Click() {}
     void Onglet1_Click() {}
     void creervignette(int) {}
     void listerimagesdossier() {}
@@ -193,6 +192,38 @@ public:
     void listermotscles() {}
     void replierfichemot() {}
     void fermerpanligne() {}
+    void Onglet5_Click() {}
+    void List1_Click(int) {}
+    void viderbarremodules() {}
+    void viderbarreinterfaces(int) {}
+    void initpolicesdocs(int) {}
+
+    // ---- The main tab bar (frmvexo_onglets.cpp): acts on the tab that
+    // `Onglet` holds; a caller selects the tab first.
+    void Onglet_Click();
+    // The explorer tab bar captioned for the panels in view and reset.
+    void adapteronglet1();
+    int16_t gardevues = 0;     // the program view tab strip keeps its tab under tab 0
+    int16_t verrouscripts = 0; // the script list loads nothing while a run or tool is open
+    int16_t dansmanager = 0;   // the modeless run is a Manager over the manager panel
+    int16_t modemanager = 0;   // 2: the Manager was chosen in the side bar
+
+    // ---- Managers (frmvexo_managers.cpp). Entry 0..23 of the Manager menu,
+    // 255 the Manager started last.
+    void ccontexte_Click(int index);
+    void menumanagers(); // Toolbar5 from the folders of the current bank
+    void execmanager();
+    void Toolbar5_Click(int bouton, int entree);
+    void Toolbar9_Click(int entree);
+    void Picture33_Click();
+    // Launcher icon 6 on a Manager bank.
+    void routegestionnaire();
+    // The manager panel over the program panel (editor placement) or the desk.
+    void placergestionnaire(bool surbureau);
+    std::string banquemanager(int index) const;
+    // The Manager menu's entries named after the Managers' programs.
+    void listemanagers();
+    int16_t derniermanager = 0; // 1..24: the Manager started last from the menu
 
     // ---- The program editor.
     // What the user answers: the program's own message, choice and prompt
@@ -427,7 +458,18 @@ private:
     void remplirbarreclasses() {}
     void remplirbarrevideos() {}
     void afficherbureau(int) {}
-    void listemanagers() {}
+    void fondgestionnaire();
+    void enteteegestionnaire();
+    // The main tab bar's tabs.
+    bool quitterexecution(int onglet);
+    void ongletediteur();
+    void ongletsources();
+    void ongletdocumentation();
+    void ongletfonctions();
+    bool versreference();
+    void ongletextension();
+    void ongletutilitaires();
+    void ongletmanager();
     // The protocol.
     void fermeroutil(int numero);
     void rappeloutil(int numero);

@@ -125,6 +125,10 @@ void FrmVexo::brancherediteur()
     }
     barre("MMenub7").onMenu = [this](int n, int k) { MMenub7_Click(n, k); };
     barre("Toolbar4").onMenu = [this](int, int k) { Toolbar4_Click(k); };
+    barre("Toolbar5").onMenu = [this](int n, int k) { Toolbar5_Click(n, k); };
+    barre("Toolbar9").onMenu = [this](int, int k) { Toolbar9_Click(k); };
+    onglets("Onglet").onClick = [this] { Onglet_Click(); };
+    controle<forms::PictureBox>("Picture33").onClick = [this] { Picture33_Click(); };
     Combo1(7).onClick = [this] { affichericones(Combo1(7).listIndex()); };
     Vexo::arreteranimationouvreur = [this](int16_t origine) {
         if (origine == 1)

@@ -154,6 +154,7 @@ FrmVexo::MenuEdition::MenuEdition(FrmVexo& f) : MnuEdit(f, "MnuEdit")
     brancher(contex, &FrmVexo::contex_Click);
     brancher(cot, &FrmVexo::cot_Click);
     brancher(cont, &FrmVexo::cont_Click);
+    brancher(ccontexte, &FrmVexo::ccontexte_Click);
 }
 
 void FrmVexo::MenuEdition::preparer()
@@ -164,12 +165,6 @@ void FrmVexo::MenuEdition::preparer()
     legendes(context, textescontext);
     legendes(contex, textescontex);
     legendes(cot, textescot);
-    for (std::size_t i = 0; i < ccontexte.size(); ++i) {
-        ccontexte[i]->setCaption("Manager " + std::to_string(i + 1));
-        ccontexte[i]->setVisible(i == 0);
-    }
-    // The managers come with the manager panel: the entry stays disabled.
-    contexte[8]->setEnabled(false);
     // The note pages, the keyword help and the documentation viewer come
     // with the tab bars' panels: their entries stay hidden until then.
     for (auto* entree :

@@ -1,0 +1,162 @@
+// The main tab bar (offscreen): which panels each tab lays over the program
+// panel, the roads back to tab 0, the explorer tab bar's captions, the
+// function reference in step with the keyword help, and the tool window or
+// modeless run that a click winds down first.
+#include "desk/essaisediteur.h"
+
+#include "platform/text/cp1252.h"
+#include "script/runwindow/frmvexo1.h"
+#include "script/runwindow/lancement.h"
+
+using namespace Module1;
+
+namespace
+{
+
+class Onglets : public essai::Editeur
+{
+protected:
+    void SetUp() override
+    {
+        essai::Editeur::SetUp();
+        f->Picture3(41).setVisible(false);
+    }
+    void cliquer(int onglet)
+    {
+        f->onglets("Onglet").setCurrentTab(onglet);
+        f->Onglet_Click();
+    }
+    int courant() { return f->onglets("Onglet").CurrentTab(); }
+    std::vector<std::string> legendes1()
+    {
+        controls::KLBTab& o = f->onglets("Onglet1");
+        const int garde = o.CurrentTab();
+        std::vector<std::string> r;
+        for (int i = 0; i < 3; ++i) {
+            o.setCurrentTab(i);
+            r.push_back(o.Caption());
+        }
+        o.setCurrentTab(garde);
+        return r;
+    }
+    // The panels of the tabs that are showing.
+    std::vector<int> vus()
+    {
+        std::vector<int> r;
+        for (int n : {2, 3, 4, 15, 30})
+            if (f->Picture3(n).visible())
+                r.push_back(n);
+        return r;
+    }
+};
+
+} // namespace
+
+TEST_F(Onglets, EachTabShowsItsPanelAndTabZeroHidesThemAll)
+{
+    f->Picture3(27).setVisible(true); // the calculator, a transient panel
+    cliquer(2);
+    EXPECT_EQ(vus(), std::vector<int>{3});
+    EXPECT_FALSE(f->Picture3(27).visible());
+    EXPECT_EQ(f->modeonglet, 1);
+    cliquer(4);
+    EXPECT_EQ(vus(), std::vector<int>{30});
+    f->TabStrip2().setCourant(3);
+    cliquer(0);
+    EXPECT_TRUE(vus().empty());
+    EXPECT_EQ(f->modeonglet, 0);
+    EXPECT_EQ(f->TabStrip2().courant(), 1);
+    // The program view strip keeps its tab once through tab 0.
+    f->TabStrip2().setCourant(3);
+    f->gardevues = 1;
+    cliquer(0);
+    EXPECT_EQ(f->TabStrip2().courant(), 3);
+    EXPECT_EQ(f->gardevues, 0);
+}
+
+TEST_F(Onglets, RoadsBackToTabZero)
+{
+    struct Cas {
+        const char* nom;
+        int onglet;
+    };
+    for (const Cas& c : {Cas{"sources without a script", 1}, Cas{"tools before any tool", 6},
+                         Cas{"extension without a tool", 5}, Cas{"manager before any manager", 7}}) {
+        SCOPED_TRACE(c.nom);
+        cliquer(2);
+        f->TabStrip2().setCourant(2);
+        Vexo::scriptedite = 0;
+        cliquer(c.onglet);
+        EXPECT_EQ(courant(), 0);
+        EXPECT_TRUE(vus().empty());
+        EXPECT_EQ(f->TabStrip2().courant(), 1);
+        EXPECT_FALSE(f->controle<forms::PictureBox>("Picture33").visible());
+    }
+}
+
+TEST_F(Onglets, ExplorerTabBarCaptionsFollowTheExplorerPanel)
+{
+    Vexo::scriptedite = 10;
+    cliquer(1);
+    EXPECT_EQ(vus(), std::vector<int>{15});
+    EXPECT_EQ(legendes1(), (std::vector<std::string>{"Fonctions", "Assistant", "Code sources"}));
+    EXPECT_EQ(f->onglets("Onglet1").CurrentTab(), 0);
+    cliquer(0);
+    EXPECT_EQ(legendes1(), (std::vector<std::string>{"Fonctions", "Script", "Utilitaires"}));
+}
+
+TEST_F(Onglets, AClickFirstClosesTheOpenToolWhoseCallbackMayChooseTabZero)
+{
+    // The image editor is a stub that reports at once; its close callback
+    // puts the narrow tab bar back and selects tab 0.
+    f->ajusteronglet(1);
+    f->modeongletmemo = 0;
+    f->tictac = 1;
+    cliquer(2);
+    EXPECT_EQ(f->tictac, 0);
+    EXPECT_EQ(courant(), 0);
+    EXPECT_TRUE(vus().empty());
+    EXPECT_EQ(f->modeonglet, 0);
+}
+
+TEST_F(Onglets, FunctionsTabFollowsTheKeywordHelp)
+{
+    const std::string dossier = dossierdonnees + "\\keywords\\Fenetres\\";
+    fichiers::creerChemin(dossier);
+    fichiers::ecrire(dossier + "WINDOW.rtf", "{\\rtf1 WINDOW}");
+    for (const char* nom : {"Combo8", "Combo7", "Combo9"})
+        f->combo(nom).clear();
+    f->combo("Combo8").addItem("Divers");
+    f->combo("Combo8").addItem("Fenetres");
+    f->combo("Combo7").addItem("WINDOW");
+    f->combo("Combo9").addItem("A");
+    f->List1(0).clear();
+    f->List1(0).addItem("Divers");
+    f->List1(0).addItem("Fenetres");
+    f->List1(1).clear();
+    f->List1(1).addItem("WINDOW");
+    f->List1(0).setListIndex(0);
+    f->combo("Combo8").setListIndex(1);
+    f->combo("Combo7").setListIndex(0);
+    f->combo("Combo9").setListIndex(0);
+    fichiers::ecrire(dossier + "A.rtf", ""); // beside the keyword, not in its folder
+    cliquer(3);
+    EXPECT_EQ(vus(), std::vector<int>{4});
+    EXPECT_EQ(f->List1(0).listIndex(), 1);
+    EXPECT_EQ(f->List1(1).listIndex(), 0);
+    EXPECT_EQ(f->onglets("Onglet5").CurrentTab(), 1);
+    // The keyword's folder is made; its letter page is missing: an empty pane.
+    EXPECT_TRUE(fichiers::estDossier(dossier + "WINDOW"));
+    EXPECT_EQ(f->controle<ocx::RichTextBox>("RFText1").text(), "");
+    // With the letter page present it shows.
+    ASSERT_TRUE(fichiers::ecrire(dossier + "WINDOW\\A.rtf",
+                                 "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Fen\\'eatre A\\par}"));
+    f->List1(0).setListIndex(0);
+    cliquer(3);
+    EXPECT_EQ(cp1252::trim(f->controle<ocx::RichTextBox>("RFText1").text()), "Fen\xEAtre A");
+    // Without a selection in the reference the pane is emptied.
+    f->combo("Combo8").setListIndex(-1);
+    f->List1(0).setListIndex(-1);
+    cliquer(3);
+    EXPECT_EQ(f->controle<ocx::RichTextBox>("RFText1").text(), "");
+}
