@@ -191,7 +191,6 @@ public:
     void viderbarredocs() {}
     void listermotscles() {}
     void replierfichemot() {}
-    void fermerpanligne() {}
     void Onglet5_Click() {}
     void List1_Click(int) {}
     void viderbarremodules() {}
@@ -224,6 +223,22 @@ public:
     // The Manager menu's entries named after the Managers' programs.
     void listemanagers();
     int16_t derniermanager = 0; // 1..24: the Manager started last from the menu
+
+    // ---- The notes pane (frmvexo_pagesinfo.cpp): the page of Onglet4's tab,
+    // the pane emptied first or not.
+    void chargerpageinfo(bool vider);
+    void Onglet4_Click();
+    void memoriserpageinfo(); // btoolbar17(34) "Mémoriser"
+    void ouvrircommentaires();
+
+    // ---- The keyword help (frmvexo_aideligne.cpp): the page of the
+    // statement under Text1's caret in the notes pane, and the pane given
+    // back to the notes.
+    void ouvrirpanligne();
+    void fermerpanligne();
+    std::string notessauvees;   // the notes text while a page borrows the pane
+    bool pageaffichee = false;  // a page borrows the pane
+    int16_t indexinstrutil = 0; // Combo8's entry of the program's own instructions
 
     // ---- The program editor.
     // What the user answers: the program's own message, choice and prompt

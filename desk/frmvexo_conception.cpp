@@ -164,7 +164,7 @@ void FrmVexo::concevoir()
     }
     Picture3(23).setBackColor(bande);
     for (auto [nom, nombre] :
-         {std::pair{"Onglet", 8}, {"Onglet1", 3}, {"Onglet3", 2}, {"Onglet4", 4}, {"Onglet5", 27}}) {
+         {std::pair{"Onglet", 8}, {"Onglet1", 3}, {"Onglet3", 2}, {"Onglet4", 9}, {"Onglet5", 27}}) {
         controls::KLBTab& o = onglets(nom);
         o.setTabs(nombre);
         o.setstyle(1);
@@ -177,6 +177,12 @@ void FrmVexo::concevoir()
         lettres.setCaption(t == 0 ? std::string("?") : std::string(1, char('A' + t - 1)));
     }
     lettres.setCurrentTab(0);
+    controls::KLBTab& pages = onglets("Onglet4");
+    for (int t = 0; t < 9; ++t) {
+        pages.setCurrentTab(t);
+        pages.setCaption(std::to_string(t + 1));
+    }
+    pages.setCurrentTab(0);
     onglets("Groupes").setTabs(1);
     onglets("Groupes").setstyle(1);
     TabStrip2().setBackColor(bande);

@@ -128,6 +128,8 @@ void FrmVexo::brancherediteur()
     barre("Toolbar5").onMenu = [this](int n, int k) { Toolbar5_Click(n, k); };
     barre("Toolbar9").onMenu = [this](int, int k) { Toolbar9_Click(k); };
     onglets("Onglet").onClick = [this] { Onglet_Click(); };
+    onglets("Onglet4").onClick = [this] { Onglet4_Click(); };
+    btoolbar17(34).onClick = [this] { memoriserpageinfo(); };
     controle<forms::PictureBox>("Picture33").onClick = [this] { Picture33_Click(); };
     Combo1(7).onClick = [this] { affichericones(Combo1(7).listIndex()); };
     Vexo::arreteranimationouvreur = [this](int16_t origine) {

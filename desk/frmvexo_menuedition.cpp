@@ -165,10 +165,8 @@ void FrmVexo::MenuEdition::preparer()
     legendes(context, textescontext);
     legendes(contex, textescontex);
     legendes(cot, textescot);
-    // The note pages, the keyword help and the documentation viewer come
-    // with the tab bars' panels: their entries stay hidden until then.
-    for (auto* entree :
-         {conte[0].get(), conte[1].get(), conte[2].get(), contexte[17].get(), contexte[18].get()})
+    // The documentation viewer comes later: its entries stay hidden.
+    for (auto* entree : {contexte[17].get(), contexte[18].get()})
         entree->setVisible(false);
     cont[0]->setCaption(texte(462));
     for (std::size_t i = 1; i < cont.size(); ++i) {
@@ -266,10 +264,10 @@ void FrmVexo::conte_Click(int index)
         Form_Click();
     switch (index) {
     case 0:
-        Picture3(19).zorder(0);
-        Picture3(19).setVisible(true);
-        for (int n : {35, 36, 38, 39, 40, 9, 16})
-            Picture3(n).setVisible(false);
+        ouvrircommentaires();
+        break;
+    case 1:
+        ouvrirpanligne();
         break;
     case 3:
         Picture3(40).setWidth(4700);
