@@ -89,6 +89,7 @@ const std::vector<ConceptionControle> lignes = {
     {"Command1a", -1, 1, "Picture3(22)", G::FlatBtn, 4450, 460, 360, 330, 0, 0, "?", V},
     {"Line3", 52, 1, "Picture3(22)", G::Line, 0, 940, 4850, 940, 0, 0, "", V},
     {"Doc2", -1, 1, "Picture3(22)", G::RichText, 0, 1100, 4850, 7720, 0, 0, "", V},
+    {"Documentation", -1, 1, "Picture3(22)", G::RichText, 0, 0, 4850, 600, 0, 0, "", C},
     {"Combo3", 7, 1, "Picture3(22)", G::ComboBox, 0, 160, 4850, 330, 0, 0, "", C},
     {"docmodele", 8, 1, "Picture3(22)", G::ToolBoxBar, 0, 0, 4850, 8820, 0, 0, "", C},
     {"docmodele", 5, 1, "Picture3(22)", G::ToolBoxBar, 0, 620, 4850, 8200, 0, 0, "", C},

@@ -189,13 +189,8 @@ public:
     void listerobjetsdossier() {}
     void Combo26_Click() {}
     void viderbarredocs() {}
-    void listermotscles() {}
-    void replierfichemot() {}
-    void Onglet5_Click() {}
-    void List1_Click(int) {}
     void viderbarremodules() {}
     void viderbarreinterfaces(int) {}
-    void initpolicesdocs(int) {}
 
     // ---- The main tab bar (frmvexo_onglets.cpp): acts on the tab that
     // `Onglet` holds; a caller selects the tab first.
@@ -239,6 +234,28 @@ public:
     std::string notessauvees;   // the notes text while a page borrows the pane
     bool pageaffichee = false;  // a page borrows the pane
     int16_t indexinstrutil = 0; // Combo8's entry of the program's own instructions
+
+    // ---- The keyword help panel (frmvexo_fichemot.cpp).
+    forms::Label& Label19(int i);
+    forms::TextBox& Text10(int i);
+    forms::ComboBox& Combo11(int i);
+    forms::Label& Label20(int i);
+    void listermotscles();  // the categories again
+    void replierfichemot(); // the panel folded back
+    void Combo8_Click();
+    void Combo7_Click();
+    void Combo9_Click();
+    void listerlettres();
+    void Onglet5_Click();
+    void Command1a_Click();
+    void List1_Click(int index);
+    void initpolicesdocs(int mode);
+    void repfonction1();
+    int16_t nbcategories = 0;     // Combo8's leading entries that are not module folders
+    bool instrutillistee = false; // the program's own instructions are a category
+    int16_t verrouclic = 0;
+    std::string pagemotcle; // the plain text of the keyword page chosen last
+    std::string modelemodule, aidemodule;
 
     // ---- The program editor.
     // What the user answers: the program's own message, choice and prompt
@@ -468,13 +485,23 @@ private:
     void razvariables();
     void tailletextenote();
     // Lists that later parts of the desk fill; empty for now.
-    void repfonction1() {}
     void remplirbarremodules() {}
     void remplirbarreclasses() {}
     void remplirbarrevideos() {}
     void afficherbureau(int) {}
     void fondgestionnaire();
     void enteteegestionnaire();
+    // The keyword help panel's steps.
+    bool categorieutil(int index) const;
+    void viderlignes(bool listes);
+    void compacterfichemot(int largeur);
+    std::string cheminpagemotcle(const std::string& categorie, const std::string& entree) const;
+    void Combo7_Module(const std::string& categorie, const std::string& entree);
+    void donnerpastille(int r);
+    void lignesorte(int r, char sorte);
+    void deplierfichemot(int dernier);
+    void lignesinstrutil();
+    void pagelettrereference(const std::string& lettre);
     // The main tab bar's tabs.
     bool quitterexecution(int onglet);
     void ongletediteur();

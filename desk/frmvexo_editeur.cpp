@@ -129,6 +129,13 @@ void FrmVexo::brancherediteur()
     barre("Toolbar9").onMenu = [this](int, int k) { Toolbar9_Click(k); };
     onglets("Onglet").onClick = [this] { Onglet_Click(); };
     onglets("Onglet4").onClick = [this] { Onglet4_Click(); };
+    onglets("Onglet5").onClick = [this] { Onglet5_Click(); };
+    combo("Combo8").onClick = [this] { Combo8_Click(); };
+    combo("Combo7").onClick = [this] { Combo7_Click(); };
+    combo("Combo9").onClick = [this] { Combo9_Click(); };
+    controle<controls::FlatBtn>("Command1a").onClick = [this] { Command1a_Click(); };
+    for (int i : {0, 1})
+        List1(i).onClick = [this, i] { List1_Click(i); };
     btoolbar17(34).onClick = [this] { memoriserpageinfo(); };
     controle<forms::PictureBox>("Picture33").onClick = [this] { Picture33_Click(); };
     Combo1(7).onClick = [this] { affichericones(Combo1(7).listIndex()); };

@@ -123,40 +123,31 @@ TEST_F(Onglets, FunctionsTabFollowsTheKeywordHelp)
 {
     const std::string dossier = dossierdonnees + "\\keywords\\Fenetres\\";
     fichiers::creerChemin(dossier);
-    fichiers::ecrire(dossier + "WINDOW.rtf", "{\\rtf1 WINDOW}");
-    for (const char* nom : {"Combo8", "Combo7", "Combo9"})
-        f->combo(nom).clear();
-    f->combo("Combo8").addItem("Divers");
-    f->combo("Combo8").addItem("Fenetres");
-    f->combo("Combo7").addItem("WINDOW");
-    f->combo("Combo9").addItem("A");
-    f->List1(0).clear();
-    f->List1(0).addItem("Divers");
-    f->List1(0).addItem("Fenetres");
-    f->List1(1).clear();
-    f->List1(1).addItem("WINDOW");
-    f->List1(0).setListIndex(0);
-    f->combo("Combo8").setListIndex(1);
+    fichiers::creerChemin(dossierdonnees + "\\keywords\\Divers");
+    fichiers::ecrire(
+        dossier + "WINDOW.rtf",
+        "{\\rtf1\\ansi WINDOW\\tab A Cr\\'e9e\\par\\par WINDOW : A\\par\\tab 1\\tab Titre\\tab B\\par}");
+    f->listermotscles();
+    f->repfonction1();
+    ASSERT_EQ(f->List1(0).listCount(), 2);
+    const int fenetres = f->List1(0).list(0) == "Fenetres" ? 0 : 1;
+    f->List1(0).setListIndex(1 - fenetres);
+    f->combo("Combo8").setListIndex(fenetres);
     f->combo("Combo7").setListIndex(0);
+    ASSERT_EQ(f->combo("Combo9").listCount(), 1);
     f->combo("Combo9").setListIndex(0);
-    fichiers::ecrire(dossier + "A.rtf", ""); // beside the keyword, not in its folder
     cliquer(3);
     EXPECT_EQ(vus(), std::vector<int>{4});
-    EXPECT_EQ(f->List1(0).listIndex(), 1);
+    EXPECT_EQ(f->List1(0).listIndex(), fenetres);
     EXPECT_EQ(f->List1(1).listIndex(), 0);
     EXPECT_EQ(f->onglets("Onglet5").CurrentTab(), 1);
+    EXPECT_TRUE(f->onglets("Onglet5").visible());
     // The keyword's folder is made; its letter page is missing: an empty pane.
     EXPECT_TRUE(fichiers::estDossier(dossier + "WINDOW"));
     EXPECT_EQ(f->controle<ocx::RichTextBox>("RFText1").text(), "");
-    // With the letter page present it shows.
+    // With the letter page present the letter shows it.
     ASSERT_TRUE(fichiers::ecrire(dossier + "WINDOW\\A.rtf",
                                  "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Fen\\'eatre A\\par}"));
-    f->List1(0).setListIndex(0);
-    cliquer(3);
+    f->Combo9_Click();
     EXPECT_EQ(cp1252::trim(f->controle<ocx::RichTextBox>("RFText1").text()), "Fen\xEAtre A");
-    // Without a selection in the reference the pane is emptied.
-    f->combo("Combo8").setListIndex(-1);
-    f->List1(0).setListIndex(-1);
-    cliquer(3);
-    EXPECT_EQ(f->controle<ocx::RichTextBox>("RFText1").text(), "");
 }

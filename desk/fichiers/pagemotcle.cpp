@@ -106,6 +106,24 @@ std::vector<std::string> lettrespage(std::string_view page, std::string_view ent
     return r;
 }
 
+std::string resumegeneral(std::string_view page, std::string_view entree)
+{
+    const std::string e = cp1252::trim(entree);
+    const std::size_t p = page.find(e + " : ");
+    if (p == npos)
+        return {};
+    std::string t(page.substr(0, p >= 2 ? p - 2 : 0));
+    const std::string marque = cp1252::upper(e) + "\t";
+    for (std::size_t k = t.find(marque); k != npos; k = t.find(marque, k))
+        t.erase(k, marque.size());
+    std::string r;
+    for (char c : t)
+        r += c == '\t' ? std::string("  ") : std::string(1, c);
+    for (std::size_t k = r.find("\r\n  "); k != npos; k = r.find("\r\n  ", k + 2))
+        r.erase(k + 2, 2);
+    return r;
+}
+
 std::string prefixesorte(char sorte)
 {
     switch (sorte) {

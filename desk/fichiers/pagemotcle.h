@@ -34,6 +34,10 @@ struct SousCommande {
 
 SousCommande lirepage(std::string_view page, std::string_view entree, std::string_view lettre);
 
+// The keyword's general description: the text before its first section
+// header, the index lines' "ENTRY" TAB left out and TABs made blanks.
+std::string resumegeneral(std::string_view page, std::string_view entree);
+
 // The caption prefix of a row of kind `sorte`.
 std::string prefixesorte(char sorte);
 

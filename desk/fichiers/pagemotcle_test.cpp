@@ -85,3 +85,12 @@ TEST(PageMotCle, SummaryFromTheDescriptionAndTheNote)
     // No description line and no note: nothing.
     EXPECT_EQ(lirepage("LABEL : D\r\n", "LABEL", "D").resume, "");
 }
+
+TEST(PageMotCle, GeneralDescriptionBeforeTheFirstSection)
+{
+    const std::string p = "Cr\xE9"
+                          "e des \xE9tiquettes.\r\nLABEL\tA\tune\r\n  suite\r\n\r\nLABEL : A\r\n";
+    EXPECT_EQ(resumegeneral(p, "LABEL"), "Cr\xE9"
+                                         "e des \xE9tiquettes.\r\nA  une\r\nsuite\r\n");
+    EXPECT_EQ(resumegeneral(p, "WINDOW"), "");
+}
