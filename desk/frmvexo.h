@@ -250,6 +250,10 @@ public:
     void Command1a_Click();
     void List1_Click(int index);
     void initpolicesdocs(int mode);
+    // The statement assistant (frmvexo_assistant.cpp): Extract and Apply.
+    void Command8_Click();
+    void Command7_Click();
+    ocx::EditeurCode& editeuractif();
     void repfonction1();
     int16_t nbcategories = 0;     // Combo8's leading entries that are not module folders
     bool instrutillistee = false; // the program's own instructions are a category
@@ -502,6 +506,10 @@ private:
     void deplierfichemot(int dernier);
     void lignesinstrutil();
     void pagelettrereference(const std::string& lettre);
+    bool instructionutil(const std::string& motcle) const;
+    void remplirchamp(int k, const std::string& valeur);
+    void recompiler(int caret);
+    void appliquermodule();
     // The main tab bar's tabs.
     bool quitterexecution(int onglet);
     void ongletediteur();

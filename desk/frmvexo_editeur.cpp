@@ -134,6 +134,8 @@ void FrmVexo::brancherediteur()
     combo("Combo7").onClick = [this] { Combo7_Click(); };
     combo("Combo9").onClick = [this] { Combo9_Click(); };
     controle<controls::FlatBtn>("Command1a").onClick = [this] { Command1a_Click(); };
+    controle<controls::FlatBtn>("Command8").onClick = [this] { Command8_Click(); };
+    controle<controls::FlatBtn>("Command7").onClick = [this] { Command7_Click(); };
     for (int i : {0, 1})
         List1(i).onClick = [this, i] { List1_Click(i); };
     btoolbar17(34).onClick = [this] { memoriserpageinfo(); };

@@ -15,7 +15,9 @@ namespace Module1
 struct Selection {
     std::size_t debut = 0, longueur = 0;
 };
-Selection instructionsouscurseur(std::string_view texte, std::size_t curseur);
+// With `tabdebut` a TAB before the caret also starts the line (what
+// Apply replaces keeps the indentation in front of it).
+Selection instructionsouscurseur(std::string_view texte, std::size_t curseur, bool tabdebut = false);
 
 // A statement taken apart: its keyword (the text before the first "(",
 // trimmed) and its sub-command letter (the character after it). `erreur`
@@ -26,6 +28,18 @@ struct Instruction {
     std::string lettre;
 };
 Instruction decouperinstruction(std::string_view instruction);
+
+// The arguments of a statement: from the third character after its "(" (the
+// letter and its ","), split at every ",", the last one up to the final ")".
+std::vector<std::string> argumentsinstruction(std::string_view instruction);
+
+// Whether Apply refuses the value of a field of kind `sorte` (A..H); for a
+// choice, `nombrechoix` is the entry count of its list.
+bool valeurrefusee(char sorte, std::string_view valeur, int nombrechoix);
+
+// After a SCRIPT statement starting at `debut`: the lines "#", " " and "#"
+// that open its block, unless the next line already starts with "#".
+std::string ajouterblocscript(std::string texte, std::size_t debut);
 
 // The page of a sub-command: the first of `categories` (then the keyword
 // folder itself) that holds "<motcle>.rtf" is the keyword's place; its

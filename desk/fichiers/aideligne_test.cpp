@@ -71,3 +71,47 @@ TEST(AideLigne, LetterPageFromTheFirstCategoryHoldingTheKeyword)
     // The keyword folder itself comes last.
     EXPECT_TRUE(pagelettre(d, categories, "TEXTE", "A").ends_with("TEXTE\\A.rtf"));
 }
+
+TEST(AideLigne, ApplyTakesATabBeforeTheCaretAsTheLineStart)
+{
+    const std::string t = "x=1\r\n\t\tLABEL(A,1,2)\r\n";
+    const Selection s = instructionsouscurseur(t, 9, true);
+    EXPECT_EQ(t.substr(s.debut, s.longueur), "LABEL(A,1,2)");
+    EXPECT_EQ(s.debut, 7u);
+    const std::string milieu = "a = 1\tLABEL(A)";
+    const Selection m = instructionsouscurseur(milieu, 10, true);
+    EXPECT_EQ(milieu.substr(m.debut, m.longueur), "LABEL(A)");
+}
+
+TEST(AideLigne, ArgumentsSplitAtEveryComma)
+{
+    using V = std::vector<std::string>;
+    EXPECT_EQ(argumentsinstruction("LABEL(A, 1, 2)"), (V{" 1", " 2"}));
+    EXPECT_EQ(argumentsinstruction("WINDOW(A,f(1,2),\"a,b\")"), (V{"f(1", "2)", "\"a", "b\""}));
+    EXPECT_EQ(argumentsinstruction("END(A)"), V{});
+    EXPECT_EQ(argumentsinstruction("x = 1"), V{});
+}
+
+TEST(AideLigne, ValuesRefusedByKind)
+{
+    struct Cas {
+        char sorte;
+        const char* valeur;
+        int choix;
+        bool refus;
+    };
+    const Cas cas[] = {
+        {'A', "12", 0, false}, {'A', "a$", 0, true}, {'C', "n", 0, false}, {'C', "n$", 0, true},
+        {'D', "t$", 0, false}, {'D', "t", 0, true},  {'B', "$", 0, false}, {'G', "5", 5, false},
+        {'G', "6", 5, true},   {'G', " ", 5, true},  {'G', "x", 5, false}, {'E', "", 0, false},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(valeurrefusee(c.sorte, c.valeur, c.choix), c.refus) << c.sorte << " " << c.valeur;
+}
+
+TEST(AideLigne, ScriptBlockAddedOnce)
+{
+    EXPECT_EQ(ajouterblocscript("SCRIPT(A)", 0), "SCRIPT(A)\r\n#\r\n \r\n#\r\n");
+    EXPECT_EQ(ajouterblocscript("SCRIPT(A)\r\nx=1", 0), "SCRIPT(A)\r\n#\r\n \r\n#\r\nx=1");
+    EXPECT_EQ(ajouterblocscript("SCRIPT(A)\r\n#\r\n", 0), "SCRIPT(A)\r\n#\r\n");
+}
