@@ -201,6 +201,9 @@ public:
     int16_t verrouscripts = 0; // the script list loads nothing while a run or tool is open
     int16_t dansmanager = 0;   // the modeless run is a Manager over the manager panel
     int16_t modemanager = 0;   // 2: the Manager was chosen in the side bar
+    // The program view strip: script, resources, help, icons, design.
+    void TabStrip2_Click();
+    std::string dossierressources; // the data folder of the program shown
 
     // ---- Managers (frmvexo_managers.cpp). Entry 0..23 of the Manager menu,
     // 255 the Manager started last.
@@ -510,6 +513,14 @@ private:
     void remplirchamp(int k, const std::string& valeur);
     void recompiler(int caret);
     void appliquermodule();
+    // The program view strip's views (frmvexo_vues.cpp).
+    std::string dossierduprogramme() const;
+    bool fichierprogrammeexiste() const;
+    void montrervue(forms::PictureBox& vue);
+    void vueressources();
+    void vueaide();
+    void vueimage();
+    void vueinterface();
     // The main tab bar's tabs.
     bool quitterexecution(int onglet);
     void ongletediteur();

@@ -268,6 +268,10 @@ void FrmVexo::conte_Click(int index)
         break;
     case 1:
         ouvrirpanligne();
+        if (Picture3(19).visible()) {
+            forms::doEvents();
+            Command8_Click();
+        }
         break;
     case 3:
         Picture3(40).setWidth(4700);

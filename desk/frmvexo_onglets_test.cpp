@@ -61,7 +61,11 @@ TEST_F(Onglets, EachTabShowsItsPanelAndTabZeroHidesThemAll)
     EXPECT_EQ(f->modeonglet, 1);
     cliquer(4);
     EXPECT_EQ(vus(), std::vector<int>{30});
-    f->TabStrip2().setCourant(3);
+    Vexo::scriptedite = 10;
+    f->TabStrip2().setCourant(3); // the help view, which puts the bar on tab 0
+    EXPECT_EQ(courant(), 0);
+    EXPECT_TRUE(f->Picture3(6).visible());
+    cliquer(4);
     cliquer(0);
     EXPECT_TRUE(vus().empty());
     EXPECT_EQ(f->modeonglet, 0);
@@ -150,4 +154,41 @@ TEST_F(Onglets, FunctionsTabFollowsTheKeywordHelp)
                                  "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Fen\\'eatre A\\par}"));
     f->Combo9_Click();
     EXPECT_EQ(cp1252::trim(f->controle<ocx::RichTextBox>("RFText1").text()), "Fen\xEAtre A");
+}
+
+TEST_F(Onglets, ProgramViewStrip)
+{
+    // No program: every view falls back to the script.
+    Vexo::scriptedite = 0;
+    for (int v : {2, 3, 4, 5}) {
+        f->TabStrip2().setCourant(v);
+        EXPECT_EQ(f->TabStrip2().courant(), 1) << v;
+        EXPECT_FALSE(f->Picture3(6).visible());
+    }
+    ecrire("prog", {"x=1\r\n"});
+    ouvrir("Prog");
+    ASSERT_NE(Vexo::scriptedite, 0);
+    const std::string ddn = banque() + "prog-ddn\\";
+    fichiers::creerChemin(ddn);
+    fichiers::ecrire(ddn + "Doc.rtf", "{\\rtf1\\ansi Aide du programme\\par}");
+    cliquer(2);
+    f->TabStrip2().setCourant(3);
+    EXPECT_EQ(courant(), 0);
+    EXPECT_TRUE(f->Picture3(6).visible());
+    EXPECT_FALSE(f->Picture3(3).visible());
+    EXPECT_NE(f->controle<ocx::RichTextBox>("Textdoc1").text().find("Aide du programme"), std::string::npos);
+    f->TabStrip2().setCourant(2);
+    EXPECT_TRUE(f->Picture3(24).visible());
+    EXPECT_FALSE(f->Picture3(6).visible());
+    EXPECT_TRUE(cp1252::equalsNoCase(f->dossierressources, banque() + "prog-ddn"));
+    f->TabStrip2().setCourant(1);
+    EXPECT_FALSE(f->Picture3(24).visible());
+    // The design view with an empty store: no window kind to choose.
+    f->razlpa0();
+    Vexo::scriptedite = 10;
+    f->TabStrip2().setCourant(5);
+    EXPECT_TRUE(f->Picture3(10).visible());
+    EXPECT_TRUE(f->onglets("Onglet3").visible());
+    EXPECT_FALSE(f->combo("Combo26").enabled());
+    EXPECT_EQ(f->combo("Combo26").listIndex(), 3);
 }
