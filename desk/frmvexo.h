@@ -183,7 +183,6 @@ public:
     // that the load and the callbacks call; their parts of the desk give
     // them their work.
     void Confprotb() {} // the side-bar menu laid out for the desk options
-    void Onglet1_Click() {}
     void creervignette(int) {}
     void listerimagesdossier() {}
     void listerobjetsdossier() {}
@@ -191,10 +190,13 @@ public:
     void viderbarredocs() {}
     void viderbarremodules() {}
     void viderbarreinterfaces(int) {}
+    void viderbarrebanque() {}
 
     // ---- The main tab bar (frmvexo_onglets.cpp): acts on the tab that
     // `Onglet` holds; a caller selects the tab first.
     void Onglet_Click();
+    // The explorer tab bar (frmvexo_explorateur.cpp).
+    void Onglet1_Click();
     // The explorer tab bar captioned for the panels in view and reset.
     void adapteronglet1();
     int16_t gardevues = 0;     // the program view tab strip keeps its tab under tab 0

@@ -129,6 +129,7 @@ void FrmVexo::brancherediteur()
     barre("Toolbar9").onMenu = [this](int, int k) { Toolbar9_Click(k); };
     onglets("Onglet").onClick = [this] { Onglet_Click(); };
     onglets("Onglet4").onClick = [this] { Onglet4_Click(); };
+    onglets("Onglet1").onClick = [this] { Onglet1_Click(); };
     TabStrip2().onClick = [this] { TabStrip2_Click(); };
     TabStrip2().onMouseDown = [this](int, int, float x, float y) { TabStrip2().presser(x, y); };
     onglets("Onglet5").onClick = [this] { Onglet5_Click(); };

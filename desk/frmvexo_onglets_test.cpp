@@ -192,3 +192,40 @@ TEST_F(Onglets, ProgramViewStrip)
     EXPECT_FALSE(f->combo("Combo26").enabled());
     EXPECT_EQ(f->combo("Combo26").listIndex(), 3);
 }
+
+TEST_F(Onglets, ExplorerTabBarByMode)
+{
+    controls::KLBTab& explorateur = f->onglets("Onglet1");
+    // Normal mode: the modules bar, then the utilities' programs.
+    explorateur.setCurrentTab(1);
+    f->Onglet1_Click();
+    EXPECT_TRUE(f->Picture3(62).visible());
+    explorateur.setCurrentTab(2);
+    f->Onglet1_Click();
+    EXPECT_FALSE(f->Picture3(62).visible());
+    EXPECT_TRUE(f->docmodele(8).visible());
+    // While the designer is up nothing changes.
+    f->Picture3(10).setVisible(true);
+    explorateur.setCurrentTab(1);
+    f->Onglet1_Click();
+    EXPECT_TRUE(f->docmodele(8).visible());
+    f->Picture3(10).setVisible(false);
+    // Explorer mode: the interface scripts of the chosen element type, their
+    // folder made on first use.
+    Vexo::scriptedite = 10;
+    cliquer(1);
+    forms::ComboBox& types = f->combo("Combo19");
+    for (int i = types.listCount(); i < 4; ++i)
+        types.addItem("type " + std::to_string(i));
+    types.setListIndex(3);
+    explorateur.setCurrentTab(1);
+    f->Onglet1_Click();
+    EXPECT_TRUE(f->Picture3(2).visible());
+    EXPECT_TRUE(fichiers::estDossier(dossierdonnees + "\\interface\\script\\2"));
+    EXPECT_TRUE(f->btoolbar7(7).visible());
+    EXPECT_FALSE(f->btoolbar7(3).visible());
+    explorateur.setCurrentTab(0);
+    f->Onglet1_Click();
+    EXPECT_FALSE(f->Picture3(2).visible());
+    EXPECT_TRUE(f->btoolbar7(3).visible());
+}
