@@ -54,6 +54,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -253,6 +254,10 @@ public:
     void listerlettres();
     void Onglet5_Click();
     void Command1a_Click();
+    // The parameter rows: Enter in a field, a choice, a colour swatch.
+    void Text10_KeyPress(int i, int& touche);
+    void Combo11_Click(int i);
+    void Label20_Click(int j);
     void List1_Click(int index);
     void initpolicesdocs(int mode);
     // The statement assistant (frmvexo_assistant.cpp): Extract and Apply.
@@ -277,6 +282,8 @@ public:
         std::function<int16_t(int16_t typ, const std::vector<std::string>& legendes)> choix;
         // The prompt: true when a text was validated (then in reponsedemande).
         std::function<bool(const std::string& legende, const std::string& depart)> demande;
+        // The colour chooser started from `depart`: the colour adopted, or none.
+        std::function<std::optional<int32_t>(int32_t depart)> couleur;
     };
     Dialogues dialogues;
 

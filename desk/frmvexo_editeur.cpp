@@ -6,6 +6,7 @@
 
 #include "common/nomvalide.h"
 #include "dialogs/dialogues.h"
+#include "dialogs/frmcoul.h"
 #include "dialogs/frmopt1.h"
 #include "platform/forms/application.h"
 #include "script/compiler/compilateur.h"
@@ -87,6 +88,18 @@ void FrmVexo::brancherediteur()
     dialogues.demande = [this](const std::string& legende, const std::string& depart) {
         return demandetexte(legende, depart, "", 0, this) == 1;
     };
+    dialogues.couleur = [this](int32_t depart) -> std::optional<int32_t> {
+        Frmcoul choix;
+        choix.aflour.clear();
+        choix.aflour1.clear();
+        choix.aflou1 = 0;
+        choix.colr1 = 1;
+        choix.Colr = depart;
+        choix.show(forms::Modal, this);
+        if (choix.flour == 0)
+            return std::nullopt;
+        return choix.Colr;
+    };
 
     for (ocx::EditeurCode* e : {&Text1(), &Code15(0), &Code15(1), &Code15(2), &Code15(3), &Code15(4)}) {
         e->setMotsCles(motscles());
@@ -141,6 +154,12 @@ void FrmVexo::brancherediteur()
     controle<controls::FlatBtn>("Command7").onClick = [this] { Command7_Click(); };
     for (int i : {0, 1})
         List1(i).onClick = [this, i] { List1_Click(i); };
+    for (int i = 0; i <= 15; ++i) {
+        Text10(i).onKeyPress = [this, i](int& touche) { Text10_KeyPress(i, touche); };
+        Combo11(i).onClick = [this, i] { Combo11_Click(i); };
+    }
+    for (int j = 0; j <= 5; ++j)
+        Label20(j).onClick = [this, j] { Label20_Click(j); };
     btoolbar17(34).onClick = [this] { memoriserpageinfo(); };
     controle<forms::PictureBox>("Picture33").onClick = [this] { Picture33_Click(); };
     Combo1(7).onClick = [this] { affichericones(Combo1(7).listIndex()); };

@@ -12,9 +12,12 @@
 #include "platform/forms/application.h"
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
+#include "platform/text/numbers.h"
 #include "start/globales.h"
 #include "start/motscles.h"
 #include "start/textes.h"
+
+#include <cmath>
 
 namespace Module1
 {
@@ -705,6 +708,56 @@ void FrmVexo::Combo7_Module(const std::string& categorie, const std::string& ent
     resume.setHeight(std::max<long>(0, Picture3(22).height() - resume.top()));
     resume.setText(aidemodule);
     resume.setVisible(resume.height() > 800);
+}
+
+} // namespace Module1
+
+namespace Module1
+{
+
+// Enter in a field: an empty field becomes "0" and its swatches take its colour.
+void FrmVexo::Text10_KeyPress(int i, int& touche)
+{
+    if (touche != 13)
+        return;
+    forms::TextBox& champ = Text10(i);
+    if (champ.text().empty())
+        champ.setText("0");
+    const double valeur = numtext::val(champ.text());
+    if (valeur < 0 || valeur > 0xFFFFFF)
+        return;
+    for (int j = 0; j <= 5; ++j)
+        if (Label20(j).tag() == std::to_string(i))
+            Label20(j).setBackColor(uint32_t(std::lround(valeur)));
+}
+
+void FrmVexo::Combo11_Click(int i)
+{
+    if (tictac != 0)
+        Form_Click();
+    forms::ComboBox& choix = Combo11(i);
+    if (choix.listIndex() < 0)
+        return;
+    Text10(i).setText(choix.tag() == "0" ? std::to_string(choix.listIndex()) : choix.list(choix.listIndex()));
+}
+
+void FrmVexo::Label20_Click(int j)
+{
+    if (tictac != 0)
+        Form_Click();
+    forms::Label& pastille = Label20(j);
+    const int i = int(numtext::val(pastille.tag()));
+    if (i < 0 || i > 15 || pastille.tag().empty())
+        return;
+    const int32_t depart = int32_t(numtext::val(Text10(i).text()));
+    pastille.setBackColor(uint32_t(depart) & 0xFFFFFF);
+    if (!dialogues.couleur)
+        return;
+    const std::optional<int32_t> choisie = dialogues.couleur(depart);
+    if (!choisie)
+        return;
+    pastille.setBackColor(uint32_t(*choisie) & 0xFFFFFF);
+    Text10(i).setText(std::to_string(*choisie));
 }
 
 } // namespace Module1

@@ -138,3 +138,42 @@ TEST_F(Fiche, ModuleRowsFromTheModuleFile)
     // Two used rows: the buttons at 340 + 340 + 140 + 160.
     EXPECT_NEAR(f->controle<controls::FlatBtn>("Command7").top(), 980, 15);
 }
+
+TEST_F(Fiche, EnterChoicesAndSwatchesOfTheRows)
+{
+    f->Label20(0).setTag("3");
+    f->Label20(0).setBackColor(0xFFFFFF);
+    f->Text10(3).setText("");
+    int touche = 65;
+    f->Text10_KeyPress(3, touche);
+    EXPECT_EQ(f->Text10(3).text(), "");
+    touche = 13;
+    f->Text10_KeyPress(3, touche);
+    EXPECT_EQ(f->Text10(3).text(), "0");
+    EXPECT_EQ(f->Label20(0).backColor(), 0u);
+    // A choice writes its position, or its text for a range.
+    forms::ComboBox& choix = f->Combo11(4);
+    for (const char* c : {"Gauche", "Centre", "Droite"})
+        choix.addItem(c);
+    choix.setTag("0");
+    choix.setListIndex(2);
+    EXPECT_EQ(f->Text10(4).text(), "2");
+    choix.setTag("1");
+    choix.setListIndex(1);
+    EXPECT_EQ(f->Text10(4).text(), "Centre");
+    // The colour chooser: cancelled, the swatch shows the field's colour.
+    f->Text10(3).setText("255");
+    std::vector<int32_t> departs;
+    std::optional<int32_t> reponse;
+    f->dialogues.couleur = [&](int32_t depart) {
+        departs.push_back(depart);
+        return reponse;
+    };
+    f->Label20_Click(0);
+    EXPECT_EQ(f->Label20(0).backColor(), 255u);
+    EXPECT_EQ(f->Text10(3).text(), "255");
+    reponse = 0x00FF00;
+    f->Label20_Click(0);
+    EXPECT_EQ(f->Text10(3).text(), std::to_string(0x00FF00));
+    EXPECT_EQ(departs, (std::vector<int32_t>{255, 255}));
+}

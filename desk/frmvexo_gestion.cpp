@@ -23,7 +23,6 @@ namespace
 
 constexpr std::string_view messagerefus = "Impossible de cr\xE9"
                                           "er ou de renommer : ";
-constexpr std::string_view messageindisponible = "Cet outil n'est pas encore disponible.";
 
 std::string t(int n)
 {
