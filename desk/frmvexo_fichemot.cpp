@@ -365,6 +365,7 @@ void FrmVexo::deplierfichemot(int dernier)
     controle<controls::FlatBtn>("Command1a").setTop(y + 620);
     controle<controls::FlatBtn>("Command1a").setVisible(true);
     extraire.setCaption(texte(31));
+    appliquer.setCaption(texte(147));
     resume.setHeight(std::max<long>(0, Picture3(22).height() - resume.top()));
     resume.setVisible(resume.height() > 800);
 }
@@ -702,6 +703,7 @@ void FrmVexo::Combo7_Module(const std::string& categorie, const std::string& ent
     controle<controls::FlatBtn>("Command1a").setTop(y + 460);
     controle<controls::FlatBtn>("Command1a").setVisible(true);
     extraire.setCaption(texte(31));
+    appliquer.setCaption(texte(147));
     Line3(52).setY1(float(y + 940));
     Line3(52).setY2(float(y + 940));
     resume.setTop(y + 1100);
