@@ -254,6 +254,15 @@ public:
     void listerlettres();
     void Onglet5_Click();
     void Command1a_Click();
+    // The module assistant (frmvexo_modules.cpp).
+    forms::Label& Label6(int i);
+    forms::TextBox& Text2(int i);
+    void remplirarbremodules();
+    void viderchampsmodule();
+    void TreeView2_NodeClick();
+    void Label6_Click(int j);
+    void Combo19_Click();
+    std::string dossierscript(); // the general modules or an element type's interface scripts
     // The parameter rows: Enter in a field, a choice, a colour swatch.
     void Text10_KeyPress(int i, int& touche);
     void Combo11_Click(int i);

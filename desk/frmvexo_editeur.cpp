@@ -160,6 +160,10 @@ void FrmVexo::brancherediteur()
     }
     for (int j = 0; j <= 5; ++j)
         Label20(j).onClick = [this, j] { Label20_Click(j); };
+    for (int j = 17; j <= 22; ++j)
+        Label6(j).onClick = [this, j] { Label6_Click(j); };
+    arbre("TreeView2").onNodeClick = [this] { TreeView2_NodeClick(); };
+    combo("Combo19").onClick = [this] { Combo19_Click(); };
     btoolbar17(34).onClick = [this] { memoriserpageinfo(); };
     controle<forms::PictureBox>("Picture33").onClick = [this] { Picture33_Click(); };
     Combo1(7).onClick = [this] { affichericones(Combo1(7).listIndex()); };

@@ -177,3 +177,54 @@ TEST_F(Fiche, EnterChoicesAndSwatchesOfTheRows)
     EXPECT_EQ(f->Text10(3).text(), std::to_string(0x00FF00));
     EXPECT_EQ(departs, (std::vector<int32_t>{255, 255}));
 }
+
+TEST_F(Fiche, ModuleTreeAndItsRows)
+{
+    std::string rangs;
+    for (int k = 0; k < 16; ++k)
+        rangs +=
+            k == 1 ? "N|Vide|v|0|"
+                   : (k < 9 ? "C|Couleur " + std::to_string(k) + "|c" + std::to_string(k) + "|1|" : "N|||0|");
+    fichiers::ecrire(dossierdonnees + "\\mods\\Outils\\couleurs.dat", "x=!c0!\r\n####" + rangs + "Aide|");
+    f->remplirarbremodules();
+    VueArbre& arbre = f->arbre("TreeView2");
+    const std::string cle = dossierdonnees + "\\mods\\Outils\\couleurs.dat";
+    ASSERT_TRUE(arbre.existe(cle));
+    EXPECT_EQ(arbre.texte(cle), "Couleurs");
+    EXPECT_TRUE(arbre.existe("END"));
+    arbre.selectionner(cle);
+    f->TreeView2_NodeClick();
+    EXPECT_NEAR(f->Picture3(40).width(), 9960, 15);
+    // Eight colour rows packed from line 0: six cells, the others none.
+    EXPECT_EQ(f->Label6(0).caption(), "N     Couleur 0");
+    EXPECT_EQ(f->Label6(1).caption(), "N     Couleur 2");
+    for (int j = 17; j <= 22; ++j)
+        EXPECT_EQ(f->Label6(j).tag(), std::to_string(j - 17));
+    EXPECT_EQ(f->Label6(16).caption(), "Couleurs");
+    EXPECT_EQ(f->Text15(10).text(), "Aide");
+    EXPECT_EQ(f->modeleassistant, "x=!c0!");
+    EXPECT_TRUE(f->Line3(101).visible());
+    // A cell's chooser starts from the cell's colour; adopting red writes 255.
+    f->Label6(17).setBackColor(0x00FF00);
+    std::vector<int32_t> departs;
+    f->dialogues.couleur = [&](int32_t depart) -> std::optional<int32_t> {
+        departs.push_back(depart);
+        return 255;
+    };
+    f->Label6_Click(17);
+    EXPECT_EQ(departs, std::vector<int32_t>{0x00FF00});
+    EXPECT_EQ(f->Text2(0).text(), "255");
+    // A group node only narrows the panel.
+    arbre.selectionner("END");
+    f->TreeView2_NodeClick();
+    EXPECT_NEAR(f->Picture3(40).width(), 4700, 15);
+    EXPECT_EQ(f->modeleassistant, "x=!c0!");
+    // The folder choice.
+    forms::ComboBox& types = f->combo("Combo19");
+    EXPECT_EQ(f->dossierscript(), dossierdonnees + "\\mods\\");
+    for (int i = types.listCount(); i < 3; ++i)
+        types.addItem("t");
+    types.setListIndex(2);
+    EXPECT_EQ(f->dossierscript(), dossierdonnees + "\\interface\\script\\1\\");
+    EXPECT_TRUE(fichiers::estDossier(dossierdonnees + "\\interface\\script\\1"));
+}

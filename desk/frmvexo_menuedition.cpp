@@ -274,6 +274,7 @@ void FrmVexo::conte_Click(int index)
         }
         break;
     case 3:
+        remplirarbremodules();
         Picture3(40).setWidth(4700);
         Picture3(40).zorder(0);
         Picture3(40).setVisible(true);
