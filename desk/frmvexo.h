@@ -262,12 +262,14 @@ public:
     void TreeView2_NodeClick();
     void Label6_Click(int j);
     void Combo19_Click();
-    std::string dossierscript(); // the general modules or an element type's interface scripts
+    void LabelA1_DblClick(int i); // a module row's label renamed
+    std::string dossierscript();  // the general modules or an element type's interface scripts
     // The parameter rows: Enter in a field, a choice, a colour swatch.
     void Text10_KeyPress(int i, int& touche);
     void Combo11_Click(int i);
     void Label20_Click(int j);
     void List1_Click(int index);
+    int chercherinstruction(const std::string& nom) const;
     void initpolicesdocs(int mode);
     // The statement assistant (frmvexo_assistant.cpp): Extract and Apply.
     void Command8_Click();
@@ -527,6 +529,7 @@ private:
     void deplierfichemot(int dernier);
     void lignesinstrutil();
     void pagelettrereference(const std::string& lettre);
+    void mirroirfichemot(bool motcleaussi);
     bool instructionutil(const std::string& motcle) const;
     void remplirchamp(int k, const std::string& valeur);
     void recompiler(int caret);

@@ -164,6 +164,8 @@ void FrmVexo::brancherediteur()
         Label6(j).onClick = [this, j] { Label6_Click(j); };
     arbre("TreeView2").onNodeClick = [this] { TreeView2_NodeClick(); };
     combo("Combo19").onClick = [this] { Combo19_Click(); };
+    for (int i = 0; i <= 15; ++i)
+        controle<forms::Label>("LabelA1", i).onDblClick = [this, i] { LabelA1_DblClick(i); };
     btoolbar17(34).onClick = [this] { memoriserpageinfo(); };
     controle<forms::PictureBox>("Picture33").onClick = [this] { Picture33_Click(); };
     Combo1(7).onClick = [this] { affichericones(Combo1(7).listIndex()); };

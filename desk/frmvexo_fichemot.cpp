@@ -586,47 +586,104 @@ void FrmVexo::initpolicesdocs(int mode)
     reference.setFont(police);
 }
 
+// The code of an instruction keyword (31..190), 0 for any other name.
+int FrmVexo::chercherinstruction(const std::string& nom) const
+{
+    const std::string mot = cp1252::upper(cp1252::trim(nom));
+    if (mot.empty())
+        return 0;
+    const int code = codemotcle(mot);
+    return code >= 31 && code <= 190 ? code : 0;
+}
+
+// The keyword help shows the entry the reference shows: the same text, the
+// two lists not holding the same items.
+void FrmVexo::mirroirfichemot(bool motcleaussi)
+{
+    forms::ComboBox &categories = combo("Combo8"), &entrees = combo("Combo7");
+    const std::string c = cp1252::trim(List1(0).text());
+    for (int i = 0; i < categories.listCount(); ++i) {
+        if (!cp1252::equalsNoCase(cp1252::trim(categories.list(i)), c) || categories.listIndex() == i)
+            continue;
+        verrouclic = 1;
+        categories.setListIndex(i);
+        verrouclic = 0;
+        Combo8_Click();
+        break;
+    }
+    if (!motcleaussi)
+        return;
+    const std::string k = cp1252::trim(List1(1).text());
+    for (int i = 0; i < entrees.listCount(); ++i)
+        if (cp1252::equalsNoCase(cp1252::trim(entrees.list(i)), k) && entrees.listIndex() != i)
+            entrees.setListIndex(i);
+}
+
 void FrmVexo::List1_Click(int index)
 {
     if (index != 0 && index != 1)
+        return;
+    if (tictac != 0)
+        Form_Click();
+    forms::ListBox &categories = List1(0), &motscles = List1(1);
+    ocx::RichTextBox& reference = controle<ocx::RichTextBox>("RFText1");
+    controls::KLBTab& onglet5 = onglets("Onglet5");
+    auto viderreference = [&] {
+        initpolicesdocs(3);
+        reference.setText("");
+        reference.refresh();
+        onglet5.setVisible(false);
+    };
+    if (index == 0) {
+        motscles.clear();
+        viderreference();
+        const std::string c = cp1252::trim(categories.text());
+        if (c.empty())
+            return;
+        for (const std::string& e : entreesdossier(dossierdonnees + "\\keywords\\" + c + "\\", "*.rtf"))
+            if (chercherinstruction(e) != 0)
+                motscles.addItem(e);
+        viderreference();
+        mirroirfichemot(false);
+        return;
+    }
+    const std::string c = cp1252::trim(categories.text()), k = cp1252::trim(motscles.text());
+    if (c.empty() || k.empty())
         return;
     controls::KLBTab& explorateur = onglets("Onglet1");
     if (explorateur.CurrentTab() != 0) {
         explorateur.setCurrentTab(0);
         Onglet1_Click();
+        forms::doEvents();
     }
-    forms::ListBox &categories = List1(0), &motscles = List1(1);
-    if (index == 0) {
-        motscles.clear();
-        const std::string c = cp1252::trim(categories.text());
-        if (!c.empty())
-            for (const std::string& e : entreesdossier(dossierdonnees + "\\keywords\\" + c + "\\", "*.rtf"))
-                motscles.addItem(e);
+    initpolicesdocs(3);
+    const std::string page = dossierdonnees + "\\keywords\\" + c + "\\" + k;
+    if (!fichiers::estFichier(page + ".rtf")) {
+        reference.setText("");
+        reference.refresh();
+        onglet5.setVisible(false);
+        return;
     }
-    if (categories.listIndex() >= 0 && combo("Combo8").listIndex() != categories.listIndex())
-        combo("Combo8").setListIndex(categories.listIndex());
-    if (motscles.listIndex() >= 0 && combo("Combo7").listIndex() != motscles.listIndex())
-        combo("Combo7").setListIndex(motscles.listIndex());
-    controls::KLBTab& onglet5 = onglets("Onglet5");
-    forms::ComboBox& lettres = combo("Combo9");
-    if (index == 1 && lettres.listCount() > 0) {
-        onglet5.setTabs(lettres.listCount() + 1);
-        for (int t = 1; t <= lettres.listCount(); ++t) {
-            onglet5.setCurrentTab(t);
-            onglet5.setCaption(std::string(1, char('A' + t - 1)));
-        }
-        onglet5.setCurrentTab(0);
-        onglet5.setVisible(true);
-    } else {
+    if (!fichiers::estDossier(page))
+        fichiers::creerDossier(page);
+    if (!fichiers::estFichier(page + "\\0.rtf") || !reference.loadFile(page + "\\0.rtf")) {
+        reference.setText("");
         onglet5.setVisible(false);
     }
-    const std::string c = cp1252::trim(categories.text()), k = cp1252::trim(motscles.text());
-    if (c.empty() || k.empty())
+    reference.refresh();
+    mirroirfichemot(true);
+    onglet5.setVisible(false);
+    forms::ComboBox& lettres = combo("Combo9");
+    const int n = lettres.listCount();
+    if (n < 1)
         return;
-    initpolicesdocs(3);
-    const std::string page = dossierdonnees + "\\keywords\\" + c + "\\" + k + ".rtf";
-    if (fichiers::estFichier(page))
-        controle<ocx::RichTextBox>("RFText1").loadFile(page);
+    onglet5.setTabs(n + 1);
+    for (int t = 1; t <= n; ++t) {
+        onglet5.setCurrentTab(t);
+        onglet5.setCaption(std::string(1, char(64 + t)));
+    }
+    onglet5.setCurrentTab(0);
+    onglet5.setVisible(true);
 }
 
 // The function reference's category list: the keyword categories.
@@ -637,6 +694,8 @@ void FrmVexo::repfonction1()
     for (const std::string& nom : dossiers(dossierdonnees + "\\keywords\\"))
         categories.addItem(nom);
     List1(1).clear();
+    controle<ocx::RichTextBox>("RFText1").setText("");
+    onglets("Onglet5").setVisible(false);
 }
 
 } // namespace Module1

@@ -228,3 +228,51 @@ TEST_F(Fiche, ModuleTreeAndItsRows)
     EXPECT_EQ(f->dossierscript(), dossierdonnees + "\\interface\\script\\1\\");
     EXPECT_TRUE(fichiers::estDossier(dossierdonnees + "\\interface\\script\\1"));
 }
+
+TEST_F(Fiche, ReferenceListMirrorsTheHelpByKeywordText)
+{
+    // The reference lists instructions only; the help lists every page.
+    const std::string d = dossierdonnees + "\\keywords\\Fenetres\\";
+    for (const char* mot : {"ENT", "LABEL", "WINDOW"})
+        fichiers::ecrire(d + mot + ".rtf", std::string("{\\rtf1\\ansi ") + mot + "\\tab A Un\\par}");
+    fichiers::creerChemin(d + "WINDOW");
+    fichiers::ecrire(d + "WINDOW\\0.rtf", "{\\rtf1\\ansi Page de WINDOW\\par}");
+    f->listermotscles();
+    f->repfonction1();
+    f->Picture3(4).setVisible(true);
+    f->List1(0).setListIndex(0);
+    EXPECT_EQ(f->List1(1).listCount(), 2); // LABEL and WINDOW, not the function ENT
+    EXPECT_EQ(f->combo("Combo8").text(), "Fenetres");
+    EXPECT_EQ(f->combo("Combo7").listCount(), 3);
+    f->List1(1).setListIndex(1);
+    EXPECT_EQ(f->List1(1).text(), "WINDOW");
+    EXPECT_EQ(f->combo("Combo7").text(), "WINDOW");
+    EXPECT_NE(f->controle<ocx::RichTextBox>("RFText1").text().find("Page de WINDOW"), std::string::npos);
+    EXPECT_TRUE(f->onglets("Onglet5").visible());
+    EXPECT_EQ(f->onglets("Onglet5").Tabs(), 2);
+}
+
+TEST_F(Fiche, ModuleRowLabelsRenamedUnlessTheyBreakTheFile)
+{
+    forms::Label& l = f->controle<forms::Label>("LabelA1", 2);
+    l.setCaption("Label");
+    saisies.push_back(std::nullopt);
+    f->LabelA1_DblClick(2);
+    EXPECT_EQ(l.caption(), "Label");
+    saisies.push_back(std::string("   "));
+    f->LabelA1_DblClick(2);
+    EXPECT_EQ(l.caption(), "Label");
+    saisies.push_back(std::string("  d\xE9"
+                                  "bit "));
+    f->LabelA1_DblClick(2);
+    EXPECT_EQ(l.caption(), "D\xE9"
+                           "bit");
+    EXPECT_EQ(demandes.back().second, "Label");
+    for (const char* refus : {"a|b", "x####"}) {
+        saisies.push_back(std::string(refus));
+        f->LabelA1_DblClick(2);
+        EXPECT_EQ(l.caption(), "D\xE9"
+                               "bit");
+    }
+    EXPECT_EQ(messages, std::vector<std::string>(2, "Ce libell\xE9 ne peut pas contenir | ni ####."));
+}

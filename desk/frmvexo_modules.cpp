@@ -7,6 +7,7 @@
 
 #include "common/nompropre.h"
 #include "desk/fichiers/fichemodule.h"
+#include "dialogs/dialogues.h"
 #include "platform/forms/application.h"
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
@@ -182,6 +183,30 @@ void FrmVexo::Combo19_Click()
         forms::doEvents();
     }
     viderbarreinterfaces(1);
+}
+
+} // namespace Module1
+
+namespace Module1
+{
+
+// A double click on a module row's label renames it; a label that would
+// shift the module file's fields is refused.
+void FrmVexo::LabelA1_DblClick(int i)
+{
+    if (tictac != 0)
+        Form_Click();
+    forms::Label& libelle = controle<forms::Label>("LabelA1", i);
+    if (!dialogues.demande(texte(407), libelle.caption()))
+        return;
+    const std::string nom = cp1252::trim(reponsedemande);
+    if (nom.empty())
+        return;
+    if (const std::string refus = libelleinterdit(nom); !refus.empty()) {
+        dialogues.message(refus);
+        return;
+    }
+    libelle.setCaption(nompropre(nom));
 }
 
 } // namespace Module1
