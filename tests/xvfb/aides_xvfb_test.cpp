@@ -4,6 +4,7 @@
 // field retyped and applied: the line replaced and the script compiled.
 // With TARVO_CAPTURES naming a folder, the screens looked at are saved there.
 #include "desk/fichiers/programme.h"
+#include "desk/frmlpa3.h"
 #include "desk/frmvexo.h"
 #include "platform/forms/application.h"
 #include "platform/fs/chemins.h"
@@ -83,6 +84,8 @@ protected:
         page += "(0) Gauche\\par (1) Centre\\par (2) Droite\\par NOTE : A\\tab La fen\\'eatre doit "
                 "exister.\\par }";
         fichiers::ecrire(d + "LABEL.rtf", page);
+        fichiers::ecrire(d + "LABEL\\0.rtf",
+                         "{\\rtf1\\ansi\\b LABEL\\b0 : les \\'e9tiquettes de texte d'une fen\\'eatre.\\par}");
         fichiers::ecrire(d + "LABEL\\A.rtf",
                          "{\\rtf1\\ansi\\b LABEL A\\b0 : une \\'e9tiquette de texte.\\par}");
         std::string paquet;
@@ -151,4 +154,28 @@ TEST_F(Aides, HelpPageThenExtractRetypeAndApply)
         << f->Text1().text();
     EXPECT_EQ(Vexo::etatexec, 0);
     capturer("applique");
+    // The function reference: a click on the main tab "Fonctions".
+    f->repfonction1();
+    f->onglets("Onglet").setCurrentTab(3);
+    f->Onglet_Click();
+    ASSERT_TRUE(xvfb::attendre([&] { return f->Picture3(4).visible(); }));
+    f->List1(0).setListIndex(0);
+    f->List1(1).setListIndex(0);
+    xvfb::attendre([] { return false; }, 300);
+    EXPECT_EQ(f->combo("Combo7").text(), "LABEL");
+    capturer("reference");
+}
+
+TEST_F(Aides, TemplateLibraryTakesTheDefaultTemplate)
+{
+    FrmLpa3 bibliotheque(*f);
+    ASSERT_TRUE(bibliotheque.load());
+    bibliotheque.show();
+    ASSERT_TRUE(
+        xvfb::attendre([&] { return bibliotheque.fenetreQt() && bibliotheque.fenetreQt()->isVisible(); }));
+    xvfb::attendre([] { return false; }, 300);
+    capturer("modeles");
+    xvfb::cliquer(centre(*bibliotheque.Label1[0]));
+    ASSERT_TRUE(xvfb::attendre([&] { return bibliotheque.res == 1; }));
+    EXPECT_NE(f->Text1().text().find("\tWINDOW(A,800,400)"), std::string::npos) << f->Text1().text();
 }
