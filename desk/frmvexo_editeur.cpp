@@ -10,6 +10,7 @@
 #include "dialogs/frmopt1.h"
 #include "platform/forms/application.h"
 #include "script/compiler/compilateur.h"
+#include "script/gadgets/document/document.h"
 #include "script/gadgets/gadgets.h"
 #include "script/instructions/hote.h"
 #include "script/instructions/transmit.h"
@@ -200,6 +201,7 @@ void FrmVexo::preparerediteur()
     for (auto [bouton, entree] : {std::pair{3, 8}, {5, 8}, {1, 13}, {7, 13}, {9, 13}})
         banques.entree(bouton, entree) = "-";
     Vexo::installergadgets();
+    Vexo::installerdocument();
     installerhoteediteur();
 }
 

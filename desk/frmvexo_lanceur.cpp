@@ -19,6 +19,7 @@
 #include "script/runwindow/etatfenetre.h"
 #include "script/runwindow/frmvexo1.h"
 #include "script/runwindow/lancement.h"
+#include "script/runwindow/nettoyage.h"
 #include "start/globales.h"
 #include "start/textes.h"
 
@@ -382,7 +383,7 @@ void FrmVexo::quittergestionnaire()
     forms::doEvents();
     projetsauve = banqueavantexec;
     if (Vexo::gardedonnees == 1) {
-        Vexo::gardedonnees = 0;
+        Vexo::effacerdonneesgardees();
         if (Picture3(41).visible())
             progsauve.clear();
     }

@@ -10,8 +10,10 @@ bash scripts/build.sh
 ctest --test-dir build --parallel "$(nproc)" --output-on-failure --no-tests=error
 
 # Compiler, interpreter, headless instructions and their stores, zip and RAR,
-# the packer, the RTF reader and writer, the script database.
-sanitises=(script_compiler script_interpreter script_instructions script_instructions_storage archive platform_fs
+# the packer, the RTF reader and writer, the RTF-to-HTML converter, the script
+# database.
+sanitises=(script_compiler script_interpreter script_instructions script_instructions_storage
+  script_instructions_document_rtfhtml archive platform_fs
   platform_ocx script_database_catalogue script_database_kerva script_database_transfer script_database_details
   script_database_tools)
 cmake -S . -B build-san -G Ninja -DTARVO_SANITIZE=ON >/dev/null

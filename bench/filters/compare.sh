@@ -27,18 +27,7 @@ trap 'rm -rf "$travail"' EXIT
     -compose overlay -composite -depth 8 -type TrueColor "$travail/image.bmp"
 "$convert" "$travail/image.bmp" "$travail/image.mpc"
 
-# Best wall time of a command over the runs, in seconds.
-meilleur() {
-    local best=""
-    for _ in $(seq "$runs"); do
-        local debut fin
-        debut=$(date +%s.%N)
-        "$@" >/dev/null 2>&1
-        fin=$(date +%s.%N)
-        best=$(echo "$fin - $debut" | bc -l | awk -v b="$best" '{ if (b == "" || $1 < b) print $1; else print b }')
-    done
-    echo "$best"
-}
+. "$(dirname "$0")/../commun.sh"
 
 declare -A operation=(
     [blur]="-blur 1x1"

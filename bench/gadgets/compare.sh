@@ -16,16 +16,8 @@ outil="$build/bin/gadgets_remplissage"
 [ -x "$outil" ] || { echo "gadgets_remplissage not built in $build" >&2; exit 1; }
 python3 -c "import tkinter" 2>/dev/null || { echo "python3-tk is missing" >&2; exit 1; }
 
-if [ -z "${DISPLAY:-}" ]; then
-    for n in $(seq 60 99); do
-        [ -e "/tmp/.X$n-lock" ] || { ecran=$n; break; }
-    done
-    Xvfb ":$ecran" -screen 0 1920x1080x24 >/dev/null 2>&1 &
-    serveur=$!
-    trap 'kill $serveur' EXIT
-    export DISPLAY=":$ecran"
-    sleep 1
-fi
+. "$ici/../commun.sh"
+xvfbprive
 
 read -r to tr po pr < <(QT_QPA_PLATFORM=xcb "$outil" "$runs")
 read -r kto ktr kpo kpr < <(python3 "$ici/tk_remplissage.py" "$runs")

@@ -15,16 +15,8 @@ outil="$build/bin/runwindow_premierepeinture"
 [ -x "$outil" ] || { echo "runwindow_premierepeinture not built in $build" >&2; exit 1; }
 python3 -c "import tkinter" 2>/dev/null || { echo "python3-tk is missing" >&2; exit 1; }
 
-if [ -z "${DISPLAY:-}" ]; then
-    for n in $(seq 60 99); do
-        [ -e "/tmp/.X$n-lock" ] || { ecran=$n; break; }
-    done
-    Xvfb ":$ecran" -screen 0 1920x1080x24 >/dev/null 2>&1 &
-    serveur=$!
-    trap 'kill $serveur' EXIT
-    export DISPLAY=":$ecran"
-    sleep 1
-fi
+. "$ici/../commun.sh"
+xvfbprive
 
 tarvo=$(QT_QPA_PLATFORM=xcb "$outil" "$runs")
 tk=$(python3 "$ici/tk_premierepeinture.py" "$runs")

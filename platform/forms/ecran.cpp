@@ -15,11 +15,34 @@ namespace forms::Screen
 namespace
 {
 int pointeurApplication = 0;
+int compteurAffichage = 0; // the pointer shows while it is 0 or more
+bool surcharge = false;    // the application's pointer is set over every window
 
 QScreen* ecran()
 {
     return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen()
                                                                         : nullptr;
+}
+
+// One pointer over every window: blank while hidden, else the shape chosen.
+void appliquerPointeur()
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
+    const int qt = formeCurseur(pointeurApplication);
+    const bool cache = compteurAffichage < 0;
+    if (!cache && (pointeurApplication == 0 || qt < 0)) {
+        if (surcharge)
+            QGuiApplication::restoreOverrideCursor();
+        surcharge = false;
+        return;
+    }
+    const QCursor curseur(cache ? Qt::BlankCursor : Qt::CursorShape(qt));
+    if (surcharge)
+        QGuiApplication::changeOverrideCursor(curseur);
+    else
+        QGuiApplication::setOverrideCursor(curseur);
+    surcharge = true;
 }
 } // namespace
 
@@ -42,16 +65,15 @@ int mousePointer()
 
 void setMousePointer(int forme)
 {
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return;
-    if (pointeurApplication != 0)
-        QGuiApplication::restoreOverrideCursor();
-    pointeurApplication = 0;
-    const int qt = formeCurseur(forme);
-    if (forme == 0 || qt < 0)
-        return;
-    pointeurApplication = forme;
-    QGuiApplication::setOverrideCursor(QCursor(Qt::CursorShape(qt)));
+    pointeurApplication = formeCurseur(forme) < 0 ? 0 : forme;
+    appliquerPointeur();
+}
+
+int showCursor(bool montrer)
+{
+    compteurAffichage += montrer ? 1 : -1;
+    appliquerPointeur();
+    return compteurAffichage;
 }
 
 std::vector<std::string> fonts()

@@ -23,6 +23,10 @@ constexpr int twipsPerPixelY()
 // it is set again (0 gives each window its own pointer back).
 int mousePointer();
 void setMousePointer(int forme);
+// Counts shows and hides of the pointer (each hide needs a show to undo
+// it): it is hidden over every window while the count is below 0. Answers
+// the new count.
+int showCursor(bool montrer);
 // The screen fonts the system knows, in its order, without names that
 // start with "@".
 std::vector<std::string> fonts();

@@ -100,6 +100,21 @@ bool utiliseMotif(unsigned index)
     return ((index >> 4) & 0x0Fu) != (index & 0x0Fu);
 }
 
+// A plain copy between colour pictures at the same size: row by row, the
+// part that lies inside both pictures.
+void copieDirecte(QImage& img, const QImage& src, int x, int y, int w, int h, int xs, int ys)
+{
+    const QRect zone =
+        QRect(x, y, w, h).intersected(img.rect()).intersected(src.rect().translated(x - xs, y - ys));
+    for (int py = zone.top(); py <= zone.bottom(); ++py) {
+        auto* ligne = reinterpret_cast<std::uint32_t*>(img.scanLine(py)) + zone.left();
+        const auto* lu =
+            reinterpret_cast<const std::uint32_t*>(src.constScanLine(py - y + ys)) + (zone.left() - x + xs);
+        for (int i = 0; i < zone.width(); ++i)
+            ligne[i] = 0xFF000000u | lu[i];
+    }
+}
+
 bool transfert(const Dc& dest, int x, int y, int w, int h, const Dc* source, int xs, int ys, int ws, int hs,
                std::uint32_t rop)
 {
@@ -130,6 +145,14 @@ bool transfert(const Dc& dest, int x, int y, int w, int h, const Dc* source, int
     if (hs < 0) {
         ys += hs;
         hs = -hs;
+    }
+    if (rop == SRCCOPY && s && w == ws && h == hs && !miroirX && !miroirY && s->bitmap.valide() &&
+        !s->bitmap.monochrome() && !d->bitmap.monochrome()) {
+        // A shallow copy: when the source is the destination, the first
+        // write detaches the destination and this copy keeps the pixels.
+        const QImage src = s->bitmap.image();
+        copieDirecte(img, src, x, y, w, h, xs, ys);
+        return true;
     }
     LecteurSource lecteur;
     if (avecSource) {

@@ -160,9 +160,77 @@ bool Rectangle(const Dc& dc, int left, int top, int right, int bottom)
     return true;
 }
 
-// Fills and outlines a shape drawn by Qt: the interior on one mask, the
-// outline on another; the interior stops where the outline starts.
-static bool formeQt(const Dc& dc, QRect boite, const std::function<void(QPainter&, bool)>& dessiner)
+// The pixels of a shape drawn by Qt, as runs of rows: its interior where the
+// outline does not pass, and its outline.
+struct Couverture {
+    struct Trace {
+        int y, x0, x1;
+    };
+    std::vector<Trace> interieur, contour;
+};
+
+// Draws the shape with `dessiner` on masks over `zone` (the interior on one,
+// the outline on another) and reads their runs.
+static Couverture couvrir(const Pen& pen, QRect zone, const std::function<void(QPainter&, bool)>& dessiner)
+{
+    Couverture c;
+    Masque contour(zone);
+    if (contour.vide())
+        return c;
+    const bool avecPlume = pen.style != PS_NULL;
+    if (avecPlume) {
+        QPainter p(&contour.image());
+        contour.commencer(p);
+        p.setPen(plumeQt(pen));
+        p.setBrush(Qt::NoBrush);
+        dessiner(p, true);
+    }
+    Masque interieur(zone);
+    {
+        QPainter p(&interieur.image());
+        interieur.commencer(p);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        dessiner(p, false);
+    }
+    if (avecPlume) {
+        QPainter p(&interieur.image());
+        p.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+        p.drawImage(0, 0, contour.image());
+        raster::traces(contour, [&](int y, int x0, int x1) { c.contour.push_back({y, x0, x1}); });
+    }
+    raster::traces(interieur, [&](int y, int x0, int x1) { c.interieur.push_back({y, x0, x1}); });
+    return c;
+}
+
+// What the pixels of a shape drawn by Qt depend on, its place apart: Qt's
+// aliased drawing of a shape with whole coordinates moves with it pixel for
+// pixel, so the runs of a shape drawn at the origin serve at every place.
+struct ClefForme {
+    int sorte, largeur, hauteur, coinX, coinY, largeurPlume, stylePlume;
+    bool operator==(const ClefForme&) const = default;
+};
+
+// The runs of the last shapes drawn (scripts draw the same shapes again and
+// again), relative to the top-left corner of their box.
+static const Couverture& couvertureEnCache(const ClefForme& clef, const Pen& pen, QRect zone,
+                                           const std::function<void(QPainter&, bool)>& dessiner)
+{
+    thread_local std::vector<std::pair<ClefForme, Couverture>> cache;
+    for (const auto& [k, c] : cache)
+        if (k == clef)
+            return c;
+    if (cache.size() >= 64)
+        cache.clear();
+    cache.emplace_back(clef, couvrir(pen, zone, dessiner));
+    return cache.back().second;
+}
+
+// Fills and outlines a shape drawn by Qt in `boite`: `dessiner(p, contour)`
+// draws it with the box's top-left corner at the origin. The interior takes
+// the brush where the outline does not pass, then the outline the pen.
+static bool formeQt(const Dc& dc, QRect boite, ClefForme clef,
+                    const std::function<void(QPainter&, bool)>& dessiner)
 {
     auto* e = dc.etat();
     if (!e)
@@ -171,59 +239,63 @@ static bool formeQt(const Dc& dc, QRect boite, const std::function<void(QPainter
     if (!peintre.pret())
         return true;
     const QRect zone = zoneDe(peintre, boite, e->pen.largeur);
-    Masque contour(zone);
-    if (contour.vide())
+    if (zone.isEmpty())
         return true;
-    const bool avecPlume = e->pen.style != PS_NULL;
-    if (avecPlume) {
-        QPainter p(&contour.image());
-        contour.commencer(p);
-        p.setPen(plumeQt(e->pen));
-        p.setBrush(Qt::NoBrush);
-        dessiner(p, true);
+    const int marge = e->pen.largeur / 2 + 2;
+    const QRect entiere = QRect(QPoint(0, 0), boite.size()).adjusted(-marge, -marge, marge, marge);
+    Couverture propre;
+    const Couverture* c = &propre;
+    const int dx = boite.left(), dy = boite.top();
+    // Qt leaves out dashes of a shape partly outside the bitmap in its own
+    // way: such a shape, and a large one, is drawn where it stands and only
+    // where it meets the bitmap.
+    const bool tirets = e->pen.largeur <= 1 && e->pen.style >= PS_DASH && e->pen.style <= PS_DASHDOTDOT;
+    const bool entre = zone == entiere.translated(dx, dy);
+    if (std::int64_t(entiere.width()) * entiere.height() <= (1 << 18) && (entre || !tirets)) {
+        clef.largeur = boite.width();
+        clef.hauteur = boite.height();
+        clef.largeurPlume = e->pen.largeur;
+        clef.stylePlume = e->pen.style == PS_NULL || e->pen.largeur <= 1 ? e->pen.style : PS_SOLID;
+        c = &couvertureEnCache(clef, e->pen, entiere, dessiner);
+    } else {
+        propre = couvrir(e->pen, zone.translated(-dx, -dy), dessiner);
     }
-    if (!peintre.brosseVide()) {
-        Masque interieur(zone);
-        {
-            QPainter p(&interieur.image());
-            interieur.commencer(p);
-            p.setPen(Qt::NoPen);
-            p.setBrush(Qt::white);
-            dessiner(p, false);
-        }
-        if (avecPlume) {
-            QPainter p(&interieur.image());
-            p.setCompositionMode(QPainter::CompositionMode_DestinationOut);
-            p.drawImage(0, 0, contour.image());
-        }
-        raster::appliquerBrosse(peintre, interieur);
-    }
-    if (avecPlume)
-        raster::appliquerPlume(peintre, contour);
+    std::uint32_t unie = 0;
+    if (peintre.brosseUnie(unie))
+        for (const auto& t : c->interieur)
+            peintre.ligneCouleur(t.y + dy, t.x0 + dx, t.x1 + dx, unie);
+    else if (!peintre.brosseVide())
+        for (const auto& t : c->interieur)
+            peintre.ligneBrosse(t.y + dy, t.x0 + dx, t.x1 + dx);
+    const std::uint32_t plume = peintre.pixelPlume();
+    for (const auto& t : c->contour)
+        peintre.ligneCouleur(t.y + dy, t.x0 + dx, t.x1 + dx, plume);
     return true;
 }
 
 bool Ellipse(const Dc& dc, int left, int top, int right, int bottom)
 {
     const QRect b = QRect(QPoint(left, top), QPoint(right, bottom)).normalized();
-    return formeQt(dc, b, [b](QPainter& p, bool contour) {
+    const int w = b.width(), h = b.height();
+    return formeQt(dc, b, {0, 0, 0, 0, 0, 0, 0}, [w, h](QPainter& p, bool contour) {
         if (contour)
-            p.drawEllipse(QRect(b.left(), b.top(), b.width() - 2, b.height() - 2));
+            p.drawEllipse(QRect(0, 0, w - 2, h - 2));
         else
-            p.drawEllipse(QRectF(b.left(), b.top(), b.width() - 1, b.height() - 1));
+            p.drawEllipse(QRectF(0, 0, w - 1, h - 1));
     });
 }
 
 bool RoundRect(const Dc& dc, int left, int top, int right, int bottom, int largeurCoin, int hauteurCoin)
 {
     const QRect b = QRect(QPoint(left, top), QPoint(right, bottom)).normalized();
-    const double rx = std::min(std::abs(largeurCoin), b.width() - 1) / 2.0;
-    const double ry = std::min(std::abs(hauteurCoin), b.height() - 1) / 2.0;
-    return formeQt(dc, b, [b, rx, ry](QPainter& p, bool contour) {
+    const int w = b.width(), h = b.height();
+    const int cx = std::min(std::abs(largeurCoin), w - 1), cy = std::min(std::abs(hauteurCoin), h - 1);
+    const double rx = cx / 2.0, ry = cy / 2.0;
+    return formeQt(dc, b, {1, 0, 0, cx, cy, 0, 0}, [w, h, rx, ry](QPainter& p, bool contour) {
         if (contour)
-            p.drawRoundedRect(QRect(b.left(), b.top(), b.width() - 2, b.height() - 2), rx, ry);
+            p.drawRoundedRect(QRect(0, 0, w - 2, h - 2), rx, ry);
         else
-            p.drawRoundedRect(QRectF(b.left(), b.top(), b.width() - 1, b.height() - 1), rx, ry);
+            p.drawRoundedRect(QRectF(0, 0, w - 1, h - 1), rx, ry);
     });
 }
 

@@ -210,6 +210,16 @@ TEST(Gdi, BlitOntoItselfUsesThePixelsAsTheyWere)
     EXPECT_EQ(GetPixel(dc, 2, 0), NOIR);
 }
 
+TEST(Gdi, APlainCopyOnlyCoversWhatLiesInsideBothPictures)
+{
+    Dc source = surface(3, 3, BLANC);
+    Dc cible = surface(5, 4, NOIR);
+    // The source rectangle starts one pixel left of the source and runs past
+    // the target's right edge.
+    BitBlt(cible, 3, 1, 4, 2, source, -1, 1, SRCCOPY);
+    EXPECT_EQ(dessin(cible, BLANC), ".....\n....#\n....#\n.....\n");
+}
+
 TEST(Gdi, AlphaBlendWithConstantAlpha)
 {
     Dc src = surface(1, 1, RGB(200, 0, 100));

@@ -110,6 +110,19 @@ Police CreateFont(int hauteur, int poids, bool italique, bool souligne, bool bar
 Police policeDepuis(std::string_view nom, double taillePoints, bool gras, bool italique, bool souligne,
                     bool barre)
 {
+    // Surfaces ask for their font at every change of their drawing state:
+    // the last one made is kept (a QFont copy shares its data), and never
+    // freed, as fonts may not outlive the application.
+    struct Derniere {
+        std::string nom;
+        double taille = -1;
+        int styles = -1;
+        Police police;
+    };
+    thread_local Derniere& derniere = *new Derniere;
+    const int styles = int(gras) | int(italique) << 1 | int(souligne) << 2 | int(barre) << 3;
+    if (derniere.styles == styles && derniere.taille == taillePoints && derniere.nom == nom)
+        return derniere.police;
     Police p;
     p.qfont = fontDeBase(nom);
     // 96 pixels to the inch, as on the desk: one point is 4/3 pixel.
@@ -119,6 +132,7 @@ Police policeDepuis(std::string_view nom, double taillePoints, bool gras, bool i
     p.qfont.setItalic(italique);
     p.qfont.setUnderline(souligne);
     p.qfont.setStrikeOut(barre);
+    derniere = {std::string(nom), taillePoints, styles, p};
     return p;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/gdi/raster.h"
 
 #include <cstdlib>
+#include <functional>
 
 namespace gdi::raster
 {
@@ -67,6 +68,8 @@ Peintre::Peintre(Dc::Etat* e) : e_(e)
     limites_ = img_->rect();
     ligne0_ = reinterpret_cast<std::uint32_t*>(img_->bits());
     pas_ = img_->bytesPerLine() / 4;
+    largeur_ = unsigned(img_->width());
+    hauteur_ = unsigned(img_->height());
 }
 
 std::uint32_t Peintre::pixelPlume() const
@@ -101,7 +104,7 @@ static bool hachureAllumee(int style, int x, int y)
 
 void Peintre::brosse(int x, int y, bool copie)
 {
-    if (!img_ || !limites_.contains(x, y))
+    if (!dedans(x, y))
         return;
     const Brush& b = e_->brush;
     std::uint32_t c = 0;
@@ -138,7 +141,7 @@ void Peintre::brosse(int x, int y, bool copie)
 
 bool Peintre::brosseUnie(std::uint32_t& c) const
 {
-    if (!img_ || e_->brush.style != BS_SOLID || e_->rop2 != R2_COPYPEN)
+    if (!img_ || e_->brush.style != BS_SOLID)
         return false;
     c = pixelPour(e_->bitmap, e_->brush.couleur);
     return true;
@@ -146,12 +149,36 @@ bool Peintre::brosseUnie(std::uint32_t& c) const
 
 void Peintre::ligneBrosse(int y, int x0, int x1, bool copie)
 {
-    if (!img_ || y < limites_.top() || y > limites_.bottom())
+    if (unsigned(y) >= hauteur_)
         return;
-    x0 = std::max(x0, limites_.left());
-    x1 = std::min(x1, limites_.right() + 1);
+    x0 = std::max(x0, 0);
+    x1 = std::min(x1, int(largeur_));
+    if (x0 >= x1)
+        return;
+    const Brush& b = e_->brush;
+    if (b.style == BS_SOLID && (copie || e_->rop2 == R2_COPYPEN)) {
+        std::uint32_t* p = pixel(x0, y);
+        std::fill(p, p + (x1 - x0), 0xFF000000u | pixelPour(e_->bitmap, b.couleur));
+        return;
+    }
     for (int x = x0; x < x1; ++x)
         brosse(x, y, copie);
+}
+
+void Peintre::ligneCouleur(int y, int x0, int x1, std::uint32_t c)
+{
+    if (unsigned(y) >= hauteur_)
+        return;
+    x0 = std::max(x0, 0);
+    x1 = std::min(x1, int(largeur_));
+    std::uint32_t* p = pixel(0, y);
+    if (e_->rop2 == R2_COPYPEN) {
+        if (x0 < x1)
+            std::fill(p + x0, p + x1, 0xFF000000u | c);
+        return;
+    }
+    for (int x = x0; x < x1; ++x)
+        p[x] = 0xFF000000u | rop2(e_->rop2, c, p[x]);
 }
 
 Masque::Masque(QRect zone) : zone_(zone)
@@ -176,18 +203,25 @@ bool Masque::couvre(int x, int y) const
     return qAlpha(reinterpret_cast<const std::uint32_t*>(img_.constScanLine(my))[mx]) >= 128;
 }
 
-// Calls `poser(x, y)` for every covered pixel of the mask (in bitmap
-// coordinates); the mask's zone lies inside the bitmap already.
-template <class F> static void pourChaquePixel(const Masque& masque, F&& poser)
+void traces(const Masque& masque, const std::function<void(int, int, int)>& trace)
 {
+    if (masque.vide())
+        return;
     const QImage& img = const_cast<Masque&>(masque).image();
     const QPoint o = masque.origine();
     const int largeur = img.width(), hauteur = img.height();
     for (int y = 0; y < hauteur; ++y) {
         const auto* ligne = reinterpret_cast<const std::uint32_t*>(img.constScanLine(y));
-        for (int x = 0; x < largeur; ++x)
-            if (ligne[x] >= 0x80000000u) // alpha of 128 or more
-                poser(o.x() + x, o.y() + y);
+        int x = 0;
+        while (x < largeur) {
+            while (x < largeur && ligne[x] < 0x80000000u) // alpha below 128
+                ++x;
+            const int debut = x;
+            while (x < largeur && ligne[x] >= 0x80000000u)
+                ++x;
+            if (x > debut)
+                trace(o.y() + y, o.x() + debut, o.x() + x);
+        }
     }
 }
 
@@ -196,18 +230,14 @@ void appliquerPlume(Peintre& peintre, const Masque& masque)
     if (masque.vide() || !peintre.pret())
         return;
     const std::uint32_t c = peintre.pixelPlume();
-    pourChaquePixel(masque, [&](int x, int y) { peintre.plume(x, y, c); });
+    traces(masque, [&](int y, int x0, int x1) { peintre.ligneCouleur(y, x0, x1, c); });
 }
 
 void appliquerBrosse(Peintre& peintre, const Masque& masque)
 {
     if (masque.vide() || !peintre.pret() || peintre.brosseVide())
         return;
-    std::uint32_t unie = 0;
-    if (peintre.brosseUnie(unie))
-        pourChaquePixel(masque, [&](int x, int y) { peintre.poser(x, y, unie); });
-    else
-        pourChaquePixel(masque, [&](int x, int y) { peintre.brosse(x, y); });
+    traces(masque, [&](int y, int x0, int x1) { peintre.ligneBrosse(y, x0, x1); });
 }
 
 // On / off lengths of the styled one-pixel pens, starting with "on".
@@ -229,6 +259,36 @@ static const std::vector<int>& motifStyle(int style)
     }
 }
 
+// A solid pen copied along the walk below, without its branches: the walk
+// draws max(dx, dy) pixels, the j-th one j steps along the longer side and
+// floor(j * shorter / longer + 1/2) along the shorter one, worked out in
+// fixed point (40 bits, rounded up: exact for up to 2^16 pixels).
+static void ligneUnie(Peintre& peintre, std::uint32_t pixel, int x0, int y0, int sx, int sy, int dx, int dy)
+{
+    const bool horizontale = dx >= dy;
+    const int n = horizontale ? dx : dy, m = horizontale ? dy : dx;
+    if (n == 0)
+        return;
+    const std::uint64_t pente = ((std::uint64_t(m) << 40) + std::uint64_t(n) - 1) / std::uint64_t(n);
+    std::uint32_t* const ligne0 = peintre.pixel(0, 0);
+    const std::ptrdiff_t pas = peintre.pas();
+    const unsigned largeur = peintre.largeur(), hauteur = peintre.hauteur();
+    std::uint64_t v = std::uint64_t(1) << 39;
+    if (horizontale) {
+        for (int j = 0; j < n; ++j, v += pente) {
+            const int x = x0 + sx * j, y = y0 + sy * int(v >> 40);
+            if (unsigned(x) < largeur && unsigned(y) < hauteur)
+                ligne0[std::ptrdiff_t(y) * pas + x] = pixel;
+        }
+        return;
+    }
+    for (int j = 0; j < n; ++j, v += pente) {
+        const int x = x0 + sx * int(v >> 40), y = y0 + sy * j;
+        if (unsigned(x) < largeur && unsigned(y) < hauteur)
+            ligne0[std::ptrdiff_t(y) * pas + x] = pixel;
+    }
+}
+
 void ligneFine(Peintre& peintre, int style, int x0, int y0, int x1, int y1)
 {
     if (style == PS_NULL || !peintre.pret())
@@ -238,11 +298,16 @@ void ligneFine(Peintre& peintre, int style, int x0, int y0, int x1, int y1)
     for (int l : motif)
         total += l;
     const std::uint32_t c = peintre.pixelPlume();
-    const std::uint32_t fond = peintre.pixelFond();
     const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
     const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
     int err = dx + dy;
     int x = x0, y = y0, pas = 0;
+    const int n = std::max(dx, -dy); // pixels drawn
+    if (total == 0 && peintre.copieSimple() && n <= (1 << 16)) {
+        ligneUnie(peintre, 0xFF000000u | c, x0, y0, sx, sy, dx, -dy);
+        return;
+    }
+    const std::uint32_t fond = peintre.pixelFond();
     while (!(x == x1 && y == y1)) {
         bool allume = true;
         if (total > 0) {

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <cstdint>
+#include <functional>
 
 namespace gdi::raster
 {
@@ -32,7 +33,7 @@ public:
     // One pixel in a pen colour (already a pixel value) through the ROP2.
     void plume(int x, int y, std::uint32_t couleurPixel)
     {
-        if (!img_ || !limites_.contains(x, y))
+        if (!dedans(x, y))
             return;
         std::uint32_t* p = pixel(x, y);
         *p = 0xFF000000u | (e_->rop2 == R2_COPYPEN ? couleurPixel : rop2(e_->rop2, couleurPixel, *p));
@@ -42,26 +43,32 @@ public:
     // Columns x0 .. x1 - 1 of row y with the brush.
     void ligneBrosse(int y, int x0, int x1, bool copie = false);
     bool brosseVide() const { return e_->brush.style == BS_NULL; }
-    // A solid brush copied by the ROP2: its pixel value, which `poser` writes.
+    // Columns x0 .. x1 - 1 of row y in a colour (a pixel value) through the ROP2.
+    void ligneCouleur(int y, int x0, int x1, std::uint32_t couleurPixel);
+    // The colour of a solid brush as a pixel (false for other brushes).
     bool brosseUnie(std::uint32_t& couleurPixel) const;
-    void poser(int x, int y, std::uint32_t couleurPixel)
-    {
-        if (limites_.contains(x, y))
-            *pixel(x, y) = 0xFF000000u | couleurPixel;
-    }
+    // Pens and brushes copied plainly (R2_COPYPEN).
+    bool copieSimple() const { return e_->rop2 == R2_COPYPEN; }
     bool fondOpaque() const { return e_->modeFond == OPAQUE; }
     // The colour of the pen as a pixel, gaps of styled pens as a pixel.
     std::uint32_t pixelPlume() const;
     std::uint32_t pixelFond() const;
 
-private:
+    // Inside the bitmap (false without one).
+    bool dedans(int x, int y) const { return unsigned(x) < largeur_ && unsigned(y) < hauteur_; }
     std::uint32_t* pixel(int x, int y) const { return ligne0_ + std::ptrdiff_t(y) * pas_ + x; }
+    std::ptrdiff_t pas() const { return pas_; } // pixels from one row to the next
+    unsigned largeur() const { return largeur_; }
+    unsigned hauteur() const { return hauteur_; }
+
+private:
     Dc::Etat* e_;
     QImage* img_ = nullptr;
     QRect limites_;
     // The pixels, detached once for the painter's life (no per-pixel check).
     std::uint32_t* ligne0_ = nullptr;
-    std::ptrdiff_t pas_ = 0; // pixels from one row to the next
+    std::ptrdiff_t pas_ = 0;
+    unsigned largeur_ = 0, hauteur_ = 0;
 };
 
 // A coverage mask over part of the bitmap: paint on it in white with the
@@ -82,6 +89,10 @@ private:
     QRect zone_;
     QImage img_;
 };
+
+// The covered pixels of a mask as runs of a row: `trace(y, x0, x1)` for
+// columns x0 .. x1 - 1, in bitmap coordinates, row by row from the top.
+void traces(const Masque& masque, const std::function<void(int, int, int)>& trace);
 
 void appliquerPlume(Peintre& peintre, const Masque& masque);
 void appliquerBrosse(Peintre& peintre, const Masque& masque);

@@ -731,6 +731,18 @@ bool RichTextBox::oleObjectsAdd(std::string_view chemin)
         const std::string_view nom = chemin.substr(chemin.find_last_of("\\/") + 1);
         img = iconeFichier(cp1252::toUnicode(nom));
     }
+    return insererImage(img, garde, sorte);
+}
+
+bool RichTextBox::insererImage(const QImage& img)
+{
+    return insererImage(img, QByteArray(), "png");
+}
+
+bool RichTextBox::insererImage(const QImage& img, QByteArray garde, const QByteArray& sorte)
+{
+    if (!assurer() || !zone_ || img.isNull())
+        return false;
     if (garde.isEmpty()) {
         QBuffer tampon(&garde);
         tampon.open(QIODevice::WriteOnly);

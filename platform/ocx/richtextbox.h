@@ -25,6 +25,8 @@
 
 class QTextEdit;
 class QTextDocument;
+class QImage;
+class QByteArray;
 class QTextCharFormat;
 class QTextCursor;
 
@@ -101,6 +103,8 @@ public:
     // point. A picture file shows as the picture; any other file as an
     // icon labelled with its name. False when the file cannot be read.
     bool oleObjectsAdd(std::string_view chemin);
+    // Inserts the picture at the insertion point (kept as PNG in the text).
+    bool insererImage(const QImage& img);
 
     // Looks for the text from debut to fin (-1: the end); answers its
     // position or -1. Selects it unless rtfNoHighlight is given.
@@ -140,6 +144,7 @@ protected:
     gdi::Couleur couleurEncreDefaut() const override { return 0x80000008u; }
 
 private:
+    bool insererImage(const QImage& img, QByteArray garde, const QByteArray& sorte);
     QTextCursor curseur() const;
     int versSysteme(int positionQt) const;
     int versQt(int positionSysteme) const;

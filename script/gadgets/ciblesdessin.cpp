@@ -87,7 +87,7 @@ int bornercible(double v, int haut)
     return static_cast<int>(borner(std::trunc(v), 0, haut));
 }
 
-int32_t entier32(double v)
+int32_t entier32arrondi(double v)
 {
     int32_t r = 0;
     return numtext::toInt32(v, r) ? r : 0;

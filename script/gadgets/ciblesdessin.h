@@ -66,18 +66,23 @@ Cible cible(int numero);
 int bornercible(double v, int haut = 26);
 
 // A number as a 32-bit integer: rounded halves to even; 0 when it does not
-// fit (a colour outside the signed 32-bit range counts as 0).
-int32_t entier32(double v);
+// fit (a colour outside the signed 32-bit range counts as 0). Whole numbers
+// in range, the usual operands, take the short way.
+int32_t entier32arrondi(double v);
+inline int32_t entier32(double v)
+{
+    if (v >= -2147483648.0 && v <= 2147483647.0) {
+        const auto i = static_cast<int32_t>(v);
+        if (static_cast<double>(i) == v)
+            return i;
+    }
+    return entier32arrondi(v);
+}
 // The same for 16 bits.
 int16_t entier16(double v);
 // One number operand read alone, truncated and limited, into `v`; false on
 // an operand error.
 bool lireentier(double bas, double haut, int32_t& v);
-
-// The device context of memory picture n (COLORGRADIENT A on targets 27
-// and above), set by the memory pictures' family; an empty context when
-// there is no such picture.
-extern std::function<gdi::Dc(int32_t numero)> dcimagememoire;
 
 // The family's resets in the engine's initialisation (installerdessin).
 void installerpolygones();

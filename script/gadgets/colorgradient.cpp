@@ -9,6 +9,7 @@
 #include "common/couleurs.h"
 #include "script/gadgets/cadregadget.h"
 #include "script/gadgets/ciblesdessin.h"
+#include "script/gadgets/imagesmemoire.h"
 #include "script/gadgets/palette.h"
 #include "script/instructions/figures.h"
 #include "script/interpreter/vexo.h"
@@ -16,8 +17,6 @@
 
 namespace Vexo
 {
-
-std::function<gdi::Dc(int32_t numero)> dessin::dcimagememoire = [](int32_t) { return gdi::Dc(); };
 
 namespace
 {
@@ -35,7 +34,8 @@ void rectangle()
     gdi::Dc dc;
     dessin::Cible c;
     if (cible >= 27) {
-        dc = dessin::dcimagememoire(cible - 27);
+        if (const cMemDC* m = imagememoire(cible - 27))
+            dc = m->hDC();
     } else {
         c = dessin::cible(cible);
         dc = c.dc();

@@ -68,8 +68,15 @@ void cercle(bool ellipse)
     const bool contour = borner(tabargs[1], 0, 1) == 1;
     const double couleur = tabargs[ellipse ? 6 : 5];
     forms::DrawSurface& s = *c.surface();
-    fixer(couleur, [&](gdi::Couleur v) { s.setFillColor(v); });
-    s.setFillStyle(contour ? 1 : 0);
+    // Each property set puts the whole drawing state back in the device
+    // context: once is enough when the style does not change.
+    bool remis = false;
+    fixer(couleur, [&](gdi::Couleur v) {
+        s.setFillColor(v);
+        remis = true;
+    });
+    if (!remis || s.fillStyle() != (contour ? 1 : 0))
+        s.setFillStyle(contour ? 1 : 0);
     if (!ellipse) {
         s.circle(float(tabargs[2] + c.decalage()), float(tabargs[3]), float(tabargs[4]), couleurde(couleur));
     } else if (tabargs[4] != 0 && tabargs[5] != 0) {
@@ -80,7 +87,9 @@ void cercle(bool ellipse)
         const float rayon = float(wx > wy ? wx : wy), aspect = float(wy / wx);
         s.circle(float(x0 + wx + c.decalage()), float(y0 + wy), rayon, couleurde(couleur), {}, {}, aspect);
     }
-    s.setFillStyle(0);
+    // The circle put its own pen and brush back.
+    if (contour)
+        s.setFillStyle(0);
 }
 
 void ligne()

@@ -4,6 +4,7 @@
 // numbers, texts and status of each run taken when it returns.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ protected:
     std::vector<std::map<std::string, std::string>> textes;
     // The status when each run returned.
     std::vector<int> etats;
+    // Also called when each run returns (to read other engine state).
+    std::function<void()> aussi;
 
     // Compiles the sources as scripts 10, 20 ... and opens the window.
     bool ouvrirprogramme(const std::vector<std::string>& sources)
@@ -41,6 +44,8 @@ protected:
                 t[n] = essais::texte(n);
             textes.push_back(t);
             etats.push_back(Vexo::etatexec);
+            if (aussi)
+                aussi();
         };
         Vexo::ouvrirprogramme(nullptr, 1);
         forms::doEvents();

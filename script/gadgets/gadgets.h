@@ -76,6 +76,24 @@ void execmschart();
 // The chart control of kind 63 through the registry's factory.
 void installergraphiques();
 
+// Pictures: files, filters, memory pictures, image boxes and lists, the
+// viewer, the scrolling views.
+void execimageobject();   // 74
+void execpicturefile();   // 91
+void execgraphicfilter(); // 93
+void execpicturescroll(); // 118
+void execimagebox();      // 137
+void execpictureobject(); // 162
+void execviewpicture();   // 172
+// Sprites and input: the stage and sprites, dragging, animations, the
+// mouse, the keyboard, the joystick.
+void execmouse();       // 71
+void execkeyboard();    // 112
+void execjoystick();    // 131
+void execsprite();      // 132
+void execspritemouse(); // 143
+void execspriteanime(); // 146
+
 // The place and size (twips) of the window that opened the run
 // (`origineexec`), over which WINDOW F styles 8 and 9 stand; false when
 // there is none (style 8 then covers the screen, style 9 is centred on it).

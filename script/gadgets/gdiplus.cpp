@@ -18,6 +18,7 @@
 #include "script/gadgets/cadregadget.h"
 #include "script/gadgets/gdidata.h"
 #include "script/interpreter/vexo.h"
+#include "script/runwindow/jeux.h"
 
 namespace Vexo
 {
@@ -28,7 +29,6 @@ namespace gdiplus
 uint8_t alphagdi = 255;
 QPoint pointdegrade1(0, 10), pointdegrade2(200, 10);
 int16_t gdipdemarre = 0;
-std::function<gdi::Dc()> dcscene = [] { return gdi::Dc(); };
 
 void ouvrefermegdip(int mode)
 {
@@ -42,7 +42,7 @@ bool Toile::ouvrir(double cible)
     const int n = dessin::bornercible(cible);
     gdi::Dc dc;
     if (n == 26) {
-        dc = dcscene();
+        dc = Vexo::dcscene(); // the sprite stage
     } else {
         cible_ = dessin::cible(n);
         dc = cible_.dc();

@@ -26,10 +26,6 @@ extern int16_t gdipdemarre;
 // 1 starts the library (here only the flag is kept), anything else stops it.
 void ouvrefermegdip(int mode);
 
-// The sprite stage's picture (target 26): set by the sprite family; an
-// empty context while there is no stage.
-extern std::function<gdi::Dc()> dcscene;
-
 // The picture a target number names and a painter on it.
 class Toile
 {

@@ -42,8 +42,75 @@ QImage SourceListe::image(int numero) const
 
 int ElementImages::imageWidth() const
 {
+    if (largeur_ > 0)
+        return largeur_;
     const std::optional<QImage> premiere = liste_.image(1);
     return premiere ? premiere->width() : 16;
+}
+
+void ElementImages::vider()
+{
+    liste_ = controls::ListeImages();
+    liste_.setImageHeight(hauteur_ > 0 ? hauteur_ : 16);
+    etiquettes_.clear();
+}
+
+void ElementImages::fixertaille(int hauteur, int largeur)
+{
+    if (liste_.nombre() > 0)
+        return;
+    hauteur_ = hauteur;
+    largeur_ = largeur;
+    liste_.setImageHeight(hauteur);
+}
+
+bool ElementImages::ajouterimage(const QImage& image)
+{
+    if (image.isNull())
+        return false;
+    if (hauteur_ <= 0 || largeur_ <= 0)
+        fixertaille(image.height(), image.width());
+    const QImage i = image.size() == QSize(largeur_, hauteur_)
+                         ? image
+                         : image.scaled(largeur_, hauteur_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (i.isNull())
+        return false;
+    liste_.ajouter(i);
+    etiquettes_.emplace_back();
+    return true;
+}
+
+bool ElementImages::retirer(int p)
+{
+    if (!valide(p))
+        return false;
+    std::vector<QImage> images;
+    for (int i = 1; i <= nombre(); ++i)
+        if (i != p)
+            images.push_back(image(i));
+    std::vector<std::string> etiquettes = std::move(etiquettes_);
+    etiquettes.erase(etiquettes.begin() + (p - 1));
+    vider();
+    for (const QImage& i : images)
+        liste_.ajouter(i);
+    etiquettes_ = std::move(etiquettes);
+    return true;
+}
+
+std::string ElementImages::etiquette(int p) const
+{
+    return valide(p) && static_cast<std::size_t>(p) <= etiquettes_.size()
+               ? etiquettes_[static_cast<std::size_t>(p - 1)]
+               : std::string();
+}
+
+void ElementImages::fixeretiquette(int p, const std::string& t)
+{
+    if (!valide(p))
+        return;
+    if (etiquettes_.size() < static_cast<std::size_t>(nombre()))
+        etiquettes_.resize(static_cast<std::size_t>(nombre()));
+    etiquettes_[static_cast<std::size_t>(p - 1)] = t;
 }
 
 int numeroliste(double k)

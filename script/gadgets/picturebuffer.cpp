@@ -6,7 +6,6 @@
 // a picture written back shows at its surface's next repaint.
 #include <cmath>
 
-#include "common/couleurs.h"
 #include "platform/gdi/transferts.h"
 #include "script/gadgets/cadregadget.h"
 #include "script/gadgets/ciblesdessin.h"
@@ -141,11 +140,12 @@ void ecrirepixel()
 struct Rvb {
     uint8_t r, v, b;
 };
+// The channels as composantecouleur gives them (divisions truncating towards
+// zero, so negative colours split the same way), inline for the pixel loops.
 Rvb separer(double couleur)
 {
     const int32_t c = entier32(couleur);
-    return {Module1::composantecouleur(c, 1), Module1::composantecouleur(c, 2),
-            Module1::composantecouleur(c, 3)};
+    return {uint8_t(c & 255), uint8_t((c / 256) & 255), uint8_t((c / 65536) & 255)};
 }
 
 void ecrirecouleur()

@@ -148,6 +148,7 @@ void FrmVexo1::Form_Load()
     drapfin = 0;
     drapoccupe = 0;
     drapexec = 1;
+    modesaisieexec = Module1::modesaisie;
     origineweb = cp1252::trim(origineweb);
     m_wop1 = std::make_unique<skin::Skwop>();
     installercrochets();

@@ -8,6 +8,7 @@ namespace Vexo
 
 int16_t drapfenetre = 0, drapmiseenpage = 0, drapexec = 0, drapchrome = 0, cadrefenetre = 0, peaufenetre = 0;
 std::string adresseaide;
+int16_t modesaisieexec = 0;
 MarqueScripts marquescripts;
 std::string origineweb;
 int16_t faireminiature = 0, etatgestionnaire = 0, scriptedite = 10;

@@ -18,6 +18,7 @@ extern int16_t drapchrome;      // 1 once COOLWINDOWS set up its chrome
 extern int16_t cadrefenetre;    // frame mode 0..5 that the load draws (WINDOW F style - 4)
 extern int16_t peaufenetre;     // the first WINDOW F of a run: its style + 1 (2..5 skinned); 0 before
 extern std::string adresseaide; // documentation folder of COOLWINDOWS' help picture
+extern int16_t modesaisieexec;  // the run's input mode: `modesaisie` at load, then RTFTOOLS Z
 
 // ---- The run's bookkeeping.
 // The program store as it was when the window loaded; every end of run

@@ -10,7 +10,9 @@
 #include "script/compiler/stockscripts.h"
 #include "script/instructions/fichiers_etat.h"
 #include "script/instructions/instructionssysteme.h"
+#include "script/instructions/storage/stockage.h"
 #include "script/runwindow/essaisfenetre.h"
+#include "script/runwindow/nettoyage.h"
 #include "script/runwindow/registre.h"
 #include "start/globales.h"
 #include "tests/support/quand_visible.h"
@@ -177,3 +179,19 @@ TEST_F(Fenetre, AThumbnailIsCapturedBeforeTheWindowGoes)
 }
 
 } // namespace
+
+// A manager program keeps its run data from one run to the next; leaving
+// the manager panel erases it and stops keeping.
+TEST_F(Fenetre, KeptRunDataIsErasedWhenTheManagerPanelIsLeft)
+{
+    Vexo::gardedonnees = 1;
+    Vexo::capacitepiles = 10;
+    Vexo::tablesdonnees.assign(2, Vexo::TableDonnees{});
+    EXPECT_FALSE(ouvrir({"x = 1\n"}));
+    EXPECT_EQ(Vexo::capacitepiles, 10);
+    EXPECT_EQ(Vexo::tablesdonnees.size(), 2u);
+    Vexo::effacerdonneesgardees();
+    EXPECT_EQ(Vexo::gardedonnees, 0);
+    EXPECT_EQ(Vexo::capacitepiles, 0);
+    EXPECT_TRUE(Vexo::tablesdonnees.empty());
+}

@@ -42,6 +42,7 @@ FrmVexo1::FrmVexo1() : Form("FrmVexo1")
     brancherpanneau();
     brancherchrome();
     brancherbureau();
+    brancherjeux();
 }
 
 FrmVexo1::~FrmVexo1() = default;
@@ -249,6 +250,7 @@ void FrmVexo1::concevoir()
     }
     concevoirelements(*this);
     concevoirsurfaces(*this);
+    concevoirjeux();
 }
 
 } // namespace Vexo

@@ -78,8 +78,15 @@ public:
     forms::HScrollBar HScroll{Visual, "HScroll"};
     forms::VScrollBar VScroll{Visual, "VScroll"};
     controls::KLBTab KFeuille{*this, "KFeuille"};
-    // Drawing surfaces 0..24 of the drawing instructions, on the sheet.
-    forms::ControlArray<forms::PictureBox> OPicture{Feuille, "OPicture", 25};
+    // The five picture-scroll panes (0 on the window, 1..4 on the sheet),
+    // each with its two scroll bars.
+    forms::ControlArray<forms::PictureBox> Strimage{"Strimage",
+                                                    {this, &Feuille, &Feuille, &Feuille, &Feuille}};
+    forms::ControlArray<forms::HScrollBar> HScroll2{"HScroll2", volets()};
+    forms::ControlArray<forms::VScrollBar> VScroll2{"VScroll2", volets()};
+    // Drawing surfaces 0..24 of the drawing instructions: 0..19 on the
+    // sheet, 20 + n in pane n; 25 + n a second picture in pane n.
+    forms::ControlArray<forms::PictureBox> OPicture{"OPicture", surfaces()};
 
     // ---- Menus: `com` with `term` (ends the run), `mn1`..`mn5` for MENUBAR.
     forms::Menu com{*this, "com"};
@@ -128,6 +135,15 @@ public:
 
     // ---- The nine CLOCK timers.
     forms::ControlArray<forms::Timer> Timer{*this, "Timer", 9};
+
+    // ---- Pictures and games: the scratch picture that measures picture
+    // files, the picture viewer (VIEWPICTURE), the animation timer of
+    // SPRITEANIME and the joystick timer of JOYSTICK (both off at load).
+    forms::PictureBox Picture2{*this, "Picture2"};
+    forms::PictureBox Picture7{*this, "Picture7"};
+    forms::Image Image21{Picture7, "Image21"};
+    forms::Timer Jeux2{*this, "Jeux2"};
+    forms::Timer jeux{*this, "jeux"};
 
     // ---- Element arrays.
     // The control array of kind 0..81 (null outside).
@@ -240,6 +256,12 @@ private:
     void cliquerpanneau(controls::FlatBtn& bouton, int16_t code);
     void tirerpanneau(forms::Control& c);
     void KFeuille_Click();
+    // Mouse on the surfaces, dragging, the game timers, the picture panes
+    // and the viewer (souris.cpp, tics.cpp, volets.cpp).
+    void brancherjeux();
+    void concevoirjeux();
+    std::vector<forms::Conteneur*> volets();
+    std::vector<forms::Conteneur*> surfaces();
 
     std::array<std::unique_ptr<forms::ControlArrayBase>, nbgenres> tableaux_;
     std::vector<std::unique_ptr<forms::ControlArrayBase>> fixes_; // in the order of tableauxfixes()

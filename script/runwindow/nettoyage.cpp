@@ -92,6 +92,15 @@ void couperstock()
 
 } // namespace
 
+void effacerdonneesgardees()
+{
+    if (gardedonnees != 1)
+        return;
+    liberergardedonnees();
+    effacertableauxmanager();
+    crochets(28);
+}
+
 void ajouternettoyage(int etape, std::function<void()> f)
 {
     if (etape >= 1 && etape <= 31 && f)

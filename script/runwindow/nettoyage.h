@@ -20,4 +20,9 @@ void ajouternettoyage(int etape, std::function<void()> f);
 // timers: an animation tick, a mouse handler still inside its body.
 void ajouteroccupation(std::function<bool()> occupe);
 
+// Leaving the manager panel: the run data a manager program kept from run
+// to run (stacks, variable tables, data tables, manager lists, database
+// catalogue) erased, and nothing kept any more. Nothing while none is kept.
+void effacerdonneesgardees();
+
 } // namespace Vexo

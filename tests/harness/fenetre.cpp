@@ -5,6 +5,10 @@
 // elements come from the snapshot taken when the last run returned (before
 // the clean-up resets the engine), status and end from the very end. Each
 // snapshot is also written, safely replaced, to the file VEXO_ETAT names.
+// With --manette FILE a virtual joystick stands in for joystick 0 and
+// plays the lines of FILE, each "ms axe|bouton n valeur" at ms
+// milliseconds after the start: axis n (0 X, 1 Y) to a position 0..65535,
+// or button n (1..32) pressed (valeur not 0) or released.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -12,15 +16,20 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <ostream>
+#include <sstream>
 
 #include "platform/forms/application.h"
 #include "platform/forms/controlarray.h"
 #include "platform/fs/chemins.h"
+#include "platform/fs/fichiers.h"
+#include "platform/media/manette.h"
 #include "script/compiler/syntaxe.h"
 #include "script/database/tools/tools.h"
+#include "script/gadgets/document/document.h"
 #include "script/gadgets/gadgets.h"
 #include "script/instructions/fichiers_etat.h"
 #include "script/instructions/hote.h"
@@ -110,6 +119,36 @@ void arreter()
         f->term_Click();
 }
 
+// Schedules the lines of a joystick file; false when it cannot be read.
+bool jouermanette(const std::string& fichier, std::ostream& erreurs)
+{
+    std::vector<std::string> lignes;
+    if (!fichiers::lireLignes(chemins::versWindows(QString::fromStdString(fichier)), lignes)) {
+        erreurs << "cannot read " << fichier << "\n";
+        return false;
+    }
+    if (!media::attacherManetteVirtuelle()) {
+        erreurs << "no virtual joystick\n";
+        return false;
+    }
+    for (const std::string& ligne : lignes) {
+        std::istringstream l(ligne);
+        int ms = 0, n = 0;
+        long valeur = 0;
+        std::string genre;
+        if (!(l >> ms >> genre >> n >> valeur))
+            continue;
+        const bool axe = genre == "axe";
+        QTimer::singleShot(std::max(0, ms), [axe, n, valeur] {
+            if (axe)
+                media::reglerAxeVirtuel(n, static_cast<uint32_t>(std::clamp(valeur, 0L, 65535L)));
+            else
+                media::reglerBoutonVirtuel(n, valeur != 0);
+        });
+    }
+    return true;
+}
+
 } // namespace
 
 int lancerfenetre(const std::vector<std::string>& arguments, std::ostream& sortie, std::ostream& erreurs)
@@ -118,8 +157,9 @@ int lancerfenetre(const std::vector<std::string>& arguments, std::ostream& sorti
     QString dossier = QString::fromStdString(options.dossier);
     const int delai = options.delai;
     const std::vector<std::string>& fichiers = options.fichiers;
+    const std::string& manette = options.manette;
     if (fichiers.empty()) {
-        erreurs << "usage: vexo-harness --window [--dir DIR] [--timeout S] FILE...\n";
+        erreurs << "usage: vexo-harness --window [--dir DIR] [--timeout S] [--manette FILE] FILE...\n";
         return 2;
     }
     std::vector<std::string> sources;
@@ -138,6 +178,7 @@ int lancerfenetre(const std::vector<std::string>& arguments, std::ostream& sorti
     Module1::origineexec = 5;
     Module1::tabtextes = Module1::textesfrancais();
     Vexo::installergadgets();
+    Vexo::installerdocument();
     Vexo::installerinstructionsbases();
     Vexo::initsyntaxe();
     Vexo::razinterpreteur(1);
@@ -156,12 +197,15 @@ int lancerfenetre(const std::vector<std::string>& arguments, std::ostream& sorti
         dernier.elements = jsonelements();
         ecrireetat(json(dernier, dossier));
     };
+    if (!manette.empty() && !jouermanette(manette, erreurs))
+        return 2;
     QTimer::singleShot(delai * 1000, [] { arreter(); });
     Vexo::executerprogramme(nullptr, 1);
     const std::string resultat = json(dernier, dossier);
     sortie << resultat;
     ecrireetat(resultat);
     Vexo::razinterpreteur(1);
+    media::fermerManette();
     return 0;
 }
 

@@ -92,6 +92,8 @@ OptionsFenetre lireoptions(const std::vector<std::string>& arguments)
             o.dossier = arguments[++i];
         else if (arguments[i] == "--timeout" && i + 1 < arguments.size())
             o.delai = std::max(1, std::atoi(arguments[++i].c_str()));
+        else if (arguments[i] == "--manette" && i + 1 < arguments.size())
+            o.manette = arguments[++i];
         else
             o.fichiers.push_back(arguments[i]);
     }

@@ -29,6 +29,7 @@ struct OptionsFenetre {
     std::string dossier;
     int delai = 30;
     std::vector<std::string> fichiers;
+    std::string manette; // --manette FILE: a virtual joystick's timed lines
 };
 OptionsFenetre lireoptions(const std::vector<std::string>& arguments);
 

@@ -250,3 +250,22 @@ TEST_F(Formulaire, TheCalculator)
 }
 
 } // namespace
+
+// A memory viewer: a click dumps an area into the multi-line text box in
+// hexadecimal and characters, replacing what the box held.
+TEST_F(Formulaire, AMemoryDumpFillsTheTextBox)
+{
+    lancer({"WINDOW(A, 480, 330)\nWINDOW(D,Visionneuse)\n"
+            "TEXTBOXTEXT(A, 0, 1, 10, 10, 460, 220, Arial, 10,ancien, 0, 1, 1, 16777215, 0, 0, 0)\n"
+            "COMMANDBUTTON(A, 0, 1, 10, 240, 130, 32, 5, 15790320, 16771280, Arial, 0, 0, 9,Voir, 20, 1)\n"
+            "MEMORY(B, 1, 16, ok)\nMEMORY(H, 1, 0,Bonjour)\n",
+            "SUBROUTINE(1)\nMEMORY(Q, 0, 1, 1, 0, 2, 1, 0, 8, 2)\nactions = actions + 1\nENDSUB(A)\n"});
+    QJsonObject e = attendrefenetre();
+    EXPECT_EQ(var(e, "ok"), 1);
+    cliquersur(e, "COMMANDBUTTON", 1);
+    e = apres("actions", 1);
+    EXPECT_EQ(texte(e, "TEXTBOXTEXT", 1),
+              "\r\n42 6F 6E 6A 6F 75 72 00 \tBonjour \r\n00 00 00 00 00 00 00 00 \t        ");
+    xvfb::touche("Escape");
+    EXPECT_EQ(fin()["status"].toInt(), 0);
+}

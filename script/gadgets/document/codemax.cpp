@@ -1,0 +1,315 @@
+// CODEMAX: code editors with syntax colouring on the sheet (`CodeM`, kind
+// 53) and on the window (`FCodeM`, kind 54): placed, shown, enabled and
+// layered, their text set, copied, read, replaced and searched, a second
+// text kept with them, their text loaded from and saved to a text file,
+// their colouring language, border and line numbers chosen. The editors
+// raise no event.
+#include <array>
+
+#include "platform/forms/application.h"
+#include "platform/fs/fichiers.h"
+#include "platform/ocx/codemax.h"
+#include "script/gadgets/cadregadget.h"
+#include "script/gadgets/document/document.h"
+#include "script/instructions/chemins_virtuels.h"
+#include "script/instructions/instructionssysteme.h"
+#include "script/interpreter/vexo.h"
+#include "script/runwindow/registre.h"
+
+namespace Vexo
+{
+
+namespace
+{
+
+using gadgets::Element;
+
+constexpr int genrefeuille = 53;
+constexpr std::array<int, 6> bordures = {0, 1, 2, 4, 8, 10};
+constexpr std::array<const char*, 5> langages = {"", "C/C++", "SQL", "HTML", "ASM"};
+constexpr long long taillemin = 2, taillemax = 65000;
+
+ocx::CodeMax* editeur(const Element& e)
+{
+    return e.comme<ocx::CodeMax>();
+}
+
+std::string textede(const Element& e)
+{
+    ocx::CodeMax* c = editeur(e);
+    return c ? c->text() : std::string();
+}
+
+void fixertexte(const Element& e, const std::string& t)
+{
+    if (ocx::CodeMax* c = editeur(e)) {
+        c->setText(t);
+        c->refresh();
+    }
+}
+
+// A text result into a string variable (a literal there: status 1), after
+// the variable's own text when `apres`.
+bool rendre(const std::string& t, bool apres)
+{
+    lireoperande(modetexte);
+    if (etatexec != 0)
+        return true;
+    if (typeoperande == 254 && indtexte == 0) {
+        etatexec = 1;
+        return true;
+    }
+    rendretexte((apres ? liretextevar(indtexte, numnom) : std::string()) + t);
+    return etatexec != 0;
+}
+
+bool creer(const Element& e)
+{
+    const std::array<double, 4> place = {tabargs[2], tabargs[3], tabargs[4], tabargs[5]};
+    gadgets::placer(e, place);
+    ocx::CodeMax* c = editeur(e);
+    if (!c)
+        return false;
+    c->setBorderStyle(bordures[static_cast<std::size_t>(borner(tabargs[6], 0, 5))]);
+    gadgets::montrerdevant(c);
+    return false;
+}
+
+bool placer(const Element& e)
+{
+    const std::array<double, 4> place = {tabargs[2], tabargs[3], tabargs[4], tabargs[5]};
+    gadgets::placer(e, place);
+    return false;
+}
+
+bool lireplace(const Element& e)
+{
+    gadgets::rendreplace(e);
+    return false;
+}
+
+bool montrer(const Element& e)
+{
+    if (forms::Control* c = e.controle())
+        c->setVisible(tabargs[2] != 0);
+    return false;
+}
+
+bool lirevisible(const Element& e)
+{
+    forms::Control* c = e.controle();
+    gadgets::rendre(gadgets::oui(c && c->visible()));
+    return false;
+}
+
+bool activer(const Element& e)
+{
+    if (forms::Control* c = e.controle())
+        c->setEnabled(tabargs[2] != 0);
+    return false;
+}
+
+bool liractif(const Element& e)
+{
+    forms::Control* c = e.controle();
+    gadgets::rendre(gadgets::oui(c && c->enabled()));
+    return false;
+}
+
+bool ordre(const Element& e)
+{
+    gadgets::ordre(e.controle(), tabargs[2]);
+    return false;
+}
+
+// I: the text, or appended.
+bool ecrire(const Element& e)
+{
+    const bool ajouter = gadgets::drapeau(tabargs[2]);
+    std::string t;
+    if (!gadgets::texte(t))
+        return true;
+    fixertexte(e, ajouter ? textede(e) + t : t);
+    return false;
+}
+
+// J: the text of another loaded editor of the same surface (none is made
+// for it), or appended; itself copies nothing.
+bool copier(const Element& e)
+{
+    ocx::CodeMax* cible = editeur(e);
+    if (!cible)
+        return false;
+    const auto source = static_cast<int>(tabargs[2]);
+    ocx::CodeMax* s = nullptr;
+    if (source != e.index && source >= 0 && source <= 127 && source <= dernierelementgenre(e.genre))
+        s = e.fenetre ? e.fenetre->element<ocx::CodeMax>(e.genre, source) : nullptr;
+    if (s)
+        cible->setText(gadgets::drapeau(tabargs[3]) ? cible->text() + s->text() : s->text());
+    cible->refresh();
+    return false;
+}
+
+bool lire(const Element& e)
+{
+    return rendre(textede(e), gadgets::drapeau(tabargs[2]));
+}
+
+// L: every occurrence, letter case significant.
+bool remplacer(const Element& e)
+{
+    std::string cherche, par;
+    if (!gadgets::texte(cherche) || !gadgets::texte(par))
+        return true;
+    ocx::CodeMax* c = editeur(e);
+    if (cherche.empty() || !c)
+        return false;
+    const std::string texte = c->text();
+    std::string s;
+    std::size_t p = 0;
+    for (std::size_t q; (q = texte.find(cherche, p)) != std::string::npos; p = q + cherche.size())
+        s.append(texte, p, q - p).append(par);
+    s.append(texte, p, std::string::npos);
+    c->setText(s);
+    return false;
+}
+
+bool longueur(const Element& e)
+{
+    gadgets::rendre(static_cast<double>(textede(e).size()));
+    return false;
+}
+
+// N: the position (from 1) at or after the start, case significant; an
+// empty search text gives the start.
+bool chercher(const Element& e)
+{
+    const std::string texte = textede(e);
+    const double debut = borner(tabargs[2], 1, static_cast<double>(texte.size()));
+    std::string t;
+    if (!gadgets::texte(t))
+        return true;
+    double r = 0;
+    if (!texte.empty()) {
+        const std::size_t p = texte.find(t, static_cast<std::size_t>(debut) - 1);
+        r = p == std::string::npos ? 0 : static_cast<double>(p + 1);
+    }
+    gadgets::rendre(r);
+    return false;
+}
+
+bool fixertexte2(const Element& e)
+{
+    std::string t;
+    if (!gadgets::texte(t))
+        return true;
+    if (ocx::CodeMax* c = editeur(e))
+        c->setSecondText(t);
+    return false;
+}
+
+bool liretexte2(const Element& e)
+{
+    ocx::CodeMax* c = editeur(e);
+    return rendre(c ? c->secondText() : std::string(), false);
+}
+
+// Q: a file of 2..65000 bytes less its last two, or appended.
+bool charger(const Element& e)
+{
+    const bool ajouter = gadgets::drapeau(tabargs[2]);
+    std::string chemin;
+    if (!gadgets::texte(chemin))
+        return true;
+    ocx::CodeMax* c = editeur(e);
+    const std::string reel = traduirechemin(0, chemin);
+    if (!c || chemin.empty() || !fichiers::estFichier(reel))
+        return false;
+    const long long taille = fichiers::taille(reel);
+    std::string contenu;
+    if (taille < taillemin || taille > taillemax || !fichiers::lire(reel, contenu) || contenu.size() < 2)
+        return false;
+    contenu.resize(contenu.size() - 2);
+    c->setText(ajouter ? c->text() + contenu : contenu);
+    return false;
+}
+
+// R: the text and CR LF, through a temporary file renamed over the old
+// one; a confined program writes only where it may.
+bool sauver(const Element& e)
+{
+    std::string chemin;
+    if (!gadgets::texte(chemin))
+        return true;
+    if (chemin.empty())
+        return false;
+    const std::string reel = traduirechemin(0, chemin);
+    if (cheminpermis(reel))
+        fichiers::ecrire(reel, textede(e) + "\r\n");
+    forms::doEvents();
+    return false;
+}
+
+bool rafraichir(const Element& e)
+{
+    if (forms::Control* c = e.controle())
+        c->refresh();
+    return false;
+}
+
+bool vider(const Element& e)
+{
+    if (ocx::CodeMax* c = editeur(e))
+        c->setText("");
+    return false;
+}
+
+bool langage(const Element& e)
+{
+    ocx::CodeMax* c = editeur(e);
+    if (!c)
+        return false;
+    const auto code = static_cast<std::size_t>(borner(tabargs[2], 0, 4));
+    c->setColorSyntax(code != 0);
+    c->setLanguage(langages[code]);
+    c->refresh();
+    return false;
+}
+
+bool option(const Element& e)
+{
+    if (ocx::CodeMax* c = editeur(e))
+        c->setLineNumbers(tabargs[2] != 0);
+    return false;
+}
+
+bool focus(const Element& e)
+{
+    forms::Control* c = e.controle();
+    if (c && c->visible())
+        c->setFocus();
+    return false;
+}
+
+constexpr gadgets::Lettre lettres[] = {
+    {'A', 7, creer},       {'B', 6, placer},   {'C', 2, lireplace},   {'D', 3, montrer},
+    {'E', 2, lirevisible}, {'F', 3, activer},  {'G', 2, liractif},    {'H', 3, ordre},
+    {'I', 3, ecrire},      {'J', 4, copier},   {'K', 3, lire},        {'L', 2, remplacer},
+    {'M', 2, longueur},    {'N', 3, chercher}, {'O', 2, fixertexte2}, {'P', 2, liretexte2},
+    {'Q', 3, charger},     {'R', 2, sauver},   {'S', 2, rafraichir},  {'T', 2, vider},
+    {'U', 3, langage},     {'V', 3, option},   {'W', 2, focus},
+};
+
+gadgets::Element nommer(const gadgets::Lettre& l)
+{
+    return gadgets::elementlettre(l, genrefeuille);
+}
+
+} // namespace
+
+void execcodemax()
+{
+    gadgets::executerlettre(lettres, lirelettre(), nommer);
+}
+
+} // namespace Vexo

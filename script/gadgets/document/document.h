@@ -1,0 +1,24 @@
+// The document gadgets of running programs: rich text boxes (TEXTBOXRTF)
+// with their tools (RTFTOOLS), code editors (CODEMAX) and the program's own
+// help document (HELP).
+// `installerdocument()` registers their handlers; the program and the
+// script harness call it after installergadgets().
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Vexo
+{
+
+void exectextboxrtf();
+void execcodemax();
+void execrtftools();
+void exechelp();
+
+// The topic names HELP G collected, in document order, lower case.
+extern std::vector<std::string> sujetsaide;
+
+void installerdocument();
+
+} // namespace Vexo

@@ -1,0 +1,51 @@
+#include "platform/ocx/codemax.h"
+#include "platform/ocx/richtextbox.h"
+#include "script/gadgets/document/document.h"
+#include "script/gadgets/fabriquesgadgets.h"
+#include "script/interpreter/vexo.h"
+#include "script/runwindow/fabriques.h"
+
+namespace Vexo
+{
+
+namespace
+{
+
+// The code editors; a bound string variable reads and writes the whole text.
+Fabrique fabriquecodemax()
+{
+    Fabrique f = gadgets::fabriqueavec<ocx::CodeMax>([](forms::ControlArray<ocx::CodeMax>&) {});
+    f.texte = [](forms::Control& c) { return static_cast<ocx::CodeMax&>(c).text(); };
+    f.fixertexte = [](forms::Control& c, const std::string& t) { static_cast<ocx::CodeMax&>(c).setText(t); };
+    return f;
+}
+
+// The help box and its hidden work box, on the window, outside the registry.
+TableauFixe boiteaide(const char* nom)
+{
+    TableauFixe t;
+    t.nom = nom;
+    t.surface = Surface::Fenetre;
+    t.fabrique = gadgets::fabriqueavec<ocx::RichTextBox>([](forms::ControlArray<ocx::RichTextBox>&) {});
+    t.conception = [](forms::Control& c) {
+        c.setVisible(false);
+        c.move(0, 0, 300, 200);
+    };
+    return t;
+}
+
+} // namespace
+
+void installerdocument()
+{
+    installerhandler(Instr::TEXTBOXRTF, exectextboxrtf);
+    installerhandler(Instr::CODEMAX, execcodemax);
+    installerhandler(Instr::RTFTOOLS, execrtftools);
+    installerhandler(Instr::HELP, exechelp);
+    installerfixe(boiteaide("Textdoc"));
+    installerfixe(boiteaide("Textdoc1"));
+    for (int genre : {53, 54})
+        installerfabrique(genre, fabriquecodemax());
+}
+
+} // namespace Vexo

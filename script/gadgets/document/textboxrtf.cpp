@@ -1,0 +1,360 @@
+// TEXTBOXRTF: rich text boxes on the sheet (`TextBox`, kind 51) and on the
+// window (`FTextBox`, kind 52): created and placed, shown, enabled and
+// layered, their font, colour and border set, their plain text set,
+// appended, copied, replaced, searched and read, their selection set and
+// read, their text loaded from and saved to a text file, and a line of text
+// justified to a width. The boxes raise no event of their own.
+#include <cmath>
+
+#include "platform/forms/application.h"
+#include "platform/fs/fichiers.h"
+#include "platform/ocx/richtextbox.h"
+#include "platform/text/cp1252.h"
+#include "script/gadgets/cadregadget.h"
+#include "script/gadgets/document/document.h"
+#include "script/gadgets/lignes.h"
+#include "script/instructions/chemins_virtuels.h"
+#include "script/instructions/instructionssysteme.h"
+#include "script/interpreter/vexo.h"
+
+namespace Vexo
+{
+
+namespace
+{
+
+using gadgets::Element;
+
+constexpr int genrefeuille = 51;
+// Widths of the justified lines are measured with the font of surface 21.
+constexpr int surfacemesure = 21;
+constexpr long long taillemin = 2, taillemax = 65000;
+
+ocx::RichTextBox* boite(const Element& e)
+{
+    return e.comme<ocx::RichTextBox>();
+}
+
+std::string textede(const Element& e)
+{
+    ocx::RichTextBox* b = boite(e);
+    return b ? b->text() : std::string();
+}
+
+void fixertexte(const Element& e, const std::string& t)
+{
+    if (ocx::RichTextBox* b = boite(e)) {
+        b->setText(t);
+        b->refresh();
+    }
+}
+
+// A: the place, the font name, then size, border, colour and tag; the box
+// emptied, brought to the front and shown. A failed read leaves a new box
+// hidden with what was set before it.
+bool creer(const Element& e)
+{
+    ocx::RichTextBox* b = boite(e);
+    const std::array<double, 4> place = {tabargs[2], tabargs[3], tabargs[4], tabargs[5]};
+    std::string nom;
+    if (!gadgets::texte(nom))
+        return true;
+    if (b)
+        b->font().setName(nom);
+    if (!gadgets::nombres(5))
+        return true;
+    if (!b)
+        return false;
+    b->font().setSize(tabargs[0]);
+    b->setBorderStyle(static_cast<int>(tabargs[1]));
+    gdi::Couleur c = 0;
+    if (gadgets::couleur(tabargs[2], c))
+        b->setBackColor(c);
+    b->setText("");
+    gadgets::placer(e, place);
+    b->setTag(gadgets::etiquette(tabargs[3], tabargs[4]));
+    gadgets::montrerdevant(b);
+    return false;
+}
+
+bool placer(const Element& e)
+{
+    const std::array<double, 4> place = {tabargs[2], tabargs[3], tabargs[4], tabargs[5]};
+    gadgets::placer(e, place);
+    return false;
+}
+
+bool lireplace(const Element& e)
+{
+    gadgets::rendreplace(e);
+    return false;
+}
+
+bool montrer(const Element& e)
+{
+    if (forms::Control* c = e.controle())
+        c->setVisible(tabargs[2] != 0);
+    return false;
+}
+
+bool lirevisible(const Element& e)
+{
+    forms::Control* c = e.controle();
+    gadgets::rendre(gadgets::oui(c && c->visible()));
+    return false;
+}
+
+bool activer(const Element& e)
+{
+    if (forms::Control* c = e.controle())
+        c->setEnabled(tabargs[2] != 0);
+    return false;
+}
+
+bool liractif(const Element& e)
+{
+    forms::Control* c = e.controle();
+    gadgets::rendre(gadgets::oui(c && c->enabled()));
+    return false;
+}
+
+bool ordre(const Element& e)
+{
+    gadgets::ordre(e.controle(), tabargs[2]);
+    return false;
+}
+
+bool fond(const Element& e)
+{
+    gdi::Couleur c = 0;
+    if (forms::Control* b = e.controle(); b && gadgets::couleur(tabargs[2], c))
+        b->setBackColor(c);
+    return false;
+}
+
+// J: the name trimmed, then the size; an empty name changes nothing.
+bool police(const Element& e)
+{
+    std::string nom;
+    if (!gadgets::texte(nom) || !gadgets::nombres(1))
+        return true;
+    nom = cp1252::trim(nom);
+    ocx::RichTextBox* b = boite(e);
+    if (nom.empty() || !b)
+        return false;
+    b->font().setName(nom);
+    b->font().setSize(tabargs[0]);
+    return false;
+}
+
+bool bordure(const Element& e)
+{
+    if (ocx::RichTextBox* b = boite(e))
+        b->setBorderStyle(static_cast<int>(borner(tabargs[2], 0, 1)));
+    return false;
+}
+
+// L: the text, or appended to the old one.
+bool ecrire(const Element& e)
+{
+    const bool ajouter = gadgets::drapeau(tabargs[2]);
+    std::string t;
+    if (!gadgets::texte(t))
+        return true;
+    fixertexte(e, ajouter ? textede(e) + t : t);
+    return false;
+}
+
+// M: the text of another box of the same surface, or appended.
+bool copier(const Element& e)
+{
+    const Element source = gadgets::element(tabargs[0], tabargs[2], genrefeuille);
+    const std::string t = textede(source);
+    fixertexte(e, gadgets::drapeau(tabargs[3]) ? textede(e) + t : t);
+    return false;
+}
+
+// N: the box's text, after the destination's own text with a = 1 (a bound
+// variable gives its element's text).
+bool lire(const Element& e)
+{
+    const bool ajouter = gadgets::drapeau(tabargs[2]);
+    lireoperande(modetexte);
+    if (etatexec != 0)
+        return true;
+    if (typeoperande == 254 && indtexte == 0) {
+        etatexec = 1;
+        return true;
+    }
+    const std::string avant = ajouter ? liretextevar(indtexte, numnom) : std::string();
+    rendretexte(avant + textede(e));
+    return etatexec != 0;
+}
+
+// O: every occurrence, letter case significant.
+bool remplacer(const Element& e)
+{
+    std::string cherche, par;
+    if (!gadgets::texte(cherche) || !gadgets::texte(par))
+        return true;
+    if (cherche.empty() || !boite(e))
+        return false;
+    const std::string texte = textede(e);
+    std::string s;
+    std::size_t p = 0;
+    for (std::size_t q; (q = texte.find(cherche, p)) != std::string::npos; p = q + cherche.size())
+        s.append(texte, p, q - p).append(par);
+    s.append(texte, p, std::string::npos);
+    fixertexte(e, s);
+    return false;
+}
+
+bool longueur(const Element& e)
+{
+    gadgets::rendre(static_cast<double>(textede(e).size()));
+    return false;
+}
+
+// Q: the position (from 1) of the text at or after `start`, letter case
+// ignored; 0 when it is not there.
+bool chercher(const Element& e)
+{
+    const std::string texte = cp1252::lower(textede(e));
+    const double debut = borner(tabargs[2], 1, static_cast<double>(texte.size()));
+    std::string t;
+    if (!gadgets::texte(t))
+        return true;
+    std::size_t p = std::string::npos;
+    if (!texte.empty())
+        p = texte.find(cp1252::lower(t), static_cast<std::size_t>(debut) - 1);
+    gadgets::rendre(p == std::string::npos ? 0 : static_cast<double>(p + 1));
+    return false;
+}
+
+bool liresel(const Element& e)
+{
+    ocx::RichTextBox* b = boite(e);
+    gadgets::rendre(
+        {b ? static_cast<double>(b->selStart()) : 0, b ? static_cast<double>(b->selLength()) : 0});
+    return false;
+}
+
+// S: the start limited to the text, the length cut at its end.
+bool selectionner(const Element& e)
+{
+    ocx::RichTextBox* b = boite(e);
+    if (!b)
+        return false;
+    const double l = static_cast<double>(b->text().size());
+    const double debut = borner(tabargs[2], 0, l);
+    b->setSelStart(static_cast<int>(debut));
+    b->setSelLength(static_cast<int>(debut + tabargs[3] > l ? l - debut : std::max(0.0, tabargs[3])));
+    return false;
+}
+
+bool ecriresel(const Element& e)
+{
+    std::string t;
+    if (!gadgets::texte(t))
+        return true;
+    if (ocx::RichTextBox* b = boite(e))
+        b->setSelText(t);
+    return false;
+}
+
+bool liresel2(const Element& e)
+{
+    ocx::RichTextBox* b = boite(e);
+    gadgets::rendrechaine(b ? b->selText() : std::string());
+    return etatexec != 0;
+}
+
+// V: a file of 2..65000 bytes less its last two, or appended.
+bool charger(const Element& e)
+{
+    const bool ajouter = gadgets::drapeau(tabargs[2]);
+    std::string chemin;
+    if (!gadgets::texte(chemin))
+        return true;
+    if (chemin.empty())
+        return false;
+    const std::string reel = traduirechemin(0, chemin);
+    if (!fichiers::estFichier(reel))
+        return false;
+    const long long taille = fichiers::taille(reel);
+    std::string contenu;
+    if (taille < taillemin || taille > taillemax || !fichiers::lire(reel, contenu) || contenu.size() < 2)
+        return false;
+    contenu.resize(contenu.size() - 2);
+    fixertexte(e, ajouter ? textede(e) + contenu : contenu);
+    return false;
+}
+
+// W: the text and CR LF, through a temporary file renamed over the old
+// one; a confined program writes only where it may.
+bool sauver(const Element& e)
+{
+    std::string chemin;
+    if (!gadgets::texte(chemin))
+        return true;
+    if (chemin.empty())
+        return false;
+    const std::string reel = traduirechemin(0, chemin);
+    if (cheminpermis(reel))
+        fichiers::ecrire(reel, textede(e) + "\r\n");
+    forms::doEvents();
+    return false;
+}
+
+bool trouver(const Element& e)
+{
+    gadgets::rendre(gadgets::chercher(e, gadgets::drapeau(tabargs[2])));
+    return false;
+}
+
+// Y: the box's text, trimmed, justified to the width as one line.
+bool justifier(const Element& e)
+{
+    const int largeur = static_cast<int>(borner(tabargs[2], 0, 65535));
+    const std::string t = cp1252::trim(textede(e));
+    if (!t.empty())
+        fixertexte(e, Vexo2::justifierligne(surfacemesure, t, largeur));
+    return false;
+}
+
+// Z: a text justified to a width (at least 10), no element.
+bool justifiertexte(const Element&)
+{
+    std::string t;
+    if (!gadgets::texte(t) || !gadgets::nombres(1))
+        return true;
+    t = cp1252::trim(t);
+    if (!t.empty())
+        t = Vexo2::justifierligne(surfacemesure, t, static_cast<int>(borner(tabargs[0], 10, 65535)));
+    gadgets::rendrechaine(t);
+    return etatexec != 0;
+}
+
+constexpr gadgets::Lettre lettres[] = {
+    {'A', 6, creer},       {'B', 6, placer},         {'C', 2, lireplace},    {'D', 3, montrer},
+    {'E', 2, lirevisible}, {'F', 3, activer},        {'G', 2, liractif},     {'H', 3, ordre},
+    {'I', 3, fond},        {'J', 2, police},         {'K', 3, bordure},      {'L', 3, ecrire},
+    {'M', 4, copier},      {'N', 3, lire},           {'O', 2, remplacer},    {'P', 2, longueur},
+    {'Q', 3, chercher},    {'R', 2, liresel},        {'S', 4, selectionner}, {'T', 2, ecriresel},
+    {'U', 2, liresel2},    {'V', 3, charger},        {'W', 2, sauver},       {'X', 3, trouver},
+    {'Y', 3, justifier},   {'Z', 0, justifiertexte},
+};
+
+gadgets::Element nommer(const gadgets::Lettre& l)
+{
+    return gadgets::elementlettre(l, genrefeuille);
+}
+
+} // namespace
+
+void exectextboxrtf()
+{
+    gadgets::executerlettre(lettres, lirelettre(), nommer);
+}
+
+} // namespace Vexo
