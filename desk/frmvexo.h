@@ -30,6 +30,7 @@
 #include "controls/toolboxbar.h"
 #include "desk/arbre.h"
 #include "desk/disposition.h"
+#include "desk/fichiers/aideligne.h"
 #include "desk/fichiers/calculatrice.h"
 #include "desk/remplacants.h"
 #include "platform/forms/checkbox.h"
@@ -236,6 +237,7 @@ public:
     // statement under Text1's caret in the notes pane, and the pane given
     // back to the notes.
     void ouvrirpanligne();
+    std::optional<Instruction> lireinstruction(ocx::EditeurCode& editeur, Selection& s);
     void fermerpanligne();
     std::string notessauvees;   // the notes text while a page borrows the pane
     bool pageaffichee = false;  // a page borrows the pane

@@ -11,26 +11,37 @@
 namespace Module1
 {
 
-void FrmVexo::ouvrirpanligne()
+// The statement on the caret's line of `editeur`, selected; none after
+// its message (text 131, 132) or for a comment line.
+std::optional<Instruction> FrmVexo::lireinstruction(ocx::EditeurCode& editeur, Selection& s)
 {
-    ocx::EditeurCode& editeur = Text1();
     const int curseur = editeur.selStart();
     if (curseur <= 0) {
         dialogues.texte(131);
-        return;
+        return std::nullopt;
     }
     const std::string texte = editeur.text();
-    const Selection s = instructionsouscurseur(texte, std::size_t(curseur));
+    s = instructionsouscurseur(texte, std::size_t(curseur));
     editeur.setSelStart(int(s.debut));
     editeur.setSelLength(int(s.longueur));
-    const std::string instruction = texte.substr(s.debut, s.longueur);
-    if (!instruction.empty() && instruction.front() == '!')
-        return;
-    const Instruction i = decouperinstruction(instruction);
+    const std::string ligne = texte.substr(s.debut, s.longueur);
+    if (!ligne.empty() && ligne.front() == '!')
+        return std::nullopt;
+    const Instruction i = decouperinstruction(ligne);
     if (i.erreur != 0) {
         dialogues.texte(i.erreur);
-        return;
+        return std::nullopt;
     }
+    return i;
+}
+
+void FrmVexo::ouvrirpanligne()
+{
+    Selection s;
+    const std::optional<Instruction> lue = lireinstruction(Text1(), s);
+    if (!lue)
+        return;
+    const Instruction& i = *lue;
     if (indexinstrutil != 0) {
         const std::string nom = cp1252::upper(i.motcle);
         const int c = std::min(Combo1(0).listCount(), nbcolonnescmdutil - 1);

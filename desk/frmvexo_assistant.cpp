@@ -70,22 +70,11 @@ void FrmVexo::Command8_Click()
     if (tictac != 0)
         Form_Click();
     ocx::EditeurCode& editeur = editeuractif();
-    const int curseur = editeur.selStart();
-    if (curseur <= 0) {
-        dialogues.texte(131);
+    Selection s;
+    const std::optional<Instruction> lue = lireinstruction(editeur, s);
+    if (!lue)
         return;
-    }
-    const std::string texte = editeur.text();
-    const Selection s = instructionsouscurseur(texte, std::size_t(curseur));
-    selectionner(editeur, s);
-    const std::string ligne = texte.substr(s.debut, s.longueur);
-    if (!ligne.empty() && ligne.front() == '!')
-        return;
-    const Instruction i = decouperinstruction(ligne);
-    if (i.erreur != 0) {
-        dialogues.texte(i.erreur);
-        return;
-    }
+    const Instruction& i = *lue;
     forms::ComboBox &categories = combo("Combo8"), &entrees = combo("Combo7"), &lettres = combo("Combo9");
     ocx::RichTextBox& resume = controle<ocx::RichTextBox>("Doc2");
     if (instructionutil(i.motcle)) {

@@ -483,8 +483,10 @@ void FrmVexo::lignesinstrutil()
     deplierfichemot(r - 1);
 }
 
-// The reference pane shows the letter's own page of its keyword.
-void FrmVexo::pagelettrereference(const std::string& lettre)
+// The reference pane shows page `nom` (a letter, or "0" the keyword's own
+// page, made from the keyword's page when missing) of the keyword that the
+// reference lists show.
+void FrmVexo::pagelettrereference(const std::string& nom)
 {
     const std::string c = cp1252::trim(List1(0).text()), k = cp1252::trim(List1(1).text());
     if (c.empty() || k.empty())
@@ -496,8 +498,10 @@ void FrmVexo::pagelettrereference(const std::string& lettre)
         return;
     if (!fichiers::estDossier(page))
         fichiers::creerDossier(page);
-    if (!fichiers::estFichier(page + "\\" + lettre + ".rtf") ||
-        !reference.loadFile(page + "\\" + lettre + ".rtf"))
+    const std::string fichier = page + "\\" + nom + ".rtf";
+    if (nom == "0" && !fichiers::estFichier(fichier))
+        fichiers::copier(page + ".rtf", fichier);
+    if (!fichiers::estFichier(fichier) || !reference.loadFile(fichier))
         reference.setText("");
     reference.refresh();
 }
@@ -552,21 +556,7 @@ void FrmVexo::Command1a_Click()
     controls::KLBTab& onglet5 = onglets("Onglet5");
     if (onglet5.visible())
         onglet5.setCurrentTab(0);
-    const std::string c = cp1252::trim(List1(0).text()), k = cp1252::trim(List1(1).text());
-    if (c.empty() || k.empty())
-        return;
-    initpolicesdocs(3);
-    ocx::RichTextBox& reference = controle<ocx::RichTextBox>("RFText1");
-    const std::string page = dossierdonnees + "\\keywords\\" + c + "\\" + k;
-    if (!fichiers::estFichier(page + ".rtf"))
-        return;
-    if (!fichiers::estDossier(page))
-        fichiers::creerDossier(page);
-    if (!fichiers::estFichier(page + "\\0.rtf"))
-        fichiers::copier(page + ".rtf", page + "\\0.rtf");
-    if (!fichiers::estFichier(page + "\\0.rtf") || !reference.loadFile(page + "\\0.rtf"))
-        reference.setText("");
-    reference.refresh();
+    pagelettrereference("0");
 }
 
 } // namespace Module1
