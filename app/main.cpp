@@ -19,6 +19,7 @@
 #include "script/instructions/instructionssysteme.h"
 #include "script/instructions/storage/stockage.h"
 #include "script/interpreter/vexo.h"
+#include "script/layout/layout.h"
 #include "start/demarrage.h"
 #include "start/globales.h"
 #include "start/textes.h"
@@ -137,6 +138,7 @@ int main(int argc, char** argv)
     Vexo::installerinstructionssysteme();
     Vexo::installerinstructionsstockage();
     Vexo::installerinstructionsbases();
+    Vexo::installerinstructionspao();
     forms::waitUntil([] { return Vexo::reinitencours == 0; });
 
     // The main window loads behind the splash, the start chooser shows

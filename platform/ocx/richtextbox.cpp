@@ -734,6 +734,19 @@ bool RichTextBox::oleObjectsAdd(std::string_view chemin)
     return insererImage(img, garde, sorte);
 }
 
+void RichTextBox::insererHtml(std::string_view html)
+{
+    if (!assurer() || !zone_)
+        return;
+    QTextCursor c = curseur();
+    {
+        QSignalBlocker b(zone_);
+        c.insertHtml(cp1252::toUnicode(html));
+        zone_->setTextCursor(c);
+    }
+    contenuModifie();
+}
+
 bool RichTextBox::insererImage(const QImage& img)
 {
     return insererImage(img, QByteArray(), "png");

@@ -105,6 +105,8 @@ public:
     bool oleObjectsAdd(std::string_view chemin);
     // Inserts the picture at the insertion point (kept as PNG in the text).
     bool insererImage(const QImage& img);
+    // Inserts HTML (Windows-1252) at the insertion point as formatted text.
+    void insererHtml(std::string_view html);
 
     // Looks for the text from debut to fin (-1: the end); answers its
     // position or -1. Selects it unless rtfNoHighlight is given.

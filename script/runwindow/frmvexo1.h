@@ -33,6 +33,7 @@
 #include "platform/forms/picturebox.h"
 #include "platform/forms/progressbar.h"
 #include "platform/forms/scrollbar.h"
+#include "platform/forms/shape.h"
 #include "platform/forms/textbox.h"
 #include "platform/forms/timer.h"
 #include "script/runwindow/bureau.h"
@@ -87,6 +88,15 @@ public:
     // Drawing surfaces 0..24 of the drawing instructions: 0..19 on the
     // sheet, 20 + n in pane n; 25 + n a second picture in pane n.
     forms::ControlArray<forms::PictureBox> OPicture{"OPicture", surfaces()};
+    // The page layout's selection frame of each surface 0..24 with its four
+    // guides (through the top, bottom, left and right edges), and the edit
+    // box that edits an element's text in place on the sheet.
+    forms::ControlArray<forms::Shape> OShape{"OShape", surfacesdessin()};
+    forms::ControlArray<forms::Line> Line3{"Line3", surfacesdessin()};
+    forms::ControlArray<forms::Line> Line4{"Line4", surfacesdessin()};
+    forms::ControlArray<forms::Line> Line5{"Line5", surfacesdessin()};
+    forms::ControlArray<forms::Line> Line6{"Line6", surfacesdessin()};
+    forms::TextBox EDitpao{Feuille, "EDitpao"};
 
     // ---- Menus: `com` with `term` (ends the run), `mn1`..`mn5` for MENUBAR.
     forms::Menu com{*this, "com"};
@@ -262,6 +272,14 @@ private:
     void concevoirjeux();
     std::vector<forms::Conteneur*> volets();
     std::vector<forms::Conteneur*> surfaces();
+    // The drawing surfaces 0..24, each the container of its frame and guides.
+    std::vector<forms::Conteneur*> surfacesdessin()
+    {
+        std::vector<forms::Conteneur*> v;
+        for (int i = 0; i < 25; ++i)
+            v.push_back(&OPicture[i]);
+        return v;
+    }
 
     std::array<std::unique_ptr<forms::ControlArrayBase>, nbgenres> tableaux_;
     std::vector<std::unique_ptr<forms::ControlArrayBase>> fixes_; // in the order of tableauxfixes()

@@ -35,6 +35,7 @@
 #include "script/instructions/hote.h"
 #include "script/instructions/transmit.h"
 #include "script/interpreter/vexo.h"
+#include "script/layout/layout.h"
 #include "script/runwindow/fabriques.h"
 #include "script/runwindow/frmvexo1.h"
 #include "script/runwindow/genres.h"
@@ -180,6 +181,7 @@ int lancerfenetre(const std::vector<std::string>& arguments, std::ostream& sorti
     Vexo::installergadgets();
     Vexo::installerdocument();
     Vexo::installerinstructionsbases();
+    Vexo::installerinstructionspao();
     Vexo::initsyntaxe();
     Vexo::razinterpreteur(1);
     Vexo::initmoteur();

@@ -23,6 +23,7 @@
 #include "script/instructions/instructionsfichiers.h"
 #include "script/instructions/storage/stockage.h"
 #include "script/interpreter/vexo.h"
+#include "script/layout/layout.h"
 #include "start/globales.h"
 #include "tests/harness/etat.h"
 #include "tests/harness/harness.h"
@@ -77,6 +78,7 @@ int lancerprogramme(const std::vector<std::string>& arguments, std::ostream& sor
     Vexo::installerinstructionsfichiers();
     Vexo::installerinstructionsstockage();
     Vexo::installerinstructionsbases();
+    Vexo::installerinstructionspao();
     Vexo::initsyntaxe();
     Vexo::razinterpreteur(1);
     Vexo::initmoteur();

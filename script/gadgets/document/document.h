@@ -1,6 +1,6 @@
 // The document gadgets of running programs: rich text boxes (TEXTBOXRTF)
 // with their tools (RTFTOOLS), code editors (CODEMAX) and the program's own
-// help document (HELP).
+// help document (HELP) and web page views (WEBBROWSER).
 // `installerdocument()` registers their handlers; the program and the
 // script harness call it after installergadgets().
 #pragma once
@@ -15,6 +15,10 @@ void exectextboxrtf();
 void execcodemax();
 void execrtftools();
 void exechelp();
+void execwebbrowser();
+
+// The address WEBBROWSER N goes to (M sets it).
+extern std::string adresseweb;
 
 // The topic names HELP G collected, in document order, lower case.
 extern std::vector<std::string> sujetsaide;

@@ -1,9 +1,12 @@
 #include "platform/ocx/codemax.h"
 #include "platform/ocx/richtextbox.h"
+#include "platform/ocx/web/webbrowser.h"
 #include "script/gadgets/document/document.h"
 #include "script/gadgets/fabriquesgadgets.h"
+#include "script/instructions/instructionssysteme.h"
 #include "script/interpreter/vexo.h"
 #include "script/runwindow/fabriques.h"
+#include "script/runwindow/frmvexo1.h"
 
 namespace Vexo
 {
@@ -42,6 +45,16 @@ void installerdocument()
     installerhandler(Instr::CODEMAX, execcodemax);
     installerhandler(Instr::RTFTOOLS, execrtftools);
     installerhandler(Instr::HELP, exechelp);
+    installerhandler(Instr::WEBBROWSER, execwebbrowser);
+    for (int genre : {76, 77})
+        installerfabrique(
+            genre, gadgets::fabriqueavec<ocx::WebBrowser>([](forms::ControlArray<ocx::WebBrowser>&) {}));
+    // Page waits end with the run's escape or the window closing.
+    ocx::WebBrowser::interrompre = [] { return escprg == 1 || fenetrechargee() == nullptr; };
+    ajouterinitmoteur([] {
+        Module1::adresselocale();
+        adresseweb = "HTTP://" + Module1::nomhotelocal;
+    });
     installerfixe(boiteaide("Textdoc"));
     installerfixe(boiteaide("Textdoc1"));
     for (int genre : {53, 54})

@@ -2,8 +2,8 @@
 // number then surface (n, w) and never created here: alignment, styles,
 // fonts and colours of the selection; pictures pasted from files, from a
 // shaded text and from a drawing surface; the print preview; rich text
-// files; whole and selected rich text; search; the export as an XHTML page
-// and the run's input mode.
+// files; whole and selected rich text; search; the export as an XHTML page,
+// the import of a web page and the run's input mode.
 //
 // Pictures go straight into the addressed box (no keystroke is sent to
 // whatever has the focus); the clipboard is still filled as scripts
@@ -21,6 +21,7 @@
 #include "platform/fs/fichiers.h"
 #include "platform/gdi/couleurs.h"
 #include "platform/ocx/richtextbox.h"
+#include "platform/ocx/web/webbrowser.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/numbers.h"
 #include "script/gadgets/cadregadget.h"
@@ -527,6 +528,30 @@ void exporter()
     gadgets::rendre(fait ? 1 : 0);
 }
 
+// Y: a web page or an HTML file imported into the box as formatted text
+// (straight from the page: the clipboard keeps what the user had); 0 when
+// the name ends neither in ".htm" nor in "html".
+void importer()
+{
+    std::string t;
+    if (!gadgets::texte(t) || !gadgets::nombres(2))
+        return;
+    t = cp1252::lower(chemin(t));
+    if (!t.ends_with(".htm") && !t.ends_with("html")) {
+        gadgets::rendre(0);
+        return;
+    }
+    ocx::RichTextBox* b = boite();
+    if (b) {
+        b->setText("");
+        const auto html = ocx::htmlpage(t);
+        focus(b);
+        if (html)
+            b->insererHtml(*html);
+    }
+    gadgets::rendre(1);
+}
+
 void modesaisie()
 {
     if (!gadgets::nombres(2))
@@ -613,6 +638,9 @@ void execrtftools()
         break;
     case 'X':
         exporter();
+        break;
+    case 'Y':
+        importer();
         break;
     case 'Z':
         modesaisie();

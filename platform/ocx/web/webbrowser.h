@@ -1,0 +1,87 @@
+// WebBrowser: a web page view of the running programs' windows, over the
+// web engine. Addresses with a scheme go as they are; anything else is a
+// Windows-style path of a local file.
+//
+// Every wait (a page to load, a script of the page to answer) ends when
+// the page is complete or the script answered, when `interrompre` says so
+// (the run's escape, the window closing), or after `delaiattente` ms.
+// No script event is raised.
+#pragma once
+
+#include "platform/forms/control.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class QWebEngineView;
+class QRect;
+
+namespace ocx
+{
+
+class WebBrowser : public forms::Control
+{
+public:
+    using Control::Control;
+    ~WebBrowser() override;
+    const char* typeName() const override { return "WebBrowser"; }
+
+    // Starts loading; `attendre` then waits for the page.
+    void navigate(std::string_view adresse);
+    // True when the page has loaded (or failed) since the last navigation.
+    bool complete() const { return complet_; }
+    // Waits for the page: true when it is complete.
+    bool attendre();
+    void stop();
+    void refresh2();
+    void goBack();
+    void goForward();
+    // Zoom level 0..4, smallest to largest.
+    void setZoom(int niveau);
+    int zoom() const { return zoom_; }
+    // Saves the page (a file chooser asks where), sets up the page, shows
+    // the print preview, prints.
+    void enregistrer(bool sousNom);
+    void miseEnPage();
+    void apercu();
+    void imprimer();
+
+    // The value of a script run in the page (as text; numbers in their
+    // shortest form), or nothing when it failed, gave nothing or the wait
+    // ended first.
+    std::optional<std::string> evaluer(std::string_view script);
+    // The page's whole HTML (Windows-1252), or nothing.
+    std::optional<std::string> html();
+
+    // The address shown (Windows-1252).
+    std::string adresse() const;
+
+    static inline int delaiattente = 30000;
+    static inline std::function<bool()> interrompre;
+
+protected:
+    QWidget* construireWidget(QWidget* parent) override;
+    void reinitialiser() override;
+    void liberer() override;
+
+private:
+    bool attendreque(const std::function<bool()>& fini);
+    QWebEngineView* vue();
+
+    QWidget* cadre_ = nullptr;
+    QWebEngineView* vue_ = nullptr;
+    bool complet_ = true;
+    int zoom_ = 2;
+};
+
+// The HTML of a page loaded by a hidden page of its own (Windows-1252),
+// or nothing when the wait ended first.
+std::optional<std::string> htmlpage(std::string_view adresse);
+
+// A modal window over the active one, at `place` (pixels), showing the
+// address; answers when the user closes it.
+void ouvrirsite(const QRect& place, std::string_view adresse);
+
+} // namespace ocx
