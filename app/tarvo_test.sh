@@ -51,10 +51,19 @@ for n in $(seq 1 12); do
   [ -s "$donnees/tarvo/img/$n.jpg" ] || echec "wallpaper $n.jpg missing"
 done
 
-avant="$(cd "$XDG_DATA_HOME" && find . -printf '%p %T@ %s\n' | sort)"
+# The first copy may still be writing its start-up files: wait until the
+# tree holds still before the second copy starts.
+arbre() { (cd "$XDG_DATA_HOME" && find . -printf '%p %T@ %s\n' | sort); }
+avant="$(arbre)"
+for _ in $(seq 1 40); do
+  sleep 0.5
+  maintenant="$(arbre)"
+  [ "$maintenant" = "$avant" ] && break
+  avant="$maintenant"
+done
 "$tarvo" >/dev/null 2>&1; rc=$?
 [ "$rc" -eq 0 ] || echec "the second copy answered $rc"
-apres="$(cd "$XDG_DATA_HOME" && find . -printf '%p %T@ %s\n' | sort)"
+apres="$(arbre)"
 [ "$avant" = "$apres" ] || echec "the second copy changed the data tree"
 kill -0 "$pid" 2>/dev/null || echec "the first copy ended"
 echo "tarvo: start checks passed"

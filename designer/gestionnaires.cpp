@@ -322,7 +322,15 @@ void Concepteur::Toolbar8_ButtonClick(const std::string& cle)
 // The designer's tab bar: tab 0 the window page, tab 1 the element page.
 void Concepteur::Onglet3_Click()
 {
+    if (f.tictac != 0)
+        f.Form_Click();
+    for (int n : {17, 58})
+        if (f.Picture3(n).visible())
+            f.Picture3(n).setVisible(false);
+    f.fermerpanligne();
     const bool elementsvus = f.onglets("Onglet3").CurrentTab() == 1;
+    if (!elementsvus && f.Picture3(1).visible())
+        f.Picture3(1).setVisible(false);
     f.Picture3(12).setVisible(!elementsvus);
     f.Picture3(14).setVisible(elementsvus);
     if (!elementsvus)

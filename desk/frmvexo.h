@@ -32,6 +32,7 @@
 #include "controls/toolboxbar.h"
 #include "desk/arbre.h"
 #include "desk/disposition.h"
+#include "desk/fichiers/aideligne.h"
 #include "desk/fichiers/calculatrice.h"
 #include "desk/remplacants.h"
 #include "platform/forms/checkbox.h"
@@ -60,6 +61,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -203,8 +205,6 @@ public:
     // Routines of the launcher's tab bars, the explorer and the designer
     // that the load and the callbacks call; their parts of the desk give
     // them their work.
-    void Onglet_Click() {}
-    void Onglet1_Click() {}
     void listerimagesdossier() {}
     void listerobjetsdossier() {}
     void Combo26_Click() { combo("Combo26").onClick.raise(); } // the designer handles it
@@ -212,7 +212,6 @@ public:
     // Stand-ins for routines of the utilities panel that the desk calls,
     // until that part is in.
     void listersauvegardes(int) {}
-    void ccontexte_Click(int) {}
     void afficheth() {}
 
     // ---- The desk shell (frmvexo_bureau_*.cpp).
@@ -253,6 +252,8 @@ public:
     void lancerprogbarre(int emplacement);
     // The icons.
     void afficherbureau(int mode);
+    // The desk panel's list of the twelve common Manager programs.
+    void listemanagersbureau();
     void placericones();
     void Bvueicone_ItemClick(int article);
     void remplirchoixicones(int cible);
@@ -305,10 +306,100 @@ public:
     bool motdepasseclient();
     // The client-mode panel from the general options, as the start chooser read them.
     void paneloptionsgeneral();
+
+    void viderbarremodules() {}
+    void viderbarreinterfaces(int) {}
+    void viderbarrebanque() {}
+
+    // ---- The main tab bar (frmvexo_onglets.cpp): acts on the tab that
+    // `Onglet` holds; a caller selects the tab first.
+    void Onglet_Click();
+    // The explorer tab bar (frmvexo_explorateur.cpp).
+    void Onglet1_Click();
+    // The explorer tab bar captioned for the panels in view and reset.
+    void adapteronglet1();
+    int16_t gardevues = 0;     // the program view tab strip keeps its tab under tab 0
+    int16_t verrouscripts = 0; // the script list loads nothing while a run or tool is open
+    int16_t dansmanager = 0;   // the modeless run is a Manager over the manager panel
+    int16_t modemanager = 0;   // 2: the Manager was chosen in the side bar
+    // The program view strip: script, resources, help, icons, design.
+    void TabStrip2_Click();
+    std::string dossierressources; // the data folder of the program shown
+
+    // ---- Managers (frmvexo_managers.cpp). Entry 0..23 of the Manager menu,
+    // 255 the Manager started last.
+    void ccontexte_Click(int index);
+    void menumanagers(); // Toolbar5 from the folders of the current bank
+    void execmanager();
+    void Toolbar5_Click(int bouton, int entree);
+    void Toolbar9_Click(int entree);
+    void Picture33_Click();
+    // Launcher icon 6 on a Manager bank.
+    void routegestionnaire();
+    // The manager panel over the program panel (editor placement) or the desk.
+    void placergestionnaire(bool surbureau);
+    std::string banquemanager(int index) const;
+    // The Manager menu's entries named after the Managers' programs.
     void listemanagers();
-    void listermotscles() {}
-    void replierfichemot() {}
-    void fermerpanligne() {}
+    int16_t derniermanager = 0; // 1..24: the Manager started last from the menu
+
+    // ---- The notes pane (frmvexo_pagesinfo.cpp): the page of Onglet4's tab,
+    // the pane emptied first or not.
+    void chargerpageinfo(bool vider);
+    void Onglet4_Click();
+    void memoriserpageinfo(); // btoolbar17(34) "Mémoriser"
+    void ouvrircommentaires();
+
+    // ---- The keyword help (frmvexo_aideligne.cpp): the page of the
+    // statement under Text1's caret in the notes pane, and the pane given
+    // back to the notes.
+    void ouvrirpanligne();
+    std::optional<Instruction> lireinstruction(ocx::EditeurCode& editeur, Selection& s);
+    void fermerpanligne();
+    std::string notessauvees;   // the notes text while a page borrows the pane
+    bool pageaffichee = false;  // a page borrows the pane
+    int16_t indexinstrutil = 0; // Combo8's entry of the program's own instructions
+
+    // ---- The keyword help panel (frmvexo_fichemot.cpp).
+    forms::Label& Label19(int i);
+    forms::TextBox& Text10(int i);
+    forms::ComboBox& Combo11(int i);
+    forms::Label& Label20(int i);
+    void listermotscles();  // the categories again
+    void replierfichemot(); // the panel folded back
+    void Combo8_Click();
+    void Combo7_Click();
+    void Combo9_Click();
+    void listerlettres();
+    void Onglet5_Click();
+    void Command1a_Click();
+    // The module assistant (frmvexo_modules.cpp).
+    forms::Label& Label6(int i);
+    forms::TextBox& Text2(int i);
+    void remplirarbremodules();
+    void viderchampsmodule();
+    void TreeView2_NodeClick();
+    void Label6_Click(int j);
+    void Combo19_Click();
+    void LabelA1_DblClick(int i); // a module row's label renamed
+    std::string dossierscript();  // the general modules or an element type's interface scripts
+    // The parameter rows: Enter in a field, a choice, a colour swatch.
+    void Text10_KeyPress(int i, int& touche);
+    void Combo11_Click(int i);
+    void Label20_Click(int j);
+    void List1_Click(int index);
+    int chercherinstruction(const std::string& nom) const;
+    void initpolicesdocs(int mode);
+    // The statement assistant (frmvexo_assistant.cpp): Extract and Apply.
+    void Command8_Click();
+    void Command7_Click();
+    ocx::EditeurCode& editeuractif();
+    void repfonction1();
+    int16_t nbcategories = 0;     // Combo8's leading entries that are not module folders
+    bool instrutillistee = false; // the program's own instructions are a category
+    int16_t verrouclic = 0;
+    std::string pagemotcle; // the plain text of the keyword page chosen last
+    std::string modelemodule, aidemodule;
 
     // ---- The program editor.
     // What the user answers: the program's own message, choice and prompt
@@ -321,6 +412,8 @@ public:
         std::function<int16_t(int16_t typ, const std::vector<std::string>& legendes)> choix;
         // The prompt: true when a text was validated (then in reponsedemande).
         std::function<bool(const std::string& legende, const std::string& depart)> demande;
+        // The colour chooser started from `depart`: the colour adopted, or none.
+        std::function<std::optional<int32_t>(int32_t depart)> couleur;
     };
     Dialogues dialogues;
 
@@ -540,10 +633,45 @@ private:
     void razvariables();
     void tailletextenote();
     // Lists that later parts of the desk fill; empty for now.
-    void repfonction1() {}
     void remplirbarremodules() {}
     void remplirbarreclasses() {}
     void remplirbarrevideos() {}
+    void fondgestionnaire();
+    void enteteegestionnaire();
+    // The keyword help panel's steps.
+    bool categorieutil(int index) const;
+    void viderlignes(bool listes);
+    void compacterfichemot(int largeur);
+    std::string cheminpagemotcle(const std::string& categorie, const std::string& entree) const;
+    void Combo7_Module(const std::string& categorie, const std::string& entree);
+    void donnerpastille(int r);
+    void lignesorte(int r, char sorte);
+    void deplierfichemot(int dernier);
+    void lignesinstrutil();
+    void pagelettrereference(const std::string& lettre);
+    void mirroirfichemot(bool motcleaussi);
+    bool instructionutil(const std::string& motcle) const;
+    void remplirchamp(int k, const std::string& valeur);
+    void recompiler(int caret);
+    void appliquermodule();
+    // The program view strip's views (frmvexo_vues.cpp).
+    std::string dossierduprogramme() const;
+    bool fichierprogrammeexiste() const;
+    void montrervue(forms::PictureBox& vue);
+    void vueressources();
+    void vueaide();
+    void vueimage();
+    void vueinterface();
+    // The main tab bar's tabs.
+    bool quitterexecution(int onglet);
+    void ongletediteur();
+    void ongletsources();
+    void ongletdocumentation();
+    void ongletfonctions();
+    bool versreference();
+    void ongletextension();
+    void ongletutilitaires();
+    void ongletmanager();
     // The protocol.
     void fermeroutil(int numero);
     void rappeloutil(int numero);

@@ -101,7 +101,7 @@ void FrmVexo::changerbureau(int bureau)
         optionsdejalues = 0;
     else
         lireoptionsbureau();
-    listemanagers();
+    listemanagersbureau();
 }
 
 void FrmVexo::dembur()
@@ -279,7 +279,7 @@ void FrmVexo::Confprotb()
 
 // The desk's own managers in the manager sub-menu: each manager folder
 // that holds a program shows the name of its first one.
-void FrmVexo::listemanagers()
+void FrmVexo::listemanagersbureau()
 {
     float haut = 240;
     for (int i = 1; i <= 12; ++i) {

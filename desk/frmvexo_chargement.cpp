@@ -247,6 +247,7 @@ void FrmVexo::Form_Load()
     razinterpreteurattendu();
 
     listemanagers();
+    listemanagersbureau();
     remplirmenubanque();
     ggl = 0;
     remplirbarrevideos();

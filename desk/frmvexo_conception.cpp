@@ -163,12 +163,26 @@ void FrmVexo::concevoir()
         Shape2(n).setBorderStyle(0);
     }
     Picture3(23).setBackColor(bande);
-    for (auto [nom, nombre] : {std::pair{"Onglet", 8}, {"Onglet1", 3}, {"Onglet3", 2}, {"Onglet4", 4}}) {
+    for (auto [nom, nombre] :
+         {std::pair{"Onglet", 8}, {"Onglet1", 3}, {"Onglet3", 2}, {"Onglet4", 9}, {"Onglet5", 27}}) {
         controls::KLBTab& o = onglets(nom);
         o.setTabs(nombre);
         o.setstyle(1);
         o.setBackColor(bande);
     }
+    // The keyword tab bar: "?" the keyword's own page, then its letters.
+    controls::KLBTab& lettres = onglets("Onglet5");
+    for (int t = 0; t < 27; ++t) {
+        lettres.setCurrentTab(t);
+        lettres.setCaption(t == 0 ? std::string("?") : std::string(1, char('A' + t - 1)));
+    }
+    lettres.setCurrentTab(0);
+    controls::KLBTab& pages = onglets("Onglet4");
+    for (int t = 0; t < 9; ++t) {
+        pages.setCurrentTab(t);
+        pages.setCaption(std::to_string(t + 1));
+    }
+    pages.setCurrentTab(0);
     onglets("Groupes").setTabs(1);
     onglets("Groupes").setstyle(1);
     TabStrip2().setBackColor(bande);

@@ -2,11 +2,49 @@
 // help pane. The two list boxes of the keyword pane settle on whole rows.
 #include "desk/frmvexo_disposition.h"
 
+#include <array>
+#include <utility>
+
 namespace Module1
 {
 
 void placerfichemot(Disposition& d)
 {
+    // The parameter rows stand at fixed places; the layouts only show them.
+    static constexpr int hauts[16] = {0,    340,  690,  1030, 1380, 1720, 2070, 2420,
+                                      2760, 3110, 3450, 3790, 4140, 4480, 4830, 5170};
+    static constexpr int hautslegendes[16] = {30,   380,  730,  1080, 1420, 1760, 2110, 2460,
+                                              2800, 3150, 3490, 3830, 4180, 4520, 4870, 5220};
+    for (int k = 0; k <= 15; ++k) {
+        Place &legende = d("Label19", k), &valeur = d("Text10", k), &choix = d("Combo11", k);
+        legende.setLeft(40);
+        legende.setTop(hautslegendes[k]);
+        legende.setWidth(2400);
+        valeur.setLeft(k >= 11 && k <= 14 ? 2429 : 2430);
+        valeur.setTop(hauts[k]);
+        choix.setLeft(3360);
+        choix.setTop(k == 15 ? 5180 : hauts[k]);
+        choix.setWidth(1440);
+    }
+    for (int j = 0; j <= 5; ++j) {
+        d("Label20", j).setLeft(4550);
+        d("Label20", j).setWidth(255);
+        d("Label20", j).setHeight(320);
+    }
+    const std::pair<const char*, std::array<int, 3>> colonnes[] = {{"Combo8", {0, 2378, 330}},
+                                                                   {"Combo7", {2430, 1590, 330}},
+                                                                   {"Combo9", {4060, 540, 330}},
+                                                                   {"Command1a", {4650, 165, 340}},
+                                                                   {"Command7", {2430, 2370, 360}}};
+    for (const auto& [nom, c] : colonnes) {
+        d[nom].setLeft(c[0]);
+        d[nom].setWidth(c[1]);
+        d[nom].setHeight(c[2]);
+    }
+    d("Combo3", 3).setLeft(2430);
+    d("Combo3", 3).setWidth(2370);
+    d("Combo3", 2).setLeft(2429);
+    d("Combo3", 2).setWidth(2370);
     for (int i = 0; i <= 15; ++i) {
         d("Label19", i).setVisible(false);
         d("Combo11", i).setVisible(false);

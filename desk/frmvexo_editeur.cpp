@@ -6,6 +6,7 @@
 
 #include "common/nomvalide.h"
 #include "dialogs/dialogues.h"
+#include "dialogs/frmcoul.h"
 #include "dialogs/frmopt1.h"
 #include "platform/forms/application.h"
 #include "script/compiler/compilateur.h"
@@ -88,6 +89,18 @@ void FrmVexo::brancherediteur()
     dialogues.demande = [this](const std::string& legende, const std::string& depart) {
         return demandetexte(legende, depart, "", 0, this) == 1;
     };
+    dialogues.couleur = [this](int32_t depart) -> std::optional<int32_t> {
+        Frmcoul choix;
+        choix.aflour.clear();
+        choix.aflour1.clear();
+        choix.aflou1 = 0;
+        choix.colr1 = 1;
+        choix.Colr = depart;
+        choix.show(forms::Modal, this);
+        if (choix.flour == 0)
+            return std::nullopt;
+        return choix.Colr;
+    };
 
     for (ocx::EditeurCode* e : {&Text1(), &Code15(0), &Code15(1), &Code15(2), &Code15(3), &Code15(4)}) {
         e->setMotsCles(motscles());
@@ -126,6 +139,36 @@ void FrmVexo::brancherediteur()
     }
     barre("MMenub7").onMenu = [this](int n, int k) { MMenub7_Click(n, k); };
     barre("Toolbar4").onMenu = [this](int, int k) { Toolbar4_Click(k); };
+    barre("Toolbar5").onMenu = [this](int n, int k) { Toolbar5_Click(n, k); };
+    barre("Toolbar9").onMenu = [this](int, int k) { Toolbar9_Click(k); };
+    onglets("Onglet").onClick = [this] { Onglet_Click(); };
+    onglets("Onglet4").onClick = [this] { Onglet4_Click(); };
+    onglets("Onglet1").onClick = [this] { Onglet1_Click(); };
+    TabStrip2().onClick = [this] { TabStrip2_Click(); };
+    TabStrip2().onMouseDown = [this](int, int, float x, float y) { TabStrip2().presser(x, y); };
+    onglets("Onglet5").onClick = [this] { Onglet5_Click(); };
+    combo("Combo8").onClick = [this] { Combo8_Click(); };
+    combo("Combo7").onClick = [this] { Combo7_Click(); };
+    combo("Combo9").onClick = [this] { Combo9_Click(); };
+    controle<controls::FlatBtn>("Command1a").onClick = [this] { Command1a_Click(); };
+    controle<controls::FlatBtn>("Command8").onClick = [this] { Command8_Click(); };
+    controle<controls::FlatBtn>("Command7").onClick = [this] { Command7_Click(); };
+    for (int i : {0, 1})
+        List1(i).onClick = [this, i] { List1_Click(i); };
+    for (int i = 0; i <= 15; ++i) {
+        Text10(i).onKeyPress = [this, i](int& touche) { Text10_KeyPress(i, touche); };
+        Combo11(i).onClick = [this, i] { Combo11_Click(i); };
+    }
+    for (int j = 0; j <= 5; ++j)
+        Label20(j).onClick = [this, j] { Label20_Click(j); };
+    for (int j = 17; j <= 22; ++j)
+        Label6(j).onClick = [this, j] { Label6_Click(j); };
+    arbre("TreeView2").onNodeClick = [this] { TreeView2_NodeClick(); };
+    combo("Combo19").onClick = [this] { Combo19_Click(); };
+    for (int i = 0; i <= 15; ++i)
+        controle<forms::Label>("LabelA1", i).onDblClick = [this, i] { LabelA1_DblClick(i); };
+    btoolbar17(34).onClick = [this] { memoriserpageinfo(); };
+    controle<forms::PictureBox>("Picture33").onClick = [this] { Picture33_Click(); };
     Combo1(7).onClick = [this] { affichericones(Combo1(7).listIndex()); };
     Vexo::arreteranimationouvreur = [this](int16_t origine) {
         if (origine == 1)

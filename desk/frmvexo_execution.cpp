@@ -230,6 +230,9 @@ void FrmVexo::revenirprog()
 {
     Vexo::etatgestionnaire = 0;
     origineexec = 0;
+    dansmanager = 0;
+    modemanager = 0;
+    verrouscripts = 0;
     Vexo::nbscripts = nbscriptsmemo;
     forms::PictureBox& hote = controle<forms::PictureBox>("Picture33");
     forms::ComboBox& scripts = combo("Combo15");

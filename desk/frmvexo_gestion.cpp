@@ -1,6 +1,7 @@
 // The program manager: the six buttons of the program manager panel make,
 // delete and rename the folders of the current bank and the programs of the
 // current folder; a new program starts from a skeleton and is saved.
+#include "desk/frmlpa3.h"
 #include "desk/frmvexo.h"
 
 #include "common/dossiers.h"
@@ -22,7 +23,6 @@ namespace
 
 constexpr std::string_view messagerefus = "Impossible de cr\xE9"
                                           "er ou de renommer : ";
-constexpr std::string_view messageindisponible = "Cet outil n'est pas encore disponible.";
 
 std::string t(int n)
 {
@@ -201,8 +201,9 @@ void FrmVexo::nouveauprogramme()
             forms::doEvents();
             fait = true;
         } else {
-            // The template library comes with the editing aids.
-            dialogues.message(std::string(messageindisponible));
+            FrmLpa3 bibliotheque(*this);
+            bibliotheque.show(forms::Modal, this);
+            fait = bibliotheque.res == 1;
         }
     }
     Picture3(21).setVisible(false);

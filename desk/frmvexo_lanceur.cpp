@@ -168,8 +168,7 @@ static void executersurpanneau(FrmVexo& f, int16_t origine)
     f.gti = 0;
     f.garderediteur = 1;
     forms::PictureBox& hote = f.controle<forms::PictureBox>("Picture33");
-    forms::PictureBox& programme = f.Picture3(0);
-    hote.move(programme.left(), programme.top(), programme.width(), programme.height());
+    f.placergestionnaire(false);
     f.controle<forms::Shape>("Shape2", 5).setVisible(false);
     f.btoolbar17(48).setVisible(false);
     f.barre("Toolbar5").setVisible(false);
@@ -199,8 +198,8 @@ static void executerprogramme(FrmVexo& f)
     const bool bankd = banque == "vexo2\\bank-d";
     const bool gestionnaire = banque.rfind("vexo1", 0) == 0;
     if (gestionnaire && !pageinterface(f)) {
-        // The managers' own road comes with the manager panel.
-        f.dialogues.message(std::string(messageindisponible));
+        Vexo::gardedonnees = 1;
+        f.routegestionnaire();
         return;
     }
     if (banque == "vexo2\\bank-e" || banque == "vexo2\\bank-f" || banque == "vexo2\\bank-l" ||

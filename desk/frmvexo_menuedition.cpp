@@ -154,6 +154,7 @@ FrmVexo::MenuEdition::MenuEdition(FrmVexo& f) : MnuEdit(f, "MnuEdit")
     brancher(contex, &FrmVexo::contex_Click);
     brancher(cot, &FrmVexo::cot_Click);
     brancher(cont, &FrmVexo::cont_Click);
+    brancher(ccontexte, &FrmVexo::ccontexte_Click);
 }
 
 void FrmVexo::MenuEdition::preparer()
@@ -164,16 +165,8 @@ void FrmVexo::MenuEdition::preparer()
     legendes(context, textescontext);
     legendes(contex, textescontex);
     legendes(cot, textescot);
-    for (std::size_t i = 0; i < ccontexte.size(); ++i) {
-        ccontexte[i]->setCaption("Manager " + std::to_string(i + 1));
-        ccontexte[i]->setVisible(i == 0);
-    }
-    // The managers come with the manager panel: the entry stays disabled.
-    contexte[8]->setEnabled(false);
-    // The note pages, the keyword help and the documentation viewer come
-    // with the tab bars' panels: their entries stay hidden until then.
-    for (auto* entree :
-         {conte[0].get(), conte[1].get(), conte[2].get(), contexte[17].get(), contexte[18].get()})
+    // The documentation viewer comes later: its entries stay hidden.
+    for (auto* entree : {contexte[17].get(), contexte[18].get()})
         entree->setVisible(false);
     cont[0]->setCaption(texte(462));
     for (std::size_t i = 1; i < cont.size(); ++i) {
@@ -271,12 +264,17 @@ void FrmVexo::conte_Click(int index)
         Form_Click();
     switch (index) {
     case 0:
-        Picture3(19).zorder(0);
-        Picture3(19).setVisible(true);
-        for (int n : {35, 36, 38, 39, 40, 9, 16})
-            Picture3(n).setVisible(false);
+        ouvrircommentaires();
+        break;
+    case 1:
+        ouvrirpanligne();
+        if (Picture3(19).visible()) {
+            forms::doEvents();
+            Command8_Click();
+        }
         break;
     case 3:
+        remplirarbremodules();
         Picture3(40).setWidth(4700);
         Picture3(40).zorder(0);
         Picture3(40).setVisible(true);

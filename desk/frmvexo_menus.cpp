@@ -222,7 +222,7 @@ void FrmVexo::Toolbar4_Click(int entree)
     controls::KLBTab& onglet = onglets("Onglet");
     onglet.setCurrentTab(5);
     onglet.setCaption(nompropre(nom));
-    lanceroutil();
+    Onglet_Click();
     forms::doEvents();
 }
 

@@ -309,9 +309,21 @@ void OngletsDroits::setLongueurOnglet(double twips)
 
 void OngletsDroits::setCourant(int onglet)
 {
-    if (onglet >= 1 && onglet <= int(legendes_.size()))
-        courant_ = onglet;
+    if (onglet < 1 || onglet > int(legendes_.size()))
+        return;
+    const bool change = onglet != courant_;
+    courant_ = onglet;
     redessiner();
+    if (change)
+        onClick.raise();
+}
+
+void OngletsDroits::presser(float x, float y)
+{
+    const QPoint point(int(x / 15), int(y / 15));
+    for (int n = 1; n <= nombre(); ++n)
+        if (placeOnglet(n).contains(point))
+            setCourant(n);
 }
 
 QRect OngletsDroits::placeOnglet(int n) const

@@ -136,7 +136,9 @@ public:
     void setLongueurOnglet(double twips);
     double longueurOnglet() const { return longueur_; }
     int courant() const { return courant_; }
+    // Selecting another tab raises Click, as a user's press on it does.
     void setCourant(int onglet);
+    void presser(float x, float y); // in twips of the strip
     // Tab n's place in pixels of the strip.
     QRect placeOnglet(int n) const;
 
