@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libsdl2-dev libwmf-dev libemf2svg-dev ffmpeg
   xvfb xauth x11-utils xdotool libxtst-dev poppler-utils fonts-liberation fonts-dejavu-core
   python3 zip unzip imagemagick lua5.4 gambas3-scripter p7zip-full
-  python3-pyftpdlib python3-pil unrtf libxml2-utils w3c-sgml-lib python3-openssl openssl iputils-ping xdg-utils cups-client python3-tk
+  povray qt6-tools-dev python3-pyftpdlib python3-pil unrtf libxml2-utils w3c-sgml-lib python3-openssl openssl iputils-ping xdg-utils cups-client python3-tk
 )
 
 missing=()
