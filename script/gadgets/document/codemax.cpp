@@ -35,19 +35,8 @@ ocx::CodeMax* editeur(const Element& e)
     return e.comme<ocx::CodeMax>();
 }
 
-std::string textede(const Element& e)
-{
-    ocx::CodeMax* c = editeur(e);
-    return c ? c->text() : std::string();
-}
-
-void fixertexte(const Element& e, const std::string& t)
-{
-    if (ocx::CodeMax* c = editeur(e)) {
-        c->setText(t);
-        c->refresh();
-    }
-}
+constexpr auto textede = document::textede<ocx::CodeMax>;
+constexpr auto fixertexte = document::fixertexte<ocx::CodeMax>;
 
 bool creer(const Element& e)
 {

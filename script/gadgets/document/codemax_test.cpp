@@ -17,17 +17,6 @@ protected:
     {
         return f.element<ocx::CodeMax>(conteneur == 0 ? 53 : 54, n);
     }
-    void ecrire(const char* nom, const QByteArray& contenu)
-    {
-        QFile f(temporaire.filePath(nom));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(contenu);
-    }
-    QByteArray lire(const char* nom)
-    {
-        QFile f(temporaire.filePath(nom));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
-    }
 };
 
 TEST_F(CodeMax, EveryLetterLeavesTheNextStatementItsPlace)

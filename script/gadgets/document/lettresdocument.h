@@ -18,6 +18,21 @@ bool activer(const gadgets::Element& e);     // enabled when not 0
 bool liractif(const gadgets::Element& e);    // 1 or 0
 bool ordre(const gadgets::Element& e);       // 0 front, 1 back
 
+// The text of a box of class T (empty without one); the text set, then
+// the box repainted.
+template <class T> std::string textede(const gadgets::Element& e)
+{
+    T* b = e.comme<T>();
+    return b ? b->text() : std::string();
+}
+template <class T> void fixertexte(const gadgets::Element& e, const std::string& t)
+{
+    if (T* b = e.comme<T>()) {
+        b->setText(t);
+        b->refresh();
+    }
+}
+
 // Decodes a string variable for a text result; a text literal there sets
 // status 1. False when nothing can be handed back.
 bool destination();

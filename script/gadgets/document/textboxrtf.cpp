@@ -36,19 +36,8 @@ ocx::RichTextBox* boite(const Element& e)
     return e.comme<ocx::RichTextBox>();
 }
 
-std::string textede(const Element& e)
-{
-    ocx::RichTextBox* b = boite(e);
-    return b ? b->text() : std::string();
-}
-
-void fixertexte(const Element& e, const std::string& t)
-{
-    if (ocx::RichTextBox* b = boite(e)) {
-        b->setText(t);
-        b->refresh();
-    }
-}
+constexpr auto textede = document::textede<ocx::RichTextBox>;
+constexpr auto fixertexte = document::fixertexte<ocx::RichTextBox>;
 
 // A: the place, the font name, then size, border, colour and tag; the box
 // emptied, brought to the front and shown. A failed read leaves a new box

@@ -22,17 +22,6 @@ protected:
         return f.element<ocx::RichTextBox>(conteneur == 0 ? 51 : 52, n);
     }
     std::string chemin(const char* nom) const { return temporaire.filePath(nom).toStdString(); }
-    void ecrire(const char* nom, const QByteArray& contenu)
-    {
-        QFile f(temporaire.filePath(nom));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(contenu);
-    }
-    QByteArray lire(const char* nom)
-    {
-        QFile f(temporaire.filePath(nom));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
-    }
 };
 
 TEST_F(TextBoxRtf, EveryLetterLeavesTheNextStatementItsPlace)
