@@ -84,6 +84,9 @@ void ITVexoDesk::initialiser()
         for (forms::Control* c : std::initializer_list<forms::Control*>{
                  &Picture3, &Barsys1, &Image18, &Image19, &Image20, &Image22, &Titsys1, &Bbureau2})
             c->creer();
+        // The list's own scroll bar and edit box: without them it lays out
+        // no rows and draws no entry.
+        Bbureau2.creerInterieur();
     }
     hmenu_ = 160;
     fond_ = 0;
