@@ -2,6 +2,7 @@
 
 #include "common/nompropre.h"
 #include "platform/gdi/formes.h"
+#include "script/runwindow/chrome.h"
 #include "script/runwindow/imageschrome.h"
 #include "start/textes.h"
 
@@ -12,18 +13,6 @@ namespace designer
 
 namespace
 {
-
-void etiquette(forms::Label& l, float x, float y, float w, float h, double taille, int alignement = 0)
-{
-    l.move(x, y, w, h);
-    l.setBackStyle(0);
-    l.setAlignment(alignement);
-    l.setUseMnemonic(false);
-    l.setForeColor(0);
-    l.font().setName("Arial");
-    l.font().setSize(taille);
-    l.font().setBold(true);
-}
 
 void image(forms::Image& i, float x, float y, float w, float h, bool etiree)
 {
@@ -87,12 +76,12 @@ void ITCoolwindows::poserpieces()
         if (!c->exists())
             c->creer();
     const Tailles& t = tailles_;
-    etiquette(Label4, 8, 2, 449, 17, 9);
-    etiquette(Label5, 248, 123, float(t.label5), 17, 9);
-    etiquette(Label3, 964, 116, 201, 17, 9, 2);
-    etiquette(Label2, 24, 130, 145, 17, 9);
-    etiquette(Label1, 22, 37, 193, 40, 15.75);
-    etiquette(Label6, 24, 59, 185, 17, 9.75);
+    Vexo::etiquettechrome(Label4, 8, 2, 449, 17, 9);
+    Vexo::etiquettechrome(Label5, 248, 123, float(t.label5), 17, 9);
+    Vexo::etiquettechrome(Label3, 964, 116, 201, 17, 9, 2);
+    Vexo::etiquettechrome(Label2, 24, 130, 145, 17, 9);
+    Vexo::etiquettechrome(Label1, 22, 37, 193, 40, 15.75);
+    Vexo::etiquettechrome(Label6, 24, 59, 185, 17, 9.75);
     image(Image1, 488, 0, float(t.image1), 116, true);
     image(Image14, 934, 148, 231, float(t.image14), true);
     image(Image13, 934, 103, 231, 45, false);

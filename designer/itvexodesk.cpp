@@ -122,7 +122,22 @@ void ITVexoDesk::initialiser()
     Bbureau2.setBorderstyle(0);
     Bbureau2.setBackNormal(0xFFC0C0);
     Bbureau2.setBackSelected(0xFF8080);
+    Bbureau2.setAppearance(0);
+    Bbureau2.font().setName("Arial");
+    Bbureau2.font().setSize(9.75);
+    Bbureau2.font().setBold(true);
+    Bbureau2.setFontNormal(0);
+    Bbureau2.setFontSelected(0);
+    Bbureau2.setBackSelectedG1(0xFF8080);
+    Bbureau2.setBackSelectedG2(0xFFC0C0);
+    Bbureau2.setBoxBorder(0x404040);
+    Bbureau2.setFocus(false);
+    Bbureau2.setWordWrap(false);
+    Bbureau2.setItemHeightAuto(false);
     Bbureau2.setitemHeight(38);
+    Bbureau2.setItemOffset(10);
+    Bbureau2.setItemTextLeft(40);
+    Bbureau2.setSelectModeStyle(3);
     Barsys1.zorder(0);
     setCouleurMasque(cle);
 }
