@@ -67,6 +67,7 @@ void installergadgets()
     installergraphiques();
     installerscene3d();
     installerdessin();
+    installervues();
     // Pictures, sprites and input.
     installersauveur();
     installerimagesmemoire();
@@ -84,6 +85,8 @@ void installergadgets()
     installerhandler(Instr::SPRITE, execsprite);
     installerhandler(Instr::SPRITEMOUSE, execspritemouse);
     installerhandler(Instr::SPRITEANIME, execspriteanime);
+    // Pictures, media and drawing elements.
+    installermedias();
 }
 
 } // namespace Vexo
