@@ -41,7 +41,8 @@ TEST(VueIcones, ItemsAtTheirPlacesAndStrictHitTest)
     EXPECT_EQ(f.vue.add("C:\\p\\jeu", "Jeu", 3), 2);
     f.vue.setPosition(1, 510, 300);
     f.vue.setPosition(2, 60, 50);
-    EXPECT_EQ(f.vue.itemRect(2), QRect(60, 50, ocx::VueIcones::largeurArticle, ocx::VueIcones::hauteurArticle));
+    EXPECT_EQ(f.vue.itemRect(2),
+              QRect(60, 50, ocx::VueIcones::largeurArticle, ocx::VueIcones::hauteurArticle));
     EXPECT_EQ(f.vue.find("C:\\p\\jeu"), 2);
     EXPECT_EQ(f.vue.find("ailleurs"), 0);
     // Strictly inside only: the border counts as outside.
