@@ -8,12 +8,62 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <deque>
+
 namespace controls
 {
+
+namespace
+{
+
+int niveauAttente = 0;
+std::deque<ControleUtilisateur*>& enAttente()
+{
+    static std::deque<ControleUtilisateur*> liste;
+    return liste;
+}
+
+} // namespace
 
 ControleUtilisateur::ControleUtilisateur(forms::Conteneur& conteneur, std::string nom, int index)
     : Control(conteneur, std::move(nom), index)
 {
+}
+
+ControleUtilisateur::~ControleUtilisateur()
+{
+    if (enAttente_)
+        std::erase(enAttente(), this);
+}
+
+ControleUtilisateur::PeintureDifferee::PeintureDifferee()
+{
+    ++niveauAttente;
+}
+
+ControleUtilisateur::PeintureDifferee::~PeintureDifferee()
+{
+    if (--niveauAttente > 0)
+        return;
+    // In the order noted; a repaint may note further controls or end others.
+    while (!enAttente().empty()) {
+        ControleUtilisateur* c = enAttente().front();
+        enAttente().pop_front();
+        c->enAttente_ = false;
+        c->repeindre();
+    }
+}
+
+bool ControleUtilisateur::differerPeinture()
+{
+    if (niveauAttente == 0)
+        return false;
+    if (!enAttente_) {
+        enAttente_ = true;
+        enAttente().push_back(this);
+    }
+    return true;
 }
 
 QWidget* ControleUtilisateur::construireWidget(QWidget* parent)

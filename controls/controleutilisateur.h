@@ -35,6 +35,21 @@ class ControleUtilisateur : public forms::Control, public forms::Conteneur
 public:
     ControleUtilisateur() = default;
     ControleUtilisateur(forms::Conteneur& conteneur, std::string nom, int index = -1);
+    ~ControleUtilisateur() override;
+    ControleUtilisateur(const ControleUtilisateur&) = delete;
+    ControleUtilisateur& operator=(const ControleUtilisateur&) = delete;
+
+    // While one lives, the program's own controls hold their repaints: a
+    // control asked to repaint is noted and repaints once when the last
+    // one ends. For building many controls at once (a loaded design).
+    class PeintureDifferee
+    {
+    public:
+        PeintureDifferee();
+        ~PeintureDifferee();
+        PeintureDifferee(const PeintureDifferee&) = delete;
+        PeintureDifferee& operator=(const PeintureDifferee&) = delete;
+    };
 
     // The property-changed notice (a host in design saves the control again).
     forms::Event<> onProprieteModifiee;
@@ -74,6 +89,11 @@ protected:
     virtual bool touche(QKeyEvent* ke) { return false; }
 
     void proprieteModifiee() { onProprieteModifiee.raise(); }
+    // True while repaints are held: the control is then noted, and
+    // `repeindre()` runs once when the hold ends.
+    bool differerPeinture();
+    // The repaint a held control gets at the end of the hold.
+    virtual void repeindre() {}
     // The body of a plain property setter: once the control is loaded,
     // `champ` takes `valeur`, then `ensuite` shows the change (repaint,
     // change notice). A control that cannot load keeps its value.
@@ -97,7 +117,7 @@ private:
     gdi::Bitmap magasin_;
     gdi::Dc dc_;
     std::optional<gdi::Couleur> masque_;
-    bool aInitialiser_ = false;
+    bool aInitialiser_ = false, enAttente_ = false;
     mutable forms::Echelle echelle_;
 };
 

@@ -260,7 +260,7 @@ KLB_PROPRIETE(bool, WordWrap, setWordWrap, WordWrap_, "WordWrap", true)
 
 void KLBTab::Refresh()
 {
-    if (!exists())
+    if (!exists() || differerPeinture())
         return;
     dessiner();
 }

@@ -94,6 +94,7 @@ protected:
     void initialiser() override;
     void redimensionner() override;
     void apparenceModifiee() override { Refresh(); }
+    void repeindre() override { Refresh(); }
     bool souris(QEvent::Type type, QMouseEvent* me) override;
     bool evenementWidget(QEvent* e) override;
 

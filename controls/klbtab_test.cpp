@@ -203,3 +203,30 @@ TEST_F(KLBTabTest, SampledPixelsOfBothStyles)
     EXPECT_EQ(t.onglet(1)->droite, 60 + 62 - 1);
     EXPECT_EQ(pixel(3, 3), gdi::traduireCouleur(t.BackColor())); // cut corner of tab 0
 }
+
+// Under a repaint hold the strip keeps its picture through any number of
+// changes, then paints once to the very picture an immediate repaint gives;
+// a control ended during the hold is simply dropped.
+TEST_F(KLBTabTest, HeldRepaintsPaintOnceAtTheEnd)
+{
+    const QImage avant = t.imageSurface();
+    {
+        ControleUtilisateur::PeintureDifferee attente;
+        {
+            ControleUtilisateur::PeintureDifferee imbriquee;
+            t.setTabColor(0x0000FF);
+            t.setTabHeight(40);
+        }
+        EXPECT_EQ(t.imageSurface(), avant);
+        auto* ephemere = new KLBTab(f, "KLBTab2");
+        ephemere->move(0, 0, 1500, 1500);
+        ephemere->setTabColor(0x00FF00);
+        delete ephemere;
+        t.setCaption("Un");
+        EXPECT_EQ(t.imageSurface(), avant);
+    }
+    const QImage differee = t.imageSurface();
+    EXPECT_NE(differee, avant);
+    t.Refresh();
+    EXPECT_EQ(t.imageSurface(), differee);
+}

@@ -160,6 +160,7 @@ protected:
     void initialiser() override;
     void redimensionner() override { redimensionnement(); }
     void apparenceModifiee() override { Refresh(); }
+    void repeindre() override { Refresh(); }
     bool souris(QEvent::Type type, QMouseEvent* me) override;
     bool evenementWidget(QEvent* e) override;
     void liberer() override;

@@ -21,7 +21,7 @@ void ThemeButton::fondSurface(gdi::Couleur c)
 
 void ThemeButton::Refresh()
 {
-    if (!dc().valide())
+    if (!dc().valide() || differerPeinture())
         return;
     FillBox(dc(), 0, 0, W(), H(), fond_);
     EdgeMargin_ = 3;

@@ -259,6 +259,7 @@ void fenetreplain(Concepteur& d, ReglagesFenetre& r)
     }
     d.VisuBase.setPicture(dessinplain(s, w, h, fond));
     d.VexoDesk.setVisible(false);
+    d.Coolwindows.setVisible(false);
     d.Picture2.setPicture(
         piecesplain(s, int(d.Picture2.width()), int(d.Picture2.height()), fond, r.coche(1)));
     if (s >= 0 && s <= 3)
@@ -344,8 +345,21 @@ void fenetrecool(Concepteur& d, ReglagesFenetre& r)
     d.titre.setVisible(false);
     d.barremenus.setVisible(false);
     d.VexoDesk.setVisible(false);
+    d.Coolwindows.setVisible(true);
+    d.Visual.zorder(1);
+    d.Coolwindows.zorder(1);
     d.Picture2.move(0, 0, float(w), float(h));
+    d.Coolwindows.move(0, 0, float(w), float(h));
     const int modele = std::max(0, r.theme().listIndex());
+    ITCoolwindows& c = d.Coolwindows;
+    c.setInterface(std::max(0, r.modele().listIndex()));
+    c.setModele(modele);
+    c.setTitre(r.cellule(10).text());
+    c.setLegende1(r.cellule(11).text());
+    c.setLegende2(r.cellule(12).text());
+    c.setLegende3(r.cellule(13).text());
+    c.setLegende4(r.cellule(14).text());
+    c.setBpage(r.entier(15));
     const unsigned fond = modele == 0 ? 0x111111 : 0xFFFFFF;
     d.VisuBase.setBackColor(fond);
     d.Picture2.setBackColor(fond);
@@ -355,8 +369,7 @@ void fenetrecool(Concepteur& d, ReglagesFenetre& r)
         d.Visual.setVisible(false);
         return;
     }
-    const int interface = std::max(0, r.modele().listIndex());
-    if (const auto v = placefeuillecool(interface, r.entier(15), w, h))
+    if (const auto v = placefeuillecool(c.Interface(), c.Bpage(), w, h))
         d.Visual.move(float(v->x()), float(v->y()), float(v->width()), float(v->height()));
     d.Visual.setVisible(true);
     int pages = 1;
@@ -374,6 +387,7 @@ void fenetrebureau(Concepteur& d, ReglagesFenetre& r)
     d.KFeuille.setVisible(false);
     d.titre.setVisible(false);
     d.barremenus.setVisible(false);
+    d.Coolwindows.setVisible(false);
     d.Picture2.move(0, 0, float(w), float(h));
     const unsigned fond = r.couleur(2);
     for (forms::PictureBox* b : {&d.Picture2, &d.Visual, &d.Feuille})

@@ -363,6 +363,13 @@ TEST_F(Fenetre, DeskChromeOnTheSurface)
     v.Image18_Click();
     EXPECT_TRUE(v.Picture3.visible());
     EXPECT_EQ(v.Bbureau2.ListCount(), 3);
+    // The entries are drawn: dark text on the list's light ground.
+    const QImage liste = v.Bbureau2.imageSurface();
+    int sombres = 0;
+    for (int y = 0; y < liste.height(); ++y)
+        for (int x = 0; x < liste.width(); ++x)
+            sombres += QColor(liste.pixel(x, y)).lightness() < 100;
+    EXPECT_GT(sombres, 50);
     v.Image18_Click();
     EXPECT_FALSE(v.Picture3.visible());
     // A panel higher than the space above the bar stands at the top.

@@ -137,9 +137,10 @@ SurfacesConcepteur::SurfacesConcepteur(Module1::FrmVexo& fenetre)
 Concepteur::Concepteur(Module1::FrmVexo& fenetre)
     : SurfacesConcepteur(fenetre), cadrefeuille(Feuille, "Shape1", 0), cadresurface(Picture2, "Shape1", 1),
       Timer1(f, "Timer1"), titre(VisuBase, "Label2", 3), KFeuille(Picture2, "KFeuille"),
-      barremenus(VisuBase, "MMenub"), VexoDesk(Picture2, "VexoDesk"), Combo25(f.Picture3(14), "Combo25"),
-      separateur(f.Picture3(14), "Line3", 50), boiteoutils(f.Picture3(14), "Picture3", 58),
-      Toolbar7(boiteoutils, "Toolbar7"), Toolbar8(f.Picture3(14), "Toolbar8"), elements(Feuille, Picture2),
+      barremenus(VisuBase, "MMenub"), VexoDesk(Picture2, "VexoDesk"), Coolwindows(Picture2, "Coolwindows"),
+      Combo25(f.Picture3(14), "Combo25"), separateur(f.Picture3(14), "Line3", 50),
+      boiteoutils(f.Picture3(14), "Picture3", 58), Toolbar7(boiteoutils, "Toolbar7"),
+      Toolbar8(f.Picture3(14), "Toolbar8"), elements(Feuille, Picture2),
       filtre_(std::make_unique<FiltreElements>(*this))
 {
     curseur = [] { return QCursor::pos(); };
@@ -177,9 +178,10 @@ void Concepteur::construire()
          {static_cast<forms::Control*>(&cadrefeuille), static_cast<forms::Control*>(&cadresurface),
           static_cast<forms::Control*>(&Timer1), static_cast<forms::Control*>(&titre),
           static_cast<forms::Control*>(&KFeuille), static_cast<forms::Control*>(&barremenus),
-          static_cast<forms::Control*>(&VexoDesk), static_cast<forms::Control*>(&Combo25),
-          static_cast<forms::Control*>(&separateur), static_cast<forms::Control*>(&boiteoutils),
-          static_cast<forms::Control*>(&Toolbar7), static_cast<forms::Control*>(&Toolbar8)})
+          static_cast<forms::Control*>(&VexoDesk), static_cast<forms::Control*>(&Coolwindows),
+          static_cast<forms::Control*>(&Combo25), static_cast<forms::Control*>(&separateur),
+          static_cast<forms::Control*>(&boiteoutils), static_cast<forms::Control*>(&Toolbar7),
+          static_cast<forms::Control*>(&Toolbar8)})
         c->creer();
     for (auto& l : libelles)
         l->creer();
@@ -205,6 +207,7 @@ void Concepteur::construire()
     barremenus.setBorderStyle(0);
     barremenus.setVisible(false);
     VexoDesk.setVisible(false);
+    Coolwindows.setVisible(false);
     VexoDesk.icones = [this] { return &f.ImageList3; };
     VexoDesk.onPanneau = [this] { signaler(); };
 

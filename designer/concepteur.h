@@ -16,6 +16,7 @@
 #include "controls/klbtab.h"
 #include "designer/barreboutons.h"
 #include "designer/elements.h"
+#include "designer/itcoolwindows.h"
 #include "designer/itvexodesk.h"
 #include "designer/menus.h"
 #include "platform/forms/combobox.h"
@@ -83,6 +84,7 @@ public:
     controls::KLBTab KFeuille;    // the sheet's tabs, on `Picture2`
     forms::PictureBox barremenus; // MMenub as the preview shows it, on `VisuBase`
     ITVexoDesk VexoDesk;          // the desk's chrome, on `Picture2`
+    ITCoolwindows Coolwindows;    // the themed window's chrome, on `Picture2`
 
     // ---- The panel's controls made here.
     std::array<std::unique_ptr<forms::Label>, 16> libelles; // Label4(0..15)

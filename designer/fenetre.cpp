@@ -173,6 +173,7 @@ void Concepteur::Combo26_Click()
         f.Picture3(28).setVisible(false);
         f.Picture3(29).setVisible(false);
         VexoDesk.setVisible(false);
+        Coolwindows.setVisible(false);
         signaler();
         return;
     }
@@ -189,6 +190,12 @@ void Concepteur::Combo26_Click()
     f.onglets("Onglet3").setEnabled(true);
     f.Picture3(18).setVisible(false);
     Visual.zorder(1);
+    // The themed frame lies behind the sheet.
+    if (k == genrecool)
+        Coolwindows.zorder(1);
+    Coolwindows.setVisible(k == genrecool);
+    if (k != genrebureau)
+        VexoDesk.setVisible(false);
     f.Picture3(28).setVisible(k == genrecool);
     f.Picture3(29).setVisible(k == genrebureau);
     if (k == genrecool)

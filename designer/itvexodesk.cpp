@@ -84,6 +84,9 @@ void ITVexoDesk::initialiser()
         for (forms::Control* c : std::initializer_list<forms::Control*>{
                  &Picture3, &Barsys1, &Image18, &Image19, &Image20, &Image22, &Titsys1, &Bbureau2})
             c->creer();
+        // The list's own scroll bar and edit box: without them it lays out
+        // no rows and draws no entry.
+        Bbureau2.creerInterieur();
     }
     hmenu_ = 160;
     fond_ = 0;
@@ -119,7 +122,22 @@ void ITVexoDesk::initialiser()
     Bbureau2.setBorderstyle(0);
     Bbureau2.setBackNormal(0xFFC0C0);
     Bbureau2.setBackSelected(0xFF8080);
+    Bbureau2.setAppearance(0);
+    Bbureau2.font().setName("Arial");
+    Bbureau2.font().setSize(9.75);
+    Bbureau2.font().setBold(true);
+    Bbureau2.setFontNormal(0);
+    Bbureau2.setFontSelected(0);
+    Bbureau2.setBackSelectedG1(0xFF8080);
+    Bbureau2.setBackSelectedG2(0xFFC0C0);
+    Bbureau2.setBoxBorder(0x404040);
+    Bbureau2.setFocus(false);
+    Bbureau2.setWordWrap(false);
+    Bbureau2.setItemHeightAuto(false);
     Bbureau2.setitemHeight(38);
+    Bbureau2.setItemOffset(10);
+    Bbureau2.setItemTextLeft(40);
+    Bbureau2.setSelectModeStyle(3);
     Barsys1.zorder(0);
     setCouleurMasque(cle);
 }

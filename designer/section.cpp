@@ -1,5 +1,6 @@
 #include "designer/section.h"
 
+#include "controls/controleutilisateur.h"
 #include "designer/apercu.h"
 #include "designer/concepteur.h"
 #include "designer/module2.h"
@@ -340,6 +341,15 @@ bool lire(Concepteur& d, Lecteur& l)
             Module1::indexcourant[std::size_t(t)][std::size_t(c)] =
                 int16_t(std::clamp(*n, -32768LL, 32767LL));
         }
+    // The previews under the surface elements: the themed frame lowest
+    // with the page just above it; the desk's page lowest under its chrome.
+    if (*genre == genrecool) {
+        d.Visual.zorder(1);
+        d.Coolwindows.zorder(1);
+    } else if (*genre == genrebureau) {
+        d.VexoDesk.zorder(1);
+        d.Visual.zorder(1);
+    }
     Module2::champsitf.clear();
     return true;
 }
@@ -386,7 +396,12 @@ bool chargeitf(Concepteur& d, std::string_view texte, std::size_t& position)
     Lecteur l(texte, position);
     const int16_t ggl = d.f.ggl;
     d.f.ggl = 1;
-    const bool lu = lire(d, l);
+    bool lu = false;
+    {
+        // Every element drawn once, when the whole design is in.
+        controls::ControleUtilisateur::PeintureDifferee attente;
+        lu = lire(d, l);
+    }
     d.f.ggl = ggl;
     Module2::champsitf.clear();
     if (lu)
@@ -438,6 +453,7 @@ void razfenetre(Concepteur& d, int genre)
         Module1::indexcourant[std::size_t(t)] = {0, 0};
     }
     d.MMenub = BarreMenus{};
+    d.Coolwindows.setVisible(false);
     f.ggl = ggl;
 }
 

@@ -21,10 +21,7 @@ ChromeCool::ChromeCool(forms::Form& f)
 {
 }
 
-namespace
-{
-
-void etiquette(forms::Label& l, float x, float y, float w, float h, double taille, int alignement = 0)
+void etiquettechrome(forms::Label& l, float x, float y, float w, float h, double taille, int alignement)
 {
     l.move(x, y, w, h);
     l.setCaption("");
@@ -36,6 +33,9 @@ void etiquette(forms::Label& l, float x, float y, float w, float h, double taill
     l.font().setSize(taille);
     l.font().setBold(true);
 }
+
+namespace
+{
 
 void image(forms::Image& i, float x, float y, float w, float h, bool etiree)
 {
@@ -76,12 +76,12 @@ void ChromeCool::concevoir()
     for (int k = 0; k < 8; ++k)
         image(Image7[k], boutons[k][0], boutons[k][1], boutons[k][2], boutons[k][3], false);
     image(Image8, 928, 22, 44, 59, false);
-    etiquette(Label4, 8, 2, 449, 17, 9);
-    etiquette(Label1, 22, 37, 193, 40, 15.75);
-    etiquette(Label6, 24, 59, 185, 17, 9.75);
-    etiquette(Label3, 832, 116, 201, 17, 9, 2);
-    etiquette(Label2, 24, 130, 145, 17, 9);
-    etiquette(Label5, 248, 123, 537, 17, 9);
+    etiquettechrome(Label4, 8, 2, 449, 17, 9);
+    etiquettechrome(Label1, 22, 37, 193, 40, 15.75);
+    etiquettechrome(Label6, 24, 59, 185, 17, 9.75);
+    etiquettechrome(Label3, 832, 116, 201, 17, 9, 2);
+    etiquettechrome(Label2, 24, 130, 145, 17, 9);
+    etiquettechrome(Label5, 248, 123, 537, 17, 9);
     Label1.setCaption("TARVO");
     Label4.setCaption("TARVO");
     Label2.setCaption("--");

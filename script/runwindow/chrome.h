@@ -21,6 +21,10 @@ class Form;
 namespace Vexo
 {
 
+// A label of the chrome at its design place: transparent, Arial bold of
+// that size, black, without text.
+void etiquettechrome(forms::Label& l, float x, float y, float w, float h, double taille, int alignement = 0);
+
 struct ChromeCool {
     explicit ChromeCool(forms::Form& f);
 
