@@ -35,7 +35,8 @@ std::string couleurhtml(int32_t couleur)
     std::string h = hexa;
     if (h.size() < 6)
         h.insert(0, 6 - h.size(), '0');
-    return h.substr(h.size() - 2) + h.substr(2, 2) + h.substr(0, 2);
+    const std::size_t n = h.size();
+    return {h[n - 2], h[n - 1], h[2], h[3], h[0], h[1]};
 }
 
 } // namespace Vexo1
@@ -254,10 +255,7 @@ constexpr gadgets::Lettre lettres[] = {
 // The element number alone names the element; element 2 takes no page offset.
 gadgets::Element nommer(const gadgets::Lettre&)
 {
-    Element e;
-    e.genre = genre;
-    e.index = assurerelement(genre, static_cast<int32_t>(borner(tabargs[0], -1e9, 1e9)));
-    e.fenetre = fenetrechargee();
+    Element e = gadgets::element(0, tabargs[0], genre, false, true);
     e.feuille = e.index != 2;
     return e;
 }

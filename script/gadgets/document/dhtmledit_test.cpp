@@ -73,7 +73,7 @@ TEST_F(DhtmlEdit, ElementTwoKeepsItsLeftOnEveryPage)
 {
     ASSERT_TRUE(
         lancer("", {"SUBROUTINE(1)\nDHTMLEDIT(B, 0, 100, 5, 50, 40)\nDHTMLEDIT(B, 2, 100, 5, 50, 40)\n"
-                    "DHTMLEDIT(C, 0, a0, b)\nDHTMLEDIT(C, 2, a2, b)\nENDSUB(A)\n"}));
+                    "DHTMLEDIT(C, 0, a0, b, c, d)\nDHTMLEDIT(C, 2, a2, b, c, d)\nENDSUB(A)\n"}));
     f.Feuille.move(0, 0, 1200, 400);
     Vexo::decalagepage = 300;
     suivis = {"a0", "a2"};
