@@ -104,8 +104,7 @@ bool creer(const Element& e)
     if (bord == 2)
         listes::decoupefenetre(*d, 3);
     gadgets::ordre(d, 0);
-    d->setBaseUrl(e.index <= 2 ? base(e, *d) : adresse(dossier));
-    d->refresh();
+    d->setBaseUrl(adresse(dossier));
     d->setDocumentHtml(blanche);
     d->setVisible(true);
     return false;
