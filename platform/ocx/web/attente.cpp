@@ -6,7 +6,10 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QThread>
+#include <QWebEnginePage>
 #include <unistd.h>
+
+#include <memory>
 
 namespace ocx::web
 {
@@ -30,6 +33,24 @@ bool attendreque(const std::function<bool()>& fini, const std::function<bool()>&
             QThread::msleep(2);
     }
     return true;
+}
+
+QVariant evaluer(QWebEnginePage& page, const QString& script, const std::function<bool()>& vivant)
+{
+    // The answer may come after the wait gave up: it lands in a state the
+    // callback shares, never in this frame.
+    struct Reponse {
+        bool fini = false;
+        QVariant valeur;
+    };
+    const auto reponse = std::make_shared<Reponse>();
+    page.runJavaScript(script, [reponse](const QVariant& v) {
+        reponse->valeur = v;
+        reponse->fini = true;
+    });
+    if (!attendreque([&reponse] { return reponse->fini; }, vivant))
+        return {};
+    return reponse->valeur;
 }
 
 } // namespace ocx::web

@@ -3,7 +3,12 @@
 // after `WebBrowser::delaiattente` ms).
 #pragma once
 
+#include <QVariant>
+
 #include <functional>
+
+class QString;
+class QWebEnginePage;
 
 namespace ocx::web
 {
@@ -14,5 +19,9 @@ void preparermoteur();
 // Runs the events until `fini` answers true (then true), or until the
 // wait is interrupted, times out or `vivant` answers false (then false).
 bool attendreque(const std::function<bool()>& fini, const std::function<bool()>& vivant = {});
+
+// The value of a script run in the page; an invalid value when the wait
+// ended first.
+QVariant evaluer(QWebEnginePage& page, const QString& script, const std::function<bool()>& vivant);
 
 } // namespace ocx::web

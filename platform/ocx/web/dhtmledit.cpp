@@ -116,14 +116,8 @@ std::optional<std::string> DhtmlEdit::evaluer(const QString& script)
 {
     if (!vue_)
         return std::nullopt;
-    bool fini = false;
-    QVariant valeur;
-    vue_->page()->runJavaScript(script, [&fini, &valeur](const QVariant& v) {
-        valeur = v;
-        fini = true;
-    });
-    if (!web::attendreque([&fini] { return fini; }, [this] { return vue_ != nullptr; }) ||
-        !valeur.isValid() || valeur.isNull())
+    const QVariant valeur = web::evaluer(*vue_->page(), script, [this] { return vue_ != nullptr; });
+    if (!valeur.isValid() || valeur.isNull())
         return std::nullopt;
     return cp1252::fromUnicode(valeur.toString());
 }

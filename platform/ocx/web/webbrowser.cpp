@@ -180,13 +180,9 @@ std::optional<std::string> WebBrowser::evaluer(std::string_view script)
 {
     if (!vue())
         return std::nullopt;
-    bool fini = false;
-    QVariant valeur;
-    vue_->page()->runJavaScript(cp1252::toUnicode(script), [&fini, &valeur](const QVariant& v) {
-        valeur = v;
-        fini = true;
-    });
-    if (!attendreque([&fini] { return fini; }) || !valeur.isValid() || valeur.isNull())
+    const QVariant valeur =
+        web::evaluer(*vue_->page(), cp1252::toUnicode(script), [this] { return vue_ != nullptr; });
+    if (!valeur.isValid() || valeur.isNull())
         return std::nullopt;
     if (valeur.typeId() == QMetaType::Double)
         return cp1252::fromUnicode(QString::number(valeur.toDouble()));
