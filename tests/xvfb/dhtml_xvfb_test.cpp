@@ -27,7 +27,7 @@ TEST_F(Dhtml, AMouseSelectionIsMadeBoldAndReadBack)
     QThread::msleep(300);
     xvfb::cliquer(centre(e, "LABEL", 1));
     QThread::msleep(1500);
-    xvfb::garder(xvfb::capturer(QRect(0, 0, 620, 420)), "dhtml_gras");
+    xvfb::garder(xvfb::capturer(QRect(x - 20, y - 90, 560, 340)), "dhtml_gras");
     xvfb::touche("Escape"); // closes the window
     const QJsonObject f = fin(20000);
     EXPECT_EQ(var(f, "fini"), 1);
