@@ -482,7 +482,7 @@ const std::vector<ConceptionControle> lignes = {
 
     // ---- The desk, over everything (pixels inside).
     {"Picture3", 41, 1, "", G::PictureBox, 0, 0, 19200, 10800, 0, 0, "", VP},
-    {"ListView1", -1, 1, "Picture3(41)", G::ListView, 0, 480, 19200, 10320, 0, 0, "", V},
+    {"ListView1", -1, 1, "Picture3(41)", G::IconView, 0, 480, 19200, 10320, 0, 0, "", V},
     {"Animat1", -1, 1, "Picture3(41)", G::Animation, 8617, 4000, 1965, 1965, 0, 0, "", C},
     {"Picture3", 42, 1, "Picture3(41)", G::PictureBox, 0, 1800, 4560, 6240, 0, 0, "", C}, // desk lists
     {"Shape1", 3, 1, "Picture3(42)", G::Shape, 60, 600, 4440, 5040, 0, 0, "", V},
@@ -490,11 +490,29 @@ const std::vector<ConceptionControle> lignes = {
     {"Bbureau", 1, 1, "Picture3(42)", G::CoolListBox, 120, 720, 4300, 4800, 0, 0, "", C},
     {"Shape1", 4, 1, "Picture3(42)", G::Shape, 3600, 5760, 360, 360, 0, 0, "", V},
     {"Shape1", 5, 1, "Picture3(42)", G::Shape, 4020, 5760, 360, 360, 0, 0, "", V},
+    {"Image2", 25, 1, "Picture3(42)", G::Image, 3660, 5820, 240, 240, 0, 0, "", C},
+    {"Image2", 26, 1, "Picture3(42)", G::Image, 4080, 5820, 240, 240, 0, 0, "", C},
+    {"Label2", 29, 1, "Picture3(42)", G::Label, 180, 180, 4200, 300, 0, 0, "!15", V},
+    {"RoundPict", 0, 1, "Picture3(41)", G::RoundPicture, 5212, 2430, 8775, 5940, 0, 0, "", C},
     {"Picture3", 48, 1, "Picture3(41)", G::PictureBox, 5332, 2550, 8535, 5700, 0, 0, "", C}, // client mode
-    {"Combo35", 9, 1, "Picture3(48)", G::ComboBox, 480, 480, 1200, 330, 0, 0, "", V},
+    {"Label2", 27, 1, "Picture3(48)", G::Label, 360, 180, 7800, 300, 0, 0, "!535", V},
+    {"Label2", 28, 1, "Picture3(48)", G::Label, 360, 540, 7800, 660, 0, 0, "!538", V},
+    {"Check1", 9, 1, "Picture3(48)", G::CheckBox, 360, 1320, 2700, 300, 0, 0, "!394", V},
+    {"Text9", 16, 2, "Picture3(48)", G::TextBox, 3120, 1305, 2400, 330, 2520, 0, "", V},
+    {"Check1", 8, 1, "Picture3(48)", G::CheckBox, 360, 1800, 4800, 300, 0, 0, "!536", V},
+    {"Combo35", 9, 1, "Picture3(48)", G::ComboBox, 5640, 1785, 1200, 330, 0, 0, "", V},
+    {"Check1", 10, 1, "Picture3(48)", G::CheckBox, 360, 2160, 4800, 300, 0, 0, "!537", V},
+    {"Check1", 11, 1, "Picture3(48)", G::CheckBox, 360, 2520, 4800, 300, 0, 0, "!539", V},
+    {"Check1", 12, 1, "Picture3(48)", G::CheckBox, 360, 2880, 4800, 300, 0, 0, "!540", V},
+    {"Check1", 13, 1, "Picture3(48)", G::CheckBox, 360, 3240, 4800, 300, 0, 0, "!541", V},
+    {"Check1", 14, 1, "Picture3(48)", G::CheckBox, 360, 3600, 4800, 300, 0, 0, "!542", V},
+    {"Check1", 15, 1, "Picture3(48)", G::CheckBox, 360, 3960, 4800, 300, 0, 0, "!543", V},
+    {"Check1", 17, 1, "Picture3(48)", G::CheckBox, 360, 4320, 4800, 300, 0, 0, "!688", V},
+    {"Check1", 16, 1, "Picture3(48)", G::CheckBox, 360, 4920, 2700, 300, 0, 0, "!9", V},
+    {"btoolbar7", 10, 1, "Picture3(48)", G::FlatBtn, 6480, 4860, 1680, 390, 0, 0, "!40", V},
     {"Picture3", 45, 1, "Picture3(41)", G::PictureBox, 4920, 1800, 7200, 6240, 0, 0, "", P}, // icon chooser
     {"Shape1", 6, 1, "Picture3(45)", G::Shape, 150, 120, 6900, 6000, 0, 0, "", V},
-    {"Bvueicone", -1, 1, "Picture3(45)", G::ListView, 300, 240, 6600, 5760, 0, 0, "", V},
+    {"Bvueicone", -1, 1, "Picture3(45)", G::IconView, 300, 240, 6600, 5760, 0, 0, "", V},
     {"Picture3", 46, 1, "Picture3(41)", G::PictureBox, 4920, 1800, 7680, 6240, 0, 0, "", P}, // library
     {"Label4", 32, 1, "Picture3(46)", G::Label, 300, 120, 7080, 300, 0, 0, "", V},
     {"Combo1", 8, 1, "Picture3(46)", G::ComboBox, 300, 480, 3000, 330, 0, 0, "", V},
@@ -523,13 +541,24 @@ const std::vector<ConceptionControle> lignes = {
     {"Shape1", 7, 1, "Picture3(50)", G::Shape, 240, 120, 5520, 6000, 0, 0, "", V},
     {"TextCom", 1, 1, "Picture3(50)", G::RichText, 480, 240, 5100, 5760, 0, 0, "", V},
     {"Picture3", 57, 1, "Picture3(41)", G::PictureBox, 15900, 480, 3300, 3630, 0, 0, "", P}, // side bar
-    {"Label2", 7, 4, "Picture3(57)", G::Label, 420, 150, 2700, 270, 0, 330, "", V},
-    {"Label2", 12, 2, "Picture3(57)", G::Label, 420, 1470, 2700, 270, 0, 330, "", V},
-    {"Label2", 56, 2, "Picture3(57)", G::Label, 420, 2130, 2700, 270, 0, 330, "", V},
-    {"Label2", 14, 1, "Picture3(57)", G::Label, 420, 2790, 2700, 270, 0, 0, "", V},
-    {"Picture3", 44, 1, "Picture3(57)", G::PictureBox, 0, 0, 3300, 3630, 0, 0, "", C}, // the desks
+    // The side bar's entries, 24 pixels apart from 16 (their layout for the desk options).
+    {"Label2", 7, 4, "Picture3(57)", G::Label, 420, 240, 2700, 270, 0, 360, "", V},
+    {"Label2", 12, 2, "Picture3(57)", G::Label, 420, 1680, 2700, 270, 0, 360, "", V},
+    {"Label2", 56, 2, "Picture3(57)", G::Label, 420, 2400, 2700, 270, 0, 360, "", V},
+    {"Label2", 14, 1, "Picture3(57)", G::Label, 420, 3120, 2700, 270, 0, 0, "", V},
+    {"Image1", 4, 1, "Picture3(57)", G::Image, 120, 240, 240, 240, 0, 0, "", V},
+    {"Image1", 0, 1, "Picture3(57)", G::Image, 120, 600, 240, 240, 0, 0, "", V},
+    {"Image1", 2, 1, "Picture3(57)", G::Image, 120, 960, 240, 240, 0, 0, "", V},
+    {"Image1", 3, 1, "Picture3(57)", G::Image, 120, 1320, 240, 240, 0, 0, "", V},
+    {"Image1", 5, 2, "Picture3(57)", G::Image, 120, 1680, 240, 240, 0, 360, "", V},
+    {"Image1", 27, 2, "Picture3(57)", G::Image, 120, 2400, 240, 240, 0, 360, "", V},
+    {"Image1", 8, 1, "Picture3(57)", G::Image, 120, 3120, 240, 240, 0, 0, "", V},
+    {"Picture3", 44, 1, "Picture3(57)", G::PictureBox, 0, 0, 3270, 4710, 0, 0, "", C}, // the desks
     {"Image4", 17, 12, "Picture3(44)", G::Image, 120, 135, 240, 240, 0, 285, "", V},
     {"Label2", 15, 12, "Picture3(44)", G::Label, 420, 120, 2700, 255, 0, 285, "", V},
+    {"Picture3", 49, 1, "Picture3(57)", G::PictureBox, 0, 0, 3270, 4710, 0, 0, "", C}, // the managers
+    {"Image4", 5, 12, "Picture3(49)", G::Image, 120, 260, 240, 240, 0, 360, "", C},
+    {"Label2", 30, 12, "Picture3(49)", G::Label, 420, 240, 2700, 255, 0, 360, "", C},
     {"Barsys1", -1, 1, "Picture3(41)", G::PictureBox, 0, 0, 19200, 480, 0, 0, "", VP},
     {"Image4", 3, 1, "Barsys1", G::Image, 0, 0, 828, 480, 0, 0, "", V},
     {"Image4", 29, 1, "Barsys1", G::Image, 0, 0, 828, 480, 0, 0, "", C},
@@ -540,6 +569,8 @@ const std::vector<ConceptionControle> lignes = {
     {"Label7", 0, 1, "Barsys1", G::Label, 14400, 120, 4200, 255, 0, 0, "1", V},
     {"Image4", 30, 1, "Barsys1", G::Image, 18840, 120, 240, 240, 0, 0, "", V},
     {"Label7", 1, 1, "Barsys1", G::Label, 18240, 120, 960, 255, 0, 0, "", V},
+    {"RoundPict", 1, 1, "Picture3(41)", G::RoundPicture, 0, 0, 3000, 3000, 0, 0, "", C},
+    {"InfoBulle1", -1, 1, "Picture3(41)", G::InfoBulle, 0, 0, 1500, 1260, 0, 0, "", C},
 };
 
 } // namespace

@@ -46,6 +46,10 @@ enum class Genre : uint8_t {
     Video,
     UpDown,
     TabStrip,
+    // Controls of the desk.
+    IconView,    // a list view in icon mode
+    InfoBulle,   // the balloon
+    RoundPicture // a rounded frame
 };
 
 // Flags of a row.

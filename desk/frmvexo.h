@@ -25,8 +25,10 @@
 
 #include "controls/coollistbox.h"
 #include "controls/flatbtn.h"
+#include "controls/infobulle.h"
 #include "controls/klbtab.h"
 #include "controls/listeimages.h"
+#include "controls/roundpicture.h"
 #include "controls/toolboxbar.h"
 #include "desk/arbre.h"
 #include "desk/disposition.h"
@@ -45,13 +47,17 @@
 #include "platform/forms/shape.h"
 #include "platform/forms/textbox.h"
 #include "platform/ocx/editeurcode.h"
+#include "platform/ocx/listview.h"
 #include "platform/ocx/richtextbox.h"
+#include "start/options.h"
 
 #include <QObject>
+#include <QPoint>
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -77,6 +83,14 @@ extern int16_t verrououtil;   // 1 while a tool window loads
 extern int16_t fenetrecachee; // 1 while a script keeps the desktop's panels out of sight
 extern int16_t optionsdejalues;
 extern std::string chemincourant; // <data>\vexo\<bank>\ of the program panel
+// A run that the tab bar, the launcher or a manager started in the run-time
+// window beside the desk: 0 none, 1 running, 2 ended.
+extern int16_t etatfenetreexec;
+extern int16_t sansretourprog;      // 1 while a manager program of the banks holds the main window
+extern int16_t managerdepuisbureau; // 2 while a manager started from the side bar holds it
+// The client-mode lock of the desk (-1 locked, 0 open): the first value of
+// the desk options.
+int16_t& modeclient();
 // The designer's current element per element type (0..44) and surface (0 sheet, 1 window).
 extern std::array<std::array<int16_t, 2>, 45> indexcourant;
 
@@ -102,6 +116,12 @@ public:
     forms::Line& Line3(int i) { return controle<forms::Line>("Line3", i); }
     forms::Label& Label2(int i) { return controle<forms::Label>("Label2", i); }
     forms::Label& Label7(int i) { return controle<forms::Label>("Label7", i); }
+    forms::CheckBox& Check1(int i) { return controle<forms::CheckBox>("Check1", i); }
+    forms::TextBox& Text9(int i) { return controle<forms::TextBox>("Text9", i); }
+    controls::RoundPicture& RoundPict(int i) { return controle<controls::RoundPicture>("RoundPict", i); }
+    controls::InfoBulle& InfoBulle1() { return controle<controls::InfoBulle>("InfoBulle1"); }
+    ocx::ListView& ListView1() { return controle<ocx::ListView>("ListView1"); }
+    ocx::ListView& Bvueicone() { return controle<ocx::ListView>("Bvueicone"); }
     forms::Image& Image1(int i) { return controle<forms::Image>("Image1", i); }
     forms::Image& Image2(int i) { return controle<forms::Image>("Image2", i); }
     forms::Image& Image4(int i) { return controle<forms::Image>("Image4", i); }
@@ -178,20 +198,114 @@ public:
     void razindexcourant();
     // The designed window's settings back to their starting values, window kind 3.
     void valeursconcepteur();
-    void placericones();
     void preparerfichemot(Disposition& d);
 
     // Routines of the launcher's tab bars, the explorer and the designer
     // that the load and the callbacks call; their parts of the desk give
     // them their work.
-    void Confprotb() {} // the side-bar menu laid out for the desk options
     void Onglet_Click() {}
     void Onglet1_Click() {}
-    void creervignette(int) {}
     void listerimagesdossier() {}
     void listerobjetsdossier() {}
     void Combo26_Click() { combo("Combo26").onClick.raise(); } // the designer handles it
     void viderbarredocs() {}
+    // Stand-ins for routines of the utilities panel that the desk calls,
+    // until that part is in.
+    void listersauvegardes(int) {}
+    void ccontexte_Click(int) {}
+    void afficheth() {}
+
+    // ---- The desk shell (frmvexo_bureau_*.cpp).
+    // Click state of the desk icons: 0 idle, 1 while an icon's program
+    // starts, 2 after a right press (the click that follows only resets it).
+    int16_t etatclic = 0;
+    int16_t execbureau = 0;       // 1 while a desk road runs
+    int16_t lancementencours = 0; // 1 while a program of the desk list starts
+    // The desk lists: texts (index 0 "Root" or the back entry), last index
+    // used, page shown; the list the page arrows act on (0 folders, 1 programs).
+    std::array<std::string, 52> tabrepertoires, tabprogs;
+    int16_t nbrepertoires = 0, pagerepertoires = 0, nbprogs = 0, pageprogs = 0, listeaffichee = 0;
+    // The last program started from the desk list: project, folder, name.
+    std::string projetchoisi, repertoirechoisi, progchoisi;
+    // What "Copier" remembers: a program (name, folder) and a folder (name, path).
+    std::string progcopie, cheminprogcopie, repcopie, cheminrepcopie;
+    int16_t cibleicone = 0; // the icon chooser: 0 desktop icons, 1 system-bar icons
+    int16_t iconepopup = 0; // the Image1 icon whose balloon opened last
+    // The options file read last, where a password kept in clear is replaced by its hash.
+    std::string fichieroptions;
+
+    // Entry points of a program road.
+    enum class Depart { Liste, IconeBureau, IconeBarre };
+    // The desk lists.
+    void listerrepertoiresbureau();
+    void afficherpagerepertoires();
+    void listerprogsbureau();
+    void afficherpageprogs();
+    void pagerlistesbureau(int icone); // launcher icons 25 (previous) and 26 (next)
+    void Bbureau_Click(int index);
+    void Bbureau_MouseDown(int index, int bouton);
+    void Bbureau_MouseUp(int index, int bouton);
+    // The road and its entry points.
+    void lancerprogramme(Depart entree, const std::string& programme, const std::string& vignette,
+                         int emplacement = 0, const std::string& fichierentree = {});
+    void creervignette(int n);
+    void ListView1_ItemClick(int article);
+    void lancerprogbarre(int emplacement);
+    // The icons.
+    void afficherbureau(int mode);
+    void placericones();
+    void Bvueicone_ItemClick(int article);
+    void remplirchoixicones(int cible);
+    // The balloon menus.
+    void choisirmenu();
+    void executermenu(int code, int choix);
+    void afficherbulleinfo(const std::string& chemin, int largeur, int hauteur);
+    void ListView1_MouseDown(int bouton);
+    void ListView1_MouseUp(int bouton);
+    void choisirmenuicone(int choix);
+    void choisirmenubureau(int choix);
+    void Image1_MouseDown(int index, int bouton);
+    void Image1_MouseUp(int index, int bouton);
+    void choisirmenubarre(int choix);
+    void ouvrirmenuprog();
+    void choisirmenuprog(int choix);
+    void choisirmenulisteprogs(int choix);
+    void choisirmenulisterep(int choix);
+    void choisirmenurep(int choix);
+    // Programs and folders of the desk.
+    void creerprogbureau();
+    void renommerprogbureau();
+    void supprimerprogbureau();
+    void copierprogbureau();
+    void collerprogbureau();
+    void effacervignette();
+    void creerrepbureau();
+    void renommerrepbureau();
+    void supprimerrepbureau();
+    void copierrepbureau();
+    void collerrepbureau();
+    void ouvrirgestionbureau();
+    // The side bar and the bars.
+    void Image1_Click(int index);
+    void Label7_Click(int index);
+    void basculermenulateral();
+    void placerbandeau();
+    void Image4_Click(int index);
+    void Label2_Click(int index);
+    void Barsys1_Click();
+    // Desks and their options.
+    void lirenomsbureaux();
+    void changerbureau(int bureau);
+    void renommerbureau(int bureau);
+    void lireoptionsbureau();
+    void Confprotb();
+    void enregistreroptions();
+    // The desk password asked while the client mode locks the desk: true
+    // when the desk may go on (then unlocked).
+    bool motdepasseclient();
+    // The client-mode panel from the general options, as the start chooser read them.
+    void paneloptionsgeneral();
+    void listemanagers();
     void listermotscles() {}
     void replierfichemot() {}
     void fermerpanligne() {}
@@ -419,8 +533,6 @@ private:
     void razinterpreteurattendu();
     void contournotes();
     // Fillers of the load's lists.
-    void listerrepertoiresbureau();
-    void lirenomsbureaux();
     void listerdossiersnotes();
     void listerdocs();
     void listerimages();
@@ -432,8 +544,6 @@ private:
     void remplirbarremodules() {}
     void remplirbarreclasses() {}
     void remplirbarrevideos() {}
-    void afficherbureau(int) {}
-    void listemanagers() {}
     // The protocol.
     void fermeroutil(int numero);
     void rappeloutil(int numero);
@@ -450,6 +560,26 @@ private:
     void Form_Unload();
     // The state file.
     void suivreetat();
+    // The desk shell's own steps.
+    void brancherbureau();
+    void concevoirbureau();
+    void cacherpanneaux(std::initializer_list<int> panneaux);
+    void sauvernote();
+    void finirexecutionbureau(bool memesifini);
+    void lancerprogliste();
+    void rangerbureau(int article);
+    bool ouvrirbulle(int code, int x, int y);
+    void montrerbulle();
+    void placerbullecoin(int x, int y);
+    void placerbulleliste(int x, int y, bool decale);
+    QPoint pointeurbureau();
+    void ouvrirediteur(const std::string& projet, const std::string& dossier, const std::string& programme);
+    void revenirbureau();
+    void ouvrirlogitheque(const std::string& dossier, const std::string& nom);
+    void couleurnuance(int index);
+    void remplirpaneloptions(const OptionsDemarrage& options);
+    void outilabsent();
+    std::string etiquetteemplacement(int emplacement);
 
     std::map<std::string, Entree, std::less<>> controles_;
     std::vector<forms::Control*> ordre_; // in the order made: containers first
@@ -464,8 +594,10 @@ private:
 
 // The last step of start-up: the main window loads (behind the splash),
 // the start chooser shows, then the main window; false when the user quit
-// in the chooser.
+// in the chooser. The second form acts on the given main window (the way
+// back from the desk to the chooser).
 bool affichebureau();
+bool affichebureau(FrmVexo& f);
 // Lets the start windows reach the desk (HoteBureau).
 void installerhotebureau();
 

@@ -36,35 +36,6 @@ void FrmVexo::montrer()
         fenetre->setWindowState(fenetre->windowState() | Qt::WindowFullScreen);
 }
 
-// The desk again on the start desk of the options (the chooser has read
-// them): its name, project, wallpaper, colours and icons.
-void FrmVexo::dembur()
-{
-    const int bureau = optionsdemarrage.bureaudemarrage;
-    if (bureau >= 1 && bureau <= 12)
-        bpgbur = int16_t(bureau);
-    Label7(0).setCaption(Label2(14 + bpgbur).caption());
-    projetbureau = "vexo3\\projet" + std::to_string(bpgbur);
-    projetcourant = projetbureau;
-    fichiers::creerChemin(dossierdonnees + "\\vexo\\" + projetbureau);
-    Bbureau(1).Clear();
-    Bbureau(1).setVisible(false);
-    forms::doEvents();
-    listerrepertoiresbureau();
-    const std::string image = dossierdonnees + "\\tarvo\\img\\" + std::to_string(bpgbur) + ".jpg";
-    if (fichiers::estDossier(dossierdonnees + "\\tarvo\\img") && fichiers::estFichier(image)) {
-        QImage fond(chemins::versLocal(image));
-        if (!fond.isNull())
-            vue("ListView1").setFond(fond);
-        forms::doEvents();
-    }
-    appliquercouleurs();
-    const std::string clair = dossierdonnees + "\\tarvo\\img\\" + std::to_string(bpgbur) + ".dat";
-    if (fichiers::estFichier(clair))
-        vue("ListView1").setCouleurTexte(fondclair(clair) ? 0x303030 : 0xFFFFFF);
-    afficherbureau(1);
-}
-
 // The keyword help panel's empty state: its places in the layout, its
 // texts and lists here.
 void FrmVexo::preparerfichemot(Disposition& d)
@@ -100,25 +71,11 @@ public:
         f.Picture3(41).zorder(0);
         f.Picture3(41).setVisible(true);
         optionsdejalues = -1;
+        f.paneloptionsgeneral();
         f.dembur();
     }
     void Confprotb() override { forms::instance<FrmVexo>().Confprotb(); }
-    bool deverrouiller() override
-    {
-        if (optionsdemarrage.modeclient == 0 || optionsdemarrage.motdepasse.empty())
-            return true;
-        Frmrequete& requete = forms::instance<Frmrequete>();
-        requete.cod = 0;
-        requete.pas = "*";
-        requete.leno.clear();
-        requete.Legende1 = nompropre(texte(394));
-        requete.show(forms::Modal);
-        if (!motdepassecorrect(optionsdemarrage.motdepasse, requete.Chaine))
-            return false;
-        optionsdemarrage.modeclient = 0;
-        forms::instance<FrmVexo>().Confprotb();
-        return true;
-    }
+    bool deverrouiller() override { return forms::instance<FrmVexo>().motdepasseclient(); }
 };
 
 HoteBureauVexo hote;
@@ -132,7 +89,11 @@ void installerhotebureau()
 
 bool affichebureau()
 {
-    FrmVexo& f = forms::instance<FrmVexo>();
+    return affichebureau(forms::instance<FrmVexo>());
+}
+
+bool affichebureau(FrmVexo& f)
+{
     // The splash stays on the screen until the chooser is: no blank
     // screen between them.
     f.garderdemarrage = true;
@@ -151,6 +112,7 @@ bool affichebureau()
     forms::doEvents();
     if (choix.quitter || forms::applicationQuitte() || !f.isLoaded())
         return false;
+    f.paneloptionsgeneral();
     f.montrer();
     forms::cederSiSaisie();
     f.razlpa0();

@@ -108,8 +108,6 @@ void FrmVexo::listesimages()
 {
     for (int i = 0; i <= 8; ++i)
         docmodele(i).setImageList(&ImageList1);
-    vue("ListView1").setIcones(&ImageList3);
-    vue("Bvueicone").setIcones(&ImageList3);
     Bbureau(1).SetImageList(&ImageList1);
     Bbureau(0).SetImageList(&ImageList1);
 }
@@ -121,10 +119,10 @@ void FrmVexo::papierpeint()
     if (fichiers::estFichier(image)) {
         QImage fond(chemins::versLocal(image));
         if (!fond.isNull())
-            vue("ListView1").setFond(fond);
+            ListView1().setPicture(fond);
     }
     const std::string clair = dossierdonnees + "\\tarvo\\img\\" + std::to_string(bpgbur) + ".dat";
-    vue("ListView1").setCouleurTexte(fondclair(clair) ? 0x303030 : 0xFFFFFF);
+    ListView1().setForeColor(fondclair(clair) ? 0x303030 : 0xFFFFFF);
 }
 
 // Step 25: the default desk picture, written once beside the program from
@@ -134,7 +132,7 @@ void FrmVexo::imagebureaudefaut()
     const std::string chemin = dossierprogramme + "\\data\\VexoDesk.bmp";
     if (fichiers::existe(chemin))
         return;
-    const QImage fond = vue("ListView1").fond();
+    const QImage fond = ListView1().picture();
     if (fond.isNull())
         return;
     QByteArray octets;
@@ -254,6 +252,7 @@ void FrmVexo::Form_Load()
     remplirbarrevideos();
     arbre("TreeView2").setBackColor(0xEEEEEE);
     projetbureau = "vexo3\\projet1";
+    fichieroptions = dossierdonnees + "\\conf\\tarvo.dat";
     listerrepertoiresbureau();
     remplirvueicones();
     placericones();

@@ -190,7 +190,7 @@ void FrmVexo::concevoir()
 
     // The desk and its bars.
     Picture3(41).setBackColor(bureau);
-    vue("ListView1").setBackColor(bureau);
+    ListView1().setBackColor(bureau);
     for (int n : {0, 1, 2}) {
         forms::Label& l = Label7(n);
         l.setBackStyle(0);
@@ -225,6 +225,7 @@ void FrmVexo::concevoir()
     Picture3(67).setBackColor(0xF8F8F8);
     Picture3(67).setForeColor(gdi::Couleur(couleurcadre));
     Picture3(67).setScaleMode(forms::ScaleMode::Twips);
+    concevoirbureau();
 }
 
 } // namespace Module1

@@ -76,6 +76,12 @@ std::unique_ptr<forms::Control> fabriquer(Genre g, forms::Conteneur& c, const st
         return std::make_unique<ocx::UpDown>(c, nom, index);
     case Genre::TabStrip:
         return std::make_unique<OngletsDroits>(c, nom, index);
+    case Genre::IconView:
+        return std::make_unique<ocx::ListView>(c, nom, index);
+    case Genre::InfoBulle:
+        return std::make_unique<controls::InfoBulle>(c, nom, index);
+    case Genre::RoundPicture:
+        return std::make_unique<controls::RoundPicture>(c, nom, index);
     }
     return nullptr;
 }
@@ -85,6 +91,7 @@ std::unique_ptr<forms::Control> fabriquer(Genre g, forms::Conteneur& c, const st
 FrmVexo::FrmVexo() : Form("FrmVexo")
 {
     creercontroles();
+    brancherbureau();
     brancherediteur();
     onLoad = [this] { Form_Load(); };
     onUnload = [this](int&) { Form_Unload(); };

@@ -72,8 +72,7 @@ void FrmVexo::appliquercouleurs()
         Shape1(n).setBackColor(c2);
     for (int n : formes)
         Shape1(n).setBorderColor(c3);
-    vue("Bvueicone").setBackColor(c1);
-    vue("Bvueicone").redessiner();
+    Bvueicone().setBackColor(c1);
     for (int n : {66, 75, 94, 96})
         Line3(n).setBorderColor(c3);
     for (int n : {32, 33}) {

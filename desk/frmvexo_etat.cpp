@@ -100,6 +100,17 @@ void lignesliste(QJsonObject& o, forms::Control& c, const QRect& ecran)
                 cool->rectligne(r).versQRect().translated(ecran.topLeft() + surface.topLeft());
             lignes.append(ligne(texte, place));
         }
+    } else if (auto* vue = dynamic_cast<ocx::ListView*>(&c)) {
+        for (int i = 1; i <= vue->count(); ++i)
+            lignes.append(ligne(vue->item(i)->Text, vue->itemRect(i).translated(ecran.topLeft())));
+    } else if (auto* bulle = dynamic_cast<controls::InfoBulle*>(&c)) {
+        // The balloon's menu entries, where its list shows them.
+        auto* w = qobject_cast<QListWidget*>(bulle->List1.widgetQt());
+        for (int i = 0; w && w->isVisible() && i < bulle->List1.listCount(); ++i) {
+            const QRect r = w->visualItemRect(w->item(i));
+            lignes.append(
+                ligne(bulle->List1.list(i), QRect(w->viewport()->mapToGlobal(r.topLeft()), r.size())));
+        }
     } else if (auto* combo = dynamic_cast<forms::ComboBox*>(&c)) {
         for (int i = 0; i < combo->listCount(); ++i) {
             QJsonObject l;

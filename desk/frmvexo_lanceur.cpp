@@ -252,7 +252,7 @@ static void retourchoix(FrmVexo& f)
     f.progmemo = f.nomprogcourant;
     f.listesarefaire = !f.banquememo.empty() && !f.repertoirememo.empty() && !f.progmemo.empty() ? 1 : 0;
     f.hide();
-    affichebureau();
+    affichebureau(f);
     f.lanceuroccupe = 0;
     f.retourmanager = 0;
     if (!cp1252::trim(f.Text1().text()).empty()) {
@@ -301,6 +301,8 @@ void FrmVexo::Image2_Click(int index)
     if (!premiergroupe) {
         if (index == 23)
             ouvriroutil(index);
+        if (index == 25 || index == 26)
+            pagerlistesbureau(index);
         return;
     }
     if (index != 7)

@@ -202,36 +202,10 @@ void FrmVexo::razvariables()
 // One item per picture of the 32-pixel list: key "ico" and n, text n, icon n.
 void FrmVexo::remplirvueicones()
 {
-    VueListe& vue = this->vue("Bvueicone");
-    for (int n = 1; n <= ImageList3.nombre(); ++n)
-        vue.ajouter({"ico" + std::to_string(n), std::to_string(n), n});
-    vue.redessiner();
+    remplirchoixicones(0);
 }
 
 // ---- Folders, programs, notes and libraries.
-
-void FrmVexo::listerrepertoiresbureau()
-{
-    controls::CoolListBox& liste = Bbureau(0);
-    liste.Clear();
-    liste.AddItem("Root", 1, 1);
-    int nombre = 0;
-    for (const std::string& nom : dossiers(dossierdonnees + "\\vexo\\" + projetbureau + "\\")) {
-        const std::string minuscules = cp1252::lower(nom);
-        if (finit(minuscules, "-ddn") || minuscules.rfind("bank-", 0) == 0)
-            continue;
-        if (++nombre > 50)
-            break;
-        liste.AddItem(minuscules, 1, 1);
-    }
-}
-
-void FrmVexo::lirenomsbureaux()
-{
-    const NomsBureaux noms = Module1::lirenomsbureaux(dossierdonnees);
-    for (int n = 1; n <= 12; ++n)
-        Label2(14 + n).setCaption(noms[std::size_t(n - 1)]);
-}
 
 void FrmVexo::listerdossiersnotes()
 {
@@ -267,23 +241,6 @@ void FrmVexo::listerobjets()
         Combo1(n).clear();
     for (const std::string& nom : dossiers(dossierracine + "\\COMMON\\data\\objets\\"))
         Combo1(14).addItem(nompropre(nom));
-}
-
-// The visible program icons of the system bar, 32 pixels apart from 44, or
-// centred in the bar in display mode 0.
-void FrmVexo::placericones()
-{
-    std::vector<forms::Image*> visibles;
-    for (int i = 10; i <= 25; ++i)
-        if (Image1(i).visible())
-            visibles.push_back(&Image1(i));
-    float x = 44;
-    if (modeaffichage == 0)
-        x = (Barsys1().scaleWidth() - 32.0f * float(visibles.size())) / 2;
-    for (forms::Image* icone : visibles) {
-        icone->setLeft(x);
-        x += 32;
-    }
 }
 
 } // namespace Module1

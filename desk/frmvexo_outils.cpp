@@ -5,6 +5,8 @@
 #include "desk/frmvexo.h"
 
 #include "platform/forms/application.h"
+#include "platform/fs/fichiers.h"
+#include "script/runwindow/etatfenetre.h"
 #include "start/globales.h"
 
 namespace Module1
@@ -119,11 +121,17 @@ void FrmVexo::apresoutil(int vignette)
     if (Picture3(41).visible()) {
         if (modeaffichage == 0)
             Picture3(47).setVisible(false);
-        vue("ListView1").refresh();
+        ListView1().refresh();
         forms::doEvents();
     }
-    if (vignette > 0)
+    if (vignette > 0) {
         creervignette(vignette);
+    } else if (vignette < 0 && Vexo::faireminiature == 1) {
+        // A tool whose number is a system-bar slot's makes no thumbnail:
+        // the program of that slot keeps its own.
+        fichiers::supprimerFichier(dossiertemporaire + "\\capture.bmp");
+        Vexo::faireminiature = 0;
+    }
     garderediteur = 0;
     if (!progsauve.empty() && gti == 1) {
         nomprogcourant = progsauve;
@@ -184,7 +192,7 @@ void FrmVexo::fermcherche()
 void FrmVexo::fermdhtml()
 {
     editeurwebactif = 0;
-    apresoutil(10);
+    apresoutil(-1);
 }
 
 void FrmVexo::fermsit1()
@@ -194,7 +202,7 @@ void FrmVexo::fermsit1()
 
 void FrmVexo::fermAudio()
 {
-    apresoutil(21);
+    apresoutil(-1);
 }
 
 // ---- The other callbacks.

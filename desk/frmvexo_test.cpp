@@ -142,8 +142,8 @@ TEST_F(Fenetre, CaptionsComeFromTheTextTable)
     EXPECT_EQ(f->Combo3(3).text(), "Arial");
     EXPECT_EQ(f->Combo3(10).text(), "10");
     EXPECT_EQ(f->Text15(12).font().size(), 10);
-    EXPECT_EQ(f->vue("Bvueicone").articles().size(), 150u);
-    EXPECT_EQ(f->vue("Bvueicone").articles().front().cle, "ico1");
+    EXPECT_EQ(f->Bvueicone().count(), 150);
+    EXPECT_EQ(f->Bvueicone().item(1)->Key, "ico1");
     EXPECT_FALSE(f->Text1().tabStop());
     EXPECT_EQ(f->ImageList1.nombre(), 377);
     EXPECT_EQ(f->ImageList8.nombre(), 225);
@@ -377,7 +377,7 @@ TEST_F(Fenetre, DeskListsAndDefaultDeskPicture)
     f->Bbureau(0).ItemText(1, texte1);
     EXPECT_EQ(f->Bbureau(0).ListCount(), 2);
     EXPECT_EQ(texte0, "Root");
-    EXPECT_EQ(texte1, "jeux");
+    EXPECT_EQ(texte1, "Jeux");
     EXPECT_EQ(f->controle<forms::ListBox>("Combo4").listCount(), 3); // Root, Bank-A, Jeux
     EXPECT_EQ(f->controle<forms::ListBox>("Combo2").listCount(), 1);
     EXPECT_EQ(f->controle<forms::ListBox>("Combo2").list(0), "Calcul");

@@ -9,6 +9,7 @@
 #include "platform/shell/barre_taches.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
@@ -65,12 +66,13 @@ void otedessus(forms::Form& fenetre)
 
 bool peindremaintenant(forms::Form& fenetre)
 {
-    QWidget* w = fenetre.fenetreQt();
+    // The window may close while it is waited for: the wait ends then.
+    const QPointer<QWidget> w = fenetre.fenetreQt();
     if (!w || !w->isVisible())
         return false;
-    const auto montree = [w] { return w->windowHandle() && w->windowHandle()->isExposed(); };
+    const auto montree = [w] { return !w || (w->windowHandle() && w->windowHandle()->isExposed()); };
     forms::waitUntil(montree, 1000);
-    if (!montree())
+    if (!w || !montree())
         return false;
     w->repaint();
     QGuiApplication::sync();

@@ -19,10 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/compilation.h"
 #include "platform/forms/application.h"
 #include "platform/fs/chemins.h"
-#include "script/compiler/compilateur.h"
-#include "script/compiler/syntaxe.h"
 #include "script/gadgets/gadgets.h"
 #include "script/interpreter/vexo.h"
 #include "script/runwindow/frmvexo1.h"
@@ -33,23 +32,6 @@
 
 namespace
 {
-
-void compiler(const std::vector<std::string>& sources)
-{
-    Vexo::initsyntaxe();
-    Vexo::razinterpreteur(1);
-    Vexo::initmoteur();
-    int16_t numero = 10;
-    for (const std::string& source : sources) {
-        Vexo::textesource = source;
-        Vexo::compiler(numero, 0);
-        numero += 10;
-        if (Vexo::etatexec != 0) {
-            std::fprintf(stderr, "compile error %d\n", Vexo::etatexec);
-            std::exit(1);
-        }
-    }
-}
 
 // A ball of 64 x 64 on white (the transparent colour), and a 256 x 256
 // picture with a white frame.
@@ -103,7 +85,7 @@ int main(int argc, char** argv)
     ecrireimages(dossier);
     Vexo::FrmVexo1& f = Vexo::frmvexo1();
 
-    compiler({scene});
+    banc::compiler({scene});
     Vexo::ouvrirprogramme(nullptr, 1);
     forms::doEvents();
     double somme = 0, pire = 0;
@@ -120,7 +102,7 @@ int main(int argc, char** argv)
     f.term_Click();
     forms::doEvents();
 
-    compiler({copies, copier});
+    banc::compiler({copies, copier});
     Vexo::ouvrirprogramme(nullptr, 1);
     forms::doEvents();
     f.OPicture[3].move(0, 0, 800, 600);

@@ -5,9 +5,11 @@
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QPasswordDigestor>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <vector>
 
 namespace Module1
@@ -17,12 +19,7 @@ namespace
 {
 
 constexpr std::string_view prefixe = "pbkdf2-sha256$";
-
-bool chiffres(std::string_view s, int (*classe)(int))
-{
-    return !s.empty() && std::all_of(s.begin(), s.end(),
-                                     [classe](char c) { return classe(static_cast<unsigned char>(c)) != 0; });
-}
+constexpr int tailledigest = 32;
 
 std::vector<std::string_view> champs(std::string_view s)
 {
@@ -36,6 +33,37 @@ std::vector<std::string_view> champs(std::string_view s)
     return parts;
 }
 
+// Standard base64, padding required: none when the text is not.
+std::optional<QByteArray> base64(std::string_view s)
+{
+    const auto r =
+        QByteArray::fromBase64Encoding(QByteArray(s.data(), qsizetype(s.size())),
+                                       QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
+    if (!r || s.empty() || s.size() % 4 != 0)
+        return std::nullopt;
+    return r.decoded;
+}
+
+QByteArray deriver(std::string_view tape, const QByteArray& sel, int iterations)
+{
+    const QByteArray utf8 = QByteArray::fromStdString(cp1252::toUtf8(cp1252::trim(tape)));
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, utf8, sel, iterations,
+                                              tailledigest);
+}
+
+// Equal in a time that depends on the lengths alone.
+bool egaux(std::string_view a, std::string_view b)
+{
+    unsigned difference = a.size() == b.size() ? 0u : 1u;
+    const std::size_t n = std::max(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned char x = i < a.size() ? static_cast<unsigned char>(a[i]) : 0;
+        const unsigned char y = i < b.size() ? static_cast<unsigned char>(b[i]) : 0;
+        difference |= unsigned(x ^ y);
+    }
+    return difference == 0;
+}
+
 } // namespace
 
 bool formehachee(std::string_view stocke)
@@ -43,28 +71,40 @@ bool formehachee(std::string_view stocke)
     if (stocke.substr(0, prefixe.size()) != prefixe)
         return false;
     const auto parts = champs(stocke.substr(prefixe.size()));
-    if (parts.size() != 3 || !chiffres(parts[0], ::isdigit) || !chiffres(parts[1], ::isxdigit) ||
-        !chiffres(parts[2], ::isxdigit))
+    if (parts.size() != 3 || parts[0].empty() || parts[0].size() > 9 ||
+        !std::all_of(parts[0].begin(), parts[0].end(), [](char c) { return std::isdigit((unsigned char)c); }))
         return false;
-    // A count of up to nine digits, at least 1.
-    return parts[0].size() <= 9 && parts[1].size() % 2 == 0 && parts[2].size() == 64 &&
-           std::stoll(std::string(parts[0])) >= 1;
+    const auto sel = base64(parts[1]), digest = base64(parts[2]);
+    return std::stoll(std::string(parts[0])) >= 1 && sel && !sel->isEmpty() && digest &&
+           digest->size() == tailledigest;
+}
+
+std::string hachermotdepasse(std::string_view tape)
+{
+    QByteArray sel(taillesel, '\0');
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(sel.data()), taillesel / 4);
+    const QByteArray digest = deriver(tape, sel, iterationsmotdepasse);
+    return std::string(prefixe) + std::to_string(iterationsmotdepasse) + "$" + sel.toBase64().toStdString() +
+           "$" + digest.toBase64().toStdString();
 }
 
 bool motdepassecorrect(std::string_view stocke, std::string_view tape)
 {
     if (stocke.empty())
         return true;
-    const std::string propre = cp1252::trim(tape);
     if (!formehachee(stocke))
-        return propre == stocke;
+        return egaux(cp1252::trim(tape), stocke);
     const auto parts = champs(stocke.substr(prefixe.size()));
     const int iterations = int(std::min(std::stoll(std::string(parts[0])), 10'000'000LL));
-    const QByteArray sel = QByteArray::fromHex(QByteArray(parts[1].data(), qsizetype(parts[1].size())));
-    const QByteArray utf8 = QByteArray::fromStdString(cp1252::toUtf8(propre));
-    const QByteArray calcule =
-        QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, utf8, sel, iterations, 32).toHex();
-    return calcule == QByteArray(parts[2].data(), qsizetype(parts[2].size())).toLower();
+    const QByteArray calcule = deriver(tape, *base64(parts[1]), iterations);
+    const QByteArray attendu = *base64(parts[2]);
+    return egaux(std::string_view(calcule.constData(), std::size_t(calcule.size())),
+                 std::string_view(attendu.constData(), std::size_t(attendu.size())));
+}
+
+bool formeclaire(std::string_view stocke)
+{
+    return !stocke.empty() && !formehachee(stocke);
 }
 
 } // namespace Module1

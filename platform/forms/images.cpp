@@ -2,6 +2,7 @@
 
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
+#include "platform/gdi/metafichiers.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -18,7 +19,7 @@ QImage LoadPicture(std::string_view chemin)
     lecteur.setDecideFormatFromContent(true);
     QImage image = lecteur.read();
     if (image.isNull())
-        return QImage();
+        return gdi::lireMetafichier(chemin);
     return image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_ARGB32)
                                    : image.convertToFormat(QImage::Format_RGB32);
 }

@@ -9,8 +9,9 @@
 namespace forms
 {
 
-// BMP, JPEG, GIF (first frame), PNG or ICO; an empty path gives an empty
-// picture (the framework's "no picture").
+// BMP, JPEG, GIF (first frame), PNG, ICO, or a Windows metafile (WMF,
+// EMF); an empty path gives an empty picture (the framework's "no
+// picture").
 QImage LoadPicture(std::string_view chemin);
 // Saves as a Windows bitmap (BMP), replacing the file safely.
 bool SavePicture(const QImage& image, std::string_view chemin);

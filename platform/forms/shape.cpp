@@ -67,14 +67,16 @@ void Shape::peindre(QPainter& p)
     QColor encre = gdi::versQColor(bord_);
     p.setCompositionMode(detail::modeComposition(mode_, encre));
     p.setPen(Qt::NoPen);
+    // Blackness and whiteness paint every part of the shape in their colour.
+    const bool uni = mode_ == 1 || mode_ == 16;
     if (fondStyle_ == 1) {
-        p.setBrush(gdi::versQColor(backColor()));
+        p.setBrush(uni ? encre : gdi::versQColor(backColor()));
         dessiner(p, QRectF(r));
     }
     if (styleRemplissage_ != 1) {
         static const Qt::BrushStyle hachures[] = {Qt::HorPattern,   Qt::VerPattern,   Qt::FDiagPattern,
                                                   Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
-        QBrush b(gdi::versQColor(remplissage_),
+        QBrush b(uni ? encre : gdi::versQColor(remplissage_),
                  styleRemplissage_ == 0 ? Qt::SolidPattern : hachures[styleRemplissage_ - 2]);
         p.setBrush(b);
         dessiner(p, QRectF(r));

@@ -53,7 +53,7 @@ QPainter::CompositionMode modeComposition(int drawMode, QColor& couleur)
     case 15:
         return QPainter::RasterOp_SourceOrDestination;
     case 2:
-        return QPainter::RasterOp_NotSourceOrDestination; // approximations of the rare ones
+        return QPainter::RasterOp_NotSourceAndNotDestination;
     case 3:
         return QPainter::RasterOp_NotSourceAndDestination;
     case 5:

@@ -332,6 +332,18 @@ bool lettrepolice(const Element& e)
     return true;
 }
 
+bool lettredeplacer(const Element& e)
+{
+    placer(e, std::span(tabargs).subspan(2, 4));
+    return false;
+}
+
+bool lettreplace(const Element& e)
+{
+    rendreplace(e);
+    return false;
+}
+
 int chercher(const Element& e, bool visible)
 {
     const int dernier = dernierelementgenre(e.genre);

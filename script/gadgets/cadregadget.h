@@ -180,6 +180,10 @@ bool policecreation(forms::Control* c, double bas = -1e9, double haut = 1e9);
 // element: the name (a text, trimmed), then size, style and flag; the
 // control repainted last.
 bool lettrepolice(const Element& e);
+// The place letters after the twin and the element: x, y, width and height
+// from tabargs[2]; the place read back.
+bool lettredeplacer(const Element& e);
+bool lettreplace(const Element& e);
 // From the element named up to the highest one the registry recorded for
 // its kind, the first whose shown state is `visible`; -1 when none.
 int chercher(const Element& e, bool visible);

@@ -123,6 +123,8 @@ void execgdidata();       // 135
 void execpicturebuffer(); // 161
 void execfractal();       // 167
 void execpolygon();       // 169
+// Installs PICTUREBUFFER's handler and its letters of numbers (H, I).
+void installerpicturebuffer();
 
 // Installs the drawing family: its handlers and its engine resets.
 void installerdessin();

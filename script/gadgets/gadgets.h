@@ -93,6 +93,17 @@ void execjoystick();    // 131
 void execsprite();      // 132
 void execspritemouse(); // 143
 void execspriteanime(); // 146
+// Pictures, media and drawing gadgets (installationmedias.cpp).
+void execimage();
+void execgif();
+void execanimation();
+void execvideo();
+void execshape();
+void execline();
+void execpicturebox();
+void execimageplayer();
+void execvirtualform();
+void installermedias();
 
 // The place and size (twips) of the window that opened the run
 // (`origineexec`), over which WINDOW F styles 8 and 9 stand; false when

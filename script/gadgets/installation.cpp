@@ -84,6 +84,8 @@ void installergadgets()
     installerhandler(Instr::SPRITE, execsprite);
     installerhandler(Instr::SPRITEMOUSE, execspritemouse);
     installerhandler(Instr::SPRITEANIME, execspriteanime);
+    // Pictures, media and drawing elements.
+    installermedias();
 }
 
 } // namespace Vexo

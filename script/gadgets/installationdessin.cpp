@@ -20,7 +20,7 @@ void installerdessin()
     installerhandler(Instr::COLORGRADIENT, execcolorgradient);
     installerhandler(Instr::GDIPLUS, execgdiplus);
     installerhandler(Instr::GDIDATA, execgdidata);
-    installerhandler(Instr::PICTUREBUFFER, execpicturebuffer);
+    installerpicturebuffer();
     installerhandler(Instr::FRACTAL, execfractal);
     installerhandler(Instr::POLYGON, execpolygon);
     dessin::installerpolygones();

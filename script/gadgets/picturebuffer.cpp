@@ -111,17 +111,30 @@ uint8_t* pixel(const Couche& c, double x, double y)
     return c.octets + (std::size_t(py - 1) * std::size_t(c.tampon->largeur) + std::size_t(px - 1)) * 4;
 }
 
+// The pixel of tabargs[0 .. 2] (a free buffer's are all 0).
+const uint8_t* pixellu()
+{
+    static const uint8_t zero[4] = {};
+    const Couche c = couche(tabargs[0]);
+    return c ? pixel(c, tabargs[1], tabargs[2]) : zero;
+}
+
+// H: the colour of the pixel (also run by the loop over decoded forms).
+double couleurlue()
+{
+    return pixels::couleur(pixellu());
+}
+
 void lirepixel(bool couleur)
 {
     if (!gadgets::nombres(3))
         return;
-    const Couche c = couche(tabargs[0]);
-    const uint8_t zero[4] = {};
-    const uint8_t* p = c ? pixel(c, tabargs[1], tabargs[2]) : zero;
-    if (couleur)
-        rendrenombre(pixels::couleur(p));
-    else
-        gadgets::rendre({double(p[2]), double(p[1]), double(p[0])});
+    if (couleur) {
+        rendrenombre(couleurlue());
+        return;
+    }
+    const uint8_t* p = pixellu();
+    gadgets::rendre({double(p[2]), double(p[1]), double(p[0])});
 }
 
 void ecrirepixel()
@@ -148,16 +161,23 @@ Rvb separer(double couleur)
     return {uint8_t(c & 255), uint8_t((c / 256) & 255), uint8_t((c / 65536) & 255)};
 }
 
-void ecrirecouleur()
+// I: the pixel of tabargs[0 .. 2] takes the colour tabargs[3] (also run by
+// the loop over decoded forms).
+double poserpixel()
 {
-    if (!gadgets::nombres(4))
-        return;
     const Couche c = couche(tabargs[0]);
     if (!c)
-        return;
+        return 0;
     uint8_t* p = pixel(c, tabargs[1], tabargs[2]);
     const Rvb k = separer(tabargs[3]);
     p[0] = k.b, p[1] = k.v, p[2] = k.r;
+    return 0;
+}
+
+void ecrirecouleur()
+{
+    if (gadgets::nombres(4))
+        poserpixel();
 }
 
 void remplircouche()
@@ -290,6 +310,13 @@ void ajuster()
 }
 
 } // namespace
+
+void installerpicturebuffer()
+{
+    installerhandler(Instr::PICTUREBUFFER, execpicturebuffer);
+    installerlettrenombres(Instr::PICTUREBUFFER, {execpicturebuffer, 'H', 3, true, true, couleurlue});
+    installerlettrenombres(Instr::PICTUREBUFFER, {execpicturebuffer, 'I', 4, true, false, poserpixel});
+}
 
 void execpicturebuffer()
 {

@@ -16,6 +16,7 @@
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
 #include "platform/fs/packer.h"
+#include "platform/gdi/metafichiers.h"
 #include "platform/text/cp1252.h"
 #include "start/globales.h"
 
@@ -55,6 +56,8 @@ QImage lireimage(const std::string& chemin)
     }
     QImage image;
     image.loadFromData(reinterpret_cast<const uchar*>(contenu.data()), static_cast<int>(contenu.size()));
+    if (image.isNull())
+        return gdi::lireMetafichier(QByteArray::fromStdString(contenu));
     return image;
 }
 

@@ -177,6 +177,21 @@ using Handler = void (*)();
 void installerhandler(Instr code, Handler h);
 // True when a handler other than the default step-over runs `code`.
 bool handlerinstalle(Instr code);
+// A letter of `handler` that reads `entrees` numbers (lirenombres, truncated
+// when `tronquer`) then, when `resultat`, gives one number back
+// (rendrenombre), and reads nothing else. From a decoded statement the run
+// loop reads the operands itself and calls `calcul`, which works on tabargs
+// as the handler does after its reads and answers the number given back; it
+// must not fail, run a script or write into the engine memory.
+struct LettreNombres {
+    Handler handler;
+    uint8_t lettre;
+    uint8_t entrees;
+    bool tronquer;
+    bool resultat;
+    double (*calcul)();
+};
+void installerlettrenombres(Instr code, const LettreNombres& l);
 extern int16_t codeencours; // code of the command statement being run
 
 // Steps the current command statement over by its length (ptrinstr on its letter).

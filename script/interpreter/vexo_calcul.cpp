@@ -102,7 +102,7 @@ void apresexpression(const Forme& f, const Expression& x, int32_t base, double v
 double lireexpression(const Forme& f, const Operande& o)
 {
     const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
-    const double v = calculer(f, x, baselocales);
+    const double v = calculercourt(f, x, baselocales);
     apresexpression(f, x, baselocales, v);
     indtextetab = 0;
     adrvariable = 0;

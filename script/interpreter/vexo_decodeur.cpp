@@ -536,6 +536,41 @@ void specialiser(const Forme& f, Enonce& e)
     }
 }
 
+// A handler's letter of numbers (installerlettrenombres) followed by exactly
+// its numbers and its destination.
+bool lettredenombres(Lecteur& l, Enonce& e)
+{
+    const int k = lettrenombres(e.code, e.lettre);
+    if (k < 0)
+        return false;
+    const LettreNombres& n = lettresnombres[static_cast<std::size_t>(k)].l;
+    if (n.entrees < 1 || n.entrees > 21)
+        return false;
+    l.annuler();
+    int32_t p = e.pos + 5;
+    for (int i = 0; i < n.entrees + (n.resultat ? 1 : 0); ++i) {
+        if (!l.nombre(p))
+            return false;
+    }
+    if (p != e.suivant)
+        return false;
+    // MEM, COL and FONC call out and may change the code between two
+    // operands, where the run could no longer go to the bytes.
+    const Operande* o = l.forme.operandes.data() + l.premier;
+    for (std::size_t i = 0; i < l.nombreoperandes(); ++i) {
+        if (o[i].tag != tagexpression)
+            continue;
+        const Expression& x = l.forme.expressions[static_cast<std::size_t>(o[i].adresse)];
+        for (uint32_t c = x.debut; c < x.debut + x.nombre; ++c) {
+            const PasCalcul& pc = l.forme.calculs[c];
+            if (pc.sorte == Calcul::fonction1 && (pc.n == 5 || pc.n == 9 || pc.n == 11))
+                return false;
+        }
+    }
+    e.aux = k;
+    return true;
+}
+
 // The decoded kind of the statement e (its framing already read).
 Sorte decoder(Lecteur& l, Enonce& e, uint8_t b)
 {
@@ -551,7 +586,10 @@ Sorte decoder(Lecteur& l, Enonce& e, uint8_t b)
     }
     e.code = octet(e.pos + 1);
     e.lettre = octet(e.pos + 4);
-    return commande(l, static_cast<Instr>(e.code), e.pos + 4, e.suivant);
+    const Sorte s = commande(l, static_cast<Instr>(e.code), e.pos + 4, e.suivant);
+    if (s != Sorte::commande)
+        return s;
+    return lettredenombres(l, e) ? Sorte::lettrenombres : Sorte::commande;
 }
 
 // ---- The walks of the flow statements, worked out on the decoded statements

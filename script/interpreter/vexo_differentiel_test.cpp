@@ -6,6 +6,9 @@
 // are installed again during a run behave as they do from the bytes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -37,6 +40,43 @@ std::vector<Programme> lirecorpus()
     return corpus;
 }
 
+// A stand-in for a drawing handler on a grid of 64 cells: H reads three
+// numbers (truncated) and gives a cell back, I reads four (kept whole) and
+// writes one; both are letters of numbers, run directly from decoded forms.
+std::array<double, 64> grille{};
+double& cellule()
+{
+    const double k = Vexo::tabargs[0] + 3 * Vexo::tabargs[1] + 11 * Vexo::tabargs[2];
+    return std::fabs(k) < 1e9 ? grille[static_cast<std::size_t>(std::fabs(k)) % grille.size()] : grille[0];
+}
+double lirecellule()
+{
+    return cellule() * 2 + 1;
+}
+double ecrirecellule()
+{
+    cellule() = Vexo::tabargs[3];
+    return 0;
+}
+void essaigrille()
+{
+    switch (Vexo::lirelettre()) {
+    case 'H':
+        Vexo::lirenombres(3, 1);
+        if (Vexo::etatexec == 0)
+            Vexo::rendrenombre(lirecellule());
+        return;
+    case 'I':
+        Vexo::lirenombres(4, 0);
+        if (Vexo::etatexec == 0)
+            ecrirecellule();
+        return;
+    default:
+        --Vexo::ptrinstr;
+        Vexo::passerenonce();
+    }
+}
+
 // Runs that never end are stopped after two watches (131,072 statements),
 // and waits do not wait; `regarder` replaces that watch when set.
 class Differentiel : public ::testing::Test
@@ -54,7 +94,15 @@ protected:
                 Vexo::escprg = 1;
         }
     } hote;
-    void SetUp() override { Vexo::fixerhotemoteur(&hote); }
+    void SetUp() override
+    {
+        Vexo::fixerhotemoteur(&hote);
+        Vexo::installerhandler(Vexo::Instr::PICTUREBUFFER, essaigrille);
+        Vexo::installerlettrenombres(Vexo::Instr::PICTUREBUFFER,
+                                     {essaigrille, 'H', 3, true, true, lirecellule});
+        Vexo::installerlettrenombres(Vexo::Instr::PICTUREBUFFER,
+                                     {essaigrille, 'I', 4, false, false, ecrirecellule});
+    }
     void TearDown() override
     {
         regarder = nullptr;
@@ -64,6 +112,7 @@ protected:
     static void lancer()
     {
         surveillances = 0;
+        grille.fill(0);
         essais::remettreadepart();
         Vexo::executer(10, 1);
     }
@@ -117,6 +166,9 @@ TEST_F(Differentiel, VariablesDontLeGenreChange)
         "t$(L, w)\n",
         "LOOP(G, 1)\nENDLOOP(F, 3, 1, w)\n",
         "w = 3\nv = w + 1\n",
+        "PICTUREBUFFER(I, 0, 1, 2, 5)\nPICTUREBUFFER(H, 0, 1, w, c)\n",
+        "PICTUREBUFFER(H, 0, 1, 2, w)\n",
+        "PICTUREBUFFER(I, 0, 1, 2, w * 2)\nPICTUREBUFFER(H, 0, 1, 2, c)\n",
     };
     for (const char* source : sources) {
         for (uint8_t genre : {5, 8, 9, 3}) {
@@ -130,6 +182,54 @@ TEST_F(Differentiel, VariablesDontLeGenreChange)
             EXPECT_EQ(d, "") << source << static_cast<int>(genre);
         }
     }
+}
+
+// A handler's letters of numbers run from the decoded forms: every shape of
+// operand and destination, letters that are not of numbers, operands more
+// or fewer than the letter reads, a handler replaced after the decoding.
+TEST_F(Differentiel, LettresDeNombres)
+{
+    const char* const sources[] = {
+        "y = 1\nLOOP(A, 4)\nx = 1\nLOOP(A, 5)\nPICTUREBUFFER(H, 0, x, y, c)\n"
+        "PICTUREBUFFER(I, 0, x, y, c + 1)\nx = x + 1\nENDLOOP(A)\ny = y + 1\nENDLOOP(A)\n",
+        "V1 = 2.7\nV2 = -1.5\nPICTUREBUFFER(I, 1.9, V1, -V2, V1 * 3 + ABS(V2))\n"
+        "PICTUREBUFFER(H, 1.9, V1, 1.5, V3)\nPICTUREBUFFER(H, 0, -V2, 0, V4)\n",
+        "a = 3\nPICTUREBUFFER(I, 0, a, 0, -a)\nPICTUREBUFFER(H, 0, a, 0, b)\n",
+        "PICTUREBUFFER(I, 0, (1 + 2) * 2, MAX(1, 4), 9)\nPICTUREBUFFER(H, 0, 6, 4, z)\nq = z\n",
+        "PICTUREBUFFER(F, 0, 1, 2, r, g, b)\nPICTUREBUFFER(H, 0, 1, 2, c)\n",
+        "PICTUREBUFFER(I, 0, 1, 2, 4)\nCALL(A, 20, 1, 2)\nd = V5\n",
+        "V1 = 2\nq = r\nPICTUREBUFFER(I, 0, V1, 1, 9)\n",
+        "q = 1.5\nPICTUREBUFFER(I, 0, 1, 2 + 3, -q)\n",
+    };
+    int decodees = 0;
+    for (const char* source : sources) {
+        int compile = 0;
+        const std::string d = essais::deuxchemins(
+            [&] {
+                compile = essais::compiler({source, "PICTUREBUFFER(H, 0, V1, V2, V5)\nENDSUB(A)\n"});
+                lancer();
+                if (const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(10)))
+                    decodees +=
+                        static_cast<int>(std::count_if(f->enonces.begin(), f->enonces.end(), [](auto& e) {
+                            return e.sorte == Vexo::Sorte::lettrenombres;
+                        }));
+            },
+            [](essais::Instantane& i) {
+                for (std::size_t k = 0; k < grille.size(); ++k)
+                    i.noter("grille" + std::to_string(k), grille[k]);
+            });
+        EXPECT_EQ(compile, 0) << source;
+        EXPECT_EQ(d, "") << source;
+    }
+    EXPECT_GE(decodees, 10);
+    // A handler installed over the one the letters belong to runs instead.
+    const std::string d = essais::deuxchemins([&] {
+        essais::compiler({"PICTUREBUFFER(I, 0, 1, 2, 4)\nPICTUREBUFFER(H, 0, 1, 2, c)\n"});
+        Vexo::installerhandler(Vexo::Instr::PICTUREBUFFER, [] { Vexo::passerenonce(); });
+        lancer();
+        Vexo::installerhandler(Vexo::Instr::PICTUREBUFFER, essaigrille);
+    });
+    EXPECT_EQ(d, "");
 }
 
 // Expressions drawn at random from a fixed seed: numbers, variables and
@@ -179,7 +279,7 @@ public:
         std::string p = "a = 1.5\nb = -2\nc = 4\nV1 = 3\nV2 = -0.5\n";
         for (int k = 0; k < 8; ++k) {
             const int profondeur = 1 + static_cast<int>(alea() % 4);
-            switch (alea() % 6) {
+            switch (alea() % 7) {
             case 0:
                 p += "x = " + tirer(profondeur) + comparaisons[alea() % 5] + tirer(profondeur) + "\n";
                 break;
@@ -192,6 +292,11 @@ public:
                 break;
             case 3:
                 p += "V3 = " + tirer(profondeur) + "\n";
+                break;
+            case 6:
+                p += "PICTUREBUFFER(I, " + tirer(1) + ", " + tirer(profondeur) + ", " + tirer(1) + ", " +
+                     tirer(profondeur) + ")\nPICTUREBUFFER(H, " + tirer(1) + ", " + tirer(profondeur) +
+                     ", b, V4)\n";
                 break;
             default:
                 p += std::string(1, static_cast<char>('d' + k)) + " = " + tirer(profondeur) + "\n";

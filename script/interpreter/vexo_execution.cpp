@@ -10,6 +10,7 @@
 //   0xFE 0xF2 ...          head of the next script
 // The next statement starts at (position of len16) + 2 + len16.
 #include "script/interpreter/vexo.h"
+#include "script/interpreter/vexo_forme.h"
 #include "script/interpreter/vexo_interne.h"
 
 namespace Vexo
@@ -135,6 +136,27 @@ void installerhandler(Instr code, Handler h)
         return;
     assurerhandlers();
     tabhandlers[octetinstr(code)] = h;
+}
+
+std::vector<LettreNombresCode> lettresnombres;
+
+void installerlettrenombres(Instr code, const LettreNombres& l)
+{
+    const auto c = octetinstr(code);
+    const int i = lettrenombres(c, l.lettre);
+    if (i >= 0)
+        lettresnombres[static_cast<std::size_t>(i)].l = l;
+    else
+        lettresnombres.push_back({l, c});
+}
+
+int lettrenombres(uint8_t code, uint8_t lettre)
+{
+    for (std::size_t i = 0; i < lettresnombres.size(); ++i) {
+        if (lettresnombres[i].code == code && lettresnombres[i].l.lettre == lettre)
+            return static_cast<int>(i);
+    }
+    return -1;
 }
 
 bool handlerinstalle(Instr code)

@@ -10,16 +10,21 @@
 //
 // A decoded statement is one of the kinds below. `octets` statements are
 // run by the byte path (one step); `commande` statements by their handler
-// with `ptrinstr` on their letter, as the byte path does. Every other kind
-// has been checked by the decoder against what the byte path would read
-// and is run here directly, after a check of what can change at run time
-// (the kind of each named variable, the element binding of a text).
+// with `ptrinstr` on their letter, as the byte path does, unless the letter
+// is one a handler declared as reading numbers only (installerlettrenombres):
+// those are decoded with their operands and the loop calls the letter's own
+// routine (`lettrenombres`) while the handler is still the one installed.
+// Every other kind has been checked by the decoder against what the byte
+// path would read and is run here directly, after a check of what can change
+// at run time (the kind of each named variable, the element binding of a
+// text).
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "script/interpreter/vexo.h"
 #include "script/interpreter/vexo_memoire.h"
 
 namespace Vexo
@@ -55,6 +60,7 @@ enum class Sorte : uint8_t {
     callAconstant,       // CALL A, numbers only; aux: the script called
     subroutineconstante, // SUBROUTINE, numbers only
     endloopFconstant,    // ENDLOOP F, numbers then a named variable
+    lettrenombres,       // a handler's letter of numbers (aux: in lettresnombres)
 };
 
 // One operand as the decoder would read it.
@@ -153,6 +159,15 @@ struct Forme {
     }
     std::size_t octetsutilises() const;
 };
+
+// The handlers' letters of numbers (installerlettrenombres), with their
+// instruction code; the number of the one of (code, lettre), or -1.
+struct LettreNombresCode {
+    LettreNombres l;
+    uint8_t code;
+};
+extern std::vector<LettreNombresCode> lettresnombres;
+int lettrenombres(uint8_t code, uint8_t lettre);
 
 // Builds the decoded form of the script whose head is at `tete`.
 void decoderforme(Forme& f, int32_t tete);

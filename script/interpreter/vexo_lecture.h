@@ -76,6 +76,44 @@ inline bool calculvalide(const Forme& f, const Expression& x, const uint8_t* m)
 
 // The expression's value, its functions called in the evaluator's order.
 double calculer(const Forme& f, const Expression& x, int32_t base);
+
+// The same, inline for the commonest shape: two plain operands and an
+// operator (`c + 1`, `x * y` ...).
+inline double calculercourt(const Forme& f, const Expression& x, int32_t base)
+{
+    if (x.nombre != 3)
+        return calculer(f, x, base);
+    const PasCalcul* c = f.calculs.data() + x.debut;
+    const uint8_t* m = mem();
+    double t[2];
+    for (int k = 0; k < 2; ++k) {
+        switch (c[k].sorte) {
+        case Calcul::nombre:
+            t[k] = c[k].valeur;
+            break;
+        case Calcul::variable:
+            t[k] = valeurvariable(m, c[k].adresse);
+            break;
+        case Calcul::locale:
+            t[k] = lire8(m, base + c[k].adresse);
+            break;
+        default:
+            return calculer(f, x, base);
+        }
+    }
+    switch (c[2].sorte) {
+    case Calcul::plus:
+        return t[0] + t[1];
+    case Calcul::moins:
+        return t[0] - t[1];
+    case Calcul::fois:
+        return t[0] * t[1];
+    case Calcul::divise:
+        return t[0] / t[1];
+    default:
+        return calculer(f, x, base);
+    }
+}
 // The decoder's variables after the evaluator worked the expression out.
 void apresexpression(const Forme& f, const Expression& x, int32_t base, double valeur);
 // An expression operand of an instruction: its value, the decoder's
@@ -140,7 +178,7 @@ inline double valeurnombre(const Forme& f, const Operande& o, int32_t base)
     case tagexpression:
         adrtableau = 0;
         indtextetab = 0;
-        return calculer(f, f.expressions[static_cast<std::size_t>(o.adresse)], base);
+        return calculercourt(f, f.expressions[static_cast<std::size_t>(o.adresse)], base);
     case tagnombre:
         return o.valeur;
     case tagvariable:

@@ -171,6 +171,46 @@ bool finboucleFconstante(const Enonce& e, const Operande* o)
     return true;
 }
 
+// A handler's letter of numbers: its operands read as lirenombres and
+// rendrenombre read them, its work done by the letter's own routine. Each
+// read overwrites what the one before left of the decoder's variables but
+// the place it names (adrdest): the reads before the last one give their
+// value and that place only.
+bool lettre(const Forme& f, const Enonce& e, const Operande* o)
+{
+    const LettreNombres& l = lettresnombres[static_cast<std::size_t>(e.aux)].l;
+    if (tabhandlers[e.code] != l.handler)
+        return false;
+    for (int k = 0; k < e.nops; ++k) {
+        if (!nombrevalide(f, o[k]))
+            return false;
+    }
+    const int32_t base = baselocales;
+    const int valeurs = l.resultat ? l.entrees : l.entrees - 1;
+    int32_t adr = adrdest;
+    for (int k = 0; k < valeurs; ++k) {
+        const double v = valeurnombre(f, o[k], base);
+        adr = adressesuivie(f, o[k], base, adr);
+        tabargs[static_cast<std::size_t>(k)] = l.tronquer ? std::trunc(v) : v;
+    }
+    adrdest = adr;
+    if (!l.resultat) {
+        lirenombre(f, o[valeurs]);
+        if (l.tronquer)
+            valnum = std::trunc(valnum);
+        tabargs[static_cast<std::size_t>(valeurs)] = valnum;
+        ptrinstr = e.suivant;
+        l.calcul();
+        return true;
+    }
+    const Operande& d = o[valeurs];
+    ptrinstr = d.pos;
+    const double r = l.calcul();
+    rendre(f, d, r);
+    ptrinstr = e.suivant;
+    return true;
+}
+
 // trunc(x) == k, for a whole k below 2^52 in size, without truncating x.
 inline bool tronqueegal(double x, double k)
 {
@@ -271,6 +311,12 @@ bool executerforme(uint32_t& pas)
         case Sorte::octets:
         case Sorte::fin:
             goto octets;
+        case Sorte::lettrenombres:
+            if (!lettre(*f, e, o))
+                goto octets;
+            if (generation != generationformes) // a function wrote into the code
+                goto apresappel;
+            goto suite;
         case Sorte::commande:
             ptrinstr = e.pos + 4;
             tabhandlers[e.code]();

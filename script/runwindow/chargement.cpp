@@ -285,7 +285,8 @@ void FrmVexo1::Form_Activate()
         return;
     activee_ = true;
     forms::doEvents();
-    if (drapfenetre != 1 || etatexec != 0 || drapfin != 0)
+    // The window may have closed meanwhile (Escape, END): nothing more to set.
+    if (!isLoaded() || drapfenetre != 1 || etatexec != 0 || drapfin != 0)
         return;
     static const char* const sansarret[] = {"WebBrowser",   "Cadres",    "ScriptControl", "Shape", "Label",
                                             "Timer",        "ImageList", "Toolbar",       "Frame", "Line",
@@ -325,11 +326,14 @@ void FrmVexo1::Form_Activate()
     bureau.Titsys1.setSelectedColor(0xFAFAFA);
     bureau.Titsys1.settforme(0);
     forms::doEvents();
+    if (!isLoaded())
+        return;
     setFocus();
     // The menu bar takes its height now that the window is shown.
     menusChanges();
     forms::doEvents();
-    onAffichee.raise();
+    if (isLoaded())
+        onAffichee.raise();
 }
 
 } // namespace Vexo

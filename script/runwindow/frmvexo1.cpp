@@ -249,6 +249,7 @@ void FrmVexo1::concevoir()
     concevoirpanneau();
     chrome.concevoir();
     bureau.concevoir();
+    medias.concevoir();
 
     for (int n = 0; n < 9; ++n) {
         Timer[n].setEnabled(false);

@@ -39,6 +39,7 @@
 #include "script/runwindow/bureau.h"
 #include "script/runwindow/chrome.h"
 #include "script/runwindow/genres.h"
+#include "script/runwindow/medias.h"
 
 #include <array>
 #include <cstdint>
@@ -142,6 +143,9 @@ public:
 
     // ---- The desk of VEXODESK (bureau.h).
     BureauVexo bureau{*this};
+
+    // ---- The video player, the picture viewers and the selection frames (medias.h).
+    MediasVexo medias{*this};
 
     // ---- The nine CLOCK timers.
     forms::ControlArray<forms::Timer> Timer{*this, "Timer", 9};

@@ -11,7 +11,9 @@
 #include "platform/ocx/codemax.h"
 #include "script/gadgets/cadregadget.h"
 #include "script/gadgets/document/document.h"
+#include "script/gadgets/document/lettresdocument.h"
 #include "script/instructions/chemins_virtuels.h"
+#include "script/instructions/document/rtfhtml/rtfhtml.h"
 #include "script/instructions/instructionssysteme.h"
 #include "script/interpreter/vexo.h"
 #include "script/runwindow/registre.h"
@@ -27,7 +29,6 @@ using gadgets::Element;
 constexpr int genrefeuille = 53;
 constexpr std::array<int, 6> bordures = {0, 1, 2, 4, 8, 10};
 constexpr std::array<const char*, 5> langages = {"", "C/C++", "SQL", "HTML", "ASM"};
-constexpr long long taillemin = 2, taillemax = 65000;
 
 ocx::CodeMax* editeur(const Element& e)
 {
@@ -48,21 +49,6 @@ void fixertexte(const Element& e, const std::string& t)
     }
 }
 
-// A text result into a string variable (a literal there: status 1), after
-// the variable's own text when `apres`.
-bool rendre(const std::string& t, bool apres)
-{
-    lireoperande(modetexte);
-    if (etatexec != 0)
-        return true;
-    if (typeoperande == 254 && indtexte == 0) {
-        etatexec = 1;
-        return true;
-    }
-    rendretexte((apres ? liretextevar(indtexte, numnom) : std::string()) + t);
-    return etatexec != 0;
-}
-
 bool creer(const Element& e)
 {
     const std::array<double, 4> place = {tabargs[2], tabargs[3], tabargs[4], tabargs[5]};
@@ -72,53 +58,6 @@ bool creer(const Element& e)
         return false;
     c->setBorderStyle(bordures[static_cast<std::size_t>(borner(tabargs[6], 0, 5))]);
     gadgets::montrerdevant(c);
-    return false;
-}
-
-bool placer(const Element& e)
-{
-    const std::array<double, 4> place = {tabargs[2], tabargs[3], tabargs[4], tabargs[5]};
-    gadgets::placer(e, place);
-    return false;
-}
-
-bool lireplace(const Element& e)
-{
-    gadgets::rendreplace(e);
-    return false;
-}
-
-bool montrer(const Element& e)
-{
-    if (forms::Control* c = e.controle())
-        c->setVisible(tabargs[2] != 0);
-    return false;
-}
-
-bool lirevisible(const Element& e)
-{
-    forms::Control* c = e.controle();
-    gadgets::rendre(gadgets::oui(c && c->visible()));
-    return false;
-}
-
-bool activer(const Element& e)
-{
-    if (forms::Control* c = e.controle())
-        c->setEnabled(tabargs[2] != 0);
-    return false;
-}
-
-bool liractif(const Element& e)
-{
-    forms::Control* c = e.controle();
-    gadgets::rendre(gadgets::oui(c && c->enabled()));
-    return false;
-}
-
-bool ordre(const Element& e)
-{
-    gadgets::ordre(e.controle(), tabargs[2]);
     return false;
 }
 
@@ -152,7 +91,7 @@ bool copier(const Element& e)
 
 bool lire(const Element& e)
 {
-    return rendre(textede(e), gadgets::drapeau(tabargs[2]));
+    return document::rendretexte(textede(e), gadgets::drapeau(tabargs[2]));
 }
 
 // L: every occurrence, letter case significant.
@@ -162,15 +101,8 @@ bool remplacer(const Element& e)
     if (!gadgets::texte(cherche) || !gadgets::texte(par))
         return true;
     ocx::CodeMax* c = editeur(e);
-    if (cherche.empty() || !c)
-        return false;
-    const std::string texte = c->text();
-    std::string s;
-    std::size_t p = 0;
-    for (std::size_t q; (q = texte.find(cherche, p)) != std::string::npos; p = q + cherche.size())
-        s.append(texte, p, q - p).append(par);
-    s.append(texte, p, std::string::npos);
-    c->setText(s);
+    if (!cherche.empty() && c)
+        c->setText(Module3::remplacer(c->text(), cherche, par));
     return false;
 }
 
@@ -211,42 +143,29 @@ bool fixertexte2(const Element& e)
 bool liretexte2(const Element& e)
 {
     ocx::CodeMax* c = editeur(e);
-    return rendre(c ? c->secondText() : std::string(), false);
+    return document::rendretexte(c ? c->secondText() : std::string());
 }
 
-// Q: a file of 2..65000 bytes less its last two, or appended.
+// Q: a text file, in place or appended.
 bool charger(const Element& e)
 {
     const bool ajouter = gadgets::drapeau(tabargs[2]);
-    std::string chemin;
+    std::string chemin, contenu;
     if (!gadgets::texte(chemin))
         return true;
     ocx::CodeMax* c = editeur(e);
-    const std::string reel = traduirechemin(0, chemin);
-    if (!c || chemin.empty() || !fichiers::estFichier(reel))
-        return false;
-    const long long taille = fichiers::taille(reel);
-    std::string contenu;
-    if (taille < taillemin || taille > taillemax || !fichiers::lire(reel, contenu) || contenu.size() < 2)
-        return false;
-    contenu.resize(contenu.size() - 2);
-    c->setText(ajouter ? c->text() + contenu : contenu);
+    if (c && document::lirefichier(chemin, contenu))
+        c->setText(ajouter ? c->text() + contenu : contenu);
     return false;
 }
 
-// R: the text and CR LF, through a temporary file renamed over the old
-// one; a confined program writes only where it may.
+// R: the text as a text file.
 bool sauver(const Element& e)
 {
     std::string chemin;
     if (!gadgets::texte(chemin))
         return true;
-    if (chemin.empty())
-        return false;
-    const std::string reel = traduirechemin(0, chemin);
-    if (cheminpermis(reel))
-        fichiers::ecrire(reel, textede(e) + "\r\n");
-    forms::doEvents();
+    document::ecrirefichier(chemin, textede(e));
     return false;
 }
 
@@ -292,12 +211,29 @@ bool focus(const Element& e)
 }
 
 constexpr gadgets::Lettre lettres[] = {
-    {'A', 7, creer},       {'B', 6, placer},   {'C', 2, lireplace},   {'D', 3, montrer},
-    {'E', 2, lirevisible}, {'F', 3, activer},  {'G', 2, liractif},    {'H', 3, ordre},
-    {'I', 3, ecrire},      {'J', 4, copier},   {'K', 3, lire},        {'L', 2, remplacer},
-    {'M', 2, longueur},    {'N', 3, chercher}, {'O', 2, fixertexte2}, {'P', 2, liretexte2},
-    {'Q', 3, charger},     {'R', 2, sauver},   {'S', 2, rafraichir},  {'T', 2, vider},
-    {'U', 3, langage},     {'V', 3, option},   {'W', 2, focus},
+    {'A', 7, creer},
+    {'B', 6, document::placer},
+    {'C', 2, document::lireplace},
+    {'D', 3, document::montrer},
+    {'E', 2, document::lirevisible},
+    {'F', 3, document::activer},
+    {'G', 2, document::liractif},
+    {'H', 3, document::ordre},
+    {'I', 3, ecrire},
+    {'J', 4, copier},
+    {'K', 3, lire},
+    {'L', 2, remplacer},
+    {'M', 2, longueur},
+    {'N', 3, chercher},
+    {'O', 2, fixertexte2},
+    {'P', 2, liretexte2},
+    {'Q', 3, charger},
+    {'R', 2, sauver},
+    {'S', 2, rafraichir},
+    {'T', 2, vider},
+    {'U', 3, langage},
+    {'V', 3, option},
+    {'W', 2, focus},
 };
 
 gadgets::Element nommer(const gadgets::Lettre& l)

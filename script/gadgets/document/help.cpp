@@ -11,6 +11,7 @@
 #include "platform/text/cp1252.h"
 #include "script/gadgets/cadregadget.h"
 #include "script/gadgets/document/document.h"
+#include "script/gadgets/document/lettresdocument.h"
 #include "script/instructions/fichiers_etat.h"
 #include "script/interpreter/vexo.h"
 
@@ -116,19 +117,6 @@ void montrer(const std::string& nom)
     t->setText("");
 }
 
-// A text result into a string variable; a literal there sets status 1.
-void rendretexteaide(const std::string& texte)
-{
-    lireoperande(modetexte);
-    if (etatexec != 0)
-        return;
-    if (typeoperande == 254 && indtexte == 0) {
-        etatexec = 1;
-        return;
-    }
-    rendretexte(texte);
-}
-
 // One number operand, truncated.
 bool nombre(double& v)
 {
@@ -184,7 +172,7 @@ void exechelp()
         if (!nombre(v))
             return;
         const auto n = static_cast<std::size_t>(borner(v, 1, 255));
-        rendretexteaide(n <= sujetsaide.size() ? sujetsaide[n - 1] : std::string());
+        document::rendretexte(n <= sujetsaide.size() ? sujetsaide[n - 1] : std::string());
         break;
     }
     case 'J': {
@@ -211,7 +199,7 @@ void exechelp()
         break;
     }
     case 'M':
-        rendretexteaide(a ? a->text() : std::string());
+        document::rendretexte(a ? a->text() : std::string());
         break;
     default:
         break;

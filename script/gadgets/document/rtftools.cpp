@@ -26,6 +26,7 @@
 #include "platform/text/numbers.h"
 #include "script/gadgets/cadregadget.h"
 #include "script/gadgets/document/document.h"
+#include "script/gadgets/document/lettresdocument.h"
 #include "script/instructions/chemins_virtuels.h"
 #include "script/instructions/document/rtfhtml/rtfhtml.h"
 #include "script/instructions/instructionssysteme.h"
@@ -62,20 +63,6 @@ void focus(ocx::RichTextBox* b)
 {
     if (b && b->visible())
         b->setFocus();
-}
-
-// A text destination read right after the numbers: false (status 1 for a
-// literal) when it cannot take a result.
-bool destination()
-{
-    lireoperande(modetexte);
-    if (etatexec != 0)
-        return false;
-    if (typeoperande == 254 && indtexte == 0) {
-        etatexec = 1;
-        return false;
-    }
-    return true;
 }
 
 std::string chemin(const std::string& t)
@@ -316,7 +303,7 @@ void lireformat()
 
 void lirepolice()
 {
-    if (!gadgets::nombres(2) || !destination())
+    if (!gadgets::nombres(2) || !document::destination())
         return;
     ocx::RichTextBox* b = boite();
     focus(b);
@@ -439,7 +426,7 @@ void imagesurface()
 
 void lirertf()
 {
-    if (!gadgets::nombres(2) || !destination())
+    if (!gadgets::nombres(2) || !document::destination())
         return;
     ocx::RichTextBox* b = boite();
     const std::size_t l = b ? b->text().size() : 0;

@@ -12,8 +12,10 @@
 #include "platform/text/cp1252.h"
 #include "script/gadgets/cadregadget.h"
 #include "script/gadgets/document/document.h"
+#include "script/gadgets/document/lettresdocument.h"
 #include "script/gadgets/lignes.h"
 #include "script/instructions/chemins_virtuels.h"
+#include "script/instructions/document/rtfhtml/rtfhtml.h"
 #include "script/instructions/instructionssysteme.h"
 #include "script/interpreter/vexo.h"
 
@@ -28,7 +30,6 @@ using gadgets::Element;
 constexpr int genrefeuille = 51;
 // Widths of the justified lines are measured with the font of surface 21.
 constexpr int surfacemesure = 21;
-constexpr long long taillemin = 2, taillemax = 65000;
 
 ocx::RichTextBox* boite(const Element& e)
 {
@@ -74,53 +75,6 @@ bool creer(const Element& e)
     gadgets::placer(e, place);
     b->setTag(gadgets::etiquette(tabargs[3], tabargs[4]));
     gadgets::montrerdevant(b);
-    return false;
-}
-
-bool placer(const Element& e)
-{
-    const std::array<double, 4> place = {tabargs[2], tabargs[3], tabargs[4], tabargs[5]};
-    gadgets::placer(e, place);
-    return false;
-}
-
-bool lireplace(const Element& e)
-{
-    gadgets::rendreplace(e);
-    return false;
-}
-
-bool montrer(const Element& e)
-{
-    if (forms::Control* c = e.controle())
-        c->setVisible(tabargs[2] != 0);
-    return false;
-}
-
-bool lirevisible(const Element& e)
-{
-    forms::Control* c = e.controle();
-    gadgets::rendre(gadgets::oui(c && c->visible()));
-    return false;
-}
-
-bool activer(const Element& e)
-{
-    if (forms::Control* c = e.controle())
-        c->setEnabled(tabargs[2] != 0);
-    return false;
-}
-
-bool liractif(const Element& e)
-{
-    forms::Control* c = e.controle();
-    gadgets::rendre(gadgets::oui(c && c->enabled()));
-    return false;
-}
-
-bool ordre(const Element& e)
-{
-    gadgets::ordre(e.controle(), tabargs[2]);
     return false;
 }
 
@@ -178,17 +132,7 @@ bool copier(const Element& e)
 // variable gives its element's text).
 bool lire(const Element& e)
 {
-    const bool ajouter = gadgets::drapeau(tabargs[2]);
-    lireoperande(modetexte);
-    if (etatexec != 0)
-        return true;
-    if (typeoperande == 254 && indtexte == 0) {
-        etatexec = 1;
-        return true;
-    }
-    const std::string avant = ajouter ? liretextevar(indtexte, numnom) : std::string();
-    rendretexte(avant + textede(e));
-    return etatexec != 0;
+    return document::rendretexte(textede(e), gadgets::drapeau(tabargs[2]));
 }
 
 // O: every occurrence, letter case significant.
@@ -197,15 +141,8 @@ bool remplacer(const Element& e)
     std::string cherche, par;
     if (!gadgets::texte(cherche) || !gadgets::texte(par))
         return true;
-    if (cherche.empty() || !boite(e))
-        return false;
-    const std::string texte = textede(e);
-    std::string s;
-    std::size_t p = 0;
-    for (std::size_t q; (q = texte.find(cherche, p)) != std::string::npos; p = q + cherche.size())
-        s.append(texte, p, q - p).append(par);
-    s.append(texte, p, std::string::npos);
-    fixertexte(e, s);
+    if (!cherche.empty() && boite(e))
+        fixertexte(e, Module3::remplacer(textede(e), cherche, par));
     return false;
 }
 
@@ -269,40 +206,25 @@ bool liresel2(const Element& e)
     return etatexec != 0;
 }
 
-// V: a file of 2..65000 bytes less its last two, or appended.
+// V: a text file, in place or appended.
 bool charger(const Element& e)
 {
     const bool ajouter = gadgets::drapeau(tabargs[2]);
-    std::string chemin;
+    std::string chemin, contenu;
     if (!gadgets::texte(chemin))
         return true;
-    if (chemin.empty())
-        return false;
-    const std::string reel = traduirechemin(0, chemin);
-    if (!fichiers::estFichier(reel))
-        return false;
-    const long long taille = fichiers::taille(reel);
-    std::string contenu;
-    if (taille < taillemin || taille > taillemax || !fichiers::lire(reel, contenu) || contenu.size() < 2)
-        return false;
-    contenu.resize(contenu.size() - 2);
-    fixertexte(e, ajouter ? textede(e) + contenu : contenu);
+    if (document::lirefichier(chemin, contenu))
+        fixertexte(e, ajouter ? textede(e) + contenu : contenu);
     return false;
 }
 
-// W: the text and CR LF, through a temporary file renamed over the old
-// one; a confined program writes only where it may.
+// W: the text as a text file.
 bool sauver(const Element& e)
 {
     std::string chemin;
     if (!gadgets::texte(chemin))
         return true;
-    if (chemin.empty())
-        return false;
-    const std::string reel = traduirechemin(0, chemin);
-    if (cheminpermis(reel))
-        fichiers::ecrire(reel, textede(e) + "\r\n");
-    forms::doEvents();
+    document::ecrirefichier(chemin, textede(e));
     return false;
 }
 
@@ -336,13 +258,32 @@ bool justifiertexte(const Element&)
 }
 
 constexpr gadgets::Lettre lettres[] = {
-    {'A', 6, creer},       {'B', 6, placer},         {'C', 2, lireplace},    {'D', 3, montrer},
-    {'E', 2, lirevisible}, {'F', 3, activer},        {'G', 2, liractif},     {'H', 3, ordre},
-    {'I', 3, fond},        {'J', 2, police},         {'K', 3, bordure},      {'L', 3, ecrire},
-    {'M', 4, copier},      {'N', 3, lire},           {'O', 2, remplacer},    {'P', 2, longueur},
-    {'Q', 3, chercher},    {'R', 2, liresel},        {'S', 4, selectionner}, {'T', 2, ecriresel},
-    {'U', 2, liresel2},    {'V', 3, charger},        {'W', 2, sauver},       {'X', 3, trouver},
-    {'Y', 3, justifier},   {'Z', 0, justifiertexte},
+    {'A', 6, creer},
+    {'B', 6, document::placer},
+    {'C', 2, document::lireplace},
+    {'D', 3, document::montrer},
+    {'E', 2, document::lirevisible},
+    {'F', 3, document::activer},
+    {'G', 2, document::liractif},
+    {'H', 3, document::ordre},
+    {'I', 3, fond},
+    {'J', 2, police},
+    {'K', 3, bordure},
+    {'L', 3, ecrire},
+    {'M', 4, copier},
+    {'N', 3, lire},
+    {'O', 2, remplacer},
+    {'P', 2, longueur},
+    {'Q', 3, chercher},
+    {'R', 2, liresel},
+    {'S', 4, selectionner},
+    {'T', 2, ecriresel},
+    {'U', 2, liresel2},
+    {'V', 3, charger},
+    {'W', 2, sauver},
+    {'X', 3, trouver},
+    {'Y', 3, justifier},
+    {'Z', 0, justifiertexte},
 };
 
 gadgets::Element nommer(const gadgets::Lettre& l)

@@ -14,6 +14,7 @@
 #include "platform/text/cp1252.h"
 #include "script/gadgets/cadregadget.h"
 #include "script/gadgets/document/document.h"
+#include "script/gadgets/document/lettresdocument.h"
 #include "script/instructions/instructionssysteme.h"
 #include "script/interpreter/vexo.h"
 
@@ -32,19 +33,6 @@ constexpr int genrefeuille = 76;
 ocx::WebBrowser* vue(const Element& e)
 {
     return e.comme<ocx::WebBrowser>();
-}
-
-// A text destination: false (status 1 for a literal) when it cannot take a result.
-bool destination()
-{
-    lireoperande(modetexte);
-    if (etatexec != 0)
-        return false;
-    if (typeoperande == 254 && indtexte == 0) {
-        etatexec = 1;
-        return false;
-    }
-    return true;
 }
 
 void naviguer(ocx::WebBrowser* v, const std::string& adresse)
@@ -68,38 +56,12 @@ bool creer(const Element& e)
     return false;
 }
 
-bool placer(const Element& e)
-{
-    const std::array<double, 4> place = {tabargs[2], tabargs[3], tabargs[4], tabargs[5]};
-    gadgets::placer(e, place);
-    return false;
-}
-
-bool lireplace(const Element& e)
-{
-    gadgets::rendreplace(e);
-    return false;
-}
-
 // D: a sheet view shows for 1 only (the value limited first), a window
 // view for anything but 0.
 bool montrer(const Element& e)
 {
     if (forms::Control* c = e.controle())
         c->setVisible(e.feuille ? borner(tabargs[2], 0, 1) == 1 : tabargs[2] != 0);
-    return false;
-}
-
-bool lirevisible(const Element& e)
-{
-    forms::Control* c = e.controle();
-    gadgets::rendre(gadgets::oui(c && c->visible()));
-    return false;
-}
-
-bool ordre(const Element& e)
-{
-    gadgets::ordre(e.controle(), tabargs[2]);
     return false;
 }
 
@@ -181,7 +143,7 @@ bool zoom(const Element& e)
 
 bool lirehtml(const Element& e)
 {
-    if (!destination())
+    if (!document::destination())
         return true;
     ocx::WebBrowser* v = vue(e);
     if (auto h = v ? v->evaluer("document.documentElement.innerHTML") : std::nullopt)
@@ -204,7 +166,7 @@ bool nombrecadres(const Element& e)
 // T, U, V: a value of frame i (limited to the frames there are).
 template <int quoi> bool cadre(const Element& e)
 {
-    if (!destination())
+    if (!document::destination())
         return true;
     ocx::WebBrowser* v = vue(e);
     const int n = cadres(v);
@@ -243,11 +205,11 @@ bool site(const Element&)
 
 constexpr gadgets::Lettre lettres[] = {
     {'A', 6, creer},
-    {'B', 6, placer},
-    {'C', 2, lireplace},
+    {'B', 6, document::placer},
+    {'C', 2, document::lireplace},
     {'D', 3, montrer},
-    {'E', 2, lirevisible},
-    {'F', 3, ordre},
+    {'E', 2, document::lirevisible},
+    {'F', 3, document::ordre},
     {'G', 2, executer<&ocx::WebBrowser::stop>},
     {'H', 2, executer<&ocx::WebBrowser::refresh2>},
     {'I', 2, executer<&ocx::WebBrowser::goBack>},

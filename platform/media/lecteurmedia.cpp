@@ -1,0 +1,217 @@
+#include "platform/media/lecteurmedia.h"
+
+#include "platform/fs/chemins.h"
+#include "platform/media/medias.h"
+
+#include <QAudioDevice>
+#include <QAudioOutput>
+#include <QKeyEvent>
+#include <QMediaDevices>
+#include <QMediaPlayer>
+#include <QUrl>
+#include <QVideoWidget>
+#include <algorithm>
+
+namespace media
+{
+
+namespace
+{
+// The picture: black behind it; Escape or a double click leaves full screen.
+class VueVideo : public QVideoWidget
+{
+public:
+    explicit VueVideo(QWidget* parent) : QVideoWidget(parent)
+    {
+        setAspectRatioMode(Qt::KeepAspectRatio);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, Qt::black);
+        setPalette(p);
+        setAutoFillBackground(true);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (e->key() == Qt::Key_Escape && isFullScreen()) {
+            setFullScreen(false);
+            e->accept();
+            return;
+        }
+        QVideoWidget::keyPressEvent(e);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override
+    {
+        if (isFullScreen())
+            setFullScreen(false);
+        QVideoWidget::mouseDoubleClickEvent(e);
+    }
+};
+} // namespace
+
+LecteurMedia::~LecteurMedia() = default;
+
+void LecteurMedia::reinitialiser()
+{
+    vue_ = nullptr;
+    lecteur_.reset();
+    son_.reset();
+    url_.clear();
+    volume_ = 50;
+    demarre_ = arrete_ = false;
+}
+
+void LecteurMedia::liberer()
+{
+    if (lecteur_)
+        lecteur_->stop();
+    lecteur_.reset();
+    son_.reset();
+}
+
+QWidget* LecteurMedia::construireWidget(QWidget* parent)
+{
+    choisirmoteur(); // before the picture's widget makes the first media object
+    vue_ = new VueVideo(parent);
+    if (lecteur_)
+        lecteur_->setVideoOutput(vue_);
+    return vue_;
+}
+
+void LecteurMedia::assurerlecteur()
+{
+    if (lecteur_)
+        return;
+    choisirmoteur();
+    lecteur_ = std::make_unique<QMediaPlayer>();
+    // Without a sound device the picture plays alone (the backend's sound
+    // output cannot run without one).
+    if (!QMediaDevices::defaultAudioOutput().isNull()) {
+        son_ = std::make_unique<QAudioOutput>();
+        son_->setVolume(float(volume_) / 100.0f);
+        lecteur_->setAudioOutput(son_.get());
+    }
+    if (vue_)
+        lecteur_->setVideoOutput(vue_);
+}
+
+void LecteurMedia::setUrl(std::string_view chemin)
+{
+    if (!assurer())
+        return;
+    close();
+    url_ = std::string(chemin);
+    if (url_.empty())
+        return;
+    assurerlecteur();
+    lecteur_->setSource(QUrl::fromLocalFile(chemins::versLocal(url_)));
+    play();
+}
+
+const std::string& LecteurMedia::url()
+{
+    assurer();
+    return url_;
+}
+
+void LecteurMedia::play()
+{
+    if (!assurer() || !lecteur_ || url_.empty())
+        return;
+    demarre_ = true;
+    arrete_ = false;
+    lecteur_->play();
+}
+
+void LecteurMedia::pause()
+{
+    if (!assurer() || !lecteur_ || url_.empty())
+        return;
+    lecteur_->pause();
+}
+
+void LecteurMedia::stop()
+{
+    if (!assurer() || !lecteur_)
+        return;
+    arrete_ = true;
+    lecteur_->stop();
+}
+
+void LecteurMedia::close()
+{
+    if (!assurer())
+        return;
+    if (lecteur_) {
+        lecteur_->stop();
+        lecteur_->setSource(QUrl());
+    }
+    url_.clear();
+    demarre_ = arrete_ = false;
+    if (vue_)
+        vue_->update();
+}
+
+int LecteurMedia::volume()
+{
+    assurer();
+    return volume_;
+}
+
+void LecteurMedia::setVolume(int v)
+{
+    if (!assurer())
+        return;
+    volume_ = std::clamp(v, 0, 100);
+    if (son_)
+        son_->setVolume(float(volume_) / 100.0f);
+}
+
+int LecteurMedia::playState()
+{
+    if (!assurer() || !lecteur_ || url_.empty())
+        return 0;
+    const QMediaPlayer::MediaStatus statut = lecteur_->mediaStatus();
+    switch (lecteur_->playbackState()) {
+    case QMediaPlayer::PlayingState:
+        return statut == QMediaPlayer::BufferingMedia || statut == QMediaPlayer::StalledMedia ||
+                       statut == QMediaPlayer::LoadingMedia
+                   ? 6
+                   : 3;
+    case QMediaPlayer::PausedState:
+        return 2;
+    case QMediaPlayer::StoppedState:
+        break;
+    }
+    switch (statut) {
+    case QMediaPlayer::LoadingMedia:
+        return demarre_ && !arrete_ ? 6 : 10;
+    case QMediaPlayer::EndOfMedia:
+        return 8;
+    case QMediaPlayer::InvalidMedia:
+    case QMediaPlayer::NoMedia:
+        return 0;
+    default:
+        return arrete_ ? 1 : (demarre_ ? 6 : 10);
+    }
+}
+
+bool LecteurMedia::fullScreen()
+{
+    return assurer() && vue_ && vue_->isFullScreen();
+}
+
+void LecteurMedia::setFullScreen(bool v)
+{
+    if (!assurer() || !vue_)
+        return;
+    vue_->setFullScreen(v);
+}
+
+int64_t LecteurMedia::position()
+{
+    return assurer() && lecteur_ ? lecteur_->position() : 0;
+}
+
+} // namespace media

@@ -1,0 +1,64 @@
+// LecteurMedia: the media player control, a picture fitted to the control
+// (its proportions kept) and its sound, without buttons of its own. A file
+// given to it starts playing at once (auto-start). Volume 0..100, 50 at
+// first. Its state reads as the player codes scripts know: 0 nothing
+// loaded, 1 stopped, 2 paused, 3 playing, 6 buffering (loading included),
+// 8 ended, 10 ready (loaded, not started). Full screen is the picture's
+// own window over the whole screen; leaving it brings the picture back.
+// No events.
+#pragma once
+
+#include "platform/forms/control.h"
+
+#include <QAudioOutput>
+#include <QMediaPlayer>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class QVideoWidget;
+
+namespace media
+{
+
+class LecteurMedia : public forms::Control
+{
+public:
+    using Control::Control;
+    ~LecteurMedia() override;
+    const char* typeName() const override { return "LecteurMedia"; }
+
+    // A real (Windows-style) path; "" empties the player.
+    void setUrl(std::string_view chemin);
+    const std::string& url();
+    void play();
+    void pause();
+    void stop();
+    // Stops and lets the file go.
+    void close();
+    int volume();
+    void setVolume(int v); // 0..100
+    int playState();
+    bool fullScreen();
+    void setFullScreen(bool v);
+    // Where the file stands, in milliseconds.
+    int64_t position();
+
+protected:
+    QWidget* construireWidget(QWidget* parent) override;
+    void reinitialiser() override;
+    void liberer() override;
+
+private:
+    void assurerlecteur();
+    QVideoWidget* vue_ = nullptr;
+    std::unique_ptr<QMediaPlayer> lecteur_;
+    std::unique_ptr<QAudioOutput> son_;
+    std::string url_;
+    int volume_ = 50;
+    bool demarre_ = false; // played since the file was set
+    bool arrete_ = false;  // stopped by a call (not by its end)
+};
+
+} // namespace media

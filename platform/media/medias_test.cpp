@@ -1,0 +1,175 @@
+// The media controls on clips made at test time (ImageMagick and FFmpeg):
+// an animated GIF runs and stops, an AVI animation paints its frames, the
+// media player plays a film without a sound card, pauses, reports its
+// state and keeps its volume.
+#include "platform/forms/application.h"
+#include "platform/forms/form.h"
+#include "platform/fs/chemins.h"
+#include "platform/media/animationavi.h"
+#include "platform/media/gif89.h"
+#include "platform/media/lecteurmedia.h"
+#include "platform/media/medias.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class Fenetre : public forms::Form
+{
+public:
+    Fenetre() : Form("FenetreMedias") {}
+    media::Gif89 gif{*this, "gif"};
+    media::AnimationAvi animation{*this, "animation"};
+    media::LecteurMedia lecteur{*this, "lecteur"};
+};
+
+bool outil(const char* nom, const QStringList& arguments)
+{
+    QProcess p;
+    p.start(nom, arguments);
+    return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// Waits, processing events, until the condition holds or the time is out.
+bool attendre(const std::function<bool()>& condition, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!condition()) {
+        if (t.elapsed() > ms)
+            return false;
+        forms::doEvents();
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+class Medias : public ::testing::Test
+{
+protected:
+    QTemporaryDir dossier;
+    Fenetre f;
+    void SetUp() override
+    {
+        ASSERT_TRUE(f.load());
+        f.show();
+    }
+    void TearDown() override { f.unload(); }
+    std::string windows(const char* nom) { return chemins::versWindows(dossier.filePath(nom)); }
+};
+
+TEST_F(Medias, AGifShowsItsFirstFrameRunsOnPlayAndStops)
+{
+    const QString gif = dossier.filePath("a.gif");
+    if (!outil("convert", {"-delay", "5", "-size", "16x16", "xc:red", "xc:blue", "-loop", "0", gif}))
+        GTEST_SKIP() << "no ImageMagick";
+    media::Gif89& g = f.gif;
+    g.setAutoSize(true);
+    g.setFileName(windows("a.gif"));
+    EXPECT_EQ(g.currentFrame(), 0);
+    EXPECT_EQ(g.pixels().size(), QSize(16, 16));
+    EXPECT_FALSE(g.playing());
+    g.play();
+    EXPECT_TRUE(attendre([&] { return g.currentFrame() == 1; }, 3000));
+    EXPECT_TRUE(attendre([&] { return g.currentFrame() == 0; }, 3000)); // it loops
+    g.stop();
+    EXPECT_FALSE(g.playing());
+    EXPECT_EQ(g.currentFrame(), 0);
+    // Speed 0 holds the frame; a file that is no GIF shows nothing.
+    g.setSpeed(0);
+    g.play();
+    QThread::msleep(200);
+    forms::doEvents();
+    EXPECT_EQ(g.currentFrame(), 0);
+    QFile texte(dossier.filePath("t.gif"));
+    ASSERT_TRUE(texte.open(QIODevice::WriteOnly));
+    texte.write("pas une image");
+    texte.close();
+    g.setFileName(windows("t.gif"));
+    g.play();
+    EXPECT_FALSE(g.playing());
+}
+
+TEST_F(Medias, AnAviAnimationPaintsItsFramesUntilStopped)
+{
+    if (!outil("ffmpeg", {"-loglevel", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=64x48:rate=10",
+                          "-frames:v", "10", "-c:v", "msvideo1", dossier.filePath("clip.avi")}))
+        GTEST_SKIP() << "no FFmpeg";
+    media::AnimationAvi& a = f.animation;
+    f.setScaleMode(forms::ScaleMode::Pixels);
+    a.move(0, 0, 100, 80);
+    a.setVisible(true);
+    ASSERT_TRUE(a.open(windows("clip.avi")));
+    EXPECT_TRUE(a.isOpen());
+    a.play();
+    // Ten frames, played over and over.
+    EXPECT_TRUE(attendre([&] { return a.framesShown() > 12; }, 10000)) << a.framesShown();
+    EXPECT_TRUE(a.playing());
+    // The clip's 16-bit pixels in their own colours: the red bar of the
+    // test card at the frame's top left.
+    const QImage vue = a.widgetQt()->grab().toImage();
+    const QColor rouge = vue.pixelColor(51, 10);
+    EXPECT_GT(rouge.red(), 160) << rouge.name().toStdString();
+    EXPECT_LT(rouge.green(), 60) << rouge.name().toStdString();
+    EXPECT_LT(rouge.blue(), 60) << rouge.name().toStdString();
+    a.stop();
+    forms::doEvents();
+    const int arret = a.framesShown();
+    QThread::msleep(400);
+    forms::doEvents();
+    EXPECT_LE(a.framesShown(), arret + 1);
+    EXPECT_TRUE(a.isOpen());
+    a.close();
+    EXPECT_FALSE(a.isOpen());
+    EXPECT_FALSE(a.open(windows("absent.avi")));
+}
+
+TEST_F(Medias, ThePlayerPlaysPausesAndReportsItsState)
+{
+    if (!outil("ffmpeg", {"-loglevel", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=160x120:rate=10",
+                          "-f", "lavfi", "-i", "sine=frequency=440", "-t", "3", "-c:v", "mpeg4", "-c:a",
+                          "aac", dossier.filePath("film.mp4")}))
+        GTEST_SKIP() << "no FFmpeg";
+    media::LecteurMedia& l = f.lecteur;
+    l.move(0, 0, 160, 120);
+    EXPECT_EQ(l.playState(), 0);
+    EXPECT_EQ(l.volume(), 50);
+    l.setVolume(250);
+    EXPECT_EQ(l.volume(), 100);
+    l.setVolume(55);
+    l.setUrl(windows("film.mp4"));
+    EXPECT_TRUE(attendre([&] { return l.playState() == 3 && l.position() > 300; }, 15000))
+        << l.playState() << " " << l.position();
+    l.pause();
+    EXPECT_TRUE(attendre([&] { return l.playState() == 2; }, 5000));
+    l.play();
+    EXPECT_TRUE(attendre([&] { return l.playState() == 8; }, 15000)) << l.playState();
+    l.stop();
+    EXPECT_EQ(l.playState(), 1);
+    EXPECT_EQ(l.volume(), 55);
+    l.close();
+    EXPECT_EQ(l.playState(), 0);
+}
+
+TEST(Media, OnlySoundAndVideoCountAsMedia)
+{
+    QTemporaryDir d;
+    QFile script(d.filePath("lance.mp4"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\necho non\n");
+    script.close();
+    EXPECT_FALSE(media::estmedia(chemins::versWindows(d.filePath("lance.mp4"))));
+    EXPECT_FALSE(media::estmedia(chemins::versWindows(d.filePath("absent.mp4"))));
+    if (!outil("ffmpeg", {"-loglevel", "error", "-y", "-f", "lavfi", "-i", "sine=frequency=440", "-t", "1",
+                          d.filePath("son.wav")}))
+        GTEST_SKIP() << "no FFmpeg";
+    EXPECT_TRUE(media::estmedia(chemins::versWindows(d.filePath("son.wav"))));
+}
+
+} // namespace
