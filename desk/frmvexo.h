@@ -47,8 +47,8 @@
 #include "platform/forms/shape.h"
 #include "platform/forms/textbox.h"
 #include "platform/ocx/editeurcode.h"
-#include "platform/ocx/listview.h"
 #include "platform/ocx/richtextbox.h"
+#include "platform/ocx/vueicones.h"
 #include "start/options.h"
 
 #include <QObject>
@@ -120,8 +120,8 @@ public:
     forms::TextBox& Text9(int i) { return controle<forms::TextBox>("Text9", i); }
     controls::RoundPicture& RoundPict(int i) { return controle<controls::RoundPicture>("RoundPict", i); }
     controls::InfoBulle& InfoBulle1() { return controle<controls::InfoBulle>("InfoBulle1"); }
-    ocx::ListView& ListView1() { return controle<ocx::ListView>("ListView1"); }
-    ocx::ListView& Bvueicone() { return controle<ocx::ListView>("Bvueicone"); }
+    ocx::VueIcones& ListView1() { return controle<ocx::VueIcones>("ListView1"); }
+    ocx::VueIcones& Bvueicone() { return controle<ocx::VueIcones>("Bvueicone"); }
     forms::Image& Image1(int i) { return controle<forms::Image>("Image1", i); }
     forms::Image& Image2(int i) { return controle<forms::Image>("Image2", i); }
     forms::Image& Image4(int i) { return controle<forms::Image>("Image4", i); }

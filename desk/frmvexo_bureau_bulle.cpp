@@ -190,11 +190,11 @@ void FrmVexo::ListView1_MouseUp(int bouton)
     if (bouton != forms::vbRightButton || modeclient() != 0)
         return;
     cacherpanneaux({57, 42, 45, 46, 55, 63, 50});
-    ocx::ListView& vue = ListView1();
+    ocx::VueIcones& vue = ListView1();
     const QPoint dansvue = pointeurdans(vue), point = pointeurbureau();
     const int k = vue.selectedItem();
     if (k != 0 && vue.hitTest(dansvue) == k) {
-        const ocx::ListView::ListItem* item = vue.item(k);
+        const ocx::VueIcones::ListItem* item = vue.item(k);
         if (!ouvrirbulle(2, point.x(), point.y()))
             return;
         if (k == 1) {

@@ -49,7 +49,7 @@ void FrmVexo::brancherbureau()
         liste.onMouseDown = [this, i](int b, int, float, float) { Bbureau_MouseDown(i, b); };
         liste.onMouseUp = [this, i](int b, int, float, float) { Bbureau_MouseUp(i, b); };
     }
-    ocx::ListView& vue = ListView1();
+    ocx::VueIcones& vue = ListView1();
     vue.onMouseDown = [this](int b, int, float, float) { ListView1_MouseDown(b); };
     vue.onMouseUp = [this](int b, int, float, float) { ListView1_MouseUp(b); };
     vue.onItemClick = [this](int article) { ListView1_ItemClick(article); };

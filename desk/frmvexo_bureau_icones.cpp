@@ -65,7 +65,7 @@ void FrmVexo::afficherbureau(int mode)
         forms::doEvents();
         const std::string dossier = dossiericones(dossierdonnees, bpgbur, Barre::Bureau);
         const std::vector<std::string> etiquettes = etiquettesicones(dossier);
-        ocx::ListView& vue = ListView1();
+        ocx::VueIcones& vue = ListView1();
         vue.clear();
         forms::doEvents();
         const std::string poubelle = nompropre(texte(16));
@@ -149,7 +149,7 @@ void FrmVexo::placericones()
 // The chooser's icons: the desktop's (cible 0) or the system bar's (1).
 void FrmVexo::remplirchoixicones(int cible)
 {
-    ocx::ListView& choix = Bvueicone();
+    ocx::VueIcones& choix = Bvueicone();
     choix.clear();
     const controls::ListeImages& liste = cible == 0 ? ImageList3 : ImageList1;
     choix.setIcons([&liste](int n) { return liste.image(n).value_or(QImage()); });
@@ -162,7 +162,7 @@ void FrmVexo::remplirchoixicones(int cible)
 
 void FrmVexo::Bvueicone_ItemClick(int article)
 {
-    const ocx::ListView::ListItem* item = Bvueicone().item(article);
+    const ocx::VueIcones::ListItem* item = Bvueicone().item(article);
     const std::string nom = cp1252::lower(cp1252::trim(bureau::selection(Bbureau(1))));
     if (!item || Bbureau(1).ListIndex() < 0 || nom.empty() || nom == cp1252::lower(texte(9))) {
         Picture3(45).setVisible(false);

@@ -207,7 +207,7 @@ void FrmVexo::creervignette(int n)
 // in focus and drawn again.
 void FrmVexo::rangerbureau(int)
 {
-    ocx::ListView& vue = ListView1();
+    ocx::VueIcones& vue = ListView1();
     vue.setFocus();
     vue.setSelectedItem(0);
     vue.setMousePointer(0);
@@ -228,7 +228,7 @@ void FrmVexo::ListView1_ItemClick(int article)
         return;
     etatclic = 1;
     cacherpanneaux({57, 42, 45, 46, 55, 63, 50});
-    const ocx::ListView::ListItem* item = ListView1().item(article);
+    const ocx::VueIcones::ListItem* item = ListView1().item(article);
     if (!item) {
         etatclic = 0;
         return;

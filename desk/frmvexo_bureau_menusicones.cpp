@@ -109,7 +109,7 @@ void FrmVexo::ouvrirediteur(const std::string& projet, const std::string& dossie
 
 void FrmVexo::choisirmenuicone(int choix)
 {
-    const ocx::ListView::ListItem* item = ListView1().item(ListView1().selectedItem());
+    const ocx::VueIcones::ListItem* item = ListView1().item(ListView1().selectedItem());
     if (!item || item->Key.rfind("ico", 0) == 0 || choix < 0 || choix > 4)
         return;
     const std::string dossier = dossiericones(dossierdonnees, bpgbur, Barre::Bureau);

@@ -151,7 +151,7 @@ TEST_F(Coquille, DesktopIconsStandOnTheirGridAndGoneProgramsDropTheirEntries)
                      "passwd\r\n..\\..\\..\\..\\..\\etc\r\nvexo3\\projet1\r\n3\r\n");
     fichiers::ecrire(icones("log1", "court.dat"), "jeu1\r\n");
     charger();
-    ocx::ListView& vue = f->ListView1();
+    ocx::VueIcones& vue = f->ListView1();
     ASSERT_EQ(vue.count(), 10);
     EXPECT_EQ(vue.item(1)->Key, "ico0");
     EXPECT_EQ(vue.item(1)->Text, "Poubelle");

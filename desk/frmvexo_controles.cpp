@@ -77,7 +77,7 @@ std::unique_ptr<forms::Control> fabriquer(Genre g, forms::Conteneur& c, const st
     case Genre::TabStrip:
         return std::make_unique<OngletsDroits>(c, nom, index);
     case Genre::IconView:
-        return std::make_unique<ocx::ListView>(c, nom, index);
+        return std::make_unique<ocx::VueIcones>(c, nom, index);
     case Genre::InfoBulle:
         return std::make_unique<controls::InfoBulle>(c, nom, index);
     case Genre::RoundPicture:

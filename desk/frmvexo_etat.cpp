@@ -100,7 +100,7 @@ void lignesliste(QJsonObject& o, forms::Control& c, const QRect& ecran)
                 cool->rectligne(r).versQRect().translated(ecran.topLeft() + surface.topLeft());
             lignes.append(ligne(texte, place));
         }
-    } else if (auto* vue = dynamic_cast<ocx::ListView*>(&c)) {
+    } else if (auto* vue = dynamic_cast<ocx::VueIcones*>(&c)) {
         for (int i = 1; i <= vue->count(); ++i)
             lignes.append(ligne(vue->item(i)->Text, vue->itemRect(i).translated(ecran.topLeft())));
     } else if (auto* bulle = dynamic_cast<controls::InfoBulle*>(&c)) {

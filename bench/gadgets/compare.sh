@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# A list box of 10,000 items (LISTBOX Z) and a combo of 500 fonts
-# (COMBOBOX X) in the run-time window against Tk (python3-tk) filling the
-# same lists, on the same X server: the time for the window to appear with
+# A list box of 10,000 items (LISTBOX Z), a combo of 500 fonts (COMBOBOX
+# X) and a file list over a folder of 20,000 files with the pattern *.txt
+# (FILELISTBOX V and O; S again) in the run-time window against Tk
+# (python3-tk) filling the same lists (the files through os.scandir and
+# fnmatch), on the same X server: the time for the window to appear with
 # its list, and the time to fill the list again in the open window. Prints
 # the times and the ratios (Tk time / Tarvo time; above 1 means Tarvo is
 # faster). Starts a private Xvfb when no DISPLAY is set.
@@ -19,11 +21,13 @@ python3 -c "import tkinter" 2>/dev/null || { echo "python3-tk is missing" >&2; e
 . "$ici/../commun.sh"
 xvfbprive
 
-read -r to tr po pr < <(QT_QPA_PLATFORM=xcb "$outil" "$runs")
-read -r kto ktr kpo kpr < <(python3 "$ici/tk_remplissage.py" "$runs")
+read -r to tr po pr fo fr < <(QT_QPA_PLATFORM=xcb "$outil" "$runs")
+read -r kto ktr kpo kpr kfo kfr < <(python3 "$ici/tk_remplissage.py" "$runs")
 ratio() { echo "$1 / $2" | bc -l | xargs printf '%.2f'; }
 ligne() { printf '%-34s Tarvo %8s ms   Tk %8s ms   ratio (Tk / Tarvo) %s\n' "$1" "$2" "$3" "$(ratio "$3" "$2")"; }
 ligne "list box, 10,000 items, opening:" "$to" "$kto"
 ligne "list box, 10,000 items, filling:" "$tr" "$ktr"
 ligne "combo, 500 fonts, opening:" "$po" "$kpo"
 ligne "combo, 500 fonts, filling:" "$pr" "$kpr"
+ligne "file list, 20,000 files, opening:" "$fo" "$kfo"
+ligne "file list, 20,000 files, listing:" "$fr" "$kfr"

@@ -1,11 +1,12 @@
 // Two times for each list, a list box of 10,000 items filled through
-// LISTBOX Z and a combo of the 500 fonts of the font list through COMBOBOX
-// X: from opening the run-time window, whose load run fills the list, to
-// the list's first paint; and, the window open, from an event whose block
-// empties and fills the list again to its next paint. The list text is put
-// in the program's variable beforehand; the program start does not count.
-// Prints the best of the runs, in milliseconds: list box opening, list box
-// filling, combo opening, combo filling.
+// LISTBOX Z, a combo of the 500 fonts of the font list through COMBOBOX X
+// and a file list over a folder of 20,000 files, half of them matching its
+// pattern (FILELISTBOX V, then O; S lists the folder again): from opening the run-time window, whose load run
+// fills the list, to the list's first paint; and, the window open, from an event whose block empties and
+// fills the list again to its next paint. The list text is put in the program's variable beforehand; the
+// program start does not count. Prints the best of the runs, in milliseconds: list box opening, list box
+// filling, combo opening, combo filling, file list opening, file list
+// filling. The folder is made once, beforehand.
 //
 //   gadgets_remplissage [runs]
 #include <QApplication>
@@ -44,6 +45,10 @@ const char* const polices = "WINDOW(A, 700, 500)\n"
                             "COMBOBOX(A, 0, 1, 10, 10, 300, Arial, 9, 16777215, 0, 20, 1)\n"
                             "COMBOBOX(X, 0, 1)\n";
 const char* const remplirpolices = "SUBROUTINE(1)\nCOMBOBOX(X, 0, 1)\nENDSUB(A)\n";
+const char* const fichiers = "WINDOW(A, 700, 500)\n"
+                             "FILELISTBOX(A, 0, 1, 10, 10, 300, 400, Arial, 9, 1, 16777215, 0, 20, 1)\n"
+                             "FILELISTBOX(V, 0, 1,txt)\nFILELISTBOX(O, 0, 1, dossier$)\n";
+const char* const relirefichiers = "SUBROUTINE(1)\nFILELISTBOX(S, 0, 1)\nENDSUB(A)\n";
 
 // Notes the first paint of element 1 of a kind (its widget or its view).
 class Peinture : public QObject
@@ -108,12 +113,14 @@ struct Temps {
     double ouverture = 1e9, remplissage = 1e9;
 };
 
-// Opens the window on the program, then runs block 1 of script 20 once.
-Temps mesurer(const char* chargement, const char* evenement, int genre, const std::string& articles)
+// Opens the window on the program, then runs block 1 of script 20 once;
+// the text variable `nom`, when given, holds `valeur`.
+Temps mesurer(const char* chargement, const char* evenement, int genre, const char* nom = nullptr,
+              const std::string& valeur = {})
 {
     compiler(chargement, evenement);
-    if (!articles.empty())
-        fixertexte("articles$", articles);
+    if (nom)
+        fixertexte(nom, valeur);
     Vexo::FrmVexo1& f = Vexo::frmvexo1();
     Temps t;
     {
@@ -161,15 +168,26 @@ int main(int argc, char** argv)
         fichier.write(("Police " + std::to_string(i) + "\r\n").c_str());
     fichier.close();
     Module1::dossierdonnees = chemins::versWindows(donnees.path());
-
-    mesurer(liste, remplirliste, 35, articles); // the first run loads fonts and caches
-    Temps l, p;
-    for (int i = 0; i < essais; ++i) {
-        const Temps a = mesurer(liste, remplirliste, 35, articles),
-                    b = mesurer(polices, remplirpolices, 25, {});
-        l = {std::min(l.ouverture, a.ouverture), std::min(l.remplissage, a.remplissage)};
-        p = {std::min(p.ouverture, b.ouverture), std::min(p.remplissage, b.remplissage)};
+    QDir(donnees.path()).mkpath("dossier");
+    for (int i = 1; i <= 20000; ++i) {
+        QFile f(donnees.filePath(
+            QString("dossier/fichier%1.%2").arg(i, 5, 10, QChar('0')).arg(i % 2 ? "txt" : "dat")));
+        if (!f.open(QIODevice::WriteOnly))
+            return 1;
     }
-    std::printf("%.2f %.2f %.2f %.2f\n", l.ouverture, l.remplissage, p.ouverture, p.remplissage);
+    const std::string dossier = chemins::versWindows(donnees.filePath("dossier"));
+
+    mesurer(liste, remplirliste, 35, "articles$", articles); // the first run loads fonts and caches
+    Temps l, p, d;
+    const auto meilleur = [](Temps& t, const Temps& a) {
+        t = {std::min(t.ouverture, a.ouverture), std::min(t.remplissage, a.remplissage)};
+    };
+    for (int i = 0; i < essais; ++i) {
+        meilleur(l, mesurer(liste, remplirliste, 35, "articles$", articles));
+        meilleur(p, mesurer(polices, remplirpolices, 25));
+        meilleur(d, mesurer(fichiers, relirefichiers, 43, "dossier$", dossier));
+    }
+    std::printf("%.2f %.2f %.2f %.2f %.2f %.2f\n", l.ouverture, l.remplissage, p.ouverture, p.remplissage,
+                d.ouverture, d.remplissage);
     return 0;
 }

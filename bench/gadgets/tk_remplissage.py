@@ -4,7 +4,10 @@
 # emptying and filling the list again to its next paint. Prints the best of
 # the runs in milliseconds: list box opening, list box filling, combo
 # opening, combo filling.
+import fnmatch
+import os
 import sys
+import tempfile
 import time
 import tkinter as tk
 from tkinter import ttk
@@ -41,6 +44,16 @@ def mesurer(faire, remplir):
     return ouverture, remplissage
 
 
+def remplirfichiers(dossier):
+    def remplir(boite):
+        boite.delete(0, tk.END)
+        with os.scandir(dossier) as entrees:
+            noms = sorted(e.name for e in entrees if e.is_file() and fnmatch.fnmatch(e.name, "*.txt"))
+        for nom in noms:
+            boite.insert(tk.END, nom)
+    return remplir
+
+
 def liste(racine):
     boite = tk.Listbox(racine, font=("Arial", 9))
     boite.place(x=10, y=10, width=300, height=400)
@@ -54,7 +67,11 @@ def combo(racine):
 
 
 essais = int(sys.argv[1]) if len(sys.argv) > 1 else 5
-mesurer(liste, remplirliste)
-l = [mesurer(liste, remplirliste) for _ in range(essais)]
-p = [mesurer(combo, remplirpolices) for _ in range(essais)]
-print("%.2f %.2f %.2f %.2f" % (min(x[0] for x in l), min(x[1] for x in l), min(x[0] for x in p), min(x[1] for x in p)))
+with tempfile.TemporaryDirectory() as dossier:
+    for i in range(1, 20001):
+        open(os.path.join(dossier, "fichier%05d.%s" % (i, "txt" if i % 2 else "dat")), "w").close()
+    mesurer(liste, remplirliste)
+    l = [mesurer(liste, remplirliste) for _ in range(essais)]
+    p = [mesurer(combo, remplirpolices) for _ in range(essais)]
+    d = [mesurer(liste, remplirfichiers(dossier)) for _ in range(essais)]
+print(" ".join("%.2f" % min(x[k] for x in m) for m in (l, p, d) for k in (0, 1)))

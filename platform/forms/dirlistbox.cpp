@@ -5,6 +5,7 @@
 #include "platform/text/cp1252.h"
 
 #include <QListWidget>
+#include <QStyle>
 
 namespace forms
 {
@@ -75,14 +76,17 @@ void DirListBox::remplir()
     liste_->clear();
     parents_ = lignee(chemin_);
     enfants_ = fichiers::lister(chemin_, "*", fichiers::Sorte::Dossiers, false);
+    // Open folders down to the Path, closed ones below it.
+    const QIcon ouvert = liste_->style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon ferme = liste_->style()->standardIcon(QStyle::SP_DirClosedIcon);
     int retrait = 0;
     for (const auto& p : parents_) {
         std::string nom = p == parents_.front() ? p : chemins::nomFichier(p);
-        liste_->addItem(QString(retrait, u' ') + cp1252::toUnicode(nom));
+        liste_->addItem(new QListWidgetItem(ouvert, QString(retrait, u' ') + cp1252::toUnicode(nom)));
         retrait += 2;
     }
     for (const auto& e : enfants_)
-        liste_->addItem(QString(retrait, u' ') + cp1252::toUnicode(e));
+        liste_->addItem(new QListWidgetItem(ferme, QString(retrait, u' ') + cp1252::toUnicode(e)));
     liste_->setCurrentRow(int(parents_.size()) - 1);
     dernierIndex_ = -1;
     --silence_;

@@ -19,7 +19,14 @@ void DriveListBox::reinitialiser()
 QWidget* DriveListBox::construireWidget(QWidget* parent)
 {
     boite_ = new QComboBox(parent);
-    QObject::connect(boite_, &QComboBox::activated, [this](int i) { choixWidget(i); });
+    // Picking the chosen drive again is a Click too: its folder list goes
+    // back to the drive's root.
+    QObject::connect(boite_, &QComboBox::activated, [this](int i) {
+        if (i == dernierIndex_ && silence_ == 0)
+            onClick.raise();
+        else
+            choixWidget(i);
+    });
     remplir();
     return boite_;
 }

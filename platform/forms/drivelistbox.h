@@ -1,8 +1,9 @@
 // DriveListBox: the drives of the system (platform/fs's drive table), each
 // shown as its letter in lower case, a colon and the volume name in
 // brackets when it has one ("c:", "d: [CLE]").
-// Events: Click when the chosen drive changes, by the user or by code
-// (setting Drive or ListIndex, only when it differs). Setting Drive takes
+// Events: Click when the user picks a drive (the chosen one again
+// included), and when code changes the chosen drive (setting Drive or
+// ListIndex, only when it differs). Setting Drive takes
 // the first letter of the text; an unknown drive is refused.
 #pragma once
 

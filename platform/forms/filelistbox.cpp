@@ -6,6 +6,8 @@
 
 #include <QListWidget>
 
+#include <algorithm>
+
 namespace forms
 {
 
@@ -14,6 +16,49 @@ void FileListBox::reinitialiser()
     ListeDossier::reinitialiser();
     motif_ = "*.*";
     fichiers_.clear();
+}
+
+namespace
+{
+QAbstractItemView::SelectionMode modeSelection(int multi)
+{
+    return multi == 1   ? QAbstractItemView::MultiSelection
+           : multi == 2 ? QAbstractItemView::ExtendedSelection
+                        : QAbstractItemView::SingleSelection;
+}
+} // namespace
+
+QWidget* FileListBox::construireWidget(QWidget* parent)
+{
+    QWidget* w = ListeDossier::construireWidget(parent);
+    liste_->setSelectionMode(modeSelection(multi_));
+    return w;
+}
+
+int FileListBox::multiSelect()
+{
+    return multi_;
+}
+
+void FileListBox::setMultiSelect(int v)
+{
+    multi_ = std::clamp(v, 0, 2);
+    if (assurer() && liste_)
+        liste_->setSelectionMode(modeSelection(multi_));
+}
+
+bool FileListBox::selected(int index)
+{
+    if (!assurer() || !liste_ || index < 0 || index >= liste_->count())
+        return false;
+    return liste_->item(index)->isSelected();
+}
+
+void FileListBox::copierReglages(Control& modele)
+{
+    ListeDossier::copierReglages(modele);
+    if (auto* m = dynamic_cast<FileListBox*>(&modele))
+        setMultiSelect(m->multi_);
 }
 
 void FileListBox::remplir()

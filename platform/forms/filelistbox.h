@@ -7,6 +7,8 @@
 //   code sets Path: PathChange when the folder differs (a missing folder
 //   is refused); code sets Pattern: PatternChange when it differs;
 //   code sets ListIndex: Click when it differs.
+// MultiSelect: 0 one file at a time, 1 each click toggles a file, 2 ranges
+// with Shift and single files with Ctrl; Selected(i) tells the chosen ones.
 #pragma once
 
 #include "platform/forms/listes_fichiers.h"
@@ -28,17 +30,24 @@ public:
     std::string list(int index);
     int listCount();
     void setListIndex(int index);
+    int multiSelect();
+    void setMultiSelect(int v); // 0 none, 1 simple, 2 extended
+    bool selected(int index);
+
+    void copierReglages(Control& modele) override;
 
     Event<> onPathChange;
     Event<> onPatternChange;
 
 protected:
+    QWidget* construireWidget(QWidget* parent) override;
     void reinitialiser() override;
     void remplir() override;
     void cheminChange() override { onPathChange.raise(); }
 
 private:
     std::string motif_ = "*.*";
+    int multi_ = 0;
     std::vector<std::string> fichiers_;
 };
 

@@ -136,6 +136,10 @@ TEST(ListesFichiers, UserChoiceRaisesClickOncePerChange)
 
     auto* lecteurs = qobject_cast<QComboBox*>(f.lecteurs.widgetQt());
     ASSERT_NE(lecteurs, nullptr);
-    emit lecteurs->activated(f.lecteurs.listIndex()); // the drive already chosen
+    // The user picking the drive already chosen clicks too (its folder
+    // list goes back to the root); code setting it again does not.
+    f.lecteurs.setListIndex(f.lecteurs.listIndex());
     EXPECT_EQ(clicsLecteurs, 0);
+    emit lecteurs->activated(f.lecteurs.listIndex());
+    EXPECT_EQ(clicsLecteurs, 1);
 }

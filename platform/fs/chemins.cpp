@@ -153,13 +153,23 @@ std::vector<Lecteur> lecteursDe(std::string_view tableMontages)
     return out;
 }
 
-std::vector<Lecteur> lecteurs()
+namespace
 {
-    // Read afresh each time: volumes come and go.
+std::string tableSysteme()
+{
     std::ifstream f("/proc/self/mounts");
     std::stringstream table;
     table << f.rdbuf();
-    return lecteursDe(table.str());
+    return table.str();
+}
+} // namespace
+
+std::string (*lireTableMontages)() = tableSysteme;
+
+std::vector<Lecteur> lecteurs()
+{
+    // Read afresh each time: volumes come and go.
+    return lecteursDe(lireTableMontages());
 }
 
 QString versLocal(std::string_view cheminWindows)

@@ -33,6 +33,9 @@ struct Lecteur {
 };
 // C: first, then the mounted volumes in mount order.
 std::vector<Lecteur> lecteurs();
+// Where lecteurs() reads the mount table (the system's /proc/self/mounts);
+// tests put a fixture table in its place.
+extern std::string (*lireTableMontages)();
 // The same from the text of a mount table (the format of /proc/self/mounts).
 std::vector<Lecteur> lecteursDe(std::string_view tableMontages);
 

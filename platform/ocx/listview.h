@@ -1,25 +1,34 @@
-// ListView: a list view in icon mode. Items, numbered from 1, have a key,
-// a text, an icon of the view's icon source, a tool tip and a place: the
-// top-left corner of their rectangle in pixels of the view. Items given no
-// place flow in rows from the top-left corner, and the view scrolls down
-// when they pass its bottom. A background picture covers the view; texts
-// are drawn in the view's fore colour.
+// ListView: items numbered from 1, each with a text, a key (unique in the
+// list when it is given), an icon of the list's image list (numbered from
+// 1, 0 none), sub-item texts shown in the further columns, marks (bold,
+// dimmed, checked) and a text colour; columns with header texts, widths in
+// pixels and header icons; a background picture placed in one of six ways
+// (0 top left, 1 top right, 2 bottom left, 3 bottom right, 4 centred,
+// 5 tiled). While `Sorted` is on the items stand in the order of their
+// texts (without regard to case) and their numbers follow that order.
+// One item at a time is selected.
 //
-// Events, for a press and its release: MouseDown (button, shift, x, y in
-// pixels of the view), MouseUp, then ItemClick with the item pressed when
-// the release falls on it. A press of any button first selects the item
-// under the pointer, or no item when it falls off every item.
+// Two views: ListViewIcones shows large icons (View 0) or a list (View 2),
+// its items placed along the left edge (Arrange 1) or the top (2, or 0);
+// ListViewRapport shows the report: one row per item under the column
+// headers, a check box on the items that were given a check mark.
+// Events:
+//   user double clicks the list: DblClick (which item is then selected
+//   tells the program what was chosen);
+//   code changes nothing that raises an event.
 #pragma once
 
 #include "platform/forms/control.h"
+#include "platform/ocx/imagecombo.h"
 
 #include <QImage>
-#include <functional>
+#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
-class QScrollBar;
+class QAbstractItemView;
+class QListWidget;
+class QTreeWidget;
 
 namespace ocx
 {
@@ -27,74 +36,143 @@ namespace ocx
 class ListView : public forms::Control
 {
 public:
-    struct ListItem {
-        std::string Key, Text, ToolTipText;
-        int Icon = 0;
-        int Left = 0, Top = 0; // pixels of the view
-        bool place = false;    // given a place; else it flows
-        bool Selected = false;
+    using Control::Control;
+
+    struct Article {
+        std::string texte, cle;
+        int icone = 0;
+        std::vector<std::string> sousitems; // sub-item k at k - 1
+        bool gras = false, grise = false;
+        std::optional<bool> coche; // no check box until a mark is given
+        std::optional<gdi::Couleur> couleur;
+        float gauche = -1, haut = -1, largeur = -1; // an icon's place, when given
+    };
+    struct Colonne {
+        std::string entete;
+        float largeur = 100;
+        int icone = 0;
     };
 
-    using Control::Control;
-    const char* typeName() const override { return "ListView"; }
+    // ---- Items (numbers from 1; a number that names no item is refused).
+    // Adds an item at the end, or at its place in text order while sorted;
+    // 0 when refused (a key already given).
+    int add(std::string_view texte, std::string_view cle = {}, int icone = 0);
+    void clearItems();
+    int count();
+    bool existe(int n) { return assurer() && n >= 1 && n <= int(articles_.size()); }
+    const Article* item(int n);
+    void setText(int n, std::string_view t);
+    bool setKey(int n, std::string_view cle); // false when another item has it
+    // Sub-item k (1 .. columns - 1); "" and false outside.
+    std::string subItem(int n, int k);
+    bool setSubItem(int n, int k, std::string_view t);
+    bool selected(int n);
+    void setSelected(int n, bool v);
+    int selectedItem(); // 0 when none
+    void setItemForeColor(int n, gdi::Couleur c);
+    void setItemBold(int n, bool v);
+    void setItemGhosted(int n, bool v);
+    void setItemChecked(int n, bool v);
+    bool itemChecked(int n);
+    void setItemPlace(int n, float gauche, float haut, float largeur);
 
-    // Where the icons come from: the picture of icon n (a null image for
-    // none: the item then shows a plain frame).
-    void setIcons(std::function<QImage(int)> source);
-    // The background picture, covering the view with its proportions kept.
+    // ---- Columns: `position` from 1; false beyond the last plus one.
+    bool addColumn(int position, std::string_view entete, float largeur, int icone);
+    void clearColumns();
+    int columnCount();
+    const Colonne* column(int k); // from 1
+
+    // ---- The list.
+    bool sorted();
+    void setSorted(bool v);
+    void setImageList(const SourceImages* source);
+    const SourceImages* imageList() const { return source_; }
+    // The background picture (a null picture takes it away).
     void setPicture(const QImage& image);
-    const QImage& picture() const { return fond_; }
+    bool hasPicture() const { return !fond_.isNull(); }
+    int pictureAlignment();
+    void setPictureAlignment(int a);
+    int borderStyle();
+    void setBorderStyle(int v);
 
-    // Items.
-    int add(std::string_view key, std::string_view text, int icon);
-    void clear();
-    int count() const { return int(articles_.size()); }
-    // Item i (from 1); null when there is none.
-    ListItem* item(int i);
-    // The item of that key (exact), 0 when none.
-    int find(std::string_view key) const;
-    void setPosition(int i, int left, int top);
-    // The selected item, 0 for none.
-    int selectedItem() const;
-    void setSelectedItem(int i);
-    // Item i's rectangle in pixels of the view (0 x 0 when there is none).
-    QRect itemRect(int i) const;
-    // The item whose rectangle holds the point strictly inside, 0 for none.
-    int hitTest(QPoint p) const;
+    void copierReglages(forms::Control& modele) override;
 
-    // The size of an item's rectangle.
-    static constexpr int largeurArticle = 76;
-    static constexpr int hauteurArticle = 68;
+protected:
+    void reinitialiser() override;
+    void appliquerApparence() override;
+    // The view from the items (all of them again).
+    virtual void montrer() = 0;
+    virtual QAbstractItemView* vue() const = 0;
+    // Row `ligne` (from 0) of the view shows item `ligne` + 1.
+    virtual void montrerArticle(int ligne) = 0;
+    virtual void insererLigne(int ligne) = 0;
+    virtual bool ligneChoisie(int ligne) const = 0;
+    virtual void choisirLigne(int ligne, bool v) = 0;
+    virtual int ligneCourante() const = 0;
+    QIcon icone(int numero, int taille) const;
+    void montrerFond();
 
-    forms::Event<int> onItemClick;
+    std::vector<Article> articles_;
+    std::vector<Colonne> colonnes_;
+    const SourceImages* source_ = nullptr;
+    QImage fond_;
+    int alignement_ = 0, bordure_ = 1;
+    bool trie_ = false;
 
-    // Internal: painting, tool tips and the scroll bar of the widget.
-    void peindre(QPainter& p, QSize taille);
-    QString infobulle(QPoint p) const;
-    void defiler(int valeur);
+private:
+    Article* article(int n) { return existe(n) ? &articles_[std::size_t(n - 1)] : nullptr; }
+    int placeTriee(std::string_view texte) const;
+};
+
+class ListViewIcones : public ListView
+{
+public:
+    using ListView::ListView;
+    const char* typeName() const override { return "ListView"; }
+    int view();
+    void setView(int v); // 0 large icons, 2 list
+    int arrange();
+    void setArrange(int a); // 0 none, 1 left edge, 2 top
+
+    void copierReglages(forms::Control& modele) override;
 
 protected:
     QWidget* construireWidget(QWidget* parent) override;
     void reinitialiser() override;
-    void liberer() override;
-    void geometrieChangee() override;
-    bool evenementWidget(QEvent* e) override;
-    QPointF positionSouris(QPoint px) override { return QPointF(px); }
-    gdi::Couleur couleurFondDefaut() const override { return 0x80000005u; }
+    void montrer() override;
+    QAbstractItemView* vue() const override;
+    void montrerArticle(int ligne) override;
+    void insererLigne(int ligne) override;
+    bool ligneChoisie(int ligne) const override;
+    void choisirLigne(int ligne, bool v) override;
+    int ligneCourante() const override;
 
 private:
     void disposer();
-    void repeindre();
-    QPoint versContenu(QPoint p) const;
+    QListWidget* liste_ = nullptr;
+    int vue_ = 0, arrangement_ = 0;
+};
 
-    std::vector<ListItem> articles_;
-    std::vector<QPoint> flux_; // places of the flowing items
-    std::function<QImage(int)> icones_;
-    QImage fond_;
-    QScrollBar* barre_ = nullptr;
-    int decalage_ = 0;
-    int presse_ = 0;
-    bool pressee_ = false;
+class ListViewRapport : public ListView
+{
+public:
+    using ListView::ListView;
+    const char* typeName() const override { return "ListView"; }
+
+protected:
+    QWidget* construireWidget(QWidget* parent) override;
+    void reinitialiser() override;
+    void montrer() override;
+    QAbstractItemView* vue() const override;
+    void montrerArticle(int ligne) override;
+    void insererLigne(int ligne) override;
+    bool ligneChoisie(int ligne) const override;
+    void choisirLigne(int ligne, bool v) override;
+    int ligneCourante() const override;
+
+private:
+    void montrerColonnes();
+    QTreeWidget* rapport_ = nullptr;
 };
 
 } // namespace ocx

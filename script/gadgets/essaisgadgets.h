@@ -6,14 +6,35 @@
 
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "platform/forms/label.h"
 #include "script/gadgets/gadgets.h"
 #include "script/runwindow/essaisfenetre.h"
+#include "script/runwindow/genres.h"
 
 namespace essaisgadgets
 {
+
+// A statement and the numbers and texts its run leaves in named variables.
+struct CasLettre {
+    const char* enonce;
+    std::vector<std::pair<const char*, double>> nombres;
+    std::vector<std::pair<const char*, const char*>> textes = {};
+};
+
+// An instruction and its cases, one per letter (named in the test's name).
+struct InstructionLettres {
+    const char* nom;
+    std::vector<CasLettre> cas;
+};
+
+inline std::ostream& operator<<(std::ostream& o, const InstructionLettres& i)
+{
+    return o << i.nom;
+}
 
 struct Installation {
     Installation() { Vexo::installergadgets(); }
@@ -84,6 +105,33 @@ protected:
                 EXPECT_EQ(dernier(nom), valeur) << c.instruction << " " << nom;
             f.term_Click();
         }
+    }
+    // A statement after a preparation, then a LABEL statement that must run
+    // (the statement decoded exactly its operands, and a block it called
+    // returned to it), with the numbers and texts its run leaves in named
+    // variables. `autres` are scripts 20, 30 ...
+    void verifierlettre(const std::string& preparation, const CasLettre& c,
+                        const std::vector<std::string>& autres)
+    {
+        suivis = {"appel"};
+        textessuivis.clear();
+        for (const auto& [nom, valeur] : c.nombres)
+            suivis.push_back(nom);
+        for (const auto& [nom, valeur] : c.textes)
+            textessuivis.push_back(nom);
+        releves.clear();
+        textes.clear();
+        etats.clear();
+        lancer(preparation + c.enonce + "\nLABEL(E, 0, 1,fin)\n", autres);
+        ASSERT_EQ(dernierEtat(), 0) << c.enonce;
+        auto* l = f.element<forms::Label>(Vexo::genres::label, 1);
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->caption(), "fin") << c.enonce;
+        for (const auto& [nom, valeur] : c.nombres)
+            EXPECT_EQ(dernier(nom), valeur) << c.enonce << " " << nom;
+        for (const auto& [nom, valeur] : c.textes)
+            EXPECT_EQ(dernierTexte(nom), valeur) << c.enonce << " " << nom;
+        f.term_Click();
     }
     std::string dernierTexte(const std::string& nom) const
     {

@@ -65,6 +65,25 @@ void execslider();
 void installervaleurs();
 void installerplagesxp(); // the drawn bars' ranges cleared with the engine
 
+// The browsing family (installationvues.cpp): drive, folder and file
+// lists, toolbars, tool-box bars, tab strips, list views, tree views and
+// grids; installervues() installs their handlers and designs.
+void execdrivelistbox();
+void execdirlistbox();
+void execfilelistbox();
+void exectreeview();
+void execlistviewlist();
+void execlistviewicon();
+void execmsflexgrid();
+void exectabstrip();
+void exectabstrip2();
+void exectoolboxbar();
+void exectoolbarlist();
+void exectoolbaricon();
+void installertreeview();  // the tree colour cleared with the engine
+void installertabstrip2(); // the four fixed vertical tab strips
+void installervues();
+
 // Window, chrome, dialogs and menus.
 void execmessagebox();
 void execmenubar();

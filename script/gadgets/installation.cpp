@@ -67,6 +67,7 @@ void installergadgets()
     installergraphiques();
     installerscene3d();
     installerdessin();
+    installervues();
     // Pictures, sprites and input.
     installersauveur();
     installerimagesmemoire();

@@ -3,9 +3,7 @@
 // and both run; the results land in the variables the statement names.
 #include <QDate>
 
-#include "platform/forms/label.h"
 #include "script/gadgets/essaisgadgets.h"
-#include "script/runwindow/genres.h"
 
 namespace
 {
@@ -39,21 +37,9 @@ const char* const preparation = "LABEL(A, 0, 1, 0, 0, 50, 20, Arial, 9,x, 0, 0, 
 
 const char* const script20 = "SUBROUTINE(1)\nappel = appel + 1\nENDSUB(A)\n";
 
-struct Cas {
-    const char* enonce;
-    std::vector<std::pair<const char*, double>> nombres;
-    std::vector<std::pair<const char*, const char*>> textes = {};
-};
+using Cas = essaisgadgets::CasLettre;
 
-struct Instruction {
-    const char* nom;
-    std::vector<Cas> cas;
-};
-
-std::ostream& operator<<(std::ostream& o, const Instruction& i)
-{
-    return o << i.nom;
-}
+using Instruction = essaisgadgets::InstructionLettres;
 
 const double aujourdhui = QDate::currentDate().day();
 
@@ -408,27 +394,8 @@ class Lettres : public essaisgadgets::Fixture, public ::testing::WithParamInterf
 
 TEST_P(Lettres, EachLetterLeavesTheNextStatementItsPlace)
 {
-    for (const Cas& c : GetParam().cas) {
-        suivis = {"appel"};
-        textessuivis.clear();
-        for (const auto& [nom, valeur] : c.nombres)
-            suivis.push_back(nom);
-        for (const auto& [nom, valeur] : c.textes)
-            textessuivis.push_back(nom);
-        releves.clear();
-        textes.clear();
-        etats.clear();
-        lancer(std::string(preparation) + c.enonce + "\nLABEL(E, 0, 1,fin)\n", {script20});
-        ASSERT_EQ(dernierEtat(), 0) << c.enonce;
-        auto* l = f.element<forms::Label>(Vexo::genres::label, 1);
-        ASSERT_NE(l, nullptr);
-        EXPECT_EQ(l->caption(), "fin") << c.enonce;
-        for (const auto& [nom, valeur] : c.nombres)
-            EXPECT_EQ(dernier(nom), valeur) << c.enonce << " " << nom;
-        for (const auto& [nom, valeur] : c.textes)
-            EXPECT_EQ(dernierTexte(nom), valeur) << c.enonce << " " << nom;
-        f.term_Click();
-    }
+    for (const Cas& c : GetParam().cas)
+        verifierlettre(preparation, c, {script20});
 }
 
 INSTANTIATE_TEST_SUITE_P(Gadgets, Lettres, ::testing::ValuesIn(instructions),

@@ -99,7 +99,7 @@ bool lireetiquetteevt(const std::string& etiquette, int16_t& script, int16_t& bl
     return true;
 }
 
-bool executerevenement(int32_t script, int32_t bloc)
+bool executerevenement(int32_t script, int32_t bloc, bool large)
 {
     if (drapoccupe != 0 || nbscripts == 0 || ptrinstr == 0)
         return false;
@@ -107,9 +107,10 @@ bool executerevenement(int32_t script, int32_t bloc)
     if (s == 0)
         return false;
     // A block beyond 16 bits (END B keeps up to 65,535) reads 0, as in tags.
-    int16_t b = 0;
-    if (!numtext::toInt16(bloc, b))
-        b = 0;
+    int16_t court = 0;
+    int32_t b = numtext::toInt16(bloc, court) ? court : 0;
+    if (large && bloc >= 32768 && bloc <= 65535)
+        b = bloc;
     drapoccupe = 1;
     executer(static_cast<int16_t>(s), b);
     ceder(0);

@@ -184,8 +184,9 @@ extern int16_t drapoccupe;
 // interpreter runs nothing for a script outside 10..640 or missing from the
 // store. After the run it yields once, then hands over to the host's
 // finevenement() with `drapoccupe` still 1, and clears the flag. Answers
-// true when it ran.
-bool executerevenement(int32_t script, int32_t bloc);
+// true when it ran. A block outside -32768..32767 reads 0, unless `large`
+// lets the blocks 32768..65535 of the bars' and tabs' tags through as they are.
+bool executerevenement(int32_t script, int32_t bloc, bool large = false);
 
 // The tick of clock n: fires its tag through executerevenement; nothing for
 // a stopped clock, an empty tag or script 0.

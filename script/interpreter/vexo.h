@@ -151,8 +151,9 @@ std::string textenombre(double v); // number writing rules (15 digits, ".5")
 double appliquerfiltre(double v);
 
 // ---- Runs.
-void executer(int16_t script, int16_t argument);
-void execcall(int16_t mode, int16_t script, int16_t argument);
+// The argument becomes V0 as given (blocks of event tags reach 65,535).
+void executer(int16_t script, int32_t argument);
+void execcall(int16_t mode, int16_t script, int32_t argument);
 void execaffectation();
 void razinterpreteur(int16_t garderdeclarations);
 void initmoteur();

@@ -68,7 +68,7 @@ void lirelocales(int32_t locales, bool premierchiffre, double chiffre)
 
 } // namespace
 
-void execcall(int16_t mode, int16_t script, int16_t argument)
+void execcall(int16_t mode, int16_t script, int32_t argument)
 {
     if (mode != 0) {
         if (script == 0)

@@ -234,7 +234,7 @@ void boucle()
 
 } // namespace
 
-void executer(int16_t script, int16_t argument)
+void executer(int16_t script, int32_t argument)
 {
     assurerhandlers();
     etatexec = 0;

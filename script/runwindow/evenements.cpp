@@ -6,11 +6,13 @@
 #include "platform/forms/drivelistbox.h"
 #include "platform/forms/filelistbox.h"
 #include "platform/text/cp1252.h"
+#include "platform/text/numbers.h"
 #include "script/instructions/hote.h"
 #include "script/runwindow/frmvexo1.h"
 #include "script/runwindow/registre.h"
 #include "start/globales.h"
 
+#include <cmath>
 #include <optional>
 
 namespace Vexo::evenements
@@ -23,6 +25,28 @@ void tirer(const std::string& etiquette)
     if (!f || !lireetiquetteevt(etiquette, script, bloc))
         return;
     f->lancerevenement(script, bloc);
+}
+
+bool bloclarge(double bloc, int32_t& b)
+{
+    b = 0;
+    if (!(bloc >= -32768.5 && bloc < 65535.5))
+        return false;
+    b = static_cast<int32_t>(numtext::roundHalfEven(bloc));
+    return true;
+}
+
+void tirerlarge(const std::string& etiquette)
+{
+    double s = 0, b = 0;
+    int16_t script = 0;
+    int32_t bloc = 0;
+    if (!fenetrechargee() || !lireetiquettearrondie(etiquette, s, b))
+        return;
+    if (!numtext::toInt16(s, script))
+        script = 0;
+    bloclarge(b, bloc);
+    executerevenement(script, bloc, true);
 }
 
 void tirerapresactivation(const std::string& etiquette)
@@ -38,28 +62,33 @@ void tirersiselection(const std::string& selection, const std::string& etiquette
         tirer(etiquette);
 }
 
+int lienetiquette(const std::string& etiquette)
+{
+    const std::string t = cp1252::trim(etiquette);
+    const std::size_t p = t.find(':');
+    if (p == std::string::npos)
+        return 0;
+    int32_t lien = 0;
+    const double v = numtext::val(t.substr(0, p));
+    if (!numtext::toInt32(std::trunc(v), lien) || lien < 0)
+        return 0;
+    return lien;
+}
+
+std::string evenementlien(const std::string& etiquette)
+{
+    const std::string t = cp1252::trim(etiquette);
+    const std::size_t p = t.find(':');
+    return p == std::string::npos ? std::string() : t.substr(p + 1);
+}
+
 namespace
 {
-
-// The link digit of a linked-list tag: 1..9 names list d - 1 of the next
-// kind on the same surface; anything else 0.
-int chiffrelien(const std::string& etiquette)
-{
-    if (etiquette.empty() || etiquette[0] < '0' || etiquette[0] > '9')
-        return 0;
-    return etiquette[0] - '0';
-}
-
-// The event tag proper of a linked list: from the third character on.
-std::string etiquettelien(const std::string& etiquette)
-{
-    return etiquette.size() > 2 ? etiquette.substr(2) : std::string();
-}
 
 // The file list e - 1 of the folder list's surface takes its path.
 void lierfichiers(FrmVexo1& f, int genredossier, forms::DirListBox& dossier)
 {
-    const int e = chiffrelien(cp1252::trim(dossier.tag()));
+    const int e = lienetiquette(dossier.tag());
     if (e <= 0)
         return;
     const int genrefichiers = genredossier + 2; // 41 -> 43, 42 -> 44
@@ -82,7 +111,7 @@ void cliclecteur(int genre, int index)
     const std::string etiquette = cp1252::trim(lecteur->tag());
     if (etiquette.empty())
         return;
-    const int d = chiffrelien(etiquette);
+    const int d = lienetiquette(etiquette);
     if (d > 0) {
         const int genredossier = genre + 2; // 39 -> 41, 40 -> 42
         if (auto* dossier = f->element<forms::DirListBox>(genredossier, d - 1)) {
@@ -94,7 +123,7 @@ void cliclecteur(int genre, int index)
                 lierfichiers(*f, genredossier, *dossier);
         }
     }
-    tirer(etiquettelien(cp1252::trim(lecteur->tag())));
+    tirer(evenementlien(lecteur->tag()));
 }
 
 void changedossier(int genre, int index)
@@ -107,7 +136,7 @@ void changedossier(int genre, int index)
     if (etiquette.empty())
         return;
     lierfichiers(*f, genre, *dossier);
-    tirer(etiquettelien(etiquette));
+    tirer(evenementlien(etiquette));
 }
 
 void cliconglet(int genre, int index)
@@ -118,7 +147,7 @@ void cliconglet(int genre, int index)
         return;
     const int t = onglets->CurrentTab() + 1;
     const auto& table = genre == genres::onglet ? evtonglets : evtongletsf;
-    int16_t script = 0, bloc = 0;
+    int32_t script = 0, bloc = 0;
     if (index >= 0 && static_cast<std::size_t>(index) < table.size() && t >= 0 && t <= 32) {
         script = table[static_cast<std::size_t>(index)][static_cast<std::size_t>(t)][0];
         bloc = table[static_cast<std::size_t>(index)][static_cast<std::size_t>(t)][1];
@@ -127,7 +156,7 @@ void cliconglet(int genre, int index)
         f->cachermessage();
         return;
     }
-    f->lancerevenement(script, bloc);
+    executerevenement(script, bloc, true);
 }
 
 namespace
@@ -159,7 +188,7 @@ void barrechoisie(int genre, int index, controls::cToolBoxBar& barre)
         c->indexitem[i] = 0;
         c->cleitem[i].clear();
     }
-    tirer(barre.Tag().valeur);
+    tirerlarge(barre.Tag().valeur);
 }
 
 void elementclique(int genre, int index, const controls::cToolItem& element)
@@ -173,7 +202,7 @@ void elementclique(int genre, int index, const controls::cToolItem& element)
         c->cleitem[i] = element.Key().valeur;
         retenirbarre(*c, i, element.OwnerBar().valeur);
     }
-    tirer(element.Tag().valeur);
+    tirerlarge(element.Tag().valeur);
 }
 
 } // namespace Vexo::evenements

@@ -42,6 +42,9 @@ void Substitut::copierReglages(forms::Control& modele)
     ControlSansFenetre::copierReglages(modele);
 }
 
+// The toolbars, list views, tree views and grids (fabriquesvues.cpp).
+void ajouterfabriquesvues(std::array<Fabrique, nbgenres>& f);
+
 namespace
 {
 
@@ -204,6 +207,7 @@ std::array<Fabrique, nbgenres> propres()
     for (int g : {79, 80}) {
         f[g] = avec<forms::ListBox>(g, listecases);
     }
+    ajouterfabriquesvues(f);
     for (Fabrique& x : f)
         if (!x.creer)
             x = de<Substitut>();

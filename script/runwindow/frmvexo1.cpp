@@ -83,20 +83,22 @@ forms::Conteneur& FrmVexo1::conteneur(Surface s)
 namespace
 {
 
-// Member 0 of every kind: hidden, without event; labels as LABEL expects
+// The design members of every kind (member 0, the file lists' 0..16):
+// hidden, without event, then as their family designs them; labels as LABEL expects
 // them (white, opaque, Arial 9, "&" shown as it is).
 void concevoirelements(FrmVexo1& f)
 {
     for (int g = 0; g < nbgenres; ++g) {
         forms::ControlArrayBase* t = f.tableau(g);
+        const Conception& c = conception(g);
         for (int i : t ? t->indices() : std::vector<int>{}) {
             forms::Control* m = t->membre(i);
             m->setVisible(false);
             m->setTag("0:0");
             m->move(0, 0, 100, 24);
+            if (c)
+                c(*m);
         }
-        if (const Conception& c = conception(g); c && t && t->membre(0))
-            c(*t->membre(0));
     }
     for (const TableauFixe& fixe : tableauxfixes()) {
         forms::ControlArrayBase* t = f.fixe(fixe.nom);

@@ -44,8 +44,9 @@ extern std::vector<int32_t> noeudarbre, noeudarbref;
 extern std::vector<int16_t> evtnoeuds, evtnoeudsf;
 // Charts: series and data point of the last point event.
 extern std::vector<std::array<int16_t, 2>> selgraphes;
-// Own tab strips: per tab 0..32 the script and the block of a click.
-using EvtOnglets = std::array<std::array<int16_t, 2>, 33>;
+// Own tab strips: per tab 0..32 the script (16-bit) and the block (16-bit,
+// or 32768..65535) of a click.
+using EvtOnglets = std::array<std::array<int32_t, 2>, 33>;
 extern std::vector<EvtOnglets> evtonglets, evtongletsf;
 // Desk menu entries 0..32: script, block (VEXODESK C).
 extern std::array<std::array<int16_t, 2>, 33> tabmenudemarrer;

@@ -1,4 +1,4 @@
-#include "platform/ocx/listview.h"
+#include "platform/ocx/vueicones.h"
 
 #include "platform/forms/form.h"
 
@@ -14,14 +14,14 @@ class FormVue : public forms::Form
 {
 public:
     FormVue() : Form("FormVue") { setScaleMode(forms::ScaleMode::Pixels); }
-    ocx::ListView vue{*this, "ListView1"};
+    ocx::VueIcones vue{*this, "ListView1"};
 
 protected:
     void concevoir() override { vue.move(0, 0, 9000, 6000); } // 600 x 400 pixels
 };
 
 // A press and a release of a button at a point of the view, as the window system sends them.
-void cliquer(ocx::ListView& v, QPoint p, Qt::MouseButton bouton = Qt::LeftButton)
+void cliquer(ocx::VueIcones& v, QPoint p, Qt::MouseButton bouton = Qt::LeftButton)
 {
     QWidget* w = v.widgetQt();
     QMouseEvent appui(QEvent::MouseButtonPress, p, w->mapToGlobal(p), bouton, bouton, Qt::NoModifier);
@@ -33,7 +33,7 @@ void cliquer(ocx::ListView& v, QPoint p, Qt::MouseButton bouton = Qt::LeftButton
 
 } // namespace
 
-TEST(ListView, ItemsAtTheirPlacesAndStrictHitTest)
+TEST(VueIcones, ItemsAtTheirPlacesAndStrictHitTest)
 {
     FormVue f;
     f.show();
@@ -41,13 +41,14 @@ TEST(ListView, ItemsAtTheirPlacesAndStrictHitTest)
     EXPECT_EQ(f.vue.add("C:\\p\\jeu", "Jeu", 3), 2);
     f.vue.setPosition(1, 510, 300);
     f.vue.setPosition(2, 60, 50);
-    EXPECT_EQ(f.vue.itemRect(2), QRect(60, 50, ocx::ListView::largeurArticle, ocx::ListView::hauteurArticle));
+    EXPECT_EQ(f.vue.itemRect(2),
+              QRect(60, 50, ocx::VueIcones::largeurArticle, ocx::VueIcones::hauteurArticle));
     EXPECT_EQ(f.vue.find("C:\\p\\jeu"), 2);
     EXPECT_EQ(f.vue.find("ailleurs"), 0);
     // Strictly inside only: the border counts as outside.
     EXPECT_EQ(f.vue.hitTest({61, 51}), 2);
     EXPECT_EQ(f.vue.hitTest({60, 51}), 0);
-    EXPECT_EQ(f.vue.hitTest({61, 50 + ocx::ListView::hauteurArticle}), 0);
+    EXPECT_EQ(f.vue.hitTest({61, 50 + ocx::VueIcones::hauteurArticle}), 0);
     EXPECT_EQ(f.vue.hitTest({520, 310}), 1);
     EXPECT_EQ(f.vue.hitTest({300, 200}), 0);
     EXPECT_EQ(f.vue.item(3), nullptr);
@@ -55,7 +56,7 @@ TEST(ListView, ItemsAtTheirPlacesAndStrictHitTest)
     EXPECT_EQ(f.vue.count(), 0);
 }
 
-TEST(ListView, ItemsWithoutPlaceFlowInRows)
+TEST(VueIcones, ItemsWithoutPlaceFlowInRows)
 {
     FormVue f;
     f.show();
@@ -67,7 +68,7 @@ TEST(ListView, ItemsWithoutPlaceFlowInRows)
     EXPECT_EQ(f.vue.itemRect(8).topLeft(), QPoint(8, 8 + 68));
 }
 
-TEST(ListView, APressSelectsAndTheReleaseOnTheSameItemClicksIt)
+TEST(VueIcones, APressSelectsAndTheReleaseOnTheSameItemClicksIt)
 {
     FormVue f;
     f.show();

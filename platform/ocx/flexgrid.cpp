@@ -1,0 +1,442 @@
+#include "platform/ocx/flexgrid.h"
+
+#include "platform/gdi/couleurs.h"
+#include "platform/ocx/fondimage.h"
+#include "platform/text/cp1252.h"
+#include "platform/text/numbers.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPixmap>
+#include <QTableWidget>
+
+#include <algorithm>
+
+namespace ocx
+{
+
+namespace
+{
+constexpr int twipsParPixel = 15;
+constexpr int largeurDefaut = 64;
+
+QString css(gdi::Couleur c)
+{
+    return gdi::versQColor(c).name();
+}
+
+// A text that reads whole as a number (placed right by the general placing).
+bool nombre(const std::string& t)
+{
+    const std::string r = cp1252::trim(t);
+    if (r.empty())
+        return false;
+    std::size_t lu = 0;
+    numtext::val(r, &lu);
+    return lu == r.size() && r.find_first_of("0123456789") != std::string::npos;
+}
+} // namespace
+
+void FlexGrid::reinitialiser()
+{
+    table_ = nullptr;
+    coin_ = nullptr;
+    silence_ = 0;
+    grille_ = Grille();
+    hauteurs_.clear();
+    largeurs_.clear();
+    alignements_.clear();
+    images_.clear();
+}
+
+QWidget* FlexGrid::construireWidget(QWidget* parent)
+{
+    table_ = new QTableWidget(parent);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setCornerButtonEnabled(false);
+    table_->setWordWrap(false);
+    for (QHeaderView* h : {table_->horizontalHeader(), table_->verticalHeader()}) {
+        h->setSectionsClickable(false);
+        h->setHighlightSections(false);
+        h->setSectionResizeMode(QHeaderView::Interactive);
+        h->setMinimumSectionSize(0);
+    }
+    table_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    table_->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    coin_ = new QLabel(table_);
+    coin_->setAutoFillBackground(true);
+    coin_->setIndent(3);
+    QObject::connect(table_, &QTableWidget::currentCellChanged, [this](int r, int c, int, int) {
+        if (silence_ == 0 && r >= 0 && c >= 0) {
+            grille_.setRow(r + 1);
+            grille_.setCol(c + 1);
+        }
+    });
+    montrerTout();
+    return table_;
+}
+
+void FlexGrid::appliquerApparence()
+{
+    Control::appliquerApparence();
+    if (table_ && bordure_ == 0)
+        table_->setFrameShape(QFrame::NoFrame);
+    montrerCouleurs();
+}
+
+void FlexGrid::geometrieChangee()
+{
+    placerCoin();
+}
+
+QTableWidgetItem* FlexGrid::element(int r, int c) const
+{
+    if (!table_ || r < 0 || c < 0 || (r == 0 && c == 0))
+        return nullptr;
+    if (r == 0)
+        return table_->horizontalHeaderItem(c - 1);
+    if (c == 0)
+        return table_->verticalHeaderItem(r - 1);
+    return table_->item(r - 1, c - 1);
+}
+
+Qt::Alignment FlexGrid::alignement(int c, const std::string& texte) const
+{
+    const int a = c < int(alignements_.size()) ? alignements_[std::size_t(c)] : 9;
+    if (a < 0 || a > 8)
+        return (nombre(texte) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    const Qt::Alignment h[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+    const Qt::Alignment v[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
+    return h[a / 3] | v[a % 3];
+}
+
+void FlexGrid::montrerCellule(int r, int c)
+{
+    if (!table_)
+        return;
+    const std::string& t = grille_.cellule(r, c);
+    const auto image = images_.find({r, c});
+    const QIcon icone = image == images_.end() ? QIcon() : QIcon(QPixmap::fromImage(image->second));
+    if (r == 0 && c == 0) {
+        coin_->setText(cp1252::toUnicode(t));
+        coin_->setAlignment(alignement(0, t));
+        return;
+    }
+    QTableWidgetItem* item = element(r, c);
+    if (!item) {
+        item = new QTableWidgetItem();
+        if (r == 0)
+            table_->setHorizontalHeaderItem(c - 1, item);
+        else if (c == 0)
+            table_->setVerticalHeaderItem(r - 1, item);
+        else
+            table_->setItem(r - 1, c - 1, item);
+    }
+    item->setText(cp1252::toUnicode(t));
+    item->setIcon(icone);
+    item->setTextAlignment(alignement(c, t));
+    if (r > 0 && c > 0) {
+        item->setBackground(gdi::versQColor(backColor()));
+        item->setForeground(gdi::versQColor(foreColor()));
+    }
+}
+
+void FlexGrid::montrerCourant()
+{
+    if (!table_)
+        return;
+    ++silence_;
+    if (grille_.row() >= 1 && grille_.col() >= 1)
+        table_->setCurrentCell(grille_.row() - 1, grille_.col() - 1);
+    else
+        table_->clearSelection();
+    --silence_;
+}
+
+int FlexGrid::largeurPixels(int c) const
+{
+    const int t = c < int(largeurs_.size()) ? largeurs_[std::size_t(c)] : -1;
+    return t < 0 ? largeurDefaut : t / twipsParPixel;
+}
+
+int FlexGrid::hauteurPixels(int r) const
+{
+    const int t = r < int(hauteurs_.size()) ? hauteurs_[std::size_t(r)] : -1;
+    if (t >= 0)
+        return t / twipsParPixel;
+    return table_ ? table_->fontMetrics().height() + 6 : 20;
+}
+
+void FlexGrid::montrerTailles()
+{
+    if (!table_)
+        return;
+    table_->horizontalHeader()->setFixedHeight(hauteurPixels(0));
+    table_->verticalHeader()->setFixedWidth(largeurPixels(0));
+    for (int c = 1; c < grille_.cols(); ++c)
+        table_->setColumnWidth(c - 1, largeurPixels(c));
+    for (int r = 1; r < grille_.rows(); ++r)
+        table_->setRowHeight(r - 1, hauteurPixels(r));
+    int icone = 0;
+    for (const auto& [cle, image] : images_)
+        icone = std::max({icone, image.width(), image.height()});
+    table_->setIconSize(QSize(std::max(16, icone), std::max(16, icone)));
+    placerCoin();
+}
+
+void FlexGrid::placerCoin()
+{
+    if (!table_ || !coin_)
+        return;
+    const int f = table_->frameWidth();
+    coin_->setGeometry(f, f, largeurPixels(0), hauteurPixels(0));
+    coin_->raise();
+}
+
+void FlexGrid::montrerCouleurs()
+{
+    if (!table_)
+        return;
+    const QString section =
+        QString("background-color: %1; color: %2; border: none; border-right: 1px solid %3; "
+                "border-bottom: 1px solid %3; padding: 0px 3px;")
+            .arg(css(fondFixe_), css(encreFixe_), css(lignesFixes_));
+    table_->setStyleSheet(QString("QTableWidget { background-color: %1; gridline-color: %2; "
+                                  "selection-background-color: %3; selection-color: %4; }"
+                                  "QHeaderView { background-color: %1; }"
+                                  "QHeaderView::section { %5 }"
+                                  "QLabel { %5 }")
+                              .arg(css(fondVide_), css(lignes_), css(fondChoix_), css(encreChoix_), section));
+    for (int r = 1; r < grille_.rows(); ++r)
+        for (int c = 1; c < grille_.cols(); ++c)
+            if (QTableWidgetItem* item = table_->item(r - 1, c - 1)) {
+                item->setBackground(gdi::versQColor(backColor()));
+                item->setForeground(gdi::versQColor(foreColor()));
+            }
+}
+
+void FlexGrid::montrerTout()
+{
+    if (!table_)
+        return;
+    ++silence_;
+    table_->clear();
+    table_->setRowCount(grille_.rows() - 1);
+    table_->setColumnCount(grille_.cols() - 1);
+    for (int r = 0; r < grille_.rows(); ++r)
+        for (int c = 0; c < grille_.cols(); ++c)
+            montrerCellule(r, c);
+    montrerTailles();
+    montrerCouleurs();
+    --silence_;
+    montrerCourant();
+}
+
+int FlexGrid::rows()
+{
+    assurer();
+    return grille_.rows();
+}
+
+int FlexGrid::cols()
+{
+    assurer();
+    return grille_.cols();
+}
+
+bool FlexGrid::setRows(int n)
+{
+    if (!assurer() || !grille_.setRows(n))
+        return false;
+    montrerTout();
+    return true;
+}
+
+bool FlexGrid::setCols(int n)
+{
+    if (!assurer() || !grille_.setCols(n))
+        return false;
+    montrerTout();
+    return true;
+}
+
+int FlexGrid::row()
+{
+    assurer();
+    return grille_.row();
+}
+
+int FlexGrid::col()
+{
+    assurer();
+    return grille_.col();
+}
+
+bool FlexGrid::setRow(int r)
+{
+    if (!assurer() || !grille_.setRow(r))
+        return false;
+    montrerCourant();
+    return true;
+}
+
+bool FlexGrid::setCol(int c)
+{
+    if (!assurer() || !grille_.setCol(c))
+        return false;
+    montrerCourant();
+    return true;
+}
+
+std::string FlexGrid::text()
+{
+    assurer();
+    return grille_.text();
+}
+
+void FlexGrid::setText(std::string_view t)
+{
+    if (!assurer())
+        return;
+    grille_.setText(t);
+    montrerCellule(grille_.row(), grille_.col());
+}
+
+std::string FlexGrid::textMatrix(int r, int c)
+{
+    assurer();
+    return grille_.cellule(r, c);
+}
+
+int FlexGrid::rowHeight(int r)
+{
+    if (!assurer() || r < 0 || r >= grille_.rows())
+        return 0;
+    return hauteurPixels(r) * twipsParPixel;
+}
+
+void FlexGrid::setRowHeight(int r, int twips)
+{
+    if (!assurer() || r < 0 || r >= grille_.rows() || twips < -1)
+        return;
+    if (int(hauteurs_.size()) <= r)
+        hauteurs_.resize(std::size_t(r) + 1, -1);
+    hauteurs_[std::size_t(r)] = twips;
+    montrerTailles();
+}
+
+int FlexGrid::colWidth(int c)
+{
+    if (!assurer() || c < 0 || c >= grille_.cols())
+        return 0;
+    return largeurPixels(c) * twipsParPixel;
+}
+
+void FlexGrid::setColWidth(int c, int twips)
+{
+    if (!assurer() || c < 0 || c >= grille_.cols() || twips < -1)
+        return;
+    if (int(largeurs_.size()) <= c)
+        largeurs_.resize(std::size_t(c) + 1, -1);
+    largeurs_[std::size_t(c)] = twips;
+    montrerTailles();
+}
+
+int FlexGrid::colAlignment(int c)
+{
+    if (!assurer() || c < 0 || c >= grille_.cols())
+        return 0;
+    return c < int(alignements_.size()) ? alignements_[std::size_t(c)] : 9;
+}
+
+void FlexGrid::setColAlignment(int c, int a)
+{
+    if (!assurer() || c < 0 || c >= grille_.cols() || a < 0 || a > 9)
+        return;
+    if (int(alignements_.size()) <= c)
+        alignements_.resize(std::size_t(c) + 1, 9);
+    alignements_[std::size_t(c)] = a;
+    for (int r = 0; r < grille_.rows(); ++r)
+        montrerCellule(r, c);
+}
+
+void FlexGrid::setCellPicture(const QImage& image)
+{
+    if (!assurer())
+        return;
+    const std::pair<int, int> cle{grille_.row(), grille_.col()};
+    if (image.isNull())
+        images_.erase(cle);
+    else
+        images_[cle] = image;
+    montrerCellule(cle.first, cle.second);
+    montrerTailles();
+}
+
+QImage FlexGrid::cellPicture()
+{
+    assurer();
+    const auto i = images_.find({grille_.row(), grille_.col()});
+    return i == images_.end() ? QImage() : i->second;
+}
+
+#define FLEX_COULEUR(Nom, champ)                                                                             \
+    void FlexGrid::Nom(gdi::Couleur c)                                                                       \
+    {                                                                                                        \
+        if (!assurer())                                                                                      \
+            return;                                                                                          \
+        champ = c;                                                                                           \
+        montrerCouleurs();                                                                                   \
+    }
+FLEX_COULEUR(setBackColorFixed, fondFixe_)
+FLEX_COULEUR(setForeColorFixed, encreFixe_)
+FLEX_COULEUR(setBackColorSel, fondChoix_)
+FLEX_COULEUR(setForeColorSel, encreChoix_)
+FLEX_COULEUR(setBackColorBkg, fondVide_)
+FLEX_COULEUR(setGridColor, lignes_)
+FLEX_COULEUR(setGridColorFixed, lignesFixes_)
+#undef FLEX_COULEUR
+
+int FlexGrid::borderStyle()
+{
+    assurer();
+    return bordure_;
+}
+
+void FlexGrid::setBorderStyle(int v)
+{
+    if (!assurer())
+        return;
+    bordure_ = v == 0 ? 0 : 1;
+    if (table_)
+        table_->setFrameShape(bordure_ == 0 ? QFrame::NoFrame : QFrame::StyledPanel);
+    appliquerApparence();
+    placerCoin();
+}
+
+void FlexGrid::clear()
+{
+    if (!assurer())
+        return;
+    grille_.vider();
+    images_.clear();
+    montrerTout();
+}
+
+void FlexGrid::copierReglages(forms::Control& modele)
+{
+    if (auto* m = dynamic_cast<FlexGrid*>(&modele); m && assurer() && m->assurer()) {
+        fondFixe_ = m->fondFixe_;
+        encreFixe_ = m->encreFixe_;
+        fondChoix_ = m->fondChoix_;
+        encreChoix_ = m->encreChoix_;
+        fondVide_ = m->fondVide_;
+        lignes_ = m->lignes_;
+        lignesFixes_ = m->lignesFixes_;
+        setBorderStyle(m->bordure_);
+    }
+    Control::copierReglages(modele);
+}
+
+} // namespace ocx
