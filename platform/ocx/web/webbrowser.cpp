@@ -1,24 +1,22 @@
 #include "platform/ocx/web/webbrowser.h"
 
 #include "platform/fs/chemins.h"
+#include "platform/ocx/web/attente.h"
 #include "platform/text/cp1252.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QThread>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
 #include <QWebEngineView>
-#include <unistd.h>
 
 #include <array>
 
@@ -70,9 +68,7 @@ QWebEngineView* WebBrowser::vue()
 {
     if (vue_ || !assurer() || !cadre_)
         return vue_;
-    // The engine's sandbox refuses to run for the superuser.
-    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    web::preparermoteur();
     vue_ = new QWebEngineView(cadre_);
     cadre_->layout()->addWidget(vue_);
     vue_->setContextMenuPolicy(Qt::NoContextMenu);
@@ -84,16 +80,7 @@ QWebEngineView* WebBrowser::vue()
 
 bool WebBrowser::attendreque(const std::function<bool()>& fini)
 {
-    QElapsedTimer chrono;
-    chrono.start();
-    while (!fini()) {
-        if ((interrompre && interrompre()) || chrono.elapsed() > delaiattente || !vue_)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (!fini())
-            QThread::msleep(2);
-    }
-    return true;
+    return web::attendreque(fini, [this] { return vue_ != nullptr; });
 }
 
 void WebBrowser::navigate(std::string_view adresse)
@@ -193,13 +180,9 @@ std::optional<std::string> WebBrowser::evaluer(std::string_view script)
 {
     if (!vue())
         return std::nullopt;
-    bool fini = false;
-    QVariant valeur;
-    vue_->page()->runJavaScript(cp1252::toUnicode(script), [&fini, &valeur](const QVariant& v) {
-        valeur = v;
-        fini = true;
-    });
-    if (!attendreque([&fini] { return fini; }) || !valeur.isValid() || valeur.isNull())
+    const QVariant valeur =
+        web::evaluer(*vue_->page(), cp1252::toUnicode(script), [this] { return vue_ != nullptr; });
+    if (!valeur.isValid() || valeur.isNull())
         return std::nullopt;
     if (valeur.typeId() == QMetaType::Double)
         return cp1252::fromUnicode(QString::number(valeur.toDouble()));
@@ -223,24 +206,14 @@ std::optional<std::string> WebBrowser::html()
 
 std::optional<std::string> htmlpage(std::string_view adresse)
 {
-    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    web::preparermoteur();
     QWebEnginePage page;
     bool charge = false, fini = false;
     QString texte;
     QObject::connect(&page, &QWebEnginePage::loadFinished, [&charge](bool) { charge = true; });
     page.load(versUrl(adresse));
-    QElapsedTimer chrono;
-    chrono.start();
-    const auto attendre = [&chrono](const bool& drapeau) {
-        while (!drapeau) {
-            if ((WebBrowser::interrompre && WebBrowser::interrompre()) ||
-                chrono.elapsed() > WebBrowser::delaiattente)
-                return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            QThread::msleep(2);
-        }
-        return true;
+    const auto attendre = [](const bool& drapeau) {
+        return web::attendreque([&drapeau] { return drapeau; });
     };
     if (!attendre(charge))
         return std::nullopt;
@@ -255,8 +228,7 @@ std::optional<std::string> htmlpage(std::string_view adresse)
 
 void ouvrirsite(const QRect& place, std::string_view adresse)
 {
-    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    web::preparermoteur();
     QDialog fenetre(QApplication::activeWindow());
     fenetre.setWindowTitle(cp1252::toUnicode(adresse));
     fenetre.setGeometry(place);

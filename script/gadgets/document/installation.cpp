@@ -1,5 +1,6 @@
 #include "platform/ocx/codemax.h"
 #include "platform/ocx/richtextbox.h"
+#include "platform/ocx/web/dhtmledit.h"
 #include "platform/ocx/web/webbrowser.h"
 #include "script/gadgets/document/document.h"
 #include "script/gadgets/fabriquesgadgets.h"
@@ -49,11 +50,14 @@ void installerdocument()
     for (int genre : {76, 77})
         installerfabrique(
             genre, gadgets::fabriqueavec<ocx::WebBrowser>([](forms::ControlArray<ocx::WebBrowser>&) {}));
+    installerhandler(Instr::DHTMLEDIT, execdhtmledit);
+    installerfabrique(78, gadgets::fabriqueavec<ocx::DhtmlEdit>([](forms::ControlArray<ocx::DhtmlEdit>&) {}));
     // Page waits end with the run's escape or the window closing.
     ocx::WebBrowser::interrompre = [] { return escprg == 1 || fenetrechargee() == nullptr; };
     ajouterinitmoteur([] {
         Module1::adresselocale();
         adresseweb = "HTTP://" + Module1::nomhotelocal;
+        dossiershtml = {};
     });
     installerfixe(boiteaide("Textdoc"));
     installerfixe(boiteaide("Textdoc1"));

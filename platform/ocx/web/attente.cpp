@@ -1,0 +1,56 @@
+#include "platform/ocx/web/attente.h"
+
+#include "platform/ocx/web/webbrowser.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QThread>
+#include <QWebEnginePage>
+#include <unistd.h>
+
+#include <memory>
+
+namespace ocx::web
+{
+
+void preparermoteur()
+{
+    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+bool attendreque(const std::function<bool()>& fini, const std::function<bool()>& vivant)
+{
+    QElapsedTimer chrono;
+    chrono.start();
+    while (!fini()) {
+        if ((WebBrowser::interrompre && WebBrowser::interrompre()) ||
+            chrono.elapsed() > WebBrowser::delaiattente || (vivant && !vivant()))
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (!fini())
+            QThread::msleep(2);
+    }
+    return true;
+}
+
+QVariant evaluer(QWebEnginePage& page, const QString& script, const std::function<bool()>& vivant)
+{
+    // The answer may come after the wait gave up: it lands in a state the
+    // callback shares, never in this frame.
+    struct Reponse {
+        bool fini = false;
+        QVariant valeur;
+    };
+    const auto reponse = std::make_shared<Reponse>();
+    page.runJavaScript(script, [reponse](const QVariant& v) {
+        reponse->valeur = v;
+        reponse->fini = true;
+    });
+    if (!attendreque([&reponse] { return reponse->fini; }, vivant))
+        return {};
+    return reponse->valeur;
+}
+
+} // namespace ocx::web

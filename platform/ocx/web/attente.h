@@ -1,0 +1,27 @@
+// What the web views share: the engine made ready to start, and the wait
+// for a page or a script (ends when done, on `WebBrowser::interrompre`, or
+// after `WebBrowser::delaiattente` ms).
+#pragma once
+
+#include <QVariant>
+
+#include <functional>
+
+class QString;
+class QWebEnginePage;
+
+namespace ocx::web
+{
+
+// The engine's sandbox refuses to run for the superuser: switched off then only.
+void preparermoteur();
+
+// Runs the events until `fini` answers true (then true), or until the
+// wait is interrupted, times out or `vivant` answers false (then false).
+bool attendreque(const std::function<bool()>& fini, const std::function<bool()>& vivant = {});
+
+// The value of a script run in the page; an invalid value when the wait
+// ended first.
+QVariant evaluer(QWebEnginePage& page, const QString& script, const std::function<bool()>& vivant);
+
+} // namespace ocx::web
