@@ -55,15 +55,21 @@ done
 # tree holds still before the second copy starts.
 arbre() { (cd "$XDG_DATA_HOME" && find . -printf '%p %T@ %s\n' | sort); }
 avant="$(arbre)"
-for _ in $(seq 1 40); do
+stable=0
+for _ in $(seq 1 60); do
   sleep 0.5
   maintenant="$(arbre)"
-  [ "$maintenant" = "$avant" ] && break
+  if [ "$maintenant" = "$avant" ]; then
+    stable=$((stable + 1))
+    [ "$stable" -ge 3 ] && break
+  else
+    stable=0
+  fi
   avant="$maintenant"
 done
 "$tarvo" >/dev/null 2>&1; rc=$?
 [ "$rc" -eq 0 ] || echec "the second copy answered $rc"
 apres="$(arbre)"
-[ "$avant" = "$apres" ] || echec "the second copy changed the data tree"
+[ "$avant" = "$apres" ] || echec "the second copy changed the data tree: $(diff <(echo "$avant") <(echo "$apres") | head -5)"
 kill -0 "$pid" 2>/dev/null || echec "the first copy ended"
 echo "tarvo: start checks passed"
