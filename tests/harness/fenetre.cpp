@@ -132,21 +132,32 @@ bool jouermanette(const std::string& fichier, std::ostream& erreurs)
         erreurs << "no virtual joystick\n";
         return false;
     }
-    for (const std::string& ligne : lignes) {
-        std::istringstream l(ligne);
-        int ms = 0, n = 0;
-        long valeur = 0;
-        std::string genre;
-        if (!(l >> ms >> genre >> n >> valeur))
-            continue;
-        const bool axe = genre == "axe";
-        QTimer::singleShot(std::max(0, ms), [axe, n, valeur] {
-            if (axe)
-                media::reglerAxeVirtuel(n, static_cast<uint32_t>(std::clamp(valeur, 0L, 65535L)));
-            else
-                media::reglerBoutonVirtuel(n, valeur != 0);
-        });
-    }
+    // The times count from the moment the window shows, however long its
+    // load run took.
+    auto* attente = new QTimer(QCoreApplication::instance());
+    QObject::connect(attente, &QTimer::timeout, [attente, lignes] {
+        Vexo::FrmVexo1* f = Vexo::fenetrechargee();
+        if (!f || !f->visible())
+            return;
+        attente->stop();
+        attente->deleteLater();
+        for (const std::string& ligne : lignes) {
+            std::istringstream l(ligne);
+            int ms = 0, n = 0;
+            long valeur = 0;
+            std::string genre;
+            if (!(l >> ms >> genre >> n >> valeur))
+                continue;
+            const bool axe = genre == "axe";
+            QTimer::singleShot(std::max(0, ms), [axe, n, valeur] {
+                if (axe)
+                    media::reglerAxeVirtuel(n, static_cast<uint32_t>(std::clamp(valeur, 0L, 65535L)));
+                else
+                    media::reglerBoutonVirtuel(n, valeur != 0);
+            });
+        }
+    });
+    attente->start(10);
     return true;
 }
 
