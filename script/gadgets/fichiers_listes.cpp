@@ -72,34 +72,6 @@ std::string cheminvirtuel(const std::string& chemin)
 namespace actions
 {
 
-bool montrer(const Element& e)
-{
-    return listes::actions::montrer(e);
-}
-bool visible(const Element& e)
-{
-    return listes::actions::visible(e);
-}
-bool activer(const Element& e)
-{
-    return listes::actions::activer(e);
-}
-bool actif(const Element& e)
-{
-    return listes::actions::actif(e);
-}
-bool ordre(const Element& e)
-{
-    return listes::actions::ordre(e);
-}
-bool couleurs(const Element& e)
-{
-    return listes::actions::couleurs(e);
-}
-bool police(const Element& e)
-{
-    return listes::actions::police(e);
-}
 bool apparence(const Element& e)
 {
     return listes::actions::bordure(e);

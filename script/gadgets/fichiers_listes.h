@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "script/gadgets/cadregadget.h"
+#include "script/gadgets/listes.h"
 
 namespace Vexo::fichierslistes
 {
@@ -43,13 +44,14 @@ std::string cheminvirtuel(const std::string& chemin);
 
 namespace actions
 {
-bool montrer(const Element& e);       // flag: shown when not 0
-bool visible(const Element& e);       // 1 shown, 0 hidden
-bool activer(const Element& e);       // flag: enabled when not 0
-bool actif(const Element& e);         // 1 enabled, 0 disabled
-bool ordre(const Element& e);         // 0 front, 1 back
-bool couleurs(const Element& e);      // back, fore
-bool police(const Element& e);        // name; size, style, flag
+// Shown, enabled, order, colours and font as the list family has them.
+using listes::actions::actif;
+using listes::actions::activer;
+using listes::actions::couleurs;
+using listes::actions::montrer;
+using listes::actions::ordre;
+using listes::actions::police;
+using listes::actions::visible;
 bool apparence(const Element& e);     // 0 flat, 1 three-dimensional
 bool etiquette(const Element& e);     // script, block (a linked list keeps its link)
 bool lireetiquette(const Element& e); // script, block

@@ -1,7 +1,5 @@
 #include "script/gadgets/document/lettresdocument.h"
 
-#include <array>
-
 #include "platform/forms/application.h"
 #include "platform/fs/fichiers.h"
 #include "script/instructions/chemins_virtuels.h"
@@ -17,53 +15,6 @@ namespace
 constexpr long long taillemin = 2, taillemax = 65000;
 
 } // namespace
-
-bool placer(const gadgets::Element& e)
-{
-    const std::array<double, 4> place = {tabargs[2], tabargs[3], tabargs[4], tabargs[5]};
-    gadgets::placer(e, place);
-    return false;
-}
-
-bool lireplace(const gadgets::Element& e)
-{
-    gadgets::rendreplace(e);
-    return false;
-}
-
-bool montrer(const gadgets::Element& e)
-{
-    if (forms::Control* c = e.controle())
-        c->setVisible(tabargs[2] != 0);
-    return false;
-}
-
-bool lirevisible(const gadgets::Element& e)
-{
-    forms::Control* c = e.controle();
-    gadgets::rendre(gadgets::oui(c && c->visible()));
-    return false;
-}
-
-bool activer(const gadgets::Element& e)
-{
-    if (forms::Control* c = e.controle())
-        c->setEnabled(tabargs[2] != 0);
-    return false;
-}
-
-bool liractif(const gadgets::Element& e)
-{
-    forms::Control* c = e.controle();
-    gadgets::rendre(gadgets::oui(c && c->enabled()));
-    return false;
-}
-
-bool ordre(const gadgets::Element& e)
-{
-    gadgets::ordre(e.controle(), tabargs[2]);
-    return false;
-}
 
 bool destination()
 {

@@ -1,6 +1,7 @@
-// The letters the document instructions share: the element's place,
-// visibility, state and order (numbers in tabargs[2] on), text results
-// into a string variable, and the plain text files of their boxes.
+// What the document instructions share beyond the list family's letters
+// (place, visibility, state and order: listes::actions): their boxes'
+// text, text results into a string variable, and the plain text files of
+// their boxes.
 #pragma once
 
 #include <string>
@@ -9,14 +10,6 @@
 
 namespace Vexo::document
 {
-
-bool placer(const gadgets::Element& e);      // x, y, width, height
-bool lireplace(const gadgets::Element& e);   // four results
-bool montrer(const gadgets::Element& e);     // shown when not 0
-bool lirevisible(const gadgets::Element& e); // 1 or 0
-bool activer(const gadgets::Element& e);     // enabled when not 0
-bool liractif(const gadgets::Element& e);    // 1 or 0
-bool ordre(const gadgets::Element& e);       // 0 front, 1 back
 
 // The text of a box of class T (empty without one); the text set, then
 // the box repainted.

@@ -14,6 +14,7 @@
 #include "script/gadgets/document/document.h"
 #include "script/gadgets/document/lettresdocument.h"
 #include "script/gadgets/lignes.h"
+#include "script/gadgets/listes.h"
 #include "script/instructions/chemins_virtuels.h"
 #include "script/instructions/document/rtfhtml/rtfhtml.h"
 #include "script/instructions/instructionssysteme.h"
@@ -248,13 +249,13 @@ bool justifiertexte(const Element&)
 
 constexpr gadgets::Lettre lettres[] = {
     {'A', 6, creer},
-    {'B', 6, document::placer},
-    {'C', 2, document::lireplace},
-    {'D', 3, document::montrer},
-    {'E', 2, document::lirevisible},
-    {'F', 3, document::activer},
-    {'G', 2, document::liractif},
-    {'H', 3, document::ordre},
+    {'B', 6, listes::actions::placer},
+    {'C', 2, listes::actions::lireplace},
+    {'D', 3, listes::actions::montrer},
+    {'E', 2, listes::actions::visible},
+    {'F', 3, listes::actions::activer},
+    {'G', 2, listes::actions::actif},
+    {'H', 3, listes::actions::ordre},
     {'I', 3, fond},
     {'J', 2, police},
     {'K', 3, bordure},

@@ -15,6 +15,7 @@
 #include "script/gadgets/cadregadget.h"
 #include "script/gadgets/document/document.h"
 #include "script/gadgets/document/lettresdocument.h"
+#include "script/gadgets/listes.h"
 #include "script/instructions/instructionssysteme.h"
 #include "script/interpreter/vexo.h"
 
@@ -205,11 +206,11 @@ bool site(const Element&)
 
 constexpr gadgets::Lettre lettres[] = {
     {'A', 6, creer},
-    {'B', 6, document::placer},
-    {'C', 2, document::lireplace},
+    {'B', 6, listes::actions::placer},
+    {'C', 2, listes::actions::lireplace},
     {'D', 3, montrer},
-    {'E', 2, document::lirevisible},
-    {'F', 3, document::ordre},
+    {'E', 2, listes::actions::visible},
+    {'F', 3, listes::actions::ordre},
     {'G', 2, executer<&ocx::WebBrowser::stop>},
     {'H', 2, executer<&ocx::WebBrowser::refresh2>},
     {'I', 2, executer<&ocx::WebBrowser::goBack>},
