@@ -1,3 +1,4 @@
+#include "platform/net/hotes.h"
 #include "platform/ocx/codemax.h"
 #include "platform/ocx/richtextbox.h"
 #include "platform/ocx/web/dhtmledit.h"
@@ -55,8 +56,8 @@ void installerdocument()
     // Page waits end with the run's escape or the window closing.
     ocx::WebBrowser::interrompre = [] { return escprg == 1 || fenetrechargee() == nullptr; };
     ajouterinitmoteur([] {
-        Module1::adresselocale();
-        adresseweb = "HTTP://" + Module1::nomhotelocal;
+        // The host name alone: no address lookup at every run's end.
+        adresseweb = "HTTP://" + hotes::nomLocal();
         dossiershtml = {};
     });
     installerfixe(boiteaide("Textdoc"));
