@@ -133,7 +133,7 @@ void inipanneau(int type)
         d->Label4(i).setVisible(true);
     }
 
-    // 5. The editors, one spec a row.
+    // 5. The editors, one description a row.
     for (int i = 0; i < n; ++i) {
         ++p;
         const int code = nombre(p);
