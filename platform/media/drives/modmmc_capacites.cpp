@@ -113,8 +113,8 @@ void lireBitsPage(const uint8_t* p, CapacitesLecteur& c)
 }
 
 // The write parameters page as the drive holds it, to be written back after
-// the trial writes: the mode data length is reserved in MODE SELECT and the
-// page's saveable bit must be clear.
+// the trial writes: the header's mode data length, medium type and device
+// bytes are reserved in MODE SELECT, and the page's saveable bit must be clear.
 std::vector<uint8_t> sauverPageEcriture(const std::string& DrvID)
 {
     uint8_t reponse[256] = {};
@@ -125,8 +125,7 @@ std::vector<uint8_t> sauverPageEcriture(const std::string& DrvID)
     if (taille <= debutPage || (reponse[debutPage] & 0x3F) != kPageEcriture)
         return {};
     std::vector<uint8_t> liste(reponse, reponse + taille);
-    liste[0] = 0;
-    liste[1] = 0;
+    std::fill(liste.begin(), liste.begin() + 6, 0);
     liste[debutPage] &= 0x7F;
     return liste;
 }

@@ -229,7 +229,7 @@ TEST(modMMC, CapabilityReportLeavesTheWriteParametersAsTheyWere)
     auto etat = installer();
     // The drive's write parameters page: header, then page 05h (saveable bit set).
     std::vector<uint8_t> page =
-        pageMode(60, {{8, 0x85}, {9, 0x32}, {10, 0x41}, {11, 0x05}, {12, 0x0A}, {23, 150}});
+        pageMode(60, {{3, 0x80}, {8, 0x85}, {9, 0x32}, {10, 0x41}, {11, 0x05}, {12, 0x0A}, {23, 150}});
     etat->repondre(0x5A, 0x05, {Reponse{true, page}});
     etat->repondre(0x55, {Reponse{}});
     modMMC::lirecapacites("D");
@@ -248,8 +248,8 @@ TEST(modMMC, CapabilityReportLeavesTheWriteParametersAsTheyWere)
 
     const Envoi retour = etat->envois(0x55).back();
     std::vector<uint8_t> attendu = page;
-    attendu[0] = attendu[1] = 0; // mode data length: reserved when selecting
-    attendu[8] = 0x05;           // without the saveable bit
+    attendu[0] = attendu[1] = attendu[3] = 0; // header fields reserved when selecting
+    attendu[8] = 0x05;                        // without the saveable bit
     EXPECT_EQ(retour.donnees, attendu);
     EXPECT_EQ(retour.cdb[7] << 8 | retour.cdb[8], 60);
 }
