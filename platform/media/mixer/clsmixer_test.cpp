@@ -28,12 +28,21 @@ TEST(clsMixer, WithoutAMixerNothingIsChosenAndValueReadsZero)
     EXPECT_EQ(m.ControlName(), "");
 }
 
-// The speakers volume of the default card is the sound server's sink volume.
-TEST(clsMixer, SpeakersVolumeShowsOnTheSoundServer)
+// A private sound server is the default card of these tests.
+class clsMixerServeur : public ::testing::Test
 {
+protected:
+    void SetUp() override
+    {
+        if (!serveur.erreur().isEmpty())
+            GTEST_SKIP() << serveur.erreur().toStdString();
+    }
     essaipulse::Serveur serveur;
-    if (!serveur.erreur().isEmpty())
-        GTEST_SKIP() << serveur.erreur().toStdString();
+};
+
+// The speakers volume of the default card is the sound server's sink volume.
+TEST_F(clsMixerServeur, SpeakersVolumeShowsOnTheSoundServer)
+{
     clsMixer m;
     ASSERT_TRUE(m.Success());
     EXPECT_EQ(m.ControlName(), "Master");
@@ -49,16 +58,18 @@ TEST(clsMixer, SpeakersVolumeShowsOnTheSoundServer)
     m.Value(-1);
     EXPECT_EQ(m.Value(), 50);
 
-    // A change made on the server is read back.
+    // A change made on the server is read back once its notice arrives.
     serveur.pactl({"set-sink-volume", "tarvo", "25%"});
-    EXPECT_EQ(m.Value(), 25);
+    int32_t lu = m.Value();
+    for (int i = 0; i < 100 && lu != 25; ++i) {
+        QThread::msleep(20);
+        lu = m.Value();
+    }
+    EXPECT_EQ(lu, 25);
 }
 
-TEST(clsMixer, AFailedChoiceKeepsTheEarlierControl)
+TEST_F(clsMixerServeur, AFailedChoiceKeepsTheEarlierControl)
 {
-    essaipulse::Serveur serveur;
-    if (!serveur.erreur().isEmpty())
-        GTEST_SKIP() << serveur.erreur().toStdString();
     clsMixer m;
     ASSERT_TRUE(m.Success());
     EXPECT_FALSE(m.Choose(clsMixer::kLigneCD, clsMixer::kControleVolume));
