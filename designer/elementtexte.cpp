@@ -21,6 +21,14 @@ namespace
 {
 
 constexpr gdi::Couleur fondsurface = 0xEEEEEE; // the surface's own background
+
+int niveaudiffere = 0;
+// The members whose apply waits, in the order they asked.
+std::vector<ElementTexte*>& differes()
+{
+    static std::vector<ElementTexte*> v;
+    return v;
+}
 constexpr double twipsparpixel = 15;
 
 Qt::Alignment alignementqt(int32_t a)
@@ -42,6 +50,30 @@ Qt::Alignment alignementqt(int32_t a)
 ElementTexte::ElementTexte(forms::Conteneur& conteneur, std::string nom, int index)
     : ControleUtilisateur(conteneur, std::move(nom), index)
 {
+}
+
+ElementTexte::~ElementTexte()
+{
+    if (differe_)
+        std::erase(differes(), this);
+}
+
+ElementTexte::ApplicationDifferee::ApplicationDifferee()
+{
+    ++niveaudiffere;
+}
+
+ElementTexte::ApplicationDifferee::~ApplicationDifferee()
+{
+    if (--niveaudiffere > 0)
+        return;
+    // One at a time: an apply may end another member.
+    while (!differes().empty()) {
+        ElementTexte* e = differes().front();
+        differes().erase(differes().begin());
+        e->differe_ = false;
+        e->appliquerproprietes();
+    }
 }
 
 QWidget* ElementTexte::construireWidget(QWidget* parent)
@@ -114,6 +146,12 @@ void ElementTexte::appliquerproprietes()
     // once more afterwards, never inside itself.
     if (!interieur_ || enapplication_)
         return;
+    if (niveaudiffere > 0) {
+        if (!differe_)
+            differes().push_back(this);
+        differe_ = true;
+        return;
+    }
     enapplication_ = true;
     interieur_->setGeometry(0, 0, largeurPx(), hauteurPx());
     appliquerinterieur();

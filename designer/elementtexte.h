@@ -36,6 +36,19 @@ class ElementTexte : public controls::ControleUtilisateur
 public:
     ElementTexte() = default;
     ElementTexte(forms::Conteneur& conteneur, std::string nom, int index);
+    ~ElementTexte() override;
+
+    // While one lives (they nest), a member's applies wait, and each member
+    // that had one applies once when the last ends: a design section sets
+    // every value of its members one after the other.
+    class ApplicationDifferee
+    {
+    public:
+        ApplicationDifferee();
+        ~ApplicationDifferee();
+        ApplicationDifferee(const ApplicationDifferee&) = delete;
+        ApplicationDifferee& operator=(const ApplicationDifferee&) = delete;
+    };
 
     gdi::Couleur BackColor() const { return gdi::Couleur(BackColor_); }
     void setBackColor(gdi::Couleur v) { let(BackColor_, int32_t(v)); }
@@ -111,6 +124,7 @@ protected:
     int32_t FontSize_ = 9;
     QWidget* interieur_ = nullptr;
     bool enapplication_ = false;
+    bool differe_ = false; // waits for the end of an ApplicationDifferee
 };
 
 // The members that keep an alignment, a look and a border, with their own
