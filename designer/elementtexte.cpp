@@ -118,7 +118,8 @@ void ElementTexte::appliquerproprietes()
     interieur_->setGeometry(0, 0, largeurPx(), hauteurPx());
     appliquerinterieur();
     enapplication_ = false;
-    forms::doEvents();
+    if (cedeapresapplication())
+        forms::doEvents();
 }
 
 void ElementTexte::appliquerpolice(QWidget& w) const

@@ -102,6 +102,8 @@ protected:
         proprieteModifiee();
     }
     void appliquerproprietes();
+    // Whether an apply ends with one yield to the event loop.
+    virtual bool cedeapresapplication() const { return true; }
     // The font, the colours (fill and text) of a widget from the stored values.
     void appliquerpolice(QWidget& w) const;
     void appliquercouleurs(QWidget& w, bool fond) const;
