@@ -185,6 +185,7 @@ bool Elements::charger(int type, int conteneur, int index)
         static_cast<controls::KLBTab*>(modele)->WriteProperties(sac);
         o->ReadProperties(sac);
     }
+    chargersaisie(*modele, *m);
     hotes_[m] = hote(*modele);
     m->setVisible(false);
     if (surchargement)

@@ -17,6 +17,17 @@ using V = controls::SacProprietes::Valeur;
 
 constexpr long long fondsurface = 0xEEEEEE; // the surface's own background
 
+// The inner control is disabled for good: it shows in its enabled colours.
+void sansgris(QWidget& w)
+{
+    QPalette p = w.palette();
+    for (int r = 0; r < QPalette::NColorRoles; ++r) {
+        const auto role = QPalette::ColorRole(r);
+        p.setColor(QPalette::Disabled, role, p.color(QPalette::Active, role));
+    }
+    w.setPalette(p);
+}
+
 } // namespace
 
 // ---- The frame of the list elements.
@@ -81,6 +92,7 @@ void ITDriveListbox::appliquerinterieur()
     if (look == 0 || look == 1)
         c->setFrame(look == 1);
     appliquercouleurs(*c, true);
+    sansgris(*c);
     // The control takes the list's height: a height given from outside
     // does not hold.
     const int hauteur = c->sizeHint().height();
@@ -122,6 +134,9 @@ void ITVue::appliquerinterieur()
     appliquerpolice(*v);
     if (Borderstyle_ == 0 || Borderstyle_ == 1)
         v->setFrameShape(Borderstyle_ == 1 ? QFrame::Box : QFrame::NoFrame);
+    sansgris(*v);
+    for (QWidget* w : v->findChildren<QWidget*>())
+        sansgris(*w);
     v->update();
 }
 

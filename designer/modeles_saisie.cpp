@@ -110,13 +110,27 @@ bool concevoirmodelesaisie(const TypeElement& t, forms::Control& m, bool feuille
         m.move(0, 0, 121, 49);
     } else if (dynamic_cast<ocx::CodeMax*>(&m)) {
         m.move(0, 0, feuille ? 89 : 97, 57);
-    } else if (dynamic_cast<controls::ToolBoxBarCtl*>(&m)) {
+    } else if (auto* b = dynamic_cast<controls::ToolBoxBarCtl*>(&m)) {
+        b->setModeUtilisateur(false); // placed in a design: its sample bars
+        b->InitProperties();
         m.move(0, 0, 121, 145);
     } else {
         return false;
     }
     m.setVisible(false);
     return true;
+}
+
+void chargersaisie(forms::Control& modele, forms::Control& membre)
+{
+    auto* b = dynamic_cast<controls::ToolBoxBarCtl*>(&membre);
+    auto* m = dynamic_cast<controls::ToolBoxBarCtl*>(&modele);
+    if (!b || !m)
+        return;
+    controls::SacProprietes sac;
+    m->WriteProperties(sac);
+    b->setModeUtilisateur(false);
+    b->ReadProperties(sac);
 }
 
 } // namespace designer

@@ -16,4 +16,8 @@ std::unique_ptr<forms::ControlArrayBase> fabriquersaisie(Classe k, forms::Conten
 // Sets up the template of such a type (sizes in pixels); false for any other type.
 bool concevoirmodelesaisie(const TypeElement& t, forms::Control& m, bool feuille, FicheHote& hote);
 
+// A member just loaded of such a type takes what its template holds beyond
+// the settings every control copies (a tool-box bar's bars).
+void chargersaisie(forms::Control& modele, forms::Control& membre);
+
 } // namespace designer

@@ -2,6 +2,7 @@
 
 #include "controls/klbtab.h"
 #include "controls/themebutton.h"
+#include "controls/toolboxbar.h"
 #include "designer/elements.h"
 #include "designer/elementsliste.h"
 #include "designer/elementtexte.h"
@@ -433,6 +434,8 @@ void particularites(Element& e)
             b->Refresh();
         else if (auto* o = dynamic_cast<controls::KLBTab*>(e.controle))
             o->Refresh();
+        else if (auto* t = dynamic_cast<controls::ToolBoxBarCtl*>(e.controle))
+            t->Refresh();
     }
 }
 

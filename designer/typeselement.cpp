@@ -99,7 +99,7 @@ constexpr std::array<TypeElement, nbtypes> table = {{
     {"LISTVIEWICON",   99, "BureauV",    "BBureauV",    K::ListView,       M::ToolTipText,  E::Tag,    S::Commun,              commun,  false, 24, 0, 0, false, -1, Aucune, lignes::listviewicon},
     {"COOLLIST",      159, "Clist2",     "CClist2",     K::ListView,       M::ToolTipText,  E::Tag,    S::Commun,              commun,  false, 25, 0, 0, false, -1, Aucune, lignes::coollist},
     {"CODEMAX",        55, "CodeM",      "CCodeM",      K::CodeMax,        M::ToolTipText,  E::Aucun,  S::Commun,              commun,  false, 26, 0, 0, false, -1, Aucune, lignes::codemax},
-    {"TOOLBOXBAR",    122, "ListB",      "LListB",      K::ToolBoxBarCtl,  M::ToolTipText,  E::Aucun,  S::Commun,              commun,  false, 27, 0, 0, false, -1, Aucune, lignes::toolboxbar},
+    {"TOOLBOXBAR",    122, "ListB",      "LListB",      K::ToolBoxBarCtl,  M::ToolTipText,  E::Aucun,  S::Commun,              commun,  false, 27, 0, 0, false, -1, Rafraichir, lignes::toolboxbar},
     {"ANIMATION",     145, "Animat",     "AAnimat",     K::ITAnimation,    M::ToolTipText,  E::Aucun,  S::Commun,              commun,  true,  28},
     {"GIF",           128, "GAnimat",    "GGAnimat",    K::ITAnimationGif, M::ToolTipText,  E::Aucun,  S::Commun,              commun,  true,  29},
     {"TOOLBARICON",   105, "Toolb",      "TToolb",      K::Toolbar,        M::ToolTipText,  E::Aucun,  S::LargeurSeule,        largeur, false, 30},
