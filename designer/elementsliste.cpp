@@ -93,15 +93,7 @@ void ITDriveListbox::appliquerinterieur()
         c->setFrame(look == 1);
     appliquercouleurs(*c, true);
     sansgris(*c);
-    // The control takes the list's height: a height given from outside
-    // does not hold.
-    const int hauteur = c->sizeHint().height();
-    if (hauteur > 0 && hauteur != hauteurPx()) {
-        QRect r = pixels();
-        r.setHeight(hauteur);
-        setPixels(r);
-        c->setGeometry(0, 0, largeurPx(), hauteur);
-    }
+    prendrehauteur(*c);
     c->update();
 }
 

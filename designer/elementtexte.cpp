@@ -144,6 +144,17 @@ void ElementTexte::appliquercouleurs(QWidget& w, bool fond) const
     w.setAutoFillBackground(fond);
 }
 
+void ElementTexte::prendrehauteur(QWidget& w)
+{
+    const int hauteur = w.sizeHint().height();
+    if (hauteur <= 0 || hauteur == hauteurPx())
+        return;
+    QRect r = pixels();
+    r.setHeight(hauteur);
+    setPixels(r); // its resize applies nothing while this apply runs
+    w.setGeometry(0, 0, largeurPx(), hauteur);
+}
+
 bool ElementTexte::souris(QEvent::Type type, QMouseEvent* me)
 {
     if (!me)
@@ -353,15 +364,7 @@ void ITcombo::appliquerinterieur()
     c->setEditText(cp1252::toUnicode(Caption_));
     appliquercouleurs(*c, true);
     appliquercouleurs(*c->lineEdit(), true);
-    // The control takes the list's height: a height given from outside
-    // does not hold.
-    const int hauteur = c->sizeHint().height();
-    if (hauteur > 0 && hauteur != hauteurPx()) {
-        QRect r = pixels();
-        r.setHeight(hauteur);
-        setPixels(r); // its resize applies nothing while this apply runs
-        c->setGeometry(0, 0, largeurPx(), hauteur);
-    }
+    prendrehauteur(*c);
 }
 
 } // namespace designer

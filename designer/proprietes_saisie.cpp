@@ -59,6 +59,19 @@ std::optional<Valeur> lirestocke(Element& e, const char* nom)
     return nombre(i == m.end() ? 0 : i->second);
 }
 
+// The element classes of these types that keep properties of their own.
+struct Classes {
+    explicit Classes(forms::Control* c)
+        : aligne(dynamic_cast<ElementAligne*>(c)), vue(dynamic_cast<ITVue*>(c)),
+          lecteur(dynamic_cast<ITDriveListbox*>(c)), barre(dynamic_cast<controls::ToolBoxBarCtl*>(c))
+    {
+    }
+    ElementAligne* aligne;
+    ITVue* vue;
+    ITDriveListbox* lecteur;
+    controls::ToolBoxBarCtl* barre;
+};
+
 } // namespace
 
 std::optional<Valeur> lireproprietesaisie(Element& e, Prop p)
@@ -66,10 +79,7 @@ std::optional<Valeur> lireproprietesaisie(Element& e, Prop p)
     forms::Control* c = e.controle;
     if (!c)
         return std::nullopt;
-    auto* aligne = dynamic_cast<ElementAligne*>(c);
-    auto* vue = dynamic_cast<ITVue*>(c);
-    auto* lecteur = dynamic_cast<ITDriveListbox*>(c);
-    auto* barre = dynamic_cast<controls::ToolBoxBarCtl*>(c);
+    const auto [aligne, vue, lecteur, barre] = Classes(c);
     switch (p) {
     case Prop::Value:
         if (auto* k = dynamic_cast<forms::CheckBox*>(c))
@@ -132,10 +142,7 @@ std::optional<bool> ecrireproprietesaisie(Element& e, Prop p, const Valeur& v)
     forms::Control* c = e.controle;
     if (!c)
         return std::nullopt;
-    auto* aligne = dynamic_cast<ElementAligne*>(c);
-    auto* vue = dynamic_cast<ITVue*>(c);
-    auto* lecteur = dynamic_cast<ITDriveListbox*>(c);
-    auto* barre = dynamic_cast<controls::ToolBoxBarCtl*>(c);
+    const auto [aligne, vue, lecteur, barre] = Classes(c);
     const std::optional<int32_t> n = entier(v);
     switch (p) {
     case Prop::Caption:
