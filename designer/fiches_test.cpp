@@ -11,6 +11,7 @@
 #include "platform/ocx/codemax.h"
 
 #include <QFrame>
+#include <QTimer>
 
 using namespace essaisconcepteur;
 
@@ -146,6 +147,14 @@ TEST_F(Fiches, CheckBoxAndOptionButtonStates)
     recreer(7, 1, "1|4|600|900|100|20|Arial|9|X|1");
     recreer(7, 1, "1|4|600|900|100|20|Arial|9|X|7");
     EXPECT_EQ(champ(fiche(7, 1, 4), 9), "1");
+    // A greyed check box has no place in the "Etat" list: the list stays.
+    choisir(7, 1);
+    Module2::gereelement(7, 0, 1, 4);
+    EXPECT_EQ(d->Combo22(9).listIndex(), 1);
+    recreer(7, 1, "1|4|600|900|100|20|Arial|9|X|2");
+    Module2::gereelement(7, 0, 1, 4);
+    EXPECT_EQ(d->Combo22(9).listIndex(), 1);
+    EXPECT_EQ(champ(fiche(7, 1, 4), 9), "2");
 
     // Option buttons: any number but 0 selects; only the last selected of a
     // container stays so; a record that ends before the state clears it.
@@ -301,4 +310,19 @@ TEST_F(Fiches, NoBorderKeptThroughTheSection)
         Module2::gereelement(t, 0, 1, 1);
         EXPECT_EQ(d->Combo22(8).listIndex(), 2) << t;
     }
+}
+
+// No window event runs while a drive list element takes its record.
+TEST_F(Fiches, ADriveListTakesItsRecordWithoutYielding)
+{
+    bool tour = false;
+    QTimer::singleShot(0, [&] { tour = true; });
+    recreer(13, 1, "1|2|2033|1200|1935|Arial|12|1|255|0|20:1|0|-|-|-|");
+    EXPECT_FALSE(tour);
+    ASSERT_NE(membre(13, 1, 2), nullptr);
+    // Its height follows its font.
+    const float h12 = d->elements.hauteur(*membre(13, 1, 2));
+    recreer(13, 1, "1|2|2033|1200|1935|Arial|24|1|255|0|20:1|0|-|-|-|");
+    EXPECT_GT(d->elements.hauteur(*membre(13, 1, 2)), h12);
+    EXPECT_EQ(dynamic_cast<designer::ITDriveListbox*>(membre(13, 1, 2))->ToolTipText1(), "0|-|-|-|");
 }
