@@ -12,6 +12,7 @@
 
 #include <QFrame>
 #include <QTimer>
+#include <memory>
 
 using namespace essaisconcepteur;
 
@@ -315,10 +316,10 @@ TEST_F(Fiches, NoBorderKeptThroughTheSection)
 // No window event runs while a drive list element takes its record.
 TEST_F(Fiches, ADriveListTakesItsRecordWithoutYielding)
 {
-    bool tour = false;
-    QTimer::singleShot(0, [&] { tour = true; });
+    auto tour = std::make_shared<bool>(false);
+    QTimer::singleShot(0, [tour] { *tour = true; });
     recreer(13, 1, "1|2|2033|1200|1935|Arial|12|1|255|0|20:1|0|-|-|-|");
-    EXPECT_FALSE(tour);
+    EXPECT_FALSE(*tour);
     ASSERT_NE(membre(13, 1, 2), nullptr);
     // Its height follows its font.
     const float h12 = d->elements.hauteur(*membre(13, 1, 2));
