@@ -156,7 +156,8 @@ void ElementTexte::appliquerproprietes()
     interieur_->setGeometry(0, 0, largeurPx(), hauteurPx());
     appliquerinterieur();
     enapplication_ = false;
-    forms::doEvents();
+    if (cedeapresapplication())
+        forms::doEvents();
 }
 
 void ElementTexte::appliquerpolice(QWidget& w) const
@@ -179,6 +180,17 @@ void ElementTexte::appliquercouleurs(QWidget& w, bool fond) const
     }
     w.setPalette(p);
     w.setAutoFillBackground(fond);
+}
+
+void ElementTexte::prendrehauteur(QWidget& w)
+{
+    const int hauteur = w.sizeHint().height();
+    if (hauteur <= 0 || hauteur == hauteurPx())
+        return;
+    QRect r = pixels();
+    r.setHeight(hauteur);
+    setPixels(r); // its resize applies nothing while this apply runs
+    w.setGeometry(0, 0, largeurPx(), hauteur);
 }
 
 bool ElementTexte::souris(QEvent::Type type, QMouseEvent* me)
@@ -390,15 +402,7 @@ void ITcombo::appliquerinterieur()
     c->setEditText(cp1252::toUnicode(Caption_));
     appliquercouleurs(*c, true);
     appliquercouleurs(*c->lineEdit(), true);
-    // The control takes the list's height: a height given from outside
-    // does not hold.
-    const int hauteur = c->sizeHint().height();
-    if (hauteur > 0 && hauteur != hauteurPx()) {
-        QRect r = pixels();
-        r.setHeight(hauteur);
-        setPixels(r); // its resize applies nothing while this apply runs
-        c->setGeometry(0, 0, largeurPx(), hauteur);
-    }
+    prendrehauteur(*c);
 }
 
 } // namespace designer

@@ -115,9 +115,14 @@ protected:
         proprieteModifiee();
     }
     void appliquerproprietes();
+    // Whether an apply ends with one yield to the event loop.
+    virtual bool cedeapresapplication() const { return true; }
     // The font, the colours (fill and text) of a widget from the stored values.
     void appliquerpolice(QWidget& w) const;
     void appliquercouleurs(QWidget& w, bool fond) const;
+    // The control takes the height the inner widget asks for: a height
+    // given from outside does not hold.
+    void prendrehauteur(QWidget& w);
 
     int32_t BackColor_ = 0xFFFFFF, ForeColor_ = 0;
     std::string Caption_, FontName_ = "Arial";
