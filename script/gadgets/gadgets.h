@@ -122,7 +122,7 @@ void execline();
 void execpicturebox();
 void execimageplayer();
 void execvirtualform();
-void execspriteobject();    // 88
+void execspriteobject();   // 88
 void execselectionframe(); // 157
 void installermedias();
 

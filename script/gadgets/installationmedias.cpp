@@ -1,8 +1,8 @@
 // The picture, media and drawing-gadget family: its handlers, and the
 // controls of its kinds on the run-time window (animated GIFs, AVI
 // animations).
-#include "platform/media/animationavi.h"
 #include "platform/forms/picturebox.h"
+#include "platform/media/animationavi.h"
 #include "platform/media/gif89.h"
 #include "script/gadgets/fabriquesgadgets.h"
 #include "script/gadgets/gadgets.h"

@@ -33,11 +33,11 @@ TEST_F(SelectionFrame, SizeAndPlaceStayOnTheSurface)
         {"SELECTIONFRAME(C, 2, 40, 30)\nSELECTIONFRAME(E, 2, -9, -9)\n", {0, 0, 40, 30}},
         {"SELECTIONFRAME(C, 2, 40, 30)\nSELECTIONFRAME(E, 2, 900, 900)\n", {160, 71, 40, 30}},
         // On the sheet sizes are 4 at least.
-        {"SELECTIONFRAME(C, 25, 1, -3)\nSELECTIONFRAME(D, 25, w, h)\nSELECTIONFRAME(F, 25, x, y)\n", {0, 0, 4, 4}},
+        {"SELECTIONFRAME(C, 25, 1, -3)\nSELECTIONFRAME(D, 25, w, h)\nSELECTIONFRAME(F, 25, x, y)\n",
+         {0, 0, 4, 4}},
     };
     for (const Cas& c : cas) {
-        const std::string lire =
-            "SELECTIONFRAME(D, 2, w, h)\nSELECTIONFRAME(F, 2, x, y)\n";
+        const std::string lire = "SELECTIONFRAME(D, 2, w, h)\nSELECTIONFRAME(F, 2, x, y)\n";
         const bool feuille = c.enonces.find("25,") != std::string::npos;
         EXPECT_EQ(valeurs(surface + c.enonces + (feuille ? "" : lire), {"x", "y", "w", "h"}), c.attendu)
             << c.enonces;
@@ -55,11 +55,12 @@ TEST_F(SelectionFrame, TheSheetFrameCountsFromThePageShown)
     EXPECT_GT(Vexo::decalagepage, 0);
     // K 0: 8 by 8 at the page's corner; K 1 keeps the size.
     f.term_Click();
-    EXPECT_EQ(valeurs("WINDOW(L, 2)\nWINDOW(M, 2, 1)\nSELECTIONFRAME(C, 25, 30, 20)\nSELECTIONFRAME(E, 25, 9, 9)\n"
-                      "SELECTIONFRAME(K, 1)\nSELECTIONFRAME(D, 25, a, b)\nSELECTIONFRAME(K, 0)\n"
-                      "SELECTIONFRAME(F, 25, x, y)\nSELECTIONFRAME(D, 25, w, h)\n",
-                      {"a", "b", "x", "y", "w", "h"}),
-              (std::vector<double>{30, 20, 0, 0, 8, 8}));
+    EXPECT_EQ(
+        valeurs("WINDOW(L, 2)\nWINDOW(M, 2, 1)\nSELECTIONFRAME(C, 25, 30, 20)\nSELECTIONFRAME(E, 25, 9, 9)\n"
+                "SELECTIONFRAME(K, 1)\nSELECTIONFRAME(D, 25, a, b)\nSELECTIONFRAME(K, 0)\n"
+                "SELECTIONFRAME(F, 25, x, y)\nSELECTIONFRAME(D, 25, w, h)\n",
+                {"a", "b", "x", "y", "w", "h"}),
+        (std::vector<double>{30, 20, 0, 0, 8, 8}));
 }
 
 TEST_F(SelectionFrame, SettingsAndTags)
@@ -68,7 +69,8 @@ TEST_F(SelectionFrame, SettingsAndTags)
         {"SELECTIONFRAME(N, 3, 0, 5)\nSELECTIONFRAME(O, 3, s, b)", {{"s", 10}, {"b", 5}}},
         {"SELECTIONFRAME(N, 3, 255, 40000)\nSELECTIONFRAME(O, 3, s, b)", {{"s", 250}, {"b", 40000}}},
         {"SELECTIONFRAME(O, 4, s, b)\nSELECTIONFRAME(P, 4)", {{"s", 0}, {"b", 0}}},
-        {"SELECTIONFRAME(G, 25, 1)\nSELECTIONFRAME(H, 25, a)\nSELECTIONFRAME(G, 25, 0)\nSELECTIONFRAME(H, 25, b)",
+        {"SELECTIONFRAME(G, 25, 1)\nSELECTIONFRAME(H, 25, a)\nSELECTIONFRAME(G, 25, 0)\nSELECTIONFRAME(H, "
+         "25, b)",
          {{"a", 1}, {"b", 0}}},
         {"SELECTIONFRAME(A, 7, 1)\nSELECTIONFRAME(B, 7, a)\nSELECTIONFRAME(A, 7, 0)\nSELECTIONFRAME(B, 7, b)",
          {{"a", 1}, {"b", 0}}},
@@ -105,14 +107,15 @@ TEST_F(SelectionFrame, CrossAndGuides)
 
 TEST_F(SelectionFrame, TheFrameFollowsTheMouse)
 {
-    ASSERT_TRUE(lancer(surface + "SELECTIONFRAME(C, 2, 40, 30)\nSELECTIONFRAME(A, 2, 1)\nSELECTIONFRAME(I, 1)\n"
-                                 "SELECTIONFRAME(U, 2, 2)\n"));
+    ASSERT_TRUE(lancer(surface +
+                       "SELECTIONFRAME(C, 2, 40, 30)\nSELECTIONFRAME(A, 2, 1)\nSELECTIONFRAME(I, 1)\n"
+                       "SELECTIONFRAME(U, 2, 2)\n"));
     Vexo::armercadre(true);
     Vexo::suivrecadre(f, 2, 1, 190, 5); // left button: the corner, kept inside
     EXPECT_EQ(cadre(2).left(), 160);
     EXPECT_EQ(cadre(2).top(), 5);
     EXPECT_EQ(f.medias.Line5[2].x1(), 160); // the guides follow
-    Vexo::suivrecadre(f, 2, 2, 170, 6); // right button: stretched, 4 at least
+    Vexo::suivrecadre(f, 2, 2, 170, 6);     // right button: stretched, 4 at least
     EXPECT_EQ(cadre(2).width(), 10);
     EXPECT_EQ(cadre(2).height(), 4);
     Vexo::drapcadrefixe = 1;

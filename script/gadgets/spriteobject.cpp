@@ -18,8 +18,8 @@
 #include "script/gadgets/outilsimages.h"
 #include "script/gadgets/outilsmedias.h"
 #include "script/interpreter/vexo.h"
-#include "script/runwindow/genres.h"
 #include "script/runwindow/etatfenetre.h"
+#include "script/runwindow/genres.h"
 #include "script/runwindow/jeux.h"
 #include "script/runwindow/registre.h"
 
@@ -92,7 +92,8 @@ Zone zone(int t)
     return z;
 }
 
-void copier(const gdi::Dc& vers, int x, int y, int w, int h, const gdi::Dc& de, int xs, int ys, bool transparent)
+void copier(const gdi::Dc& vers, int x, int y, int w, int h, const gdi::Dc& de, int xs, int ys,
+            bool transparent)
 {
     if (transparent)
         gdi::TransparentBlt(vers, x, y, w, h, de, xs, ys, w, h, couleurtransparente);
@@ -150,8 +151,9 @@ void place()
         gadgets::rendre({0, 0, 0, 0});
         return;
     }
-    gadgets::rendre({static_cast<double>(entier(o->left()) - decalagepage), static_cast<double>(entier(o->top())),
-                     static_cast<double>(entier(o->width())), static_cast<double>(entier(o->height()))});
+    gadgets::rendre({static_cast<double>(entier(o->left()) - decalagepage),
+                     static_cast<double>(entier(o->top())), static_cast<double>(entier(o->width())),
+                     static_cast<double>(entier(o->height()))});
 }
 
 // J: a picture file by its real path (no virtual drive), a PNG or a packed

@@ -49,7 +49,8 @@ TEST_F(SpriteObject, AutoSizeTakesThePictureAndBKeepsItOnlyAtTheSameSize)
               (std::vector<double>{30, 5, 100, 50}));
     EXPECT_EQ(pixel(1, 10, 10), QColor(Qt::red)); // same size: the picture stays
     f.term_Click();
-    ASSERT_TRUE(lancer("SPRITEOBJECT(A, 1, 0, 0, 0, 100, 50, 0)\n" + j + "SPRITEOBJECT(B, 1, 0, 0, 101, 50)\n"));
+    ASSERT_TRUE(
+        lancer("SPRITEOBJECT(A, 1, 0, 0, 0, 100, 50, 0)\n" + j + "SPRITEOBJECT(B, 1, 0, 0, 101, 50)\n"));
     EXPECT_EQ(pixel(1, 10, 10), QColor(Qt::black)); // one pixel wider: emptied
     f.term_Click();
     // A virtual path is no real path for J: the picture stays as it was.
@@ -116,10 +117,12 @@ TEST_F(SpriteObject, CopiesAreLimitedBySizesAndLeaveTheTransparentColourOut)
     EXPECT_EQ(s.pixelColor(45, 35), QColor(Qt::blue));
     f.term_Click();
     // R from the sheet on page 2: the page shown, from (x, y), object-sized.
-    ASSERT_TRUE(lancer("WINDOW(L, 2)\nWINDOW(M, 2, 1)\nSPRITEOBJECT(A, 1, 1, 0, 0, 10, 10, 0)\nSPRITEOBJECT(J, 1," +
-                       reel("coin.bmp") + ")\nSPRITEOBJECT(Q, 25, 1, 20, 0, 0)\n"
-                                          "SPRITEOBJECT(A, 2, 0, 0, 200, 30, 30, 65535)\n"
-                                          "SPRITEOBJECT(R, 2, 25, 30, 20, 0)\n"));
+    ASSERT_TRUE(
+        lancer("WINDOW(L, 2)\nWINDOW(M, 2, 1)\nSPRITEOBJECT(A, 1, 1, 0, 0, 10, 10, 0)\nSPRITEOBJECT(J, 1," +
+               reel("coin.bmp") +
+               ")\nSPRITEOBJECT(Q, 25, 1, 20, 0, 0)\n"
+               "SPRITEOBJECT(A, 2, 0, 0, 200, 30, 30, 65535)\n"
+               "SPRITEOBJECT(R, 2, 25, 30, 20, 0)\n"));
     EXPECT_EQ(f.Feuille.image().pixelColor(Vexo::decalagepage + 25, 5), QColor(Qt::white));
     EXPECT_EQ(pixel(2, 5, 5), QColor(Qt::white));  // page x 35, y 25: the white quarter
     EXPECT_EQ(pixel(2, 25, 25), QColor(Qt::blue)); // page x 55, y 45

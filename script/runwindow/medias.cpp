@@ -6,8 +6,8 @@
 #include "platform/text/numbers.h"
 #include "script/instructions/hote.h"
 #include "script/interpreter/vexo.h"
-#include "script/runwindow/frmvexo1.h"
 #include "script/runwindow/etatfenetre.h"
+#include "script/runwindow/frmvexo1.h"
 #include "script/runwindow/jeux.h"
 #include "script/runwindow/nettoyage.h"
 
@@ -136,7 +136,8 @@ void suivrecadre(FrmVexo1& f, int n, int bouton, float x, float y)
     }
     const double px = x - d;
     if (bouton == gauche) {
-        const double ox = modecadre == 2 ? moitie(c.width()) : 0, oy = modecadre == 2 ? moitie(c.height()) : 0;
+        const double ox = modecadre == 2 ? moitie(c.width()) : 0,
+                     oy = modecadre == 2 ? moitie(c.height()) : 0;
         c.move(static_cast<float>(limite(px - ox, 0, largeur - c.width()) + d),
                limite(y - oy, 0, hauteur - c.height()));
     } else if (bouton == droite && drapcadrefixe == 0) {
