@@ -130,4 +130,26 @@ TEST_F(SelectionFrame, TheFrameFollowsTheMouse)
     EXPECT_EQ(cadre(2).left(), 95);
 }
 
+TEST_F(SelectionFrame, TheSheetFrameFollowsTheMouseOnThePageShown)
+{
+    ASSERT_TRUE(lancer("WINDOW(L, 2)\nWINDOW(M, 2, 1)\nSELECTIONFRAME(C, 25, 40, 30)\nSELECTIONFRAME(K, 1)\n"
+                       "SELECTIONFRAME(A, 25, 1)\nSELECTIONFRAME(I, 1)\n"));
+    const int d = Vexo::decalagepage;
+    ASSERT_GT(d, 0);
+    const float vw = f.Visual.width();
+    Vexo::armercadre(true);
+    Vexo::suivrecadre(f, 25, 1, static_cast<float>(d + 50), 30); // sheet x: the page's 50
+    EXPECT_EQ(cadre(25).left(), d + 50);
+    EXPECT_EQ(cadre(25).top(), 30);
+    Vexo::suivrecadre(f, 25, 1, static_cast<float>(d) + vw + 300, 30); // kept on the page
+    EXPECT_EQ(cadre(25).left(), d + vw - 40);
+    Vexo::suivrecadre(f, 25, 2, static_cast<float>(d) + vw + 300, 60); // stretched to the page's edge
+    EXPECT_EQ(cadre(25).width(), 40);
+    EXPECT_EQ(cadre(25).height(), 30);
+    // A frame whose left lies off the page shown does not follow.
+    cadre(25).setLeft(5);
+    Vexo::suivrecadre(f, 25, 1, static_cast<float>(d + 50), 30);
+    EXPECT_EQ(cadre(25).left(), 5);
+}
+
 } // namespace
