@@ -32,7 +32,16 @@ struct FicheHote {
     // A list box's border choice 2 ("Pas de bordure"), which the list box
     // itself cannot hold: -1 none.
     int apparence = -1;
+    // types 24..44
+    // A progress bar's border choice, which the bar itself does not draw.
+    int bordurebarre = 0;
+    // A line's end points X1, Y1, X2, Y2 as last set.
+    std::array<std::optional<float>, 4> bouts;
 };
+
+// The single value set last while the control still stands where it put it
+// (`reel`, the control's own value, otherwise).
+float garde(const std::optional<float>& v, float reel);
 
 class Elements
 {

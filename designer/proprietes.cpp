@@ -4,6 +4,7 @@
 #include "controls/themebutton.h"
 #include "designer/elements.h"
 #include "designer/elementtexte.h"
+#include "designer/proprietes_24a44.h"
 #include "platform/forms/listbox.h"
 #include "platform/text/numbers.h"
 
@@ -95,6 +96,8 @@ std::optional<Valeur> lirepropriete(Element& e, Prop p)
     forms::Control* c = e.controle;
     if (!c)
         return std::nullopt;
+    if (auto v = lirepropriete2444(e, p))
+        return *v;
     auto* bouton = dynamic_cast<controls::ThemeButton*>(c);
     auto* onglets = dynamic_cast<controls::KLBTab*>(c);
     auto* txt = dynamic_cast<ElementTexte*>(c);
@@ -182,6 +185,8 @@ std::optional<Valeur> lirepropriete(Element& e, Prop p)
         if (auto t = liretag(e))
             return Valeur(*t);
         break;
+    default: // the properties of the types 24..44 alone
+        break;
     }
     return std::nullopt;
 }
@@ -191,6 +196,8 @@ bool ecrirepropriete(Element& e, Prop p, const Valeur& v)
     forms::Control* c = e.controle;
     if (!c)
         return false;
+    if (auto r = ecrirepropriete2444(e, p, v))
+        return *r;
     auto* bouton = dynamic_cast<controls::ThemeButton*>(c);
     auto* onglets = dynamic_cast<controls::KLBTab*>(c);
     auto* txt = dynamic_cast<ElementTexte*>(c);
@@ -308,6 +315,8 @@ bool ecrirepropriete(Element& e, Prop p, const Valeur& v)
         return false;
     case Prop::Evenement:
         return ecriretag(e, texte(v));
+    default:
+        break;
     }
     return false;
 }

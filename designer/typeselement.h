@@ -109,6 +109,29 @@ enum class Prop : uint8_t {
     LenTab,
     CouleursOnglets, // a tab strip's BackColor, TabColor and SelectedTabColor together
     Evenement,       // the event tag, wherever the type keeps it
+    // types 24..44
+    Autosize,  // automatic sizing (GIF Autosize, a picture box's AutoSize as 0 or 1)
+    TypeCadre, // a titled frame's kind, theme and transparency
+    MDCad,
+    Transparence,
+    Orientation, // a progress bar's orientation and drawing style
+    Scrolling,
+    BoutonsBarre, // a toolbar's button look (0 raised, 1 flat) and caption alignment
+    AlignementBarre,
+    TagIcones, // a toolbar's icon settings, kept in the host's Tag
+    Stretch,
+    BorderWidth, // a shape's or a line's thickness, mix mode, pattern, figure and colours
+    DrawMode,
+    FillStyle,
+    Forme,
+    BorderColor,
+    FillColor,
+    Legende,
+    Imaglist,
+    X1, // a line's end points
+    Y1,
+    X2,
+    Y2,
 };
 
 // How a value passes between a panel row, the property and the record.
@@ -122,6 +145,11 @@ enum class Conv : uint8_t {
     TailleEntiere, // font-size list, 32-bit points by even rounding
     TailleFixe,    // font-size list: whole points shown and recorded, the fraction kept when set
     Evenement,     // rows Groupe and Bloc (this row and the next), one field
+    // types 24..44
+    ListePlusUn,  // choice list whose position is the value minus 1 (a shape's mix mode)
+    ListeStricte, // choice list; the record's field must be a whole number text, else it is passed over
+    TailleIcones, // TOOLBARICON: size row and count row (two rows apart) from and into "size:count"
+    TailleIcone,  // TOOLBARLIST: the size row alone
 };
 
 struct LigneProprietes {
@@ -142,6 +170,8 @@ enum Particularite : uint8_t {
     Aucune = 0,
     Rafraichir = 1,       // the control repaints itself after an apply and a recreate
     NumeroterOnglets = 2, // a tab strip numbers its tabs 1..n and selects the first after both
+    // types 24..44
+    CentrerLigne = 4, // mode 3 makes a 100-pixel horizontal line centred on the creation point
 };
 
 struct TypeElement {

@@ -93,7 +93,14 @@ TEST(TypesElements, RowMapsAndEchoRowsFitTheTemplates)
             const int code = r[std::size_t(l.rangee)].code;
             switch (l.conv) {
             case Conv::Liste:
+            case Conv::ListePlusUn:
+            case Conv::ListeStricte:
+            case Conv::TailleIcone:
                 EXPECT_EQ(code, 0) << e.motcle << " row " << int(l.rangee);
+                break;
+            case Conv::TailleIcones:
+                EXPECT_EQ(code, 0) << e.motcle << " row " << int(l.rangee);
+                EXPECT_EQ(r[std::size_t(l.rangee) + 2].code, 0) << e.motcle;
                 break;
             case Conv::Couleur:
                 EXPECT_EQ(code, 2) << e.motcle << " row " << int(l.rangee);
@@ -130,16 +137,21 @@ TEST(TypesElements, RowMapsAndEchoRowsFitTheTemplates)
     }
 }
 
-TEST(TypesElements, TheFirstFiveHaveTheirWholeRowMap)
+TEST(TypesElements, EveryRowMapCoversItsWholeTemplate)
 {
-    // Every template row from 2 on has its line (Groupe and Bloc one line).
-    for (int t = 0; t <= 4; ++t) {
+    // Every template row from 2 on has its line (Groupe and Bloc one line,
+    // a toolbar's icon size and count one line).
+    for (int t = 0; t < nbtypes; ++t) {
+        if (typeelement(t)->lignes.empty())
+            continue;
         const std::vector<Rangee> r = rangees(t);
         std::set<int> couvertes;
         for (const LigneProprietes& l : typeelement(t)->lignes) {
             couvertes.insert(l.rangee);
             if (l.conv == Conv::Evenement)
                 couvertes.insert(l.rangee + 1);
+            if (l.conv == Conv::TailleIcones)
+                couvertes.insert(l.rangee + 2);
         }
         for (int i = 2; i < int(r.size()); ++i)
             EXPECT_TRUE(couvertes.count(i)) << typeelement(t)->motcle << " row " << i;
