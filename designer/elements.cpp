@@ -11,6 +11,7 @@
 #include "designer/itimagecombo.h"
 #include "designer/itscrollbars.h"
 #include "designer/itshape.h"
+#include "designer/modeles_saisie.h"
 #include "designer/proprietes_24a44.h"
 #include "platform/forms/checkbox.h"
 #include "platform/forms/dirlistbox.h"
@@ -39,6 +40,8 @@ template <class T> std::unique_ptr<forms::ControlArrayBase> tableaude(forms::Con
 // yet stand in as a framed box with the keyword.
 std::unique_ptr<forms::ControlArrayBase> fabriquer(Classe k, forms::Conteneur& c, const char* nom)
 {
+    if (auto a = fabriquersaisie(k, c, nom))
+        return a;
     switch (k) {
     case Classe::ThemeButton:
         return tableaude<controls::ThemeButton>(c, nom);
@@ -114,6 +117,8 @@ void concevoirmodele(const TypeElement& t, forms::Control& m, bool feuille, Fich
 {
     hote.tag = "0:0";
     m.setVisible(false);
+    if (concevoirmodelesaisie(t, m, feuille, hote))
+        return;
     if (auto* b = dynamic_cast<controls::ThemeButton*>(&m)) {
         b->setCaption("Commande");
         b->setstyle(1);
@@ -216,6 +221,7 @@ bool Elements::charger(int type, int conteneur, int index)
     } else {
         copiermodele2444(*modele, *m);
     }
+    chargersaisie(*modele, *m);
     hotes_[m] = hote(*modele);
     m->setVisible(false);
     if (surchargement)

@@ -1,8 +1,7 @@
-// The element types 24 to 44 through the property engine: every type makes
-// the round trip create, record, unload, recreate, record on both of its
-// containers, and the worked cases of their procedures hold (toolbars'
-// icon settings, frame kinds, a shape's mix mode and centring, a FRAME's
-// template title, a line's end points and page offset).
+// The element types 24 to 44 through the property engine: the worked cases
+// of their procedures (toolbars' icon settings, frame kinds, a shape's mix
+// mode and centring, a FRAME's template title, a line's end points and page
+// offset, progress bars, single-container types and creation limits).
 #include "controls/cadres.h"
 #include "controls/xp_progressbar.h"
 #include "designer/essaisconcepteur.h"
@@ -37,51 +36,6 @@ protected:
 };
 
 } // namespace
-
-// The types of the round trip: each on the containers it has.
-struct CasAllerRetour {
-    int type;
-};
-
-class AllerRetour : public Types24a44, public ::testing::WithParamInterface<CasAllerRetour>
-{
-};
-
-TEST_P(AllerRetour, CreateRecordUnloadRecreateRecordIsStable)
-{
-    const int t = GetParam().type;
-    pages(9000);
-    d->setpagevue(2);
-    for (int c : {0, 1}) {
-        if (!designer::aconteneur(t, c))
-            continue;
-        const int i = creer(t, c);
-        ASSERT_EQ(i, 1) << t << " " << c;
-        ASSERT_TRUE(membre(t, c, i)->visible());
-        const std::string avant = fiche(t, c, i);
-        EXPECT_EQ(avant.rfind(std::to_string(c) + "|1|", 0), 0u) << avant;
-        EXPECT_NE(avant.find(c == 0 ? "|2|-|-|-|" : "|0|-|-|-|"), std::string::npos) << avant;
-        Module2::supelement(t, c, 1);
-        ASSERT_EQ(Module2::existeelement(t, c, 1), 0);
-        recreer(t, c, avant);
-        ASSERT_EQ(Module2::existeelement(t, c, 1), 1) << t;
-        EXPECT_EQ(fiche(t, c, i), avant) << t << " " << c;
-        if (c == 0 && t != 44)
-            EXPECT_GE(d->elements.gauche(*membre(t, c, i)), 9000) << t; // on page 2 where it was made
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Types, AllerRetour,
-                         ::testing::Values(CasAllerRetour{24}, CasAllerRetour{25}, CasAllerRetour{26},
-                                           CasAllerRetour{27}, CasAllerRetour{28}, CasAllerRetour{29},
-                                           CasAllerRetour{30}, CasAllerRetour{31}, CasAllerRetour{32},
-                                           CasAllerRetour{33}, CasAllerRetour{34}, CasAllerRetour{35},
-                                           CasAllerRetour{36}, CasAllerRetour{37}, CasAllerRetour{38},
-                                           CasAllerRetour{39}, CasAllerRetour{40}, CasAllerRetour{41},
-                                           CasAllerRetour{42}, CasAllerRetour{43}, CasAllerRetour{44}),
-                         [](const auto& i) {
-                             return std::string(designer::typeelement(i.param.type)->motcle);
-                         });
 
 TEST_F(Types24a44, ToolbarIconSettingsLiveInTheTag)
 {

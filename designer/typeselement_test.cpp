@@ -93,6 +93,7 @@ TEST(TypesElements, RowMapsAndEchoRowsFitTheTemplates)
             const int code = r[std::size_t(l.rangee)].code;
             switch (l.conv) {
             case Conv::Liste:
+            case Conv::Etat:
             case Conv::ListePlusUn:
             case Conv::ListeStricte:
             case Conv::TailleIcone:
@@ -142,8 +143,6 @@ TEST(TypesElements, EveryRowMapCoversItsWholeTemplate)
     // Every template row from 2 on has its line (Groupe and Bloc one line,
     // a toolbar's icon size and count one line).
     for (int t = 0; t < nbtypes; ++t) {
-        if (typeelement(t)->lignes.empty())
-            continue;
         const std::vector<Rangee> r = rangees(t);
         std::set<int> couvertes;
         for (const LigneProprietes& l : typeelement(t)->lignes) {
