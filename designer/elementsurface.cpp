@@ -13,7 +13,6 @@ namespace
 {
 
 using V = controls::SacProprietes::Valeur;
-constexpr double twipsparpixel = 15;
 constexpr int32_t blanc = 0xFFFFFF, gris = 0xEEEEEE, argent = 0xC0C0C0;
 
 ElementSurface::Cle texte(const char* nom, std::string& champ, std::string defaut)
@@ -54,24 +53,14 @@ void ElementSurface::InitProperties()
 
 void ElementSurface::ReadProperties(const controls::SacProprietes& sac)
 {
-    for (const Cle& c : cles()) {
-        if (c.texte)
-            *c.texte = sac.lireTexte(c.nom, std::get<std::string>(c.defaut));
-        else if (c.nombre)
-            *c.nombre = int32_t(sac.lireEntier(c.nom, std::get<long long>(c.defaut)));
-    }
+    lirecles(cles(), sac);
     appliquerproprietes();
     dessiner();
 }
 
 void ElementSurface::WriteProperties(controls::SacProprietes& sac)
 {
-    for (const Cle& c : cles()) {
-        if (c.texte)
-            sac.ecrire(c.nom, *c.texte, c.defaut);
-        else if (c.nombre)
-            sac.ecrire(c.nom, (long long)*c.nombre, c.defaut);
-    }
+    ecrirecles(cles(), sac);
 }
 
 void ElementSurface::copierReglages(forms::Control& modele)
@@ -81,13 +70,7 @@ void ElementSurface::copierReglages(forms::Control& modele)
     if (!m)
         return;
     // Every stored value, defaults included, and the face as it stands.
-    std::vector<Cle> a = cles(), b = m->cles();
-    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
-        if (a[i].texte && b[i].texte)
-            *a[i].texte = *b[i].texte;
-        else if (a[i].nombre && b[i].nombre)
-            *a[i].nombre = *b[i].nombre;
-    }
+    copiercles(cles(), m->cles());
     fond_ = m->fond_;
     bordure_ = m->bordure_;
     relief_ = m->relief_;
@@ -125,24 +108,8 @@ void ElementSurface::dessiner()
 
 bool ElementSurface::souris(QEvent::Type type, QMouseEvent* me)
 {
-    if (!me)
-        return false;
-    const int bouton = boutonSouris(me->button()), maj = etatMaj(me->modifiers());
-    // Presses on an inner control come here too: positions from the surface's corner.
-    QPointF local = me->position();
-    if (QWidget* surface = widgetQt())
-        local = surface->mapFromGlobal(me->globalPosition());
-    const float x = float(local.x() * twipsparpixel), y = float(local.y() * twipsparpixel);
-    switch (type) {
-    case QEvent::MouseButtonPress:
-        onMouseDown.raise(bouton, maj, x, y);
-        return true;
-    case QEvent::MouseButtonRelease:
-        onMouseUp.raise(bouton, maj, x, y);
-        return true;
-    default:
-        return false;
-    }
+    // Presses on the inner control come here too.
+    return me && leversouris(*this, type, me, boutonSouris(me->button()), etatMaj(me->modifiers()));
 }
 
 // ---- ANIMATION.

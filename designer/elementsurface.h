@@ -20,6 +20,7 @@
 
 #include "controls/controleutilisateur.h"
 #include "controls/sacproprietes.h"
+#include "designer/clessac.h"
 
 #include <string>
 #include <vector>
@@ -49,13 +50,7 @@ public:
     int bordure() const { return bordure_; }
     int relief() const { return relief_; }
 
-    // One stored value: its bag key, where it lives (a text or a number) and its bag default.
-    struct Cle {
-        const char* nom;
-        std::string* texte = nullptr;
-        int32_t* nombre = nullptr;
-        controls::SacProprietes::Valeur defaut;
-    };
+    using Cle = CleSac;
 
 protected:
     virtual std::vector<Cle> cles() = 0;

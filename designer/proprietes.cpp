@@ -17,9 +17,6 @@
 namespace designer
 {
 
-namespace
-{
-
 double nombre(const Valeur& v)
 {
     if (const double* d = std::get_if<double>(&v))
@@ -34,8 +31,6 @@ std::string texte(const Valeur& v)
     return numtext::text(std::get<double>(v));
 }
 
-// 32-bit colours and numbers: the value taken to the nearest whole number;
-// nothing when it does not fit.
 std::optional<int32_t> entier32(const Valeur& v)
 {
     int32_t n = 0;
@@ -51,6 +46,9 @@ std::optional<int16_t> entier16(const Valeur& v)
         return std::nullopt;
     return n;
 }
+
+namespace
+{
 
 // A font size kept as points with four decimals.
 double pointsfixes(double v)

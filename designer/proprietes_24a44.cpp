@@ -22,36 +22,6 @@ namespace
 
 using Lu = std::optional<std::optional<Valeur>>;
 
-double nombre(const Valeur& v)
-{
-    if (const double* d = std::get_if<double>(&v))
-        return *d;
-    return numtext::val(std::get<std::string>(v));
-}
-
-std::string texte(const Valeur& v)
-{
-    if (const std::string* s = std::get_if<std::string>(&v))
-        return *s;
-    return numtext::text(std::get<double>(v));
-}
-
-std::optional<int32_t> entier32(const Valeur& v)
-{
-    int32_t n = 0;
-    if (!numtext::toInt32(nombre(v), n))
-        return std::nullopt;
-    return n;
-}
-
-std::optional<int16_t> entier16(const Valeur& v)
-{
-    int16_t n = 0;
-    if (!numtext::toInt16(nombre(v), n))
-        return std::nullopt;
-    return n;
-}
-
 Lu vu(double n)
 {
     return std::optional<Valeur>(Valeur(n));
