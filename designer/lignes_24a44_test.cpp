@@ -115,6 +115,8 @@ TEST_F(Types24a44, BorderKindsThemesAndTransparency)
     // "Oui" stores 1; the title is never touched.
     auto* k = dynamic_cast<controls::Cadres*>(membre(28, 1, 2));
     const std::string titre = k->Caption();
+    choisir(28, 1);
+    Module1::indexcourant[28][1] = 2;
     Module2::gereelement(28, 0, 1, 2);
     d->Combo22(8).setListIndex(1);
     Module2::gereelement(28, 1, 1, 2);
