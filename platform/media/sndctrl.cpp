@@ -3,7 +3,6 @@
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QIODevice>
 #include <QMediaDevices>
@@ -19,6 +18,9 @@ namespace SndCtrl
 
 namespace
 {
+
+// How long the sound server may still hold samples once they count as heard (ms).
+constexpr int latence = 300;
 
 // The bytes of the "fmt " chunk and the fields read from its first 16.
 struct FormatSon {
@@ -56,8 +58,7 @@ struct Lecteur {
     FormatSon format;
     std::unique_ptr<QAudioSink> sortie;
     std::unique_ptr<FluxSon> flux;
-    QElapsedTimer horloge; // since the output started
-    int generation = 0;    // of the output, so that a late close spares a newer one
+    int generation = 0; // of the output, so that a late close spares a newer one
 };
 
 Lecteur& lecteur()
@@ -218,8 +219,6 @@ int16_t jouerson()
         return 0;
     l.flux = std::make_unique<FluxSon>(l.fichier, qint64(l.debutdonnees) + l.longueurdonnees);
     l.sortie = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), format);
-    // A fifth of a second per block, five blocks ahead at most.
-    l.sortie->setBufferSize(int(l.format.bloc) * int(l.format.frequence));
     l.debutlecture = static_cast<int32_t>(l.fichier.pos() - l.debutdonnees);
     l.sortie->start(l.flux.get());
     if (l.sortie->error() != QAudio::NoError) {
@@ -227,7 +226,6 @@ int16_t jouerson()
         return 0;
     }
     l.lecture = -1;
-    l.horloge.start();
     const int generation = ++l.generation;
     // The output goes idle once the file has given all it holds; it closes
     // when the samples still queued have been heard.
@@ -243,8 +241,8 @@ int16_t jouerson()
                 qint64(m.debutdonnees) + m.longueurdonnees - m.debutdonnees - m.debutlecture;
             const int64_t duree =
                 octets * 1000 / (int64_t(m.format.bloc) * std::max<uint32_t>(1, m.format.frequence));
-            const int64_t reste = std::max<int64_t>(0, duree - m.horloge.elapsed());
-            QTimer::singleShot(int(reste) + 100, QCoreApplication::instance(), [generation] {
+            const int64_t reste = std::max<int64_t>(0, duree - m.sortie->processedUSecs() / 1000);
+            QTimer::singleShot(int(reste) + latence, QCoreApplication::instance(), [generation] {
                 if (lecteur().generation == generation)
                     fermersortie();
             });

@@ -116,9 +116,8 @@ void GraphesSon::concevoir()
         s.setShape(0);
         s.setBorderStyle(1);
         s.setBorderColor(0x00FFFF);
-        s.setFillStyle(0);
-        s.setFillColor(0x808080);
-        s.setDrawMode(7);
+        s.setBorderWidth(2);
+        s.setFillStyle(1);
         s.move(0, 0, 1, 50);
         WLine1[k].setVisible(false);
         WLine1[k].setBorderColor(0x0000FF);
