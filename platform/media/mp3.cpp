@@ -72,7 +72,11 @@ bool decodermp3(const std::string& chemin, std::vector<int16_t>& echantillons, b
     std::FILE* f = ouvrir(chemin, "rb");
     if (!f)
         return false;
-    std::vector<unsigned char> entree(65536), sortie(1 << 17);
+    std::vector<unsigned char> entree(65536), sortie(1 << 20);
+    // About four samples a byte of a 192 kbit/s file: one allocation for most files.
+    std::fseek(f, 0, SEEK_END);
+    echantillons.reserve(std::size_t(std::max(0L, std::ftell(f))) * 4);
+    std::fseek(f, 0, SEEK_SET);
     for (;;) {
         // Exactly the bytes read go to the decoder, the last one included.
         const size_t lu = std::fread(entree.data(), 1, entree.size(), f);

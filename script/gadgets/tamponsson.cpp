@@ -41,9 +41,17 @@ bool etiquette(const char* p, const char* attendu)
     return cp1252::upper(std::string(p, 4)) == cp1252::upper(attendu);
 }
 
+// Rounds halves to even (the default rounding of the FPU) without a call,
+// so that the loops over whole buffers vectorise; |v| stays far below 2^51.
+inline double arrondi(double v)
+{
+    constexpr double magique = 6755399441055744.0; // 1.5 x 2^52
+    return (v + magique) - magique;
+}
+
 int16_t limiter(double v)
 {
-    return static_cast<int16_t>(std::nearbyint(std::clamp(v, -32760.0, 32760.0)));
+    return static_cast<int16_t>(arrondi(std::clamp(v, -32760.0, 32760.0)));
 }
 
 } // namespace
@@ -112,12 +120,12 @@ bool normaliser(TamponSon& t)
     const int32_t n = hautson(t);
     if (n < 2)
         return false;
-    double somme = 0;
+    int64_t somme = 0;
     for (int16_t v : t)
         somme += std::abs(int32_t(v));
     if (somme == 0)
         return true;
-    const double facteur = 4000.0 / (somme / n);
+    const double facteur = 4000.0 / (double(somme) / n);
     for (int16_t& v : t)
         v = limiter(v * facteur);
     return true;
@@ -133,9 +141,9 @@ void fondu(TamponSon& t, int mode, int32_t s, int32_t l)
         const int32_t e = s + 2 * j;
         if (e > n)
             break;
-        t[std::size_t(e)] = static_cast<int16_t>(std::nearbyint(t[std::size_t(e)] * f));
+        t[std::size_t(e)] = static_cast<int16_t>(arrondi(t[std::size_t(e)] * f));
         if (e + 1 <= n)
-            t[std::size_t(e) + 1] = static_cast<int16_t>(std::nearbyint(t[std::size_t(e) + 1] * f));
+            t[std::size_t(e) + 1] = static_cast<int16_t>(arrondi(t[std::size_t(e) + 1] * f));
         // Stay responsive on long ranges without yielding at every frame.
         if ((j & 0x3FFF) == 0x3FFF)
             forms::cederSiSaisie();
