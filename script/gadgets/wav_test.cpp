@@ -104,3 +104,82 @@ TEST_F(Wav, Mp3DecodeEtEncode)
 }
 
 } // namespace
+
+namespace
+{
+
+// The state of graph n's controls when the load run returns.
+struct EtatGraphe {
+    float hautcanal = 0, hautbas = 0, hautcurseur = 0, gauche = 0;
+    int maxglisseur = -1;
+    std::string tagbuffer, tagzoom, tagvue;
+    double echelle = -1;
+    bool glisseurvisible = false;
+};
+
+class Graphes : public Wav
+{
+protected:
+    EtatGraphe etat;
+    void SetUp() override
+    {
+        Wav::SetUp();
+        aussi = [this] {
+            Vexo::GraphesSon& g = f.son;
+            etat = {g.Candroite[2].height(), g.Cangauche[2].top(), g.WLine1[4].y2(),
+                    g.Strgraphe[2].left(),   g.JScan[2].max(),     g.Candroite[2].tag(),
+                    g.Cangauche[2].tag(),    g.JScan[2].tag(),     Vexo::echellegraphes[2],
+                    g.JScan[2].visible()};
+        };
+    }
+};
+
+} // namespace
+
+TEST_F(Graphes, PlaceEtVues)
+{
+    // A buffer of N elements: the fixture cut down to N samples.
+    auto tampon = [&](int n) {
+        return "WAV(B, 0, 1, " + wav() + ", r)\nWAV(F, 1, 2, " + std::to_string(n) + ", " +
+               std::to_string(264600 - n) + ", f)\n";
+    };
+    ASSERT_TRUE(lancer("WAV(G, 2, 30, 5, 500, 123, 0, 255)\n"));
+    EXPECT_EQ(etat.hautcanal, 50);
+    EXPECT_EQ(etat.hautbas, 50);
+    EXPECT_EQ(etat.hautcurseur, 50);
+    EXPECT_EQ(etat.gauche, 30);
+    EXPECT_EQ(etat.tagbuffer, "");
+    EXPECT_EQ(etat.tagzoom, "0");
+    f.term_Click();
+
+    ASSERT_TRUE(lancer(tampon(1000) + "WAV(G, 2, 0, 0, 500, 123, 0, 255)\nWAV(H, 2, 1, 1)\n"));
+    EXPECT_EQ(etat.maxglisseur, 500);
+    EXPECT_EQ(etat.tagvue, "500");
+    EXPECT_EQ(etat.tagbuffer, "1");
+    EXPECT_EQ(etat.tagzoom, "1");
+    EXPECT_TRUE(etat.glisseurvisible);
+    EXPECT_DOUBLE_EQ(etat.echelle, 1);
+    f.term_Click();
+
+    ASSERT_TRUE(lancer(tampon(10) + "WAV(G, 2, 0, 0, 500, 123, 0, 255)\nWAV(H, 2, 1, 9)\n"));
+    EXPECT_EQ(etat.maxglisseur, 0);
+    EXPECT_EQ(etat.tagbuffer, "");
+    f.term_Click();
+
+    ASSERT_TRUE(lancer(tampon(100000) + "WAV(G, 2, 0, 0, 500, 123, 0, 255)\nWAV(H, 2, 1, 0)\n"));
+    EXPECT_DOUBLE_EQ(etat.echelle, 200);
+    EXPECT_EQ(etat.maxglisseur, 1);
+    EXPECT_EQ(etat.tagvue, "100000");
+    EXPECT_FALSE(etat.glisseurvisible);
+    f.term_Click();
+
+    // K: no buffer shown, no selection read.
+    suivis = {"j", "a", "b", "c"};
+    releves.clear();
+    ASSERT_TRUE(lancer(tampon(1000) + "WAV(G, 2, 0, 0, 500, 123, 0, 255)\nWAV(H, 2, 1, 0)\nWAV(L, 2, 1, 1)\n"
+                                      "WAV(K, 2)\nWAV(J, 2, j)\nWAV(I, 2, a, b, c)\n"));
+    EXPECT_EQ(dernier("j"), 0);
+    EXPECT_EQ(dernier("c"), 0);
+    EXPECT_EQ(etat.tagbuffer, "");
+    f.term_Click();
+}
