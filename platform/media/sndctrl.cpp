@@ -2,12 +2,14 @@
 
 #include <QAudioFormat>
 #include <QAudioSink>
-#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QIODevice>
 #include <QMediaDevices>
+#include <QThread>
 #include <QTimer>
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <memory>
 
@@ -19,7 +21,8 @@ namespace SndCtrl
 namespace
 {
 
-// How long the sound server may still hold samples once they count as heard (ms).
+// How long the sound server may still hold samples once the output has
+// taken them (ms).
 constexpr int latence = 300;
 
 // The bytes of the "fmt " chunk and the fields read from its first 16.
@@ -51,14 +54,100 @@ private:
     qint64 fin_;
 };
 
+// The output and its feeding live on a thread of their own, so that a busy
+// window (a long script, a redraw) does not starve the sound. The window's
+// thread starts and stops it and reads its progress through the atomics.
+class Sortie : public QObject
+{
+public:
+    std::atomic<bool> ouverte{false};
+    std::atomic<int64_t> traite{0}; // microseconds heard
+
+    // On the output's thread: starts playing the file's data from its
+    // position to `fin` (`duree` microseconds of sound).
+    bool demarrer(const QAudioFormat& format, QFile& fichier, qint64 fin, int64_t duree)
+    {
+        arreter();
+        flux_ = std::make_unique<FluxSon>(fichier, fin);
+        sink_ = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), format);
+        sink_->start(flux_.get());
+        if (sink_->error() != QAudio::NoError) {
+            arreter();
+            return false;
+        }
+        fichier_ = &fichier;
+        fin_ = fin;
+        duree_ = duree;
+        echeance_ = -1;
+        traite = 0;
+        horloge_.start();
+        tic_ = std::make_unique<QTimer>();
+        QObject::connect(tic_.get(), &QTimer::timeout, [this] { surveiller(); });
+        tic_->start(20);
+        ouverte = true;
+        return true;
+    }
+    // On the output's thread: stops at once, whatever is still queued.
+    void arreter()
+    {
+        tic_.reset();
+        if (sink_)
+            sink_->stop();
+        sink_.reset();
+        flux_.reset();
+        ouverte = false;
+    }
+
+private:
+    // Once the file has given all it holds, the output closes when the
+    // samples still queued have been heard.
+    void surveiller()
+    {
+        if (!sink_)
+            return;
+        traite = sink_->processedUSecs();
+        if (echeance_ < 0 && fichier_->pos() >= fin_) {
+            // What is still to be heard: the output's buffer, and what the
+            // sound server holds.
+            const int64_t tampon = sink_->format().durationForBytes(sink_->bufferSize()) / 1000;
+            echeance_ = horloge_.elapsed() + std::max<int64_t>(0, duree_ - traite) / 1000 + tampon + latence;
+        }
+        if (echeance_ >= 0 && horloge_.elapsed() >= echeance_)
+            arreter();
+    }
+    std::unique_ptr<QAudioSink> sink_;
+    std::unique_ptr<FluxSon> flux_;
+    std::unique_ptr<QTimer> tic_;
+    QElapsedTimer horloge_;
+    QFile* fichier_ = nullptr;
+    qint64 fin_ = 0;
+    int64_t duree_ = 0, echeance_ = -1;
+};
+
+// The output's thread, started on first use and kept for the process.
+Sortie& sortie()
+{
+    static Sortie* s = [] {
+        auto* fil = new QThread;
+        fil->setObjectName("SndCtrl");
+        fil->start();
+        auto* o = new Sortie;
+        o->moveToThread(fil);
+        return o;
+    }();
+    return *s;
+}
+
+template <class F> void surlasortie(F f)
+{
+    QMetaObject::invokeMethod(&sortie(), f, Qt::BlockingQueuedConnection);
+}
+
 struct Lecteur {
     QFile fichier;
     int16_t ouvert = 0, lecture = 0;
     int32_t debutdonnees = 0, longueurdonnees = 0, debutlecture = 0;
     FormatSon format;
-    std::unique_ptr<QAudioSink> sortie;
-    std::unique_ptr<FluxSon> flux;
-    int generation = 0; // of the output, so that a late close spares a newer one
 };
 
 Lecteur& lecteur()
@@ -99,12 +188,8 @@ bool descendre(QFile& f, const char* code, qint64 fin, uint32_t& longueur)
 
 void fermersortie()
 {
-    Lecteur& l = lecteur();
-    if (l.sortie) {
-        l.sortie->stop();
-        l.sortie.reset();
-    }
-    l.flux.reset();
+    if (sortie().ouverte)
+        surlasortie([] { sortie().arreter(); });
 }
 
 bool ouvrirfichier(Lecteur& l, const std::string& chemin)
@@ -210,43 +295,21 @@ void positionnerson(int32_t n)
 int16_t jouerson()
 {
     Lecteur& l = lecteur();
-    if (l.sortie)
+    if (sortie().ouverte)
         return -1;
     if (l.ouvert == 0)
         return 0;
     const QAudioFormat format = formataudio(l.format);
     if (!format.isValid())
         return 0;
-    l.flux = std::make_unique<FluxSon>(l.fichier, qint64(l.debutdonnees) + l.longueurdonnees);
-    l.sortie = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), format);
     l.debutlecture = static_cast<int32_t>(l.fichier.pos() - l.debutdonnees);
-    l.sortie->start(l.flux.get());
-    if (l.sortie->error() != QAudio::NoError) {
-        fermersortie();
+    const qint64 fin = qint64(l.debutdonnees) + l.longueurdonnees;
+    const int64_t duree = format.durationForBytes(int(fin - l.fichier.pos()));
+    bool fait = false;
+    surlasortie([&] { fait = sortie().demarrer(format, l.fichier, fin, duree); });
+    if (!fait)
         return 0;
-    }
     l.lecture = -1;
-    const int generation = ++l.generation;
-    // The output goes idle once the file has given all it holds; it closes
-    // when the samples still queued have been heard.
-    QObject::connect(
-        l.sortie.get(), &QAudioSink::stateChanged, l.sortie.get(), [generation](QAudio::State e) {
-            Lecteur& m = lecteur();
-            if (e != QAudio::IdleState && e != QAudio::StoppedState)
-                return;
-            m.lecture = 0;
-            if (e != QAudio::IdleState || m.fichier.pos() < qint64(m.debutdonnees) + m.longueurdonnees)
-                return;
-            const int64_t octets =
-                qint64(m.debutdonnees) + m.longueurdonnees - m.debutdonnees - m.debutlecture;
-            const int64_t duree =
-                octets * 1000 / (int64_t(m.format.bloc) * std::max<uint32_t>(1, m.format.frequence));
-            const int64_t reste = std::max<int64_t>(0, duree - m.sortie->processedUSecs() / 1000);
-            QTimer::singleShot(int(reste) + latence, QCoreApplication::instance(), [generation] {
-                if (lecteur().generation == generation)
-                    fermersortie();
-            });
-        });
     return -1;
 }
 
@@ -255,10 +318,9 @@ int32_t lireposition()
     Lecteur& l = lecteur();
     if (l.format.bloc == 0)
         return 0;
-    if (l.sortie) {
-        const int64_t octets =
-            l.sortie->processedUSecs() * int64_t(l.format.frequence) / 1000000 * l.format.bloc;
-        return static_cast<int32_t>((l.debutlecture + octets) / l.format.bloc);
+    if (sortie().ouverte) {
+        const int64_t trames = sortie().traite * int64_t(l.format.frequence) / 1000000;
+        return static_cast<int32_t>(l.debutlecture / l.format.bloc + trames);
     }
     if (l.ouvert == 0)
         return 0;
@@ -282,7 +344,7 @@ int32_t longueurson()
 
 int16_t testerlecture()
 {
-    return lecteur().sortie ? -1 : 0;
+    return sortie().ouverte ? -1 : 0;
 }
 
 } // namespace SndCtrl

@@ -174,11 +174,11 @@ TEST_F(Son, DeuxSecondesEntendues)
                 "WAV(G, 0, 10, 10, 600, 123, 0, 65280)\nWAV(H, 0, 0, 0)\nWAV(O, 0, 2)\n"
                 "CLOCK(D, 0, 200, 20, 1)\nCLOCK(E, 0, 1)\n",
             "SUBROUTINE(1)\nWAV(P, lg, pos)\nENDSUB(A)\n"},
-           15);
+           5);
     attendrefenetre();
     std::vector<double> positions;
     double longueur = -1;
-    xvfb::attendre(
+    const bool fini = xvfb::attendre(
         [&] {
             const QJsonObject e = lireetat();
             const double l = var(e, "lg");
@@ -190,8 +190,9 @@ TEST_F(Son, DeuxSecondesEntendues)
         },
         6000);
     const double entendu = r.duree();
-    xvfb::touche("Escape");
+    // The program has no end of its own: the harness stops it after 5 s.
     EXPECT_TRUE(termine(10000));
+    EXPECT_TRUE(fini) << "P never gave 0, 0 after the sound";
     EXPECT_EQ(longueur, 88200);
     ASSERT_GE(positions.size(), 3u);
     EXPECT_LT(positions.front(), positions.back());
