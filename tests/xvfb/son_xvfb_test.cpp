@@ -125,6 +125,16 @@ class Son : public xvfb::Programme
 {
 protected:
     std::unique_ptr<ServeurSon> serveur;
+    // Outside the program's folder, whose files the harness reads at every run.
+    QTemporaryDir prive;
+    QString enregistrement() const { return prive.filePath("rec.wav"); }
+    // The state file outside the program's folder: the harness copies that
+    // folder's files into every state, and the clock runs here would make
+    // the state hold itself again and again.
+    void lancer(const std::vector<std::string>& sources, int delai)
+    {
+        xvfb::Programme::lancer(sources, delai, prive.path());
+    }
     void SetUp() override
     {
         xvfb::Programme::SetUp();
@@ -132,7 +142,7 @@ protected:
             return;
         if (QStandardPaths::findExecutable("pulseaudio").isEmpty())
             GTEST_SKIP() << "pulseaudio is not installed";
-        serveur = std::make_unique<ServeurSon>(dossier.filePath("pulse"));
+        serveur = std::make_unique<ServeurSon>(prive.filePath("pulse"));
         if (!serveur->pret())
             GTEST_SKIP() << "pulseaudio cannot start here";
         qputenv("PULSE_SERVER", serveur->adresse().toUtf8());
@@ -164,18 +174,20 @@ const char* const debut = "WINDOW(A, 700, 400)\nWINDOW(D,Son)\n"
                           "LABEL(A, 1, 1, 20, 300, 10, 10, Arial, 8,, 0, 0, 0, 0, 0, 0, 0)\n"
                           "LABEL(A, 0, 2, 20, 200, 120, 24, Arial, 10,Jouer, 2, 1, 1, 14737632, 0, 20, 1)\n";
 
-// A buffer cut to 2 s plays whole: the sink hears 2 s, P's position grows
-// while it plays and P gives 0, 0 once it has ended.
+// A buffer cut to 2 s plays whole (label 2's block starts it once the
+// window shows): the sink hears 2 s, P's position grows while it plays and
+// P gives 0, 0 once it has ended.
 TEST_F(Son, DeuxSecondesEntendues)
 {
-    Enregistrement r(*serveur, dossier.filePath("rec.wav"));
     lancer({std::string(debut) + "WAV(B, 0, 0, " + fixtures() +
                 "\\ton3s.wav, r)\nWAV(F, 0, 2, 176400, 88200, f)\n"
-                "WAV(G, 0, 10, 10, 600, 123, 0, 65280)\nWAV(H, 0, 0, 0)\nWAV(O, 0, 2)\n"
-                "CLOCK(D, 0, 200, 20, 1)\nCLOCK(E, 0, 1)\n",
-            "SUBROUTINE(1)\nWAV(P, lg, pos)\nENDSUB(A)\n"},
-           5);
-    attendrefenetre();
+                "WAV(G, 0, 10, 10, 600, 123, 0, 65280)\nWAV(H, 0, 0, 0)\nCLOCK(D, 0, 200, 20, 2)\n",
+            "SUBROUTINE(1)\nWAV(O, 0, 2)\nCLOCK(E, 0, 1)\nENDSUB(A)\nSUBROUTINE(2)\nWAV(P, lg, "
+            "pos)\nENDSUB(A)\n"},
+           30);
+    const QJsonObject e0 = attendrefenetre();
+    Enregistrement r(*serveur, enregistrement());
+    xvfb::cliquer(centre(e0, "LABEL", 2));
     std::vector<double> positions;
     double longueur = -1;
     const bool fini = xvfb::attendre(
@@ -188,10 +200,9 @@ TEST_F(Son, DeuxSecondesEntendues)
             }
             return longueur > 0 && l == 0 && var(e, "pos") == 0;
         },
-        6000);
+        10000);
     const double entendu = r.duree();
-    // The program has no end of its own: the harness stops it after 5 s.
-    EXPECT_TRUE(termine(10000));
+    // The clock runs on: the fixture stops the harness.
     EXPECT_TRUE(fini) << "P never gave 0, 0 after the sound";
     EXPECT_EQ(longueur, 88200);
     ASSERT_GE(positions.size(), 3u);
@@ -214,7 +225,7 @@ TEST_F(Son, SelectionALaSourisJoueeAvecSonCurseur)
     xvfb::glisser(o + QPoint(10 + 100, 10 + 25), o + QPoint(10 + 400, 10 + 25));
     QThread::msleep(300);
     const QImage avant = xvfb::capturer(QRect(o + QPoint(10, 10), QSize(600, 100)));
-    Enregistrement r(*serveur, dossier.filePath("rec.wav"));
+    Enregistrement r(*serveur, enregistrement());
     xvfb::cliquer(centre(e0, "LABEL", 2)); // label 2 is on the sheet only
     ASSERT_TRUE(attendrevar("ok", 1))
         << QJsonDocument(lireetat()).toJson(QJsonDocument::Compact).toStdString().substr(0, 900);
@@ -240,7 +251,7 @@ TEST_F(Son, SelectionALaSourisJoueeAvecSonCurseur)
 // (the whole text lasts about five seconds).
 TEST_F(Son, ParoleEntendueEtCoupee)
 {
-    Enregistrement r(*serveur, dossier.filePath("rec.wav"));
+    Enregistrement r(*serveur, enregistrement());
     lancer({std::string(debut) +
                 "VOCAL(A, Bonjour et bienvenue dans ce long texte que la voix lit sans se presser du tout)\n"
                 "CLOCK(D, 0, 2000, 20, 1)\nCLOCK(E, 0, 1)\n",
