@@ -53,7 +53,8 @@ TEST(InfoMp3, EntetesEtEtiquettes)
         {"255 octets", debut({255, 251, 144, 68}), 255, 0, 0, 0, 0, 0, 0, 0, 0},
         {"256 octets", debut({255, 251, 144, 68}), 256, 128, 44100, 2, 1, 3, 0, 0, 0},
         // Past 32767 frames and 256 MiB the numbers stay right.
-        {"longue", debut({255, 251, 144, 68}, 0, "Xing", 400000), 300000000, 230, 44100, 2, 1, 3, 10435, -1, 400000},
+        {"longue", debut({255, 251, 144, 68}, 0, "Xing", 400000), 300000000, 230, 44100, 2, 1, 3, 10435, -1,
+         400000},
     };
     for (const auto& c : cas) {
         const InfoMp3 i = lireinfomp3(c.octets, c.longueur);
