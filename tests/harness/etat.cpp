@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <cmath>
 #include <cstdio>
@@ -158,9 +159,15 @@ std::string jsonfichiers(const QString& dossier)
     std::string o = "{";
     bool premier = true;
     QDirIterator it(dossier, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    // The state file itself (and the save's work file beside it) is never
+    // part of the state, even when it lies in the folder.
+    const QString etat = QFileInfo(QString::fromLocal8Bit(qgetenv("VEXO_ETAT"))).absoluteFilePath();
     QStringList fichiers;
-    while (it.hasNext())
-        fichiers << it.next();
+    while (it.hasNext()) {
+        const QString f = it.next();
+        if (qEnvironmentVariableIsEmpty("VEXO_ETAT") || !QFileInfo(f).absoluteFilePath().startsWith(etat))
+            fichiers << f;
+    }
     fichiers.sort();
     for (const QString& f : fichiers) {
         QFile fichier(f);

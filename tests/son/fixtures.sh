@@ -2,11 +2,15 @@
 # Makes the sound fixtures once into the folder given (default: ./son):
 # a 3 s stereo 44100 Hz 16-bit WAV (two tones), the same as a 128 kbit/s
 # constant-bit-rate MP3 and as a variable-bit-rate MP3 with its Xing tag.
-# Tests call it when the folder lacks a file.
+# Tests call it when the folder lacks a file; calls at the same time wait
+# for one another.
 set -euo pipefail
 dir=${1:-son}
 mkdir -p "$dir"
 cd "$dir"
+# Test processes run side by side: one makes the files while the others wait.
+exec 9>.verrou
+flock 9
 if [ ! -s ton3s.wav ]; then
   sox -n -r 44100 -c 2 -b 16 ton3s.wav.tmp.wav synth 3 sine 440 sine 660 vol 0.5
   mv ton3s.wav.tmp.wav ton3s.wav
