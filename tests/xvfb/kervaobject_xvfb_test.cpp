@@ -79,10 +79,18 @@ protected:
                 int delai = 40)
     {
         lancer({std::string(debut) + chargement, evenements}, delai);
-        const QJsonObject e = attendrefenetre();
-        const QJsonObject l = element(e, "LABEL", 1);
-        ASSERT_FALSE(l.isEmpty());
+        attendrefenetre();
+        ASSERT_TRUE(recaler());
+    }
+    // Where the sheet's (0, 0) is now: a loaded machine may write the first
+    // state before the window has taken its place.
+    bool recaler()
+    {
+        const QJsonObject l = element(lireetat(), "LABEL", 1);
+        if (l.isEmpty())
+            return false;
         origine = QPoint(l["x"].toInt() - 20, l["y"].toInt() - 20);
+        return true;
     }
     QImage zone(int x, int y, int w, int h)
     {
@@ -100,12 +108,27 @@ protected:
         return QDir(dossier.filePath("programme-ddn/Kerva/db/t")).entryList({"*" + extension}, QDir::Files);
     }
     QString objet(const QString& nom) const { return dossier.filePath("programme-ddn/Kerva/db/t/" + nom); }
+    // Two views of a rectangle `ms` apart that differ, within a few
+    // seconds (a loaded machine may take long to start the player).
     bool bouge(int x, int y, int w, int h, int ms)
     {
-        for (int essai = 0; essai < 5; ++essai) {
+        for (int essai = 0; essai < 40; ++essai) {
+            recaler();
             const QImage a = zone(x, y, w, h);
             QThread::msleep(static_cast<unsigned long>(ms));
             if (zone(x, y, w, h) != a)
+                return true;
+        }
+        return false;
+    }
+    // Clicks label 2 until its block has run (a click can be lost while a
+    // loaded machine starts the player).
+    bool lire()
+    {
+        for (int essai = 0; essai < 8; ++essai) {
+            recaler();
+            cliquer(60, 570);
+            if (attendrevar("lu", 1, 2000))
                 return true;
         }
         return false;
@@ -150,6 +173,7 @@ TEST_F(KervaObjet, TextsRichTextsAndPicturesGoThroughARecord)
     const QStringList jpg = objets(".jpg");
     ASSERT_EQ(jpg.size(), 1);
     QThread::msleep(300);
+    ASSERT_TRUE(recaler());
     xvfb::garder(fenetre(), "kervaobject-textes-images");
 
     // The stored picture: JPEG quality 75 at the fitted size (200 x 150
@@ -273,8 +297,7 @@ TEST_F(KervaObjet, ASoundCopiedIntoItsFieldPlaysIntoANullSink)
     QFile copie(objet(wav[0])), source(dossier.filePath("La.WAV"));
     ASSERT_TRUE(copie.open(QIODevice::ReadOnly) && source.open(QIODevice::ReadOnly));
     EXPECT_EQ(copie.readAll(), source.readAll());
-    cliquer(60, 570);
-    ASSERT_TRUE(attendrevar("lu", 1));
+    ASSERT_TRUE(lire());
     EXPECT_EQ(var(lireetat(), "etat"), 3) << "the player plays";
     int crete = 0;
     xvfb::attendre(
@@ -301,8 +324,7 @@ TEST_F(KervaObjet, AVideoCopiedIntoItsFieldPlays)
     EXPECT_EQ(objets(".mp4").size(), 1);
     EXPECT_TRUE(bouge(300, 60, 320, 240, 300)) << "the film";
     xvfb::garder(fenetre(), "kervaobject-video");
-    cliquer(60, 570);
-    ASSERT_TRUE(attendrevar("lu", 1));
+    ASSERT_TRUE(lire());
     EXPECT_EQ(var(lireetat(), "etat"), 3);
     finir();
 }

@@ -3,8 +3,11 @@
 // that leaves out the key colour, on the work picture's background); J
 // shows the file in a surface, an image object or a picture element.
 #include <QBuffer>
+#include <QColor>
 #include <QImageWriter>
 #include <QPainter>
+
+#include <algorithm>
 
 #include "common/preparerimage.h"
 #include "platform/forms/image.h"
@@ -73,7 +76,10 @@ QImage aenregistrer(forms::PictureBox& s, const EntreeChamp& champ)
         return image;
     const Taille t = taillecadree(w, h, champ.param1, champ.param2);
     forms::PictureBox* travail = imagetravail();
-    const QImage copie = etirer(image, static_cast<int>(w), static_cast<int>(h), t,
+    // The drawing area: the surface less its border, when it has one.
+    const int largeur = std::min(static_cast<int>(w), image.width());
+    const int hauteur = std::min(static_cast<int>(h), image.height());
+    const QImage copie = etirer(image, largeur, hauteur, t,
                                 travail ? gdi::versQColor(travail->backColor()) : QColor(Qt::white));
     // The work picture keeps the copy, as the picture saver's source 27.
     if (travail) {
