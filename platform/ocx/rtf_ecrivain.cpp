@@ -105,11 +105,9 @@ private:
         Style s;
         const QStringList familles = f.fontFamilies().toStringList();
         s.police = familles.isEmpty() ? 0 : indexPolice(familles.first());
-        const QFont defaut = doc_.defaultFont();
-        double points = f.hasProperty(QTextFormat::FontPointSize) ? f.fontPointSize() : defaut.pointSizeF();
-        // The forms size their fonts in pixels, which have no point size.
-        if (points <= 0 && defaut.pixelSize() > 0)
-            points = defaut.pixelSize() * 72.0 / 96.0;
+        const double points = f.hasProperty(QTextFormat::FontPointSize)
+                                  ? f.fontPointSize()
+                                  : rtf::pointsPolice(doc_.defaultFont());
         s.demiPoints = std::max(1, int(std::lround(points * 2)));
         s.gras = f.fontWeight() >= QFont::DemiBold;
         s.italique = f.fontItalic();

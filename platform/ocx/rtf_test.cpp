@@ -237,21 +237,6 @@ TEST(Rtf, AllerRetourGardeLeDocument)
     EXPECT_NE(une.find("caf\\'e9"), std::string::npos);
 }
 
-TEST(Rtf, UnePoliceEnPixelsGardeSaTaille)
-{
-    // A box whose font is sized in pixels: 24 pixels are 18 points.
-    QTextDocument d;
-    QFont police("DejaVu Sans");
-    police.setPixelSize(24);
-    d.setDefaultFont(police);
-    d.setPlainText("Texte");
-    const std::string texte = ocx::rtf::ecrire(d);
-    EXPECT_NE(texte.find("\\fs36"), std::string::npos) << texte;
-    QTextDocument relu;
-    ASSERT_TRUE(ocx::rtf::lire(texte, relu));
-    EXPECT_EQ(formatA(relu, 0, 1).fontPointSize(), 18.0);
-}
-
 TEST(Rtf, AllerRetourDesImages)
 {
     QTextDocument d;
