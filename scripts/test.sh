@@ -15,7 +15,7 @@ ctest --test-dir build --parallel "$(nproc)" --output-on-failure --no-tests=erro
 sanitises=(script_compiler script_interpreter script_instructions script_instructions_storage
   script_instructions_document_rtfhtml script_layout archive platform_fs
   platform_ocx script_database_catalogue script_database_kerva script_database_transfer script_database_details
-  script_database_tools)
+  script_database_objects script_database_tools)
 cmake -S . -B build-san -G Ninja -DTARVO_SANITIZE=ON >/dev/null
 cmake --build build-san --parallel "$(nproc)" --target "${sanitises[@]/%/_tests}"
 labels=$(IFS='|'; echo "^(${sanitises[*]})\$")

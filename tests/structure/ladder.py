@@ -15,7 +15,7 @@ import sys
 ENGINE = ("start", "common", "archive", "graphics", "graphics/3d", "script/compiler", "script/interpreter",
           "script/instructions",
           "script/instructions/storage", "script/instructions/document/rtfhtml", "script/database", "script/database/catalogue", "script/database/kerva",
-          "script/database/transfer", "script/database/details", "script/database/tools", "script/layout",
+          "script/database/transfer", "script/database/details", "script/database/objects", "script/database/tools", "script/layout",
           "desk/fichiers")
 QT_WIDGETS_DIRS = ("/usr/include/x86_64-linux-gnu/qt6/QtWidgets", "/usr/include/aarch64-linux-gnu/qt6/QtWidgets",
                    "/usr/include/qt6/QtWidgets")

@@ -1,8 +1,9 @@
-// Installs the four database instructions and the database reset that the
+// Installs the five database instructions and the database reset that the
 // end of a run and MANAGER A run.
 #include "script/database/catalogue/catalogue.h"
 #include "script/database/details/details.h"
 #include "script/database/kerva/kerva.h"
+#include "script/database/objects/objets.h"
 #include "script/database/tools/tools.h"
 #include "script/database/transfer/transfer.h"
 #include "script/instructions/instructions.h"
@@ -31,6 +32,7 @@ void installerinstructionsbases()
     installerhandler(Instr::KERVATRANSFER, Vexo2::execkervatransfer);
     installerhandler(Instr::KERVATABLES, Vexo2::execkervatables);
     installerhandler(Instr::KERVATOOLS, Vexo2::execkervatools);
+    installerhandler(Instr::KERVAOBJECT, Vexo2::execkervaobject);
     // The end of a run and MANAGER A 4 (the catalogue and the open detail
     // table): the root is chosen again in the next run. The selection and
     // the archive list live on.

@@ -2,7 +2,7 @@
 // folder "-Archives-" (each holding the database folder and a copy of its
 // descriptor named "-base-.bnx"), their restore, the list of archives and
 // its management, and copies of databases and tables. Also the installer of
-// the four database instructions.
+// the five database instructions.
 #pragma once
 
 #include <cstdint>
@@ -30,7 +30,7 @@ void reinitbases();
 namespace Vexo
 {
 
-// Installs KERVA, KERVATRANSFER, KERVATABLES and KERVATOOLS with their
+// Installs KERVA, KERVATRANSFER, KERVATABLES, KERVATOOLS and KERVAOBJECT with their
 // reset steps; later calls do nothing.
 void installerinstructionsbases();
 

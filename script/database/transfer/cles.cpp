@@ -107,11 +107,6 @@ void supprimerobjets(const std::string& dossier, const std::vector<Objet>& objet
         supprimerfichiersobjet(dossier, o.genre, o.nom);
 }
 
-namespace
-{
-
-// The time number: hour x 21600 + minute x 360 + second x 60 + milliseconds,
-// in 16-bit arithmetic that wraps.
 int16_t nombreheure()
 {
     const QTime h = QTime::currentTime();
@@ -119,8 +114,6 @@ int16_t nombreheure()
     return static_cast<int16_t>(n);
 }
 
-// A single-precision number below 255 with at most seven significant
-// digits and no 0 before the point.
 std::string textehasard()
 {
     const float r = static_cast<float>(Vexo::fonctionintegree(13, 255.0, 0));
@@ -131,8 +124,6 @@ std::string textehasard()
         s.erase(0, 1);
     return s;
 }
-
-} // namespace
 
 std::string nomdetail(int32_t b, int32_t t, const std::string& dossier)
 {

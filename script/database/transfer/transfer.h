@@ -38,6 +38,14 @@ struct GroupeFiches {
 };
 extern GroupeFiches selection, recherche, sauve;
 
+// ---- The parts of a new object or detail file name.
+// The time number: hour x 21600 + minute x 360 + second x 60 + milliseconds,
+// in 16-bit arithmetic that wraps.
+int16_t nombreheure();
+// A random single-precision number below 255 with at most seven
+// significant digits and no 0 before the point.
+std::string textehasard();
+
 // ---- Detail tables (fields of kind 13).
 // The name of a new detail table of table t of database b: positions, kind
 // 13, a time number and a random number; drawn again while a file of that

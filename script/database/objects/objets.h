@@ -1,0 +1,55 @@
+// KERVAOBJECT (79): fields of records whose values live in object files of
+// their own, in the table's folder <root><database>\<table>\ beside the
+// table file. The record's slot holds only the file's base name; the file
+// is that name and the kind's extension (".txt", ".rtf", ".jpg", ".mic",
+// ".vat"); a sound or video name already ends with its source's extension.
+//
+// Letters, three or four per field kind: A B C D E text (5), F G H rich text
+// (6), I J K picture (7), L M N sound (8), O P Q video (9), R S T data tables
+// (10), U V W one list of a data table (11), X Y Z variable table (12). Each
+// answers 1 only when its file work succeeded.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace Vexo2
+{
+
+void execkervaobject();
+
+namespace objets
+{
+
+// ---- New base names: the record's index, the field's index, the field's
+// slot, the time number, then a random part. `suffixe` (the source's
+// extension of a sound or video) ends the name.
+std::string prefixenom(int32_t fiche, int32_t champ, int64_t slot, int16_t heure);
+// The name fitted to `maximum` characters: the random part is cut (and a
+// point left at its end dropped); empty when even the prefix and the suffix
+// alone do not fit.
+std::string ajusternom(const std::string& prefixe, const std::string& hasard, const std::string& suffixe,
+                       int32_t maximum);
+// A new name of at most `maximum` characters whose file (name + `extension`)
+// is not in `dossier` yet, drawn again while taken; empty when none fits.
+std::string nouveaunom(int32_t fiche, int32_t champ, int64_t slot, const std::string& dossier,
+                       const std::string& suffixe, const std::string& extension, int32_t maximum);
+
+// ---- Pictures: the size a surface of w x h is stored at under the
+// field's largest width and height, in two fitting passes, rounded halves
+// to even and at least 1. A limit of 0 or below limits nothing.
+struct Taille {
+    int32_t largeur = 0, hauteur = 0;
+    bool operator==(const Taille&) const = default;
+};
+Taille taillecadree(double w, double h, double maxw, double maxh);
+
+// Test knob: the write of a new name into the record's slot fails.
+struct Essai {
+    bool echecSlot = false;
+};
+extern Essai essai;
+
+} // namespace objets
+
+} // namespace Vexo2
