@@ -19,6 +19,7 @@
 #include "designer/proprietes.h"
 #include "designer/reglages.h"
 #include "designer/section.h"
+#include "desk/fichiers/programme.h"
 #include "desk/frmvexo.h"
 #include "platform/forms/checkbox.h"
 #include "platform/forms/scrollbar.h"
@@ -245,6 +246,28 @@ void preparerdonnees(const QString& dossier)
     remplirproprietes();
 }
 
+// The design of FILE: a program file (packed, or its unpacked text) with
+// its design section, or a design section alone.
+bool chargerdessin(Concepteur& d, const std::string& fichier)
+{
+    const std::string chemin = chemins::versWindows(QString::fromStdString(fichier));
+    std::string texte;
+    if (!Module1::deballer(chemin, texte) && !fichiers::lire(chemin, texte))
+        return false;
+    const Module1::ContenuProgramme contenu = Module1::lirecontenu(texte);
+    if (contenu.avecinterface)
+        return designer::chargerlignes(d, contenu.interface);
+    // A section alone, cut into its lines as a program file keeps them.
+    const std::string_view fin = texte.find("\r\n") != std::string::npos ? "\r\n" : "\n";
+    std::vector<std::string> lignes;
+    std::size_t debut = 0;
+    for (std::size_t f; (f = texte.find(fin, debut)) != std::string::npos; debut = f + fin.size())
+        lignes.push_back(texte.substr(debut, f - debut));
+    if (debut < texte.size())
+        lignes.push_back(texte.substr(debut));
+    return designer::chargerlignes(d, lignes);
+}
+
 } // namespace
 
 int lancerconcepteur(const std::vector<std::string>& arguments, std::ostream& sortie, std::ostream& erreurs)
@@ -255,10 +278,6 @@ int lancerconcepteur(const std::vector<std::string>& arguments, std::ostream& so
     const std::vector<std::string>& fichiers = options.fichiers;
     if (fichiers.size() > 1) {
         erreurs << "usage: vexo-harness --designer [--dir DIR] [--timeout S] [FILE]\n";
-        return 2;
-    }
-    if (!fichiers.empty()) {
-        erreurs << "--designer: reading a design from a file is not available yet\n";
         return 2;
     }
     char** argv = preparerplateforme();
@@ -279,6 +298,11 @@ int lancerconcepteur(const std::vector<std::string>& arguments, std::ostream& so
     designer::installer(f);
     Concepteur& d = *designer::actif();
     designer::afficherpage();
+    if (!fichiers.empty() && !chargerdessin(d, fichiers.front())) {
+        erreurs << "--designer: the design of " << fichiers.front() << " could not be read\n";
+        designer::desinstaller();
+        return 1;
+    }
     std::string dernier = etat(d);
     d.onChangement = [&] {
         dernier = etat(d);

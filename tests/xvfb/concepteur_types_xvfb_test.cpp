@@ -116,6 +116,26 @@ protected:
         xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), capture + "_glisses");
     }
     static const designer::TypeElement* typeelement(int t) { return designer::typeelement(t); }
+    // Ends the designer and starts it again on a design file.
+    void relancer(const QString& fichier)
+    {
+        processus.kill();
+        processus.waitForFinished(5000);
+        QFile::remove(etat);
+        processus.start(QStringLiteral(TARVO_BINARY_DIR "/bin/vexo-harness"),
+                        {"--designer", "--timeout", "120", "--dir", dossier.filePath("donnees"), fichier});
+        ASSERT_TRUE(processus.waitForStarted(5000));
+        ASSERT_TRUE(xvfb::attendre([&] { return QFile::exists(etat); }, 15000));
+        QThread::msleep(1500);
+    }
+    // The records of the elements, in the state's order.
+    static QStringList fiches(const QJsonObject& e)
+    {
+        QStringList l;
+        for (const QJsonValue v : e["elements"].toArray())
+            l << QString::number(v.toObject()["type"].toInt()) + ":" + v.toObject()["record"].toString();
+        return l;
+    }
 };
 
 TEST_F(ConcepteurTypes, EveryTypeIsMadeMovedAndResized)
@@ -193,6 +213,32 @@ TEST_F(ConcepteurTypes, ACheckListWithoutBorder)
     EXPECT_EQ(vue.pixelColor(0, 0), QColor(Qt::white));
     // The design section keeps the 2.
     EXPECT_TRUE(lire()["section"].toString().contains("|Arial|9|2|16777215|0|0|-|-|-|"));
+}
+
+// A design of elements of both halves, kept in a file and read back by a
+// designer started again, comes back whole.
+TEST_F(ConcepteurTypes, TheDesignSurvivesASaveAndAReload)
+{
+    const std::vector<int> types = {7, 9, 17, 26, 28, 31, 35, 36, 43};
+    for (std::size_t k = 0; k < types.size(); ++k) {
+        creer(types[k], 5 + int(k % 4) * 123, 5 + int(k / 4) * 98);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    const QJsonObject avant = lire();
+    const QString section = avant["section"].toString();
+    ASSERT_FALSE(section.isEmpty());
+    const QString fichier = dossier.filePath("dessin.itf");
+    {
+        QFile f(fichier);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(section.toLatin1());
+    }
+    relancer(fichier);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(attendre([&](const QJsonObject& e) { return e["section"].toString() == section; }))
+        << lire()["section"].toString().toStdString();
+    EXPECT_EQ(fiches(lire()), fiches(avant));
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "concepteur_relu");
 }
 
 } // namespace
