@@ -44,10 +44,14 @@ inline int32_t finenoncecourant()
     return corpsencours + lirelongueur(corpsencours - 2);
 }
 
-// Truncation towards zero that never traps.
+// Truncation towards zero that never traps, exactly std::trunc (the sign of
+// a zero kept) without a call into the maths library.
 inline double tronquer(double v)
 {
-    return std::trunc(v);
+    // From 2^52 in size every double is whole; NaN and the infinities stay.
+    if (!(std::fabs(v) < 4503599627370496.0))
+        return v;
+    return std::copysign(static_cast<double>(static_cast<int64_t>(v)), v);
 }
 
 // The all-or-any test: flag 1 every number, 0 at least one; numbers are read
