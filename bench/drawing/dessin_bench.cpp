@@ -1,9 +1,9 @@
 // Times the drawing instructions, for compare.sh: "drawing_bench [runs]
 // [maze.png [case]]" prints one line per case, "name seconds", the best of the
-// runs. The script cases run in the run-time window (a block of an event,
-// the window already open and its surface sized); the pixel effects run on
-// 1920 x 1080 layers directly. With a file name, the 2000 x 2000 maze of
-// the flood fill is also written there, for ImageMagick.
+// runs (for a script case a second line, "name-cpu seconds", gives the
+// processor time of the process over the same run). The script cases run in the run-time window (a block of
+// an event, the window already open and its surface sized); the pixel effects run on 1920 x 1080 layers
+// directly. With a file name, the 2000 x 2000 maze of the flood fill is also written there, for ImageMagick.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -99,7 +100,13 @@ QImage labyrinthe(int cote)
     return image;
 }
 
-double mesurerscript(const Cas& c, const QImage& fond)
+// The run's wall time and the processor time of the whole process (what
+// Lua's os.clock measures on its side), in seconds.
+struct Temps {
+    double mur, processeur;
+};
+
+Temps mesurerscript(const Cas& c, const QImage& fond)
 {
     Vexo::razinterpreteur(1);
     Vexo::initmoteur();
@@ -126,13 +133,14 @@ double mesurerscript(const Cas& c, const QImage& fond)
     forms::doEvents();
     QElapsedTimer chrono;
     chrono.start();
+    const std::clock_t debut = std::clock();
     f->lancerevenement(20, 1);
     forms::doEvents();
-    const double secondes = double(chrono.nsecsElapsed()) / 1e9;
+    const Temps t = {double(chrono.nsecsElapsed()) / 1e9, double(std::clock() - debut) / CLOCKS_PER_SEC};
     if (Vexo::fenetrechargee())
         f->term_Click();
     forms::doEvents();
-    return secondes;
+    return t;
 }
 
 template <class F> double meilleur(int essais, F&& f)
@@ -195,7 +203,12 @@ int main(int argc, char** argv)
         if (!garde(c.nom))
             continue;
         const QImage fond = std::string(c.nom) == "floodfill-maze" ? maze : QImage();
-        std::printf("%s %.6f\n", c.nom, meilleur(essais, [&] { return mesurerscript(c, fond); }));
+        Temps m = {1e9, 1e9};
+        for (int i = 0; i < essais; ++i) {
+            const Temps t = mesurerscript(c, fond);
+            m = {std::min(m.mur, t.mur), std::min(m.processeur, t.processeur)};
+        }
+        std::printf("%s %.6f\n%s-cpu %.6f\n", c.nom, m.mur, c.nom, m.processeur);
         std::fflush(stdout);
     }
     return 0;
