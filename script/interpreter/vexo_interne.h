@@ -48,10 +48,19 @@ inline int32_t finenoncecourant()
 // a zero kept) without a call into the maths library.
 inline double tronquer(double v)
 {
-    // From 2^52 in size every double is whole; NaN and the infinities stay.
-    if (!(std::fabs(v) < 4503599627370496.0))
+#if defined(__x86_64__)
+    // The processor's conversion answers INT64_MIN for NaN, the infinities
+    // and every number from 2^63 in size, all of which are whole already.
+    // Written as the instruction itself: compilers fold the intrinsic on a
+    // constant NaN to 0, not to what the processor answers.
+    int64_t i;
+    asm("cvttsd2si %1, %0" : "=r"(i) : "x"(v));
+    if (i == INT64_MIN)
         return v;
-    return std::copysign(static_cast<double>(static_cast<int64_t>(v)), v);
+    return std::copysign(static_cast<double>(i), v);
+#else
+    return std::trunc(v);
+#endif
 }
 
 // The all-or-any test: flag 1 every number, 0 at least one; numbers are read

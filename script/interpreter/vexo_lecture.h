@@ -50,7 +50,8 @@ inline uint8_t* mem()
 // A variable of these kinds is read as a number by the decoder.
 inline bool genrenumerique(uint8_t g)
 {
-    return g != genretableaunombres && g != genretableautextes && g != genretexte;
+    constexpr uint32_t autres = 1u << genretableaunombres | 1u << genretableautextes | 1u << genretexte;
+    return g >= 32 || ((autres >> g) & 1u) == 0;
 }
 // The value of a numeric variable whose value area is at `a` (its kind at
 // a - 2, the number mark at a - 1).

@@ -189,7 +189,7 @@ bool restelisible(const Forme& f, const Operande* o, int k, int n)
 // the place it names (adrdest): the reads before the last one give their
 // value and that place only. Until an expression comes, reads do nothing
 // but fill tabargs, so each variable is checked as it is read.
-[[gnu::noinline]] bool lettre(const Forme& f, const Enonce& e, const Operande* o)
+bool lettre(const Forme& f, const Enonce& e, const Operande* o)
 {
     const LettreNombres& l = lettresnombres[static_cast<std::size_t>(e.aux)].l;
     if (tabhandlers[e.code] != l.handler)
