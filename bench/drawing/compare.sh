@@ -3,7 +3,9 @@
 # server (a private Xvfb when no DISPLAY is set), best of the runs each:
 #   - a Vexo loop over every pixel of a 640 x 480 buffer (PICTUREBUFFER H
 #     and I) against Lua 5.4 over a flat table and Pillow's getpixel and
-#     putpixel: within 3x of Lua, faster than Pillow;
+#     putpixel: within 3x of Lua, faster than Pillow (against Lua in the
+#     processor time of the process, which Lua's os.clock gives, so that a
+#     busy machine weighs on both sides alike);
 #   - PICTUREBUFFER K 9, L posterise, P 1 and U 4 on 1920 x 1080 layers, each
 #     under 10 ms, beside ImageMagick's blend, -posterize and keyed composite
 #     on .mpc files (the time of reading the .mpc taken off);
@@ -87,7 +89,7 @@ imfill=$(echo "$(meilleur "$convert" "$travail/maze.mpc" -fill red -draw 'color 
 
 ligne() { printf '%-30s %10.4f %10.4f %8.2f  %s\n' "$1" "$2" "$3" "$(echo "$3 / $2" | bc -l)" "$4"; }
 printf '%-30s %10s %10s %8s\n' case tarvo_s peer_s ratio
-ligne "pixels 640x480 vs Lua 5.4" "${tarvo[pixels-640x480]}" "$luapixels" "(goal: ratio above 0.33)"
+ligne "pixels 640x480 vs Lua 5.4" "${tarvo[pixels-640x480-cpu]}" "$luapixels" "(goal: ratio above 0.33, processor time both)"
 ligne "pixels 640x480 vs Pillow" "${tarvo[pixels-640x480]}" "${pillow[pixels]}" "(goal: above 1)"
 ligne "K 9 vs blend" "${tarvo[effect-K9]}" "$imblend" "(goal: under 0.010 s)"
 ligne "L posterise vs -posterize" "${tarvo[effect-Lposterise]}" "$imposter" "(goal: under 0.010 s)"
@@ -97,3 +99,4 @@ ligne "10,000 lines vs ImageDraw" "${tarvo[lines-10000]}" "${pillow[lines]}" "(g
 ligne "10,000 circles vs ImageDraw" "${tarvo[circles-10000]}" "${pillow[circles]}" "(goal: above 1)"
 ligne "flood fill 2000x2000 maze" "${tarvo[floodfill-maze]}" "$imfill" ""
 ligne "Mandelbrot 800x600 vs Lua" "${tarvo[mandelbrot-800x600]}" "$luafractale" "(goal: under 1.5 s)"
+echo "load average: $(cut -d" " -f1-3 /proc/loadavg)"

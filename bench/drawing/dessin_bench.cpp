@@ -1,9 +1,9 @@
 // Times the drawing instructions, for compare.sh: "drawing_bench [runs]
 // [maze.png [case]]" prints one line per case, "name seconds", the best of the
-// runs. The script cases run in the run-time window (a block of an event,
-// the window already open and its surface sized); the pixel effects run on
-// 1920 x 1080 layers directly. With a file name, the 2000 x 2000 maze of
-// the flood fill is also written there, for ImageMagick.
+// runs (for a script case a second line, "name-cpu seconds", gives the
+// processor time of the process over the same run). The script cases run in the run-time window (a block of
+// an event, the window already open and its surface sized); the pixel effects run on 1920 x 1080 layers
+// directly. With a file name, the 2000 x 2000 maze of the flood fill is also written there, for ImageMagick.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -29,13 +30,15 @@ namespace
 
 struct Cas {
     const char* nom;
-    int largeur, hauteur; // surface 3
-    std::string bloc;     // script 20, block 1
+    int largeur, hauteur;    // surface 3
+    std::string bloc;        // script 20, block 1
+    std::string preparation; // block 2, run before block 1 and not timed
 };
 
-// Every pixel of a 640 x 480 buffer read and written back plus one.
-const std::string pixels = "PICTUREBUFFER(A, 0, 3, r)\n"
-                           "y = 1\n"
+// Every pixel of a 640 x 480 buffer read and written back plus one (the
+// buffer bound first, as the peers make their picture or table untimed).
+const std::string lie = "PICTUREBUFFER(A, 0, 3, r)\n";
+const std::string pixels = "y = 1\n"
                            "LOOP(A, 480)\n"
                            "x = 1\n"
                            "LOOP(A, 640)\n"
@@ -99,13 +102,20 @@ QImage labyrinthe(int cote)
     return image;
 }
 
-double mesurerscript(const Cas& c, const QImage& fond)
+// The run's wall time and the processor time of the whole process (what
+// Lua's os.clock measures on its side), in seconds.
+struct Temps {
+    double mur, processeur;
+};
+
+Temps mesurerscript(const Cas& c, const QImage& fond)
 {
     Vexo::razinterpreteur(1);
     Vexo::initmoteur();
     Vexo::textesource = "WINDOW(A, 640, 480)\n";
     Vexo::compiler(10, 0);
-    Vexo::textesource = "SUBROUTINE(1)\n" + c.bloc + "ENDSUB(A)\n";
+    Vexo::textesource =
+        "SUBROUTINE(1)\n" + c.bloc + "ENDSUB(A)\nSUBROUTINE(2)\n" + c.preparation + "ENDSUB(A)\n";
     Vexo::compiler(20, 0);
     if (Vexo::etatexec != 0) {
         std::fprintf(stderr, "%s: compile error %d\n", c.nom, Vexo::etatexec);
@@ -124,15 +134,20 @@ double mesurerscript(const Cas& c, const QImage& fond)
     if (!fond.isNull())
         s.setPicture(fond);
     forms::doEvents();
+    if (!c.preparation.empty()) {
+        f->lancerevenement(20, 2);
+        forms::doEvents();
+    }
     QElapsedTimer chrono;
     chrono.start();
+    const std::clock_t debut = std::clock();
     f->lancerevenement(20, 1);
     forms::doEvents();
-    const double secondes = double(chrono.nsecsElapsed()) / 1e9;
+    const Temps t = {double(chrono.nsecsElapsed()) / 1e9, double(std::clock() - debut) / CLOCKS_PER_SEC};
     if (Vexo::fenetrechargee())
         f->term_Click();
     forms::doEvents();
-    return secondes;
+    return t;
 }
 
 template <class F> double meilleur(int essais, F&& f)
@@ -186,16 +201,21 @@ int main(int argc, char** argv)
         maze.save(QString::fromLocal8Bit(argv[2]));
     if (garde("effect"))
         effets(essais);
-    const Cas cas[] = {{"pixels-640x480", 640, 480, pixels},
-                       {"lines-10000", 1920, 1080, lignes},
-                       {"circles-10000", 1920, 1080, cercles},
-                       {"floodfill-maze", 2000, 2000, remplissage},
-                       {"mandelbrot-800x600", 800, 600, fractale}};
+    const Cas cas[] = {{"pixels-640x480", 640, 480, pixels, lie},
+                       {"lines-10000", 1920, 1080, lignes, ""},
+                       {"circles-10000", 1920, 1080, cercles, ""},
+                       {"floodfill-maze", 2000, 2000, remplissage, ""},
+                       {"mandelbrot-800x600", 800, 600, fractale, ""}};
     for (const Cas& c : cas) {
         if (!garde(c.nom))
             continue;
         const QImage fond = std::string(c.nom) == "floodfill-maze" ? maze : QImage();
-        std::printf("%s %.6f\n", c.nom, meilleur(essais, [&] { return mesurerscript(c, fond); }));
+        Temps m = {1e9, 1e9};
+        for (int i = 0; i < essais; ++i) {
+            const Temps t = mesurerscript(c, fond);
+            m = {std::min(m.mur, t.mur), std::min(m.processeur, t.processeur)};
+        }
+        std::printf("%s %.6f\n%s-cpu %.6f\n", c.nom, m.mur, c.nom, m.processeur);
         std::fflush(stdout);
     }
     return 0;

@@ -72,45 +72,6 @@ double calculer(const Forme& f, const Expression& x, int32_t base)
     return pile[0];
 }
 
-// The decoder's variables after the evaluator worked the expression out:
-// those of its last operand, the place of the last one that names one, and
-// what the operand decoder leaves of the last one read with a minus.
-void apresexpression(const Forme& f, const Expression& x, int32_t base, double valeur)
-{
-    const PasCalcul* c = f.calculs.data() + x.debut;
-    adrtableau = 0;
-    const PasCalcul& d = c[x.dernier];
-    adrlocale = d.sorte == Calcul::locale || d.sorte == Calcul::localemoins ? base + d.adresse : 0;
-    if (x.adresse >= 0) {
-        const PasCalcul& a = c[x.adresse];
-        adrdest =
-            a.sorte == Calcul::variable || a.sorte == Calcul::variablemoins ? a.adresse : base + a.adresse;
-    }
-    if (x.lectureplus >= 0) {
-        const bool variable = c[x.lectureplus].sorte == Calcul::variablemoins;
-        adrvariable = variable ? c[x.lectureplus].adresse : 0;
-        typeoperande = variable ? typenombre : typelocale;
-        nomtableau = false;
-    }
-    indtexte = 0;
-    numnom = 0;
-    valnum = valeur;
-}
-
-// An expression operand of an instruction (0xF8 ... 0xF9): the value, then
-// what the operand decoder sets over the evaluator's variables.
-double lireexpression(const Forme& f, const Operande& o)
-{
-    const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
-    const double v = calculercourt(f, x, baselocales);
-    apresexpression(f, x, baselocales, v);
-    indtextetab = 0;
-    adrvariable = 0;
-    nomtableau = false;
-    typeoperande = typeexpression;
-    return v;
-}
-
 // The decoder's variables after a number operand whose value v was read.
 void apreslecture(const Forme& f, const Operande& o, int32_t base, double v)
 {

@@ -2,10 +2,39 @@
 // the reset, and the stop flag.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <limits>
+
 #include "script/interpreter/essais.h"
+#include "script/interpreter/vexo_interne.h"
 
 namespace
 {
+
+// The run loop's truncation gives std::trunc's bits, the sign of a zero and
+// the numbers beyond the 64-bit integers included.
+TEST(Execution, TroncatureCommeLaBibliotheque)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    auto verifier = [&] {
+        for (const double v : {0.0, -0.0, 0.5, -0.5, 2.7, -2.7, 255.99, -1e-300, 4503599627370495.5,
+                               -4503599627370495.5, 9007199254740993.0, 9223372036854775807.0,
+                               -9223372036854775808.0, 1.8446744073709552e19, -1e300, inf, -inf}) {
+            EXPECT_EQ(std::bit_cast<uint64_t>(Vexo::tronquer(v)), std::bit_cast<uint64_t>(std::trunc(v)))
+                << v;
+        }
+        EXPECT_TRUE(std::isnan(Vexo::tronquer(std::numeric_limits<double>::quiet_NaN())));
+    };
+    verifier();
+#if defined(__x86_64__)
+    // Without the one-instruction rounding, by the conversion.
+    const bool materiel = Vexo::troncaturemateriel;
+    Vexo::troncaturemateriel = false;
+    verifier();
+    Vexo::troncaturemateriel = materiel;
+#endif
+}
 
 TEST(Execution, InstructionUtilisateurDepuisSaDeclaration)
 {

@@ -44,10 +44,38 @@ inline int32_t finenoncecourant()
     return corpsencours + lirelongueur(corpsencours - 2);
 }
 
-// Truncation towards zero that never traps.
+#if defined(__x86_64__)
+// The processor rounds towards zero in one instruction (SSE4.1); off, the
+// conversion below does it.
+inline bool troncaturemateriel = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("sse4.1") != 0;
+}();
+#endif
+
+// Truncation towards zero that never traps, exactly std::trunc (the sign of
+// a zero kept, NaN and the infinities as they are) without a call into the
+// maths library. Written as the processor's instructions: the run loop
+// truncates every operand of the letters of numbers, on their critical path.
 inline double tronquer(double v)
 {
+#if defined(__x86_64__)
+    if (troncaturemateriel) [[likely]] {
+        double r;
+        asm("roundsd $11, %1, %0" : "=x"(r) : "x"(v)); // towards zero, no inexact exception
+        return r;
+    }
+    // The conversion answers INT64_MIN for NaN, the infinities and every
+    // number from 2^63 in size, all of which are whole already (compilers
+    // fold the intrinsic on a constant NaN to 0, not to this).
+    int64_t i;
+    asm("cvttsd2si %1, %0" : "=r"(i) : "x"(v));
+    if (i == INT64_MIN)
+        return v;
+    return std::copysign(static_cast<double>(i), v);
+#else
     return std::trunc(v);
+#endif
 }
 
 // The all-or-any test: flag 1 every number, 0 at least one; numbers are read

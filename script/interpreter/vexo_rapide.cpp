@@ -171,39 +171,81 @@ bool finboucleFconstante(const Enonce& e, const Operande* o)
     return true;
 }
 
+// True when the operands o[k .. n-1] can all be read here: done before the
+// first expression is worked out, since its functions may act and the
+// statement could then no longer go to the byte path.
+bool restelisible(const Forme& f, const Operande* o, int k, int n)
+{
+    for (; k < n; ++k) {
+        if (!nombrevalide(f, o[k]))
+            return false;
+    }
+    return true;
+}
+
 // A handler's letter of numbers: its operands read as lirenombres and
 // rendrenombre read them, its work done by the letter's own routine. Each
 // read overwrites what the one before left of the decoder's variables but
 // the place it names (adrdest): the reads before the last one give their
-// value and that place only.
+// value and that place only. Until an expression comes, reads do nothing
+// but fill tabargs, so each variable is checked as it is read.
 bool lettre(const Forme& f, const Enonce& e, const Operande* o)
 {
     const LettreNombres& l = lettresnombres[static_cast<std::size_t>(e.aux)].l;
     if (tabhandlers[e.code] != l.handler)
         return false;
-    for (int k = 0; k < e.nops; ++k) {
-        if (!nombrevalide(f, o[k]))
-            return false;
-    }
-    const int32_t base = baselocales;
     const int valeurs = l.resultat ? l.entrees : l.entrees - 1;
+    const uint8_t* m = mem();
+    const int32_t base = baselocales;
     int32_t adr = adrdest;
+    double* args = tabargs.data();
+    bool verifie = false; // every operand from the first expression on checked
     for (int k = 0; k < valeurs; ++k) {
-        const double v = valeurnombre(f, o[k], base);
-        adr = adressesuivie(f, o[k], base, adr);
-        tabargs[static_cast<std::size_t>(k)] = l.tronquer ? std::trunc(v) : v;
+        const Operande& p = o[k];
+        double v;
+        switch (p.tag) {
+        case tagnombre:
+            v = p.valeur;
+            break;
+        case tagvariable:
+            if (!verifie && !genrenumerique(m[p.adresse - 2]))
+                return false;
+            adr = p.adresse;
+            v = valeurvariable(m, adr);
+            v = p.moins ? -v : v;
+            break;
+        case taglocale:
+            adr = base + p.adresse;
+            v = lire8(m, adr);
+            v = p.moins ? -v : v;
+            break;
+        case tagexpression:
+            if (!verifie && !restelisible(f, o, k, e.nops))
+                return false;
+            verifie = true;
+            v = valeurnombre(f, p, base);
+            adr = adressesuivie(f, p, base, adr);
+            m = mem();
+            break;
+        default:
+            v = 0;
+            break;
+        }
+        args[k] = l.tronquer ? tronquer(v) : v;
     }
+    const Operande& d = o[valeurs];
+    if (!verifie && !nombrevalide(f, d))
+        return false;
     adrdest = adr;
     if (!l.resultat) {
-        lirenombre(f, o[valeurs]);
+        lirenombre(f, d);
         if (l.tronquer)
-            valnum = std::trunc(valnum);
-        tabargs[static_cast<std::size_t>(valeurs)] = valnum;
+            valnum = tronquer(valnum);
+        args[valeurs] = valnum;
         ptrinstr = e.suivant;
         l.calcul();
         return true;
     }
-    const Operande& d = o[valeurs];
     ptrinstr = d.pos;
     const double r = l.calcul();
     rendre(f, d, r);

@@ -16,6 +16,7 @@
 #include "script/runwindow/etatfenetre.h"
 #include "script/runwindow/frmvexo1.h"
 #include "script/runwindow/jeux.h"
+#include "script/runwindow/medias.h"
 
 namespace Vexo2
 {
@@ -207,7 +208,9 @@ void lettreK()
         fermerboite(*f);
 }
 
-// ---- The frame under the mouse (the run-time window's frame mode).
+// ---- The frame under the mouse (the run-time window's frame mode): the
+// left button moves it, the right one resizes it unless the window's fixed
+// frame flag forbids it.
 
 void deplacer(int n, int bouton, float x, float y)
 {
@@ -224,7 +227,7 @@ void deplacer(int n, int bouton, float x, float y)
         }
         c.move(std::clamp(l, 0.0f, std::max(0.0f, sw - c.width())),
                std::clamp(t, 0.0f, std::max(0.0f, sh - c.height())));
-    } else if (bouton & forms::vbRightButton) {
+    } else if ((bouton & forms::vbRightButton) && Vexo::drapcadrefixe == 0) {
         c.setWidth(std::clamp(x - c.left(), 4.0f, std::max(4.0f, sw - c.left())));
         c.setHeight(std::clamp(y - c.top(), 4.0f, std::max(4.0f, sh - c.top())));
     }

@@ -7,6 +7,8 @@
 #include <QFontMetrics>
 
 #include <cmath>
+#include <optional>
+#include <unordered_map>
 
 #include "common/nompropre.h"
 #include "platform/forms/control.h"
@@ -145,7 +147,36 @@ void choisirpolice(forms::Font& f, const std::string& nom, double taille, bool g
         f.setUnderline(souligne);
 }
 
-void dessinertexte(const Vexo::dessin::Cible& cible, const ElementPao& e)
+// The widths of the texts measured while one page is drawn, for the font
+// they were measured in: the blocks of a page mostly share their font and
+// many of their words and lines, and shaping a text is the dearest step of
+// the drawing.
+class Largeurs
+{
+public:
+    Mesure pour(const QFont& police)
+    {
+        if (!metriques || police != courante) {
+            courante = police;
+            metriques.emplace(police);
+            connues.clear();
+        }
+        return [this](std::string_view t) {
+            auto [it, nouvelle] = connues.try_emplace(std::string(t), 0);
+            if (nouvelle)
+                it->second = metriques->horizontalAdvance(cp1252::toUnicode(t));
+            return it->second;
+        };
+    }
+    int hauteur() const { return metriques->height(); }
+
+private:
+    QFont courante;
+    std::optional<QFontMetrics> metriques;
+    std::unordered_map<std::string, int> connues;
+};
+
+void dessinertexte(const Vexo::dessin::Cible& cible, const ElementPao& e, Largeurs& largeurs)
 {
     if (e.textebloc.empty())
         return;
@@ -153,13 +184,12 @@ void dessinertexte(const Vexo::dessin::Cible& cible, const ElementPao& e)
         choisirpolice(*f, e.police, e.taillepolice, e.gras != 0, e.italique != 0, e.souligne != 0);
     if (cible.encre() != static_cast<gdi::Couleur>(e.couleurtexte))
         cible.fixerencre(static_cast<gdi::Couleur>(e.couleurtexte));
-    // One measure of the surface's current font for the whole block.
+    // The measures of the surface's current font for the whole block.
     const gdi::Dc dc = cible.dc();
-    const QFontMetrics fm(dc ? dc.police().qfont : QFont());
-    const Mesure mesure = [&fm](std::string_view t) { return fm.horizontalAdvance(cp1252::toUnicode(t)); };
+    const Mesure mesure = largeurs.pour(dc ? dc.police().qfont : QFont());
     const std::vector<std::string> lignes =
         couperlignes(mesure, e.textebloc, e.largeurcolonne, e.aligntexte == 3);
-    const int32_t cy = fm.height();
+    const int32_t cy = largeurs.hauteur();
     const int32_t bloc = static_cast<int32_t>(lignes.size()) * (cy + 2) - 2;
     const int32_t T = e.haut, H = e.hauteur, L = e.gauche, W = e.largeur, C = e.largeurcolonne;
     int32_t y = T + 4;
@@ -202,7 +232,8 @@ void outils(const Vexo::dessin::Cible& cible, gdi::Couleur remplissage, int styl
         cible.fixerencre(encre);
 }
 
-void dessinerun(const Vexo::dessin::Cible& cible, const ElementPao& e, int32_t mode, gdi::Couleur fond)
+void dessinerun(const Vexo::dessin::Cible& cible, const ElementPao& e, int32_t mode, gdi::Couleur fond,
+                Largeurs& largeurs)
 {
     forms::DrawSurface& s = *cible.surface();
     const float l = static_cast<float>(e.gauche), t = static_cast<float>(e.haut);
@@ -227,7 +258,7 @@ void dessinerun(const Vexo::dessin::Cible& cible, const ElementPao& e, int32_t m
         dessinerimage(cible, e);
     dessinercadre(s, e);
     if (mode == 3)
-        dessinertexte(cible, e);
+        dessinertexte(cible, e, largeurs);
 }
 
 } // namespace
@@ -279,11 +310,12 @@ int32_t dessinerelement(int32_t groupe, int32_t deplacer, int32_t surface, int32
     if (forms::Font* f = cible.police())
         choisirpolice(*f, "Arial", 8, f->bold(), f->italic(), f->underline());
     cible.fixerencre(0);
+    Largeurs largeurs;
     for (std::size_t g = 0; g < marques.size(); ++g)
         if (marques[g])
             for (const ElementPao* e : liste)
                 if (e->groupe == g)
-                    dessinerun(cible, *e, mode, static_cast<gdi::Couleur>(fond));
+                    dessinerun(cible, *e, mode, static_cast<gdi::Couleur>(fond), largeurs);
     s.setFillColor(remplissage);
     s.setDrawStyle(style);
     s.refresh();

@@ -7,6 +7,7 @@
 #include "script/layout/elementpao.h"
 #include "script/layout/layout.h"
 #include "script/runwindow/jeux.h"
+#include "script/runwindow/medias.h"
 #include "tests/support/testenv.h"
 
 namespace
@@ -150,6 +151,12 @@ TEST_F(CommandesPao, LeCadreDeplaceLElement)
     EXPECT_EQ(f.Line3[3].y1(), 10);
     ASSERT_TRUE(Vexo::crochetscadre.deplacer);
     Vexo::crochetscadre.deplacer(3, forms::vbLeftButton, 150, 40); // kept inside the surface
+    // The window's fixed frame flag keeps the size; cleared, the right button resizes.
+    Vexo::drapcadrefixe = 1;
+    Vexo::crochetscadre.deplacer(3, forms::vbRightButton, 190, 120);
+    EXPECT_EQ(f.OShape[3].width(), 100);
+    EXPECT_EQ(f.OShape[3].height(), 80);
+    Vexo::drapcadrefixe = 0;
     Vexo::crochetscadre.deplacer(3, forms::vbRightButton, 170, 80);
     EXPECT_EQ(f.OShape[3].left(), 100);
     EXPECT_EQ(f.Line5[3].x1(), 100);
