@@ -67,6 +67,13 @@ void xdotool(const QStringList& arguments)
     QProcess::execute("xdotool", arguments);
 }
 
+// A click by xdotool: the handler runs once the step is over, so that the
+// modal windows it opens leave the steps going.
+void cliquer(QPoint p)
+{
+    xdotool({"mousemove", QString::number(p.x()), QString::number(p.y()), "click", "1"});
+}
+
 void capturer(const char* nom)
 {
     const QString dossier = qEnvironmentVariable("TARVO_CAPTURES");
@@ -190,7 +197,7 @@ protected:
 TEST_F(Execution, ModuleInsertedWithATypedValueThenTestRun)
 {
     FicheModule module;
-    module.code = "LABEL(A, 1, 1, 20, 20, 300, 40, Arial, 12,!texte!, 0, 0, 0, 16777215, 0, 0, 0)";
+    module.code = "LABEL(A, 0, 1, 20, 20, 300, 40, Arial, 12,!texte!, 0, 0, 0, 16777215, 0, 0, 0)";
     module.lignes[0] = {"T", "Texte", "texte", true};
     for (std::size_t i = 1; i < module.lignes.size(); ++i)
         module.lignes[i] = {"N", "Label", "", false};
@@ -198,34 +205,52 @@ TEST_F(Execution, ModuleInsertedWithATypedValueThenTestRun)
     fichiers::creerChemin(dossierdonnees + "\\mods\\Textes");
     fichiers::ecrire(dossierdonnees + "\\mods\\Textes\\etiquette.dat", ecrirefichemodule(module));
     ouvrir();
-    ocx::EditeurCode& editeur = f->Text1();
-    editeur.setFocus();
-    editeur.setSelStart(int(editeur.text().size()));
-    const std::string avant = editeur.text();
-    f->conte_Click(3); // the popup's "Modules"
-    ASSERT_TRUE(xvfb::attendre([&] { return f->Picture3(40).visible(); }));
+    const std::string avant = f->Text1().text();
     auto* arbre = qobject_cast<QTreeWidget*>(f->arbre("TreeView2").widgetQt());
     ASSERT_TRUE(arbre);
-    arbre->expandAll();
-    const QList<QTreeWidgetItem*> noeuds = arbre->findItems("Etiquette", Qt::MatchRecursive);
-    ASSERT_EQ(noeuds.size(), 1);
-    xvfb::attendre([] { return false; }, 200);
-    xvfb::cliquer(arbre->viewport()->mapToGlobal(arbre->visualItemRect(noeuds[0]).center()));
-    ASSERT_TRUE(xvfb::attendre([&] { return f->Text2(0).visible(); }));
-    xvfb::cliquer(centre(f->Text2(0)));
-    xdotool({"type", "--delay", "20", "Bonjour module"});
-    ASSERT_TRUE(xvfb::attendre([&] { return f->Text2(0).text() == "Bonjour module"; }));
-    capturer("module");
-    xvfb::cliquer(centre(f->xcomm2(2)));
-    ASSERT_TRUE(xvfb::attendre([&] { return !f->Picture3(40).visible(); }));
-    EXPECT_NE(f->Text1().text().find("Arial, 12,Bonjour module, 0"), std::string::npos) << f->Text1().text();
-    EXPECT_EQ(f->Text1().text().substr(0, avant.size()), avant);
-    EXPECT_EQ(f->Text1().ligneErreur(), -1);
-    xvfb::cliquer(centre(f->Image2(6)));
-    ASSERT_TRUE(xvfb::attendre(programmemontre, 10000));
-    ASSERT_TRUE(xvfb::attendre([] { return etiquette() == "Bonjour module"; }));
-    xvfb::attendre([] { return false; }, 300);
-    capturer("module-execution");
+    const std::string echec = jouer({
+        // A new line at the end of the script, then the popup's "Modules".
+        {"ligne", toujours,
+         [&] {
+             cliquer(centre(f->Text1()));
+             xdotool({"key", "ctrl+End", "Return"});
+         }},
+        {"modules", [&] { return f->Text1().text().size() > avant.size(); }, [&] { f->conte_Click(3); }},
+        {"arbre", [&] { return f->Picture3(40).visible(); },
+         [&] {
+             arbre->expandAll();
+             const QList<QTreeWidgetItem*> noeuds = arbre->findItems("Etiquette", Qt::MatchRecursive);
+             ASSERT_EQ(noeuds.size(), 1);
+             xvfb::attendre([] { return false; }, 200);
+             cliquer(arbre->viewport()->mapToGlobal(arbre->visualItemRect(noeuds[0]).center()));
+         }},
+        {"valeur", [&] { return f->Text2(0).visible(); },
+         [&] {
+             cliquer(centre(f->Text2(0)));
+             xdotool({"type", "--delay", "20", "Bonjour module"});
+         }},
+        {"inserer", [&] { return f->Text2(0).text() == "Bonjour module"; },
+         [&] {
+             capturer("module");
+             cliquer(centre(f->xcomm2(2)));
+         }},
+        {"essai", [&] { return !f->Picture3(40).visible() && !montre(forms::instance<fmsgbox>()); },
+         [&] {
+             EXPECT_NE(f->Text1().text().find("LABEL(A,0,1,20,20,300,40, Arial,12,Bonjour module,0"),
+                       std::string::npos)
+                 << f->Text1().text();
+             EXPECT_EQ(f->Text1().text().substr(0, avant.size()), avant);
+             EXPECT_EQ(f->Text1().ligneErreur(), -1);
+             cliquer(centre(f->Image2(6)));
+         }},
+        {"fenetre", [] { return programmemontre() && etiquette() == "Bonjour module"; },
+         [] {
+             xvfb::attendre([] { return false; }, 300);
+             capturer("module-execution");
+             Vexo::fenetrechargee()->term_Click(); // the run closed, the test goes on
+         }},
+    });
+    ASSERT_EQ(echec, "");
 }
 
 TEST_F(Execution, NewProgramFromTheDefaultTemplateThenTestRun)
@@ -236,22 +261,22 @@ TEST_F(Execution, NewProgramFromTheDefaultTemplateThenTestRun)
         return w && !montre(forms::instance<Frmopt1>()) && w->isVisible() ? w : nullptr;
     };
     const std::string echec = jouer({
-        {"gestion", toujours, [&] { xvfb::cliquer(centre(f->Image2(0))); }},
+        {"gestion", toujours, [&] { cliquer(centre(f->Image2(0))); }},
         {"nouveau", [&] { return f->Picture3(21).visible(); },
-         [&] { xvfb::cliquer(centre(f->controle<controls::FlatBtn>("xLabel3", 2))); }},
+         [&] { cliquer(centre(f->controle<controls::FlatBtn>("xLabel3", 2))); }},
         {"logiciel", [] { return montre(forms::instance<Frmopt1>()); },
-         [] { xvfb::cliquer(centre(forms::instance<Frmopt1>().bouton5)); }},
+         [] { cliquer(centre(forms::instance<Frmopt1>().bouton5)); }},
         // The library: its first button takes the default template (the
         // button's place in the borderless dialog, in pixels).
         {"modele", [&] { return modele() != nullptr; },
          [&] {
              xvfb::attendre([] { return false; }, 300);
              capturer("nouveau-modele");
-             xvfb::cliquer(modele()->mapToGlobal(QPoint(4320 / 15 + 62, 360 / 15 + 11)));
+             cliquer(modele()->mapToGlobal(QPoint(4320 / 15 + 62, 360 / 15 + 11)));
          }},
         {"nom", [] { return montre(forms::instance<Frmrequete>()); },
          [] {
-             xvfb::cliquer(centre(forms::instance<Frmrequete>().Text1));
+             cliquer(centre(forms::instance<Frmrequete>().Text1));
              xdotool({"key", "ctrl+a"});
              xdotool({"type", "--delay", "20", "Neuf"});
              xdotool({"key", "Return"});
@@ -263,17 +288,18 @@ TEST_F(Execution, NewProgramFromTheDefaultTemplateThenTestRun)
          [] {
              xvfb::attendre([] { return montre(forms::instance<fmsgbox>()); }, 1500);
              if (montre(forms::instance<fmsgbox>()))
-                 xvfb::cliquer(centre(forms::instance<fmsgbox>().Bouton1));
+                 cliquer(centre(forms::instance<fmsgbox>().Bouton1));
          }},
         {"essai", [] { return !montre(forms::instance<fmsgbox>()); },
          [&] {
              EXPECT_NE(f->Text1().text().find("\tWINDOW(A,800,400)"), std::string::npos) << f->Text1().text();
-             xvfb::cliquer(centre(f->Image2(6)));
+             cliquer(centre(f->Image2(6)));
          }},
         {"fenetre", programmemontre,
          [] {
              xvfb::attendre([] { return false; }, 300);
              capturer("nouveau-execution");
+             Vexo::fenetrechargee()->term_Click(); // the run closed, the test goes on
          }},
     });
     ASSERT_EQ(echec, "");
@@ -287,17 +313,17 @@ TEST_F(Execution, ManagerStartedFromTheMenuAndEndedByTheFirstTab)
 {
     ecrire(dossierdonnees + "\\vexo\\vexo1\\0\\manager1\\gestion.bin",
            "WINDOW(A, 400, 300)\r\n"
-           "LABEL(A, 1, 1, 20, 20, 300, 40, Arial, 12,Gestionnaire, 0, 0, 0, 16777215, 0, 0, 0)\r\n");
+           "LABEL(A, 0, 1, 20, 20, 300, 40, Arial, 12,Gestionnaire, 0, 0, 0, 16777215, 0, 0, 0)\r\n");
     ouvrir();
     f->listemanagers();
-    const std::string texte = f->Text1().text();
+    const std::string texte = f->Text1().text(), nom = f->nomprogcourant;
     BarreOutils& menu = f->barre("Toolbar9");
     const std::string echec = jouer({
         {"menu", toujours,
          [&] {
              QWidget* w = menu.widgetQt();
              ASSERT_TRUE(w && !menu.placesBoutons().empty());
-             xvfb::cliquer(w->mapToGlobal(menu.placesBoutons()[0].center()));
+             cliquer(w->mapToGlobal(menu.placesBoutons()[0].center()));
          }},
         {"manager", [] { return QApplication::activePopupWidget() != nullptr; },
          [] {
@@ -314,7 +340,7 @@ TEST_F(Execution, ManagerStartedFromTheMenuAndEndedByTheFirstTab)
              EXPECT_EQ(f->onglets("Onglet").CurrentTab(), 7);
              QWidget* onglets = f->onglets("Onglet").widgetQt();
              ASSERT_TRUE(onglets);
-             xvfb::cliquer(onglets->mapToGlobal(QPoint(30, onglets->height() / 2)));
+             cliquer(onglets->mapToGlobal(QPoint(30, onglets->height() / 2)));
          }},
         {"fini", [&] { return !programmemontre() && !f->controle<forms::PictureBox>("Picture33").visible(); },
          [] { capturer("manager-fin"); }},
@@ -322,7 +348,7 @@ TEST_F(Execution, ManagerStartedFromTheMenuAndEndedByTheFirstTab)
     ASSERT_EQ(echec, "");
     EXPECT_EQ(f->onglets("Onglet").CurrentTab(), 0);
     EXPECT_EQ(projetcourant, "vexo3\\projet1");
-    EXPECT_EQ(f->nomprogcourant, "prog");
+    EXPECT_EQ(f->nomprogcourant, nom);
     EXPECT_EQ(f->Text1().text(), texte);
     EXPECT_EQ(f->dansmanager, 0);
 }
