@@ -7,6 +7,7 @@
 #include "controls/xp_progressbar.h"
 #include "designer/elementprovisoire.h"
 #include "designer/elementtexte.h"
+#include "designer/modeles_saisie.h"
 #include "platform/forms/checkbox.h"
 #include "platform/forms/dirlistbox.h"
 #include "platform/forms/filelistbox.h"
@@ -33,6 +34,8 @@ template <class T> std::unique_ptr<forms::ControlArrayBase> tableaude(forms::Con
 // yet stand in as a framed box with the keyword.
 std::unique_ptr<forms::ControlArrayBase> fabriquer(Classe k, forms::Conteneur& c, const char* nom)
 {
+    if (auto a = fabriquersaisie(k, c, nom))
+        return a;
     switch (k) {
     case Classe::ThemeButton:
         return tableaude<controls::ThemeButton>(c, nom);
@@ -81,6 +84,8 @@ void concevoirmodele(const TypeElement& t, forms::Control& m, bool feuille, Fich
 {
     hote.tag = "0:0";
     m.setVisible(false);
+    if (concevoirmodelesaisie(t, m, feuille, hote))
+        return;
     if (auto* b = dynamic_cast<controls::ThemeButton*>(&m)) {
         b->setCaption("Commande");
         b->setstyle(1);
@@ -180,6 +185,7 @@ bool Elements::charger(int type, int conteneur, int index)
         static_cast<controls::KLBTab*>(modele)->WriteProperties(sac);
         o->ReadProperties(sac);
     }
+    chargersaisie(*modele, *m);
     hotes_[m] = hote(*modele);
     m->setVisible(false);
     if (surchargement)

@@ -18,6 +18,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +33,9 @@ struct FicheHote {
     // A list box's border choice 2 ("Pas de bordure"), which the list box
     // itself cannot hold: -1 none.
     int apparence = -1;
+    // Values kept by name for an element beyond its control's own
+    // properties (a list view's icon size, a code editor's border type).
+    std::map<std::string, int32_t, std::less<>> magasin;
 };
 
 class Elements

@@ -21,6 +21,14 @@ namespace
 {
 
 constexpr gdi::Couleur fondsurface = 0xEEEEEE; // the surface's own background
+
+int niveaudiffere = 0;
+// The members whose apply waits, in the order they asked.
+std::vector<ElementTexte*>& differes()
+{
+    static std::vector<ElementTexte*> v;
+    return v;
+}
 constexpr double twipsparpixel = 15;
 
 Qt::Alignment alignementqt(int32_t a)
@@ -42,6 +50,30 @@ Qt::Alignment alignementqt(int32_t a)
 ElementTexte::ElementTexte(forms::Conteneur& conteneur, std::string nom, int index)
     : ControleUtilisateur(conteneur, std::move(nom), index)
 {
+}
+
+ElementTexte::~ElementTexte()
+{
+    if (differe_)
+        std::erase(differes(), this);
+}
+
+ElementTexte::ApplicationDifferee::ApplicationDifferee()
+{
+    ++niveaudiffere;
+}
+
+ElementTexte::ApplicationDifferee::~ApplicationDifferee()
+{
+    if (--niveaudiffere > 0)
+        return;
+    // One at a time: an apply may end another member.
+    while (!differes().empty()) {
+        ElementTexte* e = differes().front();
+        differes().erase(differes().begin());
+        e->differe_ = false;
+        e->appliquerproprietes();
+    }
 }
 
 QWidget* ElementTexte::construireWidget(QWidget* parent)
@@ -114,11 +146,18 @@ void ElementTexte::appliquerproprietes()
     // once more afterwards, never inside itself.
     if (!interieur_ || enapplication_)
         return;
+    if (niveaudiffere > 0) {
+        if (!differe_)
+            differes().push_back(this);
+        differe_ = true;
+        return;
+    }
     enapplication_ = true;
     interieur_->setGeometry(0, 0, largeurPx(), hauteurPx());
     appliquerinterieur();
     enapplication_ = false;
-    forms::doEvents();
+    if (cedeapresapplication())
+        forms::doEvents();
 }
 
 void ElementTexte::appliquerpolice(QWidget& w) const
@@ -141,6 +180,17 @@ void ElementTexte::appliquercouleurs(QWidget& w, bool fond) const
     }
     w.setPalette(p);
     w.setAutoFillBackground(fond);
+}
+
+void ElementTexte::prendrehauteur(QWidget& w)
+{
+    const int hauteur = w.sizeHint().height();
+    if (hauteur <= 0 || hauteur == hauteurPx())
+        return;
+    QRect r = pixels();
+    r.setHeight(hauteur);
+    setPixels(r); // its resize applies nothing while this apply runs
+    w.setGeometry(0, 0, largeurPx(), hauteur);
 }
 
 bool ElementTexte::souris(QEvent::Type type, QMouseEvent* me)
@@ -352,15 +402,7 @@ void ITcombo::appliquerinterieur()
     c->setEditText(cp1252::toUnicode(Caption_));
     appliquercouleurs(*c, true);
     appliquercouleurs(*c->lineEdit(), true);
-    // The control takes the list's height: a height given from outside
-    // does not hold.
-    const int hauteur = c->sizeHint().height();
-    if (hauteur > 0 && hauteur != hauteurPx()) {
-        QRect r = pixels();
-        r.setHeight(hauteur);
-        setPixels(r); // its resize applies nothing while this apply runs
-        c->setGeometry(0, 0, largeurPx(), hauteur);
-    }
+    prendrehauteur(*c);
 }
 
 } // namespace designer

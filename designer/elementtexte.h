@@ -36,6 +36,19 @@ class ElementTexte : public controls::ControleUtilisateur
 public:
     ElementTexte() = default;
     ElementTexte(forms::Conteneur& conteneur, std::string nom, int index);
+    ~ElementTexte() override;
+
+    // While one lives (they nest), a member's applies wait, and each member
+    // that had one applies once when the last ends: a design section sets
+    // every value of its members one after the other.
+    class ApplicationDifferee
+    {
+    public:
+        ApplicationDifferee();
+        ~ApplicationDifferee();
+        ApplicationDifferee(const ApplicationDifferee&) = delete;
+        ApplicationDifferee& operator=(const ApplicationDifferee&) = delete;
+    };
 
     gdi::Couleur BackColor() const { return gdi::Couleur(BackColor_); }
     void setBackColor(gdi::Couleur v) { let(BackColor_, int32_t(v)); }
@@ -102,15 +115,21 @@ protected:
         proprieteModifiee();
     }
     void appliquerproprietes();
+    // Whether an apply ends with one yield to the event loop.
+    virtual bool cedeapresapplication() const { return true; }
     // The font, the colours (fill and text) of a widget from the stored values.
     void appliquerpolice(QWidget& w) const;
     void appliquercouleurs(QWidget& w, bool fond) const;
+    // The control takes the height the inner widget asks for: a height
+    // given from outside does not hold.
+    void prendrehauteur(QWidget& w);
 
     int32_t BackColor_ = 0xFFFFFF, ForeColor_ = 0;
     std::string Caption_, FontName_ = "Arial";
     int32_t FontSize_ = 9;
     QWidget* interieur_ = nullptr;
     bool enapplication_ = false;
+    bool differe_ = false; // waits for the end of an ApplicationDifferee
 };
 
 // The members that keep an alignment, a look and a border, with their own

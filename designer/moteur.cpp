@@ -131,6 +131,12 @@ void Procedure::montrer()
             continue;
         }
         const std::optional<Valeur> v = lirepropriete(e_, l.prop);
+        if (l.conv == Conv::Etat) {
+            // A state that cannot be read shows as "Faux".
+            const bool vrai = v && std::holds_alternative<double>(*v) && std::get<double>(*v) != 0;
+            d_.Combo22(l.rangee).setListIndex(vrai ? 1 : 0);
+            continue;
+        }
         if (!v)
             continue;
         const double n = std::holds_alternative<double>(*v) ? std::get<double>(*v) : 0;
@@ -161,6 +167,7 @@ void Procedure::montrer()
             d_.Combo22(l.rangee).setText(text(std::trunc(n)));
             break;
         case Conv::Evenement:
+        case Conv::Etat:
             break;
         }
     }
@@ -177,19 +184,21 @@ void Procedure::montrer()
 }
 
 // Mode 3: the position rows put the element's centre on its creation point,
-// at the width and height the panel shows (no height row: Top stays).
+// at the width and height the panel shows (no width row: Left stays; no
+// height row: Top stays).
 void Procedure::centrer()
 {
     if (!e_.controle)
         return;
     const LigneProprietes *x = ligne(e_.type, Prop::Left), *y = ligne(e_.type, Prop::Top);
     const LigneProprietes *l = ligne(e_.type, Prop::Width), *h = ligne(e_.type, Prop::Height);
+    const double gauche = double(e_.elements.gauche(*e_.controle)) - (e_.conteneur == 0 ? decalage_ : 0);
     if (x && l) {
-        if (auto m = moitie(d_.Text11(l->rangee).text())) {
-            const double gauche =
-                double(e_.elements.gauche(*e_.controle)) - (e_.conteneur == 0 ? decalage_ : 0);
+        if (auto m = moitie(d_.Text11(l->rangee).text()))
             d_.Text11(x->rangee).setText(text(gauche - *m));
-        }
+    } else if (x) {
+        // No width row: the left edge stays on the point.
+        d_.Text11(x->rangee).setText(e_.conteneur == 0 ? text(gauche) : numtext::textSingle(float(gauche)));
     }
     if (!y)
         return;
@@ -235,6 +244,9 @@ void Procedure::appliquer(bool creation)
         case Conv::Liste:
             v = double(d_.Combo22(l.rangee).listIndex());
             break;
+        case Conv::Etat:
+            v = d_.Combo22(l.rangee).listIndex() == 0 ? 0.0 : 1.0;
+            break;
         case Conv::Police:
             v = d_.Combo23().text();
             break;
@@ -259,6 +271,9 @@ void Procedure::appliquer(bool creation)
 std::string Procedure::valeurrangee(const LigneProprietes& l)
 {
     const std::optional<Valeur> v = lirepropriete(e_, l.prop);
+    // The state is always written: "0" when it cannot be read.
+    if (l.conv == Conv::Etat)
+        return v && std::holds_alternative<double>(*v) && std::get<double>(*v) != 0 ? "1" : "0";
     if (!v)
         return "";
     if (const std::string* s = std::get_if<std::string>(&*v))
@@ -315,8 +330,12 @@ void recreer(Concepteur& d, const TypeElement& t, int type, int mode)
     const int32_t decalage =
         conteneur == 0 ? decalagepage(meta < champs.size() ? champs[meta] : "", d.largeurpage()) : 0;
     for (const LigneProprietes& l : t.lignes) {
-        if (std::size_t(l.champ) >= champs.size())
+        if (std::size_t(l.champ) >= champs.size()) {
+            // A record that ends before the state clears it.
+            if (l.conv == Conv::Etat)
+                ecrirepropriete(e, l.prop, 0.0);
             continue;
+        }
         const std::string& champ = champs[std::size_t(l.champ)];
         Valeur v = champ;
         switch (l.conv) {
@@ -332,6 +351,9 @@ void recreer(Concepteur& d, const TypeElement& t, int type, int mode)
             v = cp1252::trim(champ);
             break;
         case Conv::Libelle:
+            break;
+        case Conv::Etat:
+            v = numtext::val(champ) == 0 ? 0.0 : 1.0;
             break;
         default:
             v = numtext::val(champ);

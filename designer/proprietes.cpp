@@ -2,8 +2,11 @@
 
 #include "controls/klbtab.h"
 #include "controls/themebutton.h"
+#include "controls/toolboxbar.h"
 #include "designer/elements.h"
+#include "designer/elementsliste.h"
 #include "designer/elementtexte.h"
+#include "designer/proprietes_saisie.h"
 #include "platform/forms/listbox.h"
 #include "platform/text/numbers.h"
 
@@ -95,6 +98,8 @@ std::optional<Valeur> lirepropriete(Element& e, Prop p)
     forms::Control* c = e.controle;
     if (!c)
         return std::nullopt;
+    if (auto v = lireproprietesaisie(e, p))
+        return v;
     auto* bouton = dynamic_cast<controls::ThemeButton*>(c);
     auto* onglets = dynamic_cast<controls::KLBTab*>(c);
     auto* txt = dynamic_cast<ElementTexte*>(c);
@@ -191,6 +196,8 @@ bool ecrirepropriete(Element& e, Prop p, const Valeur& v)
     forms::Control* c = e.controle;
     if (!c)
         return false;
+    if (auto r = ecrireproprietesaisie(e, p, v))
+        return *r;
     auto* bouton = dynamic_cast<controls::ThemeButton*>(c);
     auto* onglets = dynamic_cast<controls::KLBTab*>(c);
     auto* txt = dynamic_cast<ElementTexte*>(c);
@@ -325,6 +332,8 @@ std::optional<std::string> liremeta(Element& e)
     case OuMeta::ToolTipText1:
         if (auto* k = dynamic_cast<ITcombo*>(c))
             return k->ToolTipText1();
+        if (auto* l = dynamic_cast<ITDriveListbox*>(c))
+            return l->ToolTipText1();
         return std::nullopt;
     case OuMeta::Tag:
         return e.elements.hote(*c).tag;
@@ -349,6 +358,10 @@ bool ecriremeta(Element& e, const std::string& v)
     case OuMeta::ToolTipText1:
         if (auto* k = dynamic_cast<ITcombo*>(c)) {
             k->setToolTipText1(v);
+            return true;
+        }
+        if (auto* l = dynamic_cast<ITDriveListbox*>(c)) {
+            l->setToolTipText1(v);
             return true;
         }
         return false;
@@ -421,6 +434,8 @@ void particularites(Element& e)
             b->Refresh();
         else if (auto* o = dynamic_cast<controls::KLBTab*>(e.controle))
             o->Refresh();
+        else if (auto* t = dynamic_cast<controls::ToolBoxBarCtl*>(e.controle))
+            t->Refresh();
     }
 }
 

@@ -1,5 +1,7 @@
 #include "designer/section.h"
 
+#include "designer/elementtexte.h"
+
 #include "controls/controleutilisateur.h"
 #include "designer/apercu.h"
 #include "designer/concepteur.h"
@@ -398,8 +400,10 @@ bool chargeitf(Concepteur& d, std::string_view texte, std::size_t& position)
     d.f.ggl = 1;
     bool lu = false;
     {
-        // Every element drawn once, when the whole design is in.
+        // Every element drawn once, when the whole design is in; its
+        // values applied once, before.
         controls::ControleUtilisateur::PeintureDifferee attente;
+        ElementTexte::ApplicationDifferee application;
         lu = lire(d, l);
     }
     d.f.ggl = ggl;

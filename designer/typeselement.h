@@ -109,6 +109,10 @@ enum class Prop : uint8_t {
     LenTab,
     CouleursOnglets, // a tab strip's BackColor, TabColor and SelectedTabColor together
     Evenement,       // the event tag, wherever the type keeps it
+    // types 5..23
+    Value,    // a check box's state, an option button's choice
+    Colonnes, // a list box's column count
+    Icones,   // the icon-size choice: 0 for 16 x 16, 1 for 32 x 32
 };
 
 // How a value passes between a panel row, the property and the record.
@@ -122,6 +126,8 @@ enum class Conv : uint8_t {
     TailleEntiere, // font-size list, 32-bit points by even rounding
     TailleFixe,    // font-size list: whole points shown and recorded, the fraction kept when set
     Evenement,     // rows Groupe and Bloc (this row and the next), one field
+    // types 5..23
+    Etat, // choice list "Faux", "Vrais": false at position 0, true at any other; "0" or "1" in the record
 };
 
 struct LigneProprietes {

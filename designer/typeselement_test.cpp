@@ -93,6 +93,7 @@ TEST(TypesElements, RowMapsAndEchoRowsFitTheTemplates)
             const int code = r[std::size_t(l.rangee)].code;
             switch (l.conv) {
             case Conv::Liste:
+            case Conv::Etat:
                 EXPECT_EQ(code, 0) << e.motcle << " row " << int(l.rangee);
                 break;
             case Conv::Couleur:
@@ -130,10 +131,10 @@ TEST(TypesElements, RowMapsAndEchoRowsFitTheTemplates)
     }
 }
 
-TEST(TypesElements, TheFirstFiveHaveTheirWholeRowMap)
+TEST(TypesElements, BuiltTypesHaveTheirWholeRowMap)
 {
     // Every template row from 2 on has its line (Groupe and Bloc one line).
-    for (int t = 0; t <= 4; ++t) {
+    for (int t = 0; t <= 23; ++t) {
         const std::vector<Rangee> r = rangees(t);
         std::set<int> couvertes;
         for (const LigneProprietes& l : typeelement(t)->lignes) {

@@ -12,6 +12,7 @@ packages=(
   xvfb xauth x11-utils xdotool libxtst-dev poppler-utils fonts-liberation fonts-dejavu-core
   python3 zip unzip imagemagick lua5.4 gambas3-scripter p7zip-full
   povray qt6-tools-dev python3-pyftpdlib python3-pil unrtf libxml2-utils w3c-sgml-lib python3-openssl openssl iputils-ping xdg-utils cups-client python3-tk
+  xclip
 )
 
 missing=()

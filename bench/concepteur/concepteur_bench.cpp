@@ -1,7 +1,8 @@
 // One load of a design section of 1,000 elements (200 each of the first
 // five element types, on the surface) into the window designer, from a
 // reset design, against QUiLoader building a .ui form of 1,000 widgets of
-// the same kinds at the same places. One run each; the times and their
+// the same kinds (Qt's own button, tab, label, editable combo and list
+// widgets) at the same places. One run each; the times and their
 // ratio are printed. Run on an X server, for instance:
 //
 //   Xvfb :77 -screen 0 1920x1080x24 & DISPLAY=:77 build/bin/bench_concepteur
@@ -76,24 +77,38 @@ std::string section(designer::Concepteur& d)
     return s;
 }
 
+// The same kinds of widgets: buttons, two-tab strips, labels, editable
+// combo boxes and list boxes.
 QByteArray formulaire()
 {
-    static const char* classes[nbtypesbanc] = {"QPushButton", "QFrame", "QLabel", "QFrame", "QFrame"};
+    static const char* classes[nbtypesbanc] = {"QPushButton", "QTabWidget", "QLabel", "QComboBox",
+                                               "QListWidget"};
     QByteArray ui =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ui version=\"4.0\"><class>Banc</class>"
         "<widget class=\"QWidget\" name=\"Banc\"><property name=\"geometry\"><rect><x>0</x><y>0</y>"
         "<width>500</width><height>500</height></rect></property>";
     for (int t = 0; t < nbtypesbanc; ++t)
-        for (int i = 1; i <= partype; ++i)
-            ui += QString("<widget class=\"%1\" name=\"w%2_%3\"><property name=\"geometry\"><rect><x>%4</x>"
-                          "<y>%5</y><width>80</width><height>24</height></rect></property>"
-                          "<property name=\"text\"><string>Texte %3</string></property></widget>")
-                      .arg(classes[t])
-                      .arg(t)
-                      .arg(i)
-                      .arg(i % 400)
-                      .arg(t * 80 + i % 50)
-                      .toUtf8();
+        for (int i = 1; i <= partype; ++i) {
+            QString w =
+                QString("<widget class=\"%1\" name=\"w%2_%3\"><property name=\"geometry\"><rect><x>%4</x>"
+                        "<y>%5</y><width>80</width><height>24</height></rect></property>")
+                    .arg(classes[t])
+                    .arg(t)
+                    .arg(i)
+                    .arg(i % 400)
+                    .arg(t * 80 + i % 50);
+            if (t == 1)
+                w += QString(
+                         "<widget class=\"QWidget\" name=\"o%1a\"><attribute name=\"title\"><string>Onglet "
+                         "1</string></attribute></widget><widget class=\"QWidget\" name=\"o%1b\"><attribute "
+                         "name=\"title\"><string>Onglet 2</string></attribute></widget>")
+                         .arg(i);
+            else if (t == 3)
+                w += "<property name=\"editable\"><bool>true</bool></property>";
+            else if (t != 4)
+                w += QString("<property name=\"text\"><string>Texte %1</string></property>").arg(i);
+            ui += (w + "</widget>").toUtf8();
+        }
     ui += "</widget><resources/><connections/></ui>\n";
     return ui;
 }

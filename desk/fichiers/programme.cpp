@@ -59,6 +59,15 @@ struct Lecteur {
         p = std::min(fin + 1, t.size());
         return l;
     }
+    // A line ended by CR LF only (a lone LF stays in it); the rest when
+    // no CR LF follows.
+    std::string_view lignecrlf()
+    {
+        const std::size_t debut = std::min(p, t.size());
+        const std::size_t fin = std::min(t.find("\r\n", debut), t.size());
+        p = std::min(fin + 2, t.size());
+        return t.substr(debut, fin - debut);
+    }
     double nombre()
     {
         const double v = numtext::val(ligne());
@@ -250,8 +259,11 @@ ContenuProgramme lirecontenu(std::string_view travail)
     if (cp1252::trim(l.ligne()) != "itf")
         return c;
     c.avecinterface = true;
+    // The design section's records may hold a lone LF: a section written
+    // with CR LF is cut at CR LF only; one without any, at LF.
+    const bool crlf = travail.find("\r\n", l.p) != std::string_view::npos;
     while (!l.fini())
-        c.interface.emplace_back(l.ligne());
+        c.interface.emplace_back(crlf ? l.lignecrlf() : l.ligne());
     if (!c.interface.empty() && cp1252::trim(c.interface.back()) == "fin")
         c.interface.pop_back();
     return c;

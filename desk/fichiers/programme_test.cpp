@@ -162,7 +162,7 @@ TEST_F(Programme, TokensAsTheCompilerMakesThem)
 
 TEST_F(Programme, CountsMarksAndDesignSectionAsRead)
 {
-    const std::vector<std::string> itf = {"1", "ligne | deux", "fin", ""};
+    const std::vector<std::string> itf = {"1", "ligne | deux", "fin", "", "une\nfiche\n", "\n"};
     for (int16_t marque : {int16_t(0), int16_t(15999), int16_t(16000), int16_t(16001), int16_t(32000)}) {
         const ContenuProgramme c = lirecontenu(textetravail(marque, {"x=1\r\n"}, &itf));
         EXPECT_EQ(c.marque, marque);
@@ -181,6 +181,8 @@ TEST_F(Programme, CountsMarksAndDesignSectionAsRead)
     // LF lines and a cut text give what they hold.
     EXPECT_EQ(lirecontenu(" 5 \n 2 \n").nombre, 2);
     EXPECT_TRUE(lirecontenu(" 5 \n 2 \n").scripts.empty());
+    const ContenuProgramme lf = lirecontenu(" 0 \n 0 \nitf\n 2 \nfin\n");
+    EXPECT_EQ(lf.interface, (std::vector<std::string>{" 2 "}));
 }
 
 TEST_F(Programme, NamesAndMarks)

@@ -434,6 +434,8 @@ void FlexGrid::copierReglages(forms::Control& modele)
         fondVide_ = m->fondVide_;
         lignes_ = m->lignes_;
         lignesFixes_ = m->lignesFixes_;
+        setRows(m->rows());
+        setCols(m->cols());
         setBorderStyle(m->bordure_);
     }
     Control::copierReglages(modele);

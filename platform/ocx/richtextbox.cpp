@@ -41,7 +41,8 @@ QString familleEffective(const QTextCharFormat& f, const QTextDocument& doc)
 
 double tailleEffective(const QTextCharFormat& f, const QTextDocument& doc)
 {
-    return f.hasProperty(QTextFormat::FontPointSize) ? f.fontPointSize() : doc.defaultFont().pointSizeF();
+    return f.hasProperty(QTextFormat::FontPointSize) ? f.fontPointSize()
+                                                     : rtf::pointsPolice(doc.defaultFont());
 }
 
 // The edit window: copies and pastes carry rich text as RTF, so that

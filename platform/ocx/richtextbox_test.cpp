@@ -327,3 +327,24 @@ TEST(RichTextBox, CopierCollerGardeLesFormats)
     selectionner(f.copie, 1, 3);
     EXPECT_EQ(f.copie.selBold(), std::optional<bool>(false));
 }
+
+// Text typed into a box carries the box's own font, which the controls set
+// in pixels: its size in points must survive, in the selection's size and
+// in the RTF written (a 14-point box once wrote \fs1).
+TEST(RichTextBox, LaTailleDeLaPoliceDeLaBoiteResteEnPoints)
+{
+    struct Cas {
+        double points;
+        const char* demipoints;
+    };
+    for (const Cas c : {Cas{14, "\\fs28"}, Cas{8, "\\fs16"}, Cas{9, "\\fs18"}, Cas{10, "\\fs20"},
+                        Cas{11, "\\fs22"}, Cas{36, "\\fs72"}}) {
+        FormRiche f;
+        ocx::RichTextBox& r = f.texte;
+        r.font().setSize(c.points);
+        r.setText("Bonjour");
+        selectionner(r, 0, 7);
+        EXPECT_EQ(r.selFontSize(), c.points);
+        EXPECT_NE(r.textRTF().find(std::string(c.demipoints) + "\\"), std::string::npos) << r.textRTF();
+    }
+}

@@ -105,8 +105,9 @@ private:
         Style s;
         const QStringList familles = f.fontFamilies().toStringList();
         s.police = familles.isEmpty() ? 0 : indexPolice(familles.first());
-        const double points =
-            f.hasProperty(QTextFormat::FontPointSize) ? f.fontPointSize() : doc_.defaultFont().pointSizeF();
+        const double points = f.hasProperty(QTextFormat::FontPointSize)
+                                  ? f.fontPointSize()
+                                  : rtf::pointsPolice(doc_.defaultFont());
         s.demiPoints = std::max(1, int(std::lround(points * 2)));
         s.gras = f.fontWeight() >= QFont::DemiBold;
         s.italique = f.fontItalic();

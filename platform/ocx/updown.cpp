@@ -39,7 +39,8 @@ void UpDown::geometrieChangee()
     if (!cadre_ || !moins_ || !plus_)
         return;
     const int w = px_.width(), h = px_.height();
-    if (w > h) {
+    const bool cote = disposition_ == Disposition::Forme ? w > h : disposition_ == Disposition::Horizontale;
+    if (cote) {
         moins_->setArrowType(Qt::LeftArrow);
         plus_->setArrowType(Qt::RightArrow);
         moins_->setGeometry(0, 0, w / 2, h);
@@ -55,6 +56,12 @@ void UpDown::geometrieChangee()
 void UpDown::appliquerApparence()
 {
     Control::appliquerApparence();
+    geometrieChangee();
+}
+
+void UpDown::setDisposition(Disposition d)
+{
+    disposition_ = d;
     geometrieChangee();
 }
 
@@ -127,6 +134,7 @@ void UpDown::copierReglages(forms::Control& modele)
         max_ = m->max_;
         valeur_ = m->valeur_;
         increment_ = m->increment_;
+        disposition_ = m->disposition_;
     }
     Control::copierReglages(modele);
 }

@@ -35,6 +35,11 @@ public:
     // One click of an arrow, as the user makes it (+1 up, -1 down).
     void pas(int sens);
 
+    // Where the arrows stand: by the control's shape (the default), one
+    // above the other, or side by side whatever the shape.
+    enum class Disposition { Forme, Verticale, Horizontale };
+    void setDisposition(Disposition d);
+
     void copierReglages(forms::Control& modele) override;
 
 protected:
@@ -50,6 +55,7 @@ private:
     QToolButton* moins_ = nullptr;
     QToolButton* plus_ = nullptr;
     int min_ = 0, max_ = 10, valeur_ = 0, increment_ = 1;
+    Disposition disposition_ = Disposition::Forme;
 };
 
 } // namespace ocx

@@ -111,11 +111,18 @@ namespace
 {
 
 // RTFTOOLS Y: a local page imported into a rich text box with its bold
-// text, the user's clipboard left alone.
+// text, the user's clipboard (held by another program) left alone.
 TEST_F(Web, APageIsImportedIntoARichTextBox)
 {
     ecrire("page.html", "<html><body><p>Un <b>mot</b> fort.</p></body></html>");
     const std::string chemin = chemins::versWindows(dossier.filePath("page.html"));
+    // What the user had copied, held by xclip on the test's X server.
+    QProcess copie;
+    copie.start("xclip", {"-selection", "clipboard", "-i"});
+    ASSERT_TRUE(copie.waitForStarted(5000)) << "xclip is missing";
+    copie.write("copié avant");
+    copie.closeWriteChannel();
+    ASSERT_TRUE(copie.waitForFinished(5000)); // xclip serves the clipboard from its own child
     lancer({"WINDOW(A, 500, 300)\nTEXTBOXRTF(A, 0, 1, 10, 10, 400, 200, Arial, 10, 1, 16777215, 0, 0)\n"
             "RTFTOOLS(Y," +
             chemin +
@@ -129,6 +136,10 @@ TEST_F(Web, APageIsImportedIntoARichTextBox)
     EXPECT_EQ(var(e, "r2"), 0);
     EXPECT_NE(vartexte(e, "t$").find("Un mot fort."), std::string::npos);
     EXPECT_NE(vartexte(e, "rtf$").find("\\b"), std::string::npos);
+    QProcess lu;
+    lu.start("xclip", {"-selection", "clipboard", "-o"});
+    ASSERT_TRUE(lu.waitForFinished(5000));
+    EXPECT_EQ(QString::fromUtf8(lu.readAllStandardOutput()), QStringLiteral("copié avant"));
 }
 
 } // namespace

@@ -1,0 +1,143 @@
+// The window designer under a real X server, element types 5 to 23: one
+// element of each is made from the toolbox, placed and sized through the
+// panel, moved with the left button and resized with the right; a check
+// list set to "Pas de bordure" draws no border and keeps it in the design.
+#include "tests/xvfb/concepteur_x.h"
+
+namespace
+{
+
+class ConcepteurTypes : public xvfb::ConcepteurX
+{
+protected:
+    static QString rangee(const QJsonObject& e, int i)
+    {
+        return e["panel"].toObject()["rows"].toArray()[i].toObject()["text"].toString();
+    }
+    // The panel row of that caption, shown; -1 when the type has none.
+    static int rangeenommee(const QJsonObject& e, const QString& legende)
+    {
+        const QJsonArray rangees = e["panel"].toObject()["rows"].toArray();
+        for (int i = 2; i < rangees.size(); ++i) {
+            const QJsonObject r = rangees[i].toObject();
+            if (r["caption"].toString() == legende && r["visible"].toBool())
+                return i;
+        }
+        return -1;
+    }
+    static QRect rect(const QJsonObject& o)
+    {
+        return {o["x"].toInt(), o["y"].toInt(), o["w"].toInt(), o["h"].toInt()};
+    }
+    void taper(int rangee, const QString& texte)
+    {
+        cliquer(QString("Text11(%1)").arg(rangee));
+        xvfb::toucheAvec("Control_L", "a");
+        for (QChar c : texte)
+            xvfb::touche(c == '-' ? "minus" : QString(c).toLatin1().constData());
+        xvfb::touche("Return");
+    }
+    // A drag at the pace of the tracker (a tick every 100 ms).
+    void glisser(QPoint depuis, QPoint vers, int bouton)
+    {
+        xvfb::deplacer(depuis);
+        xvfb::appuyer(bouton);
+        QThread::msleep(250);
+        xvfb::deplacer((depuis + vers) / 2);
+        QThread::msleep(250);
+        xvfb::deplacer(vers);
+        QThread::msleep(250);
+        xvfb::relacher(bouton);
+        QThread::msleep(250);
+    }
+    // Makes an element of type t from the toolbox, at a place and size of the surface.
+    void creer(int t, int x, int y)
+    {
+        cliquer("Toolbar8(listcom)");
+        cliquer(QString("Toolbar7(A%1)").arg(t + 1));
+        ASSERT_TRUE(
+            attendre([t](const QJsonObject& e) { return e["panel"].toObject()["type"].toInt() == t; }));
+        cliquer("btoolbar17(10)");
+        ASSERT_TRUE(attendre([t](const QJsonObject& e) { return !element(e, t, 1).isEmpty(); })) << t;
+        const QJsonObject e = lire();
+        taper(2, QString::number(x));
+        taper(3, QString::number(y));
+        if (const int l = rangeenommee(e, "Largeur"); l > 0)
+            taper(l, "110");
+        if (const int h = rangeenommee(e, "Hauteur"); h > 0 && t != 11)
+            taper(h, "80");
+        ASSERT_TRUE(attendre([t, x, y](const QJsonObject& e) {
+            const QJsonObject o = element(e, t, 1);
+            return o["Left"].toDouble() == x && o["Top"].toDouble() == y;
+        })) << t;
+    }
+};
+
+TEST_F(ConcepteurTypes, EveryTypeIsMadeMovedAndResized)
+{
+    const std::vector<int> types = {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23};
+    for (std::size_t k = 0; k < types.size(); ++k) {
+        creer(types[k], 5 + int(k % 4) * 123, 5 + int(k / 4) * 98);
+        if (HasFatalFailure())
+            return;
+    }
+    QThread::msleep(300);
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "concepteur_types");
+    for (int t : types) {
+        const QJsonObject o = element(lire(), t, 1);
+        EXPECT_TRUE(o["visible"].toBool()) << t;
+        EXPECT_GT(o["w"].toInt(), 0) << t;
+    }
+
+    // Each moves 10 pixels right with the left button, then grows with the right.
+    for (int t : types) {
+        const QJsonObject avant = element(lire(), t, 1);
+        const QRect r = rect(avant);
+        const QPoint p(r.left() + std::min(6, r.width() / 2), r.top() + std::min(6, r.height() / 2));
+        glisser(p, p + QPoint(10, 0), 1);
+        EXPECT_TRUE(attendre([&](const QJsonObject& e) {
+            return element(e, t, 1)["Left"].toDouble() == avant["Left"].toDouble() + 10;
+        })) << t;
+        const QJsonObject apres = element(lire(), t, 1);
+        const QPoint q = rect(apres).topLeft() + (p - r.topLeft());
+        glisser(q, q + QPoint(8, 6), 3);
+        const bool hauteurseule = t == 11, largeurseule = t == 13;
+        EXPECT_TRUE(attendre([&](const QJsonObject& e) {
+            const QJsonObject o = element(e, t, 1);
+            if (hauteurseule)
+                return o["Height"].toDouble() > apres["Height"].toDouble();
+            return o["Width"].toDouble() == apres["Width"].toDouble() + 8;
+        })) << t;
+        if (largeurseule)
+            EXPECT_EQ(element(lire(), t, 1)["Height"].toDouble(), apres["Height"].toDouble());
+    }
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "concepteur_types_glisses");
+}
+
+TEST_F(ConcepteurTypes, ACheckListWithoutBorder)
+{
+    creer(9, 100, 100);
+    ASSERT_FALSE(HasFatalFailure());
+    // "Pas de bordure", the last of the border list opened by its arrow.
+    const QRect liste = controle("Combo22(8)");
+    xvfb::cliquer(QPoint(liste.right() - 8, liste.center().y()));
+    QThread::msleep(300);
+    xvfb::touche("End");
+    xvfb::touche("Return");
+    ASSERT_TRUE(attendre([](const QJsonObject& e) {
+        return element(e, 9, 1)["record"].toString().startsWith("1|1|100|100|110|");
+    }));
+    ASSERT_TRUE(attendre([](const QJsonObject& e) {
+        return element(e, 9, 1)["record"].toString().split('|').value(8) == "2";
+    }));
+    QThread::msleep(300);
+    const QRect r = rect(element(lire(), 9, 1));
+    const QImage vue = xvfb::capturer(r);
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "concepteur_liste_sans_bordure");
+    // No border: the list's corner is its white background.
+    EXPECT_EQ(vue.pixelColor(0, 0), QColor(Qt::white));
+    // The design section keeps the 2.
+    EXPECT_TRUE(lire()["section"].toString().contains("|Arial|9|2|16777215|0|0|-|-|-|"));
+}
+
+} // namespace
