@@ -14,6 +14,9 @@ packages=(
   povray qt6-tools-dev python3-pyftpdlib python3-pil unrtf libxml2-utils w3c-sgml-lib python3-openssl openssl iputils-ping xdg-utils cups-client python3-tk
   xclip
 )
+# CD and DVD drives (libcdio) and the mixer (ALSA); the mixer's test drives a
+# private PulseAudio server through ALSA's pulse plugin.
+packages+=(libcdio-dev libasound2-dev libasound2-plugins pulseaudio pulseaudio-utils)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -148,7 +148,7 @@ std::vector<Lecteur> lecteursDe(std::string_view tableMontages)
             std::any_of(out.begin(), out.end(), [&](const Lecteur& l) { return l.racine == racine; });
         if (deja)
             continue;
-        out.push_back({lettre++, racine, estAmovible(peripherique, type)});
+        out.push_back({lettre++, racine, estAmovible(peripherique, type), peripherique});
     }
     return out;
 }

@@ -28,8 +28,9 @@ std::string versWindows(const QString& cheminLocal);
 // A drive known to the system: its letter (upper case) and mount point.
 struct Lecteur {
     char lettre;
-    QString racine; // "/" for C:
-    bool amovible;  // a removable or optical volume
+    QString racine;                // "/" for C:
+    bool amovible;                 // a removable or optical volume
+    std::string peripherique = {}; // the mounted device ("/dev/sr0"); empty for C:
 };
 // C: first, then the mounted volumes in mount order.
 std::vector<Lecteur> lecteurs();

@@ -95,6 +95,7 @@ TEST(Chemins, DriveLettersFollowTheMountTable)
     EXPECT_EQ(l[2].lettre, 'E');
     EXPECT_EQ(l[2].racine, "/run/media/ana/DVD");
     EXPECT_TRUE(l[2].amovible); // optical
+    EXPECT_EQ(l[2].peripherique, "/dev/sr0");
     EXPECT_EQ(l[3].lettre, 'F');
     EXPECT_EQ(l[3].racine, "/mnt/data");
 }
