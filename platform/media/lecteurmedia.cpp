@@ -9,6 +9,7 @@
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QUrl>
+#include <QVideoFrame>
 #include <QVideoWidget>
 #include <algorithm>
 
@@ -18,17 +19,29 @@ namespace media
 namespace
 {
 // The picture: black behind it; Escape or a double click leaves full screen.
+// It takes the frames the relay hands it until it goes.
 class VueVideo : public QVideoWidget
 {
 public:
-    explicit VueVideo(QWidget* parent) : QVideoWidget(parent)
+    VueVideo(QWidget* parent, std::shared_ptr<LecteurMedia::Relais> relais)
+        : QVideoWidget(parent), relais_(std::move(relais))
     {
+        {
+            const std::lock_guard<std::mutex> garde(relais_->verrou);
+            relais_->cible = videoSink();
+        }
         setAspectRatioMode(Qt::KeepAspectRatio);
         setAttribute(Qt::WA_OpaquePaintEvent);
         QPalette p = palette();
         p.setColor(QPalette::Window, Qt::black);
         setPalette(p);
         setAutoFillBackground(true);
+    }
+    ~VueVideo() override
+    {
+        const std::lock_guard<std::mutex> garde(relais_->verrou);
+        if (relais_->cible == videoSink())
+            relais_->cible = nullptr;
     }
 
 protected:
@@ -47,6 +60,9 @@ protected:
             setFullScreen(false);
         QVideoWidget::mouseDoubleClickEvent(e);
     }
+
+private:
+    std::shared_ptr<LecteurMedia::Relais> relais_;
 };
 } // namespace
 
@@ -56,6 +72,7 @@ void LecteurMedia::reinitialiser()
 {
     vue_ = nullptr;
     lecteur_.reset();
+    puits_.reset();
     son_.reset();
     url_.clear();
     volume_ = 50;
@@ -67,15 +84,14 @@ void LecteurMedia::liberer()
     if (lecteur_)
         lecteur_->stop();
     lecteur_.reset();
+    puits_.reset();
     son_.reset();
 }
 
 QWidget* LecteurMedia::construireWidget(QWidget* parent)
 {
     choisirmoteur(); // before the picture's widget makes the first media object
-    vue_ = new VueVideo(parent);
-    if (lecteur_)
-        lecteur_->setVideoOutput(vue_);
+    vue_ = new VueVideo(parent, relais_);
     return vue_;
 }
 
@@ -84,7 +100,19 @@ void LecteurMedia::assurerlecteur()
     if (lecteur_)
         return;
     choisirmoteur();
+    puits_ = std::make_unique<QVideoSink>();
+    // Called on the thread that delivers the frame (the backend's).
+    QObject::connect(
+        puits_.get(), &QVideoSink::videoFrameChanged, puits_.get(),
+        [relais = relais_](const QVideoFrame& trame) {
+            const QVideoFrame f = trameaffichable(trame);
+            const std::lock_guard<std::mutex> garde(relais->verrou);
+            if (relais->cible)
+                relais->cible->setVideoFrame(f);
+        },
+        Qt::DirectConnection);
     lecteur_ = std::make_unique<QMediaPlayer>();
+    lecteur_->setVideoSink(puits_.get());
     // Without a sound device the picture plays alone (the backend's sound
     // output cannot run without one).
     if (!QMediaDevices::defaultAudioOutput().isNull()) {
@@ -92,8 +120,6 @@ void LecteurMedia::assurerlecteur()
         son_->setVolume(float(volume_) / 100.0f);
         lecteur_->setAudioOutput(son_.get());
     }
-    if (vue_)
-        lecteur_->setVideoOutput(vue_);
 }
 
 void LecteurMedia::setUrl(std::string_view chemin)
@@ -212,6 +238,13 @@ void LecteurMedia::setFullScreen(bool v)
 int64_t LecteurMedia::position()
 {
     return assurer() && lecteur_ ? lecteur_->position() : 0;
+}
+
+QImage LecteurMedia::imagecourante()
+{
+    if (!assurer() || !vue_)
+        return {};
+    return vue_->videoSink()->videoFrame().toImage();
 }
 
 } // namespace media

@@ -6,15 +6,23 @@
 // 8 ended, 10 ready (loaded, not started). Full screen is the picture's
 // own window over the whole screen; leaving it brings the picture back.
 // No events.
+//
+// The frames go from the player to a sink of our own, which hands each one
+// on to the picture's, on the backend's thread: as it is, or, for the
+// 16-bit frames of MS Video 1 clips that the backend labels 32-bit, as a
+// true 32-bit frame. Nothing of it waits on or queues work for the window's
+// thread.
 #pragma once
 
 #include "platform/forms/control.h"
 
 #include <QAudioOutput>
 #include <QMediaPlayer>
+#include <QVideoSink>
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 
 class QVideoWidget;
@@ -44,6 +52,14 @@ public:
     void setFullScreen(bool v);
     // Where the file stands, in milliseconds.
     int64_t position();
+    // The frame the picture shows now (null before the first).
+    QImage imagecourante();
+
+    // Where the frames go: the picture's sink while the picture exists.
+    struct Relais {
+        std::mutex verrou;
+        QVideoSink* cible = nullptr;
+    };
 
 protected:
     QWidget* construireWidget(QWidget* parent) override;
@@ -53,6 +69,8 @@ protected:
 private:
     void assurerlecteur();
     QVideoWidget* vue_ = nullptr;
+    std::shared_ptr<Relais> relais_ = std::make_shared<Relais>();
+    std::unique_ptr<QVideoSink> puits_; // made before the player, gone after it
     std::unique_ptr<QMediaPlayer> lecteur_;
     std::unique_ptr<QAudioOutput> son_;
     std::string url_;

@@ -157,6 +157,43 @@ TEST_F(Medias, ThePlayerPlaysPausesAndReportsItsState)
     EXPECT_EQ(l.playState(), 0);
 }
 
+// Clips of one known colour, MS Video 1 (16-bit pixels that the backend
+// labels 32-bit) and MP4: the player shows each in its own colour.
+TEST_F(Medias, ThePlayerShowsMsVideo1ClipsInTheirColours)
+{
+    struct Cas {
+        const char* fichier;
+        const char* codec;
+        QColor couleur;
+    };
+    const Cas cas[] = {
+        {"rouge.avi", "msvideo1", QColor(255, 0, 0)},
+        {"olive.avi", "msvideo1", QColor(200, 160, 40)},
+        {"olive.mp4", "mpeg4", QColor(200, 160, 40)},
+    };
+    media::LecteurMedia& l = f.lecteur;
+    f.setScaleMode(forms::ScaleMode::Pixels);
+    l.move(0, 0, 160, 120);
+    l.setVisible(true);
+    for (const Cas& c : cas) {
+        if (!outil("ffmpeg", {"-loglevel", "error", "-y", "-f", "lavfi", "-i",
+                              "color=c=" + c.couleur.name() + ":size=64x48:rate=10", "-frames:v", "20",
+                              "-c:v", c.codec, dossier.filePath(c.fichier)}))
+            GTEST_SKIP() << "no FFmpeg";
+        l.setUrl(windows(c.fichier));
+        ASSERT_TRUE(attendre([&] { return !l.imagecourante().isNull(); }, 10000)) << c.fichier;
+        const QImage image = l.imagecourante();
+        EXPECT_EQ(image.size(), QSize(64, 48)) << c.fichier;
+        for (const QPoint p : {QPoint(2, 2), QPoint(32, 24), QPoint(61, 45)}) {
+            const QColor vu = image.pixelColor(p);
+            EXPECT_NEAR(vu.red(), c.couleur.red(), 12) << c.fichier << " " << vu.name().toStdString();
+            EXPECT_NEAR(vu.green(), c.couleur.green(), 12) << c.fichier << " " << vu.name().toStdString();
+            EXPECT_NEAR(vu.blue(), c.couleur.blue(), 12) << c.fichier << " " << vu.name().toStdString();
+        }
+        l.close();
+    }
+}
+
 TEST(Media, OnlySoundAndVideoCountAsMedia)
 {
     QTemporaryDir d;

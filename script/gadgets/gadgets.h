@@ -122,6 +122,8 @@ void execline();
 void execpicturebox();
 void execimageplayer();
 void execvirtualform();
+void execspriteobject();   // 88
+void execselectionframe(); // 157
 void installermedias();
 
 // The place and size (twips) of the window that opened the run

@@ -1,12 +1,14 @@
 // The picture, media and drawing-gadget family: its handlers, and the
 // controls of its kinds on the run-time window (animated GIFs, AVI
 // animations).
+#include "platform/forms/picturebox.h"
 #include "platform/media/animationavi.h"
 #include "platform/media/gif89.h"
 #include "script/gadgets/fabriquesgadgets.h"
 #include "script/gadgets/gadgets.h"
 #include "script/gadgets/virtualform.h"
 #include "script/interpreter/vexo.h"
+#include "script/runwindow/genres.h"
 
 namespace Vexo
 {
@@ -31,6 +33,22 @@ void installermedias()
     installerhandler(Instr::PICTUREBOX, execpicturebox);
     installerhandler(Instr::IMAGEPLAYER, execimageplayer);
     installerhandler(Instr::VIRTUALFORM, execvirtualform);
+    installerhandler(Instr::SPRITEOBJECT, execspriteobject);
+    installerhandler(Instr::SELECTIONFRAME, execselectionframe);
+    // The image objects: hidden, black, borderless, in pixels, keeping what
+    // is drawn into them.
+    installerconception(genres::obimage, [](forms::Control& m) {
+        auto* o = dynamic_cast<forms::PictureBox*>(&m);
+        if (!o)
+            return;
+        o->setVisible(false);
+        o->setBackColor(0);
+        o->setBorderStyle(0);
+        o->setScaleMode(forms::ScaleMode::Pixels);
+        o->setAutoRedraw(true);
+        o->setAutoSize(false);
+        o->setTag("");
+    });
     installervirtualform();
 }
 

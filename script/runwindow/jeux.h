@@ -88,10 +88,11 @@ struct EtatJoystick {
 };
 extern EtatJoystick etatjoystick;
 
-// ---- The image objects' release event (SPRITEOBJECT): program, block,
-// the object released last, armed.
+// ---- The image objects' release event (SPRITEOBJECT): program (in tens),
+// block (0..65535, run whole), the object released last, armed.
 struct EvenementObjet {
-    int16_t script = 0, bloc = 0, relache = 0, arme = 0;
+    int32_t script = 0, bloc = 0;
+    int16_t relache = 0, arme = 0;
 };
 extern EvenementObjet evtobjet;
 

@@ -1,9 +1,14 @@
 #include "script/runwindow/medias.h"
 
+#include <cmath>
+
 #include "platform/text/cp1252.h"
+#include "platform/text/numbers.h"
 #include "script/instructions/hote.h"
 #include "script/interpreter/vexo.h"
+#include "script/runwindow/etatfenetre.h"
 #include "script/runwindow/frmvexo1.h"
+#include "script/runwindow/jeux.h"
 #include "script/runwindow/nettoyage.h"
 
 namespace Vexo
@@ -15,6 +20,25 @@ int16_t drapcadrefixe = 0, drapreperes = 0;
 
 namespace
 {
+
+bool cadrearme = false; // a press armed the frames' dragging
+
+constexpr int gauche = 1, droite = 2;
+
+// v limited to bas..haut, tested in that order (so haut wins when it lies
+// below bas), then rounded to a whole pixel.
+float limite(double v, double bas, double haut)
+{
+    const double b = v < bas ? bas : (v > haut ? haut : v);
+    return static_cast<float>(numtext::roundHalfEven(b));
+}
+
+// Half a length as the mouse takes it off the pointer: rounded, then halved
+// with truncation.
+double moitie(float v)
+{
+    return std::trunc(numtext::roundHalfEven(v) / 2);
+}
 
 std::vector<forms::Conteneur*> surfaces(FrmVexo1& f, bool feuille)
 {
@@ -61,6 +85,7 @@ void initmedias()
 {
     evtcadres = {};
     drapcadrefixe = drapreperes = 0;
+    cadrearme = false;
     for (EtatVisionneuse& e : visionneuses) {
         e.albums.clear();
         e.fichiercourant.clear();
@@ -69,6 +94,72 @@ void initmedias()
 }
 
 } // namespace
+
+void armercadre(bool arme)
+{
+    cadrearme = arme;
+}
+
+void placerreperes(FrmVexo1& f, int s)
+{
+    if (s < 0 || s > 24)
+        return;
+    MediasVexo& m = f.medias;
+    forms::Shape& c = m.OShape[s];
+    const float l = c.left(), t = c.top(), w = c.width(), h = c.height();
+    const float sw = f.OPicture[s].width(), sh = f.OPicture[s].height();
+    auto poser = [](forms::Line& x, float x1, float y1, float x2, float y2) {
+        x.setX1(x1);
+        x.setY1(y1);
+        x.setX2(x2);
+        x.setY2(y2);
+    };
+    poser(m.Line3[s], 0, t, sw, t);
+    poser(m.Line4[s], 0, t + h, sw, t + h);
+    poser(m.Line5[s], l, 0, l, sh);
+    poser(m.Line6[s], l + w, 0, l + w, sh);
+}
+
+void suivrecadre(FrmVexo1& f, int n, int bouton, float x, float y)
+{
+    if (n < 0 || n > 25)
+        return;
+    forms::Shape& c = f.medias.OShape[n];
+    const bool feuille = n == 25;
+    const double d = feuille ? decalagepage : 0;
+    const double largeur = feuille ? f.Visual.width() : f.OPicture[n].width();
+    const double hauteur = feuille ? f.Visual.height() : f.OPicture[n].height();
+    if (!c.visible() || modecadre == 0 || !cadrearme || bouton == 0 ||
+        (feuille && (c.left() < d || c.left() > d + largeur))) {
+        cadrearme = false;
+        return;
+    }
+    const double px = x - d;
+    if (bouton == gauche) {
+        const double ox = modecadre == 2 ? moitie(c.width()) : 0,
+                     oy = modecadre == 2 ? moitie(c.height()) : 0;
+        c.move(static_cast<float>(limite(px - ox, 0, largeur - c.width()) + d),
+               limite(y - oy, 0, hauteur - c.height()));
+    } else if (bouton == droite && drapcadrefixe == 0) {
+        c.setWidth(limite(x - c.left(), 4, largeur - (c.left() - d)));
+        c.setHeight(limite(y - c.top(), 4, hauteur - c.top()));
+    }
+    if (!feuille && drapreperes == 1 && f.medias.Line3[n].visible())
+        placerreperes(f, n);
+}
+
+bool relachercadre(FrmVexo1& f, int n, int bouton)
+{
+    cadrearme = false;
+    if (n < 0 || n > 25 || modecadre == 0 || !f.medias.OShape[n].visible())
+        return false;
+    if (n < 25 && bouton != gauche)
+        return false;
+    const auto& tag = evtcadres[static_cast<std::size_t>(n)];
+    if (tag[0] == 0)
+        return false;
+    return executerevenement(tag[0], tag[1], true);
+}
 
 PanneauVisionneuse::PanneauVisionneuse(forms::Conteneur& conteneur, bool fenetre)
     : cadre(conteneur, fenetre ? "fPicture27" : "Picture27"),

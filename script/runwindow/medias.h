@@ -84,4 +84,21 @@ struct MediasVexo {
     void concevoir();
 };
 
+// ---- The selection frames under the mouse (target n: 0..24 a surface, 25
+// the sheet, x and y in its own pixels, the sheet's x counted from its
+// left edge). A press arms the dragging, a release disarms it; a move with
+// the left button alone carries the frame (mode 1 by its corner, mode 2 by
+// its middle), with the right button alone stretches it (unless fixed),
+// always inside the surface (the page shown for the sheet); the guides
+// follow while asked. The window's mouse handlers call these only while no
+// run is in progress and the frame mode is on.
+void armercadre(bool arme);
+void suivrecadre(FrmVexo1& f, int n, int bouton, float x, float y);
+// The release: the target's tag runs (left button on a surface, any on the
+// sheet) when its frame shows; true when it ran.
+bool relachercadre(FrmVexo1& f, int n, int bouton);
+// The four guides of surface s (0..24) along its frame's edges, across the
+// whole surface.
+void placerreperes(FrmVexo1& f, int s);
+
 } // namespace Vexo

@@ -63,6 +63,7 @@ void presser(int cible, int bouton, double x, double y)
     if (drapoccupe != 0)
         return;
     if (modecadre != 0) {
+        armercadre(true);
         if (crochetscadre.presser)
             crochetscadre.presser(cible);
         return;
@@ -99,6 +100,8 @@ void surfacemouvement(int n, int bouton, float x, float y)
         return;
     drapsouris = true;
     if (drapglisser == 0) {
+        if (FrmVexo1* f = fenetrechargee(); f && modecadre != 0 && n <= 24)
+            suivrecadre(*f, n, bouton, x, y);
         if (modecadre != 0 && crochetscadre.deplacer)
             crochetscadre.deplacer(n, bouton, x, y);
     } else if (bouton == gauche) {
@@ -114,7 +117,10 @@ void surfacerelache(FrmVexo1& f, int n, int bouton, float x, float y)
 {
     noter(n, bouton, x, y);
     lacher();
+    armercadre(false);
     if (drapoccupe != 0)
+        return;
+    if (modecadre != 0 && n <= 24 && relachercadre(f, n, bouton))
         return;
     if (modecadre != 0 && crochetscadre.relacher && crochetscadre.relacher(n, bouton))
         return;
@@ -168,8 +174,9 @@ void brancherobjets(FrmVexo1& f)
                 return;
             }
             evtobjet.relache = static_cast<int16_t>(n);
-            if (FrmVexo1* w = fenetrechargee())
-                w->lancerevenement(evtobjet.script, evtobjet.bloc);
+            // Blocks 32768..65535 reach the script whole.
+            if (fenetrechargee())
+                executerevenement(evtobjet.script, evtobjet.bloc, true);
         });
     }
     if (auto* vignettes = dynamic_cast<forms::ControlArray<forms::Image>*>(f.tableau(genres::vignette))) {
@@ -211,13 +218,19 @@ void brancherSouris(FrmVexo1& f)
         if (drapoccupe != 0 || drapsouris)
             return;
         drapsouris = true;
+        if (FrmVexo1* f = fenetrechargee(); f && modecadre != 0)
+            suivrecadre(*f, 25, bouton, x, y);
         if (modecadre != 0 && crochetscadre.deplacer)
             crochetscadre.deplacer(25, bouton, x, y);
         drapsouris = false;
     };
     f.Feuille.onMouseUp = [](int bouton, int, float x, float y) {
         noter(25, bouton, x - decalagepage, y);
-        if (drapoccupe == 0 && modecadre != 0 && crochetscadre.relacher)
+        armercadre(false);
+        FrmVexo1* f = fenetrechargee();
+        if (drapoccupe != 0 || modecadre == 0 || (f && relachercadre(*f, 25, bouton)))
+            return;
+        if (crochetscadre.relacher)
             crochetscadre.relacher(25, bouton);
     };
     f.onMouseDown = [](int bouton, int, float x, float y) {
