@@ -283,6 +283,10 @@ void Concepteur::lier()
     f.btoolbar17(11).onClick = [this] { supprimer(); };
     f.onglets("Onglet3").onClick = [this] { Onglet3_Click(); };
     Timer1.onTimer = [this] { Timer1_Timer(); };
+    Feuille.onMouseDown = [this](int bouton, int, float, float) { pressecontenant(0, bouton); };
+    Feuille.onMouseUp = [this](int, int, float, float) { relachecontenant(0); };
+    Picture2.onMouseDown = [this](int bouton, int, float, float) { pressecontenant(1, bouton); };
+    Picture2.onMouseUp = [this](int, int, float, float) { relachecontenant(1); };
     elements.surchargement = [this](int t, int c, int i, forms::Control& m) { lierelement(t, c, i, m); };
     lierfenetre();
     liermenus();

@@ -156,6 +156,9 @@ public:
     void Timer1_Timer();
     void placeselection(int conteneur, int type, int index);
     void focus(int type, int conteneur, int index);
+    // Lines: a press and a release on the sheet (0) or the surface (1).
+    void pressecontenant(int conteneur, int bouton);
+    void relachecontenant(int conteneur);
 
     // ---- Seams.
     // Opens the script block of an element (container, type, index); the
@@ -190,6 +193,11 @@ private:
     bool refuserbarre();
     // One tick's work on the element held (first tick: the panel and the grab).
     void suivre(const TypeElement& type, bool premier);
+    // The same for a line's end point; the line of an index, the left edge
+    // of the page in view (0 on the surface).
+    void suivreligne(bool premier);
+    forms::Line* ligne(int conteneur, int index);
+    double bordpage(int conteneur);
 
     class FiltreElements;
     std::unique_ptr<FiltreElements> filtre_;

@@ -5,6 +5,7 @@
 #include "designer/concepteur.h"
 #include "designer/module2.h"
 #include "designer/proprietes.h"
+#include "designer/proprietes_24a44.h"
 #include "desk/frmvexo.h"
 #include "platform/forms/application.h"
 #include "platform/text/numbers.h"
@@ -40,6 +41,7 @@ int16_t creeelement(int type, int x, int y)
                 m->setVisible(true);
                 m->zorder(0);
                 designer::Element e{*t, type, c, index, m, d->elements};
+                designer::preparernouveau(e, x, y);
                 designer::ecriremeta(e,
                                      (c == 1 ? std::string("0") : numtext::text(d->pagevue())) + "|-|-|-|");
             }

@@ -6,8 +6,13 @@
 #include "controls/toolboxbar.h"
 #include "controls/xp_progressbar.h"
 #include "designer/elementprovisoire.h"
+#include "designer/elementsurface.h"
 #include "designer/elementtexte.h"
+#include "designer/itimagecombo.h"
+#include "designer/itscrollbars.h"
+#include "designer/itshape.h"
 #include "designer/modeles_saisie.h"
+#include "designer/proprietes_24a44.h"
 #include "platform/forms/checkbox.h"
 #include "platform/forms/dirlistbox.h"
 #include "platform/forms/filelistbox.h"
@@ -18,6 +23,7 @@
 #include "platform/forms/picturebox.h"
 #include "platform/forms/progressbar.h"
 #include "platform/forms/unites.h"
+#include "platform/ocx/toolbar.h"
 
 namespace designer
 {
@@ -73,6 +79,33 @@ std::unique_ptr<forms::ControlArrayBase> fabriquer(Classe k, forms::Conteneur& c
         return tableaude<forms::Frame>(c, nom);
     case Classe::Line:
         return tableaude<forms::Line>(c, nom);
+    // types 24..44
+    case Classe::ITAnimation:
+        return tableaude<ITAnimation>(c, nom);
+    case Classe::ITAnimationGif:
+        return tableaude<ITAnimationGif>(c, nom);
+    case Classe::Toolbar:
+        return tableaude<ocx::Toolbar>(c, nom);
+    case Classe::ITPictureScroll:
+        return tableaude<ITPictureScroll>(c, nom);
+    case Classe::ITImage:
+        return tableaude<ITImage>(c, nom);
+    case Classe::ITShape:
+        return tableaude<ITShape>(c, nom);
+    case Classe::ITTextBoxRTF:
+        return tableaude<ITTextBoxRTF>(c, nom);
+    case Classe::ITDhtmlEdit:
+        return tableaude<ITDhtmlEdit>(c, nom);
+    case Classe::ITWebBrowser:
+        return tableaude<ITWebBrowser>(c, nom);
+    case Classe::ITMSChart:
+        return tableaude<ITMSChart>(c, nom);
+    case Classe::ITHHscroll1:
+        return tableaude<ITHHscroll1>(c, nom);
+    case Classe::ITVVscroll1:
+        return tableaude<ITVVscroll1>(c, nom);
+    case Classe::ITImageCombo:
+        return tableaude<ITImageCombo>(c, nom);
     default:
         return tableaude<ElementProvisoire>(c, nom);
     }
@@ -115,6 +148,7 @@ void concevoirmodele(const TypeElement& t, forms::Control& m, bool feuille, Fich
         m.move(0, 0, 259, 27);
     } else if (dynamic_cast<ITTextBoxText*>(&m)) {
         m.move(0, 0, 289, 145);
+    } else if (concevoirmodele2444(m, feuille, hote)) {
     } else if (auto* p = dynamic_cast<ElementProvisoire*>(&m)) {
         p->setLegende(std::string(t.motcle));
         m.move(0, 0, 121, 33);
@@ -184,6 +218,8 @@ bool Elements::charger(int type, int conteneur, int index)
         controls::SacProprietes sac;
         static_cast<controls::KLBTab*>(modele)->WriteProperties(sac);
         o->ReadProperties(sac);
+    } else {
+        copiermodele2444(*modele, *m);
     }
     chargersaisie(*modele, *m);
     hotes_[m] = hote(*modele);
@@ -208,18 +244,12 @@ FicheHote& Elements::hote(forms::Control& c)
     return hotes_[&c];
 }
 
-namespace
-{
-
-// The single value set last while the control still stands where it put it.
 float garde(const std::optional<float>& v, float reel)
 {
     if (v && forms::arrondiPixels(*v) == forms::arrondiPixels(reel))
         return *v;
     return reel;
 }
-
-} // namespace
 
 float Elements::gauche(forms::Control& c)
 {

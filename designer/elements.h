@@ -36,7 +36,16 @@ struct FicheHote {
     // Values kept by name for an element beyond its control's own
     // properties (a list view's icon size, a code editor's border type).
     std::map<std::string, int32_t, std::less<>> magasin;
+    // types 24..44
+    // A progress bar's border choice, which the bar itself does not draw.
+    int bordurebarre = 0;
+    // A line's end points X1, Y1, X2, Y2 as last set.
+    std::array<std::optional<float>, 4> bouts;
 };
+
+// The single value set last while the control still stands where it put it
+// (`reel`, the control's own value, otherwise).
+float garde(const std::optional<float>& v, float reel);
 
 class Elements
 {

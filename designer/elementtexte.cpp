@@ -29,7 +29,6 @@ std::vector<ElementTexte*>& differes()
     static std::vector<ElementTexte*> v;
     return v;
 }
-constexpr double twipsparpixel = 15;
 
 Qt::Alignment alignementqt(int32_t a)
 {
@@ -103,23 +102,13 @@ void ElementTexte::InitProperties()
 
 void ElementTexte::ReadProperties(const controls::SacProprietes& sac)
 {
-    for (const Cle& c : cles()) {
-        if (c.texte)
-            *c.texte = sac.lireTexte(c.nom, std::get<std::string>(c.defaut));
-        else if (c.nombre)
-            *c.nombre = int32_t(sac.lireEntier(c.nom, std::get<long long>(c.defaut)));
-    }
+    lirecles(cles(), sac);
     appliquerproprietes();
 }
 
 void ElementTexte::WriteProperties(controls::SacProprietes& sac) const
 {
-    for (const Cle& c : const_cast<ElementTexte*>(this)->cles()) {
-        if (c.texte)
-            sac.ecrire(c.nom, *c.texte, c.defaut);
-        else if (c.nombre)
-            sac.ecrire(c.nom, (long long)*c.nombre, c.defaut);
-    }
+    ecrirecles(const_cast<ElementTexte*>(this)->cles(), sac);
 }
 
 void ElementTexte::copierReglages(forms::Control& modele)
@@ -130,13 +119,7 @@ void ElementTexte::copierReglages(forms::Control& modele)
         return;
     // Every stored value, defaults included: the bag would leave out a value
     // equal to its default, which is not the value a new member starts with.
-    std::vector<Cle> a = cles(), b = m->cles();
-    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
-        if (a[i].texte && b[i].texte)
-            *a[i].texte = *b[i].texte;
-        else if (a[i].nombre && b[i].nombre)
-            *a[i].nombre = *b[i].nombre;
-    }
+    copiercles(cles(), m->cles());
     appliquerproprietes();
 }
 
@@ -195,24 +178,8 @@ void ElementTexte::prendrehauteur(QWidget& w)
 
 bool ElementTexte::souris(QEvent::Type type, QMouseEvent* me)
 {
-    if (!me)
-        return false;
-    const int bouton = boutonSouris(me->button()), maj = etatMaj(me->modifiers());
-    // Presses on the inner control come here too: positions from the surface's corner.
-    QPointF local = me->position();
-    if (QWidget* surface = widgetQt())
-        local = surface->mapFromGlobal(me->globalPosition());
-    const float x = float(local.x() * twipsparpixel), y = float(local.y() * twipsparpixel);
-    switch (type) {
-    case QEvent::MouseButtonPress:
-        onMouseDown.raise(bouton, maj, x, y);
-        return true;
-    case QEvent::MouseButtonRelease:
-        onMouseUp.raise(bouton, maj, x, y);
-        return true;
-    default:
-        return false;
-    }
+    // Presses on the inner control come here too.
+    return me && leversouris(*this, type, me, boutonSouris(me->button()), etatMaj(me->modifiers()));
 }
 
 bool ElementTexte::evenementWidget(QEvent* e)

@@ -19,6 +19,7 @@
 
 #include "controls/controleutilisateur.h"
 #include "controls/sacproprietes.h"
+#include "designer/clessac.h"
 
 #include <string>
 #include <vector>
@@ -84,12 +85,7 @@ public:
 protected:
     // One stored value of the member: its key, its bag default and where it
     // lives (a text or a number).
-    struct Cle {
-        const char* nom;
-        std::string* texte = nullptr;
-        int32_t* nombre = nullptr;
-        controls::SacProprietes::Valeur defaut;
-    };
+    using Cle = CleSac;
     // The member's keys in the order they are read and written.
     virtual std::vector<Cle> cles() = 0;
     // The keys that every member has, after its own text and tag.

@@ -105,7 +105,10 @@ void Concepteur::Timer1_Timer()
     // No button held any more: the release went elsewhere; the drag ends as
     // a release would.
     if (!(boutons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton))) {
-        relache(g.typeelement, g.conteneur, g.indexelement);
+        if (g.typeelement == 44)
+            relachecontenant(g.conteneur);
+        else
+            relache(g.typeelement, g.conteneur, g.indexelement);
         g.entraitement = 0;
         return;
     }
@@ -165,8 +168,10 @@ void Concepteur::suivre(const TypeElement& type, bool premier)
     const int t = g.typeelement, c = g.conteneur == 0 ? 0 : 1, i = g.indexelement;
     forms::Control* m = elements.membre(t, c, i);
     const int cx = g.curseurx, cy = g.curseury;
-    if (type.suivi == Suivi::Ligne)
-        return; // lines are dragged through their containers (the line elements' own work)
+    if (type.suivi == Suivi::Ligne) {
+        suivreligne(premier);
+        return;
+    }
     if (premier) {
         if (Combo21().listIndex() != t)
             Combo21().setListIndex(t);

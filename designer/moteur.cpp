@@ -72,6 +72,31 @@ std::optional<int32_t> moitie(const std::string& t)
     return n / 2;
 }
 
+// The properties that stand on the whole strip of pages: shown and
+// recorded relative to their page (a line's two X values as `Left`).
+bool decalee(Prop p)
+{
+    return p == Prop::Left || p == Prop::X1 || p == Prop::X2;
+}
+
+// A number text read as a 16-bit whole number; -2 (no list position) when it does not fit.
+int position16(const std::string& t)
+{
+    int16_t n = 0;
+    return numtext::toInt16(numtext::val(t), n) ? n : -2;
+}
+
+// A text that is a number as a whole (blanks around it aside).
+std::optional<double> nombreentier(const std::string& t)
+{
+    const std::string s = cp1252::trim(t);
+    std::size_t lu = 0;
+    const double n = numtext::val(s, &lu);
+    if (s.empty() || lu != s.size())
+        return std::nullopt;
+    return n;
+}
+
 // The first row map line of a property, if the type has it.
 const LigneProprietes* ligne(const TypeElement& t, Prop p)
 {
@@ -102,6 +127,7 @@ public:
 private:
     std::string valeurrangee(const LigneProprietes& l);
     void centrer();
+    void centrerligne();
     bool surlafeuille() const { return e_.conteneur == 0 && e_.index != 0; }
 
     Concepteur& d_;
@@ -142,7 +168,7 @@ void Procedure::montrer()
         const double n = std::holds_alternative<double>(*v) ? std::get<double>(*v) : 0;
         switch (l.conv) {
         case Conv::Position:
-            if (l.prop == Prop::Left && surlafeuille())
+            if (decalee(l.prop) && surlafeuille())
                 d_.Text11(l.rangee).setText(text(n - decalage_));
             else
                 d_.Text11(l.rangee).setText(numtext::textSingle(float(n)));
@@ -152,7 +178,19 @@ void Procedure::montrer()
             d_.Text11(l.rangee).setText(text(n));
             break;
         case Conv::Liste:
+        case Conv::ListeStricte:
             d_.Combo22(l.rangee).setListIndex(int(n));
+            break;
+        case Conv::ListePlusUn:
+            d_.Combo22(l.rangee).setListIndex(int(n) - 1);
+            break;
+        case Conv::TailleIcones:
+            Module2::coupetag(std::get<std::string>(*v));
+            d_.Combo22(l.rangee).setListIndex(position16(Module2::taggroupe));
+            d_.Combo22(l.rangee + 2).setListIndex(position16(Module2::tagbloc));
+            break;
+        case Conv::TailleIcone:
+            d_.Combo22(l.rangee).setListIndex(position16(std::get<std::string>(*v)));
             break;
         case Conv::Libelle:
             d_.Text11(l.rangee).setText(std::get<std::string>(*v));
@@ -190,6 +228,10 @@ void Procedure::centrer()
 {
     if (!e_.controle)
         return;
+    if (e_.type.particularites & CentrerLigne) {
+        centrerligne();
+        return;
+    }
     const LigneProprietes *x = ligne(e_.type, Prop::Left), *y = ligne(e_.type, Prop::Top);
     const LigneProprietes *l = ligne(e_.type, Prop::Width), *h = ligne(e_.type, Prop::Height);
     const double gauche = double(e_.elements.gauche(*e_.controle)) - (e_.conteneur == 0 ? decalage_ : 0);
@@ -209,6 +251,29 @@ void Procedure::centrer()
     }
     if (auto m = moitie(d_.Text11(h->rangee).text()))
         d_.Text11(y->rangee).setText(text(haut - *m));
+}
+
+// Mode 3 of a line: a horizontal segment of 100 around its first end point,
+// whatever the second held (on the sheet in double precision, relative to
+// the page; on the surface in single precision).
+void Procedure::centrerligne()
+{
+    const std::optional<Valeur> x = lirepropriete(e_, Prop::X1), y = lirepropriete(e_, Prop::Y1);
+    if (!x || !y)
+        return;
+    const double x1 = std::get<double>(*x), y1 = std::get<double>(*y);
+    std::string gauche, droite;
+    if (e_.conteneur == 0) {
+        gauche = text(x1 - decalage_ - 50);
+        droite = text(x1 - decalage_ + 50);
+    } else {
+        gauche = numtext::textSingle(float(x1) - 50.f);
+        droite = numtext::textSingle(float(x1) + 50.f);
+    }
+    d_.Text11(2).setText(gauche);
+    d_.Text11(3).setText(numtext::textSingle(float(y1)));
+    d_.Text11(4).setText(droite);
+    d_.Text11(5).setText(numtext::textSingle(float(y1)));
 }
 
 void Procedure::appliquer(bool creation)
@@ -231,7 +296,7 @@ void Procedure::appliquer(bool creation)
         switch (l.conv) {
         case Conv::Position: {
             double n = numtext::val(d_.Text11(l.rangee).text());
-            if (l.prop == Prop::Left && surlafeuille())
+            if (decalee(l.prop) && surlafeuille())
                 n += decalage_;
             v = double(float(n));
             break;
@@ -242,10 +307,20 @@ void Procedure::appliquer(bool creation)
             v = d_.Text11(l.rangee).text();
             break;
         case Conv::Liste:
+        case Conv::ListeStricte:
             v = double(d_.Combo22(l.rangee).listIndex());
             break;
         case Conv::Etat:
             v = d_.Combo22(l.rangee).listIndex() == 0 ? 0.0 : 1.0;
+            break;
+        case Conv::ListePlusUn:
+            v = double(d_.Combo22(l.rangee).listIndex()) + 1;
+            break;
+        case Conv::TailleIcones:
+            v = text(d_.Combo22(l.rangee).listIndex()) + ":" + text(d_.Combo22(l.rangee + 2).listIndex());
+            break;
+        case Conv::TailleIcone:
+            v = text(d_.Combo22(l.rangee).listIndex());
             break;
         case Conv::Police:
             v = d_.Combo23().text();
@@ -281,7 +356,7 @@ std::string Procedure::valeurrangee(const LigneProprietes& l)
     const double n = std::get<double>(*v);
     switch (l.conv) {
     case Conv::Position:
-        if (l.prop == Prop::Left && e_.conteneur == 0)
+        if (decalee(l.prop) && e_.conteneur == 0)
             return text(n - decalage_);
         return numtext::textSingle(float(n));
     case Conv::TailleFixe:
@@ -314,6 +389,9 @@ void recreer(Concepteur& d, const TypeElement& t, int type, int mode)
     const int conteneur = mode == 0 ? 0 : 1;
     if (champs.size() < 2 || !aconteneur(type, conteneur))
         return;
+    // A type of the surface alone takes only records handed to mode 1.
+    if (conteneurs(t) == Conteneurs::SurfaceSeule && mode != 1)
+        return;
     const double n = numtext::val(champs[1]);
     if (n != std::floor(n) || n < 1 || n > 32767)
         return;
@@ -341,13 +419,15 @@ void recreer(Concepteur& d, const TypeElement& t, int type, int mode)
         switch (l.conv) {
         case Conv::Position: {
             double x = numtext::val(champ);
-            if (l.prop == Prop::Left && conteneur == 0)
+            if (decalee(l.prop) && conteneur == 0)
                 x += decalage;
             v = double(float(x));
             break;
         }
         case Conv::Police:
         case Conv::Evenement:
+        case Conv::TailleIcones:
+        case Conv::TailleIcone:
             v = cp1252::trim(champ);
             break;
         case Conv::Libelle:
@@ -355,6 +435,14 @@ void recreer(Concepteur& d, const TypeElement& t, int type, int mode)
         case Conv::Etat:
             v = numtext::val(champ) == 0 ? 0.0 : 1.0;
             break;
+        case Conv::ListeStricte: {
+            // Only a field that is a number as a whole sets the property.
+            const std::optional<double> n = nombreentier(champ);
+            if (!n)
+                continue;
+            v = *n;
+            break;
+        }
         default:
             v = numtext::val(champ);
             break;

@@ -6,6 +6,7 @@
 #include "designer/elements.h"
 #include "designer/elementsliste.h"
 #include "designer/elementtexte.h"
+#include "designer/proprietes_24a44.h"
 #include "designer/proprietes_saisie.h"
 #include "platform/forms/listbox.h"
 #include "platform/text/numbers.h"
@@ -14,9 +15,6 @@
 #include <cmath>
 
 namespace designer
-{
-
-namespace
 {
 
 double nombre(const Valeur& v)
@@ -33,8 +31,6 @@ std::string texte(const Valeur& v)
     return numtext::text(std::get<double>(v));
 }
 
-// 32-bit colours and numbers: the value taken to the nearest whole number;
-// nothing when it does not fit.
 std::optional<int32_t> entier32(const Valeur& v)
 {
     int32_t n = 0;
@@ -50,6 +46,9 @@ std::optional<int16_t> entier16(const Valeur& v)
         return std::nullopt;
     return n;
 }
+
+namespace
+{
 
 // A font size kept as points with four decimals.
 double pointsfixes(double v)
@@ -100,6 +99,8 @@ std::optional<Valeur> lirepropriete(Element& e, Prop p)
         return std::nullopt;
     if (auto v = lireproprietesaisie(e, p))
         return v;
+    if (auto v = lirepropriete2444(e, p))
+        return *v;
     auto* bouton = dynamic_cast<controls::ThemeButton*>(c);
     auto* onglets = dynamic_cast<controls::KLBTab*>(c);
     auto* txt = dynamic_cast<ElementTexte*>(c);
@@ -187,6 +188,8 @@ std::optional<Valeur> lirepropriete(Element& e, Prop p)
         if (auto t = liretag(e))
             return Valeur(*t);
         break;
+    default: // the properties of the types 24..44 alone
+        break;
     }
     return std::nullopt;
 }
@@ -197,6 +200,8 @@ bool ecrirepropriete(Element& e, Prop p, const Valeur& v)
     if (!c)
         return false;
     if (auto r = ecrireproprietesaisie(e, p, v))
+        return *r;
+    if (auto r = ecrirepropriete2444(e, p, v))
         return *r;
     auto* bouton = dynamic_cast<controls::ThemeButton*>(c);
     auto* onglets = dynamic_cast<controls::KLBTab*>(c);
@@ -315,6 +320,8 @@ bool ecrirepropriete(Element& e, Prop p, const Valeur& v)
         return false;
     case Prop::Evenement:
         return ecriretag(e, texte(v));
+    default:
+        break;
     }
     return false;
 }

@@ -8,6 +8,7 @@
 
 #include "designer/typeselement.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <variant>
@@ -24,6 +25,14 @@ namespace designer
 class Elements;
 
 using Valeur = std::variant<double, std::string>;
+
+// A value as a number (a text read as its leading number) or as a text.
+double nombre(const Valeur& v);
+std::string texte(const Valeur& v);
+// The value taken to the nearest whole number (halves to even); nothing
+// when it does not fit.
+std::optional<int32_t> entier32(const Valeur& v);
+std::optional<int16_t> entier16(const Valeur& v);
 
 // The fields of a record, split at every "|".
 std::vector<std::string> decouper(const std::string& record);

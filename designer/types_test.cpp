@@ -1,4 +1,4 @@
-// Every element type from 5 on, on both containers: created through the
+// Every element type from 5 on, on each of its containers: created through the
 // panel, recorded, unloaded, recreated from its record and recorded again,
 // and shown in the panel as before. The list of types is one table.
 #include "designer/essaisconcepteur.h"
@@ -13,8 +13,9 @@ namespace
 {
 
 // The types the round trip covers.
-const std::vector<int> typesallerretour = {5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
-                                           15, 16, 17, 18, 19, 20, 21, 22, 23};
+const std::vector<int> typesallerretour = {5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18,
+                                           19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32,
+                                           33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44};
 
 struct Cas {
     int type, conteneur;
@@ -25,7 +26,8 @@ std::vector<Cas> cas()
     std::vector<Cas> c;
     for (int t : typesallerretour)
         for (int conteneur : {1, 0})
-            c.push_back({t, conteneur});
+            if (designer::aconteneur(t, conteneur))
+                c.push_back({t, conteneur});
     return c;
 }
 
@@ -73,7 +75,7 @@ TEST_P(AllerRetour, RecordUnloadRecreateGivesTheSameRecord)
     EXPECT_EQ(fiche(t, c, i), avant) << t;
     Module2::gereelement(t, 0, c, i);
     EXPECT_EQ(panneau(), montre) << t;
-    if (c == 0) // it stands on page 2, where it was made
+    if (c == 0 && t != 44) // it stands on page 2, where it was made (a line has no Left)
         EXPECT_GE(d->elements.gauche(*membre(t, c, i)), 9600) << t;
 }
 

@@ -1,5 +1,6 @@
 #include "designer/typeselement.h"
 
+#include "designer/lignes_24a44.h"
 #include "designer/lignes_saisie.h"
 
 namespace designer
@@ -69,6 +70,7 @@ using K = Classe;
 using M = OuMeta;
 using E = OuEvenement;
 using S = Suivi;
+namespace L = lignes24a44;
 
 constexpr Echo commun{2, 3, 4, 5};
 constexpr Echo largeur{2, 3, 4, -1};
@@ -100,27 +102,27 @@ constexpr std::array<TypeElement, nbtypes> table = {{
     {"COOLLIST",      159, "Clist2",     "CClist2",     K::ListView,       M::ToolTipText,  E::Tag,    S::Commun,              commun,  false, 25, 0, 0, false, -1, Aucune, lignes::coollist},
     {"CODEMAX",        55, "CodeM",      "CCodeM",      K::CodeMax,        M::ToolTipText,  E::Aucun,  S::Commun,              commun,  false, 26, 0, 0, false, -1, Aucune, lignes::codemax},
     {"TOOLBOXBAR",    122, "ListB",      "LListB",      K::ToolBoxBarCtl,  M::ToolTipText,  E::Aucun,  S::Commun,              commun,  false, 27, 0, 0, false, -1, Rafraichir, lignes::toolboxbar},
-    {"ANIMATION",     145, "Animat",     "AAnimat",     K::ITAnimation,    M::ToolTipText,  E::Aucun,  S::Commun,              commun,  true,  28},
-    {"GIF",           128, "GAnimat",    "GGAnimat",    K::ITAnimationGif, M::ToolTipText,  E::Aucun,  S::Commun,              commun,  true,  29},
-    {"TOOLBARICON",   105, "Toolb",      "TToolb",      K::Toolbar,        M::ToolTipText,  E::Aucun,  S::LargeurSeule,        largeur, false, 30},
-    {"TOOLBARLIST",   130, "LToolb",     "LLToolb",     K::Toolbar,        M::ToolTipText,  E::Aucun,  S::LargeurSeule,        largeur, false, 31},
-    {"BORDER",        164, "Cadres",     "CCadres",     K::Cadres,         M::ToolTipText,  E::Aucun,  S::Commun,              commun,  false, 1},
-    {"PICTURESCROLL", 118, "Strimage",   "SStrimage",   K::ITPictureScroll, M::ToolTipText, E::Aucun,  S::Commun,              commun,  false, 32, 1, 4, true},
-    {"PROGRESSBARXP", 158, "Cpbar",      "CCpbar",      K::XP_ProgressBar, M::ToolTipText,  E::Aucun,  S::Commun,              commun,  false, 33},
-    {"PROGRESSBAR",    58, "PBar",       "PPBar",       K::ProgressBar,    M::ToolTipText,  E::Aucun,  S::Commun,              commun,  false, 34},
-    {"PICTUREBOX",     53, nullptr,      "PictureBox",  K::PictureBox,     M::ToolTipText,  E::Tag,    S::Commun,              commun,  false, 35, 0, 19},
-    {"IMAGEBOX",      137, "Imagebas",   nullptr,       K::PictureBox,     M::ToolTipText,  E::Tag,    S::Commun,              commun,  false, 36},
-    {"IMAGE",          59, nullptr,      "Vignette",    K::ITImage,        M::ToolTipText,  E::Aucun,  S::Commun,              commun,  false, 37},
-    {"SHAPE",          61, "Shape",      "SShape",      K::ITShape,        M::ToolTipText,  E::Aucun,  S::Commun,              commun,  false, 3},
-    {"FRAME",          65, "Frame",      "FFrame",      K::Frame,          M::ToolTipText,  E::Aucun,  S::Commun,              commun,  false, 2},
-    {"TEXTBOXRTF",     54, "TextBoxRtf", "TTextBoxRtf", K::ITTextBoxRTF,   M::ToolTipText,  E::Tag,    S::Commun,              commun,  false, 38},
-    {"DHTMLEDIT",      80, nullptr,      "DDhtmlEdit",  K::ITDhtmlEdit,    M::ToolTipText,  E::Aucun,  S::Commun,              commun,  false, 39},
-    {"WEBBROWSER",     56, "WebBrowser", "WWebBrowser", K::ITWebBrowser,   M::ToolTipText,  E::Aucun,  S::Commun,              commun,  false, 40},
-    {"MSCHART",       144, nullptr,      "MSChart",     K::ITMSChart,      M::ToolTipText,  E::Tag,    S::Commun,              commun,  false, 41},
-    {"HSCROLLBAR",     76, "HScroll1",   "HHscroll1",   K::ITHHscroll1,    M::ToolTipText,  E::Tag,    S::Commun,              commun,  false, 42},
-    {"VSCROLLBAR",     77, "VScroll1",   "VVScroll1",   K::ITVVscroll1,    M::ToolTipText,  E::Tag,    S::Commun,              commun,  false, 43},
-    {"IMAGECOMBO",    141, "ImageCombo", "IImageCombo", K::ITImageCombo,   M::ToolTipText,  E::Tag,    S::EchoLargeur,         largeur, false, 44},
-    {"LINE",           64, "Line1",      "LLine1",      K::Line,           M::Tag,          E::Aucun,  S::Ligne,               commun,  false, 45},
+    {"ANIMATION",     145, "Animat",     "AAnimat",     K::ITAnimation,    M::ToolTipText,  E::Aucun,  S::Commun,              commun,  true,  28, 0, 0, false, -1, Aucune, L::animation},
+    {"GIF",           128, "GAnimat",    "GGAnimat",    K::ITAnimationGif, M::ToolTipText,  E::Aucun,  S::Commun,              commun,  true,  29, 0, 0, false, -1, Aucune, L::gif},
+    {"TOOLBARICON",   105, "Toolb",      "TToolb",      K::Toolbar,        M::ToolTipText,  E::Aucun,  S::LargeurSeule,        largeur, false, 30, 0, 0, false, -1, Aucune, L::toolbaricon},
+    {"TOOLBARLIST",   130, "LToolb",     "LLToolb",     K::Toolbar,        M::ToolTipText,  E::Aucun,  S::LargeurSeule,        largeur, false, 31, 0, 0, false, -1, Aucune, L::toolbarlist},
+    {"BORDER",        164, "Cadres",     "CCadres",     K::Cadres,         M::ToolTipText,  E::Aucun,  S::Commun,              commun,  false, 1,  0, 0, false, -1, Aucune, L::border},
+    {"PICTURESCROLL", 118, "Strimage",   "SStrimage",   K::ITPictureScroll, M::ToolTipText, E::Aucun,  S::Commun,              commun,  false, 32, 1, 4, true,  -1, Aucune, L::picturescroll},
+    {"PROGRESSBARXP", 158, "Cpbar",      "CCpbar",      K::XP_ProgressBar, M::ToolTipText,  E::Aucun,  S::Commun,              commun,  false, 33, 0, 0, false, -1, Aucune, L::progressbarxp},
+    {"PROGRESSBAR",    58, "PBar",       "PPBar",       K::ProgressBar,    M::ToolTipText,  E::Aucun,  S::Commun,              commun,  false, 34, 0, 0, false, -1, Aucune, L::progressbar},
+    {"PICTUREBOX",     53, nullptr,      "PictureBox",  K::PictureBox,     M::ToolTipText,  E::Tag,    S::Commun,              commun,  false, 35, 0, 19, false, -1, Aucune, L::picturebox},
+    {"IMAGEBOX",      137, "Imagebas",   nullptr,       K::PictureBox,     M::ToolTipText,  E::Tag,    S::Commun,              commun,  false, 36, 0, 0, false, -1, Aucune, L::picturebox},
+    {"IMAGE",          59, nullptr,      "Vignette",    K::ITImage,        M::ToolTipText,  E::Aucun,  S::Commun,              commun,  false, 37, 0, 0, false, -1, Aucune, L::image},
+    {"SHAPE",          61, "Shape",      "SShape",      K::ITShape,        M::ToolTipText,  E::Aucun,  S::Commun,              commun,  false, 3,  0, 0, false, -1, Aucune, L::shape},
+    {"FRAME",          65, "Frame",      "FFrame",      K::Frame,          M::ToolTipText,  E::Aucun,  S::Commun,              commun,  false, 2,  0, 0, false, 12, Aucune, L::frame},
+    {"TEXTBOXRTF",     54, "TextBoxRtf", "TTextBoxRtf", K::ITTextBoxRTF,   M::ToolTipText,  E::Tag,    S::Commun,              commun,  false, 38, 0, 0, false, -1, Aucune, L::textboxrtf},
+    {"DHTMLEDIT",      80, nullptr,      "DDhtmlEdit",  K::ITDhtmlEdit,    M::ToolTipText,  E::Aucun,  S::Commun,              commun,  false, 39, 0, 0, false, -1, Aucune, L::dhtmledit},
+    {"WEBBROWSER",     56, "WebBrowser", "WWebBrowser", K::ITWebBrowser,   M::ToolTipText,  E::Aucun,  S::Commun,              commun,  false, 40, 0, 0, false, -1, Aucune, L::webbrowser},
+    {"MSCHART",       144, nullptr,      "MSChart",     K::ITMSChart,      M::ToolTipText,  E::Tag,    S::Commun,              commun,  false, 41, 0, 0, false, -1, Aucune, L::mschart},
+    {"HSCROLLBAR",     76, "HScroll1",   "HHscroll1",   K::ITHHscroll1,    M::ToolTipText,  E::Tag,    S::Commun,              commun,  false, 42, 0, 0, false, -1, Aucune, L::scrollbar},
+    {"VSCROLLBAR",     77, "VScroll1",   "VVScroll1",   K::ITVVscroll1,    M::ToolTipText,  E::Tag,    S::Commun,              commun,  false, 43, 0, 0, false, -1, Aucune, L::scrollbar},
+    {"IMAGECOMBO",    141, "ImageCombo", "IImageCombo", K::ITImageCombo,   M::ToolTipText,  E::Tag,    S::EchoLargeur,         largeur, false, 44, 0, 0, false, -1, Aucune, L::imagecombo},
+    {"LINE",           64, "Line1",      "LLine1",      K::Line,           M::Tag,          E::Aucun,  S::Ligne,               commun,  false, 45, 0, 0, false, -1, CentrerLigne, L::line},
 }};
 // clang-format on
 

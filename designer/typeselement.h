@@ -113,6 +113,29 @@ enum class Prop : uint8_t {
     Value,    // a check box's state, an option button's choice
     Colonnes, // a list box's column count
     Icones,   // the icon-size choice: 0 for 16 x 16, 1 for 32 x 32
+    // types 24..44
+    Autosize,  // automatic sizing (GIF Autosize, a picture box's AutoSize as 0 or 1)
+    TypeCadre, // a titled frame's kind, theme and transparency
+    MDCad,
+    Transparence,
+    Orientation, // a progress bar's orientation and drawing style
+    Scrolling,
+    BoutonsBarre, // a toolbar's button look (0 raised, 1 flat) and caption alignment
+    AlignementBarre,
+    TagIcones, // a toolbar's icon settings, kept in the host's Tag
+    Stretch,
+    BorderWidth, // a shape's or a line's thickness, mix mode, pattern, figure and colours
+    DrawMode,
+    FillStyle,
+    Forme,
+    BorderColor,
+    FillColor,
+    Legende,
+    Imaglist,
+    X1, // a line's end points
+    Y1,
+    X2,
+    Y2,
 };
 
 // How a value passes between a panel row, the property and the record.
@@ -128,6 +151,11 @@ enum class Conv : uint8_t {
     Evenement,     // rows Groupe and Bloc (this row and the next), one field
     // types 5..23
     Etat, // choice list "Faux", "Vrais": false at position 0, true at any other; "0" or "1" in the record
+    // types 24..44
+    ListePlusUn,  // choice list whose position is the value minus 1 (a shape's mix mode)
+    ListeStricte, // choice list; the record's field must be a whole number text, else it is passed over
+    TailleIcones, // TOOLBARICON: size row and count row (two rows apart) from and into "size:count"
+    TailleIcone,  // TOOLBARLIST: the size row alone
 };
 
 struct LigneProprietes {
@@ -148,6 +176,8 @@ enum Particularite : uint8_t {
     Aucune = 0,
     Rafraichir = 1,       // the control repaints itself after an apply and a recreate
     NumeroterOnglets = 2, // a tab strip numbers its tabs 1..n and selects the first after both
+    // types 24..44
+    CentrerLigne = 4, // mode 3 makes a 100-pixel horizontal line centred on the creation point
 };
 
 struct TypeElement {

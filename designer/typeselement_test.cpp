@@ -94,7 +94,14 @@ TEST(TypesElements, RowMapsAndEchoRowsFitTheTemplates)
             switch (l.conv) {
             case Conv::Liste:
             case Conv::Etat:
+            case Conv::ListePlusUn:
+            case Conv::ListeStricte:
+            case Conv::TailleIcone:
                 EXPECT_EQ(code, 0) << e.motcle << " row " << int(l.rangee);
+                break;
+            case Conv::TailleIcones:
+                EXPECT_EQ(code, 0) << e.motcle << " row " << int(l.rangee);
+                EXPECT_EQ(r[std::size_t(l.rangee) + 2].code, 0) << e.motcle;
                 break;
             case Conv::Couleur:
                 EXPECT_EQ(code, 2) << e.motcle << " row " << int(l.rangee);
@@ -131,16 +138,19 @@ TEST(TypesElements, RowMapsAndEchoRowsFitTheTemplates)
     }
 }
 
-TEST(TypesElements, BuiltTypesHaveTheirWholeRowMap)
+TEST(TypesElements, EveryRowMapCoversItsWholeTemplate)
 {
-    // Every template row from 2 on has its line (Groupe and Bloc one line).
-    for (int t = 0; t <= 23; ++t) {
+    // Every template row from 2 on has its line (Groupe and Bloc one line,
+    // a toolbar's icon size and count one line).
+    for (int t = 0; t < nbtypes; ++t) {
         const std::vector<Rangee> r = rangees(t);
         std::set<int> couvertes;
         for (const LigneProprietes& l : typeelement(t)->lignes) {
             couvertes.insert(l.rangee);
             if (l.conv == Conv::Evenement)
                 couvertes.insert(l.rangee + 1);
+            if (l.conv == Conv::TailleIcones)
+                couvertes.insert(l.rangee + 2);
         }
         for (int i = 2; i < int(r.size()); ++i)
             EXPECT_TRUE(couvertes.count(i)) << typeelement(t)->motcle << " row " << i;

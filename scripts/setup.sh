@@ -13,6 +13,7 @@ packages=(
   python3 zip unzip imagemagick lua5.4 gambas3-scripter p7zip-full
   povray qt6-tools-dev python3-pyftpdlib python3-pil unrtf libxml2-utils w3c-sgml-lib python3-openssl openssl iputils-ping xdg-utils cups-client python3-tk
   xclip
+  libmpg123-dev libmp3lame-dev libespeak-ng-dev sox lame mpg123 pulseaudio pulseaudio-utils
 )
 # CD and DVD drives (libcdio) and the mixer (ALSA); the mixer's test drives a
 # private PulseAudio server through ALSA's pulse plugin.

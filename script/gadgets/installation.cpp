@@ -3,6 +3,7 @@
 #include "script/gadgets/gadgets.h"
 #include "script/gadgets/imagesmemoire.h"
 #include "script/gadgets/sauveurimages.h"
+#include "script/gadgets/son.h"
 #include "script/instructions/instructions.h"
 #include "script/instructions/instructionsfichiers.h"
 #include "script/instructions/instructionssysteme.h"
@@ -87,6 +88,8 @@ void installergadgets()
     installerhandler(Instr::SPRITEANIME, execspriteanime);
     // Pictures, media and drawing elements.
     installermedias();
+    // Sound, films and speech.
+    installerson();
 }
 
 } // namespace Vexo

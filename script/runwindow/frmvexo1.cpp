@@ -252,6 +252,7 @@ void FrmVexo1::concevoir()
     chrome.concevoir();
     bureau.concevoir();
     medias.concevoir();
+    son.concevoir();
 
     for (int n = 0; n < 9; ++n) {
         Timer[n].setEnabled(false);

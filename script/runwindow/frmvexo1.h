@@ -40,6 +40,7 @@
 #include "script/runwindow/chrome.h"
 #include "script/runwindow/genres.h"
 #include "script/runwindow/medias.h"
+#include "script/runwindow/son.h"
 
 #include <array>
 #include <cstdint>
@@ -146,6 +147,9 @@ public:
 
     // ---- The video player, the picture viewers and the selection frames (medias.h).
     MediasVexo medias{*this};
+
+    // ---- The WAV graphs, the play cursor's timer and the MP3 progress bar (son.h).
+    GraphesSon son{*this};
 
     // ---- The nine CLOCK timers.
     forms::ControlArray<forms::Timer> Timer{*this, "Timer", 9};

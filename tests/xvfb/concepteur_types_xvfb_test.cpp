@@ -1,8 +1,12 @@
-// The window designer under a real X server, element types 5 to 23: one
-// element of each is made from the toolbox, placed and sized through the
-// panel, moved with the left button and resized with the right; a check
-// list set to "Pas de bordure" draws no border and keeps it in the design.
+// The window designer under a real X server, element types 5 to 44: one
+// element of each type the surface holds is made from the toolbox, placed
+// and sized through the panel, moved with the left button and resized with
+// the right; a check list set to "Pas de bordure" draws no border and keeps
+// it in the design; a second picture scroll is refused; a line's end point
+// dragged past the edge stays inside the surface.
 #include "tests/xvfb/concepteur_x.h"
+
+#include "designer/typeselement.h"
 
 namespace
 {
@@ -71,47 +75,98 @@ protected:
             return o["Left"].toDouble() == x && o["Top"].toDouble() == y;
         })) << t;
     }
+    // One element of each type made on the surface, looked at, then each
+    // moved 10 pixels right with the left button and grown with the right.
+    void fairetypes(const std::vector<int>& types, const std::string& capture)
+    {
+        for (std::size_t k = 0; k < types.size(); ++k) {
+            creer(types[k], 5 + int(k % 4) * 123, 5 + int(k / 4) * 98);
+            if (HasFatalFailure())
+                return;
+        }
+        QThread::msleep(300);
+        xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), capture);
+        for (int t : types) {
+            const QJsonObject o = element(lire(), t, 1);
+            EXPECT_TRUE(o["visible"].toBool()) << t;
+            EXPECT_GT(o["w"].toInt(), 0) << t;
+        }
+        for (int t : types) {
+            const QJsonObject avant = element(lire(), t, 1);
+            const QRect r = rect(avant);
+            const QPoint p(r.left() + std::min(6, r.width() / 2), r.top() + std::min(6, r.height() / 2));
+            glisser(p, p + QPoint(10, 0), 1);
+            EXPECT_TRUE(attendre([&](const QJsonObject& e) {
+                return element(e, t, 1)["Left"].toDouble() == avant["Left"].toDouble() + 10;
+            })) << t;
+            const QJsonObject apres = element(lire(), t, 1);
+            const QPoint q = rect(apres).topLeft() + (p - r.topLeft());
+            glisser(q, q + QPoint(8, 6), 3);
+            const bool hauteurseule = typeelement(t)->suivi == designer::Suivi::HauteurSeuleRebasee;
+            const bool largeurseule = typeelement(t)->suivi == designer::Suivi::LargeurSeule;
+            EXPECT_TRUE(attendre([&](const QJsonObject& e) {
+                const QJsonObject o = element(e, t, 1);
+                if (hauteurseule)
+                    return o["Height"].toDouble() > apres["Height"].toDouble();
+                return o["Width"].toDouble() == apres["Width"].toDouble() + 8;
+            })) << t;
+            if (largeurseule)
+                EXPECT_EQ(element(lire(), t, 1)["Height"].toDouble(), apres["Height"].toDouble()) << t;
+        }
+        xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), capture + "_glisses");
+    }
+    static const designer::TypeElement* typeelement(int t) { return designer::typeelement(t); }
 };
 
 TEST_F(ConcepteurTypes, EveryTypeIsMadeMovedAndResized)
 {
-    const std::vector<int> types = {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23};
-    for (std::size_t k = 0; k < types.size(); ++k) {
-        creer(types[k], 5 + int(k % 4) * 123, 5 + int(k / 4) * 98);
-        if (HasFatalFailure())
-            return;
-    }
-    QThread::msleep(300);
-    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "concepteur_types");
-    for (int t : types) {
-        const QJsonObject o = element(lire(), t, 1);
-        EXPECT_TRUE(o["visible"].toBool()) << t;
-        EXPECT_GT(o["w"].toInt(), 0) << t;
-    }
+    fairetypes({5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23}, "concepteur_types");
+}
 
-    // Each moves 10 pixels right with the left button, then grows with the right.
-    for (int t : types) {
-        const QJsonObject avant = element(lire(), t, 1);
-        const QRect r = rect(avant);
-        const QPoint p(r.left() + std::min(6, r.width() / 2), r.top() + std::min(6, r.height() / 2));
-        glisser(p, p + QPoint(10, 0), 1);
-        EXPECT_TRUE(attendre([&](const QJsonObject& e) {
-            return element(e, t, 1)["Left"].toDouble() == avant["Left"].toDouble() + 10;
-        })) << t;
-        const QJsonObject apres = element(lire(), t, 1);
-        const QPoint q = rect(apres).topLeft() + (p - r.topLeft());
-        glisser(q, q + QPoint(8, 6), 3);
-        const bool hauteurseule = t == 11, largeurseule = t == 13;
-        EXPECT_TRUE(attendre([&](const QJsonObject& e) {
-            const QJsonObject o = element(e, t, 1);
-            if (hauteurseule)
-                return o["Height"].toDouble() > apres["Height"].toDouble();
-            return o["Width"].toDouble() == apres["Width"].toDouble() + 8;
-        })) << t;
-        if (largeurseule)
-            EXPECT_EQ(element(lire(), t, 1)["Height"].toDouble(), apres["Height"].toDouble());
-    }
-    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "concepteur_types_glisses");
+// The types of the second half that the surface holds (the picture box,
+// image, HTML editor and chart live on the sheet only; lines below).
+TEST_F(ConcepteurTypes, EverySurfaceTypeOfTheSecondHalfIsMadeMovedAndResized)
+{
+    fairetypes({24, 25, 26, 27, 28, 29, 30, 31, 33, 35, 36, 37, 39, 41, 42, 43}, "concepteur_types_24_43");
+}
+
+// A second picture scroll on the surface is refused.
+TEST_F(ConcepteurTypes, OnePictureScrollOnTheSurface)
+{
+    creer(29, 50, 50);
+    ASSERT_FALSE(HasFatalFailure());
+    cliquer("btoolbar17(10)");
+    QThread::msleep(1000);
+    EXPECT_TRUE(element(lire(), 29, 2).isEmpty());
+    EXPECT_FALSE(element(lire(), 29, 1).isEmpty());
+}
+
+// A line's second end point, dragged with the right button past the
+// surface's right edge, ends inside it.
+TEST_F(ConcepteurTypes, ALineDraggedPastTheEdgeEndsInside)
+{
+    cliquer("Toolbar8(listcom)");
+    cliquer("Toolbar7(A45)");
+    ASSERT_TRUE(attendre([](const QJsonObject& e) { return e["panel"].toObject()["type"].toInt() == 44; }));
+    cliquer("btoolbar17(10)");
+    ASSERT_TRUE(attendre([](const QJsonObject& e) { return !element(e, 44, 1).isEmpty(); }));
+    const QJsonObject avant = element(lire(), 44, 1);
+    const QStringList champs = avant["record"].toString().split('|');
+    ASSERT_GT(champs.size(), 6);
+    const double x2 = champs[4].toDouble();
+    const QRect surface = controle("Picture2");
+    ASSERT_FALSE(surface.isEmpty());
+    // The end point (X2, Y2), in the surface's pixels.
+    const QPoint bout = surface.topLeft() + QPoint(int(x2), int(champs[5].toDouble()));
+    glisser(bout, QPoint(surface.right() + 60, bout.y()), 3); // the right button drags the second end
+    ASSERT_TRUE(attendre([&](const QJsonObject& e) {
+        return element(e, 44, 1)["record"].toString().split('|').value(4).toDouble() != x2;
+    }));
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "concepteur_ligne");
+    const QJsonObject apres = element(lire(), 44, 1);
+    const double fin = apres["record"].toString().split('|').value(4).toDouble();
+    EXPECT_GT(fin, x2);
+    EXPECT_EQ(fin, surface.width() - 1); // the last pixel of the surface
 }
 
 TEST_F(ConcepteurTypes, ACheckListWithoutBorder)

@@ -41,8 +41,10 @@ protected:
         }
     }
 
-    // Writes the scripts and starts the harness on them.
-    void lancer(const std::vector<std::string>& sources, int delai = 20)
+    // Writes the scripts and starts the harness on them. The state file goes
+    // into `dossieretat` when given (the harness copies the program folder's
+    // files into every state: a program with many runs keeps it outside).
+    void lancer(const std::vector<std::string>& sources, int delai = 20, const QString& dossieretat = {})
     {
         QStringList arguments = {"--window", "--dir", dossier.path(), "--timeout", QString::number(delai)};
         for (std::size_t i = 0; i < sources.size(); ++i) {
@@ -52,7 +54,7 @@ protected:
             f.write(sources[i].data(), static_cast<qint64>(sources[i].size()));
             arguments << nom;
         }
-        etat = dossier.filePath("etat.json");
+        etat = (dossieretat.isEmpty() ? dossier.path() : dossieretat) + "/etat.json";
         QFile::remove(etat); // a program run before in the same folder
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("VEXO_ETAT", etat);
