@@ -299,6 +299,7 @@ const std::vector<ConceptionControle> lignes = {
     {"Line3", 33, 1, "Picture3(4)", G::Line, 2520, 1100, 2520, 4560, 0, 0, "", V},
     {"Line3", 39, 1, "Picture3(4)", G::Line, 5260, 260, 5260, 6000, 0, 0, "", V},
     {"RFText1", -1, 1, "Picture3(4)", G::RichText, 5505, 1095, 8805, 5385, 0, 0, "", V},
+    {"xLabel3", 6, 3, "Picture3(4)", G::FlatBtn, 5505, 180, 1400, 360, 1500, 0, "", V},
     {"Onglet5", -1, 1, "Picture3(4)", G::KLBTab, 5505, 700, 8805, 380, 0, 0, "", C},
     {"Picture3", 60, 1, "Picture3(4)", G::PictureBox, 5400, 6000, 6800, 600, 0, 0, "", V},
     {"Toolbar2", -1, 1, "Picture3(60)", G::Toolbar, 60, 60, 3240, 480, 0, 0, "", V},

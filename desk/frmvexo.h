@@ -211,7 +211,6 @@ public:
     void viderbarredocs() {}
     // Stand-ins for routines of the utilities panel that the desk calls,
     // until that part is in.
-    void listersauvegardes(int) {}
     void afficheth() {}
 
     // ---- The desk shell (frmvexo_bureau_*.cpp).
@@ -325,6 +324,19 @@ public:
     // The program view strip: script, resources, help, icons, design.
     void TabStrip2_Click();
     std::string dossierressources; // the data folder of the program shown
+    // The resources bar: its bars refilled from dossierressources, what was
+    // chosen there, and the viewer that shows a file.
+    struct SelectionBarre {
+        std::string clebarre, clefichier, titrefichier;
+        int16_t numbarre = 0, numfichier = 0;
+    };
+    SelectionBarre selressources;
+    void viderbarremodeles();
+    void remplirbarremodeles();
+    void choisirvisionneuse(int n);
+    void afficherimage(const std::string& chemin);
+    void barreressources(controls::cToolBoxBar& barre);
+    void articleressources(const controls::cToolItem& article);
 
     // ---- Managers (frmvexo_managers.cpp). Entry 0..23 of the Manager menu,
     // 255 the Manager started last.
@@ -382,12 +394,17 @@ public:
     void Label6_Click(int j);
     void Combo19_Click();
     void LabelA1_DblClick(int i); // a module row's label renamed
+    void CommA1_Click(int i);     // a module row's kind, the next one
+    void CommD1_Click(int i);     // a module row's placeholder into the script
     std::string dossierscript();  // the general modules or an element type's interface scripts
     // The parameter rows: Enter in a field, a choice, a colour swatch.
     void Text10_KeyPress(int i, int& touche);
     void Combo11_Click(int i);
     void Label20_Click(int j);
     void List1_Click(int index);
+    void listesreference(int index);  // List1 4 to 8: backups, information, memo notes
+    void listersauvegardes(int mode); // 0 the backup sets, else the chosen set's backups
+    int16_t drapnotes = 0;            // 1 while the memo buttons select their note again
     int chercherinstruction(const std::string& nom) const;
     void initpolicesdocs(int mode);
     // The statement assistant (frmvexo_assistant.cpp): Extract and Apply.
@@ -412,6 +429,9 @@ public:
         std::function<int16_t(int16_t typ, const std::vector<std::string>& legendes)> choix;
         // The prompt: true when a text was validated (then in reponsedemande).
         std::function<bool(const std::string& legende, const std::string& depart)> demande;
+        // The picture chooser started at folder `dossier` with the patterns
+        // `filtre`: the path chosen, "" when cancelled.
+        std::function<std::string(const std::string& dossier, const std::string& filtre)> image;
         // The colour chooser started from `depart`: the colour adopted, or none.
         std::function<std::optional<int32_t>(int32_t depart)> couleur;
     };
@@ -540,9 +560,12 @@ public:
     void renommerprogramme();
     std::string nouveaunom(const std::string& nom);
     void Toolbar4_Click(int entree);
-    void ouvrirpage(int numero);  // a backup or archive page as the tool window
-    int16_t chbur = -1;           // what the desk-set backup page is told
-    controls::ListeImages ImageL; // the pictures of the icon gallery's folder set
+    void Toolbar6_Click(int entree); // the archive manager or the text-table editor
+    void imagepagemot();             // xLabel3 6: a picture into the keyword page
+    void stockerpagemot();           // xLabel3 7: the keyword page stored
+    void ouvrirpage(int numero);     // a backup or archive page as the tool window
+    int16_t chbur = -1;              // what the desk-set backup page is told
+    controls::ListeImages ImageL;    // the pictures of the icon gallery's folder set
     void affichericones(int jeu);
     // The launcher bar (frmvexo_lanceur.cpp).
     void Image2_Click(int index);

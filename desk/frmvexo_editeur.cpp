@@ -7,8 +7,10 @@
 #include "common/nomvalide.h"
 #include "dialogs/dialogues.h"
 #include "dialogs/frmcoul.h"
+#include "dialogs/frmfichier2.h"
 #include "dialogs/frmopt1.h"
 #include "platform/forms/application.h"
+#include "platform/text/cp1252.h"
 #include "script/compiler/compilateur.h"
 #include "script/gadgets/document/document.h"
 #include "script/gadgets/gadgets.h"
@@ -89,6 +91,15 @@ void FrmVexo::brancherediteur()
     dialogues.demande = [this](const std::string& legende, const std::string& depart) {
         return demandetexte(legende, depart, "", 0, this) == 1;
     };
+    dialogues.image = [this](const std::string& dossier, const std::string& filtre) -> std::string {
+        Frmfichier2 choix;
+        choix.fchemin = dossier;
+        choix.ffiltre = filtre;
+        choix.show(forms::Modal, this);
+        if (choix.fopt == 0)
+            return {};
+        return cp1252::lower(cp1252::trim(choix.fchemin) + "\\" + cp1252::trim(choix.ffichier));
+    };
     dialogues.couleur = [this](int32_t depart) -> std::optional<int32_t> {
         Frmcoul choix;
         choix.aflour.clear();
@@ -141,10 +152,16 @@ void FrmVexo::brancherediteur()
     barre("Toolbar4").onMenu = [this](int, int k) { Toolbar4_Click(k); };
     barre("Toolbar5").onMenu = [this](int n, int k) { Toolbar5_Click(n, k); };
     barre("Toolbar9").onMenu = [this](int, int k) { Toolbar9_Click(k); };
+    barre("Toolbar6").onMenu = [this](int, int k) { Toolbar6_Click(k); };
     onglets("Onglet").onClick = [this] { Onglet_Click(); };
     onglets("Onglet4").onClick = [this] { Onglet4_Click(); };
     onglets("Onglet1").onClick = [this] { Onglet1_Click(); };
     TabStrip2().onClick = [this] { TabStrip2_Click(); };
+    docmodele(3).onBarSelected = [this](controls::cToolBoxBar& barre) { barreressources(barre); };
+    docmodele(3).onItemClick = [this](std::optional<controls::cToolItem>& article, int, int, float, float) {
+        if (article)
+            articleressources(*article);
+    };
     TabStrip2().onMouseDown = [this](int, int, float x, float y) { TabStrip2().presser(x, y); };
     onglets("Onglet5").onClick = [this] { Onglet5_Click(); };
     combo("Combo8").onClick = [this] { Combo8_Click(); };
@@ -153,7 +170,7 @@ void FrmVexo::brancherediteur()
     controle<controls::FlatBtn>("Command1a").onClick = [this] { Command1a_Click(); };
     controle<controls::FlatBtn>("Command8").onClick = [this] { Command8_Click(); };
     controle<controls::FlatBtn>("Command7").onClick = [this] { Command7_Click(); };
-    for (int i : {0, 1})
+    for (int i : {0, 1, 4, 5, 6, 7, 8})
         List1(i).onClick = [this, i] { List1_Click(i); };
     for (int i = 0; i <= 15; ++i) {
         Text10(i).onKeyPress = [this, i](int& touche) { Text10_KeyPress(i, touche); };
@@ -165,8 +182,11 @@ void FrmVexo::brancherediteur()
         Label6(j).onClick = [this, j] { Label6_Click(j); };
     arbre("TreeView2").onNodeClick = [this] { TreeView2_NodeClick(); };
     combo("Combo19").onClick = [this] { Combo19_Click(); };
-    for (int i = 0; i <= 15; ++i)
+    for (int i = 0; i <= 15; ++i) {
         controle<forms::Label>("LabelA1", i).onDblClick = [this, i] { LabelA1_DblClick(i); };
+        controle<controls::FlatBtn>("CommA1", i).onClick = [this, i] { CommA1_Click(i); };
+        controle<controls::FlatBtn>("CommD1", i).onClick = [this, i] { CommD1_Click(i); };
+    }
     btoolbar17(34).onClick = [this] { memoriserpageinfo(); };
     controle<forms::PictureBox>("Picture33").onClick = [this] { Picture33_Click(); };
     Combo1(7).onClick = [this] { affichericones(Combo1(7).listIndex()); };

@@ -611,6 +611,10 @@ void FrmVexo::mirroirfichemot(bool motcleaussi)
 
 void FrmVexo::List1_Click(int index)
 {
+    if (index >= 4 && index <= 8) {
+        listesreference(index);
+        return;
+    }
     if (index != 0 && index != 1)
         return;
     if (tictac != 0)

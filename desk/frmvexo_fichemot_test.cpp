@@ -3,6 +3,9 @@
 // and font lists, the layout under the last row, and a module's rows.
 #include "desk/essaisediteur.h"
 
+#include "controls/flatbtn.h"
+#include "platform/forms/checkbox.h"
+#include "platform/ocx/editeurcode.h"
 #include "platform/text/cp1252.h"
 
 using namespace Module1;
@@ -275,4 +278,54 @@ TEST_F(Fiche, ModuleRowLabelsRenamedUnlessTheyBreakTheFile)
                                "bit");
     }
     EXPECT_EQ(messages, std::vector<std::string>(2, "Ce libell\xE9 ne peut pas contenir | ni ####."));
+}
+
+TEST_F(Fiche, ModuleRowKindStepsThroughTheFiveKinds)
+{
+    controls::FlatBtn& b = f->controle<controls::FlatBtn>("CommA1", 4);
+    b.setCaption(" H ");
+    std::string vus;
+    for (int i = 0; i < 5; ++i) {
+        f->CommA1_Click(4);
+        vus += b.Caption();
+    }
+    EXPECT_EQ(vus, "NTCFH");
+    for (const char* autre : {"", "+", "X"}) {
+        b.setCaption(autre);
+        f->CommA1_Click(4);
+        EXPECT_EQ(b.Caption(), autre);
+    }
+}
+
+TEST_F(Fiche, ModuleRowInsertsItsPlaceholderInPlaceOfTheSelection)
+{
+    ocx::EditeurCode& s = f->Code15(3);
+    forms::CheckBox& coche = f->controle<forms::CheckBox>("CheckA", 1);
+    struct Cas {
+        int coche;
+        const char* nom;
+        int debut, longueur;
+        const char* attendu;
+        int caret;
+    };
+    const Cas cas[] = {
+        {0, "x", 0, 0, "LABEL(A,1)", -1},
+        {1, "   ", 0, 0, "LABEL(A,1)", -1},
+        {1, "  titre ", 10, 0, "LABEL(A,1)!titre!", 10},
+        {1, "n", 6, 1, "LABEL(!n!,1)", 6},
+        {1, "n", 0, 5, "!n!(A,1)", 0},
+    };
+    for (const Cas& c : cas) {
+        s.setText("LABEL(A,1)");
+        s.setSelStart(c.debut);
+        s.setSelLength(c.longueur);
+        coche.setValue(c.coche);
+        f->Text9(1).setText(c.nom);
+        f->CommD1_Click(1);
+        EXPECT_EQ(s.text(), c.attendu) << c.nom;
+        if (c.caret >= 0) {
+            EXPECT_EQ(s.selStart(), c.caret);
+            EXPECT_EQ(s.selLength(), 0);
+        }
+    }
 }

@@ -123,6 +123,16 @@ void FrmVexo::xLabel3_Click(int index)
     case 5:
         renommerprogramme();
         return;
+    case 6:
+        imagepagemot();
+        return;
+    case 7:
+        stockerpagemot();
+        return;
+    case 8:
+        forms::doEvents();
+        ouvrirpage(14);
+        return;
     default:
         return;
     }

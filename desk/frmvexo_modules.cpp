@@ -6,14 +6,20 @@
 #include "desk/frmvexo.h"
 
 #include "common/nompropre.h"
+#include "controls/flatbtn.h"
 #include "desk/fichiers/fichemodule.h"
 #include "dialogs/dialogues.h"
 #include "platform/forms/application.h"
+#include "platform/forms/checkbox.h"
 #include "platform/fs/fichiers.h"
+#include "platform/ocx/editeurcode.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/numbers.h"
 #include "start/globales.h"
 #include "start/textes.h"
+
+#include <algorithm>
+#include <string_view>
 
 namespace Module1
 {
@@ -207,6 +213,40 @@ void FrmVexo::LabelA1_DblClick(int i)
         return;
     }
     libelle.setCaption(nompropre(nom));
+}
+
+// The kind button of a module row steps through the five parameter kinds.
+void FrmVexo::CommA1_Click(int i)
+{
+    if (tictac != 0)
+        Form_Click();
+    static constexpr std::string_view sortes = "NTCFH";
+    controls::FlatBtn& bouton = controle<controls::FlatBtn>("CommA1", i);
+    const std::string sorte = cp1252::trim(bouton.Caption());
+    if (sorte.size() != 1 || sortes.find(sorte[0]) == std::string_view::npos)
+        return;
+    bouton.setCaption(std::string(1, sortes[(sortes.find(sorte[0]) + 1) % sortes.size()]));
+}
+
+// The insert button of a ticked, named row puts its placeholder in the
+// place of the script's selection, the caret before it.
+void FrmVexo::CommD1_Click(int i)
+{
+    if (tictac != 0)
+        Form_Click();
+    if (controle<forms::CheckBox>("CheckA", i).value() != 1)
+        return;
+    const std::string nom = cp1252::trim(Text9(i).text());
+    if (nom.empty())
+        return;
+    ocx::EditeurCode& script = Code15(3);
+    const std::string t = script.text();
+    const int debut = std::clamp(script.selStart(), 0, int(t.size()));
+    const int longueur = std::clamp(script.selLength(), 0, int(t.size()) - debut);
+    script.setFocus();
+    script.setText(t.substr(0, std::size_t(debut)) + "!" + nom + "!" +
+                   t.substr(std::size_t(debut + longueur)));
+    script.setSelStart(debut);
 }
 
 } // namespace Module1

@@ -134,6 +134,8 @@ void FrmVexo::vueressources()
     if (!fichiers::estDossier(dossier))
         fichiers::creerDossier(dossier);
     dossierressources = dossier;
+    viderbarremodeles();
+    choisirvisionneuse(0);
     montrervue(Picture3(24));
     forms::doEvents();
 }

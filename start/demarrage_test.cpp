@@ -31,6 +31,8 @@ protected:
         ecrireprogramme("user/default/color.dat", " 5 \r\n");
         ecrireprogramme("user/default/tarvo-dev.dat", "http://exemple.test/tarvo\r\n");
         ecrireprogramme("user/default/archives/D/D-essai.tarvo", "archive");
+        ecrireprogramme("user/default/keywords/Elements/LABEL.rtf", "{\\rtf1 LABEL}");
+        ecrireprogramme("user/default/keywords/Elements/LABEL/A.rtf", "{\\rtf1 A}");
         ecrireprogramme("data/web/01.jpg", "jpeg");
         dossierprogramme = chemins::versWindows(programme);
         languesysteme = "French";
@@ -69,6 +71,8 @@ TEST_F(Demarrage, FirstRunBuildsTheWholeTreeAndInstallsTheDefaults)
     EXPECT_EQ(testenv::readFile(donnees("tarvo/color.dat")), "0\r\n");
     EXPECT_EQ(testenv::readFile(donnees("tarvo/theme.dat")), " 2 \r\n");
     EXPECT_EQ(testenv::readFile(donnees("backup/vexo/D/D-essai.tarvo")), "archive");
+    EXPECT_EQ(testenv::readFile(donnees("keywords/Elements/LABEL.rtf")), "{\\rtf1 LABEL}");
+    EXPECT_EQ(testenv::readFile(donnees("keywords/Elements/LABEL/A.rtf")), "{\\rtf1 A}");
     for (int n = 1; n <= 12; ++n) {
         EXPECT_EQ(testenv::readFile(donnees(QString("tarvo/img/%1.jpg").arg(n))), "jpeg") << n;
         EXPECT_EQ(testenv::readFile(donnees(QString("tarvo/%1/color.dat").arg(n))), " 5 \r\n") << n;

@@ -48,6 +48,31 @@ static void installerarchives(std::vector<std::string>& manques)
     }
 }
 
+// The shipped keyword help pages, user\default\keywords\<category>\ with
+// the keywords' own folders of letter pages, go to the data folder's
+// keywords\ tree; a page the user already has stays as it is.
+static void installerpagesmots(std::vector<std::string>& manques)
+{
+    const std::string racine = programme("user\\default\\keywords");
+    for (const std::string& categorie : fichiers::lister(racine, "*", fichiers::Sorte::Dossiers)) {
+        const std::string source = chemins::joindre(racine, categorie);
+        std::vector<std::string> dossiers = {""};
+        for (const std::string& mot : fichiers::lister(source, "*", fichiers::Sorte::Dossiers))
+            dossiers.push_back(mot);
+        for (const std::string& dossier : dossiers) {
+            const std::string de = dossier.empty() ? source : chemins::joindre(source, dossier);
+            const std::string vers =
+                donnees("keywords\\" + categorie + (dossier.empty() ? "" : "\\" + dossier));
+            fichiers::creerChemin(vers);
+            for (const std::string& nom : fichiers::lister(de, "*.rtf", fichiers::Sorte::Fichiers)) {
+                const std::string cible = chemins::joindre(vers, nom);
+                if (!copiersimanquant(chemins::joindre(de, nom), cible))
+                    manques.push_back(cible);
+            }
+        }
+    }
+}
+
 std::vector<std::string> installerdefauts()
 {
     std::vector<std::string> manques;
@@ -71,6 +96,7 @@ std::vector<std::string> installerdefauts()
             manques.push_back(cible);
     }
     installerarchives(manques);
+    installerpagesmots(manques);
     return manques;
 }
 

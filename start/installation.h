@@ -12,7 +12,8 @@ namespace Module1
 // user\default\ (menu.dat, listcolor.dat as tarvo\color.dat, theme.dat,
 // tarvo-dev.dat), the desk picture data\web\01.jpg as the wallpaper of the
 // twelve desks, and the default archives found in the category folders of
-// user\default\archives, copied into the backup category folders. A failed
+// user\default\archives, copied into the backup category folders, and the
+// keyword help pages of user\default\keywords. A failed
 // copy is skipped. Answers the targets that could not be installed.
 std::vector<std::string> installerdefauts();
 

@@ -1,0 +1,197 @@
+// The resources view's explorer bar (docmodele(3)): one bar per sub-folder
+// of the program's data folder, one item per file, and the three viewers
+// (picture, text, rich text) that show the file an item names.
+#include "desk/frmvexo.h"
+
+#include "common/nompropre.h"
+#include "common/preparerimage.h"
+#include "controls/toolboxbar.h"
+#include "controls/toolboxbar_barre.h"
+#include "controls/toolboxbar_barres.h"
+#include "controls/toolboxbar_element.h"
+#include "controls/toolboxbar_elements.h"
+#include "platform/forms/application.h"
+#include "platform/forms/scrollbar.h"
+#include "platform/fs/chemins.h"
+#include "platform/fs/fichiers.h"
+#include "platform/ocx/editeurcode.h"
+#include "platform/ocx/richtextbox.h"
+#include "platform/text/cp1252.h"
+
+#include <QImage>
+
+#include <algorithm>
+
+namespace Module1
+{
+
+namespace
+{
+
+constexpr int iconefichier = 47;
+constexpr uint32_t grisclair = 14671839; // red, green and blue 223
+
+bool parmi(const std::string& extension, std::initializer_list<const char*> liste)
+{
+    return std::any_of(liste.begin(), liste.end(), [&](const char* e) { return extension == e; });
+}
+
+} // namespace
+
+// 0 none, 1 the picture viewer, 2 the text viewer, 3 the rich-text viewer.
+void FrmVexo::choisirvisionneuse(int n)
+{
+    forms::PictureBox& image = controle<forms::PictureBox>("picScrollbox", 0);
+    ocx::EditeurCode& texte = Code15(2);
+    ocx::RichTextBox& riche = controle<ocx::RichTextBox>("Text3");
+    image.setVisible(false);
+    texte.setVisible(false);
+    riche.setVisible(false);
+    if (n == 1)
+        image.setVisible(true);
+    else if (n == 2)
+        texte.setVisible(true);
+    else if (n == 3)
+        riche.setVisible(true);
+}
+
+// A picture in viewer 0, at the viewer's top left, its scroll bars at 0
+// over what the viewer cannot show.
+void FrmVexo::afficherimage(const std::string& chemin)
+{
+    forms::PictureBox &vue = controle<forms::PictureBox>("picScrollbox", 0),
+                      &image = controle<forms::PictureBox>("Picimage", 0);
+    image.setVisible(false);
+    image.move(0, 0);
+    if (chemin.empty())
+        return;
+    const QImage img(chemins::versLocal(Vexo2::preparerimage(chemin)));
+    image.setAutoSize(true);
+    image.setPicture(img);
+    forms::cederSiSaisie();
+    forms::HScrollBar& h = controle<forms::HScrollBar>("HscScroll", 0);
+    forms::VScrollBar& v = controle<forms::VScrollBar>("VscScroll", 0);
+    h.setValue(0);
+    v.setValue(0);
+    h.setMax(std::max(0, int(image.width() - (vue.width() - 195))));
+    v.setMax(std::max(0, int(image.height() - (vue.height() - 195))));
+    image.setVisible(true);
+}
+
+void FrmVexo::viderbarremodeles()
+{
+    controls::cToolBoxBarCollection barres = docmodele(3).Bars();
+    for (int b = barres.Count(); b >= 1; --b) {
+        if (auto barre = barres.item(double(b)).valeur)
+            if (auto articles = barre->Items().valeur)
+                for (int i = articles->Count().valeur; i >= 1; --i)
+                    articles->Remove(double(i));
+        barres.Remove(double(b));
+    }
+    selressources = {};
+    remplirbarremodeles();
+}
+
+void FrmVexo::remplirbarremodeles()
+{
+    const std::string racine = dossierressources + "\\";
+    controls::cToolBoxBarCollection barres = docmodele(3).Bars();
+    for (const std::string& nom : fichiers::lister(racine, "*", fichiers::Sorte::Dossiers, false)) {
+        const std::string n = cp1252::trim(nom);
+        if (!n.empty())
+            barres.Add(cp1252::upper(n), {}, nompropre(cp1252::lower(n)), -1);
+    }
+    if (barres.Count() == 0)
+        return;
+    if (auto premiere = barres.item(1.0).valeur) {
+        selressources.clebarre = premiere->Key().valeur;
+        selressources.numbarre = 1;
+    }
+    for (int b = 1; b <= barres.Count(); ++b) {
+        auto barre = barres.item(double(b)).valeur;
+        if (!barre)
+            continue;
+        const std::string cle = cp1252::trim(barre->Key().valeur);
+        auto articles = barre->Items().valeur;
+        if (cle.empty() || !articles)
+            continue;
+        const std::string dossier = racine + cp1252::lower(cle) + "\\";
+        for (const std::string& fichier : fichiers::lister(dossier, "*", fichiers::Sorte::Fichiers, false)) {
+            const std::string f = cp1252::trim(fichier);
+            if (!f.empty())
+                articles->Add(cle + ":" + cp1252::upper(f), {}, nompropre(f), iconefichier);
+        }
+    }
+    docmodele(3).Refresh();
+}
+
+void FrmVexo::barreressources(controls::cToolBoxBar& barre)
+{
+    selressources.clebarre = barre.Key().valeur;
+    selressources.numbarre = int16_t(barre.Index().valeur);
+    choisirvisionneuse(0);
+}
+
+// An item of the resources bar shown in the viewer its extension calls for.
+void FrmVexo::articleressources(const controls::cToolItem& article)
+{
+    selressources.titrefichier = article.Caption().valeur;
+    selressources.clefichier = article.Key().valeur;
+    selressources.numfichier = int16_t(article.Index().valeur);
+    if (selressources.numfichier == 0)
+        return;
+    if (auto barre = article.OwnerBar().valeur) {
+        selressources.clebarre = barre->Key().valeur;
+        selressources.numbarre = int16_t(barre->Index().valeur);
+    }
+    std::string relatif = selressources.clefichier;
+    std::replace(relatif.begin(), relatif.end(), ':', '\\');
+    const std::string chemin = cp1252::lower(cp1252::trim(dossierressources + "\\" + cp1252::trim(relatif)));
+    const std::string extension = chemin.size() >= 3 ? chemin.substr(chemin.size() - 3) : chemin;
+    if (parmi(extension, {"jpg", "bmp", "gif", "png"})) {
+        choisirvisionneuse(1);
+        afficherimage(chemin);
+        return;
+    }
+    if (parmi(extension, {"txt", "dat", "php", "htm", "tml", ".js", "asm", "mic"})) {
+        choisirvisionneuse(2);
+        ocx::EditeurCode& texte = Code15(2);
+        std::string octets;
+        if (!fichiers::estFichier(chemin) || !fichiers::lire(chemin, octets) || octets.size() < 2 ||
+            octets.size() > 65000)
+            octets.clear();
+        else
+            octets.resize(octets.size() - 2);
+        texte.setText(octets);
+        texte.refresh();
+        return;
+    }
+    if (extension != "rtf") {
+        choisirvisionneuse(0);
+        return;
+    }
+    choisirvisionneuse(3);
+    ocx::RichTextBox& riche = controle<ocx::RichTextBox>("Text3");
+    riche.setFocus();
+    riche.setSelStart(int(riche.text().size()));
+    if (fichiers::estFichier(chemin) && riche.loadFile(chemin)) {
+        riche.setVisible(false);
+        riche.setSelStart(0);
+        riche.setSelLength(int(riche.text().size()));
+        riche.setSelColor(grisclair);
+        riche.setSelLength(0);
+        riche.setVisible(true);
+    } else {
+        riche.setText("");
+        riche.setSelItalic(false);
+        riche.setSelBold(false);
+        riche.setSelUnderline(false);
+        riche.setSelBullet(false);
+        riche.setSelFontName("Arial");
+        riche.setSelFontSize(10);
+        riche.setSelColor(grisclair);
+    }
+    riche.refresh();
+}
+
+} // namespace Module1
