@@ -241,4 +241,43 @@ TEST_F(ConcepteurTypes, TheDesignSurvivesASaveAndAReload)
     xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "concepteur_relu");
 }
 
+// With a plain window of one page the design has a sheet: the four types
+// that live on the sheet only are made on it.
+TEST_F(ConcepteurTypes, TheSheetOnlyTypesAreMadeOnTheSheet)
+{
+    const QRect onglets = controle("Onglet3");
+    xvfb::cliquer(QPoint(onglets.left() + onglets.width() / 4, onglets.center().y())); // the window page
+    QThread::msleep(400);
+    const QRect genre = controle("Combo26");
+    xvfb::cliquer(QPoint(genre.left() + genre.width() / 3, genre.center().y()));
+    for (int i = 0; i < 3; ++i) { // SCRIPT up to WINDOWS
+        xvfb::touche("Up");
+        QThread::msleep(150);
+    }
+    ASSERT_TRUE(attendre([](const QJsonObject& e) { return e["window"].toObject()["kind"].toInt() == 0; }));
+    cliquer("Check1(0)"); // pages, one of them
+    cliquer("Text4(8)");
+    xvfb::toucheAvec("Control_L", "a");
+    xvfb::touche("1");
+    xvfb::touche("Return");
+    ASSERT_TRUE(attendre([](const QJsonObject& e) { return e["window"].toObject()["pages"].toInt() == 1; }));
+    xvfb::cliquer(QPoint(onglets.right() - onglets.width() / 4, onglets.center().y())); // the elements
+    QThread::msleep(400);
+    for (int t : {32, 34, 38, 40}) {
+        cliquer("Toolbar8(listcom)");
+        cliquer(QString("Toolbar7(A%1)").arg(t + 1));
+        const bool choisi =
+            attendre([t](const QJsonObject& e) { return e["panel"].toObject()["type"].toInt() == t; });
+        ASSERT_TRUE(choisi) << lire()["panel"].toObject()["type"].toInt();
+        cliquer("btoolbar17(10)");
+        ASSERT_TRUE(attendre([t](const QJsonObject& e) { return !element(e, t, 1).isEmpty(); })) << t;
+        const QJsonObject o = element(lire(), t, 1);
+        EXPECT_EQ(o["container"].toInt(), 0) << t;
+        EXPECT_TRUE(o["visible"].toBool()) << t;
+        EXPECT_TRUE(o["record"].toString().startsWith("0|1|")) << t;
+    }
+    QThread::msleep(300);
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "concepteur_feuille");
+}
+
 } // namespace
