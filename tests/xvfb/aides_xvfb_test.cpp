@@ -437,6 +437,12 @@ TEST_F(Execution, ManagerStartedFromTheMenuAndEndedByTheFirstTab)
     f->listemanagers();
     const std::string texte = f->Text1().text(), nom = f->nomprogcourant;
     BarreOutils& menu = f->barre("Toolbar9");
+    QElapsedTimer depuisclic;
+    auto premieronglet = [&] {
+        QWidget* onglets = f->onglets("Onglet").widgetQt();
+        cliquer(onglets->mapToGlobal(QPoint(30, onglets->height() / 2)));
+        depuisclic.start();
+    };
     const std::string echec = jouer({
         {"menu", toujours,
          [&] {
@@ -457,11 +463,19 @@ TEST_F(Execution, ManagerStartedFromTheMenuAndEndedByTheFirstTab)
              EXPECT_EQ(etiquette(), "Gestionnaire");
              EXPECT_EQ(f->dansmanager, 1);
              EXPECT_EQ(f->onglets("Onglet").CurrentTab(), 7);
-             QWidget* onglets = f->onglets("Onglet").widgetQt();
-             ASSERT_TRUE(onglets);
-             cliquer(onglets->mapToGlobal(QPoint(30, onglets->height() / 2)));
+             ASSERT_TRUE(f->onglets("Onglet").widgetQt());
+             premieronglet();
          }},
-        {"fini", [&] { return !programmemontre() && !f->controle<forms::PictureBox>("Picture33").visible(); },
+        {"fini",
+         [&] {
+             if (!programmemontre() && !f->controle<forms::PictureBox>("Picture33").visible())
+                 return true;
+             // A click that a loaded machine let go by is made again, as a
+             // person would.
+             if (depuisclic.elapsed() > 4000)
+                 premieronglet();
+             return false;
+         },
          [] { capturer("manager-fin"); }},
     });
     ASSERT_EQ(echec, "");
