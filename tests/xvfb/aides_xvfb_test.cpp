@@ -455,7 +455,14 @@ TEST_F(Execution, ManagerStartedFromTheMenuAndEndedByTheFirstTab)
              capturer("manager-menu");
              xdotool({"key", "Down", "Return"});
          }},
-        {"lance", [&] { return programmemontre() && f->controle<forms::PictureBox>("Picture33").visible(); },
+        // Started: its window shows its label, the run is known as a
+        // manager's and the launcher is free again (a tab chosen before
+        // that only turns the page, or ends the run and leaves the panel).
+        {"lance",
+         [&] {
+             return programmemontre() && f->controle<forms::PictureBox>("Picture33").visible() &&
+                    etiquette() == "Gestionnaire" && Vexo::etatgestionnaire == 1 && f->lanceuroccupe == 0;
+         },
          [&] {
              xvfb::attendre([] { return etiquette() == "Gestionnaire"; });
              xvfb::attendre([] { return false; }, 300);
@@ -478,7 +485,10 @@ TEST_F(Execution, ManagerStartedFromTheMenuAndEndedByTheFirstTab)
          },
          [] { capturer("manager-fin"); }},
     });
-    ASSERT_EQ(echec, "");
+    ASSERT_EQ(echec, "") << "program shown " << programmemontre() << ", panel "
+                         << f->controle<forms::PictureBox>("Picture33").visible() << ", manager state "
+                         << Vexo::etatgestionnaire << ", tab " << f->onglets("Onglet").CurrentTab()
+                         << ", in manager " << f->dansmanager;
     EXPECT_EQ(f->onglets("Onglet").CurrentTab(), 0);
     EXPECT_EQ(projetcourant, "vexo3\\projet1");
     EXPECT_EQ(f->nomprogcourant, nom);
