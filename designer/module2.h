@@ -19,6 +19,8 @@ extern std::string tagmenu;
 // the record being recreated.
 extern std::string tamponitf, fichesortie;
 extern std::vector<std::string> champsitf;
+// The trimmed metadata of the element whose line was just generated.
+extern std::string metaelement;
 
 // The one property procedure of the 45 types (the procedure of type t is
 // gere followed by its keyword in lower case; they are all this one).
@@ -53,5 +55,13 @@ int16_t supelement(int type, int conteneur, int index);
 // within its page at the page width `largeur`; the width is then stored
 // as the one the elements stand for.
 void recalepages(int32_t largeur);
+
+// Writes the designed window as one script block, "SUBROUTINE(0)" to
+// "ENDSUB(A)", into `tamponitf` and hands it over in Vexo::textesource.
+void generescript();
+// Appends the snippet that `metaelement` names to `tamponitf` for the
+// element of container `conteneur` (2: a type without container argument)
+// and index `index`.
+void ajoutemodele(int conteneur, int index);
 
 } // namespace Module2
