@@ -15,4 +15,9 @@ void generescript()
     champsitf.clear();
 }
 
+std::string elementsomis()
+{
+    return {};
+}
+
 } // namespace Module2

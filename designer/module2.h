@@ -59,6 +59,9 @@ void recalepages(int32_t largeur);
 // Writes the designed window as one script block, "SUBROUTINE(0)" to
 // "ENDSUB(A)", into `tamponitf` and hands it over in Vexo::textesource.
 void generescript();
+// The French message naming the sheet elements that generescript leaves
+// out (no page to land on); empty when it writes every element.
+std::string elementsomis();
 // Appends the snippet that `metaelement` names to `tamponitf` for the
 // element of container `conteneur` (2: a type without container argument)
 // and index `index`.
