@@ -1,4 +1,5 @@
 #include "designer/concepteur.h"
+#include "designer/ecriture.h"
 
 #include "desk/frmvexo.h"
 #include "platform/forms/checkbox.h"
@@ -377,14 +378,17 @@ Concepteur* actif()
 
 void installer(Module1::FrmVexo& f)
 {
-    installe().reset();
+    desinstaller();
     if (!f.isLoaded())
         f.load();
     installe() = std::make_unique<Concepteur>(f);
+    lierecriture(*installe());
 }
 
 void desinstaller()
 {
+    if (installe())
+        delierecriture(*installe());
     installe().reset();
 }
 

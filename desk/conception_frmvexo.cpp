@@ -415,7 +415,7 @@ const std::vector<ConceptionControle> lignes = {
     {"Combo3", 5, 1, "Picture3(14)", G::ComboBox, 4020, 6720, 820, 330, 0, 0, "", C},
     {"btoolbar17", 10, 1, "Picture3(14)", G::FlatBtn, 0, 6800, 1570, 360, 0, 0, "!362", V},
     {"btoolbar17", 11, 1, "Picture3(14)", G::FlatBtn, 1630, 6800, 1570, 360, 0, 0, "!25", V},
-    {"btoolbar17", 46, 1, "Picture3(14)", G::FlatBtn, 3240, 6800, 1575, 360, 0, 0, "!18", V},
+    {"btoolbar17", 46, 1, "Picture3(14)", G::FlatBtn, 3240, 6800, 1575, 360, 0, 0, "!405", V},
     {"Picture3", 1, 1, "Picture3(10)", G::PictureBox, 7000, 240, 4840, 9170, 0, 0, "", C},
     {"docmodele", 1, 1, "Picture3(1)", G::ToolBoxBar, 0, 0, 4845, 2295, 0, 0, "", V},
     {"Text11", 16, 16, "Picture3(1)", G::TextBox, 2420, 420, 2380, 330, 0, 390, "", C},

@@ -463,6 +463,15 @@ public:
     std::string scriptvu, sectionvue, donneesvues, modeleassistant;
     int16_t editeurcible = 0;
     std::string texterecherche;
+    // Opening an element's event block (frmvexo_ouvrebloc.cpp): the block
+    // that the event tag of element `index` of `type` on `conteneur` (type
+    // 50: the menu item picked last, whose tag and comment line are below)
+    // names, in the editor, with a commented skeleton when it is missing.
+    void ouvrebloc(int conteneur, int type, int index);
+    std::string tagmenu, commentairemenu;
+    // The installed designer's reader of an element's event tag: none for a
+    // free slot or a type without a tag.
+    std::function<std::optional<std::string>(int conteneur, int type, int index)> tagelement;
     bool blocplein = false; // the last compile overflowed its slot (text 109 shown)
     int16_t blocenattente = 0;
     std::string texteenattente;

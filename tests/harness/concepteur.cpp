@@ -4,8 +4,9 @@
 // one JSON object, to the file named by VEXO_ETAT (safe replacement): the
 // panel (type, container, current index, the sixteen rows, the index
 // list), the screen rectangles of the panel's named controls, every
-// element with its record, and the two selection frames. The same object
-// is printed at the end.
+// element with its record, the two selection frames, the block that the
+// "Script" command generated last (`generated`) and the program editor's
+// script and text (`editor`). The same object is printed at the end.
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -15,6 +16,7 @@
 #include <ostream>
 
 #include "designer/concepteur.h"
+#include "designer/ecriture.h"
 #include "designer/module2.h"
 #include "designer/proprietes.h"
 #include "designer/reglages.h"
@@ -26,6 +28,7 @@
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
 #include "platform/ocx/updown.h"
+#include "script/runwindow/etatfenetre.h"
 #include "start/globales.h"
 #include "start/proprietes.h"
 #include "start/textes.h"
@@ -115,7 +118,7 @@ std::string controles(Concepteur& d)
     }
     for (int k = 0; k < 4; ++k)
         l.push_back(controle(nomindex("Label5", k), d.Label5(k)));
-    for (int n : {10, 11})
+    for (int n : {9, 10, 11, 46})
         l.push_back(controle(nomindex("btoolbar17", n), d.f.btoolbar17(n)));
     l.push_back(controle("Combo26", d.f.combo("Combo26")));
     l.push_back(controle("Combo14", d.f.combo("Combo14")));
@@ -219,6 +222,14 @@ std::string fenetre(Concepteur& d)
            ",\"sheetleft\":" + std::to_string(int(d.Feuille.left())) + "}";
 }
 
+// The program editor: the script it shows (its number, 0 when none is
+// installed) and its text.
+std::string editeur(Concepteur& d)
+{
+    return "{\"script\":" + std::to_string(Vexo::scriptedite) + ",\"text\":" + chaine(d.f.Text1().text()) +
+           "}";
+}
+
 // The whole state; the designer's flag and last record are left as they were.
 std::string etat(Concepteur& d)
 {
@@ -226,7 +237,8 @@ std::string etat(Concepteur& d)
     const std::string fiche = Module2::fichesortie;
     std::string o = "{\"panel\":" + panneau(d) + ",\"controls\":" + controles(d) +
                     ",\"elements\":" + elements(d) + ",\"frames\":" + cadres(d) +
-                    ",\"window\":" + fenetre(d) + ",\"section\":" + chaine(designer::stockeitf(d)) + "}\n";
+                    ",\"window\":" + fenetre(d) + ",\"section\":" + chaine(designer::stockeitf(d)) +
+                    ",\"generated\":" + chaine(designer::dernierbloc()) + ",\"editor\":" + editeur(d) + "}\n";
     d.f.ggl = ggl;
     Module2::fichesortie = fiche;
     return o;

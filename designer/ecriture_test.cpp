@@ -1,0 +1,188 @@
+// The "Script" command: where the generated block lands in the editor
+// text, the confirmation, the compile and store with a program open, the
+// block held for the next new program without one; and the element tags
+// that the block opener reads.
+#include "designer/ecriture.h"
+
+#include "designer/concepteur.h"
+#include "designer/proprietes.h"
+#include "desk/essaisediteur.h"
+#include "start/proprietes.h"
+
+using namespace Module1;
+
+namespace
+{
+
+std::string appliquer(const std::string& texte, const designer::PlaceBloc& p)
+{
+    std::string r = texte;
+    r.replace(p.debut, p.longueur, p.texte);
+    return r;
+}
+
+TEST(PlaceBloc, ReplaceAndInsertRules)
+{
+    const std::string g = "SUBROUTINE(0)\r\nG\r\nENDSUB(A)";
+    struct Cas {
+        const char* nom;
+        std::string texte;
+        std::optional<std::string> attendu;
+    };
+    const std::vector<Cas> cas = {
+        {"empty", "", g},
+        {"blanks only", "    ", g},
+        {"design block first",
+         "SUBROUTINE(0)\r\nold\r\nENDSUB(A)\r\n!\r\nSUBROUTINE(1)\r\nCALL(B,0)\r\nENDSUB(A)",
+         g + "\r\n!\r\nSUBROUTINE(1)\r\nCALL(B,0)\r\nENDSUB(A)"},
+        {"text around stays, only the first block",
+         "!\thead\r\nSUBROUTINE(0)\r\nold\r\nENDSUB(A) \r\nx=1\r\nSUBROUTINE(0)\r\nz\r\nENDSUB(A)",
+         "!\thead\r\n" + g + " \r\nx=1\r\nSUBROUTINE(0)\r\nz\r\nENDSUB(A)"},
+        {"the closer after the opener", "ENDSUB(A)\r\nSUBROUTINE(0)\r\nold\r\nENDSUB(A)",
+         "ENDSUB(A)\r\n" + g},
+        {"opener without closer", "SUBROUTINE(0)\r\nold\r\nSUBROUTINE(1)\r\nCALL(B,0)", std::nullopt},
+        {"entry block only", "!\tx\r\nSUBROUTINE(1)\r\nCALL(B,0)\r\nENDSUB(A)",
+         "!\tx\r\n" + g + "\r\n!\r\nSUBROUTINE(1)\r\nCALL(B,0)\r\nENDSUB(A)"},
+        {"neither", "x=1\r\nSUBROUTINE(10)\r\nENDSUB(A)", std::nullopt},
+        {"lower case is no opener", "subroutine(0)\r\nENDSUB(A)", std::nullopt},
+    };
+    for (const Cas& c : cas) {
+        const std::optional<designer::PlaceBloc> p = designer::placebloc(c.texte, g);
+        ASSERT_EQ(p.has_value(), c.attendu.has_value()) << c.nom;
+        if (p)
+            EXPECT_EQ(appliquer(c.texte, *p), *c.attendu) << c.nom;
+    }
+}
+
+class Ecriture : public essai::Editeur
+{
+protected:
+    void SetUp() override
+    {
+        essai::Editeur::SetUp();
+        remplirproprietes();
+        designer::installer(*f);
+        d = designer::actif();
+    }
+    void TearDown() override
+    {
+        designer::desinstaller();
+        essai::Editeur::TearDown();
+    }
+    void script() { f->btoolbar17(46).onClick.raise(); }
+
+    designer::Concepteur* d = nullptr;
+};
+
+} // namespace
+
+TEST_F(Ecriture, WritesIntoScriptTenCompilesAndStores)
+{
+    const std::string premier = "!\thead\r\nSUBROUTINE(0)\r\nWINDOW(V)\r\nENDSUB(A)\r\n!\r\nSUBROUTINE(1)\r\n"
+                                "\tCALL(B,0)\r\nENDSUB(A)\r\n";
+    essai::Editeur::ecrire("prog", {premier, "SUBROUTINE(1)\r\ny=2\r\nENDSUB(A)\r\n"});
+    ouvrir("Prog");
+    ASSERT_EQ(f->Combo1(0).listCount(), 2);
+    f->combo("Combo15").setListIndex(1);
+    ASSERT_EQ(Vexo::scriptedite, 20);
+
+    reponses = {7};
+    script();
+    ASSERT_EQ(choixvus.size(), 1u);
+    EXPECT_EQ(choixvus[0].first, 0);
+    EXPECT_EQ(choixvus[0].second, (std::vector<std::string>{texte(143), texte(18)}));
+    const std::string& g = designer::dernierbloc();
+    ASSERT_FALSE(g.empty());
+    EXPECT_EQ(Vexo::scriptedite, 10);
+    EXPECT_EQ(f->combo("Combo15").listIndex(), 0);
+    const std::string attendu = "!\thead\r\n" + g + "\r\n!\r\nSUBROUTINE(1)\r\n\tCALL(B,0)\r\nENDSUB(A)";
+    EXPECT_EQ(cp1252::trim(listings()[0]), attendu);
+    EXPECT_EQ(f->Text1().text(), attendu);
+    EXPECT_EQ(messages, std::vector<std::string>{texte(120)});
+    // The program file holds the new script 10.
+    f->Text1().setText("");
+    ouvrir("Prog");
+    EXPECT_EQ(cp1252::trim(listings()[0]), attendu);
+    EXPECT_EQ(f->blocenattente, 0);
+}
+
+TEST_F(Ecriture, AnyOtherAnswerOrNoPlaceChangesNothing)
+{
+    essai::Editeur::ecrire("prog", {"x=1\r\n"});
+    ouvrir("Prog");
+    const std::vector<std::string> avant = listings();
+    const std::string fichier = banque() + "prog.bin";
+    std::string paquet;
+    ASSERT_TRUE(fichiers::lire(fichier, paquet));
+    for (int16_t reponse : {0, 6, 8}) {
+        reponses = {reponse};
+        script();
+        EXPECT_EQ(f->Text1().text(), "x=1");
+    }
+    // Confirmed, but the text has neither a design block nor an entry block.
+    reponses = {7};
+    script();
+    EXPECT_EQ(f->Text1().text(), "x=1");
+    EXPECT_EQ(listings(), avant);
+    std::string apres;
+    ASSERT_TRUE(fichiers::lire(fichier, apres));
+    EXPECT_EQ(apres, paquet);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(textes.empty());
+}
+
+TEST_F(Ecriture, WithoutAProgramTheBlockWaitsForTheNextNewOne)
+{
+    f->razlpa0();
+    f->nomprogcourant.clear();
+    f->Picture3(21).setVisible(false);
+    f->Text1().setText("  ");
+    reponses = {7};
+    script();
+    const std::string g = designer::dernierbloc();
+    EXPECT_EQ(f->Text1().text(), g);
+    EXPECT_TRUE(f->Picture3(21).visible());
+    EXPECT_EQ(f->blocenattente, 1);
+    EXPECT_EQ(f->texteenattente, g);
+    EXPECT_EQ(Vexo::nbscripts, 0);
+    EXPECT_TRUE(messages.empty());
+
+    // The new program made next is built around the block.
+    saisies = {std::string("neuf")};
+    f->nouveauprogramme();
+    EXPECT_EQ(f->blocenattente, 0);
+    ASSERT_GE(Vexo::nbscripts, 1);
+    EXPECT_NE(listings()[0].find(g), std::string::npos) << listings()[0];
+}
+
+TEST_F(Ecriture, ElementTagsAsTheBlockOpenerReadsThem)
+{
+    struct Cas {
+        int type, conteneur;
+        const char* tag;
+        bool lu;
+    };
+    // A COMBOBOX keeps its tag in Tag1; an IMAGEBOX lives on the surface
+    // only; a SHAPE carries none.
+    for (const Cas& c : {Cas{3, 0, "20:3", true}, Cas{0, 1, "10:2", true}, Cas{33, 1, "30:1", true},
+                         Cas{35, 1, "10:1", false}}) {
+        d->Combo21().setListIndex(c.type);
+        d->Combo22(0).setListIndex(c.conteneur);
+        d->creer();
+        const int index = indexcourant[std::size_t(c.type)][std::size_t(c.conteneur)];
+        ASSERT_GT(index, 0) << c.type;
+        designer::Element e{*designer::typeelement(c.type),
+                            c.type,
+                            c.conteneur,
+                            index,
+                            d->elements.membre(c.type, c.conteneur, index),
+                            d->elements};
+        designer::ecriretag(e, c.tag);
+        const std::optional<std::string> lu = f->tagelement(c.conteneur, c.type, index);
+        EXPECT_EQ(lu.has_value(), c.lu) << c.type;
+        if (c.lu && lu)
+            EXPECT_EQ(*lu, c.tag) << c.type;
+        EXPECT_FALSE(f->tagelement(c.conteneur, c.type, index + 5).has_value());
+    }
+    EXPECT_FALSE(f->tagelement(0, 33, 1).has_value());
+}
