@@ -96,13 +96,15 @@ TEST_F(Ecriture, WritesIntoScriptTenCompilesAndStores)
     EXPECT_EQ(Vexo::scriptedite, 10);
     EXPECT_EQ(f->combo("Combo15").listIndex(), 0);
     const std::string attendu = "!\thead\r\n" + g + "\r\n!\r\nSUBROUTINE(1)\r\n\tCALL(B,0)\r\nENDSUB(A)";
-    EXPECT_EQ(cp1252::trim(listings()[0]), attendu);
+    EXPECT_EQ(listings()[0], attendu + "\r\n");
     EXPECT_EQ(f->Text1().text(), attendu);
     EXPECT_EQ(messages, std::vector<std::string>{texte(120)});
+    // The caret stands where the block's writing left it, after the compile's listing.
+    EXPECT_EQ(f->Text1().selStart(), int(attendu.find(g) + g.size()));
     // The program file holds the new script 10.
     f->Text1().setText("");
     ouvrir("Prog");
-    EXPECT_EQ(cp1252::trim(listings()[0]), attendu);
+    EXPECT_EQ(listings()[0], attendu + "\r\n");
     EXPECT_EQ(f->blocenattente, 0);
 }
 

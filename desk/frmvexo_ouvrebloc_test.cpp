@@ -75,7 +75,7 @@ TEST_F(Ouvrebloc, MissingBlockIsAppendedAsASkeletonAndCompiled)
     // Stored: the listing of script 2 is the new text; the others stand.
     const std::vector<std::string> apres = listings();
     ASSERT_EQ(apres.size(), 3u);
-    EXPECT_EQ(cp1252::trim(apres[1]), attendu);
+    EXPECT_EQ(apres[1], attendu + "\r\n");
     EXPECT_EQ(apres[2], avant[2]);
     // The script page in front, the designer away; the main tab bar left alone.
     EXPECT_EQ(f->TabStrip2().courant(), 1);
@@ -91,7 +91,7 @@ TEST_F(Ouvrebloc, ExistingBlockOnlyTakesTheCaret)
     f->ouvrebloc(1, 0, 2);
     EXPECT_EQ(listings()[2], avant[2]);
     const std::string t = f->Text1().text();
-    EXPECT_EQ(cp1252::trim(t), cp1252::trim(avant[2]));
+    EXPECT_EQ(t + "\r\n", avant[2]);
     EXPECT_EQ(f->Text1().selStart(), int(t.find("SUBROUTINE(3)")));
     EXPECT_EQ(Vexo::scriptedite, 30);
 }

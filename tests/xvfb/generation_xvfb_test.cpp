@@ -1,0 +1,169 @@
+// Design, generate, run, under a real X server: a window designed in
+// vexo-harness --designer with the real pointer and keyboard (a button
+// captioned "Oui, merci", a text box, a label), written with "Script", the
+// block completed with an entry block and the button's event block and run
+// in vexo-harness --window, where real clicks and keys reach the elements.
+// The preview and the running window agree on sizes and places.
+#include "tests/xvfb/concepteur_x.h"
+
+#include <cctype>
+
+namespace
+{
+
+class Generation : public xvfb::ConcepteurX
+{
+protected:
+    // A text typed on the real keyboard (letters, digits, blanks, commas).
+    static void frapper(const std::string& texte)
+    {
+        for (char c : texte) {
+            if (std::isupper(static_cast<unsigned char>(c)))
+                xvfb::toucheAvec("Shift_L", std::string(1, char(std::tolower(c))).c_str());
+            else if (c == ' ')
+                xvfb::touche("space");
+            else if (c == ',')
+                xvfb::touche("comma");
+            else
+                xvfb::touche(std::string(1, c).c_str());
+        }
+    }
+    // A text over a panel row's text, then Enter.
+    void rangee(int n, const std::string& texte)
+    {
+        cliquer(QString("Text11(%1)").arg(n));
+        xvfb::toucheAvec("Control_L", "a");
+        frapper(texte);
+        xvfb::touche("Return");
+        QThread::msleep(250);
+    }
+    // A text over a cell of the window page, then Enter.
+    void cellule(int n, const std::string& texte)
+    {
+        cliquer(QString("Text4(%1)").arg(n));
+        xvfb::toucheAvec("Control_L", "a");
+        frapper(texte);
+        xvfb::touche("Return");
+        QThread::msleep(300);
+    }
+    void ongletconcepteur(int onglet)
+    {
+        const QRect o = controle("Onglet3");
+        xvfb::cliquer(QPoint(o.left() + o.width() * (2 * onglet + 1) / 4, o.center().y()));
+        QThread::msleep(400);
+    }
+    // An element of a type made from the toolbox on the window surface, at a place.
+    void creer(int type, int x, int y)
+    {
+        cliquer("Toolbar8(listcom)");
+        cliquer(QString("Toolbar7(A%1)").arg(type + 1));
+        ASSERT_TRUE(
+            attendre([type](const QJsonObject& e) { return e["panel"].toObject()["type"].toInt() == type; }));
+        cliquer("btoolbar17(10)");
+        ASSERT_TRUE(attendre([type](const QJsonObject& e) { return !element(e, type, 1).isEmpty(); }));
+        rangee(2 + (type == 0 ? 1 : 0), std::to_string(x));
+        rangee(3 + (type == 0 ? 1 : 0), std::to_string(y));
+        ASSERT_TRUE(attendre([=](const QJsonObject& e) {
+            const QJsonObject o = element(e, type, 1);
+            return o["Left"].toDouble() == x && o["Top"].toDouble() == y;
+        }));
+    }
+    // The top-most window of the screen: a box the designer opened.
+    static QRect dialogue()
+    {
+        const std::vector<unsigned long> f = xvfb::fenetresMontrees();
+        return f.empty() ? QRect() : xvfb::geometrieX(f.back());
+    }
+    static QRect rect(const QJsonObject& o)
+    {
+        return {o["x"].toInt(), o["y"].toInt(), o["w"].toInt(), o["h"].toInt()};
+    }
+};
+
+TEST_F(Generation, DesignedWindowRunsWithItsEventBlock)
+{
+    // A plain window of 420 x 260.
+    ongletconcepteur(0);
+    const QRect genre = controle("Combo26");
+    xvfb::cliquer(QPoint(genre.left() + genre.width() / 3, genre.center().y()));
+    for (int i = 0; i < 3; ++i) {
+        xvfb::touche("Up");
+        QThread::msleep(150);
+    }
+    ASSERT_TRUE(attendre([](const QJsonObject& e) { return e["window"].toObject()["kind"].toInt() == 0; }));
+    cellule(0, "420");
+    cellule(1, "260");
+
+    // The three elements on the surface; the button runs block 2 of script 10.
+    ongletconcepteur(1);
+    QJsonObject e = lire();
+    ASSERT_NO_FATAL_FAILURE(creer(0, 20, 30));
+    rangee(7, "Oui, merci");
+    rangee(14, "10");
+    rangee(15, "2");
+    ASSERT_TRUE(attendre([](const QJsonObject& e) {
+        return element(e, 0, 1)["record"].toString().contains("Oui, merci");
+    })) << element(lire(), 0, 1)["record"].toString().toStdString();
+    ASSERT_NO_FATAL_FAILURE(creer(6, 20, 100));
+    ASSERT_NO_FATAL_FAILURE(creer(2, 20, 160));
+    rangee(8, "vide");
+    e = lire();
+    const QRect visu = controle("VisuBase");
+    xvfb::garder(xvfb::capturer(visu), "generation_apercu");
+
+    // "Script", confirmed with the choice box's first button.
+    cliquer("btoolbar17(46)");
+    QThread::msleep(800);
+    const QRect choix = dialogue();
+    ASSERT_TRUE(choix.isValid());
+    xvfb::cliquer(QPoint(choix.center().x(), choix.top() + choix.height() / 4));
+    ASSERT_TRUE(attendre([](const QJsonObject& e) { return !e["generated"].toString().isEmpty(); }));
+    e = lire();
+    const QString bloc = e["generated"].toString();
+    EXPECT_EQ(e["editor"].toObject()["text"].toString(), bloc); // no program: the block is the editor's text
+    EXPECT_TRUE(bloc.startsWith("SUBROUTINE(0)\r\n")) << bloc.toStdString();
+    EXPECT_TRUE(bloc.endsWith("ENDSUB(A)")) << bloc.toStdString();
+    for (const char* mot : {"COMMANDBUTTON(", "TEXTBOX(", "LABEL("})
+        EXPECT_TRUE(bloc.contains(mot)) << mot;
+
+    // The program: the block, an entry block, the button's block.
+    const std::string programme =
+        bloc.toStdString() +
+        "\r\n!\r\nSUBROUTINE(1)\r\n\tCALL(B,0)\r\nENDSUB(A)\r\n!\r\nSUBROUTINE(2)\r\n"
+        "\tTEXTBOX(G,1,1,saisi$)\r\n\tLABEL(E,1,1,saisi$)\r\n\tclics=clics+1\r\nENDSUB(A)\r\n";
+    processus.kill();
+    processus.waitForFinished(3000);
+    lancer({programme}, 30);
+    QJsonObject r = attendrefenetre();
+    ASSERT_FALSE(Programme::element(r, "COMMANDBUTTON", 1).isEmpty())
+        << QJsonDocument(r).toJson().toStdString();
+    EXPECT_EQ(texte(r, "COMMANDBUTTON", 1), "Oui, merci");
+    EXPECT_EQ(texte(r, "LABEL", 1), "vide");
+    const QJsonObject bouton = Programme::element(r, "COMMANDBUTTON", 1);
+    xvfb::garder(xvfb::capturer(QRect(rect(bouton).topLeft() - QPoint(20, 30), visu.size())),
+                 "generation_fenetre");
+
+    // Sizes and places as designed: each element's size, and its place
+    // from the button's, are those of the preview.
+    const QRect b0 = rect(element(e, 0, 1));
+    for (auto [type, genre] :
+         {std::pair{0, "COMMANDBUTTON"}, std::pair{6, "TEXTBOX"}, std::pair{2, "LABEL"}}) {
+        const QRect concu = rect(element(e, type, 1)), execute = rect(Programme::element(r, genre, 1));
+        EXPECT_EQ(execute.size(), concu.size()) << genre;
+        EXPECT_EQ(execute.topLeft() - rect(bouton).topLeft(), concu.topLeft() - b0.topLeft()) << genre;
+    }
+
+    // A text typed into the box, then a click on the button: its block copies it into the label.
+    xvfb::cliquer(centre(r, "TEXTBOX", 1));
+    QThread::msleep(200);
+    frapper("bonjour");
+    xvfb::cliquer(centre(r, "COMMANDBUTTON", 1));
+    ASSERT_TRUE(attendrevar("clics", 1, 8000));
+    r = lireetat();
+    EXPECT_EQ(vartexte(r, "saisi$"), "bonjour");
+    EXPECT_EQ(texte(r, "LABEL", 1), "bonjour");
+    xvfb::garder(xvfb::capturer(QRect(rect(bouton).topLeft() - QPoint(20, 30), visu.size())),
+                 "generation_clic");
+}
+
+} // namespace
