@@ -68,7 +68,7 @@ protected:
             return o["Left"].toDouble() == x && o["Top"].toDouble() == y;
         }));
     }
-    // The top-most window of the screen: a box the designer opened.
+    // The top-most window of the screen: a box the designer opened, the running window.
     static QRect dialogue()
     {
         const std::vector<unsigned long> f = xvfb::fenetresMontrees();
@@ -105,6 +105,7 @@ TEST_F(Generation, DesignedWindowRunsWithItsEventBlock)
         return element(e, 0, 1)["record"].toString().contains("Oui, merci");
     })) << element(lire(), 0, 1)["record"].toString().toStdString();
     ASSERT_NO_FATAL_FAILURE(creer(6, 20, 100));
+    rangee(8, "Nom");
     ASSERT_NO_FATAL_FAILURE(creer(2, 20, 160));
     rangee(8, "vide");
     e = lire();
@@ -139,9 +140,18 @@ TEST_F(Generation, DesignedWindowRunsWithItsEventBlock)
         << QJsonDocument(r).toJson().toStdString();
     EXPECT_EQ(texte(r, "COMMANDBUTTON", 1), "Oui, merci");
     EXPECT_EQ(texte(r, "LABEL", 1), "vide");
+    EXPECT_EQ(texte(r, "TEXTBOX", 1), "Nom");
     const QJsonObject bouton = Programme::element(r, "COMMANDBUTTON", 1);
-    xvfb::garder(xvfb::capturer(QRect(rect(bouton).topLeft() - QPoint(20, 30), visu.size())),
-                 "generation_fenetre");
+    // The frame: the running window is as large as the preview, and the
+    // button stands as far from its corner (the preview's title bar is one
+    // pixel taller than the running window's).
+    const QRect cadre = dialogue();
+    EXPECT_EQ(cadre.size(), visu.size());
+    const QPoint ecart = rect(bouton).topLeft() - cadre.topLeft(),
+                 ecartconcu = rect(element(e, 0, 1)).topLeft() - visu.topLeft();
+    EXPECT_LE((ecart - ecartconcu).manhattanLength(), 1)
+        << ecart.x() << "," << ecart.y() << " " << ecartconcu.x() << "," << ecartconcu.y();
+    xvfb::garder(xvfb::capturer(cadre), "generation_fenetre");
 
     // Sizes and places as designed: each element's size, and its place
     // from the button's, are those of the preview.
@@ -156,14 +166,14 @@ TEST_F(Generation, DesignedWindowRunsWithItsEventBlock)
     // A text typed into the box, then a click on the button: its block copies it into the label.
     xvfb::cliquer(centre(r, "TEXTBOX", 1));
     QThread::msleep(200);
+    xvfb::toucheAvec("Control_L", "a");
     frapper("bonjour");
     xvfb::cliquer(centre(r, "COMMANDBUTTON", 1));
     ASSERT_TRUE(attendrevar("clics", 1, 8000));
     r = lireetat();
     EXPECT_EQ(vartexte(r, "saisi$"), "bonjour");
     EXPECT_EQ(texte(r, "LABEL", 1), "bonjour");
-    xvfb::garder(xvfb::capturer(QRect(rect(bouton).topLeft() - QPoint(20, 30), visu.size())),
-                 "generation_clic");
+    xvfb::garder(xvfb::capturer(cadre), "generation_clic");
 }
 
 } // namespace
