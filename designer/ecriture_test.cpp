@@ -188,3 +188,28 @@ TEST_F(Ecriture, ElementTagsAsTheBlockOpenerReadsThem)
     }
     EXPECT_FALSE(f->tagelement(0, 33, 1).has_value());
 }
+
+TEST_F(Ecriture, RightClickAndMenuPickOpenTheirBlocks)
+{
+    essai::Editeur::ecrire(
+        "prog", {"SUBROUTINE(1)\r\nx=1\r\nENDSUB(A)\r\n", "SUBROUTINE(1)\r\ny=2\r\nENDSUB(A)\r\n"});
+    ouvrir("Prog");
+    d->Combo21().setListIndex(0);
+    d->Combo22(0).setListIndex(1);
+    d->creer();
+    const int index = indexcourant[0][1];
+    ASSERT_GT(index, 0);
+    designer::Element e{*designer::typeelement(0), 0, 1, index, d->elements.membre(0, 1, index), d->elements};
+    designer::ecriretag(e, "20:3");
+    // The element's block, with the panel's type, index and container in its comment.
+    d->ouvrebloc(1, 0, index);
+    EXPECT_EQ(Vexo::scriptedite, 20);
+    EXPECT_EQ(listings()[1], "SUBROUTINE(1)\r\ny=2\r\nENDSUB(A)\r\n!\r\n!\tCOMMANDBUTTON  " +
+                                 std::to_string(index) + "  Fixe\r\n!\r\nSUBROUTINE(3)\r\nENDSUB(A)\r\n");
+    // A menu item picked in the preview: its tag and its place in the comment.
+    d->MMenub[0].items[2].tag = "10:4";
+    d->cliquermenu(0, 2);
+    EXPECT_EQ(Vexo::scriptedite, 10);
+    EXPECT_NE(listings()[0].find("!\tMENUBAR  0 - 2\r\n!\r\nSUBROUTINE(4)\r\nENDSUB(A)"), std::string::npos)
+        << listings()[0];
+}
