@@ -9,6 +9,7 @@
 // script and text (`editor`). The same object is printed at the end.
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -24,10 +25,12 @@
 #include "desk/fichiers/programme.h"
 #include "desk/frmvexo.h"
 #include "platform/forms/checkbox.h"
+#include "platform/forms/listbox.h"
 #include "platform/forms/scrollbar.h"
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
 #include "platform/ocx/updown.h"
+#include "platform/text/cp1252.h"
 #include "script/runwindow/etatfenetre.h"
 #include "start/globales.h"
 #include "start/proprietes.h"
@@ -140,6 +143,13 @@ std::string controles(Concepteur& d)
     l.push_back(controle("Picture2", d.Picture2));
     l.push_back(controle("Visual", d.Visual));
     l.push_back(controle("Picture3(58)", d.boiteoutils));
+    // The program view strip's tabs (1 the script page, 5 the designer).
+    Module1::OngletsDroits& vues = d.f.TabStrip2();
+    for (int n = 1; n <= 5; ++n) {
+        const QRect r = vues.placeOnglet(n).translated(surlecran(vues).topLeft());
+        l.push_back("{\"name\":" + chaine(nomindex("TabStrip2", n)) +
+                    ",\"visible\":" + (vu(vues) ? "true" : "false") + "," + rectangle(r) + "}");
+    }
     for (designer::BarreBoutons* barre : {&d.Toolbar7, &d.Toolbar8}) {
         const QRect b = surlecran(*barre);
         for (int i = 0; i < int(barre->liste().size()); ++i) {
@@ -280,6 +290,31 @@ bool chargerdessin(Concepteur& d, const std::string& fichier)
     return designer::chargerlignes(d, lignes);
 }
 
+// A packed program file with scripts opens in the program editor as a
+// double click in the bank's program list opens it (its design section
+// comes with it): it is copied into the current bank first. False when
+// FILE is no such file.
+bool ouvrirprogramme(Module1::FrmVexo& f, const std::string& fichier)
+{
+    const std::string chemin = chemins::versWindows(QString::fromStdString(fichier));
+    std::string texte;
+    if (!Module1::deballer(chemin, texte) || Module1::lirecontenu(texte).scripts.empty())
+        return false;
+    std::string nom = QFileInfo(QString::fromStdString(fichier)).completeBaseName().toLower().toStdString();
+    std::string paquet;
+    if (!fichiers::lire(chemin, paquet) ||
+        !fichiers::ecrire(Module1::dossierdonnees + "\\vexo\\" + Module1::projetcourant + "\\" + nom + ".bin",
+                          paquet))
+        return false;
+    f.combolpa();
+    forms::ListBox& programmes = f.liste("Combo2");
+    programmes.clear();
+    programmes.addItem(nom);
+    programmes.setListIndex(0);
+    f.Combo2_DblClick();
+    return cp1252::trim(f.nomprogcourant) == nom;
+}
+
 } // namespace
 
 int lancerconcepteur(const std::vector<std::string>& arguments, std::ostream& sortie, std::ostream& erreurs)
@@ -309,8 +344,9 @@ int lancerconcepteur(const std::vector<std::string>& arguments, std::ostream& so
     f.montrer();
     designer::installer(f);
     Concepteur& d = *designer::actif();
+    const bool programme = !fichiers.empty() && ouvrirprogramme(f, fichiers.front());
     designer::afficherpage();
-    if (!fichiers.empty() && !chargerdessin(d, fichiers.front())) {
+    if (!fichiers.empty() && !programme && !chargerdessin(d, fichiers.front())) {
         erreurs << "--designer: the design of " << fichiers.front() << " could not be read\n";
         designer::desinstaller();
         return 1;

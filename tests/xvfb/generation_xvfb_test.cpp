@@ -6,6 +6,11 @@
 // The preview and the running window agree on sizes and places.
 #include "tests/xvfb/concepteur_x.h"
 
+#include "desk/fichiers/programme.h"
+#include "platform/fs/packer.h"
+#include "script/compiler/syntaxe.h"
+
+#include <QDirIterator>
 #include <cctype>
 
 namespace
@@ -68,6 +73,67 @@ protected:
             return o["Left"].toDouble() == x && o["Top"].toDouble() == y;
         }));
     }
+    // The designer started again on a program file, open in its editor.
+    void concevoir(const std::vector<std::string>& scripts)
+    {
+        Vexo::initsyntaxe();
+        std::string paquet;
+        ASSERT_TRUE(packer::compresserOctets(Module1::textetravail(0, scripts, nullptr), paquet));
+        QFile f(dossier.filePath("prog.bin"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(paquet.data(), qint64(paquet.size()));
+        f.close();
+        processus.kill();
+        processus.waitForFinished(3000);
+        QFile::remove(etat);
+        processus.start(
+            QStringLiteral(TARVO_BINARY_DIR "/bin/vexo-harness"),
+            {"--designer", "--timeout", "120", "--dir", dossier.filePath("donnees"), f.fileName()});
+        ASSERT_TRUE(processus.waitForStarted(5000));
+        ASSERT_TRUE(xvfb::attendre([&] { return QFile::exists(etat); }, 15000));
+        QThread::msleep(1500);
+    }
+    // The first script of the program file as the bank now holds it.
+    std::string premierscript()
+    {
+        QDirIterator it(dossier.filePath("donnees"), {"prog.bin"}, QDir::Files, QDirIterator::Subdirectories);
+        if (!it.hasNext())
+            return {};
+        QFile f(it.next());
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        const QByteArray paquet = f.readAll();
+        std::string travail;
+        if (!packer::decompresserOctets(std::string_view(paquet.constData(), std::size_t(paquet.size())),
+                                        travail))
+            return {};
+        const Module1::ContenuProgramme c = Module1::lirecontenu(travail);
+        return c.scripts.empty() ? std::string() : c.scripts[0];
+    }
+    // A plain window of 420 x 260 on the window page.
+    void fenetreclassique()
+    {
+        ongletconcepteur(0);
+        const QRect genre = controle("Combo26");
+        xvfb::cliquer(QPoint(genre.left() + genre.width() / 3, genre.center().y()));
+        for (int i = 0; i < 3; ++i) {
+            xvfb::touche("Up");
+            QThread::msleep(150);
+        }
+        ASSERT_TRUE(
+            attendre([](const QJsonObject& e) { return e["window"].toObject()["kind"].toInt() == 0; }));
+        cellule(0, "420");
+        cellule(1, "260");
+    }
+    // Confirms the choice box with its first button.
+    static void confirmer()
+    {
+        QThread::msleep(800);
+        const QRect choix = dialogue();
+        ASSERT_TRUE(choix.isValid());
+        xvfb::cliquer(QPoint(choix.center().x(), choix.top() + choix.height() / 4));
+    }
+    static QString editeur(const QJsonObject& e) { return e["editor"].toObject()["text"].toString(); }
     // The top-most window of the screen: a box the designer opened, the running window.
     static QRect dialogue()
     {
@@ -82,17 +148,7 @@ protected:
 
 TEST_F(Generation, DesignedWindowRunsWithItsEventBlock)
 {
-    // A plain window of 420 x 260.
-    ongletconcepteur(0);
-    const QRect genre = controle("Combo26");
-    xvfb::cliquer(QPoint(genre.left() + genre.width() / 3, genre.center().y()));
-    for (int i = 0; i < 3; ++i) {
-        xvfb::touche("Up");
-        QThread::msleep(150);
-    }
-    ASSERT_TRUE(attendre([](const QJsonObject& e) { return e["window"].toObject()["kind"].toInt() == 0; }));
-    cellule(0, "420");
-    cellule(1, "260");
+    ASSERT_NO_FATAL_FAILURE(fenetreclassique());
 
     // The three elements on the surface; the button runs block 2 of script 10.
     ongletconcepteur(1);
@@ -114,10 +170,7 @@ TEST_F(Generation, DesignedWindowRunsWithItsEventBlock)
 
     // "Script", confirmed with the choice box's first button.
     cliquer("btoolbar17(46)");
-    QThread::msleep(800);
-    const QRect choix = dialogue();
-    ASSERT_TRUE(choix.isValid());
-    xvfb::cliquer(QPoint(choix.center().x(), choix.top() + choix.height() / 4));
+    ASSERT_NO_FATAL_FAILURE(confirmer());
     ASSERT_TRUE(attendre([](const QJsonObject& e) { return !e["generated"].toString().isEmpty(); }));
     e = lire();
     const QString bloc = e["generated"].toString();
@@ -174,6 +227,60 @@ TEST_F(Generation, DesignedWindowRunsWithItsEventBlock)
     EXPECT_EQ(vartexte(r, "saisi$"), "bonjour");
     EXPECT_EQ(texte(r, "LABEL", 1), "bonjour");
     xvfb::garder(xvfb::capturer(cadre), "generation_clic");
+}
+
+TEST_F(Generation, RightClickOpensTheBlockAndScriptWritesIntoTheOpenProgram)
+{
+    ASSERT_NO_FATAL_FAILURE(concevoir({"!\tessai\r\nSUBROUTINE(1)\r\n\tCALL(B,0)\r\nENDSUB(A)\r\n"}));
+    ASSERT_TRUE(
+        attendre([](const QJsonObject& e) { return e["editor"].toObject()["script"].toInt() == 10; }));
+    ASSERT_NO_FATAL_FAILURE(fenetreclassique());
+    ongletconcepteur(1);
+    ASSERT_NO_FATAL_FAILURE(creer(0, 20, 30));
+    rangee(14, "10");
+    rangee(15, "2");
+    ASSERT_TRUE(attendre([](const QJsonObject& e) {
+        return element(e, 0, 1)["record"].toString().contains("|10:2|");
+    })) << element(lire(), 0, 1)["record"].toString().toStdString();
+
+    // A right click on the button: script 10 in the editor, its block 2 appended and compiled.
+    const QRect b = rect(element(lire(), 0, 1));
+    xvfb::deplacer(b.center());
+    xvfb::appuyer(3);
+    QThread::msleep(150);
+    xvfb::relacher(3);
+    const std::string entree = "SUBROUTINE(1)\r\n\tCALL(B,0)\r\nENDSUB(A)";
+    const std::string squelette =
+        "!\tessai\r\n" + entree + "\r\n!\r\n!\tCOMMANDBUTTON  1  Fixe\r\n!\r\nSUBROUTINE(2)\r\nENDSUB(A)";
+    ASSERT_TRUE(attendre([&](const QJsonObject& e) { return editeur(e).toStdString() == squelette; }))
+        << editeur(lire()).toStdString();
+    // The designer gave way to the editor.
+    bool apercuvu = true;
+    for (const QJsonValue v : lire()["controls"].toArray())
+        if (v.toObject()["name"].toString() == "VisuBase")
+            apercuvu = v.toObject()["visible"].toBool();
+    EXPECT_FALSE(apercuvu);
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "generation_bloc");
+
+    // Back to the designer, "Script" on the window page: the block goes in
+    // front of the entry block, script 10 is compiled and the program stored.
+    cliquer("TabStrip2(5)");
+    QThread::msleep(500);
+    ongletconcepteur(0);
+    cliquer("btoolbar17(9)");
+    ASSERT_NO_FATAL_FAILURE(confirmer());
+    QThread::msleep(800);
+    const QRect message = dialogue();
+    ASSERT_TRUE(message.isValid());
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "generation_ecrit");
+    xvfb::cliquer(message.center());
+    ASSERT_TRUE(attendre([](const QJsonObject& e) { return !e["generated"].toString().isEmpty(); }));
+    const std::string bloc = lire()["generated"].toString().toStdString();
+    const std::string attendu =
+        "!\tessai\r\n" + bloc + "\r\n!\r\n" + squelette.substr(std::string("!\tessai\r\n").size());
+    ASSERT_TRUE(attendre([&](const QJsonObject& e) { return editeur(e).toStdString() == attendu; }))
+        << editeur(lire()).toStdString();
+    EXPECT_EQ(premierscript(), attendu + "\r\n");
 }
 
 } // namespace
