@@ -7,6 +7,7 @@
 #include "platform/forms/label.h"
 #include "platform/forms/textbox.h"
 #include "script/compiler/testoutils.h"
+#include "script/interpreter/essais.h"
 
 using namespace essaisconcepteur;
 
@@ -92,4 +93,56 @@ TEST_F(Generation, BorderAndTransparentLabelOnTheSurface)
         << t;
     EXPECT_NE(t.find(",255,0,20,3)|LABEL(W,1,2,0)|"), std::string::npos) << t;
     EXPECT_EQ(essai::compiler(Module2::tamponitf), 0);
+}
+
+TEST(NombreTexte, FormsOfNumbers)
+{
+    using designer::generation::Largeur;
+    using designer::generation::textenombre;
+    struct Cas {
+        double v;
+        Largeur l;
+        const char* attendu;
+    };
+    const Cas cas[] = {
+        {0, Largeur::Simple, "0"},
+        {500, Largeur::Simple, "500"},
+        {-12, Largeur::Double, "-12"},
+        {0.5, Largeur::Simple, ".5"},
+        {-0.25, Largeur::Double, "-.25"},
+        {100.1f, Largeur::Simple, "100.1"},
+        {double(100.1f), Largeur::Double, "100.099998474121"},
+        {1.0 / 3, Largeur::Simple, ".3333333"},
+        {1.0 / 3, Largeur::Double, ".333333333333333"},
+        {15000000, Largeur::Simple, "1.5E+07"},
+        {15000000, Largeur::Double, "15000000"},
+        {-2147483633, Largeur::Double, "-2147483633"},
+        {1e15, Largeur::Double, "1E+15"},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(textenombre(c.v, c.l), c.attendu) << c.v;
+}
+
+// A text that a literal cannot carry is built in V9$ and comes out exactly.
+TEST(TexteArgument, BuiltInALocalWhenALiteralCannotCarryIt)
+{
+    using designer::generation::argumenttexte;
+    designer::generation::Preparation p;
+    EXPECT_EQ(argumenttexte("  Oui: merci \"2\" ", p), "  Oui: merci \"2\" ");
+    EXPECT_EQ(p.lignes, "");
+    EXPECT_EQ(argumenttexte("Oui, merci", p), "V9$");
+    EXPECT_EQ(p.lignes, "\r\n\tV9$(P,36)\r\n\tV9$(J,Oui)\r\n\tV9$(K,8)\r\n\tV9$(J, merci)\r\n\tV9$(F,1,10)");
+    EXPECT_EQ(argumenttexte("a)", p), "V8$");
+
+    const std::string textes[] = {
+        "Oui, merci", ",", ")", "$", "Prix: 3$, (TTC)", " a,b ", std::string(600, 'x') + "," + std::string(300, 'y'),
+        "ligne 1\r\nligne 2", "$$,,))", "Oui (2)", "[a] (b", "x(",
+    };
+    for (const std::string& t : textes) {
+        designer::generation::Preparation q;
+        const std::string v = argumenttexte(t, q);
+        ASSERT_EQ(v, "V9$");
+        ASSERT_EQ(essais::lancer({q.lignes + "\r\n\ts$(X,V9$)\r\n"}), 0) << q.lignes;
+        EXPECT_EQ(essais::texte("s$"), t);
+    }
 }
