@@ -146,3 +146,113 @@ TEST(TexteArgument, BuiltInALocalWhenALiteralCannotCarryIt)
         EXPECT_EQ(essais::texte("s$"), t);
     }
 }
+
+// The header of each window kind (the lines between SUBROUTINE(0) and the
+// closing lines, CR LF TAB as "|").
+TEST_F(Generation, HeaderLinesOfEachKind)
+{
+    using R = designer::ReglagesFenetre;
+    struct Cas {
+        const char* nom;
+        std::function<void(R&)> reglage;
+        const char* attendu;
+        int bande = -1; // the themed bottom band's cell afterwards
+    };
+    const Cas cas[] = {
+        {"extension", [](R& r) { r.style().setListIndex(7); }, "SUBROUTINE(0)|WINDOW(F,8,V1)|WINDOW(I,0,0)|ENDSUB(A)"},
+        {"no style", [](R& r) { r.style().setListIndex(-1); },
+         "SUBROUTINE(0)|MENUBAR(B,0,0,1)|WINDOW(F,1,V1)|WINDOW(A,500,500)|WINDOW(Y,0,V1)|WINDOW(I,0,0)|WINDOW(V)|"
+         "ENDSUB(A)"},
+        {"title and colour",
+         [](R& r) {
+             r.style().setListIndex(4);
+             r.cellule(3).setText("  Mon titre ");
+             r.option(1).setValue(1);
+             r.cellule(2).setText("255.5");
+             r.cellule(0).setText("300");
+         },
+         "SUBROUTINE(0)|MENUBAR(B,0,0,1)|WINDOW(F,5,V1)|WINDOW(A,500,300)|WINDOW(Y,0,256)|WINDOW(D,  Mon titre )|"
+         "WINDOW(I,0,0)|WINDOW(V)|ENDSUB(A)"},
+        {"margins",
+         [](R& r) {
+             r.option(0).setValue(1);
+             for (auto [n, v] : {std::pair{4, "10"}, {5, "20"}, {6, "5"}, {7, "15"}})
+                 r.cellule(n).setText(v);
+         },
+         "SUBROUTINE(0)|MENUBAR(B,0,0,1)|WINDOW(F,1,V1)|WINDOW(A,500,500)|WINDOW(Y,0,V1)|WINDOW(K,1,V1,V2)|"
+         "V1=V1-30|V2=V2-20|WINDOW(G,0,0,20,5,V1,V2)|WINDOW(H,0,0,V1,V2)|WINDOW(V)|ENDSUB(A)"},
+        {"forty pages and sheet colour",
+         [](R& r) {
+             r.option(0).setValue(1);
+             r.option(3).setValue(1);
+             r.cellule(8).setText("40");
+             r.cellule(9).setText("65535");
+         },
+         "SUBROUTINE(0)|MENUBAR(B,0,0,1)|WINDOW(F,1,V1)|WINDOW(A,500,500)|WINDOW(Y,0,V1)|WINDOW(K,1,V1,V2)|"
+         "V1=V1-0|V2=V2-0|WINDOW(G,0,0,0,0,V1,V2)|WINDOW(H,0,0,V1,V2)|WINDOW(Y,1,65535)|WINDOW(Y,2,65535)|"
+         "WINDOW(L,32)|WINDOW(M,1,0)|"},
+        {"pages as tabs",
+         [](R& r) {
+             r.option(0).setValue(1);
+             r.option(4).setValue(1);
+             r.typeonglets().setText("Type B");
+             r.cellule(8).setText(" 3 ");
+             r.cellule(27).setText("3");
+             r.cellule(24).setText("80");
+             r.cellule(5).setText("4");
+             r.pastille(1).setBackColor(255);
+             r.pastille(5).setBackColor(0);
+             r.pastille(6).setBackColor(8421504);
+         },
+         "SUBROUTINE(0)|MENUBAR(B,0,0,1)|WINDOW(F,1,V1)|WINDOW(A,500,500)|WINDOW(Y,0,V1)|WINDOW(K,1,V1,V2)|"
+         "WINDOWFORM(A,1,4,0,V1-4,V2-0,255,3,3,80)|WINDOWFORM(E,1,8421504)|WINDOWFORM(E,2,8421504)|"
+         "WINDOWFORM(E,7,0)|WINDOW(M,1,0)|"},
+        {"themed with an empty bottom band",
+         [](R& r) {
+             r.genre().setListIndex(1);
+             r.modele().setListIndex(2);
+             r.theme().setListIndex(1);
+             r.cellule(10).setText(" Titre ");
+             r.cellule(11).setText("Oui, merci");
+             r.cellule(15).setText("  ");
+             r.cellule(16).setText("2");
+         },
+         "SUBROUTINE(0)|V9$(P,36)|V9$(J,Oui)|V9$(K,8)|V9$(J, merci)|V9$(F,1,10)|"
+         "COOLWINDOWS(A,2,1,0,1,Titre,V9$,,,,V1)|WINDOW(L,2)|WINDOW(M,1,0)|WINDOW(M,2,0)|ENDSUB(A)", 0},
+        {"desk",
+         [](R& r) {
+             r.genre().setListIndex(2);
+             r.affichage().setListIndex(1);
+             for (auto [n, v] : {std::pair{17, "40"}, {18, " 300"}, {19, "12632256"}, {20, "10"}, {21, "20"},
+                                 {22, "30"}, {23, "40 "}})
+                 r.cellule(n).setText(v);
+         },
+         "SUBROUTINE(0)|VEXODESK(A,32,300,12632256,,1,10,20,30,40)|WINDOW(I,0,1)|WINDOW(M,1,0)|"},
+    };
+    for (const Cas& c : cas) {
+        SetUp();
+        regler(c.reglage);
+        const std::string t = lignes(generer());
+        EXPECT_EQ(t.substr(0, std::string(c.attendu).size()), c.attendu) << c.nom << "\n" << t;
+        EXPECT_EQ(essai::compiler(Module2::tamponitf), 0) << c.nom << "\n" << t;
+        if (c.bande >= 0)
+            EXPECT_EQ(reglages().cellule(15).text(), std::to_string(c.bande));
+    }
+}
+
+TEST_F(Generation, MenuBarOfThePlainWindow)
+{
+    regler([](designer::ReglagesFenetre& r) { r.option(2).setValue(1); });
+    d->MMenub[0].visible = true;
+    d->MMenub[0].legende = "Fichier";
+    d->MMenub[0].items[2] = {"Ouvrir (Ctrl+O)", true, "20:3"};
+    d->MMenub[0].items[3] = {"Fermer", true, "0:0"};
+    d->MMenub[0].items[4] = {"Cach\xE9", false, "20:4"};
+    d->MMenub[2].visible = true;
+    d->MMenub[2].legende = "Aide";
+    EXPECT_EQ(lignes(generer()), "SUBROUTINE(0)|WINDOW(F,1,V1)|WINDOW(A,500,500)|WINDOW(Y,0,V1)|WINDOW(I,0,0)|"
+                                 "MENUBAR(B,0,0,1)|MENUBAR(D,0,Fichier)|V9$(P,36)|V9$(J,Ouvrir )|V9$(K,4)|"
+                                 "V9$(J,Ctrl+O)|V9$(K,5)|V9$(F,1,15)|MENUBAR(R,0,2,V9$,20,3)|"
+                                 "MENUBAR(R,0,3,Fermer,0,0)|MENUBAR(B,2,0,1)|MENUBAR(D,2,Aide)|WINDOW(V)|ENDSUB(A)");
+    EXPECT_EQ(essai::compiler(Module2::tamponitf), 0);
+}
