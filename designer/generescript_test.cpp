@@ -135,8 +135,18 @@ TEST(TexteArgument, BuiltInALocalWhenALiteralCannotCarryIt)
     EXPECT_EQ(argumenttexte("a)", p), "V8$");
 
     const std::string textes[] = {
-        "Oui, merci", ",", ")", "$", "Prix: 3$, (TTC)", " a,b ", std::string(600, 'x') + "," + std::string(300, 'y'),
-        "ligne 1\r\nligne 2", "$$,,))", "Oui (2)", "[a] (b", "x(",
+        "Oui, merci",
+        ",",
+        ")",
+        "$",
+        "Prix: 3$, (TTC)",
+        " a,b ",
+        std::string(600, 'x') + "," + std::string(300, 'y'),
+        "ligne 1\r\nligne 2",
+        "$$,,))",
+        "Oui (2)",
+        "[a] (b",
+        "x(",
     };
     for (const std::string& t : textes) {
         designer::generation::Preparation q;
@@ -159,9 +169,11 @@ TEST_F(Generation, HeaderLinesOfEachKind)
         int bande = -1; // the themed bottom band's cell afterwards
     };
     const Cas cas[] = {
-        {"extension", [](R& r) { r.style().setListIndex(7); }, "SUBROUTINE(0)|WINDOW(F,8,V1)|WINDOW(I,0,0)|ENDSUB(A)"},
+        {"extension", [](R& r) { r.style().setListIndex(7); },
+         "SUBROUTINE(0)|WINDOW(F,8,V1)|WINDOW(I,0,0)|ENDSUB(A)"},
         {"no style", [](R& r) { r.style().setListIndex(-1); },
-         "SUBROUTINE(0)|MENUBAR(B,0,0,1)|WINDOW(F,1,V1)|WINDOW(A,500,500)|WINDOW(Y,0,V1)|WINDOW(I,0,0)|WINDOW(V)|"
+         "SUBROUTINE(0)|MENUBAR(B,0,0,1)|WINDOW(F,1,V1)|WINDOW(A,500,500)|WINDOW(Y,0,V1)|WINDOW(I,0,0)|"
+         "WINDOW(V)|"
          "ENDSUB(A)"},
         {"title and colour",
          [](R& r) {
@@ -171,7 +183,8 @@ TEST_F(Generation, HeaderLinesOfEachKind)
              r.cellule(2).setText("255.5");
              r.cellule(0).setText("300");
          },
-         "SUBROUTINE(0)|MENUBAR(B,0,0,1)|WINDOW(F,5,V1)|WINDOW(A,500,300)|WINDOW(Y,0,256)|WINDOW(D,  Mon titre )|"
+         "SUBROUTINE(0)|MENUBAR(B,0,0,1)|WINDOW(F,5,V1)|WINDOW(A,500,300)|WINDOW(Y,0,256)|WINDOW(D,  Mon "
+         "titre )|"
          "WINDOW(I,0,0)|WINDOW(V)|ENDSUB(A)"},
         {"margins",
          [](R& r) {
@@ -218,13 +231,19 @@ TEST_F(Generation, HeaderLinesOfEachKind)
              r.cellule(16).setText("2");
          },
          "SUBROUTINE(0)|V9$(P,36)|V9$(J,Oui)|V9$(K,8)|V9$(J, merci)|V9$(F,1,10)|"
-         "COOLWINDOWS(A,2,1,0,1,Titre,V9$,,,,V1)|WINDOW(L,2)|WINDOW(M,1,0)|WINDOW(M,2,0)|ENDSUB(A)", 0},
+         "COOLWINDOWS(A,2,1,0,1,Titre,V9$,,,,V1)|WINDOW(L,2)|WINDOW(M,1,0)|WINDOW(M,2,0)|ENDSUB(A)",
+         0},
         {"desk",
          [](R& r) {
              r.genre().setListIndex(2);
              r.affichage().setListIndex(1);
-             for (auto [n, v] : {std::pair{17, "40"}, {18, " 300"}, {19, "12632256"}, {20, "10"}, {21, "20"},
-                                 {22, "30"}, {23, "40 "}})
+             for (auto [n, v] : {std::pair{17, "40"},
+                                 {18, " 300"},
+                                 {19, "12632256"},
+                                 {20, "10"},
+                                 {21, "20"},
+                                 {22, "30"},
+                                 {23, "40 "}})
                  r.cellule(n).setText(v);
          },
          "SUBROUTINE(0)|VEXODESK(A,32,300,12632256,,1,10,20,30,40)|WINDOW(I,0,1)|WINDOW(M,1,0)|"},
@@ -250,9 +269,63 @@ TEST_F(Generation, MenuBarOfThePlainWindow)
     d->MMenub[0].items[4] = {"Cach\xE9", false, "20:4"};
     d->MMenub[2].visible = true;
     d->MMenub[2].legende = "Aide";
-    EXPECT_EQ(lignes(generer()), "SUBROUTINE(0)|WINDOW(F,1,V1)|WINDOW(A,500,500)|WINDOW(Y,0,V1)|WINDOW(I,0,0)|"
-                                 "MENUBAR(B,0,0,1)|MENUBAR(D,0,Fichier)|V9$(P,36)|V9$(J,Ouvrir )|V9$(K,4)|"
-                                 "V9$(J,Ctrl+O)|V9$(K,5)|V9$(F,1,15)|MENUBAR(R,0,2,V9$,20,3)|"
-                                 "MENUBAR(R,0,3,Fermer,0,0)|MENUBAR(B,2,0,1)|MENUBAR(D,2,Aide)|WINDOW(V)|ENDSUB(A)");
+    EXPECT_EQ(lignes(generer()),
+              "SUBROUTINE(0)|WINDOW(F,1,V1)|WINDOW(A,500,500)|WINDOW(Y,0,V1)|WINDOW(I,0,0)|"
+              "MENUBAR(B,0,0,1)|MENUBAR(D,0,Fichier)|V9$(P,36)|V9$(J,Ouvrir )|V9$(K,4)|"
+              "V9$(J,Ctrl+O)|V9$(K,5)|V9$(F,1,15)|MENUBAR(R,0,2,V9$,20,3)|"
+              "MENUBAR(R,0,3,Fermer,0,0)|MENUBAR(B,2,0,1)|MENUBAR(D,2,Aide)|WINDOW(V)|ENDSUB(A)");
     EXPECT_EQ(essai::compiler(Module2::tamponitf), 0);
+}
+
+// One element of each family type on the surface, recreated from its record:
+// its line(s), exactly.
+TEST_F(Generation, LinesOfTheFirstFamilies)
+{
+    struct Cas {
+        int type;
+        const char* fiche;
+        const char* attendu;
+    };
+    const Cas cas[] = {
+        {28, "1|1|10|20|200|100|5|1|0|0|-|-|-|", "BORDER(A,1,1,5,1,0,10,20,200,100)"},
+        {36, "1|2|10|20|300|200|1|1|-2147483633|255|Arial|8.25|Titre, avec virgule|0|-|-|-|",
+         "V9$(P,36)|V9$(J,Titre)|V9$(K,8)|V9$(J, avec virgule)|V9$(F,1,19)|"
+         "FRAME(A,1,2,10,20,300,200,1,1,-2147483633,255,Arial,8,V9$)"},
+        {35, "1|4|150|60|145|97|1|3|1|13|0|2|16777215|0|16777215|0|-|-|-|",
+         "SHAPE(A,1,4,150,60,145,97,1,3,1,12,0,2,16777215,0,16777215)"},
+        {0, "1|1|3|12|20|105.5|25|Oui, merci|255|65280|0|16777215|  Arial |9.75|20:3|0|-|-|-|",
+         "V9$(P,36)|V9$(J,Oui)|V9$(K,8)|V9$(J, merci)|V9$(F,1,10)|"
+         "COMMANDBUTTON(A,1,1,12,20,105.5,25,3,255,65280,Arial,0,16777215,9,V9$,20,3)"},
+        {1, "1|1|10|10|300|40|12632256|4|1|80|0|-|-|-|", "TABSTRIP(A,1,1,10,10,300,40,12632256,4,1,80)"},
+        {2, "1|2|70|40|50|60|Arial|9| Texte|1|1|1|255|0|0:0|0|-|-|-|",
+         "LABEL(A,1,2,70,40,50,60,Arial,9, Texte,1,0,1,255,0,0,0)"},
+        {3, "1|1|10|20|120|Tahoma|10|16777215|255|30:2|0|-|-|-|",
+         "COMBOBOX(A,1,1,10,20,120,Tahoma,10,16777215,255,30,2)"},
+        {4, "1|1|10|20|120|90|Arial|8.25|2|16777215|0|5|0|-|-|-|",
+         "LISTBOX(A,1,1,10,20,120,90,Arial,8,2,16777215,0,0,5)"},
+        {5, "1|2|16|40|289|145|Arial|9|Notes|0|1|1|16777215|255|20:3|0|-|-|-|",
+         "TEXTBOXTEXT(A,1,2,16,40,289,145,Arial,9,Notes,0,1,1,16777215,255,20,3)"},
+        {6, "1|2|16|40|289|145|Arial|9|Notes|0|1|1|16777215|255|20:3|0|-|-|-|",
+         "TEXTBOX(A,1,2,16,40,289,145,Arial,9,Notes,0,1,1,16777215,255,20,3)"},
+        {7, "1|3|10|10|100|20|Arial|8.25|Grise|2|16777215|0|0:0|0|-|-|-|",
+         "CHECKBOX(A,1,3,10,10,100,20,Arial,8,Grise,2,16777215,0,0,0)"},
+        {8, "1|1|600|2400|1575|255|Arial|9|Par courrier|1|16777215|0|0:0|0|-|-|-|",
+         "OPTIONBUTTON(A,1,1,600,2400,1575,255,Arial,9,Par courrier,1,16777215,0,0,0)"},
+        {9, "1|3|1200|600|2400|1455|Arial|9|1|16777215|0|0|-|-|-|",
+         "LISTBOXCASE(A,1,3,1200,600,2400,1455,Arial,9,1,16777215,0)"},
+        {10, "1|3|600|480|900|300|0|-|-|-|", "SLIDER(A,1,3,600,480,900,300)"},
+        {11, "1|4|40|60|33|20:3|0|-|-|-|", "UPDOWNV(A,1,4,40,60,33,20,3)"},
+        {12, "1|1|40|60|50|33|20:3|0|-|-|-|", "UPDOWNH(A,1,1,40,60,50,33,20,3)"},
+    };
+    for (const Cas& c : cas) {
+        SetUp();
+        recreer(c.type, 1, c.fiche);
+        const std::string t = lignes(generer());
+        const std::string debut =
+            "SUBROUTINE(0)|MENUBAR(B,0,0,1)|WINDOW(F,1,V1)|WINDOW(A,500,500)|WINDOW(Y,0,V1)|"
+            "WINDOW(I,0,0)|";
+        EXPECT_EQ(t, debut + c.attendu + "|WINDOW(V)|ENDSUB(A)") << c.type;
+        EXPECT_EQ(essai::compiler(Module2::tamponitf), 0) << t;
+        TearDown();
+    }
 }
