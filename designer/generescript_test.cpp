@@ -329,3 +329,82 @@ TEST_F(Generation, LinesOfTheFirstFamilies)
         TearDown();
     }
 }
+
+namespace
+{
+
+// The element lines of a block, each cut after its letter and first three
+// arguments, and the page lines.
+std::string resume(const std::string& t)
+{
+    std::string s;
+    std::size_t debut = 0;
+    while ((debut = t.find("\r\n\t", debut)) != std::string::npos) {
+        debut += 3;
+        const std::size_t fin = t.find('\r', debut);
+        std::string ligne = t.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut);
+        const bool element = ligne.rfind("WINDOW(M", 0) == 0 || ligne.rfind("BORDER", 0) == 0 ||
+                             ligne.rfind("LABEL", 0) == 0 || ligne.rfind("SLIDER", 0) == 0;
+        if (!element)
+            continue;
+        std::size_t virgule = 0;
+        for (int n = 0; n < 4 && virgule != std::string::npos; ++n)
+            virgule = ligne.find(',', virgule + 1);
+        s += ligne.substr(0, virgule) + " ";
+    }
+    return s;
+}
+
+} // namespace
+
+// Three pages 500 wide: the surface and page 0 in pass 0, then each page
+// after its WINDOW(M line, type by type, sheet before surface, by index.
+TEST_F(Generation, PagePassesWithThreePages)
+{
+    pages(500);
+    regler([](designer::ReglagesFenetre& r) { r.cellule(8).setText("3"); });
+    auto placer = [this](int type, int conteneur, int index, float gauche, const std::string& meta) {
+        recreer(type, conteneur,
+                std::to_string(conteneur) + "|" + std::to_string(index) +
+                    (type == 2 ? "|0|40|50|60|Arial|9|T|0|0|1|255|0|0:0|0|-|-|-|"
+                               : "|0|20|200|100|5|1|0|0|-|-|-|"));
+        forms::Control* m = membre(type, conteneur, index);
+        ASSERT_NE(m, nullptr);
+        d->elements.setGauche(*m, gauche);
+        designer::Element e{*designer::typeelement(type), type, conteneur, index, m, d->elements};
+        designer::ecriremeta(e, meta);
+    };
+    placer(2, 1, 3, 10, "");
+    placer(28, 1, 1, 11, "");
+    placer(2, 0, 1, 700, "2|-|-|-");
+    placer(28, 0, 1, 30, "1|-|-|-");
+    placer(2, 0, 3, 1020, " 3|-|-|-");
+    placer(2, 0, 4, 5, "");
+    placer(2, 0, 5, 5, "5|-|-|-");
+    placer(2, 0, 6, 5, "-1|-|-|-");
+    placer(28, 0, 2, 600, "2.5|-|-|-"); // pages read as whole numbers, halves to even
+    EXPECT_EQ(resume(generer()),
+              "BORDER(A,1,1,5 LABEL(A,0,4,505 LABEL(A,1,3,10 WINDOW(M,1,0) BORDER(A,0,1,5 "
+              "WINDOW(M,2,0) BORDER(A,0,2,5 LABEL(A,0,1,200 WINDOW(M,3,0) LABEL(A,0,3,20 ");
+    EXPECT_EQ(essai::compiler(Module2::tamponitf), 0);
+    EXPECT_EQ(Module2::elementsomis(),
+              "Ces \xE9l\xE9ments de la feuille sont sur une page que la fen\xEAtre n'a pas "
+              "(elle en a 3) et ne seront pas \xE9"
+              "crits dans le script : LABEL 5 (page 5), "
+              "LABEL 6 (page -1).");
+
+    // Without pages no sheet element is written, and all are listed.
+    regler([](designer::ReglagesFenetre& r) { r.cellule(8).setText("0"); });
+    EXPECT_EQ(resume(generer()), "BORDER(A,1,1,5 LABEL(A,1,3,10 ");
+    EXPECT_EQ(Module2::elementsomis(),
+              "La fen\xEAtre n'a pas de pages : ces \xE9l\xE9ments de la feuille ne seront "
+              "pas \xE9"
+              "crits dans le script : BORDER 1, BORDER 2, LABEL 1, LABEL 3, "
+              "LABEL 4, LABEL 5, LABEL 6.");
+}
+
+TEST_F(Generation, NothingLeftOutOfAWindowWithoutSheetElements)
+{
+    recreer(2, 1, "1|1|0|40|50|60|Arial|9|T|0|0|1|255|0|0:0|0|-|-|-|");
+    EXPECT_EQ(Module2::elementsomis(), "");
+}
