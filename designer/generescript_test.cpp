@@ -1,5 +1,6 @@
 // The generated block: the window's header lines for each kind, the menu
 // bar, the page passes, and the lines of the first element families.
+#include "designer/elementtexte.h"
 #include "designer/essaisconcepteur.h"
 #include "designer/generation.h"
 #include "designer/reglages.h"
@@ -277,49 +278,62 @@ TEST_F(Generation, MenuBarOfThePlainWindow)
     EXPECT_EQ(essai::compiler(Module2::tamponitf), 0);
 }
 
+namespace
+{
+
+// An element of each family type: its index, its record without container,
+// index and metadata, and its surface line.
+struct Famille {
+    int type, index;
+    const char* corps;
+    const char* attendu;
+};
+
+const Famille familles[] = {
+    {28, 1, "10|20|200|100|5|1|0", "BORDER(A,1,1,5,1,0,10,20,200,100)"},
+    {36, 2, "10|20|300|200|1|1|-2147483633|255|Arial|8.25|Titre, avec virgule",
+     "V9$(P,36)|V9$(J,Titre)|V9$(K,8)|V9$(J, avec virgule)|V9$(F,1,19)|"
+     "FRAME(A,1,2,10,20,300,200,1,1,-2147483633,255,Arial,8,V9$)"},
+    {35, 4, "150|60|145|97|1|3|1|13|0|2|16777215|0|16777215",
+     "SHAPE(A,1,4,150,60,145,97,1,3,1,12,0,2,16777215,0,16777215)"},
+    {0, 1, "3|12|20|105.5|25|Oui, merci|255|65280|0|16777215|  Arial |9.75|20:3",
+     "V9$(P,36)|V9$(J,Oui)|V9$(K,8)|V9$(J, merci)|V9$(F,1,10)|"
+     "COMMANDBUTTON(A,1,1,12,20,105.5,25,3,255,65280,Arial,0,16777215,9,V9$,20,3)"},
+    {1, 1, "10|10|300|40|12632256|4|1|80", "TABSTRIP(A,1,1,10,10,300,40,12632256,4,1,80)"},
+    {2, 2, "70|40|50|60|Arial|9| Texte|1|1|1|255|0|0:0",
+     "LABEL(A,1,2,70,40,50,60,Arial,9, Texte,1,0,1,255,0,0,0)"},
+    {3, 1, "10|20|120|Tahoma|10|16777215|255|30:2", "COMBOBOX(A,1,1,10,20,120,Tahoma,10,16777215,255,30,2)"},
+    {4, 1, "10|20|120|90|Arial|8.25|2|16777215|0|5", "LISTBOX(A,1,1,10,20,120,90,Arial,8,2,16777215,0,0,5)"},
+    {5, 2, "16|40|289|145|Arial|9|Notes|0|1|1|16777215|255|20:3",
+     "TEXTBOXTEXT(A,1,2,16,40,289,145,Arial,9,Notes,0,1,1,16777215,255,20,3)"},
+    {6, 2, "16|40|289|145|Arial|9|Notes|0|1|1|16777215|255|20:3",
+     "TEXTBOX(A,1,2,16,40,289,145,Arial,9,Notes,0,1,1,16777215,255,20,3)"},
+    {7, 3, "10|10|100|20|Arial|8.25|Grise|2|16777215|0|0:0",
+     "CHECKBOX(A,1,3,10,10,100,20,Arial,8,Grise,2,16777215,0,0,0)"},
+    {8, 1, "600|2400|1575|255|Arial|9|Par courrier|1|16777215|0|0:0",
+     "OPTIONBUTTON(A,1,1,600,2400,1575,255,Arial,9,Par courrier,1,16777215,0,0,0)"},
+    {9, 3, "1200|600|2400|1455|Arial|9|1|16777215|0",
+     "LISTBOXCASE(A,1,3,1200,600,2400,1455,Arial,9,1,16777215,0)"},
+    {10, 3, "600|480|900|300", "SLIDER(A,1,3,600,480,900,300)"},
+    {11, 4, "40|60|33|20:3", "UPDOWNV(A,1,4,40,60,33,20,3)"},
+    {12, 1, "40|60|50|33|20:3", "UPDOWNH(A,1,1,40,60,50,33,20,3)"},
+};
+
+std::string enregistrement(int conteneur, int index, const char* corps, int page)
+{
+    return std::to_string(conteneur) + "|" + std::to_string(index) + "|" + corps + "|" +
+           std::to_string(page) + "|-|-|-|";
+}
+
+} // namespace
+
 // One element of each family type on the surface, recreated from its record:
 // its line(s), exactly.
 TEST_F(Generation, LinesOfTheFirstFamilies)
 {
-    struct Cas {
-        int type;
-        const char* fiche;
-        const char* attendu;
-    };
-    const Cas cas[] = {
-        {28, "1|1|10|20|200|100|5|1|0|0|-|-|-|", "BORDER(A,1,1,5,1,0,10,20,200,100)"},
-        {36, "1|2|10|20|300|200|1|1|-2147483633|255|Arial|8.25|Titre, avec virgule|0|-|-|-|",
-         "V9$(P,36)|V9$(J,Titre)|V9$(K,8)|V9$(J, avec virgule)|V9$(F,1,19)|"
-         "FRAME(A,1,2,10,20,300,200,1,1,-2147483633,255,Arial,8,V9$)"},
-        {35, "1|4|150|60|145|97|1|3|1|13|0|2|16777215|0|16777215|0|-|-|-|",
-         "SHAPE(A,1,4,150,60,145,97,1,3,1,12,0,2,16777215,0,16777215)"},
-        {0, "1|1|3|12|20|105.5|25|Oui, merci|255|65280|0|16777215|  Arial |9.75|20:3|0|-|-|-|",
-         "V9$(P,36)|V9$(J,Oui)|V9$(K,8)|V9$(J, merci)|V9$(F,1,10)|"
-         "COMMANDBUTTON(A,1,1,12,20,105.5,25,3,255,65280,Arial,0,16777215,9,V9$,20,3)"},
-        {1, "1|1|10|10|300|40|12632256|4|1|80|0|-|-|-|", "TABSTRIP(A,1,1,10,10,300,40,12632256,4,1,80)"},
-        {2, "1|2|70|40|50|60|Arial|9| Texte|1|1|1|255|0|0:0|0|-|-|-|",
-         "LABEL(A,1,2,70,40,50,60,Arial,9, Texte,1,0,1,255,0,0,0)"},
-        {3, "1|1|10|20|120|Tahoma|10|16777215|255|30:2|0|-|-|-|",
-         "COMBOBOX(A,1,1,10,20,120,Tahoma,10,16777215,255,30,2)"},
-        {4, "1|1|10|20|120|90|Arial|8.25|2|16777215|0|5|0|-|-|-|",
-         "LISTBOX(A,1,1,10,20,120,90,Arial,8,2,16777215,0,0,5)"},
-        {5, "1|2|16|40|289|145|Arial|9|Notes|0|1|1|16777215|255|20:3|0|-|-|-|",
-         "TEXTBOXTEXT(A,1,2,16,40,289,145,Arial,9,Notes,0,1,1,16777215,255,20,3)"},
-        {6, "1|2|16|40|289|145|Arial|9|Notes|0|1|1|16777215|255|20:3|0|-|-|-|",
-         "TEXTBOX(A,1,2,16,40,289,145,Arial,9,Notes,0,1,1,16777215,255,20,3)"},
-        {7, "1|3|10|10|100|20|Arial|8.25|Grise|2|16777215|0|0:0|0|-|-|-|",
-         "CHECKBOX(A,1,3,10,10,100,20,Arial,8,Grise,2,16777215,0,0,0)"},
-        {8, "1|1|600|2400|1575|255|Arial|9|Par courrier|1|16777215|0|0:0|0|-|-|-|",
-         "OPTIONBUTTON(A,1,1,600,2400,1575,255,Arial,9,Par courrier,1,16777215,0,0,0)"},
-        {9, "1|3|1200|600|2400|1455|Arial|9|1|16777215|0|0|-|-|-|",
-         "LISTBOXCASE(A,1,3,1200,600,2400,1455,Arial,9,1,16777215,0)"},
-        {10, "1|3|600|480|900|300|0|-|-|-|", "SLIDER(A,1,3,600,480,900,300)"},
-        {11, "1|4|40|60|33|20:3|0|-|-|-|", "UPDOWNV(A,1,4,40,60,33,20,3)"},
-        {12, "1|1|40|60|50|33|20:3|0|-|-|-|", "UPDOWNH(A,1,1,40,60,50,33,20,3)"},
-    };
-    for (const Cas& c : cas) {
+    for (const Famille& c : familles) {
         SetUp();
-        recreer(c.type, 1, c.fiche);
+        recreer(c.type, 1, enregistrement(1, c.index, c.corps, 0));
         const std::string t = lignes(generer());
         const std::string debut =
             "SUBROUTINE(0)|MENUBAR(B,0,0,1)|WINDOW(F,1,V1)|WINDOW(A,500,500)|WINDOW(Y,0,V1)|"
@@ -407,4 +421,50 @@ TEST_F(Generation, NothingLeftOutOfAWindowWithoutSheetElements)
 {
     recreer(2, 1, "1|1|0|40|50|60|Arial|9|T|0|0|1|255|0|0:0|0|-|-|-|");
     EXPECT_EQ(Module2::elementsomis(), "");
+}
+
+// A transparent label on page 2 of the sheet: its line carries the
+// page-translated x and the look its control holds, then LABEL(W).
+TEST_F(Generation, TransparentLabelOnASheetPage)
+{
+    pages(500);
+    regler([](designer::ReglagesFenetre& r) { r.cellule(8).setText("2"); });
+    recreer(2, 0, enregistrement(0, 1, "200|40|50|60|Arial|9|T|0|0|0|255|0|20:3", 2));
+    auto* l = dynamic_cast<designer::ElementAligne*>(membre(2, 0, 1));
+    ASSERT_NE(l, nullptr);
+    ASSERT_EQ(d->elements.gauche(*l), 700);
+    l->setAppearance(1);
+    const std::string t = lignes(generer());
+    EXPECT_NE(t.find("|WINDOW(M,2,0)|LABEL(A,0,1,200,40,50,60,Arial,9,T,0,1,0,255,0,20,3)|LABEL(W,0,1,0)|"),
+              std::string::npos)
+        << t;
+}
+
+// Every family type on the surface and on sheet pages 1 and 2, in each
+// window kind: the real compiler takes the block.
+TEST_F(Generation, EveryFamilyInEachKindCompiles)
+{
+    for (int genre : {0, 1, 2}) {
+        SetUp();
+        pages(500);
+        regler([genre](designer::ReglagesFenetre& r) {
+            r.genre().setListIndex(genre);
+            for (int n : {8, 16, 17})
+                r.cellule(n).setText("2");
+        });
+        for (const Famille& c : familles) {
+            recreer(c.type, 1, enregistrement(1, c.index, c.corps, 0));
+            for (int page : {1, 2})
+                recreer(c.type, 0, enregistrement(0, page, c.corps, page));
+        }
+        const std::string t = generer();
+        EXPECT_EQ(essai::compiler(t), 0) << genre << "\n" << lignes(t);
+        for (const Famille& c : familles)
+            for (const char* conteneur : {"(A,1,", "(A,0,1,", "(A,0,2,"}) {
+                const std::string debut = std::string(designer::typeelement(c.type)->motcle) + conteneur;
+                EXPECT_NE(t.find(debut), std::string::npos) << genre << " " << debut;
+            }
+        EXPECT_EQ(Module2::elementsomis(), "") << genre;
+        TearDown();
+    }
 }
