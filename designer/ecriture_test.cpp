@@ -117,9 +117,14 @@ TEST_F(Ecriture, AnyOtherAnswerOrNoPlaceChangesNothing)
     std::string paquet;
     ASSERT_TRUE(fichiers::lire(fichier, paquet));
     for (int16_t reponse : {0, 6, 8}) {
+        // The toolbox panel goes whatever the answer, the menu-bar editor too.
+        d->boiteoutils.setVisible(true);
+        f->Picture3(17).setVisible(true);
         reponses = {reponse};
         script();
         EXPECT_EQ(f->Text1().text(), "x=1");
+        EXPECT_FALSE(d->boiteoutils.visible());
+        EXPECT_FALSE(f->Picture3(17).visible());
     }
     // Confirmed, but the text has neither a design block nor an entry block.
     reponses = {7};
