@@ -10,13 +10,13 @@ namespace
 {
 
 // A pair list as the designer writes it: the pairs given, then empty ones
-// up to `total`.
-std::string paires(const std::vector<std::pair<std::string, std::string>>& p, std::size_t total = 16)
+// up to sixteen.
+std::string paires(const std::vector<std::pair<std::string, std::string>>& p)
 {
     std::string s;
     for (const auto& [valeur, nom] : p)
         s += valeur + "\xB2" + nom + "\xB2";
-    for (std::size_t k = p.size(); k < total; ++k)
+    for (std::size_t k = p.size(); k < 16; ++k)
         s += "\xB2\xB2";
     return s;
 }
@@ -35,6 +35,9 @@ struct Cas {
 
 TEST(AjouteModele, ExpandsTheSnippetAfterTheLine)
 {
+    // Sixteen empty pairs, then a seventeenth that would fill "!q!".
+    std::string dixseptieme = paires({});
+    dixseptieme += "Q\xB2q\xB2";
     const std::vector<Cas> cas = {
         {"metadonnees vides", "", 0, 1, ""},
         {"element neuf", "0|-|-|-|", 0, 1, ""},
@@ -54,26 +57,7 @@ TEST(AjouteModele, ExpandsTheSnippetAfterTheLine)
         {"valeur inseree telle quelle", fiche("!v!", paires({{"#47#!A2!", "v"}})), 0, 9, "\r\n#47#!A2!"},
         {"paire suivante remplit", fiche("!a!", paires({{"!b!", "a"}, {"B", "b"}})), 0, 1, "\r\nB"},
         {"paire precedente non", fiche("!b!", paires({{"A", "a"}, {"!a!", "b"}})), 0, 1, "\r\n!a!"},
-        {"dix-septieme paire ignoree",
-         fiche("!q!", paires({{"", ""},
-                              {"", ""},
-                              {"", ""},
-                              {"", ""},
-                              {"", ""},
-                              {"", ""},
-                              {"", ""},
-                              {"", ""},
-                              {"", ""},
-                              {"", ""},
-                              {"", ""},
-                              {"", ""},
-                              {"", ""},
-                              {"", ""},
-                              {"", ""},
-                              {"", ""},
-                              {"Q", "q"}},
-                             17)),
-         0, 1, "\r\n!q!"},
+        {"dix-septieme paire ignoree", fiche("!q!", dixseptieme), 0, 1, "\r\n!q!"},
         {"meme nom deux fois", fiche("!n!", paires({{"1", "n"}, {"2", "n"}})), 0, 1, "\r\n1"},
         {"casse", fiche("!prog!", paires({{"20", "Prog"}})), 0, 1, "\r\n!prog!"},
         {"sans liste de paires", "1|-|T!x!", 0, 1, "\r\nT!x!"},

@@ -80,8 +80,8 @@ PanneauMeta::PanneauMeta(Concepteur& d)
     for (auto& s : pastilles_)
         s->creer();
     Line3_6.creer();
-    DDoc2.setMultiLine(true);
     DDoc2.creer();
+    DDoc2.setMultiLine(true);
     placer();
     lier();
 }

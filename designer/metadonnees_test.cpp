@@ -256,6 +256,25 @@ TEST_F(Meta, EnterStoresTheRowsByPosition)
     EXPECT_EQ(p->Label5(4).backColor(), 0u);
 }
 
+TEST_F(Meta, ASwatchWritesTheChosenColourIntoItsRowOnly)
+{
+    const int i = choisi({{"C", "Fond", "fond"}, {"C", "Trait", "trait"}});
+    const std::string avant = meta(2, i);
+    p->Text11(17).setText("65280");
+    int32_t depart = -1;
+    fenetre().dialogues.couleur = [&depart](int32_t d) -> std::optional<int32_t> {
+        depart = d;
+        return 255;
+    };
+    p->Label5(5).onClick.raise();
+    EXPECT_EQ(depart, 65280);
+    EXPECT_EQ(p->Text11(17).text(), "255");
+    EXPECT_EQ(p->Label5(5).backColor(), 0x0000FFu);
+    EXPECT_EQ(p->Text11(16).text(), "");
+    EXPECT_EQ(meta(2, i), avant);
+    EXPECT_EQ(fenetre().ggl, 0);
+}
+
 TEST_F(Meta, EnterRefusesValuesThatWouldBreakTheRecord)
 {
     const int i = choisi({{"T", "Texte", "texte"}, {"F", "Police", "police"}});
