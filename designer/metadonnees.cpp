@@ -221,7 +221,7 @@ std::string PanneauMeta::pairesrangees()
                 }
         }
         if (valeur.empty() && !liste)
-            paires += pairesvides().substr(0, 2);
+            paires += std::string(2, exposant2);
         else
             paires += valeur + exposant2 + nom + exposant2;
     }
