@@ -8,6 +8,7 @@
 #include "designer/essaisconcepteur.h"
 #include "designer/metadonnees_texte.h"
 #include "designer/proprietes.h"
+#include "designer/section.h"
 #include "platform/forms/combobox.h"
 
 #include <QDir>
@@ -366,6 +367,25 @@ TEST_F(Meta, AStoredSnippetIsWhatTheGeneratorAppends)
     Module2::metaelement = meta(2, i);
     Module2::ajoutemodele(1, i);
     EXPECT_EQ(Module2::tamponitf, "LABEL(A,1,1)");
+}
+
+TEST_F(Meta, ASnippetOfSeveralLinesOutlivesTheDesignFile)
+{
+    fichier("2\\Textes\\Lignes.dat",
+            script("#44#(A,!A1!,!A2!)\r\n#33#(A,!prog!)", {{"N", "Programme", "prog"}}, ""));
+    const int i = courant(2);
+    d->Toolbar8_ButtonClick("code");
+    p->choisirscript("2:TEXTES:LIGNES");
+    p->Text11(16).setText("20");
+    p->Text11_KeyPress(16, 13);
+    const std::string avant = meta(2, i);
+    ASSERT_NE(avant.find("\r\n"), std::string::npos);
+    ASSERT_TRUE(designer::chargerlignes(*d, designer::lignesitf(*d)));
+    EXPECT_EQ(meta(2, i), avant);
+    Module2::tamponitf = "LABEL";
+    Module2::metaelement = meta(2, i);
+    Module2::ajoutemodele(1, i);
+    EXPECT_EQ(Module2::tamponitf, "LABEL\r\nLABEL(A,1," + std::to_string(i) + ")\r\nCALL(A,20)");
 }
 
 TEST_F(Meta, ThePaneHidesWhenAnotherElementBecomesCurrent)
