@@ -218,3 +218,22 @@ TEST_F(Ecriture, RightClickAndMenuPickOpenTheirBlocks)
     EXPECT_NE(listings()[0].find("!\tMENUBAR  0 - 2\r\n!\r\nSUBROUTINE(4)\r\nENDSUB(A)"), std::string::npos)
         << listings()[0];
 }
+
+TEST_F(Ecriture, AFailedCompileStillStoresTheLastGoodScript)
+{
+    essai::Editeur::ecrire("prog", {"SUBROUTINE(1)\r\nx=1\r\nENDSUB(A)\r\n"});
+    ouvrir("Prog");
+    const std::vector<std::string> avant = listings();
+    f->Text1().setText("SUBROUTINE(1)\r\nLOOP(A\r\nENDSUB(A)");
+    reponses = {7};
+    script();
+    // The compiler's message, then the update's; the store keeps the old script 10.
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_NE(messages[0].find(" : "), std::string::npos);
+    EXPECT_EQ(messages[1], texte(120));
+    EXPECT_EQ(Vexo::etatexec, 0);
+    EXPECT_EQ(listings(), avant);
+    f->Text1().setText("");
+    ouvrir("Prog");
+    EXPECT_EQ(listings(), avant);
+}
