@@ -20,7 +20,8 @@
 // buttons), frmvexo_blocs.cpp, frmvexo_calcul.cpp, frmvexo_notes.cpp,
 // frmvexo_menus.cpp (bank and tool menus), frmvexo_gestion.cpp (program
 // manager), frmvexo_icones.cpp (icon gallery), frmvexo_lanceur.cpp (the
-// launcher bar), frmvexo_menuedition.cpp (the editor's popup menu).
+// launcher bar), frmvexo_menuedition.cpp (the editor's popup menu),
+// frmvexo_variables.cpp (the variables panel).
 #pragma once
 
 #include "controls/coollistbox.h"

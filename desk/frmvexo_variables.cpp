@@ -119,20 +119,16 @@ void FrmVexo::entreebouton17()
         Form_Click();
 }
 
-// Slot i shown as not in use: V1 numeric, no caption, kind "Variable",
-// its controls disabled.
+// Slot i shown as not in use: numeric, no caption, kind "Variable", its
+// controls disabled.
 void FrmVexo::libereremplacement(int i)
 {
     Check6(i).setValue(0);
     aText1(i + 1).setText("");
-    aText1(i + 1).setEnabled(false);
     Check7(i).setValue(1);
     Check8(i).setValue(0);
     Combo35(i).setListIndex(0);
-    for (forms::Control* c :
-         {static_cast<forms::Control*>(&Check7(i)), static_cast<forms::Control*>(&Check8(i)),
-          static_cast<forms::Control*>(&Combo35(i))})
-        c->setEnabled(false);
+    activeremplacement(i, false);
 }
 
 void FrmVexo::activeremplacement(int i, bool actif)
