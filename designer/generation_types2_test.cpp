@@ -217,4 +217,19 @@ TEST_F(GenerationTypes2, FontNameWithACommaGoesThroughATextLocal)
     EXPECT_EQ(essai::compiler(bloc), 0) << bloc;
 }
 
+// Without pages the sheet-only types are not written, the image box is.
+TEST_F(GenerationTypes2, WithoutPagesOnlyTheImageBoxOfTheSingleContainerTypes)
+{
+    designer::ReglagesFenetre(fenetre()).cellule(8).setText("0");
+    recreer(32, 0, "0|1|10|20|320|240|1|0|0|16777215|20:3|1|-|-|-|");
+    recreer(33, 1, "1|1|10|20|320|240|0|1|1|255|0:0|0|-|-|-|");
+    recreer(34, 0, "0|1|150|0|64|64|0|1|1|1|-|-|-|");
+    recreer(38, 0, "0|1|100|40|300|150|1|1|-|-|-|");
+    recreer(40, 0, "0|1|100|300|400|300|1|0:0|1|-|-|-|");
+    const std::string bloc = generer();
+    EXPECT_NE(bloc.find("\r\n\tIMAGEBOX(A,1,10,20,320,240,0,1,1,255,0,0)\r\n"), std::string::npos) << bloc;
+    for (const char* motcle : {"PICTUREBOX(", "\tIMAGE(", "DHTMLEDIT(", "MSCHART(", "WINDOW(M"})
+        EXPECT_EQ(bloc.find(motcle), std::string::npos) << motcle << "\n" << bloc;
+}
+
 } // namespace
