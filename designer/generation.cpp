@@ -27,9 +27,30 @@ template <typename T> T borne(double v)
     return T(std::clamp(r, double(std::numeric_limits<T>::min()), double(std::numeric_limits<T>::max())));
 }
 
+// The characters a literal operand cannot hold: "," and ")" end it, "$"
+// makes it a variable, brackets unbalance the line, a line break ends it.
 bool special(char c)
 {
-    return c == ',' || c == ')' || c == '$' || c == '\r' || c == '\n';
+    return std::string_view(",)($[]\r\n").find(c) != std::string_view::npos;
+}
+
+// The sign K appends for a bracket or a comma (0 for none).
+char signek(char c)
+{
+    switch (c) {
+    case '(':
+        return '4';
+    case ')':
+        return '5';
+    case '[':
+        return '6';
+    case ']':
+        return '7';
+    case ',':
+        return '8';
+    default:
+        return 0;
+    }
 }
 
 // One string operation on the local `v` ("V9$").
@@ -48,9 +69,12 @@ std::string textenombre(double v, Largeur l)
 {
     if (!std::isfinite(v))
         return "0";
-    if (l == Largeur::Simple)
-        return numtext::textSingle(float(v));
-    return numtext::text(v);
+    std::string t = l == Largeur::Simple ? numtext::textSingle(float(v)) : numtext::text(v);
+    // No digit before the point of a value below 1 in size.
+    const std::size_t zero = t[0] == '-' ? 1 : 0;
+    if (t.compare(zero, 2, "0.") == 0)
+        t.erase(zero, 1);
+    return t;
 }
 
 int32_t nombretexte(std::string_view t)
@@ -66,8 +90,8 @@ bool litteralpossible(std::string_view t)
 }
 
 // The local starts as "$" (P 36), the only way to get that character: each
-// "$" of the text is then a copy of its first character (I), each "," and
-// ")" an appended sign (K 8, K 5), each line break B 0; the runs between are
+// "$" of the text is then a copy of its first character (I), each comma or
+// bracket an appended sign (K 4 to K 8), each line break B 0; the runs between are
 // appended as literals (J) of at most 254 characters, and the leading "$"
 // is cut off at the end (F 1, keep the last n characters).
 std::string argumenttexte(std::string_view t, Preparation& p)
@@ -96,10 +120,8 @@ std::string argumenttexte(std::string_view t, Preparation& p)
             i += n;
             continue;
         }
-        if (c == ',')
-            operation(p, v, "K,8");
-        else if (c == ')')
-            operation(p, v, "K,5");
+        if (const char k = signek(c))
+            operation(p, v, std::string("K,") + k);
         else if (c == '$')
             operation(p, v, "I," + v + ",1,1");
         else {

@@ -46,7 +46,8 @@ int32_t nombretexte(std::string_view t);
 
 // The lines that build, in string locals, the texts that a literal operand
 // cannot carry (a literal ends at "," or ")", becomes a variable when it
-// holds "$", and holds at most 254 characters). The first such text of a
+// holds "$", cannot hold a bracket or a line break, and holds at most 254
+// characters). The first such text of a
 // line goes into V9$, the next into V8$, and so on down to V5$.
 struct Preparation {
     std::string lignes; // CR LF TAB lines, written before the line that uses them

@@ -1,6 +1,7 @@
 // The creation lines of the borders, frames and shapes, the buttons, tab
 // strips, labels and lists, the text and input boxes, check boxes and
 // option buttons, the check lists, sliders and up-downs.
+#include "designer/elementtexte.h"
 #include "designer/generation.h"
 
 namespace designer::generation
@@ -86,6 +87,13 @@ constexpr Argument tabstrip[] = {conteneur,
                                  arg(P::Style, F::Entier32),
                                  arg(P::LenTab, F::Entier16)};
 
+// A label's look, which no panel row edits: whatever the control holds.
+std::optional<std::string> apparence(Contexte& c)
+{
+    auto* l = dynamic_cast<ElementAligne*>(c.element.controle);
+    return std::to_string(l ? l->Appearance() : 0);
+}
+
 constexpr Argument label[] = {conteneur,
                               index,
                               x,
@@ -96,7 +104,7 @@ constexpr Argument label[] = {conteneur,
                               taille32,
                               arg(P::Caption, F::Texte),
                               arg(P::Alignment, F::Entier32),
-                              arg(P::Appearance, F::Entier32),
+                              fonction(apparence),
                               arg(P::Borderstyle, F::Entier32),
                               fond,
                               texte,
