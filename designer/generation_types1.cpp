@@ -4,6 +4,8 @@
 #include "designer/elementtexte.h"
 #include "designer/generation.h"
 
+#include <array>
+
 namespace designer::generation
 {
 
@@ -94,22 +96,29 @@ std::optional<std::string> apparence(Contexte& c)
     return std::to_string(l ? l->Appearance() : 0);
 }
 
-constexpr Argument label[] = {conteneur,
-                              index,
-                              x,
-                              y,
-                              w,
-                              h,
-                              police,
-                              taille32,
-                              arg(P::Caption, F::Texte),
-                              arg(P::Alignment, F::Entier32),
-                              fonction(apparence),
-                              arg(P::Borderstyle, F::Entier32),
-                              fond,
-                              texte,
-                              groupe,
-                              bloc};
+// A label and the two text boxes write the same slots, their look apart.
+constexpr std::array<Argument, 16> aligne(Argument apparence)
+{
+    return {conteneur,
+            index,
+            x,
+            y,
+            w,
+            h,
+            police,
+            taille32,
+            arg(P::Caption, F::Texte),
+            arg(P::Alignment, F::Entier32),
+            apparence,
+            arg(P::Borderstyle, F::Entier32),
+            fond,
+            texte,
+            groupe,
+            bloc};
+}
+
+constexpr auto label = aligne(fonction(apparence));
+constexpr auto textes = aligne(arg(P::Appearance, F::Entier32));
 
 constexpr Argument labeltransparent[] = {conteneur, index, litteral("0")};
 
@@ -124,41 +133,15 @@ constexpr Argument combobox[] = {conteneur, index, x, y, w, police, taille32, fo
 constexpr Argument listbox[] = {
     conteneur, index, x, y, w, h, police, taille, arg(P::Appearance, F::Entier16), fond, texte, groupe, bloc};
 
-constexpr Argument textes[] = {conteneur,
-                               index,
-                               x,
-                               y,
-                               w,
-                               h,
-                               police,
-                               taille32,
-                               arg(P::Caption, F::Texte),
-                               arg(P::Alignment, F::Entier32),
-                               arg(P::Appearance, F::Entier32),
-                               arg(P::Borderstyle, F::Entier32),
-                               fond,
-                               texte,
-                               groupe,
-                               bloc};
+// A check box and an option button write the same slots, their state apart.
+constexpr std::array<Argument, 14> caseacocher(Forme etat)
+{
+    return {conteneur,           index, x,     y,      w,   h, police, taille, arg(P::Caption, F::Texte),
+            arg(P::Value, etat), fond,  texte, groupe, bloc};
+}
 
-constexpr Argument checkbox[] = {conteneur,
-                                 index,
-                                 x,
-                                 y,
-                                 w,
-                                 h,
-                                 police,
-                                 taille,
-                                 arg(P::Caption, F::Texte),
-                                 arg(P::Value, F::Entier16),
-                                 fond,
-                                 texte,
-                                 groupe,
-                                 bloc};
-
-constexpr Argument optionbutton[] = {
-    conteneur, index, x,      y,   w, h, police, taille, arg(P::Caption, F::Texte), arg(P::Value, F::Booleen),
-    fond,      texte, groupe, bloc};
+constexpr auto checkbox = caseacocher(F::Entier16);
+constexpr auto optionbutton = caseacocher(F::Booleen);
 
 constexpr Argument listboxcase[] = {
     conteneur, index, x, y, w, h, police, taille, arg(P::Appearance, F::Entier16), fond, texte};

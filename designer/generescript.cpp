@@ -94,7 +94,7 @@ void generescript()
     tamponitf.clear();
     tamponitf = motcle(codesubroutine) + "(0)";
     Concepteur* d = actif();
-    bool fenetrevisible = false;
+    bool centrer = false;
     if (d) {
         ReglagesFenetre r(d->f);
         const int pages = ecrireentete(r, d->MMenub, tamponitf);
@@ -104,9 +104,9 @@ void generescript()
             for (int type : ordregeneration())
                 ecriretype({*d, pages, p}, type);
         }
-        fenetrevisible = r.genrechoisi() == genrefenetre && r.style().listIndex() < 7;
+        centrer = r.genrechoisi() == genrefenetre && r.style().listIndex() < 7;
     }
-    if (fenetrevisible)
+    if (centrer)
         tamponitf += lignewindow("V");
     tamponitf += "\r\n" + motcle(codeendsub) + "(A)";
     Vexo::textesource = tamponitf;
