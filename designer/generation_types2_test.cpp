@@ -156,7 +156,7 @@ TEST_F(GenerationTypes2, EachTypeOnTheSurfaceAndOnPageTwo)
 }
 
 // Tag halves that the run time reads as numbers: a half that is not one
-// leaves the element without a line; the list toolbar takes the number its
+// leaves the element without a line (its snippet stays); the list toolbar takes the number its
 // tag begins with.
 TEST_F(GenerationTypes2, TagHalvesTakenAsNumbers)
 {
@@ -180,12 +180,12 @@ TEST_F(GenerationTypes2, TagHalvesTakenAsNumbers)
         {27, "", "TOOLBARLIST(A,1,1,10,20,300,1,0,0,0,1)"},
     };
     const std::map<int, const char*> records = {
-        {41, "1|1|10|20|200|17|0:0|0|-|-|-|"},
-        {42, "1|1|10|20|17|200|0:0|0|-|-|-|"},
-        {37, "1|1|10|20|300|200|Arial|9|1|255|0:0|0|-|-|-|"},
-        {43, "1|1|10|20|150|Arial|9|16777215|0|1|0:0|0|-|-|-|"},
-        {26, "1|1|10|20|300|1|0|0|1|0:0|0|-|-|-|"},
-        {27, "1|1|10|20|300|1|0|0|1|0|0|-|-|-|"},
+        {41, "1|1|10|20|200|17|0:0|0|-|S=!A1!.!A2!|-|"},
+        {42, "1|1|10|20|17|200|0:0|0|-|S=!A1!.!A2!|-|"},
+        {37, "1|1|10|20|300|200|Arial|9|1|255|0:0|0|-|S=!A1!.!A2!|-|"},
+        {43, "1|1|10|20|150|Arial|9|16777215|0|1|0:0|0|-|S=!A1!.!A2!|-|"},
+        {26, "1|1|10|20|300|1|0|0|1|0:0|0|-|S=!A1!.!A2!|-|"},
+        {27, "1|1|10|20|300|1|0|0|1|0|0|-|S=!A1!.!A2!|-|"},
     };
     for (const Tag& t : tags) {
         Module2::supelement(t.type, 1, 1);
@@ -194,7 +194,9 @@ TEST_F(GenerationTypes2, TagHalvesTakenAsNumbers)
         const std::string bloc = generer();
         const std::string motcle(designer::typeelement(t.type)->motcle);
         if (!*t.debut) {
+            // No line, the snippet all the same.
             EXPECT_EQ(bloc.find("\t" + motcle + "("), std::string::npos) << t.type << " " << t.tag;
+            EXPECT_NE(bloc.find("\r\nS=1.1\r\n"), std::string::npos) << bloc;
             continue;
         }
         EXPECT_NE(bloc.find("\r\n\t" + std::string(t.debut) + "\r\n"), std::string::npos)
@@ -230,6 +232,42 @@ TEST_F(GenerationTypes2, WithoutPagesOnlyTheImageBoxOfTheSingleContainerTypes)
     EXPECT_NE(bloc.find("\r\n\tIMAGEBOX(A,1,10,20,320,240,0,1,1,255,0,0)\r\n"), std::string::npos) << bloc;
     for (const char* motcle : {"PICTUREBOX(", "\tIMAGE(", "DHTMLEDIT(", "MSCHART(", "WINDOW(M"})
         EXPECT_EQ(bloc.find(motcle), std::string::npos) << motcle << "\n" << bloc;
+}
+
+// The types whose lines carry no container hand their snippet the container
+// 2: its "!A1!" stays, "!A2!" becomes the index. The picture scroll, whose
+// lines carry a view number, and the line, whose metadata lives in its tag,
+// hand over their container as the others do.
+TEST_F(GenerationTypes2, SnippetContainerOfTheSingleContainerTypes)
+{
+    struct Extrait {
+        int type, conteneur;
+        const char* record; // the metadata's script: "S=!A1!.!A2!"
+        const char* ligne;
+        const char* extrait;
+    };
+    const Extrait extraits[] = {
+        {32, 0, "0|4|10|20|320|240|1|0|0|16777215|20:3|2|-|S=!A1!.!A2!|-|",
+         "PICTUREBOX(A,4,10,20,320,240,1,0,0,16777215,20,3)", "S=!A1!.4"},
+        {33, 1, "1|2|10|20|320|240|0|1|1|255|0:0|0|-|S=!A1!.!A2!|-|",
+         "IMAGEBOX(A,2,10,20,320,240,0,1,1,255,0,0)", "S=!A1!.2"},
+        {34, 0, "0|3|150|0|64|64|0|1|1|2|-|S=!A1!.!A2!|-|", "IMAGE(A,3,150,0,64,64,0,1,1)", "S=!A1!.3"},
+        {38, 0, "0|2|100|40|300|150|1|2|-|S=!A1!.!A2!|-|", "DHTMLEDIT(A,2,100,40,300,150,1, )", "S=!A1!.2"},
+        {40, 0, "0|1|100|300|400|300|1|0:0|2|-|S=!A1!.!A2!|-|", "MSCHART(A,1,100,300,400,300,1,0,0)",
+         "S=!A1!.1"},
+        {29, 0, "0|3|30|10|100|80|0|0|2|-|S=!A1!.!A2!|-|", "PICTURESCROLL(A,3,30,10,100,80,0,0)", "S=0.3"},
+        {29, 1, "1|1|30|40|200|150|0|1|0|-|S=!A1!.!A2!|-|", "PICTURESCROLL(A,0,30,40,200,150,0,1)", "S=1.1"},
+        {44, 0, "0|5|120|300|3000|900|255|1|0|2|-|S=!A1!.!A2!|-|", "LINE(A,0,5,120,300,3000,900,255,1,0)",
+         "S=0.5"},
+    };
+    for (const Extrait& e : extraits)
+        recreer(e.type, e.conteneur, e.record);
+    const std::string bloc = generer();
+    for (const Extrait& e : extraits) {
+        EXPECT_NE(bloc.find("\r\n\t" + std::string(e.ligne) + "\r\n" + e.extrait + "\r\n"), std::string::npos)
+            << e.ligne << "\n"
+            << bloc;
+    }
 }
 
 } // namespace
