@@ -18,11 +18,13 @@ namespace
 using F = Forme;
 using P = Prop;
 
-// A half of a tag taken as a number as a whole: nothing (the line is not
-// written) when the half is not a number, an empty half included.
-std::optional<std::string> moitienombre(const std::string& moitie)
+// A half of a tag (split by Module2::coupetag) taken as a number as a
+// whole: nothing (the line is not written) when the half is not a number,
+// an empty half included.
+std::optional<std::string> moitienombre(const std::string& tag, bool groupe)
 {
-    const std::string t = cp1252::trim(moitie);
+    Module2::coupetag(tag);
+    const std::string t = cp1252::trim(groupe ? Module2::taggroupe : Module2::tagbloc);
     std::size_t lus = 0;
     const double v = numtext::val(t, &lus);
     if (t.empty() || lus != t.size() || t.find_first_of(" \t") != std::string::npos)
@@ -30,20 +32,18 @@ std::optional<std::string> moitienombre(const std::string& moitie)
     return textenombre(v);
 }
 
-// The event tag split, its group or its block as a number.
+// The event tag's group or block as a number.
 std::optional<std::string> groupenombre(Contexte& c)
 {
-    Module2::coupetag(liretag(c.element).value_or(""));
-    return moitienombre(Module2::taggroupe);
+    return moitienombre(liretag(c.element).value_or(""), true);
 }
 
 std::optional<std::string> blocnombre(Contexte& c)
 {
-    Module2::coupetag(liretag(c.element).value_or(""));
-    return moitienombre(Module2::tagbloc);
+    return moitienombre(liretag(c.element).value_or(""), false);
 }
 
-// An icon toolbar keeps "size:count" in its tag.
+// An icon toolbar keeps "size:count" in its tag, a list toolbar the size alone.
 std::string tagicones(Contexte& c)
 {
     const std::optional<Valeur> v = lirepropriete(c.element, P::TagIcones);
@@ -52,17 +52,15 @@ std::string tagicones(Contexte& c)
 
 std::optional<std::string> tailleicones(Contexte& c)
 {
-    Module2::coupetag(tagicones(c));
-    return moitienombre(Module2::taggroupe);
+    return moitienombre(tagicones(c), true);
 }
 
 std::optional<std::string> nombreicones(Contexte& c)
 {
-    Module2::coupetag(tagicones(c));
-    return moitienombre(Module2::tagbloc);
+    return moitienombre(tagicones(c), false);
 }
 
-// A list toolbar keeps the size alone: the number its tag begins with.
+// The list toolbar's size: the number its tag begins with.
 std::optional<std::string> tailleseule(Contexte& c)
 {
     return textenombre(numtext::val(cp1252::trim(tagicones(c))));
@@ -89,8 +87,8 @@ constexpr Argument apparence16 = arg(P::Appearance, F::Entier16);
 constexpr Argument bordure = arg(P::Borderstyle, F::Entier32);
 constexpr Argument bordure16 = arg(P::Borderstyle, F::Entier16);
 constexpr Argument icones = arg(P::Icones, F::Entier32);
-constexpr Argument groupe_n = fonction(groupenombre);
-constexpr Argument bloc_n = fonction(blocnombre);
+constexpr Argument groupenum = fonction(groupenombre);
+constexpr Argument blocnum = fonction(blocnombre);
 
 constexpr Argument drivelistbox[] = {conteneur, index,     x,    y,       w,      police,
                                      taille32,  apparence, fond, texte32, groupe, bloc};
@@ -147,18 +145,18 @@ constexpr Argument picturebox[] = {
     index, x, y, w, h, apparence16, bordure16, arg(P::Autosize, F::Booleen), fond, groupe, bloc};
 constexpr Argument image[] = {index, x, y, w, h, apparence, bordure, arg(P::Stretch, F::Entier32)};
 
-constexpr Argument textboxrtf[] = {conteneur, index,    x,       y,    w,        h,
-                                   police,    taille32, bordure, fond, groupe_n, bloc_n};
+constexpr Argument textboxrtf[] = {conteneur, index,    x,       y,    w,         h,
+                                   police,    taille32, bordure, fond, groupenum, blocnum};
 // The HTML editor's last operand is its page folder: one blank, the
 // project's web root at run time.
 constexpr Argument dhtmledit[] = {index, x, y, w, h, apparence, litteral(" ")};
 constexpr Argument webbrowser[] = {conteneur, index, x, y, w, h};
 constexpr Argument mschart[] = {index, x, y, w, h, arg(P::Legende, F::Entier32), groupe, bloc};
 
-constexpr Argument scrollbar[] = {conteneur, index, x, y, w, h, groupe_n, bloc_n};
+constexpr Argument scrollbar[] = {conteneur, index, x, y, w, h, groupenum, blocnum};
 constexpr Argument imagecombo[] = {conteneur, index,    x,    y,       w,
                                    police,    taille32, fond, texte32, arg(P::Imaglist, F::Entier32),
-                                   groupe_n,  bloc_n};
+                                   groupenum, blocnum};
 // Both ends of a line move with its page.
 constexpr Argument line[] = {conteneur,
                              index,
