@@ -19,8 +19,8 @@ using F = Forme;
 using P = Prop;
 
 // A half of a tag (split by Module2::coupetag) taken as a number as a
-// whole: nothing (the line is not written) when the half is not a number,
-// an empty half included.
+// whole; a half that is not a number, an empty half included, is written
+// as 0 ("none"), so the element keeps its line.
 std::optional<std::string> moitienombre(const std::string& tag, bool groupe)
 {
     Module2::coupetag(tag);
@@ -28,7 +28,7 @@ std::optional<std::string> moitienombre(const std::string& tag, bool groupe)
     std::size_t lus = 0;
     const double v = numtext::val(t, &lus);
     if (t.empty() || lus != t.size() || t.find_first_of(" \t") != std::string::npos)
-        return std::nullopt;
+        return "0";
     return textenombre(v);
 }
 

@@ -156,24 +156,24 @@ TEST_F(GenerationTypes2, EachTypeOnTheSurfaceAndOnPageTwo)
 }
 
 // Tag halves that the run time reads as numbers: a half that is not one
-// leaves the element without a line (its snippet stays); the list toolbar takes the number its
-// tag begins with.
+// is written as 0 and the element keeps its line and its snippet; the
+// list toolbar takes the number its tag begins with.
 TEST_F(GenerationTypes2, TagHalvesTakenAsNumbers)
 {
     struct Tag {
         int type;
         const char* tag;
-        const char* debut; // the line's start, "" when no line is written
+        const char* debut; // the element's line
     };
     const Tag tags[] = {
-        {41, "50:", ""},
+        {41, "50:", "HSCROLLBAR(A,1,1,10,20,200,17,50,0)"},
         {41, " 50 : 2 ", "HSCROLLBAR(A,1,1,10,20,200,17,50,2)"},
-        {42, "x:1", ""},
-        {37, "30:", ""},
+        {42, "x:1", "VSCROLLBAR(A,1,1,10,20,17,200,0,1)"},
+        {37, "30:", "TEXTBOXRTF(A,1,1,10,20,300,200,Arial,9,1,255,30,0)"},
         {37, "1.5:2", "TEXTBOXRTF(A,1,1,10,20,300,200,Arial,9,1,255,1.5,2)"},
-        {43, "7:a", ""},
-        {26, "1:", ""},
-        {26, "a:3", ""},
+        {43, "7:a", "IMAGECOMBO(A,1,1,10,20,150,Arial,9,16777215,0,1,7,0)"},
+        {26, "1:", "TOOLBARICON(A,1,1,10,20,300,1,0,0,1,1,0)"},
+        {26, "a:3", "TOOLBARICON(A,1,1,10,20,300,1,0,0,0,1,3)"},
         {26, "1:12", "TOOLBARICON(A,1,1,10,20,300,1,0,0,1,1,12)"},
         {27, " 1 ", "TOOLBARLIST(A,1,1,10,20,300,1,0,0,1,1)"},
         {27, "x", "TOOLBARLIST(A,1,1,10,20,300,1,0,0,0,1)"},
@@ -192,14 +192,7 @@ TEST_F(GenerationTypes2, TagHalvesTakenAsNumbers)
         recreer(t.type, 1, records.at(t.type));
         d->elements.hote(*membre(t.type, 1, 1)).tag = t.tag;
         const std::string bloc = generer();
-        const std::string motcle(designer::typeelement(t.type)->motcle);
-        if (!*t.debut) {
-            // No line, the snippet all the same.
-            EXPECT_EQ(bloc.find("\t" + motcle + "("), std::string::npos) << t.type << " " << t.tag;
-            EXPECT_NE(bloc.find("\r\nS=1.1\r\n"), std::string::npos) << bloc;
-            continue;
-        }
-        EXPECT_NE(bloc.find("\r\n\t" + std::string(t.debut) + "\r\n"), std::string::npos)
+        EXPECT_NE(bloc.find("\r\n\t" + std::string(t.debut) + "\r\nS=1.1\r\n"), std::string::npos)
             << t.type << " [" << t.tag << "]\n"
             << bloc;
         Module2::supelement(t.type, 1, 1);
