@@ -99,6 +99,7 @@ void Concepteur::lierfenetre()
     }
     f.ecrireinterface = [this] { return lignesitf(*this); };
     f.lireinterface = [this](const std::vector<std::string>& lignes) { return chargerlignes(*this, lignes); };
+    f.genererinterface = [] { Module2::generescript(); };
     selecteur(f).onChange = [this] {
         selpagechange(*this);
         signaler();
@@ -124,6 +125,7 @@ void Concepteur::delierfenetre()
     selecteur(f).onChange = nullptr;
     f.ecrireinterface = nullptr;
     f.lireinterface = nullptr;
+    f.genererinterface = nullptr;
     for (forms::ScrollBar* b :
          {static_cast<forms::ScrollBar*>(&f.controle<forms::HScrollBar>("FlatScrollBar1")),
           static_cast<forms::ScrollBar*>(&f.controle<forms::VScrollBar>("FlatScrollBar2"))}) {

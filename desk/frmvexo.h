@@ -482,6 +482,9 @@ public:
     // not be read: the design is then empty).
     std::function<std::vector<std::string>()> ecrireinterface;
     std::function<bool(const std::vector<std::string>&)> lireinterface;
+    // The installed designer's script generator: the designed window
+    // written as one block into the compiler's source text.
+    std::function<void()> genererinterface;
     std::string scriptvu, sectionvue, donneesvues, modeleassistant;
     int16_t editeurcible = 0;
     std::string texterecherche;
@@ -508,6 +511,8 @@ public:
     std::string convertirmotscles(int direction, std::string_view texte);
     // Panel resets and skeletons (frmvexo_raz.cpp).
     void razlpa0();
+    // The designed window generated, compiled as script 10 and run.
+    void apercuinterface();
     void razlpa1();
     void razlpa2();
     static std::string squelette();

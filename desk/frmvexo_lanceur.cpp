@@ -223,8 +223,10 @@ static void executerprogramme(FrmVexo& f)
         executersurpanneau(f, bankd ? 8 : 1);
         return;
     }
-    if (pageinterface(f))
-        return; // the preview of a designed window comes with the designer
+    if (pageinterface(f)) {
+        f.apercuinterface();
+        return;
+    }
     if (Vexo::scriptedite == 0 || f.essaiencours == 1)
         return;
     f.dernierlabel = int16_t(f.Combo1(0).listCount() * 10);
