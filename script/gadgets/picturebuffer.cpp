@@ -119,10 +119,27 @@ const uint8_t* pixellu()
     return c ? pixel(c, tabargs[1], tabargs[2]) : zero;
 }
 
+// The pixel of tabargs[0 .. 2] when the selector is 0, buffer 0 is bound
+// and the point lies inside it, the pixel loops' case: what pixel() finds
+// then, in one test per coordinate (a coordinate that truncates to 1 ..
+// the size is kept, as borner keeps it); null otherwise.
+uint8_t* pixeldirect()
+{
+    if (tabargs[0] != 0 || tamponpix.lie != -1)
+        return nullptr;
+    const double x = tabargs[1], y = tabargs[2];
+    const int32_t l = tamponpix.largeur;
+    if (!(x >= 1 && x < double(l) + 1 && y >= 1 && y < double(tamponpix.hauteur) + 1))
+        return nullptr;
+    const auto px = int32_t(x), py = int32_t(y);
+    return tamponpix.pixels.data() + (std::size_t(py - 1) * std::size_t(l) + std::size_t(px - 1)) * 4;
+}
+
 // H: the colour of the pixel (also run by the loop over decoded forms).
 double couleurlue()
 {
-    return pixels::couleur(pixellu());
+    const uint8_t* p = pixeldirect();
+    return pixels::couleur(p ? p : pixellu());
 }
 
 void lirepixel(bool couleur)
@@ -165,6 +182,14 @@ Rvb separer(double couleur)
 // the loop over decoded forms).
 double poserpixel()
 {
+    // A colour of 0 .. 2^31 - 1, the usual one: its channels by shifts.
+    const double couleur = tabargs[3];
+    if (uint8_t* p = pixeldirect();
+        p && couleur >= 0 && couleur <= 2147483647.0 && double(int32_t(couleur)) == couleur) {
+        const auto c = uint32_t(couleur);
+        p[0] = uint8_t(c >> 16), p[1] = uint8_t(c >> 8), p[2] = uint8_t(c);
+        return 0;
+    }
     const Couche c = couche(tabargs[0]);
     if (!c)
         return 0;

@@ -183,24 +183,36 @@ bool restelisible(const Forme& f, const Operande* o, int k, int n)
     return true;
 }
 
+// How a letter's numbers are truncated, chosen once per statement.
+enum class Coupe { non, materiel, logiciel };
+template <Coupe C> inline double couper(double v)
+{
+    if constexpr (C == Coupe::materiel)
+        return tronquermateriel(v);
+    else if constexpr (C == Coupe::logiciel)
+        return tronquerlogiciel(v);
+    else
+        return v;
+}
+
 // A handler's letter of numbers: its operands read as lirenombres and
 // rendrenombre read them, its work done by the letter's own routine. Each
 // read overwrites what the one before left of the decoder's variables but
 // the place it names (adrdest): the reads before the last one give their
 // value and that place only. Until an expression comes, reads do nothing
-// but fill tabargs, so each variable is checked as it is read.
-bool lettre(const Forme& f, const Enonce& e, const Operande* o)
+// but fill tabargs, so each variable is checked as it is read. N, when not
+// 0, is the count of values known beforehand (the loop over them unrolled).
+template <int N, Coupe C>
+bool lettreselon(const Forme& f, const Enonce& e, const Operande* o, const LettreNombres& l, int valeurs)
 {
-    const LettreNombres& l = lettresnombres[static_cast<std::size_t>(e.aux)].l;
-    if (tabhandlers[e.code] != l.handler)
-        return false;
-    const int valeurs = l.resultat ? l.entrees : l.entrees - 1;
+    const int n = N > 0 ? N : valeurs;
     const uint8_t* m = mem();
     const int32_t base = baselocales;
     int32_t adr = adrdest;
     double* args = tabargs.data();
     bool verifie = false; // every operand from the first expression on checked
-    for (int k = 0; k < valeurs; ++k) {
+#pragma GCC unroll 4
+    for (int k = 0; k < n; ++k) {
         const Operande& p = o[k];
         double v;
         switch (p.tag) {
@@ -231,17 +243,16 @@ bool lettre(const Forme& f, const Enonce& e, const Operande* o)
             v = 0;
             break;
         }
-        args[k] = l.tronquer ? tronquer(v) : v;
+        args[k] = couper<C>(v);
     }
-    const Operande& d = o[valeurs];
+    const Operande& d = o[n];
     if (!verifie && !nombrevalide(f, d))
         return false;
     adrdest = adr;
     if (!l.resultat) {
         lirenombre(f, d);
-        if (l.tronquer)
-            valnum = tronquer(valnum);
-        args[valeurs] = valnum;
+        valnum = couper<C>(valnum);
+        args[n] = valnum;
         ptrinstr = e.suivant;
         l.calcul();
         return true;
@@ -251,6 +262,23 @@ bool lettre(const Forme& f, const Enonce& e, const Operande* o)
     rendre(f, d, r);
     ptrinstr = e.suivant;
     return true;
+}
+
+// The letter of e, while its handler is the one that declared it. Three
+// values (a pixel's buffer and place) are the common count.
+bool lettre(const Forme& f, const Enonce& e, const Operande* o)
+{
+    const LettreNombres& l = lettresnombres[static_cast<std::size_t>(e.aux)].l;
+    if (tabhandlers[e.code] != l.handler)
+        return false;
+    const int valeurs = l.resultat ? l.entrees : l.entrees - 1;
+    if (!l.tronquer)
+        return lettreselon<0, Coupe::non>(f, e, o, l, valeurs);
+    if (!troncaturemateriel)
+        return lettreselon<0, Coupe::logiciel>(f, e, o, l, valeurs);
+    if (valeurs == 3)
+        return lettreselon<3, Coupe::materiel>(f, e, o, l, valeurs);
+    return lettreselon<0, Coupe::materiel>(f, e, o, l, valeurs);
 }
 
 // trunc(x) == k, for a whole k below 2^52 in size, without truncating x.
