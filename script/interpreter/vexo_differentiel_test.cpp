@@ -171,6 +171,7 @@ TEST_F(Differentiel, VariablesDontLeGenreChange)
         "PICTUREBUFFER(I, 0, 1, 2, 5)\nPICTUREBUFFER(H, 0, 1, w, c)\n",
         "PICTUREBUFFER(H, 0, 1, 2, w)\n",
         "PICTUREBUFFER(I, 0, 1, 2, w * 2)\nPICTUREBUFFER(H, 0, 1, 2, c)\n",
+        "PICTUREBUFFER(I, 0, 1, 2, 3 - w)\nPICTUREBUFFER(H, 0, 1, 2, c)\n",
         // A drawing function before or after the variable: drawn once only.
         "PICTUREBUFFER(I, 0, HAZ(9), w, 5)\nh = HAZ(1000)\n",
         "PICTUREBUFFER(I, 0, w, 2, HAZ(9))\nh = HAZ(1000)\n",

@@ -246,17 +246,35 @@ bool lettreselon(const Forme& f, const Enonce& e, const Operande* o, const Lettr
         args[k] = couper<C>(v);
     }
     const Operande& d = o[n];
-    if (!verifie && !nombrevalide(f, d))
-        return false;
-    adrdest = adr;
     if (!l.resultat) {
-        lirenombre(f, d);
+        // The last number: a short expression checked and worked out at once.
+        int court = 0;
+        if (!verifie && d.tag == tagexpression) {
+            const Expression& x = f.expressions[static_cast<std::size_t>(d.adresse)];
+            double v;
+            court = calculcourt<true>(f, x, base, v);
+            if (court < 0)
+                return false;
+            if (court > 0) {
+                adrdest = adr;
+                apresexpressionlue(f, x, v);
+            }
+        }
+        if (court == 0) {
+            if (!verifie && !nombrevalide(f, d))
+                return false;
+            adrdest = adr;
+            lirenombre(f, d);
+        }
         valnum = couper<C>(valnum);
         args[n] = valnum;
         ptrinstr = e.suivant;
         l.calcul();
         return true;
     }
+    if (!verifie && !nombrevalide(f, d))
+        return false;
+    adrdest = adr;
     ptrinstr = d.pos;
     const double r = l.calcul();
     rendre(f, d, r);
