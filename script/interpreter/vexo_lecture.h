@@ -82,7 +82,8 @@ double calculer(const Forme& f, const Expression& x, int32_t base);
 // (`c + 1`, `x * y` ...), in v: 1 then, 0 for another shape. When
 // `verifier`, -1 when a named variable holds no number (what calculvalide
 // finds), so that one pass both checks and works it out. Changes nothing.
-template <bool verifier> inline int calculcourt(const Forme& f, const Expression& x, int32_t base, double& v)
+template <bool verifier>
+[[gnu::always_inline]] inline int calculcourt(const Forme& f, const Expression& x, int32_t base, double& v)
 {
     if (x.nombre != 3)
         return 0;
@@ -133,7 +134,8 @@ inline double calculercourt(const Forme& f, const Expression& x, int32_t base)
 // The decoder's variables after the evaluator worked the expression out:
 // those of its last operand, the place of the last one that names one, and
 // what the operand decoder leaves of the last one read with a minus.
-inline void apresexpression(const Forme& f, const Expression& x, int32_t base, double valeur)
+[[gnu::always_inline]] inline void apresexpression(const Forme& f, const Expression& x, int32_t base,
+                                                   double valeur)
 {
     const PasCalcul* c = f.calculs.data() + x.debut;
     adrtableau = 0;

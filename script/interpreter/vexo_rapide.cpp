@@ -213,35 +213,30 @@ bool lettreselon(const Forme& f, const Enonce& e, const Operande* o, const Lettr
     bool verifie = false; // every operand from the first expression on checked
 #pragma GCC unroll 4
     for (int k = 0; k < n; ++k) {
+        // The kinds tested from the commonest in loops, a variable.
         const Operande& p = o[k];
         double v;
-        switch (p.tag) {
-        case tagnombre:
-            v = p.valeur;
-            break;
-        case tagvariable:
+        if (p.tag == tagvariable) {
             if (!verifie && !genrenumerique(m[p.adresse - 2]))
                 return false;
             adr = p.adresse;
             v = valeurvariable(m, adr);
             v = p.moins ? -v : v;
-            break;
-        case taglocale:
+        } else if (p.tag == tagnombre) {
+            v = p.valeur;
+        } else if (p.tag == taglocale) {
             adr = base + p.adresse;
             v = lire8(m, adr);
             v = p.moins ? -v : v;
-            break;
-        case tagexpression:
+        } else if (p.tag == tagexpression) {
             if (!verifie && !restelisible(f, o, k, e.nops))
                 return false;
             verifie = true;
             v = valeurnombre(f, p, base);
             adr = adressesuivie(f, p, base, adr);
             m = mem();
-            break;
-        default:
+        } else {
             v = 0;
-            break;
         }
         args[k] = couper<C>(v);
     }
