@@ -36,7 +36,10 @@ TEST_F(PixelsTampon, PlaceAndColourOfAWrittenPixel)
         {"0, 4, 4, 2147483647", "0, 4, 4", 16777215},     // the largest colour
         {"0, 4, 5, 2147483648", "0, 4, 5", 0},            // outside 32 bits: 0
         {"0, 4, 6, 1.7", "0, 4, 6", 1},                   // truncated colour
+        {"0, 0.5, 8, 12", "0, 1, 8", 12},                 // truncated to 0, then to the edge
+        {"0, 9, 9, -0.5", "0, 9, 9", 0},                  // a colour of -0
         {"0.5, 6, 6, 99", "0, 6, 6", 99},                 // selector 0.5 is buffer 0
+        {"-0.9, 7, 7, 11", "0, 7, 7", 11},                // so is -0.9
         {"1, 6, 7, 99", "0, 6, 7", 3368601},              // the working copy, not the layer
         {"1, 6, 8, 99", "1, 6, 8", 99},                   //
         {"2, 6, 9, 99", "2, 6, 9", 0},                    // buffer 1 free: nothing
