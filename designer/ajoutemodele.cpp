@@ -1,14 +1,65 @@
-// Snippet expansion: the script of an element's metadata appended after
-// its generated line.
+// Snippet expansion: the script that an element's metadata carries,
+// appended after the element's generated line with its container, index,
+// keywords and parameter values filled in.
+#include "designer/metadonnees_texte.h"
 #include "designer/module2.h"
+#include "start/motscles.h"
+
+#include <algorithm>
 
 namespace Module2
 {
 
+namespace
+{
+
+// Keyword tokens "#n#" for the instruction codes; functions (0..30) and
+// the program's own instructions stay as written.
+constexpr int premiermotcle = 31, derniermotcle = 190;
+
+void remplacermotscles(std::string& modele)
+{
+    const int dernier = std::min(derniermotcle, Module1::nbmotscles - 1);
+    for (int n = premiermotcle; n <= dernier; ++n) {
+        if (modele.find('#') == std::string::npos)
+            return;
+        designer::remplacertout(modele, "#" + std::to_string(n) + "#", Module1::tabmotscles[std::size_t(n)]);
+    }
+}
+
+} // namespace
+
 void ajoutemodele(int conteneur, int index)
 {
-    (void)conteneur;
-    (void)index;
+    using designer::cellule;
+    using designer::remplacertout;
+    if (metaelement.empty())
+        return;
+    champsitf = designer::couper(metaelement, '|');
+    std::string modele = cellule(champsitf, 2);
+    // A record without its pair list (never written by the designer) has no parameters.
+    const std::string paires = cellule(champsitf, 3);
+    champsitf.clear();
+    if (modele.empty() || modele == "-")
+        return;
+    champsitf = designer::couper(paires, designer::exposant2);
+
+    if (conteneur != 2) {
+        remplacertout(modele, "!A1!", std::to_string(conteneur));
+        remplacertout(modele, "!a1!", std::to_string(conteneur));
+    }
+    remplacertout(modele, "!A2!", std::to_string(index));
+    remplacertout(modele, "!a2!", std::to_string(index));
+    remplacermotscles(modele);
+    for (std::size_t k = 0; k < 16; ++k) {
+        const std::string& valeur = cellule(champsitf, 2 * k);
+        const std::string& nom = cellule(champsitf, 2 * k + 1);
+        if (valeur.empty() || nom.empty())
+            continue;
+        remplacertout(modele, "!" + nom + "!", valeur);
+    }
+    champsitf.clear();
+    tamponitf += "\r\n" + modele;
 }
 
 } // namespace Module2

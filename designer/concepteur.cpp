@@ -1,5 +1,6 @@
 #include "designer/concepteur.h"
 
+#include "designer/metadonnees.h"
 #include "desk/frmvexo.h"
 #include "platform/forms/checkbox.h"
 
@@ -148,10 +149,12 @@ Concepteur::Concepteur(Module1::FrmVexo& fenetre)
     construire();
     placerpanneau();
     lier();
+    meta = std::make_unique<PanneauMeta>(*this);
 }
 
 Concepteur::~Concepteur()
 {
+    meta.reset();
     if (curseurpose_ && QGuiApplication::instance())
         QGuiApplication::restoreOverrideCursor();
     // The main window's controls no longer reach this designer.

@@ -40,6 +40,8 @@ class FrmVexo;
 namespace designer
 {
 
+class PanneauMeta;
+
 // Where the panel's rows stand (twips of the panel): the caption of row i
 // at 880 + 360 i, its editor at these tops.
 inline constexpr std::array<int, 16> hautsediteurs = {840,  1220, 1560, 1920, 2280, 2620, 3000, 3360,
@@ -97,6 +99,8 @@ public:
 
     Elements elements;
     EtatGlisse glisse;
+    // The metadata pane `Picture3(1)`.
+    std::unique_ptr<PanneauMeta> meta;
 
     // ---- The panel by name.
     forms::TextBox& Text11(int i);

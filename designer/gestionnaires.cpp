@@ -4,6 +4,7 @@
 // element toolbar, and the designer's tab bar. Each stops at once while
 // `FrmVexo.ggl` is 1 and holds it at 1 for its own work.
 #include "designer/concepteur.h"
+#include "designer/metadonnees.h"
 #include "designer/module2.h"
 #include "designer/proprietes.h"
 #include "desk/frmvexo.h"
@@ -173,6 +174,7 @@ void Concepteur::Combo25_Click()
     glisse.conteneur = c;
     glisse.typeelement = t;
     glisse.indexelement = n;
+    meta->elementcourant(t, c, n);
     Module2::gereelement(t, 0, c, n);
     finir(true);
 }
@@ -303,8 +305,12 @@ void Concepteur::Toolbar8_ButtonClick(const std::string& cle)
         forms::doEvents();
         return;
     }
+    if (cle == "code") {
+        meta->code();
+        return;
+    }
     if (cle != "avplan" && cle != "arplan")
-        return; // "code" opens the element's script pane, which the script generator brings
+        return;
     forms::doEvents();
     if (Combo21().listIndex() == -1 || glisse.indexelement == 0)
         return;

@@ -7,6 +7,7 @@
 // right-button press that resized nothing, opens the element's script
 // block. The type table says which rows echo and how each type resizes.
 #include "designer/concepteur.h"
+#include "designer/metadonnees.h"
 #include "designer/module2.h"
 #include "desk/frmvexo.h"
 #include "platform/forms/application.h"
@@ -41,6 +42,7 @@ void Concepteur::presse(int type, int conteneur, int index, int bouton)
     glisse.conteneur = conteneur;
     glisse.indexelement = index;
     glisse.prisex = glisse.prisey = -1;
+    meta->elementcourant(type, conteneur, index);
     if (curseurpose_)
         QGuiApplication::restoreOverrideCursor();
     QGuiApplication::setOverrideCursor(QCursor(bouton == 2 ? Qt::SizeBDiagCursor : Qt::SizeAllCursor));

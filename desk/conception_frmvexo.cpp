@@ -109,7 +109,6 @@ const std::vector<ConceptionControle> lignes = {
     {"Text9", 0, 16, "Picture3(2)", G::TextBox, 1900, 120, 2000, 330, 0, 390, "", V},
     {"CommA1", 0, 16, "Picture3(2)", G::FlatBtn, 3960, 120, 360, 330, 0, 390, "+", V},
     {"CommD1", 0, 16, "Picture3(2)", G::FlatBtn, 4380, 120, 360, 330, 0, 390, "-", V},
-    {"Combo3", 4, 1, "Picture3(2)", G::ComboBox, 60, 6240, 900, 330, 0, 0, "", V},
     {"Combo3", 6, 1, "Picture3(2)", G::ComboBox, 1020, 6240, 2400, 330, 0, 0, "", V},
     {"Text15", 5, 1, "Picture3(2)", G::TextBox, 0, 6600, 4850, 2220, 0, 0, "", V},
 
@@ -411,7 +410,6 @@ const std::vector<ConceptionControle> lignes = {
     {"Text11", 0, 16, "Picture3(14)", G::TextBox, 0, 420, 2380, 330, 0, 390, "", V},
     {"Combo22", 0, 16, "Picture3(14)", G::ComboBox, 2420, 420, 2420, 330, 0, 390, "", V},
     {"Combo23", -1, 1, "Picture3(14)", G::ComboBox, 0, 6720, 2380, 330, 0, 0, "", C},
-    {"Combo20", -1, 1, "Picture3(14)", G::ComboBox, 2460, 6720, 1500, 330, 0, 0, "", C},
     {"Combo3", 5, 1, "Picture3(14)", G::ComboBox, 4020, 6720, 820, 330, 0, 0, "", C},
     {"btoolbar17", 10, 1, "Picture3(14)", G::FlatBtn, 0, 6800, 1570, 360, 0, 0, "!362", V},
     {"btoolbar17", 11, 1, "Picture3(14)", G::FlatBtn, 1630, 6800, 1570, 360, 0, 0, "!25", V},
@@ -419,9 +417,11 @@ const std::vector<ConceptionControle> lignes = {
     {"Picture3", 1, 1, "Picture3(10)", G::PictureBox, 7000, 240, 4840, 9170, 0, 0, "", C},
     {"docmodele", 1, 1, "Picture3(1)", G::ToolBoxBar, 0, 0, 4845, 2295, 0, 0, "", V},
     {"Text11", 16, 16, "Picture3(1)", G::TextBox, 2420, 420, 2380, 330, 0, 390, "", C},
-    {"btoolbar17", 16, 1, "Picture3(1)", G::FlatBtn, 0, 7000, 1560, 360, 0, 0, "!40", V},
-    {"btoolbar17", 17, 1, "Picture3(1)", G::FlatBtn, 1640, 7000, 1560, 360, 0, 0, "!25", V},
-    {"btoolbar17", 18, 1, "Picture3(1)", G::FlatBtn, 3270, 7000, 1560, 360, 0, 0, "!18", V},
+    {"Combo20", -1, 1, "Picture3(1)", G::ComboBox, 2400, 0, 2420, 330, 0, 0, "", C},
+    {"Combo3", 4, 1, "Picture3(1)", G::ComboBox, 2400, 0, 2420, 330, 0, 0, "", C},
+    {"btoolbar17", 16, 1, "Picture3(1)", G::FlatBtn, 0, 7000, 1560, 360, 0, 0, "!18", V},
+    {"btoolbar17", 17, 1, "Picture3(1)", G::FlatBtn, 1640, 7000, 1560, 360, 0, 0, "!193", V},
+    {"btoolbar17", 18, 1, "Picture3(1)", G::FlatBtn, 3270, 7000, 1560, 360, 0, 0, "!431", V},
 
     // The program host and the video panel.
     {"Picture3", 30, 1, "Picture3(0)", G::PictureBox, 800, 0, 17175, 9375, 0, 0, "", C},
