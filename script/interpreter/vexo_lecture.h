@@ -47,11 +47,18 @@ inline uint8_t* mem()
 {
     return memoire.data();
 }
-// A variable of these kinds is read as a number by the decoder.
+// A variable of these kinds is read as a number by the decoder (a table:
+// one load where the run loop checks every variable it reads).
+inline constexpr std::array<bool, 256> genresnumeriques = [] {
+    constexpr uint32_t autres = 1u << genretableaunombres | 1u << genretableautextes | 1u << genretexte;
+    std::array<bool, 256> t{};
+    for (uint32_t g = 0; g < 256; ++g)
+        t[g] = g >= 32 || ((autres >> g) & 1u) == 0;
+    return t;
+}();
 inline bool genrenumerique(uint8_t g)
 {
-    constexpr uint32_t autres = 1u << genretableaunombres | 1u << genretableautextes | 1u << genretexte;
-    return g >= 32 || ((autres >> g) & 1u) == 0;
+    return genresnumeriques[g];
 }
 // The value of a numeric variable whose value area is at `a` (its kind at
 // a - 2, the number mark at a - 1).
@@ -90,6 +97,7 @@ template <bool verifier>
     const PasCalcul* c = f.calculs.data() + x.debut;
     const uint8_t* m = mem();
     double t[2];
+#pragma GCC unroll 2
     for (int k = 0; k < 2; ++k) {
         switch (c[k].sorte) {
         case Calcul::nombre:
