@@ -443,14 +443,16 @@ const std::vector<ConceptionControle> lignes = {
 
     // ---- Panels placed on the window over the work area.
     {"Picture3", 9, 1, "", G::PictureBox, 720, 4200, 9440, 4310, 0, 0, "", C}, // class configuration
-    {"Combo34", -1, 1, "Picture3(9)", G::ComboBox, 240, 120, 1200, 330, 0, 0, "", V},
-    {"Check6", 0, 9, "Picture3(9)", G::CheckBox, 240, 600, 1800, 300, 0, 390, "", V},
-    {"Check7", 0, 9, "Picture3(9)", G::CheckBox, 2100, 600, 300, 300, 0, 390, "", V},
-    {"Check8", 0, 9, "Picture3(9)", G::CheckBox, 2460, 600, 300, 300, 0, 390, "", V},
-    {"aText1", 0, 9, "Picture3(9)", G::TextBox, 2820, 585, 3600, 330, 0, 390, "", V},
-    {"Combo35", 0, 9, "Picture3(9)", G::ComboBox, 6540, 585, 1800, 330, 0, 390, "", V},
-    {"btoolbar17", 22, 1, "Picture3(9)", G::FlatBtn, 8460, 585, 840, 360, 0, 0, "!175", V},
-    {"btoolbar17", 20, 1, "Picture3(9)", G::FlatBtn, 8460, 1035, 840, 360, 0, 0, "!409", V},
+    {"Check1", 7, 1, "Picture3(9)", G::CheckBox, 120, 220, 1800, 300, 0, 0, "!422", V},
+    {"Combo34", -1, 1, "Picture3(9)", G::ComboBox, 2040, 200, 600, 330, 0, 0, "", V},
+    {"aText1", 0, 1, "Picture3(9)", G::TextBox, 2780, 200, 3000, 330, 0, 0, "", V},
+    {"btoolbar17", 22, 1, "Picture3(9)", G::FlatBtn, 5940, 185, 1560, 360, 0, 0, "!175", V},
+    {"btoolbar17", 20, 1, "Picture3(9)", G::FlatBtn, 7620, 185, 1560, 360, 0, 0, "!409", V},
+    {"Check6", 0, 9, "Picture3(9)", G::CheckBox, 120, 920, 1800, 300, 0, 360, "", V},
+    {"Check7", 0, 9, "Picture3(9)", G::CheckBox, 2040, 920, 680, 300, 0, 360, "", V},
+    {"Check8", 0, 9, "Picture3(9)", G::CheckBox, 2760, 920, 760, 300, 0, 360, "", V},
+    {"aText1", 1, 9, "Picture3(9)", G::TextBox, 3600, 905, 3900, 330, 0, 360, "", V},
+    {"Combo35", 0, 9, "Picture3(9)", G::ComboBox, 7620, 905, 1700, 330, 0, 360, "", V},
     {"Picture3", 16, 1, "", G::PictureBox, 1440, 5770, 10940, 6885, 0, 0, "", C}, // class bank
     {"docmodele", 6, 1, "Picture3(16)", G::ToolBoxBar, 120, 120, 3600, 6645, 0, 0, "", V},
     {"Text15", 6, 1, "Picture3(16)", G::TextBox, 3840, 120, 6980, 6165, 0, 0, "", V},

@@ -20,7 +20,8 @@
 // buttons), frmvexo_blocs.cpp, frmvexo_calcul.cpp, frmvexo_notes.cpp,
 // frmvexo_menus.cpp (bank and tool menus), frmvexo_gestion.cpp (program
 // manager), frmvexo_icones.cpp (icon gallery), frmvexo_lanceur.cpp (the
-// launcher bar), frmvexo_menuedition.cpp (the editor's popup menu).
+// launcher bar), frmvexo_menuedition.cpp (the editor's popup menu),
+// frmvexo_variables.cpp (the variables panel).
 #pragma once
 
 #include "controls/coollistbox.h"
@@ -355,6 +356,27 @@ public:
     void listemanagers();
     int16_t derniermanager = 0; // 1..24: the Manager started last from the menu
 
+    // ---- The variables panel Picture3(9) (frmvexo_variables.cpp): the
+    // user-instruction declarations of the script chosen in Combo15, one
+    // letter (Combo34) at a time; nothing reaches `tabcmdutil` before
+    // "Mémoriser" but the removal of a letter whose last slot the user
+    // unticks and the default name of a declared script.
+    forms::CheckBox& Check6(int i); // slot i used
+    forms::CheckBox& Check7(int i); // slot i numeric (V1)
+    forms::CheckBox& Check8(int i); // slot i text (V1$)
+    forms::TextBox& aText1(int i);  // 0 the name, i + 1 the caption of slot i
+    int16_t lettrevariables = 0;    // the letter shown last, 1..26; 0 none
+    void Combo34_Click();
+    void premierelettrevariables(); // letter A chosen and shown
+    void chargevariables(int n, int l);
+    void Check6_Click(int i);
+    void Check7_Click(int i);
+    void Check8_Click(int i);
+    void stockevariables();
+    void razvariables();         // the panel emptied, letter A, nothing removed
+    void memoriserinstruction(); // btoolbar17(22) "Mémoriser"
+    void controlerblocs();       // btoolbar17(20) "Controle"
+
     // ---- The notes pane (frmvexo_pagesinfo.cpp): the page of Onglet4's tab,
     // the pane emptied first or not.
     void chargerpageinfo(bool vider);
@@ -653,7 +675,13 @@ private:
     void listerdocs();
     void listerimages();
     void listerobjets();
-    void razvariables();
+    // The variables panel's own steps.
+    bool remplissagevariables = false; // the panel is being filled: its boxes remove nothing
+    void branchervariables();
+    void entreebouton17();
+    void libereremplacement(int i);
+    void activeremplacement(int i, bool actif);
+    std::string declarationpanneau(int n, int l);
     void tailletextenote();
     // Lists that later parts of the desk fill; empty for now.
     void remplirbarremodules() {}
@@ -742,6 +770,10 @@ private:
     std::unique_ptr<MenuEdition> menuedition_;
     std::unique_ptr<Vexo::EditeurTexte> texteediteur_;
 };
+
+// A name that another script's instruction (columns 2..64 but `colonne`)
+// or a keyword already holds; `nom` trimmed and in upper case.
+bool nominstructionpris(const std::string& nom, int colonne);
 
 // The last step of start-up: the main window loads (behind the splash),
 // the start chooser shows, then the main window; false when the user quit

@@ -48,19 +48,6 @@ void copiercolonne(int de, int vers)
         ligne[std::size_t(vers)] = ligne[std::size_t(de)];
 }
 
-// A name already taken by another script's instruction or by a keyword.
-bool nompris(const std::string& nom, int colonne)
-{
-    for (int c = 2; c <= 64; ++c)
-        if (c != colonne && !cp1252::trim(tabcmdutil[0][std::size_t(c)]).empty() &&
-            cp1252::upper(cp1252::trim(tabcmdutil[0][std::size_t(c)])) == nom)
-            return true;
-    for (std::string_view mot : tabmotscles)
-        if (cp1252::upper(mot) == nom)
-            return true;
-    return false;
-}
-
 } // namespace
 
 void FrmVexo::ajouterscript(int mode)
@@ -87,7 +74,7 @@ void FrmVexo::ajouterscript(int mode)
         if (nom.empty())
             return;
         std::replace(nom.begin(), nom.end(), ' ', '-');
-        if (nompris(nom, n + 1)) {
+        if (nominstructionpris(nom, n + 1)) {
             dialogues.texte(425);
             return;
         }

@@ -201,7 +201,7 @@ void FrmVexo::xcomm2_Click(int index)
         if (reponse == 6) {
             Picture3(9).zorder(0);
             Picture3(9).setVisible(true);
-            combo("Combo34").setListIndex(0);
+            premierelettrevariables();
         } else if (reponse == 7) {
             Picture3(16).zorder(0);
             Picture3(16).setVisible(true);

@@ -188,6 +188,7 @@ void FrmVexo::brancherediteur()
         controle<controls::FlatBtn>("CommD1", i).onClick = [this, i] { CommD1_Click(i); };
     }
     btoolbar17(34).onClick = [this] { memoriserpageinfo(); };
+    branchervariables();
     controle<forms::PictureBox>("Picture33").onClick = [this] { Picture33_Click(); };
     Combo1(7).onClick = [this] { affichericones(Combo1(7).listIndex()); };
     Vexo::arreteranimationouvreur = [this](int16_t origine) {

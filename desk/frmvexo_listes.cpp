@@ -106,9 +106,12 @@ void FrmVexo::listesfixes()
     jeux.clear();
     for (char c = 'A'; c <= 'Z'; ++c)
         jeux.addItem(std::string(1, c));
-    for (int i = 0; i <= 8; ++i)
-        controle<forms::CheckBox>("Check6", i)
-            .setCaption(nompropre(texte(423)) + " " + std::to_string(i + 1));
+    for (int i = 0; i <= 8; ++i) {
+        const std::string v = "V" + std::to_string(i + 1);
+        Check6(i).setCaption(nompropre(texte(423)) + " " + std::to_string(i + 1));
+        Check7(i).setCaption(v);
+        Check8(i).setCaption(v + "$");
+    }
     for (int i = 0; i <= 8; ++i) {
         forms::ComboBox& genre = Combo35(i);
         genre.clear();
@@ -183,20 +186,6 @@ void FrmVexo::valeursconcepteur()
     texte4(25, "");
     texte4(26, "");
     controle<forms::CheckBox>("Check1", 3).setValue(0);
-}
-
-// The variables panel back to its empty state, variable set A.
-void FrmVexo::razvariables()
-{
-    for (int i = 0; i <= 8; ++i) {
-        controle<forms::TextBox>("aText1", i).setText("");
-        controle<forms::CheckBox>("Check6", i).setValue(0);
-        Combo35(i).setText(nompropre(texte(423)));
-        controle<forms::CheckBox>("Check7", i).setValue(1);
-        controle<forms::CheckBox>("Check7", i).setEnabled(false);
-        controle<forms::CheckBox>("Check8", i).setEnabled(false);
-    }
-    combo("Combo34").setListIndex(0);
 }
 
 // One item per picture of the 32-pixel list: key "ico" and n, text n, icon n.

@@ -368,7 +368,7 @@ void FrmVexo::contex_Click(int index)
         panneau.setVisible(true);
         panneau.zorder(0);
         if (index == 1)
-            combo("Combo34").setListIndex(0);
+            premierelettrevariables();
     }
     forms::doEvents();
 }
