@@ -41,9 +41,11 @@ std::vector<Programme> lirecorpus()
 }
 
 // A stand-in for a drawing handler on a grid of 64 cells: H reads three
-// numbers (truncated) and gives a cell back, I reads four (kept whole) and
-// writes one; both are letters of numbers, run directly from decoded forms.
+// numbers (truncated) and gives a cell back, I reads four (kept whole unless
+// `itronque`) and writes one; both are letters of numbers, run directly from
+// decoded forms.
 std::array<double, 64> grille{};
+bool itronque = false;
 double& cellule()
 {
     const double k = Vexo::tabargs[0] + 3 * Vexo::tabargs[1] + 11 * Vexo::tabargs[2];
@@ -67,7 +69,7 @@ void essaigrille()
             Vexo::rendrenombre(lirecellule());
         return;
     case 'I':
-        Vexo::lirenombres(4, 0);
+        Vexo::lirenombres(4, itronque ? 1 : 0);
         if (Vexo::etatexec == 0)
             ecrirecellule();
         return;
@@ -169,6 +171,7 @@ TEST_F(Differentiel, VariablesDontLeGenreChange)
         "PICTUREBUFFER(I, 0, 1, 2, 5)\nPICTUREBUFFER(H, 0, 1, w, c)\n",
         "PICTUREBUFFER(H, 0, 1, 2, w)\n",
         "PICTUREBUFFER(I, 0, 1, 2, w * 2)\nPICTUREBUFFER(H, 0, 1, 2, c)\n",
+        "PICTUREBUFFER(I, 0, 1, 2, 3 - w)\nPICTUREBUFFER(H, 0, 1, 2, c)\n",
         // A drawing function before or after the variable: drawn once only.
         "PICTUREBUFFER(I, 0, HAZ(9), w, 5)\nh = HAZ(1000)\n",
         "PICTUREBUFFER(I, 0, w, 2, HAZ(9))\nh = HAZ(1000)\n",
@@ -205,27 +208,47 @@ TEST_F(Differentiel, LettresDeNombres)
         "V1 = 2\nq = r\nPICTUREBUFFER(I, 0, V1, 1, 9)\n",
         "q = 1.5\nPICTUREBUFFER(I, 0, 1, 2 + 3, -q)\n",
     };
+    // I keeps its numbers whole, truncates them, truncates them without the
+    // processor's rounding instruction.
+    struct Reglage {
+        bool tronque, materiel;
+    };
     int decodees = 0;
-    for (const char* source : sources) {
-        int compile = 0;
-        const std::string d = essais::deuxchemins(
-            [&] {
-                compile = essais::compiler({source, "PICTUREBUFFER(H, 0, V1, V2, V5)\nENDSUB(A)\n"});
-                lancer();
-                if (const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(10)))
-                    decodees +=
-                        static_cast<int>(std::count_if(f->enonces.begin(), f->enonces.end(), [](auto& e) {
-                            return e.sorte == Vexo::Sorte::lettrenombres;
-                        }));
-            },
-            [](essais::Instantane& i) {
-                for (std::size_t k = 0; k < grille.size(); ++k)
-                    i.noter("grille" + std::to_string(k), grille[k]);
-            });
-        EXPECT_EQ(compile, 0) << source;
-        EXPECT_EQ(d, "") << source;
-    }
-    EXPECT_GE(decodees, 10);
+    for (const Reglage r : {Reglage{false, true}, Reglage{true, true}, Reglage{true, false}})
+        for (const char* source : sources) {
+            itronque = r.tronque;
+            Vexo::installerlettrenombres(Vexo::Instr::PICTUREBUFFER,
+                                         {essaigrille, 'I', 4, r.tronque, false, ecrirecellule});
+#if defined(__x86_64__)
+            const bool materiel = Vexo::troncaturemateriel;
+            Vexo::troncaturemateriel = materiel && r.materiel;
+#endif
+            int compile = 0;
+            const std::string d = essais::deuxchemins(
+                [&] {
+                    compile = essais::compiler({source, "PICTUREBUFFER(H, 0, V1, V2, V5)\nENDSUB(A)\n"});
+                    lancer();
+                    if (const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(10)))
+                        decodees +=
+                            static_cast<int>(std::count_if(f->enonces.begin(), f->enonces.end(), [](auto& e) {
+                                return e.sorte == Vexo::Sorte::lettrenombres;
+                            }));
+                },
+                [](essais::Instantane& i) {
+                    for (std::size_t k = 0; k < grille.size(); ++k)
+                        i.noter("grille" + std::to_string(k), grille[k]);
+                });
+#if defined(__x86_64__)
+            Vexo::troncaturemateriel = materiel;
+#endif
+            itronque = false;
+            EXPECT_EQ(compile, 0) << source;
+            EXPECT_EQ(d, "") << source << (r.tronque ? " (I truncates)" : "")
+                             << (r.materiel ? "" : " (no rounding)");
+        }
+    Vexo::installerlettrenombres(Vexo::Instr::PICTUREBUFFER,
+                                 {essaigrille, 'I', 4, false, false, ecrirecellule});
+    EXPECT_GE(decodees, 30);
     // A handler installed over the one the letters belong to runs instead.
     const std::string d = essais::deuxchemins([&] {
         essais::compiler({"PICTUREBUFFER(I, 0, 1, 2, 4)\nPICTUREBUFFER(H, 0, 1, 2, c)\n"});

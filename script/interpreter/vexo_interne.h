@@ -57,14 +57,16 @@ inline bool troncaturemateriel = [] {
 // a zero kept, NaN and the infinities as they are) without a call into the
 // maths library. Written as the processor's instructions: the run loop
 // truncates every operand of the letters of numbers, on their critical path.
-inline double tronquer(double v)
-{
+// tronquermateriel needs troncaturemateriel; tronquerlogiciel does without.
 #if defined(__x86_64__)
-    if (troncaturemateriel) [[likely]] {
-        double r;
-        asm("roundsd $11, %1, %0" : "=x"(r) : "x"(v)); // towards zero, no inexact exception
-        return r;
-    }
+inline double tronquermateriel(double v)
+{
+    double r;
+    asm("roundsd $11, %1, %0" : "=x"(r) : "x"(v)); // towards zero, no inexact exception
+    return r;
+}
+inline double tronquerlogiciel(double v)
+{
     // The conversion answers INT64_MIN for NaN, the infinities and every
     // number from 2^63 in size, all of which are whole already (compilers
     // fold the intrinsic on a constant NaN to 0, not to this).
@@ -73,9 +75,23 @@ inline double tronquer(double v)
     if (i == INT64_MIN)
         return v;
     return std::copysign(static_cast<double>(i), v);
+}
 #else
+inline constexpr bool troncaturemateriel = false;
+inline double tronquermateriel(double v)
+{
     return std::trunc(v);
+}
+inline double tronquerlogiciel(double v)
+{
+    return std::trunc(v);
+}
 #endif
+inline double tronquer(double v)
+{
+    if (troncaturemateriel) [[likely]]
+        return tronquermateriel(v);
+    return tronquerlogiciel(v);
 }
 
 // The all-or-any test: flag 1 every number, 0 at least one; numbers are read

@@ -47,11 +47,18 @@ inline uint8_t* mem()
 {
     return memoire.data();
 }
-// A variable of these kinds is read as a number by the decoder.
+// A variable of these kinds is read as a number by the decoder (a table:
+// one load where the run loop checks every variable it reads).
+inline constexpr std::array<bool, 256> genresnumeriques = [] {
+    constexpr uint32_t autres = 1u << genretableaunombres | 1u << genretableautextes | 1u << genretexte;
+    std::array<bool, 256> t{};
+    for (uint32_t g = 0; g < 256; ++g)
+        t[g] = g >= 32 || ((autres >> g) & 1u) == 0;
+    return t;
+}();
 inline bool genrenumerique(uint8_t g)
 {
-    constexpr uint32_t autres = 1u << genretableaunombres | 1u << genretableautextes | 1u << genretexte;
-    return g >= 32 || ((autres >> g) & 1u) == 0;
+    return genresnumeriques[g];
 }
 // The value of a numeric variable whose value area is at `a` (its kind at
 // a - 2, the number mark at a - 1).
@@ -78,47 +85,65 @@ inline bool calculvalide(const Forme& f, const Expression& x, const uint8_t* m)
 // The expression's value, its functions called in the evaluator's order.
 double calculer(const Forme& f, const Expression& x, int32_t base);
 
-// The same, inline for the commonest shape: two plain operands and an
-// operator (`c + 1`, `x * y` ...).
-inline double calculercourt(const Forme& f, const Expression& x, int32_t base)
+// The value of the commonest shape, two plain operands and an operator
+// (`c + 1`, `x * y` ...), in v: 1 then, 0 for another shape. When
+// `verifier`, -1 when a named variable holds no number (what calculvalide
+// finds), so that one pass both checks and works it out. Changes nothing.
+template <bool verifier>
+[[gnu::always_inline]] inline int calculcourt(const Forme& f, const Expression& x, int32_t base, double& v)
 {
     if (x.nombre != 3)
-        return calculer(f, x, base);
+        return 0;
     const PasCalcul* c = f.calculs.data() + x.debut;
     const uint8_t* m = mem();
     double t[2];
+#pragma GCC unroll 2
     for (int k = 0; k < 2; ++k) {
         switch (c[k].sorte) {
         case Calcul::nombre:
             t[k] = c[k].valeur;
             break;
         case Calcul::variable:
+            if (verifier && !genrenumerique(m[c[k].adresse - 2]))
+                return -1;
             t[k] = valeurvariable(m, c[k].adresse);
             break;
         case Calcul::locale:
             t[k] = lire8(m, base + c[k].adresse);
             break;
         default:
-            return calculer(f, x, base);
+            return 0;
         }
     }
     switch (c[2].sorte) {
     case Calcul::plus:
-        return t[0] + t[1];
+        v = t[0] + t[1];
+        return 1;
     case Calcul::moins:
-        return t[0] - t[1];
+        v = t[0] - t[1];
+        return 1;
     case Calcul::fois:
-        return t[0] * t[1];
+        v = t[0] * t[1];
+        return 1;
     case Calcul::divise:
-        return t[0] / t[1];
+        v = t[0] / t[1];
+        return 1;
     default:
-        return calculer(f, x, base);
+        return 0;
     }
+}
+
+// calculer, with the commonest shape inline.
+inline double calculercourt(const Forme& f, const Expression& x, int32_t base)
+{
+    double v;
+    return calculcourt<false>(f, x, base, v) > 0 ? v : calculer(f, x, base);
 }
 // The decoder's variables after the evaluator worked the expression out:
 // those of its last operand, the place of the last one that names one, and
 // what the operand decoder leaves of the last one read with a minus.
-inline void apresexpression(const Forme& f, const Expression& x, int32_t base, double valeur)
+[[gnu::always_inline]] inline void apresexpression(const Forme& f, const Expression& x, int32_t base,
+                                                   double valeur)
 {
     const PasCalcul* c = f.calculs.data() + x.debut;
     adrtableau = 0;
@@ -142,15 +167,19 @@ inline void apresexpression(const Forme& f, const Expression& x, int32_t base, d
 
 // An expression operand of an instruction (0xF8 ... 0xF9): the value, then
 // what the operand decoder sets over the evaluator's variables.
-inline double lireexpression(const Forme& f, const Operande& o)
+inline void apresexpressionlue(const Forme& f, const Expression& x, double v)
 {
-    const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
-    const double v = calculercourt(f, x, baselocales);
     apresexpression(f, x, baselocales, v);
     indtextetab = 0;
     adrvariable = 0;
     nomtableau = false;
     typeoperande = typeexpression;
+}
+inline double lireexpression(const Forme& f, const Operande& o)
+{
+    const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+    const double v = calculercourt(f, x, baselocales);
+    apresexpressionlue(f, x, v);
     return v;
 }
 

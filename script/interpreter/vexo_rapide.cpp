@@ -183,74 +183,115 @@ bool restelisible(const Forme& f, const Operande* o, int k, int n)
     return true;
 }
 
+// How a letter's numbers are truncated, chosen once per statement.
+enum class Coupe { non, materiel, logiciel };
+template <Coupe C> inline double couper(double v)
+{
+    if constexpr (C == Coupe::materiel)
+        return tronquermateriel(v);
+    else if constexpr (C == Coupe::logiciel)
+        return tronquerlogiciel(v);
+    else
+        return v;
+}
+
 // A handler's letter of numbers: its operands read as lirenombres and
 // rendrenombre read them, its work done by the letter's own routine. Each
 // read overwrites what the one before left of the decoder's variables but
 // the place it names (adrdest): the reads before the last one give their
 // value and that place only. Until an expression comes, reads do nothing
-// but fill tabargs, so each variable is checked as it is read.
-bool lettre(const Forme& f, const Enonce& e, const Operande* o)
+// but fill tabargs, so each variable is checked as it is read. N, when not
+// 0, is the count of values known beforehand (the loop over them unrolled).
+template <int N, Coupe C>
+bool lettreselon(const Forme& f, const Enonce& e, const Operande* o, const LettreNombres& l, int valeurs)
 {
-    const LettreNombres& l = lettresnombres[static_cast<std::size_t>(e.aux)].l;
-    if (tabhandlers[e.code] != l.handler)
-        return false;
-    const int valeurs = l.resultat ? l.entrees : l.entrees - 1;
+    const int n = N > 0 ? N : valeurs;
     const uint8_t* m = mem();
     const int32_t base = baselocales;
     int32_t adr = adrdest;
     double* args = tabargs.data();
     bool verifie = false; // every operand from the first expression on checked
-    for (int k = 0; k < valeurs; ++k) {
+#pragma GCC unroll 4
+    for (int k = 0; k < n; ++k) {
+        // The kinds tested from the commonest in loops, a variable.
         const Operande& p = o[k];
         double v;
-        switch (p.tag) {
-        case tagnombre:
-            v = p.valeur;
-            break;
-        case tagvariable:
+        if (p.tag == tagvariable) {
             if (!verifie && !genrenumerique(m[p.adresse - 2]))
                 return false;
             adr = p.adresse;
             v = valeurvariable(m, adr);
             v = p.moins ? -v : v;
-            break;
-        case taglocale:
+        } else if (p.tag == tagnombre) {
+            v = p.valeur;
+        } else if (p.tag == taglocale) {
             adr = base + p.adresse;
             v = lire8(m, adr);
             v = p.moins ? -v : v;
-            break;
-        case tagexpression:
+        } else if (p.tag == tagexpression) {
             if (!verifie && !restelisible(f, o, k, e.nops))
                 return false;
             verifie = true;
             v = valeurnombre(f, p, base);
             adr = adressesuivie(f, p, base, adr);
             m = mem();
-            break;
-        default:
+        } else {
             v = 0;
-            break;
         }
-        args[k] = l.tronquer ? tronquer(v) : v;
+        args[k] = couper<C>(v);
     }
-    const Operande& d = o[valeurs];
-    if (!verifie && !nombrevalide(f, d))
-        return false;
-    adrdest = adr;
+    const Operande& d = o[n];
     if (!l.resultat) {
-        lirenombre(f, d);
-        if (l.tronquer)
-            valnum = tronquer(valnum);
-        args[valeurs] = valnum;
+        // The last number: a short expression checked and worked out at once.
+        int court = 0;
+        if (!verifie && d.tag == tagexpression) {
+            const Expression& x = f.expressions[static_cast<std::size_t>(d.adresse)];
+            double v;
+            court = calculcourt<true>(f, x, base, v);
+            if (court < 0)
+                return false;
+            if (court > 0) {
+                adrdest = adr;
+                apresexpressionlue(f, x, v);
+            }
+        }
+        if (court == 0) {
+            if (!verifie && !nombrevalide(f, d))
+                return false;
+            adrdest = adr;
+            lirenombre(f, d);
+        }
+        valnum = couper<C>(valnum);
+        args[n] = valnum;
         ptrinstr = e.suivant;
         l.calcul();
         return true;
     }
+    if (!verifie && !nombrevalide(f, d))
+        return false;
+    adrdest = adr;
     ptrinstr = d.pos;
     const double r = l.calcul();
     rendre(f, d, r);
     ptrinstr = e.suivant;
     return true;
+}
+
+// The letter of e, while its handler is the one that declared it. Three
+// values (a pixel's buffer and place) are the common count.
+bool lettre(const Forme& f, const Enonce& e, const Operande* o)
+{
+    const LettreNombres& l = lettresnombres[static_cast<std::size_t>(e.aux)].l;
+    if (tabhandlers[e.code] != l.handler)
+        return false;
+    const int valeurs = l.resultat ? l.entrees : l.entrees - 1;
+    if (!l.tronquer)
+        return lettreselon<0, Coupe::non>(f, e, o, l, valeurs);
+    if (!troncaturemateriel)
+        return lettreselon<0, Coupe::logiciel>(f, e, o, l, valeurs);
+    if (valeurs == 3)
+        return lettreselon<3, Coupe::materiel>(f, e, o, l, valeurs);
+    return lettreselon<0, Coupe::materiel>(f, e, o, l, valeurs);
 }
 
 // trunc(x) == k, for a whole k below 2^52 in size, without truncating x.
