@@ -9,7 +9,6 @@
 #include "designer/section.h"
 #include "desk/frmvexo.h"
 #include "dialogs/dialogues.h"
-#include "dialogs/frmopt1.h"
 #include "platform/forms/application.h"
 #include "platform/forms/checkbox.h"
 #include "platform/text/cp1252.h"
@@ -50,16 +49,10 @@ std::string dizaine(const std::string& texte)
 }
 
 // Asks "Reinitialiser" or "Annuler"; true for the first.
+// The choice box's first button ("Reinitialiser") answers 7.
 bool confirmer(Module1::FrmVexo& f)
 {
-    Module1::Frmopt1& choix = forms::instance<Module1::Frmopt1>();
-    if (choix.isLoaded())
-        choix.unload();
-    choix.typ = 0;
-    choix.Bouton2.setCaption(Module1::texte(184));
-    choix.bouton3.setCaption(Module1::texte(18));
-    choix.show(forms::Modal, &f);
-    return choix.result9 == 1;
+    return f.dialogues.choix(0, {Module1::texte(184), Module1::texte(18)}) == 7;
 }
 
 } // namespace

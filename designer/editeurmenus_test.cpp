@@ -114,4 +114,23 @@ TEST_F(EditeurMenus, TheBarFollowsItsOptionAndOpensTheItemsBlock)
     EXPECT_FALSE(f.btoolbar17(30).Enabled());
 }
 
+// "Reinitialiser" empties the menu bar only on the box's first button (7).
+TEST_F(EditeurMenus, ResetGoesOnOnlyOnTheFirstButton)
+{
+    const auto garde = f.dialogues.choix;
+    for (int16_t reponse : {6, 0, 7}) {
+        d->MMenub[1].visible = true;
+        d->MMenub[1].items[0] = {"Ouvrir", true, "20:1"};
+        std::vector<std::string> vues;
+        f.dialogues.choix = [&](int16_t, const std::vector<std::string>& legendes) {
+            vues = legendes;
+            return reponse;
+        };
+        f.btoolbar17(33).onClick.raise();
+        EXPECT_EQ(vues, (std::vector<std::string>{Module1::texte(184), Module1::texte(18)}));
+        EXPECT_EQ(d->MMenub[1].items[0].texte == "Ouvrir", reponse != 7) << reponse;
+    }
+    f.dialogues.choix = garde;
+}
+
 } // namespace
