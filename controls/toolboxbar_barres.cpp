@@ -37,4 +37,15 @@ ResultatTbb<std::optional<cToolBoxBar>> cToolBoxBarCollection::Add(const CleOuIn
     return c->AddBar(Key, KeyBefore, Caption, IconIndex);
 }
 
+void viderbarres(const cToolBoxBarCollection& barres)
+{
+    for (int b = barres.Count(); b >= 1; --b) {
+        if (auto barre = barres.item(double(b)).valeur)
+            if (auto articles = barre->Items().valeur)
+                for (int i = articles->Count().valeur; i >= 1; --i)
+                    articles->Remove(double(i));
+        barres.Remove(double(b));
+    }
+}
+
 } // namespace controls

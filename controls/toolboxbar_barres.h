@@ -29,4 +29,7 @@ private:
     ProprietaireTbb proprietaire_;
 };
 
+// Removes every bar with its items, the last first.
+void viderbarres(const cToolBoxBarCollection& barres);
+
 } // namespace controls

@@ -389,13 +389,7 @@ void PanneauMeta::viderbarrescripts(int type)
 {
     controls::ToolBoxBarCtl& liste = d_.f.docmodele(1);
     controls::cToolBoxBarCollection barres = liste.Bars();
-    for (int b = barres.Count(); b >= 1; --b) {
-        if (auto barre = barres.item(double(b)).valeur)
-            if (auto articles = barre->Items().valeur)
-                for (int i = articles->Count().valeur; i >= 1; --i)
-                    articles->Remove(double(i));
-        barres.Remove(double(b));
-    }
+    controls::viderbarres(barres);
     const std::string dossier = dossierscripts(type) + "\\";
     for (const std::string& nom : fichiers::lister(dossier, "*", fichiers::Sorte::Dossiers, false)) {
         const std::string categorie = cp1252::trim(nom);

@@ -81,13 +81,7 @@ void FrmVexo::afficherimage(const std::string& chemin)
 void FrmVexo::viderbarremodeles()
 {
     controls::cToolBoxBarCollection barres = docmodele(3).Bars();
-    for (int b = barres.Count(); b >= 1; --b) {
-        if (auto barre = barres.item(double(b)).valeur)
-            if (auto articles = barre->Items().valeur)
-                for (int i = articles->Count().valeur; i >= 1; --i)
-                    articles->Remove(double(i));
-        barres.Remove(double(b));
-    }
+    controls::viderbarres(barres);
     selressources = {};
     remplirbarremodeles();
 }
