@@ -1,10 +1,8 @@
 // The engine's state as JSON, for --run and --window.
 #include "tests/harness/etat.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
+#include "script/instructions/canaux.h"
+
 #include <QSaveFile>
 #include <cmath>
 #include <cstdio>
@@ -154,31 +152,21 @@ std::string jsonlocales()
     return o + "}";
 }
 
-std::string jsonfichiers(const QString& dossier)
+std::string jsoncanaux()
 {
-    std::string o = "{";
-    bool premier = true;
-    QDirIterator it(dossier, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    // The state file itself (and the save's work file beside it) is never
-    // part of the state, even when it lies in the folder.
-    const QString etat = QFileInfo(QString::fromLocal8Bit(qgetenv("VEXO_ETAT"))).absoluteFilePath();
-    QStringList fichiers;
-    while (it.hasNext()) {
-        const QString f = it.next();
-        if (qEnvironmentVariableIsEmpty("VEXO_ETAT") || !QFileInfo(f).absoluteFilePath().startsWith(etat))
-            fichiers << f;
-    }
-    fichiers.sort();
-    for (const QString& f : fichiers) {
-        QFile fichier(f);
-        if (!fichier.open(QIODevice::ReadOnly))
+    static constexpr const char* sortes[] = {"", "write", "append", "read", "binary", "records"};
+    std::string o = "[";
+    for (int n = 0; n < Vexo::nbcanaux; ++n) {
+        const Vexo::Canal& c = Vexo::canauxfichiers[static_cast<std::size_t>(n)];
+        if (c.sorte == Vexo::SorteCanal::libre)
             continue;
-        const QByteArray contenu = fichier.readAll();
-        const std::string relatif = QDir(dossier).relativeFilePath(f).toStdString();
-        o += std::string(premier ? "" : ",") + chaine(relatif) + ":" + chaine(contenu.toStdString());
-        premier = false;
+        const std::string chemin = c.fichier ? cp1252::fromUnicode(c.fichier->fileName()) : std::string();
+        o += std::string(o.size() > 1 ? "," : "") + "{\"channel\":" + std::to_string(n) + ",\"mode\":\"" +
+             sortes[static_cast<int>(c.sorte)] + "\",\"path\":" + chaine(chemin) +
+             ",\"position\":" + std::to_string(c.position) + ",\"length\":" + std::to_string(c.longueur) +
+             "}";
     }
-    return o + "}";
+    return o + "]";
 }
 
 void ecrireetat(const std::string& contenu)

@@ -1,5 +1,5 @@
 // The engine's state as JSON pieces: named variables (text variables keep
-// their "$"), the locals of every script, the files under a folder.
+// their "$"), the locals of every script, the open file channels.
 #pragma once
 
 #include <QString>
@@ -14,7 +14,9 @@ std::string chaine(const std::string& cp1252texte);
 std::string nombrejson(double v);
 std::string jsonvariables();
 std::string jsonlocales();
-std::string jsonfichiers(const QString& dossier);
+// The open file channels: [{"channel", "mode" (write, append, read,
+// binary, records), "path", "position", "length" (the record length)}].
+std::string jsoncanaux();
 // Writes a state, safely replaced, to the file that VEXO_ETAT names (nothing
 // when it names none).
 void ecrireetat(const std::string& contenu);

@@ -97,13 +97,13 @@ std::string jsonelements()
 }
 
 struct Instantane {
-    std::string vars = "{}", locals = "{}", elements = "[]";
+    std::string vars = "{}", locals = "{}", elements = "[]", files = "[]";
 };
 
-std::string json(const Instantane& i, const QString& dossier)
+std::string json(const Instantane& i)
 {
     return "{\"status\":" + std::to_string(Vexo::etatexec) + ",\"end\":" + std::to_string(Vexo::drapfin) +
-           ",\"vars\":" + i.vars + ",\"locals\":" + i.locals + ",\"files\":" + jsonfichiers(dossier) +
+           ",\"vars\":" + i.vars + ",\"locals\":" + i.locals + ",\"files\":" + i.files +
            ",\"elements\":" + i.elements + "}\n";
 }
 
@@ -202,19 +202,19 @@ int lancerfenetre(const std::vector<std::string>& arguments, std::ostream& sorti
     Instantane dernier;
     Vexo::FrmVexo1& f = Vexo::frmvexo1();
     f.onFinExecution = [&] {
-        dernier = {jsonvariables(), jsonlocales(), jsonelements()};
-        ecrireetat(json(dernier, dossier));
+        dernier = {jsonvariables(), jsonlocales(), jsonelements(), jsoncanaux()};
+        ecrireetat(json(dernier));
     };
     // The elements' places once the window shows where the user sees it.
     f.onAffichee = [&] {
         dernier.elements = jsonelements();
-        ecrireetat(json(dernier, dossier));
+        ecrireetat(json(dernier));
     };
     if (!manette.empty() && !jouermanette(manette, erreurs))
         return 2;
     QTimer::singleShot(delai * 1000, [] { arreter(); });
     Vexo::executerprogramme(nullptr, 1);
-    const std::string resultat = json(dernier, dossier);
+    const std::string resultat = json(dernier);
     sortie << resultat;
     ecrireetat(resultat);
     Vexo::razinterpreteur(1);

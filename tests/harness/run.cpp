@@ -1,7 +1,7 @@
 // vexo-harness --run: compiles the files as scripts 10, 20 ..., runs script
 // 10 with the argument 1 and prints the state the run leaves as one JSON
 // object: status, end flag, named variables, the locals of every script and
-// the files written under the scratch folder.
+// the open file channels.
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -34,11 +34,11 @@ namespace harness
 namespace
 {
 
-void ecrireetat(std::ostream& sortie, const QString& dossier)
+void ecrireetat(std::ostream& sortie)
 {
     sortie << "{\"status\":" << Vexo::etatexec << ",\"end\":" << Vexo::drapfin
            << ",\"vars\":" << jsonvariables() << ",\"locals\":" << jsonlocales()
-           << ",\"files\":" << jsonfichiers(dossier) << "}\n";
+           << ",\"files\":" << jsoncanaux() << "}\n";
 }
 
 } // namespace
@@ -85,7 +85,7 @@ int lancerprogramme(const std::vector<std::string>& arguments, std::ostream& sor
     if (!compilersources(sources, erreurs))
         return 1;
     Vexo::executer(10, 1);
-    ecrireetat(sortie, dossier);
+    ecrireetat(sortie);
     Vexo::razinterpreteur(1); // closes the files the run left open
     return 0;
 }

@@ -42,8 +42,7 @@ protected:
     }
 
     // Writes the scripts and starts the harness on them. The state file goes
-    // into `dossieretat` when given (the harness copies the program folder's
-    // files into every state: a program with many runs keeps it outside).
+    // into `dossieretat` when given.
     void lancer(const std::vector<std::string>& sources, int delai = 20, const QString& dossieretat = {})
     {
         QStringList arguments = {"--window", "--dir", dossier.path(), "--timeout", QString::number(delai)};
