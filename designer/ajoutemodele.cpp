@@ -3,9 +3,11 @@
 // keywords and parameter values filled in.
 #include "designer/metadonnees_texte.h"
 #include "designer/module2.h"
+#include "platform/text/cp1252.h"
 #include "start/motscles.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Module2
 {
@@ -23,7 +25,8 @@ void remplacermotscles(std::string& modele)
     for (int n = premiermotcle; n <= dernier; ++n) {
         if (modele.find('#') == std::string::npos)
             return;
-        designer::remplacertout(modele, "#" + std::to_string(n) + "#", Module1::tabmotscles[std::size_t(n)]);
+        modele = cp1252::replaceAll(std::move(modele), "#" + std::to_string(n) + "#",
+                                    Module1::tabmotscles[std::size_t(n)]);
     }
 }
 
@@ -32,7 +35,6 @@ void remplacermotscles(std::string& modele)
 void ajoutemodele(int conteneur, int index)
 {
     using designer::cellule;
-    using designer::remplacertout;
     if (metaelement.empty())
         return;
     champsitf = designer::couper(metaelement, '|');
@@ -45,18 +47,18 @@ void ajoutemodele(int conteneur, int index)
     champsitf = designer::couper(paires, designer::exposant2);
 
     if (conteneur != 2) {
-        remplacertout(modele, "!A1!", std::to_string(conteneur));
-        remplacertout(modele, "!a1!", std::to_string(conteneur));
+        modele = cp1252::replaceAll(std::move(modele), "!A1!", std::to_string(conteneur));
+        modele = cp1252::replaceAll(std::move(modele), "!a1!", std::to_string(conteneur));
     }
-    remplacertout(modele, "!A2!", std::to_string(index));
-    remplacertout(modele, "!a2!", std::to_string(index));
+    modele = cp1252::replaceAll(std::move(modele), "!A2!", std::to_string(index));
+    modele = cp1252::replaceAll(std::move(modele), "!a2!", std::to_string(index));
     remplacermotscles(modele);
     for (std::size_t k = 0; k < 16; ++k) {
         const std::string& valeur = cellule(champsitf, 2 * k);
         const std::string& nom = cellule(champsitf, 2 * k + 1);
         if (valeur.empty() || nom.empty())
             continue;
-        remplacertout(modele, "!" + nom + "!", valeur);
+        modele = cp1252::replaceAll(std::move(modele), "!" + nom + "!", valeur);
     }
     champsitf.clear();
     tamponitf += "\r\n" + modele;

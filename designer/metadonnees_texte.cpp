@@ -24,17 +24,6 @@ const std::string& cellule(const std::vector<std::string>& cellules, std::size_t
     return n < cellules.size() ? cellules[n] : vide;
 }
 
-void remplacertout(std::string& texte, std::string_view cherche, std::string_view par)
-{
-    if (cherche.empty())
-        return;
-    std::size_t p = texte.find(cherche);
-    while (p != std::string::npos) {
-        texte.replace(p, cherche.size(), par);
-        p = texte.find(cherche, p + par.size());
-    }
-}
-
 std::string pairesvides()
 {
     return std::string(32, exposant2);

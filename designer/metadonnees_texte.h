@@ -18,10 +18,6 @@ std::vector<std::string> couper(std::string_view texte, char separateur);
 // The cell at `n`; "" beyond the end.
 const std::string& cellule(const std::vector<std::string>& cellules, std::size_t n);
 
-// Every occurrence of `cherche` replaced by `par`, left to right; the text
-// put in is not searched again.
-void remplacertout(std::string& texte, std::string_view cherche, std::string_view par);
-
 // Sixteen empty value and name pairs.
 std::string pairesvides();
 

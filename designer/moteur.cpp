@@ -11,6 +11,7 @@
 // row and in the record, and added back when applying and recreating
 // (the template, index 0, is shown and applied without it).
 #include "designer/concepteur.h"
+#include "designer/metadonnees_texte.h"
 #include "designer/module2.h"
 #include "designer/proprietes.h"
 #include "desk/frmvexo.h"
@@ -34,15 +35,7 @@ namespace designer
 
 std::vector<std::string> decouper(const std::string& s)
 {
-    std::vector<std::string> champs;
-    std::size_t debut = 0;
-    for (;;) {
-        const std::size_t fin = s.find('|', debut);
-        champs.push_back(s.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut));
-        if (fin == std::string::npos)
-            return champs;
-        debut = fin + 1;
-    }
+    return couper(s, '|');
 }
 
 namespace

@@ -249,9 +249,7 @@ void FrmVexo::appliquermodule()
             erreur = true;
             continue;
         }
-        for (std::size_t p = modelemodule.find(marque); p != std::string::npos;
-             p = modelemodule.find(marque, p + valeur.size()))
-            modelemodule.replace(p, marque.size(), valeur);
+        modelemodule = cp1252::replaceAll(std::move(modelemodule), marque, valeur);
     }
     if (erreur) {
         dialogues.texte(408);

@@ -17,14 +17,6 @@ namespace
 
 constexpr std::string_view crlf = "\r\n";
 
-std::string remplacertout(std::string texte, const std::string& ancien, const std::string& nouveau)
-{
-    for (std::size_t p = texte.find(ancien); !ancien.empty() && p != std::string::npos;
-         p = texte.find(ancien, p + nouveau.size()))
-        texte.replace(p, ancien.size(), nouveau);
-    return texte;
-}
-
 } // namespace
 
 void FrmVexo::inserermodule()
@@ -51,7 +43,7 @@ void FrmVexo::inserermodule()
             refuse = true;
             continue;
         }
-        modeleassistant = remplacertout(modeleassistant, marque, valeur);
+        modeleassistant = cp1252::replaceAll(modeleassistant, marque, valeur);
     }
     if (refuse)
         return;
@@ -93,7 +85,7 @@ void FrmVexo::insererbloc()
     }
     const std::string commentaires = cp1252::trim(Text15(8).text());
     if (!commentaires.empty())
-        b += "!\t" + remplacertout(commentaires, "\r\n", "\r\n!\t") + "\r\n!\r\n";
+        b += "!\t" + cp1252::replaceAll(commentaires, "\r\n", "\r\n!\t") + "\r\n!\r\n";
     b += std::string(motcle(Instr::SUBROUTINE)) + "(" + numero + ")\r\n" +
          std::string(motcle(Instr::ENDSUB)) + "(A)";
     ocx::EditeurCode& editeur = Text1();

@@ -30,16 +30,6 @@ std::string t(int n)
     return nompropre(texte(n));
 }
 
-std::string remplacertout(std::string texte, const std::string& ancien, const std::string& nouveau)
-{
-    if (ancien.empty())
-        return texte;
-    for (std::size_t p = texte.find(ancien); p != std::string::npos;
-         p = texte.find(ancien, p + nouveau.size()))
-        texte.replace(p, ancien.size(), nouveau);
-    return texte;
-}
-
 } // namespace
 
 // The named variables listed in number order, from 1.
@@ -84,7 +74,7 @@ void FrmVexo::compilersection()
     forms::cederSiSaisie();
     ocx::EditeurCode& vue = Code15(0);
     const auto numero = int16_t(numtext::val(vue.tag()));
-    Vexo::textesource = remplacertout(scriptvu, sectionvue, vue.text());
+    Vexo::textesource = cp1252::replaceAll(scriptvu, sectionvue, vue.text());
     Vexo::compiler(numero, 0);
     forms::cederSiSaisie();
     majjauge();

@@ -172,4 +172,13 @@ std::string trim(std::string_view s)
     return std::string(s.substr(debut, fin - debut));
 }
 
+std::string replaceAll(std::string texte, std::string_view cherche, std::string_view par)
+{
+    if (cherche.empty())
+        return texte;
+    for (std::size_t p = texte.find(cherche); p != std::string::npos; p = texte.find(cherche, p + par.size()))
+        texte.replace(p, cherche.size(), par);
+    return texte;
+}
+
 } // namespace cp1252

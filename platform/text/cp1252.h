@@ -36,4 +36,8 @@ std::string trim(std::string_view s);
 std::string trimLeft(std::string_view s);
 std::string trimRight(std::string_view s);
 
+// `texte` with every `cherche` replaced by `par`, left to right; the text
+// put in is not searched again. An empty `cherche` changes nothing.
+std::string replaceAll(std::string texte, std::string_view cherche, std::string_view par);
+
 } // namespace cp1252
