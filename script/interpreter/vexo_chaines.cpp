@@ -217,10 +217,12 @@ void opG()
     resultat(r);
 }
 
+// I, J and X read their operands up to the end of the statement; with none
+// (`s$(X)`), nothing is read: the next statement's first byte is no operand.
 void opI()
 {
     std::string t = texte();
-    do {
+    while (!finenonce(octet(ptrinstr))) {
         std::string s;
         if (!chaine(s))
             return;
@@ -238,19 +240,19 @@ void opI()
             if (lp <= s.size())
                 t += s.substr(lp - 1, ll);
         }
-    } while (!finenonce(octet(ptrinstr)));
+    }
     ecrire(t);
 }
 
 void opJX(bool garder)
 {
     std::string t = garder ? texte() : std::string();
-    do {
+    while (!finenonce(octet(ptrinstr))) {
         std::string s;
         if (!chaine(s))
             return;
         t += s;
-    } while (!finenonce(octet(ptrinstr)));
+    }
     ecrire(t);
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "script/interpreter/essais.h"
+#include "script/interpreter/vexo_forme.h"
 
 namespace
 {
@@ -45,6 +46,44 @@ INSTANTIATE_TEST_SUITE_P(
         CasTexte{"s$(X,a|b)\ns$(Y,0,1,n)\nt$(Z,0,1,0)\n", "t$", "b"},
         CasTexte{"s$(X,a|b)\ns$(Y,0,1,n)\nt$(X,z)\nt$(Z,0,2,0)\n", "t$", ""},
         CasTexte{"V1$(X,abc)\nV2$(X,V1$,d)\ns$(X,V2$)\n", "s$", "abcd"}));
+
+// Every letter written without arguments, then a statement: the letter
+// reads no byte of the next statement, which runs. The letters that give a
+// number back need their variable (compile status 3).
+TEST(OperationsChaine, LettreSansArgumentsPuisUnEnonce)
+{
+    struct Cas {
+        char lettre;
+        int compile;
+        std::string texte;
+    };
+    const Cas cas[] = {
+        {'A', 0, "abc"}, {'B', 0, "abc\r\n"}, {'C', 3, ""},    {'D', 3, ""},
+        {'E', 0, "Abc"}, {'F', 0, ""},        {'G', 3, ""},    {'H', 0, "abc"},
+        {'I', 0, "abc"}, {'J', 0, "abc"},     {'K', 0, ""},    {'L', 3, ""},
+        {'M', 0, "ABC"}, {'N', 0, "abc"},     {'O', 3, ""},    {'P', 0, std::string(1, '\0')},
+        {'Q', 0, "abc"}, {'R', 3, ""},        {'S', 0, "abc"}, {'T', 0, "0"},
+        {'U', 3, ""},    {'V', 3, ""},        {'W', 0, "0"},   {'X', 0, ""},
+        {'Y', 3, ""},    {'Z', 0, ""},
+    };
+    for (const bool decodage : {false, true}) {
+        Vexo::activerdecodage(decodage);
+        for (const Cas& c : cas) {
+            const std::string source = std::string("s$(X,abc)\ns$(") + c.lettre + ")\nx = 1\n";
+            if (c.compile != 0) {
+                EXPECT_EQ(essais::compiler({source}), c.compile) << c.lettre;
+                continue;
+            }
+            ASSERT_EQ(essais::lancer({source}), 0) << c.lettre << " " << decodage;
+            EXPECT_EQ(essais::nombre("x"), 1) << c.lettre << " " << decodage;
+            EXPECT_EQ(essais::texte("s$"), c.texte) << c.lettre << " " << decodage;
+        }
+        // At the end of the script too.
+        ASSERT_EQ(essais::lancer({"s$(X,abc)\nLOOP(A, 2)\ns$(J)\nENDLOOP(A)\ns$(X)\n"}), 0);
+        EXPECT_EQ(essais::texte("s$"), "");
+    }
+    Vexo::activerdecodage(true);
+}
 
 struct CasNombre {
     const char* source;
