@@ -6,7 +6,9 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/text/numbers.h"
 #include "script/interpreter/essais.h"
+#include "script/interpreter/vexo_fonctions.h"
 #include "script/interpreter/vexo_interne.h"
 
 namespace
@@ -29,6 +31,48 @@ TEST(Execution, TroncatureCommeLaBibliotheque)
     verifier();
 #if defined(__x86_64__)
     // Without the one-instruction rounding, by the conversion.
+    const bool materiel = Vexo::troncaturemateriel;
+    Vexo::troncaturemateriel = false;
+    verifier();
+    Vexo::troncaturemateriel = materiel;
+#endif
+}
+
+// ENT and MOD worked out inline give the library's floor and the remainder
+// of the numbers rounded halves to even, bit for bit, whatever the numbers.
+TEST(Execution, FonctionsEnLigneCommeLaBibliotheque)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double valeurs[] = {0.0,          -0.0,
+                              0.5,          -0.5,
+                              1.5,          2.5,
+                              -2.5,         7,
+                              -7,           3,
+                              -3,           -1,
+                              2.7,          -2.7,
+                              1e-300,       -1e-300,
+                              2147483647,   -2147483648,
+                              2147483647.5, -2147483648.5,
+                              2147483648,   4503599627370495.5,
+                              1e300,        inf,
+                              -inf,         nan};
+    auto bits = [](double v) { return std::bit_cast<uint64_t>(v); };
+    auto reste = [](double a, double b) {
+        int32_t x, y;
+        if (!numtext::toInt32(a, x) || !numtext::toInt32(b, y) || y == 0)
+            return b;
+        return y == -1 ? 0.0 : static_cast<double>(x % y);
+    };
+    auto verifier = [&] {
+        for (const double a : valeurs) {
+            EXPECT_EQ(bits(Vexo::fonctionenligne(0, a, 0)), bits(std::floor(a))) << a;
+            for (const double b : valeurs)
+                EXPECT_EQ(bits(Vexo::fonctionenligne(24, a, b)), bits(reste(a, b))) << a << " " << b;
+        }
+    };
+    verifier();
+#if defined(__x86_64__)
     const bool materiel = Vexo::troncaturemateriel;
     Vexo::troncaturemateriel = false;
     verifier();

@@ -7,6 +7,7 @@
 // 0xF7 0xF0 j 0xED ... 0xEE an indexed variable; the body ends with 0xF9
 // (instruction operand) or 0xF4 (assignment).
 #include "script/interpreter/vexo.h"
+#include "script/interpreter/vexo_fonctions.h"
 #include "script/interpreter/vexo_interne.h"
 
 namespace Vexo
@@ -118,7 +119,7 @@ struct Evaluation {
                 return echec(etatexpression);
             x = niv[niveau].valeur;
         }
-        double r = fonctionintegree(a.fonction, x, y);
+        double r = fonctionenligne(a.fonction, x, y);
         if (a.negatif)
             r = -r;
         niv[niveau].valeur = r;

@@ -6,6 +6,7 @@
 
 #include "platform/text/numbers.h"
 #include "script/interpreter/vexo.h"
+#include "script/interpreter/vexo_fonctions.h"
 #include "script/interpreter/vexo_interne.h"
 
 namespace Vexo
@@ -17,11 +18,6 @@ namespace
 {
 
 const double pi = 4.0 * std::atan(1.0);
-
-bool entier32(double v, int32_t& out)
-{
-    return numtext::toInt32(v, out);
-}
 
 uint64_t melanger(uint64_t z)
 {
@@ -225,14 +221,8 @@ double fonctionintegree(int n, double a, double b)
         return a > b ? a : b;
     case 23:
         return a < b ? a : b;
-    case 24: {
-        int32_t x, y;
-        if (!entier32(a, x) || !entier32(b, y) || y == 0)
-            return b;
-        if (y == -1)
-            return 0;
-        return static_cast<double>(x % y);
-    }
+    case 24:
+        return reste(a, b);
     case 25:
         return std::log(a) / std::log(b);
     case 26:
