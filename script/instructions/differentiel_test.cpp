@@ -124,4 +124,64 @@ TEST_F(Differentiel, ProgrammesDesInstructions)
     }
 }
 
+// Array elements read and written from the decoded forms, one statement
+// after another: every shape the evaluator takes (one or two indices, a
+// minus, nested elements, functions and brackets in an index, locals), and
+// every way an element is refused (an index out of bounds or negative,
+// indices other than the array's, an array not made yet, an element after a
+// random draw), each run from the bytes alone and from the decoded forms,
+// in a loop and once more at the end, so that the decoder's variables that
+// the last statements leave are compared too. Then an array whose variable
+// has become a text array or a text.
+TEST_F(Differentiel, ElementsDeTableaux)
+{
+    const char* const corps[] = {
+        "t[i] = i * 3 - 1\ns = s + t[i]\n",
+        "t[i] = -t[i - 1] + V1\n",
+        "g[i, 2] = t[i] / 2\nb = g[i, 2] + g[1, i]\n",
+        "t[t[2]] = 5\nc = t[t[2] + 1] * -g[1, 1]\n",
+        "V2 = t[ABS(i - 5)] + t[(i)]\n",
+        "IF(C, t[i] > 3, g[0, 0] = 0)\nd = 1\nELSEIF(A, t[2])\nd = 2\nELSE(A)\nd = 3\nENDIF(A)\n",
+        "IF(B, -t[i])\ne = t[i]\nENDIF(C)\n",
+        "t[i] = HAZ(9)\nh = HAZ(9) + t[i]\n",
+        "x = t[HAZ(3)] + t[i + 40]\n",
+        "t[i + 20] = 1\n",
+        "x = t[-1]\n",
+        "x = t[1, 1]\n",
+        "g[2] = 1\n",
+        "x = z[1]\n",
+        "z[1] = 4\n",
+        "IF(C, t[i + 30])\nENDIF(A)\n",
+        "t[i] = t[i] + 1 | 7\nx = MOD(t[i], 3)\n",
+    };
+    int decodees = 0;
+    for (const char* c : corps) {
+        const std::string source =
+            std::string("TABLE(A, t, 10)\nTABLE(A, g, 3, 3)\nV1 = 2\nIF(C, 0)\nTABLE(A, z, 3)\nENDIF(A)\n") +
+            "i = 1\nLOOP(G, 1)\n" + c + "ENDLOOP(F, 3, 1, i)\n" + c;
+        const Programme p{"", {source}};
+        const std::string d = essais::deuxchemins([&] {
+            lancer(p);
+            if (const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(10)))
+                decodees += static_cast<int>(std::count_if(f->enonces.begin(), f->enonces.end(), [](auto& e) {
+                    return e.sorte == Vexo::Sorte::affectationelement;
+                }));
+        });
+        EXPECT_EQ(d, "") << c;
+    }
+    // The assignments to elements were decoded, not left to the bytes.
+    EXPECT_GE(decodees, 8);
+
+    for (const uint8_t genre : {8, 9}) {
+        const Programme p{
+            "", {"TABLE(A, t, 10)\nt[1] = 3\n", "SUBROUTINE(1)\nx = t[1] + 1\nt[2] = 5\ny = 2\nENDSUB(A)\n"}};
+        const std::string d = essais::deuxchemins([&] {
+            lancer(p);
+            Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("t")) + 10, genre);
+            Vexo::executer(20, 1);
+        });
+        EXPECT_EQ(d, "") << static_cast<int>(genre);
+    }
+}
+
 } // namespace

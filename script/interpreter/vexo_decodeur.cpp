@@ -6,6 +6,9 @@
 // the decoder reads exactly what the byte path reads, from its first byte to
 // the first byte of the next statement, all inside the script; otherwise it
 // stays a handler's (`commande`) or the byte path's (`octets`).
+#include <algorithm>
+#include <initializer_list>
+
 #include "script/interpreter/vexo.h"
 #include "script/interpreter/vexo_forme.h"
 #include "script/interpreter/vexo_interne.h"
@@ -18,7 +21,8 @@ std::size_t Forme::octetsutilises() const
     return sizeof(Forme) + enonces.capacity() * sizeof(Enonce) + operandes.capacity() * sizeof(Operande) +
            indices.capacity() * sizeof(uint16_t) + blocs.capacity() * sizeof(uint16_t) + textes.capacity() +
            calculs.capacity() * sizeof(PasCalcul) + expressions.capacity() * sizeof(Expression) +
-           sauts.capacity() * sizeof(Saut) + candidats.capacity() * sizeof(uint32_t);
+           verifs.capacity() * sizeof(int32_t) + sauts.capacity() * sizeof(Saut) +
+           candidats.capacity() * sizeof(uint32_t);
 }
 
 namespace
@@ -38,6 +42,17 @@ public:
     // of the shapes worked out here (elements of arrays, nested bodies,
     // anything the evaluator refuses).
     int expression(int32_t& p, bool affectation);
+    // An array element as an assignment's destination, up to its 0xE7: an
+    // operand 0xF7 whose expression reads the element.
+    bool destination(int32_t& p)
+    {
+        Operande o{};
+        o.pos = p;
+        o.tag = tagindexee;
+        o.adresse = elementdestination(p);
+        return o.adresse >= 0 && ajouter(o);
+    }
+    int elementdestination(int32_t& p);
 
     // One number operand as lireoperande reads it in number mode, when it is
     // a literal, a named variable or a local (with a minus in front or not,
@@ -50,6 +65,18 @@ public:
         o.pos = p;
         int32_t q = p;
         int tag = octet(q);
+        // An array element (with its minus or not) is an operand the
+        // evaluator works out from its first byte, as an expression.
+        const bool indexee = tag == tagindexee || (tag == tagmoins && octet(q + 1) == tagindexee);
+        if (indexee && !expression) {
+            const int x = this->expression(q, false);
+            if (x < 0)
+                return false;
+            o.tag = tagexpression;
+            o.adresse = x;
+            p = q;
+            return ajouter(o);
+        }
         if (tag == tagmoins) {
             if (expression)
                 return false;
@@ -139,12 +166,19 @@ public:
     }
 
     std::size_t nombreoperandes() const { return forme.operandes.size() - premier; }
-    void commencer() { premier = forme.operandes.size(); }
+    void commencer()
+    {
+        premier = forme.operandes.size();
+        elements = false;
+    }
     void annuler() { forme.operandes.resize(premier); }
 
     Forme& forme;
     int32_t limite;
     std::size_t premier = 0;
+    // Array elements may be read: only in the statements that go to the
+    // byte path when an element refuses its indices.
+    bool elements = false;
 
 private:
     bool ajouter(const Operande& o)
@@ -158,18 +192,25 @@ private:
 
 // Reads an expression body into postfix steps, following the evaluator:
 // operands and groups joined by operators from left to right, each operator
-// one level up (20 at most), at most 64 open brackets and 10 open function
-// calls, and one comparison at the top.
+// one level up (20 at most), at most 64 open brackets, 10 open function
+// calls and 10 open array elements, and one comparison at the top.
 class LecteurCalcul
 {
 public:
     LecteurCalcul(const Lecteur& l, Forme& f) : lecteur(l), forme(f) {}
 
-    int lire(int32_t& p, bool affectation)
+    // How the body ends: an instruction operand's 0xF9 (after a comparison
+    // or not), an assignment's 0xF4 or 0xE7, or the 0xE7 after an array
+    // element that is an assignment's destination.
+    enum class Fin { operande, affectation, destination };
+
+    int lire(int32_t& p, Fin genre)
     {
         const std::size_t debut = premier;
-        if (!suite(p, 0) || !fin(p, affectation) || hauteurmax > pilecalcul ||
-            forme.calculs.size() - debut > 0xFFFF) {
+        const bool lu = genre == Fin::destination
+                            ? lecteur.octet(p) == tagindexee && terme(p, 0) && lecteur.octet(p++) == 0xE7
+                            : suite(p, 0) && fin(p, genre == Fin::affectation);
+        if (!lu || hauteurmax > pilecalcul || forme.calculs.size() - debut > 0xFFFF) {
             forme.calculs.resize(debut);
             return -1;
         }
@@ -179,6 +220,19 @@ public:
         x.adresse = adresse;
         x.dernier = dernier;
         x.lectureplus = lectureplus;
+        x.elements = elements;
+        x.effets = effets;
+        x.elementapres = elementapres;
+        // The named variables whose kind is checked before each reading.
+        x.verifs = static_cast<uint32_t>(forme.verifs.size());
+        for (std::size_t k = debut; k < forme.calculs.size(); ++k) {
+            const PasCalcul& c = forme.calculs[k];
+            if ((c.sorte == Calcul::variable || c.sorte == Calcul::variablemoins) &&
+                std::find(forme.verifs.begin() + x.verifs, forme.verifs.end(), c.adresse) ==
+                    forme.verifs.end())
+                forme.verifs.push_back(c.adresse);
+        }
+        x.nbverifs = static_cast<uint16_t>(forme.verifs.size() - x.verifs);
         forme.expressions.push_back(x);
         return static_cast<int>(forme.expressions.size() - 1);
     }
@@ -258,6 +312,8 @@ private:
         }
         if (b >= 0xC0 && b <= 0xDE)
             return fonction(p, niveau, false);
+        if (b == tagindexee)
+            return element(p, niveau, false);
         if (b != tagmoins)
             return false;
         const int s = lecteur.octet(p + 1);
@@ -270,7 +326,51 @@ private:
             return fonction(p, niveau, true);
         }
         ++p;
+        if (s == tagindexee)
+            return element(p, niveau, true);
         return variable(p, true);
+    }
+
+    // An element of an array, 0xF7 0xF0 j 0xED index (0xEF index)... 0xEE:
+    // the operand decoder reads the array's name, then each index is worked
+    // out (the second one a level up, as after a comma), then the element
+    // is read. Only where the statement allows it (Lecteur::elements).
+    bool element(int32_t& p, int niveau, bool moins)
+    {
+        const int n = lecteur.octet(p + 2);
+        if (!lecteur.elements || lecteur.octet(p + 1) != tagvariable || n <= 0 ||
+            lecteur.octet(p + 3) != 0xED || ouverts >= 10)
+            return false;
+        p += 4;
+        ++ouverts;
+        // The name is read before the indices, which may read more.
+        const int16_t marqueur = --marqueurs;
+        lectureplus = marqueur;
+        int indices = 0;
+        for (;;) {
+            if (indices > 0 && niveau + indices > 20)
+                return false;
+            if (!suite(p, niveau + indices))
+                return false;
+            ++indices;
+            const int b = lecteur.octet(p++);
+            if (b == 0xEE)
+                break;
+            if (b != 0xEF || indices == 3)
+                return false;
+        }
+        --ouverts;
+        pas(Calcul::element, static_cast<uint8_t>(indices), 1 - indices).adresse =
+            adressevariable(n) + DescVariable::valeur;
+        const int16_t k = dernierpas();
+        dernier = adresse = k;
+        if (lectureplus == marqueur)
+            lectureplus = k;
+        elements = true;
+        elementapres = elementapres || effets;
+        if (moins)
+            pas(Calcul::oppose, 0, 0);
+        return true;
     }
 
     // A named variable or a local V0 .. V9; with a minus in front it is read
@@ -319,7 +419,8 @@ private:
         if (!suite(p, niveau))
             return false;
         if (n >= 22) {
-            if (lecteur.octet(p) != 0xEF || niveau + 1 > 20)
+            // A comma inside an index belongs to the element.
+            if (lecteur.octet(p) != 0xEF || niveau + 1 > 20 || ouverts > 0)
                 return false;
             ++p;
             if (!suite(p, niveau + 1))
@@ -330,6 +431,7 @@ private:
         ++p;
         --appels;
         pas(n >= 22 ? Calcul::fonction2 : Calcul::fonction1, n, n >= 22 ? -1 : 0);
+        effets = effets || n == 5 || n == 9 || n == 11 || n == 13;
         if (moins)
             pas(Calcul::oppose, 0, 0);
         return true;
@@ -349,14 +451,21 @@ private:
     const Lecteur& lecteur;
     Forme& forme;
     const std::size_t premier = forme.calculs.size();
-    int groupes = 0, appels = 0, hauteur = 0, hauteurmax = 0;
-    int16_t adresse = -1, dernier = -1, lectureplus = -1;
+    int groupes = 0, appels = 0, ouverts = 0, hauteur = 0, hauteurmax = 0;
+    int16_t adresse = -1, dernier = -1, lectureplus = -1, marqueurs = -1;
+    bool elements = false, effets = false, elementapres = false;
 };
 
 int Lecteur::expression(int32_t& p, bool affectation)
 {
     LecteurCalcul c(*this, forme);
-    return c.lire(p, affectation);
+    return c.lire(p, affectation ? LecteurCalcul::Fin::affectation : LecteurCalcul::Fin::operande);
+}
+
+int Lecteur::elementdestination(int32_t& p)
+{
+    LecteurCalcul c(*this, forme);
+    return c.lire(p, LecteurCalcul::Fin::destination);
 }
 
 // The shape that the evaluator computes at once: destination 0xE7 operand
@@ -384,22 +493,51 @@ bool chaineaffectee(Lecteur& l, int32_t p, int32_t fin)
     }
 }
 
+// True when no array element is read after a function that acts beyond
+// the engine's variables, in the order the expressions are worked out: an
+// element that refuses its indices sends the statement to the byte path,
+// which must find nothing done yet.
+bool elementssurs(const Forme& f, std::initializer_list<int32_t> expressions)
+{
+    bool effets = false;
+    for (const int32_t k : expressions) {
+        const Expression& x = f.expressions[static_cast<std::size_t>(k)];
+        if (x.elementapres || (effets && x.elements))
+            return false;
+        effets = effets || x.effets;
+    }
+    return true;
+}
+
 // A numeric assignment: destination 0xE7 operand (op operand)... end byte,
 // the shape that the evaluator computes at once (Sorte::affectation), or any
-// other expression worked out in postfix order (Sorte::affectationcalculee).
+// other expression worked out in postfix order (Sorte::affectationcalculee,
+// Sorte::affectationelement for a destination that is an array element).
 Sorte affectation(Lecteur& l, int32_t p, int32_t fin, int32_t& expression)
 {
     if (chaineaffectee(l, p, fin))
         return Sorte::affectation;
     l.annuler();
+    l.elements = true;
     int tag = l.octet(p);
     int n = l.octet(p + 1);
+    if (tag == tagindexee) {
+        if (!l.destination(p))
+            return Sorte::octets;
+        expression = l.expression(p, true);
+        if (expression < 0 || p != fin ||
+            !elementssurs(l.forme, {l.forme.operandes.back().adresse, expression}))
+            return Sorte::octets;
+        return Sorte::affectationelement;
+    }
     if (!((tag == tagvariable && n > 0) || (tag == taglocale && n >= 0 && n <= 9)))
         return Sorte::octets;
     if (!l.nombre(p) || l.octet(p++) != 0xE7)
         return Sorte::octets;
     expression = l.expression(p, true);
-    return expression >= 0 && p == fin ? Sorte::affectationcalculee : Sorte::octets;
+    if (expression < 0 || p != fin || !elementssurs(l.forme, {expression}))
+        return Sorte::octets;
+    return Sorte::affectationcalculee;
 }
 
 // A string operation of one of the letters run from the decoded form.
@@ -415,10 +553,10 @@ bool operationchaine(Lecteur& l, int32_t p, int32_t fin, uint8_t& lettre)
     switch (lettre) {
     case 'X':
     case 'J':
-        do {
+        while (!l.finliste(p)) {
             if (!l.texte(p))
                 return false;
-        } while (!l.finliste(p));
+        }
         return p == fin;
     case 'L':
         return l.nombre(p) && p == fin;
@@ -473,12 +611,14 @@ Sorte commande(Lecteur& l, Instr code, int32_t p, int32_t fin)
     case Instr::IF:
         if (lettre == 'L')
             return p == fin ? Sorte::endif : Sorte::commande;
+        l.elements = true;
         if (lettre >= 'A' && lettre <= 'K' && lettre != 'G' && nombresjusquafin(l, p, 1) && p == fin)
             return Sorte::si;
         return Sorte::commande;
     case Instr::ELSEIF:
         // In the flow it jumps; its numbers are read only by the walk of a
         // failed IF, which needs them all decoded.
+        l.elements = true;
         if (!(nombresjusquafin(l, p, 1) && p == fin))
             l.annuler();
         return Sorte::saut;
@@ -547,6 +687,7 @@ bool lettredenombres(Lecteur& l, Enonce& e)
     if (n.entrees < 1 || n.entrees > 21)
         return false;
     l.annuler();
+    l.elements = false;
     int32_t p = e.pos + 5;
     for (int i = 0; i < n.entrees + (n.resultat ? 1 : 0); ++i) {
         if (!l.nombre(p))
@@ -729,6 +870,33 @@ bool marcheif(Forme& f, std::size_t k, uint8_t l, Saut& s)
     return ok;
 }
 
+// True when the numbers that an IF and the statements of its walk test read
+// no array element after a function that acts beyond the engine's variables
+// (elementssurs), in the order they are tested.
+bool testsurs(const Forme& f, const Enonce& e, const Saut& s)
+{
+    bool effets = false;
+    auto sur = [&](const Enonce& t) {
+        const Operande* o = f.operandes.data() + t.premier;
+        for (int k = 0; k < t.nops; ++k) {
+            if (o[k].tag != tagexpression)
+                continue;
+            const Expression& x = f.expressions[static_cast<std::size_t>(o[k].adresse)];
+            if (x.elementapres || (effets && x.elements))
+                return false;
+            effets = effets || x.effets;
+        }
+        return true;
+    };
+    if (!sur(e))
+        return false;
+    for (uint32_t k = 0; k < s.nombre; ++k) {
+        if (!sur(f.enonces[f.candidats[s.premier + k] & 0xFFFF]))
+            return false;
+    }
+    return true;
+}
+
 // Where IF, ELSE, ELSEIF, EXITIF and EXITLOOP take the run, worked out once;
 // a statement whose walk cannot be worked out is left to its handler.
 void resoudresauts(Forme& f)
@@ -739,7 +907,7 @@ void resoudresauts(Forme& f)
         bool ok = true;
         if (e.sorte == Sorte::si) {
             Saut s{};
-            ok = marcheif(f, k + 1, e.lettre, s);
+            ok = marcheif(f, k + 1, e.lettre, s) && testsurs(f, e, s);
             e.aux = static_cast<int32_t>(f.sauts.size());
             if (ok)
                 f.sauts.push_back(s);
@@ -786,6 +954,7 @@ void decoderforme(Forme& f, int32_t tete)
     f.textes.clear();
     f.calculs.clear();
     f.expressions.clear();
+    f.verifs.clear();
     f.sauts.clear();
     f.candidats.clear();
     const int32_t fin = tete + lirelongueur(tete + EnteteScript::longueur);
@@ -840,6 +1009,7 @@ void decoderforme(Forme& f, int32_t tete)
     resoudresauts(f);
     f.calculs.shrink_to_fit();
     f.expressions.shrink_to_fit();
+    f.verifs.shrink_to_fit();
     f.sauts.shrink_to_fit();
     f.candidats.shrink_to_fit();
 }

@@ -29,26 +29,42 @@ const Casse& casse()
 std::string travail; // a text built aside when it reads its own destination
 
 // Numbers read one after another, the decoder's variables set once at the
-// end as the last read leaves them.
+// end as the last read leaves them. An expression that reads array elements
+// may refuse (lire answers false), before anything but decoder variables
+// has changed.
 struct Lecture {
     const Forme& f;
     int32_t base;
     int32_t adr;
     const Operande* derniere = nullptr;
     double v = 0;
+    Traces traces;
 
-    double lire(const Operande& o)
+    bool lire(const Operande& o)
     {
-        v = valeurnombre(f, o, base);
-        adr = adressesuivie(f, o, base, adr);
+        if (o.tag == tagexpression) {
+            const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+            indtextetab = 0;
+            if (x.elements) {
+                if (!calculerelements(f, x, base, v, traces))
+                    return false;
+                adrtableau = traces.tableau;
+            } else {
+                v = calculercourt(f, x, base);
+                adrtableau = 0;
+            }
+        } else {
+            v = valeurnombre(f, o, base);
+        }
+        adr = adressesuivie(f, o, base, adr, &traces);
         derniere = &o;
-        return v;
+        return true;
     }
     void finir()
     {
         if (!derniere)
             return;
-        apreslecture(f, *derniere, base, v);
+        apreslecture(f, *derniere, base, v, &traces);
         adrdest = adr;
     }
 };
@@ -63,17 +79,26 @@ bool testvalide(const Forme& f, const Enonce& e)
     return true;
 }
 
-// The all-or-any test of the statement's numbers (every one is read).
-bool tester(Lecture& l, const Enonce& e, bool tous)
+// trunc(v) != 0, NaN included.
+inline bool nonnul(double v)
+{
+    return !(v > -1 && v < 1);
+}
+
+// The all-or-any test of the statement's numbers (every one is read): 1
+// when it holds, 0 when not, -1 when an element refused.
+int tester(Lecture& l, const Enonce& e, bool tous)
 {
     const Operande* o = l.f.operandes.data() + e.premier;
     bool chacun = true, un = false;
     for (int k = 0; k < e.nops; ++k) {
-        const bool nonnul = std::trunc(l.lire(o[k])) != 0;
-        chacun = chacun && nonnul;
-        un = un || nonnul;
+        if (!l.lire(o[k]))
+            return -1;
+        const bool n = nonnul(l.v);
+        chacun = chacun && n;
+        un = un || n;
     }
-    return tous ? chacun : un;
+    return (tous ? chacun : un) ? 1 : 0;
 }
 
 // True when a walk of the statements that reaches the closing statement n
@@ -101,11 +126,48 @@ bool affectationcalculee(const Forme& f, const Enonce& e)
         return false;
     const int32_t base = baselocales;
     const int32_t cible = destlocale ? base + dest.adresse : dest.adresse;
+    double r;
+    Traces t;
+    if (x.elements) {
+        if (!calculerelements(f, x, base, r, t))
+            return false;
+    } else {
+        r = calculer(f, x, base);
+    }
     if (destlocale) // read as a number first
         lirenombre(f, dest);
-    const double r = calculer(f, x, base);
-    apresexpression(f, x, base, r);
+    apresexpression(f, x, base, r, &t);
     affecter(mem(), destlocale, cible, r);
+    ptrinstr = e.suivant;
+    return true;
+}
+
+// element = expression: the element is read as an operand (its old value),
+// then the expression is worked out and written into it.
+bool affectationelement(const Forme& f, const Enonce& e)
+{
+    const Expression& xd = f.expressions[static_cast<std::size_t>(f.operandes[e.premier].adresse)];
+    const Expression& x = f.expressions[static_cast<std::size_t>(e.aux)];
+    const uint8_t* m = mem();
+    if (!calculvalide(f, xd, m) || !calculvalide(f, x, m))
+        return false;
+    const int32_t base = baselocales;
+    double ancienne, r;
+    Traces td, t;
+    if (!calculerelements(f, xd, base, ancienne, td))
+        return false;
+    if (!x.elements)
+        r = calculer(f, x, base);
+    else if (!calculerelements(f, x, base, r, t))
+        return false;
+    // The destination as the operand decoder leaves a worked-out operand.
+    apresexpression(f, xd, base, ancienne, &td);
+    adrvariable = 0;
+    nomtableau = false;
+    typeoperande = typeexpression;
+    indtextetab = 0;
+    apresexpression(f, x, base, r, &t);
+    affecter(mem(), true, td.adresse, r);
     ptrinstr = e.suivant;
     return true;
 }
@@ -284,18 +346,22 @@ bool si(const Forme& f, const Enonce& e)
         posretest[static_cast<std::size_t>(scriptexec / 10)] = e.pos + 4;
     Lecture lecture{f, baselocales, adrdest};
     const bool tous = l == 'A' || l == 'C' || l == 'E' || l == 'H' || l == 'J';
-    if (tester(lecture, e, tous)) {
-        ptrinstr = e.suivant;
-    } else {
-        ptrinstr = s.arret;
+    int32_t suite = e.suivant;
+    int r = tester(lecture, e, tous);
+    if (r == 0) {
+        suite = s.arret;
         for (uint32_t k = 0; k < s.nombre; ++k) {
             const Enonce& t = f.enonces[c[k] & 0xFFFF];
-            if (tester(lecture, t, (c[k] & toutes) != 0)) {
-                ptrinstr = t.suivant;
+            r = tester(lecture, t, (c[k] & toutes) != 0);
+            if (r != 0) {
+                suite = t.suivant;
                 break;
             }
         }
     }
+    if (r < 0)
+        return false;
+    ptrinstr = suite;
     lecture.finir();
     return true;
 }

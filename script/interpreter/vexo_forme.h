@@ -37,6 +37,8 @@ enum class Sorte : uint8_t {
     commentaire,         // 0xAB len text
     affectation,         // destination = operand (op operand)...
     affectationcalculee, // destination = expression (aux: its number)
+    affectationelement,  // array element = expression (aux: its number; the element's
+                         // indices and place are the expression of the first operand)
     chaine,              // string operation X, J, L, M or N (letter in `lettre`)
     // Command statements, from here on:
     commande, // a handler reads its own operands
@@ -105,11 +107,13 @@ enum class Calcul : uint8_t {
     moins,
     fois,
     divise,
-    barre,      // | : the right operand goes on
-    oppose,     // a minus before a bracket or a function
-    fonction1,  // n: the function
-    fonction2,  // n: the function
-    comparaison // n: the comparison byte
+    barre,       // | : the right operand goes on
+    oppose,      // a minus before a bracket or a function
+    fonction1,   // n: the function
+    fonction2,   // n: the function
+    comparaison, // n: the comparison byte
+    element      // an element of a numeric array: n its indices, taken off the stack;
+                 // adresse the value area of the array's name
 };
 struct PasCalcul {
     Calcul sorte;
@@ -122,9 +126,22 @@ struct Expression {
     uint16_t nombre;     // steps
     int16_t adresse;     // the last operand that names a place (adrdest), or -1
     int16_t dernier;     // the last operand read
-    int16_t lectureplus; // the last operand read with its minus (by the operand decoder), or -1
+    int16_t lectureplus; // the last operand read by the operand decoder (a variable or a
+                         // local with its minus, an array's name), or -1
+    uint32_t verifs;     // its named variables, in Forme::verifs
+    uint16_t nbverifs;
+    bool elements;     // it reads array elements, which may refuse their indices
+    bool effets;       // it calls HAZ, MEM, COL or FONC, which act beyond the engine's variables
+    bool elementapres; // it reads an element after such a call
 };
 inline constexpr int pilecalcul = 32;
+
+// Where the last array element that an expression read lies: the element
+// and the value area of its array's name.
+struct Traces {
+    int32_t adresse = 0;
+    int32_t tableau = 0;
+};
 
 // The walk of a failed IF, worked out: the IF and ELSEIF statements that it
 // tests on its way, in order (each as its statement number, plus toutes when
@@ -148,6 +165,7 @@ struct Forme {
     std::string textes;
     std::vector<PasCalcul> calculs;
     std::vector<Expression> expressions;
+    std::vector<int32_t> verifs; // the value areas of the variables of each expression
     std::vector<Saut> sauts;
     std::vector<uint32_t> candidats;
 

@@ -73,17 +73,21 @@ inline double valeurvariable(const uint8_t* m, int32_t a)
 // evaluator reads the others in another way).
 inline bool calculvalide(const Forme& f, const Expression& x, const uint8_t* m)
 {
-    const PasCalcul* c = f.calculs.data() + x.debut;
-    for (uint16_t k = 0; k < x.nombre; ++k) {
-        if ((c[k].sorte == Calcul::variable || c[k].sorte == Calcul::variablemoins) &&
-            !genrenumerique(m[c[k].adresse - 2]))
+    const int32_t* v = f.verifs.data() + x.verifs;
+    for (uint16_t k = 0; k < x.nbverifs; ++k) {
+        if (!genrenumerique(m[v[k] - 2]))
             return false;
     }
     return true;
 }
 
 // The expression's value, its functions called in the evaluator's order.
+// An expression that reads array elements is worked out by
+// calculerelements, which answers false (having changed nothing but what
+// its functions do) when an element cannot be read here: no numeric array,
+// indices other than the array's, an index out of its bounds.
 double calculer(const Forme& f, const Expression& x, int32_t base);
+bool calculerelements(const Forme& f, const Expression& x, int32_t base, double& v, Traces& t);
 
 // The value of the commonest shape, two plain operands and an operator
 // (`c + 1`, `x * y` ...), in v: 1 then, 0 for another shape. When
@@ -142,23 +146,32 @@ inline double calculercourt(const Forme& f, const Expression& x, int32_t base)
 // The decoder's variables after the evaluator worked the expression out:
 // those of its last operand, the place of the last one that names one, and
 // what the operand decoder leaves of the last one read with a minus.
+// An element, the last that the expression reads (its place in `t`), is
+// its last operand and the last place it names; the operand decoder reads
+// the name of its array as a whole array.
+inline int32_t placeoperande(const PasCalcul& a, int32_t base, const Traces* t)
+{
+    if (a.sorte == Calcul::variable || a.sorte == Calcul::variablemoins)
+        return a.adresse;
+    return a.sorte == Calcul::element ? t->adresse : base + a.adresse;
+}
 [[gnu::always_inline]] inline void apresexpression(const Forme& f, const Expression& x, int32_t base,
-                                                   double valeur)
+                                                   double valeur, const Traces* t = nullptr)
 {
     const PasCalcul* c = f.calculs.data() + x.debut;
-    adrtableau = 0;
+    adrtableau = x.elements ? t->tableau : 0;
     const PasCalcul& d = c[x.dernier];
-    adrlocale = d.sorte == Calcul::locale || d.sorte == Calcul::localemoins ? base + d.adresse : 0;
-    if (x.adresse >= 0) {
-        const PasCalcul& a = c[x.adresse];
-        adrdest =
-            a.sorte == Calcul::variable || a.sorte == Calcul::variablemoins ? a.adresse : base + a.adresse;
-    }
+    adrlocale = d.sorte == Calcul::locale || d.sorte == Calcul::localemoins ? base + d.adresse
+                : d.sorte == Calcul::element                                ? t->adresse
+                                                                            : 0;
+    if (x.adresse >= 0)
+        adrdest = placeoperande(c[x.adresse], base, t);
     if (x.lectureplus >= 0) {
-        const bool variable = c[x.lectureplus].sorte == Calcul::variablemoins;
+        const Calcul l = c[x.lectureplus].sorte;
+        const bool variable = l == Calcul::variablemoins;
         adrvariable = variable ? c[x.lectureplus].adresse : 0;
-        typeoperande = variable ? typenombre : typelocale;
-        nomtableau = false;
+        typeoperande = variable ? typenombre : l == Calcul::element ? tagvariable : typelocale;
+        nomtableau = l == Calcul::element;
     }
     indtexte = 0;
     numnom = 0;
@@ -183,8 +196,9 @@ inline double lireexpression(const Forme& f, const Operande& o)
     return v;
 }
 
-// The decoder's variables after a number operand whose value v was read.
-void apreslecture(const Forme& f, const Operande& o, int32_t base, double v);
+// The decoder's variables after a number operand whose value v was read
+// (t: where the elements that o read lie).
+void apreslecture(const Forme& f, const Operande& o, int32_t base, double v, const Traces* t = nullptr);
 
 // ---- Number operands, as lireoperande reads them in number mode.
 
@@ -256,15 +270,16 @@ inline double valeurnombre(const Forme& f, const Operande& o, int32_t base)
     }
     return o.moins ? -v : v;
 }
-// adrdest after reading o, from `adr` before.
-inline int32_t adressesuivie(const Forme& f, const Operande& o, int32_t base, int32_t adr)
+// adrdest after reading o, from `adr` before (t: where the elements that
+// o read lie).
+inline int32_t adressesuivie(const Forme& f, const Operande& o, int32_t base, int32_t adr,
+                             const Traces* t = nullptr)
 {
     if (o.tag == tagexpression) {
         const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
         if (x.adresse < 0)
             return adr;
-        const PasCalcul& a = f.calculs[x.debut + static_cast<uint32_t>(x.adresse)];
-        return a.sorte == Calcul::variable || a.sorte == Calcul::variablemoins ? a.adresse : base + a.adresse;
+        return placeoperande(f.calculs[x.debut + static_cast<uint32_t>(x.adresse)], base, t);
     }
     return o.tag == tagvariable ? o.adresse : o.tag == taglocale ? base + o.adresse : adr;
 }
@@ -397,6 +412,7 @@ inline void liretexte(const Forme& f, const uint8_t* m, const Operande& o)
 // variables.
 
 bool affectationcalculee(const Forme& f, const Enonce& e);
+bool affectationelement(const Forme& f, const Enonce& e);
 bool operationchaine(const Forme& f, const Enonce& e);
 bool boucle(const Forme& f, const Enonce& e, const Operande* o);
 bool finboucleF(const Forme& f, const Enonce& e, const Operande* o);

@@ -391,6 +391,12 @@ bool executerforme(uint32_t& pas)
             if (generation != generationformes) // a function wrote into the code
                 goto apresappel;
             goto suite;
+        case Sorte::affectationelement:
+            if (!affectationelement(*f, e))
+                goto octets;
+            if (generation != generationformes) // a function wrote into the code
+                goto apresappel;
+            goto suite;
         case Sorte::octets:
         case Sorte::fin:
             goto octets;
