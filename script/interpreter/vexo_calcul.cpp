@@ -37,99 +37,192 @@ int32_t placeelement(const uint8_t* m, int32_t nom, int n, const double* ix)
     return static_cast<int32_t>(adresse);
 }
 
+} // namespace
+
+// Each step jumps straight to the next one's code (the steps of an
+// expression end with Calcul::fin).
 template <bool elements>
-[[gnu::always_inline]] inline bool calculerpas(const Forme& f, const Expression& x, int32_t base, double& v,
-                                               Traces* t)
+bool calculerpas(const Forme& f, const Expression& x, int32_t base, double& v, Traces* t)
 {
+    static const void* const etapes[] = {
+        &&nombre,
+        &&variable,
+        &&locale,
+        &&variablemoins,
+        &&localemoins,
+        &&plus,
+        &&moins,
+        &&fois,
+        &&divise,
+        &&barre,
+        &&oppose,
+        &&fonction1,
+        &&fonction2,
+        &&comparaison,
+        &&element,
+        &&plusnombre,
+        &&plusvariable,
+        &&pluslocale,
+        &&moinsnombre,
+        &&moinsvariable,
+        &&moinslocale,
+        &&foisnombre,
+        &&foisvariable,
+        &&foislocale,
+        &&divisenombre,
+        &&divisevariable,
+        &&diviselocale,
+        &&fonction2nombre,
+        &&restenombre,
+        &&egalnombre,
+        &&differentnombre,
+        &&inferieurnombre,
+        &&superieurnombre,
+        &&infegalnombre,
+        &&supegalnombre,
+        &&elementnombre,
+        &&elementvariable,
+        &&elementlocale,
+        &&fin,
+    };
+    static_assert(std::size(etapes) == static_cast<std::size_t>(Calcul::fin) + 1);
     // A function of a layer above may make the memory grow: the base
     // pointer is taken again after each one.
     const uint8_t* m = mem();
     double pile[pilecalcul];
-    int h = 0;
-    const PasCalcul* c = f.calculs.data() + x.debut;
-    for (const PasCalcul* fin = c + x.nombre; c < fin; ++c) {
-        switch (c->sorte) {
-        case Calcul::nombre:
-            pile[h++] = c->valeur;
-            break;
-        case Calcul::variable:
-            pile[h++] = valeurvariable(m, c->adresse);
-            break;
-        case Calcul::locale:
-            pile[h++] = lire8(m, base + c->adresse);
-            break;
-        case Calcul::variablemoins:
-            pile[h++] = -valeurvariable(m, c->adresse);
-            break;
-        case Calcul::localemoins:
-            pile[h++] = -lire8(m, base + c->adresse);
-            break;
-        case Calcul::plus:
-            --h;
-            pile[h - 1] += pile[h];
-            break;
-        case Calcul::moins:
-            --h;
-            pile[h - 1] -= pile[h];
-            break;
-        case Calcul::fois:
-            --h;
-            pile[h - 1] *= pile[h];
-            break;
-        case Calcul::divise:
-            --h;
-            pile[h - 1] /= pile[h];
-            break;
-        case Calcul::barre:
-            --h;
-            pile[h - 1] = pile[h];
-            break;
-        case Calcul::oppose:
-            pile[h - 1] = -pile[h - 1];
-            break;
-        case Calcul::fonction1:
-            pile[h - 1] = fonctionenligne(c->n, pile[h - 1], 0);
-            m = mem();
-            break;
-        case Calcul::fonction2:
-            --h;
-            pile[h - 1] = fonctionenligne(c->n, pile[h - 1], pile[h]);
-            m = mem();
-            break;
-        case Calcul::comparaison:
-            --h;
-            pile[h - 1] = comparer(c->n, pile[h - 1], pile[h]);
-            break;
-        case Calcul::element:
-            if constexpr (elements) {
-                h -= c->n;
-                const int32_t a = placeelement(m, c->adresse, c->n, pile + h);
-                if (a == 0)
-                    return false;
-                pile[h++] = lire8(m, a);
-                t->adresse = a;
-                t->tableau = c->adresse;
-            }
-            break;
-        }
+    double* h = pile; // above the top of the stack
+    const PasCalcul* c = f.rapides.data() + x.rapide;
+    int32_t a;
+    double i;
+#define VEXO_SUIVANTE goto* etapes[static_cast<uint8_t>((++c)->sorte)]
+    goto* etapes[static_cast<uint8_t>(c->sorte)];
+nombre:
+    *h++ = c->valeur;
+    VEXO_SUIVANTE;
+variable:
+    *h++ = valeurvariable(m, c->adresse);
+    VEXO_SUIVANTE;
+locale:
+    *h++ = lire8(m, base + c->adresse);
+    VEXO_SUIVANTE;
+variablemoins:
+    *h++ = -valeurvariable(m, c->adresse);
+    VEXO_SUIVANTE;
+localemoins:
+    *h++ = -lire8(m, base + c->adresse);
+    VEXO_SUIVANTE;
+plus:
+    --h;
+    h[-1] += h[0];
+    VEXO_SUIVANTE;
+moins:
+    --h;
+    h[-1] -= h[0];
+    VEXO_SUIVANTE;
+fois:
+    --h;
+    h[-1] *= h[0];
+    VEXO_SUIVANTE;
+divise:
+    --h;
+    h[-1] /= h[0];
+    VEXO_SUIVANTE;
+barre:
+    --h;
+    h[-1] = h[0];
+    VEXO_SUIVANTE;
+oppose:
+    h[-1] = -h[-1];
+    VEXO_SUIVANTE;
+fonction1:
+    h[-1] = fonctionenligne(c->n, h[-1], 0);
+    m = mem();
+    VEXO_SUIVANTE;
+fonction2:
+    --h;
+    h[-1] = fonctionenligne(c->n, h[-1], h[0]);
+    m = mem();
+    VEXO_SUIVANTE;
+comparaison:
+    --h;
+    h[-1] = comparer(c->n, h[-1], h[0]);
+    VEXO_SUIVANTE;
+element:
+    if constexpr (elements) {
+        h -= c->n;
+        a = placeelement(m, c->adresse, c->n, h);
+        if (a == 0)
+            return false;
+        *h++ = lire8(m, a);
+        t->adresse = a;
+        t->tableau = c->adresse;
     }
+    VEXO_SUIVANTE;
+#define VEXO_JOINT(nom, calcul)                                                                              \
+    nom##nombre : h[-1] calcul c->valeur;                                                                    \
+    VEXO_SUIVANTE;                                                                                           \
+    nom##variable : h[-1] calcul valeurvariable(m, c->index);                                                \
+    VEXO_SUIVANTE;                                                                                           \
+    nom##locale : h[-1] calcul lire8(m, base + c->index);                                                    \
+    VEXO_SUIVANTE;
+    VEXO_JOINT(plus, +=)
+    VEXO_JOINT(moins, -=)
+    VEXO_JOINT(fois, *=)
+    VEXO_JOINT(divise, /=)
+#undef VEXO_JOINT
+fonction2nombre:
+    h[-1] = fonctionenligne(c->n, h[-1], c->valeur);
+    m = mem();
+    VEXO_SUIVANTE;
+restenombre : {
+    int32_t e;
+    h[-1] = entier32(h[-1], e) ? static_cast<double>(e % c->index) : c->valeur;
+    VEXO_SUIVANTE;
+}
+egalnombre:
+    h[-1] = h[-1] == c->valeur ? 1 : 0;
+    VEXO_SUIVANTE;
+differentnombre:
+    h[-1] = h[-1] != c->valeur ? 1 : 0;
+    VEXO_SUIVANTE;
+inferieurnombre:
+    h[-1] = h[-1] < c->valeur ? 1 : 0;
+    VEXO_SUIVANTE;
+superieurnombre:
+    h[-1] = h[-1] > c->valeur ? 1 : 0;
+    VEXO_SUIVANTE;
+infegalnombre:
+    h[-1] = h[-1] <= c->valeur ? 1 : 0;
+    VEXO_SUIVANTE;
+supegalnombre:
+    h[-1] = h[-1] >= c->valeur ? 1 : 0;
+    VEXO_SUIVANTE;
+elementnombre:
+    i = c->valeur;
+    goto elementjoint;
+elementvariable:
+    i = valeurvariable(m, c->index);
+    goto elementjoint;
+elementlocale:
+    i = lire8(m, base + c->index);
+elementjoint:
+    if constexpr (elements) {
+        a = placeelement(m, c->adresse, 1, &i);
+        if (a == 0)
+            return false;
+        *h++ = lire8(m, a);
+        t->adresse = a;
+        t->tableau = c->adresse;
+    }
+    VEXO_SUIVANTE;
+#undef VEXO_SUIVANTE
+fin:
     v = pile[0];
     return true;
 }
 
-} // namespace
-
-double calculer(const Forme& f, const Expression& x, int32_t base)
-{
-    double v;
-    calculerpas<false>(f, x, base, v, nullptr);
-    return v;
-}
-
-bool calculerelements(const Forme& f, const Expression& x, int32_t base, double& v, Traces& t)
-{
-    return calculerpas<true>(f, x, base, v, &t);
-}
+template bool calculerpas<false>(const Forme&, const Expression&, int32_t, double&, Traces*);
+template bool calculerpas<true>(const Forme&, const Expression&, int32_t, double&, Traces*);
 
 // The decoder's variables after a number operand whose value v was read.
 void apreslecture(const Forme& f, const Operande& o, int32_t base, double v, const Traces* t)

@@ -20,9 +20,9 @@ std::size_t Forme::octetsutilises() const
 {
     return sizeof(Forme) + enonces.capacity() * sizeof(Enonce) + operandes.capacity() * sizeof(Operande) +
            indices.capacity() * sizeof(uint16_t) + blocs.capacity() * sizeof(uint16_t) + textes.capacity() +
-           calculs.capacity() * sizeof(PasCalcul) + expressions.capacity() * sizeof(Expression) +
-           verifs.capacity() * sizeof(int32_t) + sauts.capacity() * sizeof(Saut) +
-           candidats.capacity() * sizeof(uint32_t);
+           (calculs.capacity() + rapides.capacity()) * sizeof(PasCalcul) +
+           expressions.capacity() * sizeof(Expression) + verifs.capacity() * sizeof(int32_t) +
+           sauts.capacity() * sizeof(Saut) + candidats.capacity() * sizeof(uint32_t);
 }
 
 namespace
@@ -233,11 +233,99 @@ public:
                 forme.verifs.push_back(c.adresse);
         }
         x.nbverifs = static_cast<uint16_t>(forme.verifs.size() - x.verifs);
+        joindre(x);
         forme.expressions.push_back(x);
         return static_cast<int>(forme.expressions.size() - 1);
     }
 
 private:
+    // The steps that calculer runs: each operator, function of two numbers,
+    // comparison and element of one index joined to the plain operand just
+    // pushed before it (its right operand or its index).
+    void joindre(Expression& x)
+    {
+        x.rapide = static_cast<uint32_t>(forme.rapides.size());
+        for (std::size_t k = x.debut; k < forme.calculs.size(); ++k) {
+            PasCalcul c = forme.calculs[k];
+            const std::size_t n = forme.rapides.size() - x.rapide;
+            const PasCalcul* d = n > 0 ? &forme.rapides.back() : nullptr;
+            const int operande = !d                             ? -1
+                                 : d->sorte == Calcul::nombre   ? 0
+                                 : d->sorte == Calcul::variable ? 1
+                                 : d->sorte == Calcul::locale   ? 2
+                                                                : -1;
+            Calcul j = c.sorte;
+            switch (c.sorte) {
+            case Calcul::plus:
+                j = Calcul::plusnombre;
+                break;
+            case Calcul::moins:
+                j = Calcul::moinsnombre;
+                break;
+            case Calcul::fois:
+                j = Calcul::foisnombre;
+                break;
+            case Calcul::divise:
+                j = Calcul::divisenombre;
+                break;
+            case Calcul::element:
+                j = c.n == 1 ? Calcul::elementnombre : c.sorte;
+                break;
+            case Calcul::fonction2:
+                j = operande == 0 ? Calcul::fonction2nombre : c.sorte;
+                break;
+            case Calcul::comparaison:
+                j = operande == 0 ? comparaisonjointe(c.n) : c.sorte;
+                break;
+            default:
+                break;
+            }
+            if (operande >= 0 && j != c.sorte) {
+                if (j >= Calcul::egalnombre && j <= Calcul::supegalnombre) {
+                    // The comparison is in the kind.
+                } else if (j == Calcul::fonction2nombre) {
+                    const double b = d->valeur;
+                    if (c.n == 24 && b == std::trunc(b) && b >= -2147483648.0 && b <= 2147483647.0 &&
+                        b != 0 && b != -1) {
+                        j = Calcul::restenombre;
+                        c.index = static_cast<int32_t>(b);
+                    }
+                } else {
+                    // The variable and local kinds follow the literal one.
+                    j = static_cast<Calcul>(static_cast<int>(j) + operande);
+                }
+                if (j != Calcul::restenombre)
+                    c.index = d->adresse;
+                c.sorte = j;
+                c.valeur = d->valeur;
+                forme.rapides.back() = c;
+                continue;
+            }
+            forme.rapides.push_back(c);
+        }
+        forme.rapides.push_back(PasCalcul{Calcul::fin, 0, 0, 0, 0});
+        x.nombrerapide = static_cast<uint16_t>(forme.rapides.size() - x.rapide);
+    }
+
+    // The joined kind of a comparison byte (fin() lets only these through).
+    static Calcul comparaisonjointe(uint8_t octet)
+    {
+        switch (octet) {
+        case 0xE7:
+            return Calcul::egalnombre;
+        case 0xE0:
+            return Calcul::differentnombre;
+        case 0xE9:
+            return Calcul::inferieurnombre;
+        case 0xEA:
+            return Calcul::superieurnombre;
+        case 0xEB:
+            return Calcul::infegalnombre;
+        default:
+            return Calcul::supegalnombre;
+        }
+    }
+
     // The end byte, or one comparison and the right side, then the end byte.
     bool fin(int32_t& p, bool affectation)
     {
@@ -442,7 +530,7 @@ private:
     {
         hauteur += pile;
         hauteurmax = std::max(hauteurmax, hauteur);
-        forme.calculs.push_back(PasCalcul{c, n, 0, 0});
+        forme.calculs.push_back(PasCalcul{c, n, 0, 0, 0});
         return forme.calculs.back();
     }
     // The number of the last step, counted in this expression.
@@ -658,8 +746,8 @@ void specialiser(const Forme& f, Enonce& e)
     };
     switch (e.sorte) {
     case Sorte::callA:
-        if (nombres(0, e.nops)) {
-            e.sorte = Sorte::callAconstant;
+        if (nombres(0, 1)) {
+            e.sorte = nombres(1, e.nops) ? Sorte::callAconstant : Sorte::callAcible;
             e.aux = static_cast<int32_t>(borner(std::trunc(o[0].valeur), 0, 640));
         }
         return;
@@ -937,8 +1025,22 @@ void resoudresauts(Forme& f)
                 lettrefin = 0;
             ok = sauterendif(f, k + 1, lettrefin, e.aux);
         }
-        if (!ok)
+        if (!ok) {
             e.sorte = Sorte::commande;
+            continue;
+        }
+        if (e.sorte == Sorte::saut)
+            e.cible = f.indice(e.aux);
+        if (e.sorte == Sorte::si && f.sauts[static_cast<std::size_t>(e.aux)].nombre == 0 && e.nops == 1) {
+            // One number: read it, then go on after the IF or where its walk stops.
+            const Operande& o = f.operandes[e.premier];
+            const Expression* x =
+                o.tag == tagexpression ? &f.expressions[static_cast<std::size_t>(o.adresse)] : nullptr;
+            if (!x || (!x->elements && !x->effets)) {
+                e.sorte = Sorte::siunique;
+                e.cible = f.indice(f.sauts[static_cast<std::size_t>(e.aux)].arret);
+            }
+        }
     }
 }
 
@@ -953,6 +1055,7 @@ void decoderforme(Forme& f, int32_t tete)
     f.blocs.clear();
     f.textes.clear();
     f.calculs.clear();
+    f.rapides.clear();
     f.expressions.clear();
     f.verifs.clear();
     f.sauts.clear();
@@ -962,6 +1065,7 @@ void decoderforme(Forme& f, int32_t tete)
     int32_t p = tete + tailleentete;
     for (;;) {
         Enonce e{};
+        e.cible = aucunenonce;
         e.pos = e.suivant = p;
         e.sorte = Sorte::fin;
         const int b = l.octet(p);
@@ -1008,6 +1112,7 @@ void decoderforme(Forme& f, int32_t tete)
     f.textes.shrink_to_fit();
     resoudresauts(f);
     f.calculs.shrink_to_fit();
+    f.rapides.shrink_to_fit();
     f.expressions.shrink_to_fit();
     f.verifs.shrink_to_fit();
     f.sauts.shrink_to_fit();

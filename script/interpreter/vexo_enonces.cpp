@@ -79,12 +79,6 @@ bool testvalide(const Forme& f, const Enonce& e)
     return true;
 }
 
-// trunc(v) != 0, NaN included.
-inline bool nonnul(double v)
-{
-    return !(v > -1 && v < 1);
-}
-
 // The all-or-any test of the statement's numbers (every one is read): 1
 // when it holds, 0 when not, -1 when an element refused.
 int tester(Lecture& l, const Enonce& e, bool tous)
@@ -344,7 +338,7 @@ bool si(const Forme& f, const Enonce& e)
     const uint8_t l = e.lettre;
     if (l <= 'F' && scriptexec >= 0 && scriptexec / 10 < 66)
         posretest[static_cast<std::size_t>(scriptexec / 10)] = e.pos + 4;
-    Lecture lecture{f, baselocales, adrdest};
+    Lecture lecture{f, baselocales, adrdest, nullptr, 0, {}};
     const bool tous = l == 'A' || l == 'C' || l == 'E' || l == 'H' || l == 'J';
     int32_t suite = e.suivant;
     int r = tester(lecture, e, tous);

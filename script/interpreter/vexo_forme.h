@@ -56,10 +56,12 @@ enum class Sorte : uint8_t {
     callB,
     marque,       // MARKER A (a number) or B (a text) met in the flow: its operand read
     si,           // IF A .. F, H .. K (aux: its walk in Forme::sauts)
+    siunique,     // the same with one number and no statement tested on its walk
     saut,         // ELSE, ELSEIF, EXITIF, EXITLOOP that finds no ENDLOOP: aux: where the run goes on
     sortieboucle, // EXITLOOP that finds its ENDLOOP: aux: where the run goes on
     // The same with constant operands, the common forms:
     callAconstant,       // CALL A, numbers only; aux: the script called
+    callAcible,          // CALL A of a literal script, numbers of any kind; aux: the script called
     subroutineconstante, // SUBROUTINE, numbers only
     endloopFconstant,    // ENDLOOP F, numbers then a named variable
     lettrenombres,       // a handler's letter of numbers (aux: in lettresnombres)
@@ -82,6 +84,8 @@ struct Operande {
     };
 };
 
+inline constexpr uint16_t aucunenonce = 0xFFFF;
+
 struct Enonce {
     Sorte sorte;
     uint8_t code;   // instruction code of a command statement
@@ -91,9 +95,8 @@ struct Enonce {
     int32_t pos;     // first byte of the statement
     int32_t suivant; // first byte of the next one (by the statement's length)
     int32_t aux;     // what the kind needs beyond its operands
+    uint16_t cible;  // where a jump (saut, a failed siunique) goes on: its statement, or aucunenonce
 };
-
-inline constexpr uint16_t aucunenonce = 0xFFFF;
 
 // An expression in postfix order: the evaluator's left-to-right reading with
 // its brackets, minus signs, functions and one comparison, worked out once.
@@ -112,23 +115,54 @@ enum class Calcul : uint8_t {
     fonction1,   // n: the function
     fonction2,   // n: the function
     comparaison, // n: the comparison byte
-    element      // an element of a numeric array: n its indices, taken off the stack;
+    element,     // an element of a numeric array: n its indices, taken off the stack;
                  // adresse the value area of the array's name
+    // The steps that calculer runs: an operator, a function of two numbers,
+    // a comparison or an element of one index, joined to the plain operand
+    // (a literal in valeur, a variable or a local in index) that the step
+    // before pushed as its right operand or index.
+    plusnombre,
+    plusvariable,
+    pluslocale,
+    moinsnombre,
+    moinsvariable,
+    moinslocale,
+    foisnombre,
+    foisvariable,
+    foislocale,
+    divisenombre,
+    divisevariable,
+    diviselocale,
+    fonction2nombre,
+    restenombre, // MOD by a whole literal other than 0 and -1 (in index)
+    egalnombre,  // the comparisons with a literal: = <> < > <= >=
+    differentnombre,
+    inferieurnombre,
+    superieurnombre,
+    infegalnombre,
+    supegalnombre,
+    elementnombre,
+    elementvariable,
+    elementlocale,
+    fin, // closes the joined steps of an expression
 };
 struct PasCalcul {
     Calcul sorte;
     uint8_t n;
-    int32_t adresse; // a variable's value area; a local's 8 n
+    int32_t adresse; // a variable's value area; a local's 8 n; an array's value area
+    int32_t index;   // a joined step's variable or local
     double valeur;
 };
 struct Expression {
-    uint32_t debut;      // first step in Forme::calculs
-    uint16_t nombre;     // steps
-    int16_t adresse;     // the last operand that names a place (adrdest), or -1
-    int16_t dernier;     // the last operand read
-    int16_t lectureplus; // the last operand read by the operand decoder (a variable or a
-                         // local with its minus, an array's name), or -1
-    uint32_t verifs;     // its named variables, in Forme::verifs
+    uint32_t debut;        // first step in Forme::calculs, as the evaluator reads them
+    uint16_t nombre;       // steps
+    uint32_t rapide;       // the same joined (Calcul::plusnombre ...), as calculer runs them,
+    uint16_t nombrerapide; // in Forme::rapides
+    int16_t adresse;       // the last operand that names a place (adrdest), or -1
+    int16_t dernier;       // the last operand read
+    int16_t lectureplus;   // the last operand read by the operand decoder (a variable or a
+                           // local with its minus, an array's name), or -1
+    uint32_t verifs;       // its named variables, in Forme::verifs
     uint16_t nbverifs;
     bool elements;     // it reads array elements, which may refuse their indices
     bool effets;       // it calls HAZ, MEM, COL or FONC, which act beyond the engine's variables
@@ -164,6 +198,7 @@ struct Forme {
     std::vector<uint16_t> blocs;   // the SUBROUTINE statements, in order
     std::string textes;
     std::vector<PasCalcul> calculs;
+    std::vector<PasCalcul> rapides;
     std::vector<Expression> expressions;
     std::vector<int32_t> verifs; // the value areas of the variables of each expression
     std::vector<Saut> sauts;

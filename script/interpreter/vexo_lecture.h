@@ -86,8 +86,18 @@ inline bool calculvalide(const Forme& f, const Expression& x, const uint8_t* m)
 // calculerelements, which answers false (having changed nothing but what
 // its functions do) when an element cannot be read here: no numeric array,
 // indices other than the array's, an index out of its bounds.
-double calculer(const Forme& f, const Expression& x, int32_t base);
-bool calculerelements(const Forme& f, const Expression& x, int32_t base, double& v, Traces& t);
+template <bool elements>
+bool calculerpas(const Forme& f, const Expression& x, int32_t base, double& v, Traces* t);
+inline double calculer(const Forme& f, const Expression& x, int32_t base)
+{
+    double v;
+    calculerpas<false>(f, x, base, v, nullptr);
+    return v;
+}
+inline bool calculerelements(const Forme& f, const Expression& x, int32_t base, double& v, Traces& t)
+{
+    return calculerpas<true>(f, x, base, v, &t);
+}
 
 // The value of the commonest shape, two plain operands and an operator
 // (`c + 1`, `x * y` ...), in v: 1 then, 0 for another shape. When
@@ -199,6 +209,12 @@ inline double lireexpression(const Forme& f, const Operande& o)
 // The decoder's variables after a number operand whose value v was read
 // (t: where the elements that o read lie).
 void apreslecture(const Forme& f, const Operande& o, int32_t base, double v, const Traces* t = nullptr);
+
+// trunc(v) != 0, NaN included: a number that an IF takes as true.
+inline bool nonnul(double v)
+{
+    return !(v > -1 && v < 1);
+}
 
 // ---- Number operands, as lireoperande reads them in number mode.
 

@@ -20,7 +20,7 @@ namespace
 using namespace rapide;
 
 // destination = operand (op operand)...: the evaluator's direct path.
-bool affectation(const Forme& f, const Enonce& e)
+[[gnu::always_inline]] inline bool affectation(const Forme& f, const Enonce& e)
 {
     const Operande* o = f.operandes.data() + e.premier;
     uint8_t* m = mem();
@@ -82,7 +82,7 @@ bool affectation(const Forme& f, const Enonce& e)
 }
 
 // ENDLOOP A and C: the next pass (A counts it) or the loop's end.
-void finboucle(const Enonce& e)
+[[gnu::always_inline]] inline void finboucle(const Enonce& e)
 {
     ptrinstr = e.suivant;
     Boucle* b = interieuredici();
@@ -98,7 +98,11 @@ void finboucle(const Enonce& e)
 }
 
 // CALL A of numbers: the script and the numbers for its locals.
-int32_t appelconstant(const Enonce& e, const Operande* o)
+// The head of script `cible` (0 .. 640) that a CALL A of a literal script
+// calls, from its directory entry read directly (entetescript); 0, with
+// the status and the operand decoder's variables of the byte path, when it
+// cannot be called (and when cible is 0, no status: nothing is called).
+inline int32_t teteappelee(const Enonce& e, const Operande* o)
 {
     const int32_t cible = e.aux;
     if (cible == 0) {
@@ -106,8 +110,7 @@ int32_t appelconstant(const Enonce& e, const Operande* o)
         ptrinstr = e.suivant;
         return 0;
     }
-    // The directory entry of the script, read directly (entetescript).
-    uint8_t* m = mem();
+    const uint8_t* m = mem();
     const int entree = cible / 10 - 1;
     int32_t tete = 0;
     if (cible >= 10 && entree < nbscripts) {
@@ -122,6 +125,16 @@ int32_t appelconstant(const Enonce& e, const Operande* o)
         ptrinstr = e.nops > 1 ? o[1].pos : e.suivant;
         return 0;
     }
+    return tete;
+}
+
+// CALL A of numbers only: the script and the numbers for its locals.
+int32_t appelconstant(const Enonce& e, const Operande* o)
+{
+    const int32_t tete = teteappelee(e, o);
+    if (tete == 0)
+        return 0;
+    uint8_t* m = mem();
     const int n = std::min<int>(e.nops, 11);
     for (int k = 1; k < n; ++k)
         ecrire8(m, tete + EnteteScript::locales + 8 * (k - 1), o[k].valeur);
@@ -131,8 +144,42 @@ int32_t appelconstant(const Enonce& e, const Operande* o)
     return tete;
 }
 
+// CALL A of a literal script and numbers of any kind, checked first, each
+// written into the called script's locals as it is read; -1 when the
+// statement goes to the byte path.
+int32_t appelcible(const Forme& f, const Enonce& e, const Operande* o)
+{
+    for (int k = 1; k < e.nops; ++k) {
+        if (!nombrevalide(f, o[k]))
+            return -1;
+    }
+    const int32_t tete = teteappelee(e, o);
+    if (tete == 0)
+        return 0;
+    const int32_t base = baselocales;
+    const int dernier = e.nops - 1;
+    if (dernier == 0) {
+        apreslitteral(o[0].valeur);
+    } else {
+        int32_t adr = adrdest;
+        for (int k = 1; k < dernier; ++k) {
+            const double v = valeurnombre(f, o[k], base);
+            if (k <= 10)
+                ecrire8(mem(), tete + EnteteScript::locales + 8 * (k - 1), v);
+            adr = adressesuivie(f, o[k], base, adr);
+        }
+        adrdest = adr;
+        lirenombre(f, o[dernier]);
+        if (dernier <= 10)
+            ecrire8(mem(), tete + EnteteScript::locales + 8 * (dernier - 1), valnum);
+    }
+    ptrinstr = e.suivant;
+    empiler(tete);
+    return tete;
+}
+
 // ENDLOOP F of two numbers into a named variable.
-bool finboucleFconstante(const Enonce& e, const Operande* o)
+[[gnu::always_inline]] inline bool finboucleFconstante(const Enonce& e, const Operande* o)
 {
     uint8_t* m = mem();
     const int32_t a = o[2].adresse;
@@ -294,6 +341,19 @@ bool lettre(const Forme& f, const Enonce& e, const Operande* o)
     return lettreselon<0, Coupe::materiel>(f, e, o, l, valeurs);
 }
 
+// IF of one number and no statement to test on its walk: the number read,
+// then on after the IF or where the walk stops.
+inline bool siunique(const Forme& f, const Enonce& e, const Operande& o)
+{
+    if (!nombrevalide(f, o))
+        return false;
+    lirenombre(f, o);
+    if (const auto s = static_cast<uint32_t>(scriptexec); e.lettre <= 'F' && s < 660)
+        posretest[s / 10] = e.pos + 4;
+    ptrinstr = nonnul(valnum) ? e.suivant : f.sauts[static_cast<std::size_t>(e.aux)].arret;
+    return true;
+}
+
 // trunc(x) == k, for a whole k below 2^52 in size, without truncating x.
 inline bool tronqueegal(double x, double k)
 {
@@ -329,6 +389,244 @@ inline bool compter(uint32_t& n)
     return false;
 }
 
+// How the inner loop stopped: on a statement it leaves to the outer loop,
+// after a statement whose next one the outer loop looks for (a jump out of
+// what was worked out, the watch or the escape flag to come), or on a
+// statement that goes to the byte path.
+enum class Arret : uint8_t { autre, fait, octets };
+
+// The kinds of statements the inner loop runs.
+constexpr std::array<bool, 256> sortesinternes = [] {
+    std::array<bool, 256> t{};
+    for (const Sorte s : {Sorte::indentation,
+                          Sorte::commentaire,
+                          Sorte::affectation,
+                          Sorte::affectationcalculee,
+                          Sorte::affectationelement,
+                          Sorte::chaine,
+                          Sorte::endif,
+                          Sorte::data,
+                          Sorte::endloopA,
+                          Sorte::endloopC,
+                          Sorte::siunique,
+                          Sorte::saut,
+                          Sorte::endloopFconstant,
+                          Sorte::loopA,
+                          Sorte::loopG,
+                          Sorte::subroutine,
+                          Sorte::subroutineconstante,
+                          Sorte::endsub,
+                          Sorte::callAconstant,
+                          Sorte::callAcible})
+        t[static_cast<uint8_t>(s)] = true;
+    return t;
+}();
+
+// The inner loop: the statements that never call out of the engine but
+// through the functions of their expressions, one after the other, each
+// jumping straight to the next one's code, with only what they need kept in
+// registers. Calls go into the called script's form, and their returns
+// back, while the forms are there. It stops with f and i on the statement
+// concerned and n counting the statements done; codeencours and
+// corpsencours are those of the last command statement done.
+[[gnu::noinline]] Arret interne(Forme*& forme, uint16_t& i, uint32_t& pas, uint32_t generation)
+{
+    static const void* const sortes[] = {
+        &&autre,        // octets
+        &&autre,        // fin
+        &&passe,        // indentation
+        &&passe,        // commentaire
+        &&affecte,      // affectation
+        &&calculee,     // affectationcalculee
+        &&elementaire,  // affectationelement
+        &&chainee,      // chaine
+        &&autre,        // commande
+        &&bloc,         // subroutine
+        &&retour,       // endsub
+        &&suite,        // endif
+        &&suite,        // data
+        &&ouverte,      // loopA
+        &&autre,        // loopD
+        &&ouverte,      // loopG
+        &&boucleA,      // endloopA
+        &&boucleA,      // endloopC
+        &&autre,        // endloopF
+        &&autre,        // callA
+        &&autre,        // callB
+        &&autre,        // marque
+        &&autre,        // si
+        &&teste,        // siunique
+        &&sautee,       // saut
+        &&autre,        // sortieboucle
+        &&appelle,      // callAconstant
+        &&appelle,      // callAcible
+        &&blocconstant, // subroutineconstante
+        &&boucleF,      // endloopFconstant
+        &&autre,        // lettrenombres
+    };
+    static_assert(std::size(sortes) == static_cast<std::size_t>(Sorte::lettrenombres) + 1);
+    Forme* f = forme;
+    const Enonce* enonces = f->enonces.data();
+    const Operande* operandes = f->operandes.data();
+    const Enonce* e = enonces + i;
+    const Enonce* commande = nullptr;
+    const Enonce* suivant;
+    uint32_t n = pas;
+    Arret arret = Arret::autre;
+    // The forms of the calls made here, to come back to.
+    constexpr int appelsmax = 16;
+    Forme* appelants[appelsmax];
+    int appels = 0;
+    auto changer = [&](Forme* g) {
+        f = g;
+        enonces = g->enonces.data();
+        operandes = g->operandes.data();
+    };
+    // After a statement: the next one, unless the watch is due or the next
+    // statement is not known here (the outer loop then makes the checks).
+#define VEXO_SUIVANT                                                                                         \
+    if (!suivant || ((n + 1) & 0xFFFF) == 0) [[unlikely]]                                                    \
+        goto fait;                                                                                           \
+    ++n;                                                                                                     \
+    e = suivant;                                                                                             \
+    goto* sortes[static_cast<uint8_t>(e->sorte)]
+    // A statement whose functions may have called out: the escape flag and
+    // the code are looked at as well.
+#define VEXO_SUIVANT_APRES_APPEL                                                                             \
+    if (escprg == 1 || generation != generationformes) [[unlikely]]                                          \
+        goto fait;                                                                                           \
+    VEXO_SUIVANT
+    goto* sortes[static_cast<uint8_t>(e->sorte)];
+passe:
+    ptrinstr = e->suivant;
+    suivant = e + 1;
+    VEXO_SUIVANT;
+affecte:
+    if (!affectation(*f, *e))
+        goto octets;
+    suivant = e + 1;
+    VEXO_SUIVANT;
+chainee:
+    if (!operationchaine(*f, *e))
+        goto octets;
+    suivant = e + 1;
+    VEXO_SUIVANT;
+calculee:
+    if (!affectationcalculee(*f, *e))
+        goto octets;
+    suivant = e + 1;
+    VEXO_SUIVANT_APRES_APPEL;
+elementaire:
+    if (!affectationelement(*f, *e))
+        goto octets;
+    suivant = e + 1;
+    VEXO_SUIVANT_APRES_APPEL;
+suite:
+    commande = e;
+    ptrinstr = e->suivant;
+    suivant = e + 1;
+    VEXO_SUIVANT;
+teste:
+    commande = e;
+    if (!siunique(*f, *e, operandes[e->premier]))
+        goto octets;
+    suivant = ptrinstr == e->suivant ? e + 1 : e->cible == aucunenonce ? nullptr : enonces + e->cible;
+    VEXO_SUIVANT;
+sautee:
+    commande = e;
+    ptrinstr = e->aux;
+    suivant = e->cible == aucunenonce ? nullptr : enonces + e->cible;
+    VEXO_SUIVANT;
+ouverte:
+    // LOOP A, G: a loop opened (status 6 beyond 30).
+    commande = e;
+    if (!boucle(*f, *e, operandes + e->premier))
+        goto octets;
+    if (etatexec != 0) [[unlikely]]
+        goto fait;
+    suivant = e + 1;
+    VEXO_SUIVANT_APRES_APPEL;
+boucleA:
+    // The next pass or the loop's end; nothing else can stop the run.
+    commande = e;
+    finboucle(*e);
+    goto repris;
+boucleF:
+    commande = e;
+    if (!finboucleFconstante(*e, operandes + e->premier))
+        goto octets;
+repris : {
+    const uint16_t j = f->indice(ptrinstr);
+    suivant = j == aucunenonce ? nullptr : enonces + j;
+    VEXO_SUIVANT;
+}
+blocconstant:
+    commande = e;
+    if (!blocici(*e, operandes + e->premier))
+        goto bloc;
+    suivant = e + 1;
+    VEXO_SUIVANT;
+bloc:
+    // SUBROUTINE: the block that holds the key, or the end of the run.
+    commande = e;
+    if (!sousroutine(*f, static_cast<uint16_t>(e - enonces)))
+        goto octets;
+    if (drapretour != 0 || generation != generationformes) [[unlikely]]
+        goto fait;
+    suivant = ptrinstr == e->suivant ? e + 1 : nullptr;
+    VEXO_SUIVANT_APRES_APPEL;
+appelle : {
+    commande = e;
+    const int32_t tete = e->sorte == Sorte::callAconstant ? appelconstant(*e, operandes + e->premier)
+                                                          : appelcible(*f, *e, operandes + e->premier);
+    if (tete < 0)
+        goto octets;
+    if (etatexec != 0 || generation != generationformes || escprg == 1) [[unlikely]]
+        goto fait;
+    if (tete == 0) { // nothing called
+        suivant = e + 1;
+        VEXO_SUIVANT;
+    }
+    // Into the called script's form, at its first statement.
+    Forme* g = formesvivantes[e->aux / 10 - 1];
+    const uint16_t j = g && g->tete == tete ? g->indice(ptrinstr) : aucunenonce;
+    if (j == aucunenonce || appels == appelsmax)
+        goto fait;
+    appelants[appels++] = f;
+    changer(g);
+    suivant = enonces + j;
+    VEXO_SUIVANT;
+}
+retour : {
+    // ENDSUB, RETURN B: back into the form of a call made here.
+    commande = e;
+    ptrinstr = e->pos + 5;
+    retourner();
+    if (drapretour != 0 || appels == 0)
+        goto fait;
+    changer(appelants[--appels]);
+    const uint16_t j = f->indice(ptrinstr);
+    suivant = j == aucunenonce ? nullptr : enonces + j;
+    VEXO_SUIVANT;
+}
+#undef VEXO_SUIVANT_APRES_APPEL
+#undef VEXO_SUIVANT
+fait:
+    arret = Arret::fait;
+    goto autre;
+octets:
+    arret = Arret::octets;
+autre:
+    if (commande) {
+        codeencours = commande->code;
+        corpsencours = commande->pos + 4;
+    }
+    forme = f;
+    i = static_cast<uint16_t>(e - enonces);
+    pas = n;
+    return arret;
+}
+
 } // namespace
 
 // One loop over the statements of a form. After a statement that went on to
@@ -349,6 +647,16 @@ bool executerforme(uint32_t& pas)
     int32_t sures[2] = {baselocales, baselocales};
     uint32_t n = pas;
     uint16_t i = f->indice(ptrinstr);
+    // The statements and operands of f, kept here: a write into the engine
+    // memory would otherwise make the loop read them from f again.
+    const Enonce* enonces;
+    const Operande* operandes;
+    auto changer = [&](Forme* g) {
+        f = g;
+        enonces = g->enonces.data();
+        operandes = g->operandes.data();
+    };
+    changer(f);
     // Into the form of a script just called, at its first statement; its
     // locals lie in its head (the directory was sound when forms were built).
     auto entrer = [&](Forme* g) {
@@ -358,212 +666,277 @@ bool executerforme(uint32_t& pas)
         if (j == aucunenonce)
             return false;
         precedente = f;
-        f = g;
+        changer(g);
         sures[1] = sures[0];
         sures[0] = baselocales;
         i = j;
         return true;
     };
     for (;;) {
-        const Enonce& e = f->enonces[i];
-        const Operande* o = f->operandes.data() + e.premier;
-        bool externe = false, regarde;
-        if (e.sorte >= Sorte::commande) {
-            codeencours = e.code;
-            corpsencours = e.pos + 4;
-        }
-        switch (e.sorte) {
-        case Sorte::indentation:
-        case Sorte::commentaire:
-            ptrinstr = e.suivant;
-            goto suite;
-        case Sorte::affectation:
-            if (!affectation(*f, e))
-                goto octets;
-            goto suite;
-        case Sorte::chaine:
-            if (!operationchaine(*f, e))
-                goto octets;
-            goto suite;
-        case Sorte::affectationcalculee:
-            if (!affectationcalculee(*f, e))
-                goto octets;
-            if (generation != generationformes) // a function wrote into the code
-                goto apresappel;
-            goto suite;
-        case Sorte::affectationelement:
-            if (!affectationelement(*f, e))
-                goto octets;
-            if (generation != generationformes) // a function wrote into the code
-                goto apresappel;
-            goto suite;
-        case Sorte::octets:
-        case Sorte::fin:
-            goto octets;
-        case Sorte::lettrenombres:
-            if (!lettre(*f, e, o))
-                goto octets;
-            if (generation != generationformes) // a function wrote into the code
-                goto apresappel;
-            goto suite;
-        case Sorte::commande:
-            ptrinstr = e.pos + 4;
-            tabhandlers[e.code]();
-            externe = true;
-            break;
-        case Sorte::si:
-            if (!si(*f, e))
-                goto octets;
-            break;
-        case Sorte::saut:
-            ptrinstr = e.aux;
-            break;
-        case Sorte::sortieboucle:
-            ptrinstr = e.aux;
-            if (Boucle* b = interieuredici()) {
-                b->compte = 0;
-                depilerboucle();
+        bool regarde;
+        uint16_t cible;
+        if (sortesinternes[static_cast<uint8_t>(enonces[i].sorte)]) {
+            Forme* avant = f;
+            const Arret arret = interne(f, i, n, generation);
+            if (f != avant) {
+                // Into a script called there, or back from one: the locals
+                // lie in its head.
+                Forme* g = f;
+                f = avant;
+                precedente = avant;
+                changer(g);
+                sures[1] = sures[0];
+                sures[0] = baselocales;
             }
-            break;
-        case Sorte::endif:
-        case Sorte::data:
-            ptrinstr = e.suivant;
-            break;
-        case Sorte::marque: {
-            // A marker met in the flow: its operand is read, nothing more.
-            const uint8_t* m = mem();
-            if (e.lettre == 'A') {
-                if (!nombrevalide(*f, o[0]))
-                    goto octets;
-                lirenombre(*f, o[0]);
-            } else {
-                int32_t slot;
-                int16_t nom;
-                if (!slottexte(m, o[0], slot, nom))
-                    goto octets;
-                liretexte(*f, m, o[0]);
+            if (arret == Arret::octets) {
+                ptrinstr = enonces[i].pos;
+                pas = n;
+                return true;
             }
-            ptrinstr = e.suivant;
-            break;
-        }
-        case Sorte::endsub:
-            ptrinstr = e.pos + 5;
-            retourner();
-            if (drapretour == 0 && escprg != 1 && compter(n)) {
-                // Back to the caller, mostly the form run before this one.
-                const uint16_t j = precedente->indice(ptrinstr);
-                if (j != aucunenonce && ptrinstr != 0 && drapfin != 1 && etatexec == 0 &&
-                    (baselocales == sures[0] || baselocales == sures[1])) {
-                    std::swap(f, precedente);
-                    std::swap(sures[0], sures[1]);
-                    i = j;
-                    continue;
+            if (arret == Arret::fait) {
+                // The checks after a command statement.
+                if (ptrinstr == 0 || drapfin == 1) [[unlikely]] {
+                    drapfin = 1;
+                    pas = n;
+                    return false;
                 }
-                --n;
+                if (etatexec != 0 || drapretour != 0) [[unlikely]] {
+                    pas = n;
+                    return false;
+                }
+                goto apresappel;
             }
-            break;
-        case Sorte::loopA:
-        case Sorte::loopD:
-        case Sorte::loopG:
-            if (!boucle(*f, e, o))
-                goto octets;
-            break;
-        case Sorte::endloopA:
-        case Sorte::endloopC: {
-            finboucle(e);
-            // Nothing else can have stopped the run: statuses and the return
-            // flag are 0 between statements, and ENDLOOP changes none.
-            if (drapfin == 1 || escprg == 1 || !compter(n))
-                break;
-            const uint16_t j = f->indice(ptrinstr);
-            if (j == aucunenonce) {
-                --n;
-                break;
-            }
-            i = j;
-            continue;
         }
-        case Sorte::endloopF:
-            if (!finboucleF(*f, e, o))
-                goto octets;
-            break;
-        case Sorte::callA:
-        case Sorte::callB: {
-            const int32_t avant = profappel;
-            if (!appel(*f, e, o))
-                goto octets;
-            if (profappel != avant && drapfin != 1 && drapretour == 0 && escprg != 1 && compter(n)) {
-                if (entrer(formede(baselocales - EnteteScript::locales)))
-                    continue;
-                --n;
+        {
+            bool externe = false;
+            const Enonce& e = enonces[i];
+            const Operande* o = operandes + e.premier;
+            if (e.sorte >= Sorte::commande) {
+                codeencours = e.code;
+                corpsencours = e.pos + 4;
             }
-            break;
-        }
-        case Sorte::subroutine:
-        case Sorte::subroutineconstante:
-            if (e.sorte == Sorte::subroutineconstante && blocici(e, o)) {
-                if (drapfin != 1 && escprg != 1 && compter(n)) {
+            switch (e.sorte) {
+            case Sorte::indentation:
+            case Sorte::commentaire:
+                ptrinstr = e.suivant;
+                goto suite;
+            case Sorte::affectation:
+                if (!affectation(*f, e))
+                    goto octets;
+                goto suite;
+            case Sorte::chaine:
+                if (!operationchaine(*f, e))
+                    goto octets;
+                goto suite;
+            case Sorte::affectationcalculee:
+                if (!affectationcalculee(*f, e))
+                    goto octets;
+                if (generation != generationformes) // a function wrote into the code
+                    goto apresappel;
+                goto suite;
+            case Sorte::affectationelement:
+                if (!affectationelement(*f, e))
+                    goto octets;
+                if (generation != generationformes) // a function wrote into the code
+                    goto apresappel;
+                goto suite;
+            case Sorte::octets:
+            case Sorte::fin:
+                goto octets;
+            case Sorte::lettrenombres:
+                if (!lettre(*f, e, o))
+                    goto octets;
+                if (generation != generationformes) // a function wrote into the code
+                    goto apresappel;
+                goto suite;
+            case Sorte::commande:
+                ptrinstr = e.pos + 4;
+                tabhandlers[e.code]();
+                externe = true;
+                break;
+            case Sorte::si:
+                if (!si(*f, e))
+                    goto octets;
+                break;
+            case Sorte::siunique:
+                if (!siunique(*f, e, *o))
+                    goto octets;
+                if (ptrinstr == e.suivant)
+                    goto suite;
+                if (e.cible == aucunenonce)
+                    break;
+                cible = e.cible;
+                goto saut;
+            case Sorte::saut:
+                ptrinstr = e.aux;
+                if (e.cible == aucunenonce)
+                    break;
+                cible = e.cible;
+                goto saut;
+            case Sorte::sortieboucle:
+                ptrinstr = e.aux;
+                if (Boucle* b = interieuredici()) {
+                    b->compte = 0;
+                    depilerboucle();
+                }
+                break;
+            case Sorte::endif:
+            case Sorte::data:
+                ptrinstr = e.suivant;
+                goto suite;
+            case Sorte::marque: {
+                // A marker met in the flow: its operand is read, nothing more.
+                const uint8_t* m = mem();
+                if (e.lettre == 'A') {
+                    if (!nombrevalide(*f, o[0]))
+                        goto octets;
+                    lirenombre(*f, o[0]);
+                } else {
+                    int32_t slot;
+                    int16_t nom;
+                    if (!slottexte(m, o[0], slot, nom))
+                        goto octets;
+                    liretexte(*f, m, o[0]);
+                }
+                ptrinstr = e.suivant;
+                break;
+            }
+            case Sorte::endsub:
+                ptrinstr = e.pos + 5;
+                retourner();
+                if (drapretour == 0 && escprg != 1 && compter(n)) {
+                    // Back to the caller, mostly the form run before this one.
+                    const uint16_t j = precedente->indice(ptrinstr);
+                    if (j != aucunenonce && ptrinstr != 0 && drapfin != 1 && etatexec == 0 &&
+                        (baselocales == sures[0] || baselocales == sures[1])) {
+                        Forme* retour = precedente;
+                        precedente = f;
+                        changer(retour);
+                        std::swap(sures[0], sures[1]);
+                        i = j;
+                        continue;
+                    }
+                    --n;
+                }
+                break;
+            case Sorte::loopA:
+            case Sorte::loopD:
+            case Sorte::loopG:
+                if (!boucle(*f, e, o))
+                    goto octets;
+                break;
+            case Sorte::endloopA:
+            case Sorte::endloopC: {
+                finboucle(e);
+                // Nothing else can have stopped the run: statuses and the return
+                // flag are 0 between statements, and ENDLOOP changes none.
+                if (drapfin == 1 || escprg == 1 || !compter(n))
+                    break;
+                const uint16_t j = f->indice(ptrinstr);
+                if (j == aucunenonce) {
+                    --n;
+                    break;
+                }
+                i = j;
+                continue;
+            }
+            case Sorte::endloopF:
+                if (!finboucleF(*f, e, o))
+                    goto octets;
+                break;
+            case Sorte::callA:
+            case Sorte::callB: {
+                const int32_t avant = profappel;
+                if (!appel(*f, e, o))
+                    goto octets;
+                if (profappel != avant && drapfin != 1 && drapretour == 0 && escprg != 1 && compter(n)) {
+                    if (entrer(formede(baselocales - EnteteScript::locales)))
+                        continue;
+                    --n;
+                }
+                break;
+            }
+            case Sorte::subroutine:
+            case Sorte::subroutineconstante:
+                if (e.sorte == Sorte::subroutineconstante && blocici(e, o)) {
+                    if (drapfin != 1 && escprg != 1 && compter(n)) {
+                        ++i; // the block that follows
+                        continue;
+                    }
+                    break;
+                }
+                if (!sousroutine(*f, i))
+                    goto octets;
+                if (ptrinstr == e.suivant && drapretour == 0 && drapfin != 1 && escprg != 1 && compter(n)) {
                     ++i; // the block that follows
                     continue;
                 }
                 break;
+            case Sorte::endloopFconstant:
+                if (!finboucleFconstante(e, o))
+                    goto octets;
+                break;
+            case Sorte::callAconstant:
+            case Sorte::callAcible: {
+                const int32_t tete =
+                    e.sorte == Sorte::callAconstant ? appelconstant(e, o) : appelcible(*f, e, o);
+                if (tete < 0)
+                    goto octets;
+                if (tete != 0 && drapfin != 1 && escprg != 1 && compter(n)) {
+                    Forme* g = formesvivantes[e.aux / 10 - 1];
+                    if (entrer(g && g->tete == tete ? g : formede(tete)))
+                        continue;
+                    --n;
+                }
+                break;
             }
-            if (!sousroutine(*f, i))
-                goto octets;
-            if (ptrinstr == e.suivant && drapretour == 0 && drapfin != 1 && escprg != 1 && compter(n)) {
-                ++i; // the block that follows
-                continue;
             }
-            break;
-        case Sorte::endloopFconstant:
-            if (!finboucleFconstante(e, o))
-                goto octets;
-            break;
-        case Sorte::callAconstant: {
-            const int32_t tete = appelconstant(e, o);
-            if (tete != 0 && drapfin != 1 && escprg != 1 && compter(n)) {
-                Forme* g = formesvivantes[e.aux / 10 - 1];
-                if (entrer(g && g->tete == tete ? g : formede(tete)))
+            // After a command statement.
+            if (ptrinstr == 0 || drapfin == 1) [[unlikely]] {
+                drapfin = 1;
+                pas = n;
+                return false;
+            }
+            if (etatexec != 0 || drapretour != 0 || !apresenonce(n, regarde)) [[unlikely]] {
+                pas = n;
+                return false;
+            }
+            if (!externe && !regarde) {
+                // A jump inside the form (a loop's restart) needs no more.
+                const uint16_t j = f->indice(ptrinstr);
+                if (j != aucunenonce && baselocales == sures[0]) {
+                    i = j;
                     continue;
-                --n;
+                }
             }
-            break;
-        }
-        }
-        // After a command statement.
-        if (ptrinstr == 0 || drapfin == 1) [[unlikely]] {
-            drapfin = 1;
-            pas = n;
-            return false;
-        }
-        if (etatexec != 0 || drapretour != 0 || !apresenonce(n, regarde)) [[unlikely]] {
-            pas = n;
-            return false;
-        }
-        if (!externe && !regarde) {
-            // A jump inside the form (a loop's restart) needs no more.
-            const uint16_t j = f->indice(ptrinstr);
-            if (j != aucunenonce && baselocales == sures[0]) {
-                i = j;
+            goto chercher;
+        saut:
+            // After a jump to a statement of the form worked out at decoding.
+            if (!apresenonce(n, regarde)) {
+                pas = n;
+                return false;
+            }
+            if (!regarde) {
+                i = cible;
                 continue;
             }
-        }
-        goto chercher;
-    suite:
-        // After an assignment, an indentation or a comment: the next one.
-        if (!apresenonce(n, regarde)) {
+            goto chercher;
+        suite:
+            // After an assignment, an indentation or a comment: the next one.
+            if (!apresenonce(n, regarde)) {
+                pas = n;
+                return false;
+            }
+            if (!regarde) {
+                ++i;
+                continue;
+            }
+            goto chercher;
+        octets:
+            ptrinstr = e.pos;
             pas = n;
-            return false;
+            return true;
         }
-        if (!regarde) {
-            ++i;
-            continue;
-        }
-        goto chercher;
-    octets:
-        ptrinstr = e.pos;
-        pas = n;
-        return true;
     apresappel:
         // After an assignment whose functions changed the code: the checks,
         // then the statement looked for again.
@@ -576,12 +949,14 @@ bool executerforme(uint32_t& pas)
         // ptrinstr is on, in this form or another, and the locals checked.
         if (generation != generationformes) {
             generation = generationformes;
-            f = precedente = formeen(ptrinstr);
+            Forme* g = formeen(ptrinstr);
             sures[0] = sures[1] = 0;
-            if (!f) {
+            if (!g) {
                 pas = n;
                 return true;
             }
+            changer(g);
+            precedente = g;
         }
         {
             uint16_t j = f->indice(ptrinstr);
@@ -597,7 +972,7 @@ bool executerforme(uint32_t& pas)
                     }
                 }
                 precedente = f;
-                f = autre;
+                changer(autre);
                 j = f->indice(ptrinstr);
                 if (generation != generationformes) { // a form was built over an older one
                     generation = generationformes;
