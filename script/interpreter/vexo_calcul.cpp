@@ -87,83 +87,89 @@ bool calculerpas(const Forme& f, const Expression& x, int32_t base, double& v, T
     };
     static_assert(std::size(etapes) == static_cast<std::size_t>(Calcul::fin) + 1);
     // A function of a layer above may make the memory grow: the base
-    // pointer is taken again after each one.
+    // pointer is taken again after each one. The top of the stack stays in
+    // a register (haut), the values under it in pile.
     const uint8_t* m = mem();
     double pile[pilecalcul];
-    double* h = pile; // above the top of the stack
+    double* h = pile; // above the values under the top
+    double haut = 0;
     const PasCalcul* c = f.rapides.data() + x.rapide;
     int32_t a;
     double i;
 #define VEXO_SUIVANTE goto* etapes[static_cast<uint8_t>((++c)->sorte)]
     goto* etapes[static_cast<uint8_t>(c->sorte)];
 nombre:
-    *h++ = c->valeur;
+    *h++ = haut;
+    haut = c->valeur;
     VEXO_SUIVANTE;
 variable:
-    *h++ = valeurvariable(m, c->adresse);
+    *h++ = haut;
+    haut = valeurvariable(m, c->adresse);
     VEXO_SUIVANTE;
 locale:
-    *h++ = lire8(m, base + c->adresse);
+    *h++ = haut;
+    haut = lire8(m, base + c->adresse);
     VEXO_SUIVANTE;
 variablemoins:
-    *h++ = -valeurvariable(m, c->adresse);
+    *h++ = haut;
+    haut = -valeurvariable(m, c->adresse);
     VEXO_SUIVANTE;
 localemoins:
-    *h++ = -lire8(m, base + c->adresse);
+    *h++ = haut;
+    haut = -lire8(m, base + c->adresse);
     VEXO_SUIVANTE;
 plus:
-    --h;
-    h[-1] += h[0];
+    haut = *--h + haut;
     VEXO_SUIVANTE;
 moins:
-    --h;
-    h[-1] -= h[0];
+    haut = *--h - haut;
     VEXO_SUIVANTE;
 fois:
-    --h;
-    h[-1] *= h[0];
+    haut = *--h * haut;
     VEXO_SUIVANTE;
 divise:
-    --h;
-    h[-1] /= h[0];
+    haut = *--h / haut;
     VEXO_SUIVANTE;
 barre:
     --h;
-    h[-1] = h[0];
     VEXO_SUIVANTE;
 oppose:
-    h[-1] = -h[-1];
+    haut = -haut;
     VEXO_SUIVANTE;
 fonction1:
-    h[-1] = fonctionenligne(c->n, h[-1], 0);
+    haut = fonctionenligne(c->n, haut, 0);
     m = mem();
     VEXO_SUIVANTE;
 fonction2:
-    --h;
-    h[-1] = fonctionenligne(c->n, h[-1], h[0]);
+    haut = fonctionenligne(c->n, *--h, haut);
     m = mem();
     VEXO_SUIVANTE;
 comparaison:
-    --h;
-    h[-1] = comparer(c->n, h[-1], h[0]);
+    haut = comparer(c->n, *--h, haut);
     VEXO_SUIVANTE;
 element:
     if constexpr (elements) {
-        h -= c->n;
-        a = placeelement(m, c->adresse, c->n, h);
+        // The indices: the ones under the top, then the top.
+        double ix[3];
+        const int n = c->n;
+        h -= n - 1;
+        for (int k = 0; k < n - 1; ++k)
+            ix[k] = h[k];
+        ix[n - 1] = haut;
+        a = placeelement(m, c->adresse, n, ix);
         if (a == 0)
             return false;
-        *h++ = lire8(m, a);
+        haut = lire8(m, a);
         t->adresse = a;
         t->tableau = c->adresse;
     }
     VEXO_SUIVANTE;
 #define VEXO_JOINT(nom, calcul)                                                                              \
-    nom##nombre : h[-1] calcul c->valeur;                                                                    \
+    nom##nombre : haut calcul c->valeur;                                                                     \
     VEXO_SUIVANTE;                                                                                           \
-    nom##variable : h[-1] calcul valeurvariable(m, c->index);                                                \
+    nom##variable : haut calcul valeurvariable(m, c->index);                                                 \
     VEXO_SUIVANTE;                                                                                           \
-    nom##locale : h[-1] calcul lire8(m, base + c->index);                                                    \
+    nom##locale : haut calcul lire8(m, base + c->index);                                                     \
     VEXO_SUIVANTE;
     VEXO_JOINT(plus, +=)
     VEXO_JOINT(moins, -=)
@@ -171,31 +177,31 @@ element:
     VEXO_JOINT(divise, /=)
 #undef VEXO_JOINT
 fonction2nombre:
-    h[-1] = fonctionenligne(c->n, h[-1], c->valeur);
+    haut = fonctionenligne(c->n, haut, c->valeur);
     m = mem();
     VEXO_SUIVANTE;
 restenombre : {
     int32_t e;
-    h[-1] = entier32(h[-1], e) ? static_cast<double>(e % c->index) : c->valeur;
+    haut = entier32(haut, e) ? static_cast<double>(e % c->index) : c->valeur;
     VEXO_SUIVANTE;
 }
 egalnombre:
-    h[-1] = h[-1] == c->valeur ? 1 : 0;
+    haut = haut == c->valeur ? 1 : 0;
     VEXO_SUIVANTE;
 differentnombre:
-    h[-1] = h[-1] != c->valeur ? 1 : 0;
+    haut = haut != c->valeur ? 1 : 0;
     VEXO_SUIVANTE;
 inferieurnombre:
-    h[-1] = h[-1] < c->valeur ? 1 : 0;
+    haut = haut < c->valeur ? 1 : 0;
     VEXO_SUIVANTE;
 superieurnombre:
-    h[-1] = h[-1] > c->valeur ? 1 : 0;
+    haut = haut > c->valeur ? 1 : 0;
     VEXO_SUIVANTE;
 infegalnombre:
-    h[-1] = h[-1] <= c->valeur ? 1 : 0;
+    haut = haut <= c->valeur ? 1 : 0;
     VEXO_SUIVANTE;
 supegalnombre:
-    h[-1] = h[-1] >= c->valeur ? 1 : 0;
+    haut = haut >= c->valeur ? 1 : 0;
     VEXO_SUIVANTE;
 elementnombre:
     i = c->valeur;
@@ -210,14 +216,15 @@ elementjoint:
         a = placeelement(m, c->adresse, 1, &i);
         if (a == 0)
             return false;
-        *h++ = lire8(m, a);
+        *h++ = haut;
+        haut = lire8(m, a);
         t->adresse = a;
         t->tableau = c->adresse;
     }
     VEXO_SUIVANTE;
 #undef VEXO_SUIVANTE
 fin:
-    v = pile[0];
+    v = haut;
     return true;
 }
 

@@ -26,6 +26,7 @@
 #pragma GCC visibility push(hidden)
 #include "platform/text/cp1252.h"
 #include "script/interpreter/vexo.h"
+#include "script/interpreter/vexo_fonctions.h"
 #include "script/interpreter/vexo_forme.h"
 #include "script/interpreter/vexo_interne.h"
 #pragma GCC visibility pop
@@ -147,11 +148,83 @@ template <bool verifier>
     }
 }
 
-// calculer, with the commonest shape inline.
+// The value of an expression of one operand and at most two steps joined
+// to their operands (`i * 2 - 1`, `MOD(i, 3) = 0` ...), in v: true then,
+// false for another shape. Calls no function and changes nothing.
+[[gnu::always_inline]] inline bool calculjoint(const Forme& f, const Expression& x, int32_t base, double& v)
+{
+    if (x.nombrerapide > 3)
+        return false;
+    const PasCalcul* c = f.rapides.data() + x.rapide;
+    const uint8_t* m = mem();
+    double h;
+    switch (c->sorte) {
+    case Calcul::nombre:
+        h = c->valeur;
+        break;
+    case Calcul::variable:
+        h = valeurvariable(m, c->adresse);
+        break;
+    case Calcul::locale:
+        h = lire8(m, base + c->adresse);
+        break;
+    default:
+        return false;
+    }
+#pragma GCC unroll 2
+    for (++c; c->sorte != Calcul::fin; ++c) {
+        switch (c->sorte) {
+#define VEXO_JOINT(nom, calcul)                                                                              \
+    case Calcul::nom##nombre:                                                                                \
+        h calcul c->valeur;                                                                                  \
+        break;                                                                                               \
+    case Calcul::nom##variable:                                                                              \
+        h calcul valeurvariable(m, c->index);                                                                \
+        break;                                                                                               \
+    case Calcul::nom##locale:                                                                                \
+        h calcul lire8(m, base + c->index);                                                                  \
+        break;
+            VEXO_JOINT(plus, +=)
+            VEXO_JOINT(moins, -=)
+            VEXO_JOINT(fois, *=)
+            VEXO_JOINT(divise, /=)
+#undef VEXO_JOINT
+        case Calcul::restenombre: {
+            int32_t e;
+            h = entier32(h, e) ? static_cast<double>(e % c->index) : c->valeur;
+            break;
+        }
+        case Calcul::egalnombre:
+            h = h == c->valeur ? 1 : 0;
+            break;
+        case Calcul::differentnombre:
+            h = h != c->valeur ? 1 : 0;
+            break;
+        case Calcul::inferieurnombre:
+            h = h < c->valeur ? 1 : 0;
+            break;
+        case Calcul::superieurnombre:
+            h = h > c->valeur ? 1 : 0;
+            break;
+        case Calcul::infegalnombre:
+            h = h <= c->valeur ? 1 : 0;
+            break;
+        case Calcul::supegalnombre:
+            h = h >= c->valeur ? 1 : 0;
+            break;
+        default:
+            return false;
+        }
+    }
+    v = h;
+    return true;
+}
+
+// calculer, with the short shapes inline.
 inline double calculercourt(const Forme& f, const Expression& x, int32_t base)
 {
     double v;
-    return calculcourt<false>(f, x, base, v) > 0 ? v : calculer(f, x, base);
+    return calculjoint(f, x, base, v) ? v : calculer(f, x, base);
 }
 // The decoder's variables after the evaluator worked the expression out:
 // those of its last operand, the place of the last one that names one, and
@@ -227,7 +300,7 @@ inline bool nombrevalide(const Forme& f, const Operande& o)
     return o.tag != tagvariable || genrenumerique(m[o.adresse - 2]);
 }
 
-inline void lirenombre(const Forme& f, const Operande& o)
+[[gnu::always_inline]] inline void lirenombre(const Forme& f, const Operande& o)
 {
     const uint8_t* m = mem();
     adrvariable = 0;

@@ -341,16 +341,34 @@ bool lettre(const Forme& f, const Enonce& e, const Operande* o)
     return lettreselon<0, Coupe::materiel>(f, e, o, l, valeurs);
 }
 
-// IF of one number and no statement to test on its walk: the number read,
-// then on after the IF or where the walk stops.
-inline bool siunique(const Forme& f, const Enonce& e, const Operande& o)
+// The re-test position of the running script (IF G), or nullptr.
+inline int32_t* positionretest()
 {
-    if (!nombrevalide(f, o))
-        return false;
-    lirenombre(f, o);
-    if (const auto s = static_cast<uint32_t>(scriptexec); e.lettre <= 'F' && s < 660)
-        posretest[s / 10] = e.pos + 4;
-    ptrinstr = nonnul(valnum) ? e.suivant : f.sauts[static_cast<std::size_t>(e.aux)].arret;
+    const auto s = static_cast<uint32_t>(scriptexec);
+    return s < 660 ? &posretest[s / 10] : nullptr;
+}
+
+// IF of one number and no statement to test on its walk: the number read,
+// then on after the IF or where the walk stops. `retest` is positionretest().
+[[gnu::always_inline]] inline bool siunique(const Forme& f, const Enonce& e, const Operande& o,
+                                            int32_t* retest)
+{
+    double v;
+    if (o.tag == tagexpression) {
+        const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+        if (!calculvalide(f, x, mem()))
+            return false;
+        v = calculercourt(f, x, baselocales);
+        apresexpressionlue(f, x, v);
+    } else {
+        if (!nombrevalide(f, o))
+            return false;
+        lirenombre(f, o);
+        v = valnum;
+    }
+    if (e.lettre <= 'F' && retest)
+        *retest = e.pos + 4;
+    ptrinstr = nonnul(v) ? e.suivant : f.sauts[static_cast<std::size_t>(e.aux)].arret;
     return true;
 }
 
@@ -477,10 +495,12 @@ constexpr std::array<bool, 256> sortesinternes = [] {
     constexpr int appelsmax = 16;
     Forme* appelants[appelsmax];
     int appels = 0;
+    int32_t* retest = positionretest();
     auto changer = [&](Forme* g) {
         f = g;
         enonces = g->enonces.data();
         operandes = g->operandes.data();
+        retest = positionretest();
     };
     // After a statement: the next one, unless the watch is due or the next
     // statement is not known here (the outer loop then makes the checks).
@@ -528,7 +548,7 @@ suite:
     VEXO_SUIVANT;
 teste:
     commande = e;
-    if (!siunique(*f, *e, operandes[e->premier]))
+    if (!siunique(*f, *e, operandes[e->premier], retest))
         goto octets;
     suivant = ptrinstr == e->suivant ? e + 1 : e->cible == aucunenonce ? nullptr : enonces + e->cible;
     VEXO_SUIVANT;
@@ -759,7 +779,7 @@ bool executerforme(uint32_t& pas)
                     goto octets;
                 break;
             case Sorte::siunique:
-                if (!siunique(*f, e, *o))
+                if (!siunique(*f, e, *o, positionretest()))
                     goto octets;
                 if (ptrinstr == e.suivant)
                     goto suite;
