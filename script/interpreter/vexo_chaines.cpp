@@ -2,6 +2,7 @@
 // measures the string variable s$; some hand a number to the numeric
 // variable given as their last operand.
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 
 #include "common/decodeutf8.h"
@@ -466,15 +467,9 @@ void opT()
         if (etatexec != 0)
             return;
     }
-    if (nbdecimales < 1) {
-        ecrire(numtext::text(std::trunc(x)));
-        return;
-    }
-    double f = std::pow(10.0, nbdecimales);
-    double r = numtext::roundHalfEven(x * f) / f;
-    if (!std::isfinite(r))
-        r = x;
-    ecrire(normalisernombre(numtext::text(r)));
+    std::string t;
+    ecrirenombreT(x, t);
+    ecrire(t);
 }
 
 void opW()
@@ -547,6 +542,29 @@ void opZ()
 }
 
 } // namespace
+
+void ecrirenombreT(double x, std::string& t)
+{
+    if (nbdecimales < 1) {
+        t = numtext::text(std::trunc(x));
+        return;
+    }
+    static constexpr double puissances[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double f = nbdecimales <= 15 ? puissances[nbdecimales] : std::pow(10.0, nbdecimales);
+    // A whole number whose product by f is exact comes back from the
+    // rounding as it is, and is written as its digits.
+    if (x == std::trunc(x) && std::fabs(x) * f < 9007199254740992.0) {
+        char chiffres[24];
+        const auto r = std::to_chars(chiffres, chiffres + sizeof chiffres, static_cast<int64_t>(x));
+        t.assign(chiffres, r.ptr);
+        return;
+    }
+    double r = numtext::roundHalfEven(x * f) / f;
+    if (!std::isfinite(r))
+        r = x;
+    t = normalisernombre(numtext::text(r));
+}
 
 void executerchaine()
 {

@@ -648,6 +648,8 @@ bool operationchaine(Lecteur& l, int32_t p, int32_t fin, uint8_t& lettre)
         return p == fin;
     case 'L':
         return l.nombre(p) && p == fin;
+    case 'T':
+        return l.nombre(p) && p == fin;
     case 'M':
     case 'N':
         return p == fin;

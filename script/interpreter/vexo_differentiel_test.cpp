@@ -152,6 +152,41 @@ TEST_F(Differentiel, CorpusDeCodeAbime)
     }
 }
 
+// The string operations run from the decoded forms: T with a number of
+// every kind, whole or not, with the decimals set or none; X and J
+// with no operand; each program ends on the operation, so that the
+// decoder's variables it leaves are compared too.
+TEST_F(Differentiel, OperationsDeTexte)
+{
+    const char* const sources[] = {"i = 12\nk$(T, i)\n",
+                                   "V1 = -3.25\nV2$(T, V1)\n",
+                                   "k$(T, 1 / 3)\n",
+                                   "a = 4\nk$(T, a * 2)\n",
+                                   "k$(T, -0.5)\nk$(J, ;, k$)\n",
+                                   "k$(T, 1E300)\n",
+                                   "s$(X,abc)\ns$(X)\n",
+                                   "s$(X,abc)\ns$(J)\n",
+                                   "LOOP(A, 20)\nn = n + 7\nk$(T, n)\ns$(J,n,k$,;)\nENDLOOP(A)\n"};
+    int decodees = 0;
+    for (const int decimales : {9, 0, 2}) {
+        for (const char* source : sources) {
+            const std::string d = essais::deuxchemins([&] {
+                essais::compiler({source});
+                Vexo::nbdecimales = static_cast<int16_t>(decimales);
+                lancer();
+                if (const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(10)))
+                    decodees +=
+                        static_cast<int>(std::count_if(f->enonces.begin(), f->enonces.end(), [](auto& e) {
+                            return e.sorte == Vexo::Sorte::chaine;
+                        }));
+            });
+            EXPECT_EQ(d, "") << source << " " << decimales;
+        }
+    }
+    Vexo::nbdecimales = 9;
+    EXPECT_GE(decodees, 30);
+}
+
 // Variables whose kind changes after the compile (as damaged code or a
 // handler writing the engine memory may leave them): a number read from an
 // array name or a text, a text operation on a number. Each statement that

@@ -69,10 +69,12 @@ struct Lecture {
     }
 };
 
-bool testvalide(const Forme& f, const Enonce& e)
+// True when the statement's numbers, from operand `premier` on, may be read
+// here.
+bool testvalide(const Forme& f, const Enonce& e, int premier = 0)
 {
     const Operande* o = f.operandes.data() + e.premier;
-    for (int k = 0; k < e.nops; ++k) {
+    for (int k = premier; k < e.nops; ++k) {
         if (!nombrevalide(f, o[k]))
             return false;
     }
@@ -184,7 +186,7 @@ bool operationchaine(const Forme& f, const Enonce& e)
                 return false;
             alias = alias || s == dest;
         }
-    } else if (e.lettre == 'L' && !nombrevalide(f, o[1])) {
+    } else if ((e.lettre == 'L' || e.lettre == 'T') && !testvalide(f, e, 1)) {
         return false;
     }
     adrtableau = 0;
@@ -209,6 +211,11 @@ bool operationchaine(const Forme& f, const Enonce& e)
     case 'L':
         apreslecturetextes(m, o, 1);
         rendre(f, o[1], static_cast<double>(t.size()));
+        break;
+    case 'T':
+        apreslecturetextes(m, o, 1);
+        lirenombre(f, o[1]);
+        ecrirenombreT(valnum, t);
         break;
     default: {
         const uint8_t* table = e.lettre == 'M' ? casse().haut : casse().bas;

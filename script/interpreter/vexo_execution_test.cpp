@@ -80,6 +80,54 @@ TEST(Execution, FonctionsEnLigneCommeLaBibliotheque)
 #endif
 }
 
+// The string operation T writes whole numbers at once: the same text as
+// rounding to the decimals then writing, for every count of decimals.
+TEST(Execution, NombreEcritParTCommeParLArrondi)
+{
+    const double valeurs[] = {0.0,
+                              -0.0,
+                              1,
+                              -1,
+                              7,
+                              123456,
+                              -98765,
+                              1e6,
+                              9e6,
+                              9007199,
+                              900719925474099.0,
+                              4503599627370496.0,
+                              1e15,
+                              1e16,
+                              1e300,
+                              0.5,
+                              2.5,
+                              -1.25,
+                              1.0 / 3,
+                              123.456789012345,
+                              1e-7,
+                              std::numeric_limits<double>::infinity()};
+    const int16_t avant = Vexo::nbdecimales;
+    for (int d = 0; d <= 15; ++d) {
+        Vexo::nbdecimales = static_cast<int16_t>(d);
+        for (const double x : valeurs) {
+            std::string attendu;
+            if (d < 1) {
+                attendu = numtext::text(std::trunc(x));
+            } else {
+                const double f = std::pow(10.0, d);
+                double r = numtext::roundHalfEven(x * f) / f;
+                if (!std::isfinite(r))
+                    r = x;
+                attendu = Vexo::normalisernombre(numtext::text(r));
+            }
+            std::string t = "ancien";
+            Vexo::ecrirenombreT(x, t);
+            EXPECT_EQ(t, attendu) << x << " " << d;
+        }
+    }
+    Vexo::nbdecimales = avant;
+}
+
 TEST(Execution, InstructionUtilisateurDepuisSaDeclaration)
 {
     Module1::videdeclarations();

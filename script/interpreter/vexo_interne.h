@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "script/interpreter/vexo.h"
 
@@ -247,6 +248,10 @@ inline void apreslitteral(double v)
 // State of the random generator of HAZ: a splitmix64 state, seeded from the
 // clock on first use when 0. HAZ(x) mixes x into it before drawing.
 extern uint64_t etathasard;
+
+// The text of a number that the string operation T writes: rounded to
+// `nbdecimales` decimals, halves to even, by the number writing rules.
+void ecrirenombreT(double x, std::string& t);
 
 // Handlers of this core.
 void execsubroutine();
