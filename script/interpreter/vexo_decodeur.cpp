@@ -19,7 +19,7 @@ namespace Vexo
 std::size_t Forme::octetsutilises() const
 {
     return sizeof(Forme) + enonces.capacity() * sizeof(Enonce) + operandes.capacity() * sizeof(Operande) +
-           indices.capacity() * sizeof(uint16_t) + blocs.capacity() * sizeof(uint16_t) + textes.capacity() +
+           (indices.capacity() + blocs.capacity() + marqueurs.capacity()) * sizeof(uint16_t) + textes.capacity() +
            (calculs.capacity() + rapides.capacity()) * sizeof(PasCalcul) +
            expressions.capacity() * sizeof(Expression) + verifs.capacity() * sizeof(int32_t) +
            sauts.capacity() * sizeof(Saut) + candidats.capacity() * sizeof(uint32_t);
@@ -1055,6 +1055,7 @@ void decoderforme(Forme& f, int32_t tete)
     f.enonces.clear();
     f.operandes.clear();
     f.blocs.clear();
+    f.marqueurs.clear();
     f.textes.clear();
     f.calculs.clear();
     f.rapides.clear();
@@ -1096,6 +1097,8 @@ void decoderforme(Forme& f, int32_t tete)
         specialiser(f, e);
         if (b == tagcommande && static_cast<Instr>(e.code) == Instr::SUBROUTINE)
             f.blocs.push_back(static_cast<uint16_t>(f.enonces.size()));
+        if (b == tagcommande && static_cast<Instr>(e.code) == Instr::MARKER)
+            f.marqueurs.push_back(static_cast<uint16_t>(f.enonces.size()));
         f.enonces.push_back(e);
         p = e.suivant;
     }

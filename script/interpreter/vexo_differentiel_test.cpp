@@ -187,6 +187,38 @@ TEST_F(Differentiel, OperationsDeTexte)
     EXPECT_GE(decodees, 30);
 }
 
+// MARKER searches from the script's start and forward, of numbers and of
+// texts, with every comparison code, stopped by a section end, with the
+// condition of H to K, returned from by M, and found or not; the markers
+// read variables, and one marker's variable is a text by then.
+TEST_F(Differentiel, RecherchesDeMarqueurs)
+{
+    const std::string marques = "s$(X,deux)\nLOOP(A, 6)\nk = k + 1\n"
+                                "MARKER(@)\nn = n + 1\nENDLOOP(A)\nEND(A)\n"
+                                "MARKER(A, 1)\na = a + 1\nMARKER(M)\nMARKER(B, un)\nb = b + 1\nMARKER(M)\n"
+                                "MARKER(A, k)\nc = c + 1\nMARKER(M)\nMARKER(B, s$)\nd = d + 1\nMARKER(M)\n"
+                                "MARKER(C)\nMARKER(A, 9)\ne = e + 1\nMARKER(M)\nMARKER(A, w)\nMARKER(M)\n";
+    const char* const recherches[] = {
+        "D, 0, 1",           "D, 0, k",       "D, 2, 3",        "D, 5, 4",          "D, 6, 0", "E, 0, 9",
+        "E, 3, 1",           "E, 1, k",       "F, 0, UN",       "F, 1, un",         "F, 2, x", "G, 0, deux",
+        "H, 0, 1, 1, k > 2", "I, 0, 9, 0, 1", "J, 0, un, 1, 1", "K, 0, deux, 0, k", "D, 0, 5",
+    };
+    int cherchees = 0;
+    for (const char* r : recherches) {
+        std::string source = marques;
+        source.replace(source.find('@'), 1, r);
+        const std::string d = essais::deuxchemins([&] {
+            ASSERT_EQ(essais::compiler({source}), 0) << r;
+            Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("w")) + 10, 9);
+            lancer();
+            if (const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(10)))
+                cherchees += static_cast<int>(f->marqueurs.size());
+        });
+        EXPECT_EQ(d, "") << r;
+    }
+    EXPECT_GT(cherchees, 100);
+}
+
 // Variables whose kind changes after the compile (as damaged code or a
 // handler writing the engine memory may leave them): a number read from an
 // array name or a text, a text operation on a number. Each statement that

@@ -196,6 +196,7 @@ struct Forme {
     std::vector<Operande> operandes;
     std::vector<uint16_t> indices; // statement number by offset from the head, or aucunenonce
     std::vector<uint16_t> blocs;   // the SUBROUTINE statements, in order
+    std::vector<uint16_t> marqueurs; // the MARKER statements, in order
     std::string textes;
     std::vector<PasCalcul> calculs;
     std::vector<PasCalcul> rapides;

@@ -1,7 +1,10 @@
 // MARKER: numbered and text markers inside a script, searches, the return
 // to the searching statement and a bookmark per script.
+#include <algorithm>
+
 #include "platform/text/cp1252.h"
 #include "script/interpreter/vexo.h"
+#include "script/interpreter/vexo_forme.h"
 #include "script/interpreter/vexo_interne.h"
 
 namespace Vexo
@@ -37,39 +40,87 @@ bool accordnombre(int code, double m, double v)
     }
 }
 
-// Walks from p for a marker of `lettre` (A numbers, B texts) that matches;
-// answers true with ptrinstr after it, or after a MARKER C (retour cleared).
 enum class Issue { trouve, section, absent };
 
+// The MARKER statement at p met by a search: C ends the section; a marker
+// of the letter is read and compared. Answers absent to go on.
+Issue examiner(int32_t p, uint8_t lettre, int code, double v, const std::string& t)
+{
+    const uint8_t l = lettreenonce(p);
+    if (l == 'C') {
+        ptrinstr = enoncesuivant(p);
+        return Issue::section;
+    }
+    if (l != lettre)
+        return Issue::absent;
+    ptrinstr = p + 5;
+    bool ok;
+    if (lettre == 'A') {
+        lireoperande(modenombre);
+        if (etatexec != 0)
+            return Issue::absent;
+        ok = accordnombre(code, valnum, v);
+    } else {
+        lireoperande(modetexte);
+        if (etatexec != 0)
+            return Issue::absent;
+        bool egal = cp1252::upper(valtexte) == t;
+        ok = code == 2 || (code == 0 ? egal : !egal);
+    }
+    if (!ok)
+        return Issue::absent;
+    ptrinstr = enoncesuivant(p);
+    return Issue::trouve;
+}
+
+// True when the walk of the form's statements ends where the walk of the
+// bytes ends: on a byte that starts no statement.
+bool finsure(const Forme& f)
+{
+    const int32_t fin = f.enonces.back().pos;
+    const uint8_t b = octet(fin);
+    return b != tagcommande && b != tagaffectation && b != tagindentation && b != tagcommentaire;
+}
+
+// The search from a statement of a decoded form goes from one MARKER
+// statement to the next, found once when the form was built, while no form
+// changes; p answers where the walk of the bytes is to go on otherwise.
+bool chercherdanslaforme(int32_t& p, uint8_t lettre, int code, double v, const std::string& t, Issue& issue)
+{
+    if (!decodageactif())
+        return false;
+    const Forme* f = formeen(p);
+    const uint16_t k = f ? f->indice(p) : aucunenonce;
+    if (k == aucunenonce || !finsure(*f))
+        return false;
+    const uint32_t generation = generationformes;
+    for (auto m = std::lower_bound(f->marqueurs.begin(), f->marqueurs.end(), k); m != f->marqueurs.end();
+         ++m) {
+        const int32_t q = f->enonces[*m].pos;
+        issue = examiner(q, lettre, code, v, t);
+        if (issue != Issue::absent || etatexec != 0)
+            return true;
+        if (generation != generationformes) { // an operand's function wrote into the code
+            p = enoncesuivant(q);
+            return p == 0;
+        }
+    }
+    issue = Issue::absent;
+    return true;
+}
+
+// Walks from p for a marker of `lettre` (A numbers, B texts) that matches;
+// answers trouve with ptrinstr after it, or section after a MARKER C.
 Issue chercher(int32_t p, uint8_t lettre, int code, double v, const std::string& t)
 {
+    Issue issue = Issue::absent;
+    if (chercherdanslaforme(p, lettre, code, v, t, issue))
+        return issue;
     for (;;) {
         if (octet(p) == tagcommande && codeenonce(p) == codemarker) {
-            uint8_t l = lettreenonce(p);
-            if (l == 'C') {
-                ptrinstr = enoncesuivant(p);
-                return Issue::section;
-            }
-            if (l == lettre) {
-                ptrinstr = p + 5;
-                bool ok;
-                if (lettre == 'A') {
-                    lireoperande(modenombre);
-                    if (etatexec != 0)
-                        return Issue::absent;
-                    ok = accordnombre(code, valnum, v);
-                } else {
-                    lireoperande(modetexte);
-                    if (etatexec != 0)
-                        return Issue::absent;
-                    bool egal = cp1252::upper(valtexte) == t;
-                    ok = code == 2 || (code == 0 ? egal : !egal);
-                }
-                if (ok) {
-                    ptrinstr = enoncesuivant(p);
-                    return Issue::trouve;
-                }
-            }
+            issue = examiner(p, lettre, code, v, t);
+            if (issue != Issue::absent || etatexec != 0)
+                return issue;
         }
         int32_t s = enoncesuivant(p);
         if (s == 0)
