@@ -86,6 +86,16 @@ bool FichierFixe::ouvrir(std::string_view chemin, int32_t longueur)
     return true;
 }
 
+bool FichierFixe::valide()
+{
+    struct stat st {
+    };
+    if (fd_ < 0 || ::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink == 0)
+        return false;
+    taille_ = static_cast<int64_t>(st.st_size);
+    return true;
+}
+
 void FichierFixe::fermer()
 {
     if (fd_ >= 0)

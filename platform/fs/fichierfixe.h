@@ -33,6 +33,10 @@ public:
     // reading and writing with slots of `longueur` bytes (at least 3).
     bool ouvrir(std::string_view chemin, int32_t longueur);
     bool ouvert() const { return fd_ >= 0; }
+    // True when the open file is still the one its path named: not deleted
+    // nor replaced (renamed over) meanwhile; its size is read again, as
+    // another writer may have changed it.
+    bool valide();
     // True when the last ouvrir made the file.
     bool cree() const { return cree_; }
     void fermer();

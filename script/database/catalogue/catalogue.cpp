@@ -1,6 +1,7 @@
 #include "script/database/catalogue/catalogue.h"
 
 #include <map>
+#include <unordered_map>
 
 #include "platform/text/cp1252.h"
 
@@ -20,6 +21,14 @@ std::map<int16_t, std::unique_ptr<fichierfixe::FichierFixe>>& fichiers()
     static std::map<int16_t, std::unique_ptr<fichierfixe::FichierFixe>> f;
     return f;
 }
+
+// The files that stay open for the databases, by path as given.
+std::unordered_map<std::string, std::shared_ptr<fichierfixe::FichierFixe>>& gardes()
+{
+    static std::unordered_map<std::string, std::shared_ptr<fichierfixe::FichierFixe>> g;
+    return g;
+}
+constexpr std::size_t gardesmax = 64;
 
 int16_t numerolibre()
 {
@@ -154,10 +163,37 @@ int32_t positioncle(EntreeTable& t, std::string_view cle)
     return it == t.index.end() ? -1 : it->second;
 }
 
+std::shared_ptr<fichierfixe::FichierFixe> fichiergarde(const std::string& chemin, int32_t longueur)
+{
+    auto& g = gardes();
+    auto it = g.find(chemin);
+    if (it != g.end()) {
+        if (it->second->longueur() == longueur && it->second->valide())
+            return it->second;
+        g.erase(it);
+    }
+    auto f = std::make_shared<fichierfixe::FichierFixe>();
+    if (!f->ouvrir(chemin, longueur))
+        return nullptr;
+    // The oldest ones are not known: past the bound, all go (an access in
+    // course keeps its own).
+    if (g.size() >= gardesmax)
+        g.clear();
+    g.emplace(chemin, f);
+    return f;
+}
+
+void liberergardes()
+{
+    gardes().clear();
+}
+
 AccesTable::AccesTable(EntreeTable& table, const std::string& chemin) : table_(table), f_(&local_)
 {
     if (table_.ouverte != 1) {
-        local_.ouvrir(chemin, table_.longueur);
+        garde_ = fichiergarde(chemin, table_.longueur);
+        if (garde_)
+            f_ = garde_.get();
         return;
     }
     if (fichierfixe::FichierFixe* f = fichierouvert(table_.numfichier)) {
@@ -204,6 +240,7 @@ void fermertables()
 void viderbases()
 {
     fermertables();
+    liberergardes();
     racinebases.clear();
     catbases.clear();
     nbbases = 0;

@@ -99,8 +99,9 @@ int32_t positioncle(EntreeTable& t, std::string_view cle);
 
 // ---- Open files. A table kept open (`ouverte` 1) keeps its file under
 // `numfichier` from its first access until fermertables or KERVATRANSFER Y.
-// One access to a table's file, by that rule: the file is opened on
-// construction and closed again at the end unless the table is kept open.
+// One access to a table's file, by that rule: a table not kept open has its
+// file for this access only (the file that stays open for the database,
+// fichiergarde).
 class AccesTable
 {
 public:
@@ -115,7 +116,16 @@ private:
     EntreeTable& table_;
     fichierfixe::FichierFixe* f_;
     fichierfixe::FichierFixe local_;
+    std::shared_ptr<fichierfixe::FichierFixe> garde_;
 };
+// The table files of the open databases stay open from one statement to
+// the next, whether their table is kept open or not (which decides only the
+// file's number): the file open on a path, opened (and made when missing)
+// on first use and again when it was deleted or replaced meanwhile; nullptr
+// when it cannot be opened. Every write still goes straight to the file.
+std::shared_ptr<fichierfixe::FichierFixe> fichiergarde(const std::string& chemin, int32_t longueur);
+// Closes those files (the databases are read again or left).
+void liberergardes();
 // The open file under a number, or nullptr.
 fichierfixe::FichierFixe* fichierouvert(int16_t numero);
 // Closes the file under a number and frees it.

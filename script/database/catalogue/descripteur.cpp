@@ -109,6 +109,7 @@ void lirebnx(const std::string& texte, EntreeBase& base, bool avecdate)
 void chargerbases()
 {
     fermertables();
+    liberergardes();
     catbases.clear();
     nbbases = 0;
     if (racinebases.empty())
@@ -137,6 +138,7 @@ void relirebnx(int32_t b)
         return;
     EntreeBase& base = catbases[static_cast<std::size_t>(b)];
     fermerfichiersde(base);
+    liberergardes();
     base.tables.clear();
     base.nbtables = 0;
     std::string texte;

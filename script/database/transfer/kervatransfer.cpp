@@ -62,16 +62,17 @@ int ajouterfiche(int32_t b, int32_t t, std::string cle, const std::string& chemi
     cle = couperpourslot(cle, table.longueur);
     if (cle.empty() || chercherfiche(b, t, cle) != aucunefiche)
         return 0;
-    FichierFixe f;
-    if (!f.ouvrir(chemin, table.longueur))
+    const std::shared_ptr<FichierFixe> f = fichiergarde(chemin, table.longueur);
+    if (!f)
         return 0;
-    const int32_t avant = f.cree() ? 0 : f.lirecourt(1);
+    // A file just made reads a count of 0.
+    const int32_t avant = f->lirecourt(1);
     // A damaged count, or a table already at 32767 records, takes no more.
     if (avant < 0 || avant >= 32767)
         return 0;
     const int32_t n = avant + 1;
-    f.ecrirecourt(1, static_cast<int16_t>(n));
-    ecrirefiche(f, table, n, b, t, cle, dossier);
+    f->ecrirecourt(1, static_cast<int16_t>(n));
+    ecrirefiche(*f, table, n, b, t, cle, dossier);
     // The cache follows the file as a re-read would, when it held the file's records.
     if (table.nbfiches == avant && avant > 0)
         Vexo2::ajouterfiche(table, cle, static_cast<int32_t>(slotcle(avant, table.nbchamps)));

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+
 #include "script/database/catalogue/essaisbases.h"
 #include "script/database/kerva/kerva.h"
 #include "script/database/transfer/transfer.h"
@@ -180,6 +183,76 @@ TEST_F(Transfert, TableGardeeOuverteReutiliseSonFichier)
     EXPECT_EQ(Vexo2::catbases[0].tables[0].ouverte, 1);
     ASSERT_EQ(lancer("m = 0\nKERVATRANSFER(Y, db, t, m)\n"), 0);
     EXPECT_EQ(Vexo2::catbases[0].tables[0].ouverte, 0);
+}
+
+// A table file stays open from one statement to the next; when it is
+// deleted, replaced by another file or cut short in place between two
+// statements (here by a stand-in handler), the next statement works on the
+// file the path names then, as if it opened it anew.
+std::string tablecourte; // Windows-style path of the table file the stand-in changes
+void changertable()
+{
+    Vexo::lirelettre();
+    Vexo::lireoperande(Vexo::modenombre);
+    std::string image;
+    poser(image, 1, 20, court(1));
+    poser(image, 2, 20, texteslot("z"));
+    poser(image, 5, 20, texteslot(""));
+    switch (static_cast<int>(Vexo::valnum)) {
+    case 1:
+        fichiers::supprimerFichier(tablecourte);
+        return;
+    case 2:
+        fichierfixe::ecriresur(tablecourte, image);
+        return;
+    default: {
+        QFile f(chemins::versLocal(tablecourte));
+        f.resize(0);
+        fichierfixe::FichierFixe ff;
+        ff.ouvrir(tablecourte, 20);
+        ff.ecrireoctets(1, image);
+        return;
+    }
+    }
+}
+
+TEST_F(Transfert, FichierRestantOuvertSuitLeFichierDuChemin)
+{
+    Vexo::installerhandler(Vexo::Instr::MESSAGEBOX, changertable);
+    tablecourte = racine() + "db\\t.tab";
+    std::string seule, apres;
+    poser(seule, 1, 20, court(1));
+    poser(seule, 2, 20, texteslot("k9"));
+    poser(seule, 3, 20, texteslot(""));
+    poser(seule, 4, 20, reel(0));
+    poser(seule, 5, 20, texteslot(""));
+    poser(apres, 1, 20, court(2));
+    poser(apres, 2, 20, texteslot("z"));
+    poser(apres, 5, 20, texteslot(""));
+    poser(apres, 6, 20, texteslot("k9"));
+    poser(apres, 7, 20, texteslot(""));
+    poser(apres, 8, 20, reel(0));
+    poser(apres, 9, 20, texteslot(""));
+    struct Changement {
+        int genre;
+        const std::string& attendu;
+    };
+    for (const Changement c : {Changement{1, seule}, Changement{2, apres}, Changement{3, apres}}) {
+        ASSERT_EQ(lancer(base + "KERVATRANSFER(G, db, t, nom, k1, un, r)\nMESSAGEBOX(G, " +
+                         std::to_string(c.genre) + ")\nKERVATRANSFER(A, 1, db, t, k9, a)\n"),
+                  0)
+            << c.genre;
+        EXPECT_EQ(nombre("a"), 1) << c.genre;
+        EXPECT_EQ(octets("db\\t.tab"), c.attendu) << c.genre;
+        // The file stays open for the next statements.
+        const auto garde = Vexo2::fichiergarde(tablecourte, 20);
+        ASSERT_EQ(lancer("KERVATRANSFER(G, db, t, nom, k9, neuf, b)\n"), 0);
+        EXPECT_EQ(nombre("b"), 1) << c.genre;
+        EXPECT_EQ(Vexo2::fichiergarde(tablecourte, 20), garde) << c.genre;
+        Vexo2::viderbases();
+        QDir(chemins::versLocal(racine())).removeRecursively();
+    }
+    Vexo::installerhandler(Vexo::Instr::MESSAGEBOX, Vexo::passerenonce);
 }
 
 TEST_F(Transfert, FichesDeDetailCreeesEtSupprimees)
