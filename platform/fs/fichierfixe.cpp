@@ -22,6 +22,10 @@ Essai essai;
 namespace
 {
 
+uint64_t ecritures = 0; // writes through every FichierFixe of the process
+constexpr std::size_t plagesmax = 4;
+constexpr std::size_t octetsgardesmax = 256 * 1024;
+
 QByteArray local(std::string_view chemin)
 {
     return QFile::encodeName(chemins::versLocal(chemin));
@@ -92,8 +96,79 @@ bool FichierFixe::valide()
     };
     if (fd_ < 0 || ::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink == 0)
         return false;
+    if (taille_ != static_cast<int64_t>(st.st_size))
+        plages_.clear();
     taille_ = static_cast<int64_t>(st.st_size);
     return true;
+}
+
+bool FichierFixe::identite(uint64_t& appareil, uint64_t& inode) const
+{
+    struct stat st {
+    };
+    if (fd_ < 0 || ::fstat(fd_, &st) != 0)
+        return false;
+    appareil = static_cast<uint64_t>(st.st_dev);
+    inode = static_cast<uint64_t>(st.st_ino);
+    return true;
+}
+
+bool FichierFixe::seulecrivain() const
+{
+    return ecrituresvues_ == ecritures;
+}
+
+void FichierFixe::garderecrits(bool oui)
+{
+    garde_ = oui;
+    plages_.clear();
+}
+
+bool FichierFixe::depuisplages(int64_t pos, void* p, std::size_t n) const
+{
+    if (!garde_ || plages_.empty() || !seulecrivain())
+        return false;
+    for (const Plage& g : plages_) {
+        if (pos >= g.pos && pos + static_cast<int64_t>(n) <= g.pos + static_cast<int64_t>(g.octets.size())) {
+            std::memcpy(p, g.octets.data() + (pos - g.pos), n);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The bytes just written: laid over the runs they cross, and kept as a run
+// of their own unless one run holds them already; the runs written last
+// stay, the others go first.
+void FichierFixe::retenir(int64_t pos, const void* p, std::size_t n)
+{
+    const auto* o = static_cast<const char*>(p);
+    const int64_t fin = pos + static_cast<int64_t>(n);
+    std::size_t dedans = plages_.size();
+    for (std::size_t k = 0; k < plages_.size(); ++k) {
+        Plage& g = plages_[k];
+        const int64_t gfin = g.pos + static_cast<int64_t>(g.octets.size());
+        const int64_t a = std::max(pos, g.pos), b = std::min(fin, gfin);
+        if (a < b)
+            std::memcpy(g.octets.data() + (a - g.pos), o + (a - pos), static_cast<std::size_t>(b - a));
+        if (pos >= g.pos && fin <= gfin)
+            dedans = k;
+    }
+    if (dedans < plages_.size()) {
+        std::rotate(plages_.begin() + static_cast<std::ptrdiff_t>(dedans),
+                    plages_.begin() + static_cast<std::ptrdiff_t>(dedans) + 1, plages_.end());
+        return;
+    }
+    if (n > octetsgardesmax)
+        return;
+    plages_.push_back({pos, std::string(o, n)});
+    std::size_t total = 0;
+    for (const Plage& g : plages_)
+        total += g.octets.size();
+    while (plages_.size() > plagesmax || total > octetsgardesmax) {
+        total -= plages_.front().octets.size();
+        plages_.erase(plages_.begin());
+    }
 }
 
 void FichierFixe::fermer()
@@ -102,6 +177,7 @@ void FichierFixe::fermer()
         ::close(fd_);
     fd_ = -1;
     taille_ = 0;
+    plages_.clear();
 }
 
 int64_t FichierFixe::nbslots() const
@@ -128,6 +204,8 @@ bool FichierFixe::lire(int64_t pos, void* p, std::size_t n)
         return true;
     const std::size_t dispo =
         static_cast<std::size_t>(std::min<int64_t>(static_cast<int64_t>(n), taille_ - pos));
+    if (depuisplages(pos, p, dispo))
+        return true;
     return ::pread(fd_, p, dispo, pos) == static_cast<ssize_t>(dispo);
 }
 
@@ -135,9 +213,17 @@ bool FichierFixe::ecrire(int64_t pos, const void* p, std::size_t n)
 {
     if (fd_ < 0 || pos < 0)
         return false;
-    if (::pwrite(fd_, p, n, pos) != static_cast<ssize_t>(n))
+    if (!seulecrivain())
+        plages_.clear();
+    const bool ecrit = ::pwrite(fd_, p, n, pos) == static_cast<ssize_t>(n);
+    ecrituresvues_ = ++ecritures;
+    if (!ecrit) {
+        plages_.clear(); // what reached the file is not known
         return false;
+    }
     taille_ = std::max(taille_, pos + static_cast<int64_t>(n));
+    if (garde_)
+        retenir(pos, p, n);
     return true;
 }
 
@@ -197,6 +283,8 @@ bool FichierFixe::lireslots(int64_t debut, int64_t n, std::string& octets)
         return pos >= 0;
     const int64_t fin = std::min(taille_, pos + n * longueur_);
     octets.resize(static_cast<std::size_t>(fin - pos));
+    if (depuisplages(pos, octets.data(), octets.size()))
+        return true;
     return ::pread(fd_, octets.data(), octets.size(), pos) == static_cast<ssize_t>(octets.size());
 }
 

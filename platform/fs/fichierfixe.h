@@ -17,6 +17,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fichierfixe
 {
@@ -35,8 +36,20 @@ public:
     bool ouvert() const { return fd_ >= 0; }
     // True when the open file is still the one its path named: not deleted
     // nor replaced (renamed over) meanwhile; its size is read again, as
-    // another writer may have changed it.
+    // another writer may have changed it (the bytes kept are then dropped).
     bool valide();
+    // The device and inode of the open file; false when none is open.
+    bool identite(uint64_t& appareil, uint64_t& inode) const;
+
+    // Every write through a FichierFixe of the process is counted: a file
+    // that made the last one knows no other FichierFixe wrote since.
+    bool seulecrivain() const;
+    // A file that stays open may keep the bytes it wrote last (a few runs of
+    // them) and read them back from memory while it is the only writer of
+    // the process; its holder drops them (oublier) when something outside
+    // may have written to the file. Off by default.
+    void garderecrits(bool oui);
+    void oublier() { plages_.clear(); }
     // True when the last ouvrir made the file.
     bool cree() const { return cree_; }
     void fermer();
@@ -63,10 +76,21 @@ private:
     bool ecrire(int64_t pos, const void* p, std::size_t n);
     int64_t position(int64_t slot) const;
 
+    // The bytes of [pos, pos + n) from the runs kept, when one holds them all.
+    bool depuisplages(int64_t pos, void* p, std::size_t n) const;
+    void retenir(int64_t pos, const void* p, std::size_t n);
+
     int fd_ = -1;
     int32_t longueur_ = 0;
     int64_t taille_ = 0;
     bool cree_ = false;
+    uint64_t ecrituresvues_ = 0;
+    bool garde_ = false;
+    struct Plage {
+        int64_t pos;
+        std::string octets;
+    };
+    std::vector<Plage> plages_;
 };
 
 // A run of consecutive slots changed in memory and written back in one

@@ -245,9 +245,18 @@ HoteMoteur& hotemoteur();
 // Installs the engine's host (nullptr puts the default back). The
 // instructions' fixerhote() calls this: callers above use that one.
 void fixerhotemoteur(HoteMoteur* h);
+// Counts what may act outside the engine while programs run: every run
+// begun, every handler called (and every letter of numbers worked out),
+// every yield to the window system and every watch. A layer that keeps
+// state of the world outside between statements (the script database's
+// open files) looks at it again once the count has moved by more than its
+// own handler's call.
+extern uint64_t evenementsexternes;
+
 // Yields to the window system through the host.
 inline void ceder(int ms)
 {
+    ++evenementsexternes;
     hotemoteur().ceder(ms);
 }
 

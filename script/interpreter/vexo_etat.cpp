@@ -51,6 +51,7 @@ std::array<int32_t, 66> signetmarq{};
 int16_t evtfinscript = 0;
 int32_t evtfinbloc = 0;
 int16_t codeencours = 0;
+uint64_t evenementsexternes = 0;
 
 namespace
 {

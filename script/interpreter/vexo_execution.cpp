@@ -197,6 +197,7 @@ bool pasoctets()
         ptrinstr += 3;
         codeencours = code;
         corpsencours = ptrinstr;
+        ++evenementsexternes;
         tabhandlers[code]();
         if (ptrinstr == 0 || drapfin == 1) {
             drapfin = 1;
@@ -237,6 +238,7 @@ void boucle()
 void executer(int16_t script, int32_t argument)
 {
     assurerhandlers();
+    ++evenementsexternes;
     etatexec = 0;
     drapretour = 0;
     profboucle = 0;

@@ -196,6 +196,7 @@ inline bool apresenonce(uint32_t& pas, bool& regarde)
     if (escprg == 1) [[unlikely]]
         return false;
     if ((++pas & 0xFFFF) == 0) [[unlikely]] {
+        ++evenementsexternes;
         hotemoteur().surveiller();
         regarde = true;
         if (escprg == 1)

@@ -331,6 +331,7 @@ bool lettre(const Forme& f, const Enonce& e, const Operande* o)
     const LettreNombres& l = lettresnombres[static_cast<std::size_t>(e.aux)].l;
     if (tabhandlers[e.code] != l.handler)
         return false;
+    ++evenementsexternes;
     const int valeurs = l.resultat ? l.entrees : l.entrees - 1;
     if (!l.tronquer)
         return lettreselon<0, Coupe::non>(f, e, o, l, valeurs);
@@ -771,6 +772,7 @@ bool executerforme(uint32_t& pas)
                 goto suite;
             case Sorte::commande:
                 ptrinstr = e.pos + 4;
+                ++evenementsexternes;
                 tabhandlers[e.code]();
                 externe = true;
                 break;

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "platform/text/cp1252.h"
+#include "script/interpreter/vexo.h"
 
 namespace Vexo2
 {
@@ -22,13 +23,22 @@ std::map<int16_t, std::unique_ptr<fichierfixe::FichierFixe>>& fichiers()
     return f;
 }
 
-// The files that stay open for the databases, by path as given.
-std::unordered_map<std::string, std::shared_ptr<fichierfixe::FichierFixe>>& gardes()
+// The files that stay open for the databases, by path as given (two
+// spellings of one file share it), with the outside events counted when it
+// was last used (Vexo::evenementsexternes) and the closings of the tables
+// (fermertables) it has seen.
+struct Garde {
+    std::shared_ptr<fichierfixe::FichierFixe> f;
+    uint64_t evenements = 0;
+    uint64_t fermetures = 0;
+};
+std::unordered_map<std::string, Garde>& gardes()
 {
-    static std::unordered_map<std::string, std::shared_ptr<fichierfixe::FichierFixe>> g;
+    static std::unordered_map<std::string, Garde> g;
     return g;
 }
 constexpr std::size_t gardesmax = 64;
+uint64_t fermetures = 0;
 
 int16_t numerolibre()
 {
@@ -166,20 +176,46 @@ int32_t positioncle(EntreeTable& t, std::string_view cle)
 std::shared_ptr<fichierfixe::FichierFixe> fichiergarde(const std::string& chemin, int32_t longueur)
 {
     auto& g = gardes();
+    const uint64_t evenements = Vexo::evenementsexternes;
     auto it = g.find(chemin);
     if (it != g.end()) {
-        if (it->second->longueur() == longueur && it->second->valide())
-            return it->second;
+        Garde& e = it->second;
+        // Since its last use, only this statement's own call: no other
+        // instruction, no yield to the window system, no table closed before
+        // files were deleted, renamed or rewritten, and no other file of the
+        // process written; the file is the one it was. Otherwise it is looked
+        // at again, and the bytes it kept go when something outside may have
+        // written to it.
+        const bool calme = evenements - e.evenements <= 1 && e.fermetures == fermetures;
+        if (!calme && evenements - e.evenements > 1)
+            e.f->oublier();
+        if (e.f->longueur() == longueur && ((calme && e.f->seulecrivain()) || e.f->valide())) {
+            e.evenements = evenements;
+            e.fermetures = fermetures;
+            return e.f;
+        }
         g.erase(it);
     }
     auto f = std::make_shared<fichierfixe::FichierFixe>();
     if (!f->ouvrir(chemin, longueur))
         return nullptr;
+    // Another spelling of the path may hold the file open already.
+    uint64_t appareil = 0, inode = 0, a = 0, i = 0;
+    if (f->identite(appareil, inode)) {
+        for (auto& [nom, e] : g) {
+            if (e.f->longueur() == longueur && e.f->identite(a, i) && a == appareil && i == inode &&
+                e.f->valide()) {
+                f = e.f;
+                break;
+            }
+        }
+    }
+    f->garderecrits(true);
     // The oldest ones are not known: past the bound, all go (an access in
     // course keeps its own).
     if (g.size() >= gardesmax)
         g.clear();
-    g.emplace(chemin, f);
+    g[chemin] = Garde{f, evenements, fermetures};
     return f;
 }
 
@@ -225,8 +261,10 @@ void fermerfichier(int16_t numero)
     fichiers().erase(numero);
 }
 
-void fermertables()
+void fermertables(bool avantchangement)
 {
+    if (avantchangement)
+        ++fermetures;
     for (EntreeBase& b : catbases)
         for (EntreeTable& t : b.tables)
             if (t.ouverte == 1 && t.numfichier != pasdefichier) {

@@ -130,8 +130,11 @@ void liberergardes();
 fichierfixe::FichierFixe* fichierouvert(int16_t numero);
 // Closes the file under a number and frees it.
 void fermerfichier(int16_t numero);
-// Closes every kept-open table's file; the tables stay kept open.
-void fermertables();
+// Closes every kept-open table's file; the tables stay kept open. Before
+// files of the databases are deleted, renamed or rewritten (`avantchangement`),
+// the files that stay open (fichiergarde) are looked at again on their next
+// use.
+void fermertables(bool avantchangement = true);
 
 // ---- The whole database state.
 // Closes the files and empties the root and the catalogue.

@@ -131,7 +131,9 @@ void lettreA()
     if (!cle.empty() && tablenommee(base, tab, b, t) && tableen(b, t)->nbchamps >= 1) {
         const std::string chemin = chemintab(base, tab);
         const std::string dossier = chemindossiertable(base, tab);
-        fermertables();
+        // Adding a record only writes into the table file; removing one
+        // rewrites it.
+        fermertables(mode == 0);
         if (mode == 1)
             statut = ajouterfiche(b, t, cle, chemin, dossier);
         else if (fichiers::estFichier(chemin))
