@@ -56,6 +56,15 @@ bool ecrireTout(QIODevice& f, std::string_view octets)
     return f.write(octets.data(), static_cast<qint64>(octets.size())) == static_cast<qint64>(octets.size());
 }
 
+bool asciiSeul(const char* n)
+{
+    for (; *n; ++n) {
+        if (static_cast<unsigned char>(*n) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
 // Lines cut at CR LF, LF or a lone CR; a final line end adds no empty line.
 void couperLignes(const std::string& contenu, std::vector<std::string>& lignes)
 {
@@ -280,24 +289,33 @@ std::vector<std::string> lister(std::string_view dossier, std::string_view motif
     DIR* d = l.isEmpty() ? nullptr : ::opendir(l.constData());
     if (!d)
         return noms;
+    const bool tout = motif == "*.*" || motif == "*";
     while (const dirent* e = ::readdir(d)) {
-        const QByteArray n(e->d_name);
-        if (n == "." || n == "..")
+        const char* n = e->d_name;
+        if (n[0] == '.' && (n[1] == '\0' || (n[1] == '.' && n[2] == '\0')))
             continue;
-        if (!cachesAussi && n.startsWith('.'))
+        if (!cachesAussi && n[0] == '.')
             continue;
-        const std::string nom = cp1252::fromUnicode(QFile::decodeName(n));
-        if (!correspond(nom, motif))
+        // The pattern is tried on the name first; a name in plain ASCII is
+        // the same in Windows-1252.
+        std::string nom = asciiSeul(n) ? std::string(n) : cp1252::fromUnicode(QFile::decodeName(n));
+        if (!tout && !motifCorrespond(nom, motif))
             continue;
+        // The kind, from the folder's own record when it gives it; a link
+        // (or a file system that does not say) is followed.
         if (sorte != Sorte::Tout) {
-            struct stat st {
-            };
-            if (::stat((l + '/' + n).constData(), &st) != 0)
-                continue;
-            if (S_ISDIR(st.st_mode) != (sorte == Sorte::Dossiers))
+            bool dossier = e->d_type == DT_DIR;
+            if (e->d_type == DT_UNKNOWN || e->d_type == DT_LNK) {
+                struct stat st {
+                };
+                if (::stat((l + '/' + n).constData(), &st) != 0)
+                    continue;
+                dossier = S_ISDIR(st.st_mode);
+            }
+            if (dossier != (sorte == Sorte::Dossiers))
                 continue;
         }
-        noms.push_back(nom);
+        noms.push_back(std::move(nom));
     }
     ::closedir(d);
     std::sort(noms.begin(), noms.end(), avantSansCasse);

@@ -118,6 +118,36 @@ TEST(Fichiers, ListingsAreSortedWithoutRegardToCase)
     EXPECT_EQ(fichiers::lister(d / "absent"), Noms{});
 }
 
+// Files and folders told apart as a followed link shows them: a link to a
+// folder is a folder, a link to a file or a pipe a file, a broken link
+// neither.
+TEST(Fichiers, ListingsTellKindsAsLinksLeadTo)
+{
+    Dossier d;
+    const QByteArray l = QFile::encodeName(d.local);
+    ASSERT_TRUE(fichiers::ecrire(d / "f.txt", "x"));
+    ASSERT_TRUE(fichiers::creerDossier(d / "dos"));
+    ASSERT_EQ(::symlink("f.txt", (l + "/lienf.txt").constData()), 0);
+    ASSERT_EQ(::symlink("dos", (l + "/liendos").constData()), 0);
+    ASSERT_EQ(::symlink("absent", (l + "/casse.txt").constData()), 0);
+    ASSERT_EQ(::mkfifo((l + "/tube.txt").constData(), 0600), 0);
+    using Noms = std::vector<std::string>;
+    const struct {
+        fichiers::Sorte sorte;
+        const char* motif;
+        Noms noms;
+    } cas[] = {
+        {fichiers::Sorte::Fichiers, "*", {"f.txt", "lienf.txt", "tube.txt"}},
+        {fichiers::Sorte::Fichiers, "*.txt", {"f.txt", "lienf.txt", "tube.txt"}},
+        {fichiers::Sorte::Fichiers, "l*", {"lienf.txt"}},
+        {fichiers::Sorte::Dossiers, "*", {"dos", "liendos"}},
+        {fichiers::Sorte::Dossiers, "*.txt", {}},
+        {fichiers::Sorte::Tout, "*.txt", {"casse.txt", "f.txt", "lienf.txt", "tube.txt"}},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(fichiers::lister(d.win, c.motif, c.sorte), c.noms) << c.motif;
+}
+
 TEST(Fichiers, ListedNamesOpenAgain)
 {
     // A name outside Windows-1252 is listed with "?" and still opens by it.
