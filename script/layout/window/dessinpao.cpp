@@ -2,7 +2,7 @@
 // backgrounds and frames (1), with pictures (2), with wrapped text (3).
 // Elements are drawn group by group in ascending group order, each group in
 // layout order.
-#include "script/layout/dessinpao.h"
+#include "script/layout/window/dessinpao.h"
 
 #include <QFontMetrics>
 

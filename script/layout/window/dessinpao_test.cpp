@@ -6,6 +6,7 @@
 #include "script/gadgets/essaisgadgets.h"
 #include "script/layout/elementpao.h"
 #include "script/layout/layout.h"
+#include "script/layout/window/fenetrepao.h"
 #include "script/runwindow/jeux.h"
 #include "script/runwindow/medias.h"
 #include "tests/support/testenv.h"
@@ -14,7 +15,7 @@ namespace
 {
 
 struct InstallationPao {
-    InstallationPao() { Vexo::installerinstructionspao(); }
+    InstallationPao() { Vexo::installerpaofenetre(); }
 };
 
 class DessinPao : private InstallationPao, public essaisgadgets::Fixture

@@ -9,10 +9,11 @@
 #include "platform/forms/police.h"
 #include "platform/text/numbers.h"
 #include "script/interpreter/vexo.h"
-#include "script/layout/dessinpao.h"
 #include "script/layout/elementpao.h"
 #include "script/layout/layout.h"
 #include "script/layout/operandespao.h"
+#include "script/layout/window/dessinpao.h"
+#include "script/layout/window/fenetrepao.h"
 #include "script/runwindow/etatfenetre.h"
 #include "script/runwindow/frmvexo1.h"
 #include "script/runwindow/jeux.h"
@@ -251,6 +252,8 @@ bool relacher(int n, int bouton)
 void lettrecommandes(char lettre)
 {
     switch (lettre) {
+    case 'F':
+        return lettresouris();
     case 'G':
         return lettreG();
     case 'H':

@@ -1,10 +1,11 @@
 // PAO V and W: a page, or one group of it, drawn on a surface; the surface
 // records the page and the group it shows.
 #include "script/interpreter/vexo.h"
-#include "script/layout/dessinpao.h"
 #include "script/layout/elementpao.h"
 #include "script/layout/layout.h"
 #include "script/layout/operandespao.h"
+#include "script/layout/window/dessinpao.h"
+#include "script/layout/window/fenetrepao.h"
 
 namespace Vexo2
 {

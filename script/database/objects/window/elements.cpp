@@ -1,4 +1,4 @@
-#include "script/database/objects/elements.h"
+#include "script/database/objects/window/elements.h"
 
 #include "platform/forms/textbox.h"
 #include "platform/ocx/richtextbox.h"
