@@ -244,8 +244,8 @@ TEST(TarvoAllerRetour, DeuxMilleFichiers)
                                    .arg(i);
         ASSERT_TRUE(testenv::writeFile(chemin, i % 97 == 0 ? QByteArray() : contenu));
     }
-    for (const QString& vide : {"vide", "\xC3\xA9t\xC3\xA9-0/vide", "profond/plus/encore", "profond/autre"})
-        QDir().mkpath(source + "/" + vide);
+    for (const char* vide : {"vide", "\xC3\xA9t\xC3\xA9-0/vide", "profond/plus/encore", "profond/autre"})
+        QDir().mkpath(source + "/" + QString::fromUtf8(vide));
     const auto attendu = arbretest::lireArbre(source);
 
     const tarvo::Resultat r = tarvo::empaqueter(windows(source), windows(bac + "/a.tarvo"));

@@ -35,13 +35,6 @@ void planter(const QString& racine, const std::vector<std::pair<QString, QByteAr
     }
 }
 
-std::string packe(std::string_view contenu)
-{
-    std::string p;
-    packer::compresserOctets(contenu, p);
-    return p;
-}
-
 // The files beside the archive: nothing but what the test put there.
 QStringList voisins(const QString& dossier)
 {
@@ -52,21 +45,30 @@ TEST(TarvoEcriture, OctetsDesExemples)
 {
     struct Cas {
         std::vector<std::pair<QString, QByteArray>> arbre;
+        bool dossiersvides;
         std::string attendu;
     };
     const Cas cas[] = {
         {{{"a.txt", "bonjour"}, {"vide/", {}}},
+         true,
          Table().tete(1).entree("a.txt", "bonjour").section(1, "vide\\").octets()},
         {{{"y/z.txt", "zed"}, {"x/", {}}},
+         true,
          Table().tete(1).entree("y\\z.txt", "zed").section(1, "x\\").octets()},
+        // Files only, as a caller may ask.
+        {{{"a.txt", "bonjour"}, {"vide/", {}}},
+         false,
+         Table().tete(1).entree("a.txt", "bonjour").section(0, "").octets()},
     };
     for (const Cas& c : cas) {
         const QString bac = testenv::freshDir();
         planter(bac + "/dossier", c.arbre);
-        const tarvo::Resultat r = tarvo::empaqueter(windows(bac + "/dossier"), windows(bac + "/a.tarvo"));
+        tarvo::Options o;
+        o.dossiersvides = c.dossiersvides;
+        const tarvo::Resultat r = tarvo::empaqueter(windows(bac + "/dossier"), windows(bac + "/a.tarvo"), o);
         ASSERT_EQ(r.statut, tarvo::Statut::Ok) << r.message();
         EXPECT_EQ(r.fichiers, 1);
-        EXPECT_EQ(r.dossiers, 1);
+        EXPECT_EQ(r.dossiers, c.dossiersvides ? 1 : 0);
         const QByteArray octets = testenv::readFile(bac + "/a.tarvo");
         EXPECT_EQ(octets.toStdString(), c.attendu);
         // Entries are the packer's zlib stream at level 9.
@@ -152,8 +154,9 @@ TEST(TarvoEcriture, RefusSansRienEcrire)
         const tarvo::Resultat r =
             tarvo::empaqueter(windows(bac + "/source"), windows(bac + "/sortie/vieille.tarvo"));
         EXPECT_EQ(r.statut, c.statut) << c.quoi;
-        if (c.statut == tarvo::Statut::NomImpossible)
+        if (c.statut == tarvo::Statut::NomImpossible) {
             EXPECT_TRUE(r.nom == c.nom || (c.nom == "a.txt" && r.nom == "A.txt")) << c.quoi << ": " << r.nom;
+        }
         EXPECT_FALSE(r.message().empty());
         EXPECT_EQ(testenv::readFile(bac + "/sortie/vieille.tarvo"), "ancienne archive") << c.quoi;
         EXPECT_EQ(voisins(bac + "/sortie"), QStringList{"vieille.tarvo"}) << c.quoi;

@@ -249,8 +249,9 @@ TEST_F(Zim, EntreeAbimee)
         }
         fichiers::ecrire(archive, abimee);
         int32_t r = Vexo2::extrairezim(archive, cible, 0);
-        if (tronquee)
+        if (tronquee) {
             EXPECT_EQ(r, 0) << "cut at " << abimee.size();
+        }
         Vexo2::listerzim(archive);
         Vexo2::extraireentreezim(archive, temp("e.bin"), "un.txt");
     }
