@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -67,8 +68,9 @@ bool nomPossible(const QByteArray& brut, std::string& windows)
 Resultat lister(const QByteArray& dossier, const std::string& relatif, Listage& l, int32_t& liens)
 {
     DIR* d = ::opendir(dossier.constData());
+    // A folder too deep for the system's paths would be left out unseen.
     if (!d)
-        return refus(Statut::Introuvable, relatif);
+        return refus(errno == ENAMETOOLONG ? Statut::NomImpossible : Statut::Introuvable, relatif);
     std::unordered_set<std::string> vus;
     Resultat r;
     while (const dirent* e = ::readdir(d)) {

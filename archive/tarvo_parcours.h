@@ -34,8 +34,9 @@ struct Parcours {
 
 // Walks the local folder `racine`. Answers Ok, or NomImpossible (a name
 // outside Windows-1252, holding "\" or a control character, refused by the
-// guard, equal in lower case to another name of its folder, or a path over
-// 32,767 bytes) or TropDeFichiers, with the name at fault; `liens` counted.
+// guard, equal in lower case to another name of its folder, a path over
+// 32,767 bytes, or a folder too deep for the system to open) or
+// TropDeFichiers, with the name at fault; `liens` counted.
 Resultat parcourir(const QByteArray& racine, Parcours& p);
 
 } // namespace tarvo::interne

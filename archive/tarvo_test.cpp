@@ -13,6 +13,10 @@
 #include <QDir>
 #include <QFile>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace
 {
 
@@ -32,6 +36,30 @@ void planter(const QString& racine, const std::vector<std::pair<QString, QByteAr
             QDir().mkpath(racine + "/" + chemin);
         else
             testenv::writeFile(racine + "/" + chemin, contenu);
+    }
+}
+
+// A chain of `n` folders named `nom` below `dossier`, made (or, for n = 0,
+// removed) level by level, so that paths longer than the system's limit
+// can exist.
+void profond(const QString& dossier, const QString& nom, int n)
+{
+    const QByteArray piece = QFile::encodeName(nom);
+    std::vector<int> fds{::open(QFile::encodeName(dossier).constData(), O_RDONLY | O_DIRECTORY)};
+    for (int i = 0; i < n && fds.back() >= 0; ++i) {
+        ::mkdirat(fds.back(), piece.constData(), 0777);
+        fds.push_back(::openat(fds.back(), piece.constData(), O_RDONLY | O_DIRECTORY));
+    }
+    if (n == 0) {
+        while (fds.back() >= 0)
+            fds.push_back(::openat(fds.back(), piece.constData(), O_RDONLY | O_DIRECTORY));
+        fds.pop_back();
+        for (std::size_t i = fds.size(); i-- > 1;)
+            ::unlinkat(fds[i - 1], piece.constData(), AT_REMOVEDIR);
+    }
+    for (const int fd : fds) {
+        if (fd >= 0)
+            ::close(fd);
     }
 }
 
@@ -146,6 +174,14 @@ TEST(TarvoEcriture, RefusSansRienEcrire)
                  testenv::writeFile(d + QStringLiteral("/d%1/f%2").arg(i / 1000).arg(i), {});
          },
          tarvo::Statut::TropDeFichiers, ""},
+        {"dossier trop profond pour le systeme",
+         [](const QString& d) {
+             const QString nom(250, 'p');
+             QDir().mkpath(d);
+             profond(d, nom, 20);
+             testenv::writeFile(d + "/a.txt", "a");
+         },
+         tarvo::Statut::NomImpossible, ""},
     };
     for (const Cas& c : cas) {
         const QString bac = testenv::freshDir();
@@ -154,12 +190,13 @@ TEST(TarvoEcriture, RefusSansRienEcrire)
         const tarvo::Resultat r =
             tarvo::empaqueter(windows(bac + "/source"), windows(bac + "/sortie/vieille.tarvo"));
         EXPECT_EQ(r.statut, c.statut) << c.quoi;
-        if (c.statut == tarvo::Statut::NomImpossible) {
+        if (!c.nom.empty()) {
             EXPECT_TRUE(r.nom == c.nom || (c.nom == "a.txt" && r.nom == "A.txt")) << c.quoi << ": " << r.nom;
         }
         EXPECT_FALSE(r.message().empty());
         EXPECT_EQ(testenv::readFile(bac + "/sortie/vieille.tarvo"), "ancienne archive") << c.quoi;
         EXPECT_EQ(voisins(bac + "/sortie"), QStringList{"vieille.tarvo"}) << c.quoi;
+        profond(bac + "/source", QString(250, 'p'), 0);
     }
 }
 
