@@ -332,8 +332,8 @@ void Concepteur::cliquermenu(int m, int k)
     Module2::taggroupe = tag;
     if (tag.empty())
         return;
-    Module2::tagmenu =
-        std::string(Module1::tabmotscles[87]) + "  " + std::to_string(m) + " - " + std::to_string(k);
+    Module2::tagmenu = std::string(Module1::motcle(Module1::Instr::MENUBAR)) + "  " + std::to_string(m) +
+                       " - " + std::to_string(k);
     if (ouvrebloc)
         ouvrebloc(0, 50, 0);
 }
