@@ -160,10 +160,10 @@ void barremenus(const BarreMenus& menus, Entete& e)
             const ItemMenu& item = menu.items[i];
             if (!item.visible)
                 continue;
-            Module2::coupetag(item.tag);
+            const Module2::MoitiesTag tag = Module2::coupetag(item.tag);
             const std::string texte = e.texte(item.texte);
-            const std::string programme = e.texte(cp1252::trim(Module2::taggroupe));
-            const std::string bloc = e.texte(cp1252::trim(Module2::tagbloc));
+            const std::string programme = e.texte(cp1252::trim(tag.groupe));
+            const std::string bloc = e.texte(cp1252::trim(tag.bloc));
             e.ligne(Instr::MENUBAR, 'R', {n(int64_t(m)), n(int64_t(i)), texte, programme, bloc});
         }
     }
