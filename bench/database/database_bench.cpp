@@ -13,8 +13,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "platform/fs/chemins.h"
 #include "script/compiler/compilateur.h"
@@ -160,5 +162,10 @@ int main(int argc, char** argv)
         const double v = meilleur([&] { return vexo(p.vexo); });
         std::printf("%-12s %12.4f %12.4f %8.2f\n", p.nom, v, s, v / s);
     }
+    // The machine the figures come from: its cores and how busy it was.
+    double charge[3] = {-1, -1, -1};
+    getloadavg(charge, 3);
+    std::printf("%u cores; load average %.2f %.2f %.2f\n", std::thread::hardware_concurrency(), charge[0],
+                charge[1], charge[2]);
     return 0;
 }

@@ -31,3 +31,5 @@ ligne "combo, 500 fonts, opening:" "$po" "$kpo"
 ligne "combo, 500 fonts, filling:" "$pr" "$kpr"
 ligne "file list, 20,000 files, opening:" "$fo" "$kfo"
 ligne "file list, 20,000 files, listing:" "$fr" "$kfr"
+read -r c1 c5 c15 _ < /proc/loadavg
+echo "$(nproc) cores; load average $c1 $c5 $c15"
