@@ -19,8 +19,8 @@ namespace Vexo
 std::size_t Forme::octetsutilises() const
 {
     return sizeof(Forme) + enonces.capacity() * sizeof(Enonce) + operandes.capacity() * sizeof(Operande) +
-           (indices.capacity() + blocs.capacity() + marqueurs.capacity()) * sizeof(uint16_t) + textes.capacity() +
-           (calculs.capacity() + rapides.capacity()) * sizeof(PasCalcul) +
+           (indices.capacity() + blocs.capacity() + marqueurs.capacity()) * sizeof(uint16_t) +
+           textes.capacity() + (calculs.capacity() + rapides.capacity()) * sizeof(PasCalcul) +
            expressions.capacity() * sizeof(Expression) + verifs.capacity() * sizeof(int32_t) +
            sauts.capacity() * sizeof(Saut) + candidats.capacity() * sizeof(uint32_t);
 }

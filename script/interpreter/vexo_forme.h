@@ -194,8 +194,8 @@ struct Forme {
     bool vivante = true;
     std::vector<Enonce> enonces; // in the order of the bytes; the last one is the closing byte
     std::vector<Operande> operandes;
-    std::vector<uint16_t> indices; // statement number by offset from the head, or aucunenonce
-    std::vector<uint16_t> blocs;   // the SUBROUTINE statements, in order
+    std::vector<uint16_t> indices;   // statement number by offset from the head, or aucunenonce
+    std::vector<uint16_t> blocs;     // the SUBROUTINE statements, in order
     std::vector<uint16_t> marqueurs; // the MARKER statements, in order
     std::string textes;
     std::vector<PasCalcul> calculs;
