@@ -161,7 +161,7 @@ TEST_F(Programme, EscapeStopsAFractal)
             "FRACTAL(B, 1, -0.4, -0.25, 0.1, 0.25)\nFRACTAL(C, 1, 0, 0)\nFRACTAL(D, 5000)\n"
             "FRACTAL(J, 20, 20, 600, 20, 1, 1, 0, 16777215, 255)\nFRACTAL(F, 25, 1)\nfini = 1\nENDSUB(A)\n"},
            60);
-    attendrefenetre();
+    attendrefenetre(30000, false);
     // The rendering runs once the harness spends processor time on it.
     const qint64 avant = xvfb::tempsProcesseur(processus.processId());
     ASSERT_TRUE(xvfb::attendre([&] { return xvfb::tempsProcesseur(processus.processId()) > avant + 500; }));

@@ -288,7 +288,11 @@ TEST_F(Editeur, UserWritesStoresReopensRunsAndManagesAProgram)
             cliquer(centre(forms::instance<fmsgbox>().Bouton1));
         });
     r.ajouter(
-        "ligne", [&] { return !montre(forms::instance<fmsgbox>()) && f->Text1().ligneErreur() == 3; },
+        "ligne",
+        [&] {
+            return !montre(forms::instance<fmsgbox>()) && f->Text1().ligneErreur() == 3 &&
+                   !f->Text1().selText().empty();
+        },
         [&] {
             capturer("erreur");
             EXPECT_EQ(f->Text1().selText().substr(0, 6), "LABEL(");

@@ -262,7 +262,7 @@ TEST_F(Generation, RightClickOpensTheBlockAndScriptWritesIntoTheOpenProgram)
 
     // Back to the designer, "Script" on the window page: the block goes in
     // front of the entry block, script 10 is compiled and the program stored.
-    cliqueretvoir(controle("TabStrip2(5)").center(), controle("VisuBase"));
+    cliquer("TabStrip2(5)"); // the designer's page before the next click reaches it
     ongletconcepteur(0);
     const std::size_t fenetres = xvfb::fenetresMontrees().size();
     ASSERT_NO_FATAL_FAILURE(confirmer([&] { cliquer("btoolbar17(9)"); }));

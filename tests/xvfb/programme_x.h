@@ -97,12 +97,14 @@ protected:
     // Waits until the window shows (fenetremontree) and the harness is
     // back in its event loop: it has then written the state of the window
     // as shown (the places the user sees, below the menu bar); that state.
-    QJsonObject attendrefenetre(int ms = 30000)
+    // A program that gets busy at once (a clock's long work) is never at
+    // rest: `repos` false waits for the window alone.
+    QJsonObject attendrefenetre(int ms = 30000, bool repos = true)
     {
         EXPECT_TRUE(xvfb::attendre(
             [&] {
                 const QJsonObject e = lireetat();
-                return !e.isEmpty() && fenetremontree(e) && xvfb::auRepos(processus.processId());
+                return !e.isEmpty() && fenetremontree(e) && (!repos || xvfb::auRepos(processus.processId()));
             },
             ms))
             << "the window did not show";

@@ -482,7 +482,7 @@ bool auRepos(qint64 pid)
 {
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid)), wchan(QStringLiteral("/proc/%1/wchan").arg(pid));
     if (!stat.open(QIODevice::ReadOnly) || !wchan.open(QIODevice::ReadOnly))
-        return false;
+        return !QFile::exists(QStringLiteral("/proc/%1").arg(pid)); // an ended process does nothing more
     const QByteArray ligne = stat.readAll();
     const int fin = ligne.lastIndexOf(')');
     return fin >= 0 && ligne.mid(fin + 2, 1) == "S" && wchan.readAll().contains("poll");

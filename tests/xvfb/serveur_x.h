@@ -93,6 +93,7 @@ qint64 tempsProcesseur(qint64 pid);
 // Whether the main thread of a process waits in its event loop with nothing
 // to do (asleep in poll): a program under test that has written its state at
 // the end of a run has then also finished the run's last pass over its
-// events, during which input is dropped as input during a run.
+// events, during which input is dropped as input during a run. An ended
+// process is at rest.
 bool auRepos(qint64 pid);
 } // namespace xvfb
