@@ -363,7 +363,12 @@ TEST_F(Execution, ModuleInsertedWithATypedValueThenTestRun)
              capturer("module");
              cliquer(centre(f->xcomm2(2)));
          }},
-        {"essai", [&] { return !f->Picture3(40).visible() && !montre(forms::instance<fmsgbox>()); },
+        // Inserted, then compiled: the line in the compiler's spacing.
+        {"essai",
+         [&] {
+             return !f->Picture3(40).visible() && !montre(forms::instance<fmsgbox>()) &&
+                    f->Text1().text().find("Bonjour module,0") != std::string::npos;
+         },
          [&] {
              EXPECT_NE(f->Text1().text().find("LABEL(A,0,1,20,20,300,40, Arial,12,Bonjour module,0"),
                        std::string::npos)

@@ -9,10 +9,14 @@
 #    every control of the desk on the screen, French captions, and the
 #    screen shows the bar where the state file says it is;
 #  - a second copy started meanwhile ends at once with status 0.
+# The screen sizes may be given after the executable (default: both).
 # With TARVO_CAPTURES naming a folder, the screens are kept there.
 # Skipped (status 0) where Xvfb, xdotool, ImageMagick or python3 is missing.
 set -u
 tarvo="$1"
+shift
+tailles=("$@")
+[ ${#tailles[@]} -gt 0 ] || tailles=(1920x1080 1280x1024)
 for outil in Xvfb xdotool import python3; do
   command -v "$outil" >/dev/null || { echo "skipped: $outil is missing"; exit 0; }
 done
@@ -111,7 +115,7 @@ print("%d,%d" % (barre["x"] + 200, barre["y"] + barre["h"] // 2))
 EOF
 }
 
-for taille in 1920x1080 1280x1024; do
+for taille in "${tailles[@]}"; do
   L=${taille%x*} H=${taille#*x}
   Xvfb ":$ecran" -screen 0 "${taille}x24" -nolisten tcp >/dev/null 2>&1 &
   xvfb=$!
@@ -158,4 +162,4 @@ sys.exit(0 if b > r + 40 else 1)" "$couleur" && break
   done
   kill "$xvfb"; wait "$xvfb" 2>/dev/null
 done
-echo "tarvo under Xvfb: chooser, quitting and the three display modes at two screen sizes"
+echo "tarvo under Xvfb: chooser, quitting and the three display modes at ${tailles[*]}"
