@@ -20,8 +20,9 @@ if [ "${1:-}" = "--stress" ]; then
   statut=0
   ctest --test-dir build --parallel "$(nproc)" --output-on-failure --no-tests=error -L 'xvfb|platform_media' \
     || statut=1
-  ctest --test-dir build --parallel "$(nproc)" --output-on-failure --no-tests=error -R '^(Medias|Lecteur)\.' \
-    || statut=1
+  # The gadgets' tests of sound buffers, WAV, pictures that move and players.
+  ctest --test-dir build --parallel "$(nproc)" --output-on-failure --no-tests=error -L script_gadgets \
+    -R '^(Medias|OperandesMedias|Wav|Graphes|Tampons|TamponsEdition)\.' || statut=1
   exit "$statut"
 fi
 

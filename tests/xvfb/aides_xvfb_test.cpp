@@ -78,9 +78,11 @@ void xdotool(const QStringList& arguments)
 }
 
 // A click by xdotool: the handler runs once the step is over, so that the
-// modal windows it opens leave the steps going.
+// modal windows it opens leave the steps going. Made once the widget there
+// takes it.
 void cliquer(QPoint p)
 {
+    EXPECT_TRUE(xvfb::attendre([p] { return xvfb::cliquable(p); })) << "nothing takes a click there";
     xdotool({"mousemove", QString::number(p.x()), QString::number(p.y()), "click", "1"});
 }
 

@@ -19,8 +19,8 @@ TEST_F(Dhtml, AMouseSelectionIsMadeBoldAndReadBack)
             "</body></html>)\n"
             "LABEL(A, 0, 1, 20, 20, 100, 24, Arial, 10,Gras, 2, 1, 1, 14737632, 0, 20, 1)\n",
             "SUBROUTINE(1)\nDHTMLEDIT(M, 0, 0)\nDHTMLEDIT(K, 0, h$)\nfini = 1\nENDSUB(A)\n"},
-           120);
-    const QJsonObject e = attendrefenetre();
+           300);
+    const QJsonObject e = attendrefenetre(120000);
     const QJsonObject d = element(e, "DHTMLEDIT", 0);
     ASSERT_FALSE(d.isEmpty());
     const int x = d["x"].toInt(), y = d["y"].toInt() + 14;

@@ -79,8 +79,10 @@ void xdotool(const QStringList& arguments)
     p.waitForFinished(30000);
 }
 
+// Made once the widget there takes it.
 void cliquer(QPoint p, int fois = 1)
 {
+    EXPECT_TRUE(xvfb::attendre([p] { return xvfb::cliquable(p); })) << "nothing takes a click there";
     xdotool({"mousemove", QString::number(p.x()), QString::number(p.y()), "click", "--repeat",
              QString::number(fois), "--delay", "120", "1"});
 }

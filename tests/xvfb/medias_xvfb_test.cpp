@@ -15,13 +15,15 @@ namespace
 {
 
 // A label at (20, 20) of the sheet marks its origin on the screen; a click
-// on label 2 runs block 1 of script 20, on label 3 block 2. A clock counts
-// tenths of a second of the program's own time in `tics` (block 9).
+// on label 2 runs block 1 of script 20, on label 3 block 2. Clock 0 counts
+// tenths of a second of the program's own time in `tics` (block 9) once a
+// block has started it (CLOCK E): a click that comes during one of its
+// runs would be dropped, so that it runs only once the clicks are over.
 const char* const debut = "WINDOW(A, 900, 640)\nWINDOW(D,Medias)\n"
                           "LABEL(A, 0, 1, 20, 20, 10, 10, Arial, 8,, 0, 0, 0, 0, 0, 0, 0)\n"
                           "LABEL(A, 0, 2, 20, 560, 120, 24, Arial, 10,Un, 2, 1, 1, 14737632, 0, 20, 1)\n"
                           "LABEL(A, 0, 3, 160, 560, 120, 24, Arial, 10,Deux, 2, 1, 1, 14737632, 0, 20, 2)\n"
-                          "CLOCK(D, 0, 100, 20, 9)\nCLOCK(E, 0, 1)\n";
+                          "CLOCK(D, 0, 100, 20, 9)\n";
 const char* const horloge = "SUBROUTINE(9)\ntics = tics + 1\nENDSUB(A)\n";
 
 bool outil(const char* nom, const QStringList& arguments)
@@ -100,7 +102,7 @@ TEST_F(Medias, AGifAnimatesAndStops)
         GTEST_SKIP() << "no ImageMagick";
     ouvrir("GIF(A, 0, 1, 100, 100, 64, 64, 1)\nGIF(B, 0, 1," + windows("anim.gif") +
                ", r)\nGIF(C, 0, 1, 1)\n",
-           "SUBROUTINE(1)\nGIF(C, 0, 1, 0)\narrete = 1\nENDSUB(A)\n");
+           "SUBROUTINE(1)\nGIF(C, 0, 1, 0)\narrete = 1\nCLOCK(E, 0, 1)\nENDSUB(A)\n");
     EXPECT_TRUE(bouge(110, 110, 40, 40));
     xvfb::garder(fenetre(), "medias-gif");
     cliquer(60, 570);
@@ -125,7 +127,7 @@ TEST_F(Medias, AnAviClipPlaysAndAFilmPlaysWithoutASoundCard)
                "VIDEO(A, 300, 60, 320, 240)\nVIDEO(L, 30)\nVIDEO(G," +
                windows("film.mp4") + ")\n",
            "SUBROUTINE(1)\nVIDEO(N, n1)\nVIDEO(K, 1)\nlu = 1\nENDSUB(A)\n"
-           "SUBROUTINE(2)\nVIDEO(N, n2)\nVIDEO(M, v)\nlu = 2\nENDSUB(A)\n");
+           "SUBROUTINE(2)\nVIDEO(N, n2)\nVIDEO(M, v)\nlu = 2\nCLOCK(E, 0, 1)\nENDSUB(A)\n");
     EXPECT_TRUE(bouge(40, 60, 128, 96)) << "the clip";
     EXPECT_TRUE(bouge(300, 60, 320, 240)) << "the film";
     xvfb::garder(fenetre(), "medias-video");

@@ -418,6 +418,15 @@ bool posees()
     return true;
 }
 
+bool cliquable(QPoint p)
+{
+    QWidget* w = QApplication::widgetAt(p);
+    if (!w || !w->isEnabled())
+        return false;
+    QWidget* modale = QApplication::activeModalWidget();
+    return !modale || modale == w->window() || modale->isAncestorOf(w);
+}
+
 QImage capturerQuand(const QRect& zone, const std::function<bool(const QImage&)>& pret, int ms)
 {
     QImage image;

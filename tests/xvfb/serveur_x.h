@@ -76,6 +76,10 @@ bool posee(const QWidget* fenetre);
 // Whether every window this process shows stands on the X server where Qt
 // has it: what a test waits for before it clicks what it has just shown.
 bool posees();
+// Whether a click at that point of the screen reaches a widget of this
+// process that takes it: one there, enabled, and not behind a modal window
+// (Qt drops input to a window a modal one blocks; it does not keep it).
+bool cliquable(QPoint p);
 // Captures the zone until `pret` accepts the picture or the time runs out
 // (20 s unless said); answers the last capture.
 QImage capturerQuand(const QRect& zone, const std::function<bool(const QImage&)>& pret, int ms = 20000);

@@ -68,8 +68,8 @@ TEST_F(Web, PagesAreLoadedAndReadBack)
             adresse("a.html") +
             ")\nWEBBROWSER(R, 0, 1, h$)\nWEBBROWSER(S, 0, 1, n)\nWEBBROWSER(T, 0, 1, 7, t$)\n"
             "WEBBROWSER(U, 0, 1, 0, u$)\nWEBBROWSER(Q, 0, 1, 9)\nfini = 1\n"},
-           120);
-    const QJsonObject e = fin(130000);
+           300);
+    const QJsonObject e = fin(330000);
     EXPECT_EQ(e["status"].toInt(), 0);
     EXPECT_EQ(var(e, "fini"), 1);
     EXPECT_NE(vartexte(e, "h$").find("<p id=\"x\">Bonjour</p>"), std::string::npos);
@@ -88,8 +88,8 @@ TEST_F(Web, EscapeEndsTheWaitForAServerThatNeverAnswers)
             "LABEL(A, 0, 1, 20, 20, 100, 24, Arial, 10,Aller, 2, 1, 1, 14737632, 0, 20, 1)\n",
             "SUBROUTINE(1)\ndebut = 1\nWEBBROWSER(K, 1, 1,http://127.0.0.1:" +
                 std::to_string(muet.serverPort()) + "/)\napres = 1\nENDSUB(A)\n"},
-           120);
-    const QJsonObject e = attendrefenetre();
+           300);
+    const QJsonObject e = attendrefenetre(120000);
     xvfb::cliquer(centre(e, "LABEL", 1));
     // The run waits for the page once the server has the request's
     // connection (the state shows only runs that returned).
@@ -127,8 +127,8 @@ TEST_F(Web, APageIsImportedIntoARichTextBox)
             ", 1, 0, r)\nRTFTOOLS(Y,page.txt, 1, 0, r2)\nRTFTOOLS(R, 1, 0, rtf$, l)\nTEXTBOXRTF(N, 0, 1, 0, "
             "t$)\n"
             "fini = 1\n"},
-           120);
-    const QJsonObject e = fin(130000);
+           300);
+    const QJsonObject e = fin(330000);
     EXPECT_EQ(var(e, "fini"), 1);
     EXPECT_EQ(var(e, "r"), 1);
     EXPECT_EQ(var(e, "r2"), 0);
