@@ -18,11 +18,12 @@ if [ "${1:-}" = "--stress" ]; then
   trap 'kill "$charge" 2>/dev/null; wait "$charge" 2>/dev/null || true' EXIT
   trap 'exit 130' INT TERM
   statut=0
-  ctest --test-dir build --parallel "$(nproc)" --output-on-failure --no-tests=error -L 'xvfb|platform_media' \
-    || statut=1
-  # The gadgets' tests of sound buffers, WAV, pictures that move and players.
-  ctest --test-dir build --parallel "$(nproc)" --output-on-failure --no-tests=error -L script_gadgets \
-    -R '^(Medias|OperandesMedias|Wav|Graphes|Tampons|TamponsEdition)\.' || statut=1
+  # The X server's tests, the media layer, and the gadgets of sound and
+  # moving pictures (WAV, sound buffers, films, players) and of pictures.
+  ctest --test-dir build --parallel "$(nproc)" --output-on-failure --no-tests=error \
+    -L '^(xvfb|platform_media|script_gadgets_son|script_gadgets_images)$' || statut=1
+  # The program's own start: a second copy beside a first one.
+  ctest --test-dir build --output-on-failure --no-tests=error -R '^tarvo\.demarrage$' || statut=1
   exit "$statut"
 fi
 
