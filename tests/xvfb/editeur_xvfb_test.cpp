@@ -375,8 +375,14 @@ TEST_F(Editeur, UserWritesStoresReopensRunsAndManagesAProgram)
             cliquer(centre(*etiquette));
         });
     // Saved as run-only under a new name; the editor refuses that copy.
+    // The launcher takes clicks again once the test run has returned, a
+    // moment after its window went.
     r.ajouter(
-        "fin", [] { return !Vexo::fenetrechargee() && !montre(forms::instance<fmsgbox>()); },
+        "fin",
+        [&] {
+            return !Vexo::fenetrechargee() && !montre(forms::instance<fmsgbox>()) && f->lanceuroccupe == 0 &&
+                   f->essaiencours == 0;
+        },
         [&] { cliquer(centre(f->Image2(2))); });
     r.ajouter(
         "fermer", [] { return choix(); }, [] { cliquer(centre(forms::instance<Frmopt1>().bouton5)); });
