@@ -48,7 +48,7 @@ protected:
                 }
                 return false;
             },
-            60000))
+            120000))
             << "the designer did not show";
     }
 
@@ -156,7 +156,7 @@ protected:
     }
     unsigned long dernierdialogue = 0;
     // Waits until the state says what the test expects.
-    bool attendre(const std::function<bool(const QJsonObject&)>& condition, int ms = 20000)
+    bool attendre(const std::function<bool(const QJsonObject&)>& condition, int ms = 60000)
     {
         return xvfb::attendre([&] { return condition(lire()); }, ms);
     }

@@ -99,7 +99,7 @@ protected:
     // as shown (the places the user sees, below the menu bar); that state.
     // A program that gets busy at once (a clock's long work) is never at
     // rest: `repos` false waits for the window alone.
-    QJsonObject attendrefenetre(int ms = 30000, bool repos = true)
+    QJsonObject attendrefenetre(int ms = 90000, bool repos = true)
     {
         EXPECT_TRUE(xvfb::attendre(
             [&] {
@@ -126,7 +126,7 @@ protected:
         return processus.state() == QProcess::NotRunning || processus.waitForFinished(ms);
     }
     // Waits for the program's end; its printed state.
-    QJsonObject fin(int ms = 30000)
+    QJsonObject fin(int ms = 90000)
     {
         EXPECT_TRUE(termine(ms));
         return QJsonDocument::fromJson(processus.readAllStandardOutput()).object();

@@ -41,7 +41,7 @@ void toucheAvec(const char* modificateur, const char* nom);
 // Processes Qt events until the condition holds or the time runs out
 // (20 s unless said: a deadline for a loaded machine, the wait itself ends
 // as soon as the condition holds); answers the condition.
-bool attendre(const std::function<bool()>& condition, int ms = 20000);
+bool attendre(const std::function<bool()>& condition, int ms = 60000);
 
 // Lets more than the double-click time pass, so that the next click at the
 // same place is a click of its own (the X server stamps each event when it

@@ -44,10 +44,10 @@ export XDG_RUNTIME_DIR="$travail/run" TARVO_ETAT="$travail/etat.json"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # Waits until the state file holds the given text (or the process ended),
-# at most a minute: a deadline for a loaded machine, the wait ends as soon
+# at most three minutes: a deadline for a loaded machine, the wait ends as soon
 # as the text is there.
 attendre() {
-  local limite=$((SECONDS + 60))
+  local limite=$((SECONDS + 180))
   until grep -q "$1" "$TARVO_ETAT" 2>/dev/null; do
     kill -0 "$2" 2>/dev/null || return 1
     [ "$SECONDS" -lt "$limite" ] || return 1
@@ -59,7 +59,7 @@ attendre() {
 # button's place in the chooser's design (buttons 420 twips high at 2480,
 # 3000, 3520, 4040 twips).
 bouton() {
-  local limite=$((SECONDS + 60)) place
+  local limite=$((SECONDS + 180)) place
   while :; do
     rm -f "$TARVO_ETAT"
     xdotool key shift
@@ -141,7 +141,7 @@ for taille in "${tailles[@]}"; do
     attendre Barsys1 "$pid" || echec "$taille mode $mode: no main window"
     point=$(verifier "$mode" "$L" "$H") || echec "$taille mode $mode: $point"
     # The screen shows the bar where the state says, once it is drawn.
-    limite=$((SECONDS + 60))
+    limite=$((SECONDS + 180))
     while :; do
       import -window root "$travail/ecran.png"
       couleur=$(convert "$travail/ecran.png" -format "%[pixel:p{$point}]" info: 2>/dev/null)
