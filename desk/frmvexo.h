@@ -465,8 +465,13 @@ public:
     int16_t scriptarouvrir = 0; // the script the next open shows; 0 script 10, with messages
     int32_t longueurerreur = 0; // the faulty line's length after a compile error
     int16_t lanceuroccupe = 0;  // the launcher's lock
-    int16_t essaiencours = 0;   // a test run of icon 6 is under way
-    int16_t essaiediteur = 0;   // the modeless run is the editor's own program (list index + 1)
+    // A run starting from the launcher or the Manager menu (nested starts
+    // counted): a click on the main tab bar meanwhile is kept in
+    // `ongletretenu` and taken once the start is over.
+    int16_t demarrageencours = 0;
+    int16_t ongletretenu = -1;
+    int16_t essaiencours = 0; // a test run of icon 6 is under way
+    int16_t essaiediteur = 0; // the modeless run is the editor's own program (list index + 1)
     int16_t ongletmemo = 0, scriptmemo = -1, nbscriptsmemo = 0;
     std::string banqueavantexec; // the bank before a modeless run
     int16_t retourmanager = 0;
@@ -605,6 +610,8 @@ public:
     void affichericones(int jeu);
     // The launcher bar (frmvexo_lanceur.cpp).
     void Image2_Click(int index);
+    void debutdemarrage();
+    void findemarrage();
     void ouvriroutil(int icone);
     void ouvrirbanqueoutil(const std::string& banque);
     void quittergestionnaire();

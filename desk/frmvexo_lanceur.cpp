@@ -357,6 +357,7 @@ void FrmVexo::Image2_Click(int index)
         commandeprogramme(*this, index);
         break;
     case 6:
+        debutdemarrage();
         executerprogramme(*this);
         break;
     case 9:
@@ -374,6 +375,28 @@ void FrmVexo::Image2_Click(int index)
         break;
     }
     lanceuroccupe = 0;
+    if (index == 6)
+        findemarrage();
+}
+
+// The start of a run pumps events (the busy animation, the program's load
+// run): a click on the main tab bar that comes meanwhile would act on a
+// half-started run. It is kept, and taken once the outermost start is over
+// and the launcher is free, as if it had come just after.
+void FrmVexo::debutdemarrage()
+{
+    if (demarrageencours++ == 0)
+        ongletretenu = -1;
+}
+
+void FrmVexo::findemarrage()
+{
+    if (--demarrageencours > 0 || ongletretenu < 0)
+        return;
+    const int onglet = ongletretenu;
+    ongletretenu = -1;
+    onglets("Onglet").setCurrentTab(onglet);
+    Onglet_Click();
 }
 
 // Icon 9 while the manager panel shows: the run over it ends and the

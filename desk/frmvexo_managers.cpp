@@ -109,6 +109,7 @@ void FrmVexo::ccontexte_Click(int index)
         Onglet_Click();
         return;
     }
+    debutdemarrage();
     if (!Picture3(41).visible()) {
         derniermanager = int16_t(n);
         onglet.setCurrentTab(7);
@@ -156,6 +157,7 @@ void FrmVexo::ccontexte_Click(int index)
         masquerscripts();
     forms::doEvents();
     Image2_Click(6);
+    findemarrage();
 }
 
 void FrmVexo::menumanagers()

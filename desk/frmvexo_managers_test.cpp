@@ -12,6 +12,15 @@
 #include "script/runwindow/frmvexo1.h"
 #include "script/runwindow/lancement.h"
 
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <tuple>
+
 using namespace Module1;
 
 namespace
@@ -144,6 +153,100 @@ TEST_F(Managers, TheMenuStartsAManagerOverThePanelAndTabZeroEndsIt)
     f->Onglet_Click();
     EXPECT_TRUE(hote().visible());
     EXPECT_EQ(Vexo::etatgestionnaire, 1);
+}
+
+namespace
+{
+
+// A click on tab 0 of the main tab bar, as the mouse makes it.
+void cliqueronglet0(FrmVexo& f)
+{
+    QWidget* w = f.onglets("Onglet").widgetQt();
+    ASSERT_TRUE(w);
+    const QPointF p(30, w->height() / 2.0);
+    for (const QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(t, p, w->mapToGlobal(p), Qt::LeftButton,
+                      t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &e);
+    }
+}
+
+// Runs the action at the n-th turn of the event loop from now.
+void autour(int n, std::function<void()> action)
+{
+    QTimer::singleShot(0, [n, action = std::move(action)]() mutable {
+        if (n <= 1)
+            action();
+        else
+            autour(n - 1, std::move(action));
+    });
+}
+
+} // namespace
+
+// A Manager started from the menu, and a click on tab 0: whether the click
+// comes once the start is over or while it still runs (at its first turns
+// of the event loop, or as the Manager's window shows), the Manager ends
+// and the editor has its program back, the same in every order.
+TEST_F(Managers, TabZeroEndsAManagerTheSameWhetherClickedDuringOrAfterItsStart)
+{
+    fichiers::creerChemin(dossiermanager(1));
+    ecrire("bureau", {fenetre}, 0, dossiermanager(1));
+    ecrire("prog", {"x=1\r\n"});
+    enum class Moment { Apres, PremierTour, QuatriemeTour, FenetreMontree };
+    const struct {
+        const char* nom;
+        Moment moment;
+    } cas[] = {{"after the start", Moment::Apres},
+               {"at the start's first turn", Moment::PremierTour},
+               {"at the start's fourth turn", Moment::QuatriemeTour},
+               {"as the Manager's window shows", Moment::FenetreMontree}};
+    using Etat =
+        std::tuple<bool, bool, int, int, int, std::string, std::string, std::string, int, int, int, int>;
+    auto etat = [&] {
+        return Etat{hote().visible(),       Vexo::fenetrechargee() != nullptr,
+                    Vexo::etatgestionnaire, f->dansmanager,
+                    Vexo::gardedonnees,     projetcourant,
+                    f->nomprogcourant,      f->Text1().text(),
+                    f->retourmanager,       f->onglets("Onglet").CurrentTab(),
+                    f->lanceuroccupe,       f->demarrageencours};
+    };
+    std::optional<Etat> apres;
+    Vexo::FrmVexo1& programme = Vexo::frmvexo1();
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ouvrir("Prog");
+        f->Text1().setText("mon texte");
+        f->listemanagers();
+        bool pendant = false; // the click came while the start ran
+        auto clic = [&] {
+            pendant = f->demarrageencours > 0;
+            cliqueronglet0(*f);
+        };
+        if (c.moment == Moment::FenetreMontree)
+            programme.onAffichee = [&] { clic(); };
+        else if (c.moment != Moment::Apres)
+            autour(c.moment == Moment::PremierTour ? 1 : 4, clic);
+        f->Toolbar9_Click(1); // the menu's first entry
+        programme.onAffichee = nullptr;
+        if (c.moment == Moment::Apres) {
+            ASSERT_TRUE(hote().visible()) << "the Manager did not start";
+            ASSERT_EQ(Vexo::etatgestionnaire, 1);
+            clic();
+        }
+        EXPECT_EQ(pendant, c.moment != Moment::Apres);
+        EXPECT_FALSE(hote().visible());
+        EXPECT_EQ(Vexo::fenetrechargee(), nullptr);
+        EXPECT_EQ(Vexo::etatgestionnaire, 0);
+        EXPECT_EQ(f->dansmanager, 0);
+        EXPECT_EQ(projetcourant, "vexo3\\projet1");
+        EXPECT_EQ(f->nomprogcourant, "Prog");
+        EXPECT_EQ(f->onglets("Onglet").CurrentTab(), 0);
+        if (!apres)
+            apres = etat();
+        else
+            EXPECT_EQ(etat(), *apres);
+    }
 }
 
 TEST(FondGestionnaire, CentredWithItsCyanLeftOut)

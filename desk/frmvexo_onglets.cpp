@@ -67,6 +67,10 @@ bool FrmVexo::quitterexecution(int onglet)
 void FrmVexo::Onglet_Click()
 {
     controls::KLBTab& onglet = onglets("Onglet");
+    if (demarrageencours > 0) {
+        ongletretenu = int16_t(onglet.CurrentTab());
+        return;
+    }
     if (tictac != 0)
         Form_Click();
     if (!quitterexecution(onglet.CurrentTab()))

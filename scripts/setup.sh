@@ -15,6 +15,8 @@ packages=(
   xclip
   libmpg123-dev libmp3lame-dev libespeak-ng-dev sox lame mpg123 pulseaudio pulseaudio-utils
 )
+# stress-ng loads every core for the suite's run under load (scripts/test.sh --stress).
+packages+=(stress-ng)
 # CD and DVD drives (libcdio) and the mixer (ALSA); the mixer's test drives a
 # private PulseAudio server through ALSA's pulse plugin.
 packages+=(libcdio-dev libasound2-dev libasound2-plugins pulseaudio pulseaudio-utils)

@@ -3,10 +3,30 @@
 # headless engine and the format readers again with AddressSanitizer and
 # UndefinedBehaviorSanitizer in build-san/ (TARVO_SANITIZE, ccache shared) and
 # runs their tests and fixed-seed fuzzers there, leak detection on.
+#
+# With --stress: only the tests on a real X server and the sound and video
+# tests, while stress-ng keeps every core busy (the load ends with the script,
+# however it ends).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build.sh
+
+if [ "${1:-}" = "--stress" ]; then
+  stress-ng --cpu "$(nproc)" --quiet &
+  charge=$!
+  trap 'kill "$charge" 2>/dev/null; wait "$charge" 2>/dev/null || true' EXIT
+  trap 'exit 130' INT TERM
+  statut=0
+  # The X server's tests, the media layer, and the gadgets of sound and
+  # moving pictures (WAV, sound buffers, films, players) and of pictures.
+  ctest --test-dir build --parallel "$(nproc)" --output-on-failure --no-tests=error \
+    -L '^(xvfb|platform_media|script_gadgets_son|script_gadgets_images)$' || statut=1
+  # The program's own start: a second copy beside a first one.
+  ctest --test-dir build --output-on-failure --no-tests=error -R '^tarvo\.demarrage$' || statut=1
+  exit "$statut"
+fi
+
 ctest --test-dir build --parallel "$(nproc)" --output-on-failure --no-tests=error
 
 # Compiler, interpreter, headless instructions and their stores, zip and RAR,

@@ -66,15 +66,23 @@ bool montre(forms::Form& f)
     return f.isLoaded() && f.fenetreQt() && f.fenetreQt()->isVisible();
 }
 
+// Shown, and standing on the X server where Qt has it: ready for a click.
+bool pret(forms::Form& f)
+{
+    return montre(f) && xvfb::posee(f.fenetreQt());
+}
+
 void xdotool(const QStringList& arguments)
 {
     QProcess::execute("xdotool", arguments);
 }
 
 // A click by xdotool: the handler runs once the step is over, so that the
-// modal windows it opens leave the steps going.
+// modal windows it opens leave the steps going. Made once the widget there
+// takes it.
 void cliquer(QPoint p)
 {
+    EXPECT_TRUE(xvfb::attendre([p] { return xvfb::cliquable(p); })) << "nothing takes a click there";
     xdotool({"mousemove", QString::number(p.x()), QString::number(p.y()), "click", "1"});
 }
 
@@ -90,6 +98,13 @@ bool programmemontre()
 {
     Vexo::FrmVexo1* p = Vexo::fenetrechargee();
     return p && montre(*p);
+}
+
+// ... and ready for a click.
+bool programmepret()
+{
+    Vexo::FrmVexo1* p = Vexo::fenetrechargee();
+    return p && pret(*p);
 }
 
 // The text of the first label of the running program, "" without one.
@@ -116,7 +131,7 @@ std::string jouer(std::deque<std::tuple<std::string, std::function<bool()>, std:
             return;
         auto [nom, pret, agir] = etapes.front();
         if (!pret()) {
-            if (chrono.elapsed() < 20000)
+            if (chrono.elapsed() < 60000)
                 return;
             echec = nom;
             capturer(("echec-" + nom).c_str());
@@ -182,8 +197,7 @@ protected:
         f->montrer();
         f->Picture3(41).setVisible(false);
         QWidget* w = f->fenetreQt();
-        ASSERT_TRUE(xvfb::attendre([&] { return w->windowHandle() && w->windowHandle()->isExposed(); }));
-        xvfb::attendre([] { return false; }, 300);
+        ASSERT_TRUE(xvfb::attendre([&] { return xvfb::posee(w); }));
     }
     static std::string banque() { return dossierdonnees + "\\vexo\\vexo3\\projet1\\"; }
     static void ecrire(const std::string& chemin, const std::string& script)
@@ -262,11 +276,11 @@ TEST_F(Aides, HelpPageThenExtractRetypeAndApply)
     // The popup's "Aide": the letter page in the notes pane.
     f->controle<ocx::RichTextBox>("Text14").setText("mes notes");
     f->conte_Click(1);
-    xvfb::attendre([] { return false; }, 300);
-    ASSERT_TRUE(f->Picture3(19).visible());
+    ASSERT_TRUE(xvfb::attendre([&] { return f->Picture3(19).visible(); }));
     EXPECT_NE(f->controle<ocx::RichTextBox>("Text14").text().find("LABEL A"), std::string::npos);
     EXPECT_EQ(f->combo("Combo9").text(), "A");
     EXPECT_TRUE(f->Label19(8).visible());
+    ASSERT_TRUE(xvfb::attendre(xvfb::posees));
     capturer("page-et-lignes");
     // A click in the editor gives the notes back.
     QWidget* zone = editeur.widgetQt();
@@ -296,8 +310,8 @@ TEST_F(Aides, HelpPageThenExtractRetypeAndApply)
     ASSERT_TRUE(xvfb::attendre([&] { return f->Picture3(4).visible(); }));
     f->List1(0).setListIndex(0);
     f->List1(1).setListIndex(0);
-    xvfb::attendre([] { return false; }, 300);
-    EXPECT_EQ(f->combo("Combo7").text(), "LABEL");
+    EXPECT_TRUE(xvfb::attendre([&] { return f->combo("Combo7").text() == "LABEL"; }))
+        << f->combo("Combo7").text();
     capturer("reference");
 }
 
@@ -306,9 +320,7 @@ TEST_F(Aides, TemplateLibraryTakesTheDefaultTemplate)
     FrmLpa3 bibliotheque(*f);
     ASSERT_TRUE(bibliotheque.load());
     bibliotheque.show();
-    ASSERT_TRUE(
-        xvfb::attendre([&] { return bibliotheque.fenetreQt() && bibliotheque.fenetreQt()->isVisible(); }));
-    xvfb::attendre([] { return false; }, 300);
+    ASSERT_TRUE(xvfb::attendre([&] { return xvfb::posee(bibliotheque.fenetreQt()); }));
     capturer("modeles");
     xvfb::cliquer(centre(*bibliotheque.Label1[0]));
     ASSERT_TRUE(xvfb::attendre([&] { return bibliotheque.res == 1; }));
@@ -341,7 +353,6 @@ TEST_F(Execution, ModuleInsertedWithATypedValueThenTestRun)
              arbre->expandAll();
              const QList<QTreeWidgetItem*> noeuds = arbre->findItems("Etiquette", Qt::MatchRecursive);
              ASSERT_EQ(noeuds.size(), 1);
-             xvfb::attendre([] { return false; }, 200);
              cliquer(arbre->viewport()->mapToGlobal(arbre->visualItemRect(noeuds[0]).center()));
          }},
         {"valeur", [&] { return f->Text2(0).visible(); },
@@ -354,7 +365,12 @@ TEST_F(Execution, ModuleInsertedWithATypedValueThenTestRun)
              capturer("module");
              cliquer(centre(f->xcomm2(2)));
          }},
-        {"essai", [&] { return !f->Picture3(40).visible() && !montre(forms::instance<fmsgbox>()); },
+        // Inserted, then compiled: the line in the compiler's spacing.
+        {"essai",
+         [&] {
+             return !f->Picture3(40).visible() && !montre(forms::instance<fmsgbox>()) &&
+                    f->Text1().text().find("Bonjour module,0") != std::string::npos;
+         },
          [&] {
              EXPECT_NE(f->Text1().text().find("LABEL(A,0,1,20,20,300,40, Arial,12,Bonjour module,0"),
                        std::string::npos)
@@ -363,9 +379,8 @@ TEST_F(Execution, ModuleInsertedWithATypedValueThenTestRun)
              EXPECT_EQ(f->Text1().ligneErreur(), -1);
              cliquer(centre(f->Image2(6)));
          }},
-        {"fenetre", [] { return programmemontre() && etiquette() == "Bonjour module"; },
+        {"fenetre", [] { return programmepret() && etiquette() == "Bonjour module"; },
          [] {
-             xvfb::attendre([] { return false; }, 300);
              capturer("module-execution");
              Vexo::fenetrechargee()->term_Click(); // the run closed, the test goes on
          }},
@@ -384,40 +399,33 @@ TEST_F(Execution, NewProgramFromTheDefaultTemplateThenTestRun)
         {"gestion", toujours, [&] { cliquer(centre(f->Image2(0))); }},
         {"nouveau", [&] { return f->Picture3(21).visible(); },
          [&] { cliquer(centre(f->controle<controls::FlatBtn>("xLabel3", 2))); }},
-        {"logiciel", [] { return montre(forms::instance<Frmopt1>()); },
+        {"logiciel", [] { return pret(forms::instance<Frmopt1>()); },
          [] { cliquer(centre(forms::instance<Frmopt1>().bouton5)); }},
         // The library: its first button takes the default template (the
         // button's place in the borderless dialog, in pixels).
-        {"modele", [&] { return modele() != nullptr; },
+        {"modele", [&] { return modele() != nullptr && xvfb::posee(modele()); },
          [&] {
-             xvfb::attendre([] { return false; }, 300);
              capturer("nouveau-modele");
              cliquer(modele()->mapToGlobal(QPoint(4320 / 15 + 62, 360 / 15 + 11)));
          }},
-        {"nom", [] { return montre(forms::instance<Frmrequete>()); },
+        {"nom", [] { return pret(forms::instance<Frmrequete>()); },
          [] {
              cliquer(centre(forms::instance<Frmrequete>().Text1));
              xdotool({"key", "ctrl+a"});
              xdotool({"type", "--delay", "20", "Neuf"});
              xdotool({"key", "Return"});
          }},
+        // Stored: the message that says so.
         {"stocke",
-         [&] {
-             return fichiers::estFichier(banque() + "neuf.bin") && !montre(forms::instance<Frmrequete>());
-         },
-         [] {
-             xvfb::attendre([] { return montre(forms::instance<fmsgbox>()); }, 1500);
-             if (montre(forms::instance<fmsgbox>()))
-                 cliquer(centre(forms::instance<fmsgbox>().Bouton1));
-         }},
+         [&] { return fichiers::estFichier(banque() + "neuf.bin") && pret(forms::instance<fmsgbox>()); },
+         [] { cliquer(centre(forms::instance<fmsgbox>().Bouton1)); }},
         {"essai", [] { return !montre(forms::instance<fmsgbox>()); },
          [&] {
              EXPECT_NE(f->Text1().text().find("\tWINDOW(A,800,400)"), std::string::npos) << f->Text1().text();
              cliquer(centre(f->Image2(6)));
          }},
-        {"fenetre", programmemontre,
+        {"fenetre", programmepret,
          [] {
-             xvfb::attendre([] { return false; }, 300);
              capturer("nouveau-execution");
              Vexo::fenetrechargee()->term_Click(); // the run closed, the test goes on
          }},
@@ -437,11 +445,9 @@ TEST_F(Execution, ManagerStartedFromTheMenuAndEndedByTheFirstTab)
     f->listemanagers();
     const std::string texte = f->Text1().text(), nom = f->nomprogcourant;
     BarreOutils& menu = f->barre("Toolbar9");
-    QElapsedTimer depuisclic;
     auto premieronglet = [&] {
         QWidget* onglets = f->onglets("Onglet").widgetQt();
         cliquer(onglets->mapToGlobal(QPoint(30, onglets->height() / 2)));
-        depuisclic.start();
     };
     const std::string echec = jouer({
         {"menu", toujours,
@@ -456,16 +462,13 @@ TEST_F(Execution, ManagerStartedFromTheMenuAndEndedByTheFirstTab)
              xdotool({"key", "Down", "Return"});
          }},
         // Started: its window shows its label, the run is known as a
-        // manager's and the launcher is free again (a tab chosen before
-        // that only turns the page, or ends the run and leaves the panel).
+        // manager's and the launcher is free again.
         {"lance",
          [&] {
-             return programmemontre() && f->controle<forms::PictureBox>("Picture33").visible() &&
+             return programmepret() && f->controle<forms::PictureBox>("Picture33").visible() &&
                     etiquette() == "Gestionnaire" && Vexo::etatgestionnaire == 1 && f->lanceuroccupe == 0;
          },
          [&] {
-             xvfb::attendre([] { return etiquette() == "Gestionnaire"; });
-             xvfb::attendre([] { return false; }, 300);
              capturer("manager");
              EXPECT_EQ(etiquette(), "Gestionnaire");
              EXPECT_EQ(f->dansmanager, 1);
@@ -473,16 +476,7 @@ TEST_F(Execution, ManagerStartedFromTheMenuAndEndedByTheFirstTab)
              ASSERT_TRUE(f->onglets("Onglet").widgetQt());
              premieronglet();
          }},
-        {"fini",
-         [&] {
-             if (!programmemontre() && !f->controle<forms::PictureBox>("Picture33").visible())
-                 return true;
-             // A click that a loaded machine let go by is made again, as a
-             // person would.
-             if (depuisclic.elapsed() > 4000)
-                 premieronglet();
-             return false;
-         },
+        {"fini", [&] { return !programmemontre() && !f->controle<forms::PictureBox>("Picture33").visible(); },
          [] { capturer("manager-fin"); }},
     });
     ASSERT_EQ(echec, "") << "program shown " << programmemontre() << ", panel "

@@ -61,8 +61,10 @@ protected:
         f->montrer();
         QWidget* w = f->fenetreQt();
         ASSERT_TRUE(xvfb::attendre([&] { return w->windowHandle() && w->windowHandle()->isExposed(); }));
-        forms::doEvents();
-        xvfb::attendre([] { return false; }, 300); // the stand-ins draw once placed
+        // The desk is drawn once its wallpaper shows under the icon view.
+        const QRect vue = rect(controle(etat(), "ListView1"));
+        ASSERT_TRUE(xvfb::attendre([&] { return ecran().pixelColor(vue.center()) == QColor(20, 140, 60); }))
+            << "the desk was not drawn";
     }
     void TearDown() override
     {
@@ -169,14 +171,14 @@ TEST_P(Bureau, EveryControlOfTheDeskAndOfTheEditingFrameIsOnTheScreen)
     for (int panneau : {10, 20, 3, 30}) {
         f->Picture3(panneau).setVisible(true);
         f->Picture3(panneau).zorder(0);
-        xvfb::attendre([] { return false; }, 200);
+        forms::doEvents();
         capturer("panneau" + QString::number(panneau));
         surLEcran(etat());
         f->Picture3(panneau).setVisible(false);
     }
     f->Picture3(67).setVisible(true);
     f->Picture3(67).zorder(0);
-    xvfb::attendre([] { return false; }, 200);
+    forms::doEvents();
     capturer("notes");
     surLEcran(etat());
 }

@@ -41,7 +41,6 @@ TEST_F(Parties, TheMessagePanelAnswersAClickAndAnInputLine)
     // The first button, 8 pixels inside the panel, centred on its height.
     xvfb::cliquer(o + QPoint(40 + 8 + 30, 100 + 30));
     ASSERT_TRUE(attendrevar("oui", 1));
-    QThread::msleep(300);
     xvfb::toucheAvec("Shift_L", "d");
     for (const char* t : {"u", "p", "o", "n", "t"})
         xvfb::touche(t);
@@ -61,8 +60,7 @@ TEST_F(Parties, APopupMenuUnderRedirectionIsAChoiceList)
     const QPoint p = centre(attendrefenetre(), "LABEL", 1);
     const std::size_t avant = xvfb::fenetresMontrees().size();
     xvfb::cliquer(p);
-    ASSERT_TRUE(xvfb::attendre([&] { return xvfb::fenetresMontrees().size() > avant; }, 5000));
-    QThread::msleep(300);
+    ASSERT_TRUE(xvfb::attendre([&] { return xvfb::fenetresMontrees().size() > avant; }));
     // The popup is the top window; its second item is in its lower half.
     const QRect menu = xvfb::geometrieX(xvfb::fenetresMontrees().back());
     xvfb::cliquer(QPoint(menu.x() + menu.width() / 2, menu.y() + menu.height() * 3 / 4));
@@ -89,19 +87,20 @@ TEST_F(Parties, AHeaderButtonOfTheChromeRunsItsBlock)
     EXPECT_EQ(f["status"].toInt(), 0);
 }
 
+// The program ends itself (END A from a clock's block, 2 s after the
+// window shows); the click and Escape made at once have not ended it.
 TEST_F(Parties, ADisabledWindowIgnoresClicksAndEscape)
 {
     lancer(
         {"WINDOW(A, 400, 300)\nLABEL(A, 0, 1, 20, 20, 160, 40, Arial, 12,Cliquez, 2, 1, 1, 16777215, 0, 20, "
-         "1)\nWINDOWACTIVE(A, 0)\n",
-         "SUBROUTINE(1)\nclics = clics + 1\nENDSUB(A)\n"},
-        4);
+         "1)\nWINDOWACTIVE(A, 0)\nCLOCK(D, 0, 2000, 20, 2)\nCLOCK(E, 0, 1)\n",
+         "SUBROUTINE(1)\nclics = clics + 1\nENDSUB(A)\nSUBROUTINE(2)\nfin = 1\nEND(A)\nENDSUB(A)\n"});
     const QPoint p = centre(attendrefenetre(), "LABEL", 1);
     xvfb::cliquer(p);
     xvfb::touche("Escape");
-    QThread::msleep(1000);
-    EXPECT_EQ(processus.state(), QProcess::Running);
-    const QJsonObject e = fin(10000);
+    const QJsonObject e = fin();
+    EXPECT_EQ(var(e, "fin"), 1) << "the window closed before its clock ended it";
+    EXPECT_EQ(e["end"].toInt(), 1);
     EXPECT_EQ(var(e, "clics"), 0);
 }
 
@@ -129,11 +128,13 @@ TEST_F(Parties, TheDesksStartMenuRunsAnEntry)
             "SUBROUTINE(2)\nrapports = rapports + 1\nENDSUB(A)\n"});
     const QPoint barre = coin(attendrefenetre(), 1, 1);
     ASSERT_NE(barre, QPoint(-1, -1));
-    xvfb::cliquer(barre + QPoint(34, 20));
-    QThread::msleep(400);
     // The menu ends one pixel above the bar; its list starts 34 pixels
     // below the menu's top, one entry every 40 pixels.
     const int haut = barre.y() - 301;
+    const QRect menu(barre.x(), haut, 300, 300);
+    const QImage avant = xvfb::capturer(menu);
+    xvfb::cliquer(barre + QPoint(34, 20));
+    ASSERT_TRUE(xvfb::attendre([&] { return xvfb::capturer(menu) != avant; })) << "no menu";
     xvfb::cliquer(QPoint(barre.x() + 100, haut + 34 + 40 + 20));
     ASSERT_TRUE(attendrevar("rapports", 1));
     xvfb::touche("Escape");

@@ -41,19 +41,6 @@ protected:
             xvfb::touche(c == '-' ? "minus" : QString(c).toLatin1().constData());
         xvfb::touche("Return");
     }
-    // A drag at the pace of the tracker (a tick every 100 ms).
-    void glisser(QPoint depuis, QPoint vers, int bouton)
-    {
-        xvfb::deplacer(depuis);
-        xvfb::appuyer(bouton);
-        QThread::msleep(250);
-        xvfb::deplacer((depuis + vers) / 2);
-        QThread::msleep(250);
-        xvfb::deplacer(vers);
-        QThread::msleep(250);
-        xvfb::relacher(bouton);
-        QThread::msleep(250);
-    }
     // Makes an element of type t from the toolbox, at a place and size of the surface.
     void creer(int t, int x, int y)
     {
@@ -84,7 +71,6 @@ protected:
             if (HasFatalFailure())
                 return;
         }
-        QThread::msleep(300);
         xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), capture);
         for (int t : types) {
             const QJsonObject o = element(lire(), t, 1);
@@ -120,13 +106,12 @@ protected:
     void relancer(const QString& fichier)
     {
         processus.kill();
-        processus.waitForFinished(5000);
+        processus.waitForFinished(10000);
         QFile::remove(etat);
         processus.start(QStringLiteral(TARVO_BINARY_DIR "/bin/vexo-harness"),
                         {"--designer", "--timeout", "120", "--dir", dossier.filePath("donnees"), fichier});
-        ASSERT_TRUE(processus.waitForStarted(5000));
-        ASSERT_TRUE(xvfb::attendre([&] { return QFile::exists(etat); }, 15000));
-        QThread::msleep(1500);
+        ASSERT_TRUE(processus.waitForStarted(10000));
+        attendreconcepteur();
     }
     // The records of the elements, in the state's order.
     static QStringList fiches(const QJsonObject& e)
@@ -150,13 +135,15 @@ TEST_F(ConcepteurTypes, EverySurfaceTypeOfTheSecondHalfIsMadeMovedAndResized)
     fairetypes({24, 25, 26, 27, 28, 29, 30, 31, 33, 35, 36, 37, 39, 41, 42, 43}, "concepteur_types_24_43");
 }
 
-// A second picture scroll on the surface is refused.
+// A second picture scroll on the surface is refused: once the X typed
+// after it has moved the first, it has not come.
 TEST_F(ConcepteurTypes, OnePictureScrollOnTheSurface)
 {
     creer(29, 50, 50);
     ASSERT_FALSE(HasFatalFailure());
     cliquer("btoolbar17(10)");
-    QThread::msleep(1000);
+    taper(2, "77");
+    ASSERT_TRUE(attendre([](const QJsonObject& e) { return element(e, 29, 1)["Left"].toDouble() == 77; }));
     EXPECT_TRUE(element(lire(), 29, 2).isEmpty());
     EXPECT_FALSE(element(lire(), 29, 1).isEmpty());
 }
@@ -178,7 +165,7 @@ TEST_F(ConcepteurTypes, ALineDraggedPastTheEdgeEndsInside)
     ASSERT_FALSE(surface.isEmpty());
     // The end point (X2, Y2), in the surface's pixels.
     const QPoint bout = surface.topLeft() + QPoint(int(x2), int(champs[5].toDouble()));
-    glisser(bout, QPoint(surface.right() + 60, bout.y()), 3); // the right button drags the second end
+    glisser(bout, QPoint(surface.right() + 60, bout.y()), 3, true); // the right button drags the second end
     ASSERT_TRUE(attendre([&](const QJsonObject& e) {
         return element(e, 44, 1)["record"].toString().split('|').value(4).toDouble() != x2;
     }));
@@ -194,9 +181,11 @@ TEST_F(ConcepteurTypes, ACheckListWithoutBorder)
     creer(9, 100, 100);
     ASSERT_FALSE(HasFatalFailure());
     // "Pas de bordure", the last of the border list opened by its arrow.
+    // Once open, the list takes the keys.
     const QRect liste = controle("Combo22(8)");
+    const std::size_t fenetres = xvfb::fenetresMontrees().size();
     xvfb::cliquer(QPoint(liste.right() - 8, liste.center().y()));
-    QThread::msleep(300);
+    ASSERT_TRUE(xvfb::attendre([&] { return xvfb::fenetresMontrees().size() > fenetres; }));
     xvfb::touche("End");
     xvfb::touche("Return");
     ASSERT_TRUE(attendre([](const QJsonObject& e) {
@@ -205,9 +194,9 @@ TEST_F(ConcepteurTypes, ACheckListWithoutBorder)
     ASSERT_TRUE(attendre([](const QJsonObject& e) {
         return element(e, 9, 1)["record"].toString().split('|').value(8) == "2";
     }));
-    QThread::msleep(300);
     const QRect r = rect(element(lire(), 9, 1));
-    const QImage vue = xvfb::capturer(r);
+    const QImage vue =
+        xvfb::capturerQuand(r, [](const QImage& i) { return i.pixelColor(0, 0) == QColor(Qt::white); });
     xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "concepteur_liste_sans_bordure");
     // No border: the list's corner is its white background.
     EXPECT_EQ(vue.pixelColor(0, 0), QColor(Qt::white));
@@ -245,15 +234,8 @@ TEST_F(ConcepteurTypes, TheDesignSurvivesASaveAndAReload)
 // that live on the sheet only are made on it.
 TEST_F(ConcepteurTypes, TheSheetOnlyTypesAreMadeOnTheSheet)
 {
-    const QRect onglets = controle("Onglet3");
-    xvfb::cliquer(QPoint(onglets.left() + onglets.width() / 4, onglets.center().y())); // the window page
-    QThread::msleep(400);
-    const QRect genre = controle("Combo26");
-    xvfb::cliquer(QPoint(genre.left() + genre.width() / 3, genre.center().y()));
-    for (int i = 0; i < 3; ++i) { // SCRIPT up to WINDOWS
-        xvfb::touche("Up");
-        QThread::msleep(150);
-    }
+    pageconcepteur(0);
+    liste("Combo26", -3); // SCRIPT up to WINDOWS
     ASSERT_TRUE(attendre([](const QJsonObject& e) { return e["window"].toObject()["kind"].toInt() == 0; }));
     cliquer("Check1(0)"); // pages, one of them
     cliquer("Text4(8)");
@@ -261,8 +243,7 @@ TEST_F(ConcepteurTypes, TheSheetOnlyTypesAreMadeOnTheSheet)
     xvfb::touche("1");
     xvfb::touche("Return");
     ASSERT_TRUE(attendre([](const QJsonObject& e) { return e["window"].toObject()["pages"].toInt() == 1; }));
-    xvfb::cliquer(QPoint(onglets.right() - onglets.width() / 4, onglets.center().y())); // the elements
-    QThread::msleep(400);
+    pageconcepteur(1);
     for (int t : {32, 34, 38, 40}) {
         cliquer("Toolbar8(listcom)");
         cliquer(QString("Toolbar7(A%1)").arg(t + 1));
@@ -276,7 +257,6 @@ TEST_F(ConcepteurTypes, TheSheetOnlyTypesAreMadeOnTheSheet)
         EXPECT_TRUE(o["visible"].toBool()) << t;
         EXPECT_TRUE(o["record"].toString().startsWith("0|1|")) << t;
     }
-    QThread::msleep(300);
     xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "concepteur_feuille");
 }
 

@@ -5,6 +5,11 @@
 
 #include "tests/xvfb/programme_x.h"
 
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <functional>
+
 namespace xvfb
 {
 
@@ -23,14 +28,135 @@ protected:
         processus.setProcessEnvironment(env);
         processus.start(QStringLiteral(TARVO_BINARY_DIR "/bin/vexo-harness"),
                         {"--designer", "--timeout", "120", "--dir", dossier.filePath("donnees")});
-        ASSERT_TRUE(processus.waitForStarted(5000));
-        ASSERT_TRUE(xvfb::attendre([&] { return QFile::exists(etat); }, 15000));
-        QThread::msleep(1500); // the places written once the window stands
+        ASSERT_TRUE(processus.waitForStarted(10000));
+        attendreconcepteur();
+    }
+    // Waits until the designer stands where its state says: a window the X
+    // server shows holds its first control, and the keyboard goes to it.
+    void attendreconcepteur()
+    {
+        pagecourante = 1;
+        ASSERT_TRUE(xvfb::attendre(
+            [&] {
+                for (const QJsonValue v : lire()["controls"].toArray()) {
+                    const QJsonObject o = v.toObject();
+                    if (o["w"].toInt() <= 0 || o["h"].toInt() <= 0)
+                        continue;
+                    const unsigned long f = xvfb::fenetreSous(
+                        {o["x"].toInt() + o["w"].toInt() / 2, o["y"].toInt() + o["h"].toInt() / 2});
+                    return f != 0 && xvfb::aLeClavier(f);
+                }
+                return false;
+            },
+            120000))
+            << "the designer did not show";
     }
 
     QJsonObject lire() const { return lireetat(); }
+    // The state file's identity: each write replaces the file with a new
+    // one, so that a test sees that the designer has written its state
+    // again (after every handler that changed something, and at each tick
+    // of its drag tracker that followed the pointer).
+    quint64 ecriture() const
+    {
+        struct stat s {
+        };
+        return ::stat(QFile::encodeName(etat).constData(), &s) == 0 ? quint64(s.st_ino) : 0;
+    }
+    // Does the action, then waits until the designer has written its state.
+    bool puis(const std::function<void()>& action)
+    {
+        const quint64 avant = ecriture();
+        action();
+        return xvfb::attendre([&] { return ecriture() != avant; });
+    }
+    bool controlevu(const QString& nom) const
+    {
+        for (const QJsonValue v : lire()["controls"].toArray())
+            if (v.toObject()["name"].toString() == nom)
+                return v.toObject()["visible"].toBool();
+        return false;
+    }
+    // A click that changes what the zone shows, done once the screen shows
+    // the change whole (two pictures in a row that agree). The designer does
+    // not write its state when it only turns a page.
+    void cliqueretvoir(QPoint p, const QRect& zone)
+    {
+        const QImage avant = xvfb::capturer(zone);
+        xvfb::cliquer(p);
+        QImage vue;
+        EXPECT_TRUE(xvfb::attendre([&] {
+            const QImage derniere = vue;
+            vue = xvfb::capturer(zone);
+            return vue != avant && vue == derniere;
+        })) << "the screen did not change";
+    }
+    // The designer's tab bar: its window page (0) or its elements (1), where
+    // it opens.
+    void pageconcepteur(int page)
+    {
+        const QRect o = controle("Onglet3");
+        const QPoint p(o.left() + o.width() * (2 * page + 1) / 4, o.center().y());
+        if (page == pagecourante) {
+            xvfb::cliquer(p);
+            return;
+        }
+        cliqueretvoir(p, QRect(o.left(), o.bottom() + 1, o.width(), 500));
+        pagecourante = page;
+    }
+    int pagecourante = 1;
+    // A drop-down list of the panel moved by some entries with the arrow
+    // keys, each key once the designer has dealt with the one before.
+    void liste(const QString& nom, int pas)
+    {
+        const QRect r = controle(nom);
+        xvfb::cliquer(QPoint(r.left() + r.width() / 3, r.center().y()));
+        for (int i = 0; i < std::abs(pas); ++i)
+            EXPECT_TRUE(puis([&] { xvfb::touche(pas < 0 ? "Up" : "Down"); }))
+                << nom.toStdString() << " " << i;
+    }
+    static bool cadremontre(const QJsonObject& e)
+    {
+        for (const QJsonValue v : e["frames"].toArray())
+            if (v.toObject()["visible"].toBool())
+                return true;
+        return false;
+    }
+    // A drag at the pace of the designer's tracker, which follows the
+    // pointer on a tick of its own: the press, each move and the release
+    // once the tracker has dealt with the step before. Its first tick takes
+    // the grab where the pointer stands and shows the selection frame; a
+    // line shows none, so that the first move, of one pixel, stands for it.
+    void glisser(QPoint depuis, QPoint vers, int bouton, bool ligne = false)
+    {
+        xvfb::deplacer(depuis);
+        xvfb::appuyer(bouton);
+        if (ligne)
+            EXPECT_TRUE(puis([&] { xvfb::deplacer(depuis + QPoint(1, 0)); })) << "the tracker did not start";
+        else
+            EXPECT_TRUE(attendre(cadremontre)) << "the tracker did not take the element";
+        constexpr int pas = 2;
+        for (int i = 1; i <= pas; ++i)
+            EXPECT_TRUE(puis([&] { xvfb::deplacer(depuis + (vers - depuis) * i / pas); })) << "step " << i;
+        EXPECT_TRUE(puis([&] { xvfb::relacher(bouton); })) << "the release";
+    }
+    // Waits until a window of its own opens over the designer (there were
+    // `avant` windows; `sauf` is one that is closing) and takes the
+    // keyboard; its place.
+    QRect attendredialogue(std::size_t avant, unsigned long sauf = 0)
+    {
+        unsigned long f = 0;
+        EXPECT_TRUE(xvfb::attendre([&] {
+            const auto v = xvfb::fenetresMontrees();
+            f = v.size() > avant ? v.back() : 0;
+            return f != 0 && f != sauf && xvfb::aLeClavier(f);
+        })) << "no dialog";
+        dernierdialogue = f;
+        return f ? xvfb::geometrieX(f) : QRect();
+    }
+    unsigned long dernierdialogue = 0;
     // Waits until the state says what the test expects.
-    bool attendre(const std::function<bool(const QJsonObject&)>& condition, int ms = 5000)
+    bool attendre(const std::function<bool(const QJsonObject&)>& condition, int ms = 60000)
     {
         return xvfb::attendre([&] { return condition(lire()); }, ms);
     }

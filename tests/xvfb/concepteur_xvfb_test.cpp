@@ -31,22 +31,35 @@ protected:
         }
         xvfb::touche("Return");
     }
-    // A drag at the pace of the designer's tracker (a tick every 100 ms);
-    // the state as it stood just before the release.
-    QJsonObject glisser(QPoint depuis, QPoint vers, int bouton, const std::string& capture = "")
+    // A drag of element (type, index) at the pace of the designer's
+    // tracker, which follows the pointer on a tick of its own: the press,
+    // then each move once the tracker has followed the one before (its
+    // first tick takes the grab and shows the frame; the left button moves
+    // the element, the right one widens it). The state as it stood just
+    // before the release; the release is over once the frame has gone.
+    QJsonObject glisser(int type, int index, QPoint vers, int bouton, const std::string& capture = "")
     {
+        const QJsonObject avant = element(lire(), type, index);
+        const QPoint depuis = centre(avant);
         xvfb::deplacer(depuis);
         xvfb::appuyer(bouton);
-        QThread::msleep(250);
+        EXPECT_TRUE(attendre(cadremontre)) << "the tracker did not take the element";
         for (int i = 1; i <= 4; ++i) {
-            xvfb::deplacer(depuis + (vers - depuis) * i / 4);
-            QThread::msleep(250);
+            const QPoint d = (vers - depuis) * i / 4;
+            xvfb::deplacer(depuis + d);
+            EXPECT_TRUE(attendre([&](const QJsonObject& e) {
+                const QJsonObject o = element(e, type, index);
+                return bouton == 1 ? o["x"].toInt() == avant["x"].toInt() + d.x() &&
+                                         o["y"].toInt() == avant["y"].toInt() + d.y()
+                                   : o["w"].toInt() == avant["w"].toInt() + d.x();
+            })) << "step "
+                << i;
         }
         if (!capture.empty())
             xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), capture);
         const QJsonObject pendant = lire();
         xvfb::relacher(bouton);
-        QThread::msleep(300);
+        EXPECT_TRUE(attendre([](const QJsonObject& e) { return !cadremontre(e); }));
         return pendant;
     }
     // The top-most window of the screen: a dialog the designer opened.
@@ -78,9 +91,9 @@ TEST_F(Concepteur, ALabelIsMadeEditedMovedAndResized)
     }));
 
     // Red from the colour chooser, through the background swatch.
+    const std::size_t fenetres = xvfb::fenetresMontrees().size();
     cliquer("Label5(0)");
-    QThread::msleep(800);
-    const QRect choix = dialogue();
+    const QRect choix = attendredialogue(fenetres);
     ASSERT_TRUE(choix.isValid());
     for (QPoint saisie : {QPoint(21 + 72 + 37, 183 + 18 + 9), QPoint(21 + 145 + 37, 183 + 18 + 9)}) {
         xvfb::cliquer(choix.topLeft() + saisie);
@@ -95,7 +108,7 @@ TEST_F(Concepteur, ALabelIsMadeEditedMovedAndResized)
     // A left drag 100 pixels to the right: the frame shows while it runs,
     // the X row says 140 after.
     const QPoint p = centre(element(lire(), 2, 1));
-    const QJsonObject pendant = glisser(p, p + QPoint(100, 0), 1, "concepteur_glisser");
+    const QJsonObject pendant = glisser(2, 1, p + QPoint(100, 0), 1, "concepteur_glisser");
     EXPECT_TRUE(pendant["frames"].toArray()[1].toObject()["visible"].toBool());
     QJsonObject e = lire();
     EXPECT_EQ(element(e, 2, 1)["Left"].toDouble(), 140);
@@ -105,7 +118,7 @@ TEST_F(Concepteur, ALabelIsMadeEditedMovedAndResized)
     // A right drag resizes it.
     const double largeur = element(e, 2, 1)["Width"].toDouble();
     const QPoint q = centre(element(e, 2, 1));
-    glisser(q, q + QPoint(30, 12), 3);
+    glisser(2, 1, q + QPoint(30, 12), 3);
     e = lire();
     EXPECT_EQ(element(e, 2, 1)["Width"].toDouble(), largeur + 30);
     EXPECT_EQ(rangee(e, 4), QString(" %1").arg(largeur + 30));
@@ -121,13 +134,13 @@ TEST_F(Concepteur, ALabelIsMadeEditedMovedAndResized)
 
     // A "|" in the caption is refused with a message; the record stays.
     const QString avant = element(lire(), 2, 1)["record"].toString();
+    const std::size_t avantmessage = xvfb::fenetresMontrees().size();
     taper(8, "a|b");
-    QThread::msleep(600);
+    const QRect message = attendredialogue(avantmessage);
     xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "concepteur_barre");
-    const QRect message = dialogue();
     ASSERT_TRUE(message.isValid());
     xvfb::cliquer(message.center());
-    QThread::msleep(400);
+    EXPECT_TRUE(xvfb::attendre([&] { return xvfb::fenetresMontrees().size() == avantmessage; }));
     EXPECT_EQ(element(lire(), 2, 1)["record"].toString(), avant);
 }
 

@@ -114,8 +114,7 @@ protected:
         QWidget* w = f->fenetreQt();
         ASSERT_TRUE(xvfb::attendre([&] { return w->windowHandle() && w->windowHandle()->isExposed(); }));
         w->activateWindow();
-        forms::doEvents();
-        xvfb::attendre([] { return false; }, 300);
+        calme();
     }
 
     // A program file from script texts.
@@ -173,7 +172,7 @@ protected:
         ouvrirdossier("Jeux");
         cliquerDroit(ligne("Bbureau(1)", "Jeu").center());
         ASSERT_TRUE(xvfb::attendre([&] { return f->InfoBulle1().visible(); }));
-        calme(400);
+        calme();
     }
     static void cliquerDroit(QPoint p)
     {
@@ -225,12 +224,12 @@ protected:
             [this] {
                 Vexo::FrmVexo1* e = Vexo::fenetrechargee();
                 vuexecution = true;
-                xvfb::attendre([] { return false; }, 300);
+                xvfb::attendre([e] { return xvfb::posee(e->fenetreQt()); });
                 garder("execution");
                 // Without a window manager the window gets the keyboard only when asked.
                 xvfb::cliquer(e->fenetreQt()->geometry().center() + QPoint(100, 80));
                 e->fenetreQt()->activateWindow();
-                xvfb::attendre([e] { return e->fenetreQt()->isActiveWindow(); }, 1000);
+                xvfb::attendre([e] { return e->fenetreQt()->isActiveWindow(); });
                 xvfb::touche("Escape");
             });
     }
@@ -240,7 +239,7 @@ protected:
         quand([] { return montre(forms::instance<Frmopt1>()); },
               [action] {
                   Frmopt1& b = forms::instance<Frmopt1>();
-                  xvfb::attendre([] { return false; }, 150);
+                  xvfb::attendre([&b] { return xvfb::posee(b.fenetreQt()); });
                   xvfb::cliquer(centre(action ? static_cast<forms::Control&>(b.Bouton2) : b.bouton3));
               });
     }
@@ -250,7 +249,7 @@ protected:
         quand([] { return montre(forms::instance<Frmrequete>()); },
               [texte] {
                   Frmrequete& r = forms::instance<Frmrequete>();
-                  xvfb::attendre([] { return false; }, 150);
+                  xvfb::attendre([&r] { return xvfb::posee(r.fenetreQt()); });
                   xvfb::cliquer(centre(r.Text1));
                   for (int i = 0; i < 40; ++i)
                       xvfb::touche("BackSpace");
@@ -266,7 +265,7 @@ protected:
               [&message] {
                   fmsgbox& m = forms::instance<fmsgbox>();
                   message = m.lemes;
-                  xvfb::attendre([] { return false; }, 150);
+                  xvfb::attendre([&m] { return xvfb::posee(m.fenetreQt()); });
                   xvfb::cliquer(centre(m.Bouton1));
               });
     }
@@ -274,11 +273,9 @@ protected:
     {
         xvfb::garder(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), nom);
     }
-    // Settles: the events pending handled, the state written.
-    static void calme(int ms = 250)
-    {
-        xvfb::attendre([] { return false; }, ms);
-    }
+    // Settles: the events pending handled, and every window shown stands
+    // on the X server where Qt has it (the state is written when read).
+    static void calme() { EXPECT_TRUE(xvfb::attendre(xvfb::posees)) << "a window did not take its place"; }
 
     // The desk lists open on a folder.
     void ouvrirdossier(const QString& dossier)
@@ -298,7 +295,7 @@ protected:
             QWidget* w = f->Bbureau(1).widgetQt();
             return w && w->isVisible() && f->Bbureau(1).ListCount() > 0;
         }));
-        calme(400);
+        calme();
     }
 
     // An icon entry of desk n.
@@ -346,7 +343,7 @@ TEST_F(Coquille, AClickOnADeskProgramRunsItAndMakesItsThumbnailOnce)
     fermerexecution();
     xvfb::cliquer(ligne("Bbureau(1)", "Jeu").center());
     ASSERT_TRUE(
-        xvfb::attendre([&] { return vuexecution && f->execbureau == 0 && f->lancementencours == 0; }, 10000));
+        xvfb::attendre([&] { return vuexecution && f->execbureau == 0 && f->lancementencours == 0; }, 60000));
     const std::string vignette = projet1("jeux\\jeu.bmp");
     ASSERT_TRUE(fichiers::estFichier(vignette));
     const QSize s = taille(vignette);
@@ -365,7 +362,7 @@ TEST_F(Coquille, AClickOnADeskProgramRunsItAndMakesItsThumbnailOnce)
     ouvrirdossier("Jeux");
     fermerexecution();
     xvfb::cliquer(ligne("Bbureau(1)", "Jeu").center());
-    ASSERT_TRUE(xvfb::attendre([&] { return vuexecution && f->execbureau == 0; }, 10000));
+    ASSERT_TRUE(xvfb::attendre([&] { return vuexecution && f->execbureau == 0; }, 60000));
     fichiers::lire(vignette, apres);
     EXPECT_EQ(avant, apres);
     EXPECT_EQ(Vexo::fenetrechargee(), nullptr);
@@ -396,7 +393,7 @@ TEST_F(Coquille, AProgramThatDoesNotCompileShowsNothingAndTheNextRuns)
     ouvrirdossier("Jeux");
     fermerexecution();
     xvfb::cliquer(ligne("Bbureau(1)", "Jeu").center());
-    ASSERT_TRUE(xvfb::attendre([&] { return vuexecution && f->execbureau == 0; }, 10000));
+    ASSERT_TRUE(xvfb::attendre([&] { return vuexecution && f->execbureau == 0; }, 60000));
     EXPECT_TRUE(fichiers::estFichier(projet1("jeux\\jeu.bmp")));
 }
 
@@ -430,7 +427,7 @@ TEST_F(Coquille, TheProgramMenuPutsItOnTheDesktopAndTheSystemBarWhereItRuns)
     // Both icons run it; each makes its own thumbnail.
     fermerexecution();
     xvfb::cliquer(ligne("ListView1", "Jeu").center());
-    ASSERT_TRUE(xvfb::attendre([&] { return fini(); }, 10000));
+    ASSERT_TRUE(xvfb::attendre([&] { return fini(); }, 60000));
     const QSize bureau = taille(icones(1, "log1", "jeu.bmp"));
     EXPECT_TRUE(bureau.width() > 0 && bureau.width() <= 200 && bureau.height() <= 200);
     EXPECT_EQ(f->ListView1().selectedItem(), 0);
@@ -439,7 +436,7 @@ TEST_F(Coquille, TheProgramMenuPutsItOnTheDesktopAndTheSystemBarWhereItRuns)
     vuexecution = false;
     fermerexecution();
     xvfb::cliquer(rect("Image1(10)").center());
-    ASSERT_TRUE(xvfb::attendre([&] { return fini(); }, 10000));
+    ASSERT_TRUE(xvfb::attendre([&] { return fini(); }, 60000));
     const QSize barre = taille(icones(1, "log2", "jeu.bmp"));
     EXPECT_TRUE(barre.width() > 0 && barre.width() <= 180 && barre.height() <= 180);
     EXPECT_FALSE(fichiers::existe(projet1("jeux\\jeu.bmp")));
@@ -455,7 +452,7 @@ TEST_F(Coquille, IconMenusRenameTheIconAndItsThumbnailFollows)
     ouvrir();
     cliquerDroit(ligne("ListView1", "Jeu").center());
     ASSERT_TRUE(xvfb::attendre([&] { return f->InfoBulle1().visible(); }));
-    calme(400);
+    calme();
     EXPECT_EQ(lignes("InfoBulle1"), (std::vector<QString>{"Editeur Vexo", "Renommer", "Retirer du bureau",
                                                           "Commentaires", "Effacer la vignette"}));
     EXPECT_EQ(f->InfoBulle1().TypeBullet(), 3);
@@ -472,7 +469,7 @@ TEST_F(Coquille, IconMenusRenameTheIconAndItsThumbnailFollows)
     // The system bar's icon: its menu above the bar, then the rename.
     cliquerDroit(rect("Image1(10)").center());
     ASSERT_TRUE(xvfb::attendre([&] { return f->InfoBulle1().visible(); }));
-    calme(400);
+    calme();
     garder("menu-barre");
     EXPECT_LE(rect("InfoBulle1").bottom(), rect("Barsys1").top());
     repondre(true);
@@ -559,7 +556,7 @@ TEST_F(Coquille, DesksSwitchWithTheirIconsWallpaperAndNames)
     calme();
     xvfb::cliquer(rect("Label2(17)").center());
     ASSERT_TRUE(xvfb::attendre([&] { return f->bpgbur == 3; }));
-    calme(400);
+    calme();
     EXPECT_EQ(controle("Label7(0)")["text"].toString(), "Bureau 3");
     EXPECT_EQ(lignes("ListView1"), (std::vector<QString>{"Poubelle", "Jeu3"}));
     EXPECT_EQ(f->projetbureau, "vexo3\\projet3");
@@ -570,7 +567,7 @@ TEST_F(Coquille, DesksSwitchWithTheirIconsWallpaperAndNames)
     // The desk-list icon runs it on this desk.
     fermerexecution();
     xvfb::cliquer(ligne("ListView1", "Jeu3").center());
-    ASSERT_TRUE(xvfb::attendre([&] { return fini(); }, 10000));
+    ASSERT_TRUE(xvfb::attendre([&] { return fini(); }, 60000));
 
     // Renamed from its icon in the desks' sub-menu.
     xvfb::cliquer(rect("Image4(30)").center());
@@ -629,7 +626,7 @@ TEST_F(Coquille, TheClientModeLocksTheDeskBehindItsPassword)
     ouvrir();
     cliquerDroit({1500, 300});
     ASSERT_TRUE(xvfb::attendre([&] { return f->InfoBulle1().visible(); }));
-    calme(400);
+    calme();
     EXPECT_EQ(f->InfoBulle1().TitleText(), texte(529) + " 1");
     garder("menu-bureau");
     choisir("Configuration du mode client");
@@ -661,7 +658,7 @@ TEST_F(Coquille, TheClientModeLocksTheDeskBehindItsPassword)
     calme();
     EXPECT_FALSE(rect("Image1(26)").isEmpty());
     cliquerDroit({1500, 300});
-    calme(600);
+    calme();
     EXPECT_FALSE(f->InfoBulle1().visible());
 
     // While locked, the side bar has no way to the start chooser.
@@ -690,11 +687,11 @@ TEST_F(Coquille, TheClientModeLocksTheDeskBehindItsPassword)
     quand([] { return montre(forms::instance<Frmgadget>()); },
           [&choix] {
               choix = true;
-              xvfb::attendre([] { return false; }, 300);
+              xvfb::attendre([] { return xvfb::posee(forms::instance<Frmgadget>().fenetreQt()); });
               xvfb::cliquer(centre(forms::instance<Frmgadget>().Bouton1));
           });
     xvfb::cliquer(rect("Label2(7)").center());
-    ASSERT_TRUE(xvfb::attendre([&] { return choix && f->fenetreQt()->isVisible(); }, 8000));
+    ASSERT_TRUE(xvfb::attendre([&] { return choix && f->fenetreQt()->isVisible(); }));
     std::string contenu;
     fichiers::lire(dossierdonnees + "\\conf\\tarvo.dat", contenu);
     EXPECT_EQ(contenu.find("clef"), std::string::npos);
@@ -712,7 +709,7 @@ TEST_F(Coquille, TheRecycleBinAsksBeforeEmptyingTheUsersTrash)
     quand([] { return montre(forms::instance<Frmopt1>()); },
           [&demande] {
               demande = forms::instance<Frmopt1>().Bouton2.Caption() == "Vider la corbeille ?";
-              xvfb::attendre([] { return false; }, 150);
+              xvfb::attendre([] { return xvfb::posee(forms::instance<Frmopt1>().fenetreQt()); });
               xvfb::cliquer(centre(forms::instance<Frmopt1>().bouton3));
           });
     xvfb::cliquer(ligne("ListView1", "Poubelle").center());

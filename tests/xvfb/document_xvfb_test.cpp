@@ -37,7 +37,7 @@ TEST_F(Document, TextTypedIsMadeBoldExportedAndPrintedThroughThePreview)
                 cheminwindows("notes.htm") +
                 ", r)\nRTFTOOLS(R, 1, 0, rtf$, l)\nENDSUB(A)\n"
                 "SUBROUTINE(3)\nRTFTOOLS(D, 1, 0)\nvu = 1\nENDSUB(A)\n"},
-           60);
+           120);
     qputenv("HOME", home);
     const QJsonObject e = attendrefenetre();
     const QJsonObject boite = element(e, "TEXTBOXRTF", 1);
@@ -63,17 +63,35 @@ TEST_F(Document, TextTypedIsMadeBoldExportedAndPrintedThroughThePreview)
     // (Enter) with the PDF file it offers.
     xvfb::cliquer(centre(e, "LABEL", 3));
     unsigned long apercu = 0;
-    ASSERT_TRUE(xvfb::attendre([&] { return (apercu = xvfb::fenetreNommee("Frmimp")) != 0; }, 10000));
-    QThread::msleep(800);
+    ASSERT_TRUE(xvfb::attendre([&] { return (apercu = xvfb::fenetreNommee("Frmimp")) != 0; }));
     const QRect g = xvfb::geometrieX(apercu);
-    xvfb::garder(xvfb::capturer(g), "apercu");
+    // Painted (no longer the bare black screen) and given the keyboard.
+    auto peint = [](const QImage& i) {
+        int noirs = 0;
+        for (int y = 0; y < i.height(); y += 4)
+            for (int x = 0; x < i.width(); x += 4)
+                noirs += (i.pixel(x, y) & 0xFFFFFFu) == 0;
+        return noirs * 16 < i.width() * i.height() / 4;
+    };
+    xvfb::garder(xvfb::capturerQuand(g, peint), "apercu");
+    ASSERT_TRUE(xvfb::attendre([&] { return xvfb::aLeClavier(apercu); }));
     xvfb::cliquer(g.topLeft() + QPoint(85, 48)); // "Imprimer", the top left button
-    QThread::msleep(1500);
-    xvfb::garder(xvfb::capturer(g), "dialogue_impression");
+    // The print dialog: a window of its own over the preview, which takes
+    // the keyboard.
+    unsigned long dialogue = 0;
+    ASSERT_TRUE(xvfb::attendre([&] {
+        const auto v = xvfb::fenetresMontrees();
+        dialogue = v.empty() ? 0 : v.back();
+        return dialogue != apercu && xvfb::aLeClavier(dialogue);
+    })) << "no print dialog";
+    xvfb::garder(xvfb::capturer(xvfb::geometrieX(dialogue)), "dialogue_impression");
     xvfb::touche("Return");
     const QString pdf = dossier.filePath("print.pdf");
-    ASSERT_TRUE(xvfb::attendre([&] { return QFileInfo(pdf).size() > 0; }, 10000));
-    QThread::msleep(500); // the file is whole
+    // The file is whole once it ends with its trailer.
+    ASSERT_TRUE(xvfb::attendre([&] {
+        QFile f(pdf);
+        return f.open(QIODevice::ReadOnly) && f.readAll().trimmed().endsWith("%%EOF");
+    }));
     QProcess texte;
     texte.start("pdftotext", {pdf, "-"});
     ASSERT_TRUE(texte.waitForFinished(10000));
@@ -84,7 +102,7 @@ TEST_F(Document, TextTypedIsMadeBoldExportedAndPrintedThroughThePreview)
     // click on the sheet gives it to the program's window again.
     xvfb::cliquer(centre(e, "LABEL", 3) + QPoint(150, 0));
     xvfb::touche("Escape"); // closes the window
-    const QJsonObject f = fin(20000);
+    const QJsonObject f = fin();
     EXPECT_EQ(var(f, "vu"), 1);
 }
 
@@ -96,7 +114,7 @@ TEST_F(Document, CodeTypedIntoAnEditorIsSaved)
          "CODEMAX(W, 0, 1)\n",
          "SUBROUTINE(1)\nCODEMAX(R, 0, 1," + cheminwindows("essai.c") +
              ")\nCODEMAX(M, 0, 1, n)\nfini = 1\nENDSUB(A)\n"},
-        40);
+        120);
     const QJsonObject e = attendrefenetre();
     const QJsonObject editeur = element(e, "CODEMAX", 1);
     ASSERT_FALSE(editeur.isEmpty());

@@ -62,6 +62,12 @@ bool montre(forms::Form& f)
     return f.isLoaded() && f.fenetreQt() && f.fenetreQt()->isVisible();
 }
 
+// Shown, and standing on the X server where Qt has it: ready for a click.
+bool pret(forms::Form& f)
+{
+    return montre(f) && xvfb::posee(f.fenetreQt());
+}
+
 // xdotool, waited for; Qt reads the events once the step is over.
 void xdotool(const QStringList& arguments)
 {
@@ -73,8 +79,10 @@ void xdotool(const QStringList& arguments)
     p.waitForFinished(30000);
 }
 
+// Made once the widget there takes it.
 void cliquer(QPoint p, int fois = 1)
 {
+    EXPECT_TRUE(xvfb::attendre([p] { return xvfb::cliquable(p); })) << "nothing takes a click there";
     xdotool({"mousemove", QString::number(p.x()), QString::number(p.y()), "click", "--repeat",
              QString::number(fois), "--delay", "120", "1"});
 }
@@ -127,7 +135,7 @@ public:
         etapes_.push_back({std::move(nom), std::move(pret), std::move(agir)});
     }
     // Runs the steps; the name of the step that waited in vain, "" when all ran.
-    std::string jouer(int delaiEtapeMs = 20000)
+    std::string jouer(int delaiEtapeMs = 60000)
     {
         QTimer minuterie;
         QElapsedTimer chrono;
@@ -215,15 +223,15 @@ protected:
         f->combolpa();
         f->Picture3(41).setVisible(false);
         QWidget* w = f->fenetreQt();
-        ASSERT_TRUE(xvfb::attendre([&] { return w->windowHandle() && w->windowHandle()->isExposed(); }));
-        xvfb::attendre([] { return false; }, 300);
+        ASSERT_TRUE(xvfb::attendre([&] { return xvfb::posee(w); }));
     }
     std::string banque() const { return dossierdonnees + "\\vexo\\vexo3\\projet1\\"; }
 
     // A choice box, its button by its answer's place (Bouton2 first).
-    static bool choix() { return montre(forms::instance<Frmopt1>()); }
-    static bool message() { return montre(forms::instance<fmsgbox>()); }
-    static bool demande() { return montre(forms::instance<Frmrequete>()); }
+    // Each ready for a click (what must be gone is only not shown).
+    static bool choix() { return pret(forms::instance<Frmopt1>()); }
+    static bool message() { return pret(forms::instance<fmsgbox>()); }
+    static bool demande() { return pret(forms::instance<Frmrequete>()); }
     void ligne(forms::ListBox& liste, const std::string& texte, int fois)
     {
         auto* w = qobject_cast<QListWidget*>(liste.widgetQt());
@@ -263,7 +271,8 @@ TEST_F(Editeur, UserWritesStoresReopensRunsAndManagesAProgram)
     fermermessage("stocke");
     // Script 10 typed over the skeleton, compiled with its error.
     r.ajouter(
-        "taper", [&] { return fichiers::estFichier(banque() + "essai.bin") && !message(); },
+        "taper",
+        [&] { return fichiers::estFichier(banque() + "essai.bin") && !montre(forms::instance<fmsgbox>()); },
         [&] {
             cliquer(centre(f->Text1()));
             touches({"ctrl+a", "Delete"});
@@ -281,9 +290,12 @@ TEST_F(Editeur, UserWritesStoresReopensRunsAndManagesAProgram)
             cliquer(centre(forms::instance<fmsgbox>().Bouton1));
         });
     r.ajouter(
-        "ligne", [&] { return !message() && f->Text1().ligneErreur() == 3; },
+        "ligne",
         [&] {
-            xvfb::attendre([] { return false; }, 200);
+            return !montre(forms::instance<fmsgbox>()) && f->Text1().ligneErreur() == 3 &&
+                   !f->Text1().selText().empty();
+        },
+        [&] {
             capturer("erreur");
             EXPECT_EQ(f->Text1().selText().substr(0, 6), "LABEL(");
             touches({"End"});
@@ -294,7 +306,11 @@ TEST_F(Editeur, UserWritesStoresReopensRunsAndManagesAProgram)
         "encoder2", [] { return choix(); }, [] { cliquer(centre(forms::instance<Frmopt1>().Bouton2)); });
     // Script 20 from the script menu, its block typed in.
     r.ajouter(
-        "groupe", [&] { return !choix() && f->Text1().ligneErreur() == -1 && Vexo::nbscripts == 1; },
+        "groupe",
+        [&] {
+            return !montre(forms::instance<Frmopt1>()) && f->Text1().ligneErreur() == -1 &&
+                   Vexo::nbscripts == 1;
+        },
         [&] {
             textedix = f->Text1().text();
             capturer("colore");
@@ -303,7 +319,10 @@ TEST_F(Editeur, UserWritesStoresReopensRunsAndManagesAProgram)
     r.ajouter(
         "nouveaugroupe", [] { return choix(); }, [] { cliquer(centre(forms::instance<Frmopt1>().Bouton2)); });
     r.ajouter(
-        "bloc", [&] { return !choix() && Vexo::nbscripts == 2 && Vexo::scriptedite == 20; },
+        "bloc",
+        [&] {
+            return !montre(forms::instance<Frmopt1>()) && Vexo::nbscripts == 2 && Vexo::scriptedite == 20;
+        },
         [&] {
             cliquer(centre(f->Text1()));
             touches({"ctrl+End", "Home"});
@@ -313,12 +332,16 @@ TEST_F(Editeur, UserWritesStoresReopensRunsAndManagesAProgram)
     r.ajouter(
         "encoder3", [] { return choix(); }, [] { cliquer(centre(forms::instance<Frmopt1>().Bouton2)); });
     r.ajouter(
-        "stocker", [&] { return !choix() && f->Text1().text().find("\tEND(A)") != std::string::npos; },
+        "stocker",
+        [&] {
+            return !montre(forms::instance<Frmopt1>()) &&
+                   f->Text1().text().find("\tEND(A)") != std::string::npos;
+        },
         [&] { cliquer(centre(f->Image2(4))); });
     r.ajouter(
         "miseajour", [] { return choix(); }, [] { cliquer(centre(forms::instance<Frmopt1>().Bouton2)); });
     r.ajouter(
-        "stocke2", [] { return !choix(); }, [] {});
+        "stocke2", [] { return !montre(forms::instance<Frmopt1>()); }, [] {});
     ASSERT_EQ(r.jouer(), "");
     EXPECT_TRUE(textedix.find("Essai d'\xE9t\xE9") != std::string::npos) << textedix;
     std::string travail;
@@ -343,9 +366,8 @@ TEST_F(Editeur, UserWritesStoresReopensRunsAndManagesAProgram)
         });
     // The test run: a click on the label runs script 20, which ends the run.
     r.ajouter(
-        "cliquer", [] { return Vexo::fenetrechargee() && montre(*Vexo::fenetrechargee()); },
+        "cliquer", [] { return Vexo::fenetrechargee() && pret(*Vexo::fenetrechargee()); },
         [&] {
-            xvfb::attendre([] { return false; }, 300);
             capturer("execution");
             forms::ControlArrayBase* etiquettes = Vexo::fenetrechargee()->tableau(Vexo::genres::label);
             forms::Control* etiquette = etiquettes ? etiquettes->membre(1) : nullptr;
@@ -353,15 +375,23 @@ TEST_F(Editeur, UserWritesStoresReopensRunsAndManagesAProgram)
             cliquer(centre(*etiquette));
         });
     // Saved as run-only under a new name; the editor refuses that copy.
+    // The launcher takes clicks again once the test run has returned, a
+    // moment after its window went.
     r.ajouter(
-        "fin", [] { return !Vexo::fenetrechargee() && !message(); }, [&] { cliquer(centre(f->Image2(2))); });
+        "fin",
+        [&] {
+            return !Vexo::fenetrechargee() && !montre(forms::instance<fmsgbox>()) && f->lanceuroccupe == 0 &&
+                   f->essaiencours == 0;
+        },
+        [&] { cliquer(centre(f->Image2(2))); });
     r.ajouter(
         "fermer", [] { return choix(); }, [] { cliquer(centre(forms::instance<Frmopt1>().bouton5)); });
     r.ajouter(
         "copie", [] { return demande(); }, [] { repondre("Copie"); });
     fermermessage("stockecopie");
     r.ajouter(
-        "manager2", [&] { return fichiers::estFichier(banque() + "copie.bin") && !message(); },
+        "manager2",
+        [&] { return fichiers::estFichier(banque() + "copie.bin") && !montre(forms::instance<fmsgbox>()); },
         [&] {
             f->listerprogs();
             cliquer(centre(f->Image2(0)));

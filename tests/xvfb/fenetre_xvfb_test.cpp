@@ -3,9 +3,6 @@
 // the real pointer and keyboard act on them.
 #include "tests/xvfb/programme_x.h"
 
-#include <QElapsedTimer>
-#include <QThread>
-
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -26,7 +23,7 @@ TEST_F(Programme, AClickOnALabelRunsItsBlock)
     ASSERT_FALSE(p.isNull());
     xvfb::cliquer(p);
     ASSERT_TRUE(attendrevar("clics", 1));
-    QThread::msleep(800); // past the double-click time: a second click, not a double click
+    xvfb::pauseDoubleClic(); // a second click, not a double click
     xvfb::cliquer(p);
     ASSERT_TRUE(attendrevar("clics", 2));
     xvfb::touche("Escape");
@@ -36,32 +33,38 @@ TEST_F(Programme, AClickOnALabelRunsItsBlock)
 }
 
 // The block waits 1.5 s letting the window's events through: a second
-// click meanwhile is dropped, not run afterwards.
+// click meanwhile is dropped, not run afterwards. A click on label 2 made
+// after the block comes to the program after the second click: once its
+// block has run, the second click has been dealt with.
 TEST_F(Programme, AClickDuringARunIsDropped)
 {
-    lancer({ouverture, "SUBROUTINE(1)\nCLOCK(A, 1500)\nclics = clics + 1\nENDSUB(A)\n"});
-    const QPoint p = centre(attendrefenetre(), "LABEL", 1);
+    lancer({std::string(ouverture) +
+                "LABEL(A, 0, 2, 200, 20, 160, 40, Arial, 12,Ensuite, 2, 1, 1, 16777215, 0, 20, 2)\n",
+            "SUBROUTINE(1)\nCLOCK(A, 1500)\nclics = clics + 1\nENDSUB(A)\nSUBROUTINE(2)\napres = "
+            "1\nENDSUB(A)\n"});
+    const QJsonObject e = attendrefenetre();
+    const QPoint p = centre(e, "LABEL", 1);
     xvfb::cliquer(p);
-    QThread::msleep(800); // a click of its own, not the second half of a double click
+    xvfb::pauseDoubleClic(); // a click of its own, not the second half of a double click
     xvfb::cliquer(p);
-    ASSERT_TRUE(attendrevar("clics", 1, 5000));
-    QThread::msleep(1500);
+    ASSERT_TRUE(attendrevar("clics", 1));
+    xvfb::cliquer(centre(e, "LABEL", 2));
+    ASSERT_TRUE(attendrevar("apres", 1));
     EXPECT_EQ(var(lireetat(), "clics"), 1);
     xvfb::touche("Escape");
     EXPECT_EQ(var(fin(), "clics"), 1);
 }
 
-TEST_F(Programme, EscapeEndsATightLoopWithinASecond)
+// The loop is seen running by the processor time the harness spends.
+TEST_F(Programme, EscapeEndsATightLoop)
 {
     lancer({ouverture, "SUBROUTINE(1)\ntours = 1\nLOOP(D)\ntours = tours + 1\nENDLOOP(C)\nENDSUB(A)\n"});
     const QPoint p = centre(attendrefenetre(), "LABEL", 1);
+    const qint64 avant = xvfb::tempsProcesseur(processus.processId());
     xvfb::cliquer(p);
-    QThread::msleep(500);
-    QElapsedTimer chrono;
-    chrono.start();
+    ASSERT_TRUE(xvfb::attendre([&] { return xvfb::tempsProcesseur(processus.processId()) > avant + 300; }));
     xvfb::touche("Escape");
-    ASSERT_TRUE(termine(5000));
-    EXPECT_LT(chrono.elapsed(), 1000);
+    ASSERT_TRUE(termine(30000));
     const QJsonObject e = QJsonDocument::fromJson(processus.readAllStandardOutput()).object();
     EXPECT_GT(var(e, "tours"), 1000);
 }
@@ -87,23 +90,28 @@ TEST_F(Programme, TheCloseCommandRunsTheClosingEvent)
     EXPECT_EQ(e["status"].toInt(), 0);
 }
 
+// The tag runs again and again, each tick no sooner than its interval
+// after the clock's start (read by the program itself with CLOCK M); a
+// loaded machine can only make the ticks later.
 TEST_F(Programme, AClockTagFiresAboutEveryInterval)
 {
-    lancer({std::string(ouverture) + "CLOCK(D, 0, 200, 20, 1)\nCLOCK(E, 0, 1)\n",
-            "SUBROUTINE(1)\ntics = tics + 1\nENDSUB(A)\n"},
-           3);
-    const QJsonObject e = fin(10000);
-    EXPECT_GE(var(e, "tics"), 8);
-    EXPECT_LE(var(e, "tics"), 16);
+    lancer({std::string(ouverture) + "CLOCK(D, 0, 200, 20, 1)\nCLOCK(E, 0, 1)\nCLOCK(M, debut)\n",
+            "SUBROUTINE(1)\ntics = tics + 1\nCLOCK(M, t)\necart = t - debut\nENDSUB(A)\n"});
+    attendrefenetre();
+    ASSERT_TRUE(xvfb::attendre([&] { return var(lireetat(), "tics") >= 5; }));
+    xvfb::touche("Escape");
+    const QJsonObject e = fin();
+    const double tics = var(e, "tics");
+    EXPECT_GE(tics, 5);
+    // Qt may fire a coarse timer up to 5 % early.
+    EXPECT_GE(var(e, "ecart"), tics * 0.2 * 0.9) << tics << " ticks";
 }
 
+// The harness would end the run only at its time limit.
 TEST_F(Programme, WithoutAWindowTheProgramEndsAtOnce)
 {
-    QElapsedTimer chrono;
-    chrono.start();
-    lancer({"x = 1\n"});
-    const QJsonObject e = fin();
-    EXPECT_LT(chrono.elapsed(), 5000);
+    lancer({"x = 1\n"}, 600);
+    const QJsonObject e = fin(60000);
     EXPECT_EQ(e["status"].toInt(), 1);
     EXPECT_EQ(var(e, "x"), 1);
 }

@@ -12,7 +12,7 @@ class FenetreConcue : public xvfb::ConcepteurX
 {
 protected:
     QJsonObject fenetre() const { return lire()["window"].toObject(); }
-    bool attendrefenetre(const std::function<bool(const QJsonObject&)>& condition, int ms = 5000)
+    bool attendrefenetre(const std::function<bool(const QJsonObject&)>& condition, int ms = 20000)
     {
         return xvfb::attendre([&] { return condition(fenetre()); }, ms);
     }
@@ -28,33 +28,13 @@ protected:
                 xvfb::touche(std::string(1, *c).c_str());
         }
         xvfb::touche("Return");
-        QThread::msleep(300);
-    }
-    // A list moved by some entries with the arrow keys.
-    void liste(const QString& nom, int pas)
-    {
-        const QRect r = controle(nom);
-        xvfb::cliquer(QPoint(r.left() + r.width() / 3, r.center().y()));
-        for (int i = 0; i < std::abs(pas); ++i) {
-            xvfb::touche(pas < 0 ? "Up" : "Down");
-            QThread::msleep(150);
-        }
-        QThread::msleep(300);
-    }
-    bool controlevu(const QString& nom)
-    {
-        for (const QJsonValue v : lire()["controls"].toArray())
-            if (v.toObject()["name"].toString() == nom)
-                return v.toObject()["visible"].toBool();
-        return false;
+        EXPECT_TRUE(attendrefenetre([&](const QJsonObject& w) {
+            return w["cells"].toArray()[n].toString().trimmed() == texte;
+        })) << "cell "
+            << n;
     }
     // The window page: the first tab of the designer's tab bar.
-    void pagefenetre()
-    {
-        const QRect o = controle("Onglet3");
-        xvfb::cliquer(QPoint(o.left() + o.width() / 4, o.center().y()));
-        QThread::msleep(400);
-    }
+    void pagefenetre() { pageconcepteur(0); }
 };
 
 TEST_F(FenetreConcue, PlainStylesAreDrawnAndPagesWalked)
@@ -68,32 +48,47 @@ TEST_F(FenetreConcue, PlainStylesAreDrawnAndPagesWalked)
     ASSERT_TRUE(
         attendrefenetre([](const QJsonObject& w) { return w["cells"].toArray()[3].toString() == "Essai"; }));
 
-    // The seven styles a program outside the tool banks can take.
+    // The seven styles a program outside the tool banks can take, each
+    // looked at once the preview has changed from the style before.
     const QColor fond(0xEE, 0xEE, 0xEE);
+    QImage precedent;
     for (int s = 0; s <= 6; ++s) {
         if (s > 0)
             liste("Combo14", 1);
         ASSERT_TRUE(attendrefenetre([s](const QJsonObject& w) { return w["style"].toInt() == s; })) << s;
-        QThread::msleep(300);
         const QRect v = controle("VisuBase");
         EXPECT_EQ(v.size(), QSize(500, 400)) << s;
-        const QImage image = xvfb::capturer(v);
-        xvfb::garder(image, "fenetreconcue_style" + std::to_string(s));
         // Frames 1 to 4 draw a title band over the window's top; the title
-        // is written on it in a light colour.
+        // is written on it in a light colour. Styles 5 and 6 put a band over
+        // the top right corner.
+        auto titre = [s](const QImage& i) {
+            int n = 0;
+            for (int x = 0; x < i.width(); ++x)
+                for (int y = 2; y < 22; ++y) {
+                    const QColor c = i.pixelColor(x, y);
+                    n += s == 2 ? c.green() > c.red() + 50 : c.lightness() > 230;
+                }
+            return n;
+        };
+        auto dessine = [&](const QImage& i) {
+            if (i == precedent)
+                return false;
+            if (s <= 3)
+                return i.pixelColor(100, 10) != fond && titre(i) > 10;
+            if (s >= 5)
+                return i.pixelColor(480, 12) != fond;
+            return true;
+        };
+        const QImage image = xvfb::capturerQuand(v, dessine);
+        precedent = image;
+        xvfb::garder(image, "fenetreconcue_style" + std::to_string(s));
         if (s <= 3) {
             EXPECT_NE(image.pixelColor(100, 10), fond) << s;
-            int titre = 0;
-            for (int x = 0; x < image.width(); ++x)
-                for (int y = 2; y < 22; ++y) {
-                    const QColor c = image.pixelColor(x, y);
-                    titre += s == 2 ? c.green() > c.red() + 50 : c.lightness() > 230;
-                }
-            EXPECT_GT(titre, 10) << "no title on style " << s;
+            EXPECT_GT(titre(image), 10) << "no title on style " << s;
         }
-        // Styles 5 and 6 put a band over the top right corner.
-        if (s >= 5)
+        if (s >= 5) {
             EXPECT_NE(image.pixelColor(480, 12), fond) << s;
+        }
     }
 
     // Three pages: the selector and the sheet tabs walk them.
@@ -120,9 +115,7 @@ TEST_F(FenetreConcue, PlainStylesAreDrawnAndPagesWalked)
     // A label made on page 2 stays in its page when the right margin grows.
     xvfb::cliquer(QPoint(sel.right() - 4, sel.center().y()));
     ASSERT_TRUE(attendrefenetre([](const QJsonObject& w) { return w["page"].toInt() == 2; }));
-    const QRect o = controle("Onglet3");
-    xvfb::cliquer(QPoint(o.right() - o.width() / 4, o.center().y()));
-    QThread::msleep(400);
+    pageconcepteur(1);
     cliquer("Toolbar8(listcom)");
     cliquer("Toolbar7(A3)");
     ASSERT_TRUE(attendre([](const QJsonObject& e) { return e["panel"].toObject()["type"].toInt() == 2; }));
@@ -161,25 +154,31 @@ TEST_F(FenetreConcue, DeskAndThemedKinds)
     ASSERT_TRUE(enbas);
     const QRect depart = controle("Image18");
     xvfb::cliquer(depart.center());
-    ASSERT_TRUE(
-        xvfb::attendre([&] { return lire()["window"].isObject() && controlevu("StartPanel"); }, 5000));
+    ASSERT_TRUE(xvfb::attendre([&] { return lire()["window"].isObject() && controlevu("StartPanel"); }));
     xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "fenetreconcue_bureau");
     // The bar itself is drawn: dark under the start button's right.
-    const QImage bas = xvfb::capturer(QRect(depart.right() + 40, depart.top() + 20, 4, 4));
-    EXPECT_LT(bas.pixelColor(1, 1).lightness(), 100);
-    QThread::msleep(800); // a second click, not a double click
+    EXPECT_TRUE(xvfb::attendre([&] {
+        return xvfb::capturer(QRect(depart.right() + 40, depart.top() + 20, 4, 4))
+                   .pixelColor(1, 1)
+                   .lightness() < 100;
+    }));
+    xvfb::pauseDoubleClic(); // a second click, not a double click
     xvfb::cliquer(depart.center());
-    ASSERT_TRUE(xvfb::attendre([&] { return !controlevu("StartPanel"); }, 5000));
+    ASSERT_TRUE(xvfb::attendre([&] { return !controlevu("StartPanel"); }));
 
     // The themed kind: white in the grey model, near black in the dark one.
     liste("Combo26", -1);
     ASSERT_TRUE(attendrefenetre([](const QJsonObject& w) { return w["kind"].toInt() == 1; }));
     const QRect v = controle("VisuBase");
-    EXPECT_EQ(xvfb::capturer(QRect(v.left() + 300, v.top() + 300, 2, 2)).pixelColor(0, 0), QColor(Qt::white));
+    EXPECT_TRUE(xvfb::attendre([&] {
+        return xvfb::capturer(QRect(v.left() + 300, v.top() + 300, 2, 2)).pixelColor(0, 0) ==
+               QColor(Qt::white);
+    }));
     liste("Combo30", -1);
-    QThread::msleep(500);
-    EXPECT_EQ(xvfb::capturer(QRect(v.left() + 300, v.top() + 300, 2, 2)).pixelColor(0, 0),
-              QColor(0x11, 0x11, 0x11));
+    EXPECT_TRUE(xvfb::attendre([&] {
+        return xvfb::capturer(QRect(v.left() + 300, v.top() + 300, 2, 2)).pixelColor(0, 0) ==
+               QColor(0x11, 0x11, 0x11);
+    }));
     xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "fenetreconcue_theme");
 }
 

@@ -20,16 +20,23 @@ protected:
             xvfb::garder(xvfb::capturer(xvfb::geometrieX(fenetre)), nom);
     }
     // A click on an element, in its middle (a check box or an option
-    // button: on its box, 8 pixels in), then time for the window to take it
-    // (a click of its own, not half of a double click).
+    // button: on its box, 8 pixels in).
     void cliquersur(const QJsonObject& e, const char* genre, int index)
     {
         QPoint p = centre(e, genre, index);
         ASSERT_FALSE(p.isNull()) << genre << " " << index;
         if (std::string(genre) == "CHECKBOX" || std::string(genre) == "OPTIONBUTTON")
             p.setX(element(e, genre, index)["x"].toInt() + 8);
+        cliquerseul(p);
+    }
+    // A click of its own: after a click at the same place, not the second
+    // half of a double click.
+    void cliquerseul(QPoint p)
+    {
+        if ((p - dernierclic_).manhattanLength() < 10)
+            xvfb::pauseDoubleClic();
         xvfb::cliquer(p);
-        QThread::msleep(150);
+        dernierclic_ = p;
     }
     // Waits until a run has changed a variable to the value.
     QJsonObject apres(const char* nom, double valeur)
@@ -37,6 +44,9 @@ protected:
         EXPECT_TRUE(attendrevar(nom, valeur)) << nom;
         return lireetat();
     }
+
+private:
+    QPoint dernierclic_{-100, -100};
 };
 
 // A login panel: a name, a password behind stars, a button; the block
@@ -228,8 +238,7 @@ TEST_F(Formulaire, TheCalculator)
             const std::string rang = "+-X/%";
             p = {static_cast<int>(rang.find(t)) * 41 + 17, 93 + 14};
         }
-        xvfb::cliquer(origine + p);
-        QThread::msleep(120);
+        cliquerseul(origine + p);
     };
     const auto relever = [&](double n) {
         cliquersur(e, "COMMANDBUTTON", 1);

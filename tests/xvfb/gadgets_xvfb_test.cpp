@@ -1,22 +1,14 @@
 // The list and value gadgets in the run-time window under a real X
 // server: vexo-harness --window runs the program, its state file says where
 // the elements stand, and the real pointer and keyboard act on them.
-#include "tests/xvfb/serveur_x.h"
-
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QThread>
-#include <gtest/gtest.h>
+#include "tests/xvfb/programme_x.h"
 
 namespace
 {
 
 // Label 1 of the sheet at (20, 20): the origin of the sheet on the screen,
-// and a "button" whose click runs block 9 of script 20.
+// and a "button" whose click runs block 9 of script 20 (the tests that do
+// not use it make it count the clicks in `valide`).
 const char* const ouverture =
     "WINDOW(A, 700, 520)\nWINDOW(D,Essai des listes)\n"
     "LABEL(A, 0, 1, 20, 20, 100, 24, Arial, 10,Valider, 2, 1, 1, 14737632, 0, 20, 9)\n";
@@ -37,14 +29,14 @@ protected:
     {
         if (processus.state() != QProcess::NotRunning) {
             processus.kill();
-            processus.waitForFinished(3000);
+            processus.waitForFinished(10000);
         }
     }
     // The load script (after the opening) and script 20, written in
     // Windows-1252; the French locale, as a French desktop has it.
     void lancer(const std::string& chargement, const std::string& evenements)
     {
-        QStringList arguments = {"--window", "--timeout", "25"};
+        QStringList arguments = {"--window", "--timeout", "120"};
         const std::string sources[] = {ouverture + chargement, evenements};
         for (int i = 0; i < 2; ++i) {
             const QString nom = dossier.filePath(QString("s%1.vx").arg(i));
@@ -60,9 +52,10 @@ protected:
         env.remove("QT_QPA_PLATFORM");
         processus.setProcessEnvironment(env);
         processus.start(QStringLiteral(TARVO_BINARY_DIR "/bin/vexo-harness"), arguments);
-        ASSERT_TRUE(processus.waitForStarted(5000));
-        ASSERT_TRUE(xvfb::attendre([&] { return QFile::exists(etat); }, 10000));
-        QThread::msleep(400);
+        ASSERT_TRUE(processus.waitForStarted(10000));
+        ASSERT_TRUE(xvfb::attendre(
+            [&] { return xvfb::fenetremontree(lireetat()) && xvfb::auRepos(processus.processId()); }, 30000))
+            << "the window did not show";
         origine = rectangle("LABEL", 1).topLeft() - QPoint(20, 20);
     }
     QJsonObject lireetat() const
@@ -86,19 +79,18 @@ protected:
     QPoint ecran(int x, int y) const { return origine + QPoint(x, y); }
     double var(const char* nom) const { return lireetat()["vars"].toObject()[nom].toDouble(-1); }
     QString texte(const char* nom) const { return lireetat()["vars"].toObject()[nom].toString(); }
-    bool attendrevar(const char* nom, double valeur, int ms = 5000)
+    // The variable at the value, and the run that wrote it over (see
+    // xvfb::Programme::attendrevar).
+    bool attendrevar(const char* nom, double valeur, int ms = 20000)
     {
-        return xvfb::attendre([&] { return var(nom) == valeur; }, ms);
+        return xvfb::attendre([&] { return var(nom) == valeur; }, ms) &&
+               xvfb::attendre([&] { return xvfb::auRepos(processus.processId()); });
     }
-    static void doubleclic(QPoint p)
-    {
-        xvfb::cliquer(p);
-        xvfb::cliquer(p);
-    }
+    static void doubleclic(QPoint p) { xvfb::doubleCliquer(p); }
     void finir()
     {
         xvfb::touche("Escape");
-        EXPECT_TRUE(processus.waitForFinished(10000));
+        EXPECT_TRUE(processus.state() == QProcess::NotRunning || processus.waitForFinished(30000));
     }
 
     QPoint origine;
@@ -117,8 +109,8 @@ TEST_F(Gadgets, ChoosingInAComboRunsItsBlockAndTheBoundVariableReadsIt)
     // The arrow opens the list, a window of its own.
     const std::size_t fenetres = xvfb::fenetresMontrees().size();
     xvfb::cliquer(QPoint(r.right() - 8, r.center().y()));
-    ASSERT_TRUE(xvfb::attendre([&] { return xvfb::fenetresMontrees().size() > fenetres; }, 5000));
-    QThread::msleep(200);
+    // Once open, the list takes the keys.
+    ASSERT_TRUE(xvfb::attendre([&] { return xvfb::fenetresMontrees().size() > fenetres; }));
     xvfb::touche("Down"); // from Cahier to Crayon
     xvfb::touche("Return");
     ASSERT_TRUE(attendrevar("fois", 1));
@@ -127,25 +119,25 @@ TEST_F(Gadgets, ChoosingInAComboRunsItsBlockAndTheBoundVariableReadsIt)
 }
 
 // A double click on a row runs the list's block; on the final empty row,
-// nothing; a double click while the block still runs is lost.
+// nothing; a double click while the block still runs is lost. The click on
+// "Valider" comes to the program after them: once its block has run, they
+// have been dealt with.
 TEST_F(Gadgets, DoubleClicksOnListRows)
 {
     lancer("LISTBOX(A, 0, 1, 20, 60, 200, 120, Arial, 10, 1, 16777215, 0, 20, 2)\nLISTBOX(Z, 0, 1, "
            "1,Paris:Lyon)\n",
-           "SUBROUTINE(2)\nfois = fois + 1\nLISTBOX(G, 0, 1, n, t$)\nCLOCK(A, 1500)\nENDSUB(A)\n");
+           "SUBROUTINE(2)\nfois = fois + 1\nLISTBOX(G, 0, 1, n, t$)\nCLOCK(A, 1500)\nENDSUB(A)\n"
+           "SUBROUTINE(9)\nvalide = valide + 1\nENDSUB(A)\n");
     const QRect r = rectangle("LISTBOX", 1);
     ASSERT_FALSE(r.isNull());
     const int ligne = 16; // Arial 10 rows are about 16 pixels high
     doubleclic(r.topLeft() + QPoint(40, ligne / 2 + 2));
-    QThread::msleep(300);
     doubleclic(r.topLeft() + QPoint(40, ligne + ligne / 2 + 2)); // during the block: lost
     ASSERT_TRUE(attendrevar("fois", 1));
     EXPECT_EQ(texte("t$"), "Paris");
-    QThread::msleep(2000);
-    EXPECT_EQ(var("fois"), 1);
-    QThread::msleep(800);
     doubleclic(r.topLeft() + QPoint(40, 2 * ligne + ligne / 2 + 2)); // the empty row
-    QThread::msleep(800);
+    xvfb::cliquer(ecran(70, 32));
+    ASSERT_TRUE(attendrevar("valide", 1));
     EXPECT_EQ(var("fois"), 1);
     finir();
 }
@@ -163,7 +155,6 @@ TEST_F(Gadgets, TickedBoxesOfACheckListAreReadBack)
     const int ligne = 16;
     xvfb::cliquer(r.topLeft() + QPoint(10, ligne / 2 + 2));
     ASSERT_TRUE(attendrevar("fois", 1));
-    QThread::msleep(800);
     xvfb::cliquer(r.topLeft() + QPoint(10, 2 * ligne + ligne / 2 + 2));
     ASSERT_TRUE(attendrevar("fois", 2));
     EXPECT_EQ(var("a"), 1);
@@ -185,21 +176,22 @@ TEST_F(Gadgets, ACoolListDoubleClickRunsItsTag)
     finir();
 }
 
-// The slider runs nothing; the "button" reads its new value with I.
+// The slider runs nothing; the "button" reads its new value with I (and
+// its block has run once: the slider did not run it).
 TEST_F(Gadgets, ADraggedSliderIsReadByTheButton)
 {
     lancer("SLIDER(A, 0, 1, 20, 60, 220, 30)\nSLIDER(F, 0, 1, 0, 10)\n",
-           "SUBROUTINE(9)\nSLIDER(I, 0, 1, valeur)\nlu = 1\nENDSUB(A)\n");
+           "SUBROUTINE(9)\nSLIDER(I, 0, 1, valeur)\nlu = lu + 1\nENDSUB(A)\n");
     const QRect r = rectangle("SLIDER", 1);
     ASSERT_FALSE(r.isNull());
     xvfb::glisser(QPoint(r.left() + 8, r.top() + 10), QPoint(r.left() + r.width() * 7 / 10, r.top() + 10));
-    QThread::msleep(300);
-    EXPECT_EQ(var("lu"), 0); // the slider ran nothing
     xvfb::cliquer(ecran(70, 32));
-    ASSERT_TRUE(attendrevar("lu", 1));
+    ASSERT_TRUE(xvfb::attendre([&] { return var("lu") >= 1; }));
     EXPECT_GE(var("valeur"), 6);
     EXPECT_LE(var("valeur"), 8);
     finir();
+    const QJsonObject fin = QJsonDocument::fromJson(processus.readAllStandardOutput()).object();
+    EXPECT_EQ(fin["vars"].toObject()["lu"].toDouble(), 1);
 }
 
 // An arrow of a scroll bar and of an up-down runs the element's block
@@ -216,7 +208,6 @@ TEST_F(Gadgets, ArrowsOfScrollBarsAndUpDownsRunTheirTags)
     xvfb::cliquer(QPoint(b.right() - 6, b.center().y()));
     ASSERT_TRUE(attendrevar("barre", 1));
     EXPECT_EQ(var("vb"), 5); // one step of 5
-    QThread::msleep(300);
     xvfb::cliquer(QPoint(u.center().x(), u.top() + 6));
     ASSERT_TRUE(attendrevar("fleche", 1));
     EXPECT_EQ(var("vf"), 1);

@@ -33,30 +33,35 @@ protected:
                 xvfb::touche(std::string(1, c).c_str());
         }
     }
-    // A text over a panel row's text, then Enter.
+    // A text over a panel row's text, then Enter: done once the state
+    // shows the row so.
     void rangee(int n, const std::string& texte)
     {
         cliquer(QString("Text11(%1)").arg(n));
         xvfb::toucheAvec("Control_L", "a");
         frapper(texte);
         xvfb::touche("Return");
-        QThread::msleep(250);
+        EXPECT_TRUE(attendre([&](const QJsonObject& e) {
+            return e["panel"].toObject()["rows"].toArray()[n].toObject()["text"].toString().trimmed() ==
+                   QString::fromStdString(texte);
+        })) << "row "
+            << n;
     }
-    // A text over a cell of the window page, then Enter.
+    // A text over a cell of the window page, then Enter: done once the
+    // state shows the cell so.
     void cellule(int n, const std::string& texte)
     {
         cliquer(QString("Text4(%1)").arg(n));
         xvfb::toucheAvec("Control_L", "a");
         frapper(texte);
         xvfb::touche("Return");
-        QThread::msleep(300);
+        EXPECT_TRUE(attendre([&](const QJsonObject& e) {
+            return e["window"].toObject()["cells"].toArray()[n].toString().trimmed() ==
+                   QString::fromStdString(texte);
+        })) << "cell "
+            << n;
     }
-    void ongletconcepteur(int onglet)
-    {
-        const QRect o = controle("Onglet3");
-        xvfb::cliquer(QPoint(o.left() + o.width() * (2 * onglet + 1) / 4, o.center().y()));
-        QThread::msleep(400);
-    }
+    void ongletconcepteur(int onglet) { pageconcepteur(onglet); }
     // An element of a type made from the toolbox on the window surface, at a place.
     void creer(int type, int x, int y)
     {
@@ -84,14 +89,13 @@ protected:
         f.write(paquet.data(), qint64(paquet.size()));
         f.close();
         processus.kill();
-        processus.waitForFinished(3000);
+        processus.waitForFinished(10000);
         QFile::remove(etat);
         processus.start(
             QStringLiteral(TARVO_BINARY_DIR "/bin/vexo-harness"),
             {"--designer", "--timeout", "120", "--dir", dossier.filePath("donnees"), f.fileName()});
-        ASSERT_TRUE(processus.waitForStarted(5000));
-        ASSERT_TRUE(xvfb::attendre([&] { return QFile::exists(etat); }, 15000));
-        QThread::msleep(1500);
+        ASSERT_TRUE(processus.waitForStarted(10000));
+        attendreconcepteur();
     }
     // The first script of the program file as the bank now holds it.
     std::string premierscript()
@@ -114,22 +118,19 @@ protected:
     void fenetreclassique()
     {
         ongletconcepteur(0);
-        const QRect genre = controle("Combo26");
-        xvfb::cliquer(QPoint(genre.left() + genre.width() / 3, genre.center().y()));
-        for (int i = 0; i < 3; ++i) {
-            xvfb::touche("Up");
-            QThread::msleep(150);
-        }
+        liste("Combo26", -3);
         ASSERT_TRUE(
             attendre([](const QJsonObject& e) { return e["window"].toObject()["kind"].toInt() == 0; }));
         cellule(0, "420");
         cellule(1, "260");
     }
-    // Confirms the choice box with its first button.
-    static void confirmer()
+    // Does the action, then confirms the choice box it opens with its
+    // first button.
+    void confirmer(const std::function<void()>& action)
     {
-        QThread::msleep(800);
-        const QRect choix = dialogue();
+        const std::size_t fenetres = xvfb::fenetresMontrees().size();
+        action();
+        const QRect choix = attendredialogue(fenetres);
         ASSERT_TRUE(choix.isValid());
         xvfb::cliquer(QPoint(choix.center().x(), choix.top() + choix.height() / 4));
     }
@@ -169,8 +170,7 @@ TEST_F(Generation, DesignedWindowRunsWithItsEventBlock)
     xvfb::garder(xvfb::capturer(visu), "generation_apercu");
 
     // "Script", confirmed with the choice box's first button.
-    cliquer("btoolbar17(46)");
-    ASSERT_NO_FATAL_FAILURE(confirmer());
+    ASSERT_NO_FATAL_FAILURE(confirmer([&] { cliquer("btoolbar17(46)"); }));
     ASSERT_TRUE(attendre([](const QJsonObject& e) { return !e["generated"].toString().isEmpty(); }));
     e = lire();
     const QString bloc = e["generated"].toString();
@@ -186,8 +186,8 @@ TEST_F(Generation, DesignedWindowRunsWithItsEventBlock)
         "\r\n!\r\nSUBROUTINE(1)\r\n\tCALL(B,0)\r\nENDSUB(A)\r\n!\r\nSUBROUTINE(2)\r\n"
         "\tTEXTBOX(G,1,1,saisi$)\r\n\tLABEL(E,1,1,saisi$)\r\n\tclics=clics+1\r\nENDSUB(A)\r\n";
     processus.kill();
-    processus.waitForFinished(3000);
-    lancer({programme}, 30);
+    processus.waitForFinished(10000);
+    lancer({programme});
     QJsonObject r = attendrefenetre();
     ASSERT_FALSE(Programme::element(r, "COMMANDBUTTON", 1).isEmpty())
         << QJsonDocument(r).toJson().toStdString();
@@ -218,11 +218,10 @@ TEST_F(Generation, DesignedWindowRunsWithItsEventBlock)
 
     // A text typed into the box, then a click on the button: its block copies it into the label.
     xvfb::cliquer(centre(r, "TEXTBOX", 1));
-    QThread::msleep(200);
     xvfb::toucheAvec("Control_L", "a");
     frapper("bonjour");
     xvfb::cliquer(centre(r, "COMMANDBUTTON", 1));
-    ASSERT_TRUE(attendrevar("clics", 1, 8000));
+    ASSERT_TRUE(attendrevar("clics", 1));
     r = lireetat();
     EXPECT_EQ(vartexte(r, "saisi$"), "bonjour");
     EXPECT_EQ(texte(r, "LABEL", 1), "bonjour");
@@ -246,8 +245,7 @@ TEST_F(Generation, RightClickOpensTheBlockAndScriptWritesIntoTheOpenProgram)
     // A right click on the button: script 10 in the editor, its block 2 appended and compiled.
     const QRect b = rect(element(lire(), 0, 1));
     xvfb::deplacer(b.center());
-    xvfb::appuyer(3);
-    QThread::msleep(150);
+    ASSERT_TRUE(puis([] { xvfb::appuyer(3); })) << "the tracker did not take the button";
     xvfb::relacher(3);
     const std::string entree = "SUBROUTINE(1)\r\n\tCALL(B,0)\r\nENDSUB(A)";
     const std::string squelette =
@@ -264,13 +262,11 @@ TEST_F(Generation, RightClickOpensTheBlockAndScriptWritesIntoTheOpenProgram)
 
     // Back to the designer, "Script" on the window page: the block goes in
     // front of the entry block, script 10 is compiled and the program stored.
-    cliquer("TabStrip2(5)");
-    QThread::msleep(500);
+    cliquer("TabStrip2(5)"); // the designer's page before the next click reaches it
     ongletconcepteur(0);
-    cliquer("btoolbar17(9)");
-    ASSERT_NO_FATAL_FAILURE(confirmer());
-    QThread::msleep(800);
-    const QRect message = dialogue();
+    const std::size_t fenetres = xvfb::fenetresMontrees().size();
+    ASSERT_NO_FATAL_FAILURE(confirmer([&] { cliquer("btoolbar17(9)"); }));
+    const QRect message = attendredialogue(fenetres, dernierdialogue);
     ASSERT_TRUE(message.isValid());
     xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "generation_ecrit");
     xvfb::cliquer(message.center());

@@ -203,7 +203,7 @@ TEST_P(BarreMenus, OpensWithTheMouseAndMovesWithTheArrowKeys)
     chrono.start();
     minuterie.setInterval(20);
     QObject::connect(&minuterie, &QTimer::timeout, [&] {
-        if (chrono.elapsed() > 8000) { // something went wrong: close every popup
+        if (chrono.elapsed() > 30000) { // something went wrong: close every popup
             while (QWidget* p = popupOuvert())
                 p->close();
             minuterie.stop();
@@ -226,7 +226,7 @@ TEST_P(BarreMenus, OpensWithTheMouseAndMovesWithTheArrowKeys)
     });
     minuterie.start();
     xvfb::cliquer(element(1));
-    ASSERT_TRUE(xvfb::attendre([&] { return !minuterie.isActive() && !popupOuvert(); }, 10000));
+    ASSERT_TRUE(xvfb::attendre([&] { return !minuterie.isActive() && !popupOuvert(); }, 60000));
     EXPECT_EQ(vus, (std::vector<QWidget*>{f.fichier.sousMenu(), f.edition.sousMenu(), f.aide.sousMenu(),
                                           f.edition.sousMenu()}));
     // The first popup opened under its bar item.
@@ -245,7 +245,7 @@ TEST_P(BarreMenus, AltAndTheAccessKeyOpenThePopup)
     minuterie.setInterval(20);
     QObject::connect(&minuterie, &QTimer::timeout, [&] {
         QWidget* p = QApplication::activePopupWidget();
-        if (chrono.elapsed() > 8000) {
+        if (chrono.elapsed() > 30000) {
             while (QWidget* q = QApplication::activePopupWidget())
                 q->close();
             minuterie.stop();
@@ -260,7 +260,7 @@ TEST_P(BarreMenus, AltAndTheAccessKeyOpenThePopup)
     minuterie.start();
     xvfb::toucheAvec("Alt_L", "e");
     ASSERT_TRUE(
-        xvfb::attendre([&] { return !minuterie.isActive() && !QApplication::activePopupWidget(); }, 10000));
+        xvfb::attendre([&] { return !minuterie.isActive() && !QApplication::activePopupWidget(); }, 60000));
     EXPECT_EQ(vu, f.edition.sousMenu());
 }
 

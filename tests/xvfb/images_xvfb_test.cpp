@@ -5,7 +5,6 @@
 #include "tests/xvfb/programme_x.h"
 
 #include <QImage>
-#include <QThread>
 #include <QWidget>
 
 #include "platform/forms/application.h"
@@ -65,12 +64,12 @@ TEST_F(Images, ArrowKeysMoveASpriteThroughTheirBindings)
             "SUBROUTINE(3)\nEND(A)\nENDSUB(A)\n"});
     const QPoint o = origine(attendrefenetre());
     const QRect bande(o.x(), o.y() + 105, 400, 10);
-    EXPECT_EQ(colonne(bande, Qt::blue), o.x() + 100);
-    // A key released while its binding still runs is dropped: each waits.
+    EXPECT_TRUE(xvfb::attendre([&] { return colonne(bande, Qt::blue) == o.x() + 100; }));
+    // A key released while its binding still runs is dropped: each waits
+    // for the end of the run before it.
     for (const auto& [cle, x] : {std::pair{"Right", 110}, {"Right", 120}, {"Left", 110}}) {
         xvfb::touche(cle);
         ASSERT_TRUE(attendrevar("x", x));
-        QThread::msleep(300);
     }
     EXPECT_TRUE(xvfb::attendre([&] { return colonne(bande, Qt::blue) == o.x() + 110; }));
     xvfb::garder(xvfb::capturer(QRect(o, QSize(400, 300))), "sprite_clavier");
@@ -85,7 +84,6 @@ TEST_F(Images, AClickInAZoneRunsItsProgramButNotOnItsEdge)
          "SUBROUTINE(1)\nclics = clics + 1\nMOUSE(N, c, b, x, y)\nENDSUB(A)\n"});
     const QPoint o = origine(attendrefenetre());
     xvfb::cliquer(o + QPoint(50, 100)); // on the left edge: outside
-    QThread::msleep(600);
     xvfb::cliquer(o + QPoint(100, 100));
     ASSERT_TRUE(attendrevar("clics", 1));
     const QJsonObject e = lireetat();
@@ -112,7 +110,7 @@ TEST_F(Images, ABallBouncesBetweenALimitAndASpriteItHits)
          "SPRITEANIME(R, a)\nENDSUB(A)\n"});
     attendrefenetre();
     // The ball comes back to the wall only after the left limit turned it.
-    ASSERT_TRUE(attendrevar("chocs", 2, 8000));
+    ASSERT_TRUE(attendrevar("chocs", 2));
     const QJsonObject e = lireetat();
     EXPECT_EQ(var(e, "a"), 1);
     xvfb::garder(xvfb::capturer(QRect(origine(e), QSize(400, 300))), "animation");
@@ -129,8 +127,7 @@ TEST_F(Images, ADoubleClickOnAnImageBoxRunsItsTag)
     const QJsonObject e = attendrefenetre();
     const QPoint p = centre(e, "IMAGEBOX", 1);
     xvfb::garder(xvfb::capturer(QRect(origine(e), QSize(400, 300))), "boite_image");
-    xvfb::cliquer(p);
-    xvfb::cliquer(p);
+    xvfb::doubleCliquer(p);
     ASSERT_TRUE(attendrevar("fois", 1));
     xvfb::touche("Escape");
     EXPECT_EQ(var(fin(), "fois"), 1);
@@ -143,7 +140,8 @@ TEST_F(Images, AClickOnTheViewerClosesIt)
             "VIEWPICTURE(A, 50, 50, 300, 200)\nVIEWPICTURE(C, TEMP:\\vue.bmp)\n"});
     const QPoint o = origine(attendrefenetre());
     const QRect visionneuse(o + QPoint(50, 50), QSize(300, 200));
-    const QImage avant = xvfb::capturer(visionneuse);
+    const QImage avant = xvfb::capturerQuand(
+        visionneuse, [](const QImage& i) { return i.pixelColor(150, 100) == QColor(200, 30, 160); });
     xvfb::garder(xvfb::capturer(QRect(o, QSize(400, 300))), "visionneuse");
     // 600 by 300 fits as 300 by 150, centred: rows 25..174 of the box.
     EXPECT_EQ(avant.pixelColor(150, 100), QColor(200, 30, 160));
@@ -196,17 +194,17 @@ TEST_F(Glisser, ASurfaceStopsAtTheLimitOnTheGrid)
                    "SPRITEMOUSE(E, 0, 0, 0, 200, 0)\n"}),
               0);
     Vexo::ouvrirprogramme(nullptr, 1);
-    ASSERT_TRUE(xvfb::attendre([&] { return Vexo::fenetrechargee() && f.activee(); }, 5000));
+    ASSERT_TRUE(xvfb::attendre([&] { return Vexo::fenetrechargee() && f.activee(); }));
     forms::PictureBox& s = f.OPicture[2];
     s.setBorderStyle(0);
     s.setBackColor(0x0000FF);
     s.move(37, 40, 60, 40);
     s.setVisible(true);
     s.refresh();
-    forms::doEvents();
-    QThread::msleep(200);
-    forms::doEvents();
     const QPoint depart = s.widgetQt()->mapToGlobal(QPoint(30, 20));
+    // The surface stands on the screen before the drag.
+    ASSERT_TRUE(xvfb::attendre(
+        [&] { return xvfb::capturer(QRect(depart, QSize(1, 1))).pixel(0, 0) == qRgb(255, 0, 0); }));
     // Four steps of 60: the first takes the grab point; 37 + 60 gives 90 on
     // the grid, while 150 and 210 would pass the right limit at 200.
     xvfb::glisser(depart, depart + QPoint(240, 0));

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace
 {
@@ -76,7 +77,7 @@ class KervaObjet : public xvfb::Programme
 protected:
     QPoint origine;
     void ouvrir(const std::string& chargement, const std::string& evenements = "SUBROUTINE(1)\nENDSUB(A)\n",
-                int delai = 40)
+                int delai = 120)
     {
         lancer({std::string(debut) + chargement, evenements}, delai);
         attendrefenetre();
@@ -108,18 +109,21 @@ protected:
         return QDir(dossier.filePath("programme-ddn/Kerva/db/t")).entryList({"*" + extension}, QDir::Files);
     }
     QString objet(const QString& nom) const { return dossier.filePath("programme-ddn/Kerva/db/t/" + nom); }
-    // Two views of a rectangle `ms` apart that differ, within a few
-    // seconds (a loaded machine may take long to start the player).
-    bool bouge(int x, int y, int w, int h, int ms)
+    // The rectangle shows three different pictures one after the other:
+    // more than its first paint (a loaded machine may take long to start
+    // the player).
+    bool bouge(int x, int y, int w, int h)
     {
-        for (int essai = 0; essai < 40; ++essai) {
-            recaler();
-            const QImage a = zone(x, y, w, h);
-            QThread::msleep(static_cast<unsigned long>(ms));
-            if (zone(x, y, w, h) != a)
-                return true;
-        }
-        return false;
+        std::vector<QImage> vues;
+        return xvfb::attendre(
+            [&] {
+                recaler();
+                const QImage v = zone(x, y, w, h);
+                if (vues.empty() || v != vues.back())
+                    vues.push_back(v);
+                return vues.size() >= 3;
+            },
+            60000);
     }
     // Clicks label 2 until its block has run (a click can be lost while a
     // loaded machine starts the player).
@@ -128,7 +132,7 @@ protected:
         for (int essai = 0; essai < 8; ++essai) {
             recaler();
             cliquer(60, 570);
-            if (attendrevar("lu", 1, 2000))
+            if (attendrevar("lu", 1, 5000))
                 return true;
         }
         return false;
@@ -136,7 +140,7 @@ protected:
     void finir()
     {
         xvfb::touche("Escape");
-        EXPECT_TRUE(termine(10000));
+        EXPECT_TRUE(termine(30000));
     }
 };
 
@@ -172,9 +176,7 @@ TEST_F(KervaObjet, TextsRichTextsAndPicturesGoThroughARecord)
     ASSERT_EQ(objets(".rtf").size(), 1);
     const QStringList jpg = objets(".jpg");
     ASSERT_EQ(jpg.size(), 1);
-    QThread::msleep(300);
     ASSERT_TRUE(recaler());
-    xvfb::garder(fenetre(), "kervaobject-textes-images");
 
     // The stored picture: JPEG quality 75 at the fitted size (200 x 150
     // under 100 x 100 gives 100 x 75), the red box and the blue square
@@ -192,23 +194,30 @@ TEST_F(KervaObjet, TextsRichTextsAndPicturesGoThroughARecord)
     EXPECT_TRUE(proche(fichier.pixel(80, 55), qRgb(0, 0, 255), 40));
     EXPECT_TRUE(proche(fichier.pixel(90, 10), qRgb(255, 255, 255), 40));
     // The other surface shows that picture at its top left, its own grey
-    // background around it.
-    const QImage vue = zone(400, 240, 200, 150);
-    int differents = 0;
-    for (int y = 0; y < 75; ++y)
-        for (int x = 0; x < 100; ++x)
-            if (!proche(vue.pixel(x, y), fichier.pixel(x, y), 24))
-                ++differents;
-    EXPECT_LT(differents, 100) << "of 7500 pixels";
+    // background around it (once painted).
+    auto differents = [&](const QImage& vue) {
+        int n = 0;
+        for (int y = 0; y < 75; ++y)
+            for (int x = 0; x < 100; ++x)
+                if (!proche(vue.pixel(x, y), fichier.pixel(x, y), 24))
+                    ++n;
+        return n;
+    };
+    const QRect surface(origine + QPoint(400, 240), QSize(200, 150));
+    const QImage vue = xvfb::capturerQuand(surface, [&](const QImage& v) { return differents(v) < 100; });
+    EXPECT_LT(differents(vue), 100) << "of 7500 pixels";
     EXPECT_TRUE(proche(vue.pixel(150, 120), qRgb(192, 192, 192), 8));
     // The loaded rich text shows red where the first word is.
-    const QImage riche = zone(40, 180, 300, 100);
-    bool rouge = false;
-    for (int y = 0; y < riche.height() && !rouge; ++y)
-        for (int x = 0; x < 120 && !rouge; ++x)
-            rouge = qRed(riche.pixel(x, y)) > 150 && qGreen(riche.pixel(x, y)) < 80 &&
-                    qBlue(riche.pixel(x, y)) < 80;
-    EXPECT_TRUE(rouge);
+    auto rouge = [](const QImage& riche) {
+        for (int y = 0; y < riche.height(); ++y)
+            for (int x = 0; x < 120; ++x)
+                if (qRed(riche.pixel(x, y)) > 150 && qGreen(riche.pixel(x, y)) < 80 &&
+                    qBlue(riche.pixel(x, y)) < 80)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(rouge(xvfb::capturerQuand(QRect(origine + QPoint(40, 180), QSize(300, 100)), rouge)));
+    xvfb::garder(fenetre(), "kervaobject-textes-images");
     finir();
 }
 
@@ -231,18 +240,16 @@ public:
         serveur.start("pulseaudio", {"-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
                                      "--use-pid-file=no", "--load=module-null-sink sink_name=nul",
                                      "--load=module-native-protocol-unix auth-anonymous=1 socket=" + prise});
-        if (!serveur.waitForStarted(5000))
+        if (!serveur.waitForStarted(10000))
             return false;
-        return xvfb::attendre(
-            [&] {
-                QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-                e.insert("PULSE_SERVER", "unix:" + prise);
-                QProcess p;
-                p.setProcessEnvironment(e);
-                p.start("pactl", {"info"});
-                return p.waitForFinished(2000) && p.exitCode() == 0;
-            },
-            10000);
+        return xvfb::attendre([&] {
+            QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+            e.insert("PULSE_SERVER", "unix:" + prise);
+            QProcess p;
+            p.setProcessEnvironment(e);
+            p.start("pactl", {"info"});
+            return p.waitForFinished(10000) && p.exitCode() == 0;
+        });
     }
     // Records what the null sink plays, as raw 16-bit samples.
     void enregistrer()
@@ -252,7 +259,7 @@ public:
         enregistreur.setProcessEnvironment(e);
         enregistreur.start("parec",
                            {"-d", "nul.monitor", "--raw", "--format=s16le", "--rate=44100", "--channels=1"});
-        enregistreur.waitForStarted(5000);
+        enregistreur.waitForStarted(10000);
     }
     // The loudest sample recorded so far.
     int crete()
@@ -305,7 +312,7 @@ TEST_F(KervaObjet, ASoundCopiedIntoItsFieldPlaysIntoANullSink)
             crete = std::max(crete, son.crete());
             return crete > 2000;
         },
-        5000);
+        30000);
     EXPECT_GT(crete, 2000) << "the null sink heard the tone";
     finir();
 }
@@ -322,7 +329,7 @@ TEST_F(KervaObjet, AVideoCopiedIntoItsFieldPlays)
     EXPECT_EQ(var(e, "o"), 1);
     EXPECT_EQ(var(e, "p"), 1);
     EXPECT_EQ(objets(".mp4").size(), 1);
-    EXPECT_TRUE(bouge(300, 60, 320, 240, 300)) << "the film";
+    EXPECT_TRUE(bouge(300, 60, 320, 240)) << "the film";
     xvfb::garder(fenetre(), "kervaobject-video");
     ASSERT_TRUE(lire());
     EXPECT_EQ(var(lireetat(), "etat"), 3);

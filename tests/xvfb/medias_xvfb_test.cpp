@@ -9,15 +9,22 @@
 #include <QImage>
 #include <QPainter>
 
+#include <vector>
+
 namespace
 {
 
 // A label at (20, 20) of the sheet marks its origin on the screen; a click
-// on label 2 runs block 1 of script 20, on label 3 block 2.
+// on label 2 runs block 1 of script 20, on label 3 block 2. Clock 0 counts
+// tenths of a second of the program's own time in `tics` (block 9) once a
+// block has started it (CLOCK E): a click that comes during one of its
+// runs would be dropped, so that it runs only once the clicks are over.
 const char* const debut = "WINDOW(A, 900, 640)\nWINDOW(D,Medias)\n"
                           "LABEL(A, 0, 1, 20, 20, 10, 10, Arial, 8,, 0, 0, 0, 0, 0, 0, 0)\n"
                           "LABEL(A, 0, 2, 20, 560, 120, 24, Arial, 10,Un, 2, 1, 1, 14737632, 0, 20, 1)\n"
-                          "LABEL(A, 0, 3, 160, 560, 120, 24, Arial, 10,Deux, 2, 1, 1, 14737632, 0, 20, 2)\n";
+                          "LABEL(A, 0, 3, 160, 560, 120, 24, Arial, 10,Deux, 2, 1, 1, 14737632, 0, 20, 2)\n"
+                          "CLOCK(D, 0, 100, 20, 9)\n";
+const char* const horloge = "SUBROUTINE(9)\ntics = tics + 1\nENDSUB(A)\n";
 
 bool outil(const char* nom, const QStringList& arguments)
 {
@@ -31,9 +38,9 @@ class Medias : public xvfb::Programme
 protected:
     QPoint origine;
     // The program's window is up: where the sheet's (0, 0) is on the screen.
-    void ouvrir(const std::string& chargement, const std::string& evenements, int delai = 40)
+    void ouvrir(const std::string& chargement, const std::string& evenements, int delai = 120)
     {
-        lancer({std::string(debut) + chargement, evenements}, delai);
+        lancer({std::string(debut) + chargement, evenements + horloge}, delai);
         const QJsonObject e = attendrefenetre();
         const QJsonObject l = element(e, "LABEL", 1);
         ASSERT_FALSE(l.isEmpty());
@@ -50,21 +57,41 @@ protected:
     {
         return "C:" + dossier.filePath(relatif).replace('/', '\\').toStdString();
     }
-    // Two views of a rectangle `ms` apart that differ, within a few tries.
-    bool bouge(int x, int y, int w, int h, int ms)
+    // The rectangle shows three different pictures one after the other:
+    // more than its first paint (a loaded machine may take long to start
+    // a player).
+    bool bouge(int x, int y, int w, int h)
     {
-        for (int essai = 0; essai < 5; ++essai) {
-            const QImage a = zone(x, y, w, h);
-            QThread::msleep(static_cast<unsigned long>(ms));
-            if (zone(x, y, w, h) != a)
-                return true;
-        }
-        return false;
+        std::vector<QImage> vues;
+        return xvfb::attendre(
+            [&] {
+                const QImage v = zone(x, y, w, h);
+                if (vues.empty() || v != vues.back())
+                    vues.push_back(v);
+                return vues.size() >= 3;
+            },
+            60000);
+    }
+    // The rectangle holds its picture for six tenths of a second of the
+    // program's own clock (a loaded machine slows the clock and any
+    // animation alike): every view taken meanwhile is the same.
+    bool tient(int x, int y, int w, int h)
+    {
+        // Pictures already on their way are shown first.
+        const double depart = var(lireetat(), "tics");
+        EXPECT_TRUE(xvfb::attendre([&] { return var(lireetat(), "tics") >= depart + 2; }));
+        const QImage a = zone(x, y, w, h);
+        bool pareil = true;
+        EXPECT_TRUE(xvfb::attendre([&] {
+            pareil = pareil && zone(x, y, w, h) == a;
+            return var(lireetat(), "tics") >= depart + 8;
+        }));
+        return pareil;
     }
     void finir()
     {
         xvfb::touche("Escape");
-        EXPECT_TRUE(termine(10000));
+        EXPECT_TRUE(termine(30000));
     }
 };
 
@@ -75,16 +102,15 @@ TEST_F(Medias, AGifAnimatesAndStops)
         GTEST_SKIP() << "no ImageMagick";
     ouvrir("GIF(A, 0, 1, 100, 100, 64, 64, 1)\nGIF(B, 0, 1," + windows("anim.gif") +
                ", r)\nGIF(C, 0, 1, 1)\n",
-           "SUBROUTINE(1)\nGIF(C, 0, 1, 0)\narrete = 1\nENDSUB(A)\n");
-    EXPECT_TRUE(bouge(110, 110, 40, 40, 300));
+           "SUBROUTINE(1)\nGIF(C, 0, 1, 0)\narrete = 1\nCLOCK(E, 0, 1)\nENDSUB(A)\n");
+    EXPECT_TRUE(bouge(110, 110, 40, 40));
     xvfb::garder(fenetre(), "medias-gif");
     cliquer(60, 570);
     ASSERT_TRUE(attendrevar("arrete", 1));
-    QThread::msleep(300);
-    const QImage a = zone(110, 110, 40, 40);
-    QThread::msleep(300);
-    EXPECT_EQ(zone(110, 110, 40, 40), a);
-    EXPECT_EQ(a.pixel(5, 5), qRgb(255, 0, 0)); // back on its first frame
+    // Back on its first frame, and stays there.
+    EXPECT_TRUE(xvfb::attendre([&] { return zone(110, 110, 40, 40).pixel(5, 5) == qRgb(255, 0, 0); }));
+    EXPECT_TRUE(tient(110, 110, 40, 40));
+    EXPECT_EQ(zone(110, 110, 40, 40).pixel(5, 5), qRgb(255, 0, 0));
     finir();
 }
 
@@ -101,9 +127,9 @@ TEST_F(Medias, AnAviClipPlaysAndAFilmPlaysWithoutASoundCard)
                "VIDEO(A, 300, 60, 320, 240)\nVIDEO(L, 30)\nVIDEO(G," +
                windows("film.mp4") + ")\n",
            "SUBROUTINE(1)\nVIDEO(N, n1)\nVIDEO(K, 1)\nlu = 1\nENDSUB(A)\n"
-           "SUBROUTINE(2)\nVIDEO(N, n2)\nVIDEO(M, v)\nlu = 2\nENDSUB(A)\n");
-    EXPECT_TRUE(bouge(40, 60, 128, 96, 300)) << "the clip";
-    EXPECT_TRUE(bouge(300, 60, 320, 240, 300)) << "the film";
+           "SUBROUTINE(2)\nVIDEO(N, n2)\nVIDEO(M, v)\nlu = 2\nCLOCK(E, 0, 1)\nENDSUB(A)\n");
+    EXPECT_TRUE(bouge(40, 60, 128, 96)) << "the clip";
+    EXPECT_TRUE(bouge(300, 60, 320, 240)) << "the film";
     xvfb::garder(fenetre(), "medias-video");
     cliquer(60, 570);
     ASSERT_TRUE(attendrevar("lu", 1));
@@ -114,9 +140,7 @@ TEST_F(Medias, AnAviClipPlaysAndAFilmPlaysWithoutASoundCard)
     EXPECT_EQ(var(e, "n2"), 2);
     EXPECT_EQ(var(e, "v"), 30);
     // Paused: the picture holds.
-    const QImage a = zone(300, 60, 320, 240);
-    QThread::msleep(400);
-    EXPECT_EQ(zone(300, 60, 320, 240), a);
+    EXPECT_TRUE(tient(300, 60, 320, 240));
     finir();
 }
 
@@ -146,14 +170,17 @@ TEST_F(Medias, APictureClickRunsItsBlockBesideAGifAndShapes)
     // The yellow middle of the picture, its green edge, the red fill of the
     // oval and the red line; the inverting rectangle turns the yellow it
     // covers blue and the grey of the sheet dark.
-    const QImage vue = zone(0, 0, 600, 300);
+    const QImage vue = xvfb::capturerQuand(QRect(origine, QSize(600, 300)), [](const QImage& i) {
+        return i.pixel(40 + 80, 60 + 80) == qRgb(255, 255, 0) && i.pixel(300, 250) == qRgb(255, 0, 0);
+    });
     EXPECT_EQ(vue.pixel(40 + 80, 60 + 80), qRgb(255, 255, 0));
     EXPECT_EQ(vue.pixel(40 + 10, 60 + 100), qRgb(0, 128, 0));
     EXPECT_EQ(vue.pixel(400 + 80, 60 + 50), qRgb(255, 0, 0));
     EXPECT_EQ(vue.pixel(120, 115), qRgb(0, 0, 255));
     EXPECT_EQ(vue.pixel(300, 250), qRgb(255, 0, 0));
-    if (gif)
-        EXPECT_TRUE(bouge(270, 70, 40, 40, 300));
+    if (gif) {
+        EXPECT_TRUE(bouge(270, 70, 40, 40));
+    }
     xvfb::garder(fenetre(), "medias-image-gif-formes");
     cliquer(40 + 20, 60 + 100);
     EXPECT_TRUE(attendrevar("clics", 1));
@@ -199,9 +226,8 @@ TEST_F(Medias, APhotoAlbumShowsItsPagesAndADoubleClickRunsItsBlock)
     xvfb::garder(fenetre(), "medias-album");
     // Album ete has 30 pictures: page 2 shows 25 .. 30, in thumbnails 0 .. 5
     // of 92 x 72 cells; a 120 x 90 picture is 92 x 69 there.
-    QPoint vignette = origine + QPoint(20 + 46, 60 + 1 + 35);
-    xvfb::cliquer(vignette);
-    xvfb::cliquer(vignette);
+    const QPoint vignette = origine + QPoint(20 + 46, 60 + 1 + 35);
+    xvfb::doubleCliquer(vignette);
     ASSERT_TRUE(attendrevar("clics", 1));
     const QJsonObject apres = lireetat();
     EXPECT_NE(vartexte(apres, "choisi$").find("ete 25.jpg"), std::string::npos) << vartexte(apres, "choisi$");

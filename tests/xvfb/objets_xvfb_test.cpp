@@ -18,7 +18,7 @@ protected:
     QPoint origine;
     void ouvrir(const std::string& chargement, const std::string& evenements)
     {
-        lancer({std::string(debut) + chargement, evenements}, 40);
+        lancer({std::string(debut) + chargement, evenements}, 120);
         const QJsonObject e = attendrefenetre();
         const QJsonObject l = element(e, "LABEL", 1);
         ASSERT_FALSE(l.isEmpty());
@@ -32,7 +32,7 @@ protected:
     void finir()
     {
         xvfb::touche("Escape");
-        EXPECT_TRUE(termine(10000));
+        EXPECT_TRUE(termine(30000));
     }
 };
 
@@ -44,8 +44,9 @@ TEST_F(Objets, AReleaseOnAnImageObjectRunsTheEventThatNamesIt)
            "SPRITEOBJECT(U, 25, 5)\n",
            "SUBROUTINE(5)\nSPRITEOBJECT(W, w)\nSPRITEOBJECT(B, 2, 100, 300, 80, 60)\nlache = lache + 1\n"
            "ENDSUB(A)\n");
-    EXPECT_EQ(pixel(340, 130), qRgb(255, 0, 0));
-    EXPECT_EQ(pixel(490, 130), qRgb(0, 0, 255));
+    // Once drawn.
+    EXPECT_TRUE(xvfb::attendre([&] { return pixel(340, 130) == qRgb(255, 0, 0); }));
+    EXPECT_TRUE(xvfb::attendre([&] { return pixel(490, 130) == qRgb(0, 0, 255); }));
     xvfb::cliquer(origine + QPoint(490, 130));
     ASSERT_TRUE(attendrevar("lache", 1));
     EXPECT_EQ(var(lireetat(), "w"), 2);
@@ -70,8 +71,8 @@ TEST_F(Objets, TheUserDragsASelectionFrameAndItsReleaseRunsItsBlock)
            "SELECTIONFRAME(N, 2, 20, 7)\n",
            "SUBROUTINE(7)\nSELECTIONFRAME(F, 2, fx, fy)\nSELECTIONFRAME(D, 2, fw, fh)\nlache = lache + 1\n"
            "ENDSUB(A)\n");
-    // The frame inverts the white surface: black on its border.
-    EXPECT_EQ(pixel(100 + 30, 100), qRgb(0, 0, 0));
+    // The frame inverts the white surface: black on its border (once drawn).
+    EXPECT_TRUE(xvfb::attendre([&] { return pixel(100 + 30, 100) == qRgb(0, 0, 0); }));
     EXPECT_EQ(pixel(100 + 30, 100 + 20), qRgb(255, 255, 255));
     xvfb::glisser(origine + QPoint(100 + 20, 100 + 20), origine + QPoint(100 + 150, 100 + 120));
     ASSERT_TRUE(attendrevar("lache", 1));
@@ -79,8 +80,10 @@ TEST_F(Objets, TheUserDragsASelectionFrameAndItsReleaseRunsItsBlock)
     EXPECT_EQ(var(e, "fx"), 150);
     EXPECT_EQ(var(e, "fy"), 120);
     EXPECT_EQ(var(e, "fw"), 60);
-    EXPECT_EQ(pixel(100 + 150 + 30, 100 + 120), qRgb(0, 0, 0));
-    EXPECT_EQ(pixel(100 + 30, 100), qRgb(255, 255, 255));
+    EXPECT_TRUE(xvfb::attendre([&] {
+        return pixel(100 + 150 + 30, 100 + 120) == qRgb(0, 0, 0) &&
+               pixel(100 + 30, 100) == qRgb(255, 255, 255);
+    }));
     // Dragged beyond the surface, the frame stops at its edges.
     xvfb::glisser(origine + QPoint(100 + 160, 100 + 130), origine + QPoint(100 + 600, 100 + 500));
     ASSERT_TRUE(attendrevar("lache", 2));

@@ -6,6 +6,8 @@
 
 #include "platform/fs/chemins.h"
 
+#include <functional>
+
 namespace
 {
 
@@ -35,9 +37,10 @@ std::string pages(const std::string& image)
     return s;
 }
 
-// Script 20: block 1 ticks every 1.5 s, block 3 is the surface's double
-// click. Script 30 is what each tick does: page 2 in modes 0 to 3, then its
-// first block framed, then the frame written back.
+// Script 20: block 1 is the "Suivant" label's click, which takes the next
+// step, block 3 is the surface's double click. Script 30 is what each step
+// does: page 2 in modes 0 to 3, then its first block framed, then the frame
+// written back.
 const char* const tic =
     "SUBROUTINE(1)\netape = etape + 1\nPAO(S, 2, 1, i$, t$)\nCALL(A, 30, etape)\nENDSUB(A)\n"
     "SUBROUTINE(3)\nPAOCOMMANDS(F, s, sx, sy, sp, sn)\nPAOCOMMANDS(J, s, sp, sn)\n"
@@ -48,8 +51,8 @@ const char* const etapes =
     "SUBROUTINE(3)\nPAO(V, 3, 2, 2, v)\nENDSUB(A)\n"
     "SUBROUTINE(4)\nPAO(V, 3, 2, 3, v)\nENDSUB(A)\n"
     "SUBROUTINE(5)\nPAOCOMMANDS(G, 3, 2, 1, 1)\nPAOCOMMANDS(I, cadre)\nENDSUB(A)\n"
-    "SUBROUTINE(9)\nPAOCOMMANDS(G, 3, 2, 1, 2)\nPAO(F, 2, 1, x, y, l, h)\necrit = 1\nENDSUB(A)\n"
-    "SUBROUTINE(6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20)\nENDSUB(A)\n";
+    "SUBROUTINE(6)\nPAOCOMMANDS(G, 3, 2, 1, 2)\nPAO(F, 2, 1, x, y, l, h)\necrit = 1\nENDSUB(A)\n"
+    "SUBROUTINE(7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20)\nENDSUB(A)\n";
 
 int compter(const QImage& image, QRgb couleur, QRect zone = {})
 {
@@ -78,15 +81,22 @@ TEST_F(Programme, PageLayoutDrawnDraggedAndEditedInPlace)
     bleu.fill(qRgb(0, 128, 255));
     const QString fichier = dossier.filePath("image.png");
     ASSERT_TRUE(bleu.save(fichier));
-    lancer({"WINDOW(A, 900, 650)\nWINDOW(D,Mise en page)\n"
-            "PICTUREBOX(A, 3, 10, 10, 860, 560, 0, 0, 0, 16777215, 20, 3)\n"
-            "COMBOBOX(A, 0, 1, 20, 590, 200, Arial, 10, 16777215, 0, 0, 0)\n" +
-                pages(chemins::versWindows(fichier)) +
-                "etape = 0\nCLOCK(D, 0, 1500, 20, 1)\nCLOCK(E, 0, 1)\n",
-            tic, etapes},
-           60);
-    attendrefenetre();
-    const QJsonObject e = lireetat();
+    lancer(
+        {"WINDOW(A, 900, 650)\nWINDOW(D,Mise en page)\n"
+         "PICTUREBOX(A, 3, 10, 10, 860, 560, 0, 0, 0, 16777215, 20, 3)\n"
+         "COMBOBOX(A, 0, 1, 20, 590, 200, Arial, 10, 16777215, 0, 0, 0)\n" +
+             pages(chemins::versWindows(fichier)) +
+             "LABEL(A, 0, 1, 300, 590, 120, 24, Arial, 10,Suivant, 2, 1, 1, 14737632, 0, 20, 1)\netape = 0\n",
+         tic, etapes},
+        120);
+    const QJsonObject e = attendrefenetre();
+    // The next step; the clicks alternate between two points of the label,
+    // so that two of them are never a double click.
+    const QPoint suivant = centre(e, "LABEL", 1);
+    auto etape = [&](int n) {
+        xvfb::cliquer(suivant + QPoint(n % 2 == 0 ? -30 : 30, 0));
+        return attendrevar("etape", n);
+    };
     EXPECT_EQ(var(e, "m2"), 1); // the picture file was set
     // Surfaces are not listed: surface 3 is found from a list box of the
     // same sheet, placed at (20, 590) where the surface is at (10, 10).
@@ -96,11 +106,16 @@ TEST_F(Programme, PageLayoutDrawnDraggedAndEditedInPlace)
     // Page 2 in modes 0 to 3, each looked at while it shows.
     const QRgb jaune = qRgb(255, 255, 204), rouge = qRgb(255, 0, 0), image = qRgb(0, 128, 255);
     const QRect bloc(20, 20, 300, 160);
+    const std::function<bool(const QImage&)> dessine[4] = {
+        [&](const QImage& i) { return compter(i, jaune) == 0 && sombres(i, bloc) > 200; },
+        [&](const QImage& i) { return compter(i, jaune) > 2 * 280 * 140 && compter(i, image) == 0; },
+        [&](const QImage& i) { return compter(i, image) > 100 * 100; },
+        [&](const QImage& i) { return sombres(i, bloc.adjusted(6, 6, -6, -6)) > 400; },
+    };
     QImage modes[4];
     for (int m = 0; m < 4; ++m) {
-        ASSERT_TRUE(attendrevar("etape", m + 1, 6000)) << m;
-        QThread::msleep(200);
-        modes[m] = xvfb::capturer(surface);
+        ASSERT_TRUE(etape(m + 1)) << m;
+        modes[m] = xvfb::capturerQuand(surface, dessine[m]);
         xvfb::garder(modes[m], "pao-mode" + std::to_string(m));
     }
     EXPECT_EQ(compter(modes[0], jaune), 0); // outlines and names only
@@ -112,34 +127,40 @@ TEST_F(Programme, PageLayoutDrawnDraggedAndEditedInPlace)
     EXPECT_LT(sombres(modes[2], bloc.adjusted(6, 6, -6, -6)), 20);
     EXPECT_GT(sombres(modes[3], bloc.adjusted(6, 6, -6, -6)), 400); // the text
     // The frame laid over the first block follows a left drag; G 2 writes it.
-    ASSERT_TRUE(attendrevar("cadre", 1, 6000));
+    ASSERT_TRUE(etape(5));
+    ASSERT_TRUE(attendrevar("cadre", 1));
     xvfb::glisser(surface.topLeft() + QPoint(100, 100), surface.topLeft() + QPoint(200, 150));
-    ASSERT_TRUE(attendrevar("ecrit", 1, 10000));
+    ASSERT_TRUE(etape(6));
+    ASSERT_TRUE(attendrevar("ecrit", 1));
     const QJsonObject apres = lireetat();
     EXPECT_EQ(var(apres, "x"), 200);
     EXPECT_EQ(var(apres, "y"), 150);
     EXPECT_EQ(var(apres, "l"), 300);
     EXPECT_EQ(var(apres, "h"), 160);
-    QThread::msleep(200);
-    const QImage deplace = xvfb::capturer(surface);
+    const QImage deplace = xvfb::capturerQuand(surface, [&](const QImage& i) {
+        return compter(i, jaune, QRect(210, 160, 280, 140)) > 30000 &&
+               compter(i, jaune, QRect(25, 25, 150, 100)) == 0;
+    });
     xvfb::garder(deplace, "pao-deplace");
     EXPECT_GT(compter(deplace, jaune, QRect(210, 160, 280, 140)), 30000); // redrawn at its new place
     EXPECT_EQ(compter(deplace, jaune, QRect(25, 25, 150, 100)), 0);
     // A double click on the block opens its edit box over it; the user clicks
     // into it, types, and Enter writes the text.
     const QPoint dedans = surface.topLeft() + QPoint(350, 230);
-    xvfb::cliquer(dedans);
-    xvfb::cliquer(dedans);
-    ASSERT_TRUE(attendrevar("ouvert", 1, 5000));
+    xvfb::doubleCliquer(dedans);
+    ASSERT_TRUE(attendrevar("ouvert", 1));
     EXPECT_EQ(var(lireetat(), "sn"), 1);
-    QThread::msleep(300);
+    xvfb::pauseDoubleClic();
     xvfb::cliquer(dedans); // into the box now over the block
     xvfb::toucheAvec("Control_L", "a");
     taper("Texte neuf");
     xvfb::touche("Return");
-    ASSERT_TRUE(xvfb::attendre([&] { return vartexte(lireetat(), "t$") == "Texte neuf"; }, 6000))
+    ASSERT_TRUE(etape(7));
+    ASSERT_TRUE(xvfb::attendre([&] { return vartexte(lireetat(), "t$") == "Texte neuf"; }))
         << vartexte(lireetat(), "t$");
-    const QImage edite = xvfb::capturer(surface);
+    const QImage edite = xvfb::capturerQuand(surface, [&](const QImage& i) {
+        return sombres(i, QRect(205, 155, 290, 150)) < sombres(modes[3], bloc.adjusted(6, 6, -6, -6));
+    });
     xvfb::garder(edite, "pao-edite");
     EXPECT_LT(sombres(edite, QRect(205, 155, 290, 150)), sombres(modes[3], bloc.adjusted(6, 6, -6, -6)));
     xvfb::touche("Escape");

@@ -12,7 +12,6 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,6 +19,32 @@
 
 namespace xvfb
 {
+
+// The first element a state lists as shown with a size (empty when there
+// is none).
+inline QJsonObject premiervisible(const QJsonObject& e)
+{
+    for (const QJsonValue v : e["elements"].toArray()) {
+        const QJsonObject o = v.toObject();
+        if (o["visible"].toBool() && o["w"].toInt() > 0 && o["h"].toInt() > 0)
+            return o;
+    }
+    return {};
+}
+
+// Whether the program's window shows as its state says: the X server shows
+// a window where the state's first shown element stands (the state of the
+// load run may come before the window does), and the keyboard goes to it.
+inline bool fenetremontree(const QJsonObject& e)
+{
+    unsigned long fenetre = 0;
+    const QJsonObject o = premiervisible(e);
+    if (!o.isEmpty())
+        fenetre = fenetreSous({o["x"].toInt() + o["w"].toInt() / 2, o["y"].toInt() + o["h"].toInt() / 2});
+    else if (const auto montrees = fenetresMontrees(); !montrees.empty())
+        fenetre = montrees.back(); // a program without elements: its window
+    return fenetre != 0 && aLeClavier(fenetre);
+}
 
 class Programme : public ::testing::Test
 {
@@ -43,7 +68,7 @@ protected:
 
     // Writes the scripts and starts the harness on them. The state file goes
     // into `dossieretat` when given.
-    void lancer(const std::vector<std::string>& sources, int delai = 20, const QString& dossieretat = {})
+    void lancer(const std::vector<std::string>& sources, int delai = 120, const QString& dossieretat = {})
     {
         QStringList arguments = {"--window", "--dir", dossier.path(), "--timeout", QString::number(delai)};
         for (std::size_t i = 0; i < sources.size(); ++i) {
@@ -69,11 +94,20 @@ protected:
             return {};
         return QJsonDocument::fromJson(f.readAll()).object();
     }
-    // Waits until the window shows (its state written once it is activated).
-    QJsonObject attendrefenetre()
+    // Waits until the window shows (fenetremontree) and the harness is
+    // back in its event loop: it has then written the state of the window
+    // as shown (the places the user sees, below the menu bar); that state.
+    // A program that gets busy at once (a clock's long work) is never at
+    // rest: `repos` false waits for the window alone.
+    QJsonObject attendrefenetre(int ms = 90000, bool repos = true)
     {
-        EXPECT_TRUE(xvfb::attendre([&] { return QFile::exists(etat); }, 10000));
-        QThread::msleep(400);
+        EXPECT_TRUE(xvfb::attendre(
+            [&] {
+                const QJsonObject e = lireetat();
+                return !e.isEmpty() && fenetremontree(e) && (!repos || xvfb::auRepos(processus.processId()));
+            },
+            ms))
+            << "the window did not show";
         return lireetat();
     }
     // The centre of an element on the screen.
@@ -92,7 +126,7 @@ protected:
         return processus.state() == QProcess::NotRunning || processus.waitForFinished(ms);
     }
     // Waits for the program's end; its printed state.
-    QJsonObject fin(int ms = 10000)
+    QJsonObject fin(int ms = 90000)
     {
         EXPECT_TRUE(termine(ms));
         return QJsonDocument::fromJson(processus.readAllStandardOutput()).object();
@@ -130,10 +164,16 @@ protected:
     {
         return e["vars"].toObject()[nom].toDouble(-1);
     }
-    // Waits until the state file shows a variable at a value.
-    bool attendrevar(const char* nom, double valeur, int ms = 5000)
+    // Waits until the state file shows a variable at a value, and the run
+    // that wrote it is over (the harness back in its event loop), so that
+    // the test's next input is not taken for input during that run.
+    bool attendrevar(const char* nom, double valeur, int ms = 20000)
     {
-        return xvfb::attendre([&] { return var(lireetat(), nom) == valeur; }, ms);
+        return xvfb::attendre([&] { return var(lireetat(), nom) == valeur; }, ms) && auRepos();
+    }
+    bool auRepos()
+    {
+        return xvfb::attendre([&] { return xvfb::auRepos(processus.processId()); });
     }
 };
 

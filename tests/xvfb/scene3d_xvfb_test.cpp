@@ -92,16 +92,35 @@ protected:
         p.setBackColor(0xFFFFFF);
         p.setPixels({10, 10, largeur, hauteur});
         p.setVisible(true);
-        xvfb::attendre([] { return false; }, 500);
+        ASSERT_TRUE(xvfb::attendre([&] { return affiche(); })) << "the surface is not on the screen";
+    }
+    // What the window shows over the surface (the progress bar included),
+    // as this process paints it.
+    QImage dessin() const
+    {
+        QWidget* w = f.OPicture[0].widgetQt();
+        if (!w)
+            return {};
+        QWidget* fenetre = w->window();
+        return fenetre->grab(QRect(w->mapTo(fenetre, QPoint(0, 0)), w->size()))
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+    // Whether the X server shows the surface as it is drawn now.
+    bool affiche() const
+    {
+        const QImage attendu = dessin();
+        return !attendu.isNull() && xvfb::capturer(ecran()).convertToFormat(QImage::Format_RGB32) == attendu;
     }
     QRect ecran() const
     {
         QWidget* w = f.OPicture[0].widgetQt();
         return w ? QRect(w->mapToGlobal(QPoint(0, 0)), w->size()) : QRect();
     }
+    // The screen's picture of the surface, once it shows what was drawn.
     QImage capture(const std::string& nom)
     {
-        xvfb::attendre([] { return false; }, 300);
+        EXPECT_TRUE(xvfb::attendre([&] { return affiche(); })) << nom;
         const QImage image = xvfb::capturer(ecran());
         xvfb::garder(image, nom);
         return image;
@@ -258,8 +277,7 @@ TEST_F(Scene3D, EscapeStopsALongRayTraceWithinARow)
         if (forms::ProgressBar* b = Vexo::xray3d())
             fin = b->value();
         f.OPicture[0].refresh();
-        xvfb::attendre([] { return false; }, 200);
-        xvfb::garder(xvfb::capturer(ecran()), "scene3d_arret");
+        xvfb::garder(dessin(), "scene3d_arret");
     };
     f.lancerevenement(20, 1);
     qApp->removeEventFilter(&guet);

@@ -2,7 +2,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QStyleHints>
 #include <QThread>
+#include <QWidget>
+#include <QWindow>
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -184,9 +188,37 @@ void deplacer(QPoint p)
     suivre();
 }
 
+namespace
+{
+// The last press of the left button: where, and the time since.
+QPoint dernierePression;
+QElapsedTimer depuisPression;
+} // namespace
+
+static int intervalleDoubleClic()
+{
+    // The programs under test run Qt with the same double-click time as
+    // this process; twice that keeps clear of it.
+    return std::max(800, 2 * QGuiApplication::styleHints()->mouseDoubleClickInterval());
+}
+
+// Notes a press of the left button where the pointer stands.
+static void notePression(int bouton)
+{
+    if (bouton != 1)
+        return;
+    Window racine = 0, enfant = 0;
+    int x = 0, y = 0, xf = 0, yf = 0;
+    unsigned int masque = 0;
+    XQueryPointer(affichage, DefaultRootWindow(affichage), &racine, &enfant, &x, &y, &xf, &yf, &masque);
+    dernierePression = {x, y};
+    depuisPression.start();
+}
+
 void appuyer(int bouton)
 {
     XTestFakeButtonEvent(affichage, unsigned(bouton), True, CurrentTime);
+    notePression(bouton);
     suivre();
 }
 
@@ -206,11 +238,37 @@ void glisser(QPoint depuis, QPoint vers)
     relacher();
 }
 
+void pauseDoubleClic()
+{
+    XSync(affichage, False);
+    pause(intervalleDoubleClic());
+}
+
 void cliquer(QPoint p)
 {
+    // A click at the place of the press before, within the double-click
+    // time, would be the second half of a double click.
+    if (depuisPression.isValid() && (p - dernierePression).manhattanLength() <= 10) {
+        const qint64 reste = intervalleDoubleClic() - depuisPression.elapsed();
+        if (reste > 0) {
+            XSync(affichage, False);
+            pause(int(reste));
+        }
+    }
     deplacer(p);
     appuyer();
     relacher();
+}
+
+void doubleCliquer(QPoint p)
+{
+    deplacer(p);
+    for (int i = 0; i < 2; ++i) {
+        XTestFakeButtonEvent(affichage, 1, True, CurrentTime);
+        XTestFakeButtonEvent(affichage, 1, False, CurrentTime);
+    }
+    notePression(1);
+    suivre();
 }
 
 void touche(const char* nom)
@@ -305,6 +363,82 @@ QRect geometrieX(unsigned long fenetre)
     return QRect(positionX(fenetre), QSize(int(l), int(h)));
 }
 
+unsigned long fenetreSous(QPoint p)
+{
+    const auto v = fenetresMontrees();
+    for (auto f = v.rbegin(); f != v.rend(); ++f)
+        if (geometrieX(*f).contains(p))
+            return *f;
+    return 0;
+}
+
+bool aLeClavier(unsigned long fenetre)
+{
+    if (!affichage || !fenetre)
+        return false;
+    XSync(affichage, False);
+    Window focus = 0;
+    int retour = 0;
+    XGetInputFocus(affichage, &focus, &retour);
+    // Up from the focus window to the top level.
+    while (focus > PointerRoot) {
+        if (focus == Window(fenetre))
+            return true;
+        Window racine = 0, parent = 0;
+        Window* enfants = nullptr;
+        unsigned int nombre = 0;
+        if (!XQueryTree(affichage, focus, &racine, &parent, &enfants, &nombre))
+            return false;
+        if (enfants)
+            XFree(enfants);
+        if (parent == racine)
+            return false;
+        focus = parent;
+    }
+    return false;
+}
+
+bool posee(const QWidget* fenetre)
+{
+    if (!affichage || !fenetre || !fenetre->isVisible() || !fenetre->windowHandle() ||
+        !fenetre->windowHandle()->isExposed())
+        return false;
+    XWindowAttributes a{};
+    const Window x = Window(fenetre->winId());
+    return XGetWindowAttributes(affichage, x, &a) && a.map_state == IsViewable &&
+           geometrieX(x) == fenetre->geometry();
+}
+
+bool posees()
+{
+    QApplication::processEvents();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !posee(w))
+            return false;
+    return true;
+}
+
+bool cliquable(QPoint p)
+{
+    QWidget* w = QApplication::widgetAt(p);
+    if (!w || !w->isEnabled())
+        return false;
+    QWidget* modale = QApplication::activeModalWidget();
+    return !modale || modale == w->window() || modale->isAncestorOf(w);
+}
+
+QImage capturerQuand(const QRect& zone, const std::function<bool(const QImage&)>& pret, int ms)
+{
+    QImage image;
+    attendre(
+        [&] {
+            image = capturer(zone);
+            return pret(image);
+        },
+        ms);
+    return image;
+}
+
 void garder(const QImage& image, const std::string& nom)
 {
     const char* dossier = std::getenv("TARVO_CAPTURES");
@@ -327,6 +461,40 @@ QImage capturer(const QRect& zone)
             image.setPixel(px, y, QRgb(XGetPixel(x, px, y) & 0xFFFFFFu) | 0xFF000000u);
     XDestroyImage(x);
     return image;
+}
+
+} // namespace xvfb
+
+namespace xvfb
+{
+
+qint64 tempsProcesseur(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray ligne = f.readAll();
+    // The command's name stands in parentheses and may hold blanks: the
+    // fields are counted from its closing one (utime and stime are the
+    // 14th and 15th fields of the line, the 12th and 13th after it).
+    const int fin = ligne.lastIndexOf(')');
+    if (fin < 0)
+        return -1;
+    const QList<QByteArray> champs = ligne.mid(fin + 2).split(' ');
+    if (champs.size() < 13)
+        return -1;
+    const long tics = sysconf(_SC_CLK_TCK);
+    return (champs[11].toLongLong() + champs[12].toLongLong()) * 1000 / (tics > 0 ? tics : 100);
+}
+
+bool auRepos(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid)), wchan(QStringLiteral("/proc/%1/wchan").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly) || !wchan.open(QIODevice::ReadOnly))
+        return !QFile::exists(QStringLiteral("/proc/%1").arg(pid)); // an ended process does nothing more
+    const QByteArray ligne = stat.readAll();
+    const int fin = ligne.lastIndexOf(')');
+    return fin >= 0 && ligne.mid(fin + 2, 1) == "S" && wchan.readAll().contains("poll");
 }
 
 } // namespace xvfb

@@ -6,8 +6,10 @@
 #include "tests/xvfb/programme_x.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -45,15 +47,15 @@ public:
                        {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "--disallow-exit",
                         "--load=module-native-protocol-unix socket=" + socket() + " auth-anonymous=1",
                         "--load=module-null-sink sink_name=essai"});
-        if (!serveur_.waitForStarted(5000))
+        if (!serveur_.waitForStarted(10000))
             return;
-        pret_ = xvfb::attendre([&] { return pactl({"info"}); }, 8000);
+        pret_ = xvfb::attendre([&] { return pactl({"info"}); });
     }
     ~ServeurSon()
     {
         if (serveur_.state() != QProcess::NotRunning) {
             serveur_.terminate();
-            if (!serveur_.waitForFinished(3000))
+            if (!serveur_.waitForFinished(10000))
                 serveur_.kill();
         }
     }
@@ -71,7 +73,7 @@ public:
         QProcess p;
         p.setProcessEnvironment(environnement());
         p.start("pactl", a);
-        return p.waitForFinished(3000) && p.exitCode() == 0;
+        return p.waitForFinished(10000) && p.exitCode() == 0;
     }
 
 private:
@@ -80,7 +82,50 @@ private:
     bool pret_ = false;
 };
 
-// parecord on the null sink's monitor into a WAV file.
+// What a recording holds, read in blocks of 10 ms: the blocks where the
+// sound is heard, the silence after the last of them, and the tone of each
+// channel (its zero crossings over the blocks heard).
+struct Ecoute {
+    double son = 0;        // seconds heard
+    double silencefin = 0; // seconds of silence after the last block heard
+    double frequence[2]{}; // Hz, left and right
+};
+
+Ecoute ecouter(const QByteArray& wav)
+{
+    Ecoute r;
+    const int donnees = wav.indexOf("data");
+    if (donnees < 0)
+        return r;
+    const auto* s = reinterpret_cast<const int16_t*>(wav.constData() + donnees + 8);
+    constexpr qsizetype bloc = 441; // frames of two samples
+    const qsizetype blocs = (wav.size() - donnees - 8) / 4 / bloc;
+    qsizetype entendus = 0, apres = 0, passages[2]{};
+    for (qsizetype b = 0; b < blocs; ++b) {
+        const int16_t* t = s + 2 * bloc * b;
+        bool entendu = false;
+        for (qsizetype i = 0; i < 2 * bloc && !entendu; ++i)
+            entendu = std::abs(t[i]) > 300;
+        if (!entendu) {
+            ++apres;
+            continue;
+        }
+        ++entendus;
+        apres = 0;
+        for (int c = 0; c < 2; ++c)
+            for (qsizetype i = 1; i < bloc; ++i)
+                passages[c] += (t[2 * i + c] >= 0) != (t[2 * (i - 1) + c] >= 0);
+    }
+    r.son = entendus * 0.01;
+    r.silencefin = apres * 0.01;
+    for (int c = 0; c < 2; ++c)
+        r.frequence[c] = r.son > 0 ? passages[c] / 2.0 / r.son : 0;
+    return r;
+}
+
+// parecord on the null sink's monitor into a WAV file, read while it
+// records. The monitor gives frames all the time, silent ones while
+// nothing plays, so that the recording counts the sound's own time.
 class Enregistrement
 {
 public:
@@ -88,37 +133,41 @@ public:
     {
         p_.setProcessEnvironment(s.environnement());
         p_.start("parecord", {"--device=essai.monitor", "--file-format=wav", "--rate=44100", "--channels=2",
-                              "--format=s16le", fichier});
-        p_.waitForStarted(3000);
-        QThread::msleep(300);
+                              "--format=s16le", "--latency-msec=20", fichier});
+        // Recording once the file takes frames.
+        pret_ = p_.waitForStarted(10000) &&
+                xvfb::attendre([&] { return QFileInfo(fichier_).size() > 44 + 4 * 441; });
     }
-    // Stops and gives the seconds from the first to the last sample heard.
-    double duree()
+    ~Enregistrement()
     {
         p_.terminate();
-        p_.waitForFinished(3000);
+        p_.waitForFinished(10000);
+    }
+    bool pret() const { return pret_; }
+    Ecoute maintenant() const
+    {
         QFile f(fichier_);
-        if (!f.open(QIODevice::ReadOnly))
-            return -1;
-        const QByteArray d = f.readAll();
-        const int donnees = d.indexOf("data");
-        if (donnees < 0)
-            return -1;
-        const auto* s = reinterpret_cast<const int16_t*>(d.constData() + donnees + 8);
-        const qsizetype n = (d.size() - donnees - 8) / 2;
-        qsizetype premier = -1, dernier = -1;
-        for (qsizetype i = 0; i < n; ++i)
-            if (std::abs(s[i]) > 300) {
-                if (premier < 0)
-                    premier = i;
-                dernier = i;
-            }
-        return premier < 0 ? 0 : double(dernier - premier) / 2 / 44100;
+        return f.open(QIODevice::ReadOnly) ? ecouter(f.readAll()) : Ecoute{};
+    }
+    // Waits until the recording holds about `attendu` seconds of sound (50 ms
+    // less at least) and then half a second of silence: the sound is over,
+    // however late it came. What it holds then.
+    Ecoute apresson(double attendu)
+    {
+        Ecoute e;
+        xvfb::attendre(
+            [&] {
+                e = maintenant();
+                return e.son >= attendu - 0.05 && e.silencefin >= 0.5;
+            },
+            30000);
+        return e;
     }
 
 private:
     QString fichier_;
     QProcess p_;
+    bool pret_ = false;
 };
 
 class Son : public xvfb::Programme
@@ -174,9 +223,32 @@ const char* const debut = "WINDOW(A, 700, 400)\nWINDOW(D,Son)\n"
                           "LABEL(A, 1, 1, 20, 300, 10, 10, Arial, 8,, 0, 0, 0, 0, 0, 0, 0)\n"
                           "LABEL(A, 0, 2, 20, 200, 120, 24, Arial, 10,Jouer, 2, 1, 1, 14737632, 0, 20, 1)\n";
 
+// The column of the play cursor (a red line across the graph) in a
+// picture of the graph; -1 when it does not show.
+int colonnecurseur(const QImage& graphe)
+{
+    for (int x = 0; x < graphe.width(); ++x) {
+        int rouges = 0;
+        for (int y = 0; y < graphe.height(); ++y) {
+            const QRgb p = graphe.pixel(x, y);
+            rouges += qRed(p) > 200 && qGreen(p) < 80 && qBlue(p) < 80;
+        }
+        if (rouges >= 20)
+            return x;
+    }
+    return -1;
+}
+
+// The fixture's tones: 440 Hz on the left, 660 Hz on the right.
+void tonsdufichier(const Ecoute& e)
+{
+    EXPECT_NEAR(e.frequence[0], 440, 440 * 0.05);
+    EXPECT_NEAR(e.frequence[1], 660, 660 * 0.05);
+}
+
 // A buffer cut to 2 s plays whole (label 2's block starts it once the
-// window shows): the sink hears 2 s, P's position grows while it plays and
-// P gives 0, 0 once it has ended.
+// window shows): the sink hears 2 s of the fixture's tones, P's position
+// grows while it plays and P gives 0, 0 once it has ended.
 TEST_F(Son, DeuxSecondesEntendues)
 {
     lancer({std::string(debut) + "WAV(B, 0, 0, " + fixtures() +
@@ -184,9 +256,10 @@ TEST_F(Son, DeuxSecondesEntendues)
                 "WAV(G, 0, 10, 10, 600, 123, 0, 65280)\nWAV(H, 0, 0, 0)\nCLOCK(D, 0, 200, 20, 2)\n",
             "SUBROUTINE(1)\nWAV(O, 0, 2)\nCLOCK(E, 0, 1)\nENDSUB(A)\nSUBROUTINE(2)\nWAV(P, lg, "
             "pos)\nENDSUB(A)\n"},
-           30);
+           120);
     const QJsonObject e0 = attendrefenetre();
     Enregistrement r(*serveur, enregistrement());
+    ASSERT_TRUE(r.pret()) << "parecord does not record";
     xvfb::cliquer(centre(e0, "LABEL", 2));
     std::vector<double> positions;
     double longueur = -1;
@@ -200,71 +273,112 @@ TEST_F(Son, DeuxSecondesEntendues)
             }
             return longueur > 0 && l == 0 && var(e, "pos") == 0;
         },
-        10000);
-    const double entendu = r.duree();
+        30000);
+    const Ecoute entendu = r.apresson(2.0);
     // The clock runs on: the fixture stops the harness.
     EXPECT_TRUE(fini) << "P never gave 0, 0 after the sound";
     EXPECT_EQ(longueur, 88200);
-    ASSERT_GE(positions.size(), 3u);
+    ASSERT_GE(positions.size(), 2u);
     EXPECT_LT(positions.front(), positions.back());
-    EXPECT_NEAR(entendu, 2.0, 0.2);
+    EXPECT_NEAR(entendu.son, 2.0, 0.1);
+    tonsdufichier(entendu);
 }
 
 // A drag on the upper channel picture makes a selection; label 2's block
-// reads it and plays it: the cursor moves and the sink hears its length.
+// reads it and plays it: the cursor goes from the selection's start
+// towards its end while it plays, and the sink hears the selection's
+// length of the fixture's tones.
 TEST_F(Son, SelectionALaSourisJoueeAvecSonCurseur)
 {
     lancer({std::string(debut) + "WAV(B, 0, 0, " + fixtures() +
                 "\\ton3s.wav, r)\n"
                 "WAV(G, 0, 10, 10, 600, 123, 0, 65280)\nWAV(H, 0, 0, 0)\n",
             "SUBROUTINE(1)\nWAV(I, 0, deb, lon, ok)\nWAV(O, 0, 1)\nENDSUB(A)\n"},
-           20);
+           120);
     const QJsonObject e0 = attendrefenetre();
     const QPoint o = origine(e0);
-    // Graph 0 at (10, 10): its upper picture is 50 pixels high.
+    const QRect graphe(o + QPoint(10, 10), QSize(600, 100));
+    // Graph 0 at (10, 10): its upper picture is 50 pixels high. The drag
+    // once the trace is drawn; the selection's yellow frame shows.
+    auto couleur = [](const QImage& i, bool (*choix)(QRgb)) {
+        for (int y = 0; y < i.height(); ++y)
+            for (int x = 0; x < i.width(); ++x)
+                if (choix(i.pixel(x, y)))
+                    return true;
+        return false;
+    };
+    auto vert = [](QRgb p) { return qGreen(p) > 200 && qRed(p) < 80 && qBlue(p) < 80; };
+    auto jaune = [](QRgb p) { return qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) < 80; };
+    ASSERT_TRUE(
+        couleur(xvfb::capturerQuand(graphe, [&](const QImage& i) { return couleur(i, vert); }), vert));
     xvfb::glisser(o + QPoint(10 + 100, 10 + 25), o + QPoint(10 + 400, 10 + 25));
-    QThread::msleep(300);
-    const QImage avant = xvfb::capturer(QRect(o + QPoint(10, 10), QSize(600, 100)));
+    const QImage avant = xvfb::capturerQuand(graphe, [&](const QImage& i) { return couleur(i, jaune); });
+    ASSERT_TRUE(couleur(avant, jaune)) << "no selection after the drag";
+    EXPECT_EQ(colonnecurseur(avant), -1);
     Enregistrement r(*serveur, enregistrement());
+    ASSERT_TRUE(r.pret()) << "parecord does not record";
     xvfb::cliquer(centre(e0, "LABEL", 2)); // label 2 is on the sheet only
+    // The cursor's column in every picture taken while it shows; it goes
+    // once the sound has ended.
+    std::vector<int> colonnes;
+    const bool fini = xvfb::attendre(
+        [&] {
+            const QImage i = xvfb::capturer(graphe);
+            const int x = colonnecurseur(i);
+            if (x >= 0) {
+                if (colonnes.empty())
+                    xvfb::garder(i, "son-curseur-1");
+                colonnes.push_back(x);
+            } else if (!colonnes.empty()) {
+                return true;
+            }
+            return false;
+        },
+        30000);
     ASSERT_TRUE(attendrevar("ok", 1))
         << QJsonDocument(lireetat()).toJson(QJsonDocument::Compact).toStdString().substr(0, 900);
     const QJsonObject e = lireetat();
     // 264600 elements over 600 pixels: 441 a pixel.
     EXPECT_EQ(var(e, "deb"), 100 * 441 / 2 * 2);
     EXPECT_NEAR(var(e, "lon"), 300 * 441, 441 * 2);
-    QThread::msleep(400);
-    const QImage pendant1 = xvfb::capturer(QRect(o + QPoint(10, 10), QSize(600, 100)));
-    QThread::msleep(400);
-    const QImage pendant2 = xvfb::capturer(QRect(o + QPoint(10, 10), QSize(600, 100)));
-    xvfb::garder(pendant1, "son-curseur-1");
-    xvfb::garder(pendant2, "son-curseur-2");
-    EXPECT_NE(pendant1, pendant2);
-    EXPECT_NE(avant, pendant1);
-    QThread::msleep(1600);
-    EXPECT_NEAR(r.duree(), 300 * 441 / 88200.0, 0.2);
+    EXPECT_TRUE(fini) << "the cursor did not go at the end of the sound";
+    ASSERT_FALSE(colonnes.empty()) << "the cursor never showed";
+    // From the selection's start, never back, past its middle before it
+    // goes, never beyond its end.
+    EXPECT_LE(colonnes.front(), 100 + 150);
+    EXPECT_GE(colonnes.front(), 100 - 2);
+    EXPECT_TRUE(std::is_sorted(colonnes.begin(), colonnes.end()));
+    EXPECT_GE(colonnes.back(), 100 + 150);
+    EXPECT_LE(colonnes.back(), 400 + 2);
+    EXPECT_GT(colonnes.back(), colonnes.front()) << "the cursor did not move";
+    const Ecoute entendu = r.apresson(300 * 441 / 88200.0);
+    EXPECT_NEAR(entendu.son, 300 * 441 / 88200.0, 0.1);
+    tonsdufichier(entendu);
     xvfb::touche("Escape");
-    EXPECT_TRUE(termine(10000));
+    EXPECT_TRUE(termine(30000));
 }
 
-// VOCAL A is heard; VOCAL B two seconds later cuts it well before its end
-// (the whole text lasts about five seconds).
+// VOCAL A is heard; once the sink has heard some of it, VOCAL B (label 2's
+// block) cuts it well before its end: the whole text lasts about five
+// seconds.
 TEST_F(Son, ParoleEntendueEtCoupee)
 {
     Enregistrement r(*serveur, enregistrement());
+    ASSERT_TRUE(r.pret()) << "parecord does not record";
     lancer({std::string(debut) +
-                "VOCAL(A, Bonjour et bienvenue dans ce long texte que la voix lit sans se presser du tout)\n"
-                "CLOCK(D, 0, 2000, 20, 1)\nCLOCK(E, 0, 1)\n",
-            "SUBROUTINE(1)\nCLOCK(E, 0, 0)\nVOCAL(B)\ncoupe = 1\nENDSUB(A)\n"},
-           15);
-    attendrefenetre();
-    ASSERT_TRUE(attendrevar("coupe", 1, 8000));
-    QThread::msleep(800);
-    const double entendu = r.duree();
+                "VOCAL(A, Bonjour et bienvenue dans ce long texte que la voix lit sans se presser du tout)\n",
+            "SUBROUTINE(1)\nVOCAL(B)\ncoupe = 1\nENDSUB(A)\n"},
+           120);
+    const QJsonObject e = attendrefenetre();
+    ASSERT_TRUE(xvfb::attendre([&] { return r.maintenant().son >= 0.3; }, 30000))
+        << "the voice was not heard";
+    xvfb::cliquer(centre(e, "LABEL", 2));
+    ASSERT_TRUE(attendrevar("coupe", 1));
+    const Ecoute entendu = r.apresson(0.3);
     xvfb::touche("Escape");
-    EXPECT_TRUE(termine(10000));
-    EXPECT_GT(entendu, 0.3);
-    EXPECT_LT(entendu, 3.0);
+    EXPECT_TRUE(termine(30000));
+    EXPECT_GE(entendu.son, 0.3);
+    EXPECT_LT(entendu.son, 3.0);
 }
 
 // Ten frames of a drawing surface, counted by ffprobe.

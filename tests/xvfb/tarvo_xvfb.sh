@@ -9,10 +9,14 @@
 #    every control of the desk on the screen, French captions, and the
 #    screen shows the bar where the state file says it is;
 #  - a second copy started meanwhile ends at once with status 0.
+# The screen sizes may be given after the executable (default: both).
 # With TARVO_CAPTURES naming a folder, the screens are kept there.
 # Skipped (status 0) where Xvfb, xdotool, ImageMagick or python3 is missing.
 set -u
 tarvo="$1"
+shift
+tailles=("$@")
+[ ${#tailles[@]} -gt 0 ] || tailles=(1920x1080 1280x1024)
 for outil in Xvfb xdotool import python3; do
   command -v "$outil" >/dev/null || { echo "skipped: $outil is missing"; exit 0; }
 done
@@ -39,29 +43,40 @@ export DISPLAY=":$ecran" QT_QPA_PLATFORM=xcb QT_ENABLE_HIGHDPI_SCALING=0
 export XDG_RUNTIME_DIR="$travail/run" TARVO_ETAT="$travail/etat.json"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# Waits until the state file holds the given text (or the process ended).
+# Waits until the state file holds the given text (or the process ended),
+# at most three minutes: a deadline for a loaded machine, the wait ends as soon
+# as the text is there.
 attendre() {
-  for _ in $(seq 200); do
-    grep -q "$1" "$TARVO_ETAT" 2>/dev/null && return 0
+  local limite=$((SECONDS + 180))
+  until grep -q "$1" "$TARVO_ETAT" 2>/dev/null; do
     kill -0 "$2" 2>/dev/null || return 1
+    [ "$SECONDS" -lt "$limite" ] || return 1
     sleep 0.05
   done
-  return 1
 }
 # The centre of a chooser button: its window from the state file (a key
-# makes the window write it), the button's place in the chooser's design
-# (buttons 420 twips high at 2480, 3000, 3520, 4040 twips).
+# makes the window write it; again until the chooser is listed and shown), the
+# button's place in the chooser's design (buttons 420 twips high at 2480,
+# 3000, 3520, 4040 twips).
 bouton() {
-  rm -f "$TARVO_ETAT"
-  xdotool key shift
-  attendre fenetres "$2" || echec "no state with the chooser"
-  python3 - "$TARVO_ETAT" "$1" <<'EOF'
+  local limite=$((SECONDS + 180)) place
+  while :; do
+    rm -f "$TARVO_ETAT"
+    xdotool key shift
+    attendre fenetres "$2" || echec "no state with the chooser"
+    place=$(python3 - "$TARVO_ETAT" "$1" <<'EOF'
 import json, sys
 f = json.load(open(sys.argv[1]))["fenetres"]
-assert f, "the chooser is not listed"
-w = f[0]
-print(w["x"] + w["w"] // 2, w["y"] + (int(sys.argv[2]) + 210) // 15)
+if f:
+    w = f[0]
+    print(w["x"] + w["w"] // 2, w["y"] + (int(sys.argv[2]) + 210) // 15)
 EOF
+)
+    # Listed, and shown by the X server (the click must reach it).
+    [ -n "$place" ] && xdotool search --onlyvisible --name '^Frmgadget$' >/dev/null && break
+    [ "$SECONDS" -lt "$limite" ] || echec "the chooser is not listed"
+  done
+  echo "$place"
 }
 cliquer() { xdotool mousemove $1 $2 click 1; }
 
@@ -71,7 +86,6 @@ lancer() {
   pid=$!
   pids+=("$pid")
   attendre banque "$pid" || echec "tarvo did not load: $(cat "$travail/sortie")"
-  sleep 0.3
 }
 
 verifier() { # mode width height
@@ -101,12 +115,13 @@ print("%d,%d" % (barre["x"] + 200, barre["y"] + barre["h"] // 2))
 EOF
 }
 
-for taille in 1920x1080 1280x1024; do
+for taille in "${tailles[@]}"; do
   L=${taille%x*} H=${taille#*x}
   Xvfb ":$ecran" -screen 0 "${taille}x24" -nolisten tcp >/dev/null 2>&1 &
   xvfb=$!
   pids+=("$xvfb")
-  for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$ecran" ] && break; sleep 0.05; done
+  limite=$((SECONDS + 30))
+  until [ -e "/tmp/.X11-unix/X$ecran" ] || [ "$SECONDS" -ge "$limite" ]; do sleep 0.05; done
   export XDG_DATA_HOME="$travail/donnees$L"
 
   # A fresh tree: the chooser's Quitter ends the program.
@@ -124,17 +139,22 @@ for taille in 1920x1080 1280x1024; do
     lancer
     cliquer $(bouton 2480 "$pid")
     attendre Barsys1 "$pid" || echec "$taille mode $mode: no main window"
-    sleep 0.5
     point=$(verifier "$mode" "$L" "$H") || echec "$taille mode $mode: $point"
-    import -window root "$travail/ecran.png"
-    [ -n "${TARVO_CAPTURES:-}" ] && cp "$travail/ecran.png" "$TARVO_CAPTURES/tarvo-$taille-mode$mode.png"
-    couleur=$(convert "$travail/ecran.png" -format "%[pixel:p{$point}]" info: 2>/dev/null)
-    python3 -c "
+    # The screen shows the bar where the state says, once it is drawn.
+    limite=$((SECONDS + 180))
+    while :; do
+      import -window root "$travail/ecran.png"
+      couleur=$(convert "$travail/ecran.png" -format "%[pixel:p{$point}]" info: 2>/dev/null)
+      python3 -c "
 import re, sys
 r, g, b = map(int, re.findall(r'\d+', sys.argv[1])[:3])
-sys.exit(0 if b > r + 40 else 1)" "$couleur" || echec "$taille mode $mode: the screen has $couleur under the system bar"
+sys.exit(0 if b > r + 40 else 1)" "$couleur" && break
+      [ "$SECONDS" -lt "$limite" ] || echec "$taille mode $mode: the screen has $couleur under the system bar"
+      sleep 0.1
+    done
+    [ -n "${TARVO_CAPTURES:-}" ] && cp "$travail/ecran.png" "$TARVO_CAPTURES/tarvo-$taille-mode$mode.png"
     if [ "$mode" = 1 ]; then
-      timeout 5 "$tarvo" >/dev/null 2>&1; rc=$?
+      timeout 60 "$tarvo" >/dev/null 2>&1; rc=$?
       [ "$rc" -eq 0 ] || echec "$taille: the second copy answered $rc"
       kill -0 "$pid" 2>/dev/null || echec "$taille: the first copy ended"
     fi
@@ -142,4 +162,4 @@ sys.exit(0 if b > r + 40 else 1)" "$couleur" || echec "$taille mode $mode: the s
   done
   kill "$xvfb"; wait "$xvfb" 2>/dev/null
 done
-echo "tarvo under Xvfb: chooser, quitting and the three display modes at two screen sizes"
+echo "tarvo under Xvfb: chooser, quitting and the three display modes at ${tailles[*]}"

@@ -34,11 +34,11 @@ TEST_F(Video, AnMsVideo1ClipShowsInItsColour)
             return std::abs(c.red() - 200) < 16 && std::abs(c.green() - 160) < 16 &&
                    std::abs(c.blue() - 40) < 16;
         },
-        10000))
+        60000))
         << vu().name().toStdString();
     xvfb::garder(xvfb::capturer(g), "video-msvideo1");
     xvfb::touche("Escape");
-    EXPECT_TRUE(termine(10000));
+    EXPECT_TRUE(termine(30000));
 }
 
 } // namespace

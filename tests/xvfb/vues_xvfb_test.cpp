@@ -19,7 +19,7 @@ class VuesSouris : public xvfb::Programme
 protected:
     void ouvrir(const std::string& chargement, const std::string& evenements)
     {
-        lancer({ouverture + chargement, evenements}, 30);
+        lancer({ouverture + chargement, evenements}, 120);
         attendrefenetre();
         origine = rectangle("LABEL", 1).topLeft() - QPoint(20, 20);
     }
@@ -30,11 +30,7 @@ protected:
     }
     double valeur(const char* nom) const { return var(lireetat(), nom); }
     std::string chaine(const char* nom) const { return vartexte(lireetat(), nom); }
-    static void doubleclic(QPoint p)
-    {
-        xvfb::cliquer(p);
-        xvfb::cliquer(p);
-    }
+    static void doubleclic(QPoint p) { xvfb::doubleCliquer(p); }
     // The highlighted rows of a list on the screen (their top and height,
     // found by the selection colour down the middle of the list).
     static std::pair<int, int> surbrillance(const QRect& liste)
@@ -51,10 +47,20 @@ protected:
         }
         return {liste.top() + haut, haut < 0 ? 0 : bas - haut + 1};
     }
+    // The highlighted rows once they show (a row at least `au moins` pixels high).
+    static std::pair<int, int> attendresurbrillance(const QRect& liste, int aumoins)
+    {
+        std::pair<int, int> r;
+        xvfb::attendre([&] {
+            r = surbrillance(liste);
+            return r.second > aumoins;
+        });
+        return r;
+    }
     void finir()
     {
         xvfb::touche("Escape");
-        EXPECT_TRUE(termine(10000));
+        EXPECT_TRUE(termine(30000));
     }
     QPoint ecran(int x, int y) const { return origine + QPoint(x, y); }
 
@@ -90,7 +96,7 @@ TEST_F(VuesSouris, AnExplorerFollowsDrivesFoldersAndFiles)
     const QRect dossiers = rectangle("DIRLISTBOX", 1), fichiers = rectangle("FILELISTBOX", 1);
     ASSERT_FALSE(dossiers.isEmpty());
     // The current folder is highlighted; its sub-folders follow it.
-    const auto [haut, ligne] = surbrillance(dossiers);
+    const auto [haut, ligne] = attendresurbrillance(dossiers, 8);
     ASSERT_GT(ligne, 8);
     doubleclic(QPoint(dossiers.left() + 60, haut + 2 * ligne + ligne / 2)); // Romans
     ASSERT_TRUE(attendrevar("dossier", 1));
@@ -98,23 +104,20 @@ TEST_F(VuesSouris, AnExplorerFollowsDrivesFoldersAndFiles)
     EXPECT_EQ(chaine("fd$").substr(0, 6), "TEMP:\\");
     EXPECT_EQ(chaine("fd$").substr(chaine("fd$").size() - 13), "\\arbre\\romans");
     EXPECT_EQ(texte(lireetat(), "FILELISTBOX", 1), "");
-    QThread::msleep(600);
     // The first file chosen by a click, then double-clicked.
     xvfb::cliquer(QPoint(fichiers.left() + 40, fichiers.top() + 6));
-    QThread::msleep(300);
-    const auto [hautf, lignef] = surbrillance(fichiers);
+    const auto [hautf, lignef] = attendresurbrillance(fichiers, 6);
     ASSERT_GT(lignef, 6);
+    xvfb::pauseDoubleClic();
     doubleclic(QPoint(fichiers.left() + 40, hautf + lignef / 2));
     ASSERT_TRUE(attendrevar("fichier", 1));
     EXPECT_EQ(chaine("p$"), chaine("fd$"));
     EXPECT_EQ(chaine("f$"), "chapitre1.txt");
-    QThread::msleep(600);
-    // C: picked again in the drive list.
+    // C: picked again in the drive list (once open, its list takes the keys).
     const QRect lecteurs = rectangle("DRIVELISTBOX", 1);
     const std::size_t fenetres = xvfb::fenetresMontrees().size();
     xvfb::cliquer(QPoint(lecteurs.right() - 8, lecteurs.center().y()));
-    ASSERT_TRUE(xvfb::attendre([&] { return xvfb::fenetresMontrees().size() > fenetres; }, 5000));
-    QThread::msleep(200);
+    ASSERT_TRUE(xvfb::attendre([&] { return xvfb::fenetresMontrees().size() > fenetres; }));
     xvfb::touche("Home");
     xvfb::touche("Return");
     ASSERT_TRUE(attendrevar("lecteur", 1));
@@ -145,17 +148,14 @@ TEST_F(VuesSouris, ToolbarMenusIconButtonsAndToolBoxItemsRunTheirBlocks)
     ASSERT_FALSE(menus.isEmpty());
     const std::size_t fenetres = xvfb::fenetresMontrees().size();
     xvfb::cliquer(QPoint(menus.left() + 25, menus.center().y()));
-    ASSERT_TRUE(xvfb::attendre([&] { return xvfb::fenetresMontrees().size() > fenetres; }, 5000));
-    QThread::msleep(200);
+    ASSERT_TRUE(xvfb::attendre([&] { return xvfb::fenetresMontrees().size() > fenetres; }));
     xvfb::touche("Down");
     xvfb::touche("Down");
     xvfb::touche("Return");
     ASSERT_TRUE(attendrevar("menu", 5));
-    QThread::msleep(600);
     xvfb::cliquer(QPoint(icones.left() + 55, icones.center().y())); // "Deux"
     ASSERT_TRUE(attendrevar("icone", 1));
     EXPECT_EQ(valeur("clic"), 2);
-    QThread::msleep(600);
     xvfb::cliquer(QPoint(outils.left() + 60, outils.top() + 52)); // "Essais" under the open bar
     ASSERT_TRUE(attendrevar("outil", 1));
     EXPECT_EQ(chaine("k$"), "i2");
@@ -179,7 +179,6 @@ TEST_F(VuesSouris, TabsOfBothStripKindsRunTheirBlocks)
     ASSERT_TRUE(attendrevar("onglet", 1));
     EXPECT_EQ(valeur("n"), 2);
     EXPECT_EQ(chaine("t$"), "Titres");
-    QThread::msleep(600);
     xvfb::cliquer(ecran(400 + 12, 50 + 60 + 30)); // tabs of 300 / 5 pixels: "Deux"
     ASSERT_TRUE(attendrevar("vertical", 1));
     EXPECT_EQ(valeur("m"), 2);
@@ -203,11 +202,13 @@ TEST_F(VuesSouris, TreeNodesRunTheTreeTagThenTheirOwnTag)
     xvfb::cliquer(QPoint(r.left() + 70, haut + ligne / 2)); // the root
     ASSERT_TRUE(attendrevar("arbre", 1));
     EXPECT_EQ(chaine("t$"), "Bibliotheque");
-    QThread::msleep(600);
-    const auto [hautr, ligner] = surbrillance(r);
+    const auto [hautr, ligner] = attendresurbrillance(r, 8);
     ASSERT_GT(ligner, 8);
-    xvfb::cliquer(QPoint(r.left() + 10, hautr + ligner / 2)); // its arrow opens it
-    QThread::msleep(400);
+    // Its arrow opens it: the rows below it show its children.
+    const QRect dessous(r.left(), hautr + ligner, r.width(), 2 * ligner);
+    const QImage ferme = xvfb::capturer(dessous);
+    xvfb::cliquer(QPoint(r.left() + 10, hautr + ligner / 2));
+    ASSERT_TRUE(xvfb::attendre([&] { return xvfb::capturer(dessous) != ferme; })) << "the node did not open";
     xvfb::cliquer(QPoint(r.left() + 80, hautr + ligner + ligner / 2)); // "Romans"
     ASSERT_TRUE(attendrevar("noeud", 1));
     EXPECT_EQ(chaine("n$"), "Romans");
@@ -228,12 +229,14 @@ TEST_F(VuesSouris, ListViewRowsIconsAndGridCellsRunTheirBlocks)
            "LISTVIEWICON(P, 0, 1, 1,Pomme,p)\nLISTVIEWICON(P, 0, 1, 2,Poire,q)\n"
            "MSFLEXGRID(A, 0, 1, 340, 50, 300, 150, Arial, 9, 1, 1, 20, 13)\n"
            "MSFLEXGRID(O, 0, 1, 1, 4)\nMSFLEXGRID(O, 0, 1, 0, 3)\n"
-           "MSFLEXGRID(R, 0, 1, 1, 1)\nMSFLEXGRID(S, 0, 1,12.5 kg)\n",
+           "MSFLEXGRID(R, 0, 1, 1, 1)\nMSFLEXGRID(S, 0, 1,12.5 kg)\n"
+           "LABEL(A, 0, 2, 700, 400, 100, 24, Arial, 9,Fin, 2, 1, 1, 14737632, 0, 20, 15)\n",
            "SUBROUTINE(12)\nligne = ligne + 1\nLISTVIEWLIST(T, 0, 1, i)\nLISTVIEWLIST(U, 0, 1, i, 1, a$)\n"
            "ENDSUB(A)\n"
            "SUBROUTINE(13)\ncase = case + 1\nMSFLEXGRID(Q, 0, 1, l, c)\nMSFLEXGRID(T, 0, 1, g$)\n"
            "MSFLEXGRID(V, 0, 1, v)\nENDSUB(A)\n"
-           "SUBROUTINE(14)\nicone = icone + 1\nLISTVIEWICON(R, 0, 1, j, c$, k$)\nENDSUB(A)\n");
+           "SUBROUTINE(14)\nicone = icone + 1\nLISTVIEWICON(R, 0, 1, j, c$, k$)\nENDSUB(A)\n"
+           "SUBROUTINE(15)\nfin = 1\nENDSUB(A)\n");
     const QRect liste = rectangle("LISTVIEWLIST", 1), icones = rectangle("LISTVIEWICON", 1),
                 grille = rectangle("MSFLEXGRID", 1);
     ASSERT_FALSE(liste.isEmpty());
@@ -243,18 +246,19 @@ TEST_F(VuesSouris, ListViewRowsIconsAndGridCellsRunTheirBlocks)
     EXPECT_EQ(valeur("c"), 1);
     EXPECT_EQ(chaine("g$"), "12.5 kg");
     EXPECT_EQ(valeur("v"), 12.5);
-    QThread::msleep(600);
     doubleclic(QPoint(icones.left() + 114, icones.top() + 16)); // "Poire"
     ASSERT_TRUE(attendrevar("icone", 1));
     EXPECT_EQ(valeur("j"), 2);
     EXPECT_EQ(chaine("c$"), "Poire");
     EXPECT_EQ(chaine("k$"), "q");
-    QThread::msleep(600);
     doubleclic(QPoint(liste.left() + 40, liste.top() + 38)); // "Germinal", under the header
     ASSERT_TRUE(attendrevar("ligne", 1));
     EXPECT_EQ(valeur("i"), 2);
     EXPECT_EQ(chaine("a$"), "Zola");
-    QThread::msleep(600);
+    // The click on label 2 comes to the program after the double clicks:
+    // once its block has run, every run they started has run.
+    xvfb::cliquer(centre(lireetat(), "LABEL", 2));
+    ASSERT_TRUE(attendrevar("fin", 1));
     for (const char* compte : {"case", "icone", "ligne"}) // one run per double click
         EXPECT_EQ(valeur(compte), 1) << compte;
     xvfb::garder(xvfb::capturer(QRect(origine, QSize(900, 640)).adjusted(-4, -30, 4, 4)), "vues");

@@ -5,7 +5,6 @@
 
 #include "platform/fs/chemins.h"
 
-#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -23,7 +22,7 @@ protected:
         xvfb::Programme::TearDown();
         if (serveur.state() != QProcess::NotRunning) {
             serveur.kill();
-            serveur.waitForFinished(3000);
+            serveur.waitForFinished(10000);
         }
     }
     void ecrire(const char* nom, const char* contenu)
@@ -41,7 +40,7 @@ protected:
         libre.close();
         serveur.setWorkingDirectory(dossier.path());
         serveur.start("python3", {"-m", "http.server", QString::number(port), "--bind", "127.0.0.1"});
-        ASSERT_TRUE(serveur.waitForStarted(5000));
+        ASSERT_TRUE(serveur.waitForStarted(10000));
         QTcpSocket essai;
         ASSERT_TRUE(xvfb::attendre(
             [&] {
@@ -50,7 +49,7 @@ protected:
                 essai.abort();
                 return ok;
             },
-            10000));
+            60000));
     }
     std::string adresse(const char* page) const
     {
@@ -69,8 +68,8 @@ TEST_F(Web, PagesAreLoadedAndReadBack)
             adresse("a.html") +
             ")\nWEBBROWSER(R, 0, 1, h$)\nWEBBROWSER(S, 0, 1, n)\nWEBBROWSER(T, 0, 1, 7, t$)\n"
             "WEBBROWSER(U, 0, 1, 0, u$)\nWEBBROWSER(Q, 0, 1, 9)\nfini = 1\n"},
-           40);
-    const QJsonObject e = fin(45000);
+           300);
+    const QJsonObject e = fin(330000);
     EXPECT_EQ(e["status"].toInt(), 0);
     EXPECT_EQ(var(e, "fini"), 1);
     EXPECT_NE(vartexte(e, "h$").find("<p id=\"x\">Bonjour</p>"), std::string::npos);
@@ -89,17 +88,16 @@ TEST_F(Web, EscapeEndsTheWaitForAServerThatNeverAnswers)
             "LABEL(A, 0, 1, 20, 20, 100, 24, Arial, 10,Aller, 2, 1, 1, 14737632, 0, 20, 1)\n",
             "SUBROUTINE(1)\ndebut = 1\nWEBBROWSER(K, 1, 1,http://127.0.0.1:" +
                 std::to_string(muet.serverPort()) + "/)\napres = 1\nENDSUB(A)\n"},
-           40);
-    const QJsonObject e = attendrefenetre();
+           300);
+    const QJsonObject e = attendrefenetre(120000);
     xvfb::cliquer(centre(e, "LABEL", 1));
-    QThread::msleep(1500); // the run waits for the page (the state shows runs that returned)
-    QElapsedTimer chrono;
-    chrono.start();
+    // The run waits for the page once the server has the request's
+    // connection (the state shows only runs that returned).
+    ASSERT_TRUE(xvfb::attendre([&] { return muet.hasPendingConnections(); }, 60000)) << "no request";
     xvfb::touche("Escape"); // ends the wait and the run
-    QThread::msleep(500);
+    ASSERT_TRUE(attendrevar("debut", 1)) << "the run did not end";
     xvfb::touche("Escape"); // closes the window
-    EXPECT_TRUE(termine(5000));
-    EXPECT_LT(chrono.elapsed(), 4000);
+    EXPECT_TRUE(termine(30000));
     const QJsonObject f = fin();
     EXPECT_EQ(var(f, "debut"), 1);
     EXPECT_NE(var(f, "apres"), 1);
@@ -129,8 +127,8 @@ TEST_F(Web, APageIsImportedIntoARichTextBox)
             ", 1, 0, r)\nRTFTOOLS(Y,page.txt, 1, 0, r2)\nRTFTOOLS(R, 1, 0, rtf$, l)\nTEXTBOXRTF(N, 0, 1, 0, "
             "t$)\n"
             "fini = 1\n"},
-           40);
-    const QJsonObject e = fin(45000);
+           300);
+    const QJsonObject e = fin(330000);
     EXPECT_EQ(var(e, "fini"), 1);
     EXPECT_EQ(var(e, "r"), 1);
     EXPECT_EQ(var(e, "r2"), 0);
