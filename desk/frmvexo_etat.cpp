@@ -5,10 +5,18 @@
 #include "desk/frmvexo.h"
 #include "desk/menuedition.h"
 
+#include "dialogs/fmsgbox.h"
+#include "dialogs/frmdemarre.h"
+#include "dialogs/frmgadget.h"
+#include "dialogs/frmgadget1.h"
+#include "dialogs/frmopt1.h"
+#include "dialogs/frmrequete.h"
+#include "dialogs/frmsuppressioncompte.h"
 #include "platform/forms/controlarray.h"
 #include "platform/text/cp1252.h"
 #include "script/compiler/compilateur.h"
 #include "script/instructions/transmit.h"
+#include "script/runwindow/elementvu.h"
 #include "script/runwindow/etatfenetre.h"
 #include "script/runwindow/fabriques.h"
 #include "script/runwindow/frmvexo1.h"
@@ -163,7 +171,7 @@ QJsonArray elementsexecution()
             o["surface"] = genre->surface == Vexo::Surface::Fenetre ? 1 : 0;
             o["text"] = u(Vexo::texteelement(g, *c));
             o["value"] = Vexo::valeurelement(g, *c);
-            o["visible"] = c->visible();
+            o["visible"] = Vexo::elementvu(*c);
             rect(o, r);
             elements.append(o);
         }
@@ -198,6 +206,53 @@ QJsonObject decrire(forms::Control& c, const QRect& ecran)
     return o;
 }
 
+// The visible controls of a form, as the main window's are listed.
+QJsonArray controlesvisibles(forms::Form& f)
+{
+    QJsonArray liste;
+    for (forms::Control* c : f.controls())
+        if (c->exists() && !dynamic_cast<forms::Menu*>(c))
+            if (auto ecran = surEcran(*c))
+                liste.append(decrire(*c, *ecran));
+    return liste;
+}
+
+bool montree(forms::Form& f)
+{
+    return f.isLoaded() && f.fenetreQt() && f.fenetreQt()->isVisible();
+}
+
+// The start windows and the shared boxes that show over the main window
+// (or before it): each under its form name, the boxes with their text.
+void blocsdialogues(QJsonObject& etat)
+{
+    const auto bloc = [&etat](forms::Form& f, std::optional<std::string> texte = std::nullopt) {
+        if (!montree(f))
+            return;
+        QJsonObject o;
+        QWidget* w = f.fenetreQt();
+        rect(o, QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
+        o["titre"] = w->windowTitle();
+        o["controles"] = controlesvisibles(f);
+        if (texte)
+            o["texte"] = u(*texte);
+        etat[u(f.name())] = o;
+    };
+    bloc(forms::instance<Frmgadget>());
+    bloc(forms::instance<Frmgadget1>());
+    bloc(forms::instance<Frmdemarre>());
+    bloc(forms::instance<Frmsuppressioncompte>());
+    bloc(forms::instance<fmsgbox>(), forms::instance<fmsgbox>().lemes);
+    bloc(forms::instance<Frmrequete>(), forms::instance<Frmrequete>().Legende1);
+    Frmopt1& choix = forms::instance<Frmopt1>();
+    std::string legendes;
+    for (controls::FlatBtn* b :
+         {&choix.Bouton2, &choix.bouton3, &choix.bouton5, &choix.bouton6, &choix.bouton7, &choix.bouton8})
+        if (montree(choix) && b->visible())
+            legendes += (legendes.empty() ? "" : "|") + b->Caption();
+    bloc(choix, legendes);
+}
+
 } // namespace
 
 void FrmVexo::ecrireetat()
@@ -213,12 +268,7 @@ void FrmVexo::ecrireetat()
     etat["dossier"] = u(repcourant);
     etat["programme"] = u(nomprogcourant);
     etat["script"] = Vexo::scriptedite;
-    QJsonArray liste;
-    for (forms::Control* c : controls())
-        if (c->exists() && !dynamic_cast<forms::Menu*>(c))
-            if (auto ecran = surEcran(*c))
-                liste.append(decrire(*c, *ecran));
-    etat["controles"] = liste;
+    etat["controles"] = controlesvisibles(*this);
     QJsonArray fenetres;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (!w->isVisible() || w == fenetreQt())
@@ -231,6 +281,7 @@ void FrmVexo::ecrireetat()
     etat["fenetres"] = fenetres;
     if (Vexo::fenetrechargee())
         etat["elements"] = elementsexecution();
+    blocsdialogues(etat);
     QSaveFile fichier(chemin);
     if (!fichier.open(QIODevice::WriteOnly))
         return;
@@ -260,9 +311,15 @@ public:
             qApp->removeEventFilter(this);
     }
 
-    bool eventFilter(QObject*, QEvent* e) override
+    bool eventFilter(QObject* objet, QEvent* e) override
     {
         switch (e->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+            // A window opens or closes: the state follows without input.
+            if (!objet->isWidgetType() || !static_cast<QWidget*>(objet)->isWindow())
+                break;
+            [[fallthrough]];
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
