@@ -5,10 +5,12 @@
 #include "platform/text/cp1252.h"
 
 #include <QCursor>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
+#include <QToolTip>
 #include <QWidget>
 
 namespace Module1
@@ -150,6 +152,22 @@ void BarreOutils::presser(float x, float y)
             onMenu(n, choisie->data().toInt());
         return;
     }
+}
+
+bool BarreOutils::evenementWidget(QEvent* e)
+{
+    if (e->type() != QEvent::ToolTip)
+        return Remplacant::evenementWidget(e);
+    auto* aide = static_cast<QHelpEvent*>(e);
+    const auto places = placesBoutons();
+    for (std::size_t i = 0; i < places.size(); ++i)
+        if (places[i].contains(aide->pos()) && !boutons_[i].infobulle.empty()) {
+            QToolTip::showText(aide->globalPos(), cp1252::toUnicode(boutons_[i].infobulle), widgetQt(),
+                               places[i]);
+            return true;
+        }
+    QToolTip::hideText();
+    return true;
 }
 
 std::vector<QRect> BarreOutils::placesBoutons()
