@@ -38,6 +38,31 @@ QImage iconeFermeture()
 
 } // namespace
 
+// While the balloon shows, Escape anywhere in the program closes it.
+class InfoBulle::Echappement : public QObject
+{
+public:
+    explicit Echappement(InfoBulle& bulle) : bulle_(bulle) { qApp->installEventFilter(this); }
+    ~Echappement() override
+    {
+        if (qApp)
+            qApp->removeEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_Escape)
+            return false;
+        QWidget* w = bulle_.widgetQt();
+        if (!w || !w->isVisible())
+            return false;
+        bulle_.Arreter();
+        return true;
+    }
+
+private:
+    InfoBulle& bulle_;
+};
+
 InfoBulle::InfoBulle(forms::Conteneur& conteneur, std::string nom, int index)
     : ControleUtilisateur(conteneur, std::move(nom), index)
 {
@@ -68,6 +93,8 @@ void InfoBulle::initialiser()
     enfantsPrets_ = false;
     profondeur_ = 0;
     setCouleurMasque(gdi::Couleur(0xFF00FF));
+    if (!echappement_ && qApp)
+        echappement_ = std::make_unique<Echappement>(*this);
     Timer1.onTimer = [this] {
         // The pointer rests on the balloon: it is being read, it stays.
         if (pointeurDessus())
@@ -86,41 +113,10 @@ void InfoBulle::initialiser()
     List1.onClick = [this] { choixListe(); };
 }
 
-// While the balloon shows, Escape anywhere in the program closes it.
-class InfoBulle::Echappement : public QObject
-{
-public:
-    explicit Echappement(InfoBulle& bulle) : bulle_(bulle) { qApp->installEventFilter(this); }
-    ~Echappement() override
-    {
-        if (qApp)
-            qApp->removeEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_Escape)
-            return false;
-        bulle_.Arreter();
-        return true;
-    }
-
-private:
-    InfoBulle& bulle_;
-};
-
 bool InfoBulle::pointeurDessus()
 {
     QWidget* w = widgetQt();
     return w && w->isVisible() && w->rect().contains(w->mapFromGlobal(QCursor::pos()));
-}
-
-bool InfoBulle::evenementWidget(QEvent* e)
-{
-    if (e->type() == QEvent::Show && qApp && !echappement_)
-        echappement_ = std::make_unique<Echappement>(*this);
-    else if (e->type() == QEvent::Hide)
-        echappement_.reset();
-    return ControleUtilisateur::evenementWidget(e);
 }
 
 void InfoBulle::preparerEnfants()

@@ -104,7 +104,6 @@ protected:
     void initialiser() override;
     void redimensionner() override { Refresh(); }
     bool souris(QEvent::Type type, QMouseEvent* me) override { return false; }
-    bool evenementWidget(QEvent* e) override;
 
 private:
     void changement(); // repaint then the property-changed notice
@@ -122,7 +121,7 @@ private:
     bool pointeurDessus();
 
     class Echappement;
-    std::unique_ptr<QObject> echappement_; // Escape closes the balloon while it shows
+    std::unique_ptr<QObject> echappement_; // Escape closes the balloon while it shows (from its first use)
 
     int TextHT_ = 240, TextLG_ = 1000, ListeLarg_ = 2610, ListeHaut_ = 1890;
     int TypeBullet_ = 0, BalloonIcon_ = 0, PosBulle_ = 0;
