@@ -5,12 +5,11 @@
 #include "platform/text/cp1252.h"
 
 #include <QCursor>
-#include <QHelpEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
-#include <QToolTip>
 #include <QWidget>
 
 namespace Module1
@@ -154,20 +153,21 @@ void BarreOutils::presser(float x, float y)
     }
 }
 
+// The bar's tool tip follows the pointer: the one of the button under it.
 bool BarreOutils::evenementWidget(QEvent* e)
 {
-    if (e->type() != QEvent::ToolTip)
-        return Remplacant::evenementWidget(e);
-    auto* aide = static_cast<QHelpEvent*>(e);
-    const auto places = placesBoutons();
-    for (std::size_t i = 0; i < places.size(); ++i)
-        if (places[i].contains(aide->pos()) && !boutons_[i].infobulle.empty()) {
-            QToolTip::showText(aide->globalPos(), cp1252::toUnicode(boutons_[i].infobulle), widgetQt(),
-                               places[i]);
-            return true;
-        }
-    QToolTip::hideText();
-    return true;
+    QWidget* w = widgetQt();
+    if (e->type() == QEvent::MouseMove && w) {
+        const QPoint p = w->mapFromGlobal(static_cast<QMouseEvent*>(e)->globalPosition().toPoint());
+        QString texte;
+        const auto places = placesBoutons();
+        for (std::size_t i = 0; i < places.size(); ++i)
+            if (places[i].contains(p))
+                texte = cp1252::toUnicode(boutons_[i].infobulle);
+        if (w->toolTip() != texte)
+            w->setToolTip(texte);
+    }
+    return Remplacant::evenementWidget(e);
 }
 
 std::vector<QRect> BarreOutils::placesBoutons()
