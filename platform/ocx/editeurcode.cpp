@@ -368,6 +368,7 @@ void EditeurCode::setText(std::string_view t)
         const QSignalBlocker b(zone_);
         zone_->setText(cp1252::toUnicode(nouveau));
     }
+    numeroter(); // its signal was held back with the others
     marquerErreur(-1);
     if (nouveau == dernier_)
         return;
@@ -427,6 +428,7 @@ void EditeurCode::setSelText(std::string_view t)
         const QSignalBlocker b(zone_); // one Change for the whole replacement
         zone_->SendScintilla(QsciScintillaBase::SCI_REPLACESEL, octets.constData());
     }
+    numeroter();
     texteModifie();
 }
 
