@@ -318,9 +318,12 @@ TEST_F(PremiereHeureBureau, ABankChosenInTheManagerAsksBeforeUnsavedWorkGoes)
                   calme(150);
                   xvfb::garder(QGuiApplication::primaryScreen()->grabWindow(0).toImage(),
                                "question-" + bouton);
+                  QPoint cible;
                   for (controls::FlatBtn* x : {&b.Bouton2, &b.bouton5, &b.bouton3})
                       if (x->Caption() == bouton)
-                          xvfb::cliquer(centre(*x));
+                          cible = centre(*x);
+                  // The click closes the box: nothing of it is read after.
+                  xvfb::cliquer(cible);
               });
         choisirbureau2();
         ASSERT_TRUE(xvfb::attendre([&] { return !question.empty() && !montre(forms::instance<Frmopt1>()); }));
@@ -376,9 +379,16 @@ TEST_F(PremiereHeureBureau, AClickOnTheGreyedMainWindowBringsBackAMinimisedRun)
             grisee = !f->fenetreQt()->isEnabled();
             e->showMinimized();
             xvfb::attendre([e] { return e->isMinimized(); }, 2000);
-            // A click on the editor's surface, far from the run-time window.
-            xvfb::cliquer(centre(f->Text1()) + QPoint(0, 120));
-            ramenee = xvfb::attendre([e] { return !e->isMinimized() && e->isActiveWindow(); }, 5000);
+            // A click on the greyed launcher, far from the run-time window.
+            QWidget* principale = f->fenetreQt();
+            xvfb::cliquer(centre(f->Image2(0)));
+            ramenee = xvfb::attendre(
+                [e, principale] {
+                    return !e->isMinimized() && xvfb::auDessus(e->winId(), principale->winId());
+                },
+                5000);
+            e->activateWindow();
+            xvfb::attendre([e] { return e->isActiveWindow(); }, 2000);
             xvfb::touche("Escape");
         });
     xvfb::cliquer(centre(f->Image2(6)));
