@@ -65,7 +65,15 @@ protected:
     // The desk lists on the bank's "Root" row: the programs kept there.
     static void programmesRacine(Tarvo& t)
     {
-        ASSERT_TRUE(t.cliquer("Image4(3)"));
+        // One of the two start buttons, as the display mode places them.
+        QString debut;
+        ASSERT_TRUE(t.attendre([&] {
+            for (const char* nom : {"Image4(3)", "Image4(29)"})
+                if (t.montre(nom))
+                    debut = nom;
+            return !debut.isEmpty();
+        }));
+        ASSERT_TRUE(t.cliquer(debut));
         ASSERT_TRUE(t.cliquerLigne("Bbureau(0)", "Root"));
         ASSERT_TRUE(t.attendre([&] { return !t.ligne("Bbureau(1)", "Bureau").isEmpty(); }))
             << "the Root row opened no program list";
