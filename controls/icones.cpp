@@ -125,8 +125,8 @@ const char* nomStandard(ListeIcones liste, int numero)
     return liste == ListeIcones::Moyennes ? chercher(nomsMoyennes) : chercher(nomsPetitesGrandes);
 }
 
-// The theme's picture of that name, brought to the size: the size's own
-// picture when the theme has one, else the nearest larger one scaled down.
+// The theme's picture of that name, brought to the size: from the size's
+// own picture when the theme has one, else from the nearest larger one.
 QImage imageTheme(const char* nom, int taille)
 {
     static const QStringList racines = [] {
@@ -148,13 +148,16 @@ QImage imageTheme(const char* nom, int taille)
         for (const QString& racine : racines)
             for (const char* sorte : sortes) {
                 const QString chemin = QString("%1/%2x%2/%3/%4.png").arg(racine).arg(t).arg(sorte).arg(nom);
-                QImage image(chemin);
+                const QImage image(chemin);
                 if (image.isNull())
                     continue;
-                image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-                return t == taille
-                           ? image
-                           : image.scaled(taille, taille, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+                // One pixel of clear ground all round, as our own icons have.
+                QImage cadre(taille, taille, QImage::Format_ARGB32_Premultiplied);
+                cadre.fill(Qt::transparent);
+                QPainter p(&cadre);
+                p.setRenderHint(QPainter::SmoothPixmapTransform);
+                p.drawImage(QRect(1, 1, taille - 2, taille - 2), image);
+                return cadre;
             }
     return {};
 }
