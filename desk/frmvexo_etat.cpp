@@ -16,7 +16,6 @@
 #include "platform/text/cp1252.h"
 #include "script/compiler/compilateur.h"
 #include "script/instructions/transmit.h"
-#include "script/runwindow/elementvu.h"
 #include "script/runwindow/etatfenetre.h"
 #include "script/runwindow/fabriques.h"
 #include "script/runwindow/frmvexo1.h"
@@ -171,7 +170,7 @@ QJsonArray elementsexecution()
             o["surface"] = genre->surface == Vexo::Surface::Fenetre ? 1 : 0;
             o["text"] = u(Vexo::texteelement(g, *c));
             o["value"] = Vexo::valeurelement(g, *c);
-            o["visible"] = Vexo::elementvu(*c);
+            o["visible"] = c->visible();
             rect(o, r);
             elements.append(o);
         }
@@ -253,6 +252,20 @@ void blocsdialogues(QJsonObject& etat)
     bloc(choix, legendes);
 }
 
+// Whether the widget is the window of one of the forms listed above.
+bool fenetredialogue(QWidget* w)
+{
+    if (!w->isWindow())
+        return false;
+    for (forms::Form* f : std::initializer_list<forms::Form*>{
+             &forms::instance<Frmgadget>(), &forms::instance<Frmgadget1>(), &forms::instance<Frmdemarre>(),
+             &forms::instance<Frmsuppressioncompte>(), &forms::instance<fmsgbox>(),
+             &forms::instance<Frmrequete>(), &forms::instance<Frmopt1>()})
+        if (f->isLoaded() && f->fenetreQt() == w)
+            return true;
+    return false;
+}
+
 } // namespace
 
 void FrmVexo::ecrireetat()
@@ -316,8 +329,9 @@ public:
         switch (e->type()) {
         case QEvent::Show:
         case QEvent::Hide:
-            // A window opens or closes: the state follows without input.
-            if (!objet->isWidgetType() || !static_cast<QWidget*>(objet)->isWindow())
+            // A start window or a shared box opens or closes: the state
+            // follows without input.
+            if (!objet->isWidgetType() || !fenetredialogue(static_cast<QWidget*>(objet)))
                 break;
             [[fallthrough]];
         case QEvent::MouseButtonPress:
