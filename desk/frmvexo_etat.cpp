@@ -252,18 +252,14 @@ void blocsdialogues(QJsonObject& etat)
     bloc(choix, legendes);
 }
 
-// Whether the widget is the window of one of the forms listed above.
+// Whether a window opening or closing changes the state: any but the
+// run-time window, whose elements the state keeps as its run left them.
 bool fenetredialogue(QWidget* w)
 {
     if (!w->isWindow())
         return false;
-    for (forms::Form* f : std::initializer_list<forms::Form*>{
-             &forms::instance<Frmgadget>(), &forms::instance<Frmgadget1>(), &forms::instance<Frmdemarre>(),
-             &forms::instance<Frmsuppressioncompte>(), &forms::instance<fmsgbox>(),
-             &forms::instance<Frmrequete>(), &forms::instance<Frmopt1>()})
-        if (f->isLoaded() && f->fenetreQt() == w)
-            return true;
-    return false;
+    Vexo::FrmVexo1* execution = Vexo::fenetrechargee();
+    return !execution || execution->fenetreQt() != w;
 }
 
 } // namespace
@@ -329,8 +325,7 @@ public:
         switch (e->type()) {
         case QEvent::Show:
         case QEvent::Hide:
-            // A start window or a shared box opens or closes: the state
-            // follows without input.
+            // A window opens or closes: the state follows without input.
             if (!objet->isWidgetType() || !fenetredialogue(static_cast<QWidget*>(objet)))
                 break;
             [[fallthrough]];
