@@ -141,7 +141,7 @@ TEST_F(PremiereHeure, ANewProgramIsStoredRunFromTheDeskAndFoundAfterARestart)
         xvfb::garder(xvfb::capturer({0, 0, 1920, 1080}), "premiere-heure-execution");
         xvfb::cliquer(fenetre.center());
         xvfb::touche("Escape");
-        ASSERT_TRUE(t.attendre([&] { return !t.etat().contains("elements"); }));
+        ASSERT_TRUE(t.attendre([&] { return xvfb::fenetreNommee("TARVO") == 0; }));
 
         // The side bar's way to the start chooser, then "Quitter": status 0.
         ASSERT_TRUE(t.cliquer("Image4(30)"));
