@@ -25,6 +25,7 @@
 #include "skin/clsrcmcombo.h"
 #include "start/globales.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -298,20 +299,20 @@ void FrmVexo::ecrireetat()
     fichier.commit();
 }
 
-// Watches the program's input: after a key or a button, the state is
-// written once the events pending are handled, not more often than every
-// 100 ms.
+// Watches the program's input: after a key, a button or a window opening
+// or closing, the state is written once the program waits for more input
+// (its handlers done, or a box waiting for an answer), not more often than
+// every 100 ms. A handler that lets events through on its way is not
+// caught half done.
 class FrmVexo::SuiviEtat : public QObject
 {
 public:
     explicit SuiviEtat(FrmVexo& f) : fenetre_(f)
     {
         minuterie_.setSingleShot(true);
-        QObject::connect(&minuterie_, &QTimer::timeout, [this] {
-            fenetre_.ecrireetat();
-            derniere_.restart();
-        });
         derniere_.start();
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+                         [this] { auRepos(); });
         qApp->installEventFilter(this);
     }
     ~SuiviEtat() override
@@ -335,8 +336,7 @@ public:
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
         case QEvent::Wheel:
-            if (!minuterie_.isActive())
-                minuterie_.start(int(std::max<qint64>(0, 100 - derniere_.elapsed())));
+            aecrire_ = true;
             break;
         default:
             break;
@@ -345,9 +345,25 @@ public:
     }
 
 private:
+    // The event loop is about to wait: the state pending is written, or
+    // once 100 ms have passed since the last one (the timer wakes the loop).
+    void auRepos()
+    {
+        if (!aecrire_ || minuterie_.isActive())
+            return;
+        if (const qint64 passe = derniere_.elapsed(); passe < 100) {
+            minuterie_.start(int(100 - passe));
+            return;
+        }
+        aecrire_ = false;
+        fenetre_.ecrireetat();
+        derniere_.restart();
+    }
+
     FrmVexo& fenetre_;
     QTimer minuterie_;
     QElapsedTimer derniere_;
+    bool aecrire_ = false;
 };
 
 // What a control holds goes before it.
