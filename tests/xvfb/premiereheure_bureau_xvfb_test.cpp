@@ -397,3 +397,64 @@ TEST_F(PremiereHeureBureau, AClickOnTheGreyedMainWindowBringsBackAMinimisedRun)
     EXPECT_TRUE(grisee);
     EXPECT_TRUE(ramenee);
 }
+
+// The editor's header rows stand clear of the script text, and the
+// assistant opened from the editor's menu holds its "Appliquer" button
+// whole (or shows it only once it does).
+TEST_F(PremiereHeureBureau, TheEditorsHeaderRowsAndTheAssistantsButtonStayClear)
+{
+    editeur();
+    ASSERT_FALSE(HasFatalFailure());
+    // The script list and the bookmark row, as an open program shows them.
+    std::vector<forms::Control*> rangees = {&f->combo("Combo15"), &f->Combo3(0), &f->xcomm2(0),
+                                            &f->xcomm2(4)};
+    for (forms::Control* c : rangees)
+        c->setVisible(true);
+    calme();
+    const auto ecran = [](forms::Control& c) {
+        QWidget* w = c.widgetQt();
+        return w && w->isVisible() ? QRect(w->mapToGlobal(QPoint(0, 0)), w->size()) : QRect();
+    };
+    const QRect script = ecran(f->Text1());
+    ASSERT_FALSE(script.isEmpty());
+    for (forms::Control* c : rangees) {
+        const QRect r = ecran(*c);
+        EXPECT_FALSE(r.isEmpty()) << c->name() << "(" << c->index() << ")";
+        EXPECT_FALSE(r.intersects(script)) << c->name() << "(" << c->index() << ")";
+    }
+
+    // The right button in the script text, "Script", then "Assistant": each
+    // entry clicked once its menu shows (the menus hold their own loop).
+    const auto entree = [this](int n) {
+        const QString legende = QString::fromStdString(texte(n)).toLower();
+        const auto chercher = [legende]() -> std::pair<QMenu*, QAction*> {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* menu = qobject_cast<QMenu*>(w);
+                if (!menu || !menu->isVisible())
+                    continue;
+                for (QAction* a : menu->actions())
+                    if (a->isVisible() && a->text().remove('&').toLower() == legende)
+                        return {menu, a};
+            }
+            return {nullptr, nullptr};
+        };
+        quand([chercher] { return chercher().first != nullptr; },
+              [chercher] {
+                  auto [menu, a] = chercher();
+                  calme(150);
+                  xvfb::cliquer(menu->mapToGlobal(menu->actionGeometry(a).center()));
+              });
+    };
+    entree(405);
+    entree(406);
+    xvfb::deplacer(script.center());
+    xvfb::appuyer(3);
+    xvfb::relacher(3);
+    ASSERT_TRUE(xvfb::attendre([&] { return f->Picture3(40).visible(); }, 15000));
+    calme();
+    const QRect panneau = ecran(f->Picture3(40));
+    const QRect appliquer = ecran(f->xcomm2(2));
+    EXPECT_TRUE(appliquer.isEmpty() || panneau.contains(appliquer))
+        << appliquer.x() << " " << appliquer.width();
+    xvfb::garder(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), "premiere-heure-assistant");
+}

@@ -195,3 +195,23 @@ TEST_F(PremiereHeure, QuittingFromTheChooserReachedFromTheLauncherEndsWithStatus
     ASSERT_TRUE(t.cliquer("Bouton4", "Frmgadget"));
     EXPECT_EQ(t.fin(delai), std::optional<int>(0));
 }
+
+// The note button at the window's right edge stands whole on the screen,
+// and a click on it shows the memo notes; their own "x" hides them.
+TEST_F(PremiereHeure, TheNoteButtonIsWholeOnTheScreenAndOpensTheNotes)
+{
+    Tarvo t(donnees.path());
+    auBureau(t);
+    ASSERT_FALSE(HasFatalFailure());
+    alEditeur(t);
+    ASSERT_FALSE(HasFatalFailure());
+    QRect note;
+    ASSERT_TRUE(t.attendre([&] { return !(note = t.rect("Bnote(0)")).isEmpty(); }));
+    EXPECT_TRUE(QRect(0, 0, 1920, 1080).contains(note))
+        << note.x() << "," << note.y() << " " << note.width() << "x" << note.height();
+    xvfb::cliquer(note.center());
+    EXPECT_TRUE(t.attendre([&] { return t.montre("Picture3(67)"); }));
+    // The notes' own "x" hides them again.
+    ASSERT_TRUE(t.cliquer("Bnote(1)"));
+    EXPECT_TRUE(t.attendre([&] { return !t.montre("Picture3(67)"); }));
+}
