@@ -358,7 +358,9 @@ bool FlatBtn::evenementWidget(QEvent* e)
 {
     if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
         focusbouton_ = e->type() == QEvent::FocusIn;
-        Refresh();
+        // The focus leaves as the form unloads: drawing then would load it again.
+        if (exists())
+            Refresh();
     }
     return ControleUtilisateur::evenementWidget(e);
 }

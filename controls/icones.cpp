@@ -2,7 +2,9 @@
 
 #include "controls/icones_dessins.h"
 
+#include <QFileInfo>
 #include <QPainter>
+#include <QStandardPaths>
 #include <array>
 #include <map>
 
@@ -63,6 +65,103 @@ QImage dessinerIcone(int taille, int numero)
     return image;
 }
 
+// The icons whose meaning the desk gives them, by the standard names of
+// the freedesktop icon themes. The 16- and 32-pixel lists share them.
+struct NomStandard {
+    int numero;
+    const char* nom;
+};
+constexpr NomStandard nomsPetitesGrandes[] = {
+    {5, "go-home"},                    // back to the desk
+    {14, "start-here"},                // the side-bar menu button
+    {24, "system-log-out"},            // side bar: back to the start chooser
+    {37, "preferences-desktop"},       // rename a desk of the desk sub-menu
+    {40, "preferences-system"},        // the managers' tool bar
+    {41, "applications-utilities"},    // the editor's tools
+    {46, "go-up"},                     // desk lists: previous page
+    {47, "go-down"},                   // desk lists: next page
+    {71, "audio-x-generic"},           // side bar: audio player
+    {72, "video-x-generic"},           // side bar: video player
+    {97, "help-contents"},             // side bar: documentation
+    {138, "user-trash"},               // the desk's recycle bin
+    {153, "x-office-document"},        // side bar: the rich-text reader
+    {206, "user-desktop"},             // side bar: the desks
+    {235, "applications-internet"},    // side bar: the desk's site
+    {238, "user-home"},                // desk lists: the project's own folder ("Root")
+    {249, "accessories-text-editor"},  // side bar: the program editor
+    {283, "applications-system"},      // side bar: the managers
+    {288, "go-previous"},              // desk lists: back to the folders
+    {349, "folder"},                   // desk lists: a folder
+    {357, "application-x-executable"}, // desk lists: a program
+};
+// The launcher's icons (24 pixels), one per command.
+constexpr NomStandard nomsMoyennes[] = {
+    {20, "system-file-manager"},    // the program manager
+    {21, "dialog-information"},     // the about page
+    {22, "document-save-as"},       // store a program
+    {23, "view-refresh"},           // reload
+    {24, "document-save"},          // update the stored program
+    {25, "system-run"},             // compile
+    {26, "media-playback-start"},   // run
+    {27, "video-x-generic"},        // videos
+    {28, "applications-internet"},  // the browser
+    {29, "system-log-out"},         // back to the start chooser
+    {30, "text-html"},              // the HTML editor
+    {31, "image-x-generic"},        // the image editor
+    {32, "accessories-dictionary"}, // the ePub editor
+    {33, "help-browser"},           // help
+    {34, "folder"},                 // file management
+    {35, "audio-x-generic"},        // the audio player
+};
+
+const char* nomStandard(ListeIcones liste, int numero)
+{
+    const auto chercher = [numero](const auto& table) -> const char* {
+        for (const NomStandard& n : table)
+            if (n.numero == numero)
+                return n.nom;
+        return nullptr;
+    };
+    return liste == ListeIcones::Moyennes ? chercher(nomsMoyennes) : chercher(nomsPetitesGrandes);
+}
+
+// The theme's picture of that name, brought to the size: from the size's
+// own picture when the theme has one, else from the nearest larger one.
+QImage imageTheme(const char* nom, int taille)
+{
+    static const QStringList racines = [] {
+        QStringList r;
+        for (const QString& d : QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
+                                                          "icons/Adwaita", QStandardPaths::LocateDirectory))
+            r << d;
+        if (r.isEmpty() && QFileInfo("/usr/share/icons/Adwaita").isDir())
+            r << "/usr/share/icons/Adwaita";
+        return r;
+    }();
+    static const char* const sortes[] = {"legacy", "places",  "mimetypes", "devices",
+                                         "apps",   "actions", "status",    "categories"};
+    std::vector<int> tailles = {taille};
+    for (int t : {16, 22, 24, 32, 48, 64, 96, 256})
+        if (t > taille)
+            tailles.push_back(t);
+    for (int t : tailles)
+        for (const QString& racine : racines)
+            for (const char* sorte : sortes) {
+                const QString chemin = QString("%1/%2x%2/%3/%4.png").arg(racine).arg(t).arg(sorte).arg(nom);
+                const QImage image(chemin);
+                if (image.isNull())
+                    continue;
+                // One pixel of clear ground all round, as our own icons have.
+                QImage cadre(taille, taille, QImage::Format_ARGB32_Premultiplied);
+                cadre.fill(Qt::transparent);
+                QPainter p(&cadre);
+                p.setRenderHint(QPainter::SmoothPixmapTransform);
+                p.drawImage(QRect(1, 1, taille - 2, taille - 2), image);
+                return cadre;
+            }
+    return {};
+}
+
 } // namespace
 
 std::optional<QImage> icone(ListeIcones liste, int numero)
@@ -71,7 +170,12 @@ std::optional<QImage> icone(ListeIcones liste, int numero)
         return std::nullopt;
     static std::map<std::pair<int, int>, QImage> cache;
     const int taille = tailleIcones(liste);
-    auto& image = cache[{taille, numero}];
+    auto& image = cache[{int(liste), numero}];
+    if (!image.isNull())
+        return image;
+    if (const char* nom = nomStandard(liste, numero))
+        image = imageTheme(nom, taille);
+    // Our own drawing where no standard picture fits (or the theme is missing).
     if (image.isNull())
         image = dessinerIcone(taille, numero);
     return image;

@@ -6,6 +6,9 @@
 #include "platform/gdi/bitmap.h"
 #include "platform/text/cp1252.h"
 
+#include <QApplication>
+#include <QCursor>
+#include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -34,6 +37,31 @@ QImage iconeFermeture()
 }
 
 } // namespace
+
+// While the balloon shows, Escape anywhere in the program closes it.
+class InfoBulle::Echappement : public QObject
+{
+public:
+    explicit Echappement(InfoBulle& bulle) : bulle_(bulle) { qApp->installEventFilter(this); }
+    ~Echappement() override
+    {
+        if (qApp)
+            qApp->removeEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_Escape)
+            return false;
+        QWidget* w = bulle_.widgetQt();
+        if (!w || !w->isVisible())
+            return false;
+        bulle_.Arreter();
+        return true;
+    }
+
+private:
+    InfoBulle& bulle_;
+};
 
 InfoBulle::InfoBulle(forms::Conteneur& conteneur, std::string nom, int index)
     : ControleUtilisateur(conteneur, std::move(nom), index)
@@ -65,7 +93,12 @@ void InfoBulle::initialiser()
     enfantsPrets_ = false;
     profondeur_ = 0;
     setCouleurMasque(gdi::Couleur(0xFF00FF));
+    if (!echappement_ && qApp)
+        echappement_ = std::make_unique<Echappement>(*this);
     Timer1.onTimer = [this] {
+        // The pointer rests on the balloon: it is being read, it stays.
+        if (pointeurDessus())
+            return;
         const bool actif = Timer1.interval() != 0;
         Timer1.setEnabled(false);
         if (actif)
@@ -78,6 +111,12 @@ void InfoBulle::initialiser()
         onfermeture.raise();
     };
     List1.onClick = [this] { choixListe(); };
+}
+
+bool InfoBulle::pointeurDessus()
+{
+    QWidget* w = widgetQt();
+    return w && w->isVisible() && w->rect().contains(w->mapFromGlobal(QCursor::pos()));
 }
 
 void InfoBulle::preparerEnfants()

@@ -6,7 +6,9 @@
 //
 // Events, numbered in this order: onchoixliste (an entry of the list was
 // chosen: ListSelect and ListText are set), onfermeture (the display time
-// ran out, Arreter, or a left click on the close box).
+// ran out, Arreter, Escape, or a left click on the close box). The display
+// time counts only while the pointer is off the balloon: resting on it
+// keeps it open.
 #pragma once
 
 #include "controls/controleutilisateur.h"
@@ -18,7 +20,10 @@
 #include "platform/forms/timer.h"
 #include "platform/ocx/richtextbox.h"
 
+#include <memory>
 #include <string>
+
+class QObject;
 
 namespace controls
 {
@@ -113,6 +118,10 @@ private:
     void separateur(int t);
     bool chargerImage(std::string_view chemin);
     void peindrePieces(int W, int H, int dy);
+    bool pointeurDessus();
+
+    class Echappement;
+    std::unique_ptr<QObject> echappement_; // Escape closes the balloon while it shows (from its first use)
 
     int TextHT_ = 240, TextLG_ = 1000, ListeLarg_ = 2610, ListeHaut_ = 1890;
     int TypeBullet_ = 0, BalloonIcon_ = 0, PosBulle_ = 0;

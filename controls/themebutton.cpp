@@ -491,8 +491,11 @@ void ThemeButton::CreateToolTip()
         r.encre = gdi::Couleur(TranslateColor(ToolTipForeColor_));
     if (ToolTipBackColor_ != 0)
         r.fond = gdi::Couleur(TranslateColor(ToolTipBackColor_));
-    if (!widgetQt())
+    // Nothing to say: no balloon at all (an empty one would show as a bare frame).
+    if (!widgetQt() || (r.texte.empty() && r.titre.empty())) {
+        ToolTipWindow_.reset();
         return;
+    }
     ToolTipWindow_ = std::make_unique<InfobulleTheme>(widgetQt(), std::move(r));
 }
 

@@ -220,7 +220,7 @@ TEST(Disposition, TabBarsAndRightColumnInModeOne)
                       {"Onglet3", LenTab, 160},   {"Line3(41)", X1, 13180},    {"Line3(41)", Y1, 270},
                       {"Line3(41)", Y2, 9090},    {"Picture3(17)", T, 1677},   {"Picture3(17)", L, 4105},
                       {"docmodele(5)", Ht, 8200}, {"docmodele(7)", Ht, 8060},  {"Text15(5)", Ht, 2220},
-                      {"Onglet", Wd, 13360},      {"Onglet", LenTab, 98},      {"Bnote(0)", L, 18960},
+                      {"Onglet", Wd, 13360},      {"Onglet", LenTab, 98},      {"Bnote(0)", L, 18930},
                       {"Bnote(0)", T, 1110},      {"Line3(2)", X1, 13480},     {"Line3(2)", X2, 10000},
                       {"TabStrip2", Ht, 9100},    {"TabStrip2", Onglet, 1516},
                   });
@@ -232,13 +232,13 @@ TEST(Disposition, ProgramEditorInModeOne)
 {
     Fenetre f(1);
     verifier(f.d, {
-                      {"Text1", L, 240},        {"Text1", Wd, 12760},       {"Text1", Ht, 8400},
-                      {"xcomm2(3)", L, 12280},  {"xcomm2(3)", T, 8370},     {"xcomm2(0)", L, 8540},
-                      {"xcomm2(4)", L, 8540},   {"Combo15", L, 9140},       {"Combo3(0)", L, 9140},
-                      {"Combo16", L, 9140},     {"Combo17", L, 9140},       {"xcomm2(5)", L, 12750},
-                      {"xcomm2(5)", T, 270},    {"Groupes", Wd, 8420},      {"Picture3(34)", L, 7560},
-                      {"Picture3(34)", T, 270}, {"Picture3(34)", Ht, 8430}, {"Line3(76)", Y2, 8430},
-                      {"TreeView1", Ht, 8430},  {"Text15(4)", Wd, 12760},
+                      {"Text1", L, 240},         {"Text1", T, 1020},       {"Text1", Wd, 12760},
+                      {"Text1", Ht, 8070},       {"xcomm2(3)", L, 12280},  {"xcomm2(3)", T, 8370},
+                      {"xcomm2(0)", L, 8540},    {"xcomm2(4)", L, 8540},   {"Combo15", L, 9140},
+                      {"Combo3(0)", L, 9140},    {"Combo16", L, 9140},     {"Combo17", L, 9140},
+                      {"xcomm2(5)", L, 12750},   {"xcomm2(5)", T, 270},    {"Groupes", Wd, 8420},
+                      {"Picture3(34)", L, 7560}, {"Picture3(34)", T, 270}, {"Picture3(34)", Ht, 8430},
+                      {"Line3(76)", Y2, 8430},   {"TreeView1", Ht, 8430},  {"Text15(4)", Wd, 12760},
                   });
     EXPECT_EQ(f.d["xcomm2(3)"].legende, "1");
 }

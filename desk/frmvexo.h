@@ -532,6 +532,16 @@ public:
     bool compilerprogramme(const std::vector<std::string>& textes);
     void appliquerstyle();
     void enregistrersous(int executionseule);
+    // Unsaved work (frmvexo_modifications.cpp): 1 once a script compiled
+    // since the program was last stored or opened. Before the editor's
+    // program is replaced, changes not stored ask "Enregistrer les
+    // modifications ?": Oui stores them, Non drops them; false for
+    // Annuler (or a store that failed), when nothing may be replaced.
+    int16_t programmemodifie = 0;
+    bool modificationsnonenregistrees();
+    bool gardermodifications();
+    // The question that the next choice box shows above its buttons.
+    std::string questionchoix;
     // Runners (frmvexo_execution.cpp).
     void testerprog();
     void chargerbanque(int banque, const std::string& nom);
@@ -788,6 +798,10 @@ private:
     std::array<Outil, nombreoutils + 1> outils_;
     class SuiviEtat;
     std::unique_ptr<QObject> suivi_;
+    // While the window waits greyed for a program's run-time window, a
+    // click on it brings that window back (frmvexo_retourexecution.cpp).
+    std::unique_ptr<QObject> retourexecution_;
+    void suivreexecution();
     std::unique_ptr<MenuEdition> menuedition_;
     std::unique_ptr<Vexo::EditeurTexte> texteediteur_;
 };

@@ -30,6 +30,7 @@ namespace
 
 constexpr gdi::Couleur orange = 0xECA900; // the side-bar menu
 constexpr gdi::Couleur blanc = 0xFFFFFF;
+constexpr gdi::Couleur notesgrises = 0xEEEEEE, boutonsgris = 0xF0F0F0, survolgris = 0xFAFAFA;
 
 // Icon n of the 16-pixel list, whose pictures come round in turn.
 void poserimage(forms::Image& image, int icone)
@@ -79,6 +80,32 @@ void FrmVexo::brancherbureau()
     Label7(1).onClick = [this] { Label7_Click(1); };
     Barsys1().onClick = [this] { Barsys1_Click(); };
     btoolbar7(10).onClick = [this] { enregistreroptions(); };
+    // The note button and the notes' own "x": the memo notes shown or
+    // hidden in turn, in the program side's grey look, at their place below
+    // the title strip.
+    const auto grises = [this] {
+        forms::PictureBox& notes = Picture3(67);
+        notes.setVisible(!notes.visible());
+        if (notes.backColor() != notesgrises) {
+            dossiermemo = dossierracine + "\\COMMON\\data\\Memo\\Vexo\\";
+            listerdossiersnotes();
+            Text15(12).setText("");
+            RoundPict(1).setVisible(false);
+            notes.setBackColor(notesgrises);
+            Text15(12).setBackColor(notesgrises);
+            List1(8).setBackColor(notesgrises);
+            for (int i = 1; i <= 7; ++i) {
+                controls::FlatBtn& bouton = controle<controls::FlatBtn>("Bnote", i);
+                bouton.setColor(boutonsgris);
+                bouton.setMouseOnColor(survolgris);
+                bouton.setBackColor(notesgrises);
+            }
+        }
+        notes.setTop(1880);
+        notes.zorder(0);
+    };
+    controle<controls::FlatBtn>("Bnote", 0).onClick = grises;
+    controle<controls::FlatBtn>("Bnote", 1).onClick = grises;
 }
 
 // The look of the desk shell's own controls (after the window's design).

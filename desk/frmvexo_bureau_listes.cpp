@@ -165,8 +165,9 @@ void FrmVexo::Bbureau_Click(int index)
         afficherpagerepertoires();
         return;
     }
+    // "Root" opens the programs kept in the project folder itself.
     const std::string dossier = cp1252::lower(cp1252::trim(bureau::selection(Bbureau(0))));
-    if (dossier.empty() || dossier == "root")
+    if (dossier.empty())
         return;
     Bbureau(1).setVisible(true);
     Bbureau(1).zorder(0);

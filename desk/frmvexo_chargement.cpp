@@ -273,6 +273,7 @@ void FrmVexo::Form_Load()
     listerimages();
     listerobjets();
     suivreetat();
+    suivreexecution();
 }
 
 void FrmVexo::razindexcourant()

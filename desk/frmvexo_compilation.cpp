@@ -63,6 +63,7 @@ void FrmVexo::compilerscript()
     forms::Screen::setMousePointer(0);
     if (Vexo::etatexec == 0) {
         longueurerreur = 0;
+        programmemodifie = 1;
         Combo1(0).setText(std::to_string(Vexo::scriptedite));
         decoderbloc();
         listerscripts();

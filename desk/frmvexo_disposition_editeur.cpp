@@ -2,6 +2,8 @@
 // pane, the script tabs, the header's lists and buttons, the script tree.
 #include "desk/frmvexo_disposition.h"
 
+#include <algorithm>
+
 namespace Module1::disposition
 {
 
@@ -19,6 +21,10 @@ void editeur_hauteur(Etapes& e)
 {
     Place &texte = e["Text1"], &liste = e["Combo15"], &signets = e.d("Combo3", 0), &arbre = e.pic(34);
     Place &partage = e.xcomm(3), &gauche = e.xcomm(0), &dessous = e.xcomm(4), &ajout = e.xcomm(5);
+    // The text starts below the bookmark row, whose list and button would
+    // otherwise hide the end of its first line.
+    texte.setTop(std::max(texte.top(),
+                          std::max(signets.top() + signets.height(), dessous.top() + dessous.height()) + 10));
     texte.setHeight(e.pic(0).height() - texte.top() - 60);
     partage.legende = "1";
     partage.setTop(texte.top() + texte.height() - 720);

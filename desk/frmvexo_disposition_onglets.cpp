@@ -38,7 +38,8 @@ void ongletsprincipaux(Etapes& e)
     Place &onglet = e["Onglet"], &note = e.d("Bnote", 0), &bande = e["TabStrip2"];
     onglet.setWidth(e["Onglet1"].left() - onglet.left() + 20);
     onglet.lenTab = int(divi(double(divi(onglet.width(), e.tppx)), 9));
-    note.setLeft(double(e.W) - note.width() + 30);
+    // Whole on the screen: 30 twips further right would cut it at the edge.
+    note.setLeft(double(e.W) - note.width());
     note.setTop(e.ligne(115).y1());
     bande.setHeight(e.d("Shape2", 0).height() - bande.top() + 600);
     bande.longueurOnglet = double(divi(bande.height(), 6));

@@ -21,6 +21,8 @@
 #include "start/motscles.h"
 #include "start/textes.h"
 
+#include <utility>
+
 namespace Module1
 {
 
@@ -79,6 +81,7 @@ void FrmVexo::brancherediteur()
         Frmopt1& choix = forms::instance<Frmopt1>();
         if (choix.isLoaded())
             choix.unload();
+        choix.question = std::exchange(questionchoix, std::string());
         choix.typ = typ;
         controls::FlatBtn* boutons[] = {&choix.Bouton2, &choix.bouton3, &choix.bouton5, &choix.bouton6,
                                         &choix.bouton7};
@@ -116,6 +119,8 @@ void FrmVexo::brancherediteur()
     for (ocx::EditeurCode* e : {&Text1(), &Code15(0), &Code15(1), &Code15(2), &Code15(3), &Code15(4)}) {
         e->setMotsCles(motscles());
         e->setMotBloc(motcle(Instr::SCRIPT));
+        // The compiler names a faulty line by its number from 0: so does the margin.
+        e->setNumerosDepuisZero(true);
     }
     Text1().onMouseDown = [this](int bouton, int, float, float) { Text1_MouseDown(bouton); };
     for (int i = 0; i <= 12; ++i) {

@@ -5,6 +5,13 @@
 #include "desk/frmvexo.h"
 #include "desk/menuedition.h"
 
+#include "dialogs/fmsgbox.h"
+#include "dialogs/frmdemarre.h"
+#include "dialogs/frmgadget.h"
+#include "dialogs/frmgadget1.h"
+#include "dialogs/frmopt1.h"
+#include "dialogs/frmrequete.h"
+#include "dialogs/frmsuppressioncompte.h"
 #include "platform/forms/controlarray.h"
 #include "platform/text/cp1252.h"
 #include "script/compiler/compilateur.h"
@@ -18,6 +25,7 @@
 #include "skin/clsrcmcombo.h"
 #include "start/globales.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -198,6 +206,63 @@ QJsonObject decrire(forms::Control& c, const QRect& ecran)
     return o;
 }
 
+// The visible controls of a form, as the main window's are listed.
+QJsonArray controlesvisibles(forms::Form& f)
+{
+    QJsonArray liste;
+    for (forms::Control* c : f.controls())
+        if (c->exists() && !dynamic_cast<forms::Menu*>(c))
+            if (auto ecran = surEcran(*c))
+                liste.append(decrire(*c, *ecran));
+    return liste;
+}
+
+bool montree(forms::Form& f)
+{
+    return f.isLoaded() && f.fenetreQt() && f.fenetreQt()->isVisible();
+}
+
+// The start windows and the shared boxes that show over the main window
+// (or before it): each under its form name, the boxes with their text.
+void blocsdialogues(QJsonObject& etat)
+{
+    const auto bloc = [&etat](forms::Form& f, std::optional<std::string> texte = std::nullopt) {
+        if (!montree(f))
+            return;
+        QJsonObject o;
+        QWidget* w = f.fenetreQt();
+        rect(o, QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
+        o["titre"] = w->windowTitle();
+        o["controles"] = controlesvisibles(f);
+        if (texte)
+            o["texte"] = u(*texte);
+        etat[u(f.name())] = o;
+    };
+    bloc(forms::instance<Frmgadget>());
+    bloc(forms::instance<Frmgadget1>());
+    bloc(forms::instance<Frmdemarre>());
+    bloc(forms::instance<Frmsuppressioncompte>());
+    bloc(forms::instance<fmsgbox>(), forms::instance<fmsgbox>().lemes);
+    bloc(forms::instance<Frmrequete>(), forms::instance<Frmrequete>().Legende1);
+    Frmopt1& choix = forms::instance<Frmopt1>();
+    std::string legendes;
+    for (controls::FlatBtn* b :
+         {&choix.Bouton2, &choix.bouton3, &choix.bouton5, &choix.bouton6, &choix.bouton7, &choix.bouton8})
+        if (montree(choix) && b->visible())
+            legendes += (legendes.empty() ? "" : "|") + b->Caption();
+    bloc(choix, legendes);
+}
+
+// Whether a window opening or closing changes the state: any but the
+// run-time window, whose elements the state keeps as its run left them.
+bool fenetredialogue(QWidget* w)
+{
+    if (!w->isWindow())
+        return false;
+    Vexo::FrmVexo1* execution = Vexo::fenetrechargee();
+    return !execution || execution->fenetreQt() != w;
+}
+
 } // namespace
 
 void FrmVexo::ecrireetat()
@@ -213,12 +278,7 @@ void FrmVexo::ecrireetat()
     etat["dossier"] = u(repcourant);
     etat["programme"] = u(nomprogcourant);
     etat["script"] = Vexo::scriptedite;
-    QJsonArray liste;
-    for (forms::Control* c : controls())
-        if (c->exists() && !dynamic_cast<forms::Menu*>(c))
-            if (auto ecran = surEcran(*c))
-                liste.append(decrire(*c, *ecran));
-    etat["controles"] = liste;
+    etat["controles"] = controlesvisibles(*this);
     QJsonArray fenetres;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (!w->isVisible() || w == fenetreQt())
@@ -231,6 +291,7 @@ void FrmVexo::ecrireetat()
     etat["fenetres"] = fenetres;
     if (Vexo::fenetrechargee())
         etat["elements"] = elementsexecution();
+    blocsdialogues(etat);
     QSaveFile fichier(chemin);
     if (!fichier.open(QIODevice::WriteOnly))
         return;
@@ -238,20 +299,20 @@ void FrmVexo::ecrireetat()
     fichier.commit();
 }
 
-// Watches the program's input: after a key or a button, the state is
-// written once the events pending are handled, not more often than every
-// 100 ms.
+// Watches the program's input: after a key, a button or a window opening
+// or closing, the state is written once the program waits for more input
+// (its handlers done, or a box waiting for an answer), not more often than
+// every 100 ms. A handler that lets events through on its way is not
+// caught half done.
 class FrmVexo::SuiviEtat : public QObject
 {
 public:
     explicit SuiviEtat(FrmVexo& f) : fenetre_(f)
     {
         minuterie_.setSingleShot(true);
-        QObject::connect(&minuterie_, &QTimer::timeout, [this] {
-            fenetre_.ecrireetat();
-            derniere_.restart();
-        });
         derniere_.start();
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+                         [this] { auRepos(); });
         qApp->installEventFilter(this);
     }
     ~SuiviEtat() override
@@ -260,17 +321,22 @@ public:
             qApp->removeEventFilter(this);
     }
 
-    bool eventFilter(QObject*, QEvent* e) override
+    bool eventFilter(QObject* objet, QEvent* e) override
     {
         switch (e->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+            // A window opens or closes: the state follows without input.
+            if (!objet->isWidgetType() || !fenetredialogue(static_cast<QWidget*>(objet)))
+                break;
+            [[fallthrough]];
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
         case QEvent::Wheel:
-            if (!minuterie_.isActive())
-                minuterie_.start(int(std::max<qint64>(0, 100 - derniere_.elapsed())));
+            aecrire_ = true;
             break;
         default:
             break;
@@ -279,9 +345,25 @@ public:
     }
 
 private:
+    // The event loop is about to wait: the state pending is written, or
+    // once 100 ms have passed since the last one (the timer wakes the loop).
+    void auRepos()
+    {
+        if (!aecrire_ || minuterie_.isActive())
+            return;
+        if (const qint64 passe = derniere_.elapsed(); passe < 100) {
+            minuterie_.start(int(100 - passe));
+            return;
+        }
+        aecrire_ = false;
+        fenetre_.ecrireetat();
+        derniere_.restart();
+    }
+
     FrmVexo& fenetre_;
     QTimer minuterie_;
     QElapsedTimer derniere_;
+    bool aecrire_ = false;
 };
 
 // What a control holds goes before it.

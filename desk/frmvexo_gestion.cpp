@@ -150,7 +150,8 @@ void FrmVexo::nouveaudossier()
         dialogues.texte(122);
         return;
     }
-    if (!fichiers::creerDossier(dossier)) {
+    // The bank itself may still be missing: it is made on the way.
+    if (!fichiers::creerChemin(dossier) || !fichiers::estDossier(dossier)) {
         dialogues.message(std::string(messagerefus) + nom);
         return;
     }

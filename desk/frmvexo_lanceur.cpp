@@ -253,7 +253,9 @@ static void retourchoix(FrmVexo& f)
     f.progmemo = f.nomprogcourant;
     f.listesarefaire = !f.banquememo.empty() && !f.repertoirememo.empty() && !f.progmemo.empty() ? 1 : 0;
     f.hide();
-    affichebureau(f);
+    // "Quitter" in the chooser unloads the window: nothing may touch it then.
+    if (!affichebureau(f))
+        return;
     f.lanceuroccupe = 0;
     f.retourmanager = 0;
     if (!cp1252::trim(f.Text1().text()).empty()) {

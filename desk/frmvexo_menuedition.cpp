@@ -4,6 +4,7 @@
 #include "desk/menuedition.h"
 
 #include "common/nompropre.h"
+#include "desk/largeurassistant.h"
 #include "dialogs/dialogues.h"
 #include "dialogs/frmcoul.h"
 #include "platform/forms/application.h"
@@ -275,7 +276,7 @@ void FrmVexo::conte_Click(int index)
         break;
     case 3:
         remplirarbremodules();
-        Picture3(40).setWidth(4700);
+        largeurassistant(*this, 4700);
         Picture3(40).zorder(0);
         Picture3(40).setVisible(true);
         break;

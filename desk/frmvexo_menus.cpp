@@ -93,8 +93,16 @@ void FrmVexo::dispositionbanque(bool deuxlistes)
         programmes.setWidth(10000);
     }
     Picture3(25).setVisible(deuxlistes);
-    for (int i : {0, 1, 4})
-        controle<controls::FlatBtn>("xLabel3", i).setVisible(deuxlistes);
+    // One row, all of one size: the folder buttons 0, 1, 4 left of the
+    // program buttons 2, 3, 5, never over them.
+    int gauche = 5300 - 3 * 1680;
+    for (int i : {0, 1, 4}) {
+        controls::FlatBtn& b = controle<controls::FlatBtn>("xLabel3", i);
+        b.setLeft(float(gauche));
+        b.setWidth(1590);
+        b.setVisible(deuxlistes);
+        gauche += 1680;
+    }
     const int gauches[2][3] = {{360, 3710, 7060}, {5300, 6980, 8660}};
     int k = 0;
     for (int i : {2, 3, 5}) {
@@ -129,6 +137,10 @@ void FrmVexo::MMenub7_Click(int bouton, int entree)
     }
     if (e.banque.empty())
         return;
+    // The editor's program goes: what it holds unsaved is asked for first.
+    if (!gardermodifications())
+        return;
+    programmemodifie = 0;
     dispositionbanque(e.deuxlistes);
     replierfichemot();
     projetcourant = e.banque;

@@ -8,6 +8,7 @@
 #include "common/nompropre.h"
 #include "controls/flatbtn.h"
 #include "desk/fichiers/fichemodule.h"
+#include "desk/largeurassistant.h"
 #include "dialogs/dialogues.h"
 #include "platform/forms/application.h"
 #include "platform/forms/checkbox.h"
@@ -81,20 +82,28 @@ void FrmVexo::viderchampsmodule()
     Line3(101).setVisible(false);
 }
 
+// The assistant narrowed to its tree or widened to a module's rows:
+// "Appliquer" shows only while the panel holds it whole.
+void largeurassistant(FrmVexo& f, float largeur)
+{
+    f.Picture3(40).setWidth(largeur);
+    controls::FlatBtn& appliquer = f.xcomm2(2);
+    appliquer.setVisible(appliquer.left() + appliquer.width() <= largeur);
+}
+
 void FrmVexo::TreeView2_NodeClick()
 {
     VueArbre& arbre = this->arbre("TreeView2");
     const std::string cle = arbre.selection();
-    forms::PictureBox& panneau = Picture3(40);
     if (cle.empty() || cle == "END" || cle == "SCRIPT" || cle.rfind("GRP", 0) == 0) {
-        panneau.setWidth(4700);
+        largeurassistant(*this, 4700);
         return;
     }
     std::string contenu;
     if (!fichiers::estFichier(cle) || !fichiers::lire(cle, contenu)) {
         dialogues.texte(130);
         viderchampsmodule();
-        panneau.setWidth(4700);
+        largeurassistant(*this, 4700);
         return;
     }
     forms::cederSiSaisie();
@@ -103,10 +112,10 @@ void FrmVexo::TreeView2_NodeClick()
         return;
     const std::optional<FicheModule> fiche = lirefichemodule(contenu);
     if (!fiche) {
-        panneau.setWidth(4700);
+        largeurassistant(*this, 4700);
         return;
     }
-    panneau.setWidth(9960);
+    largeurassistant(*this, 9960);
     modeleassistant = fiche->code;
     int i = 0;
     for (const LigneModule& l : fiche->lignes) {

@@ -69,6 +69,7 @@ void FrmVexo::sstocker2(int tp)
         return;
     }
     nomprogcourant = nomprogramme(nom);
+    programmemodifie = 0;
     forms::Screen::setMousePointer(0);
     if (tp != 1)
         return;
@@ -110,6 +111,7 @@ bool FrmVexo::compilerprogramme(const std::vector<std::string>& textes)
 
 void FrmVexo::chargerprog(int mode)
 {
+    programmemodifie = 0;
     forms::ComboBox& genre = combo("Combo26");
     if (mode == 1) {
         replierfichemot();
@@ -288,6 +290,7 @@ void FrmVexo::enregistrersous(int executionseule)
     forms::cederSiSaisie();
     listerprogs();
     nomprogcourant = nomprogramme(nouveau);
+    programmemodifie = 0;
     forms::doEvents();
     forms::Screen::setMousePointer(0);
     dialogues.texte(156);

@@ -6,6 +6,7 @@
 
 #include <QCursor>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
@@ -150,6 +151,23 @@ void BarreOutils::presser(float x, float y)
             onMenu(n, choisie->data().toInt());
         return;
     }
+}
+
+// The bar's tool tip follows the pointer: the one of the button under it.
+bool BarreOutils::evenementWidget(QEvent* e)
+{
+    QWidget* w = widgetQt();
+    if (e->type() == QEvent::MouseMove && w) {
+        const QPoint p = w->mapFromGlobal(static_cast<QMouseEvent*>(e)->globalPosition().toPoint());
+        QString texte;
+        const auto places = placesBoutons();
+        for (std::size_t i = 0; i < places.size(); ++i)
+            if (places[i].contains(p))
+                texte = cp1252::toUnicode(boutons_[i].infobulle);
+        if (w->toolTip() != texte)
+            w->setToolTip(texte);
+    }
+    return Remplacant::evenementWidget(e);
 }
 
 std::vector<QRect> BarreOutils::placesBoutons()

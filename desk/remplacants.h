@@ -69,6 +69,8 @@ public:
 
 protected:
     QImage dessin(QSize taille) override;
+    // The tool tip of the button under the pointer.
+    bool evenementWidget(QEvent* e) override;
 
 private:
     std::vector<Bouton> boutons_;

@@ -1,10 +1,13 @@
 #include "dialogs/frmopt1.h"
 
+#include "common/nompropre.h"
 #include "dialogs/apparence.h"
 #include "dialogs/dialogues.h"
 #include "dialogs/fenetres.h"
 #include "platform/forms/application.h"
+#include "platform/text/cp1252.h"
 #include "start/globales.h"
+#include "start/textes.h"
 
 #include <array>
 #include <cmath>
@@ -29,11 +32,34 @@ struct Place {
 
 Frmopt1::Frmopt1() : Form("Frmopt1")
 {
+    // A question is for one showing only.
+    onUnload = [this](int&) { question.clear(); };
     const auto tous = boutons();
     for (size_t i = 0; i < tous.size(); ++i)
         tous[i]->onClick = [this, i] { choisir(i); };
     // Placed again at each show: the caller may set `typ` after the load.
     onResize = [this] { disposer(); };
+    // The first button is the default one: it has the focus when the box shows.
+    onActivate = [this] {
+        if (isLoaded() && Bouton2.visible())
+            Bouton2.setFocus();
+    };
+}
+
+// Escape: the button captioned "Annuler" answers; without one the box
+// closes without a choice (result9 stays 0).
+void Frmopt1::annuler()
+{
+    if (!isLoaded())
+        return;
+    const std::string annuler = nompropre(texte(18));
+    const auto tous = boutons();
+    for (size_t i = 0; i < tous.size(); ++i)
+        if (tous[i]->visible() && cp1252::equalsNoCase(cp1252::trim(tous[i]->Caption()), annuler)) {
+            choisir(i);
+            return;
+        }
+    unload();
 }
 
 std::array<controls::FlatBtn*, 6> Frmopt1::boutons()
@@ -84,7 +110,9 @@ void Frmopt1::disposer()
         break;
     }
     const int rangs = t >= 3 ? 3 : 2;
-    const float hauteur = rangs == 3 ? 1845 : 1360;
+    const bool avecquestion = !question.empty();
+    const float hautquestion = avecquestion ? 420 : 0;
+    const float hauteur = (rangs == 3 ? 1845 : 1360) + hautquestion;
     if (typDispose_ != t || std::abs(height() - hauteur) > 8) {
         setWidth(largeurboite);
         setHeight(hauteur);
@@ -93,9 +121,14 @@ void Frmopt1::disposer()
         arrondifenetre(*this, 20, 1, couleurborduredialogue());
         typDispose_ = t;
     }
-    const float hauteurbouton = (hauteur - (rangs + 1) * marge) / rangs;
+    const float hauteurbouton = (hauteur - hautquestion - (rangs + 1) * marge) / rangs;
     const float pleine = largeurboite - 2 * marge;
     const float demie = (pleine - marge) / 2;
+    Question.setVisible(avecquestion);
+    if (avecquestion) {
+        Question.move(marge, marge, pleine, hautquestion);
+        Question.setCaption(question);
+    }
     for (size_t i = 0; i < boutons.size(); ++i) {
         controls::FlatBtn& b = *boutons[i];
         const Place& p = places[i];
@@ -104,7 +137,7 @@ void Frmopt1::disposer()
             reponses_[i] = 0;
             continue;
         }
-        const float y = marge + p.rang * (hauteurbouton + marge);
+        const float y = marge + hautquestion + p.rang * (hauteurbouton + marge);
         if (p.colonne < 0)
             b.move(marge, y, pleine, hauteurbouton);
         else
@@ -112,6 +145,7 @@ void Frmopt1::disposer()
         reponses_[i] = p.reponse;
         b.setVisible(true);
     }
+    setCaption(avecquestion ? question : Bouton2.Caption());
     disposition_ = false;
 }
 
@@ -125,6 +159,14 @@ void Frmopt1::concevoir()
     for (controls::FlatBtn* b : boutons()) {
         boutondemarrage(*b, 0x404040);
     }
+    const auto tous = boutons();
+    clavierboutons(*this, {tous.begin(), tous.end()}, [this] { annuler(); });
+    Question.setBackStyle(0);
+    Question.setAlignment(2);
+    Question.font().setName("Arial");
+    Question.font().setSize(9);
+    Question.font().setBold(true);
+    Question.setForeColor(gdi::Couleur(0x404040));
     disposer();
 }
 

@@ -7,6 +7,11 @@
 //   2: Bouton2 (6), bouton5 (7) / bouton3 (8) full width
 //   3: as 1, then bouton7 (10) full width
 //   4: as 1, then bouton7 (10), bouton8 (11)
+// Return and the space bar press the focused button (the first one when
+// the box shows), Escape the one captioned "Annuler".
+// A caller's `question` (emptied at each close) stands in a row above the
+// buttons and is the window's title; without one the title is the first
+// button's caption.
 // Captions are shown as the caller sets them. result9 is 0 at load and
 // stays 0 when the box closes without a button; the pressed caption goes to
 // hchaine. `typ` keeps its value between showings.
@@ -14,6 +19,7 @@
 
 #include "controls/flatbtn.h"
 #include "platform/forms/form.h"
+#include "platform/forms/label.h"
 
 #include <array>
 #include <cstdint>
@@ -30,6 +36,7 @@ public:
     int16_t typ = 0;
     int16_t result9 = 0;
     std::string hchaine;
+    std::string question;
 
     controls::FlatBtn Bouton2{*this, "Bouton2"};
     controls::FlatBtn bouton3{*this, "bouton3"};
@@ -37,6 +44,7 @@ public:
     controls::FlatBtn bouton6{*this, "bouton6"};
     controls::FlatBtn bouton7{*this, "bouton7"};
     controls::FlatBtn bouton8{*this, "bouton8"};
+    forms::Label Question{*this, "Question"};
 
 protected:
     void concevoir() override;
@@ -44,6 +52,7 @@ protected:
 private:
     void disposer();
     void choisir(size_t i);
+    void annuler();
     std::array<controls::FlatBtn*, 6> boutons();
     std::array<int16_t, 6> reponses_{};
     bool disposition_ = false;

@@ -20,6 +20,8 @@ packages+=(stress-ng)
 # CD and DVD drives (libcdio) and the mixer (ALSA); the mixer's test drives a
 # private PulseAudio server through ALSA's pulse plugin.
 packages+=(libcdio-dev libasound2-dev libasound2-plugins pulseaudio pulseaudio-utils)
+# The pictures of the desk's icons, looked up by their standard names.
+packages+=(adwaita-icon-theme)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -34,6 +34,10 @@ std::vector<std::string> dossiersarborescence()
     for (char c = 'A'; c <= 'N'; ++c)
         ajouter("data\\vexo\\vexo2\\Bank-", c);
     d.push_back("data\\vexo\\vexo5");
+    // The desk projects: the editor opens on the first, desk n shows the n-th.
+    d.push_back("data\\vexo\\vexo3");
+    for (int n = 1; n <= 12; ++n)
+        d.push_back("data\\vexo\\vexo3\\projet" + std::to_string(n));
     for (const char* r : {"Root", "Root\\a", "Root\\b", "Root\\c", "Root\\COMMON", "Root\\COMMON\\Data",
                           "Root\\COMMON\\Data\\Memo", "Root\\COMMON\\Data\\Memo\\Tarvo",
                           "Root\\COMMON\\Data\\Memo\\Vexo", "Backup", "Temp", "Download"})

@@ -1,6 +1,7 @@
 #include "desk/fichiers/programme.h"
 
 #include "common/liredeclarations.h"
+#include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
 #include "platform/fs/packer.h"
 #include "platform/text/cp1252.h"
@@ -277,6 +278,10 @@ std::string fichiertravail()
 bool ecrireprogramme(std::string_view cible, int16_t marque, int n, const std::vector<std::string>* interface)
 {
     const std::string texte = textetravail(marque, n, interface);
+    // The bank and folder may not stand yet: every missing level is made.
+    const std::string dossier = chemins::dossierParent(cible);
+    if (!dossier.empty() && !fichiers::estDossier(dossier) && !fichiers::creerChemin(dossier))
+        return false;
     Travail travail;
     return fichiers::ecrire(travail.chemin, texte) && packer::compresser(travail.chemin, cible);
 }

@@ -2,9 +2,12 @@
 
 #include "platform/forms/conteneur.h"
 #include "platform/forms/control.h"
+#include "platform/text/cp1252.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace forms
 {
@@ -20,6 +23,19 @@ void WidgetHote::oublier()
     conteneur_ = nullptr;
     saisie_ = nullptr;
     rappels = {};
+}
+
+bool WidgetHote::event(QEvent* e)
+{
+    if (e->type() != QEvent::ToolTip || !conteneur_)
+        return QWidget::event(e);
+    auto* aide = static_cast<QHelpEvent*>(e);
+    ControlSansFenetre* enfant = conteneur_->sansFenetreSous(aide->pos());
+    const std::string texte = enfant ? enfant->toolTipText() : std::string();
+    if (texte.empty())
+        return QWidget::event(e); // the container's own tip, if it has one
+    QToolTip::showText(aide->globalPos(), cp1252::toUnicode(texte), this);
+    return true;
 }
 
 void WidgetHote::paintEvent(QPaintEvent*)

@@ -1,7 +1,8 @@
 // The widget of a container (internal): paints the container's background
 // and drawing, then its windowless children; hands mouse input to the
 // windowless child under the pointer (which keeps it until the button is
-// released) or to the container itself.
+// released) or to the container itself; shows the tool tip of the
+// windowless child under the pointer.
 #pragma once
 
 #include <QWidget>
@@ -28,6 +29,7 @@ public:
     void oublier(); // the container is going away
 
 protected:
+    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;

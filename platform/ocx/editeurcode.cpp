@@ -250,6 +250,7 @@ void EditeurCode::reinitialiser()
     lexique_ = nullptr;
     dernier_.clear();
     ligneErreur_ = -1;
+    lignesNumerotees_ = -1;
 }
 
 void EditeurCode::liberer()
@@ -288,6 +289,8 @@ QWidget* EditeurCode::construireWidget(QWidget* parent)
     lexique_->bloc = motBloc_;
     zone_->setLexer(lexique_);
     QObject::connect(zone_, &QsciScintilla::textChanged, [this] { texteModifie(); });
+    QObject::connect(zone_, &QsciScintilla::linesChanged, [this] { numeroter(); });
+    numeroter();
     return zone_;
 }
 
@@ -365,6 +368,7 @@ void EditeurCode::setText(std::string_view t)
         const QSignalBlocker b(zone_);
         zone_->setText(cp1252::toUnicode(nouveau));
     }
+    numeroter(); // its signal was held back with the others
     marquerErreur(-1);
     if (nouveau == dernier_)
         return;
@@ -424,6 +428,7 @@ void EditeurCode::setSelText(std::string_view t)
         const QSignalBlocker b(zone_); // one Change for the whole replacement
         zone_->SendScintilla(QsciScintillaBase::SCI_REPLACESEL, octets.constData());
     }
+    numeroter();
     texteModifie();
 }
 
@@ -532,6 +537,38 @@ int EditeurCode::style(int position)
     return int(zone_->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, versOctets(position)));
 }
 
+void EditeurCode::setNumerosDepuisZero(bool v)
+{
+    // A setting kept until the window is made: it does not load the form.
+    depuisZero_ = v;
+    lignesNumerotees_ = -1;
+    numeroter();
+}
+
+// Numbers from 0 are margin texts, one per line, written again whenever
+// the count of lines changes (a line put in shifts every number below).
+void EditeurCode::numeroter()
+{
+    if (!zone_)
+        return;
+    if (!depuisZero_) {
+        if (lignesNumerotees_ != -1) {
+            zone_->clearMarginText();
+            zone_->setMarginType(margeNumeros, QsciScintilla::NumberMargin);
+            lignesNumerotees_ = -1;
+        }
+        return;
+    }
+    const int lignes = zone_->lines();
+    if (lignes == lignesNumerotees_)
+        return;
+    zone_->setMarginType(margeNumeros, QsciScintilla::TextMarginRightJustified);
+    zone_->clearMarginText();
+    for (int i = 0; i < lignes; ++i)
+        zone_->setMarginText(i, QString::number(i), QsciScintillaBase::STYLE_LINENUMBER);
+    lignesNumerotees_ = lignes;
+}
+
 void EditeurCode::copierReglages(Control& modele)
 {
     Control::copierReglages(modele);
@@ -541,6 +578,7 @@ void EditeurCode::copierReglages(Control& modele)
     setMotsCles(m->mots_);
     setMotBloc(m->motBloc_);
     setLocked(m->verrou_);
+    setNumerosDepuisZero(m->depuisZero_);
 }
 
 } // namespace ocx

@@ -68,6 +68,9 @@ public:
     int ligneDe(int position);
     // The first line in view.
     int premiereLigneVisible();
+    // The margin numbers the lines from 0, as the compiler counts them
+    // (its error messages name that number); from 1 otherwise.
+    void setNumerosDepuisZero(bool v);
 
     forms::Event<> onChange;
 
@@ -91,6 +94,7 @@ private:
     int versPosition(long octets);
     void texteModifie();
     void appliquerMarque();
+    void numeroter();
 
     QsciScintilla* zone_ = nullptr;
     LexiqueScript* lexique_ = nullptr;
@@ -99,6 +103,8 @@ private:
     std::string motBloc_;
     bool verrou_ = false;
     int ligneErreur_ = -1;
+    bool depuisZero_ = false;
+    int lignesNumerotees_ = -1;
 };
 
 } // namespace ocx

@@ -36,6 +36,7 @@
 #include "script/instructions/transmit.h"
 #include "script/interpreter/vexo.h"
 #include "script/layout/window/fenetrepao.h"
+#include "script/runwindow/elementvu.h"
 #include "script/runwindow/fabriques.h"
 #include "script/runwindow/frmvexo1.h"
 #include "script/runwindow/genres.h"
@@ -61,7 +62,7 @@ std::string jsonelement(const char* motcle, bool fenetre, int index, forms::Cont
         r.moveTopLeft(hote->mapToGlobal(r.topLeft()));
     return std::string("{\"kind\":") + chaine(motcle) + ",\"index\":" + std::to_string(index) +
            ",\"surface\":" + std::to_string(fenetre ? 1 : 0) + ",\"text\":" + chaine(texte) +
-           ",\"value\":" + nombrejson(valeur) + ",\"visible\":" + (c.visible() ? "true" : "false") +
+           ",\"value\":" + nombrejson(valeur) + ",\"visible\":" + (Vexo::elementvu(c) ? "true" : "false") +
            ",\"x\":" + std::to_string(r.x()) + ",\"y\":" + std::to_string(r.y()) +
            ",\"w\":" + std::to_string(r.width()) + ",\"h\":" + std::to_string(r.height()) + "}";
 }

@@ -1,0 +1,143 @@
+// The tarvo program itself on the private X server, as a newcomer meets
+// it: started on a data folder of its own, read through its state file
+// (TARVO_ETAT) and driven with the real pointer and keyboard.
+#pragma once
+
+#include "tests/xvfb/serveur_x.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <optional>
+#include <string>
+
+namespace premiereheure
+{
+
+// A first start builds the whole data tree and loads every table.
+constexpr int delaiDemarrage = 30000;
+constexpr int delai = 10000;
+
+inline QRect rectangle(const QJsonObject& o)
+{
+    return QRect(o["x"].toInt(), o["y"].toInt(), o["w"].toInt(), o["h"].toInt());
+}
+
+// One run of the program on a data folder (kept across runs).
+class Tarvo
+{
+public:
+    explicit Tarvo(const QString& donnees) : etat_(runtime_.path() + "/etat.json")
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_DATA_HOME", donnees);
+        env.insert("XDG_RUNTIME_DIR", runtime_.path());
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.insert("TARVO_ETAT", etat_);
+        p_.setProcessEnvironment(env);
+        p_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    }
+    ~Tarvo()
+    {
+        if (p_.state() != QProcess::NotRunning) {
+            p_.kill();
+            p_.waitForFinished(5000);
+        }
+    }
+    bool lancer()
+    {
+        p_.start(TARVO_BINAIRE, {});
+        return p_.waitForStarted(5000);
+    }
+    bool enCours() const { return p_.state() != QProcess::NotRunning; }
+    // Ended by itself within the time: its exit status (-1 for a crash).
+    std::optional<int> fin(int ms)
+    {
+        if (!xvfb::attendre([&] { return p_.state() == QProcess::NotRunning; }, ms))
+            return std::nullopt;
+        if (p_.exitStatus() != QProcess::NormalExit)
+            return -1;
+        return p_.exitCode();
+    }
+
+    QJsonObject etat() const
+    {
+        QFile f(etat_);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QJsonDocument::fromJson(f.readAll()).object();
+    }
+    // The block of a dialog (empty when it does not show) or, for "", the
+    // main window's state.
+    QJsonObject bloc(const QString& forme) const
+    {
+        const QJsonObject e = etat();
+        return forme.isEmpty() ? e : e[forme].toObject();
+    }
+    QJsonObject controle(const QString& nom, const QString& forme = {}) const
+    {
+        for (const QJsonValue v : bloc(forme)["controles"].toArray())
+            if (v.toObject()["nom"].toString() == nom)
+                return v.toObject();
+        return {};
+    }
+    QRect rect(const QString& nom, const QString& forme = {}) const
+    {
+        return rectangle(controle(nom, forme));
+    }
+    QRect ligne(const QString& nom, const QString& texte) const
+    {
+        for (const QJsonValue v : controle(nom)["lignes"].toArray())
+            if (v.toObject()["text"].toString() == texte)
+                return rectangle(v.toObject());
+        return {};
+    }
+    bool montre(const QString& nom, const QString& forme = {}) const { return !rect(nom, forme).isEmpty(); }
+
+    // Waits until the control shows, then clicks its middle.
+    bool cliquer(const QString& nom, const QString& forme = {}, int ms = delai)
+    {
+        QRect r;
+        if (!xvfb::attendre([&] { return enCours() && !(r = rect(nom, forme)).isEmpty(); }, ms))
+            return false;
+        xvfb::cliquer(r.center());
+        return true;
+    }
+    bool cliquerLigne(const QString& nom, const QString& texte, int ms = delai)
+    {
+        QRect r;
+        if (!xvfb::attendre([&] { return enCours() && !(r = ligne(nom, texte)).isEmpty(); }, ms))
+            return false;
+        xvfb::cliquer(r.center());
+        return true;
+    }
+    bool attendre(const std::function<bool()>& condition, int ms = delai)
+    {
+        return xvfb::attendre([&] { return enCours() && condition(); }, ms);
+    }
+
+private:
+    QTemporaryDir runtime_;
+    QString etat_;
+    QProcess p_;
+};
+
+// Types a word with the real keyboard (upper-case letters with Shift).
+inline void taper(const std::string& mot)
+{
+    for (char c : mot) {
+        const std::string touche(1, char(std::tolower(static_cast<unsigned char>(c))));
+        if (std::isupper(static_cast<unsigned char>(c)))
+            xvfb::toucheAvec("Shift_L", touche.c_str());
+        else
+            xvfb::touche(touche.c_str());
+    }
+}
+
+} // namespace premiereheure
