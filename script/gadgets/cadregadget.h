@@ -27,7 +27,7 @@
 // A family gives its kinds their control class and events with
 // installerfabrique(), designs member 0 with installerconception() and
 // adds fixed controls outside the registry with installerfixe()
-// (script/runwindow/fabriques.h), all from installergadgets().
+// (script/runwindow/fabriques.h), all from installertout().
 #pragma once
 
 #include <algorithm>

@@ -12,6 +12,7 @@
 
 #include "platform/forms/label.h"
 #include "script/gadgets/gadgets.h"
+#include "script/installation/installation.h"
 #include "script/runwindow/essaisfenetre.h"
 #include "script/runwindow/genres.h"
 
@@ -37,7 +38,7 @@ inline std::ostream& operator<<(std::ostream& o, const InstructionLettres& i)
 }
 
 struct Installation {
-    Installation() { Vexo::installergadgets(); }
+    Installation() { Vexo::installertout(); }
 };
 
 class Fixture : private Installation, public essaisfenetre::Fixture

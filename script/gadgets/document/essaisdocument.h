@@ -7,16 +7,13 @@
 
 #include "script/gadgets/document/document.h"
 #include "script/gadgets/essaisgadgets.h"
+#include "script/installation/installation.h"
 
 namespace essaisdocument
 {
 
 struct Installation {
-    Installation()
-    {
-        Vexo::installergadgets();
-        Vexo::installerdocument();
-    }
+    Installation() { Vexo::installertout(); }
 };
 
 class Fixture : private Installation, public essaisgadgets::Fixture
