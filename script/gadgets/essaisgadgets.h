@@ -12,9 +12,17 @@
 
 #include "platform/forms/label.h"
 #include "script/gadgets/gadgets.h"
-#include "script/installation/installation.h"
 #include "script/runwindow/essaisfenetre.h"
 #include "script/runwindow/genres.h"
+
+namespace Vexo
+{
+// Every instruction family installed (script/installation/installation.h).
+// That library stands above the gadgets in the ladder, so its header is out
+// of the fixtures' reach: the element tests link it (TEST_DEPS) and declare
+// the one routine they call.
+void installertout();
+} // namespace Vexo
 
 namespace essaisgadgets
 {

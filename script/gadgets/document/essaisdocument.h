@@ -7,7 +7,6 @@
 
 #include "script/gadgets/document/document.h"
 #include "script/gadgets/essaisgadgets.h"
-#include "script/installation/installation.h"
 
 namespace essaisdocument
 {
