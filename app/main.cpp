@@ -14,6 +14,7 @@
 #include "platform/text/cp1252.h"
 #include "script/compiler/syntaxe.h"
 #include "script/database/objects/window/objetsfenetre.h"
+#include "script/installation/installation.h"
 #include "script/instructions/instructions.h"
 #include "script/instructions/instructionsfichiers.h"
 #include "script/instructions/instructionssysteme.h"
@@ -133,12 +134,7 @@ int main(int argc, char** argv)
     Vexo::initsyntaxe();
     forms::doEvents();
     Vexo::initmoteur();
-    Vexo::installerinstructionspropres();
-    Vexo::installerinstructionsfichiers();
-    Vexo::installerinstructionssysteme();
-    Vexo::installerinstructionsstockage();
-    Vexo::installerbasesfenetre();
-    Vexo::installerpaofenetre();
+    Vexo::installertout();
     forms::waitUntil([] { return Vexo::reinitencours == 0; });
 
     // The main window loads behind the splash, the start chooser shows

@@ -14,6 +14,7 @@
 #include "script/compiler/compilateur.h"
 #include "script/gadgets/document/document.h"
 #include "script/gadgets/gadgets.h"
+#include "script/installation/installation.h"
 #include "script/instructions/hote.h"
 #include "script/instructions/transmit.h"
 #include "script/runwindow/frmvexo1.h"
@@ -226,8 +227,7 @@ void FrmVexo::preparerediteur()
     BarreOutils& banques = barre("MMenub7");
     for (auto [bouton, entree] : {std::pair{3, 8}, {5, 8}, {1, 13}, {7, 13}, {9, 13}})
         banques.entree(bouton, entree) = "-";
-    Vexo::installergadgets();
-    Vexo::installerdocument();
+    Vexo::installertout();
     installerhoteediteur();
 }
 

@@ -11,6 +11,7 @@
 #include "script/compiler/stockscripts.h"
 #include "script/compiler/syntaxe.h"
 #include "script/gadgets/gadgets.h"
+#include "script/installation/installation.h"
 #include "script/interpreter/vexo.h"
 #include "script/runwindow/frmvexo1.h"
 #include "script/runwindow/lancement.h"
@@ -400,7 +401,7 @@ TEST_F(Fenetre, StateFileListsTheElementsOfARunningProgram)
     qputenv("TARVO_ETAT", chemin.toUtf8());
     f = std::make_unique<FrmVexo>();
     ASSERT_TRUE(f->load());
-    Vexo::installergadgets();
+    Vexo::installertout();
     Vexo::initsyntaxe();
     Vexo::razinterpreteur(1);
     Vexo::initmoteur();

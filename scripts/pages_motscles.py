@@ -18,30 +18,47 @@ RACINE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DOC = os.path.join(RACINE, "docs", "script-language.md")
 CIBLE = os.path.join(RACINE, "assets", "user", "default", "keywords")
 
+GADGETS = os.path.join(RACINE, "script", "gadgets")
+
+# The element instructions take the category of their family folder (the
+# folder under script/gadgets whose sources define their handler exec<word>).
+FAMILLES = {
+    "fenetres": "Fenetres",
+    "controles": "Elements",
+    "listes": "Listes",
+    "images": "Images",
+    "dessin": "Dessin",
+    "scene3d": "Trois dimensions",
+    "son": "Sons et videos",
+    "document": "Documents",
+}
+# The other instructions, by hand.
 CATEGORIES = {
     "Controle": "LOOP END ENDLOOP ELSEIF CONDITION EVENT ALIAS VARIABLE VARTABLE STACK MEMORY SCRIPT "
     "SCRIPTTOOL EXECUTE MATHTOOLS MANAGER",
-    "Fenetres": "WINDOW WINDOWFORM WINDOWACTIVE COOLWINDOWS VEXODESK FORM VIRTUALFORM MENUBAR MESSAGEBOX "
-    "BULLET HELP",
-    "Elements": "LABEL TEXTBOX TEXTBOXTEXT COMBOBOX LISTBOX LISTBOXCASE LISTBOXLIST DRIVELISTBOX DIRLISTBOX "
-    "FILELISTBOX CHECKBOX OPTIONBUTTON FRAME COMMANDBUTTON HSCROLLBAR VSCROLLBAR SLIDER UPDOWNV UPDOWNH "
-    "PROGRESSBAR PROGRESSBARXP TABSTRIP TABSTRIP2 TREEVIEW MONTHVIEW DTPICKER LISTVIEWLIST LISTVIEWICON "
-    "TOOLBARICON TOOLBARLIST TOOLBOXBAR COOLLIST IMAGECOMBO MSFLEXGRID GRID MSCHART BORDER SELECTIONFRAME "
-    "SHAPE LINE CALCULATOR CLOCK MARKER",
-    "Documents": "TEXTBOXRTF CODEMAX WEBBROWSER DHTMLEDIT RTFTOOLS WRITETEXT PAO PAOPAGE PAOACTIVE "
-    "PAOCOMMANDS PAOBANK PRINTER",
-    "Images": "PICTUREBOX IMAGE IMAGEBOX IMAGEOBJECT IMAGEPLAYER PICTUREFILE PICTURETOOLS PICTURESCROLL "
-    "PICTUREBUFFER PICTUREOBJECT VIEWPICTURE GRAPHICFILTER GIF ANIMATION SPRITE SPRITEOBJECT SPRITEMOUSE "
-    "SPRITEANIME CARDS DRAW COLOR COLORGRADIENT GDIPLUS GDIDATA FRACTAL POLYGON COORDINATESYSTEM",
-    "Trois dimensions": "OBJECT3D RENDER3D SIDE3D RAYTRACING MATTER LIGHTSPOT TEXTURE SPHERE CYLINDER "
-    "POLYHEDRON",
-    "Sons et videos": "VIDEO AUDIO AVI WAV VOCAL",
+    "Elements": "CLOCK MARKER",
+    "Documents": "PAO PAOPAGE PAOACTIVE PAOCOMMANDS PAOBANK PRINTER",
+    "Images": "PICTURETOOLS CARDS",
     "Fichiers": "LOAD WRITE OPENFILE CLOSEFILE ARCHIVE DIRECTORYTOOLS FILETOOLS ENCRYPT CLIPBOARD",
     "Reseau": "DOWNLOAD TRANSMIT FTPFILES",
     "Donnees": "DATATABLES DATACHOICE KERVA KERVAOBJECT KERVATRANSFER KERVATOOLS KERVATABLES",
-    "Systeme": "SYSTEM MOUSE KEYBOARD JOYSTICK",
+    "Systeme": "SYSTEM",
 }
-CATEGORIE = {mot: c for c, mots in CATEGORIES.items() for mot in mots.split()}
+
+
+def categories():
+    """Keyword -> category: the family folders' handlers, then the table."""
+    r = {mot: c for c, mots in CATEGORIES.items() for mot in mots.split()}
+    for famille, categorie in FAMILLES.items():
+        dossier = os.path.join(GADGETS, famille)
+        for nom in sorted(os.listdir(dossier)):
+            if not nom.endswith(".cpp") or nom.endswith("_test.cpp"):
+                continue
+            source = open(os.path.join(dossier, nom), encoding="utf-8").read()
+            for mot in re.findall(r"^void exec([a-z0-9]+)\(\)", source, re.M):
+                r[mot.upper()] = categorie
+    return r
+
 
 # Argument kinds of the reference and the keyword help's kind letters.
 SORTES = {"n": ("Nombre", "A"), "t": ("Texte", "B"), "v": ("Variable", "C"), "n…": ("Nombres", "A")}
@@ -169,12 +186,13 @@ def page(m):
 
 def main():
     mots = lire_reference()
+    categorie = categories()
     if not mots:
         sys.exit("no instruction found in " + DOC)
     if os.path.isdir(CIBLE):
         shutil.rmtree(CIBLE)
     for m in mots:
-        dossier = os.path.join(CIBLE, CATEGORIE.get(m["mot"], "Divers"))
+        dossier = os.path.join(CIBLE, categorie.get(m["mot"], "Divers"))
         os.makedirs(os.path.join(dossier, m["mot"]), exist_ok=True)
         general, reference, lettres = page(m)
         open(os.path.join(dossier, m["mot"] + ".rtf"), "wb").write(rtf(general))

@@ -19,6 +19,7 @@
 #include "script/compiler/compilateur.h"
 #include "script/compiler/syntaxe.h"
 #include "script/gadgets/gadgets.h"
+#include "script/installation/installation.h"
 #include "script/interpreter/vexo.h"
 #include "script/runwindow/frmvexo1.h"
 #include "script/runwindow/lancement.h"
@@ -99,7 +100,7 @@ int main(int argc, char** argv)
     for (const char* d : {"\\tarvo\\img", "\\conf", "\\vexo\\vexo3\\projet1\\jeux", "\\vexo\\vexo3\\projet2"})
         fichiers::creerChemin(dossierdonnees + d);
     fichiers::creerChemin(dossiertemporaire);
-    Vexo::installergadgets();
+    Vexo::installertout();
     Vexo::initsyntaxe();
     Vexo::razinterpreteur(1);
     Vexo::initmoteur();

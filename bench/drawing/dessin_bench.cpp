@@ -20,6 +20,7 @@
 #include "script/compiler/syntaxe.h"
 #include "script/gadgets/dessin/effetspixels.h"
 #include "script/gadgets/gadgets.h"
+#include "script/installation/installation.h"
 #include "script/interpreter/vexo.h"
 #include "script/runwindow/frmvexo1.h"
 #include "script/runwindow/lancement.h"
@@ -191,7 +192,7 @@ int main(int argc, char** argv)
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication application(argc, argv);
     Module1::tabtextes = Module1::textesfrancais();
-    Vexo::installergadgets();
+    Vexo::installertout();
     Vexo::initsyntaxe();
     // A third argument keeps only the cases whose name holds it.
     const std::string filtre = argc > 3 ? argv[3] : "";

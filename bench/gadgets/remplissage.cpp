@@ -27,6 +27,7 @@
 #include "script/compiler/syntaxe.h"
 #include "script/compiler/variables.h"
 #include "script/gadgets/gadgets.h"
+#include "script/installation/installation.h"
 #include "script/interpreter/vexo.h"
 #include "script/runwindow/frmvexo1.h"
 #include "script/runwindow/lancement.h"
@@ -154,7 +155,7 @@ int main(int argc, char** argv)
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication application(argc, argv);
     Module1::tabtextes = Module1::textesfrancais();
-    Vexo::installergadgets();
+    Vexo::installertout();
 
     std::string articles;
     for (int i = 1; i <= 10000; ++i)

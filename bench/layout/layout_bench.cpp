@@ -17,6 +17,7 @@
 #include "script/compiler/compilateur.h"
 #include "script/compiler/syntaxe.h"
 #include "script/gadgets/gadgets.h"
+#include "script/installation/installation.h"
 #include "script/interpreter/vexo.h"
 #include "script/layout/elementpao.h"
 #include "script/layout/layout.h"
@@ -170,8 +171,7 @@ int main(int argc, char** argv)
     QTemporaryDir dossier;
     Module1::dossiertemporaire = chemins::versWindows(dossier.path());
     Module1::tabtextes = Module1::textesfrancais();
-    Vexo::installergadgets();
-    Vexo::installerpaofenetre();
+    Vexo::installertout();
     Vexo::initsyntaxe();
     const double x = fichierpao(nombre, dossier.path());
     const double py = python(dossier.path());

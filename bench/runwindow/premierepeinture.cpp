@@ -15,6 +15,7 @@
 #include "script/compiler/compilateur.h"
 #include "script/compiler/syntaxe.h"
 #include "script/gadgets/gadgets.h"
+#include "script/installation/installation.h"
 #include "script/interpreter/vexo.h"
 #include "script/runwindow/frmvexo1.h"
 #include "script/runwindow/lancement.h"
@@ -90,7 +91,7 @@ int main(int argc, char** argv)
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication application(argc, argv);
     Module1::tabtextes = Module1::textesfrancais();
-    Vexo::installergadgets();
+    Vexo::installertout();
     mesurer(); // the first run loads fonts and caches
     double meilleur = 1e9;
     for (int i = 0; i < essais; ++i)

@@ -23,6 +23,7 @@
 #include "platform/forms/application.h"
 #include "platform/fs/chemins.h"
 #include "script/gadgets/gadgets.h"
+#include "script/installation/installation.h"
 #include "script/interpreter/vexo.h"
 #include "script/runwindow/frmvexo1.h"
 #include "script/runwindow/lancement.h"
@@ -81,7 +82,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     Module1::tabtextes = Module1::textesfrancais();
     Module1::dossiertemporaire = chemins::versWindows(dossier);
-    Vexo::installergadgets();
+    Vexo::installertout();
     ecrireimages(dossier);
     Vexo::FrmVexo1& f = Vexo::frmvexo1();
 

@@ -332,18 +332,6 @@ bool lettrepolice(const Element& e)
     return true;
 }
 
-bool lettredeplacer(const Element& e)
-{
-    placer(e, std::span(tabargs).subspan(2, 4));
-    return false;
-}
-
-bool lettreplace(const Element& e)
-{
-    rendreplace(e);
-    return false;
-}
-
 int chercher(const Element& e, bool visible)
 {
     const int dernier = dernierelementgenre(e.genre);
@@ -357,6 +345,85 @@ int chercher(const Element& e, bool visible)
 }
 
 // ---- Letter tables.
+
+namespace
+{
+
+bool bascule(const Lettre& l, const Element& e)
+{
+    const double v = tabargs[l.argument];
+    switch (l.regle) {
+    case Regle::NonNul:
+        return v != 0;
+    case Regle::DrapeauFeuille:
+        return e.feuille ? drapeau(v) : v != 0;
+    case Regle::Drapeau:
+        break;
+    }
+    return drapeau(v);
+}
+
+} // namespace
+
+bool executerstandard(const Lettre& l, const Element& e)
+{
+    forms::Control* c = e.controle();
+    const double v = tabargs[l.argument];
+    switch (l.standard) {
+    case Standard::Montrer:
+        if (c)
+            c->setVisible(bascule(l, e));
+        break;
+    case Standard::Activer:
+        if (c)
+            c->setEnabled(bascule(l, e));
+        break;
+    case Standard::Ordre:
+        ordre(c, v);
+        break;
+    case Standard::Visible:
+        rendre(oui(c ? c->visible() : l.absent));
+        break;
+    case Standard::Actif:
+        rendre(oui(c ? c->enabled() : l.absent));
+        break;
+    case Standard::Etiquette:
+        if (c)
+            c->setTag(etiquette(v, tabargs[l.argument + 1]));
+        break;
+    case Standard::LireEtiquette:
+        rendreetiquette(c ? c->tag() : std::string());
+        break;
+    case Standard::Placer:
+        placer(e, std::span(tabargs).subspan(l.argument, l.compte));
+        break;
+    case Standard::LirePlace:
+        rendreplace(e, l.compte);
+        break;
+    case Standard::Couleurs:
+        fixercouleurs(c, v, tabargs[l.texte]);
+        break;
+    case Standard::Police:
+        lettrepolice(e);
+        break;
+    case Standard::Bordure:
+        if (c)
+            c->setAppearance(static_cast<int>(borner(v, 0, 1)));
+        break;
+    case Standard::Tirer:
+        return c && bascule(l, e) && tirer(c->tag());
+    case Standard::Chercher:
+        rendre(chercher(e, bascule(l, e)));
+        break;
+    case Standard::Redessiner:
+        if (c)
+            c->refresh();
+        break;
+    case Standard::Aucune:
+        break;
+    }
+    return false;
+}
 
 Element elementlettre(const Lettre& l, int genrefeuille)
 {
@@ -375,7 +442,8 @@ void executerlettre(std::span<const Lettre> table, uint8_t lettre, Nommer nommer
             continue;
         if (l.nombres > 0 && !nombres(l.nombres, !l.fractions))
             return;
-        if (l.action(l.nombres > 0 ? nommer(l) : Element{}))
+        const Element e = l.nombres > 0 ? nommer(l) : Element{};
+        if (l.action ? l.action(e) : executerstandard(l, e))
             return;
         break;
     }

@@ -27,9 +27,10 @@
 // A family gives its kinds their control class and events with
 // installerfabrique(), designs member 0 with installerconception() and
 // adds fixed controls outside the registry with installerfixe()
-// (script/runwindow/fabriques.h), all from installergadgets().
+// (script/runwindow/fabriques.h), all from installertout().
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -180,10 +181,6 @@ bool policecreation(forms::Control* c, double bas = -1e9, double haut = 1e9);
 // element: the name (a text, trimmed), then size, style and flag; the
 // control repainted last.
 bool lettrepolice(const Element& e);
-// The place letters after the twin and the element: x, y, width and height
-// from tabargs[2]; the place read back.
-bool lettredeplacer(const Element& e);
-bool lettreplace(const Element& e);
 // From the element named up to the highest one the registry recorded for
 // its kind, the first whose shown state is `visible`; -1 when none.
 int chercher(const Element& e, bool visible);
@@ -197,13 +194,182 @@ enum class Numero : uint8_t { Arrondi, Tronque, TronqueFeuille, TronqueFenetre }
 // and its element named; true when it called a tag from the statement (the
 // handler then returns at once).
 using Action = bool (*)(const Element& e);
+// The letters that recur in every instruction, each written once (run by
+// executerlettre when a table names one instead of an action; build the
+// entry with the routines of `standard` below).
+enum class Standard : uint8_t {
+    Aucune,
+    Montrer,       // shown by the flag
+    Activer,       // enabled by the flag
+    Ordre,         // 0 to the front, 1 to the back
+    Visible,       // 1 shown, 0 hidden
+    Actif,         // 1 enabled, 0 disabled
+    Etiquette,     // the tag "script:block" from two numbers
+    LireEtiquette, // the tag's script and block
+    Placer,        // x, y, width and height, the first `compte` of them
+    LirePlace,     // x, y, width and height, the first `compte` of them
+    Couleurs,      // the back colour and the text colour, each only when it is a colour
+    Police,        // the name, then size, style and flag
+    Bordure,       // 0 flat, 1 three-dimensional
+    Tirer,         // by the flag: calls the tag
+    Chercher,      // by the flag: the next shown (1) or hidden (0) element, or -1
+    Redessiner,    // repaints
+};
+// How a standard letter reads its flag: any value but 0 sets it; or limited
+// to 0..1, 1 setting it; or limited so on the sheet, any value but 0 on the
+// window.
+enum class Regle : uint8_t { NonNul, Drapeau, DrapeauFeuille };
 struct Lettre {
     uint8_t lettre;
     int nombres;            // numbers read at once, the twin and the element number included
     Action action;          // 0 numbers: no element is named (the action reads its own operands)
     bool fractions = false; // numbers read with their fractions: the twin limited then rounded
     Numero numero = Numero::Arrondi;
+    // A standard letter (no action): what it does, the number of tabargs
+    // that holds its value (the twin and the element number stand before
+    // it), how its flag reads, the place values it takes or gives, the
+    // number that holds the text colour, and what a reading answers
+    // without a control.
+    Standard standard = Standard::Aucune;
+    uint8_t argument = 0;
+    Regle regle = Regle::Drapeau;
+    uint8_t compte = 4;
+    uint8_t texte = 0;
+    bool absent = false;
 };
+
+// Table entries of the standard letters: the letter, then where its value
+// stands (2 after the twin and the element number, 1 after the number of a
+// single control) and how it differs where instructions differ.
+namespace standard
+{
+constexpr Lettre lettre(uint8_t l, Standard s, int argument, int valeurs)
+{
+    Lettre r{l, argument + valeurs, nullptr};
+    r.standard = s;
+    r.argument = static_cast<uint8_t>(argument);
+    return r;
+}
+constexpr Lettre bascule(uint8_t l, Standard s, Regle regle, int argument)
+{
+    Lettre r = lettre(l, s, argument, 1);
+    r.regle = regle;
+    return r;
+}
+constexpr Lettre montrer(uint8_t l, Regle regle = Regle::Drapeau, int argument = 2)
+{
+    return bascule(l, Standard::Montrer, regle, argument);
+}
+constexpr Lettre activer(uint8_t l, Regle regle = Regle::Drapeau, int argument = 2)
+{
+    return bascule(l, Standard::Activer, regle, argument);
+}
+constexpr Lettre tirer(uint8_t l, int argument = 2)
+{
+    return bascule(l, Standard::Tirer, Regle::Drapeau, argument);
+}
+constexpr Lettre chercher(uint8_t l, int argument = 2)
+{
+    return bascule(l, Standard::Chercher, Regle::Drapeau, argument);
+}
+constexpr Lettre ordre(uint8_t l, int argument = 2)
+{
+    return lettre(l, Standard::Ordre, argument, 1);
+}
+constexpr Lettre bordure(uint8_t l, int argument = 2)
+{
+    return lettre(l, Standard::Bordure, argument, 1);
+}
+// `absent`: the answer when the element has no control.
+constexpr Lettre visible(uint8_t l, int argument = 2, bool absent = false)
+{
+    Lettre r = lettre(l, Standard::Visible, argument, 0);
+    r.absent = absent;
+    return r;
+}
+constexpr Lettre actif(uint8_t l, int argument = 2, bool absent = false)
+{
+    Lettre r = lettre(l, Standard::Actif, argument, 0);
+    r.absent = absent;
+    return r;
+}
+constexpr Lettre etiquette(uint8_t l, int argument = 2)
+{
+    return lettre(l, Standard::Etiquette, argument, 2);
+}
+constexpr Lettre lireetiquette(uint8_t l, int argument = 2)
+{
+    return lettre(l, Standard::LireEtiquette, argument, 0);
+}
+constexpr Lettre placer(uint8_t l, int compte = 4, int argument = 2)
+{
+    Lettre r = lettre(l, Standard::Placer, argument, compte);
+    r.compte = static_cast<uint8_t>(compte);
+    return r;
+}
+constexpr Lettre lireplace(uint8_t l, int compte = 4, int argument = 2)
+{
+    Lettre r = lettre(l, Standard::LirePlace, argument, 0);
+    r.compte = static_cast<uint8_t>(compte);
+    return r;
+}
+// The back colour in number `fond`, the text colour in number `texte`.
+constexpr Lettre couleurs(uint8_t l, int fond = 2, int texte = 3)
+{
+    Lettre r = lettre(l, Standard::Couleurs, fond, 0);
+    r.nombres = std::max(fond, texte) + 1;
+    r.texte = static_cast<uint8_t>(texte);
+    return r;
+}
+constexpr Lettre police(uint8_t l, int argument = 2)
+{
+    return lettre(l, Standard::Police, argument, 0);
+}
+constexpr Lettre redessiner(uint8_t l, int argument = 2)
+{
+    return lettre(l, Standard::Redessiner, argument, 0);
+}
+
+// The letters most elements have, standing together in this order from
+// `premiere` on: place and read place with `compte` values (neither when
+// `compte` is 0), show, shown, enable, enabled (any value but 0 setting
+// them), z-order, then with `etiquettes` the tag and its reading.
+template <int compte = 4, bool etiquettes = false>
+constexpr std::array<Lettre, (compte > 0 ? 2 : 0) + 5 + (etiquettes ? 2 : 0)> bloc(uint8_t premiere)
+{
+    std::array<Lettre, (compte > 0 ? 2 : 0) + 5 + (etiquettes ? 2 : 0)> r{};
+    std::size_t i = 0;
+    const auto suivante = [&] { return static_cast<uint8_t>(premiere + i); };
+    if constexpr (compte > 0) {
+        r[i] = placer(suivante(), compte), ++i;
+        r[i] = lireplace(suivante(), compte), ++i;
+    }
+    r[i] = montrer(suivante(), Regle::NonNul), ++i;
+    r[i] = visible(suivante()), ++i;
+    r[i] = activer(suivante(), Regle::NonNul), ++i;
+    r[i] = actif(suivante()), ++i;
+    r[i] = ordre(suivante()), ++i;
+    if constexpr (etiquettes) {
+        r[i] = etiquette(suivante()), ++i;
+        r[i] = lireetiquette(suivante()), ++i;
+    }
+    return r;
+}
+
+// An instruction's table: its own letters, then a block of standard ones.
+template <std::size_t N, std::size_t B>
+constexpr std::array<Lettre, N + B> avec(const std::array<Lettre, B>& bloc, const Lettre (&propres)[N])
+{
+    std::array<Lettre, N + B> r{};
+    std::copy(std::begin(propres), std::end(propres), r.begin());
+    std::copy(bloc.begin(), bloc.end(), r.begin() + N);
+    return r;
+}
+} // namespace standard
+
+// Runs a standard letter on its element, its numbers read; true when it
+// called a tag.
+bool executerstandard(const Lettre& l, const Element& e);
 // How a handler names its element from tabargs[0] and tabargs[1].
 using Nommer = Element (*)(const Lettre& l);
 // The element of a registry kind as the letter reads it.

@@ -15,6 +15,15 @@
 #include "script/runwindow/essaisfenetre.h"
 #include "script/runwindow/genres.h"
 
+namespace Vexo
+{
+// Every instruction family installed (script/installation/installation.h).
+// That library stands above the gadgets in the ladder, so its header is out
+// of the fixtures' reach: the element tests link it (TEST_DEPS) and declare
+// the one routine they call.
+void installertout();
+} // namespace Vexo
+
 namespace essaisgadgets
 {
 
@@ -37,7 +46,7 @@ inline std::ostream& operator<<(std::ostream& o, const InstructionLettres& i)
 }
 
 struct Installation {
-    Installation() { Vexo::installergadgets(); }
+    Installation() { Vexo::installertout(); }
 };
 
 class Fixture : private Installation, public essaisfenetre::Fixture

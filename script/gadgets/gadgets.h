@@ -2,9 +2,9 @@
 // one file per instruction (window.cpp, label.cpp, combobox.cpp, textbox.cpp
 // ...), on the shared gadget frame (cadregadget.h), with the letters that
 // several instructions share in a file of their family (listes.h,
-// calendriers.h, zonetexte.h, cases.h). installergadgets() installs them,
-// their controls on the window, and every instruction family below them
-// (the engine's own, files, system, storage), so that an opener of the
+// calendriers.h, zonetexte.h, cases.h). installertout()
+// (script/installation/installation.h) installs them with their controls on
+// the window and every other instruction family, so that an opener of the
 // run-time window needs one call, before the window is first made.
 #pragma once
 
@@ -14,9 +14,6 @@
 
 namespace Vexo
 {
-
-// Installs the handlers (later calls do nothing).
-void installergadgets();
 
 // ---- Handlers (instruction codes in brackets).
 void execwindow();
@@ -34,7 +31,7 @@ void execcalculator();
 // Lays the calculator's keys out over its size (CALCULATOR A and B).
 void disposecalculatrice();
 // The designs of member 0 and the window's fixed controls of these
-// families (called by installergadgets()).
+// families (called by installertout()).
 void installercommandbutton();
 void installerframe();
 void installerbullet();

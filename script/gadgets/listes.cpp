@@ -162,119 +162,9 @@ bool selection(const Element& e)
     return false;
 }
 
-bool placer(const Element& e)
-{
-    gadgets::placer(e, std::span(tabargs).subspan(2, 4));
-    return false;
-}
-
-bool lireplace(const Element& e)
-{
-    rendreplace(e);
-    return false;
-}
-
-bool placerlargeur(const Element& e)
-{
-    gadgets::placer(e, std::span(tabargs).subspan(2, 3));
-    return false;
-}
-
-bool lireplacelargeur(const Element& e)
-{
-    rendreplace(e, 3);
-    return false;
-}
-
-bool montrer(const Element& e)
-{
-    if (forms::Control* c = e.controle())
-        c->setVisible(tabargs[2] != 0);
-    return false;
-}
-
-bool visible(const Element& e)
-{
-    forms::Control* c = e.controle();
-    rendre(oui(c && c->visible()));
-    return false;
-}
-
-bool activer(const Element& e)
-{
-    if (forms::Control* c = e.controle())
-        c->setEnabled(tabargs[2] != 0);
-    return false;
-}
-
-bool actif(const Element& e)
-{
-    forms::Control* c = e.controle();
-    rendre(oui(c && c->enabled()));
-    return false;
-}
-
-bool ordre(const Element& e)
-{
-    gadgets::ordre(e.controle(), tabargs[2]);
-    return false;
-}
-
-bool etiquette(const Element& e)
-{
-    if (forms::Control* c = e.controle())
-        c->setTag(gadgets::etiquette(tabargs[2], tabargs[3]));
-    return false;
-}
-
-bool lireetiquette(const Element& e)
-{
-    forms::Control* c = e.controle();
-    rendreetiquette(c ? c->tag() : std::string());
-    return false;
-}
-
-bool couleurs(const Element& e)
-{
-    fixercouleurs(e.controle(), tabargs[2], tabargs[3]);
-    return false;
-}
-
-bool police(const Element& e)
-{
-    lettrepolice(e);
-    return false;
-}
-
-bool tirer(const Element& e)
-{
-    forms::Control* c = e.controle();
-    return c && drapeau(tabargs[2]) && gadgets::tirer(c->tag());
-}
-
-bool chercher(const Element& e)
-{
-    rendre(gadgets::chercher(e, drapeau(tabargs[2])));
-    return false;
-}
-
-bool bordure(const Element& e)
-{
-    if (forms::Control* c = e.controle())
-        c->setAppearance(static_cast<int>(borner(tabargs[2], 0, 1)));
-    return false;
-}
-
 bool compter(const Element& e)
 {
     rendre(compte(boite(e)));
-    return false;
-}
-
-bool redessiner(const Element& e)
-{
-    if (forms::Control* c = e.controle())
-        c->refresh();
     return false;
 }
 
@@ -283,31 +173,23 @@ bool redessiner(const Element& e)
 std::span<const Lettre> lettresboite()
 {
     using forms::ListBox;
-    static constexpr Lettre communes[] = {
-        {'B', 2, actions::ajouter<ListBox>},
-        {'C', 3, actions::retirer<ListBox>},
-        {'D', 2, actions::trouver<ListBox>},
-        {'E', 3, actions::ecrire<ListBox>},
-        {'F', 3, actions::lireitem<ListBox>},
-        {'G', 2, actions::selection},
-        {'H', 6, actions::placer},
-        {'I', 2, actions::lireplace},
-        {'J', 3, actions::montrer},
-        {'K', 2, actions::visible},
-        {'L', 3, actions::activer},
-        {'M', 2, actions::actif},
-        {'N', 3, actions::ordre},
-        {'O', 4, actions::etiquette},
-        {'P', 2, actions::lireetiquette},
-        {'Q', 3, actions::tirersi<ListBox>},
-        {'R', 4, actions::couleurs},
-        {'S', 2, actions::police},
-        {'T', 3, actions::tirer},
-        {'U', 2, actions::vider<ListBox>},
-        {'W', 3, actions::bordure},
-        {'X', 2, actions::compter},
-        {'Z', 3, actions::remplir<ListBox>},
-    };
+    static constexpr auto communes =
+        standard::avec(standard::bloc<4, true>('H'), {
+                                                         {'B', 2, actions::ajouter<ListBox>},
+                                                         {'C', 3, actions::retirer<ListBox>},
+                                                         {'D', 2, actions::trouver<ListBox>},
+                                                         {'E', 3, actions::ecrire<ListBox>},
+                                                         {'F', 3, actions::lireitem<ListBox>},
+                                                         {'G', 2, actions::selection},
+                                                         {'Q', 3, actions::tirersi<ListBox>},
+                                                         standard::couleurs('R'),
+                                                         standard::police('S'),
+                                                         standard::tirer('T'),
+                                                         {'U', 2, actions::vider<ListBox>},
+                                                         standard::bordure('W'),
+                                                         {'X', 2, actions::compter},
+                                                         {'Z', 3, actions::remplir<ListBox>},
+                                                     });
     return communes;
 }
 

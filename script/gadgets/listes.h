@@ -59,25 +59,8 @@ template <class Boite> bool vider(const Element& e);    // U: no item left
 template <class Boite> bool remplir(const Element& e);  // Z: flag clears first; list "a:b:c"
 // Q: mode; text: calls the tag when the selection (the shown text) matches.
 template <class Boite> bool tirersi(const Element& e);
-bool selection(const Element& e);        // G: ListIndex (from 0, -1), then Text
-bool placer(const Element& e);           // H: x, y, width, height
-bool lireplace(const Element& e);        // I: x, y, width, height
-bool placerlargeur(const Element& e);    // the combos: x, y, width
-bool lireplacelargeur(const Element& e); // the combos: x, y, width
-bool montrer(const Element& e);          // J: shown when not 0
-bool visible(const Element& e);          // K: 1 shown, 0 hidden
-bool activer(const Element& e);          // L: enabled when not 0
-bool actif(const Element& e);            // M: 1 enabled, 0 disabled
-bool ordre(const Element& e);            // N: 0 front, 1 back
-bool etiquette(const Element& e);        // O: the tag script:block
-bool lireetiquette(const Element& e);    // P: script, block
-bool couleurs(const Element& e);         // R: back colour, text colour
-bool police(const Element& e);           // S: name; size, style, flag
-bool tirer(const Element& e);            // T: flag: calls the tag
-bool chercher(const Element& e);         // V: flag: the next shown or hidden element of the registry
-bool bordure(const Element& e);          // W: 0 flat, 1 three-dimensional
-bool compter(const Element& e);          // X: the item count
-bool redessiner(const Element& e);       // Y: repaints
+bool selection(const Element& e); // G: ListIndex (from 0, -1), then Text
+bool compter(const Element& e);   // X: the item count
 } // namespace actions
 
 // The letters LISTBOX and LISTBOXLIST share: B to U, W, X and Z.

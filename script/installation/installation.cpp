@@ -1,4 +1,8 @@
+#include "script/installation/installation.h"
+
+#include "script/database/objects/window/objetsfenetre.h"
 #include "script/gadgets/ciblesdessin.h"
+#include "script/gadgets/document/document.h"
 #include "script/gadgets/gadgets.h"
 #include "script/gadgets/images/sauveurimages.h"
 #include "script/gadgets/imagesmemoire.h"
@@ -9,13 +13,14 @@
 #include "script/instructions/instructionssysteme.h"
 #include "script/instructions/storage/stockage.h"
 #include "script/interpreter/vexo.h"
+#include "script/layout/window/fenetrepao.h"
 #include "script/runwindow/calculatrice.h"
 #include "script/runwindow/jeux.h"
 
 namespace Vexo
 {
 
-void installergadgets()
+void installertout()
 {
     static bool installes = false;
     if (installes)
@@ -25,6 +30,8 @@ void installergadgets()
     installerinstructionsfichiers();
     installerinstructionssysteme();
     installerinstructionsstockage();
+    installerbasesfenetre();
+    installerpaofenetre();
     installerhandler(Instr::WINDOW, execwindow);
     installerhandler(Instr::LABEL, execlabel);
     installerlistes();
@@ -90,6 +97,7 @@ void installergadgets()
     installermedias();
     // Sound, films and speech.
     installerson();
+    installerdocument();
 }
 
 } // namespace Vexo

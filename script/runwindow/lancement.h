@@ -1,7 +1,7 @@
 // Opening the run-time window, as the desk, the program editor and the
 // tool windows do it.
 //
-//   Vexo::installergadgets();                 // once (script/gadgets/gadgets.h)
+//   Vexo::installertout();                    // once (script/installation/installation.h)
 //   ... install the program's scripts in the store (compiler) ...
 //   Module1::origineexec = 5;                 // who opens the run
 //   Vexo::FinExecution fin = Vexo::executerprogramme(&forms::instance<FrmVexo>());

@@ -31,6 +31,7 @@
 #include "script/database/objects/window/objetsfenetre.h"
 #include "script/gadgets/document/document.h"
 #include "script/gadgets/gadgets.h"
+#include "script/installation/installation.h"
 #include "script/instructions/fichiers_etat.h"
 #include "script/instructions/hote.h"
 #include "script/instructions/transmit.h"
@@ -190,10 +191,7 @@ int lancerfenetre(const std::vector<std::string>& arguments, std::ostream& sorti
     Module1::progcourant = chemins::versWindows(dossier + "/programme.bin");
     Module1::origineexec = 5;
     Module1::tabtextes = Module1::textesfrancais();
-    Vexo::installergadgets();
-    Vexo::installerdocument();
-    Vexo::installerbasesfenetre();
-    Vexo::installerpaofenetre();
+    Vexo::installertout();
     Vexo::initsyntaxe();
     Vexo::razinterpreteur(1);
     Vexo::initmoteur();

@@ -22,6 +22,7 @@
 #include "script/compiler/stockscripts.h"
 #include "script/compiler/syntaxe.h"
 #include "script/gadgets/gadgets.h"
+#include "script/installation/installation.h"
 #include "script/instructions/hote.h"
 #include "script/interpreter/vexo.h"
 #include "script/runwindow/etatfenetre.h"
@@ -88,7 +89,7 @@ protected:
         optionsdemarrage = OptionsDemarrage();
         static bool moteur = false;
         if (!moteur) {
-            Vexo::installergadgets();
+            Vexo::installertout();
             Vexo::initsyntaxe();
             Vexo::razinterpreteur(1);
             Vexo::initmoteur();

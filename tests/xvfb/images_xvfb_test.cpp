@@ -2,6 +2,7 @@
 // server: keys bound to a sprite, mouse zones, a bouncing animation, the
 // image boxes' double click, the viewer, the pointer put and read, and a
 // surface dragged with the mouse. Screenshots are kept in TARVO_CAPTURES.
+#include "script/installation/installation.h"
 #include "tests/xvfb/programme_x.h"
 
 #include <QImage>
@@ -177,8 +178,7 @@ protected:
             GTEST_SKIP() << "no X server";
         Module1::tabtextes = Module1::textesfrancais();
         Module1::dossiertemporaire = chemins::versWindows(temporaire.path());
-        Vexo::installergadgets();
-        Vexo::installerbasesfenetre();
+        Vexo::installertout();
     }
     void TearDown() override
     {

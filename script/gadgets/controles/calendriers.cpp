@@ -31,60 +31,6 @@ void fixerdate(const Element& e, const QDate& d)
 namespace actions
 {
 
-bool activer(const Element& e)
-{
-    if (forms::Control* c = e.controle())
-        c->setEnabled(drapeau(tabargs[1]));
-    return false;
-}
-
-bool montrer(const Element& e)
-{
-    if (forms::Control* c = e.controle())
-        c->setVisible(drapeau(tabargs[1]));
-    return false;
-}
-
-bool ordre(const Element& e)
-{
-    gadgets::ordre(e.controle(), tabargs[1]);
-    return false;
-}
-
-bool lireplace(const Element& e)
-{
-    rendreplace(e);
-    return false;
-}
-
-bool etiquette(const Element& e)
-{
-    if (forms::Control* c = e.controle())
-        c->setTag(gadgets::etiquette(tabargs[1], tabargs[2]));
-    return false;
-}
-
-bool lireetiquette(const Element& e)
-{
-    forms::Control* c = e.controle();
-    rendreetiquette(c ? c->tag() : std::string());
-    return false;
-}
-
-bool visible(const Element& e)
-{
-    forms::Control* c = e.controle();
-    rendre(oui(c && c->visible()));
-    return false;
-}
-
-bool actif(const Element& e)
-{
-    forms::Control* c = e.controle();
-    rendre(oui(c && c->enabled()));
-    return false;
-}
-
 bool tirer(const Element& e)
 {
     forms::Control* c = e.controle();
@@ -140,10 +86,18 @@ bool aujourdhui(const Element& e)
 std::span<const Lettre> lettrescommunes()
 {
     static constexpr Lettre communes[] = {
-        {'B', 2, actions::activer},    {'C', 2, actions::montrer},   {'D', 2, actions::ordre},
-        {'F', 1, actions::lireplace},  {'G', 3, actions::etiquette}, {'H', 1, actions::lireetiquette},
-        {'I', 1, actions::visible},    {'J', 1, actions::actif},     {'K', 2, actions::tirer},
-        {'M', 1, actions::liredate},   {'N', 1, actions::noms},      {'O', 2, actions::texte},
+        standard::activer('B', Regle::Drapeau, 1),
+        standard::montrer('C', Regle::Drapeau, 1),
+        standard::ordre('D', 1),
+        standard::lireplace('F', 4, 1),
+        standard::etiquette('G', 1),
+        standard::lireetiquette('H', 1),
+        standard::visible('I', 1),
+        standard::actif('J', 1),
+        {'K', 2, actions::tirer},
+        {'M', 1, actions::liredate},
+        {'N', 1, actions::noms},
+        {'O', 2, actions::texte},
         {'P', 1, actions::aujourdhui},
     };
     return communes;

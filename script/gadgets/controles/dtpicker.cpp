@@ -28,12 +28,6 @@ bool creer(const Element& e)
     return calendriers::finircreation(e);
 }
 
-bool deplacer(const Element& e)
-{
-    placer(e, std::span(tabargs).subspan(1, 4));
-    return false;
-}
-
 // L: size; the name (trimmed, set even when empty); style and flag; a repaint.
 bool police(const Element& e)
 {
@@ -71,7 +65,7 @@ bool couleurs(const Element& e)
 
 constexpr Lettre lettres[] = {
     {'A', 5, creer},
-    {'E', 5, deplacer},
+    standard::placer('E', 4, 1),
     {'L', 2, police},
     {'Q', 6, couleurs},
 };

@@ -33,13 +33,6 @@ bool creer(const Element& e)
     return calendriers::finircreation(e);
 }
 
-bool deplacer(const Element& e)
-{
-    const double place[] = {tabargs[1], tabargs[2]};
-    placer(e, place);
-    return false;
-}
-
 // L: size, then the name trimmed; an empty name changes nothing.
 bool police(const Element& e)
 {
@@ -112,8 +105,8 @@ bool fixerjour(const Element& e)
 }
 
 constexpr Lettre lettres[] = {
-    {'A', 5, creer},    {'E', 3, deplacer},     {'L', 2, police},
-    {'Q', 7, couleurs}, {'R', 1, longueurmois}, {'S', 4, fixerjour},
+    {'A', 5, creer},    standard::placer('E', 2, 1), {'L', 2, police},
+    {'Q', 7, couleurs}, {'R', 1, longueurmois},      {'S', 4, fixerjour},
 };
 
 } // namespace

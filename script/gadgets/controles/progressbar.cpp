@@ -7,8 +7,8 @@
 #include "platform/forms/progressbar.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/numbers.h"
+#include "script/gadgets/cadregadget.h"
 #include "script/gadgets/gadgets.h"
-#include "script/gadgets/listes.h"
 #include "script/interpreter/vexo.h"
 
 namespace Vexo
@@ -18,7 +18,6 @@ namespace
 {
 
 using namespace gadgets;
-namespace actions = listes::actions;
 
 constexpr int genrebarre = 67;
 
@@ -162,26 +161,16 @@ bool lirepourcentage(const Element& e)
 }
 
 constexpr Lettre lettres[] = {
-    {'A', 9, creer},
-    {'B', 6, actions::placer},
-    {'C', 2, actions::lireplace},
-    {'D', 3, actions::montrer},
-    {'E', 2, actions::visible},
-    {'F', 3, actions::ordre},
-    {'G', 3, apparence},
-    {'H', 3, bordure},
-    {'I', 3, orientation},
-    {'J', 4, plage, true, Numero::Tronque},
-    {'K', 2, lireplage},
-    {'L', 3, valeur, true, Numero::Tronque},
-    {'M', 2, lirevaleur},
-    {'N', 3, actions::chercher},
-    {'O', 4, couleurs},
-    {'P', 2, bulle},
-    {'Q', 2, lirebulle},
-    {'R', 2, ecrirepourcentage},
-    {'S', 2, lirepourcentage},
-    {'T', 2, actions::redessiner},
+    {'A', 9, creer},           standard::placer('B'),
+    standard::lireplace('C'),  standard::montrer('D', Regle::NonNul),
+    standard::visible('E'),    standard::ordre('F'),
+    {'G', 3, apparence},       {'H', 3, bordure},
+    {'I', 3, orientation},     {'J', 4, plage, true, Numero::Tronque},
+    {'K', 2, lireplage},       {'L', 3, valeur, true, Numero::Tronque},
+    {'M', 2, lirevaleur},      standard::chercher('N'),
+    {'O', 4, couleurs},        {'P', 2, bulle},
+    {'Q', 2, lirebulle},       {'R', 2, ecrirepourcentage},
+    {'S', 2, lirepourcentage}, standard::redessiner('T'),
 };
 
 } // namespace

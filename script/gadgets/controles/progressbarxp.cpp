@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "controls/xp_progressbar.h"
+#include "script/gadgets/cadregadget.h"
 #include "script/gadgets/gadgets.h"
-#include "script/gadgets/listes.h"
 #include "script/interpreter/vexo.h"
 
 namespace Vexo
@@ -16,7 +16,6 @@ namespace
 {
 
 using namespace gadgets;
-namespace actions = listes::actions;
 
 constexpr int genrexp = 65;
 
@@ -58,13 +57,6 @@ bool creer(const Element& e)
         montrerdevant(b);
     }
     plage(e) = {0, 100};
-    return false;
-}
-
-bool montrer(const Element& e)
-{
-    if (forms::Control* c = e.controle())
-        c->setVisible(drapeau(tabargs[2]));
     return false;
 }
 
@@ -135,8 +127,8 @@ bool lirevaleur(const Element& e)
 
 constexpr Lettre lettres[] = {
     {'A', 8, creer},
-    {'B', 3, montrer},
-    {'C', 3, actions::ordre},
+    standard::montrer('B'),
+    standard::ordre('C'),
     {'D', 3, couleur},
     {'E', 4, fixerplage, true, Numero::Tronque},
     {'F', 2, lireplage},

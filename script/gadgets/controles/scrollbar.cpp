@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "platform/forms/scrollbar.h"
+#include "script/gadgets/cadregadget.h"
 #include "script/gadgets/gadgets.h"
-#include "script/gadgets/listes.h"
 #include "script/interpreter/vexo.h"
 
 namespace Vexo
@@ -17,7 +17,6 @@ namespace
 {
 
 using namespace gadgets;
-namespace actions = listes::actions;
 
 forms::ScrollBar* barre(const Element& e)
 {
@@ -27,7 +26,7 @@ forms::ScrollBar* barre(const Element& e)
 // A: placed, tagged, in front, shown.
 bool creer(const Element& e)
 {
-    actions::placer(e);
+    placer(e, std::span(tabargs).subspan(2, 4));
     if (forms::Control* c = e.controle()) {
         c->setTag(etiquette(tabargs[6], tabargs[7]));
         montrerdevant(c);
@@ -40,21 +39,6 @@ bool lireplace(const Element& e)
 {
     if (rendreplace(e))
         lireoperande(modenombre);
-    return false;
-}
-
-// E and G: a failed read answers 1.
-bool visible(const Element& e)
-{
-    forms::Control* c = e.controle();
-    rendre(oui(!c || c->visible()));
-    return false;
-}
-
-bool actif(const Element& e)
-{
-    forms::Control* c = e.controle();
-    rendre(oui(!c || c->enabled()));
     return false;
 }
 
@@ -109,22 +93,22 @@ bool lirevaleur(const Element& e)
 
 constexpr Lettre lettres[] = {
     {'A', 8, creer},
-    {'B', 6, actions::placer},
+    standard::placer('B'),
     {'C', 2, lireplace},
-    {'D', 3, actions::montrer},
-    {'E', 2, visible},
-    {'F', 3, actions::activer},
-    {'G', 2, actif},
-    {'H', 3, actions::ordre},
-    {'I', 4, actions::etiquette},
-    {'J', 2, actions::lireetiquette},
+    standard::montrer('D', Regle::NonNul),
+    standard::visible('E', 2, true),
+    standard::activer('F', Regle::NonNul),
+    standard::actif('G', 2, true),
+    standard::ordre('H'),
+    standard::etiquette('I'),
+    standard::lireetiquette('J'),
     {'K', 5, plage},
     {'L', 2, lireplage},
     {'M', 3, valeur},
     {'N', 2, lirevaleur},
-    {'O', 3, actions::tirer},
-    {'P', 3, actions::chercher},
-    {'Q', 2, actions::redessiner},
+    standard::tirer('O'),
+    standard::chercher('P'),
+    standard::redessiner('Q'),
 };
 
 } // namespace

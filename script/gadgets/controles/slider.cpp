@@ -6,8 +6,8 @@
 
 #include "platform/ocx/slider.h"
 #include "platform/text/numbers.h"
+#include "script/gadgets/cadregadget.h"
 #include "script/gadgets/gadgets.h"
-#include "script/gadgets/listes.h"
 #include "script/interpreter/vexo.h"
 
 namespace Vexo
@@ -17,7 +17,6 @@ namespace
 {
 
 using namespace gadgets;
-namespace actions = listes::actions;
 
 constexpr int genrecurseur = 23;
 
@@ -32,7 +31,7 @@ bool creer(const Element& e)
     ocx::Slider* s = curseur(e);
     if (!s)
         return false;
-    actions::placer(e);
+    placer(e, std::span(tabargs).subspan(2, 4));
     s->setMax(1);
     s->setMin(0);
     s->setValue(0);
@@ -121,15 +120,15 @@ bool rappeler(const Element& e)
 
 constexpr Lettre lettres[] = {
     {'A', 6, creer},
-    {'B', 6, actions::placer},
-    {'C', 2, actions::lireplace},
-    {'D', 3, actions::ordre},
+    standard::placer('B'),
+    standard::lireplace('C'),
+    standard::ordre('D'),
     {'E', 0, ignorer},
     {'F', 4, plage, true},
     {'G', 2, lireplage},
     {'H', 3, valeur, true, Numero::TronqueFeuille},
     {'I', 2, lirevaleur},
-    {'J', 2, actions::redessiner},
+    standard::redessiner('J'),
     {'K', 3, graduations, true, Numero::Tronque},
     {'L', 3, pas, true, Numero::TronqueFenetre},
     {'M', 2, retenir},

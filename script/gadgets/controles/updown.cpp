@@ -7,8 +7,8 @@
 #include "platform/ocx/updown.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/numbers.h"
+#include "script/gadgets/cadregadget.h"
 #include "script/gadgets/gadgets.h"
-#include "script/gadgets/listes.h"
 #include "script/interpreter/vexo.h"
 
 namespace Vexo
@@ -18,7 +18,6 @@ namespace
 {
 
 using namespace gadgets;
-namespace actions = listes::actions;
 
 ocx::UpDown* fleches(const Element& e)
 {
@@ -47,7 +46,7 @@ void finircreation(const Element& e, double script, double bloc)
 
 bool creerh(const Element& e)
 {
-    actions::placer(e);
+    placer(e, std::span(tabargs).subspan(2, 4));
     finircreation(e, tabargs[6], tabargs[7]);
     return false;
 }
@@ -59,20 +58,9 @@ bool creerv(const Element& e)
     return false;
 }
 
-bool placerh(const Element& e)
-{
-    return actions::placer(e);
-}
-
 bool placervertical(const Element& e)
 {
     placerv(e);
-    return false;
-}
-
-bool lireplaceh(const Element& e)
-{
-    rendreplace(e);
     return false;
 }
 
@@ -146,24 +134,18 @@ bool lirebulle(const Element& e)
     return false;
 }
 
-constexpr Lettre communes[] = {
-    {'D', 3, actions::montrer},
-    {'E', 2, actions::visible},
-    {'F', 3, actions::activer},
-    {'G', 2, actions::actif},
-    {'H', 3, actions::ordre},
-    {'I', 4, actions::etiquette},
-    {'J', 2, actions::lireetiquette},
-    {'K', 4, plage, true, Numero::Tronque},
-    {'L', 2, lireplage},
-    {'M', 3, valeur, true},
-    {'N', 2, lirevaleur},
-    {'O', 3, increment, true},
-    {'P', 2, lireincrement},
-    {'Q', 2, bulle},
-    {'R', 2, lirebulle},
-};
-constexpr Lettre propresh[] = {{'A', 8, creerh}, {'B', 6, placerh}, {'C', 2, lireplaceh}};
+constexpr auto communes =
+    standard::avec(standard::bloc<0, true>('D'), {
+                                                     {'K', 4, plage, true, Numero::Tronque},
+                                                     {'L', 2, lireplage},
+                                                     {'M', 3, valeur, true},
+                                                     {'N', 2, lirevaleur},
+                                                     {'O', 3, increment, true},
+                                                     {'P', 2, lireincrement},
+                                                     {'Q', 2, bulle},
+                                                     {'R', 2, lirebulle},
+                                                 });
+constexpr Lettre propresh[] = {{'A', 8, creerh}, standard::placer('B'), standard::lireplace('C')};
 constexpr Lettre propresv[] = {{'A', 7, creerv}, {'B', 5, placervertical}, {'C', 2, lireplacev}};
 
 } // namespace

@@ -67,26 +67,6 @@ bool definir(const Element& e)
     return false;
 }
 
-bool visible(const Element& e)
-{
-    forms::Shape* s = forme(e);
-    gadgets::rendre(gadgets::oui(s && s->visible()));
-    return false;
-}
-
-bool repeindre(const Element& e)
-{
-    if (forms::Shape* s = forme(e))
-        s->refresh();
-    return false;
-}
-
-bool chercher(const Element& e)
-{
-    gadgets::rendre(gadgets::chercher(e, gadgets::drapeau(tabargs[2])));
-    return false;
-}
-
 // The letters of one setting.
 bool reglage(const Element& e, uint8_t lettre)
 {
@@ -141,11 +121,11 @@ template <uint8_t L> bool un(const Element& e)
 
 constexpr Lettre lettres[] = {
     {'A', 10, definir},
-    {'B', 6, gadgets::lettredeplacer},
-    {'C', 2, gadgets::lettreplace},
+    gadgets::standard::placer('B'),
+    gadgets::standard::lireplace('C'),
     {'D', 3, un<'D'>},
-    {'E', 2, visible},
-    {'F', 2, repeindre},
+    gadgets::standard::visible('E'),
+    gadgets::standard::redessiner('F'),
     {'G', 3, un<'G'>},
     {'H', 3, un<'H'>},
     {'I', 3, un<'I'>},
@@ -155,7 +135,7 @@ constexpr Lettre lettres[] = {
     {'M', 3, un<'M'>},
     {'N', 3, un<'N'>},
     {'O', 3, un<'O'>},
-    {'P', 3, chercher},
+    gadgets::standard::chercher('P'),
     {'Q', 3, un<'Q'>},
 };
 

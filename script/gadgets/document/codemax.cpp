@@ -159,13 +159,6 @@ bool sauver(const Element& e)
     return false;
 }
 
-bool rafraichir(const Element& e)
-{
-    if (forms::Control* c = e.controle())
-        c->refresh();
-    return false;
-}
-
 bool vider(const Element& e)
 {
     if (ocx::CodeMax* c = editeur(e))
@@ -200,31 +193,25 @@ bool focus(const Element& e)
     return false;
 }
 
-constexpr gadgets::Lettre lettres[] = {
-    {'A', 7, creer},
-    {'B', 6, listes::actions::placer},
-    {'C', 2, listes::actions::lireplace},
-    {'D', 3, listes::actions::montrer},
-    {'E', 2, listes::actions::visible},
-    {'F', 3, listes::actions::activer},
-    {'G', 2, listes::actions::actif},
-    {'H', 3, listes::actions::ordre},
-    {'I', 3, ecrire},
-    {'J', 4, copier},
-    {'K', 3, lire},
-    {'L', 2, remplacer},
-    {'M', 2, longueur},
-    {'N', 3, chercher},
-    {'O', 2, fixertexte2},
-    {'P', 2, liretexte2},
-    {'Q', 3, charger},
-    {'R', 2, sauver},
-    {'S', 2, rafraichir},
-    {'T', 2, vider},
-    {'U', 3, langage},
-    {'V', 3, option},
-    {'W', 2, focus},
-};
+constexpr auto lettres =
+    gadgets::standard::avec(gadgets::standard::bloc('B'), {
+                                                              {'A', 7, creer},
+                                                              {'I', 3, ecrire},
+                                                              {'J', 4, copier},
+                                                              {'K', 3, lire},
+                                                              {'L', 2, remplacer},
+                                                              {'M', 2, longueur},
+                                                              {'N', 3, chercher},
+                                                              {'O', 2, fixertexte2},
+                                                              {'P', 2, liretexte2},
+                                                              {'Q', 3, charger},
+                                                              {'R', 2, sauver},
+                                                              gadgets::standard::redessiner('S'),
+                                                              {'T', 2, vider},
+                                                              {'U', 3, langage},
+                                                              {'V', 3, option},
+                                                              {'W', 2, focus},
+                                                          });
 
 gadgets::Element nommer(const gadgets::Lettre& l)
 {

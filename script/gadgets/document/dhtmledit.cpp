@@ -110,53 +110,6 @@ bool creer(const Element& e)
     return false;
 }
 
-bool placer(const Element& e)
-{
-    const std::array<double, 4> place = {tabargs[1], tabargs[2], tabargs[3], tabargs[4]};
-    gadgets::placer(e, place);
-    return false;
-}
-
-bool lireplace(const Element& e)
-{
-    gadgets::rendreplace(e);
-    return false;
-}
-
-bool montrer(const Element& e)
-{
-    if (forms::Control* c = e.controle())
-        c->setVisible(gadgets::drapeau(tabargs[1]));
-    return false;
-}
-
-bool lirevisible(const Element& e)
-{
-    forms::Control* c = e.controle();
-    gadgets::rendre(gadgets::oui(!c || c->visible()));
-    return false;
-}
-
-bool activer(const Element& e)
-{
-    if (forms::Control* c = e.controle())
-        c->setEnabled(gadgets::drapeau(tabargs[1]));
-    return false;
-}
-
-bool liractif(const Element& e)
-{
-    forms::Control* c = e.controle();
-    gadgets::rendre(gadgets::oui(!c || c->enabled()));
-    return false;
-}
-
-bool ordre(const Element& e)
-{
-    gadgets::ordre(e.controle(), tabargs[1]);
-    return false;
-}
-
 // I: 1 when something exists at the path (the element's folder and base
 // then follow it, the page drawn again), else 0 and nothing changes.
 bool fixerdossier(const Element& e)
@@ -245,10 +198,22 @@ bool coller(const Element& e)
 }
 
 constexpr gadgets::Lettre lettres[] = {
-    {'A', 6, creer},        {'B', 5, placer},      {'C', 1, lireplace}, {'D', 2, montrer},
-    {'E', 1, lirevisible},  {'F', 2, activer},     {'G', 1, liractif},  {'H', 2, ordre},
-    {'I', 1, fixerdossier}, {'J', 1, liredossier}, {'K', 1, lirehtml},  {'L', 1, remplacer},
-    {'M', 2, formater},     {'O', 1, police},      {'P', 2, couleur},   {'Q', 1, coller},
+    {'A', 6, creer},
+    gadgets::standard::placer('B', 4, 1),
+    gadgets::standard::lireplace('C', 4, 1),
+    gadgets::standard::montrer('D', gadgets::Regle::Drapeau, 1),
+    gadgets::standard::visible('E', 1, true),
+    gadgets::standard::activer('F', gadgets::Regle::Drapeau, 1),
+    gadgets::standard::actif('G', 1, true),
+    gadgets::standard::ordre('H', 1),
+    {'I', 1, fixerdossier},
+    {'J', 1, liredossier},
+    {'K', 1, lirehtml},
+    {'L', 1, remplacer},
+    {'M', 2, formater},
+    {'O', 1, police},
+    {'P', 2, couleur},
+    {'Q', 1, coller},
 };
 
 // The element number alone names the element; element 2 takes no page offset.

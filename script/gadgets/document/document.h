@@ -2,8 +2,8 @@
 // with their tools (RTFTOOLS), code editors (CODEMAX) and the program's own
 // help document (HELP), web page views (WEBBROWSER) and HTML editors
 // (DHTMLEDIT).
-// `installerdocument()` registers their handlers; the program and the
-// script harness call it after installergadgets().
+// `installerdocument()` registers their handlers; installertout() calls it
+// last.
 #pragma once
 
 #include <array>

@@ -12,11 +12,7 @@ namespace essaisdocument
 {
 
 struct Installation {
-    Installation()
-    {
-        Vexo::installergadgets();
-        Vexo::installerdocument();
-    }
+    Installation() { Vexo::installertout(); }
 };
 
 class Fixture : private Installation, public essaisgadgets::Fixture

@@ -218,12 +218,6 @@ bool sauver(const Element& e)
     return false;
 }
 
-bool trouver(const Element& e)
-{
-    gadgets::rendre(gadgets::chercher(e, gadgets::drapeau(tabargs[2])));
-    return false;
-}
-
 // Y: the box's text, trimmed, justified to the width as one line.
 bool justifier(const Element& e)
 {
@@ -247,34 +241,28 @@ bool justifiertexte(const Element&)
     return etatexec != 0;
 }
 
-constexpr gadgets::Lettre lettres[] = {
-    {'A', 6, creer},
-    {'B', 6, listes::actions::placer},
-    {'C', 2, listes::actions::lireplace},
-    {'D', 3, listes::actions::montrer},
-    {'E', 2, listes::actions::visible},
-    {'F', 3, listes::actions::activer},
-    {'G', 2, listes::actions::actif},
-    {'H', 3, listes::actions::ordre},
-    {'I', 3, fond},
-    {'J', 2, police},
-    {'K', 3, bordure},
-    {'L', 3, ecrire},
-    {'M', 4, copier},
-    {'N', 3, lire},
-    {'O', 2, remplacer},
-    {'P', 2, longueur},
-    {'Q', 3, chercher},
-    {'R', 2, liresel},
-    {'S', 4, selectionner},
-    {'T', 2, ecriresel},
-    {'U', 2, liresel2},
-    {'V', 3, charger},
-    {'W', 2, sauver},
-    {'X', 3, trouver},
-    {'Y', 3, justifier},
-    {'Z', 0, justifiertexte},
-};
+constexpr auto lettres =
+    gadgets::standard::avec(gadgets::standard::bloc('B'), {
+                                                              {'A', 6, creer},
+                                                              {'I', 3, fond},
+                                                              {'J', 2, police},
+                                                              {'K', 3, bordure},
+                                                              {'L', 3, ecrire},
+                                                              {'M', 4, copier},
+                                                              {'N', 3, lire},
+                                                              {'O', 2, remplacer},
+                                                              {'P', 2, longueur},
+                                                              {'Q', 3, chercher},
+                                                              {'R', 2, liresel},
+                                                              {'S', 4, selectionner},
+                                                              {'T', 2, ecriresel},
+                                                              {'U', 2, liresel2},
+                                                              {'V', 3, charger},
+                                                              {'W', 2, sauver},
+                                                              gadgets::standard::chercher('X'),
+                                                              {'Y', 3, justifier},
+                                                              {'Z', 0, justifiertexte},
+                                                          });
 
 gadgets::Element nommer(const gadgets::Lettre& l)
 {

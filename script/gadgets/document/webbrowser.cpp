@@ -57,15 +57,6 @@ bool creer(const Element& e)
     return false;
 }
 
-// D: a sheet view shows for 1 only (the value limited first), a window
-// view for anything but 0.
-bool montrer(const Element& e)
-{
-    if (forms::Control* c = e.controle())
-        c->setVisible(e.feuille ? borner(tabargs[2], 0, 1) == 1 : tabargs[2] != 0);
-    return false;
-}
-
 template <void (ocx::WebBrowser::*commande)()> bool executer(const Element& e)
 {
     if (ocx::WebBrowser* v = vue(e))
@@ -206,11 +197,11 @@ bool site(const Element&)
 
 constexpr gadgets::Lettre lettres[] = {
     {'A', 6, creer},
-    {'B', 6, listes::actions::placer},
-    {'C', 2, listes::actions::lireplace},
-    {'D', 3, montrer},
-    {'E', 2, listes::actions::visible},
-    {'F', 3, listes::actions::ordre},
+    gadgets::standard::placer('B'),
+    gadgets::standard::lireplace('C'),
+    gadgets::standard::montrer('D', gadgets::Regle::DrapeauFeuille),
+    gadgets::standard::visible('E'),
+    gadgets::standard::ordre('F'),
     {'G', 2, executer<&ocx::WebBrowser::stop>},
     {'H', 2, executer<&ocx::WebBrowser::refresh2>},
     {'I', 2, executer<&ocx::WebBrowser::goBack>},

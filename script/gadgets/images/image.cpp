@@ -48,38 +48,6 @@ bool creer(const Element& e)
     return false;
 }
 
-bool deplacer(const Element& e)
-{
-    gadgets::placer(e, std::span(tabargs).subspan(1, 4));
-    return false;
-}
-
-bool lireplace(const Element& e)
-{
-    gadgets::rendreplace(e);
-    return false;
-}
-
-bool montrer(const Element& e)
-{
-    if (forms::Image* i = image(e))
-        i->setVisible(tabargs[1] != 0);
-    return false;
-}
-
-bool visible(const Element& e)
-{
-    forms::Image* i = image(e);
-    gadgets::rendre(gadgets::oui(i && i->visible()));
-    return false;
-}
-
-bool empiler(const Element& e)
-{
-    gadgets::ordre(image(e), tabargs[1]);
-    return false;
-}
-
 bool apparence(const Element& e)
 {
     if (forms::Image* i = image(e))
@@ -98,13 +66,6 @@ bool etirer(const Element& e)
 {
     if (forms::Image* i = image(e))
         i->setStretch(borner(tabargs[1], 0, 1) == 1);
-    return false;
-}
-
-bool repeindre(const Element& e)
-{
-    if (forms::Image* i = image(e))
-        i->refresh();
     return false;
 }
 
@@ -137,12 +98,6 @@ bool effacer(const Element& e)
     return false;
 }
 
-bool chercher(const Element& e)
-{
-    gadgets::rendre(gadgets::chercher(e, borner(tabargs[1], 0, 1) == 1));
-    return false;
-}
-
 // N: element n takes element m's picture; nothing when they are one.
 bool copier(const Element& source)
 {
@@ -169,20 +124,6 @@ bool copiersurface(const Element& e)
     surface.setPicture(dessin);
     i->setPicture(dessin);
     i->refresh();
-    return false;
-}
-
-bool lireetiquette(const Element& e)
-{
-    forms::Image* i = image(e);
-    gadgets::rendreetiquette(i ? i->tag() : std::string());
-    return false;
-}
-
-bool fixeretiquette(const Element& e)
-{
-    if (forms::Image* i = image(e))
-        i->setTag(gadgets::etiquette(tabargs[1], tabargs[2]));
     return false;
 }
 
@@ -216,11 +157,24 @@ bool ajuster(const Element& e)
 }
 
 constexpr Lettre lettres[] = {
-    {'A', 8, creer},          {'B', 5, deplacer},  {'C', 1, lireplace},     {'D', 2, montrer},
-    {'E', 1, visible},        {'F', 2, empiler},   {'G', 2, apparence},     {'H', 2, bordure},
-    {'I', 2, etirer},         {'J', 1, repeindre}, {'K', 1, charger},       {'L', 1, effacer},
-    {'M', 2, chercher},       {'N', 2, copier},    {'O', 2, copiersurface}, {'P', 1, lireetiquette},
-    {'Q', 3, fixeretiquette}, {'R', 3, ajuster},
+    {'A', 8, creer},
+    gadgets::standard::placer('B', 4, 1),
+    gadgets::standard::lireplace('C', 4, 1),
+    gadgets::standard::montrer('D', gadgets::Regle::NonNul, 1),
+    gadgets::standard::visible('E', 1),
+    gadgets::standard::ordre('F', 1),
+    {'G', 2, apparence},
+    {'H', 2, bordure},
+    {'I', 2, etirer},
+    gadgets::standard::redessiner('J', 1),
+    {'K', 1, charger},
+    {'L', 1, effacer},
+    gadgets::standard::chercher('M', 1),
+    {'N', 2, copier},
+    {'O', 2, copiersurface},
+    gadgets::standard::lireetiquette('P', 1),
+    gadgets::standard::etiquette('Q', 1),
+    {'R', 3, ajuster},
 };
 
 } // namespace

@@ -29,23 +29,14 @@ std::array<int16_t, 5> attributssauves = {0, 0, 0, 0, 0};
 namespace cadrevirtuel
 {
 
-PiecesStyle pieces(int style)
+skin::ImagesCadre pieces(int style)
 {
-    switch (style) {
-    case 1:
-        return {93, 91, 82, 84};
-    case 2:
-        return {92, 90, 81, 83};
-    case 3:
-        return {103, 104, 101, 102};
-    default:
-        return {112, 113, 110, 111};
-    }
+    return skin::imagesCadre(style >= 1 && style <= 3 ? style - 1 : 3);
 }
 
 std::array<int32_t, 4> client(int style, bool remplit, int32_t x, int32_t y, int32_t w, int32_t h)
 {
-    const PiecesStyle p = pieces(style);
+    const skin::ImagesCadre p = pieces(style);
     const QSize g = skin::tailleImageHabillage(p.gauche), d = skin::tailleImageHabillage(p.droite),
                 t = skin::tailleImageHabillage(p.titre), b = skin::tailleImageHabillage(p.bas);
     const int32_t l = remplit && style == 1 ? w + 1 : w, ht = remplit && style == 1 ? h + 1 : h;
@@ -178,7 +169,7 @@ void cadre(const Cible& c, int style, bool remplit, int x0, int y0, int w, int h
            const std::string& texte, gdi::Couleur couleur, int alignement, int32_t xclient, int32_t yclient)
 {
     const int W = remplit && style == 1 ? w + 1 : w, H = remplit && style == 1 ? h + 1 : h;
-    const cadrevirtuel::PiecesStyle p = cadrevirtuel::pieces(style);
+    const skin::ImagesCadre p = cadrevirtuel::pieces(style);
     const Image g = charger(p.gauche), d = charger(p.droite), t = charger(p.titre), b = charger(p.bas);
     const gdi::Couleur cle =
         g.image.isNull() ? 0

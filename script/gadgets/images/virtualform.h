@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "skin/images_habillage.h"
+
 namespace Vexo
 {
 
@@ -21,11 +23,9 @@ extern std::array<int16_t, 5> attributssauves;
 
 namespace cadrevirtuel
 {
-// The skin pictures of a style 1..4: left column, right column, title bar, bottom edge.
-struct PiecesStyle {
-    int gauche, droite, titre, bas;
-};
-PiecesStyle pieces(int style);
+// The skin pictures of a style 1..4 (any other number the fourth): left
+// column, right column, title bar, bottom edge.
+skin::ImagesCadre pieces(int style);
 // The client rectangle of a frame of that style at (x, y), w x h; a frame
 // that fills a target (B) is laid out one pixel wider and taller in style 1.
 std::array<int32_t, 4> client(int style, bool remplit, int32_t x, int32_t y, int32_t w, int32_t h);

@@ -188,14 +188,6 @@ bool page(const Element& e)
     return false;
 }
 
-// C and D: the flag limited to 0..1.
-bool montrer(const Element& e)
-{
-    if (KLBTab* o = onglets(e))
-        o->setVisible(drapeau(tabargs[2]));
-    return false;
-}
-
 bool activer(const Element& e)
 {
     if (KLBTab* o = onglets(e))
@@ -209,9 +201,9 @@ bool tirer(const Element& e)
 }
 
 constexpr Lettre lettres[] = {
-    {'A', 10, creer},      {'B', 3, legende}, {'C', 3, montrer}, {'D', 3, activer},
-    {'E', 3, vues::ordre}, {'F', 4, choisir}, {'G', 4, couleur}, {'H', 2, courant},
-    {'I', 2, effacer},     {'J', 4, page},    {'K', 3, tirer},
+    {'A', 10, creer},     {'B', 3, legende}, standard::montrer('C'), {'D', 3, activer},
+    standard::ordre('E'), {'F', 4, choisir}, {'G', 4, couleur},      {'H', 2, courant},
+    {'I', 2, effacer},    {'J', 4, page},    {'K', 3, tirer},
 };
 
 } // namespace

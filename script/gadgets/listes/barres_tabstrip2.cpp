@@ -83,20 +83,6 @@ bool legende(const Element& e)
     return false;
 }
 
-bool montrer(const Element& e)
-{
-    if (forms::Control* c = e.controle())
-        c->setVisible(drapeau(tabargs[2]));
-    return false;
-}
-
-bool activer(const Element& e)
-{
-    if (forms::Control* c = e.controle())
-        c->setEnabled(drapeau(tabargs[2]));
-    return false;
-}
-
 // F: tab t's tag called when its script and block are both given.
 bool tirer(const Element& e)
 {
@@ -142,8 +128,8 @@ bool choisi(const Element& e)
 }
 
 constexpr Lettre lettres[] = {
-    {'A', 6, placer}, {'B', 3, legende}, {'C', 3, montrer}, {'D', 3, activer}, {'E', 3, vues::ordre},
-    {'F', 3, tirer},  {'G', 2, choix},   {'H', 2, effacer}, {'I', 3, choisir}, {'J', 3, choisi},
+    {'A', 6, placer}, {'B', 3, legende}, standard::montrer('C'), standard::activer('D'), standard::ordre('E'),
+    {'F', 3, tirer},  {'G', 2, choix},   {'H', 2, effacer},      {'I', 3, choisir},      {'J', 3, choisi},
 };
 
 // The strips: 375 x 11160 twips, Arial 9, hidden, tabs 1..8 captioned

@@ -76,13 +76,6 @@ bool creer(const Element& e)
     return false;
 }
 
-bool montrer(const Element& e)
-{
-    if (Toolbar* t = barre(e))
-        t->setVisible(drapeau(tabargs[2]));
-    return false;
-}
-
 // F: twin, colour: the back colour of every toolbar of the window.
 bool fond(const Element&)
 {
@@ -230,11 +223,11 @@ bool tirer(const Element& e)
 }
 
 constexpr Lettre lettres[] = {
-    {'A', 10, creer},          {'B', 3, montrer},       {'C', 3, vues::ordre},    {'D', 6, vues::placer},
-    {'E', 2, vues::lireplace}, {'F', 0, fond},          {'G', 4, preparer},       {'H', 4, renommer},
-    {'I', 4, montrerbouton},   {'J', 4, activerbouton}, {'K', 3, vidermenu},      {'L', 4, remplir},
-    {'M', 5, montrerentree},   {'N', 5, activerentree}, {'O', 4, renommerentree}, {'P', 4, lireentree},
-    {'Q', 4, lireetiquette},   {'R', 6, etiquette},     {'S', 5, tirer},
+    {'A', 10, creer},         standard::montrer('B'),  standard::ordre('C'),     standard::placer('D'),
+    standard::lireplace('E'), {'F', 0, fond},          {'G', 4, preparer},       {'H', 4, renommer},
+    {'I', 4, montrerbouton},  {'J', 4, activerbouton}, {'K', 3, vidermenu},      {'L', 4, remplir},
+    {'M', 5, montrerentree},  {'N', 5, activerentree}, {'O', 4, renommerentree}, {'P', 4, lireentree},
+    {'Q', 4, lireetiquette},  {'R', 6, etiquette},     {'S', 5, tirer},
 };
 
 } // namespace

@@ -65,7 +65,7 @@ std::optional<cToolItem> item(const std::optional<cToolBoxBar>& barre, double i)
 bool creer(const Element& e)
 {
     ToolBoxBarCtl* b = boite(e);
-    vues::placer(e);
+    placer(e, std::span(tabargs).subspan(2, 4));
     if (!b)
         return false;
     gdi::Couleur c = 0;
@@ -77,13 +77,6 @@ bool creer(const Element& e)
     b->setImageList(listeimages(numeroliste(tabargs[9])));
     b->setTag("");
     montrerdevant(b);
-    return false;
-}
-
-bool montrer(const Element& e)
-{
-    if (forms::Control* c = e.controle())
-        c->setVisible(drapeau(tabargs[2]));
     return false;
 }
 
@@ -359,15 +352,13 @@ bool redessiner(const Element& e)
 }
 
 constexpr Lettre lettres[] = {
-    {'A', 10, creer},       {'B', 6, vues::placer},  {'C', 2, vues::lireplace},
-    {'D', 3, montrer},      {'E', 2, vues::visible}, {'F', 3, vues::ordre},
-    {'G', 3, fond},         {'H', 3, encre},         {'I', 2, vider},
-    {'J', 3, ajouterbarre}, {'K', 4, ajouteritem},   {'L', 2, compterbarres},
-    {'M', 3, compteritems}, {'N', 3, retirer},       {'O', 4, retireritems},
-    {'P', 5, activeritem},  {'Q', 4, itemactif},     {'R', 4, textesitem},
-    {'S', 4, renommeritem}, {'T', 3, textesbarre},   {'U', 3, renommerbarre},
-    {'V', 3, ouvrir},       {'W', 3, lirechoix},     {'X', 3, effacerchoix},
-    {'Y', 4, fixerchoix},   {'Z', 2, redessiner},
+    {'A', 10, creer},        standard::placer('B'),  standard::lireplace('C'), standard::montrer('D'),
+    standard::visible('E'),  standard::ordre('F'),   {'G', 3, fond},           {'H', 3, encre},
+    {'I', 2, vider},         {'J', 3, ajouterbarre}, {'K', 4, ajouteritem},    {'L', 2, compterbarres},
+    {'M', 3, compteritems},  {'N', 3, retirer},      {'O', 4, retireritems},   {'P', 5, activeritem},
+    {'Q', 4, itemactif},     {'R', 4, textesitem},   {'S', 4, renommeritem},   {'T', 3, textesbarre},
+    {'U', 3, renommerbarre}, {'V', 3, ouvrir},       {'W', 3, lirechoix},      {'X', 3, effacerchoix},
+    {'Y', 4, fixerchoix},    {'Z', 2, redessiner},
 };
 
 } // namespace

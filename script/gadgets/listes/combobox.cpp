@@ -78,13 +78,6 @@ bool choisir(const Element& e)
     return false;
 }
 
-// S: fore colour, then back colour.
-bool couleurs(const Element& e)
-{
-    fixercouleurs(e.controle(), tabargs[3], tabargs[2]);
-    return false;
-}
-
 bool ecriretexte(const Element& e)
 {
     std::string t;
@@ -120,34 +113,26 @@ bool polices(const Element& e)
     return false;
 }
 
-constexpr Lettre lettres[] = {
-    {'A', 5, creer},
-    {'B', 2, actions::ajouter<ComboBox>},
-    {'C', 3, actions::retirer<ComboBox>},
-    {'D', 2, actions::trouver<ComboBox>},
-    {'E', 3, actions::ecrire<ComboBox>},
-    {'F', 3, actions::lireitem<ComboBox>},
-    {'G', 2, lirechoix},
-    {'H', 3, choisir},
-    {'I', 5, actions::placerlargeur},
-    {'J', 2, actions::lireplacelargeur},
-    {'K', 3, actions::montrer},
-    {'L', 2, actions::visible},
-    {'M', 3, actions::activer},
-    {'N', 2, actions::actif},
-    {'O', 3, actions::ordre},
-    {'P', 4, actions::etiquette},
-    {'Q', 2, actions::lireetiquette},
-    {'R', 3, actions::tirersi<ComboBox>},
-    {'S', 4, couleurs},
-    {'T', 2, actions::police},
-    {'U', 3, actions::tirer},
-    {'V', 2, actions::vider<ComboBox>},
-    {'W', 2, ecriretexte},
-    {'X', 2, polices},
-    {'Y', 2, actions::redessiner},
-    {'Z', 3, actions::remplir<ComboBox>},
-};
+constexpr auto lettres =
+    standard::avec(standard::bloc<3, true>('I'), {
+                                                     {'A', 5, creer},
+                                                     {'B', 2, actions::ajouter<ComboBox>},
+                                                     {'C', 3, actions::retirer<ComboBox>},
+                                                     {'D', 2, actions::trouver<ComboBox>},
+                                                     {'E', 3, actions::ecrire<ComboBox>},
+                                                     {'F', 3, actions::lireitem<ComboBox>},
+                                                     {'G', 2, lirechoix},
+                                                     {'H', 3, choisir},
+                                                     {'R', 3, actions::tirersi<ComboBox>},
+                                                     standard::couleurs('S', 3, 2),
+                                                     standard::police('T'),
+                                                     standard::tirer('U'),
+                                                     {'V', 2, actions::vider<ComboBox>},
+                                                     {'W', 2, ecriretexte},
+                                                     {'X', 2, polices},
+                                                     standard::redessiner('Y'),
+                                                     {'Z', 3, actions::remplir<ComboBox>},
+                                                 });
 
 } // namespace
 

@@ -71,23 +71,10 @@ bool creer(const Element& e)
     return false;
 }
 
-bool montrer(const Element& e)
-{
-    if (forms::Control* c = e.controle())
-        c->setVisible(drapeau(tabargs[2]));
-    return false;
-}
-
 bool activer(const Element& e)
 {
     if (CoolListBox* l = liste(e))
         l->setEnabled(drapeau(tabargs[2]));
-    return false;
-}
-
-bool ordre(const Element& e)
-{
-    gadgets::ordre(e.controle(), tabargs[2]);
     return false;
 }
 
@@ -300,19 +287,13 @@ bool mesures(const Element& e)
     return false;
 }
 
-bool police(const Element& e)
-{
-    lettrepolice(e);
-    return false;
-}
-
 constexpr Lettre lettres[] = {
-    {'A', 8, creer},         {'B', 3, montrer},       {'C', 3, activer},
-    {'D', 3, ordre},         {'E', 2, ajouter},       {'F', 3, inserer},
+    {'A', 8, creer},         standard::montrer('B'),  {'C', 3, activer},
+    standard::ordre('D'),    {'E', 2, ajouter},       {'F', 3, inserer},
     {'G', 2, compter},       {'H', 2, choix},         {'I', 2, lirechoix},
     {'J', 3, lireitem},      {'K', 2, modifierchoix}, {'L', 3, modifieritem},
     {'M', 2, retirerchoix},  {'N', 3, retireritem},   {'O', 2, vider},
-    {'P', 2, chercher},      {'Q', 4, cherchericone}, {'R', 2, police},
+    {'P', 2, chercher},      {'Q', 4, cherchericone}, standard::police('R'),
     {'S', 4, couleurstexte}, {'T', 3, style},         {'U', 4, couleursselection},
     {'V', 6, mesures},
 };

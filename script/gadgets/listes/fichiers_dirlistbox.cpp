@@ -124,36 +124,16 @@ bool parent(const Element& e)
 }
 
 constexpr Lettre lettres[] = {
-    {'A', 6, creer},
-    {'B', 6, vues::placer},
-    {'C', 2, vues::lireplace},
-    {'D', 3, actions::montrer},
-    {'E', 2, actions::visible},
-    {'F', 3, actions::activer},
-    {'G', 2, actions::actif},
-    {'H', 3, actions::ordre},
-    {'I', 4, actions::etiquette},
-    {'J', 2, actions::lireetiquette},
-    {'K', 4, actions::couleurs},
-    {'L', 2, actions::police},
-    {'M', 3, actions::apparence},
-    {'N', 3, actions::tirer},
-    {'O', 2, actions::chemin},
-    {'P', 2, actions::lirechemin},
-    {'Q', 3, lier},
-    {'R', 0, chercherliste},
-    {'S', 2, relire},
-    {'T', 0, scannercombo},
-    {'U', 0, scannerliste},
-    {'V', 2, nom},
-    {'W', 2, parent},
+    {'A', 6, creer},        {'Q', 3, lier},         {'R', 0, chercherliste}, {'S', 2, relire},
+    {'T', 0, scannercombo}, {'U', 0, scannerliste}, {'V', 2, nom},           {'W', 2, parent},
 };
 
 } // namespace
 
 void execdirlistbox()
 {
-    executerlettre(lettres, lirelettre(), [](const Lettre& l) { return elementlettre(l, genredossier); });
+    executerlettre(lettres, lettrescommunes(), lirelettre(),
+                   [](const Lettre& l) { return elementlettre(l, genredossier); });
 }
 
 } // namespace Vexo

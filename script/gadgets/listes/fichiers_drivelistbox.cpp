@@ -65,19 +65,6 @@ bool creer(const Element& e)
     return false;
 }
 
-bool placer(const Element& e)
-{
-    const double place[] = {tabargs[2], tabargs[3], tabargs[4]};
-    gadgets::placer(e, place);
-    return false;
-}
-
-bool lireplace(const Element& e)
-{
-    rendreplace(e, 3);
-    return false;
-}
-
 // O: the text names the drive (a virtual path names the drive of its folder).
 bool choisir(const Element& e)
 {
@@ -177,36 +164,18 @@ bool trouver(const Element& e)
 }
 
 constexpr Lettre lettres[] = {
-    {'A', 5, creer},
-    {'B', 5, placer},
-    {'C', 2, lireplace},
-    {'D', 3, actions::montrer},
-    {'E', 2, actions::visible},
-    {'F', 3, actions::activer},
-    {'G', 2, actions::actif},
-    {'H', 3, actions::ordre},
-    {'I', 4, actions::etiquette},
-    {'J', 2, actions::lireetiquette},
-    {'K', 4, actions::couleurs},
-    {'L', 2, actions::police},
-    {'M', 3, actions::apparence},
-    {'N', 3, actions::tirer},
-    {'O', 2, choisir},
-    {'P', 2, lirelecteur},
-    {'Q', 2, volume},
-    {'R', 3, lier},
-    {'S', 0, chercherliste},
-    {'T', 2, remplir},
-    {'U', 2, compter},
-    {'V', 3, lireentree},
-    {'W', 2, trouver},
+    {'A', 5, creer},   standard::placer('B', 3), standard::lireplace('C', 3),
+    {'O', 2, choisir}, {'P', 2, lirelecteur},    {'Q', 2, volume},
+    {'R', 3, lier},    {'S', 0, chercherliste},  {'T', 2, remplir},
+    {'U', 2, compter}, {'V', 3, lireentree},     {'W', 2, trouver},
 };
 
 } // namespace
 
 void execdrivelistbox()
 {
-    executerlettre(lettres, lirelettre(), [](const Lettre& l) { return elementlettre(l, genrelecteur); });
+    executerlettre(lettres, lettrescommunes(), lirelettre(),
+                   [](const Lettre& l) { return elementlettre(l, genrelecteur); });
 }
 
 } // namespace Vexo

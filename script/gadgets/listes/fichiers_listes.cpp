@@ -69,13 +69,8 @@ std::string cheminvirtuel(const std::string& chemin)
     return traduirechemin(1, chemin);
 }
 
-namespace actions
+namespace
 {
-
-bool apparence(const Element& e)
-{
-    return listes::actions::bordure(e);
-}
 
 bool etiquette(const Element& e)
 {
@@ -115,7 +110,22 @@ bool lirechemin(const Element& e)
     return false;
 }
 
-} // namespace actions
+} // namespace
+
+std::span<const Lettre> lettrescommunes()
+{
+    static constexpr auto communes = standard::avec(standard::bloc('B'), {
+                                                                             {'I', 4, etiquette},
+                                                                             {'J', 2, lireetiquette},
+                                                                             standard::couleurs('K'),
+                                                                             standard::police('L'),
+                                                                             standard::bordure('M'),
+                                                                             {'N', 3, tirer},
+                                                                             {'O', 2, chemin},
+                                                                             {'P', 2, lirechemin},
+                                                                         });
+    return communes;
+}
 
 bool creer(const Element& e, std::string (*tag)(double script, double bloc))
 {

@@ -9,6 +9,7 @@
 // (TARVO-A:\ ... DATA:\), translated by Vexo::traduirechemin.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -42,23 +43,13 @@ std::string cheminvirtuel(const std::string& chemin);
 
 // ---- Letters the three instructions share (after the twin and the number).
 
-namespace actions
-{
-// Shown, enabled, order, colours and font as the list family has them.
-using listes::actions::actif;
-using listes::actions::activer;
-using listes::actions::couleurs;
-using listes::actions::montrer;
-using listes::actions::ordre;
-using listes::actions::police;
-using listes::actions::visible;
-bool apparence(const Element& e);     // 0 flat, 1 three-dimensional
-bool etiquette(const Element& e);     // script, block (a linked list keeps its link)
-bool lireetiquette(const Element& e); // script, block
-bool tirer(const Element& e);         // flag: calls the event tag
-bool chemin(const Element& e);        // text: the path (virtual or real)
-bool lirechemin(const Element& e);    // the path in virtual form
-} // namespace actions
+// A to P as the folder and file lists have them (the drive list has its
+// own A, B, C, O and P): B and C the place; D to H shown, enabled and
+// order as the list family has them; I and J the event tag (a linked list
+// keeps its link); K and L colours and font; M 0 flat, 1 three-dimensional;
+// N by the flag, calls the event tag; O the path (virtual or real) and P
+// the path in virtual form.
+std::span<const Lettre> lettrescommunes();
 
 // The create letter of the folder and file lists: x, y, width, height
 // read; the font name (untrimmed), then size, style (0..2; 2 flat without

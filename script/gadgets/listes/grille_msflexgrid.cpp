@@ -340,17 +340,19 @@ bool chercher(const Element& e)
     return false;
 }
 
-constexpr Lettre lettres[] = {
-    {'A', 6, creer},         {'B', 6, vues::placer},  {'C', 2, vues::lireplace},
-    {'D', 3, vues::montrer}, {'E', 2, vues::visible}, {'F', 3, vues::activer},
-    {'G', 2, vues::actif},   {'H', 3, vues::ordre},   {'I', 2, police},
-    {'J', 5, taille},        {'K', 4, lignes},        {'L', 5, couleurs},
-    {'M', 3, vider},         {'N', 3, image},         {'O', 4, dimension},
-    {'P', 3, liredimension}, {'Q', 2, lirecourant},   {'R', 4, courant},
-    {'S', 2, ecrire},        {'T', 2, lire},          {'U', 3, ecrirenombre, true, Numero::TronqueFeuille},
-    {'V', 2, lirenombre},    {'W', 3, fichier},       {'X', 3, alignement},
-    {'Y', 3, commetexte},    {'Z', 3, chercher},
-};
+constexpr auto lettres = standard::avec(
+    standard::bloc('B'), {
+                             {'A', 6, creer},         {'I', 2, police},
+                             {'J', 5, taille},        {'K', 4, lignes},
+                             {'L', 5, couleurs},      {'M', 3, vider},
+                             {'N', 3, image},         {'O', 4, dimension},
+                             {'P', 3, liredimension}, {'Q', 2, lirecourant},
+                             {'R', 4, courant},       {'S', 2, ecrire},
+                             {'T', 2, lire},          {'U', 3, ecrirenombre, true, Numero::TronqueFeuille},
+                             {'V', 2, lirenombre},    {'W', 3, fichier},
+                             {'X', 3, alignement},    {'Y', 3, commetexte},
+                             {'Z', 3, chercher},
+                         });
 
 } // namespace
 

@@ -117,37 +117,21 @@ bool tirersi(const Element& e)
     return b && (b->text() == t) == egal && gadgets::tirer(b->tag());
 }
 
-// R: fore colour, then back colour.
-bool couleurs(const Element& e)
-{
-    fixercouleurs(e.controle(), tabargs[3], tabargs[2]);
-    return false;
-}
-
-constexpr Lettre lettres[] = {
-    {'A', 5, creer},
-    {'B', 3, ajouter},
-    {'C', 2, compter},
-    {'D', 3, retirer},
-    {'E', 2, vider},
-    {'F', 3, lirearticle},
-    {'G', 2, lirechoix},
-    {'H', 5, actions::placerlargeur},
-    {'I', 2, actions::lireplacelargeur},
-    {'J', 3, actions::montrer},
-    {'K', 2, actions::visible},
-    {'L', 3, actions::activer},
-    {'M', 2, actions::actif},
-    {'N', 3, actions::ordre},
-    {'O', 4, actions::etiquette},
-    {'P', 2, actions::lireetiquette},
-    {'Q', 3, tirersi},
-    {'R', 4, couleurs},
-    {'S', 2, actions::police},
-    {'T', 3, actions::tirer},
-    {'U', 2, actions::redessiner},
-    {'V', 3, actions::chercher},
-};
+constexpr auto lettres = standard::avec(standard::bloc<3, true>('H'), {
+                                                                          {'A', 5, creer},
+                                                                          {'B', 3, ajouter},
+                                                                          {'C', 2, compter},
+                                                                          {'D', 3, retirer},
+                                                                          {'E', 2, vider},
+                                                                          {'F', 3, lirearticle},
+                                                                          {'G', 2, lirechoix},
+                                                                          {'Q', 3, tirersi},
+                                                                          standard::couleurs('R', 3, 2),
+                                                                          standard::police('S'),
+                                                                          standard::tirer('T'),
+                                                                          standard::redessiner('U'),
+                                                                          standard::chercher('V'),
+                                                                      });
 
 } // namespace
 

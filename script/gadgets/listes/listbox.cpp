@@ -26,8 +26,8 @@ bool creer(const Element& e)
 
 constexpr Lettre lettres[] = {
     {'A', 6, creer},
-    {'V', 3, actions::chercher},
-    {'Y', 2, actions::redessiner},
+    gadgets::standard::chercher('V'),
+    gadgets::standard::redessiner('Y'),
 };
 
 } // namespace

@@ -42,32 +42,26 @@ bool cocher(const Element& e)
     return false;
 }
 
-constexpr Lettre lettres[] = {
-    {'A', 6, creer},
-    {'B', 2, actions::ajouter<forms::ListBox>},
-    {'C', 3, actions::retirer<forms::ListBox>},
-    {'D', 2, actions::trouver<forms::ListBox>},
-    {'E', 3, actions::ecrire<forms::ListBox>},
-    {'F', 3, actions::lireitem<forms::ListBox>},
-    {'G', 2, actions::selection},
-    {'H', 6, actions::placer},
-    {'I', 2, actions::lireplace},
-    {'J', 3, actions::montrer},
-    {'K', 2, actions::visible},
-    {'L', 3, actions::activer},
-    {'M', 2, actions::actif},
-    {'N', 3, actions::ordre},
-    {'O', 4, actions::couleurs},
-    {'P', 2, actions::police},
-    {'Q', 2, actions::vider<forms::ListBox>},
-    {'R', 3, actions::chercher},
-    {'S', 3, actions::bordure},
-    {'T', 3, coche},
-    {'U', 4, cocher},
-    {'V', 2, actions::compter},
-    {'W', 4, actions::etiquette},
-    {'X', 3, actions::remplir<forms::ListBox>},
-};
+constexpr auto lettres =
+    gadgets::standard::avec(gadgets::standard::bloc('H'), {
+                                                              {'A', 6, creer},
+                                                              {'B', 2, actions::ajouter<forms::ListBox>},
+                                                              {'C', 3, actions::retirer<forms::ListBox>},
+                                                              {'D', 2, actions::trouver<forms::ListBox>},
+                                                              {'E', 3, actions::ecrire<forms::ListBox>},
+                                                              {'F', 3, actions::lireitem<forms::ListBox>},
+                                                              {'G', 2, actions::selection},
+                                                              gadgets::standard::couleurs('O'),
+                                                              gadgets::standard::police('P'),
+                                                              {'Q', 2, actions::vider<forms::ListBox>},
+                                                              gadgets::standard::chercher('R'),
+                                                              gadgets::standard::bordure('S'),
+                                                              {'T', 3, coche},
+                                                              {'U', 4, cocher},
+                                                              {'V', 2, actions::compter},
+                                                              gadgets::standard::etiquette('W'),
+                                                              {'X', 3, actions::remplir<forms::ListBox>},
+                                                          });
 
 } // namespace
 

@@ -17,73 +17,6 @@ namespace Vexo::vues
 
 using namespace gadgets;
 
-bool activer(const Element& e)
-{
-    if (forms::Control* c = e.controle())
-        c->setEnabled(tabargs[2] != 0);
-    return false;
-}
-
-bool montrer(const Element& e)
-{
-    if (forms::Control* c = e.controle())
-        c->setVisible(tabargs[2] != 0);
-    return false;
-}
-
-bool ordre(const Element& e)
-{
-    gadgets::ordre(e.controle(), tabargs[2]);
-    return false;
-}
-
-bool placer(const Element& e)
-{
-    const double place[] = {tabargs[2], tabargs[3], tabargs[4], tabargs[5]};
-    gadgets::placer(e, place);
-    return false;
-}
-
-bool lireplace(const Element& e)
-{
-    rendreplace(e, 4);
-    return false;
-}
-
-bool visible(const Element& e)
-{
-    forms::Control* c = e.controle();
-    rendre(oui(c && c->visible()));
-    return false;
-}
-
-bool actif(const Element& e)
-{
-    forms::Control* c = e.controle();
-    rendre(oui(c && c->enabled()));
-    return false;
-}
-
-bool etiquette(const Element& e)
-{
-    if (forms::Control* c = e.controle())
-        c->setTag(gadgets::etiquette(tabargs[2], tabargs[3]));
-    return false;
-}
-
-bool lireetiquette(const Element& e)
-{
-    forms::Control* c = e.controle();
-    rendreetiquette(c ? c->tag() : std::string());
-    return false;
-}
-
-bool chercher(const Element& e)
-{
-    rendre(gadgets::chercher(e, drapeau(tabargs[2])));
-    return false;
-}
-
 bool imagefichier(const std::string& chemin, QImage& image)
 {
     const std::string reel = traduirechemin(0, cp1252::trim(chemin));
@@ -115,7 +48,7 @@ bool creerliste(const Element& e, void (*reglages)(ocx::ListView& l))
         l->clearColumns();
         l->clearItems();
     }
-    placer(e);
+    gadgets::placer(e, std::span(tabargs).subspan(2, 4));
     if (l)
         reglages(*l);
     std::string nom;
@@ -165,13 +98,6 @@ bool viderliste(const Element& e)
         l->clearColumns();
         l->clearItems();
     }
-    return false;
-}
-
-bool redessinerliste(const Element& e)
-{
-    if (forms::Control* c = e.controle())
-        c->refresh();
     return false;
 }
 

@@ -51,7 +51,7 @@ void exectexture();
 
 // Installs the handlers, the progress bar XRay3d on the window, the
 // clean-up steps and the engine-initialisation reset (called by
-// installergadgets()).
+// installertout()).
 void installerscene3d();
 
 // pi / 180.

@@ -99,13 +99,6 @@ bool vitesse(const Element& e)
     return false;
 }
 
-bool montrer(const Element& e)
-{
-    if (media::Gif89* g = gif(e))
-        g->setVisible(gadgets::drapeau(tabargs[2]));
-    return false;
-}
-
 // F: the free element of lowest index (an empty tag); none makes no element.
 bool libre(const Element&)
 {
@@ -134,23 +127,17 @@ bool fichier(const Element& e)
     return false;
 }
 
-bool empiler(const Element& e)
-{
-    gadgets::ordre(gif(e), tabargs[2]);
-    return false;
-}
-
 constexpr Lettre lettres[] = {
     {'A', 7, creer},
     {'B', 2, charger},
     {'C', 3, jouer},
     {'D', 3, vitesse},
-    {'E', 3, montrer},
+    gadgets::standard::montrer('E'),
     {'F', 0, libre},
-    {'G', 2, gadgets::lettreplace},
-    {'H', 6, gadgets::lettredeplacer},
+    gadgets::standard::lireplace('G'),
+    gadgets::standard::placer('H'),
     {'I', 2, fichier},
-    {'J', 3, empiler},
+    gadgets::standard::ordre('J'),
 };
 
 } // namespace
