@@ -13,13 +13,13 @@
 #include "platform/shell/utilisateur.h"
 #include "platform/text/cp1252.h"
 #include "script/compiler/syntaxe.h"
-#include "script/database/tools/tools.h"
+#include "script/database/objects/window/objetsfenetre.h"
 #include "script/instructions/instructions.h"
 #include "script/instructions/instructionsfichiers.h"
 #include "script/instructions/instructionssysteme.h"
 #include "script/instructions/storage/stockage.h"
 #include "script/interpreter/vexo.h"
-#include "script/layout/layout.h"
+#include "script/layout/window/fenetrepao.h"
 #include "start/demarrage.h"
 #include "start/globales.h"
 #include "start/textes.h"
@@ -137,8 +137,8 @@ int main(int argc, char** argv)
     Vexo::installerinstructionsfichiers();
     Vexo::installerinstructionssysteme();
     Vexo::installerinstructionsstockage();
-    Vexo::installerinstructionsbases();
-    Vexo::installerinstructionspao();
+    Vexo::installerbasesfenetre();
+    Vexo::installerpaofenetre();
     forms::waitUntil([] { return Vexo::reinitencours == 0; });
 
     // The main window loads behind the splash, the start chooser shows

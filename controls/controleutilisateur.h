@@ -109,6 +109,9 @@ protected:
     // The font of the control as a device-context font.
     gdi::Police policeGdi();
 
+    // The plain property pairs of a control are defined with the two
+    // macros below, in the control's own source file.
+
 private:
     void ajusterSurface();
     void appliquerMasque();
@@ -122,3 +125,20 @@ private:
 };
 
 } // namespace controls
+
+// `Type Classe::Lire()`: loads the control and answers `champ`.
+#define CONTROLE_LECTURE(Classe, Type, Lire, champ)                                                          \
+    Type Classe::Lire()                                                                                      \
+    {                                                                                                        \
+        assurer();                                                                                           \
+        return champ;                                                                                        \
+    }
+
+// `void Classe::Ecrire(Arg v)`: ecrirePropriete stores `valeur` (an
+// expression of v) in `champ`, then the expressions given last show the
+// change, in their order (they may use v).
+#define CONTROLE_ECRITURE(Classe, Arg, Ecrire, champ, valeur, ...)                                           \
+    void Classe::Ecrire(Arg v)                                                                               \
+    {                                                                                                        \
+        ecrirePropriete(champ, valeur, [&] { __VA_ARGS__; });                                                \
+    }

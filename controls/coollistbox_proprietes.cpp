@@ -104,66 +104,57 @@ void CoolListBox::apparenceModifiee()
 
 // ---------------------------------------------------------- plain values
 
-#define CLB_LIRE(Type, Nom, champ)                                                                           \
-    Type CoolListBox::Nom()                                                                                  \
-    {                                                                                                        \
-        assurer();                                                                                           \
-        return champ;                                                                                        \
-    }
-CLB_LIRE(int, Alignment, Alignment_)
-CLB_LIRE(int, Appearance, Appearance_)
-CLB_LIRE(gdi::Couleur, BackNormal, BackNormal_)
-CLB_LIRE(gdi::Couleur, BackSelected, BackSelected_)
-CLB_LIRE(gdi::Couleur, BackSelectedG1, BackSelectedG1_)
-CLB_LIRE(gdi::Couleur, BackSelectedG2, BackSelectedG2_)
-CLB_LIRE(int, Borderstyle, Borderstyle_)
-CLB_LIRE(gdi::Couleur, BoxBorder, BoxBorder_)
-CLB_LIRE(int, BoxOffset, BoxOffset_)
-CLB_LIRE(int, BoxRadius, BoxRadius_)
-CLB_LIRE(bool, Enabled, Enabled_)
-CLB_LIRE(bool, Focus, Focus_)
-CLB_LIRE(gdi::Couleur, FontNormal, FontNormal_)
-CLB_LIRE(gdi::Couleur, FontSelected, FontSelected_)
-CLB_LIRE(bool, HoverSelection, HoverSelection_)
-CLB_LIRE(int, itemHeight, itemHeight_)
-CLB_LIRE(bool, ItemHeightAuto, ItemHeightAuto_)
-CLB_LIRE(int, ItemOffset, ItemOffset_)
-CLB_LIRE(int, ItemTextLeft, ItemTextLeft_)
-CLB_LIRE(int, ListCount, nbarticles_)
-CLB_LIRE(int, ListIndex, ListIndex_)
-CLB_LIRE(int, OrderType, OrderType_)
-CLB_LIRE(int, ScrollBarWidth, ScrollBarWidth_)
-CLB_LIRE(QImage, SelectionPicture, SelectionPicture_)
-CLB_LIRE(int, SelectMode, SelectMode_)
-CLB_LIRE(int, SelectModeStyle, SelectModeStyle_)
-CLB_LIRE(bool, WordWrap, WordWrap_)
-#undef CLB_LIRE
+CONTROLE_LECTURE(CoolListBox, int, Alignment, Alignment_)
+CONTROLE_LECTURE(CoolListBox, int, Appearance, Appearance_)
+CONTROLE_LECTURE(CoolListBox, gdi::Couleur, BackNormal, BackNormal_)
+CONTROLE_LECTURE(CoolListBox, gdi::Couleur, BackSelected, BackSelected_)
+CONTROLE_LECTURE(CoolListBox, gdi::Couleur, BackSelectedG1, BackSelectedG1_)
+CONTROLE_LECTURE(CoolListBox, gdi::Couleur, BackSelectedG2, BackSelectedG2_)
+CONTROLE_LECTURE(CoolListBox, int, Borderstyle, Borderstyle_)
+CONTROLE_LECTURE(CoolListBox, gdi::Couleur, BoxBorder, BoxBorder_)
+CONTROLE_LECTURE(CoolListBox, int, BoxOffset, BoxOffset_)
+CONTROLE_LECTURE(CoolListBox, int, BoxRadius, BoxRadius_)
+CONTROLE_LECTURE(CoolListBox, bool, Enabled, Enabled_)
+CONTROLE_LECTURE(CoolListBox, bool, Focus, Focus_)
+CONTROLE_LECTURE(CoolListBox, gdi::Couleur, FontNormal, FontNormal_)
+CONTROLE_LECTURE(CoolListBox, gdi::Couleur, FontSelected, FontSelected_)
+CONTROLE_LECTURE(CoolListBox, bool, HoverSelection, HoverSelection_)
+CONTROLE_LECTURE(CoolListBox, int, itemHeight, itemHeight_)
+CONTROLE_LECTURE(CoolListBox, bool, ItemHeightAuto, ItemHeightAuto_)
+CONTROLE_LECTURE(CoolListBox, int, ItemOffset, ItemOffset_)
+CONTROLE_LECTURE(CoolListBox, int, ItemTextLeft, ItemTextLeft_)
+CONTROLE_LECTURE(CoolListBox, int, ListCount, nbarticles_)
+CONTROLE_LECTURE(CoolListBox, int, ListIndex, ListIndex_)
+CONTROLE_LECTURE(CoolListBox, int, OrderType, OrderType_)
+CONTROLE_LECTURE(CoolListBox, int, ScrollBarWidth, ScrollBarWidth_)
+CONTROLE_LECTURE(CoolListBox, QImage, SelectionPicture, SelectionPicture_)
+CONTROLE_LECTURE(CoolListBox, int, SelectMode, SelectMode_)
+CONTROLE_LECTURE(CoolListBox, int, SelectModeStyle, SelectModeStyle_)
+CONTROLE_LECTURE(CoolListBox, bool, WordWrap, WordWrap_)
 
 // Stores, then repaints.
-#define CLB_ECRIRE(Type, Nom, champ, apres)                                                                  \
-    void CoolListBox::Nom(Type v)                                                                            \
-    {                                                                                                        \
-        ecrirePropriete(champ, v, [&] {                                                                      \
-            apres;                                                                                           \
-            peindreListe();                                                                                  \
-        });                                                                                                  \
-    }
-CLB_ECRIRE(int, setAlignment, Alignment_, )
-CLB_ECRIRE(gdi::Couleur, setBackNormal, BackNormal_, coulfond_ = traduitcouleur(v))
-CLB_ECRIRE(gdi::Couleur, setBackSelected, BackSelected_, coulfondsel_ = traduitcouleur(v))
-CLB_ECRIRE(gdi::Couleur, setBackSelectedG1, BackSelectedG1_, degrade1_ = traduitcouleur(v))
-CLB_ECRIRE(gdi::Couleur, setBackSelectedG2, BackSelectedG2_, degrade2_ = traduitcouleur(v))
-CLB_ECRIRE(gdi::Couleur, setBoxBorder, BoxBorder_, coulbordure_ = traduitcouleur(v))
-CLB_ECRIRE(int, setBoxRadius, BoxRadius_, )
-CLB_ECRIRE(gdi::Couleur, setFontNormal, FontNormal_, coultexte_ = traduitcouleur(v))
-CLB_ECRIRE(gdi::Couleur, setFontSelected, FontSelected_, coultextesel_ = traduitcouleur(v))
-CLB_ECRIRE(int, setSelectModeStyle, SelectModeStyle_, )
-CLB_ECRIRE(bool, setWordWrap, WordWrap_, )
-CLB_ECRIRE(int, setitemHeight, itemHeight_, disposer())
-CLB_ECRIRE(bool, setItemHeightAuto, ItemHeightAuto_, disposer())
-CLB_ECRIRE(int, setAppearance, Appearance_, disposer())
-CLB_ECRIRE(int, setBorderstyle, Borderstyle_, disposer())
-#undef CLB_ECRIRE
+CONTROLE_ECRITURE(CoolListBox, int, setAlignment, Alignment_, v, peindreListe())
+CONTROLE_ECRITURE(CoolListBox, gdi::Couleur, setBackNormal, BackNormal_, v, coulfond_ = traduitcouleur(v),
+                  peindreListe())
+CONTROLE_ECRITURE(CoolListBox, gdi::Couleur, setBackSelected, BackSelected_, v,
+                  coulfondsel_ = traduitcouleur(v), peindreListe())
+CONTROLE_ECRITURE(CoolListBox, gdi::Couleur, setBackSelectedG1, BackSelectedG1_, v,
+                  degrade1_ = traduitcouleur(v), peindreListe())
+CONTROLE_ECRITURE(CoolListBox, gdi::Couleur, setBackSelectedG2, BackSelectedG2_, v,
+                  degrade2_ = traduitcouleur(v), peindreListe())
+CONTROLE_ECRITURE(CoolListBox, gdi::Couleur, setBoxBorder, BoxBorder_, v, coulbordure_ = traduitcouleur(v),
+                  peindreListe())
+CONTROLE_ECRITURE(CoolListBox, int, setBoxRadius, BoxRadius_, v, peindreListe())
+CONTROLE_ECRITURE(CoolListBox, gdi::Couleur, setFontNormal, FontNormal_, v, coultexte_ = traduitcouleur(v),
+                  peindreListe())
+CONTROLE_ECRITURE(CoolListBox, gdi::Couleur, setFontSelected, FontSelected_, v,
+                  coultextesel_ = traduitcouleur(v), peindreListe())
+CONTROLE_ECRITURE(CoolListBox, int, setSelectModeStyle, SelectModeStyle_, v, peindreListe())
+CONTROLE_ECRITURE(CoolListBox, bool, setWordWrap, WordWrap_, v, peindreListe())
+CONTROLE_ECRITURE(CoolListBox, int, setitemHeight, itemHeight_, v, disposer(), peindreListe())
+CONTROLE_ECRITURE(CoolListBox, bool, setItemHeightAuto, ItemHeightAuto_, v, disposer(), peindreListe())
+CONTROLE_ECRITURE(CoolListBox, int, setAppearance, Appearance_, v, disposer(), peindreListe())
+CONTROLE_ECRITURE(CoolListBox, int, setBorderstyle, Borderstyle_, v, disposer(), peindreListe())
 
 void CoolListBox::setSelectionPicture(const QImage& image)
 {

@@ -309,24 +309,20 @@ void Dirbox::changement()
     proprieteModifiee();
 }
 
-#define DIRBOX_PROPRIETE(Type, Nom, Ecrire, champ, Arg)                                                      \
-    Type Dirbox::Nom()                                                                                       \
-    {                                                                                                        \
-        assurer();                                                                                           \
-        return champ;                                                                                        \
-    }                                                                                                        \
-    void Dirbox::Ecrire(Arg v)                                                                               \
-    {                                                                                                        \
-        ecrirePropriete(champ, Type(v), [this] { changement(); });                                           \
-    }
-DIRBOX_PROPRIETE(std::string, Tag, setTag, Tag_, std::string_view)
-DIRBOX_PROPRIETE(gdi::Couleur, BackColor, setBackColor, BackColor_, gdi::Couleur)
-DIRBOX_PROPRIETE(bool, ListDrive, setListDrive, ListDrive_, bool)
-DIRBOX_PROPRIETE(bool, Vexo, setVexo, Vexo_, bool)
-DIRBOX_PROPRIETE(bool, Common, setCommon, Common_, bool)
-DIRBOX_PROPRIETE(bool, ListFile, setListFile, ListFile_, bool)
-DIRBOX_PROPRIETE(std::string, Extention, setExtention, Extention_, std::string_view)
-#undef DIRBOX_PROPRIETE
+CONTROLE_LECTURE(Dirbox, std::string, Tag, Tag_)
+CONTROLE_ECRITURE(Dirbox, std::string_view, setTag, Tag_, std::string(v), changement())
+CONTROLE_LECTURE(Dirbox, gdi::Couleur, BackColor, BackColor_)
+CONTROLE_ECRITURE(Dirbox, gdi::Couleur, setBackColor, BackColor_, v, changement())
+CONTROLE_LECTURE(Dirbox, bool, ListDrive, ListDrive_)
+CONTROLE_ECRITURE(Dirbox, bool, setListDrive, ListDrive_, v, changement())
+CONTROLE_LECTURE(Dirbox, bool, Vexo, Vexo_)
+CONTROLE_ECRITURE(Dirbox, bool, setVexo, Vexo_, v, changement())
+CONTROLE_LECTURE(Dirbox, bool, Common, Common_)
+CONTROLE_ECRITURE(Dirbox, bool, setCommon, Common_, v, changement())
+CONTROLE_LECTURE(Dirbox, bool, ListFile, ListFile_)
+CONTROLE_ECRITURE(Dirbox, bool, setListFile, ListFile_, v, changement())
+CONTROLE_LECTURE(Dirbox, std::string, Extention, Extention_)
+CONTROLE_ECRITURE(Dirbox, std::string_view, setExtention, Extention_, std::string(v), changement())
 
 void Dirbox::ReadProperties(const SacProprietes& sac)
 {

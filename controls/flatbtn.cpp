@@ -238,55 +238,43 @@ void FlatBtn::ecrit()
     proprieteModifiee();
 }
 
-#define FLATBTN_PROPRIETE(Type, Nom, champ, borne)                                                           \
-    Type FlatBtn::Nom()                                                                                      \
-    {                                                                                                        \
-        assurer();                                                                                           \
-        return champ;                                                                                        \
-    }
-FLATBTN_PROPRIETE(bool, ShowFocus, ShowFocus_, )
-FLATBTN_PROPRIETE(gdi::Couleur, Color, Color_, )
-FLATBTN_PROPRIETE(gdi::Couleur, ForeColor, ForeColor_, )
-FLATBTN_PROPRIETE(gdi::Couleur, BackColor, BackColor_, )
-FLATBTN_PROPRIETE(int, HColor, HColor_, )
-FLATBTN_PROPRIETE(gdi::Couleur, MouseOnColor, MouseOnColor_, )
-FLATBTN_PROPRIETE(gdi::Couleur, SelectedColor, SelectedColor_, )
-FLATBTN_PROPRIETE(bool, Bordure, Bordure_, )
-FLATBTN_PROPRIETE(bool, Enabled, Enabled_, )
-FLATBTN_PROPRIETE(std::string, Caption, Caption_, )
-FLATBTN_PROPRIETE(int, Icone, Icone_, )
-FLATBTN_PROPRIETE(int, picone, picone_, )
-FLATBTN_PROPRIETE(gdi::Couleur, bcouleur, bcouleur_, )
-FLATBTN_PROPRIETE(int, talign, talign_, )
-FLATBTN_PROPRIETE(int, ticone, ticone_, )
-FLATBTN_PROPRIETE(int, tforme, tforme_, )
-FLATBTN_PROPRIETE(bool, CheckBox, CheckBox_, )
-FLATBTN_PROPRIETE(bool, Value, Value_, )
-#undef FLATBTN_PROPRIETE
+CONTROLE_LECTURE(FlatBtn, bool, ShowFocus, ShowFocus_)
+CONTROLE_LECTURE(FlatBtn, gdi::Couleur, Color, Color_)
+CONTROLE_LECTURE(FlatBtn, gdi::Couleur, ForeColor, ForeColor_)
+CONTROLE_LECTURE(FlatBtn, gdi::Couleur, BackColor, BackColor_)
+CONTROLE_LECTURE(FlatBtn, int, HColor, HColor_)
+CONTROLE_LECTURE(FlatBtn, gdi::Couleur, MouseOnColor, MouseOnColor_)
+CONTROLE_LECTURE(FlatBtn, gdi::Couleur, SelectedColor, SelectedColor_)
+CONTROLE_LECTURE(FlatBtn, bool, Bordure, Bordure_)
+CONTROLE_LECTURE(FlatBtn, bool, Enabled, Enabled_)
+CONTROLE_LECTURE(FlatBtn, std::string, Caption, Caption_)
+CONTROLE_LECTURE(FlatBtn, int, Icone, Icone_)
+CONTROLE_LECTURE(FlatBtn, int, picone, picone_)
+CONTROLE_LECTURE(FlatBtn, gdi::Couleur, bcouleur, bcouleur_)
+CONTROLE_LECTURE(FlatBtn, int, talign, talign_)
+CONTROLE_LECTURE(FlatBtn, int, ticone, ticone_)
+CONTROLE_LECTURE(FlatBtn, int, tforme, tforme_)
+CONTROLE_LECTURE(FlatBtn, bool, CheckBox, CheckBox_)
+CONTROLE_LECTURE(FlatBtn, bool, Value, Value_)
 
-#define FLATBTN_ECRITURE(Type, Nom, champ, valeur)                                                           \
-    void FlatBtn::Nom(Type v)                                                                                \
-    {                                                                                                        \
-        ecrirePropriete(champ, valeur, [this] { ecrit(); });                                                 \
-    }
-FLATBTN_ECRITURE(bool, setShowFocus, ShowFocus_, v)
-FLATBTN_ECRITURE(gdi::Couleur, setColor, Color_, v)
-FLATBTN_ECRITURE(gdi::Couleur, setForeColor, ForeColor_, v)
-FLATBTN_ECRITURE(gdi::Couleur, setBackColor, BackColor_, v)
-FLATBTN_ECRITURE(int, setHColor, HColor_, v)
-FLATBTN_ECRITURE(gdi::Couleur, setMouseOnColor, MouseOnColor_, v)
-FLATBTN_ECRITURE(gdi::Couleur, setSelectedColor, SelectedColor_, v)
-FLATBTN_ECRITURE(bool, setBordure, Bordure_, v)
-FLATBTN_ECRITURE(bool, setEnabled, Enabled_, v)
+CONTROLE_ECRITURE(FlatBtn, bool, setShowFocus, ShowFocus_, v, ecrit())
+CONTROLE_ECRITURE(FlatBtn, gdi::Couleur, setColor, Color_, v, ecrit())
+CONTROLE_ECRITURE(FlatBtn, gdi::Couleur, setForeColor, ForeColor_, v, ecrit())
+CONTROLE_ECRITURE(FlatBtn, gdi::Couleur, setBackColor, BackColor_, v, ecrit())
+CONTROLE_ECRITURE(FlatBtn, int, setHColor, HColor_, v, ecrit())
+CONTROLE_ECRITURE(FlatBtn, gdi::Couleur, setMouseOnColor, MouseOnColor_, v, ecrit())
+CONTROLE_ECRITURE(FlatBtn, gdi::Couleur, setSelectedColor, SelectedColor_, v, ecrit())
+CONTROLE_ECRITURE(FlatBtn, bool, setBordure, Bordure_, v, ecrit())
+CONTROLE_ECRITURE(FlatBtn, bool, setEnabled, Enabled_, v, ecrit())
 // The icons that every list has: the button shows them in any of the three sizes.
-FLATBTN_ECRITURE(int, setIcone, Icone_, std::clamp(v, 0, nombreIcones(ListeIcones::Grandes)))
-FLATBTN_ECRITURE(int, setpicone, picone_, std::clamp(v, 0, 2))
-FLATBTN_ECRITURE(gdi::Couleur, setbcouleur, bcouleur_, v)
-FLATBTN_ECRITURE(int, settalign, talign_, std::clamp(v, 0, 2))
-FLATBTN_ECRITURE(int, setticone, ticone_, std::clamp(v, 0, 2))
-FLATBTN_ECRITURE(int, settforme, tforme_, v)
-FLATBTN_ECRITURE(bool, setCheckBox, CheckBox_, v)
-#undef FLATBTN_ECRITURE
+CONTROLE_ECRITURE(FlatBtn, int, setIcone, Icone_, std::clamp(v, 0, nombreIcones(ListeIcones::Grandes)),
+                  ecrit())
+CONTROLE_ECRITURE(FlatBtn, int, setpicone, picone_, std::clamp(v, 0, 2), ecrit())
+CONTROLE_ECRITURE(FlatBtn, gdi::Couleur, setbcouleur, bcouleur_, v, ecrit())
+CONTROLE_ECRITURE(FlatBtn, int, settalign, talign_, std::clamp(v, 0, 2), ecrit())
+CONTROLE_ECRITURE(FlatBtn, int, setticone, ticone_, std::clamp(v, 0, 2), ecrit())
+CONTROLE_ECRITURE(FlatBtn, int, settforme, tforme_, v, ecrit())
+CONTROLE_ECRITURE(FlatBtn, bool, setCheckBox, CheckBox_, v, ecrit())
 
 void FlatBtn::setCaption(std::string_view c)
 {

@@ -144,22 +144,16 @@ void InfoBulle::changement()
     proprieteModifiee();
 }
 
-#define BULLE_PROPRIETE(Type, Nom, Ecrire, champ, valeur)                                                    \
-    Type InfoBulle::Nom()                                                                                    \
-    {                                                                                                        \
-        assurer();                                                                                           \
-        return champ;                                                                                        \
-    }                                                                                                        \
-    void InfoBulle::Ecrire(Type v)                                                                           \
-    {                                                                                                        \
-        ecrirePropriete(champ, valeur, [this] { changement(); });                                            \
-    }
-BULLE_PROPRIETE(int, TextHT, setTextHT, TextHT_, std::max(v, 480))
-BULLE_PROPRIETE(int, TextLG, setTextLG, TextLG_, std::max(v, 480))
-BULLE_PROPRIETE(int, TypeBullet, setTypeBullet, TypeBullet_, std::min(v, 5))
-BULLE_PROPRIETE(int, BalloonIcon, setBalloonIcon, BalloonIcon_, v)
-BULLE_PROPRIETE(int, PosBulle, setPosBulle, PosBulle_, std::min(v, 4))
-#undef BULLE_PROPRIETE
+CONTROLE_LECTURE(InfoBulle, int, TextHT, TextHT_)
+CONTROLE_ECRITURE(InfoBulle, int, setTextHT, TextHT_, std::max(v, 480), changement())
+CONTROLE_LECTURE(InfoBulle, int, TextLG, TextLG_)
+CONTROLE_ECRITURE(InfoBulle, int, setTextLG, TextLG_, std::max(v, 480), changement())
+CONTROLE_LECTURE(InfoBulle, int, TypeBullet, TypeBullet_)
+CONTROLE_ECRITURE(InfoBulle, int, setTypeBullet, TypeBullet_, std::min(v, 5), changement())
+CONTROLE_LECTURE(InfoBulle, int, BalloonIcon, BalloonIcon_)
+CONTROLE_ECRITURE(InfoBulle, int, setBalloonIcon, BalloonIcon_, v, changement())
+CONTROLE_LECTURE(InfoBulle, int, PosBulle, PosBulle_)
+CONTROLE_ECRITURE(InfoBulle, int, setPosBulle, PosBulle_, std::min(v, 4), changement())
 
 int InfoBulle::ListeLarg()
 {

@@ -228,35 +228,32 @@ void KLBTab::setCaption(std::string_view c)
     Refresh();
 }
 
-#define KLB_PROPRIETE(Type, Nom, Ecrire, champ, cle, peindre)                                                \
-    Type KLBTab::Nom()                                                                                       \
-    {                                                                                                        \
-        assurer();                                                                                           \
-        return champ;                                                                                        \
-    }                                                                                                        \
-    void KLBTab::Ecrire(Type v)                                                                              \
-    {                                                                                                        \
-        ecrirePropriete(champ, v, [this] {                                                                   \
-            signaler(cle);                                                                                   \
-            if (peindre)                                                                                     \
-                Refresh();                                                                                   \
-        });                                                                                                  \
-    }
-KLB_PROPRIETE(int, TabHeight, setTabHeight, TabHeight_, "TabHeight", true)
-KLB_PROPRIETE(gdi::Couleur, HighlightColor3D, setHighlightColor3D, HighlightColor3D_, "HighlightColor3D",
-              true)
-KLB_PROPRIETE(gdi::Couleur, LowlightColor3D, setLowlightColor3D, LowlightColor3D_, "LowlightColor3D", true)
-KLB_PROPRIETE(gdi::Couleur, TextColor, setTextColor, TextColor_, "TextColor", true)
-KLB_PROPRIETE(gdi::Couleur, SelectedTextColor, setSelectedTextColor, SelectedTextColor_, "SelectedTextColor",
-              true)
-KLB_PROPRIETE(gdi::Couleur, TabColor, setTabColor, TabColor_, "TabColor", true)
-KLB_PROPRIETE(gdi::Couleur, SelectedTabColor, setSelectedTabColor, SelectedTabColor_, "SelectedTabColor",
-              true)
-KLB_PROPRIETE(gdi::Couleur, DarkColor3D, setDarkColor3D, DarkColor3D_, "DarkColor3D", true)
-KLB_PROPRIETE(bool, ShowFocusRect, setShowFocusRect, ShowFocusRect_, "ShowFocusRect", false)
-KLB_PROPRIETE(int, style, setstyle, style_, "Style", false)
-KLB_PROPRIETE(bool, WordWrap, setWordWrap, WordWrap_, "WordWrap", true)
-#undef KLB_PROPRIETE
+CONTROLE_LECTURE(KLBTab, int, TabHeight, TabHeight_)
+CONTROLE_ECRITURE(KLBTab, int, setTabHeight, TabHeight_, v, signaler("TabHeight"), Refresh())
+CONTROLE_LECTURE(KLBTab, gdi::Couleur, HighlightColor3D, HighlightColor3D_)
+CONTROLE_ECRITURE(KLBTab, gdi::Couleur, setHighlightColor3D, HighlightColor3D_, v,
+                  signaler("HighlightColor3D"), Refresh())
+CONTROLE_LECTURE(KLBTab, gdi::Couleur, LowlightColor3D, LowlightColor3D_)
+CONTROLE_ECRITURE(KLBTab, gdi::Couleur, setLowlightColor3D, LowlightColor3D_, v, signaler("LowlightColor3D"),
+                  Refresh())
+CONTROLE_LECTURE(KLBTab, gdi::Couleur, TextColor, TextColor_)
+CONTROLE_ECRITURE(KLBTab, gdi::Couleur, setTextColor, TextColor_, v, signaler("TextColor"), Refresh())
+CONTROLE_LECTURE(KLBTab, gdi::Couleur, SelectedTextColor, SelectedTextColor_)
+CONTROLE_ECRITURE(KLBTab, gdi::Couleur, setSelectedTextColor, SelectedTextColor_, v,
+                  signaler("SelectedTextColor"), Refresh())
+CONTROLE_LECTURE(KLBTab, gdi::Couleur, TabColor, TabColor_)
+CONTROLE_ECRITURE(KLBTab, gdi::Couleur, setTabColor, TabColor_, v, signaler("TabColor"), Refresh())
+CONTROLE_LECTURE(KLBTab, gdi::Couleur, SelectedTabColor, SelectedTabColor_)
+CONTROLE_ECRITURE(KLBTab, gdi::Couleur, setSelectedTabColor, SelectedTabColor_, v,
+                  signaler("SelectedTabColor"), Refresh())
+CONTROLE_LECTURE(KLBTab, gdi::Couleur, DarkColor3D, DarkColor3D_)
+CONTROLE_ECRITURE(KLBTab, gdi::Couleur, setDarkColor3D, DarkColor3D_, v, signaler("DarkColor3D"), Refresh())
+CONTROLE_LECTURE(KLBTab, bool, ShowFocusRect, ShowFocusRect_)
+CONTROLE_ECRITURE(KLBTab, bool, setShowFocusRect, ShowFocusRect_, v, signaler("ShowFocusRect"))
+CONTROLE_LECTURE(KLBTab, int, style, style_)
+CONTROLE_ECRITURE(KLBTab, int, setstyle, style_, v, signaler("Style"))
+CONTROLE_LECTURE(KLBTab, bool, WordWrap, WordWrap_)
+CONTROLE_ECRITURE(KLBTab, bool, setWordWrap, WordWrap_, v, signaler("WordWrap"), Refresh())
 
 void KLBTab::Refresh()
 {

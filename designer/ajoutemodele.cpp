@@ -6,7 +6,6 @@
 #include "platform/text/cp1252.h"
 #include "start/motscles.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace Module2
@@ -17,12 +16,11 @@ namespace
 
 // Keyword tokens "#n#" for the instruction codes; functions (0..30) and
 // the program's own instructions stay as written.
-constexpr int premiermotcle = 31, derniermotcle = 190;
-
 void remplacermotscles(std::string& modele)
 {
-    const int dernier = std::min(derniermotcle, Module1::nbmotscles - 1);
-    for (int n = premiermotcle; n <= dernier; ++n) {
+    const int premier = Module1::octetinstr(Module1::premiereinstruction);
+    const int dernier = Module1::octetinstr(Module1::derniereinstruction);
+    for (int n = premier; n <= dernier; ++n) {
         if (modele.find('#') == std::string::npos)
             return;
         modele = cp1252::replaceAll(std::move(modele), "#" + std::to_string(n) + "#",

@@ -102,10 +102,10 @@ TEST(CadreFenetre, StyleTwoHeadAndStretchedRest)
     // Too narrow for the rest: the head still stands, the right strip over it.
     for (auto [cadre, largeur] : {std::pair{2, 187}, {4, 193}}) {
         const std::vector<PieceCadre> q = designer::piecescadre(cadre, largeur, 300);
-        const int titre = designer::imagescadre(cadre)[2];
+        const int titre = skin::imagesCadre(cadre - 1).titre;
         EXPECT_EQ(std::count_if(q.begin(), q.end(), [&](const PieceCadre& c) { return c.image == titre; }), 1)
             << cadre;
-        EXPECT_EQ(q.back().image, designer::imagescadre(cadre)[1]);
+        EXPECT_EQ(q.back().image, skin::imagesCadre(cadre - 1).droite);
     }
     // Too low for the edges: the corners only, bottom ones last on each side.
     const std::vector<PieceCadre> r = designer::piecescadre(1, 300, 20);
@@ -117,7 +117,7 @@ TEST(CadreFenetre, KeyColourLeavesThePictureUnder)
 {
     for (int cadre : {1, 2, 3, 4}) {
         const QImage gauche =
-            skin::imageHabillage(designer::imagescadre(cadre)[0]).convertToFormat(QImage::Format_RGB32);
+            skin::imageHabillage(skin::imagesCadre(cadre - 1).gauche).convertToFormat(QImage::Format_RGB32);
         const QRgb cle = gauche.pixel(0, 0) | 0xFF000000;
         QImage fond(300, 200, QImage::Format_RGB32);
         fond.fill(QColor(1, 2, 3));

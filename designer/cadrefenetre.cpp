@@ -5,21 +5,18 @@
 namespace designer
 {
 
+namespace
+{
+
+// The skin's pictures of frame 1..4 (skin style 0..3): left strip, right
+// strip, title band, bottom band; zeros for any other frame.
 std::array<int, 4> imagescadre(int cadre)
 {
-    switch (cadre) {
-    case 1:
-        return {93, 91, 82, 84};
-    case 2:
-        return {92, 90, 81, 83};
-    case 3:
-        return {103, 104, 101, 102};
-    case 4:
-        return {112, 113, 110, 111};
-    default:
-        return {0, 0, 0, 0};
-    }
+    const skin::ImagesCadre c = skin::imagesCadre(cadre - 1);
+    return {c.gauche, c.droite, c.titre, c.bas};
 }
+
+} // namespace
 
 std::vector<PieceCadre> piecescadre(int cadre, int W, int H)
 {

@@ -1,8 +1,8 @@
-// The drawn frames 1 to 4 of the plain designed window: four skin pictures
-// per frame (left strip, right strip, title band, bottom band), cut and
-// stretched to the window's size. A side strip is its top corner (as high
-// as the title band), its edge (stretched) and its bottom corner (as high
-// as the bottom band). The colour of the left strip's top-left pixel is
+// The drawn frames 1 to 4 of the plain designed window: the four pictures
+// of skin style 0 to 3 (skin::imagesCadre: left strip, right strip, title
+// band, bottom band), cut and stretched to the window's size. A side strip
+// is its top corner (as high as the title band), its edge (stretched) and
+// its bottom corner (as high as the bottom band). The colour of the left strip's top-left pixel is
 // the key: no piece draws a pixel of that colour.
 #pragma once
 
@@ -14,10 +14,6 @@
 
 namespace designer
 {
-
-// The picture numbers of frame 1..4: left strip, right strip, title band,
-// bottom band; zeros for any other frame.
-std::array<int, 4> imagescadre(int cadre);
 
 // One copy: a part of a picture stretched onto a part of the frame.
 struct PieceCadre {

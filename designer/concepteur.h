@@ -19,6 +19,7 @@
 #include "designer/itcoolwindows.h"
 #include "designer/itvexodesk.h"
 #include "designer/menus.h"
+#include "designer/module2.h"
 #include "platform/forms/combobox.h"
 #include "platform/forms/label.h"
 #include "platform/forms/line.h"
@@ -215,9 +216,9 @@ Concepteur* actif();
 void installer(Module1::FrmVexo& f);
 void desinstaller();
 
-// Splits a menu item's tag into `taggroupe` and `tagbloc`: "0" and "0"
-// for an empty tag or "0:0".
-void coupetagmenu(const std::string& tag);
+// Splits a menu item's tag as Module2::coupetag does (which keeps the
+// halves in `taggroupe` and `tagbloc` too).
+Module2::MoitiesTag coupetagmenu(const std::string& tag);
 
 // Shows the designer's page of the main window: the desk aside, the
 // designer in front on its element page.

@@ -23,9 +23,9 @@ namespace
 
 std::string dernierbloc_;
 
-std::string motcle(int code, const char* argument)
+std::string motcle(Module1::Instr code, const char* argument)
 {
-    return std::string(Module1::tabmotscles[std::size_t(code)]) + argument;
+    return std::string(Module1::motcle(code)) + argument;
 }
 
 // The block in the editor: through its selection when it replaces a design block.
@@ -54,7 +54,8 @@ std::optional<PlaceBloc> placebloc(const std::string& texte, const std::string& 
 {
     if (cp1252::trim(texte).empty())
         return PlaceBloc{0, texte.size(), bloc};
-    const std::string ouvrant = motcle(31, "(0)"), fermant = motcle(187, "(A)");
+    const std::string ouvrant = motcle(Module1::Instr::SUBROUTINE, "(0)"),
+                      fermant = motcle(Module1::Instr::ENDSUB, "(A)");
     const std::size_t debut = texte.find(ouvrant);
     if (debut != std::string::npos) {
         const std::size_t fin = texte.find(fermant, debut);
@@ -62,7 +63,7 @@ std::optional<PlaceBloc> placebloc(const std::string& texte, const std::string& 
             return std::nullopt;
         return PlaceBloc{debut, fin + fermant.size() - debut, bloc};
     }
-    const std::size_t entree = texte.find(motcle(31, "(1)"));
+    const std::size_t entree = texte.find(motcle(Module1::Instr::SUBROUTINE, "(1)"));
     if (entree == std::string::npos)
         return std::nullopt;
     return PlaceBloc{entree, 0, bloc + "\r\n!\r\n"};

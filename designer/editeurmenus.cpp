@@ -57,22 +57,9 @@ bool confirmer(Module1::FrmVexo& f)
 
 } // namespace
 
-void coupetagmenu(const std::string& tag)
+Module2::MoitiesTag coupetagmenu(const std::string& tag)
 {
-    const std::string s = cp1252::trim(tag);
-    if (s.empty() || s == "0:0") {
-        Module2::taggroupe = Module2::tagbloc = "0";
-        return;
-    }
-    const std::size_t c = s.find(':');
-    // A tag without ":" is a program half alone, block "0".
-    if (c == std::string::npos) {
-        Module2::taggroupe = "0";
-        Module2::tagbloc = s;
-        return;
-    }
-    Module2::taggroupe = cp1252::trim(s.substr(0, c));
-    Module2::tagbloc = cp1252::trim(s.substr(c + 1));
+    return Module2::coupetag(tag);
 }
 
 int Concepteur::menuchoisi()
@@ -157,10 +144,10 @@ void Concepteur::Combo36_Click()
         const ItemMenu& it = m.items[std::size_t(r)];
         presence(f, r).setEnabled(m.visible);
         presence(f, r).setValue(it.visible ? 1 : 0);
-        coupetagmenu(it.tag);
+        const Module2::MoitiesTag tag = coupetagmenu(it.tag);
         zone(f, "Text8", r).setText(it.texte);
-        zone(f, "Text12", r).setText(Module2::taggroupe);
-        zone(f, "Text13", r).setText(Module2::tagbloc);
+        zone(f, "Text12", r).setText(tag.groupe);
+        zone(f, "Text13", r).setText(tag.bloc);
         for (const char* nom : {"Text8", "Text12", "Text13"})
             zone(f, nom, r).setEnabled(m.visible && it.visible);
     }
@@ -231,8 +218,7 @@ void Concepteur::Text12_KeyPress(int r, int& touche)
     const std::string v = dizaine(zone(f, "Text12", r).text());
     zone(f, "Text12", r).setText(v);
     ItemMenu& it = MMenub[std::size_t(menuchoisi())].items[std::size_t(r)];
-    coupetagmenu(it.tag);
-    it.tag = v + ":" + Module2::tagbloc;
+    it.tag = v + ":" + coupetagmenu(it.tag).bloc;
     signaler();
 }
 
@@ -245,8 +231,7 @@ void Concepteur::Text13_KeyPress(int r, int& touche)
     if (refusermenu(bloc))
         return;
     ItemMenu& it = MMenub[std::size_t(menuchoisi())].items[std::size_t(r)];
-    coupetagmenu(it.tag);
-    it.tag = Module2::taggroupe + ":" + bloc;
+    it.tag = coupetagmenu(it.tag).groupe + ":" + bloc;
     signaler();
 }
 
@@ -332,8 +317,8 @@ void Concepteur::cliquermenu(int m, int k)
     Module2::taggroupe = tag;
     if (tag.empty())
         return;
-    Module2::tagmenu =
-        std::string(Module1::tabmotscles[87]) + "  " + std::to_string(m) + " - " + std::to_string(k);
+    Module2::tagmenu = std::string(Module1::motcle(Module1::Instr::MENUBAR)) + "  " + std::to_string(m) +
+                       " - " + std::to_string(k);
     if (ouvrebloc)
         ouvrebloc(0, 50, 0);
 }

@@ -19,7 +19,7 @@ TEST(CoupeTagMenu, Halves)
     for (const Cas& c :
          {Cas{"", "0", "0"}, Cas{"  ", "0", "0"}, Cas{"0:0", "0", "0"}, Cas{" 20 : 3 ", "20", "3"},
           Cas{"30:", "30", ""}, Cas{":4", "", "4"}, Cas{"abc", "0", "abc"}}) {
-        designer::coupetagmenu(c.tag);
+        EXPECT_EQ(designer::coupetagmenu(c.tag), (Module2::MoitiesTag{c.groupe, c.bloc})) << c.tag;
         EXPECT_EQ(Module2::taggroupe, c.groupe) << c.tag;
         EXPECT_EQ(Module2::tagbloc, c.bloc) << c.tag;
     }

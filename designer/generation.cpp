@@ -194,8 +194,9 @@ std::string ecrireligne(const TypeElement& t, const Ligne& l, Contexte& c)
     c.preparation.nouvelleligne();
     if (l.condition && !l.condition(c))
         return {};
+    Module2::MoitiesTag tag;
     if (avectag(l))
-        Module2::coupetag(liretag(c.element).value_or(""));
+        tag = Module2::coupetag(liretag(c.element).value_or(""));
     std::string ligne(debutligne);
     ligne += motcle(t.code);
     ligne += '(';
@@ -216,10 +217,10 @@ std::string ecrireligne(const TypeElement& t, const Ligne& l, Contexte& c)
             ligne += propriete(a, c);
             break;
         case Source::Groupe:
-            ligne += argumenttexte(cp1252::trim(Module2::taggroupe), c.preparation);
+            ligne += argumenttexte(cp1252::trim(tag.groupe), c.preparation);
             break;
         case Source::Bloc:
-            ligne += argumenttexte(cp1252::trim(Module2::tagbloc), c.preparation);
+            ligne += argumenttexte(cp1252::trim(tag.bloc), c.preparation);
             break;
         case Source::Litteral:
             ligne += a.litteral ? a.litteral : "";

@@ -8,6 +8,7 @@
 #include "platform/forms/label.h"
 #include "platform/forms/textbox.h"
 #include "platform/text/cp1252.h"
+#include "start/motscles.h"
 
 #include <algorithm>
 
@@ -17,19 +18,18 @@ namespace designer::generation
 namespace
 {
 
-constexpr int codewindow = 43, codewindowform = 84, codemenubar = 87, codevexodesk = 129,
-              codecoolwindows = 154;
+using Module1::Instr;
 
 struct Entete {
     std::string& sortie;
     Preparation prep;
 
     // One instruction line; the text arguments are built with argument().
-    void ligne(int code, char lettre, std::initializer_list<std::string> arguments)
+    void ligne(Instr code, char lettre, std::initializer_list<std::string> arguments)
     {
         sortie += prep.lignes;
         sortie += "\r\n\t";
-        sortie += motcle(code);
+        sortie += Module1::motcle(code);
         sortie += '(';
         sortie += lettre;
         for (const std::string& a : arguments) {
@@ -82,45 +82,45 @@ int fenetre(ReglagesFenetre& r, const BarreMenus& menus, Entete& e)
 {
     const int s = std::clamp(r.style().listIndex() + 1, 1, 8);
     if ((valeur(r, 2) == 0 || !menus[0].visible) && s < 8)
-        e.ligne(codemenubar, 'B', {"0", "0", "1"});
-    e.ligne(codewindow, 'F', {n(s), "V1"});
+        e.ligne(Instr::MENUBAR, 'B', {"0", "0", "1"});
+    e.ligne(Instr::WINDOW, 'F', {n(s), "V1"});
     if (s < 8)
-        e.ligne(codewindow, 'A', {n(r.entier(1)), n(r.entier(0))});
+        e.ligne(Instr::WINDOW, 'A', {n(r.entier(1)), n(r.entier(0))});
     if (valeur(r, 1) == 1)
-        e.ligne(codewindow, 'Y', {"0", n(r.entier(2))});
+        e.ligne(Instr::WINDOW, 'Y', {"0", n(r.entier(2))});
     else if (s < 8)
-        e.ligne(codewindow, 'Y', {"0", "V1"});
+        e.ligne(Instr::WINDOW, 'Y', {"0", "V1"});
     const std::string titre = r.cellule(3).text();
     if (!titre.empty())
-        e.ligne(codewindow, 'D', {e.texte(titre)});
+        e.ligne(Instr::WINDOW, 'D', {e.texte(titre)});
     if (valeur(r, 0) != 1) {
-        e.ligne(codewindow, 'I', {"0", "0"});
+        e.ligne(Instr::WINDOW, 'I', {"0", "0"});
         return 0;
     }
     const int64_t droite = r.entier(4), gauche = r.entier(5), haut = r.entier(6), bas = r.entier(7);
     const int64_t largeur = droite + gauche, hauteur = haut + bas;
     const int pages = nombrepages(r);
-    e.ligne(codewindow, 'K', {"1", "V1", "V2"});
+    e.ligne(Instr::WINDOW, 'K', {"1", "V1", "V2"});
     if (valeur(r, 4) == 0) {
         e.affectation(moins("V1", largeur));
         e.affectation(moins("V2", hauteur));
-        e.ligne(codewindow, 'G', {"0", "0", n(gauche), n(haut), "V1", "V2"});
-        e.ligne(codewindow, 'H', {"0", "0", "V1", "V2"});
+        e.ligne(Instr::WINDOW, 'G', {"0", "0", n(gauche), n(haut), "V1", "V2"});
+        e.ligne(Instr::WINDOW, 'H', {"0", "0", "V1", "V2"});
         if (valeur(r, 3) == 1) {
-            e.ligne(codewindow, 'Y', {"1", n(r.entier(9))});
-            e.ligne(codewindow, 'Y', {"2", n(r.entier(9))});
+            e.ligne(Instr::WINDOW, 'Y', {"1", n(r.entier(9))});
+            e.ligne(Instr::WINDOW, 'Y', {"2", n(r.entier(9))});
         }
         if (pages > 0)
-            e.ligne(codewindow, 'L', {n(pages)});
+            e.ligne(Instr::WINDOW, 'L', {n(pages)});
         return pages;
     }
     const bool typeb = r.typeonglets().text() != "Type A";
-    e.ligne(codewindowform, 'A',
+    e.ligne(Instr::WINDOWFORM, 'A',
             {typeb ? "1" : "0", n(gauche), n(haut), moinsarg("V1", largeur), moinsarg("V2", hauteur),
              couleur(r, 1), rogne(r, 8), rogne(r, 27), rogne(r, 24)});
-    e.ligne(codewindowform, 'E', {"1", couleur(r, 6)});
-    e.ligne(codewindowform, 'E', {"2", couleur(r, r.typeonglets().text() == "Type B" ? 6 : 1)});
-    e.ligne(codewindowform, 'E', {"7", couleur(r, 5)});
+    e.ligne(Instr::WINDOWFORM, 'E', {"1", couleur(r, 6)});
+    e.ligne(Instr::WINDOWFORM, 'E', {"2", couleur(r, r.typeonglets().text() == "Type B" ? 6 : 1)});
+    e.ligne(Instr::WINDOWFORM, 'E', {"7", couleur(r, 5)});
     return pages;
 }
 
@@ -128,23 +128,23 @@ int cool(ReglagesFenetre& r, Entete& e)
 {
     if (rogne(r, 15).empty())
         r.cellule(15).setText("0");
-    e.ligne(codecoolwindows, 'A',
+    e.ligne(Instr::COOLWINDOWS, 'A',
             {n(r.modele().listIndex()), n(r.theme().listIndex()), rogne(r, 15), "1", e.texte(rogne(r, 10)),
              e.texte(rogne(r, 11)), e.texte(rogne(r, 12)), e.texte(rogne(r, 13)), e.texte(rogne(r, 14)),
              "V1"});
     const int pages = nombrepages(r);
     if (pages > 0)
-        e.ligne(codewindow, 'L', {n(pages)});
+        e.ligne(Instr::WINDOW, 'L', {n(pages)});
     return pages;
 }
 
 int bureau(ReglagesFenetre& r, Entete& e)
 {
     const int pages = nombrepages(r);
-    e.ligne(codevexodesk, 'A',
+    e.ligne(Instr::VEXODESK, 'A',
             {n(pages), rogne(r, 18), rogne(r, 19), "", n(r.affichage().listIndex()), rogne(r, 20),
              rogne(r, 21), rogne(r, 22), rogne(r, 23)});
-    e.ligne(codewindow, 'I', {"0", "1"});
+    e.ligne(Instr::WINDOW, 'I', {"0", "1"});
     return pages;
 }
 
@@ -154,17 +154,17 @@ void barremenus(const BarreMenus& menus, Entete& e)
         const MenuConcu& menu = menus[m];
         if (!menu.visible)
             continue;
-        e.ligne(codemenubar, 'B', {n(int64_t(m)), "0", "1"});
-        e.ligne(codemenubar, 'D', {n(int64_t(m)), e.texte(menu.legende)});
+        e.ligne(Instr::MENUBAR, 'B', {n(int64_t(m)), "0", "1"});
+        e.ligne(Instr::MENUBAR, 'D', {n(int64_t(m)), e.texte(menu.legende)});
         for (std::size_t i = 0; i < menu.items.size(); ++i) {
             const ItemMenu& item = menu.items[i];
             if (!item.visible)
                 continue;
-            Module2::coupetag(item.tag);
+            const Module2::MoitiesTag tag = Module2::coupetag(item.tag);
             const std::string texte = e.texte(item.texte);
-            const std::string programme = e.texte(cp1252::trim(Module2::taggroupe));
-            const std::string bloc = e.texte(cp1252::trim(Module2::tagbloc));
-            e.ligne(codemenubar, 'R', {n(int64_t(m)), n(int64_t(i)), texte, programme, bloc});
+            const std::string programme = e.texte(cp1252::trim(tag.groupe));
+            const std::string bloc = e.texte(cp1252::trim(tag.bloc));
+            e.ligne(Instr::MENUBAR, 'R', {n(int64_t(m)), n(int64_t(i)), texte, programme, bloc});
         }
     }
 }

@@ -23,8 +23,8 @@ using P = Prop;
 // as 0 ("none"), so the element keeps its line.
 std::optional<std::string> moitienombre(const std::string& tag, bool groupe)
 {
-    Module2::coupetag(tag);
-    const std::string t = cp1252::trim(groupe ? Module2::taggroupe : Module2::tagbloc);
+    const Module2::MoitiesTag m = Module2::coupetag(tag);
+    const std::string t = cp1252::trim(groupe ? m.groupe : m.bloc);
     std::size_t lus = 0;
     const double v = numtext::val(t, &lus);
     if (t.empty() || lus != t.size() || t.find_first_of(" \t") != std::string::npos)

@@ -7,6 +7,7 @@
 #include "platform/text/cp1252.h"
 #include "platform/text/numbers.h"
 #include "script/compiler/compilateur.h"
+#include "start/motscles.h"
 
 #include <QCoreApplication>
 
@@ -21,7 +22,7 @@ namespace
 using namespace designer;
 using namespace designer::generation;
 
-constexpr int codesubroutine = 31, codewindow = 43, codeendsub = 187;
+using Module1::Instr;
 
 // The page a sheet element stands on: the number its metadata begins with.
 int pageelement(Element& e)
@@ -84,7 +85,7 @@ void ecriretype(const Passe& p, int type)
 
 std::string lignewindow(const std::string& corps)
 {
-    return "\r\n\t" + motcle(codewindow) + "(" + corps + ")";
+    return "\r\n\t" + std::string(Module1::motcle(Instr::WINDOW)) + "(" + corps + ")";
 }
 
 } // namespace
@@ -92,7 +93,7 @@ std::string lignewindow(const std::string& corps)
 void generescript()
 {
     tamponitf.clear();
-    tamponitf = motcle(codesubroutine) + "(0)";
+    tamponitf = std::string(Module1::motcle(Instr::SUBROUTINE)) + "(0)";
     Concepteur* d = actif();
     bool centrer = false;
     if (d) {
@@ -108,7 +109,7 @@ void generescript()
     }
     if (centrer)
         tamponitf += lignewindow("V");
-    tamponitf += "\r\n" + motcle(codeendsub) + "(A)";
+    tamponitf += "\r\n" + std::string(Module1::motcle(Instr::ENDSUB)) + "(A)";
     Vexo::textesource = tamponitf;
     champsitf.clear();
     QCoreApplication::processEvents();

@@ -10,7 +10,8 @@
 namespace Module2
 {
 
-// The halves of the last event tag split (program, block).
+// The halves of the last event tag split (program, block): the property
+// panel shows them again for an element whose tag cannot be read.
 extern std::string taggroupe, tagbloc;
 // The comment header of the menu block that a click on a designed menu
 // item opens (element type 50 of the block opener).
@@ -39,8 +40,15 @@ int16_t placelibre(int type, int conteneur);
 // The panel laid out for a type from its template (-1 or a type outside
 // 0..44: the panel emptied).
 void inipanneau(int type);
-// Splits an event tag into `taggroupe` and `tagbloc`.
-void coupetag(std::string tag);
+// The two halves of an event tag.
+struct MoitiesTag {
+    std::string groupe, bloc; // program, block
+    bool operator==(const MoitiesTag&) const = default;
+};
+// Splits an event tag: "0" and "0" for an empty tag or "0:0", "0" and the
+// tag for a tag without ":", otherwise the trimmed texts before and after
+// the first ":". The halves are kept in `taggroupe` and `tagbloc` as well.
+MoitiesTag coupetag(std::string tag);
 // The index list refilled for a type and container.
 void remplitindex(int type, int conteneur);
 void ajouteindex(int type, int conteneur, int index);

@@ -177,11 +177,12 @@ void Procedure::montrer()
         case Conv::ListePlusUn:
             d_.Combo22(l.rangee).setListIndex(int(n) - 1);
             break;
-        case Conv::TailleIcones:
-            Module2::coupetag(std::get<std::string>(*v));
-            d_.Combo22(l.rangee).setListIndex(position16(Module2::taggroupe));
-            d_.Combo22(l.rangee + 2).setListIndex(position16(Module2::tagbloc));
+        case Conv::TailleIcones: {
+            const Module2::MoitiesTag tag = Module2::coupetag(std::get<std::string>(*v));
+            d_.Combo22(l.rangee).setListIndex(position16(tag.groupe));
+            d_.Combo22(l.rangee + 2).setListIndex(position16(tag.bloc));
             break;
+        }
         case Conv::TailleIcone:
             d_.Combo22(l.rangee).setListIndex(position16(std::get<std::string>(*v)));
             break;

@@ -33,23 +33,24 @@ int16_t placelibre(int type, int conteneur)
     return 0;
 }
 
-void coupetag(std::string tag)
+static MoitiesTag moities(const std::string& tag)
 {
     const std::string s = cp1252::trim(tag);
-    if (s.empty() || s == "0:0") {
-        taggroupe = "0";
-        tagbloc = "0";
-        return;
-    }
+    if (s.empty() || s == "0:0")
+        return {"0", "0"};
     const std::size_t deux = s.find(':');
-    if (deux == std::string::npos) {
-        // No colon: the tag is a block alone, of no program.
-        taggroupe = "0";
-        tagbloc = s;
-        return;
-    }
-    taggroupe = cp1252::trim(s.substr(0, deux));
-    tagbloc = cp1252::trim(s.substr(deux + 1));
+    // No colon: the tag is a block alone, of no program.
+    if (deux == std::string::npos)
+        return {"0", s};
+    return {cp1252::trim(s.substr(0, deux)), cp1252::trim(s.substr(deux + 1))};
+}
+
+MoitiesTag coupetag(std::string tag)
+{
+    MoitiesTag m = moities(tag);
+    taggroupe = m.groupe;
+    tagbloc = m.bloc;
+    return m;
 }
 
 void ajouteindex(int type, int conteneur, int index)

@@ -128,7 +128,8 @@ TEST_F(Panneau, TagSplit)
     };
     for (const Cas& c : cas) {
         Module2::taggroupe = Module2::tagbloc = "avant";
-        Module2::coupetag(c.tag);
+        EXPECT_EQ(Module2::coupetag(c.tag), (Module2::MoitiesTag{c.groupe, c.bloc})) << c.tag;
+        // The last split stays for the panel's show.
         EXPECT_EQ(Module2::taggroupe, c.groupe) << c.tag;
         EXPECT_EQ(Module2::tagbloc, c.bloc) << c.tag;
     }

@@ -91,7 +91,7 @@ void FrmVexo::ouvrebloc(int conteneur, int type, int index)
     scripts.refresh();
     editeur.setFocus();
 
-    const std::string entete = std::string(tabmotscles[31]) + "(" + std::to_string(b) + ")";
+    const std::string entete = std::string(motcle(Instr::SUBROUTINE)) + "(" + std::to_string(b) + ")";
     const std::string texte = sansblancs(editeur.text());
     if (texte.find(entete) == std::string::npos) {
         const std::string commentaire =
@@ -99,7 +99,7 @@ void FrmVexo::ouvrebloc(int conteneur, int type, int index)
                              : combo("Combo21").text() + "  " + controle<forms::TextBox>("Text11", 1).text() +
                                    "  " + controle<forms::ComboBox>("Combo22", 0).text();
         editeur.setText(texte + "\r\n!\r\n!\t" + commentaire + "\r\n!\r\n" + entete + "\r\n" +
-                        std::string(tabmotscles[187]) + "(A)");
+                        std::string(motcle(Instr::ENDSUB)) + "(A)");
     }
     editeur.setFocus();
     compilerscript();

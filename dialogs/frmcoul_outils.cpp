@@ -46,14 +46,7 @@ uint32_t valeurhtml(std::string_view texte)
         return 0;
     uint32_t x = 0;
     for (std::size_t i = 2; i < t.size() && i < 10; ++i) {
-        const char c = t[i];
-        int chiffre = -1;
-        if (c >= '0' && c <= '9')
-            chiffre = c - '0';
-        else if (c >= 'a' && c <= 'f')
-            chiffre = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F')
-            chiffre = c - 'A' + 10;
+        const int chiffre = numtext::chiffreHexa(t[i]);
         if (chiffre < 0)
             break;
         x = x * 16 + uint32_t(chiffre);

@@ -10,6 +10,7 @@
 #include "platform/fs/fichiers.h"
 #include "platform/fs/packer.h"
 #include "platform/text/cp1252.h"
+#include "platform/text/numbers.h"
 #include "start/globales.h"
 
 namespace GDIPlusAPI
@@ -73,21 +74,13 @@ std::array<uint8_t, 16> lireclsid(std::string_view texte)
     if (texte.size() != 38 || texte.front() != '{' || texte.back() != '}' || texte[9] != '-' ||
         texte[14] != '-' || texte[19] != '-' || texte[24] != '-')
         return guid;
-    auto chiffre = [](char c) -> int {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        return -1;
-    };
     std::array<uint8_t, 16> octets{}; // in text order
     size_t n = 0;
     for (size_t i = 1; i + 1 < texte.size(); ++i) {
         if (texte[i] == '-')
             continue;
-        const int haut = chiffre(texte[i]), bas = i + 1 < texte.size() ? chiffre(texte[i + 1]) : -1;
+        const int haut = numtext::chiffreHexa(texte[i]),
+                  bas = i + 1 < texte.size() ? numtext::chiffreHexa(texte[i + 1]) : -1;
         if (haut < 0 || bas < 0 || texte[i + 1] == '-' || n >= 16)
             return guid;
         octets[n++] = uint8_t(haut * 16 + bas);

@@ -11,7 +11,9 @@ ctest --test-dir build --parallel "$(nproc)" --output-on-failure --no-tests=erro
 
 # Compiler, interpreter, headless instructions and their stores, zip and RAR,
 # the packer, the RTF reader and writer, the RTF-to-HTML converter, the script
-# database.
+# database and page layout (their headless halves: the letters that act on
+# the run-time window are in script/database/objects/window and
+# script/layout/window).
 sanitises=(script_compiler script_interpreter script_instructions script_instructions_storage
   script_instructions_document_rtfhtml script_layout archive platform_fs
   platform_ocx script_database_catalogue script_database_kerva script_database_transfer script_database_details

@@ -28,7 +28,22 @@ constexpr std::array<Taille, 35> tailles{{
     {121, 156, 13}, {122, 18, 12},  {123, 15, 4},   {124, 24, 9},   {125, 4, 15},
 }};
 
+// The frame pictures of the four window styles.
+constexpr std::array<ImagesCadre, 4> cadres{{
+    {93, 91, 82, 84},
+    {92, 90, 81, 83},
+    {103, 104, 101, 102},
+    {112, 113, 110, 111},
+}};
+
 } // namespace
+
+ImagesCadre imagesCadre(int style)
+{
+    if (style < 0 || style >= int(cadres.size()))
+        return {};
+    return cadres[std::size_t(style)];
+}
 
 QSize tailleImageHabillage(int numero)
 {

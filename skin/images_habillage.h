@@ -19,6 +19,15 @@ QSize tailleImageHabillage(int numero);
 // one picture for all four buttons. The same strip with the sign of one
 // button, same size and cells (normal, hover, pressed); a null image for
 // another number.
+// The four pictures that frame a window of style 0..3: the side strips,
+// the title band and the bottom band. (The designer's frames and the
+// script's drawn frames count the same four styles from 1.)
+struct ImagesCadre {
+    int gauche = 0, droite = 0, titre = 0, bas = 0;
+};
+// Those of style 0..3; all zero for any other style.
+ImagesCadre imagesCadre(int style);
+
 enum BoutonLegende : int { BoutonFermer = 0, BoutonAgrandir = 1, BoutonRestaurer = 2, BoutonReduire = 3 };
 QImage imageBoutonLegende(int numero, int bouton);
 

@@ -2,6 +2,7 @@
 // the caption plate, the menu bar bands and the popup menu background.
 // Style 0 is opaque (its band is stretched whole); styles 1 to 3 round the
 // band's top corners with the key colour, which the frame leaves out.
+#include "skin/images_habillage.h"
 #include "skin/images_habillage_dessin.h"
 
 #include <array>
@@ -180,42 +181,29 @@ static QImage barreMenus(QSize t, const QColor& haut, const QColor& bas, const Q
     return image;
 }
 
-QImage imageCadre(int numero, QSize t)
+// A frame piece of one of the four styles: its caption band, bottom border
+// or side strips, whose bottom corners are as high as the bottom border.
+static QImage pieceCadre(int numero, QSize t)
 {
     const int l = t.width(), h = t.height();
+    for (int s = 0; s < 4; ++s) {
+        const ImagesCadre c = imagesCadre(s);
+        if (numero == c.titre)
+            return bandeLegende(style(s), l, h);
+        if (numero == c.bas)
+            return bordureBas(style(s), l, h);
+        if (numero == c.gauche || numero == c.droite)
+            return bordureLaterale(style(s), l, h, numero == c.gauche, tailleImageHabillage(c.bas).height());
+    }
+    return {};
+}
+
+QImage imageCadre(int numero, QSize t)
+{
+    if (QImage piece = pieceCadre(numero, t); !piece.isNull())
+        return piece;
+    const int l = t.width(), h = t.height();
     switch (numero) {
-    case 82:
-        return bandeLegende(style(0), l, h);
-    case 81:
-        return bandeLegende(style(1), l, h);
-    case 101:
-        return bandeLegende(style(2), l, h);
-    case 110:
-        return bandeLegende(style(3), l, h);
-    case 84:
-        return bordureBas(style(0), l, h);
-    case 83:
-        return bordureBas(style(1), l, h);
-    case 102:
-        return bordureBas(style(2), l, h);
-    case 111:
-        return bordureBas(style(3), l, h);
-    case 93:
-        return bordureLaterale(style(0), l, h, true, 5);
-    case 91:
-        return bordureLaterale(style(0), l, h, false, 5);
-    case 92:
-        return bordureLaterale(style(1), l, h, true, 4);
-    case 90:
-        return bordureLaterale(style(1), l, h, false, 4);
-    case 103:
-        return bordureLaterale(style(2), l, h, true, 9);
-    case 104:
-        return bordureLaterale(style(2), l, h, false, 9);
-    case 112:
-        return bordureLaterale(style(3), l, h, true, 7);
-    case 113:
-        return bordureLaterale(style(3), l, h, false, 7);
     case 85:
         return plaque(t);
     case 109:

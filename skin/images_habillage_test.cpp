@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using skin::imageBoutonLegende;
 using skin::imageHabillage;
 
@@ -94,4 +96,33 @@ TEST(ImagesHabillage, BoutonsAvecSigne)
         EXPECT_TRUE(imageBoutonLegende(n, 4).isNull());
     }
     EXPECT_TRUE(imageBoutonLegende(116, skin::BoutonFermer).isNull());
+}
+
+TEST(ImagesHabillage, CadresDesQuatreStyles)
+{
+    std::set<int> vues;
+    for (int style = 0; style < 4; ++style) {
+        const skin::ImagesCadre c = skin::imagesCadre(style);
+        for (int n : {c.gauche, c.droite, c.titre, c.bas}) {
+            EXPECT_TRUE(vues.insert(n).second) << "picture " << n << " in two places";
+            EXPECT_FALSE(imageHabillage(n).isNull()) << style << ": " << n;
+        }
+        // Side strips stand, bands lie; the title band is the taller one.
+        for (int n : {c.gauche, c.droite})
+            EXPECT_LT(imageHabillage(n).width(), imageHabillage(n).height()) << style << ": " << n;
+        for (int n : {c.titre, c.bas})
+            EXPECT_GT(imageHabillage(n).width(), imageHabillage(n).height()) << style << ": " << n;
+        EXPECT_GT(imageHabillage(c.titre).height(), imageHabillage(c.bas).height()) << style;
+        // Rounded styles key the band's outer top corners: the left strip's
+        // on its left, the right strip's on its right.
+        if (style > 0) {
+            const QImage g = imageHabillage(c.gauche), d = imageHabillage(c.droite);
+            EXPECT_EQ(g.pixel(0, 0) & 0xFFFFFFu, 0xFF00FFu) << style;
+            EXPECT_EQ(d.pixel(d.width() - 1, 0) & 0xFFFFFFu, 0xFF00FFu) << style;
+        }
+    }
+    for (int style : {-1, 4}) {
+        const skin::ImagesCadre c = skin::imagesCadre(style);
+        EXPECT_EQ(c.gauche + c.droite + c.titre + c.bas, 0) << style;
+    }
 }

@@ -22,7 +22,7 @@ namespace
 // What one style gives the form skin. Unset options keep the value of a new
 // skin.
 struct Style {
-    int caption, bottom, left, right, boutons;
+    int boutons; // the caption-button strip (the frame pictures: imagesCadre)
     std::optional<int> plaque, fondMenu;
     int barreMenus;
     std::optional<bool> captionFrame;
@@ -41,16 +41,16 @@ struct Style {
 };
 
 const std::array<Style, 4> styles{{
-    {82, 84, 93, 91, 87,       {},       {},       109, {}, false,    {}, {}, 0xFFFFFF, true,
-     5,  {}, -8, 6,  0x202020, 0xF0F0F0, 0x202020, 4,   3,  0xCCCCCC, 0,  {}, 117},
-    {81, 83, 92, 90, 86,       85,       89,       88, true, true,     50, 200,      0xFDFDFD, false,
-     3,  {}, -3, 0,  0xFFFFFF, 0xAAAAAA, 0x111111, 4,  3,    0x222222, 1,  0x666666, 115},
-    {101, 102, 103, 104, 108,      {},       {},       109, {}, true,     150, 160, 0x06AF56, true,
-     7,   {},  -9,  4,   0x202020, 0xF0F0F0, 0x202020, 7,   5,  0xCCCCCC, 0,   {},  114},
+    {87, {}, {},       109,      {},       false, {}, {},       0xFFFFFF, true, 5,  {},
+     -8, 6,  0x202020, 0xF0F0F0, 0x202020, 4,     3,  0xCCCCCC, 0,        {},   117},
+    {86, 85, 89,       88,       true,     true, 50, 200,      0xFDFDFD, false,    3,  {},
+     -3, 0,  0xFFFFFF, 0xAAAAAA, 0x111111, 4,    3,  0x222222, 1,        0x666666, 115},
+    {108, {}, {},       109,      {},       true, 150, 160,      0x06AF56, true, 7,  {},
+     -9,  4,  0x202020, 0xF0F0F0, 0x202020, 7,    5,   0xCCCCCC, 0,        {},   114},
     // Style 3's caption band is 23 pixels high: its 19-pixel buttons stand
     // 2 pixels down, in the band's middle.
-    {110, 111, 112, 113, 108,      {},       {},       109, {}, true,     150, 160, 0xFAFAFA, false,
-     {},  -8,  -7,  2,   0x202020, 0xF0F0F0, 0x202020, 5,   2,  0xCCCCCC, 0,   {},  116},
+    {108, {}, {},       109,      {},       true, 150, 160,      0xFAFAFA, false, {}, -8,
+     -7,  2,  0x202020, 0xF0F0F0, 0x202020, 5,    2,   0xCCCCCC, 0,        {},    116},
 }};
 
 // The inner size in twips (pixels count 15 twips, to the nearest whole).
@@ -64,12 +64,14 @@ std::pair<double, double> tailleInterieure(forms::Form& f)
     return {w, h};
 }
 
-void appliquerStyle(clsRCM& s, const Style& st, forms::Form& f)
+void appliquerStyle(clsRCM& s, int style, forms::Form& f)
 {
-    s.p_ICaption(imageHabillage(st.caption));
-    s.p_ICBottom(imageHabillage(st.bottom));
-    s.p_ICLeft(imageHabillage(st.left));
-    s.p_ICRight(imageHabillage(st.right));
+    const Style& st = styles[std::size_t(style)];
+    const ImagesCadre cadre = imagesCadre(style);
+    s.p_ICaption(imageHabillage(cadre.titre));
+    s.p_ICBottom(imageHabillage(cadre.bas));
+    s.p_ICLeft(imageHabillage(cadre.gauche));
+    s.p_ICRight(imageHabillage(cadre.droite));
     // One strip for the four buttons, each with its own sign so that they
     // are told apart.
     s.p_ICBoxMin(imageBoutonLegende(st.boutons, BoutonReduire));
@@ -143,10 +145,9 @@ void Skwop::Attach(forms::Form& f, std::int32_t lStyle)
     m_cRCM = std::make_unique<clsRCM>();
     const int style = lStyle == 4 ? 0 : lStyle;
     if (style >= 0 && style <= 3) {
-        const Style& st = styles[std::size_t(style)];
-        appliquerStyle(*m_cRCM, st, f);
+        appliquerStyle(*m_cRCM, style, f);
         m_cRCM->Attach();
-        couleurhabillage = st.fond.value_or(Module1::couleurfenetre);
+        couleurhabillage = styles[std::size_t(style)].fond.value_or(Module1::couleurfenetre);
     }
     f.setBackColor(gdi::Couleur(couleurhabillage));
     const auto [w2, h2] = tailleInterieure(f);

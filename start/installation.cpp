@@ -30,8 +30,9 @@ static std::string donnees(const std::string& relatif)
 }
 
 // The shipped archives, <category>\<C>-<name>.tarvo with their descriptions,
-// go to the backup category folder of the same name, from where the backup
-// pages install them.
+// go to the backup category folder of the same name, copied as they are
+// (never unpacked or written again here): the backup pages install them
+// from there through the archive library.
 static void installerarchives(std::vector<std::string>& manques)
 {
     const std::string racine = programme("user\\default\\archives");

@@ -18,7 +18,7 @@
 #include "platform/forms/application.h"
 #include "script/compiler/compilateur.h"
 #include "script/compiler/syntaxe.h"
-#include "script/gadgets/effetspixels.h"
+#include "script/gadgets/dessin/effetspixels.h"
 #include "script/gadgets/gadgets.h"
 #include "script/interpreter/vexo.h"
 #include "script/runwindow/frmvexo1.h"

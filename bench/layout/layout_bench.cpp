@@ -20,6 +20,7 @@
 #include "script/interpreter/vexo.h"
 #include "script/layout/elementpao.h"
 #include "script/layout/layout.h"
+#include "script/layout/window/fenetrepao.h"
 #include "script/runwindow/frmvexo1.h"
 #include "script/runwindow/lancement.h"
 #include "start/globales.h"
@@ -170,7 +171,7 @@ int main(int argc, char** argv)
     Module1::dossiertemporaire = chemins::versWindows(dossier.path());
     Module1::tabtextes = Module1::textesfrancais();
     Vexo::installergadgets();
-    Vexo::installerinstructionspao();
+    Vexo::installerpaofenetre();
     Vexo::initsyntaxe();
     const double x = fichierpao(nombre, dossier.path());
     const double py = python(dossier.path());

@@ -13,7 +13,7 @@
 
 #include "platform/fs/chemins.h"
 #include "platform/media/mp3.h"
-#include "script/gadgets/tamponsson.h"
+#include "script/gadgets/son/tamponsson.h"
 
 namespace
 {

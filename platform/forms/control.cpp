@@ -69,15 +69,15 @@ static void faireTaire(QWidget* w)
         o->blockSignals(true);
 }
 
-Control::Control() = default;
+Control::Control() : Apparence(0, 0) {}
 
 Control::Control(Conteneur& conteneur, std::string nom, int index)
-    : conteneur_(&conteneur), nom_(std::move(nom)), index_(index)
+    : Apparence(0, 0), conteneur_(&conteneur), nom_(std::move(nom)), index_(index)
 {
     conteneur.inscrire(this);
     if (Form* f = conteneur.formeParente())
         f->inscrireControle(this);
-    police_.surChangement([this] { appliquerApparence(); });
+    suivrePolice();
 }
 
 Control::~Control()
@@ -141,15 +141,8 @@ void Control::creer()
     tag_.clear();
     infobulle_.clear();
     tabStop_ = true;
-    pointeur_ = 0;
     apparence_ = 1;
-    fond_ = couleurFondDefaut();
-    encre_ = couleurEncreDefaut();
-    {
-        police_.surChangement(nullptr);
-        police_ = Font();
-        police_.surChangement([this] { appliquerApparence(); });
-    }
+    reinitialiserApparence(couleurFondDefaut(), couleurEncreDefaut());
     px_ = QRect(0, 0, 100, 30);
     reinitialiser();
     QWidget* hote = conteneur_->widgetHote();
@@ -215,12 +208,9 @@ void Control::copierReglages(Control& m)
     tag_ = m.tag_;
     infobulle_ = m.infobulle_;
     tabStop_ = m.tabStop_;
-    pointeur_ = m.pointeur_;
     apparence_ = m.apparence_;
-    fond_ = m.fond_;
-    encre_ = m.encre_;
     enabled_ = m.enabled_;
-    police_ = m.police_;
+    copierApparence(m);
     setPixels(m.px_);
     setVisible(false);
     appliquerApparence();
@@ -423,42 +413,6 @@ int Control::mousePointer()
     return pointeur_;
 }
 
-void Control::setMousePointer(int v)
-{
-    if (!assurer())
-        return;
-    pointeur_ = v;
-    appliquerApparence();
-}
-
-gdi::Couleur Control::backColor()
-{
-    assurer();
-    return fond_;
-}
-
-void Control::setBackColor(gdi::Couleur c)
-{
-    if (!assurer())
-        return;
-    fond_ = c;
-    appliquerApparence();
-}
-
-gdi::Couleur Control::foreColor()
-{
-    assurer();
-    return encre_;
-}
-
-void Control::setForeColor(gdi::Couleur c)
-{
-    if (!assurer())
-        return;
-    encre_ = c;
-    appliquerApparence();
-}
-
 int Control::appearance()
 {
     assurer();
@@ -471,12 +425,6 @@ void Control::setAppearance(int v)
         return;
     apparence_ = v;
     appliquerApparence();
-}
-
-Font& Control::font()
-{
-    assurer();
-    return police_;
 }
 
 void Control::setFont(const Font& f)

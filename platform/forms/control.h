@@ -23,6 +23,7 @@
 // with KeyPreview gets each key event before the control does.
 #pragma once
 
+#include "platform/forms/apparence.h"
 #include "platform/forms/evenement.h"
 #include "platform/forms/police.h"
 #include "platform/gdi/couleurs.h"
@@ -46,7 +47,7 @@ class Conteneur;
 class Form;
 class RelaisControle;
 
-class Control
+class Control : public Apparence
 {
 public:
     // An inert control (no container).
@@ -87,13 +88,8 @@ public:
     void setToolTipText(std::string_view t);
     bool tabStop();
     void setTabStop(bool v);
+    // backColor, foreColor, font and setMousePointer: see Apparence.
     int mousePointer();
-    void setMousePointer(int v);
-    gdi::Couleur backColor();
-    void setBackColor(gdi::Couleur c);
-    gdi::Couleur foreColor();
-    void setForeColor(gdi::Couleur c);
-    Font& font();
     void setFont(const Font& f);
     // 0 flat, 1 3-D: the look of the control's border, where it has one.
     int appearance();
@@ -152,8 +148,10 @@ protected:
     virtual void liberer() {}
     virtual gdi::Couleur couleurFondDefaut() const;
     virtual gdi::Couleur couleurEncreDefaut() const { return 0x80000008u; }
-    // The look changed (colours, font, enabled): apply it.
+    // The look changed (colours, font, pointer, enabled): apply it.
     virtual void appliquerApparence();
+    bool assurerApparence() override { return assurer(); }
+    void montrerApparence(Changement) override { appliquerApparence(); }
     virtual void geometrieChangee() {}
     // Makes sure the form is loaded; false for an inert control or a form
     // that cannot load.
@@ -195,9 +193,6 @@ private:
     RelaisControle* relais_ = nullptr;
     std::string tag_, infobulle_;
     bool tabStop_ = true;
-    int pointeur_ = 0;
-    gdi::Couleur fond_ = 0, encre_ = 0;
-    Font police_;
 };
 
 // Controls painted by their container (Label, Image, Shape, Line): above

@@ -67,13 +67,9 @@ protected:
     }
 };
 
-Form::Form(std::string nom) : nom_(std::move(nom)), titre_(nom_)
+Form::Form(std::string nom) : Apparence(0x8000000Fu, 0x80000012u), nom_(std::move(nom)), titre_(nom_)
 {
-    police_.surChangement([this] {
-        if (charge_ && fenetre_)
-            fenetre_->setFont(police_.qfont());
-        synchroniserDc();
-    });
+    suivrePolice();
 }
 
 Form::~Form()
@@ -170,22 +166,11 @@ bool Form::load()
     // A new form: 4800 by 3600 twips, centred.
     fenetre_->resize(4800 / TWIPS_PAR_PIXEL, 3600 / TWIPS_PAR_PIXEL);
     placerInterieur();
-    fond_ = 0x8000000Fu;
-    encre_ = 0x80000012u;
-    {
-        police_.surChangement(nullptr);
-        police_ = Font();
-        police_.surChangement([this] {
-            if (charge_ && fenetre_)
-                fenetre_->setFont(police_.qfont());
-            synchroniserDc();
-        });
-    }
+    reinitialiserApparence(0x8000000Fu, 0x80000012u);
     bordure_ = 2;
     barreTaches_ = true;
     apercuTouches_ = false;
     auDessus_ = false;
-    pointeur_ = 0;
     montreUneFois_ = false;
     positionChoisie_ = false;
     actif_ = false;
@@ -600,51 +585,30 @@ void Form::setRegion(const gdi::Region& r)
         fenetre_->setMask(r.qregion());
 }
 
-gdi::Couleur Form::backColor()
+void Form::montrerApparence(Changement quoi)
 {
-    assurerCharge();
-    return fond_;
-}
-
-void Form::setBackColor(gdi::Couleur c)
-{
-    if (!assurerCharge())
+    switch (quoi) {
+    case Changement::Fond:
+        synchroniserDc();
+        effacerFond();
         return;
-    fond_ = c;
-    synchroniserDc();
-    effacerFond();
-}
-
-gdi::Couleur Form::foreColor()
-{
-    assurerCharge();
-    return encre_;
-}
-
-void Form::setForeColor(gdi::Couleur c)
-{
-    if (!assurerCharge())
+    case Changement::Encre:
+        synchroniserDc();
         return;
-    encre_ = c;
-    synchroniserDc();
-}
-
-Font& Form::font()
-{
-    assurerCharge();
-    return police_;
-}
-
-void Form::setMousePointer(int v)
-{
-    if (!assurerCharge())
+    case Changement::Police:
+        if (charge_ && fenetre_)
+            fenetre_->setFont(police_.qfont());
+        synchroniserDc();
         return;
-    pointeur_ = v;
-    const int forme = formeCurseur(v);
-    if (forme < 0)
-        fenetre_->unsetCursor();
-    else
-        fenetre_->setCursor(QCursor(Qt::CursorShape(forme)));
+    case Changement::Pointeur: {
+        const int forme = formeCurseur(pointeur_);
+        if (forme < 0)
+            fenetre_->unsetCursor();
+        else
+            fenetre_->setCursor(QCursor(Qt::CursorShape(forme)));
+        return;
+    }
+    }
 }
 
 void Form::setFocus()

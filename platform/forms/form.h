@@ -24,6 +24,7 @@
 // A window skin may draw the frame itself (setCadre, platform/forms/cadre.h).
 #pragma once
 
+#include "platform/forms/apparence.h"
 #include "platform/forms/conteneur.h"
 #include "platform/forms/dessin.h"
 #include "platform/forms/evenement.h"
@@ -53,7 +54,7 @@ class CadreDessine;
 
 enum Modalite : int { Modeless = 0, Modal = 1 };
 
-class Form : public Conteneur, public DrawSurface
+class Form : public Conteneur, public DrawSurface, public Apparence
 {
 public:
     explicit Form(std::string nom);
@@ -98,13 +99,9 @@ public:
     // The window shows and takes the mouse only inside the region (in
     // pixels of the window); an empty region gives back the whole window.
     void setRegion(const gdi::Region& r);
-    gdi::Couleur backColor();
-    void setBackColor(gdi::Couleur c);
-    gdi::Couleur foreColor();
-    void setForeColor(gdi::Couleur c);
-    Font& font();
+    // backColor, foreColor, font and setMousePointer: see Apparence. The
+    // pointer reads without loading the form.
     int mousePointer() const { return pointeur_; }
-    void setMousePointer(int v);
     void setFocus();
     void zorder(int position = 0);
     // The form's Qt window (null while unloaded): for tests and screenshots.
@@ -168,6 +165,8 @@ protected:
     const Font& policeSurface() override { return police_; }
     void repeindreSurface() override;
     Echelle& echelleSurface() override { return echelle_; }
+    bool assurerApparence() override { return assurerCharge(); }
+    void montrerApparence(Changement quoi) override;
 
 private:
     void appliquerDrapeaux();
@@ -187,13 +186,11 @@ private:
     std::vector<Control*> tous_;
     std::vector<ControlArrayBase*> tableaux_;
     Echelle echelle_;
-    Font police_;
     bool charge_ = false, chargement_ = false, dechargement_ = false, detruit_ = false;
     bool montreUneFois_ = false, actif_ = false, modal_ = false, apresDouble_ = false,
          positionChoisie_ = false;
     bool barreTaches_ = true, apercuTouches_ = false, auDessus_ = false;
-    int bordure_ = 2, pointeur_ = 0;
-    gdi::Couleur fond_ = 0x8000000Fu, encre_ = 0x80000012u;
+    int bordure_ = 2;
     QSize derniereTaille_;
     std::string titre_;
 };

@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace forms;
@@ -725,6 +726,67 @@ TEST(Forms, NothingCrashesOnMissingControlsOrClosedForms)
     g.unload();
     g.hide();
     EXPECT_EQ(g.chargements, 1);
+}
+
+// Forms and controls keep their colours, font and pointer alike: reaching
+// one loads the owner, a change reaches the window, a member loaded at run
+// time copies the look of member 0, and every load starts from the defaults
+// with the font still followed.
+TEST(Forms, LookShowsCopiesAndStartsAfreshAtEachLoad)
+{
+    FormEssai f;
+    struct Cas {
+        const char* nom;
+        Apparence& apparence;
+        std::function<QWidget*()> fenetre;
+    };
+    const Cas cas[] = {
+        {"form", f, [&f] { return f.fenetreQt(); }},
+        {"text box", f.texte, [&f] { return f.texte.widgetQt(); }},
+        {"button", f.bouton, [&f] { return f.bouton.widgetQt(); }},
+    };
+    for (const Cas& c : cas) {
+        f.unload();
+        doEvents();
+        const gdi::Couleur fond = c.apparence.backColor(), encre = c.apparence.foreColor();
+        ASSERT_TRUE(f.isLoaded()) << c.nom;
+        c.apparence.setBackColor(0x0000FF);
+        c.apparence.setForeColor(0x00FF00);
+        c.apparence.font().setBold(true);
+        c.apparence.setMousePointer(11);
+        EXPECT_EQ(c.apparence.backColor(), 0x0000FFu) << c.nom;
+        EXPECT_EQ(c.apparence.foreColor(), 0x00FF00u) << c.nom;
+        EXPECT_TRUE(c.fenetre()->font().bold()) << c.nom;
+        EXPECT_EQ(c.fenetre()->cursor().shape(), Qt::WaitCursor) << c.nom;
+
+        f.unload();
+        doEvents();
+        EXPECT_EQ(c.apparence.backColor(), fond) << c.nom;
+        EXPECT_EQ(c.apparence.foreColor(), encre) << c.nom;
+        EXPECT_FALSE(c.apparence.font().bold()) << c.nom;
+        EXPECT_EQ(c.fenetre()->cursor().shape(), Qt::ArrowCursor) << c.nom;
+        c.apparence.font().setItalic(true);
+        EXPECT_TRUE(c.fenetre()->font().italic()) << c.nom;
+    }
+    EXPECT_EQ(f.mousePointer(), 0);
+
+    auto& b = f.boutons;
+    b[0].setBackColor(0x123456);
+    b[0].font().setUnderline(true);
+    b[0].setMousePointer(3);
+    ASSERT_TRUE(b.load(1));
+    EXPECT_EQ(b[1].backColor(), 0x123456u);
+    EXPECT_TRUE(b[1].font().underline());
+    EXPECT_TRUE(b[1].widgetQt()->font().underline());
+    EXPECT_EQ(b[1].mousePointer(), 3);
+    EXPECT_EQ(b[1].widgetQt()->cursor().shape(), Qt::IBeamCursor);
+
+    // An inert control keeps nothing.
+    CommandButton inerte;
+    inerte.setBackColor(0x0000FF);
+    inerte.setMousePointer(11);
+    EXPECT_EQ(inerte.backColor(), 0u);
+    EXPECT_EQ(inerte.mousePointer(), 0);
 }
 
 TEST(Forms, WalkingTheControlsByTypeAndCaption)

@@ -31,6 +31,23 @@ struct Transfert {
 // error, `echecLocal` set.
 void suivreTransfert(CURL* easy, Transfert& transfert);
 
+// What a libcurl result says went wrong; each protocol answers it in its
+// own result values.
+enum class Echec {
+    Aucun,          // the transfer went through
+    Adresse,        // the address could not be read
+    Connexion,      // name lookup or connection failed
+    Echange,        // the connection broke, or the server answered out of protocol
+    Identification, // the server refused the user name or password
+    Refus,          // the server refused the operation (missing file, no right ...)
+    Ecriture,       // the local file took fewer bytes than it was given
+    Lecture,        // the local file could not be read, or a callback stopped the transfer
+    Securite,       // TLS could not be set up or the certificate was refused
+    Delai,          // a time limit ran out
+    Autre,          // any other failure
+};
+Echec echecCurl(CURLcode code);
+
 enum class FinAttente { Terminee, Bloquee, Interrompue };
 
 // Runs the transfer prepared on `easy` inside `multi` to its end, polling

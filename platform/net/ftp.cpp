@@ -38,50 +38,24 @@ size_t envoyerOctets(char* tampon, size_t taille, size_t nombre, void* utilisate
 
 Resultat depuisCode(CURLcode code)
 {
-    switch (code) {
-    case CURLE_OK:
+    switch (net::echecCurl(code)) {
+    case net::Echec::Aucun:
         return Resultat::Reussi;
-    case CURLE_URL_MALFORMAT:
+    case net::Echec::Adresse:
         return Resultat::AdresseInvalide;
-    case CURLE_COULDNT_RESOLVE_HOST:
-    case CURLE_COULDNT_RESOLVE_PROXY:
-    case CURLE_COULDNT_CONNECT:
-    case CURLE_WEIRD_SERVER_REPLY:
-    case CURLE_FTP_CANT_GET_HOST:
-    case CURLE_FTP_ACCEPT_FAILED:
-    case CURLE_FTP_WEIRD_PASV_REPLY:
-    case CURLE_FTP_WEIRD_227_FORMAT:
-    case CURLE_FTP_PORT_FAILED:
-    case CURLE_GOT_NOTHING:
-    case CURLE_SEND_ERROR:
-    case CURLE_RECV_ERROR:
-    case CURLE_PARTIAL_FILE:
+    case net::Echec::Connexion:
+    case net::Echec::Echange:
         return Resultat::EchecConnexion;
-    case CURLE_LOGIN_DENIED:
+    case net::Echec::Identification:
         return Resultat::IdentificationRefusee;
-    case CURLE_REMOTE_ACCESS_DENIED:
-    case CURLE_REMOTE_FILE_NOT_FOUND:
-    case CURLE_QUOTE_ERROR:
-    case CURLE_UPLOAD_FAILED:
-    case CURLE_FTP_COULDNT_RETR_FILE:
-    case CURLE_FTP_COULDNT_SET_TYPE:
-    case CURLE_FTP_COULDNT_USE_REST:
-    case CURLE_REMOTE_DISK_FULL:
-    case CURLE_REMOTE_FILE_EXISTS:
+    case net::Echec::Refus:
         return Resultat::Refuse;
-    case CURLE_WRITE_ERROR:
-    case CURLE_READ_ERROR:
-    case CURLE_ABORTED_BY_CALLBACK:
+    case net::Echec::Ecriture:
+    case net::Echec::Lecture:
         return Resultat::ErreurFichierLocal;
-    case CURLE_USE_SSL_FAILED:
-    case CURLE_SSL_CONNECT_ERROR:
-    case CURLE_PEER_FAILED_VERIFICATION:
-    case CURLE_SSL_CERTPROBLEM:
-    case CURLE_SSL_CACERT_BADFILE:
-    case CURLE_SSL_CIPHER:
+    case net::Echec::Securite:
         return Resultat::ErreurSecurite;
-    case CURLE_OPERATION_TIMEDOUT:
-    case CURLE_FTP_ACCEPT_TIMEOUT:
+    case net::Echec::Delai:
         return Resultat::DelaiDepasse;
     default:
         return Resultat::Erreur;

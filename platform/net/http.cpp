@@ -18,20 +18,19 @@ namespace
 using net::initialiserCurl;
 using net::Transfert;
 
+// The failures that an answer names; the others are plain errors.
 Resultat depuisCode(CURLcode code)
 {
-    switch (code) {
-    case CURLE_OK:
+    switch (net::echecCurl(code)) {
+    case net::Echec::Aucun:
         return Resultat::Reussi;
-    case CURLE_URL_MALFORMAT:
+    case net::Echec::Adresse:
         return Resultat::AdresseInvalide;
-    case CURLE_COULDNT_RESOLVE_HOST:
-    case CURLE_COULDNT_RESOLVE_PROXY:
-    case CURLE_COULDNT_CONNECT:
+    case net::Echec::Connexion:
         return Resultat::EchecConnexion;
-    case CURLE_OPERATION_TIMEDOUT:
+    case net::Echec::Delai:
         return Resultat::DelaiDepasse;
-    case CURLE_WRITE_ERROR:
+    case net::Echec::Ecriture:
         return Resultat::ErreurEcriture;
     default:
         return Resultat::Erreur;

@@ -2,6 +2,7 @@
 
 #include "platform/ocx/rtf_formats.h"
 #include "platform/text/cp1252.h"
+#include "platform/text/numbers.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -378,7 +379,7 @@ private:
                 pos_ = src_.size();
                 return;
             }
-            const int h = chiffreHexa(src_[pos_]), l = chiffreHexa(src_[pos_ + 1]);
+            const int h = numtext::chiffreHexa(src_[pos_]), l = numtext::chiffreHexa(src_[pos_ + 1]);
             pos_ += 2;
             if (h < 0 || l < 0)
                 return;
@@ -410,17 +411,6 @@ private:
         default:
             return;
         }
-    }
-
-    static int chiffreHexa(char c)
-    {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        return -1;
     }
 
     // Destinations: true when the word opened one (or was skipped with its group).
@@ -641,7 +631,7 @@ private:
     {
         switch (e_.dest) {
         case Destination::Image: {
-            const int h = chiffreHexa(char(c));
+            const int h = numtext::chiffreHexa(char(c));
             if (h < 0 || image_.octets.size() > (64 << 20))
                 return;
             if (image_.demiOctet < 0) {

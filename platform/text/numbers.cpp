@@ -7,6 +7,17 @@
 namespace numtext
 {
 
+int chiffreHexa(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
 namespace
 {
 
@@ -22,13 +33,7 @@ bool estChiffre(char c)
 
 int valeurChiffre(char c, int base)
 {
-    int v = -1;
-    if (c >= '0' && c <= '9')
-        v = c - '0';
-    else if (c >= 'a' && c <= 'f')
-        v = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F')
-        v = c - 'A' + 10;
+    const int v = chiffreHexa(c);
     return v < base ? v : -1;
 }
 

@@ -34,6 +34,10 @@ std::string strSingle(float value);
 // Rounds halves to even (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
 double roundHalfEven(double value);
 
+// The value of a hexadecimal digit, either case ("a" and "A" are 10); -1 for
+// any other character.
+int chiffreHexa(char c);
+
 // Converts to a 16- or 32-bit integer with halves to even; false when the
 // value does not fit (overflow), leaving `out` unchanged.
 bool toInt16(double value, int16_t& out);

@@ -171,3 +171,18 @@ TEST(NumText, SingleKeepsSevenDigits)
     EXPECT_EQ(float(numtext::val(numtext::textSingle(gauche))), gauche);
     EXPECT_EQ(float(numtext::val(numtext::text(double(gauche)))), gauche);
 }
+
+TEST(NumText, HexDigitsInEitherCaseAndNothingBeside)
+{
+    struct Cas {
+        char c;
+        int valeur;
+    };
+    const Cas cas[] = {
+        {'0', 0},  {'9', 9},   {'a', 10}, {'f', 15}, {'A', 10},    {'F', 15},
+        {'/', -1}, {':', -1},  {'@', -1}, {'G', -1}, {'`', -1},    {'g', -1},
+        {' ', -1}, {'\0', -1}, {'x', -1}, {'-', -1}, {'\xC1', -1}, {'\xE1', -1},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(numtext::chiffreHexa(c.c), c.valeur) << int(static_cast<unsigned char>(c.c));
+}

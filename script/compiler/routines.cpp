@@ -1,8 +1,10 @@
 // The routines that compile the inside of one statement: sub-command letter,
 // signature walk, texts and variables.
+#include <algorithm>
 #include <cstring>
 
 #include "platform/text/cp1252.h"
+#include "platform/text/numbers.h"
 #include "script/compiler/compilateur.h"
 #include "script/compiler/compilation.h"
 #include "script/compiler/memoire.h"
@@ -137,12 +139,7 @@ static int chiffre(std::string_view sig, size_t pos)
 {
     if (pos >= sig.size())
         return 0;
-    const char ch = sig[pos];
-    if (ch >= '0' && ch <= '9')
-        return ch - '0';
-    if (ch >= 'A' && ch <= 'F')
-        return ch - 'A' + 10;
-    return 0;
+    return std::max(numtext::chiffreHexa(sig[pos]), 0);
 }
 
 void parcourtsignature(const EntreeSyntaxe* table, int lettre, std::string_view alphabet)

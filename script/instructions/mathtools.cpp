@@ -142,14 +142,8 @@ double valeurhexa(const std::string& brut)
         return 0;
     uint32_t v = 0;
     for (char c : t) {
-        int d;
-        if (c >= '0' && c <= '9')
-            d = c - '0';
-        else if (c >= 'a' && c <= 'f')
-            d = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F')
-            d = c - 'A' + 10;
-        else
+        const int d = numtext::chiffreHexa(c);
+        if (d < 0)
             return 0;
         v = v * 16 + static_cast<uint32_t>(d);
     }

@@ -2,10 +2,12 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
+#include "archive/tarvo.h"
 #include "common/ceder.h"
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
@@ -24,7 +26,6 @@ void (*progressionzim)(int32_t, int32_t) = nullptr;
 namespace
 {
 
-constexpr int16_t marqueancienne = 3;
 constexpr int16_t marque = 4;
 constexpr int16_t suite = 32000;
 constexpr int16_t finentrees = 0;
@@ -190,6 +191,7 @@ private:
     int volume_ = 0;
 };
 
+// The head of a mark-4 archive: the mark and the 32-bit count.
 struct Entete {
     int16_t marque = 0;
     int32_t nombre = 0;
@@ -197,16 +199,47 @@ struct Entete {
 
 bool lireentete(Lecteur& l, Entete& e)
 {
-    if (!l.ouvrir() || !l.lirenombre(e.marque))
-        return false;
-    if (e.marque == marque)
-        return l.lirenombre(e.nombre) && e.nombre >= 0;
-    int16_t n = 0;
-    if (!l.lirenombre(n) || n < 0)
-        return false;
-    e.nombre = n;
-    return true;
+    return l.ouvrir() && l.lirenombre(e.marque) && e.marque == marque && l.lirenombre(e.nombre) &&
+           e.nombre >= 0;
 }
+
+// The mark of the archive's first volume; 0 when it cannot be read.
+int16_t marquearchive(const std::string& archive)
+{
+    QFile f(chemins::versLocal(archive));
+    int16_t m = 0;
+    if (!f.open(QIODevice::ReadOnly) || f.read(reinterpret_cast<char*>(&m), 2) != 2)
+        return 0;
+    return m;
+}
+
+// Mark-3 archives (and every other mark but 4) are the .tarvo layout, read
+// through the archive library; this source strings their volumes together,
+// following the continuation mark into the next volume file.
+class SourceVolumes : public tarvo::Source
+{
+public:
+    explicit SourceVolumes(std::string archive) : archive_(std::move(archive)) {}
+    bool ouvrir() { return fichier_.ouvrir(nomvolume(archive_, 0)); }
+
+    int64_t lire(char* octets, int64_t n) override { return fichier_.lire(octets, n); }
+    int64_t reste() const override { return fichier_.reste(); }
+    bool sauter(int64_t n) override { return fichier_.sauter(n); }
+    int64_t taille() const override { return fichier_.taille(); }
+    Suite suivre() override
+    {
+        const std::string suivant = nomvolume(archive_, volume_ + 1);
+        if (!fichiers::estFichier(suivant) || !fichier_.ouvrir(suivant))
+            return Suite::Manquante;
+        ++volume_;
+        return Suite::Suivie;
+    }
+
+private:
+    std::string archive_;
+    tarvo::SourceFichier fichier_;
+    int volume_ = 0;
+};
 
 std::string preparerarchive(const std::string& archive)
 {
@@ -214,11 +247,9 @@ std::string preparerarchive(const std::string& archive)
 }
 
 // The folders of the folder section, recreated under the target when safe.
-bool liredossiers(Lecteur& l, const Entete& e, std::vector<std::string>& dossiers)
+bool liredossiers(Lecteur& l, std::vector<std::string>& dossiers)
 {
     int16_t fin = 0;
-    if (e.marque != marque)
-        return true; // older archives: the section cannot be split reliably
     if (!l.liremot(fin) || fin != finentrees)
         return false;
     int32_t m = 0;
@@ -232,6 +263,43 @@ bool liredossiers(Lecteur& l, const Entete& e, std::vector<std::string>& dossier
         dossiers.push_back(std::move(nom));
     }
     return true;
+}
+
+// ---- Mark 3 through the archive library: listing, one entry, and the
+// whole archive restored as one transaction into the folder.
+int32_t listertarvo(const std::string& archive)
+{
+    SourceVolumes s(archive);
+    if (!s.ouvrir())
+        return 0;
+    std::vector<tarvo::Entree> entrees;
+    const tarvo::Resultat r = tarvo::lister(s, entrees);
+    listefichiers.assign(1, std::string());
+    for (tarvo::Entree& e : entrees) {
+        listefichiers.back() = std::move(e.nom);
+        ++nbfichiers;
+        listefichiers.emplace_back();
+    }
+    return r.ok() ? r.entrees : 0;
+}
+
+int32_t extrairetarvo(const std::string& archive, const std::string& dossier, int16_t drapeau)
+{
+    SourceVolumes s(archive);
+    if (!s.ouvrir())
+        return 0;
+    tarvo::Options o;
+    o.progression = [drapeau](int64_t fait, int64_t total) {
+        progression(drapeau, total > 0 ? static_cast<int32_t>(std::min<int64_t>(fait * 100 / total, 100)) : 0,
+                    100);
+        Module1::cederboucle();
+        return true;
+    };
+    // A missing folder is made by the restore itself, whole or not at all.
+    const tarvo::Mode mode = fichiers::estDossier(dossier) ? tarvo::Mode::Fusion : tarvo::Mode::Remplacement;
+    const tarvo::Resultat r = tarvo::depaqueter(s, dossier, mode, o);
+    // Entries the guard refused are left out; the others are restored.
+    return r.statut == tarvo::Statut::Ok || r.statut == tarvo::Statut::NomRefuse ? r.entrees : 0;
 }
 
 } // namespace
@@ -265,20 +333,7 @@ std::string nomvolume(const std::string& archive, int k)
 
 bool nomsur(const std::string& nom)
 {
-    if (nom.empty() || nom[0] == '\\' || nom[0] == '/' || nom.find(':') != std::string::npos)
-        return false;
-    if (nom.find('\0') != std::string::npos)
-        return false;
-    std::size_t debut = 0;
-    while (debut <= nom.size()) {
-        std::size_t fin = nom.find_first_of("\\/", debut);
-        if (fin == std::string::npos)
-            fin = nom.size();
-        if (cp1252::trim(nom.substr(debut, fin - debut)) == "..")
-            return false;
-        debut = fin + 1;
-    }
-    return true;
+    return tarvo::nomSur(nom);
 }
 
 int32_t creerzim(std::string dossier, std::string archive, int16_t drapeau, int16_t taille)
@@ -340,6 +395,8 @@ int32_t extrairezim(std::string archive, std::string dossier, int16_t drapeau)
     if (dossier.empty())
         return 0;
     dossier = Vexo::outils::avecbarre(dossier);
+    if (marquearchive(archive) != marque)
+        return extrairetarvo(archive, dossier, drapeau);
     Lecteur l(archive);
     Entete e;
     if (!lireentete(l, e))
@@ -354,7 +411,7 @@ int32_t extrairezim(std::string archive, std::string dossier, int16_t drapeau)
             return 0;
         Module1::cederboucle();
         nom = cp1252::trim(nom);
-        if (!nomsur(nom))
+        if (!tarvo::nomSur(nom))
             continue;
         if (!packer::decompresserOctets(paquet, contenu)) {
             complet = false; // a damaged entry: the file already there stays
@@ -368,10 +425,10 @@ int32_t extrairezim(std::string archive, std::string dossier, int16_t drapeau)
         Module1::cederboucle();
     }
     std::vector<std::string> vides;
-    if (!liredossiers(l, e, vides))
+    if (!liredossiers(l, vides))
         return 0;
     for (const std::string& v : vides)
-        if (nomsur(v))
+        if (tarvo::nomSur(v))
             fichiers::creerChemin(dossier + v);
     return complet ? e.nombre : 0;
 }
@@ -387,6 +444,10 @@ int32_t extraireentreezim(std::string archive, std::string cible, std::string no
     nom = cp1252::lower(cp1252::trim(nom));
     if (nom.empty())
         return 0;
+    if (marquearchive(archive) != marque) {
+        SourceVolumes s(archive);
+        return s.ouvrir() && tarvo::extraire(s, nom, cible).ok() ? 1 : 0;
+    }
     Lecteur l(archive);
     Entete e;
     if (!lireentete(l, e))
@@ -411,6 +472,8 @@ int32_t listerzim(std::string archive)
     archive = preparerarchive(archive);
     if (archive.empty() || !fichiers::estFichier(archive))
         return 0;
+    if (marquearchive(archive) != marque)
+        return listertarvo(archive);
     Lecteur l(archive);
     Entete e;
     if (!lireentete(l, e))

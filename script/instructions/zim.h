@@ -4,8 +4,9 @@
 //
 // Layout, little-endian, texts in Windows-1252:
 //   Int16 format mark
-//   mark 3 (older archives, read only):
-//     Int16 N, N entries, Int16 M, M folder names as bare text
+//   mark 3 (older archives, read only): the .tarvo layout, read through the
+//     archive library (archive/tarvo.h) with the volumes strung together;
+//     extracting everything is one transaction
 //   mark 4 (written):
 //     Int32 N, N entries, Int16 0 (end of entries), Int32 M,
 //     M folder names, each Int16 length + text
@@ -32,17 +33,19 @@ std::string nomvolume(const std::string& archive, int k);
 // Archives the folder; answers the number of files listed, 0 when the
 // archive path is empty or the folder holds no file (nothing is written).
 int32_t creerzim(std::string dossier, std::string archive, int16_t progression, int16_t taille);
-// Extracts every entry under the folder; answers N, or 0 when the archive
-// cannot be read whole (missing volume, damaged or truncated data, an entry
-// that could not be restored). Unsafe names are never written.
+// Extracts every entry under the folder (a mark-3 archive makes the folder
+// when it is missing); answers N, or 0 when the archive cannot be read whole
+// (missing volume, damaged or truncated data, an entry that could not be
+// restored; a mark-3 archive then writes nothing). Names the archive guard
+// refuses are never written.
 int32_t extrairezim(std::string archive, std::string dossier, int16_t progression);
 // Extracts the named entry into `cible`; 1 when found and written, else 0.
 int32_t extraireentreezim(std::string archive, std::string cible, std::string nom);
 // Lists the entry names into listefichiers / nbfichiers; answers N or 0.
 int32_t listerzim(std::string archive);
 
-// True when an entry name stays inside the target folder (no drive, no
-// leading separator, no ".." component).
+// True when an entry name passes the archive guard (tarvo::nomSur: no
+// drive, no leading separator, no ".." level, no control character).
 bool nomsur(const std::string& nom);
 
 // Hook for the run-time window's archive progress bar: (value, maximum).

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "archive/arbre_test.h"
+#include "archive/tarvo_table_test.h"
 #include "platform/fs/packer.h"
 #include "script/instructions/essaisfichiers.h"
 
@@ -162,6 +163,66 @@ TEST_F(Zim, AnciennesArchivesLues)
     EXPECT_EQ(Vexo2::listerzim(archive), 2);
 }
 
+// Mark-3 archives go through the archive library, their volumes strung
+// together at the continuation mark (before an entry or before the folder
+// count); extracting everything writes nothing unless the whole archive
+// reads.
+TEST_F(Zim, Marque3EnVolumes)
+{
+    using tarvotest::Table;
+    struct Cas {
+        const char* quoi;
+        std::vector<std::string> volumes;
+        int32_t listesSansSuite; // names listed when the second volume is missing
+    };
+    const Cas cas[] = {
+        {"coupure avant une entree",
+         {Table().tete(3).entree("a.txt", "un").entree("d\\b.txt", "deux").mot(32000).octets(),
+          Table().entree("d\\e\\c.txt", "trois").section(1, "vide\\").octets()},
+         2},
+        {"coupure avant la section",
+         {Table().tete(3).entree("a.txt", "un").entree("d\\b.txt", "deux").octets() +
+              Table().entree("d\\e\\c.txt", "trois").mot(32000).octets(),
+          Table().section(1, "vide\\").octets()},
+         3},
+    };
+    for (const Cas& c : cas) {
+        const std::string archive = temp("m3.zim");
+        fichiers::ecrire(archive, c.volumes[0]);
+        fichiers::ecrire(temp("m3.1.zim"), c.volumes[1]);
+        EXPECT_EQ(Vexo2::listerzim(archive), 3) << c.quoi;
+        ASSERT_EQ(Vexo2::nbfichiers, 3) << c.quoi;
+        EXPECT_EQ(Vexo2::listefichiers[2], "d\\e\\c.txt") << c.quoi;
+        EXPECT_EQ(Vexo2::extraireentreezim(archive, temp("c.txt"), "D\\E\\C.TXT"), 1) << c.quoi;
+        EXPECT_EQ(lire(temp("c.txt")), "trois") << c.quoi;
+
+        const std::string cible = base + "\\cible";
+        fichiers::creerDossier(cible);
+        EXPECT_EQ(Vexo2::extrairezim(archive, cible, 0), 3) << c.quoi;
+        EXPECT_EQ(arbretest::lireArbre(local(cible)),
+                  (std::map<QString, QByteArray>{{"a.txt", "un"},
+                                                 {"d", arbretest::MarqueDossier},
+                                                 {"d/b.txt", "deux"},
+                                                 {"d/e", arbretest::MarqueDossier},
+                                                 {"d/e/c.txt", "trois"},
+                                                 {"vide", arbretest::MarqueDossier}}))
+            << c.quoi;
+
+        // Without its second volume: nothing extracted, the names of the
+        // first volume listed.
+        fichiers::supprimerFichier(temp("m3.1.zim"));
+        const std::string autre = base + "\\autre";
+        fichiers::creerDossier(autre);
+        EXPECT_EQ(Vexo2::extrairezim(archive, autre, 0), 0) << c.quoi;
+        EXPECT_TRUE(arbretest::lireArbre(local(autre)).empty()) << c.quoi;
+        EXPECT_EQ(Vexo2::listerzim(archive), 0) << c.quoi;
+        EXPECT_EQ(Vexo2::nbfichiers, c.listesSansSuite) << c.quoi;
+        fichiers::supprimerFichier(archive);
+        QDir(local(cible)).removeRecursively();
+        QDir(local(autre)).removeRecursively();
+    }
+}
+
 // Truncated and bit-flipped archives: never a crash, nothing outside the
 // target touched; a truncated archive always fails.
 TEST_F(Zim, EntreeAbimee)
@@ -188,8 +249,9 @@ TEST_F(Zim, EntreeAbimee)
         }
         fichiers::ecrire(archive, abimee);
         int32_t r = Vexo2::extrairezim(archive, cible, 0);
-        if (tronquee)
+        if (tronquee) {
             EXPECT_EQ(r, 0) << "cut at " << abimee.size();
+        }
         Vexo2::listerzim(archive);
         Vexo2::extraireentreezim(archive, temp("e.bin"), "un.txt");
     }

@@ -21,7 +21,6 @@ void installerinstructionspao()
     installerhandler(Instr::PAOBANK, Vexo2::execpaobank);
     ajouterinitmoteur(Vexo2::viderpaoexecution);
     ajouterfinexecution(Vexo2::viderpaoexecution);
-    Vexo2::installercadrepao();
 }
 
 } // namespace Vexo

@@ -214,6 +214,8 @@ void lettreT()
 
 } // namespace
 
+LettresFenetre lettresfenetre;
+
 void execpao()
 {
     const char lettre = static_cast<char>(Vexo::lirelettre());
@@ -254,7 +256,9 @@ void execpao()
         return lettreT();
     case 'V':
     case 'W':
-        return lettrepaodessin(lettre);
+        if (lettresfenetre.pao)
+            return lettresfenetre.pao(lettre);
+        return Vexo::passerenonce();
     case 'X':
     case 'Y':
         return lettrepaofichier(lettre);

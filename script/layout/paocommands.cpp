@@ -1,13 +1,12 @@
-// PAOCOMMANDS A to F: what each surface shows (its page and group), and the
-// element under a point of a surface or under the last mouse position.
-// Only elements eligible on the surface are found: let through by its group
-// filter, their group not hidden there, and shown.
-#include "platform/text/numbers.h"
+// PAOCOMMANDS A to E: what each surface shows (its page and group), and the
+// element under a point of a surface. Only elements eligible on the surface
+// are found: let through by its group filter, their group not hidden there,
+// and shown. F to K act on the run-time window, on the window's side of
+// page layout.
 #include "script/interpreter/vexo.h"
 #include "script/layout/elementpao.h"
 #include "script/layout/layout.h"
 #include "script/layout/operandespao.h"
-#include "script/runwindow/jeux.h"
 
 namespace Vexo2
 {
@@ -23,7 +22,15 @@ bool eligible(const ElementPao& e, std::size_t s)
     return (filtre == 0 || filtre == e.groupe) && masquesgroupes[e.groupe][s] == 0 && e.visible == 1;
 }
 
-// The element of the surface's page under (x, y): its number, 0 when none.
+void rendre(std::initializer_list<double> valeurs)
+{
+    for (double v : valeurs)
+        if (!op::rendre(v))
+            return;
+}
+
+} // namespace
+
 int32_t souspoint(int32_t surface, double x, double y)
 {
     const auto s = static_cast<std::size_t>(surface);
@@ -37,15 +44,6 @@ int32_t souspoint(int32_t surface, double x, double y)
     }
     return 0;
 }
-
-void rendre(std::initializer_list<double> valeurs)
-{
-    for (double v : valeurs)
-        if (!op::rendre(v))
-            return;
-}
-
-} // namespace
 
 int32_t trouverdanssurface(int32_t surface, int32_t page, int32_t numero)
 {
@@ -94,20 +92,10 @@ void execpaocommands()
         rendre({double(n != 0 ? emplacementspao[0][static_cast<std::size_t>(s)] : 0), double(n)});
         return;
     }
-    case 'F': {
-        const Vexo::EvenementSouris m = Vexo::evenementsouris;
-        if (m.cible < 0 || m.cible > 24) {
-            rendre({0, 0, 0, 0, 0});
-            return;
-        }
-        const double x = numtext::roundHalfEven(m.x), y = numtext::roundHalfEven(m.y);
-        const int32_t n = nbpao() > 0 ? souspoint(m.cible, x, y) : 0;
-        const double page = n != 0 ? emplacementspao[0][static_cast<std::size_t>(m.cible)] : 0;
-        rendre({double(n != 0 ? m.cible : 0), x, y, page, double(n)});
-        return;
-    }
     default:
-        lettrecommandes(lettre);
+        if (lettresfenetre.commandes)
+            return lettresfenetre.commandes(lettre);
+        Vexo::passerenonce();
     }
 }
 

@@ -1,7 +1,6 @@
-// PAOCOMMANDS A to F: the surfaces' page and group, and the element under a
-// point or under the last mouse position.
+// PAOCOMMANDS A to E: the surfaces' page and group, and the element under a
+// point.
 #include "script/layout/essaispao.h"
-#include "script/runwindow/jeux.h"
 
 namespace
 {
@@ -52,36 +51,12 @@ INSTANTIATE_TEST_SUITE_P(
             "n5)\nPAOCOMMANDS(B, 4, 1)\nPAOCOMMANDS(E, 4, 155, 155, p6, n6)\nPAOACTIVE(N, 4, 1, 1)\n"
             "PAOCOMMANDS(B, 4, 0)\nPAOCOMMANDS(E, 4, 60, 30, p7, n7)\nPAOACTIVE(P, 25)\n",
             {N("p", 2), N("n", 1), N("p2", 2), N("n2", 1), N("n3", 0), N("p3", 0), N("n4", 0), N("p5", 2),
-             N("n5", 4), N("n6", 0), N("n7", 0)}}));
-
-TEST_F(Fixture, SourisSurUneSurfaceOuAilleurs)
-{
-    ASSERT_EQ(lancer("PAOCOMMANDS(A, 4, 2)\n", surface()), 0);
-    ASSERT_EQ(lancer("PAOCOMMANDS(F, s, x, y, p, n)\n", surface(),
-                     [] {
-                         Vexo::evenementsouris = {4, 1, 60.5, 29.5};
-                     }),
-              0);
-    EXPECT_EQ(essais::nombre("s"), 4);
-    EXPECT_EQ(essais::nombre("x"), 60);
-    EXPECT_EQ(essais::nombre("y"), 30);
-    EXPECT_EQ(essais::nombre("p"), 2);
-    EXPECT_EQ(essais::nombre("n"), 1);
-    ASSERT_EQ(lancer("PAOCOMMANDS(F, s, x, y, p, n)\n", surface(),
-                     [] {
-                         Vexo::evenementsouris = {4, 1, 300, 300};
-                     }),
-              0);
-    EXPECT_EQ(essais::nombre("s"), 0);
-    EXPECT_EQ(essais::nombre("x"), 300);
-    EXPECT_EQ(essais::nombre("n"), 0);
-    ASSERT_EQ(lancer("PAOCOMMANDS(F, s, x, y, p, n)\n", surface(),
-                     [] {
-                         Vexo::evenementsouris = {25, 1, 60, 30};
-                     }),
-              0);
-    EXPECT_EQ(essais::nombre("x"), 0);
-    Vexo::evenementsouris = {};
-}
+             N("n5", 4), N("n6", 0), N("n7", 0)}},
+        // Without the window's side its letters are skipped and the run goes on.
+        Cas{"lettres de la fenetre sautees",
+            surface(),
+            "PAOCOMMANDS(F, s, x, y, p, n)\nPAO(V, 3, 2, 3, v)\nPAOCOMMANDS(G, 4, 2, 1, 1)\n"
+            "PAOCOMMANDS(A, 4, 2)\nPAOCOMMANDS(D, 4, p2, g2)\n",
+            {N("p2", 2)}}));
 
 } // namespace

@@ -28,14 +28,14 @@
 #include "platform/fs/fichiers.h"
 #include "platform/media/manette.h"
 #include "script/compiler/syntaxe.h"
-#include "script/database/tools/tools.h"
+#include "script/database/objects/window/objetsfenetre.h"
 #include "script/gadgets/document/document.h"
 #include "script/gadgets/gadgets.h"
 #include "script/instructions/fichiers_etat.h"
 #include "script/instructions/hote.h"
 #include "script/instructions/transmit.h"
 #include "script/interpreter/vexo.h"
-#include "script/layout/layout.h"
+#include "script/layout/window/fenetrepao.h"
 #include "script/runwindow/fabriques.h"
 #include "script/runwindow/frmvexo1.h"
 #include "script/runwindow/genres.h"
@@ -191,8 +191,8 @@ int lancerfenetre(const std::vector<std::string>& arguments, std::ostream& sorti
     Module1::tabtextes = Module1::textesfrancais();
     Vexo::installergadgets();
     Vexo::installerdocument();
-    Vexo::installerinstructionsbases();
-    Vexo::installerinstructionspao();
+    Vexo::installerbasesfenetre();
+    Vexo::installerpaofenetre();
     Vexo::initsyntaxe();
     Vexo::razinterpreteur(1);
     Vexo::initmoteur();

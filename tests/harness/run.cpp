@@ -18,12 +18,12 @@
 #include "script/compiler/stockscripts.h"
 #include "script/compiler/syntaxe.h"
 #include "script/compiler/variables.h"
-#include "script/database/tools/tools.h"
+#include "script/database/objects/window/objetsfenetre.h"
 #include "script/instructions/instructions.h"
 #include "script/instructions/instructionsfichiers.h"
 #include "script/instructions/storage/stockage.h"
 #include "script/interpreter/vexo.h"
-#include "script/layout/layout.h"
+#include "script/layout/window/fenetrepao.h"
 #include "start/globales.h"
 #include "tests/harness/etat.h"
 #include "tests/harness/harness.h"
@@ -77,8 +77,8 @@ int lancerprogramme(const std::vector<std::string>& arguments, std::ostream& sor
     Vexo::installerinstructionspropres();
     Vexo::installerinstructionsfichiers();
     Vexo::installerinstructionsstockage();
-    Vexo::installerinstructionsbases();
-    Vexo::installerinstructionspao();
+    Vexo::installerbasesfenetre();
+    Vexo::installerpaofenetre();
     Vexo::initsyntaxe();
     Vexo::razinterpreteur(1);
     Vexo::initmoteur();

@@ -10,7 +10,7 @@
 
 #include "platform/forms/application.h"
 #include "platform/fs/chemins.h"
-#include "script/database/tools/tools.h"
+#include "script/database/objects/window/objetsfenetre.h"
 #include "script/gadgets/gadgets.h"
 #include "script/interpreter/essais.h"
 #include "script/runwindow/frmvexo1.h"
@@ -180,7 +180,7 @@ protected:
         Module1::tabtextes = Module1::textesfrancais();
         Module1::dossiertemporaire = chemins::versWindows(temporaire.path());
         Vexo::installergadgets();
-        Vexo::installerinstructionsbases();
+        Vexo::installerbasesfenetre();
     }
     void TearDown() override
     {

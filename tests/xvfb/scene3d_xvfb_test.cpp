@@ -22,7 +22,7 @@
 #include "platform/forms/progressbar.h"
 #include "platform/fs/chemins.h"
 #include "script/gadgets/essaisgadgets.h"
-#include "script/gadgets/famille3d.h"
+#include "script/gadgets/scene3d/famille3d.h"
 
 namespace
 {

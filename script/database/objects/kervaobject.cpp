@@ -12,9 +12,11 @@ namespace
 
 using namespace objets;
 
-constexpr std::array<Vexo::stockage::Lettre, 26> branches = {
-    lettreA, lettreB, lettreC, lettreD, lettreE, lettreF, lettreG, lettreH, lettreI,
-    lettreJ, lettreK, lettreL, lettreM, lettreN, lettreO, lettreP, lettreQ, lettreR,
+// The letters that trade with the window's elements stay empty (the
+// statement is skipped) until the window's side puts them in.
+std::array<Vexo::stockage::Lettre, 26> branches = {
+    lettreA, nullptr, lettreC, nullptr, lettreE, nullptr, nullptr, lettreH, nullptr,
+    nullptr, lettreK, lettreL, nullptr, lettreN, lettreO, nullptr, lettreQ, lettreR,
     lettreS, lettreT, lettreU, lettreV, lettreW, lettreX, lettreY, lettreZ,
 };
 
@@ -23,6 +25,12 @@ constexpr std::array<Vexo::stockage::Lettre, 26> branches = {
 void execkervaobject()
 {
     Vexo::stockage::executerlettre(branches);
+}
+
+void objets::poserlettre(char lettre, void (*executer)())
+{
+    if (lettre >= 'A' && lettre <= 'Z')
+        branches[static_cast<std::size_t>(lettre - 'A')] = executer;
 }
 
 } // namespace Vexo2

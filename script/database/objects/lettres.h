@@ -1,25 +1,19 @@
-// The letters of KERVAOBJECT, each reading its whole statement.
+// The letters of KERVAOBJECT that need no window, each reading its whole
+// statement. B, D, F, G, I, J, M and P trade with the run-time window's
+// elements: they are on the window's side of the object fields.
 #pragma once
 
 namespace Vexo2::objets
 {
 
 void lettreA(); // text of the statement
-void lettreB(); // text of a text box
 void lettreC(); // text into a string variable
-void lettreD(); // text into a text box
 void lettreE(); // text deleted
-void lettreF(); // rich-text box saved
-void lettreG(); // rich text into a rich-text box
 void lettreH(); // rich text deleted
-void lettreI(); // drawing surface saved as a picture
-void lettreJ(); // picture into a surface, an image object or a picture element
 void lettreK(); // picture deleted
 void lettreL(); // sound file copied in
-void lettreM(); // sound played
 void lettreN(); // sound deleted
 void lettreO(); // video file copied in
-void lettreP(); // video played
 void lettreQ(); // video deleted
 void lettreR(); // data tables saved
 void lettreS(); // data tables loaded

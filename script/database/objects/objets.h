@@ -21,6 +21,12 @@ void execkervaobject();
 namespace objets
 {
 
+// B, D, F, G, I, J, M and P trade with the run-time window's elements (text
+// and rich-text boxes, drawing surfaces and pictures, the media player):
+// the window's side of the object fields puts them in at start-up. Until
+// then their statements are skipped.
+void poserlettre(char lettre, void (*executer)());
+
 // ---- New base names: the record's index, the field's index, the field's
 // slot, the time number, then a random part. `suffixe` (the source's
 // extension of a sound or video) ends the name.

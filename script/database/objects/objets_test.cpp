@@ -101,6 +101,18 @@ TEST_F(Textes, SaveLoadAndDeleteThroughATextFile)
     EXPECT_EQ(nombre("r"), 0);
 }
 
+// Without the window's side, the letters that trade with its elements are
+// skipped and the run goes on.
+TEST_F(Textes, WindowLettersAreSkippedWithoutTheWindowSide)
+{
+    ASSERT_EQ(lancer(essaisobjets::relire + "r = 7\nKERVAOBJECT(B, db, t, texte, k1, 0, 1, r)\n"
+                                            "KERVAOBJECT(I, db, t, image, k1, 0, r)\n"
+                                            "KERVAOBJECT(A, db, t, texte, k1, x, q)\n"),
+              0);
+    EXPECT_EQ(nombre("r"), 7);
+    EXPECT_EQ(nombre("q"), 1);
+}
+
 TEST_F(Textes, OnlyTheFirstLineLoads)
 {
     ASSERT_TRUE(fichiers::creerDossier(dossiertable()));

@@ -1,52 +1,11 @@
-// F to H: rich-text fields. The object file holds a rich-text box's whole
-// content as RTF, which a load gives back to a box whole.
-#include "platform/ocx/richtextbox.h"
-#include "script/database/catalogue/operandes.h"
+// H: a rich-text field deleted. F and G trade with rich-text boxes of the
+// run-time window, on the window's side of the object fields.
 #include "script/database/objects/cadre.h"
-#include "script/database/objects/elements.h"
+#include "script/database/objects/champs.h"
 #include "script/database/objects/lettres.h"
-#include "script/interpreter/vexo.h"
 
 namespace Vexo2::objets
 {
-
-namespace op = operandes;
-
-namespace
-{
-constexpr int16_t genreriche = 6;
-constexpr const char* rtf = ".rtf";
-} // namespace
-
-// F: the box's content; a box that is not there saves nothing.
-void lettreF()
-{
-    Noms n;
-    if (!lirenoms(n) || !op::reels(2, true))
-        return;
-    ocx::RichTextBox* b = boiteriche(Vexo::tabargs[0], Vexo::tabargs[1]);
-    Cible c;
-    statut(b && trouver(n, {genreriche, Groupe::sauver, false, "", rtf}, c) &&
-           ecrireobjet(c.chemin(), b->textRTF()));
-}
-
-// G: the file as the box's content; a field without value empties the box.
-void lettreG()
-{
-    Noms n;
-    if (!lirenoms(n) || !op::reels(2, true))
-        return;
-    ocx::RichTextBox* b = boiteriche(Vexo::tabargs[0], Vexo::tabargs[1]);
-    Cible c;
-    if (!trouver(n, {genreriche, Groupe::charger, false, "", rtf}, c))
-        return statut(false);
-    if (c.nom.empty()) {
-        if (b)
-            b->setText("");
-        return statut(false);
-    }
-    statut(b && b->loadFile(c.chemin()));
-}
 
 void lettreH()
 {

@@ -5,6 +5,7 @@
 #include "platform/fs/fichiers.h"
 #include "script/database/catalogue/operandes.h"
 #include "script/database/objects/cadre.h"
+#include "script/database/objects/champs.h"
 #include "script/database/objects/lettres.h"
 #include "script/instructions/storage/fichiermic.h"
 #include "script/instructions/storage/fichiertablevar.h"
@@ -18,10 +19,6 @@ namespace op = operandes;
 
 namespace
 {
-
-constexpr int16_t genretables = 10, genreliste = 11, genretablevar = 12;
-constexpr const char* mic = ".mic";
-constexpr const char* vat = ".vat";
 
 // The field's file for a load: false for an empty field or a missing file.
 bool fichierpresent(const Cible& c)

@@ -3,6 +3,8 @@
 // escapes and the text replacement.
 #include "script/instructions/document/rtfhtml/rtfhtml.h"
 
+#include "platform/text/numbers.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -35,17 +37,6 @@ constexpr std::array<const char*, 96> entites = {
     "aelig",  "ccedil", "egrave", "eacute", "ecirc",  "euml",   "igrave", "iacute", "icirc",  "iuml",
     "eth",    "ntilde", "ograve", "oacute", "ocirc",  "otilde", "ouml",   "divide", "oslash", "ugrave",
     "uacute", "ucirc",  "uuml",   "yacute", "thorn",  "yuml"};
-
-int hexa(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 } // namespace
 
@@ -291,9 +282,9 @@ std::string Convertisseur::balisepolice(const std::string& couleur, const std::s
 
 std::string caracterehexa(std::string_view cle)
 {
-    if (cle.size() != 2 || hexa(cle[0]) < 0 || hexa(cle[1]) < 0)
+    if (cle.size() != 2 || numtext::chiffreHexa(cle[0]) < 0 || numtext::chiffreHexa(cle[1]) < 0)
         return {};
-    const int c = hexa(cle[0]) * 16 + hexa(cle[1]);
+    const int c = numtext::chiffreHexa(cle[0]) * 16 + numtext::chiffreHexa(cle[1]);
     if (c == 0)
         return "\xA0";
     if (c < 0x20 || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D)

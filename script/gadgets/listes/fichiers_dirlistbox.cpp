@@ -1,0 +1,159 @@
+// DIRLISTBOX: folder lists inside the sheet (`DirF`, kind 41) and on the
+// window (`DirFF`, kind 42): a folder with its parents above it and its
+// sub-folders below it. A change of folder (the user's, a script's, a
+// linked drive list's) points the linked file list at it, then runs the
+// event tag once the window is active; N calls it from the statement. T
+// and U copy a folder's sub-folder names into a combo box or a list box.
+#include "platform/forms/dirlistbox.h"
+#include "platform/fs/fichiers.h"
+#include "platform/text/cp1252.h"
+#include "script/gadgets/gadgets.h"
+#include "script/gadgets/listes/fichiers_listes.h"
+#include "script/gadgets/listes/vues.h"
+#include "script/instructions/outils.h"
+#include "script/interpreter/vexo.h"
+
+namespace Vexo
+{
+
+namespace
+{
+
+using namespace gadgets;
+using namespace fichierslistes;
+using forms::DirListBox;
+
+constexpr int genredossier = 41;
+
+DirListBox* dossiers(const Element& e)
+{
+    return e.comme<DirListBox>();
+}
+
+bool creer(const Element& e)
+{
+    return fichierslistes::creer(e, etiquettelien);
+}
+
+// Q: the file list this list steers (0: none), up to the highest existing one plus one.
+bool lier(const Element& e)
+{
+    DirListBox* d = dossiers(e);
+    const int dernier = dernierexistant(e.feuille ? 43 : 44);
+    if (d)
+        d->setTag(changerlien(d->tag(), static_cast<int>(borner(tabargs[2], 0, dernier + 1))));
+    return false;
+}
+
+// R: twin, start (0..1), mode: the first list shown (1) or hidden (0), or -1.
+bool chercherliste(const Element&)
+{
+    if (!nombres(3))
+        return false;
+    Element e;
+    e.feuille = surfacefeuille(tabargs[0]);
+    e.genre = e.feuille ? genredossier : genredossier + 1;
+    e.fenetre = fenetrechargee();
+    rendre(fichierslistes::chercher(e, static_cast<int>(borner(tabargs[1], 0, 1)), drapeau(tabargs[2])));
+    return false;
+}
+
+bool relire(const Element& e)
+{
+    if (DirListBox* d = dossiers(e))
+        d->refresh();
+    return false;
+}
+
+// T and U: twin; folder; target: the folder's visible sub-folders.
+bool scanner(bool combo)
+{
+    if (!nombres(1))
+        return false;
+    const bool feuille = surfacefeuille(tabargs[0]);
+    std::string dossier;
+    if (!texte(dossier) || !nombres(1))
+        return false;
+    dossier = cheminreel(dossier);
+    if (dossier.empty() || dossier.back() != '\\')
+        dossier += '\\';
+    std::vector<std::string> noms;
+    for (const std::string& nom : fichiers::lister(dossier, "*", fichiers::Sorte::Dossiers, false))
+        noms.push_back(cp1252::trim(nom));
+    remplircible(feuille, combo, tabargs[0], noms);
+    return false;
+}
+
+bool scannercombo(const Element&)
+{
+    return scanner(true);
+}
+
+bool scannerliste(const Element&)
+{
+    return scanner(false);
+}
+
+// The last "\" of the path; npos when it is the last character or there is none.
+std::size_t separateur(const std::string& chemin)
+{
+    const std::size_t p = chemin.rfind('\\');
+    return p == std::string::npos || p + 1 == chemin.size() ? std::string::npos : p;
+}
+
+// V: the folder's own name and 1; on a drive root "" and 0.
+bool nom(const Element& e)
+{
+    DirListBox* d = dossiers(e);
+    const std::string chemin = d ? d->path() : std::string();
+    const std::size_t p = separateur(chemin);
+    if (!rendrechaine(p == std::string::npos ? std::string() : cp1252::trim(chemin.substr(p + 1))))
+        return false;
+    rendre(oui(p != std::string::npos));
+    return false;
+}
+
+// W: the parent folder in virtual form ("C:" under the root of C:); a drive root itself.
+bool parent(const Element& e)
+{
+    DirListBox* d = dossiers(e);
+    const std::string chemin = d ? d->path() : std::string();
+    const std::size_t p = separateur(chemin);
+    rendrechaine(cheminvirtuel(p == std::string::npos ? chemin : cp1252::trim(chemin.substr(0, p))));
+    return false;
+}
+
+constexpr Lettre lettres[] = {
+    {'A', 6, creer},
+    {'B', 6, vues::placer},
+    {'C', 2, vues::lireplace},
+    {'D', 3, actions::montrer},
+    {'E', 2, actions::visible},
+    {'F', 3, actions::activer},
+    {'G', 2, actions::actif},
+    {'H', 3, actions::ordre},
+    {'I', 4, actions::etiquette},
+    {'J', 2, actions::lireetiquette},
+    {'K', 4, actions::couleurs},
+    {'L', 2, actions::police},
+    {'M', 3, actions::apparence},
+    {'N', 3, actions::tirer},
+    {'O', 2, actions::chemin},
+    {'P', 2, actions::lirechemin},
+    {'Q', 3, lier},
+    {'R', 0, chercherliste},
+    {'S', 2, relire},
+    {'T', 0, scannercombo},
+    {'U', 0, scannerliste},
+    {'V', 2, nom},
+    {'W', 2, parent},
+};
+
+} // namespace
+
+void execdirlistbox()
+{
+    executerlettre(lettres, lirelettre(), [](const Lettre& l) { return elementlettre(l, genredossier); });
+}
+
+} // namespace Vexo

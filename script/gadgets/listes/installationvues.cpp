@@ -1,0 +1,126 @@
+// The browsing family on the run-time window: the designs of member 0 of the
+// drive, folder and file lists, the toolbars, tab strips, list views, tree
+// views and grids, and their handlers (their controls and events:
+// script/runwindow/fabriquesvues.cpp; the fixed vertical tab strips:
+// barres_tabstrip2.cpp).
+#include "controls/klbtab.h"
+#include "platform/forms/filelistbox.h"
+#include "platform/ocx/flexgrid.h"
+#include "platform/ocx/listview.h"
+#include "platform/ocx/toolbar.h"
+#include "platform/ocx/treeview.h"
+#include "script/gadgets/fabriquesgadgets.h"
+#include "script/gadgets/gadgets.h"
+#include "script/gadgets/listes/barres.h"
+#include "script/interpreter/vexo.h"
+
+namespace Vexo
+{
+
+// The toolbars' twenty buttons with their menus (barres_toolbarlist.cpp).
+void concevoirtoolbarlist(ocx::Toolbar& t);
+
+namespace
+{
+
+using namespace gadgets;
+
+// Twips of the window's design, 15 to the pixel.
+constexpr float px(float twips)
+{
+    return twips / 15;
+}
+
+// The drive, folder and file lists: MS Sans Serif 8.25 at their design places.
+Conception listefichiers(float gauche, float haut, float largeur, float hauteur, const char* tag)
+{
+    return [=](forms::Control& c) {
+        c.move(px(gauche), px(haut), px(largeur), px(hauteur));
+        c.setTag(tag);
+        c.font().setName("MS Sans Serif");
+        c.font().setSize(8.25);
+        if (auto* f = dynamic_cast<forms::FileListBox*>(&c))
+            f->setMultiSelect(2);
+    };
+}
+
+// The toolbars: at their design places, in the window's toolbar colour
+// once a script gave one.
+Conception barre(float gauche, float haut, bool menus)
+{
+    return concevoir<ocx::Toolbar>([=](ocx::Toolbar& t) {
+        t.move(px(gauche), px(haut), px(1575), px(330));
+        if (menus)
+            concevoirtoolbarlist(t);
+        gdi::Couleur c = 0;
+        if (barres::fondbarresdonne(c))
+            t.setBackColor(c);
+    });
+}
+
+// White lists and trees with black text, Arial 9.
+void blanc(forms::Control& c)
+{
+    c.setBackColor(0xFFFFFF);
+    c.setForeColor(0);
+    c.font().setName("Arial");
+    c.font().setSize(9);
+}
+
+void installerconceptions()
+{
+    installerconception(13, barre(0, 0, false));
+    installerconception(14, barre(0, 0, false));
+    installerconception(19, barre(4800, 120, true));
+    installerconception(20, barre(12600, 3720, true));
+    for (int g : {21, 22})
+        installerconception(g, [](forms::Control& c) {
+            c.font().setName("Arial");
+            c.font().setSize(8.25);
+        });
+    for (int g : {55, 56, 57, 58})
+        installerconception(g, blanc);
+    for (int g : {59, 60})
+        installerconception(g, concevoir<ocx::ListViewRapport>([g](ocx::ListViewRapport& l) {
+                                blanc(l);
+                                l.move(0, 0, px(1815), px(735));
+                                if (g == 60)
+                                    l.addColumn(1, "", 100, 0);
+                            }));
+    for (int g : {61, 62})
+        installerconception(g, concevoir<ocx::FlexGrid>([](ocx::FlexGrid& f) {
+                                f.setBackColor(0x80000005u);
+                                f.setForeColor(0x80000008u);
+                                f.font().setName("Arial");
+                                f.font().setSize(9);
+                            }));
+    installerconception(39, listefichiers(8520, 0, 735, 315, "0:0:0"));
+    installerconception(40, listefichiers(1080, 4560, 615, 315, "0:0:0"));
+    installerconception(41, listefichiers(9000, 0, 975, 315, "0:0:0"));
+    installerconception(42, listefichiers(1680, 4560, 975, 315, "0:0:0"));
+    installerconception(43, listefichiers(0, 0, 1215, 1035, ""));
+    installerconception(44, listefichiers(0, 0, 1215, 1035, ""));
+}
+
+} // namespace
+
+void installervues()
+{
+    installerconceptions();
+    installerhandler(Instr::DRIVELISTBOX, execdrivelistbox);
+    installerhandler(Instr::DIRLISTBOX, execdirlistbox);
+    installerhandler(Instr::FILELISTBOX, execfilelistbox);
+    installertreeview();
+    installerhandler(Instr::TREEVIEW, exectreeview);
+    installerhandler(Instr::LISTVIEWLIST, execlistviewlist);
+    installerhandler(Instr::LISTVIEWICON, execlistviewicon);
+    installerhandler(Instr::MSFLEXGRID, execmsflexgrid);
+    installerhandler(Instr::TABSTRIP, exectabstrip);
+    installertabstrip2();
+    installerhandler(Instr::TABSTRIP2, exectabstrip2);
+    installerhandler(Instr::TOOLBOXBAR, exectoolboxbar);
+    installerhandler(Instr::TOOLBARLIST, exectoolbarlist);
+    installerhandler(Instr::TOOLBARICON, exectoolbaricon);
+}
+
+} // namespace Vexo
