@@ -14,6 +14,8 @@
 # the largest. Needs xdotool and python3.
 #
 #   bench/bureau/compare.sh [build folder] [runs]
+#
+# BUREAU_PROGRAMME=non leaves out the editor and the program.
 set -euo pipefail
 
 ici=$(dirname "$0")
@@ -152,9 +154,9 @@ for _ in $(seq "$runs"); do
     [ "$membureau" -gt "$mem1" ] && mem1=$membureau
 done
 "$programme" "$XDG_DATA_HOME" || echec "bureau_programme failed"
-meilleur2="" meilleur2b="" mem2=0 mem3=0
+meilleur2="" meilleur2b="" mem2=0 mem3=0 memprog=0 libprog=""
 for _ in $(seq "$runs"); do
-    demarrer programme
+    demarrer "${BUREAU_PROGRAMME-programme}"
     [ -z "$meilleur2" ] || [ "$choix" -lt "$meilleur2" ] && meilleur2=$choix
     [ -z "$meilleur2b" ] || [ "$bureau" -lt "$meilleur2b" ] && meilleur2b=$bureau
     [ "$membureau" -gt "$mem2" ] && mem2=$membureau
