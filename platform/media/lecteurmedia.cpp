@@ -11,7 +11,6 @@
 #include <QUrl>
 #include <QVideoFrame>
 #include <QVideoWidget>
-#include <QWidget>
 #include <algorithm>
 
 namespace media
@@ -31,11 +30,6 @@ public:
             const std::lock_guard<std::mutex> garde(relais_->verrou);
             relais_->cible = videoSink();
         }
-        // The picture is a native window of its own; the window's other
-        // widgets stay as they are.
-        setAttribute(Qt::WA_DontCreateNativeAncestors);
-        for (QWidget* w : findChildren<QWidget*>())
-            w->setAttribute(Qt::WA_DontCreateNativeAncestors);
         setAspectRatioMode(Qt::KeepAspectRatio);
         setAttribute(Qt::WA_OpaquePaintEvent);
         QPalette p = palette();
@@ -70,36 +64,12 @@ protected:
 private:
     std::shared_ptr<LecteurMedia::Relais> relais_;
 };
-
-// The control's own widget: black, holding the picture once there is one
-// (the picture's widget starts the multimedia backend, so it waits for
-// the first file or full screen).
-class CadreVideo : public QWidget
-{
-public:
-    explicit CadreVideo(QWidget* parent) : QWidget(parent)
-    {
-        QPalette p = palette();
-        p.setColor(QPalette::Window, Qt::black);
-        setPalette(p);
-        setAutoFillBackground(true);
-    }
-    QWidget* vue = nullptr;
-
-protected:
-    void resizeEvent(QResizeEvent*) override
-    {
-        if (vue && !vue->isWindow())
-            vue->setGeometry(rect());
-    }
-};
 } // namespace
 
 LecteurMedia::~LecteurMedia() = default;
 
 void LecteurMedia::reinitialiser()
 {
-    cadre_ = nullptr;
     vue_ = nullptr;
     lecteur_.reset();
     puits_.reset();
@@ -120,19 +90,8 @@ void LecteurMedia::liberer()
 
 QWidget* LecteurMedia::construireWidget(QWidget* parent)
 {
-    cadre_ = new CadreVideo(parent);
-    return cadre_;
-}
-
-QVideoWidget* LecteurMedia::assurervue()
-{
-    if (vue_ || !cadre_)
-        return vue_;
     choisirmoteur(); // before the picture's widget makes the first media object
-    vue_ = new VueVideo(cadre_, relais_);
-    static_cast<CadreVideo*>(cadre_)->vue = vue_;
-    vue_->setGeometry(cadre_->rect());
-    vue_->show();
+    vue_ = new VueVideo(parent, relais_);
     return vue_;
 }
 
@@ -140,7 +99,6 @@ void LecteurMedia::assurerlecteur()
 {
     if (lecteur_)
         return;
-    assurervue();
     choisirmoteur();
     puits_ = std::make_unique<QVideoSink>();
     // Called on the thread that delivers the frame (the backend's).
@@ -272,7 +230,7 @@ bool LecteurMedia::fullScreen()
 
 void LecteurMedia::setFullScreen(bool v)
 {
-    if (!assurer() || (!v && !vue_) || !assurervue())
+    if (!assurer() || !vue_)
         return;
     vue_->setFullScreen(v);
 }
