@@ -71,10 +71,7 @@ QWidget* ControleUtilisateur::construireWidget(QWidget* parent)
     hote_ = new forms::WidgetHote(this, parent);
     hote_->setAttribute(Qt::WA_OpaquePaintEvent);
     hote_->setMouseTracking(true);
-    hote_->rappels.peindreFond = [this](QPainter& p) {
-        if (magasin_.valide())
-            p.drawImage(0, 0, magasin_.image());
-    };
+    hote_->rappels.peindreFond = [this](QPainter& p) { magasin_.peindre(p); };
     masque_.reset();
     magasin_ = gdi::Bitmap();
     dc_ = gdi::Dc();
@@ -104,13 +101,9 @@ void ControleUtilisateur::ajusterSurface()
     const int l = std::max(1, px_.width()), h = std::max(1, px_.height());
     if (magasin_.valide() && magasin_.largeur() == l && magasin_.hauteur() == h)
         return;
-    gdi::Bitmap nouveau = gdi::Bitmap::creer(l, h);
-    nouveau.image().fill(Qt::white);
-    if (magasin_.valide()) {
-        QPainter p(&nouveau.image());
-        p.drawImage(0, 0, magasin_.image());
-    }
-    magasin_ = nouveau;
+    // White until the control draws (the pixels come with its first drawing).
+    const QRgb blanc = qRgb(255, 255, 255);
+    magasin_ = magasin_.valide() ? magasin_.redimensionne(QSize(l, h), blanc) : gdi::Bitmap::uni(l, h, blanc);
     if (!dc_.valide()) {
         dc_ = gdi::Dc::surBitmap(magasin_);
         gdi::SelectObject(dc_, policeGdi());
@@ -155,7 +148,10 @@ QImage ControleUtilisateur::imageSurface() const
 {
     if (!magasin_.valide())
         return {};
-    return magasin_.image().copy(0, 0, std::max(1, px_.width()), std::max(1, px_.height()));
+    const QSize taille(std::max(1, px_.width()), std::max(1, px_.height()));
+    if (taille == magasin_.taille())
+        return magasin_.copie();
+    return magasin_.image().copy(QRect(QPoint(0, 0), taille));
 }
 
 void ControleUtilisateur::afficher()

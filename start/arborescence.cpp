@@ -45,6 +45,11 @@ std::vector<std::string> dossiersarborescence()
     return d;
 }
 
+std::string marqueinstallation()
+{
+    return chemins::joindre(dossiertarvo, "installation.inachevee");
+}
+
 // True when the folder stands afterwards. A file of that name is never
 // touched: the folder is then reported as not made.
 static bool assurerdossier(const std::string& chemin)
@@ -69,6 +74,8 @@ ResultatArborescence creerarborescence()
         r.echecs.push_back(dossiertarvo);
         return r;
     }
+    if (r.premier)
+        fichiers::ecrire(marqueinstallation(), "");
 
     std::set<std::string> manques;
     for (const std::string& relatif : dossiersarborescence()) {

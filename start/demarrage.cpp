@@ -2,6 +2,7 @@
 
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
+#include "platform/fs/synchro.h"
 #include "platform/text/cp1252.h"
 #include "start/arborescence.h"
 #include "start/globales.h"
@@ -30,6 +31,32 @@ static std::string messagedossier(const std::string& chemin)
            local(chemin);
 }
 
+// The defaults of the program folder, at a first start or to complete
+// one that was interrupted (its mark still stands), and the desks' colour
+// sets. The files are written without waiting for the disk one by one;
+// one wait at the end covers them all, and only then does the mark go.
+static void installer(bool premier, std::vector<std::string>& avertissements)
+{
+    const std::string marque = marqueinstallation();
+    if (!premier && !fichiers::estFichier(marque)) {
+        copiercouleursbureaux();
+        return;
+    }
+    fichiers::definirSynchroDifferee(true);
+    bool installe = false;
+    if (!fichiers::estDossier(dossierprogramme)) {
+        avertissements.push_back("Dossier du programme introuvable : " + local(dossierprogramme));
+    } else {
+        for (const std::string& manque : installerdefauts())
+            avertissements.push_back("Fichier non install\xE9 : " + local(manque));
+        installe = true;
+    }
+    copiercouleursbureaux();
+    fichiers::definirSynchroDifferee(false);
+    if (fichiers::synchroniser(dossiertarvo) && installe)
+        fichiers::supprimerFichier(marque);
+}
+
 ResultatDemarrage preparerdonnees(const QString& dossierapplication)
 {
     ResultatDemarrage r;
@@ -56,15 +83,7 @@ ResultatDemarrage preparerdonnees(const QString& dossierapplication)
                                    "tre \xE9"
                                    "crit");
 
-    if (premierdemarrage) {
-        if (!fichiers::estDossier(dossierprogramme)) {
-            r.avertissements.push_back("Dossier du programme introuvable : " + local(dossierprogramme));
-        } else {
-            for (const std::string& manque : installerdefauts())
-                r.avertissements.push_back("Fichier non install\xE9 : " + local(manque));
-        }
-    }
-    copiercouleursbureaux();
+    installer(premierdemarrage, r.avertissements);
 
     remplirproprietes();
     remplircouleurs();

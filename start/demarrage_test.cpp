@@ -86,6 +86,12 @@ TEST_F(Demarrage, FirstRunBuildsTheWholeTreeAndInstallsTheDefaults)
               QByteArray::fromStdString(racine) + "\\COMMON\\Data\\Mp3\r\nMes Documents\r\n");
     EXPECT_TRUE(QFileInfo::exists(donnees("conf/adrvideo.dat")));
 
+    EXPECT_FALSE(QFileInfo::exists(application + "/Tarvo/installation.inachevee")); // finished
+    EXPECT_TRUE(QDir(donnees("keywords/Elements"))
+                    .entryList(QDir::Files | QDir::Hidden)
+                    .filter(".tmp")
+                    .isEmpty()); // no temporary left beside the pages
+
     EXPECT_EQ(tabproprietes[10].substr(0, 12), "6|Interface|");
     EXPECT_EQ(tabcouleurs[0], "AliceBlue");
     EXPECT_EQ(tabgenres[17], "Rock");
@@ -116,6 +122,46 @@ TEST_F(Demarrage, RelaunchCopiesOnlyWhatIsMissingEveryStart)
     EXPECT_TRUE(QFileInfo::exists(donnees("conf/adrvideo.dat")));
     EXPECT_EQ(testenv::readFile(donnees("conf/adrimage.dat")), "C:\\images\r\nMes images\r\n");
     EXPECT_EQ(testenv::readFile(donnees("conf/lang.dat")), textes);
+}
+
+// A first start that ended before its installation was on the disk left
+// its mark: the next start installs what is missing, keeps what is there
+// and takes the mark away.
+TEST_F(Demarrage, InterruptedFirstStartIsCompletedAtTheNextStart)
+{
+    ASSERT_TRUE(preparerdonnees(application).ok);
+    const QString marque = application + "/Tarvo/installation.inachevee";
+    ASSERT_TRUE(testenv::writeFile(marque, ""));
+    QFile::remove(donnees("tarvo/menu.dat"));
+    QFile::remove(donnees("keywords/Elements/LABEL/A.rtf"));
+    testenv::writeFile(donnees("tarvo/theme.dat"), " 0 \r\n");
+
+    const ResultatDemarrage r = preparerdonnees(application);
+    ASSERT_TRUE(r.ok);
+    EXPECT_TRUE(r.avertissements.empty());
+    EXPECT_FALSE(premierdemarrage);
+    EXPECT_EQ(testenv::readFile(donnees("tarvo/menu.dat")), " 1 \r\n 2 \r\n 3 \r\n 4 \r\n 0 \r\n 0 \r\n");
+    EXPECT_EQ(testenv::readFile(donnees("keywords/Elements/LABEL/A.rtf")), "{\\rtf1 A}");
+    EXPECT_EQ(testenv::readFile(donnees("tarvo/theme.dat")), " 0 \r\n");
+    EXPECT_FALSE(QFileInfo::exists(marque));
+}
+
+// Without its program folder a first start installs nothing: the next
+// start that finds the folder does.
+TEST_F(Demarrage, InstallationWaitsForTheProgramFolder)
+{
+    const std::string present = dossierprogramme;
+    dossierprogramme = chemins::versWindows(testenv::freshDir() + "/absent");
+    ASSERT_TRUE(preparerdonnees(application).ok);
+    EXPECT_TRUE(QFileInfo::exists(application + "/Tarvo/installation.inachevee"));
+    EXPECT_FALSE(QFileInfo::exists(donnees("tarvo/menu.dat")));
+
+    dossierprogramme = present;
+    const ResultatDemarrage r = preparerdonnees(application);
+    ASSERT_TRUE(r.ok);
+    EXPECT_TRUE(r.avertissements.empty());
+    EXPECT_EQ(testenv::readFile(donnees("keywords/Elements/LABEL.rtf")), "{\\rtf1 LABEL}");
+    EXPECT_FALSE(QFileInfo::exists(application + "/Tarvo/installation.inachevee"));
 }
 
 TEST_F(Demarrage, FileInPlaceOfAFolderIsReportedAndKept)

@@ -63,6 +63,13 @@ void DrawSurface::initialiserSurface(gdi::Couleur encre, int styleRemplissage)
     effacerFond();
 }
 
+void DrawSurface::libererSurface()
+{
+    magasin_ = gdi::Bitmap();
+    dc_ = gdi::Dc();
+    image_ = QImage();
+}
+
 void DrawSurface::ajusterSurface()
 {
     if (!magasin_.valide())
@@ -70,16 +77,12 @@ void DrawSurface::ajusterSurface()
     const QSize t = tailleInterieure();
     echelleSurface().redimensionner(t.width(), t.height());
     const QSize voulu(std::max(1, t.width()), std::max(1, t.height()));
-    if (voulu == magasin_.image().size())
+    if (voulu == magasin_.taille())
         return;
-    // The picture keeps what was drawn; new parts take the background colour.
-    gdi::Bitmap nouveau = gdi::Bitmap::creer(voulu.width(), voulu.height());
-    nouveau.image().fill(gdi::versQColor(fondSurface()));
-    {
-        QPainter p(&nouveau.image());
-        p.drawImage(0, 0, magasin_.image());
-    }
-    magasin_ = nouveau;
+    // The picture keeps what was drawn; new parts take the background
+    // colour. A surface holding only its background (and its picture)
+    // stays without pixels.
+    magasin_ = magasin_.redimensionne(voulu, gdi::versQColor(fondSurface()).rgb());
     gdi::SelectObject(dc_, magasin_);
 }
 
@@ -115,18 +118,14 @@ void DrawSurface::effacerFond()
 {
     if (!magasin_.valide())
         return;
-    magasin_.image().fill(gdi::versQColor(fondSurface()));
-    if (!image_.isNull()) {
-        QPainter p(&magasin_.image());
-        p.drawImage(0, 0, image_);
-    }
+    // The background colour and picture need no pixels until something is drawn.
+    magasin_.remplir(gdi::versQColor(fondSurface()).rgb(), image_);
     repeindreSurface();
 }
 
 void DrawSurface::peindreSurface(QPainter& p)
 {
-    if (magasin_.valide())
-        p.drawImage(0, 0, magasin_.image());
+    magasin_.peindre(p);
 }
 
 ScaleMode DrawSurface::scaleMode()
@@ -332,7 +331,7 @@ QImage DrawSurface::picture()
 QImage DrawSurface::image()
 {
     surfacePrete();
-    return magasin_.valide() ? magasin_.image().copy() : QImage();
+    return magasin_.copie();
 }
 
 void DrawSurface::cls()

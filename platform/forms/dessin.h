@@ -10,6 +10,11 @@
 // background colour or the picture clears the drawing, as `cls()` does.
 // Drawing is always persistent: `autoRedraw` is kept for callers that read
 // it back.
+//
+// The persistent picture costs no pixel memory while it holds the
+// background colour alone: its pixels are made, at the surface's size then,
+// when something is first drawn into it or read from its device context,
+// and go again when it is cleared to the background colour or unloaded.
 #pragma once
 
 #include "platform/forms/unites.h"
@@ -118,6 +123,7 @@ protected:
     // The host tells the surface about its life.
     void initialiserSurface(gdi::Couleur encre, int styleRemplissage); // at each load
     void ajusterSurface();                                             // the inner area changed size
+    void libererSurface();                                             // unloaded: the pixels go
     void synchroniserDc();                                             // colours or font changed
     void effacerFond();                                                // background colour changed
     // Paints the persistent picture (for the host's widget).

@@ -228,3 +228,35 @@ TEST(Dessin, CircleAspectArcsAndPies)
     EXPECT_EQ(p.point(30, 16), 0xFFFFFF);
     EXPECT_EQ(p.point(30, 5), 0);
 }
+
+// The persistent picture takes pixel memory only once something is drawn
+// into it; what it reads back is the same either way.
+TEST(Dessin, PixelsComeWithTheFirstDrawingAndGoWhenCleared)
+{
+    Toile t;
+    auto& p = t.p;
+    const auto sansPixels = [&p] { return p.hDC().bitmap().pixelUni().has_value(); };
+    EXPECT_TRUE(sansPixels());
+    p.move(0, 0, 300, 200);
+    p.setBackColor(0x00FF00);
+    EXPECT_TRUE(sansPixels());
+    EXPECT_EQ(p.point(299, 199), 0x00FF00);
+    EXPECT_EQ(p.image().size(), QSize(300, 200));
+    EXPECT_EQ(p.image().pixel(150, 100), qRgb(0, 255, 0));
+    EXPECT_TRUE(sansPixels());
+
+    p.pset(5, 5, 0x0000FF);
+    EXPECT_FALSE(sansPixels());
+    p.move(0, 0, 320, 210); // grows: the drawing stays, the new parts take the background
+    EXPECT_EQ(p.point(5, 5), 0x0000FF);
+    EXPECT_EQ(p.point(310, 205), 0x00FF00);
+    EXPECT_EQ(p.point(6, 5), 0x00FF00);
+    p.cls();
+    EXPECT_TRUE(sansPixels());
+    EXPECT_EQ(p.point(5, 5), 0x00FF00);
+    p.setBackColor(0xFFFFFF);
+    p.move(0, 0, 40, 20); // shrinks without pixels
+    EXPECT_TRUE(sansPixels());
+    EXPECT_EQ(p.image().size(), QSize(40, 20));
+    EXPECT_EQ(p.point(39, 19), 0xFFFFFF);
+}

@@ -324,6 +324,7 @@ void Form::detruireFenetre()
     }
     fenetre_ = nullptr;
     interieur_ = nullptr;
+    libererSurface();
     menus_ = nullptr;
     cadre_ = nullptr;
     proprietaire_ = nullptr;

@@ -41,6 +41,7 @@ public:
 protected:
     QWidget* construireWidget(QWidget* parent) override;
     void reinitialiser() override;
+    void liberer() override { libererSurface(); }
     void appliquerApparence() override;
     void geometrieChangee() override;
     QPointF positionSouris(QPoint px) override;

@@ -1,6 +1,7 @@
 #include "platform/fs/fichiers.h"
 
 #include "platform/fs/chemins.h"
+#include "platform/fs/synchro.h"
 #include "platform/text/cp1252.h"
 
 #include <QDir>
@@ -219,6 +220,8 @@ bool renommer(std::string_view ancien, std::string_view nouveau)
 
 bool copier(std::string_view source, std::string_view cible)
 {
+    if (synchroDifferee())
+        return copierSansAttendre(source, cible);
     QFile in(chemins::versLocal(source));
     if (!in.open(QIODevice::ReadOnly))
         return false;

@@ -3,6 +3,7 @@
 #include "platform/fs/chemins.h"
 
 #include <QImageReader>
+#include <QPainter>
 
 namespace gdi
 {
@@ -15,16 +16,20 @@ static QImage& imageVide()
 
 Bitmap Bitmap::creer(int largeur, int hauteur, bool monochrome)
 {
+    Bitmap b = uni(largeur, hauteur, 0xFF000000u);
+    if (b.d_)
+        b.d_->monochrome = monochrome;
+    return b;
+}
+
+Bitmap Bitmap::uni(int largeur, int hauteur, QRgb pixel)
+{
     Bitmap b;
     if (largeur < 1 || hauteur < 1 || largeur > 32767 || hauteur > 32767)
         return b;
-    QImage image(largeur, hauteur, QImage::Format_RGB32);
-    if (image.isNull())
-        return b;
-    image.fill(0xFF000000u);
     b.d_ = std::make_shared<Donnees>();
-    b.d_->image = std::move(image);
-    b.d_->monochrome = monochrome;
+    b.d_->taille = QSize(largeur, hauteur);
+    b.d_->uni = 0xFF000000u | pixel;
     return b;
 }
 
@@ -35,6 +40,7 @@ Bitmap Bitmap::depuisImage(const QImage& image)
         return b;
     b.d_ = std::make_shared<Donnees>();
     b.d_->image = image.convertToFormat(QImage::Format_RGB32);
+    b.d_->taille = image.size();
     return b;
 }
 
@@ -47,26 +53,117 @@ Bitmap Bitmap::charger(std::string_view cheminWindows)
 
 int Bitmap::largeur() const
 {
-    return d_ ? d_->image.width() : 0;
+    return taille().width();
 }
 int Bitmap::hauteur() const
 {
-    return d_ ? d_->image.height() : 0;
+    return taille().height();
+}
+QSize Bitmap::taille() const
+{
+    if (!d_)
+        return QSize(0, 0);
+    return d_->image.isNull() ? d_->taille : d_->image.size();
 }
 bool Bitmap::monochrome() const
 {
     return d_ && d_->monochrome;
 }
+
+// The pixels a bitmap without pixel memory stands for.
+static QImage fabriquer(QSize taille, QRgb uni, const QImage& dessus)
+{
+    QImage image(taille, QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
+    image.fill(uni);
+    if (!dessus.isNull()) {
+        QPainter p(&image);
+        p.drawImage(0, 0, dessus);
+    }
+    return image;
+}
+
+QImage& Bitmap::pixels(Donnees& d)
+{
+    if (d.image.isNull()) {
+        d.image = fabriquer(d.taille, d.uni, d.dessus);
+        d.dessus = QImage();
+    }
+    return d.image;
+}
+
 QImage& Bitmap::image()
 {
     if (d_)
-        return d_->image;
+        return pixels(*d_);
     imageVide() = QImage(); // nobody keeps what was written into it
     return imageVide();
 }
 const QImage& Bitmap::image() const
 {
-    return d_ ? d_->image : imageVide();
+    return d_ ? pixels(*d_) : imageVide();
+}
+
+std::optional<QRgb> Bitmap::pixelUni() const
+{
+    if (!d_ || !d_->image.isNull() || !d_->dessus.isNull())
+        return std::nullopt;
+    return d_->uni;
+}
+
+void Bitmap::remplir(QRgb pixel, const QImage& dessus)
+{
+    if (!d_)
+        return;
+    d_->image = QImage();
+    d_->uni = 0xFF000000u | pixel;
+    d_->dessus = dessus.isNull() ? QImage() : dessus.convertToFormat(QImage::Format_RGB32);
+}
+
+Bitmap Bitmap::redimensionne(QSize taille, QRgb pixel) const
+{
+    Bitmap b = uni(taille.width(), taille.height(), pixel);
+    if (!b.d_ || !d_ || b.d_->uni == pixelUni().value_or(~b.d_->uni))
+        return b;
+    // A picture over this one's background, as long as what shows of it
+    // in the new size showed in the old one too.
+    const QRect ancien(QPoint(0, 0), d_->taille);
+    if (d_->image.isNull() && b.d_->uni == d_->uni &&
+        ancien.contains(d_->dessus.rect().intersected(QRect(QPoint(0, 0), taille)))) {
+        b.d_->dessus = d_->dessus;
+        return b;
+    }
+    QPainter p(&b.image());
+    peindre(p);
+    return b;
+}
+
+void Bitmap::peindre(QPainter& p, QPoint origine) const
+{
+    if (!d_)
+        return;
+    if (!d_->image.isNull()) {
+        p.drawImage(origine, d_->image);
+        return;
+    }
+    const QRect zone(origine, d_->taille);
+    p.fillRect(zone, QColor::fromRgb(d_->uni));
+    if (d_->dessus.isNull())
+        return;
+    p.save();
+    p.setClipRect(zone, Qt::IntersectClip);
+    p.drawImage(origine, d_->dessus);
+    p.restore();
+}
+
+QImage Bitmap::copie() const
+{
+    if (!d_)
+        return QImage();
+    if (!d_->image.isNull())
+        return d_->image.copy();
+    return fabriquer(d_->taille, d_->uni, d_->dessus);
 }
 
 } // namespace gdi

@@ -3,11 +3,22 @@
 // "no bitmap". Colour bitmaps hold Format_RGB32 pixels; a monochrome bitmap
 // holds only black and white, and a blit between it and a colour picture
 // follows the system's rules (see blits.h).
+//
+// A new bitmap holds one pixel value everywhere and no pixel memory: the
+// pixels are made the first time anything reads or writes them through
+// `image()`. Until then `pixelUni()` gives that value, and `peindre`,
+// `copie` and the size answer without making them, so that a surface which
+// nobody draws into costs its size alone. A bitmap filled with a colour
+// and a picture over its top left corner (`remplir`) likewise keeps only
+// a shared reference to that picture until its pixels are used.
 #pragma once
 
 #include <QImage>
 #include <memory>
+#include <optional>
 #include <string_view>
+
+class QPainter;
 
 namespace gdi
 {
@@ -20,6 +31,9 @@ public:
     // CreateCompatibleBitmap: a colour picture (or a monochrome one) of the
     // given size, cleared to black. Sizes below 1 give no bitmap.
     static Bitmap creer(int largeur, int hauteur, bool monochrome = false);
+    // A colour picture of the given size whose every pixel is `pixel`
+    // (0xFFRRGGBB, as the pixels of Format_RGB32 hold it).
+    static Bitmap uni(int largeur, int hauteur, QRgb pixel);
     // A copy of a Qt picture (converted to 32-bit colour).
     static Bitmap depuisImage(const QImage& image);
     // LoadImage from a file (BMP, JPEG, PNG, GIF, ICO) named by a Windows-style path.
@@ -28,20 +42,42 @@ public:
     bool valide() const { return d_ != nullptr; }
     int largeur() const;
     int hauteur() const;
+    QSize taille() const;
     bool monochrome() const;
 
-    // The pixels themselves; an empty image for no bitmap.
+    // The pixels themselves, made on first use; an empty image for no bitmap.
     QImage& image();
     const QImage& image() const;
+
+    // Whether the pixels are made (their memory taken).
+    bool pixelsFaits() const { return d_ && !d_->image.isNull(); }
+    // The value of every pixel while the pixels are not made yet and no
+    // picture stands over them.
+    std::optional<QRgb> pixelUni() const;
+    // Every pixel becomes `pixel`, then `dessus` (a 32-bit colour picture)
+    // covers the top left corner; the pixel memory goes until next used.
+    void remplir(QRgb pixel, const QImage& dessus = QImage());
+    // The same picture at another size: what lies in both stays, the rest
+    // takes `pixel`. Answers a new bitmap, without pixels when this one has
+    // none and the result needs none.
+    Bitmap redimensionne(QSize taille, QRgb pixel) const;
+    // Draws the picture with its top left corner at `origine`.
+    void peindre(QPainter& p, QPoint origine = {}) const;
+    // A picture of its own holding the same pixels.
+    QImage copie() const;
 
     bool operator==(const Bitmap& autre) const { return d_ == autre.d_; }
     bool operator!=(const Bitmap& autre) const { return d_ != autre.d_; }
 
 private:
     struct Donnees {
-        QImage image;
+        QImage image; // null while the pixels are `uni` with `dessus` over them
+        QSize taille;
+        QRgb uni = 0xFF000000u;
+        QImage dessus;
         bool monochrome = false;
     };
+    static QImage& pixels(Donnees& d);
     std::shared_ptr<Donnees> d_;
 };
 

@@ -170,8 +170,10 @@ struct Couverture {
 };
 
 // Draws the shape with `dessiner` on masks over `zone` (the interior on one,
-// the outline on another) and reads their runs.
-static Couverture couvrir(const Pen& pen, QRect zone, const std::function<void(QPainter&, bool)>& dessiner)
+// the outline on another) and reads their runs; without `interieur`, the
+// outline's alone.
+static Couverture couvrir(const Pen& pen, QRect zone, const std::function<void(QPainter&, bool)>& dessiner,
+                          bool interieur)
 {
     Couverture c;
     Masque contour(zone);
@@ -184,22 +186,24 @@ static Couverture couvrir(const Pen& pen, QRect zone, const std::function<void(Q
         p.setPen(plumeQt(pen));
         p.setBrush(Qt::NoBrush);
         dessiner(p, true);
+        raster::traces(contour, [&](int y, int x0, int x1) { c.contour.push_back({y, x0, x1}); });
     }
-    Masque interieur(zone);
+    if (!interieur)
+        return c;
+    Masque dedans(zone);
     {
-        QPainter p(&interieur.image());
-        interieur.commencer(p);
+        QPainter p(&dedans.image());
+        dedans.commencer(p);
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::white);
         dessiner(p, false);
     }
     if (avecPlume) {
-        QPainter p(&interieur.image());
+        QPainter p(&dedans.image());
         p.setCompositionMode(QPainter::CompositionMode_DestinationOut);
         p.drawImage(0, 0, contour.image());
-        raster::traces(contour, [&](int y, int x0, int x1) { c.contour.push_back({y, x0, x1}); });
     }
-    raster::traces(interieur, [&](int y, int x0, int x1) { c.interieur.push_back({y, x0, x1}); });
+    raster::traces(dedans, [&](int y, int x0, int x1) { c.interieur.push_back({y, x0, x1}); });
     return c;
 }
 
@@ -208,6 +212,7 @@ static Couverture couvrir(const Pen& pen, QRect zone, const std::function<void(Q
 // pixel, so the runs of a shape drawn at the origin serve at every place.
 struct ClefForme {
     int sorte, largeur, hauteur, coinX, coinY, largeurPlume, stylePlume;
+    bool interieur = true;
     bool operator==(const ClefForme&) const = default;
 };
 
@@ -222,7 +227,7 @@ static const Couverture& couvertureEnCache(const ClefForme& clef, const Pen& pen
             return c;
     if (cache.size() >= 64)
         cache.clear();
-    cache.emplace_back(clef, couvrir(pen, zone, dessiner));
+    cache.emplace_back(clef, couvrir(pen, zone, dessiner, clef.interieur));
     return cache.back().second;
 }
 
@@ -243,6 +248,8 @@ static bool formeQt(const Dc& dc, QRect boite, ClefForme clef,
         return true;
     const int marge = e->pen.largeur / 2 + 2;
     const QRect entiere = QRect(QPoint(0, 0), boite.size()).adjusted(-marge, -marge, marge, marge);
+    // A shape without brush needs only its outline.
+    clef.interieur = !peintre.brosseVide();
     Couverture propre;
     const Couverture* c = &propre;
     const int dx = boite.left(), dy = boite.top();
@@ -258,7 +265,7 @@ static bool formeQt(const Dc& dc, QRect boite, ClefForme clef,
         clef.stylePlume = e->pen.style == PS_NULL || e->pen.largeur <= 1 ? e->pen.style : PS_SOLID;
         c = &couvertureEnCache(clef, e->pen, entiere, dessiner);
     } else {
-        propre = couvrir(e->pen, zone.translated(-dx, -dy), dessiner);
+        propre = couvrir(e->pen, zone.translated(-dx, -dy), dessiner, clef.interieur);
     }
     std::uint32_t unie = 0;
     if (peintre.brosseUnie(unie))
@@ -540,8 +547,10 @@ bool SetPixelV(const Dc& dc, int x, int y, Couleur couleur)
 Couleur GetPixel(const Dc& dc, int x, int y)
 {
     auto* e = dc.etat();
-    if (!e || !e->bitmap.valide() || !e->bitmap.image().rect().contains(x, y))
+    if (!e || !e->bitmap.valide() || !QRect(QPoint(0, 0), e->bitmap.taille()).contains(x, y))
         return CLR_INVALID;
+    if (const auto uni = e->bitmap.pixelUni())
+        return depuisPixel(*uni); // reading a pixel does not make them all
     return depuisPixel(reinterpret_cast<const std::uint32_t*>(e->bitmap.image().constScanLine(y))[x]);
 }
 

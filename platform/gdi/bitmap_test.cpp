@@ -1,0 +1,130 @@
+// Bitmaps make their pixels on first use: until then they answer their
+// size, their one pixel value, a copy and a painting without pixel memory,
+// and once made the pixels are the ones they stood for.
+#include "platform/gdi/bitmap.h"
+#include "platform/gdi/dc.h"
+#include "platform/gdi/formes.h"
+
+#include <QPainter>
+#include <gtest/gtest.h>
+
+using namespace gdi;
+
+namespace
+{
+
+// Every pixel of the picture holds `pixel`.
+bool uniforme(const QImage& image, QRgb pixel)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != pixel)
+                return false;
+    return !image.isNull();
+}
+
+// What the bitmap paints on a canvas of its size.
+QImage peinture(const Bitmap& b)
+{
+    QImage toile(b.taille(), QImage::Format_RGB32);
+    toile.fill(Qt::magenta);
+    QPainter p(&toile);
+    b.peindre(p);
+    return toile;
+}
+
+} // namespace
+
+TEST(Bitmap, PixelsAreMadeOnFirstUseAsTheyStoodFor)
+{
+    const QRgb bleu = qRgb(10, 20, 200);
+    struct Cas {
+        const char* nom;
+        Bitmap b;
+        QRgb pixel;
+    };
+    const Cas cas[] = {
+        {"creer", Bitmap::creer(5, 3), qRgb(0, 0, 0)},
+        {"monochrome", Bitmap::creer(5, 3, true), qRgb(0, 0, 0)},
+        {"uni", Bitmap::uni(5, 3, bleu), bleu},
+    };
+    for (Cas c : cas) {
+        ASSERT_TRUE(c.b.valide()) << c.nom;
+        EXPECT_EQ(c.b.taille(), QSize(5, 3)) << c.nom;
+        EXPECT_EQ(c.b.pixelUni(), c.pixel) << c.nom;
+        EXPECT_TRUE(uniforme(c.b.copie(), c.pixel)) << c.nom;
+        EXPECT_TRUE(uniforme(peinture(c.b), c.pixel)) << c.nom;
+        // Reading one pixel through a context does not make them all.
+        const Dc dc = Dc::surBitmap(c.b);
+        EXPECT_EQ(GetPixel(dc, 4, 2), depuisPixel(c.pixel)) << c.nom;
+        EXPECT_EQ(GetPixel(dc, 5, 2), CLR_INVALID) << c.nom;
+        EXPECT_TRUE(c.b.pixelUni().has_value()) << c.nom;
+        // Drawing makes them, as they stood, with the drawing on them.
+        SetPixel(dc, 1, 1, RGB(255, 0, 0));
+        EXPECT_FALSE(c.b.pixelUni().has_value()) << c.nom;
+        EXPECT_EQ(c.b.image().size(), QSize(5, 3)) << c.nom;
+        EXPECT_EQ(c.b.image().pixel(0, 0), c.pixel) << c.nom;
+        EXPECT_EQ(GetPixel(dc, 1, 1), c.b.monochrome() ? RGB(0, 0, 0) : RGB(255, 0, 0)) << c.nom;
+        EXPECT_EQ(peinture(c.b), c.b.image()) << c.nom;
+        EXPECT_EQ(c.b.copie(), c.b.image()) << c.nom;
+        // Filling drops them again; copies of the handle follow.
+        const Bitmap copie = c.b;
+        c.b.remplir(bleu);
+        EXPECT_EQ(copie.pixelUni(), bleu) << c.nom;
+        EXPECT_TRUE(uniforme(copie.image(), bleu)) << c.nom;
+    }
+    EXPECT_FALSE(Bitmap::uni(0, 3, bleu).valide());
+    EXPECT_FALSE(Bitmap::depuisImage(QImage(2, 2, QImage::Format_RGB32)).pixelUni().has_value());
+}
+
+// A colour with a picture over its corner keeps the picture alone, through
+// resizes that show no more of it; every way of reading gives the pixels
+// that drawing the picture on the colour gives.
+TEST(Bitmap, ColourAndPictureWithoutPixelsOfTheirOwn)
+{
+    const QRgb bleu = qRgb(0, 0, 255), vert = qRgb(0, 255, 0);
+    QImage image(2, 2, QImage::Format_RGB32);
+    image.fill(qRgb(255, 0, 0));
+    image.setPixel(1, 1, qRgb(9, 9, 9));
+    const auto attendu = [&](QSize taille, QSize montre, QRgb fond, QRgb nouveau) {
+        QImage a(taille, QImage::Format_RGB32);
+        a.fill(nouveau);
+        QPainter p(&a);
+        p.fillRect(QRect(QPoint(0, 0), montre), QColor::fromRgb(fond));
+        p.drawImage(QRect(QPoint(0, 0), montre.boundedTo(image.size())), image,
+                    QRect(QPoint(0, 0), montre.boundedTo(image.size())));
+        return a;
+    };
+    struct Cas {
+        QSize avant, apres;
+        QRgb nouveau;
+        bool sansPixels;
+    };
+    const Cas cas[] = {
+        {{5, 3}, {5, 3}, bleu, true},  {{5, 3}, {8, 6}, bleu, true}, // grows: the picture shows whole
+        {{5, 3}, {1, 1}, bleu, true},                                // shrinks
+        {{1, 1}, {5, 3}, bleu, false},                               // more of the picture would show
+        {{5, 3}, {8, 6}, vert, false},                               // new parts of another colour
+    };
+    for (const Cas& c : cas) {
+        Bitmap b = Bitmap::uni(c.avant.width(), c.avant.height(), vert);
+        b.remplir(bleu, image);
+        EXPECT_FALSE(b.pixelsFaits());
+        EXPECT_FALSE(b.pixelUni().has_value());
+        const Bitmap r = b.redimensionne(c.apres, c.nouveau);
+        EXPECT_EQ(r.taille(), c.apres);
+        EXPECT_EQ(r.pixelsFaits(), !c.sansPixels) << c.apres.width() << "x" << c.apres.height();
+        const QImage voulu = attendu(c.apres, c.avant.boundedTo(c.apres), bleu, c.nouveau);
+        EXPECT_EQ(r.copie(), voulu) << c.apres.width() << "x" << c.apres.height();
+        EXPECT_EQ(peinture(r), voulu) << c.apres.width() << "x" << c.apres.height();
+        EXPECT_EQ(r.image(), voulu) << c.apres.width() << "x" << c.apres.height();
+        EXPECT_FALSE(b.pixelsFaits()); // the first one is left as it was
+    }
+    // Drawn pixels follow a resize too.
+    Bitmap b = Bitmap::creer(2, 2);
+    b.image().setPixel(1, 1, vert);
+    const Bitmap r = b.redimensionne({3, 3}, bleu);
+    EXPECT_EQ(r.image().pixel(1, 1), vert);
+    EXPECT_EQ(r.image().pixel(0, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(r.image().pixel(2, 2), bleu);
+}
