@@ -137,10 +137,9 @@ TEST_P(Bureau, StateRectanglesAreWhereTheScreenShowsThem)
     EXPECT_GT(blancs, 20);
 }
 
-// Every control of the state on the screen, but the two that the layout
-// places past the window's edge: the note button (30 twips past its right
-// edge) and the upright tab strip, whose last sixth holds no tab and runs
-// past the bottom edge; its tabs are on the screen.
+// Every control of the state on the screen, but the upright tab strip, whose
+// last sixth holds no tab and runs past the bottom edge; its tabs are on the
+// screen.
 void surLEcran(const QJsonObject& etat)
 {
     const QRect ecranQt = QGuiApplication::primaryScreen()->geometry();
@@ -153,8 +152,7 @@ void surLEcran(const QJsonObject& etat)
                     << o.toObject()["text"].toString().toStdString();
             continue;
         }
-        if (nom != "Bnote(0)")
-            EXPECT_TRUE(ecranQt.contains(Bureau::rect(c))) << nom.toStdString();
+        EXPECT_TRUE(ecranQt.contains(Bureau::rect(c))) << nom.toStdString();
     }
 }
 

@@ -262,7 +262,10 @@ TEST_F(Generation, RightClickOpensTheBlockAndScriptWritesIntoTheOpenProgram)
 
     // Back to the designer, "Script" on the window page: the block goes in
     // front of the entry block, script 10 is compiled and the program stored.
-    cliquer("TabStrip2(5)"); // the designer's page before the next click reaches it
+    // The designer comes back on its window page, its tab bar where the
+    // editor's stood and its "Script" button drawn.
+    cliqueretvoir(controle("TabStrip2(5)").center(), controle("Onglet3").united(controle("btoolbar17(9)")));
+    pagecourante = 0;
     ongletconcepteur(0);
     const std::size_t fenetres = xvfb::fenetresMontrees().size();
     ASSERT_NO_FATAL_FAILURE(confirmer([&] { cliquer("btoolbar17(9)"); }));

@@ -14,6 +14,7 @@
 #include "platform/fs/packer.h"
 #include "script/compiler/syntaxe.h"
 #include "script/gadgets/gadgets.h"
+#include "script/installation/installation.h"
 #include "script/interpreter/vexo.h"
 #include "script/runwindow/etatfenetre.h"
 #include "script/runwindow/frmvexo1.h"
@@ -66,7 +67,7 @@ protected:
         optionsdemarrage = OptionsDemarrage();
         static bool moteur = false;
         if (!moteur) {
-            Vexo::installergadgets();
+            Vexo::installertout();
             Vexo::initsyntaxe();
             Vexo::razinterpreteur(1);
             Vexo::initmoteur();
