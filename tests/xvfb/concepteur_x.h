@@ -7,6 +7,7 @@
 
 #include <sys/stat.h>
 
+#include <array>
 #include <cstdlib>
 #include <functional>
 
@@ -56,17 +57,21 @@ protected:
     // The state file's identity: each write replaces the file with a new
     // one, so that a test sees that the designer has written its state
     // again (after every handler that changed something, and at each tick
-    // of its drag tracker that followed the pointer).
-    quint64 ecriture() const
+    // of its drag tracker that followed the pointer). Two quick writes can
+    // hand the first file's inode back to the second: its time tells them
+    // apart.
+    std::array<qint64, 3> ecriture() const
     {
         struct stat s {
         };
-        return ::stat(QFile::encodeName(etat).constData(), &s) == 0 ? quint64(s.st_ino) : 0;
+        if (::stat(QFile::encodeName(etat).constData(), &s) != 0)
+            return {};
+        return {qint64(s.st_ino), qint64(s.st_mtim.tv_sec), qint64(s.st_mtim.tv_nsec)};
     }
     // Does the action, then waits until the designer has written its state.
     bool puis(const std::function<void()>& action)
     {
-        const quint64 avant = ecriture();
+        const auto avant = ecriture();
         action();
         return xvfb::attendre([&] { return ecriture() != avant; });
     }
