@@ -10,6 +10,8 @@
 #include "archive/clszip_unzip.h"
 #include "platform/fs/chemins.h"
 
+#include "bench/support/contenus.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -25,20 +27,7 @@
 namespace
 {
 
-const char* const Mots[] = {"archive", "dossier", "fichier", "donnée", "texte", "été",   "zéro",    "vingt",
-                            "bureau",  "script",  "image",   "réseau", "page",  "livre", "chanson", "valeur"};
-
-QByteArray texte(std::mt19937& alea, qint64 taille)
-{
-    QByteArray t;
-    t.reserve(taille + 32);
-    while (t.size() < taille) {
-        t += Mots[alea() % std::size(Mots)];
-        t += (alea() % 12 == 0) ? "\r\n" : " ";
-    }
-    t.truncate(taille);
-    return t;
-}
+using banc::texte;
 
 QByteArray aleatoire(std::mt19937& alea, qint64 taille)
 {

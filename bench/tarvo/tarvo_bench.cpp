@@ -11,6 +11,8 @@
 #include "archive/tarvo.h"
 #include "platform/fs/chemins.h"
 
+#include "bench/support/contenus.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
@@ -29,20 +31,7 @@
 namespace
 {
 
-const char* const Mots[] = {"archive", "dossier", "fichier", "donnée", "texte", "été",   "zéro",    "vingt",
-                            "bureau",  "script",  "image",   "réseau", "page",  "livre", "chanson", "valeur"};
-
-QByteArray texte(std::mt19937& alea, qint64 taille)
-{
-    QByteArray t;
-    t.reserve(taille + 32);
-    while (t.size() < taille) {
-        t += Mots[alea() % std::size(Mots)];
-        t += (alea() % 12 == 0) ? "\r\n" : " ";
-    }
-    t.truncate(taille);
-    return t;
-}
+using banc::texte;
 
 // Records of numbers and a little noise: compressible, less than text.
 QByteArray binaire(std::mt19937& alea, qint64 taille)
