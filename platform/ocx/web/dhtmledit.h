@@ -14,15 +14,10 @@
 #include <string_view>
 
 class QFrame;
-class QString;
+class QWebEngineView;
 
 namespace ocx
 {
-
-namespace web
-{
-class Page;
-}
 
 class DhtmlEdit : public forms::Control
 {
@@ -62,12 +57,12 @@ protected:
     void liberer() override;
 
 private:
-    web::Page* vue();
+    QWebEngineView* vue();
     std::optional<std::string> evaluer(const QString& script);
     void charger(const QString& html);
 
     QFrame* cadre_ = nullptr;
-    web::Page* vue_ = nullptr;
+    QWebEngineView* vue_ = nullptr;
     std::string base_;
     bool complet_ = true;
     int appearance_ = 1;

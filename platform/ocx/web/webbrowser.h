@@ -15,16 +15,11 @@
 #include <string>
 #include <string_view>
 
-class QPrinter;
+class QWebEngineView;
 class QRect;
 
 namespace ocx
 {
-
-namespace web
-{
-class Page;
-}
 
 class WebBrowser : public forms::Control
 {
@@ -73,11 +68,10 @@ protected:
 
 private:
     bool attendreque(const std::function<bool()>& fini);
-    void imprimersur(QPrinter& imprimante);
-    web::Page* vue();
+    QWebEngineView* vue();
 
     QWidget* cadre_ = nullptr;
-    web::Page* vue_ = nullptr;
+    QWebEngineView* vue_ = nullptr;
     bool complet_ = true;
     int zoom_ = 2;
 };
