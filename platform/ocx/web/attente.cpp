@@ -1,12 +1,12 @@
 #include "platform/ocx/web/attente.h"
 
+#include "platform/ocx/web/moteurweb.h"
 #include "platform/ocx/web/webbrowser.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QThread>
-#include <QWebEnginePage>
 #include <unistd.h>
 
 #include <memory>
@@ -14,10 +14,11 @@
 namespace ocx::web
 {
 
-void preparermoteur()
+Moteur* preparermoteur()
 {
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    return moteur();
 }
 
 bool attendreque(const std::function<bool()>& fini, const std::function<bool()>& vivant)
@@ -35,7 +36,7 @@ bool attendreque(const std::function<bool()>& fini, const std::function<bool()>&
     return true;
 }
 
-QVariant evaluer(QWebEnginePage& page, const QString& script, const std::function<bool()>& vivant)
+QVariant evaluer(Page& page, const QString& script, const std::function<bool()>& vivant)
 {
     // The answer may come after the wait gave up: it lands in a state the
     // callback shares, never in this frame.
@@ -44,7 +45,7 @@ QVariant evaluer(QWebEnginePage& page, const QString& script, const std::functio
         QVariant valeur;
     };
     const auto reponse = std::make_shared<Reponse>();
-    page.runJavaScript(script, [reponse](const QVariant& v) {
+    page.executer(script, [reponse](const QVariant& v) {
         reponse->valeur = v;
         reponse->fini = true;
     });

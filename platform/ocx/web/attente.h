@@ -8,13 +8,16 @@
 #include <functional>
 
 class QString;
-class QWebEnginePage;
 
 namespace ocx::web
 {
 
-// The engine's sandbox refuses to run for the superuser: switched off then only.
-void preparermoteur();
+class Moteur;
+class Page;
+
+// The engine, loaded at the first call (null when it cannot be). Its
+// sandbox refuses to run for the superuser: switched off then only.
+Moteur* preparermoteur();
 
 // Runs the events until `fini` answers true (then true), or until the
 // wait is interrupted, times out or `vivant` answers false (then false).
@@ -22,6 +25,6 @@ bool attendreque(const std::function<bool()>& fini, const std::function<bool()>&
 
 // The value of a script run in the page; an invalid value when the wait
 // ended first.
-QVariant evaluer(QWebEnginePage& page, const QString& script, const std::function<bool()>& vivant);
+QVariant evaluer(Page& page, const QString& script, const std::function<bool()>& vivant);
 
 } // namespace ocx::web

@@ -2,6 +2,7 @@
 
 #include "platform/fs/chemins.h"
 #include "platform/ocx/web/attente.h"
+#include "platform/ocx/web/moteurweb.h"
 #include "platform/text/cp1252.h"
 
 #include <QFrame>
@@ -9,8 +10,6 @@
 #include <QJsonDocument>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 
 namespace ocx
 {
@@ -73,20 +72,21 @@ void DhtmlEdit::setAppearance(int a)
     cadre_->setLineWidth(appearance_ == 0 ? 1 : 2);
 }
 
-QWebEngineView* DhtmlEdit::vue()
+web::Page* DhtmlEdit::vue()
 {
     if (vue_ || !assurer() || !cadre_)
         return vue_;
-    web::preparermoteur();
-    vue_ = new QWebEngineView(cadre_);
-    cadre_->layout()->addWidget(vue_);
-    vue_->setContextMenuPolicy(Qt::NoContextMenu);
-    QObject::connect(vue_, &QWebEngineView::loadStarted, [this] { complet_ = false; });
-    QObject::connect(vue_, &QWebEngineView::loadFinished, [this](bool) {
+    web::Moteur* moteur = web::preparermoteur();
+    if (!moteur)
+        return nullptr;
+    vue_ = moteur->creerVue(cadre_);
+    cadre_->layout()->addWidget(vue_->widget());
+    vue_->surDebut = [this] { complet_ = false; };
+    vue_->surFin = [this](bool) {
         // The whole page is editable; its mark-up stays as it was given.
-        vue_->page()->runJavaScript(QStringLiteral("document.designMode = 'on';"));
+        vue_->executer(QStringLiteral("document.designMode = 'on';"), {});
         complet_ = true;
-    });
+    };
     return vue_;
 }
 
@@ -95,7 +95,7 @@ void DhtmlEdit::charger(const QString& html)
     if (!vue())
         return;
     complet_ = false;
-    vue_->setHtml(html, adressebase(base_));
+    vue_->chargerHtml(html, adressebase(base_));
     web::attendreque([this] { return complet_; }, [this] { return vue_ != nullptr; });
 }
 
@@ -116,7 +116,7 @@ std::optional<std::string> DhtmlEdit::evaluer(const QString& script)
 {
     if (!vue_)
         return std::nullopt;
-    const QVariant valeur = web::evaluer(*vue_->page(), script, [this] { return vue_ != nullptr; });
+    const QVariant valeur = web::evaluer(*vue_, script, [this] { return vue_ != nullptr; });
     if (!valeur.isValid() || valeur.isNull())
         return std::nullopt;
     return cp1252::fromUnicode(valeur.toString());

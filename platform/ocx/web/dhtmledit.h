@@ -14,10 +14,15 @@
 #include <string_view>
 
 class QFrame;
-class QWebEngineView;
+class QString;
 
 namespace ocx
 {
+
+namespace web
+{
+class Page;
+}
 
 class DhtmlEdit : public forms::Control
 {
@@ -57,12 +62,12 @@ protected:
     void liberer() override;
 
 private:
-    QWebEngineView* vue();
+    web::Page* vue();
     std::optional<std::string> evaluer(const QString& script);
     void charger(const QString& html);
 
     QFrame* cadre_ = nullptr;
-    QWebEngineView* vue_ = nullptr;
+    web::Page* vue_ = nullptr;
     std::string base_;
     bool complet_ = true;
     int appearance_ = 1;

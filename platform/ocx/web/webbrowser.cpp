@@ -2,6 +2,7 @@
 
 #include "platform/fs/chemins.h"
 #include "platform/ocx/web/attente.h"
+#include "platform/ocx/web/moteurweb.h"
 #include "platform/text/cp1252.h"
 
 #include <QApplication>
@@ -15,8 +16,6 @@
 #include <QPrinter>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 
 #include <array>
 
@@ -34,6 +33,25 @@ QUrl versUrl(std::string_view adresse)
     if (a.contains(QStringLiteral("://")) || a.startsWith(QStringLiteral("about:")))
         return QUrl(a);
     return QUrl::fromLocalFile(chemins::versLocal(adresse));
+}
+
+// The page's whole HTML (Windows-1252), or nothing when the wait ended
+// first. The answer may come after the wait gave up: it lands in a state
+// the callback shares, never in this frame.
+std::optional<std::string> htmlde(web::Page& page, const std::function<bool()>& vivant)
+{
+    struct Reponse {
+        bool fini = false;
+        QString texte;
+    };
+    const auto reponse = std::make_shared<Reponse>();
+    page.html([reponse](const QString& h) {
+        reponse->texte = h;
+        reponse->fini = true;
+    });
+    if (!web::attendreque([reponse] { return reponse->fini; }, vivant))
+        return std::nullopt;
+    return cp1252::fromUnicode(reponse->texte);
 }
 
 } // namespace
@@ -64,17 +82,18 @@ QWidget* WebBrowser::construireWidget(QWidget* parent)
     return cadre_;
 }
 
-QWebEngineView* WebBrowser::vue()
+web::Page* WebBrowser::vue()
 {
     if (vue_ || !assurer() || !cadre_)
         return vue_;
-    web::preparermoteur();
-    vue_ = new QWebEngineView(cadre_);
-    cadre_->layout()->addWidget(vue_);
-    vue_->setContextMenuPolicy(Qt::NoContextMenu);
-    QObject::connect(vue_, &QWebEngineView::loadStarted, [this] { complet_ = false; });
-    QObject::connect(vue_, &QWebEngineView::loadFinished, [this](bool) { complet_ = true; });
-    vue_->setZoomFactor(facteurs[static_cast<std::size_t>(zoom_)]);
+    web::Moteur* moteur = web::preparermoteur();
+    if (!moteur)
+        return nullptr;
+    vue_ = moteur->creerVue(cadre_);
+    cadre_->layout()->addWidget(vue_->widget());
+    vue_->surDebut = [this] { complet_ = false; };
+    vue_->surFin = [this](bool) { complet_ = true; };
+    vue_->setZoom(facteurs[static_cast<std::size_t>(zoom_)]);
     return vue_;
 }
 
@@ -88,7 +107,7 @@ void WebBrowser::navigate(std::string_view adresse)
     if (!vue())
         return;
     complet_ = false;
-    vue_->load(versUrl(adresse));
+    vue_->charger(versUrl(adresse));
 }
 
 bool WebBrowser::attendre()
@@ -99,32 +118,32 @@ bool WebBrowser::attendre()
 void WebBrowser::stop()
 {
     if (vue())
-        vue_->stop();
+        vue_->arreter();
 }
 
 void WebBrowser::refresh2()
 {
     if (vue())
-        vue_->reload();
+        vue_->recharger();
 }
 
 void WebBrowser::goBack()
 {
     if (vue())
-        vue_->back();
+        vue_->precedente();
 }
 
 void WebBrowser::goForward()
 {
     if (vue())
-        vue_->forward();
+        vue_->suivante();
 }
 
 void WebBrowser::setZoom(int niveau)
 {
     zoom_ = std::clamp(niveau, 0, 4);
     if (vue_)
-        vue_->setZoomFactor(facteurs[static_cast<std::size_t>(zoom_)]);
+        vue_->setZoom(facteurs[static_cast<std::size_t>(zoom_)]);
 }
 
 void WebBrowser::enregistrer(bool sousNom)
@@ -133,10 +152,11 @@ void WebBrowser::enregistrer(bool sousNom)
         return;
     const QString titre =
         sousNom ? QStringLiteral("Enregistrer la page sous") : QStringLiteral("Enregistrer la page");
-    const QString chemin = QFileDialog::getSaveFileName(vue_, titre, vue_->title() + QStringLiteral(".html"),
-                                                        QStringLiteral("Pages web (*.html *.htm)"));
+    const QString chemin =
+        QFileDialog::getSaveFileName(vue_->widget(), titre, vue_->titre() + QStringLiteral(".html"),
+                                     QStringLiteral("Pages web (*.html *.htm)"));
     if (!chemin.isEmpty())
-        vue_->page()->save(chemin, QWebEngineDownloadRequest::SingleHtmlSaveFormat);
+        vue_->enregistrer(chemin);
 }
 
 void WebBrowser::miseEnPage()
@@ -144,7 +164,7 @@ void WebBrowser::miseEnPage()
     if (!vue())
         return;
     QPrinter imprimante;
-    QPageSetupDialog(&imprimante, vue_).exec();
+    QPageSetupDialog(&imprimante, vue_->widget()).exec();
 }
 
 void WebBrowser::apercu()
@@ -152,13 +172,8 @@ void WebBrowser::apercu()
     if (!vue())
         return;
     QPrinter imprimante;
-    QPrintPreviewDialog apercu(&imprimante, vue_);
-    QObject::connect(&apercu, &QPrintPreviewDialog::paintRequested, [this](QPrinter* p) {
-        bool fini = false;
-        QObject::connect(vue_, &QWebEngineView::printFinished, [&fini](bool) { fini = true; });
-        vue_->print(p);
-        attendreque([&fini] { return fini; });
-    });
+    QPrintPreviewDialog apercu(&imprimante, vue_->widget());
+    QObject::connect(&apercu, &QPrintPreviewDialog::paintRequested, [this](QPrinter* p) { imprimersur(*p); });
     apercu.exec();
 }
 
@@ -167,13 +182,18 @@ void WebBrowser::imprimer()
     if (!vue())
         return;
     QPrinter imprimante;
-    if (QPrintDialog(&imprimante, vue_).exec() != QDialog::Accepted)
+    if (QPrintDialog(&imprimante, vue_->widget()).exec() != QDialog::Accepted)
         return;
-    bool fini = false;
-    const auto lien = QObject::connect(vue_, &QWebEngineView::printFinished, [&fini](bool) { fini = true; });
-    vue_->print(&imprimante);
-    attendreque([&fini] { return fini; });
-    QObject::disconnect(lien);
+    imprimersur(imprimante);
+}
+
+// Prints the page and waits until the printing is over. The end may come
+// after the wait gave up: it lands in a state the callback shares.
+void WebBrowser::imprimersur(QPrinter& imprimante)
+{
+    const auto fini = std::make_shared<bool>(false);
+    vue_->imprimer(imprimante, [fini](bool) { *fini = true; });
+    attendreque([fini] { return *fini; });
 }
 
 std::optional<std::string> WebBrowser::evaluer(std::string_view script)
@@ -181,7 +201,7 @@ std::optional<std::string> WebBrowser::evaluer(std::string_view script)
     if (!vue())
         return std::nullopt;
     const QVariant valeur =
-        web::evaluer(*vue_->page(), cp1252::toUnicode(script), [this] { return vue_ != nullptr; });
+        web::evaluer(*vue_, cp1252::toUnicode(script), [this] { return vue_ != nullptr; });
     if (!valeur.isValid() || valeur.isNull())
         return std::nullopt;
     if (valeur.typeId() == QMetaType::Double)
@@ -193,56 +213,43 @@ std::optional<std::string> WebBrowser::html()
 {
     if (!vue())
         return std::nullopt;
-    bool fini = false;
-    QString texte;
-    vue_->page()->toHtml([&fini, &texte](const QString& h) {
-        texte = h;
-        fini = true;
-    });
-    if (!attendreque([&fini] { return fini; }))
-        return std::nullopt;
-    return cp1252::fromUnicode(texte);
+    return htmlde(*vue_, [this] { return vue_ != nullptr; });
 }
 
 std::optional<std::string> htmlpage(std::string_view adresse)
 {
-    web::preparermoteur();
-    QWebEnginePage page;
-    bool charge = false, fini = false;
-    QString texte;
-    QObject::connect(&page, &QWebEnginePage::loadFinished, [&charge](bool) { charge = true; });
-    page.load(versUrl(adresse));
-    const auto attendre = [](const bool& drapeau) {
-        return web::attendreque([&drapeau] { return drapeau; });
-    };
-    if (!attendre(charge))
+    web::Moteur* moteur = web::preparermoteur();
+    if (!moteur)
         return std::nullopt;
-    page.toHtml([&fini, &texte](const QString& h) {
-        texte = h;
-        fini = true;
-    });
-    if (!attendre(fini))
+    const std::unique_ptr<web::Page> page = moteur->creerPage();
+    const auto charge = std::make_shared<bool>(false);
+    page->surFin = [charge](bool) { *charge = true; };
+    page->charger(versUrl(adresse));
+    if (!web::attendreque([charge] { return *charge; }))
         return std::nullopt;
-    return cp1252::fromUnicode(texte);
+    return htmlde(*page, {});
 }
 
 void ouvrirsite(const QRect& place, std::string_view adresse)
 {
-    web::preparermoteur();
+    web::Moteur* moteur = web::preparermoteur();
+    if (!moteur)
+        return;
     QDialog fenetre(QApplication::activeWindow());
     fenetre.setWindowTitle(cp1252::toUnicode(adresse));
     fenetre.setGeometry(place);
     auto* disposition = new QVBoxLayout(&fenetre);
     disposition->setContentsMargins(0, 0, 0, 0);
-    auto* vue = new QWebEngineView(&fenetre);
-    disposition->addWidget(vue);
-    vue->load(versUrl(adresse));
+    web::Page* vue = moteur->creerVue(&fenetre);
+    vue->widget()->setContextMenuPolicy(Qt::DefaultContextMenu);
+    disposition->addWidget(vue->widget());
+    vue->charger(versUrl(adresse));
     fenetre.exec();
 }
 
 std::string WebBrowser::adresse() const
 {
-    return vue_ ? cp1252::fromUnicode(vue_->url().toString()) : std::string();
+    return vue_ ? cp1252::fromUnicode(vue_->adresse().toString()) : std::string();
 }
 
 } // namespace ocx

@@ -15,11 +15,16 @@
 #include <string>
 #include <string_view>
 
-class QWebEngineView;
+class QPrinter;
 class QRect;
 
 namespace ocx
 {
+
+namespace web
+{
+class Page;
+}
 
 class WebBrowser : public forms::Control
 {
@@ -68,10 +73,11 @@ protected:
 
 private:
     bool attendreque(const std::function<bool()>& fini);
-    QWebEngineView* vue();
+    void imprimersur(QPrinter& imprimante);
+    web::Page* vue();
 
     QWidget* cadre_ = nullptr;
-    QWebEngineView* vue_ = nullptr;
+    web::Page* vue_ = nullptr;
     bool complet_ = true;
     int zoom_ = 2;
 };

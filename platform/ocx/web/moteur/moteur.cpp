@@ -1,0 +1,122 @@
+// The web engine's side of moteurweb.h: pages and views over Qt WebEngine.
+#include "platform/ocx/web/moteurweb.h"
+
+#include <QPrinter>
+#include <QQuickWindow>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+// The engine's own start-up (exported by its library): the OpenGL context
+// that its views share. Linked into an executable, the engine runs it as
+// the application starts; loaded later, as here, it is called by hand.
+namespace QtWebEngineCore
+{
+Q_DECL_IMPORT void initialize();
+}
+
+namespace
+{
+
+using ocx::web::Page;
+
+// What a view and a page without view share, over the engine's page.
+template <typename Base> class PageMoteur : public Base, public Page
+{
+public:
+    using Base::Base;
+
+    void relier(QWebEnginePage* page)
+    {
+        page_ = page;
+        QObject::connect(page, &QWebEnginePage::loadStarted, this, [this] {
+            if (surDebut)
+                surDebut();
+        });
+        QObject::connect(page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
+            if (surFin)
+                surFin(ok);
+        });
+    }
+
+    void charger(const QUrl& adresse) override { page_->load(adresse); }
+    void chargerHtml(const QString& html, const QUrl& base) override { page_->setHtml(html, base); }
+    void arreter() override { page_->triggerAction(QWebEnginePage::Stop); }
+    void recharger() override { page_->triggerAction(QWebEnginePage::Reload); }
+    void precedente() override { page_->triggerAction(QWebEnginePage::Back); }
+    void suivante() override { page_->triggerAction(QWebEnginePage::Forward); }
+    void setZoom(double facteur) override { page_->setZoomFactor(facteur); }
+    QString titre() const override { return page_->title(); }
+    QUrl adresse() const override { return page_->url(); }
+
+    void executer(const QString& script, std::function<void(const QVariant&)> reponse) override
+    {
+        if (reponse)
+            page_->runJavaScript(script, reponse);
+        else
+            page_->runJavaScript(script);
+    }
+    void html(std::function<void(const QString&)> reponse) override { page_->toHtml(reponse); }
+    void enregistrer(const QString& chemin) override
+    {
+        page_->save(chemin, QWebEngineDownloadRequest::SingleHtmlSaveFormat);
+    }
+
+protected:
+    QWebEnginePage* page_ = nullptr;
+};
+
+class Vue : public PageMoteur<QWebEngineView>
+{
+public:
+    explicit Vue(QWidget* parent) : PageMoteur(parent)
+    {
+        setContextMenuPolicy(Qt::NoContextMenu);
+        relier(page());
+        connect(this, &QWebEngineView::printFinished, this, [this](bool ok) {
+            if (auto fini = std::exchange(finImpression_, {}))
+                fini(ok);
+        });
+    }
+    QWidget* widget() override { return this; }
+    void imprimer(QPrinter& imprimante, std::function<void(bool)> fini) override
+    {
+        finImpression_ = std::move(fini);
+        print(&imprimante);
+    }
+
+private:
+    std::function<void(bool)> finImpression_;
+};
+
+class PageSeule : public PageMoteur<QWebEnginePage>
+{
+public:
+    PageSeule() { relier(this); }
+    QWidget* widget() override { return nullptr; }
+    void imprimer(QPrinter&, std::function<void(bool)> fini) override
+    {
+        if (fini)
+            fini(false); // a page without view is not printed
+    }
+};
+
+class MoteurQt : public ocx::web::Moteur
+{
+public:
+    Page* creerVue(QWidget* parent) override { return new Vue(parent); }
+    std::unique_ptr<Page> creerPage() override { return std::make_unique<PageSeule>(); }
+};
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT ocx::web::Moteur* tarvo_moteur_web()
+{
+    static MoteurQt* moteur = [] {
+        const auto api = QQuickWindow::graphicsApi();
+        if (api != QSGRendererInterface::OpenGLRhi && api != QSGRendererInterface::VulkanRhi)
+            QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGLRhi);
+        QtWebEngineCore::initialize();
+        return new MoteurQt;
+    }();
+    return moteur;
+}

@@ -1,0 +1,75 @@
+// The web engine behind a small interface. Its libraries (and the OpenGL
+// stack they start) are heavy, and most sessions never show a page: they
+// stay out of the executable and load with the first page that needs them,
+// from the module built in moteur/ (lib/tarvo/libtarvo_web.so beside the
+// executable's bin/).
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+
+class QPrinter;
+class QWidget;
+
+namespace ocx::web
+{
+
+// One page of the engine, shown in a view or kept without one.
+class Page
+{
+public:
+    virtual ~Page() = default;
+
+    // The view on the screen; null for a page without view.
+    virtual QWidget* widget() = 0;
+
+    virtual void charger(const QUrl& adresse) = 0;
+    // Replaces the page with this HTML; its links resolve against `base`.
+    virtual void chargerHtml(const QString& html, const QUrl& base) = 0;
+    virtual void arreter() = 0;
+    virtual void recharger() = 0;
+    virtual void precedente() = 0;
+    virtual void suivante() = 0;
+    virtual void setZoom(double facteur) = 0;
+    virtual QString titre() const = 0;
+    virtual QUrl adresse() const = 0;
+
+    // Runs a script in the page; `reponse` (when given) gets its value later.
+    virtual void executer(const QString& script, std::function<void(const QVariant&)> reponse) = 0;
+    // The page's whole HTML, given later to `reponse`.
+    virtual void html(std::function<void(const QString&)> reponse) = 0;
+    // Saves the page as one HTML file.
+    virtual void enregistrer(const QString& chemin) = 0;
+    // Prints the page; `fini` hears when the printing is over.
+    virtual void imprimer(QPrinter& imprimante, std::function<void(bool)> fini) = 0;
+
+    // What the page tells of its loads.
+    std::function<void()> surDebut;
+    std::function<void(bool)> surFin;
+};
+
+class Moteur
+{
+public:
+    virtual ~Moteur() = default;
+    // A view inside `parent`, which owns it; its context menu is off.
+    virtual Page* creerVue(QWidget* parent) = 0;
+    // A page without view, owned by the caller.
+    virtual std::unique_ptr<Page> creerPage() = 0;
+};
+
+// The engine, its libraries loaded at the first call; null (and a message
+// on the standard error, once) when they cannot be loaded.
+Moteur* moteur();
+
+// Whether the engine's libraries are loaded in this process.
+bool moteurcharge();
+
+// The name of the function, exported by the module, that answers its engine.
+inline constexpr const char* fabriquemoteur = "tarvo_moteur_web";
+
+} // namespace ocx::web
