@@ -433,8 +433,10 @@ bool creationpermise()
 
 bool renommersur(std::string_view source, std::string_view cible)
 {
-    if (essai.echecRenommage)
+    if (essai.echecRenommage || essai.renommagesPermis == 0)
         return false;
+    if (essai.renommagesPermis > 0)
+        --essai.renommagesPermis;
     const QByteArray s = local(source), c = local(cible);
     return !s.isEmpty() && !c.isEmpty() && ::rename(s.constData(), c.constData()) == 0;
 }
@@ -530,46 +532,59 @@ bool Lot::valider()
         abandonner();
         return !echec_;
     }
-    // Beside each old file, a second name (a link, no copy) that lets a
-    // rename that fails half-way put back those already replaced.
+    // With several files, each old file keeps a second name beside it (a
+    // link, or the file itself moved there where links are not made), so
+    // that a rename failing half-way puts back those already replaced.
     const bool plusieurs = travaux_.size() > 1;
-    std::vector<QByteArray> anciens;
-    std::vector<bool> avait;
-    auto oublieranciens = [&] {
-        for (std::size_t k = 0; k < anciens.size(); ++k)
-            if (avait[k])
-                ::unlink(anciens[k].constData());
+    struct Etat {
+        QByteArray cible, ancien;
+        bool avait = false, lien = false, deplace = false, place = false;
     };
-    for (std::size_t k = 0; plusieurs && k < travaux_.size(); ++k) {
-        const QByteArray c = local(travaux_[k].cible);
-        anciens.push_back(local(travaux_[k].cible + ".~ancien"));
-        ::unlink(anciens.back().constData());
+    std::vector<Etat> etats(travaux_.size());
+    for (std::size_t k = 0; k < travaux_.size(); ++k) {
+        Etat& e = etats[k];
+        e.cible = local(travaux_[k].cible);
+        e.ancien = local(travaux_[k].cible + ".~ancien");
         struct stat st {
         };
-        avait.push_back(::stat(c.constData(), &st) == 0);
-        if (avait.back() && ::link(c.constData(), anciens.back().constData()) != 0) {
-            avait.back() = false;
-            oublieranciens();
+        e.avait = plusieurs && ::stat(e.cible.constData(), &st) == 0;
+        // Only files are replaced.
+        if (e.avait && !S_ISREG(st.st_mode)) {
+            for (std::size_t j = 0; j < k; ++j)
+                if (etats[j].lien)
+                    ::unlink(etats[j].ancien.constData());
             abandonner();
             return false;
         }
+        if (!e.avait)
+            continue;
+        ::unlink(e.ancien.constData());
+        e.lien = ::link(e.cible.constData(), e.ancien.constData()) == 0;
     }
-    std::size_t places = 0;
-    while (places < travaux_.size() && renommersur(travaux_[places].travail, travaux_[places].cible))
-        ++places;
-    if (places < travaux_.size()) {
-        for (std::size_t k = 0; k < places; ++k) {
-            const QByteArray c = local(travaux_[k].cible);
-            if (avait[k])
-                ::rename(anciens[k].constData(), c.constData());
-            else
-                ::unlink(c.constData());
+    bool ok = true;
+    for (std::size_t k = 0; ok && k < travaux_.size(); ++k) {
+        Etat& e = etats[k];
+        if (e.avait && !e.lien) {
+            e.deplace = !essai.echecRenommage && ::rename(e.cible.constData(), e.ancien.constData()) == 0;
+            ok = e.deplace;
         }
-        oublieranciens();
+        e.place = ok && renommersur(travaux_[k].travail, travaux_[k].cible);
+        ok = e.place;
+    }
+    for (Etat& e : etats) {
+        if (!ok && (e.place || e.deplace)) {
+            if (e.avait)
+                ::rename(e.ancien.constData(), e.cible.constData());
+            else
+                ::unlink(e.cible.constData());
+        } else if (e.avait) {
+            ::unlink(e.ancien.constData());
+        }
+    }
+    if (!ok) {
         abandonner();
         return false;
     }
-    oublieranciens();
     travaux_.clear();
     return true;
 }

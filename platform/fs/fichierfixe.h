@@ -158,6 +158,8 @@ struct Essai {
     // put at most this many more bytes on the disk, then fail as on a full
     // disk (-1: no limit). Writes inside a file's length take no room.
     int64_t disquePleinApres = -1;
+    // Renames that succeed before every further one fails (-1: no limit).
+    int renommagesPermis = -1;
 };
 extern Essai essai;
 

@@ -72,8 +72,8 @@ TEST(FichierFixe, OctetsGardesCommeLeFichier)
 }
 
 // A lot puts all its files in place or none: a file whose work could not
-// be made, or whose rename fails after others succeeded, leaves every
-// target as it was and no work file beside them.
+// be made, a target that is a folder, or a rename that fails after others
+// succeeded leaves every target as it was and no work file beside them.
 TEST(Lot, TousOuAucun)
 {
     const QString local = testenv::freshDir();
@@ -96,15 +96,20 @@ TEST(Lot, TousOuAucun)
     struct Cas {
         const char* nom;
         int64_t disque; // bytes the disk still takes (-1: no limit)
-        bool renommage; // the third target is a folder: its rename fails
+        int renommages; // renames that succeed (-1: all)
+        const char* troisieme;
+        bool pret;
     };
-    for (const Cas& c : {Cas{"disque plein", 20, false}, Cas{"renommage", -1, true}}) {
+    for (const Cas& c :
+         {Cas{"disque plein", 20, -1, "c.tab", false}, Cas{"dossier", -1, -1, "dossier.tab", true},
+          Cas{"deux renommages", -1, 2, "c.tab", true}, Cas{"un renommage", -1, 1, "c.tab", true}}) {
         fichierfixe::Lot lot;
         fichierfixe::essai.disquePleinApres = c.disque;
+        fichierfixe::essai.renommagesPermis = c.renommages;
         const bool pret = lot.remplacer(d + "\\a.tab", 10, remplir("nouveau a, plus long")) &&
                           lot.ecrire(d + "\\b.tab", "nouveau b") &&
-                          lot.ecrire(d + (c.renommage ? "\\dossier.tab" : "\\c.tab"), "nouveau c");
-        EXPECT_EQ(pret, c.renommage) << c.nom;
+                          lot.ecrire(d + "\\" + c.troisieme, "nouveau c");
+        EXPECT_EQ(pret, c.pret) << c.nom;
         EXPECT_FALSE(lot.valider()) << c.nom;
         fichierfixe::essai = {};
         EXPECT_EQ(lister(), avant) << c.nom;
