@@ -112,6 +112,7 @@ std::vector<Cas> cas()
         {"OutilsA", "KERVATOOLS(A, db, r)", 1, zim, moitie, false},
         {"OutilsD", "KERVATOOLS(D, db, r)", 1, tab, moitie},
         {"OutilsI", "KERVATOOLS(I, db, TEMP:\\export.zim, r)", 1, zim, moitie},
+        {"OutilsJ", "KERVATOOLS(J, TEMP:\\import.zim, importee, r)", 1, "", petite},
         {"OutilsK", "KERVATOOLS(K, db, copie, r)", 1, bnx, moitie},
         {"OutilsL", "KERVATOOLS(L, db, t, t2, r)", 1, bnx, moitie},
         {"OutilsM", "KERVATOOLS(M, db, t, autre, r)", 1, tab, moitie},
@@ -163,6 +164,7 @@ protected:
         fichierfixe::essai.sansSynchro = true;
         ASSERT_EQ(lancer(preparation()), 0);
         ASSERT_TRUE(fichiers::ecrire(dossier + "\\son.wav", std::string(300, 'w')));
+        ASSERT_TRUE(fichiers::copier(racine() + "-Archives-\\db.zim", dossier + "\\import.zim"));
     }
     void TearDown() override
     {
