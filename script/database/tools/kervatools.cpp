@@ -86,7 +86,11 @@ int sauvegarder(const std::string& base)
     if (!fichierfixe::creationpermise())
         return 0;
     const std::string copie = chemindossierbase(base) + "\\" + copiebnx;
-    fichiers::copier(cheminbnx(base), copie);
+    // An archive without the descriptor could not restore the database.
+    if (!fichiers::copier(cheminbnx(base), copie)) {
+        fichiers::supprimerFichier(copie);
+        return 0;
+    }
     const int32_t n = creerzim(chemindossierbase(base), travail, 1, 4);
     fichiers::supprimerFichier(copie);
     bool place = n > 0;

@@ -6,8 +6,6 @@
 // was, no work file is left and the statement answers failure (0).
 #include <gtest/gtest.h>
 
-#include <QFile>
-
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
@@ -55,16 +53,15 @@ std::string preparation()
 // fails part-way), or eight bytes (whatever the statement writes).
 enum class Limite { moitie, plustrois, petite };
 
-// A statement, the value its r answers when it succeeds, the file whose
+// A statement, the value its r answers when it succeeds, and the file whose
 // size sets the limit (relative to the program folder, or ".tbl" / ".dtl"
-// for the largest detail file), and whether the disk-full hook reaches it.
+// for the largest detail file).
 struct Cas {
     const char* nom;
     std::string enonce;
     double succes;
     std::string cible;
     Limite limite;
-    bool disque = true;
 };
 
 void PrintTo(const Cas& c, std::ostream* os)
@@ -108,8 +105,7 @@ std::vector<Cas> cas()
         {"ObjetX", "VARTABLE(G, a|b|c, 0, r)\nKERVAOBJECT(X, db, t, vars, k1, 0, r)", 1, "", petite},
         {"ObjetR", "DATATABLES(C, 1)\nKERVAOBJECT(R, db, t, tables, k1, 1, r)", 1, "", petite},
         {"ObjetL", "KERVAOBJECT(L, db, t, son, k1, TEMP:\\son.wav, r)", 1, "", petite},
-        // The archive writer does not go through the file layer's writes.
-        {"OutilsA", "KERVATOOLS(A, db, r)", 1, zim, moitie, false},
+        {"OutilsA", "KERVATOOLS(A, db, r)", 1, zim, moitie},
         {"OutilsD", "KERVATOOLS(D, db, r)", 1, tab, moitie},
         {"OutilsI", "KERVATOOLS(I, db, TEMP:\\export.zim, r)", 1, zim, moitie},
         {"OutilsJ", "KERVATOOLS(J, TEMP:\\import.zim, importee, r)", 1, "", petite},
@@ -138,17 +134,6 @@ std::string differences(const std::map<std::string, std::string>& a,
             d += nom + "\n";
     return d;
 }
-
-std::vector<Cas> casdisque()
-{
-    std::vector<Cas> v;
-    for (const Cas& c : cas())
-        if (c.disque)
-            v.push_back(c);
-    return v;
-}
-
-enum class Panne { aucune, disquePlein, limiteTaille };
 
 class Pannes : public essaisbases::Fixture, public ::testing::WithParamInterface<Cas>
 {
@@ -278,7 +263,7 @@ std::string nomdecas(const ::testing::TestParamInfo<Cas>& i)
 }
 
 INSTANTIATE_TEST_SUITE_P(Enonces, PannesSansPanne, ::testing::ValuesIn(cas()), nomdecas);
-INSTANTIATE_TEST_SUITE_P(Enonces, PannesDisquePlein, ::testing::ValuesIn(casdisque()), nomdecas);
+INSTANTIATE_TEST_SUITE_P(Enonces, PannesDisquePlein, ::testing::ValuesIn(cas()), nomdecas);
 INSTANTIATE_TEST_SUITE_P(Enonces, PannesLimiteDeTaille, ::testing::ValuesIn(cas()), nomdecas);
 
 } // namespace
