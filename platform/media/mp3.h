@@ -63,9 +63,12 @@ public:
     int32_t WriteBufferToFile(int32_t n);
     void CloseFile();
     bool ouvert() const { return fichier_ != nullptr; }
+    // True once a write or the closing of the file has failed (a full disk).
+    bool echec() const { return echec_; }
 
 private:
     std::FILE* fichier_ = nullptr;
+    bool echec_ = false;
     std::vector<unsigned char> tampon_ = std::vector<unsigned char>(8192);
 };
 
