@@ -12,6 +12,7 @@
 #include "platform/fs/fichiers.h"
 #include "script/gadgets/essaisgadgets.h"
 #include "script/gadgets/son/tamponsson.h"
+#include "tests/support/limitetaille.h"
 
 namespace
 {
@@ -123,6 +124,31 @@ TEST_F(Wav, Mp3GardeLeWavVoisin)
                   "chanson.mp3 chanson.wav")
             << cible;
     }
+}
+
+// AUDIO I 1 answers 0 when the tag cannot be written (a full disk, a size
+// limit), the file then unchanged; 1 once it can.
+TEST_F(Wav, EtiquetteRateeRepond0)
+{
+    const std::string mp3 = tmp() + "\\chanson.mp3";
+    const std::string avant(10000, 'x');
+    ASSERT_TRUE(fichiers::ecrire(mp3, avant));
+    const std::string source = "AUDIO(J, 0, 0, Titre)\nAUDIO(I, 1, " + mp3 + ", r)\n";
+    suivis = {"r"};
+    releves.clear();
+    {
+        testenv::LimiteTaille limite(4096);
+        ASSERT_TRUE(lancer(source));
+    }
+    EXPECT_EQ(dernier("r"), 0);
+    f.term_Click();
+    std::string contenu;
+    ASSERT_TRUE(fichiers::lire(mp3, contenu));
+    EXPECT_TRUE(contenu == avant) << contenu.size();
+    releves.clear();
+    ASSERT_TRUE(lancer(source));
+    EXPECT_EQ(dernier("r"), 1);
+    EXPECT_EQ(fichiers::taille(mp3), 10128);
 }
 
 } // namespace
