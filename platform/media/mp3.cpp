@@ -208,9 +208,9 @@ void cMp3Writer::setBufferSize(int32_t n)
 void cMp3Writer::setFileName(const std::string& nom)
 {
     CloseFile();
+    echec_ = false;
     if (tampon_.empty())
         return;
-    echec_ = false;
     fichier_ = ouvrir(nom, "wb");
 }
 
