@@ -254,6 +254,25 @@ void blocsdialogues(QJsonObject& etat)
     bloc(choix, legendes);
 }
 
+// What the shared message, prompt and choice boxes say, by their window.
+std::optional<std::string> textedialogue(QWidget* w)
+{
+    const auto est = [w](forms::Form& f) { return f.isLoaded() && f.fenetreQt() == w; };
+    if (est(forms::instance<fmsgbox>()))
+        return forms::instance<fmsgbox>().lemes;
+    if (est(forms::instance<Frmrequete>()))
+        return forms::instance<Frmrequete>().Legende1;
+    Frmopt1& choix = forms::instance<Frmopt1>();
+    if (!est(choix))
+        return std::nullopt;
+    std::string legendes;
+    for (controls::FlatBtn* b :
+         {&choix.Bouton2, &choix.bouton3, &choix.bouton5, &choix.bouton6, &choix.bouton7, &choix.bouton8})
+        if (b->visible())
+            legendes += (legendes.empty() ? "" : "|") + b->Caption();
+    return legendes;
+}
+
 // The tool windows that add their blocks, with their writers.
 std::vector<std::pair<forms::Form*, std::function<void(QJsonObject&)>>>& blocsoutils()
 {
@@ -310,6 +329,8 @@ void FrmVexo::ecrireetat()
         QJsonObject f;
         f["titre"] = w->windowTitle();
         rect(f, w->geometry());
+        if (const std::optional<std::string> texte = textedialogue(w))
+            f["texte"] = u(*texte);
         fenetres.append(f);
     }
     etat["fenetres"] = fenetres;
