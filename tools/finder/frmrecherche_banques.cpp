@@ -57,7 +57,7 @@ void FrmRecherche::preparermenus()
 {
     ocx::Toolbar::Bouton fichier;
     fichier.cle = "fichier";
-    fichier.legende = "Fichier";
+    fichier.legende = "Menu";
     fichier.infobulle = "MENU";
     fichier.style = 5;
     fichier.menu.push_back({texte(2), "fermer", "", true, true});
