@@ -37,6 +37,29 @@ int32_t placeelement(const uint8_t* m, int32_t nom, int n, const double* ix)
     return static_cast<int32_t>(adresse);
 }
 
+// placeelement of one index, the common shape, without the loop over the
+// three dimensions: the same place, the same refusals.
+[[gnu::always_inline]] inline int32_t placeelement1(const uint8_t* m, int32_t nom, double x)
+{
+    if (m[nom - 2] != genretableaunombres || m[nom] != 1)
+        return 0;
+    int32_t donnees;
+    std::memcpy(&donnees, m + nom + 8, 4);
+    if (!dedans(donnees, 6)) [[unlikely]]
+        return placeelement(m, nom, 1, &x);
+    int16_t bornes[3];
+    std::memcpy(bornes, m + donnees, 6);
+    const int32_t b0 = bornes[0], b1 = bornes[1], b2 = bornes[2];
+    // 0 <= trunc(x) <= b0, NaN refused: a whole x in range truncates exactly.
+    if (b0 < 0 || !(x > -1.0 && x < static_cast<double>(b0) + 1.0))
+        return 0;
+    const int64_t element = static_cast<int64_t>(x) * (b1 + 1) * (b2 + 1);
+    const int64_t adresse = static_cast<int64_t>(donnees) + 6 + 8 * element;
+    if (adresse < zonetableaux || adresse + 8 > zonetableaux + tailletableaux)
+        return 0;
+    return static_cast<int32_t>(adresse);
+}
+
 } // namespace
 
 // Each step jumps straight to the next one's code (the steps of an
@@ -156,7 +179,7 @@ element:
         for (int k = 0; k < n - 1; ++k)
             ix[k] = h[k];
         ix[n - 1] = haut;
-        a = placeelement(m, c->adresse, n, ix);
+        a = n == 1 ? placeelement1(m, c->adresse, haut) : placeelement(m, c->adresse, n, ix);
         if (a == 0)
             return false;
         haut = lire8(m, a);
@@ -213,7 +236,7 @@ elementlocale:
     i = lire8(m, base + c->index);
 elementjoint:
     if constexpr (elements) {
-        a = placeelement(m, c->adresse, 1, &i);
+        a = placeelement1(m, c->adresse, i);
         if (a == 0)
             return false;
         *h++ = haut;

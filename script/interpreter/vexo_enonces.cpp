@@ -128,7 +128,7 @@ bool affectationcalculee(const Forme& f, const Enonce& e)
         if (!calculerelements(f, x, base, r, t))
             return false;
     } else {
-        r = calculer(f, x, base);
+        r = calculercourt(f, x, base);
     }
     if (destlocale) // read as a number first
         lirenombre(f, dest);
@@ -153,7 +153,7 @@ bool affectationelement(const Forme& f, const Enonce& e)
     if (!calculerelements(f, xd, base, ancienne, td))
         return false;
     if (!x.elements)
-        r = calculer(f, x, base);
+        r = calculercourt(f, x, base);
     else if (!calculerelements(f, x, base, r, t))
         return false;
     // The destination as the operand decoder leaves a worked-out operand.

@@ -153,7 +153,7 @@ template <bool verifier>
 // false for another shape. Calls no function and changes nothing.
 [[gnu::always_inline]] inline bool calculjoint(const Forme& f, const Expression& x, int32_t base, double& v)
 {
-    if (x.nombrerapide > 3)
+    if (x.nombrerapide > 4)
         return false;
     const PasCalcul* c = f.rapides.data() + x.rapide;
     const uint8_t* m = mem();
