@@ -7,9 +7,6 @@
 namespace Vexo::rapide
 {
 
-namespace
-{
-
 // The place of the element whose indices are ix[0 .. n-1], as the
 // evaluator finds it; 0 when the evaluator would refuse it.
 int32_t placeelement(const uint8_t* m, int32_t nom, int n, const double* ix)
@@ -36,31 +33,6 @@ int32_t placeelement(const uint8_t* m, int32_t nom, int n, const double* ix)
         return 0;
     return static_cast<int32_t>(adresse);
 }
-
-// placeelement of one index, the common shape, without the loop over the
-// three dimensions: the same place, the same refusals.
-[[gnu::always_inline]] inline int32_t placeelement1(const uint8_t* m, int32_t nom, double x)
-{
-    if (m[nom - 2] != genretableaunombres || m[nom] != 1)
-        return 0;
-    int32_t donnees;
-    std::memcpy(&donnees, m + nom + 8, 4);
-    if (!dedans(donnees, 6)) [[unlikely]]
-        return placeelement(m, nom, 1, &x);
-    int16_t bornes[3];
-    std::memcpy(bornes, m + donnees, 6);
-    const int32_t b0 = bornes[0], b1 = bornes[1], b2 = bornes[2];
-    // 0 <= trunc(x) <= b0, NaN refused: a whole x in range truncates exactly.
-    if (b0 < 0 || !(x > -1.0 && x < static_cast<double>(b0) + 1.0))
-        return 0;
-    const int64_t element = static_cast<int64_t>(x) * (b1 + 1) * (b2 + 1);
-    const int64_t adresse = static_cast<int64_t>(donnees) + 6 + 8 * element;
-    if (adresse < zonetableaux || adresse + 8 > zonetableaux + tailletableaux)
-        return 0;
-    return static_cast<int32_t>(adresse);
-}
-
-} // namespace
 
 // Each step jumps straight to the next one's code (the steps of an
 // expression end with Calcul::fin).

@@ -109,6 +109,40 @@ bool finmarche(const Forme& f, std::size_t n)
     return b != tagcommande && b != tagaffectation && b != tagindentation && b != tagcommentaire;
 }
 
+// An element of one plain index (t[i], t[3], t[V1]), the common
+// destination, read without the evaluator's loop: true when it is one and
+// could be read, with its value and place in v and t as calculerelements
+// leaves them; false, having changed nothing, otherwise.
+[[gnu::always_inline]] inline bool elementseul(const Forme& f, const Expression& x, int32_t base, double& v,
+                                               Traces& t)
+{
+    if (x.nombrerapide != 2)
+        return false;
+    const PasCalcul& c = f.rapides[x.rapide];
+    const uint8_t* m = mem();
+    double i;
+    switch (c.sorte) {
+    case Calcul::elementnombre:
+        i = c.valeur;
+        break;
+    case Calcul::elementvariable:
+        i = valeurvariable(m, c.index);
+        break;
+    case Calcul::elementlocale:
+        i = lire8(m, base + c.index);
+        break;
+    default:
+        return false;
+    }
+    const int32_t a = placeelement1(m, c.adresse, i);
+    if (a == 0)
+        return false;
+    v = lire8(m, a);
+    t.adresse = a;
+    t.tableau = c.adresse;
+    return true;
+}
+
 } // namespace
 
 // destination = any other expression worked out.
@@ -150,7 +184,7 @@ bool affectationelement(const Forme& f, const Enonce& e)
     const int32_t base = baselocales;
     double ancienne, r;
     Traces td, t;
-    if (!calculerelements(f, xd, base, ancienne, td))
+    if (!elementseul(f, xd, base, ancienne, td) && !calculerelements(f, xd, base, ancienne, td))
         return false;
     if (!x.elements)
         r = calculercourt(f, x, base);
