@@ -527,8 +527,6 @@ inline void liretexte(const Forme& f, const uint8_t* m, const Operande& o)
 // false when it goes to the byte path, with nothing changed but decoder
 // variables.
 
-bool affectationcalculee(const Forme& f, const Enonce& e);
-bool affectationelement(const Forme& f, const Enonce& e);
 bool operationchaine(const Forme& f, const Enonce& e);
 bool boucle(const Forme& f, const Enonce& e, const Operande* o);
 bool finboucleF(const Forme& f, const Enonce& e, const Operande* o);

@@ -11,6 +11,8 @@
 // The most frequent statements are run here; the others in vexo_enonces.cpp.
 #include "script/interpreter/vexo_lecture.h"
 
+#include "script/interpreter/vexo_affectations.h"
+
 namespace Vexo
 {
 
