@@ -1,6 +1,6 @@
 // The statements of the decoded forms that the run loop runs apart: string
 // operations, LOOP, ENDLOOP F, CALL, IF and SUBROUTINE in their general
-// forms, and assignments of worked-out expressions.
+// forms (assignments of worked-out expressions: vexo_affectations.h).
 #include "script/interpreter/vexo_lecture.h"
 
 namespace Vexo::rapide
