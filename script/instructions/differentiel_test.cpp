@@ -153,6 +153,8 @@ TEST_F(Differentiel, ElementsDeTableaux)
         "z[1] = 4\n",
         "IF(C, t[i + 30])\nENDIF(A)\n",
         "t[i] = t[i] + 1 | 7\nx = MOD(t[i], 3)\n",
+        "x = t[i / 2 - 0.9] + t[10.99 - i / 4]\nt[10.5 - i] = t[-0.99] + 1\ny = t[i / 4 - 1] + t[11 - i / "
+        "4]\n",
     };
     int decodees = 0;
     for (const char* c : corps) {

@@ -7,9 +7,6 @@
 namespace Vexo::rapide
 {
 
-namespace
-{
-
 // The place of the element whose indices are ix[0 .. n-1], as the
 // evaluator finds it; 0 when the evaluator would refuse it.
 int32_t placeelement(const uint8_t* m, int32_t nom, int n, const double* ix)
@@ -36,8 +33,6 @@ int32_t placeelement(const uint8_t* m, int32_t nom, int n, const double* ix)
         return 0;
     return static_cast<int32_t>(adresse);
 }
-
-} // namespace
 
 // Each step jumps straight to the next one's code (the steps of an
 // expression end with Calcul::fin).
@@ -156,7 +151,7 @@ element:
         for (int k = 0; k < n - 1; ++k)
             ix[k] = h[k];
         ix[n - 1] = haut;
-        a = placeelement(m, c->adresse, n, ix);
+        a = n == 1 ? placeelement1(m, c->adresse, haut) : placeelement(m, c->adresse, n, ix);
         if (a == 0)
             return false;
         haut = lire8(m, a);
@@ -213,7 +208,7 @@ elementlocale:
     i = lire8(m, base + c->index);
 elementjoint:
     if constexpr (elements) {
-        a = placeelement(m, c->adresse, 1, &i);
+        a = placeelement1(m, c->adresse, i);
         if (a == 0)
             return false;
         *h++ = haut;

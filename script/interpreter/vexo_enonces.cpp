@@ -1,6 +1,6 @@
 // The statements of the decoded forms that the run loop runs apart: string
 // operations, LOOP, ENDLOOP F, CALL, IF and SUBROUTINE in their general
-// forms, and assignments of worked-out expressions.
+// forms (assignments of worked-out expressions: vexo_affectations.h).
 #include "script/interpreter/vexo_lecture.h"
 
 namespace Vexo::rapide
@@ -110,63 +110,6 @@ bool finmarche(const Forme& f, std::size_t n)
 }
 
 } // namespace
-
-// destination = any other expression worked out.
-bool affectationcalculee(const Forme& f, const Enonce& e)
-{
-    const Operande& dest = f.operandes[e.premier];
-    const Expression& x = f.expressions[static_cast<std::size_t>(e.aux)];
-    const uint8_t* m = mem();
-    const bool destlocale = dest.tag == taglocale;
-    if ((!destlocale && m[dest.adresse - 2] != genrenombre) || !calculvalide(f, x, m))
-        return false;
-    const int32_t base = baselocales;
-    const int32_t cible = destlocale ? base + dest.adresse : dest.adresse;
-    double r;
-    Traces t;
-    if (x.elements) {
-        if (!calculerelements(f, x, base, r, t))
-            return false;
-    } else {
-        r = calculer(f, x, base);
-    }
-    if (destlocale) // read as a number first
-        lirenombre(f, dest);
-    apresexpression(f, x, base, r, &t);
-    affecter(mem(), destlocale, cible, r);
-    ptrinstr = e.suivant;
-    return true;
-}
-
-// element = expression: the element is read as an operand (its old value),
-// then the expression is worked out and written into it.
-bool affectationelement(const Forme& f, const Enonce& e)
-{
-    const Expression& xd = f.expressions[static_cast<std::size_t>(f.operandes[e.premier].adresse)];
-    const Expression& x = f.expressions[static_cast<std::size_t>(e.aux)];
-    const uint8_t* m = mem();
-    if (!calculvalide(f, xd, m) || !calculvalide(f, x, m))
-        return false;
-    const int32_t base = baselocales;
-    double ancienne, r;
-    Traces td, t;
-    if (!calculerelements(f, xd, base, ancienne, td))
-        return false;
-    if (!x.elements)
-        r = calculer(f, x, base);
-    else if (!calculerelements(f, x, base, r, t))
-        return false;
-    // The destination as the operand decoder leaves a worked-out operand.
-    apresexpression(f, xd, base, ancienne, &td);
-    adrvariable = 0;
-    nomtableau = false;
-    typeoperande = typeexpression;
-    indtextetab = 0;
-    apresexpression(f, x, base, r, &t);
-    affecter(mem(), true, td.adresse, r);
-    ptrinstr = e.suivant;
-    return true;
-}
 
 // The string operations X, J, L, M and N.
 bool operationchaine(const Forme& f, const Enonce& e)

@@ -100,6 +100,33 @@ inline bool calculerelements(const Forme& f, const Expression& x, int32_t base, 
     return calculerpas<true>(f, x, base, v, &t);
 }
 
+// The place of the element of the numeric array whose name's value area is
+// `nom`, at the indices ix[0 .. n-1], as the evaluator finds it; 0 when the
+// evaluator would refuse it.
+int32_t placeelement(const uint8_t* m, int32_t nom, int n, const double* ix);
+// placeelement of one index, the common shape, without the loop over the
+// three dimensions: the same place, the same refusals.
+[[gnu::always_inline]] inline int32_t placeelement1(const uint8_t* m, int32_t nom, double x)
+{
+    if (m[nom - 2] != genretableaunombres || m[nom] != 1)
+        return 0;
+    int32_t donnees;
+    std::memcpy(&donnees, m + nom + 8, 4);
+    if (!dedans(donnees, 6)) [[unlikely]]
+        return placeelement(m, nom, 1, &x);
+    int16_t bornes[3];
+    std::memcpy(bornes, m + donnees, 6);
+    const int32_t b0 = bornes[0], b1 = bornes[1], b2 = bornes[2];
+    // 0 <= trunc(x) <= b0, NaN refused: a whole x in range truncates exactly.
+    if (b0 < 0 || !(x > -1.0 && x < static_cast<double>(b0) + 1.0))
+        return 0;
+    const int64_t element = static_cast<int64_t>(x) * (b1 + 1) * (b2 + 1);
+    const int64_t adresse = static_cast<int64_t>(donnees) + 6 + 8 * element;
+    if (adresse < zonetableaux || adresse + 8 > zonetableaux + tailletableaux)
+        return 0;
+    return static_cast<int32_t>(adresse);
+}
+
 // The value of the commonest shape, two plain operands and an operator
 // (`c + 1`, `x * y` ...), in v: 1 then, 0 for another shape. When
 // `verifier`, -1 when a named variable holds no number (what calculvalide
@@ -153,7 +180,7 @@ template <bool verifier>
 // false for another shape. Calls no function and changes nothing.
 [[gnu::always_inline]] inline bool calculjoint(const Forme& f, const Expression& x, int32_t base, double& v)
 {
-    if (x.nombrerapide > 3)
+    if (x.nombrerapide > 4)
         return false;
     const PasCalcul* c = f.rapides.data() + x.rapide;
     const uint8_t* m = mem();
@@ -500,8 +527,6 @@ inline void liretexte(const Forme& f, const uint8_t* m, const Operande& o)
 // false when it goes to the byte path, with nothing changed but decoder
 // variables.
 
-bool affectationcalculee(const Forme& f, const Enonce& e);
-bool affectationelement(const Forme& f, const Enonce& e);
 bool operationchaine(const Forme& f, const Enonce& e);
 bool boucle(const Forme& f, const Enonce& e, const Operande* o);
 bool finboucleF(const Forme& f, const Enonce& e, const Operande* o);

@@ -11,6 +11,8 @@
 // The most frequent statements are run here; the others in vexo_enonces.cpp.
 #include "script/interpreter/vexo_lecture.h"
 
+#include "script/interpreter/vexo_affectations.h"
+
 namespace Vexo
 {
 
@@ -147,7 +149,7 @@ int32_t appelconstant(const Enonce& e, const Operande* o)
 // CALL A of a literal script and numbers of any kind, checked first, each
 // written into the called script's locals as it is read; -1 when the
 // statement goes to the byte path.
-int32_t appelcible(const Forme& f, const Enonce& e, const Operande* o)
+[[gnu::always_inline]] inline int32_t appelcible(const Forme& f, const Enonce& e, const Operande* o)
 {
     for (int k = 1; k < e.nops; ++k) {
         if (!nombrevalide(f, o[k]))

@@ -58,9 +58,41 @@ std::string nettoyer(std::string_view s)
     return cp1252::lower(cp1252::trim(s));
 }
 
+namespace
+{
+
+// The name without the spaces around it, as nettoyer trims it.
+std::string_view sansblancs(std::string_view s)
+{
+    while (!s.empty() && s.front() == ' ')
+        s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ')
+        s.remove_suffix(1);
+    return s;
+}
+
+// nettoyer(a) == nettoyer(b) for a name b already without its spaces,
+// without building either text (looked up on every statement).
+bool memenomnettoye(std::string_view a, std::string_view b)
+{
+    return cp1252::equalsNoCase(sansblancs(a), b);
+}
+
+int16_t tabledansbase(int16_t b, std::string_view table)
+{
+    const EntreeBase& e = catbases[static_cast<std::size_t>(b)];
+    const std::string_view n = sansblancs(table);
+    for (std::size_t t = 0; t < e.tables.size() && t < static_cast<std::size_t>(e.nbtables); ++t)
+        if (memenomnettoye(e.tables[t].nom, n))
+            return static_cast<int16_t>(t);
+    return introuvable;
+}
+
+} // namespace
+
 bool memenom(std::string_view a, std::string_view b)
 {
-    return nettoyer(a) == nettoyer(b);
+    return memenomnettoye(a, sansblancs(b));
 }
 
 bool nomdescriptible(std::string_view nom)
@@ -81,9 +113,9 @@ int16_t chercherbase(std::string_view base)
 {
     if (racinebases.empty() || nbbases == 0)
         return introuvable;
-    const std::string n = nettoyer(base);
+    const std::string_view n = sansblancs(base);
     for (std::size_t b = 0; b < catbases.size() && b < static_cast<std::size_t>(nbbases); ++b)
-        if (nettoyer(catbases[b].nom) == n)
+        if (memenomnettoye(catbases[b].nom, n))
             return static_cast<int16_t>(b);
     return introuvable;
 }
@@ -93,24 +125,21 @@ int16_t cherchertable(std::string_view base, std::string_view table)
     const int16_t b = chercherbase(base);
     if (b == introuvable)
         return introuvable;
-    const EntreeBase& e = catbases[static_cast<std::size_t>(b)];
-    const std::string n = nettoyer(table);
-    for (std::size_t t = 0; t < e.tables.size() && t < static_cast<std::size_t>(e.nbtables); ++t)
-        if (nettoyer(e.tables[t].nom) == n)
-            return static_cast<int16_t>(t);
-    return introuvable;
+    return tabledansbase(b, table);
 }
 
 int16_t chercherchamp(std::string_view base, std::string_view table, std::string_view champ)
 {
     const int16_t b = chercherbase(base);
-    const int16_t t = cherchertable(base, table);
-    if (b == introuvable || t == introuvable)
+    if (b == introuvable)
+        return introuvable;
+    const int16_t t = tabledansbase(b, table);
+    if (t == introuvable)
         return introuvable;
     const EntreeTable& e = catbases[static_cast<std::size_t>(b)].tables[static_cast<std::size_t>(t)];
-    const std::string n = nettoyer(champ);
+    const std::string_view n = sansblancs(champ);
     for (std::size_t c = 0; c < e.champs.size() && c < static_cast<std::size_t>(e.nbchamps); ++c)
-        if (nettoyer(e.champs[c].nom) == n)
+        if (memenomnettoye(e.champs[c].nom, n))
             return static_cast<int16_t>(c);
     return introuvable;
 }
@@ -133,13 +162,22 @@ std::string chemindossierbase(std::string_view base)
 {
     return racinebases + std::string(base);
 }
+// Built in one piece: the paths are built again on every statement.
 std::string chemintab(std::string_view base, std::string_view table)
 {
-    return chemindossiertable(base, table) + ".tab";
+    std::string s = chemindossiertable(base, table);
+    s += ".tab";
+    return s;
 }
 std::string chemindossiertable(std::string_view base, std::string_view table)
 {
-    return racinebases + std::string(base) + "\\" + std::string(table);
+    std::string s;
+    s.reserve(racinebases.size() + base.size() + table.size() + 5);
+    s += racinebases;
+    s += base;
+    s += '\\';
+    s += table;
+    return s;
 }
 
 void viderfiches(EntreeTable& t)

@@ -153,6 +153,44 @@ TEST(Noms, RefusDesNomsQueLesFichiersOuLeDescripteurNeGardentPas)
     EXPECT_FALSE(nomdescriptible(marquechamp));
 }
 
+// Bases, tables and fields are found whatever the case of their letters
+// (accented ones too) and the spaces around the name, never with a space or
+// a letter more inside it.
+TEST(Noms, RechercheSansCasseNiBlancsAutour)
+{
+    viderbases();
+    racinebases = "C:\\bases\\";
+    catbases = {baseexemple()};
+    catbases[0].tables[2].nom = "Ventes \xC9t\xE9";
+    nbbases = 1;
+    struct Cas {
+        const char *base, *table, *champ;
+        int16_t b, t, c;
+    };
+    const Cas cas[] = {
+        {"stock", "articles", "prix", 0, 0, 0},
+        {"  STOCK ", " Articles", "QUANTITE  ", 0, 0, 1},
+        {"Stock", "ventes \xE9T\xC9 ", "Total", 0, 2, 0},
+        {"stock", "ventes \xE9t\xE9", "prix", 0, 2, introuvable},
+        {"stock", "ventes  \xE9t\xE9", "total", 0, introuvable, introuvable},
+        {"stocks", "articles", "prix", introuvable, introuvable, introuvable},
+        {"st ock", "articles", "prix", introuvable, introuvable, introuvable},
+        {"stock", "article", "prix", 0, introuvable, introuvable},
+        {"", "articles", "prix", introuvable, introuvable, introuvable},
+    };
+    for (const Cas& c : cas) {
+        EXPECT_EQ(chercherbase(c.base), c.b) << c.base << "/" << c.table;
+        EXPECT_EQ(cherchertable(c.base, c.table), c.t) << c.base << "/" << c.table;
+        EXPECT_EQ(chercherchamp(c.base, c.table, c.champ), c.c) << c.base << "/" << c.table << "/" << c.champ;
+    }
+    EXPECT_TRUE(memenom(" Prix ", "PRIX"));
+    EXPECT_TRUE(memenom("", "   "));
+    EXPECT_FALSE(memenom("a b", "ab"));
+    EXPECT_EQ(chemintab("stock", "articles"), "C:\\bases\\stock\\articles.tab");
+    EXPECT_EQ(chemindossiertable("stock", "articles"), "C:\\bases\\stock\\articles");
+    viderbases();
+}
+
 TEST(FichierFixe, CasesDeTextesEtDeNombres)
 {
     const std::string chemin = chemins::versWindows(testenv::freshDir()) + "\\t.tab";

@@ -8,11 +8,14 @@
 namespace Vexo2::operandes
 {
 
+// Names and texts are read on every statement: into the caller's text, in
+// place, with no copy built on the way.
 bool nom(std::string& s)
 {
     if (!texte(s))
         return false;
-    s = cp1252::lower(s);
+    for (char& c : s)
+        c = cp1252::lower(c);
     return true;
 }
 
@@ -21,7 +24,13 @@ bool texte(std::string& s)
     Vexo::lireoperande(Vexo::modetexte);
     if (Vexo::etatexec != 0)
         return false;
-    s = cp1252::trim(Vexo::valtexte);
+    // The spaces at both ends off, as cp1252::trim takes them.
+    std::string_view t = Vexo::valtexte;
+    while (!t.empty() && t.front() == ' ')
+        t.remove_prefix(1);
+    while (!t.empty() && t.back() == ' ')
+        t.remove_suffix(1);
+    s.assign(t);
     return true;
 }
 

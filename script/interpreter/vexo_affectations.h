@@ -1,0 +1,102 @@
+// The assignments of worked-out expressions, run inline by the loop over
+// decoded forms (vexo_rapide.cpp): each answers false when it goes to the
+// byte path, with nothing changed but decoder variables.
+#pragma once
+
+#include "script/interpreter/vexo_lecture.h"
+
+namespace Vexo::rapide
+{
+
+// An element of one plain index (t[i], t[3], t[V1]), the common
+// destination, read without the evaluator's loop: true when it is one and
+// could be read, with its value and place in v and t as calculerelements
+// leaves them; false, having changed nothing, otherwise.
+[[gnu::always_inline]] inline bool elementseul(const Forme& f, const Expression& x, int32_t base, double& v,
+                                               Traces& t)
+{
+    if (x.nombrerapide != 2)
+        return false;
+    const PasCalcul& c = f.rapides[x.rapide];
+    const uint8_t* m = mem();
+    double i;
+    switch (c.sorte) {
+    case Calcul::elementnombre:
+        i = c.valeur;
+        break;
+    case Calcul::elementvariable:
+        i = valeurvariable(m, c.index);
+        break;
+    case Calcul::elementlocale:
+        i = lire8(m, base + c.index);
+        break;
+    default:
+        return false;
+    }
+    const int32_t a = placeelement1(m, c.adresse, i);
+    if (a == 0)
+        return false;
+    v = lire8(m, a);
+    t.adresse = a;
+    t.tableau = c.adresse;
+    return true;
+}
+
+// destination = any other expression worked out.
+[[gnu::always_inline]] inline bool affectationcalculee(const Forme& f, const Enonce& e)
+{
+    const Operande& dest = f.operandes[e.premier];
+    const Expression& x = f.expressions[static_cast<std::size_t>(e.aux)];
+    const uint8_t* m = mem();
+    const bool destlocale = dest.tag == taglocale;
+    if ((!destlocale && m[dest.adresse - 2] != genrenombre) || !calculvalide(f, x, m))
+        return false;
+    const int32_t base = baselocales;
+    const int32_t cible = destlocale ? base + dest.adresse : dest.adresse;
+    double r;
+    Traces t;
+    if (x.elements) {
+        if (!calculerelements(f, x, base, r, t))
+            return false;
+    } else {
+        r = calculercourt(f, x, base);
+    }
+    if (destlocale) // read as a number first
+        lirenombre(f, dest);
+    apresexpression(f, x, base, r, &t);
+    affecter(mem(), destlocale, cible, r);
+    ptrinstr = e.suivant;
+    return true;
+}
+
+// element = expression: the element is read as an operand (its old value),
+// then the expression is worked out and written into it.
+[[gnu::always_inline]] inline bool affectationelement(const Forme& f, const Enonce& e)
+{
+    const Expression& xd = f.expressions[static_cast<std::size_t>(f.operandes[e.premier].adresse)];
+    const Expression& x = f.expressions[static_cast<std::size_t>(e.aux)];
+    const uint8_t* m = mem();
+    if (!calculvalide(f, xd, m) || !calculvalide(f, x, m))
+        return false;
+    const int32_t base = baselocales;
+    double ancienne, r;
+    Traces td, t;
+    if (!elementseul(f, xd, base, ancienne, td) && !calculerelements(f, xd, base, ancienne, td))
+        return false;
+    if (!x.elements)
+        r = calculercourt(f, x, base);
+    else if (!calculerelements(f, x, base, r, t))
+        return false;
+    // The destination as the operand decoder leaves a worked-out operand.
+    apresexpression(f, xd, base, ancienne, &td);
+    adrvariable = 0;
+    nomtableau = false;
+    typeoperande = typeexpression;
+    indtextetab = 0;
+    apresexpression(f, x, base, r, &t);
+    affecter(mem(), true, td.adresse, r);
+    ptrinstr = e.suivant;
+    return true;
+}
+
+} // namespace Vexo::rapide
