@@ -1,10 +1,13 @@
 // The designer's element controls whose face is their own surface: a
 // rectangle of one background colour with a flat or three-dimensional
-// single-line border, or none. They stand for elements whose real control
-// only exists in the run-time window (animations, picture strips, pictures,
-// rich text, HTML editor, browser, chart), so they load nothing and play
-// nothing: they keep the values they are given, return them, save them in
-// a property bag and show on their face only what the face can show.
+// single-line border, or none. Over the face each shows the control that
+// the run-time window makes for its element (animation, GIF, picture
+// strip, picture, rich text, HTML editor, web page view, chart), set from
+// the stored values and inert: it loads no file, plays nothing, navigates
+// nowhere and takes neither the mouse nor the keyboard, which go to the
+// element and the designer. A web page view and an HTML editor are shown
+// without a page, a chart with its sample data. The members keep the values
+// they are given, return them and save them in a property bag.
 //
 // A get answers the stored value; a let stores it, applies the state to the
 // face (unless the member applies nothing) and tells the host that the saved
@@ -21,7 +24,16 @@
 #include "controls/controleutilisateur.h"
 #include "controls/sacproprietes.h"
 #include "designer/clessac.h"
+#include "platform/forms/image.h"
+#include "platform/forms/picturebox.h"
+#include "platform/media/animationavi.h"
+#include "platform/media/gif89.h"
+#include "platform/ocx/graphique.h"
+#include "platform/ocx/richtextbox.h"
+#include "platform/ocx/web/dhtmledit.h"
+#include "platform/ocx/web/webbrowser.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,6 +73,20 @@ protected:
     virtual bool appliquerproprietes() { return true; }
     // Draws the face; members with more to show draw over it.
     virtual void dessiner();
+    // The run-time control shown over the whole face, made the first time
+    // it is asked for; null for the face alone.
+    virtual forms::Control* reel() { return nullptr; }
+    // Sets the run-time control from the stored values.
+    virtual void appliquerreel() {}
+    // The run-time control placed over the face, set, shown and inert.
+    void montrerreel();
+    // Made once with this member as its container.
+    template <class T> T& fabriquerreel(std::unique_ptr<T>& c)
+    {
+        if (!c)
+            c = std::make_unique<T>(*this, "Apercu");
+        return *c;
+    }
     // The face: background, border (0 none, 1 single line) and appearance
     // (0 flat, 1 three-dimensional); a value the face refuses is not taken.
     void setFond(int32_t couleur) { fond_ = couleur; }
@@ -110,6 +136,9 @@ protected:
 
     std::string Tag_ = "0:0";
     int32_t BackColor_ = 0xFFFFFF, BackStyle_ = 1;
+    forms::Control* reel() override;
+    void appliquerreel() override;
+    std::unique_ptr<media::AnimationAvi> reel_;
 };
 
 // GIF: keeps its automatic sizing; applies nothing, a resize repaints.
@@ -131,6 +160,9 @@ protected:
 
     std::string Tag_ = "0:0";
     int32_t Autosize_ = 1;
+    forms::Control* reel() override;
+    void appliquerreel() override;
+    std::unique_ptr<media::Gif89> reel_;
 };
 
 // PICTURESCROLL: its colour fills the face, its border is the face's.
@@ -154,6 +186,9 @@ protected:
 
     std::string Tag_ = "0:0";
     int32_t BackColor_ = 0xEEEEEE, Borderstyle_ = 1;
+    forms::Control* reel() override;
+    void appliquerreel() override;
+    std::unique_ptr<forms::PictureBox> reel_;
 };
 
 // IMAGE: a white face whose look and border follow the element.
@@ -179,6 +214,9 @@ protected:
 
     std::string Tag_ = "0:0";
     int32_t Stretch_ = 0, Appearance_ = 0, Borderstyle_ = 1;
+    forms::Control* reel() override;
+    void appliquerreel() override;
+    std::unique_ptr<forms::Image> reel_;
 };
 
 // TEXTBOXRTF: a white face with its colour and border; the font is kept.
@@ -206,6 +244,9 @@ protected:
 
     std::string Tag_ = "0:0", FontName_ = "Arial";
     int32_t BackColor_ = 0xFFFFFF, Borderstyle_ = 1, FontSize_ = 9;
+    forms::Control* reel() override;
+    void appliquerreel() override;
+    std::unique_ptr<ocx::RichTextBox> reel_;
 };
 
 // DHTMLEDIT: a silver face; below 2 its appearance sets look and a single
@@ -225,6 +266,9 @@ protected:
     bool appliquerproprietes() override;
 
     int32_t Appearence_ = 0;
+    forms::Control* reel() override;
+    void appliquerreel() override;
+    std::unique_ptr<ocx::DhtmlEdit> reel_;
 };
 
 // WEBBROWSER: a white face with its border; applies nothing.
@@ -238,6 +282,8 @@ protected:
     std::vector<Cle> cles() override;
     void valeursinitiales() override;
     bool appliquerproprietes() override { return false; }
+    forms::Control* reel() override;
+    std::unique_ptr<ocx::WebBrowser> reel_;
 };
 
 // MSCHART: a white face with its border; the legend choice is kept.
@@ -261,6 +307,9 @@ protected:
 
     std::string Tag_ = "0:0";
     int32_t Legende_ = 0, Borderstyle_ = 1;
+    forms::Control* reel() override;
+    void appliquerreel() override;
+    std::unique_ptr<ocx::MSChart> reel_;
 };
 
 } // namespace designer
