@@ -61,6 +61,8 @@ public:
     gdi::Couleur fond() const { return gdi::Couleur(fond_); }
     int bordure() const { return bordure_; }
     int relief() const { return relief_; }
+    // The run-time control shown over the face; null for none.
+    forms::Control* controleReel() { return reel(); }
 
     using Cle = CleSac;
 
