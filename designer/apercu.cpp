@@ -1,6 +1,7 @@
 #include "designer/apercu.h"
 
 #include "designer/concepteur.h"
+#include "designer/elementsurface.h"
 #include "designer/reglages.h"
 #include "desk/frmvexo.h"
 #include "dialogs/fenetres.h"
@@ -419,6 +420,19 @@ void fenetrebureau(Concepteur& d, ReglagesFenetre& r)
     choisirpage(d, genrebureau);
 }
 
+// The elements that show their container's colour (the transparent faces)
+// take it as the window page now sets it.
+void suivrefonds(Concepteur& d)
+{
+    for (int t = 0; t < nbtypes; ++t)
+        for (int c : {0, 1})
+            for (int i = 1; i <= d.elements.bornesup(t, c); ++i) {
+                forms::Control* m = d.elements.membre(t, c, i);
+                if (auto* s = dynamic_cast<ElementSurface*>(m))
+                    s->suivreconteneur();
+            }
+}
+
 void barres(Concepteur& d)
 {
     FrmVexo& f = d.f;
@@ -468,6 +482,7 @@ void afficheth(Concepteur& d)
         barres(d);
         break;
     }
+    suivrefonds(d);
     d.largeurfixee = entier(d.Visual.width());
     if (selecteur(f).visible())
         selecteur(f).zorder(0);

@@ -16,7 +16,7 @@ namespace
 {
 
 using V = controls::SacProprietes::Valeur;
-constexpr int32_t blanc = 0xFFFFFF, gris = 0xEEEEEE, argent = 0xC0C0C0;
+constexpr int32_t blanc = 0xFFFFFF, gris = 0xEEEEEE;
 
 ElementSurface::Cle texte(const char* nom, std::string& champ, std::string defaut)
 {
@@ -98,6 +98,14 @@ void ElementSurface::dessiner()
     if (!widgetQt() || largeurPx() <= 0 || hauteurPx() <= 0)
         return;
     const gdi::Rect tout{0, 0, largeurPx(), hauteurPx()};
+    if (transparent()) {
+        // What the run-time control leaves to its container.
+        auto* c = dynamic_cast<forms::Control*>(container());
+        gdi::FillRect(dc(), tout, gdi::CreateSolidBrush(c ? c->backColor() : gdi::Couleur(fond_)));
+        afficher();
+        montrerreel();
+        return;
+    }
     gdi::FillRect(dc(), tout, gdi::CreateSolidBrush(gdi::Couleur(fond_)));
     if (bordure_ == 1) {
         if (relief_ == 1)
@@ -302,7 +310,7 @@ std::vector<ElementSurface::Cle> ITDhtmlEdit::cles()
 
 void ITDhtmlEdit::valeursinitiales()
 {
-    setFond(argent);
+    setFond(blanc);
     Appearence_ = 0;
 }
 
@@ -315,7 +323,7 @@ bool ITDhtmlEdit::appliquerproprietes()
         setRelief(0);
         setBordure(0);
     }
-    setFond(argent);
+    setFond(blanc);
     return true;
 }
 

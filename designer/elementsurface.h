@@ -61,6 +61,12 @@ public:
     gdi::Couleur fond() const { return gdi::Couleur(fond_); }
     int bordure() const { return bordure_; }
     int relief() const { return relief_; }
+    // The face drawn again: a transparent one follows its container's colour.
+    void suivreconteneur()
+    {
+        if (transparent())
+            dessiner();
+    }
     // The run-time control shown over the face; null for none.
     forms::Control* controleReel() { return reel(); }
 
@@ -75,6 +81,10 @@ protected:
     virtual bool appliquerproprietes() { return true; }
     // Draws the face; members with more to show draw over it.
     virtual void dessiner();
+    // Whether the run-time control lets its container show through (a GIF
+    // and a picture without a file, an animation drawn transparent): the
+    // face is then the container's colour, without a border.
+    virtual bool transparent() const { return false; }
     // The run-time control shown over the whole face, made the first time
     // it is asked for; null for the face alone.
     virtual forms::Control* reel() { return nullptr; }
@@ -133,6 +143,7 @@ public:
     void setBackStyle(int32_t v) { let(BackStyle_, v); }
 
 protected:
+    bool transparent() const override { return BackStyle_ == 0; }
     std::vector<Cle> cles() override;
     void valeursinitiales() override;
 
@@ -156,6 +167,7 @@ public:
     void setAutosize(int32_t v) { garder(Autosize_, v); }
 
 protected:
+    bool transparent() const override { return true; }
     std::vector<Cle> cles() override;
     void valeursinitiales() override;
     bool appliquerproprietes() override { return false; }
@@ -210,6 +222,7 @@ public:
     void setBorderstyle(int32_t v) { let(Borderstyle_, v); }
 
 protected:
+    bool transparent() const override { return true; }
     std::vector<Cle> cles() override;
     void valeursinitiales() override;
     bool appliquerproprietes() override;
@@ -251,8 +264,9 @@ protected:
     std::unique_ptr<ocx::RichTextBox> reel_;
 };
 
-// DHTMLEDIT: a silver face; below 2 its appearance sets look and a single
-// border, from 2 up a flat face without border.
+// DHTMLEDIT: a white face, as the blank page the run-time editor starts
+// with; below 2 its appearance sets look and a single border, from 2 up a
+// flat face without border.
 class ITDhtmlEdit : public ElementSurface
 {
 public:

@@ -115,7 +115,7 @@ TEST_F(Controles, PlaceholdersKeepWhatTheyAreGiven)
         h.setAppearence(a);
         EXPECT_EQ(h.bordure(), bordure) << a;
         EXPECT_EQ(h.relief(), relief) << a;
-        EXPECT_EQ(h.fond(), 0xC0C0C0u);
+        EXPECT_EQ(h.fond(), 0xFFFFFFu); // the run-time editor's blank page
     }
 
     auto& r = placer<designer::ITTextBoxRTF>(37, 60, 40);
