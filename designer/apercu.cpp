@@ -1,17 +1,19 @@
 #include "designer/apercu.h"
 
-#include "designer/cadrefenetre.h"
 #include "designer/concepteur.h"
+#include "designer/elementsurface.h"
 #include "designer/reglages.h"
 #include "desk/frmvexo.h"
 #include "dialogs/fenetres.h"
 #include "platform/forms/checkbox.h"
 #include "platform/forms/ecran.h"
+#include "platform/forms/police.h"
 #include "platform/forms/scrollbar.h"
 #include "platform/fs/chemins.h"
 #include "platform/ocx/updown.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/numbers.h"
+#include "skin/skwop.h"
 #include "start/globales.h"
 
 #include <QFile>
@@ -142,14 +144,21 @@ std::optional<QRect> placefeuillebureau(int mode, const std::array<std::string, 
     }
 }
 
-QImage dessinplain(int style, int W, int H, unsigned fond)
+QImage dessinplain(int style, int W, int H, unsigned fond, const std::string& titre)
 {
     if (W <= 0 || H <= 0)
         return {};
     QImage image(W, H, QImage::Format_RGB32);
     image.fill(qcouleur(fond));
     if (style >= 0 && style <= 3) {
-        dessinercadre(image, style + 1, W, H);
+        // The run-time window's skin: its frame as the skin paints it on the
+        // window, caption and buttons of the sizable window in Arial 9.
+        forms::Font police;
+        police.setName("Arial");
+        police.setSize(9);
+        const QImage cadre = skin::apercuHabillage(style, {W, H}, titre.empty() ? "Vexo" : titre, police, 2);
+        QPainter p(&image);
+        p.drawImage(0, 0, cadre);
         return image;
     }
     if (style < 4 || style > 6)
@@ -196,25 +205,6 @@ QImage piecesplain(int style, int W, int H, unsigned fond, bool variante)
     return image;
 }
 
-// The title of frames 1..4 on the label above the frame; an empty title
-// leaves the label as it was.
-void poser_titre(Concepteur& d, int style, const std::string& titre)
-{
-    if (titre.empty())
-        return;
-    forms::Label& l = d.titre;
-    const int W = int(d.VisuBase.width());
-    l.setForeColor(style == 3 ? gdi::RGB(94, 200, 128) : gdi::RGB(255, 255, 255));
-    l.setCaption(titre);
-    l.setTop(style == 3 ? 6 : 4);
-    l.font().setSize(style == 3 ? 10 : 9);
-    l.setAlignment(style == 4 ? 0 : 2);
-    l.setLeft(style == 4 ? 20 : 0);
-    l.setWidth(float(style == 4 ? W - 20 : W));
-    l.setVisible(true);
-    l.zorder(0);
-}
-
 void pagescellule(ReglagesFenetre& r, int genre, int& pages)
 {
     pages = r.bornerpages(ReglagesFenetre::cellulepages(genre));
@@ -257,14 +247,16 @@ void fenetreplain(Concepteur& d, ReglagesFenetre& r)
         d.dessinerbarremenus();
         barre.zorder(0);
     }
-    d.VisuBase.setPicture(dessinplain(s, w, h, fond));
+    // Styles 0..3 draw their caption in the frame; the label keeps the title.
+    const std::string& titre = r.cellule(3).text();
+    if (!titre.empty())
+        d.titre.setCaption(titre);
+    d.titre.setVisible(false);
+    d.VisuBase.setPicture(dessinplain(s, w, h, fond, titre));
     d.VexoDesk.setVisible(false);
     d.Coolwindows.setVisible(false);
     d.Picture2.setPicture(
         piecesplain(s, int(d.Picture2.width()), int(d.Picture2.height()), fond, r.coche(1)));
-    if (s >= 0 && s <= 3)
-        poser_titre(d, s + 1, r.cellule(3).text());
-    d.titre.setVisible(s >= 0 && s <= 3 && d.titre.visible());
 }
 
 void feuilleplain(Concepteur& d, ReglagesFenetre& r)
@@ -428,6 +420,19 @@ void fenetrebureau(Concepteur& d, ReglagesFenetre& r)
     choisirpage(d, genrebureau);
 }
 
+// The elements that show their container's colour (the transparent faces)
+// take it as the window page now sets it.
+void suivrefonds(Concepteur& d)
+{
+    for (int t = 0; t < nbtypes; ++t)
+        for (int c : {0, 1})
+            for (int i = 1; i <= d.elements.bornesup(t, c); ++i) {
+                forms::Control* m = d.elements.membre(t, c, i);
+                if (auto* s = dynamic_cast<ElementSurface*>(m))
+                    s->suivreconteneur();
+            }
+}
+
 void barres(Concepteur& d)
 {
     FrmVexo& f = d.f;
@@ -477,6 +482,7 @@ void afficheth(Concepteur& d)
         barres(d);
         break;
     }
+    suivrefonds(d);
     d.largeurfixee = entier(d.Visual.width());
     if (selecteur(f).visible())
         selecteur(f).zorder(0);

@@ -43,10 +43,11 @@ std::optional<QRect> placefeuillecool(int interface, int bpage, int W, int H);
 // means the whole desk. Nothing for another mode.
 std::optional<QRect> placefeuillebureau(int mode, const std::array<std::string, 4>& cellules, int W, int H);
 
-// The frame of the plain window drawn as a picture W x H: frames 1..4 for
-// styles 0..3 and the rounded outlines of styles 4..6 in the line colour;
-// the background elsewhere.
-QImage dessinplain(int style, int W, int H, unsigned fond);
+// The frame of the plain window drawn as a picture W x H: for styles 0..3
+// the skin of the run-time window (caption with the title, borders,
+// caption buttons), the rounded outlines of styles 4..6 in the line
+// colour; the background elsewhere.
+QImage dessinplain(int style, int W, int H, unsigned fond, const std::string& titre = {});
 
 // Brings the preview into line with the window page (kind 3: nothing).
 void afficheth(Concepteur& d);

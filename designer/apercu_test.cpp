@@ -2,7 +2,6 @@
 // page's handlers, the pages of the sheet and the re-layout of the sheet
 // elements when the page width changes.
 #include "designer/apercu.h"
-#include "designer/cadrefenetre.h"
 #include "designer/essaisconcepteur.h"
 #include "designer/proprietes.h"
 #include "designer/reglages.h"
@@ -14,7 +13,6 @@
 #include "tests/support/quand_visible.h"
 
 using namespace essaisconcepteur;
-using designer::PieceCadre;
 
 namespace
 {
@@ -75,60 +73,30 @@ TEST(Apercu, SheetAreas)
     EXPECT_FALSE(designer::placefeuillebureau(5, {"10", "300", "20", "200"}, 1280, 1024));
 }
 
-TEST(CadreFenetre, StyleOneAtSixHundred)
+// Styles 0..3 show the run-time window's skin (its own test compares it
+// with the attached frame): the frame around the background, the title in
+// the caption band and nowhere else.
+TEST(Apercu, PlainStylesShowTheSkinFrame)
 {
-    const std::vector<PieceCadre> p = designer::piecescadre(1, 600, 600);
-    auto a = [&p](QRect destination) {
-        for (const PieceCadre& c : p)
-            if (c.destination == destination)
-                return c.source;
-        return QRect();
-    };
-    EXPECT_EQ(a({5, 0, 590, 25}), QRect(0, 0, 310, 25));  // title bar
-    EXPECT_EQ(a({5, 595, 590, 5}), QRect(0, 0, 45, 5));   // bottom bar
-    EXPECT_EQ(a({0, 25, 5, 570}), QRect(0, 25, 5, 30));   // left edge: rows 25..54
-    EXPECT_EQ(a({595, 25, 5, 570}), QRect(0, 25, 5, 30)); // right edge
-    EXPECT_EQ(a({0, 595, 5, 5}), QRect(0, 55, 5, 5));     // bottom-left corner
-    EXPECT_EQ(p.size(), 8u);
-}
-
-TEST(CadreFenetre, StyleTwoHeadAndStretchedRest)
-{
-    const std::vector<PieceCadre> p = designer::piecescadre(2, 500, 300);
-    ASSERT_GE(p.size(), 2u);
-    EXPECT_EQ(p[0], (PieceCadre{81, {0, 0, 180, 24}, {4, 0, 180, 24}}));
-    EXPECT_EQ(p[1], (PieceCadre{81, {250, 0, 40, 24}, {184, 0, 312, 24}}));
-    EXPECT_EQ(p.back().destination, QRect(496, 24, 4, 272));
-    // Too narrow for the rest: the head still stands, the right strip over it.
-    for (auto [cadre, largeur] : {std::pair{2, 187}, {4, 193}}) {
-        const std::vector<PieceCadre> q = designer::piecescadre(cadre, largeur, 300);
-        const int titre = skin::imagesCadre(cadre - 1).titre;
-        EXPECT_EQ(std::count_if(q.begin(), q.end(), [&](const PieceCadre& c) { return c.image == titre; }), 1)
-            << cadre;
-        EXPECT_EQ(q.back().image, skin::imagesCadre(cadre - 1).droite);
-    }
-    // Too low for the edges: the corners only, bottom ones last on each side.
-    const std::vector<PieceCadre> r = designer::piecescadre(1, 300, 20);
-    for (const PieceCadre& c : r)
-        EXPECT_NE(c.source.y(), 25) << "an edge was drawn";
-}
-
-TEST(CadreFenetre, KeyColourLeavesThePictureUnder)
-{
-    for (int cadre : {1, 2, 3, 4}) {
-        const QImage gauche =
-            skin::imageHabillage(skin::imagesCadre(cadre - 1).gauche).convertToFormat(QImage::Format_RGB32);
-        const QRgb cle = gauche.pixel(0, 0) | 0xFF000000;
-        QImage fond(300, 200, QImage::Format_RGB32);
-        fond.fill(QColor(1, 2, 3));
-        designer::dessinercadre(fond, cadre, 300, 200);
-        int restes = 0;
-        for (int y = 0; y < 200; ++y)
-            for (int x = 0; x < 300; ++x) {
-                EXPECT_NE(fond.pixel(x, y), cle) << cadre;
-                restes += fond.pixel(x, y) == qRgb(1, 2, 3);
-            }
-        EXPECT_GT(restes, 0) << cadre; // the middle and the keyed pixels
+    const unsigned fond = 0x102030;
+    const QRgb couleurfond = qRgb(0x30, 0x20, 0x10);
+    for (int style : {0, 1, 2, 3}) {
+        SCOPED_TRACE(style);
+        const QImage un = designer::dessinplain(style, 500, 300, fond, "Essai");
+        const QImage autre = designer::dessinplain(style, 500, 300, fond, "Autre titre");
+        ASSERT_EQ(un.size(), QSize(500, 300));
+        const QSize gauche = skin::tailleImageHabillage(skin::imagesCadre(style).gauche);
+        const QSize titre = skin::tailleImageHabillage(skin::imagesCadre(style).titre);
+        EXPECT_EQ(un.pixel(250, 150), couleurfond); // the inner area is the window's
+        EXPECT_NE(un.pixel(gauche.width() / 2, 150), couleurfond);
+        int changes = 0;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 500; ++x)
+                if (un.pixel(x, y) != autre.pixel(x, y)) {
+                    ++changes;
+                    EXPECT_LT(y, titre.height()) << x;
+                }
+        EXPECT_GT(changes, 0);
     }
 }
 

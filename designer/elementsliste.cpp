@@ -153,11 +153,30 @@ ITTreeView::ITTreeView(forms::Conteneur& conteneur, std::string nom, int index)
 {
 }
 
+// The run-time tree's widget settings, with a few sample nodes opened so
+// that the element reads as a tree.
 QWidget* ITTreeView::construireinterieur(QWidget* parent)
 {
     auto* v = new QTreeWidget(parent);
     v->setHeaderHidden(true);
+    v->setColumnCount(1);
+    v->setRootIsDecorated(true);
+    v->setUniformRowHeights(true);
+    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    auto* racine = new QTreeWidgetItem(v, {QStringLiteral("Racine")});
+    for (const char* texte : {"N\u0153ud 1", "N\u0153ud 2"})
+        new QTreeWidgetItem(racine, {QString::fromUtf8(texte)});
+    new QTreeWidgetItem(v, {QStringLiteral("Autre racine")});
+    v->expandItem(racine);
     return v;
+}
+
+void ITTreeView::appliquerinterieur()
+{
+    ITVue::appliquerinterieur();
+    // The run-time tree's border.
+    if (Borderstyle_ == 1)
+        static_cast<QTreeWidget*>(interieur_)->setFrameShape(QFrame::StyledPanel);
 }
 
 } // namespace designer

@@ -7,9 +7,9 @@
 // the designer, whatever has the focus.
 //
 // The inner lists stay empty, but for the drive list, which shows the
-// drives of the system. The drive list takes the height of its inner list,
-// which its font decides; the list and tree views take the height given
-// to them. `Icones` of the two views is kept and saved but shows nothing.
+// drives of the system, and the tree, which shows a few sample nodes. The drive list takes the height of its
+// inner list, which its font decides; the list and tree views take the height given to them. `Icones` of the
+// two views is kept and saved but shows nothing.
 #pragma once
 
 #include "designer/elementtexte.h"
@@ -60,7 +60,8 @@ protected:
     int32_t Appearance_ = 0;
 };
 
-// LISTVIEWLIST and TREEVIEW: an empty report list or tree with a border.
+// LISTVIEWLIST and TREEVIEW: an empty report list, or a tree of sample
+// nodes, with a border.
 class ITVue : public ElementListe
 {
 public:
@@ -102,6 +103,7 @@ public:
 
 protected:
     QWidget* construireinterieur(QWidget* parent) override;
+    void appliquerinterieur() override;
 };
 
 } // namespace designer

@@ -79,7 +79,10 @@ TEST_F(ElementsListe, StartingValuesAndWhatTheyReach)
         EXPECT_EQ(v->Icones(), 0);
         auto* vue = qobject_cast<QTreeWidget*>(v->interieur());
         ASSERT_NE(vue, nullptr);
-        EXPECT_EQ(vue->frameShape(), QFrame::Box);
+        // The tree has the run-time tree's border and a few sample nodes.
+        const bool arbre = v == &f.arbre;
+        EXPECT_EQ(vue->frameShape(), arbre ? QFrame::StyledPanel : QFrame::Box);
+        EXPECT_EQ(vue->topLevelItemCount() > 0, arbre);
         v->setBorderstyle(0);
         EXPECT_EQ(vue->frameShape(), QFrame::NoFrame);
         // The icon size is kept and saved, and reaches nothing.

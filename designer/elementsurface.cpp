@@ -1,10 +1,13 @@
 #include "designer/elementsurface.h"
 
+#include "designer/controleinerte.h"
 #include "platform/forms/application.h"
 #include "platform/gdi/formes.h"
 #include "platform/gdi/objets.h"
 
 #include <QMouseEvent>
+
+#include <algorithm>
 
 namespace designer
 {
@@ -13,7 +16,7 @@ namespace
 {
 
 using V = controls::SacProprietes::Valeur;
-constexpr int32_t blanc = 0xFFFFFF, gris = 0xEEEEEE, argent = 0xC0C0C0;
+constexpr int32_t blanc = 0xFFFFFF, gris = 0xEEEEEE;
 
 ElementSurface::Cle texte(const char* nom, std::string& champ, std::string defaut)
 {
@@ -95,6 +98,14 @@ void ElementSurface::dessiner()
     if (!widgetQt() || largeurPx() <= 0 || hauteurPx() <= 0)
         return;
     const gdi::Rect tout{0, 0, largeurPx(), hauteurPx()};
+    if (transparent()) {
+        // What the run-time control leaves to its container.
+        auto* c = dynamic_cast<forms::Control*>(container());
+        gdi::FillRect(dc(), tout, gdi::CreateSolidBrush(c ? c->backColor() : gdi::Couleur(fond_)));
+        afficher();
+        montrerreel();
+        return;
+    }
     gdi::FillRect(dc(), tout, gdi::CreateSolidBrush(gdi::Couleur(fond_)));
     if (bordure_ == 1) {
         if (relief_ == 1)
@@ -104,6 +115,22 @@ void ElementSurface::dessiner()
             gdi::FrameRect(dc(), tout, gdi::CreateSolidBrush(0));
     }
     afficher();
+    montrerreel();
+}
+
+void ElementSurface::montrerreel()
+{
+    if (!widgetQt())
+        return;
+    forms::Control* c = reel();
+    if (!c)
+        return;
+    if (!c->exists())
+        c->creer();
+    c->move(0, 0, width(), height());
+    appliquerreel();
+    c->setVisible(true);
+    rendreinerte(*c);
 }
 
 bool ElementSurface::souris(QEvent::Type type, QMouseEvent* me)
@@ -127,6 +154,17 @@ void ITAnimation::valeursinitiales()
     BackStyle_ = 1;
 }
 
+forms::Control* ITAnimation::reel()
+{
+    return &fabriquerreel(reel_);
+}
+
+void ITAnimation::appliquerreel()
+{
+    reel_->setBackColor(gdi::Couleur(BackColor_));
+    reel_->setBackStyle(std::clamp(BackStyle_, 0, 1));
+}
+
 // ---- GIF.
 
 std::vector<ElementSurface::Cle> ITAnimationGif::cles()
@@ -139,6 +177,17 @@ void ITAnimationGif::valeursinitiales()
 {
     Tag_ = "0:0";
     Autosize_ = 1;
+}
+
+forms::Control* ITAnimationGif::reel()
+{
+    return &fabriquerreel(reel_);
+}
+
+void ITAnimationGif::appliquerreel()
+{
+    // Without a file the size stays the element's.
+    reel_->setAutoSize(Autosize_ == 1);
 }
 
 // ---- PICTURESCROLL.
@@ -165,6 +214,17 @@ bool ITPictureScroll::appliquerproprietes()
     return true;
 }
 
+forms::Control* ITPictureScroll::reel()
+{
+    return &fabriquerreel(reel_);
+}
+
+void ITPictureScroll::appliquerreel()
+{
+    reel_->setBackColor(gdi::Couleur(BackColor_));
+    reel_->setBorderStyle(std::clamp(Borderstyle_, 0, 1));
+}
+
 // ---- IMAGE.
 
 std::vector<ElementSurface::Cle> ITImage::cles()
@@ -187,6 +247,18 @@ bool ITImage::appliquerproprietes()
     setBordure(Borderstyle_);
     forms::doEvents();
     return true;
+}
+
+forms::Control* ITImage::reel()
+{
+    return &fabriquerreel(reel_);
+}
+
+void ITImage::appliquerreel()
+{
+    reel_->setAppearance(Appearance_);
+    reel_->setBorderStyle(Borderstyle_);
+    reel_->setStretch(Stretch_ == 1);
 }
 
 // ---- TEXTBOXRTF.
@@ -216,6 +288,19 @@ bool ITTextBoxRTF::appliquerproprietes()
     return true;
 }
 
+forms::Control* ITTextBoxRTF::reel()
+{
+    return &fabriquerreel(reel_);
+}
+
+void ITTextBoxRTF::appliquerreel()
+{
+    reel_->font().setName(FontName_);
+    reel_->font().setSize(FontSize_);
+    reel_->setBorderStyle(Borderstyle_);
+    reel_->setBackColor(gdi::Couleur(BackColor_));
+}
+
 // ---- DHTMLEDIT.
 
 std::vector<ElementSurface::Cle> ITDhtmlEdit::cles()
@@ -225,7 +310,7 @@ std::vector<ElementSurface::Cle> ITDhtmlEdit::cles()
 
 void ITDhtmlEdit::valeursinitiales()
 {
-    setFond(argent);
+    setFond(blanc);
     Appearence_ = 0;
 }
 
@@ -238,8 +323,18 @@ bool ITDhtmlEdit::appliquerproprietes()
         setRelief(0);
         setBordure(0);
     }
-    setFond(argent);
+    setFond(blanc);
     return true;
+}
+
+forms::Control* ITDhtmlEdit::reel()
+{
+    return &fabriquerreel(reel_);
+}
+
+void ITDhtmlEdit::appliquerreel()
+{
+    reel_->setAppearance(Appearence_ == 1 ? 1 : 0);
 }
 
 // ---- WEBBROWSER.
@@ -252,6 +347,11 @@ std::vector<ElementSurface::Cle> ITWebBrowser::cles()
 void ITWebBrowser::valeursinitiales()
 {
     setFond(blanc);
+}
+
+forms::Control* ITWebBrowser::reel()
+{
+    return &fabriquerreel(reel_);
 }
 
 // ---- MSCHART.
@@ -275,6 +375,17 @@ bool ITMSChart::appliquerproprietes()
     setBordure(Borderstyle_);
     forms::doEvents();
     return true;
+}
+
+forms::Control* ITMSChart::reel()
+{
+    return &fabriquerreel(reel_);
+}
+
+void ITMSChart::appliquerreel()
+{
+    reel_->setShowLegend(Legende_ >= 1);
+    reel_->Refresh();
 }
 
 } // namespace designer

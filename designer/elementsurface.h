@@ -1,10 +1,13 @@
 // The designer's element controls whose face is their own surface: a
 // rectangle of one background colour with a flat or three-dimensional
-// single-line border, or none. They stand for elements whose real control
-// only exists in the run-time window (animations, picture strips, pictures,
-// rich text, HTML editor, browser, chart), so they load nothing and play
-// nothing: they keep the values they are given, return them, save them in
-// a property bag and show on their face only what the face can show.
+// single-line border, or none. Over the face each shows the control that
+// the run-time window makes for its element (animation, GIF, picture
+// strip, picture, rich text, HTML editor, web page view, chart), set from
+// the stored values and inert: it loads no file, plays nothing, navigates
+// nowhere and takes neither the mouse nor the keyboard, which go to the
+// element and the designer. A web page view and an HTML editor are shown
+// without a page, a chart with its sample data. The members keep the values
+// they are given, return them and save them in a property bag.
 //
 // A get answers the stored value; a let stores it, applies the state to the
 // face (unless the member applies nothing) and tells the host that the saved
@@ -21,7 +24,16 @@
 #include "controls/controleutilisateur.h"
 #include "controls/sacproprietes.h"
 #include "designer/clessac.h"
+#include "platform/forms/image.h"
+#include "platform/forms/picturebox.h"
+#include "platform/media/animationavi.h"
+#include "platform/media/gif89.h"
+#include "platform/ocx/graphique.h"
+#include "platform/ocx/richtextbox.h"
+#include "platform/ocx/web/dhtmledit.h"
+#include "platform/ocx/web/webbrowser.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,6 +61,14 @@ public:
     gdi::Couleur fond() const { return gdi::Couleur(fond_); }
     int bordure() const { return bordure_; }
     int relief() const { return relief_; }
+    // The face drawn again: a transparent one follows its container's colour.
+    void suivreconteneur()
+    {
+        if (transparent())
+            dessiner();
+    }
+    // The run-time control shown over the face; null for none.
+    forms::Control* controleReel() { return reel(); }
 
     using Cle = CleSac;
 
@@ -61,6 +81,24 @@ protected:
     virtual bool appliquerproprietes() { return true; }
     // Draws the face; members with more to show draw over it.
     virtual void dessiner();
+    // Whether the run-time control lets its container show through (a GIF
+    // and a picture without a file, an animation drawn transparent): the
+    // face is then the container's colour, without a border.
+    virtual bool transparent() const { return false; }
+    // The run-time control shown over the whole face, made the first time
+    // it is asked for; null for the face alone.
+    virtual forms::Control* reel() { return nullptr; }
+    // Sets the run-time control from the stored values.
+    virtual void appliquerreel() {}
+    // The run-time control placed over the face, set, shown and inert.
+    void montrerreel();
+    // Made once with this member as its container.
+    template <class T> T& fabriquerreel(std::unique_ptr<T>& c)
+    {
+        if (!c)
+            c = std::make_unique<T>(*this, "Apercu");
+        return *c;
+    }
     // The face: background, border (0 none, 1 single line) and appearance
     // (0 flat, 1 three-dimensional); a value the face refuses is not taken.
     void setFond(int32_t couleur) { fond_ = couleur; }
@@ -105,11 +143,15 @@ public:
     void setBackStyle(int32_t v) { let(BackStyle_, v); }
 
 protected:
+    bool transparent() const override { return BackStyle_ == 0; }
     std::vector<Cle> cles() override;
     void valeursinitiales() override;
 
     std::string Tag_ = "0:0";
     int32_t BackColor_ = 0xFFFFFF, BackStyle_ = 1;
+    forms::Control* reel() override;
+    void appliquerreel() override;
+    std::unique_ptr<media::AnimationAvi> reel_;
 };
 
 // GIF: keeps its automatic sizing; applies nothing, a resize repaints.
@@ -125,12 +167,16 @@ public:
     void setAutosize(int32_t v) { garder(Autosize_, v); }
 
 protected:
+    bool transparent() const override { return true; }
     std::vector<Cle> cles() override;
     void valeursinitiales() override;
     bool appliquerproprietes() override { return false; }
 
     std::string Tag_ = "0:0";
     int32_t Autosize_ = 1;
+    forms::Control* reel() override;
+    void appliquerreel() override;
+    std::unique_ptr<media::Gif89> reel_;
 };
 
 // PICTURESCROLL: its colour fills the face, its border is the face's.
@@ -154,6 +200,9 @@ protected:
 
     std::string Tag_ = "0:0";
     int32_t BackColor_ = 0xEEEEEE, Borderstyle_ = 1;
+    forms::Control* reel() override;
+    void appliquerreel() override;
+    std::unique_ptr<forms::PictureBox> reel_;
 };
 
 // IMAGE: a white face whose look and border follow the element.
@@ -173,12 +222,16 @@ public:
     void setBorderstyle(int32_t v) { let(Borderstyle_, v); }
 
 protected:
+    bool transparent() const override { return true; }
     std::vector<Cle> cles() override;
     void valeursinitiales() override;
     bool appliquerproprietes() override;
 
     std::string Tag_ = "0:0";
     int32_t Stretch_ = 0, Appearance_ = 0, Borderstyle_ = 1;
+    forms::Control* reel() override;
+    void appliquerreel() override;
+    std::unique_ptr<forms::Image> reel_;
 };
 
 // TEXTBOXRTF: a white face with its colour and border; the font is kept.
@@ -206,10 +259,14 @@ protected:
 
     std::string Tag_ = "0:0", FontName_ = "Arial";
     int32_t BackColor_ = 0xFFFFFF, Borderstyle_ = 1, FontSize_ = 9;
+    forms::Control* reel() override;
+    void appliquerreel() override;
+    std::unique_ptr<ocx::RichTextBox> reel_;
 };
 
-// DHTMLEDIT: a silver face; below 2 its appearance sets look and a single
-// border, from 2 up a flat face without border.
+// DHTMLEDIT: a white face, as the blank page the run-time editor starts
+// with; below 2 its appearance sets look and a single border, from 2 up a
+// flat face without border.
 class ITDhtmlEdit : public ElementSurface
 {
 public:
@@ -225,6 +282,9 @@ protected:
     bool appliquerproprietes() override;
 
     int32_t Appearence_ = 0;
+    forms::Control* reel() override;
+    void appliquerreel() override;
+    std::unique_ptr<ocx::DhtmlEdit> reel_;
 };
 
 // WEBBROWSER: a white face with its border; applies nothing.
@@ -238,6 +298,8 @@ protected:
     std::vector<Cle> cles() override;
     void valeursinitiales() override;
     bool appliquerproprietes() override { return false; }
+    forms::Control* reel() override;
+    std::unique_ptr<ocx::WebBrowser> reel_;
 };
 
 // MSCHART: a white face with its border; the legend choice is kept.
@@ -261,6 +323,9 @@ protected:
 
     std::string Tag_ = "0:0";
     int32_t Legende_ = 0, Borderstyle_ = 1;
+    forms::Control* reel() override;
+    void appliquerreel() override;
+    std::unique_ptr<ocx::MSChart> reel_;
 };
 
 } // namespace designer

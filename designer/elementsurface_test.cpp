@@ -8,6 +8,8 @@
 #include "designer/itscrollbars.h"
 #include "designer/itshape.h"
 #include "platform/forms/application.h"
+#include "platform/ocx/graphique.h"
+#include "platform/ocx/richtextbox.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -113,7 +115,7 @@ TEST_F(Controles, PlaceholdersKeepWhatTheyAreGiven)
         h.setAppearence(a);
         EXPECT_EQ(h.bordure(), bordure) << a;
         EXPECT_EQ(h.relief(), relief) << a;
-        EXPECT_EQ(h.fond(), 0xC0C0C0u);
+        EXPECT_EQ(h.fond(), 0xFFFFFFu); // the run-time editor's blank page
     }
 
     auto& r = placer<designer::ITTextBoxRTF>(37, 60, 40);
@@ -129,6 +131,64 @@ TEST_F(Controles, PlaceholdersKeepWhatTheyAreGiven)
     auto& a = placer<designer::ITAnimation>(24, 60, 40);
     EXPECT_EQ(a.BackColor(), 0xFFFFFFu);
     EXPECT_EQ(a.fond(), 0xEEEEEEu);
+}
+
+// Each element shows the run-time control of its kind over its face, at
+// its size, and a property set shows on it at once; the control takes no
+// focus and lets the mouse through: a press anywhere on the element
+// reaches the element (the designer's drag starts), never the control.
+TEST_F(Controles, RunTimeControlsShowInertOverTheFace)
+{
+    d->curseur = [] { return QPoint(0, 0); };
+    d->boutons = [] { return Qt::MouseButtons(Qt::LeftButton); };
+    struct Cas {
+        int type;
+        const char* classe;
+    };
+    for (const Cas& c :
+         {Cas{24, "AnimationAvi"}, Cas{25, "Gif89"}, Cas{29, "PictureBox"}, Cas{34, "Image"},
+          Cas{37, "RichTextBox"}, Cas{38, "DHTMLEdit"}, Cas{39, "WebBrowser"}, Cas{40, "MSChart"}}) {
+        SCOPED_TRACE(c.classe);
+        auto& e = placer<designer::ElementSurface>(c.type, 120, 80);
+        forms::Control* reel = e.controleReel();
+        ASSERT_NE(reel, nullptr);
+        EXPECT_STREQ(reel->typeName(), c.classe);
+        EXPECT_TRUE(reel->exists());
+        EXPECT_TRUE(reel->visible());
+        EXPECT_EQ(reel->pixels().size(), QSize(120, 80));
+        QWidget* w = e.widgetQt();
+        ASSERT_NE(w, nullptr);
+        for (QPoint p : {QPoint(60, 40), QPoint(2, 2), QPoint(117, 77)})
+            EXPECT_EQ(w->childAt(p), nullptr) << p.x() << "," << p.y();
+        if (QWidget* r = reel->widgetQt()) {
+            EXPECT_EQ(r->focusPolicy(), Qt::NoFocus);
+            for (QWidget* k : r->findChildren<QWidget*>())
+                EXPECT_EQ(k->focusPolicy(), Qt::NoFocus);
+        }
+        QMouseEvent presse(QEvent::MouseButtonPress, QPointF(60, 40), w->mapToGlobal(QPointF(60, 40)),
+                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &presse);
+        EXPECT_TRUE(d->Timer1.enabled());
+        d->Timer1.setEnabled(false);
+    }
+    // Properties reach the control at once.
+    auto& r = placer<designer::ITTextBoxRTF>(37, 60, 40);
+    r.setBackColor(0x0000FF);
+    r.setFontSize(14);
+    auto* boite = dynamic_cast<ocx::RichTextBox*>(r.controleReel());
+    ASSERT_NE(boite, nullptr);
+    EXPECT_EQ(boite->backColor(), 0x0000FFu);
+    EXPECT_EQ(boite->font().size(), 14);
+    auto& g = placer<designer::ITMSChart>(40, 200, 150);
+    auto* graphique = dynamic_cast<ocx::MSChart*>(g.controleReel());
+    ASSERT_NE(graphique, nullptr);
+    EXPECT_FALSE(graphique->showLegend());
+    g.setLegende(1);
+    EXPECT_TRUE(graphique->showLegend());
+    EXPECT_GT(graphique->rowCount(), 0); // the sample data
+    auto& p = placer<designer::ITPictureScroll>(29, 100, 30);
+    p.setBackColor(0x00FF00);
+    EXPECT_EQ(p.controleReel()->backColor(), 0x00FF00u);
 }
 
 TEST_F(Controles, APressOnADisabledScrollBarStartsADragAndTheThumbStays)

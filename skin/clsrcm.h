@@ -43,7 +43,8 @@ class QMouseEvent;
 namespace forms
 {
 class Form;
-}
+class Font;
+} // namespace forms
 
 namespace controls
 {
@@ -196,6 +197,15 @@ public:
     void Change_Caption(const std::string& sCaption);
     // Gives the form its ordinary frame back.
     void Clean_Up();
+    // The frame composed for a window of that size without attaching it
+    // (what a window designer shows): the measures taken from the pictures
+    // as Attach takes them, the caption text in the caption font made from
+    // `police` as from a form's font, the caption buttons of a form of border
+    // style `bordure`, all at rest, no menu bar. The inner area is
+    // transparent, and with the three-part caption so are the key colour's
+    // pixels, as the attached window cuts them out. A null image when a
+    // required picture is missing or the skin is attached.
+    QImage apercuCadre(QSize taille, const std::string& titre, const forms::Font& police, int bordure);
 
     // ----- State, for the owner and for tests -----
     bool attache() const { return fenetre_ != nullptr; }
@@ -244,6 +254,8 @@ protected:
 private:
     // Set-up (clsrcm_attach.cpp).
     void MeasureCaption();
+    // The measures and defaults Attach takes from the pictures and options.
+    void prendreMesures();
     void SubclassWindow();
     void UnsubclassWindow();
     void FrameChanged();
@@ -251,6 +263,7 @@ private:
     void detacherMenus();
     void peindreMenus(QPainter& p, int W);
     QFont policeTitre() const;
+    static QFont policeTitre(const forms::Font& police);
     static std::int32_t traduire(std::int32_t c);
     // Interaction (clsrcm_souris.cpp).
     bool souris(QMouseEvent* e);
@@ -297,6 +310,9 @@ private:
     QSize tailleMin_, tailleMax_;
     QSize ancienMin_;
     QImage icone_;
+    // Set by apercuCadre: the caption font and border style in place of the form's.
+    std::optional<QFont> policeApercu_;
+    std::optional<int> bordureApercu_;
 
     // Run-time state.
     bool maximised_ = false;

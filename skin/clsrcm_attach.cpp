@@ -81,12 +81,15 @@ static int arrondi(double v)
 // The caption font: the form's font, bold, at its size in pixels.
 QFont clsRCM::policeTitre() const
 {
+    if (policeApercu_)
+        return *policeApercu_;
     forms::Form* f = p_OParentObj();
-    QFont q;
-    if (!f)
-        return q;
-    forms::Font& police = f->font();
-    q = QFont(gdi::familleLocale(police.name()));
+    return f ? policeTitre(f->font()) : QFont();
+}
+
+QFont clsRCM::policeTitre(const forms::Font& police)
+{
+    QFont q(gdi::familleLocale(police.name()));
     q.setPixelSize(std::max(1, arrondi(police.size() * 20.0 / forms::TWIPS_PAR_PIXEL)));
     q.setWeight(QFont::Bold);
     q.setItalic(police.italic());
@@ -113,23 +116,8 @@ void clsRCM::MeasureCaption()
     tailleMax_ = ecran ? ecran->geometry().size() : QSize(1920, 1080);
 }
 
-void clsRCM::Attach()
+void clsRCM::prendreMesures()
 {
-    for (const QImage* i :
-         {&iCaption_, &iBottom_, &iLeft_, &iRight_, &iBoxMin_, &iBoxMax_, &iBoxRst_, &iBoxCls_})
-        if (i->isNull())
-            return;
-    forms::Form* f = p_OParentObj();
-    if (!f || !f->load() || !f->fenetreQt())
-        return;
-    if (fenetre_ == f->fenetreQt()) {
-        UnsubclassWindow();
-        detacherMenus();
-    }
-    fenetre_ = f->fenetreQt();
-    if (!f->aDesMenus() || iMenuBarBg_.isNull())
-        menuCustom_ = false;
-
     hauteurTitre_ = iCaption_.height();
     largeurBouton_ = arrondi(iBoxMin_.width() / 3.0);
     hauteurBouton_ = iBoxMin_.height();
@@ -149,6 +137,26 @@ void clsRCM::Attach()
         captionOffsetX_ = 24;
     if (minFormHeight_ == 0)
         minFormHeight_ = 3 * hauteurTitre_;
+}
+
+void clsRCM::Attach()
+{
+    for (const QImage* i :
+         {&iCaption_, &iBottom_, &iLeft_, &iRight_, &iBoxMin_, &iBoxMax_, &iBoxRst_, &iBoxCls_})
+        if (i->isNull())
+            return;
+    forms::Form* f = p_OParentObj();
+    if (!f || !f->load() || !f->fenetreQt())
+        return;
+    if (fenetre_ == f->fenetreQt()) {
+        UnsubclassWindow();
+        detacherMenus();
+    }
+    fenetre_ = f->fenetreQt();
+    if (!f->aDesMenus() || iMenuBarBg_.isNull())
+        menuCustom_ = false;
+
+    prendreMesures();
     MeasureCaption();
     icone_ = QImage();
 
@@ -260,9 +268,9 @@ QMargins clsRCM::margesCadre() const
 bool clsRCM::reductionMontree() const
 {
     forms::Form* f = p_OParentObj();
-    if (!f)
+    if (!f && !bordureApercu_)
         return false;
-    const int style = f->borderStyle();
+    const int style = bordureApercu_ ? *bordureApercu_ : f->borderStyle();
     return style == 1 || style == 2;
 }
 

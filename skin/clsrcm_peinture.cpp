@@ -86,6 +86,44 @@ QImage clsRCM::composerCadre()
     return image;
 }
 
+QImage clsRCM::apercuCadre(QSize taille, const std::string& titre, const forms::Font& police, int bordure)
+{
+    for (const QImage* i :
+         {&iCaption_, &iBottom_, &iLeft_, &iRight_, &iBoxMin_, &iBoxMax_, &iBoxRst_, &iBoxCls_})
+        if (i->isNull())
+            return {};
+    if (taille.isEmpty() || fenetre_)
+        return {};
+    menuCustom_ = false;
+    prendreMesures();
+    titre_ = titre.empty() ? "TARVO" : titre;
+    policeApercu_ = policeTitre(police);
+    bordureApercu_ = bordure;
+    closeShown_ = bordure != 0;
+    sizable_ = bordure == 2 || bordure == 5;
+    maximised_ = false;
+    presse_ = {};
+    survole_ = 0;
+    QImage image(taille, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    {
+        QPainter p(&image);
+        ComposeFrame(p, image.width(), image.height());
+    }
+    // The inner area is the form's own: transparent, and so are the key's
+    // pixels of a three-part caption.
+    const QRgb cle = image.pixel(0, 0) & 0xFFFFFFu;
+    QImage sortie = image.convertToFormat(QImage::Format_ARGB32);
+    const QRect interieur = image.rect().marginsRemoved(margesCadre());
+    for (int y = 0; y < sortie.height(); ++y) {
+        auto* px = reinterpret_cast<QRgb*>(sortie.scanLine(y));
+        for (int x = 0; x < sortie.width(); ++x)
+            if (interieur.contains(x, y) || (customCaption_ && (px[x] & 0xFFFFFFu) == cle))
+                px[x] = 0;
+    }
+    return sortie;
+}
+
 void clsRCM::ComposeFrame(QPainter& p, int W, int H)
 {
     const int X = controlButtonPosition_ ? W + buttonOffsetX_ : 4 - hauteurTitre_;

@@ -64,7 +64,7 @@ std::pair<double, double> tailleInterieure(forms::Form& f)
     return {w, h};
 }
 
-void appliquerStyle(clsRCM& s, int style, forms::Form& f)
+void appliquerStyle(clsRCM& s, int style, forms::Form* f)
 {
     const Style& st = styles[std::size_t(style)];
     const ImagesCadre cadre = imagesCadre(style);
@@ -84,7 +84,8 @@ void appliquerStyle(clsRCM& s, int style, forms::Form& f)
         s.p_IMenuBg(imageHabillage(*st.fondMenu));
     s.p_IMenuBarBg(imageHabillage(st.barreMenus));
 
-    s.p_OParentObj(&f);
+    if (f)
+        s.p_OParentObj(f);
     s.p_FadeOutEffect(false);
     if (st.captionFrame)
         s.p_CaptionFrame(*st.captionFrame);
@@ -124,6 +125,17 @@ void appliquerStyle(clsRCM& s, int style, forms::Form& f)
 
 } // namespace
 
+QImage apercuHabillage(std::int32_t lStyle, QSize taille, const std::string& titre, const forms::Font& police,
+                       int bordure)
+{
+    const int style = lStyle == 4 ? 0 : lStyle;
+    if (style < 0 || style > 3)
+        return {};
+    clsRCM s;
+    appliquerStyle(s, style, nullptr);
+    return s.apercuCadre(taille, titre, police, bordure);
+}
+
 Skwop::Skwop() = default;
 
 Skwop::~Skwop()
@@ -145,7 +157,7 @@ void Skwop::Attach(forms::Form& f, std::int32_t lStyle)
     m_cRCM = std::make_unique<clsRCM>();
     const int style = lStyle == 4 ? 0 : lStyle;
     if (style >= 0 && style <= 3) {
-        appliquerStyle(*m_cRCM, style, f);
+        appliquerStyle(*m_cRCM, style, &f);
         m_cRCM->Attach();
         couleurhabillage = styles[std::size_t(style)].fond.value_or(Module1::couleurfenetre);
     }

@@ -15,10 +15,14 @@
 #include <memory>
 #include <string>
 
+class QImage;
+class QSize;
+
 namespace forms
 {
 class Form;
-}
+class Font;
+} // namespace forms
 
 namespace skin
 {
@@ -30,6 +34,14 @@ class clsRCMSlider;
 // The background colour of the skin last applied by Skwop::Attach (red in
 // the low byte).
 extern std::int32_t couleurhabillage;
+
+// The frame that Attach puts on a form of style lStyle (4 as 0), composed
+// for a whole window of that size without a window (the designer's
+// preview): caption text, caption buttons of border style `bordure`, inner
+// area transparent (clsRCM::apercuCadre). A null image for a style that
+// applies no skin.
+QImage apercuHabillage(std::int32_t lStyle, QSize taille, const std::string& titre, const forms::Font& police,
+                       int bordure);
 
 class Skwop
 {

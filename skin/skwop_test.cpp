@@ -190,3 +190,45 @@ TEST(SkinAdapter, OutlivesItsFormSafely)
     }
     EXPECT_TRUE(sk.Caption("Encore")); // the form is gone: nothing to repaint
 }
+
+// The preview is the frame the attached skin paints on a window of the same
+// size, caption and buttons: pixel for pixel outside the inner area, with
+// the cut-out key pixels left transparent.
+TEST(SkinAdapter, PreviewIsTheAttachedFrame)
+{
+    for (int style : {0, 1, 2, 3, 4}) {
+        for (int bordure : {1, 2, 3}) {
+            SCOPED_TRACE(testing::Message() << "style " << style << " border " << bordure);
+            forms::Form f("Essai");
+            f.setBorderStyle(bordure);
+            f.font().setName("Arial");
+            f.font().setSize(9);
+            f.setCaption("Fen\xEAtre d'essai");
+            f.show();
+            Skwop sk;
+            sk.Attach(f, style);
+            ASSERT_TRUE(sk.formSkin()->attache());
+            const QImage peint = sk.formSkin()->composerCadre();
+            const QImage apercu = skin::apercuHabillage(style, peint.size(), f.caption(), f.font(), bordure);
+            ASSERT_EQ(apercu.size(), peint.size());
+            const QRect interieur = peint.rect().marginsRemoved(sk.formSkin()->margesCadre());
+            int transparents = 0;
+            for (int y = 0; y < peint.height(); ++y)
+                for (int x = 0; x < peint.width(); ++x) {
+                    const QRgb a = apercu.pixel(x, y);
+                    if (interieur.contains(x, y)) {
+                        EXPECT_EQ(qAlpha(a), 0);
+                        continue;
+                    }
+                    if (qAlpha(a) == 0) {
+                        ++transparents;
+                        continue;
+                    }
+                    ASSERT_EQ(a & 0xFFFFFFu, peint.pixel(x, y) & 0xFFFFFFu) << x << "," << y;
+                }
+            // Only the rounded corners of the three-part captions are cut out.
+            EXPECT_LT(transparents, peint.width() * 4);
+        }
+    }
+    EXPECT_TRUE(skin::apercuHabillage(5, {300, 200}, "x", forms::Form("Autre").font(), 2).isNull());
+}
