@@ -34,7 +34,7 @@ done
 . "$ici/../commun.sh"
 xvfbprive
 travail=$(mktemp -d)
-trap 'kill ${serveur:-} 2>/dev/null; kill ${pid:-} 2>/dev/null; rm -rf "$travail"' EXIT
+trap 'kill ${serveur:-} 2>/dev/null || true; kill ${pid:-} 2>/dev/null || true; rm -rf "$travail"' EXIT
 export QT_QPA_PLATFORM=xcb QT_ENABLE_HIGHDPI_SCALING=0 XDG_RUNTIME_DIR="$travail/run"
 export TARVO_ETAT="$travail/etat.json"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
