@@ -24,6 +24,7 @@
 #include "start/demarrage.h"
 #include "start/globales.h"
 #include "start/textes.h"
+#include "tools/finder/installation.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -143,5 +144,6 @@ int main(int argc, char** argv)
     if (!Module1::affichebureau())
         return 0;
     designer::installer(forms::instance<Module1::FrmVexo>());
+    forms::instance<Module1::FrmVexo>().installeroutil(18, Module1::outilrecherche());
     return QApplication::exec();
 }

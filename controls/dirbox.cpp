@@ -424,6 +424,23 @@ void Dirbox::peindre()
     afficher();
 }
 
+std::vector<std::pair<int, QRect>> Dirbox::lignesAffichees() const
+{
+    std::vector<std::pair<int, int>> lignes;
+    for (int r : racines_)
+        lignesVisibles(r, 0, lignes);
+    std::vector<std::pair<int, QRect>> places;
+    const int W = largeurPx(), H = hauteurPx();
+    for (int i = std::max(0, defilement_); i < int(lignes.size()); ++i) {
+        const int y = 2 + (i - defilement_) * LIGNE;
+        if (y + LIGNE > H)
+            break;
+        const int x = 4 + lignes[i].second * RETRAIT + 12;
+        places.emplace_back(lignes[i].first, QRect(x, y, std::max(1, W - 2 - x), LIGNE));
+    }
+    return places;
+}
+
 // ------------------------------------------------------------------ mouse
 
 bool Dirbox::souris(QEvent::Type type, QMouseEvent* me)

@@ -78,6 +78,9 @@ public:
     void deplier(int n);                      // the expand event
     void replier(int n);
     void cliquer(int n); // the node-click event
+    // The rows that show, top to bottom: each node with the place of its
+    // row from its picture to the right edge, in the control's pixels.
+    std::vector<std::pair<int, QRect>> lignesAffichees() const;
 
 protected:
     void initialiser() override;

@@ -798,6 +798,7 @@ private:
     std::array<Outil, nombreoutils + 1> outils_;
     class SuiviEtat;
     std::unique_ptr<QObject> suivi_;
+    friend void etatachange(bool maintenant);
     // While the window waits greyed for a program's run-time window, a
     // click on it brings that window back (frmvexo_retourexecution.cpp).
     std::unique_ptr<QObject> retourexecution_;

@@ -2,6 +2,7 @@
 // a file, the window writes one JSON object there after its load and,
 // once idle, after each input, at most every 100 ms. Controls are given in
 // screen pixels, so that an outside test can find and click them.
+#include "desk/etatoutils.h"
 #include "desk/frmvexo.h"
 #include "desk/menuedition.h"
 
@@ -253,6 +254,48 @@ void blocsdialogues(QJsonObject& etat)
     bloc(choix, legendes);
 }
 
+// What the shared message, prompt and choice boxes say, by their window.
+std::optional<std::string> textedialogue(QWidget* w)
+{
+    const auto est = [w](forms::Form& f) { return f.isLoaded() && f.fenetreQt() == w; };
+    if (est(forms::instance<fmsgbox>()))
+        return forms::instance<fmsgbox>().lemes;
+    if (est(forms::instance<Frmrequete>()))
+        return forms::instance<Frmrequete>().Legende1;
+    Frmopt1& choix = forms::instance<Frmopt1>();
+    if (!est(choix))
+        return std::nullopt;
+    std::string legendes;
+    for (controls::FlatBtn* b :
+         {&choix.Bouton2, &choix.bouton3, &choix.bouton5, &choix.bouton6, &choix.bouton7, &choix.bouton8})
+        if (b->visible())
+            legendes += (legendes.empty() ? "" : "|") + b->Caption();
+    return legendes;
+}
+
+// The tool windows that add their blocks, with their writers.
+std::vector<std::pair<forms::Form*, std::function<void(QJsonObject&)>>>& blocsoutils()
+{
+    static std::vector<std::pair<forms::Form*, std::function<void(QJsonObject&)>>> blocs;
+    return blocs;
+}
+
+void ecrireblocsoutils(QJsonObject& etat)
+{
+    for (auto& [fenetre, remplir] : blocsoutils()) {
+        if (!montree(*fenetre))
+            continue;
+        QJsonObject o;
+        QWidget* w = fenetre->fenetreQt();
+        rect(o, QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
+        o["titre"] = w->windowTitle();
+        o["controles"] = controlesvisibles(*fenetre);
+        if (remplir)
+            remplir(o);
+        etat[u(fenetre->name())] = o;
+    }
+}
+
 // Whether a window opening or closing changes the state: any but the
 // run-time window, whose elements the state keeps as its run left them.
 bool fenetredialogue(QWidget* w)
@@ -286,11 +329,14 @@ void FrmVexo::ecrireetat()
         QJsonObject f;
         f["titre"] = w->windowTitle();
         rect(f, w->geometry());
+        if (const std::optional<std::string> texte = textedialogue(w))
+            f["texte"] = u(*texte);
         fenetres.append(f);
     }
     etat["fenetres"] = fenetres;
     if (Vexo::fenetrechargee())
         etat["elements"] = elementsexecution();
+    ecrireblocsoutils(etat);
     blocsdialogues(etat);
     QSaveFile fichier(chemin);
     if (!fichier.open(QIODevice::WriteOnly))
@@ -320,6 +366,8 @@ public:
         if (qApp)
             qApp->removeEventFilter(this);
     }
+
+    void demander() { aecrire_ = true; }
 
     bool eventFilter(QObject* objet, QEvent* e) override
     {
@@ -375,6 +423,31 @@ FrmVexo::~FrmVexo()
     Vexo::signalerblocplein = nullptr;
     for (auto it = ordre_.rbegin(); it != ordre_.rend(); ++it)
         controles_.find(nomcomplet((*it)->name(), (*it)->index()))->second.controle.reset();
+}
+
+void inscrireblocoutil(forms::Form& fenetre, std::function<void(QJsonObject&)> remplir)
+{
+    retirerblocoutil(fenetre);
+    blocsoutils().emplace_back(&fenetre, std::move(remplir));
+}
+
+void retirerblocoutil(forms::Form& fenetre)
+{
+    std::erase_if(blocsoutils(), [&](const auto& b) { return b.first == &fenetre; });
+}
+
+QJsonObject ligneetat(const std::string& texte, const QRect& ecran)
+{
+    return ligne(texte, ecran);
+}
+
+void etatachange(bool maintenant)
+{
+    FrmVexo& f = forms::instance<FrmVexo>();
+    if (maintenant)
+        f.ecrireetat();
+    else if (f.suivi_)
+        static_cast<FrmVexo::SuiviEtat*>(f.suivi_.get())->demander();
 }
 
 void FrmVexo::suivreetat()

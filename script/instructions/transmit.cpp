@@ -1,9 +1,10 @@
 // TRANSMIT: exchanges with the tool window a script runs beside. The
 // program editor's exchanges (B, C, mode 0 of I to M) act through the
-// editor's text box once the editor installs it; the other tools (HTML
-// editor, file finder, image editor, book editor, MP3 player) do not exist
-// yet, so their letters answer as with no tool window open: zeros and empty
-// texts (R: "0" texts).
+// editor's text box once the editor installs it; the file finder's (R to
+// X) through its trees and result list while it is open. The other tools
+// (HTML editor, image editor, book editor, MP3 player) do not exist yet,
+// so their letters answer as with no tool window open: zeros and empty
+// texts.
 #include "script/instructions/transmit.h"
 
 #include <cmath>
@@ -25,6 +26,13 @@ namespace
 {
 
 EditeurTexte* editeur = nullptr;
+ListeRecherche* listerecherche = nullptr;
+
+// The finder when the script addresses it.
+ListeRecherche* recherchepret()
+{
+    return Module1::outilactif == 2 ? listerecherche : nullptr;
+}
 
 // The program editor when the script addresses it.
 EditeurTexte* editeurpret(double mode)
@@ -205,6 +213,62 @@ void fixerediteurprogramme(EditeurTexte* e)
     editeur = e;
 }
 
+void fixerlisterecherche(ListeRecherche* l)
+{
+    listerecherche = l;
+}
+
+namespace
+{
+
+// R: the chosen node of a finder tree, kind, folder and name; "0" texts
+// without the finder.
+void arbrerecherche()
+{
+    if (!lirenombres1(1))
+        return;
+    ListeRecherche* l = recherchepret();
+    int genre = 0;
+    std::string dossier = "0", nom = "0";
+    if (l) {
+        dossier.clear();
+        nom.clear();
+        l->arbre(int(borner(tabargs[0], 0, 1)), genre, dossier, nom);
+    }
+    rendrenombre(genre);
+    if (etatexec == 0)
+        outils::rendretexteverif(dossier);
+    if (etatexec == 0)
+        outils::rendretexteverif(nom);
+}
+
+bool dansliste(ListeRecherche* l, double index)
+{
+    return l && index >= 0 && index < l->nombre();
+}
+
+// T: mode 1 sets entry i's text, mode 0 reads it.
+void entreerecherche()
+{
+    if (!lirenombres1(2))
+        return;
+    const int mode = int(borner(tabargs[0], 0, 1));
+    const double index = std::trunc(tabargs[1]);
+    ListeRecherche* l = recherchepret();
+    if (!dansliste(l, index)) {
+        lireoperande(modetexte);
+        return;
+    }
+    if (mode == 0) {
+        outils::rendretexteverif(l->entree(int(index)));
+        return;
+    }
+    if (lireentexte())
+        l->fixerentree(int(index), valtexte);
+}
+
+} // namespace
+
 void exectransmit()
 {
     switch (lirelettre()) {
@@ -247,9 +311,15 @@ void exectransmit()
     case 'J':
         selectionner();
         break;
-    case 'W':
-        lirenombres1(2);
+    case 'W': {
+        if (!lirenombres1(2))
+            return;
+        ListeRecherche* l = recherchepret();
+        const double index = std::trunc(tabargs[0]);
+        if (dansliste(l, index))
+            l->cocher(int(index), borner(tabargs[1], 0, 1) == 1);
         break;
+    }
     case 'H':
         for (int i = 0; i < 3 && etatexec == 0; ++i)
             rendrevide();
@@ -288,31 +358,33 @@ void exectransmit()
             rendrevide();
         break;
     case 'R':
-        if (!lirenombres1(1))
-            return;
-        rendrenombre(0);
-        if (etatexec == 0)
-            outils::rendretexteverif("0");
-        if (etatexec == 0)
-            outils::rendretexteverif("0");
+        arbrerecherche();
         break;
-    case 'S':
-        rendrenombre(0);
+    case 'S': {
+        ListeRecherche* l = recherchepret();
+        rendrenombre(l ? l->nombre() : 0);
         break;
-    case 'T': // nothing happens without the file finder
-        if (lirenombres1(2))
-            lireoperande(modetexte);
+    }
+    case 'T':
+        entreerecherche();
         break;
     case 'U':
+        if (ListeRecherche* l = recherchepret())
+            l->vider();
         break;
     case 'V':
-        lireentexte();
+        if (lireentexte())
+            if (ListeRecherche* l = recherchepret())
+                l->ajouter(valtexte);
         break;
-    case 'X':
+    case 'X': {
         if (!lirenombres1(1))
             return;
-        rendrenombre(0);
+        ListeRecherche* l = recherchepret();
+        const double index = std::trunc(tabargs[0]);
+        rendrenombre(dansliste(l, index) && l->cochee(int(index)) ? 1 : 0);
         break;
+    }
     case 'Y':
         if (!lirenombres1(1))
             return;

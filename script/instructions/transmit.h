@@ -35,4 +35,24 @@ public:
     virtual void rafraichir() {}
 };
 void fixerediteurprogramme(EditeurTexte* e);
+
+// The file finder's trees and result list, installed by the finder while it
+// is open (outilactif 2). Without one, R to X answer as for an absent tool.
+class ListeRecherche
+{
+public:
+    virtual ~ListeRecherche() = default;
+    // The chosen node of tree 0 (the search tree) or 1 (the target tree):
+    // its kind (0 none, 1 a file, 2 a folder), its folder in virtual form
+    // and its name.
+    virtual void arbre(int n, int& genre, std::string& dossier, std::string& nom) = 0;
+    virtual int nombre() = 0; // entries of the result list
+    virtual std::string entree(int i) = 0;
+    virtual void fixerentree(int i, const std::string& t) = 0;
+    virtual void vider() = 0;
+    virtual void ajouter(const std::string& t) = 0;
+    virtual bool cochee(int i) = 0;
+    virtual void cocher(int i, bool oui) = 0;
+};
+void fixerlisterecherche(ListeRecherche* l);
 } // namespace Vexo

@@ -22,6 +22,25 @@ struct Editeur : Vexo::EditeurTexte {
     }
 };
 
+// The finder's trees and list as the finder installs them.
+struct Finder : Vexo::ListeRecherche {
+    std::vector<std::string> entrees{"a.jpg", "b.txt"};
+    std::vector<bool> coches{false, true};
+    void arbre(int n, int& genre, std::string& dossier, std::string& nom) override
+    {
+        genre = n == 0 ? 2 : 1;
+        dossier = n == 0 ? "TARVO-A:\\photos\\" : "C:\\tmp\\";
+        nom = n == 0 ? "photos" : "x.txt";
+    }
+    int nombre() override { return int(entrees.size()); }
+    std::string entree(int i) override { return entrees[std::size_t(i)]; }
+    void fixerentree(int i, const std::string& t) override { entrees[std::size_t(i)] = t; }
+    void vider() override { entrees.clear(), coches.clear(); }
+    void ajouter(const std::string& t) override { entrees.push_back(t), coches.push_back(false); }
+    bool cochee(int i) override { return coches[std::size_t(i)]; }
+    void cocher(int i, bool oui) override { coches[std::size_t(i)] = oui; }
+};
+
 class Transmit : public essaissysteme::Fixture
 {
 protected:
@@ -39,6 +58,8 @@ protected:
     void TearDown() override
     {
         Vexo::fixerediteurprogramme(nullptr);
+        Vexo::fixerlisterecherche(nullptr);
+        Module1::outilactif = 0;
         Fixture::TearDown();
     }
 };
@@ -87,6 +108,42 @@ TEST_F(Transmit, OutilsAbsentsRepondentRien)
     EXPECT_EQ(essais::texte("r2$"), "0");
     for (const char* n : {"p1", "p5", "r", "s", "x", "n", "d", "l", "l2"})
         EXPECT_EQ(essais::nombre(n), 0) << n;
+}
+
+// While the finder is open (outilactif 2), R reads its trees and S to X
+// read and change its result list; indexes outside the list do nothing.
+TEST_F(Transmit, LeChercheurDeFichiers)
+{
+    Finder finder;
+    Vexo::fixerlisterecherche(&finder);
+    Module1::outilactif = 2;
+    ASSERT_EQ(lancer("TRANSMIT(R, 0, g, d$, n$)\nTRANSMIT(R, 1, g1, d1$, n1$)\nTRANSMIT(S, s)\n"
+                     "TRANSMIT(T, 0, 1, t$)\nTRANSMIT(T, 1, 0,c.png)\nTRANSMIT(T, 0, 5, t5$)\n"
+                     "TRANSMIT(X, 1, x1)\nTRANSMIT(X, 0, x0)\nTRANSMIT(X, 9, x9)\nTRANSMIT(W, 0, 1)\n"
+                     "TRANSMIT(W, 1, 0)\nTRANSMIT(W, 7, 1)\nTRANSMIT(V,nouveau)\nTRANSMIT(S, s2)"),
+              0);
+    EXPECT_EQ(essais::nombre("g"), 2);
+    EXPECT_EQ(essais::texte("d$"), "TARVO-A:\\photos\\");
+    EXPECT_EQ(essais::texte("n$"), "photos");
+    EXPECT_EQ(essais::nombre("g1"), 1);
+    EXPECT_EQ(essais::texte("n1$"), "x.txt");
+    EXPECT_EQ(essais::nombre("s"), 2);
+    EXPECT_EQ(essais::texte("t$"), "b.txt");
+    EXPECT_EQ(essais::texte("t5$"), "");
+    EXPECT_EQ(essais::nombre("x1"), 1);
+    EXPECT_EQ(essais::nombre("x0"), 0);
+    EXPECT_EQ(essais::nombre("x9"), 0);
+    EXPECT_EQ(finder.entrees, (std::vector<std::string>{"c.png", "b.txt", "nouveau"}));
+    EXPECT_EQ(finder.coches, (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(essais::nombre("s2"), 3);
+    ASSERT_EQ(lancer("TRANSMIT(U)\nTRANSMIT(S, s)"), 0);
+    EXPECT_EQ(essais::nombre("s"), 0);
+
+    // Another tool active: the finder is not reached.
+    Module1::outilactif = 0;
+    ASSERT_EQ(lancer("TRANSMIT(V,x)\nTRANSMIT(S, s)\nTRANSMIT(R, 0, g, d$, n$)"), 0);
+    EXPECT_TRUE(finder.entrees.empty());
+    EXPECT_EQ(essais::texte("d$"), "0");
 }
 
 } // namespace

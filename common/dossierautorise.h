@@ -1,0 +1,20 @@
+// The guard of the commands that delete, rename, copy into or make folders
+// at a path the user chose: the system's own folders, the home folder and
+// the data folder itself are never touched.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace Module1
+{
+
+// -1 when the path (Windows-style) may be worked on, 0 when it is refused.
+// The path is made canonical first (links followed, "." and ".." folded;
+// for a path that does not exist yet, its nearest existing folder), then
+// refused when it is "/", the home folder or the data folder itself, or
+// equals or lies under /bin, /boot, /dev, /etc, /lib*, /proc, /run, /sbin,
+// /sys, /usr, /var or the program folder.
+int16_t estdossierautorise(std::string_view chemin);
+
+} // namespace Module1

@@ -1,0 +1,297 @@
+// The file finder in the tarvo program itself, opened from launcher icon
+// 23 and driven with the real pointer through the state file's
+// FrmRecherche block: a folder chosen in the search tree, Collecter, an
+// entry unticked, a copy into the target tree's folder, a
+// delete to the trash; previews; a bank program.
+#include "tests/xvfb/premiereheure_x.h"
+
+#include "desk/fichiers/programme.h"
+#include "platform/fs/chemins.h"
+#include "platform/fs/fichiers.h"
+#include "platform/fs/packer.h"
+#include "start/globales.h"
+
+#include <QImage>
+#include <QtEndian>
+#include <cmath>
+
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using namespace premiereheure;
+
+namespace
+{
+
+class Recherche : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!xvfb::actif())
+            GTEST_SKIP() << "no X server";
+        ASSERT_TRUE(donnees.isValid());
+        xvfb::deplacer({5, 1075});
+    }
+
+    QString racine(const QString& relatif) const { return donnees.path() + "/Tarvo/Root/" + relatif; }
+    static bool ecrire(const QString& chemin, const QByteArray& octets)
+    {
+        QDir().mkpath(QFileInfo(chemin).path());
+        QFile f(chemin);
+        return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
+    }
+
+    // Start, "Bureau" in the start chooser, then the finder from icon 23.
+    static void ouvrir(Tarvo& t)
+    {
+        ASSERT_TRUE(t.lancer());
+        ASSERT_TRUE(t.cliquer("Bouton1", "Frmgadget", delaiDemarrage)) << "no start chooser";
+        ASSERT_TRUE(t.attendre([&] { return t.montre("Barsys1") && t.bloc("Frmgadget").isEmpty(); }));
+        ASSERT_TRUE(t.cliquer("Image4(30)"));
+        ASSERT_TRUE(t.cliquer("Label2(12)"));
+        ASSERT_TRUE(t.attendre([&] { return !t.montre("Picture3(41)") && t.montre("Text1"); }));
+        ASSERT_TRUE(t.cliquer("Image2(23)"));
+        ASSERT_TRUE(t.attendre([&] { return t.montre("List1", "FrmRecherche"); }))
+            << "the finder did not open";
+    }
+    static QJsonArray lignes(Tarvo& t, const QString& nom)
+    {
+        return t.controle(nom, "FrmRecherche")["lignes"].toArray();
+    }
+    static QRect ligne(Tarvo& t, const QString& nom, const QString& texte)
+    {
+        for (const QJsonValue v : lignes(t, nom))
+            if (v.toObject()["text"].toString() == texte)
+                return rectangle(v.toObject());
+        return {};
+    }
+    // A tree's node opened by its box, then chosen.
+    static void deplier(Tarvo& t, const QString& arbre, const QString& noeud)
+    {
+        QRect r;
+        ASSERT_TRUE(t.attendre([&] { return !(r = ligne(t, arbre, noeud)).isEmpty(); }))
+            << noeud.toStdString();
+        xvfb::cliquer(QPoint(r.x() - 8, r.center().y()));
+    }
+    static void choisir(Tarvo& t, const QString& arbre, const QString& noeud)
+    {
+        QRect r;
+        ASSERT_TRUE(t.attendre([&] { return !(r = ligne(t, arbre, noeud)).isEmpty(); }))
+            << noeud.toStdString();
+        xvfb::cliquer(r.center());
+    }
+    // The choice box answered with its first button.
+    static void accepter(Tarvo& t, const QString& premier)
+    {
+        ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmopt1")["texte"].toString().startsWith(premier); }))
+            << premier.toStdString();
+        ASSERT_TRUE(t.cliquer("Bouton2", "Frmopt1"));
+        ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmopt1").isEmpty(); }));
+    }
+    static QStringList entrees(Tarvo& t)
+    {
+        QStringList l;
+        for (const QJsonValue v : lignes(t, "List1"))
+            l << v.toObject()["text"].toString() + (v.toObject()["coche"].toInt() ? "+" : "");
+        return l;
+    }
+    QStringList corbeille() const
+    {
+        return QDir(donnees.path() + "/Trash/files").entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+    }
+
+    // A WAV file of a tone (16-bit mono, 8000 Hz).
+    static bool wav(const QString& chemin, double secondes)
+    {
+        const int n = int(8000 * secondes);
+        QByteArray pcm;
+        for (int i = 0; i < n; ++i) {
+            const qint16 v = qint16(8000 * std::sin(i * 2 * M_PI * 440 / 8000));
+            pcm.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF));
+        }
+        QByteArray o;
+        const auto u32 = [&o](quint32 v) {
+            o.append(char(v), 1).append(char(v >> 8), 1).append(char(v >> 16), 1).append(char(v >> 24), 1);
+        };
+        const auto u16 = [&o](quint16 v) { o.append(char(v), 1).append(char(v >> 8), 1); };
+        o.append("RIFF");
+        u32(quint32(36 + pcm.size()));
+        o.append("WAVEfmt ");
+        u32(16);
+        u16(1);
+        u16(1);
+        u32(8000);
+        u32(16000);
+        u16(2);
+        u16(16);
+        o.append("data");
+        u32(quint32(pcm.size()));
+        o.append(pcm);
+        return ecrire(chemin, o);
+    }
+    // A bank program from its script text, packed as the desk keeps it.
+    static void programme(const QString& chemin, const std::string& script)
+    {
+        const std::string c = chemins::versWindows(chemin);
+        fichiers::creerChemin(chemins::dossierParent(c));
+        const std::string travail = c + ".tmp";
+        ASSERT_TRUE(fichiers::ecrire(travail, Module1::textetravail(0, {script}, nullptr)));
+        ASSERT_TRUE(packer::compresser(travail, c));
+        fichiers::supprimerFichier(travail);
+    }
+    static QString texte(Tarvo& t, const QString& nom)
+    {
+        return t.controle(nom, "FrmRecherche")["text"].toString();
+    }
+    // A drop-down entry of the finder's toolbar, once its menu shows.
+    static void choisirmenu(Tarvo& t, const QString& entree)
+    {
+        QRect r;
+        ASSERT_TRUE(t.attendre([&] {
+            for (const QJsonValue v : t.bloc("FrmRecherche")["menu"].toArray())
+                if (v.toObject()["text"].toString() == entree)
+                    r = rectangle(v.toObject());
+            return !r.isEmpty();
+        })) << entree.toStdString();
+        xvfb::cliquer(r.center());
+    }
+    static void ouvrirmenu(Tarvo& t, const QString& bouton)
+    {
+        QRect r;
+        ASSERT_TRUE(t.attendre([&] {
+            for (const QJsonValue v : lignes(t, "MMenub4"))
+                if (v.toObject()["text"].toString() == bouton)
+                    r = rectangle(v.toObject());
+            return !r.isEmpty();
+        })) << QJsonDocument(lignes(t, "MMenub4")).toJson().toStdString();
+        xvfb::cliquer(r.center());
+    }
+
+    QTemporaryDir donnees;
+};
+
+} // namespace
+
+TEST_F(Recherche, CollectUntickRenameCopyAndDeleteWithTheRealPointer)
+{
+    Tarvo t(donnees.path());
+    ouvrir(t);
+    ASSERT_FALSE(HasFatalFailure());
+    for (const char* nom :
+         {"photos/Photo.JPG", "photos/plage.png", "photos/notes.txt", "photos/sous/photo2.jpg"})
+        ASSERT_TRUE(ecrire(racine(QString("a/") + nom), nom));
+    ASSERT_TRUE(QDir().mkpath(racine("b/cible")));
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "recherche-ouverte");
+
+    // The search tree's folder: its own files, unticked.
+    deplier(t, "Dirbox1", "Tarvo-A");
+    ASSERT_FALSE(HasFatalFailure());
+    choisir(t, "Dirbox1", "photos");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] {
+        return entrees(t) == QStringList{"notes.txt", "Photo.JPG", "plage.png"};
+    })) << entrees(t).join(",").toStdString();
+
+    // Collecter walks the tree and ticks every entry.
+    ASSERT_TRUE(t.cliquer("Label1(1)", "FrmRecherche"));
+    accepter(t, "Collecter");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] {
+        return entrees(t) == QStringList{"notes.txt+", "Photo.JPG+", "plage.png+", "photo2.jpg+"};
+    })) << entrees(t).join(",").toStdString();
+    EXPECT_EQ(t.bloc("FrmRecherche")["nbfichiers"].toInt(), 4);
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "recherche-collecte");
+
+    // notes.txt unticked by its box.
+    const QRect notes = ligne(t, "List1", "notes.txt");
+    xvfb::cliquer(QPoint(notes.x() + 9, notes.center().y()));
+    ASSERT_TRUE(t.attendre([&] { return entrees(t).first() == "notes.txt"; }))
+        << entrees(t).join(",").toStdString();
+
+    // The target tree's folder, then Copier vers: the ticked files only.
+    deplier(t, "Dirbox2", "Tarvo-B");
+    ASSERT_FALSE(HasFatalFailure());
+    choisir(t, "Dirbox2", "cible");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(
+        t.attendre([&] { return t.controle("Text7", "FrmRecherche")["text"].toString().contains("cible"); }));
+    ASSERT_TRUE(t.cliquer("Label1(2)", "FrmRecherche"));
+    accepter(t, "Copier vers");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return !t.bloc("fmsgbox").isEmpty(); }));
+    xvfb::touche("Return");
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("fmsgbox").isEmpty(); }));
+    EXPECT_EQ(QDir(racine("b/cible")).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase),
+              (QStringList{"Photo.JPG", "photo2.jpg", "plage.png"}));
+
+    // Supprimer: the ticked files go to the trash and leave the list.
+    ASSERT_TRUE(t.cliquer("Label1(5)", "FrmRecherche"));
+    accepter(t, "Supprimer");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return entrees(t) == QStringList{"notes.txt"}; }))
+        << entrees(t).join(",").toStdString();
+    EXPECT_FALSE(QFileInfo::exists(racine("a/photos/Photo.JPG")));
+    EXPECT_FALSE(QFileInfo::exists(racine("a/photos/sous/photo2.jpg")));
+    EXPECT_TRUE(QFileInfo::exists(racine("a/photos/notes.txt")));
+    EXPECT_EQ(corbeille(), (QStringList{"Photo.JPG", "photo2.jpg", "plage.png"}));
+
+    // "X" closes the window and gives the main window back.
+    ASSERT_TRUE(t.cliquer("Label1(0)", "FrmRecherche"));
+    EXPECT_TRUE(t.attendre([&] { return t.bloc("FrmRecherche").isEmpty(); }));
+}
+
+// A double click previews a picture and a text file; a bank J program
+// reads the list (S, T), ticks and unticks entries (W) and adds one (V).
+TEST_F(Recherche, PreviewsAndABankProgram)
+{
+    Tarvo t(donnees.path());
+    ouvrir(t);
+    ASSERT_FALSE(HasFatalFailure());
+    QImage image(1600, 1200, QImage::Format_RGB32);
+    image.fill(QColor(40, 120, 200));
+    ASSERT_TRUE(QDir().mkpath(racine("a/medias")));
+    ASSERT_TRUE(image.save(racine("a/medias/image.png")));
+    ASSERT_TRUE(ecrire(racine("a/medias/lettre.txt"), "Bonjour du chercheur\r\n"));
+    ASSERT_TRUE(wav(racine("a/medias/son1.wav"), 1.5));
+    ASSERT_TRUE(wav(racine("a/medias/son2.wav"), 1.5));
+    Module1::dossiertemporaire = chemins::versWindows(donnees.path());
+    programme(donnees.path() + "/Tarvo/data/vexo/vexo2/Bank-J/liste.bin",
+              "TRANSMIT(S, n)\nTRANSMIT(T, 0, 0, t$)\nk = n - 1\nTRANSMIT(W, 0, 1)\nTRANSMIT(W, k, "
+              "0)\nTRANSMIT(V, t$)\n");
+    ASSERT_FALSE(HasFatalFailure());
+
+    deplier(t, "Dirbox1", "Tarvo-A");
+    ASSERT_FALSE(HasFatalFailure());
+    choisir(t, "Dirbox1", "medias");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return entrees(t).size() == 4; })) << entrees(t).join(",").toStdString();
+
+    xvfb::doubleCliquer(ligne(t, "List1", "image.png").center());
+    ASSERT_TRUE(t.attendre([&] { return t.montre("Picscrollbox", "FrmRecherche"); }));
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "recherche-image");
+    // The panels stand over the list: "X" closes one preview per click.
+    ASSERT_TRUE(t.cliquer("Label1(0)", "FrmRecherche"));
+    ASSERT_TRUE(t.attendre([&] { return !t.montre("Picscrollbox", "FrmRecherche"); }));
+    xvfb::doubleCliquer(ligne(t, "List1", "lettre.txt").center());
+    ASSERT_TRUE(t.attendre([&] { return texte(t, "Textdoc").startsWith("Bonjour du chercheur"); }));
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "recherche-texte");
+    ASSERT_TRUE(t.cliquer("Label1(0)", "FrmRecherche"));
+    ASSERT_TRUE(t.attendre([&] { return !t.montre("Textdoc", "FrmRecherche"); }));
+    EXPECT_TRUE(t.montre("List1", "FrmRecherche"));
+
+    // The bank J menu listed anew, then its program run.
+    ouvrirmenu(t, "J");
+    ASSERT_FALSE(HasFatalFailure());
+    choisirmenu(t, "Recharger");
+    ASSERT_FALSE(HasFatalFailure());
+    ouvrirmenu(t, "J");
+    ASSERT_FALSE(HasFatalFailure());
+    choisirmenu(t, "Liste");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(t.attendre([&] { return entrees(t).size() == 5; }, delaiDemarrage))
+        << entrees(t).join(",").toStdString();
+    const QStringList l = entrees(t);
+    EXPECT_EQ(l, (QStringList{"image.png+", "lettre.txt", "son1.wav", "son2.wav", "image.png"}));
+}

@@ -1,0 +1,82 @@
+// The finder's two folder trees: a folder chosen lists its files into the
+// results (search tree) or becomes the target (target tree); a double click
+// on the target tree lists the target folder's files.
+#include "tools/finder/frmrecherche.h"
+
+#include "desk/etatoutils.h"
+#include "platform/fs/fichiers.h"
+#include "platform/text/cp1252.h"
+#include "script/instructions/chemins_virtuels.h"
+
+namespace Module1
+{
+
+void FrmRecherche::viderresultats()
+{
+    tabfichiers.clear();
+    List1.clear();
+}
+
+// The folder's own files, without recursion, matched by containment of
+// "." and the filter (upper case), ticks off.
+void FrmRecherche::listerdossier(const std::string& dossier)
+{
+    viderresultats();
+    const std::string filtre = "." + cp1252::upper(Combo1.text());
+    const bool tout = "." + Combo1.text() == ".*";
+    std::string base = dossier;
+    if (!base.empty() && base.back() != '\\')
+        base += '\\';
+    for (const std::string& nom : fichiers::lister(base, "*", fichiers::Sorte::Fichiers, false)) {
+        if (!tout && cp1252::upper(nom).find(filtre) == std::string::npos)
+            continue;
+        tabfichiers.push_back(base + nom);
+        List1.addItem(nom);
+    }
+    etatachange();
+}
+
+void FrmRecherche::dossierchoisi1()
+{
+    if (Picture1.visible())
+        Picture1.setVisible(false);
+    if (Picture2.visible())
+        Label1_Click(17);
+    if (Dirbox1.typefichier != 2) {
+        Text6.setText("");
+        return;
+    }
+    cheminactif = Dirbox1.cheminfichier;
+    Text6.setText(Vexo::traduirechemin(1, cheminactif));
+    listerdossier(cheminactif);
+}
+
+void FrmRecherche::dossierchoisi2()
+{
+    if (Picture1.visible())
+        Picture1.setVisible(false);
+    if (Picture2.visible())
+        Label1_Click(17);
+    if (Dirbox2.typefichier != 2) {
+        Text7.setText("");
+        return;
+    }
+    cheminactif = Dirbox2.cheminfichier;
+    Text7.setText(Vexo::traduirechemin(1, cheminactif));
+}
+
+void FrmRecherche::doubleclic2()
+{
+    if (Picture1.visible())
+        Picture1.setVisible(false);
+    if (Dirbox2.typefichier != 2) {
+        Text7.setText("");
+        return;
+    }
+    cheminactif = Dirbox2.cheminfichier;
+    Text7.setText(Vexo::traduirechemin(1, cheminactif));
+    Text6.setText(Text7.text());
+    listerdossier(cheminactif);
+}
+
+} // namespace Module1

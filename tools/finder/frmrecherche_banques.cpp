@@ -1,0 +1,219 @@
+// The finder's file menu and its two program banks: bank I in the file
+// menu (with "Fermer" and "Documentation"), bank J in the second button's
+// menu, listed anew by its "Recharger"; a chosen program runs in the
+// run-time window over the finder, one at a time.
+#include "tools/finder/frmrecherche.h"
+
+#include "common/nompropre.h"
+#include "desk/etatoutils.h"
+#include "desk/fichiers/programme.h"
+#include "desk/frmvexo.h"
+#include "platform/forms/application.h"
+#include "platform/fs/fichiers.h"
+#include "platform/text/cp1252.h"
+#include "script/compiler/stockscripts.h"
+#include "script/instructions/fichiers_etat.h"
+#include "script/instructions/transmit.h"
+#include "script/interpreter/vexo.h"
+#include "script/runwindow/lancement.h"
+#include "start/globales.h"
+#include "start/textes.h"
+
+namespace Module1
+{
+
+namespace
+{
+
+constexpr int programmesI = 30, programmesJ = 32;
+// The file menu: "fermer", a separator, the bank I entries, a separator,
+// "documentation".
+constexpr int premierI = 3; // entries numbered from 1
+constexpr int documentation = premierI + programmesI + 1;
+// The bank J menu: "Recharger", a separator, the bank J entries.
+constexpr int premierJ = 3;
+
+std::string dossierbanqueJ()
+{
+    return dossierdonnees + "\\vexo\\vexo2\\Bank-J\\";
+}
+
+bool finitpar(const std::string& nom, std::string_view fin)
+{
+    const std::string n = cp1252::lower(nom);
+    return n.size() >= fin.size() && n.compare(n.size() - fin.size(), fin.size(), fin) == 0;
+}
+
+std::string sansbin(std::string nom)
+{
+    for (auto p = nom.find(".bin"); p != std::string::npos; p = nom.find(".bin"))
+        nom.erase(p, 4);
+    return nom;
+}
+
+} // namespace
+
+void FrmRecherche::preparermenus()
+{
+    ocx::Toolbar::Bouton fichier;
+    fichier.cle = "fichier";
+    fichier.legende = "Menu";
+    fichier.infobulle = "MENU";
+    fichier.style = 5;
+    fichier.menu.push_back({texte(2), "fermer", "", true, true});
+    fichier.menu.push_back({"-", "sepI", "", false, true});
+    for (int i = 0; i < programmesI; ++i)
+        fichier.menu.push_back({"", "I" + std::to_string(i), "", false, true});
+    fichier.menu.push_back({"-", "sep", "", true, true});
+    fichier.menu.push_back({texte(365), "documentation", "", true, true});
+    ocx::Toolbar::Bouton separateur;
+    separateur.style = 3;
+    ocx::Toolbar::Bouton banqueJ;
+    banqueJ.cle = "banquej";
+    banqueJ.legende = "J";
+    banqueJ.style = 5;
+    banqueJ.menu.push_back({texte(144), "recharger", "", true, true});
+    banqueJ.menu.push_back({"-", "sepJ", "", false, true});
+    for (int i = 0; i < programmesJ; ++i)
+        banqueJ.menu.push_back({"", "J" + std::to_string(i), "", false, true});
+    MMenub4.setButtons({fichier, separateur, banqueJ});
+}
+
+void FrmRecherche::listerbanque()
+{
+    MMenub4.changeButton(1, [&](ocx::Toolbar::Bouton& b) {
+        for (int i = 1; i <= programmesI + 1; ++i)
+            b.menu[std::size_t(i)].visible = false;
+    });
+    const std::string dossier = dossierdonnees + "\\vexo\\" + banqueoutil;
+    if (!fichiers::estDossier(dossier)) {
+        fichiers::creerChemin(dossier);
+        return;
+    }
+    int n = 0;
+    for (const std::string& nom : fichiers::lister(dossier, "*.bin", fichiers::Sorte::Fichiers, false)) {
+        if (n >= programmesI)
+            break;
+        if (finitpar(nom, "-ddn.bin"))
+            continue;
+        MMenub4.changeButton(1, [&](ocx::Toolbar::Bouton& b) {
+            ocx::Toolbar::Entree& e = b.menu[std::size_t(premierI - 1 + n)];
+            e.texte = nompropre(sansbin(cp1252::lower(nom)));
+            e.tag = nom;
+            e.visible = true;
+            b.menu[1].visible = true;
+        });
+        ++n;
+        forms::cederSiSaisie();
+    }
+}
+
+void FrmRecherche::listerbanquej()
+{
+    MMenub4.changeButton(3, [&](ocx::Toolbar::Bouton& b) {
+        for (std::size_t i = 1; i < b.menu.size(); ++i) {
+            b.menu[i].visible = false;
+            if (i >= premierJ - 1) {
+                b.menu[i].texte.clear();
+                b.menu[i].tag.clear();
+            }
+        }
+        int n = 0;
+        for (const std::string& brut :
+             fichiers::lister(dossierbanqueJ(), "*.bin", fichiers::Sorte::Fichiers, false)) {
+            if (n >= programmesJ)
+                break;
+            const std::string nom = cp1252::trim(brut);
+            ocx::Toolbar::Entree& e = b.menu[std::size_t(premierJ - 1 + n)];
+            e.texte = nompropre(nom.substr(0, nom.size() - 4));
+            e.tag = dossierbanqueJ() + nom;
+            e.visible = true;
+            b.menu[1].visible = true;
+            ++n;
+        }
+    });
+    etatachange();
+}
+
+void FrmRecherche::MMenub4_ButtonMenuClick(int bouton, int entree)
+{
+    const ocx::Toolbar::Bouton* b = MMenub4.button(bouton);
+    if (!b || entree < 1 || entree > int(b->menu.size()))
+        return;
+    const ocx::Toolbar::Entree& e = b->menu[std::size_t(entree - 1)];
+    if (bouton == 3) {
+        if (entree == 1)
+            listerbanquej();
+        else
+            execbanque(1, e.texte + ".bin");
+        return;
+    }
+    if (e.cle == "fermer") {
+        forms::cederSiSaisie();
+        decharger();
+        if (forms::instance<FrmVexo>().isLoaded())
+            forms::instance<FrmVexo>().fermcherche();
+        return;
+    }
+    if (e.cle == "documentation") {
+        dialogues.message("La documentation n'est pas encore disponible.");
+        return;
+    }
+    if (entree >= premierI && entree < documentation)
+        execbanque(0, e.tag);
+}
+
+// Loads the program, compiles it and runs it in the run-time window over
+// the finder (origin 9); the guard lets one run go at a time.
+void FrmRecherche::execbanque(int mode, const std::string& nom)
+{
+    if (gardeexec_ == 1)
+        return;
+    gardeexec_ = 1;
+    FrmVexo& principal = forms::instance<FrmVexo>();
+    const auto finir = [&] {
+        if (principal.isLoaded())
+            principal.razlpa0();
+        gardeexec_ = 0;
+        principal.gti = 1;
+    };
+    fichiers::creerChemin(dossiertemporaire);
+    progcourant = mode == 1 ? dossierbanqueJ() + nom : dossierdonnees + "\\vexo\\" + banqueoutil + "\\" + nom;
+    const Installation installation = installerprogramme(progcourant);
+    forms::cederSiSaisie();
+    if (installation.issue != Installation::Installe) {
+        finir();
+        return;
+    }
+    const std::string projetgarde = projetcourant;
+    if (mode == 1) {
+        projetcourant = "vexo2\\Bank-J";
+        forms::cederSiSaisie();
+    }
+    origineexec = 9;
+    Animat1.stop();
+    Animat1.zorder(0);
+    Animat1.setVisible(true);
+    Animat1.play();
+    forms::cederSiSaisie();
+    const int16_t nombre = Vexo::nbscripts;
+    Vexo::arreteranimationouvreur = [this](int16_t origine) {
+        if (origine == 9 && isLoaded()) {
+            Animat1.stop();
+            Animat1.setVisible(false);
+        }
+    };
+    Vexo::executerprogramme(this, 1);
+    Vexo::arreteranimationouvreur = nullptr;
+    if (isLoaded()) {
+        Animat1.stop();
+        Animat1.setVisible(false);
+    }
+    origineexec = 0;
+    Vexo::nbscripts = nombre;
+    projetcourant = projetgarde;
+    finir();
+    etatachange();
+}
+
+} // namespace Module1

@@ -1,0 +1,108 @@
+#include "tools/finder/renommage.h"
+
+#include "platform/fs/chemins.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace Module1;
+
+namespace
+{
+
+using Liste = std::vector<std::string>;
+
+OptionsLot options(std::initializer_list<std::pair<char, const char*>> choix)
+{
+    OptionsLot o;
+    for (const auto& [option, texte] : choix) {
+        switch (option) {
+        case 'N':
+            o.numeroter = true;
+            break;
+        case 'P':
+            o.prefixe = true, o.texteprefixe = texte;
+            break;
+        case 'S':
+            o.separateur = true, o.texteseparateur = texte;
+            break;
+        case 'F':
+            o.suffixe = true, o.textesuffixe = texte;
+            break;
+        case 'T':
+            o.titre = true, o.textetitre = texte;
+            break;
+        case 'E':
+            o.effacer = true, o.texteeffacer = texte;
+            break;
+        }
+    }
+    return o;
+}
+
+} // namespace
+
+TEST(Renommage, NewNamesFromTheSixOptions)
+{
+    const Liste deux{"Photo.JPG", "plage.png"};
+    struct Cas {
+        OptionsLot o;
+        Liste noms, attendus;
+    };
+    const Cas cas[] = {
+        {options({{'N', ""}, {'P', "Vacances"}, {'S', "-"}, {'F', "2022"}}),
+         deux,
+         {"0-Vacances-Photo-2022.JPG", "1-Vacances-plage-2022.png"}},
+        {options({{'N', ""}, {'P', "Vacances"}, {'S', "-"}, {'F', "2022"}, {'T', "Ete"}}),
+         deux,
+         {"0-Vacances-Ete-2022.JPG", "1-Vacances-Ete-2022.png"}},
+        {options({{'N', ""}}), deux, {"0Photo.JPG", "1plage.png"}},
+        {options({{'N', ""}, {'S', "-"}}), {"Photo.JPG"}, {"0-Photo.JPG"}},
+        {options({{'F', "2022"}, {'S', "-"}}), {"Photo.JPG"}, {"Photo-2022.JPG"}},
+        {options({{'T', ""}}), {"Photo.JPG"}, {".JPG"}},
+        {options({{'F', "2022"}, {'S', "-"}, {'T', ""}}), {"Photo.JPG"}, {"-2022.JPG"}},
+        {options({{'N', ""}}), {"readme"}, {"0readme"}},
+        {options({{'P', "  Ete  "}, {'S', " - "}}), {" Photo.JPG "}, {"Ete-Photo.JPG"}},
+        {options({{'P', "Ete"}}), {"Photo.JPG"}, {"EtePhoto.JPG"}},
+        {options({{'S', "-"}, {'E', "JP"}}), {"Photo.JPG"}, {"Photo.G"}},
+        {options({{'S', "-"}, {'E', "jp"}}), {"Photo.JPG"}, {"Photo.JPG"}},
+        {options({{'S', "-"}, {'E', "  "}}), {"Photo.JPG"}, {"Photo.JPG"}},
+        {options({{'N', ""}, {'E', "o"}}), {"Photo.JPG", "oo"}, {"0Pht.JPG", "1"}},
+        {options({{'N', ""}, {'E', "0"}}), {"0"}, {""}},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(nomslot(c.o, c.noms), c.attendus) << c.noms.front();
+}
+
+TEST(Renommage, TheRemovalAloneDoesNotLetARunGo)
+{
+    EXPECT_FALSE(lotpermis(options({{'E', "x"}})));
+    EXPECT_FALSE(lotpermis(options({})));
+    for (char option : {'N', 'P', 'S', 'F', 'T'})
+        EXPECT_TRUE(lotpermis(options({{option, ""}}))) << option;
+}
+
+// A new name already taken, or one left empty, is skipped: the file and
+// its path stay; the others are renamed.
+TEST(Renommage, RenamesNeverReplaceAndEmptyNamesAreSkipped)
+{
+    QTemporaryDir d;
+    ASSERT_TRUE(d.isValid());
+    for (const char* nom : {"a.txt", "b.txt", "c.txt", "pris.txt"}) {
+        QFile f(d.path() + "/" + nom);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(nom);
+    }
+    const std::string w = chemins::versWindows(d.path()) + "\\";
+    Liste chemins{w + "a.txt", w + "b.txt", w + "c.txt"};
+    EXPECT_EQ(renommerlot(chemins, {"neuf.txt", "pris.txt", "  "}), 2);
+    EXPECT_EQ(chemins, (Liste{w + "neuf.txt", w + "b.txt", w + "c.txt"}));
+    QFile pris(d.path() + "/pris.txt");
+    ASSERT_TRUE(pris.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pris.readAll(), "pris.txt");
+    for (const char* nom : {"neuf.txt", "b.txt", "c.txt"})
+        EXPECT_TRUE(QFile::exists(d.path() + "/" + nom)) << nom;
+    EXPECT_FALSE(QFile::exists(d.path() + "/a.txt"));
+}
