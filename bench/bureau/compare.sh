@@ -34,7 +34,7 @@ done
 . "$ici/../commun.sh"
 xvfbprive
 travail=$(mktemp -d)
-trap 'kill ${serveur:-} 2>/dev/null; kill ${pid:-} 2>/dev/null; rm -rf "$travail"' EXIT
+trap 'kill ${serveur:-} 2>/dev/null || true; kill ${pid:-} 2>/dev/null || true; rm -rf "$travail"' EXIT
 export QT_QPA_PLATFORM=xcb QT_ENABLE_HIGHDPI_SCALING=0 XDG_RUNTIME_DIR="$travail/run"
 export TARVO_ETAT="$travail/etat.json"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -127,7 +127,16 @@ demarrer() {
         cliquer $(centre Onglet "Editeur Vexo")
         sleep 1
         rm -f "$TARVO_ETAT"; xdotool key shift; etat Onglet
-        montre "Picture3(42)" || { cliquer $(centre "Image4(3)"); sleep 1; rm -f "$TARVO_ETAT"; xdotool key shift; etat Onglet; }
+        # The program list: the start button of the bar on the screen (the
+        # editor's own bar, or the desk's).
+        if ! montre "Picture3(42)"; then
+            for bouton in "Image4(31)" "Image4(4)" "Image4(29)" "Image4(3)"; do
+                montre "$bouton" && break
+            done
+            cliquer $(centre "$bouton"); sleep 1
+            rm -f "$TARVO_ETAT"; xdotool key shift; etat Onglet
+            montre "Picture3(42)" || echec "no program list after $bouton"
+        fi
         if montre "Bbureau(1)"; then
             cliquer $(centre "Bbureau(1)" Bureau); sleep 1
             rm -f "$TARVO_ETAT"; xdotool key shift; etat Onglet

@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <QVideoFrame>
 #include <QVideoWidget>
+#include <QWidget>
 #include <algorithm>
 
 namespace media
@@ -30,6 +31,11 @@ public:
             const std::lock_guard<std::mutex> garde(relais_->verrou);
             relais_->cible = videoSink();
         }
+        // The picture is a native window of its own; the window's other
+        // widgets stay as they are.
+        setAttribute(Qt::WA_DontCreateNativeAncestors);
+        for (QWidget* w : findChildren<QWidget*>())
+            w->setAttribute(Qt::WA_DontCreateNativeAncestors);
         setAspectRatioMode(Qt::KeepAspectRatio);
         setAttribute(Qt::WA_OpaquePaintEvent);
         QPalette p = palette();
@@ -64,12 +70,36 @@ protected:
 private:
     std::shared_ptr<LecteurMedia::Relais> relais_;
 };
+
+// The control's own widget: black, holding the picture once there is one
+// (the picture's widget starts the multimedia backend, so it waits for
+// the first file or full screen).
+class CadreVideo : public QWidget
+{
+public:
+    explicit CadreVideo(QWidget* parent) : QWidget(parent)
+    {
+        QPalette p = palette();
+        p.setColor(QPalette::Window, Qt::black);
+        setPalette(p);
+        setAutoFillBackground(true);
+    }
+    QWidget* vue = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent*) override
+    {
+        if (vue && !vue->isWindow())
+            vue->setGeometry(rect());
+    }
+};
 } // namespace
 
 LecteurMedia::~LecteurMedia() = default;
 
 void LecteurMedia::reinitialiser()
 {
+    cadre_ = nullptr;
     vue_ = nullptr;
     lecteur_.reset();
     puits_.reset();
@@ -90,8 +120,25 @@ void LecteurMedia::liberer()
 
 QWidget* LecteurMedia::construireWidget(QWidget* parent)
 {
+    cadre_ = new CadreVideo(parent);
+    return cadre_;
+}
+
+QVideoWidget* LecteurMedia::assurervue()
+{
+    if (vue_ || !cadre_)
+        return vue_;
     choisirmoteur(); // before the picture's widget makes the first media object
-    vue_ = new VueVideo(parent, relais_);
+    vue_ = new VueVideo(cadre_, relais_);
+    static_cast<CadreVideo*>(cadre_)->vue = vue_;
+    vue_->setGeometry(cadre_->rect());
+    // Back from full screen, the picture fills its frame again (the frame
+    // may have moved or changed size meanwhile).
+    QObject::connect(vue_, &QVideoWidget::fullScreenChanged, vue_, [cadre = cadre_, vue = vue_](bool plein) {
+        if (!plein)
+            vue->setGeometry(cadre->rect());
+    });
+    vue_->show();
     return vue_;
 }
 
@@ -99,6 +146,7 @@ void LecteurMedia::assurerlecteur()
 {
     if (lecteur_)
         return;
+    assurervue();
     choisirmoteur();
     puits_ = std::make_unique<QVideoSink>();
     // Called on the thread that delivers the frame (the backend's).
@@ -230,7 +278,7 @@ bool LecteurMedia::fullScreen()
 
 void LecteurMedia::setFullScreen(bool v)
 {
-    if (!assurer() || !vue_)
+    if (!assurer() || (!v && !vue_) || !assurervue())
         return;
     vue_->setFullScreen(v);
 }

@@ -5,7 +5,8 @@
 // loaded, 1 stopped, 2 paused, 3 playing, 6 buffering (loading included),
 // 8 ended, 10 ready (loaded, not started). Full screen is the picture's
 // own window over the whole screen; leaving it brings the picture back.
-// No events.
+// No events. The multimedia backend starts with the first file or full
+// screen, not with the control.
 //
 // The frames go from the player to a sink of our own, which hands each one
 // on to the picture's, on the backend's thread: as it is, or, for the
@@ -68,6 +69,8 @@ protected:
 
 private:
     void assurerlecteur();
+    QVideoWidget* assurervue();
+    QWidget* cadre_ = nullptr;
     QVideoWidget* vue_ = nullptr;
     std::shared_ptr<Relais> relais_ = std::make_shared<Relais>();
     std::unique_ptr<QVideoSink> puits_; // made before the player, gone after it

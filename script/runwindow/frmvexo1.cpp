@@ -15,13 +15,22 @@
 namespace Vexo
 {
 
+namespace
+{
+bool fenetrefaite = false; // the window's one instance exists
+}
+
 FrmVexo1& frmvexo1()
 {
+    fenetrefaite = true;
     return forms::instance<FrmVexo1>();
 }
 
 FrmVexo1* fenetrechargee()
 {
+    // Asking does not make the window (and its pictures) before it is used.
+    if (!fenetrefaite)
+        return nullptr;
     FrmVexo1& f = frmvexo1();
     return f.isLoaded() ? &f : nullptr;
 }
