@@ -16,6 +16,7 @@
 #include "script/runwindow/fabriques.h"
 #include "script/runwindow/genres.h"
 #include "script/runwindow/registre.h"
+#include "start/genres.h"
 
 namespace Vexo
 {
@@ -24,8 +25,6 @@ namespace
 {
 
 using gadgets::Element;
-constexpr int genre = genres::comm;
-constexpr int genreimages = 75;
 
 controls::ThemeButton* bouton(const Element& e)
 {
@@ -68,7 +67,7 @@ void encres(controls::ThemeButton& b, gdi::Couleur c, bool premier)
 void creer()
 {
     Element e;
-    if (!gadgets::lireelement(e, genre, 7))
+    if (!gadgets::lireelement(e, genres::comm, 7))
         return;
     controls::ThemeButton* b = bouton(e);
     const int style = static_cast<int>(borner(tabargs[6], 0, 9));
@@ -104,9 +103,9 @@ void creer()
 void icone()
 {
     Element e;
-    if (!gadgets::lireelement(e, genre, 3))
+    if (!gadgets::lireelement(e, genres::comm, 3))
         return;
-    const int liste = static_cast<int>(borner(tabargs[2], 0, dernierelementgenre(genreimages) + 3));
+    const int liste = static_cast<int>(borner(tabargs[2], 0, dernierelementgenre(genres::imagel) + 3));
     int p = static_cast<int>(borner(tabargs[3], 1, 65535));
     const int alignement = static_cast<int>(borner(tabargs[4], 0, 3));
     controls::ThemeButton* b = bouton(e);
@@ -128,7 +127,7 @@ void icone()
 void infobulle()
 {
     Element e;
-    if (!gadgets::lireelementfractions(e, genre, 3))
+    if (!gadgets::lireelementfractions(e, genres::comm, 3))
         return;
     controls::ThemeButton* b = bouton(e);
     if (!b)
@@ -146,7 +145,7 @@ void regler(uint8_t lettre)
 {
     Element e;
     const bool deux = lettre == 'L' || lettre == 'M' || lettre == 'P';
-    if (!gadgets::lireelement(e, genre, lettre == 'G' ? 4 : (deux ? 2 : 1)))
+    if (!gadgets::lireelement(e, genres::comm, lettre == 'G' ? 4 : (deux ? 2 : 1)))
         return;
     controls::ThemeButton* b = bouton(e);
     if (!b)
@@ -195,7 +194,7 @@ void regler(uint8_t lettre)
 void lire(uint8_t lettre)
 {
     Element e;
-    if (!gadgets::lireelement(e, genre))
+    if (!gadgets::lireelement(e, genres::comm))
         return;
     controls::ThemeButton* b = bouton(e);
     switch (lettre) {

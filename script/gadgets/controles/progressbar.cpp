@@ -10,6 +10,7 @@
 #include "script/gadgets/cadregadget.h"
 #include "script/gadgets/gadgets.h"
 #include "script/interpreter/vexo.h"
+#include "start/genres.h"
 
 namespace Vexo
 {
@@ -18,8 +19,6 @@ namespace
 {
 
 using namespace gadgets;
-
-constexpr int genrebarre = 67;
 
 forms::ProgressBar* barre(const Element& e)
 {
@@ -177,7 +176,7 @@ constexpr Lettre lettres[] = {
 
 void execprogressbar()
 {
-    executerlettre(lettres, lirelettre(), [](const Lettre& l) { return elementlettre(l, genrebarre); });
+    executerlettre(lettres, lirelettre(), [](const Lettre& l) { return elementlettre(l, genres::pbar); });
 }
 
 } // namespace Vexo

@@ -9,6 +9,7 @@
 #include "script/gadgets/gadgets.h"
 #include "script/gadgets/outilsmedias.h"
 #include "script/interpreter/vexo.h"
+#include "start/genres.h"
 
 namespace Vexo
 {
@@ -19,11 +20,9 @@ namespace
 using gadgets::Element;
 using gadgets::Lettre;
 
-constexpr int lignefeuille = 69;
-
 Element nommer(const Lettre&)
 {
-    return gadgets::element(tabargs[0], tabargs[1], lignefeuille);
+    return gadgets::element(tabargs[0], tabargs[1], genres::lline);
 }
 
 forms::Line* ligne(const Element& e)

@@ -7,6 +7,7 @@
 #include "script/gadgets/gadgets.h"
 #include "script/gadgets/outilsmedias.h"
 #include "script/interpreter/vexo.h"
+#include "start/genres.h"
 
 namespace Vexo
 {
@@ -17,13 +18,11 @@ namespace
 using gadgets::Element;
 using gadgets::Lettre;
 
-constexpr int formefeuille = 64, formefenetre = 81;
-
 // The place (tabargs[0]: 0 the sheet, 1 the window) and the element number.
 Element nommer(const Lettre&)
 {
     const bool feuille = gadgets::surfacefeuille(tabargs[0]);
-    Element e = gadgets::element(0, tabargs[1], feuille ? formefeuille : formefenetre);
+    Element e = gadgets::element(0, tabargs[1], feuille ? genres::shape : genres::fshape);
     e.feuille = feuille;
     return e;
 }

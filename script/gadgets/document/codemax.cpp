@@ -18,6 +18,7 @@
 #include "script/instructions/instructionssysteme.h"
 #include "script/interpreter/vexo.h"
 #include "script/runwindow/registre.h"
+#include "start/genres.h"
 
 namespace Vexo
 {
@@ -27,7 +28,6 @@ namespace
 
 using gadgets::Element;
 
-constexpr int genrefeuille = 53;
 constexpr std::array<int, 6> bordures = {0, 1, 2, 4, 8, 10};
 constexpr std::array<const char*, 5> langages = {"", "C/C++", "SQL", "HTML", "ASM"};
 
@@ -215,7 +215,7 @@ constexpr auto lettres =
 
 gadgets::Element nommer(const gadgets::Lettre& l)
 {
-    return gadgets::elementlettre(l, genrefeuille);
+    return gadgets::elementlettre(l, genres::codem);
 }
 
 } // namespace

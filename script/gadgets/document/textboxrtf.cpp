@@ -19,6 +19,7 @@
 #include "script/instructions/document/rtfhtml/rtfhtml.h"
 #include "script/instructions/instructionssysteme.h"
 #include "script/interpreter/vexo.h"
+#include "start/genres.h"
 
 namespace Vexo
 {
@@ -28,7 +29,6 @@ namespace
 
 using gadgets::Element;
 
-constexpr int genrefeuille = 51;
 // Widths of the justified lines are measured with the font of surface 21.
 constexpr int surfacemesure = 21;
 
@@ -112,7 +112,7 @@ bool ecrire(const Element& e)
 // M: the text of another box of the same surface, or appended.
 bool copier(const Element& e)
 {
-    const Element source = gadgets::element(tabargs[0], tabargs[2], genrefeuille);
+    const Element source = gadgets::element(tabargs[0], tabargs[2], genres::textbox);
     const std::string t = textede(source);
     fixertexte(e, gadgets::drapeau(tabargs[3]) ? textede(e) + t : t);
     return false;
@@ -266,7 +266,7 @@ constexpr auto lettres =
 
 gadgets::Element nommer(const gadgets::Lettre& l)
 {
-    return gadgets::elementlettre(l, genrefeuille);
+    return gadgets::elementlettre(l, genres::textbox);
 }
 
 } // namespace

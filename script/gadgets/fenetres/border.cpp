@@ -10,6 +10,7 @@
 #include "script/gadgets/cadregadget.h"
 #include "script/gadgets/gadgets.h"
 #include "script/interpreter/vexo.h"
+#include "start/genres.h"
 #include "start/globales.h"
 
 namespace Vexo
@@ -19,7 +20,6 @@ namespace
 {
 
 using gadgets::Element;
-constexpr int genre = 73;
 // The thickness of the frame's pieces, in twips.
 constexpr int epaisseur = 270;
 
@@ -33,7 +33,7 @@ controls::Cadres* cadre(const Element& e)
 void creer()
 {
     Element e;
-    if (!gadgets::lireelement(e, genre, 7))
+    if (!gadgets::lireelement(e, genres::cadres2, 7))
         return;
     controls::Cadres* c = cadre(e);
     if (!c)
@@ -51,7 +51,7 @@ void creer()
 void interieur()
 {
     Element e;
-    if (!gadgets::lireelement(e, genre))
+    if (!gadgets::lireelement(e, genres::cadres2))
         return;
     const std::array<double, 4> p = gadgets::place(e);
     const int tx = forms::Screen::twipsPerPixelX(), ty = forms::Screen::twipsPerPixelY();
@@ -64,7 +64,7 @@ void interieur()
 void titre()
 {
     Element e;
-    if (!gadgets::lireelement(e, genre, 2))
+    if (!gadgets::lireelement(e, genres::cadres2, 2))
         return;
     controls::Cadres* c = cadre(e);
     const double largeur = c ? c->width() : 0;
@@ -81,7 +81,7 @@ void titre()
 void regler(uint8_t lettre)
 {
     Element e;
-    if (!gadgets::lireelement(e, genre, lettre == 'H' ? 4 : 1))
+    if (!gadgets::lireelement(e, genres::cadres2, lettre == 'H' ? 4 : 1))
         return;
     controls::Cadres* c = cadre(e);
     if (lettre == 'H')
@@ -103,7 +103,7 @@ void execborder()
         creer();
         break;
     case 'B':
-        if (gadgets::lireelement(e, genre))
+        if (gadgets::lireelement(e, genres::cadres2))
             gadgets::rendreplace(e);
         break;
     case 'C':
@@ -116,7 +116,7 @@ void execborder()
             gadgets::rendre(Module1::couleurfond);
         break;
     case 'F':
-        if (gadgets::lireelement(e, genre))
+        if (gadgets::lireelement(e, genres::cadres2))
             gadgets::rendre(gadgets::oui(cadre(e) && cadre(e)->visible()));
         break;
     case 'G':

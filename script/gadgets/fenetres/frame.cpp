@@ -10,6 +10,7 @@
 #include "script/gadgets/gadgets.h"
 #include "script/interpreter/vexo.h"
 #include "script/runwindow/fabriques.h"
+#include "start/genres.h"
 
 namespace Vexo
 {
@@ -18,7 +19,6 @@ namespace
 {
 
 using gadgets::Element;
-constexpr int genre = 71;
 
 forms::Frame* cadre(const Element& e)
 {
@@ -30,7 +30,7 @@ forms::Frame* cadre(const Element& e)
 void creer()
 {
     Element e;
-    if (!gadgets::lireelement(e, genre, 8))
+    if (!gadgets::lireelement(e, genres::frame, 8))
         return;
     forms::Frame* c = cadre(e);
     gadgets::placer(e, std::span(tabargs).subspan(2, 4));
@@ -49,7 +49,7 @@ void creer()
 void regler(uint8_t lettre)
 {
     Element e;
-    if (!gadgets::lireelement(e, genre, lettre == 'C' ? 4 : (lettre == 'J' ? 2 : 1)))
+    if (!gadgets::lireelement(e, genres::frame, lettre == 'C' ? 4 : (lettre == 'J' ? 2 : 1)))
         return;
     forms::Frame* c = cadre(e);
     if (!c)
@@ -103,15 +103,15 @@ void execframe()
         creer();
         break;
     case 'B':
-        if (gadgets::lireelement(e, genre) && gadgets::texte(t) && cadre(e))
+        if (gadgets::lireelement(e, genres::frame) && gadgets::texte(t) && cadre(e))
             cadre(e)->setCaption(t);
         break;
     case 'D':
-        if (gadgets::lireelement(e, genre))
+        if (gadgets::lireelement(e, genres::frame))
             gadgets::rendreplace(e);
         break;
     case 'F':
-        if (gadgets::lireelement(e, genre))
+        if (gadgets::lireelement(e, genres::frame))
             gadgets::rendre(gadgets::oui(cadre(e) && cadre(e)->visible()));
         break;
     default:
@@ -125,8 +125,8 @@ void execframe()
 
 void installerframe()
 {
-    installerconception(71, concevoir);
-    installerconception(72, concevoir);
+    installerconception(genres::frame, concevoir);
+    installerconception(genres::skframe, concevoir);
 }
 
 } // namespace Vexo

@@ -13,6 +13,7 @@
 #include "script/interpreter/vexo.h"
 #include "script/runwindow/evenements.h"
 #include "script/runwindow/registre.h"
+#include "start/genres.h"
 
 namespace Vexo
 {
@@ -22,8 +23,6 @@ namespace
 
 using namespace gadgets;
 using controls::KLBTab;
-
-constexpr int genreonglet = 21;
 
 KLBTab* onglets(const Element& e)
 {
@@ -210,7 +209,7 @@ constexpr Lettre lettres[] = {
 
 void exectabstrip()
 {
-    executerlettre(lettres, lirelettre(), [](const Lettre& l) { return elementlettre(l, genreonglet); });
+    executerlettre(lettres, lirelettre(), [](const Lettre& l) { return elementlettre(l, genres::onglet); });
 }
 
 } // namespace Vexo

@@ -8,6 +8,7 @@
 #include "script/gadgets/listes.h"
 #include "script/gadgets/listesimages.h"
 #include "script/interpreter/vexo.h"
+#include "start/genres.h"
 
 namespace Vexo
 {
@@ -17,8 +18,6 @@ namespace
 
 using namespace gadgets;
 using controls::CoolListBox;
-
-constexpr int genrecool = 29;
 
 CoolListBox* liste(const Element& e)
 {
@@ -303,7 +302,7 @@ constexpr Lettre lettres[] = {
 void execcoollist()
 {
     gadgets::executerlettre(lettres, lirelettre(),
-                            [](const Lettre& l) { return gadgets::elementlettre(l, genrecool); });
+                            [](const Lettre& l) { return gadgets::elementlettre(l, genres::cool); });
 }
 
 } // namespace Vexo

@@ -12,6 +12,7 @@
 #include "script/gadgets/listes/vues.h"
 #include "script/instructions/outils.h"
 #include "script/interpreter/vexo.h"
+#include "start/genres.h"
 
 namespace Vexo
 {
@@ -22,8 +23,6 @@ namespace
 using namespace gadgets;
 using namespace fichierslistes;
 using forms::DirListBox;
-
-constexpr int genredossier = 41;
 
 DirListBox* dossiers(const Element& e)
 {
@@ -52,7 +51,7 @@ bool chercherliste(const Element&)
         return false;
     Element e;
     e.feuille = surfacefeuille(tabargs[0]);
-    e.genre = e.feuille ? genredossier : genredossier + 1;
+    e.genre = e.feuille ? genres::dirf : genres::dirf + 1;
     e.fenetre = fenetrechargee();
     rendre(fichierslistes::chercher(e, static_cast<int>(borner(tabargs[1], 0, 1)), drapeau(tabargs[2])));
     return false;
@@ -133,7 +132,7 @@ constexpr Lettre lettres[] = {
 void execdirlistbox()
 {
     executerlettre(lettres, lettrescommunes(), lirelettre(),
-                   [](const Lettre& l) { return elementlettre(l, genredossier); });
+                   [](const Lettre& l) { return elementlettre(l, genres::dirf); });
 }
 
 } // namespace Vexo

@@ -14,6 +14,7 @@
 #include "script/gadgets/listes/fichiers_listes.h"
 #include "script/instructions/outils.h"
 #include "script/interpreter/vexo.h"
+#include "start/genres.h"
 
 namespace Vexo
 {
@@ -24,8 +25,6 @@ namespace
 using namespace gadgets;
 using namespace fichierslistes;
 using forms::DriveListBox;
-
-constexpr int genrelecteur = 39;
 
 DriveListBox* lecteurs(const Element& e)
 {
@@ -115,7 +114,7 @@ bool chercherliste(const Element&)
         return false;
     Element e;
     e.feuille = surfacefeuille(tabargs[0]);
-    e.genre = e.feuille ? genrelecteur : genrelecteur + 1;
+    e.genre = e.feuille ? genres::drive : genres::drive + 1;
     e.fenetre = fenetrechargee();
     rendre(fichierslistes::chercher(e, static_cast<int>(borner(tabargs[1], 0, 1)), drapeau(tabargs[2])));
     return false;
@@ -175,7 +174,7 @@ constexpr Lettre lettres[] = {
 void execdrivelistbox()
 {
     executerlettre(lettres, lettrescommunes(), lirelettre(),
-                   [](const Lettre& l) { return elementlettre(l, genrelecteur); });
+                   [](const Lettre& l) { return elementlettre(l, genres::drive); });
 }
 
 } // namespace Vexo

@@ -10,6 +10,7 @@
 #include "script/gadgets/listes/vues.h"
 #include "script/instructions/outils.h"
 #include "script/interpreter/vexo.h"
+#include "start/genres.h"
 
 namespace Vexo
 {
@@ -19,8 +20,6 @@ namespace
 
 using namespace gadgets;
 using ocx::ListViewIcones;
-
-constexpr int genreliste = 55;
 
 ListViewIcones* liste(const Element& e)
 {
@@ -159,7 +158,7 @@ constexpr Lettre lettres[] = {
 
 void execlistviewicon()
 {
-    executerlettre(lettres, lirelettre(), [](const Lettre& l) { return elementlettre(l, genreliste); });
+    executerlettre(lettres, lirelettre(), [](const Lettre& l) { return elementlettre(l, genres::bureauv); });
 }
 
 } // namespace Vexo

@@ -13,6 +13,7 @@
 #include "script/gadgets/listesimages.h"
 #include "script/instructions/outils.h"
 #include "script/interpreter/vexo.h"
+#include "start/genres.h"
 
 namespace Vexo
 {
@@ -22,8 +23,6 @@ namespace
 
 using namespace gadgets;
 using ocx::ListViewRapport;
-
-constexpr int genreliste = 59;
 
 ListViewRapport* liste(const Element& e)
 {
@@ -211,7 +210,7 @@ constexpr Lettre lettres[] = {
 
 void execlistviewlist()
 {
-    executerlettre(lettres, lirelettre(), [](const Lettre& l) { return elementlettre(l, genreliste); });
+    executerlettre(lettres, lirelettre(), [](const Lettre& l) { return elementlettre(l, genres::listv); });
 }
 
 } // namespace Vexo

@@ -6,6 +6,7 @@
 #include "script/runwindow/frmvexo1.h"
 #include "script/runwindow/genres.h"
 #include "script/runwindow/registre.h"
+#include "start/genres.h"
 
 namespace Vexo2::objets
 {
@@ -14,7 +15,6 @@ namespace
 {
 
 // Kinds of the registry and their entries in nbelements.
-constexpr int genretextboxrtf = 51;
 constexpr int16_t slottext = 35, slottextbox = 45;
 
 template <class T> T* membre(int genre, int16_t slot, double conteneur, double numero)
@@ -36,7 +36,7 @@ forms::TextBox* boitetexte(double conteneur, double numero)
 
 ocx::RichTextBox* boiteriche(double conteneur, double numero)
 {
-    return membre<ocx::RichTextBox>(genretextboxrtf, slottextbox, conteneur, numero);
+    return membre<ocx::RichTextBox>(genres::textbox, slottextbox, conteneur, numero);
 }
 
 forms::PictureBox* surface(int32_t numero)
