@@ -144,26 +144,14 @@ void infobulle()
 void regler(uint8_t lettre)
 {
     Element e;
-    const bool deux = lettre == 'L' || lettre == 'M' || lettre == 'P';
-    if (!gadgets::lireelement(e, genres::comm, lettre == 'G' ? 4 : (deux ? 2 : 1)))
+    const bool deux = lettre == 'L' || lettre == 'M';
+    if (!gadgets::lireelement(e, genres::comm, deux ? 2 : 1))
         return;
     controls::ThemeButton* b = bouton(e);
     if (!b)
         return;
     const double v = tabargs[2];
     switch (lettre) {
-    case 'B':
-        b->setVisible(gadgets::drapeau(v));
-        break;
-    case 'D':
-        b->setEnabled(gadgets::drapeau(v));
-        break;
-    case 'F':
-        gadgets::ordre(b, v);
-        break;
-    case 'G':
-        gadgets::placer(e, std::span(tabargs).subspan(2, 4));
-        break;
     case 'L':
         couleurs(b, v, tabargs[3], fondetsurvol);
         break;
@@ -176,9 +164,6 @@ void regler(uint8_t lettre)
     case 'O':
         b->setstyle(static_cast<int>(borner(v, 0, 9)));
         break;
-    case 'P':
-        b->setTag(gadgets::etiquette(v, tabargs[3]));
-        break;
     case 'R':
         b->setButtonType(static_cast<int>(borner(v, 0, 1)));
         break;
@@ -190,7 +175,7 @@ void regler(uint8_t lettre)
     }
 }
 
-// The letters that read (C, E, H, J, Q, T) and those of one text (I, K, W).
+// The letters that read (E, J, T) and those of one text (I, W).
 void lire(uint8_t lettre)
 {
     Element e;
@@ -198,26 +183,14 @@ void lire(uint8_t lettre)
         return;
     controls::ThemeButton* b = bouton(e);
     switch (lettre) {
-    case 'C':
-        gadgets::rendre(gadgets::oui(b && b->visible()));
-        return;
     case 'E':
         gadgets::rendre(gadgets::oui(b && b->Enabled()));
-        return;
-    case 'H':
-        gadgets::rendreplace(e);
         return;
     case 'J':
         gadgets::rendrechaine(b ? b->Caption() : std::string());
         return;
-    case 'Q':
-        gadgets::rendreetiquette(b ? b->tag() : std::string());
-        return;
     case 'T':
         gadgets::rendre(gadgets::oui(b && b->Value()));
-        return;
-    case 'K':
-        gadgets::lettrepolice(e);
         return;
     default:
         break;
@@ -251,11 +224,26 @@ void concevoir(forms::Control& c)
     b->setTag("0:0");
 }
 
+// The letters every element has.
+constexpr gadgets::Lettre communes[] = {
+    gadgets::standard::montrer('B'),
+    gadgets::standard::visible('C'),
+    {'D', 3, gadgets::activerpropre<controls::ThemeButton>},
+    gadgets::standard::ordre('F'),
+    gadgets::standard::placer('G'),
+    gadgets::standard::lireplace('H'),
+    gadgets::standard::police('K'),
+    gadgets::standard::etiquette('P'),
+    gadgets::standard::lireetiquette('Q'),
+};
+
 } // namespace
 
 void execcommandbutton()
 {
     const uint8_t lettre = lirelettre();
+    if (gadgets::executersidans(communes, lettre, genres::comm))
+        return;
     switch (lettre) {
     case 'A':
         creer();
@@ -266,15 +254,10 @@ void execcommandbutton()
     case 'V':
         infobulle();
         break;
-    case 'B':
-    case 'D':
-    case 'F':
-    case 'G':
     case 'L':
     case 'M':
     case 'N':
     case 'O':
-    case 'P':
     case 'R':
     case 'S':
         regler(lettre);

@@ -56,13 +56,6 @@ bool creer(const Element& e)
     return false;
 }
 
-bool apparence(const Element& e)
-{
-    if (forms::Control* c = e.controle())
-        c->setAppearance(static_cast<int>(borner(tabargs[2], 0, 1)));
-    return false;
-}
-
 // H: the border, 0 none or 1 a line; the bar draws one look whatever it is.
 bool bordure(const Element&)
 {
@@ -163,7 +156,7 @@ constexpr Lettre lettres[] = {
     {'A', 9, creer},           standard::placer('B'),
     standard::lireplace('C'),  standard::montrer('D', Regle::NonNul),
     standard::visible('E'),    standard::ordre('F'),
-    {'G', 3, apparence},       {'H', 3, bordure},
+    standard::bordure('G'),    {'H', 3, bordure},
     {'I', 3, orientation},     {'J', 4, plage, true, Numero::Tronque},
     {'K', 2, lireplage},       {'L', 3, valeur, true, Numero::Tronque},
     {'M', 2, lirevaleur},      standard::chercher('N'),

@@ -80,12 +80,6 @@ bool reglage(const Element& e, uint8_t lettre)
     case 'E':
         l->setDrawMode(static_cast<int>(borner(v, 0, 15)) + 1);
         break;
-    case 'F':
-        l->setVisible(gadgets::drapeau(v));
-        break;
-    case 'G':
-        gadgets::ordre(l, v);
-        break;
     default:
         break;
     }
@@ -109,8 +103,14 @@ bool bouts(const Element& e)
 }
 
 constexpr Lettre lettres[] = {
-    {'A', 9, definir}, {'B', 3, un<'B'>}, {'C', 3, un<'C'>}, {'D', 3, un<'D'>},
-    {'E', 3, un<'E'>}, {'F', 3, un<'F'>}, {'G', 3, un<'G'>}, {'H', 2, bouts},
+    {'A', 9, definir},
+    {'B', 3, un<'B'>},
+    {'C', 3, un<'C'>},
+    {'D', 3, un<'D'>},
+    {'E', 3, un<'E'>},
+    gadgets::standard::montrer('F'),
+    gadgets::standard::ordre('G'),
+    {'H', 2, bouts},
 };
 
 } // namespace

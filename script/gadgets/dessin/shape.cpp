@@ -74,9 +74,6 @@ bool reglage(const Element& e, uint8_t lettre)
         return false;
     const double v = tabargs[2];
     switch (lettre) {
-    case 'D':
-        s->setVisible(gadgets::drapeau(v));
-        break;
     case 'G':
         s->setBorderStyle(entre(v, 0, 6));
         break;
@@ -104,9 +101,6 @@ bool reglage(const Element& e, uint8_t lettre)
     case 'O':
         couleur(*s, v, &forms::Shape::setFillColor);
         break;
-    case 'Q':
-        gadgets::ordre(s, v);
-        break;
     default:
         break;
     }
@@ -122,7 +116,7 @@ constexpr Lettre lettres[] = {
     {'A', 10, definir},
     gadgets::standard::placer('B'),
     gadgets::standard::lireplace('C'),
-    {'D', 3, un<'D'>},
+    gadgets::standard::montrer('D'),
     gadgets::standard::visible('E'),
     gadgets::standard::redessiner('F'),
     {'G', 3, un<'G'>},
@@ -135,7 +129,7 @@ constexpr Lettre lettres[] = {
     {'N', 3, un<'N'>},
     {'O', 3, un<'O'>},
     gadgets::standard::chercher('P'),
-    {'Q', 3, un<'Q'>},
+    gadgets::standard::ordre('Q'),
 };
 
 } // namespace

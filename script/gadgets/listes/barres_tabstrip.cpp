@@ -187,20 +187,13 @@ bool page(const Element& e)
     return false;
 }
 
-bool activer(const Element& e)
-{
-    if (KLBTab* o = onglets(e))
-        o->setEnabled(drapeau(tabargs[2]));
-    return false;
-}
-
 bool tirer(const Element& e)
 {
     return appelertab(e, onglet(onglets(e), tabargs[2]));
 }
 
 constexpr Lettre lettres[] = {
-    {'A', 10, creer},     {'B', 3, legende}, standard::montrer('C'), {'D', 3, activer},
+    {'A', 10, creer},     {'B', 3, legende}, standard::montrer('C'), {'D', 3, activerpropre<KLBTab>},
     standard::ordre('E'), {'F', 4, choisir}, {'G', 4, couleur},      {'H', 2, courant},
     {'I', 2, effacer},    {'J', 4, page},    {'K', 3, tirer},
 };

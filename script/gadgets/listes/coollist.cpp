@@ -70,13 +70,6 @@ bool creer(const Element& e)
     return false;
 }
 
-bool activer(const Element& e)
-{
-    if (CoolListBox* l = liste(e))
-        l->setEnabled(drapeau(tabargs[2]));
-    return false;
-}
-
 // The text and the two icons of E, F, K and L (read after the letter's numbers).
 bool lirearticle(std::string& t, int& ic, int& icsel)
 {
@@ -287,7 +280,7 @@ bool mesures(const Element& e)
 }
 
 constexpr Lettre lettres[] = {
-    {'A', 8, creer},         standard::montrer('B'),  {'C', 3, activer},
+    {'A', 8, creer},         standard::montrer('B'),  {'C', 3, activerpropre<CoolListBox>},
     standard::ordre('D'),    {'E', 2, ajouter},       {'F', 3, inserer},
     {'G', 2, compter},       {'H', 2, choix},         {'I', 2, lirechoix},
     {'J', 3, lireitem},      {'K', 2, modifierchoix}, {'L', 3, modifieritem},

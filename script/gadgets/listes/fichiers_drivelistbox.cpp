@@ -97,29 +97,6 @@ bool volume(const Element& e)
     return false;
 }
 
-// R: the folder list this list steers (0: none), up to the highest existing one plus one.
-bool lier(const Element& e)
-{
-    DriveListBox* l = lecteurs(e);
-    const int dernier = dernierexistant(e.feuille ? 41 : 42);
-    if (l)
-        l->setTag(changerlien(l->tag(), static_cast<int>(borner(tabargs[2], 0, dernier + 1))));
-    return false;
-}
-
-// S: twin, start (0..1), mode: the first list shown (1) or hidden (0), or -1.
-bool chercherliste(const Element&)
-{
-    if (!nombres(3))
-        return false;
-    Element e;
-    e.feuille = surfacefeuille(tabargs[0]);
-    e.genre = e.feuille ? genres::drive : genres::drive + 1;
-    e.fenetre = fenetrechargee();
-    rendre(fichierslistes::chercher(e, static_cast<int>(borner(tabargs[1], 0, 1)), drapeau(tabargs[2])));
-    return false;
-}
-
 bool remplir(const Element& e)
 {
     if (DriveListBox* l = lecteurs(e)) {
@@ -163,10 +140,18 @@ bool trouver(const Element& e)
 }
 
 constexpr Lettre lettres[] = {
-    {'A', 5, creer},   standard::placer('B', 3), standard::lireplace('C', 3),
-    {'O', 2, choisir}, {'P', 2, lirelecteur},    {'Q', 2, volume},
-    {'R', 3, lier},    {'S', 0, chercherliste},  {'T', 2, remplir},
-    {'U', 2, compter}, {'V', 3, lireentree},     {'W', 2, trouver},
+    {'A', 5, creer},
+    standard::placer('B', 3),
+    standard::lireplace('C', 3),
+    {'O', 2, choisir},
+    {'P', 2, lirelecteur},
+    {'Q', 2, volume},
+    {'R', 3, lier<DriveListBox, genres::dirf>},
+    {'S', 0, chercherliste<genres::drive>},
+    {'T', 2, remplir},
+    {'U', 2, compter},
+    {'V', 3, lireentree},
+    {'W', 2, trouver},
 };
 
 } // namespace

@@ -60,6 +60,24 @@ int dernierexistant(int genre)
     return std::max(t ? t->ubound() : 0, dernierelementgenre(genre));
 }
 
+void lier(forms::Control* c, const Element& e, int suivant)
+{
+    const int dernier = dernierexistant(e.feuille ? suivant : genres::fenetre(suivant));
+    if (c)
+        c->setTag(changerlien(c->tag(), static_cast<int>(borner(tabargs[2], 0, dernier + 1))));
+}
+
+void chercherliste(int genrefeuille)
+{
+    if (!gadgets::nombres(3))
+        return;
+    Element e;
+    e.feuille = gadgets::surfacefeuille(tabargs[0]);
+    e.genre = e.feuille ? genrefeuille : genres::fenetre(genrefeuille);
+    e.fenetre = fenetrechargee();
+    gadgets::rendre(chercher(e, static_cast<int>(borner(tabargs[1], 0, 1)), gadgets::drapeau(tabargs[2])));
+}
+
 std::string cheminreel(const std::string& chemin)
 {
     return traduirechemin(0, cp1252::trim(chemin));

@@ -179,20 +179,9 @@ bool marquertout(const Element& e)
 
 constexpr Lettre lettres[] = {
     {'A', 8, creer},
-    standard::activer('B', Regle::NonNul),
-    standard::montrer('C', Regle::NonNul),
-    standard::ordre('D'),
-    standard::placer('E'),
-    standard::lireplace('F'),
-    {'G', 2, vues::compterliste},
     standard::police('H'),
-    standard::visible('I'),
     standard::actif('J'),
-    {'K', 3, vues::trierliste},
-    {'L', 4, vues::choisirliste},
-    {'M', 3, vues::choisiliste},
     {'N', 4, cle},
-    {'O', 2, vues::viderliste},
     {'P', 5, colonne},
     {'Q', 3, ajouter},
     {'R', 4, ecrire},
@@ -210,7 +199,8 @@ constexpr Lettre lettres[] = {
 
 void execlistviewlist()
 {
-    executerlettre(lettres, lirelettre(), [](const Lettre& l) { return elementlettre(l, genres::listv); });
+    executerlettre(lettres, vues::lettresliste(), lirelettre(),
+                   [](const Lettre& l) { return elementlettre(l, genres::listv); });
 }
 
 } // namespace Vexo

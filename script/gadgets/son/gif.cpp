@@ -105,7 +105,7 @@ bool libre(const Element&)
     if (etatexec != 0)
         return false;
     const bool feuille = gadgets::surfacefeuille(borner(std::trunc(valnum), 0, 1));
-    const int genre = feuille ? genres::animat : genres::animat + 1;
+    const int genre = feuille ? genres::animat : genres::fenetre(genres::animat);
     FrmVexo1* f = fenetrechargee();
     forms::ControlArrayBase* t = f ? f->tableau(genre) : nullptr;
     for (int i = 0; t && i <= dernierelementgenre(genre); ++i) {
