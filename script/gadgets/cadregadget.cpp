@@ -11,6 +11,7 @@
 #include "script/interpreter/vexo.h"
 #include "script/runwindow/etatfenetre.h"
 #include "script/runwindow/registre.h"
+#include "start/genres.h"
 
 namespace Vexo::gadgets
 {
@@ -39,7 +40,7 @@ Element element(double twin, double numero, int genrefeuille, bool arrondi, bool
 {
     Element e;
     e.feuille = surfacefeuille(twin, arrondi);
-    e.genre = e.feuille ? genrefeuille : genrefeuille + 1;
+    e.genre = e.feuille ? genrefeuille : genres::fenetre(genrefeuille);
     const double n = borner(tronquer ? std::trunc(numero) : numtext::roundHalfEven(numero), -1e9, 1e9);
     e.index = assurerelement(e.genre, static_cast<int32_t>(n));
     e.fenetre = fenetrechargee();
@@ -120,6 +121,11 @@ bool rendrechaine(const std::string& texte)
 bool drapeau(double v)
 {
     return borner(v, 0, 1) == 1;
+}
+
+bool drapeaulu(int n)
+{
+    return drapeau(tabargs[static_cast<std::size_t>(n)]);
 }
 
 std::string ecrirenombre(double v)
@@ -223,6 +229,17 @@ int16_t court(double v)
     return static_cast<int16_t>(static_cast<uint16_t>(entier(v)));
 }
 } // namespace
+
+void texteetiquette(forms::Control* c, bool ecrire)
+{
+    if (!ecrire) {
+        rendrechaine(c ? c->tag() : std::string());
+        return;
+    }
+    std::string t;
+    if (texte(t) && c)
+        c->setTag(t);
+}
 
 bool tirer(const std::string& tag)
 {
@@ -435,7 +452,15 @@ Element elementlettre(const Lettre& l, int genrefeuille)
     return element(tabargs[0], tabargs[1], genrefeuille, true, tronquer);
 }
 
-void executerlettre(std::span<const Lettre> table, uint8_t lettre, Nommer nommer)
+namespace
+{
+
+bool contient(std::span<const Lettre> table, uint8_t lettre)
+{
+    return std::ranges::any_of(table, [lettre](const Lettre& l) { return l.lettre == lettre; });
+}
+
+template <class N> void executer(std::span<const Lettre> table, uint8_t lettre, N nommer)
 {
     for (const Lettre& l : table) {
         if (l.lettre != lettre)
@@ -451,12 +476,30 @@ void executerlettre(std::span<const Lettre> table, uint8_t lettre, Nommer nommer
         passerenonce();
 }
 
+} // namespace
+
+void executerlettre(std::span<const Lettre> table, uint8_t lettre, Nommer nommer)
+{
+    executer(table, lettre, nommer);
+}
+
+void executerlettre(std::span<const Lettre> table, uint8_t lettre, int genrefeuille)
+{
+    executer(table, lettre, [genrefeuille](const Lettre& l) { return elementlettre(l, genrefeuille); });
+}
+
+bool executersidans(std::span<const Lettre> table, uint8_t lettre, int genrefeuille)
+{
+    if (!contient(table, lettre))
+        return false;
+    executerlettre(table, lettre, genrefeuille);
+    return true;
+}
+
 void executerlettre(std::span<const Lettre> propres, std::span<const Lettre> communes, uint8_t lettre,
                     Nommer nommer)
 {
-    const bool propre =
-        std::ranges::any_of(propres, [lettre](const Lettre& l) { return l.lettre == lettre; });
-    executerlettre(propre ? propres : communes, lettre, nommer);
+    executerlettre(contient(propres, lettre) ? propres : communes, lettre, nommer);
 }
 
 // ---- Item lists.

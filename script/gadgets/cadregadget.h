@@ -112,6 +112,8 @@ inline double oui(bool v)
 }
 // A flag as the letters that limit it take it: 1 (after limiting to 0..1) is true.
 bool drapeau(double v);
+// The flag in tabargs[n], so taken.
+bool drapeaulu(int n);
 // A number written as a text element shows it: with `nbdecimales` places
 // (halves to even, "0." before a leading point), truncated and whole when
 // `nbdecimales` is below 1.
@@ -147,6 +149,10 @@ std::string etiquette(double script, double bloc);
 void lireetiquette(const std::string& tag, double& script, double& bloc);
 // The two numbers as results, script first.
 bool rendreetiquette(const std::string& tag);
+// A tag kept as free text (the picture boxes and sprite objects): written
+// as it is from a text operand (`ecrire`), or read as a text result; a
+// missing control reads as the empty text.
+void texteetiquette(forms::Control* c, bool ecrire);
 // Calls the tagged block from the statement, as its last step: nothing for
 // an empty tag or script 0. Otherwise the statement is stepped over and the
 // script of the tag (in tens) is called with V0 = block, as a nested call
@@ -367,6 +373,16 @@ constexpr std::array<Lettre, N + B> avec(const std::array<Lettre, B>& bloc, cons
 }
 } // namespace standard
 
+// The enable letter of the controls that keep their own enabled state
+// beside the element's (a drawn look): enabled by the flag in tabargs[2],
+// through the class's own setEnabled.
+template <class T> bool activerpropre(const Element& e)
+{
+    if (T* c = e.comme<T>())
+        c->setEnabled(drapeaulu(2));
+    return false;
+}
+
 // Runs a standard letter on its element, its numbers read; true when it
 // called a tag.
 bool executerstandard(const Lettre& l, const Element& e);
@@ -378,6 +394,13 @@ Element elementlettre(const Lettre& l, int genrefeuille);
 // the statement over (unless the action called a tag or an operand
 // failed). A letter outside the table does nothing.
 void executerlettre(std::span<const Lettre> table, uint8_t lettre, Nommer nommer);
+// The same, the element named as elementlettre names it in the registry
+// kind `genrefeuille` (or its window twin).
+void executerlettre(std::span<const Lettre> table, uint8_t lettre, int genrefeuille);
+// For handlers that take some letters from a table and read the others
+// themselves: runs the letter as above when the table has it and answers
+// true; false, nothing read, when it does not.
+bool executersidans(std::span<const Lettre> table, uint8_t lettre, int genrefeuille);
 // The same with an instruction's own letters first, then those it shares
 // with its family.
 void executerlettre(std::span<const Lettre> propres, std::span<const Lettre> communes, uint8_t lettre,

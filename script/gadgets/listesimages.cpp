@@ -5,13 +5,13 @@
 #include "script/runwindow/fabriques.h"
 #include "script/runwindow/frmvexo1.h"
 #include "script/runwindow/registre.h"
+#include "start/genres.h"
 
 namespace Vexo::gadgets
 {
 
 namespace
 {
-constexpr int genreimages = 75;
 
 const controls::ListeImages& icones(int k)
 {
@@ -31,7 +31,7 @@ const SourceListe& sourceicones(int k)
 ElementImages* element(int k)
 {
     FrmVexo1* f = fenetrechargee();
-    return f ? f->element<ElementImages>(genreimages, k) : nullptr;
+    return f ? f->element<ElementImages>(genres::imagel, k) : nullptr;
 }
 } // namespace
 
@@ -115,7 +115,7 @@ void ElementImages::fixeretiquette(int p, const std::string& t)
 
 int numeroliste(double k)
 {
-    return static_cast<int>(borner(k, 0, 3 + dernierelementgenre(genreimages)));
+    return static_cast<int>(borner(k, 0, 3 + dernierelementgenre(genres::imagel)));
 }
 
 const controls::ListeImages* listeimages(int k)
@@ -151,7 +151,7 @@ void installerlistesimages()
         return std::unique_ptr<forms::ControlArrayBase>(
             std::make_unique<forms::ControlArray<ElementImages>>(c, nom));
     };
-    installerfabrique(genreimages, std::move(f));
+    installerfabrique(genres::imagel, std::move(f));
 }
 
 } // namespace Vexo::gadgets

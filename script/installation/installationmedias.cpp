@@ -9,20 +9,21 @@
 #include "script/gadgets/images/virtualform.h"
 #include "script/interpreter/vexo.h"
 #include "script/runwindow/genres.h"
+#include "start/genres.h"
 
 namespace Vexo
 {
 
 void installermedias()
 {
-    for (int genre : {3, 4})
+    for (int genre : {genres::animat, genres::animat1})
         installerfabrique(genre,
                           gadgets::fabriqueavec<media::Gif89>([](forms::ControlArray<media::Gif89>&) {}));
-    for (int genre : {5, 6})
+    for (int genre : {genres::animation, genres::animation1})
         installerfabrique(genre, gadgets::fabriqueavec<media::AnimationAvi>(
                                      [](forms::ControlArray<media::AnimationAvi>&) {}));
     // Their tag holds the file they show: none at first.
-    for (int genre : {3, 4, 5, 6})
+    for (int genre : {genres::animat, genres::animat1, genres::animation, genres::animation1})
         installerconception(genre, [](forms::Control& m) { m.setTag(""); });
     installerhandler(Instr::IMAGE, execimage);
     installerhandler(Instr::GIF, execgif);

@@ -17,6 +17,7 @@
 #include "script/instructions/images_fichiers.h"
 #include "script/instructions/instructionssysteme.h"
 #include "script/instructions/outils.h"
+#include "start/genres.h"
 #include "start/globales.h"
 #include "start/textes.h"
 
@@ -90,7 +91,7 @@ void document()
     lirenombres(2, 1);
     if (etatexec != 0)
         return;
-    int genre = 51 + static_cast<int>(borner(tabargs[0], 0, 1));
+    int genre = genres::textbox + static_cast<int>(borner(tabargs[0], 0, 1));
     int n = static_cast<int>(borner(tabargs[1], 0, hote().dernierelement(genre)));
     std::string adresse;
     if (!lireadresse(adresse))

@@ -8,6 +8,7 @@
 #include "script/compiler/memoire.h"
 #include "script/compiler/stockscripts.h"
 #include "script/interpreter/vexo.h"
+#include "start/genres.h"
 
 namespace Vexo
 {
@@ -31,10 +32,12 @@ void fixerhote(Hote* h)
 int genreregistrelie(int genrelie)
 {
     // Sheet kinds of the ten bindable arrays; the window twin is the next kind.
-    static constexpr int genres[10] = {25, 45, 47, 49, 35, -1, 79, 53, 61, 11};
+    static constexpr int feuilles[10] = {
+        genres::combo, genres::label, genres::saisie, genres::text, genres::list, -1,
+        genres::xlist, genres::codem, genres::grid,   genres::comm};
     if (genrelie < 1 || genrelie > 20)
         return -1;
-    const int g = genres[(genrelie - 1) % 10];
+    const int g = feuilles[(genrelie - 1) % 10];
     if (g < 0)
         return -1;
     return genrelie > 10 ? g + 1 : g;

@@ -14,6 +14,7 @@
 #include "platform/text/cp1252.h"
 #include "script/runwindow/essaisfenetre.h"
 #include "script/runwindow/registre.h"
+#include "start/genres.h"
 
 #include <QDir>
 
@@ -40,7 +41,7 @@ protected:
 
 TEST_F(Evenements, SelectionFirstKinds)
 {
-    auto& combo = element<forms::ComboBox>(25);
+    auto& combo = element<forms::ComboBox>(Vexo::genres::combo);
     combo.setTag("20:2");
     combo.onClick.raise();
     EXPECT_EQ(x(), 0);
@@ -67,7 +68,7 @@ TEST_F(Evenements, DrawingSurfacesFireOnADoubleClick)
     f.OPicture[4].onDblClick.raise();
     EXPECT_EQ(x(), 1);
     EXPECT_EQ(essais::nombre("b"), 8);
-    auto& boite = element<forms::PictureBox>(0, 2);
+    auto& boite = element<forms::PictureBox>(Vexo::genres::imagebas, 2);
     boite.setTag("20:9");
     boite.onDblClick.raise();
     EXPECT_EQ(essais::nombre("b"), 9);
@@ -75,7 +76,7 @@ TEST_F(Evenements, DrawingSurfacesFireOnADoubleClick)
 
 TEST_F(Evenements, InputBoxesFireOnEnterOnly)
 {
-    auto& saisie = element<forms::TextBox>(48);
+    auto& saisie = element<forms::TextBox>(Vexo::genres::ssaisie);
     saisie.setTag("20:1");
     int touche = 'a';
     saisie.onKeyPress.raise(touche);
@@ -87,7 +88,7 @@ TEST_F(Evenements, InputBoxesFireOnEnterOnly)
 
 TEST_F(Evenements, ScrollBarsFireOnceTheWindowIsActivated)
 {
-    auto& barre = element<forms::HScrollBar>(16);
+    auto& barre = element<forms::HScrollBar>(Vexo::genres::hhscroll1);
     barre.setTag("20:4");
     barre.setValue(5);
     EXPECT_EQ(x(), 1);
@@ -97,7 +98,7 @@ TEST_F(Evenements, ScrollBarsFireOnceTheWindowIsActivated)
     f.load();
     ASSERT_TRUE(f.isLoaded());
     ASSERT_FALSE(f.activee());
-    auto& avant = element<forms::HScrollBar>(16);
+    auto& avant = element<forms::HScrollBar>(Vexo::genres::hhscroll1);
     avant.setTag("20:4");
     avant.setValue(5);
     EXPECT_EQ(x(), 0);
@@ -105,7 +106,7 @@ TEST_F(Evenements, ScrollBarsFireOnceTheWindowIsActivated)
 
 TEST_F(Evenements, OwnTabStripsFireFromTheirTable)
 {
-    auto& onglets = element<controls::KLBTab>(22, 2);
+    auto& onglets = element<controls::KLBTab>(Vexo::genres::songlet, 2);
     onglets.setTabs(3);
     Vexo::evtongletsf[2][2] = {20, 7};
     f.msglpa.setVisible(true);
@@ -123,7 +124,7 @@ TEST_F(Evenements, OwnTabStripsFireFromTheirTable)
 // event; a disabled item does nothing.
 TEST_F(Evenements, ToolBoxBarsRememberTheirChoice)
 {
-    auto& boite = element<controls::ToolBoxBarCtl>(37, 1);
+    auto& boite = element<controls::ToolBoxBarCtl>(Vexo::genres::listb, 1);
     auto barres = boite.Bars();
     controls::cToolBoxBar barre = *barres.Add("b1", {}, "Barre").valeur;
     controls::cToolItem item = *(*barre.Items().valeur).Add("i1", {}, "Outil").valeur;
@@ -152,9 +153,9 @@ TEST_F(Evenements, LinkedListsFollowEachOther)
 {
     QTemporaryDir racine;
     QDir(racine.path()).mkpath("sous");
-    auto& lecteur = element<forms::DriveListBox>(39, 0);
-    auto& dossier = element<forms::DirListBox>(41, 0);
-    auto& fichiers = element<forms::FileListBox>(43, 0);
+    auto& lecteur = element<forms::DriveListBox>(Vexo::genres::drive, 0);
+    auto& dossier = element<forms::DirListBox>(Vexo::genres::dirf, 0);
+    auto& fichiers = element<forms::FileListBox>(Vexo::genres::file, 0);
     dossier.setTag("1:20:5");
     lecteur.setTag("1:20:6");
     lecteur.onClick.raise();

@@ -29,6 +29,7 @@
 #include "script/runwindow/controlesgadgets.h"
 #include "script/runwindow/evenements.h"
 #include "script/runwindow/genres.h"
+#include "start/genres.h"
 
 #include <array>
 
@@ -107,7 +108,7 @@ void combo(ControlArray<forms::ComboBox>& t, int)
 // The window's list trims the entry before the test, the sheet's does not.
 void liste(ControlArray<forms::ListBox>& t, int genre)
 {
-    const bool fenetre = genre == 36;
+    const bool fenetre = genre == genres::flist1;
     t.on(&forms::ListBox::onDblClick, [&t, fenetre](int i) {
         const std::string s = t[i].text();
         ev::tirersiselection(fenetre ? cp1252::trim(s) : s, t[i].tag());
@@ -155,56 +156,56 @@ void boites(ControlArray<controls::ToolBoxBarCtl>& t, int genre)
 std::array<Fabrique, nbgenres> propres()
 {
     std::array<Fabrique, nbgenres> f;
-    f[0] = avec<forms::PictureBox>(0, surdoubleclic<forms::PictureBox>);
-    f[1] = de<forms::PictureBox>();
-    f[2] = de<forms::Image>();
-    for (int g : {11, 12})
+    f[genres::imagebas] = avec<forms::PictureBox>(genres::imagebas, surdoubleclic<forms::PictureBox>);
+    f[genres::obimage] = de<forms::PictureBox>();
+    f[genres::vignette] = de<forms::Image>();
+    for (int g : {genres::comm, genres::commf})
         f[g] = avec<BoutonCommande>(g, surclic<BoutonCommande>);
-    f[15] = avec<forms::HScrollBar>(15, surchangement<forms::HScrollBar>);
-    f[16] = avec<forms::HScrollBar>(16, surchangement<forms::HScrollBar>);
-    f[17] = avec<forms::VScrollBar>(17, surchangement<forms::VScrollBar>);
-    f[18] = avec<forms::VScrollBar>(18, surchangement<forms::VScrollBar>);
-    for (int g : {21, 22})
+    f[genres::hscroll1] = avec<forms::HScrollBar>(genres::hscroll1, surchangement<forms::HScrollBar>);
+    f[genres::hhscroll1] = avec<forms::HScrollBar>(genres::hhscroll1, surchangement<forms::HScrollBar>);
+    f[genres::vscroll1] = avec<forms::VScrollBar>(genres::vscroll1, surchangement<forms::VScrollBar>);
+    f[genres::vvscroll1] = avec<forms::VScrollBar>(genres::vvscroll1, surchangement<forms::VScrollBar>);
+    for (int g : {genres::onglet, genres::songlet})
         f[g] = avec<controls::KLBTab>(g, onglets);
-    for (int g : {25, 26})
+    for (int g : {genres::combo, genres::fcomb})
         f[g] = avec<forms::ComboBox>(g, combo);
-    for (int g : {29, 30})
+    for (int g : {genres::cool, genres::coolf})
         f[g] = avec<controls::CoolListBox>(g, surdoubleclic<controls::CoolListBox>);
-    for (int g : {31, 32})
+    for (int g : {genres::check, genres::check1})
         f[g] = avec<forms::CheckBox>(g, surclic<forms::CheckBox>);
-    for (int g : {33, 34})
+    for (int g : {genres::options, genres::options1})
         f[g] = avec<forms::OptionButton>(g, surclic<forms::OptionButton>);
-    for (int g : {35, 36})
+    for (int g : {genres::list, genres::flist1})
         f[g] = avec<forms::ListBox>(g, liste);
-    for (int g : {37, 38})
+    for (int g : {genres::listb, genres::flistb})
         f[g] = avec<controls::ToolBoxBarCtl>(g, boites);
-    for (int g : {39, 40})
+    for (int g : {genres::drive, genres::drivef})
         f[g] = avec<forms::DriveListBox>(g, lecteurs);
-    for (int g : {41, 42})
+    for (int g : {genres::dirf, genres::dirff})
         f[g] = avec<forms::DirListBox>(g, dossiers);
-    for (int g : {43, 44})
+    for (int g : {genres::file, genres::filef})
         f[g] = avec<forms::FileListBox>(g, fichiers, 17);
-    for (int g : {45, 46})
+    for (int g : {genres::label, genres::sklabel})
         f[g] = avec<forms::Label>(g, surclic<forms::Label>);
-    for (int g : {47, 48})
+    for (int g : {genres::saisie, genres::ssaisie})
         f[g] = avec<forms::TextBox>(g, entree);
-    for (int g : {49, 50})
+    for (int g : {genres::text, genres::ftext})
         f[g] = de<forms::TextBox>();
-    for (int g : {51, 52})
+    for (int g : {genres::textbox, genres::ftextbox})
         f[g] = de<ocx::RichTextBox>();
-    for (int g : {64, 81})
+    for (int g : {genres::shape, genres::fshape})
         f[g] = de<forms::Shape>();
-    for (int g : {65, 66})
+    for (int g : {genres::cpbar2, genres::cpbar})
         f[g] = de<controls::XP_ProgressBar>();
-    for (int g : {67, 68})
+    for (int g : {genres::pbar, genres::pbarf})
         f[g] = de<forms::ProgressBar>();
-    for (int g : {69, 70})
+    for (int g : {genres::lline, genres::fline})
         f[g] = de<forms::Line>();
-    for (int g : {71, 72})
+    for (int g : {genres::frame, genres::skframe})
         f[g] = de<forms::Frame>();
-    for (int g : {73, 74})
+    for (int g : {genres::cadres2, genres::cadres1})
         f[g] = de<CadreTitre>();
-    for (int g : {79, 80}) {
+    for (int g : {genres::xlist, genres::xflist1}) {
         f[g] = avec<forms::ListBox>(g, listecases);
     }
     ajouterfabriquesvues(f);

@@ -6,6 +6,7 @@
 #include "platform/ocx/treeview.h"
 #include "script/runwindow/evenements.h"
 #include "script/runwindow/fabriques.h"
+#include "start/genres.h"
 
 namespace Vexo
 {
@@ -81,19 +82,19 @@ template <class T> Fabrique listes(int genre)
 
 void ajouterfabriquesvues(std::array<Fabrique, nbgenres>& f)
 {
-    f[13] = outils(13);
-    f[14] = outils(14);
-    f[19] = menus(19);
-    f[20] = menus(20);
-    f[55] = listes<ocx::ListViewIcones>(55);
-    f[56] = listes<ocx::ListViewIcones>(56);
-    f[57] = arbres(57);
-    f[58] = arbres(58);
-    f[59] = listes<ocx::ListViewRapport>(59);
-    f[60] = listes<ocx::ListViewRapport>(60);
-    f[61] = grilles(61);
-    f[62] = grilles(62);
-    for (int g : {57, 58})
+    f[genres::toolb] = outils(genres::toolb);
+    f[genres::ftoolb] = outils(genres::ftoolb);
+    f[genres::ltoolb] = menus(genres::ltoolb);
+    f[genres::lltoolb] = menus(genres::lltoolb);
+    f[genres::bureauv] = listes<ocx::ListViewIcones>(genres::bureauv);
+    f[genres::bureauvf] = listes<ocx::ListViewIcones>(genres::bureauvf);
+    f[genres::tree] = arbres(genres::tree);
+    f[genres::ftree] = arbres(genres::ftree);
+    f[genres::listv] = listes<ocx::ListViewRapport>(genres::listv);
+    f[genres::listvf] = listes<ocx::ListViewRapport>(genres::listvf);
+    f[genres::grid] = grilles(genres::grid);
+    f[genres::fgrid] = grilles(genres::fgrid);
+    for (int g : {genres::tree, genres::ftree})
         f[g].texte = [](forms::Control& c) {
             auto& a = static_cast<ocx::TreeView&>(c);
             return a.text(a.selectedItem());

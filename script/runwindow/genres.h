@@ -1,15 +1,18 @@
-// The element kinds of the run-time window: the 82 control arrays that
-// gadget instructions reach through the element registry, each with its
-// surface, its counter slot in `nbelements` and the instruction that
-// creates it. Most kinds come in pairs, the sheet twin first.
+// The element kinds of the run-time window as rows: the control arrays
+// that gadget instructions reach through the element registry, each with
+// its surface, its counter slot in `nbelements` and the instruction that
+// creates it. The kinds themselves, their numbers and names, are listed
+// in start/genres.h.
 #pragma once
 
 #include <cstdint>
 
+#include "start/genres.h"
+
 namespace Vexo
 {
 
-inline constexpr int nbgenres = 82;
+inline constexpr int nbgenres = genres::nombre;
 
 enum class Surface : int8_t { Feuille = 0, Fenetre = 1, Aucune = 2 };
 
@@ -20,16 +23,7 @@ struct GenreElement {
     const char* motcle; // the instruction that makes it
 };
 
-// The row of kind 0..81; null outside.
+// The row of a kind; null outside 0 .. nbgenres - 1.
 const GenreElement* genreelement(int genre);
-
-// Some kinds of the table, by name.
-namespace genres
-{
-inline constexpr int imagebas = 0, obimage = 1, vignette = 2, comm = 11, commf = 12, toolb = 13, ftoolb = 14,
-                     onglet = 21, songlet = 22, listb = 37, flistb = 38, file = 43, filef = 44, label = 45,
-                     sklabel = 46, saisie = 47, ssaisie = 48, text = 49, ftext = 50, tree = 57, ftree = 58,
-                     mschar = 63, cpbar2 = 65, cpbar = 66;
-} // namespace genres
 
 } // namespace Vexo

@@ -10,6 +10,7 @@
 #include "script/runwindow/fabriques.h"
 #include "script/runwindow/frmvexo1.h"
 #include "script/runwindow/registre.h"
+#include "start/genres.h"
 
 #include <QImage>
 
@@ -49,7 +50,7 @@ forms::Control* HoteFenetre::membre(int genre, int n)
 forms::Control* HoteFenetre::membrelie(int genrelie, int index, int& genre)
 {
     if (genrelie == 6 || genrelie == 16) {
-        genre = 35;
+        genre = genres::list;
         forms::ControlArrayBase* t = f_.fixe(genrelie == 6 ? "clList" : "fclList");
         return t ? t->membre(index) : nullptr;
     }

@@ -4,6 +4,7 @@
 #include "script/runwindow/essaisfenetre.h"
 #include "script/runwindow/genres.h"
 #include "script/runwindow/registre.h"
+#include "start/genres.h"
 
 namespace
 {
@@ -53,7 +54,7 @@ TEST_F(Registre, NumbersKindsAndSlots)
     EXPECT_EQ(Vexo::assurerelement(-1, 5), 0);
     EXPECT_EQ(Vexo::nbelements, avant);
     // Other kinds were left alone.
-    EXPECT_EQ(membres(32), 0);
+    EXPECT_EQ(membres(Vexo::genres::check1), 0);
     EXPECT_EQ(slot(26), 0);
 }
 

@@ -7,6 +7,7 @@
 #include "script/gadgets/cadregadget.h"
 #include "script/interpreter/vexo.h"
 #include "script/runwindow/registre.h"
+#include "start/genres.h"
 
 namespace Vexo::cases
 {
@@ -50,7 +51,7 @@ void activervisibles(const Famille& famille)
 {
     if (!gadgets::nombres(2))
         return;
-    const int genre = gadgets::surfacefeuille(tabargs[0]) ? famille.genre : famille.genre + 1;
+    const int genre = gadgets::surfacefeuille(tabargs[0]) ? famille.genre : genres::fenetre(famille.genre);
     const bool actif = gadgets::drapeau(tabargs[1]);
     FrmVexo1* f = fenetrechargee();
     forms::ControlArrayBase* t = f ? f->tableau(genre) : nullptr;
@@ -72,90 +73,37 @@ bool tirer(const Famille& famille)
     return gadgets::tirer(c->tag());
 }
 
-// The letters of one number after the element.
-void regler(const Famille& famille, uint8_t lettre)
+// R: the value by the flag.
+void fixervaleur(const Famille& famille)
 {
     Element e;
     if (!gadgets::lireelement(e, famille.genre, 1))
         return;
-    forms::Control* c = e.controle();
-    const double v = tabargs[2];
-    if (lettre == 'O') {
-        gadgets::rendre(gadgets::chercher(e, gadgets::drapeau(v)));
-        return;
-    }
-    if (!c)
-        return;
-    switch (lettre) {
-    case 'B':
-        c->setEnabled(v != 0);
-        break;
-    case 'C':
-        c->setVisible(v != 0);
-        break;
-    case 'D':
-        gadgets::ordre(c, v);
-        break;
-    case 'R':
-        famille.fixervaleur(*c, gadgets::drapeau(v));
-        break;
-    default:
-        break;
-    }
+    if (forms::Control* c = e.controle())
+        famille.fixervaleur(*c, gadgets::drapeau(tabargs[2]));
 }
 
-// The letters that read: one number (J, K, S), the tag (H), the place (L),
-// the caption (M).
+// The letters that read a text: the caption (M), its value (S).
 void lire(const Famille& famille, uint8_t lettre)
 {
     Element e;
     if (!gadgets::lireelement(e, famille.genre))
         return;
     forms::Control* c = e.controle();
-    switch (lettre) {
-    case 'H':
-        gadgets::rendreetiquette(c ? c->tag() : std::string());
-        break;
-    case 'J':
-        gadgets::rendre(gadgets::oui(c && c->visible()));
-        break;
-    case 'K':
-        gadgets::rendre(gadgets::oui(c && c->enabled()));
-        break;
-    case 'L':
-        gadgets::rendreplace(e);
-        break;
-    case 'M':
+    if (lettre == 'M')
         gadgets::rendrechaine(legende(c));
-        break;
-    case 'Q':
-        gadgets::lettrepolice(e);
-        break;
-    case 'S':
+    else
         gadgets::rendre(gadgets::oui(c && famille.valeur(*c)));
-        break;
-    default:
-        break;
-    }
 }
 
-// E (place), F (caption unchanged), G (tag), I (caption test, letter case
-// ignored, nothing trimmed).
+// F (caption unchanged), I (caption test, letter case ignored, nothing
+// trimmed).
 void ecrire(const Famille& famille, uint8_t lettre)
 {
     Element e;
-    if (!gadgets::lireelement(e, famille.genre, lettre == 'E' ? 4 : (lettre == 'G' ? 2 : 0)))
+    if (!gadgets::lireelement(e, famille.genre))
         return;
     forms::Control* c = e.controle();
-    if (lettre == 'E') {
-        gadgets::placer(e, std::span(tabargs).subspan(2, 4));
-        return;
-    }
-    if (lettre == 'G') {
-        if (c)
-            c->setTag(gadgets::etiquette(tabargs[2], tabargs[3]));
-        return;
-    }
     std::string t;
     if (!gadgets::texte(t))
         return;
@@ -167,34 +115,37 @@ void ecrire(const Famille& famille, uint8_t lettre)
     gadgets::rendre(gadgets::oui(c && cp1252::lower(legende(c)) == cp1252::lower(t)));
 }
 
+// The letters both families have as every element has them.
+constexpr gadgets::Lettre communes[] = {
+    gadgets::standard::activer('B', gadgets::Regle::NonNul),
+    gadgets::standard::montrer('C', gadgets::Regle::NonNul),
+    gadgets::standard::ordre('D'),
+    gadgets::standard::placer('E'),
+    gadgets::standard::etiquette('G'),
+    gadgets::standard::lireetiquette('H'),
+    gadgets::standard::visible('J'),
+    gadgets::standard::actif('K'),
+    gadgets::standard::lireplace('L'),
+    gadgets::standard::chercher('O'),
+    gadgets::standard::police('Q'),
+};
+
 } // namespace
 
 void executer(const Famille& famille)
 {
     const uint8_t lettre = lirelettre();
+    if (gadgets::executersidans(communes, lettre, famille.genre))
+        return;
     switch (lettre) {
     case 'A':
         creer(famille);
         break;
-    case 'B':
-    case 'C':
-    case 'D':
-    case 'O':
-    case 'R':
-        regler(famille, lettre);
-        break;
-    case 'E':
     case 'F':
-    case 'G':
     case 'I':
         ecrire(famille, lettre);
         break;
-    case 'H':
-    case 'J':
-    case 'K':
-    case 'L':
     case 'M':
-    case 'Q':
     case 'S':
         lire(famille, lettre);
         break;
@@ -204,6 +155,9 @@ void executer(const Famille& famille)
     case 'P':
         if (tirer(famille))
             return;
+        break;
+    case 'R':
+        fixervaleur(famille);
         break;
     default:
         break;

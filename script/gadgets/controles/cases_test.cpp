@@ -3,6 +3,7 @@
 #include "platform/forms/checkbox.h"
 #include "platform/forms/optionbutton.h"
 #include "script/gadgets/essaisgadgets.h"
+#include "start/genres.h"
 
 namespace
 {
@@ -19,11 +20,11 @@ protected:
     }
     forms::CheckBox* caseacocher(int n, int conteneur = 0)
     {
-        return f.element<forms::CheckBox>(31 + conteneur, n);
+        return f.element<forms::CheckBox>(Vexo::genres::check + conteneur, n);
     }
     forms::OptionButton* option(int n, int conteneur = 0)
     {
-        return f.element<forms::OptionButton>(33 + conteneur, n);
+        return f.element<forms::OptionButton>(Vexo::genres::options + conteneur, n);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "platform/forms/checkbox.h"
 #include "script/gadgets/controles/cases.h"
 #include "script/gadgets/gadgets.h"
+#include "start/genres.h"
 
 namespace Vexo
 {
@@ -12,7 +13,7 @@ namespace Vexo
 void execcheckbox()
 {
     static const cases::Famille famille{
-        31,
+        genres::check,
         [](forms::Control& c) {
             auto* b = dynamic_cast<forms::CheckBox*>(&c);
             return b && b->value() == 1;

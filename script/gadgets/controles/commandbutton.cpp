@@ -16,6 +16,7 @@
 #include "script/runwindow/fabriques.h"
 #include "script/runwindow/genres.h"
 #include "script/runwindow/registre.h"
+#include "start/genres.h"
 
 namespace Vexo
 {
@@ -24,8 +25,6 @@ namespace
 {
 
 using gadgets::Element;
-constexpr int genre = genres::comm;
-constexpr int genreimages = 75;
 
 controls::ThemeButton* bouton(const Element& e)
 {
@@ -68,7 +67,7 @@ void encres(controls::ThemeButton& b, gdi::Couleur c, bool premier)
 void creer()
 {
     Element e;
-    if (!gadgets::lireelement(e, genre, 7))
+    if (!gadgets::lireelement(e, genres::comm, 7))
         return;
     controls::ThemeButton* b = bouton(e);
     const int style = static_cast<int>(borner(tabargs[6], 0, 9));
@@ -104,9 +103,9 @@ void creer()
 void icone()
 {
     Element e;
-    if (!gadgets::lireelement(e, genre, 3))
+    if (!gadgets::lireelement(e, genres::comm, 3))
         return;
-    const int liste = static_cast<int>(borner(tabargs[2], 0, dernierelementgenre(genreimages) + 3));
+    const int liste = static_cast<int>(borner(tabargs[2], 0, dernierelementgenre(genres::imagel) + 3));
     int p = static_cast<int>(borner(tabargs[3], 1, 65535));
     const int alignement = static_cast<int>(borner(tabargs[4], 0, 3));
     controls::ThemeButton* b = bouton(e);
@@ -128,7 +127,7 @@ void icone()
 void infobulle()
 {
     Element e;
-    if (!gadgets::lireelementfractions(e, genre, 3))
+    if (!gadgets::lireelementfractions(e, genres::comm, 3))
         return;
     controls::ThemeButton* b = bouton(e);
     if (!b)
@@ -145,26 +144,14 @@ void infobulle()
 void regler(uint8_t lettre)
 {
     Element e;
-    const bool deux = lettre == 'L' || lettre == 'M' || lettre == 'P';
-    if (!gadgets::lireelement(e, genre, lettre == 'G' ? 4 : (deux ? 2 : 1)))
+    const bool deux = lettre == 'L' || lettre == 'M';
+    if (!gadgets::lireelement(e, genres::comm, deux ? 2 : 1))
         return;
     controls::ThemeButton* b = bouton(e);
     if (!b)
         return;
     const double v = tabargs[2];
     switch (lettre) {
-    case 'B':
-        b->setVisible(gadgets::drapeau(v));
-        break;
-    case 'D':
-        b->setEnabled(gadgets::drapeau(v));
-        break;
-    case 'F':
-        gadgets::ordre(b, v);
-        break;
-    case 'G':
-        gadgets::placer(e, std::span(tabargs).subspan(2, 4));
-        break;
     case 'L':
         couleurs(b, v, tabargs[3], fondetsurvol);
         break;
@@ -177,9 +164,6 @@ void regler(uint8_t lettre)
     case 'O':
         b->setstyle(static_cast<int>(borner(v, 0, 9)));
         break;
-    case 'P':
-        b->setTag(gadgets::etiquette(v, tabargs[3]));
-        break;
     case 'R':
         b->setButtonType(static_cast<int>(borner(v, 0, 1)));
         break;
@@ -191,34 +175,22 @@ void regler(uint8_t lettre)
     }
 }
 
-// The letters that read (C, E, H, J, Q, T) and those of one text (I, K, W).
+// The letters that read (E, J, T) and those of one text (I, W).
 void lire(uint8_t lettre)
 {
     Element e;
-    if (!gadgets::lireelement(e, genre))
+    if (!gadgets::lireelement(e, genres::comm))
         return;
     controls::ThemeButton* b = bouton(e);
     switch (lettre) {
-    case 'C':
-        gadgets::rendre(gadgets::oui(b && b->visible()));
-        return;
     case 'E':
         gadgets::rendre(gadgets::oui(b && b->Enabled()));
-        return;
-    case 'H':
-        gadgets::rendreplace(e);
         return;
     case 'J':
         gadgets::rendrechaine(b ? b->Caption() : std::string());
         return;
-    case 'Q':
-        gadgets::rendreetiquette(b ? b->tag() : std::string());
-        return;
     case 'T':
         gadgets::rendre(gadgets::oui(b && b->Value()));
-        return;
-    case 'K':
-        gadgets::lettrepolice(e);
         return;
     default:
         break;
@@ -252,11 +224,26 @@ void concevoir(forms::Control& c)
     b->setTag("0:0");
 }
 
+// The letters every element has.
+constexpr gadgets::Lettre communes[] = {
+    gadgets::standard::montrer('B'),
+    gadgets::standard::visible('C'),
+    {'D', 3, gadgets::activerpropre<controls::ThemeButton>},
+    gadgets::standard::ordre('F'),
+    gadgets::standard::placer('G'),
+    gadgets::standard::lireplace('H'),
+    gadgets::standard::police('K'),
+    gadgets::standard::etiquette('P'),
+    gadgets::standard::lireetiquette('Q'),
+};
+
 } // namespace
 
 void execcommandbutton()
 {
     const uint8_t lettre = lirelettre();
+    if (gadgets::executersidans(communes, lettre, genres::comm))
+        return;
     switch (lettre) {
     case 'A':
         creer();
@@ -267,15 +254,10 @@ void execcommandbutton()
     case 'V':
         infobulle();
         break;
-    case 'B':
-    case 'D':
-    case 'F':
-    case 'G':
     case 'L':
     case 'M':
     case 'N':
     case 'O':
-    case 'P':
     case 'R':
     case 'S':
         regler(lettre);

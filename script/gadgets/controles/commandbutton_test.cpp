@@ -9,6 +9,7 @@
 #include "script/gadgets/listesimages.h"
 #include "script/runwindow/controlesgadgets.h"
 #include "script/runwindow/registre.h"
+#include "start/genres.h"
 
 namespace
 {
@@ -24,7 +25,7 @@ protected:
     }
     controls::ThemeButton* bouton(int n, int conteneur = 0)
     {
-        return f.element<controls::ThemeButton>(11 + conteneur, n);
+        return f.element<controls::ThemeButton>(Vexo::genres::comm + conteneur, n);
     }
     void cliquer(controls::ThemeButton* b)
     {
@@ -130,7 +131,7 @@ TEST_F(CommandButton, IconsFromTheLists)
         lancer("", {"SUBROUTINE(1)\nCOMMANDBUTTON(U, 0, 1, 3, 1, 2)\nCOMMANDBUTTON(U, 0, 2, 9, 5, 3)\n"
                     "ENDSUB(A)\n"}));
     Vexo::assurerelement(75, 1);
-    auto* images = f.element<Vexo::gadgets::ElementImages>(75, 1);
+    auto* images = f.element<Vexo::gadgets::ElementImages>(Vexo::genres::imagel, 1);
     ASSERT_NE(images, nullptr);
     QImage rouge(20, 20, QImage::Format_ARGB32);
     rouge.fill(Qt::red);

@@ -11,6 +11,7 @@
 #include "script/gadgets/fabriquesgadgets.h"
 #include "script/gadgets/gadgets.h"
 #include "script/runwindow/evenements.h"
+#include "start/genres.h"
 
 namespace Vexo
 {
@@ -106,19 +107,19 @@ TableauFixe selecteur(const char* nom, Surface surface)
 
 void installervaleurs()
 {
-    for (int g : {7, 8, 9, 10})
+    for (int g : {genres::bbhorizontal, genres::bhorizontal, genres::bbvertivcal, genres::bvertivcal})
         installerfabrique(g, fabriqueupdown());
-    installerconception(7, taille(0, 0, 255, 855));
-    installerconception(8, taille(0, 0, 255, 1575));
-    installerconception(9, taille(0, 0, 855, 255));
-    installerconception(10, taille(0, 0, 855, 255));
-    installerconception(15, barre(9960, 2640, 1215, 135, 32767));
-    installerconception(16, barre(4440, 4800, 1215, 135, 32767));
-    installerconception(17, barre(0, 1500, 135, 1215, 32765));
-    installerconception(18, barre(6000, 4560, 135, 1215, 32765));
-    installerfabrique(23, fabriqueslider());
-    installerfabrique(24, fabriqueslider());
-    for (int g : {65, 66})
+    installerconception(genres::bbhorizontal, taille(0, 0, 255, 855));
+    installerconception(genres::bhorizontal, taille(0, 0, 255, 1575));
+    installerconception(genres::bbvertivcal, taille(0, 0, 855, 255));
+    installerconception(genres::bvertivcal, taille(0, 0, 855, 255));
+    installerconception(genres::hscroll1, barre(9960, 2640, 1215, 135, 32767));
+    installerconception(genres::hhscroll1, barre(4440, 4800, 1215, 135, 32767));
+    installerconception(genres::vscroll1, barre(0, 1500, 135, 1215, 32765));
+    installerconception(genres::vvscroll1, barre(6000, 4560, 135, 1215, 32765));
+    installerfabrique(genres::slide, fabriqueslider());
+    installerfabrique(genres::slidef, fabriqueslider());
+    for (int g : {genres::cpbar2, genres::cpbar})
         installerconception(g, concevoir<controls::XP_ProgressBar>(concevoirxp));
     installerfixe(calendrier("Vdate", Surface::Feuille));
     installerfixe(calendrier("FVdate", Surface::Fenetre));

@@ -6,6 +6,7 @@
 #include "platform/forms/optionbutton.h"
 #include "script/gadgets/controles/cases.h"
 #include "script/gadgets/gadgets.h"
+#include "start/genres.h"
 
 namespace Vexo
 {
@@ -13,7 +14,7 @@ namespace Vexo
 void execoptionbutton()
 {
     static const cases::Famille famille{
-        33,
+        genres::options,
         [](forms::Control& c) {
             auto* b = dynamic_cast<forms::OptionButton*>(&c);
             return b && b->value();

@@ -10,6 +10,7 @@
 #include "script/gadgets/cadregadget.h"
 #include "script/gadgets/gadgets.h"
 #include "script/interpreter/vexo.h"
+#include "start/genres.h"
 
 namespace Vexo
 {
@@ -18,8 +19,6 @@ namespace
 {
 
 using namespace gadgets;
-
-constexpr int genrebarre = 67;
 
 forms::ProgressBar* barre(const Element& e)
 {
@@ -54,13 +53,6 @@ bool creer(const Element& e)
         return false;
     fixercouleurs(b, tabargs[0], tabargs[1]);
     montrerdevant(b);
-    return false;
-}
-
-bool apparence(const Element& e)
-{
-    if (forms::Control* c = e.controle())
-        c->setAppearance(static_cast<int>(borner(tabargs[2], 0, 1)));
     return false;
 }
 
@@ -164,7 +156,7 @@ constexpr Lettre lettres[] = {
     {'A', 9, creer},           standard::placer('B'),
     standard::lireplace('C'),  standard::montrer('D', Regle::NonNul),
     standard::visible('E'),    standard::ordre('F'),
-    {'G', 3, apparence},       {'H', 3, bordure},
+    standard::bordure('G'),    {'H', 3, bordure},
     {'I', 3, orientation},     {'J', 4, plage, true, Numero::Tronque},
     {'K', 2, lireplage},       {'L', 3, valeur, true, Numero::Tronque},
     {'M', 2, lirevaleur},      standard::chercher('N'),
@@ -177,7 +169,7 @@ constexpr Lettre lettres[] = {
 
 void execprogressbar()
 {
-    executerlettre(lettres, lirelettre(), [](const Lettre& l) { return elementlettre(l, genrebarre); });
+    executerlettre(lettres, lirelettre(), [](const Lettre& l) { return elementlettre(l, genres::pbar); });
 }
 
 } // namespace Vexo

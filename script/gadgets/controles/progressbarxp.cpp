@@ -8,6 +8,7 @@
 #include "script/gadgets/cadregadget.h"
 #include "script/gadgets/gadgets.h"
 #include "script/interpreter/vexo.h"
+#include "start/genres.h"
 
 namespace Vexo
 {
@@ -16,8 +17,6 @@ namespace
 {
 
 using namespace gadgets;
-
-constexpr int genrexp = 65;
 
 // The scripts' ranges, low and high, of every member 0..127 of each
 // surface; 0 and 0 until set, cleared when the engine is initialised, so
@@ -140,7 +139,7 @@ constexpr Lettre lettres[] = {
 
 void execprogressbarxp()
 {
-    executerlettre(lettres, lirelettre(), [](const Lettre& l) { return elementlettre(l, genrexp); });
+    executerlettre(lettres, lirelettre(), [](const Lettre& l) { return elementlettre(l, genres::cpbar2); });
 }
 
 void installerplagesxp()

@@ -9,6 +9,7 @@
 #include "script/gadgets/cadregadget.h"
 #include "script/gadgets/gadgets.h"
 #include "script/interpreter/vexo.h"
+#include "start/genres.h"
 
 namespace Vexo
 {
@@ -115,12 +116,12 @@ constexpr Lettre lettres[] = {
 
 void exechscrollbar()
 {
-    executerlettre(lettres, lirelettre(), [](const Lettre& l) { return elementlettre(l, 15); });
+    executerlettre(lettres, lirelettre(), [](const Lettre& l) { return elementlettre(l, genres::hscroll1); });
 }
 
 void execvscrollbar()
 {
-    executerlettre(lettres, lirelettre(), [](const Lettre& l) { return elementlettre(l, 17); });
+    executerlettre(lettres, lirelettre(), [](const Lettre& l) { return elementlettre(l, genres::vscroll1); });
 }
 
 } // namespace Vexo

@@ -9,6 +9,7 @@
 #include "script/gadgets/cadregadget.h"
 #include "script/gadgets/gadgets.h"
 #include "script/interpreter/vexo.h"
+#include "start/genres.h"
 
 namespace Vexo
 {
@@ -17,8 +18,6 @@ namespace
 {
 
 using namespace gadgets;
-
-constexpr int genrecurseur = 23;
 
 ocx::Slider* curseur(const Element& e)
 {
@@ -140,7 +139,7 @@ constexpr Lettre lettres[] = {
 
 void execslider()
 {
-    executerlettre(lettres, lirelettre(), [](const Lettre& l) { return elementlettre(l, genrecurseur); });
+    executerlettre(lettres, lirelettre(), [](const Lettre& l) { return elementlettre(l, genres::slide); });
 }
 
 } // namespace Vexo

@@ -10,6 +10,7 @@
 #include "script/gadgets/cadregadget.h"
 #include "script/gadgets/gadgets.h"
 #include "script/interpreter/vexo.h"
+#include "start/genres.h"
 
 namespace Vexo
 {
@@ -152,12 +153,14 @@ constexpr Lettre propresv[] = {{'A', 7, creerv}, {'B', 5, placervertical}, {'C',
 
 void execupdownh()
 {
-    executerlettre(propresh, communes, lirelettre(), [](const Lettre& l) { return elementlettre(l, 9); });
+    executerlettre(propresh, communes, lirelettre(),
+                   [](const Lettre& l) { return elementlettre(l, genres::bbvertivcal); });
 }
 
 void execupdownv()
 {
-    executerlettre(propresv, communes, lirelettre(), [](const Lettre& l) { return elementlettre(l, 7); });
+    executerlettre(propresv, communes, lirelettre(),
+                   [](const Lettre& l) { return elementlettre(l, genres::bbhorizontal); });
 }
 
 } // namespace Vexo

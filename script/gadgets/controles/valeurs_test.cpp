@@ -10,6 +10,7 @@
 #include "platform/ocx/slider.h"
 #include "platform/ocx/updown.h"
 #include "script/gadgets/essaisgadgets.h"
+#include "start/genres.h"
 
 namespace
 {
@@ -115,7 +116,7 @@ TEST_F(Valeurs, DrawnBarsWorkInTheirScriptsRange)
         },
         "PROGRESSBARXP(A, 0, 1, 10, 10, 100, 17, 3, 12)\n");
     lancer("PROGRESSBARXP(A, 0, 1, 10, 10, 100, 17, 3, 12)\n");
-    auto* b = f.element<controls::XP_ProgressBar>(65, 1);
+    auto* b = f.element<controls::XP_ProgressBar>(Vexo::genres::cpbar2, 1);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->Orientation(), 1);
     EXPECT_EQ(b->Scrolling(), 9);
@@ -155,7 +156,7 @@ TEST_F(Valeurs, SliderRounding)
         },
         "SLIDER(A, 0, 1, 10, 10, 100, 30)\n");
     lancer("SLIDER(K, 0, 1, -4)\nSLIDER(L, 0, 1, -2.6)\n");
-    auto* s = f.element<ocx::Slider>(23, 1);
+    auto* s = f.element<ocx::Slider>(Vexo::genres::slide, 1);
     EXPECT_EQ(s->tickFrequency(), 4);
     EXPECT_EQ(s->largeChange(), 3);
     EXPECT_EQ(s->smallChange(), 3);
@@ -193,7 +194,7 @@ TEST_F(Valeurs, UpDownRangesValuesAndShapes)
     textessuivis = {"t$"};
     lancer("UPDOWNH(Q, 0, 1,  aide  )\nUPDOWNH(R, 0, 1, t$)\nUPDOWNV(A, 0, 1, 10, 10, 600, 20, 1)\n");
     EXPECT_EQ(dernierTexte("t$"), "aide");
-    auto* v = f.element<ocx::UpDown>(7, 1);
+    auto* v = f.element<ocx::UpDown>(Vexo::genres::bbhorizontal, 1);
     EXPECT_EQ(v->pixels().size(), QSize(17, 600)); // the template's width
     f.term_Click();
     lancer("UPDOWNH(R, 0, 1,litteral)\n");
@@ -227,7 +228,7 @@ TEST_F(Valeurs, ScrollBarRangesAreLimitedNotWrapped)
         "HSCROLLBAR(A, 0, 1, 10, 10, 100, 16, 20, 1)\n",
         {"SUBROUTINE(2)\nappel = appel + 1\nbloc = V0\nENDSUB(A)\n"});
     lancer("HSCROLLBAR(I, 0, 1, -20, 1)\n");
-    EXPECT_EQ(f.element<forms::ScrollBar>(15, 1)->tag(), "-20:1");
+    EXPECT_EQ(f.element<forms::ScrollBar>(Vexo::genres::hscroll1, 1)->tag(), "-20:1");
 }
 
 // MONTHVIEW R gives 29 for February of a leap year, and S keeps the

@@ -7,6 +7,7 @@
 #include "script/gadgets/gadgets.h"
 #include "script/interpreter/vexo.h"
 #include "script/runwindow/fabriques.h"
+#include "start/genres.h"
 
 namespace Vexo::zonetexte
 {
@@ -257,9 +258,9 @@ void concevoirsaisie(forms::Control& c, bool multiligne)
 
 void installertextes()
 {
-    for (int g : {47, 48})
+    for (int g : {genres::saisie, genres::ssaisie})
         installerconception(g, [](forms::Control& c) { concevoirsaisie(c, false); });
-    for (int g : {49, 50})
+    for (int g : {genres::text, genres::ftext})
         installerconception(g, [](forms::Control& c) { concevoirsaisie(c, true); });
 }
 

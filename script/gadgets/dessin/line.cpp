@@ -9,6 +9,7 @@
 #include "script/gadgets/gadgets.h"
 #include "script/gadgets/outilsmedias.h"
 #include "script/interpreter/vexo.h"
+#include "start/genres.h"
 
 namespace Vexo
 {
@@ -19,11 +20,9 @@ namespace
 using gadgets::Element;
 using gadgets::Lettre;
 
-constexpr int lignefeuille = 69;
-
 Element nommer(const Lettre&)
 {
-    return gadgets::element(tabargs[0], tabargs[1], lignefeuille);
+    return gadgets::element(tabargs[0], tabargs[1], genres::lline);
 }
 
 forms::Line* ligne(const Element& e)
@@ -81,12 +80,6 @@ bool reglage(const Element& e, uint8_t lettre)
     case 'E':
         l->setDrawMode(static_cast<int>(borner(v, 0, 15)) + 1);
         break;
-    case 'F':
-        l->setVisible(gadgets::drapeau(v));
-        break;
-    case 'G':
-        gadgets::ordre(l, v);
-        break;
     default:
         break;
     }
@@ -110,8 +103,14 @@ bool bouts(const Element& e)
 }
 
 constexpr Lettre lettres[] = {
-    {'A', 9, definir}, {'B', 3, un<'B'>}, {'C', 3, un<'C'>}, {'D', 3, un<'D'>},
-    {'E', 3, un<'E'>}, {'F', 3, un<'F'>}, {'G', 3, un<'G'>}, {'H', 2, bouts},
+    {'A', 9, definir},
+    {'B', 3, un<'B'>},
+    {'C', 3, un<'C'>},
+    {'D', 3, un<'D'>},
+    {'E', 3, un<'E'>},
+    gadgets::standard::montrer('F'),
+    gadgets::standard::ordre('G'),
+    {'H', 2, bouts},
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "script/gadgets/gadgets.h"
 #include "script/gadgets/outilsmedias.h"
 #include "script/interpreter/vexo.h"
+#include "start/genres.h"
 
 namespace Vexo
 {
@@ -17,13 +18,11 @@ namespace
 using gadgets::Element;
 using gadgets::Lettre;
 
-constexpr int formefeuille = 64, formefenetre = 81;
-
 // The place (tabargs[0]: 0 the sheet, 1 the window) and the element number.
 Element nommer(const Lettre&)
 {
     const bool feuille = gadgets::surfacefeuille(tabargs[0]);
-    Element e = gadgets::element(0, tabargs[1], feuille ? formefeuille : formefenetre);
+    Element e = gadgets::element(0, tabargs[1], feuille ? genres::shape : genres::fshape);
     e.feuille = feuille;
     return e;
 }
@@ -75,9 +74,6 @@ bool reglage(const Element& e, uint8_t lettre)
         return false;
     const double v = tabargs[2];
     switch (lettre) {
-    case 'D':
-        s->setVisible(gadgets::drapeau(v));
-        break;
     case 'G':
         s->setBorderStyle(entre(v, 0, 6));
         break;
@@ -105,9 +101,6 @@ bool reglage(const Element& e, uint8_t lettre)
     case 'O':
         couleur(*s, v, &forms::Shape::setFillColor);
         break;
-    case 'Q':
-        gadgets::ordre(s, v);
-        break;
     default:
         break;
     }
@@ -123,7 +116,7 @@ constexpr Lettre lettres[] = {
     {'A', 10, definir},
     gadgets::standard::placer('B'),
     gadgets::standard::lireplace('C'),
-    {'D', 3, un<'D'>},
+    gadgets::standard::montrer('D'),
     gadgets::standard::visible('E'),
     gadgets::standard::redessiner('F'),
     {'G', 3, un<'G'>},
@@ -136,7 +129,7 @@ constexpr Lettre lettres[] = {
     {'N', 3, un<'N'>},
     {'O', 3, un<'O'>},
     gadgets::standard::chercher('P'),
-    {'Q', 3, un<'Q'>},
+    gadgets::standard::ordre('Q'),
 };
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "script/instructions/instructionssysteme.h"
 #include "script/interpreter/vexo.h"
 #include "script/runwindow/registre.h"
+#include "start/genres.h"
 
 namespace Vexo
 {
@@ -27,7 +28,6 @@ namespace
 
 using gadgets::Element;
 
-constexpr int genrefeuille = 53;
 constexpr std::array<int, 6> bordures = {0, 1, 2, 4, 8, 10};
 constexpr std::array<const char*, 5> langages = {"", "C/C++", "SQL", "HTML", "ASM"};
 
@@ -37,7 +37,6 @@ ocx::CodeMax* editeur(const Element& e)
 }
 
 constexpr auto textede = document::textede<ocx::CodeMax>;
-constexpr auto fixertexte = document::fixertexte<ocx::CodeMax>;
 
 bool creer(const Element& e)
 {
@@ -48,17 +47,6 @@ bool creer(const Element& e)
         return false;
     c->setBorderStyle(bordures[static_cast<std::size_t>(borner(tabargs[6], 0, 5))]);
     gadgets::montrerdevant(c);
-    return false;
-}
-
-// I: the text, or appended.
-bool ecrire(const Element& e)
-{
-    const bool ajouter = gadgets::drapeau(tabargs[2]);
-    std::string t;
-    if (!gadgets::texte(t))
-        return true;
-    fixertexte(e, ajouter ? textede(e) + t : t);
     return false;
 }
 
@@ -79,11 +67,6 @@ bool copier(const Element& e)
     return false;
 }
 
-bool lire(const Element& e)
-{
-    return document::rendretexte(textede(e), gadgets::drapeau(tabargs[2]));
-}
-
 // L: every occurrence, letter case significant.
 bool remplacer(const Element& e)
 {
@@ -93,12 +76,6 @@ bool remplacer(const Element& e)
     ocx::CodeMax* c = editeur(e);
     if (!cherche.empty() && c)
         c->setText(Module3::remplacer(c->text(), cherche, par));
-    return false;
-}
-
-bool longueur(const Element& e)
-{
-    gadgets::rendre(static_cast<double>(textede(e).size()));
     return false;
 }
 
@@ -149,16 +126,6 @@ bool charger(const Element& e)
     return false;
 }
 
-// R: the text as a text file.
-bool sauver(const Element& e)
-{
-    std::string chemin;
-    if (!gadgets::texte(chemin))
-        return true;
-    document::ecrirefichier(chemin, textede(e));
-    return false;
-}
-
 bool vider(const Element& e)
 {
     if (ocx::CodeMax* c = editeur(e))
@@ -196,16 +163,16 @@ bool focus(const Element& e)
 constexpr auto lettres =
     gadgets::standard::avec(gadgets::standard::bloc('B'), {
                                                               {'A', 7, creer},
-                                                              {'I', 3, ecrire},
+                                                              {'I', 3, document::ecriretexte<ocx::CodeMax>},
                                                               {'J', 4, copier},
-                                                              {'K', 3, lire},
+                                                              {'K', 3, document::liretexte<ocx::CodeMax>},
                                                               {'L', 2, remplacer},
-                                                              {'M', 2, longueur},
+                                                              {'M', 2, document::longueurtexte<ocx::CodeMax>},
                                                               {'N', 3, chercher},
                                                               {'O', 2, fixertexte2},
                                                               {'P', 2, liretexte2},
                                                               {'Q', 3, charger},
-                                                              {'R', 2, sauver},
+                                                              {'R', 2, document::sauvertexte<ocx::CodeMax>},
                                                               gadgets::standard::redessiner('S'),
                                                               {'T', 2, vider},
                                                               {'U', 3, langage},
@@ -215,7 +182,7 @@ constexpr auto lettres =
 
 gadgets::Element nommer(const gadgets::Lettre& l)
 {
-    return gadgets::elementlettre(l, genrefeuille);
+    return gadgets::elementlettre(l, genres::codem);
 }
 
 } // namespace

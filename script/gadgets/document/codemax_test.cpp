@@ -4,6 +4,7 @@
 
 #include "platform/ocx/codemax.h"
 #include "script/gadgets/document/essaisdocument.h"
+#include "start/genres.h"
 
 namespace
 {
@@ -80,7 +81,7 @@ TEST_F(CodeMax, TextsAreCopiedReplacedAndSearched)
     EXPECT_EQ(dernier("ne"), 3);
     EXPECT_EQ(dernier("nv"), 0);
     EXPECT_EQ(dernier("e"), 0); // only B touched it
-    EXPECT_EQ(f.element<ocx::CodeMax>(53, 90), nullptr);
+    EXPECT_EQ(f.element<ocx::CodeMax>(Vexo::genres::codem, 90), nullptr);
 }
 
 TEST_F(CodeMax, TextFilesComeBackExactly)

@@ -18,6 +18,7 @@
 #include "script/instructions/chemins_virtuels.h"
 #include "script/instructions/instructionssysteme.h"
 #include "script/interpreter/vexo.h"
+#include "start/genres.h"
 #include "start/globales.h"
 
 namespace Vexo
@@ -50,8 +51,6 @@ namespace
 {
 
 using gadgets::Element;
-
-constexpr int genre = 78;
 
 const char* const blanche =
     "<HTML>\r\n<HEAD>\r\n<TITLE>Titre de la page</TITLE>\r\n</HEAD>\r\n"
@@ -219,7 +218,7 @@ constexpr gadgets::Lettre lettres[] = {
 // The element number alone names the element; element 2 takes no page offset.
 gadgets::Element nommer(const gadgets::Lettre&)
 {
-    Element e = gadgets::element(0, tabargs[0], genre, false, true);
+    Element e = gadgets::element(0, tabargs[0], genres::dhtml, false, true);
     e.feuille = e.index != 2;
     return e;
 }

@@ -7,6 +7,7 @@
 #include "script/gadgets/document/essaisdocument.h"
 #include "script/instructions/chemins_virtuels.h"
 #include "script/runwindow/etatfenetre.h"
+#include "start/genres.h"
 #include "start/globales.h"
 
 namespace
@@ -21,7 +22,7 @@ protected:
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
         debut = "DHTMLEDIT(A, 1, 10, 20, 200, 80, 1,TEMP:\\)\n";
     }
-    ocx::DhtmlEdit* editeur(int n) { return f.element<ocx::DhtmlEdit>(78, n); }
+    ocx::DhtmlEdit* editeur(int n) { return f.element<ocx::DhtmlEdit>(Vexo::genres::dhtml, n); }
 };
 
 TEST(CouleurHtml, RedComesFirst)

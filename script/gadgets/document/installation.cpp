@@ -9,6 +9,7 @@
 #include "script/interpreter/vexo.h"
 #include "script/runwindow/fabriques.h"
 #include "script/runwindow/frmvexo1.h"
+#include "start/genres.h"
 
 namespace Vexo
 {
@@ -48,11 +49,12 @@ void installerdocument()
     installerhandler(Instr::RTFTOOLS, execrtftools);
     installerhandler(Instr::HELP, exechelp);
     installerhandler(Instr::WEBBROWSER, execwebbrowser);
-    for (int genre : {76, 77})
+    for (int genre : {genres::web, genres::wweb})
         installerfabrique(
             genre, gadgets::fabriqueavec<ocx::WebBrowser>([](forms::ControlArray<ocx::WebBrowser>&) {}));
     installerhandler(Instr::DHTMLEDIT, execdhtmledit);
-    installerfabrique(78, gadgets::fabriqueavec<ocx::DhtmlEdit>([](forms::ControlArray<ocx::DhtmlEdit>&) {}));
+    installerfabrique(genres::dhtml,
+                      gadgets::fabriqueavec<ocx::DhtmlEdit>([](forms::ControlArray<ocx::DhtmlEdit>&) {}));
     // Page waits end with the run's escape or the window closing.
     ocx::WebBrowser::interrompre = [] { return escprg == 1 || fenetrechargee() == nullptr; };
     ajouterinitmoteur([] {
@@ -62,7 +64,7 @@ void installerdocument()
     });
     installerfixe(boiteaide("Textdoc"));
     installerfixe(boiteaide("Textdoc1"));
-    for (int genre : {53, 54})
+    for (int genre : {genres::codem, genres::fcodem})
         installerfabrique(genre, fabriquecodemax());
 }
 

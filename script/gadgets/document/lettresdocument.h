@@ -42,4 +42,37 @@ bool lirefichier(const std::string& chemin, std::string& contenu);
 // a confined program writes only where it may. Nothing for an empty path.
 void ecrirefichier(const std::string& chemin, const std::string& texte);
 
+// ---- The text letters of the boxes of class T (TEXTBOXRTF, CODEMAX).
+
+// The text, or appended to the old one with the flag in tabargs[2].
+template <class T> bool ecriretexte(const gadgets::Element& e)
+{
+    const bool ajouter = gadgets::drapeaulu(2);
+    std::string t;
+    if (!gadgets::texte(t))
+        return true;
+    fixertexte<T>(e, ajouter ? textede<T>(e) + t : t);
+    return false;
+}
+// The text, after the destination's own text with the flag in tabargs[2].
+template <class T> bool liretexte(const gadgets::Element& e)
+{
+    return rendretexte(textede<T>(e), gadgets::drapeaulu(2));
+}
+// The length of the text.
+template <class T> bool longueurtexte(const gadgets::Element& e)
+{
+    gadgets::rendre(static_cast<double>(textede<T>(e).size()));
+    return false;
+}
+// The text as a text file, to the path read.
+template <class T> bool sauvertexte(const gadgets::Element& e)
+{
+    std::string chemin;
+    if (!gadgets::texte(chemin))
+        return true;
+    ecrirefichier(chemin, textede<T>(e));
+    return false;
+}
+
 } // namespace Vexo::document

@@ -33,6 +33,7 @@
 #include "script/interpreter/vexo.h"
 #include "script/runwindow/etatfenetre.h"
 #include "script/runwindow/registre.h"
+#include "start/genres.h"
 #include "start/globales.h"
 
 namespace Vexo
@@ -41,15 +42,13 @@ namespace Vexo
 namespace
 {
 
-constexpr int genrefeuille = 51;
-
 // The box (n, w): w limited to 0..1, n to the boxes that exist.
 ocx::RichTextBox* boite(double n, double w)
 {
     FrmVexo1* f = fenetrechargee();
     if (!f)
         return nullptr;
-    const int genre = genrefeuille + static_cast<int>(borner(w, 0, 1));
+    const int genre = genres::textbox + static_cast<int>(borner(w, 0, 1));
     const int numero = static_cast<int>(borner(n, 0, std::max(0, dernierelementgenre(genre))));
     return f->element<ocx::RichTextBox>(genre, numero);
 }
@@ -164,8 +163,8 @@ void apercu()
         return;
     Module1::facteursmarges = {1, 1, 1, 1};
     Module1::Frmimp& imp = forms::instance<Module1::Frmimp>();
-    const int genre = genrefeuille + static_cast<int>(borner(tabargs[1], 0, 1));
-    imp.oui = static_cast<int16_t>(genre - genrefeuille + 8);
+    const int genre = genres::textbox + static_cast<int>(borner(tabargs[1], 0, 1));
+    imp.oui = static_cast<int16_t>(genre - genres::textbox + 8);
     imp.oui1 = static_cast<int16_t>(borner(tabargs[0], 0, std::max(0, dernierelementgenre(genre))));
     imp.source = b;
     forms::Screen::setMousePointer(13);

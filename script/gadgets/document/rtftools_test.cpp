@@ -10,6 +10,7 @@
 
 #include "platform/ocx/richtextbox.h"
 #include "script/gadgets/document/essaisdocument.h"
+#include "start/genres.h"
 #include "start/globales.h"
 
 namespace
@@ -79,7 +80,7 @@ TEST_F(RtfTools, AddressesReachOnlyExistingBoxes)
     EXPECT_EQ(boite(2)->text(), "haut");
     EXPECT_EQ(boite(0)->text(), "zero");
     EXPECT_EQ(boite(1, 1)->text(), "fenetre");
-    EXPECT_EQ(f.element<ocx::RichTextBox>(51, 99), nullptr);
+    EXPECT_EQ(f.element<ocx::RichTextBox>(Vexo::genres::textbox, 99), nullptr);
 }
 
 TEST_F(RtfTools, StylesOfTheSelection)

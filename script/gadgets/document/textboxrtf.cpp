@@ -19,6 +19,7 @@
 #include "script/instructions/document/rtfhtml/rtfhtml.h"
 #include "script/instructions/instructionssysteme.h"
 #include "script/interpreter/vexo.h"
+#include "start/genres.h"
 
 namespace Vexo
 {
@@ -28,7 +29,6 @@ namespace
 
 using gadgets::Element;
 
-constexpr int genrefeuille = 51;
 // Widths of the justified lines are measured with the font of surface 21.
 constexpr int surfacemesure = 21;
 
@@ -98,31 +98,13 @@ bool bordure(const Element& e)
     return false;
 }
 
-// L: the text, or appended to the old one.
-bool ecrire(const Element& e)
-{
-    const bool ajouter = gadgets::drapeau(tabargs[2]);
-    std::string t;
-    if (!gadgets::texte(t))
-        return true;
-    fixertexte(e, ajouter ? textede(e) + t : t);
-    return false;
-}
-
 // M: the text of another box of the same surface, or appended.
 bool copier(const Element& e)
 {
-    const Element source = gadgets::element(tabargs[0], tabargs[2], genrefeuille);
+    const Element source = gadgets::element(tabargs[0], tabargs[2], genres::textbox);
     const std::string t = textede(source);
     fixertexte(e, gadgets::drapeau(tabargs[3]) ? textede(e) + t : t);
     return false;
-}
-
-// N: the box's text, after the destination's own text with a = 1 (a bound
-// variable gives its element's text).
-bool lire(const Element& e)
-{
-    return document::rendretexte(textede(e), gadgets::drapeau(tabargs[2]));
 }
 
 // O: every occurrence, letter case significant.
@@ -133,12 +115,6 @@ bool remplacer(const Element& e)
         return true;
     if (!cherche.empty() && boite(e))
         fixertexte(e, Module3::remplacer(textede(e), cherche, par));
-    return false;
-}
-
-bool longueur(const Element& e)
-{
-    gadgets::rendre(static_cast<double>(textede(e).size()));
     return false;
 }
 
@@ -208,16 +184,6 @@ bool charger(const Element& e)
     return false;
 }
 
-// W: the text as a text file.
-bool sauver(const Element& e)
-{
-    std::string chemin;
-    if (!gadgets::texte(chemin))
-        return true;
-    document::ecrirefichier(chemin, textede(e));
-    return false;
-}
-
 // Y: the box's text, trimmed, justified to the width as one line.
 bool justifier(const Element& e)
 {
@@ -241,32 +207,32 @@ bool justifiertexte(const Element&)
     return etatexec != 0;
 }
 
-constexpr auto lettres =
-    gadgets::standard::avec(gadgets::standard::bloc('B'), {
-                                                              {'A', 6, creer},
-                                                              {'I', 3, fond},
-                                                              {'J', 2, police},
-                                                              {'K', 3, bordure},
-                                                              {'L', 3, ecrire},
-                                                              {'M', 4, copier},
-                                                              {'N', 3, lire},
-                                                              {'O', 2, remplacer},
-                                                              {'P', 2, longueur},
-                                                              {'Q', 3, chercher},
-                                                              {'R', 2, liresel},
-                                                              {'S', 4, selectionner},
-                                                              {'T', 2, ecriresel},
-                                                              {'U', 2, liresel2},
-                                                              {'V', 3, charger},
-                                                              {'W', 2, sauver},
-                                                              gadgets::standard::chercher('X'),
-                                                              {'Y', 3, justifier},
-                                                              {'Z', 0, justifiertexte},
-                                                          });
+constexpr auto lettres = gadgets::standard::avec(gadgets::standard::bloc('B'),
+                                                 {
+                                                     {'A', 6, creer},
+                                                     {'I', 3, fond},
+                                                     {'J', 2, police},
+                                                     {'K', 3, bordure},
+                                                     {'L', 3, document::ecriretexte<ocx::RichTextBox>},
+                                                     {'M', 4, copier},
+                                                     {'N', 3, document::liretexte<ocx::RichTextBox>},
+                                                     {'O', 2, remplacer},
+                                                     {'P', 2, document::longueurtexte<ocx::RichTextBox>},
+                                                     {'Q', 3, chercher},
+                                                     {'R', 2, liresel},
+                                                     {'S', 4, selectionner},
+                                                     {'T', 2, ecriresel},
+                                                     {'U', 2, liresel2},
+                                                     {'V', 3, charger},
+                                                     {'W', 2, document::sauvertexte<ocx::RichTextBox>},
+                                                     gadgets::standard::chercher('X'),
+                                                     {'Y', 3, justifier},
+                                                     {'Z', 0, justifiertexte},
+                                                 });
 
 gadgets::Element nommer(const gadgets::Lettre& l)
 {
-    return gadgets::elementlettre(l, genrefeuille);
+    return gadgets::elementlettre(l, genres::textbox);
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "script/gadgets/listes.h"
 #include "script/instructions/instructionssysteme.h"
 #include "script/interpreter/vexo.h"
+#include "start/genres.h"
 
 namespace Vexo
 {
@@ -28,8 +29,6 @@ namespace
 {
 
 using gadgets::Element;
-
-constexpr int genrefeuille = 76;
 
 ocx::WebBrowser* vue(const Element& e)
 {
@@ -223,7 +222,7 @@ constexpr gadgets::Lettre lettres[] = {
 
 gadgets::Element nommer(const gadgets::Lettre& l)
 {
-    return gadgets::elementlettre(l, genrefeuille);
+    return gadgets::elementlettre(l, genres::web);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "script/gadgets/cadregadget.h"
 #include "script/gadgets/gadgets.h"
 #include "script/interpreter/vexo.h"
+#include "start/genres.h"
 #include "start/globales.h"
 
 namespace Vexo
@@ -19,7 +20,7 @@ namespace
 {
 
 using gadgets::Element;
-constexpr int genre = 73;
+using gadgets::Lettre;
 // The thickness of the frame's pieces, in twips.
 constexpr int epaisseur = 270;
 
@@ -30,106 +31,74 @@ controls::Cadres* cadre(const Element& e)
 
 // A: colour set, transparency, place, then kind; in front, shown, and the
 // window's messages let through once.
-void creer()
+bool creer(const Element& e)
 {
-    Element e;
-    if (!gadgets::lireelement(e, genre, 7))
-        return;
     controls::Cadres* c = cadre(e);
     if (!c)
-        return;
+        return false;
     c->setMDCad(static_cast<int>(borner(tabargs[3], 0, 2)));
     c->setTransparence(static_cast<int>(borner(tabargs[4], 0, 1)));
     gadgets::placer(e, std::span(tabargs).subspan(5, 4));
     c->setTypeCadre(static_cast<int>(borner(tabargs[2], 0, 39)));
     gadgets::montrerdevant(c);
     forms::doEvents();
+    return false;
+}
+
+// E: the window's back colour (the number read is not used).
+bool fond(const Element&)
+{
+    if (gadgets::nombres(1))
+        gadgets::rendre(Module1::couleurfond);
+    return false;
 }
 
 // G: the rectangle inside the pieces: 270 twips in from each edge, each
 // division by the screen's twips per pixel made apart.
-void interieur()
+bool interieur(const Element& e)
 {
-    Element e;
-    if (!gadgets::lireelement(e, genre))
-        return;
     const std::array<double, 4> p = gadgets::place(e);
     const int tx = forms::Screen::twipsPerPixelX(), ty = forms::Screen::twipsPerPixelY();
     gadgets::rendre(
         {p[0] + epaisseur / tx, p[1] + epaisseur / ty, p[2] - 2 * epaisseur / tx, p[3] - 2 * epaisseur / ty});
+    return false;
 }
 
 // I: the title width in pixels (40 .. the border's width less 30) given in
 // twips, its alignment, then its text trimmed.
-void titre()
+bool titre(const Element& e)
 {
-    Element e;
-    if (!gadgets::lireelement(e, genre, 2))
-        return;
     controls::Cadres* c = cadre(e);
     const double largeur = c ? c->width() : 0;
     const int w = static_cast<int>(borner(tabargs[2], 40, largeur - 30));
     const int alignement = static_cast<int>(borner(tabargs[3], 0, 2));
     std::string t;
     if (!gadgets::texte(t) || !c)
-        return;
+        return false;
     c->setTitre(w * forms::Screen::twipsPerPixelX());
     c->setALCap(alignement);
     c->setCaption(cp1252::trim(t));
+    return false;
 }
 
-void regler(uint8_t lettre)
-{
-    Element e;
-    if (!gadgets::lireelement(e, genre, lettre == 'H' ? 4 : 1))
-        return;
-    controls::Cadres* c = cadre(e);
-    if (lettre == 'H')
-        gadgets::placer(e, std::span(tabargs).subspan(2, 4));
-    else if (lettre == 'C')
-        gadgets::ordre(c, tabargs[2]);
-    else if (c)
-        c->setVisible(gadgets::drapeau(tabargs[2]));
-}
+constexpr Lettre lettres[] = {
+    {'A', 9, creer},
+    gadgets::standard::lireplace('B'),
+    gadgets::standard::ordre('C'),
+    gadgets::standard::montrer('D'),
+    {'E', 0, fond},
+    gadgets::standard::visible('F'),
+    {'G', 2, interieur},
+    gadgets::standard::placer('H'),
+    {'I', 4, titre},
+};
 
 } // namespace
 
 void execborder()
 {
-    const uint8_t lettre = lirelettre();
-    Element e;
-    switch (lettre) {
-    case 'A':
-        creer();
-        break;
-    case 'B':
-        if (gadgets::lireelement(e, genre))
-            gadgets::rendreplace(e);
-        break;
-    case 'C':
-    case 'D':
-    case 'H':
-        regler(lettre);
-        break;
-    case 'E':
-        if (gadgets::nombres(1))
-            gadgets::rendre(Module1::couleurfond);
-        break;
-    case 'F':
-        if (gadgets::lireelement(e, genre))
-            gadgets::rendre(gadgets::oui(cadre(e) && cadre(e)->visible()));
-        break;
-    case 'G':
-        interieur();
-        break;
-    case 'I':
-        titre();
-        break;
-    default:
-        break;
-    }
-    if (etatexec == 0)
-        passerenonce();
+    gadgets::executerlettre(lettres, lirelettre(),
+                            [](const Lettre& l) { return gadgets::elementlettre(l, genres::cadres2); });
 }
 
 } // namespace Vexo

@@ -2,6 +2,7 @@
 // border's settings, its inner rectangle and its title.
 #include "controls/cadres.h"
 #include "script/gadgets/essaisgadgets.h"
+#include "start/genres.h"
 
 namespace
 {
@@ -13,7 +14,7 @@ protected:
     Border() { debut = "BORDER(A, 0, 1, 3, 0, 0, 10, 20, 100, 80)\n"; }
     controls::Cadres* cadre(int n, int conteneur = 0)
     {
-        return f.element<controls::Cadres>(73 + conteneur, n);
+        return f.element<controls::Cadres>(Vexo::genres::cadres2 + conteneur, n);
     }
 };
 

@@ -10,6 +10,7 @@
 #include "script/gadgets/gadgets.h"
 #include "script/interpreter/vexo.h"
 #include "script/runwindow/fabriques.h"
+#include "start/genres.h"
 
 namespace Vexo
 {
@@ -18,7 +19,7 @@ namespace
 {
 
 using gadgets::Element;
-constexpr int genre = 71;
+using gadgets::Lettre;
 
 forms::Frame* cadre(const Element& e)
 {
@@ -27,11 +28,8 @@ forms::Frame* cadre(const Element& e)
 
 // A: place, border, look and colours once ten numbers are read; then the
 // font name, its size and the caption one by one; in front and shown.
-void creer()
+bool creer(const Element& e)
 {
-    Element e;
-    if (!gadgets::lireelement(e, genre, 8))
-        return;
     forms::Frame* c = cadre(e);
     gadgets::placer(e, std::span(tabargs).subspan(2, 4));
     if (c) {
@@ -41,43 +39,39 @@ void creer()
     }
     std::string t;
     if (!gadgets::policecreation(c, 6, 30) || !gadgets::texte(t) || !c)
-        return;
+        return false;
     c->setCaption(t);
     gadgets::montrerdevant(c);
+    return false;
 }
 
-void regler(uint8_t lettre)
+bool legende(const Element& e)
 {
-    Element e;
-    if (!gadgets::lireelement(e, genre, lettre == 'C' ? 4 : (lettre == 'J' ? 2 : 1)))
-        return;
-    forms::Frame* c = cadre(e);
-    if (!c)
-        return;
-    const double v = tabargs[2];
-    switch (lettre) {
-    case 'C':
-        gadgets::placer(e, std::span(tabargs).subspan(2, 4));
-        break;
-    case 'E':
-        c->setVisible(v != 0);
-        break;
-    case 'G':
-        gadgets::ordre(c, v);
-        break;
-    case 'H':
-        c->setAppearance(gadgets::drapeau(v) ? 1 : 0);
-        break;
-    case 'I':
-        c->setBorderStyle(gadgets::drapeau(v) ? 1 : 0);
-        break;
-    case 'J':
-        gadgets::fixercouleurs(c, v, tabargs[3]);
-        break;
-    default:
-        break;
-    }
+    std::string t;
+    if (gadgets::texte(t) && cadre(e))
+        cadre(e)->setCaption(t);
+    return false;
 }
+
+bool bordure(const Element& e)
+{
+    if (forms::Frame* c = cadre(e))
+        c->setBorderStyle(gadgets::drapeau(tabargs[2]) ? 1 : 0);
+    return false;
+}
+
+constexpr Lettre lettres[] = {
+    {'A', 10, creer},
+    {'B', 2, legende},
+    gadgets::standard::placer('C'),
+    gadgets::standard::lireplace('D'),
+    gadgets::standard::montrer('E', gadgets::Regle::NonNul),
+    gadgets::standard::visible('F'),
+    gadgets::standard::ordre('G'),
+    gadgets::standard::bordure('H'),
+    {'I', 3, bordure},
+    gadgets::standard::couleurs('J'),
+};
 
 // Member 0 of both arrays: no caption, "MS Sans Serif" 8.25 points.
 void concevoir(forms::Control& c)
@@ -95,38 +89,14 @@ void concevoir(forms::Control& c)
 
 void execframe()
 {
-    const uint8_t lettre = lirelettre();
-    Element e;
-    std::string t;
-    switch (lettre) {
-    case 'A':
-        creer();
-        break;
-    case 'B':
-        if (gadgets::lireelement(e, genre) && gadgets::texte(t) && cadre(e))
-            cadre(e)->setCaption(t);
-        break;
-    case 'D':
-        if (gadgets::lireelement(e, genre))
-            gadgets::rendreplace(e);
-        break;
-    case 'F':
-        if (gadgets::lireelement(e, genre))
-            gadgets::rendre(gadgets::oui(cadre(e) && cadre(e)->visible()));
-        break;
-    default:
-        if (lettre >= 'C' && lettre <= 'J')
-            regler(lettre);
-        break;
-    }
-    if (etatexec == 0)
-        passerenonce();
+    gadgets::executerlettre(lettres, lirelettre(),
+                            [](const Lettre& l) { return gadgets::elementlettre(l, genres::frame); });
 }
 
 void installerframe()
 {
-    installerconception(71, concevoir);
-    installerconception(72, concevoir);
+    installerconception(genres::frame, concevoir);
+    installerconception(genres::skframe, concevoir);
 }
 
 } // namespace Vexo

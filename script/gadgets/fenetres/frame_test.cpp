@@ -1,6 +1,7 @@
 // FRAME on the real window: every letter's operands and a frame's settings.
 #include "platform/forms/frame.h"
 #include "script/gadgets/essaisgadgets.h"
+#include "start/genres.h"
 
 namespace
 {
@@ -10,7 +11,10 @@ class Frame : public essaisgadgets::Fixture
 protected:
     // Frame 1 of the sheet exists first: 100 x 80 at 10, 20, "Groupe".
     Frame() { debut = "FRAME(A, 0, 1, 10, 20, 100, 80, 1, 1, 15658734, 0, Arial , 9,Groupe)\n"; }
-    forms::Frame* cadre(int n, int conteneur = 0) { return f.element<forms::Frame>(71 + conteneur, n); }
+    forms::Frame* cadre(int n, int conteneur = 0)
+    {
+        return f.element<forms::Frame>(Vexo::genres::frame + conteneur, n);
+    }
 };
 
 TEST_F(Frame, EveryLetterLeavesTheNextStatementItsPlace)

@@ -219,15 +219,8 @@ void reglage(uint8_t lettre)
 void etiquette(bool lire)
 {
     forms::PictureBox* b = lireboite(0);
-    if (etatexec != 0)
-        return;
-    if (lire) {
-        gadgets::rendrechaine(b ? b->tag() : std::string());
-        return;
-    }
-    std::string t;
-    if (gadgets::texte(t) && b)
-        b->setTag(t);
+    if (etatexec == 0)
+        gadgets::texteetiquette(b, !lire);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "script/gadgets/essaisimages.h"
 #include "script/gadgets/listesimages.h"
 #include "script/runwindow/genres.h"
+#include "start/genres.h"
 
 namespace
 {
@@ -11,7 +12,10 @@ class ImageBox : public essaisimages::Fixture
 {
 protected:
     forms::PictureBox* boite(int n) { return f.element<forms::PictureBox>(Vexo::genres::imagebas, n); }
-    Vexo::gadgets::ElementImages* liste(int n) { return f.element<Vexo::gadgets::ElementImages>(75, n); }
+    Vexo::gadgets::ElementImages* liste(int n)
+    {
+        return f.element<Vexo::gadgets::ElementImages>(Vexo::genres::imagel, n);
+    }
 };
 
 TEST_F(ImageBox, NumbersAreLimitedAndATagRoundTrips)

@@ -20,6 +20,7 @@
 #include "script/runwindow/fabriques.h"
 #include "script/runwindow/genres.h"
 #include "script/runwindow/registre.h"
+#include "start/genres.h"
 #include "start/globales.h"
 
 namespace Vexo
@@ -28,14 +29,12 @@ namespace Vexo
 namespace
 {
 
-constexpr int genreliste = 75;
-
 // List n (made to exist).
 gadgets::ElementImages* liste(double n)
 {
-    const int i = assurerelement(genreliste, static_cast<int32_t>(borner(n, -1e9, 1e9)));
+    const int i = assurerelement(genres::imagel, static_cast<int32_t>(borner(n, -1e9, 1e9)));
     FrmVexo1* f = fenetrechargee();
-    return f ? f->element<gadgets::ElementImages>(genreliste, i) : nullptr;
+    return f ? f->element<gadgets::ElementImages>(genres::imagel, i) : nullptr;
 }
 
 int position(double p)

@@ -337,15 +337,8 @@ void reglage(uint8_t lettre)
 void etiquette(bool ecrire)
 {
     forms::PictureBox* o = nullptr;
-    if (!lireobjet(o))
-        return;
-    if (!ecrire) {
-        gadgets::rendrechaine(o ? o->tag() : std::string());
-        return;
-    }
-    std::string t;
-    if (gadgets::texte(t) && o)
-        o->setTag(t);
+    if (lireobjet(o))
+        gadgets::texteetiquette(o, ecrire);
 }
 
 } // namespace

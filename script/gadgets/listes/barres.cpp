@@ -4,6 +4,7 @@
 #include "script/instructions/hote.h"
 #include "script/interpreter/vexo.h"
 #include "script/runwindow/evenements.h"
+#include "start/genres.h"
 
 #include <optional>
 
@@ -45,7 +46,7 @@ bool fondbarres(double couleur)
         return false;
     fond = c;
     FrmVexo1* f = fenetrechargee();
-    for (int genre : {13, 14, 19, 20}) {
+    for (int genre : {genres::toolb, genres::ftoolb, genres::ltoolb, genres::lltoolb}) {
         forms::ControlArrayBase* t = f ? f->tableau(genre) : nullptr;
         for (int i : t ? t->indices() : std::vector<int>{})
             t->membre(i)->setBackColor(c);

@@ -13,6 +13,7 @@
 #include "script/interpreter/vexo.h"
 #include "script/runwindow/evenements.h"
 #include "script/runwindow/registre.h"
+#include "start/genres.h"
 
 namespace Vexo
 {
@@ -22,8 +23,6 @@ namespace
 
 using namespace gadgets;
 using controls::KLBTab;
-
-constexpr int genreonglet = 21;
 
 KLBTab* onglets(const Element& e)
 {
@@ -188,20 +187,13 @@ bool page(const Element& e)
     return false;
 }
 
-bool activer(const Element& e)
-{
-    if (KLBTab* o = onglets(e))
-        o->setEnabled(drapeau(tabargs[2]));
-    return false;
-}
-
 bool tirer(const Element& e)
 {
     return appelertab(e, onglet(onglets(e), tabargs[2]));
 }
 
 constexpr Lettre lettres[] = {
-    {'A', 10, creer},     {'B', 3, legende}, standard::montrer('C'), {'D', 3, activer},
+    {'A', 10, creer},     {'B', 3, legende}, standard::montrer('C'), {'D', 3, activerpropre<KLBTab>},
     standard::ordre('E'), {'F', 4, choisir}, {'G', 4, couleur},      {'H', 2, courant},
     {'I', 2, effacer},    {'J', 4, page},    {'K', 3, tirer},
 };
@@ -210,7 +202,7 @@ constexpr Lettre lettres[] = {
 
 void exectabstrip()
 {
-    executerlettre(lettres, lirelettre(), [](const Lettre& l) { return elementlettre(l, genreonglet); });
+    executerlettre(lettres, lirelettre(), [](const Lettre& l) { return elementlettre(l, genres::onglet); });
 }
 
 } // namespace Vexo

@@ -13,6 +13,7 @@
 #include "script/gadgets/essaisgadgets.h"
 #include "script/runwindow/evenements.h"
 #include "script/runwindow/registre.h"
+#include "start/genres.h"
 
 namespace
 {
@@ -38,8 +39,8 @@ TEST_F(Barres, TabStripCountsAndPageArea)
     ASSERT_TRUE(lancer("TABSTRIP(A, 0, 1, 100, 50, 300, 200, 14737632, 0, 1, 0)\n"
                        "TABSTRIP(A, 1, 1, 100, 50, 300, 200, 14737632, 40, 1, 0)\n"
                        "TABSTRIP(H, 1, 1, h, t$)\nTABSTRIP(J, 0, 1, 5, 5, x, y, w, hh)\n"));
-    EXPECT_EQ(element<controls::KLBTab>(21, 1)->Tabs(), 1);
-    auto* o = element<controls::KLBTab>(22, 1);
+    EXPECT_EQ(element<controls::KLBTab>(Vexo::genres::onglet, 1)->Tabs(), 1);
+    auto* o = element<controls::KLBTab>(Vexo::genres::songlet, 1);
     EXPECT_EQ(o->Tabs(), 32);
     o->setCurrentTab(31);
     EXPECT_EQ(o->Caption(), "32");
@@ -63,7 +64,7 @@ TEST_F(Barres, TabBlocksUpTo65535ReachTheScript)
     EXPECT_EQ(dernier("bloc"), 40000);
     // Block 70000 does not fit: the tab keeps the block it had (0).
     EXPECT_EQ(evtongletsf[1][3][1], 0);
-    element<controls::KLBTab>(22, 1)->setCurrentTab(1);
+    element<controls::KLBTab>(Vexo::genres::songlet, 1)->setCurrentTab(1);
     evenements::cliconglet(22, 1);
     EXPECT_EQ(releves.size(), 2u);
     EXPECT_EQ(dernier("bloc"), 40000);
@@ -125,7 +126,7 @@ TEST_F(Barres, ToolBoxBarKeysAndTags)
     }
     ASSERT_TRUE(lancer(
         "TOOLBOXBAR(J, 0, 1, 1,b1,Barre, 25, 70000, r)\nTOOLBOXBAR(K, 0, 1, 1, 3,i1,Outil, 25, 3, r)\n"));
-    auto* b = element<controls::ToolBoxBarCtl>(37, 1);
+    auto* b = element<controls::ToolBoxBarCtl>(Vexo::genres::listb, 1);
     const auto barre = b->Bars().item(1.0).valeur;
     EXPECT_EQ(barre->Tag().valeur, "20:65535");
     EXPECT_EQ(barre->Items().valeur->item(1.0).valeur->Tag().valeur, "25:3");
@@ -148,7 +149,7 @@ TEST_F(Barres, ToolBoxBarLastChoice)
                    "SUBROUTINE(3)\nTOOLBOXBAR(X, 1, 2, 1)\nTOOLBOXBAR(W, 1, 2, 1, k$, c$, n)\nENDSUB(A)\n"
                    "SUBROUTINE(4)\nTOOLBOXBAR(Y, 1, 2, 0, 70000,k,c)\nTOOLBOXBAR(W, 1, 2, 0, k$, c$, n)\n"
                    "ENDSUB(A)\n"}));
-    auto* b = element<controls::ToolBoxBarCtl>(38, 2);
+    auto* b = element<controls::ToolBoxBarCtl>(Vexo::genres::flistb, 2);
     auto deux = b->Bars().item(2.0).valeur;
     evenements::barrechoisie(38, 2, *deux);
     EXPECT_EQ(dernier("bloc"), 40000);
@@ -181,14 +182,14 @@ TEST_F(Barres, IconToolbarKeysAndLastClick)
                "TOOLBARICON(W, 0, 2, w)\nTOOLBARICON(A, 0, 3, 0, 80, 300, 1, 1, 0, 0, 0, 1)\n"
                "TOOLBARICON(X, 0, 3, 1)\n",
                {script20, "SUBROUTINE(1)\nTOOLBARICON(V, 0, 1, v)\nENDSUB(A)\n"}));
-    auto* t = element<ocx::Toolbar>(13, 1);
+    auto* t = element<ocx::Toolbar>(Vexo::genres::toolb, 1);
     ASSERT_EQ(t->count(), 3);
     for (int p = 1; p <= 3; ++p)
         EXPECT_EQ(t->button(p)->cle, "Ic" + std::to_string(p));
     EXPECT_EQ(t->button(3)->legende, "Quatre");
     EXPECT_EQ(dernier("w"), 256);
-    EXPECT_EQ(element<ocx::Toolbar>(13, 2)->button(256)->cle, "Ic256");
-    EXPECT_EQ(element<ocx::Toolbar>(13, 3)->count(), 1);
+    EXPECT_EQ(element<ocx::Toolbar>(Vexo::genres::toolb, 2)->button(256)->cle, "Ic256");
+    EXPECT_EQ(element<ocx::Toolbar>(Vexo::genres::toolb, 3)->count(), 1);
     evenements::boutonclique(13, 1, 3);
     EXPECT_EQ(dernier("bloc"), 40000);
     f.lancerevenement(30, 1);
@@ -206,7 +207,7 @@ TEST_F(Barres, ToolbarColourReachesEveryToolbar)
         EXPECT_EQ(element<ocx::Toolbar>(genre, n)->backColor(), 255u) << genre << " " << n;
     f.term_Click();
     ASSERT_TRUE(lancer("TOOLBARICON(T, 1, 65280)\n"));
-    EXPECT_EQ(element<ocx::Toolbar>(19, 0)->backColor(), 65280u);
+    EXPECT_EQ(element<ocx::Toolbar>(Vexo::genres::ltoolb, 0)->backColor(), 65280u);
 }
 
 // A toolbar is as tall as the buttons it shows, with its frame: the
@@ -215,8 +216,8 @@ TEST_F(Barres, ToolbarsAreAsTallAsTheirShownButtons)
 {
     ASSERT_TRUE(lancer("TOOLBARLIST(A, 0, 1, 0, 0, 300, 1, 1, 0, 0, 0)\n"
                        "TOOLBARICON(A, 0, 1, 0, 40, 300, 1, 1, 0, 0, 0, 1)\n"));
-    const int vides[] = {element<ocx::Toolbar>(19, 1)->pixels().height(),
-                         element<ocx::Toolbar>(13, 1)->pixels().height()};
+    const int vides[] = {element<ocx::Toolbar>(Vexo::genres::ltoolb, 1)->pixels().height(),
+                         element<ocx::Toolbar>(Vexo::genres::toolb, 1)->pixels().height()};
     f.term_Click();
     ASSERT_TRUE(lancer("TOOLBARLIST(A, 0, 1, 0, 0, 300, 1, 1, 0, 0, 0)\nTOOLBARLIST(G, 0, 1, 1, 0,Fichier)\n"
                        "TOOLBARICON(A, 0, 1, 0, 40, 300, 1, 1, 0, 0, 0, 1)\n"
@@ -242,7 +243,7 @@ TEST_F(Barres, ToolbarMenuEntries)
         "TOOLBARLIST(L, 0, 1, 1, 2,Fermer, 20, 65535)\nTOOLBARLIST(N, 0, 1, 1, 1, 0)\n"
         "TOOLBARLIST(S, 0, 1, 1, 1, 1)\nTOOLBARLIST(S, 0, 1, 1, 3, 0)\nTOOLBARLIST(S, 0, 1, 1, 1, 0)\n",
         {script20}));
-    auto* t = element<ocx::Toolbar>(19, 1);
+    auto* t = element<ocx::Toolbar>(Vexo::genres::ltoolb, 1);
     EXPECT_EQ(t->button(1)->menu[0].texte, "...");
     EXPECT_EQ(dernier("appel"), 1);
     evenements::entreechoisie(19, 1, 1, 2);

@@ -12,6 +12,7 @@
 #include "script/gadgets/listesimages.h"
 #include "script/interpreter/vexo.h"
 #include "script/runwindow/registre.h"
+#include "start/genres.h"
 
 namespace Vexo
 {
@@ -21,8 +22,6 @@ namespace
 
 using namespace gadgets;
 using ocx::Toolbar;
-
-constexpr int genrebarre = 13;
 
 Toolbar* barre(const Element& e)
 {
@@ -74,7 +73,7 @@ bool activertous(const Element&)
 {
     if (!nombres(2))
         return false;
-    vues::activertous(element(tabargs[0], 0, genrebarre), tabargs[1] >= 1);
+    vues::activertous(element(tabargs[0], 0, genres::toolb), tabargs[1] >= 1);
     return false;
 }
 
@@ -275,7 +274,7 @@ constexpr Lettre lettres[] = {
 
 void exectoolbaricon()
 {
-    executerlettre(lettres, lirelettre(), [](const Lettre& l) { return elementlettre(l, genrebarre); });
+    executerlettre(lettres, lirelettre(), [](const Lettre& l) { return elementlettre(l, genres::toolb); });
 }
 
 } // namespace Vexo

@@ -12,6 +12,7 @@
 #include "script/gadgets/listesimages.h"
 #include "script/instructions/outils.h"
 #include "script/interpreter/vexo.h"
+#include "start/genres.h"
 
 namespace Vexo
 {
@@ -21,8 +22,6 @@ namespace
 
 using namespace gadgets;
 using ocx::Toolbar;
-
-constexpr int genrebarre = 19;
 
 Toolbar* barre(const Element& e)
 {
@@ -234,7 +233,7 @@ constexpr Lettre lettres[] = {
 
 void exectoolbarlist()
 {
-    executerlettre(lettres, lirelettre(), [](const Lettre& l) { return elementlettre(l, genrebarre); });
+    executerlettre(lettres, lirelettre(), [](const Lettre& l) { return elementlettre(l, genres::ltoolb); });
 }
 
 // The design of the toolbars: twenty hidden drop-down buttons keyed "opt1"

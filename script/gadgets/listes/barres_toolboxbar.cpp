@@ -14,6 +14,7 @@
 #include "script/instructions/outils.h"
 #include "script/interpreter/vexo.h"
 #include "script/runwindow/registre.h"
+#include "start/genres.h"
 
 namespace Vexo
 {
@@ -25,8 +26,6 @@ using namespace gadgets;
 using controls::cToolBoxBar;
 using controls::cToolItem;
 using controls::ToolBoxBarCtl;
-
-constexpr int genreboite = 37;
 
 ToolBoxBarCtl* boite(const Element& e)
 {
@@ -365,7 +364,7 @@ constexpr Lettre lettres[] = {
 
 void exectoolboxbar()
 {
-    executerlettre(lettres, lirelettre(), [](const Lettre& l) { return elementlettre(l, genreboite); });
+    executerlettre(lettres, lirelettre(), [](const Lettre& l) { return elementlettre(l, genres::listb); });
 }
 
 } // namespace Vexo

@@ -13,6 +13,7 @@
 #include "script/gadgets/gadgets.h"
 #include "script/gadgets/listes.h"
 #include "script/interpreter/vexo.h"
+#include "start/genres.h"
 #include "start/globales.h"
 
 namespace Vexo
@@ -24,8 +25,6 @@ namespace
 using namespace listes;
 using namespace gadgets;
 using forms::ComboBox;
-
-constexpr int genrecombo = 25;
 
 forms::ComboBox* combo(const Element& e)
 {
@@ -139,7 +138,7 @@ constexpr auto lettres =
 void execcombobox()
 {
     gadgets::executerlettre(lettres, lirelettre(),
-                            [](const Lettre& l) { return gadgets::elementlettre(l, genrecombo); });
+                            [](const Lettre& l) { return gadgets::elementlettre(l, genres::combo); });
 }
 
 } // namespace Vexo

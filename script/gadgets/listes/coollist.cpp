@@ -8,6 +8,7 @@
 #include "script/gadgets/listes.h"
 #include "script/gadgets/listesimages.h"
 #include "script/interpreter/vexo.h"
+#include "start/genres.h"
 
 namespace Vexo
 {
@@ -17,8 +18,6 @@ namespace
 
 using namespace gadgets;
 using controls::CoolListBox;
-
-constexpr int genrecool = 29;
 
 CoolListBox* liste(const Element& e)
 {
@@ -68,13 +67,6 @@ bool creer(const Element& e)
     imagesliste(*l, numeroliste(tabargs[1]));
     gadgets::placer(e, place);
     montrerdevant(l);
-    return false;
-}
-
-bool activer(const Element& e)
-{
-    if (CoolListBox* l = liste(e))
-        l->setEnabled(drapeau(tabargs[2]));
     return false;
 }
 
@@ -288,7 +280,7 @@ bool mesures(const Element& e)
 }
 
 constexpr Lettre lettres[] = {
-    {'A', 8, creer},         standard::montrer('B'),  {'C', 3, activer},
+    {'A', 8, creer},         standard::montrer('B'),  {'C', 3, activerpropre<CoolListBox>},
     standard::ordre('D'),    {'E', 2, ajouter},       {'F', 3, inserer},
     {'G', 2, compter},       {'H', 2, choix},         {'I', 2, lirechoix},
     {'J', 3, lireitem},      {'K', 2, modifierchoix}, {'L', 3, modifieritem},
@@ -303,7 +295,7 @@ constexpr Lettre lettres[] = {
 void execcoollist()
 {
     gadgets::executerlettre(lettres, lirelettre(),
-                            [](const Lettre& l) { return gadgets::elementlettre(l, genrecool); });
+                            [](const Lettre& l) { return gadgets::elementlettre(l, genres::cool); });
 }
 
 } // namespace Vexo

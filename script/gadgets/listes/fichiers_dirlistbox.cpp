@@ -12,6 +12,7 @@
 #include "script/gadgets/listes/vues.h"
 #include "script/instructions/outils.h"
 #include "script/interpreter/vexo.h"
+#include "start/genres.h"
 
 namespace Vexo
 {
@@ -23,8 +24,6 @@ using namespace gadgets;
 using namespace fichierslistes;
 using forms::DirListBox;
 
-constexpr int genredossier = 41;
-
 DirListBox* dossiers(const Element& e)
 {
     return e.comme<DirListBox>();
@@ -33,29 +32,6 @@ DirListBox* dossiers(const Element& e)
 bool creer(const Element& e)
 {
     return fichierslistes::creer(e, etiquettelien);
-}
-
-// Q: the file list this list steers (0: none), up to the highest existing one plus one.
-bool lier(const Element& e)
-{
-    DirListBox* d = dossiers(e);
-    const int dernier = dernierexistant(e.feuille ? 43 : 44);
-    if (d)
-        d->setTag(changerlien(d->tag(), static_cast<int>(borner(tabargs[2], 0, dernier + 1))));
-    return false;
-}
-
-// R: twin, start (0..1), mode: the first list shown (1) or hidden (0), or -1.
-bool chercherliste(const Element&)
-{
-    if (!nombres(3))
-        return false;
-    Element e;
-    e.feuille = surfacefeuille(tabargs[0]);
-    e.genre = e.feuille ? genredossier : genredossier + 1;
-    e.fenetre = fenetrechargee();
-    rendre(fichierslistes::chercher(e, static_cast<int>(borner(tabargs[1], 0, 1)), drapeau(tabargs[2])));
-    return false;
 }
 
 bool relire(const Element& e)
@@ -124,8 +100,14 @@ bool parent(const Element& e)
 }
 
 constexpr Lettre lettres[] = {
-    {'A', 6, creer},        {'Q', 3, lier},         {'R', 0, chercherliste}, {'S', 2, relire},
-    {'T', 0, scannercombo}, {'U', 0, scannerliste}, {'V', 2, nom},           {'W', 2, parent},
+    {'A', 6, creer},
+    {'Q', 3, lier<DirListBox, genres::file>},
+    {'R', 0, chercherliste<genres::dirf>},
+    {'S', 2, relire},
+    {'T', 0, scannercombo},
+    {'U', 0, scannerliste},
+    {'V', 2, nom},
+    {'W', 2, parent},
 };
 
 } // namespace
@@ -133,7 +115,7 @@ constexpr Lettre lettres[] = {
 void execdirlistbox()
 {
     executerlettre(lettres, lettrescommunes(), lirelettre(),
-                   [](const Lettre& l) { return elementlettre(l, genredossier); });
+                   [](const Lettre& l) { return elementlettre(l, genres::dirf); });
 }
 
 } // namespace Vexo

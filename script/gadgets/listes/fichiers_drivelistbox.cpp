@@ -14,6 +14,7 @@
 #include "script/gadgets/listes/fichiers_listes.h"
 #include "script/instructions/outils.h"
 #include "script/interpreter/vexo.h"
+#include "start/genres.h"
 
 namespace Vexo
 {
@@ -24,8 +25,6 @@ namespace
 using namespace gadgets;
 using namespace fichierslistes;
 using forms::DriveListBox;
-
-constexpr int genrelecteur = 39;
 
 DriveListBox* lecteurs(const Element& e)
 {
@@ -98,29 +97,6 @@ bool volume(const Element& e)
     return false;
 }
 
-// R: the folder list this list steers (0: none), up to the highest existing one plus one.
-bool lier(const Element& e)
-{
-    DriveListBox* l = lecteurs(e);
-    const int dernier = dernierexistant(e.feuille ? 41 : 42);
-    if (l)
-        l->setTag(changerlien(l->tag(), static_cast<int>(borner(tabargs[2], 0, dernier + 1))));
-    return false;
-}
-
-// S: twin, start (0..1), mode: the first list shown (1) or hidden (0), or -1.
-bool chercherliste(const Element&)
-{
-    if (!nombres(3))
-        return false;
-    Element e;
-    e.feuille = surfacefeuille(tabargs[0]);
-    e.genre = e.feuille ? genrelecteur : genrelecteur + 1;
-    e.fenetre = fenetrechargee();
-    rendre(fichierslistes::chercher(e, static_cast<int>(borner(tabargs[1], 0, 1)), drapeau(tabargs[2])));
-    return false;
-}
-
 bool remplir(const Element& e)
 {
     if (DriveListBox* l = lecteurs(e)) {
@@ -164,10 +140,18 @@ bool trouver(const Element& e)
 }
 
 constexpr Lettre lettres[] = {
-    {'A', 5, creer},   standard::placer('B', 3), standard::lireplace('C', 3),
-    {'O', 2, choisir}, {'P', 2, lirelecteur},    {'Q', 2, volume},
-    {'R', 3, lier},    {'S', 0, chercherliste},  {'T', 2, remplir},
-    {'U', 2, compter}, {'V', 3, lireentree},     {'W', 2, trouver},
+    {'A', 5, creer},
+    standard::placer('B', 3),
+    standard::lireplace('C', 3),
+    {'O', 2, choisir},
+    {'P', 2, lirelecteur},
+    {'Q', 2, volume},
+    {'R', 3, lier<DriveListBox, genres::dirf>},
+    {'S', 0, chercherliste<genres::drive>},
+    {'T', 2, remplir},
+    {'U', 2, compter},
+    {'V', 3, lireentree},
+    {'W', 2, trouver},
 };
 
 } // namespace
@@ -175,7 +159,7 @@ constexpr Lettre lettres[] = {
 void execdrivelistbox()
 {
     executerlettre(lettres, lettrescommunes(), lirelettre(),
-                   [](const Lettre& l) { return elementlettre(l, genrelecteur); });
+                   [](const Lettre& l) { return elementlettre(l, genres::drive); });
 }
 
 } // namespace Vexo

@@ -13,6 +13,7 @@
 #include "script/gadgets/listes/vues.h"
 #include "script/instructions/outils.h"
 #include "script/interpreter/vexo.h"
+#include "start/genres.h"
 
 namespace Vexo
 {
@@ -68,8 +69,6 @@ namespace
 using namespace gadgets;
 using namespace fichierslistes;
 using forms::FileListBox;
-
-constexpr int genrefichier = 43;
 
 FileListBox* fichiers(const Element& e)
 {
@@ -179,7 +178,7 @@ constexpr Lettre lettres[] = {
 void execfilelistbox()
 {
     executerlettre(lettres, lettrescommunes(), lirelettre(),
-                   [](const Lettre& l) { return elementlettre(l, genrefichier); });
+                   [](const Lettre& l) { return elementlettre(l, genres::file); });
 }
 
 } // namespace Vexo

@@ -10,6 +10,7 @@
 #include "script/interpreter/vexo.h"
 #include "script/runwindow/evenements.h"
 #include "script/runwindow/registre.h"
+#include "start/genres.h"
 
 namespace Vexo::fichierslistes
 {
@@ -21,7 +22,7 @@ namespace
 // Drive lists and folder lists carry a link before their event tag.
 bool lie(const Element& e)
 {
-    return e.genre >= 39 && e.genre <= 42;
+    return e.genre >= genres::drive && e.genre <= genres::dirff;
 }
 
 // The event tag proper of an element.
@@ -57,6 +58,24 @@ int dernierexistant(int genre)
     FrmVexo1* f = fenetrechargee();
     forms::ControlArrayBase* t = f ? f->tableau(genre) : nullptr;
     return std::max(t ? t->ubound() : 0, dernierelementgenre(genre));
+}
+
+void lier(forms::Control* c, const Element& e, int suivant)
+{
+    const int dernier = dernierexistant(e.feuille ? suivant : genres::fenetre(suivant));
+    if (c)
+        c->setTag(changerlien(c->tag(), static_cast<int>(borner(tabargs[2], 0, dernier + 1))));
+}
+
+void chercherliste(int genrefeuille)
+{
+    if (!gadgets::nombres(3))
+        return;
+    Element e;
+    e.feuille = gadgets::surfacefeuille(tabargs[0]);
+    e.genre = e.feuille ? genrefeuille : genres::fenetre(genrefeuille);
+    e.fenetre = fenetrechargee();
+    gadgets::rendre(chercher(e, static_cast<int>(borner(tabargs[1], 0, 1)), gadgets::drapeau(tabargs[2])));
 }
 
 std::string cheminreel(const std::string& chemin)
@@ -165,7 +184,8 @@ int chercher(const Element& e, int debut, bool visible)
 
 void remplircible(bool feuille, bool combo, double numero, const std::vector<std::string>& noms)
 {
-    const int genre = combo ? (feuille ? 25 : 26) : (feuille ? 35 : 36);
+    const int genre =
+        combo ? (feuille ? genres::combo : genres::fcomb) : (feuille ? genres::list : genres::flist1);
     const int n = static_cast<int>(borner(numero, 0, dernierelementgenre(genre)));
     FrmVexo1* f = fenetrechargee();
     if (!f)

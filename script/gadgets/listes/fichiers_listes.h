@@ -51,6 +51,27 @@ std::string cheminvirtuel(const std::string& chemin);
 // the path in virtual form.
 std::span<const Lettre> lettrescommunes();
 
+// The link letter of the drive and folder lists (DRIVELISTBOX R,
+// DIRLISTBOX Q): the list of kind `suivant` on the same surface that the
+// list `c` steers, 0 for none, up to the highest existing one plus one.
+void lier(forms::Control* c, const Element& e, int suivant);
+template <class T, int suivant> bool lier(const Element& e)
+{
+    lier(e.comme<T>(), e, suivant);
+    return false;
+}
+
+// The search letter of the drive and folder lists (DRIVELISTBOX S,
+// DIRLISTBOX R), reading its own numbers: twin, start (0..1), mode; the
+// first list of the sheet kind `genrefeuille` or its window twin from the
+// start shown (1) or hidden (0), or -1.
+void chercherliste(int genrefeuille);
+template <int genrefeuille> bool chercherliste(const Element&)
+{
+    chercherliste(genrefeuille);
+    return false;
+}
+
 // The create letter of the folder and file lists: x, y, width, height
 // read; the font name (untrimmed), then size, style (0..2; 2 flat without
 // its border), back, fore, script, block; the tag as `tag` writes it.

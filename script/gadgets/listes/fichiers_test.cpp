@@ -13,6 +13,7 @@
 #include "script/gadgets/essaisgadgets.h"
 #include "script/gadgets/listes/fichiers_listes.h"
 #include "script/runwindow/evenements.h"
+#include "start/genres.h"
 #include "tests/support/testenv.h"
 
 namespace
@@ -95,8 +96,8 @@ TEST_F(Fichiers, APickedDriveIsFollowedByTheLinkedFolderAndFileLists)
                        "DIRLISTBOX(A, 1, 11, 0, 30, 50, 50, Arial, 9, 1, 0, 0, 0, 0)\n"
                        "DRIVELISTBOX(R, 1, 1, 12)\nDIRLISTBOX(Q, 1, 11, 17)\nappel = 0\n",
                        {"SUBROUTINE(5)\nappel = appel + 1\nENDSUB(A)\n"}));
-    auto* dossier = element<forms::DirListBox>(42, 11);
-    auto* fichiers = element<forms::FileListBox>(44, 16);
+    auto* dossier = element<forms::DirListBox>(Vexo::genres::dirff, 11);
+    auto* fichiers = element<forms::FileListBox>(Vexo::genres::filef, 16);
     ASSERT_TRUE(dossier && fichiers);
     dossier->setPath(chemins::versWindows(QDir::tempPath()));
     evenements::cliclecteur(40, 1);
@@ -114,8 +115,8 @@ TEST_F(Fichiers, PatternsOfTheFileLists)
     EXPECT_EQ(motifliste("*.*"), "*.*");
     EXPECT_EQ(motifliste("   "), "");
     ASSERT_TRUE(lancer("FILELISTBOX(V, 0, 1,bmp)\nFILELISTBOX(V, 0, 2,bmp)\nFILELISTBOX(V, 0, 2,  )\n"));
-    EXPECT_EQ(element<forms::FileListBox>(43, 1)->pattern(), "*.bmp");
-    EXPECT_EQ(element<forms::FileListBox>(43, 2)->pattern(), "*.bmp");
+    EXPECT_EQ(element<forms::FileListBox>(Vexo::genres::file, 1)->pattern(), "*.bmp");
+    EXPECT_EQ(element<forms::FileListBox>(Vexo::genres::file, 2)->pattern(), "*.bmp");
 }
 
 // The scans show normal files only; a plain extension comes off the names,
@@ -142,8 +143,8 @@ TEST_F(Fichiers, FileScansShowProperNamesWithoutThePatternsExtension)
     ASSERT_TRUE(lancer("COMBOBOX(A, 0, 1, 0, 0, 100, Arial, 9, 0, 0, 0, 0)\nCOMBOBOX(B, 0, 1,avant)\n"
                        "FILELISTBOX(T, 0," +
                        d + ", 7,txt)\nDIRLISTBOX(T, 1," + d + ", 0)\n"));
-    EXPECT_EQ(items(element<forms::ComboBox>(25, 1)), (V{"Notes", "Readme"}));
-    EXPECT_EQ(items(element<forms::ComboBox>(26, 0)), (V{"Romans"}));
+    EXPECT_EQ(items(element<forms::ComboBox>(Vexo::genres::combo, 1)), (V{"Notes", "Readme"}));
+    EXPECT_EQ(items(element<forms::ComboBox>(Vexo::genres::fcomb, 0)), (V{"Romans"}));
 }
 
 // V gives a folder's own name (nothing on a drive root), W its parent in

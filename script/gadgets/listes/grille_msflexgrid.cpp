@@ -16,6 +16,7 @@
 #include "script/instructions/chemins_virtuels.h"
 #include "script/instructions/outils.h"
 #include "script/interpreter/vexo.h"
+#include "start/genres.h"
 
 namespace Vexo
 {
@@ -26,7 +27,6 @@ namespace
 using namespace gadgets;
 using ocx::FlexGrid;
 
-constexpr int genregrille = 61;
 constexpr int twipsparpixel = 15;
 
 FlexGrid* grille(const Element& e)
@@ -358,7 +358,7 @@ constexpr auto lettres = standard::avec(
 
 void execmsflexgrid()
 {
-    executerlettre(lettres, lirelettre(), [](const Lettre& l) { return elementlettre(l, genregrille); });
+    executerlettre(lettres, lirelettre(), [](const Lettre& l) { return elementlettre(l, genres::grid); });
 }
 
 } // namespace Vexo

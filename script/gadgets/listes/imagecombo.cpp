@@ -9,6 +9,7 @@
 #include "script/gadgets/listes.h"
 #include "script/gadgets/listesimages.h"
 #include "script/interpreter/vexo.h"
+#include "start/genres.h"
 
 namespace Vexo
 {
@@ -18,8 +19,6 @@ namespace
 
 using namespace gadgets;
 using namespace listes;
-
-constexpr int genreimagecombo = 27;
 
 ocx::ImageCombo* boite(const Element& e)
 {
@@ -138,7 +137,7 @@ constexpr auto lettres = standard::avec(standard::bloc<3, true>('H'), {
 void execimagecombo()
 {
     gadgets::executerlettre(lettres, lirelettre(),
-                            [](const Lettre& l) { return gadgets::elementlettre(l, genreimagecombo); });
+                            [](const Lettre& l) { return gadgets::elementlettre(l, genres::imagecombo2); });
 }
 
 } // namespace Vexo

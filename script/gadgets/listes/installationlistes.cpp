@@ -11,6 +11,7 @@
 #include "script/gadgets/listesimages.h"
 #include "script/runwindow/evenements.h"
 #include "script/runwindow/frmvexo1.h"
+#include "start/genres.h"
 
 namespace Vexo
 {
@@ -64,7 +65,7 @@ Fabrique fabriqueimagecombo()
 // The template of the picture combo boxes: image-list element 0.
 void concevoirimagecombo(ocx::ImageCombo& b, bool fenetre)
 {
-    if (auto* images = frmvexo1().element<ElementImages>(75, 0))
+    if (auto* images = frmvexo1().element<ElementImages>(genres::imagel, 0))
         b.setImageList(images->source());
     if (!fenetre)
         return;
@@ -96,19 +97,23 @@ TableauFixe colonnes(const char* nom, Surface surface)
 void installerlistes()
 {
     installerlistesimages();
-    for (int g : {25, 26, 35, 36})
+    for (int g : {genres::combo, genres::fcomb, genres::list, genres::flist1})
         installerconception(g, blanc);
-    for (int g : {79, 80})
+    for (int g : {genres::xlist, genres::xflist1})
         installerconception(g, concevoir<forms::ListBox>([](forms::ListBox& l) {
                                 blanc(l);
                                 l.setStyle(1);
                             }));
-    installerconception(29, concevoir<controls::CoolListBox>([](auto& l) { concevoircool(l, false); }));
-    installerconception(30, concevoir<controls::CoolListBox>([](auto& l) { concevoircool(l, true); }));
-    installerfabrique(27, fabriqueimagecombo());
-    installerfabrique(28, fabriqueimagecombo());
-    installerconception(27, concevoir<ocx::ImageCombo>([](auto& b) { concevoirimagecombo(b, false); }));
-    installerconception(28, concevoir<ocx::ImageCombo>([](auto& b) { concevoirimagecombo(b, true); }));
+    installerconception(genres::cool,
+                        concevoir<controls::CoolListBox>([](auto& l) { concevoircool(l, false); }));
+    installerconception(genres::coolf,
+                        concevoir<controls::CoolListBox>([](auto& l) { concevoircool(l, true); }));
+    installerfabrique(genres::imagecombo2, fabriqueimagecombo());
+    installerfabrique(genres::imagecombo1, fabriqueimagecombo());
+    installerconception(genres::imagecombo2,
+                        concevoir<ocx::ImageCombo>([](auto& b) { concevoirimagecombo(b, false); }));
+    installerconception(genres::imagecombo1,
+                        concevoir<ocx::ImageCombo>([](auto& b) { concevoirimagecombo(b, true); }));
     installerfixe(colonnes("clList", Surface::Feuille));
     installerfixe(colonnes("fclList", Surface::Fenetre));
 }

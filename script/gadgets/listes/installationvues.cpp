@@ -13,6 +13,7 @@
 #include "script/gadgets/gadgets.h"
 #include "script/gadgets/listes/barres.h"
 #include "script/interpreter/vexo.h"
+#include "start/genres.h"
 
 namespace Vexo
 {
@@ -69,37 +70,37 @@ void blanc(forms::Control& c)
 
 void installerconceptions()
 {
-    installerconception(13, barre(0, 0, false));
-    installerconception(14, barre(0, 0, false));
-    installerconception(19, barre(4800, 120, true));
-    installerconception(20, barre(12600, 3720, true));
-    for (int g : {21, 22})
+    installerconception(genres::toolb, barre(0, 0, false));
+    installerconception(genres::ftoolb, barre(0, 0, false));
+    installerconception(genres::ltoolb, barre(4800, 120, true));
+    installerconception(genres::lltoolb, barre(12600, 3720, true));
+    for (int g : {genres::onglet, genres::songlet})
         installerconception(g, [](forms::Control& c) {
             c.font().setName("Arial");
             c.font().setSize(8.25);
         });
-    for (int g : {55, 56, 57, 58})
+    for (int g : {genres::bureauv, genres::bureauvf, genres::tree, genres::ftree})
         installerconception(g, blanc);
-    for (int g : {59, 60})
+    for (int g : {genres::listv, genres::listvf})
         installerconception(g, concevoir<ocx::ListViewRapport>([g](ocx::ListViewRapport& l) {
                                 blanc(l);
                                 l.move(0, 0, px(1815), px(735));
-                                if (g == 60)
+                                if (g == genres::listvf)
                                     l.addColumn(1, "", 100, 0);
                             }));
-    for (int g : {61, 62})
+    for (int g : {genres::grid, genres::fgrid})
         installerconception(g, concevoir<ocx::FlexGrid>([](ocx::FlexGrid& f) {
                                 f.setBackColor(0x80000005u);
                                 f.setForeColor(0x80000008u);
                                 f.font().setName("Arial");
                                 f.font().setSize(9);
                             }));
-    installerconception(39, listefichiers(8520, 0, 735, 315, "0:0:0"));
-    installerconception(40, listefichiers(1080, 4560, 615, 315, "0:0:0"));
-    installerconception(41, listefichiers(9000, 0, 975, 315, "0:0:0"));
-    installerconception(42, listefichiers(1680, 4560, 975, 315, "0:0:0"));
-    installerconception(43, listefichiers(0, 0, 1215, 1035, ""));
-    installerconception(44, listefichiers(0, 0, 1215, 1035, ""));
+    installerconception(genres::drive, listefichiers(8520, 0, 735, 315, "0:0:0"));
+    installerconception(genres::drivef, listefichiers(1080, 4560, 615, 315, "0:0:0"));
+    installerconception(genres::dirf, listefichiers(9000, 0, 975, 315, "0:0:0"));
+    installerconception(genres::dirff, listefichiers(1680, 4560, 975, 315, "0:0:0"));
+    installerconception(genres::file, listefichiers(0, 0, 1215, 1035, ""));
+    installerconception(genres::filef, listefichiers(0, 0, 1215, 1035, ""));
 }
 
 } // namespace

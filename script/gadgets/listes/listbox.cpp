@@ -6,6 +6,7 @@
 #include "script/gadgets/gadgets.h"
 #include "script/gadgets/listes.h"
 #include "script/interpreter/vexo.h"
+#include "start/genres.h"
 
 namespace Vexo
 {
@@ -14,8 +15,6 @@ namespace
 {
 
 using namespace listes;
-
-constexpr int genreliste = 35;
 
 // A: x, y, width, height; font; size, border, back, text, script, block.
 bool creer(const Element& e)
@@ -35,7 +34,7 @@ constexpr Lettre lettres[] = {
 void execlistbox()
 {
     gadgets::executerlettre(lettres, lettresboite(), lirelettre(),
-                            [](const Lettre& l) { return gadgets::elementlettre(l, genreliste); });
+                            [](const Lettre& l) { return gadgets::elementlettre(l, genres::list); });
 }
 
 } // namespace Vexo

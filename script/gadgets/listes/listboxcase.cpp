@@ -6,6 +6,7 @@
 #include "script/gadgets/gadgets.h"
 #include "script/gadgets/listes.h"
 #include "script/interpreter/vexo.h"
+#include "start/genres.h"
 
 namespace Vexo
 {
@@ -14,8 +15,6 @@ namespace
 {
 
 using namespace listes;
-
-constexpr int genrecases = 79;
 
 // A: x, y, width, height; font; size, border, back, text; the tag "0:0".
 bool creer(const Element& e)
@@ -68,7 +67,7 @@ constexpr auto lettres =
 void execlistboxcase()
 {
     gadgets::executerlettre(lettres, lirelettre(),
-                            [](const Lettre& l) { return gadgets::elementlettre(l, genrecases); });
+                            [](const Lettre& l) { return gadgets::elementlettre(l, genres::xlist); });
 }
 
 } // namespace Vexo

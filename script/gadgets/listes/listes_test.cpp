@@ -12,6 +12,7 @@
 #include "script/runwindow/etatfenetre.h"
 #include "script/runwindow/genres.h"
 #include "script/runwindow/registre.h"
+#include "start/genres.h"
 #include "start/globales.h"
 
 namespace
@@ -23,8 +24,8 @@ class Listes : public essaisgadgets::Fixture
 {
 protected:
     template <class T> T* element(int genre, int n) { return f.element<T>(genre, n); }
-    forms::ComboBox* combo(int n = 1) { return element<forms::ComboBox>(25, n); }
-    forms::ListBox* liste(int n = 1) { return element<forms::ListBox>(35, n); }
+    forms::ComboBox* combo(int n = 1) { return element<forms::ComboBox>(Vexo::genres::combo, n); }
+    forms::ListBox* liste(int n = 1) { return element<forms::ListBox>(Vexo::genres::list, n); }
     forms::ListBox* colonnes(int n, bool fenetre = false)
     {
         forms::ControlArrayBase* t = f.fixe(fenetre ? "fclList" : "clList");
@@ -62,7 +63,7 @@ TEST_F(Listes, FillingFromAListKeepsTheFinalEmptyItem)
     EXPECT_EQ(items(liste(3)), (V{"x", "", "a", "b", ""}));
     EXPECT_EQ(items(liste(4)), V{});
     EXPECT_EQ(items(combo()), (V{"a", "b", ""}));
-    EXPECT_EQ(items(element<forms::ListBox>(80, 1)), (V{"", ""}));
+    EXPECT_EQ(items(element<forms::ListBox>(Vexo::genres::xflist1, 1)), (V{"", ""}));
     EXPECT_EQ(items(colonnes(7, true)), (V{"p", "q", ""}));
 }
 
@@ -176,7 +177,7 @@ TEST_F(Listes, BoundVariablesReadAndChooseTheEntry)
     EXPECT_EQ(dernier("n"), 3);
     EXPECT_EQ(dernier("i"), 4);
     EXPECT_EQ(liste(4)->listIndex(), 1);
-    auto* c = element<forms::ComboBox>(26, 1);
+    auto* c = element<forms::ComboBox>(Vexo::genres::fcomb, 1);
     EXPECT_EQ(c->text(), "texte libre");
     EXPECT_EQ(c->listCount(), 3);
 }
@@ -216,7 +217,7 @@ TEST_F(Listes, CreationLooksClipsAndPages)
                             "LISTBOXCASE(I, 0, 1, x, y, w, h)\nENDSUB(A)\n"}));
     decalagepage = 800;
     f.lancerevenement(20, 1);
-    EXPECT_EQ(element<forms::ListBox>(79, 1)->left(), 810);
+    EXPECT_EQ(element<forms::ListBox>(Vexo::genres::xlist, 1)->left(), 810);
     EXPECT_EQ(dernier("x"), 10);
 }
 
@@ -247,7 +248,7 @@ TEST_F(Listes, CheckListBoxes)
     EXPECT_EQ(dernier("t1"), 1);
     EXPECT_EQ(dernier("t3"), 0);
     EXPECT_EQ(dernier("n"), 0);
-    EXPECT_EQ(element<forms::ListBox>(79, 1)->style(), 1);
+    EXPECT_EQ(element<forms::ListBox>(Vexo::genres::xlist, 1)->style(), 1);
 }
 
 // COMBOBOX X: the font list of the data folder as proper names, or the
@@ -295,7 +296,7 @@ TEST_F(Listes, PictureComboBoxes)
     EXPECT_EQ(dernierTexte("k$"), "m");
     EXPECT_EQ(dernier("appel"), 1);
     // Image-list number 9 stands for ImageL(0), the highest, which is empty.
-    auto* b = element<ocx::ImageCombo>(27, 2);
+    auto* b = element<ocx::ImageCombo>(Vexo::genres::imagecombo2, 2);
     ASSERT_NE(b->imageList(), nullptr);
     EXPECT_EQ(b->imageList()->nombre(), 0);
     EXPECT_EQ(b->count(), 0);
@@ -314,7 +315,7 @@ TEST_F(Listes, CoolListItems)
                "COOLLIST(F, 0, 1, 0,Zero, 8, 9, f2)\nCOOLLIST(P, 0, 1, un , p)\n"
                "COOLLIST(Q, 0, 1, 6, 1, q)\nCOOLLIST(M, 0, 1, m)\n"
                "COOLLIST(V, 0, 1, 0, 3, 300, 9)\nCOOLLIST(T, 0, 1, 9)\n"));
-    auto* l = element<controls::CoolListBox>(29, 1);
+    auto* l = element<controls::CoolListBox>(Vexo::genres::cool, 1);
     EXPECT_EQ(dernier("f1"), 0);
     EXPECT_EQ(dernier("f2"), 1);
     EXPECT_EQ(l->ListCount(), 3);
@@ -337,14 +338,14 @@ TEST_F(Listes, FontLettersShareTheStyleAndFlag)
     ASSERT_TRUE(lancer("COOLLIST(R, 0, 1,Arial, 12, 2, 1)\nCOOLLIST(R, 0, 1,Arial, 12, 1, 1)\n"
                        "LISTBOX(S, 0, 1, Courier New , 11, 3, 1)\nLISTBOX(S, 0, 1,Arial, 11, 0, 1)\n"
                        "COMBOBOX(T, 1, 1,Arial, 10, 9, 1)\n"));
-    forms::Font& p = element<controls::CoolListBox>(29, 1)->font();
+    forms::Font& p = element<controls::CoolListBox>(Vexo::genres::cool, 1)->font();
     EXPECT_TRUE(p.bold());
     EXPECT_TRUE(p.strikethrough());
     EXPECT_EQ(p.size(), 12);
     forms::Font& q = liste()->font();
     EXPECT_FALSE(q.italic());
     EXPECT_EQ(q.name(), "Arial");
-    EXPECT_TRUE(element<forms::ComboBox>(26, 1)->font().underline());
+    EXPECT_TRUE(element<forms::ComboBox>(Vexo::genres::fcomb, 1)->font().underline());
 }
 
 } // namespace

@@ -116,6 +116,24 @@ bool fondfichierliste(const Element& e)
     return false;
 }
 
+std::span<const Lettre> lettresliste()
+{
+    static constexpr Lettre communes[] = {
+        standard::activer('B', Regle::NonNul),
+        standard::montrer('C', Regle::NonNul),
+        standard::ordre('D'),
+        standard::placer('E'),
+        standard::lireplace('F'),
+        {'G', 2, compterliste},
+        standard::visible('I'),
+        {'K', 3, trierliste},
+        {'L', 4, choisirliste},
+        {'M', 3, choisiliste},
+        {'O', 2, viderliste},
+    };
+    return communes;
+}
+
 void activertous(const Element& e, bool actif)
 {
     forms::ControlArrayBase* t = e.fenetre ? e.fenetre->tableau(e.genre) : nullptr;

@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+#include <span>
+
 #include "script/gadgets/cadregadget.h"
 
 namespace ocx
@@ -34,6 +36,12 @@ bool choisirliste(const Element& e);     // item, flag: selected
 bool choisiliste(const Element& e);      // item: 1 when selected
 bool viderliste(const Element& e);       // columns and items gone
 bool fondfichierliste(const Element& e); // placing; the background picture from a file
+
+// The letters both list views have at the same place: B enabled and C
+// shown (any value but 0 setting them), D z-order, E place, F read place,
+// G the item count, I shown, K sorted, L and M an item selected and its
+// state, O emptied.
+std::span<const gadgets::Lettre> lettresliste();
 
 // Every shown element of the surface and kind of `e`, from 0 to the
 // highest recorded, enabled or disabled; hidden ones stay as they are.

@@ -10,6 +10,7 @@
 #include "script/gadgets/listes/vues.h"
 #include "script/instructions/outils.h"
 #include "script/interpreter/vexo.h"
+#include "start/genres.h"
 
 namespace Vexo
 {
@@ -19,8 +20,6 @@ namespace
 
 using namespace gadgets;
 using ocx::ListViewIcones;
-
-constexpr int genreliste = 55;
 
 ListViewIcones* liste(const Element& e)
 {
@@ -127,39 +126,19 @@ bool couleuritem(const Element& e)
 }
 
 constexpr Lettre lettres[] = {
-    {'A', 9, creer},
-    standard::activer('B', Regle::NonNul),
-    standard::montrer('C', Regle::NonNul),
-    standard::ordre('D'),
-    standard::placer('E'),
-    standard::lireplace('F'),
-    {'G', 2, vues::compterliste},
-    {'H', 3, vue},
-    standard::visible('I'),
-    {'J', 3, images},
-    {'K', 3, vues::trierliste},
-    {'L', 4, vues::choisirliste},
-    {'M', 3, vues::choisiliste},
-    standard::police('N'),
-    {'O', 2, vues::viderliste},
-    {'P', 3, ajouter},
-    standard::redessiner('Q'),
-    {'R', 2, selection},
-    {'S', 3, lireitem},
-    {'T', 3, vues::fondfichierliste},
-    standard::couleurs('U'),
-    {'V', 3, renommer},
-    {'W', 2, vues::compterliste},
-    {'X', 6, placeritem},
-    {'Y', 3, arranger},
-    {'Z', 4, couleuritem},
+    {'A', 9, creer},         {'H', 3, vue},      {'J', 3, images},
+    standard::police('N'),   {'P', 3, ajouter},  standard::redessiner('Q'),
+    {'R', 2, selection},     {'S', 3, lireitem}, {'T', 3, vues::fondfichierliste},
+    standard::couleurs('U'), {'V', 3, renommer}, {'W', 2, vues::compterliste},
+    {'X', 6, placeritem},    {'Y', 3, arranger}, {'Z', 4, couleuritem},
 };
 
 } // namespace
 
 void execlistviewicon()
 {
-    executerlettre(lettres, lirelettre(), [](const Lettre& l) { return elementlettre(l, genreliste); });
+    executerlettre(lettres, vues::lettresliste(), lirelettre(),
+                   [](const Lettre& l) { return elementlettre(l, genres::bureauv); });
 }
 
 } // namespace Vexo

@@ -13,6 +13,7 @@
 #include "script/gadgets/listesimages.h"
 #include "script/instructions/outils.h"
 #include "script/interpreter/vexo.h"
+#include "start/genres.h"
 
 namespace Vexo
 {
@@ -22,8 +23,6 @@ namespace
 
 using namespace gadgets;
 using ocx::ListViewRapport;
-
-constexpr int genreliste = 59;
 
 ListViewRapport* liste(const Element& e)
 {
@@ -180,20 +179,9 @@ bool marquertout(const Element& e)
 
 constexpr Lettre lettres[] = {
     {'A', 8, creer},
-    standard::activer('B', Regle::NonNul),
-    standard::montrer('C', Regle::NonNul),
-    standard::ordre('D'),
-    standard::placer('E'),
-    standard::lireplace('F'),
-    {'G', 2, vues::compterliste},
     standard::police('H'),
-    standard::visible('I'),
     standard::actif('J'),
-    {'K', 3, vues::trierliste},
-    {'L', 4, vues::choisirliste},
-    {'M', 3, vues::choisiliste},
     {'N', 4, cle},
-    {'O', 2, vues::viderliste},
     {'P', 5, colonne},
     {'Q', 3, ajouter},
     {'R', 4, ecrire},
@@ -211,7 +199,8 @@ constexpr Lettre lettres[] = {
 
 void execlistviewlist()
 {
-    executerlettre(lettres, lirelettre(), [](const Lettre& l) { return elementlettre(l, genreliste); });
+    executerlettre(lettres, vues::lettresliste(), lirelettre(),
+                   [](const Lettre& l) { return elementlettre(l, genres::listv); });
 }
 
 } // namespace Vexo

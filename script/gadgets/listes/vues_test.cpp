@@ -8,6 +8,7 @@
 #include "platform/ocx/treeview.h"
 #include "script/gadgets/essaisgadgets.h"
 #include "script/runwindow/evenements.h"
+#include "start/genres.h"
 #include "tests/support/testenv.h"
 
 namespace
@@ -45,7 +46,7 @@ TEST_F(VuesListes, TreeNodesKeysAndSelection)
         "TREEVIEW(Z, 0, 1, 0, 0, z0$)\nTREEVIEW(Z, 0, 1, 9, 1, z9$)\n",
         {"SUBROUTINE(9)\nTREEVIEW(R, 0, 1, 0, r0$)\nTREEVIEW(R, 0, 1, 2, r2$)\n"
          "TREEVIEW(R, 0, 1, 3, r3$)\nTREEVIEW(W, 0, 1, w)\nTREEVIEW(T, 0, 1, s, b)\nENDSUB(A)\n"}));
-    auto* a = element<ocx::TreeView>(57, 1);
+    auto* a = element<ocx::TreeView>(Vexo::genres::tree, 1);
     ASSERT_EQ(a->count(), 3);
     EXPECT_EQ(dernier("y"), 3);
     EXPECT_EQ(dernierTexte("z0$"), "Litt\xE9rature");
@@ -71,7 +72,7 @@ TEST_F(VuesListes, NodeClicksFollowTheSwitch)
                "TREEVIEW(P, 1, 2,a,Alpha, 1, 20, 2)\nTREEVIEW(P, 1, 2,b,Beta, 1, 0, 0)\n",
                {script20 + std::string("SUBROUTINE(8)\nTREEVIEW(V, 1, 2, 1)\nENDSUB(A)\n"
                                        "SUBROUTINE(9)\nbloc = 0\nTREEVIEW(U, 1, 2, 1)\nENDSUB(A)\n")}));
-    auto* a = element<ocx::TreeView>(58, 2);
+    auto* a = element<ocx::TreeView>(Vexo::genres::ftree, 2);
     a->setSelectedItem(1);
     evenements::noeudclique(58, 2, 1);
     EXPECT_EQ(dernier("bloc"), 1);
@@ -92,10 +93,10 @@ TEST_F(VuesListes, TreesShareOneColour)
     ASSERT_TRUE(lancer("TREEVIEW(A, 0, 1, 0, 0, 100, 100, 1, 0, Arial, 9, 0, 0)\n"
                        "TREEVIEW(J, 255, 0)\nTREEVIEW(A, 1, 1, 0, 0, 100, 100, 1, 0, Arial, 9, 0, 0)\n",
                        {"SUBROUTINE(1)\nTREEVIEW(E, 0, 1, 0, 0, 100, 100)\nENDSUB(A)\n"}));
-    EXPECT_EQ(element<ocx::TreeView>(57, 1)->backColor(), f.Feuille.backColor());
-    EXPECT_EQ(element<ocx::TreeView>(58, 1)->backColor(), 255u);
+    EXPECT_EQ(element<ocx::TreeView>(Vexo::genres::tree, 1)->backColor(), f.Feuille.backColor());
+    EXPECT_EQ(element<ocx::TreeView>(Vexo::genres::ftree, 1)->backColor(), 255u);
     f.lancerevenement(20, 1);
-    EXPECT_EQ(element<ocx::TreeView>(57, 1)->backColor(), 255u);
+    EXPECT_EQ(element<ocx::TreeView>(Vexo::genres::tree, 1)->backColor(), 255u);
 }
 
 // Columns from position 0, cells by column, marks, keys, sorting that
@@ -114,7 +115,7 @@ TEST_F(VuesListes, ReportColumnsCellsAndSorting)
                        "LISTVIEWLIST(M, 1, 1, 2, m)\nLISTVIEWLIST(U, 1, 1, 2, 0, u0$)\n"
                        "LISTVIEWLIST(U, 1, 1, 2, 1, u1$)\nLISTVIEWLIST(U, 1, 1, 9, 0, u9$)\n"
                        "LISTVIEWLIST(N, 1, 1, 1, 1, k$)\nLISTVIEWLIST(G, 1, 1, g)\n"));
-    auto* l = element<ocx::ListViewRapport>(60, 1);
+    auto* l = element<ocx::ListViewRapport>(Vexo::genres::listvf, 1);
     ASSERT_EQ(l->columnCount(), 2);
     EXPECT_EQ(l->column(1)->entete, "N\xB0");
     EXPECT_EQ(dernier("g"), 2);
@@ -138,7 +139,7 @@ TEST_F(VuesListes, IconListItems)
                "LISTVIEWICON(P, 0, 1, 5,Autre,a)\nLISTVIEWICON(K, 0, 1, 1)\nLISTVIEWICON(L, 0, 1, 2, 1)\n"
                "LISTVIEWICON(R, 0, 1, r, c$, k$)\nLISTVIEWICON(V, 0, 1, 1, Abricot ,a)\n"
                "LISTVIEWICON(S, 0, 1, 1, s$, k$)\nLISTVIEWICON(W, 0, 1, w)\nLISTVIEWICON(H, 0, 1, 1)\n"));
-    auto* l = element<ocx::ListViewIcones>(55, 1);
+    auto* l = element<ocx::ListViewIcones>(Vexo::genres::bureauv, 1);
     EXPECT_EQ(dernier("w"), 2);
     EXPECT_EQ(dernier("r"), 2);
     EXPECT_EQ(dernierTexte("c$"), "Poire");
@@ -160,7 +161,7 @@ TEST_F(VuesListes, BackgroundPictures)
     ASSERT_TRUE(lancer("LISTVIEWLIST(A, 0, 1, 0, 0, 300, 200, 1, 0, Arial, 9, 20, 1)\n"
                        "LISTVIEWLIST(X, 0, 1, 9," +
                        chemin + ")\nLISTVIEWLIST(X, 0, 1, 2," + chemin + ".absent)\n"));
-    auto* l = element<ocx::ListViewRapport>(59, 1);
+    auto* l = element<ocx::ListViewRapport>(Vexo::genres::listv, 1);
     EXPECT_TRUE(l->hasPicture());
     EXPECT_EQ(l->pictureAlignment(), 5);
 }
@@ -178,7 +179,7 @@ TEST_F(VuesListes, GridNumbers)
                      {"MATHTOOLS(F, 0)\nMSFLEXGRID(U, 0, 1, -3.9)", "-3"}};
     for (const auto& c : ecritures) {
         ASSERT_TRUE(lancer(std::string(c.ecrit) + "\n"));
-        EXPECT_EQ(element<ocx::FlexGrid>(61, 1)->text(), c.texte) << c.ecrit;
+        EXPECT_EQ(element<ocx::FlexGrid>(Vexo::genres::grid, 1)->text(), c.texte) << c.ecrit;
         f.term_Click();
     }
     struct {
@@ -188,7 +189,7 @@ TEST_F(VuesListes, GridNumbers)
     suivis = {"v"};
     ASSERT_TRUE(lancer("MSFLEXGRID(D, 0, 1, 1)\n", {"SUBROUTINE(1)\nMSFLEXGRID(V, 0, 1, v)\nENDSUB(A)\n"}));
     for (const auto& c : lectures) {
-        element<ocx::FlexGrid>(61, 1)->setText(c.cellule);
+        element<ocx::FlexGrid>(Vexo::genres::grid, 1)->setText(c.cellule);
         f.lancerevenement(20, 1);
         EXPECT_EQ(dernier("v"), c.valeur) << c.cellule;
     }
@@ -203,11 +204,11 @@ TEST_F(VuesListes, GridRowsMoveTheirTexts)
         lancer("MSFLEXGRID(Y, 0, 1, 1,4|2|a|b|c|d|e|f|g|h, r)\nMSFLEXGRID(K, 0, 1, 0, 1)\n"
                "MSFLEXGRID(Q, 0, 1, c, r)\nMSFLEXGRID(Y, 0, 2, 1,2|2|a|b|c|d, y)\nMSFLEXGRID(K, 0, 2, 1, 0)\n"
                "MSFLEXGRID(K, 0, 2, 1, 9)\n"));
-    EXPECT_EQ(cellules(element<ocx::FlexGrid>(61, 1)),
+    EXPECT_EQ(cellules(element<ocx::FlexGrid>(Vexo::genres::grid, 1)),
               (std::vector<std::string>{"a", "b", "e", "f", "g", "h"}));
     EXPECT_EQ(dernier("c"), 1);
     EXPECT_EQ(dernier("r"), 2);
-    EXPECT_EQ(cellules(element<ocx::FlexGrid>(61, 2)),
+    EXPECT_EQ(cellules(element<ocx::FlexGrid>(Vexo::genres::grid, 2)),
               (std::vector<std::string>{"", "", "a", "b", "c", "d"}));
 }
 
@@ -227,7 +228,7 @@ TEST_F(VuesListes, GridTextFileAndSearch)
     EXPECT_EQ(dernier("y0"), 1);
     EXPECT_EQ(dernier("y1"), 1);
     EXPECT_EQ(dernier("y2"), 0);
-    EXPECT_EQ(cellules(element<ocx::FlexGrid>(62, 3)),
+    EXPECT_EQ(cellules(element<ocx::FlexGrid>(Vexo::genres::fgrid, 3)),
               (std::vector<std::string>{"a", "", "c", "d", "e", "f", "", "h"}));
     EXPECT_EQ(dernier("z"), 3);
     EXPECT_EQ(dernier("zf"), 1);
@@ -240,7 +241,7 @@ TEST_F(VuesListes, BoundVariableIsTheCurrentCell)
     textessuivis = {"lu$"};
     ASSERT_TRUE(lancer("MSFLEXGRID(R, 0, 1, 1, 1)\nALIAS(C, g$, 0, 9, 1, r)\nALIAS(E, 1)\ng$(X,Note)\n"
                        "MSFLEXGRID(R, 0, 1, 0, 1)\nMSFLEXGRID(S, 0, 1,Nom)\nlu$(X,g$)\n"));
-    auto* g = element<ocx::FlexGrid>(61, 1);
+    auto* g = element<ocx::FlexGrid>(Vexo::genres::grid, 1);
     EXPECT_EQ(g->textMatrix(1, 1), "Note");
     EXPECT_EQ(dernierTexte("lu$"), "Nom");
 }

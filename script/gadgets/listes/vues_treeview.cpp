@@ -12,6 +12,7 @@
 #include "script/instructions/outils.h"
 #include "script/interpreter/vexo.h"
 #include "script/runwindow/registre.h"
+#include "start/genres.h"
 
 namespace Vexo
 {
@@ -21,8 +22,6 @@ namespace
 
 using namespace gadgets;
 using ocx::TreeView;
-
-constexpr int genrearbre = 57;
 
 // The colour of every tree (fondarbres): the colour, and a second value
 // that only counts in A's test whether both are 0.
@@ -68,7 +67,7 @@ bool creer(const Element& e)
     gadgets::placer(e, place);
     if (a) {
         a->setBorderStyle(static_cast<int>(borner(tabargs[6], 0, 1)));
-        const int images = static_cast<int>(borner(tabargs[7], 0, 4 + dernierelementgenre(75)));
+        const int images = static_cast<int>(borner(tabargs[7], 0, 4 + dernierelementgenre(genres::imagel)));
         a->setStyle(images == 0 ? 6 : 7);
         a->setImageList(sourceimages(std::max(0, images - 1)));
     }
@@ -121,7 +120,7 @@ bool activertous(const Element&)
 {
     if (!nombres(2))
         return false;
-    Element e = element(tabargs[0], 0, genrearbre);
+    Element e = element(tabargs[0], 0, genres::tree);
     vues::activertous(e, drapeau(tabargs[1]));
     return false;
 }
@@ -301,7 +300,7 @@ constexpr Lettre lettres[] = {
 
 void exectreeview()
 {
-    executerlettre(lettres, lirelettre(), [](const Lettre& l) { return elementlettre(l, genrearbre); });
+    executerlettre(lettres, lirelettre(), [](const Lettre& l) { return elementlettre(l, genres::tree); });
 }
 
 void installertreeview()

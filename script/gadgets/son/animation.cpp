@@ -8,6 +8,7 @@
 #include "script/gadgets/outilsimages.h"
 #include "script/gadgets/outilsmedias.h"
 #include "script/interpreter/vexo.h"
+#include "start/genres.h"
 
 namespace Vexo
 {
@@ -18,11 +19,9 @@ namespace
 using gadgets::Element;
 using gadgets::Lettre;
 
-constexpr int animationfeuille = 5;
-
 Element nommer(const Lettre&)
 {
-    return gadgets::element(tabargs[0], tabargs[1], animationfeuille);
+    return gadgets::element(tabargs[0], tabargs[1], genres::animation);
 }
 
 media::AnimationAvi* animation(const Element& e)

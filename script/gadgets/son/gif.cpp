@@ -12,6 +12,7 @@
 #include "script/instructions/chemins_virtuels.h"
 #include "script/interpreter/vexo.h"
 #include "script/runwindow/registre.h"
+#include "start/genres.h"
 
 namespace Vexo
 {
@@ -22,11 +23,9 @@ namespace
 using gadgets::Element;
 using gadgets::Lettre;
 
-constexpr int giffeuille = 3;
-
 Element nommer(const Lettre&)
 {
-    return gadgets::element(tabargs[0], tabargs[1], giffeuille);
+    return gadgets::element(tabargs[0], tabargs[1], genres::animat);
 }
 
 media::Gif89* gif(const Element& e)
@@ -106,7 +105,7 @@ bool libre(const Element&)
     if (etatexec != 0)
         return false;
     const bool feuille = gadgets::surfacefeuille(borner(std::trunc(valnum), 0, 1));
-    const int genre = feuille ? giffeuille : giffeuille + 1;
+    const int genre = feuille ? genres::animat : genres::fenetre(genres::animat);
     FrmVexo1* f = fenetrechargee();
     forms::ControlArrayBase* t = f ? f->tableau(genre) : nullptr;
     for (int i = 0; t && i <= dernierelementgenre(genre); ++i) {

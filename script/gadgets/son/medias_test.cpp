@@ -11,6 +11,7 @@
 #include "platform/media/gif89.h"
 #include "script/gadgets/essaisgadgets.h"
 #include "script/runwindow/etatfenetre.h"
+#include "start/genres.h"
 
 namespace
 {
@@ -32,8 +33,11 @@ protected:
         ASSERT_TRUE(t.open(QIODevice::WriteOnly));
         t.write("texte");
     }
-    media::Gif89* gif(int n, int c = 0) { return f.element<media::Gif89>(3 + c, n); }
-    media::AnimationAvi* animation(int n, int c = 0) { return f.element<media::AnimationAvi>(5 + c, n); }
+    media::Gif89* gif(int n, int c = 0) { return f.element<media::Gif89>(Vexo::genres::animat + c, n); }
+    media::AnimationAvi* animation(int n, int c = 0)
+    {
+        return f.element<media::AnimationAvi>(Vexo::genres::animation + c, n);
+    }
     bool attendre(const std::function<bool()>& condition, int ms)
     {
         QElapsedTimer t;

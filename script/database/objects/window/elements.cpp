@@ -6,6 +6,7 @@
 #include "script/runwindow/frmvexo1.h"
 #include "script/runwindow/genres.h"
 #include "script/runwindow/registre.h"
+#include "start/genres.h"
 
 namespace Vexo2::objets
 {
@@ -13,17 +14,15 @@ namespace Vexo2::objets
 namespace
 {
 
-// Kinds of the registry and their entries in nbelements.
-constexpr int genretextboxrtf = 51;
-constexpr int16_t slottext = 35, slottextbox = 45;
-
-template <class T> T* membre(int genre, int16_t slot, double conteneur, double numero)
+// Member `numero` of the sheet kind `genre` or its window twin, limited to
+// the highest the registry recorded.
+template <class T> T* membre(int genre, double conteneur, double numero)
 {
     Vexo::FrmVexo1* f = Vexo::fenetrechargee();
     if (!f)
         return nullptr;
     const int32_t c = entierborne(conteneur, 0, 1);
-    const int32_t n = entierborne(numero, 0, Vexo::nbelements[static_cast<std::size_t>(slot + c)]);
+    const int32_t n = entierborne(numero, 0, Vexo::dernierelementgenre(genre + c));
     return f->element<T>(genre + c, n);
 }
 
@@ -31,12 +30,12 @@ template <class T> T* membre(int genre, int16_t slot, double conteneur, double n
 
 forms::TextBox* boitetexte(double conteneur, double numero)
 {
-    return membre<forms::TextBox>(Vexo::genres::text, slottext, conteneur, numero);
+    return membre<forms::TextBox>(Vexo::genres::text, conteneur, numero);
 }
 
 ocx::RichTextBox* boiteriche(double conteneur, double numero)
 {
-    return membre<ocx::RichTextBox>(genretextboxrtf, slottextbox, conteneur, numero);
+    return membre<ocx::RichTextBox>(Vexo::genres::textbox, conteneur, numero);
 }
 
 forms::PictureBox* surface(int32_t numero)
