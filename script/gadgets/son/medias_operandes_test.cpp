@@ -219,7 +219,7 @@ TEST_F(OperandesMedias, EveryLetterLeavesTheNextStatementItsPlace)
             << instruction;
         EXPECT_EQ(dernier("suite"), 1) << instruction;
         EXPECT_EQ(dernierEtat(), 0) << instruction;
-        f.term_Click();
+        fermer();
     }
 }
 
