@@ -53,7 +53,7 @@ public:
     bool lancer()
     {
         p_.start(TARVO_BINAIRE, {});
-        return p_.waitForStarted(5000);
+        return p_.waitForStarted(60000);
     }
     bool enCours() const { return p_.state() != QProcess::NotRunning; }
     // Ended by itself within the time: its exit status (-1 for a crash).

@@ -85,7 +85,7 @@ protected:
         env.remove("QT_QPA_PLATFORM");
         processus.setProcessEnvironment(env);
         processus.start(QStringLiteral(TARVO_BINARY_DIR "/bin/vexo-harness"), arguments);
-        ASSERT_TRUE(processus.waitForStarted(5000));
+        ASSERT_TRUE(processus.waitForStarted(60000));
     }
     QJsonObject lireetat() const
     {

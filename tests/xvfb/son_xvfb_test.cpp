@@ -370,8 +370,7 @@ TEST_F(Son, ParoleEntendueEtCoupee)
             "SUBROUTINE(1)\nVOCAL(B)\ncoupe = 1\nENDSUB(A)\n"},
            120);
     const QJsonObject e = attendrefenetre();
-    ASSERT_TRUE(xvfb::attendre([&] { return r.maintenant().son >= 0.3; }, 30000))
-        << "the voice was not heard";
+    ASSERT_TRUE(xvfb::attendre([&] { return r.maintenant().son >= 0.3; })) << "the voice was not heard";
     xvfb::cliquer(centre(e, "LABEL", 2));
     ASSERT_TRUE(attendrevar("coupe", 1));
     const Ecoute entendu = r.apresson(0.3);
