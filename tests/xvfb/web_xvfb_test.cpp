@@ -69,9 +69,11 @@ TEST_F(Web, PagesAreLoadedAndReadBack)
             ")\nWEBBROWSER(R, 0, 1, h$)\nWEBBROWSER(S, 0, 1, n)\nWEBBROWSER(T, 0, 1, 7, t$)\n"
             "WEBBROWSER(U, 0, 1, 0, u$)\nWEBBROWSER(Q, 0, 1, 9)\nfini = 1\nEND(A)\n"},
            300);
+    // Every statement ran (an error ends the run before `fini`), then END
+    // ended the program.
     const QJsonObject e = fin(330000);
-    EXPECT_EQ(e["status"].toInt(), 0);
     EXPECT_EQ(var(e, "fini"), 1);
+    EXPECT_EQ(e["end"].toInt(), 1);
     EXPECT_NE(vartexte(e, "h$").find("<p id=\"x\">Bonjour</p>"), std::string::npos);
     EXPECT_EQ(var(e, "n"), 2);
     EXPECT_EQ(vartexte(e, "t$"), "Cadre"); // frame 7 is the last, 1
