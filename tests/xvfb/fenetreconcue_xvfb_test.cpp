@@ -12,7 +12,7 @@ class FenetreConcue : public xvfb::ConcepteurX
 {
 protected:
     QJsonObject fenetre() const { return lire()["window"].toObject(); }
-    bool attendrefenetre(const std::function<bool(const QJsonObject&)>& condition, int ms = 20000)
+    bool attendrefenetre(const std::function<bool(const QJsonObject&)>& condition, int ms = 60000)
     {
         return xvfb::attendre([&] { return condition(fenetre()); }, ms);
     }

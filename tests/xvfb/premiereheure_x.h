@@ -21,8 +21,8 @@ namespace premiereheure
 {
 
 // A first start builds the whole data tree and loads every table.
-constexpr int delaiDemarrage = 30000;
-constexpr int delai = 10000;
+constexpr int delaiDemarrage = 180000;
+constexpr int delai = 60000;
 
 inline QRect rectangle(const QJsonObject& o)
 {

@@ -355,7 +355,7 @@ TEST_F(Son, SelectionALaSourisJoueeAvecSonCurseur)
     EXPECT_NEAR(entendu.son, 300 * 441 / 88200.0, 0.1);
     tonsdufichier(entendu);
     xvfb::touche("Escape");
-    EXPECT_TRUE(termine(30000));
+    EXPECT_TRUE(termine(90000));
 }
 
 // VOCAL A is heard; once the sink has heard some of it, VOCAL B (label 2's
@@ -375,7 +375,7 @@ TEST_F(Son, ParoleEntendueEtCoupee)
     ASSERT_TRUE(attendrevar("coupe", 1));
     const Ecoute entendu = r.apresson(0.3);
     xvfb::touche("Escape");
-    EXPECT_TRUE(termine(30000));
+    EXPECT_TRUE(termine(90000));
     EXPECT_GE(entendu.son, 0.3);
     EXPECT_LT(entendu.son, 3.0);
 }

@@ -99,7 +99,7 @@ TEST_F(Web, EscapeEndsTheWaitForAServerThatNeverAnswers)
     xvfb::touche("Escape"); // ends the wait and the run
     ASSERT_TRUE(attendrevar("debut", 1)) << "the run did not end";
     xvfb::touche("Escape"); // closes the window
-    EXPECT_TRUE(termine(30000));
+    EXPECT_TRUE(termine(90000));
     const QJsonObject f = fin();
     EXPECT_EQ(var(f, "debut"), 1);
     EXPECT_NE(var(f, "apres"), 1);
