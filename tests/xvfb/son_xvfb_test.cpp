@@ -155,12 +155,10 @@ public:
     Ecoute apresson(double attendu)
     {
         Ecoute e;
-        xvfb::attendre(
-            [&] {
-                e = maintenant();
-                return e.son >= attendu - 0.05 && e.silencefin >= 0.5;
-            },
-            30000);
+        xvfb::attendre([&] {
+            e = maintenant();
+            return e.son >= attendu - 0.05 && e.silencefin >= 0.5;
+        });
         return e;
     }
 
@@ -263,17 +261,15 @@ TEST_F(Son, DeuxSecondesEntendues)
     xvfb::cliquer(centre(e0, "LABEL", 2));
     std::vector<double> positions;
     double longueur = -1;
-    const bool fini = xvfb::attendre(
-        [&] {
-            const QJsonObject e = lireetat();
-            const double l = var(e, "lg");
-            if (l > 0) {
-                longueur = l;
-                positions.push_back(var(e, "pos"));
-            }
-            return longueur > 0 && l == 0 && var(e, "pos") == 0;
-        },
-        30000);
+    const bool fini = xvfb::attendre([&] {
+        const QJsonObject e = lireetat();
+        const double l = var(e, "lg");
+        if (l > 0) {
+            longueur = l;
+            positions.push_back(var(e, "pos"));
+        }
+        return longueur > 0 && l == 0 && var(e, "pos") == 0;
+    });
     const Ecoute entendu = r.apresson(2.0);
     // The clock runs on: the fixture stops the harness.
     EXPECT_TRUE(fini) << "P never gave 0, 0 after the sound";
@@ -321,20 +317,18 @@ TEST_F(Son, SelectionALaSourisJoueeAvecSonCurseur)
     // The cursor's column in every picture taken while it shows; it goes
     // once the sound has ended.
     std::vector<int> colonnes;
-    const bool fini = xvfb::attendre(
-        [&] {
-            const QImage i = xvfb::capturer(graphe);
-            const int x = colonnecurseur(i);
-            if (x >= 0) {
-                if (colonnes.empty())
-                    xvfb::garder(i, "son-curseur-1");
-                colonnes.push_back(x);
-            } else if (!colonnes.empty()) {
-                return true;
-            }
-            return false;
-        },
-        30000);
+    const bool fini = xvfb::attendre([&] {
+        const QImage i = xvfb::capturer(graphe);
+        const int x = colonnecurseur(i);
+        if (x >= 0) {
+            if (colonnes.empty())
+                xvfb::garder(i, "son-curseur-1");
+            colonnes.push_back(x);
+        } else if (!colonnes.empty()) {
+            return true;
+        }
+        return false;
+    });
     ASSERT_TRUE(attendrevar("ok", 1))
         << QJsonDocument(lireetat()).toJson(QJsonDocument::Compact).toStdString().substr(0, 900);
     const QJsonObject e = lireetat();
