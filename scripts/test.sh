@@ -33,12 +33,18 @@ ctest --test-dir build --parallel "$(nproc)" --output-on-failure --no-tests=erro
 # the packer, the RTF reader and writer, the RTF-to-HTML converter, the script
 # database and page layout (their headless halves: the letters that act on
 # the run-time window are in script/database/objects/window and
-# script/layout/window).
+# script/layout/window); then the fuzzer of the sound files' headers.
 sanitises=(script_compiler script_interpreter script_instructions script_instructions_storage
   script_instructions_document_rtfhtml script_layout archive platform_fs
   platform_ocx script_database_catalogue script_database_kerva script_database_transfer script_database_details
   script_database_objects script_database_tools)
 cmake -S . -B build-san -G Ninja -DTARVO_SANITIZE=ON >/dev/null
-cmake --build build-san --parallel "$(nproc)" --target "${sanitises[@]/%/_tests}"
+cmake --build build-san --parallel "$(nproc)" --target "${sanitises[@]/%/_tests}" platform_media_tests
 labels=$(IFS='|'; echo "^(${sanitises[*]})\$")
-ctest --test-dir build-san --parallel "$(nproc)" --output-on-failure --no-tests=error -L "$labels"
+statut=0
+ctest --test-dir build-san --parallel "$(nproc)" --output-on-failure --no-tests=error -L "$labels" || statut=1
+# The sound files' readers (WAV and MP3 headers): only their fuzzer, as the
+# media layer's other tests play sound and films.
+ctest --test-dir build-san --output-on-failure --no-tests=error -L '^platform_media$' -R '^EntetesSonFuzz\.' ||
+  statut=1
+exit "$statut"

@@ -85,6 +85,7 @@ bool FichierFixe::ouvrir(std::string_view chemin, int32_t longueur)
         return false;
     }
     fd_ = fd;
+    echec_ = false;
     longueur_ = longueur;
     taille_ = static_cast<int64_t>(st.st_size);
     return true;
@@ -215,15 +216,41 @@ bool FichierFixe::ecrire(int64_t pos, const void* p, std::size_t n)
         return false;
     if (!seulecrivain())
         plages_.clear();
-    const bool ecrit = ::pwrite(fd_, p, n, pos) == static_cast<ssize_t>(n);
+    // The bytes past the end of the file need room on the disk.
+    const int64_t fin = pos + static_cast<int64_t>(n);
+    const std::size_t croissance =
+        fin > taille_ ? static_cast<std::size_t>(fin - std::max(pos, taille_)) : std::size_t{0};
+    const std::size_t permis = n - (croissance - placesurdisque(croissance));
+    const ssize_t ecrits = ::pwrite(fd_, p, permis, pos);
+    const bool ecrit = permis == n && ecrits == static_cast<ssize_t>(n);
     ecrituresvues_ = ++ecritures;
     if (!ecrit) {
+        echec_ = true;
         plages_.clear(); // what reached the file is not known
+        struct stat st {
+        };
+        if (::fstat(fd_, &st) == 0)
+            taille_ = static_cast<int64_t>(st.st_size);
         return false;
     }
-    taille_ = std::max(taille_, pos + static_cast<int64_t>(n));
+    taille_ = std::max(taille_, fin);
     if (garde_)
         retenir(pos, p, n);
+    return true;
+}
+
+bool FichierFixe::synchroniser()
+{
+    return fd_ >= 0 && (essai.sansSynchro || ::fdatasync(fd_) == 0);
+}
+
+bool FichierFixe::tronquer(int64_t taille)
+{
+    if (fd_ < 0 || taille < 0 || ::ftruncate(fd_, taille) != 0)
+        return false;
+    plages_.clear();
+    ecrituresvues_ = ++ecritures;
+    taille_ = taille;
     return true;
 }
 
@@ -337,7 +364,62 @@ bool Tranche::ecrire()
     return fin_ == 0 || f_.ecrireoctets(debut_, std::string_view(octets_).substr(0, fin_));
 }
 
+Ajout::Ajout(FichierFixe& f, int64_t debut, int64_t n) : f_(f), taille_(f.taille()), debut_(debut)
+{
+    f_.oublierechec();
+    if (n > 0)
+        f_.lireslots(debut_, n, octets_);
+}
+
+Ajout::~Ajout()
+{
+    if (!fini_)
+        defaire();
+}
+
+bool Ajout::garder()
+{
+    if (fini_)
+        return garde_;
+    if (!f_.ouvert() || f_.echoue()) {
+        defaire();
+        return false;
+    }
+    fini_ = garde_ = true;
+    return true;
+}
+
+bool Ajout::annuler()
+{
+    if (!fini_)
+        defaire();
+    return garde_;
+}
+
+// The noted bytes lie inside the old length: putting them back takes no room.
+void Ajout::defaire()
+{
+    fini_ = true;
+    garde_ = false;
+    if (!f_.ouvert())
+        return;
+    f_.tronquer(taille_);
+    if (!octets_.empty())
+        f_.ecrireoctets(debut_, octets_);
+    f_.oublierechec();
+}
+
 // ---- Safe replacement.
+
+std::size_t placesurdisque(std::size_t n)
+{
+    if (essai.disquePleinApres < 0)
+        return n;
+    const std::size_t place =
+        static_cast<std::size_t>(std::min<int64_t>(static_cast<int64_t>(n), essai.disquePleinApres));
+    essai.disquePleinApres -= static_cast<int64_t>(place);
+    return place;
+}
 
 std::string nomtravail(std::string_view cible)
 {
@@ -351,8 +433,10 @@ bool creationpermise()
 
 bool renommersur(std::string_view source, std::string_view cible)
 {
-    if (essai.echecRenommage)
+    if (essai.echecRenommage || essai.renommagesPermis == 0)
         return false;
+    if (essai.renommagesPermis > 0)
+        --essai.renommagesPermis;
     const QByteArray s = local(source), c = local(cible);
     return !s.isEmpty() && !c.isEmpty() && ::rename(s.constData(), c.constData()) == 0;
 }
@@ -360,66 +444,167 @@ bool renommersur(std::string_view source, std::string_view cible)
 namespace
 {
 
-// Makes the work file through `remplir`, then renames it over the target.
-template <typename Remplir> bool parletravail(std::string_view cible, Remplir remplir)
+bool synchroniser(int fd)
 {
-    if (!creationpermise())
-        return false;
-    const std::string travail = nomtravail(cible);
-    fichiers::supprimerFichier(travail);
-    if (!remplir(travail) || !renommersur(travail, cible)) {
-        fichiers::supprimerFichier(travail);
-        return false;
-    }
-    return true;
+    return essai.sansSynchro || ::fdatasync(fd) == 0;
 }
 
-bool synchroniser(std::string_view chemin)
+// Writes a new file holding the bytes, forced to the disk.
+bool ecrireneuf(const std::string& chemin, std::string_view octets)
 {
-    if (essai.sansSynchro)
-        return true;
     const QByteArray l = local(chemin);
-    const int fd = ::open(l.constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = l.isEmpty() ? -1 : ::open(l.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0)
         return false;
-    const bool ok = ::fdatasync(fd) == 0;
-    ::close(fd);
-    return ok;
+    const std::size_t permis = placesurdisque(octets.size());
+    std::size_t fait = 0;
+    while (fait < permis) {
+        const ssize_t n = ::write(fd, octets.data() + fait, permis - fait);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        fait += static_cast<std::size_t>(n);
+    }
+    const bool ok = fait == octets.size() && synchroniser(fd);
+    return ::close(fd) == 0 && ok;
 }
 
 } // namespace
 
+Lot::~Lot()
+{
+    abandonner();
+}
+
+void Lot::abandonner()
+{
+    for (const Travail& t : travaux_)
+        fichiers::supprimerFichier(t.travail);
+    travaux_.clear();
+}
+
+bool Lot::preparer(std::string_view cible, const std::function<bool(const std::string&)>& faire)
+{
+    if (echec_ || !creationpermise()) {
+        echec_ = true;
+        return false;
+    }
+    const std::string travail = nomtravail(cible);
+    fichiers::supprimerFichier(travail);
+    travaux_.push_back({travail, std::string(cible)});
+    if (!faire(travail))
+        echec_ = true;
+    return !echec_;
+}
+
+bool Lot::remplacer(std::string_view cible, int32_t longueur,
+                    const std::function<bool(FichierFixe&)>& remplir)
+{
+    return preparer(cible, [&](const std::string& travail) {
+        FichierFixe f;
+        if (!f.ouvrir(travail, longueur) || !remplir(f) || f.echoue())
+            return false;
+        const bool synchro = f.synchroniser();
+        f.fermer();
+        return synchro;
+    });
+}
+
+bool Lot::ecrire(std::string_view cible, std::string_view octets)
+{
+    return preparer(cible, [&](const std::string& travail) { return ecrireneuf(travail, octets); });
+}
+
+bool Lot::copier(std::string_view source, std::string_view cible)
+{
+    std::string octets;
+    if (!fichiers::estFichier(source) || !fichiers::lire(source, octets)) {
+        echec_ = true;
+        return false;
+    }
+    return ecrire(cible, octets);
+}
+
+bool Lot::valider()
+{
+    if (echec_ || travaux_.empty()) {
+        abandonner();
+        return !echec_;
+    }
+    // With several files, each old file keeps a second name beside it (a
+    // link, or the file itself moved there where links are not made), so
+    // that a rename failing half-way puts back those already replaced.
+    const bool plusieurs = travaux_.size() > 1;
+    struct Etat {
+        QByteArray cible, ancien;
+        bool avait = false, lien = false, deplace = false, place = false;
+    };
+    std::vector<Etat> etats(travaux_.size());
+    for (std::size_t k = 0; k < travaux_.size(); ++k) {
+        Etat& e = etats[k];
+        e.cible = local(travaux_[k].cible);
+        e.ancien = local(travaux_[k].cible + ".~ancien");
+        struct stat st {
+        };
+        e.avait = plusieurs && ::stat(e.cible.constData(), &st) == 0;
+        // Only files are replaced.
+        if (e.avait && !S_ISREG(st.st_mode)) {
+            for (std::size_t j = 0; j < k; ++j)
+                if (etats[j].lien)
+                    ::unlink(etats[j].ancien.constData());
+            abandonner();
+            return false;
+        }
+        if (!e.avait)
+            continue;
+        ::unlink(e.ancien.constData());
+        e.lien = ::link(e.cible.constData(), e.ancien.constData()) == 0;
+    }
+    bool ok = true;
+    for (std::size_t k = 0; ok && k < travaux_.size(); ++k) {
+        Etat& e = etats[k];
+        if (e.avait && !e.lien) {
+            e.deplace = !essai.echecRenommage && ::rename(e.cible.constData(), e.ancien.constData()) == 0;
+            ok = e.deplace;
+        }
+        e.place = ok && renommersur(travaux_[k].travail, travaux_[k].cible);
+        ok = e.place;
+    }
+    for (Etat& e : etats) {
+        if (!ok && (e.place || e.deplace)) {
+            if (e.avait)
+                ::rename(e.ancien.constData(), e.cible.constData());
+            else
+                ::unlink(e.cible.constData());
+        } else if (e.avait) {
+            ::unlink(e.ancien.constData());
+        }
+    }
+    if (!ok) {
+        abandonner();
+        return false;
+    }
+    travaux_.clear();
+    return true;
+}
+
 bool remplacer(std::string_view cible, int32_t longueur, const std::function<bool(FichierFixe&)>& remplir)
 {
-    return parletravail(cible, [&](const std::string& travail) {
-        FichierFixe f;
-        if (!f.ouvrir(travail, longueur) || !remplir(f))
-            return false;
-        f.fermer();
-        return synchroniser(travail);
-    });
+    Lot lot;
+    return lot.remplacer(cible, longueur, remplir) && lot.valider();
 }
 
 bool ecriresur(std::string_view cible, std::string_view octets)
 {
-    return parletravail(cible, [&](const std::string& travail) {
-        QFile f(chemins::versLocal(travail));
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return false;
-        const bool ok = f.write(octets.data(), static_cast<qint64>(octets.size())) ==
-                            static_cast<qint64>(octets.size()) &&
-                        f.flush();
-        f.close();
-        return ok && synchroniser(travail);
-    });
+    Lot lot;
+    return lot.ecrire(cible, octets) && lot.valider();
 }
 
 bool copiersur(std::string_view source, std::string_view cible)
 {
-    std::string octets;
-    if (!fichiers::estFichier(source) || !fichiers::lire(source, octets))
-        return false;
-    return ecriresur(cible, octets);
+    Lot lot;
+    return lot.copier(source, cible) && lot.valider();
 }
 
 } // namespace fichierfixe

@@ -52,6 +52,14 @@ public:
     void oublier() { plages_.clear(); }
     // True when the last ouvrir made the file.
     bool cree() const { return cree_; }
+    // True when a write since ouvrir (or the last oublierechec) did not put
+    // all its bytes in the file.
+    bool echoue() const { return echec_; }
+    void oublierechec() { echec_ = false; }
+    // Cuts (or lengthens with zeros) the file to `taille` bytes.
+    bool tronquer(int64_t taille);
+    // Forces what was written to the disk.
+    bool synchroniser();
     void fermer();
     int32_t longueur() const { return longueur_; }
     int64_t taille() const { return taille_; }
@@ -84,6 +92,7 @@ private:
     int32_t longueur_ = 0;
     int64_t taille_ = 0;
     bool cree_ = false;
+    bool echec_ = false;
     uint64_t ecrituresvues_ = 0;
     bool garde_ = false;
     struct Plage {
@@ -112,6 +121,32 @@ private:
     std::size_t fin_ = 0; // end of the bytes to write back
 };
 
+// An append to an open slot file that is undone unless kept: the file's
+// length and the bytes of the slots about to be changed in place are noted
+// first; when a write fails or `garder` is never called, the file is cut
+// back to that length and those bytes are put back.
+class Ajout
+{
+public:
+    // Notes the file's length and the bytes of slots debut .. debut + n - 1
+    // (none when n is 0).
+    Ajout(FichierFixe& f, int64_t debut = 1, int64_t n = 0);
+    ~Ajout();
+    Ajout(const Ajout&) = delete;
+    Ajout& operator=(const Ajout&) = delete;
+    // True, and the change stays, when every write since the start was whole.
+    bool garder();
+    // Undoes the change now unless it was kept; answers whether it stays.
+    bool annuler();
+
+private:
+    void defaire();
+    FichierFixe& f_;
+    int64_t taille_, debut_;
+    std::string octets_;
+    bool fini_ = false, garde_ = false;
+};
+
 // ---- Safe replacement. A new file or folder is made beside the target
 // under a work name, then renamed over it; the old one stays as it was
 // until the rename. Tests make the steps fail through `essai`.
@@ -119,8 +154,18 @@ struct Essai {
     bool echecCreation = false;  // no work file or folder can be made
     bool echecRenommage = false; // no rename succeeds
     bool sansSynchro = false;    // work files are not forced to the disk (fast tests)
+    // A disk that fills up: the writes of this layer that make files grow
+    // put at most this many more bytes on the disk, then fail as on a full
+    // disk (-1: no limit). Writes inside a file's length take no room.
+    int64_t disquePleinApres = -1;
+    // Renames that succeed before every further one fails (-1: no limit).
+    int renommagesPermis = -1;
 };
 extern Essai essai;
+
+// How many of the `n` bytes that a write adds to the disk find room there
+// (under the test knob above; all of them otherwise); counts them.
+std::size_t placesurdisque(std::size_t n);
 
 // The work name beside a target (target + ".~neuf").
 std::string nomtravail(std::string_view cible);
@@ -129,11 +174,43 @@ bool creationpermise();
 // Renames a file over another one, or a folder to a free name.
 bool renommersur(std::string_view source, std::string_view cible);
 
-// Makes the slot file `cible` anew through `remplir`, which writes into the
-// work file opened with the given slot length; true once it replaced the
-// target.
+// Several files replaced together, all or none: each new file is made
+// whole beside its target first (written, checked, forced to the disk);
+// `valider` then renames them over their targets. When one cannot be made
+// or put in place, the work files go and every old file stays as it was.
+class Lot
+{
+public:
+    Lot() = default;
+    ~Lot();
+    Lot(const Lot&) = delete;
+    Lot& operator=(const Lot&) = delete;
+
+    // Makes the new slot file of `cible` through `remplir`, which writes
+    // into the work file opened with the given slot length; a write that
+    // fails fails the lot.
+    bool remplacer(std::string_view cible, int32_t longueur,
+                   const std::function<bool(FichierFixe&)>& remplir);
+    // The new file of `cible` holds the given bytes, or a copy of `source`.
+    bool ecrire(std::string_view cible, std::string_view octets);
+    bool copier(std::string_view source, std::string_view cible);
+    // Puts every new file in place; false (nothing changed) when the lot
+    // failed or a rename did.
+    bool valider();
+    // Drops the work files made so far.
+    void abandonner();
+
+private:
+    bool preparer(std::string_view cible, const std::function<bool(const std::string&)>& faire);
+    struct Travail {
+        std::string travail, cible;
+    };
+    std::vector<Travail> travaux_;
+    bool echec_ = false;
+};
+
+// One file replaced by a lot of its own.
 bool remplacer(std::string_view cible, int32_t longueur, const std::function<bool(FichierFixe&)>& remplir);
-// Replaces a whole file by the given bytes, or by a copy of another file.
 bool ecriresur(std::string_view cible, std::string_view octets);
 bool copiersur(std::string_view source, std::string_view cible);
 

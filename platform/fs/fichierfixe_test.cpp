@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <cstring>
 #include <random>
 
@@ -66,6 +69,84 @@ TEST(FichierFixe, OctetsGardesCommeLeFichier)
             ASSERT_EQ(garde.lirecourt(s), v) << tour << " " << s;
         }
     }
+}
+
+// A lot puts all its files in place or none: a file whose work could not
+// be made, a target that is a folder, or a rename that fails after others
+// succeeded leaves every target as it was and no work file beside them.
+TEST(Lot, TousOuAucun)
+{
+    const QString local = testenv::freshDir();
+    const std::string d = chemins::versWindows(local);
+    auto lister = [&] {
+        std::vector<std::string> noms;
+        for (const QString& n : QDir(local).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
+            noms.push_back(n.toStdString() + "=" +
+                           (QFileInfo(local + "/" + n).isDir() ? std::string("/")
+                                                               : contenu(d + "\\" + n.toStdString())));
+        return noms;
+    };
+    auto remplir = [](const std::string& octets) {
+        return [octets](fichierfixe::FichierFixe& f) { return f.ecrireoctets(1, octets); };
+    };
+    ASSERT_TRUE(fichierfixe::ecriresur(d + "\\a.tab", "ancien a"));
+    ASSERT_TRUE(fichierfixe::ecriresur(d + "\\b.tab", "ancien b"));
+    ASSERT_TRUE(QDir(local).mkdir("dossier.tab"));
+    const auto avant = lister();
+    struct Cas {
+        const char* nom;
+        int64_t disque; // bytes the disk still takes (-1: no limit)
+        int renommages; // renames that succeed (-1: all)
+        const char* troisieme;
+        bool pret;
+    };
+    for (const Cas& c :
+         {Cas{"disque plein", 20, -1, "c.tab", false}, Cas{"dossier", -1, -1, "dossier.tab", true},
+          Cas{"deux renommages", -1, 2, "c.tab", true}, Cas{"un renommage", -1, 1, "c.tab", true}}) {
+        fichierfixe::Lot lot;
+        fichierfixe::essai.disquePleinApres = c.disque;
+        fichierfixe::essai.renommagesPermis = c.renommages;
+        const bool pret = lot.remplacer(d + "\\a.tab", 10, remplir("nouveau a, plus long")) &&
+                          lot.ecrire(d + "\\b.tab", "nouveau b") &&
+                          lot.ecrire(d + "\\" + c.troisieme, "nouveau c");
+        EXPECT_EQ(pret, c.pret) << c.nom;
+        EXPECT_FALSE(lot.valider()) << c.nom;
+        fichierfixe::essai = {};
+        EXPECT_EQ(lister(), avant) << c.nom;
+    }
+    fichierfixe::Lot lot;
+    ASSERT_TRUE(lot.remplacer(d + "\\a.tab", 10, remplir("nouveau a")) && lot.ecrire(d + "\\c.tab", "c"));
+    ASSERT_TRUE(lot.valider());
+    EXPECT_EQ(contenu(d + "\\a.tab"), "nouveau a");
+    EXPECT_EQ(contenu(d + "\\c.tab"), "c");
+    EXPECT_EQ(lister().size(), avant.size() + 1);
+}
+
+// An undone append cuts the file back and puts back the slots it noted.
+TEST(Ajout, EchecDefaitLAjout)
+{
+    const std::string chemin = chemins::versWindows(testenv::freshDir()) + "\\t.tab";
+    fichierfixe::FichierFixe f;
+    ASSERT_TRUE(f.ouvrir(chemin, 10));
+    ASSERT_TRUE(f.ecrirecourt(1, 3));
+    ASSERT_TRUE(f.ecriretexte(2, "abc"));
+    const std::string avant = contenu(chemin);
+    {
+        fichierfixe::Ajout ajout(f, 1, 1);
+        fichierfixe::essai.disquePleinApres = 5;
+        EXPECT_TRUE(f.ecrirecourt(1, 4)); // in place: takes no room
+        EXPECT_FALSE(f.ecriretexte(4, "fiches"));
+        fichierfixe::essai = {};
+        EXPECT_FALSE(ajout.garder());
+    }
+    EXPECT_EQ(contenu(chemin), avant);
+    {
+        fichierfixe::Ajout ajout(f, 1, 1);
+        EXPECT_TRUE(f.ecrirecourt(1, 4) && f.ecriretexte(3, "de"));
+        EXPECT_TRUE(ajout.garder());
+    }
+    EXPECT_EQ(f.lirecourt(1), 4);
+    EXPECT_EQ(f.liretexte(3), "de");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/fs/fichiers.h"
 
 #include "platform/fs/chemins.h"
+#include "platform/fs/fichierfixe.h"
 #include "platform/fs/synchro.h"
 #include "platform/text/cp1252.h"
 
@@ -52,9 +53,11 @@ template <typename Remplir> bool remplacer(std::string_view chemin, Remplir remp
     return f.commit();
 }
 
+// The bytes go as far as the disk has room for them.
 bool ecrireTout(QIODevice& f, std::string_view octets)
 {
-    return f.write(octets.data(), static_cast<qint64>(octets.size())) == static_cast<qint64>(octets.size());
+    const qint64 permis = static_cast<qint64>(fichierfixe::placesurdisque(octets.size()));
+    return f.write(octets.data(), permis) == permis && permis == static_cast<qint64>(octets.size());
 }
 
 bool asciiSeul(const char* n)
@@ -233,7 +236,7 @@ bool copier(std::string_view source, std::string_view cible)
                 return false;
             if (lu == 0)
                 return true;
-            if (out.write(tampon, lu) != lu)
+            if (!ecrireTout(out, std::string_view(tampon, static_cast<std::size_t>(lu))))
                 return false;
         }
     });
@@ -258,10 +261,38 @@ bool ecrire(std::string_view chemin, std::string_view contenu)
 
 bool ajouter(std::string_view chemin, std::string_view contenu)
 {
-    QFile f(chemins::versLocal(chemin));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+    const QByteArray l = local(chemin);
+    if (l.isEmpty())
         return false;
-    return ecrireTout(f, contenu) && f.flush();
+    bool cree = false;
+    int fd = ::open(l.constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {
+        fd = ::open(l.constData(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        cree = fd >= 0;
+    }
+    struct stat st {
+    };
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (fd >= 0)
+            ::close(fd);
+        return false;
+    }
+    const std::size_t permis = fichierfixe::placesurdisque(contenu.size());
+    std::size_t fait = 0;
+    while (fait < permis) {
+        const ssize_t n = ::write(fd, contenu.data() + fait, permis - fait);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        fait += static_cast<std::size_t>(n);
+    }
+    const bool ok = fait == contenu.size();
+    // A part of the bytes never stays: the file goes back to its old length
+    // (a file made here goes).
+    if (!ok && ::ftruncate(fd, st.st_size) == 0 && cree)
+        ::unlink(l.constData());
+    return ::close(fd) == 0 && ok;
 }
 
 bool lireLignes(std::string_view chemin, std::vector<std::string>& lignes)

@@ -25,8 +25,10 @@ bool copier(std::string_view source, std::string_view cible);     // replaces ci
 
 // Whole files, bytes as they are.
 bool lire(std::string_view chemin, std::string& contenu);
-bool ecrire(std::string_view chemin, std::string_view contenu);  // safe replacement
-bool ajouter(std::string_view chemin, std::string_view contenu); // append, creating
+bool ecrire(std::string_view chemin, std::string_view contenu); // safe replacement
+// Appends, making the file when missing; a failed append leaves the file as
+// it was (cut back to its old length).
+bool ajouter(std::string_view chemin, std::string_view contenu);
 
 // Text files: Windows-1252 lines with CR LF; reading accepts LF too. A last
 // line without line end is still a line.

@@ -1,6 +1,7 @@
 #include "platform/fs/fichiers.h"
 
 #include "platform/fs/chemins.h"
+#include "platform/fs/fichierfixe.h"
 #include "tests/support/testenv.h"
 
 #include <QDir>
@@ -100,6 +101,26 @@ TEST(Fichiers, TextLines)
     ASSERT_TRUE(fichiers::ajouter(d / "neuf.txt", "n"));
     EXPECT_EQ(testenv::readFile(d.local + "/l.txt"), "un\r\n\r\ndeux\r\ntrois");
     EXPECT_EQ(testenv::readFile(d.local + "/neuf.txt"), "n");
+}
+
+// A failed append leaves the file as it was (a file it would have made is
+// not left behind), on a disk that fills up and under a size limit.
+TEST(Fichiers, AFailedAppendIsCutBack)
+{
+    Dossier d;
+    const std::string ancien(100, 'a');
+    for (const bool disque : {true, false}) {
+        ASSERT_TRUE(fichiers::ecrire(d / "l.txt", ancien));
+        {
+            LimiteTaille limite(disque ? RLIM_INFINITY : 110);
+            fichierfixe::essai.disquePleinApres = disque ? 10 : -1;
+            EXPECT_FALSE(fichiers::ajouter(d / "l.txt", std::string(50, 'b'))) << disque;
+            EXPECT_FALSE(fichiers::ajouter(d / "neuf.txt", std::string(disque ? 50 : 200, 'n'))) << disque;
+            fichierfixe::essai = {};
+        }
+        EXPECT_EQ(testenv::readFile(d.local + "/l.txt"), QByteArray::fromStdString(ancien)) << disque;
+        EXPECT_FALSE(fichiers::existe(d / "neuf.txt")) << disque;
+    }
 }
 
 TEST(Fichiers, ListingsAreSortedWithoutRegardToCase)

@@ -1,6 +1,7 @@
 #include "platform/media/infomp3.h"
 
 #include <QFile>
+#include <climits>
 #include <cmath>
 
 #include "platform/fs/chemins.h"
@@ -66,9 +67,13 @@ InfoMp3 lireinfomp3(const std::string& d, int64_t longueur)
     r.couche = static_cast<int16_t>(couche);
     if (r.vbr == -1) {
         const int k = couche == 1 ? 12 : 144;
-        if (r.nbtrames > 0 && couche != 0)
-            r.debit = static_cast<int32_t>(
-                std::nearbyint(double(longueur) * r.frequence / double(r.nbtrames) / 1000.0 / k));
+        // A frame count that the file's length belies gives no bit rate.
+        const double debit =
+            r.nbtrames > 0 && couche != 0
+                ? std::nearbyint(double(longueur) * r.frequence / double(r.nbtrames) / 1000.0 / k)
+                : 0;
+        if (debit <= INT32_MAX)
+            r.debit = static_cast<int32_t>(debit);
     } else {
         if (couche == 0)
             return {};

@@ -127,17 +127,22 @@ int16_t cWavReader::OpenFile(const std::string& nom)
             if (canaux != 2 || bits != 16)
                 return echec();
             format = true;
-            std::fseek(fichier_, long(l - n + (l & 1)), SEEK_CUR);
+            std::fseek(fichier_, long(int64_t(l) - n + (l & 1)), SEEK_CUR);
             continue;
         }
         if (std::memcmp(c, "data", 4) == 0) {
             if (!format)
                 return echec();
             debut_ = std::ftell(fichier_);
-            longueur_ = l;
+            // The chunk's length is a claim: the data ends with the file.
+            if (debut_ < 0 || std::fseek(fichier_, 0, SEEK_END) != 0)
+                return echec();
+            longueur_ = std::min<int64_t>(l, std::ftell(fichier_) - debut_);
+            if (longueur_ < 0 || std::fseek(fichier_, long(debut_), SEEK_SET) != 0)
+                return echec();
             break;
         }
-        std::fseek(fichier_, long(l + (l & 1)), SEEK_CUR);
+        std::fseek(fichier_, long(int64_t(l) + (l & 1)), SEEK_CUR);
     }
     tampon_.assign(std::size_t(taille_ / 2), 0);
     nom_ = nom;
@@ -203,6 +208,7 @@ void cMp3Writer::setBufferSize(int32_t n)
 void cMp3Writer::setFileName(const std::string& nom)
 {
     CloseFile();
+    echec_ = false;
     if (tampon_.empty())
         return;
     fichier_ = ouvrir(nom, "wb");
@@ -212,13 +218,16 @@ int32_t cMp3Writer::WriteBufferToFile(int32_t n)
 {
     if (!fichier_ || n <= 0 || n > BufferSize())
         return 0;
-    return static_cast<int32_t>(std::fwrite(tampon_.data(), 1, std::size_t(n), fichier_));
+    const std::size_t ecrits = std::fwrite(tampon_.data(), 1, std::size_t(n), fichier_);
+    if (ecrits != std::size_t(n))
+        echec_ = true;
+    return static_cast<int32_t>(ecrits);
 }
 
 void cMp3Writer::CloseFile()
 {
-    if (fichier_)
-        std::fclose(fichier_);
+    if (fichier_ && std::fclose(fichier_) != 0)
+        echec_ = true;
     fichier_ = nullptr;
 }
 
@@ -290,7 +299,7 @@ bool cLameEncoder::Encode()
         Progress(total, total, annuler);
     const bool ecrit = ecrivain.ouvert() && lecteur.FileName() == wav_ && !wav_.empty();
     ecrivain.CloseFile();
-    return ecrit;
+    return ecrit && !ecrivain.echec();
 }
 
 } // namespace media

@@ -28,7 +28,8 @@ class cWavReader
 {
 public:
     ~cWavReader() { CloseFile(); }
-    // -1 when the file is a 16-bit stereo RIFF WAVE file, opened on its data.
+    // -1 when the file is a 16-bit stereo RIFF WAVE file, opened on its data
+    // (a data chunk that claims more bytes than the file holds ends with it).
     int16_t OpenFile(const std::string& nom);
     void CloseFile();
     // Reads one chunk: -1 while more data follows, 0 for the last.
@@ -63,9 +64,12 @@ public:
     int32_t WriteBufferToFile(int32_t n);
     void CloseFile();
     bool ouvert() const { return fichier_ != nullptr; }
+    // True once a write or the closing of the file has failed (a full disk).
+    bool echec() const { return echec_; }
 
 private:
     std::FILE* fichier_ = nullptr;
+    bool echec_ = false;
     std::vector<unsigned char> tampon_ = std::vector<unsigned char>(8192);
 };
 

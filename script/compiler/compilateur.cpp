@@ -8,8 +8,11 @@
 //   0xF3 int16-length body           assignment or string operation
 //   0xFB n                           the statement stood behind n TABs
 //   0xAB int16-length text 0x00      comment line from its "!"
+// A NUL byte anywhere in a line or a data block refuses that line (status
+// 3): texts end with 0 in the compiled code.
 #include "script/compiler/compilateur.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "common/liredeclarations.h"
@@ -119,6 +122,12 @@ void Compilation::blocdonnees()
     } else {
         bloc = textesource.substr(lecture, diese - lecture);
         lecture = diese + 1;
+    }
+    if (const size_t nul = bloc.find('\0'); nul != std::string::npos) {
+        lignecompil =
+            static_cast<int16_t>(lignecompil + 1 + std::count(bloc.begin(), bloc.begin() + nul, '\n'));
+        etatexec = 3;
+        return;
     }
     bloc = cp1252::trim(bloc);
     ++lignecompil;
@@ -260,7 +269,14 @@ void Compilation::affectation(char fin)
 bool Compilation::ligne()
 {
     const size_t lf = textesource.find('\n', lecture);
-    lignesource = cp1252::trim(std::string_view(textesource).substr(lecture, lf - lecture));
+    const std::string_view brute = std::string_view(textesource).substr(lecture, lf - lecture);
+    // A NUL byte ends a text of the compiled code: the listing could not give
+    // the line back.
+    if (brute.find('\0') != std::string_view::npos) {
+        etatexec = 3;
+        return false;
+    }
+    lignesource = cp1252::trim(brute);
     lecture = lf + 1;
     if (lignesource.empty()) {
         ++lignecompil;

@@ -265,6 +265,34 @@ TEST(Compilateur, NoBreakSpaceInLiteralBecomesSpace)
     EXPECT_EQ(essai::hex(essai::corps()), essai::hex(octets("FF 29 06 00 41 F6 'a z' 00")));
 }
 
+// A NUL byte in a comment, a text or a data block would end that text early
+// in the compiled code: its line is refused and the script stays as it was.
+TEST(Compilateur, NulByteRefusesItsLine)
+{
+    using namespace std::string_literals;
+    const struct {
+        std::string source;
+        int16_t ligne;
+    } cas[] = {
+        {"x=1\n! avant\0apres"s, 1},
+        {"x=1\n\nMESSAGEBOX(A,a\0b)"s, 2},
+        {"\tMESSAGEBOX(A,ab)\0"s, 0},
+        {"x=1\0"s, 0},
+        {"\0"s, 0},
+        {"SCRIPT(B, 1, a$)\n#\nun\ndeux\0trois\n#\nx=1"s, 3},
+        {"SCRIPT(B, 1, a$)\n#bloc\0seul\nx=1"s, 1},
+        {"SCRIPT(B, 1, a$)\n#\nun\n#\0\nx=1"s, 3},
+    };
+    for (const auto& c : cas) {
+        essai::reinitialiser();
+        ASSERT_EQ(essai::compiler("! avant\nx=2"), 0);
+        const std::vector<uint8_t> avant = essai::script();
+        EXPECT_EQ(essai::compiler(c.source), 3) << essai::hex({c.source.begin(), c.source.end()});
+        EXPECT_EQ(Vexo::lignecompil, c.ligne) << essai::hex({c.source.begin(), c.source.end()});
+        EXPECT_EQ(essai::hex(essai::script()), essai::hex(avant));
+    }
+}
+
 // 88 + 2,042 assignments of 16 bytes + a closing comment of 4 + n bytes.
 std::string scriptdetaille(int commentaire)
 {

@@ -213,6 +213,21 @@ TEST(CompilateurListeur, BlockWithoutClosingMark)
     EXPECT_EQ(texte, "SCRIPT(B,1,a$)\r\n#seul bloc\r\nx=1\r\n! fin\r\n");
 }
 
+// Every control character but the line ends (and NUL, which is refused)
+// stays in a comment, a text and a data block, and the listing gives it back.
+TEST(CompilateurListeur, ControlCharactersCompileBackToTheSameBytes)
+{
+    std::string c;
+    for (char ch = 1; ch < 32; ++ch)
+        if (ch != '\n' && ch != '\r')
+            c += ch;
+    allerretour({"! note" + c + "fin\nMESSAGEBOX(A,a" + c + "z)\nSCRIPT(B, 1, a$)\n#\nun" + c + "deux\n#\n"});
+    std::string texte;
+    ASSERT_TRUE(Vexo::listerscript(10, texte));
+    EXPECT_EQ(texte, "! note" + c + "fin\r\nMESSAGEBOX(A,a" + c + "z)\r\nSCRIPT(B,1,a$)\r\n#\r\nun" + c +
+                         "deux\r\n#\r\n");
+}
+
 TEST(CompilateurListeur, ListingOfASmallScript)
 {
     essai::reinitialiser();

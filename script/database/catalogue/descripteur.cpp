@@ -190,6 +190,14 @@ bool ecrirebnx(int16_t mode, int32_t b)
     return ecrit;
 }
 
+bool ecrirebnx(fichierfixe::Lot& lot, int32_t b)
+{
+    if (racinebases.empty() || b < 0 || static_cast<std::size_t>(b) >= catbases.size())
+        return false;
+    const EntreeBase& base = catbases[static_cast<std::size_t>(b)];
+    return lot.ecrire(cheminbnx(base.nom), textebnx(base));
+}
+
 std::string datedujour()
 {
     return QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")).toStdString();

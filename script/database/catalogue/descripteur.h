@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/fs/fichierfixe.h"
 #include "script/database/catalogue/catalogue.h"
 
 namespace Vexo2
@@ -27,6 +28,9 @@ void relirebnx(int32_t b);
 // in every mode), then re-reads it. False when the file could not be
 // written: the old descriptor then stays as it was.
 bool ecrirebnx(int16_t mode, int32_t b);
+// Makes one database's new descriptor from the catalogue into a lot of
+// files replaced together; false when it could not be made.
+bool ecrirebnx(fichierfixe::Lot& lot, int32_t b);
 // The text of a descriptor, and of a new database's (name, date, "0").
 std::string textebnx(const EntreeBase& base);
 // Writes a new, empty database's descriptor under the name, dated today.

@@ -109,14 +109,15 @@ void supprimerfichiersobjet(const std::string& dossier, int16_t genre, const std
     }
 }
 
-bool reecrireslots(const std::string& chemin, int32_t longueur, int32_t lus, const CopieValeurs& copier)
+bool reecrireslots(fichierfixe::Lot& lot, const std::string& chemin, int32_t longueur, int32_t lus,
+                   const CopieValeurs& copier)
 {
     if (!fichiers::estFichier(chemin))
         return true;
     FichierFixe source;
     if (!source.ouvrir(chemin, longueur))
         return false;
-    return fichierfixe::remplacer(chemin, longueur, [&](FichierFixe& cible) {
+    return lot.remplacer(chemin, longueur, [&](FichierFixe& cible) {
         const int16_t n = source.lirecourt(1);
         cible.ecrirecourt(1, n);
         const int32_t records = recordsacopier(source, n, lus);
@@ -134,22 +135,22 @@ bool reecrireslots(const std::string& chemin, int32_t longueur, int32_t lus, con
 namespace
 {
 
-// Rewrites the table file of table t of database b.
-bool reecrire(int32_t b, int32_t t, const CopieValeurs& copier)
+// Rewrites the table file of table t of database b into the lot.
+bool reecrire(fichierfixe::Lot& lot, int32_t b, int32_t t, const CopieValeurs& copier)
 {
     EntreeTable* table = tableen(b, t);
     if (!table)
         return true;
-    return reecrireslots(chemintab(catbases[static_cast<std::size_t>(b)].nom, table->nom), table->longueur,
-                         table->nbchamps, copier);
+    return reecrireslots(lot, chemintab(catbases[static_cast<std::size_t>(b)].nom, table->nom),
+                         table->longueur, table->nbchamps, copier);
 }
 
 } // namespace
 
-bool ajoutercolonne(int16_t genre, int32_t b, int32_t t)
+bool ajoutercolonne(fichierfixe::Lot& lot, int16_t genre, int32_t b, int32_t t)
 {
     EntreeTable* table = tableen(b, t);
-    return reecrire(b, t, [&](FichierFixe& de, int64_t r, FichierFixe& vers, int64_t w) {
+    return reecrire(lot, b, t, [&](FichierFixe& de, int64_t r, FichierFixe& vers, int64_t w) {
         int64_t k = 0;
         for (const EntreeChamp& c : table->champs)
             copierslot(de, r + k, vers, w + k, genretexte(c.genre)), ++k;
@@ -161,17 +162,13 @@ bool ajoutercolonne(int16_t genre, int32_t b, int32_t t)
     });
 }
 
-bool supprimercolonne(int32_t c, int32_t b, int32_t t)
+bool supprimercolonne(fichierfixe::Lot& lot, int32_t c, int32_t b, int32_t t,
+                      std::vector<std::string>& objets)
 {
     EntreeTable* table = tableen(b, t);
     if (!table)
         return true;
-    const std::string dossier = chemindossiertable(catbases[static_cast<std::size_t>(b)].nom, table->nom);
-    const int16_t genrec =
-        c >= 0 && c < table->nbchamps ? table->champs[static_cast<std::size_t>(c)].genre : 0;
-    // The values' files go only once the new table file is in place.
-    std::vector<std::string> objets;
-    const bool fait = reecrire(b, t, [&](FichierFixe& de, int64_t r, FichierFixe& vers, int64_t w) {
+    return reecrire(lot, b, t, [&](FichierFixe& de, int64_t r, FichierFixe& vers, int64_t w) {
         int64_t ecrits = 0;
         for (int64_t j = 0; j < static_cast<int64_t>(table->champs.size()); ++j) {
             const int16_t genre = table->champs[static_cast<std::size_t>(j)].genre;
@@ -182,10 +179,6 @@ bool supprimercolonne(int32_t c, int32_t b, int32_t t)
         }
         return ecrits;
     });
-    if (fait)
-        for (const std::string& o : objets)
-            supprimerfichiersobjet(dossier, genrec, o);
-    return fait;
 }
 
 } // namespace Vexo2

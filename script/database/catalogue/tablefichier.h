@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/fs/fichierfixe.h"
 #include "script/database/catalogue/catalogue.h"
@@ -46,9 +47,11 @@ int32_t recordsacopier(fichierfixe::FichierFixe& f, int32_t compte, int32_t nbch
 using CopieValeurs =
     std::function<int64_t(fichierfixe::FichierFixe&, int64_t, fichierfixe::FichierFixe&, int64_t)>;
 // Makes a slot file anew record by record (the count, each key, then the
-// values through `copier`; records of `lus` values), the new file replacing
-// the old one only when complete. A missing file is no failure.
-bool reecrireslots(const std::string& chemin, int32_t longueur, int32_t lus, const CopieValeurs& copier);
+// values through `copier`; records of `lus` values) as a work file of the
+// lot, which puts it in place with the other files of the change. A
+// missing file is no failure (nothing is made).
+bool reecrireslots(fichierfixe::Lot& lot, const std::string& chemin, int32_t longueur, int32_t lus,
+                   const CopieValeurs& copier);
 
 // True when a stored value can name a file of the object folder: a plain
 // name, no folder part.
@@ -58,11 +61,13 @@ bool nomobjetsur(const std::string& nom);
 void supprimerfichiersobjet(const std::string& dossier, int16_t genre, const std::string& valeur);
 
 // Rewrite of the table file with one more last slot per record (an empty
-// text, or 0.0 for kinds 2 to 4), or without field c's slot (whose object
-// files are deleted). The new file is made beside the old one and takes
-// its place only when complete; false when that failed (the old file stays
-// whole). A missing table file is no failure: nothing is done.
-bool ajoutercolonne(int16_t genre, int32_t b, int32_t t);
-bool supprimercolonne(int32_t c, int32_t b, int32_t t);
+// text, or 0.0 for kinds 2 to 4), or without field c's slot (the values of
+// an object field come in `objets`: their files go once the change is in
+// place, through supprimerfichiersobjet). The new file is made into the lot
+// beside the old one; false when that failed. A missing table file is no
+// failure: nothing is done.
+bool ajoutercolonne(fichierfixe::Lot& lot, int16_t genre, int32_t b, int32_t t);
+bool supprimercolonne(fichierfixe::Lot& lot, int32_t c, int32_t b, int32_t t,
+                      std::vector<std::string>& objets);
 
 } // namespace Vexo2

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fs/fichierfixe.h"
 #include "script/database/catalogue/catalogue.h"
 
 namespace Vexo2
@@ -39,6 +40,8 @@ int32_t cherchercolonne(const std::string& nom);
 // Writes the descriptor from the column cache (leaving out a column named
 // "-*vid*-"), then reloads the cache from it. False when it was not written.
 bool ecriredtl(int32_t b, int32_t t, const std::string& nom);
+// Makes that descriptor into a lot of files replaced together.
+bool ecriredtl(fichierfixe::Lot& lot, int32_t b, int32_t t, const std::string& nom);
 // Loads the row keys (and the columns) of detail table `nom`; answers the
 // row count, 0 when a file is missing.
 int32_t lirelignes(int32_t b, int32_t t, const std::string& nom);
@@ -47,10 +50,10 @@ bool lignesde(int32_t b, int32_t t, const std::string& nom);
 // Key slot of a cached row by key (lower case, as given), or -1.
 int32_t chercherligne(const std::string& cle);
 // Row file rewrites for a column added last (already in the cache) or for
-// column c removed (still in the cache); the new file replaces the old one
-// only when complete. False on failure (the old file stays whole).
-bool ajoutercolonnetbl(int16_t genre, int32_t b, int32_t t, const std::string& nom);
-bool retirercolonnetbl(int32_t c, int32_t b, int32_t t, const std::string& nom);
+// column c removed (still in the cache), made into a lot of files replaced
+// together. False on failure.
+bool ajoutercolonnetbl(fichierfixe::Lot& lot, int16_t genre, int32_t b, int32_t t, const std::string& nom);
+bool retirercolonnetbl(fichierfixe::Lot& lot, int32_t c, int32_t b, int32_t t, const std::string& nom);
 // Empties both caches.
 void viderdetails();
 

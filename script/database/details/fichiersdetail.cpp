@@ -123,7 +123,10 @@ int32_t cherchercolonne(const std::string& nom)
     return -1;
 }
 
-bool ecriredtl(int32_t b, int32_t t, const std::string& nom)
+namespace
+{
+
+std::string textedtl()
 {
     std::string texte;
     int compte = 0;
@@ -136,9 +139,21 @@ bool ecriredtl(int32_t b, int32_t t, const std::string& nom)
         texte += c.nom + "\r\n" + std::to_string(c.genre) + "\r\n" + textereel(c.param1) + "\r\n" +
                  textereel(c.param2) + "\r\n";
     }
-    const bool ecrit = fichierfixe::ecriresur(chemin(b, t, nom, ".dtl"), texte);
+    return texte;
+}
+
+} // namespace
+
+bool ecriredtl(int32_t b, int32_t t, const std::string& nom)
+{
+    const bool ecrit = fichierfixe::ecriresur(chemin(b, t, nom, ".dtl"), textedtl());
     lirecolonnes(0, b, t, nom);
     return ecrit;
+}
+
+bool ecriredtl(fichierfixe::Lot& lot, int32_t b, int32_t t, const std::string& nom)
+{
+    return lot.ecrire(chemin(b, t, nom, ".dtl"), textedtl());
 }
 
 int32_t lirelignes(int32_t b, int32_t t, const std::string& nom)
@@ -187,20 +202,21 @@ namespace
 {
 
 // Rewrites the row file of detail table `nom` from rows of `lues` columns.
-bool reecrirelignes(int32_t b, int32_t t, const std::string& nom, int32_t lues, const CopieValeurs& copier)
+bool reecrirelignes(fichierfixe::Lot& lot, int32_t b, int32_t t, const std::string& nom, int32_t lues,
+                    const CopieValeurs& copier)
 {
-    const bool fait = reecrireslots(chemin(b, t, nom, ".tbl"), longueurdetail, lues, copier);
+    const bool fait = reecrireslots(lot, chemin(b, t, nom, ".tbl"), longueurdetail, lues, copier);
     viderlignes();
     return fait;
 }
 
 } // namespace
 
-bool ajoutercolonnetbl(int16_t genre, int32_t b, int32_t t, const std::string& nom)
+bool ajoutercolonnetbl(fichierfixe::Lot& lot, int16_t genre, int32_t b, int32_t t, const std::string& nom)
 {
     const int32_t anciennes = std::max<int32_t>(nbcolonnes - 1, 0);
     return reecrirelignes(
-        b, t, nom, anciennes, [&](FichierFixe& de, int64_t s, FichierFixe& vers, int64_t w) {
+        lot, b, t, nom, anciennes, [&](FichierFixe& de, int64_t s, FichierFixe& vers, int64_t w) {
             for (int32_t c = 0; c < anciennes; ++c)
                 copierslot(de, s + c, vers, w + c, colonnes[static_cast<std::size_t>(c)].genre == 1);
             if (genre == 1)
@@ -211,9 +227,9 @@ bool ajoutercolonnetbl(int16_t genre, int32_t b, int32_t t, const std::string& n
         });
 }
 
-bool retirercolonnetbl(int32_t c, int32_t b, int32_t t, const std::string& nom)
+bool retirercolonnetbl(fichierfixe::Lot& lot, int32_t c, int32_t b, int32_t t, const std::string& nom)
 {
-    return reecrirelignes(b, t, nom, nbcolonnes,
+    return reecrirelignes(lot, b, t, nom, nbcolonnes,
                           [&](FichierFixe& de, int64_t s, FichierFixe& vers, int64_t w) {
                               int64_t ecrits = 0;
                               for (int32_t k = 0; k < nbcolonnes; ++k)

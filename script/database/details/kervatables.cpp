@@ -81,21 +81,15 @@ struct Textes {
     }
 };
 
-// A change of the columns: the rows are rewritten first, then the
-// descriptor; when the descriptor cannot be written the old rows go back.
+// A change of the columns: the new rows and the new descriptor go in place
+// together, or neither does; the columns are then read again from the
+// descriptor.
 template <typename Reecrire> bool changercolonnes(const Detail& d, Reecrire reecrire)
 {
-    std::string anciennes;
-    const bool avaitlignes = fichiers::estFichier(chemintbl(d)) && fichiers::lire(chemintbl(d), anciennes);
-    if (!reecrire()) {
-        lirecolonnes(0, d.b, d.t, d.nom);
-        return false;
-    }
-    if (ecriredtl(d.b, d.t, d.nom))
-        return true;
-    if (avaitlignes)
-        fichierfixe::ecriresur(chemintbl(d), anciennes);
-    return false;
+    fichierfixe::Lot lot;
+    const bool fait = reecrire(lot) && ecriredtl(lot, d.b, d.t, d.nom) && lot.valider();
+    lirecolonnes(0, d.b, d.t, d.nom);
+    return fait;
 }
 
 // A and B: a new last column.
@@ -118,7 +112,10 @@ void ajouter(bool nombre)
     if (x.resoudre(5, 1, d, nomdescriptible(x.t[4])) && cherchercolonne(x.t[4]) < 0) {
         colonnes.push_back({x.t[4], genre, p1, p2});
         nbcolonnes = static_cast<int16_t>(colonnes.size());
-        statut = changercolonnes(d, [&] { return ajoutercolonnetbl(genre, d.b, d.t, d.nom); }) ? 1 : 0;
+        statut = changercolonnes(
+                     d, [&](fichierfixe::Lot& lot) { return ajoutercolonnetbl(lot, genre, d.b, d.t, d.nom); })
+                     ? 1
+                     : 0;
     }
     op::resultat(statut);
 }
@@ -134,8 +131,8 @@ void lettreC()
         const int32_t c = cherchercolonne(x.t[4]);
         if (c >= 0) {
             statut = changercolonnes(d,
-                                     [&] {
-                                         const bool fait = retirercolonnetbl(c, d.b, d.t, d.nom);
+                                     [&](fichierfixe::Lot& lot) {
+                                         const bool fait = retirercolonnetbl(lot, c, d.b, d.t, d.nom);
                                          colonnes[static_cast<std::size_t>(c)].nom = marquechamp;
                                          return fait;
                                      })

@@ -40,6 +40,8 @@ bool resoudre(const std::string* t, int n, Detail& d, bool garde = true)
 }
 
 // Adds a row under a new key; the key slot of a row that already bears it.
+// The row goes at the end of the file, then the count grows; when a write
+// fails the file goes back to its old length and count (0).
 int32_t ajouterligne(const Detail& d, const std::string& cle)
 {
     const int32_t k = chercherligne(cle);
@@ -54,18 +56,21 @@ int32_t ajouterligne(const Detail& d, const std::string& cle)
     if (avant < 0 || avant >= 32767)
         return 0;
     const int32_t r = avant + 1;
-    f.ecrirecourt(1, static_cast<int16_t>(r));
     const int64_t s = slotcle(r - 1, nbcolonnes);
-    f.ecriretexte(s, cle);
+    fichierfixe::Ajout ajout(f, 1, 1);
+    fichierfixe::Tranche ligne(f, s, nbcolonnes + 1);
+    ligne.ecriretexte(s, cle);
     for (int32_t c = 0; c < nbcolonnes; ++c) {
         if (colonnes[static_cast<std::size_t>(c)].genre == 1)
-            f.ecriretexte(s + 1 + c, "");
+            ligne.ecriretexte(s + 1 + c, "");
         else
-            f.ecrirereel(s + 1 + c, 0.0);
+            ligne.ecrirereel(s + 1 + c, 0.0);
     }
+    const bool fait =
+        ligne.ecrire() && f.ecrirecourt(1, static_cast<int16_t>(r)) ? ajout.garder() : ajout.annuler();
     f.fermer();
     lirelignes(d.b, d.t, d.nom);
-    return 1;
+    return fait ? 1 : 0;
 }
 
 // Deletes the row that bears the key: the row file is made anew without it.
@@ -131,11 +136,15 @@ void lettreJ()
             statut = deja;
         } else if (k >= 0) {
             FichierFixe f;
-            if (f.ouvrir(chemintbl(d), longueurdetail))
+            bool ecrit = false;
+            if (f.ouvrir(chemintbl(d), longueurdetail)) {
+                fichierfixe::Ajout ajout(f, k, 1);
                 f.ecriretexte(k, nouvelle);
+                ecrit = ajout.garder();
+            }
             f.fermer();
             lirelignes(d.b, d.t, d.nom);
-            statut = 1;
+            statut = ecrit ? 1 : 0;
         }
     }
     op::resultat(statut);
@@ -187,17 +196,21 @@ void textecellule(bool ecrire)
     int32_t colonne = 0;
     const bool trouve = cellule(t, d, true, slot, colonne);
     std::string lu;
+    bool fait = trouve;
     if (trouve) {
         FichierFixe f;
         f.ouvrir(chemintbl(d), longueurdetail);
-        if (ecrire)
+        if (ecrire) {
+            fichierfixe::Ajout ajout(f, slot, 1);
             f.ecriretexte(slot, couperpourslot(valeur, longueurdetail));
-        else
+            fait = ajout.garder();
+        } else {
             lu = cp1252::trim(f.liretexte(slot));
+        }
     }
     if (!ecrire && !op::resultattexte(lu))
         return;
-    op::resultat(trouve ? 1 : 0);
+    op::resultat(fait ? 1 : 0);
 }
 
 // O and P: a number cell.
@@ -212,17 +225,21 @@ void nombrecellule(bool ecrire)
     int32_t colonne = 0;
     const bool trouve = cellule(t, d, false, slot, colonne);
     double lu = 0;
+    bool fait = trouve;
     if (trouve) {
         FichierFixe f;
         f.ouvrir(chemintbl(d), longueurdetail);
-        if (ecrire)
+        if (ecrire) {
+            fichierfixe::Ajout ajout(f, slot, 1);
             f.ecrirereel(slot, convertirnombre(valeur, colonnes[static_cast<std::size_t>(colonne)]));
-        else
+            fait = ajout.garder();
+        } else {
             lu = f.lirereel(slot);
+        }
     }
     if (!ecrire && !op::resultat(lu))
         return;
-    op::resultat(trouve ? 1 : 0);
+    op::resultat(fait ? 1 : 0);
 }
 
 constexpr std::string_view marquevide = "*#*";
@@ -284,6 +301,7 @@ void lettreR()
         if (k >= 0 && champs.size() >= static_cast<std::size_t>(nbcolonnes)) {
             FichierFixe f;
             f.ouvrir(chemintbl(d), longueurdetail);
+            fichierfixe::Ajout ajout(f, static_cast<int64_t>(k) + 1, nbcolonnes);
             for (int32_t c = 0; c < nbcolonnes; ++c) {
                 const EntreeChamp& e = colonnes[static_cast<std::size_t>(c)];
                 const std::string& v = champs[static_cast<std::size_t>(c)];
@@ -294,7 +312,7 @@ void lettreR()
                 else if (e.genre >= 2 && e.genre <= 4)
                     f.ecrirereel(slot, convertirnombre(valeurtexte(v), e));
             }
-            statut = 1;
+            statut = ajout.garder() ? 1 : 0;
         }
     }
     op::resultat(statut);

@@ -39,13 +39,24 @@ bool trouver(Champ& c)
     return true;
 }
 
+// The table file and the descriptor made anew go in place together, or
+// neither does; the catalogue is then read again from the descriptor.
+bool appliquer(fichierfixe::Lot& lot, int16_t b)
+{
+    const bool fait = ecrirebnx(lot, b) && lot.valider();
+    Vexo::ceder(0);
+    relirebnx(b);
+    return fait;
+}
+
 // M to Q: adds the field once every record has its slot.
 int ajouterchamp(Champ& c, int16_t genre, double p1, double p2)
 {
     if (!trouver(c) || c.f != introuvable || !nomdescriptible(c.nom))
         return 0;
     fermertables();
-    if (!ajoutercolonne(genre, c.b, c.t))
+    fichierfixe::Lot lot;
+    if (!ajoutercolonne(lot, genre, c.b, c.t))
         return 0;
     EntreeTable& table = *tableen(c.b, c.t);
     viderfiches(table);
@@ -54,8 +65,7 @@ int ajouterchamp(Champ& c, int16_t genre, double p1, double p2)
         nom.resize(static_cast<std::size_t>(table.longueur - 1));
     table.champs.push_back({nom, genre, p1, p2});
     table.nbchamps = static_cast<int16_t>(table.champs.size());
-    ecrirebnx(0, c.b);
-    return 1;
+    return appliquer(lot, c.b) ? 1 : 0;
 }
 
 void ajout(char lettre)
@@ -96,12 +106,21 @@ void lettreR()
     int statut = 0;
     if (trouver(c) && c.f != introuvable) {
         fermertables();
-        if (supprimercolonne(c.f, c.b, c.t)) {
+        fichierfixe::Lot lot;
+        std::vector<std::string> objets;
+        if (supprimercolonne(lot, c.f, c.b, c.t, objets)) {
             EntreeTable& table = *tableen(c.b, c.t);
             viderfiches(table);
+            const std::string dossier =
+                chemindossiertable(catbases[static_cast<std::size_t>(c.b)].nom, table.nom);
+            const int16_t genre = table.champs[static_cast<std::size_t>(c.f)].genre;
             table.champs[static_cast<std::size_t>(c.f)] = {marquechamp, 0, 0, 0};
-            ecrirebnx(3, c.b);
-            statut = 1;
+            // The values' files go only once the new files are in place.
+            if (appliquer(lot, c.b)) {
+                for (const std::string& o : objets)
+                    supprimerfichiersobjet(dossier, genre, o);
+                statut = 1;
+            }
         }
     }
     op::resultat(statut);

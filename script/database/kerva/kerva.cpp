@@ -93,17 +93,27 @@ void lettreB()
     const std::string dossier = chemindossierbase(nom);
     int statut = 0;
     if (mode == 0) {
-        if (!fichiers::existe(dossier))
-            statut = fichiers::creerDossier(dossier) && ecrirebnxneuf(nom) ? 1 : 0;
-    } else if (fichiers::estDossier(dossier)) {
-        supprimerdossier(dossier);
-        if (fichiers::estFichier(cheminbnx(nom)))
-            fichiers::supprimerFichier(cheminbnx(nom));
-        if (mode == 2) {
-            ecrirebnxneuf(nom);
-            fichiers::creerDossier(dossier);
+        // A descriptor that cannot be written takes its new folder away.
+        if (!fichiers::existe(dossier) && fichiers::creerDossier(dossier)) {
+            statut = ecrirebnxneuf(nom) ? 1 : 0;
+            if (statut == 0)
+                fichiers::supprimerDossierVide(dossier);
         }
-        statut = 1;
+    } else if (fichiers::estDossier(dossier)) {
+        // Emptied: the new descriptor is made first; nothing goes when it
+        // cannot be.
+        EntreeBase vide;
+        vide.nom = nom;
+        vide.date = datedujour();
+        fichierfixe::Lot lot;
+        if (mode == 1 || (lot.ecrire(cheminbnx(nom), textebnx(vide)) && lot.valider())) {
+            supprimerdossier(dossier);
+            if (mode == 1 && fichiers::estFichier(cheminbnx(nom)))
+                fichiers::supprimerFichier(cheminbnx(nom));
+            if (mode == 2)
+                fichiers::creerDossier(dossier);
+            statut = 1;
+        }
     }
     chargerbases();
     op::resultat(statut);

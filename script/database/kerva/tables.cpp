@@ -16,11 +16,12 @@ namespace op = operandes;
 namespace
 {
 
-// Clears what a table has on disk: its table file and its object folder.
-void effacertable(const std::string& base, const std::string& table)
+// Clears a table's object folder, and its table file unless a new one
+// took its place.
+void effacertable(const std::string& base, const std::string& table, bool avecfichier = true)
 {
     const std::string tab = chemintab(base, table);
-    if (fichiers::estFichier(tab))
+    if (avecfichier && fichiers::estFichier(tab))
         fichiers::supprimerFichier(tab);
     const std::string dossier = chemindossiertable(base, table);
     if (fichiers::existe(dossier)) {
@@ -46,7 +47,6 @@ void lettreG()
     }
     fermertables();
     const int16_t t = cherchertable(base, table);
-    effacertable(base, table);
     EntreeBase& e = catbases[static_cast<std::size_t>(b)];
     if (mode == 0 && t == introuvable) {
         EntreeTable n;
@@ -54,7 +54,6 @@ void lettreG()
         n.longueur = static_cast<int16_t>(longueur);
         e.tables.push_back(std::move(n));
         e.nbtables = static_cast<int16_t>(e.tables.size());
-        fichiers::creerDossier(chemindossiertable(base, table));
     } else if (mode == 1 && t != introuvable) {
         EntreeTable& n = e.tables[static_cast<std::size_t>(t)];
         n.nom = marquetable;
@@ -64,15 +63,29 @@ void lettreG()
         EntreeTable& n = e.tables[static_cast<std::size_t>(t)];
         viderfiches(n);
         n.longueur = static_cast<int16_t>(longueur);
+    }
+    // The new table file (count 0) and descriptor are made first; the old
+    // files go only once they are whole, and nothing changes when they
+    // cannot be made.
+    fichierfixe::Lot lot;
+    const bool pret =
+        (mode == 1 || lot.remplacer(chemintab(base, table), longueur,
+                                    [](fichierfixe::FichierFixe& f) { return f.ecrirecourt(1, 0); })) &&
+        ecrirebnx(lot, b);
+    if (!pret) {
+        lot.abandonner();
+        relirebnx(b);
+        op::resultat(0);
+        return;
+    }
+    const bool fait = lot.valider();
+    if (fait)
+        effacertable(base, table, mode == 1);
+    if (fait && mode != 1)
         fichiers::creerDossier(chemindossiertable(base, table));
-    }
-    if (mode != 1) {
-        fichierfixe::FichierFixe f;
-        if (f.ouvrir(chemintab(base, table), longueur))
-            f.ecrirecourt(1, 0);
-    }
-    ecrirebnx(static_cast<int16_t>(mode), b);
-    op::resultat(1);
+    Vexo::ceder(0);
+    relirebnx(b);
+    op::resultat(fait ? 1 : 0);
 }
 
 // Renames the folder and the table file first; the descriptor follows.

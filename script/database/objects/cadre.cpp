@@ -58,7 +58,28 @@ bool travailslot(const Regle& r, Cible& c)
     if (c.nom.empty())
         return false;
     QThread::msleep(5);
-    return !essai.echecSlot && acces->ecriretexte(c.slot, c.nom);
+    if (essai.echecSlot)
+        return false;
+    c.tailleavant = acces->taille();
+    acces->lireslots(c.slot, 1, c.slotavant);
+    fichierfixe::Ajout ajout(acces.fichier(), c.slot, 1);
+    acces->ecriretexte(c.slot, c.nom);
+    if (ajout.garder())
+        return true;
+    c.tailleavant = -1;
+    return false;
+}
+
+// Puts back the table file as it was before the frame named the slot.
+void retablirslot(Cible& c)
+{
+    if (c.tailleavant < 0 || !c.table)
+        return;
+    AccesTable acces(*c.table, chemintab(c.noms.base, c.noms.table));
+    acces->tronquer(c.tailleavant);
+    if (!c.slotavant.empty())
+        acces->ecrireoctets(c.slot, c.slotavant);
+    c.tailleavant = -1;
 }
 
 } // namespace
@@ -97,6 +118,13 @@ bool trouver(const Noms& n, const Regle& r, Cible& c)
 void statut(bool fait)
 {
     op::resultat(fait ? 1 : 0);
+}
+
+void statut(Cible& c, bool fait)
+{
+    if (!fait)
+        retablirslot(c);
+    statut(fait);
 }
 
 void supprimer(int16_t genre, const char* extension, bool dossierdabord, bool sansvaleur)

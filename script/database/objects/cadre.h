@@ -42,6 +42,10 @@ struct Cible {
     int64_t slot = 0;
     std::string nom; // the base name in use: stored, or new for a save; empty: no value
     std::string extension;
+    // When a save wrote a new name into the slot: the table file's length
+    // and the slot's bytes before (-1: nothing written).
+    int64_t tailleavant = -1;
+    std::string slotavant;
     const EntreeChamp& entree() const { return table->champs[static_cast<std::size_t>(champ)]; }
     std::string dossier() const;
     std::string chemin() const { return dossier() + "\\" + nom + extension; }
@@ -56,6 +60,9 @@ bool trouver(const Noms& n, const Regle& r, Cible& c);
 
 // The status into the statement's last operand.
 void statut(bool fait);
+// The status of a save; when it failed, the name the frame wrote into an
+// empty slot goes, and the table file is as it was before the statement.
+void statut(Cible& c, bool fait);
 
 // The whole of a delete letter; `sansvaleur` is its status for a record
 // whose slot is empty.

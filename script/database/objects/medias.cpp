@@ -38,7 +38,8 @@ template <std::size_t N> void copier(int16_t genre, const std::array<const char*
     if (!acceptee || !Vexo::stockage::fichierordinaire(source))
         return statut(false);
     Cible c;
-    statut(trouver(n, {genre, Groupe::sauver, true, ext}, c) && fichierfixe::copiersur(source, c.chemin()));
+    const bool trouve = trouver(n, {genre, Groupe::sauver, true, ext}, c);
+    statut(c, trouve && fichierfixe::copiersur(source, c.chemin()));
 }
 
 } // namespace

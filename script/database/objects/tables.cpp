@@ -45,7 +45,7 @@ void tables(bool sauver)
     const std::string texte =
         t == 0 ? Vexo::mic::formertables(Vexo::tablesdonnees)
                : Vexo::mic::formertable(Vexo::tablesdonnees[static_cast<std::size_t>(t)], t);
-    statut(ecrireobjet(c.chemin(), texte));
+    statut(c, ecrireobjet(c.chemin(), texte));
 }
 
 // U and V: table 1..255 and list 0..5 of the store.
@@ -65,7 +65,7 @@ void liste(bool sauver)
     const bool fait =
         ecrireobjet(c.chemin(), Vexo::mic::formerliste(Vexo::tablesdonnees[static_cast<std::size_t>(t)], l));
     Vexo::ceder(0);
-    statut(fait);
+    statut(c, fait);
 }
 
 } // namespace
@@ -109,7 +109,7 @@ void lettreX()
         return statut(false);
     const std::string texte = Vexo::tablevar::former(Vexo::tablesvar[static_cast<std::size_t>(k)],
                                                      static_cast<std::size_t>(taille));
-    statut(ecrireobjet(c.chemin(), texte));
+    statut(c, ecrireobjet(c.chemin(), texte));
 }
 
 // Y: the table is erased once the names pass, then filled with the file's

@@ -17,8 +17,8 @@ namespace op = operandes;
 void sauvertexte(const Noms& n, const std::string& texte)
 {
     Cible c;
-    statut(trouver(n, {genretexte, Groupe::sauver, false, "", txt}, c) &&
-           ecrireobjet(c.chemin(), texte + "\r\n"));
+    const bool trouve = trouver(n, {genretexte, Groupe::sauver, false, "", txt}, c);
+    statut(c, trouve && ecrireobjet(c.chemin(), texte + "\r\n"));
 }
 
 bool premiereligne(const Cible& c, std::string& ligne)

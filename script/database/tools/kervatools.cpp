@@ -86,7 +86,11 @@ int sauvegarder(const std::string& base)
     if (!fichierfixe::creationpermise())
         return 0;
     const std::string copie = chemindossierbase(base) + "\\" + copiebnx;
-    fichiers::copier(cheminbnx(base), copie);
+    // An archive without the descriptor could not restore the database.
+    if (!fichiers::copier(cheminbnx(base), copie)) {
+        fichiers::supprimerFichier(copie);
+        return 0;
+    }
     const int32_t n = creerzim(chemindossierbase(base), travail, 1, 4);
     fichiers::supprimerFichier(copie);
     bool place = n > 0;
@@ -115,8 +119,10 @@ void lettreA()
     op::resultat(statut);
 }
 
-// Extracts the archive into a new folder beside the database's, then swaps
-// the two; the old folder and descriptor stay until the new ones are whole.
+// Extracts the archive into a new folder beside the database's and makes
+// the new descriptor beside the old one; then swaps the folders and puts
+// the descriptor in place. Until then, and whenever a step fails, the old
+// folder and descriptor stay as they were.
 int restaurer(const std::string& base)
 {
     const std::string archive = chemindarchive(base), dossier = chemindossierbase(base);
@@ -125,27 +131,29 @@ int restaurer(const std::string& base)
         return 0;
     fermertables();
     supprimerarbre(neuf);
-    if (!fichiers::creerDossier(neuf) || extrairezim(archive, neuf, 1) <= 0) {
-        supprimerarbre(neuf);
-        return 0;
-    }
-    std::string descripteur;
-    const bool avaitdescripteur = fichiers::lire(cheminbnx(base), descripteur);
+    fichierfixe::Lot descripteur;
     const std::string copie = neuf + "\\" + copiebnx;
-    const bool aveccopie = fichiers::estFichier(copie);
-    if (aveccopie && !fichierfixe::copiersur(copie, cheminbnx(base))) {
+    if (!fichiers::creerDossier(neuf) || extrairezim(archive, neuf, 1) <= 0 ||
+        (fichiers::estFichier(copie) && !descripteur.copier(copie, cheminbnx(base)))) {
+        descripteur.abandonner();
         supprimerarbre(neuf);
         return 0;
     }
     fichiers::supprimerFichier(copie);
     supprimerarbre(ancien);
     const bool dossierexistait = fichiers::existe(dossier);
-    if ((dossierexistait && !fichierfixe::renommersur(dossier, ancien)) ||
-        !fichierfixe::renommersur(neuf, dossier)) {
+    if (dossierexistait && !fichierfixe::renommersur(dossier, ancien)) {
+        descripteur.abandonner();
+        supprimerarbre(neuf);
+        return 0;
+    }
+    if (!fichierfixe::renommersur(neuf, dossier) || !descripteur.valider()) {
+        // The new folder goes back to its work name, the old one to its place.
+        if (fichiers::existe(dossier) && !fichiers::existe(neuf))
+            fichiers::renommer(dossier, neuf);
         if (dossierexistait && !fichiers::existe(dossier))
             fichiers::renommer(ancien, dossier);
-        if (aveccopie && avaitdescripteur)
-            fichierfixe::ecriresur(cheminbnx(base), descripteur);
+        descripteur.abandonner();
         supprimerarbre(neuf);
         return 0;
     }

@@ -139,13 +139,23 @@ std::string nomdetail(int32_t b, int32_t t, const std::string& dossier)
     return nom;
 }
 
-void creerdetail(const std::string& dossier, const std::string& nom, int16_t longueur)
+bool creerdetail(const std::string& dossier, const std::string& nom, int16_t longueur)
 {
     fichierfixe::FichierFixe f;
-    if (f.ouvrir(dossier + "\\" + nom + ".tbl", longueur))
-        f.ecrirecourt(1, 0);
+    bool fait = f.ouvrir(dossier + "\\" + nom + ".tbl", longueur) && f.ecrirecourt(1, 0);
     f.fermer();
-    fichiers::ecrire(dossier + "\\" + nom + ".dtl", "0\r\n" + std::to_string(longueur) + "\r\n");
+    fait =
+        fait && fichiers::ecrire(dossier + "\\" + nom + ".dtl", "0\r\n" + std::to_string(longueur) + "\r\n");
+    if (!fait)
+        supprimerdetail(dossier, nom);
+    return fait;
+}
+
+void supprimerdetail(const std::string& dossier, const std::string& nom)
+{
+    for (const char* ext : {".tbl", ".dtl"})
+        if (fichiers::estFichier(dossier + "\\" + nom + ext))
+            fichiers::supprimerFichier(dossier + "\\" + nom + ext);
 }
 
 } // namespace Vexo2

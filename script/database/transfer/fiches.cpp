@@ -104,9 +104,12 @@ std::string lirefiche(CibleFiche& c)
     return texte;
 }
 
-void ecrirefiche(CibleFiche& c, const std::vector<std::string>& pieces)
+// The values go into the record's slots; false, and the slots as they
+// were, when the write was not whole.
+bool ecrirefiche(CibleFiche& c, const std::vector<std::string>& pieces)
 {
     AccesTable acces(*c.table, c.chemin);
+    fichierfixe::Ajout ajout(acces.fichier(), c.slot + 1, static_cast<int64_t>(c.table->champs.size()));
     fichierfixe::Tranche tranche(acces.fichier(), c.slot + 1, static_cast<int64_t>(c.table->champs.size()));
     for (std::size_t i = 0; i < c.table->champs.size() && i < pieces.size(); ++i) {
         const EntreeChamp& champ = c.table->champs[i];
@@ -118,7 +121,7 @@ void ecrirefiche(CibleFiche& c, const std::vector<std::string>& pieces)
             tranche.ecriretexte(slot, pieces[i].substr(0, max));
         }
     }
-    tranche.ecrire();
+    return tranche.ecrire() ? ajout.garder() : ajout.annuler();
 }
 
 // N and P.
@@ -145,9 +148,7 @@ void ecrire(bool parnoms)
     const std::vector<std::string> pieces = morceaux(texte);
     CibleFiche c;
     const bool trouve = trouverfiche(parnoms, base, tab, cle, pieces.size(), true, c);
-    if (trouve)
-        ecrirefiche(c, pieces);
-    op::resultat(trouve ? 1 : 0);
+    op::resultat(trouve && ecrirefiche(c, pieces) ? 1 : 0);
 }
 
 } // namespace

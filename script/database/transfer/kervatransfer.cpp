@@ -34,9 +34,10 @@ bool tablenommee(const std::string& base, const std::string& table, int32_t& b, 
     return b != introuvable && t != introuvable;
 }
 
-// Writes the new record at the end of the open table file.
-void ecrirefiche(FichierFixe& f, EntreeTable& table, int32_t n, int32_t b, int32_t t, const std::string& cle,
-                 const std::string& dossier)
+// Writes the new record at the end of the open table file; the detail
+// tables it makes come in `details`. False when a file was not written whole.
+bool ecrirefiche(FichierFixe& f, EntreeTable& table, int32_t n, int32_t b, int32_t t, const std::string& cle,
+                 const std::string& dossier, std::vector<std::string>& details)
 {
     int64_t s = slotcle(n - 1, table.nbchamps);
     fichierfixe::Tranche tranche(f, s, table.nbchamps + 1);
@@ -46,16 +47,21 @@ void ecrirefiche(FichierFixe& f, EntreeTable& table, int32_t n, int32_t b, int32
         if (c.genre == 13) {
             const std::string nom = nomdetail(b, t, dossier);
             tranche.ecriretexte(s, nom);
-            creerdetail(dossier, nom, table.longueur);
+            if (!creerdetail(dossier, nom, table.longueur))
+                return false;
+            details.push_back(nom);
         } else if (genretexte(c.genre)) {
             tranche.ecriretexte(s, "");
         } else {
             tranche.ecrirereel(s, 0.0);
         }
     }
-    tranche.ecrire();
+    return tranche.ecrire();
 }
 
+// The record goes at the end of the file, then the count grows; when a
+// write fails the file goes back to its old length and count, and the
+// detail tables made for the record go.
 int ajouterfiche(int32_t b, int32_t t, std::string cle, const std::string& chemin, const std::string& dossier)
 {
     EntreeTable& table = *tableen(b, t);
@@ -71,8 +77,15 @@ int ajouterfiche(int32_t b, int32_t t, std::string cle, const std::string& chemi
     if (avant < 0 || avant >= 32767)
         return 0;
     const int32_t n = avant + 1;
-    f->ecrirecourt(1, static_cast<int16_t>(n));
-    ecrirefiche(*f, table, n, b, t, cle, dossier);
+    fichierfixe::Ajout ajout(*f, 1, 1);
+    std::vector<std::string> details;
+    const bool ecrit =
+        ecrirefiche(*f, table, n, b, t, cle, dossier, details) && f->ecrirecourt(1, static_cast<int16_t>(n));
+    if (!(ecrit ? ajout.garder() : ajout.annuler())) {
+        for (const std::string& d : details)
+            supprimerdetail(dossier, d);
+        return 0;
+    }
     // The cache follows the file as a re-read would, when it held the file's records.
     if (table.nbfiches == avant && avant > 0)
         Vexo2::ajouterfiche(table, cle, static_cast<int32_t>(slotcle(avant, table.nbchamps)));
@@ -199,11 +212,15 @@ void lettreE()
             nouvelle.resize(max);
         const int32_t p = n >= 1 && positioncle(table, nouvelle) == -1 ? positioncle(table, ancienne) : -1;
         if (p >= 0) {
-            table.cles[static_cast<std::size_t>(p)] = nouvelle;
-            table.indexajour = false;
+            const int32_t slot = table.emplacements[static_cast<std::size_t>(p)];
             AccesTable acces(table, chemintab(base, tab));
-            acces->ecriretexte(table.emplacements[static_cast<std::size_t>(p)], nouvelle);
-            statut = 1;
+            fichierfixe::Ajout ajout(acces.fichier(), slot, 1);
+            acces->ecriretexte(slot, nouvelle);
+            if (ajout.garder()) {
+                table.cles[static_cast<std::size_t>(p)] = nouvelle;
+                table.indexajour = false;
+                statut = 1;
+            }
         }
     }
     op::resultat(statut);

@@ -52,8 +52,11 @@ std::string textehasard();
 // name exists in `dossier`.
 std::string nomdetail(int32_t b, int32_t t, const std::string& dossier);
 // Makes an empty detail table: the row file (count 0) and its descriptor
-// ("0" and the record length).
-void creerdetail(const std::string& dossier, const std::string& nom, int16_t longueur);
+// ("0" and the record length). False, and neither file left, when one of
+// them could not be written.
+bool creerdetail(const std::string& dossier, const std::string& nom, int16_t longueur);
+// Deletes a detail table's two files.
+void supprimerdetail(const std::string& dossier, const std::string& nom);
 
 void execkervatransfer();
 

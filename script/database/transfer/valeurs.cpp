@@ -117,11 +117,14 @@ void ecriretexte(bool parnoms)
     std::string valeur;
     if (!op::nom(valeur))
         return;
+    bool ecrit = false;
     if (trouve) {
         AccesTable acces(*c.table, c.chemin);
+        fichierfixe::Ajout ajout(acces.fichier(), c.slot, 1);
         acces->ecriretexte(c.slot, couperpourslot(valeur, c.table->longueur));
+        ecrit = ajout.garder();
     }
-    op::resultat(trouve ? 1 : 0);
+    op::resultat(ecrit ? 1 : 0);
 }
 
 // J and L: a number field's value, as stored.
@@ -150,11 +153,14 @@ void ecrirenombre(bool parnoms)
     double valeur = 0;
     if (!op::reel(valeur))
         return;
+    bool ecrit = false;
     if (trouve) {
         AccesTable acces(*c.table, c.chemin);
+        fichierfixe::Ajout ajout(acces.fichier(), c.slot, 1);
         acces->ecrirereel(c.slot, convertirnombre(valeur, c.entree()));
+        ecrit = ajout.garder();
     }
-    op::resultat(trouve ? 1 : 0);
+    op::resultat(ecrit ? 1 : 0);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "platform/fs/chemins.h"
+#include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
 
 namespace Vexo
@@ -80,14 +81,17 @@ bool ecriretag(const std::string& chemin, TagMp3& t)
 {
     if (t.marque != "TAG")
         t.marque = "TAG";
-    QFile f(chemins::versLocal(chemin));
-    if (!f.open(QIODevice::ReadWrite))
+    std::string contenu;
+    // A missing file is made, holding the tag alone.
+    if (fichiers::existe(chemin) && !fichiers::lire(chemin, contenu))
         return false;
-    qint64 ou = f.size();
-    if (f.size() >= 128 && f.seek(f.size() - 128) && f.read(3) == "TAG")
-        ou = f.size() - 128;
-    const std::string o = octetstag(t);
-    return f.seek(ou) && f.write(o.data(), qint64(o.size())) == qint64(o.size());
+    std::size_t ou = contenu.size();
+    if (ou >= 128 && contenu.compare(ou - 128, 3, "TAG") == 0)
+        ou -= 128;
+    contenu.replace(ou, std::string::npos, octetstag(t));
+    // Written beside the file and renamed over it: a failed write (a full
+    // disk, a size limit) leaves the file as it was.
+    return fichiers::ecrire(chemin, contenu);
 }
 
 std::string lirechamp(const TagMp3& t, int champ, const std::array<std::string, 126>& genres)

@@ -24,7 +24,9 @@ TagMp3 tagoctets(const std::string& octets);
 // Reads the file's tag: false (the record emptied) when it has none.
 bool liretag(const std::string& chemin, TagMp3& t);
 // Writes the tag in place of the file's own, or appends it: only the last
-// 128 bytes are touched. A missing file is created holding the tag alone.
+// 128 bytes change. The file is written anew beside and renamed over the
+// old one, so a failed write answers false with the file unchanged. A
+// missing file is created holding the tag alone.
 bool ecriretag(const std::string& chemin, TagMp3& t);
 
 // Field 0..5 as read (texts at full width; the genre as a name, "Pas de

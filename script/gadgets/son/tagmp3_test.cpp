@@ -8,6 +8,7 @@
 #include "platform/fs/fichiers.h"
 #include "start/globales.h"
 #include "start/tables.h"
+#include "tests/support/limitetaille.h"
 
 using namespace Vexo;
 
@@ -75,4 +76,25 @@ TEST_F(Tag, FichierSansTagNiNom)
     EXPECT_FALSE(liretag(chemin, t));
     EXPECT_TRUE(fichiers::estFichier(chemin));
     EXPECT_EQ(octetstag(t).size(), 128u);
+}
+
+// A tag that cannot be written (the disk full, a size limit reached) answers
+// false and leaves the file byte for byte as it was, with or without a tag.
+TEST_F(Tag, EcritureRateeLaisseLeFichierIntact)
+{
+    TagMp3 ancien = tagvide();
+    ecrirechamp(ancien, 0, "Ancien", Module1::tabgenres);
+    ancien.marque = "TAG";
+    for (const std::string& avant : {std::string(10000, 'x'), std::string(10000, 'x') + octetstag(ancien)}) {
+        ASSERT_TRUE(fichiers::ecrire(chemin, avant));
+        TagMp3 t = tagvide();
+        ecrirechamp(t, 0, "Nouveau", Module1::tabgenres);
+        {
+            testenv::LimiteTaille limite(4096);
+            EXPECT_FALSE(ecriretag(chemin, t)) << avant.size();
+        }
+        std::string apres;
+        ASSERT_TRUE(fichiers::lire(chemin, apres));
+        EXPECT_TRUE(apres == avant) << avant.size() << " -> " << apres.size();
+    }
 }

@@ -1,12 +1,14 @@
 #include "script/gadgets/son/tamponsson.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "platform/forms/application.h"
 #include "platform/fs/fichiers.h"
-#include "platform/text/cp1252.h"
+#include "platform/media/wavpcm.h"
 
 namespace Vexo
 {
@@ -23,22 +25,6 @@ void poser32(uint8_t* p, int32_t v)
 void poser16(uint8_t* p, int16_t v)
 {
     std::memcpy(p, &v, 2);
-}
-int32_t lire32(const char* p)
-{
-    int32_t v;
-    std::memcpy(&v, p, 4);
-    return v;
-}
-int16_t lire16(const char* p)
-{
-    int16_t v;
-    std::memcpy(&v, p, 2);
-    return v;
-}
-bool etiquette(const char* p, const char* attendu)
-{
-    return cp1252::upper(std::string(p, 4)) == cp1252::upper(attendu);
 }
 
 // Rounds halves to even (the default rounding of the FPU) without a call,
@@ -88,26 +74,27 @@ std::array<uint8_t, tailleentetewav> entetewav(int32_t octetsdonnees)
 
 bool lirewav(const std::string& chemin, TamponSon& t)
 {
-    t.clear();
+    TamponSon().swap(t);
     std::string f;
-    if (!fichiers::lire(chemin, f) || f.size() < tailleentetewav)
+    if (!fichiers::lire(chemin, f))
         return false;
-    const char* p = f.data();
-    if (!etiquette(p, "RIFF") || !etiquette(p + 8, "WAVE") || !etiquette(p + 12, "fmt ") ||
-        lire16(p + 20) != 1 || lire16(p + 22) != 2 || lire32(p + 24) != 44100 || lire16(p + 34) != 16 ||
-        !etiquette(p + 36, "data"))
+    // The samples the file holds, whatever its header claims.
+    const std::optional<std::string_view> donnees = media::donneeswavpcm(f);
+    if (!donnees)
         return false;
-    const int32_t n = std::max(0, lire32(p + 40)) / 2;
-    dimensionner(t, n);
-    const std::size_t presents = std::min<std::size_t>(std::size_t(n) * 2, f.size() - tailleentetewav);
-    std::memcpy(t.data(), p + tailleentetewav, presents & ~std::size_t(1));
+    const std::size_t n = donnees->size() / 2;
     if (n == 0)
-        t.clear();
+        return true;
+    dimensionner(t, static_cast<int32_t>(n));
+    std::memcpy(t.data(), donnees->data(), 2 * n);
     return true;
 }
 
 bool ecrirewav(const std::string& chemin, std::span<const int16_t> echantillons)
 {
+    // The header's lengths are 32-bit.
+    if (echantillons.size() > std::size_t(INT32_MAX - tailleentetewav) / 2)
+        return false;
     const int32_t octets = static_cast<int32_t>(echantillons.size() * 2);
     const auto e = entetewav(octets);
     std::string f(reinterpret_cast<const char*>(e.data()), e.size());

@@ -7,8 +7,9 @@
 // as its length and an empty buffer as N = 0.
 //
 // The .wav files: a fixed 44-byte RIFF header (PCM, 2 channels, 44100 Hz,
-// 16 bits), then the samples. The reader takes the fields strictly at their
-// offsets: a longer format chunk or any chunk before "data" refuses the file.
+// 16 bits), then the samples (platform/media/wavpcm.h). The reader takes the
+// fields strictly at their offsets: a longer format chunk or any chunk
+// before "data" refuses the file.
 #pragma once
 
 #include <array>
@@ -39,10 +40,12 @@ void dimensionner(TamponSon& t, int32_t n);
 inline constexpr int tailleentetewav = 44;
 std::array<uint8_t, tailleentetewav> entetewav(int32_t octetsdonnees);
 // Reads a file (a real Windows-style path) into the buffer: false when it
-// cannot be read or its header is refused, the buffer then empty.
+// cannot be read or its header is refused, the buffer then empty. A header
+// that claims more samples than the file holds loads those it holds.
 bool lirewav(const std::string& chemin, TamponSon& t);
 // Writes the samples as a .wav file, through a temporary file renamed over
-// the target: false when it cannot be written, an old file then whole.
+// the target: false when it cannot be written (or holds more samples than
+// a header can count), an old file then whole.
 bool ecrirewav(const std::string& chemin, std::span<const int16_t> echantillons);
 
 // ---- Editing (the sub-commands' work once their operands are limited).

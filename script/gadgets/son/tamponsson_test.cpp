@@ -111,7 +111,7 @@ TEST_F(Tampons, AllerRetourDe444Octets)
     EXPECT_EQ(f, fichierwav());
 }
 
-TEST_F(Tampons, FichierCourtLaisseDesZeros)
+TEST_F(Tampons, FichierCourtLuJusquaSaFin)
 {
     std::string f = fichierwav();
     f.resize(44 + 100);
@@ -119,9 +119,35 @@ TEST_F(Tampons, FichierCourtLaisseDesZeros)
     ASSERT_TRUE(fichiers::ecrire(p, f));
     TamponSon t;
     ASSERT_TRUE(lirewav(p, t));
-    EXPECT_EQ(hautson(t), 200);
+    EXPECT_EQ(hautson(t), 50);
     EXPECT_EQ(t[49], 49 * 3 - 100);
     EXPECT_EQ(t[50], 0);
+}
+
+// The data chunk's length is a claim: the buffer holds what the file holds,
+// and no more is reserved for it.
+TEST_F(Tampons, EnteteQuiPromettropLitCeQueLeFichierTient)
+{
+    const struct {
+        int32_t annonce;
+        int32_t echantillons;
+    } cas[] = {{801, 400}, {65536, 400}, {-4, 0}, {0, 0}, {2, 1}, {0x7FFFFFFE, 400}, {0x7FFFFFFF, 400}};
+    for (const auto& c : cas) {
+        // 844 bytes: the header and 400 samples.
+        const std::string p = chemin("menteur.wav");
+        ASSERT_TRUE(fichiers::ecrire(p, fichierwav(40, champ32(c.annonce), 800)));
+        TamponSon t;
+        ASSERT_TRUE(lirewav(p, t)) << c.annonce;
+        ASSERT_EQ(hautson(t), c.echantillons) << c.annonce;
+        EXPECT_LE(t.capacity(), 401u) << c.annonce;
+        if (c.echantillons == 400) {
+            EXPECT_EQ(t[399], 399 * 3 - 100);
+        }
+        // Saved again, it is as long as what was read.
+        const std::string q = chemin("copie.wav");
+        ASSERT_TRUE(ecrirewav(q, {t.data(), std::size_t(hautson(t))}));
+        EXPECT_EQ(fichiers::taille(q), 44 + 2 * c.echantillons) << c.annonce;
+    }
 }
 
 TEST(TamponsEdition, Normaliser)

@@ -2,10 +2,14 @@
 // I..N selections and graphs; O, P playback; Q, R joins and copies; S..U
 // the clip buffer; V the RIFF test. Every failure shows in the results
 // only: no letter sets a run-time error of its own.
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
 #include <algorithm>
 #include <cmath>
 
 #include "platform/forms/application.h"
+#include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
 #include "platform/media/sndctrl.h"
 #include "platform/text/cp1252.h"
@@ -45,6 +49,12 @@ std::string travailson()
 {
     return Module1::dossiertemporaire + "\\-son-.wav";
 }
+// The program's work folder, or the system's when it has none.
+QString dossiertravail()
+{
+    const QString d = chemins::versLocal(Module1::dossiertemporaire);
+    return !d.isEmpty() && QFileInfo(d).isDir() ? d : QDir::tempPath();
+}
 
 // ---- A .. F: buffers, files, samples.
 
@@ -66,8 +76,9 @@ double charger(int b, const std::string& chemin)
     return gadgets::oui(lirewav(chemin, tampon(b)));
 }
 
-// Saves as base.wav, then for an MP3 encodes it and removes it: 0 when a
-// file could not be written, no work file left behind.
+// Saves as base.wav, or as base.mp3 through a work file of its own (never a
+// name the user may hold beside the target): 0 when a file could not be
+// written, no work file left behind.
 double enregistrer(int mode, int b, const std::string& chemin)
 {
     std::string base = chemin;
@@ -77,14 +88,21 @@ double enregistrer(int mode, int b, const std::string& chemin)
     const int32_t n = hautson(t);
     if (n == 0)
         return 0;
-    const std::string wav = base + ".wav";
-    if (!ecrirewav(wav, {t.data(), std::size_t(n)}))
+    const std::span<const int16_t> echantillons{t.data(), std::size_t(n)};
+    if (mode == 1) {
+        const bool fait = ecrirewav(base + ".wav", echantillons);
+        forms::doEvents();
+        return gadgets::oui(fait);
+    }
+    QTemporaryFile travail(dossiertravail() + "/-mp3-XXXXXX.wav");
+    if (!travail.open())
+        return 0;
+    travail.close();
+    const std::string wav = chemins::versWindows(travail.fileName());
+    if (!ecrirewav(wav, echantillons))
         return 0;
     forms::doEvents();
-    if (mode == 1)
-        return 1;
     const bool fait = encodemp3(wav, base + ".mp3");
-    fichiers::supprimerFichier(wav);
     forms::doEvents();
     return gadgets::oui(fait);
 }

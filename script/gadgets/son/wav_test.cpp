@@ -3,6 +3,7 @@
 // same as a 128 kbit/s MP3 and as a variable-bit-rate MP3.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "platform/fs/fichiers.h"
 #include "script/gadgets/essaisgadgets.h"
 #include "script/gadgets/son/tamponsson.h"
+#include "tests/support/limitetaille.h"
 
 namespace
 {
@@ -101,6 +103,52 @@ TEST_F(Wav, Mp3DecodeEtEncode)
     const QString mp3 = temporaire.path() + "/sortie.mp3";
     ASSERT_TRUE(QFile::exists(mp3));
     EXPECT_EQ(QProcess::execute("mpg123", {"-q", "--test", mp3}), 0);
+}
+
+// Saving as MP3 goes through a work file of its own: the user's chanson.wav
+// beside the target stays byte for byte, and nothing else is left behind.
+TEST_F(Wav, Mp3GardeLeWavVoisin)
+{
+    const std::string voisin = tmp() + "\\chanson.wav";
+    for (const char* cible : {"chanson.mp3", "Chanson", "chanson.wav"}) {
+        ASSERT_TRUE(fichiers::ecrire(voisin, "le son de l'utilisateur"));
+        fichiers::supprimerFichier(tmp() + "\\chanson.mp3");
+        verifier({{"WAV(B, 0, 0, " + wav() + ", r)\nWAV(F, 0, 2, 0, 220500, f)\nWAV(B, 2, 0, " + tmp() +
+                       "\\" + cible + ", s)",
+                   {{"r", 1}, {"f", 1}, {"s", 1}}}});
+        std::string contenu;
+        ASSERT_TRUE(fichiers::lire(voisin, contenu)) << cible;
+        EXPECT_EQ(contenu, "le son de l'utilisateur") << cible;
+        EXPECT_TRUE(fichiers::estFichier(tmp() + "\\chanson.mp3")) << cible;
+        EXPECT_EQ(QDir(temporaire.path()).entryList(QDir::Files | QDir::Hidden).join(" "),
+                  "chanson.mp3 chanson.wav")
+            << cible;
+    }
+}
+
+// AUDIO I 1 answers 0 when the tag cannot be written (a full disk, a size
+// limit), the file then unchanged; 1 once it can.
+TEST_F(Wav, EtiquetteRateeRepond0)
+{
+    const std::string mp3 = tmp() + "\\chanson.mp3";
+    const std::string avant(10000, 'x');
+    ASSERT_TRUE(fichiers::ecrire(mp3, avant));
+    const std::string source = "AUDIO(J, 0, 0, Titre)\nAUDIO(I, 1, " + mp3 + ", r)\n";
+    suivis = {"r"};
+    releves.clear();
+    {
+        testenv::LimiteTaille limite(4096);
+        ASSERT_TRUE(lancer(source));
+    }
+    EXPECT_EQ(dernier("r"), 0);
+    f.term_Click();
+    std::string contenu;
+    ASSERT_TRUE(fichiers::lire(mp3, contenu));
+    EXPECT_TRUE(contenu == avant) << contenu.size();
+    releves.clear();
+    ASSERT_TRUE(lancer(source));
+    EXPECT_EQ(dernier("r"), 1);
+    EXPECT_EQ(fichiers::taille(mp3), 10128);
 }
 
 } // namespace

@@ -22,8 +22,8 @@ void lettreF()
         return;
     ocx::RichTextBox* b = boiteriche(Vexo::tabargs[0], Vexo::tabargs[1]);
     Cible c;
-    statut(b && trouver(n, {genreriche, Groupe::sauver, false, "", rtf}, c) &&
-           ecrireobjet(c.chemin(), b->textRTF()));
+    const bool trouve = b && trouver(n, {genreriche, Groupe::sauver, false, "", rtf}, c);
+    statut(c, trouve && ecrireobjet(c.chemin(), b->textRTF()));
 }
 
 // G: the file as the box's content; a field without value empties the box.

@@ -131,7 +131,7 @@ void lettreI()
     Cible c;
     if (!s || s->image().isNull() || !trouver(n, {genreimage, Groupe::sauver, false, "", jpg}, c))
         return statut(false);
-    statut(ecrirejpeg(c.chemin(), aenregistrer(*s, c.entree())));
+    statut(c, ecrirejpeg(c.chemin(), aenregistrer(*s, c.entree())));
 }
 
 // J: kind 0..2 and element number; a field without value empties the
