@@ -122,7 +122,7 @@ protected:
             EXPECT_EQ(dernier("suite"), 1) << c.instruction;
             for (const auto& [nom, valeur] : c.valeurs)
                 EXPECT_EQ(dernier(nom), valeur) << c.instruction << " " << nom;
-            fermer();
+            f.term_Click();
         }
     }
     // A statement after a preparation, then a LABEL statement that must run
@@ -150,7 +150,7 @@ protected:
             EXPECT_EQ(dernier(nom), valeur) << c.enonce << " " << nom;
         for (const auto& [nom, valeur] : c.textes)
             EXPECT_EQ(dernierTexte(nom), valeur) << c.enonce << " " << nom;
-        fermer();
+        f.term_Click();
     }
     std::string dernierTexte(const std::string& nom) const
     {
