@@ -33,10 +33,15 @@ TEST(ApiTimer, TicksRaiseThatTime)
     int tics = 0;
     t.ThatTime = [&] { ++tics; };
     t.Interval(5);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return tics >= 3; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tics >= 3; }, 60000));
     t.Interval(0);
     const int arret = tics;
-    QTest::qWait(30);
+    // Stopped: no tick while a timer of the same interval ticks three times.
+    clsTimer temoin;
+    int ticsTemoin = 0;
+    temoin.ThatTime = [&] { ++ticsTemoin; };
+    temoin.Interval(5);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticsTemoin >= 3; }, 60000));
     EXPECT_EQ(tics, arret);
 }
 
@@ -50,8 +55,13 @@ TEST(ApiTimer, AHandlerMayStopAndDropItsOwnTimer)
         t.reset();
     };
     t->Interval(5);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !t; }, 10000));
-    QTest::qWait(30);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !t; }, 60000));
+    // Gone: no tick while a timer of the same interval ticks three times.
+    clsTimer temoin;
+    int ticsTemoin = 0;
+    temoin.ThatTime = [&] { ++ticsTemoin; };
+    temoin.Interval(5);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticsTemoin >= 3; }, 60000));
     EXPECT_EQ(tics, 1);
 }
 

@@ -315,7 +315,7 @@ TEST(MenuBarLoop, PopupsOpenedOutsideTheBarAreSkinnedWhileOpen)
     b.f.popupMenu(b.f.edition);
     ASSERT_TRUE(s.fini()) << "stalled at: " << s.bloquee();
     EXPECT_TRUE(habille);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return b.menu.popupCount() == 0; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return b.menu.popupCount() == 0; }, 60000));
     EXPECT_EQ(edition->style(), QApplication::style());
 }
 

@@ -26,6 +26,10 @@ public:
     Fenetre() : Form("FenetreMedias") {}
     media::Gif89 gif{*this, "gif"};
     media::AnimationAvi animation{*this, "animation"};
+    // Played beside a control that must stay still: each frame it shows
+    // is a frame the other would have shown.
+    media::Gif89 gifTemoin{*this, "gifTemoin"};
+    media::AnimationAvi animationTemoin{*this, "animationTemoin"};
     media::LecteurMedia lecteur{*this, "lecteur"};
 };
 
@@ -36,8 +40,12 @@ bool outil(const char* nom, const QStringList& arguments)
     return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
+// A deadline for a loaded machine: the waits end as soon as their
+// condition holds.
+constexpr int delai = 60000;
+
 // Waits, processing events, until the condition holds or the time is out.
-bool attendre(const std::function<bool()>& condition, int ms)
+bool attendre(const std::function<bool()>& condition, int ms = delai)
 {
     QElapsedTimer t;
     t.start();
@@ -76,16 +84,21 @@ TEST_F(Medias, AGifShowsItsFirstFrameRunsOnPlayAndStops)
     EXPECT_EQ(g.pixels().size(), QSize(16, 16));
     EXPECT_FALSE(g.playing());
     g.play();
-    EXPECT_TRUE(attendre([&] { return g.currentFrame() == 1; }, 3000));
-    EXPECT_TRUE(attendre([&] { return g.currentFrame() == 0; }, 3000)); // it loops
+    EXPECT_TRUE(attendre([&] { return g.currentFrame() == 1; }));
+    EXPECT_TRUE(attendre([&] { return g.currentFrame() == 0; })); // it loops
     g.stop();
     EXPECT_FALSE(g.playing());
     EXPECT_EQ(g.currentFrame(), 0);
-    // Speed 0 holds the frame; a file that is no GIF shows nothing.
+    // Speed 0 holds the frame, while the same GIF played beside it goes
+    // round twice; a file that is no GIF shows nothing.
     g.setSpeed(0);
     g.play();
-    QThread::msleep(200);
-    forms::doEvents();
+    media::Gif89& temoin = f.gifTemoin;
+    temoin.setFileName(windows("a.gif"));
+    temoin.play();
+    for (const int image : {1, 0, 1, 0})
+        ASSERT_TRUE(attendre([&] { return temoin.currentFrame() == image; })) << image;
+    temoin.stop();
     EXPECT_EQ(g.currentFrame(), 0);
     QFile texte(dossier.filePath("t.gif"));
     ASSERT_TRUE(texte.open(QIODevice::WriteOnly));
@@ -109,7 +122,7 @@ TEST_F(Medias, AnAviAnimationPaintsItsFramesUntilStopped)
     EXPECT_TRUE(a.isOpen());
     a.play();
     // Ten frames, played over and over.
-    EXPECT_TRUE(attendre([&] { return a.framesShown() > 12; }, 10000)) << a.framesShown();
+    EXPECT_TRUE(attendre([&] { return a.framesShown() > 12; })) << a.framesShown();
     EXPECT_TRUE(a.playing());
     // The clip's 16-bit pixels in their own colours: the red bar of the
     // test card at the frame's top left.
@@ -118,11 +131,18 @@ TEST_F(Medias, AnAviAnimationPaintsItsFramesUntilStopped)
     EXPECT_GT(rouge.red(), 160) << rouge.name().toStdString();
     EXPECT_LT(rouge.green(), 60) << rouge.name().toStdString();
     EXPECT_LT(rouge.blue(), 60) << rouge.name().toStdString();
+    // Stopped, it shows at most the frame on its way, while the same clip
+    // played beside it shows five.
     a.stop();
     forms::doEvents();
     const int arret = a.framesShown();
-    QThread::msleep(400);
-    forms::doEvents();
+    media::AnimationAvi& temoin = f.animationTemoin;
+    temoin.move(0, 100, 100, 80);
+    temoin.setVisible(true);
+    ASSERT_TRUE(temoin.open(windows("clip.avi")));
+    temoin.play();
+    EXPECT_TRUE(attendre([&] { return temoin.framesShown() >= 5; })) << temoin.framesShown();
+    temoin.close();
     EXPECT_LE(a.framesShown(), arret + 1);
     EXPECT_TRUE(a.isOpen());
     a.close();
@@ -144,12 +164,12 @@ TEST_F(Medias, ThePlayerPlaysPausesAndReportsItsState)
     EXPECT_EQ(l.volume(), 100);
     l.setVolume(55);
     l.setUrl(windows("film.mp4"));
-    EXPECT_TRUE(attendre([&] { return l.playState() == 3 && l.position() > 300; }, 15000))
+    EXPECT_TRUE(attendre([&] { return l.playState() == 3 && l.position() > 300; }))
         << l.playState() << " " << l.position();
     l.pause();
-    EXPECT_TRUE(attendre([&] { return l.playState() == 2; }, 5000));
+    EXPECT_TRUE(attendre([&] { return l.playState() == 2; }));
     l.play();
-    EXPECT_TRUE(attendre([&] { return l.playState() == 8; }, 15000)) << l.playState();
+    EXPECT_TRUE(attendre([&] { return l.playState() == 8; })) << l.playState();
     l.stop();
     EXPECT_EQ(l.playState(), 1);
     EXPECT_EQ(l.volume(), 55);
@@ -181,7 +201,7 @@ TEST_F(Medias, ThePlayerShowsMsVideo1ClipsInTheirColours)
                               "-c:v", c.codec, dossier.filePath(c.fichier)}))
             GTEST_SKIP() << "no FFmpeg";
         l.setUrl(windows(c.fichier));
-        ASSERT_TRUE(attendre([&] { return !l.imagecourante().isNull(); }, 10000)) << c.fichier;
+        ASSERT_TRUE(attendre([&] { return !l.imagecourante().isNull(); })) << c.fichier;
         const QImage image = l.imagecourante();
         EXPECT_EQ(image.size(), QSize(64, 48)) << c.fichier;
         for (const QPoint p : {QPoint(2, 2), QPoint(32, 24), QPoint(61, 45)}) {

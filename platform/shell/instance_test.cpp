@@ -3,7 +3,6 @@
 #include "tests/support/testenv.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLocalSocket>
 #include <gtest/gtest.h>
@@ -39,9 +38,8 @@ bool pendantLaBoucle(const std::function<bool()>& client)
 {
     std::atomic<int> resultat{-1};
     std::thread t([&] { resultat = client() ? 1 : 0; });
-    QElapsedTimer chrono;
-    chrono.start();
-    while (resultat < 0 && chrono.elapsed() < 5000)
+    // The client's own deadlines end its wait.
+    while (resultat < 0)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     t.join();
     return resultat == 1;
@@ -88,20 +86,22 @@ TEST_F(Instance, ALaterCopyBringsTheRunningOneToTheFront)
     ASSERT_TRUE(instance::ecouterActivations([] { ++activations; }));
     EXPECT_FALSE(instance::ecouterActivations([] {})) << "one listener per process";
 
-    EXPECT_TRUE(pendantLaBoucle([] { return instance::demanderActivation(2000); }));
+    EXPECT_TRUE(pendantLaBoucle([] { return instance::demanderActivation(60000); }));
     EXPECT_EQ(activations, 1);
-    EXPECT_TRUE(pendantLaBoucle([] { return instance::demanderActivation(2000); }));
+    EXPECT_TRUE(pendantLaBoucle([] { return instance::demanderActivation(60000); }));
     EXPECT_EQ(activations, 2);
 
     // Anything but the request is turned away.
     EXPECT_FALSE(pendantLaBoucle([&] {
         QLocalSocket s;
         s.connectToServer(socket);
-        if (!s.waitForConnected(1000))
+        if (!s.waitForConnected(60000))
             return true;
         s.write("quitter\n");
-        s.waitForBytesWritten(1000);
-        return s.waitForReadyRead(500) && s.canReadLine();
+        s.waitForBytesWritten(60000);
+        // Turned away: the running copy hangs up without a word.
+        const bool raccroche = s.state() == QLocalSocket::UnconnectedState || s.waitForDisconnected(60000);
+        return !raccroche || s.canReadLine();
     }));
     EXPECT_EQ(activations, 2);
 }

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <QCoreApplication>
+
 #include "platform/forms/label.h"
 #include "script/gadgets/gadgets.h"
 #include "script/runwindow/essaisfenetre.h"
@@ -60,6 +62,14 @@ protected:
     // Also called when each run returns (to read other engine state).
     std::function<void()> aussi;
 
+    // Ends the run and closes the window, its widgets freed at once: the
+    // tests run outside an event loop, where what Qt deletes later stays
+    // until the process ends and slows every window made after it.
+    void fermer()
+    {
+        f.term_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     // Compiles the sources as scripts 10, 20 ... and opens the window.
     bool ouvrirprogramme(const std::vector<std::string>& sources)
     {

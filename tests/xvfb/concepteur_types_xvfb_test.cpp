@@ -81,7 +81,10 @@ protected:
             const QJsonObject avant = element(lire(), t, 1);
             const QRect r = rect(avant);
             const QPoint p(r.left() + std::min(6, r.width() / 2), r.top() + std::min(6, r.height() / 2));
-            glisser(p, p + QPoint(10, 0), 1);
+            // The element follows the pointer on the screen while it is dragged.
+            glisser(p, p + QPoint(10, 0), 1, false, [&](const QJsonObject& e, QPoint d) {
+                return element(e, t, 1)["x"].toInt() == avant["x"].toInt() + d.x();
+            });
             EXPECT_TRUE(attendre([&](const QJsonObject& e) {
                 return element(e, t, 1)["Left"].toDouble() == avant["Left"].toDouble() + 10;
             })) << t;

@@ -132,7 +132,11 @@ protected:
     // once the tracker has dealt with the step before. Its first tick takes
     // the grab where the pointer stands and shows the selection frame; a
     // line shows none, so that the first move, of one pixel, stands for it.
-    void glisser(QPoint depuis, QPoint vers, int bouton, bool ligne = false)
+    // `suit`, when given, tells from the state that the tracker has followed
+    // the pointer that far from `depuis` (a write of the state alone may come
+    // from a tick that read the pointer before it moved).
+    void glisser(QPoint depuis, QPoint vers, int bouton, bool ligne = false,
+                 const std::function<bool(const QJsonObject&, QPoint)>& suit = {})
     {
         xvfb::deplacer(depuis);
         xvfb::appuyer(bouton);
@@ -141,8 +145,15 @@ protected:
         else
             EXPECT_TRUE(attendre(cadremontre)) << "the tracker did not take the element";
         constexpr int pas = 2;
-        for (int i = 1; i <= pas; ++i)
-            EXPECT_TRUE(puis([&] { xvfb::deplacer(depuis + (vers - depuis) * i / pas); })) << "step " << i;
+        for (int i = 1; i <= pas; ++i) {
+            const QPoint d = (vers - depuis) * i / pas;
+            if (suit) {
+                xvfb::deplacer(depuis + d);
+                EXPECT_TRUE(attendre([&](const QJsonObject& e) { return suit(e, d); })) << "step " << i;
+            } else {
+                EXPECT_TRUE(puis([&] { xvfb::deplacer(depuis + d); })) << "step " << i;
+            }
+        }
         EXPECT_TRUE(puis([&] { xvfb::relacher(bouton); })) << "the release";
     }
     // Waits until a window of its own opens over the designer (there were

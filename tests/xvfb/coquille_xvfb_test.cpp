@@ -461,7 +461,7 @@ TEST_F(Coquille, IconMenusRenameTheIconAndItsThumbnailFollows)
     repondre(true);
     saisir("course");
     choisir("Renommer");
-    ASSERT_TRUE(xvfb::attendre([&] { return !ligne("ListView1", "Course").isEmpty(); }, 8000));
+    ASSERT_TRUE(xvfb::attendre([&] { return !ligne("ListView1", "Course").isEmpty(); }));
     EXPECT_TRUE(fichiers::estFichier(icones(1, "log1", "course.dat")));
     EXPECT_TRUE(fichiers::estFichier(icones(1, "log1", "course.bmp")));
     EXPECT_FALSE(fichiers::existe(icones(1, "log1", "jeu.dat")));
@@ -476,7 +476,7 @@ TEST_F(Coquille, IconMenusRenameTheIconAndItsThumbnailFollows)
     repondre(true);
     saisir("piste");
     choisir("Renommer");
-    ASSERT_TRUE(xvfb::attendre([&] { return f->Image1(10).tag() == "12|Piste|jeux"; }, 8000));
+    ASSERT_TRUE(xvfb::attendre([&] { return f->Image1(10).tag() == "12|Piste|jeux"; }));
     EXPECT_TRUE(fichiers::estFichier(icones(1, "log2", "piste.bmp")));
     EXPECT_FALSE(fichiers::existe(icones(1, "log2", "jeu.dat")));
 

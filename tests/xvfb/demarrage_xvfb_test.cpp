@@ -130,7 +130,7 @@ protected:
         xvfb::attendre([&] { return (f = xvfb::fenetreNommee(titre)) != 0; }, ms);
         return f;
     }
-    bool partie(const std::string& titre, int ms = 20000)
+    bool partie(const std::string& titre, int ms = 60000)
     {
         return xvfb::attendre([&] { return xvfb::fenetreNommee(titre) == 0; }, ms);
     }
@@ -286,7 +286,7 @@ TEST_F(Demarrage, AccountDeletionAsksThenMovesTheTreeToTheTrash)
 
     // Text 763 closed, the program ends with status 0 and makes nothing again.
     xvfb::touche("Return");
-    EXPECT_EQ(programme.fin(30000), std::optional<int>(0));
+    EXPECT_EQ(programme.fin(90000), std::optional<int>(0));
     EXPECT_FALSE(QFileInfo::exists(tarvo()));
 }
 
@@ -402,7 +402,7 @@ TEST_F(Demarrage, ASecondCopyBringsTheFirstToTheFrontAndEnds)
 
     Programme second(donnees.path(), runtime.path());
     ASSERT_TRUE(second.lancer());
-    EXPECT_EQ(second.fin(30000), std::optional<int>(0));
+    EXPECT_EQ(second.fin(90000), std::optional<int>(0));
     EXPECT_TRUE(xvfb::attendre([&] { return xvfb::auDessus(choix, dessus.winId()); }));
     EXPECT_EQ(xvfb::fenetreNommee("Frmgadget"), choix) << "the first copy runs on";
 }

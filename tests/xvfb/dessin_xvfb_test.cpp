@@ -166,7 +166,7 @@ TEST_F(Programme, EscapeStopsAFractal)
     const qint64 avant = xvfb::tempsProcesseur(processus.processId());
     ASSERT_TRUE(xvfb::attendre([&] { return xvfb::tempsProcesseur(processus.processId()) > avant + 500; }));
     xvfb::touche("Escape");
-    ASSERT_TRUE(termine(30000));
+    ASSERT_TRUE(termine(90000));
     const QJsonObject e = QJsonDocument::fromJson(processus.readAllStandardOutput()).object();
     EXPECT_EQ(var(e, "fini"), 0); // stopped before its end
     EXPECT_EQ(var(e, "w"), 1920);

@@ -227,6 +227,24 @@ protected:
     }
     std::string banque() const { return dossierdonnees + "\\vexo\\vexo3\\projet1\\"; }
 
+    // The editor shows script n as the compiler lists it back from the
+    // store: the compile or the opening is over, the text typed having
+    // then given way to its listing (blanks and line ends at either end
+    // aside).
+    bool montreListage(int n) const
+    {
+        std::string listage;
+        if (!Vexo::listerscript(n, listage))
+            return false;
+        auto net = [](const std::string& t) {
+            const std::size_t debut = t.find_first_not_of(" \t\r\n");
+            if (debut == std::string::npos)
+                return std::string();
+            return t.substr(debut, t.find_last_not_of(" \t\r\n") - debut + 1);
+        };
+        return net(f->Text1().text()) == net(listage);
+    }
+
     // A choice box, its button by its answer's place (Bouton2 first).
     // Each ready for a click (what must be gone is only not shown).
     static bool choix() { return pret(forms::instance<Frmopt1>()); }
@@ -309,7 +327,7 @@ TEST_F(Editeur, UserWritesStoresReopensRunsAndManagesAProgram)
         "groupe",
         [&] {
             return !montre(forms::instance<Frmopt1>()) && f->Text1().ligneErreur() == -1 &&
-                   Vexo::nbscripts == 1;
+                   Vexo::nbscripts == 1 && montreListage(10);
         },
         [&] {
             textedix = f->Text1().text();
@@ -358,7 +376,7 @@ TEST_F(Editeur, UserWritesStoresReopensRunsAndManagesAProgram)
         "ouvrir", [&] { return f->Picture3(21).visible() && f->liste("Combo2").listCount() == 1; },
         [&] { ligne(f->liste("Combo2"), "Essai", 2); });
     r.ajouter(
-        "ouvert", [&] { return Vexo::nbscripts == 2 && !f->Picture3(21).visible(); },
+        "ouvert", [&] { return Vexo::nbscripts == 2 && !f->Picture3(21).visible() && montreListage(10); },
         [&] {
             EXPECT_EQ(f->Text1().text(), textedix);
             capturer("rouvert");

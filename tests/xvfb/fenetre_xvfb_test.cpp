@@ -64,7 +64,7 @@ TEST_F(Programme, EscapeEndsATightLoop)
     xvfb::cliquer(p);
     ASSERT_TRUE(xvfb::attendre([&] { return xvfb::tempsProcesseur(processus.processId()) > avant + 300; }));
     xvfb::touche("Escape");
-    ASSERT_TRUE(termine(30000));
+    ASSERT_TRUE(termine(90000));
     const QJsonObject e = QJsonDocument::fromJson(processus.readAllStandardOutput()).object();
     EXPECT_GT(var(e, "tours"), 1000);
 }

@@ -12,7 +12,7 @@ class FenetreConcue : public xvfb::ConcepteurX
 {
 protected:
     QJsonObject fenetre() const { return lire()["window"].toObject(); }
-    bool attendrefenetre(const std::function<bool(const QJsonObject&)>& condition, int ms = 20000)
+    bool attendrefenetre(const std::function<bool(const QJsonObject&)>& condition, int ms = 60000)
     {
         return xvfb::attendre([&] { return condition(fenetre()); }, ms);
     }
@@ -144,12 +144,10 @@ TEST_F(FenetreConcue, DeskAndThemedKinds)
     const QRect barre = controle("FlatScrollBar2");
     xvfb::deplacer(QPoint(barre.center().x(), barre.bottom() - 4));
     xvfb::appuyer(1);
-    const bool enbas = attendrefenetre(
-        [](const QJsonObject& w) {
-            const QJsonObject d = w["scroll"].toObject();
-            return d["v"].toInt() == d["vmax"].toInt();
-        },
-        20000);
+    const bool enbas = attendrefenetre([](const QJsonObject& w) {
+        const QJsonObject d = w["scroll"].toObject();
+        return d["v"].toInt() == d["vmax"].toInt();
+    });
     xvfb::relacher(1);
     ASSERT_TRUE(enbas);
     const QRect depart = controle("Image18");

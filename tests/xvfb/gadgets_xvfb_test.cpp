@@ -81,7 +81,7 @@ protected:
     QString texte(const char* nom) const { return lireetat()["vars"].toObject()[nom].toString(); }
     // The variable at the value, and the run that wrote it over (see
     // xvfb::Programme::attendrevar).
-    bool attendrevar(const char* nom, double valeur, int ms = 20000)
+    bool attendrevar(const char* nom, double valeur, int ms = 60000)
     {
         return xvfb::attendre([&] { return var(nom) == valeur; }, ms) &&
                xvfb::attendre([&] { return xvfb::auRepos(processus.processId()); });

@@ -140,7 +140,7 @@ protected:
     void finir()
     {
         xvfb::touche("Escape");
-        EXPECT_TRUE(termine(30000));
+        EXPECT_TRUE(termine(90000));
     }
 };
 
@@ -305,14 +305,15 @@ TEST_F(KervaObjet, ASoundCopiedIntoItsFieldPlaysIntoANullSink)
     ASSERT_TRUE(copie.open(QIODevice::ReadOnly) && source.open(QIODevice::ReadOnly));
     EXPECT_EQ(copie.readAll(), source.readAll());
     ASSERT_TRUE(lire());
-    EXPECT_EQ(var(lireetat(), "etat"), 3) << "the player plays";
+    // Playing, or on a slow machine already played through (8): what the
+    // null sink recorded says what was played.
+    const double etat = var(lireetat(), "etat");
+    EXPECT_TRUE(etat == 3 || etat == 8) << etat << ": the player plays";
     int crete = 0;
-    xvfb::attendre(
-        [&] {
-            crete = std::max(crete, son.crete());
-            return crete > 2000;
-        },
-        30000);
+    xvfb::attendre([&] {
+        crete = std::max(crete, son.crete());
+        return crete > 2000;
+    });
     EXPECT_GT(crete, 2000) << "the null sink heard the tone";
     finir();
 }

@@ -32,7 +32,7 @@ protected:
     void finir()
     {
         xvfb::touche("Escape");
-        EXPECT_TRUE(termine(30000));
+        EXPECT_TRUE(termine(90000));
     }
 };
 

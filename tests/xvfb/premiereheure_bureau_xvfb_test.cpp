@@ -114,9 +114,17 @@ protected:
     {
         return fenetre.isLoaded() && fenetre.fenetreQt() && fenetre.fenetreQt()->isVisible();
     }
-    static void calme(int ms = 250)
+    // Every window of this process stands on the X server where Qt has it,
+    // the events before read: what the test waits for before its next input.
+    static void calme() { EXPECT_TRUE(xvfb::attendre(xvfb::posees)) << "a window did not take its place"; }
+    // A menu's entry, once the menu stands where Qt has it and the entry
+    // takes a click.
+    static void cliquerentree(QMenu* menu, QAction* a)
     {
-        xvfb::attendre([] { return false; }, ms);
+        const QPoint p = menu->mapToGlobal(menu->actionGeometry(a).center());
+        EXPECT_TRUE(xvfb::attendre([&] { return xvfb::posee(menu) && xvfb::cliquable(p); }))
+            << "the menu entry takes no click";
+        xvfb::cliquer(p);
     }
     // When the condition holds, the action runs, once: also inside the
     // modal windows that a click opens.
@@ -142,8 +150,9 @@ protected:
               [touches] {
                   QWidget* w = forms::instance<Frmopt1>().fenetreQt();
                   w->activateWindow();
-                  xvfb::attendre([w] { return w->isActiveWindow(); }, 2000);
-                  calme(150);
+                  EXPECT_TRUE(xvfb::attendre([w] { return w->isActiveWindow(); }))
+                      << "the box has no keyboard";
+                  calme();
                   for (const char* t : touches)
                       xvfb::touche(t);
               });
@@ -155,7 +164,7 @@ protected:
               [&message] {
                   fmsgbox& m = forms::instance<fmsgbox>();
                   message = m.lemes;
-                  calme(150);
+                  calme();
                   xvfb::cliquer(centre(m.Bouton1));
               });
     }
@@ -203,7 +212,7 @@ TEST_F(PremiereHeureBureau, LauncherIconsAndToolBarButtonsShowTheirToolTips)
     editeur();
     ASSERT_FALSE(HasFatalFailure());
     const auto bulle = [](const QString& texte) {
-        return xvfb::attendre([&] { return QToolTip::isVisible() && QToolTip::text() == texte; }, 8000);
+        return xvfb::attendre([&] { return QToolTip::isVisible() && QToolTip::text() == texte; });
     };
     for (const auto& [icone, n] : {std::pair{5, 142}, {6, 141}, {0, 145}}) {
         SCOPED_TRACE(icone);
@@ -249,7 +258,7 @@ TEST_F(PremiereHeureBureau, ABalloonMenuStaysWhileThePointerRestsOnItAndEscapeCl
     // Left alone, away from the pointer, it goes after its time.
     ASSERT_TRUE(ouvrirmenu());
     xvfb::deplacer({200, 900});
-    EXPECT_TRUE(xvfb::attendre([&] { return !f->InfoBulle1().visible(); }, 15000));
+    EXPECT_TRUE(xvfb::attendre([&] { return !f->InfoBulle1().visible(); }));
 }
 
 TEST_F(PremiereHeureBureau, ACompileErrorNamesTheLineTheMarginShows)
@@ -271,7 +280,7 @@ TEST_F(PremiereHeureBureau, ACompileErrorNamesTheLineTheMarginShows)
     quand([] { return montre(forms::instance<Frmopt1>()); },
           [] { xvfb::cliquer(centre(forms::instance<Frmopt1>().Bouton2)); });
     xvfb::cliquer(centre(f->Image2(5)));
-    ASSERT_TRUE(xvfb::attendre([&] { return !message.empty(); }, 8000));
+    ASSERT_TRUE(xvfb::attendre([&] { return !message.empty(); }));
     calme();
     EXPECT_EQ(message, texte(114) + " :  15");
     EXPECT_EQ(f->Text1().ligneErreur(), 15);
@@ -299,10 +308,9 @@ TEST_F(PremiereHeureBureau, ABankChosenInTheManagerAsksBeforeUnsavedWorkGoes)
         quand([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; },
               [] {
                   auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                  calme(150);
                   for (QAction* a : menu->actions())
                       if (a->text() == "Bureau 2")
-                          xvfb::cliquer(menu->mapToGlobal(menu->actionGeometry(a).center()));
+                          cliquerentree(menu, a);
               });
         xvfb::cliquer(bureau);
     };
@@ -316,7 +324,7 @@ TEST_F(PremiereHeureBureau, ABankChosenInTheManagerAsksBeforeUnsavedWorkGoes)
                   question = b.question;
                   for (controls::FlatBtn* x : {&b.Bouton2, &b.bouton5, &b.bouton3})
                       legendes += x->Caption() + "/";
-                  calme(150);
+                  calme();
                   xvfb::garder(QGuiApplication::primaryScreen()->grabWindow(0).toImage(),
                                "question-" + bouton);
                   QPoint cible;
@@ -341,8 +349,11 @@ TEST_F(PremiereHeureBureau, ABankChosenInTheManagerAsksBeforeUnsavedWorkGoes)
               demande = true;
               xvfb::touche("Escape");
           });
+    // The menu's entry taken and gone: a question would have come with it.
     choisirbureau2();
-    calme(600);
+    ASSERT_TRUE(xvfb::attendre(
+        [&] { return !minuteries.back()->isActive() && QApplication::activePopupWidget() == nullptr; }));
+    calme();
     EXPECT_FALSE(demande);
     std::vector<QRect> boutons;
     for (int i = 0; i <= 5; ++i) {
@@ -379,22 +390,19 @@ TEST_F(PremiereHeureBureau, AClickOnTheGreyedMainWindowBringsBackAMinimisedRun)
             QWidget* e = Vexo::fenetrechargee()->fenetreQt();
             grisee = !f->fenetreQt()->isEnabled();
             e->showMinimized();
-            xvfb::attendre([e] { return e->isMinimized(); }, 2000);
+            EXPECT_TRUE(xvfb::attendre([e] { return e->isMinimized(); }));
             // A click on the greyed launcher, far from the run-time window.
             QWidget* principale = f->fenetreQt();
             xvfb::cliquer(centre(f->Image2(0)));
-            ramenee = xvfb::attendre(
-                [e, principale] {
-                    return !e->isMinimized() && xvfb::auDessus(e->winId(), principale->winId());
-                },
-                5000);
+            ramenee = xvfb::attendre([e, principale] {
+                return !e->isMinimized() && xvfb::auDessus(e->winId(), principale->winId());
+            });
             e->activateWindow();
-            xvfb::attendre([e] { return e->isActiveWindow(); }, 2000);
+            EXPECT_TRUE(xvfb::attendre([e] { return e->isActiveWindow(); })) << "the run has no keyboard";
             xvfb::touche("Escape");
         });
     xvfb::cliquer(centre(f->Image2(6)));
-    ASSERT_TRUE(
-        xvfb::attendre([&] { return !minuteries.back()->isActive() && !Vexo::fenetrechargee(); }, 15000));
+    ASSERT_TRUE(xvfb::attendre([&] { return !minuteries.back()->isActive() && !Vexo::fenetrechargee(); }));
     EXPECT_TRUE(grisee);
     EXPECT_TRUE(ramenee);
 }
@@ -442,8 +450,7 @@ TEST_F(PremiereHeureBureau, TheEditorsHeaderRowsAndTheAssistantsButtonStayClear)
         quand([chercher] { return chercher().first != nullptr; },
               [chercher] {
                   auto [menu, a] = chercher();
-                  calme(150);
-                  xvfb::cliquer(menu->mapToGlobal(menu->actionGeometry(a).center()));
+                  cliquerentree(menu, a);
               });
     };
     entree(405);
@@ -451,7 +458,7 @@ TEST_F(PremiereHeureBureau, TheEditorsHeaderRowsAndTheAssistantsButtonStayClear)
     xvfb::deplacer(script.center());
     xvfb::appuyer(3);
     xvfb::relacher(3);
-    ASSERT_TRUE(xvfb::attendre([&] { return f->Picture3(40).visible(); }, 15000));
+    ASSERT_TRUE(xvfb::attendre([&] { return f->Picture3(40).visible(); }));
     calme();
     const QRect panneau = ecran(f->Picture3(40));
     const QRect appliquer = ecran(f->xcomm2(2));

@@ -5,6 +5,7 @@
 #include "tests/xvfb/programme_x.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -63,15 +64,24 @@ TEST_F(PremiereHeureElements, AButtonWithoutToolTipShowsNoBalloon)
     const QJsonObject e = attendrefenetre();
     const auto fenetres = [] { return xvfb::fenetresMontrees().size(); };
     const std::size_t avant = fenetres();
-    // Resting on the button, then a click on it: no window comes.
-    xvfb::deplacer(centre(e, "COMMANDBUTTON", 1));
-    EXPECT_FALSE(xvfb::attendre([&] { return fenetres() > avant; }, 3000)) << "a balloon showed";
-    xvfb::cliquer(centre(e, "COMMANDBUTTON", 1));
-    EXPECT_FALSE(xvfb::attendre([&] { return fenetres() > avant; }, 3000)) << "a balloon showed";
-    // The button that has a text shows its balloon in the same time.
+    // The button that has a text shows its balloon; the time it took on
+    // this machine, now, is the measure of the wait on the other button.
+    QElapsedTimer chrono;
+    chrono.start();
     xvfb::deplacer(centre(e, "COMMANDBUTTON", 2));
-    EXPECT_TRUE(xvfb::attendre([&] { return fenetres() > avant; }, 5000)) << "no balloon with the text";
+    ASSERT_TRUE(xvfb::attendre([&] { return fenetres() > avant; })) << "no balloon with the text";
+    const int temoin = int(chrono.elapsed());
     xvfb::garder(xvfb::capturer({0, 0, 1920, 1080}), "bulle-bouton");
+    // The pointer on the window away from the buttons: the balloon goes.
+    const QPoint bouton1 = centre(e, "COMMANDBUTTON", 1);
+    xvfb::deplacer(bouton1 + QPoint(0, 80));
+    ASSERT_TRUE(xvfb::attendre([&] { return fenetres() == avant; })) << "the balloon stayed";
+    // Resting on the button without a text three times as long, then a
+    // click on it and as long again: no window comes.
+    xvfb::deplacer(bouton1);
+    EXPECT_FALSE(xvfb::attendre([&] { return fenetres() > avant; }, 3 * temoin)) << "a balloon showed";
+    xvfb::cliquer(bouton1);
+    EXPECT_FALSE(xvfb::attendre([&] { return fenetres() > avant; }, 3 * temoin)) << "a balloon showed";
     xvfb::touche("Escape");
     fin();
 }

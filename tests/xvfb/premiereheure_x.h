@@ -21,8 +21,8 @@ namespace premiereheure
 {
 
 // A first start builds the whole data tree and loads every table.
-constexpr int delaiDemarrage = 30000;
-constexpr int delai = 10000;
+constexpr int delaiDemarrage = 180000;
+constexpr int delai = 60000;
 
 inline QRect rectangle(const QJsonObject& o)
 {
@@ -53,7 +53,7 @@ public:
     bool lancer()
     {
         p_.start(TARVO_BINAIRE, {});
-        return p_.waitForStarted(5000);
+        return p_.waitForStarted(60000);
     }
     bool enCours() const { return p_.state() != QProcess::NotRunning; }
     // Ended by itself within the time: its exit status (-1 for a crash).

@@ -85,7 +85,7 @@ protected:
         env.remove("QT_QPA_PLATFORM");
         processus.setProcessEnvironment(env);
         processus.start(QStringLiteral(TARVO_BINARY_DIR "/bin/vexo-harness"), arguments);
-        ASSERT_TRUE(processus.waitForStarted(5000));
+        ASSERT_TRUE(processus.waitForStarted(60000));
     }
     QJsonObject lireetat() const
     {
@@ -167,7 +167,7 @@ protected:
     // Waits until the state file shows a variable at a value, and the run
     // that wrote it is over (the harness back in its event loop), so that
     // the test's next input is not taken for input during that run.
-    bool attendrevar(const char* nom, double valeur, int ms = 20000)
+    bool attendrevar(const char* nom, double valeur, int ms = 60000)
     {
         return xvfb::attendre([&] { return var(lireetat(), nom) == valeur; }, ms) && auRepos();
     }

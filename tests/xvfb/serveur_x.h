@@ -39,7 +39,7 @@ void touche(const char* nom);
 void toucheAvec(const char* modificateur, const char* nom);
 
 // Processes Qt events until the condition holds or the time runs out
-// (20 s unless said: a deadline for a loaded machine, the wait itself ends
+// (a minute unless said: a deadline for a loaded machine, the wait itself ends
 // as soon as the condition holds); answers the condition.
 bool attendre(const std::function<bool()>& condition, int ms = 60000);
 
@@ -81,8 +81,8 @@ bool posees();
 // (Qt drops input to a window a modal one blocks; it does not keep it).
 bool cliquable(QPoint p);
 // Captures the zone until `pret` accepts the picture or the time runs out
-// (20 s unless said); answers the last capture.
-QImage capturerQuand(const QRect& zone, const std::function<bool(const QImage&)>& pret, int ms = 20000);
+// (a minute unless said); answers the last capture.
+QImage capturerQuand(const QRect& zone, const std::function<bool(const QImage&)>& pret, int ms = 60000);
 // Keeps a screenshot for a person to look at: as <nom>.png in the folder
 // TARVO_CAPTURES names, when it is set.
 void garder(const QImage& image, const std::string& nom);

@@ -155,12 +155,10 @@ public:
     Ecoute apresson(double attendu)
     {
         Ecoute e;
-        xvfb::attendre(
-            [&] {
-                e = maintenant();
-                return e.son >= attendu - 0.05 && e.silencefin >= 0.5;
-            },
-            30000);
+        xvfb::attendre([&] {
+            e = maintenant();
+            return e.son >= attendu - 0.05 && e.silencefin >= 0.5;
+        });
         return e;
     }
 
@@ -263,17 +261,15 @@ TEST_F(Son, DeuxSecondesEntendues)
     xvfb::cliquer(centre(e0, "LABEL", 2));
     std::vector<double> positions;
     double longueur = -1;
-    const bool fini = xvfb::attendre(
-        [&] {
-            const QJsonObject e = lireetat();
-            const double l = var(e, "lg");
-            if (l > 0) {
-                longueur = l;
-                positions.push_back(var(e, "pos"));
-            }
-            return longueur > 0 && l == 0 && var(e, "pos") == 0;
-        },
-        30000);
+    const bool fini = xvfb::attendre([&] {
+        const QJsonObject e = lireetat();
+        const double l = var(e, "lg");
+        if (l > 0) {
+            longueur = l;
+            positions.push_back(var(e, "pos"));
+        }
+        return longueur > 0 && l == 0 && var(e, "pos") == 0;
+    });
     const Ecoute entendu = r.apresson(2.0);
     // The clock runs on: the fixture stops the harness.
     EXPECT_TRUE(fini) << "P never gave 0, 0 after the sound";
@@ -321,20 +317,18 @@ TEST_F(Son, SelectionALaSourisJoueeAvecSonCurseur)
     // The cursor's column in every picture taken while it shows; it goes
     // once the sound has ended.
     std::vector<int> colonnes;
-    const bool fini = xvfb::attendre(
-        [&] {
-            const QImage i = xvfb::capturer(graphe);
-            const int x = colonnecurseur(i);
-            if (x >= 0) {
-                if (colonnes.empty())
-                    xvfb::garder(i, "son-curseur-1");
-                colonnes.push_back(x);
-            } else if (!colonnes.empty()) {
-                return true;
-            }
-            return false;
-        },
-        30000);
+    const bool fini = xvfb::attendre([&] {
+        const QImage i = xvfb::capturer(graphe);
+        const int x = colonnecurseur(i);
+        if (x >= 0) {
+            if (colonnes.empty())
+                xvfb::garder(i, "son-curseur-1");
+            colonnes.push_back(x);
+        } else if (!colonnes.empty()) {
+            return true;
+        }
+        return false;
+    });
     ASSERT_TRUE(attendrevar("ok", 1))
         << QJsonDocument(lireetat()).toJson(QJsonDocument::Compact).toStdString().substr(0, 900);
     const QJsonObject e = lireetat();
@@ -355,7 +349,7 @@ TEST_F(Son, SelectionALaSourisJoueeAvecSonCurseur)
     EXPECT_NEAR(entendu.son, 300 * 441 / 88200.0, 0.1);
     tonsdufichier(entendu);
     xvfb::touche("Escape");
-    EXPECT_TRUE(termine(30000));
+    EXPECT_TRUE(termine(90000));
 }
 
 // VOCAL A is heard; once the sink has heard some of it, VOCAL B (label 2's
@@ -370,13 +364,12 @@ TEST_F(Son, ParoleEntendueEtCoupee)
             "SUBROUTINE(1)\nVOCAL(B)\ncoupe = 1\nENDSUB(A)\n"},
            120);
     const QJsonObject e = attendrefenetre();
-    ASSERT_TRUE(xvfb::attendre([&] { return r.maintenant().son >= 0.3; }, 30000))
-        << "the voice was not heard";
+    ASSERT_TRUE(xvfb::attendre([&] { return r.maintenant().son >= 0.3; })) << "the voice was not heard";
     xvfb::cliquer(centre(e, "LABEL", 2));
     ASSERT_TRUE(attendrevar("coupe", 1));
     const Ecoute entendu = r.apresson(0.3);
     xvfb::touche("Escape");
-    EXPECT_TRUE(termine(30000));
+    EXPECT_TRUE(termine(90000));
     EXPECT_GE(entendu.son, 0.3);
     EXPECT_LT(entendu.son, 3.0);
 }

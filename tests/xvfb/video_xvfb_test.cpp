@@ -38,7 +38,7 @@ TEST_F(Video, AnMsVideo1ClipShowsInItsColour)
         << vu().name().toStdString();
     xvfb::garder(xvfb::capturer(g), "video-msvideo1");
     xvfb::touche("Escape");
-    EXPECT_TRUE(termine(30000));
+    EXPECT_TRUE(termine(90000));
 }
 
 } // namespace

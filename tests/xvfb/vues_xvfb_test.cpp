@@ -60,7 +60,7 @@ protected:
     void finir()
     {
         xvfb::touche("Escape");
-        EXPECT_TRUE(termine(30000));
+        EXPECT_TRUE(termine(90000));
     }
     QPoint ecran(int x, int y) const { return origine + QPoint(x, y); }
 

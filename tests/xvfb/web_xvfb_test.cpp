@@ -67,11 +67,13 @@ TEST_F(Web, PagesAreLoadedAndReadBack)
             "WEBBROWSER(K, 0, 1," +
             adresse("a.html") +
             ")\nWEBBROWSER(R, 0, 1, h$)\nWEBBROWSER(S, 0, 1, n)\nWEBBROWSER(T, 0, 1, 7, t$)\n"
-            "WEBBROWSER(U, 0, 1, 0, u$)\nWEBBROWSER(Q, 0, 1, 9)\nfini = 1\n"},
+            "WEBBROWSER(U, 0, 1, 0, u$)\nWEBBROWSER(Q, 0, 1, 9)\nfini = 1\nEND(A)\n"},
            300);
+    // Every statement ran (an error ends the run before `fini`), then END
+    // ended the program.
     const QJsonObject e = fin(330000);
-    EXPECT_EQ(e["status"].toInt(), 0);
     EXPECT_EQ(var(e, "fini"), 1);
+    EXPECT_EQ(e["end"].toInt(), 1);
     EXPECT_NE(vartexte(e, "h$").find("<p id=\"x\">Bonjour</p>"), std::string::npos);
     EXPECT_EQ(var(e, "n"), 2);
     EXPECT_EQ(vartexte(e, "t$"), "Cadre"); // frame 7 is the last, 1
@@ -97,7 +99,7 @@ TEST_F(Web, EscapeEndsTheWaitForAServerThatNeverAnswers)
     xvfb::touche("Escape"); // ends the wait and the run
     ASSERT_TRUE(attendrevar("debut", 1)) << "the run did not end";
     xvfb::touche("Escape"); // closes the window
-    EXPECT_TRUE(termine(30000));
+    EXPECT_TRUE(termine(90000));
     const QJsonObject f = fin();
     EXPECT_EQ(var(f, "debut"), 1);
     EXPECT_NE(var(f, "apres"), 1);
@@ -117,16 +119,16 @@ TEST_F(Web, APageIsImportedIntoARichTextBox)
     // What the user had copied, held by xclip on the test's X server.
     QProcess copie;
     copie.start("xclip", {"-selection", "clipboard", "-i"});
-    ASSERT_TRUE(copie.waitForStarted(5000)) << "xclip is missing";
+    ASSERT_TRUE(copie.waitForStarted(60000)) << "xclip is missing";
     copie.write("copié avant");
     copie.closeWriteChannel();
-    ASSERT_TRUE(copie.waitForFinished(5000)); // xclip serves the clipboard from its own child
+    ASSERT_TRUE(copie.waitForFinished(60000)); // xclip serves the clipboard from its own child
     lancer({"WINDOW(A, 500, 300)\nTEXTBOXRTF(A, 0, 1, 10, 10, 400, 200, Arial, 10, 1, 16777215, 0, 0)\n"
             "RTFTOOLS(Y," +
             chemin +
             ", 1, 0, r)\nRTFTOOLS(Y,page.txt, 1, 0, r2)\nRTFTOOLS(R, 1, 0, rtf$, l)\nTEXTBOXRTF(N, 0, 1, 0, "
             "t$)\n"
-            "fini = 1\n"},
+            "fini = 1\nEND(A)\n"},
            300);
     const QJsonObject e = fin(330000);
     EXPECT_EQ(var(e, "fini"), 1);
@@ -136,7 +138,7 @@ TEST_F(Web, APageIsImportedIntoARichTextBox)
     EXPECT_NE(vartexte(e, "rtf$").find("\\b"), std::string::npos);
     QProcess lu;
     lu.start("xclip", {"-selection", "clipboard", "-o"});
-    ASSERT_TRUE(lu.waitForFinished(5000));
+    ASSERT_TRUE(lu.waitForFinished(60000));
     EXPECT_EQ(QString::fromUtf8(lu.readAllStandardOutput()), QStringLiteral("copié avant"));
 }
 

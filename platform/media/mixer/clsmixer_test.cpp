@@ -2,7 +2,9 @@
 
 #include "platform/media/mixer/pulse_essai.h"
 
+#include <QDeadlineTimer>
 #include <QRegularExpression>
+#include <QThread>
 #include <gtest/gtest.h>
 
 TEST(clsMixer, PercentagesRoundHalvesToEven)
@@ -58,10 +60,12 @@ TEST_F(clsMixerServeur, SpeakersVolumeShowsOnTheSoundServer)
     m.Value(-1);
     EXPECT_EQ(m.Value(), 50);
 
-    // A change made on the server is read back once its notice arrives.
+    // A change made on the server is read back once its notice arrives
+    // (a minute at most, for a loaded machine).
     serveur.pactl({"set-sink-volume", "tarvo", "25%"});
+    QDeadlineTimer limite(60000);
     int32_t lu = m.Value();
-    for (int i = 0; i < 100 && lu != 25; ++i) {
+    while (lu != 25 && !limite.hasExpired()) {
         QThread::msleep(20);
         lu = m.Value();
     }

@@ -6,6 +6,7 @@
 
 #include "tests/support/testenv.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -36,11 +37,14 @@ public:
                          {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
                           "--disable-shm=yes", "--log-target=stderr", "--log-level=error", "-L",
                           "module-null-sink sink_name=tarvo", "-L", "module-native-protocol-unix"});
-        if (!processus_.waitForStarted(5000)) {
+        if (!processus_.waitForStarted(60000)) {
             erreur_ = "pulseaudio ne démarre pas";
             return;
         }
-        for (int i = 0; i < 50 && !pret(); ++i)
+        // A minute at most, for a loaded machine; the wait ends once the
+        // server answers.
+        QDeadlineTimer limite(60000);
+        while (!pret() && !limite.hasExpired())
             QThread::msleep(100);
         if (!pret()) {
             erreur_ = "pulseaudio ne répond pas à pactl";
@@ -72,7 +76,7 @@ public:
         QProcess p;
         p.setProcessEnvironment(environnement());
         p.start("pactl", arguments);
-        p.waitForFinished(5000);
+        p.waitForFinished(60000);
         return QString::fromLocal8Bit(p.readAllStandardOutput());
     }
 

@@ -163,7 +163,8 @@ TEST_F(Message, FrontColoursFontAndEnabling)
     ASSERT_TRUE(lancer("MESSAGEBOX(K,q)\nMESSAGEBOX(H, 0)\n",
                        "MESSAGEBOX(E, 1, 2, 3, 4, 5, 6)\nMESSAGEBOX(F, Verdana , 11, 2, 1)\n"
                        "MESSAGEBOX(F,Verdana, 11, 3, 1)\nMESSAGEBOX(I, 0)\n"));
-    forms::waitUntil([this] { return f.activee(); }, 3000);
+    forms::waitUntil([this] { return f.activee(); }, 60000);
+    ASSERT_TRUE(f.activee());
     f.lancerevenement(30, 0);
     EXPECT_GT(place(f.msglpa), place(f.msglpa4));
     EXPECT_EQ(f.msglpa2.BackColor(), 1u);

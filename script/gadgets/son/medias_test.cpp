@@ -38,6 +38,8 @@ protected:
     {
         return f.element<media::AnimationAvi>(Vexo::genres::animation + c, n);
     }
+    // Waits, processing events, until the condition holds or `ms` (a
+    // deadline for a loaded machine) have passed.
     bool attendre(const std::function<bool()>& condition, int ms)
     {
         QElapsedTimer t;
@@ -85,7 +87,7 @@ TEST_F(Medias, AGifRunsAndStops)
         GTEST_SKIP() << "no ImageMagick";
     ASSERT_TRUE(
         lancer("GIF(A, 1, 2, 0, 0, 16, 16, 0)\nGIF(B, 1, 2," + fichier("a.gif") + ", b)\nGIF(C, 1, 2, 1)\n"));
-    EXPECT_TRUE(attendre([&] { return gif(2, 1)->currentFrame() == 1; }, 3000));
+    EXPECT_TRUE(attendre([&] { return gif(2, 1)->currentFrame() == 1; }, 60000));
 }
 
 TEST_F(Medias, AnimationsOpenVirtualPathsOnTheSheetOnly)
@@ -136,7 +138,7 @@ TEST_F(Medias, ThePlayersTagVolumeAndState)
     EXPECT_EQ(dernierTexte("t$"), "TEMP:\\film.mp4");
     EXPECT_EQ(dernierTexte("u$"), "");
     EXPECT_TRUE(attendre([&] { return f.medias.Video1.playState() == 3 && f.medias.Video1.position() > 200; },
-                         15000));
+                         60000));
     // The run's clean-up stops the player and lets its file go.
     f.nettoyerexecution();
     EXPECT_EQ(f.medias.Video1.playState(), 0);
