@@ -2,13 +2,11 @@
 
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichierfixe.h"
+#include "tests/support/limitetaille.h"
 #include "tests/support/testenv.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace
 {
@@ -17,26 +15,6 @@ struct Dossier {
     QString local = testenv::freshDir();
     std::string win = chemins::versWindows(local);
     std::string operator/(std::string_view nom) const { return chemins::joindre(win, nom); }
-};
-
-// The file-size limit of the process lowered for the life of the object, so
-// that a write fails midway as on a full disk.
-struct LimiteTaille {
-    rlimit avant{};
-    void (*signalAvant)(int) = nullptr;
-    explicit LimiteTaille(rlim_t octets)
-    {
-        getrlimit(RLIMIT_FSIZE, &avant);
-        signalAvant = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit l = avant;
-        l.rlim_cur = octets;
-        setrlimit(RLIMIT_FSIZE, &l);
-    }
-    ~LimiteTaille()
-    {
-        setrlimit(RLIMIT_FSIZE, &avant);
-        std::signal(SIGXFSZ, signalAvant);
-    }
 };
 
 } // namespace
@@ -65,7 +43,7 @@ TEST(Fichiers, FailedWriteLeavesTheOldFile)
     ASSERT_TRUE(fichiers::ecrire(d / "conf.dat", "ancien"));
     ASSERT_TRUE(fichiers::ecrire(d / "gros.dat", std::string(1 << 20, 'y')));
     {
-        LimiteTaille limite(4096);
+        testenv::LimiteTaille limite(4096);
         EXPECT_FALSE(fichiers::ecrire(d / "conf.dat", std::string(1 << 20, 'x')));
         EXPECT_FALSE(fichiers::copier(d / "gros.dat", d / "conf.dat"));
     }
@@ -112,7 +90,7 @@ TEST(Fichiers, AFailedAppendIsCutBack)
     for (const bool disque : {true, false}) {
         ASSERT_TRUE(fichiers::ecrire(d / "l.txt", ancien));
         {
-            LimiteTaille limite(disque ? RLIM_INFINITY : 110);
+            testenv::LimiteTaille limite(disque ? RLIM_INFINITY : 110);
             fichierfixe::essai.disquePleinApres = disque ? 10 : -1;
             EXPECT_FALSE(fichiers::ajouter(d / "l.txt", std::string(50, 'b'))) << disque;
             EXPECT_FALSE(fichiers::ajouter(d / "neuf.txt", std::string(disque ? 50 : 200, 'n'))) << disque;

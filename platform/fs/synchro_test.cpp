@@ -4,14 +4,12 @@
 
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
+#include "tests/support/limitetaille.h"
 #include "tests/support/testenv.h"
 
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace
 {
@@ -20,26 +18,6 @@ namespace
 struct Lot {
     Lot() { fichiers::definirSynchroDifferee(true); }
     ~Lot() { fichiers::definirSynchroDifferee(false); }
-};
-
-// The file-size limit of the process lowered for the life of the object, so
-// that a write fails midway as on a full disk.
-struct LimiteTaille {
-    rlimit avant{};
-    void (*signalAvant)(int) = nullptr;
-    explicit LimiteTaille(rlim_t octets)
-    {
-        getrlimit(RLIMIT_FSIZE, &avant);
-        signalAvant = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit l = avant;
-        l.rlim_cur = octets;
-        setrlimit(RLIMIT_FSIZE, &l);
-    }
-    ~LimiteTaille()
-    {
-        setrlimit(RLIMIT_FSIZE, &avant);
-        std::signal(SIGXFSZ, signalAvant);
-    }
 };
 
 } // namespace
@@ -74,7 +52,7 @@ TEST(Synchro, CopiesInABatchReplaceWholeOrNotAtAll)
     for (const Cas& c : cas) {
         bool ok = false;
         if (c.disquePlein) {
-            LimiteTaille limite(4096);
+            testenv::LimiteTaille limite(4096);
             ok = fichiers::copier(f(c.source), f(c.cible));
         } else {
             ok = fichiers::copier(f(c.source), f(c.cible));

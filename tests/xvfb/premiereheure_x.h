@@ -13,6 +13,7 @@
 #include <QRect>
 #include <QString>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
@@ -138,6 +139,37 @@ inline void taper(const std::string& mot)
         else
             xvfb::touche(touche.c_str());
     }
+}
+
+// A test of the program over a data folder of its own, the pointer parked in
+// the screen's corner.
+class EssaiTarvo : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!xvfb::actif())
+            GTEST_SKIP() << "no X server";
+        ASSERT_TRUE(donnees.isValid());
+        xvfb::deplacer({5, 1075});
+    }
+
+    QTemporaryDir donnees;
+};
+
+// Start, then "Bureau" in the start chooser: the desk shows.
+inline void auBureau(Tarvo& t)
+{
+    ASSERT_TRUE(t.lancer());
+    ASSERT_TRUE(t.cliquer("Bouton1", "Frmgadget", delaiDemarrage)) << "no start chooser";
+    ASSERT_TRUE(t.attendre([&] { return t.montre("Barsys1") && t.bloc("Frmgadget").isEmpty(); }));
+}
+// The side bar's "Editeur Vexo": the program editor shows.
+inline void alEditeur(Tarvo& t)
+{
+    ASSERT_TRUE(t.cliquer("Image4(30)"));
+    ASSERT_TRUE(t.cliquer("Label2(12)"));
+    ASSERT_TRUE(t.attendre([&] { return !t.montre("Picture3(41)") && t.montre("Text1"); }));
 }
 
 } // namespace premiereheure

@@ -15,36 +15,14 @@ using namespace premiereheure;
 namespace
 {
 
-class PremiereHeure : public ::testing::Test
+class PremiereHeure : public EssaiTarvo
 {
 protected:
-    void SetUp() override
-    {
-        if (!xvfb::actif())
-            GTEST_SKIP() << "no X server";
-        ASSERT_TRUE(donnees.isValid());
-        xvfb::deplacer({5, 1075});
-    }
-
     QString banque(const QString& relatif) const
     {
         return donnees.path() + "/Tarvo/data/vexo/vexo3/projet1/" + relatif;
     }
 
-    // Start, then "Bureau" in the start chooser: the desk shows.
-    static void auBureau(Tarvo& t)
-    {
-        ASSERT_TRUE(t.lancer());
-        ASSERT_TRUE(t.cliquer("Bouton1", "Frmgadget", delaiDemarrage)) << "no start chooser";
-        ASSERT_TRUE(t.attendre([&] { return t.montre("Barsys1") && t.bloc("Frmgadget").isEmpty(); }));
-    }
-    // The side bar's "Editeur Vexo": the program editor shows.
-    static void alEditeur(Tarvo& t)
-    {
-        ASSERT_TRUE(t.cliquer("Image4(30)"));
-        ASSERT_TRUE(t.cliquer("Label2(12)"));
-        ASSERT_TRUE(t.attendre([&] { return !t.montre("Picture3(41)") && t.montre("Text1"); }));
-    }
     // The choice box answered with its first button (the action).
     static void accepter(Tarvo& t, const QString& premier)
     {
@@ -78,8 +56,6 @@ protected:
         ASSERT_TRUE(t.attendre([&] { return !t.ligne("Bbureau(1)", "Bureau").isEmpty(); }))
             << "the Root row opened no program list";
     }
-
-    QTemporaryDir donnees;
 };
 
 } // namespace

@@ -24,17 +24,9 @@ using namespace premiereheure;
 namespace
 {
 
-class Recherche : public ::testing::Test
+class Recherche : public EssaiTarvo
 {
 protected:
-    void SetUp() override
-    {
-        if (!xvfb::actif())
-            GTEST_SKIP() << "no X server";
-        ASSERT_TRUE(donnees.isValid());
-        xvfb::deplacer({5, 1075});
-    }
-
     QString racine(const QString& relatif) const { return donnees.path() + "/Tarvo/Root/" + relatif; }
     static bool ecrire(const QString& chemin, const QByteArray& octets)
     {
@@ -46,12 +38,8 @@ protected:
     // Start, "Bureau" in the start chooser, then the finder from icon 23.
     static void ouvrir(Tarvo& t)
     {
-        ASSERT_TRUE(t.lancer());
-        ASSERT_TRUE(t.cliquer("Bouton1", "Frmgadget", delaiDemarrage)) << "no start chooser";
-        ASSERT_TRUE(t.attendre([&] { return t.montre("Barsys1") && t.bloc("Frmgadget").isEmpty(); }));
-        ASSERT_TRUE(t.cliquer("Image4(30)"));
-        ASSERT_TRUE(t.cliquer("Label2(12)"));
-        ASSERT_TRUE(t.attendre([&] { return !t.montre("Picture3(41)") && t.montre("Text1"); }));
+        auBureau(t);
+        alEditeur(t);
         ASSERT_TRUE(t.cliquer("Image2(23)"));
         ASSERT_TRUE(t.attendre([&] { return t.montre("List1", "FrmRecherche"); }))
             << "the finder did not open";
@@ -168,8 +156,6 @@ protected:
         })) << QJsonDocument(lignes(t, "MMenub4")).toJson().toStdString();
         xvfb::cliquer(r.center());
     }
-
-    QTemporaryDir donnees;
 };
 
 } // namespace
