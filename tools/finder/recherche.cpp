@@ -14,14 +14,6 @@ namespace Module1
 namespace
 {
 
-std::string_view rogner(std::string_view s)
-{
-    const auto debut = s.find_first_not_of(' ');
-    if (debut == std::string_view::npos)
-        return {};
-    return s.substr(debut, s.find_last_not_of(' ') - debut + 1);
-}
-
 // What a listed entry is, without following a link to a folder.
 enum class Genre { Fichier, Dossier, Autre };
 
@@ -47,10 +39,10 @@ Genre genre(const QByteArray& dossierLocal, const std::string& nom)
 
 std::string motifdefiltre(std::string_view filtre)
 {
-    const std::string_view f = rogner(filtre);
+    const std::string f = cp1252::trim(filtre);
     if (f.empty() || f == "*")
         return "*.*";
-    return "*." + std::string(f);
+    return "*." + f;
 }
 
 void chercherdossier(Recherche& r, std::string& chemin)
@@ -87,19 +79,19 @@ void chercherdossier(Recherche& r, std::string& chemin)
 
 std::string extrairenom(std::string_view texte)
 {
-    const std::string_view t = rogner(texte);
+    const std::string t = cp1252::trim(texte);
     const auto p = t.rfind('\\');
-    if (p == std::string_view::npos)
+    if (p == std::string::npos)
         return {};
-    return std::string(t.substr(p + 1));
+    return t.substr(p + 1);
 }
 
 std::string extrairefin(std::string_view texte, std::string_view caractere)
 {
-    const std::string_view c = rogner(caractere);
+    const std::string c = cp1252::trim(caractere);
     if (texte.empty() || c.empty())
         return {};
-    const std::size_t n = rogner(texte).size();
+    const std::size_t n = cp1252::trim(texte).size();
     if (n == 0)
         return {};
     // Positions n .. 1 of the untrimmed text, as the trimmed length counts them.

@@ -2,6 +2,7 @@
 
 #include "common/nomvalide.h"
 #include "common/operationfichiers.h"
+#include "platform/text/cp1252.h"
 #include "tools/finder/recherche.h"
 
 #include <string_view>
@@ -12,18 +13,10 @@ namespace Module1
 namespace
 {
 
-std::string rogne(std::string_view s)
-{
-    const auto debut = s.find_first_not_of(' ');
-    if (debut == std::string_view::npos)
-        return {};
-    return std::string(s.substr(debut, s.find_last_not_of(' ') - debut + 1));
-}
-
 // An option applies when its box is ticked and its text, trimmed, is not empty.
 bool applique(bool coche, const std::string& texte)
 {
-    return coche && !rogne(texte).empty();
+    return coche && !cp1252::trim(texte).empty();
 }
 
 std::string sansoccurrences(std::string texte, const std::string& motif)
@@ -45,12 +38,12 @@ bool lotpermis(const OptionsLot& o)
 std::vector<std::string> nomslot(const OptionsLot& o, const std::vector<std::string>& noms)
 {
     const bool separateur = applique(o.separateur, o.texteseparateur);
-    const std::string sep = rogne(o.texteseparateur);
+    const std::string sep = cp1252::trim(o.texteseparateur);
     const bool remplacement = applique(o.titre, o.textetitre);
     std::vector<std::string> resultat;
     int compteur = 0;
     for (const std::string& entree : noms) {
-        const std::string nom = rogne(entree);
+        const std::string nom = cp1252::trim(entree);
         const std::string extension = extrairefin(nom, ".");
         const std::string titre = nom.substr(0, nom.size() - extension.size());
         std::string nomlot;
@@ -59,13 +52,13 @@ std::vector<std::string> nomslot(const OptionsLot& o, const std::vector<std::str
         if (applique(o.prefixe, o.texteprefixe)) {
             if (!nomlot.empty() && separateur)
                 nomlot += sep;
-            nomlot += rogne(o.texteprefixe);
+            nomlot += cp1252::trim(o.texteprefixe);
         }
         if (o.titre) {
             if (remplacement && !nomlot.empty() && separateur)
                 nomlot += sep;
             if (remplacement)
-                nomlot += rogne(o.textetitre);
+                nomlot += cp1252::trim(o.textetitre);
         } else {
             if (!nomlot.empty() && separateur)
                 nomlot += sep;
@@ -74,7 +67,7 @@ std::vector<std::string> nomslot(const OptionsLot& o, const std::vector<std::str
         if (applique(o.suffixe, o.textesuffixe)) {
             if (separateur)
                 nomlot += sep;
-            nomlot += rogne(o.textesuffixe);
+            nomlot += cp1252::trim(o.textesuffixe);
         }
         nomlot += extension;
         if (applique(o.effacer, o.texteeffacer))
@@ -88,7 +81,7 @@ int renommerlot(std::vector<std::string>& chemins, const std::vector<std::string
 {
     int ignores = 0;
     for (std::size_t i = 0; i < chemins.size(); ++i) {
-        const std::string nom = i < nouveaux.size() ? rogne(nouveaux[i]) : std::string();
+        const std::string nom = i < nouveaux.size() ? cp1252::trim(nouveaux[i]) : std::string();
         const auto barre = chemins[i].rfind('\\');
         const std::string cible = chemins[i].substr(0, barre == std::string::npos ? 0 : barre + 1) + nom;
         if (cible == chemins[i])
