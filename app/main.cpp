@@ -21,6 +21,7 @@
 #include "script/instructions/storage/stockage.h"
 #include "script/interpreter/vexo.h"
 #include "script/layout/window/fenetrepao.h"
+#include "settings/installation.h"
 #include "start/demarrage.h"
 #include "start/globales.h"
 #include "start/textes.h"
@@ -145,5 +146,6 @@ int main(int argc, char** argv)
         return 0;
     designer::installer(forms::instance<Module1::FrmVexo>());
     forms::instance<Module1::FrmVexo>().installeroutil(18, Module1::outilrecherche());
+    Module1::installerreglages(forms::instance<Module1::FrmVexo>());
     return QApplication::exec();
 }

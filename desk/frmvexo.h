@@ -667,9 +667,11 @@ public:
     void installeroutil(int numero, Outil outil);
     // How long the protocol waits for a tool to report (milliseconds).
     int delaioutil = 5000;
-    // What the texts-table page and the interface-backup page tell their
-    // callbacks (FrmConf2.resultat, FrmConf11.typ), until those pages exist.
-    int16_t resultatconf2 = 0, typconf11 = 0;
+    // What the text-table editor tells its callback (its `resultat`, read
+    // once it has unloaded; installed with the page, 0 until then), and what
+    // the interface-backup page tells its own (FrmConf11.typ).
+    std::function<int16_t()> resultatconf2 = [] { return int16_t(0); };
+    int16_t typconf11 = 0;
 
     // The layout as the load left it (tests read it).
     const Disposition* disposition() const { return disposition_.get(); }

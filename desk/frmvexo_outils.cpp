@@ -220,7 +220,7 @@ void FrmVexo::fermconf()
 
 void FrmVexo::fermconf2()
 {
-    if (resultatconf2 != 0)
+    if (resultatconf2 && resultatconf2() != 0)
         appliquertextes();
 }
 

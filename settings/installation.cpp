@@ -1,0 +1,19 @@
+#include "settings/installation.h"
+
+#include "desk/frmvexo.h"
+#include "settings/frmconf2.h"
+
+namespace Module1
+{
+
+void installerreglages(FrmVexo& principal)
+{
+    FrmConf2& textes = forms::instance<FrmConf2>();
+    principal.installeroutil(7,
+                             {.decharger = [&textes] { textes.decharger(); },
+                              .fenetre = &textes,
+                              .ouvrir = [&textes, &principal] { textes.show(forms::Modeless, &principal); }});
+    principal.resultatconf2 = [&textes] { return textes.resultat; };
+}
+
+} // namespace Module1

@@ -1,0 +1,122 @@
+// The desk settings pages in the tarvo program itself, each opened from
+// its real menu entry and driven with the real pointer and keyboard
+// through the blocks of the state file.
+#include "tests/xvfb/premiereheure_x.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <gtest/gtest.h>
+
+using namespace premiereheure;
+
+namespace
+{
+
+class Reglages : public EssaiTarvo
+{
+protected:
+    // The program manager's panel, then « Traduction » in its tool bar's
+    // menu (the second entry).
+    static void ouvrirtextes(Tarvo& t)
+    {
+        ASSERT_TRUE(t.cliquer("Image2(0)"));
+        ASSERT_TRUE(t.attendre([&] { return t.montre("Toolbar6"); }));
+        const auto fenetres = [&t] { return t.etat()["fenetres"].toArray().size(); };
+        const qsizetype avant = fenetres();
+        // Its one button stands at its left end.
+        const QRect barre = t.rect("Toolbar6");
+        xvfb::cliquer(QPoint(barre.x() + 12, barre.center().y()));
+        ASSERT_TRUE(t.attendre([&] { return fenetres() > avant; })) << "no menu";
+        xvfb::touche("Down");
+        xvfb::touche("Down");
+        xvfb::touche("Return");
+        ASSERT_TRUE(t.attendre([&] { return !ligne(t, "040\t").isEmpty(); }))
+            << "the text-table editor did not open: "
+            << QJsonDocument(t.bloc("FrmConf2"))
+                   .toJson()
+                   .replace(" ", "")
+                   .replace("\n", "")
+                   .left(6000)
+                   .toStdString()
+            << " tictac " << t.etat()["tictac"].toInt();
+    }
+    // The grid's row whose text begins so, where it shows.
+    static QRect ligne(Tarvo& t, const QString& debut, QString* texte = nullptr)
+    {
+        for (const QJsonValue v : t.controle("Listbur3", "FrmConf2")["lignes"].toArray())
+            if (v.toObject()["text"].toString().startsWith(debut)) {
+                if (texte)
+                    *texte = v.toObject()["text"].toString();
+                return rectangle(v.toObject());
+            }
+        return {};
+    }
+    static QString legende(Tarvo& t, const QString& nom)
+    {
+        return t.controle(nom, "FrmConf2")["text"].toString();
+    }
+    // The message box closed by a click, once it says `texte`.
+    static void fermermessage(Tarvo& t, const QString& texte)
+    {
+        ASSERT_TRUE(t.attendre([&] { return t.bloc("fmsgbox")["texte"].toString() == texte; }))
+            << t.bloc("fmsgbox")["texte"].toString().toStdString();
+        ASSERT_TRUE(t.cliquer("Bouton1", "fmsgbox"));
+        ASSERT_TRUE(t.attendre([&] { return t.bloc("fmsgbox").isEmpty(); }));
+    }
+};
+
+} // namespace
+
+TEST_F(Reglages, TextEditedSavedAndKeptAfterARestart)
+{
+    {
+        Tarvo t(donnees.path());
+        auBureau(t);
+        alEditeur(t);
+        ouvrirtextes(t);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(legende(t, "command(0)"), "Stocker");
+        xvfb::garder(xvfb::capturer({0, 0, 1920, 1080}), "reglages-textes");
+
+        // Entry 40 rewritten in the prompt: the save button follows at once.
+        xvfb::cliquer(ligne(t, "040\t").center());
+        ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmrequete")["texte"].toString() == "Langage"; }));
+        ASSERT_TRUE(t.cliquer("Text1", "Frmrequete"));
+        xvfb::toucheAvec("Control_L", "a");
+        taper("Garder");
+        xvfb::touche("Return");
+        ASSERT_TRUE(t.attendre([&] { return legende(t, "command(0)") == "Garder"; }))
+            << legende(t, "command(0)").toStdString();
+        QString texte;
+        ligne(t, "040\t", &texte);
+        EXPECT_EQ(texte, "040\tGarder");
+        EXPECT_EQ(t.bloc("FrmConf2")["resultat"].toInt(), 1);
+
+        // Saved: message 120 only once the file is written.
+        ASSERT_TRUE(t.cliquer("command(0)", "FrmConf2"));
+        fermermessage(t, "Mise a jours effectu\u00e9");
+        ASSERT_FALSE(HasFatalFailure());
+        xvfb::garder(xvfb::capturer({0, 0, 1920, 1080}), "reglages-textes-stocke");
+
+        // Any use of the main window closes the page.
+        ASSERT_TRUE(t.cliquer("Image2(0)"));
+        ASSERT_TRUE(
+            t.attendre([&] { return t.bloc("FrmConf2").isEmpty() && t.etat()["tictac"].toInt() == 0; }));
+    } // the program ends here
+    QFile langue(donnees.path() + "/Tarvo/data/conf/lang.dat");
+    ASSERT_TRUE(langue.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lignes = langue.readAll().split('\n');
+    ASSERT_GE(lignes.size(), 40);
+    EXPECT_EQ(lignes[39], "Garder\r");
+
+    // The next start reads the text back.
+    Tarvo t(donnees.path());
+    auBureau(t);
+    alEditeur(t);
+    ouvrirtextes(t);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(legende(t, "command(0)"), "Garder");
+    QString texte;
+    ligne(t, "040\t", &texte);
+    EXPECT_EQ(texte, "040\tGarder");
+}
