@@ -1,9 +1,7 @@
 #include "settings/etatpages.h"
 
-#include "controls/toolboxbar.h"
 #include "desk/etatoutils.h"
 #include "platform/ocx/flexgrid.h"
-#include "platform/text/cp1252.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
@@ -37,26 +35,6 @@ QJsonArray lignesgrille(ocx::FlexGrid& grille)
             ecran = QRect(table->viewport()->mapToGlobal(place.topLeft()), place.size());
         }
         lignes.append(ligneetat(texte, ecran));
-    }
-    return lignes;
-}
-
-QJsonArray lignesbarre(controls::ToolBoxBarCtl& barre)
-{
-    QJsonArray lignes;
-    QWidget* w = barre.widgetQt();
-    const int ouverte = barre.SelectedBarIndex();
-    if (!w || !w->isVisible() || ouverte < 1 || ouverte > int(barre.BarList().size()))
-        return lignes;
-    const controls::tToolBoxBar& b = barre.BarList()[std::size_t(ouverte - 1)];
-    const QRect zone = b.ItemAreaRect.versQRect();
-    for (const controls::tToolItem& article : b.Items) {
-        const QRect place = article.ItemRect.versQRect().translated(0, b.ScrollOffset).intersected(zone);
-        QJsonObject o =
-            ligneetat(article.Caption,
-                      place.isEmpty() ? QRect() : QRect(w->mapToGlobal(place.topLeft()), place.size()));
-        o["cle"] = cp1252::toUnicode(article.Key);
-        lignes.append(o);
     }
     return lignes;
 }

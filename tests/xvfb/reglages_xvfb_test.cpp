@@ -31,14 +31,7 @@ protected:
         xvfb::touche("Down");
         xvfb::touche("Return");
         ASSERT_TRUE(t.attendre([&] { return !ligne(t, "040\t").isEmpty(); }))
-            << "the text-table editor did not open: "
-            << QJsonDocument(t.bloc("FrmConf2"))
-                   .toJson()
-                   .replace(" ", "")
-                   .replace("\n", "")
-                   .left(6000)
-                   .toStdString()
-            << " tictac " << t.etat()["tictac"].toInt();
+            << "the text-table editor did not open";
     }
     // The grid's row whose text begins so, where it shows.
     static QRect ligne(Tarvo& t, const QString& debut, QString* texte = nullptr)
