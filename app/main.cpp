@@ -25,6 +25,7 @@
 #include "start/demarrage.h"
 #include "start/globales.h"
 #include "start/textes.h"
+#include "tools/docviewer/installation.h"
 #include "tools/finder/installation.h"
 
 #include <QApplication>
@@ -147,5 +148,6 @@ int main(int argc, char** argv)
     designer::installer(forms::instance<Module1::FrmVexo>());
     forms::instance<Module1::FrmVexo>().installeroutil(18, Module1::outilrecherche());
     Module1::installerreglages(forms::instance<Module1::FrmVexo>());
+    docviewer::installer(forms::instance<Module1::FrmVexo>());
     return QApplication::exec();
 }

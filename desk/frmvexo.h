@@ -665,6 +665,10 @@ public:
         std::function<void()> ouvrir;
     };
     void installeroutil(int numero, Outil outil);
+    // Opens the documentation viewer over the main window; none until the
+    // viewer is installed.
+    std::function<void()> documentation;
+    void ouvrirdocumentation();
     // How long the protocol waits for a tool to report (milliseconds).
     int delaioutil = 5000;
     // What the text-table editor tells its callback (its `resultat`, read

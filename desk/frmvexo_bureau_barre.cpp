@@ -114,11 +114,14 @@ void FrmVexo::Image1_Click(int index)
         cacherpanneaux({57, -2});
         motdepasseclient();
         break;
-    case 6:
     case 8:
+        Picture3(57).setVisible(false);
+        ouvrirdocumentation();
+        break;
+    case 6:
     case 27:
     case 28:
-        // The book reader, the documentation and the players are not in yet.
+        // The book reader and the players are not in yet.
         Picture3(57).setVisible(false);
         outilabsent();
         break;

@@ -215,4 +215,13 @@ void FrmVexo::outilabsent()
     affichemessage("Cet outil n'est pas encore disponible.", this);
 }
 
+void FrmVexo::ouvrirdocumentation()
+{
+    if (!documentation) {
+        dialogues.message("Cet outil n'est pas encore disponible.");
+        return;
+    }
+    documentation();
+}
+
 } // namespace Module1

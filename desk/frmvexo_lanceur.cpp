@@ -369,7 +369,7 @@ void FrmVexo::Image2_Click(int index)
             retourchoix(*this);
         break;
     case 19:
-        dialogues.message(std::string(messageindisponible));
+        ouvrirdocumentation();
         break;
     default:
         if (outildelicone(index) != 0)

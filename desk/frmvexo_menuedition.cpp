@@ -24,8 +24,6 @@ namespace Module1
 namespace
 {
 
-constexpr std::string_view messageindisponible = "Cet outil n'est pas encore disponible.";
-
 // The captions of the menus' entries: text n as it stands; -1 a separator.
 const std::initializer_list<int> textescontexte = {18, -1, 405, -1,  146, 427, 185, -1, 457, 303,
                                                    -1, 25, 191, 459, -1,  364, 436, -1, 165};
@@ -252,7 +250,7 @@ void FrmVexo::contexte_Click(int index)
         return;
     }
     case 18:
-        dialogues.message(std::string(messageindisponible));
+        ouvrirdocumentation();
         return;
     default:
         return;

@@ -1,0 +1,65 @@
+// The viewer's block in the main window's state for tests: the folder
+// shown, the view, and the bar headers and the open bar's items of both
+// tool-box bars where they show on the screen.
+#include "tools/docviewer/frmdoc.h"
+
+#include "desk/etatoutils.h"
+#include "platform/text/cp1252.h"
+
+#include <QJsonArray>
+#include <QWidget>
+
+namespace docviewer
+{
+
+namespace
+{
+
+QJsonArray lignesbarres(controls::ToolBoxBarCtl& controle)
+{
+    QJsonArray lignes;
+    QWidget* w = controle.widgetQt();
+    if (!w || !w->isVisible())
+        return lignes;
+    const QPoint origine = w->mapToGlobal(QPoint(0, 0));
+    int position = 0;
+    for (const controls::tToolBoxBar& b : controle.BarList()) {
+        const bool ouverte = ++position == controle.SelectedBarIndex();
+        QJsonObject barre = Module1::ligneetat(b.Caption, b.HeaderRect.versQRect().translated(origine));
+        QJsonArray articles;
+        const QRect zone = b.ItemAreaRect.versQRect();
+        for (const controls::tToolItem& it : b.Items) {
+            const QRect r = it.ItemRect.versQRect().translated(0, b.ScrollOffset);
+            if (ouverte && zone.contains(r.center()))
+                articles.append(Module1::ligneetat(it.Caption, r.translated(origine)));
+        }
+        barre["articles"] = articles;
+        lignes.append(barre);
+    }
+    return lignes;
+}
+
+} // namespace
+
+void Frmdoc::ecrireetat(QJsonObject& bloc)
+{
+    bloc["dossierdoc"] = cp1252::toUnicode(dossierdoc);
+    bloc["vue"] = cp1252::toUnicode(vue());
+    QJsonArray controles = bloc["controles"].toArray();
+    for (qsizetype i = 0; i < controles.size(); ++i) {
+        QJsonObject c = controles[i].toObject();
+        const QString nom = c["nom"].toString();
+        if (nom == "Docaide")
+            c["lignes"] = lignesbarres(Docaide);
+        else if (nom == "Listvid")
+            c["lignes"] = lignesbarres(Listvid);
+        else if (nom == "Video1")
+            c["etat"] = Video1.playState();
+        else
+            continue;
+        controles[i] = c;
+    }
+    bloc["controles"] = controles;
+}
+
+} // namespace docviewer

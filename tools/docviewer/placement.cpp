@@ -1,0 +1,30 @@
+#include "tools/docviewer/placement.h"
+
+#include <cmath>
+
+namespace docviewer
+{
+
+namespace
+{
+
+// Half of a difference made a whole number of twips (halves to even),
+// halved with the remainder dropped.
+int32_t moitie(double difference)
+{
+    return int32_t(std::nearbyint(difference)) / 2;
+}
+
+} // namespace
+
+Place placerdoc(double gauche, double haut, double largeur, double hauteur)
+{
+    Place p;
+    p.largeur = largeurdoc;
+    p.hauteur = int32_t(std::nearbyint(hauteur - 1800));
+    p.gauche = int32_t(std::nearbyint(gauche)) + moitie(largeur - p.largeur);
+    p.haut = int32_t(std::nearbyint(haut)) + moitie(hauteur - p.hauteur);
+    return p;
+}
+
+} // namespace docviewer
