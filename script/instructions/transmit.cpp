@@ -283,10 +283,13 @@ void echangesurface()
 void cadreimage()
 {
     double valeurs[5] = {0, 0, 0, 0, 0};
-    if (EditeurImage* e = imagepret(); e && e->cadre(valeurs[1], valeurs[2], valeurs[3], valeurs[4])) {
+    double g = 0, h = 0, l = 0, ht = 0;
+    if (EditeurImage* e = imagepret(); e && e->cadre(g, h, l, ht)) {
         valeurs[0] = 1;
-        for (int i = 1; i < 5; ++i)
-            valeurs[i] = std::nearbyint(valeurs[i]);
+        valeurs[1] = std::nearbyint(g);
+        valeurs[2] = std::nearbyint(h);
+        valeurs[3] = std::nearbyint(l);
+        valeurs[4] = std::nearbyint(ht);
     }
     for (int i = 0; i < 5 && etatexec == 0; ++i)
         rendrenombre(valeurs[i]);

@@ -97,7 +97,10 @@ protected:
         ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmopt1")["texte"].toString() == legendes; }))
             << QJsonDocument(t.bloc("Frmopt1")).toJson().toStdString();
         ASSERT_TRUE(t.cliquer(bouton, "Frmopt1"));
-        ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmopt1").isEmpty(); }));
+        const bool ferme = t.attendre([&] { return t.bloc("Frmopt1").isEmpty(); });
+        if (!ferme)
+            xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "editeurimages-choix");
+        ASSERT_TRUE(ferme) << QJsonDocument(t.bloc("Frmopt1")).toJson().toStdString();
     }
     // Types a text with the real keyboard (letters, digits and points).
     static void saisir(const std::string& texte)
@@ -227,7 +230,8 @@ TEST_F(EditeurImages, StoreOpenSheetUndoAndCloseWithTheRealPointer)
     choisir(t, "Oui|Annuler|Non", "bouton3");
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(t.montre("Picimage", "Frmvoir"));
-    ASSERT_TRUE(t.cliquer("Image2(21)")); // a launcher icon that only closes the open tool
+    // The launcher icon again: the main window first closes its open tool.
+    ASSERT_TRUE(t.cliquer("Image2(11)"));
     choisir(t, "Oui|Annuler|Non", "bouton3");
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(t.montre("Picimage", "Frmvoir"));
@@ -269,7 +273,8 @@ TEST_F(EditeurImages, BankProgramsRoundTripThePicture)
     EXPECT_EQ(editeur(t)["empreinte"].toString(), blanche);
     EXPECT_EQ(champ(t, "largeurdib1"), 640);
     ASSERT_TRUE(t.attendre([&] { return t.bloc("")["banque"].toString() == banque; }));
-    EXPECT_TRUE(QDir(donnees.path() + "/Tarvo/data/vexo/vexo2/Bank-F/retour-ddn").exists());
+    EXPECT_TRUE(QDir(donnees.path() + "/Tarvo/data/vexo/vexo2/Bank-F/Retour-ddn")
+                    .exists()); // named from the menu's caption
 
     // The editor's own program, from the file menu; undo first, so that
     // the program's exchange is the one change kept.

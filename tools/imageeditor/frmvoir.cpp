@@ -22,6 +22,7 @@
 #include "start/textes.h"
 #include "tools/imageeditor/menus.h"
 
+#include <QToolBar>
 #include <QWidget>
 
 #include <cmath>
@@ -36,6 +37,15 @@ namespace
 
 constexpr gdi::Couleur gris = 0xC0C0C0;
 
+// The column's menu bars stand their drop-down buttons one under the
+// other, as their narrow boxes need.
+void encolonne(ocx::Toolbar& barre)
+{
+    if (QWidget* w = barre.widgetQt())
+        if (auto* b = w->findChild<QToolBar*>())
+            b->setOrientation(Qt::Vertical);
+}
+
 } // namespace
 
 Frmvoir::Frmvoir() : Form("Frmvoir")
@@ -44,8 +54,8 @@ Frmvoir::Frmvoir() : Form("Frmvoir")
     Toolbar2.onButtonMenuClick = [this](int b, int e) { Toolbar2_ButtonMenuClick(b, e); };
     btoolbar17.onClick = [this] { btoolbar17_Click(); };
     FlatBtn4.on(&controls::FlatBtn::onClick, [this](int i) { i == 0 ? annuler() : refaire(); });
-    hscScroll.onChange = [this] { Picimage.setLeft(-float(hscScroll.value()) * 15); };
-    vscScroll.onChange = [this] { Picimage.setTop(-float(vscScroll.value()) * 15); };
+    hscScroll.onChange = [this] { Picimage.setLeft(-float(hscScroll.value())); };
+    vscScroll.onChange = [this] { Picimage.setTop(-float(vscScroll.value())); };
     Text3.onChange = [this] { changepourcent(); };
     Combo4.onClick = [this] { epaisseurtrait = int32_t(nombreentete(Combo4.text())); };
     onQueryUnload = [this](int&, int) {
@@ -179,12 +189,14 @@ void Frmvoir::placercontroles()
     }
     MMenub.setStyle(1);
     MMenub.move(0, 285, 600, 660);
+    encolonne(MMenub);
     Line1.setBorderColor(gris);
     boutonplat(btoolbar17, 12);
     btoolbar17.setCaption("X");
     btoolbar17.move(0, 180, 300, 840);
     Toolbar2.setStyle(1);
     Toolbar2.move(0, 1260, 885, 570);
+    encolonne(Toolbar2);
     for (forms::PictureBox* p : {&Picselected, &Label1}) {
         p->setBorderStyle(1);
         p->move(0, 4560, 300, 240);
@@ -306,7 +318,7 @@ void Frmvoir::chargementtermine()
 // user said no), false to stop.
 bool Frmvoir::garderchangements()
 {
-    if (!modifiee)
+    if (!modifiee || !isLoaded())
         return true;
     const int16_t r = dialogues.choix(2, {"Oui", "Non", texte(18)}, "Enregistrer les modifications ?");
     if (r == 6)
@@ -358,6 +370,9 @@ void Frmvoir::dechargement()
     installertransmission(false);
     retirerblocoutil(*this);
     habillage_.reset();
+    // The picture goes with the window: nothing is left to store.
+    modifiee = false;
+    historique.vider();
 }
 
 } // namespace Module1

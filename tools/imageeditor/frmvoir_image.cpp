@@ -14,21 +14,13 @@
 namespace Module1
 {
 
-namespace
-{
-
-constexpr float twips = 15;
-
-} // namespace
-
 // The canvas takes buffer 1's size and pixels; the guides and the frame
-// around it follow.
+// around it follow. The viewport's scale is in pixels.
 void Frmvoir::afficherdib1()
 {
     const int32_t l = largeurdib1(), h = hauteurdib1();
     Picimage.setAutoRedraw(true);
-    Picimage.move(Picimage.left(), Picimage.top(), float(std::max(l, 1)) * twips,
-                  float(std::max(h, 1)) * twips);
+    Picimage.move(Picimage.left(), Picimage.top(), float(std::max(l, 1)), float(std::max(h, 1)));
     Picimage.setScaleMode(forms::ScaleMode::Pixels);
     Repere[0].setY1(0);
     Repere[0].setY2(float(h));
@@ -55,20 +47,20 @@ void Frmvoir::picScrollbox_Resize()
         hscScroll.setSmallChange(32);
         hscScroll.setLargeChange(std::max(32, vl / 2));
         hscScroll.move(0, float(vh - 14), float(vl - (verticale ? 14 : 0)), 14);
-        Picimage.setLeft(-float(hscScroll.value()) * twips);
+        Picimage.setLeft(-float(hscScroll.value()));
     } else {
-        Picimage.setLeft(float((vl - l) / 2) * twips);
+        Picimage.setLeft(float((vl - l) / 2));
     }
     if (verticale) {
         vscScroll.setMax(h - vh + (horizontale ? 14 : 0));
         vscScroll.setSmallChange(32);
         vscScroll.setLargeChange(std::max(32, vh / 2));
         vscScroll.move(float(vl - 14), 0, 14, float(vh - (horizontale ? 14 : 0)));
-        Picimage.setTop(-float(vscScroll.value()) * twips);
+        Picimage.setTop(-float(vscScroll.value()));
     } else {
-        Picimage.setTop(float((vh - h) / 2) * twips);
+        Picimage.setTop(float((vh - h) / 2));
     }
-    Shape2.move(Picimage.left() / twips - 1, Picimage.top() / twips - 1, float(l + 2), float(h + 2));
+    Shape2.move(Picimage.left() - 1, Picimage.top() - 1, float(l + 2), float(h + 2));
     Shape3.setVisible(horizontale && verticale);
     for (forms::ScrollBar* b :
          {static_cast<forms::ScrollBar*>(&hscScroll), static_cast<forms::ScrollBar*>(&vscScroll)})
