@@ -16,10 +16,15 @@ runs=${2:-3}
 outil="$build/bin/imageeditor_compare"
 [ -x "$outil" ] || outil="$build/bench/imageeditor/imageeditor_compare"
 [ -x "$outil" ] || { echo "imageeditor_compare not built in $build" >&2; exit 1; }
-for t in convert python3 bc; do
+for t in convert bc; do
   command -v "$t" >/dev/null || { echo "$t is missing" >&2; exit 1; }
 done
-python3 -c 'import PIL' 2>/dev/null || { echo "Pillow is missing (python3-pil)" >&2; exit 1; }
+# The first Python that has Pillow (Debian's python3-pil is in /usr/bin's).
+python=""
+for p in python3 /usr/bin/python3; do
+  if command -v "$p" >/dev/null && "$p" -c 'import PIL' 2>/dev/null; then python=$p; break; fi
+done
+[ -n "$python" ] || { echo "Pillow is missing (python3-pil)" >&2; exit 1; }
 
 travail=$(mktemp -d)
 trap 'rm -rf "$travail"' EXIT
@@ -32,7 +37,7 @@ declare -A tarvo
 while read -r nom secondes; do tarvo[$nom]=$secondes; done < <(QT_QPA_PLATFORM=offscreen "$outil" photo.jpg "$runs")
 
 pillow() {
-  python3 - "$runs" <<'PY'
+  "$python" - "$runs" <<'PY'
 import sys, time
 from PIL import Image
 runs = int(sys.argv[1])
