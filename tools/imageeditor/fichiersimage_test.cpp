@@ -110,7 +110,7 @@ TEST(FichiersImage, NamesOutsideTheFiveFormsStoreNothing)
 TEST(FichiersImage, TheExtensionIsStoredInSmallLetters)
 {
     Dossier d;
-    EXPECT_EQ(nomstockage("C:\Images\A.JPG"), "C:\Images\A.jpg");
+    EXPECT_EQ(nomstockage("C:\\Images\\A.JPG"), "C:\\Images\\A.jpg");
     ASSERT_EQ(stockerimage(motif(), d.w("A.JPG"), 80), "");
     EXPECT_TRUE(QFile::exists(d.l("A.jpg")));
     EXPECT_FALSE(QFile::exists(d.l("A.JPG")));
@@ -135,7 +135,7 @@ TEST(FichiersImage, JpegQualityBelowOneIsTheDefault)
     EXPECT_EQ(outil("identify", {"-format", "%[jpeg:sampling-factor]", d.l("s.jpg")}), "2x2,1x1,1x1");
 }
 
-TEST(FichiersImage, AFailedStoreKeepsTheOldFileAndSaysWhy)
+TEST(FichiersImage, AStoreThatCannotBeWrittenSaysWhy)
 {
     Dossier d;
     EXPECT_EQ(ecrirejpeg(motif(), d.w("absent/a.jpg"), 0, 80), JpegEchec);
@@ -145,6 +145,11 @@ TEST(FichiersImage, AFailedStoreKeepsTheOldFileAndSaysWhy)
     EXPECT_NE(stockerimage(motif(), d.w("dossier.png"), 80).find("n'a pu"), std::string::npos);
     EXPECT_TRUE(QDir(d.l("dossier.png/dedans")).exists());
     EXPECT_NE(stockerimage(motif(), d.w("absent/a.bmp"), 80), "");
+}
+
+TEST(FichiersImage, AFailedStoreKeepsTheOldFileAndSaysWhy)
+{
+    Dossier d;
     if (geteuid() == 0)
         GTEST_SKIP() << "root writes into read-only folders";
     ASSERT_TRUE(QDir().mkpath(d.l("ro")));
