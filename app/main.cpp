@@ -27,6 +27,7 @@
 #include "start/textes.h"
 #include "tools/docviewer/installation.h"
 #include "tools/finder/installation.h"
+#include "tools/imageeditor/installation.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -149,5 +150,6 @@ int main(int argc, char** argv)
     forms::instance<Module1::FrmVexo>().installeroutil(18, Module1::outilrecherche());
     Module1::installerreglages(forms::instance<Module1::FrmVexo>());
     docviewer::installer(forms::instance<Module1::FrmVexo>());
+    forms::instance<Module1::FrmVexo>().installeroutil(1, Module1::outilimage());
     return QApplication::exec();
 }

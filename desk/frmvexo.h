@@ -663,6 +663,9 @@ public:
         // Shows the tool beside the main window once the launcher set its
         // number and lock; none: the tool is not there yet.
         std::function<void()> ouvrir;
+        // After `decharger`: true when the tool stayed open at the user's
+        // word (work not stored); the protocol then leaves it open.
+        std::function<bool()> restee;
     };
     void installeroutil(int numero, Outil outil);
     // Opens the documentation viewer over the main window; none until the
@@ -761,7 +764,7 @@ private:
     void ongletutilitaires();
     void ongletmanager();
     // The protocol.
-    void fermeroutil(int numero);
+    bool fermeroutil(int numero); // false: the tool stayed open
     void rappeloutil(int numero);
     void apresoutil(int vignette);
     void bibliothequesapresoutil();

@@ -65,6 +65,8 @@ bool pageinterface(FrmVexo& f)
 // protocol; a tool not built yet opens nothing and says so.
 void FrmVexo::ouvriroutil(int icone)
 {
+    if (tictac != 0)
+        return; // the open tool stayed open (its work not stored)
     const int numero = outildelicone(icone);
     if (numero == 0 || !outils_[std::size_t(numero)].ouvrir) {
         dialogues.message(std::string(messageindisponible));

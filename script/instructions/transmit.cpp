@@ -1,17 +1,24 @@
 // TRANSMIT: exchanges with the tool window a script runs beside. The
 // program editor's exchanges (B, C, mode 0 of I to M) act through the
 // editor's text box once the editor installs it; the file finder's (R to
-// X) through its trees and result list while it is open. The other tools
-// (HTML editor, image editor, book editor, MP3 player) do not exist yet,
+// X) through its trees and result list while it is open; the image
+// editor's (N to Q) through its exchange files, frame and chooser names.
+// The other tools (HTML editor, book editor, MP3 player) do not exist yet,
 // so their letters answer as with no tool window open: zeros and empty
 // texts.
 #include "script/instructions/transmit.h"
 
 #include <cmath>
 
+#include "common/ceder.h"
+#include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
+#include "script/instructions/chemins_virtuels.h"
+#include "script/instructions/hote.h"
+#include "script/instructions/images_fichiers.h"
 #include "script/instructions/instructionssysteme.h"
 #include "script/instructions/outils.h"
+#include "start/globales.h"
 
 namespace Module1
 {
@@ -27,6 +34,13 @@ namespace
 
 EditeurTexte* editeur = nullptr;
 ListeRecherche* listerecherche = nullptr;
+EditeurImage* editeurimage = nullptr;
+
+// The image editor when the script addresses it.
+EditeurImage* imagepret()
+{
+    return Module1::outilactif == 4 ? editeurimage : nullptr;
+}
 
 // The finder when the script addresses it.
 ListeRecherche* recherchepret()
@@ -218,8 +232,86 @@ void fixerlisterecherche(ListeRecherche* l)
     listerecherche = l;
 }
 
+void fixerediteurimage(EditeurImage* e)
+{
+    editeurimage = e;
+}
+
 namespace
 {
+
+// N: a drawing surface's picture to the image editor (direction 1) or the
+// editor's picture to the surface (0), through "\transmit.bmp"; 1 when it
+// went across.
+void echangesurface()
+{
+    if (!lirenombres1(2))
+        return;
+    const int direction = int(borner(tabargs[0], 0, 1));
+    const int surface = int(borner(tabargs[1], 0, 24));
+    EditeurImage* e = imagepret();
+    if (!e) {
+        rendrenombre(0);
+        return;
+    }
+    const std::string echange = Module1::dossiertemporaire + "\\transmit.bmp";
+    if (fichiers::existe(echange))
+        fichiers::supprimerFichier(echange);
+    if (direction == 1) {
+        const QImage image = hote().dessinsurface(surface);
+        if (image.isNull() || !sauveimage(image, echange, 1, 75)) {
+            rendrenombre(0);
+            return;
+        }
+        e->opimage5(0);
+    } else {
+        e->opimage3(0);
+        Module1::cederboucle();
+        const QImage image = fichiers::existe(echange) ? lireimage(Vexo2::preparerimage(echange)) : QImage();
+        if (image.isNull()) {
+            rendrenombre(0);
+            return;
+        }
+        hote().fixerimagesurface(surface, image);
+    }
+    Module1::cederboucle();
+    fichiers::supprimerFichier(echange);
+    rendrenombre(1);
+}
+
+// P: 1 and the editor's selection frame while it shows; zeros otherwise.
+void cadreimage()
+{
+    double valeurs[5] = {0, 0, 0, 0, 0};
+    double g = 0, h = 0, l = 0, ht = 0;
+    if (EditeurImage* e = imagepret(); e && e->cadre(g, h, l, ht)) {
+        valeurs[0] = 1;
+        valeurs[1] = std::nearbyint(g);
+        valeurs[2] = std::nearbyint(h);
+        valeurs[3] = std::nearbyint(l);
+        valeurs[4] = std::nearbyint(ht);
+    }
+    for (int i = 0; i < 5 && etatexec == 0; ++i)
+        rendrenombre(valeurs[i]);
+}
+
+// Q: the folder (as a virtual path) and the file name of the editor's
+// picture, 1 when both are known.
+void fichierimage()
+{
+    std::string dossier, nom;
+    if (EditeurImage* e = imagepret()) {
+        dossier = e->vimage1();
+        nom = e->vimage2();
+        if (!dossier.empty())
+            dossier = traduirechemin(1, dossier);
+    }
+    rendrenombre(!dossier.empty() && !nom.empty() ? 1 : 0);
+    if (etatexec == 0)
+        outils::rendretexteverif(dossier);
+    if (etatexec == 0)
+        outils::rendretexteverif(nom);
+}
 
 // R: the chosen node of a finder tree, kind, folder and name; "0" texts
 // without the finder.
@@ -301,7 +393,6 @@ void exectransmit()
             rendrevide();
         break;
     case 'F':
-    case 'O':
     case 'Z':
         lirenombres1(1);
         break;
@@ -342,20 +433,25 @@ void exectransmit()
         textes();
         break;
     case 'N':
-        if (!lirenombres1(2))
-            return;
-        rendrenombre(0);
+        echangesurface();
         break;
+    case 'O': {
+        if (!lirenombres1(1))
+            return;
+        if (EditeurImage* e = imagepret()) {
+            if (borner(tabargs[0], 0, 1) == 1)
+                e->opimage5(1);
+            else
+                e->opimage3(1);
+        }
+        Module1::cederboucle();
+        break;
+    }
     case 'P':
-        for (int i = 0; i < 5 && etatexec == 0; ++i)
-            rendrenombre(0);
+        cadreimage();
         break;
     case 'Q':
-        rendrenombre(0);
-        if (etatexec == 0)
-            rendrevide();
-        if (etatexec == 0)
-            rendrevide();
+        fichierimage();
         break;
     case 'R':
         arbrerecherche();

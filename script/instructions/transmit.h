@@ -55,4 +55,23 @@ public:
     virtual void cocher(int i, bool oui) = 0;
 };
 void fixerlisterecherche(ListeRecherche* l);
+
+// The image editor, installed by the editor while it is open (outilactif
+// 4). Without one, N to Q answer as for an absent tool.
+class EditeurImage
+{
+public:
+    virtual ~EditeurImage() = default;
+    // The exchange file: 0 "\transmit.bmp", any other value "\image.bmp"
+    // of the temporary folder. opimage5 loads it when it exists, opimage3
+    // writes the edited picture there as BMP.
+    virtual void opimage5(int16_t a) = 0;
+    virtual void opimage3(int16_t a) = 0;
+    // The selection frame (picture pixels) while it shows.
+    virtual bool cadre(double& gauche, double& haut, double& largeur, double& hauteur) = 0;
+    // The folder and the file name last used in the editor's choosers.
+    virtual std::string vimage1() = 0;
+    virtual std::string vimage2() = 0;
+};
+void fixerediteurimage(EditeurImage* e);
 } // namespace Vexo

@@ -1,6 +1,7 @@
 // TRANSMIT: the program editor's exchanges through its text box, the
 // origin of the program, and the absent tools answering zeros.
 #include "script/instructions/essaissysteme.h"
+#include "script/instructions/images_fichiers.h"
 #include "script/instructions/transmit.h"
 
 namespace
@@ -59,6 +60,7 @@ protected:
     {
         Vexo::fixerediteurprogramme(nullptr);
         Vexo::fixerlisterecherche(nullptr);
+        Vexo::fixerediteurimage(nullptr);
         Module1::outilactif = 0;
         Fixture::TearDown();
     }
@@ -147,3 +149,93 @@ TEST_F(Transmit, LeChercheurDeFichiers)
 }
 
 } // namespace
+
+// The image editor as it installs itself: the exchange files read and
+// written with its picture, its frame and its chooser's folder and name.
+struct EditeurImages : Vexo::EditeurImage {
+    QImage image;
+    std::vector<std::string> appels;
+    bool cadrevisible = false;
+    std::string dossier, nom;
+    static std::string fichier(int16_t a)
+    {
+        return Module1::dossiertemporaire + (a != 0 ? "\\image.bmp" : "\\transmit.bmp");
+    }
+    void opimage5(int16_t a) override
+    {
+        appels.push_back("5:" + std::to_string(a));
+        if (fichiers::existe(fichier(a)))
+            image = Vexo::lireimage(fichier(a));
+    }
+    void opimage3(int16_t a) override
+    {
+        appels.push_back("3:" + std::to_string(a));
+        Vexo::sauveimage(image, fichier(a), 1, 75);
+    }
+    bool cadre(double& g, double& h, double& l, double& ht) override
+    {
+        g = 10.4, h = 20.6, l = 30, ht = 40;
+        return cadrevisible;
+    }
+    std::string vimage1() override { return dossier; }
+    std::string vimage2() override { return nom; }
+};
+
+QImage uni(int l, int h, QRgb c)
+{
+    QImage i(l, h, QImage::Format_RGB32);
+    i.fill(c);
+    return i;
+}
+
+// While the image editor is open (outilactif 4), N carries pictures between
+// a surface and the editor, O has the editor load or write image.bmp, P
+// reads its frame and Q its chooser's folder and name.
+TEST_F(Transmit, LEditeurDImages)
+{
+    EditeurImages e;
+    Vexo::fixerediteurimage(&e);
+    Module1::outilactif = 4;
+    hote.surfaces[3] = uni(4, 2, qRgb(255, 0, 0));
+    ASSERT_EQ(lancer("TRANSMIT(N, 1, 3, n1)\nTRANSMIT(N, 1, 9, n3)\nTRANSMIT(P, p1, p2, p3, p4, p5)"), 0);
+    EXPECT_EQ(essais::nombre("n1"), 1);
+    EXPECT_EQ(e.image.size(), QSize(4, 2));
+    EXPECT_EQ(e.image.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(essais::nombre("n3"), 0); // an empty surface
+    EXPECT_FALSE(fichiers::existe(EditeurImages::fichier(0)));
+    for (const char* p : {"p1", "p2", "p5"})
+        EXPECT_EQ(essais::nombre(p), 0) << p;
+
+    e.image = uni(5, 5, qRgb(0, 0, 255));
+    e.cadrevisible = true;
+    e.dossier = Module1::dossiertemporaire + "\\";
+    e.nom = "a.png";
+    e.appels.clear();
+    ASSERT_EQ(
+        lancer("TRANSMIT(N, 0, 7, n2)\nTRANSMIT(O, 0)\nTRANSMIT(O, 7)\nTRANSMIT(P, p1, p2, p3, p4, p5)\n"
+               "TRANSMIT(Q, q, d$, f$)"),
+        0);
+    EXPECT_EQ(essais::nombre("n2"), 1);
+    EXPECT_EQ(hote.surfaces[7].size(), QSize(5, 5));
+    EXPECT_EQ(hote.surfaces[7].pixel(2, 2), qRgb(0, 0, 255));
+    EXPECT_FALSE(fichiers::existe(EditeurImages::fichier(0)));
+    EXPECT_EQ(e.appels, (std::vector<std::string>{"3:0", "3:1", "5:1"}));
+    EXPECT_TRUE(fichiers::existe(EditeurImages::fichier(1)));
+    const double cadre[] = {1, 10, 21, 30, 40};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(essais::nombre(("p" + std::to_string(i + 1)).c_str()), cadre[i]) << i;
+    EXPECT_EQ(essais::nombre("q"), 1);
+    EXPECT_EQ(essais::texte("f$"), "a.png");
+    EXPECT_FALSE(essais::texte("d$").empty());
+    EXPECT_EQ(lancer("TRANSMIT(Q, q, \"x\", f$)"), 1);
+
+    // Another tool addresses the scripts: nothing reaches the editor.
+    Module1::outilactif = 0;
+    e.appels.clear();
+    ASSERT_EQ(lancer("TRANSMIT(N, 0, 7, n4)\nTRANSMIT(O, 1)\nTRANSMIT(Q, q, d$, f$)"), 0);
+    EXPECT_EQ(essais::nombre("n4"), 0);
+    EXPECT_EQ(essais::nombre("q"), 0);
+    EXPECT_EQ(essais::texte("d$"), "");
+    EXPECT_TRUE(e.appels.empty());
+    Vexo::fixerediteurimage(nullptr);
+}

@@ -1,0 +1,296 @@
+// The image editor in the tarvo program itself, reached as a user does
+// (side bar, "Editeur Vexo", launcher icon 11) and driven with the real
+// pointer and keyboard through the state file's Frmvoir block: its menus,
+// a store and an open through the picture chooser, a new sheet, undo and
+// redo, and closing with changes not stored.
+#include "tests/xvfb/premiereheure_x.h"
+
+#include "desk/fichiers/programme.h"
+#include "platform/fs/chemins.h"
+#include "platform/fs/fichiers.h"
+#include "platform/fs/packer.h"
+#include "start/globales.h"
+
+#include <QDir>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <gtest/gtest.h>
+
+using namespace premiereheure;
+
+namespace
+{
+
+class EditeurImages : public EssaiTarvo
+{
+protected:
+    // The editor's choosers start in the pictures folder of a home of our
+    // own.
+    void SetUp() override
+    {
+        EssaiTarvo::SetUp();
+        if (IsSkipped())
+            return;
+        ancienhome_ = qgetenv("HOME");
+        ASSERT_TRUE(QDir().mkpath(images()));
+        qputenv("HOME", maison().toUtf8());
+        qputenv("XDG_CONFIG_HOME", (maison() + "/.config").toUtf8());
+    }
+    void TearDown() override
+    {
+        if (!ancienhome_.isNull())
+            qputenv("HOME", ancienhome_);
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+    QString maison() const { return donnees.path() + "/maison"; }
+    QString images() const { return maison() + "/Pictures"; }
+
+    static QJsonObject editeur(Tarvo& t) { return t.bloc("Frmvoir"); }
+    static int champ(Tarvo& t, const char* nom) { return editeur(t)[nom].toInt(); }
+
+    // Start, the desk, the program editor, then the image editor.
+    static void ouvrir(Tarvo& t)
+    {
+        auBureau(t);
+        alEditeur(t);
+        ASSERT_TRUE(t.cliquer("Image2(11)"));
+        ASSERT_TRUE(t.attendre([&] { return t.montre("Picimage", "Frmvoir"); })) << "the editor did not open";
+    }
+    // The rectangle of a tool bar's button by its position (from 1).
+    static QRect bouton(Tarvo& t, const QString& barre, int n)
+    {
+        const QJsonArray lignes = t.controle(barre, "Frmvoir")["lignes"].toArray();
+        return n <= lignes.size() ? rectangle(lignes[n - 1].toObject()) : QRect();
+    }
+    // Opens a button's drop-down and answers its shown entries' keys.
+    static QStringList derouler(Tarvo& t, const QString& barre, int n)
+    {
+        QRect r;
+        EXPECT_TRUE(t.attendre([&] { return !(r = bouton(t, barre, n)).isEmpty(); }));
+        xvfb::cliquer(r.center());
+        QStringList cles;
+        EXPECT_TRUE(t.attendre([&] { return !editeur(t)["menu"].toArray().isEmpty(); }));
+        for (const QJsonValue v : editeur(t)["menu"].toArray())
+            cles << v.toObject()["cle"].toString();
+        return cles;
+    }
+    static void fermermenu(Tarvo& t)
+    {
+        xvfb::touche("Escape");
+        ASSERT_TRUE(t.attendre([&] { return !editeur(t).contains("menu"); }));
+    }
+    // A file menu entry by its key.
+    static void menu(Tarvo& t, const QString& cle)
+    {
+        derouler(t, "MMenub", 1);
+        QRect r;
+        for (const QJsonValue v : editeur(t)["menu"].toArray())
+            if (v.toObject()["cle"].toString() == cle)
+                r = rectangle(v.toObject());
+        ASSERT_FALSE(r.isEmpty()) << cle.toStdString();
+        xvfb::cliquer(r.center());
+    }
+    // The choice box's button, once the box shows with its captions.
+    static void choisir(Tarvo& t, const QString& legendes, const QString& bouton)
+    {
+        ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmopt1")["texte"].toString() == legendes; }))
+            << QJsonDocument(t.bloc("Frmopt1")).toJson().toStdString();
+        ASSERT_TRUE(t.cliquer(bouton, "Frmopt1"));
+        const bool ferme = t.attendre([&] { return t.bloc("Frmopt1").isEmpty(); });
+        if (!ferme)
+            xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "editeurimages-choix");
+        ASSERT_TRUE(ferme) << QJsonDocument(t.bloc("Frmopt1")).toJson().toStdString();
+    }
+    // Types a text with the real keyboard (letters, digits and points).
+    static void saisir(const std::string& texte)
+    {
+        for (char c : texte) {
+            if (c == '.')
+                xvfb::touche("period");
+            else
+                taper(std::string(1, c));
+        }
+    }
+    // Replaces a text box's text by a click, Ctrl+A and typing.
+    static void remplir(Tarvo& t, const QString& nom, const QString& forme, const std::string& texte)
+    {
+        ASSERT_TRUE(t.cliquer(nom, forme));
+        xvfb::toucheAvec("Control_L", "a");
+        saisir(texte);
+        ASSERT_TRUE(t.attendre([&] {
+            return t.controle(nom, forme)["text"].toString() == QString::fromStdString(texte);
+        })) << t.controle(nom, forme)["text"].toString().toStdString();
+    }
+    // The picture chooser: a name typed, then its confirm button.
+    static void choisirfichier(Tarvo& t, const std::string& nom)
+    {
+        ASSERT_TRUE(t.attendre([&] { return t.montre("Text1", "Frmfichier2"); }));
+        remplir(t, "Text1", "Frmfichier2", nom);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(t.cliquer("Label1(2)", "Frmfichier2"));
+        ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmfichier2").isEmpty(); }));
+    }
+
+    // A bank program from its script text, packed as the desk keeps it.
+    static void programme(const QString& chemin, const std::string& script)
+    {
+        const std::string c = chemins::versWindows(chemin);
+        fichiers::creerChemin(chemins::dossierParent(c));
+        const std::string travail = c + ".tmp";
+        ASSERT_TRUE(fichiers::ecrire(travail, Module1::textetravail(0, {script}, nullptr)));
+        ASSERT_TRUE(packer::compresser(travail, c));
+        fichiers::supprimerFichier(travail);
+    }
+
+private:
+    QByteArray ancienhome_;
+};
+
+} // namespace
+
+TEST_F(EditeurImages, StoreOpenSheetUndoAndCloseWithTheRealPointer)
+{
+    Tarvo t(donnees.path());
+    ouvrir(t);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return champ(t, "largeurdib1") == 640 && champ(t, "hauteurdib1") == 480; }));
+    EXPECT_EQ(t.bloc("")["tictac"].toInt(), 1);
+    EXPECT_EQ(champ(t, "modifiee"), 0);
+    const QString blanche = editeur(t)["empreinte"].toString();
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "editeurimages-ouvert");
+
+    // The menus in their order: separators, hidden entries and empty
+    // program slots are not shown.
+    EXPECT_EQ(derouler(t, "MMenub", 1), (QStringList{"fermer", "charge", "recharge", "stocke", "nouveau",
+                                                     "acquerir", "imprimer", "clipboard2", "clipboard"}));
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "editeurimages-menu");
+    fermermenu(t);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(derouler(t, "MMenub", 2), QStringList{"refaire"});
+    fermermenu(t);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(derouler(t, "Toolbar2", 2),
+              (QStringList{"dimentions", "extraire", "pivoter a gauche", "miroir horizontal",
+                           "miroir vertical", "reflet horizontal", "reflet vertical", "effacefeuille",
+                           "memoriser", "undo", "redo", "init", "voir"}));
+    fermermenu(t);
+    ASSERT_FALSE(HasFatalFailure());
+
+    // Stored under a chosen name in the pictures folder.
+    menu(t, "stocke");
+    ASSERT_FALSE(HasFatalFailure());
+    choisir(t, "Dans le r\u00e9pertoire|Choisir la destination", "bouton3");
+    ASSERT_FALSE(HasFatalFailure());
+    choisirfichier(t, "essai.png");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return editeur(t)["fichierimage"].toString().endsWith("essai.png"); }))
+        << editeur(t)["fichierimage"].toString().toStdString();
+    const QImage stockee(images() + "/essai.png");
+    EXPECT_EQ(stockee.size(), QSize(640, 480));
+
+    // A new sheet of the typed size; undo brings the first sheet back at
+    // its own size, redo the new one.
+    remplir(t, "Text1", "Frmvoir", "300");
+    ASSERT_FALSE(HasFatalFailure());
+    remplir(t, "Text2", "Frmvoir", "200");
+    ASSERT_FALSE(HasFatalFailure());
+    menu(t, "nouveau");
+    ASSERT_FALSE(HasFatalFailure());
+    choisir(t, "Nouvelle feuille|Annuler", "Bouton2");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return champ(t, "largeurdib1") == 300 && champ(t, "hauteurdib1") == 200; }));
+    EXPECT_EQ(champ(t, "modifiee"), 1);
+    EXPECT_EQ(champ(t, "annuler"), 1);
+    ASSERT_TRUE(t.cliquer("FlatBtn4(0)", "Frmvoir"));
+    ASSERT_TRUE(t.attendre([&] { return champ(t, "largeurdib1") == 640; }));
+    EXPECT_EQ(editeur(t)["empreinte"].toString(), blanche);
+    ASSERT_TRUE(t.cliquer("FlatBtn4(1)", "Frmvoir"));
+    ASSERT_TRUE(t.attendre([&] { return champ(t, "largeurdib1") == 300; }));
+
+    // Opening with changes not stored asks first; "Non" goes on.
+    menu(t, "charge");
+    ASSERT_FALSE(HasFatalFailure());
+    choisir(t, "Oui|Annuler|Non", "bouton5");
+    ASSERT_FALSE(HasFatalFailure());
+    choisirfichier(t, "essai.png");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return champ(t, "largeurdib1") == 640 && champ(t, "modifiee") == 0; }));
+    EXPECT_EQ(editeur(t)["empreinte"].toString(), blanche);
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "editeurimages-ouverte");
+
+    // A change, then the close button and the main window: "Annuler"
+    // keeps the editor open both ways; "Non" closes it.
+    menu(t, "nouveau");
+    ASSERT_FALSE(HasFatalFailure());
+    choisir(t, "Nouvelle feuille|Annuler", "Bouton2");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return champ(t, "modifiee") == 1; }));
+    ASSERT_TRUE(t.cliquer("btoolbar17", "Frmvoir"));
+    choisir(t, "Oui|Annuler|Non", "bouton3");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(t.montre("Picimage", "Frmvoir"));
+    // The launcher icon again: the main window first closes its open tool.
+    ASSERT_TRUE(t.cliquer("Image2(11)"));
+    choisir(t, "Oui|Annuler|Non", "bouton3");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(t.montre("Picimage", "Frmvoir"));
+    EXPECT_EQ(t.bloc("")["tictac"].toInt(), 1);
+    ASSERT_TRUE(t.cliquer("btoolbar17", "Frmvoir"));
+    choisir(t, "Oui|Annuler|Non", "bouton5");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return editeur(t).isEmpty() && t.bloc("")["tictac"].toInt() == 0; }));
+}
+
+// A program of the tool bank (second menu) and one of the editor's own
+// bank (file menu) take the editor's picture out through the exchange
+// file and hand it back: the picture comes back as a change that undo can
+// take back, and the run leaves the current project as it was.
+TEST_F(EditeurImages, BankProgramsRoundTripThePicture)
+{
+    Module1::dossiertemporaire = chemins::versWindows(donnees.path());
+    const std::string allerretour = "TRANSMIT(O, 0)\nTRANSMIT(O, 1)\nTRANSMIT(Q, q, d$, f$)\n";
+    programme(donnees.path() + "/Tarvo/data/vexo/vexo2/Bank-F/retour.bin", allerretour);
+    ASSERT_FALSE(HasFatalFailure());
+    programme(donnees.path() + "/Tarvo/data/vexo/vexo2/Bank-A/propre.bin", allerretour);
+    ASSERT_FALSE(HasFatalFailure());
+    Tarvo t(donnees.path());
+    ouvrir(t);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return champ(t, "largeurdib1") == 640; }));
+    const QString blanche = editeur(t)["empreinte"].toString();
+    const QString banque = t.bloc("")["banque"].toString();
+
+    EXPECT_EQ(derouler(t, "MMenub", 2), (QStringList{"refaire", ""})) << "Recharger, then the program";
+    QRect r;
+    for (const QJsonValue v : editeur(t)["menu"].toArray())
+        if (v.toObject()["text"].toString() == "Retour")
+            r = rectangle(v.toObject());
+    ASSERT_FALSE(r.isEmpty());
+    xvfb::cliquer(r.center());
+    ASSERT_TRUE(
+        t.attendre([&] { return champ(t, "annuler") == 1 && champ(t, "modifiee") == 1; }, delaiDemarrage));
+    EXPECT_EQ(editeur(t)["empreinte"].toString(), blanche);
+    EXPECT_EQ(champ(t, "largeurdib1"), 640);
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("")["banque"].toString() == banque; }));
+    EXPECT_TRUE(QDir(donnees.path() + "/Tarvo/data/vexo/vexo2/Bank-F/Retour-ddn")
+                    .exists()); // named from the menu's caption
+
+    // The editor's own program, from the file menu; undo first, so that
+    // the program's exchange is the one change kept.
+    ASSERT_TRUE(t.cliquer("FlatBtn4(0)", "Frmvoir"));
+    const QStringList fichier = derouler(t, "MMenub", 1);
+    r = QRect();
+    for (const QJsonValue v : editeur(t)["menu"].toArray())
+        if (v.toObject()["text"].toString() == "Propre")
+            r = rectangle(v.toObject());
+    ASSERT_FALSE(r.isEmpty()) << fichier.join(",").toStdString();
+    xvfb::cliquer(r.center());
+    ASSERT_TRUE(
+        t.attendre([&] { return QDir(donnees.path() + "/Tarvo/data/vexo/vexo2/Bank-A/propre-ddn").exists(); },
+                   delaiDemarrage));
+    ASSERT_TRUE(t.attendre(
+        [&] { return champ(t, "annuler") == 1 && editeur(t)["empreinte"].toString() == blanche; }));
+    EXPECT_EQ(t.bloc("")["banque"].toString(), banque);
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "editeurimages-banque");
+}

@@ -1,0 +1,378 @@
+// The image editor window: its controls, its load, its layout and its
+// closing.
+#include "tools/imageeditor/frmvoir.h"
+
+#include "desk/etatoutils.h"
+#include "desk/frmvexo.h"
+#include "dialogs/apparence.h"
+#include "dialogs/dialogues.h"
+#include "dialogs/fenetres.h"
+#include "dialogs/frmfichier2.h"
+#include "dialogs/frmopt1.h"
+#include "platform/forms/application.h"
+#include "platform/forms/ecran.h"
+#include "platform/fs/chemins.h"
+#include "platform/fs/fichiers.h"
+#include "platform/text/cp1252.h"
+#include "script/instructions/transmit.h"
+#include "script/runwindow/etatfenetre.h"
+#include "script/runwindow/frmvexo1.h"
+#include "skin/clsrcmcombo.h"
+#include "start/globales.h"
+#include "start/textes.h"
+#include "tools/imageeditor/menus.h"
+
+#include <QToolBar>
+#include <QWidget>
+
+#include <cmath>
+
+namespace Module1
+{
+
+std::string imageaouvrir, dossieraouvrir, fichieraouvrir;
+
+namespace
+{
+
+constexpr gdi::Couleur gris = 0xC0C0C0;
+
+// The column's menu bars stand their drop-down buttons one under the
+// other, as their narrow boxes need.
+void encolonne(ocx::Toolbar& barre)
+{
+    if (QWidget* w = barre.widgetQt())
+        if (auto* b = w->findChild<QToolBar*>())
+            b->setOrientation(Qt::Vertical);
+}
+
+} // namespace
+
+Frmvoir::Frmvoir() : Form("Frmvoir")
+{
+    MMenub.onButtonMenuClick = [this](int b, int e) { MMenub_ButtonMenuClick(b, e); };
+    Toolbar2.onButtonMenuClick = [this](int b, int e) { Toolbar2_ButtonMenuClick(b, e); };
+    btoolbar17.onClick = [this] { btoolbar17_Click(); };
+    FlatBtn4.on(&controls::FlatBtn::onClick, [this](int i) { i == 0 ? annuler() : refaire(); });
+    hscScroll.onChange = [this] { Picimage.setLeft(-float(hscScroll.value())); };
+    vscScroll.onChange = [this] { Picimage.setTop(-float(vscScroll.value())); };
+    Text3.onChange = [this] { changepourcent(); };
+    Combo4.onClick = [this] { epaisseurtrait = int32_t(nombreentete(Combo4.text())); };
+    onQueryUnload = [this](int&, int) {
+        dib1.liberer();
+        dib2.liberer();
+        dib3.liberer();
+    };
+    onUnload = [this](int&) { dechargement(); };
+
+    dialogues.choix = [this](int16_t typ, const std::vector<std::string>& legendes,
+                             const std::string& question) -> int16_t {
+        Frmopt1& choix = forms::instance<Frmopt1>();
+        if (choix.isLoaded())
+            choix.unload();
+        choix.typ = typ;
+        controls::FlatBtn* boutons[] = {&choix.Bouton2, typ == 2 ? &choix.bouton5 : &choix.bouton3,
+                                        typ == 2 ? &choix.bouton3 : &choix.bouton5};
+        for (std::size_t i = 0; i < legendes.size() && i < 3; ++i)
+            boutons[i]->setCaption(legendes[i]);
+        choix.question = question;
+        choix.show(forms::Modal, this);
+        return choix.result9;
+    };
+    dialogues.fichier = [this](std::string& dossier, std::string& nom, const std::string& filtre) {
+        Frmfichier2& choix = forms::instance<Frmfichier2>();
+        if (choix.isLoaded())
+            choix.unload();
+        choix.fchemin = dossier;
+        choix.ffichier = nom;
+        choix.ffiltre = filtre;
+        choix.fopt = 0;
+        // The chooser shows in the state file while it is open.
+        inscrireblocoutil(choix, {});
+        choix.show(forms::Modal, this);
+        retirerblocoutil(choix);
+        if (choix.fopt != 2)
+            return false;
+        dossier = choix.fchemin;
+        nom = choix.ffichier;
+        return true;
+    };
+    dialogues.message = [this](const std::string& m) { affichemessage(m, this); };
+}
+
+Frmvoir::~Frmvoir() = default;
+
+// The load, in its order; every step goes on whatever the one before did.
+void Frmvoir::concevoir()
+{
+    outilprecedent = outilactif;
+    outilactif = 4;
+    placercontroles();
+    tabulationsoff(*this);
+    placerfenetre();
+    if (srf >= 1 && srf <= 3) {
+        srf = 0;
+        FrmVexo& principal = forms::instance<FrmVexo>();
+        if (principal.isLoaded())
+            if (forms::Control* animation = principal.trouver("Animat2"))
+                animation->setVisible(false);
+    }
+    forms::cederSiSaisie();
+    disposerfenetre();
+    preparermenus();
+    Animat3.setFileName(dossierprogramme + "\\data\\gif\\ani3.gif");
+    modetrace = 13;
+    qualitejpeg = 80;
+    Combo4.clear();
+    for (int i = 1; i <= 128; ++i)
+        Combo4.addItem(std::to_string(i));
+    Combo1.clear();
+    for (int i = 0; i <= 3; ++i)
+        Combo1.addItem(std::to_string(i));
+    Combo4.setListIndex(0);
+    Combo1.setListIndex(0);
+    epaisseurtrait = 1;
+    outil = 0;
+    couleur1 = 0;
+    couleur2 = 0xFFFFFF;
+    Picselected.setBackColor(gdi::Couleur(couleur1));
+    Label1.setBackColor(gdi::Couleur(couleur2));
+    cadre.raz();
+    fichierimage = imageaouvrir;
+    vimage1 = dossieraouvrir;
+    vimage2 = fichieraouvrir;
+    modifiee = false;
+    historique.vider();
+    imageouverte = 0;
+    fichiers::creerChemin(dossiertemporaire);
+    razascenseurs();
+    if (osas != 0) {
+        razcadre();
+        Text1.setText("640");
+        Text2.setText("480");
+        nouvelleimage(640, 480, false);
+    } else {
+        chargerimage(fichierimage);
+    }
+    banqueediteur = "vexo2\\Bank-A";
+    verroubanque = 0;
+    if (!Vexo::fenetrechargee())
+        listerprogrammes();
+    habillage_ = habillercombos(*this);
+    listerbanque();
+    installertransmission(true);
+    inscrireblocoutil(*this, [this](QJsonObject& bloc) { ecrireetat(bloc); });
+    chargementtermine();
+}
+
+void Frmvoir::placercontroles()
+{
+    setBorderStyle(0);
+    setShowInTaskbar(false);
+    setBackColor(0xFFFFFF);
+    setCaption("Editeur d'images");
+    font().setName("Arial");
+    font().setSize(8.25);
+    move(0, 0, 22845, 10500);
+
+    const struct {
+        int index;
+        float haut, hauteur;
+    } boites[] = {{0, 160, 880}, {1, 1120, 3195}, {2, 4400, 580}, {3, 5060, 2500}, {4, 0, 585}, {11, 0, 585}};
+    for (int i = 0; i < 12; ++i)
+        Shape4[i].setVisible(false);
+    for (const auto& b : boites) {
+        Shape4[b.index].setShape(4);
+        Shape4[b.index].setBorderColor(gris);
+        Shape4[b.index].move(0, b.haut, 1200, b.hauteur);
+        Shape4[b.index].setVisible(true);
+    }
+    MMenub.setStyle(1);
+    MMenub.move(0, 285, 600, 660);
+    encolonne(MMenub);
+    Line1.setBorderColor(gris);
+    boutonplat(btoolbar17, 12);
+    btoolbar17.setCaption("X");
+    btoolbar17.move(0, 180, 300, 840);
+    Toolbar2.setStyle(1);
+    Toolbar2.move(0, 1260, 885, 570);
+    encolonne(Toolbar2);
+    for (forms::PictureBox* p : {&Picselected, &Label1}) {
+        p->setBorderStyle(1);
+        p->move(0, 4560, 300, 240);
+    }
+    Combo4.move(0, 5300, 760, 315);
+    Combo1.move(0, 5720, 760, 315);
+    const float hauts[] = {6140, 6540, 6940};
+    forms::TextBox* tailles[] = {&Text1, &Text2, &Text3};
+    for (int i = 0; i < 3; ++i)
+        tailles[i]->move(0, hauts[i], 760, 340);
+    for (int i = 0; i < 2; ++i) {
+        boutonplat(FlatBtn4[i]);
+        FlatBtn4[i].move(0, 0, 420, 360);
+    }
+    Picture1.setBorderStyle(0);
+    Picture1.setBackColor(0xFFFFFF);
+    Picture1.move(0, 0, 900, 220);
+    Label8.move(0, 0, 450, 220);
+    Label9.move(450, 0, 450, 220);
+    Animat3.move(0, 260, 1335, 255);
+    Animat3.setVisible(false);
+    Shape3.setBorderColor(gris);
+    Shape3.setVisible(false);
+    Picscrollbox.setBorderStyle(0);
+    Picscrollbox.setBackColor(0xE0E0E0);
+    Picscrollbox.setScaleMode(forms::ScaleMode::Pixels);
+    Shape2.setBorderColor(0x808080);
+    Picimage.setBorderStyle(0);
+    Picimage.setBackColor(0xFFFFFF);
+    Picimage.setAutoRedraw(true);
+    Picimage.setScaleMode(forms::ScaleMode::Pixels);
+    for (int i = 0; i < 2; ++i) {
+        Repere[i].setBorderColor(0x808080);
+        Repere[i].setBorderStyle(3);
+    }
+    Shape1.setBorderColor(0x0000FF);
+    Shape1.setBorderStyle(2);
+    Shape1.setVisible(false);
+    hscScroll.setVisible(false);
+    vscScroll.setVisible(false);
+}
+
+// The two tool bars with their menus, and the side controls' texts.
+void Frmvoir::preparermenus()
+{
+    icones1_ = imagelist1();
+    icones2_ = imagelist2();
+    MMenub.setImageList(icones1_.get());
+    MMenub.setButtons(boutonsfichier());
+    Toolbar2.setImageList(icones2_.get());
+    Toolbar2.setButtons(boutonsoutils());
+    Picselected.setToolTipText(texte(198));
+    Label1.setToolTipText(texte(199));
+    FlatBtn4[0].setCaption("<");
+    FlatBtn4[1].setCaption(">");
+    FlatBtn4[0].setToolTipText(texte(233));
+    FlatBtn4[1].setToolTipText(texte(234));
+}
+
+// The window's place by the opener's osas1 and the display mode (twips).
+void Frmvoir::placerfenetre()
+{
+    const float w = forms::Screen::width(), h = forms::Screen::height();
+    const float taches = float(hauteurtaches(0));
+    if (osas1 == 1) {
+        const float hauteur = modeaffichage == 0 ? h - 960 : modeaffichage == 1 ? h - 480 : h - 480 - taches;
+        move(0, 480, w, hauteur);
+    } else if (osas1 == 0) {
+        const float haut = modeaffichage == 0 ? 1110 : 1590;
+        const float hauteur = modeaffichage == 0   ? h - 1600
+                              : modeaffichage == 1 ? h - 1620
+                                                   : h - 1620 - taches;
+        move(820, haut, w - 840, hauteur);
+    }
+}
+
+void Frmvoir::disposerfenetre()
+{
+    forms::cederSiSaisie();
+    if (windowState() == 1)
+        return;
+    const float w = float(std::nearbyint(scaleWidth())), h = float(std::nearbyint(scaleHeight()));
+    const float c = w - Shape4[1].width() - 160;
+    for (int i : {0, 1, 2, 3, 4})
+        Shape4[i].setLeft(c);
+    btoolbar17.setLeft(c + 880);
+    MMenub.setLeft(c + 140);
+    Line1.setX1(c + 860);
+    Line1.setX2(c + 860);
+    Line1.setY1(200);
+    Line1.setY2(1040);
+    Toolbar2.setLeft(c + 240);
+    Combo4.setLeft(c + 240);
+    Combo1.setLeft(c + 240);
+    for (forms::TextBox* t : {&Text1, &Text2, &Text3})
+        t->setLeft(c + 240);
+    Picselected.setLeft(c + 240);
+    Label1.setLeft(Picselected.left() + 380);
+    Animat3.setLeft(float(int((c - Animat3.width()) / 2)));
+    Picscrollbox.move(120, 160, c - 120 - 120, h - 160 - 160);
+    Shape3.move(Picscrollbox.left() - 10, Picscrollbox.top() - 10, Picscrollbox.width(),
+                Picscrollbox.height());
+    Shape4[4].setTop(h - Shape4[4].height() - 140);
+    Picture1.move(Shape4[4].left() + 200, Shape4[4].top() + 200);
+    Shape4[11].move(Shape4[4].left(), Shape4[4].top() - Shape4[11].height() - 80);
+    FlatBtn4[0].move(Shape4[11].left() + 160, Shape4[11].top() + 100);
+    FlatBtn4[1].move(FlatBtn4[0].left() + 480, Shape4[11].top() + 100);
+    forms::cederSiSaisie();
+}
+
+// The lock goes last.
+void Frmvoir::chargementtermine()
+{
+    forms::Screen::setMousePointer(0);
+    verrououtil = 0;
+}
+
+// Asks what to do with changes not stored: true to go on (stored, or the
+// user said no), false to stop.
+bool Frmvoir::garderchangements()
+{
+    if (!modifiee || !isLoaded())
+        return true;
+    const int16_t r = dialogues.choix(2, {"Oui", "Non", texte(18)}, "Enregistrer les modifications ?");
+    if (r == 6)
+        return stockerimage();
+    return r == 7;
+}
+
+bool Frmvoir::decharger()
+{
+    if (!garderchangements())
+        return false;
+    outilactif = outilprecedent;
+    unload();
+    forms::instance<FrmVexo>().tictac = 255;
+    return true;
+}
+
+void Frmvoir::btoolbar17_Click()
+{
+    if (!garderchangements())
+        return;
+    fermer();
+}
+
+// The steps of the close button once nothing is left to store.
+void Frmvoir::fermer()
+{
+    outilactif = outilprecedent;
+    forms::cederSiSaisie();
+    unload();
+    FrmVexo& principal = forms::instance<FrmVexo>();
+    if (!principal.isLoaded())
+        return;
+    principal.fermvoir();
+    if (principal.tictac == 1)
+        principal.tictac = 0;
+}
+
+// At unload: the thumbnail's picture when the main window asks for one,
+// taken from the window itself (the clipboard stays untouched).
+void Frmvoir::dechargement()
+{
+    if (Vexo::faireminiature == 1) {
+        if (QWidget* w = fenetreQt())
+            w->grab().save(chemins::versLocal(dossiertemporaire + "\\capture.bmp"), "BMP");
+        forms::doEvents();
+    }
+    Animat3.stop();
+    installertransmission(false);
+    retirerblocoutil(*this);
+    habillage_.reset();
+    // The picture goes with the window: nothing is left to store.
+    modifiee = false;
+    historique.vider();
+}
+
+} // namespace Module1

@@ -1,0 +1,208 @@
+// Frmvoir: the image editor, tool window 1 of the main window. A canvas
+// in a scrolling viewport shows work buffer 1; a column at the right holds
+// the file menu (MMenub), the close button, the tool menus (Toolbar2), the
+// two colours, the pen lists, the size boxes and undo and redo.
+//
+// It obeys the one-tool-window protocol: the launcher sets `tictac` 1 and
+// `verrououtil` 1 and shows it modeless over the main window; the load
+// clears `verrououtil` last; `decharger` closes it and ends with `tictac`
+// 255. Other tools open it modally with a picture to edit (osas 0 and the
+// three hand-over texts).
+//
+// No picture is lost: every change that replaces the picture keeps an undo
+// copy first (a copy that cannot be made refuses the change); while the
+// picture holds changes not stored, closing, opening, pasting and a new
+// sheet ask whether to store them first.
+//
+// The editor's names and those its menus know them by:
+//   outil          the drawing tool number (numoutil)
+//   cadre          the selection frame Shape1 (selectiongauche ...)
+//   fichierimage   the current picture file (cheminimage)
+//   imageouverte   a picture is held (imagepresente)
+//   couleur1/2     foreground and background colours (couleuravantplan,
+//                  couleurfond)
+#pragma once
+
+#include "controls/flatbtn.h"
+#include "platform/forms/combobox.h"
+#include "platform/forms/controlarray.h"
+#include "platform/forms/form.h"
+#include "platform/forms/label.h"
+#include "platform/forms/line.h"
+#include "platform/forms/picturebox.h"
+#include "platform/forms/scrollbar.h"
+#include "platform/forms/shape.h"
+#include "platform/forms/textbox.h"
+#include "platform/media/gif89.h"
+#include "platform/ocx/toolbar.h"
+#include "tools/imageeditor/annulation.h"
+#include "tools/imageeditor/cadre.h"
+#include "tools/imageeditor/tampondib.h"
+
+#include <QJsonObject>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace skin
+{
+class clsRCMCombo;
+}
+
+namespace ocx
+{
+class SourceImages;
+}
+
+namespace Vexo
+{
+class EditeurImage;
+}
+
+namespace Module1
+{
+
+// The hand-over texts of a modal opener (osas 0).
+extern std::string imageaouvrir, dossieraouvrir, fichieraouvrir;
+
+class Frmvoir : public forms::Form
+{
+public:
+    Frmvoir();
+    ~Frmvoir() override;
+
+    // Set by the opener before it shows the window.
+    int16_t osas = 1, osas1 = 0, srf = 0;
+
+    // What the user answers (tests put their own in): the choice box
+    // (`typ`, captions, question; 0 when closed), the picture chooser
+    // (folder and name, false when cancelled), a message.
+    struct Dialogues {
+        std::function<int16_t(int16_t typ, const std::vector<std::string>& legendes,
+                              const std::string& question)>
+            choix;
+        std::function<bool(std::string& dossier, std::string& nom, const std::string& filtre)> fichier;
+        std::function<void(const std::string&)> message;
+    };
+    Dialogues dialogues;
+
+    // The protocol's close: false when the user kept the editor open
+    // (Annuler to the question on unsaved changes).
+    bool decharger();
+    // The close button and the file menu's "fermer".
+    void btoolbar17_Click();
+
+    // The file menu and the tool menus.
+    void MMenub_ButtonMenuClick(int bouton, int entree);
+    void Toolbar2_ButtonMenuClick(int bouton, int entree);
+    void commande(const std::string& cle);
+
+    // Pictures.
+    bool chargerimage(const std::string& chemin);
+    void ouvrirfichier();
+    void rechargerimage();
+    bool stockerimage();
+    void nouvellefeuille();
+    void imprimer();
+    void copier();
+    void coller();
+    void annuler();
+    void refaire();
+    // Writes the edited picture as BMP (exchange and work files).
+    bool opimageb(const std::string& chemin);
+    // The exchange with scripts: 0 "\transmit.bmp", any other value
+    // "\image.bmp" of the temporary folder, loaded or written.
+    void opimage5(int16_t a);
+    void opimage3(int16_t a);
+
+    // The banks: the editor's own programs in the file menu, the tool
+    // bank's in the second menu; a program runs modal over the editor.
+    std::string banqueediteur = "vexo2\\Bank-A";
+    int16_t verroubanque = 0;
+    void listerprogrammes();
+    void listerbanque();
+    void lancerprogramme(int entree);
+    void execbanque(int16_t banque, const std::string& nom);
+
+    // Buffers and state.
+    TamponDib dib1, dib2, dib3;
+    int32_t largeurdib1() const { return dib1.largeur(); }
+    int32_t hauteurdib1() const { return dib1.hauteur(); }
+    int32_t qualitejpeg = 80;
+    int16_t etatjpeg = 0;
+    int16_t outil = 0;
+    int16_t imageouverte = 0;
+    int32_t largeurbase = 0, hauteurbase = 0;
+    int32_t couleur1 = 0, couleur2 = 0xFFFFFF;
+    int32_t epaisseurtrait = 1, modetrace = 13;
+    Cadre cadre;
+    std::string fichierimage, vimage1, vimage2;
+    bool modifiee = false;
+    Annulation historique;
+    // Where the editor reports what it did that the user should know.
+    int16_t outilprecedent = 0;
+
+    // Controls, containers before what they hold.
+    forms::ControlArray<forms::Shape> Shape4{*this, "Shape4", 12};
+    ocx::Toolbar MMenub{*this, "MMenub"};
+    forms::Line Line1{*this, "Line1"};
+    controls::FlatBtn btoolbar17{*this, "btoolbar17"};
+    ocx::Toolbar Toolbar2{*this, "Toolbar2"};
+    forms::PictureBox Picselected{*this, "Picselected"};
+    forms::PictureBox Label1{*this, "Label1"};
+    forms::ComboBox Combo4{*this, "Combo4"};
+    forms::ComboBox Combo1{*this, "Combo1"};
+    forms::TextBox Text1{*this, "Text1"};
+    forms::TextBox Text2{*this, "Text2"};
+    forms::TextBox Text3{*this, "Text3"};
+    forms::ControlArray<controls::FlatBtn> FlatBtn4{*this, "FlatBtn4", 2};
+    forms::PictureBox Picture1{*this, "Picture1"};
+    forms::Label Label8{Picture1, "Label8"};
+    forms::Label Label9{Picture1, "Label9"};
+    media::Gif89 Animat3{*this, "Animat3"};
+    forms::Shape Shape3{*this, "Shape3"};
+    forms::PictureBox Picscrollbox{*this, "Picscrollbox"};
+    forms::Shape Shape2{Picscrollbox, "Shape2"};
+    forms::PictureBox Picimage{Picscrollbox, "Picimage"};
+    forms::ControlArray<forms::Line> Repere{Picimage, "Repere", 2};
+    forms::Shape Shape1{Picimage, "Shape1"};
+    forms::HScrollBar hscScroll{Picscrollbox, "hscScroll"};
+    forms::VScrollBar vscScroll{Picscrollbox, "vscScroll"};
+
+protected:
+    void concevoir() override;
+
+private:
+    // Load and layout.
+    void placercontroles();
+    void preparermenus();
+    void placerfenetre();
+    void disposerfenetre();
+    void chargementtermine();
+    void dechargement();
+    void ecrireetat(QJsonObject& bloc);
+
+    // The picture on the canvas.
+    void afficherdib1();
+    void picScrollbox_Resize();
+    void razascenseurs();
+    void inirepere();
+    void razcadre();
+    void montrercadre();
+    bool remplacer(const QImage& image, bool depuisfichier);
+    bool nouvelleimage(int64_t largeur, int64_t hauteur, bool question);
+    bool garderchangements();
+    void fermer();
+    void changepourcent();
+
+    std::unique_ptr<skin::clsRCMCombo> habillage_;
+    void installertransmission(bool oui);
+    std::unique_ptr<ocx::SourceImages> icones1_, icones2_;
+    std::unique_ptr<Vexo::EditeurImage> transmission_;
+};
+
+} // namespace Module1

@@ -1,0 +1,276 @@
+#include "tools/imageeditor/frmvoir.h"
+
+#include "desk/frmvexo.h"
+#include "platform/fs/chemins.h"
+#include "platform/fs/fichiers.h"
+#include "platform/print/imprimante.h"
+#include "script/instructions/transmit.h"
+#include "start/globales.h"
+#include "start/textes.h"
+#include "tests/support/testenv.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <deque>
+
+#include <unistd.h>
+
+using namespace Module1;
+
+namespace
+{
+
+class FenetreImage : public ::testing::Test
+{
+protected:
+    Frmvoir& f = forms::instance<Frmvoir>();
+    QString base;
+    std::string photos;
+    // The user's answers, in order, and what the editor asked or said.
+    std::deque<int16_t> reponses;
+    std::deque<std::string> fichiersrepondus;
+    std::vector<std::string> questions, messages;
+
+    void SetUp() override
+    {
+        tabtextes = textesfrancais();
+        base = testenv::freshDir();
+        dossierdonnees = chemins::versWindows(base + "/data");
+        dossiertemporaire = chemins::versWindows(base + "/Temp");
+        fichiers::creerChemin(dossierdonnees);
+        photos = chemins::versWindows(base + "/photos") + "\\";
+        fichiers::creerChemin(photos);
+        outilactif = 5;
+        f.osas = 1;
+        f.osas1 = 5;
+        f.dialogues.choix = [this](int16_t, const std::vector<std::string>& legendes, const std::string& q) {
+            questions.push_back(q.empty() ? legendes.front() : q);
+            if (reponses.empty())
+                return int16_t(0);
+            const int16_t r = reponses.front();
+            reponses.pop_front();
+            return r;
+        };
+        f.dialogues.fichier = [this](std::string& dossier, std::string& nom, const std::string&) {
+            if (fichiersrepondus.empty())
+                return false;
+            dossier = photos;
+            nom = fichiersrepondus.front();
+            fichiersrepondus.pop_front();
+            return true;
+        };
+        f.dialogues.message = [this](const std::string& m) { messages.push_back(m); };
+        f.show();
+    }
+    void TearDown() override
+    {
+        f.modifiee = false;
+        if (f.isLoaded())
+            f.decharger();
+    }
+    std::string etat() const
+    {
+        return std::to_string(f.largeurdib1()) + "x" + std::to_string(f.hauteurdib1()) + " " +
+               empreinte(f.dib1.image()) + (f.modifiee ? " *" : "");
+    }
+    static std::string decrire(const QImage& i)
+    {
+        return std::to_string(i.width()) + "x" + std::to_string(i.height()) + " " + empreinte(i);
+    }
+    void feuille(const char* l, const char* h)
+    {
+        f.Text1.setText(l);
+        f.Text2.setText(h);
+        f.nouvellefeuille();
+    }
+};
+
+QImage uni(int l, int h, QRgb c)
+{
+    QImage i(l, h, QImage::Format_RGB32);
+    i.fill(c);
+    return i;
+}
+
+} // namespace
+
+TEST_F(FenetreImage, TheLoadMakesAWhiteSheetAndTakesTheScriptsRole)
+{
+    QImage blanche = uni(640, 480, qRgb(255, 255, 255));
+    EXPECT_EQ(etat(), decrire(blanche));
+    EXPECT_EQ(f.Text1.text(), "640");
+    EXPECT_EQ(f.Text3.text(), "100");
+    EXPECT_EQ(outilactif, 4);
+    EXPECT_EQ(verrououtil, 0);
+    EXPECT_FALSE(f.historique.peutannuler());
+    EXPECT_EQ(f.Combo4.listCount(), 128);
+    f.decharger();
+    EXPECT_EQ(outilactif, 5);
+    EXPECT_EQ(forms::instance<FrmVexo>().tictac, 255);
+}
+
+// Each change keeps the picture before it at its own size; undo and redo
+// swap; a refused size changes nothing.
+TEST_F(FenetreImage, UndoAndRedoStepByStep)
+{
+    const std::string blanche = decrire(uni(640, 480, qRgb(255, 255, 255)));
+    const std::string petite = decrire(uni(300, 200, qRgb(255, 255, 255)));
+    const std::string rouge = decrire(uni(20, 10, qRgb(255, 0, 0)));
+    const struct {
+        const char* pas;
+        std::string attendu;
+    } pas[] = {
+        {"annuler", blanche},
+        {"feuille 300 200", petite + " *"},
+        {"annuler", blanche + " *"},
+        {"annuler", blanche + " *"},
+        {"refaire", petite + " *"},
+        {"coller", rouge + " *"},
+        {"refaire", rouge + " *"},
+        {"annuler", petite + " *"},
+        {"feuille 0 200", petite + " *"},
+        {"feuille 16001 2", petite + " *"},
+        {"feuille 9000 9000", petite + " *"},
+    };
+    for (const auto& p : pas) {
+        const std::string s = p.pas;
+        if (s == "annuler") {
+            f.annuler();
+        } else if (s == "refaire") {
+            f.refaire();
+        } else if (s == "coller") {
+            QGuiApplication::clipboard()->setImage(uni(20, 10, qRgb(255, 0, 0)));
+            reponses = {7}; // "Non" to storing the changes first
+            f.coller();
+        } else {
+            char l[16], h[16];
+            ASSERT_EQ(std::sscanf(s.c_str(), "feuille %15s %15s", l, h), 2);
+            reponses = {7};
+            feuille(l, h);
+        }
+        EXPECT_EQ(etat(), p.attendu) << s;
+    }
+    EXPECT_EQ(messages.size(), 3u); // the three refused sizes said why
+}
+
+TEST_F(FenetreImage, StoreUnderANameThenInPlaceThenOpen)
+{
+    // "Choisir la destination" (6) with a capital extension.
+    reponses = {6};
+    fichiersrepondus = {"Essai.PNG"};
+    f.modifiee = true;
+    ASSERT_TRUE(f.stockerimage());
+    EXPECT_TRUE(QFile::exists(base + "/photos/Essai.png"));
+    EXPECT_EQ(f.fichierimage, photos + "Essai.png");
+    EXPECT_FALSE(f.modifiee);
+
+    // In place (7) after a new sheet: the same file, the new picture.
+    reponses = {7};
+    feuille("30", "20");
+    reponses = {7};
+    ASSERT_TRUE(f.stockerimage());
+    EXPECT_EQ(QImage(base + "/photos/Essai.png").size(), QSize(30, 20));
+
+    // Opened again: the picture as stored, no change to store.
+    reponses = {7};
+    feuille("50", "50");
+    reponses = {7}; // "Non" to storing the 50 x 50 sheet
+    fichiersrepondus = {"ESSAI.PNG"};
+    f.ouvrirfichier();
+    EXPECT_EQ(etat(), decrire(uni(30, 20, qRgb(255, 255, 255))));
+    EXPECT_EQ(f.vimage2, "essai.png");
+    EXPECT_EQ(questions.back(), "Enregistrer les modifications ?");
+}
+
+TEST_F(FenetreImage, AFailedStoreKeepsTheChangesAndTheOldFile)
+{
+    ASSERT_TRUE(testenv::writeFile(base + "/photos/a.bmp", "ancien"));
+    reponses = {6};
+    fichiersrepondus = {"a.tif"};
+    f.modifiee = true;
+    EXPECT_FALSE(f.stockerimage());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(f.modifiee);
+    if (geteuid() == 0)
+        return; // root writes into read-only folders
+    QFile::setPermissions(base + "/photos", QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    reponses = {6};
+    fichiersrepondus = {"a.bmp"};
+    EXPECT_FALSE(f.stockerimage());
+    QFile::setPermissions(base + "/photos",
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(messages.size(), 2u);
+    EXPECT_TRUE(f.modifiee);
+    QFile ancien(base + "/photos/a.bmp");
+    ASSERT_TRUE(ancien.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ancien.readAll(), "ancien");
+}
+
+// Changes not stored: Annuler keeps the editor, a cancelled store too,
+// Oui stores then closes, Non closes.
+TEST_F(FenetreImage, ClosingAsksWhileChangesAreNotStored)
+{
+    const struct {
+        std::deque<int16_t> reponses;
+        bool ferme;
+    } cas[] = {{{8}, false}, {{0}, false}, {{6, 0}, false}, {{6, 7}, true}, {{7}, true}};
+    for (const auto& c : cas) {
+        if (!f.isLoaded())
+            f.show();
+        f.modifiee = true;
+        f.fichierimage = photos + "garde.bmp";
+        reponses = c.reponses;
+        EXPECT_EQ(f.decharger(), c.ferme) << c.reponses.size();
+        EXPECT_EQ(f.isLoaded(), !c.ferme);
+    }
+    EXPECT_TRUE(QFile::exists(base + "/photos/garde.bmp"));
+}
+
+// A program's exchange replaces the picture without a question and keeps
+// the old one for undo; the written exchange file is the whole picture.
+TEST_F(FenetreImage, ProgramsExchangePicturesWithoutQuestions)
+{
+    fichiers::creerChemin(dossiertemporaire);
+    ASSERT_TRUE(uni(12, 7, qRgb(0, 0, 255)).save(chemins::versLocal(dossiertemporaire + "\\transmit.bmp")));
+    f.modifiee = true;
+    f.opimage5(0);
+    EXPECT_TRUE(questions.empty());
+    EXPECT_EQ(etat(), decrire(uni(12, 7, qRgb(0, 0, 255))) + " *");
+    f.annuler();
+    EXPECT_EQ(f.largeurdib1(), 640);
+    f.opimage3(5);
+    EXPECT_EQ(QImage(chemins::versLocal(dossiertemporaire + "\\image.bmp")).size(), QSize(640, 480));
+}
+
+// Printing goes to one A4 page in the chosen orientation through the work
+// file, which is gone afterwards; cancelling prints nothing.
+TEST_F(FenetreImage, PrintsOneA4PageAndLeavesNoWorkFile)
+{
+    const QString pdf = base + "/page.pdf";
+    impression::choisirImprimante({"", chemins::versWindows(pdf), 1});
+    reponses = {8};
+    f.imprimer();
+    EXPECT_FALSE(QFile::exists(pdf));
+    reponses = {7}; // landscape
+    f.imprimer();
+    impression::choisirImprimante({});
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_FALSE(fichiers::existe(dossiertemporaire + "\\imp.bmp"));
+    if (QStandardPaths::findExecutable("pdfinfo").isEmpty())
+        return;
+    QProcess p;
+    p.start("pdfinfo", {pdf});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString info = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+84[12][.0-9]* x 595[.0-9]* pts")))
+        << info.toStdString();
+}

@@ -1,0 +1,69 @@
+#include "tools/imageeditor/tampondib.h"
+
+#include <zlib.h>
+
+#include <cstdio>
+
+namespace Module1
+{
+
+std::string refustaille(int64_t largeur, int64_t hauteur)
+{
+    if (largeur < 1 || hauteur < 1)
+        return "La largeur et la hauteur de l'image doivent valoir au moins 1 pixel.";
+    if (largeur > cotemaximal || hauteur > cotemaximal)
+        return "La largeur et la hauteur de l'image ne peuvent d\xE9passer 16000 pixels.";
+    if (largeur * hauteur > pixelsmaximum)
+        return "L'image ne peut d\xE9passer 64 millions de pixels.";
+    return {};
+}
+
+bool TamponDib::creer(int32_t largeur, int32_t hauteur)
+{
+    liberer();
+    largeur_ = largeur;
+    hauteur_ = hauteur;
+    if (!refustaille(largeur, hauteur).empty())
+        return false;
+    image_ = QImage(largeur, hauteur, QImage::Format_BGR888);
+    if (image_.isNull())
+        return false;
+    image_.fill(Qt::black);
+    return true;
+}
+
+bool TamponDib::charger(const QImage& image)
+{
+    if (image.isNull() || !creer(image.width(), image.height()))
+        return false;
+    QImage pixels = image.convertToFormat(QImage::Format_BGR888);
+    if (pixels.isNull()) {
+        liberer();
+        return false;
+    }
+    image_ = std::move(pixels);
+    return true;
+}
+
+VueOctets TamponDib::octets()
+{
+    if (!existe())
+        return {};
+    return VueOctets(image_.bits(), int32_t(image_.bytesPerLine()), hauteur_);
+}
+
+std::string empreinte(const QImage& image)
+{
+    if (image.isNull())
+        return {};
+    const QImage rvb = image.convertToFormat(QImage::Format_RGB888);
+    uLong crc = crc32(0L, Z_NULL, 0);
+    const uInt longueur = uInt(rvb.width()) * 3;
+    for (int y = 0; y < rvb.height(); ++y)
+        crc = crc32(crc, rvb.constScanLine(y), longueur);
+    char texte[9];
+    std::snprintf(texte, sizeof texte, "%08lx", static_cast<unsigned long>(crc & 0xFFFFFFFFUL));
+    return texte;
+}
+
+} // namespace Module1

@@ -1,0 +1,71 @@
+#include "tools/imageeditor/tampondib.h"
+
+#include <gtest/gtest.h>
+
+using namespace Module1;
+
+TEST(TamponDib, RowsArePaddedToFourBytes)
+{
+    const struct {
+        int largeur, octets;
+    } cas[] = {{1, 4}, {2, 8}, {3, 12}, {4, 12}, {5, 16}, {640, 1920}};
+    for (const auto& c : cas) {
+        TamponDib t;
+        ASSERT_TRUE(t.creer(c.largeur, 3)) << c.largeur;
+        EXPECT_EQ(t.octetsligne(), c.octets) << c.largeur;
+        EXPECT_EQ(t.image().bytesPerLine(), c.octets) << c.largeur;
+    }
+}
+
+TEST(TamponDib, SizesOutsideTheLimitsMakeNoBufferButAreRemembered)
+{
+    const struct {
+        int64_t largeur, hauteur;
+        bool accepte;
+    } cas[] = {{0, 480, false},   {640, 0, false},   {-5, 10, false},    {1, 1, true},       {16000, 1, true},
+               {16001, 1, false}, {1, 16001, false}, {8000, 8000, true}, {8000, 8001, false}};
+    for (const auto& c : cas) {
+        EXPECT_EQ(refustaille(c.largeur, c.hauteur).empty(), c.accepte) << c.largeur << "x" << c.hauteur;
+    }
+    TamponDib t;
+    EXPECT_FALSE(t.creer(0, 480));
+    EXPECT_FALSE(t.existe());
+    EXPECT_EQ(t.largeur(), 0);
+    EXPECT_EQ(t.hauteur(), 480);
+    ASSERT_TRUE(t.creer(7, 3));
+    t.liberer();
+    EXPECT_FALSE(t.existe());
+    EXPECT_EQ(t.largeur(), 7); // the last size asked for stays
+    EXPECT_FALSE(t.octets().valide());
+}
+
+TEST(TamponDib, TheByteViewCountsRowsFromTheBottomInBlueGreenRedOrder)
+{
+    QImage image(2, 3, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    image.setPixel(1, 2, qRgb(10, 20, 30)); // bottom row, second pixel
+    image.setPixel(0, 0, qRgb(40, 50, 60)); // top row, first pixel
+    TamponDib t;
+    ASSERT_TRUE(t.charger(image));
+    const VueOctets v = t.octets();
+    EXPECT_EQ(v(3, 0), 30);
+    EXPECT_EQ(v(4, 0), 20);
+    EXPECT_EQ(v(5, 0), 10);
+    EXPECT_EQ(v(0, 2), 60);
+    EXPECT_EQ(v(2, 2), 40);
+    v(0, 0) = 0; // blue of the bottom-left pixel
+    EXPECT_EQ(t.image().pixel(0, 2), qRgb(255, 255, 0));
+}
+
+TEST(TamponDib, TheFingerprintIsTheCrcOfRedGreenBlueRowsFromTheTop)
+{
+    QImage rouge(1, 1, QImage::Format_RGB32);
+    rouge.fill(qRgb(255, 0, 0));
+    EXPECT_EQ(empreinte(rouge), "41d9edff");
+    QImage deux(1, 2, QImage::Format_RGB32);
+    deux.setPixel(0, 0, qRgb(1, 2, 3));
+    deux.setPixel(0, 1, qRgb(4, 5, 6));
+    QImage inverse = deux.mirrored(false, true);
+    EXPECT_NE(empreinte(deux), empreinte(inverse));
+    EXPECT_EQ(empreinte(QImage()), "");
+}
