@@ -130,6 +130,8 @@ void Toolbar::montrerBouton(int n)
     outil->setToolTip(cp1252::toUnicode(b.infobulle.empty() ? b.legende : b.infobulle));
     outil->setIcon(image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image)));
     outil->setEnabled(b.actif);
+    outil->setCheckable(b.presse);
+    outil->setChecked(b.presse);
     outil->setAutoRaise(style_ == 1);
     outil->setToolButtonStyle(image.isNull()      ? Qt::ToolButtonTextOnly
                               : b.legende.empty() ? Qt::ToolButtonIconOnly

@@ -43,6 +43,7 @@ public:
         std::string cle, legende, infobulle, tag;
         int image = 0, style = 0; // style 5: a drop-down button with its menu
         bool visible = true, actif = true;
+        bool presse = false; // shown pressed (Value 1)
         std::vector<Entree> menu;
     };
 
