@@ -24,6 +24,7 @@
 #include "start/demarrage.h"
 #include "start/globales.h"
 #include "start/textes.h"
+#include "tools/books/installation.h"
 #include "tools/finder/installation.h"
 
 #include <QApplication>
@@ -144,6 +145,7 @@ int main(int argc, char** argv)
     if (!Module1::affichebureau())
         return 0;
     designer::installer(forms::instance<Module1::FrmVexo>());
+    tools::livres::installer(forms::instance<Module1::FrmVexo>());
     forms::instance<Module1::FrmVexo>().installeroutil(18, Module1::outilrecherche());
     return QApplication::exec();
 }
