@@ -6,6 +6,7 @@
 #include "dialogs/apparence.h"
 #include "dialogs/dialogues.h"
 #include "dialogs/fenetres.h"
+#include "dialogs/frmchfichier.h"
 #include "dialogs/frmopt1.h"
 #include "platform/forms/application.h"
 #include "platform/forms/ecran.h"
@@ -171,6 +172,23 @@ FrmEpub::FrmEpub() : Form("FrmEpub"), xvoc("xvoc", conteneursboutons(*this))
             return std::nullopt;
         return reponsedemande;
     };
+    dialogues.fichier =
+        [this](const std::string& motif, const std::string& motifs,
+               const std::string& bouton) -> std::optional<std::pair<std::string, std::string>> {
+        Frmchfichier& choix = forms::instance<Frmchfichier>();
+        if (choix.isLoaded())
+            choix.unload();
+        choix.fchemin = cp1252::lower(lecteurdonnees);
+        choix.ffichier.clear();
+        choix.ffiltre1 = motif;
+        choix.ffiltre = motifs;
+        choix.titfc = bouton;
+        choix.fopt = 0;
+        choix.show(forms::Modal, this);
+        if (choix.fopt != 2)
+            return std::nullopt;
+        return std::pair{cp1252::trim(choix.fchemin), choix.ffichier};
+    };
     dialogues.texte = [this](int n) { affichetexte(n, this); };
     dialogues.message = [this](const std::string& m) { affichemessage(m, this); };
 }
@@ -182,6 +200,7 @@ void FrmEpub::concevoir()
 {
     outilprecedent = outilactif;
     outilactif = 5;
+    installertransmission(true);
     placercontroles();
     tabulationsoff(*this);
     defchemin1.clear();
@@ -419,6 +438,7 @@ void FrmEpub::decharger()
 {
     if (modifie_ && dialogues.choix(0, {"Oui", "Non"}, "Enregistrer les modifications ?") == 7)
         stocker(false);
+    installertransmission(false);
     outilactif = outilprecedent;
     modifie_ = false;
     unload();
@@ -434,6 +454,7 @@ void FrmEpub::dechargement()
         forms::doEvents();
     }
     Animat3.stop();
+    installertransmission(false);
     retirerblocoutil(*this);
     habillage_.reset();
     modifie_ = false;

@@ -36,6 +36,11 @@ namespace skin
 class clsRCMCombo;
 }
 
+namespace Vexo
+{
+class EditeurLivre;
+}
+
 namespace Module1
 {
 
@@ -74,6 +79,11 @@ public:
             demande;
         std::function<void(int n)> texte;
         std::function<void(const std::string&)> message;
+        // The file chooser from the data drive: the chosen folder and
+        // name, none when given up.
+        std::function<std::optional<std::pair<std::string, std::string>>(
+            const std::string& motif, const std::string& motifs, const std::string& bouton)>
+            fichier;
     };
     Dialogues dialogues;
 
@@ -172,13 +182,18 @@ private:
     void supprimerpage();
     void renommerpage();
     void imprimer();
+    void importer();
+    void exporter();
     void chercher();
     bool ecrirepage(const std::string& chemin, bool protegee);
     void ajouteritem(const std::string& page);
     std::optional<std::string> motdepasse(bool confirmer);
     void presser(int index, bool oui);
 
+    void installertransmission(bool oui);
+
     std::unique_ptr<skin::clsRCMCombo> habillage_;
+    std::unique_ptr<Vexo::EditeurLivre> transmission_;
     std::string motdepasse_;
     bool modifie_ = false;
     bool chargement_ = false; // Textdoc changed by code, not by the user
