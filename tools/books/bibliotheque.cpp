@@ -112,6 +112,24 @@ std::string nomlivre(std::string_view saisi)
     return Module1::nompropre(cp1252::lower(cp1252::trim(saisi)));
 }
 
+bool importtexte(std::string_view fichier)
+{
+    const std::string n = cp1252::lower(fichier);
+    return n.size() >= 4 && n.substr(n.size() - 4) == ".txt";
+}
+
+std::string nomimport(std::string_view fichier)
+{
+    const std::string n = cp1252::lower(fichier);
+    return Module1::nompropre(cp1252::replaceAll(n, importtexte(fichier) ? ".txt" : ".rtf", ""));
+}
+
+std::string nomexport(std::string_view choisi, bool texte)
+{
+    std::string n = cp1252::replaceAll(cp1252::replaceAll(cp1252::lower(choisi), ".txt", ""), ".rtf", "");
+    return n + (texte ? ".txt" : ".rtf");
+}
+
 bool dansdossier(std::string_view chemin, std::string_view dossier)
 {
     const QString c = QFileInfo(chemins::versLocal(chemin)).canonicalFilePath();

@@ -44,6 +44,16 @@ Creation creerdossier(std::string_view parent, std::string_view nom);
 // letter in upper case ("mon Livre" gives "Mon livre").
 std::string nomlivre(std::string_view saisi);
 
+// The page name an import proposes for a chosen file: its name in lower
+// case without any ".txt" (a text file) or any ".rtf" (any other file),
+// through nompropre ("Notes.TXT" gives "Notes", "a.rtf.rtf" "A").
+std::string nomimport(std::string_view fichier);
+// Whether an imported file is read as plain text.
+bool importtexte(std::string_view fichier);
+// The file name an export writes: the chosen name in lower case without
+// any ".txt", then any ".rtf", followed by ".txt" or ".rtf".
+std::string nomexport(std::string_view choisi, bool texte);
+
 // Whether `chemin` lies strictly inside `dossier` (both resolved; no
 // "..", no way out through a link).
 bool dansdossier(std::string_view chemin, std::string_view dossier);

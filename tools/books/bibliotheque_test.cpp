@@ -115,6 +115,33 @@ TEST_F(Bibliotheque, CreationRefusesBadAndExistingNames)
     EXPECT_EQ(sousdossiers(racine).size(), 2u);
 }
 
+TEST(NomsEchanges, ImportAndExportNames)
+{
+    const struct {
+        const char* fichier;
+        const char* page;
+        bool texte;
+    } imports[] = {{"Notes.TXT", "Notes", true},
+                   {"a.rtf.rtf", "A", false},
+                   {"Lettre.rtf", "Lettre", false},
+                   {"journal.txt.txt", "Journal", true},
+                   {"vieux.doc", "Vieux.doc", false}};
+    for (const auto& c : imports) {
+        EXPECT_EQ(nomimport(c.fichier), c.page) << c.fichier;
+        EXPECT_EQ(importtexte(c.fichier), c.texte) << c.fichier;
+    }
+    const struct {
+        const char* choisi;
+        bool texte;
+        const char* fichier;
+    } exports[] = {{"Lettre.RTF", true, "lettre.txt"},
+                   {"Lettre.RTF", false, "lettre.rtf"},
+                   {"notes.txt.rtf", false, "notes.rtf"},
+                   {"Bilan", true, "bilan.txt"}};
+    for (const auto& c : exports)
+        EXPECT_EQ(nomexport(c.choisi, c.texte), c.fichier) << c.choisi;
+}
+
 TEST(NomLivre, LowerCaseWithACapitalFirst)
 {
     EXPECT_EQ(nomlivre("mon Livre"), "Mon livre");

@@ -5,7 +5,9 @@
 #include "common/nomvalide.h"
 #include "desk/etatoutils.h"
 #include "desk/frmvexo.h"
+#include "dialogs/frmimp.h"
 #include "platform/forms/application.h"
+#include "platform/forms/ecran.h"
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
 #include "platform/shell/corbeille.h"
@@ -93,6 +95,10 @@ void FrmEpub::commande(const std::string& cle)
         supprimerpage();
     else if (cle == "renommer")
         renommerpage();
+    else if (cle == "import")
+        importer();
+    else if (cle == "export")
+        exporter();
     else if (cle == "imprime")
         imprimer();
     else if (cle == "ctheme")
@@ -492,6 +498,70 @@ void FrmEpub::renommerpage()
     razpage();
 }
 
+// A .rtf or .txt file becomes a page of the selected category; a text file
+// is read as Windows-1252, its last line end dropped (the export puts it
+// back), and stored as RTF. The page in the editor does not change.
+void FrmEpub::importer()
+{
+    if (dmta1 == 0 || nompropre(cp1252::lower(dmt1)).empty())
+        return;
+    const auto choisi = dialogues.fichier("*.rtf", "*.rtf;*.txt", texte(139));
+    if (!choisi)
+        return;
+    const std::string source = choisi->first + "\\" + choisi->second;
+    std::string contenu;
+    if (!fichiers::estFichier(source) || !fichiers::lire(source, contenu))
+        return;
+    const std::optional<std::string> r =
+        dialogues.demande(texte(139), nomimport(choisi->second), false, false);
+    if (!r)
+        return;
+    const std::string page = nompropre(cp1252::trim(*r));
+    if (page.empty())
+        return;
+    if (!nomvalide(page)) {
+        dialogues.message(std::string(messagenominvalide));
+        return;
+    }
+    if (importtexte(choisi->second)) {
+        if (contenu.ends_with("\r\n"))
+            contenu.resize(contenu.size() - 2);
+        TextBox1.setText(contenu);
+        contenu = TextBox1.textRTF();
+        TextBox1.setText("");
+    }
+    const std::string cible = cheminpagenommee(defchemin1, dmt1, page);
+    const bool existait = fichiers::existe(cible);
+    if (!fichiers::ecrire(cible, contenu)) {
+        dialogues.message("La page n'a pas pu \xEAtre enregistr\xE9"
+                          "e.");
+        return;
+    }
+    if (!existait)
+        ajouteritem(page);
+}
+
+// The page written out as RTF, or as its plain text in Windows-1252 ended
+// by a line end.
+void FrmEpub::exporter()
+{
+    if (dmta1 == 0 || nompropre(cp1252::lower(dmt1)).empty())
+        return;
+    const int16_t sorte = dialogues.choix(2, {"RTF", "TXT", texte(18)}, "");
+    if (sorte != 6 && sorte != 7)
+        return;
+    const bool txt = sorte == 7;
+    const auto choisi = dialogues.fichier(txt ? "*.txt" : "*.rtf", "*.rtf;*.txt", texte(377));
+    if (!choisi || cp1252::trim(choisi->second).empty())
+        return;
+    const std::string chemin = choisi->first + "\\" + nomexport(cp1252::trim(choisi->second), txt);
+    const std::string contenu = txt ? Textdoc.text() + "\r\n" : Textdoc.textRTF();
+    if (!fichiers::ecrire(chemin, contenu))
+        dialogues.message("Le fichier n'a pas pu \xEAtre \xE9"
+                          "crit.");
+    forms::doEvents();
+}
+
 void FrmEpub::chercher()
 {
     const std::string cherche = cp1252::lower(cp1252::trim(Text11.text()));
@@ -513,6 +583,12 @@ void FrmEpub::imprimer()
         dialogues.texte(118);
         return;
     }
+    Frmimp& imp = forms::instance<Frmimp>();
+    imp.oui = 6;
+    imp.source = &Textdoc;
+    forms::Screen::setMousePointer(13);
+    imp.show(forms::Modal, this);
+    forms::Screen::setMousePointer(0);
 }
 
 } // namespace Module1

@@ -45,6 +45,7 @@ protected:
     std::deque<std::optional<std::string>> reponses;
     std::deque<int16_t> choix;
     std::vector<std::string> vus; // questions, messages and texts shown
+    std::optional<std::pair<std::string, std::string>> fichierchoisi;
 
     void SetUp() override
     {
@@ -78,6 +79,9 @@ protected:
             return r;
         };
         f.dialogues.texte = [this](int n) { vus.push_back("texte " + std::to_string(n)); };
+        f.dialogues.fichier = [this](const std::string&, const std::string&, const std::string&) {
+            return fichierchoisi;
+        };
         f.dialogues.message = [this](const std::string& m) { vus.push_back("message: " + m); };
         f.show();
     }
@@ -300,6 +304,57 @@ TEST_F(FenetreLivres, DeletedPagesGoToTheTrash)
     EXPECT_EQ(cles(f.Docmenu), std::vector<std::string>{"MON LIVRE"});
     EXPECT_TRUE(QFileInfo::exists(testenv::dataHome() + "/Trash/files/vieille.rtf") ||
                 QFileInfo::exists(testenv::dataHome() + "/Trash/files/Vieille.rtf"));
+}
+
+// A text file in Windows-1252 comes in as a page under the proposed name
+// and goes out again byte for byte; an RTF export keeps the formatting.
+TEST_F(FenetreLivres, TextImportedAndExportedByteForByte)
+{
+    livreouvert();
+    const QByteArray octets("Premi\xE8re ligne\r\nL'\xE9t\xE9 \x80 la plage\r\n");
+    QDir().mkpath(base + "/echange");
+    ASSERT_TRUE(testenv::writeFile(base + "/echange/Notes.TXT", octets));
+    const std::string echange = chemins::versWindows(base + "/echange");
+    fichierchoisi = std::pair{echange, std::string("Notes.TXT")};
+    reponses.assign({std::nullopt}); // the proposed name, then given up
+    f.commande("import");
+    EXPECT_EQ(vus.back(), "demande: " + texte(139));
+    EXPECT_FALSE(QFileInfo::exists(local("Romans/Hugo/Mon livre/Mon livre/Notes.rtf")));
+    std::string propose;
+    f.dialogues.demande = [&](const std::string&, const std::string& depart, bool,
+                              bool) -> std::optional<std::string> {
+        propose = depart;
+        return depart;
+    };
+    f.commande("import");
+    EXPECT_EQ(propose, "Notes");
+    EXPECT_EQ(cles(f.Docmenu), (std::vector<std::string>{"MON LIVRE", "MON LIVRE:NOTES"}));
+    EXPECT_TRUE(lire("Romans/Hugo/Mon livre/Mon livre/Notes.rtf").starts_with("{\\rtf"));
+    EXPECT_TRUE(f.Textdoc.text().empty()) << "the import does not open the page";
+
+    cliquer(f.Docmenu, "MON LIVRE:NOTES", true);
+    choix = {7}; // TXT
+    fichierchoisi = std::pair{echange, std::string("Retour.RTF")};
+    f.commande("export");
+    QFile sortie(base + "/echange/retour.txt");
+    ASSERT_TRUE(sortie.open(QIODevice::ReadOnly));
+    EXPECT_EQ(sortie.readAll(), octets);
+
+    pagegras("Un mot gras");
+    choix = {6}; // RTF
+    fichierchoisi = std::pair{echange, std::string("gras.txt")};
+    f.commande("export");
+    std::string rtf;
+    ASSERT_TRUE(fichiers::lire(echange + "\\gras.rtf", rtf));
+    EXPECT_NE(debutgras(rtf), std::string::npos);
+
+    choix = {8}; // Annuler: no file chooser
+    fichierchoisi.reset();
+    f.dialogues.fichier = [&](const std::string&, const std::string&, const std::string&) {
+        ADD_FAILURE() << "no chooser after Annuler";
+        return fichierchoisi;
+    };
+    f.commande("export");
 }
 
 } // namespace
