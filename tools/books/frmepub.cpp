@@ -15,6 +15,7 @@
 #include "platform/text/cp1252.h"
 #include "script/instructions/transmit.h"
 #include "script/runwindow/etatfenetre.h"
+#include "script/runwindow/frmvexo1.h"
 #include "skin/clsrcmcombo.h"
 #include "start/globales.h"
 #include "start/textes.h"
@@ -124,12 +125,16 @@ FrmEpub::FrmEpub() : Form("FrmEpub"), xvoc("xvoc", conteneursboutons(*this))
     xvoc.on(&controls::FlatBtn::onClick, [this](int i) { xvoc_Click(i); });
     MMenub1.onButtonMenuClick = [this](int bouton, int entree) { MMenub1_ButtonMenuClick(bouton, entree); };
     Toolbar11.onButtonClick = [this](int i) { Toolbar11_ButtonClick(i); };
+    // A click on the bar already open selects it too (a theme made just
+    // now is the open bar without having been chosen).
     Docfav.onBarSelected = [this](controls::cToolBoxBar& b) { Docfav_BarSelected(b); };
+    Docfav.onBarClick = [this](controls::cToolBoxBar& b, int, int, float, float) { Docfav_BarSelected(b); };
     Docfav.onItemClick = [this](std::optional<controls::cToolItem>& item, int, int, float, float) {
         if (item)
             Docfav_ItemClick(*item);
     };
     Docmenu.onBarSelected = [this](controls::cToolBoxBar& b) { Docmenu_BarSelected(b); };
+    Docmenu.onBarClick = [this](controls::cToolBoxBar& b, int, int, float, float) { Docmenu_BarSelected(b); };
     Docmenu.onItemClick = [this](std::optional<controls::cToolItem>& item, int, int, float, float) {
         if (item)
             Docmenu_ItemClick(*item);
@@ -222,8 +227,12 @@ void FrmEpub::concevoir()
     fichiers::creerDossier(tools::livres::racinebibliotheque());
     fichiers::creerDossier(dossierdonnees + "\\documentation");
     afficherbibliotheque();
+    if (!Vexo::fenetrechargee())
+        listerbanqueb();
+    basculermenu(0);
     habillage_ = habillercombos(*this);
     arrondifenetre(*this, 1, 1, 0xFFFFFF);
+    listerbanqueg();
     inscrireblocoutil(*this, [this](QJsonObject& bloc) { ecrireetat(bloc); });
     chargementtermine();
 }
@@ -252,7 +261,7 @@ void FrmEpub::placercontroles()
         {&xvoc[0], 11040, 160, 420, 330, true},     {&xvoc[1], 11520, 160, 420, 330, true},
         {&Shape4_0, 12840, 165, 4980, 660, true},   {&Shape4_1, 12840, 900, 4980, 660, true},
         {&Shape4_2, 12840, 1630, 4980, 6540, true}, {&Shape4_3, 12840, 8400, 4980, 660, true},
-        {&MMenub1, 13680, 330, 1460, 330, true},    {&Animat3, 15360, 380, 1335, 255, false},
+        {&MMenub1, 13680, 330, 2200, 330, true},    {&Animat3, 15360, 380, 1335, 255, false},
         {&xvoc[9], 17040, 330, 330, 330, true},     {&xvoc[6], 13080, 1070, 1455, 330, true},
         {&xvoc[7], 14640, 1070, 1455, 330, true},   {&xvoc[8], 16200, 1070, 1455, 330, true},
         {&Docmenu, 13080, 1860, 4515, 1335, true},  {&xvoc[2], 13080, 8640, 1455, 330, true},
@@ -266,6 +275,9 @@ void FrmEpub::placercontroles()
         p.c->move(p.gauche, p.haut, p.largeur, p.hauteur);
         p.c->setVisible(p.visible);
     }
+    // The panels stand over the buttons of the column they cover.
+    Picture4.zorder(0);
+    Picture10.zorder(0);
     for (forms::PictureBox* p : {&Picture1, &Picture10, &Picture4, &Picture6}) {
         p->setBorderStyle(0);
         p->setBackColor(0xFFFFFF);
@@ -313,7 +325,10 @@ void FrmEpub::preparermenus()
     banqueG.cle = "banque";
     banqueG.legende = "G";
     banqueG.style = 5;
-    banqueG.menu.push_back({.texte = texte(144), .cle = "recharger"});
+    banqueG.menu.push_back({.texte = texte(144), .cle = "refaire"});
+    banqueG.menu.push_back({.texte = "-", .cle = "ln", .visible = false});
+    for (int i = 1; i <= 32; ++i)
+        banqueG.menu.push_back({.texte = "a", .cle = "n" + std::to_string(i), .visible = false});
     MMenub1.setButtons({edition, separateur, banqueG, separateur});
 
     // The formatting buttons: bold, italic, underline, bullet, left,

@@ -113,6 +113,13 @@ public:
     void MMenub1_ButtonMenuClick(int bouton, int entree);
     // Runs the menu entry of that key, as a choice of the menu does.
     void commande(const std::string& cle);
+    // The program banks.
+    void listerbanqueb();
+    void listerbanqueg();
+    void lancerbanqueb(int entree);
+    void execbanque(int banque, const std::string& fichier);
+    int16_t lancementprog = 0;
+
     // Stores the page (the menu's "stocker", or the button when
     // `depuisbouton`); true when it was stored.
     bool stocker(bool depuisbouton);

@@ -76,9 +76,22 @@ void FrmEpub::xvoc_Click(int index)
 void FrmEpub::MMenub1_ButtonMenuClick(int bouton, int entree)
 {
     const ocx::Toolbar::Bouton* b = MMenub1.button(bouton);
-    if (!b || entree < 1 || entree > int(b->menu.size()) || bouton != 1)
+    if (!b || entree < 1 || entree > int(b->menu.size()))
         return;
-    commande(b->menu[std::size_t(entree - 1)].cle);
+    if (bouton == 3) {
+        if (entree == 1)
+            listerbanqueg();
+        else
+            execbanque(1, b->menu[std::size_t(entree - 1)].texte + ".bin");
+        return;
+    }
+    if (bouton != 1)
+        return;
+    const std::string cle = b->menu[std::size_t(entree - 1)].cle;
+    if (cle.size() > 1 && cle[0] == 'n' && std::isdigit(static_cast<unsigned char>(cle[1])))
+        lancerbanqueb(entree);
+    else
+        commande(cle);
 }
 
 void FrmEpub::commande(const std::string& cle)

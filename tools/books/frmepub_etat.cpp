@@ -47,7 +47,7 @@ QJsonArray lignesbarres(controls::ToolBoxBarCtl& barres)
         o["bar"] = int(b + 1);
         o["item"] = 0;
         lignes.append(rectangle(o, barre.HeaderRect.versQRect().translated(coin)));
-        if (int(b) != barres.SelectedBarIndex())
+        if (int(b) + 1 != barres.SelectedBarIndex())
             continue;
         for (std::size_t i = 0; i < barre.Items.size(); ++i) {
             const controls::tToolItem& item = barre.Items[i];
