@@ -25,6 +25,7 @@
 #include "start/demarrage.h"
 #include "start/globales.h"
 #include "start/textes.h"
+#include "tools/books/installation.h"
 #include "tools/docviewer/installation.h"
 #include "tools/finder/installation.h"
 #include "tools/imageeditor/installation.h"
@@ -147,6 +148,7 @@ int main(int argc, char** argv)
     if (!Module1::affichebureau())
         return 0;
     designer::installer(forms::instance<Module1::FrmVexo>());
+    tools::livres::installer(forms::instance<Module1::FrmVexo>());
     forms::instance<Module1::FrmVexo>().installeroutil(18, Module1::outilrecherche());
     Module1::installerreglages(forms::instance<Module1::FrmVexo>());
     docviewer::installer(forms::instance<Module1::FrmVexo>());

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config git clang-format
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev-tools libqt6svg6-dev
   qt6-multimedia-dev libqt6charts6-dev libqt6opengl6-dev libgl-dev libxkbcommon-dev libqscintilla2-qt6-dev qt6-webengine-dev
-  zlib1g-dev libzip-dev libarchive-dev libcurl4-openssl-dev libgif-dev
+  zlib1g-dev libzip-dev libarchive-dev libcurl4-openssl-dev libgif-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libsdl2-dev libwmf-dev libemf2svg-dev ffmpeg
   xvfb xauth x11-utils xdotool libxtst-dev poppler-utils fonts-liberation fonts-dejavu-core
   python3 zip unzip imagemagick lua5.4 gambas3-scripter p7zip-full

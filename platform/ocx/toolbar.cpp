@@ -130,6 +130,8 @@ void Toolbar::montrerBouton(int n)
     outil->setToolTip(cp1252::toUnicode(b.infobulle.empty() ? b.legende : b.infobulle));
     outil->setIcon(image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image)));
     outil->setEnabled(b.actif);
+    outil->setCheckable(b.presse);
+    outil->setChecked(b.presse);
     outil->setAutoRaise(style_ == 1);
     outil->setToolButtonStyle(image.isNull()      ? Qt::ToolButtonTextOnly
                               : b.legende.empty() ? Qt::ToolButtonIconOnly
@@ -144,7 +146,7 @@ void Toolbar::montrerBouton(int n)
         menu->clear();
         for (int m = 1; m <= int(b.menu.size()); ++m) {
             const Entree& e = b.menu[std::size_t(m - 1)];
-            QAction* a = menu->addAction(cp1252::toUnicode(e.texte));
+            QAction* a = e.texte == "-" ? menu->addSeparator() : menu->addAction(cp1252::toUnicode(e.texte));
             a->setVisible(e.visible);
             a->setEnabled(e.actif);
             QObject::connect(a, &QAction::triggered, [this, n, m] { onButtonMenuClick.raise(n, m); });

@@ -2,7 +2,8 @@
 // tool tip, a picture of the toolbar's image list (numbered from 1, 0
 // none), a tag, and shown or hidden, enabled or not. A drop-down button
 // (style 5) carries a menu of entries numbered from 1, each with a text, a
-// key, a tag, and shown or hidden, enabled or not. The buttons stand raised
+// key, a tag, and shown or hidden, enabled or not; an entry whose text is
+// "-" is a separator line. The buttons stand raised
 // (Style 0) or flat (1), their captions under their pictures
 // (TextAlignment 0) or beside them (1); a frame of one line when
 // BorderStyle is 1, raised when Appearance is 1. The toolbar takes the
@@ -43,6 +44,7 @@ public:
         std::string cle, legende, infobulle, tag;
         int image = 0, style = 0; // style 5: a drop-down button with its menu
         bool visible = true, actif = true;
+        bool presse = false; // shown pressed (Value 1)
         std::vector<Entree> menu;
     };
 

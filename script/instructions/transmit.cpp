@@ -33,6 +33,7 @@ namespace
 {
 
 EditeurTexte* editeur = nullptr;
+EditeurLivre* editeurlivre = nullptr;
 ListeRecherche* listerecherche = nullptr;
 EditeurImage* editeurimage = nullptr;
 
@@ -48,9 +49,17 @@ ListeRecherche* recherchepret()
     return Module1::outilactif == 2 ? listerecherche : nullptr;
 }
 
-// The program editor when the script addresses it.
+// The book editor's page while it shows and the script addresses it.
+EditeurLivre* livrepret()
+{
+    return Module1::outilactif == 5 && editeurlivre && editeurlivre->visible() ? editeurlivre : nullptr;
+}
+
+// The text of mode's tool: 0 the program editor, 2 the book editor's page.
 EditeurTexte* editeurpret(double mode)
 {
+    if (mode == 2)
+        return livrepret();
     return mode == 0 && Module1::outilactif == 0 ? editeur : nullptr;
 }
 
@@ -220,11 +229,41 @@ void textes()
     rendretexte(r);
 }
 
+// G: the element is made to exist whatever the tool, then the exchange.
+void echangelivre()
+{
+    if (!lirenombres1(3))
+        return;
+    const int sens = static_cast<int>(borner(tabargs[0], 0, 2));
+    const int genre = borner(tabargs[1], 0, 1) == 1 ? 52 : 51;
+    const int n = hote().assurerelement(genre, static_cast<int>(std::trunc(tabargs[2])));
+    if (EditeurLivre* l = livrepret())
+        l->echangerrtf(sens, genre, n);
+}
+
+// H: the open folder in virtual form, the category in lower case and the
+// page's file name.
+void documentlivre()
+{
+    std::string dossier, categorie, page;
+    if (EditeurLivre* l = livrepret())
+        l->document(dossier, categorie, page);
+    const std::string resultats[3] = {dossier.empty() ? dossier : traduirechemin(1, dossier),
+                                      cp1252::lower(categorie), page.empty() ? page : page + ".rtf"};
+    for (int i = 0; i < 3 && etatexec == 0; ++i)
+        outils::rendretexteverif(resultats[i]);
+}
+
 } // namespace
 
 void fixerediteurprogramme(EditeurTexte* e)
 {
     editeur = e;
+}
+
+void fixerediteurlivre(EditeurLivre* e)
+{
+    editeurlivre = e;
 }
 
 void fixerlisterecherche(ListeRecherche* l)
@@ -397,7 +436,7 @@ void exectransmit()
         lirenombres1(1);
         break;
     case 'G':
-        lirenombres1(3);
+        echangelivre();
         break;
     case 'J':
         selectionner();
@@ -412,8 +451,7 @@ void exectransmit()
         break;
     }
     case 'H':
-        for (int i = 0; i < 3 && etatexec == 0; ++i)
-            rendrevide();
+        documentlivre();
         break;
     case 'I':
         selection();

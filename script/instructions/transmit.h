@@ -36,6 +36,21 @@ public:
 };
 void fixerediteurprogramme(EditeurTexte* e);
 
+// The book editor's page, installed by the editor while it is open
+// (outilactif 5): mode 2 of I to M, and G and H, address it while it shows.
+class EditeurLivre : public EditeurTexte
+{
+public:
+    virtual bool visible() = 0;
+    // G: RTF between the page and rich-text element n of the kind (51 in
+    // the sheet, 52 on the window): 0 the page to the element, 1 the
+    // element replaces the page, 2 the element inserted at the selection.
+    virtual void echangerrtf(int sens, int genre, int n) = 0;
+    // H: the open folder, the selected category's key and the page name.
+    virtual void document(std::string& dossier, std::string& categorie, std::string& page) = 0;
+};
+void fixerediteurlivre(EditeurLivre* e);
+
 // The file finder's trees and result list, installed by the finder while it
 // is open (outilactif 2). Without one, R to X answer as for an absent tool.
 class ListeRecherche

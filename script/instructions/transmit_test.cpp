@@ -238,4 +238,58 @@ TEST_F(Transmit, LEditeurDImages)
     EXPECT_EQ(essais::texte("d$"), "");
     EXPECT_TRUE(e.appels.empty());
     Vexo::fixerediteurimage(nullptr);
+// The book editor's page as the editor installs it.
+struct Livre : Vexo::EditeurLivre {
+    Editeur page;
+    bool montre = true;
+    std::vector<std::string> echanges;
+    std::string texte() override { return page.texte(); }
+    void fixertexte(const std::string& x) override { page.fixertexte(x); }
+    int debutselection() override { return page.debutselection(); }
+    int longueurselection() override { return page.longueurselection(); }
+    void selectionner(int d, int l) override { page.selectionner(d, l); }
+    void remplacerselection(const std::string& x) override { page.remplacerselection(x); }
+    bool visible() override { return montre; }
+    void echangerrtf(int sens, int genre, int n) override
+        echanges.push_back(std::to_string(sens) + "/" + std::to_string(genre) + "/" + std::to_string(n));
+    void document(std::string& dossier, std::string& categorie, std::string& page) override
+        dossier = "C:\\livres\\mon livre";
+        categorie = "PARTIE 1";
+        page = "Fin";
+// Mode 2 of I to M and G, H reach the book editor's page only while the
+// editor is the active tool and its page shows.
+TEST_F(Transmit, LEditeurDeLivres)
+    Livre livre;
+    livre.page.t = "Il etait une fois";
+    Vexo::fixerediteurlivre(&livre);
+    Module1::outilactif = 5;
+    ASSERT_EQ(lancer("TRANSMIT(L, 2, n)\nTRANSMIT(J, 2, 3, 5)\nTRANSMIT(I, 2, d, l)\n"
+                     "TRANSMIT(M, 2, 0, 1, sel$)\nTRANSMIT(K, 2, 0,FOIS, k)\nTRANSMIT(M, 2, 1, 1,ETAIT)\n"
+                     "TRANSMIT(H, d$, c$, p$)\nTRANSMIT(G, 2, 1, 3)\nTRANSMIT(G, 9, 0, 1)\n"
+                     "TRANSMIT(L, 0, n0)\nTRANSMIT(M, 2, 0, 0, tout$)"),
+              0);
+    EXPECT_EQ(essais::nombre("n"), 17);
+    EXPECT_EQ(essais::nombre("d"), 3);
+    EXPECT_EQ(essais::nombre("l"), 5);
+    EXPECT_EQ(essais::texte("sel$"), "etait");
+    EXPECT_EQ(essais::nombre("k"), 14);
+    EXPECT_EQ(essais::nombre("n0"), 0);
+    EXPECT_EQ(essais::texte("tout$"), "Il ETAIT une fois");
+    EXPECT_EQ(essais::texte("d$"), "C:\\livres\\mon livre");
+    EXPECT_EQ(essais::texte("c$"), "partie 1");
+    EXPECT_EQ(essais::texte("p$"), "Fin.rtf");
+    EXPECT_EQ(livre.echanges, (std::vector<std::string>{"2/52/3", "2/51/1"}));
+    for (auto [outil, montre] : {std::pair{5, false}, std::pair{2, true}}) {
+        Module1::outilactif = int16_t(outil);
+        livre.montre = montre;
+        ASSERT_EQ(lancer("TRANSMIT(L, 2, n)\nTRANSMIT(H, d$, c$, p$)\nTRANSMIT(M, 2, 1, 0,perdu)\n"
+                         "TRANSMIT(G, 1, 0, 0)"),
+                  0);
+        EXPECT_EQ(essais::nombre("n"), 0);
+        EXPECT_EQ(essais::texte("d$"), "");
+        EXPECT_EQ(essais::texte("p$"), "");
+        EXPECT_EQ(livre.page.t, "Il ETAIT une fois");
+        EXPECT_EQ(livre.echanges.size(), 2u);
+    EXPECT_EQ(lancer("TRANSMIT(H, d$, \"x\", p$)"), 1);
+    Vexo::fixerediteurlivre(nullptr);
 }

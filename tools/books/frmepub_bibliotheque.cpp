@@ -1,0 +1,248 @@
+// The book editor's library bars: themes and authors in Docfav, books in
+// Bbureau3, the categories and pages of the open folder in Docmenu, and the
+// menu entries of each view.
+#include "tools/books/frmepub.h"
+
+#include "common/nompropre.h"
+#include "desk/etatoutils.h"
+#include "platform/forms/application.h"
+#include "platform/fs/fichiers.h"
+#include "platform/text/cp1252.h"
+#include "start/textes.h"
+#include "tools/books/bibliotheque.h"
+#include "tools/books/pageprotegee.h"
+
+namespace Module1
+{
+
+namespace
+{
+
+using namespace tools::livres;
+
+void viderbarres(controls::ToolBoxBarCtl& barres)
+{
+    controls::cToolBoxBarCollection b = barres.Bars();
+    for (int n = b.Count(); n >= 1; --n)
+        b.Remove(double(n));
+}
+
+// Adds the folders of `dossier` as bars, then the entries `articles`
+// gives for each bar as its items.
+template <class F> void remplirbarres(controls::ToolBoxBarCtl& barres, const std::string& dossier, F articles)
+{
+    controls::cToolBoxBarCollection b = barres.Bars();
+    for (const std::string& nom : sousdossiers(dossier))
+        b.Add(clebarre(nom), {}, nompropre(nom), -1);
+    for (int n = 1; n <= b.Count(); ++n) {
+        auto barre = b.item(double(n)).valeur;
+        if (!barre)
+            continue;
+        const std::string cle = cp1252::trim(barre->Key().valeur);
+        auto items = barre->Items().valeur;
+        if (cle.empty() || !items)
+            continue;
+        for (const auto& [cleitem, legende] : articles(cle))
+            items->Add(cleitem, {}, legende, 0);
+    }
+    barres.Refresh();
+}
+
+} // namespace
+
+void FrmEpub::listerthemes()
+{
+    viderbarres(Docfav);
+    const std::string racine = racinebibliotheque();
+    remplirbarres(Docfav, racine, [&racine](const std::string& cle) {
+        std::vector<std::pair<std::string, std::string>> auteurs;
+        const std::string theme = racine + "\\" + cp1252::lower(cle);
+        for (const std::string& nom : sousdossiers(theme))
+            auteurs.emplace_back(theme + "\\" + nom, nompropre(nom));
+        return auteurs;
+    });
+    if (auto premiere = Docfav.Bars().item(1.0).valeur) {
+        cletheme = premiere->Key().valeur;
+        indextheme = 1;
+    }
+    etatachange();
+}
+
+void FrmEpub::listerlivres()
+{
+    Bbureau3.Clear();
+    if (indextheme == 0 || indexauteur == 0)
+        return;
+    for (const std::string& nom : sousdossiers(cp1252::lower(cp1252::trim(cleauteur))))
+        Bbureau3.AddItem(nompropre(nom), 1, 1);
+    etatachange();
+}
+
+void FrmEpub::supbarre1()
+{
+    viderbarres(Docmenu);
+    dmt1.clear();
+    clepage.clear();
+    dmt3.clear();
+    dmta1 = indexpage = 0;
+    razpage();
+    if (defchemin1.empty()) {
+        Docmenu.Refresh();
+        return;
+    }
+    const std::string ouvert = defchemin1;
+    remplirbarres(Docmenu, ouvert, [&ouvert](const std::string& cle) {
+        std::vector<std::pair<std::string, std::string>> pages;
+        for (const std::string& page : pagesdecategorie(ouvert + "\\" + cp1252::lower(cle)))
+            pages.emplace_back(tools::livres::clepage(cle, page), nompropre(page));
+        return pages;
+    });
+    if (auto premiere = Docmenu.Bars().item(1.0).valeur) {
+        dmt1 = premiere->Key().valeur;
+        dmta1 = 1;
+    }
+    etatachange();
+}
+
+void FrmEpub::Docfav_BarSelected(controls::cToolBoxBar& barre)
+{
+    cletheme = barre.Key().valeur;
+    indextheme = int16_t(barre.Index().valeur);
+    Bbureau3.Clear();
+    Picture4.setVisible(false);
+    etatachange();
+}
+
+void FrmEpub::Docfav_ItemClick(const controls::cToolItem& item)
+{
+    nomauteur = item.Caption().valeur;
+    cleauteur = item.Key().valeur;
+    indexauteur = int16_t(item.Index().valeur);
+    if (auto barre = item.OwnerBar().valeur) {
+        cletheme = barre->Key().valeur;
+        indextheme = int16_t(barre->Index().valeur);
+    }
+    if (indexauteur != 0)
+        listerlivres();
+    defchemin1.clear();
+    Picture4.setVisible(true);
+    etatachange();
+}
+
+void FrmEpub::Docmenu_BarSelected(controls::cToolBoxBar& barre)
+{
+    dmt1 = barre.Key().valeur;
+    dmta1 = int16_t(barre.Index().valeur);
+    etatachange();
+}
+
+void FrmEpub::Docmenu_ItemClick(const controls::cToolItem& item)
+{
+    if (!confirmerperte())
+        return;
+    dmt3 = item.Caption().valeur;
+    clepage = item.Key().valeur;
+    indexpage = int16_t(item.Index().valeur);
+    if (auto barre = item.OwnerBar().valeur) {
+        dmt1 = barre->Key().valeur;
+        dmta1 = int16_t(barre->Index().valeur);
+    }
+    if (indexpage == 0)
+        return;
+    ouvrirpage(cheminpage(defchemin1, clepage));
+}
+
+// Loads a page file into Textdoc: a protected page asks its pass word; a
+// wrong one, a cancelled prompt or an unreadable file give a blank page
+// and no page selected.
+void FrmEpub::ouvrirpage(const std::string& chemin)
+{
+    std::string octets;
+    if (!fichiers::estFichier(chemin) || !fichiers::lire(chemin, octets)) {
+        razpage();
+        return;
+    }
+    if (!estprotegee(octets)) {
+        chargement_ = true;
+        Textdoc.setTextRTF(octets);
+        Textdoc.setSelStart(0);
+        chargement_ = false;
+        modifie_ = false;
+        afficheselection();
+        etatachange();
+        return;
+    }
+    Ouverture o;
+    if (const std::optional<std::string> mdp = motdepasse(false)) {
+        o = ouvrirprotegee(octets, *mdp, tools::livres::clechiffreur);
+        if (o.etat == Ouverture::MotDePasseFaux) {
+            motdepasse_.clear();
+            dialogues.texte(374);
+        }
+    }
+    if (o.etat != Ouverture::Ouverte) {
+        dmt3.clear();
+        clepage.clear();
+        indexpage = 0;
+        razpage();
+        etatachange();
+        return;
+    }
+    razpage();
+    chargement_ = true;
+    Textdoc.setTextRTF(o.rtf);
+    Textdoc.setSelStart(0);
+    chargement_ = false;
+    modifie_ = false;
+    afficheselection();
+    etatachange();
+}
+
+std::optional<std::string> FrmEpub::motdepasse(bool confirmer)
+{
+    std::optional<std::string> reponse = dialogues.demande(texte(394), motdepasse_, true, confirmer);
+    if (!reponse)
+        return std::nullopt;
+    const std::string mdp = cp1252::trim(*reponse);
+    if (mdp.empty())
+        return std::nullopt;
+    motdepasse_ = mdp;
+    return mdp;
+}
+
+// Entries 5..19 are the book view's, 57..66 the library view's.
+void FrmEpub::basculermenu(int vue)
+{
+    MMenub1.changeButton(1, [&](ocx::Toolbar::Bouton& b) {
+        auto montrer = [&b](int premiere, int derniere, bool oui) {
+            for (int i = premiere; i <= derniere && i <= int(b.menu.size()); ++i)
+                b.menu[std::size_t(i - 1)].visible = oui;
+        };
+        montrer(5, 19, vue != 0);
+        montrer(57, 66, vue == 0);
+        montrer(53, 53, vue == 0 && menuprogrammes == 1);
+        if (menuprogrammes == 0) {
+            montrer(22, 22, false);
+            montrer(20, 20, vue == 0);
+        }
+        montrer(1, 1, vue == 0);
+        montrer(3, 3, vue == 0);
+        b.menu[3].texte = texte(vue == 0 ? 302 : 180);
+    });
+}
+
+void FrmEpub::afficherbibliotheque()
+{
+    livrebiblio = 0;
+    supbarre1();
+    listerthemes();
+    Bbureau3.Clear();
+    razpage();
+    Picture10.setVisible(true);
+    Textdoc.setVisible(false);
+    Picture1.setVisible(false);
+    Picture4.setVisible(false);
+    basculermenu(0);
+}
+
+} // namespace Module1

@@ -1,0 +1,127 @@
+// The book editor's block in the main window's state for tests: the bars
+// and items of its tool-box bars where they show, the buttons of its
+// toolbars (and the open drop-down's entries), and its selection.
+#include "tools/books/frmepub.h"
+
+#include "desk/etatoutils.h"
+#include "platform/text/cp1252.h"
+#include "script/instructions/transmit.h"
+#include "start/globales.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QMenu>
+#include <QToolButton>
+#include <QWidget>
+
+namespace Module1
+{
+
+namespace
+{
+
+QJsonObject rectangle(QJsonObject o, const QRect& r)
+{
+    o["x"] = r.x();
+    o["y"] = r.y();
+    o["w"] = r.width();
+    o["h"] = r.height();
+    return o;
+}
+
+// Each bar (its header) and each item of the open bar, with its key, its
+// bar's number and its own (from 1), where it shows on the screen.
+QJsonArray lignesbarres(controls::ToolBoxBarCtl& barres)
+{
+    QJsonArray lignes;
+    QWidget* w = barres.widgetQt();
+    if (!w || !w->isVisible())
+        return lignes;
+    const QPoint coin = w->mapToGlobal(QPoint(0, 0));
+    const std::vector<controls::tToolBoxBar>& liste = barres.BarList();
+    for (std::size_t b = 0; b < liste.size(); ++b) {
+        const controls::tToolBoxBar& barre = liste[b];
+        QJsonObject o;
+        o["text"] = cp1252::toUnicode(barre.Caption);
+        o["key"] = cp1252::toUnicode(barre.Key);
+        o["bar"] = int(b + 1);
+        o["item"] = 0;
+        lignes.append(rectangle(o, barre.HeaderRect.versQRect().translated(coin)));
+        if (int(b) + 1 != barres.SelectedBarIndex())
+            continue;
+        for (std::size_t i = 0; i < barre.Items.size(); ++i) {
+            const controls::tToolItem& item = barre.Items[i];
+            QRect r = item.ItemRect.versQRect().translated(0, barre.ScrollOffset);
+            if (!r.intersects(barre.ItemAreaRect.versQRect()))
+                continue;
+            QJsonObject l;
+            l["text"] = cp1252::toUnicode(item.Caption);
+            l["key"] = cp1252::toUnicode(item.Key);
+            l["bar"] = int(b + 1);
+            l["item"] = int(i + 1);
+            lignes.append(rectangle(l, r.translated(coin)));
+        }
+    }
+    return lignes;
+}
+
+QJsonArray lignesbarre(ocx::Toolbar& barre)
+{
+    QJsonArray lignes;
+    QWidget* w = barre.widgetQt();
+    if (!w || !w->isVisible())
+        return lignes;
+    for (QToolButton* b : w->findChildren<QToolButton*>()) {
+        if (!b->isVisible())
+            continue;
+        QJsonObject o;
+        o["text"] = b->text();
+        o["tooltip"] = b->toolTip();
+        o["presse"] = b->isChecked() ? 1 : 0;
+        lignes.append(rectangle(o, QRect(b->mapToGlobal(QPoint(0, 0)), b->size())));
+    }
+    return lignes;
+}
+
+} // namespace
+
+void FrmEpub::ecrireetat(QJsonObject& bloc)
+{
+    QJsonArray controles = bloc["controles"].toArray();
+    for (qsizetype i = 0; i < controles.size(); ++i) {
+        QJsonObject c = controles[i].toObject();
+        const QString nom = c["nom"].toString();
+        if (nom == "Docfav")
+            c["lignes"] = lignesbarres(Docfav);
+        else if (nom == "Docmenu")
+            c["lignes"] = lignesbarres(Docmenu);
+        else if (nom == "MMenub1")
+            c["lignes"] = lignesbarre(MMenub1);
+        else if (nom == "Toolbar11")
+            c["lignes"] = lignesbarre(Toolbar11);
+        else
+            continue;
+        controles[i] = c;
+    }
+    bloc["controles"] = controles;
+    bloc["outilactif"] = outilactif;
+    bloc["defchemin1"] = cp1252::toUnicode(defchemin1);
+    bloc["dmt1"] = cp1252::toUnicode(dmt1);
+    bloc["dmt3"] = cp1252::toUnicode(dmt3);
+    bloc["clepage"] = cp1252::toUnicode(clepage);
+    bloc["indexpage"] = indexpage;
+    bloc["cleauteur"] = cp1252::toUnicode(cleauteur);
+    bloc["modifie"] = modifie_ ? 1 : 0;
+    bloc["vue"] = Picture10.visible() ? "bibliotheque" : "livre";
+    if (auto* deroulant = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        QJsonArray entrees;
+        for (QAction* a : deroulant->actions())
+            if (a->isVisible() && !a->isSeparator())
+                entrees.append(
+                    ligneetat(cp1252::fromUnicode(a->text().remove('&')),
+                              deroulant->actionGeometry(a).translated(deroulant->mapToGlobal(QPoint(0, 0)))));
+        bloc["menu"] = entrees;
+    }
+}
+
+} // namespace Module1

@@ -1,0 +1,360 @@
+#include "tools/books/frmepub.h"
+
+#include "common/nomvalide.h"
+#include "desk/frmvexo.h"
+#include "platform/fs/chemins.h"
+#include "platform/fs/fichiers.h"
+#include "platform/text/cp1252.h"
+#include "script/instructions/transmit.h"
+#include "start/globales.h"
+#include "start/textes.h"
+#include "tests/support/testenv.h"
+#include "tools/books/bibliotheque.h"
+#include "tools/books/pageprotegee.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include <deque>
+
+using namespace Module1;
+
+namespace
+{
+
+// Where bold begins in RTF text: a "\\b" control word not followed by a
+// letter or by "0".
+std::size_t debutgras(const std::string& rtf)
+{
+    for (std::size_t p = rtf.find("\\b"); p != std::string::npos; p = rtf.find("\\b", p + 1)) {
+        const char c = p + 2 < rtf.size() ? rtf[p + 2] : ' ';
+        if (!std::isalpha(static_cast<unsigned char>(c)) && c != '0')
+            return p;
+    }
+    return std::string::npos;
+}
+
+// The editor over a fresh root; the prompts answer from `reponses` (none:
+// cancelled), the choice boxes from `choix`.
+class FenetreLivres : public ::testing::Test
+{
+protected:
+    FrmEpub& f = forms::instance<FrmEpub>();
+    QString base;
+    std::deque<std::optional<std::string>> reponses;
+    std::deque<int16_t> choix;
+    std::vector<std::string> vus; // questions, messages and texts shown
+    std::optional<std::pair<std::string, std::string>> fichierchoisi;
+
+    void SetUp() override
+    {
+        tabtextes = textesfrancais();
+        base = testenv::freshDir();
+        dossierracine = chemins::versWindows(base + "/Root");
+        dossierdonnees = chemins::versWindows(base + "/data");
+        dossiertemporaire = chemins::versWindows(base + "/Temp");
+        for (const std::string& d :
+             {dossierdonnees + "\\conf", dossiertemporaire, dossierracine + "\\COMMON\\data"})
+            fichiers::creerChemin(d);
+        ASSERT_TRUE(
+            fichiers::ecrire(dossierdonnees + "\\conf\\font.dat", "Arial\r\n\"DejaVu Sans\",Serif\r\n\r\n"));
+        outilactif = 1;
+        f.dialogues.choix = [this](int, const std::vector<std::string>& legendes,
+                                   const std::string& q) -> int16_t {
+            vus.push_back("choix: " + (q.empty() ? legendes.front() : q));
+            if (choix.empty())
+                return 0;
+            const int16_t c = choix.front();
+            choix.pop_front();
+            return c;
+        };
+        f.dialogues.demande = [this](const std::string& legende, const std::string&, bool,
+                                     bool) -> std::optional<std::string> {
+            vus.push_back("demande: " + legende);
+            if (reponses.empty())
+                return std::nullopt;
+            auto r = reponses.front();
+            reponses.pop_front();
+            return r;
+        };
+        f.dialogues.texte = [this](int n) { vus.push_back("texte " + std::to_string(n)); };
+        f.dialogues.fichier = [this](const std::string&, const std::string&, const std::string&) {
+            return fichierchoisi;
+        };
+        f.dialogues.message = [this](const std::string& m) { vus.push_back("message: " + m); };
+        f.show();
+    }
+    void TearDown() override
+    {
+        if (f.isLoaded())
+            f.decharger();
+    }
+    QString local(const QString& relatif) const { return base + "/Root/COMMON/data/rtfbook/" + relatif; }
+
+    void repondre(std::initializer_list<std::optional<std::string>> r) { reponses.assign(r); }
+
+    // A click on the item of that key in a tool-box bar.
+    void cliquer(controls::ToolBoxBarCtl& barres, const std::string& cle, bool pages)
+    {
+        controls::cToolBoxBarCollection b = barres.Bars();
+        for (int n = 1; n <= b.Count(); ++n) {
+            auto barre = b.item(double(n)).valeur;
+            auto items = barre->Items().valeur;
+            for (int i = 1; items && i <= items->Count().valeur; ++i) {
+                auto item = items->item(double(i)).valeur;
+                if (item && item->Key().valeur == cle) {
+                    pages ? f.Docmenu_ItemClick(*item) : f.Docfav_ItemClick(*item);
+                    return;
+                }
+            }
+        }
+        ADD_FAILURE() << "no item " << cle;
+    }
+    std::vector<std::string> cles(controls::ToolBoxBarCtl& barres)
+    {
+        std::vector<std::string> c;
+        controls::cToolBoxBarCollection b = barres.Bars();
+        for (int n = 1; n <= b.Count(); ++n) {
+            auto barre = b.item(double(n)).valeur;
+            c.push_back(barre->Key().valeur);
+            auto items = barre->Items().valeur;
+            for (int i = 1; items && i <= items->Count().valeur; ++i)
+                c.push_back(items->item(double(i)).valeur->Key().valeur);
+        }
+        return c;
+    }
+
+    // Theme "Romans", author "Hugo" and book "mon Livre" made from the
+    // menu, then the book opened: its first category is selected.
+    void livreouvert()
+    {
+        repondre({"Romans"});
+        f.commande("creertheme");
+        controls::cToolBoxBar theme = *f.Docfav.Bars().item(1.0).valeur;
+        f.Docfav_BarSelected(theme);
+        repondre({"Hugo"});
+        f.commande("creercat");
+        cliquer(f.Docfav, tools::livres::racinebibliotheque() + "\\Romans\\Hugo", false);
+        repondre({"mon Livre"});
+        f.commande("creerrep");
+        ASSERT_EQ(f.Bbureau3.ListCount(), 1);
+        f.Bbureau3.setListIndex(0);
+        f.commande("mesdoc");
+        ASSERT_EQ(f.dmta1, 1);
+        ASSERT_EQ(f.dmt1, "MON LIVRE");
+    }
+    // Types `texte` as the page and makes its last word bold.
+    void pagegras(const std::string& texte)
+    {
+        f.Textdoc.setText(texte);
+        const std::size_t mot = texte.rfind(' ') + 1;
+        f.Textdoc.setSelStart(int(mot));
+        f.Textdoc.setSelLength(int(texte.size() - mot));
+        f.Toolbar11_ButtonClick(1);
+    }
+    std::string lire(const QString& relatif)
+    {
+        std::string contenu;
+        fichiers::lire(chemins::versWindows(local(relatif)), contenu);
+        return contenu;
+    }
+};
+
+TEST_F(FenetreLivres, LoadsInTheLibraryViewWithItsFonts)
+{
+    EXPECT_EQ(outilactif, 5);
+    EXPECT_EQ(f.outilprecedent, 1);
+    EXPECT_EQ(verrououtil, 0);
+    EXPECT_TRUE(f.defchemin1.empty());
+    EXPECT_TRUE(f.Picture10.visible());
+    EXPECT_FALSE(f.Textdoc.visible());
+    EXPECT_TRUE(QFileInfo(local("")).isDir());
+    std::vector<std::string> polices;
+    for (int i = 0; i < f.Combo12.listCount(); ++i)
+        polices.push_back(f.Combo12.list(i));
+    EXPECT_EQ(polices, (std::vector<std::string>{"Arial", "DejaVu Sans", "Serif"}));
+    EXPECT_EQ(f.Combo13.listCount(), 16);
+    f.decharger();
+    EXPECT_EQ(outilactif, 1);
+}
+
+TEST_F(FenetreLivres, LibraryMadeFromTheMenuAndAPageStoredInBold)
+{
+    livreouvert();
+    EXPECT_TRUE(QFileInfo(local("Romans/Hugo/Mon livre/Mon livre")).isDir());
+    EXPECT_TRUE(f.Textdoc.visible());
+    pagegras("Un mot gras");
+    EXPECT_TRUE(f.presse(1));
+    EXPECT_TRUE(f.modifie());
+    choix = {6}; // a plain page
+    repondre({"Chapitre un"});
+    f.xvoc_Click(6);
+    EXPECT_FALSE(f.modifie());
+    EXPECT_EQ(cles(f.Docmenu), (std::vector<std::string>{"MON LIVRE", "MON LIVRE:CHAPITRE UN"}));
+    const std::string rtf = lire("Romans/Hugo/Mon livre/Mon livre/Chapitre un.rtf");
+    ASSERT_TRUE(rtf.starts_with("{\\rtf"));
+    const std::size_t gras = debutgras(rtf);
+    ASSERT_NE(gras, std::string::npos) << rtf;
+    EXPECT_LT(rtf.find("mot"), gras);
+    EXPECT_GT(rtf.find("gras"), gras);
+
+    // Files outside a category folder are no pages.
+    for (const char* hors : {"Romans/Hugo/Mon livre/hors.rtf", "Romans/Hugo/hors.rtf"})
+        ASSERT_TRUE(fichiers::ecrire(chemins::versWindows(local(hors)), "{\\rtf1 x}"));
+    f.supbarre1();
+    EXPECT_EQ(cles(f.Docmenu), (std::vector<std::string>{"MON LIVRE", "MON LIVRE:CHAPITRE UN"}));
+
+    f.commande("decrypte");
+    EXPECT_TRUE(f.Textdoc.text().empty());
+    cliquer(f.Docmenu, "MON LIVRE:CHAPITRE UN", true);
+    EXPECT_EQ(f.Textdoc.text(), "Un mot gras");
+    EXPECT_EQ(f.dmt3, "Chapitre un");
+    f.Textdoc.setSelStart(7);
+    f.Textdoc.setSelLength(4);
+    EXPECT_EQ(f.Textdoc.selBold(), std::optional<bool>(true));
+    f.Textdoc.setSelStart(0);
+    f.Textdoc.setSelLength(11);
+    EXPECT_EQ(f.Textdoc.selBold(), std::nullopt);
+}
+
+TEST_F(FenetreLivres, ProtectedPageOpensOnlyWithItsPassWord)
+{
+    livreouvert();
+    pagegras("Le jardin secret");
+    choix = {7};
+    repondre({"Cachee", "\xC9t\xE9 2024"});
+    f.xvoc_Click(6);
+    const std::string octets = lire("Romans/Hugo/Mon livre/Mon livre/Cachee.rtf");
+    ASSERT_TRUE(tools::livres::estprotegee(octets));
+    EXPECT_EQ(octets.find("jardin"), std::string::npos);
+
+    f.commande("decrypte");
+    repondre({"\xC9t\xE9 2025"});
+    cliquer(f.Docmenu, "MON LIVRE:CACHEE", true);
+    EXPECT_TRUE(f.Textdoc.text().empty());
+    EXPECT_EQ(f.indexpage, 0);
+    EXPECT_EQ(vus.back(), "texte 374");
+    repondre({" ETE 2024 "});
+    cliquer(f.Docmenu, "MON LIVRE:CACHEE", true);
+    EXPECT_EQ(f.Textdoc.text(), "Le jardin secret");
+    EXPECT_EQ(f.indexpage, 1);
+
+    // A cancelled pass word stores nothing.
+    choix = {7};
+    repondre({"Autre", std::nullopt});
+    f.xvoc_Click(6);
+    EXPECT_FALSE(QFileInfo::exists(local("Romans/Hugo/Mon livre/Mon livre/Autre.rtf")));
+}
+
+TEST_F(FenetreLivres, BadOrTakenNamesChangeNothing)
+{
+    const std::string refus = "message: " + std::string(messagenominvalide);
+    const struct {
+        const char* nom;
+        bool refuse;
+    } cas[] = {{"a/b", true}, {"..", true}, {"x:y", true}, {"Romans", false}, {"ROMANS", false}};
+    repondre({"Romans"});
+    f.commande("creertheme");
+    for (const auto& c : cas) {
+        vus.clear();
+        repondre({c.nom});
+        f.commande("creertheme");
+        EXPECT_EQ(!vus.empty() && vus.back() == refus, c.refuse) << c.nom;
+        EXPECT_EQ(QDir(local("")).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"Romans"})
+            << c.nom;
+        EXPECT_EQ(f.Docfav.Bars().Count(), 1) << c.nom;
+    }
+}
+
+TEST_F(FenetreLivres, UnsavedChangesAreAskedForBeforeAnotherPage)
+{
+    livreouvert();
+    for (const char* nom : {"Un", "Deux"}) {
+        f.Textdoc.setText(std::string("Page ") + nom);
+        choix = {6};
+        repondre({nom});
+        f.xvoc_Click(6);
+    }
+    cliquer(f.Docmenu, "MON LIVRE:UN", true);
+    pagegras("Page changee");
+    vus.clear();
+    choix = {8}; // Annuler
+    cliquer(f.Docmenu, "MON LIVRE:DEUX", true);
+    EXPECT_EQ(vus, std::vector<std::string>{"choix: Enregistrer les modifications ?"});
+    EXPECT_EQ(f.Textdoc.text(), "Page changee");
+    EXPECT_EQ(f.dmt3, "Un");
+    choix = {7}; // Non
+    cliquer(f.Docmenu, "MON LIVRE:DEUX", true);
+    EXPECT_EQ(f.Textdoc.text(), "Page Deux");
+    EXPECT_EQ(lire("Romans/Hugo/Mon livre/Mon livre/Un.rtf").find("changee"), std::string::npos);
+}
+
+TEST_F(FenetreLivres, DeletedPagesGoToTheTrash)
+{
+    livreouvert();
+    f.Textdoc.setText("Bientot partie");
+    choix = {6};
+    repondre({"Vieille"});
+    f.xvoc_Click(6);
+    cliquer(f.Docmenu, "MON LIVRE:VIEILLE", true);
+    choix = {7};
+    f.xvoc_Click(8);
+    EXPECT_FALSE(QFileInfo::exists(local("Romans/Hugo/Mon livre/Mon livre/Vieille.rtf")));
+    EXPECT_EQ(cles(f.Docmenu), std::vector<std::string>{"MON LIVRE"});
+    EXPECT_TRUE(QFileInfo::exists(testenv::dataHome() + "/Trash/files/vieille.rtf") ||
+                QFileInfo::exists(testenv::dataHome() + "/Trash/files/Vieille.rtf"));
+}
+
+// A text file in Windows-1252 comes in as a page under the proposed name
+// and goes out again byte for byte; an RTF export keeps the formatting.
+TEST_F(FenetreLivres, TextImportedAndExportedByteForByte)
+{
+    livreouvert();
+    const QByteArray octets("Premi\xE8re ligne\r\nL'\xE9t\xE9 \x80 la plage\r\n");
+    QDir().mkpath(base + "/echange");
+    ASSERT_TRUE(testenv::writeFile(base + "/echange/Notes.TXT", octets));
+    const std::string echange = chemins::versWindows(base + "/echange");
+    fichierchoisi = std::pair{echange, std::string("Notes.TXT")};
+    reponses.assign({std::nullopt}); // the proposed name, then given up
+    f.commande("import");
+    EXPECT_EQ(vus.back(), "demande: " + texte(139));
+    EXPECT_FALSE(QFileInfo::exists(local("Romans/Hugo/Mon livre/Mon livre/Notes.rtf")));
+    std::string propose;
+    f.dialogues.demande = [&](const std::string&, const std::string& depart, bool,
+                              bool) -> std::optional<std::string> {
+        propose = depart;
+        return depart;
+    };
+    f.commande("import");
+    EXPECT_EQ(propose, "Notes");
+    EXPECT_EQ(cles(f.Docmenu), (std::vector<std::string>{"MON LIVRE", "MON LIVRE:NOTES"}));
+    EXPECT_TRUE(lire("Romans/Hugo/Mon livre/Mon livre/Notes.rtf").starts_with("{\\rtf"));
+    EXPECT_TRUE(f.Textdoc.text().empty()) << "the import does not open the page";
+
+    cliquer(f.Docmenu, "MON LIVRE:NOTES", true);
+    choix = {7}; // TXT
+    fichierchoisi = std::pair{echange, std::string("Retour.RTF")};
+    f.commande("export");
+    QFile sortie(base + "/echange/retour.txt");
+    ASSERT_TRUE(sortie.open(QIODevice::ReadOnly));
+    EXPECT_EQ(sortie.readAll(), octets);
+
+    pagegras("Un mot gras");
+    choix = {6}; // RTF
+    fichierchoisi = std::pair{echange, std::string("gras.txt")};
+    f.commande("export");
+    std::string rtf;
+    ASSERT_TRUE(fichiers::lire(echange + "\\gras.rtf", rtf));
+    EXPECT_NE(debutgras(rtf), std::string::npos);
+
+    choix = {8}; // Annuler: no file chooser
+    fichierchoisi.reset();
+    f.dialogues.fichier = [&](const std::string&, const std::string&, const std::string&) {
+        ADD_FAILURE() << "no chooser after Annuler";
+        return fichierchoisi;
+    };
+    f.commande("export");
+}
+
+} // namespace

@@ -1,0 +1,22 @@
+#include "tools/books/installation.h"
+
+#include "desk/frmvexo.h"
+#include "tools/books/frmepub.h"
+
+namespace tools::livres
+{
+
+void installer(Module1::FrmVexo& principal)
+{
+    Module1::FrmEpub& f = forms::instance<Module1::FrmEpub>();
+    principal.installeroutil(3, {.decharger = [&f] { f.decharger(); },
+                                 .fenetre = &f,
+                                 .ouvrir =
+                                     [&f, &principal] {
+                                         f.srf = 2;
+                                         f.osas1 = 0;
+                                         f.show(forms::Modeless, &principal);
+                                     }});
+}
+
+} // namespace tools::livres
