@@ -24,7 +24,9 @@
 #include "start/demarrage.h"
 #include "start/globales.h"
 #include "start/textes.h"
+#include "tools/audio/installation.h"
 #include "tools/finder/installation.h"
+#include "tools/video/installation.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -145,5 +147,7 @@ int main(int argc, char** argv)
         return 0;
     designer::installer(forms::instance<Module1::FrmVexo>());
     forms::instance<Module1::FrmVexo>().installeroutil(18, Module1::outilrecherche());
+    forms::instance<Module1::FrmVexo>().installeroutil(2, Module1::outilvideo());
+    forms::instance<Module1::FrmVexo>().installeroutil(21, Module1::outilaudio());
     return QApplication::exec();
 }

@@ -663,6 +663,8 @@ public:
         // Shows the tool beside the main window once the launcher set its
         // number and lock; none: the tool is not there yet.
         std::function<void()> ouvrir;
+        // Shows the tool over the whole screen, modal (the side bar's entry).
+        std::function<void()> pleinecran;
     };
     void installeroutil(int numero, Outil outil);
     // How long the protocol waits for a tool to report (milliseconds).

@@ -114,11 +114,22 @@ void FrmVexo::Image1_Click(int index)
         cacherpanneaux({57, -2});
         motdepasseclient();
         break;
+    case 27:
+    case 28: {
+        // The players over the whole screen, modal, when installed.
+        Picture3(57).setVisible(false);
+        const Outil& lecteur = outils_[index == 27 ? 2 : 21];
+        if (!lecteur.pleinecran) {
+            outilabsent();
+            break;
+        }
+        animer("Animat1");
+        lecteur.pleinecran();
+        break;
+    }
     case 6:
     case 8:
-    case 27:
-    case 28:
-        // The book reader, the documentation and the players are not in yet.
+        // The book reader and the documentation are not in yet.
         Picture3(57).setVisible(false);
         outilabsent();
         break;

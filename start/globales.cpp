@@ -14,6 +14,7 @@ std::string dossiersauvegarde;
 std::string dossiertemporaire;
 std::string dossiertelechargement;
 std::string dossierexterne;
+std::string dossiervideo;
 std::string lecteurdonnees;
 std::string dossierprogramme;
 std::string dossiertarvo;

@@ -19,6 +19,7 @@ extern std::string dossiersauvegarde;     // <AppData>\Tarvo\Backup
 extern std::string dossiertemporaire;     // <AppData>\Tarvo\Temp
 extern std::string dossiertelechargement; // <AppData>\Tarvo\Download
 extern std::string dossierexterne;        // "" at start; FILETOOLS Q sets it
+extern std::string dossiervideo;          // the current video folder of the players and the video panel
 extern std::string lecteurdonnees;        // first three characters of dossierdonnees, upper case ("C:\")
 extern std::string dossierprogramme;      // the program folder (assets staged by the build)
 
