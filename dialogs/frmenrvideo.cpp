@@ -110,8 +110,9 @@ void FrmEnrVideo::placercontroles()
     Picture10.move(8865 - 480, 120, 360, 360);
     Image2[1].move(60, 60, 240, 240);
     Image2[1].setPicture(croix());
-    for (forms::Control* c : std::initializer_list<forms::Control*>{
-             &Label1, &Label2, &Label3, &Check1, &Check2, &Check3, &Check4, &Check5, &Check6, &Check7, &Check8}) {
+    for (forms::Control* c :
+         std::initializer_list<forms::Control*>{&Label1, &Label2, &Label3, &Check1, &Check2, &Check3, &Check4,
+                                                &Check5, &Check6, &Check7, &Check8}) {
         c->setBackColor(0xEEEEEE);
         c->font().setName("Segoe UI");
         c->font().setSize(9);

@@ -79,7 +79,8 @@ int main(int argc, char** argv)
         std::vector<std::string> chemins(Vexo2::listefichiers.begin(),
                                          Vexo2::listefichiers.begin() + Vexo2::nbfichiers);
         Vexo2::viderfichiers();
-        lignes = Module1::listermp3(Module1::selectionmp3(chemins, "?"), "?", 1, [] { return 0.5; }).lignes.size();
+        lignes =
+            Module1::listermp3(Module1::selectionmp3(chemins, "?"), "?", 1, [] { return 0.5; }).lignes.size();
     });
     qsizetype trouves = 0;
     const double find = meilleur([&] {

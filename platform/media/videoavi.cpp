@@ -98,8 +98,9 @@ bool VideoAvi::AddFrame(int16_t mode)
             return false;
         if (QScreen* ecran = QGuiApplication::primaryScreen()) {
             const QPoint pointe = QCursor::pos(ecran) - ecran->geometry().topLeft();
-            cible_ = ecran->grabWindow(0, 0, 0, GrabWindowW, GrabWindowH).toImage().convertToFormat(
-                QImage::Format_RGB32);
+            cible_ = ecran->grabWindow(0, 0, 0, GrabWindowW, GrabWindowH)
+                         .toImage()
+                         .convertToFormat(QImage::Format_RGB32);
             dessinerfleche(cible_, pointe);
         }
     }

@@ -8,6 +8,7 @@
 #include "platform/media/videoavi.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
