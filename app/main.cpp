@@ -25,10 +25,12 @@
 #include "start/demarrage.h"
 #include "start/globales.h"
 #include "start/textes.h"
+#include "tools/audio/installation.h"
 #include "tools/books/installation.h"
 #include "tools/docviewer/installation.h"
 #include "tools/finder/installation.h"
 #include "tools/imageeditor/installation.h"
+#include "tools/video/installation.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -153,5 +155,7 @@ int main(int argc, char** argv)
     Module1::installerreglages(forms::instance<Module1::FrmVexo>());
     docviewer::installer(forms::instance<Module1::FrmVexo>());
     forms::instance<Module1::FrmVexo>().installeroutil(1, Module1::outilimage());
+    forms::instance<Module1::FrmVexo>().installeroutil(2, Module1::outilvideo());
+    forms::instance<Module1::FrmVexo>().installeroutil(21, Module1::outilaudio());
     return QApplication::exec();
 }

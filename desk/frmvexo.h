@@ -666,6 +666,8 @@ public:
         // After `decharger`: true when the tool stayed open at the user's
         // word (work not stored); the protocol then leaves it open.
         std::function<bool()> restee;
+        // Shows the tool over the whole screen, modal (the side bar's entry).
+        std::function<void()> pleinecran;
     };
     void installeroutil(int numero, Outil outil);
     // Opens the documentation viewer over the main window; none until the

@@ -118,10 +118,21 @@ void FrmVexo::Image1_Click(int index)
         Picture3(57).setVisible(false);
         ouvrirdocumentation();
         break;
-    case 6:
     case 27:
-    case 28:
-        // The book reader and the players are not in yet.
+    case 28: {
+        // The players over the whole screen, modal, when installed.
+        Picture3(57).setVisible(false);
+        const Outil& lecteur = outils_[index == 27 ? 2 : 21];
+        if (!lecteur.pleinecran) {
+            outilabsent();
+            break;
+        }
+        animer("Animat1");
+        lecteur.pleinecran();
+        break;
+    }
+    case 6:
+        // The book reader is not in yet.
         Picture3(57).setVisible(false);
         outilabsent();
         break;

@@ -38,8 +38,30 @@ int debittable(int couche, uint32_t index)
 
 } // namespace
 
-InfoMp3 lireinfomp3(const std::string& d, int64_t longueur)
+int64_t tailleid3v2(std::string_view d)
 {
+    if (d.size() < 10 || d.compare(0, 3, "ID3") != 0)
+        return 0;
+    int64_t taille = 0;
+    for (std::size_t i = 6; i < 10; ++i) {
+        const uint8_t o = uint8_t(d[i]);
+        if (o & 0x80)
+            return 0; // not a synchsafe size: no tag
+        taille = taille << 7 | o;
+    }
+    const bool pied = (uint8_t(d[5]) & 0x10) != 0;
+    return 10 + taille + (pied ? 10 : 0);
+}
+
+InfoMp3 lireinfomp3(const std::string& octets, int64_t longueur)
+{
+    // A leading ID3v2 tag is passed over: the frames and the length that
+    // gives the duration are those after it.
+    const int64_t etiquette = tailleid3v2(octets);
+    if (etiquette > 0 && etiquette >= int64_t(octets.size()))
+        return {};
+    const std::string d = etiquette > 0 ? octets.substr(std::size_t(etiquette)) : octets;
+    longueur -= etiquette;
     InfoMp3 r;
     if (longueur < 256)
         return r;
@@ -91,8 +113,11 @@ InfoMp3 lireinfomp3(const std::string& chemin)
     QFile f(chemins::versLocal(chemin));
     if (!f.open(QIODevice::ReadOnly))
         return {};
+    const int64_t etiquette = tailleid3v2(f.read(10).toStdString());
+    if (etiquette >= f.size() || !f.seek(etiquette))
+        return {};
     const QByteArray debut = f.read(5050);
-    return lireinfomp3(debut.toStdString(), f.size());
+    return lireinfomp3(debut.toStdString(), f.size() - etiquette);
 }
 
 } // namespace modMP3Info

@@ -1,12 +1,14 @@
 // modMP3Info: the bit rate, sampling frequency, channel count and playing
 // time of an MP3 file, from its first MPEG-1 Layer III frame header (a
 // sync pair 255, 250/251 within the first 5000 bytes) and the "Xing" tag
-// that may follow it. Sizes and frame counts are held in 64 bits, so long
+// that may follow it; a leading ID3v2 tag is passed over and not counted
+// in the playing time. Sizes and frame counts are held in 64 bits, so long
 // and large files get right durations.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace modMP3Info
 {
@@ -20,10 +22,15 @@ struct InfoMp3 {
     int64_t nbtrames = 0;
 };
 
+// The size of a leading ID3v2 tag (its header, its body and, when its flag
+// says so, its footer); 0 when the bytes do not begin with one.
+int64_t tailleid3v2(std::string_view debut);
+
 // The record of a file (a Windows-style path); every field 0 when the file
 // is missing, shorter than 256 bytes, or has no MPEG-1 Layer III frame.
 InfoMp3 lireinfomp3(const std::string& chemin);
-// The same from the file's bytes (at least its first 5050) and its length.
+// The same from the file's bytes (the whole tag, then at least 5050 more)
+// and its length.
 InfoMp3 lireinfomp3(const std::string& debut, int64_t longueur);
 
 } // namespace modMP3Info

@@ -1,5 +1,9 @@
 #include "platform/media/infomp3.h"
 
+#include "platform/fs/chemins.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using modMP3Info::InfoMp3;
@@ -75,4 +79,67 @@ TEST(InfoMp3, FichierAbsentOuVide)
     const InfoMp3 i = lireinfomp3(std::string("C:\\nulle\\part.mp3"));
     EXPECT_EQ(i.debit, 0);
     EXPECT_EQ(lireinfomp3(std::string()).frequence, 0);
+}
+
+namespace
+{
+
+// An ID3v2 tag of `corps` bytes after its header, with a footer when asked.
+std::string etiquette(uint32_t corps, bool pied)
+{
+    std::string t = "ID3";
+    t += char(4);
+    t += char(0);
+    t += char(pied ? 0x10 : 0);
+    for (int k = 3; k >= 0; --k)
+        t += char((corps >> (7 * k)) & 0x7F);
+    t.append(corps, '\0');
+    if (pied)
+        t += std::string("3DI") + char(4) + char(0) + char(0x10) + t.substr(6, 4);
+    return t;
+}
+
+} // namespace
+
+// A leading tag is passed over: the frame after it is found even past the
+// first 5000 bytes, and its bytes do not count in the duration. A size that
+// is not synchsafe is no tag: the frame is searched from the start.
+TEST(InfoMp3, EtiquetteId3v2)
+{
+    const std::string trame = debut({255, 251, 144, 68});
+    const struct {
+        const char* nom;
+        std::string octets;
+        int64_t taille;
+    } cas[] = {
+        {"20 kB", etiquette(20000, false) + trame, 20010},
+        {"pied", etiquette(20000, true) + trame, 20020},
+        {"sans", trame, 0},
+        {"taille non synchsafe", std::string("ID3\4\0\0\0\0\x81\0", 10) + trame, 0},
+    };
+    for (const auto& c : cas) {
+        EXPECT_EQ(modMP3Info::tailleid3v2(c.octets), c.taille) << c.nom;
+        const InfoMp3 i = lireinfomp3(c.octets, int64_t(c.taille) + 4800000);
+        EXPECT_EQ(i.debit, 128) << c.nom;
+        EXPECT_EQ(i.duree, 300) << c.nom;
+    }
+    // A tag longer than the bytes given: no frame to read.
+    EXPECT_EQ(lireinfomp3(etiquette(20000, false), 4800000).debit, 0);
+}
+
+// The same read from a file on disk.
+TEST(InfoMp3, FichierEtiquete)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString chemin = dossier.filePath("etiquete.mp3");
+    std::string octets = etiquette(20000, true) + debut({255, 251, 144, 68});
+    octets.resize(20020 + 160000, '\0');
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(octets.data(), qint64(octets.size()));
+    f.close();
+    const InfoMp3 i = lireinfomp3(chemins::versWindows(chemin));
+    EXPECT_EQ(i.debit, 128);
+    EXPECT_EQ(i.duree, 10);
 }

@@ -43,6 +43,8 @@ EditeurImage* imagepret()
     return Module1::outilactif == 4 ? editeurimage : nullptr;
 }
 
+BibliothequeMp3* bibliothequemp3 = nullptr;
+
 // The finder when the script addresses it.
 ListeRecherche* recherchepret()
 {
@@ -274,6 +276,11 @@ void fixerlisterecherche(ListeRecherche* l)
 void fixerediteurimage(EditeurImage* e)
 {
     editeurimage = e;
+}
+
+void fixerbibliothequemp3(BibliothequeMp3* b)
+{
+    bibliothequemp3 = b;
 }
 
 namespace
@@ -519,13 +526,15 @@ void exectransmit()
         rendrenombre(dansliste(l, index) && l->cochee(int(index)) ? 1 : 0);
         break;
     }
-    case 'Y':
+    case 'Y': {
         if (!lirenombres1(1))
             return;
-        rendrevide();
+        BibliothequeMp3* b = Module1::outilactif == 6 ? bibliothequemp3 : nullptr;
+        outils::rendretexteverif(!b ? std::string() : tabargs[0] == 0 ? b->dossier() : b->cheminchoisi());
         if (etatexec == 0)
             lireentexte();
         break;
+    }
     default:
         break;
     }

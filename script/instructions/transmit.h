@@ -89,4 +89,16 @@ public:
     virtual std::string vimage2() = 0;
 };
 void fixerediteurimage(EditeurImage* e);
+
+// The MP3 player's library, installed by the player while it is open
+// (outilactif 6): its current folder and the path of the library row
+// chosen (empty when no row or when its file is gone).
+class BibliothequeMp3
+{
+public:
+    virtual ~BibliothequeMp3() = default;
+    virtual std::string dossier() = 0;
+    virtual std::string cheminchoisi() = 0;
+};
+void fixerbibliothequemp3(BibliothequeMp3* b);
 } // namespace Vexo

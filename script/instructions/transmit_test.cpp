@@ -61,6 +61,7 @@ protected:
         Vexo::fixerediteurprogramme(nullptr);
         Vexo::fixerlisterecherche(nullptr);
         Vexo::fixerediteurimage(nullptr);
+        Vexo::fixerbibliothequemp3(nullptr);
         Module1::outilactif = 0;
         Fixture::TearDown();
     }
@@ -146,6 +147,24 @@ TEST_F(Transmit, LeChercheurDeFichiers)
     ASSERT_EQ(lancer("TRANSMIT(V,x)\nTRANSMIT(S, s)\nTRANSMIT(R, 0, g, d$, n$)"), 0);
     EXPECT_TRUE(finder.entrees.empty());
     EXPECT_EQ(essais::texte("d$"), "0");
+}
+
+// While the MP3 player is open (outilactif 6), Y gives its folder (0) or
+// the path of its library's chosen row; otherwise an empty text.
+TEST_F(Transmit, LeLecteurMp3)
+{
+    struct : Vexo::BibliothequeMp3 {
+        std::string dossier() override { return "C:\\musique"; }
+        std::string cheminchoisi() override { return "c:\\musique\\o\\orage - pluie.mp3"; }
+    } bibliotheque;
+    Vexo::fixerbibliothequemp3(&bibliotheque);
+    Module1::outilactif = 6;
+    ASSERT_EQ(lancer("TRANSMIT(Y, 0, d$, x$)\nTRANSMIT(Y, 2, c$, x$)"), 0);
+    EXPECT_EQ(essais::texte("d$"), "C:\\musique");
+    EXPECT_EQ(essais::texte("c$"), "c:\\musique\\o\\orage - pluie.mp3");
+    Module1::outilactif = 2;
+    ASSERT_EQ(lancer("TRANSMIT(Y, 2, c$, x$)"), 0);
+    EXPECT_EQ(essais::texte("c$"), "");
 }
 
 } // namespace

@@ -1,0 +1,117 @@
+// The screen recorder's writer on a real X server: frames grabbed from the
+// screen with the pointer moved by real input, read back by ffprobe and
+// ffmpeg; the arrow clipped at the screen's corner; the conversion by the
+// encoder, and its refusal when the encoder is missing.
+#include "tests/xvfb/serveur_x.h"
+
+#include "platform/fs/chemins.h"
+#include "platform/media/videoavi.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class Enregistreur : public ::testing::Test
+{
+protected:
+    QTemporaryDir dossier;
+    QWidget fond;
+
+    void SetUp() override
+    {
+        if (!xvfb::actif())
+            GTEST_SKIP() << "no X server";
+        ASSERT_TRUE(dossier.isValid());
+        // A white screen, so that the arrow's outline shows.
+        fond.setWindowFlags(Qt::FramelessWindowHint);
+        fond.setStyleSheet("background: white");
+        fond.setGeometry(0, 0, 1920, 1080);
+        fond.show();
+        ASSERT_TRUE(xvfb::attendre([&] { return xvfb::posee(&fond); }));
+    }
+    std::string chemin(const QString& nom) const { return chemins::versWindows(dossier.filePath(nom)); }
+    // A film of `n` frames of the screen, at 8 a second.
+    bool filmer(media::VideoAvi& v, const QString& nom, QSize taille, int n, QPoint debut, QPoint pas)
+    {
+        QImage(taille, QImage::Format_RGB888).save(dossier.filePath("image.bmp"), "BMP");
+        v.modele = chemin("image.bmp");
+        v.GrabWindowW = 1920;
+        v.GrabWindowH = 1080;
+        v.qualitevideo = 100;
+        if (!v.Init(chemin(nom), 8))
+            return false;
+        for (int i = 0; i < n; ++i) {
+            xvfb::deplacer(debut + pas * i);
+            xvfb::attendre([&] { return QCursor::pos() == debut + pas * i; }, 10000);
+            if (!v.AddFrame(1))
+                return false;
+        }
+        v.Fileclose();
+        return true;
+    }
+    static QString sonde(const QString& fichier)
+    {
+        QProcess p;
+        p.start("ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                            "stream=codec_name,width,height,r_frame_rate,nb_read_frames", "-of",
+                            "default=noprint_wrappers=1", fichier});
+        p.waitForFinished(120000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+};
+
+TEST_F(Enregistreur, QuaranteImagesAuFormatHD)
+{
+    media::VideoAvi v;
+    v.AviHD = 1;
+    ASSERT_TRUE(filmer(v, "film.avi", {1280, 720}, 40, {100, 100}, {40, 20}));
+    const QString s = sonde(dossier.filePath("film.avi"));
+    EXPECT_TRUE(s.contains("nb_read_frames=40")) << s.toStdString();
+    EXPECT_TRUE(s.contains("width=1280")) << s.toStdString();
+    EXPECT_TRUE(s.contains("height=720")) << s.toStdString();
+    EXPECT_TRUE(s.contains("r_frame_rate=8/1")) << s.toStdString();
+}
+
+// At full size the arrow's tip is at the pointer; at the corner only the
+// part that fits is drawn.
+TEST_F(Enregistreur, FlecheCoupeeAuCoin)
+{
+    media::VideoAvi v;
+    v.AviHD = 0;
+    ASSERT_TRUE(filmer(v, "coin.avi", {1920, 1080}, 1, {1915, 1075}, {}));
+    QProcess p;
+    p.start("ffmpeg", {"-loglevel", "error", "-y", "-i", dossier.filePath("coin.avi"), "-frames:v", "1",
+                       dossier.filePath("coin.png")});
+    ASSERT_TRUE(p.waitForFinished(120000) && p.exitCode() == 0);
+    const QImage image(dossier.filePath("coin.png"));
+    ASSERT_EQ(image.size(), QSize(1920, 1080));
+    xvfb::garder(image, "enregistreur-coin");
+    EXPECT_LT(qGray(image.pixel(1915, 1075)), 128); // the tip's outline
+    EXPECT_GT(qGray(image.pixel(1914, 1075)), 200); // left of the tip: the screen
+    EXPECT_GT(qGray(image.pixel(1915, 1070)), 200); // above it
+}
+
+TEST_F(Enregistreur, ConversionEtEncodeurAbsent)
+{
+    media::VideoAvi v;
+    v.AviHD = 2;
+    ASSERT_TRUE(filmer(v, "source avec espace.avi", {854, 480}, 16, {200, 200}, {10, 10}));
+    ASSERT_TRUE(v.ConvertAvi(chemin("source avec espace.avi"), chemin("converti.avi"), 16));
+    const QString s = sonde(dossier.filePath("converti.avi"));
+    EXPECT_TRUE(s.contains("width=854")) << s.toStdString();
+    EXPECT_TRUE(s.contains("codec_name=mpeg4") || s.contains("codec_name=msmpeg4v2")) << s.toStdString();
+    EXPECT_FALSE(s.contains("nb_read_frames=0")) << s.toStdString();
+
+    v.encodeur = dossier.filePath("nul/ffmpeg").toStdString();
+    EXPECT_FALSE(v.ConvertAvi(chemin("source avec espace.avi"), chemin("rien.avi"), 16));
+    EXPECT_FALSE(QFile::exists(dossier.filePath("rien.avi")));
+}
+
+} // namespace

@@ -1,0 +1,120 @@
+#include "tools/audio/bibliothequemp3.h"
+
+#include "common/nompropre.h"
+#include "platform/text/cp1252.h"
+
+#include <cmath>
+
+namespace Module1
+{
+
+namespace
+{
+
+void retirer(std::string& texte, const std::string& motif)
+{
+    for (std::size_t p = texte.find(motif); p != std::string::npos; p = texte.find(motif, p))
+        texte.erase(p, motif.size());
+}
+
+std::string nomdefichier(const std::string& chemin)
+{
+    const std::size_t barre = chemin.rfind('\\');
+    return barre == std::string::npos ? chemin : chemin.substr(barre + 1);
+}
+
+bool finitparmp3(const std::string& p)
+{
+    return p.size() >= 4 && p.compare(p.size() - 4, 4, ".mp3") == 0;
+}
+
+} // namespace
+
+NomTitre separernom(std::string s)
+{
+    s = cp1252::lower(s);
+    retirer(s, ".mp3");
+    std::size_t sep = s.find('-');
+    if (sep == std::string::npos)
+        sep = s.find(':');
+    if (sep == std::string::npos)
+        sep = s.find('(');
+    if (sep == std::string::npos)
+        return {cp1252::trim(s), {}};
+    NomTitre r;
+    r.titre = sep + 2 < s.size() ? cp1252::trim(s.substr(sep + 2)) : std::string();
+    std::string nom = cp1252::trim(s.substr(0, sep));
+    for (const char* c : {"-", ":", "(", ")"})
+        retirer(nom, c);
+    r.nom = cp1252::trim(nom);
+    return r;
+}
+
+std::string numeroligne(int32_t k)
+{
+    std::string n = std::to_string(k);
+    if (k < 100)
+        n.insert(0, 3 - std::min<std::size_t>(3, n.size()), '0');
+    return n;
+}
+
+std::vector<std::string> selectionmp3(const std::vector<std::string>& chemins, const std::string& c)
+{
+    std::vector<std::string> r;
+    for (const std::string& entree : chemins) {
+        const std::string p = cp1252::lower(cp1252::trim(entree));
+        if (!finitparmp3(p))
+            continue;
+        const std::string nom = cp1252::lower(cp1252::trim(nomdefichier(p)));
+        const char premier = nom.empty() ? '\0' : nom[0];
+        if (c == "?" || (c == "#" && premier >= '0' && premier <= '9') ||
+            (c.size() == 1 && c != "#" && premier == c[0]))
+            r.push_back(p);
+    }
+    return r;
+}
+
+ListageMp3 listermp3(std::vector<std::string> selection, const std::string& c, int minimum,
+                     const std::function<double()>& aleatoire)
+{
+    ListageMp3 l;
+    const bool hasard = c == "?";
+    std::size_t n = selection.size();
+    if (hasard && n > 10) {
+        // Entries numbered from 1; entry f trades places with entry i.
+        for (std::size_t i = 1; i <= n; ++i) {
+            const auto f = static_cast<std::size_t>(std::nearbyint(aleatoire() * double(n)));
+            if (f != 0 && f != i)
+                std::swap(selection[i - 1], selection[f - 1]);
+        }
+    }
+    if (hasard && n > 50)
+        n = 50;
+    std::string courant;
+    int compte = 0;
+    const auto clore = [&] {
+        if (!courant.empty() && (hasard || compte >= minimum))
+            l.noms.push_back(nompropre(courant) + " (" + std::to_string(compte) + ")");
+    };
+    for (std::size_t k = 0; k < n; ++k) {
+        const NomTitre nt = separernom(nomdefichier(selection[k]));
+        l.lignes.push_back(
+            {numeroligne(int32_t(k + 1)), nompropre(nt.nom), nompropre(nt.titre), selection[k]});
+        if (nt.nom.empty())
+            continue;
+        if (courant.empty()) {
+            courant = nt.nom;
+            compte = 1;
+        } else if (nt.nom == courant) {
+            ++compte;
+        } else {
+            clore();
+            courant = nt.nom;
+            compte = 1;
+        }
+    }
+    clore();
+    return l;
+}
+
+} // namespace Module1

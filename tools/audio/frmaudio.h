@@ -1,0 +1,168 @@
+// FrmAudio: the MP3 player, tool window 21 of the main window. On the left
+// the library of the current MP3 folder (a tab per initial, "#" and a
+// random pick "?"), the name list and the playing track; on the right the
+// play lists by group, the open list and its total time.
+//
+// Opened from the launcher it stands modeless beside the side bar and the
+// main window's protocol closes it through `decharger`; opened from the
+// side bar it covers the screen, modal, in its dark look.
+#pragma once
+
+#include "controls/flatbtn.h"
+#include "controls/klbtab.h"
+#include "controls/toolboxbar.h"
+#include "platform/forms/combobox.h"
+#include "platform/forms/controlarray.h"
+#include "platform/forms/form.h"
+#include "platform/forms/label.h"
+#include "platform/forms/line.h"
+#include "platform/forms/listbox.h"
+#include "platform/forms/picturebox.h"
+#include "platform/forms/progressbar.h"
+#include "platform/forms/shape.h"
+#include "platform/forms/textbox.h"
+#include "platform/forms/timer.h"
+#include "platform/media/gif89.h"
+#include "platform/media/lecteurmedia.h"
+#include "platform/ocx/flexgrid.h"
+#include "tools/audio/listelecture.h"
+
+#include <QJsonObject>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace skin
+{
+class clsRCMCombo;
+}
+
+namespace Vexo
+{
+class BibliothequeMp3;
+}
+
+namespace Module1
+{
+
+extern std::string dossiermp3; // the current MP3 folder, "" when none
+
+class FrmAudio : public forms::Form
+{
+public:
+    FrmAudio();
+    ~FrmAudio() override;
+
+    // Set by the opener before the load: 1 over the whole screen, 0 docked.
+    int16_t osas1 = 0;
+    // The opener's busy animation to stop once loaded: 2 the launcher's,
+    // 3 the side bar's.
+    int16_t srf = 0;
+    // Closes the window for the one-tool-window protocol.
+    void decharger();
+
+    // The folder table behind Combo21 and the open play list.
+    std::vector<std::string> adressesmp3;
+    std::string nomgroupe, nomliste, cleliste;
+    int16_t sourcelecture = 0;
+    int16_t chargementfini = 0;
+
+    // What the user answers (tests put their own in): the choice box of the
+    // folders (6 add, 7 delete, other: nothing), a confirmation in layout 0
+    // (true for the first button), the folder chooser ("" when cancelled),
+    // the prompt ("" when cancelled) and a message of our own.
+    struct Dialogues {
+        std::function<int16_t()> choixdossier;
+        std::function<bool(const std::string& action)> confirmer;
+        std::function<std::string()> dossier;
+        std::function<std::string(const std::string& legende)> demande;
+        std::function<void(const std::string&)> message;
+    };
+    Dialogues dialogues;
+
+    // The commands.
+    void Scom_Click(int index);
+    void listermp3();
+    void chargeradresses();
+    bool ecrireadresses();
+    void Combo21_Click();
+    void gererdossiers();
+    void demarrerligne(ocx::FlexGrid& grille);
+    void arreterlecture();
+    void Timer1_Timer();
+    void listergroupes();
+    void razlecture();
+    void chargerliste();
+    void enregistrerliste(int16_t mode);
+    // The file of the open list ("" when none is open).
+    std::string fichierliste() const;
+    // The position of the track playing, "mm:ss" ("" when none plays).
+    std::string positionpiste();
+    int32_t totalsecondes() const { return total_; }
+
+    // Controls, containers before what they hold.
+    forms::ControlArray<forms::Shape> Shape4{*this, "Shape4", 8};
+    controls::KLBTab Lstmp3{*this, "Lstmp3"};
+    forms::Line Line58{*this, "Line58"};
+    ocx::FlexGrid Listemp3{*this, "Listemp3"};
+    forms::PictureBox Picture1{*this, "Picture1"};
+    forms::ListBox Combo27{Picture1, "Combo27"};
+    forms::ComboBox Combo1{*this, "Combo1"};
+    forms::TextBox Text13{*this, "Text13"};
+    forms::ComboBox Combo21{*this, "Combo21"};
+    forms::PictureBox Picture2{*this, "Picture2"};
+    media::LecteurMedia Video1{Picture2, "Video1"};
+    forms::Label Label23{*this, "Label23"};
+    forms::Label Label24{*this, "Label24"};
+    controls::ToolBoxBarCtl Listlec{*this, "Listlec"};
+    ocx::FlexGrid lstlecture{*this, "lstlecture"};
+    forms::ProgressBar capmp3{*this, "capmp3"};
+    forms::ControlArray<controls::FlatBtn> Scom{*this, "Scom", 17};
+    media::Gif89 Animat3{*this, "Animat3"};
+    forms::Timer Timer1{*this, "Timer1"};
+    // Writes the state again when what plays or its state changes.
+    forms::Timer Timer3{*this, "Timer3"};
+
+protected:
+    void concevoir() override;
+
+private:
+    void placercontroles();
+    void placerfenetre();
+    void lookplein();
+    void disposer();
+    void chargementtermine();
+    void dechargement();
+    void fermer();
+    void ecrireetat(QJsonObject& bloc);
+    void installertransmission(bool oui);
+    void montreranimation();
+    void cacheranimation();
+    void preparerlistes();
+    void videgroupes();
+    void Listlec_BarSelected(controls::cToolBoxBar& barre);
+    void Listlec_ItemClick(const controls::cToolItem& article);
+    void creergroupe();
+    void supprimergroupe();
+    void creerliste();
+    void supprimerliste();
+    void ajouterentree();
+    void retirerentree();
+    void deplacerentree(int sens);
+    std::vector<EntreeLecture> entreesgrille();
+    void listerfiltre();
+
+    int16_t outilprecedent_ = 0;
+    int16_t minuterieoccupee_ = 0;
+    bool listageencours_ = false, listagedemande_ = false;
+    int32_t total_ = 0;
+    int etatecrit_ = -1;
+    std::string pisteecrite_;
+    std::unique_ptr<skin::clsRCMCombo> habillage_;
+    std::unique_ptr<Vexo::BibliothequeMp3> transmission_;
+};
+
+} // namespace Module1

@@ -1,0 +1,288 @@
+// The library: the MP3 folders of adrmp3.dat, the listing of the current
+// tab into the library grid and the name list, and the command buttons'
+// dispatch.
+#include "tools/audio/frmaudio.h"
+
+#include "common/nompropre.h"
+#include "common/nomvalide.h"
+#include "desk/etatoutils.h"
+#include "platform/forms/application.h"
+#include "platform/forms/ecran.h"
+#include "platform/fs/fichiers.h"
+#include "platform/text/cp1252.h"
+#include "platform/text/numbers.h"
+#include "script/instructions/dossiers_collecte.h"
+#include "script/instructions/fichiers_etat.h"
+#include "start/globales.h"
+#include "start/textes.h"
+#include "tools/audio/bibliothequemp3.h"
+#include "tools/video/signetsvideo.h"
+
+#include <cmath>
+#include <random>
+
+namespace Module1
+{
+
+namespace
+{
+
+std::string fichierdossiers()
+{
+    return dossierdonnees + "\\conf\\adrmp3.dat";
+}
+
+double aleatoire()
+{
+    static std::mt19937 generateur{std::random_device{}()};
+    return std::uniform_real_distribution<double>(0.0, 1.0)(generateur);
+}
+
+} // namespace
+
+void FrmAudio::Scom_Click(int index)
+{
+    switch (index) {
+    case 0:
+        if (Listemp3.row() >= 1)
+            demarrerligne(Listemp3);
+        break;
+    case 1:
+        arreterlecture();
+        break;
+    case 2:
+        if (Listemp3.row() >= 2) {
+            Listemp3.setRow(Listemp3.row() - 1);
+            demarrerligne(Listemp3);
+        }
+        break;
+    case 3:
+        if (Listemp3.row() >= 1 && Listemp3.row() < Listemp3.rows() - 1) {
+            Listemp3.setRow(Listemp3.row() + 1);
+            demarrerligne(Listemp3);
+        }
+        break;
+    case 5:
+        fermer();
+        return;
+    case 7:
+        creergroupe();
+        break;
+    case 8:
+        supprimergroupe();
+        break;
+    case 9:
+        ajouterentree();
+        break;
+    case 10:
+        retirerentree();
+        break;
+    case 11:
+        creerliste();
+        break;
+    case 12:
+        supprimerliste();
+        break;
+    case 13:
+        gererdossiers();
+        break;
+    case 15:
+        deplacerentree(-1);
+        break;
+    case 16:
+        deplacerentree(1);
+        break;
+    default:
+        break;
+    }
+    etatachange();
+}
+
+// One listing at a time: a listing asked while one runs (through the
+// event loop) waits, and runs once the first has ended.
+void FrmAudio::listermp3()
+{
+    if (listageencours_) {
+        listagedemande_ = true;
+        return;
+    }
+    listageencours_ = true;
+    do {
+        listagedemande_ = false;
+        listerfiltre();
+    } while (listagedemande_ && isLoaded());
+    listageencours_ = false;
+    etatachange();
+}
+
+void FrmAudio::listerfiltre()
+{
+    if (chargementfini == 1) {
+        montreranimation();
+        forms::doEvents();
+    }
+    Combo27.clear();
+    Listemp3.clear();
+    Listemp3.setRows(1);
+    Listemp3.setCols(4);
+    const int largeurs[] = {500, 2060, std::max(0, int(Listemp3.width()) - 2860), 0};
+    for (int c = 0; c < 4; ++c)
+        Listemp3.setColWidth(c, largeurs[c]);
+    Listemp3.setColAlignment(0, 4);
+    Listemp3.setColAlignment(1, 1);
+    Listemp3.setColAlignment(2, 1);
+    Listemp3.setRow(0);
+    Listemp3.setCol(1);
+    Listemp3.setText("  " + texte(440));
+    Listemp3.setCol(2);
+    Listemp3.setText("  " + texte(190));
+    Listemp3.setCol(0);
+    Combo27.setVisible(false);
+    Listemp3.setVisible(false);
+    Line58.setVisible(false);
+    const auto finir = [this] {
+        cacheranimation();
+        forms::doEvents();
+    };
+    if (dossiermp3.empty() || !fichiers::estDossier(dossiermp3))
+        return finir();
+    const std::string c = cp1252::lower(Lstmp3.Caption());
+    std::string dossier = dossiermp3 + "\\";
+    if (c != "?" && fichiers::estDossier(dossiermp3 + "\\" + c))
+        dossier = dossiermp3 + "\\" + c + "\\";
+    forms::doEvents();
+    Vexo2::viderfichiers();
+    Vexo2::viderdossiers();
+    Vexo2::filtrefichiers = "*.mp3";
+    Vexo2::collecterdossier(dossier, "", 0);
+    const std::vector<std::string> chemins(Vexo2::listefichiers.begin(),
+                                           Vexo2::listefichiers.begin() + Vexo2::nbfichiers);
+    Vexo2::viderfichiers();
+    forms::doEvents();
+    if (!isLoaded())
+        return;
+    const int minimum = int(std::nearbyint(numtext::val(Combo1.text())));
+    const ListageMp3 l = Module1::listermp3(selectionmp3(chemins, cp1252::lower(Lstmp3.Caption())),
+                                            cp1252::lower(Lstmp3.Caption()), minimum, aleatoire);
+    if (!l.lignes.empty()) {
+        forms::Screen::setMousePointer(13);
+        Listemp3.setRows(int(l.lignes.size()) + 1);
+        for (std::size_t k = 0; k < l.lignes.size(); ++k) {
+            const LigneMp3& r = l.lignes[k];
+            const std::string* cellules[] = {&r.numero, &r.nom, &r.titre, &r.chemin};
+            for (int col = 0; col < 4; ++col) {
+                Listemp3.setRow(int(k) + 1);
+                Listemp3.setCol(col);
+                Listemp3.setText(*cellules[col]);
+            }
+        }
+        for (const std::string& nom : l.noms)
+            Combo27.addItem(nom);
+        forms::Screen::setMousePointer(0);
+        Listemp3.setVisible(true);
+        Line58.setVisible(true);
+        Listemp3.setCol(0);
+        Listemp3.setRow(0);
+        Combo27.setVisible(true);
+    }
+    finir();
+}
+
+void FrmAudio::chargeradresses()
+{
+    Combo21.clear();
+    adressesmp3.clear();
+    for (const SignetVideo& s : liresignetsvideo(fichierdossiers())) {
+        adressesmp3.push_back(s.chemin);
+        Combo21.addItem(s.libelle);
+    }
+    dossiermp3 = adressesmp3.empty() ? std::string() : adressesmp3[0];
+    if (Combo21.listCount() > 0)
+        Combo21.setListIndex(0);
+    if (dossiermp3.empty())
+        return;
+    if (!fichiers::estDossier(dossiermp3)) {
+        dossiermp3.clear();
+        Combo21.setListIndex(-1);
+        return;
+    }
+    fichiers::creerDossier(dossiermp3 + "\\media");
+    listergroupes();
+    razlecture();
+}
+
+bool FrmAudio::ecrireadresses()
+{
+    std::vector<SignetVideo> entrees;
+    for (int i = 0; i < Combo21.listCount() && std::size_t(i) < adressesmp3.size(); ++i)
+        if (adressesmp3[std::size_t(i)] != "--")
+            entrees.push_back({adressesmp3[std::size_t(i)], Combo21.list(i)});
+    return ecriresignetsvideo(fichierdossiers(), entrees);
+}
+
+void FrmAudio::Combo21_Click()
+{
+    const int i = Combo21.listIndex();
+    if (i < 0 || std::size_t(i) >= adressesmp3.size() || !fichiers::estDossier(adressesmp3[std::size_t(i)]))
+        return;
+    dossiermp3 = adressesmp3[std::size_t(i)];
+    listermp3();
+    fichiers::creerDossier(dossiermp3 + "\\media");
+    listergroupes();
+    razlecture();
+}
+
+// The "M" button: a folder added to the list (with the initials' folders
+// made in it), or the chosen one taken off the list.
+void FrmAudio::gererdossiers()
+{
+    const int16_t choix = dialogues.choixdossier();
+    if (choix == 6) {
+        if (Combo21.listCount() >= maxsignetsvideo) {
+            dialogues.message("La liste ne peut pas contenir plus de 65 dossiers.");
+            return;
+        }
+        std::string dossier = cp1252::trim(dialogues.dossier());
+        if (dossier.size() < 4)
+            return;
+        while (dossier.size() > 3 && dossier.back() == '\\')
+            dossier.pop_back();
+        const std::string nom = cp1252::lower(cp1252::trim(dialogues.demande(texte(438))));
+        if (nom.empty())
+            return;
+        if (!nomvalide(nom, true)) {
+            dialogues.message(std::string(messagenominvalide));
+            return;
+        }
+        for (int i = 0; i < Combo21.listCount(); ++i)
+            if (cp1252::lower(cp1252::trim(Combo21.list(i))) == nom)
+                return;
+        Combo21.addItem(nom);
+        adressesmp3.resize(std::size_t(Combo21.listCount()));
+        adressesmp3.back() = dossier;
+        fichiers::creerDossier(dossier + "\\#");
+        for (char l = 'A'; l <= 'Z'; ++l)
+            fichiers::creerDossier(dossier + "\\" + l);
+        if (!ecrireadresses())
+            dialogues.message("La liste des dossiers n'a pas pu \xEAtre enregistr\xE9"
+                              "e.");
+        return;
+    }
+    if (choix != 7)
+        return;
+    const int i = Combo21.listIndex();
+    if (i < 0 || std::size_t(i) >= adressesmp3.size())
+        return;
+    const std::string ancien = adressesmp3[std::size_t(i)];
+    adressesmp3[std::size_t(i)] = "--";
+    if (!ecrireadresses()) {
+        adressesmp3[std::size_t(i)] = ancien;
+        dialogues.message("La liste des dossiers n'a pas pu \xEAtre enregistr\xE9"
+                          "e.");
+        return;
+    }
+    chargeradresses();
+    listermp3();
+}
+
+} // namespace Module1

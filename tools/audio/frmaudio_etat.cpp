@@ -1,0 +1,130 @@
+// The player's block in the main window's state for tests (the rows of
+// both grids with their cells where they show, the groups and lists, what
+// plays and the list's total), and what TRANSMIT reads of the library.
+#include "tools/audio/frmaudio.h"
+
+#include "desk/etatoutils.h"
+#include "platform/fs/fichiers.h"
+#include "platform/text/cp1252.h"
+#include "script/instructions/transmit.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+
+namespace Module1
+{
+
+namespace
+{
+
+QJsonArray lignesgrille(ocx::FlexGrid& g)
+{
+    QJsonArray lignes;
+    auto* table = qobject_cast<QTableWidget*>(g.widgetQt());
+    if (!table || !table->isVisible())
+        return lignes;
+    for (int r = 1; r < g.rows(); ++r) {
+        const int y = table->rowViewportPosition(r - 1);
+        const int h = table->rowHeight(r - 1);
+        if (y < 0 || y + h > table->viewport()->height() || h <= 0)
+            continue;
+        const QRect place(table->viewport()->mapToGlobal(QPoint(0, y)), QSize(table->viewport()->width(), h));
+        QJsonObject o = ligneetat(g.textMatrix(r, 1), place);
+        QJsonArray cellules;
+        for (int c = 0; c < 4; ++c)
+            cellules.append(cp1252::toUnicode(g.textMatrix(r, c)));
+        o["cells"] = cellules;
+        o["row"] = r;
+        lignes.append(o);
+    }
+    return lignes;
+}
+
+QJsonArray lignesbarres(controls::ToolBoxBarCtl& liste)
+{
+    QJsonArray lignes;
+    QWidget* w = liste.widgetQt();
+    if (!w || !w->isVisible())
+        return lignes;
+    const QPoint origine = w->mapToGlobal(QPoint(0, 0));
+    const auto& barres = liste.BarList();
+    for (std::size_t b = 0; b < barres.size(); ++b) {
+        const controls::tToolBoxBar& barre = barres[b];
+        QJsonObject o = ligneetat(barre.Caption, barre.HeaderRect.versQRect().translated(origine));
+        o["barre"] = 1;
+        lignes.append(o);
+        if (int(b) + 1 != liste.SelectedBarIndex())
+            continue;
+        const QRect zone = barre.ItemAreaRect.versQRect();
+        for (const controls::tToolItem& a : barre.Items) {
+            const QRect r = a.ItemRect.versQRect().translated(0, barre.ScrollOffset);
+            if (zone.intersects(r))
+                lignes.append(ligneetat(a.Caption, r.intersected(zone).translated(origine)));
+        }
+    }
+    return lignes;
+}
+
+class Bibliotheque : public Vexo::BibliothequeMp3
+{
+public:
+    explicit Bibliotheque(FrmAudio& f) : f_(f) {}
+    std::string dossier() override { return dossiermp3; }
+    std::string cheminchoisi() override
+    {
+        const int r = f_.Listemp3.row();
+        if (r < 1 || r >= f_.Listemp3.rows())
+            return {};
+        const std::string chemin = f_.Listemp3.textMatrix(r, 3);
+        return fichiers::estFichier(chemin) ? chemin : std::string();
+    }
+
+private:
+    FrmAudio& f_;
+};
+
+} // namespace
+
+void FrmAudio::installertransmission(bool oui)
+{
+    if (!oui) {
+        Vexo::fixerbibliothequemp3(nullptr);
+        transmission_.reset();
+        return;
+    }
+    transmission_ = std::make_unique<Bibliotheque>(*this);
+    Vexo::fixerbibliothequemp3(transmission_.get());
+}
+
+void FrmAudio::ecrireetat(QJsonObject& bloc)
+{
+    QJsonArray controles = bloc["controles"].toArray();
+    for (qsizetype i = 0; i < controles.size(); ++i) {
+        QJsonObject c = controles[i].toObject();
+        const QString nom = c["nom"].toString();
+        if (nom == "Listemp3") {
+            c["lignes"] = lignesgrille(Listemp3);
+            c["row"] = Listemp3.row();
+        } else if (nom == "lstlecture") {
+            c["lignes"] = lignesgrille(lstlecture);
+            c["row"] = lstlecture.row();
+        } else if (nom == "Listlec") {
+            c["lignes"] = lignesbarres(Listlec);
+        } else {
+            continue;
+        }
+        controles[i] = c;
+    }
+    bloc["controles"] = controles;
+    bloc["outilactif"] = outilactif;
+    bloc["dossiermp3"] = cp1252::toUnicode(dossiermp3);
+    bloc["lecture"] = Video1.playState();
+    bloc["piste"] = cp1252::toUnicode(Video1.url());
+    bloc["position"] = cp1252::toUnicode(positionpiste());
+    bloc["total"] = total_;
+    bloc["nomliste"] = cp1252::toUnicode(nomliste);
+    bloc["nomgroupe"] = cp1252::toUnicode(nomgroupe);
+    bloc["plein"] = osas1;
+}
+
+} // namespace Module1

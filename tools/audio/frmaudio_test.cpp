@@ -1,0 +1,198 @@
+#include "tools/audio/frmaudio.h"
+
+#include "common/nomvalide.h"
+#include "platform/fs/chemins.h"
+#include "platform/fs/fichiers.h"
+#include "platform/text/cp1252.h"
+#include "script/instructions/transmit.h"
+#include "start/globales.h"
+#include "start/textes.h"
+#include "tests/support/testenv.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace Module1;
+
+namespace
+{
+
+class FenetreAudio : public ::testing::Test
+{
+protected:
+    FrmAudio& f = forms::instance<FrmAudio>();
+    QString base;
+    std::string musique;
+    std::vector<std::string> confirmations;
+    std::string nomtape;
+
+    // An MP3 of `secondes` at 128 kbit/s (one frame header, the rest
+    // sparse), behind an ID3v2 tag of `etiquette` bytes when asked.
+    void mp3(const QString& nom, int64_t secondes, uint32_t etiquette = 0)
+    {
+        const QString chemin = base + "/musique/" + nom;
+        QDir().mkpath(QFileInfo(chemin).path());
+        QFile fichier(chemin);
+        ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+        QByteArray t;
+        if (etiquette) {
+            t = QByteArray("ID3\x04\x00\x00", 6);
+            for (int k = 3; k >= 0; --k)
+                t.append(char((etiquette >> (7 * k)) & 0x7F));
+            t.append(QByteArray(int(etiquette), '\0'));
+        }
+        fichier.write(t + QByteArray("\xFF\xFB\x90\x44", 4));
+        fichier.resize(t.size() + secondes * 16000);
+    }
+    void SetUp() override
+    {
+        tabtextes = textesfrancais();
+        base = testenv::freshDir();
+        dossierdonnees = chemins::versWindows(base + "/data");
+        dossiertemporaire = chemins::versWindows(base + "/Temp");
+        fichiers::creerChemin(dossiertemporaire);
+        fichiers::creerChemin(dossierdonnees + "\\conf");
+        musique = chemins::versWindows(base + "/musique");
+        mp3("O/orage - pluie.mp3", 100);
+        mp3("O/orage - vent.mp3", 200, 20000);
+        mp3("ocean - vague.mp3", 50);
+        mp3("1999 - fete.mp3", 10);
+        ASSERT_TRUE(fichiers::ecrire(dossierdonnees + "\\conf\\adrmp3.dat", musique + "\r\nma musique\r\n"));
+        f.dialogues.confirmer = [this](const std::string& a) {
+            confirmations.push_back(a);
+            return true;
+        };
+        f.dialogues.demande = [this](const std::string&) { return nomtape; };
+        f.dialogues.message = [this](const std::string& m) { confirmations.push_back("message: " + m); };
+        outilactif = 0;
+        f.osas1 = 0;
+        f.show();
+    }
+    void TearDown() override
+    {
+        if (f.isLoaded())
+            f.decharger();
+    }
+    void onglet(const std::string& legende)
+    {
+        for (int i = 0; i < f.Lstmp3.Tabs(); ++i) {
+            f.Lstmp3.setCurrentTab(i);
+            if (f.Lstmp3.Caption() == legende)
+                break;
+        }
+        f.listermp3();
+    }
+    std::vector<std::string> colonne(ocx::FlexGrid& g, int c)
+    {
+        std::vector<std::string> v;
+        for (int r = 1; r < g.rows(); ++r)
+            v.push_back(g.textMatrix(r, c));
+        return v;
+    }
+    void choisirliste(const std::string& groupe, const std::string& liste)
+    {
+        for (int b = 1; b <= f.Listlec.Bars().Count(); ++b) {
+            auto barre = f.Listlec.Bars().item(double(b)).valeur;
+            if (!barre || barre->Caption().valeur != groupe)
+                continue;
+            auto articles = barre->Items().valeur;
+            for (int i = 1; articles && i <= articles->Count().valeur; ++i) {
+                auto a = articles->item(double(i)).valeur;
+                if (a && a->Caption().valeur == liste) {
+                    std::optional<controls::cToolItem> article = a;
+                    f.Listlec.onItemClick.raise(article, 1, 0, 0.0f, 0.0f);
+                    return;
+                }
+            }
+        }
+        FAIL() << groupe << "/" << liste;
+    }
+};
+
+} // namespace
+
+TEST_F(FenetreAudio, Chargement)
+{
+    EXPECT_EQ(outilactif, 6);
+    EXPECT_EQ(dossiermp3, musique);
+    EXPECT_EQ(f.Combo21.list(0), "Ma musique");
+    EXPECT_EQ(f.Combo1.listCount(), 120);
+    EXPECT_EQ(f.Combo1.text(), "1");
+    EXPECT_EQ(f.Listemp3.cols(), 4);
+    EXPECT_EQ(f.Listemp3.colWidth(3), 0);
+    EXPECT_EQ(f.Listemp3.textMatrix(0, 1), "  " + texte(440));
+    EXPECT_EQ(f.Listemp3.rows(), 5); // "?" lists the four files
+    EXPECT_TRUE(fichiers::estDossier(musique + "\\media"));
+    f.decharger();
+    EXPECT_EQ(outilactif, 0);
+}
+
+// "O" walks the "O" sub-folder only; "#" the whole tree for digits.
+TEST_F(FenetreAudio, OngletsDeLaBibliotheque)
+{
+    onglet("O");
+    EXPECT_EQ(colonne(f.Listemp3, 2), (std::vector<std::string>{"Pluie", "Vent"}));
+    EXPECT_EQ(colonne(f.Listemp3, 0), (std::vector<std::string>{"001", "002"}));
+    EXPECT_EQ(f.Combo27.list(0), "Orage (2)");
+    EXPECT_EQ(f.Listemp3.row(), 0);
+    onglet("#");
+    EXPECT_EQ(colonne(f.Listemp3, 1), std::vector<std::string>{"1999"});
+    onglet("Z");
+    EXPECT_FALSE(f.Listemp3.visible());
+}
+
+// A group and a list made, two entries added (the tagged one counted by
+// its real length), moved, written and read back; a path already in the
+// list is refused.
+TEST_F(FenetreAudio, ListeDeLecture)
+{
+    nomtape = "Rock";
+    f.Scom_Click(7);
+    ASSERT_EQ(f.Listlec.Bars().Count(), 1);
+    auto barre = f.Listlec.Bars().item(1.0).valeur;
+    ASSERT_TRUE(barre);
+    f.Listlec.onBarSelected.raise(*barre);
+    EXPECT_EQ(f.nomgroupe, "Rock");
+    nomtape = "soiree";
+    f.Scom_Click(11);
+    std::string contenu;
+    ASSERT_TRUE(fichiers::lire(musique + "\\media\\rock\\soiree.dat", contenu));
+    EXPECT_EQ(contenu, "0\r\n");
+    choisirliste("Rock", "Soiree");
+    EXPECT_EQ(f.nomliste, "Soiree");
+
+    onglet("O");
+    for (int r : {1, 2, 2}) {
+        f.Listemp3.setRow(r);
+        f.Scom_Click(9);
+    }
+    EXPECT_EQ(colonne(f.lstlecture, 2), (std::vector<std::string>{"Pluie", "Vent"}));
+    EXPECT_EQ(f.totalsecondes(), 300);
+    f.lstlecture.setRow(2);
+    f.Scom_Click(15);
+    EXPECT_EQ(f.lstlecture.row(), 1);
+    EXPECT_EQ(colonne(f.lstlecture, 2), (std::vector<std::string>{"Vent", "Pluie"}));
+    f.listergroupes();
+    EXPECT_TRUE(f.nomliste.empty());
+    choisirliste("Rock", "Soiree");
+    EXPECT_EQ(colonne(f.lstlecture, 2), (std::vector<std::string>{"Vent", "Pluie"}));
+    EXPECT_EQ(f.totalsecondes(), 300);
+    EXPECT_EQ(f.capmp3.toolTipText(), "05:00");
+
+    f.lstlecture.setRow(1);
+    f.Scom_Click(10);
+    EXPECT_EQ(colonne(f.lstlecture, 2), std::vector<std::string>{"Pluie"});
+    ASSERT_TRUE(fichiers::lire(musique + "\\media\\rock\\soiree.dat", contenu));
+    EXPECT_EQ(contenu.substr(0, 3), "1\r\n");
+}
+
+// Names that cannot make a file are refused with a message.
+TEST_F(FenetreAudio, NomsRefuses)
+{
+    nomtape = "a\\b";
+    f.Scom_Click(7);
+    EXPECT_EQ(f.Listlec.Bars().Count(), 0);
+    ASSERT_FALSE(confirmations.empty());
+    EXPECT_EQ(confirmations.back(), "message: " + std::string(messagenominvalide));
+}

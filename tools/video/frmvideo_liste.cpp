@@ -1,0 +1,181 @@
+// The play list of the current video folder and the bookmarked folders
+// that choose it.
+#include "tools/video/frmvideo.h"
+
+#include "common/nompropre.h"
+#include "common/nomvalide.h"
+#include "desk/etatoutils.h"
+#include "platform/forms/application.h"
+#include "platform/forms/ecran.h"
+#include "platform/fs/fichiers.h"
+#include "platform/text/cp1252.h"
+#include "script/instructions/chemins_virtuels.h"
+#include "start/globales.h"
+#include "start/textes.h"
+#include "tools/video/listevideo.h"
+#include "tools/video/signetsvideo.h"
+
+namespace Module1
+{
+
+namespace
+{
+
+std::string fichiersignets()
+{
+    return dossierdonnees + "\\conf\\adrvideo.dat";
+}
+
+} // namespace
+
+void FrmVideo::viderlistvid()
+{
+    controls::viderbarres(Listvid.Bars());
+    Listvid.Refresh();
+    forms::doEvents();
+}
+
+void FrmVideo::remplirlistvid()
+{
+    viderlistvid();
+    if (Vexo2::testerlecteur(dossiervideo) == 0)
+        return;
+    const bool animation = listechargee == 1;
+    if (animation)
+        montreranimation();
+    forms::doEvents();
+    const std::vector<BarreVideo> barres = listervideos(dossiervideo);
+    if (!barres.empty()) {
+        Listvid.setVisible(false);
+        controls::cToolBoxBarCollection collection = Listvid.Bars();
+        for (const BarreVideo& b : barres) {
+            std::optional<controls::cToolBoxBar> barre = collection.Add(b.cle, {}, b.legende, -1).valeur;
+            forms::doEvents();
+            std::optional<controls::cToolItemCollection> articles =
+                barre ? barre->Items().valeur : std::nullopt;
+            if (!articles)
+                continue;
+            for (const ArticleVideo& a : b.articles) {
+                articles->Add(a.cle, {}, a.legende, -1);
+                forms::cederSiSaisie();
+            }
+        }
+        Listvid.setVisible(true);
+        Listvid.Refresh();
+    }
+    forms::Screen::setMousePointer(0);
+    if (animation)
+        cacheranimation();
+    etatachange();
+}
+
+void FrmVideo::Combo22_Click()
+{
+    const int i = Combo22.listIndex();
+    if (i < 0 || std::size_t(i) >= cheminsvideo.size())
+        return;
+    const std::string& chemin = cheminsvideo[std::size_t(i)];
+    if (Vexo2::testerlecteur(chemin) != 0 && !fichiers::estDossier(chemin))
+        return;
+    dossiervideo = chemin;
+    Listvid.setVisible(false);
+    forms::Screen::setMousePointer(13);
+    remplirlistvid();
+    forms::Screen::setMousePointer(0);
+    Listvid.setVisible(true);
+}
+
+void FrmVideo::lireadresses()
+{
+    Combo22.clear();
+    cheminsvideo.clear();
+    if (!fichiers::estFichier(fichiersignets())) {
+        dossiervideo.clear();
+        return;
+    }
+    for (const SignetVideo& s : liresignetsvideo(fichiersignets())) {
+        cheminsvideo.push_back(s.chemin);
+        Combo22.addItem(s.libelle);
+    }
+    if (cheminsvideo.empty()) {
+        dossiervideo.clear();
+        return;
+    }
+    Combo22.setListIndex(0);
+    dossiervideo = cheminsvideo[0];
+}
+
+bool FrmVideo::ecrireadresses()
+{
+    std::vector<SignetVideo> signets;
+    for (int i = 0; i < Combo22.listCount() && std::size_t(i) < cheminsvideo.size(); ++i)
+        if (cheminsvideo[std::size_t(i)] != "--")
+            signets.push_back({cheminsvideo[std::size_t(i)], Combo22.list(i)});
+    return ecriresignetsvideo(fichiersignets(), signets);
+}
+
+// The "M" button: a bookmark added (a folder chosen, then named) or the
+// selected one deleted.
+void FrmVideo::gerersignets()
+{
+    const int16_t choix = dialogues.choixsignet();
+    if (choix == 6) {
+        if (Combo22.listCount() >= maxsignetsvideo) {
+            dialogues.message("La liste ne peut pas contenir plus de 65 adresses.");
+            return;
+        }
+        const std::string chemin = cp1252::trim(dialogues.dossier());
+        if (chemin.empty())
+            return;
+        if (chemin.size() <= 3) {
+            dialogues.texte(304);
+            return;
+        }
+        const std::string nom = cp1252::lower(cp1252::trim(dialogues.demande(texte(440))));
+        if (nom.empty())
+            return;
+        if (!nomvalide(nom, true)) {
+            dialogues.message(std::string(messagenominvalide));
+            return;
+        }
+        for (int i = 0; i < Combo22.listCount(); ++i)
+            if (cp1252::lower(cp1252::trim(Combo22.list(i))) == nom) {
+                dialogues.texte(115);
+                return;
+            }
+        std::string sanspasbarre = chemin;
+        while (sanspasbarre.size() > 3 && sanspasbarre.back() == '\\')
+            sanspasbarre.pop_back();
+        Combo22.addItem(nompropre(nom));
+        cheminsvideo.resize(std::size_t(Combo22.listCount()));
+        cheminsvideo.back() = sanspasbarre;
+        if (!ecrireadresses())
+            dialogues.message("Les adresses n'ont pas pu \xEAtre enregistr\xE9"
+                              "es.");
+        etatachange();
+        return;
+    }
+    if (choix != 7)
+        return;
+    const int i = Combo22.listIndex();
+    if (i < 0 || std::size_t(i) >= cheminsvideo.size())
+        return;
+    const std::string ancien = cheminsvideo[std::size_t(i)];
+    cheminsvideo[std::size_t(i)] = "--";
+    if (!ecrireadresses()) {
+        cheminsvideo[std::size_t(i)] = ancien;
+        dialogues.message("Les adresses n'ont pas pu \xEAtre enregistr\xE9"
+                          "es.");
+        return;
+    }
+    lireadresses();
+    if (Combo22.listCount() == 0)
+        dossiervideo.clear();
+    Listvid.setVisible(false);
+    forms::Screen::setMousePointer(13);
+    remplirlistvid();
+    forms::Screen::setMousePointer(0);
+    Listvid.setVisible(true);
+}
+
+} // namespace Module1

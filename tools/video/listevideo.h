@@ -1,0 +1,35 @@
+// The play list of a video folder: one bar per first-level sub-folder that
+// holds videos (anywhere below it), one item per video, in the order of
+// the folder walk. Videos lying directly in the folder are not listed.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Module1
+{
+
+struct ArticleVideo {
+    std::string cle;     // the full path: folder, "\", relative path (lower case)
+    std::string legende; // the file name less its extension, through nompropre
+};
+
+struct BarreVideo {
+    std::string cle;     // the sub-folder in lower case with its "\" ("voyages\")
+    std::string legende; // the sub-folder's name through nompropre
+    std::vector<ArticleVideo> articles;
+};
+
+// Whether a path names a video (.asf, .avi, .mpg, .flv, .mp4, .mkv, any case).
+bool estvideo(std::string_view chemin);
+
+// The bars from the walked paths, each relative to `dossier` with its
+// leading "\" (as the walk gives them once the folder is taken off).
+std::vector<BarreVideo> classervideos(const std::string& dossier, const std::vector<std::string>& relatifs);
+
+// Walks `dossier` (a full path without its closing "\") and classes what it
+// finds; an empty list when the folder holds nothing to show.
+std::vector<BarreVideo> listervideos(const std::string& dossier);
+
+} // namespace Module1
