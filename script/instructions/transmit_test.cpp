@@ -257,6 +257,8 @@ TEST_F(Transmit, LEditeurDImages)
     EXPECT_EQ(essais::texte("d$"), "");
     EXPECT_TRUE(e.appels.empty());
     Vexo::fixerediteurimage(nullptr);
+}
+
 // The book editor's page as the editor installs it.
 struct Livre : Vexo::EditeurLivre {
     Editeur page;
@@ -270,14 +272,21 @@ struct Livre : Vexo::EditeurLivre {
     void remplacerselection(const std::string& x) override { page.remplacerselection(x); }
     bool visible() override { return montre; }
     void echangerrtf(int sens, int genre, int n) override
+    {
         echanges.push_back(std::to_string(sens) + "/" + std::to_string(genre) + "/" + std::to_string(n));
+    }
     void document(std::string& dossier, std::string& categorie, std::string& page) override
+    {
         dossier = "C:\\livres\\mon livre";
         categorie = "PARTIE 1";
         page = "Fin";
+    }
+};
+
 // Mode 2 of I to M and G, H reach the book editor's page only while the
 // editor is the active tool and its page shows.
 TEST_F(Transmit, LEditeurDeLivres)
+{
     Livre livre;
     livre.page.t = "Il etait une fois";
     Vexo::fixerediteurlivre(&livre);
@@ -298,6 +307,7 @@ TEST_F(Transmit, LEditeurDeLivres)
     EXPECT_EQ(essais::texte("c$"), "partie 1");
     EXPECT_EQ(essais::texte("p$"), "Fin.rtf");
     EXPECT_EQ(livre.echanges, (std::vector<std::string>{"2/52/3", "2/51/1"}));
+
     for (auto [outil, montre] : {std::pair{5, false}, std::pair{2, true}}) {
         Module1::outilactif = int16_t(outil);
         livre.montre = montre;
@@ -309,6 +319,7 @@ TEST_F(Transmit, LEditeurDeLivres)
         EXPECT_EQ(essais::texte("p$"), "");
         EXPECT_EQ(livre.page.t, "Il ETAIT une fois");
         EXPECT_EQ(livre.echanges.size(), 2u);
+    }
     EXPECT_EQ(lancer("TRANSMIT(H, d$, \"x\", p$)"), 1);
     Vexo::fixerediteurlivre(nullptr);
 }
