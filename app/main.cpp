@@ -25,6 +25,7 @@
 #include "start/globales.h"
 #include "start/textes.h"
 #include "tools/finder/installation.h"
+#include "tools/web/installation.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -145,5 +146,6 @@ int main(int argc, char** argv)
         return 0;
     designer::installer(forms::instance<Module1::FrmVexo>());
     forms::instance<Module1::FrmVexo>().installeroutil(18, Module1::outilrecherche());
+    forms::instance<Module1::FrmVexo>().installeroutil(19, Module1::outildhtml());
     return QApplication::exec();
 }

@@ -663,6 +663,9 @@ public:
         // Shows the tool beside the main window once the launcher set its
         // number and lock; none: the tool is not there yet.
         std::function<void()> ouvrir;
+        // After `decharger`: true when the tool refused to close (the user
+        // kept unsaved work); it then stays open and `tictac` unchanged.
+        std::function<bool()> refuse;
     };
     void installeroutil(int numero, Outil outil);
     // How long the protocol waits for a tool to report (milliseconds).
@@ -755,7 +758,7 @@ private:
     void ongletutilitaires();
     void ongletmanager();
     // The protocol.
-    void fermeroutil(int numero);
+    bool fermeroutil(int numero);
     void rappeloutil(int numero);
     void apresoutil(int vignette);
     void bibliothequesapresoutil();

@@ -34,7 +34,8 @@ void FrmVexo::Form_Click()
     if (tictac < 1 || tictac > nombreoutils)
         return;
     const int numero = tictac;
-    fermeroutil(numero);
+    if (!fermeroutil(numero))
+        return;
     if (ordre[numero] == 1)
         rappeloutil(numero);
     tictac = 0;
@@ -44,21 +45,25 @@ void FrmVexo::Form_Click()
 
 // Closes the tool through its `decharger` and waits for its report. A tool
 // that does not report in time is unloaded by force, so that the main
-// window never stays held.
-void FrmVexo::fermeroutil(int numero)
+// window never stays held; one that refused (the user keeps unsaved work)
+// stays open: false.
+bool FrmVexo::fermeroutil(int numero)
 {
     const Outil& outil = outils_[std::size_t(numero)];
     if (outil.decharger)
         outil.decharger();
     else
         tictac = 255; // a tool not built yet: nothing to unload
+    if (tictac != 255 && outil.refuse && outil.refuse())
+        return false;
     forms::doEvents();
     forms::waitUntil([this] { return tictac == 255; }, delaioutil);
     if (tictac == 255)
-        return;
+        return true;
     if (outil.fenetre && outil.fenetre->isLoaded() && !outil.fenetre->unload())
         outil.fenetre->hide();
     tictac = 255;
+    return true;
 }
 
 void FrmVexo::rappeloutil(int numero)

@@ -76,12 +76,35 @@ std::string rangerhtml(std::string_view html, std::string_view dossier)
     std::string texte(html);
     for (const auto& [cherche, par] : etapes)
         texte = remplacer(texte, cherche, par);
-    texte = joindrelignesscript(std::move(texte));
-    texte = remplacer(texte, "file://" + std::string(dossier) + "\\", "");
+    return retirerdossier(joindrelignesscript(std::move(texte)), dossier);
+}
+
+std::string retirerdossier(std::string_view html, std::string_view dossier)
+{
+    std::string texte = remplacer(html, "file://" + std::string(dossier) + "\\", "");
     if (!cp1252::trim(dossier).empty())
         for (const std::string& adresse : adresseslocales(dossier))
             texte = remplacer(texte, adresse, "");
     return texte;
+}
+
+std::string lignescrlf(std::string_view texte)
+{
+    std::string sortie;
+    sortie.reserve(texte.size() + texte.size() / 16);
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        const char c = texte[i];
+        if (c == '\r') {
+            sortie += "\r\n";
+            if (i + 1 < texte.size() && texte[i + 1] == '\n')
+                ++i;
+        } else if (c == '\n') {
+            sortie += "\r\n";
+        } else {
+            sortie.push_back(c);
+        }
+    }
+    return sortie;
 }
 
 } // namespace pageweb

@@ -20,5 +20,9 @@ std::string remplacer(std::string_view texte, std::string_view cherche, std::str
 // language, so it applies only inside a page's script block. The result is
 // not trimmed.
 std::string rangerhtml(std::string_view html, std::string_view dossier);
+// Only the last step: links written against the page folder made relative.
+std::string retirerdossier(std::string_view html, std::string_view dossier);
+// Line ends as CR LF, whatever they were (CR LF, LF or CR).
+std::string lignescrlf(std::string_view texte);
 
 } // namespace pageweb
