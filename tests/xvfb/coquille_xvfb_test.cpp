@@ -19,6 +19,7 @@
 #include "platform/fs/fichiers.h"
 #include "platform/fs/packer.h"
 #include "platform/shell/corbeille.h"
+#include "platform/text/cp1252.h"
 #include "script/compiler/stockscripts.h"
 #include "script/compiler/syntaxe.h"
 #include "script/gadgets/gadgets.h"
@@ -375,14 +376,17 @@ TEST_F(Coquille, AProgramThatDoesNotCompileShowsNothingAndTheNextRuns)
     programme(projet1("jeux\\jeu.bin"), {jeu});
     ouvrir();
     ouvrirdossier("Jeux");
+    f->progchoisi.clear();
     xvfb::cliquer(ligne("Bbureau(1)", "Casse").center());
+    // The launch is over once the desk has chosen the program and let go of
+    // it; a run-time window or a message would hold it open.
     bool fenetre = false;
-    xvfb::attendre(
+    ASSERT_TRUE(xvfb::attendre(
         [&] {
             fenetre = fenetre || Vexo::fenetrechargee() || montre(forms::instance<fmsgbox>());
-            return false;
+            return cp1252::trim(f->progchoisi) == "Casse" && f->lancementencours == 0 && f->execbureau == 0;
         },
-        1500);
+        60000));
     EXPECT_FALSE(fenetre);
     EXPECT_EQ(f->execbureau, 0);
     EXPECT_EQ(f->lancementencours, 0);
