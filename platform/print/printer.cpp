@@ -209,19 +209,32 @@ QFont police(const Printer& p)
 
 } // namespace
 
-double Printer::textWidth(std::string_view texte)
+// The font and its measures on the device in use, made again only when
+// the font or the device changed (the word wrap measures every word).
+const QFontMetricsF& Printer::metriques()
 {
     QPrinter& m = mesure();
-    const QFontMetricsF fm(police(*this), &m);
-    return fm.horizontalAdvance(cp1252::toUnicode(std::string(texte))) * 72.0 / m.resolution();
+    const std::string cle = fontName + "|" + std::to_string(fontSize) + "|" + char('0' + fontBold) +
+                            char('0' + fontItalic) + char('0' + fontUnderline) + char('0' + fontStrikethru);
+    if (!metriques_ || cleMetriques_ != cle || deviceMetriques_ != &m) {
+        police_ = police(*this);
+        metriques_ = std::make_unique<QFontMetricsF>(police_, &m);
+        cleMetriques_ = cle;
+        deviceMetriques_ = &m;
+    }
+    return *metriques_;
+}
+
+double Printer::textWidth(std::string_view texte)
+{
+    const QFontMetricsF& fm = metriques();
+    return fm.horizontalAdvance(cp1252::toUnicode(texte)) * 72.0 / mesure().resolution();
 }
 
 double Printer::textHeight(std::string_view texte)
 {
     (void)texte;
-    QPrinter& m = mesure();
-    const QFontMetricsF fm(police(*this), &m);
-    return fm.height() * 72.0 / m.resolution();
+    return metriques().height() * 72.0 / mesure().resolution();
 }
 
 void Printer::print(std::string_view texte, bool nouvelleLigne)
@@ -230,13 +243,12 @@ void Printer::print(std::string_view texte, bool nouvelleLigne)
     QPainter* p = peintre();
     if (p && !texte.empty()) {
         const Repere r{peripherique_->resolution() / 72.0, scaleLeft, scaleTop};
-        const QFont f = police(*this);
-        p->setFont(f);
+        const QFontMetricsF& fm = metriques();
+        p->setFont(police_);
         const QPointF haut = r.point(currentX, currentY);
         if (!fontTransparent)
             p->fillRect(QRectF(haut, QSizeF(largeur * r.k, hauteur * r.k)), Qt::white);
         p->setPen(couleur(foreColor));
-        const QFontMetricsF fm(f, peripherique_.get());
         p->drawText(haut + QPointF(0, fm.ascent()), cp1252::toUnicode(std::string(texte)));
     }
     if (nouvelleLigne) {

@@ -11,6 +11,8 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPointF>
 #include <QString>
@@ -99,6 +101,7 @@ private:
     QPainter* peintre();
     void fermer();
     QPrinter& mesure();
+    const QFontMetricsF& metriques();
     std::unique_ptr<QPrinter> preparer(const QString& fichier);
 
     std::string nom_;
@@ -107,6 +110,10 @@ private:
     int page_ = 1;
     std::unique_ptr<QPrinter> peripherique_, mesure_;
     std::string cleMesure_;
+    QFont police_;
+    std::unique_ptr<QFontMetricsF> metriques_;
+    std::string cleMetriques_;
+    const void* deviceMetriques_ = nullptr;
     std::unique_ptr<QPainter> peintre_;
 };
 
