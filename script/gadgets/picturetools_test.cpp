@@ -10,6 +10,7 @@
 #include "platform/fs/packer.h"
 #include "script/gadgets/essaisimages.h"
 #include "script/gadgets/imagesmemoire.h"
+#include "script/instructions/instructionssysteme.h"
 #include "script/runwindow/etatfenetre.h"
 
 namespace
@@ -260,6 +261,26 @@ TEST_F(PictureTools, ReadsTheSizeOfPictureFiles)
         EXPECT_EQ(v, (std::vector<double>{c.w, c.h})) << c.fichier;
         fermer();
     }
+}
+
+// A program fetched from the web writes captures, scans and PDF files
+// only inside its folders: elsewhere nothing is written and K and Z
+// answer 0.
+TEST_F(PictureTools, AConfinedProgramWritesOnlyInItsFolders)
+{
+    QTemporaryDir dehors;
+    ASSERT_TRUE(dehors.isValid());
+    const std::string ailleurs = chemins::versWindows(dehors.path());
+    Vexo::programmeconfine = true;
+    const std::vector<double> v =
+        valeurs("PICTURETOOLS(I, 0, " + ailleurs + "\\ecran.bmp)\nPICTURETOOLS(I, 0, TEMP:\\ecran.bmp)\n" +
+                    "PICTURETOOLS(K, 1, 800, 600, " + ailleurs + "\\scan, k)\nPRINTER(Z, " + ailleurs +
+                    "\\rapport, z)\nPRINTER(Z, TEMP:\\rapport, z2)\nPRINTER(B, 4)\n",
+                {"k", "z", "z2"});
+    Vexo::programmeconfine = false;
+    EXPECT_EQ(v, (std::vector<double>{0, 0, 1}));
+    EXPECT_TRUE(QDir(dehors.path()).isEmpty());
+    EXPECT_TRUE(existe("ecran.bmp"));
 }
 
 // K through SANE's test backend, named alone in a private configuration.
