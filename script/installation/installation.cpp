@@ -6,6 +6,8 @@
 #include "script/gadgets/gadgets.h"
 #include "script/gadgets/images/sauveurimages.h"
 #include "script/gadgets/imagesmemoire.h"
+#include "script/gadgets/picturetools.h"
+#include "script/gadgets/printer.h"
 #include "script/gadgets/scene3d/famille3d.h"
 #include "script/gadgets/son/son.h"
 #include "script/instructions/instructions.h"
@@ -86,6 +88,8 @@ void installertout()
     installerhandler(Instr::PICTURESCROLL, execpicturescroll);
     installerhandler(Instr::IMAGEBOX, execimagebox);
     installerhandler(Instr::PICTUREOBJECT, execpictureobject);
+    installerhandler(Instr::PICTURETOOLS, execpicturetools);
+    installerprinter();
     installerhandler(Instr::VIEWPICTURE, execviewpicture);
     installerhandler(Instr::MOUSE, execmouse);
     installerhandler(Instr::KEYBOARD, execkeyboard);

@@ -1,0 +1,132 @@
+// The program's printer object: one per process, measured in points from
+// an origin that margins move, with the framework's drawing methods (text
+// at a current position, lines and boxes, points, circles, ellipses and
+// arcs, pictures) and its settings (font, colours, pen width, fill). A job
+// starts with the first output and ends with endDoc (printed) or killDoc
+// (cancelled). Settings and the current position outlast jobs.
+//
+// While an output file is set (setFichierSortie), every job is a PDF job:
+// written into a work file beside the target and renamed over it once
+// complete, so that an older file stays until the new one is whole.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPointF>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class QPainter;
+class QPrinter;
+
+namespace impression
+{
+
+class Printer
+{
+public:
+    Printer();
+    ~Printer();
+
+    // The system printer jobs go to ("" the system's default, or A4 PDF
+    // when the system has none); taken when a job starts.
+    void setDeviceName(const std::string& nom) { nom_ = nom; }
+    const std::string& deviceName() const { return nom_; }
+    // The PDF file of every job (a Linux path); empty: the printer itself.
+    void setFichierSortie(const QString& fichier) { sortie_ = fichier; }
+    const QString& fichierSortie() const { return sortie_; }
+    // Work files are this name plus this ending.
+    static QString travail(const QString& cible);
+
+    // Page set-up: 1 portrait, 2 landscape; A4 paper, grey scale.
+    void setOrientation(int o) { orientation_ = o == 2 ? 2 : 1; }
+    int orientation() const { return orientation_; }
+
+    // The printable area in points, and the origin's offsets (ScaleLeft
+    // and ScaleTop: the coordinates of the area's top-left corner).
+    double scaleWidth();
+    double scaleHeight();
+    double scaleLeft = 0, scaleTop = 0;
+    // The printable area's top-left corner on the sheet, in points.
+    QPointF coinImprimable();
+    double currentX = 0, currentY = 0;
+
+    // Font and colours (colours as 32-bit values, red in the low byte).
+    std::string fontName = "Arial";
+    double fontSize = 10;
+    bool fontBold = false, fontItalic = false, fontUnderline = false, fontStrikethru = false;
+    bool fontTransparent = true;
+    int64_t foreColor = 0;
+    int drawWidth = 1; // device pixels
+    int fillStyle = 1; // 0 solid, 1 transparent, 2..7 hatches
+    int64_t fillColor = 0;
+
+    // The page of the job under way (1 before its first output).
+    int page() const { return page_; }
+    bool jobEnCours() const { return peintre_ != nullptr; }
+    // Ends the job (printed, or written into its file); false when it failed.
+    bool endDoc();
+    void newPage();
+    void killDoc();
+
+    // Text at the current position; with a line break the next output
+    // starts one line lower at x 0.
+    void print(std::string_view texte, bool nouvelleLigne);
+    double textWidth(std::string_view texte);
+    double textHeight(std::string_view texte);
+    // A line, or with `boite` a rectangle filled as FillStyle says; the
+    // current position becomes the second point.
+    void line(double x1, double y1, double x2, double y2, int64_t couleur, bool boite);
+    void pset(double x, double y, int64_t couleur);
+    // A circle of radius r with aspect (vertical / horizontal radius):
+    // the radius is the larger of the two. With angles (radians,
+    // counter-clockwise from 3 o'clock) an arc; a negative angle also
+    // draws the radius to the centre at that end.
+    void circle(double x, double y, double r, int64_t couleur, std::optional<double> debut = {},
+                std::optional<double> fin = {}, double aspect = 1.0);
+    // A picture, or part (sx, sy, sw, sh) of it, into (x, y, w, h) in
+    // points; w or h below 0: the picture's size in screen pixels at 96 dpi.
+    void paintPicture(const QImage& image, double x, double y, double w = -1, double h = -1, double sx = 0,
+                      double sy = 0, double sw = -1, double sh = -1);
+
+private:
+    bool ouvrir();
+    QPainter* peintre();
+    void fermer();
+    QPrinter& mesure();
+    const QFontMetricsF& metriques();
+    std::unique_ptr<QPrinter> preparer(const QString& fichier);
+
+    std::string nom_;
+    QString sortie_, cible_, travail_;
+    int orientation_ = 1;
+    int page_ = 1;
+    std::unique_ptr<QPrinter> peripherique_, mesure_;
+    std::string cleMesure_;
+    QFont police_;
+    std::unique_ptr<QFontMetricsF> metriques_;
+    std::string cleMetriques_;
+    const void* deviceMetriques_ = nullptr;
+    std::unique_ptr<QPainter> peintre_;
+};
+
+// The process's printer object.
+Printer& printer();
+
+} // namespace impression
+
+namespace mReplaceAPI
+{
+// The output file of the printer object's jobs (Windows-style, as given);
+// "" when none. Setting a name makes every job of the printer object a PDF
+// job into that file; the empty text ends it.
+std::string lirefichiersortie();
+void fixefichiersortie(const std::string& nom);
+} // namespace mReplaceAPI

@@ -1,0 +1,253 @@
+// PRINTER: the word wrap measured on the printer, the list of wrapped
+// lines, and whole documents printed into a PDF file read back with the
+// PDF tools (pages, text, shapes drawn at 72 dpi).
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include "platform/print/printer.h"
+#include "script/gadgets/essaisimages.h"
+#include "script/gadgets/printer.h"
+#include "script/instructions/instructionssysteme.h"
+
+namespace
+{
+
+using Lignes = std::vector<std::string>;
+
+class Printer : public essaisimages::Fixture
+{
+protected:
+    void SetUp() override
+    {
+        essaisimages::Fixture::SetUp();
+        impression::Printer& p = impression::printer();
+        p.fontName = "Liberation Sans";
+        p.fontSize = 40;
+        p.fontBold = p.fontItalic = p.fontUnderline = p.fontStrikethru = false;
+        p.scaleLeft = p.scaleTop = p.currentX = p.currentY = 0;
+        p.fillStyle = 1;
+        p.drawWidth = 1;
+        p.foreColor = 0;
+        p.setOrientation(1);
+    }
+    static double largeur(const std::string& t) { return impression::printer().textWidth(t); }
+    // A whole width at which `oui` fits and `non` does not.
+    static int32_t entre(const std::string& oui, const std::string& non)
+    {
+        const auto w = static_cast<int32_t>(std::ceil(largeur(oui)));
+        EXPECT_LT(w, largeur(non)) << oui << " / " << non;
+        return w;
+    }
+    // Runs a PDF tool on a file of the temporary folder; its output.
+    QString outil(const QString& programme, QStringList arguments)
+    {
+        QProcess p;
+        p.start(programme, arguments);
+        EXPECT_TRUE(p.waitForFinished(60000)) << programme.toStdString();
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+};
+
+TEST_F(Printer, WrapsWordsAtTheWidth)
+{
+    const struct {
+        std::string texte;
+        int32_t largeur;
+        Lignes lignes;
+    } cas[] = {
+        {"aaa bbb ccc", entre("aaa bbb", "aaa bbb ccc"), {"aaa bbb", "ccc"}},
+        {"aaa bbb ccc", 100000, {"aaa bbb ccc"}},
+        // A word wider than the width: an empty line first, never cut.
+        {"abcdefghij", entre("abcdefghi", "abcdefghij"), {"", "abcdefghij"}},
+        {"a\r\n\r\nb", 100000, {"a", "", "b"}},
+        // Two spaces give an empty word; a line that fits keeps its spaces.
+        {"aa  bb", entre("aa ", "aa  bb"), {"aa ", "bb"}},
+        {"aa  bb", 100000, {"aa  bb"}},
+        {"", 100, {""}},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(Vexo2::couperlignesimprimante(c.texte, c.largeur), c.lignes) << c.texte << " " << c.largeur;
+}
+
+TEST_F(Printer, KeepsAListOfWrappedLines)
+{
+    textessuivis = {"l0$", "l9$", "l1$", "vide$"};
+    EXPECT_EQ(valeurs("PRINTER(U,aaa bbb ccc, 1, n)\nPRINTER(V, v)\nPRINTER(W, -4, l0$)\n"
+                      "PRINTER(W, 99, l9$)\nPRINTER(X, 1,zzz)\nPRINTER(W, 1, l1$)\n"
+                      "PRINTER(Y, 0)\nPRINTER(V, nv)\nPRINTER(W, 0, vide$)\nPRINTER(X, 0, rien)\n"
+                      "PRINTER(V, nx)\n",
+                      {"n", "v", "nv", "nx"}),
+              (std::vector<double>{4, 4, 0, 0}));
+    EXPECT_EQ(dernierTexte("l0$"), "");
+    EXPECT_EQ(dernierTexte("l9$"), "ccc");
+    EXPECT_EQ(dernierTexte("l1$"), "zzz");
+    EXPECT_EQ(dernierTexte("vide$"), "");
+    EXPECT_EQ(dernierEtat(), 0);
+}
+
+TEST_F(Printer, ALiteralWhereAVariableIsExpectedStopsTheRun)
+{
+    for (const char* enonce :
+         {"PRINTER(A, 0, texte, w, h, pw, ph)\n", "PRINTER(U, a b, 1, n)\nPRINTER(W, 0, texte)\n"}) {
+        lancer(enonce);
+        EXPECT_EQ(dernierEtat(), 1) << enonce;
+        fermer();
+    }
+}
+
+TEST_F(Printer, SetsUpAnA4Page)
+{
+    textessuivis = {"nom$"};
+    const std::vector<double> v =
+        valeurs("PRINTER(A, -3, nom$, w, h, pw, ph)\nPRINTER(A, 5, nom$, lw, lh, lpw, lph)\n"
+                "PRINTER(A, 0, nom$, w, h, pw, ph)\n",
+                {"w", "h", "pw", "ph", "lw", "lh"});
+    impression::Printer& p = impression::printer();
+    EXPECT_EQ(v[0], std::nearbyint(p.scaleWidth()));
+    EXPECT_EQ(v[1], std::nearbyint(p.scaleHeight()));
+    EXPECT_EQ(v[2], std::nearbyint(p.scaleWidth() * 96 / 72));
+    EXPECT_EQ(v[3], std::nearbyint(p.scaleHeight() * 96 / 72));
+    // Within an A4 sheet, portrait.
+    EXPECT_GT(v[0], 500);
+    EXPECT_LE(v[0], 595);
+    EXPECT_GT(v[1], 750);
+    EXPECT_LE(v[1], 842);
+    EXPECT_GT(v[4], v[5]); // landscape
+    EXPECT_EQ(dernierTexte("nom$"), Vexo2::imprimantecourante);
+}
+
+// Two pages into TEMP:\rapport.pdf, read back with poppler's tools.
+TEST_F(Printer, PrintsIntoAPdfFile)
+{
+    if (QStandardPaths::findExecutable("pdftoppm").isEmpty())
+        GTEST_SKIP() << "poppler-utils missing";
+    ecrire("r.bmp", image(40, 20, Qt::black));
+    suivis = {"z"};
+    const std::string texte = "un deux trois quatre cinq six sept huit neuf dix onze douze";
+    ASSERT_TRUE(lancer("PICTUREOBJECT(K, 1, TEMP:\\r.bmp)\nPICTUREOBJECT(E, 1, 1, 0, r)\n"
+                       "PRINTER(Z, TEMP:\\rapport, z)\nPRINTER(A, 0, nom$, w, h, pw, ph)\n"
+                       "PRINTER(D, 36, 36)\nPRINTER(G, Liberation Sans, 12, 0, 0, 0, 0)\n"
+                       "PRINTER(J," +
+                       texte +
+                       ", 150)\n"
+                       "PRINTER(U,alpha beta gamma delta, 90, n)\nPRINTER(Y, 1)\n"
+                       "PRINTER(L, 5)\nPRINTER(M, 1, 0, 0, 300, 100, 400, 0)\n"
+                       "PRINTER(T, 6, 0)\nPRINTER(M, 1, 0, 200, 300, 300, 400, 0)\nPRINTER(T, 1, 0)\n"
+                       "PRINTER(Q, 0, 100, 500, 50, 0)\nPRINTER(R, 0, 300, 500, 60, 20, 0)\n"
+                       "PRINTER(S, 0, 100, 650, 50, 50, 0, 90, 0)\nPRINTER(O, 0, 300, 600)\n"
+                       "PRINTER(B, 2)\nPRINTER(I, 0, 0,page deux, x, y)\nPRINTER(B, 1)\n"));
+    EXPECT_EQ(dernier("z"), 1);
+    EXPECT_TRUE(mReplaceAPI::lirefichiersortie().empty());
+    const QString pdf = local("rapport.pdf");
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    EXPECT_FALSE(QFileInfo::exists(pdf + ".partiel"));
+
+    const QString info = outil("pdfinfo", {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\\b"))) << info.toStdString();
+    EXPECT_TRUE(info.contains("(A4)")) << info.toStdString();
+
+    // The wrapped lines, in order, then the list's lines, then page two.
+    impression::printer().fontSize = 12;
+    Lignes attendues = Vexo2::couperlignesimprimante(texte, 150);
+    ASSERT_GE(attendues.size(), 3u);
+    for (const std::string& l : Vexo2::lignesimprimante)
+        attendues.push_back(l);
+    attendues.push_back("page deux");
+    const QString lu = outil("pdftotext", {"-layout", pdf, "-"});
+    qsizetype depuis = 0;
+    for (const std::string& l : attendues) {
+        const qsizetype i = lu.indexOf(QString::fromStdString(l), depuis);
+        EXPECT_GE(i, depuis) << l << "\n" << lu.toStdString();
+        if (i >= 0)
+            depuis = i + qsizetype(l.size());
+        if (i >= 0 && i + qsizetype(l.size()) < lu.size())
+            EXPECT_EQ(lu[i + qsizetype(l.size())], QChar('\n')) << l; // each its own line
+    }
+
+    // The first page at 72 dpi: one pixel per point.
+    const QString racine = local("page");
+    outil("pdftoppm", {"-r", "72", "-f", "1", "-l", "1", "-gray", "-png", pdf, racine});
+    QImage page(racine + "-1.png");
+    if (page.isNull())
+        page = QImage(racine + "-01.png");
+    ASSERT_FALSE(page.isNull());
+    const QPointF coin = impression::printer().coinImprimable() + QPointF(36, 36);
+    const auto sombre = [&](double x, double y, int marge = 2) {
+        for (int dy = -marge; dy <= marge; ++dy)
+            for (int dx = -marge; dx <= marge; ++dx)
+                if (qGray(page.pixel(int(coin.x() + x) + dx, int(coin.y() + y) + dy)) < 100)
+                    return true;
+        return false;
+    };
+    // The box's four sides, its empty inside.
+    EXPECT_TRUE(sombre(0, 350));
+    EXPECT_TRUE(sombre(100, 350));
+    EXPECT_TRUE(sombre(50, 300));
+    EXPECT_TRUE(sombre(50, 400));
+    EXPECT_FALSE(sombre(50, 350, 10));
+    // The cross hatch: lines inside, but far from solid.
+    int pleins = 0, total = 0;
+    for (int y = 320; y < 380; ++y)
+        for (int x = 220; x < 280; ++x, ++total)
+            pleins += qGray(page.pixel(int(coin.x()) + x, int(coin.y()) + y)) < 200;
+    EXPECT_GT(pleins, total / 20);
+    EXPECT_LT(pleins, total / 2);
+    // The circle, the ellipse 120 by 40.
+    EXPECT_TRUE(sombre(150, 500));
+    EXPECT_TRUE(sombre(100, 450));
+    EXPECT_FALSE(sombre(100, 500, 10));
+    EXPECT_TRUE(sombre(360, 500));
+    EXPECT_TRUE(sombre(300, 480));
+    EXPECT_FALSE(sombre(300, 460));
+    // The quarter arc from 3 to 12 o'clock only.
+    EXPECT_TRUE(sombre(100 + 35.36, 650 - 35.36));
+    EXPECT_FALSE(sombre(100 - 35.36, 650 + 35.36));
+    EXPECT_FALSE(sombre(100 - 35.36, 650 - 35.36));
+    // Surface 0's black picture, 40 by 20 pixels: 30 by 15 points.
+    EXPECT_TRUE(sombre(315, 607, 0));
+    EXPECT_FALSE(sombre(340, 607, 0));
+}
+
+// The old file stays until a job is complete: Z twice then B 0, and a run
+// that ends while printing into the file, keep it and leave no work file.
+TEST_F(Printer, AnUnfinishedJobKeepsTheOldFile)
+{
+    QFile ancien(local("rapport.pdf"));
+    ASSERT_TRUE(ancien.open(QIODevice::WriteOnly));
+    ancien.write("ancien");
+    ancien.close();
+    const auto contenu = [&] {
+        QFile f(local("rapport.pdf"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+    };
+    const std::string impression = "PRINTER(I, 10, 10, texte, x, y)\n";
+    const std::string debutfichier = "PRINTER(Z, TEMP:\\Rapport.PDF, z)\n";
+    // Two printers: the script's and the default one.
+    Vexo2::tabimprimantes[1] = "Bureau";
+    Vexo2::tabimprimantes[2] = "Atelier";
+    Vexo2::nbimprimantes = 2;
+    Module1::imprimantescript = "Bureau";
+    Module1::imprimantedefaut = "Atelier";
+    const struct {
+        std::string fin;
+        const char* courante;
+    } cas[] = {{debutfichier + impression + "PRINTER(B, 0)\n", "Bureau"}, {std::string(), "Atelier"}};
+    for (const auto& [fin, courante] : cas) {
+        ASSERT_TRUE(lancer(debutfichier + impression + fin));
+        if (!fin.empty())
+            EXPECT_EQ(Vexo2::imprimantecourante, courante);
+        fermer();
+        EXPECT_EQ(Vexo2::imprimantecourante, courante);
+        EXPECT_EQ(contenu(), QByteArray("ancien")) << fin;
+        EXPECT_FALSE(QFileInfo::exists(local("rapport.pdf.partiel"))) << fin;
+        EXPECT_TRUE(mReplaceAPI::lirefichiersortie().empty()) << fin;
+        EXPECT_FALSE(impression::printer().jobEnCours()) << fin;
+    }
+    Vexo2::nbimprimantes = 0;
+    Vexo2::tabimprimantes.fill(std::string());
+    // A name of spaces answers 0.
+    EXPECT_EQ(valeurs("PRINTER(Z,    , z)\n", {"z"}), std::vector<double>{0});
+}
+
+} // namespace
