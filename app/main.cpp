@@ -24,6 +24,7 @@
 #include "start/demarrage.h"
 #include "start/globales.h"
 #include "start/textes.h"
+#include "tools/backup/installation.h"
 #include "tools/finder/installation.h"
 
 #include <QApplication>
@@ -145,5 +146,6 @@ int main(int argc, char** argv)
         return 0;
     designer::installer(forms::instance<Module1::FrmVexo>());
     forms::instance<Module1::FrmVexo>().installeroutil(18, Module1::outilrecherche());
+    Module1::installersauvegardes(forms::instance<Module1::FrmVexo>());
     return QApplication::exec();
 }
