@@ -11,6 +11,8 @@
 #include "dialogs/frmopt1.h"
 #include "platform/forms/application.h"
 #include "platform/fs/fichiers.h"
+#include "platform/gdi/formes.h"
+#include "platform/gdi/objets.h"
 #include "platform/text/cp1252.h"
 #include "skin/clsrcmcombo.h"
 #include "start/globales.h"
@@ -140,10 +142,14 @@ void BackupPage::concevoir()
     forms::doEvents();
     Bur3.setImageList(&ImageList2);
     Bur5.setImageList(&ImageList2);
+    // A page opened again starts from empty lists.
+    controls::viderbarres(Bur3.Bars());
+    controls::viderbarres(Bur5.Bars());
     for (const Categorie& c : profil_.categories)
         if (auto b = Bur3.Bars().Add(c.cle, {}, nompropre(texte(c.texte)), -1); b.ok() && b.valeur)
             b.valeur->setListStyle(true);
     disposepage();
+    cadrerdescription();
     if (profil_.contenu == Contenu::Manager)
         habillage_ = habillercombos(*this);
     Animat2.setFileName(dossierprogramme + "\\data\\gif\\ani1.gif");
@@ -191,9 +197,6 @@ void BackupPage::placercontroles()
     Picture1.setBackColor(0xFFFFFF);
     Picture1.move(960, 1320, float(largeurdescription), 5400);
     Picture1.setVisible(false);
-    Shape1.setShape(4);
-    Shape1.setBorderColor(gdi::Couleur(couleurbordure));
-    Shape1.move(15, 15, float(largeurdescription - 30), 5370);
     Label13.move(720, 560, 6495, 255);
     Label13.setAlignment(2);
     Label13.setBackStyle(0);
@@ -240,7 +243,6 @@ void BackupPage::disposepage()
     Bur5.setHeight(float(d.listeshauteur));
     Picture1.move(float(d.descriptiongauche), float(d.descriptionhaut), float(largeurdescription),
                   float(d.descriptionhauteur));
-    Shape1.setHeight(float(d.descriptionhauteur - 30));
     Text7.setHeight(float(d.textehauteur));
     Line6.setY1(float(d.ligne6));
     Line6.setY2(float(d.ligne6));
@@ -249,6 +251,22 @@ void BackupPage::disposepage()
     Line7.setX2(float(d.ligne7));
     Line7.setY2(float(d.ligne6));
     Line59.setX2(float(d.cadrelargeur));
+}
+
+// The description panel's rounded frame, kept in its drawing.
+void BackupPage::cadrerdescription()
+{
+    Picture1.setAutoRedraw(true);
+    const int largeur = int(std::lround(Picture1.width() / 15.0));
+    const int hauteur = int(std::lround(Picture1.height() / 15.0));
+    const gdi::Dc dc = Picture1.hDC();
+    const gdi::Pen plume = gdi::CreatePen(0, 1, gdi::Couleur(couleurbordure) & 0xFFFFFFu);
+    const gdi::Pen anciennePlume = gdi::SelectObject(dc, plume);
+    const gdi::Brush ancienneBrosse = gdi::SelectObject(dc, gdi::brosseNulle());
+    gdi::RoundRect(dc, 1, 1, largeur - 2, hauteur - 2, 10, 10);
+    gdi::SelectObject(dc, anciennePlume);
+    gdi::SelectObject(dc, ancienneBrosse);
+    Picture1.refresh();
 }
 
 void BackupPage::decharger()

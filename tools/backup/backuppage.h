@@ -18,7 +18,6 @@
 #include "platform/forms/label.h"
 #include "platform/forms/line.h"
 #include "platform/forms/picturebox.h"
-#include "platform/forms/shape.h"
 #include "platform/forms/textbox.h"
 #include "platform/media/gif89.h"
 #include "tools/backup/listes.h"
@@ -144,7 +143,6 @@ public:
     forms::Line Line7{Picture13, "Line7"};
     forms::Line Line59{Picture13, "Line59"};
     forms::PictureBox Picture1{Picture13, "Picture1"};
-    forms::Shape Shape1{Picture1, "Shape1"};
     forms::Label Label13{Picture1, "Label13"};
     forms::TextBox Text7{Picture1, "Text7"};
     forms::ControlArray<controls::FlatBtn> xLabel2;
@@ -158,6 +156,7 @@ private:
     void placercontroles();
     void placerfenetre();
     void disposepage();
+    void cadrerdescription();
     void dechargement();
     void ecrireetat(QJsonObject& bloc);
 

@@ -317,3 +317,33 @@ TEST_F(PagesSauvegarde, ArchiveAbimeeSignaleeEtSansPerte)
 }
 
 } // namespace
+
+namespace
+{
+
+// Opened by the main window, closed by its own button, then closed by the
+// protocol: decharger on the closed page only reports. Opened again, it
+// lists as the first time.
+TEST_F(PagesSauvegarde, FermeeParSonBoutonPuisParLeProtocole)
+{
+    FrmVexo& vexo = forms::instance<FrmVexo>();
+    vexo.tictac = 8;
+    FrmConf3& f = ouvrir<FrmConf3>();
+    EXPECT_EQ(f.Bur3.Bars().Count(), 7);
+    f.xLabel2_Click(3);
+    EXPECT_FALSE(f.isLoaded());
+    EXPECT_EQ(vexo.tictac, 8);
+    f.decharger();
+    EXPECT_FALSE(f.isLoaded());
+    EXPECT_EQ(vexo.tictac, 255);
+
+    // Opened modal by another tool: that tool's number stays.
+    vexo.tictac = 17;
+    f.show();
+    EXPECT_EQ(f.Bur3.Bars().Count(), 7);
+    f.decharger();
+    EXPECT_EQ(vexo.tictac, 17);
+    vexo.tictac = 0;
+}
+
+} // namespace
