@@ -26,6 +26,7 @@
 #include "start/globales.h"
 #include "start/textes.h"
 #include "tools/audio/installation.h"
+#include "tools/backup/installation.h"
 #include "tools/books/installation.h"
 #include "tools/docviewer/installation.h"
 #include "tools/finder/installation.h"
@@ -159,5 +160,6 @@ int main(int argc, char** argv)
     forms::instance<Module1::FrmVexo>().installeroutil(2, Module1::outilvideo());
     forms::instance<Module1::FrmVexo>().installeroutil(21, Module1::outilaudio());
     forms::instance<Module1::FrmVexo>().installeroutil(19, Module1::outildhtml());
+    Module1::installersauvegardes(forms::instance<Module1::FrmVexo>());
     return QApplication::exec();
 }

@@ -1,0 +1,413 @@
+// The backup pages on a real X server, driven with the real pointer and
+// keyboard at the rectangles of each page's block of the main window's
+// state: the first bank page opened from the bank menu's "Archiveur" entry,
+// a program archived under a name, described, deleted from the bank and
+// restored; the Manager page's whole-folder restore, whose replaced tree is
+// found in the trash.
+#include "common/nompropre.h"
+#include "desk/frmvexo.h"
+#include "dialogs/fmsgbox.h"
+#include "dialogs/frmopt1.h"
+#include "dialogs/frmrequete.h"
+#include "platform/forms/application.h"
+#include "platform/fs/chemins.h"
+#include "platform/fs/fichiers.h"
+#include "platform/shell/corbeille.h"
+#include "platform/text/cp1252.h"
+#include "script/compiler/syntaxe.h"
+#include "script/gadgets/gadgets.h"
+#include "script/installation/installation.h"
+#include "script/interpreter/vexo.h"
+#include "start/globales.h"
+#include "start/options.h"
+#include "start/textes.h"
+#include "tests/xvfb/serveur_x.h"
+#include "tools/backup/installation.h"
+#include "tools/backup/pages.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+using namespace Module1;
+
+namespace
+{
+
+// A folder tree as relative path -> digest of its bytes (folders marked).
+std::map<QString, QByteArray> empreinte(const QString& racine)
+{
+    std::map<QString, QByteArray> e;
+    QDirIterator it(racine, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QString rel = QDir(racine).relativeFilePath(it.filePath());
+        if (it.fileInfo().isDir()) {
+            e[rel] = "<dossier>";
+            continue;
+        }
+        QFile f(it.filePath());
+        e[rel] = f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Md5)
+                                             : QByteArray("<illisible>");
+    }
+    return e;
+}
+
+bool ecrire(const QString& chemin, const QByteArray& octets)
+{
+    QDir().mkpath(QFileInfo(chemin).path());
+    QFile f(chemin);
+    return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
+}
+
+class Sauvegarde : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!xvfb::actif())
+            GTEST_SKIP() << "no X server";
+        ASSERT_TRUE(runtime.isValid());
+        etat = runtime.path() + "/etat.json";
+        qputenv("TARVO_ETAT", etat.toLocal8Bit());
+        tabtextes = textesfrancais();
+        fixerdossiers(dossier.path() + "/donnees");
+        dossierprogramme = chemins::versWindows(QString(TARVO_SOURCE_DIR) + "/assets");
+        for (int n = 1; n <= 12; ++n)
+            for (const char* d : {"\\log1", "\\log2"})
+                fichiers::creerChemin(dossierdonnees + "\\tarvo\\" + std::to_string(n) + d);
+        for (const char* d : {"\\tarvo\\img", "\\conf", "\\vexo\\vexo3\\projet1", "\\documentation\\Tarvo",
+                              "\\vexo\\vexo1\\0", "\\vexo\\vexo5"})
+            fichiers::creerChemin(dossierdonnees + d);
+        for (const char* c : {"D", "E", "F", "G", "H", "4", "6", "N", "O", "P"})
+            fichiers::creerChemin(dossierdonnees + "\\backup\\vexo\\" + c);
+        fichiers::creerChemin(dossiertemporaire);
+        fichiers::ecrire(dossierdonnees + "\\tarvo\\theme.dat", "0");
+        projetcourant = "vexo3\\projet1";
+        optionsdemarrage = OptionsDemarrage();
+        static bool moteur = false;
+        if (!moteur) {
+            Vexo::installertout();
+            Vexo::initsyntaxe();
+            Vexo::razinterpreteur(1);
+            Vexo::initmoteur();
+            moteur = true;
+        }
+        xvfb::deplacer({960, 1075});
+    }
+    void TearDown() override
+    {
+        minuteries.clear();
+        for (BackupPage* p :
+             std::initializer_list<BackupPage*>{&forms::instance<FrmConf3>(), &forms::instance<FrmConf5>()})
+            if (p->isLoaded())
+                p->decharger();
+        if (vexo().isLoaded())
+            vexo().hide();
+        qunsetenv("TARVO_ETAT");
+    }
+
+    static FrmVexo& vexo() { return forms::instance<FrmVexo>(); }
+    static QString donnees(const QString& relatif)
+    {
+        return chemins::versLocal(dossierdonnees) + "/" + relatif;
+    }
+
+    void ouvrirvexo()
+    {
+        FrmVexo& f = vexo();
+        if (!f.isLoaded()) {
+            ASSERT_TRUE(f.load());
+            installersauvegardes(f);
+        }
+        f.montrer();
+        QWidget* w = f.fenetreQt();
+        ASSERT_TRUE(xvfb::attendre([&] { return w->windowHandle() && w->windowHandle()->isExposed(); }));
+        w->activateWindow();
+        calme();
+    }
+    static void calme() { EXPECT_TRUE(xvfb::attendre(xvfb::posees)) << "a window did not take its place"; }
+    static bool montre(forms::Form& fenetre)
+    {
+        return fenetre.isLoaded() && fenetre.fenetreQt() && fenetre.fenetreQt()->isVisible();
+    }
+    static QPoint centre(forms::Control& c)
+    {
+        if (QWidget* w = c.widgetQt())
+            return w->mapToGlobal(w->rect().center());
+        QWidget* hote = c.container() ? c.container()->widgetHote() : nullptr;
+        return hote ? hote->mapToGlobal(c.pixels().center()) : QPoint();
+    }
+    // When the condition holds, the action runs once, also inside the modal
+    // windows that a click opens.
+    void quand(std::function<bool()> condition, std::function<void()> action)
+    {
+        auto minuterie = std::make_unique<QTimer>();
+        QTimer* t = minuterie.get();
+        t->setInterval(40);
+        QObject::connect(t, &QTimer::timeout, [t, condition, action] {
+            if (!condition())
+                return;
+            t->stop();
+            action();
+        });
+        t->start();
+        minuteries.push_back(std::move(minuterie));
+    }
+
+    // The page's block of the state, written now.
+    QJsonObject bloc(const QString& forme)
+    {
+        vexo().ecrireetat();
+        QFile f(etat);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QJsonDocument::fromJson(f.readAll()).object()[forme].toObject();
+    }
+    // A row of a control of the block (a bar or an item), by its text.
+    QRect rangee(const QString& forme, const QString& controle, const QString& texte)
+    {
+        for (const QJsonValue c : bloc(forme)["controles"].toArray()) {
+            if (c.toObject()["nom"].toString() != controle)
+                continue;
+            for (const QJsonValue v : c.toObject()["lignes"].toArray()) {
+                const QJsonObject o = v.toObject();
+                if (o["text"].toString() == texte)
+                    return QRect(o["x"].toInt(), o["y"].toInt(), o["w"].toInt(), o["h"].toInt());
+            }
+        }
+        return {};
+    }
+    QRect place(const QString& forme, const QString& controle)
+    {
+        for (const QJsonValue c : bloc(forme)["controles"].toArray())
+            if (c.toObject()["nom"].toString() == controle) {
+                const QJsonObject o = c.toObject();
+                return QRect(o["x"].toInt(), o["y"].toInt(), o["w"].toInt(), o["h"].toInt());
+            }
+        return {};
+    }
+    void cliquerrangee(const QString& forme, const QString& controle, const QString& texte)
+    {
+        QRect r;
+        ASSERT_TRUE(xvfb::attendre([&] { return !(r = rangee(forme, controle, texte)).isEmpty(); }))
+            << controle.toStdString() << " " << texte.toStdString() << "\n"
+            << QJsonDocument(bloc(forme)).toJson().toStdString();
+        calme();
+        xvfb::cliquer(r.center());
+    }
+    void cliquercontrole(const QString& forme, const QString& controle)
+    {
+        QRect r;
+        ASSERT_TRUE(xvfb::attendre([&] { return !(r = place(forme, controle)).isEmpty(); }))
+            << controle.toStdString();
+        calme();
+        xvfb::cliquer(r.center());
+    }
+
+    // The answers of a command, queued before its click: the choice box's
+    // first button, a name typed into the prompt (none: no prompt), then
+    // the closing message read and closed.
+    void repondre(const std::string& nom, std::string& message)
+    {
+        quand([] { return montre(forms::instance<Frmopt1>()); },
+              [] {
+                  calme();
+                  xvfb::cliquer(centre(forms::instance<Frmopt1>().Bouton2));
+              });
+        if (!nom.empty())
+            quand([] { return montre(forms::instance<Frmrequete>()); },
+                  [nom] {
+                      QWidget* w = forms::instance<Frmrequete>().fenetreQt();
+                      w->activateWindow();
+                      EXPECT_TRUE(xvfb::attendre([w] { return w->isActiveWindow(); }));
+                      calme();
+                      xvfb::cliquer(centre(forms::instance<Frmrequete>().Text1));
+                      xvfb::toucheAvec("Control_L", "a");
+                      for (char c : nom)
+                          xvfb::touche(std::string(1, c).c_str());
+                      xvfb::touche("Return");
+                  });
+        quand([] { return montre(forms::instance<fmsgbox>()); },
+              [&message] {
+                  fmsgbox& m = forms::instance<fmsgbox>();
+                  message = m.lemes;
+                  calme();
+                  xvfb::cliquer(centre(m.Bouton1));
+              });
+    }
+    // The bank menu's button `bouton`, then its entry `entree`.
+    void menubanque(int bouton, int entree)
+    {
+        BarreOutils& banques = vexo().barre("MMenub7");
+        const std::string legende = banques.entree(bouton, entree);
+        QWidget* w = banques.widgetQt();
+        ASSERT_TRUE(w && w->isVisible());
+        const QPoint p = w->mapToGlobal(banques.placesBoutons().at(std::size_t(bouton - 1)).center());
+        quand([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; },
+              [legende] {
+                  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                  for (QAction* a : menu->actions())
+                      if (a->text().toStdString() == cp1252::toUtf8(legende)) {
+                          const QPoint c = menu->mapToGlobal(menu->actionGeometry(a).center());
+                          EXPECT_TRUE(
+                              xvfb::attendre([&] { return xvfb::posee(menu) && xvfb::cliquable(c); }));
+                          xvfb::cliquer(c);
+                      }
+              });
+        calme();
+        xvfb::cliquer(p);
+    }
+    void bureau()
+    {
+        const bool deja = vexo().isLoaded();
+        ouvrirvexo();
+        ASSERT_FALSE(HasFatalFailure());
+        if (deja && vexo().Picture3(21).visible())
+            return;
+        if (deja) {
+            xvfb::cliquer(centre(vexo().Image2(0)));
+            ASSERT_TRUE(xvfb::attendre([&] { return vexo().Picture3(21).visible(); }));
+            calme();
+            return;
+        }
+        xvfb::cliquer(centre(vexo().Image4(30)));
+        ASSERT_TRUE(xvfb::attendre([&] { return vexo().Picture3(57).visible(); }));
+        calme();
+        xvfb::cliquer(centre(vexo().Label2(12)));
+        ASSERT_TRUE(xvfb::attendre([&] { return !vexo().Picture3(41).visible(); }));
+        calme();
+        xvfb::cliquer(centre(vexo().Image2(0)));
+        ASSERT_TRUE(xvfb::attendre([&] { return vexo().Picture3(21).visible(); }));
+        calme();
+    }
+
+    QTemporaryDir dossier, runtime;
+    QString etat;
+    std::vector<std::unique_ptr<QTimer>> minuteries;
+};
+
+TEST_F(Sauvegarde, UnProgrammeDeBanqueArchiveDecritSupprimeEtRestaure)
+{
+    const QString banque = donnees("vexo/vexo2/Bank-D");
+    ASSERT_TRUE(ecrire(banque + "/calc.bin", QByteArray(3000, 'c')));
+    ASSERT_TRUE(ecrire(banque + "/calc-ddn.bin", "donnees"));
+    ASSERT_TRUE(ecrire(banque + "/calc-ddn/images/a.png", QByteArray(500, 'i')));
+    ASSERT_TRUE(ecrire(banque + "/voisin.bin", "voisin"));
+    bureau();
+    ASSERT_FALSE(HasFatalFailure());
+    menubanque(3, 9);
+    FrmConf3& page = forms::instance<FrmConf3>();
+    ASSERT_TRUE(xvfb::attendre([&] { return montre(page); })) << "the page did not open";
+    EXPECT_EQ(vexo().tictac, 8);
+    calme();
+
+    cliquerrangee("FrmConf3", "Bur5", "Calc");
+    ASSERT_TRUE(xvfb::attendre([&] { return page.programmechoisi == "calc"; }));
+    std::string message;
+    repondre("outils", message);
+    cliquercontrole("FrmConf3", "xLabel2(4)");
+    ASSERT_TRUE(xvfb::attendre([&] { return !message.empty(); })) << "no message after Archiver";
+    EXPECT_EQ(message, nompropre(texte(117)));
+    ASSERT_TRUE(QFile::exists(donnees("backup/vexo/D/d-outils.tarvo")));
+
+    // Described.
+    cliquerrangee("FrmConf3", "Bur3", "Outils");
+    ASSERT_TRUE(xvfb::attendre([&] { return page.archivecourante == "d-outils"; }));
+    cliquercontrole("FrmConf3", "xLabel2(2)");
+    ASSERT_TRUE(xvfb::attendre([&] { return page.Picture1.visible(); }));
+    cliquercontrole("FrmConf3", "Text7");
+    xvfb::toucheAvec("Control_L", "a");
+    for (const char* t : {"u", "n", "space", "o", "u", "t", "i", "l"})
+        xvfb::touche(t);
+    ASSERT_TRUE(xvfb::attendre([&] { return page.Text7.text() == "un outil"; }));
+    message.clear();
+    repondre("", message);
+    cliquercontrole("FrmConf3", "xLabel2(6)");
+    ASSERT_TRUE(xvfb::attendre([&] { return !message.empty(); }));
+    EXPECT_EQ(message, nompropre(texte(140)));
+    QFile note(donnees("backup/vexo/D/d-outils.txt"));
+    ASSERT_TRUE(note.open(QIODevice::ReadOnly));
+    EXPECT_EQ(note.readAll(), "un outil\r\n");
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "sauvegarde-banque");
+    cliquercontrole("FrmConf3", "xLabel2(7)");
+    ASSERT_TRUE(xvfb::attendre([&] { return !page.Picture1.visible(); }));
+
+    // The program as it was archived, then deleted from the bank.
+    const auto avant = empreinte(banque);
+    QFile::remove(banque + "/calc.bin");
+    QFile::remove(banque + "/calc-ddn.bin");
+    QDir(banque + "/calc-ddn").removeRecursively();
+
+    cliquerrangee("FrmConf3", "Bur3", "Outils");
+    ASSERT_TRUE(xvfb::attendre([&] { return page.archivecourante == "d-outils"; }));
+    message.clear();
+    repondre("", message);
+    cliquercontrole("FrmConf3", "xLabel2(5)");
+    ASSERT_TRUE(xvfb::attendre([&] { return !message.empty(); })) << "no message after Installation";
+    EXPECT_EQ(message, nompropre(texte(44)));
+    // Restored under the archive's name, the rest of the bank as it was.
+    auto attendu = avant;
+    std::map<QString, QByteArray> renomme;
+    for (const auto& [nom, octets] : attendu)
+        renomme[nom.startsWith("calc") ? "outils" + nom.mid(4) : nom] = octets;
+    EXPECT_EQ(empreinte(banque), renomme);
+    EXPECT_TRUE(xvfb::attendre([&] { return !rangee("FrmConf3", "Bur5", "Outils").isEmpty(); }));
+
+    cliquercontrole("FrmConf3", "xLabel2(3)");
+    ASSERT_TRUE(xvfb::attendre([&] { return !montre(page); }));
+}
+
+TEST_F(Sauvegarde, UnDossierManagerRemplaceVaALaCorbeille)
+{
+    const QString m1 = donnees("vexo/vexo1/0/manager1");
+    const QString m2 = donnees("vexo/vexo1/0/manager2");
+    ASSERT_TRUE(ecrire(m1 + "/jeu.bin", "jeu"));
+    ASSERT_TRUE(ecrire(m1 + "/outils/calc.bin", "calc"));
+    ASSERT_TRUE(ecrire(m2 + "/ancien-seul.txt", "ancien"));
+    bureau();
+    ASSERT_FALSE(HasFatalFailure());
+    menubanque(7, 14);
+    FrmConf5& page = forms::instance<FrmConf5>();
+    ASSERT_TRUE(xvfb::attendre([&] { return montre(page); })) << "the page did not open";
+    EXPECT_EQ(vexo().tictac, 10);
+    EXPECT_EQ(page.chbur, 0);
+    ASSERT_TRUE(xvfb::attendre([&] { return page.managercourant == "vexo\\vexo1\\0\\manager1"; }));
+
+    std::string message;
+    repondre("jeux", message);
+    cliquercontrole("FrmConf5", "xLabel2(2)");
+    ASSERT_TRUE(xvfb::attendre([&] { return !message.empty(); }));
+    EXPECT_EQ(message, nompropre(texte(117)));
+
+    // Manager 2 chosen in the combo box with the keyboard.
+    page.Combo1.setListIndex(1);
+    ASSERT_TRUE(xvfb::attendre([&] { return page.managercourant == "vexo\\vexo1\\0\\manager2"; }));
+    cliquerrangee("FrmConf5", "Bur3", "Jeux");
+    ASSERT_TRUE(xvfb::attendre([&] { return page.archivecourante == "n-jeux"; }));
+    message.clear();
+    repondre("", message);
+    cliquercontrole("FrmConf5", "xLabel2(5)");
+    ASSERT_TRUE(xvfb::attendre([&] { return !message.empty(); }));
+    EXPECT_EQ(message, nompropre(texte(44)));
+    EXPECT_EQ(empreinte(m2), empreinte(m1));
+    EXPECT_TRUE(QFile::exists(corbeille::dossierPrincipal() + "/files/manager2/ancien-seul.txt"));
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "sauvegarde-manager");
+}
+
+} // namespace

@@ -1,0 +1,463 @@
+// The backup page's window: its controls, its load, its layout, its lists
+// and its unload.
+#include "tools/backup/backuppage.h"
+
+#include "common/nompropre.h"
+#include "desk/etatoutils.h"
+#include "desk/frmvexo.h"
+#include "dialogs/apparence.h"
+#include "dialogs/dialogues.h"
+#include "dialogs/fenetres.h"
+#include "dialogs/frmopt1.h"
+#include "platform/forms/application.h"
+#include "platform/fs/fichiers.h"
+#include "platform/gdi/formes.h"
+#include "platform/gdi/objets.h"
+#include "platform/text/cp1252.h"
+#include "skin/clsrcmcombo.h"
+#include "start/globales.h"
+#include "start/textes.h"
+#include "tools/backup/disposition.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <cmath>
+
+namespace Module1
+{
+
+namespace
+{
+
+constexpr gdi::Couleur couleurlignes = 0xB0B0B0;
+
+void ligne(forms::Line& l, float x1, float y1, float x2, float y2)
+{
+    l.setX1(x1);
+    l.setY1(y1);
+    l.setX2(x2);
+    l.setY2(y2);
+    l.setBorderColor(couleurlignes);
+    l.setBorderStyle(3);
+}
+
+std::vector<forms::Conteneur*> conteneursboutons(BackupPage& f, const Profil& profil)
+{
+    int plus = 0;
+    for (const Bouton& b : profil.boutons)
+        plus = std::max(plus, b.index + 1);
+    std::vector<forms::Conteneur*> c(std::size_t(plus), &f.Picture13);
+    for (const Bouton& b : profil.boutons)
+        c[std::size_t(b.index)] = b.place == Bouton::Fenetre       ? static_cast<forms::Conteneur*>(&f)
+                                  : b.place == Bouton::Description ? &f.Picture1
+                                                                   : &f.Picture13;
+    return c;
+}
+
+// The two pictures of the lists: a folder (0) and an archive (1).
+void dessinerimages(controls::ListeImages& liste)
+{
+    for (int i = 0; i < 2; ++i) {
+        QImage image(16, 16, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QColor(0x70, 0x70, 0x70));
+        p.setBrush(i == 0 ? QColor(0xF0, 0xC8, 0x60) : QColor(0x8C, 0xB4, 0xE0));
+        if (i == 0)
+            p.drawRoundedRect(QRectF(1.5, 3.5, 13, 10), 1.5, 1.5);
+        else {
+            p.drawRect(QRectF(2.5, 2.5, 11, 11));
+            p.drawLine(QPointF(2.5, 6.5), QPointF(13.5, 6.5));
+        }
+        liste.ajouter(image);
+    }
+}
+
+} // namespace
+
+BackupPage::BackupPage(Profil profil)
+    : Form(profil.forme), xLabel2("xLabel2", conteneursboutons(*this, profil)), profil_(std::move(profil))
+{
+    xLabel2.on(&controls::FlatBtn::onClick, [this](int i) { xLabel2_Click(i); });
+    Bur3.onBarSelected = [this](controls::cToolBoxBar& barre) { choisircategorie(barre.Key().valeur); };
+    Bur3.onItemClick = [this](std::optional<controls::cToolItem>& element, int, int, float, float) {
+        if (!element)
+            return;
+        const auto barre = element->OwnerBar();
+        choisirarchive(element->Key().valeur, barre.ok() && barre.valeur ? barre.valeur->Key().valeur : "");
+    };
+    Bur5.onBarSelected = [this](controls::cToolBoxBar& barre) { choisirdossier(barre.Caption().valeur); };
+    Bur5.onItemClick = [this](std::optional<controls::cToolItem>& element, int, int, float, float) {
+        if (!element)
+            return;
+        const auto barre = element->OwnerBar();
+        choisirprogramme(element->Key().valeur,
+                         barre.ok() && barre.valeur ? barre.valeur->Caption().valeur : "");
+    };
+    Combo1.onClick = [this] { Combo1_Click(); };
+    onUnload = [this](int&) { dechargement(); };
+
+    dialogues.choix = [this](const std::string& premier, const std::string& second) -> int16_t {
+        Frmopt1& choix = forms::instance<Frmopt1>();
+        if (choix.isLoaded())
+            choix.unload();
+        choix.typ = 0;
+        choix.Bouton2.setCaption(premier);
+        choix.bouton3.setCaption(second);
+        choix.show(forms::Modal, this);
+        return choix.result9;
+    };
+    dialogues.choix3 = [this](const std::string& a, const std::string& b, const std::string& c) -> int16_t {
+        Frmopt1& choix = forms::instance<Frmopt1>();
+        if (choix.isLoaded())
+            choix.unload();
+        choix.typ = 2;
+        choix.Bouton2.setCaption(a);
+        choix.bouton5.setCaption(b);
+        choix.bouton3.setCaption(c);
+        choix.show(forms::Modal, this);
+        return choix.result9;
+    };
+    dialogues.demande = [this](const std::string& legende, const std::string& depart) {
+        return demandetexte(legende, depart, "", 0, this) == 1;
+    };
+    dialogues.texte = [this](int n) { affichetexte(n, this); };
+    dialogues.message = [this](const std::string& m) { affichemessage(m, this); };
+    dessinerimages(ImageList2);
+}
+
+BackupPage::~BackupPage() = default;
+
+// The load, in its order.
+void BackupPage::concevoir()
+{
+    FrmVexo& vexo = forms::instance<FrmVexo>();
+    modale_ = vexo.tictac != profil_.outil;
+    occupe_ = false;
+    placercontroles();
+    tabulationsoff(*this);
+    placerfenetre();
+    forms::doEvents();
+    Bur3.setImageList(&ImageList2);
+    Bur5.setImageList(&ImageList2);
+    // A page opened again starts from empty lists.
+    controls::viderbarres(Bur3.Bars());
+    controls::viderbarres(Bur5.Bars());
+    for (const Categorie& c : profil_.categories)
+        if (auto b = Bur3.Bars().Add(c.cle, {}, nompropre(texte(c.texte)), -1); b.ok() && b.valeur)
+            b.valeur->setListStyle(true);
+    disposepage();
+    cadrerdescription();
+    if (profil_.contenu == Contenu::Manager)
+        habillage_ = habillercombos(*this);
+    Animat2.setFileName(dossierprogramme + "\\data\\gif\\ani1.gif");
+    listerarchives();
+    if (profil_.contenu == Contenu::Manager) {
+        Combo1.clear();
+        for (int k = 1; k <= 12; ++k)
+            Combo1.addItem(nompropre(texte(457)) + " " + std::to_string(k));
+        managercourant.clear();
+        vidercontenu();
+        Combo1.setListIndex(0);
+    }
+    arrondifenetre(*this, 1, 1, couleurbordure);
+    inscrireblocoutil(*this, [this](QJsonObject& bloc) { ecrireetat(bloc); });
+    forms::doEvents();
+    verrououtil = 0;
+}
+
+void BackupPage::placercontroles()
+{
+    setBorderStyle(0);
+    setShowInTaskbar(false);
+    setBackColor(0xEEEEEE);
+    setCaption(nompropre(texte(profil_.categories.empty() ? 0 : profil_.categories[0].texte)));
+    font().setName("Arial");
+    font().setSize(8.25);
+    move(0, 0, float(largeurpage), 8820);
+
+    Picture13.setBorderStyle(0);
+    Picture13.setBackColor(0xEEEEEE);
+    Picture13.move(360, 340, float(largeurpage - 720), 8140);
+    for (controls::ToolBoxBarCtl* l : {&Bur3, &Bur5})
+        l->setBackColor(0xFFFFFF);
+    Bur3.move(0, float(hautlistes), 4875, 6900);
+    Bur5.move(4935, float(hautlistes), 4860, 6900);
+    Combo1.setVisible(profil_.contenu == Contenu::Manager);
+    Combo1.move(6560, 180, 3240, 330);
+    Combo1.setBackColor(0xFFFFFF);
+    ligne(Line23, 0, 7740, 9840, 7740);
+    ligne(Line6, 0, 8120, float(largeurpage - 720), 8120);
+    ligne(Line7, float(largeurpage - 740), 0, float(largeurpage - 740), 8120);
+    ligne(Line59, 0, 0, float(largeurpage - 720), 0);
+
+    Picture1.setBorderStyle(0);
+    Picture1.setBackColor(0xFFFFFF);
+    Picture1.move(960, 1320, float(largeurdescription), 5400);
+    Picture1.setVisible(false);
+    Label13.move(720, 560, 6495, 255);
+    Label13.setAlignment(2);
+    Label13.setBackStyle(0);
+    Label13.font().setName("Arial");
+    Label13.font().setSize(9.75);
+    Label13.font().setBold(true);
+    Text7.setMultiLine(true);
+    Text7.setScrollBars(2);
+    Text7.setBorderStyle(0);
+    Text7.move(360, float(hautdescriptiontexte), 7580, 3880);
+
+    for (const Bouton& b : profil_.boutons) {
+        controls::FlatBtn& bouton = xLabel2[b.index];
+        boutonplat(bouton);
+        bouton.move(float(b.gauche), float(b.haut), float(b.largeur), 330);
+        bouton.setCaption(b.texte < 0 ? std::string("X") : nompropre(texte(b.texte)));
+    }
+    Animat2.move(0, 0, float(largeuranimation), float(largeuranimation));
+    Animat2.setVisible(false);
+}
+
+void BackupPage::placerfenetre()
+{
+    FrmVexo& vexo = forms::instance<FrmVexo>();
+    if (!vexo.isLoaded())
+        return;
+    const PlacePage p = placerpage(int32_t(std::lround(vexo.left())), int32_t(std::lround(vexo.width())),
+                                   int32_t(std::lround(vexo.height())), modeaffichage);
+    move(float(p.gauche), float(p.haut), float(largeurpage), float(p.hauteur));
+}
+
+void BackupPage::disposepage()
+{
+    const DispositionPage d = disposerpage(int32_t(std::lround(scaleWidth())),
+                                           int32_t(std::lround(scaleHeight())), int32_t(std::lround(top())));
+    Animat2.move(float(d.animgauche), float(d.animhaut));
+    Picture13.move(360, 340, float(d.cadrelargeur), float(d.cadrehauteur));
+    for (const Bouton& b : profil_.boutons)
+        if (b.pied)
+            xLabel2[b.index].setTop(float(d.piedhaut));
+    Line23.setY1(float(d.ligne23));
+    Line23.setY2(float(d.ligne23));
+    Bur3.setHeight(float(d.listeshauteur));
+    Bur5.setHeight(float(d.listeshauteur));
+    Picture1.move(float(d.descriptiongauche), float(d.descriptionhaut), float(largeurdescription),
+                  float(d.descriptionhauteur));
+    Text7.setHeight(float(d.textehauteur));
+    Line6.setY1(float(d.ligne6));
+    Line6.setY2(float(d.ligne6));
+    Line6.setX2(float(d.cadrelargeur));
+    Line7.setX1(float(d.ligne7));
+    Line7.setX2(float(d.ligne7));
+    Line7.setY2(float(d.ligne6));
+    Line59.setX2(float(d.cadrelargeur));
+}
+
+// The description panel's rounded frame, kept in its drawing.
+void BackupPage::cadrerdescription()
+{
+    Picture1.setAutoRedraw(true);
+    const int largeur = int(std::lround(Picture1.width() / 15.0));
+    const int hauteur = int(std::lround(Picture1.height() / 15.0));
+    const gdi::Dc dc = Picture1.hDC();
+    const gdi::Pen plume = gdi::CreatePen(0, 1, gdi::Couleur(couleurbordure) & 0xFFFFFFu);
+    const gdi::Pen anciennePlume = gdi::SelectObject(dc, plume);
+    const gdi::Brush ancienneBrosse = gdi::SelectObject(dc, gdi::brosseNulle());
+    gdi::RoundRect(dc, 1, 1, largeur - 2, hauteur - 2, 10, 10);
+    gdi::SelectObject(dc, anciennePlume);
+    gdi::SelectObject(dc, ancienneBrosse);
+    Picture1.refresh();
+}
+
+void BackupPage::decharger()
+{
+    // A running archive is cancelled (its target stays as it was) and
+    // finishes before the page goes.
+    if (occupe_) {
+        annuler_ = true;
+        forms::waitUntil([this] { return !occupe_; }, 60000);
+    }
+    if (isLoaded())
+        unload();
+    if (!modale_)
+        forms::instance<FrmVexo>().tictac = 255;
+}
+
+void BackupPage::dechargement()
+{
+    Animat2.stop();
+    retirerblocoutil(*this);
+    habillage_.reset();
+}
+
+// ---- Lists.
+
+std::string BackupPage::dossiercategorie(const std::string& categorie) const
+{
+    return dossierdonnees + "\\backup\\vexo\\" + categorie.substr(0, 1) + "\\";
+}
+
+std::string BackupPage::dossiercontenu() const
+{
+    switch (profil_.contenu) {
+    case Contenu::Banque:
+        return banquecourante.empty() ? std::string() : dossierdonnees + "\\" + banquecourante;
+    case Contenu::Manager:
+        return managercourant.empty() ? std::string() : dossierdonnees + "\\" + managercourant;
+    case Contenu::Scripts:
+        return dossierdonnees + "\\vexo\\vexo5";
+    }
+    return {};
+}
+
+std::string BackupPage::dossierchoisi() const
+{
+    const std::string dossier = dossiercontenu();
+    if (dossier.empty() || repertoirecourant.empty())
+        return {};
+    return dossierdebarre(dossier, repertoirecourant);
+}
+
+std::string BackupPage::nomarchive() const
+{
+    return archivecourante.size() > 2 ? archivecourante.substr(2) : std::string();
+}
+
+void BackupPage::remplir(controls::ToolBoxBarCtl& liste, const std::vector<BarreListe>& barres)
+{
+    for (const BarreListe& b : barres) {
+        auto barre = liste.Bars().item(b.cle);
+        if (!barre.ok() || !barre.valeur) {
+            barre = liste.Bars().Add(b.cle, {}, b.legende, -1);
+            if (!barre.ok() || !barre.valeur)
+                continue;
+            barre.valeur->setListStyle(true);
+        }
+        const auto elements = barre.valeur->Items();
+        if (!elements.ok() || !elements.valeur)
+            continue;
+        for (const ElementListe& e : b.elements)
+            elements.valeur->Add(e.cle, {}, e.legende, 1);
+    }
+    etatachange();
+}
+
+void BackupPage::razdescription()
+{
+    Text7.setText("----");
+    Label13.setCaption("----");
+}
+
+void BackupPage::listerarchives()
+{
+    razdescription();
+    if (categoriecourante.empty() && !profil_.categories.empty()) {
+        categoriecourante = profil_.categories[0].cle;
+        if (profil_.contenu == Contenu::Banque)
+            banquecourante = profil_.categories[0].banque;
+    }
+    if (profil_.contenu == Contenu::Banque)
+        categoriecourante = categoriecourante.substr(0, 1);
+    archivecourante.clear();
+    std::vector<BarreListe> barres;
+    for (std::size_t p = 0; p < profil_.categories.size(); ++p) {
+        const Categorie& c = profil_.categories[p];
+        auto barre = Bur3.Bars().item(c.cle);
+        if (barre.ok() && barre.valeur)
+            if (auto elements = barre.valeur->Items(); elements.ok() && elements.valeur)
+                for (int n = elements.valeur->Count().valeur; n >= 1; --n)
+                    elements.valeur->Remove(double(n));
+        barres.push_back({c.cle, nompropre(texte(c.texte)),
+                          Module1::listerarchives(dossiercategorie(cp1252::lower(c.cle)), int(p + 1))});
+    }
+    remplir(Bur3, barres);
+    if (profil_.contenu == Contenu::Manager)
+        return;
+    if (profil_.contenu == Contenu::Scripts || !banquecourante.empty())
+        listercontenu();
+    else
+        vidercontenu();
+}
+
+void BackupPage::vidercontenu()
+{
+    controls::viderbarres(Bur5.Bars());
+    repertoirecourant.clear();
+    programmechoisi.clear();
+    etatachange();
+}
+
+void BackupPage::listercontenu()
+{
+    const std::string dossier = dossiercontenu();
+    if (dossier.empty())
+        return;
+    vidercontenu();
+    const bool scripts = profil_.contenu == Contenu::Scripts;
+    if (!scripts)
+        repertoirecourant = "Root";
+    remplir(Bur5, listerprogrammes(dossier, scripts ? ".dat" : ".bin", !scripts));
+}
+
+// ---- The lists' events.
+
+void BackupPage::choisircategorie(const std::string& cle)
+{
+    categoriecourante = profil_.contenu == Contenu::Banque ? cle.substr(0, 1) : cle;
+    archivecourante.clear();
+    razdescription();
+    if (profil_.contenu == Contenu::Banque) {
+        banquecourante.clear();
+        for (const Categorie& c : profil_.categories)
+            if (c.cle == cle)
+                banquecourante = c.banque;
+        if (banquecourante.empty())
+            vidercontenu();
+        else
+            listercontenu();
+    }
+    etatachange();
+}
+
+void BackupPage::choisirarchive(const std::string& cle, const std::string& clebarre)
+{
+    archivecourante = nomdecle(cle);
+    categoriecourante = profil_.contenu == Contenu::Banque ? clebarre.substr(0, 1) : clebarre;
+    razdescription();
+    if (auto description = liredescription(dossiercategorie(categoriecourante) + archivecourante + ".txt")) {
+        Text7.setText(*description);
+    } else if (fichiers::existe(dossiercategorie(categoriecourante) + archivecourante + ".txt")) {
+        etatachange();
+        return;
+    }
+    Label13.setCaption(nompropre(nomarchive()));
+    etatachange();
+}
+
+void BackupPage::choisirdossier(const std::string& legende)
+{
+    repertoirecourant = legende;
+    programmechoisi.clear();
+    etatachange();
+}
+
+void BackupPage::choisirprogramme(const std::string& cle, const std::string& legendebarre)
+{
+    programmechoisi = nomdecle(cle);
+    repertoirecourant = legendebarre;
+    etatachange();
+}
+
+void BackupPage::Combo1_Click()
+{
+    const int k = Combo1.listIndex();
+    if (k < 0)
+        return;
+    managercourant = "vexo\\vexo1\\" + std::to_string(chbur) + "\\manager" + std::to_string(k + 1);
+    nommanager = Combo1.list(k);
+    if (!fichiers::estDossier(dossiercontenu()))
+        fichiers::creerDossier(dossiercontenu());
+    listercontenu();
+}
+
+} // namespace Module1

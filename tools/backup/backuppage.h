@@ -1,0 +1,201 @@
+// BackupPage: the backup pages' one window. Two tool-box lists (the
+// categories with their archives on the left; a bank, a Manager folder or
+// the script library on the right), the description panel, the flat-button
+// commands and the busy animation. Each page is this window with its table
+// of differences (Profil): its categories, its right-hand list, its buttons.
+//
+// Archives are written and restored by the .tarvo library; a restore never
+// clears anything before the archive has been read whole, and a command is
+// refused while another packs or restores.
+#pragma once
+
+#include "controls/flatbtn.h"
+#include "controls/listeimages.h"
+#include "controls/toolboxbar.h"
+#include "platform/forms/combobox.h"
+#include "platform/forms/controlarray.h"
+#include "platform/forms/form.h"
+#include "platform/forms/label.h"
+#include "platform/forms/line.h"
+#include "platform/forms/picturebox.h"
+#include "platform/forms/textbox.h"
+#include "platform/media/gif89.h"
+#include "tools/backup/listes.h"
+
+#include <QJsonObject>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace skin
+{
+class clsRCMCombo;
+}
+
+namespace tarvo
+{
+struct Resultat;
+}
+
+namespace Module1
+{
+
+// What a page's right-hand list shows.
+enum class Contenu {
+    Banque,  // a tool bank: its folders and programs (.bin)
+    Manager, // a Manager folder of a set, chosen in Combo1
+    Scripts, // the script library: its folders and scripts (.dat)
+};
+
+// What a button of the array does.
+enum class Commande {
+    Aucune,
+    Renommer,
+    Supprimer,
+    Note,
+    Fermer,
+    Archiver,           // a program of the bank, named after the archive
+    ArchiverManager,    // N: the whole Manager folder
+    ArchiverRepertoire, // O: a sub-folder of the Manager folder
+    ArchiverLogiciel,   // P: a program of the Manager folder, under its name
+    ArchiverDossier,    // the script library's quick backup or one script folder
+    ArchiverScript,     // one script
+    Installer,
+    MiseAJour,
+    CacherNote,
+};
+
+struct Categorie {
+    std::string cle;    // the bar's key; its first character is the category
+    int texte = 0;      // the bar's caption in the text table
+    std::string banque; // the bank folder below dossierdonnees (bank pages)
+};
+
+struct Bouton {
+    int index = 0;
+    Commande commande = Commande::Aucune;
+    int texte = -1; // caption from the text table; -1: "X"
+    int gauche = 0, haut = 0, largeur = 0;
+    enum Place { Cadre, Fenetre, Description } place = Cadre;
+    bool pied = false; // follows the foot row
+};
+
+struct Profil {
+    std::string forme;
+    int outil = 0;
+    Contenu contenu = Contenu::Banque;
+    std::vector<Categorie> categories;
+    std::vector<Bouton> boutons;
+    // Restores folder archives ("?r-name") into a new folder of the bank.
+    bool archivesdossiers = false;
+};
+
+class BackupPage : public forms::Form
+{
+public:
+    explicit BackupPage(Profil profil);
+    ~BackupPage() override;
+
+    const Profil& profil() const { return profil_; }
+
+    // Closes the page for the one-tool-window protocol: unloads it and
+    // reports 255 to the main window, unless another tool opened it modal.
+    void decharger();
+
+    // The selection (empty when none).
+    std::string categoriecourante, archivecourante, banquecourante;
+    std::string repertoirecourant, programmechoisi;
+    std::string managercourant, nommanager;
+    int16_t chbur = 0; // the Manager set (0 common, 1..12 a desk's)
+
+    // What the user answers (tests put their own in): the choice box in
+    // layout 0 (7: the first button) and in layout 2 (6, 7 or 8), the
+    // prompt (true when validated; the text then in reponsedemande), a text
+    // of the table and a message of our own.
+    struct Dialogues {
+        std::function<int16_t(const std::string&, const std::string&)> choix;
+        std::function<int16_t(const std::string&, const std::string&, const std::string&)> choix3;
+        std::function<bool(const std::string& legende, const std::string& depart)> demande;
+        std::function<void(int n)> texte;
+        std::function<void(const std::string&)> message;
+    };
+    Dialogues dialogues;
+
+    // The commands, by button index, and the lists' events by key.
+    void xLabel2_Click(int index);
+    void choisircategorie(const std::string& cle);
+    void choisirarchive(const std::string& cle, const std::string& clebarre);
+    void choisirdossier(const std::string& legende);
+    void choisirprogramme(const std::string& cle, const std::string& legendebarre);
+    void Combo1_Click();
+    bool occupe() const { return occupe_; }
+
+    // Controls, containers before what they hold.
+    forms::PictureBox Picture13{*this, "Picture13"};
+    controls::ToolBoxBarCtl Bur3{Picture13, "Bur3"};
+    controls::ToolBoxBarCtl Bur5{Picture13, "Bur5"};
+    forms::ComboBox Combo1{Picture13, "Combo1"};
+    forms::Line Line23{Picture13, "Line23"};
+    forms::Line Line6{Picture13, "Line6"};
+    forms::Line Line7{Picture13, "Line7"};
+    forms::Line Line59{Picture13, "Line59"};
+    forms::PictureBox Picture1{Picture13, "Picture1"};
+    forms::Label Label13{Picture1, "Label13"};
+    forms::TextBox Text7{Picture1, "Text7"};
+    forms::ControlArray<controls::FlatBtn> xLabel2;
+    media::Gif89 Animat2{*this, "Animat2"};
+    controls::ListeImages ImageList2;
+
+protected:
+    void concevoir() override;
+
+private:
+    void placercontroles();
+    void placerfenetre();
+    void disposepage();
+    void cadrerdescription();
+    void dechargement();
+    void ecrireetat(QJsonObject& bloc);
+
+    // Lists.
+    void listerarchives();
+    void listercontenu();
+    void vidercontenu();
+    void remplir(controls::ToolBoxBarCtl& liste, const std::vector<BarreListe>& barres);
+    void razdescription();
+    std::string dossiercategorie(const std::string& categorie) const;
+    std::string dossiercontenu() const; // the bank, Manager folder or library
+    std::string dossierchoisi() const;  // its bar chosen in Bur5
+    std::string nomarchive() const;     // archivecourante less its prefix
+
+    // Commands (backuppage_commandes.cpp).
+    bool confirmer(int texte, const std::string& nom);
+    bool demandernom(int legende, const std::string& depart, std::string& nom);
+    void renommer();
+    void supprimer();
+    void miseajour();
+    void archiver(Commande commande);
+    void archiverdossierscripts();
+    void installer();
+    void installerbanque();
+    void installermanager();
+    void installerscripts();
+    void fermer();
+    void terminer(const tarvo::Resultat& r, int texteok);
+    void rapporterarchive(const tarvo::Resultat& r, const std::string& archive);
+    // The busy animation and yields while the library works.
+    void debuttravail();
+    void fintravail();
+    bool progression();
+
+    Profil profil_;
+    bool occupe_ = false;
+    bool annuler_ = false; // the page closes while the library works
+    bool modale_ = false;
+    std::unique_ptr<skin::clsRCMCombo> habillage_;
+};
+
+} // namespace Module1

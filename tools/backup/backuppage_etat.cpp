@@ -1,0 +1,82 @@
+// The backup page's block in the main window's state for tests: the bars
+// and items of both lists where they show on the screen, and the
+// selection.
+#include "tools/backup/backuppage.h"
+
+#include "desk/etatoutils.h"
+#include "platform/text/cp1252.h"
+
+#include <QJsonArray>
+#include <QWidget>
+
+namespace Module1
+{
+
+namespace
+{
+
+QString u(const std::string& s)
+{
+    return QString::fromStdString(cp1252::toUtf8(s));
+}
+
+// Bars with their headers; items of the open bar where they show (an item
+// scrolled out of view, or in a closed bar, has an empty rectangle).
+QJsonArray lignesbarres(controls::ToolBoxBarCtl& liste)
+{
+    QJsonArray lignes;
+    QWidget* w = liste.widgetQt();
+    if (!w || !w->isVisible())
+        return lignes;
+    const QPoint origine = w->mapToGlobal(QPoint(0, 0));
+    const int ouverte = liste.SelectedBarIndex();
+    const auto& barres = liste.BarList();
+    for (std::size_t p = 0; p < barres.size(); ++p) {
+        const controls::tToolBoxBar& b = barres[p];
+        QJsonObject barre = ligneetat(b.Caption, b.HeaderRect.versQRect().translated(origine));
+        barre["cle"] = u(b.Key);
+        barre["barre"] = 1;
+        lignes.append(barre);
+        const QRect zone = b.ItemAreaRect.versQRect();
+        for (const controls::tToolItem& it : b.Items) {
+            QRect r = it.ItemRect.versQRect().translated(0, b.ScrollOffset);
+            if (int(p) + 1 != ouverte || !zone.contains(r.center()))
+                r = QRect();
+            else
+                r = r.intersected(zone).translated(origine);
+            QJsonObject element = ligneetat(it.Caption, r);
+            element["cle"] = u(it.Key);
+            element["barre"] = 0;
+            lignes.append(element);
+        }
+    }
+    return lignes;
+}
+
+} // namespace
+
+void BackupPage::ecrireetat(QJsonObject& bloc)
+{
+    QJsonArray controles = bloc["controles"].toArray();
+    for (qsizetype i = 0; i < controles.size(); ++i) {
+        QJsonObject c = controles[i].toObject();
+        const QString nom = c["nom"].toString();
+        if (nom == "Bur3")
+            c["lignes"] = lignesbarres(Bur3);
+        else if (nom == "Bur5")
+            c["lignes"] = lignesbarres(Bur5);
+        else
+            continue;
+        controles[i] = c;
+    }
+    bloc["controles"] = controles;
+    bloc["categoriecourante"] = u(categoriecourante);
+    bloc["archivecourante"] = u(archivecourante);
+    bloc["repertoirecourant"] = u(repertoirecourant);
+    bloc[profil_.contenu == Contenu::Scripts ? "scriptchoisi" : "programmechoisi"] = u(programmechoisi);
+    bloc["banquecourante"] = u(banquecourante);
+    bloc["managercourant"] = u(managercourant);
+    bloc["occupe"] = occupe_ ? 1 : 0;
+}
+
+} // namespace Module1

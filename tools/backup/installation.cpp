@@ -1,0 +1,34 @@
+#include "tools/backup/installation.h"
+
+#include "tools/backup/pages.h"
+
+namespace Module1
+{
+
+namespace
+{
+
+template <class Page> FrmVexo::Outil outil(FrmVexo& vexo)
+{
+    Page& f = forms::instance<Page>();
+    return {.decharger = [&f] { f.decharger(); },
+            .fenetre = &f,
+            .ouvrir =
+                [&f, &vexo] {
+                    if (vexo.chbur >= 0)
+                        f.chbur = vexo.chbur;
+                    f.show(forms::Modeless, &vexo);
+                }};
+}
+
+} // namespace
+
+void installersauvegardes(FrmVexo& vexo)
+{
+    vexo.installeroutil(8, outil<FrmConf3>(vexo));
+    vexo.installeroutil(9, outil<FrmConf4>(vexo));
+    vexo.installeroutil(10, outil<FrmConf5>(vexo));
+    vexo.installeroutil(11, outil<FrmConf6>(vexo));
+}
+
+} // namespace Module1

@@ -1,0 +1,108 @@
+#include "tools/backup/listes.h"
+
+#include "common/nompropre.h"
+#include "platform/fs/fichiers.h"
+#include "platform/text/cp1252.h"
+
+#include <cstdio>
+
+namespace Module1
+{
+
+namespace
+{
+
+bool finiten(std::string_view nom, std::string_view fin)
+{
+    return nom.size() >= fin.size() &&
+           cp1252::lower(nom.substr(nom.size() - fin.size())) == cp1252::lower(fin);
+}
+
+std::string dans(std::string_view dossier, std::string_view nom)
+{
+    std::string chemin(dossier);
+    if (!chemin.empty() && chemin.back() != '\\')
+        chemin += '\\';
+    return chemin + std::string(nom);
+}
+
+} // namespace
+
+std::string cleelement(int position, std::string_view nom)
+{
+    char tete[8];
+    std::snprintf(tete, sizeof tete, "%03d", position % 1000);
+    return tete + cp1252::lower(nom);
+}
+
+std::string nomdecle(std::string_view cle)
+{
+    return cle.size() > 3 ? std::string(cle.substr(3)) : std::string();
+}
+
+std::vector<ElementListe> listerarchives(std::string_view dossier, int position)
+{
+    std::vector<ElementListe> elements;
+    for (const std::string& fichier :
+         fichiers::lister(dossier, "*.tarvo", fichiers::Sorte::Fichiers, false)) {
+        const std::string nom = cp1252::trim(fichier);
+        if (!finiten(nom, ".tarvo") || nom.size() == 6)
+            continue;
+        const std::string base = nom.substr(0, nom.size() - 6);
+        elements.push_back({cleelement(position, base), nompropre(base.size() > 2 ? base.substr(2) : "")});
+    }
+    return elements;
+}
+
+std::vector<BarreListe> listerprogrammes(std::string_view dossier, std::string_view extension, bool racine)
+{
+    std::vector<BarreListe> barres;
+    if (racine)
+        barres.push_back({"sys", "Root", {}});
+    for (const std::string& nom : fichiers::lister(dossier, "*", fichiers::Sorte::Dossiers, false)) {
+        if (nom.empty() || nom[0] == '.' || cp1252::lower(nom).find("-ddn") != std::string::npos)
+            continue;
+        barres.push_back({cp1252::lower(nom), nompropre(nom), {}});
+    }
+    const std::string fin = "-ddn" + std::string(extension);
+    for (std::size_t p = 0; p < barres.size(); ++p) {
+        const std::string sousdossier = barres[p].cle == "sys" && racine && p == 0
+                                            ? std::string(dossier)
+                                            : dans(dossier, barres[p].legende);
+        for (const std::string& fichier :
+             fichiers::lister(sousdossier, "*" + std::string(extension), fichiers::Sorte::Fichiers, false)) {
+            const std::string nom = cp1252::trim(fichier);
+            if (!finiten(nom, extension) || finiten(nom, fin) || nom.size() == extension.size())
+                continue;
+            const std::string base = nom.substr(0, nom.size() - extension.size());
+            barres[p].elements.push_back({cleelement(int(p + 1), base), nompropre(base)});
+        }
+    }
+    return barres;
+}
+
+std::string dossierdebarre(std::string_view dossier, std::string_view legende)
+{
+    if (cp1252::lower(legende) == "root")
+        return std::string(dossier);
+    return dans(dossier, legende);
+}
+
+std::optional<std::string> liredescription(std::string_view chemin)
+{
+    const long long taille = fichiers::taille(chemin);
+    if (taille < 2 || taille > 65000)
+        return std::nullopt;
+    std::string contenu;
+    if (!fichiers::lire(chemin, contenu) || contenu.size() < 2)
+        return std::nullopt;
+    contenu.resize(contenu.size() - 2);
+    return contenu;
+}
+
+bool ecriredescription(std::string_view chemin, std::string_view texte)
+{
+    return fichiers::ecrire(chemin, cp1252::trim(texte) + "\r\n");
+}
+
+} // namespace Module1

@@ -1,0 +1,172 @@
+#include "tools/backup/operations.h"
+
+#include "archive/arbre_test.h"
+#include "platform/fs/chemins.h"
+#include "platform/shell/corbeille.h"
+#include "tests/support/testenv.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+namespace
+{
+
+using namespace Module1;
+
+std::string windows(const QString& local)
+{
+    return chemins::versWindows(local);
+}
+
+QStringList voisins(const QString& dossier)
+{
+    return QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// A Manager-like folder: programs with their data, a sub-folder.
+void arbre(const QString& racine, const QByteArray& marque)
+{
+    testenv::writeFile(racine + "/a.bin", "programme a " + marque);
+    testenv::writeFile(racine + "/b.txt", "notes " + marque);
+    testenv::writeFile(racine + "/c.bin", QByteArray(4000, 'c') + marque);
+    testenv::writeFile(racine + "/jeux/d.bin", "d " + marque);
+}
+
+// The archive with the packed bytes of its entry `nom` spoiled.
+void abimer(const QString& archive, const QByteArray& nom)
+{
+    QByteArray octets = testenv::readFile(archive);
+    const qsizetype i = octets.indexOf(nom);
+    ASSERT_GE(i, 0);
+    const qsizetype donnees = i + nom.size() + 4;
+    for (qsizetype k = donnees + 2; k < donnees + 12 && k < octets.size(); ++k)
+        octets[k] = char(octets[k] ^ 0x5A);
+    QFile f(archive);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(octets);
+}
+
+struct Restauration {
+    const char* nom;
+    std::function<tarvo::Resultat(const std::string& archive, const QString& cible)> faire;
+    QString cible; // relative to the data of the case
+};
+
+// Every restore that replaces something: a damaged third entry and a full
+// disk leave the current tree as it was, with no work folder behind.
+TEST(SauvegardeRestauration, RienNeSePerdEnCasDEchec)
+{
+    const std::vector<Restauration> cas = {
+        {"dossier remplace",
+         [](const std::string& a, const QString& c) { return restaurerdossier(a, windows(c)); }, "manager"},
+        {"elements remis",
+         [](const std::string& a, const QString& c) { return restaurerelements(a, windows(c)); }, "manager"},
+        {"dossier neuf",
+         [](const std::string& a, const QString& c) { return restaurernouveau(a, windows(c + "/neuf")); },
+         "manager"},
+    };
+    for (const Restauration& r : cas) {
+        SCOPED_TRACE(r.nom);
+        const QString bac = testenv::freshDir();
+        arbre(bac + "/source", "nouveau");
+        arbre(bac + "/manager", "ancien");
+        testenv::writeFile(bac + "/manager/seul.txt", "a moi");
+        ASSERT_TRUE(archiverdossier(windows(bac + "/source"), windows(bac + "/archive.tarvo"), true).ok());
+        const auto avant = arbretest::empreinte(bac + "/manager");
+
+        abimer(bac + "/archive.tarvo", "c.bin");
+        const tarvo::Resultat abimee = r.faire(windows(bac + "/archive.tarvo"), bac + "/manager");
+        EXPECT_FALSE(abimee.ok());
+        EXPECT_FALSE(abimee.message().empty());
+        EXPECT_EQ(arbretest::empreinte(bac + "/manager"), avant);
+        EXPECT_EQ(voisins(bac), (QStringList{"archive.tarvo", "manager", "source"}));
+
+        // A whole archive of 3 MiB on a disk that takes 1 MiB per file.
+        testenv::writeFile(bac + "/source/gros.bin", QByteArray(3 << 20, 'g'));
+        QByteArray bruit(3 << 20, '\0');
+        for (qsizetype i = 0; i < bruit.size(); ++i)
+            bruit[i] = char((i * 2654435761u) >> 13);
+        testenv::writeFile(bac + "/source/gros.bin", bruit);
+        ASSERT_TRUE(archiverdossier(windows(bac + "/source"), windows(bac + "/archive.tarvo"), true).ok());
+        const int plein = arbretest::souslimite(
+            [&] { return int(r.faire(windows(bac + "/archive.tarvo"), bac + "/manager").statut); }, 1 << 20);
+        EXPECT_EQ(plein, int(tarvo::Statut::EspaceInsuffisant));
+        EXPECT_EQ(arbretest::empreinte(bac + "/manager"), avant);
+        EXPECT_EQ(voisins(bac), (QStringList{"archive.tarvo", "manager", "source"}));
+    }
+}
+
+TEST(SauvegardeRestauration, RemplacementMetLAncienArbreALaCorbeille)
+{
+    const QString bac = testenv::freshDir();
+    arbre(bac + "/source", "nouveau");
+    arbre(bac + "/manager7", "ancien");
+    testenv::writeFile(bac + "/manager7/seul-dans-l-ancien.txt", "x");
+    ASSERT_TRUE(archiverdossier(windows(bac + "/source"), windows(bac + "/n-jeux.tarvo"), false).ok());
+
+    ASSERT_TRUE(restaurerdossier(windows(bac + "/n-jeux.tarvo"), windows(bac + "/manager7")).ok());
+    EXPECT_EQ(arbretest::empreinte(bac + "/manager7"), arbretest::empreinte(bac + "/source"));
+    const QString poubelle = corbeille::dossierPrincipal() + "/files";
+    bool trouve = false;
+    for (const QString& nom : QDir(poubelle).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        trouve = trouve || QFile::exists(poubelle + "/" + nom + "/seul-dans-l-ancien.txt");
+    EXPECT_TRUE(trouve) << poubelle.toStdString();
+}
+
+// A program archive made under another name than the program's: its
+// restore replaces the program it holds, with its whole data folder, and
+// leaves alone the program named after the archive and everything else.
+TEST(SauvegardeRestauration, UneArchiveRenommeeNeRemplaceQueCeQuElleContient)
+{
+    const QString bac = testenv::freshDir();
+    const QString banque = bac + "/banque";
+    testenv::writeFile(banque + "/outil.bin", "outil v1");
+    testenv::writeFile(banque + "/outil-ddn.bin", "donnees v1");
+    testenv::writeFile(banque + "/outil-ddn/images/a.png", "image v1");
+    ASSERT_TRUE(archiverprogramme(windows(banque), "outil", "outil", windows(bac + "/p-autre.tarvo"),
+                                  windows(bac + "/temp"))
+                    .ok());
+    EXPECT_EQ(voisins(bac + "/temp"), QStringList()) << "the private work folder goes";
+
+    testenv::writeFile(banque + "/outil.bin", "outil v2");
+    testenv::writeFile(banque + "/outil-ddn/images/b.png", "image de la v2");
+    testenv::writeFile(banque + "/autre.bin", "un autre programme");
+    testenv::writeFile(banque + "/autre-ddn/x.txt", "ses donnees");
+    testenv::writeFile(banque + "/voisin.bin", "voisin");
+
+    ASSERT_TRUE(restaurerelements(windows(bac + "/p-autre.tarvo"), windows(banque)).ok());
+    EXPECT_EQ(testenv::readFile(banque + "/outil.bin"), "outil v1");
+    EXPECT_EQ(testenv::readFile(banque + "/outil-ddn/images/a.png"), "image v1");
+    EXPECT_FALSE(QFile::exists(banque + "/outil-ddn/images/b.png")) << "the data folder is replaced whole";
+    EXPECT_EQ(testenv::readFile(banque + "/autre.bin"), "un autre programme");
+    EXPECT_EQ(testenv::readFile(banque + "/autre-ddn/x.txt"), "ses donnees");
+    EXPECT_EQ(testenv::readFile(banque + "/voisin.bin"), "voisin");
+    EXPECT_EQ(voisins(banque), (QStringList{"autre-ddn", "autre.bin", "outil-ddn", "outil-ddn.bin",
+                                            "outil.bin", "voisin.bin"}));
+}
+
+// The bank pages name the program after the archive; a program without
+// data gives an archive of its ".bin" alone; a vanished program, none.
+TEST(SauvegardeArchive, ProgrammeSousLeNomDeLArchive)
+{
+    const QString bac = testenv::freshDir();
+    testenv::writeFile(bac + "/banque/Calc.bin", "calc");
+    testenv::writeFile(bac + "/temp/autre-fichier.txt", "reste");
+    ASSERT_TRUE(archiverprogramme(windows(bac + "/banque"), "calc", "Outils",
+                                  windows(bac + "/D-Outils.tarvo"), windows(bac + "/temp"))
+                    .ok());
+    std::vector<tarvo::Entree> entrees;
+    ASSERT_TRUE(tarvo::lister(windows(bac + "/d-outils.tarvo"), entrees).ok());
+    ASSERT_EQ(entrees.size(), 1u);
+    EXPECT_EQ(entrees[0].nom, "outils.bin");
+    EXPECT_EQ(testenv::readFile(bac + "/temp/autre-fichier.txt"), "reste") << "only the private folder goes";
+
+    EXPECT_EQ(archiverprogramme(windows(bac + "/banque"), "parti", "x", windows(bac + "/d-x.tarvo"),
+                                windows(bac + "/temp"))
+                  .statut,
+              tarvo::Statut::Introuvable);
+    EXPECT_FALSE(QFile::exists(bac + "/d-x.tarvo"));
+}
+
+} // namespace

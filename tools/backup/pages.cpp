@@ -1,0 +1,105 @@
+#include "tools/backup/pages.h"
+
+namespace Module1
+{
+
+namespace
+{
+
+using C = Commande;
+
+// The bank pages' buttons: the top row, the foot row, the close button on
+// the window and the description panel's.
+std::vector<Bouton> boutonsbanque()
+{
+    return {
+        {6, C::MiseAJour, 143, 400, 180, 2210},
+        {5, C::Installer, 186, 2670, 180, 2210},
+        {2, C::Note, 149, 4940, 180, 1560},
+        {3, C::Fermer, -1, 360, 530, 340, Bouton::Fenetre},
+        {0, C::Renommer, 37, 0, 7920, 2400, Bouton::Cadre, true},
+        {1, C::Supprimer, 25, 2460, 7920, 2400, Bouton::Cadre, true},
+        {4, C::Archiver, 150, 4935, 7920, 4860, Bouton::Cadre, true},
+        {7, C::CacherNote, -1, 7580, 540, 360, Bouton::Description},
+    };
+}
+
+Profil conf3()
+{
+    return {"FrmConf3",
+            8,
+            Contenu::Banque,
+            {{"D", 447, "vexo\\vexo2\\Bank-D"},
+             {"E", 450, "vexo\\vexo2\\Bank-E"},
+             {"F", 451, "vexo\\vexo2\\Bank-F"},
+             {"G", 452, "vexo\\vexo2\\Bank-G"},
+             {"H", 501, "vexo\\vexo2\\Bank-J"},
+             {"4A", 735, "vexo\\vexo2\\Bank-L"},
+             {"6A", 736, "vexo\\vexo2\\Bank-N"}},
+            boutonsbanque()};
+}
+
+Profil conf4()
+{
+    Profil p{"FrmConf4",
+             9,
+             Contenu::Banque,
+             {{"I", 456, "vexo\\vexo2\\Bank-H"},
+              {"J", 453, "vexo\\vexo2\\Bank-A"},
+              {"K", 454, "vexo\\vexo2\\Bank-C"},
+              {"L", 455, "vexo\\vexo2\\Bank-B"},
+              {"M", 737, "vexo\\vexo2\\Bank-I"},
+              {"5A", 738, "vexo\\vexo2\\Bank-K"},
+              {"7A", 739, "vexo\\vexo2\\Bank-M"}},
+             boutonsbanque()};
+    p.archivesdossiers = true;
+    return p;
+}
+
+Profil conf5()
+{
+    return {"FrmConf5",
+            10,
+            Contenu::Manager,
+            {{"N", 457, ""}, {"O", 172, ""}, {"P", 185, ""}},
+            {
+                {7, C::Fermer, -1, 360, 530, 340, Bouton::Fenetre},
+                {6, C::MiseAJour, 143, 400, 180, 2210},
+                {5, C::Installer, 186, 2670, 180, 2210},
+                {9, C::Note, 149, 4940, 180, 1560},
+                {0, C::Renommer, 37, 0, 7920, 2400, Bouton::Cadre, true},
+                {1, C::Supprimer, 25, 2460, 7920, 2400, Bouton::Cadre, true},
+                {2, C::ArchiverManager, 457, 4940, 7800, 1560, Bouton::Cadre, true},
+                {3, C::ArchiverRepertoire, 172, 6580, 7800, 1560, Bouton::Cadre, true},
+                {4, C::ArchiverLogiciel, 185, 8240, 7800, 1560, Bouton::Cadre, true},
+                {8, C::CacherNote, -1, 7580, 540, 360, Bouton::Description},
+            }};
+}
+
+Profil conf6()
+{
+    return {"FrmConf6",
+            11,
+            Contenu::Scripts,
+            {{"Q", 172, ""}, {"R", 405, ""}},
+            {
+                {6, C::MiseAJour, 143, 400, 180, 2210},
+                {5, C::Installer, 186, 2670, 180, 2210},
+                {2, C::Note, 149, 4940, 180, 1560},
+                {3, C::Fermer, -1, 360, 530, 340, Bouton::Fenetre},
+                {0, C::Renommer, 37, 0, 7920, 2400, Bouton::Cadre, true},
+                {1, C::Supprimer, 25, 2460, 7920, 2400, Bouton::Cadre, true},
+                {7, C::ArchiverDossier, 172, 4930, 7920, 2400, Bouton::Cadre, true},
+                {4, C::ArchiverScript, 405, 7395, 7920, 2400, Bouton::Cadre, true},
+                {8, C::CacherNote, -1, 7580, 540, 360, Bouton::Description},
+            }};
+}
+
+} // namespace
+
+FrmConf3::FrmConf3() : BackupPage(conf3()) {}
+FrmConf4::FrmConf4() : BackupPage(conf4()) {}
+FrmConf5::FrmConf5() : BackupPage(conf5()) {}
+FrmConf6::FrmConf6() : BackupPage(conf6()) {}
+
+} // namespace Module1

@@ -1,0 +1,38 @@
+// The backup pages of the tool banks, of the Manager folders and of the
+// script library: the one window with each page's table of differences.
+#pragma once
+
+#include "tools/backup/backuppage.h"
+
+namespace Module1
+{
+
+// Tool window 8: the first seven tool banks.
+class FrmConf3 : public BackupPage
+{
+public:
+    FrmConf3();
+};
+
+// Tool window 9: the other seven banks, folder archives included.
+class FrmConf4 : public BackupPage
+{
+public:
+    FrmConf4();
+};
+
+// Tool window 10: the Manager folders of the set `chbur`.
+class FrmConf5 : public BackupPage
+{
+public:
+    FrmConf5();
+};
+
+// Tool window 11: the script library.
+class FrmConf6 : public BackupPage
+{
+public:
+    FrmConf6();
+};
+
+} // namespace Module1

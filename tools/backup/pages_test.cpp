@@ -1,0 +1,349 @@
+#include "tools/backup/pages.h"
+
+#include "archive/arbre_test.h"
+#include "archive/tarvo.h"
+#include "desk/frmvexo.h"
+#include "dialogs/dialogues.h"
+#include "platform/fs/chemins.h"
+#include "platform/shell/corbeille.h"
+#include "start/globales.h"
+#include "start/textes.h"
+#include "tests/support/testenv.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <deque>
+
+using namespace Module1;
+
+namespace
+{
+
+// The pages with a data tree of their own; the user's answers are queued
+// and what the pages say is kept.
+class PagesSauvegarde : public ::testing::Test
+{
+protected:
+    QString base, donnees;
+    std::deque<std::string> reponses; // typed names, in order
+    std::vector<std::string> dit;     // "choix: ...", "texte 44", "message: ..."
+    int16_t reponsechoix = 7;
+
+    void SetUp() override
+    {
+        tabtextes = textesfrancais();
+        base = testenv::freshDir();
+        donnees = base + "/data";
+        dossierdonnees = chemins::versWindows(donnees);
+        dossiertemporaire = chemins::versWindows(base + "/Temp");
+        QDir().mkpath(base + "/Temp");
+        for (const char* c :
+             {"D", "E", "F", "G", "H", "4", "6", "I", "J", "K", "L", "M", "5", "7", "N", "O", "P", "Q", "R"})
+            QDir().mkpath(donnees + "/backup/vexo/" + c);
+        QDir().mkpath(donnees + "/vexo/vexo5");
+    }
+    void TearDown() override
+    {
+        for (BackupPage* p : pages)
+            if (p->isLoaded())
+                p->decharger();
+    }
+
+    std::vector<BackupPage*> pages;
+    template <class P> P& ouvrir()
+    {
+        P& p = forms::instance<P>();
+        pages.push_back(&p);
+        p.dialogues.choix = [this](const std::string& premier, const std::string&) -> int16_t {
+            dit.push_back("choix: " + premier);
+            return reponsechoix;
+        };
+        p.dialogues.choix3 = [this](const std::string& a, const std::string&, const std::string&) -> int16_t {
+            dit.push_back("choix3: " + a);
+            return reponsechoix;
+        };
+        p.dialogues.demande = [this](const std::string&, const std::string& depart) {
+            dit.push_back("demande: " + depart);
+            if (reponses.empty())
+                return false;
+            reponsedemande = reponses.front();
+            reponses.pop_front();
+            return true;
+        };
+        p.dialogues.texte = [this](int n) { dit.push_back("texte " + std::to_string(n)); };
+        p.dialogues.message = [this](const std::string& m) { dit.push_back("message: " + m); };
+        p.show();
+        return p;
+    }
+    // A file of that name anywhere in the trash (the trash renames what it
+    // already holds under the same name).
+    static bool danslacorbeille(const QString& nom)
+    {
+        QDirIterator it(corbeille::dossierPrincipal() + "/files", QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            if (it.next().endsWith("/" + nom))
+                return true;
+        return false;
+    }
+    std::string dernier() const { return dit.empty() ? std::string() : dit.back(); }
+};
+
+// The first bank page: a program archived under another name, its
+// description, the program deleted, the archive restored as a program of
+// the archive's name in the chosen folder, everything else kept.
+TEST_F(PagesSauvegarde, BanqueArchiveDecritEtRestaure)
+{
+    const QString banque = donnees + "/vexo/vexo2/Bank-D";
+    testenv::writeFile(banque + "/Calc.bin", "calc");
+    testenv::writeFile(banque + "/calc-ddn.bin", "donnees");
+    testenv::writeFile(banque + "/calc-ddn/images/a.png", "image");
+    testenv::writeFile(banque + "/voisin.bin", "voisin");
+    QDir().mkpath(banque + "/calc-ddn/vide");
+    FrmConf3& f = ouvrir<FrmConf3>();
+    EXPECT_EQ(f.categoriecourante, "D");
+    EXPECT_EQ(f.banquecourante, "vexo\\vexo2\\Bank-D");
+    EXPECT_EQ(f.repertoirecourant, "Root");
+
+    f.choisirprogramme("001calc", "Root");
+    reponses = {"Outils"};
+    f.xLabel2_Click(4);
+    EXPECT_EQ(dernier(), "texte 117");
+    const QString archive = donnees + "/backup/vexo/D/d-outils.tarvo";
+    ASSERT_TRUE(QFile::exists(archive));
+    EXPECT_TRUE(QDir(base + "/Temp").isEmpty());
+
+    // The same name again is refused and writes nothing.
+    f.choisirprogramme("001calc", "Root");
+    reponses = {"OUTILS"};
+    f.xLabel2_Click(4);
+    EXPECT_EQ(dernier(), "texte 183");
+
+    f.choisirarchive("001d-outils", "D");
+    f.Text7.setText("  Ma calculette  ");
+    f.xLabel2_Click(6);
+    EXPECT_EQ(dernier(), "texte 140");
+    EXPECT_EQ(testenv::readFile(donnees + "/backup/vexo/D/d-outils.txt"), "Ma calculette\r\n");
+
+    testenv::writeFile(banque + "/outils.bin", "ancien outils");
+    testenv::writeFile(banque + "/outils-ddn/perime.txt", "perime");
+    const auto voisin = testenv::readFile(banque + "/voisin.bin");
+    f.choisirarchive("001d-outils", "D");
+    f.choisirdossier("Root");
+    f.xLabel2_Click(5);
+    EXPECT_EQ(dernier(), "texte 44");
+    EXPECT_EQ(testenv::readFile(banque + "/outils.bin"), "calc");
+    EXPECT_EQ(testenv::readFile(banque + "/outils-ddn.bin"), "donnees");
+    EXPECT_EQ(testenv::readFile(banque + "/outils-ddn/images/a.png"), "image");
+    EXPECT_TRUE(QDir(banque + "/outils-ddn/vide").exists());
+    EXPECT_FALSE(QFile::exists(banque + "/outils-ddn/perime.txt"));
+    EXPECT_EQ(testenv::readFile(banque + "/voisin.bin"), voisin);
+    EXPECT_EQ(testenv::readFile(banque + "/Calc.bin"), "calc");
+}
+
+// Renaming keeps the prefix, refuses a taken name and a name that cannot
+// be a file name; deleting sends the archive and its note to the trash.
+TEST_F(PagesSauvegarde, RenommerEtSupprimer)
+{
+    const QString dossier = donnees + "/backup/vexo/J/";
+    testenv::writeFile(dossier + "jrtools.tarvo", "x");
+    testenv::writeFile(dossier + "jrtools.txt", "note\r\n");
+    testenv::writeFile(dossier + "jrpris.tarvo", "x");
+    FrmConf4& f = ouvrir<FrmConf4>();
+    const struct {
+        const char* nom;
+        const char* dit;
+        const char* reste;
+    } cas[] = {
+        {"Pris", "texte 183", "jrtools.tarvo"},
+        {"a/b", "message: Ce nom ne peut pas servir de nom de fichier.", "jrtools.tarvo"},
+        {"outils", "demande: tools", "jroutils.tarvo"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        f.choisirarchive(
+            std::string("002") + (QFile::exists(dossier + "jrtools.tarvo") ? "jrtools" : "jroutils"), "J");
+        reponses = {c.nom};
+        f.xLabel2_Click(0);
+        EXPECT_EQ(dernier(), c.dit);
+        EXPECT_TRUE(QFile::exists(dossier + c.reste));
+    }
+    EXPECT_TRUE(QFile::exists(dossier + "jroutils.txt"));
+    EXPECT_TRUE(QFile::exists(dossier + "jrpris.tarvo"));
+
+    f.choisirarchive("002jroutils", "J");
+    f.xLabel2_Click(1);
+    EXPECT_FALSE(QFile::exists(dossier + "jroutils.tarvo"));
+    EXPECT_FALSE(QFile::exists(dossier + "jroutils.txt"));
+    EXPECT_TRUE(danslacorbeille("jroutils.tarvo"));
+}
+
+// The second bank page restores folder archives into a new folder of the
+// bank and refuses other kinds.
+TEST_F(PagesSauvegarde, ArchivesDeDossiers)
+{
+    testenv::writeFile(base + "/src/a.bin", "a");
+    ASSERT_TRUE(tarvo::empaqueter(chemins::versWindows(base + "/src"),
+                                  chemins::versWindows(donnees + "/backup/vexo/J/jrtools.tarvo"))
+                    .ok());
+    QFile::copy(donnees + "/backup/vexo/J/jrtools.tarvo", donnees + "/backup/vexo/J/jxautre.tarvo");
+    const QString banque = donnees + "/vexo/vexo2/Bank-A";
+    testenv::writeFile(banque + "/pris/x.bin", "x");
+    FrmConf4& f = ouvrir<FrmConf4>();
+    f.choisircategorie("J");
+    EXPECT_EQ(f.banquecourante, "vexo\\vexo2\\Bank-A");
+
+    f.choisirarchive("002jxautre", "J");
+    f.xLabel2_Click(5);
+    EXPECT_EQ(dernier(), "texte 27");
+
+    f.choisirarchive("002jrtools", "J");
+    reponses = {"pris"};
+    f.xLabel2_Click(5);
+    EXPECT_EQ(dernier(), "texte 115");
+
+    f.choisirarchive("002jrtools", "J");
+    reponses = {"tools"};
+    f.xLabel2_Click(5);
+    EXPECT_EQ(dernier(), "texte 44");
+    EXPECT_EQ(testenv::readFile(banque + "/tools/a.bin"), "a");
+}
+
+// The Manager page: N replaces the whole folder (the old tree to the
+// trash), O makes a new sub-folder, P puts back its program only; the
+// wrong prefix is refused, and "Root" cannot be archived as a sub-folder.
+TEST_F(PagesSauvegarde, ManagerNOP)
+{
+    const QString m1 = donnees + "/vexo/vexo1/0/manager1";
+    testenv::writeFile(m1 + "/jeu.bin", "jeu");
+    testenv::writeFile(m1 + "/outils/calc.bin", "calc");
+    testenv::writeFile(m1 + "/outils/calc-ddn/x.txt", "x");
+    QDir().mkpath(donnees + "/vexo/vexo1/0");
+    FrmConf5& f = ouvrir<FrmConf5>();
+    EXPECT_EQ(f.managercourant, "vexo\\vexo1\\0\\manager1");
+    EXPECT_EQ(f.categoriecourante, "N");
+
+    f.xLabel2_Click(3);
+    EXPECT_EQ(dernier(), "texte 148");
+    reponses = {"Jeux"};
+    f.xLabel2_Click(2);
+    EXPECT_EQ(dernier(), "texte 117");
+    f.choisirprogramme("002calc", "Outils");
+    reponses = {"Calcul"};
+    f.xLabel2_Click(4);
+    EXPECT_EQ(dernier(), "texte 117");
+    f.choisirdossier("Outils");
+    reponses = {"boite"};
+    f.xLabel2_Click(3);
+    EXPECT_EQ(dernier(), "texte 117");
+
+    // Into Manager 7.
+    f.Combo1.setListIndex(6);
+    const QString m7 = donnees + "/vexo/vexo1/0/manager7";
+    EXPECT_EQ(f.managercourant, "vexo\\vexo1\\0\\manager7");
+    testenv::writeFile(m7 + "/ancien-seul.txt", "ancien");
+    f.choisirarchive("001n-jeux", "N");
+    f.xLabel2_Click(5);
+    EXPECT_EQ(dernier(), "texte 44");
+    EXPECT_EQ(arbretest::empreinte(m7), arbretest::empreinte(m1));
+    EXPECT_TRUE(danslacorbeille("ancien-seul.txt"));
+
+    f.choisirarchive("002o-boite", "O");
+    reponses = {"copie"};
+    f.xLabel2_Click(5);
+    EXPECT_EQ(testenv::readFile(m7 + "/copie/calc-ddn/x.txt"), "x");
+
+    testenv::writeFile(m7 + "/calc.bin", "autre");
+    f.choisirarchive("003p-calcul", "P");
+    f.choisirdossier("Root");
+    f.xLabel2_Click(5);
+    EXPECT_EQ(dernier(), "texte 44");
+    EXPECT_EQ(testenv::readFile(m7 + "/calc.bin"), "calc");
+    EXPECT_FALSE(QFile::exists(m7 + "/calcul.bin")) << "the program keeps its own name";
+
+    f.choisirarchive("001n-jeux", "P");
+    f.xLabel2_Click(5);
+    EXPECT_EQ(dernier(), "texte 27");
+}
+
+// The script library: the quick backup and its restore, a script archive
+// restored into another folder.
+TEST_F(PagesSauvegarde, BibliothequeDeScripts)
+{
+    const QString lib = donnees + "/vexo/vexo5";
+    testenv::writeFile(lib + "/outils/calcul.dat", "calcul");
+    testenv::writeFile(lib + "/jeux/dames.dat", "dames");
+    FrmConf6& f = ouvrir<FrmConf6>();
+    EXPECT_EQ(f.categoriecourante, "Q");
+    const auto avant = arbretest::empreinte(lib);
+
+    f.xLabel2_Click(7);
+    EXPECT_EQ(dernier(), "texte 117");
+    ASSERT_TRUE(QFile::exists(donnees + "/backup/vexo/Q/q-backup.tarvo"));
+
+    f.choisirprogramme("001calcul", "Outils");
+    reponses = {"Calcul2"};
+    f.xLabel2_Click(4);
+    EXPECT_EQ(dernier(), "texte 117");
+
+    QDir(lib + "/outils").removeRecursively();
+    testenv::writeFile(lib + "/nouveau/n.dat", "n");
+    f.choisirarchive("001q-backup", "Q");
+    f.xLabel2_Click(5);
+    EXPECT_EQ(dernier(), "texte 44");
+    EXPECT_EQ(arbretest::empreinte(lib), avant);
+
+    f.choisirarchive("002r-calcul2", "R");
+    f.choisirdossier("Jeux");
+    f.xLabel2_Click(5);
+    EXPECT_EQ(testenv::readFile(lib + "/jeux/calcul2.dat"), "calcul");
+    EXPECT_EQ(testenv::readFile(lib + "/jeux/dames.dat"), "dames");
+}
+
+// A damaged archive: the failure is told in French, the folder stays.
+TEST_F(PagesSauvegarde, ArchiveAbimeeSignaleeEtSansPerte)
+{
+    const QString m1 = donnees + "/vexo/vexo1/0/manager1";
+    testenv::writeFile(m1 + "/jeu.bin", "jeu");
+    testenv::writeFile(donnees + "/backup/vexo/N/n-casse.tarvo", QByteArray("\x03\x00\x05\x00\x09\x00", 6));
+    FrmConf5& f = ouvrir<FrmConf5>();
+    const auto avant = arbretest::empreinte(m1);
+    f.choisirarchive("001n-casse", "N");
+    f.xLabel2_Click(5);
+    EXPECT_EQ(dernier().rfind("message: ", 0), 0u) << dernier();
+    EXPECT_EQ(arbretest::empreinte(m1), avant);
+}
+
+} // namespace
+
+namespace
+{
+
+// Opened by the main window, closed by its own button, then closed by the
+// protocol: decharger on the closed page only reports. Opened again, it
+// lists as the first time.
+TEST_F(PagesSauvegarde, FermeeParSonBoutonPuisParLeProtocole)
+{
+    FrmVexo& vexo = forms::instance<FrmVexo>();
+    vexo.tictac = 8;
+    FrmConf3& f = ouvrir<FrmConf3>();
+    EXPECT_EQ(f.Bur3.Bars().Count(), 7);
+    f.xLabel2_Click(3);
+    EXPECT_FALSE(f.isLoaded());
+    EXPECT_EQ(vexo.tictac, 8);
+    f.decharger();
+    EXPECT_FALSE(f.isLoaded());
+    EXPECT_EQ(vexo.tictac, 255);
+
+    // Opened modal by another tool: that tool's number stays.
+    vexo.tictac = 17;
+    f.show();
+    EXPECT_EQ(f.Bur3.Bars().Count(), 7);
+    f.decharger();
+    EXPECT_EQ(vexo.tictac, 17);
+    vexo.tictac = 0;
+}
+
+} // namespace
