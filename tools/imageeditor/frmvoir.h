@@ -112,6 +112,7 @@ public:
     void coller();
     void annuler();
     void refaire();
+    void reprendre(const QImage& image);
     // Writes the edited picture as BMP (exchange and work files).
     bool opimageb(const std::string& chemin);
     // The exchange with scripts: 0 "\transmit.bmp", any other value

@@ -174,23 +174,20 @@ void Frmvoir::nouvellefeuille()
 void Frmvoir::annuler()
 {
     QImage image = dib1.image();
-    if (!historique.annuler(image))
-        return;
-    dib1.charger(image);
-    dib2.creer(largeurdib1(), hauteurdib1());
-    afficherdib1();
-    Text1.setText(std::to_string(largeurdib1()));
-    Text2.setText(std::to_string(hauteurdib1()));
-    inirepere();
-    modifiee = true;
-    etatachange();
+    if (historique.annuler(image))
+        reprendre(image);
 }
 
 void Frmvoir::refaire()
 {
     QImage image = dib1.image();
-    if (!historique.refaire(image))
-        return;
+    if (historique.refaire(image))
+        reprendre(image);
+}
+
+// The picture the history gave back, shown with its size and guides.
+void Frmvoir::reprendre(const QImage& image)
+{
     dib1.charger(image);
     dib2.creer(largeurdib1(), hauteurdib1());
     afficherdib1();
