@@ -3,6 +3,7 @@
 // `find DIR -iname '*.mp3'`, and the loading of a 100-entry play list with
 // its total time against ffprobe reading the same 100 durations, in the
 // same run. Prints the times (best of three) and the ratios ours / theirs.
+#include "bench/support/chrono.h"
 #include "platform/fs/chemins.h"
 #include "script/instructions/dossiers_collecte.h"
 #include "script/instructions/fichiers_etat.h"
@@ -11,7 +12,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -46,18 +46,6 @@ bool construire(const QString& racine, std::vector<std::string>& liste)
     return true;
 }
 
-double meilleur(const std::function<void()>& f)
-{
-    double m = 1e18;
-    for (int k = 0; k < 3; ++k) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        m = std::min(m, double(t.nsecsElapsed()) / 1e6);
-    }
-    return m;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -71,7 +59,7 @@ int main(int argc, char** argv)
         return 1;
     }
     std::size_t lignes = 0;
-    const double liste = meilleur([&] {
+    const double liste = banc::meilleur(3, [&] {
         Vexo2::viderfichiers();
         Vexo2::filtrefichiers = "*.mp3";
         std::string d = chemins::versWindows(racine) + "\\";
@@ -83,7 +71,7 @@ int main(int argc, char** argv)
             Module1::listermp3(Module1::selectionmp3(chemins, "?"), "?", 1, [] { return 0.5; }).lignes.size();
     });
     qsizetype trouves = 0;
-    const double find = meilleur([&] {
+    const double find = banc::meilleur(3, [&] {
         QProcess p;
         p.start("find", {racine, "-iname", "*.mp3"});
         p.waitForFinished(-1);
@@ -101,8 +89,9 @@ int main(int argc, char** argv)
         return 1;
     }
     int32_t total = 0;
-    const double chargement = meilleur([&] { total = Module1::totalliste(Module1::lireliste(fichier)); });
-    const double ffprobe = meilleur([&] {
+    const double chargement =
+        banc::meilleur(3, [&] { total = Module1::totalliste(Module1::lireliste(fichier)); });
+    const double ffprobe = banc::meilleur(3, [&] {
         for (const std::string& c : cent) {
             QProcess p;
             p.start("ffprobe", {"-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0",

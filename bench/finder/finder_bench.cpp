@@ -2,12 +2,12 @@
 // fragment "photo" and the filter jpg, against
 // `find DIR -iname '*photo*.jpg'` on the same tree, in the same run. Prints
 // both times (best of five) and the ratio ours / find's.
+#include "bench/support/chrono.h"
 #include "platform/fs/chemins.h"
 #include "tools/finder/recherche.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -40,18 +40,6 @@ bool construire(const QString& racine)
     return true;
 }
 
-double meilleur(const std::function<void()>& f)
-{
-    double m = 1e18;
-    for (int k = 0; k < 5; ++k) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        m = std::min(m, double(t.nsecsElapsed()) / 1e6);
-    }
-    return m;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -64,7 +52,7 @@ int main(int argc, char** argv)
         return 1;
     }
     std::size_t trouves = 0;
-    const double nous = meilleur([&] {
+    const double nous = banc::meilleur(5, [&] {
         Module1::Recherche r;
         r.motifrecherche = Module1::motifdefiltre("jpg");
         r.fragmentrecherche = "photo";
@@ -73,7 +61,7 @@ int main(int argc, char** argv)
         trouves = r.tabfichiers.size();
     });
     qsizetype lignes = 0;
-    const double find = meilleur([&] {
+    const double find = banc::meilleur(5, [&] {
         QProcess p;
         p.start("find", {racine, "-iname", "*photo*.jpg"});
         p.waitForFinished(-1);

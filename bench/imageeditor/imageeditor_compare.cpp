@@ -5,11 +5,11 @@
 #include <QDir>
 #include <QGuiApplication>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 
+#include "bench/support/chrono.h"
 #include "platform/fs/chemins.h"
 #include "tools/imageeditor/annulation.h"
 #include "tools/imageeditor/fichiersimage.h"
@@ -18,15 +18,10 @@
 namespace
 {
 
+// In seconds, as compare.sh reads them.
 double meilleur(int runs, const std::function<void()>& travail)
 {
-    double m = 1e9;
-    for (int i = 0; i < runs; ++i) {
-        const auto debut = std::chrono::steady_clock::now();
-        travail();
-        m = std::min(m, std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count());
-    }
-    return m;
+    return banc::meilleur(runs, travail) / 1000;
 }
 
 std::string windows(const QString& local)

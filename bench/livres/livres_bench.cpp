@@ -3,6 +3,7 @@
 // `find ROOT -iname '*.rtf'` on the same tree; then a 1 MB page read and
 // laid out as the editor opens it, against `unrtf --text` on the same file.
 // Prints both times of each (best of five) and the ratios ours / theirs.
+#include "bench/support/chrono.h"
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
 #include "platform/ocx/rtf_lecteur.h"
@@ -10,7 +11,6 @@
 #include "tools/books/bibliotheque.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
@@ -62,21 +62,9 @@ QByteArray grandepage()
     return rtf + "}";
 }
 
-double meilleur(const std::function<void()>& f)
-{
-    double m = 1e18;
-    for (int k = 0; k < 5; ++k) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        m = std::min(m, double(t.nsecsElapsed()) / 1e6);
-    }
-    return m;
-}
-
 double externe(const QString& programme, const QStringList& arguments, qsizetype& octets)
 {
-    return meilleur([&] {
+    return banc::meilleur(5, [&] {
         QProcess p;
         p.start(programme, arguments);
         p.waitForFinished(-1);
@@ -100,7 +88,7 @@ int main(int argc, char** argv)
     using namespace tools::livres;
 
     std::size_t compte = 0;
-    const double nous = meilleur([&] {
+    const double nous = banc::meilleur(5, [&] {
         compte = 0;
         const std::string r = racinebibliotheque();
         for (const std::string& t : sousdossiers(r))
@@ -120,7 +108,7 @@ int main(int argc, char** argv)
         return 1;
     f.close();
     int blocs = 0;
-    const double ouverture = meilleur([&] {
+    const double ouverture = banc::meilleur(5, [&] {
         std::string octets;
         fichiers::lire(chemins::versWindows(chemin), octets);
         QTextDocument document;
