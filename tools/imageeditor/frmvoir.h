@@ -134,7 +134,7 @@ public:
     int32_t largeurdib1() const { return dib1.largeur(); }
     int32_t hauteurdib1() const { return dib1.hauteur(); }
     int32_t qualitejpeg = 80;
-    int16_t etatjpeg = 0;
+    int16_t etatjpeg = 0; // the last JPEG store: 1 written, 2 failed, 3 no writer
     int16_t outil = 0;
     int16_t imageouverte = 0;
     int32_t largeurbase = 0, hauteurbase = 0;

@@ -2,12 +2,14 @@
 
 #include "desk/frmvexo.h"
 #include "platform/fs/chemins.h"
+#include "platform/fs/fichierfixe.h"
 #include "platform/fs/fichiers.h"
 #include "platform/print/imprimante.h"
 #include "script/instructions/transmit.h"
 #include "start/globales.h"
 #include "start/textes.h"
 #include "tests/support/testenv.h"
+#include "tools/imageeditor/fichiersimage.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -199,6 +201,30 @@ TEST_F(FenetreImage, AFailedStoreKeepsTheChangesAndTheOldFile)
     EXPECT_FALSE(f.stockerimage());
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(f.modifiee);
+
+    // A disk that fills up under the store (for every user).
+    reponses = {6};
+    fichiersrepondus = {"a.bmp"};
+    fichierfixe::essai.disquePleinApres = 10;
+    EXPECT_FALSE(f.stockerimage());
+    fichierfixe::essai.disquePleinApres = -1;
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_TRUE(f.modifiee);
+    EXPECT_EQ(testenv::readFile(base + "/photos/a.bmp"), "ancien");
+
+    // A JPEG into a folder that is not there: the writer says it failed.
+    reponses = {6};
+    fichiersrepondus = {"absent\\a.jpg"};
+    EXPECT_FALSE(f.stockerimage());
+    EXPECT_EQ(f.etatjpeg, JpegEchec);
+    EXPECT_EQ(messages.size(), 3u);
+    reponses = {6};
+    fichiersrepondus = {"b.jpg"};
+    ASSERT_TRUE(f.stockerimage());
+    EXPECT_EQ(f.etatjpeg, JpegEcrit);
+    f.modifiee = true;
+    messages.clear();
+
     if (geteuid() == 0)
         return; // root writes into read-only folders
     QFile::setPermissions(base + "/photos", QFileDevice::ReadOwner | QFileDevice::ExeOwner);
@@ -207,7 +233,7 @@ TEST_F(FenetreImage, AFailedStoreKeepsTheChangesAndTheOldFile)
     EXPECT_FALSE(f.stockerimage());
     QFile::setPermissions(base + "/photos",
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages.size(), 1u);
     EXPECT_TRUE(f.modifiee);
     QFile ancien(base + "/photos/a.bmp");
     ASSERT_TRUE(ancien.open(QIODevice::ReadOnly));
