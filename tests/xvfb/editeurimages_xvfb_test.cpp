@@ -219,6 +219,30 @@ TEST_F(EditeurImages, StoreOpenSheetUndoAndCloseWithTheRealPointer)
     EXPECT_EQ(editeur(t)["empreinte"].toString(), blanche);
     xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "editeurimages-ouverte");
 
+    // The selection frame: a double-click on the canvas shows it, the left
+    // button drags its top-left corner, the right button its bottom-right
+    // one (canvas pixels are the picture's at 100 %).
+    QRect toile;
+    ASSERT_TRUE(t.attendre([&] { return !(toile = t.rect("Picimage", "Frmvoir")).isEmpty(); }));
+    xvfb::doubleCliquer(toile.topLeft() + QPoint(50, 50));
+    ASSERT_TRUE(t.attendre([&] { return editeur(t)["cadre"].toObject()["visible"].toInt() == 1; }));
+    xvfb::pauseDoubleClic();
+    xvfb::glisser(toile.topLeft() + QPoint(60, 40), toile.topLeft() + QPoint(200, 120));
+    ASSERT_TRUE(t.attendre([&] {
+        const QJsonObject c = editeur(t)["cadre"].toObject();
+        return c["x"].toInt() == 200 && c["y"].toInt() == 120;
+    })) << QJsonDocument(editeur(t)["cadre"].toObject()).toJson().toStdString();
+    xvfb::deplacer(toile.topLeft() + QPoint(230, 150));
+    xvfb::appuyer(3);
+    xvfb::deplacer(toile.topLeft() + QPoint(280, 190));
+    xvfb::deplacer(toile.topLeft() + QPoint(320, 220));
+    xvfb::relacher(3);
+    ASSERT_TRUE(t.attendre([&] {
+        const QJsonObject c = editeur(t)["cadre"].toObject();
+        return c["w"].toInt() == 120 && c["h"].toInt() == 100;
+    })) << QJsonDocument(editeur(t)["cadre"].toObject()).toJson().toStdString();
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "editeurimages-cadre");
+
     // A change, then the close button and the main window: "Annuler"
     // keeps the editor open both ways; "Non" closes it.
     menu(t, "nouveau");

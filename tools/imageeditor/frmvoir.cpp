@@ -57,6 +57,8 @@ Frmvoir::Frmvoir() : Form("Frmvoir")
     hscScroll.onChange = [this] { Picimage.setLeft(-float(hscScroll.value())); };
     vscScroll.onChange = [this] { Picimage.setTop(-float(vscScroll.value())); };
     Text3.onChange = [this] { changepourcent(); };
+    Picimage.onMouseMove = [this](int bouton, int, float x, float y) { Picimage_MouseMove(bouton, x, y); };
+    Picimage.onDblClick = [this] { Picimage_DblClick(); };
     Combo4.onClick = [this] { epaisseurtrait = int32_t(nombreentete(Combo4.text())); };
     onQueryUnload = [this](int&, int) {
         dib1.liberer();

@@ -194,6 +194,11 @@ private:
     void inirepere();
     void razcadre();
     void montrercadre();
+    // The canvas: the guides follow the pointer; while the frame shows, the
+    // left button drags its top-left corner and the right button its
+    // bottom-right corner; a double-click shows or hides it.
+    void Picimage_MouseMove(int bouton, float x, float y);
+    void Picimage_DblClick();
     bool remplacer(const QImage& image, bool depuisfichier);
     bool nouvelleimage(int64_t largeur, int64_t hauteur, bool question);
     bool garderchangements();

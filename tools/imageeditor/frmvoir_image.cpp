@@ -97,6 +97,38 @@ void Frmvoir::montrercadre()
     Shape1.setVisible(cadre.visible);
 }
 
+void Frmvoir::Picimage_MouseMove(int bouton, float x, float y)
+{
+    Repere[0].setX1(x);
+    Repere[0].setX2(x);
+    Repere[1].setY1(y);
+    Repere[1].setY2(y);
+    Label8.setCaption(std::to_string(int(x)));
+    Label9.setCaption(std::to_string(int(y)));
+    if (!cadre.visible || (outil != 0 && outil != 2 && outil != 10 && outil != 12 && outil <= 20))
+        return;
+    bool change = false;
+    if ((bouton & 1) && !(x == cadre.gauche && y == cadre.haut))
+        change = cadre.placer(x, y, largeurdib1(), hauteurdib1());
+    if ((bouton & 2) && !(x == cadre.gauche + cadre.largeur && y == cadre.haut + cadre.hauteur))
+        change = cadre.dimensionner(x, y, largeurdib1(), hauteurdib1()) || change;
+    if (change) {
+        montrercadre();
+        etatachange();
+    }
+}
+
+void Frmvoir::Picimage_DblClick()
+{
+    if (!cadre.visible && Picimage.visible()) {
+        cadre.visible = true;
+        montrercadre();
+    } else {
+        razcadre();
+    }
+    etatachange();
+}
+
 // Puts a new picture in place of buffer 1, keeping the old one for undo
 // first; buffer 1 stays until its replacement exists. A picture from a
 // file counts as stored; any other replacement is a change.

@@ -300,3 +300,41 @@ TEST_F(FenetreImage, PrintsOneA4PageAndLeavesNoWorkFile)
     EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+84[12][.0-9]* x 595[.0-9]* pts")))
         << info.toStdString();
 }
+
+// The frame shows on a double-click, follows the left button by its
+// top-left corner and the right button by its bottom-right corner while it
+// stays inside the picture, and goes back hidden at 0, 0, 15 x 15.
+TEST_F(FenetreImage, TheFrameFollowsThePointerInsideThePicture)
+{
+    reponses = {7};
+    feuille("100", "80");
+    ASSERT_EQ(f.largeurdib1(), 100);
+    f.Picimage.onMouseMove.raise(1, 0, 40.f, 30.f); // hidden: only the guides follow
+    EXPECT_EQ(f.cadre.gauche, 0);
+    EXPECT_EQ(f.Label8.caption(), "40");
+    f.Picimage.onDblClick.raise();
+    ASSERT_TRUE(f.cadre.visible);
+    EXPECT_TRUE(f.Shape1.visible());
+    const struct {
+        int bouton;
+        float x, y;
+        float gauche, haut, largeur, hauteur;
+    } pas[] = {
+        {1, 84, 10, 84, 10, 15, 15}, {1, 85, 10, 84, 10, 15, 15}, {1, 10, 0, 84, 10, 15, 15},
+        {1, 20, 10, 20, 10, 15, 15}, {2, 99, 50, 20, 10, 79, 40}, {2, 100, 50, 20, 10, 79, 40},
+        {2, 20, 50, 20, 10, 79, 40}, {1, 21, 10, 20, 10, 79, 40}, // 21 + 79 is not below 100
+        {0, 5, 5, 20, 10, 79, 40},
+    };
+    for (const auto& p : pas) {
+        f.Picimage.onMouseMove.raise(p.bouton, 0, p.x, p.y);
+        EXPECT_EQ(std::vector<float>({f.cadre.gauche, f.cadre.haut, f.cadre.largeur, f.cadre.hauteur}),
+                  std::vector<float>({p.gauche, p.haut, p.largeur, p.hauteur}))
+            << p.bouton << " " << p.x << "," << p.y;
+    }
+    EXPECT_EQ(f.Shape1.left(), 20);
+    EXPECT_EQ(f.Shape1.width(), 79);
+    f.Picimage.onDblClick.raise();
+    EXPECT_FALSE(f.cadre.visible);
+    EXPECT_FALSE(f.Shape1.visible());
+    EXPECT_EQ(f.cadre.largeur, 15);
+}
