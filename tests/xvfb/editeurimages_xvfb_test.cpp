@@ -278,11 +278,24 @@ TEST_F(EditeurImages, BankProgramsRoundTripThePicture)
     ASSERT_FALSE(HasFatalFailure());
     programme(donnees.path() + "/Tarvo/data/vexo/vexo2/Bank-A/propre.bin", allerretour);
     ASSERT_FALSE(HasFatalFailure());
+    // A picture of many colours, so that the round trip shows its pixels
+    // come back as they went.
+    QImage motif(64, 48, QImage::Format_RGB32);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x)
+            motif.setPixel(x, y, qRgb(x * 4, y * 5, (x * y) % 256));
+    ASSERT_TRUE(motif.save(images() + "/motif.png"));
     Tarvo t(donnees.path());
     ouvrir(t);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(t.attendre([&] { return champ(t, "largeurdib1") == 640; }));
-    const QString blanche = editeur(t)["empreinte"].toString();
+    menu(t, "charge");
+    ASSERT_FALSE(HasFatalFailure());
+    choisirfichier(t, "motif.png");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return champ(t, "largeurdib1") == 64 && champ(t, "hauteurdib1") == 48; }));
+    const QString ouverte = editeur(t)["empreinte"].toString();
+    EXPECT_EQ(champ(t, "annuler"), 1); // the first sheet kept
     const QString banque = t.bloc("")["banque"].toString();
 
     EXPECT_EQ(derouler(t, "MMenub", 2), (QStringList{"refaire", ""})) << "Recharger, then the program";
@@ -294,8 +307,9 @@ TEST_F(EditeurImages, BankProgramsRoundTripThePicture)
     xvfb::cliquer(r.center());
     ASSERT_TRUE(
         t.attendre([&] { return champ(t, "annuler") == 1 && champ(t, "modifiee") == 1; }, delaiDemarrage));
-    EXPECT_EQ(editeur(t)["empreinte"].toString(), blanche);
-    EXPECT_EQ(champ(t, "largeurdib1"), 640);
+    EXPECT_EQ(editeur(t)["empreinte"].toString(), ouverte);
+    EXPECT_EQ(champ(t, "largeurdib1"), 64);
+    EXPECT_EQ(champ(t, "refaire"), 0);
     ASSERT_TRUE(t.attendre([&] { return t.bloc("")["banque"].toString() == banque; }));
     EXPECT_TRUE(QDir(donnees.path() + "/Tarvo/data/vexo/vexo2/Bank-F/Retour-ddn")
                     .exists()); // named from the menu's caption
@@ -303,6 +317,7 @@ TEST_F(EditeurImages, BankProgramsRoundTripThePicture)
     // The editor's own program, from the file menu; undo first, so that
     // the program's exchange is the one change kept.
     ASSERT_TRUE(t.cliquer("FlatBtn4(0)", "Frmvoir"));
+    ASSERT_TRUE(t.attendre([&] { return champ(t, "refaire") == 1; }));
     const QStringList fichier = derouler(t, "MMenub", 1);
     r = QRect();
     for (const QJsonValue v : editeur(t)["menu"].toArray())
@@ -313,8 +328,12 @@ TEST_F(EditeurImages, BankProgramsRoundTripThePicture)
     ASSERT_TRUE(
         t.attendre([&] { return QDir(donnees.path() + "/Tarvo/data/vexo/vexo2/Bank-A/propre-ddn").exists(); },
                    delaiDemarrage));
-    ASSERT_TRUE(t.attendre(
-        [&] { return champ(t, "annuler") == 1 && editeur(t)["empreinte"].toString() == blanche; }));
+    // The exchange is a new change: it empties the redo copy.
+    ASSERT_TRUE(t.attendre([&] {
+        return champ(t, "annuler") == 1 && champ(t, "refaire") == 0 &&
+               editeur(t)["empreinte"].toString() == ouverte;
+    }));
+    EXPECT_EQ(champ(t, "largeurdib1"), 64);
     EXPECT_EQ(t.bloc("")["banque"].toString(), banque);
     xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "editeurimages-banque");
 }
