@@ -12,9 +12,14 @@
 #include "start/globales.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 using namespace premiereheure;
@@ -336,4 +341,89 @@ TEST_F(EditeurImages, BankProgramsRoundTripThePicture)
     EXPECT_EQ(champ(t, "largeurdib1"), 64);
     EXPECT_EQ(t.bloc("")["banque"].toString(), banque);
     xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "editeurimages-banque");
+}
+
+// Printing goes to the printer last chosen in a print dialog: with no
+// printer on the system, a PDF file in the home folder, chosen here in the
+// documentation viewer's print dialog. The editor then prints its picture
+// on one A4 page, landscape as asked, to that file.
+TEST_F(EditeurImages, PrintsOneA4PageToThePdfFileChosenInAPrintDialog)
+{
+    const QString sujet = donnees.path() + "/Tarvo/data/documentation/Tarvo/Demarrer/Le bureau.rtf";
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(sujet).path()));
+    {
+        QFile f(sujet);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("{\\rtf1\\ansi Le bureau\\par}");
+    }
+    Tarvo t(donnees.path());
+    auBureau(t);
+    ASSERT_FALSE(HasFatalFailure());
+    alEditeur(t);
+    ASSERT_FALSE(HasFatalFailure());
+
+    // The viewer's topic through its preview and print dialog (Enter
+    // takes the PDF file it offers).
+    ASSERT_TRUE(t.cliquer("Image2(19)"));
+    const auto entree = [&](const QString& texte) {
+        for (const QJsonValue b : t.controle("Docaide", "Frmdoc")["lignes"].toArray()) {
+            if (b.toObject()["text"].toString() == texte)
+                return rectangle(b.toObject());
+            for (const QJsonValue a : b.toObject()["articles"].toArray())
+                if (a.toObject()["text"].toString() == texte)
+                    return rectangle(a.toObject());
+        }
+        return QRect();
+    };
+    QRect r;
+    ASSERT_TRUE(t.attendre([&] { return !(r = entree("Demarrer")).isEmpty(); }));
+    if (entree("Le bureau").isEmpty())
+        xvfb::cliquer(r.center());
+    ASSERT_TRUE(t.attendre([&] { return !(r = entree("Le bureau")).isEmpty(); }));
+    xvfb::cliquer(r.center());
+    ASSERT_TRUE(t.attendre(
+        [&] { return t.controle("Textaide", "Frmdoc")["text"].toString().contains("Le bureau"); }));
+    ASSERT_TRUE(t.cliquer("Commande(0)", "Frmdoc"));
+    unsigned long apercu = 0;
+    ASSERT_TRUE(xvfb::attendre([&] { return (apercu = xvfb::fenetreNommee("Frmimp")) != 0; }));
+    const QRect g = xvfb::geometrieX(apercu);
+    ASSERT_TRUE(xvfb::attendre([&] { return xvfb::aLeClavier(apercu); }));
+    xvfb::cliquer(g.topLeft() + QPoint(85, 48)); // "Imprimer", the top left button
+    unsigned long dialogue = 0;
+    ASSERT_TRUE(xvfb::attendre([&] {
+        const auto v = xvfb::fenetresMontrees();
+        dialogue = v.empty() ? 0 : v.back();
+        return dialogue != apercu && xvfb::aLeClavier(dialogue);
+    })) << "no print dialog";
+    xvfb::touche("Return");
+    const QString pdf = maison() + "/print.pdf";
+    const auto entier = [&] {
+        QFile f(pdf);
+        return f.open(QIODevice::ReadOnly) && f.readAll().trimmed().endsWith("%%EOF");
+    };
+    ASSERT_TRUE(xvfb::attendre(entier)) << "the viewer printed nothing";
+    xvfb::cliquer({g.right() - 16, g.top() + 12}); // the preview's close box
+    ASSERT_TRUE(xvfb::attendre([&] { return xvfb::fenetreNommee("Frmimp") == 0; }));
+    ASSERT_TRUE(QFile::remove(pdf));
+
+    // The viewer's close picture, then the launcher icon of the editor.
+    ASSERT_TRUE(t.cliquer("Image2(0)", "Frmdoc"));
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmdoc").isEmpty(); }));
+    ASSERT_TRUE(t.cliquer("Image2(11)"));
+    ASSERT_TRUE(t.attendre([&] { return t.montre("Picimage", "Frmvoir"); })) << "the editor did not open";
+    ASSERT_TRUE(t.attendre([&] { return champ(t, "largeurdib1") == 640; }));
+    menu(t, "imprimer");
+    ASSERT_FALSE(HasFatalFailure());
+    choisir(t, "Portrait|Annuler|Paysage", "bouton5");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(xvfb::attendre(entier)) << "the editor printed nothing";
+    if (QStandardPaths::findExecutable("pdfinfo").isEmpty())
+        return;
+    QProcess p;
+    p.start("pdfinfo", {pdf});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString info = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+84[12][.0-9]* x 595[.0-9]* pts")))
+        << info.toStdString();
 }
