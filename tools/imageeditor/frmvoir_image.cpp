@@ -26,9 +26,12 @@ void Frmvoir::afficherdib1()
     Repere[0].setY2(float(h));
     Repere[1].setX1(0);
     Repere[1].setX2(float(l));
-    Picimage.cls();
+    // The buffer covers the whole canvas: clearing it first is needed only
+    // without one.
     if (dib1.existe())
         Picimage.paintPicture(dib1.image(), 0, 0);
+    else
+        Picimage.cls();
     Picimage.refresh();
     picScrollbox_Resize();
 }
@@ -149,7 +152,7 @@ bool Frmvoir::remplacer(const QImage& image, bool depuisfichier)
         return false;
     }
     dib1 = std::move(nouveau);
-    dib2.creer(largeurdib1(), hauteurdib1());
+    dib2.garderoucreer(largeurdib1(), hauteurdib1());
     dib3.liberer();
     razascenseurs();
     Picimage.setVisible(true);
@@ -221,7 +224,7 @@ void Frmvoir::refaire()
 void Frmvoir::reprendre(const QImage& image)
 {
     dib1.charger(image);
-    dib2.creer(largeurdib1(), hauteurdib1());
+    dib2.garderoucreer(largeurdib1(), hauteurdib1());
     afficherdib1();
     Text1.setText(std::to_string(largeurdib1()));
     Text2.setText(std::to_string(hauteurdib1()));
