@@ -6,6 +6,7 @@
 #include "platform/fs/fichiers.h"
 #include "platform/print/imprimante.h"
 #include "script/instructions/transmit.h"
+#include "script/runwindow/etatfenetre.h"
 #include "start/globales.h"
 #include "start/textes.h"
 #include "tests/support/testenv.h"
@@ -337,4 +338,23 @@ TEST_F(FenetreImage, TheFrameFollowsThePointerInsideThePicture)
     EXPECT_FALSE(f.cadre.visible);
     EXPECT_FALSE(f.Shape1.visible());
     EXPECT_EQ(f.cadre.largeur, 15);
+}
+
+// Closing when the desk asks for a thumbnail: the window's picture goes
+// into capture.bmp and the clipboard keeps what it held; without the ask,
+// no capture is made.
+TEST_F(FenetreImage, ClosingCapturesTheWindowForTheThumbnailOnlyWhenAsked)
+{
+    const std::string capture = dossiertemporaire + "\\capture.bmp";
+    QGuiApplication::clipboard()->setText("garde");
+    f.decharger();
+    EXPECT_FALSE(fichiers::existe(capture));
+    f.show();
+    Vexo::faireminiature = 1;
+    f.decharger();
+    Vexo::faireminiature = 0;
+    const QImage image(chemins::versLocal(capture));
+    EXPECT_FALSE(image.isNull());
+    EXPECT_GT(image.width(), 100);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "garde");
 }
