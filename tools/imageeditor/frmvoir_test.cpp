@@ -358,3 +358,29 @@ TEST_F(FenetreImage, ClosingCapturesTheWindowForTheThumbnailOnlyWhenAsked)
     EXPECT_GT(image.width(), 100);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "garde");
 }
+
+// Copy puts the whole picture on the clipboard and says so; pasting it
+// back is a change that undo takes back; a clipboard without a picture
+// pastes nothing and asks nothing.
+TEST_F(FenetreImage, CopyAndPasteThroughTheClipboard)
+{
+    reponses = {7};
+    feuille("30", "20");
+    f.modifiee = false;
+    const std::string feuille30 = etat();
+    f.copier();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages.back(), texte(759));
+    EXPECT_EQ(decrire(QGuiApplication::clipboard()->image()), decrire(f.dib1.image()));
+
+    QGuiApplication::clipboard()->setText("pas une image");
+    f.coller();
+    EXPECT_EQ(etat(), feuille30);
+    EXPECT_EQ(questions.size(), 1u); // the sheet's confirmation only
+
+    QGuiApplication::clipboard()->setImage(uni(8, 9, qRgb(0, 128, 0)));
+    f.coller();
+    EXPECT_EQ(etat(), decrire(uni(8, 9, qRgb(0, 128, 0))) + " *");
+    f.annuler();
+    EXPECT_EQ(f.largeurdib1(), 30);
+}
