@@ -317,7 +317,8 @@ TEST_F(EditeurImages, BankProgramsRoundTripThePicture)
     EXPECT_EQ(champ(t, "refaire"), 0);
     ASSERT_TRUE(t.attendre([&] { return t.bloc("")["banque"].toString() == banque; }));
     EXPECT_TRUE(QDir(donnees.path() + "/Tarvo/data/vexo/vexo2/Bank-F/Retour-ddn")
-                    .exists()); // named from the menu's caption
+                    .exists());                                              // named from the menu's caption
+    EXPECT_FALSE(QFile::exists(donnees.path() + "/Tarvo/Temp/fichier.tmp")); // no work file left
 
     // The editor's own program, from the file menu; undo first, so that
     // the program's exchange is the one change kept.
@@ -340,6 +341,7 @@ TEST_F(EditeurImages, BankProgramsRoundTripThePicture)
     }));
     EXPECT_EQ(champ(t, "largeurdib1"), 64);
     EXPECT_EQ(t.bloc("")["banque"].toString(), banque);
+    EXPECT_FALSE(QFile::exists(donnees.path() + "/Tarvo/Temp/fichier.tmp"));
     xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "editeurimages-banque");
 }
 
@@ -417,6 +419,8 @@ TEST_F(EditeurImages, PrintsOneA4PageToThePdfFileChosenInAPrintDialog)
     choisir(t, "Portrait|Annuler|Paysage", "bouton5");
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(xvfb::attendre(entier)) << "the editor printed nothing";
+    EXPECT_TRUE(QDir(donnees.path() + "/Tarvo/Temp").exists());
+    EXPECT_FALSE(QFile::exists(donnees.path() + "/Tarvo/Temp/imp.bmp")); // the work file gone
     if (QStandardPaths::findExecutable("pdfinfo").isEmpty())
         return;
     QProcess p;
