@@ -213,26 +213,51 @@ TEST(FichiersImage, AStoreCutShortKeepsTheOldFileAndSaysWhy)
     anciensintacts(d, "limite de taille");
 }
 
+// A folder nothing can be written into: its permissions for a user, the
+// immutable attribute for root (whom permissions do not stop). Undone when
+// it goes out of scope.
+class LectureSeule
+{
+public:
+    explicit LectureSeule(QString dossier) : dossier_(std::move(dossier))
+    {
+        if (geteuid() != 0) {
+            pret_ = QFile::setPermissions(dossier_, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+            return;
+        }
+        pret_ = QProcess::execute("chattr", {"+i", dossier_}) == 0;
+        // The attribute holds only where the file system keeps it.
+        if (pret_ && QFile(dossier_ + "/essai").open(QIODevice::WriteOnly)) {
+            QFile::remove(dossier_ + "/essai");
+            pret_ = false;
+        }
+    }
+    ~LectureSeule()
+    {
+        if (geteuid() == 0)
+            QProcess::execute("chattr", {"-i", dossier_});
+        else
+            QFile::setPermissions(dossier_,
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    bool pret() const { return pret_; }
+
+private:
+    QString dossier_;
+    bool pret_ = false;
+};
+
 TEST(FichiersImage, AFailedStoreKeepsTheOldFileAndSaysWhy)
 {
     Dossier d;
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
-    ASSERT_TRUE(QDir().mkpath(d.l("ro")));
-    for (const char* nom : {"ro/a.png", "ro/a.jpg", "ro/a.cbm", "ro/a.gif", "ro/a.bmp"}) {
-        QFile ancien(d.l(nom));
-        ASSERT_TRUE(ancien.open(QIODevice::WriteOnly));
-        ancien.write("ancien");
-        ancien.close();
-    }
-    QFile::setPermissions(d.l("ro"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    for (const char* nom : {"ro/a.png", "ro/a.jpg", "ro/a.cbm", "ro/a.gif", "ro/a.bmp"}) {
+    anciensfichiers(d);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    LectureSeule verrou(d.d.path());
+    if (!verrou.pret())
+        GTEST_SKIP() << "no read-only folder can be made here";
+    for (const char* nom : cinqformes) {
         const std::string message = stockerimage(motif(), d.w(nom), 80);
-        EXPECT_NE(message.find("n'a pu"), std::string::npos) << nom;
-        QFile ancien(d.l(nom));
-        ASSERT_TRUE(ancien.open(QIODevice::ReadOnly));
-        EXPECT_EQ(ancien.readAll(), "ancien") << nom;
+        EXPECT_NE(message.find("le fichier existant est conserv"), std::string::npos) << nom;
     }
-    QFile::setPermissions(d.l("ro"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    anciensintacts(d, "dossier en lecture seule");
 }
