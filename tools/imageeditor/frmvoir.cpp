@@ -148,13 +148,16 @@ void Frmvoir::concevoir()
     imageouverte = 0;
     fichiers::creerChemin(dossiertemporaire);
     razascenseurs();
-    if (osas != 0) {
+    // A modal opener hands its picture over; one that cannot be read
+    // leaves the blank sheet, so that the editor still holds a picture.
+    const bool ouverte = osas == 0 && chargerimage(fichierimage);
+    if (osas == 0 && !ouverte)
+        dialogues.message("L'image \xAB " + fichierimage + " \xBB n'a pu \xEAtre lue.");
+    if (!ouverte) {
         razcadre();
         Text1.setText("640");
         Text2.setText("480");
         nouvelleimage(640, 480, false);
-    } else {
-        chargerimage(fichierimage);
     }
     banqueediteur = "vexo2\\Bank-A";
     verroubanque = 0;

@@ -384,3 +384,31 @@ TEST_F(FenetreImage, CopyAndPasteThroughTheClipboard)
     f.annuler();
     EXPECT_EQ(f.largeurdib1(), 30);
 }
+
+// A modal opener hands a picture over (osas 0): the editor opens it as
+// stored; one that cannot be read leaves the blank sheet and says so.
+TEST_F(FenetreImage, AModalOpenerHandsItsPictureOver)
+{
+    f.decharger();
+    ASSERT_TRUE(uni(16, 12, qRgb(9, 99, 199)).save(base + "/photos/remis.png"));
+    const struct {
+        std::string fichier, attendu;
+        std::size_t messages;
+    } cas[] = {{photos + "remis.png", decrire(uni(16, 12, qRgb(9, 99, 199))), 0},
+               {photos + "absente.png", decrire(uni(640, 480, qRgb(255, 255, 255))), 1}};
+    for (const auto& c : cas) {
+        messages.clear();
+        imageaouvrir = c.fichier;
+        dossieraouvrir = photos;
+        f.osas = 0;
+        f.show();
+        EXPECT_EQ(etat(), c.attendu) << c.fichier;
+        EXPECT_EQ(f.fichierimage, c.fichier);
+        EXPECT_EQ(f.vimage1, photos);
+        EXPECT_EQ(messages.size(), c.messages) << c.fichier;
+        f.decharger();
+    }
+    imageaouvrir.clear();
+    dossieraouvrir.clear();
+    f.osas = 1;
+}
