@@ -1,19 +1,25 @@
 // Times the image editor's work for compare.sh: "imageeditor_compare
 // picture.jpg [runs]" prints one line per operation, "name seconds", the
-// best of the runs: the JPEG read into work buffer 1, buffer 1 stored as
-// JPEG and as PNG, and one undo and one redo of a whole-picture change.
+// best of the runs: the JPEG opened in the editor window (read, the old
+// picture kept for undo, buffer 1 made and painted on the canvas), buffer
+// 1 stored as JPEG and as PNG, and one undo and one redo in the window
+// (the picture given back and painted again).
+#include <QApplication>
 #include <QDir>
-#include <QGuiApplication>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 
 #include "bench/support/chrono.h"
+#include "platform/forms/application.h"
 #include "platform/fs/chemins.h"
-#include "tools/imageeditor/annulation.h"
+#include "platform/fs/fichiers.h"
+#include "start/globales.h"
+#include "start/textes.h"
 #include "tools/imageeditor/fichiersimage.h"
-#include "tools/imageeditor/tampondib.h"
+#include "tools/imageeditor/frmvoir.h"
 
 namespace
 {
@@ -33,36 +39,53 @@ std::string windows(const QString& local)
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: imageeditor_compare picture.jpg [runs]\n");
         return 2;
     }
     const std::string source = windows(QString::fromLocal8Bit(argv[1]));
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
-    Module1::TamponDib dib1;
-    const double lecture = meilleur(runs, [&] { dib1.charger(Module1::lireimageediteur(source)); });
-    if (!dib1.existe()) {
+    QTemporaryDir racine;
+    Module1::tabtextes = Module1::textesfrancais();
+    Module1::dossierdonnees = chemins::versWindows(racine.path() + "/data");
+    Module1::dossiertemporaire = chemins::versWindows(racine.path() + "/Temp");
+    fichiers::creerChemin(Module1::dossierdonnees);
+
+    // The editor as the launcher opens it, asking nothing.
+    Module1::Frmvoir& f = forms::instance<Module1::Frmvoir>();
+    f.dialogues.choix = [](int16_t, const std::vector<std::string>&, const std::string&) {
+        return int16_t(7);
+    };
+    f.dialogues.message = [](const std::string&) {};
+    f.show();
+    forms::doEvents();
+    const double lecture = meilleur(runs, [&] {
+        f.chargerimage(source);
+        forms::doEvents();
+    });
+    if (f.largeurdib1() < 2) {
         std::fprintf(stderr, "cannot read %s\n", argv[1]);
         return 1;
     }
-    const double jpeg =
-        meilleur(runs, [&] { Module1::ecrirejpeg(dib1.image(), windows("sortie.jpg"), 0, 80); });
-    const double png =
-        meilleur(runs, [&] { Module1::stockerimage(dib1.image(), windows("sortie.png"), 80); });
-    Module1::Annulation historique;
-    QImage montree = dib1.image();
-    historique.prendre(montree);
-    montree = QImage(montree.size(), QImage::Format_BGR888);
-    montree.fill(Qt::white);
+    const QImage& dib1 = f.dib1.image();
+    const double jpeg = meilleur(runs, [&] { Module1::ecrirejpeg(dib1, windows("sortie.jpg"), 0, 80); });
+    const double png = meilleur(runs, [&] { Module1::stockerimage(dib1, windows("sortie.png"), 80); });
+    // A whole-picture change (a sheet of the same size), then undo and redo.
+    f.Text1.setText(std::to_string(f.largeurdib1()));
+    f.Text2.setText(std::to_string(f.hauteurdib1()));
+    f.modifiee = false;
+    f.nouvellefeuille();
     const double annuler = meilleur(runs,
                                     [&] {
-                                        historique.annuler(montree);
-                                        dib1.charger(montree);
-                                        historique.refaire(montree);
-                                        dib1.charger(montree);
+                                        f.annuler();
+                                        forms::doEvents();
+                                        f.refaire();
+                                        forms::doEvents();
                                     }) /
                            2;
     std::printf("jpegload %.6f\njpegsave %.6f\npngsave %.6f\nundo %.6f\n", lecture, jpeg, png, annuler);
+    f.modifiee = false;
+    f.decharger();
     return 0;
 }

@@ -12,9 +12,14 @@
 #include "start/globales.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 using namespace premiereheure;
@@ -219,6 +224,30 @@ TEST_F(EditeurImages, StoreOpenSheetUndoAndCloseWithTheRealPointer)
     EXPECT_EQ(editeur(t)["empreinte"].toString(), blanche);
     xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "editeurimages-ouverte");
 
+    // The selection frame: a double-click on the canvas shows it, the left
+    // button drags its top-left corner, the right button its bottom-right
+    // one (canvas pixels are the picture's at 100 %).
+    QRect toile;
+    ASSERT_TRUE(t.attendre([&] { return !(toile = t.rect("Picimage", "Frmvoir")).isEmpty(); }));
+    xvfb::doubleCliquer(toile.topLeft() + QPoint(50, 50));
+    ASSERT_TRUE(t.attendre([&] { return editeur(t)["cadre"].toObject()["visible"].toInt() == 1; }));
+    xvfb::pauseDoubleClic();
+    xvfb::glisser(toile.topLeft() + QPoint(60, 40), toile.topLeft() + QPoint(200, 120));
+    ASSERT_TRUE(t.attendre([&] {
+        const QJsonObject c = editeur(t)["cadre"].toObject();
+        return c["x"].toInt() == 200 && c["y"].toInt() == 120;
+    })) << QJsonDocument(editeur(t)["cadre"].toObject()).toJson().toStdString();
+    xvfb::deplacer(toile.topLeft() + QPoint(230, 150));
+    xvfb::appuyer(3);
+    xvfb::deplacer(toile.topLeft() + QPoint(280, 190));
+    xvfb::deplacer(toile.topLeft() + QPoint(320, 220));
+    xvfb::relacher(3);
+    ASSERT_TRUE(t.attendre([&] {
+        const QJsonObject c = editeur(t)["cadre"].toObject();
+        return c["w"].toInt() == 120 && c["h"].toInt() == 100;
+    })) << QJsonDocument(editeur(t)["cadre"].toObject()).toJson().toStdString();
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "editeurimages-cadre");
+
     // A change, then the close button and the main window: "Annuler"
     // keeps the editor open both ways; "Non" closes it.
     menu(t, "nouveau");
@@ -254,11 +283,24 @@ TEST_F(EditeurImages, BankProgramsRoundTripThePicture)
     ASSERT_FALSE(HasFatalFailure());
     programme(donnees.path() + "/Tarvo/data/vexo/vexo2/Bank-A/propre.bin", allerretour);
     ASSERT_FALSE(HasFatalFailure());
+    // A picture of many colours, so that the round trip shows its pixels
+    // come back as they went.
+    QImage motif(64, 48, QImage::Format_RGB32);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x)
+            motif.setPixel(x, y, qRgb(x * 4, y * 5, (x * y) % 256));
+    ASSERT_TRUE(motif.save(images() + "/motif.png"));
     Tarvo t(donnees.path());
     ouvrir(t);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(t.attendre([&] { return champ(t, "largeurdib1") == 640; }));
-    const QString blanche = editeur(t)["empreinte"].toString();
+    menu(t, "charge");
+    ASSERT_FALSE(HasFatalFailure());
+    choisirfichier(t, "motif.png");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return champ(t, "largeurdib1") == 64 && champ(t, "hauteurdib1") == 48; }));
+    const QString ouverte = editeur(t)["empreinte"].toString();
+    EXPECT_EQ(champ(t, "annuler"), 1); // the first sheet kept
     const QString banque = t.bloc("")["banque"].toString();
 
     EXPECT_EQ(derouler(t, "MMenub", 2), (QStringList{"refaire", ""})) << "Recharger, then the program";
@@ -270,15 +312,18 @@ TEST_F(EditeurImages, BankProgramsRoundTripThePicture)
     xvfb::cliquer(r.center());
     ASSERT_TRUE(
         t.attendre([&] { return champ(t, "annuler") == 1 && champ(t, "modifiee") == 1; }, delaiDemarrage));
-    EXPECT_EQ(editeur(t)["empreinte"].toString(), blanche);
-    EXPECT_EQ(champ(t, "largeurdib1"), 640);
+    EXPECT_EQ(editeur(t)["empreinte"].toString(), ouverte);
+    EXPECT_EQ(champ(t, "largeurdib1"), 64);
+    EXPECT_EQ(champ(t, "refaire"), 0);
     ASSERT_TRUE(t.attendre([&] { return t.bloc("")["banque"].toString() == banque; }));
     EXPECT_TRUE(QDir(donnees.path() + "/Tarvo/data/vexo/vexo2/Bank-F/Retour-ddn")
-                    .exists()); // named from the menu's caption
+                    .exists());                                              // named from the menu's caption
+    EXPECT_FALSE(QFile::exists(donnees.path() + "/Tarvo/Temp/fichier.tmp")); // no work file left
 
     // The editor's own program, from the file menu; undo first, so that
     // the program's exchange is the one change kept.
     ASSERT_TRUE(t.cliquer("FlatBtn4(0)", "Frmvoir"));
+    ASSERT_TRUE(t.attendre([&] { return champ(t, "refaire") == 1; }));
     const QStringList fichier = derouler(t, "MMenub", 1);
     r = QRect();
     for (const QJsonValue v : editeur(t)["menu"].toArray())
@@ -289,8 +334,100 @@ TEST_F(EditeurImages, BankProgramsRoundTripThePicture)
     ASSERT_TRUE(
         t.attendre([&] { return QDir(donnees.path() + "/Tarvo/data/vexo/vexo2/Bank-A/propre-ddn").exists(); },
                    delaiDemarrage));
-    ASSERT_TRUE(t.attendre(
-        [&] { return champ(t, "annuler") == 1 && editeur(t)["empreinte"].toString() == blanche; }));
+    // The exchange is a new change: it empties the redo copy.
+    ASSERT_TRUE(t.attendre([&] {
+        return champ(t, "annuler") == 1 && champ(t, "refaire") == 0 &&
+               editeur(t)["empreinte"].toString() == ouverte;
+    }));
+    EXPECT_EQ(champ(t, "largeurdib1"), 64);
     EXPECT_EQ(t.bloc("")["banque"].toString(), banque);
+    EXPECT_FALSE(QFile::exists(donnees.path() + "/Tarvo/Temp/fichier.tmp"));
     xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "editeurimages-banque");
+}
+
+// Printing goes to the printer last chosen in a print dialog: with no
+// printer on the system, a PDF file in the home folder, chosen here in the
+// documentation viewer's print dialog. The editor then prints its picture
+// on one A4 page, landscape as asked, to that file.
+TEST_F(EditeurImages, PrintsOneA4PageToThePdfFileChosenInAPrintDialog)
+{
+    const QString sujet = donnees.path() + "/Tarvo/data/documentation/Tarvo/Demarrer/Le bureau.rtf";
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(sujet).path()));
+    {
+        QFile f(sujet);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("{\\rtf1\\ansi Le bureau\\par}");
+    }
+    Tarvo t(donnees.path());
+    auBureau(t);
+    ASSERT_FALSE(HasFatalFailure());
+    alEditeur(t);
+    ASSERT_FALSE(HasFatalFailure());
+
+    // The viewer's topic through its preview and print dialog (Enter
+    // takes the PDF file it offers).
+    ASSERT_TRUE(t.cliquer("Image2(19)"));
+    const auto entree = [&](const QString& texte) {
+        for (const QJsonValue b : t.controle("Docaide", "Frmdoc")["lignes"].toArray()) {
+            if (b.toObject()["text"].toString() == texte)
+                return rectangle(b.toObject());
+            for (const QJsonValue a : b.toObject()["articles"].toArray())
+                if (a.toObject()["text"].toString() == texte)
+                    return rectangle(a.toObject());
+        }
+        return QRect();
+    };
+    QRect r;
+    ASSERT_TRUE(t.attendre([&] { return !(r = entree("Demarrer")).isEmpty(); }));
+    if (entree("Le bureau").isEmpty())
+        xvfb::cliquer(r.center());
+    ASSERT_TRUE(t.attendre([&] { return !(r = entree("Le bureau")).isEmpty(); }));
+    xvfb::cliquer(r.center());
+    ASSERT_TRUE(t.attendre(
+        [&] { return t.controle("Textaide", "Frmdoc")["text"].toString().contains("Le bureau"); }));
+    ASSERT_TRUE(t.cliquer("Commande(0)", "Frmdoc"));
+    unsigned long apercu = 0;
+    ASSERT_TRUE(xvfb::attendre([&] { return (apercu = xvfb::fenetreNommee("Frmimp")) != 0; }));
+    const QRect g = xvfb::geometrieX(apercu);
+    ASSERT_TRUE(xvfb::attendre([&] { return xvfb::aLeClavier(apercu); }));
+    xvfb::cliquer(g.topLeft() + QPoint(85, 48)); // "Imprimer", the top left button
+    unsigned long dialogue = 0;
+    ASSERT_TRUE(xvfb::attendre([&] {
+        const auto v = xvfb::fenetresMontrees();
+        dialogue = v.empty() ? 0 : v.back();
+        return dialogue != apercu && xvfb::aLeClavier(dialogue);
+    })) << "no print dialog";
+    xvfb::touche("Return");
+    const QString pdf = maison() + "/print.pdf";
+    const auto entier = [&] {
+        QFile f(pdf);
+        return f.open(QIODevice::ReadOnly) && f.readAll().trimmed().endsWith("%%EOF");
+    };
+    ASSERT_TRUE(xvfb::attendre(entier)) << "the viewer printed nothing";
+    xvfb::cliquer({g.right() - 16, g.top() + 12}); // the preview's close box
+    ASSERT_TRUE(xvfb::attendre([&] { return xvfb::fenetreNommee("Frmimp") == 0; }));
+    ASSERT_TRUE(QFile::remove(pdf));
+
+    // The viewer's close picture, then the launcher icon of the editor.
+    ASSERT_TRUE(t.cliquer("Image2(0)", "Frmdoc"));
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmdoc").isEmpty(); }));
+    ASSERT_TRUE(t.cliquer("Image2(11)"));
+    ASSERT_TRUE(t.attendre([&] { return t.montre("Picimage", "Frmvoir"); })) << "the editor did not open";
+    ASSERT_TRUE(t.attendre([&] { return champ(t, "largeurdib1") == 640; }));
+    menu(t, "imprimer");
+    ASSERT_FALSE(HasFatalFailure());
+    choisir(t, "Portrait|Annuler|Paysage", "bouton5");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(xvfb::attendre(entier)) << "the editor printed nothing";
+    EXPECT_TRUE(QDir(donnees.path() + "/Tarvo/Temp").exists());
+    EXPECT_FALSE(QFile::exists(donnees.path() + "/Tarvo/Temp/imp.bmp")); // the work file gone
+    if (QStandardPaths::findExecutable("pdfinfo").isEmpty())
+        return;
+    QProcess p;
+    p.start("pdfinfo", {pdf});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString info = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+84[12][.0-9]* x 595[.0-9]* pts")))
+        << info.toStdString();
 }

@@ -86,7 +86,8 @@ bool ecrirebmp(const QImage& image, const std::string& chemin)
     return !image.isNull() && ecrireoctets(chemin, encoder(image, "BMP"));
 }
 
-std::string stockerimage(const QImage& image, const std::string& chemin, int32_t qualitejpeg)
+std::string stockerimage(const QImage& image, const std::string& chemin, int32_t qualitejpeg,
+                         int16_t* etatjpeg)
 {
     const std::string cible = nomstockage(chemin);
     const FormatImage forme = formatimage(cible);
@@ -96,9 +97,13 @@ std::string stockerimage(const QImage& image, const std::string& chemin, int32_t
                "e.";
     bool ecrit = false;
     switch (forme) {
-    case FormatImage::Jpeg:
-        ecrit = ecrirejpeg(image, cible, 0, qualitejpeg) == JpegEcrit;
+    case FormatImage::Jpeg: {
+        const int16_t etat = ecrirejpeg(image, cible, 0, qualitejpeg);
+        if (etatjpeg)
+            *etatjpeg = etat;
+        ecrit = etat == JpegEcrit;
         break;
+    }
     case FormatImage::Bmp:
         ecrit = ecrirebmp(image, cible);
         break;

@@ -33,7 +33,9 @@ int16_t ecrirejpeg(const QImage& image, const std::string& chemin, int32_t quali
 
 // Stores the picture in the form its name asks for (the extension put in
 // small letters). Empty on success; otherwise the French message to show.
-std::string stockerimage(const QImage& image, const std::string& chemin, int32_t qualitejpeg);
+// A JPEG store leaves the writer's outcome in `etatjpeg` when given.
+std::string stockerimage(const QImage& image, const std::string& chemin, int32_t qualitejpeg,
+                         int16_t* etatjpeg = nullptr);
 
 // Writes the picture as a BMP file (the exchange, print and clipboard work
 // files); false when it cannot.

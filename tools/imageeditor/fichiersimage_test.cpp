@@ -1,6 +1,7 @@
 #include "tools/imageeditor/fichiersimage.h"
 
 #include "platform/fs/chemins.h"
+#include "platform/fs/fichierfixe.h"
 #include "platform/fs/fichiers.h"
 
 #include <QDir>
@@ -10,6 +11,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace Module1;
@@ -64,6 +69,30 @@ struct Dossier {
     std::string w(const QString& nom) const { return chemins::versWindows(d.path() + "/" + nom); }
     QString l(const QString& nom) const { return d.path() + "/" + nom; }
 };
+
+const char* const cinqformes[] = {"a.png", "a.jpg", "a.cbm", "a.gif", "a.bmp"};
+
+// An old file of each form in the folder, six bytes each.
+void anciensfichiers(const Dossier& d)
+{
+    for (const char* nom : cinqformes) {
+        QFile ancien(d.l(nom));
+        ASSERT_TRUE(ancien.open(QIODevice::WriteOnly));
+        ancien.write("ancien");
+    }
+}
+
+// The folder holds the five old files as they were, and nothing else (no
+// work file left behind).
+void anciensintacts(const Dossier& d, const std::string& cas)
+{
+    EXPECT_EQ(QDir(d.d.path()).entryList(QDir::Files | QDir::Hidden).size(), 5) << cas;
+    for (const char* nom : cinqformes) {
+        QFile ancien(d.l(nom));
+        ASSERT_TRUE(ancien.open(QIODevice::ReadOnly)) << cas << " " << nom;
+        EXPECT_EQ(ancien.readAll(), "ancien") << cas << " " << nom;
+    }
+}
 
 } // namespace
 
@@ -147,26 +176,88 @@ TEST(FichiersImage, AStoreThatCannotBeWrittenSaysWhy)
     EXPECT_NE(stockerimage(motif(), d.w("absent/a.bmp"), 80), "");
 }
 
+// A store that fails after its first bytes, as on a full disk or past
+// the file-size limit the system sets: the old file of each form stays
+// whole and the message says so. Both run for every user, root included.
+TEST(FichiersImage, AStoreCutShortKeepsTheOldFileAndSaysWhy)
+{
+    Dossier d;
+    anciensfichiers(d);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    for (const char* nom : cinqformes) {
+        fichierfixe::essai.disquePleinApres = 10;
+        const std::string message = stockerimage(motif(), d.w(nom), 80);
+        fichierfixe::essai.disquePleinApres = -1;
+        EXPECT_NE(message.find("le fichier existant est conserv"), std::string::npos) << nom;
+    }
+    anciensintacts(d, "disque plein");
+
+    // The limit is the kernel's own (root is held to it too): each store
+    // runs in a child whose files may not grow past 16 bytes.
+    for (const char* nom : cinqformes) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit r{16, 16};
+            if (::setrlimit(RLIMIT_FSIZE, &r) != 0)
+                ::_exit(99);
+            const std::string message = stockerimage(motif(), d.w(nom), 80);
+            ::_exit(message.find("n'a pu") != std::string::npos ? 0 : 1);
+        }
+        int etat = 0;
+        ASSERT_EQ(::waitpid(pid, &etat, 0), pid);
+        ASSERT_TRUE(WIFEXITED(etat)) << nom;
+        ASSERT_NE(WEXITSTATUS(etat), 99) << "setrlimit";
+        EXPECT_EQ(WEXITSTATUS(etat), 0) << nom << ": no message";
+    }
+    anciensintacts(d, "limite de taille");
+}
+
+// A folder nothing can be written into: its permissions for a user, the
+// immutable attribute for root (whom permissions do not stop). Undone when
+// it goes out of scope.
+class LectureSeule
+{
+public:
+    explicit LectureSeule(QString dossier) : dossier_(std::move(dossier))
+    {
+        if (geteuid() != 0) {
+            pret_ = QFile::setPermissions(dossier_, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+            return;
+        }
+        pret_ = QProcess::execute("chattr", {"+i", dossier_}) == 0;
+        // The attribute holds only where the file system keeps it.
+        if (pret_ && QFile(dossier_ + "/essai").open(QIODevice::WriteOnly)) {
+            QFile::remove(dossier_ + "/essai");
+            pret_ = false;
+        }
+    }
+    ~LectureSeule()
+    {
+        if (geteuid() == 0)
+            QProcess::execute("chattr", {"-i", dossier_});
+        else
+            QFile::setPermissions(dossier_,
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    bool pret() const { return pret_; }
+
+private:
+    QString dossier_;
+    bool pret_ = false;
+};
+
 TEST(FichiersImage, AFailedStoreKeepsTheOldFileAndSaysWhy)
 {
     Dossier d;
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
-    ASSERT_TRUE(QDir().mkpath(d.l("ro")));
-    for (const char* nom : {"ro/a.png", "ro/a.jpg", "ro/a.cbm", "ro/a.gif", "ro/a.bmp"}) {
-        QFile ancien(d.l(nom));
-        ASSERT_TRUE(ancien.open(QIODevice::WriteOnly));
-        ancien.write("ancien");
-        ancien.close();
-    }
-    QFile::setPermissions(d.l("ro"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    for (const char* nom : {"ro/a.png", "ro/a.jpg", "ro/a.cbm", "ro/a.gif", "ro/a.bmp"}) {
+    anciensfichiers(d);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    LectureSeule verrou(d.d.path());
+    if (!verrou.pret())
+        GTEST_SKIP() << "no read-only folder can be made here";
+    for (const char* nom : cinqformes) {
         const std::string message = stockerimage(motif(), d.w(nom), 80);
-        EXPECT_NE(message.find("n'a pu"), std::string::npos) << nom;
-        QFile ancien(d.l(nom));
-        ASSERT_TRUE(ancien.open(QIODevice::ReadOnly));
-        EXPECT_EQ(ancien.readAll(), "ancien") << nom;
+        EXPECT_NE(message.find("le fichier existant est conserv"), std::string::npos) << nom;
     }
-    QFile::setPermissions(d.l("ro"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    anciensintacts(d, "dossier en lecture seule");
 }

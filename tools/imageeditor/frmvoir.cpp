@@ -57,6 +57,8 @@ Frmvoir::Frmvoir() : Form("Frmvoir")
     hscScroll.onChange = [this] { Picimage.setLeft(-float(hscScroll.value())); };
     vscScroll.onChange = [this] { Picimage.setTop(-float(vscScroll.value())); };
     Text3.onChange = [this] { changepourcent(); };
+    Picimage.onMouseMove = [this](int bouton, int, float x, float y) { Picimage_MouseMove(bouton, x, y); };
+    Picimage.onDblClick = [this] { Picimage_DblClick(); };
     Combo4.onClick = [this] { epaisseurtrait = int32_t(nombreentete(Combo4.text())); };
     onQueryUnload = [this](int&, int) {
         dib1.liberer();
@@ -146,13 +148,16 @@ void Frmvoir::concevoir()
     imageouverte = 0;
     fichiers::creerChemin(dossiertemporaire);
     razascenseurs();
-    if (osas != 0) {
+    // A modal opener hands its picture over; one that cannot be read
+    // leaves the blank sheet, so that the editor still holds a picture.
+    const bool ouverte = osas == 0 && chargerimage(fichierimage);
+    if (osas == 0 && !ouverte)
+        dialogues.message("L'image \xAB " + fichierimage + " \xBB n'a pu \xEAtre lue.");
+    if (!ouverte) {
         razcadre();
         Text1.setText("640");
         Text2.setText("480");
         nouvelleimage(640, 480, false);
-    } else {
-        chargerimage(fichierimage);
     }
     banqueediteur = "vexo2\\Bank-A";
     verroubanque = 0;

@@ -134,7 +134,7 @@ public:
     int32_t largeurdib1() const { return dib1.largeur(); }
     int32_t hauteurdib1() const { return dib1.hauteur(); }
     int32_t qualitejpeg = 80;
-    int16_t etatjpeg = 0;
+    int16_t etatjpeg = 0; // the last JPEG store: 1 written, 2 failed, 3 no writer
     int16_t outil = 0;
     int16_t imageouverte = 0;
     int32_t largeurbase = 0, hauteurbase = 0;
@@ -194,6 +194,11 @@ private:
     void inirepere();
     void razcadre();
     void montrercadre();
+    // The canvas: the guides follow the pointer; while the frame shows, the
+    // left button drags its top-left corner and the right button its
+    // bottom-right corner; a double-click shows or hides it.
+    void Picimage_MouseMove(int bouton, float x, float y);
+    void Picimage_DblClick();
     bool remplacer(const QImage& image, bool depuisfichier);
     bool nouvelleimage(int64_t largeur, int64_t hauteur, bool question);
     bool garderchangements();

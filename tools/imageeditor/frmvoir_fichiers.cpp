@@ -196,7 +196,7 @@ bool Frmvoir::stockerimage()
         cible = cp1252::trim(dossier + nom);
     }
     forms::Screen::setMousePointer(11);
-    const std::string refus = Module1::stockerimage(dib1.image(), cible, qualitejpeg);
+    const std::string refus = Module1::stockerimage(dib1.image(), cible, qualitejpeg, &etatjpeg);
     forms::Screen::setMousePointer(0);
     if (!refus.empty()) {
         dialogues.message(refus);

@@ -26,9 +26,12 @@ void Frmvoir::afficherdib1()
     Repere[0].setY2(float(h));
     Repere[1].setX1(0);
     Repere[1].setX2(float(l));
-    Picimage.cls();
+    // The buffer covers the whole canvas: clearing it first is needed only
+    // without one.
     if (dib1.existe())
         Picimage.paintPicture(dib1.image(), 0, 0);
+    else
+        Picimage.cls();
     Picimage.refresh();
     picScrollbox_Resize();
 }
@@ -97,6 +100,38 @@ void Frmvoir::montrercadre()
     Shape1.setVisible(cadre.visible);
 }
 
+void Frmvoir::Picimage_MouseMove(int bouton, float x, float y)
+{
+    Repere[0].setX1(x);
+    Repere[0].setX2(x);
+    Repere[1].setY1(y);
+    Repere[1].setY2(y);
+    Label8.setCaption(std::to_string(int(x)));
+    Label9.setCaption(std::to_string(int(y)));
+    if (!cadre.visible || (outil != 0 && outil != 2 && outil != 10 && outil != 12 && outil <= 20))
+        return;
+    bool change = false;
+    if ((bouton & 1) && !(x == cadre.gauche && y == cadre.haut))
+        change = cadre.placer(x, y, largeurdib1(), hauteurdib1());
+    if ((bouton & 2) && !(x == cadre.gauche + cadre.largeur && y == cadre.haut + cadre.hauteur))
+        change = cadre.dimensionner(x, y, largeurdib1(), hauteurdib1()) || change;
+    if (change) {
+        montrercadre();
+        etatachange();
+    }
+}
+
+void Frmvoir::Picimage_DblClick()
+{
+    if (!cadre.visible && Picimage.visible()) {
+        cadre.visible = true;
+        montrercadre();
+    } else {
+        razcadre();
+    }
+    etatachange();
+}
+
 // Puts a new picture in place of buffer 1, keeping the old one for undo
 // first; buffer 1 stays until its replacement exists. A picture from a
 // file counts as stored; any other replacement is a change.
@@ -117,7 +152,7 @@ bool Frmvoir::remplacer(const QImage& image, bool depuisfichier)
         return false;
     }
     dib1 = std::move(nouveau);
-    dib2.creer(largeurdib1(), hauteurdib1());
+    dib2.garderoucreer(largeurdib1(), hauteurdib1());
     dib3.liberer();
     razascenseurs();
     Picimage.setVisible(true);
@@ -189,7 +224,7 @@ void Frmvoir::refaire()
 void Frmvoir::reprendre(const QImage& image)
 {
     dib1.charger(image);
-    dib2.creer(largeurdib1(), hauteurdib1());
+    dib2.garderoucreer(largeurdib1(), hauteurdib1());
     afficherdib1();
     Text1.setText(std::to_string(largeurdib1()));
     Text2.setText(std::to_string(hauteurdib1()));

@@ -2,12 +2,15 @@
 
 #include "desk/frmvexo.h"
 #include "platform/fs/chemins.h"
+#include "platform/fs/fichierfixe.h"
 #include "platform/fs/fichiers.h"
 #include "platform/print/imprimante.h"
 #include "script/instructions/transmit.h"
+#include "script/runwindow/etatfenetre.h"
 #include "start/globales.h"
 #include "start/textes.h"
 #include "tests/support/testenv.h"
+#include "tools/imageeditor/fichiersimage.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -199,6 +202,30 @@ TEST_F(FenetreImage, AFailedStoreKeepsTheChangesAndTheOldFile)
     EXPECT_FALSE(f.stockerimage());
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(f.modifiee);
+
+    // A disk that fills up under the store (for every user).
+    reponses = {6};
+    fichiersrepondus = {"a.bmp"};
+    fichierfixe::essai.disquePleinApres = 10;
+    EXPECT_FALSE(f.stockerimage());
+    fichierfixe::essai.disquePleinApres = -1;
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_TRUE(f.modifiee);
+    EXPECT_EQ(testenv::readFile(base + "/photos/a.bmp"), "ancien");
+
+    // A JPEG into a folder that is not there: the writer says it failed.
+    reponses = {6};
+    fichiersrepondus = {"absent\\a.jpg"};
+    EXPECT_FALSE(f.stockerimage());
+    EXPECT_EQ(f.etatjpeg, JpegEchec);
+    EXPECT_EQ(messages.size(), 3u);
+    reponses = {6};
+    fichiersrepondus = {"b.jpg"};
+    ASSERT_TRUE(f.stockerimage());
+    EXPECT_EQ(f.etatjpeg, JpegEcrit);
+    f.modifiee = true;
+    messages.clear();
+
     if (geteuid() == 0)
         return; // root writes into read-only folders
     QFile::setPermissions(base + "/photos", QFileDevice::ReadOwner | QFileDevice::ExeOwner);
@@ -207,7 +234,7 @@ TEST_F(FenetreImage, AFailedStoreKeepsTheChangesAndTheOldFile)
     EXPECT_FALSE(f.stockerimage());
     QFile::setPermissions(base + "/photos",
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages.size(), 1u);
     EXPECT_TRUE(f.modifiee);
     QFile ancien(base + "/photos/a.bmp");
     ASSERT_TRUE(ancien.open(QIODevice::ReadOnly));
@@ -273,4 +300,115 @@ TEST_F(FenetreImage, PrintsOneA4PageAndLeavesNoWorkFile)
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+84[12][.0-9]* x 595[.0-9]* pts")))
         << info.toStdString();
+}
+
+// The frame shows on a double-click, follows the left button by its
+// top-left corner and the right button by its bottom-right corner while it
+// stays inside the picture, and goes back hidden at 0, 0, 15 x 15.
+TEST_F(FenetreImage, TheFrameFollowsThePointerInsideThePicture)
+{
+    reponses = {7};
+    feuille("100", "80");
+    ASSERT_EQ(f.largeurdib1(), 100);
+    f.Picimage.onMouseMove.raise(1, 0, 40.f, 30.f); // hidden: only the guides follow
+    EXPECT_EQ(f.cadre.gauche, 0);
+    EXPECT_EQ(f.Label8.caption(), "40");
+    f.Picimage.onDblClick.raise();
+    ASSERT_TRUE(f.cadre.visible);
+    EXPECT_TRUE(f.Shape1.visible());
+    const struct {
+        int bouton;
+        float x, y;
+        float gauche, haut, largeur, hauteur;
+    } pas[] = {
+        {1, 84, 10, 84, 10, 15, 15}, {1, 85, 10, 84, 10, 15, 15}, {1, 10, 0, 84, 10, 15, 15},
+        {1, 20, 10, 20, 10, 15, 15}, {2, 99, 50, 20, 10, 79, 40}, {2, 100, 50, 20, 10, 79, 40},
+        {2, 20, 50, 20, 10, 79, 40}, {1, 21, 10, 20, 10, 79, 40}, // 21 + 79 is not below 100
+        {0, 5, 5, 20, 10, 79, 40},
+    };
+    for (const auto& p : pas) {
+        f.Picimage.onMouseMove.raise(p.bouton, 0, p.x, p.y);
+        EXPECT_EQ(std::vector<float>({f.cadre.gauche, f.cadre.haut, f.cadre.largeur, f.cadre.hauteur}),
+                  std::vector<float>({p.gauche, p.haut, p.largeur, p.hauteur}))
+            << p.bouton << " " << p.x << "," << p.y;
+    }
+    EXPECT_EQ(f.Shape1.left(), 20);
+    EXPECT_EQ(f.Shape1.width(), 79);
+    f.Picimage.onDblClick.raise();
+    EXPECT_FALSE(f.cadre.visible);
+    EXPECT_FALSE(f.Shape1.visible());
+    EXPECT_EQ(f.cadre.largeur, 15);
+}
+
+// Closing when the desk asks for a thumbnail: the window's picture goes
+// into capture.bmp and the clipboard keeps what it held; without the ask,
+// no capture is made.
+TEST_F(FenetreImage, ClosingCapturesTheWindowForTheThumbnailOnlyWhenAsked)
+{
+    const std::string capture = dossiertemporaire + "\\capture.bmp";
+    QGuiApplication::clipboard()->setText("garde");
+    f.decharger();
+    EXPECT_FALSE(fichiers::existe(capture));
+    f.show();
+    Vexo::faireminiature = 1;
+    f.decharger();
+    Vexo::faireminiature = 0;
+    const QImage image(chemins::versLocal(capture));
+    EXPECT_FALSE(image.isNull());
+    EXPECT_GT(image.width(), 100);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "garde");
+}
+
+// Copy puts the whole picture on the clipboard and says so; pasting it
+// back is a change that undo takes back; a clipboard without a picture
+// pastes nothing and asks nothing.
+TEST_F(FenetreImage, CopyAndPasteThroughTheClipboard)
+{
+    reponses = {7};
+    feuille("30", "20");
+    f.modifiee = false;
+    const std::string feuille30 = etat();
+    f.copier();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages.back(), texte(759));
+    EXPECT_EQ(decrire(QGuiApplication::clipboard()->image()), decrire(f.dib1.image()));
+
+    QGuiApplication::clipboard()->setText("pas une image");
+    f.coller();
+    EXPECT_EQ(etat(), feuille30);
+    EXPECT_EQ(questions.size(), 1u); // the sheet's confirmation only
+
+    QGuiApplication::clipboard()->setImage(uni(8, 9, qRgb(0, 128, 0)));
+    f.coller();
+    EXPECT_EQ(etat(), decrire(uni(8, 9, qRgb(0, 128, 0))) + " *");
+    f.annuler();
+    EXPECT_EQ(f.largeurdib1(), 30);
+}
+
+// A modal opener hands a picture over (osas 0): the editor opens it as
+// stored; one that cannot be read leaves the blank sheet and says so.
+TEST_F(FenetreImage, AModalOpenerHandsItsPictureOver)
+{
+    f.decharger();
+    ASSERT_TRUE(uni(16, 12, qRgb(9, 99, 199)).save(base + "/photos/remis.png"));
+    const struct {
+        std::string fichier, attendu;
+        std::size_t messages;
+    } cas[] = {{photos + "remis.png", decrire(uni(16, 12, qRgb(9, 99, 199))), 0},
+               {photos + "absente.png", decrire(uni(640, 480, qRgb(255, 255, 255))), 1}};
+    for (const auto& c : cas) {
+        messages.clear();
+        imageaouvrir = c.fichier;
+        dossieraouvrir = photos;
+        f.osas = 0;
+        f.show();
+        EXPECT_EQ(etat(), c.attendu) << c.fichier;
+        EXPECT_EQ(f.fichierimage, c.fichier);
+        EXPECT_EQ(f.vimage1, photos);
+        EXPECT_EQ(messages.size(), c.messages) << c.fichier;
+        f.decharger();
+    }
+    imageaouvrir.clear();
+    dossieraouvrir.clear();
+    f.osas = 1;
 }

@@ -34,13 +34,18 @@ bool TamponDib::creer(int32_t largeur, int32_t hauteur)
 
 bool TamponDib::charger(const QImage& image)
 {
-    if (image.isNull() || !creer(image.width(), image.height()))
+    liberer();
+    if (image.isNull())
         return false;
+    largeur_ = image.width();
+    hauteur_ = image.height();
+    if (!refustaille(largeur_, hauteur_).empty())
+        return false;
+    // A picture already in the buffer's form is shared, not copied: the
+    // first change to either copies it.
     QImage pixels = image.convertToFormat(QImage::Format_BGR888);
-    if (pixels.isNull()) {
-        liberer();
+    if (pixels.isNull())
         return false;
-    }
     image_ = std::move(pixels);
     return true;
 }

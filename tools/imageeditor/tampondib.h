@@ -50,6 +50,11 @@ public:
     // Releases the buffer, records the size and makes a black picture of
     // it; false (no buffer) when the size is refused or memory runs out.
     bool creer(int32_t largeur, int32_t hauteur);
+    // As creer, but a buffer that already has that size stays as it is.
+    bool garderoucreer(int32_t largeur, int32_t hauteur)
+    {
+        return (existe() && largeur == largeur_ && hauteur == hauteur_) || creer(largeur, hauteur);
+    }
     // Makes the buffer from a picture (its size and pixels).
     bool charger(const QImage& image);
     void liberer() { image_ = QImage(); }
