@@ -16,7 +16,13 @@ void installer(Module1::FrmVexo& principal)
                                          f.srf = 2;
                                          f.osas1 = 0;
                                          f.show(forms::Modeless, &principal);
-                                     }});
+                                     },
+                                 .restee = [&f] { return f.isLoaded(); }});
+}
+
+void lierediteurimage(OuvreurImage ouvrir)
+{
+    forms::instance<Module1::FrmEpub>().editeurimage = std::move(ouvrir);
 }
 
 } // namespace tools::livres
