@@ -15,9 +15,9 @@
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
+#include "script/gadgets/son/son.h"
 #include "script/instructions/transmit.h"
 #include "script/runwindow/etatfenetre.h"
-#include "script/gadgets/son/son.h"
 #include "script/runwindow/frmvexo1.h"
 #include "skin/clsrcmcombo.h"
 #include "start/globales.h"
@@ -200,8 +200,9 @@ FrmEpub::FrmEpub() : Form("FrmEpub"), xvoc("xvoc", conteneursboutons(*this))
             return std::nullopt;
         return std::pair{cp1252::trim(choix.fchemin), choix.ffichier};
     };
-    dialogues.image = [this](const std::string& dossier,
-                             const std::string& filtre) -> std::optional<std::pair<std::string, std::string>> {
+    dialogues.image =
+        [this](const std::string& dossier,
+               const std::string& filtre) -> std::optional<std::pair<std::string, std::string>> {
         Frmfichier2& choix = forms::instance<Frmfichier2>();
         if (choix.isLoaded())
             choix.unload();

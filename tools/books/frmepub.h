@@ -96,7 +96,7 @@ public:
         // The picture chooser from `dossier` with the patterns `filtre`: the
         // chosen folder and name, none when given up.
         std::function<std::optional<std::pair<std::string, std::string>>(const std::string& dossier,
-                                                                          const std::string& filtre)>
+                                                                         const std::string& filtre)>
             image;
         // The colour chooser from `depart`: the adopted colour, none when
         // none was adopted.

@@ -3,6 +3,7 @@
 
 #include "common/nompropre.h"
 #include "common/nomvalide.h"
+#include "common/preparerimage.h"
 #include "desk/etatoutils.h"
 #include "desk/frmvexo.h"
 #include "dialogs/frmimp.h"
@@ -10,10 +11,9 @@
 #include "platform/forms/ecran.h"
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
-#include "platform/shell/corbeille.h"
-#include "common/preparerimage.h"
 #include "platform/gdi/metafichiers.h"
 #include "platform/media/parole.h"
+#include "platform/shell/corbeille.h"
 #include "platform/text/cp1252.h"
 #include "script/gadgets/son/son.h"
 #include "script/instructions/transmit.h"
@@ -108,11 +108,11 @@ void FrmEpub::MMenub1_ButtonMenuClick(int bouton, int entree)
     }
     if (bouton != 1)
         return;
-    const std::string cle = b->menu[std::size_t(entree - 1)].cle;
-    if (cle.size() > 1 && cle[0] == 'n' && std::isdigit(static_cast<unsigned char>(cle[1])))
+    // Entries 23 to 52 carry the bank-B programs, the others a command key.
+    if (entree >= 23 && entree <= 52)
         lancerbanqueb(entree);
     else
-        commande(cle);
+        commande(b->menu[std::size_t(entree - 1)].cle);
 }
 
 void FrmEpub::commande(const std::string& cle)

@@ -396,10 +396,12 @@ TEST_F(FenetreLivres, FormattingFollowsTheSelection)
     choisir(1, 0);
     f.Toolbar11_ButtonClick(6);
     EXPECT_EQ(f.Textdoc.selAlignment(), std::optional<int>(ocx::rtfCenter));
-    EXPECT_EQ((std::vector<bool>{f.presse(5), f.presse(6), f.presse(7)}), (std::vector<bool>{false, true, false}));
+    EXPECT_EQ((std::vector<bool>{f.presse(5), f.presse(6), f.presse(7)}),
+              (std::vector<bool>{false, true, false}));
     choisir(0, 6);
     f.afficheselection();
-    EXPECT_EQ((std::vector<bool>{f.presse(5), f.presse(6), f.presse(7)}), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ((std::vector<bool>{f.presse(5), f.presse(6), f.presse(7)}),
+              (std::vector<bool>{false, false, false}));
 
     // Sizes shown to the nearest whole number, halves to the even one; a
     // mixed font and size leave the boxes as they were.
