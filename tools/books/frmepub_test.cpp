@@ -5,6 +5,7 @@
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
+#include "script/gadgets/son/son.h"
 #include "script/instructions/transmit.h"
 #include "script/runwindow/liensbureau.h"
 #include "start/globales.h"
@@ -565,6 +566,24 @@ TEST_F(FenetreLivres, ClosingWithUnsavedChangesAsksFirst)
     EXPECT_TRUE(f.decharger());
     EXPECT_FALSE(f.isLoaded());
     EXPECT_EQ(outilactif, 1);
+}
+
+// "Vocal" speaks, and pressed while speaking only stops; the commands stop
+// the speech before they act.
+TEST_F(FenetreLivres, ReadingAloudStartsAndStops)
+{
+    livreouvert();
+    f.Textdoc.setText("Une page lue");
+    paroleencours = 0;
+    f.xvoc_Click(5);
+    EXPECT_EQ(paroleencours, 1);
+    f.xvoc_Click(5);
+    EXPECT_EQ(paroleencours, 0);
+    f.xvoc_Click(5);
+    EXPECT_EQ(paroleencours, 1);
+    f.commande("decrypte");
+    f.MMenub1_ButtonMenuClick(1, 6); // "Nouveau" from the menu
+    EXPECT_EQ(paroleencours, 0);
 }
 
 } // namespace
