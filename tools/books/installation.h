@@ -21,6 +21,11 @@ namespace tools::livres
 // launcher (srf 2, osas1 0, modeless over the main window).
 void installer(Module1::FrmVexo& principal);
 
+// The editor opened modally over another window (the web site editor's
+// entry): placed right of the side bar, no busy animation to stop, the
+// one-tool-window protocol left as it is.
+void ouvrirmodal(forms::Form& proprietaire);
+
 // How the editor opens the image editor modally over itself: on the
 // picture at `chemin` (its folder and name apart), or on a new picture
 // when `chemin` is empty.
