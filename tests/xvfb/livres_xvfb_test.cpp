@@ -153,6 +153,7 @@ TEST_F(Livres, LibraryMadeFromTheMenuAndAPageStoredInBold)
     ASSERT_FALSE(HasFatalFailure());
     alEditeur(t);
     ASSERT_FALSE(HasFatalFailure());
+    const int outil = t.bloc("")["outilactif"].toInt();
     ouvrir(t);
     ASSERT_FALSE(HasFatalFailure());
     xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "livres-bibliotheque");
@@ -217,6 +218,7 @@ TEST_F(Livres, LibraryMadeFromTheMenuAndAPageStoredInBold)
     xvfb::cliquer({onglets.x() + 60, onglets.center().y()}); // the first tab
     ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmEpub").isEmpty(); }));
     EXPECT_TRUE(t.attendre([&] { return t.bloc("")["tictac"].toInt() == 0; }));
+    EXPECT_EQ(t.bloc("")["outilactif"].toInt(), outil) << "the tool found at the opening";
 
     // Opened again: the stored page reads back.
     ouvrir(t);
