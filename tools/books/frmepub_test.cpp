@@ -586,4 +586,47 @@ TEST_F(FenetreLivres, ReadingAloudStartsAndStops)
     EXPECT_EQ(paroleencours, 0);
 }
 
+// Category, book, author and theme deleted after one confirmation each: to
+// the trash, with their bar, item or list entry; a refused confirmation
+// keeps everything.
+TEST_F(FenetreLivres, DeletedFoldersGoToTheTrash)
+{
+    livreouvert();
+    repondre({"Partie"});
+    f.commande("ctheme");
+    ASSERT_TRUE(QFileInfo(local("Romans/Hugo/Mon livre/Partie")).isDir());
+    controls::cToolBoxBar partie = *f.Docmenu.Bars().item(2.0).valeur;
+    f.Docmenu_BarSelected(partie);
+    const QString corbeille = testenv::dataHome() + "/Trash/files";
+    const auto jetes = [&] {
+        return QDir(corbeille).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size();
+    };
+    const qsizetype avant = jetes();
+
+    const struct {
+        const char* commande;
+        const char* dossier;
+    } cas[] = {{"eftheme", "Romans/Hugo/Mon livre/Partie"},
+               {"suprep", "Romans/Hugo/Mon livre"},
+               {"supcat", "Romans/Hugo"},
+               {"suptheme", "Romans"}};
+    for (const auto& c : cas) {
+        if (std::string(c.commande) == "suprep") {
+            f.commande("mesdoc"); // back to the library
+            cliquer(f.Docfav, tools::livres::racinebibliotheque() + "\\Romans\\Hugo", false);
+            f.Bbureau3.setListIndex(0);
+        }
+        choix = {6}; // "Annuler"
+        f.commande(c.commande);
+        EXPECT_TRUE(QFileInfo(local(c.dossier)).isDir()) << c.commande;
+        choix = {7};
+        f.commande(c.commande);
+        EXPECT_FALSE(QFileInfo::exists(local(c.dossier))) << c.commande;
+    }
+    EXPECT_EQ(jetes(), avant + 4);
+    EXPECT_EQ(f.Docfav.Bars().Count(), 0);
+    EXPECT_EQ(f.Bbureau3.ListCount(), 0);
+    EXPECT_TRUE(QDir(local("")).exists()) << "the library root stays";
+}
+
 } // namespace
