@@ -30,6 +30,7 @@
 #include "tools/books/installation.h"
 #include "tools/docviewer/installation.h"
 #include "tools/finder/installation.h"
+#include "tools/imageeditor/frmvoir.h"
 #include "tools/imageeditor/installation.h"
 #include "tools/video/installation.h"
 
@@ -156,6 +157,17 @@ int main(int argc, char** argv)
     Module1::installerreglages(forms::instance<Module1::FrmVexo>());
     docviewer::installer(forms::instance<Module1::FrmVexo>());
     forms::instance<Module1::FrmVexo>().installeroutil(1, Module1::outilimage());
+    tools::livres::lierediteurimage([](forms::Form& proprietaire, const std::string& chemin,
+                                       const std::string& dossier, const std::string& nom) {
+        Module1::Frmvoir& v = forms::instance<Module1::Frmvoir>();
+        if (v.isLoaded())
+            return;
+        Module1::imageaouvrir = chemin;
+        Module1::dossieraouvrir = dossier;
+        Module1::fichieraouvrir = nom;
+        v.osas = chemin.empty() ? 1 : 0;
+        v.show(forms::Modal, &proprietaire);
+    });
     forms::instance<Module1::FrmVexo>().installeroutil(2, Module1::outilvideo());
     forms::instance<Module1::FrmVexo>().installeroutil(21, Module1::outilaudio());
     Module1::installersauvegardes(forms::instance<Module1::FrmVexo>());

@@ -317,6 +317,7 @@ void FrmVexo::ecrireetat()
     etat["mode"] = modeaffichage;
     etat["bureau"] = bpgbur;
     etat["tictac"] = tictac;
+    etat["outilactif"] = outilactif;
     etat["banque"] = u(projetcourant);
     etat["dossier"] = u(repcourant);
     etat["programme"] = u(nomprogcourant);

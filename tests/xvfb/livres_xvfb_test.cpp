@@ -2,16 +2,23 @@
 // and driven with the real pointer and keyboard through the state file's
 // FrmEpub block: a theme, an author and a book made from the menu, a page
 // typed, a word made bold with the toolbar and stored, the editor closed by
-// a click on the main window and opened again.
+// a click on the main window and opened again; a bad name refused, a
+// bank-B program rewriting the page through TRANSMIT, a page stored under a
+// pass word and opened again, and the page printed to PDF.
 #include "tests/xvfb/premiereheure_x.h"
 
+#include "desk/fichiers/programme.h"
 #include "platform/fs/chemins.h"
+#include "platform/fs/fichiers.h"
+#include "platform/fs/packer.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace premiereheure;
@@ -94,6 +101,47 @@ protected:
         xvfb::touche("Return");
         ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmrequete").isEmpty(); }));
     }
+    // A pass word typed into both boxes of the prompt, then Enter.
+    static void motdepasse(Tarvo& t, const std::string& mdp, bool deuxfois)
+    {
+        for (const char* boite : {"Text1", "Text2"}) {
+            if (!deuxfois && std::string(boite) == "Text2")
+                break;
+            ASSERT_TRUE(t.cliquer(boite, "Frmrequete")) << "no pass word prompt";
+            saisir(mdp);
+        }
+        xvfb::touche("Return");
+        ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmrequete").isEmpty(); }));
+    }
+    // The message box shown, then closed with Enter; answers its texts.
+    static QString message(Tarvo& t)
+    {
+        QString textes;
+        EXPECT_TRUE(t.attendre([&] { return !t.bloc("fmsgbox").isEmpty(); })) << "no message";
+        for (const QJsonValue v : t.bloc("fmsgbox")["controles"].toArray())
+            textes += v.toObject()["text"].toString() + v.toObject()["caption"].toString() + "|";
+        xvfb::touche("Return");
+        EXPECT_TRUE(t.attendre([&] { return t.bloc("fmsgbox").isEmpty(); }));
+        return textes;
+    }
+    void ecrire(const QString& relatif, const QByteArray& contenu)
+    {
+        QDir().mkpath(QFileInfo(donnees.path() + "/Tarvo/" + relatif).path());
+        QFile f(donnees.path() + "/Tarvo/" + relatif);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(contenu);
+    }
+    // A bank program from its script text, packed as the desk keeps it.
+    void programme(const QString& relatif, const std::string& script)
+    {
+        const std::string c = chemins::versWindows(donnees.path() + "/Tarvo/" + relatif);
+        fichiers::creerChemin(chemins::dossierParent(c));
+        const std::string travail = c + ".tmp";
+        ASSERT_TRUE(fichiers::ecrire(travail, Module1::textetravail(0, {script}, nullptr)));
+        ASSERT_TRUE(packer::compresser(travail, c));
+        fichiers::supprimerFichier(travail);
+    }
+    QString texte(Tarvo& t) { return t.controle("Textdoc", "FrmEpub")["text"].toString(); }
 };
 
 } // namespace
@@ -105,6 +153,7 @@ TEST_F(Livres, LibraryMadeFromTheMenuAndAPageStoredInBold)
     ASSERT_FALSE(HasFatalFailure());
     alEditeur(t);
     ASSERT_FALSE(HasFatalFailure());
+    const int outil = t.bloc("")["outilactif"].toInt();
     ouvrir(t);
     ASSERT_FALSE(HasFatalFailure());
     xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "livres-bibliotheque");
@@ -169,6 +218,7 @@ TEST_F(Livres, LibraryMadeFromTheMenuAndAPageStoredInBold)
     xvfb::cliquer({onglets.x() + 60, onglets.center().y()}); // the first tab
     ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmEpub").isEmpty(); }));
     EXPECT_TRUE(t.attendre([&] { return t.bloc("")["tictac"].toInt() == 0; }));
+    EXPECT_EQ(t.bloc("")["outilactif"].toInt(), outil) << "the tool found at the opening";
 
     // Opened again: the stored page reads back.
     ouvrir(t);
@@ -188,4 +238,133 @@ TEST_F(Livres, LibraryMadeFromTheMenuAndAPageStoredInBold)
     xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "livres-relue");
     ASSERT_TRUE(t.cliquer("xvoc(9)", "FrmEpub"));
     ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmEpub").isEmpty(); }));
+}
+
+TEST_F(Livres, BadNameBankProgramProtectedPageAndPrinting)
+{
+    ecrire("Root/COMMON/data/rtfbook/Romans/Hugo/Mon livre/Mon livre/Chapitre.rtf",
+           "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Une page}");
+    ASSERT_FALSE(HasFatalFailure());
+    // The page's name read through H written as the whole page through M.
+    programme("data/vexo/vexo2/Bank-B/reecrire.bin", "TRANSMIT(H, d$, c$, p$)\nTRANSMIT(M, 2, 1, 0, p$)\n");
+    ASSERT_FALSE(HasFatalFailure());
+    // The print dialog offers a PDF file in the home folder.
+    QTemporaryDir atelier;
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", atelier.path().toLocal8Bit());
+    Tarvo t(donnees.path());
+    qputenv("HOME", home);
+    auBureau(t);
+    ASSERT_FALSE(HasFatalFailure());
+    alEditeur(t);
+    ASSERT_FALSE(HasFatalFailure());
+    ouvrir(t);
+    ASSERT_FALSE(HasFatalFailure());
+
+    // A theme name holding "/" is refused with a message; nothing is made.
+    menu(t, QString::fromUtf8("Créer un theme"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.cliquer("Text1", "Frmrequete"));
+    taper("a");
+    xvfb::touche("slash");
+    taper("b");
+    xvfb::touche("Return");
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmrequete").isEmpty(); }));
+    EXPECT_TRUE(message(t).contains("Ce nom ne peut pas servir de nom de fichier."));
+    EXPECT_EQ(QDir(bibliotheque("")).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"Romans"});
+    EXPECT_FALSE(QFileInfo::exists(bibliotheque("a")));
+
+    cliquerligne(t, "Docfav", "Hugo");
+    ASSERT_FALSE(HasFatalFailure());
+    cliquerligne(t, "Bbureau3", "Mon livre");
+    ASSERT_FALSE(HasFatalFailure());
+    menu(t, "Editeur Epub");
+    ASSERT_FALSE(HasFatalFailure());
+    cliquerligne(t, "Docmenu", "MON LIVRE:CHAPITRE", "key");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return texte(t) == "Une page"; })) << texte(t).toStdString();
+
+    // The bank-B program from the menu rewrites the page with what H read.
+    menu(t, "Reecrire");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return texte(t) == "Chapitre.rtf"; }, 60000)) << texte(t).toStdString();
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmEpub")["outilactif"].toInt() == 5; }));
+
+    // Stored under a pass word: the file holds none of the page.
+    ASSERT_TRUE(t.cliquer("xvoc(6)", "FrmEpub"));
+    repondre(t, "Cachee");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return !t.bloc("Frmopt1").isEmpty(); }));
+    ASSERT_TRUE(t.cliquer("Bouton2", "Frmopt1")); // "Fichier encodé"
+    motdepasse(t, "ete 2024", true);
+    ASSERT_FALSE(HasFatalFailure());
+    message(t);
+    QFile cachee(bibliotheque("Romans/Hugo/Mon livre/Mon livre/Cachee.rtf"));
+    ASSERT_TRUE(t.attendre([&] { return cachee.exists(); }));
+    ASSERT_TRUE(cachee.open(QIODevice::ReadOnly));
+    const QByteArray octets = cachee.readAll();
+    EXPECT_EQ(octets.left(2), QByteArray("\x78\xDA"));
+    EXPECT_FALSE(octets.contains("Chapitre")) << "the file holds the page";
+
+    // A wrong pass word opens nothing; the right one in other case does.
+    cliquerligne(t, "Docmenu", "MON LIVRE:CACHEE", "key");
+    ASSERT_FALSE(HasFatalFailure());
+    motdepasse(t, "ete 2025", false);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(message(t).contains("Mot de passe incorrect"));
+    ASSERT_TRUE(t.attendre([&] { return texte(t).isEmpty(); }));
+    cliquerligne(t, "Docmenu", "MON LIVRE:CACHEE", "key");
+    ASSERT_FALSE(HasFatalFailure());
+    motdepasse(t, "ETE 2024", false);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return texte(t) == "Chapitre.rtf"; })) << texte(t).toStdString();
+    EXPECT_EQ(t.bloc("FrmEpub")["dmt3"].toString(), "Cachee");
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "livres-protegee");
+
+    // Printed through the preview to the PDF file the print dialog offers.
+    menu(t, "Imprimer");
+    ASSERT_FALSE(HasFatalFailure());
+    unsigned long apercu = 0;
+    ASSERT_TRUE(xvfb::attendre([&] { return (apercu = xvfb::fenetreNommee("Frmimp")) != 0; }));
+    const QRect g = xvfb::geometrieX(apercu);
+    ASSERT_TRUE(xvfb::attendre([&] { return xvfb::aLeClavier(apercu); }));
+    xvfb::cliquer(g.topLeft() + QPoint(85, 48)); // "Imprimer", the top left button
+    unsigned long dialogue = 0;
+    ASSERT_TRUE(xvfb::attendre([&] {
+        const auto v = xvfb::fenetresMontrees();
+        dialogue = v.empty() ? 0 : v.back();
+        return dialogue != apercu && xvfb::aLeClavier(dialogue);
+    })) << "no print dialog";
+    xvfb::touche("Return");
+    const QString pdf = atelier.filePath("print.pdf");
+    ASSERT_TRUE(xvfb::attendre([&] {
+        QFile f(pdf);
+        return f.open(QIODevice::ReadOnly) && f.readAll().trimmed().endsWith("%%EOF");
+    }));
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {pdf, "-"});
+    ASSERT_TRUE(pdftotext.waitForFinished(60000));
+    const QString imprime = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+    EXPECT_TRUE(imprime.contains("Chapitre.rtf")) << imprime.toStdString();
+    xvfb::cliquer({g.right() - 16, g.top() + 12}); // the preview's close box
+    ASSERT_TRUE(xvfb::attendre([&] { return xvfb::fenetreNommee("Frmimp") == 0; }));
+
+    // A page of spaces: text 118 and no preview.
+    menu(t, "Nouveau");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.cliquer("Textdoc", "FrmEpub"));
+    for (int i = 0; i < 3; ++i)
+        xvfb::touche("space");
+    ASSERT_TRUE(t.attendre([&] { return texte(t) == "   "; }));
+    menu(t, "Imprimer");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(message(t).contains(QString::fromUtf8("La zone d'édition est vide")));
+    EXPECT_EQ(xvfb::fenetreNommee("Frmimp"), 0ul);
+
+    // Closed with the page unsaved: the question, "Non", and the tool back.
+    ASSERT_TRUE(t.cliquer("xvoc(9)", "FrmEpub"));
+    ASSERT_TRUE(t.attendre([&] { return !t.bloc("Frmopt1").isEmpty(); }));
+    ASSERT_TRUE(t.cliquer("bouton5", "Frmopt1")); // "Non"
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmEpub").isEmpty(); }));
+    EXPECT_TRUE(t.attendre([&] { return t.bloc("")["tictac"].toInt() == 0; }));
 }

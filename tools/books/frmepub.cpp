@@ -7,12 +7,15 @@
 #include "dialogs/dialogues.h"
 #include "dialogs/fenetres.h"
 #include "dialogs/frmchfichier.h"
+#include "dialogs/frmcoul.h"
+#include "dialogs/frmfichier2.h"
 #include "dialogs/frmopt1.h"
 #include "platform/forms/application.h"
 #include "platform/forms/ecran.h"
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
+#include "script/gadgets/son/son.h"
 #include "script/instructions/transmit.h"
 #include "script/runwindow/etatfenetre.h"
 #include "script/runwindow/frmvexo1.h"
@@ -140,10 +143,12 @@ FrmEpub::FrmEpub() : Form("FrmEpub"), xvoc("xvoc", conteneursboutons(*this))
             Docmenu_ItemClick(*item);
     };
     Combo12.onClick = [this] {
+        arreteparole();
         Textdoc.setSelFontName(Combo12.text());
         Textdoc.setFocus();
     };
     Combo13.onClick = [this] {
+        arreteparole();
         const double taille = std::atof(Combo13.text().c_str());
         if (taille > 0)
             Textdoc.setSelFontSize(taille);
@@ -154,6 +159,7 @@ FrmEpub::FrmEpub() : Form("FrmEpub"), xvoc("xvoc", conteneursboutons(*this))
             modifie_ = true;
     };
     Textdoc.onClick = [this] { afficheselection(); };
+    Picture6.onClick = [this] { Picture6_Click(); };
     Textdoc.onSelChange = [this] { etatachange(); };
     onUnload = [this](int&) { dechargement(); };
 
@@ -193,6 +199,35 @@ FrmEpub::FrmEpub() : Form("FrmEpub"), xvoc("xvoc", conteneursboutons(*this))
         if (choix.fopt != 2)
             return std::nullopt;
         return std::pair{cp1252::trim(choix.fchemin), choix.ffichier};
+    };
+    dialogues.image =
+        [this](const std::string& dossier,
+               const std::string& filtre) -> std::optional<std::pair<std::string, std::string>> {
+        Frmfichier2& choix = forms::instance<Frmfichier2>();
+        if (choix.isLoaded())
+            choix.unload();
+        choix.fchemin = dossier;
+        choix.ffichier.clear();
+        choix.ffiltre = filtre;
+        choix.fopt = 0;
+        inscrireblocoutil(choix, {});
+        choix.show(forms::Modal, this);
+        retirerblocoutil(choix);
+        if (choix.fopt != 2)
+            return std::nullopt;
+        return std::pair{cp1252::trim(choix.fchemin), cp1252::trim(choix.ffichier)};
+    };
+    dialogues.couleur = [this](int32_t depart) -> std::optional<int32_t> {
+        Frmcoul& choix = forms::instance<Frmcoul>();
+        choix.aflour.clear();
+        choix.aflour1.clear();
+        choix.aflou1 = 0;
+        choix.colr1 = 1;
+        choix.Colr = depart;
+        choix.show(forms::Modal, this);
+        if (choix.flour == 0)
+            return std::nullopt;
+        return choix.Colr;
     };
     dialogues.texte = [this](int n) { affichetexte(n, this); };
     dialogues.message = [this](const std::string& m) { affichemessage(m, this); };
@@ -449,20 +484,23 @@ void FrmEpub::chargementtermine()
     verrououtil = 0;
 }
 
-void FrmEpub::decharger()
+bool FrmEpub::decharger()
 {
-    if (modifie_ && dialogues.choix(0, {"Oui", "Non"}, "Enregistrer les modifications ?") == 7)
-        stocker(false);
+    if (!confirmerperte())
+        return false;
+    arreteparole();
     installertransmission(false);
     outilactif = outilprecedent;
     modifie_ = false;
     unload();
     forms::instance<FrmVexo>().tictac = 255;
+    return true;
 }
 
 // At unload: the thumbnail's picture when the main window asks for one.
 void FrmEpub::dechargement()
 {
+    arreteparole();
     if (Vexo::faireminiature == 1) {
         if (QWidget* w = fenetreQt())
             w->grab().save(chemins::versLocal(dossiertemporaire + "\\capture.bmp"), "BMP");

@@ -55,8 +55,17 @@ public:
     int16_t srf = 0;
     int16_t osas1 = 0;
 
-    // Closes the window for the one-tool-window protocol.
-    void decharger();
+    // Closes the window for the one-tool-window protocol; false when the
+    // user kept it open to keep unsaved changes (nothing changed then).
+    bool decharger();
+
+    // Opens the image editor modally over the window: on the picture at
+    // `chemin` (its folder and name apart), or on a new picture when
+    // `chemin` is empty. Set by whoever installs the image editor; empty,
+    // the commands that need it say the tool is not there.
+    std::function<void(forms::Form& proprietaire, const std::string& chemin, const std::string& dossier,
+                       const std::string& nom)>
+        editeurimage;
 
     // The selection (the script engine reads the first ones).
     std::string defchemin1, dmt1, dmt3, clepage;
@@ -84,6 +93,14 @@ public:
         std::function<std::optional<std::pair<std::string, std::string>>(
             const std::string& motif, const std::string& motifs, const std::string& bouton)>
             fichier;
+        // The picture chooser from `dossier` with the patterns `filtre`: the
+        // chosen folder and name, none when given up.
+        std::function<std::optional<std::pair<std::string, std::string>>(const std::string& dossier,
+                                                                         const std::string& filtre)>
+            image;
+        // The colour chooser from `depart`: the adopted colour, none when
+        // none was adopted.
+        std::function<std::optional<int32_t>(int32_t depart)> couleur;
     };
     Dialogues dialogues;
 
@@ -107,6 +124,8 @@ public:
     void Toolbar11_ButtonClick(int index);
     // Whether button 1..7 of Toolbar11 shows pressed.
     bool presse(int index) const;
+    // The colour swatch: the selection's colour through the colour chooser.
+    void Picture6_Click();
 
     // Commands.
     void xvoc_Click(int index);
@@ -192,6 +211,13 @@ private:
     void importer();
     void exporter();
     void chercher();
+    void chapitre();
+    void menulivre();
+    void couverture();
+    void lirehautvoix();
+    void editeurgraphique();
+    void insererimage();
+    void documentation();
     bool ecrirepage(const std::string& chemin, bool protegee);
     void ajouteritem(const std::string& page);
     std::optional<std::string> motdepasse(bool confirmer);

@@ -8,6 +8,7 @@
 #include "platform/forms/application.h"
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
+#include "script/gadgets/son/son.h"
 #include "start/textes.h"
 #include "tools/books/bibliotheque.h"
 #include "tools/books/pageprotegee.h"
@@ -138,6 +139,7 @@ void FrmEpub::Docmenu_BarSelected(controls::cToolBoxBar& barre)
 
 void FrmEpub::Docmenu_ItemClick(const controls::cToolItem& item)
 {
+    arreteparole();
     if (!confirmerperte())
         return;
     dmt3 = item.Caption().valeur;

@@ -3,6 +3,7 @@
 
 #include "common/nompropre.h"
 #include "common/nomvalide.h"
+#include "common/preparerimage.h"
 #include "desk/etatoutils.h"
 #include "desk/frmvexo.h"
 #include "dialogs/frmimp.h"
@@ -10,9 +11,13 @@
 #include "platform/forms/ecran.h"
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
+#include "platform/gdi/metafichiers.h"
+#include "platform/media/parole.h"
 #include "platform/shell/corbeille.h"
 #include "platform/text/cp1252.h"
+#include "script/gadgets/son/son.h"
 #include "script/instructions/transmit.h"
+#include "script/runwindow/liensbureau.h"
 #include "start/globales.h"
 #include "start/textes.h"
 #include "tools/books/bibliotheque.h"
@@ -20,6 +25,8 @@
 #include "tools/books/pageprotegee.h"
 
 #include <QDir>
+#include <QFile>
+#include <QImage>
 
 namespace Module1
 {
@@ -41,21 +48,34 @@ void FrmEpub::xvoc_Click(int index)
         Textdoc.setRightMargin(z.margedroite);
         break;
     }
+    case 2:
+        chapitre();
+        break;
+    case 3:
+        menulivre();
+        break;
     case 4:
         chercher();
         break;
+    case 5:
+        lirehautvoix();
+        break;
     case 6:
+        arreteparole();
         stocker(true);
         break;
     case 7:
+        arreteparole();
         renommerpage();
         break;
     case 8:
+        arreteparole();
         supprimerpage();
         break;
     case 9: {
         if (!confirmerperte())
             return;
+        arreteparole();
         outilactif = outilprecedent;
         forms::doEvents();
         unload();
@@ -78,6 +98,7 @@ void FrmEpub::MMenub1_ButtonMenuClick(int bouton, int entree)
     const ocx::Toolbar::Bouton* b = MMenub1.button(bouton);
     if (!b || entree < 1 || entree > int(b->menu.size()))
         return;
+    arreteparole();
     if (bouton == 3) {
         if (entree == 1)
             listerbanqueg();
@@ -87,11 +108,11 @@ void FrmEpub::MMenub1_ButtonMenuClick(int bouton, int entree)
     }
     if (bouton != 1)
         return;
-    const std::string cle = b->menu[std::size_t(entree - 1)].cle;
-    if (cle.size() > 1 && cle[0] == 'n' && std::isdigit(static_cast<unsigned char>(cle[1])))
+    // Entries 23 to 52 carry the bank-B programs, the others a command key.
+    if (entree >= 23 && entree <= 52)
         lancerbanqueb(entree);
     else
-        commande(cle);
+        commande(b->menu[std::size_t(entree - 1)].cle);
 }
 
 void FrmEpub::commande(const std::string& cle)
@@ -114,6 +135,12 @@ void FrmEpub::commande(const std::string& cle)
         exporter();
     else if (cle == "imprime")
         imprimer();
+    else if (cle == "titre")
+        editeurgraphique();
+    else if (cle == "image")
+        insererimage();
+    else if (cle == "documentation")
+        documentation();
     else if (cle == "ctheme")
         creercategorie();
     else if (cle == "eftheme")
@@ -302,7 +329,8 @@ bool FrmEpub::confirmersuppression(const std::string& nom, const std::string& ch
     std::string legende = texte(25) + " : " + nom;
     std::string question;
     if (!corbeille::peutRecevoir(chemin))
-        question = "La corbeille ne peut pas le recevoir : il sera supprim\xE9 d\xE9finitivement.";
+        question = "La corbeille ne peut pas le recevoir : il sera supprim\xE9 d\xE9"
+                   "finitivement.";
     return dialogues.choix(0, {legende, texte(18)}, question) == 7;
 }
 
@@ -588,6 +616,156 @@ void FrmEpub::chercher()
     Textdoc.setFocus();
     Textdoc.setSelStart(int(p));
     Textdoc.setSelLength(int(cherche.size()));
+}
+
+// The selection (ten characters at least) stored as a new page of the
+// selected category and cut from the page being edited.
+void FrmEpub::chapitre()
+{
+    if (dmta1 == 0)
+        return;
+    if (Textdoc.selLength() < 10) {
+        dialogues.texte(373);
+        return;
+    }
+    Textdoc1.setTextRTF(Textdoc.selRTF());
+    const std::string depart = texte(390) + " ???";
+    const std::optional<std::string> r = dialogues.demande(texte(39), depart, false, false);
+    if (!r)
+        return;
+    const std::string page = cp1252::trim(*r);
+    if (page.empty() || page == depart || nompropre(cp1252::lower(dmt1)).empty())
+        return;
+    if (!nomvalide(page)) {
+        dialogues.message(std::string(messagenominvalide));
+        return;
+    }
+    const std::string chemin = cheminpagenommee(defchemin1, dmt1, page);
+    const bool existait = fichiers::existe(chemin);
+    if (!fichiers::ecrire(chemin, Textdoc1.textRTF())) {
+        dialogues.message("La page n'a pas pu \xEAtre enregistr\xE9"
+                          "e.");
+        return;
+    }
+    if (!existait)
+        ajouteritem(page);
+    dialogues.texte(120);
+    Textdoc1.setText("");
+    Textdoc.setSelRTF("");
+    modifie_ = true;
+}
+
+// The book menu: an ePub of the selected category, or the book's cover.
+void FrmEpub::menulivre()
+{
+    if (dmta1 == 0)
+        return;
+    const int16_t r = dialogues.choix(2, {texte(386), texte(391), texte(18)}, "");
+    if (r == 0 || r == 8)
+        return;
+    if (r == 7) {
+        couverture();
+        return;
+    }
+    // The ePub converter is not part of this tool.
+    dialogues.message("Cet outil n'est pas encore disponible.");
+}
+
+// An existing cover opens in the image editor; without one, a .jpg chosen
+// among the pictures becomes the book's cover.
+void FrmEpub::couverture()
+{
+    if (defchemin1.empty())
+        return;
+    const std::string cover = defchemin1 + "\\cover.jpg";
+    if (fichiers::estFichier(cover)) {
+        if (!editeurimage) {
+            dialogues.message("Cet outil n'est pas encore disponible.");
+            return;
+        }
+        editeurimage(*this, cover, defchemin1, "cover.jpg");
+        return;
+    }
+    const auto choisi = dialogues.image(dossierdonnees + "\\image\\", "*.jpg");
+    if (!choisi)
+        return;
+    const std::string source = cp1252::trim(cp1252::lower(choisi->first + "\\" + choisi->second));
+    if (!cp1252::lower(source).ends_with(".jpg") || !fichiers::estFichier(source))
+        return;
+    if (fichiers::copier(source, cover))
+        dialogues.texte(120);
+}
+
+// Reads the page aloud from the caret, or the selection; pressed while
+// speaking, it only stops.
+void FrmEpub::lirehautvoix()
+{
+    if (paroleencours == 1) {
+        arreteparole();
+        Textdoc.setFocus();
+        forms::doEvents();
+        return;
+    }
+    Textdoc.setFocus();
+    forms::doEvents();
+    std::string dit;
+    if (cp1252::trim(Textdoc.selText()).empty()) {
+        const std::string tout = Textdoc.text();
+        const std::size_t depart = std::min(std::size_t(std::max(Textdoc.selStart(), 0)), tout.size());
+        dit = tout.substr(depart);
+    } else {
+        dit = cp1252::trim(Textdoc.selText());
+    }
+    paroleencours = 1;
+    parole::dire(dit);
+    forms::doEvents();
+}
+
+void FrmEpub::editeurgraphique()
+{
+    if (!editeurimage) {
+        dialogues.message("Cet outil n'est pas encore disponible.");
+        return;
+    }
+    editeurimage(*this, "", "", "");
+}
+
+// A picture file inserted at the caret of the page: metafiles drawn
+// through their reader, .cbm and .png through their work files.
+void FrmEpub::insererimage()
+{
+    const auto choisi = dialogues.image(lecteurdonnees, "*.cbm;*.jpg;*.bmp;*.gif;*.wmf");
+    if (!choisi) {
+        Textdoc.setFocus();
+        return;
+    }
+    const std::string chemin = cp1252::trim(cp1252::lower(choisi->first + "\\" + choisi->second));
+    if (!fichiers::estFichier(chemin)) {
+        Textdoc.setFocus();
+        return;
+    }
+    QImage image;
+    if (chemin.ends_with(".wmf"))
+        image = gdi::lireMetafichier(chemin);
+    else
+        image.load(chemins::versLocal(Vexo2::preparerimage(chemin)));
+    Textdoc.setFocus();
+    if (image.isNull()) {
+        dialogues.message("Cette image ne peut pas \xEAtre lue.");
+        return;
+    }
+    if (Textdoc.insererImage(image))
+        modifie_ = true;
+}
+
+void FrmEpub::documentation()
+{
+    if (!Vexo::liensbureau().documentation) {
+        dialogues.message("Cet outil n'est pas encore disponible.");
+        return;
+    }
+    Vexo::liensbureau().documentation(*this, dossierdonnees + "\\documentation");
+    forms::doEvents();
 }
 
 void FrmEpub::imprimer()

@@ -5,6 +5,7 @@
 
 #include "desk/etatoutils.h"
 #include "platform/forms/application.h"
+#include "script/gadgets/son/son.h"
 
 #include <cmath>
 
@@ -22,8 +23,21 @@ void FrmEpub::presser(int index, bool oui)
     Toolbar11.changeButton(index, [oui](ocx::Toolbar::Bouton& b) { b.presse = oui; });
 }
 
+void FrmEpub::Picture6_Click()
+{
+    arreteparole();
+    const std::optional<int32_t> c = dialogues.couleur(int32_t(Textdoc.selColor().value_or(0)));
+    if (!c)
+        return;
+    Picture6.setBackColor(gdi::Couleur(*c));
+    Textdoc.setSelColor(gdi::Couleur(*c));
+    modifie_ = true;
+    Textdoc.setFocus();
+}
+
 void FrmEpub::Toolbar11_ButtonClick(int index)
 {
+    arreteparole();
     const auto basculer = [](std::optional<bool> v) { return v.has_value() && !*v; };
     switch (index) {
     case 1:

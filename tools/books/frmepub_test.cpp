@@ -5,7 +5,9 @@
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
+#include "script/gadgets/son/son.h"
 #include "script/instructions/transmit.h"
+#include "script/runwindow/liensbureau.h"
 #include "start/globales.h"
 #include "start/textes.h"
 #include "tests/support/testenv.h"
@@ -14,6 +16,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -87,11 +91,19 @@ protected:
     }
     void TearDown() override
     {
-        if (f.isLoaded())
+        if (f.isLoaded()) {
+            choix = {7}; // changes left unsaved
             f.decharger();
+        }
     }
     QString local(const QString& relatif) const { return base + "/Root/COMMON/data/rtfbook/" + relatif; }
 
+    // Selects `longueur` characters from `debut` of the page.
+    void choisir(int debut, int longueur)
+    {
+        f.Textdoc.setSelStart(debut);
+        f.Textdoc.setSelLength(longueur);
+    }
     void repondre(std::initializer_list<std::optional<std::string>> r) { reponses.assign(r); }
 
     // A click on the item of that key in a tool-box bar.
@@ -355,6 +367,266 @@ TEST_F(FenetreLivres, TextImportedAndExportedByteForByte)
         return fichierchoisi;
     };
     f.commande("export");
+}
+
+// The formatting strip on the page's selection: toggles, mixed selections
+// that show no value, alignment and the sizes shown rounded.
+TEST_F(FenetreLivres, FormattingFollowsTheSelection)
+{
+    livreouvert();
+    // Half bold: shown released; a click makes it all plain.
+    f.Textdoc.setText("moitie grasse");
+    choisir(0, 6);
+    f.Toolbar11_ButtonClick(1);
+    choisir(0, 13);
+    f.afficheselection();
+    EXPECT_FALSE(f.presse(1));
+    f.Toolbar11_ButtonClick(1);
+    EXPECT_EQ(f.Textdoc.selBold(), std::optional<bool>(false));
+    // Plain text: bold, then plain again; italic, underline, bullet alike.
+    for (int bouton : {1, 2, 3, 4}) {
+        f.Textdoc.setText("texte simple");
+        choisir(0, 12);
+        f.Toolbar11_ButtonClick(bouton);
+        EXPECT_TRUE(f.presse(bouton)) << bouton;
+        f.Toolbar11_ButtonClick(bouton);
+        EXPECT_FALSE(f.presse(bouton)) << bouton;
+    }
+    // The caret's paragraph centred; then two paragraphs of two alignments.
+    f.Textdoc.setText("un\ndeux");
+    choisir(1, 0);
+    f.Toolbar11_ButtonClick(6);
+    EXPECT_EQ(f.Textdoc.selAlignment(), std::optional<int>(ocx::rtfCenter));
+    EXPECT_EQ((std::vector<bool>{f.presse(5), f.presse(6), f.presse(7)}),
+              (std::vector<bool>{false, true, false}));
+    choisir(0, 6);
+    f.afficheselection();
+    EXPECT_EQ((std::vector<bool>{f.presse(5), f.presse(6), f.presse(7)}),
+              (std::vector<bool>{false, false, false}));
+
+    // Sizes shown to the nearest whole number, halves to the even one; a
+    // mixed font and size leave the boxes as they were.
+    const struct {
+        double taille;
+        const char* montre;
+    } tailles[] = {{10.5, "10"}, {11.5, "12"}, {13.4, "13"}};
+    for (const auto& c : tailles) {
+        f.Textdoc.setText("taille");
+        choisir(0, 6);
+        f.Textdoc.setSelFontSize(c.taille);
+        f.afficheselection();
+        EXPECT_EQ(f.Combo13.text(), c.montre) << c.taille;
+    }
+    f.Textdoc.setText("deux polices");
+    choisir(0, 4);
+    f.Textdoc.setSelFontName("Serif");
+    f.Textdoc.setSelFontSize(20);
+    f.Combo12.setText("Avant");
+    f.Combo13.setText("9");
+    choisir(0, 12);
+    f.afficheselection();
+    EXPECT_EQ(f.Combo12.text(), "Avant");
+    EXPECT_EQ(f.Combo13.text(), "9");
+
+    // The colour swatch: an adopted colour goes to the selection and the
+    // swatch; a chooser closed without one changes nothing.
+    std::optional<int32_t> adoptee = 0x0000FF;
+    f.dialogues.couleur = [&](int32_t) { return adoptee; };
+    choisir(0, 4);
+    f.Picture6_Click();
+    EXPECT_EQ(f.Textdoc.selColor(), std::optional<gdi::Couleur>(0x0000FF));
+    EXPECT_EQ(f.Picture6.backColor(), gdi::Couleur(0x0000FF));
+    adoptee.reset();
+    choisir(5, 3);
+    f.Picture6_Click();
+    EXPECT_NE(f.Textdoc.selColor(), std::optional<gdi::Couleur>(0x0000FF));
+
+    f.razpage();
+    EXPECT_TRUE(f.Textdoc.text().empty());
+    EXPECT_EQ(f.Combo12.text(), "Arial");
+    EXPECT_EQ(f.Combo13.text(), "12");
+    for (int i = 1; i <= 7; ++i)
+        EXPECT_FALSE(f.presse(i)) << i;
+}
+
+// "Chapitre" stores a selection of ten characters or more as a new page
+// and cuts it from the page being edited.
+TEST_F(FenetreLivres, ChapterButtonCutsTheSelectionIntoANewPage)
+{
+    livreouvert();
+    f.Textdoc.setText("Avant. Le chapitre neuf. Apres.");
+    choisir(7, 9);
+    vus.clear();
+    f.xvoc_Click(2);
+    EXPECT_EQ(vus, std::vector<std::string>{"texte 373"});
+    choisir(7, 17);
+    repondre({texte(390) + " ???"}); // the proposed name left as it was
+    f.xvoc_Click(2);
+    EXPECT_EQ(cles(f.Docmenu), std::vector<std::string>{"MON LIVRE"});
+    repondre({"Neuf"});
+    f.xvoc_Click(2);
+    EXPECT_EQ(vus.back(), "texte 120");
+    EXPECT_EQ(cles(f.Docmenu), (std::vector<std::string>{"MON LIVRE", "MON LIVRE:NEUF"}));
+    EXPECT_EQ(f.Textdoc.text(), "Avant.  Apres.");
+    EXPECT_TRUE(f.modifie()) << "the cut is a change of the page";
+    choix = {7}; // the page left without its cut stored
+    cliquer(f.Docmenu, "MON LIVRE:NEUF", true);
+    EXPECT_EQ(cp1252::trim(f.Textdoc.text()), "Le chapitre neuf.");
+}
+
+// "Inserer une image": the chosen picture goes in at the caret; a given up
+// chooser or an unreadable file leaves the page as it was.
+TEST_F(FenetreLivres, PicturesInsertedAtTheCaret)
+{
+    livreouvert();
+    QDir().mkpath(base + "/images");
+    QImage rouge(8, 6, QImage::Format_RGB32);
+    rouge.fill(Qt::red);
+    ASSERT_TRUE(rouge.save(base + "/images/rouge.bmp"));
+    ASSERT_TRUE(testenv::writeFile(base + "/images/abime.jpg", "pas une image"));
+    const std::string dossier = chemins::versWindows(base + "/images");
+    std::optional<std::pair<std::string, std::string>> image;
+    f.dialogues.image = [&](const std::string&, const std::string&) { return image; };
+    f.Textdoc.setText("avant apres");
+    choisir(6, 0);
+    const std::string avant = f.Textdoc.textRTF();
+    f.commande("image");
+    image = std::pair{dossier, std::string("ABIME.JPG")};
+    f.commande("image");
+    EXPECT_EQ(vus.back(), "message: Cette image ne peut pas \xEAtre lue.");
+    EXPECT_EQ(f.Textdoc.textRTF(), avant);
+    image = std::pair{dossier, std::string("Rouge.BMP")};
+    f.commande("image");
+    EXPECT_NE(f.Textdoc.textRTF().find("\\pict"), std::string::npos);
+    EXPECT_TRUE(f.modifie());
+    const std::string brut = f.Textdoc.document()->toPlainText().toStdString();
+    EXPECT_EQ(brut.find("avant"), 0u);
+    EXPECT_EQ(brut.rfind("apres"), brut.size() - 5) << "inserted at the caret, not at the end";
+}
+
+// The book's cover: a .jpg chosen among the pictures is copied in, any
+// other file is not; an existing cover opens in the image editor. The
+// image editor and the documentation go through their links, and an
+// empty link says the tool is not there.
+TEST_F(FenetreLivres, CoverAndLinkedTools)
+{
+    livreouvert();
+    QDir().mkpath(base + "/images");
+    ASSERT_TRUE(testenv::writeFile(base + "/images/photo.png", "png"));
+    ASSERT_TRUE(testenv::writeFile(base + "/images/photo.jpg", "jpg"));
+    const std::string dossier = chemins::versWindows(base + "/images");
+    std::optional<std::pair<std::string, std::string>> image{{dossier, "photo.png"}};
+    f.dialogues.image = [&](const std::string&, const std::string&) { return image; };
+    const QString cover = local("Romans/Hugo/Mon livre/cover.jpg");
+    choix = {7};
+    f.xvoc_Click(3);
+    EXPECT_FALSE(QFileInfo::exists(cover));
+    image = {{dossier, "Photo.JPG"}};
+    choix = {7};
+    f.xvoc_Click(3);
+    EXPECT_TRUE(QFileInfo::exists(cover));
+    EXPECT_EQ(vus.back(), "texte 120");
+
+    choix = {7};
+    f.xvoc_Click(3);
+    EXPECT_EQ(vus.back(), "message: Cet outil n'est pas encore disponible.");
+    std::vector<std::string> ouvertes;
+    f.editeurimage = [&](forms::Form& proprietaire, const std::string& chemin, const std::string& d,
+                         const std::string& nom) {
+        EXPECT_EQ(&proprietaire, &f);
+        ouvertes.push_back(chemin + "|" + d + "|" + nom);
+    };
+    choix = {7};
+    f.xvoc_Click(3);
+    f.commande("titre");
+    f.editeurimage = nullptr;
+    EXPECT_EQ(ouvertes, (std::vector<std::string>{f.defchemin1 + "\\cover.jpg|" + f.defchemin1 + "|cover.jpg",
+                                                  "|" + std::string("|")}));
+
+    auto garde = Vexo::liensbureau().documentation;
+    std::string adresse;
+    Vexo::liensbureau().documentation = [&](forms::Form&, const std::string& a) { adresse = a; };
+    f.commande("documentation");
+    Vexo::liensbureau().documentation = garde;
+    EXPECT_EQ(adresse, dossierdonnees + "\\documentation");
+}
+
+// Closing for the protocol with changes unsaved asks first; "Annuler"
+// keeps the window open with its page, "Non" closes it.
+TEST_F(FenetreLivres, ClosingWithUnsavedChangesAsksFirst)
+{
+    livreouvert();
+    pagegras("Pas encore rangee");
+    choix = {8};
+    EXPECT_FALSE(f.decharger());
+    EXPECT_TRUE(f.isLoaded());
+    EXPECT_EQ(outilactif, 5);
+    EXPECT_EQ(f.Textdoc.text(), "Pas encore rangee");
+    choix = {7};
+    EXPECT_TRUE(f.decharger());
+    EXPECT_FALSE(f.isLoaded());
+    EXPECT_EQ(outilactif, 1);
+}
+
+// "Vocal" speaks, and pressed while speaking only stops; the commands stop
+// the speech before they act.
+TEST_F(FenetreLivres, ReadingAloudStartsAndStops)
+{
+    livreouvert();
+    f.Textdoc.setText("Une page lue");
+    paroleencours = 0;
+    f.xvoc_Click(5);
+    EXPECT_EQ(paroleencours, 1);
+    f.xvoc_Click(5);
+    EXPECT_EQ(paroleencours, 0);
+    f.xvoc_Click(5);
+    EXPECT_EQ(paroleencours, 1);
+    f.commande("decrypte");
+    f.MMenub1_ButtonMenuClick(1, 6); // "Nouveau" from the menu
+    EXPECT_EQ(paroleencours, 0);
+}
+
+// Category, book, author and theme deleted after one confirmation each: to
+// the trash, with their bar, item or list entry; a refused confirmation
+// keeps everything.
+TEST_F(FenetreLivres, DeletedFoldersGoToTheTrash)
+{
+    livreouvert();
+    repondre({"Partie"});
+    f.commande("ctheme");
+    ASSERT_TRUE(QFileInfo(local("Romans/Hugo/Mon livre/Partie")).isDir());
+    controls::cToolBoxBar partie = *f.Docmenu.Bars().item(2.0).valeur;
+    f.Docmenu_BarSelected(partie);
+    const QString corbeille = testenv::dataHome() + "/Trash/files";
+    const auto jetes = [&] {
+        return QDir(corbeille).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size();
+    };
+    const qsizetype avant = jetes();
+
+    const struct {
+        const char* commande;
+        const char* dossier;
+    } cas[] = {{"eftheme", "Romans/Hugo/Mon livre/Partie"},
+               {"suprep", "Romans/Hugo/Mon livre"},
+               {"supcat", "Romans/Hugo"},
+               {"suptheme", "Romans"}};
+    for (const auto& c : cas) {
+        if (std::string(c.commande) == "suprep") {
+            f.commande("mesdoc"); // back to the library
+            cliquer(f.Docfav, tools::livres::racinebibliotheque() + "\\Romans\\Hugo", false);
+            f.Bbureau3.setListIndex(0);
+        }
+        choix = {6}; // "Annuler"
+        f.commande(c.commande);
+        EXPECT_TRUE(QFileInfo(local(c.dossier)).isDir()) << c.commande;
+        choix = {7};
+        f.commande(c.commande);
+        EXPECT_FALSE(QFileInfo::exists(local(c.dossier))) << c.commande;
+    }
+    EXPECT_EQ(jetes(), avant + 4);
+    EXPECT_EQ(f.Docfav.Bars().Count(), 0);
+    EXPECT_EQ(f.Bbureau3.ListCount(), 0);
+    EXPECT_TRUE(QDir(local("")).exists()) << "the library root stays";
 }
 
 } // namespace

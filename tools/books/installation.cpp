@@ -16,7 +16,23 @@ void installer(Module1::FrmVexo& principal)
                                          f.srf = 2;
                                          f.osas1 = 0;
                                          f.show(forms::Modeless, &principal);
-                                     }});
+                                     },
+                                 .restee = [&f] { return f.isLoaded(); }});
+}
+
+void ouvrirmodal(forms::Form& proprietaire)
+{
+    Module1::FrmEpub& f = forms::instance<Module1::FrmEpub>();
+    if (f.isLoaded())
+        return;
+    f.srf = 0;
+    f.osas1 = 0;
+    f.show(forms::Modal, &proprietaire);
+}
+
+void lierediteurimage(OuvreurImage ouvrir)
+{
+    forms::instance<Module1::FrmEpub>().editeurimage = std::move(ouvrir);
 }
 
 } // namespace tools::livres
