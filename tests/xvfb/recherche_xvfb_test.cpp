@@ -1,6 +1,7 @@
 // The file finder in the tarvo program itself, opened from launcher icon
 // 23 and driven with the real pointer through the state file's
-// FrmRecherche block: a folder chosen in the search tree, Collecter, an
+// FrmRecherche block: a folder chosen in the search tree, Collecter, a
+// batch rename from the panel, an
 // entry unticked, a copy into the target tree's folder, a
 // delete to the trash; previews; a bank program.
 #include "tests/xvfb/premiereheure_x.h"
@@ -190,10 +191,34 @@ TEST_F(Recherche, CollectUntickRenameCopyAndDeleteWithTheRealPointer)
     EXPECT_EQ(t.bloc("FrmRecherche")["nbfichiers"].toInt(), 4);
     xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "recherche-collecte");
 
-    // notes.txt unticked by its box.
-    const QRect notes = ligne(t, "List1", "notes.txt");
+    // Renommer with several ticked entries opens the panel: "Ajouter au
+    // début" ticked by a click on its caption's row, "v" typed, then the
+    // panel's Renommer renames every ticked file in place.
+    ASSERT_TRUE(t.cliquer("Label1(8)", "FrmRecherche"));
+    ASSERT_TRUE(t.attendre([&] { return t.montre("Check1(1)", "FrmRecherche"); }));
+    ASSERT_TRUE(t.cliquer("Check1(1)", "FrmRecherche"));
+    ASSERT_TRUE(t.attendre([&] { return t.controle("Check1(1)", "FrmRecherche")["value"].toInt() == 1; }));
+    ASSERT_TRUE(t.cliquer("Text2", "FrmRecherche"));
+    xvfb::touche("v");
+    ASSERT_TRUE(t.attendre([&] { return texte(t, "Text2") == "v"; })) << texte(t, "Text2").toStdString();
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "recherche-renommage");
+    ASSERT_TRUE(t.cliquer("Label1(9)", "FrmRecherche"));
+    accepter(t, "Renommer");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] {
+        return entrees(t) == QStringList{"vnotes.txt+", "vPhoto.JPG+", "vplage.png+", "vphoto2.jpg+"};
+    })) << entrees(t).join(",").toStdString();
+    EXPECT_EQ(QDir(racine("a/photos")).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase),
+              (QStringList{"vnotes.txt", "vPhoto.JPG", "vplage.png"}));
+    EXPECT_TRUE(QFileInfo::exists(racine("a/photos/sous/vphoto2.jpg")));
+    // Annuler puts the panel away and shows the list again.
+    ASSERT_TRUE(t.cliquer("Label1(10)", "FrmRecherche"));
+    ASSERT_TRUE(t.attendre([&] { return !t.montre("Check1(1)", "FrmRecherche"); }));
+
+    // vnotes.txt unticked by its box.
+    const QRect notes = ligne(t, "List1", "vnotes.txt");
     xvfb::cliquer(QPoint(notes.x() + 9, notes.center().y()));
-    ASSERT_TRUE(t.attendre([&] { return entrees(t).first() == "notes.txt"; }))
+    ASSERT_TRUE(t.attendre([&] { return entrees(t).first() == "vnotes.txt"; }))
         << entrees(t).join(",").toStdString();
 
     // The target tree's folder, then Copier vers: the ticked files only.
@@ -210,18 +235,18 @@ TEST_F(Recherche, CollectUntickRenameCopyAndDeleteWithTheRealPointer)
     xvfb::touche("Return");
     ASSERT_TRUE(t.attendre([&] { return t.bloc("fmsgbox").isEmpty(); }));
     EXPECT_EQ(QDir(racine("b/cible")).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase),
-              (QStringList{"Photo.JPG", "photo2.jpg", "plage.png"}));
+              (QStringList{"vPhoto.JPG", "vphoto2.jpg", "vplage.png"}));
 
     // Supprimer: the ticked files go to the trash and leave the list.
     ASSERT_TRUE(t.cliquer("Label1(5)", "FrmRecherche"));
     accepter(t, "Supprimer");
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(t.attendre([&] { return entrees(t) == QStringList{"notes.txt"}; }))
+    ASSERT_TRUE(t.attendre([&] { return entrees(t) == QStringList{"vnotes.txt"}; }))
         << entrees(t).join(",").toStdString();
-    EXPECT_FALSE(QFileInfo::exists(racine("a/photos/Photo.JPG")));
-    EXPECT_FALSE(QFileInfo::exists(racine("a/photos/sous/photo2.jpg")));
-    EXPECT_TRUE(QFileInfo::exists(racine("a/photos/notes.txt")));
-    EXPECT_EQ(corbeille(), (QStringList{"Photo.JPG", "photo2.jpg", "plage.png"}));
+    EXPECT_FALSE(QFileInfo::exists(racine("a/photos/vPhoto.JPG")));
+    EXPECT_FALSE(QFileInfo::exists(racine("a/photos/sous/vphoto2.jpg")));
+    EXPECT_TRUE(QFileInfo::exists(racine("a/photos/vnotes.txt")));
+    EXPECT_EQ(corbeille(), (QStringList{"vPhoto.JPG", "vphoto2.jpg", "vplage.png"}));
 
     // "X" closes the window and gives the main window back.
     ASSERT_TRUE(t.cliquer("Label1(0)", "FrmRecherche"));
