@@ -305,4 +305,15 @@ TEST_F(Recherche, PreviewsAndABankProgram)
         << entrees(t).join(",").toStdString();
     const QStringList l = entrees(t);
     EXPECT_EQ(l, (QStringList{"image.png+", "lettre.txt", "son1.wav", "son2.wav", "image.png"}));
+
+    // The file menu's "Documentation" opens the viewer over the finder,
+    // which is back once the viewer closes.
+    ouvrirmenu(t, "Menu");
+    ASSERT_FALSE(HasFatalFailure());
+    choisirmenu(t, "Documentation");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return t.montre("Image2(0)", "Frmdoc"); }));
+    ASSERT_TRUE(t.cliquer("Image2(0)", "Frmdoc"));
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmdoc").isEmpty(); }));
+    EXPECT_TRUE(t.montre("List1", "FrmRecherche"));
 }
