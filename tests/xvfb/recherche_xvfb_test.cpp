@@ -317,3 +317,28 @@ TEST_F(Recherche, PreviewsAndABankProgram)
     ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmdoc").isEmpty(); }));
     EXPECT_TRUE(t.montre("List1", "FrmRecherche"));
 }
+
+// The main window's launcher closes the finder in the middle of a walk:
+// the walk stops, the finder's block goes and the tool clicked opens.
+TEST_F(Recherche, TheLauncherClosesTheFinderDuringAWalk)
+{
+    // A tree of 20,000 folders: its walk lasts far longer than a click.
+    for (int i = 0; i < 1000; ++i)
+        for (int j = 0; j < 20; ++j)
+            ASSERT_TRUE(ecrire(racine(QString("a/arbre/d%1/e%2/f.txt").arg(i).arg(j)), "x"));
+    Tarvo t(donnees.path());
+    ouvrir(t);
+    ASSERT_FALSE(HasFatalFailure());
+    deplier(t, "Dirbox1", "Tarvo-A");
+    ASSERT_FALSE(HasFatalFailure());
+    choisir(t, "Dirbox1", "arbre");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return texte(t, "Text6").contains("arbre"); }));
+    ASSERT_TRUE(t.cliquer("Label1(1)", "FrmRecherche"));
+    accepter(t, "Collecter");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmRecherche")["recherche"].toInt() == 1; }));
+    ASSERT_TRUE(t.cliquer("Image2(11)")) << QJsonDocument(t.bloc("FrmRecherche")).toJson().toStdString();
+    EXPECT_TRUE(t.attendre([&] { return t.bloc("FrmRecherche").isEmpty(); }));
+    EXPECT_TRUE(t.attendre([&] { return !t.bloc("Frmvoir").isEmpty(); }));
+}
