@@ -1,5 +1,6 @@
 #include "platform/forms/checkbox.h"
 
+#include "platform/forms/boutonentier.h"
 #include "platform/text/cp1252.h"
 
 #include <QCheckBox>
@@ -18,7 +19,7 @@ void CheckBox::reinitialiser()
 
 QWidget* CheckBox::construireWidget(QWidget* parent)
 {
-    case_ = new QCheckBox(cp1252::toUnicode(titre_), parent);
+    case_ = new BoutonEntier<QCheckBox>(cp1252::toUnicode(titre_), parent);
     QObject::connect(case_, &QCheckBox::clicked, [this] {
         // The user's click: the box decides its own next value.
         valeur_ = valeur_ == 1 ? 0 : 1;

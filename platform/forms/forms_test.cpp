@@ -225,6 +225,23 @@ TEST(Forms, OptionButtonEvents)
     EXPECT_EQ(j2.vider(), ""); // the one that lost the choice raises nothing
 }
 
+// A box wider than its caption takes a click anywhere in its rectangle,
+// past the end of the caption too.
+TEST(Forms, BoxesTakeAClickPastTheirCaption)
+{
+    FormEssai f;
+    f.show();
+    f.coche.move(0, 0, 2300, 330);
+    f.coche.setCaption("a");
+    f.option2.move(0, 400, 2300, 330);
+    f.option2.setCaption("b");
+    const QPoint aDroite(f.coche.widgetQt()->width() - 4, f.coche.widgetQt()->height() / 2);
+    cliquer(f.coche.widgetQt(), aDroite);
+    EXPECT_EQ(f.coche.value(), 1);
+    cliquer(f.option2.widgetQt(), aDroite);
+    EXPECT_TRUE(f.option2.value());
+}
+
 TEST(Forms, TextBoxEvents)
 {
     FormEssai f;

@@ -1,5 +1,6 @@
 #include "platform/forms/optionbutton.h"
 
+#include "platform/forms/boutonentier.h"
 #include "platform/forms/conteneur.h"
 #include "platform/text/cp1252.h"
 
@@ -18,7 +19,7 @@ void OptionButton::reinitialiser()
 
 QWidget* OptionButton::construireWidget(QWidget* parent)
 {
-    bouton_ = new QRadioButton(cp1252::toUnicode(titre_), parent);
+    bouton_ = new BoutonEntier<QRadioButton>(cp1252::toUnicode(titre_), parent);
     bouton_->setAutoExclusive(false);
     QObject::connect(bouton_, &QRadioButton::clicked, [this] {
         if (valeur_) {

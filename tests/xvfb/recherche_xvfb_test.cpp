@@ -1,6 +1,7 @@
 // The file finder in the tarvo program itself, opened from launcher icon
 // 23 and driven with the real pointer through the state file's
-// FrmRecherche block: a folder chosen in the search tree, Collecter, an
+// FrmRecherche block: a folder chosen in the search tree, Collecter, a
+// batch rename from the panel, an
 // entry unticked, a copy into the target tree's folder, a
 // delete to the trash; previews; a bank program.
 #include "tests/xvfb/premiereheure_x.h"
@@ -190,10 +191,34 @@ TEST_F(Recherche, CollectUntickRenameCopyAndDeleteWithTheRealPointer)
     EXPECT_EQ(t.bloc("FrmRecherche")["nbfichiers"].toInt(), 4);
     xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "recherche-collecte");
 
-    // notes.txt unticked by its box.
-    const QRect notes = ligne(t, "List1", "notes.txt");
+    // Renommer with several ticked entries opens the panel: "Ajouter au
+    // début" ticked by a click on its caption's row, "v" typed, then the
+    // panel's Renommer renames every ticked file in place.
+    ASSERT_TRUE(t.cliquer("Label1(8)", "FrmRecherche"));
+    ASSERT_TRUE(t.attendre([&] { return t.montre("Check1(1)", "FrmRecherche"); }));
+    ASSERT_TRUE(t.cliquer("Check1(1)", "FrmRecherche"));
+    ASSERT_TRUE(t.attendre([&] { return t.controle("Check1(1)", "FrmRecherche")["value"].toInt() == 1; }));
+    ASSERT_TRUE(t.cliquer("Text2", "FrmRecherche"));
+    xvfb::touche("v");
+    ASSERT_TRUE(t.attendre([&] { return texte(t, "Text2") == "v"; })) << texte(t, "Text2").toStdString();
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "recherche-renommage");
+    ASSERT_TRUE(t.cliquer("Label1(9)", "FrmRecherche"));
+    accepter(t, "Renommer");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] {
+        return entrees(t) == QStringList{"vnotes.txt+", "vPhoto.JPG+", "vplage.png+", "vphoto2.jpg+"};
+    })) << entrees(t).join(",").toStdString();
+    EXPECT_EQ(QDir(racine("a/photos")).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase),
+              (QStringList{"vnotes.txt", "vPhoto.JPG", "vplage.png"}));
+    EXPECT_TRUE(QFileInfo::exists(racine("a/photos/sous/vphoto2.jpg")));
+    // Annuler puts the panel away and shows the list again.
+    ASSERT_TRUE(t.cliquer("Label1(10)", "FrmRecherche"));
+    ASSERT_TRUE(t.attendre([&] { return !t.montre("Check1(1)", "FrmRecherche"); }));
+
+    // vnotes.txt unticked by its box.
+    const QRect notes = ligne(t, "List1", "vnotes.txt");
     xvfb::cliquer(QPoint(notes.x() + 9, notes.center().y()));
-    ASSERT_TRUE(t.attendre([&] { return entrees(t).first() == "notes.txt"; }))
+    ASSERT_TRUE(t.attendre([&] { return entrees(t).first() == "vnotes.txt"; }))
         << entrees(t).join(",").toStdString();
 
     // The target tree's folder, then Copier vers: the ticked files only.
@@ -210,18 +235,18 @@ TEST_F(Recherche, CollectUntickRenameCopyAndDeleteWithTheRealPointer)
     xvfb::touche("Return");
     ASSERT_TRUE(t.attendre([&] { return t.bloc("fmsgbox").isEmpty(); }));
     EXPECT_EQ(QDir(racine("b/cible")).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase),
-              (QStringList{"Photo.JPG", "photo2.jpg", "plage.png"}));
+              (QStringList{"vPhoto.JPG", "vphoto2.jpg", "vplage.png"}));
 
     // Supprimer: the ticked files go to the trash and leave the list.
     ASSERT_TRUE(t.cliquer("Label1(5)", "FrmRecherche"));
     accepter(t, "Supprimer");
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(t.attendre([&] { return entrees(t) == QStringList{"notes.txt"}; }))
+    ASSERT_TRUE(t.attendre([&] { return entrees(t) == QStringList{"vnotes.txt"}; }))
         << entrees(t).join(",").toStdString();
-    EXPECT_FALSE(QFileInfo::exists(racine("a/photos/Photo.JPG")));
-    EXPECT_FALSE(QFileInfo::exists(racine("a/photos/sous/photo2.jpg")));
-    EXPECT_TRUE(QFileInfo::exists(racine("a/photos/notes.txt")));
-    EXPECT_EQ(corbeille(), (QStringList{"Photo.JPG", "photo2.jpg", "plage.png"}));
+    EXPECT_FALSE(QFileInfo::exists(racine("a/photos/vPhoto.JPG")));
+    EXPECT_FALSE(QFileInfo::exists(racine("a/photos/sous/vphoto2.jpg")));
+    EXPECT_TRUE(QFileInfo::exists(racine("a/photos/vnotes.txt")));
+    EXPECT_EQ(corbeille(), (QStringList{"vPhoto.JPG", "vphoto2.jpg", "vplage.png"}));
 
     // "X" closes the window and gives the main window back.
     ASSERT_TRUE(t.cliquer("Label1(0)", "FrmRecherche"));
@@ -280,4 +305,40 @@ TEST_F(Recherche, PreviewsAndABankProgram)
         << entrees(t).join(",").toStdString();
     const QStringList l = entrees(t);
     EXPECT_EQ(l, (QStringList{"image.png+", "lettre.txt", "son1.wav", "son2.wav", "image.png"}));
+
+    // The file menu's "Documentation" opens the viewer over the finder,
+    // which is back once the viewer closes.
+    ouvrirmenu(t, "Menu");
+    ASSERT_FALSE(HasFatalFailure());
+    choisirmenu(t, "Documentation");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return t.montre("Image2(0)", "Frmdoc"); }));
+    ASSERT_TRUE(t.cliquer("Image2(0)", "Frmdoc"));
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmdoc").isEmpty(); }));
+    EXPECT_TRUE(t.montre("List1", "FrmRecherche"));
+}
+
+// The main window's launcher closes the finder in the middle of a walk:
+// the walk stops, the finder's block goes and the tool clicked opens.
+TEST_F(Recherche, TheLauncherClosesTheFinderDuringAWalk)
+{
+    // A tree of 20,000 folders: its walk lasts far longer than a click.
+    for (int i = 0; i < 1000; ++i)
+        for (int j = 0; j < 20; ++j)
+            ASSERT_TRUE(ecrire(racine(QString("a/arbre/d%1/e%2/f.txt").arg(i).arg(j)), "x"));
+    Tarvo t(donnees.path());
+    ouvrir(t);
+    ASSERT_FALSE(HasFatalFailure());
+    deplier(t, "Dirbox1", "Tarvo-A");
+    ASSERT_FALSE(HasFatalFailure());
+    choisir(t, "Dirbox1", "arbre");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return texte(t, "Text6").contains("arbre"); }));
+    ASSERT_TRUE(t.cliquer("Label1(1)", "FrmRecherche"));
+    accepter(t, "Collecter");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmRecherche")["recherche"].toInt() == 1; }));
+    ASSERT_TRUE(t.cliquer("Image2(11)")) << QJsonDocument(t.bloc("FrmRecherche")).toJson().toStdString();
+    EXPECT_TRUE(t.attendre([&] { return t.bloc("FrmRecherche").isEmpty(); }));
+    EXPECT_TRUE(t.attendre([&] { return !t.bloc("Frmvoir").isEmpty(); }));
 }

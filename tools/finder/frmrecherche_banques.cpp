@@ -16,6 +16,7 @@
 #include "script/instructions/transmit.h"
 #include "script/interpreter/vexo.h"
 #include "script/runwindow/lancement.h"
+#include "script/runwindow/liensbureau.h"
 #include "start/globales.h"
 #include "start/textes.h"
 
@@ -156,7 +157,12 @@ void FrmRecherche::MMenub4_ButtonMenuClick(int bouton, int entree)
         return;
     }
     if (e.cle == "documentation") {
-        dialogues.message("La documentation n'est pas encore disponible.");
+        // The documentation viewer, modal over the finder.
+        if (Vexo::liensbureau().documentation)
+            Vexo::liensbureau().documentation(*this, "");
+        else
+            dialogues.message("La documentation n'est pas encore disponible.");
+        forms::cederSiSaisie();
         return;
     }
     if (entree >= premierI && entree < documentation)
