@@ -1,7 +1,7 @@
 // Converts a 1 MB chapter of rich text (paragraphs with bold, italic,
 // colours, fonts, sizes, accented letters, centred titles and list items)
 // to HTML with Tarvo's converter and with unrtf --html, best of the runs
-// each, and prints both times and the ratio (unrtf / Tarvo; above 1 means
+// each, and prints both times and the ratio (Tarvo / unrtf; below 1 means
 // Tarvo is faster).
 //
 //   bench_document [runs]
@@ -79,7 +79,7 @@ int main(int argc, char** argv)
         unrtf = std::min(unrtf, t.nsecsElapsed() / 1e6);
     }
     std::printf("RTF to HTML, %zu bytes in, %zu bytes out\n", rtf.size(), taille);
-    std::printf("Tarvo %8.1f ms   unrtf --html %8.1f ms   ratio (unrtf / Tarvo) %.2f\n", tarvo, unrtf,
-                unrtf / tarvo);
+    std::printf("Tarvo %8.1f ms   unrtf --html %8.1f ms   ratio (Tarvo / unrtf) %.2f\n", tarvo, unrtf,
+                tarvo / unrtf);
     return 0;
 }

@@ -14,7 +14,7 @@
 #     against ImageMagick's floodfill;
 #   - FRACTAL F, the Mandelbrot set on 800 x 600 at 1000 iterations with a
 #     repaint per row, against the same loop in Lua 5.4: under 1.5 s.
-# Ratios are peer time / Tarvo time (above 1: Tarvo faster). Needs lua5.4,
+# Ratios are Tarvo time / peer time (below 1: Tarvo faster). Needs lua5.4,
 # python3 with Pillow (python3-pil), ImageMagick and Xvfb.
 #
 #   bench/drawing/compare.sh [build folder] [runs]
@@ -87,16 +87,16 @@ imposter=$(echo "$(meilleur "$convert" "$travail/a.mpc" -posterize 64 null:) - $
 imcle=$(echo "$(meilleur "$convert" "$travail/b.mpc" \( "$travail/a.mpc" -transparent '#010203' \) -composite null:) - $base" | bc -l)
 imfill=$(echo "$(meilleur "$convert" "$travail/maze.mpc" -fill red -draw 'color 1,1 floodfill' null:) - $basemaze" | bc -l)
 
-ligne() { printf '%-30s %10.4f %10.4f %8.2f  %s\n' "$1" "$2" "$3" "$(echo "$3 / $2" | bc -l)" "$4"; }
+ligne() { printf '%-30s %10.4f %10.4f %8.2f  %s\n' "$1" "$2" "$3" "$(echo "$2 / $3" | bc -l)" "$4"; }
 printf '%-30s %10s %10s %8s\n' case tarvo_s peer_s ratio
-ligne "pixels 640x480 vs Lua 5.4" "${tarvo[pixels-640x480-cpu]}" "$luapixels" "(goal: ratio above 0.33, processor time both)"
-ligne "pixels 640x480 vs Pillow" "${tarvo[pixels-640x480]}" "${pillow[pixels]}" "(goal: above 1)"
+ligne "pixels 640x480 vs Lua 5.4" "${tarvo[pixels-640x480-cpu]}" "$luapixels" "(goal: ratio under 3, processor time both)"
+ligne "pixels 640x480 vs Pillow" "${tarvo[pixels-640x480]}" "${pillow[pixels]}" "(goal: under 1)"
 ligne "K 9 vs blend" "${tarvo[effect-K9]}" "$imblend" "(goal: under 0.010 s)"
 ligne "L posterise vs -posterize" "${tarvo[effect-Lposterise]}" "$imposter" "(goal: under 0.010 s)"
 ligne "P 1 vs keyed composite" "${tarvo[effect-P1]}" "$imcle" "(goal: under 0.010 s)"
 ligne "U 4 vs keyed composite" "${tarvo[effect-U4]}" "$imcle" "(goal: under 0.010 s)"
-ligne "10,000 lines vs ImageDraw" "${tarvo[lines-10000]}" "${pillow[lines]}" "(goal: above 1)"
-ligne "10,000 circles vs ImageDraw" "${tarvo[circles-10000]}" "${pillow[circles]}" "(goal: above 1)"
+ligne "10,000 lines vs ImageDraw" "${tarvo[lines-10000]}" "${pillow[lines]}" "(goal: under 1)"
+ligne "10,000 circles vs ImageDraw" "${tarvo[circles-10000]}" "${pillow[circles]}" "(goal: under 1)"
 ligne "flood fill 2000x2000 maze" "${tarvo[floodfill-maze]}" "$imfill" ""
 ligne "Mandelbrot 800x600 vs Lua" "${tarvo[mandelbrot-800x600]}" "$luafractale" "(goal: under 1.5 s)"
 echo "load average: $(cut -d" " -f1-3 /proc/loadavg)"

@@ -5,7 +5,7 @@
 # (python3-tk) filling the same lists (the files through os.scandir and
 # fnmatch), on the same X server: the time for the window to appear with
 # its list, and the time to fill the list again in the open window. Prints
-# the times and the ratios (Tk time / Tarvo time; above 1 means Tarvo is
+# the times and the ratios (Tarvo time / Tk time; below 1 means Tarvo is
 # faster). Starts a private Xvfb when no DISPLAY is set.
 #
 #   bench/gadgets/compare.sh [build folder] [runs]
@@ -24,7 +24,7 @@ xvfbprive
 read -r to tr po pr fo fr < <(QT_QPA_PLATFORM=xcb "$outil" "$runs")
 read -r kto ktr kpo kpr kfo kfr < <(python3 "$ici/tk_remplissage.py" "$runs")
 ratio() { echo "$1 / $2" | bc -l | xargs printf '%.2f'; }
-ligne() { printf '%-34s Tarvo %8s ms   Tk %8s ms   ratio (Tk / Tarvo) %s\n' "$1" "$2" "$3" "$(ratio "$3" "$2")"; }
+ligne() { printf '%-34s Tarvo %8s ms   Tk %8s ms   ratio (Tarvo / Tk) %s\n' "$1" "$2" "$3" "$(ratio "$2" "$3")"; }
 ligne "list box, 10,000 items, opening:" "$to" "$kto"
 ligne "list box, 10,000 items, filling:" "$tr" "$ktr"
 ligne "combo, 500 fonts, opening:" "$po" "$kpo"

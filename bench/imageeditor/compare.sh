@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Times the image editor against Pillow (python3-pil) and ImageMagick on the
-# same 4000 x 3000 JPEG and prints the ratios (peer time / Tarvo time;
-# above 1 means Tarvo is faster): the JPEG decode into the editor's buffer,
+# same 4000 x 3000 JPEG and prints the ratios (Tarvo time / peer time;
+# below 1 means Tarvo is faster): the JPEG decode into the editor's buffer,
 # the JPEG store at quality 80 and the PNG store; and Tarvo's own undo or
 # redo of a whole-picture change. The targets: the decode and the PNG store
 # each within 2 x Pillow's time plus 0.25 s, undo or redo under 50 ms;
@@ -62,8 +62,8 @@ magick[pngsave]=$(meilleur convert photo.jpg m.png)
 echec=0
 for nom in jpegload jpegsave pngsave; do
   printf '%-9s tarvo %8.4f s  pillow %8.4f s (ratio %5.2f)  imagemagick %8.4f s (ratio %5.2f)\n' "$nom" \
-    "${tarvo[$nom]}" "${pil[$nom]}" "$(echo "${pil[$nom]} / ${tarvo[$nom]}" | bc -l)" \
-    "${magick[$nom]}" "$(echo "${magick[$nom]} / ${tarvo[$nom]}" | bc -l)"
+    "${tarvo[$nom]}" "${pil[$nom]}" "$(echo "${tarvo[$nom]} / ${pil[$nom]}" | bc -l)" \
+    "${magick[$nom]}" "$(echo "${tarvo[$nom]} / ${magick[$nom]}" | bc -l)"
 done
 printf '%-9s tarvo %8.4f s\n' undo "${tarvo[undo]}"
 for nom in jpegload pngsave; do

@@ -3,7 +3,7 @@
 // window (offscreen), against ImageMagick's `convert -thumbnail 112x92`
 // run on each of the same 36 files, one after the other, in the same run.
 // Prints "page_ms convert_ms ratio" (best of the runs for the page; the
-// ratio is convert / page: above 1 means the page is faster). A user
+// ratio is page / convert: below 1 means the page is faster). A user
 // expects the page within about a second.
 //
 //   images_bench folder [runs]
@@ -120,6 +120,6 @@ int main(int argc, char** argv)
         }
     }
     const double magick = chrono.nsecsElapsed() / 1e6;
-    std::printf("%.1f %.1f %.2f\n", meilleur, magick, magick / meilleur);
+    std::printf("%.1f %.1f %.2f\n", meilleur, magick, meilleur / magick);
     return 0;
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Times the WAV editor against the command-line tools on the same sound and
-# prints the ratios (tool time / Tarvo time; above 1 means Tarvo is faster):
+# prints the ratios (Tarvo time / tool time; below 1 means Tarvo is faster):
 # WAV E and F on a 10-minute stereo buffer against sox "norm" and "fade"
 # (Tarvo's own time must stay under 0.5 s), the MP3 load of a 5-minute file
 # against "mpg123 -w", the MP3 save against "lame" at the same settings
@@ -38,7 +38,7 @@ outils[mp3save]=$(meilleur lame --quiet -b 192 --cbr -q 2 cinq.wav sortie.mp3)
 
 echec=0
 for nom in norm fade mp3load mp3save; do
-  ratio=$(echo "${outils[$nom]} / ${tarvo[$nom]}" | bc -l)
+  ratio=$(echo "${tarvo[$nom]} / ${outils[$nom]}" | bc -l)
   printf '%-8s tarvo %8.4f s   outil %8.4f s   ratio %6.2f\n' "$nom" "${tarvo[$nom]}" "${outils[$nom]}" "$ratio"
 done
 for nom in norm fade; do
