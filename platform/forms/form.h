@@ -67,6 +67,7 @@ public:
 
     bool load(); // false when the form cannot load
     void show(int modalite = Modeless, Form* proprietaire = nullptr);
+    bool modal() const { return modal_; } // shown modal and not yet hidden
     void hide();
     bool unload(); // false when cancelled
     bool isLoaded() const { return charge_; }

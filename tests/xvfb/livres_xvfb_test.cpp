@@ -236,6 +236,15 @@ TEST_F(Livres, LibraryMadeFromTheMenuAndAPageStoredInBold)
     })) << t.controle("Textdoc", "FrmEpub")["text"].toString().toStdString();
     EXPECT_EQ(t.bloc("FrmEpub")["dmt3"].toString(), "Chapitre");
     xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "livres-relue");
+    // The image editor opened over the book editor gives it back when it
+    // closes: the book editor stays open with its page.
+    menu(t, "Editeur graphique");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return t.montre("btoolbar17", "Frmvoir"); }));
+    ASSERT_TRUE(t.cliquer("btoolbar17", "Frmvoir"));
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmvoir").isEmpty(); }));
+    EXPECT_TRUE(t.montre("Textdoc", "FrmEpub"));
+    EXPECT_EQ(t.controle("Textdoc", "FrmEpub")["text"].toString(), "Un mot gras");
     ASSERT_TRUE(t.cliquer("xvoc(9)", "FrmEpub"));
     ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmEpub").isEmpty(); }));
 }

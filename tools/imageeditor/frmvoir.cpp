@@ -348,14 +348,18 @@ void Frmvoir::btoolbar17_Click()
     fermer();
 }
 
-// The steps of the close button once nothing is left to store.
+// The steps of the close button once nothing is left to store. Opened
+// modal by another tool, the editor gives that tool its window back and
+// leaves the main window's protocol alone: its close callback would run
+// the protocol and close the tool that opened it.
 void Frmvoir::fermer()
 {
     outilactif = outilprecedent;
     forms::cederSiSaisie();
+    const bool ouvertparunoutil = modal();
     unload();
     FrmVexo& principal = forms::instance<FrmVexo>();
-    if (!principal.isLoaded())
+    if (!principal.isLoaded() || ouvertparunoutil)
         return;
     principal.fermvoir();
     if (principal.tictac == 1)
