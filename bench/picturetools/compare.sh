@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The picture tools benchmark against its peers: 10,000 colour-keyed
 # PICTURETOOLS A copies of 64 x 64 onto 640 x 480 against Pillow's masked
-# paste, and 50 pages of PRINTER J into a PDF file against ReportLab.
+# paste (its mask made for each copy, and once), and 50 pages of PRINTER J
+# into a PDF file against ReportLab.
 # Prints the times and the ratios (Tarvo / other; below 1 means Tarvo is
 # faster).
 #
@@ -18,10 +19,12 @@ outil="$build/bin/picturetools_bench"
 dossier=$(mktemp -d)
 trap 'rm -rf "$dossier"' EXIT
 read -r copies pdf < <(QT_QPA_PLATFORM=offscreen "$outil" "$dossier" "$runs" 2>/dev/null)
-read -r pcopies ppdf < <(/usr/bin/python3 "$ici/peers.py" "$dossier" "$runs")
+read -r pcopies pune ppdf < <(/usr/bin/python3 "$ici/peers.py" "$dossier" "$runs")
 
 ratio() { echo "$1 / $2" | bc -l | xargs printf '%.2f'; }
 printf '10000 colour-keyed copies:  Tarvo %9s ms   Pillow    %9s ms   ratio %s\n' \
     "$copies" "$pcopies" "$(ratio "$copies" "$pcopies")"
+printf '  (Pillow, mask made once)  Tarvo %9s ms   Pillow    %9s ms   ratio %s\n' \
+    "$copies" "$pune" "$(ratio "$copies" "$pune")"
 printf '50 pages into a PDF:        Tarvo %9s ms   ReportLab %9s ms   ratio %s\n' \
     "$pdf" "$ppdf" "$(ratio "$pdf" "$ppdf")"

@@ -1,7 +1,9 @@
 """The peers of the picture tools benchmark: Pillow pasting a 64 x 64
-picture 10,000 times onto 640 x 480 with white as a mask, and ReportLab
-writing 50 pages, each the same text twelve times wrapped to 450 points
-in 10-point type. Prints "copies_ms pdf_ms", the best of the runs.
+picture 10,000 times onto 640 x 480 with white as a mask (the mask made
+for each copy, as the transparent copy reads its key each time, and made
+once), and ReportLab writing 50 pages, each the same text twelve times
+wrapped to 450 points in 10-point type. Prints "copies_ms
+copies_mask_once_ms pdf_ms", the best of the runs.
 
     python3 peers.py folder [runs]
 """
@@ -21,7 +23,7 @@ blanc = Image.new("RGB", balle.size, (255, 255, 255))
 with open(dossier + "/texte.txt", encoding="cp1252") as f:
     texte = f.read()
 
-meilleur_copies = meilleur_pdf = 1e9
+meilleur_copies = meilleur_une = meilleur_pdf = 1e9
 for _ in range(essais):
     surface = Image.new("RGB", (640, 480), (255, 255, 255))
     debut = time.perf_counter()
@@ -31,6 +33,14 @@ for _ in range(essais):
             masque = ImageChops.difference(balle, blanc).convert("L").point(lambda v: 255 if v else 0)
             surface.paste(balle, (x, 100), masque)
     meilleur_copies = min(meilleur_copies, (time.perf_counter() - debut) * 1000)
+
+    surface = Image.new("RGB", (640, 480), (255, 255, 255))
+    debut = time.perf_counter()
+    masque = ImageChops.difference(balle, blanc).convert("L").point(lambda v: 255 if v else 0)
+    for _ in range(20):
+        for x in range(500):
+            surface.paste(balle, (x, 100), masque)
+    meilleur_une = min(meilleur_une, (time.perf_counter() - debut) * 1000)
 
     debut = time.perf_counter()
     c = canvas.Canvas(dossier + "/peer.pdf", pagesize=A4)
@@ -44,4 +54,4 @@ for _ in range(essais):
         c.showPage()
     c.save()
     meilleur_pdf = min(meilleur_pdf, (time.perf_counter() - debut) * 1000)
-print(f"{meilleur_copies:.2f} {meilleur_pdf:.2f}")
+print(f"{meilleur_copies:.2f} {meilleur_une:.2f} {meilleur_pdf:.2f}")

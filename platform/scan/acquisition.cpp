@@ -2,6 +2,7 @@
 
 #include <sane/sane.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QInputDialog>
@@ -106,7 +107,9 @@ QImage transferer(const std::string& nom, const std::function<void()>& ceder)
         appareil.h = nullptr;
         return {};
     }
-    QProgressDialog boite(QStringLiteral("Acquisition de l'image…"), QStringLiteral("Annuler"), 0, 0);
+    // Over the window the user acquires from.
+    QProgressDialog boite(QStringLiteral("Acquisition de l'image…"), QStringLiteral("Annuler"), 0, 0,
+                          QApplication::activeWindow());
     boite.setWindowTitle(QStringLiteral("Acquisition"));
     boite.setWindowModality(Qt::ApplicationModal);
     boite.setMinimumDuration(0);

@@ -210,7 +210,8 @@ TEST_F(Printer, PrintsIntoAPdfFile)
 }
 
 // The old file stays until a job is complete: Z twice then B 0, and a run
-// that ends while printing into the file, keep it and leave no work file.
+// that Escape ends while printing into the file, keep it and leave no
+// work file.
 TEST_F(Printer, AnUnfinishedJobKeepsTheOldFile)
 {
     QFile ancien(local("rapport.pdf"));
@@ -235,9 +236,14 @@ TEST_F(Printer, AnUnfinishedJobKeepsTheOldFile)
     } cas[] = {{debutfichier + impression + "PRINTER(B, 0)\n", "Bureau"}, {std::string(), "Atelier"}};
     for (const auto& [fin, courante] : cas) {
         ASSERT_TRUE(lancer(debutfichier + impression + fin));
-        if (!fin.empty())
+        if (!fin.empty()) {
             EXPECT_EQ(Vexo2::imprimantecourante, courante);
-        fermer();
+            fermer();
+        } else {
+            f.Form_KeyUp(27); // Escape, the keyboard left in its mode 0
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_FALSE(Vexo::fenetrechargee());
+        }
         EXPECT_EQ(Vexo2::imprimantecourante, courante);
         EXPECT_EQ(contenu(), QByteArray("ancien")) << fin;
         EXPECT_FALSE(QFileInfo::exists(local("rapport.pdf.partiel"))) << fin;

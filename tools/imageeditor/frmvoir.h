@@ -107,6 +107,7 @@ public:
     void rechargerimage();
     bool stockerimage();
     void nouvellefeuille();
+    void acquerir();
     void imprimer();
     void copier();
     void coller();

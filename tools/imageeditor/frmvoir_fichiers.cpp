@@ -1,5 +1,6 @@
 // The file menu: close, open, reload and store a picture, a new sheet,
-// print, copy and paste; and the tool menus' undo and redo.
+// a scanned picture, print, copy and paste; and the tool menus' undo and
+// redo.
 #include "tools/imageeditor/frmvoir.h"
 
 #include "desk/etatoutils.h"
@@ -8,6 +9,7 @@
 #include "platform/forms/ecran.h"
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
+#include "platform/scan/acquisition.h"
 #include "platform/text/cp1252.h"
 #include "script/gadgets/images/imprimeimage.h"
 #include "start/globales.h"
@@ -21,6 +23,9 @@
 #include <QImage>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <cstdint>
+
 namespace Module1
 {
 
@@ -29,7 +34,6 @@ namespace
 
 constexpr const char* filtreouvrir = "*.cbm;*.jpg;*.bmp;*.gif;*.png";
 constexpr const char* filtrestocker = "*.cbm;*.jpg;*.bmp;*.png;*.gif";
-constexpr std::string_view messageindisponible = "Cet outil n'est pas encore disponible.";
 
 // Where the choosers start and the default store goes: the user's
 // pictures folder, else the home folder.
@@ -112,7 +116,7 @@ void Frmvoir::commande(const std::string& cle)
     else if (cle == "nouveau")
         nouvellefeuille();
     else if (cle == "acquerir")
-        dialogues.message(std::string(messageindisponible));
+        acquerir();
     else if (cle == "imprimer")
         imprimer();
     else if (cle == "clipboard2")
@@ -210,6 +214,41 @@ bool Frmvoir::stockerimage()
     modifiee = false;
     etatachange();
     return true;
+}
+
+// A picture from a scanner or a camera in place of the edited one, fitted
+// within the size typed in the boxes when both are given. It has no file
+// until it is stored, and closing asks to store it.
+void Frmvoir::acquerir()
+{
+    forms::cederSiSaisie();
+    if (dialogues.choix(0, {texte(765), texte(18)}, "") != 7)
+        return;
+    if (!garderchangements())
+        return;
+    const int64_t l = nombreentete(cp1252::trim(Text1.text())), h = nombreentete(cp1252::trim(Text2.text()));
+    const std::string travail = dossiertemporaire + "\\image.bmp";
+    effacer(travail);
+    const auto ceder = [] { forms::doEvents(); };
+    if (l != 0 && h != 0)
+        Vexo2::acqueririmage(1, int16_t(std::clamp<int64_t>(l, INT16_MIN, INT16_MAX)),
+                             int32_t(std::clamp<int64_t>(h, INT32_MIN, INT32_MAX)), travail, ceder);
+    else
+        Vexo2::acqueririmage(0, 0, 0, travail, ceder);
+    if (!fichiers::existe(travail))
+        return;
+    razcadre();
+    forms::Screen::setMousePointer(0);
+    const QImage image = lireimageediteur(travail);
+    effacer(travail);
+    if (image.isNull()) {
+        dialogues.message("L'image acquise n'a pu \xEAtre lue.");
+        return;
+    }
+    if (remplacer(image, false)) {
+        fichierimage.clear();
+        etatachange();
+    }
 }
 
 bool Frmvoir::opimageb(const std::string& chemin)

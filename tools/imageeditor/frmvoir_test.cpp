@@ -412,3 +412,39 @@ TEST_F(FenetreImage, AModalOpenerHandsItsPictureOver)
     dossieraouvrir.clear();
     f.osas = 1;
 }
+
+// "Acquerir" through SANE's test backend, named alone in a private
+// configuration: the frame fitted within the boxes' size replaces the
+// picture, has no file and is not stored yet; the work file is gone.
+// Refusing the question acquires nothing.
+TEST_F(FenetreImage, AcquiresAScannedPictureWithoutAFile)
+{
+    const QString sane = base + "/sane";
+    ASSERT_TRUE(QDir().mkpath(sane));
+    for (const auto& [nom, texte] :
+         {std::pair{"dll.conf", "test\n"}, std::pair{"test.conf", "number_of_devices 1\nresolution 300\n"}}) {
+        QFile c(sane + "/" + nom);
+        ASSERT_TRUE(c.open(QIODevice::WriteOnly));
+        c.write(texte);
+    }
+    qputenv("SANE_CONFIG_DIR", sane.toLocal8Bit());
+    fichiers::creerChemin(dossiertemporaire);
+    f.fichierimage = photos + "avant.bmp";
+    reponses = {8};
+    f.commande("acquerir");
+    EXPECT_EQ(f.largeurdib1(), 640);
+    EXPECT_EQ(f.fichierimage, photos + "avant.bmp");
+
+    f.Text1.setText("300");
+    f.Text2.setText("200");
+    reponses = {7};
+    f.commande("acquerir");
+    qunsetenv("SANE_CONFIG_DIR");
+    // 80 by 100 mm fitted within 300 by 200.
+    EXPECT_EQ(f.hauteurdib1(), 200);
+    EXPECT_NEAR(f.largeurdib1(), 160, 1);
+    EXPECT_TRUE(f.fichierimage.empty());
+    EXPECT_TRUE(f.modifiee);
+    EXPECT_FALSE(fichiers::existe(dossiertemporaire + "\\image.bmp"));
+    EXPECT_TRUE(messages.empty());
+}
