@@ -25,6 +25,7 @@
 #include "platform/media/gif89.h"
 #include "platform/media/lecteurmedia.h"
 #include "platform/ocx/flexgrid.h"
+#include "platform/ocx/toolbar.h"
 #include "tools/audio/listelecture.h"
 
 #include <QJsonObject>
@@ -103,8 +104,17 @@ public:
     std::string positionpiste();
     int32_t totalsecondes() const { return total_; }
 
+    // The program banks M and N of the menu bar: bank M's folder below
+    // "<data>\vexo\", and 1 while one of its programs is prepared or runs.
+    std::string dossierbanque;
+    int16_t execoccupee = 0;
+    void MMenub4_ButtonMenuClick(int bouton, int entree);
+    // Runs a program of bank M (0) or bank N (1) in the run-time window.
+    void execbanque(int banque, const std::string& fichier);
+
     // Controls, containers before what they hold.
     forms::ControlArray<forms::Shape> Shape4{*this, "Shape4", 8};
+    ocx::Toolbar MMenub4{*this, "MMenub4"};
     controls::KLBTab Lstmp3{*this, "Lstmp3"};
     forms::Line Line58{*this, "Line58"};
     ocx::FlexGrid Listemp3{*this, "Listemp3"};

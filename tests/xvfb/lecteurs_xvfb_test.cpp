@@ -1,0 +1,219 @@
+// The video player and the MP3 player in the tarvo program itself, opened
+// from launcher icons 7 and 28 and from the side bar, driven with the real
+// pointer through the state file's FrmVideo and FrmAudio blocks; sound goes
+// to a null sink of a PulseAudio server of the test's own. A play-on run
+// of three clips ends the run; the power-off notice is cancelled (and the
+// system bus is out of reach, so nothing could be asked); the MP3 library
+// lists a tab, a double click plays, the next row follows.
+#include "tests/xvfb/premiereheure_x.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <gtest/gtest.h>
+
+using namespace premiereheure;
+
+namespace
+{
+
+class Lecteurs : public EssaiTarvo
+{
+protected:
+    QProcess son;
+
+    void SetUp() override
+    {
+        EssaiTarvo::SetUp();
+        if (IsSkipped())
+            return;
+        // A sound server with a null sink, reached through PULSE_SERVER.
+        const QString socket = donnees.path() + "/son/native";
+        QDir().mkpath(donnees.path() + "/son");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_RUNTIME_DIR", donnees.path() + "/son");
+        env.insert("HOME", donnees.path() + "/son");
+        son.setProcessEnvironment(env);
+        son.start("pulseaudio",
+                  {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "--disallow-exit",
+                   "--load=module-native-protocol-unix socket=" + socket + " auth-anonymous=1",
+                   "--load=module-null-sink sink_name=essai"});
+        ASSERT_TRUE(son.waitForStarted(10000));
+        ASSERT_TRUE(xvfb::attendre([&] { return QFileInfo::exists(socket); }));
+        qputenv("PULSE_SERVER", ("unix:" + socket).toUtf8());
+        // No power-off request can leave the program.
+        qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/tarvo-test-bus");
+
+        // Three clips of two seconds in a sub-folder of a bookmarked folder,
+        // and two MP3 files in the "O" folder of an MP3 folder.
+        const QString films = donnees.path() + "/films";
+        QDir().mkpath(films + "/clips");
+        for (const char* n : {"a", "b", "c"})
+            ASSERT_TRUE(ffmpeg({"-f", "lavfi", "-i", "testsrc=duration=2:size=320x240:rate=10", "-pix_fmt",
+                                "yuv420p", films + "/clips/" + n + ".mp4"}));
+        const QString musique = donnees.path() + "/musique";
+        QDir().mkpath(musique + "/O");
+        for (const char* n : {"orage - pluie", "orage - vent"})
+            ASSERT_TRUE(ffmpeg({"-f", "lavfi", "-i", "sine=frequency=440:duration=3", "-c:a", "libmp3lame",
+                                musique + "/O/" + n + ".mp3"}));
+        const QString conf = donnees.path() + "/Tarvo/data/conf";
+        QDir().mkpath(conf);
+        ASSERT_TRUE(
+            ecrire(conf + "/adrvideo.dat", "C:" + films.toUtf8().replace('/', '\\') + "\r\nessais\r\n"));
+        ASSERT_TRUE(
+            ecrire(conf + "/adrmp3.dat", "C:" + musique.toUtf8().replace('/', '\\') + "\r\nmusique\r\n"));
+    }
+    void TearDown() override
+    {
+        qunsetenv("PULSE_SERVER");
+        qunsetenv("DBUS_SYSTEM_BUS_ADDRESS");
+        if (son.state() != QProcess::NotRunning) {
+            son.terminate();
+            if (!son.waitForFinished(10000))
+                son.kill();
+        }
+    }
+    static bool ffmpeg(QStringList arguments)
+    {
+        arguments.prepend("-y");
+        arguments.prepend("error");
+        arguments.prepend("-loglevel");
+        QProcess p;
+        p.start("ffmpeg", arguments);
+        return p.waitForFinished(120000) && p.exitCode() == 0;
+    }
+    static bool ecrire(const QString& chemin, const QByteArray& octets)
+    {
+        QFile f(chemin);
+        return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
+    }
+    static QRect ligne(Tarvo& t, const QString& forme, const QString& nom, const QString& texte)
+    {
+        for (const QJsonValue v : t.controle(nom, forme)["lignes"].toArray())
+            if (v.toObject()["text"].toString() == texte)
+                return rectangle(v.toObject());
+        return {};
+    }
+    // A box ticked by a click on its square.
+    static void cocher(Tarvo& t, const char* nom)
+    {
+        const QRect r = t.rect(nom, "FrmVideo");
+        ASSERT_FALSE(r.isEmpty()) << nom;
+        xvfb::cliquer({r.left() + 7, r.center().y()});
+    }
+    // The one-tool-window protocol: a click on the editor's first tab
+    // closes the tool open over it.
+    static void protocole(Tarvo& t)
+    {
+        const QRect r = t.rect("Onglet");
+        ASSERT_FALSE(r.isEmpty());
+        xvfb::cliquer({r.left() + 60, r.center().y()});
+    }
+    static void garder(const char* nom) { xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), nom); }
+};
+
+TEST_F(Lecteurs, VideoALaSuiteEtExtinctionAnnulee)
+{
+    Tarvo t(donnees.path());
+    auBureau(t);
+    alEditeur(t);
+    ASSERT_TRUE(t.cliquer("Image2(7)"));
+    ASSERT_TRUE(t.attendre([&] { return t.montre("Listvid", "FrmVideo"); })) << "the player did not open";
+    QRect r;
+    ASSERT_TRUE(t.attendre([&] { return !(r = ligne(t, "FrmVideo", "Listvid", "Clips")).isEmpty(); }));
+    xvfb::cliquer(r.center());
+    ASSERT_TRUE(t.attendre([&] { return !ligne(t, "FrmVideo", "Listvid", "A").isEmpty(); }));
+
+    garder("lecteur-video-liste");
+
+    // Play on through three clips.
+    cocher(t, "Check2");
+    ASSERT_TRUE(t.attendre([&] { return t.controle("Check2", "FrmVideo")["value"].toInt() == 1; }));
+    xvfb::doubleCliquer(t.rect("Text8", "FrmVideo").center());
+    xvfb::toucheAvec("Control_L", "a");
+    taper("3");
+    ASSERT_TRUE(t.attendre([&] { return t.controle("Text8", "FrmVideo")["text"].toString() == "3"; }));
+    xvfb::cliquer(ligne(t, "FrmVideo", "Listvid", "A").center());
+    QSet<QString> jouees;
+    ASSERT_TRUE(t.attendre(
+        [&] {
+            const QString v = t.bloc("FrmVideo")["video"].toString();
+            if (!v.isEmpty())
+                jouees.insert(QFileInfo(QString(v).replace('\\', '/')).fileName());
+            if (t.bloc("FrmVideo")["position"].toString().startsWith("00:0"))
+                garder("lecteur-video");
+            return jouees.size() == 3 && t.controle("Check2", "FrmVideo")["value"].toInt() == 0;
+        },
+        120000))
+        << QStringList(jouees.values()).join(",").toStdString();
+    EXPECT_EQ(t.controle("Text8", "FrmVideo")["text"].toString(), "1");
+
+    // Power-off at the end of a clip: the notice is cancelled.
+    cocher(t, "Check1");
+    ASSERT_TRUE(t.attendre([&] { return t.controle("Check1", "FrmVideo")["value"].toInt() == 1; }));
+    xvfb::cliquer(ligne(t, "FrmVideo", "Listvid", "B").center());
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmVideo")["extinction"].toInt() > 0; }, 120000));
+    garder("lecteur-video-extinction");
+    ASSERT_TRUE(t.cliquer("Bouton1", "FrmVideo"));
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmVideo")["extinction"].toInt() == 0; }));
+    EXPECT_TRUE(t.enCours());
+
+    // The main window's protocol closes it.
+    protocole(t);
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmVideo").isEmpty(); }));
+}
+
+TEST_F(Lecteurs, Mp3ParInitialeEtPisteSuivante)
+{
+    Tarvo t(donnees.path());
+    auBureau(t);
+    alEditeur(t);
+    ASSERT_TRUE(t.cliquer("Image2(28)"));
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmAudio")["outilactif"].toInt() == 6; }))
+        << "the MP3 player did not open";
+    QRect onglet;
+    ASSERT_TRUE(t.attendre([&] {
+        for (const QJsonValue v : t.controle("Lstmp3", "FrmAudio")["onglets"].toArray())
+            if (v.toObject()["text"].toString() == "O")
+                onglet = rectangle(v.toObject());
+        return !onglet.isEmpty();
+    }));
+    xvfb::cliquer(onglet.center());
+    QRect premiere;
+    ASSERT_TRUE(t.attendre([&] {
+        const QJsonArray l = t.controle("Listemp3", "FrmAudio")["lignes"].toArray();
+        if (l.size() != 2)
+            return false;
+        premiere = rectangle(l[0].toObject());
+        return l[0].toObject()["cells"].toArray()[2].toString() == "Pluie";
+    }));
+    xvfb::doubleCliquer(premiere.center());
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmAudio")["position"].toString() >= "00:01"; }, 120000));
+    garder("lecteur-mp3");
+    EXPECT_TRUE(t.bloc("FrmAudio")["piste"].toString().endsWith("orage - pluie.mp3"));
+    ASSERT_TRUE(t.attendre(
+        [&] { return t.bloc("FrmAudio")["piste"].toString().endsWith("orage - vent.mp3"); }, 120000));
+    protocole(t);
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmAudio").isEmpty(); }));
+}
+
+// The side bar opens both players over the whole screen; their close
+// button ends them.
+TEST_F(Lecteurs, PleinEcranDepuisLaBarreLaterale)
+{
+    Tarvo t(donnees.path());
+    auBureau(t);
+    for (const auto& [entree, forme] : {std::pair{"Label2(56)", "FrmVideo"}, {"Label2(57)", "FrmAudio"}}) {
+        ASSERT_TRUE(t.cliquer("Image4(30)"));
+        ASSERT_TRUE(t.cliquer(entree)) << entree;
+        ASSERT_TRUE(t.attendre([&] {
+            return t.bloc(forme)["plein"].toInt() == 1 && t.montre("Scom(5)", forme);
+        })) << forme;
+        const QJsonObject b = t.bloc(forme);
+        garder(forme == QString("FrmVideo") ? "lecteur-video-plein" : "lecteur-mp3-plein");
+        ASSERT_TRUE(t.cliquer("Scom(5)", forme));
+        ASSERT_TRUE(t.attendre([&] { return t.bloc(forme).isEmpty(); })) << forme;
+    }
+}
+
+} // namespace
