@@ -4,11 +4,19 @@
 // to a null sink of a PulseAudio server of the test's own. A play-on run
 // of three clips ends the run; the power-off notice is cancelled (and the
 // system bus is out of reach, so nothing could be asked); the MP3 library
-// lists a tab, a double click plays, the next row follows.
+// lists a tab, a double click plays, the next row follows; a play list is
+// made, reordered and read back; a program of bank M reads the chosen row
+// through TRANSMIT Y.
+#include "desk/fichiers/programme.h"
+#include "platform/fs/chemins.h"
+#include "platform/fs/fichiers.h"
+#include "platform/fs/packer.h"
 #include "tests/xvfb/premiereheure_x.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -53,9 +61,12 @@ protected:
                                 "yuv420p", films + "/clips/" + n + ".mp4"}));
         const QString musique = donnees.path() + "/musique";
         QDir().mkpath(musique + "/O");
-        for (const char* n : {"orage - pluie", "orage - vent"})
-            ASSERT_TRUE(ffmpeg({"-f", "lavfi", "-i", "sine=frequency=440:duration=3", "-c:a", "libmp3lame",
-                                musique + "/O/" + n + ".mp3"}));
+        // The second file carries a leading tag of 20 kB.
+        ASSERT_TRUE(ffmpeg({"-f", "lavfi", "-i", "sine=frequency=440:duration=3", "-c:a", "libmp3lame",
+                            musique + "/O/orage - pluie.mp3"}));
+        ASSERT_TRUE(ffmpeg({"-f", "lavfi", "-i", "sine=frequency=440:duration=3", "-c:a", "libmp3lame",
+                            "-id3v2_version", "3", "-metadata", "comment=" + QString(20000, 'x'),
+                            musique + "/O/orage - vent.mp3"}));
         const QString conf = donnees.path() + "/Tarvo/data/conf";
         QDir().mkpath(conf);
         ASSERT_TRUE(
@@ -94,6 +105,80 @@ protected:
                 return rectangle(v.toObject());
         return {};
     }
+    // A bank program from its script text, packed as the desk keeps it.
+    static void programme(const QString& chemin, const std::string& script)
+    {
+        const std::string c = chemins::versWindows(chemin);
+        fichiers::creerChemin(chemins::dossierParent(c));
+        const std::string travail = c + ".tmp";
+        ASSERT_TRUE(fichiers::ecrire(travail, Module1::textetravail(0, {script}, nullptr)));
+        ASSERT_TRUE(packer::compresser(travail, c));
+        fichiers::supprimerFichier(travail);
+    }
+    // The confirmation's first button, then the prompt answered.
+    static void confirmeretnommer(Tarvo& t, const std::string& nom)
+    {
+        ASSERT_TRUE(t.cliquer("Bouton2", "Frmopt1")) << "no confirmation";
+        ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmopt1").isEmpty(); }));
+        ASSERT_TRUE(t.cliquer("Text1", "Frmrequete")) << "no prompt";
+        xvfb::toucheAvec("Control_L", "a");
+        taper(nom);
+        xvfb::touche("Return");
+        ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmrequete").isEmpty(); }));
+    }
+    // The rows of a grid of the MP3 player: their titles.
+    static QStringList titres(Tarvo& t, const char* grille)
+    {
+        QStringList l;
+        for (const QJsonValue v : t.controle(grille, "FrmAudio")["lignes"].toArray())
+            l << v.toObject()["cells"].toArray()[2].toString();
+        return l;
+    }
+    static QRect rangee(Tarvo& t, const char* grille, const QString& titre)
+    {
+        for (const QJsonValue v : t.controle(grille, "FrmAudio")["lignes"].toArray())
+            if (v.toObject()["cells"].toArray()[2].toString() == titre)
+                return rectangle(v.toObject());
+        return {};
+    }
+    static bool cliquerrangee(Tarvo& t, const char* grille, const QString& titre)
+    {
+        QRect r;
+        if (!t.attendre([&] { return !(r = rangee(t, grille, titre)).isEmpty(); }))
+            return false;
+        xvfb::cliquer(r.center());
+        return true;
+    }
+    // The MP3 player opened from the launcher, the "O" tab listed.
+    static void ouvrirmp3(Tarvo& t)
+    {
+        ASSERT_TRUE(t.cliquer("Image2(28)"));
+        ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmAudio")["outilactif"].toInt() == 6; }))
+            << "the MP3 player did not open";
+        QRect onglet;
+        ASSERT_TRUE(t.attendre([&] {
+            for (const QJsonValue v : t.controle("Lstmp3", "FrmAudio")["onglets"].toArray())
+                if (v.toObject()["text"].toString() == "O")
+                    onglet = rectangle(v.toObject());
+            return !onglet.isEmpty();
+        }));
+        xvfb::cliquer(onglet.center());
+        ASSERT_TRUE(t.attendre([&] {
+            return titres(t, "Listemp3") == QStringList{"Pluie", "Vent"};
+        })) << titres(t, "Listemp3").join(",").toStdString();
+    }
+    // Share of the picture's pixels that are nearly black or nearly white.
+    static double part(const QImage& image, bool sombre)
+    {
+        qsizetype n = 0;
+        for (int y = 0; y < image.height(); y += 4)
+            for (int x = 0; x < image.width(); x += 4) {
+                const int g = qGray(image.pixel(x, y));
+                n += sombre ? g < 40 : g > 235;
+            }
+        return double(n) / ((image.width() + 3) / 4 * ((image.height() + 3) / 4));
+    }
+
     // A box ticked by a click on its square.
     static void cocher(Tarvo& t, const char* nom)
     {
@@ -153,6 +238,13 @@ TEST_F(Lecteurs, VideoALaSuiteEtExtinctionAnnulee)
     ASSERT_TRUE(t.attendre([&] { return t.controle("Check1", "FrmVideo")["value"].toInt() == 1; }));
     xvfb::cliquer(ligne(t, "FrmVideo", "Listvid", "B").center());
     ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmVideo")["extinction"].toInt() > 0; }, 120000));
+    // The notice shows over the video area.
+    const QRect avis = t.rect("Picture2", "FrmVideo");
+    ASSERT_FALSE(avis.isEmpty());
+    const QImage notice = xvfb::capturerQuand(
+        avis, [](const QImage& i) { return part(i, false) > 0.6; }, delai);
+    EXPECT_GT(part(notice, false), 0.6) << "the notice does not show";
+    EXPECT_TRUE(t.controle("Label2", "FrmVideo")["text"].toString().contains(QString::fromUtf8("éteindre")));
     garder("lecteur-video-extinction");
     ASSERT_TRUE(t.cliquer("Bouton1", "FrmVideo"));
     ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmVideo")["extinction"].toInt() == 0; }));
@@ -168,31 +260,109 @@ TEST_F(Lecteurs, Mp3ParInitialeEtPisteSuivante)
     Tarvo t(donnees.path());
     auBureau(t);
     alEditeur(t);
-    ASSERT_TRUE(t.cliquer("Image2(28)"));
-    ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmAudio")["outilactif"].toInt() == 6; }))
-        << "the MP3 player did not open";
-    QRect onglet;
-    ASSERT_TRUE(t.attendre([&] {
-        for (const QJsonValue v : t.controle("Lstmp3", "FrmAudio")["onglets"].toArray())
-            if (v.toObject()["text"].toString() == "O")
-                onglet = rectangle(v.toObject());
-        return !onglet.isEmpty();
-    }));
-    xvfb::cliquer(onglet.center());
-    QRect premiere;
-    ASSERT_TRUE(t.attendre([&] {
-        const QJsonArray l = t.controle("Listemp3", "FrmAudio")["lignes"].toArray();
-        if (l.size() != 2)
-            return false;
-        premiere = rectangle(l[0].toObject());
-        return l[0].toObject()["cells"].toArray()[2].toString() == "Pluie";
-    }));
-    xvfb::doubleCliquer(premiere.center());
+    ouvrirmp3(t);
+    ASSERT_FALSE(HasFatalFailure());
+    xvfb::doubleCliquer(rangee(t, "Listemp3", "Pluie").center());
     ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmAudio")["position"].toString() >= "00:01"; }, 120000));
     garder("lecteur-mp3");
     EXPECT_TRUE(t.bloc("FrmAudio")["piste"].toString().endsWith("orage - pluie.mp3"));
+    // The tagged file after it plays at the end of the first.
     ASSERT_TRUE(t.attendre(
         [&] { return t.bloc("FrmAudio")["piste"].toString().endsWith("orage - vent.mp3"); }, 120000));
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmAudio")["position"].toString() >= "00:01"; }, 120000));
+    protocole(t);
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmAudio").isEmpty(); }));
+}
+
+// A group and a play list made from the player's buttons, two tracks
+// imported, the second moved up, the list read back from its file; then a
+// program of bank M reads the chosen library row.
+TEST_F(Lecteurs, ListeDeLectureEtProgrammeDeLaBanqueM)
+{
+    programme(donnees.path() + "/Tarvo/data/vexo/vexo2/Bank-M/chemin.bin",
+              "TRANSMIT(Y, 2, c$, x$)\nCLIPBOARD(B, c$)\n");
+    ASSERT_FALSE(HasFatalFailure());
+    Tarvo t(donnees.path());
+    auBureau(t);
+    alEditeur(t);
+    ouvrirmp3(t);
+    ASSERT_FALSE(HasFatalFailure());
+
+    ASSERT_TRUE(t.cliquer("Scom(7)", "FrmAudio"));
+    confirmeretnommer(t, "Soir");
+    ASSERT_FALSE(HasFatalFailure());
+    QRect r;
+    const auto entree = [&](const QString& texte) {
+        return t.attendre([&] {
+            for (const QJsonValue v : t.controle("Listlec", "FrmAudio")["lignes"].toArray())
+                if (v.toObject()["text"].toString() == texte)
+                    r = rectangle(v.toObject());
+            return !r.isEmpty();
+        });
+    };
+    ASSERT_TRUE(entree("Soir"));
+    xvfb::cliquer(r.center());
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmAudio")["nomgroupe"].toString() == "Soir"; }));
+    ASSERT_TRUE(t.cliquer("Scom(11)", "FrmAudio"));
+    confirmeretnommer(t, "Calme");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(entree("Calme"));
+    xvfb::cliquer(r.center());
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmAudio")["nomliste"].toString() == "Calme"; }));
+
+    for (const char* titre : {"Pluie", "Vent"}) {
+        ASSERT_TRUE(cliquerrangee(t, "Listemp3", titre));
+        ASSERT_TRUE(t.cliquer("Scom(9)", "FrmAudio"));
+        ASSERT_TRUE(t.attendre([&] { return titres(t, "lstlecture").contains(titre); }))
+            << titres(t, "lstlecture").join(",").toStdString();
+    }
+    // Both tracks of three seconds, the tagged one counted as well.
+    const int total = t.bloc("FrmAudio")["total"].toInt();
+    EXPECT_GE(total, 5);
+    EXPECT_LE(total, 7);
+    ASSERT_TRUE(cliquerrangee(t, "lstlecture", "Vent"));
+    ASSERT_TRUE(t.cliquer("Scom(15)", "FrmAudio"));
+    ASSERT_TRUE(t.attendre([&] {
+        return titres(t, "lstlecture") == QStringList{"Vent", "Pluie"};
+    })) << titres(t, "lstlecture").join(",").toStdString();
+    garder("lecteur-mp3-liste");
+
+    // Read back: the group's bar empties the list, the list's entry loads it.
+    ASSERT_TRUE(entree("Soir"));
+    xvfb::cliquer(r.center());
+    ASSERT_TRUE(t.attendre([&] { return titres(t, "lstlecture").isEmpty(); }));
+    ASSERT_TRUE(entree("Calme"));
+    xvfb::cliquer(r.center());
+    ASSERT_TRUE(t.attendre([&] {
+        return titres(t, "lstlecture") == QStringList{"Vent", "Pluie"};
+    })) << titres(t, "lstlecture").join(",").toStdString();
+    EXPECT_EQ(t.bloc("FrmAudio")["total"].toInt(), total);
+
+    // Bank M: its program reads the chosen library row.
+    ASSERT_TRUE(cliquerrangee(t, "Listemp3", "Vent"));
+    QRect bouton;
+    ASSERT_TRUE(t.attendre([&] {
+        for (const QJsonValue v : t.controle("MMenub4", "FrmAudio")["lignes"].toArray())
+            if (v.toObject()["tooltip"].toString() == "MENU")
+                bouton = rectangle(v.toObject());
+        return !bouton.isEmpty();
+    }));
+    xvfb::cliquer(bouton.center());
+    QRect choix;
+    ASSERT_TRUE(t.attendre([&] {
+        for (const QJsonValue v : t.bloc("FrmAudio")["menu"].toArray())
+            if (v.toObject()["text"].toString() == "Chemin")
+                choix = rectangle(v.toObject());
+        return !choix.isEmpty();
+    })) << "no bank M entry";
+    garder("lecteur-mp3-banque");
+    xvfb::cliquer(choix.center());
+    QString lu;
+    ASSERT_TRUE(t.attendre([&] {
+        lu = QGuiApplication::clipboard()->text();
+        return lu.endsWith("orage - vent.mp3", Qt::CaseInsensitive);
+    })) << lu.toStdString();
+    EXPECT_TRUE(QDir(donnees.path() + "/Tarvo/data/vexo/vexo2/Bank-M/chemin-ddn").exists());
     protocole(t);
     ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmAudio").isEmpty(); }));
 }
@@ -209,8 +379,11 @@ TEST_F(Lecteurs, PleinEcranDepuisLaBarreLaterale)
         ASSERT_TRUE(t.attendre([&] {
             return t.bloc(forme)["plein"].toInt() == 1 && t.montre("Scom(5)", forme);
         })) << forme;
-        const QJsonObject b = t.bloc(forme);
-        garder(forme == QString("FrmVideo") ? "lecteur-video-plein" : "lecteur-mp3-plein");
+        // Its dark look covers the screen.
+        const QImage ecran = xvfb::capturerQuand(
+            QRect(0, 0, 1920, 1080), [](const QImage& i) { return part(i, true) > 0.5; }, delai);
+        EXPECT_GT(part(ecran, true), 0.5) << forme;
+        xvfb::garder(ecran, forme == QString("FrmVideo") ? "lecteur-video-plein" : "lecteur-mp3-plein");
         ASSERT_TRUE(t.cliquer("Scom(5)", forme));
         ASSERT_TRUE(t.attendre([&] { return t.bloc(forme).isEmpty(); })) << forme;
     }

@@ -224,6 +224,8 @@ void FrmAudio::placercontroles()
         l->font().setBold(true);
     }
     Label24.setAlignment(1);
+    Label23.setCaption("");
+    Label24.setCaption("");
     Listlec.setBackColor(0xFFFFFF);
     Listlec.setForeColor(0);
     capmp3.setMin(0);

@@ -21,6 +21,7 @@
 #include "start/textes.h"
 #include "tools/video/banquesoutil.h"
 
+#include <QPalette>
 #include <QWidget>
 
 #include <cmath>
@@ -113,6 +114,14 @@ void FrmVideo::concevoir()
     if (osas1 != 1)
         arrondifenetre(*this, 1, 1, couleurbordure);
     inscrireblocoutil(*this, [this](QJsonObject& bloc) { ecrireetat(bloc); });
+    // Black around the picture and before the first frame, as the area
+    // behind it.
+    if (QWidget* w = Video1.widgetQt()) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, Qt::black);
+        w->setPalette(p);
+        w->setAutoFillBackground(true);
+    }
     initlecteur();
     forms::Screen::setMousePointer(0);
     chargementtermine();
