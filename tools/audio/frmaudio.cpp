@@ -65,6 +65,13 @@ FrmAudio::FrmAudio() : Form("FrmAudio")
         listermp3();
     };
     Combo21.onClick = [this] { Combo21_Click(); };
+    Combo27.onClick = [this] { recherchernom(); };
+    Text13.onKeyPress = [this](int& touche) {
+        if (touche == 13) {
+            touche = 0;
+            rechercher();
+        }
+    };
     MMenub4.onButtonMenuClick = [this](int bouton, int entree) { MMenub4_ButtonMenuClick(bouton, entree); };
     Listlec.onBarSelected = [this](controls::cToolBoxBar& barre) { Listlec_BarSelected(barre); };
     Listlec.onItemClick = [this](std::optional<controls::cToolItem>& article, int, int, float, float) {
@@ -117,6 +124,9 @@ FrmAudio::FrmAudio() : Form("FrmAudio")
     };
     dialogues.demande = [this](const std::string& legende) {
         return demandetexte(legende, "", "", 0, this) == 1 ? reponsedemande : std::string();
+    };
+    dialogues.renommer = [this](const std::string& depart) {
+        return demandetexte(texte(37), depart, "", 0, this) == 1 ? reponsedemande : std::string();
     };
     dialogues.message = [this](const std::string& m) { affichemessage(m, this); };
 }

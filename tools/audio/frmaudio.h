@@ -74,19 +74,29 @@ public:
     // What the user answers (tests put their own in): the choice box of the
     // folders (6 add, 7 delete, other: nothing), a confirmation in layout 0
     // (true for the first button), the folder chooser ("" when cancelled),
-    // the prompt ("" when cancelled) and a message of our own.
+    // the prompt ("" when cancelled), the renaming prompt with its starting
+    // text ("" when cancelled) and a message of our own.
     struct Dialogues {
         std::function<int16_t()> choixdossier;
         std::function<bool(const std::string& action)> confirmer;
         std::function<std::string()> dossier;
         std::function<std::string(const std::string& legende)> demande;
+        std::function<std::string(const std::string& depart)> renommer;
         std::function<void(const std::string&)> message;
     };
     Dialogues dialogues;
 
     // The commands.
     void Scom_Click(int index);
-    void listermp3();
+    // The library listed: its tab (mode 0, no search text), every file
+    // holding a search text (mode 0), or the files of a name (mode 1).
+    void listermp3(int mode = 0, const std::string& recherche = {});
+    // The search box's text search (Enter or "Rechercher"), the name
+    // list's name search, and the library's file commands.
+    void rechercher();
+    void recherchernom();
+    void supprimerfichier();
+    void renommerfichier();
     void chargeradresses();
     bool ecrireadresses();
     void Combo21_Click();
@@ -163,11 +173,13 @@ private:
     void retirerentree();
     void deplacerentree(int sens);
     std::vector<EntreeLecture> entreesgrille();
-    void listerfiltre();
+    void listerfiltre(int mode, const std::string& recherche);
 
     int16_t outilprecedent_ = 0;
     int16_t minuterieoccupee_ = 0;
     bool listageencours_ = false, listagedemande_ = false;
+    int modedemande_ = 0;
+    std::string recherchedemandee_;
     int32_t total_ = 0;
     int etatecrit_ = -1;
     std::string pisteecrite_;
