@@ -112,6 +112,13 @@ TEST_F(Enregistreur, ConversionEtEncodeurAbsent)
     v.encodeur = dossier.filePath("nul/ffmpeg").toStdString();
     EXPECT_FALSE(v.ConvertAvi(chemin("source avec espace.avi"), chemin("rien.avi"), 16));
     EXPECT_FALSE(QFile::exists(dossier.filePath("rien.avi")));
+    // Without the encoder the recording is kept as it was.
+    bool copie = false;
+    EXPECT_FALSE(v.ConvertirOuCopier(chemin("source avec espace.avi"), chemin("copie.avi"), 16, &copie));
+    EXPECT_TRUE(copie);
+    EXPECT_EQ(QFileInfo(dossier.filePath("copie.avi")).size(),
+              QFileInfo(dossier.filePath("source avec espace.avi")).size());
+    EXPECT_TRUE(sonde(dossier.filePath("copie.avi")).contains("nb_read_frames=16"));
 }
 
 } // namespace
