@@ -178,7 +178,7 @@ private:
     int16_t outilprecedent_ = 0;
     int16_t minuterieoccupee_ = 0;
     bool listageencours_ = false, listagedemande_ = false;
-    int modedemande_ = 0;
+    int modedemande_ = 0, ongletdemande_ = 0;
     std::string recherchedemandee_;
     int32_t total_ = 0;
     int etatecrit_ = -1;

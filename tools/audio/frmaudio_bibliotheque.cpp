@@ -113,6 +113,7 @@ void FrmAudio::listermp3(int mode, const std::string& recherche)
 {
     modedemande_ = mode;
     recherchedemandee_ = recherche;
+    ongletdemande_ = Lstmp3.CurrentTab();
     if (listageencours_) {
         listagedemande_ = true;
         return;
@@ -120,6 +121,8 @@ void FrmAudio::listermp3(int mode, const std::string& recherche)
     listageencours_ = true;
     do {
         listagedemande_ = false;
+        // The tab as it was asked (a search running meanwhile moves it).
+        Lstmp3.setCurrentTab(ongletdemande_);
         listerfiltre(modedemande_, recherchedemandee_);
     } while (listagedemande_ && isLoaded());
     listageencours_ = false;

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace Module1;
@@ -284,4 +285,17 @@ TEST_F(FenetreAudio, SupprimerEtRenommer)
     f.Scom_Click(6);
     EXPECT_FALSE(QDir(base + "/musique/O").exists());
     EXPECT_EQ(colonne(f.Listemp3, 2), std::vector<std::string>{"Vague"});
+}
+
+// A listing asked while one runs (here from the event loop the first one
+// lets run) waits for it, then runs: the grid ends with the second tab's
+// rows alone.
+TEST_F(FenetreAudio, UnListageALaFois)
+{
+    mp3("P/pluie - douce.mp3", 10);
+    QTimer::singleShot(0, [this] { onglet("O"); });
+    f.Text13.setText("pluie");
+    f.Scom_Click(4);
+    EXPECT_EQ(f.Lstmp3.Caption(), "O");
+    EXPECT_EQ(colonne(f.Listemp3, 2), (std::vector<std::string>{"Pluie", "Vent"}));
 }

@@ -144,8 +144,10 @@ private:
     void Timer2_Timer();
     void finlecture(bool cocher2);
     bool suivant();
+    void listerdossier();
 
     int16_t extinction_ = 0;
+    bool listageencours_ = false, listagedemande_ = false;
     int etatecrit_ = -1;
     std::string videoecrite_;
     std::unique_ptr<skin::clsRCMCombo> habillage_;
