@@ -54,6 +54,10 @@ protected:
 
         // Three clips of two seconds in a sub-folder of a bookmarked folder,
         // and two MP3 files in the "O" folder of an MP3 folder.
+        // Two bookmarks: an empty folder first, then three clips of two
+        // seconds in a sub-folder.
+        const QString vide = donnees.path() + "/vide";
+        QDir().mkpath(vide);
         const QString films = donnees.path() + "/films";
         QDir().mkpath(films + "/clips");
         for (const char* n : {"a", "b", "c"})
@@ -69,8 +73,9 @@ protected:
                             musique + "/O/orage - vent.mp3"}));
         const QString conf = donnees.path() + "/Tarvo/data/conf";
         QDir().mkpath(conf);
-        ASSERT_TRUE(
-            ecrire(conf + "/adrvideo.dat", "C:" + films.toUtf8().replace('/', '\\') + "\r\nessais\r\n"));
+        ASSERT_TRUE(ecrire(conf + "/adrvideo.dat", "C:" + vide.toUtf8().replace('/', '\\') +
+                                                       "\r\nvide\r\nC:" + films.toUtf8().replace('/', '\\') +
+                                                       "\r\nessais\r\n"));
         ASSERT_TRUE(
             ecrire(conf + "/adrmp3.dat", "C:" + musique.toUtf8().replace('/', '\\') + "\r\nmusique\r\n"));
     }
@@ -179,6 +184,28 @@ protected:
         return double(n) / ((image.width() + 3) / 4 * ((image.height() + 3) / 4));
     }
 
+    // An entry of a player's menu bar: its button (by tooltip), then the
+    // entry of the drop-down once it shows.
+    static void menu(Tarvo& t, const char* forme, const QString& bouton, const QString& entree)
+    {
+        QRect b;
+        ASSERT_TRUE(t.attendre([&] {
+            for (const QJsonValue v : t.controle("MMenub4", forme)["lignes"].toArray())
+                if (v.toObject()["tooltip"].toString() == bouton)
+                    b = rectangle(v.toObject());
+            return !b.isEmpty();
+        })) << bouton.toStdString();
+        xvfb::cliquer(b.center());
+        QRect e;
+        ASSERT_TRUE(t.attendre([&] {
+            for (const QJsonValue v : t.bloc(forme)["menu"].toArray())
+                if (v.toObject()["text"].toString() == entree)
+                    e = rectangle(v.toObject());
+            return !e.isEmpty();
+        })) << entree.toStdString();
+        xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), std::string("menu-") + forme);
+        xvfb::cliquer(e.center());
+    }
     // A box ticked by a click on its square.
     static void cocher(Tarvo& t, const char* nom)
     {
@@ -199,11 +226,20 @@ protected:
 
 TEST_F(Lecteurs, VideoALaSuiteEtExtinctionAnnulee)
 {
+    programme(donnees.path() + "/Tarvo/data/vexo/vexo2/Bank-C/video.bin", "CLIPBOARD(B, banque C)\n");
+    ASSERT_FALSE(HasFatalFailure());
     Tarvo t(donnees.path());
     auBureau(t);
     alEditeur(t);
     ASSERT_TRUE(t.cliquer("Image2(7)"));
     ASSERT_TRUE(t.attendre([&] { return t.montre("Listvid", "FrmVideo"); })) << "the player did not open";
+    EXPECT_TRUE(t.bloc("FrmVideo")["dossiervideo"].toString().endsWith("vide"));
+    // The second bookmark chosen in its list.
+    ASSERT_TRUE(t.cliquer("Combo22", "FrmVideo"));
+    xvfb::touche("Down");
+    xvfb::touche("Return");
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmVideo")["dossiervideo"].toString().endsWith("films"); }))
+        << t.bloc("FrmVideo")["dossiervideo"].toString().toStdString();
     QRect r;
     ASSERT_TRUE(t.attendre([&] { return !(r = ligne(t, "FrmVideo", "Listvid", "Clips")).isEmpty(); }));
     xvfb::cliquer(r.center());
@@ -249,6 +285,19 @@ TEST_F(Lecteurs, VideoALaSuiteEtExtinctionAnnulee)
     ASSERT_TRUE(t.cliquer("Bouton1", "FrmVideo"));
     ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmVideo")["extinction"].toInt() == 0; }));
     EXPECT_TRUE(t.enCours());
+
+    // A program of bank C runs over the player; the documentation opens
+    // from the same menu.
+    menu(t, "FrmVideo", "MENU", "Video");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return QGuiApplication::clipboard()->text().trimmed() == "banque C"; }))
+        << QGuiApplication::clipboard()->text().toStdString();
+    EXPECT_TRUE(QDir(donnees.path() + "/Tarvo/data/vexo/vexo2/Bank-C/video-ddn").exists());
+    menu(t, "FrmVideo", "MENU", "Documentation");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.cliquer("Image2(0)", "Frmdoc")) << "no documentation viewer";
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmdoc").isEmpty(); }));
+    EXPECT_FALSE(t.bloc("FrmVideo").isEmpty());
 
     // The main window's protocol closes it.
     protocole(t);
@@ -340,23 +389,8 @@ TEST_F(Lecteurs, ListeDeLectureEtProgrammeDeLaBanqueM)
 
     // Bank M: its program reads the chosen library row.
     ASSERT_TRUE(cliquerrangee(t, "Listemp3", "Vent"));
-    QRect bouton;
-    ASSERT_TRUE(t.attendre([&] {
-        for (const QJsonValue v : t.controle("MMenub4", "FrmAudio")["lignes"].toArray())
-            if (v.toObject()["tooltip"].toString() == "MENU")
-                bouton = rectangle(v.toObject());
-        return !bouton.isEmpty();
-    }));
-    xvfb::cliquer(bouton.center());
-    QRect choix;
-    ASSERT_TRUE(t.attendre([&] {
-        for (const QJsonValue v : t.bloc("FrmAudio")["menu"].toArray())
-            if (v.toObject()["text"].toString() == "Chemin")
-                choix = rectangle(v.toObject());
-        return !choix.isEmpty();
-    })) << "no bank M entry";
-    garder("lecteur-mp3-banque");
-    xvfb::cliquer(choix.center());
+    menu(t, "FrmAudio", "MENU", "Chemin");
+    ASSERT_FALSE(HasFatalFailure());
     QString lu;
     ASSERT_TRUE(t.attendre([&] {
         lu = QGuiApplication::clipboard()->text();

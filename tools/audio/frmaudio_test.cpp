@@ -299,3 +299,29 @@ TEST_F(FenetreAudio, UnListageALaFois)
     EXPECT_EQ(f.Lstmp3.Caption(), "O");
     EXPECT_EQ(colonne(f.Listemp3, 2), (std::vector<std::string>{"Pluie", "Vent"}));
 }
+
+// The folder list holds 65 folders: a 66th line of the file is ignored,
+// and adding one more is refused with a message, the file unchanged.
+TEST_F(FenetreAudio, SoixanteCinqDossiers)
+{
+    std::string contenu;
+    for (int i = 0; i < 66; ++i)
+        contenu += musique + "\r\nd" + std::to_string(i) + "\r\n";
+    ASSERT_TRUE(fichiers::ecrire(dossierdonnees + "\\conf\\adrmp3.dat", contenu));
+    f.decharger();
+    f.show();
+    EXPECT_EQ(f.Combo21.listCount(), 65);
+    bool choisi = false;
+    f.dialogues.choixdossier = [] { return int16_t(6); };
+    f.dialogues.dossier = [&] {
+        choisi = true;
+        return musique;
+    };
+    f.Scom_Click(13);
+    EXPECT_FALSE(choisi);
+    ASSERT_FALSE(confirmations.empty());
+    EXPECT_NE(confirmations.back().find("65"), std::string::npos);
+    std::string apres;
+    ASSERT_TRUE(fichiers::lire(dossierdonnees + "\\conf\\adrmp3.dat", apres));
+    EXPECT_EQ(apres, contenu);
+}
