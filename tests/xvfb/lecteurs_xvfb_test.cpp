@@ -73,9 +73,12 @@ protected:
                             musique + "/O/orage - vent.mp3"}));
         const QString conf = donnees.path() + "/Tarvo/data/conf";
         QDir().mkpath(conf);
-        ASSERT_TRUE(ecrire(conf + "/adrvideo.dat", "C:" + vide.toUtf8().replace('/', '\\') +
-                                                       "\r\nvide\r\nC:" + films.toUtf8().replace('/', '\\') +
-                                                       "\r\nessais\r\n"));
+        // One video bookmark, the empty folder; the file chooser's own
+        // bookmarks lead to the clips' folder.
+        ASSERT_TRUE(ecrire(conf + "/adrvideo.dat", "C:" + vide.toUtf8().replace('/', '\\') + "\r\nvide\r\n"));
+        ASSERT_TRUE(ecrire(conf + "/adrfile.dat", "autre\r\nC:" + vide.toUtf8().replace('/', '\\') +
+                                                      "\r\nfilms\r\nC:" + films.toUtf8().replace('/', '\\') +
+                                                      "\r\n"));
         ASSERT_TRUE(
             ecrire(conf + "/adrmp3.dat", "C:" + musique.toUtf8().replace('/', '\\') + "\r\nmusique\r\n"));
     }
@@ -234,7 +237,26 @@ TEST_F(Lecteurs, VideoALaSuiteEtExtinctionAnnulee)
     ASSERT_TRUE(t.cliquer("Image2(7)"));
     ASSERT_TRUE(t.attendre([&] { return t.montre("Listvid", "FrmVideo"); })) << "the player did not open";
     EXPECT_TRUE(t.bloc("FrmVideo")["dossiervideo"].toString().endsWith("vide"));
-    // The second bookmark chosen in its list.
+    // A bookmark added: "M", the first choice, the folder through the
+    // chooser's own bookmark list, then its name.
+    ASSERT_TRUE(t.cliquer("Scom(3)", "FrmVideo"));
+    ASSERT_TRUE(t.cliquer("Bouton2", "Frmopt1")) << "no choice box";
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmopt1").isEmpty(); }));
+    ASSERT_TRUE(t.cliquer("Combo1", "Frmchfichier")) << "no folder chooser";
+    xvfb::touche("f");
+    xvfb::touche("Return");
+    garder("lecteur-video-dossier");
+    ASSERT_TRUE(t.cliquer("FlatBtn1", "Frmchfichier"));
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmchfichier").isEmpty(); }));
+    ASSERT_TRUE(t.cliquer("Text1", "Frmrequete")) << "no prompt";
+    taper("essais");
+    xvfb::touche("Return");
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmrequete").isEmpty(); }));
+    ASSERT_TRUE(t.attendre([&] {
+        QFile f(donnees.path() + "/Tarvo/data/conf/adrvideo.dat");
+        return f.open(QIODevice::ReadOnly) && f.readAll().toLower().contains("films\r\nessais");
+    }));
+    // The new bookmark chosen in its list.
     ASSERT_TRUE(t.cliquer("Combo22", "FrmVideo"));
     xvfb::touche("Down");
     xvfb::touche("Return");
