@@ -18,6 +18,7 @@
 #include "platform/text/cp1252.h"
 #include "script/instructions/transmit.h"
 #include "script/runwindow/etatfenetre.h"
+#include "script/runwindow/frmvexo1.h"
 #include "skin/clsrcmcombo.h"
 #include "start/globales.h"
 #include "start/textes.h"
@@ -152,7 +153,10 @@ void FrmAudio::concevoir()
     dossierbanque = "vexo2\\Bank-M";
     forms::doEvents();
     banques::remplirseconde(MMenub4, dossierdonnees + "\\vexo\\vexo2\\Bank-N");
-    banques::remplirpremiere(MMenub4, dossierdonnees + "\\vexo\\" + dossierbanque);
+    // Not while a run-time window is loaded (a program opened the player):
+    // the first menu then shows no programs until the next load.
+    if (!Vexo::fenetrechargee())
+        banques::remplirpremiere(MMenub4, dossierdonnees + "\\vexo\\" + dossierbanque);
     forms::Screen::setMousePointer(13);
     forms::doEvents();
     Video1.setVolume(100);
