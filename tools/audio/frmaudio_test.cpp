@@ -325,3 +325,17 @@ TEST_F(FenetreAudio, SoixanteCinqDossiers)
     ASSERT_TRUE(fichiers::lire(dossierdonnees + "\\conf\\adrmp3.dat", apres));
     EXPECT_EQ(apres, contenu);
 }
+
+// A rename the file system refuses (a name too long for it) is said, and
+// the file and the grid stay as they were.
+TEST_F(FenetreAudio, RenommageRefuse)
+{
+    onglet("O");
+    f.dialogues.renommer = [](const std::string&) { return "orage - " + std::string(300, 'x'); };
+    f.Listemp3.setRow(1);
+    f.Scom_Click(14);
+    ASSERT_FALSE(confirmations.empty());
+    EXPECT_EQ(confirmations.back(), "message: Le fichier n'a pas pu \xEAtre renomm\xE9.");
+    EXPECT_TRUE(QFile::exists(base + "/musique/O/orage - pluie.mp3"));
+    EXPECT_EQ(colonne(f.Listemp3, 2), (std::vector<std::string>{"Pluie", "Vent"}));
+}
