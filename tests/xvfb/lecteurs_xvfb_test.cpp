@@ -65,10 +65,14 @@ protected:
                                 "yuv420p", films + "/clips/" + n + ".mp4"}));
         const QString musique = donnees.path() + "/musique";
         QDir().mkpath(musique + "/O");
-        // The second file carries a leading tag of 20 kB.
-        ASSERT_TRUE(ffmpeg({"-f", "lavfi", "-i", "sine=frequency=440:duration=3", "-c:a", "libmp3lame",
+        // The second file carries a leading tag of 20 kB; a third, outside
+        // "O", tells the "O" listing from the "?" one of the load.
+        QDir().mkpath(musique + "/A");
+        ASSERT_TRUE(ffmpeg({"-f", "lavfi", "-i", "sine=frequency=440:duration=1", "-c:a", "libmp3lame",
+                            musique + "/A/alpha - beta.mp3"}));
+        ASSERT_TRUE(ffmpeg({"-f", "lavfi", "-i", "sine=frequency=440:duration=4", "-c:a", "libmp3lame",
                             musique + "/O/orage - pluie.mp3"}));
-        ASSERT_TRUE(ffmpeg({"-f", "lavfi", "-i", "sine=frequency=440:duration=3", "-c:a", "libmp3lame",
+        ASSERT_TRUE(ffmpeg({"-f", "lavfi", "-i", "sine=frequency=440:duration=8", "-c:a", "libmp3lame",
                             "-id3v2_version", "3", "-metadata", "comment=" + QString(20000, 'x'),
                             musique + "/O/orage - vent.mp3"}));
         const QString conf = donnees.path() + "/Tarvo/data/conf";
@@ -333,14 +337,18 @@ TEST_F(Lecteurs, Mp3ParInitialeEtPisteSuivante)
     alEditeur(t);
     ouvrirmp3(t);
     ASSERT_FALSE(HasFatalFailure());
+    // What plays, and where it stands.
+    const auto joue = [&](const char* fichier) {
+        const QJsonObject b = t.bloc("FrmAudio");
+        return b["piste"].toString().endsWith(fichier) && b["position"].toString() >= "00:01";
+    };
     xvfb::doubleCliquer(rangee(t, "Listemp3", "Pluie").center());
-    ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmAudio")["position"].toString() >= "00:01"; }, 120000));
+    ASSERT_TRUE(t.attendre([&] { return joue("orage - pluie.mp3"); }, 120000))
+        << QJsonDocument(t.bloc("FrmAudio")).toJson().toStdString();
     garder("lecteur-mp3");
-    EXPECT_TRUE(t.bloc("FrmAudio")["piste"].toString().endsWith("orage - pluie.mp3"));
     // The tagged file after it plays at the end of the first.
-    ASSERT_TRUE(t.attendre(
-        [&] { return t.bloc("FrmAudio")["piste"].toString().endsWith("orage - vent.mp3"); }, 120000));
-    ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmAudio")["position"].toString() >= "00:01"; }, 120000));
+    ASSERT_TRUE(t.attendre([&] { return joue("orage - vent.mp3"); }, 120000))
+        << QJsonDocument(t.bloc("FrmAudio")).toJson().toStdString();
     protocole(t);
     ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmAudio").isEmpty(); }));
 }
@@ -387,10 +395,10 @@ TEST_F(Lecteurs, ListeDeLectureEtProgrammeDeLaBanqueM)
         ASSERT_TRUE(t.attendre([&] { return titres(t, "lstlecture").contains(titre); }))
             << titres(t, "lstlecture").join(",").toStdString();
     }
-    // Both tracks of three seconds, the tagged one counted as well.
+    // Tracks of four and eight seconds, the tagged one counted as well.
     const int total = t.bloc("FrmAudio")["total"].toInt();
-    EXPECT_GE(total, 5);
-    EXPECT_LE(total, 7);
+    EXPECT_GE(total, 11);
+    EXPECT_LE(total, 15);
     ASSERT_TRUE(cliquerrangee(t, "lstlecture", "Vent"));
     ASSERT_TRUE(t.cliquer("Scom(15)", "FrmAudio"));
     ASSERT_TRUE(t.attendre([&] {
