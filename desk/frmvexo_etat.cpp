@@ -7,6 +7,7 @@
 #include "desk/menuedition.h"
 
 #include "dialogs/fmsgbox.h"
+#include "dialogs/frmchfichier.h"
 #include "dialogs/frmdemarre.h"
 #include "dialogs/frmgadget.h"
 #include "dialogs/frmgadget1.h"
@@ -243,6 +244,7 @@ void blocsdialogues(QJsonObject& etat)
     bloc(forms::instance<Frmgadget1>());
     bloc(forms::instance<Frmdemarre>());
     bloc(forms::instance<Frmsuppressioncompte>());
+    bloc(forms::instance<Frmchfichier>());
     bloc(forms::instance<fmsgbox>(), forms::instance<fmsgbox>().lemes);
     bloc(forms::instance<Frmrequete>(), forms::instance<Frmrequete>().Legende1);
     Frmopt1& choix = forms::instance<Frmopt1>();

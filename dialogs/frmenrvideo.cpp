@@ -1,17 +1,20 @@
 #include "dialogs/frmenrvideo.h"
 
 #include "dialogs/apparence.h"
+#include "dialogs/dialogues.h"
 #include "dialogs/fenetres.h"
 #include "dialogs/reglagesvideo.h"
 #include "platform/forms/application.h"
 #include "platform/forms/ecran.h"
 #include "platform/media/conversionavi.h"
+#include "platform/media/videoavi.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/numbers.h"
 #include "start/globales.h"
 #include "start/textes.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPainter>
 
 #include <cmath>
@@ -167,6 +170,14 @@ void FrmEnrVideo::concevoir()
 
 void FrmEnrVideo::FlatBtn1_Click()
 {
+    if (!(grabpossible ? grabpossible() : QGuiApplication::platformName() == QLatin1String("xcb"))) {
+        if (message)
+            message(media::messagesansx11);
+        else
+            affichemessage(media::messagesansx11, this);
+        Image2_Click();
+        return;
+    }
     ReglagesVideo& r = reglagesvideo;
     r.nomfichiervideo = cp1252::trim(Text1.text());
     r.titredebut = cp1252::trim(Text3.text());

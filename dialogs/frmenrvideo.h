@@ -4,6 +4,9 @@
 // empties the file name, so that no recording starts.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "controls/flatbtn.h"
 #include "platform/forms/checkbox.h"
 #include "platform/forms/controlarray.h"
@@ -26,6 +29,10 @@ public:
 
     // The outside encoder: without it "Xvid" is unticked and greyed.
     std::string encodeur;
+    // Whether the screen can be grabbed here, and how the refusal is said
+    // where it cannot ("Enregistrer" then starts nothing).
+    std::function<bool()> grabpossible;
+    std::function<void(const std::string&)> message;
 
     void FlatBtn1_Click();
     void Image2_Click();

@@ -14,11 +14,14 @@ class EnregistrementVideo : public ::testing::Test
 {
 protected:
     FrmEnrVideo& f = forms::instance<FrmEnrVideo>();
+    std::vector<std::string> messages;
     void SetUp() override
     {
         tabtextes = textesfrancais();
         reglagesvideo = ReglagesVideo{};
         f.encodeur = "/bin/sh";
+        f.grabpossible = [] { return true; };
+        f.message = [this](const std::string& m) { messages.push_back(m); };
         f.show();
     }
     void TearDown() override
@@ -93,4 +96,16 @@ TEST_F(EnregistrementVideo, SansEncodeur)
     EXPECT_FALSE(f.Check1.enabled());
     f.FlatBtn1_Click();
     EXPECT_EQ(reglagesvideo.convertirxvid, 0);
+}
+
+// Where the screen cannot be grabbed (no X11 session), "Enregistrer" says
+// so and starts nothing.
+TEST_F(EnregistrementVideo, SansX11)
+{
+    f.grabpossible = [] { return false; };
+    f.Text1.setText("film");
+    f.FlatBtn1_Click();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("X11"), std::string::npos);
+    EXPECT_TRUE(reglagesvideo.nomfichiervideo.empty());
 }

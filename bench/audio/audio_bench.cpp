@@ -25,7 +25,8 @@ namespace
 
 constexpr int dossiers = 100, parDossier = 50;
 
-// Small MP3 files: a 128 kbit/s frame header, then silence.
+// Small MP3 files of one second: a 128 kbit/s frame header, then silence
+// (sparse).
 bool construire(const QString& racine, std::vector<std::string>& liste)
 {
     QByteArray octets("\xFF\xFB\x90\x44", 4);
@@ -37,7 +38,8 @@ bool construire(const QString& racine, std::vector<std::string>& liste)
         for (int k = 0; k < parDossier; ++k) {
             const QString f = QString("%1/nom%2 - titre%3.mp3").arg(d).arg(k % 7).arg(k);
             QFile fichier(f);
-            if (!fichier.open(QIODevice::WriteOnly) || fichier.write(octets) != octets.size())
+            if (!fichier.open(QIODevice::WriteOnly) || fichier.write(octets) != octets.size() ||
+                !fichier.resize(16000 + 4))
                 return false;
             if (liste.size() < 100)
                 liste.push_back(chemins::versWindows(f));

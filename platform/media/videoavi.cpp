@@ -6,10 +6,12 @@
 #include "platform/shell/processus.h"
 #include "platform/text/cp1252.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QtEndian>
@@ -59,6 +61,31 @@ std::string local(const std::string& chemin)
 {
     return cp1252::fromUnicode(chemins::versLocal(chemin));
 }
+
+// Escape pressed while the encoder runs asks it to stop.
+class FiltreEchap : public QObject
+{
+public:
+    explicit FiltreEchap(int16_t& cpm) : cpm_(cpm)
+    {
+        if (QCoreApplication* a = QCoreApplication::instance())
+            a->installEventFilter(this);
+    }
+    ~FiltreEchap() override
+    {
+        if (QCoreApplication* a = QCoreApplication::instance())
+            a->removeEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape)
+            cpm_ = -1;
+        return false;
+    }
+
+private:
+    int16_t& cpm_;
+};
 
 } // namespace
 
@@ -131,6 +158,7 @@ bool VideoAvi::ConvertAvi(const std::string& source, const std::string& destinat
         fichiers::supprimerFichier(destination);
     if (!QFileInfo(QString::fromStdString(encodeur)).isExecutable())
         return false;
+    const FiltreEchap echap(cpm);
     processus::Options options;
     options.arreter = [this] { return cpm == -1; };
     options.delaiMs = 10000;
@@ -148,6 +176,28 @@ bool VideoAvi::ConvertAvi(const std::string& source, const std::string& destinat
         encodeur, argumentsconversion(local(source), local(destination), taille, cadence, codec), options);
     cpm = 0;
     return conversion.fin == processus::Fin::Terminee;
+}
+
+bool VideoAvi::ConvertirOuCopier(const std::string& source, const std::string& destination, int32_t cadence,
+                                 bool* copie)
+{
+    if (copie)
+        *copie = false;
+    if (ConvertAvi(source, destination, cadence) && fichiers::estFichier(destination) &&
+        QFileInfo(chemins::versLocal(destination)).size() > 0)
+        return true;
+    // Copied beside its place, then renamed over it.
+    const std::string travail = destination + ".tmp";
+    fichiers::supprimerFichier(travail);
+    if (!QFile::copy(chemins::versLocal(source), chemins::versLocal(travail)))
+        return false;
+    fichiers::supprimerFichier(destination);
+    const bool fait = QFile::rename(chemins::versLocal(travail), chemins::versLocal(destination));
+    if (!fait)
+        fichiers::supprimerFichier(travail);
+    if (copie)
+        *copie = fait;
+    return false;
 }
 
 } // namespace media

@@ -4,7 +4,7 @@
 // to an AVI film: raw frames at quality 100, Motion JPEG below. The film's
 // size comes from a template bitmap's header. A finished film can be
 // converted by the outside encoder (ConvertAvi), bounded in time and
-// stopped by `cpm`.
+// stopped by `cpm` or the Escape key.
 #pragma once
 
 #include "platform/media/conversionavi.h"
@@ -18,6 +18,10 @@
 
 namespace media
 {
+
+// What the recorder says where the screen cannot be grabbed (Windows-1252).
+inline constexpr const char* messagesansx11 = "L'enregistrement de l'\xE9"
+                                              "cran demande une session X11 : il n'est pas possible ici.";
 
 class VideoAvi
 {
@@ -48,6 +52,12 @@ public:
     // Converts a finished film with the outside encoder; false when it is
     // missing, offers no codec, or cannot describe the source.
     bool ConvertAvi(const std::string& source, const std::string& destination, int32_t cadence);
+    // The conversion, or, when it fails or makes no file, the film copied
+    // as it is (the copy replaces the destination only once complete):
+    // true when converted, false when copied or when even the copy failed
+    // (`copie` tells which).
+    bool ConvertirOuCopier(const std::string& source, const std::string& destination, int32_t cadence,
+                           bool* copie = nullptr);
 
     // Whether the screen can be grabbed here (an X11 display).
     static bool grabpossible();

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -112,6 +113,60 @@ TEST_F(Enregistreur, ConversionEtEncodeurAbsent)
     v.encodeur = dossier.filePath("nul/ffmpeg").toStdString();
     EXPECT_FALSE(v.ConvertAvi(chemin("source avec espace.avi"), chemin("rien.avi"), 16));
     EXPECT_FALSE(QFile::exists(dossier.filePath("rien.avi")));
+    // Without the encoder the recording is kept as it was.
+    bool copie = false;
+    EXPECT_FALSE(v.ConvertirOuCopier(chemin("source avec espace.avi"), chemin("copie.avi"), 16, &copie));
+    EXPECT_TRUE(copie);
+    EXPECT_EQ(QFileInfo(dossier.filePath("copie.avi")).size(),
+              QFileInfo(dossier.filePath("source avec espace.avi")).size());
+    EXPECT_TRUE(sonde(dossier.filePath("copie.avi")).contains("nb_read_frames=16"));
+}
+
+} // namespace
+
+namespace
+{
+
+// Escape pressed on the keyboard while the encoder converts stops it: an
+// encoder of our own offers the codec, describes the film, then converts
+// for a minute and marks its end; the conversion ends without that mark.
+TEST_F(Enregistreur, EchapArreteLEncodeur)
+{
+    media::VideoAvi v;
+    v.AviHD = 0;
+    ASSERT_TRUE(filmer(v, "court.avi", {320, 240}, 2, {300, 300}, {}));
+    const QString script = dossier.filePath("ffmpeg"), commence = dossier.filePath("commence"),
+                  fini = dossier.filePath("fini");
+    QFile f(script);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(("#!/bin/sh\n"
+             "case \"$*\" in\n"
+             "  *-encoders*) echo ' V..... libxvid  libxvidcore MPEG-4 part 2' ;;\n"
+             "  *-aspect*) touch '" +
+             commence + "'; sleep 60; touch '" + fini +
+             "' ;;\n"
+             "  *) echo 'Input #0, avi'; echo '  Duration: 00:00:01.00, start: 0.0'; "
+             "echo '  Stream #0:0: Video: rawvideo, bgr24, 320x240, 1 kb/s, 8 fps' ;;\n"
+             "esac\n")
+                .toUtf8());
+    f.close();
+    ASSERT_TRUE(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    v.encodeur = script.toStdString();
+
+    // The pointer over our window: it takes the keys (no window manager).
+    xvfb::deplacer({960, 540});
+    QTimer guet;
+    bool presse = false;
+    QObject::connect(&guet, &QTimer::timeout, [&] {
+        if (!presse && QFile::exists(commence)) {
+            presse = true;
+            xvfb::touche("Escape");
+        }
+    });
+    guet.start(50);
+    EXPECT_FALSE(v.ConvertAvi(chemin("court.avi"), chemin("converti.avi"), 16));
+    EXPECT_TRUE(presse);
+    EXPECT_FALSE(QFile::exists(fini));
 }
 
 } // namespace

@@ -117,4 +117,76 @@ ListageMp3 listermp3(std::vector<std::string> selection, const std::string& c, i
     return l;
 }
 
+int ongletrecherche(const std::string& recherche)
+{
+    if (recherche.empty())
+        return -1;
+    const unsigned char k = static_cast<unsigned char>(recherche[0]);
+    if (k >= '0' && k <= '9')
+        return 27;
+    if (k >= 'a' && k <= 'z')
+        return k - 'a' + 1;
+    if (k >= 'A' && k <= 'Z')
+        return k - 'A' + 1;
+    return -1;
+}
+
+bool garderrecherche(const std::string& chemin, const std::string& recherche, int mode,
+                     const std::string& filtre)
+{
+    const std::string nom = cp1252::trim(nomdefichier(chemin));
+    if (mode == 0)
+        return nom.find(recherche) != std::string::npos;
+    const std::size_t l = recherche.size();
+    if (l + 1 >= nom.size() || nom[l + 1] != '-' || nom.compare(0, l, recherche) != 0)
+        return false;
+    return cp1252::trim(filtre).empty() || nom.find(filtre) != std::string::npos;
+}
+
+std::string nomdentree(const std::string& entree)
+{
+    std::string t = entree;
+    const std::size_t p = t.find('(');
+    if (p != std::string::npos && p >= 1)
+        t = t.substr(0, p);
+    return cp1252::trim(t);
+}
+
+std::string affichageligne(const std::string& nom, const std::string& titre)
+{
+    return nompropre(cp1252::trim(nom)) + " - " + nompropre(cp1252::trim(titre));
+}
+
+NomTitre separerrenommage(const std::string& n)
+{
+    std::size_t k = n.find('-');
+    if (k == std::string::npos)
+        k = n.find(':');
+    if (k == std::string::npos)
+        k = n.find('(');
+    // The title: the text two characters after the separator (one blank
+    // taken to follow it); without a separator, all but the first character.
+    const std::size_t debut = k == std::string::npos ? 1 : k + 2;
+    NomTitre r;
+    r.titre = debut < n.size() ? cp1252::trim(n.substr(debut)) : std::string();
+    std::string nom = n;
+    if (!r.titre.empty())
+        retirer(nom, r.titre);
+    for (const char* c : {"-", ":", "(", ")"})
+        retirer(nom, c);
+    r.nom = cp1252::trim(nom);
+    return r;
+}
+
+std::string cheminrenomme(const std::string& chemin, const std::string& affichage, const NomTitre& nt)
+{
+    std::string q = cp1252::lower(chemin);
+    const std::string d = cp1252::lower(affichage), par = nt.nom + " - " + nt.titre;
+    if (d.empty())
+        return q;
+    for (std::size_t p = q.find(d); p != std::string::npos; p = q.find(d, p + par.size()))
+        q.replace(p, d.size(), par);
+    return cp1252::trim(q);
+}
+
 } // namespace Module1

@@ -46,4 +46,35 @@ std::vector<std::string> selectionmp3(const std::vector<std::string>& chemins, c
 ListageMp3 listermp3(std::vector<std::string> selection, const std::string& c, int minimum,
                      const std::function<double()>& aleatoire);
 
+// ---- Searching the library.
+
+// The tab a search text moves to: 27 ("#") for a first digit, 1 .. 26 for a
+// first letter; -1 for any other first character (nothing is listed).
+int ongletrecherche(const std::string& recherche);
+// Whether a walked path (lower case) is kept by a search (`recherche`
+// trimmed and lower case, not empty): mode 0 when its file name holds the
+// text; mode 1 (a name of the name list) when the file name begins with
+// the name followed by one character and "-", and holds `filtre` (the
+// search box, lower case) when that is not blank.
+bool garderrecherche(const std::string& chemin, const std::string& recherche, int mode,
+                     const std::string& filtre);
+// The name an entry of the name list searches for: the text before its
+// "(" when one stands after the first character, trimmed ("Orage (3)"
+// gives "Orage"; the listing lowers it).
+std::string nomdentree(const std::string& entree);
+
+// ---- Renaming a library file.
+
+// The text a row shows in the confirmations: "Orage - Pluie".
+std::string affichageligne(const std::string& nom, const std::string& titre);
+// A typed name (trimmed, lower case) split as renaming splits it: the
+// title after the first "-" (else ":", else "(") and the character after
+// it; without any of them, all but the first character. The name is what
+// remains once the title is taken out, without "-", ":", "(" and ")".
+NomTitre separerrenommage(const std::string& saisie);
+// The new path of a file: its path in lower case with the shown text D
+// (lower case) replaced by "name - title". The same path when the file
+// name does not hold D.
+std::string cheminrenomme(const std::string& chemin, const std::string& affichage, const NomTitre& nt);
+
 } // namespace Module1

@@ -106,3 +106,65 @@ TEST(BibliothequeMp3, ListeDesNoms)
     EXPECT_EQ(listermp3(sel, "?", 2, [] { return 0.0; }).noms,
               (std::vector<std::string>{"Ocean (1)", "Orage (3)", "Ocean (1)"}));
 }
+
+// The tab a search moves to, and which files a text or a name keeps.
+TEST(BibliothequeMp3, Recherche)
+{
+    for (auto [texte, onglet] :
+         {std::pair{"pluie", 16}, {"Zen", 26}, {"2", 27}, {"\xE9t\xE9", -1}, {"(live)", -1}, {"", -1}})
+        EXPECT_EQ(ongletrecherche(texte), onglet) << texte;
+
+    const struct {
+        const char* fichier;
+        const char* recherche;
+        int mode;
+        const char* filtre;
+        bool garde;
+    } cas[] = {
+        {"c:\\m\\o\\orage - pluie.mp3", "pluie", 0, "", true},
+        {"c:\\m\\p\\la pluie.mp3", "pluie", 0, "", true},
+        {"c:\\m\\o\\orage - vent.mp3", "mp3", 0, "", true},
+        {"c:\\m\\o\\orage - vent.mp3", "2", 0, "", false},
+        {"c:\\m\\1999 - f\xEAte 2.mp3", "2", 0, "", true},
+        {"c:\\pluie\\orage - vent.mp3", "pluie", 0, "", false},
+        {"c:\\m\\o\\orage - pluie.mp3", "orage", 1, "", true},
+        {"c:\\m\\o\\orage-pluie.mp3", "orage", 1, "", false},
+        {"c:\\m\\o\\orage: pluie.mp3", "orage", 1, "", false},
+        {"c:\\m\\o\\orages - pluie.mp3", "orage", 1, "", false},
+        {"c:\\m\\o\\orage - vent.mp3", "orage", 1, "vent", true},
+        {"c:\\m\\o\\orage - pluie.mp3", "orage", 1, "vent", false},
+        {"c:\\m\\o\\orage - pluie.mp3", "orage", 1, "   ", true},
+        {"c:\\m\\o\\orage (live) - pluie.mp3", "orage live", 1, "", false},
+        {"c:\\m\\o\\orage", "orage", 1, "", false},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(garderrecherche(c.fichier, c.recherche, c.mode, c.filtre), c.garde)
+            << c.fichier << " / " << c.recherche << " / " << c.mode;
+
+    for (auto [entree, nom] : {std::pair{"Orage (3)", "Orage"},
+                               {"Orage live (1)", "Orage live"},
+                               {"(x) (2)", "(x) (2)"},
+                               {"  ", ""}})
+        EXPECT_EQ(nomdentree(entree), nom) << entree;
+}
+
+// A typed name split as renaming splits it, and the new path it gives.
+TEST(BibliothequeMp3, Renommage)
+{
+    EXPECT_EQ(affichageligne(" abc", "def "), "Abc - Def");
+    const struct {
+        const char* saisie;
+        const char* nom;
+        const char* titre;
+    } cas[] = {
+        {"ghi - jkl", "ghi", "jkl"},   {"ghi-jkl", "ghij", "kl"}, {"ghi: jkl", "ghi", "jkl"},
+        {"ghi (jkl)", "ghi j", "kl)"}, {"abc", "a", "bc"},        {"x", "x", ""},
+    };
+    for (const auto& c : cas) {
+        const NomTitre nt = separerrenommage(c.saisie);
+        EXPECT_EQ(nt.nom, c.nom) << c.saisie;
+        EXPECT_EQ(nt.titre, c.titre) << c.saisie;
+    }
+    EXPECT_EQ(cheminrenomme("c:\\MP3\\abc - def.mp3", "Abc - Def", {"ghi", "jkl"}), "c:\\mp3\\ghi - jkl.mp3");
+    EXPECT_EQ(cheminrenomme("c:\\mp3\\autre.mp3", "Abc - Def", {"ghi", "jkl"}), "c:\\mp3\\autre.mp3");
+}

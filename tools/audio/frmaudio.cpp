@@ -2,6 +2,8 @@
 // layout, and how it closes.
 #include "tools/audio/frmaudio.h"
 
+#include "tools/video/banquesoutil.h"
+
 #include "common/nompropre.h"
 #include "desk/etatoutils.h"
 #include "desk/frmvexo.h"
@@ -16,6 +18,7 @@
 #include "platform/text/cp1252.h"
 #include "script/instructions/transmit.h"
 #include "script/runwindow/etatfenetre.h"
+#include "script/runwindow/frmvexo1.h"
 #include "skin/clsrcmcombo.h"
 #include "start/globales.h"
 #include "start/textes.h"
@@ -63,6 +66,14 @@ FrmAudio::FrmAudio() : Form("FrmAudio")
         listermp3();
     };
     Combo21.onClick = [this] { Combo21_Click(); };
+    Combo27.onClick = [this] { recherchernom(); };
+    Text13.onKeyPress = [this](int& touche) {
+        if (touche == 13) {
+            touche = 0;
+            rechercher();
+        }
+    };
+    MMenub4.onButtonMenuClick = [this](int bouton, int entree) { MMenub4_ButtonMenuClick(bouton, entree); };
     Listlec.onBarSelected = [this](controls::cToolBoxBar& barre) { Listlec_BarSelected(barre); };
     Listlec.onItemClick = [this](std::optional<controls::cToolItem>& article, int, int, float, float) {
         if (article)
@@ -115,6 +126,9 @@ FrmAudio::FrmAudio() : Form("FrmAudio")
     dialogues.demande = [this](const std::string& legende) {
         return demandetexte(legende, "", "", 0, this) == 1 ? reponsedemande : std::string();
     };
+    dialogues.renommer = [this](const std::string& depart) {
+        return demandetexte(texte(37), depart, "", 0, this) == 1 ? reponsedemande : std::string();
+    };
     dialogues.message = [this](const std::string& m) { affichemessage(m, this); };
 }
 
@@ -135,6 +149,14 @@ void FrmAudio::concevoir()
     disposer();
     forms::cederSiSaisie();
     preparerlistes();
+    execoccupee = 0;
+    dossierbanque = "vexo2\\Bank-M";
+    forms::doEvents();
+    banques::remplirseconde(MMenub4, dossierdonnees + "\\vexo\\vexo2\\Bank-N");
+    // Not while a run-time window is loaded (a program opened the player):
+    // the first menu then shows no programs until the next load.
+    if (!Vexo::fenetrechargee())
+        banques::remplirpremiere(MMenub4, dossierdonnees + "\\vexo\\" + dossierbanque);
     forms::Screen::setMousePointer(13);
     forms::doEvents();
     Video1.setVolume(100);
@@ -173,6 +195,8 @@ void FrmAudio::placercontroles()
         Shape4[i].setBorderColor(gris(176));
         Shape4[i].setBorderStyle(3);
     }
+    MMenub4.setStyle(1);
+    MMenub4.setButtons(banques::boutons());
     Lstmp3.setTabs(28);
     for (int i = 0; i < 28; ++i) {
         Lstmp3.setCurrentTab(i);
@@ -214,6 +238,8 @@ void FrmAudio::placercontroles()
         l->font().setBold(true);
     }
     Label24.setAlignment(1);
+    Label23.setCaption("");
+    Label24.setCaption("");
     Listlec.setBackColor(0xFFFFFF);
     Listlec.setForeColor(0);
     capmp3.setMin(0);
@@ -314,12 +340,16 @@ void FrmAudio::disposer()
     for (int i = 2; i < 8; ++i)
         Shape4[i].setVisible(false);
     Scom[5].move(w - m - b - 60, m + 60, b, b);
-    // Folders, minimum count and search on one row.
-    Combo21.move(2 * m, 2 * m, 3200, b);
-    Scom[13].move(2 * m + 3260, 2 * m, b, b);
-    Combo1.move(2 * m + 3700, 2 * m, 900, b);
-    Text13.move(2 * m + 4700, 2 * m, 2600, b);
-    Scom[4].move(2 * m + 7360, 2 * m, 1300, b);
+    // The menu bar (docked only), folders, minimum count and search on
+    // one row.
+    const float menu = osas1 == 1 ? 0 : 2460;
+    MMenub4.setVisible(osas1 != 1);
+    MMenub4.move(2 * m, 2 * m, menu - 60, b);
+    Combo21.move(2 * m + menu, 2 * m, 3200, b);
+    Scom[13].move(2 * m + menu + 3260, 2 * m, b, b);
+    Combo1.move(2 * m + menu + 3700, 2 * m, 900, b);
+    Text13.move(2 * m + menu + 4700, 2 * m, 2600, b);
+    Scom[4].move(2 * m + menu + 7360, 2 * m, 1300, b);
     Lstmp3.move(2 * m, 2 * m + 480, g - 4 * m, 375);
     Line58.setX1(2 * m);
     Line58.setX2(g - 2 * m);

@@ -25,6 +25,7 @@
 #include "platform/media/gif89.h"
 #include "platform/media/lecteurmedia.h"
 #include "platform/ocx/flexgrid.h"
+#include "platform/ocx/toolbar.h"
 #include "tools/audio/listelecture.h"
 
 #include <QJsonObject>
@@ -73,19 +74,29 @@ public:
     // What the user answers (tests put their own in): the choice box of the
     // folders (6 add, 7 delete, other: nothing), a confirmation in layout 0
     // (true for the first button), the folder chooser ("" when cancelled),
-    // the prompt ("" when cancelled) and a message of our own.
+    // the prompt ("" when cancelled), the renaming prompt with its starting
+    // text ("" when cancelled) and a message of our own.
     struct Dialogues {
         std::function<int16_t()> choixdossier;
         std::function<bool(const std::string& action)> confirmer;
         std::function<std::string()> dossier;
         std::function<std::string(const std::string& legende)> demande;
+        std::function<std::string(const std::string& depart)> renommer;
         std::function<void(const std::string&)> message;
     };
     Dialogues dialogues;
 
     // The commands.
     void Scom_Click(int index);
-    void listermp3();
+    // The library listed: its tab (mode 0, no search text), every file
+    // holding a search text (mode 0), or the files of a name (mode 1).
+    void listermp3(int mode = 0, const std::string& recherche = {});
+    // The search box's text search (Enter or "Rechercher"), the name
+    // list's name search, and the library's file commands.
+    void rechercher();
+    void recherchernom();
+    void supprimerfichier();
+    void renommerfichier();
     void chargeradresses();
     bool ecrireadresses();
     void Combo21_Click();
@@ -103,8 +114,17 @@ public:
     std::string positionpiste();
     int32_t totalsecondes() const { return total_; }
 
+    // The program banks M and N of the menu bar: bank M's folder below
+    // "<data>\vexo\", and 1 while one of its programs is prepared or runs.
+    std::string dossierbanque;
+    int16_t execoccupee = 0;
+    void MMenub4_ButtonMenuClick(int bouton, int entree);
+    // Runs a program of bank M (0) or bank N (1) in the run-time window.
+    void execbanque(int banque, const std::string& fichier);
+
     // Controls, containers before what they hold.
     forms::ControlArray<forms::Shape> Shape4{*this, "Shape4", 8};
+    ocx::Toolbar MMenub4{*this, "MMenub4"};
     controls::KLBTab Lstmp3{*this, "Lstmp3"};
     forms::Line Line58{*this, "Line58"};
     ocx::FlexGrid Listemp3{*this, "Listemp3"};
@@ -153,11 +173,13 @@ private:
     void retirerentree();
     void deplacerentree(int sens);
     std::vector<EntreeLecture> entreesgrille();
-    void listerfiltre();
+    void listerfiltre(int mode, const std::string& recherche);
 
     int16_t outilprecedent_ = 0;
     int16_t minuterieoccupee_ = 0;
     bool listageencours_ = false, listagedemande_ = false;
+    int modedemande_ = 0, ongletdemande_ = 0;
+    std::string recherchedemandee_;
     int32_t total_ = 0;
     int etatecrit_ = -1;
     std::string pisteecrite_;

@@ -62,9 +62,15 @@ void FrmAudio::Scom_Click(int index)
             demarrerligne(Listemp3);
         }
         break;
+    case 4:
+        rechercher();
+        break;
     case 5:
         fermer();
         return;
+    case 6:
+        supprimerfichier();
+        break;
     case 7:
         creergroupe();
         break;
@@ -86,6 +92,9 @@ void FrmAudio::Scom_Click(int index)
     case 13:
         gererdossiers();
         break;
+    case 14:
+        renommerfichier();
+        break;
     case 15:
         deplacerentree(-1);
         break;
@@ -100,8 +109,11 @@ void FrmAudio::Scom_Click(int index)
 
 // One listing at a time: a listing asked while one runs (through the
 // event loop) waits, and runs once the first has ended.
-void FrmAudio::listermp3()
+void FrmAudio::listermp3(int mode, const std::string& recherche)
 {
+    modedemande_ = mode;
+    recherchedemandee_ = recherche;
+    ongletdemande_ = Lstmp3.CurrentTab();
     if (listageencours_) {
         listagedemande_ = true;
         return;
@@ -109,19 +121,24 @@ void FrmAudio::listermp3()
     listageencours_ = true;
     do {
         listagedemande_ = false;
-        listerfiltre();
+        // The tab as it was asked (a search running meanwhile moves it).
+        Lstmp3.setCurrentTab(ongletdemande_);
+        listerfiltre(modedemande_, recherchedemandee_);
     } while (listagedemande_ && isLoaded());
     listageencours_ = false;
     etatachange();
 }
 
-void FrmAudio::listerfiltre()
+void FrmAudio::listerfiltre(int mode, const std::string& texterecherche)
 {
+    const std::string recherche = cp1252::lower(cp1252::trim(texterecherche));
     if (chargementfini == 1) {
         montreranimation();
         forms::doEvents();
     }
-    Combo27.clear();
+    // A name search keeps the name list's entries.
+    if (recherche.empty() || mode == 0)
+        Combo27.clear();
     Listemp3.clear();
     Listemp3.setRows(1);
     Listemp3.setCols(4);
@@ -146,9 +163,17 @@ void FrmAudio::listerfiltre()
     };
     if (dossiermp3.empty() || !fichiers::estDossier(dossiermp3))
         return finir();
+    if (!recherche.empty()) {
+        // A search moves the tab to its first character (no click, so no
+        // second listing); any other first character lists nothing.
+        const int onglet = ongletrecherche(recherche);
+        if (onglet < 0)
+            return finir();
+        Lstmp3.setCurrentTab(onglet);
+    }
     const std::string c = cp1252::lower(Lstmp3.Caption());
     std::string dossier = dossiermp3 + "\\";
-    if (c != "?" && fichiers::estDossier(dossiermp3 + "\\" + c))
+    if (c != "?" && (recherche.empty() || mode == 1) && fichiers::estDossier(dossiermp3 + "\\" + c))
         dossier = dossiermp3 + "\\" + c + "\\";
     forms::doEvents();
     Vexo2::viderfichiers();
@@ -162,8 +187,18 @@ void FrmAudio::listerfiltre()
     if (!isLoaded())
         return;
     const int minimum = int(std::nearbyint(numtext::val(Combo1.text())));
-    const ListageMp3 l = Module1::listermp3(selectionmp3(chemins, cp1252::lower(Lstmp3.Caption())),
-                                            cp1252::lower(Lstmp3.Caption()), minimum, aleatoire);
+    std::vector<std::string> selection;
+    if (recherche.empty()) {
+        selection = selectionmp3(chemins, c);
+    } else {
+        const std::string filtre = cp1252::lower(Text13.text());
+        for (const std::string& chemin : chemins) {
+            const std::string bas = cp1252::lower(cp1252::trim(chemin));
+            if (bas.ends_with(".mp3") && garderrecherche(bas, recherche, mode, filtre))
+                selection.push_back(chemin);
+        }
+    }
+    const ListageMp3 l = Module1::listermp3(selection, c, minimum, aleatoire);
     if (!l.lignes.empty()) {
         forms::Screen::setMousePointer(13);
         Listemp3.setRows(int(l.lignes.size()) + 1);
@@ -176,8 +211,9 @@ void FrmAudio::listerfiltre()
                 Listemp3.setText(*cellules[col]);
             }
         }
-        for (const std::string& nom : l.noms)
-            Combo27.addItem(nom);
+        if (recherche.empty() || mode == 0)
+            for (const std::string& nom : l.noms)
+                Combo27.addItem(nom);
         forms::Screen::setMousePointer(0);
         Listemp3.setVisible(true);
         Line58.setVisible(true);

@@ -1,12 +1,14 @@
 // The player's block in the main window's state for tests (the rows of
-// both grids with their cells where they show, the groups and lists, what
-// plays and the list's total), and what TRANSMIT reads of the library.
+// both grids with their cells where they show, the library's tabs, the
+// groups and lists, what plays and the list's total), and what TRANSMIT
+// reads of the library.
 #include "tools/audio/frmaudio.h"
 
 #include "desk/etatoutils.h"
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
 #include "script/instructions/transmit.h"
+#include "tools/video/banquesoutil.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
@@ -65,6 +67,26 @@ QJsonArray lignesbarres(controls::ToolBoxBarCtl& liste)
     return lignes;
 }
 
+// The library's tabs where they show, the current one marked.
+QJsonArray ongletsetat(controls::KLBTab& onglets)
+{
+    QJsonArray liste;
+    QWidget* w = onglets.widgetQt();
+    if (!w || !w->isVisible())
+        return liste;
+    const QPoint origine = w->mapToGlobal(QPoint(0, 0));
+    for (int i = 0; i < onglets.Tabs(); ++i) {
+        const controls::KLBTab::FicheOnglet* o = onglets.onglet(i);
+        if (!o || o->droite <= o->gauche)
+            continue;
+        QJsonObject l = ligneetat(
+            o->legende, QRect(QPoint(o->gauche, o->haut), QPoint(o->droite, o->bas)).translated(origine));
+        l["choisi"] = i == onglets.CurrentTab() ? 1 : 0;
+        liste.append(l);
+    }
+    return liste;
+}
+
 class Bibliotheque : public Vexo::BibliothequeMp3
 {
 public:
@@ -110,6 +132,10 @@ void FrmAudio::ecrireetat(QJsonObject& bloc)
             c["row"] = lstlecture.row();
         } else if (nom == "Listlec") {
             c["lignes"] = lignesbarres(Listlec);
+        } else if (nom == "MMenub4") {
+            c["lignes"] = banques::boutonsbarre(MMenub4);
+        } else if (nom == "Lstmp3") {
+            c["onglets"] = ongletsetat(Lstmp3);
         } else {
             continue;
         }
@@ -125,6 +151,7 @@ void FrmAudio::ecrireetat(QJsonObject& bloc)
     bloc["nomliste"] = cp1252::toUnicode(nomliste);
     bloc["nomgroupe"] = cp1252::toUnicode(nomgroupe);
     bloc["plein"] = osas1;
+    bloc["menu"] = banques::menuouvert();
 }
 
 } // namespace Module1

@@ -3,16 +3,15 @@
 // is written to the list's file at once.
 #include "tools/audio/frmaudio.h"
 
-#include "common/dossiers.h"
 #include "common/nompropre.h"
 #include "common/nomvalide.h"
 #include "desk/etatoutils.h"
 #include "platform/forms/application.h"
 #include "platform/fs/fichiers.h"
 #include "platform/media/infomp3.h"
-#include "platform/shell/corbeille.h"
 #include "platform/text/cp1252.h"
 #include "start/textes.h"
+#include "tools/audio/suppression.h"
 
 #include <cmath>
 
@@ -25,25 +24,6 @@ namespace
 std::string dossiermedia()
 {
     return dossiermp3 + "\\media\\";
-}
-
-// " (supprimé sans corbeille)" when the trash cannot take the item.
-std::string sanscorbeille(const std::string& chemin)
-{
-    return corbeille::peutRecevoir(chemin) ? std::string()
-                                           : " (d\xE9"
-                                             "finitivement)";
-}
-
-// To the trash; a plain delete only where the trash cannot take it.
-bool supprimer(const std::string& chemin, bool dossier)
-{
-    if (corbeille::peutRecevoir(chemin))
-        return corbeille::deplacer(chemin);
-    if (!dossier)
-        return fichiers::supprimerFichier(chemin);
-    videdossier(chemin);
-    return supprimearbre(chemin) == 0 || !fichiers::existe(chemin);
 }
 
 } // namespace
@@ -214,9 +194,9 @@ void FrmAudio::supprimergroupe()
     if (nomgroupe.empty())
         return;
     const std::string p = dossiermedia() + nomgroupe;
-    if (!dialogues.confirmer(texte(25) + " : " + nompropre(nomgroupe) + sanscorbeille(p)))
+    if (!dialogues.confirmer(texte(25) + " : " + nompropre(nomgroupe) + audio::sanscorbeille(p)))
         return;
-    if (fichiers::existe(p) && !supprimer(p, true))
+    if (fichiers::existe(p) && !audio::supprimer(p, true))
         dialogues.message("Le groupe n'a pas pu \xEAtre supprim\xE9.");
     forms::cederSiSaisie();
     listergroupes();
@@ -250,9 +230,9 @@ void FrmAudio::supprimerliste()
     if (nomliste.empty())
         return;
     const std::string p = fichierliste();
-    if (!dialogues.confirmer(texte(25) + " : " + nompropre(nomliste) + sanscorbeille(p)))
+    if (!dialogues.confirmer(texte(25) + " : " + nompropre(nomliste) + audio::sanscorbeille(p)))
         return;
-    if (fichiers::estFichier(p) && !supprimer(p, false))
+    if (fichiers::estFichier(p) && !audio::supprimer(p, false))
         dialogues.message("La liste n'a pas pu \xEAtre supprim\xE9"
                           "e.");
     listergroupes();

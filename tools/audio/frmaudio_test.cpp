@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace Module1;
@@ -195,4 +196,146 @@ TEST_F(FenetreAudio, NomsRefuses)
     EXPECT_EQ(f.Listlec.Bars().Count(), 0);
     ASSERT_FALSE(confirmations.empty());
     EXPECT_EQ(confirmations.back(), "message: " + std::string(messagenominvalide));
+}
+
+// The search box lists the whole tree and moves the tab; a name of the
+// name list lists that name's files, refined by the search box.
+TEST_F(FenetreAudio, Recherche)
+{
+    mp3("P/pluie - douce.mp3", 10);
+    f.Text13.setText("  Pluie ");
+    f.Scom_Click(4);
+    EXPECT_EQ(f.Lstmp3.Caption(), "P");
+    EXPECT_EQ(colonne(f.Listemp3, 2), (std::vector<std::string>{"Pluie", "Douce"}));
+    ASSERT_GE(f.Combo27.listCount(), 1);
+
+    f.Text13.setText("");
+    onglet("?");
+    f.Combo27.setListIndex(-1);
+    for (int i = 0; i < f.Combo27.listCount(); ++i)
+        if (f.Combo27.list(i).starts_with("Orage"))
+            f.Combo27.setListIndex(i);
+    ASSERT_GE(f.Combo27.listIndex(), 0);
+    f.recherchernom();
+    EXPECT_EQ(f.Lstmp3.Caption(), "O");
+    EXPECT_EQ(colonne(f.Listemp3, 2), (std::vector<std::string>{"Pluie", "Vent"}));
+    f.Text13.setText("vent");
+    f.recherchernom();
+    EXPECT_EQ(colonne(f.Listemp3, 2), std::vector<std::string>{"Vent"});
+
+    // A first character that no tab takes lists nothing.
+    f.Text13.setText("(live)");
+    f.Scom_Click(4);
+    EXPECT_FALSE(f.Listemp3.visible());
+    EXPECT_EQ(f.Listemp3.rows(), 1);
+}
+
+// Deleting a row's file (after the confirmation) takes the row out, the
+// others keeping their numbers; renaming rewrites the row and the file, a
+// name already taken is refused with the message and changes nothing.
+TEST_F(FenetreAudio, SupprimerEtRenommer)
+{
+    mp3("O/orage - zen.mp3", 10);
+    onglet("O");
+    ASSERT_EQ(colonne(f.Listemp3, 2), (std::vector<std::string>{"Pluie", "Vent", "Zen"}));
+
+    // Cancelled: nothing changes.
+    f.dialogues.confirmer = [this](const std::string& a) {
+        confirmations.push_back(a);
+        return false;
+    };
+    f.Listemp3.setRow(2);
+    f.Scom_Click(6);
+    EXPECT_TRUE(confirmations.back().starts_with(texte(25) + " : Orage - Vent")) << confirmations.back();
+    EXPECT_TRUE(QFile::exists(base + "/musique/O/orage - vent.mp3"));
+    EXPECT_EQ(f.Listemp3.rows(), 4);
+    f.dialogues.confirmer = [](const std::string&) { return true; };
+
+    f.Scom_Click(6);
+    EXPECT_FALSE(QFile::exists(base + "/musique/O/orage - vent.mp3"));
+    EXPECT_EQ(colonne(f.Listemp3, 0), (std::vector<std::string>{"001", "003"}));
+    EXPECT_EQ(colonne(f.Listemp3, 2), (std::vector<std::string>{"Pluie", "Zen"}));
+
+    std::string saisie = "Calme - Nuit";
+    f.dialogues.renommer = [&](const std::string& depart) {
+        confirmations.push_back("depart: " + depart);
+        return saisie;
+    };
+    f.Listemp3.setRow(2);
+    f.Scom_Click(14);
+    EXPECT_EQ(confirmations.back(), "depart: Orage - Zen");
+    EXPECT_TRUE(QFile::exists(base + "/musique/O/calme - nuit.mp3"));
+    EXPECT_FALSE(QFile::exists(base + "/musique/O/orage - zen.mp3"));
+    EXPECT_EQ(colonne(f.Listemp3, 1), (std::vector<std::string>{"Orage", "Calme"}));
+    EXPECT_EQ(colonne(f.Listemp3, 2), (std::vector<std::string>{"Pluie", "Nuit"}));
+    EXPECT_EQ(cp1252::lower(f.Listemp3.textMatrix(2, 3)), cp1252::lower(musique + "\\o\\calme - nuit.mp3"));
+
+    // Onto a name taken: the message, file and row as they were.
+    saisie = "orage - pluie";
+    f.Scom_Click(14);
+    EXPECT_EQ(confirmations.back(), "message: " + texte(183));
+    EXPECT_TRUE(QFile::exists(base + "/musique/O/calme - nuit.mp3"));
+    EXPECT_EQ(f.Listemp3.textMatrix(2, 2), "Nuit");
+
+    // The last rows deleted: the folder emptied of its last file goes too,
+    // and the grid is listed anew (the whole tree, since "O" is gone).
+    f.Listemp3.setRow(2);
+    f.Scom_Click(6);
+    f.Listemp3.setRow(1);
+    f.Scom_Click(6);
+    EXPECT_FALSE(QDir(base + "/musique/O").exists());
+    EXPECT_EQ(colonne(f.Listemp3, 2), std::vector<std::string>{"Vague"});
+}
+
+// A listing asked while one runs (here from the event loop the first one
+// lets run) waits for it, then runs: the grid ends with the second tab's
+// rows alone.
+TEST_F(FenetreAudio, UnListageALaFois)
+{
+    mp3("P/pluie - douce.mp3", 10);
+    QTimer::singleShot(0, [this] { onglet("O"); });
+    f.Text13.setText("pluie");
+    f.Scom_Click(4);
+    EXPECT_EQ(f.Lstmp3.Caption(), "O");
+    EXPECT_EQ(colonne(f.Listemp3, 2), (std::vector<std::string>{"Pluie", "Vent"}));
+}
+
+// The folder list holds 65 folders: a 66th line of the file is ignored,
+// and adding one more is refused with a message, the file unchanged.
+TEST_F(FenetreAudio, SoixanteCinqDossiers)
+{
+    std::string contenu;
+    for (int i = 0; i < 66; ++i)
+        contenu += musique + "\r\nd" + std::to_string(i) + "\r\n";
+    ASSERT_TRUE(fichiers::ecrire(dossierdonnees + "\\conf\\adrmp3.dat", contenu));
+    f.decharger();
+    f.show();
+    EXPECT_EQ(f.Combo21.listCount(), 65);
+    bool choisi = false;
+    f.dialogues.choixdossier = [] { return int16_t(6); };
+    f.dialogues.dossier = [&] {
+        choisi = true;
+        return musique;
+    };
+    f.Scom_Click(13);
+    EXPECT_FALSE(choisi);
+    ASSERT_FALSE(confirmations.empty());
+    EXPECT_NE(confirmations.back().find("65"), std::string::npos);
+    std::string apres;
+    ASSERT_TRUE(fichiers::lire(dossierdonnees + "\\conf\\adrmp3.dat", apres));
+    EXPECT_EQ(apres, contenu);
+}
+
+// A rename the file system refuses (a name too long for it) is said, and
+// the file and the grid stay as they were.
+TEST_F(FenetreAudio, RenommageRefuse)
+{
+    onglet("O");
+    f.dialogues.renommer = [](const std::string&) { return "orage - " + std::string(300, 'x'); };
+    f.Listemp3.setRow(1);
+    f.Scom_Click(14);
+    ASSERT_FALSE(confirmations.empty());
+    EXPECT_EQ(confirmations.back(), "message: Le fichier n'a pas pu \xEAtre renomm\xE9.");
+    EXPECT_TRUE(QFile::exists(base + "/musique/O/orage - pluie.mp3"));
+    EXPECT_EQ(colonne(f.Listemp3, 2), (std::vector<std::string>{"Pluie", "Vent"}));
 }

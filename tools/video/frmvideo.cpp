@@ -16,10 +16,13 @@
 #include "platform/text/cp1252.h"
 #include "script/instructions/fichiers_etat.h"
 #include "script/runwindow/etatfenetre.h"
+#include "script/runwindow/frmvexo1.h"
 #include "skin/clsrcmcombo.h"
 #include "start/globales.h"
 #include "start/textes.h"
+#include "tools/video/banquesoutil.h"
 
+#include <QPalette>
 #include <QWidget>
 
 #include <cmath>
@@ -41,6 +44,7 @@ FrmVideo::FrmVideo() : Form("FrmVideo")
         etatachange();
     };
     Combo22.onClick = [this] { Combo22_Click(); };
+    MMenub4.onButtonMenuClick = [this](int bouton, int entree) { MMenub4_ButtonMenuClick(bouton, entree); };
     Check1.onClick = [this] { basculerminuteur(true); };
     Check2.onClick = [this] { basculerminuteur(false); };
     Timer1.onTimer = [this] { Timer1_Timer(); };
@@ -96,6 +100,13 @@ void FrmVideo::concevoir()
     placerfenetre();
     if (osas1 == 1)
         pleinecran();
+    dossierbanque = "vexo2\\Bank-C";
+    banqueoccupee = 0;
+    banques::remplirseconde(MMenub4, dossierdonnees + "\\vexo\\vexo2\\Bank-E");
+    // Not while a run-time window is loaded (a program opened the player):
+    // the first menu then shows no programs until the next load.
+    if (!Vexo::fenetrechargee())
+        banques::remplirpremiere(MMenub4, dossierdonnees + "\\vexo\\" + dossierbanque);
     Check1.setCaption("  " + texte(369));
     Check2.setCaption("  " + texte(437));
     animattente = 0;
@@ -107,6 +118,14 @@ void FrmVideo::concevoir()
     if (osas1 != 1)
         arrondifenetre(*this, 1, 1, couleurbordure);
     inscrireblocoutil(*this, [this](QJsonObject& bloc) { ecrireetat(bloc); });
+    // Black around the picture and before the first frame, as the area
+    // behind it.
+    if (QWidget* w = Video1.widgetQt()) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, Qt::black);
+        w->setPalette(p);
+        w->setAutoFillBackground(true);
+    }
     initlecteur();
     forms::Screen::setMousePointer(0);
     chargementtermine();
@@ -120,6 +139,9 @@ void FrmVideo::placercontroles()
     setCaption("Video");
     move(0, 0, 19950, 10995);
 
+    MMenub4.setStyle(1);
+    MMenub4.setButtons(banques::boutons());
+    MMenub4.move(15360, 330, 2700, 330);
     Picture25.setBorderStyle(0);
     Picture25.setBackColor(0);
     Picture25.move(160, 160, 7215, 6735);
@@ -226,6 +248,7 @@ void FrmVideo::pleinecran()
         Shape4[i].setFillColor(0x101010);
     }
     Shape4[0].setVisible(false);
+    MMenub4.setVisible(false);
     Listvid.setBackColor(0x101010);
     Listvid.setForeColor(0xFFFFFF);
     Combo22.setBackColor(0x101010);
@@ -266,6 +289,7 @@ void FrmVideo::disposer()
             Scom[i].settforme(0);
     for (int i = 1; i <= 3; ++i)
         Shape4[i].setLeft(Shape4[0].left());
+    MMenub4.setLeft(Shape4[0].left() + 240);
     Shape4[3].setTop(h - Shape4[3].height() - (plein ? 0 : 140));
     Shape4[2].setHeight(Shape4[3].top() - Shape4[2].top() - 80);
     Check1.setLeft(Shape4[1].left() + 240);

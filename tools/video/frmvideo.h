@@ -21,6 +21,7 @@
 #include "platform/forms/timer.h"
 #include "platform/media/gif89.h"
 #include "platform/media/lecteurmedia.h"
+#include "platform/ocx/toolbar.h"
 
 #include <QJsonObject>
 
@@ -92,11 +93,20 @@ public:
     int16_t extinction() const { return extinction_; } // seconds left, 0: none
     void annulerextinction();
 
+    // The program banks C and E of the menu bar: bank C's folder below
+    // "<data>\vexo\", and 1 while one of its programs is prepared or runs.
+    std::string dossierbanque;
+    int16_t banqueoccupee = 0;
+    void MMenub4_ButtonMenuClick(int bouton, int entree);
+    // Runs a program of bank C (0) or bank E (1) in the run-time window.
+    void executerbanque(int banque, const std::string& fichier);
+
     // The position of the video playing, "mm:ss" ("" when none plays).
     std::string positionvideo();
 
     // Controls, containers before what they hold.
     forms::ControlArray<forms::Shape> Shape4{*this, "Shape4", 4};
+    ocx::Toolbar MMenub4{*this, "MMenub4"};
     forms::PictureBox Picture25{*this, "Picture25"};
     media::LecteurMedia Video1{Picture25, "Video1"};
     media::Gif89 Animat3{*this, "Animat3"};
@@ -134,8 +144,10 @@ private:
     void Timer2_Timer();
     void finlecture(bool cocher2);
     bool suivant();
+    void listerdossier();
 
     int16_t extinction_ = 0;
+    bool listageencours_ = false, listagedemande_ = false;
     int etatecrit_ = -1;
     std::string videoecrite_;
     std::unique_ptr<skin::clsRCMCombo> habillage_;

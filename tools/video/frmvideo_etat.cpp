@@ -6,6 +6,7 @@
 #include "desk/etatoutils.h"
 #include "platform/text/cp1252.h"
 #include "start/globales.h"
+#include "tools/video/banquesoutil.h"
 
 #include <QWidget>
 
@@ -56,6 +57,8 @@ void FrmVideo::ecrireetat(QJsonObject& bloc)
         const QString nom = c["nom"].toString();
         if (nom == "Listvid")
             c["lignes"] = lignesbarres(Listvid);
+        else if (nom == "MMenub4")
+            c["lignes"] = banques::boutonsbarre(MMenub4);
         else if (nom == "Check1")
             c["value"] = Check1.value();
         else if (nom == "Check2")
@@ -71,6 +74,7 @@ void FrmVideo::ecrireetat(QJsonObject& bloc)
     bloc["dossiervideo"] = cp1252::toUnicode(dossiervideo);
     bloc["extinction"] = extinction();
     bloc["plein"] = osas1;
+    bloc["menu"] = banques::menuouvert();
 }
 
 } // namespace Module1

@@ -227,6 +227,8 @@ void FrmVideo::annoncerextinction()
 {
     extinction_ = std::max<int16_t>(1, delaiextinction);
     Label2.setCaption("L'ordinateur va s'\xE9teindre dans " + std::to_string(extinction_) + " secondes.");
+    // The picture's own window would stand over the notice.
+    Video1.setVisible(false);
     Picture2.zorder(0);
     Picture2.setVisible(true);
     Timer2.setEnabled(true);
@@ -244,6 +246,7 @@ void FrmVideo::Timer2_Timer()
     }
     Timer2.setEnabled(false);
     Picture2.setVisible(false);
+    Video1.setVisible(true);
     etatachange();
     if (!sessionbureau::eteindre(false))
         dialogues.message("L'ordinateur n'a pas pu \xEAtre \xE9teint.");
@@ -254,6 +257,7 @@ void FrmVideo::annulerextinction()
     extinction_ = 0;
     Timer2.setEnabled(false);
     Picture2.setVisible(false);
+    Video1.setVisible(true);
     etatachange();
 }
 

@@ -35,7 +35,23 @@ void FrmVideo::viderlistvid()
     forms::doEvents();
 }
 
+// One listing at a time: a listing asked while one runs (a bookmark chosen
+// through the event loop) waits, and runs once the first has ended.
 void FrmVideo::remplirlistvid()
+{
+    if (listageencours_) {
+        listagedemande_ = true;
+        return;
+    }
+    listageencours_ = true;
+    do {
+        listagedemande_ = false;
+        listerdossier();
+    } while (listagedemande_ && isLoaded());
+    listageencours_ = false;
+}
+
+void FrmVideo::listerdossier()
 {
     viderlistvid();
     if (Vexo2::testerlecteur(dossiervideo) == 0)

@@ -1,0 +1,221 @@
+#include "tools/video/banquesoutil.h"
+
+#include "common/nompropre.h"
+#include "desk/etatoutils.h"
+#include "desk/fichiers/programme.h"
+#include "desk/frmvexo.h"
+#include "platform/forms/application.h"
+#include "platform/fs/fichiers.h"
+#include "platform/text/cp1252.h"
+#include "script/compiler/stockscripts.h"
+#include "script/instructions/fichiers_etat.h"
+#include "script/instructions/transmit.h"
+#include "script/runwindow/lancement.h"
+#include "start/globales.h"
+#include "start/textes.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QToolButton>
+#include <QWidget>
+
+namespace Module1::banques
+{
+
+namespace
+{
+
+constexpr std::size_t maxpremiere = 30, maxseconde = 32;
+// Positions of the program entries in each menu (from 1).
+constexpr int premierpremiere = 3, premierseconde = 3;
+
+bool estprogramme(const std::string& cle)
+{
+    return cle.size() > 1 && cle[0] == 'n' && std::isdigit(static_cast<unsigned char>(cle[1]));
+}
+
+} // namespace
+
+std::vector<Programme> premiere(std::string_view dossier)
+{
+    std::vector<Programme> programmes;
+    for (const std::string& nom : fichiers::lister(dossier, "*.bin", fichiers::Sorte::Fichiers)) {
+        const std::string bas = cp1252::lower(cp1252::trim(nom));
+        if (bas.ends_with("-ddn.bin"))
+            continue;
+        programmes.push_back({nompropre(cp1252::replaceAll(bas, ".bin", "")), nom});
+        if (programmes.size() == maxpremiere)
+            break;
+    }
+    return programmes;
+}
+
+std::vector<Programme> seconde(std::string_view dossier)
+{
+    std::vector<Programme> programmes;
+    for (const std::string& nom : fichiers::lister(dossier, "*.bin", fichiers::Sorte::Fichiers)) {
+        const std::string f = cp1252::trim(nom);
+        const std::string texte = nompropre(cp1252::trim(f.substr(0, f.size() - 4)));
+        programmes.push_back({texte, texte + ".bin"});
+        if (programmes.size() == maxseconde)
+            break;
+    }
+    return programmes;
+}
+
+std::vector<ocx::Toolbar::Bouton> boutons()
+{
+    ocx::Toolbar::Bouton menu;
+    menu.cle = "jopt19";
+    menu.legende = "Menu";
+    menu.infobulle = "MENU";
+    menu.style = 5;
+    menu.menu.push_back({.texte = texte(2), .cle = "fermer"});
+    menu.menu.push_back({.texte = "-", .cle = "lg3", .visible = false});
+    for (std::size_t i = 1; i <= maxpremiere; ++i)
+        menu.menu.push_back({.texte = "a", .cle = "n" + std::to_string(i), .visible = false});
+    menu.menu.push_back({.texte = "-", .cle = "lgn"});
+    menu.menu.push_back({.texte = texte(365), .cle = "documentation"});
+    ocx::Toolbar::Bouton separateur;
+    separateur.style = 3;
+    ocx::Toolbar::Bouton banque;
+    banque.cle = "jopt";
+    banque.legende = "Programmes";
+    banque.infobulle = "Programmes";
+    banque.style = 5;
+    banque.menu.push_back({.texte = texte(144), .cle = "refaire"});
+    banque.menu.push_back({.texte = "-", .cle = "lg2", .visible = false});
+    for (std::size_t i = 1; i <= maxseconde; ++i)
+        banque.menu.push_back({.texte = "a", .cle = "n" + std::to_string(i), .visible = false});
+    return {menu, separateur, banque, separateur};
+}
+
+void remplirpremiere(ocx::Toolbar& barre, const std::string& dossier)
+{
+    std::vector<Programme> programmes;
+    if (!fichiers::estDossier(dossier))
+        fichiers::creerChemin(dossier);
+    else
+        programmes = premiere(dossier);
+    barre.changeButton(1, [&](ocx::Toolbar::Bouton& b) {
+        for (std::size_t k = 0; k < maxpremiere; ++k) {
+            ocx::Toolbar::Entree& e = b.menu[premierpremiere - 1 + k];
+            e.visible = k < programmes.size();
+            e.texte = e.visible ? programmes[k].texte : "a";
+            e.tag = e.visible ? programmes[k].fichier : "";
+        }
+        b.menu[premierpremiere - 2].visible = !programmes.empty();
+    });
+}
+
+void remplirseconde(ocx::Toolbar& barre, const std::string& dossier)
+{
+    const std::vector<Programme> programmes = seconde(dossier);
+    barre.changeButton(3, [&](ocx::Toolbar::Bouton& b) {
+        for (std::size_t k = 0; k < maxseconde; ++k) {
+            ocx::Toolbar::Entree& e = b.menu[premierseconde - 1 + k];
+            e.visible = k < programmes.size();
+            e.texte = e.visible ? programmes[k].texte : "a";
+            e.tag = e.visible ? programmes[k].fichier : "";
+        }
+        b.menu[premierseconde - 2].visible = !programmes.empty();
+    });
+}
+
+Choix choisir(ocx::Toolbar& barre, int bouton, int entree)
+{
+    const ocx::Toolbar::Bouton* b = barre.button(bouton);
+    if (!b || entree < 1 || entree > int(b->menu.size()))
+        return {};
+    const ocx::Toolbar::Entree& e = b->menu[std::size_t(entree - 1)];
+    if (bouton == 3) {
+        if (e.cle == "refaire")
+            return {4, {}};
+        return estprogramme(e.cle) ? Choix{5, e.tag} : Choix{};
+    }
+    if (bouton != 1)
+        return {};
+    if (e.cle == "fermer")
+        return {1, {}};
+    if (e.cle == "documentation")
+        return {2, {}};
+    return estprogramme(e.cle) ? Choix{3, e.tag} : Choix{};
+}
+
+bool executer(forms::Form& proprietaire, const std::string& chemin, int16_t origine,
+              const std::string& projet, const std::function<void()>& montrer,
+              const std::function<void()>& cacher)
+{
+    FrmVexo& principal = forms::instance<FrmVexo>();
+    const auto finir = [&] {
+        if (principal.isLoaded())
+            principal.razlpa0();
+        principal.gti = 1;
+    };
+    fichiers::creerChemin(dossiertemporaire);
+    progcourant = chemin;
+    if (chemin.size() > 4)
+        fichiers::creerChemin(chemin.substr(0, chemin.size() - 4) + "-ddn");
+    const Installation installation = installerprogramme(chemin);
+    forms::cederSiSaisie();
+    if (installation.issue != Installation::Installe) {
+        finir();
+        return false;
+    }
+    const std::string projetgarde = projetcourant;
+    if (!projet.empty())
+        projetcourant = projet;
+    origineexec = origine;
+    montrer();
+    forms::cederSiSaisie();
+    retourmode = 0;
+    const int16_t nombre = Vexo::nbscripts;
+    Vexo::arreteranimationouvreur = [&](int16_t o) {
+        if (o == origine && proprietaire.isLoaded())
+            cacher();
+    };
+    Vexo::executerprogramme(&proprietaire, 1);
+    Vexo::arreteranimationouvreur = nullptr;
+    if (proprietaire.isLoaded())
+        cacher();
+    origineexec = 0;
+    Vexo::nbscripts = nombre;
+    projetcourant = projetgarde;
+    retourmode = 0;
+    finir();
+    etatachange();
+    return true;
+}
+
+QJsonArray menuouvert()
+{
+    QJsonArray entrees;
+    auto* deroulant = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!deroulant)
+        return entrees;
+    for (QAction* a : deroulant->actions())
+        if (a->isVisible() && !a->isSeparator())
+            entrees.append(
+                ligneetat(cp1252::fromUnicode(a->text().remove('&')),
+                          deroulant->actionGeometry(a).translated(deroulant->mapToGlobal(QPoint(0, 0)))));
+    return entrees;
+}
+
+QJsonArray boutonsbarre(ocx::Toolbar& barre)
+{
+    QJsonArray lignes;
+    QWidget* w = barre.widgetQt();
+    if (!w || !w->isVisible())
+        return lignes;
+    for (QToolButton* b : w->findChildren<QToolButton*>()) {
+        if (!b->isVisible())
+            continue;
+        QJsonObject o =
+            ligneetat(cp1252::fromUnicode(b->text()), QRect(b->mapToGlobal(QPoint(0, 0)), b->size()));
+        o["tooltip"] = b->toolTip();
+        lignes.append(o);
+    }
+    return lignes;
+}
+
+} // namespace Module1::banques

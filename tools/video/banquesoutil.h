@@ -1,0 +1,68 @@
+// The two program banks of the players (the video player's C and E, the
+// MP3 player's M and N) and their menu bar: the first drop-down closes the
+// window, lists the first bank's programs (at most 30, data files
+// "-ddn.bin" left out) and opens the documentation; the second reloads and
+// lists the second bank's (at most 32). A chosen program runs in the
+// run-time window, modal over the player.
+#pragma once
+
+#include "platform/ocx/toolbar.h"
+
+#include <QJsonArray>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace forms
+{
+class Form;
+}
+
+namespace Module1::banques
+{
+
+// A program as its menu entry shows it, and the file a run takes.
+struct Programme {
+    std::string texte, fichier;
+    bool operator==(const Programme&) const = default;
+};
+// The programs of a bank folder ("*.bin"), in listing order: the first
+// bank's names in lower case with every ".bin" taken out, the second's
+// with their case kept.
+std::vector<Programme> premiere(std::string_view dossier);
+std::vector<Programme> seconde(std::string_view dossier);
+
+// The four buttons of the menu bar with their fixed entries.
+std::vector<ocx::Toolbar::Bouton> boutons();
+// Fills the first menu from its folder (created when missing), the second
+// from its own (left as it is when missing).
+void remplirpremiere(ocx::Toolbar& barre, const std::string& dossier);
+void remplirseconde(ocx::Toolbar& barre, const std::string& dossier);
+
+// A chosen entry: 1 closes, 2 opens the documentation, 3 runs the first
+// bank's program `fichier`, 4 reloads the second bank, 5 runs its program
+// `fichier`; 0 nothing.
+struct Choix {
+    int action = 0;
+    std::string fichier;
+};
+Choix choisir(ocx::Toolbar& barre, int bouton, int entree);
+
+// Runs a program file in the run-time window, modal over the owner, with
+// the run's origin `origine` and, when not empty, `projet` as the current
+// project during the run. `montrer` and `cacher` show and hide the owner's
+// busy animation. False when the program is missing or does not compile
+// (nothing is said); the main window's program panel is reset either way.
+bool executer(forms::Form& proprietaire, const std::string& chemin, int16_t origine,
+              const std::string& projet, const std::function<void()>& montrer,
+              const std::function<void()>& cacher);
+
+// The entries of the drop-down menu that shows, for the state block.
+QJsonArray menuouvert();
+// The bar's buttons where they show.
+QJsonArray boutonsbarre(ocx::Toolbar& barre);
+
+} // namespace Module1::banques
