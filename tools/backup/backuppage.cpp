@@ -306,6 +306,8 @@ std::string BackupPage::dossiercontenu() const
         return managercourant.empty() ? std::string() : dossierdonnees + "\\" + managercourant;
     case Contenu::Scripts:
         return dossierdonnees + "\\vexo\\vexo5";
+    case Contenu::Groupes:
+        return dossierdonnees + "\\" + profil_.dossier;
     }
     return {};
 }
@@ -315,6 +317,8 @@ std::string BackupPage::dossierchoisi() const
     const std::string dossier = dossiercontenu();
     if (dossier.empty() || repertoirecourant.empty())
         return {};
+    if (profil_.contenu == Contenu::Groupes)
+        return dossier + "\\" + repertoirecourant;
     return dossierdebarre(dossier, repertoirecourant);
 }
 
@@ -373,7 +377,7 @@ void BackupPage::listerarchives()
     remplir(Bur3, barres);
     if (profil_.contenu == Contenu::Manager)
         return;
-    if (profil_.contenu == Contenu::Scripts || !banquecourante.empty())
+    if (profil_.contenu == Contenu::Scripts || profil_.contenu == Contenu::Groupes || !banquecourante.empty())
         listercontenu();
     else
         vidercontenu();
@@ -393,6 +397,10 @@ void BackupPage::listercontenu()
     if (dossier.empty())
         return;
     vidercontenu();
+    if (profil_.contenu == Contenu::Groupes) {
+        remplir(Bur5, listergroupes(dossier, profil_.extension, profil_.majuscules));
+        return;
+    }
     const bool scripts = profil_.contenu == Contenu::Scripts;
     if (!scripts)
         repertoirecourant = "Root";

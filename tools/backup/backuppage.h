@@ -48,6 +48,7 @@ enum class Contenu {
     Banque,  // a tool bank: its folders and programs (.bin)
     Manager, // a Manager folder of a set, chosen in Combo1
     Scripts, // the script library: its folders and scripts (.dat)
+    Groupes, // a content folder: its groups (sub-folders) and their items
 };
 
 // What a button of the array does.
@@ -63,6 +64,7 @@ enum class Commande {
     ArchiverLogiciel,   // P: a program of the Manager folder, under its name
     ArchiverDossier,    // the script library's quick backup or one script folder
     ArchiverScript,     // one script
+    ArchiverElement,    // one item of a group, into the second category
     Installer,
     MiseAJour,
     CacherNote,
@@ -91,6 +93,20 @@ struct Profil {
     std::vector<Bouton> boutons;
     // Restores folder archives ("?r-name") into a new folder of the bank.
     bool archivesdossiers = false;
+    // Groupes pages: the content folder below dossierdonnees, the extension
+    // of its items, items shown in capitals.
+    std::string dossier;
+    std::string extension;
+    bool majuscules = false;
+    // The item archive: staged under a typed name with its ".txt" (true),
+    // or under the item's own name with its folder, no name asked (false).
+    bool elementnomme = true;
+    // A first-category archive other than the quick backup: restored into
+    // a new folder whose name is asked (true), or merged into the content
+    // folder's sub-folder of the archive's name (false).
+    bool dossiernomme = true;
+    // What the main window refreshes once the page closed itself.
+    std::function<void()> rappel;
 };
 
 class BackupPage : public forms::Form
@@ -178,11 +194,13 @@ private:
     void supprimer();
     void miseajour();
     void archiver(Commande commande);
-    void archiverdossierscripts();
+    void archivertout();
+    void archiverelement();
     void installer();
     void installerbanque();
     void installermanager();
     void installerscripts();
+    void installergroupes();
     void fermer();
     void terminer(const tarvo::Resultat& r, int texteok);
     void rapporterarchive(const tarvo::Resultat& r, const std::string& archive);

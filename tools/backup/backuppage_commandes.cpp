@@ -71,7 +71,10 @@ void BackupPage::xLabel2_Click(int index)
         installer();
         break;
     case Commande::ArchiverDossier:
-        archiverdossierscripts();
+        archivertout();
+        break;
+    case Commande::ArchiverElement:
+        archiverelement();
         break;
     case Commande::Aucune:
         return;
@@ -234,10 +237,12 @@ void BackupPage::archiver(Commande commande)
     rapporterarchive(r, archive);
 }
 
-// The script library's folder save: the quick backup of the whole library,
-// or a named archive of the chosen script folder.
-void BackupPage::archiverdossierscripts()
+// The folder save: the quick backup of the whole content folder, or a
+// named archive of the chosen folder, into the first category.
+void BackupPage::archivertout()
 {
+    if (profil_.categories.empty() || dossiercontenu().empty())
+        return;
     bool rapide = true;
     if (repertoirecourant.empty()) {
         if (dialogues.choix(t(757), t(18)) != 7)
@@ -248,14 +253,15 @@ void BackupPage::archiverdossierscripts()
             return;
         rapide = r == 6;
     }
-    categoriecourante = "Q";
-    std::string archive = dossiercategorie("Q") + "Q-backup.tarvo";
+    categoriecourante = profil_.categories[0].cle;
+    const std::string prefixe = dossiercategorie(categoriecourante) + categoriecourante.substr(0, 1) + "-";
+    std::string archive = prefixe + "backup.tarvo";
     std::string source = dossiercontenu();
     if (!rapide) {
         std::string nom;
         if (!demandernom(187, repertoirecourant, nom))
             return;
-        archive = dossiercategorie("Q") + "Q-" + nom + ".tarvo";
+        archive = prefixe + nom + ".tarvo";
         if (fichiers::existe(archive)) {
             dialogues.texte(183);
             return;
@@ -270,9 +276,52 @@ void BackupPage::archiverdossierscripts()
     const tarvo::Resultat r =
         archiverdossier(source, archive, true, [this](int64_t, int64_t) { return progression(); });
     fintravail();
-    // An empty library leaves no quick backup behind, as before.
-    if (rapide && r.statut == tarvo::Statut::RienAArchiver)
+    // An empty script library leaves no quick backup behind, as before;
+    // elsewhere the old quick backup stays.
+    if (rapide && profil_.contenu == Contenu::Scripts && r.statut == tarvo::Statut::RienAArchiver)
         jeter(archive);
+    listerarchives();
+    rapporterarchive(r, archive);
+}
+
+// One item of the chosen group into the second category: its file and
+// description staged under a typed name, or (keyword pages) its page and
+// its folder under the item's own name.
+void BackupPage::archiverelement()
+{
+    if (profil_.categories.size() < 2 || dossiercontenu().empty() || repertoirecourant.empty() ||
+        programmechoisi.empty())
+        return;
+    if (!confirmer(150, programmechoisi))
+        return;
+    categoriecourante = profil_.categories[1].cle;
+    const std::string prefixe = dossiercategorie(categoriecourante) + categoriecourante.substr(0, 1) + "-";
+    const std::string groupe = dossierchoisi() + "\\";
+    std::string nom = programmechoisi;
+    std::vector<Piece> pieces;
+    if (profil_.elementnomme) {
+        if (!demandernom(187, programmechoisi, nom))
+            return;
+        pieces.push_back({groupe + programmechoisi + profil_.extension, nom + profil_.extension});
+        if (fichiers::estFichier(groupe + programmechoisi + ".txt"))
+            pieces.push_back({groupe + programmechoisi + ".txt", nom + ".txt"});
+    } else {
+        const std::string element = cp1252::upper(cp1252::trim(programmechoisi));
+        if (fichiers::lister(groupe + element, "*", fichiers::Sorte::Fichiers, false).empty())
+            return; // the item's folder is missing or holds no file
+        pieces.push_back({groupe + element, element});
+        if (fichiers::estFichier(groupe + element + profil_.extension))
+            pieces.push_back({groupe + element + profil_.extension, element + profil_.extension});
+    }
+    const std::string archive = prefixe + nom + ".tarvo";
+    if (fichiers::existe(archive)) {
+        dialogues.texte(183);
+        return;
+    }
+    debuttravail();
+    const tarvo::Resultat r = archiverpieces(pieces, archive, dossiertemporaire,
+                                             [this](int64_t, int64_t) { return progression(); });
+    fintravail();
     listerarchives();
     rapporterarchive(r, archive);
 }
@@ -304,6 +353,9 @@ void BackupPage::installer()
         break;
     case Contenu::Scripts:
         installerscripts();
+        break;
+    case Contenu::Groupes:
+        installergroupes();
         break;
     }
 }
@@ -419,6 +471,61 @@ void BackupPage::installerscripts()
     terminer(r, 44);
 }
 
+// A content page's restore, told by the archive's first letter: an item
+// archive goes back into the chosen group, the quick backup replaces the
+// content folder, another folder archive makes a new folder (or merges
+// into the sub-folder of its name). Only what the archive holds replaces
+// anything.
+void BackupPage::installergroupes()
+{
+    if (profil_.categories.size() < 2 || archivecourante.empty())
+        return;
+    const std::string archive = dossiercategorie(categoriecourante) + archivecourante + ".tarvo";
+    const std::string contenu = dossiercontenu();
+    const char genre = cp1252::lower(archivecourante[0]);
+    const Progression suite = [this](int64_t, int64_t) { return progression(); };
+    tarvo::Resultat r;
+    if (genre == cp1252::lower(profil_.categories[1].cle[0])) {
+        if (repertoirecourant.empty())
+            return;
+        const std::string cible = dossierchoisi();
+        if (!fichiers::estDossier(cible))
+            fichiers::creerChemin(cible);
+        debuttravail();
+        r = restaurerelements(archive, cible, suite);
+    } else if (genre == cp1252::lower(profil_.categories[0].cle[0])) {
+        const std::string nom = cp1252::trim(nomarchive());
+        if (nom.empty())
+            return;
+        if (cp1252::lower(nom) == "backup") {
+            debuttravail();
+            r = restaurerdossier(archive, contenu, suite);
+        } else if (!profil_.dossiernomme) {
+            const std::string cible = contenu + "\\" + nom;
+            if (!fichiers::estDossier(cible))
+                fichiers::creerChemin(cible);
+            debuttravail();
+            r = restaurerelements(archive, cible, suite);
+        } else {
+            std::string nouveau;
+            if (!demandernom(187, nom, nouveau))
+                return;
+            const std::string cible = contenu + "\\" + nouveau;
+            if (fichiers::existe(cible)) {
+                dialogues.texte(115);
+                return;
+            }
+            debuttravail();
+            r = restaurernouveau(archive, cible, suite);
+        }
+    } else {
+        return;
+    }
+    fintravail();
+    listercontenu();
+    terminer(r, 44);
+}
+
 void BackupPage::terminer(const tarvo::Resultat& r, int texteok)
 {
     forms::doEvents();
@@ -433,8 +540,8 @@ void BackupPage::fermer()
     if (occupe_)
         return;
     unload();
-    if (profil_.contenu == Contenu::Scripts)
-        forms::instance<FrmVexo>().FermConf6();
+    if (profil_.rappel)
+        profil_.rappel();
 }
 
 // ---- The busy animation.

@@ -18,7 +18,9 @@ template <class Page> FrmVexo::Outil outil(FrmVexo& vexo)
                     if (vexo.chbur >= 0)
                         f.chbur = vexo.chbur;
                     f.show(forms::Modeless, &vexo);
-                }};
+                },
+            .restee = {},
+            .pleinecran = {}};
 }
 
 } // namespace
@@ -29,6 +31,8 @@ void installersauvegardes(FrmVexo& vexo)
     vexo.installeroutil(9, outil<FrmConf4>(vexo));
     vexo.installeroutil(10, outil<FrmConf5>(vexo));
     vexo.installeroutil(11, outil<FrmConf6>(vexo));
+    vexo.installeroutil(14, outil<FrmConf9>(vexo));
+    vexo.installeroutil(15, outil<FrmConf10>(vexo));
 }
 
 } // namespace Module1

@@ -81,6 +81,29 @@ std::vector<BarreListe> listerprogrammes(std::string_view dossier, std::string_v
     return barres;
 }
 
+std::vector<BarreListe> listergroupes(std::string_view dossier, std::string_view extension, bool majuscules)
+{
+    std::vector<BarreListe> barres;
+    for (const std::string& nom : fichiers::lister(dossier, "*", fichiers::Sorte::Dossiers, false)) {
+        const std::string groupe = cp1252::trim(nom);
+        if (groupe.empty() || groupe[0] == '.')
+            continue;
+        BarreListe barre{cp1252::lower(groupe), nompropre(groupe), {}};
+        const int position = int(barres.size() + 1);
+        for (const std::string& fichier : fichiers::lister(dans(dossier, nom), "*" + std::string(extension),
+                                                           fichiers::Sorte::Fichiers, false)) {
+            const std::string n = cp1252::trim(fichier);
+            if (!finiten(n, extension) || n.size() == extension.size())
+                continue;
+            const std::string base = n.substr(0, n.size() - extension.size());
+            barre.elements.push_back({cleelement(position, base),
+                                      majuscules ? cp1252::upper(cp1252::trim(base)) : nompropre(base)});
+        }
+        barres.push_back(std::move(barre));
+    }
+    return barres;
+}
+
 std::string dossierdebarre(std::string_view dossier, std::string_view legende)
 {
     if (cp1252::lower(legende) == "root")

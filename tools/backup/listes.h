@@ -40,6 +40,13 @@ std::vector<ElementListe> listerarchives(std::string_view dossier, int position)
 // end in "-ddn" + extension and whose base name is not empty.
 std::vector<BarreListe> listerprogrammes(std::string_view dossier, std::string_view extension, bool racine);
 
+// A content folder as groups: one bar per sub-folder (names starting "."
+// are not listed), each holding the files of that sub-folder with the
+// extension; files lying in the content folder itself and folders inside
+// the groups are not listed. Captions through nompropre, or the name
+// trimmed in capitals with `majuscules`.
+std::vector<BarreListe> listergroupes(std::string_view dossier, std::string_view extension, bool majuscules);
+
 // The folder of a bar of that listing: the folder itself for "Root" (any
 // case), else the sub-folder of that caption.
 std::string dossierdebarre(std::string_view dossier, std::string_view legende);

@@ -124,6 +124,24 @@ tarvo::Resultat archiverfichier(std::string_view fichier, std::string_view nom, 
     return tarvo::empaqueter(prive.chemin(), archive, options(progression, false));
 }
 
+tarvo::Resultat archiverpieces(const std::vector<Piece>& pieces, std::string_view archive,
+                               std::string_view temporaire, const Progression& progression)
+{
+    DossierPrive prive(temporaire);
+    if (!prive.ok())
+        return {.statut = tarvo::Statut::EcritureImpossible, .nom = std::string(temporaire)};
+    for (const Piece& p : pieces) {
+        const std::string cible = dans(prive.chemin(), p.nom);
+        if (fichiers::estDossier(p.source))
+            operationfichiers(p.source, cible, operationcopier);
+        else if (!fichiers::estFichier(p.source))
+            return {.statut = tarvo::Statut::Introuvable, .nom = p.nom};
+        else if (!fichiers::copier(p.source, cible))
+            return {.statut = tarvo::Statut::EcritureImpossible, .nom = p.nom};
+    }
+    return tarvo::empaqueter(prive.chemin(), archive, options(progression));
+}
+
 tarvo::Resultat restaurerdossier(std::string_view archive, std::string_view cible,
                                  const Progression& progression)
 {

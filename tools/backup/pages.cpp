@@ -1,5 +1,7 @@
 #include "tools/backup/pages.h"
 
+#include "desk/frmvexo.h"
+
 namespace Module1
 {
 
@@ -78,21 +80,68 @@ Profil conf5()
 
 Profil conf6()
 {
-    return {"FrmConf6",
-            11,
-            Contenu::Scripts,
-            {{"Q", 172, ""}, {"R", 405, ""}},
-            {
-                {6, C::MiseAJour, 143, 400, 180, 2210},
-                {5, C::Installer, 186, 2670, 180, 2210},
-                {2, C::Note, 149, 4940, 180, 1560},
-                {3, C::Fermer, -1, 360, 530, 340, Bouton::Fenetre},
-                {0, C::Renommer, 37, 0, 7920, 2400, Bouton::Cadre, true},
-                {1, C::Supprimer, 25, 2460, 7920, 2400, Bouton::Cadre, true},
-                {7, C::ArchiverDossier, 172, 4930, 7920, 2400, Bouton::Cadre, true},
-                {4, C::ArchiverScript, 405, 7395, 7920, 2400, Bouton::Cadre, true},
-                {8, C::CacherNote, -1, 7580, 540, 360, Bouton::Description},
-            }};
+    Profil p{"FrmConf6",
+             11,
+             Contenu::Scripts,
+             {{"Q", 172, ""}, {"R", 405, ""}},
+             {
+                 {6, C::MiseAJour, 143, 400, 180, 2210},
+                 {5, C::Installer, 186, 2670, 180, 2210},
+                 {2, C::Note, 149, 4940, 180, 1560},
+                 {3, C::Fermer, -1, 360, 530, 340, Bouton::Fenetre},
+                 {0, C::Renommer, 37, 0, 7920, 2400, Bouton::Cadre, true},
+                 {1, C::Supprimer, 25, 2460, 7920, 2400, Bouton::Cadre, true},
+                 {7, C::ArchiverDossier, 172, 4930, 7920, 2400, Bouton::Cadre, true},
+                 {4, C::ArchiverScript, 405, 7395, 7920, 2400, Bouton::Cadre, true},
+                 {8, C::CacherNote, -1, 7580, 540, 360, Bouton::Description},
+             }};
+    p.rappel = [] { forms::instance<FrmVexo>().FermConf6(); };
+    return p;
+}
+
+// The content pages' buttons: the top row given by the page, the foot row
+// and the close buttons alike on every page.
+std::vector<Bouton> boutonscontenu(int largeur6, int gauche5, int gauche2, int largeur)
+{
+    return {
+        {6, C::MiseAJour, 143, 440, 180, largeur6},
+        {5, C::Installer, 186, gauche5, 180, largeur},
+        {2, C::Note, 149, gauche2, 180, largeur},
+        {3, C::Fermer, -1, 360, 530, 340, Bouton::Fenetre},
+        {0, C::Renommer, 37, 0, 7920, 2400, Bouton::Cadre, true},
+        {1, C::Supprimer, 25, 2460, 7920, 2400, Bouton::Cadre, true},
+        {7, C::ArchiverDossier, 172, 4940, 7920, 2385, Bouton::Cadre, true},
+        {4, C::ArchiverElement, 405, 7395, 7920, 2390, Bouton::Cadre, true},
+        {8, C::CacherNote, -1, 7560, 540, 360, Bouton::Description},
+    };
+}
+
+Profil conf9()
+{
+    Profil p{"FrmConf9",
+             14,
+             Contenu::Groupes,
+             {{"W", 172, ""}, {"X", 405, ""}},
+             boutonscontenu(3060, 3570, 6700, 3060)};
+    p.dossier = "keywords";
+    p.extension = ".rtf";
+    p.majuscules = true;
+    p.elementnomme = false;
+    p.dossiernomme = false;
+    p.rappel = [] { forms::instance<FrmVexo>().repfonction1(); };
+    return p;
+}
+
+Profil conf10()
+{
+    Profil p{"FrmConf10",
+             15,
+             Contenu::Groupes,
+             {{"Y", 172, ""}, {"Z", 405, ""}},
+             boutonscontenu(2760, 3290, 6580, 3200)};
+    p.dossier = "class";
+    p.extension = ".dat";
+    return p;
 }
 
 } // namespace
@@ -101,5 +150,7 @@ FrmConf3::FrmConf3() : BackupPage(conf3()) {}
 FrmConf4::FrmConf4() : BackupPage(conf4()) {}
 FrmConf5::FrmConf5() : BackupPage(conf5()) {}
 FrmConf6::FrmConf6() : BackupPage(conf6()) {}
+FrmConf9::FrmConf9() : BackupPage(conf9()) {}
+FrmConf10::FrmConf10() : BackupPage(conf10()) {}
 
 } // namespace Module1

@@ -35,4 +35,18 @@ public:
     FrmConf6();
 };
 
+// Tool window 14: the keyword pages ("keywords").
+class FrmConf9 : public BackupPage
+{
+public:
+    FrmConf9();
+};
+
+// Tool window 15: the classes ("class").
+class FrmConf10 : public BackupPage
+{
+public:
+    FrmConf10();
+};
+
 } // namespace Module1

@@ -2,6 +2,7 @@
 
 #include "archive/arbre_test.h"
 #include "archive/tarvo.h"
+#include "common/nompropre.h"
 #include "desk/frmvexo.h"
 #include "dialogs/dialogues.h"
 #include "platform/fs/chemins.h"
@@ -40,8 +41,8 @@ protected:
         dossierdonnees = chemins::versWindows(donnees);
         dossiertemporaire = chemins::versWindows(base + "/Temp");
         QDir().mkpath(base + "/Temp");
-        for (const char* c :
-             {"D", "E", "F", "G", "H", "4", "6", "I", "J", "K", "L", "M", "5", "7", "N", "O", "P", "Q", "R"})
+        for (const char* c : {"D", "E", "F", "G", "H", "4", "6", "I", "J", "K", "L", "M",
+                              "5", "7", "N", "O", "P", "Q", "R", "W", "X", "Y", "Z"})
             QDir().mkpath(donnees + "/backup/vexo/" + c);
         QDir().mkpath(donnees + "/vexo/vexo5");
     }
@@ -300,6 +301,129 @@ TEST_F(PagesSauvegarde, BibliothequeDeScripts)
     f.xLabel2_Click(5);
     EXPECT_EQ(testenv::readFile(lib + "/jeux/calcul2.dat"), "calcul");
     EXPECT_EQ(testenv::readFile(lib + "/jeux/dames.dat"), "dames");
+}
+
+// The class page: the quick backup and a group's archive in Y, an item
+// archived under a typed name with its description in Z; the item restore
+// replaces only what the archive holds, even after a rename; the quick
+// backup replaces the class folder, the old tree going to the trash; a
+// named folder archive makes a new folder and refuses a taken name.
+TEST_F(PagesSauvegarde, ClassesArchiveesEtRestaurees)
+{
+    const QString classes = donnees + "/class";
+    testenv::writeFile(classes + "/geo/point.dat", "point");
+    testenv::writeFile(classes + "/geo/point.txt", "un point");
+    testenv::writeFile(classes + "/geo/ligne.dat", "ligne");
+    testenv::writeFile(classes + "/outils/pile.dat", "pile");
+    QDir().mkpath(classes + "/outils/vide");
+    FrmConf10& f = ouvrir<FrmConf10>();
+    EXPECT_EQ(f.categoriecourante, "Y");
+    EXPECT_EQ(f.Bur5.Bars().Count(), 2);
+    const auto avant = arbretest::empreinte(classes);
+
+    f.xLabel2_Click(7); // no group chosen: the quick backup
+    EXPECT_EQ(dit.at(0), "choix: " + nompropre(texte(757)));
+    EXPECT_EQ(dernier(), "texte 117");
+    ASSERT_TRUE(QFile::exists(donnees + "/backup/vexo/Y/y-backup.tarvo"));
+
+    f.choisirprogramme("001point", "Geo");
+    reponses = {"Repere"};
+    f.xLabel2_Click(4);
+    EXPECT_EQ(dernier(), "texte 117");
+    EXPECT_EQ(f.categoriecourante, "Z");
+    const QString item = donnees + "/backup/vexo/Z/z-repere.tarvo";
+    ASSERT_TRUE(QFile::exists(item));
+    EXPECT_TRUE(QDir(base + "/Temp").isEmpty());
+    f.choisirprogramme("001point", "Geo");
+    reponses = {"REPERE"};
+    f.xLabel2_Click(4);
+    EXPECT_EQ(dernier(), "texte 183");
+
+    // Renamed, the item archive still puts back only repere.dat and .txt.
+    f.choisirarchive("002z-repere", "Z");
+    reponses = {"autre"};
+    f.xLabel2_Click(0);
+    ASSERT_TRUE(QFile::exists(donnees + "/backup/vexo/Z/z-autre.tarvo"));
+    testenv::writeFile(classes + "/geo/autre.dat", "un autre item");
+    f.choisirarchive("002z-autre", "Z");
+    f.choisirdossier("Geo");
+    f.xLabel2_Click(5);
+    EXPECT_EQ(dernier(), "texte 44");
+    EXPECT_EQ(testenv::readFile(classes + "/geo/repere.dat"), "point");
+    EXPECT_EQ(testenv::readFile(classes + "/geo/repere.txt"), "un point");
+    EXPECT_EQ(testenv::readFile(classes + "/geo/autre.dat"), "un autre item");
+    EXPECT_EQ(testenv::readFile(classes + "/geo/point.dat"), "point");
+
+    // The quick backup replaces the whole folder.
+    testenv::writeFile(classes + "/nouveau/n.dat", "n");
+    f.choisirarchive("001y-backup", "Y");
+    f.xLabel2_Click(5);
+    EXPECT_EQ(dernier(), "texte 44");
+    EXPECT_EQ(arbretest::empreinte(classes), avant);
+    EXPECT_TRUE(danslacorbeille("n.dat"));
+
+    // A group's named archive, restored into a new folder.
+    f.choisirdossier("Outils");
+    reponsechoix = 7;
+    reponses = {"boite"};
+    f.xLabel2_Click(7);
+    EXPECT_EQ(dit.at(dit.size() - 2), "demande: Outils");
+    EXPECT_EQ(dernier(), "texte 117");
+    f.choisirarchive("001y-boite", "Y");
+    reponses = {"geo"};
+    f.xLabel2_Click(5);
+    EXPECT_EQ(dernier(), "texte 115");
+    f.choisirarchive("001y-boite", "Y");
+    reponses = {"Boite2"};
+    f.xLabel2_Click(5);
+    EXPECT_EQ(dernier(), "texte 44");
+    EXPECT_EQ(testenv::readFile(classes + "/Boite2/pile.dat"), "pile");
+    EXPECT_TRUE(QDir(classes + "/Boite2/vide").exists());
+}
+
+// The keyword page: an item archived under its own name with its folder,
+// no name asked; a group archive restored into the sub-folder of its
+// name, whose other pages stay.
+TEST_F(PagesSauvegarde, PagesDeMotsCles)
+{
+    const QString mots = donnees + "/keywords";
+    testenv::writeFile(mots + "/maths/abs.rtf", "abs");
+    testenv::writeFile(mots + "/maths/ABS/image.png", "image");
+    testenv::writeFile(mots + "/maths/cos.rtf", "cos");
+    FrmConf9& f = ouvrir<FrmConf9>();
+    EXPECT_EQ(f.categoriecourante, "W");
+    f.choisirprogramme("001cos", "Maths"); // no folder of its own: nothing
+    f.xLabel2_Click(4);
+    EXPECT_EQ(dernier(), "choix: " + nompropre(texte(150)) + " : Cos");
+    f.choisirprogramme("001abs", "Maths");
+    f.xLabel2_Click(4);
+    EXPECT_EQ(dernier(), "texte 117");
+    EXPECT_TRUE(reponses.empty());
+    ASSERT_TRUE(QFile::exists(donnees + "/backup/vexo/X/x-abs.tarvo"));
+
+    QFile::remove(mots + "/maths/abs.rtf");
+    QDir(mots + "/maths/ABS").removeRecursively();
+    f.choisirarchive("002x-abs", "X");
+    f.xLabel2_Click(5); // no group chosen: nothing
+    EXPECT_EQ(dernier(), "choix: " + nompropre(texte(186)) + " : Abs");
+    f.choisirarchive("002x-abs", "X");
+    f.choisirdossier("Maths");
+    f.xLabel2_Click(5);
+    EXPECT_EQ(dernier(), "texte 44");
+    EXPECT_EQ(testenv::readFile(mots + "/maths/abs.rtf"), "abs");
+    EXPECT_EQ(testenv::readFile(mots + "/maths/abs/image.png"), "image");
+
+    f.choisirdossier("Maths");
+    reponsechoix = 7;
+    reponses = {"old"};
+    f.xLabel2_Click(7);
+    EXPECT_EQ(dernier(), "texte 117");
+    testenv::writeFile(mots + "/old/autre.rtf", "autre");
+    f.choisirarchive("001w-old", "W");
+    f.xLabel2_Click(5);
+    EXPECT_EQ(dernier(), "texte 44");
+    EXPECT_EQ(testenv::readFile(mots + "/old/cos.rtf"), "cos");
+    EXPECT_EQ(testenv::readFile(mots + "/old/autre.rtf"), "autre");
 }
 
 // A damaged archive: the failure is told in French, the folder stays.
