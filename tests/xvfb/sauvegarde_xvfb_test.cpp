@@ -3,7 +3,10 @@
 // state: the first bank page opened from the bank menu's "Archiveur" entry,
 // a program archived under a name, described, deleted from the bank and
 // restored; the Manager page's whole-folder restore, whose replaced tree is
-// found in the trash.
+// found in the trash; the keyword page opened from the function
+// reference's button, an item archived, described, deleted and restored;
+// the class page opened through the tool protocol, its quick backup
+// restored over a changed folder.
 #include "common/nompropre.h"
 #include "desk/frmvexo.h"
 #include "dialogs/fmsgbox.h"
@@ -94,7 +97,7 @@ protected:
         for (const char* d : {"\\tarvo\\img", "\\conf", "\\vexo\\vexo3\\projet1", "\\documentation\\Tarvo",
                               "\\vexo\\vexo1\\0", "\\vexo\\vexo5"})
             fichiers::creerChemin(dossierdonnees + d);
-        for (const char* c : {"D", "E", "F", "G", "H", "4", "6", "N", "O", "P"})
+        for (const char* c : {"D", "E", "F", "G", "H", "4", "6", "N", "O", "P", "W", "X", "Y", "Z"})
             fichiers::creerChemin(dossierdonnees + "\\backup\\vexo\\" + c);
         fichiers::creerChemin(dossiertemporaire);
         fichiers::ecrire(dossierdonnees + "\\tarvo\\theme.dat", "0");
@@ -114,7 +117,8 @@ protected:
     {
         minuteries.clear();
         for (BackupPage* p :
-             std::initializer_list<BackupPage*>{&forms::instance<FrmConf3>(), &forms::instance<FrmConf5>()})
+             std::initializer_list<BackupPage*>{&forms::instance<FrmConf3>(), &forms::instance<FrmConf5>(),
+                                                &forms::instance<FrmConf9>(), &forms::instance<FrmConf10>()})
             if (p->isLoaded())
                 p->decharger();
         if (vexo().isLoaded())
@@ -408,6 +412,113 @@ TEST_F(Sauvegarde, UnDossierManagerRemplaceVaALaCorbeille)
     EXPECT_EQ(empreinte(m2), empreinte(m1));
     EXPECT_TRUE(QFile::exists(corbeille::dossierPrincipal() + "/files/manager2/ancien-seul.txt"));
     xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "sauvegarde-manager");
+}
+
+TEST_F(Sauvegarde, UnePageDeMotCleArchiveeDecriteSupprimeeEtRestauree)
+{
+    const QString mots = donnees("keywords");
+    ASSERT_TRUE(ecrire(mots + "/maths/abs.rtf", QByteArray(2000, 'a')));
+    ASSERT_TRUE(ecrire(mots + "/maths/abs/courbe.png", QByteArray(700, 'p')));
+    ASSERT_TRUE(ecrire(mots + "/maths/cos.rtf", "cos"));
+    bureau();
+    ASSERT_FALSE(HasFatalFailure());
+    // The function reference: the main tab "Fonctions".
+    vexo().onglets("Onglet").setCurrentTab(3);
+    vexo().Onglet_Click();
+    ASSERT_TRUE(xvfb::attendre([&] { return vexo().Picture3(4).visible(); }));
+    controls::FlatBtn& bouton = vexo().controle<controls::FlatBtn>("xLabel3", 8);
+    ASSERT_TRUE(xvfb::attendre([&] { return bouton.widgetQt() && bouton.widgetQt()->isVisible(); }));
+    calme();
+    xvfb::cliquer(centre(bouton));
+    FrmConf9& page = forms::instance<FrmConf9>();
+    ASSERT_TRUE(xvfb::attendre([&] { return montre(page); })) << "the page did not open";
+    EXPECT_EQ(vexo().tictac, 14);
+    calme();
+    const auto avant = empreinte(mots);
+
+    cliquerrangee("FrmConf9", "Bur5", "ABS");
+    ASSERT_TRUE(xvfb::attendre([&] { return bloc("FrmConf9")["elementcontenu"].toString() == "abs"; }));
+    std::string message;
+    repondre("", message);
+    cliquercontrole("FrmConf9", "xLabel2(4)");
+    ASSERT_TRUE(xvfb::attendre([&] { return !message.empty(); })) << "no message after Script";
+    EXPECT_EQ(message, nompropre(texte(117)));
+    ASSERT_TRUE(QFile::exists(donnees("backup/vexo/X/x-abs.tarvo")));
+
+    cliquerrangee("FrmConf9", "Bur3", "Script");
+    cliquerrangee("FrmConf9", "Bur3", "Abs");
+    ASSERT_TRUE(xvfb::attendre([&] { return bloc("FrmConf9")["archivechoisie"].toString() == "x-abs"; }));
+    cliquercontrole("FrmConf9", "xLabel2(2)");
+    ASSERT_TRUE(xvfb::attendre([&] { return page.Picture1.visible(); }));
+    cliquercontrole("FrmConf9", "Text7");
+    xvfb::toucheAvec("Control_L", "a");
+    for (const char* t : {"v", "a", "l", "e", "u", "r"})
+        xvfb::touche(t);
+    ASSERT_TRUE(xvfb::attendre([&] { return page.Text7.text() == "valeur"; }));
+    message.clear();
+    repondre("", message);
+    cliquercontrole("FrmConf9", "xLabel2(6)");
+    ASSERT_TRUE(xvfb::attendre([&] { return !message.empty(); }));
+    EXPECT_EQ(message, nompropre(texte(140)));
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "sauvegarde-motscles");
+    cliquercontrole("FrmConf9", "xLabel2(8)");
+    ASSERT_TRUE(xvfb::attendre([&] { return !page.Picture1.visible(); }));
+
+    QFile::remove(mots + "/maths/abs.rtf");
+    QDir(mots + "/maths/abs").removeRecursively();
+    cliquerrangee("FrmConf9", "Bur5", "Maths");
+    ASSERT_TRUE(xvfb::attendre([&] { return bloc("FrmConf9")["groupecontenu"].toString() == "Maths"; }));
+    cliquerrangee("FrmConf9", "Bur3", "Abs");
+    ASSERT_TRUE(xvfb::attendre([&] { return bloc("FrmConf9")["archivechoisie"].toString() == "x-abs"; }));
+    message.clear();
+    repondre("", message);
+    cliquercontrole("FrmConf9", "xLabel2(5)");
+    ASSERT_TRUE(xvfb::attendre([&] { return !message.empty(); })) << "no message after Installation";
+    EXPECT_EQ(message, nompropre(texte(44)));
+    EXPECT_EQ(empreinte(mots), avant);
+
+    // The main window takes the click: the protocol closes the page.
+    cliquercontrole("FrmConf9", "xLabel2(3)");
+    ASSERT_TRUE(xvfb::attendre([&] { return !montre(page); }));
+}
+
+TEST_F(Sauvegarde, LaPageDesClassesRestaureSaSauvegardeRapide)
+{
+    const QString classes = donnees("class");
+    ASSERT_TRUE(ecrire(classes + "/geo/point.dat", "point"));
+    ASSERT_TRUE(ecrire(classes + "/outils/pile.dat", QByteArray(900, 'p')));
+    bureau();
+    ASSERT_FALSE(HasFatalFailure());
+    vexo().ouvrirpage(15);
+    FrmConf10& page = forms::instance<FrmConf10>();
+    ASSERT_TRUE(xvfb::attendre([&] { return montre(page); })) << "the page did not open";
+    EXPECT_EQ(vexo().tictac, 15);
+    const auto avant = empreinte(classes);
+
+    std::string message;
+    repondre("", message);
+    cliquercontrole("FrmConf10", "xLabel2(7)");
+    ASSERT_TRUE(xvfb::attendre([&] { return !message.empty(); }));
+    EXPECT_EQ(message, nompropre(texte(117)));
+
+    ASSERT_TRUE(ecrire(classes + "/geo/point.dat", "change"));
+    ASSERT_TRUE(ecrire(classes + "/ajout/en-trop.dat", "en trop"));
+    cliquerrangee("FrmConf10", "Bur3", "Backup");
+    ASSERT_TRUE(xvfb::attendre([&] { return bloc("FrmConf10")["archivechoisie"].toString() == "y-backup"; }));
+    message.clear();
+    repondre("", message);
+    cliquercontrole("FrmConf10", "xLabel2(5)");
+    ASSERT_TRUE(xvfb::attendre([&] { return !message.empty(); }));
+    EXPECT_EQ(message, nompropre(texte(44)));
+    EXPECT_EQ(empreinte(classes), avant);
+    EXPECT_TRUE(QFile::exists(corbeille::dossierPrincipal() + "/files/class/ajout/en-trop.dat"));
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "sauvegarde-classes");
+
+    // A click on the main window's tab bar closes the page through the
+    // protocol.
+    xvfb::cliquer(centre(vexo().onglets("Onglet")));
+    ASSERT_TRUE(xvfb::attendre([&] { return !montre(page); }));
+    EXPECT_EQ(vexo().tictac, 0);
 }
 
 } // namespace
