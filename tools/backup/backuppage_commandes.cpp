@@ -7,6 +7,8 @@
 #include "common/nompropre.h"
 #include "common/nomvalide.h"
 #include "common/operationfichiers.h"
+#include "designer/concepteur.h"
+#include "designer/section.h"
 #include "desk/etatoutils.h"
 #include "desk/frmvexo.h"
 #include "dialogs/dialogues.h"
@@ -48,6 +50,11 @@ void BackupPage::xLabel2_Click(int index)
             commande = b.commande;
     if (occupe_)
         return; // one archive at a time: the running one finishes first
+    // The script page acts on the archives of the folder chosen in Combo1.
+    if (profil_.choix == Choix::Scripts && indexchoix_ < 0 &&
+        (commande == Commande::Renommer || commande == Commande::Supprimer ||
+         commande == Commande::Installer || commande == Commande::MiseAJour))
+        return;
     switch (commande) {
     case Commande::Renommer:
         renommer();
@@ -65,7 +72,28 @@ void BackupPage::xLabel2_Click(int index)
         fermer();
         return;
     case Commande::MiseAJour:
-        miseajour();
+        if (!profil_.modeles || typeselection == 1)
+            miseajour();
+        else if (typeselection == 2)
+            miseajourmodele();
+        break;
+    case Commande::NoteModele:
+    case Commande::NoteArchive:
+        if (Picture1.visible())
+            Picture1.setVisible(false);
+        else if (commande == Commande::NoteModele
+                     ? typeselection == 2 && !repertoirecourant.empty() && !programmechoisi.empty()
+                     : typeselection == 1 && !categoriecourante.empty() && !archivecourante.empty())
+            Picture1.setVisible(true);
+        break;
+    case Commande::SupprimerModele:
+        supprimermodele();
+        break;
+    case Commande::ChargerModele:
+        chargermodele();
+        return;
+    case Commande::StockerModele:
+        stockermodele();
         break;
     case Commande::Installer:
         installer();
@@ -115,7 +143,7 @@ void BackupPage::renommer()
     std::string nom;
     if (!demandernom(37, nomarchive(), nom))
         return;
-    const std::string nouveau = archivecourante.substr(0, 2) + nom;
+    const std::string nouveau = archivecourante.substr(0, longueurprefixe()) + nom;
     if (cp1252::lower(nouveau) == archivecourante)
         return;
     const std::string dossier = dossiercategorie(categoriecourante);
@@ -243,38 +271,43 @@ void BackupPage::archivertout()
 {
     if (profil_.categories.empty() || dossiercontenu().empty())
         return;
+    // The documentation page offers the chosen set whether or not a group
+    // is chosen, and its quick backup packs every set.
+    const bool documentation = profil_.choix == Choix::Documentation;
+    const std::string nomme = documentation ? cp1252::trim(Combo1.text()) : repertoirecourant;
     bool rapide = true;
-    if (repertoirecourant.empty()) {
+    if (nomme.empty() || (!documentation && repertoirecourant.empty())) {
         if (dialogues.choix(t(757), t(18)) != 7)
             return;
     } else {
-        const int16_t r = dialogues.choix3(t(757), t(150) + " : " + nompropre(repertoirecourant), t(18));
+        const int16_t r = dialogues.choix3(t(757), t(150) + " : " + nompropre(nomme), t(18));
         if (r != 6 && r != 7)
             return;
         rapide = r == 6;
     }
     categoriecourante = profil_.categories[0].cle;
-    const std::string prefixe = dossiercategorie(categoriecourante) + categoriecourante.substr(0, 1) + "-";
-    std::string archive = prefixe + "backup.tarvo";
-    std::string source = dossiercontenu();
+    const std::string debut = dossiercategorie(categoriecourante) + prefixe(categoriecourante);
+    std::string archive = debut + "backup.tarvo";
+    std::string source = profil_.racine.empty() ? dossiercontenu() : dossierdonnees + "\\" + profil_.racine;
     if (!rapide) {
         std::string nom;
-        if (!demandernom(187, repertoirecourant, nom))
+        if (!demandernom(187, nomme, nom))
             return;
-        archive = prefixe + nom + ".tarvo";
+        archive = debut + nom + ".tarvo";
         if (fichiers::existe(archive)) {
             dialogues.texte(183);
             return;
         }
-        source = dossierchoisi();
-        if (fichiers::lister(source, "*", fichiers::Sorte::Fichiers, false).empty())
+        source = documentation ? dossiercontenu() : dossierchoisi();
+        if (documentation ? !fichiers::estDossier(source)
+                          : fichiers::lister(source, "*", fichiers::Sorte::Fichiers, false).empty())
             return; // only files of the folder's own level count
     } else if (!fichiers::estDossier(source)) {
         return;
     }
     debuttravail();
-    const tarvo::Resultat r =
-        archiverdossier(source, archive, true, [this](int64_t, int64_t) { return progression(); });
+    const tarvo::Resultat r = archiverdossier(source, archive, profil_.dossiersvides,
+                                              [this](int64_t, int64_t) { return progression(); });
     fintravail();
     // An empty script library leaves no quick backup behind, as before;
     // elsewhere the old quick backup stays.
@@ -289,13 +322,39 @@ void BackupPage::archivertout()
 // its folder under the item's own name.
 void BackupPage::archiverelement()
 {
-    if (profil_.categories.size() < 2 || dossiercontenu().empty() || repertoirecourant.empty() ||
-        programmechoisi.empty())
+    if (profil_.categories.size() < 2 || dossiercontenu().empty() || repertoirecourant.empty())
+        return;
+    if (profil_.choix == Choix::Documentation) {
+        // A documentation group, packed where it lies.
+        if (!confirmer(150, repertoirecourant))
+            return;
+        categoriecourante = profil_.categories[1].cle;
+        std::string nom;
+        if (!demandernom(187, repertoirecourant, nom))
+            return;
+        const std::string archive =
+            dossiercategorie(categoriecourante) + prefixe(categoriecourante) + nom + ".tarvo";
+        if (fichiers::existe(archive)) {
+            dialogues.texte(183);
+            return;
+        }
+        const std::string source = dossierchoisi();
+        if (fichiers::lister(source, "*", fichiers::Sorte::Fichiers, false).empty())
+            return;
+        debuttravail();
+        const tarvo::Resultat r = archiverdossier(source, archive, profil_.dossiersvides,
+                                                  [this](int64_t, int64_t) { return progression(); });
+        fintravail();
+        listerarchives();
+        rapporterarchive(r, archive);
+        return;
+    }
+    if (programmechoisi.empty())
         return;
     if (!confirmer(150, programmechoisi))
         return;
     categoriecourante = profil_.categories[1].cle;
-    const std::string prefixe = dossiercategorie(categoriecourante) + categoriecourante.substr(0, 1) + "-";
+    const std::string debut = dossiercategorie(categoriecourante) + prefixe(categoriecourante);
     const std::string groupe = dossierchoisi() + "\\";
     std::string nom = programmechoisi;
     std::vector<Piece> pieces;
@@ -303,7 +362,7 @@ void BackupPage::archiverelement()
         if (!demandernom(187, programmechoisi, nom))
             return;
         pieces.push_back({groupe + programmechoisi + profil_.extension, nom + profil_.extension});
-        if (fichiers::estFichier(groupe + programmechoisi + ".txt"))
+        if (profil_.descriptionelement && fichiers::estFichier(groupe + programmechoisi + ".txt"))
             pieces.push_back({groupe + programmechoisi + ".txt", nom + ".txt"});
     } else {
         const std::string element = cp1252::upper(cp1252::trim(programmechoisi));
@@ -313,7 +372,7 @@ void BackupPage::archiverelement()
         if (fichiers::estFichier(groupe + element + profil_.extension))
             pieces.push_back({groupe + element + profil_.extension, element + profil_.extension});
     }
-    const std::string archive = prefixe + nom + ".tarvo";
+    const std::string archive = debut + nom + ".tarvo";
     if (fichiers::existe(archive)) {
         dialogues.texte(183);
         return;
@@ -485,7 +544,22 @@ void BackupPage::installergroupes()
     const char genre = cp1252::lower(archivecourante[0]);
     const Progression suite = [this](int64_t, int64_t) { return progression(); };
     tarvo::Resultat r;
-    if (genre == cp1252::lower(profil_.categories[1].cle[0])) {
+    // The documentation page: its sets and their groups come back as new
+    // folders, its quick backup replaces every set.
+    const std::string racine = profil_.racine.empty() ? contenu : dossierdonnees + "\\" + profil_.racine;
+    if (profil_.elementnouveau && genre == cp1252::lower(profil_.categories[1].cle[0])) {
+        const std::string nom = cp1252::trim(nomarchive());
+        std::string nouveau;
+        if (nom.empty() || !demandernom(187, nom, nouveau))
+            return;
+        const std::string cible = contenu + "\\" + nouveau;
+        if (fichiers::existe(cible)) {
+            dialogues.texte(115);
+            return;
+        }
+        debuttravail();
+        r = restaurernouveau(archive, cible, suite);
+    } else if (genre == cp1252::lower(profil_.categories[1].cle[0])) {
         if (repertoirecourant.empty())
             return;
         const std::string cible = dossierchoisi();
@@ -499,7 +573,7 @@ void BackupPage::installergroupes()
             return;
         if (cp1252::lower(nom) == "backup") {
             debuttravail();
-            r = restaurerdossier(archive, contenu, suite);
+            r = restaurerdossier(archive, racine, suite);
         } else if (!profil_.dossiernomme) {
             const std::string cible = contenu + "\\" + nom;
             if (!fichiers::estDossier(cible))
@@ -510,13 +584,19 @@ void BackupPage::installergroupes()
             std::string nouveau;
             if (!demandernom(187, nom, nouveau))
                 return;
-            const std::string cible = contenu + "\\" + nouveau;
+            const std::string cible = racine + "\\" + nouveau;
             if (fichiers::existe(cible)) {
                 dialogues.texte(115);
                 return;
             }
             debuttravail();
             r = restaurernouveau(archive, cible, suite);
+        }
+        if (profil_.choix == Choix::Documentation) {
+            fintravail();
+            if (!fichiers::estDossier(dossierdonnees + "\\documentation\\Tarvo"))
+                fichiers::creerChemin(dossierdonnees + "\\documentation\\Tarvo");
+            listerdossiersdoc();
         }
     } else {
         return;
@@ -570,6 +650,90 @@ bool BackupPage::progression()
 {
     forms::cederSiSaisie();
     return !annuler_;
+}
+
+// ---- The interface page's window models.
+
+// The model chosen and its description go to the trash (for good, as the
+// confirmation says, where the trash cannot take them).
+void BackupPage::supprimermodele()
+{
+    if (programmechoisi.empty() || repertoirecourant.empty())
+        return;
+    const std::string base = dossiermodele();
+    const bool definitif = fichiers::existe(base + ".dat") && !corbeille::peutRecevoir(base + ".dat");
+    const std::string premier = t(25) + (definitif ? " définitivement" : "") + " : " + programmechoisi;
+    if (dialogues.choix(cp1252::fromUtf8(premier), t(18)) != 7)
+        return;
+    jeter(base + ".dat");
+    jeter(base + ".txt");
+    listercontenu();
+    forms::doEvents();
+}
+
+void BackupPage::miseajourmodele()
+{
+    if (programmechoisi.empty() || repertoirecourant.empty())
+        return;
+    if (dialogues.choix(t(143) + " : " + nompropre(programmechoisi), t(18)) != 7)
+        return;
+    if (!ecriredescription(dossiermodele() + ".txt", Text7.text())) {
+        dialogues.message(cp1252::fromUtf8("La description n'a pas pu être enregistrée."));
+        return;
+    }
+    dialogues.texte(140);
+}
+
+// The model chosen replaces the designed window; the page then closes and
+// the main window applies the loaded window's frame.
+void BackupPage::chargermodele()
+{
+    if (programmechoisi.empty() || repertoirecourant.empty())
+        return;
+    if (dialogues.choix(t(203) + " : " + programmechoisi, t(18)) != 7)
+        return;
+    designer::Concepteur* concepteur = designer::actif();
+    std::string section;
+    if (!concepteur || !fichiers::lire(dossiermodele() + ".dat", section)) {
+        dialogues.message(cp1252::fromUtf8("Ce modèle de fenêtre ne peut pas être lu."));
+        return;
+    }
+    // The designer's main window (the program's own).
+    FrmVexo& vexo = concepteur->f;
+    designer::razfenetre(*concepteur, 0);
+    vexo.combo("Combo14").setListIndex(0);
+    forms::doEvents();
+    vexo.ggl = 1;
+    std::size_t position = 0;
+    designer::chargeitf(*concepteur, section, position);
+    vexo.ggl = 0;
+    forms::doEvents();
+    typ = 2;
+    vexo.typconf11 = typ;
+    fermer();
+}
+
+// The designed window into the folder of its kind, under a name asked; a
+// model of that name is replaced only once the user says so.
+void BackupPage::stockermodele()
+{
+    designer::Concepteur* concepteur = designer::actif();
+    if (!concepteur || dossiercontenu().empty())
+        return;
+    static constexpr const char* genres[] = {"windows", "coolwindows", "vexodesk"};
+    const int genre = concepteur->f.combo("Combo26").listIndex();
+    const std::string dossier =
+        dossiercontenu() + (genre >= 0 && genre <= 2 ? std::string("\\") + genres[genre] : std::string());
+    std::string nom;
+    if (!demandernom(40, programmechoisi, nom))
+        return;
+    const std::string fichier = dossier + "\\" + nom + ".dat";
+    if (fichiers::existe(fichier) && dialogues.choix(t(32) + " : " + nom, t(18)) != 7)
+        return;
+    if (fichiers::estDossier(dossier) && !fichiers::ecrire(fichier, designer::stockeitf(*concepteur)))
+        dialogues.message(cp1252::fromUtf8("Le modèle de fenêtre n'a pas pu être enregistré."));
+    listercontenu();
+    forms::doEvents();
 }
 
 } // namespace Module1

@@ -40,7 +40,7 @@ std::string nomdecle(std::string_view cle)
     return cle.size() > 3 ? std::string(cle.substr(3)) : std::string();
 }
 
-std::vector<ElementListe> listerarchives(std::string_view dossier, int position)
+std::vector<ElementListe> listerarchives(std::string_view dossier, int position, std::size_t prefixe)
 {
     std::vector<ElementListe> elements;
     for (const std::string& fichier :
@@ -49,7 +49,8 @@ std::vector<ElementListe> listerarchives(std::string_view dossier, int position)
         if (!finiten(nom, ".tarvo") || nom.size() == 6)
             continue;
         const std::string base = nom.substr(0, nom.size() - 6);
-        elements.push_back({cleelement(position, base), nompropre(base.size() > 2 ? base.substr(2) : "")});
+        elements.push_back(
+            {cleelement(position, base), nompropre(base.size() > prefixe ? base.substr(prefixe) : "")});
     }
     return elements;
 }

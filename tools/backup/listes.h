@@ -30,8 +30,8 @@ std::string nomdecle(std::string_view cle);
 
 // The archives "*.tarvo" of a category folder as items of bar `position`:
 // key the base name in lower case, caption the base name less its
-// two-character prefix through nompropre.
-std::vector<ElementListe> listerarchives(std::string_view dossier, int position);
+// prefix (two characters, five on the script page) through nompropre.
+std::vector<ElementListe> listerarchives(std::string_view dossier, int position, std::size_t prefixe = 2);
 
 // A folder of programs or scripts as bars: with `racine`, first the bar
 // "sys" / "Root" for the folder itself; then one bar per sub-folder whose

@@ -35,6 +35,21 @@ public:
     FrmConf6();
 };
 
+// Tool window 12: the module scripts and the interface scripts of each
+// element kind, chosen in Combo1.
+class FrmConf7 : public BackupPage
+{
+public:
+    FrmConf7();
+};
+
+// Tool window 13: the documentation sets, chosen in Combo1.
+class FrmConf8 : public BackupPage
+{
+public:
+    FrmConf8();
+};
+
 // Tool window 14: the keyword pages ("keywords").
 class FrmConf9 : public BackupPage
 {
@@ -47,6 +62,13 @@ class FrmConf10 : public BackupPage
 {
 public:
     FrmConf10();
+};
+
+// Tool window 16: the window models, exchanged with the window designer.
+class FrmConf11 : public BackupPage
+{
+public:
+    FrmConf11();
 };
 
 } // namespace Module1

@@ -7,6 +7,7 @@
 #include "dialogs/dialogues.h"
 #include "platform/fs/chemins.h"
 #include "platform/shell/corbeille.h"
+#include "platform/text/cp1252.h"
 #include "start/globales.h"
 #include "start/textes.h"
 #include "tests/support/testenv.h"
@@ -41,8 +42,8 @@ protected:
         dossierdonnees = chemins::versWindows(donnees);
         dossiertemporaire = chemins::versWindows(base + "/Temp");
         QDir().mkpath(base + "/Temp");
-        for (const char* c : {"D", "E", "F", "G", "H", "4", "6", "I", "J", "K", "L", "M",
-                              "5", "7", "N", "O", "P", "Q", "R", "W", "X", "Y", "Z"})
+        for (const char* c : {"D", "E", "F", "G", "H", "4", "6", "I", "J", "K", "L", "M", "5", "7", "N",
+                              "O", "P", "Q", "R", "W", "X", "Y", "Z", "S", "T", "U", "V", "0", "1"})
             QDir().mkpath(donnees + "/backup/vexo/" + c);
         QDir().mkpath(donnees + "/vexo/vexo5");
     }
@@ -90,6 +91,18 @@ protected:
         return false;
     }
     std::string dernier() const { return dit.empty() ? std::string() : dit.back(); }
+    // The entry names of an archive, and its folder count in `dossiers`.
+    static std::vector<std::string> entrees(const QString& archive, int* dossiers = nullptr)
+    {
+        std::vector<tarvo::Entree> e;
+        const tarvo::Resultat r = tarvo::lister(chemins::versWindows(archive), e);
+        if (dossiers)
+            *dossiers = r.dossiers;
+        std::vector<std::string> noms;
+        for (const tarvo::Entree& x : e)
+            noms.push_back(x.nom);
+        return noms;
+    }
 };
 
 // The first bank page: a program archived under another name, its
@@ -424,6 +437,97 @@ TEST_F(PagesSauvegarde, PagesDeMotsCles)
     EXPECT_EQ(dernier(), "texte 44");
     EXPECT_EQ(testenv::readFile(mots + "/old/cos.rtf"), "cos");
     EXPECT_EQ(testenv::readFile(mots + "/old/autre.rtf"), "autre");
+}
+
+// The script page: each choice of Combo1 has its archives in a folder of
+// its index, named with the index in two digits; without a choice the
+// commands do nothing. A one-script archive holds the script alone.
+TEST_F(PagesSauvegarde, ScriptsParChoixDuDossier)
+{
+    testenv::writeFile(donnees + "/mods/outils/calc.dat", "calc");
+    testenv::writeFile(donnees + "/mods/outils/calc.txt", "note");
+    QDir().mkpath(donnees + "/interface/script");
+    testenv::writeFile(donnees + "/backup/vexo/S/3/S-03-old.tarvo", "x");
+    testenv::writeFile(donnees + "/backup/vexo/S/3/S-03-old.txt", "vieux\r\n");
+    testenv::writeFile(donnees + "/backup/vexo/S/4/S-04-old.tarvo", "x");
+    FrmConf7& f = ouvrir<FrmConf7>();
+    EXPECT_EQ(f.Combo1.listCount(), 45);
+    EXPECT_EQ(f.dossierrelatif, "mods");
+    EXPECT_EQ(f.Bur5.Bars().Count(), 1);
+
+    f.Combo1.setListIndex(3);
+    EXPECT_EQ(f.dossierrelatif, "interface\\script\\2");
+    EXPECT_TRUE(QDir(donnees + "/interface/script/2").exists());
+    EXPECT_TRUE(QDir(donnees + "/backup/vexo/T/3").exists());
+    f.choisirarchive("001s-03-old", "S");
+    EXPECT_EQ(f.Text7.text(), "vieux");
+    EXPECT_EQ(f.Label13.caption(), "Old");
+    f.xLabel2_Click(1);
+    EXPECT_EQ(dernier(), "choix: " + cp1252::fromUtf8("Supprimer : Old"));
+    EXPECT_FALSE(QFile::exists(donnees + "/backup/vexo/S/3/S-03-old.tarvo"));
+    EXPECT_FALSE(QFile::exists(donnees + "/backup/vexo/S/3/S-03-old.txt"));
+    EXPECT_TRUE(QFile::exists(donnees + "/backup/vexo/S/4/S-04-old.tarvo"));
+
+    f.Combo1.setListIndex(0);
+    f.choisirprogramme("001calc", "Outils");
+    reponses = {"Calcul"};
+    f.xLabel2_Click(4);
+    EXPECT_EQ(dernier(), "texte 117");
+    const QString archive = donnees + "/backup/vexo/T/0/t-00-calcul.tarvo";
+    ASSERT_TRUE(QFile::exists(archive));
+    EXPECT_EQ(entrees(archive), (std::vector<std::string>{"calcul.dat"}));
+
+    const std::size_t avant = dit.size();
+    f.Combo1.setListIndex(-1);
+    f.choisirarchive("002t-00-calcul", "T");
+    for (int bouton : {0, 1, 5, 6})
+        f.xLabel2_Click(bouton);
+    EXPECT_EQ(dit.size(), avant);
+}
+
+// The documentation page: its quick backup packs every set and writes no
+// empty folder; a restore of it brings the sets back and the set Tarvo
+// made again; a group comes back as a new folder of the chosen set.
+TEST_F(PagesSauvegarde, DocumentationParJeux)
+{
+    const QString doc = donnees + "/documentation";
+    testenv::writeFile(doc + "/Tarvo/intro/page.rtf", "intro");
+    testenv::writeFile(doc + "/manuel/outils/outil.rtf", "outil");
+    QDir().mkpath(doc + "/manuel/vide");
+    FrmConf8& f = ouvrir<FrmConf8>();
+    EXPECT_EQ(f.dossierrelatif, "documentation\\Tarvo");
+    EXPECT_EQ(f.Combo1.listCount(), 2);
+    ASSERT_EQ(f.Bur5.Bars().Count(), 1);
+
+    reponsechoix = 6; // "Backup"
+    f.xLabel2_Click(7);
+    EXPECT_EQ(dernier(), "texte 117");
+    const QString rapide = donnees + "/backup/vexo/U/u-backup.tarvo";
+    int dossiers = -1;
+    EXPECT_EQ(entrees(rapide, &dossiers),
+              (std::vector<std::string>{"manuel\\outils\\outil.rtf", "tarvo\\intro\\page.rtf"}));
+    EXPECT_EQ(dossiers, 0);
+
+    f.choisirdossier("Intro");
+    reponsechoix = 7;
+    reponses = {"Debut"};
+    f.xLabel2_Click(4);
+    EXPECT_EQ(dernier(), "texte 117");
+    ASSERT_TRUE(QFile::exists(donnees + "/backup/vexo/V/v-debut.tarvo"));
+    f.choisirarchive("002v-debut", "V");
+    reponses = {"Intro2"};
+    f.xLabel2_Click(5);
+    EXPECT_EQ(dernier(), "texte 44");
+    EXPECT_EQ(testenv::readFile(doc + "/Tarvo/Intro2/page.rtf"), "intro");
+
+    QDir(doc).removeRecursively();
+    QDir().mkpath(doc);
+    f.choisirarchive("001u-backup", "U");
+    f.xLabel2_Click(5);
+    EXPECT_EQ(dernier(), "texte 44");
+    EXPECT_EQ(testenv::readFile(doc + "/manuel/outils/outil.rtf"), "outil");
+    EXPECT_EQ(f.dossierrelatif, "documentation\\Tarvo");
+    EXPECT_TRUE(QDir(doc + "/tarvo").exists());
 }
 
 // A damaged archive: the failure is told in French, the folder stays.
