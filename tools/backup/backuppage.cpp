@@ -172,6 +172,14 @@ void BackupPage::concevoir()
     if (profil_.choix == Choix::Documentation) {
         listerdossiersdoc();
         listerarchives();
+    } else if (profil_.choix == Choix::Bureaux) {
+        // Each opening starts on the first desk project.
+        Combo1.clear();
+        for (int k = 1; k <= 12; ++k)
+            Combo1.addItem(texte(9) + " " + std::to_string(k));
+        Combo1.setText(texte(9) + " 1");
+        dossierrelatif = racineweb(1);
+        listerarchives();
     } else if (profil_.choix == Choix::Scripts) {
         indexchoix_ = -1;
         Combo1.clear();
@@ -467,7 +475,8 @@ void BackupPage::listercontenu()
         return;
     vidercontenu();
     if (profil_.contenu == Contenu::Groupes) {
-        remplir(Bur5, listergroupes(dossier, profil_.extension, profil_.majuscules));
+        remplir(Bur5, listergroupes(dossier, profil_.extension, profil_.majuscules,
+                                    profil_.choix == Choix::Bureaux));
         return;
     }
     const bool scripts = profil_.contenu == Contenu::Scripts;
@@ -558,6 +567,14 @@ void BackupPage::Combo1_Click()
         choisirdossierscripts();
         return;
     }
+    if (profil_.choix == Choix::Bureaux) {
+        // Another desk project: its sites only; the archives stay listed.
+        if (Combo1.listIndex() >= 0) {
+            dossierrelatif = racineweb(Combo1.listIndex() + 1);
+            listercontenu();
+        }
+        return;
+    }
     const int k = Combo1.listIndex();
     if (k < 0)
         return;
@@ -569,6 +586,11 @@ void BackupPage::Combo1_Click()
 }
 
 // ---- The folder choice of the documentation and script pages.
+
+std::string racineweb(int projet)
+{
+    return "vexo\\vexo3\\projet" + std::to_string(projet) + "\\common-ddn\\wwwroot\\htdocs";
+}
 
 void BackupPage::listerdossiersdoc()
 {

@@ -70,6 +70,8 @@ enum class Commande {
     StockerModele,      // the designed window as a window model
     NoteModele,         // the description panel of the model chosen
     NoteArchive,        // the description panel of the archive chosen
+    ArchiverGroupe,     // the web-root page: the site group chosen
+    ArchiverSite,       // the web-root page: the site chosen
     Installer,
     MiseAJour,
     CacherNote,
@@ -95,6 +97,7 @@ enum class Choix {
     Aucun,
     Documentation, // a documentation set, "Tarvo" first
     Scripts,       // the modules, or the scripts of one element kind
+    Bureaux,       // the web root of one of the twelve desk projects
 };
 
 struct Profil {
@@ -133,6 +136,9 @@ struct Profil {
     // What the main window refreshes once the page closed itself.
     std::function<void()> rappel;
 };
+
+// The web root of a desk project (1..12), below dossierdonnees.
+std::string racineweb(int projet);
 
 class BackupPage : public forms::Form
 {
@@ -235,6 +241,7 @@ private:
     void archiver(Commande commande);
     void archivertout();
     void archiverelement();
+    void archiversite(bool groupe);
     void installer();
     void installerbanque();
     void installermanager();

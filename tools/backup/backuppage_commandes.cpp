@@ -104,6 +104,10 @@ void BackupPage::xLabel2_Click(int index)
     case Commande::ArchiverElement:
         archiverelement();
         break;
+    case Commande::ArchiverGroupe:
+    case Commande::ArchiverSite:
+        archiversite(commande == Commande::ArchiverGroupe);
+        break;
     case Commande::Aucune:
         return;
     default:
@@ -544,6 +548,29 @@ void BackupPage::installergroupes()
     const char genre = cp1252::lower(archivecourante[0]);
     const Progression suite = [this](int64_t, int64_t) { return progression(); };
     tarvo::Resultat r;
+    // The web-root page: a site group or a site comes back as a new folder
+    // of the web root or of the group chosen, never over an existing one.
+    if (profil_.choix == Choix::Bureaux) {
+        const bool site = genre == cp1252::lower(profil_.categories[1].cle[0]);
+        if (!site && genre != cp1252::lower(profil_.categories[0].cle[0]))
+            return;
+        if (site && repertoirecourant.empty())
+            return;
+        std::string nouveau;
+        if (!demandernom(187, nomarchive(), nouveau))
+            return;
+        const std::string cible = (site ? dossierchoisi() : contenu) + "\\" + nouveau;
+        if (fichiers::existe(cible)) {
+            dialogues.texte(115);
+            return;
+        }
+        debuttravail();
+        r = restaurernouveau(archive, cible, suite);
+        fintravail();
+        listercontenu();
+        terminer(r, 44);
+        return;
+    }
     // The documentation page: its sets and their groups come back as new
     // folders, its quick backup replaces every set.
     const std::string racine = profil_.racine.empty() ? contenu : dossierdonnees + "\\" + profil_.racine;
@@ -650,6 +677,35 @@ bool BackupPage::progression()
 {
     forms::cederSiSaisie();
     return !annuler_;
+}
+
+// The web-root page: a named archive of the site group chosen (first
+// category) or of the site chosen (second).
+void BackupPage::archiversite(bool groupe)
+{
+    const std::string sujet = groupe ? repertoirecourant : programmechoisi;
+    if (profil_.categories.size() < 2 || dossiercontenu().empty() || sujet.empty() ||
+        repertoirecourant.empty())
+        return;
+    if (!confirmer(150, sujet))
+        return;
+    categoriecourante = profil_.categories[groupe ? 0 : 1].cle;
+    std::string nom;
+    if (!demandernom(187, sujet, nom))
+        return;
+    const std::string archive =
+        dossiercategorie(categoriecourante) + prefixe(categoriecourante) + nom + ".tarvo";
+    if (fichiers::existe(archive)) {
+        dialogues.texte(183);
+        return;
+    }
+    const std::string source = groupe ? dossierchoisi() : dossierchoisi() + "\\" + programmechoisi;
+    debuttravail();
+    const tarvo::Resultat r = archiverdossier(source, archive, profil_.dossiersvides,
+                                              [this](int64_t, int64_t) { return progression(); });
+    fintravail();
+    listerarchives();
+    rapporterarchive(r, archive);
 }
 
 // ---- The interface page's window models.

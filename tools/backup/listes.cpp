@@ -82,7 +82,8 @@ std::vector<BarreListe> listerprogrammes(std::string_view dossier, std::string_v
     return barres;
 }
 
-std::vector<BarreListe> listergroupes(std::string_view dossier, std::string_view extension, bool majuscules)
+std::vector<BarreListe> listergroupes(std::string_view dossier, std::string_view extension, bool majuscules,
+                                      bool dossiers)
 {
     std::vector<BarreListe> barres;
     for (const std::string& nom : fichiers::lister(dossier, "*", fichiers::Sorte::Dossiers, false)) {
@@ -91,6 +92,14 @@ std::vector<BarreListe> listergroupes(std::string_view dossier, std::string_view
             continue;
         BarreListe barre{cp1252::lower(groupe), nompropre(groupe), {}};
         const int position = int(barres.size() + 1);
+        if (dossiers) {
+            for (const std::string& sous :
+                 fichiers::lister(dans(dossier, nom), "*", fichiers::Sorte::Dossiers, false))
+                if (const std::string site = cp1252::trim(sous); !site.empty() && site[0] != '.')
+                    barre.elements.push_back({cleelement(position, site), nompropre(site)});
+            barres.push_back(std::move(barre));
+            continue;
+        }
         for (const std::string& fichier : fichiers::lister(dans(dossier, nom), "*" + std::string(extension),
                                                            fichiers::Sorte::Fichiers, false)) {
             const std::string n = cp1252::trim(fichier);

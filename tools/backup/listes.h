@@ -44,8 +44,11 @@ std::vector<BarreListe> listerprogrammes(std::string_view dossier, std::string_v
 // are not listed), each holding the files of that sub-folder with the
 // extension; files lying in the content folder itself and folders inside
 // the groups are not listed. Captions through nompropre, or the name
-// trimmed in capitals with `majuscules`.
-std::vector<BarreListe> listergroupes(std::string_view dossier, std::string_view extension, bool majuscules);
+// trimmed in capitals with `majuscules`. With `dossiers` the items are the
+// group's sub-folders (names starting "." left out) and captions through
+// nompropre.
+std::vector<BarreListe> listergroupes(std::string_view dossier, std::string_view extension, bool majuscules,
+                                      bool dossiers = false);
 
 // The folder of a bar of that listing: the folder itself for "Root" (any
 // case), else the sub-folder of that caption.

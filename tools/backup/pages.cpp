@@ -226,6 +226,29 @@ Profil conf11()
     return p;
 }
 
+Profil conf15()
+{
+    Profil p{"FrmConf15",
+             -1, // no tool number: always modal
+             Contenu::Groupes,
+             {{"2A", 685, ""}, {"3A", 684, ""}},
+             {
+                 {6, C::MiseAJour, 143, 440, 180, 2290},
+                 {5, C::Installer, 186, 2790, 180, 2290},
+                 {2, C::Note, 149, 5140, 180, 2290},
+                 {3, C::Fermer, -1, 360, 530, 340, Bouton::Fenetre},
+                 {0, C::Renommer, 37, 0, 7920, 2400, Bouton::Cadre, true},
+                 {1, C::Supprimer, 25, 2460, 7920, 2400, Bouton::Cadre, true},
+                 {7, C::ArchiverGroupe, 685, 4940, 7920, 2385, Bouton::Cadre, true},
+                 {4, C::ArchiverSite, 684, 7395, 7920, 2390, Bouton::Cadre, true},
+                 {8, C::CacherNote, -1, 7560, 540, 360, Bouton::Description},
+             }};
+    p.choix = Choix::Bureaux;
+    p.combogauche = 7490;
+    p.combolargeur = 2290;
+    return p;
+}
+
 } // namespace
 
 FrmConf3::FrmConf3() : BackupPage(conf3()) {}
@@ -237,5 +260,6 @@ FrmConf8::FrmConf8() : BackupPage(conf8()) {}
 FrmConf9::FrmConf9() : BackupPage(conf9()) {}
 FrmConf10::FrmConf10() : BackupPage(conf10()) {}
 FrmConf11::FrmConf11() : BackupPage(conf11()) {}
+FrmConf15::FrmConf15() : BackupPage(conf15()) {}
 
 } // namespace Module1

@@ -71,4 +71,12 @@ public:
     FrmConf11();
 };
 
+// The web-root page: the site groups and sites of a desk project's web
+// root; opened modal by the archive manager and the web editor.
+class FrmConf15 : public BackupPage
+{
+public:
+    FrmConf15();
+};
+
 } // namespace Module1

@@ -42,8 +42,8 @@ protected:
         dossierdonnees = chemins::versWindows(donnees);
         dossiertemporaire = chemins::versWindows(base + "/Temp");
         QDir().mkpath(base + "/Temp");
-        for (const char* c : {"D", "E", "F", "G", "H", "4", "6", "I", "J", "K", "L", "M", "5", "7", "N",
-                              "O", "P", "Q", "R", "W", "X", "Y", "Z", "S", "T", "U", "V", "0", "1"})
+        for (const char* c : {"D", "E", "F", "G", "H", "4", "6", "I", "J", "K", "L", "M", "5", "7", "N", "O",
+                              "P", "Q", "R", "W", "X", "Y", "Z", "S", "T", "U", "V", "0", "1", "2", "3"})
             QDir().mkpath(donnees + "/backup/vexo/" + c);
         QDir().mkpath(donnees + "/vexo/vexo5");
     }
@@ -528,6 +528,63 @@ TEST_F(PagesSauvegarde, DocumentationParJeux)
     EXPECT_EQ(testenv::readFile(doc + "/manuel/outils/outil.rtf"), "outil");
     EXPECT_EQ(f.dossierrelatif, "documentation\\Tarvo");
     EXPECT_TRUE(QDir(doc + "/tarvo").exists());
+}
+
+// The web-root page: a site group and a site archived under typed names,
+// restored as new folders only, never over an existing one; another desk
+// project lists its own sites and keeps the archives listed.
+TEST_F(PagesSauvegarde, RacineWebDesBureaux)
+{
+    const QString web1 = donnees + "/vexo/vexo3/projet1/common-ddn/wwwroot/htdocs";
+    const QString web2 = donnees + "/vexo/vexo3/projet2/common-ddn/wwwroot/htdocs";
+    testenv::writeFile(web1 + "/perso/blog/index.html", "blog");
+    testenv::writeFile(web1 + "/perso/blog/img/a.png", "png");
+    QDir().mkpath(web1 + "/perso/photos");
+    testenv::writeFile(web2 + "/club/accueil/index.html", "club");
+    FrmConf15& f = ouvrir<FrmConf15>();
+    EXPECT_EQ(f.Combo1.text(), texte(9) + " 1");
+    EXPECT_EQ(f.categoriecourante, "2A");
+    ASSERT_EQ(f.Bur5.Bars().Count(), 1);
+
+    f.choisirprogramme("001blog", "Perso");
+    reponses = {"Mon Site"};
+    f.xLabel2_Click(4);
+    EXPECT_EQ(dernier(), "texte 117");
+    EXPECT_TRUE(QFile::exists(donnees + "/backup/vexo/3/3-mon site.tarvo"));
+    f.choisirdossier("Perso");
+    reponses = {"Tout"};
+    f.xLabel2_Click(7);
+    EXPECT_EQ(dernier(), "texte 117");
+    EXPECT_TRUE(QFile::exists(donnees + "/backup/vexo/2/2-tout.tarvo"));
+
+    f.Combo1.setListIndex(1);
+    ASSERT_EQ(f.Bur5.Bars().Count(), 1);
+    EXPECT_EQ(f.Bur5.Bars().item(std::string("club")).valeur->Caption().valeur, "Club");
+    EXPECT_EQ(f.Bur3.Bars().item(std::string("3A")).valeur->Items().valeur->Count().valeur, 1);
+
+    f.choisirarchive("002"
+                     "3-mon site",
+                     "3A");
+    f.choisirdossier("Club");
+    reponses = {"accueil"};
+    f.xLabel2_Click(5);
+    EXPECT_EQ(dernier(), "texte 115");
+    f.choisirarchive("002"
+                     "3-mon site",
+                     "3A");
+    f.choisirdossier("Club");
+    reponses = {"Blog"};
+    f.xLabel2_Click(5);
+    EXPECT_EQ(dernier(), "texte 44");
+    EXPECT_EQ(testenv::readFile(web2 + "/club/Blog/img/a.png"), "png");
+    f.choisirarchive("001"
+                     "2-tout",
+                     "2A");
+    reponses = {"Perso"};
+    f.xLabel2_Click(5);
+    EXPECT_EQ(dernier(), "texte 44");
+    EXPECT_EQ(testenv::readFile(web2 + "/Perso/blog/index.html"), "blog");
+    EXPECT_TRUE(QDir(web2 + "/Perso/photos").exists());
 }
 
 // A damaged archive: the failure is told in French, the folder stays.
