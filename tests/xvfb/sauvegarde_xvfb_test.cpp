@@ -31,6 +31,7 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -97,7 +98,8 @@ protected:
         for (const char* d : {"\\tarvo\\img", "\\conf", "\\vexo\\vexo3\\projet1", "\\documentation\\Tarvo",
                               "\\vexo\\vexo1\\0", "\\vexo\\vexo5"})
             fichiers::creerChemin(dossierdonnees + d);
-        for (const char* c : {"D", "E", "F", "G", "H", "4", "6", "N", "O", "P", "W", "X", "Y", "Z"})
+        for (const char* c : {"D", "E", "F", "G", "H", "4", "6", "N", "O", "P", "W",
+                              "X", "Y", "Z", "S", "T", "U", "V", "0", "1", "2", "3"})
             fichiers::creerChemin(dossierdonnees + "\\backup\\vexo\\" + c);
         fichiers::creerChemin(dossiertemporaire);
         fichiers::ecrire(dossierdonnees + "\\tarvo\\theme.dat", "0");
@@ -116,9 +118,10 @@ protected:
     void TearDown() override
     {
         minuteries.clear();
-        for (BackupPage* p :
-             std::initializer_list<BackupPage*>{&forms::instance<FrmConf3>(), &forms::instance<FrmConf5>(),
-                                                &forms::instance<FrmConf9>(), &forms::instance<FrmConf10>()})
+        for (BackupPage* p : std::initializer_list<BackupPage*>{
+                 &forms::instance<FrmConf3>(), &forms::instance<FrmConf5>(), &forms::instance<FrmConf9>(),
+                 &forms::instance<FrmConf10>(), &forms::instance<FrmConf7>(), &forms::instance<FrmConf8>(),
+                 &forms::instance<FrmConf11>(), &forms::instance<FrmConf15>()})
             if (p->isLoaded())
                 p->decharger();
         if (vexo().isLoaded())
@@ -519,6 +522,82 @@ TEST_F(Sauvegarde, LaPageDesClassesRestaureSaSauvegardeRapide)
     xvfb::cliquer(centre(vexo().onglets("Onglet")));
     ASSERT_TRUE(xvfb::attendre([&] { return !montre(page); }));
     EXPECT_EQ(vexo().tictac, 0);
+}
+
+// The script, documentation and interface pages through the tool
+// protocol: each shows its archives where its block says, and closes with
+// its own button.
+TEST_F(Sauvegarde, LesAutresPagesParLeProtocole)
+{
+    ASSERT_TRUE(ecrire(donnees("documentation/Tarvo/intro/page.rtf"), "intro"));
+    ASSERT_TRUE(ecrire(donnees("backup/vexo/U/u-manuel.tarvo"), "x"));
+    ASSERT_TRUE(ecrire(donnees("backup/vexo/S/0/s-00-outils.tarvo"), "x"));
+    ASSERT_TRUE(ecrire(donnees("backup/vexo/0/0-fenetres.tarvo"), "x"));
+    ASSERT_TRUE(ecrire(donnees("interface/archive/coolwindows/accueil.dat"), " 1 \r\n"));
+    bureau();
+    ASSERT_FALSE(HasFatalFailure());
+    struct Cas {
+        int outil;
+        BackupPage* page;
+        QString archive, contenu;
+    };
+    for (const Cas& c : {Cas{12, &forms::instance<FrmConf7>(), "Outils", ""},
+                         Cas{13, &forms::instance<FrmConf8>(), "Manuel", "Intro"},
+                         Cas{16, &forms::instance<FrmConf11>(), "Fenetres", "Coolwindows"}}) {
+        const QString forme = QString::fromStdString(c.page->profil().forme);
+        SCOPED_TRACE(forme.toStdString());
+        vexo().ouvrirpage(c.outil);
+        ASSERT_TRUE(xvfb::attendre([&] { return montre(*c.page); })) << "the page did not open";
+        EXPECT_EQ(vexo().tictac, c.outil);
+        cliquerrangee(forme, "Bur3", c.archive);
+        ASSERT_TRUE(xvfb::attendre([&] { return !bloc(forme)["archivechoisie"].toString().isEmpty(); }));
+        if (!c.contenu.isEmpty()) {
+            cliquerrangee(forme, "Bur5", c.contenu);
+            ASSERT_TRUE(xvfb::attendre([&] { return bloc(forme)["groupecontenu"].toString() == c.contenu; }));
+        }
+        if (c.outil == 16)
+            xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "sauvegarde-interface");
+        cliquercontrole(forme, "xLabel2(3)");
+        ASSERT_TRUE(xvfb::attendre([&] { return !montre(*c.page); }));
+        vexo().Form_Click();
+        EXPECT_EQ(vexo().tictac, 0);
+    }
+}
+
+// The web-root page, modal: a site archived under a typed name, the page
+// closed with its own button; the tool number is left alone.
+TEST_F(Sauvegarde, LaRacineWebModale)
+{
+    const QString web = donnees("vexo/vexo3/projet1/common-ddn/wwwroot/htdocs");
+    ASSERT_TRUE(ecrire(web + "/perso/blog/index.html", "blog"));
+    bureau();
+    ASSERT_FALSE(HasFatalFailure());
+    FrmConf15& page = forms::instance<FrmConf15>();
+    std::string message;
+    bool fait = false;
+    quand([&] { return montre(page); },
+          [&] {
+              cliquerrangee("FrmConf15", "Bur5", "Blog");
+              EXPECT_TRUE(
+                  xvfb::attendre([&] { return bloc("FrmConf15")["sitecourant"].toString() == "blog"; }));
+              repondre("Site1", message);
+              cliquercontrole("FrmConf15", "xLabel2(4)");
+              EXPECT_TRUE(xvfb::attendre([&] { return !message.empty(); }));
+              xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "sauvegarde-racineweb");
+              fait = true;
+              cliquercontrole("FrmConf15", "xLabel2(3)");
+          });
+    // Should the page stay open, it is closed so that the test ends.
+    QElapsedTimer horloge;
+    horloge.start();
+    quand([&] { return horloge.elapsed() > 120000 && page.isLoaded(); }, [&] { page.unload(); });
+    const int16_t avant = vexo().tictac;
+    page.show(forms::Modal, &vexo());
+    EXPECT_TRUE(fait);
+    EXPECT_FALSE(page.isLoaded());
+    EXPECT_EQ(message, nompropre(texte(117)));
+    EXPECT_TRUE(QFile::exists(donnees("backup/vexo/3/3-site1.tarvo")));
+    EXPECT_EQ(vexo().tictac, avant);
 }
 
 } // namespace
