@@ -98,8 +98,8 @@ protected:
         for (const char* d : {"\\tarvo\\img", "\\conf", "\\vexo\\vexo3\\projet1", "\\documentation\\Tarvo",
                               "\\vexo\\vexo1\\0", "\\vexo\\vexo5"})
             fichiers::creerChemin(dossierdonnees + d);
-        for (const char* c : {"D", "E", "F", "G", "H", "4", "6", "N", "O", "P", "W",
-                              "X", "Y", "Z", "S", "T", "U", "V", "0", "1", "2", "3"})
+        for (const char* c : {"D", "E", "F", "G", "H", "4", "6", "I", "J", "K", "L", "M", "5", "7", "N",
+                              "O", "P", "W", "X", "Y", "Z", "S", "T", "U", "V", "0", "1", "2", "3"})
             fichiers::creerChemin(dossierdonnees + "\\backup\\vexo\\" + c);
         fichiers::creerChemin(dossiertemporaire);
         fichiers::ecrire(dossierdonnees + "\\tarvo\\theme.dat", "0");
@@ -309,75 +309,88 @@ protected:
     std::vector<std::unique_ptr<QTimer>> minuteries;
 };
 
+// Both bank pages, each from its bank menu's "Archiveur" entry.
 TEST_F(Sauvegarde, UnProgrammeDeBanqueArchiveDecritSupprimeEtRestaure)
 {
-    const QString banque = donnees("vexo/vexo2/Bank-D");
-    ASSERT_TRUE(ecrire(banque + "/calc.bin", QByteArray(3000, 'c')));
-    ASSERT_TRUE(ecrire(banque + "/calc-ddn.bin", "donnees"));
-    ASSERT_TRUE(ecrire(banque + "/calc-ddn/images/a.png", QByteArray(500, 'i')));
-    ASSERT_TRUE(ecrire(banque + "/voisin.bin", "voisin"));
-    bureau();
-    ASSERT_FALSE(HasFatalFailure());
-    menubanque(3, 9);
-    FrmConf3& page = forms::instance<FrmConf3>();
-    ASSERT_TRUE(xvfb::attendre([&] { return montre(page); })) << "the page did not open";
-    EXPECT_EQ(vexo().tictac, 8);
-    calme();
+    struct Cas {
+        int menu, outil;
+        BackupPage* page;
+        QString banque, categorie;
+    };
+    for (const Cas& c : {Cas{3, 8, &forms::instance<FrmConf3>(), "Bank-D", "d"},
+                         Cas{5, 9, &forms::instance<FrmConf4>(), "Bank-H", "i"}}) {
+        const QString forme = QString::fromStdString(c.page->profil().forme);
+        SCOPED_TRACE(forme.toStdString());
+        BackupPage& page = *c.page;
+        const QString banque = donnees("vexo/vexo2/" + c.banque);
+        ASSERT_TRUE(ecrire(banque + "/calc.bin", QByteArray(3000, 'c')));
+        ASSERT_TRUE(ecrire(banque + "/calc-ddn.bin", "donnees"));
+        ASSERT_TRUE(ecrire(banque + "/calc-ddn/images/a.png", QByteArray(500, 'i')));
+        ASSERT_TRUE(ecrire(banque + "/voisin.bin", "voisin"));
+        bureau();
+        ASSERT_FALSE(HasFatalFailure());
+        menubanque(c.menu, 9);
+        ASSERT_TRUE(xvfb::attendre([&] { return montre(page); })) << "the page did not open";
+        EXPECT_EQ(vexo().tictac, c.outil);
+        calme();
 
-    cliquerrangee("FrmConf3", "Bur5", "Calc");
-    ASSERT_TRUE(xvfb::attendre([&] { return page.programmechoisi == "calc"; }));
-    std::string message;
-    repondre("outils", message);
-    cliquercontrole("FrmConf3", "xLabel2(4)");
-    ASSERT_TRUE(xvfb::attendre([&] { return !message.empty(); })) << "no message after Archiver";
-    EXPECT_EQ(message, nompropre(texte(117)));
-    ASSERT_TRUE(QFile::exists(donnees("backup/vexo/D/d-outils.tarvo")));
+        cliquerrangee(forme, "Bur5", "Calc");
+        ASSERT_TRUE(xvfb::attendre([&] { return page.programmechoisi == "calc"; }));
+        std::string message;
+        repondre("outils", message);
+        cliquercontrole(forme, "xLabel2(4)");
+        ASSERT_TRUE(xvfb::attendre([&] { return !message.empty(); })) << "no message after Archiver";
+        EXPECT_EQ(message, nompropre(texte(117)));
+        const QString nom = c.categorie + "-outils";
+        ASSERT_TRUE(QFile::exists(donnees("backup/vexo/" + c.categorie.toUpper() + "/" + nom + ".tarvo")));
 
-    // Described.
-    cliquerrangee("FrmConf3", "Bur3", "Outils");
-    ASSERT_TRUE(xvfb::attendre([&] { return page.archivecourante == "d-outils"; }));
-    cliquercontrole("FrmConf3", "xLabel2(2)");
-    ASSERT_TRUE(xvfb::attendre([&] { return page.Picture1.visible(); }));
-    cliquercontrole("FrmConf3", "Text7");
-    xvfb::toucheAvec("Control_L", "a");
-    for (const char* t : {"u", "n", "space", "o", "u", "t", "i", "l"})
-        xvfb::touche(t);
-    ASSERT_TRUE(xvfb::attendre([&] { return page.Text7.text() == "un outil"; }));
-    message.clear();
-    repondre("", message);
-    cliquercontrole("FrmConf3", "xLabel2(6)");
-    ASSERT_TRUE(xvfb::attendre([&] { return !message.empty(); }));
-    EXPECT_EQ(message, nompropre(texte(140)));
-    QFile note(donnees("backup/vexo/D/d-outils.txt"));
-    ASSERT_TRUE(note.open(QIODevice::ReadOnly));
-    EXPECT_EQ(note.readAll(), "un outil\r\n");
-    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "sauvegarde-banque");
-    cliquercontrole("FrmConf3", "xLabel2(7)");
-    ASSERT_TRUE(xvfb::attendre([&] { return !page.Picture1.visible(); }));
+        // Described.
+        cliquerrangee(forme, "Bur3", "Outils");
+        ASSERT_TRUE(xvfb::attendre([&] { return page.archivecourante == nom.toStdString(); }));
+        cliquercontrole(forme, "xLabel2(2)");
+        ASSERT_TRUE(xvfb::attendre([&] { return page.Picture1.visible(); }));
+        cliquercontrole(forme, "Text7");
+        xvfb::toucheAvec("Control_L", "a");
+        for (const char* t : {"u", "n", "space", "o", "u", "t", "i", "l"})
+            xvfb::touche(t);
+        ASSERT_TRUE(xvfb::attendre([&] { return page.Text7.text() == "un outil"; }));
+        message.clear();
+        repondre("", message);
+        cliquercontrole(forme, "xLabel2(6)");
+        ASSERT_TRUE(xvfb::attendre([&] { return !message.empty(); }));
+        EXPECT_EQ(message, nompropre(texte(140)));
+        QFile note(donnees("backup/vexo/" + c.categorie.toUpper() + "/" + nom + ".txt"));
+        ASSERT_TRUE(note.open(QIODevice::ReadOnly));
+        EXPECT_EQ(note.readAll(), "un outil\r\n");
+        if (c.outil == 8)
+            xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "sauvegarde-banque");
+        cliquercontrole(forme, "xLabel2(7)");
+        ASSERT_TRUE(xvfb::attendre([&] { return !page.Picture1.visible(); }));
 
-    // The program as it was archived, then deleted from the bank.
-    const auto avant = empreinte(banque);
-    QFile::remove(banque + "/calc.bin");
-    QFile::remove(banque + "/calc-ddn.bin");
-    QDir(banque + "/calc-ddn").removeRecursively();
+        // The program as it was archived, then deleted from the bank.
+        const auto avant = empreinte(banque);
+        QFile::remove(banque + "/calc.bin");
+        QFile::remove(banque + "/calc-ddn.bin");
+        QDir(banque + "/calc-ddn").removeRecursively();
 
-    cliquerrangee("FrmConf3", "Bur3", "Outils");
-    ASSERT_TRUE(xvfb::attendre([&] { return page.archivecourante == "d-outils"; }));
-    message.clear();
-    repondre("", message);
-    cliquercontrole("FrmConf3", "xLabel2(5)");
-    ASSERT_TRUE(xvfb::attendre([&] { return !message.empty(); })) << "no message after Installation";
-    EXPECT_EQ(message, nompropre(texte(44)));
-    // Restored under the archive's name, the rest of the bank as it was.
-    auto attendu = avant;
-    std::map<QString, QByteArray> renomme;
-    for (const auto& [nom, octets] : attendu)
-        renomme[nom.startsWith("calc") ? "outils" + nom.mid(4) : nom] = octets;
-    EXPECT_EQ(empreinte(banque), renomme);
-    EXPECT_TRUE(xvfb::attendre([&] { return !rangee("FrmConf3", "Bur5", "Outils").isEmpty(); }));
+        cliquerrangee(forme, "Bur3", "Outils");
+        ASSERT_TRUE(xvfb::attendre([&] { return page.archivecourante == nom.toStdString(); }));
+        message.clear();
+        repondre("", message);
+        cliquercontrole(forme, "xLabel2(5)");
+        ASSERT_TRUE(xvfb::attendre([&] { return !message.empty(); })) << "no message after Installation";
+        EXPECT_EQ(message, nompropre(texte(44)));
+        // Restored under the archive's name, the rest of the bank as it was.
+        std::map<QString, QByteArray> renomme;
+        for (const auto& [n, octets] : avant)
+            renomme[n.startsWith("calc") ? "outils" + n.mid(4) : n] = octets;
+        EXPECT_EQ(empreinte(banque), renomme);
+        EXPECT_TRUE(xvfb::attendre([&] { return !rangee(forme, "Bur5", "Outils").isEmpty(); }));
 
-    cliquercontrole("FrmConf3", "xLabel2(3)");
-    ASSERT_TRUE(xvfb::attendre([&] { return !montre(page); }));
+        cliquercontrole(forme, "xLabel2(3)");
+        ASSERT_TRUE(xvfb::attendre([&] { return !montre(page); }));
+        vexo().Form_Click();
+    }
 }
 
 TEST_F(Sauvegarde, UnDossierManagerRemplaceVaALaCorbeille)
