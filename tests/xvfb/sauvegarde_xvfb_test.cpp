@@ -428,6 +428,36 @@ TEST_F(Sauvegarde, UnDossierManagerRemplaceVaALaCorbeille)
     EXPECT_EQ(empreinte(m2), empreinte(m1));
     EXPECT_TRUE(QFile::exists(corbeille::dossierPrincipal() + "/files/manager2/ancien-seul.txt"));
     xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "sauvegarde-manager");
+
+    // Described, the source deleted, restored where it was.
+    cliquerrangee("FrmConf5", "Bur3", "Jeux");
+    ASSERT_TRUE(xvfb::attendre([&] { return page.archivecourante == "n-jeux"; }));
+    cliquercontrole("FrmConf5", "xLabel2(9)");
+    ASSERT_TRUE(xvfb::attendre([&] { return page.Picture1.visible(); }));
+    cliquercontrole("FrmConf5", "Text7");
+    xvfb::toucheAvec("Control_L", "a");
+    for (const char* t : {"j", "e", "u", "x"})
+        xvfb::touche(t);
+    ASSERT_TRUE(xvfb::attendre([&] { return page.Text7.text() == "jeux"; }));
+    message.clear();
+    repondre("", message);
+    cliquercontrole("FrmConf5", "xLabel2(6)");
+    ASSERT_TRUE(xvfb::attendre([&] { return !message.empty(); }));
+    EXPECT_EQ(message, nompropre(texte(140)));
+    cliquercontrole("FrmConf5", "xLabel2(8)");
+    ASSERT_TRUE(xvfb::attendre([&] { return !page.Picture1.visible(); }));
+    const auto avant = empreinte(m1);
+    QDir(m1).removeRecursively();
+    page.Combo1.setListIndex(0);
+    ASSERT_TRUE(xvfb::attendre([&] { return page.managercourant == "vexo\\vexo1\\0\\manager1"; }));
+    cliquerrangee("FrmConf5", "Bur3", "Jeux");
+    ASSERT_TRUE(xvfb::attendre([&] { return page.archivecourante == "n-jeux"; }));
+    message.clear();
+    repondre("", message);
+    cliquercontrole("FrmConf5", "xLabel2(5)");
+    ASSERT_TRUE(xvfb::attendre([&] { return !message.empty(); }));
+    EXPECT_EQ(message, nompropre(texte(44)));
+    EXPECT_EQ(empreinte(m1), avant);
 }
 
 TEST_F(Sauvegarde, UnePageDeMotCleArchiveeDecriteSupprimeeEtRestauree)
