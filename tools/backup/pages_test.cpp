@@ -3,6 +3,7 @@
 #include "archive/arbre_test.h"
 #include "archive/tarvo.h"
 #include "common/nompropre.h"
+#include "common/nomvalide.h"
 #include "desk/frmvexo.h"
 #include "dialogs/dialogues.h"
 #include "platform/fs/chemins.h"
@@ -339,6 +340,18 @@ TEST_F(PagesSauvegarde, ClassesArchiveesEtRestaurees)
     EXPECT_EQ(dernier(), "texte 117");
     ASSERT_TRUE(QFile::exists(donnees + "/backup/vexo/Y/y-backup.tarvo"));
 
+    // A typed name that cannot be a file name is refused with its message.
+    for (const char* nom : {"../dehors", "a/b", "con:"}) {
+        f.choisirprogramme("001point", "Geo");
+        reponses = {nom};
+        f.xLabel2_Click(4);
+        EXPECT_EQ(dernier(), "message: " + std::string(messagenominvalide)) << nom;
+    }
+    EXPECT_EQ(QDir(donnees + "/backup/vexo/Z").entryList(QDir::Files), QStringList());
+
+    // The item is staged in a folder of its own: the rest of the temporary
+    // folder stays.
+    testenv::writeFile(base + "/Temp/autre-outil.tmp", "a moi");
     f.choisirprogramme("001point", "Geo");
     reponses = {"Repere"};
     f.xLabel2_Click(4);
@@ -346,7 +359,8 @@ TEST_F(PagesSauvegarde, ClassesArchiveesEtRestaurees)
     EXPECT_EQ(f.categoriecourante, "Z");
     const QString item = donnees + "/backup/vexo/Z/z-repere.tarvo";
     ASSERT_TRUE(QFile::exists(item));
-    EXPECT_TRUE(QDir(base + "/Temp").isEmpty());
+    EXPECT_EQ(QDir(base + "/Temp").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{"autre-outil.tmp"});
     f.choisirprogramme("001point", "Geo");
     reponses = {"REPERE"};
     f.xLabel2_Click(4);
