@@ -389,13 +389,15 @@ void BackupPage::archiverelement()
     rapporterarchive(r, archive);
 }
 
+// "Archive made" only for an archive written; otherwise what the library
+// says, "nothing to archive" included.
 void BackupPage::rapporterarchive(const tarvo::Resultat& r, const std::string& archive)
 {
     if (r.ok() && fichiers::existe(archive)) {
         dialogues.texte(117);
         return;
     }
-    if (!r.ok() && r.statut != tarvo::Statut::RienAArchiver)
+    if (!r.ok())
         dialogues.message(r.message());
 }
 

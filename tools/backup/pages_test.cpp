@@ -335,6 +335,17 @@ TEST_F(PagesSauvegarde, ClassesArchiveesEtRestaurees)
     EXPECT_EQ(f.Bur5.Bars().Count(), 2);
     const auto avant = arbretest::empreinte(classes);
 
+    // An empty class folder writes no quick backup and says so.
+    const QString plein = classes + "_";
+    QDir().rename(classes, plein);
+    QDir().mkpath(classes + "/vide");
+    f.xLabel2_Click(7);
+    EXPECT_EQ(dernier(), "message: " + tarvo::Resultat{.statut = tarvo::Statut::RienAArchiver}.message());
+    EXPECT_FALSE(QFile::exists(donnees + "/backup/vexo/Y/y-backup.tarvo"));
+    QDir(classes).removeRecursively();
+    QDir().rename(plein, classes);
+    dit.clear();
+
     f.xLabel2_Click(7); // no group chosen: the quick backup
     EXPECT_EQ(dit.at(0), "choix: " + nompropre(texte(757)));
     EXPECT_EQ(dernier(), "texte 117");
