@@ -256,8 +256,9 @@ void BackupPage::archiver(Commande commande)
         r = archiverdossier(dossierchoisi(), archive, false, suite);
         break;
     case Commande::ArchiverLogiciel:
+        // The Manager page's archives record no empty folder.
         r = archiverprogramme(dossierchoisi(), programmechoisi, programmechoisi, archive, dossiertemporaire,
-                              suite);
+                              suite, false);
         break;
     default:
         r = archiverfichier(dossierchoisi() + "\\" + programmechoisi + ".dat", nom + ".dat", archive,

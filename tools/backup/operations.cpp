@@ -92,7 +92,7 @@ tarvo::Resultat archiverdossier(std::string_view dossier, std::string_view archi
 
 tarvo::Resultat archiverprogramme(std::string_view dossier, std::string_view programme, std::string_view nom,
                                   std::string_view archive, std::string_view temporaire,
-                                  const Progression& progression)
+                                  const Progression& progression, bool dossiersvides)
 {
     const std::string source = dans(dossier, programme);
     if (!fichiers::estFichier(source + ".bin"))
@@ -108,7 +108,7 @@ tarvo::Resultat archiverprogramme(std::string_view dossier, std::string_view pro
         return {.statut = tarvo::Statut::EcritureImpossible, .nom = std::string(nom) + "-ddn.bin"};
     if (fichiers::estDossier(source + "-ddn"))
         operationfichiers(source + "-ddn", cible + "-ddn", operationcopier);
-    return tarvo::empaqueter(prive.chemin(), archive, options(progression));
+    return tarvo::empaqueter(prive.chemin(), archive, options(progression, dossiersvides));
 }
 
 tarvo::Resultat archiverfichier(std::string_view fichier, std::string_view nom, std::string_view archive,

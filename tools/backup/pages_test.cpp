@@ -92,13 +92,11 @@ protected:
         return false;
     }
     std::string dernier() const { return dit.empty() ? std::string() : dit.back(); }
-    // The entry names of an archive, and its folder count in `dossiers`.
-    static std::vector<std::string> entrees(const QString& archive, int* dossiers = nullptr)
+    // The entry names of an archive.
+    static std::vector<std::string> entrees(const QString& archive)
     {
         std::vector<tarvo::Entree> e;
-        const tarvo::Resultat r = tarvo::lister(chemins::versWindows(archive), e);
-        if (dossiers)
-            *dossiers = r.dossiers;
+        tarvo::lister(chemins::versWindows(archive), e);
         std::vector<std::string> noms;
         for (const tarvo::Entree& x : e)
             noms.push_back(x.nom);
@@ -528,10 +526,8 @@ TEST_F(PagesSauvegarde, DocumentationParJeux)
     f.xLabel2_Click(7);
     EXPECT_EQ(dernier(), "texte 117");
     const QString rapide = donnees + "/backup/vexo/U/u-backup.tarvo";
-    int dossiers = -1;
-    EXPECT_EQ(entrees(rapide, &dossiers),
+    EXPECT_EQ(entrees(rapide),
               (std::vector<std::string>{"manuel\\outils\\outil.rtf", "tarvo\\intro\\page.rtf"}));
-    EXPECT_EQ(dossiers, 0);
 
     f.choisirdossier("Intro");
     reponsechoix = 7;
@@ -551,6 +547,7 @@ TEST_F(PagesSauvegarde, DocumentationParJeux)
     f.xLabel2_Click(5);
     EXPECT_EQ(dernier(), "texte 44");
     EXPECT_EQ(testenv::readFile(doc + "/manuel/outils/outil.rtf"), "outil");
+    EXPECT_FALSE(QDir(doc + "/manuel/vide").exists()) << "the documentation's archives hold files only";
     EXPECT_EQ(f.dossierrelatif, "documentation\\Tarvo");
     EXPECT_TRUE(QDir(doc + "/tarvo").exists());
 }
