@@ -241,7 +241,12 @@ void BackupPage::placercontroles()
     Picture1.setBackColor(0xFFFFFF);
     Picture1.move(960, 1320, float(largeurdescription), 5400);
     Picture1.setVisible(false);
-    Label13.move(720, 560, 6495, 255);
+    if (profil_.choix == Choix::Scripts)
+        Label13.move(645, 555, 6720, 255);
+    else if (profil_.contenu == Contenu::Groupes)
+        Label13.move(840, 560, 6615, 255);
+    else
+        Label13.move(720, 560, 6495, 255);
     Label13.setAlignment(2);
     Label13.setBackStyle(0);
     Label13.font().setName("Arial");
