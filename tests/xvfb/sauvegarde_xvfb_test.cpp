@@ -3,7 +3,10 @@
 // state: the first bank page opened from the bank menu's "Archiveur" entry,
 // a program archived under a name, described, deleted from the bank and
 // restored; the Manager page's whole-folder restore, whose replaced tree is
-// found in the trash.
+// found in the trash; the keyword page opened from the function
+// reference's button, an item archived, described, deleted and restored;
+// the class page opened through the tool protocol, its quick backup
+// restored over a changed folder.
 #include "common/nompropre.h"
 #include "desk/frmvexo.h"
 #include "dialogs/fmsgbox.h"
@@ -28,6 +31,7 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -94,7 +98,8 @@ protected:
         for (const char* d : {"\\tarvo\\img", "\\conf", "\\vexo\\vexo3\\projet1", "\\documentation\\Tarvo",
                               "\\vexo\\vexo1\\0", "\\vexo\\vexo5"})
             fichiers::creerChemin(dossierdonnees + d);
-        for (const char* c : {"D", "E", "F", "G", "H", "4", "6", "N", "O", "P"})
+        for (const char* c : {"D", "E", "F", "G", "H", "4", "6", "I", "J", "K", "L", "M", "5", "7", "N",
+                              "O", "P", "W", "X", "Y", "Z", "S", "T", "U", "V", "0", "1", "2", "3"})
             fichiers::creerChemin(dossierdonnees + "\\backup\\vexo\\" + c);
         fichiers::creerChemin(dossiertemporaire);
         fichiers::ecrire(dossierdonnees + "\\tarvo\\theme.dat", "0");
@@ -113,8 +118,10 @@ protected:
     void TearDown() override
     {
         minuteries.clear();
-        for (BackupPage* p :
-             std::initializer_list<BackupPage*>{&forms::instance<FrmConf3>(), &forms::instance<FrmConf5>()})
+        for (BackupPage* p : std::initializer_list<BackupPage*>{
+                 &forms::instance<FrmConf3>(), &forms::instance<FrmConf5>(), &forms::instance<FrmConf9>(),
+                 &forms::instance<FrmConf10>(), &forms::instance<FrmConf7>(), &forms::instance<FrmConf8>(),
+                 &forms::instance<FrmConf11>(), &forms::instance<FrmConf15>()})
             if (p->isLoaded())
                 p->decharger();
         if (vexo().isLoaded())
@@ -302,75 +309,88 @@ protected:
     std::vector<std::unique_ptr<QTimer>> minuteries;
 };
 
+// Both bank pages, each from its bank menu's "Archiveur" entry.
 TEST_F(Sauvegarde, UnProgrammeDeBanqueArchiveDecritSupprimeEtRestaure)
 {
-    const QString banque = donnees("vexo/vexo2/Bank-D");
-    ASSERT_TRUE(ecrire(banque + "/calc.bin", QByteArray(3000, 'c')));
-    ASSERT_TRUE(ecrire(banque + "/calc-ddn.bin", "donnees"));
-    ASSERT_TRUE(ecrire(banque + "/calc-ddn/images/a.png", QByteArray(500, 'i')));
-    ASSERT_TRUE(ecrire(banque + "/voisin.bin", "voisin"));
-    bureau();
-    ASSERT_FALSE(HasFatalFailure());
-    menubanque(3, 9);
-    FrmConf3& page = forms::instance<FrmConf3>();
-    ASSERT_TRUE(xvfb::attendre([&] { return montre(page); })) << "the page did not open";
-    EXPECT_EQ(vexo().tictac, 8);
-    calme();
+    struct Cas {
+        int menu, outil;
+        BackupPage* page;
+        QString banque, categorie;
+    };
+    for (const Cas& c : {Cas{3, 8, &forms::instance<FrmConf3>(), "Bank-D", "d"},
+                         Cas{5, 9, &forms::instance<FrmConf4>(), "Bank-H", "i"}}) {
+        const QString forme = QString::fromStdString(c.page->profil().forme);
+        SCOPED_TRACE(forme.toStdString());
+        BackupPage& page = *c.page;
+        const QString banque = donnees("vexo/vexo2/" + c.banque);
+        ASSERT_TRUE(ecrire(banque + "/calc.bin", QByteArray(3000, 'c')));
+        ASSERT_TRUE(ecrire(banque + "/calc-ddn.bin", "donnees"));
+        ASSERT_TRUE(ecrire(banque + "/calc-ddn/images/a.png", QByteArray(500, 'i')));
+        ASSERT_TRUE(ecrire(banque + "/voisin.bin", "voisin"));
+        bureau();
+        ASSERT_FALSE(HasFatalFailure());
+        menubanque(c.menu, 9);
+        ASSERT_TRUE(xvfb::attendre([&] { return montre(page); })) << "the page did not open";
+        EXPECT_EQ(vexo().tictac, c.outil);
+        calme();
 
-    cliquerrangee("FrmConf3", "Bur5", "Calc");
-    ASSERT_TRUE(xvfb::attendre([&] { return page.programmechoisi == "calc"; }));
-    std::string message;
-    repondre("outils", message);
-    cliquercontrole("FrmConf3", "xLabel2(4)");
-    ASSERT_TRUE(xvfb::attendre([&] { return !message.empty(); })) << "no message after Archiver";
-    EXPECT_EQ(message, nompropre(texte(117)));
-    ASSERT_TRUE(QFile::exists(donnees("backup/vexo/D/d-outils.tarvo")));
+        cliquerrangee(forme, "Bur5", "Calc");
+        ASSERT_TRUE(xvfb::attendre([&] { return page.programmechoisi == "calc"; }));
+        std::string message;
+        repondre("outils", message);
+        cliquercontrole(forme, "xLabel2(4)");
+        ASSERT_TRUE(xvfb::attendre([&] { return !message.empty(); })) << "no message after Archiver";
+        EXPECT_EQ(message, nompropre(texte(117)));
+        const QString nom = c.categorie + "-outils";
+        ASSERT_TRUE(QFile::exists(donnees("backup/vexo/" + c.categorie.toUpper() + "/" + nom + ".tarvo")));
 
-    // Described.
-    cliquerrangee("FrmConf3", "Bur3", "Outils");
-    ASSERT_TRUE(xvfb::attendre([&] { return page.archivecourante == "d-outils"; }));
-    cliquercontrole("FrmConf3", "xLabel2(2)");
-    ASSERT_TRUE(xvfb::attendre([&] { return page.Picture1.visible(); }));
-    cliquercontrole("FrmConf3", "Text7");
-    xvfb::toucheAvec("Control_L", "a");
-    for (const char* t : {"u", "n", "space", "o", "u", "t", "i", "l"})
-        xvfb::touche(t);
-    ASSERT_TRUE(xvfb::attendre([&] { return page.Text7.text() == "un outil"; }));
-    message.clear();
-    repondre("", message);
-    cliquercontrole("FrmConf3", "xLabel2(6)");
-    ASSERT_TRUE(xvfb::attendre([&] { return !message.empty(); }));
-    EXPECT_EQ(message, nompropre(texte(140)));
-    QFile note(donnees("backup/vexo/D/d-outils.txt"));
-    ASSERT_TRUE(note.open(QIODevice::ReadOnly));
-    EXPECT_EQ(note.readAll(), "un outil\r\n");
-    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "sauvegarde-banque");
-    cliquercontrole("FrmConf3", "xLabel2(7)");
-    ASSERT_TRUE(xvfb::attendre([&] { return !page.Picture1.visible(); }));
+        // Described.
+        cliquerrangee(forme, "Bur3", "Outils");
+        ASSERT_TRUE(xvfb::attendre([&] { return page.archivecourante == nom.toStdString(); }));
+        cliquercontrole(forme, "xLabel2(2)");
+        ASSERT_TRUE(xvfb::attendre([&] { return page.Picture1.visible(); }));
+        cliquercontrole(forme, "Text7");
+        xvfb::toucheAvec("Control_L", "a");
+        for (const char* t : {"u", "n", "space", "o", "u", "t", "i", "l"})
+            xvfb::touche(t);
+        ASSERT_TRUE(xvfb::attendre([&] { return page.Text7.text() == "un outil"; }));
+        message.clear();
+        repondre("", message);
+        cliquercontrole(forme, "xLabel2(6)");
+        ASSERT_TRUE(xvfb::attendre([&] { return !message.empty(); }));
+        EXPECT_EQ(message, nompropre(texte(140)));
+        QFile note(donnees("backup/vexo/" + c.categorie.toUpper() + "/" + nom + ".txt"));
+        ASSERT_TRUE(note.open(QIODevice::ReadOnly));
+        EXPECT_EQ(note.readAll(), "un outil\r\n");
+        if (c.outil == 8)
+            xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "sauvegarde-banque");
+        cliquercontrole(forme, "xLabel2(7)");
+        ASSERT_TRUE(xvfb::attendre([&] { return !page.Picture1.visible(); }));
 
-    // The program as it was archived, then deleted from the bank.
-    const auto avant = empreinte(banque);
-    QFile::remove(banque + "/calc.bin");
-    QFile::remove(banque + "/calc-ddn.bin");
-    QDir(banque + "/calc-ddn").removeRecursively();
+        // The program as it was archived, then deleted from the bank.
+        const auto avant = empreinte(banque);
+        QFile::remove(banque + "/calc.bin");
+        QFile::remove(banque + "/calc-ddn.bin");
+        QDir(banque + "/calc-ddn").removeRecursively();
 
-    cliquerrangee("FrmConf3", "Bur3", "Outils");
-    ASSERT_TRUE(xvfb::attendre([&] { return page.archivecourante == "d-outils"; }));
-    message.clear();
-    repondre("", message);
-    cliquercontrole("FrmConf3", "xLabel2(5)");
-    ASSERT_TRUE(xvfb::attendre([&] { return !message.empty(); })) << "no message after Installation";
-    EXPECT_EQ(message, nompropre(texte(44)));
-    // Restored under the archive's name, the rest of the bank as it was.
-    auto attendu = avant;
-    std::map<QString, QByteArray> renomme;
-    for (const auto& [nom, octets] : attendu)
-        renomme[nom.startsWith("calc") ? "outils" + nom.mid(4) : nom] = octets;
-    EXPECT_EQ(empreinte(banque), renomme);
-    EXPECT_TRUE(xvfb::attendre([&] { return !rangee("FrmConf3", "Bur5", "Outils").isEmpty(); }));
+        cliquerrangee(forme, "Bur3", "Outils");
+        ASSERT_TRUE(xvfb::attendre([&] { return page.archivecourante == nom.toStdString(); }));
+        message.clear();
+        repondre("", message);
+        cliquercontrole(forme, "xLabel2(5)");
+        ASSERT_TRUE(xvfb::attendre([&] { return !message.empty(); })) << "no message after Installation";
+        EXPECT_EQ(message, nompropre(texte(44)));
+        // Restored under the archive's name, the rest of the bank as it was.
+        std::map<QString, QByteArray> renomme;
+        for (const auto& [n, octets] : avant)
+            renomme[n.startsWith("calc") ? "outils" + n.mid(4) : n] = octets;
+        EXPECT_EQ(empreinte(banque), renomme);
+        EXPECT_TRUE(xvfb::attendre([&] { return !rangee(forme, "Bur5", "Outils").isEmpty(); }));
 
-    cliquercontrole("FrmConf3", "xLabel2(3)");
-    ASSERT_TRUE(xvfb::attendre([&] { return !montre(page); }));
+        cliquercontrole(forme, "xLabel2(3)");
+        ASSERT_TRUE(xvfb::attendre([&] { return !montre(page); }));
+        vexo().Form_Click();
+    }
 }
 
 TEST_F(Sauvegarde, UnDossierManagerRemplaceVaALaCorbeille)
@@ -408,6 +428,219 @@ TEST_F(Sauvegarde, UnDossierManagerRemplaceVaALaCorbeille)
     EXPECT_EQ(empreinte(m2), empreinte(m1));
     EXPECT_TRUE(QFile::exists(corbeille::dossierPrincipal() + "/files/manager2/ancien-seul.txt"));
     xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "sauvegarde-manager");
+
+    // Described, the source deleted, restored where it was.
+    cliquerrangee("FrmConf5", "Bur3", "Jeux");
+    ASSERT_TRUE(xvfb::attendre([&] { return page.archivecourante == "n-jeux"; }));
+    cliquercontrole("FrmConf5", "xLabel2(9)");
+    ASSERT_TRUE(xvfb::attendre([&] { return page.Picture1.visible(); }));
+    cliquercontrole("FrmConf5", "Text7");
+    xvfb::toucheAvec("Control_L", "a");
+    for (const char* t : {"j", "e", "u", "x"})
+        xvfb::touche(t);
+    ASSERT_TRUE(xvfb::attendre([&] { return page.Text7.text() == "jeux"; }));
+    message.clear();
+    repondre("", message);
+    cliquercontrole("FrmConf5", "xLabel2(6)");
+    ASSERT_TRUE(xvfb::attendre([&] { return !message.empty(); }));
+    EXPECT_EQ(message, nompropre(texte(140)));
+    cliquercontrole("FrmConf5", "xLabel2(8)");
+    ASSERT_TRUE(xvfb::attendre([&] { return !page.Picture1.visible(); }));
+    const auto avant = empreinte(m1);
+    QDir(m1).removeRecursively();
+    page.Combo1.setListIndex(0);
+    ASSERT_TRUE(xvfb::attendre([&] { return page.managercourant == "vexo\\vexo1\\0\\manager1"; }));
+    cliquerrangee("FrmConf5", "Bur3", "Jeux");
+    ASSERT_TRUE(xvfb::attendre([&] { return page.archivecourante == "n-jeux"; }));
+    message.clear();
+    repondre("", message);
+    cliquercontrole("FrmConf5", "xLabel2(5)");
+    ASSERT_TRUE(xvfb::attendre([&] { return !message.empty(); }));
+    EXPECT_EQ(message, nompropre(texte(44)));
+    EXPECT_EQ(empreinte(m1), avant);
+}
+
+TEST_F(Sauvegarde, UnePageDeMotCleArchiveeDecriteSupprimeeEtRestauree)
+{
+    const QString mots = donnees("keywords");
+    ASSERT_TRUE(ecrire(mots + "/maths/abs.rtf", QByteArray(2000, 'a')));
+    ASSERT_TRUE(ecrire(mots + "/maths/abs/courbe.png", QByteArray(700, 'p')));
+    ASSERT_TRUE(ecrire(mots + "/maths/cos.rtf", "cos"));
+    bureau();
+    ASSERT_FALSE(HasFatalFailure());
+    // The function reference: the main tab "Fonctions".
+    vexo().onglets("Onglet").setCurrentTab(3);
+    vexo().Onglet_Click();
+    ASSERT_TRUE(xvfb::attendre([&] { return vexo().Picture3(4).visible(); }));
+    controls::FlatBtn& bouton = vexo().controle<controls::FlatBtn>("xLabel3", 8);
+    ASSERT_TRUE(xvfb::attendre([&] { return bouton.widgetQt() && bouton.widgetQt()->isVisible(); }));
+    calme();
+    xvfb::cliquer(centre(bouton));
+    FrmConf9& page = forms::instance<FrmConf9>();
+    ASSERT_TRUE(xvfb::attendre([&] { return montre(page); })) << "the page did not open";
+    EXPECT_EQ(vexo().tictac, 14);
+    calme();
+    const auto avant = empreinte(mots);
+
+    cliquerrangee("FrmConf9", "Bur5", "ABS");
+    ASSERT_TRUE(xvfb::attendre([&] { return bloc("FrmConf9")["elementcontenu"].toString() == "abs"; }));
+    std::string message;
+    repondre("", message);
+    cliquercontrole("FrmConf9", "xLabel2(4)");
+    ASSERT_TRUE(xvfb::attendre([&] { return !message.empty(); })) << "no message after Script";
+    EXPECT_EQ(message, nompropre(texte(117)));
+    ASSERT_TRUE(QFile::exists(donnees("backup/vexo/X/x-abs.tarvo")));
+
+    cliquerrangee("FrmConf9", "Bur3", "Script");
+    cliquerrangee("FrmConf9", "Bur3", "Abs");
+    ASSERT_TRUE(xvfb::attendre([&] { return bloc("FrmConf9")["archivechoisie"].toString() == "x-abs"; }));
+    cliquercontrole("FrmConf9", "xLabel2(2)");
+    ASSERT_TRUE(xvfb::attendre([&] { return page.Picture1.visible(); }));
+    cliquercontrole("FrmConf9", "Text7");
+    xvfb::toucheAvec("Control_L", "a");
+    for (const char* t : {"v", "a", "l", "e", "u", "r"})
+        xvfb::touche(t);
+    ASSERT_TRUE(xvfb::attendre([&] { return page.Text7.text() == "valeur"; }));
+    message.clear();
+    repondre("", message);
+    cliquercontrole("FrmConf9", "xLabel2(6)");
+    ASSERT_TRUE(xvfb::attendre([&] { return !message.empty(); }));
+    EXPECT_EQ(message, nompropre(texte(140)));
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "sauvegarde-motscles");
+    cliquercontrole("FrmConf9", "xLabel2(8)");
+    ASSERT_TRUE(xvfb::attendre([&] { return !page.Picture1.visible(); }));
+
+    QFile::remove(mots + "/maths/abs.rtf");
+    QDir(mots + "/maths/abs").removeRecursively();
+    cliquerrangee("FrmConf9", "Bur5", "Maths");
+    ASSERT_TRUE(xvfb::attendre([&] { return bloc("FrmConf9")["groupecontenu"].toString() == "Maths"; }));
+    cliquerrangee("FrmConf9", "Bur3", "Abs");
+    ASSERT_TRUE(xvfb::attendre([&] { return bloc("FrmConf9")["archivechoisie"].toString() == "x-abs"; }));
+    message.clear();
+    repondre("", message);
+    cliquercontrole("FrmConf9", "xLabel2(5)");
+    ASSERT_TRUE(xvfb::attendre([&] { return !message.empty(); })) << "no message after Installation";
+    EXPECT_EQ(message, nompropre(texte(44)));
+    EXPECT_EQ(empreinte(mots), avant);
+
+    // The main window takes the click: the protocol closes the page.
+    cliquercontrole("FrmConf9", "xLabel2(3)");
+    ASSERT_TRUE(xvfb::attendre([&] { return !montre(page); }));
+}
+
+TEST_F(Sauvegarde, LaPageDesClassesRestaureSaSauvegardeRapide)
+{
+    const QString classes = donnees("class");
+    ASSERT_TRUE(ecrire(classes + "/geo/point.dat", "point"));
+    ASSERT_TRUE(ecrire(classes + "/outils/pile.dat", QByteArray(900, 'p')));
+    bureau();
+    ASSERT_FALSE(HasFatalFailure());
+    vexo().ouvrirpage(15);
+    FrmConf10& page = forms::instance<FrmConf10>();
+    ASSERT_TRUE(xvfb::attendre([&] { return montre(page); })) << "the page did not open";
+    EXPECT_EQ(vexo().tictac, 15);
+    const auto avant = empreinte(classes);
+
+    std::string message;
+    repondre("", message);
+    cliquercontrole("FrmConf10", "xLabel2(7)");
+    ASSERT_TRUE(xvfb::attendre([&] { return !message.empty(); }));
+    EXPECT_EQ(message, nompropre(texte(117)));
+
+    ASSERT_TRUE(ecrire(classes + "/geo/point.dat", "change"));
+    ASSERT_TRUE(ecrire(classes + "/ajout/en-trop.dat", "en trop"));
+    cliquerrangee("FrmConf10", "Bur3", "Backup");
+    ASSERT_TRUE(xvfb::attendre([&] { return bloc("FrmConf10")["archivechoisie"].toString() == "y-backup"; }));
+    message.clear();
+    repondre("", message);
+    cliquercontrole("FrmConf10", "xLabel2(5)");
+    ASSERT_TRUE(xvfb::attendre([&] { return !message.empty(); }));
+    EXPECT_EQ(message, nompropre(texte(44)));
+    EXPECT_EQ(empreinte(classes), avant);
+    EXPECT_TRUE(QFile::exists(corbeille::dossierPrincipal() + "/files/class/ajout/en-trop.dat"));
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "sauvegarde-classes");
+
+    // A click on the main window's tab bar closes the page through the
+    // protocol.
+    xvfb::cliquer(centre(vexo().onglets("Onglet")));
+    ASSERT_TRUE(xvfb::attendre([&] { return !montre(page); }));
+    EXPECT_EQ(vexo().tictac, 0);
+}
+
+// The script, documentation and interface pages through the tool
+// protocol: each shows its archives where its block says, and closes with
+// its own button.
+TEST_F(Sauvegarde, LesAutresPagesParLeProtocole)
+{
+    ASSERT_TRUE(ecrire(donnees("documentation/Tarvo/intro/page.rtf"), "intro"));
+    ASSERT_TRUE(ecrire(donnees("backup/vexo/U/u-manuel.tarvo"), "x"));
+    ASSERT_TRUE(ecrire(donnees("backup/vexo/S/0/s-00-outils.tarvo"), "x"));
+    ASSERT_TRUE(ecrire(donnees("backup/vexo/0/0-fenetres.tarvo"), "x"));
+    ASSERT_TRUE(ecrire(donnees("interface/archive/coolwindows/accueil.dat"), " 1 \r\n"));
+    bureau();
+    ASSERT_FALSE(HasFatalFailure());
+    struct Cas {
+        int outil;
+        BackupPage* page;
+        QString archive, contenu;
+    };
+    for (const Cas& c : {Cas{12, &forms::instance<FrmConf7>(), "Outils", ""},
+                         Cas{13, &forms::instance<FrmConf8>(), "Manuel", "Intro"},
+                         Cas{16, &forms::instance<FrmConf11>(), "Fenetres", "Coolwindows"}}) {
+        const QString forme = QString::fromStdString(c.page->profil().forme);
+        SCOPED_TRACE(forme.toStdString());
+        vexo().ouvrirpage(c.outil);
+        ASSERT_TRUE(xvfb::attendre([&] { return montre(*c.page); })) << "the page did not open";
+        EXPECT_EQ(vexo().tictac, c.outil);
+        cliquerrangee(forme, "Bur3", c.archive);
+        ASSERT_TRUE(xvfb::attendre([&] { return !bloc(forme)["archivechoisie"].toString().isEmpty(); }));
+        if (!c.contenu.isEmpty()) {
+            cliquerrangee(forme, "Bur5", c.contenu);
+            ASSERT_TRUE(xvfb::attendre([&] { return bloc(forme)["groupecontenu"].toString() == c.contenu; }));
+        }
+        if (c.outil == 16)
+            xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "sauvegarde-interface");
+        cliquercontrole(forme, "xLabel2(3)");
+        ASSERT_TRUE(xvfb::attendre([&] { return !montre(*c.page); }));
+        vexo().Form_Click();
+        EXPECT_EQ(vexo().tictac, 0);
+    }
+}
+
+// The web-root page, modal: a site archived under a typed name, the page
+// closed with its own button; the tool number is left alone.
+TEST_F(Sauvegarde, LaRacineWebModale)
+{
+    const QString web = donnees("vexo/vexo3/projet1/common-ddn/wwwroot/htdocs");
+    ASSERT_TRUE(ecrire(web + "/perso/blog/index.html", "blog"));
+    bureau();
+    ASSERT_FALSE(HasFatalFailure());
+    FrmConf15& page = forms::instance<FrmConf15>();
+    std::string message;
+    bool fait = false;
+    quand([&] { return montre(page); },
+          [&] {
+              cliquerrangee("FrmConf15", "Bur5", "Blog");
+              EXPECT_TRUE(
+                  xvfb::attendre([&] { return bloc("FrmConf15")["sitecourant"].toString() == "blog"; }));
+              repondre("Site1", message);
+              cliquercontrole("FrmConf15", "xLabel2(4)");
+              EXPECT_TRUE(xvfb::attendre([&] { return !message.empty(); }));
+              xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "sauvegarde-racineweb");
+              fait = true;
+              cliquercontrole("FrmConf15", "xLabel2(3)");
+          });
+    // Should the page stay open, it is closed so that the test ends.
+    QElapsedTimer horloge;
+    horloge.start();
+    quand([&] { return horloge.elapsed() > 120000 && page.isLoaded(); }, [&] { page.unload(); });
+    const int16_t avant = vexo().tictac;
+    page.show(forms::Modal, &vexo());
+    EXPECT_TRUE(fait);
+    EXPECT_FALSE(page.isLoaded());
+    EXPECT_EQ(message, nompropre(texte(117)));
+    EXPECT_TRUE(QFile::exists(donnees("backup/vexo/3/3-site1.tarvo")));
+    EXPECT_EQ(vexo().tictac, avant);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "common/nompropre.h"
 #include "desk/etatoutils.h"
 #include "desk/frmvexo.h"
+#include "desk/typeselements.h"
 #include "dialogs/apparence.h"
 #include "dialogs/dialogues.h"
 #include "dialogs/fenetres.h"
@@ -23,6 +24,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <cstdio>
 
 namespace Module1
 {
@@ -149,11 +151,53 @@ void BackupPage::concevoir()
         if (auto b = Bur3.Bars().Add(c.cle, {}, nompropre(texte(c.texte)), -1); b.ok() && b.valeur)
             b.valeur->setListStyle(true);
     disposepage();
+    if (profil_.modeles) {
+        typeselection = 0;
+        dossierrelatif = profil_.dossier;
+        vexo.typconf11 = typ;
+        // Opened by the archive manager: no model goes to or from the designer.
+        const bool modeles = typ != 1;
+        xLabel2[9].setVisible(modeles);
+        xLabel2[10].setVisible(modeles);
+        for (const Bouton& b : profil_.boutons)
+            if (b.index == 2) {
+                xLabel2[2].setLeft(float(modeles ? b.gauche : 4935));
+                xLabel2[2].setWidth(float(modeles ? b.largeur : 4860));
+            }
+    }
     cadrerdescription();
-    if (profil_.contenu == Contenu::Manager)
+    if (profil_.contenu == Contenu::Manager || profil_.choix != Choix::Aucun)
         habillage_ = habillercombos(*this);
     Animat2.setFileName(dossierprogramme + "\\data\\gif\\ani1.gif");
-    listerarchives();
+    if (profil_.choix == Choix::Documentation) {
+        listerdossiersdoc();
+        listerarchives();
+    } else if (profil_.choix == Choix::Bureaux) {
+        // Each opening starts on the first desk project.
+        Combo1.clear();
+        for (int k = 1; k <= 12; ++k)
+            Combo1.addItem(texte(9) + " " + std::to_string(k));
+        Combo1.setText(texte(9) + " 1");
+        dossierrelatif = racineweb(1);
+        listerarchives();
+    } else if (profil_.choix == Choix::Scripts) {
+        indexchoix_ = -1;
+        Combo1.clear();
+        // The main window's interface-script list, or the same list when
+        // the main window is not there.
+        if (vexo.isLoaded() && vexo.combo("Combo19").listCount() > 0) {
+            forms::ComboBox& interfaces = vexo.combo("Combo19");
+            for (int k = 0; k < interfaces.listCount(); ++k)
+                Combo1.addItem(interfaces.list(k));
+        } else {
+            Combo1.addItem("VEXO");
+            for (std::size_t t = 0; t + 1 < motselements.size(); ++t)
+                Combo1.addItem(motselements[t]);
+        }
+        Combo1.setListIndex(0);
+    } else {
+        listerarchives();
+    }
     if (profil_.contenu == Contenu::Manager) {
         Combo1.clear();
         for (int k = 1; k <= 12; ++k)
@@ -185,8 +229,8 @@ void BackupPage::placercontroles()
         l->setBackColor(0xFFFFFF);
     Bur3.move(0, float(hautlistes), 4875, 6900);
     Bur5.move(4935, float(hautlistes), 4860, 6900);
-    Combo1.setVisible(profil_.contenu == Contenu::Manager);
-    Combo1.move(6560, 180, 3240, 330);
+    Combo1.setVisible(profil_.contenu == Contenu::Manager || profil_.choix != Choix::Aucun);
+    Combo1.move(float(profil_.combogauche), 180, float(profil_.combolargeur), 330);
     Combo1.setBackColor(0xFFFFFF);
     ligne(Line23, 0, 7740, 9840, 7740);
     ligne(Line6, 0, 8120, float(largeurpage - 720), 8120);
@@ -197,7 +241,12 @@ void BackupPage::placercontroles()
     Picture1.setBackColor(0xFFFFFF);
     Picture1.move(960, 1320, float(largeurdescription), 5400);
     Picture1.setVisible(false);
-    Label13.move(720, 560, 6495, 255);
+    if (profil_.choix == Choix::Scripts)
+        Label13.move(645, 555, 6720, 255);
+    else if (profil_.contenu == Contenu::Groupes)
+        Label13.move(840, 560, 6615, 255);
+    else
+        Label13.move(720, 560, 6495, 255);
     Label13.setAlignment(2);
     Label13.setBackStyle(0);
     Label13.font().setName("Arial");
@@ -294,7 +343,27 @@ void BackupPage::dechargement()
 
 std::string BackupPage::dossiercategorie(const std::string& categorie) const
 {
-    return dossierdonnees + "\\backup\\vexo\\" + categorie.substr(0, 1) + "\\";
+    std::string dossier = dossierdonnees + "\\backup\\vexo\\" + categorie.substr(0, 1) + "\\";
+    // The script page: one folder for each choice of Combo1.
+    if (profil_.choix == Choix::Scripts)
+        dossier += std::to_string(std::max(0, indexchoix_)) + "\\";
+    return dossier;
+}
+
+std::string BackupPage::prefixe(const std::string& cle) const
+{
+    std::string p = cle.substr(0, 1) + "-";
+    if (profil_.choix == Choix::Scripts) {
+        char numero[8];
+        std::snprintf(numero, sizeof numero, "%02d-", std::max(0, indexchoix_) % 100);
+        p += numero;
+    }
+    return p;
+}
+
+std::size_t BackupPage::longueurprefixe() const
+{
+    return profil_.choix == Choix::Scripts ? 5 : 2;
 }
 
 std::string BackupPage::dossiercontenu() const
@@ -306,6 +375,8 @@ std::string BackupPage::dossiercontenu() const
         return managercourant.empty() ? std::string() : dossierdonnees + "\\" + managercourant;
     case Contenu::Scripts:
         return dossierdonnees + "\\vexo\\vexo5";
+    case Contenu::Groupes:
+        return dossierrelatif.empty() ? std::string() : dossierdonnees + "\\" + dossierrelatif;
     }
     return {};
 }
@@ -315,12 +386,15 @@ std::string BackupPage::dossierchoisi() const
     const std::string dossier = dossiercontenu();
     if (dossier.empty() || repertoirecourant.empty())
         return {};
+    if (profil_.contenu == Contenu::Groupes)
+        return dossier + "\\" + repertoirecourant;
     return dossierdebarre(dossier, repertoirecourant);
 }
 
 std::string BackupPage::nomarchive() const
 {
-    return archivecourante.size() > 2 ? archivecourante.substr(2) : std::string();
+    const std::size_t n = longueurprefixe();
+    return archivecourante.size() > n ? archivecourante.substr(n) : std::string();
 }
 
 void BackupPage::remplir(controls::ToolBoxBarCtl& liste, const std::vector<BarreListe>& barres)
@@ -346,10 +420,19 @@ void BackupPage::razdescription()
 {
     Text7.setText("----");
     Label13.setCaption("----");
+    typeselection = 0;
 }
 
 void BackupPage::listerarchives()
 {
+    if (profil_.contenu == Contenu::Groupes) {
+        if (profil_.choix == Choix::Scripts && indexchoix_ < 0)
+            return; // no folder chosen: the lists stay as they are
+        if (profil_.choix == Choix::Documentation)
+            dossierrelatif = "documentation\\" + cp1252::trim(Combo1.text());
+        else if (profil_.choix == Choix::Aucun)
+            dossierrelatif = profil_.dossier;
+    }
     razdescription();
     if (categoriecourante.empty() && !profil_.categories.empty()) {
         categoriecourante = profil_.categories[0].cle;
@@ -367,13 +450,16 @@ void BackupPage::listerarchives()
             if (auto elements = barre.valeur->Items(); elements.ok() && elements.valeur)
                 for (int n = elements.valeur->Count().valeur; n >= 1; --n)
                     elements.valeur->Remove(double(n));
+        const std::string dossier = dossiercategorie(cp1252::lower(c.cle));
+        if (profil_.choix == Choix::Scripts && !fichiers::estDossier(dossier))
+            fichiers::creerChemin(dossier);
         barres.push_back({c.cle, nompropre(texte(c.texte)),
-                          Module1::listerarchives(dossiercategorie(cp1252::lower(c.cle)), int(p + 1))});
+                          Module1::listerarchives(dossier, int(p + 1), longueurprefixe())});
     }
     remplir(Bur3, barres);
     if (profil_.contenu == Contenu::Manager)
         return;
-    if (profil_.contenu == Contenu::Scripts || !banquecourante.empty())
+    if (profil_.contenu == Contenu::Scripts || profil_.contenu == Contenu::Groupes || !banquecourante.empty())
         listercontenu();
     else
         vidercontenu();
@@ -393,6 +479,11 @@ void BackupPage::listercontenu()
     if (dossier.empty())
         return;
     vidercontenu();
+    if (profil_.contenu == Contenu::Groupes) {
+        remplir(Bur5, listergroupes(dossier, profil_.extension, profil_.majuscules,
+                                    profil_.choix == Choix::Bureaux));
+        return;
+    }
     const bool scripts = profil_.contenu == Contenu::Scripts;
     if (!scripts)
         repertoirecourant = "Root";
@@ -406,6 +497,8 @@ void BackupPage::choisircategorie(const std::string& cle)
     categoriecourante = profil_.contenu == Contenu::Banque ? cle.substr(0, 1) : cle;
     archivecourante.clear();
     razdescription();
+    if (profil_.choix == Choix::Documentation)
+        dossierrelatif = "documentation\\" + cp1252::trim(Combo1.text());
     if (profil_.contenu == Contenu::Banque) {
         banquecourante.clear();
         for (const Categorie& c : profil_.categories)
@@ -431,6 +524,8 @@ void BackupPage::choisirarchive(const std::string& cle, const std::string& cleba
         return;
     }
     Label13.setCaption(nompropre(nomarchive()));
+    if (profil_.modeles)
+        typeselection = 1;
     etatachange();
 }
 
@@ -445,11 +540,46 @@ void BackupPage::choisirprogramme(const std::string& cle, const std::string& leg
 {
     programmechoisi = nomdecle(cle);
     repertoirecourant = legendebarre;
+    if (profil_.modeles) {
+        // The model's own description, when it has one.
+        razdescription();
+        if (!repertoirecourant.empty() && !programmechoisi.empty()) {
+            const std::string chemin = dossiermodele() + ".txt";
+            const auto description = liredescription(chemin);
+            if (description)
+                Text7.setText(*description);
+            if (description || !fichiers::existe(chemin)) {
+                Label13.setCaption(nompropre(programmechoisi));
+                typeselection = 2;
+            }
+        }
+    }
     etatachange();
+}
+
+std::string BackupPage::dossiermodele() const
+{
+    return dossiercontenu() + "\\" + repertoirecourant + "\\" + programmechoisi;
 }
 
 void BackupPage::Combo1_Click()
 {
+    if (profil_.choix == Choix::Documentation) {
+        choisirdossierdoc();
+        return;
+    }
+    if (profil_.choix == Choix::Scripts) {
+        choisirdossierscripts();
+        return;
+    }
+    if (profil_.choix == Choix::Bureaux) {
+        // Another desk project: its sites only; the archives stay listed.
+        if (Combo1.listIndex() >= 0) {
+            dossierrelatif = racineweb(Combo1.listIndex() + 1);
+            listercontenu();
+        }
+        return;
+    }
     const int k = Combo1.listIndex();
     if (k < 0)
         return;
@@ -458,6 +588,47 @@ void BackupPage::Combo1_Click()
     if (!fichiers::estDossier(dossiercontenu()))
         fichiers::creerDossier(dossiercontenu());
     listercontenu();
+}
+
+// ---- The folder choice of the documentation and script pages.
+
+std::string racineweb(int projet)
+{
+    return "vexo\\vexo3\\projet" + std::to_string(projet) + "\\common-ddn\\wwwroot\\htdocs";
+}
+
+void BackupPage::listerdossiersdoc()
+{
+    Combo1.clear();
+    for (const std::string& nom :
+         fichiers::lister(dossierdonnees + "\\documentation", "*", fichiers::Sorte::Dossiers, false)) {
+        const std::string jeu = cp1252::trim(nom);
+        if (!jeu.empty() && jeu[0] != '.')
+            Combo1.addItem(nompropre(jeu));
+    }
+    dossierrelatif = "documentation\\Tarvo";
+    Combo1.setText("Tarvo");
+}
+
+void BackupPage::choisirdossierdoc()
+{
+    const std::string jeu = cp1252::trim(Combo1.text());
+    if (jeu.empty())
+        return;
+    const std::string dossier = "documentation\\" + jeu;
+    if (cp1252::lower(dossier) == cp1252::lower(dossierrelatif))
+        return;
+    dossierrelatif = dossier;
+    listerarchives();
+}
+
+void BackupPage::choisirdossierscripts()
+{
+    const int k = indexchoix_ = Combo1.listIndex();
+    dossierrelatif = k <= 0 ? std::string("mods") : "interface\\script\\" + std::to_string(k - 1);
+    if (!fichiers::estDossier(dossiercontenu()))
+        fichiers::creerDossier(dossiercontenu());
+    listerarchives();
 }
 
 } // namespace Module1

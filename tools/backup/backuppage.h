@@ -48,6 +48,7 @@ enum class Contenu {
     Banque,  // a tool bank: its folders and programs (.bin)
     Manager, // a Manager folder of a set, chosen in Combo1
     Scripts, // the script library: its folders and scripts (.dat)
+    Groupes, // a content folder: its groups (sub-folders) and their items
 };
 
 // What a button of the array does.
@@ -63,6 +64,14 @@ enum class Commande {
     ArchiverLogiciel,   // P: a program of the Manager folder, under its name
     ArchiverDossier,    // the script library's quick backup or one script folder
     ArchiverScript,     // one script
+    ArchiverElement,    // one item of a group, into the second category
+    SupprimerModele,    // the window model chosen (interface page)
+    ChargerModele,      // into the window designer
+    StockerModele,      // the designed window as a window model
+    NoteModele,         // the description panel of the model chosen
+    NoteArchive,        // the description panel of the archive chosen
+    ArchiverGroupe,     // the web-root page: the site group chosen
+    ArchiverSite,       // the web-root page: the site chosen
     Installer,
     MiseAJour,
     CacherNote,
@@ -83,6 +92,14 @@ struct Bouton {
     bool pied = false; // follows the foot row
 };
 
+// What Combo1 chooses on a Groupes page.
+enum class Choix {
+    Aucun,
+    Documentation, // a documentation set, "Tarvo" first
+    Scripts,       // the modules, or the scripts of one element kind
+    Bureaux,       // the web root of one of the twelve desk projects
+};
+
 struct Profil {
     std::string forme;
     int outil = 0;
@@ -91,7 +108,37 @@ struct Profil {
     std::vector<Bouton> boutons;
     // Restores folder archives ("?r-name") into a new folder of the bank.
     bool archivesdossiers = false;
+    // Groupes pages: the content folder below dossierdonnees, the extension
+    // of its items, items shown in capitals.
+    std::string dossier;
+    std::string extension;
+    bool majuscules = false;
+    // The item archive: staged under a typed name with its ".txt" (true),
+    // or under the item's own name with its folder, no name asked (false).
+    bool elementnomme = true;
+    // A first-category archive other than the quick backup: restored into
+    // a new folder whose name is asked (true), or merged into the content
+    // folder's sub-folder of the archive's name (false).
+    bool dossiernomme = true;
+    // The item archive carries the item's description (".txt").
+    bool descriptionelement = true;
+    // Folders that hold no file are written into the archives.
+    bool dossiersvides = true;
+    Choix choix = Choix::Aucun;
+    int combogauche = 6560, combolargeur = 3240;
+    // The documentation page: the folder of every set, which its quick
+    // backup packs and replaces and in which its folder archives come back.
+    std::string racine;
+    // An item archive comes back as a new folder whose name is asked.
+    bool elementnouveau = false;
+    // The interface page's window models and their descriptions.
+    bool modeles = false;
+    // What the main window refreshes once the page closed itself.
+    std::function<void()> rappel;
 };
+
+// The web root of a desk project (1..12), below dossierdonnees.
+std::string racineweb(int projet);
 
 class BackupPage : public forms::Form
 {
@@ -110,6 +157,13 @@ public:
     std::string repertoirecourant, programmechoisi;
     std::string managercourant, nommanager;
     int16_t chbur = 0; // the Manager set (0 common, 1..12 a desk's)
+    // Groupes pages: the content folder below dossierdonnees; what the last
+    // click chose (interface page: 0 nothing, 1 an archive, 2 a model);
+    // who opened the interface page (0 the main window, 1 the archive
+    // manager; 2 once a model was loaded into the designer).
+    std::string dossierrelatif;
+    int16_t typeselection = 0;
+    int16_t typ = 0;
 
     // What the user answers (tests put their own in): the choice box in
     // layout 0 (7: the first button) and in layout 2 (6, 7 or 8), the
@@ -132,6 +186,7 @@ public:
     void choisirprogramme(const std::string& cle, const std::string& legendebarre);
     void Combo1_Click();
     bool occupe() const { return occupe_; }
+    int indexchoix() const { return indexchoix_; }
 
     // Controls, containers before what they hold.
     forms::PictureBox Picture13{*this, "Picture13"};
@@ -167,9 +222,15 @@ private:
     void remplir(controls::ToolBoxBarCtl& liste, const std::vector<BarreListe>& barres);
     void razdescription();
     std::string dossiercategorie(const std::string& categorie) const;
-    std::string dossiercontenu() const; // the bank, Manager folder or library
-    std::string dossierchoisi() const;  // its bar chosen in Bur5
-    std::string nomarchive() const;     // archivecourante less its prefix
+    std::string dossiercontenu() const;                // the bank, Manager folder or library
+    std::string dossierchoisi() const;                 // its bar chosen in Bur5
+    std::string nomarchive() const;                    // archivecourante less its prefix
+    std::string prefixe(const std::string& cle) const; // of an archive of that category
+    std::size_t longueurprefixe() const;
+    void listerdossiersdoc();
+    void choisirdossierdoc();
+    void choisirdossierscripts();
+    std::string dossiermodele() const; // the model chosen, less its extension
 
     // Commands (backuppage_commandes.cpp).
     bool confirmer(int texte, const std::string& nom);
@@ -178,11 +239,18 @@ private:
     void supprimer();
     void miseajour();
     void archiver(Commande commande);
-    void archiverdossierscripts();
+    void archivertout();
+    void archiverelement();
+    void archiversite(bool groupe);
     void installer();
     void installerbanque();
     void installermanager();
     void installerscripts();
+    void installergroupes();
+    void supprimermodele();
+    void chargermodele();
+    void stockermodele();
+    void miseajourmodele();
     void fermer();
     void terminer(const tarvo::Resultat& r, int texteok);
     void rapporterarchive(const tarvo::Resultat& r, const std::string& archive);
@@ -195,6 +263,7 @@ private:
     bool occupe_ = false;
     bool annuler_ = false; // the page closes while the library works
     bool modale_ = false;
+    int indexchoix_ = -1; // the script page's choice in Combo1
     std::unique_ptr<skin::clsRCMCombo> habillage_;
 };
 

@@ -7,6 +7,8 @@
 #include "common/nompropre.h"
 #include "common/nomvalide.h"
 #include "common/operationfichiers.h"
+#include "designer/concepteur.h"
+#include "designer/section.h"
 #include "desk/etatoutils.h"
 #include "desk/frmvexo.h"
 #include "dialogs/dialogues.h"
@@ -48,6 +50,11 @@ void BackupPage::xLabel2_Click(int index)
             commande = b.commande;
     if (occupe_)
         return; // one archive at a time: the running one finishes first
+    // The script page acts on the archives of the folder chosen in Combo1.
+    if (profil_.choix == Choix::Scripts && indexchoix_ < 0 &&
+        (commande == Commande::Renommer || commande == Commande::Supprimer ||
+         commande == Commande::Installer || commande == Commande::MiseAJour))
+        return;
     switch (commande) {
     case Commande::Renommer:
         renommer();
@@ -65,13 +72,41 @@ void BackupPage::xLabel2_Click(int index)
         fermer();
         return;
     case Commande::MiseAJour:
-        miseajour();
+        if (!profil_.modeles || typeselection == 1)
+            miseajour();
+        else if (typeselection == 2)
+            miseajourmodele();
+        break;
+    case Commande::NoteModele:
+    case Commande::NoteArchive:
+        if (Picture1.visible())
+            Picture1.setVisible(false);
+        else if (commande == Commande::NoteModele
+                     ? typeselection == 2 && !repertoirecourant.empty() && !programmechoisi.empty()
+                     : typeselection == 1 && !categoriecourante.empty() && !archivecourante.empty())
+            Picture1.setVisible(true);
+        break;
+    case Commande::SupprimerModele:
+        supprimermodele();
+        break;
+    case Commande::ChargerModele:
+        chargermodele();
+        return;
+    case Commande::StockerModele:
+        stockermodele();
         break;
     case Commande::Installer:
         installer();
         break;
     case Commande::ArchiverDossier:
-        archiverdossierscripts();
+        archivertout();
+        break;
+    case Commande::ArchiverElement:
+        archiverelement();
+        break;
+    case Commande::ArchiverGroupe:
+    case Commande::ArchiverSite:
+        archiversite(commande == Commande::ArchiverGroupe);
         break;
     case Commande::Aucune:
         return;
@@ -112,7 +147,7 @@ void BackupPage::renommer()
     std::string nom;
     if (!demandernom(37, nomarchive(), nom))
         return;
-    const std::string nouveau = archivecourante.substr(0, 2) + nom;
+    const std::string nouveau = archivecourante.substr(0, longueurprefixe()) + nom;
     if (cp1252::lower(nouveau) == archivecourante)
         return;
     const std::string dossier = dossiercategorie(categoriecourante);
@@ -221,8 +256,9 @@ void BackupPage::archiver(Commande commande)
         r = archiverdossier(dossierchoisi(), archive, false, suite);
         break;
     case Commande::ArchiverLogiciel:
+        // The Manager page's archives record no empty folder.
         r = archiverprogramme(dossierchoisi(), programmechoisi, programmechoisi, archive, dossiertemporaire,
-                              suite);
+                              suite, false);
         break;
     default:
         r = archiverfichier(dossierchoisi() + "\\" + programmechoisi + ".dat", nom + ".dat", archive,
@@ -234,56 +270,135 @@ void BackupPage::archiver(Commande commande)
     rapporterarchive(r, archive);
 }
 
-// The script library's folder save: the quick backup of the whole library,
-// or a named archive of the chosen script folder.
-void BackupPage::archiverdossierscripts()
+// The folder save: the quick backup of the whole content folder, or a
+// named archive of the chosen folder, into the first category.
+void BackupPage::archivertout()
 {
+    if (profil_.categories.empty() || dossiercontenu().empty())
+        return;
+    // The documentation page offers the chosen set whether or not a group
+    // is chosen, and its quick backup packs every set.
+    const bool documentation = profil_.choix == Choix::Documentation;
+    const std::string nomme = documentation ? cp1252::trim(Combo1.text()) : repertoirecourant;
     bool rapide = true;
-    if (repertoirecourant.empty()) {
+    if (nomme.empty() || (!documentation && repertoirecourant.empty())) {
         if (dialogues.choix(t(757), t(18)) != 7)
             return;
     } else {
-        const int16_t r = dialogues.choix3(t(757), t(150) + " : " + nompropre(repertoirecourant), t(18));
+        const int16_t r = dialogues.choix3(t(757), t(150) + " : " + nompropre(nomme), t(18));
         if (r != 6 && r != 7)
             return;
         rapide = r == 6;
     }
-    categoriecourante = "Q";
-    std::string archive = dossiercategorie("Q") + "Q-backup.tarvo";
-    std::string source = dossiercontenu();
+    categoriecourante = profil_.categories[0].cle;
+    const std::string debut = dossiercategorie(categoriecourante) + prefixe(categoriecourante);
+    std::string archive = debut + "backup.tarvo";
+    std::string source = profil_.racine.empty() ? dossiercontenu() : dossierdonnees + "\\" + profil_.racine;
     if (!rapide) {
         std::string nom;
-        if (!demandernom(187, repertoirecourant, nom))
+        if (!demandernom(187, nomme, nom))
             return;
-        archive = dossiercategorie("Q") + "Q-" + nom + ".tarvo";
+        archive = debut + nom + ".tarvo";
         if (fichiers::existe(archive)) {
             dialogues.texte(183);
             return;
         }
-        source = dossierchoisi();
-        if (fichiers::lister(source, "*", fichiers::Sorte::Fichiers, false).empty())
+        source = documentation ? dossiercontenu() : dossierchoisi();
+        if (documentation ? !fichiers::estDossier(source)
+                          : fichiers::lister(source, "*", fichiers::Sorte::Fichiers, false).empty())
             return; // only files of the folder's own level count
     } else if (!fichiers::estDossier(source)) {
         return;
     }
     debuttravail();
-    const tarvo::Resultat r =
-        archiverdossier(source, archive, true, [this](int64_t, int64_t) { return progression(); });
+    const tarvo::Resultat r = archiverdossier(source, archive, profil_.dossiersvides,
+                                              [this](int64_t, int64_t) { return progression(); });
     fintravail();
-    // An empty library leaves no quick backup behind, as before.
-    if (rapide && r.statut == tarvo::Statut::RienAArchiver)
+    // An empty script library leaves no quick backup behind, as before;
+    // elsewhere the old quick backup stays.
+    if (rapide && profil_.contenu == Contenu::Scripts && r.statut == tarvo::Statut::RienAArchiver)
         jeter(archive);
     listerarchives();
     rapporterarchive(r, archive);
 }
 
+// One item of the chosen group into the second category: its file and
+// description staged under a typed name, or (keyword pages) its page and
+// its folder under the item's own name.
+void BackupPage::archiverelement()
+{
+    if (profil_.categories.size() < 2 || dossiercontenu().empty() || repertoirecourant.empty())
+        return;
+    if (profil_.choix == Choix::Documentation) {
+        // A documentation group, packed where it lies.
+        if (!confirmer(150, repertoirecourant))
+            return;
+        categoriecourante = profil_.categories[1].cle;
+        std::string nom;
+        if (!demandernom(187, repertoirecourant, nom))
+            return;
+        const std::string archive =
+            dossiercategorie(categoriecourante) + prefixe(categoriecourante) + nom + ".tarvo";
+        if (fichiers::existe(archive)) {
+            dialogues.texte(183);
+            return;
+        }
+        const std::string source = dossierchoisi();
+        if (fichiers::lister(source, "*", fichiers::Sorte::Fichiers, false).empty())
+            return;
+        debuttravail();
+        const tarvo::Resultat r = archiverdossier(source, archive, profil_.dossiersvides,
+                                                  [this](int64_t, int64_t) { return progression(); });
+        fintravail();
+        listerarchives();
+        rapporterarchive(r, archive);
+        return;
+    }
+    if (programmechoisi.empty())
+        return;
+    if (!confirmer(150, programmechoisi))
+        return;
+    categoriecourante = profil_.categories[1].cle;
+    const std::string debut = dossiercategorie(categoriecourante) + prefixe(categoriecourante);
+    const std::string groupe = dossierchoisi() + "\\";
+    std::string nom = programmechoisi;
+    std::vector<Piece> pieces;
+    if (profil_.elementnomme) {
+        if (!demandernom(187, programmechoisi, nom))
+            return;
+        pieces.push_back({groupe + programmechoisi + profil_.extension, nom + profil_.extension});
+        if (profil_.descriptionelement && fichiers::estFichier(groupe + programmechoisi + ".txt"))
+            pieces.push_back({groupe + programmechoisi + ".txt", nom + ".txt"});
+    } else {
+        const std::string element = cp1252::upper(cp1252::trim(programmechoisi));
+        if (fichiers::lister(groupe + element, "*", fichiers::Sorte::Fichiers, false).empty())
+            return; // the item's folder is missing or holds no file
+        pieces.push_back({groupe + element, element});
+        if (fichiers::estFichier(groupe + element + profil_.extension))
+            pieces.push_back({groupe + element + profil_.extension, element + profil_.extension});
+    }
+    const std::string archive = debut + nom + ".tarvo";
+    if (fichiers::existe(archive)) {
+        dialogues.texte(183);
+        return;
+    }
+    debuttravail();
+    const tarvo::Resultat r = archiverpieces(pieces, archive, dossiertemporaire,
+                                             [this](int64_t, int64_t) { return progression(); });
+    fintravail();
+    listerarchives();
+    rapporterarchive(r, archive);
+}
+
+// "Archive made" only for an archive written; otherwise what the library
+// says, "nothing to archive" included.
 void BackupPage::rapporterarchive(const tarvo::Resultat& r, const std::string& archive)
 {
     if (r.ok() && fichiers::existe(archive)) {
         dialogues.texte(117);
         return;
     }
-    if (!r.ok() && r.statut != tarvo::Statut::RienAArchiver)
+    if (!r.ok())
         dialogues.message(r.message());
 }
 
@@ -304,6 +419,9 @@ void BackupPage::installer()
         break;
     case Contenu::Scripts:
         installerscripts();
+        break;
+    case Contenu::Groupes:
+        installergroupes();
         break;
     }
 }
@@ -419,6 +537,105 @@ void BackupPage::installerscripts()
     terminer(r, 44);
 }
 
+// A content page's restore, told by the archive's first letter: an item
+// archive goes back into the chosen group, the quick backup replaces the
+// content folder, another folder archive makes a new folder (or merges
+// into the sub-folder of its name). Only what the archive holds replaces
+// anything.
+void BackupPage::installergroupes()
+{
+    if (profil_.categories.size() < 2 || archivecourante.empty())
+        return;
+    const std::string archive = dossiercategorie(categoriecourante) + archivecourante + ".tarvo";
+    const std::string contenu = dossiercontenu();
+    const char genre = cp1252::lower(archivecourante[0]);
+    const Progression suite = [this](int64_t, int64_t) { return progression(); };
+    tarvo::Resultat r;
+    // The web-root page: a site group or a site comes back as a new folder
+    // of the web root or of the group chosen, never over an existing one.
+    if (profil_.choix == Choix::Bureaux) {
+        const bool site = genre == cp1252::lower(profil_.categories[1].cle[0]);
+        if (!site && genre != cp1252::lower(profil_.categories[0].cle[0]))
+            return;
+        if (site && repertoirecourant.empty())
+            return;
+        std::string nouveau;
+        if (!demandernom(187, nomarchive(), nouveau))
+            return;
+        const std::string cible = (site ? dossierchoisi() : contenu) + "\\" + nouveau;
+        if (fichiers::existe(cible)) {
+            dialogues.texte(115);
+            return;
+        }
+        debuttravail();
+        r = restaurernouveau(archive, cible, suite);
+        fintravail();
+        listercontenu();
+        terminer(r, 44);
+        return;
+    }
+    // The documentation page: its sets and their groups come back as new
+    // folders, its quick backup replaces every set.
+    const std::string racine = profil_.racine.empty() ? contenu : dossierdonnees + "\\" + profil_.racine;
+    if (profil_.elementnouveau && genre == cp1252::lower(profil_.categories[1].cle[0])) {
+        const std::string nom = cp1252::trim(nomarchive());
+        std::string nouveau;
+        if (nom.empty() || !demandernom(187, nom, nouveau))
+            return;
+        const std::string cible = contenu + "\\" + nouveau;
+        if (fichiers::existe(cible)) {
+            dialogues.texte(115);
+            return;
+        }
+        debuttravail();
+        r = restaurernouveau(archive, cible, suite);
+    } else if (genre == cp1252::lower(profil_.categories[1].cle[0])) {
+        if (repertoirecourant.empty())
+            return;
+        const std::string cible = dossierchoisi();
+        if (!fichiers::estDossier(cible))
+            fichiers::creerChemin(cible);
+        debuttravail();
+        r = restaurerelements(archive, cible, suite);
+    } else if (genre == cp1252::lower(profil_.categories[0].cle[0])) {
+        const std::string nom = cp1252::trim(nomarchive());
+        if (nom.empty())
+            return;
+        if (cp1252::lower(nom) == "backup") {
+            debuttravail();
+            r = restaurerdossier(archive, racine, suite);
+        } else if (!profil_.dossiernomme) {
+            const std::string cible = contenu + "\\" + nom;
+            if (!fichiers::estDossier(cible))
+                fichiers::creerChemin(cible);
+            debuttravail();
+            r = restaurerelements(archive, cible, suite);
+        } else {
+            std::string nouveau;
+            if (!demandernom(187, nom, nouveau))
+                return;
+            const std::string cible = racine + "\\" + nouveau;
+            if (fichiers::existe(cible)) {
+                dialogues.texte(115);
+                return;
+            }
+            debuttravail();
+            r = restaurernouveau(archive, cible, suite);
+        }
+        if (profil_.choix == Choix::Documentation) {
+            fintravail();
+            if (!fichiers::estDossier(dossierdonnees + "\\documentation\\Tarvo"))
+                fichiers::creerChemin(dossierdonnees + "\\documentation\\Tarvo");
+            listerdossiersdoc();
+        }
+    } else {
+        return;
+    }
+    fintravail();
+    listercontenu();
+    terminer(r, 44);
+}
+
 void BackupPage::terminer(const tarvo::Resultat& r, int texteok)
 {
     forms::doEvents();
@@ -433,8 +650,8 @@ void BackupPage::fermer()
     if (occupe_)
         return;
     unload();
-    if (profil_.contenu == Contenu::Scripts)
-        forms::instance<FrmVexo>().FermConf6();
+    if (profil_.rappel)
+        profil_.rappel();
 }
 
 // ---- The busy animation.
@@ -463,6 +680,119 @@ bool BackupPage::progression()
 {
     forms::cederSiSaisie();
     return !annuler_;
+}
+
+// The web-root page: a named archive of the site group chosen (first
+// category) or of the site chosen (second).
+void BackupPage::archiversite(bool groupe)
+{
+    const std::string sujet = groupe ? repertoirecourant : programmechoisi;
+    if (profil_.categories.size() < 2 || dossiercontenu().empty() || sujet.empty() ||
+        repertoirecourant.empty())
+        return;
+    if (!confirmer(150, sujet))
+        return;
+    categoriecourante = profil_.categories[groupe ? 0 : 1].cle;
+    std::string nom;
+    if (!demandernom(187, sujet, nom))
+        return;
+    const std::string archive =
+        dossiercategorie(categoriecourante) + prefixe(categoriecourante) + nom + ".tarvo";
+    if (fichiers::existe(archive)) {
+        dialogues.texte(183);
+        return;
+    }
+    const std::string source = groupe ? dossierchoisi() : dossierchoisi() + "\\" + programmechoisi;
+    debuttravail();
+    const tarvo::Resultat r = archiverdossier(source, archive, profil_.dossiersvides,
+                                              [this](int64_t, int64_t) { return progression(); });
+    fintravail();
+    listerarchives();
+    rapporterarchive(r, archive);
+}
+
+// ---- The interface page's window models.
+
+// The model chosen and its description go to the trash (for good, as the
+// confirmation says, where the trash cannot take them).
+void BackupPage::supprimermodele()
+{
+    if (programmechoisi.empty() || repertoirecourant.empty())
+        return;
+    const std::string base = dossiermodele();
+    const bool definitif = fichiers::existe(base + ".dat") && !corbeille::peutRecevoir(base + ".dat");
+    const std::string premier = t(25) + (definitif ? " définitivement" : "") + " : " + programmechoisi;
+    if (dialogues.choix(cp1252::fromUtf8(premier), t(18)) != 7)
+        return;
+    jeter(base + ".dat");
+    jeter(base + ".txt");
+    listercontenu();
+    forms::doEvents();
+}
+
+void BackupPage::miseajourmodele()
+{
+    if (programmechoisi.empty() || repertoirecourant.empty())
+        return;
+    if (dialogues.choix(t(143) + " : " + nompropre(programmechoisi), t(18)) != 7)
+        return;
+    if (!ecriredescription(dossiermodele() + ".txt", Text7.text())) {
+        dialogues.message(cp1252::fromUtf8("La description n'a pas pu être enregistrée."));
+        return;
+    }
+    dialogues.texte(140);
+}
+
+// The model chosen replaces the designed window; the page then closes and
+// the main window applies the loaded window's frame.
+void BackupPage::chargermodele()
+{
+    if (programmechoisi.empty() || repertoirecourant.empty())
+        return;
+    if (dialogues.choix(t(203) + " : " + programmechoisi, t(18)) != 7)
+        return;
+    designer::Concepteur* concepteur = designer::actif();
+    std::string section;
+    if (!concepteur || !fichiers::lire(dossiermodele() + ".dat", section)) {
+        dialogues.message(cp1252::fromUtf8("Ce modèle de fenêtre ne peut pas être lu."));
+        return;
+    }
+    // The designer's main window (the program's own).
+    FrmVexo& vexo = concepteur->f;
+    designer::razfenetre(*concepteur, 0);
+    vexo.combo("Combo14").setListIndex(0);
+    forms::doEvents();
+    vexo.ggl = 1;
+    std::size_t position = 0;
+    designer::chargeitf(*concepteur, section, position);
+    vexo.ggl = 0;
+    forms::doEvents();
+    typ = 2;
+    vexo.typconf11 = typ;
+    fermer();
+}
+
+// The designed window into the folder of its kind, under a name asked; a
+// model of that name is replaced only once the user says so.
+void BackupPage::stockermodele()
+{
+    designer::Concepteur* concepteur = designer::actif();
+    if (!concepteur || dossiercontenu().empty())
+        return;
+    static constexpr const char* genres[] = {"windows", "coolwindows", "vexodesk"};
+    const int genre = concepteur->f.combo("Combo26").listIndex();
+    const std::string dossier =
+        dossiercontenu() + (genre >= 0 && genre <= 2 ? std::string("\\") + genres[genre] : std::string());
+    std::string nom;
+    if (!demandernom(40, programmechoisi, nom))
+        return;
+    const std::string fichier = dossier + "\\" + nom + ".dat";
+    if (fichiers::existe(fichier) && dialogues.choix(t(32) + " : " + nom, t(18)) != 7)
+        return;
+    if (fichiers::estDossier(dossier) && !fichiers::ecrire(fichier, designer::stockeitf(*concepteur)))
+        dialogues.message(cp1252::fromUtf8("Le modèle de fenêtre n'a pas pu être enregistré."));
+    listercontenu();
+    forms::doEvents();
 }
 
 } // namespace Module1

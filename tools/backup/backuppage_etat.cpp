@@ -70,6 +70,24 @@ void BackupPage::ecrireetat(QJsonObject& bloc)
         controles[i] = c;
     }
     bloc["controles"] = controles;
+    if (profil_.choix == Choix::Bureaux) {
+        bloc["categorie"] = u(categoriecourante);
+        bloc["archivecourante"] = u(archivecourante);
+        bloc["racinecourante"] = u(dossierrelatif);
+        bloc["groupecourant"] = u(repertoirecourant);
+        bloc["sitecourant"] = u(programmechoisi);
+        bloc["occupe"] = occupe_ ? 1 : 0;
+        return;
+    }
+    if (profil_.contenu == Contenu::Groupes) {
+        bloc["categorie"] = u(categoriecourante);
+        bloc["archivechoisie"] = u(archivecourante);
+        bloc["dossiercontenu"] = u(profil_.dossier);
+        bloc["groupecontenu"] = u(repertoirecourant);
+        bloc["elementcontenu"] = u(programmechoisi);
+        bloc["occupe"] = occupe_ ? 1 : 0;
+        return;
+    }
     bloc["categoriecourante"] = u(categoriecourante);
     bloc["archivecourante"] = u(archivecourante);
     bloc["repertoirecourant"] = u(repertoirecourant);

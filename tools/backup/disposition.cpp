@@ -15,8 +15,9 @@ PlacePage placerpage(int32_t gauchevexo, int32_t largeurvexo, int32_t hauteurvex
 DispositionPage disposerpage(int32_t largeur, int32_t hauteur, int32_t haut)
 {
     DispositionPage d;
-    // Integer halves round down, also for a negative difference.
-    const auto moitie = [](int32_t v) { return v >= 0 ? v / 2 : -((-v + 1) / 2); };
+    // Integer halves drop their remainder toward zero, also for a negative
+    // difference (a very short window).
+    const auto moitie = [](int32_t v) { return v / 2; };
     d.animgauche = moitie(largeur - largeuranimation);
     d.animhaut = moitie(hauteur - largeuranimation - haut);
     d.cadrelargeur = largeur - 720;

@@ -40,10 +40,11 @@ TEST(DispositionSauvegarde, GrandeFenetreEnModes0Et1)
     }
 }
 
-// Odd differences halve downward, also below zero (a very short window).
-TEST(DispositionSauvegarde, MoitiesVersLeBas)
+// Odd differences halve toward zero, also below zero (a very short window).
+TEST(DispositionSauvegarde, MoitiesVersZero)
 {
-    EXPECT_EQ(disposerpage(largeurpage, 1000, 0).animhaut, -483);
+    EXPECT_EQ(disposerpage(largeurpage, 1000, 0).animhaut, -482);
+    EXPECT_EQ(disposerpage(largeurpage, 1000, 1).animhaut, -483);
 }
 
 } // namespace

@@ -40,7 +40,7 @@ std::string nomdecle(std::string_view cle)
     return cle.size() > 3 ? std::string(cle.substr(3)) : std::string();
 }
 
-std::vector<ElementListe> listerarchives(std::string_view dossier, int position)
+std::vector<ElementListe> listerarchives(std::string_view dossier, int position, std::size_t prefixe)
 {
     std::vector<ElementListe> elements;
     for (const std::string& fichier :
@@ -49,7 +49,8 @@ std::vector<ElementListe> listerarchives(std::string_view dossier, int position)
         if (!finiten(nom, ".tarvo") || nom.size() == 6)
             continue;
         const std::string base = nom.substr(0, nom.size() - 6);
-        elements.push_back({cleelement(position, base), nompropre(base.size() > 2 ? base.substr(2) : "")});
+        elements.push_back(
+            {cleelement(position, base), nompropre(base.size() > prefixe ? base.substr(prefixe) : "")});
     }
     return elements;
 }
@@ -77,6 +78,38 @@ std::vector<BarreListe> listerprogrammes(std::string_view dossier, std::string_v
             const std::string base = nom.substr(0, nom.size() - extension.size());
             barres[p].elements.push_back({cleelement(int(p + 1), base), nompropre(base)});
         }
+    }
+    return barres;
+}
+
+std::vector<BarreListe> listergroupes(std::string_view dossier, std::string_view extension, bool majuscules,
+                                      bool dossiers)
+{
+    std::vector<BarreListe> barres;
+    for (const std::string& nom : fichiers::lister(dossier, "*", fichiers::Sorte::Dossiers, false)) {
+        const std::string groupe = cp1252::trim(nom);
+        if (groupe.empty() || groupe[0] == '.')
+            continue;
+        BarreListe barre{cp1252::lower(groupe), nompropre(groupe), {}};
+        const int position = int(barres.size() + 1);
+        if (dossiers) {
+            for (const std::string& sous :
+                 fichiers::lister(dans(dossier, nom), "*", fichiers::Sorte::Dossiers, false))
+                if (const std::string site = cp1252::trim(sous); !site.empty() && site[0] != '.')
+                    barre.elements.push_back({cleelement(position, site), nompropre(site)});
+            barres.push_back(std::move(barre));
+            continue;
+        }
+        for (const std::string& fichier : fichiers::lister(dans(dossier, nom), "*" + std::string(extension),
+                                                           fichiers::Sorte::Fichiers, false)) {
+            const std::string n = cp1252::trim(fichier);
+            if (!finiten(n, extension) || n.size() == extension.size())
+                continue;
+            const std::string base = n.substr(0, n.size() - extension.size());
+            barre.elements.push_back({cleelement(position, base),
+                                      majuscules ? cp1252::upper(cp1252::trim(base)) : nompropre(base)});
+        }
+        barres.push_back(std::move(barre));
     }
     return barres;
 }

@@ -30,8 +30,8 @@ std::string nomdecle(std::string_view cle);
 
 // The archives "*.tarvo" of a category folder as items of bar `position`:
 // key the base name in lower case, caption the base name less its
-// two-character prefix through nompropre.
-std::vector<ElementListe> listerarchives(std::string_view dossier, int position);
+// prefix (two characters, five on the script page) through nompropre.
+std::vector<ElementListe> listerarchives(std::string_view dossier, int position, std::size_t prefixe = 2);
 
 // A folder of programs or scripts as bars: with `racine`, first the bar
 // "sys" / "Root" for the folder itself; then one bar per sub-folder whose
@@ -39,6 +39,16 @@ std::vector<ElementListe> listerarchives(std::string_view dossier, int position)
 // the files of its folder with the extension (".bin", ".dat") that do not
 // end in "-ddn" + extension and whose base name is not empty.
 std::vector<BarreListe> listerprogrammes(std::string_view dossier, std::string_view extension, bool racine);
+
+// A content folder as groups: one bar per sub-folder (names starting "."
+// are not listed), each holding the files of that sub-folder with the
+// extension; files lying in the content folder itself and folders inside
+// the groups are not listed. Captions through nompropre, or the name
+// trimmed in capitals with `majuscules`. With `dossiers` the items are the
+// group's sub-folders (names starting "." left out) and captions through
+// nompropre.
+std::vector<BarreListe> listergroupes(std::string_view dossier, std::string_view extension, bool majuscules,
+                                      bool dossiers = false);
 
 // The folder of a bar of that listing: the folder itself for "Root" (any
 // case), else the sub-folder of that caption.

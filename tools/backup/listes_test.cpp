@@ -92,3 +92,45 @@ TEST(SauvegardeListes, DescriptionsDe2A65000Octets)
 }
 
 } // namespace
+
+namespace
+{
+
+std::vector<std::string> barres(const std::vector<BarreListe>& liste)
+{
+    std::vector<std::string> v;
+    for (const BarreListe& b : liste) {
+        v.push_back("[" + b.cle + "|" + b.legende + "]");
+        for (const ElementListe& e : b.elements)
+            v.push_back(e.cle + "|" + e.legende);
+    }
+    return v;
+}
+
+// A content folder's groups: files lying in the folder itself, folders
+// inside a group, hidden folders and other extensions are not listed; the
+// same name in two groups gives two keys; keyword pages show capitals.
+TEST(SauvegardeListes, GroupesDUnDossierDeContenu)
+{
+    const QString bac = testenv::freshDir();
+    testenv::writeFile(bac + "/seul.dat", "x");
+    testenv::writeFile(bac + "/geo/point.dat", "x");
+    testenv::writeFile(bac + "/geo/point.txt", "x");
+    testenv::writeFile(bac + "/geo/sous/cache.dat", "x");
+    testenv::writeFile(bac + "/outils/Mon Script.DAT", "x");
+    testenv::writeFile(bac + "/outils/point.dat", "x");
+    testenv::writeFile(bac + "/.cache/c.dat", "x");
+    QDir(bac).mkpath("vide");
+    EXPECT_EQ(barres(listergroupes(windows(bac), ".dat", false)),
+              (std::vector<std::string>{"[geo|Geo]", "001point|Point", "[outils|Outils]",
+                                        "002mon script|Mon Script", "002point|Point", "[vide|Vide]"}));
+
+    const QString mots = testenv::freshDir();
+    testenv::writeFile(mots + "/maths/abs.rtf", "x");
+    testenv::writeFile(mots + "/maths/ABS/image.png", "x");
+    EXPECT_EQ(barres(listergroupes(windows(mots), ".rtf", true)),
+              (std::vector<std::string>{"[maths|Maths]", "001abs|ABS"}));
+    EXPECT_TRUE(listergroupes(windows(bac + "/absent"), ".dat", false).empty());
+}
+
+} // namespace

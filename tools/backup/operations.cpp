@@ -92,7 +92,7 @@ tarvo::Resultat archiverdossier(std::string_view dossier, std::string_view archi
 
 tarvo::Resultat archiverprogramme(std::string_view dossier, std::string_view programme, std::string_view nom,
                                   std::string_view archive, std::string_view temporaire,
-                                  const Progression& progression)
+                                  const Progression& progression, bool dossiersvides)
 {
     const std::string source = dans(dossier, programme);
     if (!fichiers::estFichier(source + ".bin"))
@@ -108,7 +108,7 @@ tarvo::Resultat archiverprogramme(std::string_view dossier, std::string_view pro
         return {.statut = tarvo::Statut::EcritureImpossible, .nom = std::string(nom) + "-ddn.bin"};
     if (fichiers::estDossier(source + "-ddn"))
         operationfichiers(source + "-ddn", cible + "-ddn", operationcopier);
-    return tarvo::empaqueter(prive.chemin(), archive, options(progression));
+    return tarvo::empaqueter(prive.chemin(), archive, options(progression, dossiersvides));
 }
 
 tarvo::Resultat archiverfichier(std::string_view fichier, std::string_view nom, std::string_view archive,
@@ -122,6 +122,24 @@ tarvo::Resultat archiverfichier(std::string_view fichier, std::string_view nom, 
     if (!fichiers::copier(fichier, dans(prive.chemin(), nom)))
         return {.statut = tarvo::Statut::EcritureImpossible, .nom = std::string(nom)};
     return tarvo::empaqueter(prive.chemin(), archive, options(progression, false));
+}
+
+tarvo::Resultat archiverpieces(const std::vector<Piece>& pieces, std::string_view archive,
+                               std::string_view temporaire, const Progression& progression)
+{
+    DossierPrive prive(temporaire);
+    if (!prive.ok())
+        return {.statut = tarvo::Statut::EcritureImpossible, .nom = std::string(temporaire)};
+    for (const Piece& p : pieces) {
+        const std::string cible = dans(prive.chemin(), p.nom);
+        if (fichiers::estDossier(p.source))
+            operationfichiers(p.source, cible, operationcopier);
+        else if (!fichiers::estFichier(p.source))
+            return {.statut = tarvo::Statut::Introuvable, .nom = p.nom};
+        else if (!fichiers::copier(p.source, cible))
+            return {.statut = tarvo::Statut::EcritureImpossible, .nom = p.nom};
+    }
+    return tarvo::empaqueter(prive.chemin(), archive, options(progression));
 }
 
 tarvo::Resultat restaurerdossier(std::string_view archive, std::string_view cible,

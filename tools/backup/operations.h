@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Module1
 {
@@ -41,10 +42,20 @@ tarvo::Resultat archiverdossier(std::string_view dossier, std::string_view archi
 // One program of a folder: `<programme>.bin`, its "-ddn.bin" and its "-ddn"
 // folder when they exist, staged in a private folder of the temporary
 // folder under `nom` (the bank pages name the program after the archive,
-// the Manager page keeps its name). Introuvable when the ".bin" is gone.
+// the Manager page keeps its name, and writes no empty folder).
+// Introuvable when the ".bin" is gone.
 tarvo::Resultat archiverprogramme(std::string_view dossier, std::string_view programme, std::string_view nom,
                                   std::string_view archive, std::string_view temporaire,
-                                  const Progression& progression = {});
+                                  const Progression& progression = {}, bool dossiersvides = true);
+
+// Files and folders staged together in a private folder of the temporary
+// folder, each under its name there, then packed (empty folders kept).
+struct Piece {
+    std::string source; // a file or a folder
+    std::string nom;    // its name in the archive
+};
+tarvo::Resultat archiverpieces(const std::vector<Piece>& pieces, std::string_view archive,
+                               std::string_view temporaire, const Progression& progression = {});
 
 // One file alone under a new name (a script: `<nom>.dat`).
 tarvo::Resultat archiverfichier(std::string_view fichier, std::string_view nom, std::string_view archive,

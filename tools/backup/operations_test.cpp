@@ -167,6 +167,18 @@ TEST(SauvegardeArchive, ProgrammeSousLeNomDeLArchive)
                   .statut,
               tarvo::Statut::Introuvable);
     EXPECT_FALSE(QFile::exists(bac + "/d-x.tarvo"));
+
+    // The empty folders of its data: kept by the bank pages, not by the
+    // Manager page.
+    QDir().mkpath(bac + "/banque/calc-ddn/vide");
+    testenv::writeFile(bac + "/banque/calc-ddn/a.txt", "a");
+    for (const bool vides : {true, false}) {
+        const QString archive = bac + (vides ? "/d-avec.tarvo" : "/p-sans.tarvo");
+        const tarvo::Resultat r = archiverprogramme(windows(bac + "/banque"), "calc", "calc",
+                                                    windows(archive), windows(bac + "/temp"), {}, vides);
+        ASSERT_TRUE(r.ok());
+        EXPECT_EQ(r.dossiers, vides ? 1 : 0) << vides;
+    }
 }
 
 } // namespace

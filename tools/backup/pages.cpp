@@ -1,5 +1,7 @@
 #include "tools/backup/pages.h"
 
+#include "desk/frmvexo.h"
+
 namespace Module1
 {
 
@@ -78,21 +80,173 @@ Profil conf5()
 
 Profil conf6()
 {
-    return {"FrmConf6",
-            11,
-            Contenu::Scripts,
-            {{"Q", 172, ""}, {"R", 405, ""}},
-            {
-                {6, C::MiseAJour, 143, 400, 180, 2210},
-                {5, C::Installer, 186, 2670, 180, 2210},
-                {2, C::Note, 149, 4940, 180, 1560},
-                {3, C::Fermer, -1, 360, 530, 340, Bouton::Fenetre},
-                {0, C::Renommer, 37, 0, 7920, 2400, Bouton::Cadre, true},
-                {1, C::Supprimer, 25, 2460, 7920, 2400, Bouton::Cadre, true},
-                {7, C::ArchiverDossier, 172, 4930, 7920, 2400, Bouton::Cadre, true},
-                {4, C::ArchiverScript, 405, 7395, 7920, 2400, Bouton::Cadre, true},
-                {8, C::CacherNote, -1, 7580, 540, 360, Bouton::Description},
-            }};
+    Profil p{"FrmConf6",
+             11,
+             Contenu::Scripts,
+             {{"Q", 172, ""}, {"R", 405, ""}},
+             {
+                 {6, C::MiseAJour, 143, 400, 180, 2210},
+                 {5, C::Installer, 186, 2670, 180, 2210},
+                 {2, C::Note, 149, 4940, 180, 1560},
+                 {3, C::Fermer, -1, 360, 530, 340, Bouton::Fenetre},
+                 {0, C::Renommer, 37, 0, 7920, 2400, Bouton::Cadre, true},
+                 {1, C::Supprimer, 25, 2460, 7920, 2400, Bouton::Cadre, true},
+                 {7, C::ArchiverDossier, 172, 4930, 7920, 2400, Bouton::Cadre, true},
+                 {4, C::ArchiverScript, 405, 7395, 7920, 2400, Bouton::Cadre, true},
+                 {8, C::CacherNote, -1, 7580, 540, 360, Bouton::Description},
+             }};
+    p.rappel = [] { forms::instance<FrmVexo>().FermConf6(); };
+    return p;
+}
+
+// The content pages' buttons: the top row given by the page, the foot row
+// and the close buttons alike on every page.
+std::vector<Bouton> boutonscontenu(int largeur6, int gauche5, int gauche2, int largeur)
+{
+    return {
+        {6, C::MiseAJour, 143, 440, 180, largeur6},
+        {5, C::Installer, 186, gauche5, 180, largeur},
+        {2, C::Note, 149, gauche2, 180, largeur},
+        {3, C::Fermer, -1, 360, 530, 340, Bouton::Fenetre},
+        {0, C::Renommer, 37, 0, 7920, 2400, Bouton::Cadre, true},
+        {1, C::Supprimer, 25, 2460, 7920, 2400, Bouton::Cadre, true},
+        {7, C::ArchiverDossier, 172, 4940, 7920, 2385, Bouton::Cadre, true},
+        {4, C::ArchiverElement, 405, 7395, 7920, 2390, Bouton::Cadre, true},
+        {8, C::CacherNote, -1, 7560, 540, 360, Bouton::Description},
+    };
+}
+
+Profil conf7()
+{
+    Profil p{"FrmConf7",
+             12,
+             Contenu::Groupes,
+             {{"S", 172, ""}, {"T", 405, ""}},
+             {
+                 {6, C::MiseAJour, 143, 400, 180, 2200},
+                 {5, C::Installer, 186, 2660, 180, 2200},
+                 {3, C::Fermer, -1, 360, 530, 340, Bouton::Fenetre},
+                 {0, C::Renommer, 37, 0, 7920, 2400, Bouton::Cadre, true},
+                 {1, C::Supprimer, 25, 2460, 7920, 2400, Bouton::Cadre, true},
+                 {7, C::ArchiverDossier, 172, 4940, 7920, 1560, Bouton::Cadre, true},
+                 {4, C::ArchiverElement, 405, 6580, 7920, 1560, Bouton::Cadre, true},
+                 {2, C::Note, 149, 8240, 7920, 1560, Bouton::Cadre, true},
+                 {8, C::CacherNote, -1, 7560, 540, 360, Bouton::Description},
+             }};
+    p.extension = ".dat";
+    p.descriptionelement = false;
+    p.choix = Choix::Scripts;
+    p.combogauche = 4930;
+    p.combolargeur = 4860;
+    p.rappel = [] { forms::instance<FrmVexo>().FermConf6(); };
+    return p;
+}
+
+Profil conf8()
+{
+    Profil p{"FrmConf8",
+             13,
+             Contenu::Groupes,
+             {{"U", 309, ""}, {"V", 172, ""}},
+             {
+                 {6, C::MiseAJour, 143, 440, 180, 2290},
+                 {5, C::Installer, 186, 2790, 180, 2290},
+                 {2, C::Note, 149, 5140, 180, 2290},
+                 {3, C::Fermer, -1, 360, 530, 340, Bouton::Fenetre},
+                 {0, C::Renommer, 37, 0, 7920, 2400, Bouton::Cadre, true},
+                 {1, C::Supprimer, 25, 2460, 7920, 2400, Bouton::Cadre, true},
+                 {7, C::ArchiverDossier, 309, 4940, 7920, 2385, Bouton::Cadre, true},
+                 {4, C::ArchiverElement, 172, 7395, 7920, 2390, Bouton::Cadre, true},
+                 {8, C::CacherNote, -1, 7560, 540, 360, Bouton::Description},
+             }};
+    p.extension = ".rtf";
+    p.dossiersvides = false;
+    p.choix = Choix::Documentation;
+    p.combogauche = 7490;
+    p.combolargeur = 2290;
+    p.racine = "documentation";
+    p.elementnouveau = true;
+    p.rappel = [] { forms::instance<FrmVexo>().repfc8(); };
+    return p;
+}
+
+Profil conf9()
+{
+    Profil p{"FrmConf9",
+             14,
+             Contenu::Groupes,
+             {{"W", 172, ""}, {"X", 405, ""}},
+             boutonscontenu(3060, 3570, 6700, 3060)};
+    p.dossier = "keywords";
+    p.extension = ".rtf";
+    p.majuscules = true;
+    p.elementnomme = false;
+    p.dossiernomme = false;
+    p.rappel = [] { forms::instance<FrmVexo>().repfonction1(); };
+    return p;
+}
+
+Profil conf10()
+{
+    Profil p{"FrmConf10",
+             15,
+             Contenu::Groupes,
+             {{"Y", 172, ""}, {"Z", 405, ""}},
+             boutonscontenu(2760, 3290, 6580, 3200)};
+    p.dossier = "class";
+    p.extension = ".dat";
+    return p;
+}
+
+Profil conf11()
+{
+    Profil p{"FrmConf11",
+             16,
+             Contenu::Groupes,
+             {{"0A", 172, ""}, {"1A", 405, ""}},
+             {
+                 {6, C::MiseAJour, 143, 400, 180, 2210},
+                 {5, C::Installer, 186, 2670, 180, 2210},
+                 {9, C::ChargerModele, 203, 4935, 180, 1570},
+                 {10, C::StockerModele, 40, 6570, 180, 1570},
+                 {2, C::SupprimerModele, 25, 8200, 180, 1570},
+                 {3, C::Fermer, -1, 360, 530, 340, Bouton::Fenetre},
+                 {0, C::Renommer, 37, 0, 7920, 1570, Bouton::Cadre, true},
+                 {1, C::Supprimer, 25, 1650, 7920, 1570, Bouton::Cadre, true},
+                 {12, C::NoteArchive, 149, 3280, 7920, 1575, Bouton::Cadre, true},
+                 {7, C::ArchiverDossier, 172, 4940, 7920, 1570, Bouton::Cadre, true},
+                 {4, C::ArchiverElement, 405, 6570, 7920, 1570, Bouton::Cadre, true},
+                 {11, C::NoteModele, 149, 8200, 7920, 1570, Bouton::Cadre, true},
+                 {8, C::CacherNote, -1, 7560, 540, 360, Bouton::Description},
+             }};
+    p.dossier = "interface\\archive";
+    p.extension = ".dat";
+    p.modeles = true;
+    p.rappel = [] { forms::instance<FrmVexo>().fermconf11(); };
+    return p;
+}
+
+Profil conf15()
+{
+    Profil p{"FrmConf15",
+             -1, // no tool number: always modal
+             Contenu::Groupes,
+             {{"2A", 685, ""}, {"3A", 684, ""}},
+             {
+                 {6, C::MiseAJour, 143, 440, 180, 2290},
+                 {5, C::Installer, 186, 2790, 180, 2290},
+                 {2, C::Note, 149, 5140, 180, 2290},
+                 {3, C::Fermer, -1, 360, 530, 340, Bouton::Fenetre},
+                 {0, C::Renommer, 37, 0, 7920, 2400, Bouton::Cadre, true},
+                 {1, C::Supprimer, 25, 2460, 7920, 2400, Bouton::Cadre, true},
+                 {7, C::ArchiverGroupe, 685, 4940, 7920, 2385, Bouton::Cadre, true},
+                 {4, C::ArchiverSite, 684, 7395, 7920, 2390, Bouton::Cadre, true},
+                 {8, C::CacherNote, -1, 7560, 540, 360, Bouton::Description},
+             }};
+    p.choix = Choix::Bureaux;
+    p.combogauche = 7490;
+    p.combolargeur = 2290;
+    return p;
 }
 
 } // namespace
@@ -101,5 +255,11 @@ FrmConf3::FrmConf3() : BackupPage(conf3()) {}
 FrmConf4::FrmConf4() : BackupPage(conf4()) {}
 FrmConf5::FrmConf5() : BackupPage(conf5()) {}
 FrmConf6::FrmConf6() : BackupPage(conf6()) {}
+FrmConf7::FrmConf7() : BackupPage(conf7()) {}
+FrmConf8::FrmConf8() : BackupPage(conf8()) {}
+FrmConf9::FrmConf9() : BackupPage(conf9()) {}
+FrmConf10::FrmConf10() : BackupPage(conf10()) {}
+FrmConf11::FrmConf11() : BackupPage(conf11()) {}
+FrmConf15::FrmConf15() : BackupPage(conf15()) {}
 
 } // namespace Module1

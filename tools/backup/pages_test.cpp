@@ -2,10 +2,13 @@
 
 #include "archive/arbre_test.h"
 #include "archive/tarvo.h"
+#include "common/nompropre.h"
+#include "common/nomvalide.h"
 #include "desk/frmvexo.h"
 #include "dialogs/dialogues.h"
 #include "platform/fs/chemins.h"
 #include "platform/shell/corbeille.h"
+#include "platform/text/cp1252.h"
 #include "start/globales.h"
 #include "start/textes.h"
 #include "tests/support/testenv.h"
@@ -40,8 +43,8 @@ protected:
         dossierdonnees = chemins::versWindows(donnees);
         dossiertemporaire = chemins::versWindows(base + "/Temp");
         QDir().mkpath(base + "/Temp");
-        for (const char* c :
-             {"D", "E", "F", "G", "H", "4", "6", "I", "J", "K", "L", "M", "5", "7", "N", "O", "P", "Q", "R"})
+        for (const char* c : {"D", "E", "F", "G", "H", "4", "6", "I", "J", "K", "L", "M", "5", "7", "N", "O",
+                              "P", "Q", "R", "W", "X", "Y", "Z", "S", "T", "U", "V", "0", "1", "2", "3"})
             QDir().mkpath(donnees + "/backup/vexo/" + c);
         QDir().mkpath(donnees + "/vexo/vexo5");
     }
@@ -89,6 +92,16 @@ protected:
         return false;
     }
     std::string dernier() const { return dit.empty() ? std::string() : dit.back(); }
+    // The entry names of an archive.
+    static std::vector<std::string> entrees(const QString& archive)
+    {
+        std::vector<tarvo::Entree> e;
+        tarvo::lister(chemins::versWindows(archive), e);
+        std::vector<std::string> noms;
+        for (const tarvo::Entree& x : e)
+            noms.push_back(x.nom);
+        return noms;
+    }
 };
 
 // The first bank page: a program archived under another name, its
@@ -300,6 +313,300 @@ TEST_F(PagesSauvegarde, BibliothequeDeScripts)
     f.xLabel2_Click(5);
     EXPECT_EQ(testenv::readFile(lib + "/jeux/calcul2.dat"), "calcul");
     EXPECT_EQ(testenv::readFile(lib + "/jeux/dames.dat"), "dames");
+}
+
+// The class page: the quick backup and a group's archive in Y, an item
+// archived under a typed name with its description in Z; the item restore
+// replaces only what the archive holds, even after a rename; the quick
+// backup replaces the class folder, the old tree going to the trash; a
+// named folder archive makes a new folder and refuses a taken name.
+TEST_F(PagesSauvegarde, ClassesArchiveesEtRestaurees)
+{
+    const QString classes = donnees + "/class";
+    testenv::writeFile(classes + "/geo/point.dat", "point");
+    testenv::writeFile(classes + "/geo/point.txt", "un point");
+    testenv::writeFile(classes + "/geo/ligne.dat", "ligne");
+    testenv::writeFile(classes + "/outils/pile.dat", "pile");
+    QDir().mkpath(classes + "/outils/vide");
+    FrmConf10& f = ouvrir<FrmConf10>();
+    EXPECT_EQ(f.categoriecourante, "Y");
+    EXPECT_EQ(f.Bur5.Bars().Count(), 2);
+    const auto avant = arbretest::empreinte(classes);
+
+    // An empty class folder writes no quick backup and says so.
+    const QString plein = classes + "_";
+    QDir().rename(classes, plein);
+    QDir().mkpath(classes + "/vide");
+    f.xLabel2_Click(7);
+    EXPECT_EQ(dernier(), "message: " + tarvo::Resultat{.statut = tarvo::Statut::RienAArchiver}.message());
+    EXPECT_FALSE(QFile::exists(donnees + "/backup/vexo/Y/y-backup.tarvo"));
+    QDir(classes).removeRecursively();
+    QDir().rename(plein, classes);
+    dit.clear();
+
+    f.xLabel2_Click(7); // no group chosen: the quick backup
+    EXPECT_EQ(dit.at(0), "choix: " + nompropre(texte(757)));
+    EXPECT_EQ(dernier(), "texte 117");
+    ASSERT_TRUE(QFile::exists(donnees + "/backup/vexo/Y/y-backup.tarvo"));
+
+    // A typed name that cannot be a file name is refused with its message.
+    for (const char* nom : {"../dehors", "a/b", "con:"}) {
+        f.choisirprogramme("001point", "Geo");
+        reponses = {nom};
+        f.xLabel2_Click(4);
+        EXPECT_EQ(dernier(), "message: " + std::string(messagenominvalide)) << nom;
+    }
+    EXPECT_EQ(QDir(donnees + "/backup/vexo/Z").entryList(QDir::Files), QStringList());
+
+    // The item is staged in a folder of its own: the rest of the temporary
+    // folder stays.
+    testenv::writeFile(base + "/Temp/autre-outil.tmp", "a moi");
+    f.choisirprogramme("001point", "Geo");
+    reponses = {"Repere"};
+    f.xLabel2_Click(4);
+    EXPECT_EQ(dernier(), "texte 117");
+    EXPECT_EQ(f.categoriecourante, "Z");
+    const QString item = donnees + "/backup/vexo/Z/z-repere.tarvo";
+    ASSERT_TRUE(QFile::exists(item));
+    EXPECT_EQ(QDir(base + "/Temp").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{"autre-outil.tmp"});
+    f.choisirprogramme("001point", "Geo");
+    reponses = {"REPERE"};
+    f.xLabel2_Click(4);
+    EXPECT_EQ(dernier(), "texte 183");
+
+    // Renamed, the item archive still puts back only repere.dat and .txt.
+    f.choisirarchive("002z-repere", "Z");
+    reponses = {"autre"};
+    f.xLabel2_Click(0);
+    ASSERT_TRUE(QFile::exists(donnees + "/backup/vexo/Z/z-autre.tarvo"));
+    testenv::writeFile(classes + "/geo/autre.dat", "un autre item");
+    f.choisirarchive("002z-autre", "Z");
+    f.choisirdossier("Geo");
+    f.xLabel2_Click(5);
+    EXPECT_EQ(dernier(), "texte 44");
+    EXPECT_EQ(testenv::readFile(classes + "/geo/repere.dat"), "point");
+    EXPECT_EQ(testenv::readFile(classes + "/geo/repere.txt"), "un point");
+    EXPECT_EQ(testenv::readFile(classes + "/geo/autre.dat"), "un autre item");
+    EXPECT_EQ(testenv::readFile(classes + "/geo/point.dat"), "point");
+
+    // The quick backup replaces the whole folder.
+    testenv::writeFile(classes + "/nouveau/n.dat", "n");
+    f.choisirarchive("001y-backup", "Y");
+    f.xLabel2_Click(5);
+    EXPECT_EQ(dernier(), "texte 44");
+    EXPECT_EQ(arbretest::empreinte(classes), avant);
+    EXPECT_TRUE(danslacorbeille("n.dat"));
+
+    // A group's named archive, restored into a new folder.
+    f.choisirdossier("Outils");
+    reponsechoix = 7;
+    reponses = {"boite"};
+    f.xLabel2_Click(7);
+    EXPECT_EQ(dit.at(dit.size() - 2), "demande: Outils");
+    EXPECT_EQ(dernier(), "texte 117");
+    f.choisirarchive("001y-boite", "Y");
+    reponses = {"geo"};
+    f.xLabel2_Click(5);
+    EXPECT_EQ(dernier(), "texte 115");
+    f.choisirarchive("001y-boite", "Y");
+    reponses = {"Boite2"};
+    f.xLabel2_Click(5);
+    EXPECT_EQ(dernier(), "texte 44");
+    EXPECT_EQ(testenv::readFile(classes + "/Boite2/pile.dat"), "pile");
+    EXPECT_TRUE(QDir(classes + "/Boite2/vide").exists());
+}
+
+// The keyword page: an item archived under its own name with its folder,
+// no name asked; a group archive restored into the sub-folder of its
+// name, whose other pages stay.
+TEST_F(PagesSauvegarde, PagesDeMotsCles)
+{
+    const QString mots = donnees + "/keywords";
+    testenv::writeFile(mots + "/maths/abs.rtf", "abs");
+    testenv::writeFile(mots + "/maths/ABS/image.png", "image");
+    testenv::writeFile(mots + "/maths/cos.rtf", "cos");
+    FrmConf9& f = ouvrir<FrmConf9>();
+    EXPECT_EQ(f.categoriecourante, "W");
+    f.choisirprogramme("001cos", "Maths"); // no folder of its own: nothing
+    f.xLabel2_Click(4);
+    EXPECT_EQ(dernier(), "choix: " + nompropre(texte(150)) + " : Cos");
+    f.choisirprogramme("001abs", "Maths");
+    f.xLabel2_Click(4);
+    EXPECT_EQ(dernier(), "texte 117");
+    EXPECT_TRUE(reponses.empty());
+    ASSERT_TRUE(QFile::exists(donnees + "/backup/vexo/X/x-abs.tarvo"));
+
+    QFile::remove(mots + "/maths/abs.rtf");
+    QDir(mots + "/maths/ABS").removeRecursively();
+    f.choisirarchive("002x-abs", "X");
+    f.xLabel2_Click(5); // no group chosen: nothing
+    EXPECT_EQ(dernier(), "choix: " + nompropre(texte(186)) + " : Abs");
+    f.choisirarchive("002x-abs", "X");
+    f.choisirdossier("Maths");
+    f.xLabel2_Click(5);
+    EXPECT_EQ(dernier(), "texte 44");
+    EXPECT_EQ(testenv::readFile(mots + "/maths/abs.rtf"), "abs");
+    EXPECT_EQ(testenv::readFile(mots + "/maths/abs/image.png"), "image");
+
+    f.choisirdossier("Maths");
+    reponsechoix = 7;
+    reponses = {"old"};
+    f.xLabel2_Click(7);
+    EXPECT_EQ(dernier(), "texte 117");
+    testenv::writeFile(mots + "/old/autre.rtf", "autre");
+    f.choisirarchive("001w-old", "W");
+    f.xLabel2_Click(5);
+    EXPECT_EQ(dernier(), "texte 44");
+    EXPECT_EQ(testenv::readFile(mots + "/old/cos.rtf"), "cos");
+    EXPECT_EQ(testenv::readFile(mots + "/old/autre.rtf"), "autre");
+}
+
+// The script page: each choice of Combo1 has its archives in a folder of
+// its index, named with the index in two digits; without a choice the
+// commands do nothing. A one-script archive holds the script alone.
+TEST_F(PagesSauvegarde, ScriptsParChoixDuDossier)
+{
+    testenv::writeFile(donnees + "/mods/outils/calc.dat", "calc");
+    testenv::writeFile(donnees + "/mods/outils/calc.txt", "note");
+    QDir().mkpath(donnees + "/interface/script");
+    testenv::writeFile(donnees + "/backup/vexo/S/3/S-03-old.tarvo", "x");
+    testenv::writeFile(donnees + "/backup/vexo/S/3/S-03-old.txt", "vieux\r\n");
+    testenv::writeFile(donnees + "/backup/vexo/S/4/S-04-old.tarvo", "x");
+    FrmConf7& f = ouvrir<FrmConf7>();
+    EXPECT_EQ(f.Combo1.listCount(), 45);
+    EXPECT_EQ(f.dossierrelatif, "mods");
+    EXPECT_EQ(f.Bur5.Bars().Count(), 1);
+
+    f.Combo1.setListIndex(3);
+    EXPECT_EQ(f.dossierrelatif, "interface\\script\\2");
+    EXPECT_TRUE(QDir(donnees + "/interface/script/2").exists());
+    EXPECT_TRUE(QDir(donnees + "/backup/vexo/T/3").exists());
+    f.choisirarchive("001s-03-old", "S");
+    EXPECT_EQ(f.Text7.text(), "vieux");
+    EXPECT_EQ(f.Label13.caption(), "Old");
+    f.xLabel2_Click(1);
+    EXPECT_EQ(dernier(), "choix: " + cp1252::fromUtf8("Supprimer : Old"));
+    EXPECT_FALSE(QFile::exists(donnees + "/backup/vexo/S/3/S-03-old.tarvo"));
+    EXPECT_FALSE(QFile::exists(donnees + "/backup/vexo/S/3/S-03-old.txt"));
+    EXPECT_TRUE(QFile::exists(donnees + "/backup/vexo/S/4/S-04-old.tarvo"));
+
+    f.Combo1.setListIndex(0);
+    f.choisirprogramme("001calc", "Outils");
+    reponses = {"Calcul"};
+    f.xLabel2_Click(4);
+    EXPECT_EQ(dernier(), "texte 117");
+    const QString archive = donnees + "/backup/vexo/T/0/t-00-calcul.tarvo";
+    ASSERT_TRUE(QFile::exists(archive));
+    EXPECT_EQ(entrees(archive), (std::vector<std::string>{"calcul.dat"}));
+
+    const std::size_t avant = dit.size();
+    f.Combo1.setListIndex(-1);
+    f.choisirarchive("002t-00-calcul", "T");
+    for (int bouton : {0, 1, 5, 6})
+        f.xLabel2_Click(bouton);
+    EXPECT_EQ(dit.size(), avant);
+}
+
+// The documentation page: its quick backup packs every set and writes no
+// empty folder; a restore of it brings the sets back and the set Tarvo
+// made again; a group comes back as a new folder of the chosen set.
+TEST_F(PagesSauvegarde, DocumentationParJeux)
+{
+    const QString doc = donnees + "/documentation";
+    testenv::writeFile(doc + "/Tarvo/intro/page.rtf", "intro");
+    testenv::writeFile(doc + "/manuel/outils/outil.rtf", "outil");
+    QDir().mkpath(doc + "/manuel/vide");
+    FrmConf8& f = ouvrir<FrmConf8>();
+    EXPECT_EQ(f.dossierrelatif, "documentation\\Tarvo");
+    EXPECT_EQ(f.Combo1.listCount(), 2);
+    ASSERT_EQ(f.Bur5.Bars().Count(), 1);
+
+    reponsechoix = 6; // "Backup"
+    f.xLabel2_Click(7);
+    EXPECT_EQ(dernier(), "texte 117");
+    const QString rapide = donnees + "/backup/vexo/U/u-backup.tarvo";
+    EXPECT_EQ(entrees(rapide),
+              (std::vector<std::string>{"manuel\\outils\\outil.rtf", "tarvo\\intro\\page.rtf"}));
+
+    f.choisirdossier("Intro");
+    reponsechoix = 7;
+    reponses = {"Debut"};
+    f.xLabel2_Click(4);
+    EXPECT_EQ(dernier(), "texte 117");
+    ASSERT_TRUE(QFile::exists(donnees + "/backup/vexo/V/v-debut.tarvo"));
+    f.choisirarchive("002v-debut", "V");
+    reponses = {"Intro2"};
+    f.xLabel2_Click(5);
+    EXPECT_EQ(dernier(), "texte 44");
+    EXPECT_EQ(testenv::readFile(doc + "/Tarvo/Intro2/page.rtf"), "intro");
+
+    QDir(doc).removeRecursively();
+    QDir().mkpath(doc);
+    f.choisirarchive("001u-backup", "U");
+    f.xLabel2_Click(5);
+    EXPECT_EQ(dernier(), "texte 44");
+    EXPECT_EQ(testenv::readFile(doc + "/manuel/outils/outil.rtf"), "outil");
+    EXPECT_FALSE(QDir(doc + "/manuel/vide").exists()) << "the documentation's archives hold files only";
+    EXPECT_EQ(f.dossierrelatif, "documentation\\Tarvo");
+    EXPECT_TRUE(QDir(doc + "/tarvo").exists());
+}
+
+// The web-root page: a site group and a site archived under typed names,
+// restored as new folders only, never over an existing one; another desk
+// project lists its own sites and keeps the archives listed.
+TEST_F(PagesSauvegarde, RacineWebDesBureaux)
+{
+    const QString web1 = donnees + "/vexo/vexo3/projet1/common-ddn/wwwroot/htdocs";
+    const QString web2 = donnees + "/vexo/vexo3/projet2/common-ddn/wwwroot/htdocs";
+    testenv::writeFile(web1 + "/perso/blog/index.html", "blog");
+    testenv::writeFile(web1 + "/perso/blog/img/a.png", "png");
+    QDir().mkpath(web1 + "/perso/photos");
+    testenv::writeFile(web2 + "/club/accueil/index.html", "club");
+    FrmConf15& f = ouvrir<FrmConf15>();
+    EXPECT_EQ(f.Combo1.text(), texte(9) + " 1");
+    EXPECT_EQ(f.categoriecourante, "2A");
+    ASSERT_EQ(f.Bur5.Bars().Count(), 1);
+
+    f.choisirprogramme("001blog", "Perso");
+    reponses = {"Mon Site"};
+    f.xLabel2_Click(4);
+    EXPECT_EQ(dernier(), "texte 117");
+    EXPECT_TRUE(QFile::exists(donnees + "/backup/vexo/3/3-mon site.tarvo"));
+    f.choisirdossier("Perso");
+    reponses = {"Tout"};
+    f.xLabel2_Click(7);
+    EXPECT_EQ(dernier(), "texte 117");
+    EXPECT_TRUE(QFile::exists(donnees + "/backup/vexo/2/2-tout.tarvo"));
+
+    f.Combo1.setListIndex(1);
+    ASSERT_EQ(f.Bur5.Bars().Count(), 1);
+    EXPECT_EQ(f.Bur5.Bars().item(std::string("club")).valeur->Caption().valeur, "Club");
+    EXPECT_EQ(f.Bur3.Bars().item(std::string("3A")).valeur->Items().valeur->Count().valeur, 1);
+
+    f.choisirarchive("002"
+                     "3-mon site",
+                     "3A");
+    f.choisirdossier("Club");
+    reponses = {"accueil"};
+    f.xLabel2_Click(5);
+    EXPECT_EQ(dernier(), "texte 115");
+    f.choisirarchive("002"
+                     "3-mon site",
+                     "3A");
+    f.choisirdossier("Club");
+    reponses = {"Blog"};
+    f.xLabel2_Click(5);
+    EXPECT_EQ(dernier(), "texte 44");
+    EXPECT_EQ(testenv::readFile(web2 + "/club/Blog/img/a.png"), "png");
+    f.choisirarchive("001"
+                     "2-tout",
+                     "2A");
+    reponses = {"Perso"};
+    f.xLabel2_Click(5);
+    EXPECT_EQ(dernier(), "texte 44");
+    EXPECT_EQ(testenv::readFile(web2 + "/Perso/blog/index.html"), "blog");
+    EXPECT_TRUE(QDir(web2 + "/Perso/photos").exists());
 }
 
 // A damaged archive: the failure is told in French, the folder stays.
