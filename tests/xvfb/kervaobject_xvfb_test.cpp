@@ -5,6 +5,7 @@
 // field into a private PulseAudio null sink, a video played from its
 // field. The screens are kept in TARVO_CAPTURES for a person to look at.
 #include "tests/xvfb/programme_x.h"
+#include "tests/xvfb/serveurson_x.h"
 
 #include <QDir>
 #include <QImage>
@@ -12,6 +13,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 namespace
@@ -221,44 +223,26 @@ TEST_F(KervaObjet, TextsRichTextsAndPicturesGoThroughARecord)
     finir();
 }
 
-// A private PulseAudio server with one null sink, for the run only.
-class ServeurSon
+// What the private sound server's null sink plays, recorded as raw
+// 16-bit samples.
+class Enregistreur
 {
 public:
     QTemporaryDir dossier;
-    QProcess serveur, enregistreur;
-    QString prise;
+    std::unique_ptr<ServeurSon> serveur;
+    QProcess enregistreur;
     bool demarrer()
     {
         if (!dossier.isValid())
             return false;
-        prise = dossier.filePath("pulse.sock");
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_RUNTIME_DIR", dossier.path());
-        env.insert("HOME", dossier.path());
-        serveur.setProcessEnvironment(env);
-        serveur.start("pulseaudio", {"-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
-                                     "--use-pid-file=no", "--load=module-null-sink sink_name=nul",
-                                     "--load=module-native-protocol-unix auth-anonymous=1 socket=" + prise});
-        if (!serveur.waitForStarted(10000))
-            return false;
-        return xvfb::attendre([&] {
-            QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-            e.insert("PULSE_SERVER", "unix:" + prise);
-            QProcess p;
-            p.setProcessEnvironment(e);
-            p.start("pactl", {"info"});
-            return p.waitForFinished(10000) && p.exitCode() == 0;
-        });
+        serveur = std::make_unique<ServeurSon>(dossier.filePath("pulse"));
+        return serveur->pret();
     }
-    // Records what the null sink plays, as raw 16-bit samples.
     void enregistrer()
     {
-        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-        e.insert("PULSE_SERVER", "unix:" + prise);
-        enregistreur.setProcessEnvironment(e);
-        enregistreur.start("parec",
-                           {"-d", "nul.monitor", "--raw", "--format=s16le", "--rate=44100", "--channels=1"});
+        enregistreur.setProcessEnvironment(serveur->environnement());
+        enregistreur.start(
+            "parec", {"-d", "essai.monitor", "--raw", "--format=s16le", "--rate=44100", "--channels=1"});
         enregistreur.waitForStarted(10000);
     }
     // The loudest sample recorded so far.
@@ -270,24 +254,23 @@ public:
             max = std::max(max, std::abs(static_cast<int>(qFromLittleEndian<qint16>(o.constData() + i))));
         return max;
     }
-    ~ServeurSon()
+    ~Enregistreur()
     {
-        for (QProcess* p : {&enregistreur, &serveur})
-            if (p->state() != QProcess::NotRunning) {
-                p->kill();
-                p->waitForFinished(3000);
-            }
+        if (enregistreur.state() != QProcess::NotRunning) {
+            enregistreur.kill();
+            enregistreur.waitForFinished(3000);
+        }
     }
 };
 
 TEST_F(KervaObjet, ASoundCopiedIntoItsFieldPlaysIntoANullSink)
 {
     ASSERT_TRUE(ecrirewav(dossier.filePath("La.WAV"), 6));
-    ServeurSon son;
+    Enregistreur son;
     if (!son.demarrer())
         GTEST_SKIP() << "PulseAudio cannot start here: no sound server for the player";
     const QByteArray avant = qgetenv("PULSE_SERVER");
-    qputenv("PULSE_SERVER", ("unix:" + son.prise).toUtf8());
+    qputenv("PULSE_SERVER", son.serveur->adresse().toUtf8());
     son.enregistrer();
     ouvrir("VIDEO(A, 300, 60, 320, 240)\nKERVAOBJECT(L, db, t, son, k1, " + windows("La.WAV") +
                ", l)\nKERVAOBJECT(M, db, t, son, k1, m)\n",

@@ -12,6 +12,7 @@
 #include "platform/fs/fichiers.h"
 #include "platform/fs/packer.h"
 #include "tests/xvfb/premiereheure_x.h"
+#include "tests/xvfb/serveurson_x.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -19,6 +20,8 @@
 #include <QGuiApplication>
 #include <QSet>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace premiereheure;
 
@@ -28,7 +31,7 @@ namespace
 class Lecteurs : public EssaiTarvo
 {
 protected:
-    QProcess son;
+    std::unique_ptr<ServeurSon> son;
 
     void SetUp() override
     {
@@ -36,19 +39,9 @@ protected:
         if (IsSkipped())
             return;
         // A sound server with a null sink, reached through PULSE_SERVER.
-        const QString socket = donnees.path() + "/son/native";
-        QDir().mkpath(donnees.path() + "/son");
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_RUNTIME_DIR", donnees.path() + "/son");
-        env.insert("HOME", donnees.path() + "/son");
-        son.setProcessEnvironment(env);
-        son.start("pulseaudio",
-                  {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "--disallow-exit",
-                   "--load=module-native-protocol-unix socket=" + socket + " auth-anonymous=1",
-                   "--load=module-null-sink sink_name=essai"});
-        ASSERT_TRUE(son.waitForStarted(10000));
-        ASSERT_TRUE(xvfb::attendre([&] { return QFileInfo::exists(socket); }));
-        qputenv("PULSE_SERVER", ("unix:" + socket).toUtf8());
+        son = std::make_unique<ServeurSon>(donnees.path() + "/son");
+        ASSERT_TRUE(son->pret()) << "pulseaudio did not start";
+        qputenv("PULSE_SERVER", son->adresse().toUtf8());
         // No power-off request can leave the program.
         qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/tarvo-test-bus");
 
@@ -90,11 +83,7 @@ protected:
     {
         qunsetenv("PULSE_SERVER");
         qunsetenv("DBUS_SYSTEM_BUS_ADDRESS");
-        if (son.state() != QProcess::NotRunning) {
-            son.terminate();
-            if (!son.waitForFinished(10000))
-                son.kill();
-        }
+        son.reset();
     }
     static bool ffmpeg(QStringList arguments)
     {

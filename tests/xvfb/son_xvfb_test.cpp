@@ -4,6 +4,7 @@
 // plays. A mouse drag on a WAV graph makes the selection that WAV I reads,
 // the play cursor moves, and AVI films a drawing surface for ffprobe.
 #include "tests/xvfb/programme_x.h"
+#include "tests/xvfb/serveurson_x.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -31,56 +32,6 @@ std::string fixtures()
             c = '\\';
     return w;
 }
-
-// A PulseAudio server of its own with the null sink "essai".
-class ServeurSon
-{
-public:
-    explicit ServeurSon(const QString& dossier) : dossier_(dossier)
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_RUNTIME_DIR", dossier);
-        env.insert("HOME", dossier);
-        serveur_.setProcessEnvironment(env);
-        serveur_.setProcessChannelMode(QProcess::MergedChannels);
-        serveur_.start("pulseaudio",
-                       {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "--disallow-exit",
-                        "--load=module-native-protocol-unix socket=" + socket() + " auth-anonymous=1",
-                        "--load=module-null-sink sink_name=essai"});
-        if (!serveur_.waitForStarted(10000))
-            return;
-        pret_ = xvfb::attendre([&] { return pactl({"info"}); });
-    }
-    ~ServeurSon()
-    {
-        if (serveur_.state() != QProcess::NotRunning) {
-            serveur_.terminate();
-            if (!serveur_.waitForFinished(10000))
-                serveur_.kill();
-        }
-    }
-    bool pret() const { return pret_; }
-    QString socket() const { return dossier_ + "/native"; }
-    QString adresse() const { return "unix:" + socket(); }
-    QProcessEnvironment environnement() const
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("PULSE_SERVER", adresse());
-        return env;
-    }
-    bool pactl(const QStringList& a) const
-    {
-        QProcess p;
-        p.setProcessEnvironment(environnement());
-        p.start("pactl", a);
-        return p.waitForFinished(10000) && p.exitCode() == 0;
-    }
-
-private:
-    QString dossier_;
-    QProcess serveur_;
-    bool pret_ = false;
-};
 
 // What a recording holds, read in blocks of 10 ms: the blocks where the
 // sound is heard, the silence after the last of them, and the tone of each
