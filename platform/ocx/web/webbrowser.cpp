@@ -92,7 +92,11 @@ web::Page* WebBrowser::vue()
     vue_ = moteur->creerVue(cadre_);
     cadre_->layout()->addWidget(vue_->widget());
     vue_->surDebut = [this] { complet_ = false; };
-    vue_->surFin = [this](bool) { complet_ = true; };
+    vue_->surFin = [this](bool) {
+        complet_ = true;
+        if (surfin)
+            surfin();
+    };
     vue_->setZoom(facteurs[static_cast<std::size_t>(zoom_)]);
     return vue_;
 }

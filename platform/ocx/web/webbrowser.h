@@ -63,6 +63,9 @@ public:
     // The address shown (Windows-1252).
     std::string adresse() const;
 
+    // Called each time a page of the view has completed (loaded or failed).
+    std::function<void()> surfin;
+
     static inline int delaiattente = 30000;
     static inline std::function<bool()> interrompre;
 
