@@ -125,8 +125,10 @@ Frmsit1::Frmsit1() : Form("Frmsit1")
     Combo1.onClick = [this] { Combo1_Click(); };
     onUnload = [this](int&) { dechargement(); };
     onKeyDown = [this](int& touche, int) {
-        if (touche == 27)
+        if (touche == 27) {
+            echap_ = true;
             Web1.stop();
+        }
     };
     accord = [this](const std::string& a) {
         Module1::Frmopt1& choix = forms::instance<Module1::Frmopt1>();
@@ -234,7 +236,7 @@ void Frmsit1::placercontroles()
         boutons.push_back(b);
     }
     Toolbar1.setButtons(boutons);
-    Toolbar1.move(240, 220);
+    Toolbar1.move(240, 220, 2280);
     MMenub1.setStyle(1);
     MMenub1.setImageList(&imagessite);
     ocx::Toolbar::Bouton menu;
@@ -283,8 +285,28 @@ void Frmsit1::placerfenetre()
 void Frmsit1::naviguer(const std::string& a)
 {
     forms::doEvents();
+    const Attente attente(*this);
     Web1.navigate(a.empty() ? "about:blank" : a);
     Web1.attendre();
+}
+
+std::optional<std::string> Frmsit1::htmlpage()
+{
+    const Attente attente(*this);
+    return Web1.html();
+}
+
+// The browser's waits end by its own rule while it shows, whether a run
+// is open behind it or not.
+Frmsit1::Attente::Attente(Frmsit1& f)
+{
+    f.echap_ = false;
+    garde_ = std::exchange(ocx::WebBrowser::interrompre, [&f] { return f.echap_ || !f.isLoaded(); });
+}
+
+Frmsit1::Attente::~Attente()
+{
+    ocx::WebBrowser::interrompre = std::move(garde_);
 }
 
 void Frmsit1::cachermenu()
@@ -302,7 +324,7 @@ void Frmsit1::verifierpage(bool apreschargement)
             cachermenu();
         return;
     }
-    dernierhtml_ = Web1.html().value_or("");
+    dernierhtml_ = htmlpage().value_or("");
     pageaffichee_ = Web1.adresse();
     if (pagemarquee(dernierhtml_)) {
         construiremenu();

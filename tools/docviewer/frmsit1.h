@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace skin
@@ -92,6 +93,16 @@ private:
     void placercontroles();
     void placerfenetre();
     void naviguer(const std::string& a);
+    std::optional<std::string> htmlpage();
+    class Attente
+    {
+    public:
+        explicit Attente(Frmsit1& f);
+        ~Attente();
+
+    private:
+        std::function<bool()> garde_;
+    };
     void verifierpage(bool apreschargement);
     void documentcomplet();
     void construiremenu();
@@ -105,6 +116,7 @@ private:
 
     std::string derniereadresse_, dernierhtml_, pageaffichee_;
     bool premiere_ = false;
+    bool echap_ = false; // Escape ends the wait in progress
     std::unique_ptr<skin::clsRCMCombo> habillage_;
 };
 

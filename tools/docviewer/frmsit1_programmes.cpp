@@ -207,7 +207,7 @@ void Frmsit1::lancerprogrammeweb(const std::string& dossier, const std::string& 
 // name in the work folder.
 void Frmsit1::lancerscriptpage(const std::string& titre)
 {
-    const std::string html = Web1.html().value_or(dernierhtml_);
+    const std::string html = htmlpage().value_or(dernierhtml_);
     const std::optional<std::string> texte = scriptpage(html);
     if (!texte) {
         menuoccupe = 0;

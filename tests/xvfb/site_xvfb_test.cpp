@@ -1,0 +1,212 @@
+// The site browser in the tarvo program itself, opened from launcher icon 8
+// on the desk's local site and driven with the real pointer through the
+// state file's Frmsit1 block: a link followed, back and forward, the page
+// menu built from the page's marks, a program published beside the page
+// and the page's own script run in the run-time window (their work folder
+// gone afterwards), a hostile archive that runs nothing, and the close.
+#include "tests/xvfb/premiereheure_x.h"
+
+#include "desk/fichiers/programme.h"
+#include "platform/fs/packer.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using namespace premiereheure;
+
+namespace
+{
+
+bool ecrire(const QString& chemin, const QByteArray& octets)
+{
+    QDir().mkpath(QFileInfo(chemin).path());
+    QFile f(chemin);
+    return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
+}
+
+// A program file (as the desk keeps one) from its script.
+std::string programme(const std::string& script)
+{
+    std::string paquet;
+    packer::compresserOctets(Module1::textetravail(0, {script}, nullptr), paquet);
+    return paquet;
+}
+
+// A .tarvo archive of the given files, names written as they are (so that
+// a hostile name can be written too).
+QByteArray archive(const std::vector<std::pair<std::string, std::string>>& fichiers)
+{
+    QByteArray a;
+    const auto i16 = [&](int v) {
+        a.append(char(v & 0xFF));
+        a.append(char((v >> 8) & 0xFF));
+    };
+    const auto i32 = [&](qint64 v) {
+        for (int k = 0; k < 4; ++k)
+            a.append(char((v >> (8 * k)) & 0xFF));
+    };
+    i16(3);
+    i16(int(fichiers.size()));
+    for (const auto& [nom, contenu] : fichiers) {
+        std::string paquet;
+        packer::compresserOctets(contenu, paquet);
+        i16(int(nom.size()));
+        a.append(nom.data(), qsizetype(nom.size()));
+        i32(qint64(paquet.size()));
+        a.append(paquet.data(), qsizetype(paquet.size()));
+    }
+    i16(0);
+    return a;
+}
+
+std::string fenetreetiquette(const std::string& texte)
+{
+    return "WINDOW(A, 420, 280)\r\nWINDOW(D," + texte + ")\r\nLABEL(A, 1, 1, 30, 40, 200, 30, Arial, 12," +
+           texte + ", 0, 0, 0, 255, 16777215, 0, 0)\r\n";
+}
+
+class Site : public EssaiTarvo
+{
+protected:
+    QString htdocs() const
+    {
+        return donnees.path() + "/Tarvo/data/vexo/vexo3/projet1/common-ddn/wwwroot/htdocs/";
+    }
+    QString travail() const { return donnees.path() + "/Tarvo/Download/vexo"; }
+
+    static QString adresse(Tarvo& t) { return t.bloc("Frmsit1")["adresse"].toString(); }
+    static QStringList entrees(Tarvo& t)
+    {
+        QStringList l;
+        for (const QJsonValue v : t.bloc("Frmsit1")["entrees"].toArray())
+            l << v.toString();
+        return l;
+    }
+    // A navigation button by its tool tip.
+    static void bouton(Tarvo& t, const QString& bulle)
+    {
+        QRect r;
+        ASSERT_TRUE(t.attendre([&] {
+            for (const QJsonValue v : t.controle("Toolbar1", "Frmsit1")["lignes"].toArray())
+                if (v.toObject()["tooltip"].toString() == bulle)
+                    r = rectangle(v.toObject());
+            return !r.isEmpty();
+        })) << bulle.toStdString();
+        xvfb::cliquer(r.center());
+    }
+    // The page menu opened, then one of its entries.
+    static void choisir(Tarvo& t, const QString& entree)
+    {
+        QRect r;
+        ASSERT_TRUE(t.attendre([&] {
+            const QJsonArray l = t.controle("MMenub1", "Frmsit1")["lignes"].toArray();
+            return t.bloc("Frmsit1")["menuoccupe"].toInt() == 0 && !l.isEmpty() &&
+                   !(r = rectangle(l[0].toObject())).isEmpty();
+        })) << QJsonDocument(t.bloc("Frmsit1")).toJson().toStdString();
+        xvfb::cliquer(r.center());
+        ASSERT_TRUE(t.attendre([&] {
+            r = {};
+            for (const QJsonValue v : t.bloc("Frmsit1")["menu"].toArray())
+                if (v.toObject()["text"].toString() == entree)
+                    r = rectangle(v.toObject());
+            return !r.isEmpty();
+        })) << entree.toStdString();
+        xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "site-menu");
+        xvfb::cliquer(r.center());
+    }
+    static QString etiquette(Tarvo& t)
+    {
+        for (const QJsonValue v : t.etat()["elements"].toArray())
+            if (v.toObject()["kind"].toString() == "LABEL" && !v.toObject()["text"].toString().isEmpty())
+                return v.toObject()["text"].toString();
+        return {};
+    }
+};
+
+} // namespace
+
+TEST_F(Site, DeskSiteWithItsPageMenuFromTheLauncher)
+{
+    Tarvo t(donnees.path());
+    auBureau(t);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string script = "!Ma page\r\n!la page elle-m\xEAme\r\n" + fenetreetiquette("Page");
+    ASSERT_TRUE(ecrire(htdocs() + "index.html",
+                       QByteArray("<HTML><HEAD>\r\n<META content=vexo-compteur--piege->\r\n</HEAD><BODY>"
+                                  "<SCRIPT language=vexoscript>\r\n") +
+                           script.c_str() +
+                           "</SCRIPT>"
+                           "<a href=\"page2.html\" style=\"position:absolute;left:300px;top:250px;"
+                           "width:500px;height:300px;display:block;background:#3060c0;color:white\">"
+                           "Page suivante</a></BODY></HTML>"));
+    ASSERT_TRUE(ecrire(htdocs() + "page2.html",
+                       "<html><body style=\"background:#f0e0a0\"><h1 style=\"margin:200px\">Seconde "
+                       "page</h1></body></html>"));
+    ASSERT_TRUE(ecrire(htdocs() + "compteur.bin",
+                       archive({{"vexo.bin", programme(fenetreetiquette("Locale"))}, {"notes.txt", "x"}})));
+    ASSERT_TRUE(ecrire(htdocs() + "piege.bin", archive({{"vexo.bin", programme(fenetreetiquette("Piege"))},
+                                                        {"..\\..\\dehors.txt", "x"}})));
+    alEditeur(t);
+    ASSERT_FALSE(HasFatalFailure());
+
+    ASSERT_TRUE(t.cliquer("Image2(8)"));
+    ASSERT_TRUE(t.attendre([&] {
+        return adresse(t).endsWith("htdocs/index.html") && entrees(t).size() == 3;
+    })) << QJsonDocument(t.bloc("Frmsit1")).toJson().toStdString();
+    EXPECT_EQ(entrees(t), (QStringList{"Ma page", "Compteur", "Piege"}));
+    EXPECT_EQ(t.bloc("Frmsit1")["entreescript"].toInt(), 1);
+    EXPECT_EQ(t.bloc("")["tictac"].toInt(), 20);
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "site-index");
+
+    // A link of the page, then back and forward.
+    const QJsonObject fenetre = t.bloc("Frmsit1");
+    xvfb::cliquer(QPoint(fenetre["x"].toInt() + 550, fenetre["y"].toInt() + 400));
+    ASSERT_TRUE(t.attendre([&] { return adresse(t).endsWith("page2.html"); })) << adresse(t).toStdString();
+    ASSERT_TRUE(t.attendre([&] { return !t.montre("MMenub1", "Frmsit1"); }));
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "site-page2");
+    bouton(t, "Pr\u00e9c\u00e9dent");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(
+        t.attendre([&] { return adresse(t).endsWith("index.html") && t.montre("MMenub1", "Frmsit1"); }));
+    bouton(t, "Suivant");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return adresse(t).endsWith("page2.html"); }));
+    bouton(t, "Pr\u00e9c\u00e9dent");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(
+        t.attendre([&] { return adresse(t).endsWith("index.html") && t.montre("MMenub1", "Frmsit1"); }));
+
+    // The program published beside the page runs; its work folder goes with its end.
+    choisir(t, "Compteur");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return etiquette(t) == "Locale"; }))
+        << QJsonDocument(t.etat()).toJson().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(travail() + "/fichier-ddn/notes.txt"));
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "site-programme");
+    xvfb::touche("Escape");
+    ASSERT_TRUE(
+        t.attendre([&] { return etiquette(t).isEmpty() && t.bloc("Frmsit1")["menuoccupe"].toInt() == 0; }));
+    EXPECT_FALSE(QFileInfo::exists(travail()));
+
+    // The hostile archive runs nothing and writes nothing; the page's own
+    // script runs next (its menu opens only once the first choice ended).
+    choisir(t, "Piege");
+    ASSERT_FALSE(HasFatalFailure());
+    choisir(t, "Ma page");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return etiquette(t) == "Page"; }))
+        << QJsonDocument(t.etat()).toJson().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(donnees.path() + "/Tarvo/dehors.txt"));
+    EXPECT_FALSE(QFileInfo::exists(donnees.path() + "/Tarvo/Download/dehors.txt"));
+    EXPECT_TRUE(QFileInfo::exists(travail() + "/Ma page-ddn"));
+    xvfb::touche("Escape");
+    ASSERT_TRUE(
+        t.attendre([&] { return etiquette(t).isEmpty() && t.bloc("Frmsit1")["menuoccupe"].toInt() == 0; }));
+    EXPECT_FALSE(QFileInfo::exists(travail()));
+
+    // The close button ends the tool.
+    bouton(t, "Fermer");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmsit1").isEmpty() && t.bloc("")["tictac"].toInt() == 0; }));
+}
