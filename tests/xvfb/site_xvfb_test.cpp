@@ -210,3 +210,60 @@ TEST_F(Site, DeskSiteWithItsPageMenuFromTheLauncher)
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmsit1").isEmpty() && t.bloc("")["tictac"].toInt() == 0; }));
 }
+
+// A page's script that gives its themed window a help folder: the frame's
+// help picture opens the viewer on that folder's chapters, in the help
+// layout (no set chooser, no video switch).
+TEST_F(Site, HelpPictureOfAProgramsFrameOpensItsHelpFolder)
+{
+    Tarvo t(donnees.path());
+    auBureau(t);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(ecrire(donnees.path() + "/Tarvo/data/vexo/vexo3/aide/jeu/regles.rtf",
+                       "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs28 Les r\\'e8gles du jeu\\par}"));
+    const std::string script = "!Aide du jeu\r\n!\r\n"
+                               "COOLWINDOWS(A, 0, 1, 0, 0,Jeu,Tarvo,,Atelier,Regles, c)\r\n"
+                               "LABEL(A, 1, 1, 0, 0, 4, 4, Arial, 8,Repere, 0, 0, 0, 16777215, 0, 0, 0)\r\n"
+                               "COOLWINDOWS(Q,vexo,vexo3,aide, r)\r\n";
+    ASSERT_TRUE(ecrire(htdocs() + "index.html", QByteArray("<HTML><BODY><SCRIPT language=vexoscript>\r\n") +
+                                                    script.c_str() + "</SCRIPT>Jeu</BODY></HTML>"));
+    alEditeur(t);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.cliquer("Image2(8)"));
+    ASSERT_TRUE(t.attendre([&] { return entrees(t) == QStringList{"Aide du jeu"}; }))
+        << QJsonDocument(t.bloc("Frmsit1")).toJson().toStdString();
+    choisir(t, "Aide du jeu");
+    ASSERT_FALSE(HasFatalFailure());
+    QJsonObject repere;
+    ASSERT_TRUE(t.attendre([&] {
+        for (const QJsonValue v : t.etat()["elements"].toArray())
+            if (v.toObject()["text"].toString() == "Repere")
+                repere = v.toObject();
+        return !repere.isEmpty();
+    })) << QJsonDocument(t.etat()).toJson().toStdString();
+    // The help picture stands at the right end of the header, 48 pixels square.
+    QJsonObject fenetre;
+    for (const QJsonValue v : t.etat()["fenetres"].toArray())
+        if (v.toObject()["w"].toInt() > fenetre["w"].toInt() && v.toObject()["titre"].toString() != "Site")
+            fenetre = v.toObject();
+    const int droite = repere["x"].toInt() + fenetre["w"].toInt();
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "site-cadre-aide");
+    xvfb::cliquer(QPoint(droite - 24, repere["y"].toInt() + 28 + 24));
+    ASSERT_TRUE(t.attendre([&] { return !t.bloc("Frmdoc").isEmpty(); }))
+        << QJsonDocument(fenetre).toJson().toStdString();
+    ASSERT_TRUE(t.attendre([&] {
+        for (const QJsonValue b : t.controle("Docaide", "Frmdoc")["lignes"].toArray())
+            if (b.toObject()["text"].toString() == "Jeu")
+                return true;
+        return false;
+    })) << QJsonDocument(t.bloc("Frmdoc")).toJson().toStdString();
+    EXPECT_TRUE(t.bloc("Frmdoc")["dossierdoc"].toString().endsWith("aide"));
+    EXPECT_FALSE(t.montre("Combo1", "Frmdoc"));
+    EXPECT_FALSE(t.montre("Commande(1)", "Frmdoc"));
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "documentation-aide");
+    ASSERT_TRUE(t.cliquer("Image2(0)", "Frmdoc"));
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmdoc").isEmpty(); }));
+    xvfb::touche("Escape");
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmsit1")["menuoccupe"].toInt() == 0; }));
+    EXPECT_FALSE(QFileInfo::exists(travail()));
+}
