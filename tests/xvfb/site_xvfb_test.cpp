@@ -11,6 +11,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace premiereheure;
@@ -266,4 +268,80 @@ TEST_F(Site, HelpPictureOfAProgramsFrameOpensItsHelpFolder)
     xvfb::touche("Escape");
     ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmsit1")["menuoccupe"].toInt() == 0; }));
     EXPECT_FALSE(QFileInfo::exists(travail()));
+}
+
+// WEBBROWSER W of a program run from the desk: the site browser over the
+// run-time window on a loopback page, without a page menu (a program runs),
+// and the program goes on once it is closed.
+TEST_F(Site, ProgramsBrowserOnALoopbackPage)
+{
+    QTemporaryDir racine;
+    ASSERT_TRUE(ecrire(
+        racine.filePath("index.html"),
+        "<html><head><meta content=\"vexo-jeu-\"></head><body><h1>Page du serveur</h1></body></html>"));
+    QProcess serveur;
+    serveur.setWorkingDirectory(racine.path());
+    serveur.start("python3", {"-u", "-m", "http.server", "0", "--bind", "127.0.0.1"});
+    if (!serveur.waitForStarted(30000))
+        GTEST_SKIP() << "no python3";
+    int port = 0;
+    QString sortie;
+    const QRegularExpression motif("port (\\d+)");
+    ASSERT_TRUE(xvfb::attendre([&] {
+        serveur.waitForReadyRead(50);
+        sortie += QString::fromUtf8(serveur.readAllStandardOutput());
+        if (const auto m = motif.match(sortie); m.hasMatch())
+            port = m.captured(1).toInt();
+        return port != 0;
+    })) << sortie.toStdString();
+    const std::string page = "http://127.0.0.1:" + std::to_string(port) + "/index.html";
+
+    Tarvo t(donnees.path());
+    auBureau(t);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string script =
+        "WINDOW(A, 420, 280)\r\nWINDOW(D,Programme)\r\n"
+        "WEBBROWSER(W, 1500, 1500, 12000, 9000," +
+        page +
+        ")\r\n"
+        "LABEL(A, 1, 1, 30, 40, 200, 30, Arial, 12,Apres, 0, 0, 0, 255, 16777215, 0, 0)\r\n";
+    ASSERT_TRUE(ecrire(donnees.path() + "/Tarvo/data/vexo/vexo3/projet1/navigue.bin",
+                       QByteArray::fromStdString(programme(script))));
+    // One of the two start buttons, as the display mode places them; the
+    // bank's Root row lists the program.
+    QString debut;
+    ASSERT_TRUE(t.attendre([&] {
+        for (const char* nom : {"Image4(3)", "Image4(29)"})
+            if (t.montre(nom))
+                debut = nom;
+        return !debut.isEmpty();
+    }));
+    ASSERT_TRUE(t.cliquer(debut));
+    ASSERT_TRUE(t.cliquerLigne("Bbureau(0)", "Root"));
+    ASSERT_TRUE(t.cliquerLigne("Bbureau(1)", "Navigue"));
+
+    ASSERT_TRUE(t.attendre([&] { return adresse(t) == QString::fromStdString(page); }, delaiDemarrage))
+        << QJsonDocument(t.etat()).toJson().toStdString();
+    EXPECT_FALSE(t.montre("MMenub1", "Frmsit1"));
+    EXPECT_FALSE(t.montre("Combo1", "Frmsit1"));
+    EXPECT_TRUE(etiquette(t).isEmpty());
+    // The page's heading shows in black in the view.
+    const auto ecrit = [](const QImage& i) {
+        for (int y = 0; y < i.height(); y += 2)
+            for (int x = 0; x < i.width(); x += 2)
+                if (qGray(i.pixel(x, y)) < 60)
+                    return true;
+        return false;
+    };
+    const QImage vue = xvfb::capturerQuand(t.rect("Web1", "Frmsit1").adjusted(0, 60, 0, 0), ecrit, delai);
+    EXPECT_TRUE(ecrit(vue)) << "the page does not show";
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "site-webbrowser");
+    bouton(t, "Fermer");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmsit1").isEmpty() && etiquette(t) == "Apres"; }))
+        << QJsonDocument(t.etat()).toJson().toStdString();
+    xvfb::touche("Escape");
+    ASSERT_TRUE(t.attendre([&] { return !t.etat().contains("elements"); }));
+    serveur.kill();
+    serveur.waitForFinished(5000);
 }
