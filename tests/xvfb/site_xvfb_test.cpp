@@ -345,3 +345,23 @@ TEST_F(Site, ProgramsBrowserOnALoopbackPage)
     serveur.kill();
     serveur.waitForFinished(5000);
 }
+
+// The side bar's "Site Bureau": the desk's site in the site browser, as the
+// desk's tool window, without the desk list.
+TEST_F(Site, SideBarEntryOpensTheDesksSite)
+{
+    Tarvo t(donnees.path());
+    auBureau(t);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(ecrire(htdocs() + "index.html", "<html><body><h1>Le site du bureau</h1></body></html>"));
+    ASSERT_TRUE(t.cliquer("Image4(30)"));
+    ASSERT_TRUE(t.cliquer("Label2(10)"));
+    ASSERT_TRUE(t.attendre([&] { return adresse(t).endsWith("htdocs/index.html"); }))
+        << QJsonDocument(t.etat()).toJson().toStdString();
+    EXPECT_EQ(t.bloc("")["tictac"].toInt(), 20);
+    EXPECT_FALSE(t.montre("Combo1", "Frmsit1"));
+    EXPECT_FALSE(t.montre("MMenub1", "Frmsit1"));
+    bouton(t, "Fermer");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmsit1").isEmpty() && t.bloc("")["tictac"].toInt() == 0; }));
+}
