@@ -214,8 +214,11 @@ void Frmsit1::lancerscriptpage(const std::string& titre)
         Module1::etatachange();
         return;
     }
+    // A web page's script is asked for, then runs confined as a program
+    // fetched from the web does.
     const std::string page = Web1.adresse();
-    if (estadresseweb(page) && (!accord || !accord(page))) {
+    const bool web = estadresseweb(page);
+    if (web && (!accord || !accord(page))) {
         menuoccupe = 0;
         Module1::etatachange();
         return;
@@ -237,7 +240,9 @@ void Frmsit1::lancerscriptpage(const std::string& titre)
         if (Module1::FrmVexo* f = principale())
             f->razlpa0();
     } else {
-        executer(false);
+        if (web)
+            Module1::adresseprogweb = page;
+        executer(web);
     }
     finchoix();
 }
