@@ -173,7 +173,8 @@ TEST_F(Site, DeskSiteWithItsPageMenuFromTheLauncher)
         t.attendre([&] { return adresse(t).endsWith("index.html") && t.montre("MMenub1", "Frmsit1"); }));
     bouton(t, "Suivant");
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(t.attendre([&] { return adresse(t).endsWith("page2.html"); }));
+    ASSERT_TRUE(
+        t.attendre([&] { return adresse(t).endsWith("page2.html") && !t.montre("MMenub1", "Frmsit1"); }));
     bouton(t, "Pr\u00e9c\u00e9dent");
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(

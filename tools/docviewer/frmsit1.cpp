@@ -286,7 +286,8 @@ void Frmsit1::naviguer(const std::string& a)
 {
     forms::doEvents();
     const Attente attente(*this);
-    Web1.navigate(a.empty() ? "about:blank" : a);
+    // Fetched afresh: a page just published shows as it now stands.
+    Web1.navigateSansCache(a.empty() ? "about:blank" : a);
     Web1.attendre();
 }
 

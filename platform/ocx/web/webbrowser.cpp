@@ -114,6 +114,14 @@ void WebBrowser::navigate(std::string_view adresse)
     vue_->charger(versUrl(adresse));
 }
 
+void WebBrowser::navigateSansCache(std::string_view adresse)
+{
+    if (!vue())
+        return;
+    complet_ = false;
+    vue_->chargerSansCache(versUrl(adresse));
+}
+
 bool WebBrowser::attendre()
 {
     return attendreque([this] { return complet_; });

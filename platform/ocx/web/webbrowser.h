@@ -35,6 +35,8 @@ public:
 
     // Starts loading; `attendre` then waits for the page.
     void navigate(std::string_view adresse);
+    // The same, the page fetched afresh (not from the cache).
+    void navigateSansCache(std::string_view adresse);
     // True when the page has loaded (or failed) since the last navigation.
     bool complete() const { return complet_; }
     // Waits for the page: true when it is complete.
