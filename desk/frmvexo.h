@@ -674,6 +674,10 @@ public:
     // viewer is installed.
     std::function<void()> documentation;
     void ouvrirdocumentation();
+    // Shows the site browser on the desk's start page as tool window 20 once
+    // the side bar set its number and lock; none until the browser is
+    // installed (the desktop's own browser then opens the page).
+    std::function<void(const std::string& page)> sitebureau;
     // How long the protocol waits for a tool to report (milliseconds).
     int delaioutil = 5000;
     // What the text-table editor tells its callback (its `resultat`, read

@@ -65,14 +65,27 @@ void FrmVexo::Image1_Click(int index)
         Barsys1().zorder(0);
         break;
     case 3: {
-        // The desk's site opens in the desktop's browser.
+        // The desk's site in the site browser (tool window 20).
         const std::string page = dossierdonnees + "\\vexo\\vexo3\\projet" + std::to_string(bpgbur) +
                                  "\\common-ddn\\wwwroot\\htdocs\\index.html";
         if (!fichiers::estFichier(page))
             break;
         Picture3(57).setVisible(false);
         forms::doEvents();
-        documents::ouvrir(page);
+        if (!sitebureau) {
+            documents::ouvrir(page);
+            break;
+        }
+        if (tictac != 0)
+            break;
+        gti = 0;
+        garderediteur = 1;
+        progsauve = nomprogcourant;
+        repsauve = repcourant;
+        projetsauve = projetcourant;
+        tictac = 20;
+        verrououtil = 1;
+        sitebureau(page);
         break;
     }
     case 4:

@@ -9,6 +9,7 @@
 #include "platform/ocx/richtextbox.h"
 #include "script/runwindow/fabriques.h"
 #include "script/runwindow/frmvexo1.h"
+#include "script/runwindow/liensbureau.h"
 #include "script/runwindow/registre.h"
 #include "start/genres.h"
 
@@ -98,6 +99,13 @@ bool demanderchoix(const std::string& oui, const std::string& non, forms::Form* 
     choix.bouton3.setCaption(non);
     choix.show(forms::Modal, proprietaire);
     return choix.result9 == 7;
+}
+
+// DOWNLOAD's browser: the site browser when the desk installed it.
+void HoteFenetre::ouvrirnavigateur(int gauche, int haut, int largeur, int hauteur, const std::string& adresse)
+{
+    if (const auto& navigateur = liensbureau().navigateur)
+        navigateur(f_, gauche, haut, largeur, hauteur, adresse);
 }
 
 bool HoteFenetre::confirmer(Demande d)

@@ -53,6 +53,8 @@ public:
     void devantobjet(int n) override;
     void remplissageplein(int cible) override;
     void tracerligne(int cible, float x1, float y1, float x2, float y2, int32_t couleur) override;
+    void ouvrirnavigateur(int gauche, int haut, int largeur, int hauteur,
+                          const std::string& adresse) override;
 
 private:
     forms::Control* membre(int genre, int n);

@@ -30,6 +30,11 @@ struct LiensBureau {
     std::function<QImage()> panneaugestionnaire;
     // Opens the documentation viewer on a folder, modal over the window.
     std::function<void(forms::Form& proprietaire, const std::string& adresse)> documentation;
+    // Opens the site browser on an address at a place (twips), modal over
+    // the window; returns once it is closed.
+    std::function<void(forms::Form& proprietaire, int gauche, int haut, int largeur, int hauteur,
+                       const std::string& adresse)>
+        navigateur;
 };
 
 // The links in use (every member empty until the main window sets it).

@@ -1,17 +1,57 @@
 #include "tools/docviewer/installation.h"
 
 #include "desk/frmvexo.h"
+#include "platform/fs/fichiers.h"
 #include "script/runwindow/liensbureau.h"
+#include "start/globales.h"
 #include "tools/docviewer/frmdoc.h"
+#include "tools/docviewer/frmsit1.h"
 
 namespace docviewer
 {
+
+namespace
+{
+
+std::string pagebureau(const Module1::FrmVexo& principale)
+{
+    const std::string page = Module1::dossierdonnees + "\\vexo\\vexo3\\projet" +
+                             std::to_string(principale.bpgbur) + "\\common-ddn\\wwwroot\\htdocs\\index.html";
+    return fichiers::estFichier(page) ? page : "about:blank";
+}
+
+} // namespace
 
 void installer(Module1::FrmVexo& principale)
 {
     principale.documentation = [&principale] { afficherdoc(&principale, ""); };
     Vexo::liensbureau().documentation = [](forms::Form& proprietaire, const std::string& adresse) {
         afficherdoc(&proprietaire, adresse);
+    };
+    Vexo::liensbureau().navigateur = [](forms::Form& proprietaire, int gauche, int haut, int largeur,
+                                        int hauteur, const std::string& adresse) {
+        ouvrirnavigateur(&proprietaire, gauche, haut, largeur, hauteur, adresse);
+    };
+    Frmsit1& site = forms::instance<Frmsit1>();
+    principale.installeroutil(20, {.decharger = [&site] { site.decharger(); },
+                                   .fenetre = &site,
+                                   .ouvrir =
+                                       [&site, &principale] {
+                                           site.nvtp = principale.bpgbur;
+                                           site.nvtp1 = 0;
+                                           site.adresse = pagebureau(principale);
+                                           site.show(forms::Modeless, &principale);
+                                       }});
+    // The side bar's entry: the desk's site, placed over the desk.
+    principale.sitebureau = [&site, &principale](const std::string& page) {
+        site.nvtp = 0;
+        site.nvtp1 = 0;
+        site.adresse = page;
+        site.Px = 880;
+        site.py = 1170;
+        site.lg = principale.width() - 960;
+        site.ht = principale.height() - 1720;
+        site.show(forms::Modeless, &principale);
     };
 }
 

@@ -28,6 +28,8 @@ public:
     virtual QWidget* widget() = 0;
 
     virtual void charger(const QUrl& adresse) = 0;
+    // The same, an http page asked for afresh rather than from the cache.
+    virtual void chargerSansCache(const QUrl& adresse) { charger(adresse); }
     // Replaces the page with this HTML; its links resolve against `base`.
     virtual void chargerHtml(const QString& html, const QUrl& base) = 0;
     virtual void arreter() = 0;

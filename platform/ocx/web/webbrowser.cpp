@@ -92,7 +92,11 @@ web::Page* WebBrowser::vue()
     vue_ = moteur->creerVue(cadre_);
     cadre_->layout()->addWidget(vue_->widget());
     vue_->surDebut = [this] { complet_ = false; };
-    vue_->surFin = [this](bool) { complet_ = true; };
+    vue_->surFin = [this](bool) {
+        complet_ = true;
+        if (surfin)
+            surfin();
+    };
     vue_->setZoom(facteurs[static_cast<std::size_t>(zoom_)]);
     return vue_;
 }
@@ -108,6 +112,14 @@ void WebBrowser::navigate(std::string_view adresse)
         return;
     complet_ = false;
     vue_->charger(versUrl(adresse));
+}
+
+void WebBrowser::navigateSansCache(std::string_view adresse)
+{
+    if (!vue())
+        return;
+    complet_ = false;
+    vue_->chargerSansCache(versUrl(adresse));
 }
 
 bool WebBrowser::attendre()

@@ -35,6 +35,8 @@ public:
 
     // Starts loading; `attendre` then waits for the page.
     void navigate(std::string_view adresse);
+    // The same, the page fetched afresh (not from the cache).
+    void navigateSansCache(std::string_view adresse);
     // True when the page has loaded (or failed) since the last navigation.
     bool complete() const { return complet_; }
     // Waits for the page: true when it is complete.
@@ -62,6 +64,9 @@ public:
 
     // The address shown (Windows-1252).
     std::string adresse() const;
+
+    // Called each time a page of the view has completed (loaded or failed).
+    std::function<void()> surfin;
 
     static inline int delaiattente = 30000;
     static inline std::function<bool()> interrompre;

@@ -18,6 +18,8 @@
 #include "script/gadgets/listes.h"
 #include "script/instructions/instructionssysteme.h"
 #include "script/interpreter/vexo.h"
+#include "script/runwindow/frmvexo1.h"
+#include "script/runwindow/liensbureau.h"
 #include "start/genres.h"
 
 namespace Vexo
@@ -170,9 +172,10 @@ template <int quoi> bool cadre(const Element& e)
     return etatexec != 0;
 }
 
-// W: an http address in a window of its own, over the run-time window,
-// at the place given in twips (limited to the screen); the statement waits
-// until it closes. Anything else opens nothing.
+// W: an http address in the site browser (a bare page window until the
+// desk installs it), over the run-time window, at the place given in twips
+// (limited to the screen); the statement waits until it closes. Anything
+// else opens nothing.
 bool site(const Element&)
 {
     std::string t;
@@ -187,6 +190,11 @@ bool site(const Element&)
     if (cp1252::lower(t.substr(0, 7)) != "http://")
         return false;
     forms::doEvents();
+    if (const auto& navigateur = Vexo::liensbureau().navigateur; navigateur && Vexo::fenetrechargee()) {
+        navigateur(*Vexo::fenetrechargee(), int(x), int(y), int(largeur), int(hauteur), t);
+        forms::doEvents();
+        return false;
+    }
     ocx::ouvrirsite(QRect(static_cast<int>(x / twips), static_cast<int>(y / twips),
                           static_cast<int>(largeur / twips), static_cast<int>(hauteur / twips)),
                     t);

@@ -3,6 +3,7 @@
 
 #include <QPrinter>
 #include <QQuickWindow>
+#include <QWebEngineHttpRequest>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
@@ -39,6 +40,17 @@ public:
     }
 
     void charger(const QUrl& adresse) override { page_->load(adresse); }
+    void chargerSansCache(const QUrl& adresse) override
+    {
+        if (!adresse.scheme().startsWith(QStringLiteral("http"))) {
+            page_->load(adresse);
+            return;
+        }
+        QWebEngineHttpRequest requete(adresse);
+        requete.setHeader("Cache-Control", "no-cache");
+        requete.setHeader("Pragma", "no-cache");
+        page_->load(requete);
+    }
     void chargerHtml(const QString& html, const QUrl& base) override { page_->setHtml(html, base); }
     void arreter() override { page_->triggerAction(QWebEnginePage::Stop); }
     void recharger() override { page_->triggerAction(QWebEnginePage::Reload); }

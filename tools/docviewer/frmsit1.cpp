@@ -1,0 +1,497 @@
+// The site browser: its controls, its load and placement, the navigation
+// buttons, the desk list, the page check and the page menu.
+#include "tools/docviewer/frmsit1.h"
+
+#include "desk/etatoutils.h"
+#include "desk/frmvexo.h"
+#include "dialogs/apparence.h"
+#include "dialogs/dialogues.h"
+#include "dialogs/fenetres.h"
+#include "dialogs/frmopt1.h"
+#include "platform/forms/application.h"
+#include "platform/forms/ecran.h"
+#include "platform/fs/fichiers.h"
+#include "platform/text/cp1252.h"
+#include "script/instructions/transmit.h"
+#include "script/runwindow/frmvexo1.h"
+#include "skin/clsrcmcombo.h"
+#include "start/globales.h"
+#include "start/textes.h"
+#include "tools/docviewer/pagemenu.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTimer>
+#include <QToolButton>
+
+namespace docviewer
+{
+
+namespace
+{
+
+// The pictures of the two toolbars: 1 the page menu, 2 back, 3 forward,
+// 4 stop, 5 close.
+class ImagesSite : public ocx::SourceImages
+{
+public:
+    int nombre() const override { return 5; }
+    QImage image(int numero) const override
+    {
+        if (numero < 1 || numero > 5)
+            return {};
+        QImage image(24, 24, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QColor bleu(0x30, 0x60, 0xA8), rouge(0xC0, 0x30, 0x30);
+        QPainterPath fleche;
+        switch (numero) {
+        case 1:
+            p.setPen(QColor(0x80, 0x80, 0x80));
+            p.setBrush(Qt::white);
+            p.drawRect(5, 2, 14, 19);
+            p.setPen(bleu);
+            for (int y = 6; y <= 17; y += 3)
+                p.drawLine(8, y, 16, y);
+            break;
+        case 2:
+        case 3: {
+            const bool gauche = numero == 2;
+            const auto x = [gauche](double v) { return gauche ? v : 24 - v; };
+            fleche.moveTo(x(3), 12);
+            fleche.lineTo(x(12), 4);
+            fleche.lineTo(x(12), 9);
+            fleche.lineTo(x(21), 9);
+            fleche.lineTo(x(21), 15);
+            fleche.lineTo(x(12), 15);
+            fleche.lineTo(x(12), 20);
+            fleche.closeSubpath();
+            p.setPen(Qt::NoPen);
+            p.setBrush(bleu);
+            p.drawPath(fleche);
+            break;
+        }
+        case 4:
+            p.setPen(Qt::NoPen);
+            p.setBrush(rouge);
+            p.drawRoundedRect(5, 5, 14, 14, 2, 2);
+            break;
+        default:
+            p.setPen(QPen(rouge, 3, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(6, 6, 18, 18);
+            p.drawLine(18, 6, 6, 18);
+            break;
+        }
+        return image;
+    }
+};
+
+const ImagesSite imagessite;
+
+// The desk project's start page, or "about:blank" without one.
+std::string pagebureau(int bureau)
+{
+    const std::string page = Module1::dossierdonnees + "\\vexo\\vexo3\\projet" + std::to_string(bureau) +
+                             "\\common-ddn\\wwwroot\\htdocs\\index.html";
+    return fichiers::estFichier(page) ? page : "about:blank";
+}
+
+QJsonArray boutonsbarre(ocx::Toolbar& barre)
+{
+    QJsonArray lignes;
+    QWidget* w = barre.widgetQt();
+    if (!w || !w->isVisible())
+        return lignes;
+    for (QToolButton* b : w->findChildren<QToolButton*>()) {
+        if (!b->isVisible())
+            continue;
+        QJsonObject o = Module1::ligneetat(cp1252::fromUnicode(b->text()),
+                                           QRect(b->mapToGlobal(QPoint(0, 0)), b->size()));
+        o["tooltip"] = b->toolTip();
+        lignes.append(o);
+    }
+    return lignes;
+}
+
+} // namespace
+
+Frmsit1::Frmsit1() : Form("Frmsit1")
+{
+    Toolbar1.onButtonClick = [this](int bouton) { Toolbar1_ButtonClick(bouton); };
+    MMenub1.onButtonMenuClick = [this](int, int entree) { MMenub1_ButtonMenuClick(entree); };
+    Combo1.onClick = [this] { Combo1_Click(); };
+    onUnload = [this](int&) { dechargement(); };
+    onKeyDown = [this](int& touche, int) {
+        if (touche == 27) {
+            echap_ = true;
+            Web1.stop();
+        }
+    };
+    accord = [this](const std::string& a) {
+        Module1::Frmopt1& choix = forms::instance<Module1::Frmopt1>();
+        if (choix.isLoaded())
+            choix.unload();
+        choix.typ = 0;
+        choix.question = "Ex\xE9"
+                         "cuter le programme venu de " +
+                         a + " ?";
+        choix.Bouton2.setCaption("Ex\xE9"
+                                 "cuter");
+        choix.bouton3.setCaption(Module1::texte(18));
+        choix.show(forms::Modal, this);
+        return choix.result9 == 7;
+    };
+    message = [this](int n) { Module1::affichetexte(n, this); };
+}
+
+Frmsit1::~Frmsit1() = default;
+
+std::string Frmsit1::dossiertravail()
+{
+    return Module1::dossiertelechargement + "\\vexo";
+}
+
+// The load, in its order; the first page is shown at the first activation.
+void Frmsit1::concevoir()
+{
+    placercontroles();
+    Module1::tabulationsoff(*this);
+    placerfenetre();
+    Picture3.move(0, 0, width(), height());
+    Web1.move(-60, -30, Picture3.width() + 60, Picture3.height() + 60);
+    habillage_ = Module1::habillercombos(*this);
+    adresse = estadresseweb(adresse) ? adresse : cp1252::trim(adresse);
+    menuoccupe = 0;
+    entreescript = 0;
+    dernierhtml_.clear();
+    derniereadresse_.clear();
+    Animat1.zorder(0);
+    Animat1.setVisible(false);
+    Animat1.setFileName(Module1::dossierprogramme + "\\data\\gif\\ani1.gif");
+    Animat1.stop();
+    Animat1.move(float(int(width() - Animat1.width()) / 2), float(int(height() - Animat1.height()) / 2));
+    Web1.surfin = [this] {
+        // Examined once the engine's own handler has returned.
+        QTimer::singleShot(0, [this] {
+            if (isLoaded())
+                documentcomplet();
+        });
+    };
+    premiere_ = true;
+    onActivate = [this] {
+        if (!premiere_)
+            return;
+        premiere_ = false;
+        naviguer(adresse);
+        verifierpage(true);
+        Module1::verrououtil = 0;
+        if (nvtp >= 1) {
+            Module1::FrmVexo& principale = forms::instance<Module1::FrmVexo>();
+            if (forms::Control* animation = principale.trouver("Animat2"))
+                animation->setVisible(false);
+            forms::doEvents();
+            Combo1.setLeft(Picture3.width() - Combo1.width() - 360);
+            Combo1.clear();
+            for (int n = 1; n <= 12; ++n)
+                Combo1.addItem(Module1::texte(9) + " " + std::to_string(n));
+            Combo1.setText(Module1::texte(9) + " " + std::to_string(nvtp));
+            Combo1.setVisible(true);
+            Combo1.zorder(0);
+        }
+        Module1::etatachange();
+    };
+    Module1::arrondifenetre(*this, 12, 1, Module1::couleurbordure);
+    Module1::inscrireblocoutil(*this, [this](QJsonObject& bloc) { ecrireetat(bloc); });
+}
+
+void Frmsit1::placercontroles()
+{
+    setBorderStyle(0);
+    setShowInTaskbar(false);
+    setBackColor(0xFFFFFF);
+    setCaption("Site");
+    setKeyPreview(true);
+    move(0, 0, 16470, 10335);
+    Picture3.setBorderStyle(0);
+    Picture3.setBackColor(0xFFFFFF);
+    Toolbar1.setStyle(1);
+    Toolbar1.setImageList(&imagessite);
+    std::vector<ocx::Toolbar::Bouton> boutons;
+    const char* cles[] = {"precedent", "suivant", "stopper", "terminer"};
+    const char* bulles[] = {"Pr\xE9"
+                            "c\xE9"
+                            "dent",
+                            "Suivant",
+                            "Arr\xEA"
+                            "ter",
+                            "Fermer"};
+    for (int i = 0; i < 4; ++i) {
+        ocx::Toolbar::Bouton b;
+        b.cle = cles[i];
+        b.infobulle = bulles[i];
+        b.image = i + 2;
+        boutons.push_back(b);
+    }
+    Toolbar1.setButtons(boutons);
+    Toolbar1.move(240, 220, 2280);
+    MMenub1.setStyle(1);
+    MMenub1.setImageList(&imagessite);
+    ocx::Toolbar::Bouton menu;
+    menu.cle = "jopt19";
+    menu.legende = "Explorateur";
+    menu.image = 1;
+    menu.style = 5;
+    for (int i = 1; i <= entreesmax; ++i)
+        menu.menu.push_back({"a", "a" + std::to_string(i), "", false, true});
+    MMenub1.setButtons({menu});
+    MMenub1.move(240, 220, 660);
+    MMenub1.setVisible(false);
+    Combo1.move(12600, 200, 1520);
+    Combo1.font().setName("Arial");
+    Combo1.font().setSize(8.25);
+    Combo1.setBackColor(0xFFFFFF);
+    Combo1.setForeColor(0);
+    Combo1.setVisible(false);
+    Animat1.move(3480, 120, 1965, 1965);
+    Toolbar1.zorder(0);
+    MMenub1.zorder(0);
+}
+
+// A desk's browser takes the main part of the screen by the display mode;
+// the others stand where their opener put them.
+void Frmsit1::placerfenetre()
+{
+    if (nvtp == 0) {
+        move(Px, py, lg, ht);
+        return;
+    }
+    const float l = forms::Screen::width(), h = forms::Screen::height();
+    const int16_t mode = Module1::modeaffichage;
+    if (mode == 0) {
+        move(880, 1170, l - 960, h - 1720);
+        return;
+    }
+    float hauteur = h - 1740;
+    if (mode == 2)
+        hauteur -= float(Module1::hauteurtaches(0));
+    move(880, 1650, l - 960, hauteur);
+}
+
+// Navigation and its wait: the wait ends when the page completes, at
+// Escape or the window's close, or after the browser's time limit.
+void Frmsit1::naviguer(const std::string& a)
+{
+    forms::doEvents();
+    const Attente attente(*this);
+    // Fetched afresh: a page just published shows as it now stands.
+    Web1.navigateSansCache(a.empty() ? "about:blank" : a);
+    Web1.attendre();
+}
+
+std::optional<std::string> Frmsit1::htmlpage()
+{
+    const Attente attente(*this);
+    return Web1.html();
+}
+
+// The browser's waits end by its own rule while it shows, whether a run
+// is open behind it or not.
+Frmsit1::Attente::Attente(Frmsit1& f)
+{
+    f.echap_ = false;
+    garde_ = std::exchange(ocx::WebBrowser::interrompre, [&f] { return f.echap_ || !f.isLoaded(); });
+}
+
+Frmsit1::Attente::~Attente()
+{
+    ocx::WebBrowser::interrompre = std::move(garde_);
+}
+
+void Frmsit1::cachermenu()
+{
+    MMenub1.setVisible(false);
+    Toolbar1.setLeft(240);
+}
+
+// The page check: a page that carries a mark gets the page menu. While a
+// program runs in the run-time window no page is examined.
+void Frmsit1::verifierpage(bool apreschargement)
+{
+    if (Vexo::fenetrechargee()) {
+        if (apreschargement)
+            cachermenu();
+        return;
+    }
+    dernierhtml_ = htmlpage().value_or("");
+    pageaffichee_ = Web1.adresse();
+    if (pagemarquee(dernierhtml_)) {
+        construiremenu();
+        MMenub1.setVisible(true);
+        MMenub1.zorder(0);
+        Toolbar1.setLeft(1020);
+    } else {
+        cachermenu();
+        entreescript = 0;
+    }
+    Module1::etatachange();
+}
+
+void Frmsit1::documentcomplet()
+{
+    const std::string a = Web1.adresse();
+    if (a != derniereadresse_) {
+        derniereadresse_ = a;
+        verifierpage(false);
+    }
+    forms::doEvents();
+}
+
+void Frmsit1::construiremenu()
+{
+    forms::cederSiSaisie();
+    const MenuPage menu = docviewer::construiremenu(dernierhtml_);
+    entreescript = menu.entreescript ? 1 : 0;
+    for (std::string& nom : nomsentrees)
+        nom.clear();
+    MMenub1.changeButton(1, [&](ocx::Toolbar::Bouton& b) {
+        for (std::size_t i = 0; i < b.menu.size(); ++i) {
+            b.menu[i].visible = i < menu.entrees.size();
+            if (b.menu[i].visible)
+                b.menu[i].texte = menu.entrees[i];
+        }
+    });
+    for (std::size_t i = menu.entreescript ? 1 : 0; i < menu.entrees.size(); ++i)
+        nomsentrees[i + 1] = menu.entrees[i];
+}
+
+void Frmsit1::Toolbar1_ButtonClick(int bouton)
+{
+    const ocx::Toolbar::Bouton* b = Toolbar1.button(bouton);
+    if (!b)
+        return;
+    if (b->cle == "precedent") {
+        Web1.goBack();
+    } else if (b->cle == "suivant") {
+        Web1.goForward();
+    } else if (b->cle == "stopper") {
+        // The load stops; the page that stood so far stays shown.
+        Web1.stop();
+    } else if (b->cle == "terminer") {
+        Web1.stop();
+        const int16_t protocole = nvtp1;
+        unload();
+        if (protocole == 0) {
+            Module1::FrmVexo& principale = forms::instance<Module1::FrmVexo>();
+            if (principale.isLoaded())
+                principale.fermsit1();
+            principale.tictac = 0;
+        }
+    }
+}
+
+void Frmsit1::Combo1_Click()
+{
+    const int i = Combo1.listIndex();
+    if (i < 0)
+        return;
+    adresse = pagebureau(i + 1);
+    naviguer(adresse);
+    if (adresse == "about:blank") {
+        cachermenu();
+        Module1::etatachange();
+        return;
+    }
+    verifierpage(true);
+}
+
+void Frmsit1::MMenub1_ButtonMenuClick(int entree)
+{
+    if (menuoccupe == 1 || entree < 1 || entree > entreesmax)
+        return;
+    menuoccupe = 1;
+    Module1::etatachange(true);
+    if (entreescript == 1 && entree == 1) {
+        const ocx::Toolbar::Bouton* b = MMenub1.button(1);
+        lancerscriptpage(b ? b->menu[0].texte : std::string());
+    } else if (estadresseweb(adresse)) {
+        const std::string cible = adresseweb(adresse, nomsentrees[std::size_t(entree)]);
+        const std::size_t barre = cible.rfind('/');
+        lancerprogrammeweb(cible.substr(0, barre + 1), cible.substr(barre + 1));
+    } else {
+        lancerprogramme(entree);
+    }
+}
+
+void Frmsit1::decharger()
+{
+    const int16_t protocole = nvtp1;
+    unload();
+    if (protocole == 0)
+        forms::instance<Module1::FrmVexo>().tictac = 255;
+}
+
+void Frmsit1::dechargement()
+{
+    Web1.stop();
+    Web1.surfin = nullptr;
+    Module1::retirerblocoutil(*this);
+    habillage_.reset();
+    Module1::etatachange();
+}
+
+void Frmsit1::ecrireetat(QJsonObject& bloc)
+{
+    bloc["adresse"] = cp1252::toUnicode(Web1.adresse());
+    bloc["menuoccupe"] = menuoccupe;
+    bloc["entreescript"] = entreescript;
+    QJsonArray entrees;
+    if (const ocx::Toolbar::Bouton* b = MMenub1.button(1))
+        for (const ocx::Toolbar::Entree& e : b->menu)
+            if (e.visible)
+                entrees.append(cp1252::toUnicode(e.texte));
+    bloc["entrees"] = entrees;
+    QJsonArray controles = bloc["controles"].toArray();
+    for (qsizetype i = 0; i < controles.size(); ++i) {
+        QJsonObject c = controles[i].toObject();
+        const QString nom = c["nom"].toString();
+        if (nom == "Toolbar1")
+            c["lignes"] = boutonsbarre(Toolbar1);
+        else if (nom == "MMenub1")
+            c["lignes"] = boutonsbarre(MMenub1);
+        else
+            continue;
+        controles[i] = c;
+    }
+    bloc["controles"] = controles;
+    // The page menu while it is open: its entries where they show.
+    if (auto* deroulant = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        QJsonArray lignes;
+        for (QAction* a : deroulant->actions())
+            if (a->isVisible() && !a->isSeparator())
+                lignes.append(Module1::ligneetat(
+                    cp1252::fromUnicode(a->text().remove('&')),
+                    deroulant->actionGeometry(a).translated(deroulant->mapToGlobal(QPoint(0, 0)))));
+        bloc["menu"] = lignes;
+    }
+}
+
+void ouvrirnavigateur(forms::Form* proprietaire, int gauche, int haut, int largeur, int hauteur,
+                      const std::string& adresse)
+{
+    Frmsit1& f = forms::instance<Frmsit1>();
+    if (f.isLoaded())
+        return;
+    f.nvtp = 0;
+    f.nvtp1 = 1;
+    f.Px = float(gauche);
+    f.py = float(haut);
+    f.lg = float(largeur);
+    f.ht = float(hauteur);
+    f.adresse = adresse;
+    f.show(forms::Modal, proprietaire);
+}
+
+} // namespace docviewer

@@ -1,0 +1,127 @@
+// Frmsit1: the site browser. A borderless window with the page, four
+// navigation buttons (back, forward, stop, close) and, when the page shown
+// carries a page script or a list of programs published beside it, a page
+// menu from which those programs run in the run-time window, modal over
+// the browser.
+//
+// Opened by the main window for a desk (`nvtp` 1..12, `nvtp1` 0) it is tool
+// window 20: it starts on the desk's local site and offers the twelve
+// desks. Opened by a script or another window (`nvtp` 0, `nvtp1` 1) it sits
+// at the place given and is modal over its opener.
+//
+// Programs fetched from the web are asked for first, before anything is
+// downloaded, and run confined; every archive goes through the .tarvo
+// reader, refused whole when one of its names would leave the work folder.
+#pragma once
+
+#include "controls/listeimages.h"
+#include "platform/forms/combobox.h"
+#include "platform/forms/form.h"
+#include "platform/forms/picturebox.h"
+#include "platform/media/gif89.h"
+#include "platform/ocx/toolbar.h"
+#include "platform/ocx/web/webbrowser.h"
+
+#include <QJsonObject>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace skin
+{
+class clsRCMCombo;
+}
+
+namespace docviewer
+{
+
+class Frmsit1 : public forms::Form
+{
+public:
+    Frmsit1();
+    ~Frmsit1() override;
+
+    // Set by the opener before the show.
+    int16_t nvtp = 0;  // 0: placed at Px, py, lg, ht; 1..12: the desk shown
+    int16_t nvtp1 = 0; // 0: tool window of the main window; 1: outside the protocol
+    std::string adresse;
+    float Px = 0, py = 0, lg = 0, ht = 0; // twips
+
+    // 1 from a page-menu choice until its runner ends.
+    int16_t menuoccupe = 0;
+    // 1 when entry 1 of the page menu is the page's own script.
+    int16_t entreescript = 0;
+    // The program entries as shown (1..50; 0 unused).
+    std::array<std::string, 51> nomsentrees;
+
+    // What the user answers; tests put their own answers in. `accord`
+    // asks whether a program or a page script from the web may run.
+    std::function<bool(const std::string& adresse)> accord;
+    std::function<void(int n)> message;
+
+    // The handlers, as the user reaches them.
+    void Toolbar1_ButtonClick(int bouton);
+    void MMenub1_ButtonMenuClick(int entree);
+    void Combo1_Click();
+    // Closes the window (the main window's protocol).
+    void decharger();
+
+    // The runners of the page menu.
+    void lancerscriptpage(const std::string& titre);
+    void lancerprogramme(int i);
+    void lancerprogrammeweb(const std::string& dossier, const std::string& fichier);
+
+    // The work folder of the page programs: <download folder>\vexo.
+    static std::string dossiertravail();
+
+    forms::PictureBox Picture3{*this, "Picture3"};
+    ocx::WebBrowser Web1{Picture3, "Web1"};
+    ocx::Toolbar Toolbar1{*this, "Toolbar1"};
+    ocx::Toolbar MMenub1{*this, "MMenub1"};
+    forms::ComboBox Combo1{*this, "Combo1"};
+    media::Gif89 Animat1{*this, "Animat1"};
+    controls::ListeImages ImageList2;
+
+protected:
+    void concevoir() override;
+
+private:
+    void placercontroles();
+    void placerfenetre();
+    void naviguer(const std::string& a);
+    std::optional<std::string> htmlpage();
+    class Attente
+    {
+    public:
+        explicit Attente(Frmsit1& f);
+        ~Attente();
+
+    private:
+        std::function<bool()> garde_;
+    };
+    void verifierpage(bool apreschargement);
+    void documentcomplet();
+    void construiremenu();
+    void cachermenu();
+    void animation(bool marche);
+    bool restaurer(const std::string& archive);
+    bool executer(bool web);
+    void finchoix();
+    void dechargement();
+    void ecrireetat(QJsonObject& bloc);
+
+    std::string derniereadresse_, dernierhtml_, pageaffichee_;
+    bool premiere_ = false;
+    bool echap_ = false; // Escape ends the wait in progress
+    std::unique_ptr<skin::clsRCMCombo> habillage_;
+};
+
+// Opens the browser at a place (twips) on an address, modal over `proprietaire`.
+void ouvrirnavigateur(forms::Form* proprietaire, int gauche, int haut, int largeur, int hauteur,
+                      const std::string& adresse);
+
+} // namespace docviewer

@@ -1,0 +1,222 @@
+// The web runner of the site browser against a local HTTP server: asked
+// first (a refusal fetches nothing), then downloaded, run confined with
+// SYSTEM K answering 1, and cleaned up; a hostile archive, a missing file
+// and a server that never answers run nothing.
+#include "tools/docviewer/frmsit1.h"
+
+#include "common/telecharge.h"
+#include "desk/fichiers/programme.h"
+#include "platform/fs/chemins.h"
+#include "platform/fs/packer.h"
+#include "platform/net/http.h"
+#include "script/compiler/syntaxe.h"
+#include "script/installation/installation.h"
+#include "script/instructions/instructionssysteme.h"
+#include "script/interpreter/essais.h"
+#include "script/runwindow/frmvexo1.h"
+#include "start/globales.h"
+#include "start/textes.h"
+#include "tests/support/testenv.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace docviewer;
+
+namespace
+{
+
+std::string programme(const std::string& script)
+{
+    std::string paquet;
+    packer::compresserOctets(Module1::textetravail(0, {script}, nullptr), paquet);
+    return paquet;
+}
+
+QByteArray archive(const std::vector<std::pair<std::string, std::string>>& fichiers)
+{
+    QByteArray a;
+    const auto i16 = [&](int v) {
+        a.append(char(v & 0xFF));
+        a.append(char((v >> 8) & 0xFF));
+    };
+    i16(3);
+    i16(int(fichiers.size()));
+    for (const auto& [nom, contenu] : fichiers) {
+        std::string paquet;
+        packer::compresserOctets(contenu, paquet);
+        i16(int(nom.size()));
+        a.append(nom.data(), qsizetype(nom.size()));
+        for (int k = 0; k < 4; ++k)
+            a.append(char((qint64(paquet.size()) >> (8 * k)) & 0xFF));
+        a.append(paquet.data(), qsizetype(paquet.size()));
+    }
+    i16(0);
+    return a;
+}
+
+class ProgrammeWeb : public ::testing::Test
+{
+protected:
+    Frmsit1& f = forms::instance<Frmsit1>();
+    QString base, site;
+    QProcess serveur;
+    QString journal;
+    int port = 0;
+    std::vector<int> messages;
+    std::vector<std::string> demandes;
+    bool accepter = true;
+    // What the run saw: SYSTEM K and the confinement.
+    std::vector<std::pair<double, bool>> runs;
+
+    void SetUp() override
+    {
+        Module1::tabtextes = Module1::textesfrancais();
+        base = testenv::freshDir();
+        site = base + "/site";
+        QDir().mkpath(site);
+        Module1::dossierdonnees = chemins::versWindows(base + "/data");
+        Module1::dossiertemporaire = chemins::versWindows(base + "/Temp");
+        Module1::dossiertelechargement = chemins::versWindows(base + "/Download");
+        QDir().mkpath(base + "/Temp");
+        Vexo::installertout();
+        Vexo::initsyntaxe();
+        f.accord = [this](const std::string& a) {
+            demandes.push_back(a);
+            return accepter;
+        };
+        f.message = [this](int n) { messages.push_back(n); };
+        Vexo::frmvexo1().onFinExecution = [this] {
+            runs.emplace_back(essais::nombre("k"), Vexo::programmeconfine);
+        };
+    }
+    void TearDown() override
+    {
+        Vexo::frmvexo1().onFinExecution = nullptr;
+        if (serveur.state() != QProcess::NotRunning) {
+            serveur.kill();
+            serveur.waitForFinished(5000);
+        }
+        http::definirDelais({});
+    }
+    // python3's file server on the site folder, on a free port it names.
+    bool servir()
+    {
+        serveur.setWorkingDirectory(site);
+        serveur.start("python3", {"-u", "-m", "http.server", "0", "--bind", "127.0.0.1"});
+        if (!serveur.waitForStarted(30000))
+            return false;
+        QString sortie;
+        const QRegularExpression motif("port (\\d+)");
+        for (int i = 0; i < 600 && port == 0; ++i) {
+            serveur.waitForReadyRead(100);
+            sortie += QString::fromUtf8(serveur.readAllStandardOutput());
+            if (const auto m = motif.match(sortie); m.hasMatch())
+                port = m.captured(1).toInt();
+        }
+        return port != 0;
+    }
+    QString lirejournal()
+    {
+        journal += QString::fromUtf8(serveur.readAllStandardError());
+        return journal;
+    }
+    std::string dossier() const { return "http://127.0.0.1:" + std::to_string(port) + "/"; }
+    bool travailparti() const { return !QFileInfo::exists(base + "/Download/vexo"); }
+};
+
+const std::string scriptk = "SYSTEM(K, k)\r\n";
+
+} // namespace
+
+TEST_F(ProgrammeWeb, AskedFirstThenDownloadedRunConfinedAndCleanedUp)
+{
+    ASSERT_TRUE(testenv::writeFile(site + "/jeu_de_dames.bin", archive({{"vexo.bin", programme(scriptk)}})));
+    if (!servir())
+        GTEST_SKIP() << "no python3 HTTP server";
+
+    // Refused: nothing fetched, nothing run.
+    accepter = false;
+    f.menuoccupe = 1;
+    f.lancerprogrammeweb(dossier(), "Jeu_de_dames.bin");
+    EXPECT_EQ(demandes, std::vector<std::string>{dossier() + "jeu_de_dames.bin"});
+    EXPECT_TRUE(runs.empty());
+    EXPECT_EQ(f.menuoccupe, 0);
+    // The server logs every request: one made now shows that none came before.
+    EXPECT_EQ(Module1::telecharge(dossier() + "temoin", 0, ""), 0);
+    for (int i = 0; i < 300 && !lirejournal().contains("temoin"); ++i)
+        serveur.waitForReadyRead(100);
+    EXPECT_FALSE(journal.contains("jeu_de_dames")) << journal.toStdString();
+
+    // Agreed: fetched, run confined with SYSTEM K at 1, cleaned up.
+    accepter = true;
+    f.menuoccupe = 1;
+    f.lancerprogrammeweb(dossier(), "jeu_de_dames.bin");
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].first, 1);
+    EXPECT_TRUE(runs[0].second);
+    EXPECT_FALSE(Vexo::programmeconfine);
+    EXPECT_TRUE(Module1::adresseprogweb.empty());
+    EXPECT_TRUE(travailparti());
+    EXPECT_FALSE(QFileInfo::exists(base + "/Download/vexo.bin"));
+    EXPECT_EQ(f.menuoccupe, 0);
+    for (int i = 0; i < 300 && !lirejournal().contains("jeu_de_dames"); ++i)
+        serveur.waitForReadyRead(100);
+    EXPECT_TRUE(journal.contains("GET /jeu_de_dames.bin")) << journal.toStdString();
+}
+
+TEST_F(ProgrammeWeb, HostileArchiveAndMissingFileRunNothing)
+{
+    ASSERT_TRUE(testenv::writeFile(site + "/piege.bin",
+                                   archive({{"vexo.bin", programme(scriptk)}, {"..\\..\\dehors.txt", "x"}})));
+    ASSERT_TRUE(testenv::writeFile(site + "/vide.bin", archive({{"notes.txt", "x"}})));
+    if (!servir())
+        GTEST_SKIP() << "no python3 HTTP server";
+    const struct {
+        const char* nom;
+        const char* fichier;
+        std::vector<int> messages;
+    } cas[] = {
+        {"a name out of the work folder", "piege.bin", {}},
+        {"no program in the archive", "vide.bin", {}},
+        {"no such file (404)", "absent.bin", {401}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        messages.clear();
+        f.menuoccupe = 1;
+        f.lancerprogrammeweb(dossier(), c.fichier);
+        EXPECT_TRUE(runs.empty());
+        EXPECT_EQ(messages, c.messages);
+        EXPECT_TRUE(travailparti());
+        EXPECT_FALSE(QFileInfo::exists(base + "/dehors.txt"));
+        EXPECT_FALSE(QFileInfo::exists(base + "/Download/dehors.txt"));
+        EXPECT_EQ(f.menuoccupe, 0);
+    }
+}
+
+TEST_F(ProgrammeWeb, ServerThatNeverAnswersEndsAtTheTimeLimit)
+{
+    QTcpServer muet;
+    ASSERT_TRUE(muet.listen(QHostAddress::LocalHost));
+    std::vector<std::unique_ptr<QTcpSocket>> clients;
+    QObject::connect(&muet, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket* s = muet.nextPendingConnection())
+            clients.emplace_back(s);
+    });
+    http::definirDelais({.totalMs = 3000, .sansProgresMs = 1500, .connexionMs = 1500});
+    f.menuoccupe = 1;
+    f.lancerprogrammeweb("http://127.0.0.1:" + std::to_string(muet.serverPort()) + "/", "jeu.bin");
+    EXPECT_FALSE(clients.empty());
+    EXPECT_TRUE(runs.empty());
+    EXPECT_EQ(messages, std::vector<int>{401});
+    EXPECT_TRUE(travailparti());
+    EXPECT_EQ(f.menuoccupe, 0);
+}
