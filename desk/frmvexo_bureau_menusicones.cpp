@@ -163,9 +163,11 @@ void FrmVexo::choisirmenubureau(int choix)
         affichetexte(534, this);
         break;
     case 2:
-    case 3:
-        // The desk look page and the desk manager page are not in yet.
+        // The desk look page is not in yet.
         outilabsent();
+        break;
+    case 3:
+        ouvrirgestionbureau();
         break;
     default:
         break;

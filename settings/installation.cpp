@@ -1,6 +1,7 @@
 #include "settings/installation.h"
 
 #include "desk/frmvexo.h"
+#include "settings/frmconf.h"
 #include "settings/frmconf2.h"
 
 namespace Module1
@@ -13,6 +14,11 @@ void installerreglages(FrmVexo& principal)
                              {.decharger = [&textes] { textes.decharger(); },
                               .fenetre = &textes,
                               .ouvrir = [&textes, &principal] { textes.show(forms::Modeless, &principal); }});
+    FrmConf& gestion = forms::instance<FrmConf>();
+    principal.installeroutil(
+        5, {.decharger = [&gestion] { gestion.decharger(); },
+            .fenetre = &gestion,
+            .ouvrir = [&gestion, &principal] { gestion.show(forms::Modeless, &principal); }});
     principal.resultatconf2 = [&textes] { return textes.resultat; };
 }
 
