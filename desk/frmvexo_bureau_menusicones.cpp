@@ -163,8 +163,7 @@ void FrmVexo::choisirmenubureau(int choix)
         affichetexte(534, this);
         break;
     case 2:
-        // The desk look page is not in yet.
-        outilabsent();
+        ouvrirpage(4);
         break;
     case 3:
         ouvrirgestionbureau();

@@ -2,6 +2,7 @@
 
 #include "desk/frmvexo.h"
 #include "settings/frmconf.h"
+#include "settings/frmconf14.h"
 #include "settings/frmconf2.h"
 
 namespace Module1
@@ -14,6 +15,14 @@ void installerreglages(FrmVexo& principal)
                              {.decharger = [&textes] { textes.decharger(); },
                               .fenetre = &textes,
                               .ouvrir = [&textes, &principal] { textes.show(forms::Modeless, &principal); }});
+    FrmConf14& aspect = forms::instance<FrmConf14>();
+    principal.installeroutil(4, {.decharger = [&aspect] { aspect.decharger(); },
+                                 .fenetre = &aspect,
+                                 .ouvrir =
+                                     [&aspect, &principal] {
+                                         aspect.bpgbur = principal.bpgbur;
+                                         aspect.show(forms::Modeless, &principal);
+                                     }});
     FrmConf& gestion = forms::instance<FrmConf>();
     principal.installeroutil(
         5, {.decharger = [&gestion] { gestion.decharger(); },

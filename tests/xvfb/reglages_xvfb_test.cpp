@@ -113,3 +113,46 @@ TEST_F(Reglages, TextEditedSavedAndKeptAfterARestart)
     ligne(t, "040\t", &texte);
     EXPECT_EQ(texte, "040\tGarder");
 }
+
+// The desk look page from the desktop's menu: a wallpaper and black
+// captions chosen land on the desk at once and in the desk's files; the
+// "Windows" box writes the mode of the next start.
+TEST_F(Reglages, DeskLookWallpaperAndCaptions)
+{
+    Tarvo t(donnees.path());
+    auBureau(t);
+    ASSERT_FALSE(HasFatalFailure());
+    xvfb::deplacer({1500, 300});
+    xvfb::appuyer(3);
+    xvfb::relacher(3);
+    ASSERT_TRUE(t.cliquerLigne("InfoBulle1", "Theme de bureau")) << "no desktop menu";
+    ASSERT_TRUE(t.attendre([&] { return t.montre("Imagez(2)", "FrmConf14"); })) << "no desk look page";
+    EXPECT_EQ(t.etat()["tictac"].toInt(), 4);
+    EXPECT_FALSE(t.montre("Imagez(3)", "FrmConf14"));
+    xvfb::garder(xvfb::capturer({0, 0, 1920, 1080}), "reglages-aspect");
+
+    const QString img = donnees.path() + "/Tarvo/data/tarvo/img/";
+    const auto octets = [](const QString& chemin) {
+        QFile f(chemin);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray voulu = octets(QString(TARVO_SOURCE_DIR) + "/assets/data/web/02.jpg");
+    ASSERT_FALSE(voulu.isEmpty());
+    ASSERT_TRUE(t.cliquer("Imagez(1)", "FrmConf14"));
+    ASSERT_TRUE(t.attendre([&] { return octets(img + "1.jpg") == voulu; }));
+    ASSERT_TRUE(t.cliquer("Option3(1)", "FrmConf14"));
+    ASSERT_TRUE(t.attendre([&] { return octets(img + "1.dat") == "1\r\n"; }));
+
+    const QString theme = donnees.path() + "/Tarvo/data/tarvo/theme.dat";
+    const QByteArray avant = octets(theme);
+    ASSERT_TRUE(t.cliquer("Check1", "FrmConf14"));
+    fermermessage(t, "Changement de theme au prochain d\u00e9marrage");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_NE(octets(theme), avant);
+    EXPECT_TRUE(octets(theme) == " 1 \r\n" || octets(theme) == " 2 \r\n") << octets(theme).toStdString();
+
+    // A click on the desk closes the page; the wallpaper stays.
+    xvfb::cliquer({1500, 700});
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmConf14").isEmpty() && t.etat()["tictac"].toInt() == 0; }));
+    xvfb::garder(xvfb::capturer({0, 0, 1920, 1080}), "reglages-aspect-ferme");
+}
