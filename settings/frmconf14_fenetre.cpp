@@ -51,6 +51,10 @@ FrmConf14::FrmConf14() : Form("FrmConf14")
     Imagez.on(&forms::Image::onClick, [this](int i) { Imagez_Click(i); });
     Option3.on(&forms::OptionButton::onClick, [this](int i) { Option3_Click(i); });
     Check1.onClick = [this] { Check1_Click(); };
+    Onglet3.onClick = [this] { Onglet3_Click(); };
+    Label8.on(&forms::Label::onClick, [this](int k) { Label8_Click(k); });
+    Option2.on(&forms::OptionButton::onClick, [this](int i) { Option2_Click(i); });
+    FlatBtn1.onClick = [this] { FlatBtn1_Click(); };
     onUnload = [this](int&) { dechargement(); };
     dialogues.texte = [this](int n) { affichetexte(n, this); };
     dialogues.message = [this](const std::string& m) { affichemessage(m, this); };
@@ -80,13 +84,18 @@ std::string FrmConf14::chemintitre() const
 // The load, in its order; the lock goes before the rounding.
 void FrmConf14::concevoir()
 {
+    // The designed selections are no user's choice: nothing is written.
+    chargement = true;
     placercontroles();
+    chargement = false;
     tabulationsoff(*this);
     placerfenetre();
     chargement = true;
     Check1.setValue(modeaffichage == 2 ? 1 : 0);
     chargement = false;
     montrerfonds();
+    chargerpanneau();
+    montrerfondbureau();
     forms::doEvents();
     if (fondclair(chemintitre()))
         Option3[1].setValue(true);
@@ -148,6 +157,43 @@ void FrmConf14::placercontroles()
     Check1.setBackColor(fondpage);
     Check1.font().setName("Arial");
     Check1.font().setSize(8.25);
+
+    Onglet3.move(largeurpage - 360 - 3000, 480, 3000, 400);
+    Onglet3.setTabs(2);
+    Onglet3.setBackColor(fondpage);
+    Onglet3.setTabColor(fondpage);
+    Onglet3.setSelectedTabColor(0xFFFFFF);
+    Onglet3.setCurrentTab(0);
+    Onglet3.setCaption(nompropre(texte(549)));
+    Onglet3.setCurrentTab(1);
+    Onglet3.setCaption(nompropre(texte(550)));
+    Onglet3.setCurrentTab(0);
+    placerpanneau();
+}
+
+// The desk's wallpaper in the colour panel, or the default desk picture.
+void FrmConf14::montrerfondbureau()
+{
+    const std::string fond =
+        fichiers::estFichier(cheminfond()) ? cheminfond() : dossierprogramme + "\\data\\VexoDesk.bmp";
+    Imageb.setPicture(QImage(chemins::versLocal(fond)));
+}
+
+// Tab 0 the wallpapers and boxes, tab 1 the colour panel over them.
+void FrmConf14::Onglet3_Click()
+{
+    const bool panneau = Onglet3.CurrentTab() == 1;
+    if (!panneau)
+        forms::doEvents();
+    Picture1.setVisible(panneau);
+    const float hauteur = panneau ? 6150 : 6690;
+    if (height() != hauteur)
+        setHeight(hauteur);
+    for (forms::Control* c :
+         std::initializer_list<forms::Control*>{&Label11, &Check1, &Option3[0], &Option3[1]})
+        c->setVisible(!panneau);
+    arrondifenetre(*this, 24, 1, couleurbordure);
+    etatachange();
 }
 
 // Centred on the main window, below its top strip.
@@ -195,6 +241,8 @@ void FrmConf14::Check1_Click()
 
 void FrmConf14::Option3_Click(int index)
 {
+    if (chargement)
+        return;
     FrmVexo& principal = forms::instance<FrmVexo>();
     principal.ListView1().setForeColor(index == 1 ? 0x303030 : 0xFFFFFF);
     principal.ListView1().refresh();
@@ -227,13 +275,18 @@ void FrmConf14::Imagez_Click(int index)
     fichiers::creerChemin(dossierdonnees + "\\tarvo\\img");
     if (!fichiers::copier(source, cheminfond()))
         dialogues.message("Le fond n'a pas pu \xEAtre enregistr\xE9 : l'ancien est conserv\xE9.");
+    montrerfondbureau();
     etatachange();
 }
 
+// The desk's colour set and the palette are stored first.
 void FrmConf14::decharger()
 {
-    if (isLoaded())
+    if (isLoaded()) {
+        sauverbureau();
+        ecrirepalette(cheminpalette(dossierdonnees), palette);
         unload();
+    }
     forms::instance<FrmVexo>().tictac = 255;
 }
 
