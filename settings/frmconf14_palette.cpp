@@ -60,7 +60,7 @@ void FrmConf14::placerpanneau()
 
     Label3.setCaption(texte(548));
     Label3.setBackStyle(0);
-    Label3.move(480 * tw, 305 * tw, 150 * tw, 17 * tw);
+    Label3.move(552 * tw, 182 * tw, 110 * tw, 17 * tw);
     Label3.font().setName("Arial");
     Label3.font().setSize(8.25);
 

@@ -125,6 +125,10 @@ TEST_F(PageAspect, ColourSetWrittenOnlyForAPair)
     EXPECT_EQ(c.texte, 0);
     EXPECT_EQ(c.preset, 0);
     EXPECT_EQ(c.noirblanc, 1);
+    FrmVexo& principal = forms::instance<FrmVexo>();
+    ASSERT_EQ(principal.bpgbur, 1);
+    EXPECT_EQ(principal.Picture3(42).backColor(), 0xECA900u); // applied to the main window
+    EXPECT_EQ(principal.Bbureau(0).FontNormal(), 0u);
 
     // Read back at the next opening.
     f.show();

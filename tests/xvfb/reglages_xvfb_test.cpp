@@ -151,8 +151,34 @@ TEST_F(Reglages, DeskLookWallpaperAndCaptions)
     EXPECT_NE(octets(theme), avant);
     EXPECT_TRUE(octets(theme) == " 1 \r\n" || octets(theme) == " 2 \r\n") << octets(theme).toStdString();
 
-    // A click on the desk closes the page; the wallpaper stays.
-    xvfb::cliquer({1500, 700});
+    // The colour panel: the third pair (swatches 4 and 5).
+    QRect menu;
+    ASSERT_TRUE(t.attendre([&] {
+        for (const QJsonValue v : t.controle("Onglet3", "FrmConf14")["onglets"].toArray())
+            if (v.toObject()["text"].toString() == "Menu")
+                menu = rectangle(v.toObject());
+        return !menu.isEmpty();
+    }));
+    xvfb::cliquer(menu.center());
+    ASSERT_TRUE(t.cliquer("Label8(4)", "FrmConf14"));
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmConf14")["caseactive"].toInt() == 4; }));
+    xvfb::garder(xvfb::capturer({0, 0, 1920, 1080}), "reglages-aspect-couleurs");
+
+    // A click on the desk closes the page; the wallpaper stays and the
+    // desk's colour set is written.
+    const QString couleurs = donnees.path() + "/Tarvo/data/tarvo/1/color.dat";
+    const QByteArray ancienne = octets(couleurs);
+    xvfb::cliquer({1500, 900});
     ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmConf14").isEmpty() && t.etat()["tictac"].toInt() == 0; }));
+    EXPECT_NE(octets(couleurs), ancienne);
+    const QList<QByteArray> six = octets(couleurs).split('\n');
+    ASSERT_GE(six.size(), 6);
+    EXPECT_EQ(six[4], " 4 \r");
     xvfb::garder(xvfb::capturer({0, 0, 1920, 1080}), "reglages-aspect-ferme");
+    // The program manager's panels show the new set.
+    alEditeur(t);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.cliquer("Image2(0)"));
+    ASSERT_TRUE(t.attendre([&] { return t.montre("Toolbar6"); }));
+    xvfb::garder(xvfb::capturer({0, 0, 1920, 1080}), "reglages-aspect-panneau");
 }
