@@ -20,10 +20,14 @@
 #include "platform/forms/line.h"
 #include "platform/forms/optionbutton.h"
 #include "platform/forms/picturebox.h"
+#include "platform/forms/scrollbar.h"
 #include "platform/forms/shape.h"
+#include "platform/forms/textbox.h"
 
+#include <QImage>
 #include <QJsonObject>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -60,6 +64,31 @@ public:
     void Label8_Click(int k);
     void Option2_Click(int i);
     void FlatBtn1_Click();
+
+    // The colour editor (frmconf14_couleurs.cpp): the editor's colour, and
+    // whether its changes go into the selected swatch.
+    int32_t couleurcourante = 0;
+    bool memorisation = false;
+    void VScroll_Change(int k);
+    void Exlbl_Change(int k);
+    void FlatBtn2_Click();
+    void Command_Click(bool plus);
+    void montrecouleur(int32_t c);
+    void memoriseelement();
+    void colorieapercu(int32_t c);
+    void dessinedegrade();
+    // The pickers: a press on the desk's picture (right button: the pair's
+    // bar swatch), on the preview's back or bar, and on the gradient strip
+    // at (x, y) in its pixels.
+    void Imageb_MouseDown(int bouton);
+    void apercu_Click(bool barre);
+    void p1_MouseDown(int x, int y);
+    // The colour under the mouse pointer (tests put their own in).
+    std::function<int32_t()> pixelecran;
+    // The gradient strip as drawn.
+    const QImage& degrade() const { return degrade_; }
+    // The colour of each of its 256 lines (the last fall outside the strip).
+    const std::array<int32_t, 256>& lignesdegrade() const { return lignesdegrade_; }
     // Applies the preview's set to the main window and writes the desk's
     // file, unless no pair is selected or the main window shows it already.
     void sauverbureau();
@@ -94,6 +123,16 @@ public:
     forms::ControlArray<forms::Label> Label8{Picture1, "Label8", 43};
     forms::ControlArray<forms::OptionButton> Option2{Picture1, "Option2", 2};
     controls::FlatBtn FlatBtn1{Picture1, "FlatBtn1"};
+    forms::ControlArray<forms::VScrollBar> VScroll{Picture1, "VScroll", 3};
+    forms::ControlArray<forms::Label> lbl{Picture1, "lbl", 3};
+    forms::PictureBox Picture2{Picture1, "Picture2"};
+    controls::FlatBtn Command1{Picture1, "Command1"};
+    controls::FlatBtn Command2{Picture1, "Command2"};
+    forms::PictureBox Picture4{Picture1, "Picture4"};
+    forms::ControlArray<forms::TextBox> Exlbl{Picture4, "Exlbl", 3};
+    forms::ControlArray<forms::Label> Label4{Picture4, "Label4", 5};
+    controls::FlatBtn FlatBtn2{Picture4, "FlatBtn2"};
+    forms::PictureBox p1{Picture1, "p1"};
 
 protected:
     void concevoir() override;
@@ -108,11 +147,16 @@ private:
     void chargerpanneau();
     void rafraichirapercu();
     void placermarqueur();
+    void placerediteur();
+    void montrercase(int slot);
+    void ordre();
     void dechargement();
     void ecrireetat(QJsonObject& bloc);
 
     bool chargement = false;
     std::vector<std::string> sources_;
+    QImage degrade_;
+    std::array<int32_t, 256> lignesdegrade_{};
 };
 
 } // namespace Module1

@@ -22,6 +22,8 @@ void FrmConf14::chargerpanneau()
     palette = chargerpalette(dossierdonnees, dossierprogramme + "\\user\\default\\listcolor.dat");
     for (int k = 0; k <= 41; ++k)
         Label8[k].setBackColor(gdi::Couleur(palette.couleurs[std::size_t(k + 2)]));
+    montrercase(2);
+    dessinedegrade();
     caseactive = -1;
     optiontexte = 0;
     FrmVexo& principal = forms::instance<FrmVexo>();

@@ -89,6 +89,7 @@ void FrmConf14::placerpanneau()
     boutonplat(FlatBtn1);
     FlatBtn1.setCaption("-");
     FlatBtn1.move(552 * tw, 260 * tw, 28 * tw, 20 * tw);
+    placerediteur();
 }
 
 void FrmConf14::placermarqueur()
@@ -115,12 +116,20 @@ void FrmConf14::Label8_Click(int k)
     caseactive = k > 39 ? -1 : k;
     if (caseactive >= 0)
         placermarqueur();
-    if (k > 39 || !casevisible(k))
+    if (k == 42 || (k <= 39 && !casevisible(k)))
         return;
+    montrercase(k + 2);
+    memorisation = false;
+    if (k >= 40) {
+        dessinedegrade();
+        memorisation = true;
+        return;
+    }
     const int pair = k - k % 2;
     Picture5.setBackColor(gdi::Couleur(palette.couleurs[std::size_t(pair + 2)]));
     Shape1.setFillColor(gdi::Couleur(palette.couleurs[std::size_t(pair + 3)]));
     rafraichirapercu();
+    memorisation = true;
 }
 
 void FrmConf14::Option2_Click(int i)

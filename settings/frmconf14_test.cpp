@@ -139,3 +139,99 @@ TEST_F(PageAspect, ColourSetWrittenOnlyForAPair)
 }
 
 } // namespace
+
+namespace
+{
+
+// The editor's controls as the user reads them.
+struct Lu {
+    int barre;
+    std::string etiquette, saisie, hex;
+};
+Lu lire(FrmConf14& f, int k)
+{
+    return {f.VScroll[k].value(), f.lbl[k].caption(), f.Exlbl[k].text(), f.Label4[k].caption()};
+}
+
+} // namespace
+
+TEST_F(PageAspect, ColourEditorEntries)
+{
+    f.show();
+    f.VScroll[0].setValue(40);
+    f.Exlbl[0].setText("300");
+    Lu l = lire(f, 0);
+    EXPECT_EQ(l.barre, 255);
+    EXPECT_EQ(l.etiquette, "255");
+    EXPECT_EQ(l.hex, "FF");
+    f.VScroll[1].setValue(40);
+    f.Exlbl[1].setText("abc");
+    EXPECT_EQ(lire(f, 1).barre, 0);
+    EXPECT_EQ(lire(f, 1).saisie, "0"); // rewritten by the bar's change
+    EXPECT_EQ(f.Picture2.backColor(), 0x0000FFu);
+
+    // "-" and "+" from (0, 10, 255).
+    const struct {
+        bool plus;
+        int r, v, b;
+    } boutons[] = {{false, 0, 9, 254}, {true, 1, 11, 255}};
+    for (const auto& c : boutons) {
+        f.montrecouleur(0xFF0A00);
+        f.Command_Click(c.plus);
+        EXPECT_EQ(lire(f, 0).barre, c.r) << c.plus;
+        EXPECT_EQ(lire(f, 1).barre, c.v) << c.plus;
+        EXPECT_EQ(lire(f, 2).barre, c.b) << c.plus;
+        EXPECT_EQ(f.couleurcourante, c.r | c.v << 8 | c.b << 16);
+    }
+
+    // The shown order.
+    f.montrecouleur(0x030201);
+    EXPECT_EQ(f.FlatBtn2.Caption(), "RVB");
+    EXPECT_EQ(f.Label4[4].caption(), "010203");
+    EXPECT_EQ(f.Label4[3].caption(), "66051");
+    f.FlatBtn2_Click();
+    EXPECT_EQ(f.Label4[4].caption(), "030201");
+    EXPECT_EQ(f.Label4[3].caption(), "197121");
+    f.FlatBtn2_Click();
+    EXPECT_EQ(f.Label4[4].caption(), "010203");
+}
+
+// An edit with a swatch selected goes into its slot, the swatch and the
+// preview; the border follows the rule.
+TEST_F(PageAspect, ColourEditorStoresIntoTheSelectedSwatch)
+{
+    f.show();
+    f.Label8_Click(5);
+    f.VScroll[0].setValue(200);
+    EXPECT_EQ(f.palette.couleurs[7] & 0xFF, 200);
+    EXPECT_EQ(f.palette.barres[7][1], 200);
+    EXPECT_EQ(f.Label8[5].backColor(), gdi::Couleur(f.palette.couleurs[7]));
+    EXPECT_EQ(f.Shape1.fillColor(), gdi::Couleur(f.palette.couleurs[7]));
+    f.Label8_Click(4);
+    f.montrecouleur(0xECA900);
+    f.memoriseelement();
+    f.Option2_Click(0);
+    EXPECT_EQ(f.Shape1.borderColor(), 0xF0BA33u);
+    f.Option2_Click(1);
+    EXPECT_EQ(f.Shape1.borderColor(), 0xBD8700u);
+    // The picker of the desk picture: the right button edits the bar swatch.
+    f.pixelecran = [] { return int32_t(0x123456); };
+    f.Imageb_MouseDown(2);
+    EXPECT_EQ(f.caseactive, 5);
+    EXPECT_EQ(f.palette.couleurs[7], 0x123456);
+}
+
+// Black to white: line 128 is grey 128 (127.5 to even), line 255 is 254.
+TEST_F(PageAspect, GradientLines)
+{
+    f.show();
+    f.Label8[40].setBackColor(0);
+    f.Label8[41].setBackColor(0xFFFFFF);
+    f.dessinedegrade();
+    EXPECT_EQ(f.lignesdegrade()[0], 0);
+    EXPECT_EQ(f.lignesdegrade()[128], 0x808080);
+    EXPECT_EQ(f.lignesdegrade()[255], 0xFEFEFE);
+    f.caseactive = -1;
+    f.p1_MouseDown(128, 5); // no swatch: the editor alone shows it
+    EXPECT_EQ(f.couleurcourante, 0x808080);
+}
