@@ -64,6 +64,11 @@ public:
     void Label8_Click(int k);
     void Option2_Click(int i);
     void FlatBtn1_Click();
+    // The look in the preview: the desk's (tab 0 "Tarvo") or the start
+    // chooser's menu look (tab 1 "Windows"), each keeping its selection.
+    void Onglet1_Click();
+    void sauvermenu();
+    int casebureau = -1, casemenu = -1, optiontextebureau = 0, optiontextemenu = 0;
 
     // The colour editor (frmconf14_couleurs.cpp): the editor's colour, and
     // whether its changes go into the selected swatch.
@@ -114,7 +119,9 @@ public:
     forms::CheckBox Check1{*this, "Check1"};
     controls::KLBTab Onglet3{*this, "Onglet3"};
     forms::PictureBox Picture1{*this, "Picture1"};
+    forms::Image Image1{Picture1, "Image1"};
     forms::Image Imageb{Picture1, "Imageb"};
+    controls::KLBTab Onglet1{Picture1, "Onglet1"};
     forms::PictureBox Picture5{Picture1, "Picture5"};
     forms::Shape Shape1{Picture5, "Shape1"};
     forms::Label Label5{Picture5, "Label5"};
@@ -156,6 +163,7 @@ private:
     bool chargement = false;
     std::vector<std::string> sources_;
     QImage degrade_;
+    int ongletapercu_ = 0; // the tab whose look the preview shows
     std::array<int32_t, 256> lignesdegrade_{};
 };
 

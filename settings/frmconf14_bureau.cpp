@@ -41,6 +41,9 @@ void FrmConf14::chargerpanneau()
         Shape1.setBorderColor(principal.Shape1(3).borderColor());
         Label5.setForeColor(principal.Bbureau(0).FontNormal());
     }
+    casebureau = casemenu = -1;
+    optiontextebureau = optiontexte;
+    optiontextemenu = 0;
     if (caseactive != -1)
         Label8_Click(caseactive);
     Option2_Click(optiontexte);

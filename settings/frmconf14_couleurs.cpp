@@ -93,10 +93,12 @@ void FrmConf14::placerediteur()
         l.font().setName("Arial");
         l.font().setSize(8.25);
         l.setAlignment(2);
-        if (k < 3)
+        if (k < 3) {
             l.move(float(42 * k) * tw, 44 * tw, 40 * tw, 18 * tw);
-        else
-            l.move(float(42 * (k - 3)) * tw, 2 * tw, 40 * tw, 18 * tw);
+        } else {
+            l.font().setSize(6.75);
+            l.move(float(42 * (k - 3)) * tw, 4 * tw, 40 * tw, 16 * tw);
+        }
     }
     boutonplat(FlatBtn2);
     FlatBtn2.settforme(0);
@@ -112,6 +114,8 @@ void FrmConf14::placerediteur()
     Command1.onClick = [this] { Command_Click(false); };
     Command2.onClick = [this] { Command_Click(true); };
     Imageb.onMouseDown = [this](int bouton, int, float, float) { Imageb_MouseDown(bouton); };
+    Image1.onMouseDown = [this](int bouton, int, float, float) { Imageb_MouseDown(bouton); };
+    Onglet1.onClick = [this] { Onglet1_Click(); };
     Picture5.onClick = [this] { apercu_Click(false); };
     Label5.onClick = [this] { apercu_Click(false); };
     Label10.onClick = [this] { apercu_Click(true); };

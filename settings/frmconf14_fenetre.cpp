@@ -283,7 +283,10 @@ void FrmConf14::Imagez_Click(int index)
 void FrmConf14::decharger()
 {
     if (isLoaded()) {
-        sauverbureau();
+        if (ongletapercu_ == 1)
+            sauvermenu();
+        else
+            sauverbureau();
         ecrirepalette(cheminpalette(dossierdonnees), palette);
         unload();
     }

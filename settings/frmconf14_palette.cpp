@@ -7,6 +7,9 @@
 #include "desk/fichiers/couleursbureau.h"
 #include "desk/frmvexo.h"
 #include "dialogs/apparence.h"
+#include "dialogs/couleursmenu.h"
+#include "platform/fs/chemins.h"
+#include "platform/fs/fichiers.h"
 #include "start/globales.h"
 #include "start/textes.h"
 
@@ -41,8 +44,25 @@ void FrmConf14::placerpanneau()
     Picture1.move(360, 1080, 11460, 4815);
     Picture1.setVisible(false);
 
-    Imageb.setStretch(true);
-    Imageb.move(0, 82 * tw - 27 * tw, 440 * tw, 248 * tw);
+    for (forms::Image* i : {&Imageb, &Image1}) {
+        i->setStretch(true);
+        i->move(0, 82 * tw - 27 * tw, 440 * tw, 248 * tw);
+    }
+    // The system's desktop cannot be read reliably: the default desk
+    // picture stands in for it.
+    Image1.setPicture(QImage(chemins::versLocal(dossierprogramme + "\\data\\VexoDesk.bmp")));
+    Image1.setVisible(false);
+    Onglet1.move(240 * tw, 0, 200 * tw, 26 * tw);
+    Onglet1.setTabs(2);
+    Onglet1.setBackColor(fondpanneau);
+    Onglet1.setTabColor(fondpanneau);
+    Onglet1.setSelectedTabColor(0xFFFFFF);
+    Onglet1.setCurrentTab(0);
+    Onglet1.setCaption("Tarvo");
+    Onglet1.setCurrentTab(1);
+    Onglet1.setCaption("Windows");
+    Onglet1.setCurrentTab(0);
+    ongletapercu_ = 0;
 
     Picture5.setBorderStyle(0);
     Picture5.move(0, 82 * tw, 161 * tw, 200 * tw);
@@ -148,6 +168,74 @@ void FrmConf14::FlatBtn1_Click()
     Picture5.setBackColor(principal.Picture3(42).backColor());
     Shape1.setFillColor(principal.Shape1(3).fillColor());
     Option2_Click(optiontexte);
+}
+
+// Each tab keeps its selection and text option; the look left is saved.
+void FrmConf14::Onglet1_Click()
+{
+    const int onglet = Onglet1.CurrentTab() == 1 ? 1 : 0;
+    if (onglet == ongletapercu_)
+        return;
+    ongletapercu_ = onglet;
+    if (onglet == 1) {
+        sauverbureau();
+        optiontextebureau = optiontexte;
+        optiontexte = optiontextemenu;
+        casebureau = caseactive;
+        caseactive = casemenu;
+        placermarqueur();
+        if (caseactive == -1) {
+            const std::vector<int32_t> menu = fichiers::estFichier(dossierdonnees + "\\tarvo\\menu.dat")
+                                                  ? lirecouleursmenu(6)
+                                                  : std::vector<int32_t>{};
+            if (menu.size() == 6) {
+                Picture5.setBackColor(gdi::Couleur(menu[0]));
+                Shape1.setFillColor(gdi::Couleur(menu[1]));
+                Shape1.setBorderColor(gdi::Couleur(menu[2]));
+                Label5.setForeColor(gdi::Couleur(menu[3]));
+                caseactive = menu[4] >= 0 && menu[4] <= 39 ? menu[4] : -1;
+                optiontexte = menu[5] == 1 ? 1 : 0;
+            } else {
+                Picture5.setBackColor(0xECA900);
+                Shape1.setFillColor(0xDC9900);
+                Shape1.setBorderColor(0xFFD0D0);
+                Label5.setForeColor(0xFFFFFF);
+                optiontexte = 0;
+            }
+            optiontextemenu = optiontexte;
+        }
+        if (caseactive != -1)
+            Label8_Click(caseactive);
+        Option2_Click(optiontexte);
+        Image1.setVisible(true);
+        Image1.zorder(0);
+        Picture5.move(Image1.left() + Image1.width() - Picture5.width(), Image1.top() - tw);
+        Picture5.zorder(0);
+    } else {
+        sauvermenu();
+        optiontextemenu = optiontexte;
+        optiontexte = optiontextebureau;
+        casemenu = caseactive;
+        caseactive = casebureau;
+        if (caseactive != -1)
+            Label8_Click(caseactive);
+        Image1.setVisible(false);
+        Picture5.move(0, 82 * tw);
+        Option2_Click(optiontexte);
+    }
+    etatachange();
+}
+
+// The menu look of the start chooser, while a pair is selected.
+void FrmConf14::sauvermenu()
+{
+    if (caseactive < 0)
+        return;
+    if (!ecrirecouleursmenu({int32_t(Picture5.backColor()), int32_t(Shape1.fillColor()),
+                             int32_t(Shape1.borderColor()), int32_t(Label5.foreColor()), caseactive,
+                             optiontexte}))
+        dialogues.message("Les couleurs du menu n'ont pas pu \xEAtre enregistr\xE9"
+                          "es.");
 }
 
 } // namespace Module1

@@ -235,3 +235,44 @@ TEST_F(PageAspect, GradientLines)
     f.p1_MouseDown(128, 5); // no swatch: the editor alone shows it
     EXPECT_EQ(f.couleurcourante, 0x808080);
 }
+
+// The Windows tab without a menu look file shows the built-in look with no
+// pair; a pair chosen there is written when the tab is left, and the desk
+// tab gets its own selection back.
+TEST_F(PageAspect, MenuLookTab)
+{
+    const std::string menu = dossierdonnees + "\\tarvo\\menu.dat";
+    f.show();
+    f.Label8_Click(2);
+    f.Onglet1.setCurrentTab(1);
+    f.Onglet1_Click();
+    EXPECT_EQ(f.caseactive, -1);
+    EXPECT_EQ(f.Picture5.backColor(), 0xECA900u);
+    EXPECT_EQ(f.Shape1.fillColor(), 0xDC9900u);
+    EXPECT_EQ(f.optiontexte, 0);
+    EXPECT_TRUE(fichiers::existe(f.chemincouleurs())); // the desk look was saved on the way
+    f.Onglet1.setCurrentTab(0);
+    f.Onglet1_Click();
+    EXPECT_FALSE(fichiers::existe(menu)); // no pair: nothing written
+    EXPECT_EQ(f.caseactive, 2);
+
+    f.Onglet1.setCurrentTab(1);
+    f.Onglet1_Click();
+    f.Label8_Click(6);
+    f.Option2_Click(1);
+    f.Onglet1.setCurrentTab(0);
+    f.Onglet1_Click();
+    std::string octets;
+    ASSERT_TRUE(fichiers::lire(menu, octets));
+    EXPECT_NE(octets.find(" 6 \r\n 1 \r\n"), std::string::npos) << octets;
+    EXPECT_EQ(f.caseactive, 2);
+    EXPECT_EQ(f.optiontexte, 0);
+    f.Onglet1.setCurrentTab(1);
+    f.Onglet1_Click();
+    EXPECT_EQ(f.caseactive, 6); // kept while the desk tab showed
+    f.FlatBtn1_Click();
+    ASSERT_TRUE(fichiers::ecrire(menu, "garde"));
+    f.decharger(); // no pair on the Windows tab: the file stays
+    ASSERT_TRUE(fichiers::lire(menu, octets));
+    EXPECT_EQ(octets, "garde");
+}
