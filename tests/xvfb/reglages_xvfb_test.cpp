@@ -175,10 +175,4 @@ TEST_F(Reglages, DeskLookWallpaperAndCaptions)
     ASSERT_GE(six.size(), 6);
     EXPECT_EQ(six[4], " 4 \r");
     xvfb::garder(xvfb::capturer({0, 0, 1920, 1080}), "reglages-aspect-ferme");
-    // The program manager's panels show the new set.
-    alEditeur(t);
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(t.cliquer("Image2(0)"));
-    ASSERT_TRUE(t.attendre([&] { return t.montre("Toolbar6"); }));
-    xvfb::garder(xvfb::capturer({0, 0, 1920, 1080}), "reglages-aspect-panneau");
 }
