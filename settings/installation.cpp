@@ -14,7 +14,9 @@ void installerreglages(FrmVexo& principal)
     principal.installeroutil(7,
                              {.decharger = [&textes] { textes.decharger(); },
                               .fenetre = &textes,
-                              .ouvrir = [&textes, &principal] { textes.show(forms::Modeless, &principal); }});
+                              .ouvrir = [&textes, &principal] { textes.show(forms::Modeless, &principal); },
+                              .restee = {},
+                              .pleinecran = {}});
     FrmConf14& aspect = forms::instance<FrmConf14>();
     principal.installeroutil(4, {.decharger = [&aspect] { aspect.decharger(); },
                                  .fenetre = &aspect,
@@ -22,12 +24,16 @@ void installerreglages(FrmVexo& principal)
                                      [&aspect, &principal] {
                                          aspect.bpgbur = principal.bpgbur;
                                          aspect.show(forms::Modeless, &principal);
-                                     }});
+                                     },
+                                 .restee = {},
+                                 .pleinecran = {}});
     FrmConf& gestion = forms::instance<FrmConf>();
-    principal.installeroutil(
-        5, {.decharger = [&gestion] { gestion.decharger(); },
-            .fenetre = &gestion,
-            .ouvrir = [&gestion, &principal] { gestion.show(forms::Modeless, &principal); }});
+    principal.installeroutil(5,
+                             {.decharger = [&gestion] { gestion.decharger(); },
+                              .fenetre = &gestion,
+                              .ouvrir = [&gestion, &principal] { gestion.show(forms::Modeless, &principal); },
+                              .restee = {},
+                              .pleinecran = {}});
     principal.resultatconf2 = [&textes] { return textes.resultat; };
 }
 
