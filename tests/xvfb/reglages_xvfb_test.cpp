@@ -3,7 +3,9 @@
 // through the blocks of the state file.
 #include "tests/xvfb/premiereheure_x.h"
 
+#include <QColor>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <gtest/gtest.h>
 
@@ -175,4 +177,24 @@ TEST_F(Reglages, DeskLookWallpaperAndCaptions)
     ASSERT_GE(six.size(), 6);
     EXPECT_EQ(six[4], " 4 \r");
     xvfb::garder(xvfb::capturer({0, 0, 1920, 1080}), "reglages-aspect-ferme");
+
+    // The desk lists' panel in the new back colour (swatch 4's palette slot).
+    // The system bar's first button, at its left end.
+    const QRect barre = t.rect("Barsys1");
+    ASSERT_FALSE(barre.isEmpty());
+    xvfb::cliquer(QPoint(barre.x() + 16, barre.center().y()));
+    ASSERT_TRUE(t.attendre([&] { return t.montre("Picture3(42)"); }));
+    const QList<QByteArray> palette = octets(donnees.path() + "/Tarvo/data/tarvo/color.dat").split('\n');
+    ASSERT_GE(palette.size(), 430);
+    const int fond = palette[392].trimmed().toInt();
+    EXPECT_EQ(six[0].trimmed().toInt(), fond);
+    const QRect panneau = t.rect("Picture3(42)");
+    const QColor teinte(fond & 255, (fond >> 8) & 255, (fond >> 16) & 255);
+    QImage ecran;
+    ASSERT_TRUE(t.attendre([&] {
+        ecran = xvfb::capturer(panneau);
+        return !ecran.isNull() && QColor(ecran.pixel(ecran.width() - 6, ecran.height() - 6)) == teinte;
+    })) << QColor(ecran.pixel(ecran.width() - 6, ecran.height() - 6)).name().toStdString()
+        << " " << teinte.name().toStdString();
+    xvfb::garder(xvfb::capturer({0, 0, 1920, 1080}), "reglages-aspect-panneau");
 }
