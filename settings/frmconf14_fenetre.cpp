@@ -99,6 +99,9 @@ void FrmConf14::concevoir()
     forms::doEvents();
     if (fondclair(chemintitre()))
         Option3[1].setValue(true);
+    FrmVexo& principal = forms::instance<FrmVexo>();
+    if (forms::Control* animation = principal.isLoaded() ? principal.trouver("Animat1") : nullptr)
+        animation->setVisible(false);
     inscrireblocoutil(*this, [this](QJsonObject& bloc) { ecrireetat(bloc); });
     verrououtil = 0;
     arrondifenetre(*this, 24, 1, 0x6EA0A4);

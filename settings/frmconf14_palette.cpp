@@ -123,6 +123,11 @@ void FrmConf14::rafraichirapercu()
     const int32_t bordure = bordurelook(int32_t(Picture5.backColor()), optiontexte);
     Picture5.setForeColor(gdi::Couleur(bordure));
     Shape1.setBorderColor(gdi::Couleur(bordure));
+    // The outline: its left side falls outside the preview.
+    Picture5.cls();
+    Picture5.setDrawWidth(1);
+    Picture5.line(-4 * tw, 0, Picture5.scaleWidth() - tw, Picture5.scaleHeight() - tw, gdi::Couleur(bordure),
+                  forms::TraitLigne::Boite);
     Picture5.refresh();
     etatachange();
 }

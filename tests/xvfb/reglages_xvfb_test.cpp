@@ -131,6 +131,7 @@ TEST_F(Reglages, DeskLookWallpaperAndCaptions)
     ASSERT_TRUE(t.attendre([&] { return t.montre("Imagez(2)", "FrmConf14"); })) << "no desk look page";
     EXPECT_EQ(t.etat()["tictac"].toInt(), 4);
     EXPECT_FALSE(t.montre("Imagez(3)", "FrmConf14"));
+    EXPECT_TRUE(t.attendre([&] { return !t.montre("Animat1"); })); // the busy animation ended with the load
     xvfb::garder(xvfb::capturer({0, 0, 1920, 1080}), "reglages-aspect");
 
     const QString img = donnees.path() + "/Tarvo/data/tarvo/img/";
