@@ -163,9 +163,13 @@ void FrmVexo::choisirmenubureau(int choix)
         affichetexte(534, this);
         break;
     case 2:
+        // The desk look page stops the busy animation at the end of its load.
+        if (outils_[4].ouvrir)
+            animer("Animat1");
+        ouvrirpage(4);
+        break;
     case 3:
-        // The desk look page and the desk manager page are not in yet.
-        outilabsent();
+        ouvrirgestionbureau();
         break;
     default:
         break;

@@ -156,10 +156,10 @@ void FrmVexo::collerrepbureau()
     listerrepertoiresbureau();
 }
 
-// The desk project manager page (tool window 5) is not in yet.
+// The desk and theme manager page, tool window 5.
 void FrmVexo::ouvrirgestionbureau()
 {
-    outilabsent();
+    ouvrirpage(5);
 }
 
 } // namespace Module1

@@ -25,6 +25,14 @@ std::vector<int32_t> lirecouleursmenu(int combien)
     return lu;
 }
 
+bool ecrirecouleursmenu(const std::vector<int32_t>& six)
+{
+    std::string texte;
+    for (int32_t n : six)
+        texte += (n < 0 ? "-" : " ") + std::to_string(n < 0 ? -int64_t(n) : int64_t(n)) + " \r\n";
+    return fichiers::ecrire(dossierdonnees + "\\tarvo\\menu.dat", texte);
+}
+
 static double luminance(int32_t c)
 {
     double l = 0;

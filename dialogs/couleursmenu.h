@@ -12,6 +12,12 @@ namespace Module1
 // the file is missing. A value that is not a number reads 0.
 std::vector<int32_t> lirecouleursmenu(int combien);
 
+// Writes the menu look: back, second, border and text colours, the
+// selected swatch and the text option, each number on its line with a
+// blank before (its minus sign in its place) and after it, CR LF; a safe
+// replacement.
+bool ecrirecouleursmenu(const std::vector<int32_t>& six);
+
 // The contrast of two colours (red in the low byte), from 1 to 21, by the
 // relative luminance of the web's accessibility guidelines.
 double contraste(int32_t a, int32_t b);

@@ -1,5 +1,10 @@
 #include "dialogs/couleursmenu.h"
 
+#include "platform/fs/chemins.h"
+#include "platform/fs/fichiers.h"
+#include "start/globales.h"
+#include "tests/support/testenv.h"
+
 #include <gtest/gtest.h>
 
 using namespace Module1;
@@ -29,4 +34,17 @@ TEST(CouleurLisible, KeepsReadableColoursAndMovesTheOthersJustEnough)
     }
     EXPECT_EQ(couleurlisible(0xFFFFFF, 0xC85D02), 0xFFFFFF);
     EXPECT_EQ(couleurlisible(0x202020, 0xEEEEEE), 0x202020);
+}
+
+TEST(CouleursMenu, WrittenAndReadBack)
+{
+    const std::string avant = dossierdonnees;
+    dossierdonnees = chemins::versWindows(testenv::freshDir());
+    fichiers::creerChemin(dossierdonnees + "\\tarvo");
+    ASSERT_TRUE(ecrirecouleursmenu({0xECA900, 0xDC9900, 0xBD8700, 0, 7, 1}));
+    std::string octets;
+    ASSERT_TRUE(fichiers::lire(dossierdonnees + "\\tarvo\\menu.dat", octets));
+    EXPECT_EQ(octets, " 15509760 \r\n 14457088 \r\n 12420864 \r\n 0 \r\n 7 \r\n 1 \r\n");
+    EXPECT_EQ(lirecouleursmenu(6), (std::vector<int32_t>{0xECA900, 0xDC9900, 0xBD8700, 0, 7, 1}));
+    dossierdonnees = avant;
 }

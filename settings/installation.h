@@ -6,7 +6,8 @@ namespace Module1
 
 class FrmVexo;
 
-// Installs the pages in the main window: the text-table editor (tool 7),
+// Installs the pages in the main window: the desk look page (tool 4), the
+// desk and theme manager (tool 5) and the text-table editor (tool 7),
 // whose `resultat` the main window's close callback reads.
 void installerreglages(FrmVexo& principal);
 

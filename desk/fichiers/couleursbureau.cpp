@@ -40,4 +40,33 @@ CouleursBureau lirecouleursbureau(const std::string& chemin)
     return c;
 }
 
+std::string lignesnombres(std::initializer_list<int64_t> nombres)
+{
+    std::string texte;
+    for (int64_t n : nombres)
+        texte += (n < 0 ? "-" : " ") + std::to_string(n < 0 ? -n : n) + " \r\n";
+    return texte;
+}
+
+bool ecrirecouleursbureau(const std::string& chemin, const CouleursBureau& c)
+{
+    return fichiers::ecrire(chemin,
+                            lignesnombres({c.fond, c.second, c.bordure, c.texte, c.preset, c.noirblanc}));
+}
+
+int32_t melangercouleurs(int32_t a, int32_t b)
+{
+    int32_t resultat = 0;
+    for (int decalage : {0, 8, 16}) {
+        const double x = (a >> decalage) & 255, y = (b >> decalage) & 255;
+        resultat |= int32_t(numtext::roundHalfEven(x + (y - x) * 80 / 100)) << decalage;
+    }
+    return resultat;
+}
+
+int32_t bordurelook(int32_t fond, int optiontexte)
+{
+    return melangercouleurs(optiontexte == 0 ? 0xFFFFFF : 0, fond);
+}
+
 } // namespace Module1

@@ -1,6 +1,7 @@
 #include "desk/fichiers/couleursbureau.h"
 
 #include "platform/fs/chemins.h"
+#include "platform/fs/fichiers.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>
@@ -41,4 +42,26 @@ TEST(CouleursBureau, ValuesInLineOrderAndZeroForMissingLines)
     EXPECT_EQ(deux.second, 65280);
     EXPECT_EQ(deux.bordure, 0); // black outlines
     EXPECT_EQ(deux.texte, 0);   // black texts
+}
+
+// The six numbers each with a blank before (or its minus sign) and after,
+// read back whole.
+TEST(CouleursBureau, WrittenWithBlankedNumbers)
+{
+    const std::string chemin = chemins::versWindows(testenv::freshDir() + "/color.dat");
+    const CouleursBureau c{0xECA900, 0xDC9900, 0xF0BA33, 0xFFFFFF, 3, 0};
+    ASSERT_TRUE(ecrirecouleursbureau(chemin, c));
+    std::string octets;
+    ASSERT_TRUE(fichiers::lire(chemin, octets));
+    EXPECT_EQ(octets, " 15509760 \r\n 14457088 \r\n 15776307 \r\n 16777215 \r\n 3 \r\n 0 \r\n");
+    const CouleursBureau lu = lirecouleursbureau(chemin);
+    EXPECT_EQ(lu.bordure, 0xF0BA33);
+    EXPECT_EQ(lu.preset, 3);
+    EXPECT_EQ(lignesnombres({-1}), "-1 \r\n");
+}
+
+TEST(CouleursBureau, BorderOfALook)
+{
+    EXPECT_EQ(bordurelook(0xECA900, 0), 0xF0BA33);
+    EXPECT_EQ(bordurelook(0xECA900, 1), 0xBD8700);
 }

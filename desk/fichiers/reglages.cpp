@@ -48,4 +48,15 @@ bool fondclair(const std::string& chemin)
     return valeur && *valeur == "1";
 }
 
+bool ecrireaffichage(const std::string& chemin, int mode)
+{
+    const std::string nombre = (mode < 0 ? "-" : " ") + std::to_string(mode < 0 ? -mode : mode) + " ";
+    return fichiers::ecrire(chemin, nombre + "\r\n");
+}
+
+bool ecrirefondclair(const std::string& chemin, bool clair)
+{
+    return fichiers::ecrire(chemin, clair ? "1\r\n" : "0\r\n");
+}
+
 } // namespace Module1

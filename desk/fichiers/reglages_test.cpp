@@ -1,6 +1,7 @@
 #include "desk/fichiers/reglages.h"
 
 #include "platform/fs/chemins.h"
+#include "platform/fs/fichiers.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>
@@ -48,4 +49,26 @@ TEST(Reglages, LightWallpaperOnlyForExactlyOne)
     EXPECT_FALSE(fondclair(fichier("0")));
     EXPECT_FALSE(fondclair(fichier("1.0")));
     EXPECT_FALSE(fondclair(fichier(nullptr)));
+}
+
+// Written whole or not at all, and read back by the readers; white
+// captions for anything but "1".
+TEST(Reglages, WritersReadBack)
+{
+    const std::string mode = fichier(nullptr);
+    ASSERT_TRUE(ecrireaffichage(mode, 1));
+    std::string octets;
+    ASSERT_TRUE(fichiers::lire(mode, octets));
+    EXPECT_EQ(octets, " 1 \r\n");
+    ASSERT_TRUE(ecrireaffichage(mode, 2));
+    EXPECT_EQ(lireaffichage(mode), 2);
+    const std::string titre = fichier(nullptr);
+    ASSERT_TRUE(ecrirefondclair(titre, true));
+    EXPECT_TRUE(fondclair(titre));
+    ASSERT_TRUE(ecrirefondclair(titre, false));
+    ASSERT_TRUE(fichiers::lire(titre, octets));
+    EXPECT_EQ(octets, "0\r\n");
+    for (const char* blanc : {"0", "2", ""})
+        EXPECT_FALSE(fondclair(fichier(blanc))) << blanc;
+    EXPECT_FALSE(ecrirefondclair(chemins::versWindows(testenv::freshDir() + "/absent/r.dat"), true));
 }

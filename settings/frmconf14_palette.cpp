@@ -1,0 +1,246 @@
+// The desk look page's colour panel: the palette's swatch pairs with their
+// marker, the preview of a look (back colour, bar, sample text, border)
+// and the white or black text option.
+#include "settings/frmconf14.h"
+
+#include "desk/etatoutils.h"
+#include "desk/fichiers/couleursbureau.h"
+#include "desk/frmvexo.h"
+#include "dialogs/apparence.h"
+#include "dialogs/couleursmenu.h"
+#include "platform/fs/chemins.h"
+#include "platform/fs/fichiers.h"
+#include "start/globales.h"
+#include "start/textes.h"
+
+namespace Module1
+{
+
+namespace
+{
+
+constexpr float tw = 15; // twips to the pixel
+constexpr gdi::Couleur fondpanneau = 0xAEF0F4;
+
+// The row of swatch k's pair: pairs 0..15, then 17..19 one row higher
+// (pair 16 has no swatches).
+int rangee(int k)
+{
+    const int paire = k / 2;
+    return paire < 16 ? paire : paire - 1;
+}
+
+bool casevisible(int k)
+{
+    return k >= 0 && k <= 41 && k != 32 && k != 33;
+}
+
+} // namespace
+
+void FrmConf14::placerpanneau()
+{
+    Picture1.setBorderStyle(0);
+    Picture1.setBackColor(fondpanneau);
+    Picture1.move(360, 1080, 11460, 4815);
+    Picture1.setVisible(false);
+
+    for (forms::Image* i : {&Imageb, &Image1}) {
+        i->setStretch(true);
+        i->move(0, 82 * tw - 27 * tw, 440 * tw, 248 * tw);
+    }
+    // The system's desktop cannot be read reliably: the default desk
+    // picture stands in for it.
+    Image1.setPicture(QImage(chemins::versLocal(dossierprogramme + "\\data\\VexoDesk.bmp")));
+    Image1.setVisible(false);
+    Onglet1.move(240 * tw, 0, 200 * tw, 26 * tw);
+    Onglet1.setTabs(2);
+    Onglet1.setBackColor(fondpanneau);
+    Onglet1.setTabColor(fondpanneau);
+    Onglet1.setSelectedTabColor(0xFFFFFF);
+    Onglet1.setCurrentTab(0);
+    Onglet1.setCaption("Tarvo");
+    Onglet1.setCurrentTab(1);
+    Onglet1.setCaption("Windows");
+    Onglet1.setCurrentTab(0);
+    ongletapercu_ = 0;
+
+    Picture5.setBorderStyle(0);
+    Picture5.move(0, 82 * tw, 161 * tw, 200 * tw);
+    Shape1.setShape(4);
+    Shape1.setFillStyle(0);
+    Shape1.move(150 * tw, 46 * tw, 27 * tw, 113 * tw);
+    Label5.setCaption("Abra Cada Bra");
+    Label5.setBackStyle(0);
+    Label5.move(40 * tw, 88 * tw, 81 * tw, 17 * tw);
+    Label5.font().setName("Arial");
+    Label5.font().setSize(8.25);
+    Label10.setBackStyle(0);
+    Label10.setCaption("");
+    Label10.move(152 * tw, 48 * tw, 9 * tw, 113 * tw);
+
+    Label3.setCaption(texte(548));
+    Label3.setBackStyle(0);
+    Label3.move(552 * tw, 182 * tw, 110 * tw, 17 * tw);
+    Label3.font().setName("Arial");
+    Label3.font().setSize(8.25);
+
+    for (int k = 0; k <= 42; ++k) {
+        forms::Label& c = Label8[k];
+        c.setCaption("");
+        c.setBorderStyle(k == 42 ? 0 : 1);
+        if (k == 42)
+            c.move(480 * tw, 10 * tw, 6 * tw, 14 * tw);
+        else if (k >= 40)
+            c.move((k == 40 ? 552 : 584) * tw, 200 * tw, 28 * tw, 14 * tw);
+        else
+            c.move((k % 2 == 0 ? 488 : 512) * tw, float(10 + 16 * rangee(k)) * tw, 20 * tw, 14 * tw);
+        c.setVisible(k == 42 || casevisible(k));
+    }
+    Label8[42].setBackColor(0xFFFFFF);
+
+    for (int i = 0; i < 2; ++i) {
+        forms::OptionButton& o = Option2[i];
+        o.setCaption(texte(352 + i));
+        o.setBackColor(fondpanneau);
+        o.move(float(552 + 70 * i) * tw, 230 * tw, 66 * tw, 20 * tw);
+        o.font().setName("Arial");
+        o.font().setSize(8.25);
+    }
+    boutonplat(FlatBtn1);
+    FlatBtn1.setCaption("-");
+    FlatBtn1.move(552 * tw, 260 * tw, 28 * tw, 20 * tw);
+    placerediteur();
+}
+
+void FrmConf14::placermarqueur()
+{
+    Label8[42].setTop(float(10 + 16 * (caseactive >= 0 ? rangee(caseactive) : 0)) * tw);
+}
+
+// The border follows the text option and the back colour.
+void FrmConf14::rafraichirapercu()
+{
+    const int32_t bordure = bordurelook(int32_t(Picture5.backColor()), optiontexte);
+    Picture5.setForeColor(gdi::Couleur(bordure));
+    Shape1.setBorderColor(gdi::Couleur(bordure));
+    // The outline: its left side falls outside the preview.
+    Picture5.cls();
+    Picture5.setDrawWidth(1);
+    Picture5.line(-4 * tw, 0, Picture5.scaleWidth() - tw, Picture5.scaleHeight() - tw, gdi::Couleur(bordure),
+                  forms::TraitLigne::Boite);
+    Picture5.refresh();
+    etatachange();
+}
+
+// A pair's swatch: the preview shows the pair; the marker follows. The
+// gradient ends (40, 41) and the marker (42) select nothing.
+void FrmConf14::Label8_Click(int k)
+{
+    if (k < 0 || k > 42)
+        return;
+    caseactive = k > 39 ? -1 : k;
+    if (caseactive >= 0)
+        placermarqueur();
+    if (k == 42 || (k <= 39 && !casevisible(k)))
+        return;
+    montrercase(k + 2);
+    memorisation = false;
+    if (k >= 40) {
+        dessinedegrade();
+        memorisation = true;
+        return;
+    }
+    const int pair = k - k % 2;
+    Picture5.setBackColor(gdi::Couleur(palette.couleurs[std::size_t(pair + 2)]));
+    Shape1.setFillColor(gdi::Couleur(palette.couleurs[std::size_t(pair + 3)]));
+    rafraichirapercu();
+    memorisation = true;
+}
+
+void FrmConf14::Option2_Click(int i)
+{
+    optiontexte = i == 0 ? 0 : 1;
+    Label5.setForeColor(i == 0 ? 0xFFFFFF : 0);
+    Option2[optiontexte].setValue(true);
+    rafraichirapercu();
+}
+
+// Back to what the main window shows, with no pair selected.
+void FrmConf14::FlatBtn1_Click()
+{
+    caseactive = -1;
+    FrmVexo& principal = forms::instance<FrmVexo>();
+    Picture5.setBackColor(principal.Picture3(42).backColor());
+    Shape1.setFillColor(principal.Shape1(3).fillColor());
+    Option2_Click(optiontexte);
+}
+
+// Each tab keeps its selection and text option; the look left is saved.
+void FrmConf14::Onglet1_Click()
+{
+    const int onglet = Onglet1.CurrentTab() == 1 ? 1 : 0;
+    if (onglet == ongletapercu_)
+        return;
+    ongletapercu_ = onglet;
+    if (onglet == 1) {
+        sauverbureau();
+        optiontextebureau = optiontexte;
+        optiontexte = optiontextemenu;
+        casebureau = caseactive;
+        caseactive = casemenu;
+        placermarqueur();
+        if (caseactive == -1) {
+            const std::vector<int32_t> menu = fichiers::estFichier(dossierdonnees + "\\tarvo\\menu.dat")
+                                                  ? lirecouleursmenu(6)
+                                                  : std::vector<int32_t>{};
+            if (menu.size() == 6) {
+                Picture5.setBackColor(gdi::Couleur(menu[0]));
+                Shape1.setFillColor(gdi::Couleur(menu[1]));
+                Shape1.setBorderColor(gdi::Couleur(menu[2]));
+                Label5.setForeColor(gdi::Couleur(menu[3]));
+                caseactive = menu[4] >= 0 && menu[4] <= 39 ? menu[4] : -1;
+                optiontexte = menu[5] == 1 ? 1 : 0;
+            } else {
+                Picture5.setBackColor(0xECA900);
+                Shape1.setFillColor(0xDC9900);
+                Shape1.setBorderColor(0xFFD0D0);
+                Label5.setForeColor(0xFFFFFF);
+                optiontexte = 0;
+            }
+            optiontextemenu = optiontexte;
+        }
+        if (caseactive != -1)
+            Label8_Click(caseactive);
+        Option2_Click(optiontexte);
+        Image1.setVisible(true);
+        Image1.zorder(0);
+        Picture5.move(Image1.left() + Image1.width() - Picture5.width(), Image1.top() - tw);
+        Picture5.zorder(0);
+    } else {
+        sauvermenu();
+        optiontextemenu = optiontexte;
+        optiontexte = optiontextebureau;
+        casemenu = caseactive;
+        caseactive = casebureau;
+        if (caseactive != -1)
+            Label8_Click(caseactive);
+        Image1.setVisible(false);
+        Picture5.move(0, 82 * tw);
+        Option2_Click(optiontexte);
+    }
+    etatachange();
+}
+
+// The menu look of the start chooser, while a pair is selected.
+void FrmConf14::sauvermenu()
+{
+    if (caseactive < 0)
+        return;
+    if (!ecrirecouleursmenu({int32_t(Picture5.backColor()), int32_t(Shape1.fillColor()),
+                             int32_t(Shape1.borderColor()), int32_t(Label5.foreColor()), caseactive,
+                             optiontexte}))
+        dialogues.message("Les couleurs du menu n'ont pas pu \xEAtre enregistr\xE9"
+                          "es.");
+}
+
+} // namespace Module1

@@ -1,0 +1,70 @@
+// The desk and theme manager's block in the main window's state for tests:
+// the items of the four bars and the rows of the two grids (name and size
+// joined by a tab), each with its rectangle where it shows, and the four
+// selected keys.
+#include "settings/frmconf.h"
+
+#include "desk/etatoutils.h"
+#include "platform/text/cp1252.h"
+#include "settings/etatpages.h"
+
+#include <QWidget>
+
+namespace Module1
+{
+
+namespace
+{
+
+QJsonArray articlesbarre(controls::ToolBoxBarCtl& controle)
+{
+    QJsonArray lignes;
+    QWidget* w = controle.widgetQt();
+    if (!w || !w->isVisible())
+        return lignes;
+    const QPoint origine = w->mapToGlobal(QPoint(0, 0));
+    int position = 0;
+    for (const controls::tToolBoxBar& b : controle.BarList()) {
+        if (++position != controle.SelectedBarIndex())
+            continue;
+        const QRect zone = b.ItemAreaRect.versQRect();
+        for (const controls::tToolItem& it : b.Items) {
+            const QRect r = it.ItemRect.versQRect().translated(0, b.ScrollOffset);
+            lignes.append(ligneetat(it.Caption, zone.contains(r.center()) ? r.translated(origine) : QRect()));
+        }
+    }
+    return lignes;
+}
+
+} // namespace
+
+void FrmConf::ecrireetat(QJsonObject& bloc)
+{
+    QJsonArray controles = bloc["controles"].toArray();
+    for (qsizetype i = 0; i < controles.size(); ++i) {
+        QJsonObject c = controles[i].toObject();
+        const QString nom = c["nom"].toString();
+        if (nom == "Bur1")
+            c["lignes"] = articlesbarre(Bur1);
+        else if (nom == "Bur2")
+            c["lignes"] = articlesbarre(Bur2);
+        else if (nom == "Thm1")
+            c["lignes"] = articlesbarre(Thm1);
+        else if (nom == "Thm2")
+            c["lignes"] = articlesbarre(Thm2);
+        else if (nom == "Listbur1")
+            c["lignes"] = lignesgrille(Listbur1);
+        else if (nom == "Listbur2")
+            c["lignes"] = lignesgrille(Listbur2);
+        else
+            continue;
+        controles[i] = c;
+    }
+    bloc["controles"] = controles;
+    bloc["bureausource"] = cp1252::toUnicode(bureausource);
+    bloc["themesource"] = cp1252::toUnicode(themesource);
+    bloc["bureaucible"] = cp1252::toUnicode(bureaucible);
+    bloc["themecible"] = cp1252::toUnicode(themecible);
+}
+
+} // namespace Module1
