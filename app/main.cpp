@@ -32,6 +32,7 @@
 #include "tools/finder/installation.h"
 #include "tools/imageeditor/installation.h"
 #include "tools/video/installation.h"
+#include "tools/web/installation.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -158,6 +159,7 @@ int main(int argc, char** argv)
     forms::instance<Module1::FrmVexo>().installeroutil(1, Module1::outilimage());
     forms::instance<Module1::FrmVexo>().installeroutil(2, Module1::outilvideo());
     forms::instance<Module1::FrmVexo>().installeroutil(21, Module1::outilaudio());
+    forms::instance<Module1::FrmVexo>().installeroutil(19, Module1::outildhtml());
     Module1::installersauvegardes(forms::instance<Module1::FrmVexo>());
     return QApplication::exec();
 }

@@ -57,6 +57,11 @@ public:
     void setButtons(std::vector<Bouton> boutons);
     // Button n (from 1); null outside.
     const Bouton* button(int n);
+    // Its button on the screen (null outside, or before the bar shows).
+    QToolButton* outil(int n) const
+    {
+        return n >= 1 && n <= int(outils_.size()) ? outils_[std::size_t(n - 1)] : nullptr;
+    }
     // Changes button n and shows it again; nothing outside.
     template <class F> void changeButton(int n, F f)
     {

@@ -115,6 +115,12 @@ bool WebBrowser::attendre()
     return attendreque([this] { return complet_; });
 }
 
+void WebBrowser::viderCache()
+{
+    if (web::Page* page = vue())
+        page->viderCache();
+}
+
 void WebBrowser::stop()
 {
     if (vue())
