@@ -240,7 +240,9 @@ void DhtmlEdit::appliqueraides()
                                .arg(litteral(cp1252::fromUnicode(idaides)),
                                     css.isEmpty() ? QStringLiteral("false") : QStringLiteral("true"),
                                     litteral(cp1252::fromUnicode(css)));
-    evaluer(script);
+    // Sent without waiting for its answer: it may run from the end of a load,
+    // where the engine answers only once that handler has returned.
+    vue_->executer(script, {});
 }
 
 void DhtmlEdit::setShowDetails(bool oui)
