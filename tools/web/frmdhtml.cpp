@@ -124,8 +124,10 @@ void FrmDhtml::concevoir()
         Combo2.addItem(texte(9) + " " + std::to_string(i));
     Combo2.setText(texte(9) + " 1");
     chemin2 = dossierdonnees + "\\vexo\\vexo3\\projet1\\common-ddn\\wwwroot\\htdocs";
+    // The whole path: a fresh data tree holds the project but not its
+    // web folders.
     if (!fichiers::estDossier(chemin2))
-        fichiers::creerDossier(chemin2);
+        fichiers::creerChemin(chemin2);
     FontSizeCombo.clear();
     for (int i = 1; i <= 7; ++i)
         FontSizeCombo.addItem(std::to_string(i));
@@ -183,7 +185,8 @@ void FrmDhtml::placercontroles()
     }
     TTCom2.setCaption("X");
     DHTMLEdit1.setAppearance(0);
-    // The engine's waits end after 10 s, or at once when the window closes.
+    // The engine's waits end after 10 s, or at once when the window closes;
+    // the run-time window's escape is not theirs.
     DHTMLEdit1.delai = 10000;
     DHTMLEdit1.interrompre = [this] { return fermeture_; };
     imagesbarres_ = images_->listeimages();

@@ -105,7 +105,13 @@ void FrmDhtml::ecrireetat(QJsonObject& bloc)
     // saved.
     bool change = false;
     if (!operationencours && vuecourante != 0 && !DHTMLEdit1.busy() && isLoaded()) {
-        const std::string courant = vuecourante == 2 ? pageweb::lignescrlf(Text1.text()) : lirehtml();
+        // Read as it stands: never `lirehtml`, whose reload of an empty read
+        // would put the last clean text back over what is being typed.
+        std::string courant;
+        if (vuecourante == 2)
+            courant = pageweb::lignescrlf(Text1.text());
+        else if (const auto lu = DHTMLEdit1.documentHtml())
+            courant = pageweb::lignescrlf(*lu);
         const std::string range = cp1252::trim(pageweb::rangerhtml(courant, chemin1));
         if (range.size() < 100000)
             bloc[vuecourante == 2 ? "source" : "page"] = u(vuecourante == 2 ? Text1.text() : range);

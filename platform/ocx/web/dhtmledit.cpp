@@ -139,9 +139,13 @@ bool DhtmlEdit::attendre(const std::function<bool()>& fini)
 {
     QElapsedTimer chrono;
     chrono.start();
-    return web::attendreque(fini, [this, &chrono] {
-        return vue_ != nullptr && !(interrompre && interrompre()) && (delai <= 0 || chrono.elapsed() < delai);
-    });
+    return web::attendreque(
+        fini,
+        [this, &chrono] {
+            return vue_ != nullptr && !(interrompre && interrompre()) &&
+                   (delai <= 0 || chrono.elapsed() < delai);
+        },
+        !interrompre);
 }
 
 // Long pages go through a work file beside the page, in the code page of
@@ -187,9 +191,13 @@ std::optional<std::string> DhtmlEdit::evaluer(const QString& script, bool refere
         return std::nullopt;
     QElapsedTimer chrono;
     chrono.start();
-    const QVariant valeur = web::evaluer(*vue_, script, [this, &chrono] {
-        return vue_ != nullptr && !(interrompre && interrompre()) && (delai <= 0 || chrono.elapsed() < delai);
-    });
+    const QVariant valeur = web::evaluer(
+        *vue_, script,
+        [this, &chrono] {
+            return vue_ != nullptr && !(interrompre && interrompre()) &&
+                   (delai <= 0 || chrono.elapsed() < delai);
+        },
+        !interrompre);
     if (!valeur.isValid() || valeur.isNull())
         return std::nullopt;
     return references ? cp1252::fromUnicodeHtml(valeur.toString()) : cp1252::fromUnicode(valeur.toString());

@@ -65,7 +65,8 @@ public:
     bool showBorders() const { return bordures_; }
 
     // How long a wait on the engine may last (ms; 0: the web views' own
-    // limit), and what ends it early (the window closing).
+    // limit), and what ends it early (the window closing). A view given its
+    // own `interrompre` no longer heeds the run-time window's.
     int delai = 0;
     std::function<bool()> interrompre;
     // Test seam: the engine never reports a page as loaded.
