@@ -180,7 +180,11 @@ TEST_F(EditeurWebX, APageMadeTypedBoldedSavedEditedInItsSourceAndKeptWhenUnsaved
         ASSERT_TRUE(p.waitForFinished(60000));
         const QString rapport = QString::fromLocal8Bit(p.readAllStandardError());
         for (const QString& l : rapport.split('\n', Qt::SkipEmptyParts))
-            EXPECT_TRUE(l.contains("proprietary attribute") || l.contains("lacks \"summary\""))
+            // The new page's empty block, which the text typed at its top
+            // leaves empty, is trimmed by tidy: its one notice beyond the
+            // gate's.
+            EXPECT_TRUE(l.contains("proprietary attribute") || l.contains("lacks \"summary\"") ||
+                        l.contains("trimming empty <div>"))
                 << l.toStdString();
         EXPECT_FALSE(rapport.contains("Error:")) << rapport.toStdString();
     }
@@ -217,6 +221,19 @@ TEST_F(EditeurWebX, APageMadeTypedBoldedSavedEditedInItsSourceAndKeptWhenUnsaved
     travail.close();
     const QRect apercu = t.rect("Web1", "FrmDhtml");
     ASSERT_FALSE(apercu.isEmpty());
+    // Drawn: the line of text shows in the preview's top left.
+    auto encre = [](const QImage& i) {
+        int n = 0;
+        for (int y = 0; y < i.height(); ++y)
+            for (int x = 0; x < i.width(); ++x)
+                n += qGray(i.pixel(x, y)) < 100;
+        return n;
+    };
+    const QRect haut(apercu.x(), apercu.y(), 400, 60);
+    EXPECT_GT(encre(xvfb::capturerQuand(
+                  haut, [&](const QImage& i) { return encre(i) > 100; }, 60000)),
+              100)
+        << "the preview shows nothing";
     ecran("editeurweb-apercu");
     bouton(t, "Toolbar2", 1);
     ASSERT_FALSE(HasFatalFailure());
@@ -232,7 +249,8 @@ TEST_F(EditeurWebX, APageMadeTypedBoldedSavedEditedInItsSourceAndKeptWhenUnsaved
     ASSERT_TRUE(relire(t, [&] { return page(t).contains("Efface"); })) << page(t).toStdString();
     bouton(t, "Toolbar1", 8);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(t.attendre([&] { return !page(t).contains("Efface") && page(t).contains("Ajout"); }))
+    ecran("editeurweb-annuler");
+    ASSERT_TRUE(relire(t, [&] { return !page(t).contains("Efface") && page(t).contains("Ajout"); }))
         << page(t).toStdString();
 
     // The page kept as the model Accueil.

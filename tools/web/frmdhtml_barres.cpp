@@ -34,6 +34,14 @@ Bouton separateur()
     return b;
 }
 
+Bouton place(int largeur)
+{
+    Bouton b;
+    b.style = 4;
+    b.largeur = largeur;
+    return b;
+}
+
 Bouton bouton(int image, int infobulle, bool visible = true)
 {
     Bouton b;
@@ -148,8 +156,8 @@ void FrmDhtml::creerbarres()
     Bouton tableau = bouton(27, 565);
     Bouton defaire = bouton(30, 233);
     defaire.cle = "undo";
-    Toolbar1.setButtons(
-        {separateur(), modeles, separateur(), separateur(), tableau, separateur(), separateur(), defaire});
+    // The model and table lists lie over the two wide places.
+    Toolbar1.setButtons({place(6), modeles, place(150), place(6), tableau, place(150), place(6), defaire});
 }
 
 void FrmDhtml::Toolbar2_ButtonClick(int index)

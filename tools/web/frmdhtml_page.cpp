@@ -229,6 +229,10 @@ void FrmDhtml::previsualiser()
     Web1.navigate("about:blank");
     Web1.attendre();
     const std::string texte = avant == 1 ? lirehtml() : pageweb::lignescrlf(Text1.text());
+    // The source's edits reach the editing view too: the edit view, entered
+    // next from here, shows them and saves them.
+    if (avant == 2)
+        chargerhtml(texte);
     forms::doEvents();
     if (pageweb::dansracine(travail, chemin2))
         fichiers::ecrire(travail, pageweb::retirerdossier(texte, chemin1) + "\r\n");
