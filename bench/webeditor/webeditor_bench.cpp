@@ -2,19 +2,17 @@
 // tables and lists, lines indented), against `tidy -q -i -w 0` on the same
 // page, in the same run. Prints both times (best of five) and the ratio
 // ours / tidy's; without tidy, only ours.
+#include "bench/support/chrono.h"
 #include "tools/web/page/pagevierge.h"
 #include "tools/web/page/rangerhtml.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <string>
 
 namespace
@@ -33,18 +31,6 @@ std::string page()
     return p;
 }
 
-double meilleur(const std::function<void()>& f)
-{
-    double m = 1e18;
-    for (int k = 0; k < 5; ++k) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        m = std::min(m, double(t.nsecsElapsed()) / 1e6);
-    }
-    return m;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -52,7 +38,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const std::string html = page();
     std::size_t taille = 0;
-    const double nous = meilleur([&] { taille = pageweb::rangerhtml(html, "c:\\site").size(); });
+    const double nous = banc::meilleur(5, [&] { taille = pageweb::rangerhtml(html, "c:\\site").size(); });
     std::printf("page: %zu bytes, tidied: %zu bytes\nrangerhtml: %.1f ms\n", html.size(), taille, nous);
     const QString tidy = QStandardPaths::findExecutable("tidy");
     if (tidy.isEmpty()) {
@@ -65,7 +51,7 @@ int main(int argc, char** argv)
     if (!f.open(QIODevice::WriteOnly) || f.write(html.data(), qint64(html.size())) != qint64(html.size()))
         return 1;
     f.close();
-    const double eux = meilleur([&] {
+    const double eux = banc::meilleur(5, [&] {
         QProcess p;
         p.setStandardOutputFile(QProcess::nullDevice());
         p.setStandardErrorFile(QProcess::nullDevice());
