@@ -45,7 +45,8 @@ std::string FrmDhtml::cheminbase() const
 
 void FrmDhtml::attendreediteur()
 {
-    forms::waitUntil([this] { return !DHTMLEdit1.busy() || fermeture_; }, 10000);
+    forms::waitUntil([this] { return !DHTMLEdit1.busy() || fermeture_; },
+                     DHTMLEdit1.delai > 0 ? DHTMLEdit1.delai : 10000);
 }
 
 void FrmDhtml::chargerhtml(const std::string& html)
@@ -59,8 +60,11 @@ void FrmDhtml::chargerhtml(const std::string& html)
         DHTMLEdit1.setBaseUrl(base);
         DHTMLEdit1.setDocumentHtml(html);
         forms::doEvents();
+        // An engine still loading after its wait is not asked again.
+        if (DHTMLEdit1.busy() || fermeture_)
+            break;
         const auto lu = DHTMLEdit1.documentHtml();
-        if ((lu && !lu->empty()) || fermeture_)
+        if (lu && !lu->empty())
             break;
     }
     htmlmemo = html;
@@ -74,7 +78,7 @@ std::string FrmDhtml::lirehtml()
         const auto lu = DHTMLEdit1.documentHtml();
         if (lu && !lu->empty())
             return pageweb::lignescrlf(*lu);
-        if (htmlmemo.empty() || fermeture_)
+        if (htmlmemo.empty() || fermeture_ || DHTMLEdit1.busy())
             return {};
         chargerhtml(htmlmemo);
     }

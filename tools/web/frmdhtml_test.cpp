@@ -214,3 +214,48 @@ TEST_F(EditeurWeb, AnUnreadablePageLeavesNothingToOverwrite)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(EditeurWeb, AWebRootThatCannotBeMadeLeavesTheEditorUsable)
+{
+    // A file where the project's web folders would go.
+    ASSERT_TRUE(testenv::writeFile(base + "/data/vexo/vexo3/projet1/common-ddn/wwwroot/htdocs", "x"));
+    ouvrir();
+    EXPECT_EQ(f.vuecourante, 1);
+    EXPECT_EQ(legendes(f.Bur1), Liste{});
+    reponses = {std::string("Theme")};
+    f.commande("crtheme");
+    EXPECT_FALSE(QFileInfo::exists(racine() + "/theme"));
+    EXPECT_EQ(testenv::readFile(racine()), QByteArray("x"));
+    f.Toolbar2_ButtonClick(2);
+    EXPECT_EQ(f.vuecourante, 2);
+}
+
+TEST_F(EditeurWeb, AnEngineThatNeverFinishesLosesNothing)
+{
+    dossier("a");
+    const QByteArray texte = "<HTML><BODY>p</BODY></HTML>\r\n";
+    page("a/p.html", texte);
+    ouvrir();
+    f.Bur1_ItemClick(cle("\\a"));
+    f.DHTMLEdit1.moteurbloque = true;
+    f.DHTMLEdit1.delai = 200;
+    f.Bur2_ItemClick(cle("\\a\\p.html"));
+    EXPECT_EQ(f.fichierpage, "p.html");
+    EXPECT_FALSE(f.modifie());
+    // Nothing read back: nothing is written over the page.
+    questions.clear();
+    f.Toolbar2_ButtonClick(5);
+    EXPECT_EQ(questions.back(), "message: La page n'a pas pu \xEAtre enregistr\xE9"
+                                "e.");
+    EXPECT_EQ(testenv::readFile(racine() + "/a/p.html"), texte);
+    // Still answering: another view, and the window closes.
+    f.Toolbar2_ButtonClick(2);
+    EXPECT_EQ(f.vuecourante, 2);
+    f.DHTMLEdit1.moteurbloque = false;
+    EXPECT_TRUE(f.decharger());
+}
+
+} // namespace
