@@ -33,6 +33,7 @@
 #include "tools/imageeditor/frmvoir.h"
 #include "tools/imageeditor/installation.h"
 #include "tools/video/installation.h"
+#include "tools/web/installation.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -170,6 +171,7 @@ int main(int argc, char** argv)
     });
     forms::instance<Module1::FrmVexo>().installeroutil(2, Module1::outilvideo());
     forms::instance<Module1::FrmVexo>().installeroutil(21, Module1::outilaudio());
+    forms::instance<Module1::FrmVexo>().installeroutil(19, Module1::outildhtml());
     Module1::installersauvegardes(forms::instance<Module1::FrmVexo>());
     return QApplication::exec();
 }

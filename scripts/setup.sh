@@ -22,6 +22,8 @@ packages+=(stress-ng)
 packages+=(libcdio-dev libasound2-dev libasound2-plugins pulseaudio pulseaudio-utils)
 # The pictures of the desk's icons, looked up by their standard names.
 packages+=(adwaita-icon-theme)
+# The web editor's pages are checked against HTML 4.01 by tidy.
+packages+=(tidy)
 # Scanners and cameras (SANE, with its test backend); the printing benchmark's peer.
 packages+=(libsane-dev sane-utils python3-reportlab)
 

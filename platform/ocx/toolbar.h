@@ -42,7 +42,9 @@ public:
     };
     struct Bouton {
         std::string cle, legende, infobulle, tag;
-        int image = 0, style = 0; // style 5: a drop-down button with its menu
+        int image = 0, style = 0; // style 5: a drop-down button with its menu;
+                                  // 4: an empty place `largeur` pixels wide
+        int largeur = 0;
         bool visible = true, actif = true;
         bool presse = false; // shown pressed (Value 1)
         std::vector<Entree> menu;
@@ -57,6 +59,11 @@ public:
     void setButtons(std::vector<Bouton> boutons);
     // Button n (from 1); null outside.
     const Bouton* button(int n);
+    // Its button on the screen (null outside, or before the bar shows).
+    QToolButton* outil(int n) const
+    {
+        return n >= 1 && n <= int(outils_.size()) ? outils_[std::size_t(n - 1)] : nullptr;
+    }
     // Changes button n and shows it again; nothing outside.
     template <class F> void changeButton(int n, F f)
     {

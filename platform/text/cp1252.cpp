@@ -98,6 +98,27 @@ std::string fromUnicode(QStringView text)
     return out;
 }
 
+std::string fromUnicodeHtml(QStringView text)
+{
+    std::string out;
+    out.reserve(static_cast<std::size_t>(text.size()));
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        char32_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(text[i + 1].unicode())) {
+            c = QChar::surrogateToUcs4(text[i].unicode(), text[i + 1].unicode());
+            ++i;
+        }
+        const char octet = c > 0xFFFF ? '?' : versOctet(c);
+        if (octet != '?' || c == U'?') {
+            out.push_back(octet);
+            continue;
+        }
+        out += "&#" + std::to_string(static_cast<unsigned long>(c)) + ";";
+    }
+    return out;
+}
+
 std::string fromUtf8(std::string_view utf8)
 {
     return fromUnicode(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));

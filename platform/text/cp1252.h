@@ -20,6 +20,9 @@ namespace cp1252
 QString toUnicode(std::string_view bytes);
 // Unicode to Windows-1252; unmapped characters become '?'.
 std::string fromUnicode(QStringView text);
+// Unicode to Windows-1252 for HTML text: a character the code page lacks
+// becomes its numeric character reference ("&#8594;"), so nothing is lost.
+std::string fromUnicodeHtml(QStringView text);
 
 std::string fromUtf8(std::string_view utf8);
 std::string toUtf8(std::string_view bytes);

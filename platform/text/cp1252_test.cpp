@@ -43,6 +43,26 @@ TEST(Cp1252, MissingCharactersBecomeQuestionMarks)
     EXPECT_EQ(cp1252::toUtf8("caf\xE9 \x80"), "caf\xC3\xA9 \xE2\x82\xAC");
 }
 
+TEST(Cp1252, HtmlTextKeepsMissingCharactersAsReferences)
+{
+    const struct {
+        QString texte;
+        std::string attendu;
+    } cas[] = {
+        {QString::fromUtf8("a \u2192 b"), "a &#8594; b"},
+        {QString::fromUtf8("\u20ac \u00e9?"), "\x80 \xe9?"},
+        {QString::fromUtf8("\U0001F600"), "&#128512;"},
+        {QString::fromUtf8("\u0152uvre \u0100"), "\x8cuvre &#256;"},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(cp1252::fromUnicodeHtml(c.texte), c.attendu) << c.attendu;
+    // Every byte of the code page stays itself.
+    std::string tous;
+    for (int b = 0; b < 256; ++b)
+        tous.push_back(static_cast<char>(b));
+    EXPECT_EQ(cp1252::fromUnicodeHtml(cp1252::toUnicode(tous)), tous);
+}
+
 TEST(Cp1252, CaseFollowsTheCodePage)
 {
     struct Cas {

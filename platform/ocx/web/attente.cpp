@@ -21,13 +21,14 @@ Moteur* preparermoteur()
     return moteur();
 }
 
-bool attendreque(const std::function<bool()>& fini, const std::function<bool()>& vivant)
+bool attendreque(const std::function<bool()>& fini, const std::function<bool()>& vivant, bool commun)
 {
     QElapsedTimer chrono;
     chrono.start();
     while (!fini()) {
-        if ((WebBrowser::interrompre && WebBrowser::interrompre()) ||
-            chrono.elapsed() > WebBrowser::delaiattente || (vivant && !vivant()))
+        if ((commun && ((WebBrowser::interrompre && WebBrowser::interrompre()) ||
+                        chrono.elapsed() > WebBrowser::delaiattente)) ||
+            (vivant && !vivant()))
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         if (!fini())
@@ -36,7 +37,7 @@ bool attendreque(const std::function<bool()>& fini, const std::function<bool()>&
     return true;
 }
 
-QVariant evaluer(Page& page, const QString& script, const std::function<bool()>& vivant)
+QVariant evaluer(Page& page, const QString& script, const std::function<bool()>& vivant, bool commun)
 {
     // The answer may come after the wait gave up: it lands in a state the
     // callback shares, never in this frame.
@@ -49,7 +50,7 @@ QVariant evaluer(Page& page, const QString& script, const std::function<bool()>&
         reponse->valeur = v;
         reponse->fini = true;
     });
-    if (!attendreque([&reponse] { return reponse->fini; }, vivant))
+    if (!attendreque([&reponse] { return reponse->fini; }, vivant, commun))
         return {};
     return reponse->valeur;
 }

@@ -21,10 +21,14 @@ Moteur* preparermoteur();
 
 // Runs the events until `fini` answers true (then true), or until the
 // wait is interrupted, times out or `vivant` answers false (then false).
-bool attendreque(const std::function<bool()>& fini, const std::function<bool()>& vivant = {});
+// A view with its own end of waits (`commun` false) leaves out
+// `WebBrowser::interrompre` and `WebBrowser::delaiattente`: those belong
+// to the run-time window's pages.
+bool attendreque(const std::function<bool()>& fini, const std::function<bool()>& vivant = {},
+                 bool commun = true);
 
 // The value of a script run in the page; an invalid value when the wait
 // ended first.
-QVariant evaluer(Page& page, const QString& script, const std::function<bool()>& vivant);
+QVariant evaluer(Page& page, const QString& script, const std::function<bool()>& vivant, bool commun = true);
 
 } // namespace ocx::web

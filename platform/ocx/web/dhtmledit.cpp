@@ -5,9 +5,13 @@
 #include "platform/ocx/web/moteurweb.h"
 #include "platform/text/cp1252.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFrame>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTemporaryFile>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -36,6 +40,40 @@ QUrl adressebase(const std::string& base)
     return QUrl::fromLocalFile(local);
 }
 
+// The engine takes a page handed over whole only below about 2 MB.
+constexpr qsizetype longueurdirecte = 1500 * 1024;
+
+// The display aids' style sheet carries this id; the read-back leaves it out.
+const QString idaides = QStringLiteral("tarvo-aides-affichage");
+
+// Tells the editor when its view takes the focus or a mouse button goes
+// down in it.
+class FiltreVue : public QObject
+{
+public:
+    FiltreVue(QWidget* cadre, DhtmlEdit& editeur) : QObject(cadre), cadre_(cadre), editeur_(editeur)
+    {
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* nouveau) {
+            if (nouveau && cadre_->isAncestorOf(nouveau) && editeur_.surFocus)
+                editeur_.surFocus();
+        });
+        qApp->installEventFilter(this);
+    }
+    bool eventFilter(QObject* objet, QEvent* e) override
+    {
+        if (e->type() != QEvent::MouseButtonPress || !editeur_.surSourisBas)
+            return false;
+        auto* w = qobject_cast<QWidget*>(objet);
+        if (w && cadre_->isAncestorOf(w))
+            editeur_.surSourisBas();
+        return false;
+    }
+
+private:
+    QWidget* cadre_;
+    DhtmlEdit& editeur_;
+};
+
 } // namespace
 
 DhtmlEdit::~DhtmlEdit() = default;
@@ -44,6 +82,7 @@ void DhtmlEdit::reinitialiser()
 {
     cadre_ = nullptr;
     vue_ = nullptr;
+    filtre_ = nullptr;
     complet_ = true;
 }
 
@@ -51,6 +90,7 @@ void DhtmlEdit::liberer()
 {
     cadre_ = nullptr;
     vue_ = nullptr;
+    filtre_ = nullptr;
 }
 
 // The frame only: the view, and with it the engine, comes with the first page.
@@ -60,6 +100,7 @@ QWidget* DhtmlEdit::construireWidget(QWidget* parent)
     auto* disposition = new QVBoxLayout(cadre_);
     disposition->setContentsMargins(0, 0, 0, 0);
     setAppearance(appearance_);
+    filtre_ = new FiltreVue(cadre_, *this);
     return cadre_;
 }
 
@@ -80,28 +121,60 @@ web::Page* DhtmlEdit::vue()
     if (!moteur)
         return nullptr;
     vue_ = moteur->creerVue(cadre_);
+    vue_->setScriptsPage(false);
     cadre_->layout()->addWidget(vue_->widget());
     vue_->surDebut = [this] { complet_ = false; };
     vue_->surFin = [this](bool) {
+        if (moteurbloque)
+            return;
         // The whole page is editable; its mark-up stays as it was given.
         vue_->executer(QStringLiteral("document.designMode = 'on';"), {});
+        appliqueraides();
         complet_ = true;
     };
     return vue_;
 }
 
-void DhtmlEdit::charger(const QString& html)
+bool DhtmlEdit::attendre(const std::function<bool()>& fini)
+{
+    QElapsedTimer chrono;
+    chrono.start();
+    return web::attendreque(
+        fini,
+        [this, &chrono] {
+            return vue_ != nullptr && !(interrompre && interrompre()) &&
+                   (delai <= 0 || chrono.elapsed() < delai);
+        },
+        !interrompre);
+}
+
+// Long pages go through a work file beside the page, in the code page of
+// the page file, so that its relative links resolve as in the file.
+void DhtmlEdit::charger(const QString& html, std::string_view octets)
 {
     if (!vue())
         return;
     complet_ = false;
-    vue_->chargerHtml(html, adressebase(base_));
-    web::attendreque([this] { return complet_; }, [this] { return vue_ != nullptr; });
+    const QUrl base = adressebase(base_);
+    if (html.size() <= longueurdirecte || !base.isLocalFile()) {
+        vue_->chargerHtml(html, base);
+        attendre([this] { return complet_; });
+        return;
+    }
+    QTemporaryFile travail(base.toLocalFile() + QStringLiteral(".tarvo-XXXXXX.html"));
+    if (!travail.open() || travail.write(octets.data(), qint64(octets.size())) != qint64(octets.size()) ||
+        !travail.flush()) {
+        vue_->chargerHtml(html, base);
+        attendre([this] { return complet_; });
+        return;
+    }
+    vue_->charger(QUrl::fromLocalFile(travail.fileName()));
+    attendre([this] { return complet_; });
 }
 
 void DhtmlEdit::setDocumentHtml(std::string_view html)
 {
-    charger(cp1252::toUnicode(html));
+    charger(cp1252::toUnicode(html), html);
 }
 
 void DhtmlEdit::refresh()
@@ -109,22 +182,87 @@ void DhtmlEdit::refresh()
     if (!vue_)
         return;
     if (const auto html = documentHtml())
-        charger(cp1252::toUnicode(*html));
+        setDocumentHtml(*html);
 }
 
-std::optional<std::string> DhtmlEdit::evaluer(const QString& script)
+std::optional<std::string> DhtmlEdit::evaluer(const QString& script, bool references)
 {
     if (!vue_)
         return std::nullopt;
-    const QVariant valeur = web::evaluer(*vue_, script, [this] { return vue_ != nullptr; });
+    QElapsedTimer chrono;
+    chrono.start();
+    const QVariant valeur = web::evaluer(
+        *vue_, script,
+        [this, &chrono] {
+            return vue_ != nullptr && !(interrompre && interrompre()) &&
+                   (delai <= 0 || chrono.elapsed() < delai);
+        },
+        !interrompre);
     if (!valeur.isValid() || valeur.isNull())
         return std::nullopt;
-    return cp1252::fromUnicode(valeur.toString());
+    return references ? cp1252::fromUnicodeHtml(valeur.toString()) : cp1252::fromUnicode(valeur.toString());
 }
 
 std::optional<std::string> DhtmlEdit::documentHtml()
 {
-    return evaluer(QStringLiteral("document.documentElement.outerHTML"));
+    if (!complet_)
+        return std::nullopt;
+    const QString script =
+        QStringLiteral(
+            "(function () {"
+            " var aides = document.getElementById(%1); var parent = aides ? aides.parentNode : null;"
+            " if (aides) parent.removeChild(aides);"
+            " var d = document.doctype, t = '';"
+            " if (d) { t = '<!DOCTYPE ' + d.name.toUpperCase();"
+            "  if (d.publicId) t += ' PUBLIC \"' + d.publicId + '\"';"
+            "  if (d.systemId) t += (d.publicId ? ' ' : ' SYSTEM ') + '\"' + d.systemId + '\"';"
+            "  t += '>\\r\\n'; }"
+            " t += document.documentElement.outerHTML;"
+            " if (aides) parent.appendChild(aides);"
+            " return t; })()")
+            .arg(litteral(cp1252::fromUnicode(idaides)));
+    return evaluer(script, true);
+}
+
+void DhtmlEdit::appliqueraides()
+{
+    if (!vue_)
+        return;
+    QString css;
+    if (details_)
+        css += QStringLiteral("body * { outline: 1px dotted #8080c0; } "
+                              "p::before, div::before, span::before, a::before, table::before, li::before, "
+                              "h1::before, h2::before, h3::before { font: 9px sans-serif; color: #6060a0; } "
+                              "p::before { content: '<P>'; } div::before { content: '<DIV>'; } "
+                              "span::before { content: '<SPAN>'; } a::before { content: '<A>'; } "
+                              "li::before { content: '<LI>'; } h1::before, h2::before, h3::before "
+                              "{ content: '<H>'; } ");
+    if (bordures_)
+        css += QStringLiteral("table, td, th { border: 1px dashed #909090 !important; } "
+                              "[style*='position'] { border: 1px dashed #909090 !important; } ");
+    const QString script = QStringLiteral("(function () { var s = document.getElementById(%1);"
+                                          " if (!%2) { if (s) s.parentNode.removeChild(s); return; }"
+                                          " if (!s) { s = document.createElement('style'); s.id = %1;"
+                                          "  (document.head || document.documentElement).appendChild(s); }"
+                                          " s.textContent = %3; })()")
+                               .arg(litteral(cp1252::fromUnicode(idaides)),
+                                    css.isEmpty() ? QStringLiteral("false") : QStringLiteral("true"),
+                                    litteral(cp1252::fromUnicode(css)));
+    // Sent without waiting for its answer: it may run from the end of a load,
+    // where the engine answers only once that handler has returned.
+    vue_->executer(script, {});
+}
+
+void DhtmlEdit::setShowDetails(bool oui)
+{
+    details_ = oui;
+    appliqueraides();
+}
+
+void DhtmlEdit::setShowBorders(bool oui)
+{
+    bordures_ = oui;
+    appliqueraides();
 }
 
 bool DhtmlEdit::execCommand(std::string_view commande, std::string_view valeur)
@@ -132,6 +270,18 @@ bool DhtmlEdit::execCommand(std::string_view commande, std::string_view valeur)
     const QString script = QStringLiteral("String(document.execCommand(%1, false, %2))")
                                .arg(litteral(commande), litteral(valeur));
     return evaluer(script) == "true";
+}
+
+bool DhtmlEdit::queryCommandState(std::string_view commande)
+{
+    return evaluer(QStringLiteral("String(document.queryCommandState(%1))").arg(litteral(commande))) ==
+           "true";
+}
+
+std::string DhtmlEdit::queryCommandValue(std::string_view commande)
+{
+    return evaluer(QStringLiteral("String(document.queryCommandValue(%1))").arg(litteral(commande)), true)
+        .value_or("");
 }
 
 bool DhtmlEdit::commandeDisponible(std::string_view commande)

@@ -9,6 +9,7 @@
 
 #include "platform/forms/control.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,16 +44,47 @@ public:
     // Draws the current page again against the base address.
     void refresh();
 
-    // Replaces the page with this HTML and waits until it is drawn.
+    // Replaces the page with this HTML and waits until it is drawn. The
+    // page's own scripts do not run. A page too long to be handed over
+    // directly goes through a work file in the base folder, removed once
+    // the page is loaded.
     void setDocumentHtml(std::string_view html);
-    // The page's whole HTML, or nothing (no page, or the wait ended first).
+    // The page's whole HTML with its document type line, or nothing (no
+    // page, or the wait ended first). A character that Windows-1252 lacks
+    // comes as its numeric reference; the display aids are left out.
     std::optional<std::string> documentHtml();
+    // True while a page is being loaded.
+    bool busy() const { return !complet_; }
+
+    // Display aids, drawn over the page by a style sheet of our own that
+    // never reaches the HTML read back: outlines of every element with
+    // their tag names, and borders of tables, cells and positioned blocks.
+    void setShowDetails(bool oui);
+    bool showDetails() const { return details_; }
+    void setShowBorders(bool oui);
+    bool showBorders() const { return bordures_; }
+
+    // How long a wait on the engine may last (ms; 0: the web views' own
+    // limit), and what ends it early (the window closing). A view given its
+    // own `interrompre` no longer heeds the run-time window's.
+    int delai = 0;
+    std::function<bool()> interrompre;
+    // Test seam: the engine never reports a page as loaded.
+    bool moteurbloque = false;
+
+    // Events: the view took the focus; a mouse button went down in it.
+    std::function<void()> surFocus;
+    std::function<void()> surSourisBas;
 
     // Runs an editing command of the page on the selection ("bold",
     // "fontName" with its value...); false when it could not run.
     bool execCommand(std::string_view commande, std::string_view valeur = {});
     // True when the command can act on the selection now.
     bool commandeDisponible(std::string_view commande);
+    // Whether the command's state is on at the selection ("bold"...), and
+    // its value there ("fontName"...).
+    bool queryCommandState(std::string_view commande);
+    std::string queryCommandValue(std::string_view commande);
     // The HTML in place of the selection, or at the caret.
     bool pasteHtml(std::string_view html) { return execCommand("insertHTML", html); }
 
@@ -63,14 +95,19 @@ protected:
 
 private:
     web::Page* vue();
-    std::optional<std::string> evaluer(const QString& script);
-    void charger(const QString& html);
+    std::optional<std::string> evaluer(const QString& script, bool references = false);
+    void charger(const QString& html, std::string_view octets);
+    bool attendre(const std::function<bool()>& fini);
+    void appliqueraides();
 
     QFrame* cadre_ = nullptr;
     web::Page* vue_ = nullptr;
     std::string base_;
     bool complet_ = true;
     int appearance_ = 1;
+    bool details_ = false;
+    bool bordures_ = false;
+    QObject* filtre_ = nullptr;
 };
 
 } // namespace ocx

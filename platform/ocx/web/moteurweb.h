@@ -41,6 +41,8 @@ public:
     virtual QUrl adresse() const = 0;
 
     // Runs a script in the page; `reponse` (when given) gets its value later.
+    // With the page's own scripts off, it runs in a world of its own that
+    // sees the page's document but none of the page's scripts.
     virtual void executer(const QString& script, std::function<void(const QVariant&)> reponse) = 0;
     // The page's whole HTML, given later to `reponse`.
     virtual void html(std::function<void(const QString&)> reponse) = 0;
@@ -48,6 +50,11 @@ public:
     virtual void enregistrer(const QString& chemin) = 0;
     // Prints the page; `fini` hears when the printing is over.
     virtual void imprimer(QPrinter& imprimante, std::function<void(bool)> fini) = 0;
+
+    // Whether the page's own scripts run (they do unless switched off).
+    virtual void setScriptsPage(bool oui) = 0;
+    // Forgets what the engine keeps of pages fetched before.
+    virtual void viderCache() = 0;
 
     // What the page tells of its loads.
     std::function<void()> surDebut;

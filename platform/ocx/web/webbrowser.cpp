@@ -127,6 +127,12 @@ bool WebBrowser::attendre()
     return attendreque([this] { return complet_; });
 }
 
+void WebBrowser::viderCache()
+{
+    if (web::Page* page = vue())
+        page->viderCache();
+}
+
 void WebBrowser::stop()
 {
     if (vue())

@@ -45,6 +45,8 @@ public:
     void refresh2();
     void goBack();
     void goForward();
+    // Forgets what the engine keeps of pages fetched before.
+    void viderCache();
     // Zoom level 0..4, smallest to largest.
     void setZoom(int niveau);
     int zoom() const { return zoom_; }

@@ -5,6 +5,9 @@
 #include <QQuickWindow>
 #include <QWebEngineHttpRequest>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 // The engine's own start-up (exported by its library): the OpenGL context
@@ -62,11 +65,18 @@ public:
 
     void executer(const QString& script, std::function<void(const QVariant&)> reponse) override
     {
+        const quint32 monde = scriptsPage_ ? QWebEngineScript::MainWorld : QWebEngineScript::ApplicationWorld;
         if (reponse)
-            page_->runJavaScript(script, reponse);
+            page_->runJavaScript(script, monde, reponse);
         else
-            page_->runJavaScript(script);
+            page_->runJavaScript(script, monde);
     }
+    void setScriptsPage(bool oui) override
+    {
+        scriptsPage_ = oui;
+        page_->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, oui);
+    }
+    void viderCache() override { page_->profile()->clearHttpCache(); }
     void html(std::function<void(const QString&)> reponse) override { page_->toHtml(reponse); }
     void enregistrer(const QString& chemin) override
     {
@@ -75,6 +85,7 @@ public:
 
 protected:
     QWebEnginePage* page_ = nullptr;
+    bool scriptsPage_ = true;
 };
 
 class Vue : public PageMoteur<QWebEngineView>

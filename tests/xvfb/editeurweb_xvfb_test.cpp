@@ -1,0 +1,285 @@
+// The web editor in the tarvo program itself, opened from launcher icon 10
+// and driven with the real pointer and keyboard through the state file's
+// FrmDhtml block: a theme and a page made from the menu, the page typed, a
+// word made bold and saved, its tidied source edited and shown in the
+// preview, one step undone, a page model stored, and the questions that
+// keep an unsaved page.
+#include "tests/xvfb/premiereheure_x.h"
+
+#include "platform/fs/chemins.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+using namespace premiereheure;
+
+namespace
+{
+
+void saisir(const std::string& texte)
+{
+    std::size_t debut = 0;
+    while (debut <= texte.size()) {
+        const std::size_t blanc = std::min(texte.find(' ', debut), texte.size());
+        taper(texte.substr(debut, blanc - debut));
+        if (blanc < texte.size())
+            xvfb::touche("space");
+        debut = blanc + 1;
+    }
+}
+
+class EditeurWebX : public EssaiTarvo
+{
+protected:
+    static QJsonObject bloc(Tarvo& t) { return t.bloc("FrmDhtml"); }
+    static QRect trouver(const QJsonArray& lignes, const char* champ, const QJsonValue& valeur)
+    {
+        for (const QJsonValue v : lignes)
+            if (v.toObject()[champ] == valeur)
+                return rectangle(v.toObject());
+        return {};
+    }
+    // A button of one of the editor's tool bars, by index.
+    static void bouton(Tarvo& t, const char* barre, int index)
+    {
+        QRect r;
+        ASSERT_TRUE(t.attendre([&] {
+            return !(r = trouver(bloc(t)["barres"].toObject()[barre].toArray(), "index", index)).isEmpty();
+        })) << barre
+            << " " << index;
+        xvfb::cliquer(r.center());
+    }
+    // An entry of a drop-down menu of a tool bar, by key.
+    static void menu(Tarvo& t, const char* barre, int index, const char* cle)
+    {
+        ASSERT_TRUE(t.attendre([&] { return bloc(t)["menu"].toArray().isEmpty(); }));
+        bouton(t, barre, index);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        QRect r;
+        ASSERT_TRUE(t.attendre([&] {
+            return !(r = trouver(bloc(t)["menu"].toArray(), "cle", cle)).isEmpty();
+        })) << cle
+            << " " << QJsonDocument(bloc(t)).toJson().toStdString();
+        xvfb::cliquer(r.center());
+    }
+    // A row of Bur1 or Bur2, by caption.
+    static void ligne(Tarvo& t, const char* boite, const QString& texte)
+    {
+        QRect r;
+        ASSERT_TRUE(t.attendre([&] {
+            return !(r = trouver(bloc(t)["boites"].toObject()[boite].toArray(), "text", texte)).isEmpty();
+        })) << boite
+            << " " << texte.toStdString() << " "
+            << QJsonDocument(bloc(t)["boites"].toObject()).toJson().toStdString();
+        xvfb::cliquer(r.center());
+    }
+    // The choice box's button.
+    static void choisir(Tarvo& t, const char* nom)
+    {
+        ASSERT_TRUE(t.attendre([&] { return !t.bloc("Frmopt1").isEmpty(); })) << "no choice box";
+        ASSERT_TRUE(t.cliquer(nom, "Frmopt1"));
+        ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmopt1").isEmpty(); }));
+    }
+    static void repondre(Tarvo& t, const std::string& reponse)
+    {
+        ASSERT_TRUE(t.cliquer("Text1", "Frmrequete")) << "no prompt";
+        xvfb::toucheAvec("Control_L", "a");
+        saisir(reponse);
+        xvfb::touche("Return");
+        ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmrequete").isEmpty(); }));
+    }
+    static QString page(Tarvo& t) { return bloc(t)["page"].toString(); }
+    // The engine takes typed keys in after the state was written for
+    // them: a Shift key, which changes nothing, has it written again.
+    static bool relire(Tarvo& t, const std::function<bool()>& condition)
+    {
+        return t.attendre([&] {
+            if (condition())
+                return true;
+            xvfb::touche("Shift_L");
+            return condition();
+        });
+    }
+    static void ecran(const std::string& nom) { xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), nom); }
+};
+
+} // namespace
+
+TEST_F(EditeurWebX, APageMadeTypedBoldedSavedEditedInItsSourceAndKeptWhenUnsaved)
+{
+    Tarvo t(donnees.path());
+    auBureau(t);
+    ASSERT_FALSE(HasFatalFailure());
+    alEditeur(t);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.cliquer("Image2(10)"));
+    ASSERT_TRUE(t.attendre([&] {
+        return bloc(t)["vuecourante"].toInt() == 1 && t.montre("DHTMLEdit1", "FrmDhtml");
+    })) << "the web editor did not open";
+    EXPECT_EQ(t.bloc("")["tictac"].toInt(), 19);
+    ecran("editeurweb-ouvert");
+
+    // A theme, its home site, a page in it.
+    menu(t, "MMenub", 3, "crtheme");
+    ASSERT_FALSE(HasFatalFailure());
+    choisir(t, "Bouton2");
+    ASSERT_FALSE(HasFatalFailure());
+    repondre(t, "Voyages");
+    ASSERT_FALSE(HasFatalFailure());
+    ligne(t, "Bur1", "Voyages");
+    ASSERT_FALSE(HasFatalFailure());
+    ligne(t, "Bur1", "Site Accueil");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return !bloc(t)["htxbur5"].toString().isEmpty(); }));
+    const QString site = chemins::versLocal(bloc(t)["htxbur5"].toString().toStdString());
+    menu(t, "MMenub", 3, "crpage");
+    ASSERT_FALSE(HasFatalFailure());
+    choisir(t, "Bouton2");
+    ASSERT_FALSE(HasFatalFailure());
+    repondre(t, "Essai");
+    ASSERT_FALSE(HasFatalFailure());
+    ligne(t, "Bur2", "Essai");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return bloc(t)["fichierpage"].toString() == "essai.html"; }));
+
+    // Typed, its last word bolded, saved.
+    ASSERT_TRUE(t.cliquer("DHTMLEdit1", "FrmDhtml"));
+    xvfb::toucheAvec("Control_L", "End"); // into the page's block
+    saisir("Un mot gras");
+    ASSERT_TRUE(relire(t, [&] { return page(t).contains("Un mot gras"); })) << page(t).toStdString();
+    EXPECT_TRUE(bloc(t)["modifie"].toBool());
+    for (int i = 0; i < 4; ++i)
+        xvfb::toucheAvec("Shift_L", "Left");
+    bouton(t, "Toolbar2", 24);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return page(t).contains("<b>gras</b>"); })) << page(t).toStdString();
+    ecran("editeurweb-gras");
+    bouton(t, "Toolbar2", 5);
+    ASSERT_FALSE(HasFatalFailure());
+    choisir(t, "Bouton2");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return !bloc(t)["modifie"].toBool(); }));
+    QFile fichier(site + "/essai.html");
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    const QByteArray octets = fichier.readAll();
+    fichier.close();
+    EXPECT_TRUE(octets.startsWith("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n"))
+        << octets.toStdString();
+    EXPECT_TRUE(octets.contains("Un mot <b>gras</b>")) << octets.toStdString();
+    EXPECT_TRUE(octets.endsWith("\r\n"));
+    EXPECT_EQ(octets.count("\n"), octets.count("\r\n")) << "every line ends with CR LF";
+    const QString tidy = QStandardPaths::findExecutable("tidy");
+    if (!tidy.isEmpty()) {
+        QProcess p;
+        p.start(tidy, {"-q", "-e", "--input-encoding", "win1252", site + "/essai.html"});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        const QString rapport = QString::fromLocal8Bit(p.readAllStandardError());
+        for (const QString& l : rapport.split('\n', Qt::SkipEmptyParts))
+            // The new page's empty block, which the text typed at its top
+            // leaves empty, is trimmed by tidy: its one notice beyond the
+            // gate's.
+            EXPECT_TRUE(l.contains("proprietary attribute") || l.contains("lacks \"summary\"") ||
+                        l.contains("trimming empty <div>"))
+                << l.toStdString();
+        EXPECT_FALSE(rapport.contains("Error:")) << rapport.toStdString();
+    }
+
+    // The tidied source: one tag a line; an edit there reaches the
+    // preview and the editing view, a character outside the code page as
+    // its numeric reference.
+    bouton(t, "Toolbar2", 2);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return bloc(t)["vuecourante"].toInt() == 2; }));
+    const QString source = bloc(t)["source"].toString();
+    EXPECT_TRUE(source.contains("<html>\r\n<head>")) << source.toStdString();
+    EXPECT_TRUE(source.contains("\r\n</body>\r\n</html>")) << source.toStdString();
+    ASSERT_TRUE(t.cliquer("Text1", "FrmDhtml"));
+    xvfb::toucheAvec("Control_L", "End");
+    xvfb::touche("Up");
+    xvfb::touche("Home");
+    saisir("Ajout");
+    xvfb::touche("space");
+    xvfb::toucheAvec("Shift_L", "7");
+    xvfb::toucheAvec("Shift_L", "3");
+    taper("8594");
+    xvfb::touche("semicolon");
+    ASSERT_TRUE(relire(t, [&] { return bloc(t)["source"].toString().contains("Ajout &#8594;</body>"); }))
+        << bloc(t)["source"].toString().toStdString();
+    ecran("editeurweb-source");
+    bouton(t, "Toolbar2", 3);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return bloc(t)["vuecourante"].toInt() == 3; }));
+    QFile travail(site + "/edition.htm");
+    ASSERT_TRUE(t.attendre([&] { return travail.exists(); }));
+    ASSERT_TRUE(travail.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(travail.readAll().contains("Ajout &#8594;"));
+    travail.close();
+    const QRect apercu = t.rect("Web1", "FrmDhtml");
+    ASSERT_FALSE(apercu.isEmpty());
+    // Drawn: the line of text shows in the preview's top left.
+    auto encre = [](const QImage& i) {
+        int n = 0;
+        for (int y = 0; y < i.height(); ++y)
+            for (int x = 0; x < i.width(); ++x)
+                n += qGray(i.pixel(x, y)) < 100;
+        return n;
+    };
+    const QRect haut(apercu.x(), apercu.y(), 400, 60);
+    EXPECT_GT(encre(xvfb::capturerQuand(
+                  haut, [&](const QImage& i) { return encre(i) > 100; }, 60000)),
+              100)
+        << "the preview shows nothing";
+    ecran("editeurweb-apercu");
+    bouton(t, "Toolbar2", 1);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return bloc(t)["vuecourante"].toInt() == 1; }));
+    ASSERT_TRUE(t.attendre([&] { return page(t).contains("Ajout &#8594;"); })) << page(t).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(site + "/edition.htm"));
+    EXPECT_TRUE(bloc(t)["modifie"].toBool());
+
+    // A word typed, then undone: the page as it came from the source.
+    ASSERT_TRUE(t.cliquer("DHTMLEdit1", "FrmDhtml"));
+    xvfb::toucheAvec("Control_L", "End");
+    saisir(" Efface");
+    ASSERT_TRUE(relire(t, [&] { return page(t).contains("Efface"); })) << page(t).toStdString();
+    bouton(t, "Toolbar1", 8);
+    ASSERT_FALSE(HasFatalFailure());
+    ecran("editeurweb-annuler");
+    ASSERT_TRUE(relire(t, [&] { return !page(t).contains("Efface") && page(t).contains("Ajout"); }))
+        << page(t).toStdString();
+
+    // The page kept as the model Accueil.
+    menu(t, "Toolbar1", 2, "cfonc2");
+    ASSERT_FALSE(HasFatalFailure());
+    repondre(t, "Accueil");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return QFileInfo::exists(site + "/accueil.mdl"); }));
+
+    // Unsaved: another page asks first, and Annuler keeps this one.
+    ligne(t, "Bur2", "Index");
+    ASSERT_FALSE(HasFatalFailure());
+    choisir(t, "bouton3");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(bloc(t)["fichierpage"].toString(), "essai.html");
+    EXPECT_TRUE(page(t).contains("Ajout")) << page(t).toStdString();
+    // Closing asks too; Annuler keeps the editor, Oui saves and closes.
+    ASSERT_TRUE(t.cliquer("TTCom2", "FrmDhtml"));
+    choisir(t, "bouton3");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(bloc(t).isEmpty());
+    EXPECT_EQ(t.bloc("")["tictac"].toInt(), 19);
+    ASSERT_TRUE(t.cliquer("TTCom2", "FrmDhtml"));
+    choisir(t, "Bouton2");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmDhtml").isEmpty(); }));
+    EXPECT_TRUE(t.attendre([&] { return t.bloc("")["tictac"].toInt() == 0; }));
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    const QByteArray enregistre = fichier.readAll();
+    EXPECT_TRUE(enregistre.contains("Ajout &#8594;")) << enregistre.toStdString();
+    EXPECT_FALSE(enregistre.contains("Efface"));
+}

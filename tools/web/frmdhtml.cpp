@@ -1,0 +1,300 @@
+// The web editor's window: its load, placement, layout, the choice of
+// desk project and its closing.
+#include "tools/web/frmdhtml.h"
+
+#include "common/nompropre.h"
+#include "desk/etatoutils.h"
+#include "desk/frmvexo.h"
+#include "dialogs/apparence.h"
+#include "dialogs/dialogues.h"
+#include "dialogs/frmopt1.h"
+#include "platform/forms/application.h"
+#include "platform/forms/ecran.h"
+#include "platform/fs/chemins.h"
+#include "platform/fs/fichiers.h"
+#include "platform/text/cp1252.h"
+#include "script/instructions/transmit.h"
+#include "script/runwindow/etatfenetre.h"
+#include "skin/clsrcmcombo.h"
+#include "start/globales.h"
+#include "start/textes.h"
+#include "tools/web/conception_frmdhtml.h"
+#include "tools/web/frmdhtml_images.h"
+#include "tools/web/page/pagevierge.h"
+
+#include <QFontDatabase>
+#include <QWidget>
+
+#include <cmath>
+
+namespace Module1
+{
+
+FrmDhtml::FrmDhtml() : Form("FrmDhtml"), images_(std::make_unique<ImagesDhtml>())
+{
+    Combo2.onClick = [this] { choisirprojet(Combo2.listIndex()); };
+    Bur1.onBarSelected = [this](controls::cToolBoxBar& barre) { Bur1_BarSelected(barre.Key().valeur); };
+    Bur1.onItemClick = [this](std::optional<controls::cToolItem>& article, int, int, float, float) {
+        if (article)
+            Bur1_ItemClick(article->Key().valeur);
+    };
+    Bur2.onItemClick = [this](std::optional<controls::cToolItem>& article, int, int, float, float) {
+        if (article)
+            Bur2_ItemClick(article->Key().valeur);
+    };
+    MMenub.onButtonMenuClick = [this](int bouton, int entree) { MMenub_ButtonMenuClick(bouton, entree); };
+    Toolbar2.onButtonClick = [this](int index) { Toolbar2_ButtonClick(index); };
+    Toolbar1.onButtonClick = [this](int index) { Toolbar1_ButtonClick(index); };
+    Toolbar1.onButtonMenuClick = [this](int, int entree) {
+        static const char* cles[] = {"", "cfonc1", "cfonc2", "cfonc3"};
+        if (entree >= 1 && entree <= 3)
+            Toolbar1_ButtonMenuClick(cles[entree]);
+    };
+    TTCom2.onClick = [this] { TTCom2_Click(); };
+    DHTMLEdit1.surSourisBas = [this] {
+        if (QWidget* w = fenetreQt(); w && !w->focusWidget())
+            setFocus();
+    };
+    Text1.onChange = [] { etatachange(); };
+    onUnload = [this](int&) { dechargement(); };
+
+    dialogues.choix = [this](const std::string& premier, const std::string& second) -> int16_t {
+        Frmopt1& choix = forms::instance<Frmopt1>();
+        if (choix.isLoaded())
+            choix.unload();
+        choix.typ = 0;
+        choix.Bouton2.setCaption(premier);
+        choix.bouton3.setCaption(second);
+        choix.show(forms::Modal, this);
+        return choix.result9;
+    };
+    dialogues.choix3 = [this](const std::string& question, const std::string& b1, const std::string& b2,
+                              const std::string& b3) -> int16_t {
+        Frmopt1& choix = forms::instance<Frmopt1>();
+        if (choix.isLoaded())
+            choix.unload();
+        choix.typ = 2;
+        choix.question = question;
+        choix.Bouton2.setCaption(b1);
+        choix.bouton5.setCaption(b2);
+        choix.bouton3.setCaption(b3);
+        choix.show(forms::Modal, this);
+        return choix.result9;
+    };
+    dialogues.demande = [this](const std::string& legende,
+                               const std::string& depart) -> std::optional<std::string> {
+        if (demandetexte(legende, depart, "", 0, this) != 1)
+            return std::nullopt;
+        return reponsedemande;
+    };
+    dialogues.texte = [this](int n) { affichetexte(n, this); };
+    dialogues.message = [this](const std::string& m) { affichemessage(m, this); };
+}
+
+FrmDhtml::~FrmDhtml() = default;
+
+forms::Control* FrmDhtml::controlenomme(std::string_view nom, int index) const
+{
+    for (forms::Control* c : controls())
+        if (c->name() == nom && c->index() == index)
+            return c;
+    return nullptr;
+}
+
+// The load, in its order; every step goes on whatever the one before did.
+void FrmDhtml::concevoir()
+{
+    placercontroles();
+    tabulationsoff(*this);
+    outilprecedent_ = outilactif;
+    outilactif = 1;
+    htmlmemo.clear();
+    reference_.clear();
+    fichierspages_.clear();
+    fermeture_ = false;
+    placerfenetre();
+    creerbarres();
+    Bur1.setImageList(&imagesbarres_);
+    Bur2.setImageList(&imagesbarres_);
+    disposer();
+    Bur2.Bars().Add("bureau", {}, nompropre(texte(599)), -1);
+    documentpret = false;
+    Combo2.clear();
+    for (int i = 1; i <= 12; ++i)
+        Combo2.addItem(texte(9) + " " + std::to_string(i));
+    Combo2.setText(texte(9) + " 1");
+    chemin2 = dossierdonnees + "\\vexo\\vexo3\\projet1\\common-ddn\\wwwroot\\htdocs";
+    // The whole path: a fresh data tree holds the project but not its
+    // web folders.
+    if (!fichiers::estDossier(chemin2))
+        fichiers::creerChemin(chemin2);
+    FontSizeCombo.clear();
+    for (int i = 1; i <= 7; ++i)
+        FontSizeCombo.addItem(std::to_string(i));
+    FontSizeCombo.setListIndex(0);
+    if (!fichiers::existe(chemin2 + "\\index.html"))
+        fichiers::ecrire(chemin2 + "\\index.html", pageweb::pagevierge() + "\r\n");
+    vuecourante = 0;
+    chemin1 = chemin2;
+    fichierpage.clear();
+    selectionner(1);
+    chargerhtml(pageweb::pagevierge());
+    Text1.setText(pageweb::pagevierge());
+    vuecourante = 1;
+    forms::doEvents();
+    listepolices();
+    name = "vexo2\\Bank-K";
+    listethemes();
+    operationencours = 0;
+    habillage_ = habillercombos(*this);
+    Combo3.clear();
+    Combo4.clear();
+    inscrireblocoutil(*this, [this](QJsonObject& bloc) { ecrireetat(bloc); });
+    chargementtermine();
+}
+
+void FrmDhtml::placercontroles()
+{
+    setBorderStyle(0);
+    setShowInTaskbar(false);
+    setBackColor(0xFFFFFF);
+    setCaption("Editeur web");
+    font().setName("Arial");
+    font().setSize(8.25);
+    move(0, 0, float(largeurdhtml), float(hauteurdhtml));
+    for (const ConceptionDhtml& c : conceptionfrmdhtml())
+        if (forms::Control* controle = controlenomme(c.nom, c.index))
+            controle->move(float(c.place.gauche), float(c.place.haut), float(c.place.largeur),
+                           float(c.place.hauteur));
+    for (forms::Shape* s : {&Shape4_0, &Shape4_4, &Shape4_2, &Shape4_3}) {
+        s->setShape(0);
+        s->setBorderColor(0xB0B0B0);
+    }
+    for (forms::PictureBox* p : {&Picture2, &Picture3}) {
+        p->setBorderStyle(0);
+        p->setBackColor(0xFFFFFF);
+    }
+    Text1.setMultiLine(true);
+    Text1.setScrollBars(3);
+    Text1.font().setName("Courier New");
+    Text1.font().setSize(8.25);
+    FontCombo.setSorted(true);
+    for (ocx::Toolbar* t : {&MMenub, &MMenub1, &Toolbar1, &Toolbar2}) {
+        t->setStyle(1);
+        t->setImageList(images_.get());
+    }
+    TTCom2.setCaption("X");
+    DHTMLEdit1.setAppearance(0);
+    // The engine's waits end after 10 s, or at once when the window closes;
+    // the run-time window's escape is not theirs.
+    DHTMLEdit1.delai = 10000;
+    DHTMLEdit1.interrompre = [this] { return fermeture_; };
+    imagesbarres_ = images_->listeimages();
+}
+
+void FrmDhtml::placerfenetre()
+{
+    PlaceDhtml place;
+    // No task bar here: its height is 0.
+    if (!placementdhtml(osas1, modeaffichage, int32_t(forms::Screen::width()),
+                        int32_t(forms::Screen::height()), 0, place))
+        return;
+    move(float(place.gauche), float(place.haut), float(place.largeur), float(place.hauteur));
+}
+
+void FrmDhtml::disposer()
+{
+    forms::cederSiSaisie();
+    if (windowState() == 1)
+        return;
+    for (const PlaceNommee& p :
+         disposerdhtml(int32_t(std::lround(scaleWidth())), int32_t(std::lround(scaleHeight()))))
+        if (forms::Control* c = controlenomme(p.nom, p.index))
+            c->move(float(p.place.gauche), float(p.place.haut), float(p.place.largeur),
+                    float(p.place.hauteur));
+    Combo3.zorder(0);
+    Combo4.zorder(0);
+    forms::cederSiSaisie();
+}
+
+// The fonts of the list file, or else the screen's (but "@" ones).
+void FrmDhtml::listepolices()
+{
+    FontCombo.clear();
+    const std::string liste = dossierdonnees + "\\conf\\font.dat";
+    std::vector<std::string> lignes;
+    if (fichiers::estFichier(liste) && fichiers::lireLignes(liste, lignes)) {
+        for (const std::string& ligne : lignes)
+            if (const std::string n = cp1252::trim(ligne); !n.empty())
+                FontCombo.addItem(n);
+        return;
+    }
+    for (const QString& famille : QFontDatabase::families())
+        if (!famille.startsWith(QLatin1Char('@')))
+            FontCombo.addItem(cp1252::fromUnicode(famille));
+}
+
+void FrmDhtml::chargementtermine()
+{
+    FrmVexo& principal = forms::instance<FrmVexo>();
+    if (principal.isLoaded())
+        if (forms::Control* animation = principal.trouver("Animat2"))
+            animation->setVisible(false);
+    srf = 0;
+    verrououtil = 0;
+}
+
+// The window's rectangle for the desk thumbnail, the clipboard untouched.
+void FrmDhtml::dechargement()
+{
+    fermeture_ = true;
+    if (Vexo::faireminiature == 1) {
+        if (QWidget* w = fenetreQt())
+            w->grab().save(chemins::versLocal(dossiertemporaire + "\\capture.bmp"), "BMP");
+        forms::doEvents();
+    }
+    retirerblocoutil(*this);
+    habillage_.reset();
+    forms::doEvents();
+}
+
+void FrmDhtml::fermer()
+{
+    outilactif = outilprecedent_;
+    unload();
+}
+
+bool FrmDhtml::decharger()
+{
+    if (!abandonnerpage())
+        return false;
+    fermer();
+    forms::instance<FrmVexo>().tictac = 255;
+    return true;
+}
+
+void FrmDhtml::TTCom2_Click()
+{
+    forms::cederSiSaisie();
+    if (!abandonnerpage())
+        return;
+    fermer();
+    FrmVexo& principal = forms::instance<FrmVexo>();
+    principal.fermdhtml();
+    principal.tictac = 0;
+}
+
+void FrmDhtml::choisirprojet(int k)
+{
+    if (k < 0 || k > 11 || !abandonnerpage())
+        return;
+    chemin2 =
+        dossierdonnees + "\\vexo\\vexo3\\projet" + std::to_string(k + 1) + "\\common-ddn\\wwwroot\\htdocs";
+    chemin1 = chemin2 + "\\";
+    forms::doEvents();
+    changervue(0);
+    fermerpage();
+    listethemes();
+}
+
+} // namespace Module1

@@ -1,0 +1,205 @@
+// FrmDhtml: the web editor, tool window 19 of the main window. The user
+// picks a desk project, sees its themes and sites in Bur1 and a site's
+// pages in Bur2, edits a page in place (DHTMLEdit1), switches to its tidied
+// source (Text1) or its preview (Web1), formats it, keeps page models,
+// undoes one step and saves it. Pages are HTML 4.01 Transitional in
+// Windows-1252; nothing typed is dropped without asking.
+//
+// It obeys the one-tool-window protocol: the launcher sets osas1 and srf
+// and shows it modeless over the main window; `decharger` closes it, or
+// reports a refusal when the user keeps unsaved changes.
+#pragma once
+
+#include "controls/flatbtn.h"
+#include "controls/listeimages.h"
+#include "controls/toolboxbar.h"
+#include "platform/forms/combobox.h"
+#include "platform/forms/form.h"
+#include "platform/forms/picturebox.h"
+#include "platform/forms/shape.h"
+#include "platform/forms/textbox.h"
+#include "platform/ocx/toolbar.h"
+#include "platform/ocx/web/dhtmledit.h"
+#include "platform/ocx/web/webbrowser.h"
+
+#include <QJsonObject>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace skin
+{
+class clsRCMCombo;
+}
+
+namespace Module1
+{
+
+class ImagesDhtml;
+
+class FrmDhtml : public forms::Form
+{
+public:
+    FrmDhtml();
+    ~FrmDhtml() override;
+
+    // Set by whoever opens the window, before it loads.
+    int16_t osas1 = 0;
+    int16_t srf = 0;
+
+    // The chosen project's web root, the open page's folder ("\" after the
+    // root when no page is open), the theme's and the site's folders and
+    // names, the open page's file name (empty: none).
+    std::string chemin2, chemin1, htxbur3, htxbur4, htxbur5, htxbur6, fichierpage;
+    std::string name = "vexo2\\Bank-K";
+    // 1 edit view, 2 source, 3 preview; 0 while the window loads.
+    int16_t vuecourante = 0;
+    // The last HTML known to be clean: the undo text.
+    std::string htmlmemo;
+    int16_t operationencours = 0;
+    int16_t arbreoccupe = 0;
+    bool documentpret = false;
+
+    // Closes the window for the protocol; false when the user kept it open
+    // to save unsaved changes (it then stays, tictac unchanged).
+    bool decharger();
+
+    // Page operations.
+    void chargerhtml(const std::string& html);
+    std::string lirehtml();
+    void memoriserhtml();
+    void attendreediteur();
+    void ouvrirpage();
+    void fermerpage();
+    void changervue(int code);
+    void donnerfocus();
+    int testerinsertion();
+    // Whether the page in the editor differs from the one last loaded or
+    // saved (both tidied).
+    bool modifie();
+    // Before the open page is replaced: asks to save its changes; false
+    // when the user cancels (or the save failed). A script's requests ask
+    // nothing (`sansquestion`).
+    bool abandonnerpage();
+    bool sansquestion = false;
+    // Saves the open page (tidied, Windows-1252, CR LF); false on failure.
+    bool enregistrerpage();
+
+    // The tree.
+    void listethemes();
+    void videthemes();
+    void videpages();
+    void listepages();
+    void listemodeles();
+    void listetableaux();
+    // The events of the lists and bars, as the user raises them.
+    void choisirprojet(int k);
+    void Bur1_BarSelected(const std::string& cle);
+    void Bur1_ItemClick(const std::string& cle);
+    void Bur2_ItemClick(const std::string& cle);
+    void MMenub_ButtonMenuClick(int bouton, int entree);
+    void commande(const std::string& cle);
+    void Toolbar2_ButtonClick(int index);
+    void Toolbar1_ButtonClick(int index);
+    void Toolbar1_ButtonMenuClick(const std::string& cle);
+    void TTCom2_Click();
+
+    // What the user answers (tests put their own in): the choice box in
+    // layout 0 (7: the first button), in layout 2 (6, 7, 8 for its three
+    // buttons), the prompt (the text, or nothing when not validated) and
+    // the messages.
+    struct Dialogues {
+        std::function<int16_t(const std::string& premier, const std::string& second)> choix;
+        std::function<int16_t(const std::string& question, const std::string& b1, const std::string& b2,
+                              const std::string& b3)>
+            choix3;
+        std::function<std::optional<std::string>(const std::string& legende, const std::string& depart)>
+            demande;
+        std::function<void(int n)> texte;
+        std::function<void(const std::string&)> message;
+    };
+    Dialogues dialogues;
+
+    // Controls, containers before what they hold.
+    forms::Shape Shape4_0{*this, "Shape4", 0};
+    forms::Shape Shape4_4{*this, "Shape4", 4};
+    forms::Shape Shape4_2{*this, "Shape4", 2};
+    forms::Shape Shape4_3{*this, "Shape4", 3};
+    forms::PictureBox Picture2{*this, "Picture2"};
+    ocx::DhtmlEdit DHTMLEdit1{Picture2, "DHTMLEdit1"};
+    forms::TextBox Text1{*this, "Text1"};
+    forms::PictureBox Picture3{*this, "Picture3"};
+    ocx::WebBrowser Web1{Picture3, "Web1"};
+    ocx::Toolbar MMenub1{Picture3, "MMenub1"};
+    ocx::Toolbar MMenub{*this, "MMenub"};
+    controls::FlatBtn TTCom2{*this, "TTCom2"};
+    forms::ComboBox Combo2{*this, "Combo2"};
+    controls::ToolBoxBarCtl Bur1{*this, "Bur1"};
+    controls::ToolBoxBarCtl Bur2{*this, "Bur2"};
+    ocx::Toolbar Toolbar2{*this, "Toolbar2"};
+    forms::ComboBox FontCombo{*this, "FontCombo"};
+    forms::ComboBox FontSizeCombo{*this, "FontSizeCombo"};
+    ocx::Toolbar Toolbar1{*this, "Toolbar1"};
+    forms::ComboBox Combo3{*this, "Combo3"};
+    forms::ComboBox Combo4{*this, "Combo4"};
+
+protected:
+    void concevoir() override;
+
+private:
+    // Load and layout (frmdhtml.cpp).
+    forms::Control* controlenomme(std::string_view nom, int index) const;
+    void placercontroles();
+    void creerbarres();
+    void placerfenetre();
+    void disposer();
+    void listepolices();
+    void chargementtermine();
+    void dechargement();
+    void fermer();
+    // Page helpers (frmdhtml_page.cpp).
+    std::string chemincourant() const;
+    std::string cheminbase() const;
+    void memoriserreference();
+    bool ecrirepage(const std::string& chemin, const std::string& texte);
+    void selectionner(int vue);
+    void previsualiser();
+    // Commands (frmdhtml_commandes.cpp).
+    bool confirmer(const std::string& legende);
+    std::optional<std::string> nomsaisi(int legende, const std::string& depart);
+    bool ecrirefichiersite(const std::string& dossier);
+    bool supprimer(const std::string& chemin);
+    void crtheme();
+    void suptheme();
+    void renthm();
+    void crsite();
+    void supsite();
+    void rensite();
+    void crpage();
+    void renpage();
+    void suppage();
+    void dupliquer();
+    // Models (frmdhtml_barres.cpp).
+    void chargermodele();
+    void stockermodele();
+    void supprimermodele();
+    // The state block for tests (frmdhtml_etat.cpp).
+    void ecrireetat(QJsonObject& bloc);
+
+    int16_t outilprecedent_ = 0;
+    // The tidied page as last loaded or saved: what `modifie` compares to.
+    std::string reference_;
+    // Page items: key to the file they were listed from.
+    std::map<std::string, std::string> fichierspages_;
+    uint32_t dernierecouleur_ = 0;
+    bool fermeture_ = false;
+    std::unique_ptr<ImagesDhtml> images_;
+    controls::ListeImages imagesbarres_;
+    std::unique_ptr<skin::clsRCMCombo> habillage_;
+};
+
+} // namespace Module1

@@ -1,0 +1,345 @@
+// The menu bar's commands: make, rename, duplicate and delete themes,
+// sites and pages, and the entries that open other tools. Every path they
+// write, rename or delete lies inside the web root; deletions go to the
+// trash where there is one.
+#include "tools/web/frmdhtml.h"
+
+#include "common/nomvalide.h"
+#include "desk/etatoutils.h"
+#include "platform/forms/application.h"
+#include "platform/fs/chemins.h"
+#include "platform/fs/fichiers.h"
+#include "platform/shell/corbeille.h"
+#include "platform/text/cp1252.h"
+#include "start/textes.h"
+#include "tools/web/page/arbre.h"
+#include "tools/web/page/noms.h"
+#include "tools/web/page/pagevierge.h"
+
+#include <QDir>
+
+namespace Module1
+{
+
+namespace
+{
+
+const std::string indisponible = "Cet outil n'est pas encore disponible.";
+
+// The keys that do not edit the open page.
+bool commandelibre(const std::string& cle)
+{
+    static const char* libres[] = {"crtheme", "suptheme",  "renthm",  "crsite",  "supsite",
+                                   "rensite", "crpage",    "renpage", "suppage", "dupliquer",
+                                   "archive", "graphique", "texteed", "doc",     "vexo"};
+    for (const char* l : libres)
+        if (cle == l)
+            return true;
+    return !cle.empty() && cle[0] == 'n';
+}
+
+} // namespace
+
+void FrmDhtml::MMenub_ButtonMenuClick(int bouton, int entree)
+{
+    if (bouton == 5)
+        return; // the bank's programs: not here yet
+    const ocx::Toolbar::Bouton* b = MMenub.button(bouton);
+    if (!b || entree < 1 || entree > int(b->menu.size()))
+        return;
+    commande(b->menu[std::size_t(entree - 1)].cle);
+}
+
+void FrmDhtml::commande(const std::string& cle)
+{
+    if (!commandelibre(cle)) {
+        if (vuecourante != 1) {
+            changervue(0);
+            donnerfocus();
+            return;
+        }
+        if (fichierpage.empty()) {
+            dialogues.texte(597);
+            donnerfocus();
+            return;
+        }
+        memoriserhtml();
+        DHTMLEdit1.setFocus();
+    }
+    static const std::pair<const char*, void (FrmDhtml::*)()> commandes[] = {
+        {"crtheme", &FrmDhtml::crtheme}, {"suptheme", &FrmDhtml::suptheme},
+        {"renthm", &FrmDhtml::renthm},   {"crsite", &FrmDhtml::crsite},
+        {"supsite", &FrmDhtml::supsite}, {"rensite", &FrmDhtml::rensite},
+        {"crpage", &FrmDhtml::crpage},   {"renpage", &FrmDhtml::renpage},
+        {"suppage", &FrmDhtml::suppage}, {"dupliquer", &FrmDhtml::dupliquer},
+    };
+    for (const auto& [nom, action] : commandes)
+        if (cle == nom) {
+            (this->*action)();
+            etatachange();
+            return;
+        }
+    if (cle == "graphique" || cle == "texteed" || cle == "archive")
+        dialogues.message(indisponible);
+}
+
+bool FrmDhtml::confirmer(const std::string& legende)
+{
+    return dialogues.choix(legende, texte(18)) == 7;
+}
+
+// A typed name as a file or folder name; a name that cannot be one is
+// refused with its message (nothing when the prompt was left).
+std::optional<std::string> FrmDhtml::nomsaisi(int legende, const std::string& depart)
+{
+    const auto saisi = dialogues.demande(texte(legende), depart);
+    if (!saisi || cp1252::trim(*saisi).empty())
+        return std::nullopt;
+    std::string nom = pageweb::nomdisque(*saisi);
+    if (nom.empty()) {
+        dialogues.message(std::string(messagenominvalide));
+        return std::nullopt;
+    }
+    return nom;
+}
+
+// A new theme or site: its index.html and layer.js.
+bool FrmDhtml::ecrirefichiersite(const std::string& dossier)
+{
+    const bool index = fichiers::ecrire(dossier + "\\index.html", pageweb::pagevierge() + "\r\n");
+    if (!fichiers::existe(dossier + "\\layer.js"))
+        fichiers::ecrire(dossier + "\\layer.js", "");
+    return index;
+}
+
+// To the trash, or deleted where the trash cannot take it (the
+// confirmation said so).
+bool FrmDhtml::supprimer(const std::string& chemin)
+{
+    if (!pageweb::dansracine(chemin, chemin2))
+        return false;
+    if (corbeille::peutRecevoir(chemin))
+        return corbeille::deplacer(chemin);
+    if (fichiers::estDossier(chemin))
+        return QDir(chemins::versLocal(chemin)).removeRecursively();
+    return fichiers::supprimerFichier(chemin);
+}
+
+static std::string suffixecorbeille(const std::string& chemin)
+{
+    return corbeille::peutRecevoir(chemin) ? std::string()
+                                           : " (d\xE9"
+                                             "finitif)";
+}
+
+void FrmDhtml::crtheme()
+{
+    if (!confirmer(texte(23)))
+        return;
+    const auto nom = nomsaisi(23, "");
+    if (!nom)
+        return;
+    const std::string dossier = chemin2 + "\\" + *nom;
+    if (fichiers::existe(dossier)) {
+        dialogues.texte(115);
+        return;
+    }
+    if (!pageweb::dansracine(dossier, chemin2) || !fichiers::creerDossier(dossier))
+        return;
+    ecrirefichiersite(dossier);
+    if (!fichiers::existe(chemin2 + "\\index.html"))
+        fichiers::ecrire(chemin2 + "\\index.html", pageweb::pagevierge() + "\r\n");
+    if (!fichiers::existe(chemin2 + "\\layer.js"))
+        fichiers::ecrire(chemin2 + "\\layer.js", "");
+    listethemes();
+}
+
+// The main site's theme is the web root itself: never renamed or deleted.
+void FrmDhtml::suptheme()
+{
+    if (htxbur3.empty() || htxbur4.empty() || !pageweb::dansracine(htxbur3, chemin2))
+        return;
+    if (!confirmer(texte(25) + " : " + htxbur4 + suffixecorbeille(htxbur3)))
+        return;
+    supprimer(htxbur3);
+    forms::cederSiSaisie();
+    listethemes();
+}
+
+void FrmDhtml::renthm()
+{
+    if (htxbur3.empty() || htxbur4.empty() || !pageweb::dansracine(htxbur3, chemin2))
+        return;
+    const std::string ancien = cp1252::replaceAll(htxbur4, " ", "_");
+    const auto nom = nomsaisi(37, ancien);
+    if (!nom || *nom == cp1252::lower(ancien))
+        return;
+    const std::string cible = chemin2 + "\\" + *nom;
+    if (fichiers::existe(cible)) {
+        dialogues.texte(115);
+        return;
+    }
+    if (pageweb::dansracine(cible, chemin2))
+        fichiers::renommer(htxbur3, cible);
+    forms::cederSiSaisie();
+    listethemes();
+}
+
+void FrmDhtml::crsite()
+{
+    if (htxbur3.empty() || htxbur4.empty())
+        return;
+    const int reponse = dialogues.choix3(texte(568), texte(583), texte(584), texte(18));
+    if (reponse == 0 || reponse == 8)
+        return;
+    if (reponse == 7) {
+        dialogues.message(indisponible);
+        return;
+    }
+    const auto nom = nomsaisi(568, "");
+    if (!nom)
+        return;
+    const std::string dossier = htxbur3 + "\\" + *nom;
+    if (fichiers::existe(dossier)) {
+        dialogues.texte(115);
+        return;
+    }
+    if (!pageweb::dansracine(dossier, chemin2) || !fichiers::creerDossier(dossier))
+        return;
+    ecrirefichiersite(dossier);
+    listethemes();
+}
+
+static bool sitefixe(const std::string& htxbur6)
+{
+    return htxbur6 == texte(696) || htxbur6 == texte(697);
+}
+
+void FrmDhtml::supsite()
+{
+    if (htxbur5.empty() || htxbur6.empty() || sitefixe(htxbur6) || !pageweb::dansracine(htxbur5, chemin2))
+        return;
+    if (!confirmer(texte(25) + " : " + htxbur6 + suffixecorbeille(htxbur5)))
+        return;
+    supprimer(htxbur5);
+    forms::cederSiSaisie();
+    listethemes();
+}
+
+void FrmDhtml::rensite()
+{
+    if (htxbur5.empty() || htxbur6.empty() || sitefixe(htxbur6) || !pageweb::dansracine(htxbur5, chemin2))
+        return;
+    const std::string ancien = cp1252::replaceAll(htxbur6, " ", "_");
+    const auto nom = nomsaisi(37, ancien);
+    if (!nom || *nom == cp1252::lower(ancien))
+        return;
+    const std::string cible = htxbur3 + "\\" + *nom;
+    if (fichiers::existe(cible)) {
+        dialogues.texte(115);
+        return;
+    }
+    if (pageweb::dansracine(cible, chemin2))
+        fichiers::renommer(htxbur5, cible);
+    forms::cederSiSaisie();
+    listethemes();
+}
+
+void FrmDhtml::crpage()
+{
+    if (htxbur5.empty() || htxbur6.empty())
+        return;
+    if (!confirmer(texte(570)) || !fichiers::estDossier(htxbur5))
+        return;
+    const auto nom = nomsaisi(570, "");
+    if (!nom)
+        return;
+    const std::string cible = htxbur5 + "\\" + *nom + ".html";
+    if (fichiers::existe(cible)) {
+        dialogues.texte(183);
+        return;
+    }
+    if (!pageweb::dansracine(cible, chemin2) || !abandonnerpage())
+        return;
+    chemin1 = chemin2 + "\\";
+    fichierpage.clear();
+    reference_.clear();
+    Text1.setText("");
+    const std::string modele = pageweb::fichiernom(htxbur5, Combo3.text(), ".mdl");
+    if (!modele.empty())
+        fichiers::copier(modele, cible);
+    else
+        fichiers::ecrire(cible, pageweb::pagecreee() + "\r\n");
+    listepages();
+}
+
+// The open page's name without ".html", and its shown name.
+static std::string basepage(const std::string& fichierpage)
+{
+    return cp1252::trim(cp1252::replaceAll(cp1252::lower(fichierpage), ".html", ""));
+}
+
+void FrmDhtml::dupliquer()
+{
+    if (fichierpage.empty())
+        return;
+    const std::string base = basepage(fichierpage);
+    if (!confirmer(texte(690) + " : " + pageweb::nompage(fichierpage)) ||
+        !fichiers::estFichier(chemincourant()))
+        return;
+    const auto nom = nomsaisi(690, base);
+    if (!nom || *nom == base)
+        return;
+    const std::string cible = chemin1 + "\\" + *nom + ".html";
+    if (fichiers::existe(cible)) {
+        dialogues.texte(183);
+        return;
+    }
+    if (!pageweb::dansracine(cible, chemin2) || !abandonnerpage())
+        return;
+    fichiers::copier(chemincourant(), cible);
+    forms::cederSiSaisie();
+    fermerpage();
+    listepages();
+}
+
+void FrmDhtml::renpage()
+{
+    if (fichierpage.empty())
+        return;
+    const std::string base = basepage(fichierpage);
+    if (!confirmer(texte(37) + " : " + pageweb::nompage(fichierpage)) ||
+        !fichiers::estFichier(chemincourant()))
+        return;
+    const auto nom = nomsaisi(37, base);
+    if (!nom || *nom == base)
+        return;
+    const std::string cible = chemin1 + "\\" + *nom + ".html";
+    if (fichiers::existe(cible)) {
+        dialogues.texte(183);
+        return;
+    }
+    if (!pageweb::dansracine(cible, chemin2) || !abandonnerpage())
+        return;
+    fichiers::renommer(chemincourant(), cible);
+    forms::cederSiSaisie();
+    fermerpage();
+    listepages();
+}
+
+void FrmDhtml::suppage()
+{
+    if (fichierpage.empty())
+        return;
+    const std::string chemin = chemincourant();
+    if (!confirmer(texte(25) + " : " + pageweb::nompage(fichierpage) + suffixecorbeille(chemin)) ||
+        !fichiers::estFichier(chemin))
+        return;
+    supprimer(chemin);
+    forms::cederSiSaisie();
+    reference_.clear();
+    fermerpage();
+    listepages();
+}
+
+} // namespace Module1

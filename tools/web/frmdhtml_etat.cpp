@@ -1,0 +1,135 @@
+// The web editor's block in the main window's state for tests: the page
+// state, the rows of its two tool-box bars and the buttons of its tool
+// bars (with the entries of an open drop-down menu), where they show.
+#include "tools/web/frmdhtml.h"
+
+#include "desk/etatoutils.h"
+#include "platform/text/cp1252.h"
+#include "tools/web/page/rangerhtml.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QMenu>
+#include <QToolButton>
+#include <QWidget>
+
+namespace Module1
+{
+
+namespace
+{
+
+QJsonValue u(const std::string& texte)
+{
+    return cp1252::toUnicode(texte);
+}
+
+QJsonObject rectangle(QJsonObject o, const QRect& r)
+{
+    o["x"] = r.x();
+    o["y"] = r.y();
+    o["w"] = r.width();
+    o["h"] = r.height();
+    return o;
+}
+
+QJsonArray lignesboite(controls::ToolBoxBarCtl& boite)
+{
+    QJsonArray lignes;
+    QWidget* w = boite.widgetQt();
+    if (!w || !w->isVisible())
+        return lignes;
+    const QPoint origine = w->mapToGlobal(QPoint(0, 0));
+    for (const auto& l : boite.lignesAffichees()) {
+        QJsonObject o;
+        o["cle"] = u(l.cle);
+        o["text"] = u(l.legende);
+        o["barre"] = l.barre;
+        lignes.append(rectangle(o, l.place.translated(origine)));
+    }
+    return lignes;
+}
+
+// The bar's buttons by index, and the entries of its open menu.
+void lignesbarre(ocx::Toolbar& barre, QJsonObject& bloc)
+{
+    QJsonArray lignes;
+    QWidget* w = barre.widgetQt();
+    if (!w || !w->isVisible())
+        return;
+    for (int n = 1; n <= barre.count(); ++n) {
+        const ocx::Toolbar::Bouton* b = barre.button(n);
+        QToolButton* t = barre.outil(n);
+        if (!b || !t || !t->isVisible())
+            continue;
+        QJsonObject o;
+        o["index"] = n;
+        o["cle"] = u(b->cle);
+        o["text"] = t->toolTip();
+        lignes.append(rectangle(o, QRect(t->mapToGlobal(QPoint(0, 0)), t->size())));
+        QMenu* m = t->menu();
+        if (!m || !m->isVisible())
+            continue;
+        QJsonArray menu;
+        int e = 0;
+        for (QAction* a : m->actions()) {
+            ++e;
+            if (!a->isVisible() || e > int(b->menu.size()) || a->isSeparator())
+                continue;
+            QJsonObject entree;
+            entree["index"] = e;
+            entree["cle"] = u(b->menu[std::size_t(e - 1)].cle);
+            entree["text"] = a->text();
+            const QRect r = m->actionGeometry(a);
+            menu.append(rectangle(entree, QRect(m->mapToGlobal(r.topLeft()), r.size())));
+        }
+        bloc["menu"] = menu;
+    }
+    bloc[cp1252::toUnicode(barre.name())] = lignes;
+}
+
+} // namespace
+
+void FrmDhtml::ecrireetat(QJsonObject& bloc)
+{
+    bloc["vuecourante"] = vuecourante;
+    bloc["chemin2"] = u(chemin2);
+    bloc["chemin1"] = u(chemin1);
+    bloc["fichierpage"] = u(fichierpage);
+    bloc["htxbur3"] = u(htxbur3);
+    bloc["htxbur4"] = u(htxbur4);
+    bloc["htxbur5"] = u(htxbur5);
+    bloc["htxbur6"] = u(htxbur6);
+    // The page as it would be saved (when short enough to be written at
+    // every change), and whether it differs from the one last loaded or
+    // saved.
+    bool change = false;
+    if (!operationencours && vuecourante != 0 && !DHTMLEdit1.busy() && isLoaded()) {
+        // Read as it stands: never `lirehtml`, whose reload of an empty read
+        // would put the last clean text back over what is being typed.
+        std::string courant;
+        if (vuecourante == 2)
+            courant = pageweb::lignescrlf(Text1.text());
+        else if (const auto lu = DHTMLEdit1.documentHtml())
+            courant = pageweb::lignescrlf(*lu);
+        const std::string range = cp1252::trim(pageweb::rangerhtml(courant, chemin1));
+        if (range.size() < 100000)
+            bloc[vuecourante == 2 ? "source" : "page"] = u(vuecourante == 2 ? Text1.text() : range);
+        change = !fichierpage.empty() && !courant.empty() && range != reference_;
+    }
+    bloc["modifie"] = change;
+    QJsonObject boites;
+    boites["Bur1"] = lignesboite(Bur1);
+    boites["Bur2"] = lignesboite(Bur2);
+    bloc["boites"] = boites;
+    QJsonObject barres;
+    for (ocx::Toolbar* b : {&MMenub, &Toolbar2, &Toolbar1})
+        lignesbarre(*b, barres);
+    if (barres.contains("menu")) {
+        bloc["menu"] = barres["menu"];
+        barres.remove("menu");
+    }
+    bloc["barres"] = barres;
+}
+
+} // namespace Module1

@@ -1,0 +1,270 @@
+// The page document: the HTML put into the editing view and read back,
+// the three views, the unsaved-changes check and the save.
+#include "tools/web/frmdhtml.h"
+
+#include "desk/etatoutils.h"
+#include "platform/forms/application.h"
+#include "platform/fs/chemins.h"
+#include "platform/fs/fichiers.h"
+#include "platform/text/cp1252.h"
+#include "start/globales.h"
+#include "start/textes.h"
+#include "tools/web/page/noms.h"
+#include "tools/web/page/pagevierge.h"
+#include "tools/web/page/rangerhtml.h"
+
+namespace Module1
+{
+
+namespace
+{
+
+// The engine gives back no placeholder and no absolutised links: only an
+// empty read (a page not drawn yet) is tried again, three times at most.
+constexpr int essais = 3;
+
+const std::string messageenregistrement = "La page n'a pas pu \xEAtre enregistr\xE9"
+                                          "e.";
+const std::string messagelecture = "La page ne peut pas \xEAtre lue.";
+
+} // namespace
+
+std::string FrmDhtml::chemincourant() const
+{
+    return chemins::joindre(cp1252::trim(chemin1), cp1252::trim(fichierpage));
+}
+
+// The page folder as the base of its relative links.
+std::string FrmDhtml::cheminbase() const
+{
+    std::string base = cp1252::replaceAll(chemin1, "\\", "/");
+    if (base.empty() || base.back() != '/')
+        base += "/";
+    return cp1252::trim(base);
+}
+
+void FrmDhtml::attendreediteur()
+{
+    forms::waitUntil([this] { return !DHTMLEdit1.busy() || fermeture_; },
+                     DHTMLEdit1.delai > 0 ? DHTMLEdit1.delai : 10000);
+}
+
+void FrmDhtml::chargerhtml(const std::string& html)
+{
+    if (html.empty())
+        return;
+    DHTMLEdit1.setFocus();
+    const std::string base = cheminbase();
+    for (int i = 0; i < essais; ++i) {
+        attendreediteur();
+        DHTMLEdit1.setBaseUrl(base);
+        DHTMLEdit1.setDocumentHtml(html);
+        forms::doEvents();
+        // An engine still loading after its wait is not asked again.
+        if (DHTMLEdit1.busy() || fermeture_)
+            break;
+        const auto lu = DHTMLEdit1.documentHtml();
+        if (lu && !lu->empty())
+            break;
+    }
+    htmlmemo = html;
+    etatachange();
+}
+
+std::string FrmDhtml::lirehtml()
+{
+    for (int i = 0; i < essais; ++i) {
+        attendreediteur();
+        const auto lu = DHTMLEdit1.documentHtml();
+        if (lu && !lu->empty())
+            return pageweb::lignescrlf(*lu);
+        if (htmlmemo.empty() || fermeture_ || DHTMLEdit1.busy())
+            return {};
+        chargerhtml(htmlmemo);
+    }
+    return {};
+}
+
+void FrmDhtml::memoriserhtml()
+{
+    if (const auto lu = DHTMLEdit1.documentHtml(); lu && !lu->empty())
+        htmlmemo = pageweb::lignescrlf(*lu);
+}
+
+// What `modifie` compares to: the page as the editor holds it now, tidied.
+void FrmDhtml::memoriserreference()
+{
+    reference_ = fichierpage.empty() ? std::string() : cp1252::trim(pageweb::rangerhtml(lirehtml(), chemin1));
+}
+
+bool FrmDhtml::modifie()
+{
+    if (fichierpage.empty() || !isLoaded())
+        return false;
+    const std::string courant = vuecourante == 2 ? pageweb::lignescrlf(Text1.text()) : lirehtml();
+    if (courant.empty())
+        return false;
+    return cp1252::trim(pageweb::rangerhtml(courant, chemin1)) != reference_;
+}
+
+bool FrmDhtml::abandonnerpage()
+{
+    if (sansquestion || !modifie())
+        return true;
+    switch (dialogues.choix3("Enregistrer les modifications ?", "Oui", "Non", texte(18))) {
+    case 6:
+        return enregistrerpage();
+    case 7:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool FrmDhtml::ecrirepage(const std::string& chemin, const std::string& texte)
+{
+    if (!pageweb::dansracine(chemin, chemin2))
+        return false;
+    return fichiers::ecrire(chemin, texte + "\r\n");
+}
+
+bool FrmDhtml::enregistrerpage()
+{
+    const std::string nom = cp1252::trim(fichierpage);
+    if (nom.empty() || nom == ".html")
+        return false;
+    if (vuecourante == 2)
+        changervue(0);
+    attendreediteur();
+    const std::string html = lirehtml();
+    attendreediteur();
+    const std::string texte = cp1252::trim(pageweb::rangerhtml(html, chemin1));
+    if (texte.empty() || !ecrirepage(chemincourant(), texte)) {
+        dialogues.message(messageenregistrement);
+        return false;
+    }
+    reference_ = texte;
+    etatachange();
+    return true;
+}
+
+void FrmDhtml::ouvrirpage()
+{
+    if (fichierpage.empty())
+        return;
+    const std::string chemin = chemincourant();
+    std::string texte;
+    if (!fichiers::lire(chemin, texte)) {
+        // Nothing of it is shown, so nothing can be saved over it.
+        fichierpage.clear();
+        chemin1 = chemin2 + "\\";
+        dialogues.message(messagelecture);
+        return;
+    }
+    if (texte.empty())
+        return;
+    if (htmlmemo.empty())
+        htmlmemo = texte;
+    forms::cederSiSaisie();
+    chargerhtml(texte);
+    memoriserreference();
+}
+
+void FrmDhtml::fermerpage()
+{
+    if (fichierpage.empty())
+        return;
+    chemin1 = chemin2 + "\\";
+    fichierpage.clear();
+    reference_.clear();
+    Text1.setText("");
+    chargerhtml(pageweb::pagevierge());
+}
+
+// Shows the controls of a view (1 edit, 2 source, 3 preview).
+void FrmDhtml::selectionner(int vue)
+{
+    Picture2.setVisible(vue == 1);
+    Text1.setVisible(vue == 2);
+    Picture3.setVisible(vue == 3);
+    FontCombo.setEnabled(vue == 1);
+    FontSizeCombo.setEnabled(vue == 1);
+}
+
+void FrmDhtml::changervue(int code)
+{
+    if (operationencours == 1 || code < 0 || code > 2 || vuecourante == code + 1)
+        return;
+    operationencours = 1;
+    const int avant = vuecourante;
+    if (code == 0) {
+        if (avant == 3)
+            Web1.stop();
+        selectionner(1);
+        if (avant == 2)
+            chargerhtml(pageweb::lignescrlf(Text1.text()));
+        forms::doEvents();
+        const std::string travail = chemins::joindre(cp1252::trim(chemin1), "edition.htm");
+        if (fichiers::estFichier(travail) && pageweb::dansracine(travail, chemin2))
+            fichiers::supprimerFichier(travail);
+        vuecourante = 1;
+    } else if (code == 1) {
+        if (avant == 3)
+            Web1.stop();
+        selectionner(2);
+        Text1.setText(pageweb::rangerhtml(lirehtml(), chemin1));
+        vuecourante = 2;
+    } else {
+        previsualiser();
+        return;
+    }
+    operationencours = 0;
+    etatachange();
+}
+
+void FrmDhtml::previsualiser()
+{
+    const int avant = vuecourante;
+    selectionner(3);
+    const std::string travail = chemins::joindre(cp1252::trim(chemin1), "edition.htm");
+    if (fichiers::estFichier(travail) && pageweb::dansracine(travail, chemin2))
+        fichiers::supprimerFichier(travail);
+    Web1.viderCache();
+    Web1.navigate("about:blank");
+    Web1.attendre();
+    const std::string texte = avant == 1 ? lirehtml() : pageweb::lignescrlf(Text1.text());
+    // The source's edits reach the editing view too: the edit view, entered
+    // next from here, shows them and saves them.
+    if (avant == 2)
+        chargerhtml(texte);
+    forms::doEvents();
+    if (pageweb::dansracine(travail, chemin2))
+        fichiers::ecrire(travail, pageweb::retirerdossier(texte, chemin1) + "\r\n");
+    forms::doEvents();
+    operationencours = 0;
+    vuecourante = 3;
+    Web1.navigate(travail);
+    Web1.attendre();
+    forms::cederSiSaisie();
+    etatachange();
+}
+
+void FrmDhtml::donnerfocus()
+{
+    if (vuecourante == 1)
+        DHTMLEdit1.setFocus();
+    else if (vuecourante == 2)
+        Text1.setFocus();
+    else if (vuecourante == 3)
+        Web1.setFocus();
+}
+
+int FrmDhtml::testerinsertion()
+{
+    if (vuecourante != 1)
+        return 1;
+    const std::string racine = cp1252::lower(cp1252::trim(dossierdonnees.substr(0, 3)));
+    return cp1252::lower(cp1252::trim(chemin1)) == racine ? 1 : 0;
+}
+
+} // namespace Module1

@@ -1,0 +1,261 @@
+#include "tools/web/frmdhtml.h"
+
+#include "common/nomvalide.h"
+#include "desk/frmvexo.h"
+#include "platform/forms/ecran.h"
+#include "platform/fs/chemins.h"
+#include "platform/fs/fichiers.h"
+#include "platform/text/cp1252.h"
+#include "script/instructions/transmit.h"
+#include "start/globales.h"
+#include "start/textes.h"
+#include "tests/support/testenv.h"
+#include "tools/web/page/pagevierge.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using namespace Module1;
+
+namespace
+{
+
+class EditeurWeb : public ::testing::Test
+{
+protected:
+    FrmDhtml& f = forms::instance<FrmDhtml>();
+    QString base;
+    std::vector<std::string> questions;
+    std::vector<std::optional<std::string>> reponses;
+    int16_t reponse3 = 8;
+
+    QString racine() const { return base + "/data/vexo/vexo3/projet1/common-ddn/wwwroot/htdocs"; }
+    std::string racinew() const { return chemins::versWindows(racine()); }
+
+    void SetUp() override
+    {
+        tabtextes = textesfrancais();
+        base = testenv::freshDir();
+        dossierdonnees = chemins::versWindows(base + "/data");
+        dossiertemporaire = chemins::versWindows(base + "/Temp");
+        fichiers::creerChemin(dossierdonnees + "\\vexo\\vexo3\\projet1\\common-ddn\\wwwroot");
+        fichiers::creerChemin(dossiertemporaire);
+        f.dialogues.choix = [this](const std::string& premier, const std::string&) -> int16_t {
+            questions.push_back(premier);
+            return 7;
+        };
+        f.dialogues.choix3 = [this](const std::string& q, const std::string&, const std::string&,
+                                    const std::string&) -> int16_t {
+            questions.push_back(q);
+            return reponse3;
+        };
+        f.dialogues.demande = [this](const std::string& legende,
+                                     const std::string&) -> std::optional<std::string> {
+            questions.push_back("demande: " + legende);
+            if (reponses.empty())
+                return std::nullopt;
+            auto r = reponses.front();
+            reponses.erase(reponses.begin());
+            return r;
+        };
+        f.dialogues.texte = [this](int n) { questions.push_back("texte " + std::to_string(n)); };
+        f.dialogues.message = [this](const std::string& m) { questions.push_back("message: " + m); };
+    }
+    void ouvrir(int osas1 = 0)
+    {
+        f.osas1 = int16_t(osas1);
+        f.srf = 2;
+        f.show();
+    }
+    void TearDown() override
+    {
+        f.sansquestion = true;
+        if (f.isLoaded())
+            f.decharger();
+        f.sansquestion = false;
+    }
+    void dossier(const QString& d) { ASSERT_TRUE(QDir().mkpath(racine() + "/" + d)); }
+    void page(const QString& chemin, const QByteArray& texte)
+    {
+        ASSERT_TRUE(testenv::writeFile(racine() + "/" + chemin, texte));
+    }
+    std::vector<std::string> legendes(controls::ToolBoxBarCtl& boite)
+    {
+        std::vector<std::string> l;
+        auto barres = boite.Bars();
+        for (int b = 1; b <= barres.Count(); ++b) {
+            auto barre = barres.item(double(b)).valeur;
+            l.push_back("[" + barre->Caption().valeur + "]");
+            auto articles = barre->Items().valeur;
+            for (int i = 1; articles && i <= articles->Count().valeur; ++i)
+                l.push_back(articles->item(double(i)).valeur->Caption().valeur);
+        }
+        return l;
+    }
+    std::string cle(const std::string& reste) const { return cp1252::lower(racinew() + reste); }
+};
+
+using Liste = std::vector<std::string>;
+
+TEST_F(EditeurWeb, LoadsBesideTheSideBarWithTheBlankPage)
+{
+    ouvrir(0);
+    EXPECT_EQ(f.vuecourante, 1);
+    EXPECT_EQ(f.chemin2, racinew());
+    EXPECT_EQ(f.chemin1, racinew() + "\\");
+    EXPECT_TRUE(f.fichierpage.empty());
+    EXPECT_EQ(f.Combo2.listCount(), 12);
+    EXPECT_EQ(testenv::readFile(racine() + "/index.html"),
+              QByteArray::fromStdString(pageweb::pagevierge() + "\r\n"));
+    EXPECT_NEAR(f.left(), 820, 15); // whole pixels
+    EXPECT_NEAR(f.width(), forms::Screen::width() - 840, 15);
+    EXPECT_EQ(outilactif, 1);
+}
+
+TEST_F(EditeurWeb, ThemesSitesAndPages)
+{
+    dossier("a/x");
+    dossier("b/y");
+    dossier("projet-ddn");
+    page("ma_page.html", "<HTML><BODY>racine</BODY></HTML>");
+    page("a/accueil.html", "<HTML><BODY>a</BODY></HTML>");
+    page("a/x/-pg-.html", "x");
+    page("a/x/x.html.html", "x");
+    page("a/x/y.html", "<HTML><BODY>y</BODY></HTML>");
+    ouvrir();
+    EXPECT_EQ(legendes(f.Bur1),
+              (Liste{"[A]", "Site principal", "Site Accueil", "X", "[B]", "Site Accueil", "Y"}));
+
+    f.Bur1_ItemClick(cle(""));
+    EXPECT_EQ(f.htxbur5, cle(""));
+    EXPECT_EQ(f.htxbur3, cle(""));
+    EXPECT_EQ(legendes(f.Bur2), (Liste{"[Pages du site]", "Index", "Ma page"}));
+    f.Bur1_ItemClick(cle("\\a"));
+    EXPECT_EQ(f.htxbur5, cle("\\a"));
+    EXPECT_EQ(f.htxbur3, racinew() + "\\a");
+    EXPECT_EQ(f.htxbur4, "A");
+    f.Bur1_ItemClick(cle("\\a\\x"));
+    EXPECT_EQ(legendes(f.Bur2), (Liste{"[Pages du site]", "Y"}));
+
+    f.Bur2_ItemClick(cle("\\a\\x\\y.html"));
+    EXPECT_EQ(f.fichierpage, "y.html");
+    EXPECT_EQ(f.chemin1, cle("\\a\\x"));
+    EXPECT_FALSE(f.modifie());
+
+    // A theme chosen: the page closes, the site chosen stays.
+    f.Bur1_BarSelected("b");
+    EXPECT_TRUE(f.fichierpage.empty());
+    EXPECT_EQ(f.htxbur3, racinew() + "\\b");
+    EXPECT_EQ(f.htxbur5, cle("\\a\\x"));
+    EXPECT_EQ(legendes(f.Bur2), (Liste{"[Pages du site]"}));
+}
+
+TEST_F(EditeurWeb, CommandsRefuseExistingNamesAndFixedSites)
+{
+    dossier("a/x");
+    page("a/x/page_deux.html", "<HTML></HTML>");
+    ouvrir();
+    reponses = {std::string("A")};
+    f.commande("crtheme");
+    EXPECT_EQ(questions.back(), "texte 115");
+
+    f.Bur1_ItemClick(cle("\\a\\x"));
+    questions.clear();
+    reponses = {std::string("Page deux")};
+    f.commande("crpage");
+    EXPECT_EQ(questions.back(), "texte 183");
+
+    for (const char* refuse : {"../x", "a/b", "..", "a:b", "a\tb"}) {
+        questions.clear();
+        reponses = {std::string(refuse)};
+        f.commande("crpage");
+        EXPECT_EQ(questions.back(), "message: " + std::string(messagenominvalide)) << refuse;
+    }
+    EXPECT_FALSE(QFileInfo::exists(racine() + "/x.html"));
+
+    questions.clear();
+    reponses = {std::string("Page trois")};
+    f.commande("crpage");
+    EXPECT_TRUE(QFileInfo::exists(racine() + "/a/x/page_trois.html"));
+    EXPECT_EQ(testenv::readFile(racine() + "/a/x/page_trois.html"),
+              QByteArray::fromStdString(pageweb::pagecreee() + "\r\n"));
+
+    // The main site and the home sites keep their names and their folders.
+    f.Bur1_ItemClick(cle(""));
+    questions.clear();
+    f.commande("rensite");
+    f.commande("supsite");
+    f.commande("renthm");
+    f.commande("suptheme");
+    EXPECT_TRUE(questions.empty());
+    EXPECT_TRUE(QFileInfo::exists(racine() + "/a/x"));
+    EXPECT_TRUE(QFileInfo::exists(racine()));
+
+    reponses = {std::string("Mon theme")};
+    f.commande("crtheme");
+    EXPECT_TRUE(QFileInfo::exists(racine() + "/mon_theme/index.html"));
+    EXPECT_EQ(legendes(f.Bur1).at(4), "[Mon theme]");
+}
+
+TEST_F(EditeurWeb, AnUnreadablePageLeavesNothingToOverwrite)
+{
+    dossier("a");
+    page("a/p.html", "<HTML><BODY>p</BODY></HTML>");
+    ouvrir();
+    f.Bur1_ItemClick(cle("\\a"));
+    ASSERT_TRUE(QFile::remove(racine() + "/a/p.html"));
+    ASSERT_TRUE(QDir().mkpath(racine() + "/a/p.html"));
+    f.Bur2_ItemClick(cle("\\a\\p.html"));
+    EXPECT_TRUE(f.fichierpage.empty());
+    EXPECT_EQ(questions.back(), "message: La page ne peut pas \xEAtre lue.");
+    f.Toolbar2_ButtonClick(5);
+    EXPECT_EQ(questions.back(), "texte 597");
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(EditeurWeb, AWebRootThatCannotBeMadeLeavesTheEditorUsable)
+{
+    // A file where the project's web folders would go.
+    ASSERT_TRUE(testenv::writeFile(base + "/data/vexo/vexo3/projet1/common-ddn/wwwroot/htdocs", "x"));
+    ouvrir();
+    EXPECT_EQ(f.vuecourante, 1);
+    EXPECT_EQ(legendes(f.Bur1), Liste{});
+    reponses = {std::string("Theme")};
+    f.commande("crtheme");
+    EXPECT_FALSE(QFileInfo::exists(racine() + "/theme"));
+    EXPECT_EQ(testenv::readFile(racine()), QByteArray("x"));
+    f.Toolbar2_ButtonClick(2);
+    EXPECT_EQ(f.vuecourante, 2);
+}
+
+TEST_F(EditeurWeb, AnEngineThatNeverFinishesLosesNothing)
+{
+    dossier("a");
+    const QByteArray texte = "<HTML><BODY>p</BODY></HTML>\r\n";
+    page("a/p.html", texte);
+    ouvrir();
+    f.Bur1_ItemClick(cle("\\a"));
+    f.DHTMLEdit1.moteurbloque = true;
+    f.DHTMLEdit1.delai = 200;
+    f.Bur2_ItemClick(cle("\\a\\p.html"));
+    EXPECT_EQ(f.fichierpage, "p.html");
+    EXPECT_FALSE(f.modifie());
+    // Nothing read back: nothing is written over the page.
+    questions.clear();
+    f.Toolbar2_ButtonClick(5);
+    EXPECT_EQ(questions.back(), "message: La page n'a pas pu \xEAtre enregistr\xE9"
+                                "e.");
+    EXPECT_EQ(testenv::readFile(racine() + "/a/p.html"), texte);
+    // Still answering: another view, and the window closes.
+    f.Toolbar2_ButtonClick(2);
+    EXPECT_EQ(f.vuecourante, 2);
+    f.DHTMLEdit1.moteurbloque = false;
+    EXPECT_TRUE(f.decharger());
+}
+
+} // namespace

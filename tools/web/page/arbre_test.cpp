@@ -1,0 +1,86 @@
+#include "tools/web/page/arbre.h"
+
+#include "platform/fs/chemins.h"
+#include "platform/text/cp1252.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class Arbre : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(tmp.isValid()); }
+    void dossier(const QString& chemin) { ASSERT_TRUE(QDir(tmp.path()).mkpath(chemin)); }
+    void fichier(const QString& chemin)
+    {
+        QFile f(tmp.path() + QLatin1Char('/') + chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    std::string racine() const { return chemins::versWindows(tmp.path()); }
+    std::string cle(const std::string& reste) const { return cp1252::lower(racine() + reste); }
+    QTemporaryDir tmp;
+};
+
+TEST_F(Arbre, ThemesWithTheirSites)
+{
+    dossier(QStringLiteral("a/x"));
+    dossier(QStringLiteral("b/y"));
+    dossier(QStringLiteral("b/data-ddn"));
+    dossier(QStringLiteral("projet-ddn"));
+    dossier(QStringLiteral(".cache"));
+    dossier(QStringLiteral("mon_theme"));
+    const auto t = pageweb::themes(racine(), "Site Accueil", "Site principal");
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[0].cle, "a");
+    EXPECT_EQ(t[0].legende, "A");
+    ASSERT_EQ(t[0].sites.size(), 3u);
+    EXPECT_EQ(t[0].sites[0].legende, "Site principal");
+    EXPECT_EQ(t[0].sites[0].cle, cle(""));
+    EXPECT_EQ(t[0].sites[1].legende, "Site Accueil");
+    EXPECT_EQ(t[0].sites[1].cle, cle("\\a"));
+    EXPECT_EQ(t[0].sites[2].legende, "X");
+    EXPECT_EQ(t[0].sites[2].cle, cle("\\a\\x"));
+    ASSERT_EQ(t[1].sites.size(), 3u);
+    EXPECT_EQ(t[1].sites[0].legende, "Site Accueil");
+    EXPECT_EQ(t[1].sites[1].legende, "Data-ddn");
+    EXPECT_EQ(t[1].sites[2].legende, "Y");
+    EXPECT_EQ(t[2].legende, "Mon theme");
+    EXPECT_TRUE(pageweb::themes(racine() + "\\absent", "Site Accueil", "Site principal").empty());
+}
+
+TEST_F(Arbre, PagesOfASite)
+{
+    dossier(QStringLiteral("s/sous.html"));
+    for (const char* nom :
+         {"-pg-.html", ".html", "x.html.html", "y.html", "ma_page.html", "note.txt", "M.HTML"})
+        fichier(QStringLiteral("s/") + QLatin1String(nom));
+    const auto p = pageweb::pages(racine() + "\\s");
+    ASSERT_EQ(p.size(), 3u);
+    EXPECT_EQ(p[0].legende, "M");
+    EXPECT_EQ(p[0].fichier, "M.HTML");
+    EXPECT_EQ(p[0].cle, cle("\\s\\m.html"));
+    EXPECT_EQ(p[1].legende, "Ma page");
+    EXPECT_EQ(p[1].fichier, "ma_page.html");
+    EXPECT_EQ(p[2].legende, "Y");
+}
+
+TEST_F(Arbre, ModelsFoundWithoutRegardToCase)
+{
+    dossier(QStringLiteral("s"));
+    fichier(QStringLiteral("s/accueil.mdl"));
+    fichier(QStringLiteral("s/grille.tab"));
+    const std::string site = racine() + "\\s";
+    EXPECT_EQ(pageweb::listenoms(site, ".mdl"), std::vector<std::string>{"Accueil"});
+    EXPECT_EQ(pageweb::listenoms(site, ".tab"), std::vector<std::string>{"Grille"});
+    EXPECT_EQ(pageweb::fichiernom(site, " ACCUEIL ", ".mdl"), site + "\\accueil.mdl");
+    EXPECT_EQ(pageweb::fichiernom(site, "autre", ".mdl"), "");
+    EXPECT_TRUE(pageweb::listenoms("", ".mdl").empty());
+}
+
+} // namespace

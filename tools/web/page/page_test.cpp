@@ -1,0 +1,102 @@
+#include "tools/web/page/couleurhtml.h"
+#include "tools/web/page/noms.h"
+#include "tools/web/page/pagevierge.h"
+#include "tools/web/page/recherches.h"
+
+#include "platform/fs/chemins.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+TEST(PageVierge, BytesOfTheBlankPages)
+{
+    const std::string debut = "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n"
+                              "<HTML>\r\n<HEAD>\r\n";
+    const std::string corps = "<TITLE>Vexo</TITLE>\r\n</HEAD>\r\n<BODY bgcolor=#FFFFFF text=#000000 "
+                              "vlink=#000000 alink=#000000 link=#000000 leftMargin=0 topMargin=0 "
+                              "rightmargin=0 bottommargin=0>\r\n";
+    EXPECT_EQ(pageweb::pagevierge(),
+              debut + "<META http-equiv=\"Content-Type\" content=\"text/html; charset=ISO-8859-1\">\r\n" +
+                  corps + "\r\n</BODY>\r\n</HTML>");
+    EXPECT_EQ(pageweb::pagecreee(),
+              debut + "<META http-equiv=\"Content-Type\" CONTENT=\"text/html; charset=ISO-8859-1\">\r\n" +
+                  corps + "<DIV></DIV>\r\n</BODY>\r\n</HTML>\r\n");
+}
+
+TEST(CouleurHtml, RedGreenBlue)
+{
+    const std::pair<uint32_t, const char*> cas[] = {
+        {0xFF, "FF0000"}, {0xFF0000, "0000FF"}, {0x123456, "563412"}, {0, "000000"}, {0xFFFFFF, "FFFFFF"},
+    };
+    for (const auto& [couleur, attendu] : cas)
+        EXPECT_EQ(pageweb::couleurhtml(couleur), attendu) << attendu;
+}
+
+TEST(Noms, TypedNamesBecomeFileNames)
+{
+    const std::pair<const char*, const char*> cas[] = {
+        {"  Mon Theme ", "mon_theme"},
+        {"Page deux", "page_deux"},
+        {"../x", ""},
+        {"a/b", ""},
+        {"..", ""},
+        {"a:b", ""},
+        {"a\tb", ""},
+        {"a\\b", ""},
+        {"   ", ""},
+    };
+    for (const auto& [saisi, attendu] : cas)
+        EXPECT_EQ(pageweb::nomdisque(saisi), attendu) << saisi;
+    EXPECT_EQ(pageweb::nomaffiche("mon_theme"), "Mon theme");
+    EXPECT_EQ(pageweb::nompage("ma_page.html"), "Ma page");
+}
+
+TEST(Noms, PathsStayInsideTheRoot)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    ASSERT_TRUE(QDir(tmp.path()).mkpath(QStringLiteral("racine/theme")));
+    ASSERT_TRUE(QDir(tmp.path()).mkpath(QStringLiteral("autre")));
+    const std::string racine = chemins::versWindows(tmp.path() + QStringLiteral("/racine"));
+    EXPECT_TRUE(pageweb::dansracine(racine + "\\theme", racine));
+    EXPECT_TRUE(pageweb::dansracine(racine + "\\theme\\nouveau.html", racine));
+    EXPECT_FALSE(pageweb::dansracine(racine, racine));
+    EXPECT_TRUE(pageweb::dansracine(racine, racine, false));
+    EXPECT_FALSE(pageweb::dansracine(racine + "\\..\\autre", racine));
+    EXPECT_FALSE(pageweb::dansracine(racine + "2", racine));
+    ASSERT_TRUE(
+        QFile::link(tmp.path() + QStringLiteral("/autre"), tmp.path() + QStringLiteral("/racine/lien")));
+    EXPECT_FALSE(pageweb::dansracine(racine + "\\lien\\x.html", racine));
+}
+
+TEST(Recherches, CaseAndQuotesIgnored)
+{
+    const std::string fichier =
+        "<HTML><HEAD><META name=Description content=Bonjour><TITLE>Vexo</TITLE></HEAD>"
+        "<BODY bgcolor=#FFFFFF leftMargin=0>x</BODY></HTML>";
+    const std::string moteur =
+        "<html><head><meta name=\"description\" content=\"Bonjour\"><title>Vexo</title>"
+        "</head><body bgcolor=\"#FFFFFF\" leftmargin='0'>x</body></html>";
+    for (const std::string& page : {fichier, moteur}) {
+        EXPECT_EQ(pageweb::textetitre(page), "Vexo") << page;
+        const pageweb::Bloc b = pageweb::corps(page);
+        ASSERT_TRUE(b.trouve()) << page;
+        const std::string balise = page.substr(b.debut, b.fin - b.debut);
+        EXPECT_EQ(pageweb::attribut(balise, "BGCOLOR"), "#FFFFFF") << page;
+        EXPECT_EQ(pageweb::attribut(balise, "leftmargin"), "0") << page;
+        EXPECT_EQ(pageweb::attribut(balise, "text"), std::nullopt) << page;
+        const pageweb::Bloc m = pageweb::meta(page, "name", "description");
+        ASSERT_TRUE(m.trouve()) << page;
+        EXPECT_EQ(pageweb::attribut(page.substr(m.debut, m.fin - m.debut), "content"), "Bonjour") << page;
+    }
+    EXPECT_FALSE(pageweb::textetitre("<html><body></body></html>").has_value());
+    EXPECT_FALSE(pageweb::corps("<bodyx><html>").trouve());
+    EXPECT_EQ(pageweb::textetitre("<title>sans fin"), "sans fin");
+}
+
+} // namespace

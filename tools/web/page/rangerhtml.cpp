@@ -1,0 +1,110 @@
+#include "tools/web/page/rangerhtml.h"
+
+#include "platform/fs/chemins.h"
+#include "platform/text/cp1252.h"
+#include "tools/web/page/recherches.h"
+
+#include <QUrl>
+
+#include <array>
+#include <utility>
+
+namespace pageweb
+{
+
+std::string remplacer(std::string_view texte, std::string_view cherche, std::string_view par)
+{
+    if (cherche.empty())
+        return std::string(texte);
+    std::string sortie;
+    sortie.reserve(texte.size());
+    std::size_t debut = 0;
+    for (;;) {
+        const std::size_t p = texte.find(cherche, debut);
+        if (p == std::string_view::npos)
+            break;
+        sortie.append(texte, debut, p - debut);
+        sortie += par;
+        debut = p + cherche.size();
+    }
+    sortie.append(texte, debut, std::string_view::npos);
+    return sortie;
+}
+
+namespace
+{
+
+// Steps 16 and 17 inside every script block of the page.
+std::string joindrelignesscript(std::string texte)
+{
+    std::size_t depart = 0;
+    for (;;) {
+        const Bloc bloc = blocscript(texte, depart);
+        if (!bloc.trouve())
+            return texte;
+        const std::size_t finouverture = bloc.contenu;
+        std::string dedans = texte.substr(finouverture, bloc.fin - finouverture);
+        dedans = remplacer(remplacer(dedans, "!\r\n", ""), "!?", "!");
+        texte.replace(finouverture, bloc.fin - finouverture, dedans);
+        depart = finouverture + dedans.size();
+    }
+}
+
+// The folder's links as the engine writes them: its local file address,
+// plain and percent-encoded, with the final "/".
+std::array<std::string, 2> adresseslocales(std::string_view dossier)
+{
+    QString local = chemins::versLocal(dossier);
+    if (!local.endsWith(QLatin1Char('/')))
+        local += QLatin1Char('/');
+    const QUrl url = QUrl::fromLocalFile(local);
+    return {cp1252::fromUnicode(url.toString(QUrl::PrettyDecoded)),
+            cp1252::fromUnicode(url.toString(QUrl::FullyEncoded))};
+}
+
+} // namespace
+
+std::string rangerhtml(std::string_view html, std::string_view dossier)
+{
+    static constexpr std::pair<std::string_view, std::string_view> etapes[] = {
+        {"\r\n\r\n", "\r\n"},     {" \r\n", " "},          {"><", ">\r\n<"},
+        {">  <", ">\r\n<"},       {"> <", ">\r\n<"},       {"\r\n      <", " \r\n<"},
+        {"\r\n     <", " \r\n<"}, {"\r\n    <", " \r\n<"}, {"\r\n   <", " \r\n<"},
+        {"\r\n  <", " \r\n<"},    {"\r\n <", " \r\n<"},    {";<", ";\r\n<"},
+        {"; <", "; \r\n<"},       {"\t\r\n", "\r\n"},      {"\t", ""},
+    };
+    std::string texte(html);
+    for (const auto& [cherche, par] : etapes)
+        texte = remplacer(texte, cherche, par);
+    return retirerdossier(joindrelignesscript(std::move(texte)), dossier);
+}
+
+std::string retirerdossier(std::string_view html, std::string_view dossier)
+{
+    std::string texte = remplacer(html, "file://" + std::string(dossier) + "\\", "");
+    if (!cp1252::trim(dossier).empty())
+        for (const std::string& adresse : adresseslocales(dossier))
+            texte = remplacer(texte, adresse, "");
+    return texte;
+}
+
+std::string lignescrlf(std::string_view texte)
+{
+    std::string sortie;
+    sortie.reserve(texte.size() + texte.size() / 16);
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        const char c = texte[i];
+        if (c == '\r') {
+            sortie += "\r\n";
+            if (i + 1 < texte.size() && texte[i + 1] == '\n')
+                ++i;
+        } else if (c == '\n') {
+            sortie += "\r\n";
+        } else {
+            sortie.push_back(c);
+        }
+    }
+    return sortie;
+}
+
+} // namespace pageweb

@@ -1,0 +1,28 @@
+// The tidying rule of the web editor: lays a page's HTML out one tag a
+// line before it is shown as source, saved or kept as a model.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace pageweb
+{
+
+// Replace every non-overlapping occurrence, left to right, in one pass;
+// what a replacement writes is not scanned again.
+std::string remplacer(std::string_view texte, std::string_view cherche, std::string_view par);
+
+// The rule's eighteen replacements on `html`. `dossier` is the page
+// folder as the editor keeps it (Windows style, lower case, no final "\"):
+// links written against it, as "file://" + dossier + "\" or as the
+// folder's local file address, lose that prefix. The joining of a line
+// ending with "!" to the next (and "!?" into "!") is a rule of the script
+// language, so it applies only inside a page's script block. The result is
+// not trimmed.
+std::string rangerhtml(std::string_view html, std::string_view dossier);
+// Only the last step: links written against the page folder made relative.
+std::string retirerdossier(std::string_view html, std::string_view dossier);
+// Line ends as CR LF, whatever they were (CR LF, LF or CR).
+std::string lignescrlf(std::string_view texte);
+
+} // namespace pageweb
