@@ -40,10 +40,7 @@ QJsonArray articlesbarre(controls::ToolBoxBarCtl& controle)
 
 void FrmConf::ecrireetat(QJsonObject& bloc)
 {
-    QJsonArray controles = bloc["controles"].toArray();
-    for (qsizetype i = 0; i < controles.size(); ++i) {
-        QJsonObject c = controles[i].toObject();
-        const QString nom = c["nom"].toString();
+    completercontroles(bloc, [this](const QString& nom, QJsonObject& c) {
         if (nom == "Bur1")
             c["lignes"] = articlesbarre(Bur1);
         else if (nom == "Bur2")
@@ -56,11 +53,7 @@ void FrmConf::ecrireetat(QJsonObject& bloc)
             c["lignes"] = lignesgrille(Listbur1);
         else if (nom == "Listbur2")
             c["lignes"] = lignesgrille(Listbur2);
-        else
-            continue;
-        controles[i] = c;
-    }
-    bloc["controles"] = controles;
+    });
     bloc["bureausource"] = cp1252::toUnicode(bureausource);
     bloc["themesource"] = cp1252::toUnicode(themesource);
     bloc["bureaucible"] = cp1252::toUnicode(bureaucible);

@@ -45,21 +45,14 @@ void Frmdoc::ecrireetat(QJsonObject& bloc)
 {
     bloc["dossierdoc"] = cp1252::toUnicode(dossierdoc);
     bloc["vue"] = cp1252::toUnicode(vue());
-    QJsonArray controles = bloc["controles"].toArray();
-    for (qsizetype i = 0; i < controles.size(); ++i) {
-        QJsonObject c = controles[i].toObject();
-        const QString nom = c["nom"].toString();
+    Module1::completercontroles(bloc, [this](const QString& nom, QJsonObject& c) {
         if (nom == "Docaide")
             c["lignes"] = lignesbarres(Docaide);
         else if (nom == "Listvid")
             c["lignes"] = lignesbarres(Listvid);
         else if (nom == "Video1")
             c["etat"] = Video1.playState();
-        else
-            continue;
-        controles[i] = c;
-    }
-    bloc["controles"] = controles;
+    });
 }
 
 } // namespace docviewer
