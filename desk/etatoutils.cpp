@@ -87,6 +87,15 @@ QJsonArray barresetat(controls::ToolBoxBarCtl& controle, const PlusBarre& plus)
     return lignes;
 }
 
+std::optional<QRect> placearticle(const controls::tToolBoxBar& barre, const controls::tToolItem& article,
+                                  const QPoint& origine)
+{
+    const QRect r = article.ItemRect.versQRect().translated(0, barre.ScrollOffset);
+    if (!barre.ItemAreaRect.versQRect().contains(r.center()))
+        return std::nullopt;
+    return r.translated(origine);
+}
+
 std::optional<QJsonArray> menuouvert()
 {
     auto* deroulant = qobject_cast<QMenu*>(QApplication::activePopupWidget());

@@ -62,6 +62,11 @@ QJsonArray boutonsetat(ocx::Toolbar& barre,
 using PlusBarre = std::function<void(QJsonObject& ligne, int numero, const controls::tToolBoxBar& barre,
                                      const controls::tToolItem* article)>;
 QJsonArray barresetat(controls::ToolBoxBarCtl& controle, const PlusBarre& plus = {});
+// Where an item of a tool-box bar shows on the screen, scrolled with its
+// bar, its control's corner being at `origine`; none while its centre is
+// out of the bar's item area.
+std::optional<QRect> placearticle(const controls::tToolBoxBar& barre, const controls::tToolItem& article,
+                                  const QPoint& origine);
 
 // The drop-down menu that shows, if one does: its shown entries
 // (separators left out), their text without the '&' marks, where they show.

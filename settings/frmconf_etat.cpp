@@ -27,11 +27,8 @@ QJsonArray articlesbarre(controls::ToolBoxBarCtl& controle)
     for (const controls::tToolBoxBar& b : controle.BarList()) {
         if (++position != controle.SelectedBarIndex())
             continue;
-        const QRect zone = b.ItemAreaRect.versQRect();
-        for (const controls::tToolItem& it : b.Items) {
-            const QRect r = it.ItemRect.versQRect().translated(0, b.ScrollOffset);
-            lignes.append(ligneetat(it.Caption, zone.contains(r.center()) ? r.translated(origine) : QRect()));
-        }
+        for (const controls::tToolItem& it : b.Items)
+            lignes.append(ligneetat(it.Caption, placearticle(b, it, origine).value_or(QRect())));
     }
     return lignes;
 }

@@ -27,12 +27,9 @@ QJsonArray lignesbarres(controls::ToolBoxBarCtl& controle)
         const bool ouverte = ++position == controle.SelectedBarIndex();
         QJsonObject barre = Module1::ligneetat(b.Caption, b.HeaderRect.versQRect().translated(origine));
         QJsonArray articles;
-        const QRect zone = b.ItemAreaRect.versQRect();
-        for (const controls::tToolItem& it : b.Items) {
-            const QRect r = it.ItemRect.versQRect().translated(0, b.ScrollOffset);
-            if (ouverte && zone.contains(r.center()))
-                articles.append(Module1::ligneetat(it.Caption, r.translated(origine)));
-        }
+        for (const controls::tToolItem& it : b.Items)
+            if (const auto r = ouverte ? Module1::placearticle(b, it, origine) : std::nullopt)
+                articles.append(Module1::ligneetat(it.Caption, *r));
         barre["articles"] = articles;
         lignes.append(barre);
     }
