@@ -27,11 +27,8 @@ QJsonArray articlesbarre(controls::ToolBoxBarCtl& controle)
     for (const controls::tToolBoxBar& b : controle.BarList()) {
         if (++position != controle.SelectedBarIndex())
             continue;
-        const QRect zone = b.ItemAreaRect.versQRect();
-        for (const controls::tToolItem& it : b.Items) {
-            const QRect r = it.ItemRect.versQRect().translated(0, b.ScrollOffset);
-            lignes.append(ligneetat(it.Caption, zone.contains(r.center()) ? r.translated(origine) : QRect()));
-        }
+        for (const controls::tToolItem& it : b.Items)
+            lignes.append(ligneetat(it.Caption, placearticle(b, it, origine).value_or(QRect())));
     }
     return lignes;
 }
@@ -40,10 +37,7 @@ QJsonArray articlesbarre(controls::ToolBoxBarCtl& controle)
 
 void FrmConf::ecrireetat(QJsonObject& bloc)
 {
-    QJsonArray controles = bloc["controles"].toArray();
-    for (qsizetype i = 0; i < controles.size(); ++i) {
-        QJsonObject c = controles[i].toObject();
-        const QString nom = c["nom"].toString();
+    completercontroles(bloc, [this](const QString& nom, QJsonObject& c) {
         if (nom == "Bur1")
             c["lignes"] = articlesbarre(Bur1);
         else if (nom == "Bur2")
@@ -56,11 +50,7 @@ void FrmConf::ecrireetat(QJsonObject& bloc)
             c["lignes"] = lignesgrille(Listbur1);
         else if (nom == "Listbur2")
             c["lignes"] = lignesgrille(Listbur2);
-        else
-            continue;
-        controles[i] = c;
-    }
-    bloc["controles"] = controles;
+    });
     bloc["bureausource"] = cp1252::toUnicode(bureausource);
     bloc["themesource"] = cp1252::toUnicode(themesource);
     bloc["bureaucible"] = cp1252::toUnicode(bureaucible);

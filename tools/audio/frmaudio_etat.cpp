@@ -8,7 +8,6 @@
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
 #include "script/instructions/transmit.h"
-#include "tools/video/banquesoutil.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
@@ -38,31 +37,6 @@ QJsonArray lignesgrille(ocx::FlexGrid& g)
         o["cells"] = cellules;
         o["row"] = r;
         lignes.append(o);
-    }
-    return lignes;
-}
-
-QJsonArray lignesbarres(controls::ToolBoxBarCtl& liste)
-{
-    QJsonArray lignes;
-    QWidget* w = liste.widgetQt();
-    if (!w || !w->isVisible())
-        return lignes;
-    const QPoint origine = w->mapToGlobal(QPoint(0, 0));
-    const auto& barres = liste.BarList();
-    for (std::size_t b = 0; b < barres.size(); ++b) {
-        const controls::tToolBoxBar& barre = barres[b];
-        QJsonObject o = ligneetat(barre.Caption, barre.HeaderRect.versQRect().translated(origine));
-        o["barre"] = 1;
-        lignes.append(o);
-        if (int(b) + 1 != liste.SelectedBarIndex())
-            continue;
-        const QRect zone = barre.ItemAreaRect.versQRect();
-        for (const controls::tToolItem& a : barre.Items) {
-            const QRect r = a.ItemRect.versQRect().translated(0, barre.ScrollOffset);
-            if (zone.intersects(r))
-                lignes.append(ligneetat(a.Caption, r.intersected(zone).translated(origine)));
-        }
     }
     return lignes;
 }
@@ -120,10 +94,7 @@ void FrmAudio::installertransmission(bool oui)
 
 void FrmAudio::ecrireetat(QJsonObject& bloc)
 {
-    QJsonArray controles = bloc["controles"].toArray();
-    for (qsizetype i = 0; i < controles.size(); ++i) {
-        QJsonObject c = controles[i].toObject();
-        const QString nom = c["nom"].toString();
+    completercontroles(bloc, [this](const QString& nom, QJsonObject& c) {
         if (nom == "Listemp3") {
             c["lignes"] = lignesgrille(Listemp3);
             c["row"] = Listemp3.row();
@@ -131,17 +102,13 @@ void FrmAudio::ecrireetat(QJsonObject& bloc)
             c["lignes"] = lignesgrille(lstlecture);
             c["row"] = lstlecture.row();
         } else if (nom == "Listlec") {
-            c["lignes"] = lignesbarres(Listlec);
+            c["lignes"] = barresetat(Listlec);
         } else if (nom == "MMenub4") {
-            c["lignes"] = banques::boutonsbarre(MMenub4);
+            c["lignes"] = boutonsetat(MMenub4);
         } else if (nom == "Lstmp3") {
             c["onglets"] = ongletsetat(Lstmp3);
-        } else {
-            continue;
         }
-        controles[i] = c;
-    }
-    bloc["controles"] = controles;
+    });
     bloc["outilactif"] = outilactif;
     bloc["dossiermp3"] = cp1252::toUnicode(dossiermp3);
     bloc["lecture"] = Video1.playState();
@@ -151,7 +118,7 @@ void FrmAudio::ecrireetat(QJsonObject& bloc)
     bloc["nomliste"] = cp1252::toUnicode(nomliste);
     bloc["nomgroupe"] = cp1252::toUnicode(nomgroupe);
     bloc["plein"] = osas1;
-    bloc["menu"] = banques::menuouvert();
+    bloc["menu"] = menuouvert().value_or(QJsonArray());
 }
 
 } // namespace Module1

@@ -57,19 +57,12 @@ QJsonArray lignesbarres(controls::ToolBoxBarCtl& liste)
 
 void BackupPage::ecrireetat(QJsonObject& bloc)
 {
-    QJsonArray controles = bloc["controles"].toArray();
-    for (qsizetype i = 0; i < controles.size(); ++i) {
-        QJsonObject c = controles[i].toObject();
-        const QString nom = c["nom"].toString();
+    completercontroles(bloc, [this](const QString& nom, QJsonObject& c) {
         if (nom == "Bur3")
             c["lignes"] = lignesbarres(Bur3);
         else if (nom == "Bur5")
             c["lignes"] = lignesbarres(Bur5);
-        else
-            continue;
-        controles[i] = c;
-    }
-    bloc["controles"] = controles;
+    });
     if (profil_.choix == Choix::Bureaux) {
         bloc["categorie"] = u(categoriecourante);
         bloc["archivecourante"] = u(archivecourante);

@@ -8,9 +8,7 @@
 #include "script/instructions/transmit.h"
 #include "start/globales.h"
 
-#include <QApplication>
 #include <QJsonArray>
-#include <QMenu>
 #include <QToolButton>
 #include <QWidget>
 
@@ -19,15 +17,6 @@ namespace Module1
 
 namespace
 {
-
-QJsonObject rectangle(QJsonObject o, const QRect& r)
-{
-    o["x"] = r.x();
-    o["y"] = r.y();
-    o["w"] = r.width();
-    o["h"] = r.height();
-    return o;
-}
 
 // Each bar (its header) and each item of the open bar, with its key, its
 // bar's number and its own (from 1), where it shows on the screen.
@@ -46,7 +35,7 @@ QJsonArray lignesbarres(controls::ToolBoxBarCtl& barres)
         o["key"] = cp1252::toUnicode(barre.Key);
         o["bar"] = int(b + 1);
         o["item"] = 0;
-        lignes.append(rectangle(o, barre.HeaderRect.versQRect().translated(coin)));
+        lignes.append(avecplace(o, barre.HeaderRect.versQRect().translated(coin)));
         if (int(b) + 1 != barres.SelectedBarIndex())
             continue;
         for (std::size_t i = 0; i < barre.Items.size(); ++i) {
@@ -59,38 +48,23 @@ QJsonArray lignesbarres(controls::ToolBoxBarCtl& barres)
             l["key"] = cp1252::toUnicode(item.Key);
             l["bar"] = int(b + 1);
             l["item"] = int(i + 1);
-            lignes.append(rectangle(l, r.translated(coin)));
+            lignes.append(avecplace(l, r.translated(coin)));
         }
     }
     return lignes;
 }
 
+// The toolbar's buttons, each with whether it is pressed.
 QJsonArray lignesbarre(ocx::Toolbar& barre)
 {
-    QJsonArray lignes;
-    QWidget* w = barre.widgetQt();
-    if (!w || !w->isVisible())
-        return lignes;
-    for (QToolButton* b : w->findChildren<QToolButton*>()) {
-        if (!b->isVisible())
-            continue;
-        QJsonObject o;
-        o["text"] = b->text();
-        o["tooltip"] = b->toolTip();
-        o["presse"] = b->isChecked() ? 1 : 0;
-        lignes.append(rectangle(o, QRect(b->mapToGlobal(QPoint(0, 0)), b->size())));
-    }
-    return lignes;
+    return boutonsetat(barre, [](QToolButton& b, QJsonObject& o) { o["presse"] = b.isChecked() ? 1 : 0; });
 }
 
 } // namespace
 
 void FrmEpub::ecrireetat(QJsonObject& bloc)
 {
-    QJsonArray controles = bloc["controles"].toArray();
-    for (qsizetype i = 0; i < controles.size(); ++i) {
-        QJsonObject c = controles[i].toObject();
-        const QString nom = c["nom"].toString();
+    completercontroles(bloc, [this](const QString& nom, QJsonObject& c) {
         if (nom == "Docfav")
             c["lignes"] = lignesbarres(Docfav);
         else if (nom == "Docmenu")
@@ -99,11 +73,7 @@ void FrmEpub::ecrireetat(QJsonObject& bloc)
             c["lignes"] = lignesbarre(MMenub1);
         else if (nom == "Toolbar11")
             c["lignes"] = lignesbarre(Toolbar11);
-        else
-            continue;
-        controles[i] = c;
-    }
-    bloc["controles"] = controles;
+    });
     bloc["outilactif"] = outilactif;
     bloc["defchemin1"] = cp1252::toUnicode(defchemin1);
     bloc["dmt1"] = cp1252::toUnicode(dmt1);
@@ -113,15 +83,8 @@ void FrmEpub::ecrireetat(QJsonObject& bloc)
     bloc["cleauteur"] = cp1252::toUnicode(cleauteur);
     bloc["modifie"] = modifie_ ? 1 : 0;
     bloc["vue"] = Picture10.visible() ? "bibliotheque" : "livre";
-    if (auto* deroulant = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-        QJsonArray entrees;
-        for (QAction* a : deroulant->actions())
-            if (a->isVisible() && !a->isSeparator())
-                entrees.append(
-                    ligneetat(cp1252::fromUnicode(a->text().remove('&')),
-                              deroulant->actionGeometry(a).translated(deroulant->mapToGlobal(QPoint(0, 0)))));
-        bloc["menu"] = entrees;
-    }
+    if (const auto menu = menuouvert())
+        bloc["menu"] = *menu;
 }
 
 } // namespace Module1

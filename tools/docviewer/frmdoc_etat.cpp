@@ -27,12 +27,9 @@ QJsonArray lignesbarres(controls::ToolBoxBarCtl& controle)
         const bool ouverte = ++position == controle.SelectedBarIndex();
         QJsonObject barre = Module1::ligneetat(b.Caption, b.HeaderRect.versQRect().translated(origine));
         QJsonArray articles;
-        const QRect zone = b.ItemAreaRect.versQRect();
-        for (const controls::tToolItem& it : b.Items) {
-            const QRect r = it.ItemRect.versQRect().translated(0, b.ScrollOffset);
-            if (ouverte && zone.contains(r.center()))
-                articles.append(Module1::ligneetat(it.Caption, r.translated(origine)));
-        }
+        for (const controls::tToolItem& it : b.Items)
+            if (const auto r = ouverte ? Module1::placearticle(b, it, origine) : std::nullopt)
+                articles.append(Module1::ligneetat(it.Caption, *r));
         barre["articles"] = articles;
         lignes.append(barre);
     }
@@ -45,21 +42,14 @@ void Frmdoc::ecrireetat(QJsonObject& bloc)
 {
     bloc["dossierdoc"] = cp1252::toUnicode(dossierdoc);
     bloc["vue"] = cp1252::toUnicode(vue());
-    QJsonArray controles = bloc["controles"].toArray();
-    for (qsizetype i = 0; i < controles.size(); ++i) {
-        QJsonObject c = controles[i].toObject();
-        const QString nom = c["nom"].toString();
+    Module1::completercontroles(bloc, [this](const QString& nom, QJsonObject& c) {
         if (nom == "Docaide")
             c["lignes"] = lignesbarres(Docaide);
         else if (nom == "Listvid")
             c["lignes"] = lignesbarres(Listvid);
         else if (nom == "Video1")
             c["etat"] = Video1.playState();
-        else
-            continue;
-        controles[i] = c;
-    }
-    bloc["controles"] = controles;
+    });
 }
 
 } // namespace docviewer

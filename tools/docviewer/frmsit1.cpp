@@ -19,12 +19,9 @@
 #include "start/textes.h"
 #include "tools/docviewer/pagemenu.h"
 
-#include <QApplication>
-#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
-#include <QToolButton>
 
 namespace docviewer
 {
@@ -97,23 +94,6 @@ std::string pagebureau(int bureau)
     const std::string page = Module1::dossierdonnees + "\\vexo\\vexo3\\projet" + std::to_string(bureau) +
                              "\\common-ddn\\wwwroot\\htdocs\\index.html";
     return fichiers::estFichier(page) ? page : "about:blank";
-}
-
-QJsonArray boutonsbarre(ocx::Toolbar& barre)
-{
-    QJsonArray lignes;
-    QWidget* w = barre.widgetQt();
-    if (!w || !w->isVisible())
-        return lignes;
-    for (QToolButton* b : w->findChildren<QToolButton*>()) {
-        if (!b->isVisible())
-            continue;
-        QJsonObject o = Module1::ligneetat(cp1252::fromUnicode(b->text()),
-                                           QRect(b->mapToGlobal(QPoint(0, 0)), b->size()));
-        o["tooltip"] = b->toolTip();
-        lignes.append(o);
-    }
-    return lignes;
 }
 
 } // namespace
@@ -453,29 +433,15 @@ void Frmsit1::ecrireetat(QJsonObject& bloc)
             if (e.visible)
                 entrees.append(cp1252::toUnicode(e.texte));
     bloc["entrees"] = entrees;
-    QJsonArray controles = bloc["controles"].toArray();
-    for (qsizetype i = 0; i < controles.size(); ++i) {
-        QJsonObject c = controles[i].toObject();
-        const QString nom = c["nom"].toString();
+    Module1::completercontroles(bloc, [this](const QString& nom, QJsonObject& c) {
         if (nom == "Toolbar1")
-            c["lignes"] = boutonsbarre(Toolbar1);
+            c["lignes"] = Module1::boutonsetat(Toolbar1);
         else if (nom == "MMenub1")
-            c["lignes"] = boutonsbarre(MMenub1);
-        else
-            continue;
-        controles[i] = c;
-    }
-    bloc["controles"] = controles;
+            c["lignes"] = Module1::boutonsetat(MMenub1);
+    });
     // The page menu while it is open: its entries where they show.
-    if (auto* deroulant = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-        QJsonArray lignes;
-        for (QAction* a : deroulant->actions())
-            if (a->isVisible() && !a->isSeparator())
-                lignes.append(Module1::ligneetat(
-                    cp1252::fromUnicode(a->text().remove('&')),
-                    deroulant->actionGeometry(a).translated(deroulant->mapToGlobal(QPoint(0, 0)))));
-        bloc["menu"] = lignes;
-    }
+    if (const auto menu = Module1::menuouvert())
+        bloc["menu"] = *menu;
 }
 
 void ouvrirnavigateur(forms::Form* proprietaire, int gauche, int haut, int largeur, int hauteur,

@@ -6,11 +6,8 @@
 #include "desk/etatoutils.h"
 #include "platform/text/cp1252.h"
 
-#include <QApplication>
 #include <QJsonArray>
 #include <QListWidget>
-#include <QMenu>
-#include <QToolButton>
 #include <QWidget>
 
 namespace Module1
@@ -28,29 +25,6 @@ QJsonArray lignesarbre(controls::Dirbox& arbre)
     for (const auto& [n, place] : arbre.lignesAffichees())
         if (const controls::Dirbox::Noeud* noeud = arbre.noeud(n))
             lignes.append(ligneetat(noeud->texte, place.translated(w->mapToGlobal(QPoint(0, 0)))));
-    return lignes;
-}
-
-// The toolbar's buttons: caption (or tool tip) where each shows.
-QJsonArray lignesbarre(ocx::Toolbar& barre)
-{
-    QJsonArray lignes;
-    QWidget* w = barre.widgetQt();
-    if (!w || !w->isVisible())
-        return lignes;
-    for (QToolButton* b : w->findChildren<QToolButton*>()) {
-        if (!b->isVisible())
-            continue;
-        QJsonObject o;
-        o["text"] = b->text();
-        o["tooltip"] = b->toolTip();
-        const QRect r(b->mapToGlobal(QPoint(0, 0)), b->size());
-        o["x"] = r.x();
-        o["y"] = r.y();
-        o["w"] = r.width();
-        o["h"] = r.height();
-        lignes.append(o);
-    }
     return lignes;
 }
 
@@ -73,10 +47,7 @@ QJsonArray lignesliste(forms::ListBox& liste)
 
 void FrmRecherche::ecrireetat(QJsonObject& bloc)
 {
-    QJsonArray controles = bloc["controles"].toArray();
-    for (qsizetype i = 0; i < controles.size(); ++i) {
-        QJsonObject c = controles[i].toObject();
-        const QString nom = c["nom"].toString();
+    completercontroles(bloc, [this](const QString& nom, QJsonObject& c) {
         if (nom == "Dirbox1")
             c["lignes"] = lignesarbre(Dirbox1);
         else if (nom == "Dirbox2")
@@ -84,14 +55,10 @@ void FrmRecherche::ecrireetat(QJsonObject& bloc)
         else if (nom == "List1")
             c["lignes"] = lignesliste(List1);
         else if (nom == "MMenub4")
-            c["lignes"] = lignesbarre(MMenub4);
+            c["lignes"] = boutonsetat(MMenub4);
         else if (nom.startsWith("Check1("))
             c["value"] = Check1[nom.mid(7).chopped(1).toInt()].value();
-        else
-            continue;
-        controles[i] = c;
-    }
-    bloc["controles"] = controles;
+    });
     QJsonArray fichiers;
     for (const std::string& chemin : tabfichiers)
         fichiers.append(cp1252::toUnicode(chemin));
@@ -100,15 +67,8 @@ void FrmRecherche::ecrireetat(QJsonObject& bloc)
     bloc["recherche"] = rechercheencours() ? 1 : 0;
     bloc["etatselection"] = etatselection;
     // A drop-down menu while it is open: its entries where they show.
-    if (auto* deroulant = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-        QJsonArray entrees;
-        for (QAction* a : deroulant->actions())
-            if (a->isVisible() && !a->isSeparator())
-                entrees.append(
-                    ligneetat(cp1252::fromUnicode(a->text().remove('&')),
-                              deroulant->actionGeometry(a).translated(deroulant->mapToGlobal(QPoint(0, 0)))));
-        bloc["menu"] = entrees;
-    }
+    if (const auto menu = menuouvert())
+        bloc["menu"] = *menu;
 }
 
 } // namespace Module1

@@ -18,15 +18,6 @@ namespace Module1
 namespace
 {
 
-QJsonObject rectangle(QJsonObject o, const QRect& r)
-{
-    o["x"] = r.x();
-    o["y"] = r.y();
-    o["w"] = r.width();
-    o["h"] = r.height();
-    return o;
-}
-
 // The bar's buttons in their order (not the bar's overflow button).
 QList<QToolButton*> boutonsqt(ocx::Toolbar& barre)
 {
@@ -54,7 +45,7 @@ QJsonArray lignesbarre(ocx::Toolbar& barre)
         QJsonObject o;
         o["cle"] = bouton ? cp1252::toUnicode(bouton->cle) : QString();
         o["tooltip"] = b->toolTip();
-        lignes.append(rectangle(o, QRect(b->mapToGlobal(QPoint(0, 0)), b->size())));
+        lignes.append(avecplace(o, QRect(b->mapToGlobal(QPoint(0, 0)), b->size())));
     }
     return lignes;
 }
@@ -63,19 +54,12 @@ QJsonArray lignesbarre(ocx::Toolbar& barre)
 
 void Frmvoir::ecrireetat(QJsonObject& bloc)
 {
-    QJsonArray controles = bloc["controles"].toArray();
-    for (qsizetype i = 0; i < controles.size(); ++i) {
-        QJsonObject c = controles[i].toObject();
-        const QString nom = c["nom"].toString();
+    completercontroles(bloc, [this](const QString& nom, QJsonObject& c) {
         if (nom == "MMenub")
             c["lignes"] = lignesbarre(MMenub);
         else if (nom == "Toolbar2")
             c["lignes"] = lignesbarre(Toolbar2);
-        else
-            continue;
-        controles[i] = c;
-    }
-    bloc["controles"] = controles;
+    });
     bloc["largeurdib1"] = largeurdib1();
     bloc["hauteurdib1"] = hauteurdib1();
     bloc["outil"] = outil;
@@ -119,7 +103,7 @@ void Frmvoir::ecrireetat(QJsonObject& bloc)
         o["cle"] = cp1252::toUnicode(e.cle);
         o["text"] = cp1252::toUnicode(e.texte);
         entrees.append(
-            rectangle(o, deroulant->actionGeometry(a).translated(deroulant->mapToGlobal(QPoint(0, 0)))));
+            avecplace(o, deroulant->actionGeometry(a).translated(deroulant->mapToGlobal(QPoint(0, 0)))));
     }
     bloc["menu"] = entrees;
 }

@@ -14,11 +14,6 @@
 #include "start/globales.h"
 #include "start/textes.h"
 
-#include <QApplication>
-#include <QMenu>
-#include <QToolButton>
-#include <QWidget>
-
 namespace Module1::banques
 {
 
@@ -185,37 +180,6 @@ bool executer(forms::Form& proprietaire, const std::string& chemin, int16_t orig
     finir();
     etatachange();
     return true;
-}
-
-QJsonArray menuouvert()
-{
-    QJsonArray entrees;
-    auto* deroulant = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!deroulant)
-        return entrees;
-    for (QAction* a : deroulant->actions())
-        if (a->isVisible() && !a->isSeparator())
-            entrees.append(
-                ligneetat(cp1252::fromUnicode(a->text().remove('&')),
-                          deroulant->actionGeometry(a).translated(deroulant->mapToGlobal(QPoint(0, 0)))));
-    return entrees;
-}
-
-QJsonArray boutonsbarre(ocx::Toolbar& barre)
-{
-    QJsonArray lignes;
-    QWidget* w = barre.widgetQt();
-    if (!w || !w->isVisible())
-        return lignes;
-    for (QToolButton* b : w->findChildren<QToolButton*>()) {
-        if (!b->isVisible())
-            continue;
-        QJsonObject o =
-            ligneetat(cp1252::fromUnicode(b->text()), QRect(b->mapToGlobal(QPoint(0, 0)), b->size()));
-        o["tooltip"] = b->toolTip();
-        lignes.append(o);
-    }
-    return lignes;
 }
 
 } // namespace Module1::banques

@@ -8,8 +8,6 @@
 
 #include "platform/ocx/toolbar.h"
 
-#include <QJsonArray>
-
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -59,10 +57,5 @@ Choix choisir(ocx::Toolbar& barre, int bouton, int entree);
 bool executer(forms::Form& proprietaire, const std::string& chemin, int16_t origine,
               const std::string& projet, const std::function<void()>& montrer,
               const std::function<void()>& cacher);
-
-// The entries of the drop-down menu that shows, for the state block.
-QJsonArray menuouvert();
-// The bar's buttons where they show.
-QJsonArray boutonsbarre(ocx::Toolbar& barre);
 
 } // namespace Module1::banques

@@ -24,15 +24,6 @@ QJsonValue u(const std::string& texte)
     return cp1252::toUnicode(texte);
 }
 
-QJsonObject rectangle(QJsonObject o, const QRect& r)
-{
-    o["x"] = r.x();
-    o["y"] = r.y();
-    o["w"] = r.width();
-    o["h"] = r.height();
-    return o;
-}
-
 QJsonArray lignesboite(controls::ToolBoxBarCtl& boite)
 {
     QJsonArray lignes;
@@ -45,7 +36,7 @@ QJsonArray lignesboite(controls::ToolBoxBarCtl& boite)
         o["cle"] = u(l.cle);
         o["text"] = u(l.legende);
         o["barre"] = l.barre;
-        lignes.append(rectangle(o, l.place.translated(origine)));
+        lignes.append(avecplace(o, l.place.translated(origine)));
     }
     return lignes;
 }
@@ -66,7 +57,7 @@ void lignesbarre(ocx::Toolbar& barre, QJsonObject& bloc)
         o["index"] = n;
         o["cle"] = u(b->cle);
         o["text"] = t->toolTip();
-        lignes.append(rectangle(o, QRect(t->mapToGlobal(QPoint(0, 0)), t->size())));
+        lignes.append(avecplace(o, QRect(t->mapToGlobal(QPoint(0, 0)), t->size())));
         QMenu* m = t->menu();
         if (!m || !m->isVisible())
             continue;
@@ -81,7 +72,7 @@ void lignesbarre(ocx::Toolbar& barre, QJsonObject& bloc)
             entree["cle"] = u(b->menu[std::size_t(e - 1)].cle);
             entree["text"] = a->text();
             const QRect r = m->actionGeometry(a);
-            menu.append(rectangle(entree, QRect(m->mapToGlobal(r.topLeft()), r.size())));
+            menu.append(avecplace(entree, QRect(m->mapToGlobal(r.topLeft()), r.size())));
         }
         bloc["menu"] = menu;
     }
