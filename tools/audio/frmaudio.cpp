@@ -3,6 +3,7 @@
 #include "tools/audio/frmaudio.h"
 
 #include "tools/video/banquesoutil.h"
+#include "tools/video/lecteurcommun.h"
 
 #include "common/nompropre.h"
 #include "desk/etatoutils.h"
@@ -14,7 +15,6 @@
 #include "dialogs/frmopt1.h"
 #include "platform/forms/application.h"
 #include "platform/forms/ecran.h"
-#include "platform/fs/chemins.h"
 #include "platform/text/cp1252.h"
 #include "script/instructions/transmit.h"
 #include "script/runwindow/etatfenetre.h"
@@ -22,8 +22,6 @@
 #include "skin/clsrcmcombo.h"
 #include "start/globales.h"
 #include "start/textes.h"
-
-#include <QWidget>
 
 #include <cmath>
 
@@ -379,31 +377,17 @@ void FrmAudio::disposer()
 
 void FrmAudio::montreranimation()
 {
-    Animat3.stop();
-    Animat3.zorder(0);
-    Animat3.setVisible(true);
-    Animat3.setFileName(dossierprogramme + "\\data\\gif\\ani3.gif");
-    Animat3.play();
+    lecteurs::montreranimation(Animat3);
 }
 
 void FrmAudio::cacheranimation()
 {
-    Animat3.stop();
-    Animat3.setVisible(false);
+    lecteurs::cacheranimation(Animat3);
 }
 
-// The opener's animation stops; the lock goes last.
 void FrmAudio::chargementtermine()
 {
-    FrmVexo& principal = forms::instance<FrmVexo>();
-    if (principal.isLoaded()) {
-        const char* nom = srf == 2 ? "Animat2" : srf == 3 ? "Animat1" : nullptr;
-        if (nom)
-            if (forms::Control* animation = principal.trouver(nom))
-                animation->setVisible(false);
-    }
-    srf = 0;
-    verrououtil = 0;
+    lecteurs::chargementtermine(srf);
 }
 
 void FrmAudio::decharger()
@@ -431,11 +415,7 @@ void FrmAudio::fermer()
 // At unload: the thumbnail's picture when the main window asks for one.
 void FrmAudio::dechargement()
 {
-    if (Vexo::faireminiature == 1) {
-        if (QWidget* w = fenetreQt())
-            w->grab().save(chemins::versLocal(dossiertemporaire + "\\capture.bmp"), "BMP");
-        forms::doEvents();
-    }
+    lecteurs::capturerminiature(*this);
     outilactif = outilprecedent_;
     installertransmission(false);
     Timer1.setEnabled(false);

@@ -16,6 +16,7 @@
 #include "start/globales.h"
 #include "start/textes.h"
 #include "tools/audio/bibliothequemp3.h"
+#include "tools/video/lecteurcommun.h"
 #include "tools/video/signetsvideo.h"
 
 #include <cmath>
@@ -226,15 +227,8 @@ void FrmAudio::listerfiltre(int mode, const std::string& texterecherche)
 
 void FrmAudio::chargeradresses()
 {
-    Combo21.clear();
-    adressesmp3.clear();
-    for (const SignetVideo& s : liresignetsvideo(fichierdossiers())) {
-        adressesmp3.push_back(s.chemin);
-        Combo21.addItem(s.libelle);
-    }
+    lecteurs::charger(Combo21, adressesmp3, fichierdossiers());
     dossiermp3 = adressesmp3.empty() ? std::string() : adressesmp3[0];
-    if (Combo21.listCount() > 0)
-        Combo21.setListIndex(0);
     if (dossiermp3.empty())
         return;
     if (!fichiers::estDossier(dossiermp3)) {
@@ -249,11 +243,7 @@ void FrmAudio::chargeradresses()
 
 bool FrmAudio::ecrireadresses()
 {
-    std::vector<SignetVideo> entrees;
-    for (int i = 0; i < Combo21.listCount() && std::size_t(i) < adressesmp3.size(); ++i)
-        if (adressesmp3[std::size_t(i)] != "--")
-            entrees.push_back({adressesmp3[std::size_t(i)], Combo21.list(i)});
-    return ecriresignetsvideo(fichierdossiers(), entrees);
+    return lecteurs::ecrire(Combo21, adressesmp3, fichierdossiers());
 }
 
 void FrmAudio::Combo21_Click()
@@ -281,8 +271,7 @@ void FrmAudio::gererdossiers()
         std::string dossier = cp1252::trim(dialogues.dossier());
         if (dossier.size() < 4)
             return;
-        while (dossier.size() > 3 && dossier.back() == '\\')
-            dossier.pop_back();
+        dossier = lecteurs::sansbarrefinale(dossier);
         const std::string nom = cp1252::lower(cp1252::trim(dialogues.demande(texte(438))));
         if (nom.empty())
             return;
@@ -290,9 +279,8 @@ void FrmAudio::gererdossiers()
             dialogues.message(std::string(messagenominvalide));
             return;
         }
-        for (int i = 0; i < Combo21.listCount(); ++i)
-            if (cp1252::lower(cp1252::trim(Combo21.list(i))) == nom)
-                return;
+        if (lecteurs::nomexiste(Combo21, nom))
+            return;
         Combo21.addItem(nom);
         adressesmp3.resize(std::size_t(Combo21.listCount()));
         adressesmp3.back() = dossier;
@@ -306,13 +294,10 @@ void FrmAudio::gererdossiers()
     }
     if (choix != 7)
         return;
-    const int i = Combo21.listIndex();
-    if (i < 0 || std::size_t(i) >= adressesmp3.size())
+    const int retrait = lecteurs::retirer(Combo21, adressesmp3, fichierdossiers());
+    if (retrait < 0)
         return;
-    const std::string ancien = adressesmp3[std::size_t(i)];
-    adressesmp3[std::size_t(i)] = "--";
-    if (!ecrireadresses()) {
-        adressesmp3[std::size_t(i)] = ancien;
+    if (retrait == 0) {
         dialogues.message("La liste des dossiers n'a pas pu \xEAtre enregistr\xE9"
                           "e.");
         return;

@@ -12,7 +12,6 @@
 #include "dialogs/frmopt1.h"
 #include "platform/forms/application.h"
 #include "platform/forms/ecran.h"
-#include "platform/fs/chemins.h"
 #include "platform/text/cp1252.h"
 #include "script/instructions/fichiers_etat.h"
 #include "script/runwindow/etatfenetre.h"
@@ -21,6 +20,7 @@
 #include "start/globales.h"
 #include "start/textes.h"
 #include "tools/video/banquesoutil.h"
+#include "tools/video/lecteurcommun.h"
 
 #include <QPalette>
 #include <QWidget>
@@ -348,31 +348,17 @@ void FrmVideo::initlecteur()
 
 void FrmVideo::montreranimation()
 {
-    Animat3.stop();
-    Animat3.zorder(0);
-    Animat3.setVisible(true);
-    Animat3.setFileName(dossierprogramme + "\\data\\gif\\ani3.gif");
-    Animat3.play();
+    lecteurs::montreranimation(Animat3);
 }
 
 void FrmVideo::cacheranimation()
 {
-    Animat3.stop();
-    Animat3.setVisible(false);
+    lecteurs::cacheranimation(Animat3);
 }
 
-// The opener's animation stops; the lock goes last.
 void FrmVideo::chargementtermine()
 {
-    FrmVexo& principal = forms::instance<FrmVexo>();
-    if (principal.isLoaded()) {
-        const char* nom = srf == 2 ? "Animat2" : srf == 3 ? "Animat1" : nullptr;
-        if (nom)
-            if (forms::Control* animation = principal.trouver(nom))
-                animation->setVisible(false);
-    }
-    srf = 0;
-    verrououtil = 0;
+    lecteurs::chargementtermine(srf);
 }
 
 void FrmVideo::decharger()
@@ -401,11 +387,7 @@ void FrmVideo::fermer(bool menu)
 // At unload: the thumbnail's picture when the main window asks for one.
 void FrmVideo::dechargement()
 {
-    if (Vexo::faireminiature == 1) {
-        if (QWidget* w = fenetreQt())
-            w->grab().save(chemins::versLocal(dossiertemporaire + "\\capture.bmp"), "BMP");
-        forms::doEvents();
-    }
+    lecteurs::capturerminiature(*this);
     Timer1.setEnabled(false);
     Timer2.setEnabled(false);
     Timer3.setEnabled(false);

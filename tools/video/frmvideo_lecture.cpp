@@ -10,10 +10,10 @@
 #include "platform/text/cp1252.h"
 #include "platform/text/numbers.h"
 #include "script/instructions/chemins_virtuels.h"
+#include "tools/video/lecteurcommun.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace Module1
 {
@@ -30,14 +30,7 @@ int compteur(const std::string& texte)
 
 std::string FrmVideo::positionvideo()
 {
-    const int etat = Video1.playState();
-    if (etat != 2 && etat != 3)
-        return {};
-    const int64_t s = Video1.position() / 1000;
-    char t[32];
-    std::snprintf(t, sizeof t, "%02lld:%02lld", static_cast<long long>(s / 60),
-                  static_cast<long long>(s % 60));
-    return t;
+    return lecteurs::position(Video1);
 }
 
 void FrmVideo::arreterfermer()
