@@ -167,18 +167,25 @@ void FrmAudio::Listlec_ItemClick(const controls::cToolItem& article)
     chargerliste();
 }
 
+// The name of a new group or list, asked once the creation is confirmed:
+// "" when cancelled, or when the name is not valid (the user is told).
+std::string FrmAudio::demandernouveau()
+{
+    const std::string nom = cp1252::trim(dialogues.demande(texte(192)));
+    if (nom.empty() || nomvalide(nom, true))
+        return nom;
+    dialogues.message(std::string(messagenominvalide));
+    return {};
+}
+
 void FrmAudio::creergroupe()
 {
     arreterlecture();
     if (dossiermp3.empty() || !dialogues.confirmer(nompropre(texte(192))))
         return;
-    const std::string nom = cp1252::trim(dialogues.demande(texte(192)));
+    const std::string nom = demandernouveau();
     if (nom.empty())
         return;
-    if (!nomvalide(nom, true)) {
-        dialogues.message(std::string(messagenominvalide));
-        return;
-    }
     const std::string p = dossiermedia() + nom;
     if (fichiers::existe(p))
         return;
@@ -207,13 +214,9 @@ void FrmAudio::creerliste()
     arreterlecture();
     if (nomgroupe.empty() || !dialogues.confirmer(nompropre(texte(192))))
         return;
-    const std::string nom = cp1252::trim(dialogues.demande(texte(192)));
+    const std::string nom = demandernouveau();
     if (nom.empty())
         return;
-    if (!nomvalide(nom, true)) {
-        dialogues.message(std::string(messagenominvalide));
-        return;
-    }
     const std::string p = dossiermedia() + nomgroupe + "\\" + nom + ".dat";
     if (fichiers::estFichier(p))
         return;
