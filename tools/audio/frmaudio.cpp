@@ -150,11 +150,11 @@ void FrmAudio::concevoir()
     execoccupee = 0;
     dossierbanque = "vexo2\\Bank-M";
     forms::doEvents();
-    banques::remplirseconde(MMenub4, dossierdonnees + "\\vexo\\vexo2\\Bank-N");
+    banques::remplirseconde(MMenub4, banques::dossier("vexo2\\Bank-N"));
     // Not while a run-time window is loaded (a program opened the player):
     // the first menu then shows no programs until the next load.
     if (!Vexo::fenetrechargee())
-        banques::remplirpremiere(MMenub4, dossierdonnees + "\\vexo\\" + dossierbanque);
+        banques::remplirpremiere(MMenub4, banques::dossier(dossierbanque));
     forms::Screen::setMousePointer(13);
     forms::doEvents();
     Video1.setVolume(100);

@@ -102,11 +102,11 @@ void FrmVideo::concevoir()
         pleinecran();
     dossierbanque = "vexo2\\Bank-C";
     banqueoccupee = 0;
-    banques::remplirseconde(MMenub4, dossierdonnees + "\\vexo\\vexo2\\Bank-E");
+    banques::remplirseconde(MMenub4, banques::dossier("vexo2\\Bank-E"));
     // Not while a run-time window is loaded (a program opened the player):
     // the first menu then shows no programs until the next load.
     if (!Vexo::fenetrechargee())
-        banques::remplirpremiere(MMenub4, dossierdonnees + "\\vexo\\" + dossierbanque);
+        banques::remplirpremiere(MMenub4, banques::dossier(dossierbanque));
     Check1.setCaption("  " + texte(369));
     Check2.setCaption("  " + texte(437));
     animattente = 0;
