@@ -160,10 +160,10 @@ void FrmAudio::concevoir()
     Video1.setVolume(100);
     forms::Screen::setMousePointer(0);
     inscrireblocoutil(*this, [this](QJsonObject& bloc) { ecrireetat(bloc); });
-    montreranimation();
+    lecteurs::montreranimation(Animat3);
     forms::doEvents();
     chargeradresses();
-    cacheranimation();
+    lecteurs::cacheranimation(Animat3);
     chargementfini = 1;
     Combo1.clear();
     for (int i = 1; i <= 120; ++i)
@@ -173,7 +173,7 @@ void FrmAudio::concevoir()
     if (osas1 != 1)
         arrondifenetre(*this, 1, 1, couleurbordure);
     forms::Screen::setMousePointer(0);
-    chargementtermine();
+    lecteurs::chargementtermine(srf);
     etatachange();
 }
 
@@ -373,21 +373,6 @@ void FrmAudio::disposer()
     for (int k = 0; k < 4; ++k)
         Scom[boutonsliste[k]].move(d + m + float(k) * 1100, h - 2 * m - b, 1020, b);
     Animat3.move(2 * m, h - 2 * m - 2 * b - 240, 1335, 255);
-}
-
-void FrmAudio::montreranimation()
-{
-    lecteurs::montreranimation(Animat3);
-}
-
-void FrmAudio::cacheranimation()
-{
-    lecteurs::cacheranimation(Animat3);
-}
-
-void FrmAudio::chargementtermine()
-{
-    lecteurs::chargementtermine(srf);
 }
 
 void FrmAudio::decharger()

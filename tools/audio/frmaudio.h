@@ -154,13 +154,10 @@ private:
     void placerfenetre();
     void lookplein();
     void disposer();
-    void chargementtermine();
     void dechargement();
     void fermer();
     void ecrireetat(QJsonObject& bloc);
     void installertransmission(bool oui);
-    void montreranimation();
-    void cacheranimation();
     void preparerlistes();
     void videgroupes();
     void Listlec_BarSelected(controls::cToolBoxBar& barre);

@@ -6,6 +6,7 @@
 #include "desk/etatoutils.h"
 #include "platform/forms/application.h"
 #include "tools/video/banquesoutil.h"
+#include "tools/video/lecteurcommun.h"
 
 namespace Module1
 {
@@ -54,8 +55,8 @@ void FrmAudio::execbanque(int banque, const std::string& fichier)
     Video1.stop();
     Video1.close();
     banques::executerbanque(
-        *this, banque, dossierbanque, banquen, fichier, 12, [this] { montreranimation(); },
-        [this] { cacheranimation(); });
+        *this, banque, dossierbanque, banquen, fichier, 12, [this] { lecteurs::montreranimation(Animat3); },
+        [this] { lecteurs::cacheranimation(Animat3); });
     execoccupee = 0;
 }
 

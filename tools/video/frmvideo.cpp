@@ -128,7 +128,7 @@ void FrmVideo::concevoir()
     }
     initlecteur();
     forms::Screen::setMousePointer(0);
-    chargementtermine();
+    lecteurs::chargementtermine(srf);
 }
 
 void FrmVideo::placercontroles()
@@ -332,9 +332,9 @@ void FrmVideo::initlecteur()
     Video1.setVisible(true);
     forms::Screen::setMousePointer(0);
     if (listechargee == 0) {
-        montreranimation();
+        lecteurs::montreranimation(Animat3);
         lireadresses();
-        cacheranimation();
+        lecteurs::cacheranimation(Animat3);
         listechargee = 1;
     }
     if (Listvid.Bars().Count() == 0) {
@@ -344,21 +344,6 @@ void FrmVideo::initlecteur()
         forms::Screen::setMousePointer(0);
         Listvid.setVisible(true);
     }
-}
-
-void FrmVideo::montreranimation()
-{
-    lecteurs::montreranimation(Animat3);
-}
-
-void FrmVideo::cacheranimation()
-{
-    lecteurs::cacheranimation(Animat3);
-}
-
-void FrmVideo::chargementtermine()
-{
-    lecteurs::chargementtermine(srf);
 }
 
 void FrmVideo::decharger()

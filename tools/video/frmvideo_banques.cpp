@@ -5,6 +5,7 @@
 
 #include "desk/etatoutils.h"
 #include "tools/video/banquesoutil.h"
+#include "tools/video/lecteurcommun.h"
 
 namespace Module1
 {
@@ -50,8 +51,8 @@ void FrmVideo::executerbanque(int banque, const std::string& fichier)
     Timer1.setEnabled(false);
     arreterfermer();
     banques::executerbanque(
-        *this, banque, dossierbanque, banquee, fichier, 4, [this] { montreranimation(); },
-        [this] { cacheranimation(); });
+        *this, banque, dossierbanque, banquee, fichier, 4, [this] { lecteurs::montreranimation(Animat3); },
+        [this] { lecteurs::cacheranimation(Animat3); });
     banqueoccupee = 0;
 }
 

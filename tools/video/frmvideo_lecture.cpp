@@ -85,7 +85,7 @@ void FrmVideo::demarrervideo(const std::string& cle)
         return;
     }
     animattente = 1;
-    montreranimation();
+    lecteurs::montreranimation(Animat3);
     videocourante = cle;
     arreterfermer();
     Video1.setUrl(cle);
@@ -198,7 +198,7 @@ void FrmVideo::Timer1_Timer()
         finlecture(false);
     } else if (etat == 3 && !position.empty()) {
         if (animattente == 1) {
-            cacheranimation();
+            lecteurs::cacheranimation(Animat3);
             animattente = 0;
             forms::doEvents();
             if (Check1.value() == 0 && Check2.value() == 0)

@@ -59,7 +59,7 @@ void FrmVideo::listerdossier()
         return;
     const bool animation = listechargee == 1;
     if (animation)
-        montreranimation();
+        lecteurs::montreranimation(Animat3);
     forms::doEvents();
     const std::vector<BarreVideo> barres = listervideos(dossiervideo);
     if (!barres.empty()) {
@@ -82,7 +82,7 @@ void FrmVideo::listerdossier()
     }
     forms::Screen::setMousePointer(0);
     if (animation)
-        cacheranimation();
+        lecteurs::cacheranimation(Animat3);
     etatachange();
 }
 
