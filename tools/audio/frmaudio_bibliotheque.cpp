@@ -4,7 +4,6 @@
 #include "tools/audio/frmaudio.h"
 
 #include "common/nompropre.h"
-#include "common/nomvalide.h"
 #include "desk/etatoutils.h"
 #include "platform/forms/application.h"
 #include "platform/forms/ecran.h"
@@ -272,18 +271,13 @@ void FrmAudio::gererdossiers()
         if (dossier.size() < 4)
             return;
         dossier = lecteurs::sansbarrefinale(dossier);
-        const std::string nom = cp1252::lower(cp1252::trim(dialogues.demande(texte(438))));
+        const std::string nom = lecteurs::nomaccepte(
+            cp1252::lower(cp1252::trim(dialogues.demande(texte(438)))), dialogues.message);
         if (nom.empty())
             return;
-        if (!nomvalide(nom, true)) {
-            dialogues.message(std::string(messagenominvalide));
-            return;
-        }
         if (lecteurs::nomexiste(Combo21, nom))
             return;
-        Combo21.addItem(nom);
-        adressesmp3.resize(std::size_t(Combo21.listCount()));
-        adressesmp3.back() = dossier;
+        lecteurs::ajouter(Combo21, adressesmp3, nom, dossier);
         fichiers::creerDossier(dossier + "\\#");
         for (char l = 'A'; l <= 'Z'; ++l)
             fichiers::creerDossier(dossier + "\\" + l);

@@ -4,7 +4,6 @@
 #include "tools/audio/frmaudio.h"
 
 #include "common/nompropre.h"
-#include "common/nomvalide.h"
 #include "desk/etatoutils.h"
 #include "platform/forms/application.h"
 #include "platform/fs/fichiers.h"
@@ -12,6 +11,7 @@
 #include "platform/text/cp1252.h"
 #include "start/textes.h"
 #include "tools/audio/suppression.h"
+#include "tools/video/lecteurcommun.h"
 
 #include <cmath>
 
@@ -171,11 +171,7 @@ void FrmAudio::Listlec_ItemClick(const controls::cToolItem& article)
 // "" when cancelled, or when the name is not valid (the user is told).
 std::string FrmAudio::demandernouveau()
 {
-    const std::string nom = cp1252::trim(dialogues.demande(texte(192)));
-    if (nom.empty() || nomvalide(nom, true))
-        return nom;
-    dialogues.message(std::string(messagenominvalide));
-    return {};
+    return lecteurs::nomaccepte(cp1252::trim(dialogues.demande(texte(192))), dialogues.message);
 }
 
 void FrmAudio::creergroupe()

@@ -3,7 +3,6 @@
 #include "tools/video/frmvideo.h"
 
 #include "common/nompropre.h"
-#include "common/nomvalide.h"
 #include "desk/etatoutils.h"
 #include "platform/forms/application.h"
 #include "platform/forms/ecran.h"
@@ -136,20 +135,15 @@ void FrmVideo::gerersignets()
             dialogues.texte(304);
             return;
         }
-        const std::string nom = cp1252::lower(cp1252::trim(dialogues.demande(texte(440))));
+        const std::string nom = lecteurs::nomaccepte(
+            cp1252::lower(cp1252::trim(dialogues.demande(texte(440)))), dialogues.message);
         if (nom.empty())
             return;
-        if (!nomvalide(nom, true)) {
-            dialogues.message(std::string(messagenominvalide));
-            return;
-        }
         if (lecteurs::nomexiste(Combo22, nom)) {
             dialogues.texte(115);
             return;
         }
-        Combo22.addItem(nompropre(nom));
-        cheminsvideo.resize(std::size_t(Combo22.listCount()));
-        cheminsvideo.back() = lecteurs::sansbarrefinale(chemin);
+        lecteurs::ajouter(Combo22, cheminsvideo, nompropre(nom), lecteurs::sansbarrefinale(chemin));
         if (!ecrireadresses())
             dialogues.message("Les adresses n'ont pas pu \xEAtre enregistr\xE9"
                               "es.");

@@ -1,5 +1,6 @@
 #include "tools/video/lecteurcommun.h"
 
+#include "common/nomvalide.h"
 #include "platform/forms/application.h"
 #include "platform/forms/combobox.h"
 #include "platform/fs/chemins.h"
@@ -87,6 +88,14 @@ bool ecrire(forms::ComboBox& liste, const std::vector<std::string>& chemins, con
     return ecriresignetsvideo(fichier, signets);
 }
 
+void ajouter(forms::ComboBox& liste, std::vector<std::string>& chemins, const std::string& libelle,
+             const std::string& chemin)
+{
+    liste.addItem(libelle);
+    chemins.resize(std::size_t(liste.listCount()));
+    chemins.back() = chemin;
+}
+
 bool nomexiste(forms::ComboBox& liste, const std::string& nom)
 {
     for (int i = 0; i < liste.listCount(); ++i)
@@ -107,6 +116,14 @@ int retirer(forms::ComboBox& liste, std::vector<std::string>& chemins, const std
         return 0;
     }
     return 1;
+}
+
+std::string nomaccepte(const std::string& nom, const std::function<void(const std::string&)>& message)
+{
+    if (nom.empty() || nomvalide(nom, true))
+        return nom;
+    message(std::string(messagenominvalide));
+    return {};
 }
 
 std::string sansbarrefinale(std::string chemin)

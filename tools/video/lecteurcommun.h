@@ -7,6 +7,7 @@
 #include "desk/frmvexo.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -70,10 +71,17 @@ std::string position(media::LecteurMedia& lecteur);
 // trimmed) is listed already; `retirer` marks the chosen entry and writes
 // the file again, the entry kept when writing fails: -1 none chosen, 0 not
 // written, 1 done.
+// `ajouter` lists a folder at the end.
 void charger(forms::ComboBox& liste, std::vector<std::string>& chemins, const std::string& fichier);
 bool ecrire(forms::ComboBox& liste, const std::vector<std::string>& chemins, const std::string& fichier);
+void ajouter(forms::ComboBox& liste, std::vector<std::string>& chemins, const std::string& libelle,
+             const std::string& chemin);
 bool nomexiste(forms::ComboBox& liste, const std::string& nom);
 int retirer(forms::ComboBox& liste, std::vector<std::string>& chemins, const std::string& fichier);
+
+// A name the user typed for a new entry: itself when valid, "" when empty
+// or not valid (then `message` tells the user so).
+std::string nomaccepte(const std::string& nom, const std::function<void(const std::string&)>& message);
 
 // A folder's path without its trailing backslashes (a drive's root keeps
 // its own).
