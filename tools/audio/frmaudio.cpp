@@ -3,6 +3,7 @@
 #include "tools/audio/frmaudio.h"
 
 #include "tools/video/banquesoutil.h"
+#include "tools/video/lecteurcommun.h"
 
 #include "common/nompropre.h"
 #include "desk/etatoutils.h"
@@ -14,7 +15,6 @@
 #include "dialogs/frmopt1.h"
 #include "platform/forms/application.h"
 #include "platform/forms/ecran.h"
-#include "platform/fs/chemins.h"
 #include "platform/text/cp1252.h"
 #include "script/instructions/transmit.h"
 #include "script/runwindow/etatfenetre.h"
@@ -22,8 +22,6 @@
 #include "skin/clsrcmcombo.h"
 #include "start/globales.h"
 #include "start/textes.h"
-
-#include <QWidget>
 
 #include <cmath>
 
@@ -152,20 +150,20 @@ void FrmAudio::concevoir()
     execoccupee = 0;
     dossierbanque = "vexo2\\Bank-M";
     forms::doEvents();
-    banques::remplirseconde(MMenub4, dossierdonnees + "\\vexo\\vexo2\\Bank-N");
+    banques::remplirseconde(MMenub4, banques::dossier("vexo2\\Bank-N"));
     // Not while a run-time window is loaded (a program opened the player):
     // the first menu then shows no programs until the next load.
     if (!Vexo::fenetrechargee())
-        banques::remplirpremiere(MMenub4, dossierdonnees + "\\vexo\\" + dossierbanque);
+        banques::remplirpremiere(MMenub4, banques::dossier(dossierbanque));
     forms::Screen::setMousePointer(13);
     forms::doEvents();
     Video1.setVolume(100);
     forms::Screen::setMousePointer(0);
     inscrireblocoutil(*this, [this](QJsonObject& bloc) { ecrireetat(bloc); });
-    montreranimation();
+    lecteurs::montreranimation(Animat3);
     forms::doEvents();
     chargeradresses();
-    cacheranimation();
+    lecteurs::cacheranimation(Animat3);
     chargementfini = 1;
     Combo1.clear();
     for (int i = 1; i <= 120; ++i)
@@ -175,7 +173,7 @@ void FrmAudio::concevoir()
     if (osas1 != 1)
         arrondifenetre(*this, 1, 1, couleurbordure);
     forms::Screen::setMousePointer(0);
-    chargementtermine();
+    lecteurs::chargementtermine(srf);
     etatachange();
 }
 
@@ -377,35 +375,6 @@ void FrmAudio::disposer()
     Animat3.move(2 * m, h - 2 * m - 2 * b - 240, 1335, 255);
 }
 
-void FrmAudio::montreranimation()
-{
-    Animat3.stop();
-    Animat3.zorder(0);
-    Animat3.setVisible(true);
-    Animat3.setFileName(dossierprogramme + "\\data\\gif\\ani3.gif");
-    Animat3.play();
-}
-
-void FrmAudio::cacheranimation()
-{
-    Animat3.stop();
-    Animat3.setVisible(false);
-}
-
-// The opener's animation stops; the lock goes last.
-void FrmAudio::chargementtermine()
-{
-    FrmVexo& principal = forms::instance<FrmVexo>();
-    if (principal.isLoaded()) {
-        const char* nom = srf == 2 ? "Animat2" : srf == 3 ? "Animat1" : nullptr;
-        if (nom)
-            if (forms::Control* animation = principal.trouver(nom))
-                animation->setVisible(false);
-    }
-    srf = 0;
-    verrououtil = 0;
-}
-
 void FrmAudio::decharger()
 {
     outilactif = outilprecedent_;
@@ -431,11 +400,7 @@ void FrmAudio::fermer()
 // At unload: the thumbnail's picture when the main window asks for one.
 void FrmAudio::dechargement()
 {
-    if (Vexo::faireminiature == 1) {
-        if (QWidget* w = fenetreQt())
-            w->grab().save(chemins::versLocal(dossiertemporaire + "\\capture.bmp"), "BMP");
-        forms::doEvents();
-    }
+    lecteurs::capturerminiature(*this);
     outilactif = outilprecedent_;
     installertransmission(false);
     Timer1.setEnabled(false);

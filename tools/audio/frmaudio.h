@@ -154,17 +154,15 @@ private:
     void placerfenetre();
     void lookplein();
     void disposer();
-    void chargementtermine();
     void dechargement();
     void fermer();
     void ecrireetat(QJsonObject& bloc);
     void installertransmission(bool oui);
-    void montreranimation();
-    void cacheranimation();
     void preparerlistes();
     void videgroupes();
     void Listlec_BarSelected(controls::cToolBoxBar& barre);
     void Listlec_ItemClick(const controls::cToolItem& article);
+    std::string demandernouveau();
     void creergroupe();
     void supprimergroupe();
     void creerliste();
@@ -173,6 +171,7 @@ private:
     void retirerentree();
     void deplacerentree(int sens);
     std::vector<EntreeLecture> entreesgrille();
+    bool fichierchoisi(int& r, std::string& p, std::string& d);
     void listerfiltre(int mode, const std::string& recherche);
 
     int16_t outilprecedent_ = 0;

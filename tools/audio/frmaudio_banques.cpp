@@ -5,9 +5,8 @@
 
 #include "desk/etatoutils.h"
 #include "platform/forms/application.h"
-#include "script/runwindow/liensbureau.h"
-#include "start/globales.h"
 #include "tools/video/banquesoutil.h"
+#include "tools/video/lecteurcommun.h"
 
 namespace Module1
 {
@@ -15,10 +14,7 @@ namespace Module1
 namespace
 {
 
-std::string dossierbanquen()
-{
-    return dossierdonnees + "\\vexo\\vexo2\\Bank-N";
-}
+const std::string banquen = "vexo2\\Bank-N";
 
 } // namespace
 
@@ -32,9 +28,7 @@ void FrmAudio::MMenub4_ButtonMenuClick(int bouton, int entree)
         fermer();
         return;
     case 2:
-        if (Vexo::liensbureau().documentation)
-            Vexo::liensbureau().documentation(*this, "");
-        forms::doEvents();
+        banques::documentation(*this);
         break;
     case 3:
         if (execoccupee == 1)
@@ -43,7 +37,7 @@ void FrmAudio::MMenub4_ButtonMenuClick(int bouton, int entree)
         execbanque(0, choix.fichier);
         break;
     case 4:
-        banques::remplirseconde(MMenub4, dossierbanquen());
+        banques::remplirseconde(MMenub4, banques::dossier(banquen));
         break;
     case 5:
         minuterieoccupee_ = 0;
@@ -60,11 +54,9 @@ void FrmAudio::execbanque(int banque, const std::string& fichier)
     Timer1.setEnabled(false);
     Video1.stop();
     Video1.close();
-    const std::string chemin = banque == 0 ? dossierdonnees + "\\vexo\\" + dossierbanque + "\\" + fichier
-                                           : dossierbanquen() + "\\" + fichier;
-    banques::executer(
-        *this, chemin, 12, banque == 1 ? "vexo2\\Bank-N" : "", [this] { montreranimation(); },
-        [this] { cacheranimation(); });
+    banques::executerbanque(
+        *this, banque, dossierbanque, banquen, fichier, 12, [this] { lecteurs::montreranimation(Animat3); },
+        [this] { lecteurs::cacheranimation(Animat3); });
     execoccupee = 0;
 }
 

@@ -4,7 +4,6 @@
 #include "tools/audio/frmaudio.h"
 
 #include "common/nompropre.h"
-#include "common/nomvalide.h"
 #include "desk/etatoutils.h"
 #include "platform/forms/application.h"
 #include "platform/forms/ecran.h"
@@ -16,6 +15,7 @@
 #include "start/globales.h"
 #include "start/textes.h"
 #include "tools/audio/bibliothequemp3.h"
+#include "tools/video/lecteurcommun.h"
 #include "tools/video/signetsvideo.h"
 
 #include <cmath>
@@ -133,7 +133,7 @@ void FrmAudio::listerfiltre(int mode, const std::string& texterecherche)
 {
     const std::string recherche = cp1252::lower(cp1252::trim(texterecherche));
     if (chargementfini == 1) {
-        montreranimation();
+        lecteurs::montreranimation(Animat3);
         forms::doEvents();
     }
     // A name search keeps the name list's entries.
@@ -158,7 +158,7 @@ void FrmAudio::listerfiltre(int mode, const std::string& texterecherche)
     Listemp3.setVisible(false);
     Line58.setVisible(false);
     const auto finir = [this] {
-        cacheranimation();
+        lecteurs::cacheranimation(Animat3);
         forms::doEvents();
     };
     if (dossiermp3.empty() || !fichiers::estDossier(dossiermp3))
@@ -226,15 +226,8 @@ void FrmAudio::listerfiltre(int mode, const std::string& texterecherche)
 
 void FrmAudio::chargeradresses()
 {
-    Combo21.clear();
-    adressesmp3.clear();
-    for (const SignetVideo& s : liresignetsvideo(fichierdossiers())) {
-        adressesmp3.push_back(s.chemin);
-        Combo21.addItem(s.libelle);
-    }
+    lecteurs::charger(Combo21, adressesmp3, fichierdossiers());
     dossiermp3 = adressesmp3.empty() ? std::string() : adressesmp3[0];
-    if (Combo21.listCount() > 0)
-        Combo21.setListIndex(0);
     if (dossiermp3.empty())
         return;
     if (!fichiers::estDossier(dossiermp3)) {
@@ -249,11 +242,7 @@ void FrmAudio::chargeradresses()
 
 bool FrmAudio::ecrireadresses()
 {
-    std::vector<SignetVideo> entrees;
-    for (int i = 0; i < Combo21.listCount() && std::size_t(i) < adressesmp3.size(); ++i)
-        if (adressesmp3[std::size_t(i)] != "--")
-            entrees.push_back({adressesmp3[std::size_t(i)], Combo21.list(i)});
-    return ecriresignetsvideo(fichierdossiers(), entrees);
+    return lecteurs::ecrire(Combo21, adressesmp3, fichierdossiers());
 }
 
 void FrmAudio::Combo21_Click()
@@ -281,21 +270,14 @@ void FrmAudio::gererdossiers()
         std::string dossier = cp1252::trim(dialogues.dossier());
         if (dossier.size() < 4)
             return;
-        while (dossier.size() > 3 && dossier.back() == '\\')
-            dossier.pop_back();
-        const std::string nom = cp1252::lower(cp1252::trim(dialogues.demande(texte(438))));
+        dossier = lecteurs::sansbarrefinale(dossier);
+        const std::string nom = lecteurs::nomaccepte(
+            cp1252::lower(cp1252::trim(dialogues.demande(texte(438)))), dialogues.message);
         if (nom.empty())
             return;
-        if (!nomvalide(nom, true)) {
-            dialogues.message(std::string(messagenominvalide));
+        if (lecteurs::nomexiste(Combo21, nom))
             return;
-        }
-        for (int i = 0; i < Combo21.listCount(); ++i)
-            if (cp1252::lower(cp1252::trim(Combo21.list(i))) == nom)
-                return;
-        Combo21.addItem(nom);
-        adressesmp3.resize(std::size_t(Combo21.listCount()));
-        adressesmp3.back() = dossier;
+        lecteurs::ajouter(Combo21, adressesmp3, nom, dossier);
         fichiers::creerDossier(dossier + "\\#");
         for (char l = 'A'; l <= 'Z'; ++l)
             fichiers::creerDossier(dossier + "\\" + l);
@@ -306,13 +288,10 @@ void FrmAudio::gererdossiers()
     }
     if (choix != 7)
         return;
-    const int i = Combo21.listIndex();
-    if (i < 0 || std::size_t(i) >= adressesmp3.size())
+    const int retrait = lecteurs::retirer(Combo21, adressesmp3, fichierdossiers());
+    if (retrait < 0)
         return;
-    const std::string ancien = adressesmp3[std::size_t(i)];
-    adressesmp3[std::size_t(i)] = "--";
-    if (!ecrireadresses()) {
-        adressesmp3[std::size_t(i)] = ancien;
+    if (retrait == 0) {
         dialogues.message("La liste des dossiers n'a pas pu \xEAtre enregistr\xE9"
                           "e.");
         return;

@@ -36,18 +36,29 @@ void FrmAudio::recherchernom()
         listermp3(1, t);
 }
 
-void FrmAudio::supprimerfichier()
+// The library's chosen row, its file (still there, the playback stopped,
+// its drive ready) and the name it shows as; false when there is none.
+bool FrmAudio::fichierchoisi(int& r, std::string& p, std::string& d)
 {
-    const int r = Listemp3.row();
+    r = Listemp3.row();
     if (r < 1 || r >= Listemp3.rows())
-        return;
-    const std::string p = Listemp3.textMatrix(r, 3);
+        return false;
+    p = Listemp3.textMatrix(r, 3);
     if (p.empty() || !fichiers::estFichier(p))
-        return;
+        return false;
     arreterlecture();
     if (Vexo2::testerlecteur(p) == 0)
+        return false;
+    d = affichageligne(Listemp3.textMatrix(r, 1), Listemp3.textMatrix(r, 2));
+    return true;
+}
+
+void FrmAudio::supprimerfichier()
+{
+    int r = 0;
+    std::string p, d;
+    if (!fichierchoisi(r, p, d))
         return;
-    const std::string d = affichageligne(Listemp3.textMatrix(r, 1), Listemp3.textMatrix(r, 2));
     if (!dialogues.confirmer(texte(25) + " : " + d + audio::sanscorbeille(p)))
         return;
     if (!audio::supprimer(p, false) && fichiers::existe(p)) {
@@ -86,16 +97,10 @@ void FrmAudio::supprimerfichier()
 
 void FrmAudio::renommerfichier()
 {
-    const int r = Listemp3.row();
-    if (r < 1 || r >= Listemp3.rows())
+    int r = 0;
+    std::string p, d;
+    if (!fichierchoisi(r, p, d))
         return;
-    const std::string p = Listemp3.textMatrix(r, 3);
-    if (p.empty() || !fichiers::estFichier(p))
-        return;
-    arreterlecture();
-    if (Vexo2::testerlecteur(p) == 0)
-        return;
-    const std::string d = affichageligne(Listemp3.textMatrix(r, 1), Listemp3.textMatrix(r, 2));
     if (!dialogues.confirmer(texte(37) + " : " + d))
         return;
     const std::string n = cp1252::lower(cp1252::trim(dialogues.renommer(d)));

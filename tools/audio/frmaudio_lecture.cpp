@@ -7,8 +7,7 @@
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
 #include "script/instructions/chemins_virtuels.h"
-
-#include <cstdio>
+#include "tools/video/lecteurcommun.h"
 
 namespace Module1
 {
@@ -25,14 +24,7 @@ std::string cellule(ocx::FlexGrid& g, int r, int c)
 
 std::string FrmAudio::positionpiste()
 {
-    const int etat = Video1.playState();
-    if (etat != 2 && etat != 3)
-        return {};
-    const int64_t s = Video1.position() / 1000;
-    char t[32];
-    std::snprintf(t, sizeof t, "%02lld:%02lld", static_cast<long long>(s / 60),
-                  static_cast<long long>(s % 60));
-    return t;
+    return lecteurs::position(Video1);
 }
 
 void FrmAudio::arreterlecture()

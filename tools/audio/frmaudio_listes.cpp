@@ -4,7 +4,6 @@
 #include "tools/audio/frmaudio.h"
 
 #include "common/nompropre.h"
-#include "common/nomvalide.h"
 #include "desk/etatoutils.h"
 #include "platform/forms/application.h"
 #include "platform/fs/fichiers.h"
@@ -12,6 +11,7 @@
 #include "platform/text/cp1252.h"
 #include "start/textes.h"
 #include "tools/audio/suppression.h"
+#include "tools/video/lecteurcommun.h"
 
 #include <cmath>
 
@@ -167,18 +167,21 @@ void FrmAudio::Listlec_ItemClick(const controls::cToolItem& article)
     chargerliste();
 }
 
+// The name of a new group or list, asked once the creation is confirmed:
+// "" when cancelled, or when the name is not valid (the user is told).
+std::string FrmAudio::demandernouveau()
+{
+    return lecteurs::nomaccepte(cp1252::trim(dialogues.demande(texte(192))), dialogues.message);
+}
+
 void FrmAudio::creergroupe()
 {
     arreterlecture();
     if (dossiermp3.empty() || !dialogues.confirmer(nompropre(texte(192))))
         return;
-    const std::string nom = cp1252::trim(dialogues.demande(texte(192)));
+    const std::string nom = demandernouveau();
     if (nom.empty())
         return;
-    if (!nomvalide(nom, true)) {
-        dialogues.message(std::string(messagenominvalide));
-        return;
-    }
     const std::string p = dossiermedia() + nom;
     if (fichiers::existe(p))
         return;
@@ -207,13 +210,9 @@ void FrmAudio::creerliste()
     arreterlecture();
     if (nomgroupe.empty() || !dialogues.confirmer(nompropre(texte(192))))
         return;
-    const std::string nom = cp1252::trim(dialogues.demande(texte(192)));
+    const std::string nom = demandernouveau();
     if (nom.empty())
         return;
-    if (!nomvalide(nom, true)) {
-        dialogues.message(std::string(messagenominvalide));
-        return;
-    }
     const std::string p = dossiermedia() + nomgroupe + "\\" + nom + ".dat";
     if (fichiers::estFichier(p))
         return;

@@ -1,27 +1,14 @@
 #include "tools/audio/installation.h"
 
 #include "tools/audio/frmaudio.h"
+#include "tools/video/lecteurcommun.h"
 
 namespace Module1
 {
 
 FrmVexo::Outil outilaudio()
 {
-    FrmAudio& f = forms::instance<FrmAudio>();
-    return {.decharger = [&f] { f.decharger(); },
-            .fenetre = &f,
-            .ouvrir =
-                [&f] {
-                    f.osas1 = 0;
-                    f.srf = 2;
-                    f.show(forms::Modeless, &forms::instance<FrmVexo>());
-                },
-            .pleinecran =
-                [&f] {
-                    f.srf = 3;
-                    f.osas1 = 1;
-                    f.show(forms::Modal, nullptr);
-                }};
+    return lecteurs::outil<FrmAudio>();
 }
 
 } // namespace Module1

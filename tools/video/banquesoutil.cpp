@@ -11,6 +11,7 @@
 #include "script/instructions/fichiers_etat.h"
 #include "script/instructions/transmit.h"
 #include "script/runwindow/lancement.h"
+#include "script/runwindow/liensbureau.h"
 #include "start/globales.h"
 #include "start/textes.h"
 
@@ -135,6 +136,26 @@ Choix choisir(ocx::Toolbar& barre, int bouton, int entree)
     if (e.cle == "documentation")
         return {2, {}};
     return estprogramme(e.cle) ? Choix{3, e.tag} : Choix{};
+}
+
+std::string dossier(const std::string& banque)
+{
+    return dossierdonnees + "\\vexo\\" + banque;
+}
+
+bool executerbanque(forms::Form& proprietaire, int banque, const std::string& premiere,
+                    const std::string& seconde, const std::string& fichier, int16_t origine,
+                    const std::function<void()>& montrer, const std::function<void()>& cacher)
+{
+    return executer(proprietaire, dossier(banque == 0 ? premiere : seconde) + "\\" + fichier, origine,
+                    banque == 1 ? seconde : "", montrer, cacher);
+}
+
+void documentation(forms::Form& proprietaire)
+{
+    if (Vexo::liensbureau().documentation)
+        Vexo::liensbureau().documentation(proprietaire, "");
+    forms::doEvents();
 }
 
 bool executer(forms::Form& proprietaire, const std::string& chemin, int16_t origine,

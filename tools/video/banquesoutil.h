@@ -58,4 +58,18 @@ bool executer(forms::Form& proprietaire, const std::string& chemin, int16_t orig
               const std::string& projet, const std::function<void()>& montrer,
               const std::function<void()>& cacher);
 
+// A bank's folder below "<data>\vexo\" ("vexo2\Bank-E" and the like).
+std::string dossier(const std::string& banque);
+
+// Runs program `fichier` of the first bank (0, its folder `premiere` below
+// "<data>\vexo\") or of the second (1, its folder `seconde`, which is also
+// the current project during the run), as `executer` does.
+bool executerbanque(forms::Form& proprietaire, int banque, const std::string& premiere,
+                    const std::string& seconde, const std::string& fichier, int16_t origine,
+                    const std::function<void()>& montrer, const std::function<void()>& cacher);
+
+// The first menu's "documentation": the documentation window over
+// `proprietaire`.
+void documentation(forms::Form& proprietaire);
+
 } // namespace Module1::banques

@@ -12,7 +12,6 @@
 #include "dialogs/frmopt1.h"
 #include "platform/forms/application.h"
 #include "platform/forms/ecran.h"
-#include "platform/fs/chemins.h"
 #include "platform/text/cp1252.h"
 #include "script/instructions/fichiers_etat.h"
 #include "script/runwindow/etatfenetre.h"
@@ -21,6 +20,7 @@
 #include "start/globales.h"
 #include "start/textes.h"
 #include "tools/video/banquesoutil.h"
+#include "tools/video/lecteurcommun.h"
 
 #include <QPalette>
 #include <QWidget>
@@ -102,11 +102,11 @@ void FrmVideo::concevoir()
         pleinecran();
     dossierbanque = "vexo2\\Bank-C";
     banqueoccupee = 0;
-    banques::remplirseconde(MMenub4, dossierdonnees + "\\vexo\\vexo2\\Bank-E");
+    banques::remplirseconde(MMenub4, banques::dossier("vexo2\\Bank-E"));
     // Not while a run-time window is loaded (a program opened the player):
     // the first menu then shows no programs until the next load.
     if (!Vexo::fenetrechargee())
-        banques::remplirpremiere(MMenub4, dossierdonnees + "\\vexo\\" + dossierbanque);
+        banques::remplirpremiere(MMenub4, banques::dossier(dossierbanque));
     Check1.setCaption("  " + texte(369));
     Check2.setCaption("  " + texte(437));
     animattente = 0;
@@ -128,7 +128,7 @@ void FrmVideo::concevoir()
     }
     initlecteur();
     forms::Screen::setMousePointer(0);
-    chargementtermine();
+    lecteurs::chargementtermine(srf);
 }
 
 void FrmVideo::placercontroles()
@@ -332,9 +332,9 @@ void FrmVideo::initlecteur()
     Video1.setVisible(true);
     forms::Screen::setMousePointer(0);
     if (listechargee == 0) {
-        montreranimation();
+        lecteurs::montreranimation(Animat3);
         lireadresses();
-        cacheranimation();
+        lecteurs::cacheranimation(Animat3);
         listechargee = 1;
     }
     if (Listvid.Bars().Count() == 0) {
@@ -344,35 +344,6 @@ void FrmVideo::initlecteur()
         forms::Screen::setMousePointer(0);
         Listvid.setVisible(true);
     }
-}
-
-void FrmVideo::montreranimation()
-{
-    Animat3.stop();
-    Animat3.zorder(0);
-    Animat3.setVisible(true);
-    Animat3.setFileName(dossierprogramme + "\\data\\gif\\ani3.gif");
-    Animat3.play();
-}
-
-void FrmVideo::cacheranimation()
-{
-    Animat3.stop();
-    Animat3.setVisible(false);
-}
-
-// The opener's animation stops; the lock goes last.
-void FrmVideo::chargementtermine()
-{
-    FrmVexo& principal = forms::instance<FrmVexo>();
-    if (principal.isLoaded()) {
-        const char* nom = srf == 2 ? "Animat2" : srf == 3 ? "Animat1" : nullptr;
-        if (nom)
-            if (forms::Control* animation = principal.trouver(nom))
-                animation->setVisible(false);
-    }
-    srf = 0;
-    verrououtil = 0;
 }
 
 void FrmVideo::decharger()
@@ -401,11 +372,7 @@ void FrmVideo::fermer(bool menu)
 // At unload: the thumbnail's picture when the main window asks for one.
 void FrmVideo::dechargement()
 {
-    if (Vexo::faireminiature == 1) {
-        if (QWidget* w = fenetreQt())
-            w->grab().save(chemins::versLocal(dossiertemporaire + "\\capture.bmp"), "BMP");
-        forms::doEvents();
-    }
+    lecteurs::capturerminiature(*this);
     Timer1.setEnabled(false);
     Timer2.setEnabled(false);
     Timer3.setEnabled(false);

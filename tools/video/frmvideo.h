@@ -134,12 +134,9 @@ private:
     void pleinecran();
     void disposer();
     void initlecteur();
-    void chargementtermine();
     void dechargement();
     void fermer(bool menu);
     void ecrireetat(QJsonObject& bloc);
-    void montreranimation();
-    void cacheranimation();
     void arreterfermer();
     void Timer2_Timer();
     void finlecture(bool cocher2);

@@ -4,10 +4,8 @@
 #include "tools/video/frmvideo.h"
 
 #include "desk/etatoutils.h"
-#include "platform/forms/application.h"
-#include "script/runwindow/liensbureau.h"
-#include "start/globales.h"
 #include "tools/video/banquesoutil.h"
+#include "tools/video/lecteurcommun.h"
 
 namespace Module1
 {
@@ -15,10 +13,7 @@ namespace Module1
 namespace
 {
 
-std::string dossierbanquee()
-{
-    return dossierdonnees + "\\vexo\\vexo2\\Bank-E";
-}
+const std::string banquee = "vexo2\\Bank-E";
 
 } // namespace
 
@@ -30,9 +25,7 @@ void FrmVideo::MMenub4_ButtonMenuClick(int bouton, int entree)
         fermer(true);
         return;
     case 2:
-        if (Vexo::liensbureau().documentation)
-            Vexo::liensbureau().documentation(*this, "");
-        forms::doEvents();
+        banques::documentation(*this);
         break;
     case 3:
         if (banqueoccupee == 1)
@@ -41,7 +34,7 @@ void FrmVideo::MMenub4_ButtonMenuClick(int bouton, int entree)
         executerbanque(0, choix.fichier);
         break;
     case 4:
-        banques::remplirseconde(MMenub4, dossierbanquee());
+        banques::remplirseconde(MMenub4, banques::dossier(banquee));
         break;
     case 5:
         tempooccupe = 0;
@@ -57,11 +50,9 @@ void FrmVideo::executerbanque(int banque, const std::string& fichier)
 {
     Timer1.setEnabled(false);
     arreterfermer();
-    const std::string chemin = banque == 0 ? dossierdonnees + "\\vexo\\" + dossierbanque + "\\" + fichier
-                                           : dossierbanquee() + "\\" + fichier;
-    banques::executer(
-        *this, chemin, 4, banque == 1 ? "vexo2\\Bank-E" : "", [this] { montreranimation(); },
-        [this] { cacheranimation(); });
+    banques::executerbanque(
+        *this, banque, dossierbanque, banquee, fichier, 4, [this] { lecteurs::montreranimation(Animat3); },
+        [this] { lecteurs::cacheranimation(Animat3); });
     banqueoccupee = 0;
 }
 

@@ -10,10 +10,10 @@
 #include "platform/text/cp1252.h"
 #include "platform/text/numbers.h"
 #include "script/instructions/chemins_virtuels.h"
+#include "tools/video/lecteurcommun.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace Module1
 {
@@ -30,14 +30,7 @@ int compteur(const std::string& texte)
 
 std::string FrmVideo::positionvideo()
 {
-    const int etat = Video1.playState();
-    if (etat != 2 && etat != 3)
-        return {};
-    const int64_t s = Video1.position() / 1000;
-    char t[32];
-    std::snprintf(t, sizeof t, "%02lld:%02lld", static_cast<long long>(s / 60),
-                  static_cast<long long>(s % 60));
-    return t;
+    return lecteurs::position(Video1);
 }
 
 void FrmVideo::arreterfermer()
@@ -92,7 +85,7 @@ void FrmVideo::demarrervideo(const std::string& cle)
         return;
     }
     animattente = 1;
-    montreranimation();
+    lecteurs::montreranimation(Animat3);
     videocourante = cle;
     arreterfermer();
     Video1.setUrl(cle);
@@ -205,7 +198,7 @@ void FrmVideo::Timer1_Timer()
         finlecture(false);
     } else if (etat == 3 && !position.empty()) {
         if (animattente == 1) {
-            cacheranimation();
+            lecteurs::cacheranimation(Animat3);
             animattente = 0;
             forms::doEvents();
             if (Check1.value() == 0 && Check2.value() == 0)

@@ -3,7 +3,6 @@
 #include "tools/video/frmvideo.h"
 
 #include "common/nompropre.h"
-#include "common/nomvalide.h"
 #include "desk/etatoutils.h"
 #include "platform/forms/application.h"
 #include "platform/forms/ecran.h"
@@ -12,6 +11,7 @@
 #include "script/instructions/chemins_virtuels.h"
 #include "start/globales.h"
 #include "start/textes.h"
+#include "tools/video/lecteurcommun.h"
 #include "tools/video/listevideo.h"
 #include "tools/video/signetsvideo.h"
 
@@ -58,7 +58,7 @@ void FrmVideo::listerdossier()
         return;
     const bool animation = listechargee == 1;
     if (animation)
-        montreranimation();
+        lecteurs::montreranimation(Animat3);
     forms::doEvents();
     const std::vector<BarreVideo> barres = listervideos(dossiervideo);
     if (!barres.empty()) {
@@ -81,7 +81,7 @@ void FrmVideo::listerdossier()
     }
     forms::Screen::setMousePointer(0);
     if (animation)
-        cacheranimation();
+        lecteurs::cacheranimation(Animat3);
     etatachange();
 }
 
@@ -103,31 +103,19 @@ void FrmVideo::Combo22_Click()
 
 void FrmVideo::lireadresses()
 {
-    Combo22.clear();
-    cheminsvideo.clear();
     if (!fichiers::estFichier(fichiersignets())) {
+        Combo22.clear();
+        cheminsvideo.clear();
         dossiervideo.clear();
         return;
     }
-    for (const SignetVideo& s : liresignetsvideo(fichiersignets())) {
-        cheminsvideo.push_back(s.chemin);
-        Combo22.addItem(s.libelle);
-    }
-    if (cheminsvideo.empty()) {
-        dossiervideo.clear();
-        return;
-    }
-    Combo22.setListIndex(0);
-    dossiervideo = cheminsvideo[0];
+    lecteurs::charger(Combo22, cheminsvideo, fichiersignets());
+    dossiervideo = cheminsvideo.empty() ? std::string() : cheminsvideo[0];
 }
 
 bool FrmVideo::ecrireadresses()
 {
-    std::vector<SignetVideo> signets;
-    for (int i = 0; i < Combo22.listCount() && std::size_t(i) < cheminsvideo.size(); ++i)
-        if (cheminsvideo[std::size_t(i)] != "--")
-            signets.push_back({cheminsvideo[std::size_t(i)], Combo22.list(i)});
-    return ecriresignetsvideo(fichiersignets(), signets);
+    return lecteurs::ecrire(Combo22, cheminsvideo, fichiersignets());
 }
 
 // The "M" button: a bookmark added (a folder chosen, then named) or the
@@ -147,24 +135,15 @@ void FrmVideo::gerersignets()
             dialogues.texte(304);
             return;
         }
-        const std::string nom = cp1252::lower(cp1252::trim(dialogues.demande(texte(440))));
+        const std::string nom = lecteurs::nomaccepte(
+            cp1252::lower(cp1252::trim(dialogues.demande(texte(440)))), dialogues.message);
         if (nom.empty())
             return;
-        if (!nomvalide(nom, true)) {
-            dialogues.message(std::string(messagenominvalide));
+        if (lecteurs::nomexiste(Combo22, nom)) {
+            dialogues.texte(115);
             return;
         }
-        for (int i = 0; i < Combo22.listCount(); ++i)
-            if (cp1252::lower(cp1252::trim(Combo22.list(i))) == nom) {
-                dialogues.texte(115);
-                return;
-            }
-        std::string sanspasbarre = chemin;
-        while (sanspasbarre.size() > 3 && sanspasbarre.back() == '\\')
-            sanspasbarre.pop_back();
-        Combo22.addItem(nompropre(nom));
-        cheminsvideo.resize(std::size_t(Combo22.listCount()));
-        cheminsvideo.back() = sanspasbarre;
+        lecteurs::ajouter(Combo22, cheminsvideo, nompropre(nom), lecteurs::sansbarrefinale(chemin));
         if (!ecrireadresses())
             dialogues.message("Les adresses n'ont pas pu \xEAtre enregistr\xE9"
                               "es.");
@@ -173,13 +152,10 @@ void FrmVideo::gerersignets()
     }
     if (choix != 7)
         return;
-    const int i = Combo22.listIndex();
-    if (i < 0 || std::size_t(i) >= cheminsvideo.size())
+    const int retrait = lecteurs::retirer(Combo22, cheminsvideo, fichiersignets());
+    if (retrait < 0)
         return;
-    const std::string ancien = cheminsvideo[std::size_t(i)];
-    cheminsvideo[std::size_t(i)] = "--";
-    if (!ecrireadresses()) {
-        cheminsvideo[std::size_t(i)] = ancien;
+    if (retrait == 0) {
         dialogues.message("Les adresses n'ont pas pu \xEAtre enregistr\xE9"
                           "es.");
         return;

@@ -1,27 +1,14 @@
 #include "tools/video/installation.h"
 
 #include "tools/video/frmvideo.h"
+#include "tools/video/lecteurcommun.h"
 
 namespace Module1
 {
 
 FrmVexo::Outil outilvideo()
 {
-    FrmVideo& f = forms::instance<FrmVideo>();
-    return {.decharger = [&f] { f.decharger(); },
-            .fenetre = &f,
-            .ouvrir =
-                [&f] {
-                    f.osas1 = 0;
-                    f.srf = 2;
-                    f.show(forms::Modeless, &forms::instance<FrmVexo>());
-                },
-            .pleinecran =
-                [&f] {
-                    f.srf = 3;
-                    f.osas1 = 1;
-                    f.show(forms::Modal, nullptr);
-                }};
+    return lecteurs::outil<FrmVideo>();
 }
 
 } // namespace Module1
