@@ -194,8 +194,10 @@ TEST_F(Site, DeskSiteWithItsPageMenuFromTheLauncher)
 
     // The hostile archive runs nothing and writes nothing; the page's own
     // script runs next (its menu opens only once the first choice ended).
+    const int finis = t.bloc("Frmsit1")["choixfinis"].toInt();
     choisir(t, "Piege");
     ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmsit1")["choixfinis"].toInt() == finis + 1; }));
     choisir(t, "Ma page");
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(t.attendre([&] { return etiquette(t) == "Page"; }))

@@ -403,6 +403,8 @@ void Frmsit1::MMenub1_ButtonMenuClick(int entree)
     } else {
         lancerprogramme(entree);
     }
+    ++choixfinis_;
+    Module1::etatachange();
 }
 
 void Frmsit1::decharger()
@@ -426,6 +428,7 @@ void Frmsit1::ecrireetat(QJsonObject& bloc)
 {
     bloc["adresse"] = cp1252::toUnicode(Web1.adresse());
     bloc["menuoccupe"] = menuoccupe;
+    bloc["choixfinis"] = choixfinis_;
     bloc["entreescript"] = entreescript;
     QJsonArray entrees;
     if (const ocx::Toolbar::Bouton* b = MMenub1.button(1))

@@ -116,6 +116,9 @@ private:
 
     std::string derniereadresse_, dernierhtml_, pageaffichee_;
     bool premiere_ = false;
+    // Page-menu choices handled to their end since the load (for the state
+    // block: a test tells one choice's end from the next choice).
+    int choixfinis_ = 0;
     bool echap_ = false; // Escape ends the wait in progress
     std::unique_ptr<skin::clsRCMCombo> habillage_;
 };
