@@ -53,6 +53,9 @@ public:
 
     // Whether the page's own scripts run (they do unless switched off).
     virtual void setScriptsPage(bool oui) = 0;
+    // Whether our own scripts may copy to and paste from the clipboard
+    // (they may not unless switched on).
+    virtual void setPressePapiers(bool oui) = 0;
     // Forgets what the engine keeps of pages fetched before.
     virtual void viderCache() = 0;
 

@@ -76,6 +76,11 @@ public:
         scriptsPage_ = oui;
         page_->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, oui);
     }
+    void setPressePapiers(bool oui) override
+    {
+        page_->settings()->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, oui);
+        page_->settings()->setAttribute(QWebEngineSettings::JavascriptCanPaste, oui);
+    }
     void viderCache() override { page_->profile()->clearHttpCache(); }
     void html(std::function<void(const QString&)> reponse) override { page_->toHtml(reponse); }
     void enregistrer(const QString& chemin) override
