@@ -128,9 +128,7 @@ web::Page* DhtmlEdit::vue()
     // Cut, copy and paste run as our own scripts.
     vue_->setPressePapiers(true);
     cadre_->layout()->addWidget(vue_->widget());
-    vue_->widget()->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(vue_->widget(), &QWidget::customContextMenuRequested, cadre_,
-                     [this](const QPoint& place) { montrermenu(place); });
+    vue_->surMenu = [this](const QPoint& place, int edition) { montrermenu(place, edition); };
     vue_->surDebut = [this] { complet_ = false; };
     vue_->surFin = [this](bool) {
         if (moteurbloque)
@@ -291,6 +289,15 @@ bool DhtmlEdit::execCommand(std::string_view commande, std::string_view valeur)
 
 int DhtmlEdit::queryStatus(std::string_view commande)
 {
+    if (editionmenu_) {
+        const int bit = commande == "cut"         ? web::Page::peutCouper
+                        : commande == "copy"      ? web::Page::peutCopier
+                        : commande == "paste"     ? web::Page::peutColler
+                        : commande == "selectAll" ? web::Page::peutToutSelectionner
+                                                  : 0;
+        if (bit != 0)
+            return *editionmenu_ & bit ? disponible : indisponible;
+    }
     const QString script =
         QStringLiteral("(function (c) {"
                        " var s = window.getSelection();"
@@ -323,12 +330,16 @@ void DhtmlEdit::setContextMenu(const std::vector<std::string>& textes, const std
         menu_.push_back({textes[i], i < etats.size() ? etats[i] : 0});
 }
 
-void DhtmlEdit::montrermenu(const QPoint& place)
+// Asked for by the engine, which answers no script until this returns:
+// the clipboard commands' status comes from what it said of the place.
+void DhtmlEdit::montrermenu(const QPoint& place, int edition)
 {
     if (!vue_ || !surMenuContextuel)
         return;
     menu_.clear();
+    editionmenu_ = edition;
     surMenuContextuel(place.x(), place.y());
+    editionmenu_.reset();
     if (menu_.empty() || !vue_)
         return;
     auto* menu = new QMenu(vue_->widget());
@@ -341,10 +352,14 @@ void DhtmlEdit::montrermenu(const QPoint& place)
         QAction* a = menu->addAction(cp1252::toUnicode(menu_[i].texte));
         a->setEnabled(menu_[i].etat != grise);
         const int index = int(i);
-        QObject::connect(a, &QAction::triggered, cadre_, [this, index] {
-            if (surActionMenu)
-                surActionMenu(index);
-        });
+        // Once the menu is closed and gone: the handler waits on the page.
+        QObject::connect(
+            a, &QAction::triggered, cadre_,
+            [this, index] {
+                if (surActionMenu)
+                    surActionMenu(index);
+            },
+            Qt::QueuedConnection);
     }
     menu->popup(vue_->widget()->mapToGlobal(place));
 }

@@ -126,7 +126,7 @@ private:
     bool attendre(const std::function<bool()>& fini);
     void attendrechargement();
     void appliqueraides();
-    void montrermenu(const QPoint& place);
+    void montrermenu(const QPoint& place, int edition);
 
     QFrame* cadre_ = nullptr;
     web::Page* vue_ = nullptr;
@@ -137,6 +137,8 @@ private:
     bool bordures_ = false;
     QObject* filtre_ = nullptr;
     std::vector<EntreeMenu> menu_;
+    // While the engine asks for the context menu: what it can do there.
+    std::optional<int> editionmenu_;
 };
 
 } // namespace ocx
