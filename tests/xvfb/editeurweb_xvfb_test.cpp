@@ -283,3 +283,70 @@ TEST_F(EditeurWebX, APageMadeTypedBoldedSavedEditedInItsSourceAndKeptWhenUnsaved
     EXPECT_TRUE(enregistre.contains("Ajout &#8594;")) << enregistre.toStdString();
     EXPECT_FALSE(enregistre.contains("Efface"));
 }
+
+// The main window closes the editor through its protocol (a launcher icon:
+// Form_Click, then the editor's decharger): an unsaved page is asked about
+// first; Annuler keeps the editor open as the open tool, Oui saves the page
+// and closes it.
+TEST_F(EditeurWebX, TheMainWindowClosingTheEditorAsksAboutTheUnsavedPage)
+{
+    Tarvo t(donnees.path());
+    auBureau(t);
+    ASSERT_FALSE(HasFatalFailure());
+    alEditeur(t);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.cliquer("Image2(10)"));
+    ASSERT_TRUE(t.attendre([&] {
+        return bloc(t)["vuecourante"].toInt() == 1 && t.montre("DHTMLEdit1", "FrmDhtml");
+    })) << "the web editor did not open";
+    ASSERT_EQ(t.bloc("")["tictac"].toInt(), 19);
+
+    // A theme, its home site's index page, typed into.
+    menu(t, "MMenub", 3, "crtheme");
+    ASSERT_FALSE(HasFatalFailure());
+    choisir(t, "Bouton2");
+    ASSERT_FALSE(HasFatalFailure());
+    repondre(t, "Voyages");
+    ASSERT_FALSE(HasFatalFailure());
+    ligne(t, "Bur1", "Voyages");
+    ASSERT_FALSE(HasFatalFailure());
+    ligne(t, "Bur1", "Site Accueil");
+    ASSERT_FALSE(HasFatalFailure());
+    ligne(t, "Bur2", "Index");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return bloc(t)["fichierpage"].toString() == "index.html"; }));
+    const QString fichier = chemins::versLocal(bloc(t)["chemin1"].toString().toStdString()) + "/index.html";
+    QFile avant(fichier);
+    ASSERT_TRUE(avant.open(QIODevice::ReadOnly));
+    const QByteArray octetsavant = avant.readAll();
+    avant.close();
+    ASSERT_TRUE(t.cliquer("DHTMLEdit1", "FrmDhtml"));
+    xvfb::toucheAvec("Control_L", "End");
+    saisir("Carnet");
+    ASSERT_TRUE(relire(t, [&] { return bloc(t)["modifie"].toBool(); })) << page(t).toStdString();
+
+    // The web icon again: the protocol first closes the open tool.
+    ASSERT_TRUE(t.cliquer("Image2(10)"));
+    ASSERT_TRUE(t.attendre([&] { return !t.bloc("Frmopt1").isEmpty(); })) << "no question";
+    ecran("editeurweb-question");
+    choisir(t, "bouton3");
+    ASSERT_FALSE(HasFatalFailure());
+    // Kept, and not unloaded by force once the protocol's wait is over.
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("")["tictac"].toInt() == 19; }));
+    ASSERT_TRUE(t.montre("DHTMLEdit1", "FrmDhtml"));
+    ASSERT_TRUE(relire(t, [&] { return page(t).contains("Carnet"); })) << page(t).toStdString();
+    QFile inchange(fichier);
+    ASSERT_TRUE(inchange.open(QIODevice::ReadOnly));
+    EXPECT_EQ(inchange.readAll(), octetsavant);
+    inchange.close();
+
+    // Another launcher icon, answered Oui.
+    ASSERT_TRUE(t.cliquer("Image2(0)"));
+    choisir(t, "Bouton2");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmDhtml").isEmpty(); }));
+    EXPECT_TRUE(t.attendre([&] { return t.bloc("")["tictac"].toInt() == 0; }));
+    QFile enregistre(fichier);
+    ASSERT_TRUE(enregistre.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(enregistre.readAll().contains("Carnet"));
+}

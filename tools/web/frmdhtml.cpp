@@ -55,6 +55,11 @@ FrmDhtml::FrmDhtml() : Form("FrmDhtml"), images_(std::make_unique<ImagesDhtml>()
         if (QWidget* w = fenetreQt(); w && !w->focusWidget())
             setFocus();
     };
+    DHTMLEdit1.surDocumentComplet = [this] { DHTMLEdit1_DocumentComplete(); };
+    DHTMLEdit1.surMenuContextuel = [this](int, int) { DHTMLEdit1_ShowContextMenu(); };
+    DHTMLEdit1.surActionMenu = [this](int index) { DHTMLEdit1_ContextMenuAction(index); };
+    FontCombo.onClick = [this] { FontCombo_Click(); };
+    FontSizeCombo.onClick = [this] { FontSizeCombo_Click(); };
     Text1.onChange = [] { etatachange(); };
     onUnload = [this](int&) { dechargement(); };
 

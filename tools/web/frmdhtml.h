@@ -107,6 +107,14 @@ public:
     void Toolbar1_ButtonClick(int index);
     void Toolbar1_ButtonMenuClick(const std::string& cle);
     void TTCom2_Click();
+    // The editing view's events and the font lists (frmdhtml_evenements.cpp).
+    void DHTMLEdit1_DocumentComplete();
+    void DHTMLEdit1_ShowContextMenu();
+    void DHTMLEdit1_ContextMenuAction(int index);
+    void FontCombo_Click();
+    void FontSizeCombo_Click();
+    // Shows the font name and size at the selection in the two lists.
+    void afficherpolice();
 
     // What the user answers (tests put their own in): the choice box in
     // layout 0 (7: the first button), in layout 2 (6, 7, 8 for its three

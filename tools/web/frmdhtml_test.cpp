@@ -2,6 +2,7 @@
 
 #include "common/nomvalide.h"
 #include "desk/frmvexo.h"
+#include "platform/forms/application.h"
 #include "platform/forms/ecran.h"
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
@@ -12,8 +13,10 @@
 #include "tests/support/testenv.h"
 #include "tools/web/page/pagevierge.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 using namespace Module1;
@@ -256,6 +259,139 @@ TEST_F(EditeurWeb, AnEngineThatNeverFinishesLosesNothing)
     EXPECT_EQ(f.vuecourante, 2);
     f.DHTMLEdit1.moteurbloque = false;
     EXPECT_TRUE(f.decharger());
+}
+
+} // namespace
+
+namespace
+{
+
+// A page of a site open in the edit view, the engine's first page drawn.
+class EvenementsEditeur : public EditeurWeb
+{
+protected:
+    void ouvrirpage(const QByteArray& corps)
+    {
+        dossier("a");
+        page("a/p.html", "<HTML><BODY>" + corps + "</BODY></HTML>");
+        ASSERT_TRUE(testenv::writeFile(base + "/data/conf/font.dat", "Arial\r\nCourier New\r\n"));
+        ouvrir();
+        f.Bur1_ItemClick(cle("\\a"));
+        f.Bur2_ItemClick(cle("\\a\\p.html"));
+        ASSERT_EQ(f.fichierpage, "p.html");
+        ASSERT_TRUE(forms::waitUntil([this] { return f.documentpret; }, 20000) ==
+                    forms::FinAttente::Condition);
+    }
+    std::string lu() { return f.DHTMLEdit1.documentHtml().value_or(""); }
+    std::vector<std::string> textes()
+    {
+        std::vector<std::string> t;
+        for (const auto& e : f.DHTMLEdit1.contextMenu())
+            t.push_back(e.texte);
+        return t;
+    }
+    std::vector<int> etats()
+    {
+        std::vector<int> t;
+        for (const auto& e : f.DHTMLEdit1.contextMenu())
+            t.push_back(e.etat);
+        return t;
+    }
+    static constexpr int G = ocx::DhtmlEdit::grise;
+};
+
+TEST_F(EvenementsEditeur, TheContextMenuFollowsTheSelectionAndCarriesItsEntriesOut)
+{
+    ouvrirpage("<P>un mot</P>");
+    ASSERT_FALSE(HasFatalFailure());
+    QGuiApplication::clipboard()->clear();
+    f.DHTMLEdit1_ShowContextMenu();
+    EXPECT_EQ(textes(), (Liste{"Couper", "Copier", "Coller", "", "Selectionne tout"}));
+    // Nothing selected, nothing to paste.
+    EXPECT_EQ(etats(), (std::vector<int>{G, G, G, 0, 0}));
+
+    f.DHTMLEdit1_ContextMenuAction(4);
+    f.DHTMLEdit1_ShowContextMenu();
+    EXPECT_EQ(etats(), (std::vector<int>{0, 0, G, 0, 0}));
+    f.DHTMLEdit1_ContextMenuAction(1);
+    EXPECT_TRUE(forms::waitUntil([] { return QGuiApplication::clipboard()->text().contains("un mot"); },
+                                 10000) == forms::FinAttente::Condition);
+    f.DHTMLEdit1_ShowContextMenu();
+    EXPECT_EQ(etats(), (std::vector<int>{0, 0, 0, 0, 0}));
+
+    // Cut: the page before it is the undo text.
+    f.DHTMLEdit1_ContextMenuAction(0);
+    EXPECT_NE(f.htmlmemo.find("un mot"), std::string::npos);
+    EXPECT_EQ(lu().find("un mot"), std::string::npos) << lu();
+    EXPECT_TRUE(f.modifie());
+    f.DHTMLEdit1_ContextMenuAction(2);
+    EXPECT_NE(lu().find("un mot"), std::string::npos) << lu();
+}
+
+TEST_F(EvenementsEditeur, OnlyTheMenusEntriesRememberThePage)
+{
+    ouvrirpage("<P>un mot</P>");
+    ASSERT_FALSE(HasFatalFailure());
+    struct Cas {
+        int index;
+        bool retenue;
+    };
+    for (const Cas c : {Cas{3, true}, Cas{5, false}, Cas{-1, false}}) {
+        f.htmlmemo = "avant";
+        f.DHTMLEdit1_ContextMenuAction(c.index);
+        EXPECT_EQ(f.htmlmemo != "avant", c.retenue) << c.index;
+        EXPECT_NE(lu().find("un mot"), std::string::npos) << c.index;
+    }
+}
+
+TEST_F(EvenementsEditeur, TheFontListsFormatTheSelectionInTheEditViewOnly)
+{
+    ouvrirpage("<P>un mot</P>");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(f.FontCombo.listCount(), 2);
+    ASSERT_EQ(f.FontCombo.list(1), "Courier New");
+    EXPECT_TRUE(f.FontCombo.enabled());
+    EXPECT_TRUE(f.FontSizeCombo.enabled());
+    f.DHTMLEdit1.execCommand("selectAll");
+
+    // Before the first page is drawn, and outside the edit view: nothing.
+    struct Cas {
+        const char* nom;
+        std::function<void()> avant, apres;
+    };
+    const Cas cas[] = {
+        {"not ready", [this] { f.documentpret = false; }, [this] { f.documentpret = true; }},
+        {"source view", [this] { f.vuecourante = 2; }, [this] { f.vuecourante = 1; }},
+        {"preview", [this] { f.vuecourante = 3; }, [this] { f.vuecourante = 1; }},
+    };
+    for (const Cas& c : cas) {
+        c.avant();
+        f.FontCombo.setListIndex(0);
+        f.FontSizeCombo.setListIndex(0);
+        f.FontCombo.setListIndex(1);
+        f.FontSizeCombo.setListIndex(5);
+        c.apres();
+        EXPECT_EQ(lu().find("Courier"), std::string::npos) << c.nom << lu();
+        EXPECT_EQ(lu().find("size="), std::string::npos) << c.nom << lu();
+    }
+
+    f.documentpret = false;
+    f.FontCombo.setListIndex(0);
+    f.FontSizeCombo.setListIndex(0);
+    f.documentpret = true;
+    f.FontCombo.setListIndex(1);
+    EXPECT_NE(lu().find("face=\"Courier New\""), std::string::npos) << lu();
+    // Position 4 is size 5.
+    f.FontSizeCombo.setListIndex(4);
+    EXPECT_NE(lu().find("size=\"5\""), std::string::npos) << lu();
+    EXPECT_TRUE(f.modifie());
+
+    // Shown back from the selection.
+    f.FontCombo.setText("");
+    f.FontSizeCombo.setText("");
+    f.afficherpolice();
+    EXPECT_EQ(f.FontCombo.text(), "Courier New");
+    EXPECT_EQ(f.FontSizeCombo.text(), "5");
 }
 
 } // namespace

@@ -6,11 +6,14 @@
 #include "platform/text/cp1252.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFrame>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMenu>
+#include <QMimeData>
 #include <QTemporaryFile>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -122,7 +125,10 @@ web::Page* DhtmlEdit::vue()
         return nullptr;
     vue_ = moteur->creerVue(cadre_);
     vue_->setScriptsPage(false);
+    // Cut, copy and paste run as our own scripts.
+    vue_->setPressePapiers(true);
     cadre_->layout()->addWidget(vue_->widget());
+    vue_->surMenu = [this](const QPoint& place, int edition) { montrermenu(place, edition); };
     vue_->surDebut = [this] { complet_ = false; };
     vue_->surFin = [this](bool) {
         if (moteurbloque)
@@ -148,6 +154,15 @@ bool DhtmlEdit::attendre(const std::function<bool()>& fini)
         !interrompre);
 }
 
+// The load's end, and then the page's DocumentComplete: sent from here,
+// once the wait is over, since the page answers nothing to a handler that
+// runs from the engine's own end of load.
+void DhtmlEdit::attendrechargement()
+{
+    if (attendre([this] { return complet_; }) && surDocumentComplet)
+        surDocumentComplet();
+}
+
 // Long pages go through a work file beside the page, in the code page of
 // the page file, so that its relative links resolve as in the file.
 void DhtmlEdit::charger(const QString& html, std::string_view octets)
@@ -158,18 +173,18 @@ void DhtmlEdit::charger(const QString& html, std::string_view octets)
     const QUrl base = adressebase(base_);
     if (html.size() <= longueurdirecte || !base.isLocalFile()) {
         vue_->chargerHtml(html, base);
-        attendre([this] { return complet_; });
+        attendrechargement();
         return;
     }
     QTemporaryFile travail(base.toLocalFile() + QStringLiteral(".tarvo-XXXXXX.html"));
     if (!travail.open() || travail.write(octets.data(), qint64(octets.size())) != qint64(octets.size()) ||
         !travail.flush()) {
         vue_->chargerHtml(html, base);
-        attendre([this] { return complet_; });
+        attendrechargement();
         return;
     }
     vue_->charger(QUrl::fromLocalFile(travail.fileName()));
-    attendre([this] { return complet_; });
+    attendrechargement();
 }
 
 void DhtmlEdit::setDocumentHtml(std::string_view html)
@@ -270,6 +285,83 @@ bool DhtmlEdit::execCommand(std::string_view commande, std::string_view valeur)
     const QString script = QStringLiteral("String(document.execCommand(%1, false, %2))")
                                .arg(litteral(commande), litteral(valeur));
     return evaluer(script) == "true";
+}
+
+int DhtmlEdit::queryStatus(std::string_view commande)
+{
+    if (editionmenu_) {
+        const int bit = commande == "cut"         ? web::Page::peutCouper
+                        : commande == "copy"      ? web::Page::peutCopier
+                        : commande == "paste"     ? web::Page::peutColler
+                        : commande == "selectAll" ? web::Page::peutToutSelectionner
+                                                  : 0;
+        if (bit != 0)
+            return *editionmenu_ & bit ? disponible : indisponible;
+    }
+    const QString script =
+        QStringLiteral("(function (c) {"
+                       " var s = window.getSelection();"
+                       " var plein = !!s && s.rangeCount > 0 && !s.isCollapsed;"
+                       " var edition = document.designMode == 'on';"
+                       " if (c == 'cut') return String(edition && plein ? 3 : 1);"
+                       " if (c == 'copy') return String(plein ? 3 : 1);"
+                       " if (c == 'paste') return String(edition ? 3 : 1);"
+                       " if (c == 'selectAll') return String(document.body ? 3 : 1);"
+                       " if (c == 'fontName' || c == 'fontSize') return String(edition ? 3 : 1);"
+                       " var e = false, a = false;"
+                       " try { e = document.queryCommandEnabled(c); a = document.queryCommandState(c); }"
+                       " catch (x) {}"
+                       " return String(!e ? 1 : a ? 7 : 3); })(%1)")
+            .arg(litteral(commande));
+    const auto reponse = evaluer(script);
+    int statut = reponse == "7" ? actif : reponse == "3" ? disponible : indisponible;
+    if (statut != indisponible && commande == "paste") {
+        const QMimeData* contenu = QGuiApplication::clipboard()->mimeData();
+        if (!contenu || (!contenu->hasText() && !contenu->hasHtml() && !contenu->hasImage()))
+            statut = indisponible;
+    }
+    return statut;
+}
+
+void DhtmlEdit::setContextMenu(const std::vector<std::string>& textes, const std::vector<int>& etats)
+{
+    menu_.clear();
+    for (std::size_t i = 0; i < textes.size(); ++i)
+        menu_.push_back({textes[i], i < etats.size() ? etats[i] : 0});
+}
+
+// Asked for by the engine, which answers no script until this returns:
+// the clipboard commands' status comes from what it said of the place.
+void DhtmlEdit::montrermenu(const QPoint& place, int edition)
+{
+    if (!vue_ || !surMenuContextuel)
+        return;
+    menu_.clear();
+    editionmenu_ = edition;
+    surMenuContextuel(place.x(), place.y());
+    editionmenu_.reset();
+    if (menu_.empty() || !vue_)
+        return;
+    auto* menu = new QMenu(vue_->widget());
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (std::size_t i = 0; i < menu_.size(); ++i) {
+        if (menu_[i].texte.empty()) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* a = menu->addAction(cp1252::toUnicode(menu_[i].texte));
+        a->setEnabled(menu_[i].etat != grise);
+        const int index = int(i);
+        // Once the menu is closed and gone: the handler waits on the page.
+        QObject::connect(
+            a, &QAction::triggered, cadre_,
+            [this, index] {
+                if (surActionMenu)
+                    surActionMenu(index);
+            },
+            Qt::QueuedConnection);
+    }
+    menu->popup(vue_->widget()->mapToGlobal(place));
 }
 
 bool DhtmlEdit::queryCommandState(std::string_view commande)

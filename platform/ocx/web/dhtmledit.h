@@ -13,8 +13,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QFrame;
+class QPoint;
 class QString;
 
 namespace ocx
@@ -72,15 +74,39 @@ public:
     // Test seam: the engine never reports a page as loaded.
     bool moteurbloque = false;
 
-    // Events: the view took the focus; a mouse button went down in it.
+    // Events: the view took the focus; a mouse button went down in it; a
+    // page is drawn and ready (sent as the wait for its load ends, so the
+    // handler may ask the page things).
     std::function<void()> surFocus;
     std::function<void()> surSourisBas;
+    std::function<void()> surDocumentComplet;
+
+    // The context menu: `surMenuContextuel` (with the place in the view)
+    // comes just before it shows, to set its entries; `surActionMenu` when
+    // the user chose the entry at this index (from 0). An empty text is a
+    // separator; an entry in state `grise` shows and cannot be chosen. No
+    // entries: no menu.
+    static constexpr int grise = 2;
+    struct EntreeMenu {
+        std::string texte;
+        int etat = 0;
+    };
+    void setContextMenu(const std::vector<std::string>& textes, const std::vector<int>& etats);
+    const std::vector<EntreeMenu>& contextMenu() const { return menu_; }
+    std::function<void(int x, int y)> surMenuContextuel;
+    std::function<void(int index)> surActionMenu;
 
     // Runs an editing command of the page on the selection ("bold",
-    // "fontName" with its value...); false when it could not run.
+    // "fontName" with its value, "cut", "copy", "paste", "selectAll"...);
+    // false when it could not run.
     bool execCommand(std::string_view commande, std::string_view valeur = {});
     // True when the command can act on the selection now.
     bool commandeDisponible(std::string_view commande);
+    // The command's status now: `indisponible` (it cannot act), `disponible`,
+    // `actif` (its state is on at the selection). "cut" and "copy" need a
+    // selection, "paste" something in the clipboard.
+    enum Statut { indisponible = 1, disponible = 3, actif = 7 };
+    int queryStatus(std::string_view commande);
     // Whether the command's state is on at the selection ("bold"...), and
     // its value there ("fontName"...).
     bool queryCommandState(std::string_view commande);
@@ -98,7 +124,9 @@ private:
     std::optional<std::string> evaluer(const QString& script, bool references = false);
     void charger(const QString& html, std::string_view octets);
     bool attendre(const std::function<bool()>& fini);
+    void attendrechargement();
     void appliqueraides();
+    void montrermenu(const QPoint& place, int edition);
 
     QFrame* cadre_ = nullptr;
     web::Page* vue_ = nullptr;
@@ -108,6 +136,9 @@ private:
     bool details_ = false;
     bool bordures_ = false;
     QObject* filtre_ = nullptr;
+    std::vector<EntreeMenu> menu_;
+    // While the engine asks for the context menu: what it can do there.
+    std::optional<int> editionmenu_;
 };
 
 } // namespace ocx

@@ -5,6 +5,7 @@
 // executable's bin/).
 #pragma once
 
+#include <QPoint>
 #include <QString>
 #include <QUrl>
 #include <QVariant>
@@ -53,19 +54,27 @@ public:
 
     // Whether the page's own scripts run (they do unless switched off).
     virtual void setScriptsPage(bool oui) = 0;
+    // Whether our own scripts may copy to and paste from the clipboard
+    // (they may not unless switched on).
+    virtual void setPressePapiers(bool oui) = 0;
     // Forgets what the engine keeps of pages fetched before.
     virtual void viderCache() = 0;
 
     // What the page tells of its loads.
     std::function<void()> surDebut;
     std::function<void(bool)> surFin;
+    // A view's context menu asked for at this place (in the view), with what
+    // the engine can do there (the bits of `Edition`). No handler: no menu.
+    enum Edition { peutCouper = 1, peutCopier = 2, peutColler = 4, peutToutSelectionner = 8 };
+    std::function<void(const QPoint& place, int edition)> surMenu;
 };
 
 class Moteur
 {
 public:
     virtual ~Moteur() = default;
-    // A view inside `parent`, which owns it; its context menu is off.
+    // A view inside `parent`, which owns it; its context menu is off unless
+    // the page's `surMenu` is set.
     virtual Page* creerVue(QWidget* parent) = 0;
     // A page without view, owned by the caller.
     virtual std::unique_ptr<Page> creerPage() = 0;

@@ -3,6 +3,7 @@
 
 #include <QPrinter>
 #include <QQuickWindow>
+#include <QWebEngineContextMenuRequest>
 #include <QWebEngineHttpRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -76,6 +77,11 @@ public:
         scriptsPage_ = oui;
         page_->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, oui);
     }
+    void setPressePapiers(bool oui) override
+    {
+        page_->settings()->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, oui);
+        page_->settings()->setAttribute(QWebEngineSettings::JavascriptCanPaste, oui);
+    }
     void viderCache() override { page_->profile()->clearHttpCache(); }
     void html(std::function<void(const QString&)> reponse) override { page_->toHtml(reponse); }
     void enregistrer(const QString& chemin) override
@@ -93,7 +99,20 @@ class Vue : public PageMoteur<QWebEngineView>
 public:
     explicit Vue(QWidget* parent) : PageMoteur(parent)
     {
-        setContextMenuPolicy(Qt::NoContextMenu);
+        setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& place) {
+            if (!surMenu)
+                return;
+            int edition = 0;
+            if (const QWebEngineContextMenuRequest* r = lastContextMenuRequest()) {
+                const auto f = r->editFlags();
+                edition = (f & QWebEngineContextMenuRequest::CanCut ? peutCouper : 0) |
+                          (f & QWebEngineContextMenuRequest::CanCopy ? peutCopier : 0) |
+                          (f & QWebEngineContextMenuRequest::CanPaste ? peutColler : 0) |
+                          (f & QWebEngineContextMenuRequest::CanSelectAll ? peutToutSelectionner : 0);
+            }
+            surMenu(place, edition);
+        });
         relier(page());
         connect(this, &QWebEngineView::printFinished, this, [this](bool ok) {
             if (auto fini = std::exchange(finImpression_, {}))
