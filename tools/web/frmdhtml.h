@@ -191,6 +191,7 @@ private:
     void renpage();
     void suppage();
     void dupliquer();
+    void pagesousnom(int titre, bool copie);
     // Models (frmdhtml_barres.cpp).
     void chargermodele();
     void stockermodele();

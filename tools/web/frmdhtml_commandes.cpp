@@ -279,15 +279,18 @@ static std::string basepage(const std::string& fichierpage)
     return cp1252::trim(cp1252::replaceAll(cp1252::lower(fichierpage), ".html", ""));
 }
 
-void FrmDhtml::dupliquer()
+// The open page copied (texte 690) or renamed (texte 37) under a name the
+// user types, in its site's folder: a name taken is refused (183), and the
+// unsaved page is asked about first.
+void FrmDhtml::pagesousnom(int titre, bool copie)
 {
     if (fichierpage.empty())
         return;
     const std::string base = basepage(fichierpage);
-    if (!confirmer(texte(690) + " : " + pageweb::nompage(fichierpage)) ||
+    if (!confirmer(texte(titre) + " : " + pageweb::nompage(fichierpage)) ||
         !fichiers::estFichier(chemincourant()))
         return;
-    const auto nom = nomsaisi(690, base);
+    const auto nom = nomsaisi(titre, base);
     if (!nom || *nom == base)
         return;
     const std::string cible = chemin1 + "\\" + *nom + ".html";
@@ -297,34 +300,23 @@ void FrmDhtml::dupliquer()
     }
     if (!pageweb::dansracine(cible, chemin2) || !abandonnerpage())
         return;
-    fichiers::copier(chemincourant(), cible);
+    if (copie)
+        fichiers::copier(chemincourant(), cible);
+    else
+        fichiers::renommer(chemincourant(), cible);
     forms::cederSiSaisie();
     fermerpage();
     listepages();
 }
 
+void FrmDhtml::dupliquer()
+{
+    pagesousnom(690, true);
+}
+
 void FrmDhtml::renpage()
 {
-    if (fichierpage.empty())
-        return;
-    const std::string base = basepage(fichierpage);
-    if (!confirmer(texte(37) + " : " + pageweb::nompage(fichierpage)) ||
-        !fichiers::estFichier(chemincourant()))
-        return;
-    const auto nom = nomsaisi(37, base);
-    if (!nom || *nom == base)
-        return;
-    const std::string cible = chemin1 + "\\" + *nom + ".html";
-    if (fichiers::existe(cible)) {
-        dialogues.texte(183);
-        return;
-    }
-    if (!pageweb::dansracine(cible, chemin2) || !abandonnerpage())
-        return;
-    fichiers::renommer(chemincourant(), cible);
-    forms::cederSiSaisie();
-    fermerpage();
-    listepages();
+    pagesousnom(37, false);
 }
 
 void FrmDhtml::suppage()

@@ -154,6 +154,44 @@ TEST_F(EditeurWeb, ThemesSitesAndPages)
     EXPECT_EQ(legendes(f.Bur2), (Liste{"[Pages du site]"}));
 }
 
+// "Dupliquer" copies the open page and "Renommer" renames it under the
+// name typed; a name already taken is refused with text 183 and changes
+// nothing.
+TEST_F(EditeurWeb, APageCopiedOrRenamedUnderATypedName)
+{
+    const struct {
+        const char* commande;
+        const char* nom;
+        bool source, cible;
+        const char* refus;
+    } cas[] = {{"dupliquer", "Copie", true, true, ""},
+               {"renpage", "Nouveau", false, true, ""},
+               {"dupliquer", "Prise", true, false, "texte 183"},
+               {"renpage", "Prise", true, false, "texte 183"}};
+    dossier("a/x");
+    ouvrir();
+    for (const auto& c : cas) {
+        page("a/x/p.html", "<HTML><BODY>p</BODY></HTML>");
+        page("a/x/prise.html", "<HTML><BODY>prise</BODY></HTML>");
+        f.Bur1_ItemClick(cle("\\a\\x"));
+        f.Bur2_ItemClick(cle("\\a\\x\\p.html"));
+        ASSERT_EQ(f.fichierpage, "p.html") << c.commande;
+        questions.clear();
+        reponses = {std::string(c.nom)};
+        f.commande(c.commande);
+        const QString cible = racine() + "/a/x/" + QString(c.nom).toLower() + ".html";
+        EXPECT_EQ(QFileInfo::exists(racine() + "/a/x/p.html"), c.source) << c.commande << " " << c.nom;
+        if (*c.refus) {
+            EXPECT_EQ(questions.back(), c.refus) << c.commande;
+            EXPECT_EQ(testenv::readFile(cible), "<HTML><BODY>prise</BODY></HTML>") << c.commande;
+        } else {
+            EXPECT_EQ(QFileInfo::exists(cible), c.cible) << c.commande;
+            EXPECT_EQ(testenv::readFile(cible), "<HTML><BODY>p</BODY></HTML>") << c.commande;
+            QFile::remove(cible);
+        }
+    }
+}
+
 TEST_F(EditeurWeb, CommandsRefuseExistingNamesAndFixedSites)
 {
     dossier("a/x");
