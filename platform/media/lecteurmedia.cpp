@@ -106,7 +106,7 @@ void LecteurMedia::reinitialiser()
     son_.reset();
     url_.clear();
     volume_ = 50;
-    demarre_ = arrete_ = false;
+    demarre_ = arrete_ = illisible_ = false;
 }
 
 void LecteurMedia::liberer()
@@ -161,6 +161,13 @@ void LecteurMedia::assurerlecteur()
         Qt::DirectConnection);
     lecteur_ = std::make_unique<QMediaPlayer>();
     lecteur_->setVideoSink(puits_.get());
+    // Reported while the file is set (the next play clears the player's
+    // own error).
+    QObject::connect(lecteur_.get(), &QMediaPlayer::errorOccurred, lecteur_.get(),
+                     [this](QMediaPlayer::Error e) {
+                         if (e != QMediaPlayer::NoError)
+                             illisible_ = true;
+                     });
     // Without a sound device the picture plays alone (the backend's sound
     // output cannot run without one).
     if (!QMediaDevices::defaultAudioOutput().isNull()) {
@@ -222,7 +229,7 @@ void LecteurMedia::close()
         lecteur_->setSource(QUrl());
     }
     url_.clear();
-    demarre_ = arrete_ = false;
+    demarre_ = arrete_ = illisible_ = false;
     if (vue_)
         vue_->update();
 }
@@ -245,6 +252,10 @@ void LecteurMedia::setVolume(int v)
 int LecteurMedia::playState()
 {
     if (!assurer() || !lecteur_ || url_.empty())
+        return 0;
+    // A file the backend cannot read loads nothing, though the backend
+    // then calls itself playing (at 0:00, with no end to come).
+    if (illisible_)
         return 0;
     const QMediaPlayer::MediaStatus statut = lecteur_->mediaStatus();
     switch (lecteur_->playbackState()) {

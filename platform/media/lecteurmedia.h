@@ -3,7 +3,8 @@
 // given to it starts playing at once (auto-start). Volume 0..100, 50 at
 // first. Its state reads as the player codes scripts know: 0 nothing
 // loaded, 1 stopped, 2 paused, 3 playing, 6 buffering (loading included),
-// 8 ended, 10 ready (loaded, not started). Full screen is the picture's
+// 8 ended, 10 ready (loaded, not started); a file it cannot read counts
+// as nothing loaded. Full screen is the picture's
 // own window over the whole screen; leaving it brings the picture back.
 // No events. The multimedia backend starts with the first file or full
 // screen, not with the control.
@@ -78,8 +79,9 @@ private:
     std::unique_ptr<QAudioOutput> son_;
     std::string url_;
     int volume_ = 50;
-    bool demarre_ = false; // played since the file was set
-    bool arrete_ = false;  // stopped by a call (not by its end)
+    bool demarre_ = false;   // played since the file was set
+    bool arrete_ = false;    // stopped by a call (not by its end)
+    bool illisible_ = false; // the backend could not read the file
 };
 
 } // namespace media

@@ -177,6 +177,29 @@ TEST_F(Medias, ThePlayerPlaysPausesAndReportsItsState)
     EXPECT_EQ(l.playState(), 0);
 }
 
+// A file the backend cannot read (a WAV file whose header is garbage)
+// loads nothing: the player says so rather than playing at 0:00 for ever,
+// and the next file plays.
+TEST_F(Medias, ThePlayerReportsAnUnreadableFileAsNothingLoaded)
+{
+    QFile casse(dossier.filePath("casse.wav"));
+    ASSERT_TRUE(casse.open(QIODevice::WriteOnly));
+    casse.write("RIFF" + QByteArray(4000, '\x01'));
+    casse.close();
+    if (!outil("ffmpeg", {"-loglevel", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=160x120:rate=10",
+                          "-t", "2", "-c:v", "mpeg4", dossier.filePath("film.mp4")}))
+        GTEST_SKIP() << "no FFmpeg";
+    media::LecteurMedia& l = f.lecteur;
+    l.move(0, 0, 160, 120);
+    l.setUrl(windows("casse.wav"));
+    EXPECT_TRUE(attendre([&] { return l.playState() == 0; })) << l.playState();
+    EXPECT_EQ(l.url(), windows("casse.wav"));
+    l.setUrl(windows("film.mp4"));
+    EXPECT_TRUE(attendre([&] { return l.playState() == 3 && l.position() > 300; }))
+        << l.playState() << " " << l.position();
+    l.close();
+}
+
 // Clips of one known colour, MS Video 1 (16-bit pixels that the backend
 // labels 32-bit) and MP4: the player shows each in its own colour.
 TEST_F(Medias, ThePlayerShowsMsVideo1ClipsInTheirColours)

@@ -3,8 +3,10 @@
 // FrmRecherche block: a folder chosen in the search tree, Collecter, a
 // batch rename from the panel, an
 // entry unticked, a copy into the target tree's folder, a
-// delete to the trash; previews; a bank program.
+// delete to the trash; previews, ticked sounds played in turn; a bank
+// program.
 #include "tests/xvfb/premiereheure_x.h"
+#include "tests/xvfb/serveurson_x.h"
 
 #include "desk/fichiers/programme.h"
 #include "platform/fs/chemins.h"
@@ -102,9 +104,12 @@ protected:
         }
         QByteArray o;
         const auto u32 = [&o](quint32 v) {
-            o.append(char(v), 1).append(char(v >> 8), 1).append(char(v >> 16), 1).append(char(v >> 24), 1);
+            o.append(char(v & 0xFF))
+                .append(char((v >> 8) & 0xFF))
+                .append(char((v >> 16) & 0xFF))
+                .append(char(v >> 24));
         };
-        const auto u16 = [&o](quint16 v) { o.append(char(v), 1).append(char(v >> 8), 1); };
+        const auto u16 = [&o](quint16 v) { o.append(char(v & 0xFF)).append(char(v >> 8)); };
         o.append("RIFF");
         u32(quint32(36 + pcm.size()));
         o.append("WAVEfmt ");
@@ -253,11 +258,17 @@ TEST_F(Recherche, CollectUntickRenameCopyAndDeleteWithTheRealPointer)
     EXPECT_TRUE(t.attendre([&] { return t.bloc("FrmRecherche").isEmpty(); }));
 }
 
-// A double click previews a picture and a text file; a bank J program
+// A double click previews a picture, a text file and ticked sounds one after
+// the other; a bank J program
 // reads the list (S, T), ticks and unticks entries (W) and adds one (V).
 TEST_F(Recherche, PreviewsAndABankProgram)
 {
+    // The sounds go to a sound server of the test's own.
+    const ServeurSon son(donnees.path() + "/son");
+    ASSERT_TRUE(son.pret()) << "pulseaudio did not start";
+    qputenv("PULSE_SERVER", son.adresse().toUtf8());
     Tarvo t(donnees.path());
+    qunsetenv("PULSE_SERVER");
     ouvrir(t);
     ASSERT_FALSE(HasFatalFailure());
     QImage image(1600, 1200, QImage::Format_RGB32);
@@ -305,6 +316,27 @@ TEST_F(Recherche, PreviewsAndABankProgram)
         << entrees(t).join(",").toStdString();
     const QStringList l = entrees(t);
     EXPECT_EQ(l, (QStringList{"image.png+", "lettre.txt", "son1.wav", "son2.wav", "image.png"}));
+
+    // Both sounds ticked by their boxes, then a double click on the first:
+    // the audio panel plays it to its end, then the second; after the last
+    // ticked sound the panel closes.
+    for (const char* nom : {"son1.wav", "son2.wav"}) {
+        const QRect r = ligne(t, "List1", nom);
+        ASSERT_FALSE(r.isEmpty()) << nom;
+        xvfb::cliquer(QPoint(r.x() + 9, r.center().y()));
+        ASSERT_TRUE(t.attendre([&] { return entrees(t).contains(QString(nom) + "+"); }))
+            << entrees(t).join(",").toStdString();
+    }
+    xvfb::doubleCliquer(ligne(t, "List1", "son1.wav").center());
+    ASSERT_TRUE(t.attendre([&] { return t.montre("Picture2", "FrmRecherche"); }));
+    EXPECT_TRUE(
+        t.attendre([&] { return t.controle("Label23", "FrmRecherche")["text"].toString() == "son1"; }));
+    EXPECT_TRUE(t.attendre([&] { return t.controle("Label23", "FrmRecherche")["text"].toString() == "son2"; },
+                           delaiDemarrage))
+        << t.controle("Label24", "FrmRecherche")["text"].toString().toStdString();
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "recherche-son");
+    EXPECT_TRUE(t.attendre([&] { return !t.montre("Picture2", "FrmRecherche"); }, delaiDemarrage))
+        << t.controle("Label24", "FrmRecherche")["text"].toString().toStdString();
 
     // The file menu's "Documentation" opens the viewer over the finder,
     // which is back once the viewer closes.
