@@ -356,6 +356,46 @@ std::vector<std::string> lister(std::string_view dossier, std::string_view motif
     return noms;
 }
 
+std::vector<Entree> listerEntrees(const QByteArray& dossierLocal)
+{
+    std::vector<Entree> entrees;
+    DIR* d = dossierLocal.isEmpty() ? nullptr : ::opendir(dossierLocal.constData());
+    if (!d)
+        return entrees;
+    while (const dirent* e = ::readdir(d)) {
+        const char* n = e->d_name;
+        if (n[0] == '.')
+            continue; // ".", ".." and hidden entries
+        Entree entree;
+        entree.nom = asciiSeul(n) ? std::string(n) : cp1252::fromUnicode(QFile::decodeName(n));
+        entree.local = QByteArray(n);
+        unsigned char type = e->d_type;
+        struct stat st {
+        };
+        if (type == DT_UNKNOWN) {
+            // The folder's record does not say: asked of the entry itself.
+            if (::lstat((dossierLocal + '/' + entree.local).constData(), &st) != 0)
+                continue;
+            type = S_ISDIR(st.st_mode)   ? DT_DIR
+                   : S_ISREG(st.st_mode) ? DT_REG
+                   : S_ISLNK(st.st_mode) ? DT_LNK
+                                         : 0;
+        }
+        if (type == DT_DIR)
+            entree.genre = Entree::Genre::Dossier;
+        else if (type == DT_REG)
+            entree.genre = Entree::Genre::Fichier;
+        else if (type == DT_LNK && ::stat((dossierLocal + '/' + entree.local).constData(), &st) == 0 &&
+                 S_ISREG(st.st_mode))
+            entree.genre = Entree::Genre::Fichier;
+        entrees.push_back(std::move(entree));
+    }
+    ::closedir(d);
+    std::sort(entrees.begin(), entrees.end(),
+              [](const Entree& a, const Entree& b) { return avantSansCasse(a.nom, b.nom); });
+    return entrees;
+}
+
 bool correspond(std::string_view nom, std::string_view motif)
 {
     if (motif == "*.*" || motif == "*")

@@ -4,6 +4,8 @@
 // complete.
 #pragma once
 
+#include <QByteArray>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +42,19 @@ bool ecrireLignes(std::string_view chemin, const std::vector<std::string>& ligne
 enum class Sorte { Fichiers, Dossiers, Tout };
 std::vector<std::string> lister(std::string_view dossier, std::string_view motif = "*",
                                 Sorte sorte = Sorte::Tout, bool cachesAussi = true);
+
+// A folder's entries with their kinds, for walks of a whole tree: the
+// folder is named by its Linux path, already resolved (each sub-folder's
+// path is its parent's and its `local` name), and hidden entries are left
+// out. A link counts as a file when it leads to one, never as a folder, so
+// that a walk does not enter linked folders. Sorted without regard to case.
+struct Entree {
+    enum class Genre { Fichier, Dossier, Autre };
+    std::string nom;  // Windows-1252
+    QByteArray local; // the name on the disk
+    Genre genre = Genre::Autre;
+};
+std::vector<Entree> listerEntrees(const QByteArray& dossierLocal);
 
 // Windows wildcard match ("*", "?"), without regard to case; "*.*" matches
 // every name, with or without a dot.

@@ -6,36 +6,8 @@
 
 #include <QFile>
 
-#include <sys/stat.h>
-
 namespace Module1
 {
-
-namespace
-{
-
-// What a listed entry is, without following a link to a folder.
-enum class Genre { Fichier, Dossier, Autre };
-
-Genre genre(const QByteArray& dossierLocal, const std::string& nom)
-{
-    const QByteArray chemin = dossierLocal + '/' + QFile::encodeName(cp1252::toUnicode(nom));
-    struct stat st {
-    };
-    if (::lstat(chemin.constData(), &st) != 0)
-        return Genre::Autre;
-    if (S_ISDIR(st.st_mode))
-        return Genre::Dossier;
-    if (S_ISREG(st.st_mode))
-        return Genre::Fichier;
-    // A link counts as a file when it leads to one; a linked folder is
-    // never entered.
-    if (S_ISLNK(st.st_mode) && ::stat(chemin.constData(), &st) == 0 && S_ISREG(st.st_mode))
-        return Genre::Fichier;
-    return Genre::Autre;
-}
-
-} // namespace
 
 std::string motifdefiltre(std::string_view filtre)
 {
@@ -45,36 +17,45 @@ std::string motifdefiltre(std::string_view filtre)
     return "*." + f;
 }
 
-void chercherdossier(Recherche& r, std::string& chemin)
+namespace
 {
-    if (chemin.empty() || chemin.back() != '\\')
-        chemin += '\\';
+
+// One folder of the walk, named both ways: `chemin` as the results give it
+// (with its final "\") and `local` on the disk.
+void parcourir(Recherche& r, const std::string& chemin, const QByteArray& local, const std::string& fragment)
+{
     if (r.ceder)
         r.ceder();
     if (r.arretrecherche != 0)
         return;
-    const QByteArray local = QFile::encodeName(chemins::versLocal(chemin));
-    const std::string fragment = cp1252::lower(r.fragmentrecherche);
-    std::vector<std::string> sousdossiers;
-    for (const std::string& nom : fichiers::lister(chemin, "*", fichiers::Sorte::Tout, false)) {
+    std::vector<fichiers::Entree> sousdossiers;
+    for (fichiers::Entree& e : fichiers::listerEntrees(local)) {
         if (r.arretrecherche != 0)
             return;
-        const Genre g = genre(local, nom);
-        if (g == Genre::Dossier) {
-            sousdossiers.push_back(chemin + nom + "\\");
+        if (e.genre == fichiers::Entree::Genre::Dossier) {
+            sousdossiers.push_back(std::move(e));
             continue;
         }
-        if (g != Genre::Fichier || !fichiers::correspond(nom, r.motifrecherche))
+        if (e.genre != fichiers::Entree::Genre::Fichier || !fichiers::correspond(e.nom, r.motifrecherche))
             continue;
-        if (!fragment.empty() && cp1252::lower(nom).find(fragment) == std::string::npos)
+        if (!fragment.empty() && cp1252::lower(e.nom).find(fragment) == std::string::npos)
             continue;
-        r.tabfichiers.push_back(chemin + nom);
+        r.tabfichiers.push_back(chemin + e.nom);
     }
-    for (std::string& sous : sousdossiers) {
+    for (const fichiers::Entree& sous : sousdossiers) {
         if (r.arretrecherche != 0)
             return;
-        chercherdossier(r, sous);
+        parcourir(r, chemin + sous.nom + "\\", local + '/' + sous.local, fragment);
     }
+}
+
+} // namespace
+
+void chercherdossier(Recherche& r, std::string& chemin)
+{
+    if (chemin.empty() || chemin.back() != '\\')
+        chemin += '\\';
+    parcourir(r, chemin, QFile::encodeName(chemins::versLocal(chemin)), cp1252::lower(r.fragmentrecherche));
 }
 
 std::string extrairenom(std::string_view texte)
