@@ -374,3 +374,36 @@ TEST_F(Recherche, TheLauncherClosesTheFinderDuringAWalk)
     EXPECT_TRUE(t.attendre([&] { return t.bloc("FrmRecherche").isEmpty(); }));
     EXPECT_TRUE(t.attendre([&] { return !t.bloc("Frmvoir").isEmpty(); }));
 }
+
+// A web page of the list opens in the site browser over the finder; its
+// close gives the finder back, still the open tool.
+TEST_F(Recherche, AWebPageOpensInTheSiteBrowserOverTheFinder)
+{
+    ASSERT_TRUE(
+        ecrire(racine("a/web/page.html"),
+               "<html><head><title>Essai</title></head><body><p>Une page du chercheur</p></body></html>"));
+    Tarvo t(donnees.path());
+    ouvrir(t);
+    ASSERT_FALSE(HasFatalFailure());
+    deplier(t, "Dirbox1", "Tarvo-A");
+    ASSERT_FALSE(HasFatalFailure());
+    choisir(t, "Dirbox1", "web");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return entrees(t) == QStringList{"page.html"}; }))
+        << entrees(t).join(",").toStdString();
+    xvfb::doubleCliquer(ligne(t, "List1", "page.html").center());
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmsit1")["adresse"].toString().endsWith("page.html"); }))
+        << QJsonDocument(t.bloc("Frmsit1")).toJson().toStdString();
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "recherche-page");
+    QRect fermer;
+    ASSERT_TRUE(t.attendre([&] {
+        for (const QJsonValue v : t.controle("Toolbar1", "Frmsit1")["lignes"].toArray())
+            if (v.toObject()["tooltip"].toString() == "Fermer")
+                fermer = rectangle(v.toObject());
+        return !fermer.isEmpty();
+    }));
+    xvfb::cliquer(fermer.center());
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmsit1").isEmpty(); }));
+    EXPECT_TRUE(t.montre("List1", "FrmRecherche"));
+    EXPECT_EQ(t.bloc("")["tictac"].toInt(), 18);
+}

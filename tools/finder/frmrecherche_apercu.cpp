@@ -10,6 +10,7 @@
 #include "platform/fs/fichiers.h"
 #include "platform/shell/documents.h"
 #include "platform/text/cp1252.h"
+#include "script/runwindow/liensbureau.h"
 #include "start/globales.h"
 #include "tools/finder/ajustement.h"
 
@@ -121,7 +122,14 @@ void FrmRecherche::List1_DblClick()
     }
     switch (genre) {
     case Genre::Html:
-        documents::ouvrir(chemin);
+        // The site browser, modal over the finder, over its list and trees;
+        // the desktop's browser where no site browser is installed.
+        if (Vexo::liensbureau().navigateur)
+            Vexo::liensbureau().navigateur(*this, int(std::lround(left() + 180)),
+                                           int(std::lround(top() + 960)), int(std::lround(width() - 340)),
+                                           int(std::lround(scaleHeight() - 1080)), chemin);
+        else
+            documents::ouvrir(chemin);
         forms::cederSiSaisie();
         break;
     case Genre::Texte: {
