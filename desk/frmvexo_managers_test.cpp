@@ -40,6 +40,12 @@ protected:
     }
     void TearDown() override
     {
+        // A Manager left running ends as tab 0 ends it, so that the next
+        // test starts from the desk's own project.
+        if (Vexo::etatgestionnaire == 1 && f) {
+            f->onglets("Onglet").setCurrentTab(0);
+            f->Onglet_Click();
+        }
         if (Vexo::FrmVexo1* programme = Vexo::fenetrechargee())
             programme->term_Click();
         Vexo::gardedonnees = 0;
