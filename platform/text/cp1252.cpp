@@ -197,9 +197,21 @@ std::string replaceAll(std::string texte, std::string_view cherche, std::string_
 {
     if (cherche.empty())
         return texte;
-    for (std::size_t p = texte.find(cherche); p != std::string::npos; p = texte.find(cherche, p + par.size()))
-        texte.replace(p, cherche.size(), par);
-    return texte;
+    std::size_t p = texte.find(cherche);
+    if (p == std::string::npos)
+        return texte;
+    // Built in one pass: replacing in place would move the tail at every
+    // occurrence.
+    std::string sortie;
+    sortie.reserve(texte.size());
+    std::size_t debut = 0;
+    for (; p != std::string::npos; p = texte.find(cherche, debut)) {
+        sortie.append(texte, debut, p - debut);
+        sortie += par;
+        debut = p + cherche.size();
+    }
+    sortie.append(texte, debut, std::string::npos);
+    return sortie;
 }
 
 } // namespace cp1252

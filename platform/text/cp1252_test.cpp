@@ -106,8 +106,10 @@ TEST(Cp1252, ReplaceAllLeavesWhatItPutsIn)
     struct Cas {
         const char *texte, *cherche, *par, *attendu;
     };
-    for (const Cas& c : {Cas{"a!x!b!x!", "!x!", "1", "a1b1"}, Cas{"aa", "a", "aa", "aaaa"},
-                         Cas{"!a!", "!a!", "!a!", "!a!"}, Cas{"abc", "", "z", "abc"},
-                         Cas{"abc", "d", "z", "abc"}, Cas{"\r\nx\r\n", "\r\n", "\r\n!\t", "\r\n!\tx\r\n!\t"}})
+    for (const Cas& c :
+         {Cas{"a!x!b!x!", "!x!", "1", "a1b1"}, Cas{"aa", "a", "aa", "aaaa"}, Cas{"!a!", "!a!", "!a!", "!a!"},
+          Cas{"abc", "", "z", "abc"}, Cas{"abc", "d", "z", "abc"},
+          Cas{"\r\nx\r\n", "\r\n", "\r\n!\t", "\r\n!\tx\r\n!\t"}, Cas{"aaaa", "aa", "a", "aa"},
+          Cas{"xyz", "", "a", "xyz"}, Cas{"><><", "><", ">\r\n<", ">\r\n<>\r\n<"}})
         EXPECT_EQ(cp1252::replaceAll(c.texte, c.cherche, c.par), c.attendu) << c.texte << " " << c.cherche;
 }

@@ -4,7 +4,6 @@
 #include "common/nomvalide.h"
 #include "platform/fs/chemins.h"
 #include "platform/text/cp1252.h"
-#include "tools/web/page/rangerhtml.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,12 +15,12 @@ std::string nomdisque(std::string_view saisi)
 {
     if (!Module1::nomvalide(saisi))
         return {};
-    return cp1252::lower(remplacer(cp1252::trim(saisi), " ", "_"));
+    return cp1252::lower(cp1252::replaceAll(cp1252::trim(saisi), " ", "_"));
 }
 
 std::string nomaffiche(std::string_view nom)
 {
-    return Module1::nompropre(remplacer(nom, "_", " "));
+    return Module1::nompropre(cp1252::replaceAll(std::string(nom), "_", " "));
 }
 
 std::string nompage(std::string_view fichier)

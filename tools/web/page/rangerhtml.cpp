@@ -12,25 +12,6 @@
 namespace pageweb
 {
 
-std::string remplacer(std::string_view texte, std::string_view cherche, std::string_view par)
-{
-    if (cherche.empty())
-        return std::string(texte);
-    std::string sortie;
-    sortie.reserve(texte.size());
-    std::size_t debut = 0;
-    for (;;) {
-        const std::size_t p = texte.find(cherche, debut);
-        if (p == std::string_view::npos)
-            break;
-        sortie.append(texte, debut, p - debut);
-        sortie += par;
-        debut = p + cherche.size();
-    }
-    sortie.append(texte, debut, std::string_view::npos);
-    return sortie;
-}
-
 namespace
 {
 
@@ -44,7 +25,7 @@ std::string joindrelignesscript(std::string texte)
             return texte;
         const std::size_t finouverture = bloc.contenu;
         std::string dedans = texte.substr(finouverture, bloc.fin - finouverture);
-        dedans = remplacer(remplacer(dedans, "!\r\n", ""), "!?", "!");
+        dedans = cp1252::replaceAll(cp1252::replaceAll(std::move(dedans), "!\r\n", ""), "!?", "!");
         texte.replace(finouverture, bloc.fin - finouverture, dedans);
         depart = finouverture + dedans.size();
     }
@@ -75,16 +56,16 @@ std::string rangerhtml(std::string_view html, std::string_view dossier)
     };
     std::string texte(html);
     for (const auto& [cherche, par] : etapes)
-        texte = remplacer(texte, cherche, par);
+        texte = cp1252::replaceAll(std::move(texte), cherche, par);
     return retirerdossier(joindrelignesscript(std::move(texte)), dossier);
 }
 
 std::string retirerdossier(std::string_view html, std::string_view dossier)
 {
-    std::string texte = remplacer(html, "file://" + std::string(dossier) + "\\", "");
+    std::string texte = cp1252::replaceAll(std::string(html), "file://" + std::string(dossier) + "\\", "");
     if (!cp1252::trim(dossier).empty())
         for (const std::string& adresse : adresseslocales(dossier))
-            texte = remplacer(texte, adresse, "");
+            texte = cp1252::replaceAll(std::move(texte), adresse, "");
     return texte;
 }
 

@@ -8,10 +8,6 @@
 namespace pageweb
 {
 
-// Replace every non-overlapping occurrence, left to right, in one pass;
-// what a replacement writes is not scanned again.
-std::string remplacer(std::string_view texte, std::string_view cherche, std::string_view par);
-
 // The rule's eighteen replacements on `html`. `dossier` is the page
 // folder as the editor keeps it (Windows style, lower case, no final "\"):
 // links written against it, as "file://" + dossier + "\" or as the

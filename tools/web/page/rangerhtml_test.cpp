@@ -60,11 +60,4 @@ TEST(RangerHtml, LinksLoseThePageFolder)
         EXPECT_EQ(pageweb::rangerhtml(c.entree, dossier), c.attendu) << c.nom;
 }
 
-TEST(RangerHtml, ReplacementIsOnePass)
-{
-    EXPECT_EQ(pageweb::remplacer("aaaa", "aa", "a"), "aa");
-    EXPECT_EQ(pageweb::remplacer("xyz", "", "a"), "xyz");
-    EXPECT_EQ(pageweb::remplacer("><><", "><", ">\r\n<"), ">\r\n<>\r\n<");
-}
-
 } // namespace
