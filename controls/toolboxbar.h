@@ -26,9 +26,7 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QImage>
-#include <QRect>
 #include <memory>
-#include <vector>
 
 class QMimeData;
 
@@ -97,15 +95,6 @@ public:
     QMimeData* donneesGlissement(int barId, int itemId);
 
     // ----- What tests and the gallery look at -----
-    // What shows on the control, in its pixels: every visible bar's header,
-    // then the open bar's items that show in its item area.
-    struct LigneAffichee {
-        std::string cle, legende;
-        QRect place;
-        bool barre = false;
-    };
-    std::vector<LigneAffichee> lignesAffichees() const;
-
     int BarHeight() const { return BarHeight_; }
     int ItemHeight() const { return ItemHeight_; }
     int IconWidth() const { return IconWidth_; }

@@ -24,21 +24,14 @@ QJsonValue u(const std::string& texte)
     return cp1252::toUnicode(texte);
 }
 
+// A tool-box bar's rows, with their keys.
 QJsonArray lignesboite(controls::ToolBoxBarCtl& boite)
 {
-    QJsonArray lignes;
-    QWidget* w = boite.widgetQt();
-    if (!w || !w->isVisible())
-        return lignes;
-    const QPoint origine = w->mapToGlobal(QPoint(0, 0));
-    for (const auto& l : boite.lignesAffichees()) {
-        QJsonObject o;
-        o["cle"] = u(l.cle);
-        o["text"] = u(l.legende);
-        o["barre"] = l.barre;
-        lignes.append(avecplace(o, l.place.translated(origine)));
-    }
-    return lignes;
+    return barresetat(boite, [](QJsonObject& o, int, const controls::tToolBoxBar& barre,
+                                const controls::tToolItem* article) {
+        o["cle"] = u(article ? article->Key : barre.Key);
+        o["barre"] = article == nullptr;
+    });
 }
 
 // The bar's buttons by index, and the entries of its open menu.
