@@ -171,19 +171,16 @@ void DhtmlEdit::charger(const QString& html, std::string_view octets)
         return;
     complet_ = false;
     const QUrl base = adressebase(base_);
-    if (html.size() <= longueurdirecte || !base.isLocalFile()) {
-        vue_->chargerHtml(html, base);
-        attendrechargement();
-        return;
+    if (html.size() > longueurdirecte && base.isLocalFile()) {
+        QTemporaryFile travail(base.toLocalFile() + QStringLiteral(".tarvo-XXXXXX.html"));
+        if (travail.open() && travail.write(octets.data(), qint64(octets.size())) == qint64(octets.size()) &&
+            travail.flush()) {
+            vue_->charger(QUrl::fromLocalFile(travail.fileName()));
+            attendrechargement();
+            return;
+        }
     }
-    QTemporaryFile travail(base.toLocalFile() + QStringLiteral(".tarvo-XXXXXX.html"));
-    if (!travail.open() || travail.write(octets.data(), qint64(octets.size())) != qint64(octets.size()) ||
-        !travail.flush()) {
-        vue_->chargerHtml(html, base);
-        attendrechargement();
-        return;
-    }
-    vue_->charger(QUrl::fromLocalFile(travail.fileName()));
+    vue_->chargerHtml(html, base);
     attendrechargement();
 }
 
@@ -362,12 +359,6 @@ void DhtmlEdit::montrermenu(const QPoint& place, int edition)
             Qt::QueuedConnection);
     }
     menu->popup(vue_->widget()->mapToGlobal(place));
-}
-
-bool DhtmlEdit::queryCommandState(std::string_view commande)
-{
-    return evaluer(QStringLiteral("String(document.queryCommandState(%1))").arg(litteral(commande))) ==
-           "true";
 }
 
 std::string DhtmlEdit::queryCommandValue(std::string_view commande)

@@ -107,9 +107,7 @@ public:
     // selection, "paste" something in the clipboard.
     enum Statut { indisponible = 1, disponible = 3, actif = 7 };
     int queryStatus(std::string_view commande);
-    // Whether the command's state is on at the selection ("bold"...), and
-    // its value there ("fontName"...).
-    bool queryCommandState(std::string_view commande);
+    // The command's value at the selection ("fontName"...).
     std::string queryCommandValue(std::string_view commande);
     // The HTML in place of the selection, or at the caret.
     bool pasteHtml(std::string_view html) { return execCommand("insertHTML", html); }
