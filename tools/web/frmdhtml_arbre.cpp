@@ -56,7 +56,6 @@ void FrmDhtml::videpages()
         if (auto articles = barre->Items().valeur)
             for (int i = articles->Count().valeur; i >= 1; --i)
                 articles->Remove(double(i));
-    fermerpage();
     Bur2.Refresh();
 }
 
