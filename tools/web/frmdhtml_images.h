@@ -1,5 +1,5 @@
 // The web editor's 31 small pictures (16 x 16) for its tool bars and its
-// two tool-box bars, drawn here: a glyph on a light tile each.
+// two tool-box bars, drawn here: a glyph each on a clear ground.
 #pragma once
 
 #include "controls/listeimages.h"

@@ -15,7 +15,8 @@ namespace pageweb
 namespace
 {
 
-// Steps 16 and 17 inside every script block of the page.
+// A line ending with "!" joined to the next, then "!?" made "!", inside
+// every script block of the page.
 std::string joindrelignesscript(std::string texte)
 {
     std::size_t depart = 0;
