@@ -9,7 +9,6 @@
 #include "dialogs/apparence.h"
 #include "dialogs/couleursmenu.h"
 #include "platform/fs/chemins.h"
-#include "platform/fs/fichiers.h"
 #include "start/globales.h"
 #include "start/textes.h"
 
@@ -190,9 +189,7 @@ void FrmConf14::Onglet1_Click()
         caseactive = casemenu;
         placermarqueur();
         if (caseactive == -1) {
-            const std::vector<int32_t> menu = fichiers::estFichier(dossierdonnees + "\\tarvo\\menu.dat")
-                                                  ? lirecouleursmenu(6)
-                                                  : std::vector<int32_t>{};
+            const std::vector<int32_t> menu = lirecouleursmenu(6);
             if (menu.size() == 6) {
                 Picture5.setBackColor(gdi::Couleur(menu[0]));
                 Shape1.setFillColor(gdi::Couleur(menu[1]));
