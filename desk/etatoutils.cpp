@@ -1,4 +1,4 @@
-// The pieces the tool windows' state blocks share: the rows of their
+// The helpers the tool windows' state blocks share: the rows of their
 // toolbars, tool-box bars and open drop-down menus in screen pixels.
 #include "desk/etatoutils.h"
 

@@ -1,6 +1,7 @@
 #include "dialogs/couleursmenu.h"
 
 #include "platform/fs/fichiers.h"
+#include "platform/text/numbers.h"
 #include "platform/text/values.h"
 #include "start/globales.h"
 
@@ -29,7 +30,7 @@ bool ecrirecouleursmenu(const std::vector<int32_t>& six)
 {
     std::string texte;
     for (int32_t n : six)
-        texte += (n < 0 ? "-" : " ") + std::to_string(n < 0 ? -int64_t(n) : int64_t(n)) + " \r\n";
+        texte += numtext::str(n) + " \r\n";
     return fichiers::ecrire(dossierdonnees + "\\tarvo\\menu.dat", texte);
 }
 

@@ -156,6 +156,10 @@ private:
     void placermarqueur();
     void placerediteur();
     void montrercase(int slot);
+    // A colour set in the preview (back, bar, border and text colours) with
+    // its swatch (none outside 0..39) and its text option (black for 1,
+    // else white).
+    void montrerjeu(int32_t fond, int32_t second, int32_t bordure, int32_t encre, int jeucase, int noirblanc);
     void ordre();
     void dechargement();
     void ecrireetat(QJsonObject& bloc);

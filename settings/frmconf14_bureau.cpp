@@ -29,12 +29,7 @@ void FrmConf14::chargerpanneau()
     FrmVexo& principal = forms::instance<FrmVexo>();
     if (fichiers::estFichier(chemincouleurs())) {
         const CouleursBureau c = lirecouleursbureau(chemincouleurs());
-        Picture5.setBackColor(gdi::Couleur(c.fond));
-        Shape1.setFillColor(gdi::Couleur(c.second));
-        Shape1.setBorderColor(gdi::Couleur(c.bordure));
-        Label5.setForeColor(gdi::Couleur(c.texte));
-        caseactive = c.preset >= 0 && c.preset <= 39 ? c.preset : -1;
-        optiontexte = c.noirblanc == 1 ? 1 : 0;
+        montrerjeu(c.fond, c.second, c.bordure, c.texte, c.preset, c.noirblanc);
     } else {
         Picture5.setBackColor(principal.Picture3(42).backColor());
         Shape1.setFillColor(principal.Shape1(3).fillColor());

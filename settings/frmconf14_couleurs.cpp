@@ -289,14 +289,7 @@ void FrmConf14::dessinedegrade()
 
 void FrmConf14::Imageb_MouseDown(int bouton)
 {
-    if (caseactive < 0)
-        return;
-    const int paire = caseactive - caseactive % 2;
-    caseactive = paire + (bouton == 2 ? 1 : 0);
-    montrecouleur(pixelecran ? pixelecran() : 0);
-    memoriseelement();
-    placermarqueur();
-    etatachange();
+    apercu_Click(bouton == 2);
 }
 
 void FrmConf14::apercu_Click(bool barre)

@@ -9,7 +9,6 @@
 #include "dialogs/apparence.h"
 #include "dialogs/couleursmenu.h"
 #include "platform/fs/chemins.h"
-#include "platform/fs/fichiers.h"
 #include "start/globales.h"
 #include "start/textes.h"
 
@@ -112,6 +111,17 @@ void FrmConf14::placerpanneau()
     placerediteur();
 }
 
+void FrmConf14::montrerjeu(int32_t fond, int32_t second, int32_t bordure, int32_t encre, int jeucase,
+                           int noirblanc)
+{
+    Picture5.setBackColor(gdi::Couleur(fond));
+    Shape1.setFillColor(gdi::Couleur(second));
+    Shape1.setBorderColor(gdi::Couleur(bordure));
+    Label5.setForeColor(gdi::Couleur(encre));
+    caseactive = jeucase >= 0 && jeucase <= 39 ? jeucase : -1;
+    optiontexte = noirblanc == 1 ? 1 : 0;
+}
+
 void FrmConf14::placermarqueur()
 {
     Label8[42].setTop(float(10 + 16 * (caseactive >= 0 ? rangee(caseactive) : 0)) * tw);
@@ -190,23 +200,11 @@ void FrmConf14::Onglet1_Click()
         caseactive = casemenu;
         placermarqueur();
         if (caseactive == -1) {
-            const std::vector<int32_t> menu = fichiers::estFichier(dossierdonnees + "\\tarvo\\menu.dat")
-                                                  ? lirecouleursmenu(6)
-                                                  : std::vector<int32_t>{};
-            if (menu.size() == 6) {
-                Picture5.setBackColor(gdi::Couleur(menu[0]));
-                Shape1.setFillColor(gdi::Couleur(menu[1]));
-                Shape1.setBorderColor(gdi::Couleur(menu[2]));
-                Label5.setForeColor(gdi::Couleur(menu[3]));
-                caseactive = menu[4] >= 0 && menu[4] <= 39 ? menu[4] : -1;
-                optiontexte = menu[5] == 1 ? 1 : 0;
-            } else {
-                Picture5.setBackColor(0xECA900);
-                Shape1.setFillColor(0xDC9900);
-                Shape1.setBorderColor(0xFFD0D0);
-                Label5.setForeColor(0xFFFFFF);
-                optiontexte = 0;
-            }
+            const std::vector<int32_t> menu = lirecouleursmenu(6);
+            if (menu.size() == 6)
+                montrerjeu(menu[0], menu[1], menu[2], menu[3], menu[4], menu[5]);
+            else
+                montrerjeu(0xECA900, 0xDC9900, 0xFFD0D0, 0xFFFFFF, -1, 0); // the built-in look
             optiontextemenu = optiontexte;
         }
         if (caseactive != -1)

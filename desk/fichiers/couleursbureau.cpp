@@ -40,11 +40,11 @@ CouleursBureau lirecouleursbureau(const std::string& chemin)
     return c;
 }
 
-std::string lignesnombres(std::initializer_list<int64_t> nombres)
+std::string lignesnombres(std::initializer_list<int32_t> nombres)
 {
     std::string texte;
-    for (int64_t n : nombres)
-        texte += (n < 0 ? "-" : " ") + std::to_string(n < 0 ? -n : n) + " \r\n";
+    for (int32_t n : nombres)
+        texte += numtext::str(n) + " \r\n";
     return texte;
 }
 

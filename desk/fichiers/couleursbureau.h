@@ -34,7 +34,7 @@ CouleursBureau lirecouleursbureau(const std::string& chemin);
 bool ecrirecouleursbureau(const std::string& chemin, const CouleursBureau& c);
 
 // The numbers of a settings file, one a line as above.
-std::string lignesnombres(std::initializer_list<int64_t> nombres);
+std::string lignesnombres(std::initializer_list<int32_t> nombres);
 
 // A colour 80 per cent of the way from a to b, component by component
 // (halves to even).

@@ -1,5 +1,6 @@
 #include "desk/fichiers/reglages.h"
 
+#include "desk/fichiers/couleursbureau.h"
 #include "platform/fs/fichiers.h"
 #include "platform/text/numbers.h"
 #include "platform/text/values.h"
@@ -50,8 +51,7 @@ bool fondclair(const std::string& chemin)
 
 bool ecrireaffichage(const std::string& chemin, int mode)
 {
-    const std::string nombre = (mode < 0 ? "-" : " ") + std::to_string(mode < 0 ? -mode : mode) + " ";
-    return fichiers::ecrire(chemin, nombre + "\r\n");
+    return fichiers::ecrire(chemin, lignesnombres({mode}));
 }
 
 bool ecrirefondclair(const std::string& chemin, bool clair)
