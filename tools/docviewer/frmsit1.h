@@ -123,6 +123,9 @@ private:
     std::unique_ptr<skin::clsRCMCombo> habillage_;
 };
 
+// The desk project's start page, or "about:blank" without one.
+std::string pagebureau(int bureau);
+
 // Opens the browser at a place (twips) on an address, modal over `proprietaire`.
 void ouvrirnavigateur(forms::Form* proprietaire, int gauche, int haut, int largeur, int hauteur,
                       const std::string& adresse);
