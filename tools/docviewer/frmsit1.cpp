@@ -305,7 +305,6 @@ void Frmsit1::verifierpage(bool apreschargement)
         return;
     }
     dernierhtml_ = htmlpage().value_or("");
-    pageaffichee_ = Web1.adresse();
     if (pagemarquee(dernierhtml_)) {
         construiremenu();
         MMenub1.setVisible(true);

@@ -114,7 +114,7 @@ private:
     void dechargement();
     void ecrireetat(QJsonObject& bloc);
 
-    std::string derniereadresse_, dernierhtml_, pageaffichee_;
+    std::string derniereadresse_, dernierhtml_;
     bool premiere_ = false;
     // Page-menu choices handled to their end since the load (for the state
     // block: a test tells one choice's end from the next choice).
