@@ -88,15 +88,14 @@ public:
 
 const ImagesSite imagessite;
 
-// The desk project's start page, or "about:blank" without one.
+} // namespace
+
 std::string pagebureau(int bureau)
 {
     const std::string page = Module1::dossierdonnees + "\\vexo\\vexo3\\projet" + std::to_string(bureau) +
                              "\\common-ddn\\wwwroot\\htdocs\\index.html";
     return fichiers::estFichier(page) ? page : "about:blank";
 }
-
-} // namespace
 
 Frmsit1::Frmsit1() : Form("Frmsit1")
 {
@@ -306,7 +305,6 @@ void Frmsit1::verifierpage(bool apreschargement)
         return;
     }
     dernierhtml_ = htmlpage().value_or("");
-    pageaffichee_ = Web1.adresse();
     if (pagemarquee(dernierhtml_)) {
         construiremenu();
         MMenub1.setVisible(true);

@@ -114,7 +114,7 @@ private:
     void dechargement();
     void ecrireetat(QJsonObject& bloc);
 
-    std::string derniereadresse_, dernierhtml_, pageaffichee_;
+    std::string derniereadresse_, dernierhtml_;
     bool premiere_ = false;
     // Page-menu choices handled to their end since the load (for the state
     // block: a test tells one choice's end from the next choice).
@@ -122,6 +122,9 @@ private:
     bool echap_ = false; // Escape ends the wait in progress
     std::unique_ptr<skin::clsRCMCombo> habillage_;
 };
+
+// The desk project's start page, or "about:blank" without one.
+std::string pagebureau(int bureau);
 
 // Opens the browser at a place (twips) on an address, modal over `proprietaire`.
 void ouvrirnavigateur(forms::Form* proprietaire, int gauche, int haut, int largeur, int hauteur,

@@ -1,26 +1,12 @@
 #include "tools/docviewer/installation.h"
 
 #include "desk/frmvexo.h"
-#include "platform/fs/fichiers.h"
 #include "script/runwindow/liensbureau.h"
-#include "start/globales.h"
 #include "tools/docviewer/frmdoc.h"
 #include "tools/docviewer/frmsit1.h"
 
 namespace docviewer
 {
-
-namespace
-{
-
-std::string pagebureau(const Module1::FrmVexo& principale)
-{
-    const std::string page = Module1::dossierdonnees + "\\vexo\\vexo3\\projet" +
-                             std::to_string(principale.bpgbur) + "\\common-ddn\\wwwroot\\htdocs\\index.html";
-    return fichiers::estFichier(page) ? page : "about:blank";
-}
-
-} // namespace
 
 void installer(Module1::FrmVexo& principale)
 {
@@ -39,7 +25,7 @@ void installer(Module1::FrmVexo& principale)
                                        [&site, &principale] {
                                            site.nvtp = principale.bpgbur;
                                            site.nvtp1 = 0;
-                                           site.adresse = pagebureau(principale);
+                                           site.adresse = pagebureau(principale.bpgbur);
                                            site.show(forms::Modeless, &principale);
                                        }});
     // The side bar's entry: the desk's site, placed over the desk.
