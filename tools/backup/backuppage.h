@@ -242,6 +242,8 @@ private:
     void archivertout();
     void archiverelement();
     void archiversite(bool groupe);
+    void archivernomme(const std::string& categorie, const std::string& sujet, const std::string& source,
+                       bool fichiersrequis);
     void installer();
     void installerbanque();
     void installermanager();

@@ -331,27 +331,7 @@ void BackupPage::archiverelement()
         return;
     if (profil_.choix == Choix::Documentation) {
         // A documentation group, packed where it lies.
-        if (!confirmer(150, repertoirecourant))
-            return;
-        categoriecourante = profil_.categories[1].cle;
-        std::string nom;
-        if (!demandernom(187, repertoirecourant, nom))
-            return;
-        const std::string archive =
-            dossiercategorie(categoriecourante) + prefixe(categoriecourante) + nom + ".tarvo";
-        if (fichiers::existe(archive)) {
-            dialogues.texte(183);
-            return;
-        }
-        const std::string source = dossierchoisi();
-        if (fichiers::lister(source, "*", fichiers::Sorte::Fichiers, false).empty())
-            return;
-        debuttravail();
-        const tarvo::Resultat r = archiverdossier(source, archive, profil_.dossiersvides,
-                                                  [this](int64_t, int64_t) { return progression(); });
-        fintravail();
-        listerarchives();
-        rapporterarchive(r, archive);
+        archivernomme(profil_.categories[1].cle, repertoirecourant, dossierchoisi(), true);
         return;
     }
     if (programmechoisi.empty())
@@ -690,9 +670,19 @@ void BackupPage::archiversite(bool groupe)
     if (profil_.categories.size() < 2 || dossiercontenu().empty() || sujet.empty() ||
         repertoirecourant.empty())
         return;
+    archivernomme(profil_.categories[groupe ? 0 : 1].cle, sujet,
+                  groupe ? dossierchoisi() : dossierchoisi() + "\\" + programmechoisi, false);
+}
+
+// A named archive of one folder into a category: `sujet` confirmed, the
+// name asked from it, never over an archive of that name; with
+// `fichiersrequis` only a folder whose own level holds a file is packed.
+void BackupPage::archivernomme(const std::string& categorie, const std::string& sujet,
+                               const std::string& source, bool fichiersrequis)
+{
     if (!confirmer(150, sujet))
         return;
-    categoriecourante = profil_.categories[groupe ? 0 : 1].cle;
+    categoriecourante = categorie;
     std::string nom;
     if (!demandernom(187, sujet, nom))
         return;
@@ -702,7 +692,8 @@ void BackupPage::archiversite(bool groupe)
         dialogues.texte(183);
         return;
     }
-    const std::string source = groupe ? dossierchoisi() : dossierchoisi() + "\\" + programmechoisi;
+    if (fichiersrequis && fichiers::lister(source, "*", fichiers::Sorte::Fichiers, false).empty())
+        return;
     debuttravail();
     const tarvo::Resultat r = archiverdossier(source, archive, profil_.dossiersvides,
                                               [this](int64_t, int64_t) { return progression(); });
