@@ -244,6 +244,7 @@ private:
     void archiversite(bool groupe);
     void archivernomme(const std::string& categorie, const std::string& sujet, const std::string& source,
                        bool fichiersrequis);
+    bool demandernouveau(const std::string& parent, const std::string& depart, std::string& cible);
     void installer();
     void installerbanque();
     void installermanager();

@@ -384,6 +384,21 @@ void BackupPage::rapporterarchive(const tarvo::Resultat& r, const std::string& a
 
 // ---- Restores.
 
+// A restore's new folder below `parent`, its name asked from `depart`;
+// false when no usable name is typed or that name is taken (said).
+bool BackupPage::demandernouveau(const std::string& parent, const std::string& depart, std::string& cible)
+{
+    std::string nom;
+    if (!demandernom(187, depart, nom))
+        return false;
+    cible = parent + "\\" + nom;
+    if (fichiers::existe(cible)) {
+        dialogues.texte(115);
+        return false;
+    }
+    return true;
+}
+
 void BackupPage::installer()
 {
     if (categoriecourante.empty() || archivecourante.empty() || dossiercontenu().empty())
@@ -425,14 +440,9 @@ void BackupPage::installerbanque()
         dialogues.texte(27);
         return;
     }
-    std::string nom;
-    if (!demandernom(187, nomarchive(), nom))
+    std::string cible;
+    if (!demandernouveau(dossiercontenu(), nomarchive(), cible))
         return;
-    const std::string cible = dossiercontenu() + "\\" + nom;
-    if (fichiers::existe(cible)) {
-        dialogues.texte(115);
-        return;
-    }
     debuttravail();
     const tarvo::Resultat r = restaurernouveau(archive, cible, suite);
     fintravail();
@@ -455,14 +465,9 @@ void BackupPage::installermanager()
         debuttravail();
         r = restaurerdossier(archive, dossiercontenu(), suite);
     } else if (categorie == "O") {
-        std::string nom;
-        if (!demandernom(187, nomarchive(), nom))
+        std::string cible;
+        if (!demandernouveau(dossiercontenu(), nomarchive(), cible))
             return;
-        const std::string cible = dossiercontenu() + "\\" + nom;
-        if (fichiers::existe(cible)) {
-            dialogues.texte(115);
-            return;
-        }
         debuttravail();
         r = restaurernouveau(archive, cible, suite);
     } else {
@@ -498,14 +503,9 @@ void BackupPage::installerscripts()
             debuttravail();
             r = restaurerdossier(archive, bibliotheque, suite);
         } else {
-            std::string nouveau;
-            if (!demandernom(187, nomarchive(), nouveau))
+            std::string cible;
+            if (!demandernouveau(bibliotheque, nomarchive(), cible))
                 return;
-            const std::string cible = bibliotheque + "\\" + nouveau;
-            if (fichiers::existe(cible)) {
-                dialogues.texte(115);
-                return;
-            }
             debuttravail();
             r = restaurernouveau(archive, cible, suite);
         }
@@ -539,14 +539,9 @@ void BackupPage::installergroupes()
             return;
         if (site && repertoirecourant.empty())
             return;
-        std::string nouveau;
-        if (!demandernom(187, nomarchive(), nouveau))
+        std::string cible;
+        if (!demandernouveau(site ? dossierchoisi() : contenu, nomarchive(), cible))
             return;
-        const std::string cible = (site ? dossierchoisi() : contenu) + "\\" + nouveau;
-        if (fichiers::existe(cible)) {
-            dialogues.texte(115);
-            return;
-        }
         debuttravail();
         r = restaurernouveau(archive, cible, suite);
         fintravail();
@@ -559,14 +554,9 @@ void BackupPage::installergroupes()
     const std::string racine = profil_.racine.empty() ? contenu : dossierdonnees + "\\" + profil_.racine;
     if (profil_.elementnouveau && genre == cp1252::lower(profil_.categories[1].cle[0])) {
         const std::string nom = cp1252::trim(nomarchive());
-        std::string nouveau;
-        if (nom.empty() || !demandernom(187, nom, nouveau))
+        std::string cible;
+        if (nom.empty() || !demandernouveau(contenu, nom, cible))
             return;
-        const std::string cible = contenu + "\\" + nouveau;
-        if (fichiers::existe(cible)) {
-            dialogues.texte(115);
-            return;
-        }
         debuttravail();
         r = restaurernouveau(archive, cible, suite);
     } else if (genre == cp1252::lower(profil_.categories[1].cle[0])) {
@@ -591,14 +581,9 @@ void BackupPage::installergroupes()
             debuttravail();
             r = restaurerelements(archive, cible, suite);
         } else {
-            std::string nouveau;
-            if (!demandernom(187, nom, nouveau))
+            std::string cible;
+            if (!demandernouveau(racine, nom, cible))
                 return;
-            const std::string cible = racine + "\\" + nouveau;
-            if (fichiers::existe(cible)) {
-                dialogues.texte(115);
-                return;
-            }
             debuttravail();
             r = restaurernouveau(archive, cible, suite);
         }
