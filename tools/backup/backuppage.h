@@ -224,6 +224,7 @@ private:
     std::string dossiercategorie(const std::string& categorie) const;
     std::string dossiercontenu() const;                // the bank, Manager folder or library
     std::string dossierchoisi() const;                 // its bar chosen in Bur5
+    std::string dossierracine() const;                 // what the quick backup packs and replaces
     std::string nomarchive() const;                    // archivecourante less its prefix
     std::string prefixe(const std::string& cle) const; // of an archive of that category
     std::size_t longueurprefixe() const;

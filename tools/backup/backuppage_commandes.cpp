@@ -293,7 +293,7 @@ void BackupPage::archivertout()
     categoriecourante = profil_.categories[0].cle;
     const std::string debut = dossiercategorie(categoriecourante) + prefixe(categoriecourante);
     std::string archive = debut + "backup.tarvo";
-    std::string source = profil_.racine.empty() ? dossiercontenu() : dossierdonnees + "\\" + profil_.racine;
+    std::string source = dossierracine();
     if (!rapide) {
         std::string nom;
         if (!demandernom(187, nomme, nom))
@@ -551,7 +551,7 @@ void BackupPage::installergroupes()
     }
     // The documentation page: its sets and their groups come back as new
     // folders, its quick backup replaces every set.
-    const std::string racine = profil_.racine.empty() ? contenu : dossierdonnees + "\\" + profil_.racine;
+    const std::string racine = dossierracine();
     if (profil_.elementnouveau && genre == cp1252::lower(profil_.categories[1].cle[0])) {
         const std::string nom = cp1252::trim(nomarchive());
         std::string cible;
