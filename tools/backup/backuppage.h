@@ -237,6 +237,8 @@ private:
     bool confirmer(int texte, const std::string& nom);
     bool demandernom(int legende, const std::string& depart, std::string& nom);
     void renommer();
+    bool jeteravecnote(const std::string& base, const std::string& extension, const std::string& montre);
+    void ecrirenote(const std::string& nom, const std::string& fichier);
     void supprimer();
     void miseajour();
     void archiver(Commande commande);

@@ -161,34 +161,48 @@ void BackupPage::renommer()
     listerarchives();
 }
 
-// The archive and its description go to the trash; where the trash cannot
-// take them, the confirmation says that the delete is final.
+// The file `base` + `extension` and its description go to the trash once
+// the user agrees; where the trash cannot take the file, the confirmation
+// says that the delete is final.
+bool BackupPage::jeteravecnote(const std::string& base, const std::string& extension,
+                               const std::string& montre)
+{
+    const std::string fichier = base + extension;
+    const bool definitif = fichiers::existe(fichier) && !corbeille::peutRecevoir(fichier);
+    const std::string premier = t(25) + (definitif ? " définitivement" : "") + " : " + montre;
+    if (dialogues.choix(cp1252::fromUtf8(premier), t(18)) != 7)
+        return false;
+    jeter(fichier);
+    jeter(base + ".txt");
+    return true;
+}
+
+// The description panel's text into `fichier` once the user agrees.
+void BackupPage::ecrirenote(const std::string& nom, const std::string& fichier)
+{
+    if (!confirmer(143, nom))
+        return;
+    if (!ecriredescription(fichier, Text7.text())) {
+        dialogues.message(cp1252::fromUtf8("La description n'a pas pu être enregistrée."));
+        return;
+    }
+    dialogues.texte(140);
+}
+
 void BackupPage::supprimer()
 {
     if (categoriecourante.empty() || archivecourante.empty())
         return;
-    const std::string base = dossiercategorie(categoriecourante) + archivecourante;
-    const bool definitif = fichiers::existe(base + ".tarvo") && !corbeille::peutRecevoir(base + ".tarvo");
-    const std::string premier =
-        t(25) + (definitif ? " définitivement" : "") + " : " + nompropre(nomarchive());
-    if (dialogues.choix(cp1252::fromUtf8(premier), t(18)) != 7)
-        return;
-    jeter(base + ".tarvo");
-    jeter(base + ".txt");
-    listerarchives();
+    if (jeteravecnote(dossiercategorie(categoriecourante) + archivecourante, ".tarvo",
+                      nompropre(nomarchive())))
+        listerarchives();
 }
 
 void BackupPage::miseajour()
 {
     if (categoriecourante.empty() || archivecourante.empty())
         return;
-    if (!confirmer(143, nomarchive()))
-        return;
-    if (!ecriredescription(dossiercategorie(categoriecourante) + archivecourante + ".txt", Text7.text())) {
-        dialogues.message(cp1252::fromUtf8("La description n'a pas pu être enregistrée."));
-        return;
-    }
-    dialogues.texte(140);
+    ecrirenote(nomarchive(), dossiercategorie(categoriecourante) + archivecourante + ".txt");
 }
 
 // ---- New archives.
@@ -695,13 +709,8 @@ void BackupPage::supprimermodele()
 {
     if (programmechoisi.empty() || repertoirecourant.empty())
         return;
-    const std::string base = dossiermodele();
-    const bool definitif = fichiers::existe(base + ".dat") && !corbeille::peutRecevoir(base + ".dat");
-    const std::string premier = t(25) + (definitif ? " définitivement" : "") + " : " + programmechoisi;
-    if (dialogues.choix(cp1252::fromUtf8(premier), t(18)) != 7)
+    if (!jeteravecnote(dossiermodele(), ".dat", programmechoisi))
         return;
-    jeter(base + ".dat");
-    jeter(base + ".txt");
     listercontenu();
     forms::doEvents();
 }
@@ -710,13 +719,7 @@ void BackupPage::miseajourmodele()
 {
     if (programmechoisi.empty() || repertoirecourant.empty())
         return;
-    if (dialogues.choix(t(143) + " : " + nompropre(programmechoisi), t(18)) != 7)
-        return;
-    if (!ecriredescription(dossiermodele() + ".txt", Text7.text())) {
-        dialogues.message(cp1252::fromUtf8("La description n'a pas pu être enregistrée."));
-        return;
-    }
-    dialogues.texte(140);
+    ecrirenote(programmechoisi, dossiermodele() + ".txt");
 }
 
 // The model chosen replaces the designed window; the page then closes and
