@@ -260,10 +260,11 @@ private:
     void fermer();
     void terminer(const tarvo::Resultat& r, int texteok);
     void rapporterarchive(const tarvo::Resultat& r, const std::string& archive);
-    // The busy animation and yields while the library works.
+    // The busy animation, and the hook that yields while the library works
+    // and stops it once the page closes.
     void debuttravail();
     void fintravail();
-    bool progression();
+    std::function<bool(int64_t, int64_t)> progression();
 
     Profil profil_;
     bool occupe_ = false;

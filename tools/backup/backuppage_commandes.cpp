@@ -257,7 +257,7 @@ void BackupPage::archiver(Commande commande)
         return;
     }
     debuttravail();
-    const Progression suite = [this](int64_t, int64_t) { return progression(); };
+    const Progression suite = progression();
     tarvo::Resultat r;
     switch (commande) {
     case Commande::Archiver:
@@ -325,8 +325,7 @@ void BackupPage::archivertout()
         return;
     }
     debuttravail();
-    const tarvo::Resultat r = archiverdossier(source, archive, profil_.dossiersvides,
-                                              [this](int64_t, int64_t) { return progression(); });
+    const tarvo::Resultat r = archiverdossier(source, archive, profil_.dossiersvides, progression());
     fintravail();
     // An empty script library leaves no quick backup behind, as before;
     // elsewhere the old quick backup stays.
@@ -377,8 +376,7 @@ void BackupPage::archiverelement()
         return;
     }
     debuttravail();
-    const tarvo::Resultat r = archiverpieces(pieces, archive, dossiertemporaire,
-                                             [this](int64_t, int64_t) { return progression(); });
+    const tarvo::Resultat r = archiverpieces(pieces, archive, dossiertemporaire, progression());
     fintravail();
     listerarchives();
     rapporterarchive(r, archive);
@@ -439,7 +437,7 @@ void BackupPage::installerbanque()
 {
     const std::string archive = dossiercategorie(categoriecourante) + archivecourante + ".tarvo";
     const char genre = archivecourante.size() > 1 ? archivecourante[1] : '\0';
-    const Progression suite = [this](int64_t, int64_t) { return progression(); };
+    const Progression suite = progression();
     if (genre == '-' || !profil_.archivesdossiers) {
         if (repertoirecourant.empty())
             return;
@@ -473,7 +471,7 @@ void BackupPage::installermanager()
         return;
     }
     const std::string archive = dossiercategorie(categorie) + archivecourante + ".tarvo";
-    const Progression suite = [this](int64_t, int64_t) { return progression(); };
+    const Progression suite = progression();
     tarvo::Resultat r;
     if (categorie == "N") {
         debuttravail();
@@ -499,7 +497,7 @@ void BackupPage::installerscripts()
 {
     const std::string archive = dossiercategorie(categoriecourante) + archivecourante + ".tarvo";
     const std::string bibliotheque = dossiercontenu();
-    const Progression suite = [this](int64_t, int64_t) { return progression(); };
+    const Progression suite = progression();
     tarvo::Resultat r;
     if (archivecourante[0] == 'r') {
         if (repertoirecourant.empty())
@@ -543,7 +541,7 @@ void BackupPage::installergroupes()
     const std::string archive = dossiercategorie(categoriecourante) + archivecourante + ".tarvo";
     const std::string contenu = dossiercontenu();
     const char genre = cp1252::lower(archivecourante[0]);
-    const Progression suite = [this](int64_t, int64_t) { return progression(); };
+    const Progression suite = progression();
     tarvo::Resultat r;
     // The web-root page: a site group or a site comes back as a new folder
     // of the web root or of the group chosen, never over an existing one.
@@ -655,10 +653,12 @@ void BackupPage::fintravail()
     forms::doEvents();
 }
 
-bool BackupPage::progression()
+std::function<bool(int64_t, int64_t)> BackupPage::progression()
 {
-    forms::cederSiSaisie();
-    return !annuler_;
+    return [this](int64_t, int64_t) {
+        forms::cederSiSaisie();
+        return !annuler_;
+    };
 }
 
 // The web-root page: a named archive of the site group chosen (first
@@ -694,8 +694,7 @@ void BackupPage::archivernomme(const std::string& categorie, const std::string& 
     if (fichiersrequis && fichiers::lister(source, "*", fichiers::Sorte::Fichiers, false).empty())
         return;
     debuttravail();
-    const tarvo::Resultat r = archiverdossier(source, archive, profil_.dossiersvides,
-                                              [this](int64_t, int64_t) { return progression(); });
+    const tarvo::Resultat r = archiverdossier(source, archive, profil_.dossiersvides, progression());
     fintravail();
     listerarchives();
     rapporterarchive(r, archive);
