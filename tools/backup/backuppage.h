@@ -110,8 +110,8 @@ struct Profil {
     bool archivesdossiers = false;
     // Groupes pages: the content folder below dossierdonnees, the extension
     // of its items, items shown in capitals.
-    std::string dossier;
-    std::string extension;
+    std::string dossier{};
+    std::string extension{};
     bool majuscules = false;
     // The item archive: staged under a typed name with its ".txt" (true),
     // or under the item's own name with its folder, no name asked (false).
@@ -128,13 +128,13 @@ struct Profil {
     int combogauche = 6560, combolargeur = 3240;
     // The documentation page: the folder of every set, which its quick
     // backup packs and replaces and in which its folder archives come back.
-    std::string racine;
+    std::string racine{};
     // An item archive comes back as a new folder whose name is asked.
     bool elementnouveau = false;
     // The interface page's window models and their descriptions.
     bool modeles = false;
     // What the main window refreshes once the page closed itself.
-    std::function<void()> rappel;
+    std::function<void()> rappel{};
 };
 
 // The web root of a desk project (1..12), below dossierdonnees.
