@@ -381,6 +381,11 @@ std::string BackupPage::dossiercontenu() const
     return {};
 }
 
+std::string BackupPage::dossierracine() const
+{
+    return profil_.racine.empty() ? dossiercontenu() : dossierdonnees + "\\" + profil_.racine;
+}
+
 std::string BackupPage::dossierchoisi() const
 {
     const std::string dossier = dossiercontenu();

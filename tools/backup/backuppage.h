@@ -110,8 +110,8 @@ struct Profil {
     bool archivesdossiers = false;
     // Groupes pages: the content folder below dossierdonnees, the extension
     // of its items, items shown in capitals.
-    std::string dossier;
-    std::string extension;
+    std::string dossier{};
+    std::string extension{};
     bool majuscules = false;
     // The item archive: staged under a typed name with its ".txt" (true),
     // or under the item's own name with its folder, no name asked (false).
@@ -128,13 +128,13 @@ struct Profil {
     int combogauche = 6560, combolargeur = 3240;
     // The documentation page: the folder of every set, which its quick
     // backup packs and replaces and in which its folder archives come back.
-    std::string racine;
+    std::string racine{};
     // An item archive comes back as a new folder whose name is asked.
     bool elementnouveau = false;
     // The interface page's window models and their descriptions.
     bool modeles = false;
     // What the main window refreshes once the page closed itself.
-    std::function<void()> rappel;
+    std::function<void()> rappel{};
 };
 
 // The web root of a desk project (1..12), below dossierdonnees.
@@ -224,6 +224,7 @@ private:
     std::string dossiercategorie(const std::string& categorie) const;
     std::string dossiercontenu() const;                // the bank, Manager folder or library
     std::string dossierchoisi() const;                 // its bar chosen in Bur5
+    std::string dossierracine() const;                 // what the quick backup packs and replaces
     std::string nomarchive() const;                    // archivecourante less its prefix
     std::string prefixe(const std::string& cle) const; // of an archive of that category
     std::size_t longueurprefixe() const;
@@ -236,12 +237,17 @@ private:
     bool confirmer(int texte, const std::string& nom);
     bool demandernom(int legende, const std::string& depart, std::string& nom);
     void renommer();
+    bool jeteravecnote(const std::string& base, const std::string& extension, const std::string& montre);
+    void ecrirenote(const std::string& nom, const std::string& fichier);
     void supprimer();
     void miseajour();
     void archiver(Commande commande);
     void archivertout();
     void archiverelement();
     void archiversite(bool groupe);
+    void archivernomme(const std::string& categorie, const std::string& sujet, const std::string& source,
+                       bool fichiersrequis);
+    bool demandernouveau(const std::string& parent, const std::string& depart, std::string& cible);
     void installer();
     void installerbanque();
     void installermanager();
@@ -254,10 +260,11 @@ private:
     void fermer();
     void terminer(const tarvo::Resultat& r, int texteok);
     void rapporterarchive(const tarvo::Resultat& r, const std::string& archive);
-    // The busy animation and yields while the library works.
+    // The busy animation, and the hook that yields while the library works
+    // and stops it once the page closes.
     void debuttravail();
     void fintravail();
-    bool progression();
+    std::function<bool(int64_t, int64_t)> progression();
 
     Profil profil_;
     bool occupe_ = false;

@@ -161,34 +161,48 @@ void BackupPage::renommer()
     listerarchives();
 }
 
-// The archive and its description go to the trash; where the trash cannot
-// take them, the confirmation says that the delete is final.
+// The file `base` + `extension` and its description go to the trash once
+// the user agrees; where the trash cannot take the file, the confirmation
+// says that the delete is final.
+bool BackupPage::jeteravecnote(const std::string& base, const std::string& extension,
+                               const std::string& montre)
+{
+    const std::string fichier = base + extension;
+    const bool definitif = fichiers::existe(fichier) && !corbeille::peutRecevoir(fichier);
+    const std::string premier = t(25) + (definitif ? " définitivement" : "") + " : " + montre;
+    if (dialogues.choix(cp1252::fromUtf8(premier), t(18)) != 7)
+        return false;
+    jeter(fichier);
+    jeter(base + ".txt");
+    return true;
+}
+
+// The description panel's text into `fichier` once the user agrees.
+void BackupPage::ecrirenote(const std::string& nom, const std::string& fichier)
+{
+    if (!confirmer(143, nom))
+        return;
+    if (!ecriredescription(fichier, Text7.text())) {
+        dialogues.message(cp1252::fromUtf8("La description n'a pas pu être enregistrée."));
+        return;
+    }
+    dialogues.texte(140);
+}
+
 void BackupPage::supprimer()
 {
     if (categoriecourante.empty() || archivecourante.empty())
         return;
-    const std::string base = dossiercategorie(categoriecourante) + archivecourante;
-    const bool definitif = fichiers::existe(base + ".tarvo") && !corbeille::peutRecevoir(base + ".tarvo");
-    const std::string premier =
-        t(25) + (definitif ? " définitivement" : "") + " : " + nompropre(nomarchive());
-    if (dialogues.choix(cp1252::fromUtf8(premier), t(18)) != 7)
-        return;
-    jeter(base + ".tarvo");
-    jeter(base + ".txt");
-    listerarchives();
+    if (jeteravecnote(dossiercategorie(categoriecourante) + archivecourante, ".tarvo",
+                      nompropre(nomarchive())))
+        listerarchives();
 }
 
 void BackupPage::miseajour()
 {
     if (categoriecourante.empty() || archivecourante.empty())
         return;
-    if (!confirmer(143, nomarchive()))
-        return;
-    if (!ecriredescription(dossiercategorie(categoriecourante) + archivecourante + ".txt", Text7.text())) {
-        dialogues.message(cp1252::fromUtf8("La description n'a pas pu être enregistrée."));
-        return;
-    }
-    dialogues.texte(140);
+    ecrirenote(nomarchive(), dossiercategorie(categoriecourante) + archivecourante + ".txt");
 }
 
 // ---- New archives.
@@ -243,7 +257,7 @@ void BackupPage::archiver(Commande commande)
         return;
     }
     debuttravail();
-    const Progression suite = [this](int64_t, int64_t) { return progression(); };
+    const Progression suite = progression();
     tarvo::Resultat r;
     switch (commande) {
     case Commande::Archiver:
@@ -293,7 +307,7 @@ void BackupPage::archivertout()
     categoriecourante = profil_.categories[0].cle;
     const std::string debut = dossiercategorie(categoriecourante) + prefixe(categoriecourante);
     std::string archive = debut + "backup.tarvo";
-    std::string source = profil_.racine.empty() ? dossiercontenu() : dossierdonnees + "\\" + profil_.racine;
+    std::string source = dossierracine();
     if (!rapide) {
         std::string nom;
         if (!demandernom(187, nomme, nom))
@@ -311,8 +325,7 @@ void BackupPage::archivertout()
         return;
     }
     debuttravail();
-    const tarvo::Resultat r = archiverdossier(source, archive, profil_.dossiersvides,
-                                              [this](int64_t, int64_t) { return progression(); });
+    const tarvo::Resultat r = archiverdossier(source, archive, profil_.dossiersvides, progression());
     fintravail();
     // An empty script library leaves no quick backup behind, as before;
     // elsewhere the old quick backup stays.
@@ -331,27 +344,7 @@ void BackupPage::archiverelement()
         return;
     if (profil_.choix == Choix::Documentation) {
         // A documentation group, packed where it lies.
-        if (!confirmer(150, repertoirecourant))
-            return;
-        categoriecourante = profil_.categories[1].cle;
-        std::string nom;
-        if (!demandernom(187, repertoirecourant, nom))
-            return;
-        const std::string archive =
-            dossiercategorie(categoriecourante) + prefixe(categoriecourante) + nom + ".tarvo";
-        if (fichiers::existe(archive)) {
-            dialogues.texte(183);
-            return;
-        }
-        const std::string source = dossierchoisi();
-        if (fichiers::lister(source, "*", fichiers::Sorte::Fichiers, false).empty())
-            return;
-        debuttravail();
-        const tarvo::Resultat r = archiverdossier(source, archive, profil_.dossiersvides,
-                                                  [this](int64_t, int64_t) { return progression(); });
-        fintravail();
-        listerarchives();
-        rapporterarchive(r, archive);
+        archivernomme(profil_.categories[1].cle, repertoirecourant, dossierchoisi(), true);
         return;
     }
     if (programmechoisi.empty())
@@ -383,8 +376,7 @@ void BackupPage::archiverelement()
         return;
     }
     debuttravail();
-    const tarvo::Resultat r = archiverpieces(pieces, archive, dossiertemporaire,
-                                             [this](int64_t, int64_t) { return progression(); });
+    const tarvo::Resultat r = archiverpieces(pieces, archive, dossiertemporaire, progression());
     fintravail();
     listerarchives();
     rapporterarchive(r, archive);
@@ -403,6 +395,21 @@ void BackupPage::rapporterarchive(const tarvo::Resultat& r, const std::string& a
 }
 
 // ---- Restores.
+
+// A restore's new folder below `parent`, its name asked from `depart`;
+// false when no usable name is typed or that name is taken (said).
+bool BackupPage::demandernouveau(const std::string& parent, const std::string& depart, std::string& cible)
+{
+    std::string nom;
+    if (!demandernom(187, depart, nom))
+        return false;
+    cible = parent + "\\" + nom;
+    if (fichiers::existe(cible)) {
+        dialogues.texte(115);
+        return false;
+    }
+    return true;
+}
 
 void BackupPage::installer()
 {
@@ -430,7 +437,7 @@ void BackupPage::installerbanque()
 {
     const std::string archive = dossiercategorie(categoriecourante) + archivecourante + ".tarvo";
     const char genre = archivecourante.size() > 1 ? archivecourante[1] : '\0';
-    const Progression suite = [this](int64_t, int64_t) { return progression(); };
+    const Progression suite = progression();
     if (genre == '-' || !profil_.archivesdossiers) {
         if (repertoirecourant.empty())
             return;
@@ -445,14 +452,9 @@ void BackupPage::installerbanque()
         dialogues.texte(27);
         return;
     }
-    std::string nom;
-    if (!demandernom(187, nomarchive(), nom))
+    std::string cible;
+    if (!demandernouveau(dossiercontenu(), nomarchive(), cible))
         return;
-    const std::string cible = dossiercontenu() + "\\" + nom;
-    if (fichiers::existe(cible)) {
-        dialogues.texte(115);
-        return;
-    }
     debuttravail();
     const tarvo::Resultat r = restaurernouveau(archive, cible, suite);
     fintravail();
@@ -469,20 +471,15 @@ void BackupPage::installermanager()
         return;
     }
     const std::string archive = dossiercategorie(categorie) + archivecourante + ".tarvo";
-    const Progression suite = [this](int64_t, int64_t) { return progression(); };
+    const Progression suite = progression();
     tarvo::Resultat r;
     if (categorie == "N") {
         debuttravail();
         r = restaurerdossier(archive, dossiercontenu(), suite);
     } else if (categorie == "O") {
-        std::string nom;
-        if (!demandernom(187, nomarchive(), nom))
+        std::string cible;
+        if (!demandernouveau(dossiercontenu(), nomarchive(), cible))
             return;
-        const std::string cible = dossiercontenu() + "\\" + nom;
-        if (fichiers::existe(cible)) {
-            dialogues.texte(115);
-            return;
-        }
         debuttravail();
         r = restaurernouveau(archive, cible, suite);
     } else {
@@ -500,7 +497,7 @@ void BackupPage::installerscripts()
 {
     const std::string archive = dossiercategorie(categoriecourante) + archivecourante + ".tarvo";
     const std::string bibliotheque = dossiercontenu();
-    const Progression suite = [this](int64_t, int64_t) { return progression(); };
+    const Progression suite = progression();
     tarvo::Resultat r;
     if (archivecourante[0] == 'r') {
         if (repertoirecourant.empty())
@@ -518,14 +515,9 @@ void BackupPage::installerscripts()
             debuttravail();
             r = restaurerdossier(archive, bibliotheque, suite);
         } else {
-            std::string nouveau;
-            if (!demandernom(187, nomarchive(), nouveau))
+            std::string cible;
+            if (!demandernouveau(bibliotheque, nomarchive(), cible))
                 return;
-            const std::string cible = bibliotheque + "\\" + nouveau;
-            if (fichiers::existe(cible)) {
-                dialogues.texte(115);
-                return;
-            }
             debuttravail();
             r = restaurernouveau(archive, cible, suite);
         }
@@ -549,7 +541,7 @@ void BackupPage::installergroupes()
     const std::string archive = dossiercategorie(categoriecourante) + archivecourante + ".tarvo";
     const std::string contenu = dossiercontenu();
     const char genre = cp1252::lower(archivecourante[0]);
-    const Progression suite = [this](int64_t, int64_t) { return progression(); };
+    const Progression suite = progression();
     tarvo::Resultat r;
     // The web-root page: a site group or a site comes back as a new folder
     // of the web root or of the group chosen, never over an existing one.
@@ -559,14 +551,9 @@ void BackupPage::installergroupes()
             return;
         if (site && repertoirecourant.empty())
             return;
-        std::string nouveau;
-        if (!demandernom(187, nomarchive(), nouveau))
+        std::string cible;
+        if (!demandernouveau(site ? dossierchoisi() : contenu, nomarchive(), cible))
             return;
-        const std::string cible = (site ? dossierchoisi() : contenu) + "\\" + nouveau;
-        if (fichiers::existe(cible)) {
-            dialogues.texte(115);
-            return;
-        }
         debuttravail();
         r = restaurernouveau(archive, cible, suite);
         fintravail();
@@ -576,17 +563,12 @@ void BackupPage::installergroupes()
     }
     // The documentation page: its sets and their groups come back as new
     // folders, its quick backup replaces every set.
-    const std::string racine = profil_.racine.empty() ? contenu : dossierdonnees + "\\" + profil_.racine;
+    const std::string racine = dossierracine();
     if (profil_.elementnouveau && genre == cp1252::lower(profil_.categories[1].cle[0])) {
         const std::string nom = cp1252::trim(nomarchive());
-        std::string nouveau;
-        if (nom.empty() || !demandernom(187, nom, nouveau))
+        std::string cible;
+        if (nom.empty() || !demandernouveau(contenu, nom, cible))
             return;
-        const std::string cible = contenu + "\\" + nouveau;
-        if (fichiers::existe(cible)) {
-            dialogues.texte(115);
-            return;
-        }
         debuttravail();
         r = restaurernouveau(archive, cible, suite);
     } else if (genre == cp1252::lower(profil_.categories[1].cle[0])) {
@@ -611,14 +593,9 @@ void BackupPage::installergroupes()
             debuttravail();
             r = restaurerelements(archive, cible, suite);
         } else {
-            std::string nouveau;
-            if (!demandernom(187, nom, nouveau))
+            std::string cible;
+            if (!demandernouveau(racine, nom, cible))
                 return;
-            const std::string cible = racine + "\\" + nouveau;
-            if (fichiers::existe(cible)) {
-                dialogues.texte(115);
-                return;
-            }
             debuttravail();
             r = restaurernouveau(archive, cible, suite);
         }
@@ -676,10 +653,12 @@ void BackupPage::fintravail()
     forms::doEvents();
 }
 
-bool BackupPage::progression()
+std::function<bool(int64_t, int64_t)> BackupPage::progression()
 {
-    forms::cederSiSaisie();
-    return !annuler_;
+    return [this](int64_t, int64_t) {
+        forms::cederSiSaisie();
+        return !annuler_;
+    };
 }
 
 // The web-root page: a named archive of the site group chosen (first
@@ -690,9 +669,19 @@ void BackupPage::archiversite(bool groupe)
     if (profil_.categories.size() < 2 || dossiercontenu().empty() || sujet.empty() ||
         repertoirecourant.empty())
         return;
+    archivernomme(profil_.categories[groupe ? 0 : 1].cle, sujet,
+                  groupe ? dossierchoisi() : dossierchoisi() + "\\" + programmechoisi, false);
+}
+
+// A named archive of one folder into a category: `sujet` confirmed, the
+// name asked from it, never over an archive of that name; with
+// `fichiersrequis` only a folder whose own level holds a file is packed.
+void BackupPage::archivernomme(const std::string& categorie, const std::string& sujet,
+                               const std::string& source, bool fichiersrequis)
+{
     if (!confirmer(150, sujet))
         return;
-    categoriecourante = profil_.categories[groupe ? 0 : 1].cle;
+    categoriecourante = categorie;
     std::string nom;
     if (!demandernom(187, sujet, nom))
         return;
@@ -702,10 +691,10 @@ void BackupPage::archiversite(bool groupe)
         dialogues.texte(183);
         return;
     }
-    const std::string source = groupe ? dossierchoisi() : dossierchoisi() + "\\" + programmechoisi;
+    if (fichiersrequis && fichiers::lister(source, "*", fichiers::Sorte::Fichiers, false).empty())
+        return;
     debuttravail();
-    const tarvo::Resultat r = archiverdossier(source, archive, profil_.dossiersvides,
-                                              [this](int64_t, int64_t) { return progression(); });
+    const tarvo::Resultat r = archiverdossier(source, archive, profil_.dossiersvides, progression());
     fintravail();
     listerarchives();
     rapporterarchive(r, archive);
@@ -719,13 +708,8 @@ void BackupPage::supprimermodele()
 {
     if (programmechoisi.empty() || repertoirecourant.empty())
         return;
-    const std::string base = dossiermodele();
-    const bool definitif = fichiers::existe(base + ".dat") && !corbeille::peutRecevoir(base + ".dat");
-    const std::string premier = t(25) + (definitif ? " définitivement" : "") + " : " + programmechoisi;
-    if (dialogues.choix(cp1252::fromUtf8(premier), t(18)) != 7)
+    if (!jeteravecnote(dossiermodele(), ".dat", programmechoisi))
         return;
-    jeter(base + ".dat");
-    jeter(base + ".txt");
     listercontenu();
     forms::doEvents();
 }
@@ -734,13 +718,7 @@ void BackupPage::miseajourmodele()
 {
     if (programmechoisi.empty() || repertoirecourant.empty())
         return;
-    if (dialogues.choix(t(143) + " : " + nompropre(programmechoisi), t(18)) != 7)
-        return;
-    if (!ecriredescription(dossiermodele() + ".txt", Text7.text())) {
-        dialogues.message(cp1252::fromUtf8("La description n'a pas pu être enregistrée."));
-        return;
-    }
-    dialogues.texte(140);
+    ecrirenote(programmechoisi, dossiermodele() + ".txt");
 }
 
 // The model chosen replaces the designed window; the page then closes and

@@ -26,6 +26,20 @@ std::string dans(std::string_view dossier, std::string_view nom)
     return chemin + std::string(nom);
 }
 
+// The files of a folder's own level ending in `extension` (any case),
+// trimmed, as their base names; a file named only the extension is left out.
+std::vector<std::string> basesde(std::string_view dossier, std::string_view extension)
+{
+    std::vector<std::string> bases;
+    for (const std::string& fichier :
+         fichiers::lister(dossier, "*" + std::string(extension), fichiers::Sorte::Fichiers, false)) {
+        const std::string nom = cp1252::trim(fichier);
+        if (finiten(nom, extension) && nom.size() != extension.size())
+            bases.push_back(nom.substr(0, nom.size() - extension.size()));
+    }
+    return bases;
+}
+
 } // namespace
 
 std::string cleelement(int position, std::string_view nom)
@@ -43,15 +57,9 @@ std::string nomdecle(std::string_view cle)
 std::vector<ElementListe> listerarchives(std::string_view dossier, int position, std::size_t prefixe)
 {
     std::vector<ElementListe> elements;
-    for (const std::string& fichier :
-         fichiers::lister(dossier, "*.tarvo", fichiers::Sorte::Fichiers, false)) {
-        const std::string nom = cp1252::trim(fichier);
-        if (!finiten(nom, ".tarvo") || nom.size() == 6)
-            continue;
-        const std::string base = nom.substr(0, nom.size() - 6);
+    for (const std::string& base : basesde(dossier, ".tarvo"))
         elements.push_back(
             {cleelement(position, base), nompropre(base.size() > prefixe ? base.substr(prefixe) : "")});
-    }
     return elements;
 }
 
@@ -65,19 +73,13 @@ std::vector<BarreListe> listerprogrammes(std::string_view dossier, std::string_v
             continue;
         barres.push_back({cp1252::lower(nom), nompropre(nom), {}});
     }
-    const std::string fin = "-ddn" + std::string(extension);
     for (std::size_t p = 0; p < barres.size(); ++p) {
         const std::string sousdossier = barres[p].cle == "sys" && racine && p == 0
                                             ? std::string(dossier)
                                             : dans(dossier, barres[p].legende);
-        for (const std::string& fichier :
-             fichiers::lister(sousdossier, "*" + std::string(extension), fichiers::Sorte::Fichiers, false)) {
-            const std::string nom = cp1252::trim(fichier);
-            if (!finiten(nom, extension) || finiten(nom, fin) || nom.size() == extension.size())
-                continue;
-            const std::string base = nom.substr(0, nom.size() - extension.size());
-            barres[p].elements.push_back({cleelement(int(p + 1), base), nompropre(base)});
-        }
+        for (const std::string& base : basesde(sousdossier, extension))
+            if (!finiten(base, "-ddn"))
+                barres[p].elements.push_back({cleelement(int(p + 1), base), nompropre(base)});
     }
     return barres;
 }
@@ -100,15 +102,9 @@ std::vector<BarreListe> listergroupes(std::string_view dossier, std::string_view
             barres.push_back(std::move(barre));
             continue;
         }
-        for (const std::string& fichier : fichiers::lister(dans(dossier, nom), "*" + std::string(extension),
-                                                           fichiers::Sorte::Fichiers, false)) {
-            const std::string n = cp1252::trim(fichier);
-            if (!finiten(n, extension) || n.size() == extension.size())
-                continue;
-            const std::string base = n.substr(0, n.size() - extension.size());
+        for (const std::string& base : basesde(dans(dossier, nom), extension))
             barre.elements.push_back({cleelement(position, base),
                                       majuscules ? cp1252::upper(cp1252::trim(base)) : nompropre(base)});
-        }
         barres.push_back(std::move(barre));
     }
     return barres;

@@ -97,18 +97,13 @@ tarvo::Resultat archiverprogramme(std::string_view dossier, std::string_view pro
     const std::string source = dans(dossier, programme);
     if (!fichiers::estFichier(source + ".bin"))
         return {.statut = tarvo::Statut::Introuvable, .nom = std::string(programme) + ".bin"};
-    DossierPrive prive(temporaire);
-    if (!prive.ok())
-        return {.statut = tarvo::Statut::EcritureImpossible, .nom = std::string(temporaire)};
-    const std::string cible = dans(prive.chemin(), nom);
-    if (!fichiers::copier(source + ".bin", cible + ".bin"))
-        return {.statut = tarvo::Statut::EcritureImpossible, .nom = std::string(nom) + ".bin"};
-    if (fichiers::estFichier(source + "-ddn.bin") &&
-        !fichiers::copier(source + "-ddn.bin", cible + "-ddn.bin"))
-        return {.statut = tarvo::Statut::EcritureImpossible, .nom = std::string(nom) + "-ddn.bin"};
+    const std::string cible(nom);
+    std::vector<Piece> pieces{{source + ".bin", cible + ".bin"}};
+    if (fichiers::estFichier(source + "-ddn.bin"))
+        pieces.push_back({source + "-ddn.bin", cible + "-ddn.bin"});
     if (fichiers::estDossier(source + "-ddn"))
-        operationfichiers(source + "-ddn", cible + "-ddn", operationcopier);
-    return tarvo::empaqueter(prive.chemin(), archive, options(progression, dossiersvides));
+        pieces.push_back({source + "-ddn", cible + "-ddn"});
+    return archiverpieces(pieces, archive, temporaire, progression, dossiersvides);
 }
 
 tarvo::Resultat archiverfichier(std::string_view fichier, std::string_view nom, std::string_view archive,
@@ -116,16 +111,13 @@ tarvo::Resultat archiverfichier(std::string_view fichier, std::string_view nom, 
 {
     if (!fichiers::estFichier(fichier))
         return {.statut = tarvo::Statut::Introuvable, .nom = std::string(fichier)};
-    DossierPrive prive(temporaire);
-    if (!prive.ok())
-        return {.statut = tarvo::Statut::EcritureImpossible, .nom = std::string(temporaire)};
-    if (!fichiers::copier(fichier, dans(prive.chemin(), nom)))
-        return {.statut = tarvo::Statut::EcritureImpossible, .nom = std::string(nom)};
-    return tarvo::empaqueter(prive.chemin(), archive, options(progression, false));
+    return archiverpieces({{std::string(fichier), std::string(nom)}}, archive, temporaire, progression,
+                          false);
 }
 
 tarvo::Resultat archiverpieces(const std::vector<Piece>& pieces, std::string_view archive,
-                               std::string_view temporaire, const Progression& progression)
+                               std::string_view temporaire, const Progression& progression,
+                               bool dossiersvides)
 {
     DossierPrive prive(temporaire);
     if (!prive.ok())
@@ -139,7 +131,7 @@ tarvo::Resultat archiverpieces(const std::vector<Piece>& pieces, std::string_vie
         else if (!fichiers::copier(p.source, cible))
             return {.statut = tarvo::Statut::EcritureImpossible, .nom = p.nom};
     }
-    return tarvo::empaqueter(prive.chemin(), archive, options(progression));
+    return tarvo::empaqueter(prive.chemin(), archive, options(progression, dossiersvides));
 }
 
 tarvo::Resultat restaurerdossier(std::string_view archive, std::string_view cible,

@@ -49,13 +49,15 @@ tarvo::Resultat archiverprogramme(std::string_view dossier, std::string_view pro
                                   const Progression& progression = {}, bool dossiersvides = true);
 
 // Files and folders staged together in a private folder of the temporary
-// folder, each under its name there, then packed (empty folders kept).
+// folder, each under its name there, then packed (`dossiersvides` as for
+// archiverdossier).
 struct Piece {
     std::string source; // a file or a folder
     std::string nom;    // its name in the archive
 };
 tarvo::Resultat archiverpieces(const std::vector<Piece>& pieces, std::string_view archive,
-                               std::string_view temporaire, const Progression& progression = {});
+                               std::string_view temporaire, const Progression& progression = {},
+                               bool dossiersvides = true);
 
 // One file alone under a new name (a script: `<nom>.dat`).
 tarvo::Resultat archiverfichier(std::string_view fichier, std::string_view nom, std::string_view archive,
