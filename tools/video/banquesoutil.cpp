@@ -10,6 +10,7 @@
 #include "script/compiler/stockscripts.h"
 #include "script/instructions/fichiers_etat.h"
 #include "script/instructions/transmit.h"
+#include "script/runwindow/frmvexo1.h"
 #include "script/runwindow/lancement.h"
 #include "script/runwindow/liensbureau.h"
 #include "start/globales.h"
@@ -116,6 +117,13 @@ void remplirpremiere(ocx::Toolbar& barre, const std::string& dossier)
 void remplirseconde(ocx::Toolbar& barre, const std::string& dossier)
 {
     montrer(barre, 3, premierseconde, maxseconde, seconde(dossier));
+}
+
+void remplirmenus(ocx::Toolbar& barre, const std::string& premiere, const std::string& seconde)
+{
+    remplirseconde(barre, dossier(seconde));
+    if (!Vexo::fenetrechargee())
+        remplirpremiere(barre, dossier(premiere));
 }
 
 Choix choisir(ocx::Toolbar& barre, int bouton, int entree)
