@@ -69,11 +69,8 @@ void FrmAudio::supprimerfichier()
     // A file named after the library's pattern: its folder goes too once
     // empty.
     const std::string f = cp1252::replaceAll(cp1252::lower(p), cp1252::lower(d) + ".mp3", "");
-    if (f != cp1252::lower(p) && f.size() > 3 && f.back() == '\\') {
-        const std::string dossier = f.substr(0, f.size() - 1);
-        if (fichiers::estDossier(dossier) && fichiers::lister(dossier).empty())
-            fichiers::supprimerDossierVide(dossier);
-    }
+    if (f != cp1252::lower(p) && f.size() > 3 && f.back() == '\\')
+        fichiers::supprimerDossierVide(f.substr(0, f.size() - 1));
     forms::doEvents();
     if (Listemp3.rows() <= 2) {
         listermp3();
