@@ -183,18 +183,9 @@ bool VideoAvi::ConvertirOuCopier(const std::string& source, const std::string& d
 {
     if (copie)
         *copie = false;
-    if (ConvertAvi(source, destination, cadence) && fichiers::estFichier(destination) &&
-        QFileInfo(chemins::versLocal(destination)).size() > 0)
+    if (ConvertAvi(source, destination, cadence) && fichiers::taille(destination) > 0)
         return true;
-    // Copied beside its place, then renamed over it.
-    const std::string travail = destination + ".tmp";
-    fichiers::supprimerFichier(travail);
-    if (!QFile::copy(chemins::versLocal(source), chemins::versLocal(travail)))
-        return false;
-    fichiers::supprimerFichier(destination);
-    const bool fait = QFile::rename(chemins::versLocal(travail), chemins::versLocal(destination));
-    if (!fait)
-        fichiers::supprimerFichier(travail);
+    const bool fait = fichiers::copier(source, destination);
     if (copie)
         *copie = fait;
     return false;

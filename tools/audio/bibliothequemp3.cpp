@@ -180,13 +180,10 @@ NomTitre separerrenommage(const std::string& n)
 
 std::string cheminrenomme(const std::string& chemin, const std::string& affichage, const NomTitre& nt)
 {
-    std::string q = cp1252::lower(chemin);
-    const std::string d = cp1252::lower(affichage), par = nt.nom + " - " + nt.titre;
+    const std::string q = cp1252::lower(chemin), d = cp1252::lower(affichage);
     if (d.empty())
         return q;
-    for (std::size_t p = q.find(d); p != std::string::npos; p = q.find(d, p + par.size()))
-        q.replace(p, d.size(), par);
-    return cp1252::trim(q);
+    return cp1252::trim(cp1252::replaceAll(q, d, nt.nom + " - " + nt.titre));
 }
 
 } // namespace Module1

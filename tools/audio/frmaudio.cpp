@@ -18,7 +18,6 @@
 #include "platform/text/cp1252.h"
 #include "script/instructions/transmit.h"
 #include "script/runwindow/etatfenetre.h"
-#include "script/runwindow/frmvexo1.h"
 #include "skin/clsrcmcombo.h"
 #include "start/globales.h"
 #include "start/textes.h"
@@ -150,11 +149,7 @@ void FrmAudio::concevoir()
     execoccupee = 0;
     dossierbanque = "vexo2\\Bank-M";
     forms::doEvents();
-    banques::remplirseconde(MMenub4, banques::dossier("vexo2\\Bank-N"));
-    // Not while a run-time window is loaded (a program opened the player):
-    // the first menu then shows no programs until the next load.
-    if (!Vexo::fenetrechargee())
-        banques::remplirpremiere(MMenub4, banques::dossier(dossierbanque));
+    banques::remplirmenus(MMenub4, dossierbanque, banquen);
     forms::Screen::setMousePointer(13);
     forms::doEvents();
     Video1.setVolume(100);

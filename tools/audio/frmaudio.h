@@ -114,9 +114,11 @@ public:
     std::string positionpiste();
     int32_t totalsecondes() const { return total_; }
 
-    // The program banks M and N of the menu bar: bank M's folder below
-    // "<data>\vexo\", and 1 while one of its programs is prepared or runs.
+    // The program banks M and N of the menu bar: their folders below
+    // "<data>\vexo\", and 1 while one of bank M's programs is prepared or
+    // runs.
     std::string dossierbanque;
+    static inline const std::string banquen = "vexo2\\Bank-N";
     int16_t execoccupee = 0;
     void MMenub4_ButtonMenuClick(int bouton, int entree);
     // Runs a program of bank M (0) or bank N (1) in the run-time window.

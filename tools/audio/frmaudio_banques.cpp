@@ -11,13 +11,6 @@
 namespace Module1
 {
 
-namespace
-{
-
-const std::string banquen = "vexo2\\Bank-N";
-
-} // namespace
-
 void FrmAudio::MMenub4_ButtonMenuClick(int bouton, int entree)
 {
     const banques::Choix choix = banques::choisir(MMenub4, bouton, entree);

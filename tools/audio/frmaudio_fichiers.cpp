@@ -68,15 +68,9 @@ void FrmAudio::supprimerfichier()
     forms::doEvents();
     // A file named after the library's pattern: its folder goes too once
     // empty.
-    std::string f = cp1252::lower(p);
-    const std::string motif = cp1252::lower(d) + ".mp3";
-    for (std::size_t k = f.find(motif); k != std::string::npos; k = f.find(motif, k))
-        f.erase(k, motif.size());
-    if (f != cp1252::lower(p) && f.size() > 3 && f.back() == '\\') {
-        const std::string dossier = f.substr(0, f.size() - 1);
-        if (fichiers::estDossier(dossier) && fichiers::lister(dossier).empty())
-            fichiers::supprimerDossierVide(dossier);
-    }
+    const std::string f = cp1252::replaceAll(cp1252::lower(p), cp1252::lower(d) + ".mp3", "");
+    if (f != cp1252::lower(p) && f.size() > 3 && f.back() == '\\')
+        fichiers::supprimerDossierVide(f.substr(0, f.size() - 1));
     forms::doEvents();
     if (Listemp3.rows() <= 2) {
         listermp3();

@@ -10,6 +10,7 @@
 #include "script/compiler/stockscripts.h"
 #include "script/instructions/fichiers_etat.h"
 #include "script/instructions/transmit.h"
+#include "script/runwindow/frmvexo1.h"
 #include "script/runwindow/lancement.h"
 #include "script/runwindow/liensbureau.h"
 #include "start/globales.h"
@@ -23,11 +24,28 @@ namespace
 
 constexpr std::size_t maxpremiere = 30, maxseconde = 32;
 // Positions of the program entries in each menu (from 1).
-constexpr int premierpremiere = 3, premierseconde = 3;
+constexpr std::size_t premierpremiere = 3, premierseconde = 3;
 
 bool estprogramme(const std::string& cle)
 {
     return cle.size() > 1 && cle[0] == 'n' && std::isdigit(static_cast<unsigned char>(cle[1]));
+}
+
+// The program entries of menu `bouton` (`nombre` of them from entry
+// `premier`) showing `programmes`, the separator before them shown with
+// them.
+void montrer(ocx::Toolbar& barre, int bouton, std::size_t premier, std::size_t nombre,
+             const std::vector<Programme>& programmes)
+{
+    barre.changeButton(bouton, [&](ocx::Toolbar::Bouton& b) {
+        for (std::size_t k = 0; k < nombre; ++k) {
+            ocx::Toolbar::Entree& e = b.menu[premier - 1 + k];
+            e.visible = k < programmes.size();
+            e.texte = e.visible ? programmes[k].texte : "a";
+            e.tag = e.visible ? programmes[k].fichier : "";
+        }
+        b.menu[premier - 2].visible = !programmes.empty();
+    });
 }
 
 } // namespace
@@ -93,29 +111,19 @@ void remplirpremiere(ocx::Toolbar& barre, const std::string& dossier)
         fichiers::creerChemin(dossier);
     else
         programmes = premiere(dossier);
-    barre.changeButton(1, [&](ocx::Toolbar::Bouton& b) {
-        for (std::size_t k = 0; k < maxpremiere; ++k) {
-            ocx::Toolbar::Entree& e = b.menu[premierpremiere - 1 + k];
-            e.visible = k < programmes.size();
-            e.texte = e.visible ? programmes[k].texte : "a";
-            e.tag = e.visible ? programmes[k].fichier : "";
-        }
-        b.menu[premierpremiere - 2].visible = !programmes.empty();
-    });
+    montrer(barre, 1, premierpremiere, maxpremiere, programmes);
 }
 
 void remplirseconde(ocx::Toolbar& barre, const std::string& dossier)
 {
-    const std::vector<Programme> programmes = seconde(dossier);
-    barre.changeButton(3, [&](ocx::Toolbar::Bouton& b) {
-        for (std::size_t k = 0; k < maxseconde; ++k) {
-            ocx::Toolbar::Entree& e = b.menu[premierseconde - 1 + k];
-            e.visible = k < programmes.size();
-            e.texte = e.visible ? programmes[k].texte : "a";
-            e.tag = e.visible ? programmes[k].fichier : "";
-        }
-        b.menu[premierseconde - 2].visible = !programmes.empty();
-    });
+    montrer(barre, 3, premierseconde, maxseconde, seconde(dossier));
+}
+
+void remplirmenus(ocx::Toolbar& barre, const std::string& premiere, const std::string& seconde)
+{
+    remplirseconde(barre, dossier(seconde));
+    if (!Vexo::fenetrechargee())
+        remplirpremiere(barre, dossier(premiere));
 }
 
 Choix choisir(ocx::Toolbar& barre, int bouton, int entree)

@@ -39,6 +39,11 @@ std::vector<ocx::Toolbar::Bouton> boutons();
 // from its own (left as it is when missing).
 void remplirpremiere(ocx::Toolbar& barre, const std::string& dossier);
 void remplirseconde(ocx::Toolbar& barre, const std::string& dossier);
+// Both menus filled as a player loads, from the banks `premiere` and
+// `seconde` below "<data>\vexo\": the first not while a run-time window
+// is loaded (a program opened the player), and then it shows no programs
+// until the next load.
+void remplirmenus(ocx::Toolbar& barre, const std::string& premiere, const std::string& seconde);
 
 // A chosen entry: 1 closes, 2 opens the documentation, 3 runs the first
 // bank's program `fichier`, 4 reloads the second bank, 5 runs its program

@@ -15,7 +15,6 @@
 #include "platform/text/cp1252.h"
 #include "script/instructions/fichiers_etat.h"
 #include "script/runwindow/etatfenetre.h"
-#include "script/runwindow/frmvexo1.h"
 #include "skin/clsrcmcombo.h"
 #include "start/globales.h"
 #include "start/textes.h"
@@ -102,11 +101,7 @@ void FrmVideo::concevoir()
         pleinecran();
     dossierbanque = "vexo2\\Bank-C";
     banqueoccupee = 0;
-    banques::remplirseconde(MMenub4, banques::dossier("vexo2\\Bank-E"));
-    // Not while a run-time window is loaded (a program opened the player):
-    // the first menu then shows no programs until the next load.
-    if (!Vexo::fenetrechargee())
-        banques::remplirpremiere(MMenub4, banques::dossier(dossierbanque));
+    banques::remplirmenus(MMenub4, dossierbanque, banquee);
     Check1.setCaption("  " + texte(369));
     Check2.setCaption("  " + texte(437));
     animattente = 0;

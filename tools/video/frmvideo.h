@@ -93,9 +93,11 @@ public:
     int16_t extinction() const { return extinction_; } // seconds left, 0: none
     void annulerextinction();
 
-    // The program banks C and E of the menu bar: bank C's folder below
-    // "<data>\vexo\", and 1 while one of its programs is prepared or runs.
+    // The program banks C and E of the menu bar: their folders below
+    // "<data>\vexo\", and 1 while one of bank C's programs is prepared or
+    // runs.
     std::string dossierbanque;
+    static inline const std::string banquee = "vexo2\\Bank-E";
     int16_t banqueoccupee = 0;
     void MMenub4_ButtonMenuClick(int bouton, int entree);
     // Runs a program of bank C (0) or bank E (1) in the run-time window.

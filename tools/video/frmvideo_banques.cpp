@@ -10,13 +10,6 @@
 namespace Module1
 {
 
-namespace
-{
-
-const std::string banquee = "vexo2\\Bank-E";
-
-} // namespace
-
 void FrmVideo::MMenub4_ButtonMenuClick(int bouton, int entree)
 {
     const banques::Choix choix = banques::choisir(MMenub4, bouton, entree);
