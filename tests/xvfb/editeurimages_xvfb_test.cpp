@@ -107,22 +107,12 @@ protected:
             xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "editeurimages-choix");
         ASSERT_TRUE(ferme) << QJsonDocument(t.bloc("Frmopt1")).toJson().toStdString();
     }
-    // Types a text with the real keyboard (letters, digits and points).
-    static void saisir(const std::string& texte)
-    {
-        for (char c : texte) {
-            if (c == '.')
-                xvfb::touche("period");
-            else
-                taper(std::string(1, c));
-        }
-    }
     // Replaces a text box's text by a click, Ctrl+A and typing.
     static void remplir(Tarvo& t, const QString& nom, const QString& forme, const std::string& texte)
     {
         ASSERT_TRUE(t.cliquer(nom, forme));
         xvfb::toucheAvec("Control_L", "a");
-        saisir(texte);
+        taper(texte);
         ASSERT_TRUE(t.attendre([&] {
             return t.controle(nom, forme)["text"].toString() == QString::fromStdString(texte);
         })) << t.controle(nom, forme)["text"].toString().toStdString();

@@ -26,19 +26,6 @@ using namespace premiereheure;
 namespace
 {
 
-// Words typed with the real keyboard, blanks included.
-void saisir(const std::string& texte)
-{
-    std::size_t debut = 0;
-    while (debut <= texte.size()) {
-        const std::size_t blanc = std::min(texte.find(' ', debut), texte.size());
-        taper(texte.substr(debut, blanc - debut));
-        if (blanc < texte.size())
-            xvfb::touche("space");
-        debut = blanc + 1;
-    }
-}
-
 class Livres : public EssaiTarvo
 {
 protected:
@@ -97,7 +84,7 @@ protected:
     {
         ASSERT_TRUE(t.cliquer("Text1", "Frmrequete")) << "no prompt";
         xvfb::toucheAvec("Control_L", "a");
-        saisir(reponse);
+        taper(reponse);
         xvfb::touche("Return");
         ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmrequete").isEmpty(); }));
     }
@@ -108,7 +95,7 @@ protected:
             if (!deuxfois && std::string(boite) == "Text2")
                 break;
             ASSERT_TRUE(t.cliquer(boite, "Frmrequete")) << "no pass word prompt";
-            saisir(mdp);
+            taper(mdp);
         }
         xvfb::touche("Return");
         ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmrequete").isEmpty(); }));
@@ -184,7 +171,7 @@ TEST_F(Livres, LibraryMadeFromTheMenuAndAPageStoredInBold)
 
     // A page typed, its last word made bold, stored as a plain page.
     ASSERT_TRUE(t.cliquer("Textdoc", "FrmEpub"));
-    saisir("Un mot gras");
+    taper("Un mot gras");
     for (int i = 0; i < 4; ++i)
         xvfb::toucheAvec("Shift_L", "Left");
     cliquerligne(t, "Toolbar11", "gras", "tooltip");

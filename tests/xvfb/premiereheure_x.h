@@ -129,12 +129,17 @@ private:
     QProcess p_;
 };
 
-// Types a word with the real keyboard (upper-case letters with Shift).
-inline void taper(const std::string& mot)
+// Types a text with the real keyboard (upper-case letters with Shift,
+// blanks and points by their keys' names).
+inline void taper(const std::string& texte)
 {
-    for (char c : mot) {
+    for (char c : texte) {
         const std::string touche(1, char(std::tolower(static_cast<unsigned char>(c))));
-        if (std::isupper(static_cast<unsigned char>(c)))
+        if (c == ' ')
+            xvfb::touche("space");
+        else if (c == '.')
+            xvfb::touche("period");
+        else if (std::isupper(static_cast<unsigned char>(c)))
             xvfb::toucheAvec("Shift_L", touche.c_str());
         else
             xvfb::touche(touche.c_str());
