@@ -5,10 +5,7 @@
 // redo, and closing with changes not stored.
 #include "tests/xvfb/premiereheure_x.h"
 
-#include "desk/fichiers/programme.h"
 #include "platform/fs/chemins.h"
-#include "platform/fs/fichiers.h"
-#include "platform/fs/packer.h"
 #include "start/globales.h"
 
 #include <QDir>
@@ -125,17 +122,6 @@ protected:
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(t.cliquer("Label1(2)", "Frmfichier2"));
         ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmfichier2").isEmpty(); }));
-    }
-
-    // A bank program from its script text, packed as the desk keeps it.
-    static void programme(const QString& chemin, const std::string& script)
-    {
-        const std::string c = chemins::versWindows(chemin);
-        fichiers::creerChemin(chemins::dossierParent(c));
-        const std::string travail = c + ".tmp";
-        ASSERT_TRUE(fichiers::ecrire(travail, Module1::textetravail(0, {script}, nullptr)));
-        ASSERT_TRUE(packer::compresser(travail, c));
-        fichiers::supprimerFichier(travail);
     }
 
 private:

@@ -7,10 +7,6 @@
 // lists a tab, a double click plays, the next row follows; a play list is
 // made, reordered and read back; a program of bank M reads the chosen row
 // through TRANSMIT Y.
-#include "desk/fichiers/programme.h"
-#include "platform/fs/chemins.h"
-#include "platform/fs/fichiers.h"
-#include "platform/fs/packer.h"
 #include "tests/xvfb/premiereheure_x.h"
 #include "tests/xvfb/serveurson_x.h"
 
@@ -105,16 +101,6 @@ protected:
             if (v.toObject()["text"].toString() == texte)
                 return rectangle(v.toObject());
         return {};
-    }
-    // A bank program from its script text, packed as the desk keeps it.
-    static void programme(const QString& chemin, const std::string& script)
-    {
-        const std::string c = chemins::versWindows(chemin);
-        fichiers::creerChemin(chemins::dossierParent(c));
-        const std::string travail = c + ".tmp";
-        ASSERT_TRUE(fichiers::ecrire(travail, Module1::textetravail(0, {script}, nullptr)));
-        ASSERT_TRUE(packer::compresser(travail, c));
-        fichiers::supprimerFichier(travail);
     }
     // The confirmation's first button, then the prompt answered.
     static void confirmeretnommer(Tarvo& t, const std::string& nom)

@@ -7,10 +7,7 @@
 // pass word and opened again, and the page printed to PDF.
 #include "tests/xvfb/premiereheure_x.h"
 
-#include "desk/fichiers/programme.h"
 #include "platform/fs/chemins.h"
-#include "platform/fs/fichiers.h"
-#include "platform/fs/packer.h"
 
 #include <QDir>
 #include <QFile>
@@ -117,16 +114,6 @@ protected:
         QFile f(donnees.path() + "/Tarvo/" + relatif);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(contenu);
-    }
-    // A bank program from its script text, packed as the desk keeps it.
-    void programme(const QString& relatif, const std::string& script)
-    {
-        const std::string c = chemins::versWindows(donnees.path() + "/Tarvo/" + relatif);
-        fichiers::creerChemin(chemins::dossierParent(c));
-        const std::string travail = c + ".tmp";
-        ASSERT_TRUE(fichiers::ecrire(travail, Module1::textetravail(0, {script}, nullptr)));
-        ASSERT_TRUE(packer::compresser(travail, c));
-        fichiers::supprimerFichier(travail);
     }
     QString texte(Tarvo& t) { return t.controle("Textdoc", "FrmEpub")["text"].toString(); }
 };
@@ -242,7 +229,8 @@ TEST_F(Livres, BadNameBankProgramProtectedPageAndPrinting)
            "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Une page}");
     ASSERT_FALSE(HasFatalFailure());
     // The page's name read through H written as the whole page through M.
-    programme("data/vexo/vexo2/Bank-B/reecrire.bin", "TRANSMIT(H, d$, c$, p$)\nTRANSMIT(M, 2, 1, 0, p$)\n");
+    programme(donnees.path() + "/Tarvo/data/vexo/vexo2/Bank-B/reecrire.bin",
+              "TRANSMIT(H, d$, c$, p$)\nTRANSMIT(M, 2, 1, 0, p$)\n");
     ASSERT_FALSE(HasFatalFailure());
     // The print dialog offers a PDF file in the home folder.
     QTemporaryDir atelier;

@@ -3,6 +3,10 @@
 // (TARVO_ETAT) and driven with the real pointer and keyboard.
 #pragma once
 
+#include "desk/fichiers/programme.h"
+#include "platform/fs/chemins.h"
+#include "platform/fs/fichiers.h"
+#include "platform/fs/packer.h"
 #include "tests/xvfb/serveur_x.h"
 
 #include <QFile>
@@ -144,6 +148,17 @@ inline void taper(const std::string& texte)
         else
             xvfb::touche(touche.c_str());
     }
+}
+
+// A bank program from its script text, packed as the desk keeps it.
+inline void programme(const QString& chemin, const std::string& script)
+{
+    const std::string c = chemins::versWindows(chemin);
+    fichiers::creerChemin(chemins::dossierParent(c));
+    const std::string travail = c + ".tmp";
+    ASSERT_TRUE(fichiers::ecrire(travail, Module1::textetravail(0, {script}, nullptr)));
+    ASSERT_TRUE(packer::compresser(travail, c));
+    fichiers::supprimerFichier(travail);
 }
 
 // A test of the program over a data folder of its own, the pointer parked in
