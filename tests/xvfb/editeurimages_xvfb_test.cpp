@@ -362,26 +362,9 @@ TEST_F(EditeurImages, PrintsOneA4PageToThePdfFileChosenInAPrintDialog)
     ASSERT_TRUE(t.attendre(
         [&] { return t.controle("Textaide", "Frmdoc")["text"].toString().contains("Le bureau"); }));
     ASSERT_TRUE(t.cliquer("Commande(0)", "Frmdoc"));
-    unsigned long apercu = 0;
-    ASSERT_TRUE(xvfb::attendre([&] { return (apercu = xvfb::fenetreNommee("Frmimp")) != 0; }));
-    const QRect g = xvfb::geometrieX(apercu);
-    ASSERT_TRUE(xvfb::attendre([&] { return xvfb::aLeClavier(apercu); }));
-    xvfb::cliquer(g.topLeft() + QPoint(85, 48)); // "Imprimer", the top left button
-    unsigned long dialogue = 0;
-    ASSERT_TRUE(xvfb::attendre([&] {
-        const auto v = xvfb::fenetresMontrees();
-        dialogue = v.empty() ? 0 : v.back();
-        return dialogue != apercu && xvfb::aLeClavier(dialogue);
-    })) << "no print dialog";
-    xvfb::touche("Return");
     const QString pdf = maison() + "/print.pdf";
-    const auto entier = [&] {
-        QFile f(pdf);
-        return f.open(QIODevice::ReadOnly) && f.readAll().trimmed().endsWith("%%EOF");
-    };
-    ASSERT_TRUE(xvfb::attendre(entier)) << "the viewer printed nothing";
-    xvfb::cliquer({g.right() - 16, g.top() + 12}); // the preview's close box
-    ASSERT_TRUE(xvfb::attendre([&] { return xvfb::fenetreNommee("Frmimp") == 0; }));
+    imprimerdepuislapercu(pdf);
+    ASSERT_FALSE(HasFatalFailure()) << "the viewer printed nothing";
     ASSERT_TRUE(QFile::remove(pdf));
 
     // The viewer's close picture, then the launcher icon of the editor.
@@ -394,7 +377,7 @@ TEST_F(EditeurImages, PrintsOneA4PageToThePdfFileChosenInAPrintDialog)
     ASSERT_FALSE(HasFatalFailure());
     choisir(t, "Portrait|Annuler|Paysage", "bouton5");
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(xvfb::attendre(entier)) << "the editor printed nothing";
+    ASSERT_TRUE(xvfb::attendre([&] { return pdfentier(pdf); })) << "the editor printed nothing";
     EXPECT_TRUE(QDir(donnees.path() + "/Tarvo/Temp").exists());
     EXPECT_FALSE(QFile::exists(donnees.path() + "/Tarvo/Temp/imp.bmp")); // the work file gone
     if (QStandardPaths::findExecutable("pdfinfo").isEmpty())

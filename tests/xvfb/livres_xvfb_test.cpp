@@ -308,30 +308,14 @@ TEST_F(Livres, BadNameBankProgramProtectedPageAndPrinting)
     // Printed through the preview to the PDF file the print dialog offers.
     menu(t, "Imprimer");
     ASSERT_FALSE(HasFatalFailure());
-    unsigned long apercu = 0;
-    ASSERT_TRUE(xvfb::attendre([&] { return (apercu = xvfb::fenetreNommee("Frmimp")) != 0; }));
-    const QRect g = xvfb::geometrieX(apercu);
-    ASSERT_TRUE(xvfb::attendre([&] { return xvfb::aLeClavier(apercu); }));
-    xvfb::cliquer(g.topLeft() + QPoint(85, 48)); // "Imprimer", the top left button
-    unsigned long dialogue = 0;
-    ASSERT_TRUE(xvfb::attendre([&] {
-        const auto v = xvfb::fenetresMontrees();
-        dialogue = v.empty() ? 0 : v.back();
-        return dialogue != apercu && xvfb::aLeClavier(dialogue);
-    })) << "no print dialog";
-    xvfb::touche("Return");
     const QString pdf = atelier.filePath("print.pdf");
-    ASSERT_TRUE(xvfb::attendre([&] {
-        QFile f(pdf);
-        return f.open(QIODevice::ReadOnly) && f.readAll().trimmed().endsWith("%%EOF");
-    }));
+    imprimerdepuislapercu(pdf);
+    ASSERT_FALSE(HasFatalFailure());
     QProcess pdftotext;
     pdftotext.start("pdftotext", {pdf, "-"});
     ASSERT_TRUE(pdftotext.waitForFinished(60000));
     const QString imprime = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
     EXPECT_TRUE(imprime.contains("Chapitre.rtf")) << imprime.toStdString();
-    xvfb::cliquer({g.right() - 16, g.top() + 12}); // the preview's close box
-    ASSERT_TRUE(xvfb::attendre([&] { return xvfb::fenetreNommee("Frmimp") == 0; }));
 
     // A page of spaces: text 118 and no preview.
     menu(t, "Nouveau");

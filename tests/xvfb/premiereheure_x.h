@@ -161,6 +161,35 @@ inline void programme(const QString& chemin, const std::string& script)
     fichiers::supprimerFichier(travail);
 }
 
+// A PDF file written to its end (its trailer).
+inline bool pdfentier(const QString& pdf)
+{
+    QFile f(pdf);
+    return f.open(QIODevice::ReadOnly) && f.readAll().trimmed().endsWith("%%EOF");
+}
+
+// The print preview's "Imprimer", then Enter in the print dialog (it offers
+// the PDF file `pdf` when there is no printer); once the file is whole, the
+// preview's close box.
+inline void imprimerdepuislapercu(const QString& pdf)
+{
+    unsigned long apercu = 0;
+    ASSERT_TRUE(xvfb::attendre([&] { return (apercu = xvfb::fenetreNommee("Frmimp")) != 0; }));
+    const QRect g = xvfb::geometrieX(apercu);
+    ASSERT_TRUE(xvfb::attendre([&] { return xvfb::aLeClavier(apercu); }));
+    xvfb::cliquer(g.topLeft() + QPoint(85, 48)); // "Imprimer", the top left button
+    unsigned long dialogue = 0;
+    ASSERT_TRUE(xvfb::attendre([&] {
+        const auto v = xvfb::fenetresMontrees();
+        dialogue = v.empty() ? 0 : v.back();
+        return dialogue != apercu && xvfb::aLeClavier(dialogue);
+    })) << "no print dialog";
+    xvfb::touche("Return");
+    ASSERT_TRUE(xvfb::attendre([&] { return pdfentier(pdf); })) << "nothing printed";
+    xvfb::cliquer({g.right() - 16, g.top() + 12}); // the preview's close box
+    ASSERT_TRUE(xvfb::attendre([&] { return xvfb::fenetreNommee("Frmimp") == 0; }));
+}
+
 // A test of the program over a data folder of its own, the pointer parked in
 // the screen's corner.
 class EssaiTarvo : public ::testing::Test
