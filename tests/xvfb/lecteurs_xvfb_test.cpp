@@ -95,13 +95,6 @@ protected:
         QFile f(chemin);
         return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
     }
-    static QRect ligne(Tarvo& t, const QString& forme, const QString& nom, const QString& texte)
-    {
-        for (const QJsonValue v : t.controle(nom, forme)["lignes"].toArray())
-            if (v.toObject()["text"].toString() == texte)
-                return rectangle(v.toObject());
-        return {};
-    }
     // The confirmation's first button, then the prompt answered.
     static void confirmeretnommer(Tarvo& t, const std::string& nom)
     {
@@ -242,9 +235,9 @@ TEST_F(Lecteurs, VideoALaSuiteEtExtinctionAnnulee)
     ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmVideo")["dossiervideo"].toString().endsWith("films"); }))
         << t.bloc("FrmVideo")["dossiervideo"].toString().toStdString();
     QRect r;
-    ASSERT_TRUE(t.attendre([&] { return !(r = ligne(t, "FrmVideo", "Listvid", "Clips")).isEmpty(); }));
+    ASSERT_TRUE(t.attendre([&] { return !(r = t.ligne("Listvid", "Clips", "FrmVideo")).isEmpty(); }));
     xvfb::cliquer(r.center());
-    ASSERT_TRUE(t.attendre([&] { return !ligne(t, "FrmVideo", "Listvid", "A").isEmpty(); }));
+    ASSERT_TRUE(t.attendre([&] { return !t.ligne("Listvid", "A", "FrmVideo").isEmpty(); }));
 
     garder("lecteur-video-liste");
 
@@ -255,7 +248,7 @@ TEST_F(Lecteurs, VideoALaSuiteEtExtinctionAnnulee)
     xvfb::toucheAvec("Control_L", "a");
     taper("3");
     ASSERT_TRUE(t.attendre([&] { return t.controle("Text8", "FrmVideo")["text"].toString() == "3"; }));
-    xvfb::cliquer(ligne(t, "FrmVideo", "Listvid", "A").center());
+    xvfb::cliquer(t.ligne("Listvid", "A", "FrmVideo").center());
     QSet<QString> jouees;
     ASSERT_TRUE(t.attendre(
         [&] {
@@ -273,7 +266,7 @@ TEST_F(Lecteurs, VideoALaSuiteEtExtinctionAnnulee)
     // Power-off at the end of a clip: the notice is cancelled.
     cocher(t, "Check1");
     ASSERT_TRUE(t.attendre([&] { return t.controle("Check1", "FrmVideo")["value"].toInt() == 1; }));
-    xvfb::cliquer(ligne(t, "FrmVideo", "Listvid", "B").center());
+    xvfb::cliquer(t.ligne("Listvid", "B", "FrmVideo").center());
     ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmVideo")["extinction"].toInt() > 0; }, 120000));
     // The notice shows over the video area.
     const QRect avis = t.rect("Picture2", "FrmVideo");

@@ -96,9 +96,9 @@ public:
     {
         return rectangle(controle(nom, forme));
     }
-    QRect ligne(const QString& nom, const QString& texte) const
+    QRect ligne(const QString& nom, const QString& texte, const QString& forme = {}) const
     {
-        for (const QJsonValue v : controle(nom)["lignes"].toArray())
+        for (const QJsonValue v : controle(nom, forme)["lignes"].toArray())
             if (v.toObject()["text"].toString() == texte)
                 return rectangle(v.toObject());
         return {};
@@ -114,10 +114,10 @@ public:
         xvfb::cliquer(r.center());
         return true;
     }
-    bool cliquerLigne(const QString& nom, const QString& texte, int ms = delai)
+    bool cliquerLigne(const QString& nom, const QString& texte, const QString& forme = {}, int ms = delai)
     {
         QRect r;
-        if (!xvfb::attendre([&] { return enCours() && !(r = ligne(nom, texte)).isEmpty(); }, ms))
+        if (!xvfb::attendre([&] { return enCours() && !(r = ligne(nom, texte, forme)).isEmpty(); }, ms))
             return false;
         xvfb::cliquer(r.center());
         return true;
