@@ -5,9 +5,9 @@
 // Tarvo is faster).
 //
 //   bench_document [runs]
+#include "bench/support/chrono.h"
 #include "script/instructions/document/rtfhtml/rtfhtml.h"
 
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -53,30 +53,26 @@ int main(int argc, char** argv)
     const QString fichier = dossier.filePath("chapitre.rtf");
     std::ofstream(fichier.toStdString(), std::ios::binary) << rtf;
 
-    double tarvo = 1e9;
     std::size_t taille = 0;
-    for (int i = 0; i < essais; ++i) {
-        QElapsedTimer t;
-        t.start();
+    const double tarvo = banc::meilleur(essais, [&] {
         // Read from the file, as a script's box would hand it over.
         std::ifstream f(fichier.toStdString(), std::ios::binary);
         const std::string texte((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
         Module3::Convertisseur c;
         taille = c.rtfenhtml(texte, "+CR").size();
-        tarvo = std::min(tarvo, t.nsecsElapsed() / 1e6);
-    }
-    double unrtf = 1e9;
-    for (int i = 0; i < essais; ++i) {
+    });
+    bool lance = true;
+    const double unrtf = banc::meilleur(essais, [&] {
+        if (!lance)
+            return;
         QProcess p;
         p.setStandardOutputFile(QProcess::nullDevice());
-        QElapsedTimer t;
-        t.start();
         p.start("unrtf", {"--html", fichier});
-        if (!p.waitForFinished(120000) || p.exitCode() != 0) {
-            std::fprintf(stderr, "unrtf did not run (package unrtf)\n");
-            return 1;
-        }
-        unrtf = std::min(unrtf, t.nsecsElapsed() / 1e6);
+        lance = p.waitForFinished(120000) && p.exitCode() == 0;
+    });
+    if (!lance) {
+        std::fprintf(stderr, "unrtf did not run (package unrtf)\n");
+        return 1;
     }
     std::printf("RTF to HTML, %zu bytes in, %zu bytes out\n", rtf.size(), taille);
     std::printf("Tarvo %8.1f ms   unrtf --html %8.1f ms   ratio (Tarvo / unrtf) %.2f\n", tarvo, unrtf,

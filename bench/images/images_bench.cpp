@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/chrono.h"
 #include "bench/support/compilation.h"
 #include "platform/forms/application.h"
 #include "platform/fs/chemins.h"
@@ -90,14 +91,10 @@ int main(int argc, char** argv)
     banc::compiler({chargement, page});
     Vexo::ouvrirprogramme(nullptr, 1);
     forms::doEvents();
-    double meilleur = 1e9;
-    for (int i = 0; i < essais; ++i) {
-        QElapsedTimer chrono;
-        chrono.start();
+    const double meilleur = banc::meilleur(essais, [&] {
         f.lancerevenement(20, 1);
         forms::doEvents();
-        meilleur = std::min(meilleur, chrono.nsecsElapsed() / 1e6);
-    }
+    });
     int vues = 0;
     for (int i = 0; i < 36; ++i)
         vues += f.medias.Picture27.vignettes[i].visible() ? 1 : 0;

@@ -5,10 +5,7 @@
 // redo, and closing with changes not stored.
 #include "tests/xvfb/premiereheure_x.h"
 
-#include "desk/fichiers/programme.h"
 #include "platform/fs/chemins.h"
-#include "platform/fs/fichiers.h"
-#include "platform/fs/packer.h"
 #include "start/globales.h"
 
 #include <QDir>
@@ -107,22 +104,12 @@ protected:
             xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "editeurimages-choix");
         ASSERT_TRUE(ferme) << QJsonDocument(t.bloc("Frmopt1")).toJson().toStdString();
     }
-    // Types a text with the real keyboard (letters, digits and points).
-    static void saisir(const std::string& texte)
-    {
-        for (char c : texte) {
-            if (c == '.')
-                xvfb::touche("period");
-            else
-                taper(std::string(1, c));
-        }
-    }
     // Replaces a text box's text by a click, Ctrl+A and typing.
     static void remplir(Tarvo& t, const QString& nom, const QString& forme, const std::string& texte)
     {
         ASSERT_TRUE(t.cliquer(nom, forme));
         xvfb::toucheAvec("Control_L", "a");
-        saisir(texte);
+        taper(texte);
         ASSERT_TRUE(t.attendre([&] {
             return t.controle(nom, forme)["text"].toString() == QString::fromStdString(texte);
         })) << t.controle(nom, forme)["text"].toString().toStdString();
@@ -135,17 +122,6 @@ protected:
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(t.cliquer("Label1(2)", "Frmfichier2"));
         ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmfichier2").isEmpty(); }));
-    }
-
-    // A bank program from its script text, packed as the desk keeps it.
-    static void programme(const QString& chemin, const std::string& script)
-    {
-        const std::string c = chemins::versWindows(chemin);
-        fichiers::creerChemin(chemins::dossierParent(c));
-        const std::string travail = c + ".tmp";
-        ASSERT_TRUE(fichiers::ecrire(travail, Module1::textetravail(0, {script}, nullptr)));
-        ASSERT_TRUE(packer::compresser(travail, c));
-        fichiers::supprimerFichier(travail);
     }
 
 private:
@@ -386,26 +362,9 @@ TEST_F(EditeurImages, PrintsOneA4PageToThePdfFileChosenInAPrintDialog)
     ASSERT_TRUE(t.attendre(
         [&] { return t.controle("Textaide", "Frmdoc")["text"].toString().contains("Le bureau"); }));
     ASSERT_TRUE(t.cliquer("Commande(0)", "Frmdoc"));
-    unsigned long apercu = 0;
-    ASSERT_TRUE(xvfb::attendre([&] { return (apercu = xvfb::fenetreNommee("Frmimp")) != 0; }));
-    const QRect g = xvfb::geometrieX(apercu);
-    ASSERT_TRUE(xvfb::attendre([&] { return xvfb::aLeClavier(apercu); }));
-    xvfb::cliquer(g.topLeft() + QPoint(85, 48)); // "Imprimer", the top left button
-    unsigned long dialogue = 0;
-    ASSERT_TRUE(xvfb::attendre([&] {
-        const auto v = xvfb::fenetresMontrees();
-        dialogue = v.empty() ? 0 : v.back();
-        return dialogue != apercu && xvfb::aLeClavier(dialogue);
-    })) << "no print dialog";
-    xvfb::touche("Return");
     const QString pdf = maison() + "/print.pdf";
-    const auto entier = [&] {
-        QFile f(pdf);
-        return f.open(QIODevice::ReadOnly) && f.readAll().trimmed().endsWith("%%EOF");
-    };
-    ASSERT_TRUE(xvfb::attendre(entier)) << "the viewer printed nothing";
-    xvfb::cliquer({g.right() - 16, g.top() + 12}); // the preview's close box
-    ASSERT_TRUE(xvfb::attendre([&] { return xvfb::fenetreNommee("Frmimp") == 0; }));
+    imprimerdepuislapercu(pdf);
+    ASSERT_FALSE(HasFatalFailure()) << "the viewer printed nothing";
     ASSERT_TRUE(QFile::remove(pdf));
 
     // The viewer's close picture, then the launcher icon of the editor.
@@ -418,7 +377,7 @@ TEST_F(EditeurImages, PrintsOneA4PageToThePdfFileChosenInAPrintDialog)
     ASSERT_FALSE(HasFatalFailure());
     choisir(t, "Portrait|Annuler|Paysage", "bouton5");
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(xvfb::attendre(entier)) << "the editor printed nothing";
+    ASSERT_TRUE(xvfb::attendre([&] { return pdfentier(pdf); })) << "the editor printed nothing";
     EXPECT_TRUE(QDir(donnees.path() + "/Tarvo/Temp").exists());
     EXPECT_FALSE(QFile::exists(donnees.path() + "/Tarvo/Temp/imp.bmp")); // the work file gone
     if (QStandardPaths::findExecutable("pdfinfo").isEmpty())

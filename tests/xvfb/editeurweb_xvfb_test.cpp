@@ -21,18 +21,6 @@ using namespace premiereheure;
 namespace
 {
 
-void saisir(const std::string& texte)
-{
-    std::size_t debut = 0;
-    while (debut <= texte.size()) {
-        const std::size_t blanc = std::min(texte.find(' ', debut), texte.size());
-        taper(texte.substr(debut, blanc - debut));
-        if (blanc < texte.size())
-            xvfb::touche("space");
-        debut = blanc + 1;
-    }
-}
-
 class EditeurWebX : public EssaiTarvo
 {
 protected:
@@ -89,7 +77,7 @@ protected:
     {
         ASSERT_TRUE(t.cliquer("Text1", "Frmrequete")) << "no prompt";
         xvfb::toucheAvec("Control_L", "a");
-        saisir(reponse);
+        taper(reponse);
         xvfb::touche("Return");
         ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmrequete").isEmpty(); }));
     }
@@ -150,7 +138,7 @@ TEST_F(EditeurWebX, APageMadeTypedBoldedSavedEditedInItsSourceAndKeptWhenUnsaved
     // Typed, its last word bolded, saved.
     ASSERT_TRUE(t.cliquer("DHTMLEdit1", "FrmDhtml"));
     xvfb::toucheAvec("Control_L", "End"); // into the page's block
-    saisir("Un mot gras");
+    taper("Un mot gras");
     ASSERT_TRUE(relire(t, [&] { return page(t).contains("Un mot gras"); })) << page(t).toStdString();
     EXPECT_TRUE(bloc(t)["modifie"].toBool());
     for (int i = 0; i < 4; ++i)
@@ -202,7 +190,7 @@ TEST_F(EditeurWebX, APageMadeTypedBoldedSavedEditedInItsSourceAndKeptWhenUnsaved
     xvfb::toucheAvec("Control_L", "End");
     xvfb::touche("Up");
     xvfb::touche("Home");
-    saisir("Ajout");
+    taper("Ajout");
     xvfb::touche("space");
     xvfb::toucheAvec("Shift_L", "7");
     xvfb::toucheAvec("Shift_L", "3");
@@ -245,7 +233,7 @@ TEST_F(EditeurWebX, APageMadeTypedBoldedSavedEditedInItsSourceAndKeptWhenUnsaved
     // A word typed, then undone: the page as it came from the source.
     ASSERT_TRUE(t.cliquer("DHTMLEdit1", "FrmDhtml"));
     xvfb::toucheAvec("Control_L", "End");
-    saisir(" Efface");
+    taper(" Efface");
     ASSERT_TRUE(relire(t, [&] { return page(t).contains("Efface"); })) << page(t).toStdString();
     bouton(t, "Toolbar1", 8);
     ASSERT_FALSE(HasFatalFailure());
@@ -322,7 +310,7 @@ TEST_F(EditeurWebX, TheMainWindowClosingTheEditorAsksAboutTheUnsavedPage)
     avant.close();
     ASSERT_TRUE(t.cliquer("DHTMLEdit1", "FrmDhtml"));
     xvfb::toucheAvec("Control_L", "End");
-    saisir("Carnet");
+    taper("Carnet");
     ASSERT_TRUE(relire(t, [&] { return bloc(t)["modifie"].toBool(); })) << page(t).toStdString();
 
     // The web icon again: the protocol first closes the open tool.

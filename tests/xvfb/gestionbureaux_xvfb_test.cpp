@@ -25,19 +25,6 @@ protected:
             v << l.toObject()["text"].toString();
         return v;
     }
-    static bool cliquerLigne(Tarvo& t, const QString& nom, const QString& texte)
-    {
-        QRect r;
-        const bool vu = t.attendre([&] {
-            for (const QJsonValue l : t.controle(nom, "FrmConf")["lignes"].toArray())
-                if (l.toObject()["text"].toString() == texte)
-                    return !(r = rectangle(l.toObject())).isEmpty();
-            return false;
-        });
-        if (vu)
-            xvfb::cliquer(r.center());
-        return vu;
-    }
     // The choice box's first button, once it reads `action`.
     static void confirmer(Tarvo& t, const QString& action)
     {
@@ -83,11 +70,11 @@ TEST_F(Gestion, ProgramAndThemeCopiedThenDeskEmptied)
     xvfb::garder(xvfb::capturer({0, 0, 1920, 1080}), "gestion-ouverte");
 
     // The program from desk 1's theme Jeux to desk 2's Root.
-    ASSERT_TRUE(cliquerLigne(t, "Bur1", "Bureau 1"));
-    ASSERT_TRUE(cliquerLigne(t, "Thm1", "Jeux"));
-    ASSERT_TRUE(cliquerLigne(t, "Listbur1", "Abc\t3 KO"));
-    ASSERT_TRUE(cliquerLigne(t, "Bur2", "Bureau 2"));
-    ASSERT_TRUE(cliquerLigne(t, "Thm2", "Root"));
+    ASSERT_TRUE(t.cliquerLigne("Bur1", "Bureau 1", "FrmConf"));
+    ASSERT_TRUE(t.cliquerLigne("Thm1", "Jeux", "FrmConf"));
+    ASSERT_TRUE(t.cliquerLigne("Listbur1", "Abc\t3 KO", "FrmConf"));
+    ASSERT_TRUE(t.cliquerLigne("Bur2", "Bureau 2", "FrmConf"));
+    ASSERT_TRUE(t.cliquerLigne("Thm2", "Root", "FrmConf"));
     ASSERT_TRUE(t.attendre([&] {
         const QJsonObject b = t.bloc("FrmConf");
         return b["themesource"] == "jeux" && b["themecible"] == "sys";
@@ -111,7 +98,7 @@ TEST_F(Gestion, ProgramAndThemeCopiedThenDeskEmptied)
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(t.attendre([&] { return lignes(t, "Thm2").contains("Jeux"); }));
     EXPECT_TRUE(QFileInfo::exists(d + "projet2/jeux/abc.bin"));
-    ASSERT_TRUE(cliquerLigne(t, "Thm1", "Jeux"));
+    ASSERT_TRUE(t.cliquerLigne("Thm1", "Jeux", "FrmConf"));
     ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmConf")["themesource"] == "jeux"; }));
     ASSERT_TRUE(t.cliquer("xLabel1(0)", "FrmConf"));
     confirmer(t, "Copier : Jeux");
@@ -119,7 +106,7 @@ TEST_F(Gestion, ProgramAndThemeCopiedThenDeskEmptied)
     ASSERT_FALSE(HasFatalFailure());
 
     // Desk 2 emptied into the trash.
-    ASSERT_TRUE(cliquerLigne(t, "Bur1", "Bureau 2"));
+    ASSERT_TRUE(t.cliquerLigne("Bur1", "Bureau 2", "FrmConf"));
     ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmConf")["bureausource"] == "vexo\\vexo3\\projet2"; }));
     ASSERT_TRUE(t.cliquer("xLabel1(6)", "FrmConf"));
     confirmer(t, "Vider : Bureau 2");

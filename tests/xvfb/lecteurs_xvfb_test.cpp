@@ -7,10 +7,6 @@
 // lists a tab, a double click plays, the next row follows; a play list is
 // made, reordered and read back; a program of bank M reads the chosen row
 // through TRANSMIT Y.
-#include "desk/fichiers/programme.h"
-#include "platform/fs/chemins.h"
-#include "platform/fs/fichiers.h"
-#include "platform/fs/packer.h"
 #include "tests/xvfb/premiereheure_x.h"
 #include "tests/xvfb/serveurson_x.h"
 
@@ -98,23 +94,6 @@ protected:
     {
         QFile f(chemin);
         return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
-    }
-    static QRect ligne(Tarvo& t, const QString& forme, const QString& nom, const QString& texte)
-    {
-        for (const QJsonValue v : t.controle(nom, forme)["lignes"].toArray())
-            if (v.toObject()["text"].toString() == texte)
-                return rectangle(v.toObject());
-        return {};
-    }
-    // A bank program from its script text, packed as the desk keeps it.
-    static void programme(const QString& chemin, const std::string& script)
-    {
-        const std::string c = chemins::versWindows(chemin);
-        fichiers::creerChemin(chemins::dossierParent(c));
-        const std::string travail = c + ".tmp";
-        ASSERT_TRUE(fichiers::ecrire(travail, Module1::textetravail(0, {script}, nullptr)));
-        ASSERT_TRUE(packer::compresser(travail, c));
-        fichiers::supprimerFichier(travail);
     }
     // The confirmation's first button, then the prompt answered.
     static void confirmeretnommer(Tarvo& t, const std::string& nom)
@@ -256,9 +235,9 @@ TEST_F(Lecteurs, VideoALaSuiteEtExtinctionAnnulee)
     ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmVideo")["dossiervideo"].toString().endsWith("films"); }))
         << t.bloc("FrmVideo")["dossiervideo"].toString().toStdString();
     QRect r;
-    ASSERT_TRUE(t.attendre([&] { return !(r = ligne(t, "FrmVideo", "Listvid", "Clips")).isEmpty(); }));
+    ASSERT_TRUE(t.attendre([&] { return !(r = t.ligne("Listvid", "Clips", "FrmVideo")).isEmpty(); }));
     xvfb::cliquer(r.center());
-    ASSERT_TRUE(t.attendre([&] { return !ligne(t, "FrmVideo", "Listvid", "A").isEmpty(); }));
+    ASSERT_TRUE(t.attendre([&] { return !t.ligne("Listvid", "A", "FrmVideo").isEmpty(); }));
 
     garder("lecteur-video-liste");
 
@@ -269,7 +248,7 @@ TEST_F(Lecteurs, VideoALaSuiteEtExtinctionAnnulee)
     xvfb::toucheAvec("Control_L", "a");
     taper("3");
     ASSERT_TRUE(t.attendre([&] { return t.controle("Text8", "FrmVideo")["text"].toString() == "3"; }));
-    xvfb::cliquer(ligne(t, "FrmVideo", "Listvid", "A").center());
+    xvfb::cliquer(t.ligne("Listvid", "A", "FrmVideo").center());
     QSet<QString> jouees;
     ASSERT_TRUE(t.attendre(
         [&] {
@@ -287,7 +266,7 @@ TEST_F(Lecteurs, VideoALaSuiteEtExtinctionAnnulee)
     // Power-off at the end of a clip: the notice is cancelled.
     cocher(t, "Check1");
     ASSERT_TRUE(t.attendre([&] { return t.controle("Check1", "FrmVideo")["value"].toInt() == 1; }));
-    xvfb::cliquer(ligne(t, "FrmVideo", "Listvid", "B").center());
+    xvfb::cliquer(t.ligne("Listvid", "B", "FrmVideo").center());
     ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmVideo")["extinction"].toInt() > 0; }, 120000));
     // The notice shows over the video area.
     const QRect avis = t.rect("Picture2", "FrmVideo");

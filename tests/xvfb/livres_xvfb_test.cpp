@@ -7,10 +7,7 @@
 // pass word and opened again, and the page printed to PDF.
 #include "tests/xvfb/premiereheure_x.h"
 
-#include "desk/fichiers/programme.h"
 #include "platform/fs/chemins.h"
-#include "platform/fs/fichiers.h"
-#include "platform/fs/packer.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,19 +22,6 @@ using namespace premiereheure;
 
 namespace
 {
-
-// Words typed with the real keyboard, blanks included.
-void saisir(const std::string& texte)
-{
-    std::size_t debut = 0;
-    while (debut <= texte.size()) {
-        const std::size_t blanc = std::min(texte.find(' ', debut), texte.size());
-        taper(texte.substr(debut, blanc - debut));
-        if (blanc < texte.size())
-            xvfb::touche("space");
-        debut = blanc + 1;
-    }
-}
 
 class Livres : public EssaiTarvo
 {
@@ -97,7 +81,7 @@ protected:
     {
         ASSERT_TRUE(t.cliquer("Text1", "Frmrequete")) << "no prompt";
         xvfb::toucheAvec("Control_L", "a");
-        saisir(reponse);
+        taper(reponse);
         xvfb::touche("Return");
         ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmrequete").isEmpty(); }));
     }
@@ -108,7 +92,7 @@ protected:
             if (!deuxfois && std::string(boite) == "Text2")
                 break;
             ASSERT_TRUE(t.cliquer(boite, "Frmrequete")) << "no pass word prompt";
-            saisir(mdp);
+            taper(mdp);
         }
         xvfb::touche("Return");
         ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmrequete").isEmpty(); }));
@@ -130,16 +114,6 @@ protected:
         QFile f(donnees.path() + "/Tarvo/" + relatif);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(contenu);
-    }
-    // A bank program from its script text, packed as the desk keeps it.
-    void programme(const QString& relatif, const std::string& script)
-    {
-        const std::string c = chemins::versWindows(donnees.path() + "/Tarvo/" + relatif);
-        fichiers::creerChemin(chemins::dossierParent(c));
-        const std::string travail = c + ".tmp";
-        ASSERT_TRUE(fichiers::ecrire(travail, Module1::textetravail(0, {script}, nullptr)));
-        ASSERT_TRUE(packer::compresser(travail, c));
-        fichiers::supprimerFichier(travail);
     }
     QString texte(Tarvo& t) { return t.controle("Textdoc", "FrmEpub")["text"].toString(); }
 };
@@ -184,7 +158,7 @@ TEST_F(Livres, LibraryMadeFromTheMenuAndAPageStoredInBold)
 
     // A page typed, its last word made bold, stored as a plain page.
     ASSERT_TRUE(t.cliquer("Textdoc", "FrmEpub"));
-    saisir("Un mot gras");
+    taper("Un mot gras");
     for (int i = 0; i < 4; ++i)
         xvfb::toucheAvec("Shift_L", "Left");
     cliquerligne(t, "Toolbar11", "gras", "tooltip");
@@ -255,7 +229,8 @@ TEST_F(Livres, BadNameBankProgramProtectedPageAndPrinting)
            "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Une page}");
     ASSERT_FALSE(HasFatalFailure());
     // The page's name read through H written as the whole page through M.
-    programme("data/vexo/vexo2/Bank-B/reecrire.bin", "TRANSMIT(H, d$, c$, p$)\nTRANSMIT(M, 2, 1, 0, p$)\n");
+    programme(donnees.path() + "/Tarvo/data/vexo/vexo2/Bank-B/reecrire.bin",
+              "TRANSMIT(H, d$, c$, p$)\nTRANSMIT(M, 2, 1, 0, p$)\n");
     ASSERT_FALSE(HasFatalFailure());
     // The print dialog offers a PDF file in the home folder.
     QTemporaryDir atelier;
@@ -333,30 +308,14 @@ TEST_F(Livres, BadNameBankProgramProtectedPageAndPrinting)
     // Printed through the preview to the PDF file the print dialog offers.
     menu(t, "Imprimer");
     ASSERT_FALSE(HasFatalFailure());
-    unsigned long apercu = 0;
-    ASSERT_TRUE(xvfb::attendre([&] { return (apercu = xvfb::fenetreNommee("Frmimp")) != 0; }));
-    const QRect g = xvfb::geometrieX(apercu);
-    ASSERT_TRUE(xvfb::attendre([&] { return xvfb::aLeClavier(apercu); }));
-    xvfb::cliquer(g.topLeft() + QPoint(85, 48)); // "Imprimer", the top left button
-    unsigned long dialogue = 0;
-    ASSERT_TRUE(xvfb::attendre([&] {
-        const auto v = xvfb::fenetresMontrees();
-        dialogue = v.empty() ? 0 : v.back();
-        return dialogue != apercu && xvfb::aLeClavier(dialogue);
-    })) << "no print dialog";
-    xvfb::touche("Return");
     const QString pdf = atelier.filePath("print.pdf");
-    ASSERT_TRUE(xvfb::attendre([&] {
-        QFile f(pdf);
-        return f.open(QIODevice::ReadOnly) && f.readAll().trimmed().endsWith("%%EOF");
-    }));
+    imprimerdepuislapercu(pdf);
+    ASSERT_FALSE(HasFatalFailure());
     QProcess pdftotext;
     pdftotext.start("pdftotext", {pdf, "-"});
     ASSERT_TRUE(pdftotext.waitForFinished(60000));
     const QString imprime = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
     EXPECT_TRUE(imprime.contains("Chapitre.rtf")) << imprime.toStdString();
-    xvfb::cliquer({g.right() - 16, g.top() + 12}); // the preview's close box
-    ASSERT_TRUE(xvfb::attendre([&] { return xvfb::fenetreNommee("Frmimp") == 0; }));
 
     // A page of spaces: text 118 and no preview.
     menu(t, "Nouveau");

@@ -3,6 +3,10 @@
 // (TARVO_ETAT) and driven with the real pointer and keyboard.
 #pragma once
 
+#include "desk/fichiers/programme.h"
+#include "platform/fs/chemins.h"
+#include "platform/fs/fichiers.h"
+#include "platform/fs/packer.h"
 #include "tests/xvfb/serveur_x.h"
 
 #include <QFile>
@@ -92,9 +96,9 @@ public:
     {
         return rectangle(controle(nom, forme));
     }
-    QRect ligne(const QString& nom, const QString& texte) const
+    QRect ligne(const QString& nom, const QString& texte, const QString& forme = {}) const
     {
-        for (const QJsonValue v : controle(nom)["lignes"].toArray())
+        for (const QJsonValue v : controle(nom, forme)["lignes"].toArray())
             if (v.toObject()["text"].toString() == texte)
                 return rectangle(v.toObject());
         return {};
@@ -110,10 +114,10 @@ public:
         xvfb::cliquer(r.center());
         return true;
     }
-    bool cliquerLigne(const QString& nom, const QString& texte, int ms = delai)
+    bool cliquerLigne(const QString& nom, const QString& texte, const QString& forme = {}, int ms = delai)
     {
         QRect r;
-        if (!xvfb::attendre([&] { return enCours() && !(r = ligne(nom, texte)).isEmpty(); }, ms))
+        if (!xvfb::attendre([&] { return enCours() && !(r = ligne(nom, texte, forme)).isEmpty(); }, ms))
             return false;
         xvfb::cliquer(r.center());
         return true;
@@ -129,16 +133,61 @@ private:
     QProcess p_;
 };
 
-// Types a word with the real keyboard (upper-case letters with Shift).
-inline void taper(const std::string& mot)
+// Types a text with the real keyboard (upper-case letters with Shift,
+// blanks and points by their keys' names).
+inline void taper(const std::string& texte)
 {
-    for (char c : mot) {
+    for (char c : texte) {
         const std::string touche(1, char(std::tolower(static_cast<unsigned char>(c))));
-        if (std::isupper(static_cast<unsigned char>(c)))
+        if (c == ' ')
+            xvfb::touche("space");
+        else if (c == '.')
+            xvfb::touche("period");
+        else if (std::isupper(static_cast<unsigned char>(c)))
             xvfb::toucheAvec("Shift_L", touche.c_str());
         else
             xvfb::touche(touche.c_str());
     }
+}
+
+// A bank program from its script text, packed as the desk keeps it.
+inline void programme(const QString& chemin, const std::string& script)
+{
+    const std::string c = chemins::versWindows(chemin);
+    fichiers::creerChemin(chemins::dossierParent(c));
+    const std::string travail = c + ".tmp";
+    ASSERT_TRUE(fichiers::ecrire(travail, Module1::textetravail(0, {script}, nullptr)));
+    ASSERT_TRUE(packer::compresser(travail, c));
+    fichiers::supprimerFichier(travail);
+}
+
+// A PDF file written to its end (its trailer).
+inline bool pdfentier(const QString& pdf)
+{
+    QFile f(pdf);
+    return f.open(QIODevice::ReadOnly) && f.readAll().trimmed().endsWith("%%EOF");
+}
+
+// The print preview's "Imprimer", then Enter in the print dialog (it offers
+// the PDF file `pdf` when there is no printer); once the file is whole, the
+// preview's close box.
+inline void imprimerdepuislapercu(const QString& pdf)
+{
+    unsigned long apercu = 0;
+    ASSERT_TRUE(xvfb::attendre([&] { return (apercu = xvfb::fenetreNommee("Frmimp")) != 0; }));
+    const QRect g = xvfb::geometrieX(apercu);
+    ASSERT_TRUE(xvfb::attendre([&] { return xvfb::aLeClavier(apercu); }));
+    xvfb::cliquer(g.topLeft() + QPoint(85, 48)); // "Imprimer", the top left button
+    unsigned long dialogue = 0;
+    ASSERT_TRUE(xvfb::attendre([&] {
+        const auto v = xvfb::fenetresMontrees();
+        dialogue = v.empty() ? 0 : v.back();
+        return dialogue != apercu && xvfb::aLeClavier(dialogue);
+    })) << "no print dialog";
+    xvfb::touche("Return");
+    ASSERT_TRUE(xvfb::attendre([&] { return pdfentier(pdf); })) << "nothing printed";
+    xvfb::cliquer({g.right() - 16, g.top() + 12}); // the preview's close box
+    ASSERT_TRUE(xvfb::attendre([&] { return xvfb::fenetreNommee("Frmimp") == 0; }));
 }
 
 // A test of the program over a data folder of its own, the pointer parked in

@@ -8,10 +8,7 @@
 #include "tests/xvfb/premiereheure_x.h"
 #include "tests/xvfb/serveurson_x.h"
 
-#include "desk/fichiers/programme.h"
 #include "platform/fs/chemins.h"
-#include "platform/fs/fichiers.h"
-#include "platform/fs/packer.h"
 #include "start/globales.h"
 
 #include <QImage>
@@ -124,16 +121,6 @@ protected:
         u32(quint32(pcm.size()));
         o.append(pcm);
         return ecrire(chemin, o);
-    }
-    // A bank program from its script text, packed as the desk keeps it.
-    static void programme(const QString& chemin, const std::string& script)
-    {
-        const std::string c = chemins::versWindows(chemin);
-        fichiers::creerChemin(chemins::dossierParent(c));
-        const std::string travail = c + ".tmp";
-        ASSERT_TRUE(fichiers::ecrire(travail, Module1::textetravail(0, {script}, nullptr)));
-        ASSERT_TRUE(packer::compresser(travail, c));
-        fichiers::supprimerFichier(travail);
     }
     static QString texte(Tarvo& t, const QString& nom)
     {

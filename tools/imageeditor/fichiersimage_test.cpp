@@ -3,6 +3,7 @@
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichierfixe.h"
 #include "platform/fs/fichiers.h"
+#include "tests/support/limitetaille.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,10 +12,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <csignal>
-
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace Module1;
@@ -193,22 +190,14 @@ TEST(FichiersImage, AStoreCutShortKeepsTheOldFileAndSaysWhy)
     anciensintacts(d, "disque plein");
 
     // The limit is the kernel's own (root is held to it too): each store
-    // runs in a child whose files may not grow past 16 bytes.
+    // runs while files may not grow past 16 bytes.
     for (const char* nom : cinqformes) {
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit r{16, 16};
-            if (::setrlimit(RLIMIT_FSIZE, &r) != 0)
-                ::_exit(99);
-            const std::string message = stockerimage(motif(), d.w(nom), 80);
-            ::_exit(message.find("n'a pu") != std::string::npos ? 0 : 1);
+        std::string message;
+        {
+            const testenv::LimiteTaille limite(16);
+            message = stockerimage(motif(), d.w(nom), 80);
         }
-        int etat = 0;
-        ASSERT_EQ(::waitpid(pid, &etat, 0), pid);
-        ASSERT_TRUE(WIFEXITED(etat)) << nom;
-        ASSERT_NE(WEXITSTATUS(etat), 99) << "setrlimit";
-        EXPECT_EQ(WEXITSTATUS(etat), 0) << nom << ": no message";
+        EXPECT_NE(message.find("n'a pu"), std::string::npos) << nom << ": no message";
     }
     anciensintacts(d, "limite de taille");
 }
