@@ -58,7 +58,7 @@ struct Resultat {
     int32_t refuses = 0;  // entries and folders refused by the guard
     int32_t liens = 0;    // symbolic links left out by the walk
     int32_t absents = 0;  // files gone (or unreadable) between the walk and their packing
-    std::string nom;      // the name at fault, Windows-1252
+    std::string nom = {}; // the name at fault, Windows-1252
 
     bool ok() const { return statut == Statut::Ok; }
     // The French text for the user (Windows-1252); empty for Ok.

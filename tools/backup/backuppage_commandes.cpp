@@ -169,8 +169,11 @@ bool BackupPage::jeteravecnote(const std::string& base, const std::string& exten
 {
     const std::string fichier = base + extension;
     const bool definitif = fichiers::existe(fichier) && !corbeille::peutRecevoir(fichier);
-    const std::string premier = t(25) + (definitif ? " définitivement" : "") + " : " + montre;
-    if (dialogues.choix(cp1252::fromUtf8(premier), t(18)) != 7)
+    // The table's texts and the shown name are Windows-1252 already; only
+    // the word added here is written in UTF-8.
+    const std::string premier =
+        t(25) + (definitif ? cp1252::fromUtf8(" définitivement") : std::string()) + " : " + montre;
+    if (dialogues.choix(premier, t(18)) != 7)
         return false;
     jeter(fichier);
     jeter(base + ".txt");

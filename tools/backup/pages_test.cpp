@@ -191,6 +191,14 @@ TEST_F(PagesSauvegarde, RenommerEtSupprimer)
     EXPECT_FALSE(QFile::exists(dossier + "jroutils.tarvo"));
     EXPECT_FALSE(QFile::exists(dossier + "jroutils.txt"));
     EXPECT_TRUE(danslacorbeille("jroutils.tarvo"));
+
+    // An accented name is asked about as it is shown, not garbled.
+    const std::string ete = cp1252::fromUtf8("jrété");
+    testenv::writeFile(dossier + QString::fromUtf8("jrété.tarvo"), "x");
+    f.choisirarchive("002" + ete, "J");
+    reponsechoix = 6;
+    f.xLabel2_Click(1);
+    EXPECT_EQ(dernier(), "choix: " + cp1252::fromUtf8("Supprimer : Été"));
 }
 
 // The second bank page restores folder archives into a new folder of the

@@ -12,7 +12,6 @@
 #include "platform/forms/ecran.h"
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
-#include "script/instructions/transmit.h"
 #include "script/runwindow/frmvexo1.h"
 #include "skin/clsrcmcombo.h"
 #include "start/globales.h"
