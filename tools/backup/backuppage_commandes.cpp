@@ -770,7 +770,8 @@ void BackupPage::stockermodele()
     const std::string fichier = dossier + "\\" + nom + ".dat";
     if (fichiers::existe(fichier) && dialogues.choix(t(32) + " : " + nom, t(18)) != 7)
         return;
-    if (fichiers::estDossier(dossier) && !fichiers::ecrire(fichier, designer::stockeitf(*concepteur)))
+    // A missing kind folder is a failed store too, said as such.
+    if (!fichiers::estDossier(dossier) || !fichiers::ecrire(fichier, designer::stockeitf(*concepteur)))
         dialogues.message(cp1252::fromUtf8("Le modèle de fenêtre n'a pas pu être enregistré."));
     listercontenu();
     forms::doEvents();

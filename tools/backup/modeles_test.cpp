@@ -153,6 +153,12 @@ TEST_F(Modeles, StockeChargeRemplaceEtSupprime)
         if (it.next().endsWith("/Fenetre1.dat"))
             corbeille = true;
     EXPECT_TRUE(corbeille);
+
+    // With its kind's folder gone, the store says it failed.
+    QDir(donnees + "/interface/archive/coolwindows").removeRecursively();
+    reponses = {"Fenetre2"};
+    q.xLabel2_Click(10);
+    EXPECT_EQ(dernier(), "message: " + cp1252::fromUtf8("Le modèle de fenêtre n'a pas pu être enregistré."));
 }
 
 // Opened by the archive manager, the page exchanges nothing with the
