@@ -26,6 +26,10 @@ packages+=(adwaita-icon-theme)
 packages+=(tidy)
 # Scanners and cameras (SANE, with its test backend); the printing benchmark's peer.
 packages+=(libsane-dev sane-utils python3-reportlab)
+# FTP profiles keep their passwords in the Secret Service; its tests run a
+# private keyring on a private session bus of their own (no X autolaunch
+# of a bus for every client).
+packages+=(libsecret-1-dev gnome-keyring dbus-daemon)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,111 @@
+#include "platform/shell/secrets.h"
+
+#include <cstdlib>
+
+// The GLib headers name a structure member "signals", which Qt defines.
+#pragma push_macro("signals")
+#undef signals
+#include <libsecret/secret.h>
+#pragma pop_macro("signals")
+
+namespace secrets
+{
+
+namespace
+{
+
+const SecretSchema* schema()
+{
+    static const SecretSchema s = {"org.tarvo.MotDePasse",
+                                   SECRET_SCHEMA_NONE,
+                                   {{"genre", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                    {"nom", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                    {"hote", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                    {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
+                                   0,
+                                   nullptr,
+                                   nullptr,
+                                   nullptr,
+                                   nullptr,
+                                   nullptr,
+                                   nullptr,
+                                   nullptr};
+    return &s;
+}
+
+bool busdesession()
+{
+    const char* adresse = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    return adresse && *adresse;
+}
+
+// The attribute texts, kept alive for the call.
+struct Cles {
+    std::string genre, nom, hote;
+    Cles(std::string_view g, std::string_view n, std::string_view h) : genre(g), nom(n), hote(h) {}
+};
+
+} // namespace
+
+bool disponible()
+{
+    if (!busdesession())
+        return false;
+    GError* erreur = nullptr;
+    SecretService* service = secret_service_get_sync(SECRET_SERVICE_NONE, nullptr, &erreur);
+    if (erreur)
+        g_error_free(erreur);
+    if (!service)
+        return false;
+    g_object_unref(service);
+    return true;
+}
+
+bool stocker(std::string_view genre, std::string_view nom, std::string_view hote, std::string_view motdepasse)
+{
+    if (!busdesession())
+        return false;
+    const Cles c(genre, nom, hote);
+    const std::string mot(motdepasse);
+    const std::string libelle = "Tarvo " + c.genre + " " + c.nom;
+    GError* erreur = nullptr;
+    const gboolean ok = secret_password_store_sync(schema(), SECRET_COLLECTION_DEFAULT, libelle.c_str(),
+                                                   mot.c_str(), nullptr, &erreur, "genre", c.genre.c_str(),
+                                                   "nom", c.nom.c_str(), "hote", c.hote.c_str(), nullptr);
+    if (erreur)
+        g_error_free(erreur);
+    return ok;
+}
+
+std::optional<std::string> lire(std::string_view genre, std::string_view nom, std::string_view hote)
+{
+    if (!busdesession())
+        return std::nullopt;
+    const Cles c(genre, nom, hote);
+    GError* erreur = nullptr;
+    gchar* mot = secret_password_lookup_sync(schema(), nullptr, &erreur, "genre", c.genre.c_str(), "nom",
+                                             c.nom.c_str(), "hote", c.hote.c_str(), nullptr);
+    if (erreur)
+        g_error_free(erreur);
+    if (!mot)
+        return std::nullopt;
+    std::string r(mot);
+    secret_password_free(mot);
+    return r;
+}
+
+bool effacer(std::string_view genre, std::string_view nom, std::string_view hote)
+{
+    if (!busdesession())
+        return false;
+    const Cles c(genre, nom, hote);
+    GError* erreur = nullptr;
+    secret_password_clear_sync(schema(), nullptr, &erreur, "genre", c.genre.c_str(), "nom", c.nom.c_str(),
+                               "hote", c.hote.c_str(), nullptr);
+    const bool ok = !erreur;
+    if (erreur)
+        g_error_free(erreur);
+    return ok;
+}
+
+} // namespace secrets
