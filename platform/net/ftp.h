@@ -83,8 +83,8 @@ enum class Resultat {
 
 struct Statut {
     Resultat resultat = Resultat::Erreur;
-    long codeServeur = 0; // last reply code of the server (0 when none)
-    std::string message;  // what went wrong, for logs; never holds the password
+    long codeServeur = 0;     // last reply code of the server (0 when none)
+    std::string message = {}; // what went wrong, for logs; never holds the password
     bool reussi() const { return resultat == Resultat::Reussi; }
 };
 

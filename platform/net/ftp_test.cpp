@@ -1,6 +1,7 @@
 #include "platform/net/ftp.h"
 
 #include "platform/fs/chemins.h"
+#include "tests/support/serveur_ftp.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>
@@ -19,64 +20,14 @@ namespace
 const char* const kUtilisateur = "ana";
 const char* const kMotDePasse = "s3cr:et@ #1";
 
-// The Python that has pyftpdlib (Debian's), or "" when none has it.
-QString pythonAvecServeurFtp()
-{
-    for (const QString& candidat : {QStringLiteral("/usr/bin/python3"), QStringLiteral("python3")}) {
-        QProcess p;
-        p.start(candidat, {"-c", "import pyftpdlib"});
-        if (p.waitForFinished(20000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0)
-            return candidat;
-    }
-    return {};
-}
-
-// The loopback server of testdata/serveur_ftp.py over a fresh root folder,
-// started for one test and stopped with it.
-class ServeurFtp
+// The loopback server, logging in the test's user.
+class ServeurFtp : public essaiftp::Serveur
 {
 public:
     bool demarrer(QString& erreur, const QString& certificat = {})
     {
-        const QString python = pythonAvecServeurFtp();
-        if (python.isEmpty()) {
-            erreur = "pyftpdlib absent (paquet python3-pyftpdlib)";
-            return false;
-        }
-        racine = testenv::freshDir();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("FTP_UTILISATEUR", kUtilisateur);
-        env.insert("FTP_MOTDEPASSE", kMotDePasse);
-        processus_.setProcessEnvironment(env);
-        processus_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QStringList arguments{QStringLiteral(TARVO_TESTDATA "/serveur_ftp.py"), racine};
-        if (!certificat.isEmpty())
-            arguments << certificat;
-        processus_.start(python, arguments);
-        QByteArray sortie;
-        while (!sortie.contains('\n') && processus_.waitForReadyRead(20000))
-            sortie += processus_.readAllStandardOutput();
-        if (!sortie.startsWith("PORT ")) {
-            erreur = "le serveur FTP d'essai n'a pas démarré";
-            return false;
-        }
-        port = sortie.mid(5).trimmed().toInt();
-        return true;
+        return Serveur::demarrer(erreur, kUtilisateur, kMotDePasse, certificat);
     }
-    ~ServeurFtp()
-    {
-        processus_.terminate();
-        if (!processus_.waitForFinished(5000)) {
-            processus_.kill();
-            processus_.waitForFinished(5000);
-        }
-    }
-
-    QString racine;
-    int port = 0;
-
-private:
-    QProcess processus_;
 };
 
 class NetFtp : public ::testing::Test

@@ -1,10 +1,11 @@
-// FTPFILES: one FTP connection that lives between statements, its current
-// remote folder, the lists of the last listing and the file operations.
+// FTPFILES: the process's FTP connection, which lives between statements
+// (and which the archive pages share), its current remote folder, the lists
+// of the last listing and the file operations.
 // The user name and the password go to the server only: they are kept
 // nowhere, logged nowhere and shown nowhere.
 #include <cmath>
-#include <memory>
 
+#include "common/connexionftp.h"
 #include "common/telecharge.h"
 #include "platform/net/ftp.h"
 #include "platform/text/cp1252.h"
@@ -21,8 +22,6 @@ std::vector<std::string> listeftpfichiers, listeftptailles, listeftpdossiers;
 
 namespace
 {
-
-std::unique_ptr<ftp::Session> connexion;
 
 void viderlistes()
 {
@@ -60,11 +59,8 @@ void connecter()
     p.port = static_cast<uint16_t>(Module1::portftp);
     if (p.port == 0)
         p.port = 65536; // refused by the client: no server has port 0
-    auto s = std::make_unique<ftp::Session>();
-    bool ok = p.port <= 65535 && s->connecter(p).reussi();
+    const bool ok = p.port <= 65535 && Module1::connexionftp().connecter(p).reussi();
     p.motDePasse.assign(p.motDePasse.size(), '\0');
-    if (ok)
-        connexion = std::move(s);
     rendrenombre(ok ? 1 : 0);
 }
 
@@ -75,7 +71,7 @@ void dossier()
     if (etatexec != 0)
         return;
     std::string d = valtexte;
-    rendrenombre(ftpconnecte() && connexion->changerDossier(d).reussi() ? 1 : 0);
+    rendrenombre(ftpconnecte() && Module1::connexionftp().changerDossier(d).reussi() ? 1 : 0);
 }
 
 void lister()
@@ -90,7 +86,8 @@ void lister()
     if (mode != 1)
         listeftpdossiers.clear();
     std::vector<ftp::Entree> entrees;
-    ftp::Statut s = ftpconnecte() ? connexion->lister(entrees) : ftp::Statut{ftp::Resultat::NonConnecte};
+    ftp::Statut s =
+        ftpconnecte() ? Module1::connexionftp().lister(entrees) : ftp::Statut{ftp::Resultat::NonConnecte};
     for (const ftp::Entree& e : entrees) {
         std::string nom = cp1252::trim(e.nom);
         if (nom.empty() || nom == "." || nom == "..")
@@ -142,7 +139,9 @@ void transfert(bool envoyer)
     local = traduirechemin(0, local);
     bool ok = false;
     if (ftpconnecte() && cheminpermis(local))
-        ok = (envoyer ? connexion->envoyer(local, distant) : connexion->obtenir(distant, local)).reussi();
+        ok = (envoyer ? Module1::connexionftp().envoyer(local, distant)
+                      : Module1::connexionftp().obtenir(distant, local))
+                 .reussi();
     rendrenombre(ok ? 1 : 0);
 }
 
@@ -171,14 +170,12 @@ void port()
 
 bool ftpconnecte()
 {
-    return connexion && connexion->connecte();
+    return Module1::connexionftp().connecte();
 }
 
 void fermerftp()
 {
-    if (connexion)
-        connexion->fermer();
-    connexion.reset();
+    Module1::connexionftp().fermer();
 }
 
 void execftpfiles()
@@ -228,16 +225,23 @@ void execftpfiles()
         transfert(true);
         break;
     case 'M':
-        operation(1, [](const std::string& a, const std::string&) { return connexion->supprimer(a); });
+        operation(
+            1, [](const std::string& a, const std::string&) { return Module1::connexionftp().supprimer(a); });
         break;
     case 'N':
-        operation(2, [](const std::string& a, const std::string& b) { return connexion->renommer(a, b); });
+        operation(2, [](const std::string& a, const std::string& b) {
+            return Module1::connexionftp().renommer(a, b);
+        });
         break;
     case 'O':
-        operation(1, [](const std::string& a, const std::string&) { return connexion->supprimerDossier(a); });
+        operation(1, [](const std::string& a, const std::string&) {
+            return Module1::connexionftp().supprimerDossier(a);
+        });
         break;
     case 'P':
-        operation(1, [](const std::string& a, const std::string&) { return connexion->creerDossier(a); });
+        operation(1, [](const std::string& a, const std::string&) {
+            return Module1::connexionftp().creerDossier(a);
+        });
         break;
     case 'Q':
         port();

@@ -9,6 +9,7 @@
 #include "common/telecharge.h"
 #include "platform/net/ftp.h"
 #include "script/instructions/essaissysteme.h"
+#include "tests/support/serveur_ftp.h"
 
 namespace
 {
@@ -16,48 +17,10 @@ namespace
 const char* const kUtilisateur = "ana";
 const char* const kMotDePasse = "s3cr3t";
 
-class ServeurFtp
+class ServeurFtp : public essaiftp::Serveur
 {
 public:
-    bool demarrer(QString& erreur)
-    {
-        QProcess essai;
-        essai.start("/usr/bin/python3", {"-c", "import pyftpdlib"});
-        if (!essai.waitForFinished(20000) || essai.exitCode() != 0) {
-            erreur = "pyftpdlib absent (paquet python3-pyftpdlib)";
-            return false;
-        }
-        racine = testenv::freshDir();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("FTP_UTILISATEUR", kUtilisateur);
-        env.insert("FTP_MOTDEPASSE", kMotDePasse);
-        p_.setProcessEnvironment(env);
-        p_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p_.start("/usr/bin/python3",
-                 {QStringLiteral(TARVO_SOURCE_DIR "/platform/net/testdata/serveur_ftp.py"), racine});
-        QByteArray sortie;
-        while (!sortie.contains('\n') && p_.waitForReadyRead(20000))
-            sortie += p_.readAllStandardOutput();
-        if (!sortie.startsWith("PORT ")) {
-            erreur = "le serveur FTP d'essai n'a pas démarré";
-            return false;
-        }
-        port = sortie.mid(5).trimmed().toInt();
-        return true;
-    }
-    ~ServeurFtp()
-    {
-        p_.terminate();
-        if (!p_.waitForFinished(5000)) {
-            p_.kill();
-            p_.waitForFinished(5000);
-        }
-    }
-    QString racine;
-    int port = 0;
-
-private:
-    QProcess p_;
+    bool demarrer(QString& erreur) { return Serveur::demarrer(erreur, kUtilisateur, kMotDePasse); }
 };
 
 // The port as the 16-bit signed number FTPFILES Q takes (-1 is 65535).

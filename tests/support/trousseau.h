@@ -6,8 +6,11 @@
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 #include <QThread>
+
+#include "tests/support/testenv.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -41,7 +44,12 @@ public:
             return false;
         pid_ = lignes[1].trimmed().toLongLong();
         ::setenv("DBUS_SESSION_BUS_ADDRESS", lignes[0].trimmed().constData(), 1);
+        // Its own runtime folder, so that it finds no other test's keyring.
         QProcess trousseau;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_RUNTIME_DIR", testenv::freshDir());
+        env.remove("GNOME_KEYRING_CONTROL");
+        trousseau.setProcessEnvironment(env);
         trousseau.start("gnome-keyring-daemon", {"--unlock", "--components=secrets", "--daemonize"});
         trousseau.write("essai");
         trousseau.closeWriteChannel();
