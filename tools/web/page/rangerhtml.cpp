@@ -15,8 +15,13 @@ namespace pageweb
 namespace
 {
 
-// A line ending with "!" joined to the next, then "!?" made "!", inside
-// every script block of the page.
+// A line ending with "!" joined to the next, then "!?" made "!".
+std::string joindrelignes(std::string texte)
+{
+    return cp1252::replaceAll(cp1252::replaceAll(std::move(texte), "!\r\n", ""), "!?", "!");
+}
+
+// The same inside every script block of the page.
 std::string joindrelignesscript(std::string texte)
 {
     std::size_t depart = 0;
@@ -26,7 +31,7 @@ std::string joindrelignesscript(std::string texte)
             return texte;
         const std::size_t finouverture = bloc.contenu;
         std::string dedans = texte.substr(finouverture, bloc.fin - finouverture);
-        dedans = cp1252::replaceAll(cp1252::replaceAll(std::move(dedans), "!\r\n", ""), "!?", "!");
+        dedans = joindrelignes(std::move(dedans));
         texte.replace(finouverture, bloc.fin - finouverture, dedans);
         depart = finouverture + dedans.size();
     }
@@ -44,9 +49,9 @@ std::array<std::string, 2> adresseslocales(std::string_view dossier)
             cp1252::fromUnicode(url.toString(QUrl::FullyEncoded))};
 }
 
-} // namespace
-
-std::string rangerhtml(std::string_view html, std::string_view dossier)
+// The rule's blank and line-end replacements, every one but the script
+// lines' joining and the page folder's links.
+std::string mettreenlignes(std::string_view html)
 {
     static constexpr std::pair<std::string_view, std::string_view> etapes[] = {
         {"\r\n\r\n", "\r\n"},     {" \r\n", " "},          {"><", ">\r\n<"},
@@ -58,7 +63,19 @@ std::string rangerhtml(std::string_view html, std::string_view dossier)
     std::string texte(html);
     for (const auto& [cherche, par] : etapes)
         texte = cp1252::replaceAll(std::move(texte), cherche, par);
-    return retirerdossier(joindrelignesscript(std::move(texte)), dossier);
+    return texte;
+}
+
+} // namespace
+
+std::string rangerhtml(std::string_view html, std::string_view dossier)
+{
+    return retirerdossier(joindrelignesscript(mettreenlignes(html)), dossier);
+}
+
+std::string rangerscript(std::string_view script)
+{
+    return joindrelignes(mettreenlignes(script));
 }
 
 std::string retirerdossier(std::string_view html, std::string_view dossier)

@@ -16,6 +16,9 @@ namespace pageweb
 // language, so it applies only inside a page's script block. The result is
 // not trimmed.
 std::string rangerhtml(std::string_view html, std::string_view dossier);
+// A script's text as it goes into a page's script block: the rule's
+// replacements but the last, the joining of lines applied to the whole.
+std::string rangerscript(std::string_view script);
 // Only the last step: links written against the page folder made relative.
 std::string retirerdossier(std::string_view html, std::string_view dossier);
 // Line ends as CR LF, whatever they were (CR LF, LF or CR).
