@@ -9,6 +9,7 @@
 #include "platform/forms/application.h"
 #include "platform/fs/fichiers.h"
 #include "platform/ocx/codemax.h"
+#include "platform/text/cp1252.h"
 #include "script/gadgets/cadregadget.h"
 #include "script/gadgets/document/document.h"
 #include "script/gadgets/document/lettresdocument.h"
@@ -75,7 +76,7 @@ bool remplacer(const Element& e)
         return true;
     ocx::CodeMax* c = editeur(e);
     if (!cherche.empty() && c)
-        c->setText(Module3::remplacer(c->text(), cherche, par));
+        c->setText(cp1252::replaceAll(c->text(), cherche, par));
     return false;
 }
 

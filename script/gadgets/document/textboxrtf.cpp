@@ -114,7 +114,7 @@ bool remplacer(const Element& e)
     if (!gadgets::texte(cherche) || !gadgets::texte(par))
         return true;
     if (!cherche.empty() && boite(e))
-        fixertexte(e, Module3::remplacer(textede(e), cherche, par));
+        fixertexte(e, cp1252::replaceAll(textede(e), cherche, par));
     return false;
 }
 

@@ -3,6 +3,8 @@
 // escapes and the text replacement.
 #include "script/instructions/document/rtfhtml/rtfhtml.h"
 
+#include "platform/text/cp1252.h"
+
 #include "platform/text/numbers.h"
 
 #include <algorithm>
@@ -270,7 +272,7 @@ std::string Convertisseur::balisepolice(const std::string& couleur, const std::s
         return {};
     std::string s = "<font";
     if (!face.empty())
-        s += " face=\"" + remplacer(enhtml(face), "\"", "&quot;") + "\"";
+        s += " face=\"" + cp1252::replaceAll(enhtml(face), "\"", "&quot;") + "\"";
     if (!couleur.empty())
         s += " color=\"" + couleur + "\"";
     if (!taille.empty() && std::atol(taille.c_str()) != tailledefaut)
@@ -311,21 +313,6 @@ std::string enhtml(std::string_view texte)
         else
             s += c;
     }
-    return s;
-}
-
-std::string remplacer(std::string_view texte, std::string_view cherche, std::string_view par)
-{
-    if (texte.empty() || cherche.empty())
-        return std::string(texte);
-    std::string s;
-    s.reserve(texte.size());
-    std::size_t p = 0;
-    for (std::size_t q; (q = texte.find(cherche, p)) != std::string_view::npos; p = q + cherche.size()) {
-        s.append(texte, p, q - p);
-        s += par;
-    }
-    s.append(texte, p);
     return s;
 }
 

@@ -2,6 +2,8 @@
 // state, text writes the waiting mark-up and then itself.
 #include "script/instructions/document/rtfhtml/rtfhtml.h"
 
+#include "platform/text/cp1252.h"
+
 #include <algorithm>
 
 namespace Module3
@@ -224,7 +226,7 @@ void Convertisseur::texte(std::string t)
     if (t == "\\\\" || t == "\\{" || t == "\\}")
         t = t.substr(1);
     if (t.find_first_not_of(' ') == std::string::npos) {
-        sortiehtml += espacesinsecables ? remplacer(t, " ", "&nbsp;") : t;
+        sortiehtml += espacesinsecables ? cp1252::replaceAll(t, " ", "&nbsp;") : t;
         return;
     }
     fermeturesattente += fermermarques();

@@ -3,6 +3,8 @@
 // the assembly of the result.
 #include "script/instructions/document/rtfhtml/rtfhtml.h"
 
+#include "platform/text/cp1252.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -52,7 +54,7 @@ std::string composante(const std::string& g, std::size_t apres)
 // The pending line ends are not written at the very end.
 std::string sansretours(const std::string& s)
 {
-    return remplacer(remplacer(s, "<br />", ""), "\r\n", "");
+    return cp1252::replaceAll(cp1252::replaceAll(s, "<br />", ""), "\r\n", "");
 }
 
 } // namespace
@@ -144,7 +146,7 @@ std::string Convertisseur::extrairegroupe(std::string& texte, std::size_t k)
         }
     }
     std::string groupe = texte.substr(debutgroupe, fingroupe - debutgroupe);
-    texte = remplacer(texte.substr(0, debutgroupe) + texte.substr(fingroupe), "\r\n\r\n", "\r\n");
+    texte = cp1252::replaceAll(texte.substr(0, debutgroupe) + texte.substr(fingroupe), "\r\n\r\n", "\r\n");
     return groupe;
 }
 

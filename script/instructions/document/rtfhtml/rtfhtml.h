@@ -128,9 +128,6 @@ private:
 // the Windows-1252 character of hh (either case), "\" and braces escaped,
 // nothing for control characters and unused codes; "00" a no-break space.
 std::string caracterehexa(std::string_view cle);
-// `texte` with every `cherche` replaced by `par`, left to right, the search
-// going on after each replacement.
-std::string remplacer(std::string_view texte, std::string_view cherche, std::string_view par);
 // Blanks off both ends once, then CR and LF off both ends.
 std::string nettoyerbords(std::string_view texte);
 bool estchiffre(std::string_view c);

@@ -245,8 +245,6 @@ TEST(Routines, EscapesAndReplacement)
     EXPECT_EQ(caracterehexa("81"), "");
     EXPECT_EQ(caracterehexa("e"), "");
     EXPECT_EQ(caracterehexa("zz"), "");
-    EXPECT_EQ(remplacer("aaa", "a", "aa"), "aaaaaa");
-    EXPECT_EQ(remplacer("abc", "", "x"), "abc");
     EXPECT_EQ(nettoyerbords("  \r\n a \n "), " a ");
     EXPECT_TRUE(estchiffre("7"));
     EXPECT_FALSE(estchiffre(""));
