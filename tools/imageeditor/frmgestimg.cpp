@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QListWidget>
 #include <QStorageInfo>
 
 namespace Module1
@@ -432,6 +433,26 @@ void FrmGestimg::renommerimage()
 
 void FrmGestimg::ecrireetat(QJsonObject& bloc)
 {
+    // The source files' rows where they show, as the lists give theirs.
+    completercontroles(bloc, [this](const QString& nom, QJsonObject& c) {
+        QWidget* hote = File1.widgetQt();
+        if (nom != "File1" || !hote)
+            return;
+        auto* w = qobject_cast<QListWidget*>(hote);
+        if (!w)
+            w = hote->findChild<QListWidget*>();
+        if (!w)
+            return;
+        QJsonArray lignes;
+        for (int i = 0; i < w->count(); ++i) {
+            const QRect r = w->visualItemRect(w->item(i));
+            QJsonObject o =
+                ligneetat(File1.list(i), QRect(w->viewport()->mapToGlobal(r.topLeft()), r.size()));
+            o["choisie"] = w->item(i)->isSelected() ? 1 : 0;
+            lignes.append(o);
+        }
+        c["lignes"] = lignes;
+    });
     bloc["dossierimages"] = cp1252::toUnicode(dossierimages);
     bloc["categoriecourante"] = cp1252::toUnicode(categoriecourante);
     bloc["source"] = cp1252::toUnicode(File1.path());

@@ -142,7 +142,6 @@ void Frmvoir::placerbibli()
         Scom[l.index].setCaption(nompropre(texte(l.numero)));
     Scom[1].setCaption("<<<");
     Scom[2].setCaption(">>>");
-    Scom[4].setCaption("...");
     imagesbibli_ = controls::ListeImages();
     for (int i = 1; icones1_ && i <= icones1_->nombre(); ++i)
         imagesbibli_.ajouter(icones1_->image(i));

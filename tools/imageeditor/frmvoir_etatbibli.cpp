@@ -35,7 +35,8 @@ void Frmvoir::ecrireetatbibli(QJsonObject& bloc)
                     o["numero"] = numero;
                 });
         else if (nom == "znimage" || nom.startsWith("Imagez("))
-            c["tag"] = cp1252::toUnicode(nom == "znimage" ? znimage.tag() : Imagez[nom.mid(7).toInt()].tag());
+            c["tag"] = cp1252::toUnicode(nom == "znimage" ? znimage.tag()
+                                                          : Imagez[nom.mid(7).chopped(1).toInt()].tag());
     });
     bloc["bibliouverte"] = bibliouverte;
     bloc["dossierbibli"] = cp1252::toUnicode(dossierbibli);
