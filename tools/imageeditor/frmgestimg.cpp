@@ -264,13 +264,8 @@ void FrmGestimg::remplirfavoris()
 
 void FrmGestimg::Combo1_Click()
 {
-    const std::optional<std::string> dossier =
-        cherchersignet(fichiersignetsimages(), cp1252::trim(Combo1.text()));
-    if (!dossier)
-        return;
-    Dir1.setPath(*dossier);
-    File1.setPath(*dossier);
-    etatachange();
+    if (montrersignet(Combo1, fichiersignetsimages(), Dir1, File1))
+        etatachange();
 }
 
 double FrmGestimg::espacelibre()

@@ -2,14 +2,13 @@
 
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
-#include "platform/shell/corbeille.h"
 #include "start/globales.h"
 #include "start/textes.h"
+#include "tests/support/corbeilleessai.h"
 #include "tests/support/testenv.h"
 
 #include <QDir>
 #include <QListWidget>
-#include <QStorageInfo>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -19,13 +18,7 @@ using namespace Module1;
 namespace
 {
 
-bool danscorbeille(const QString& dossier, const QString& nom)
-{
-    for (const QString& c : corbeille::dossiers({QStorageInfo(dossier).rootPath()}))
-        if (QFileInfo::exists(c + "/files/" + nom))
-            return true;
-    return false;
-}
+using testenv::danscorbeille;
 
 // The manager over a picture tree racine/COMMON/Data/Pictures holding the
 // category Nature and its picture folder Fleurs, and a source folder.

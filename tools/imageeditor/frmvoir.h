@@ -232,7 +232,8 @@ private:
     void ecrireetatbibli(QJsonObject& bloc);
     void viderzoom();
     void videvignettes();
-    void reconstruirebarres();
+    void reconstruirebarres(bool categories = false);
+    bool barrecourante();
     void animationbibli(bool montrer);
     void chargerbibli();
     void precedentbibli();

@@ -87,22 +87,7 @@ void Frmvoir::preparerbibli()
             return std::nullopt;
         return reponsedemande;
     };
-    dialoguesbibli.dossier = [this](const std::string& depart) -> std::optional<std::string> {
-        Frmchfichier& choix = forms::instance<Frmchfichier>();
-        if (choix.isLoaded())
-            choix.unload();
-        choix.fchemin = depart;
-        choix.ffichier.clear();
-        choix.ffiltre = choix.ffiltre1 = "*.*";
-        choix.titfc = texte(175);
-        choix.fopt = 0;
-        inscrireblocoutil(choix, {});
-        choix.show(forms::Modal, this);
-        retirerblocoutil(choix);
-        if (choix.fopt != 2)
-            return std::nullopt;
-        return choix.fchemin;
-    };
+    dialoguesbibli.dossier = [this](const std::string& depart) { return choisirdossier(*this, depart); };
     dialoguesbibli.gestion = [this] {
         FrmGestimg& gestion = forms::instance<FrmGestimg>();
         if (gestion.isLoaded())
@@ -221,13 +206,8 @@ void Frmvoir::ouvrirbibli()
         animationbibli(false);
         bibliouverte = 1;
     }
-    if (lstimage.Bars().Count() == 0 && !reconstruction_) {
-        lstimage.setVisible(false);
-        forms::Screen::setMousePointer(13);
-        remplirbibli();
-        forms::Screen::setMousePointer(0);
-        lstimage.setVisible(true);
-    }
+    if (lstimage.Bars().Count() == 0 && !reconstruction_)
+        reconstruirebarres();
     etatachange();
 }
 
@@ -268,17 +248,7 @@ void Frmvoir::Combo23_Click()
     if (Vexo2::testerlecteur(chemin) == 0 || !fichiers::estDossier(chemin))
         return;
     dossierbibli = chemin;
-    viderzoom();
-    affichervignettes(0);
-    numimage = 0;
-    lstimage.setVisible(false);
-    forms::Screen::setMousePointer(13);
-    // Choosing the first category has filled the bars already.
-    listercategories();
-    if (Picliste.listCount() == 0)
-        remplirbibli();
-    forms::Screen::setMousePointer(0);
-    lstimage.setVisible(true);
+    reconstruirebarres(true);
     etatachange();
 }
 
@@ -306,15 +276,26 @@ void Frmvoir::Picliste_Click()
     if (reconstruction_ || Picliste.listIndex() < 0)
         return;
     dossiercategorie = "\\" + cp1252::trim(Picliste.text());
+    reconstruirebarres();
+    etatachange();
+}
+
+// The view cleared and the bars built again from the disk, the list hidden
+// meanwhile; with `categories`, the categories listed first (choosing the
+// first one fills the bars).
+void Frmvoir::reconstruirebarres(bool categories)
+{
     viderzoom();
     affichervignettes(0);
     numimage = 0;
     lstimage.setVisible(false);
     forms::Screen::setMousePointer(13);
-    remplirbibli();
+    if (categories)
+        listercategories();
+    if (!categories || Picliste.listCount() == 0)
+        remplirbibli();
     forms::Screen::setMousePointer(0);
     lstimage.setVisible(true);
-    etatachange();
 }
 
 void Frmvoir::viderbibli()
@@ -401,12 +382,9 @@ void Frmvoir::affichervignettes(int16_t mode)
     viderzoom();
     forms::doEvents();
     const QSize cellule = tailleCellule(Picture27.scaleWidth(), Picture27.scaleHeight());
-    if (numbarre == 0) {
-        if (barres_.empty()) {
-            numimage = 0;
-            return;
-        }
-        numbarre = 1;
+    if (!barrecourante()) {
+        numimage = 0;
+        return;
     }
     const int debut = debutvignettes(mode, numimage);
     const std::vector<ArticleBibli>& articles = articlesbarre();

@@ -2,16 +2,15 @@
 
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
-#include "platform/shell/corbeille.h"
 #include "script/instructions/transmit.h"
 #include "start/globales.h"
 #include "start/textes.h"
+#include "tests/support/corbeilleessai.h"
 #include "tests/support/testenv.h"
 #include "tools/imageeditor/adrimage.h"
 
 #include <QDir>
 #include <QImage>
-#include <QStorageInfo>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -21,15 +20,7 @@ using namespace Module1;
 namespace
 {
 
-// Whether a trash folder of the volume of `dossier` (or the home trash)
-// holds `nom`.
-bool danscorbeille(const QString& dossier, const QString& nom)
-{
-    for (const QString& c : corbeille::dossiers({QStorageInfo(dossier).rootPath()}))
-        if (QFileInfo::exists(c + "/files/" + nom))
-            return true;
-    return false;
-}
+using testenv::danscorbeille;
 
 // The editor over a library folder `lib` of categories; the user's answers
 // come from the queues.

@@ -100,18 +100,6 @@ void Frmvoir::Scom_Click(int index)
     etatachange();
 }
 
-void Frmvoir::reconstruirebarres()
-{
-    viderzoom();
-    affichervignettes(0);
-    numimage = 0;
-    lstimage.setVisible(false);
-    forms::Screen::setMousePointer(13);
-    remplirbibli();
-    forms::Screen::setMousePointer(0);
-    lstimage.setVisible(true);
-}
-
 // The picture shown large into the editor, by the editor's own load: the
 // changes not stored are asked about first, and undo brings the previous
 // picture back. The editor's file follows only once the picture is in.
@@ -139,15 +127,21 @@ void Frmvoir::chargerbibli()
     inirepere();
 }
 
+// The current bar, the first one when none is chosen; false without bars.
+bool Frmvoir::barrecourante()
+{
+    if (numbarre != 0)
+        return true;
+    if (barres_.empty())
+        return false;
+    numbarre = 1;
+    return true;
+}
+
 void Frmvoir::precedentbibli()
 {
     if (modevignettes == 0) {
-        if (numbarre == 0) {
-            if (barres_.empty())
-                return;
-            numbarre = 1;
-        }
-        if (numimage <= 1)
+        if (!barrecourante() || numimage <= 1)
             return;
         --numimage;
         const std::vector<ArticleBibli>& articles = articlesbarre();
@@ -162,11 +156,8 @@ void Frmvoir::precedentbibli()
 void Frmvoir::suivantbibli()
 {
     if (modevignettes == 0) {
-        if (numbarre == 0) {
-            if (barres_.empty())
-                return;
-            numbarre = 1;
-        }
+        if (!barrecourante())
+            return;
         const std::vector<ArticleBibli>& articles = articlesbarre();
         if (numimage == 0 || std::size_t(numimage) >= articles.size())
             return;
@@ -185,14 +176,11 @@ void Frmvoir::suivantbibli()
 
 void Frmvoir::quadrillage()
 {
-    if (numbarre == 0) {
-        if (barres_.empty()) {
-            viderzoom();
-            affichervignettes(0);
-            numimage = 0;
-            return;
-        }
-        numbarre = 1;
+    if (!barrecourante()) {
+        viderzoom();
+        affichervignettes(0);
+        numimage = 0;
+        return;
     }
     const int n = numimage;
     const std::vector<ArticleBibli>& articles = articlesbarre();
