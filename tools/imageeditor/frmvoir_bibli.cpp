@@ -239,8 +239,14 @@ bool Frmvoir::ecrireadrimage()
 
 void Frmvoir::Combo23_Click()
 {
-    if (reconstruction_)
+    if (reconstruction_) {
+        // Ignored while the bars are built: the choice goes back to the
+        // folder they are built for.
+        for (std::size_t i = 0; i < adrimages.size(); ++i)
+            if (adrimages[i] == dossierbibli && int(i) < Combo23.listCount())
+                Combo23.setListIndex(int(i));
         return;
+    }
     const int i = Combo23.listIndex();
     if (i < 0 || std::size_t(i) >= adrimages.size())
         return;
@@ -273,7 +279,13 @@ void Frmvoir::listercategories()
 
 void Frmvoir::Picliste_Click()
 {
-    if (reconstruction_ || Picliste.listIndex() < 0)
+    if (reconstruction_) {
+        for (int i = 0; i < Picliste.listCount(); ++i)
+            if ("\\" + cp1252::trim(Picliste.list(i)) == dossiercategorie)
+                Picliste.setListIndex(i);
+        return;
+    }
+    if (Picliste.listIndex() < 0)
         return;
     dossiercategorie = "\\" + cp1252::trim(Picliste.text());
     reconstruirebarres();

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -305,6 +306,45 @@ TEST_F(PanneauBibli, CategoriesAreMadeAndDeletedToTheTrash)
     EXPECT_FALSE(QDir(base + "/Images/cat").exists());
     EXPECT_EQ(f.Picliste.listCount(), 1);
     EXPECT_TRUE(danscorbeille(base, "cat"));
+}
+
+TEST_F(PanneauBibli, TheLastPagesOfTwentySixAndFiftyPictures)
+{
+    barre(26);
+    f.Scom_Click(3);
+    f.Scom_Click(2);
+    EXPECT_EQ(f.pagevignettes, 1);
+    EXPECT_EQ(vignettes(), (std::vector<std::string>{cle(26)}));
+    EXPECT_TRUE(f.Imagez[0].visible());
+    for (int i = 27; i <= 50; ++i)
+        image("cat/b/" + nom(i), 20 + i, 10);
+    reponses = {7};
+    f.Scom_Click(7);
+    ASSERT_EQ(numerobarre(), 50);
+    f.Scom_Click(3);
+    f.Scom_Click(2);
+    ASSERT_EQ(f.pagevignettes, 1);
+    ASSERT_EQ(vignettes().size(), 25u);
+    f.Scom_Click(2);
+    EXPECT_EQ(f.pagevignettes, 1);
+    EXPECT_EQ(vignettes().front(), cle(26));
+    EXPECT_EQ(f.numimage, 26);
+}
+
+// A category chosen while the bars are being built is refused: the list
+// goes back to the category being built, whose bars then show.
+TEST_F(PanneauBibli, AChoiceWhileTheBarsAreBuiltIsIgnored)
+{
+    image("nature/animaux/chat.png");
+    image("ville/rues/pont.png");
+    ouvrir();
+    ASSERT_EQ(f.Picliste.listCount(), 2);
+    QTimer::singleShot(0, [this] { f.Picliste.setListIndex(0); });
+    f.Picliste.setListIndex(1);
+    EXPECT_EQ(f.dossiercategorie, "\\Ville");
+    EXPECT_EQ(f.Picliste.listIndex(), 1);
+    ASSERT_EQ(numerobarre(), 1);
+    EXPECT_EQ(f.articlesbarre()[0].legende, "Pont");
 }
 
 } // namespace
