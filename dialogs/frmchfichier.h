@@ -84,9 +84,9 @@ private:
 };
 
 // The chooser used to pick a folder, modal over `proprietaire`: it starts in
-// `depart`, lists every file, and its confirm button bears text 175
-// "M\xE9moriser". The folder of its file list, trimmed, once the user
-// confirmed; nothing otherwise.
+// `depart`, lists every file, and its confirm button bears text 175. The
+// folder of its file list, trimmed, once the user confirmed; nothing
+// otherwise.
 std::optional<std::string> choisirdossier(forms::Form& proprietaire, const std::string& depart);
 
 } // namespace Module1
