@@ -4,8 +4,8 @@
 #include "platform/fs/fichiers.h"
 #include "start/globales.h"
 #include "start/textes.h"
-#include "tests/support/corbeilleessai.h"
 #include "tests/support/testenv.h"
+#include "tools/imageeditor/essaicorbeille.h"
 
 #include <QDir>
 #include <QListWidget>

@@ -5,9 +5,9 @@
 #include "script/instructions/transmit.h"
 #include "start/globales.h"
 #include "start/textes.h"
-#include "tests/support/corbeilleessai.h"
 #include "tests/support/testenv.h"
 #include "tools/imageeditor/adrimage.h"
+#include "tools/imageeditor/essaicorbeille.h"
 
 #include <QDir>
 #include <QImage>
