@@ -8,6 +8,7 @@
 #include "platform/text/cp1252.h"
 #include "skin/clsrcmcombo.h"
 #include "start/globales.h"
+#include "start/textes.h"
 
 namespace Module1
 {
@@ -167,12 +168,7 @@ void Frmchfichier::filtrechoisi()
 
 void Frmchfichier::signetchoisi()
 {
-    const std::optional<std::string> dossier =
-        cherchersignet(fichiersignetsfichiers(), cp1252::trim(Combo1.text()));
-    if (dossier) {
-        Dir1.setPath(*dossier);
-        File1.setPath(*dossier);
-    }
+    montrersignet(Combo1, fichiersignetsfichiers(), Dir1, File1);
     if (fopt == 1)
         Text1.setText("");
 }
@@ -196,6 +192,22 @@ void Frmchfichier::avantfermeture()
     if (valide == 0)
         fopt = 0;
     forms::doEvents();
+}
+
+std::optional<std::string> choisirdossier(forms::Form& proprietaire, const std::string& depart)
+{
+    Frmchfichier& choix = forms::instance<Frmchfichier>();
+    if (choix.isLoaded())
+        choix.unload();
+    choix.fchemin = depart;
+    choix.ffichier.clear();
+    choix.ffiltre = choix.ffiltre1 = "*.*";
+    choix.titfc = texte(175);
+    choix.fopt = 0;
+    choix.show(forms::Modal, &proprietaire);
+    if (choix.fopt != 2)
+        return std::nullopt;
+    return cp1252::trim(choix.fchemin);
 }
 
 } // namespace Module1

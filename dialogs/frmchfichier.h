@@ -25,6 +25,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace skin
@@ -81,5 +82,11 @@ private:
     int16_t valide = 0;
     std::unique_ptr<skin::clsRCMCombo> habillage_;
 };
+
+// The chooser used to pick a folder, modal over `proprietaire`: it starts in
+// `depart`, lists every file, and its confirm button bears text 175. The
+// folder of its file list, trimmed, once the user confirmed; nothing
+// otherwise.
+std::optional<std::string> choisirdossier(forms::Form& proprietaire, const std::string& depart);
 
 } // namespace Module1

@@ -277,12 +277,7 @@ void Frmfichier2::confirmer()
 
 void Frmfichier2::signetchoisi()
 {
-    const std::optional<std::string> dossier =
-        cherchersignet(fichiersignetsimages(), cp1252::trim(Combo1.text()));
-    if (!dossier)
-        return;
-    Dir1.setPath(*dossier);
-    File1.setPath(*dossier);
+    montrersignet(Combo1, fichiersignetsimages(), Dir1, File1);
 }
 
 } // namespace Module1

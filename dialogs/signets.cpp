@@ -4,6 +4,7 @@
 #include "dialogs/dialogues.h"
 #include "dialogs/frmopt1.h"
 #include "platform/forms/combobox.h"
+#include "platform/forms/listes_fichiers.h"
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
@@ -142,6 +143,17 @@ void chargeradresses(forms::ComboBox& combo, const std::string& fichier)
     combo.clear();
     for (const Signet& s : liresignets(fichier))
         combo.addItem(s.nom);
+}
+
+bool montrersignet(forms::ComboBox& combo, const std::string& fichier, forms::ListeDossier& dossiers,
+                   forms::ListeDossier& liste)
+{
+    const std::optional<std::string> dossier = cherchersignet(fichier, cp1252::trim(combo.text()));
+    if (!dossier)
+        return false;
+    dossiers.setPath(*dossier);
+    liste.setPath(*dossier);
+    return true;
 }
 
 void gerersignet(forms::Form& chooser, forms::ComboBox& combo, std::string_view dossier,

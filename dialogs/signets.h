@@ -23,6 +23,7 @@ namespace forms
 {
 class ComboBox;
 class Form;
+class ListeDossier;
 } // namespace forms
 
 namespace Module1
@@ -70,6 +71,12 @@ ResultatSignet retirersignet(const std::string& fichier, std::string_view nom);
 
 // Fills a combo with the labels of a bookmark file (the combo sorts them).
 void chargeradresses(forms::ComboBox& combo, const std::string& fichier);
+
+// The click of a chooser's bookmark combo: the folder of the label it shows
+// (the first pair of `fichier` with that label) goes into the folder list
+// and the file list. False when no pair carries the label.
+bool montrersignet(forms::ComboBox& combo, const std::string& fichier, forms::ListeDossier& dossiers,
+                   forms::ListeDossier& liste);
 
 // The add-or-remove button of a chooser: asks whether to bookmark the
 // folder `dossier` (then for its label) or to remove the bookmark shown in

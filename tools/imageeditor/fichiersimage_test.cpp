@@ -3,6 +3,7 @@
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichierfixe.h"
 #include "platform/fs/fichiers.h"
+#include "tests/support/lectureseule.h"
 #include "tests/support/limitetaille.h"
 
 #include <QDir>
@@ -202,39 +203,7 @@ TEST(FichiersImage, AStoreCutShortKeepsTheOldFileAndSaysWhy)
     anciensintacts(d, "limite de taille");
 }
 
-// A folder nothing can be written into: its permissions for a user, the
-// immutable attribute for root (whom permissions do not stop). Undone when
-// it goes out of scope.
-class LectureSeule
-{
-public:
-    explicit LectureSeule(QString dossier) : dossier_(std::move(dossier))
-    {
-        if (geteuid() != 0) {
-            pret_ = QFile::setPermissions(dossier_, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-            return;
-        }
-        pret_ = QProcess::execute("chattr", {"+i", dossier_}) == 0;
-        // The attribute holds only where the file system keeps it.
-        if (pret_ && QFile(dossier_ + "/essai").open(QIODevice::WriteOnly)) {
-            QFile::remove(dossier_ + "/essai");
-            pret_ = false;
-        }
-    }
-    ~LectureSeule()
-    {
-        if (geteuid() == 0)
-            QProcess::execute("chattr", {"-i", dossier_});
-        else
-            QFile::setPermissions(dossier_,
-                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
-    bool pret() const { return pret_; }
-
-private:
-    QString dossier_;
-    bool pret_ = false;
-};
+using testenv::LectureSeule;
 
 TEST(FichiersImage, AFailedStoreKeepsTheOldFileAndSaysWhy)
 {

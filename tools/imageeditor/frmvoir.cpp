@@ -100,6 +100,7 @@ Frmvoir::Frmvoir() : Form("Frmvoir")
         return true;
     };
     dialogues.message = [this](const std::string& m) { affichemessage(m, this); };
+    preparerbibli();
 }
 
 Frmvoir::~Frmvoir() = default;
@@ -122,6 +123,8 @@ void Frmvoir::concevoir()
     forms::cederSiSaisie();
     disposerfenetre();
     preparermenus();
+    placerbibli();
+    disposerbibli();
     Animat3.setFileName(dossierprogramme + "\\data\\gif\\ani3.gif");
     modetrace = 13;
     qualitejpeg = 80;

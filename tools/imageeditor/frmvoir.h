@@ -24,11 +24,15 @@
 #pragma once
 
 #include "controls/flatbtn.h"
+#include "controls/listeimages.h"
+#include "controls/toolboxbar.h"
 #include "platform/forms/combobox.h"
 #include "platform/forms/controlarray.h"
 #include "platform/forms/form.h"
+#include "platform/forms/image.h"
 #include "platform/forms/label.h"
 #include "platform/forms/line.h"
+#include "platform/forms/listbox.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/scrollbar.h"
 #include "platform/forms/shape.h"
@@ -36,6 +40,7 @@
 #include "platform/media/gif89.h"
 #include "platform/ocx/toolbar.h"
 #include "tools/imageeditor/annulation.h"
+#include "tools/imageeditor/bibliotheque.h"
 #include "tools/imageeditor/cadre.h"
 #include "tools/imageeditor/tampondib.h"
 
@@ -174,6 +179,73 @@ public:
     forms::Shape Shape1{Picimage, "Shape1"};
     forms::HScrollBar hscScroll{Picscrollbox, "hscScroll"};
     forms::VScrollBar vscScroll{Picscrollbox, "vscScroll"};
+
+    // ----- The picture library panel (frmvoir_bibli.cpp) -----
+    // Library folders in Combo23 (their paths in adrimages), categories in
+    // Picliste, a bar per picture folder in lstimage; the viewing area
+    // Picture27 shows a page of thumbnails or one picture large, and slides
+    // from one picture to the next with Picture36 and Picture37.
+    forms::PictureBox Picture26{*this, "Picture26"};
+    forms::ComboBox Combo23{Picture26, "Combo23"};
+    forms::PictureBox Picture12{Picture26, "Picture12"};
+    forms::ListBox Picliste{Picture12, "Picliste"};
+    controls::ToolBoxBarCtl lstimage{Picture26, "lstimage"};
+    forms::PictureBox Picture27{Picture26, "Picture27"};
+    forms::ControlArray<forms::Image> Imagez{Picture27, "Imagez", 25};
+    forms::Image znimage{Picture27, "znimage"};
+    forms::PictureBox Picture36{Picture27, "Picture36"};
+    forms::PictureBox Picture37{Picture27, "Picture37"};
+    forms::ControlArray<controls::FlatBtn> Scom{Picture26, "Scom", 10};
+    std::vector<std::string> adrimages;
+    std::string dossierbibli, dossiercategorie;
+    int16_t numbarre = 0, numimage = 0, bibliouverte = 0, pagevignettes = 0, modevignettes = 0;
+    // The panel's prompts (nothing when not validated), the folder chooser
+    // (nothing when cancelled) and the picture manager, shown modal.
+    struct DialoguesBibli {
+        std::function<std::optional<std::string>(const std::string& legende)> demande;
+        std::function<std::optional<std::string>(const std::string& depart)> dossier;
+        std::function<void()> gestion;
+    };
+    DialoguesBibli dialoguesbibli;
+    void grilleimg();
+    void ouvrirbibli();
+    void Combo23_Click();
+    void listercategories();
+    void Picliste_Click();
+    void remplirbibli();
+    void viderbibli();
+    void affichervignettes(int16_t mode);
+    void afficherimagebibli(int16_t transition, const std::string& chemin);
+    void glisserimage(int16_t mode);
+    void Imagez_Click(int index);
+    void znimage_Click();
+    void Scom_Click(int index);
+    bool lireadrimage();
+    bool ecrireadrimage();
+    // The current bar's items (none while there is no bar).
+    const std::vector<ArticleBibli>& articlesbarre() const;
+
+private:
+    void preparerbibli();
+    void placerbibli();
+    void disposerbibli();
+    void ecrireetatbibli(QJsonObject& bloc);
+    void viderzoom();
+    void videvignettes();
+    void reconstruirebarres(bool categories = false);
+    bool barrecourante();
+    void animationbibli(bool montrer);
+    void chargerbibli();
+    void precedentbibli();
+    void suivantbibli();
+    void quadrillage();
+    void gereradresses();
+    void creercategorie();
+    void supprimercategorie();
+    void dessinercopie(forms::PictureBox& boite, const QRect& place);
+    std::vector<BarreBibli> barres_;
+    controls::ListeImages imagesbibli_;
+    bool reconstruction_ = false;
 
 protected:
     void concevoir() override;

@@ -60,6 +60,7 @@ void Frmvoir::ecrireetat(QJsonObject& bloc)
         else if (nom == "Toolbar2")
             c["lignes"] = lignesbarre(Toolbar2);
     });
+    ecrireetatbibli(bloc);
     bloc["largeurdib1"] = largeurdib1();
     bloc["hauteurdib1"] = hauteurdib1();
     bloc["outil"] = outil;

@@ -101,6 +101,8 @@ void Frmvoir::Toolbar2_ButtonMenuClick(int bouton, int entree)
         annuler();
     else if (cle == "redo")
         refaire();
+    else if (cle == "grilleimg")
+        grilleimg();
 }
 
 void Frmvoir::commande(const std::string& cle)

@@ -70,18 +70,7 @@ FrmVideo::FrmVideo() : Form("FrmVideo")
         choix.show(forms::Modal, this);
         return choix.result9;
     };
-    dialogues.dossier = [this]() -> std::string {
-        Frmchfichier& chooser = forms::instance<Frmchfichier>();
-        if (chooser.isLoaded())
-            chooser.unload();
-        chooser.fchemin = lecteurdonnees;
-        chooser.ffichier.clear();
-        chooser.ffiltre = chooser.ffiltre1 = "*.*";
-        chooser.titfc = texte(175);
-        chooser.fopt = 0;
-        chooser.show(forms::Modal, this);
-        return chooser.fopt == 2 ? cp1252::trim(chooser.fchemin) : std::string();
-    };
+    dialogues.dossier = [this]() { return choisirdossier(*this, lecteurdonnees).value_or(""); };
     dialogues.demande = [this](const std::string& legende) {
         return demandetexte(legende, "", "", 0, this) == 1 ? reponsedemande : std::string();
     };
