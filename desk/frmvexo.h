@@ -51,6 +51,7 @@
 #include "platform/forms/textbox.h"
 #include "platform/ocx/editeurcode.h"
 #include "platform/ocx/richtextbox.h"
+#include "platform/ocx/toolbar.h"
 #include "platform/ocx/vueicones.h"
 #include "start/options.h"
 
@@ -738,6 +739,15 @@ public:
     void creermodule();
     void inserermoduleediteur();
     void brancherboutons7();
+
+    // ---- The document panes' tool bars (frmvexo_barresdocuments.cpp):
+    // Toolbar1 the program help, Toolbar2 the keyword page, Toolbar3 the
+    // documentation page; their pictures from ImageList1.
+    ocx::Toolbar& Toolbar1() { return controle<ocx::Toolbar>("Toolbar1"); }
+    ocx::Toolbar& Toolbar2() { return controle<ocx::Toolbar>("Toolbar2"); }
+    ocx::Toolbar& Toolbar3() { return controle<ocx::Toolbar>("Toolbar3"); }
+    void preparerbarresdocuments();
+    std::shared_ptr<const ocx::SourceImages> imagesbarres;
     bool retirermotdepasse(); // the old password asked before an empty save
 
     // The layout as the load left it (tests read it).
