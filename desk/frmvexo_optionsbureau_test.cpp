@@ -98,6 +98,13 @@ TEST_F(OptionsBureau, ThePasswordBoxes)
     EXPECT_EQ(lignes(general())[10], stocke);
     enregistrer("clef", "clef");
     EXPECT_NE(lignes(general())[10], stocke);
+    // A password kept in clear by an older file, saved unchanged: its digest.
+    fichiers::ecrireLignes(general(), {"1", "0", "0", "0", "0", "0", "0", "0", "0", "1", "sesame"});
+    f->lireoptionsbureau();
+    enregistrer(f->Text9(16).text(), f->Text9(17).text());
+    const std::string ligne = lignes(general())[10];
+    EXPECT_TRUE(formehachee(ligne)) << ligne;
+    EXPECT_TRUE(motdepassecorrect(ligne, "sesame"));
 }
 
 TEST_F(OptionsBureau, TheDeskBoxChoosesTheFile)
@@ -112,7 +119,7 @@ TEST_F(OptionsBureau, TheDeskBoxChoosesTheFile)
     f->Check1(14).setValue(1);
     enregistrer("", "");
     EXPECT_FALSE(fichiers::existe(propre(4)));
-    EXPECT_EQ(lignes(general())[6], "1");
+    EXPECT_EQ(lignes(general())[6], " 1 ");
     f->lireoptionsbureau();
     EXPECT_EQ(f->Check1(16).value(), 0);
     // Checked: the desk's own file, the general one untouched.
@@ -121,14 +128,17 @@ TEST_F(OptionsBureau, TheDeskBoxChoosesTheFile)
     f->Check1(16).setValue(1);
     f->Combo35(9).setText("2.5");
     enregistrer("", "");
-    EXPECT_EQ(lignes(propre(4))[9], "2");
+    EXPECT_EQ(lignes(propre(4))[9], " 2 ");
+    f->Combo35(9).setText("7");
+    enregistrer("", "");
+    EXPECT_EQ(lignes(propre(4))[9], " 7 ");
     fichiers::lire(general(), apres);
     EXPECT_EQ(avant, apres);
     // Desk 1's own file is written, never read.
     f->bpgbur = 1;
     f->Combo35(9).setText("bureau");
     enregistrer("", "");
-    EXPECT_EQ(lignes(propre(1))[9], "0");
+    EXPECT_EQ(lignes(propre(1))[9], " 0 ");
     f->lireoptionsbureau();
     EXPECT_EQ(f->Check1(16).value(), 0);
 }
