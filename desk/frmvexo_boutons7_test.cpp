@@ -282,3 +282,29 @@ TEST_F(Boutons7, InsertionAtTheEndRestoresTheCaret)
     f->btoolbar7_Click(13);
     EXPECT_EQ(f->Text1().text(), texteavant);
 }
+
+TEST_F(Boutons7, WebScriptsAreStoredWholeAndNothingWithoutATheme)
+{
+    // No theme: nothing, not even the check of a declaration that fails.
+    f->Picture3(2).setVisible(true);
+    f->Text9(0).setText("");
+    f->controle<forms::CheckBox>("CheckA", 0).setValue(1);
+    f->btoolbar7_Click(6);
+    EXPECT_TRUE(textes.empty());
+    EXPECT_TRUE(demandes.empty());
+    // Web-script mode: the whole text, whatever is selected, as typed.
+    f->Picture3(2).setVisible(false);
+    f->docmodele(5).setVisible(true);
+    ASSERT_EQ(f->modepanneau(), FrmVexo::modeweb);
+    const std::string web = dossierdonnees + "\\vexo\\vexo4\\";
+    fichiers::creerChemin(web + "pages");
+    barre(0, "pages", {}, "Pages");
+    f->Code15(3).setText("<b>PRINT(1)</b> et la suite");
+    f->Code15(3).setSelStart(0);
+    f->Code15(3).setSelLength(15);
+    saisies.push_back(std::string("gras"));
+    f->btoolbar7_Click(6);
+    std::string contenu;
+    ASSERT_TRUE(fichiers::lire(web + "pages\\Gras.dat", contenu));
+    EXPECT_EQ(contenu, "<b>PRINT(1)</b> et la suite\r\n");
+}
