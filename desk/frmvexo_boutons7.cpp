@@ -278,12 +278,19 @@ void FrmVexo::nouveautheme(int mode)
     }
 }
 
+// The selected theme's folder name; "" when no theme is selected.
+static std::string themechoisi(const FrmVexo::SelectionBarre& s)
+{
+    if (s.numbarre == 0)
+        return {};
+    const std::string nom = nompropre(cp1252::lower(s.clebarre));
+    return cp1252::trim(nom).empty() ? std::string() : nom;
+}
+
 void FrmVexo::supprimertheme(int mode)
 {
-    if (selinterfaces.numbarre == 0)
-        return;
-    const std::string nom = nompropre(cp1252::lower(selinterfaces.clebarre));
-    if (cp1252::trim(nom).empty())
+    const std::string nom = themechoisi(selinterfaces);
+    if (nom.empty())
         return;
     const std::string racine = dossiercollection(mode);
     const std::string dossier = racine + nom;
@@ -301,10 +308,8 @@ void FrmVexo::supprimertheme(int mode)
 
 void FrmVexo::stockerentree(int mode)
 {
-    if (selinterfaces.numbarre == 0)
-        return;
-    const std::string theme = nompropre(cp1252::lower(selinterfaces.clebarre));
-    if (cp1252::trim(theme).empty())
+    const std::string theme = themechoisi(selinterfaces);
+    if (theme.empty())
         return;
     ocx::EditeurCode& editeur = Code15(3);
     std::string ligne;
