@@ -100,6 +100,7 @@ void Concepteur::lierfenetre()
     f.ecrireinterface = [this] { return lignesitf(*this); };
     f.lireinterface = [this](const std::vector<std::string>& lignes) { return chargerlignes(*this, lignes); };
     f.genererinterface = [] { Module2::generescript(); };
+    f.apercufenetre = [this] { afficheth(*this); };
     selecteur(f).onChange = [this] {
         selpagechange(*this);
         signaler();
@@ -126,6 +127,7 @@ void Concepteur::delierfenetre()
     f.ecrireinterface = nullptr;
     f.lireinterface = nullptr;
     f.genererinterface = nullptr;
+    f.apercufenetre = nullptr;
     for (forms::ScrollBar* b :
          {static_cast<forms::ScrollBar*>(&f.controle<forms::HScrollBar>("FlatScrollBar1")),
           static_cast<forms::ScrollBar*>(&f.controle<forms::VScrollBar>("FlatScrollBar2"))}) {

@@ -36,7 +36,8 @@ enum class Genre : uint8_t {
     ToolBoxBar,
     RichText,
     ProgressBar,
-    Code, // the code editor
+    Code,    // the code editor
+    Boutons, // a tool bar of buttons (the document panes')
     // Stand-ins for controls whose behaviour comes later: they hold their
     // place, texts and items.
     Toolbar,

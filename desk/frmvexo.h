@@ -35,6 +35,7 @@
 #include "desk/disposition.h"
 #include "desk/fichiers/aideligne.h"
 #include "desk/fichiers/calculatrice.h"
+#include "desk/fichiers/fichemodule.h"
 #include "desk/remplacants.h"
 #include "platform/forms/checkbox.h"
 #include "platform/forms/combobox.h"
@@ -50,6 +51,7 @@
 #include "platform/forms/textbox.h"
 #include "platform/ocx/editeurcode.h"
 #include "platform/ocx/richtextbox.h"
+#include "platform/ocx/toolbar.h"
 #include "platform/ocx/vueicones.h"
 #include "start/options.h"
 
@@ -206,13 +208,35 @@ public:
     // Routines of the launcher's tab bars, the explorer and the designer
     // that the load and the callbacks call; their parts of the desk give
     // them their work.
-    void listerimagesdossier() {}
-    void listerobjetsdossier() {}
+    void listerimagesdossier();
+    void listerobjetsdossier();
     void Combo26_Click() { combo("Combo26").onClick.raise(); } // the designer handles it
     void viderbarredocs() {}
-    // Stand-ins for routines of the utilities panel that the desk calls,
-    // until that part is in.
-    void afficheth() {}
+    // The designed window's preview drawn again (the designer installs it).
+    void afficheth()
+    {
+        if (apercufenetre)
+            apercufenetre();
+    }
+    std::function<void()> apercufenetre;
+
+    // ---- The utilities and image pages: the lists' one handler
+    // (frmvexo_choix.cpp), the scrolling viewers 0 to 2
+    // (frmvexo_visionneuses.cpp), the picture and object libraries
+    // (frmvexo_bibliotheques.cpp).
+    void afficherimage(const std::string& visionneuse, const std::string& chemin);
+    void picScrollbox_Resize(int n);
+    void HscScroll_Change(int n);
+    void VscScroll_Change(int n);
+    void razdefilement(int n);
+    void cachervisionneuse(int n); // picture and bars hidden, drawing cleared
+    void listerimages();
+    void listerobjets();
+    void listerimagesfichiers();
+    void listerobjetsfichiers();
+    void choixbibliotheque(int index); // choices 12 to 17
+    void branchervisionneuses();
+    void brancherbibliotheques();
 
     // ---- The desk shell (frmvexo_bureau_*.cpp).
     // Click state of the desk icons: 0 idle, 1 while an icon's program
@@ -686,6 +710,46 @@ public:
     std::function<int16_t()> resultatconf2 = [] { return int16_t(0); };
     int16_t typconf11 = 0;
 
+    // ---- The panel command buttons btoolbar7 (frmvexo_boutons7.cpp): the
+    // interface-script panel on docmodele(0) in one of three modes, the
+    // desk options' save (10), the module bar docmodele(7) (11 to 13).
+    static constexpr int modemodule = 0, modedeclaration = 1, modeweb = 2;
+    SelectionBarre selinterfaces; // docmodele(0): theme bar and entry
+    SelectionBarre selmodules;    // docmodele(7): module folder and module
+    void btoolbar7_Click(int index);
+    void entreebouton7();
+    int modepanneau(); // by the panels in view
+    std::string dossiercollection(int mode);
+    std::string cheminentree(int mode); // the selected entry's file
+    void effacerbarreinterfaces();      // the selected theme's bar removed
+    FicheModule fichedeclaration(const std::string& script);
+    bool controledeclaration();
+    void razdeclaration();
+    void chargerentree(int mode, const std::string& chemin); // an entry file into the panel
+    void importerediteur();
+    void exporterediteur();
+    void nouveautheme(int mode);
+    void supprimertheme(int mode);
+    void stockerentree(int mode);
+    void renommerentree(int mode);
+    void supprimerentree(int mode);
+    std::string titrebarremodule();
+    std::optional<std::string> liremodule();
+    void voirmodule();
+    void creermodule();
+    void inserermoduleediteur();
+    void brancherboutons7();
+
+    // ---- The document panes' tool bars (frmvexo_barresdocuments.cpp):
+    // Toolbar1 the program help, Toolbar2 the keyword page, Toolbar3 the
+    // documentation page; their pictures from ImageList1.
+    ocx::Toolbar& Toolbar1() { return controle<ocx::Toolbar>("Toolbar1"); }
+    ocx::Toolbar& Toolbar2() { return controle<ocx::Toolbar>("Toolbar2"); }
+    ocx::Toolbar& Toolbar3() { return controle<ocx::Toolbar>("Toolbar3"); }
+    void preparerbarresdocuments();
+    std::shared_ptr<const ocx::SourceImages> imagesbarres;
+    bool retirermotdepasse(); // the old password asked before an empty save
+
     // The layout as the load left it (tests read it).
     const Disposition* disposition() const { return disposition_.get(); }
     // Writes the window's state to the file named by TARVO_ETAT, if any.
@@ -719,8 +783,6 @@ private:
     // Fillers of the load's lists.
     void listerdossiersnotes();
     void listerdocs();
-    void listerimages();
-    void listerobjets();
     // The variables panel's own steps.
     bool remplissagevariables = false; // the panel is being filled: its boxes remove nothing
     void branchervariables();

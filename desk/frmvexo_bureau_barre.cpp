@@ -117,7 +117,7 @@ void FrmVexo::Image1_Click(int index)
         forms::doEvents();
         listesarefaire = 0;
         forms::doEvents();
-        barre("Toolbar1").setBackColor(0xEEEEEE);
+        Toolbar1().setBackColor(0xEEEEEE);
         Picture3(41).setVisible(false);
         stylebureau = 0;
         bureauvisible = 0;

@@ -159,14 +159,13 @@ void FrmVexo::lireoptionsbureau()
 
 // The client-mode panel shows a set of options. A password is kept in the
 // two masked boxes as it is stored, so that saving the panel unchanged
-// keeps it; with none, the boxes keep what they hold.
+// keeps it; with none, both boxes are emptied, so that a desk without a
+// password never takes the one of the desk shown before.
 void FrmVexo::remplirpaneloptions(const OptionsDemarrage& o)
 {
     Check1(9).setValue(o.verroumotdepasse != 0 ? 1 : 0);
-    if (!o.motdepasse.empty()) {
-        Text9(16).setText(o.motdepasse);
-        Text9(17).setText(o.motdepasse);
-    }
+    Text9(16).setText(o.motdepasse);
+    Text9(17).setText(o.motdepasse);
     for (const CaseOption& c : casesoptions)
         Check1(c.caseacocher).setValue(o.*c.drapeau != 0 ? 1 : 0);
     Combo35(9).setText(std::to_string(o.bureaudemarrage));
@@ -182,41 +181,59 @@ void FrmVexo::paneloptionsgeneral()
         remplirpaneloptions(*lues);
 }
 
+// Both password boxes empty: a desk without a password saves as it is; a
+// password in force goes only when the user gives it (masked prompt).
+bool FrmVexo::retirermotdepasse()
+{
+    const std::string actuel = optionsdemarrage.motdepasse;
+    if (actuel.empty())
+        return true;
+    const std::string reponse = bureau::requete(*this, nompropre(texte(394)), "", "*");
+    return !reponse.empty() && motdepassecorrect(actuel, reponse);
+}
+
 // The client-mode panel's save: the desk's own file when its box is
-// ticked, else the general file. A new password is kept as its hash.
+// ticked, else the general file (the desk's own one then deleted, so that
+// it falls back to the general options). A new password is kept as its
+// hash. The panel closes after a save.
 void FrmVexo::enregistreroptions()
 {
-    const std::string tape = Text9(16).text(), confirme = Text9(17).text();
+    const std::string tape = cp1252::trim(Text9(16).text()), confirme = cp1252::trim(Text9(17).text());
+    if (tape.empty() != confirme.empty() || (tape.empty() && !retirermotdepasse())) {
+        dialogues.texte(374);
+        return;
+    }
     if (tape != confirme) {
-        affichetexte(374, this);
+        dialogues.texte(157);
         return;
     }
     OptionsDemarrage o;
     o.verroumotdepasse = Check1(9).value() == 1 ? -1 : 0;
     for (const CaseOption& c : casesoptions)
         o.*c.drapeau = Check1(c.caseacocher).value() == 1 ? -1 : 0;
-    int32_t bureau = 1;
+    int32_t bureau = 0;
     numtext::toInt32(numtext::val(Combo35(9).text()), bureau);
-    o.bureaudemarrage = int16_t(std::clamp<int32_t>(bureau, 1, 12));
-    const std::string motdepasse = cp1252::trim(tape);
-    if (motdepasse.empty())
+    o.bureaudemarrage = int16_t(bureau);
+    if (tape.empty())
         o.motdepasse.clear();
-    else if (motdepasse == optionsdemarrage.motdepasse && formehachee(motdepasse))
-        o.motdepasse = motdepasse; // unchanged since it was read
     else
-        o.motdepasse = hachermotdepasse(motdepasse);
-    const std::string fichier = Check1(16).value() == 1 ? fichieroptionsbureau(dossierdonnees, bpgbur)
-                                                        : fichieroptionsgeneral(dossierdonnees);
+        o.motdepasse = formehachee(tape) ? tape : hachermotdepasse(tape);
+    const bool propre = Check1(16).value() != 0;
+    const std::string fichier =
+        propre ? fichieroptionsbureau(dossierdonnees, bpgbur) : fichieroptionsgeneral(dossierdonnees);
+    if (!propre && bpgbur != 1)
+        bureau::supprimer(fichieroptionsbureau(dossierdonnees, bpgbur));
     fichiers::creerChemin(chemins::dossierParent(fichier));
-    if (!ecrirefichieroptions(fichier, o))
-        return;
-    fichieroptions = fichier;
+    if (ecrirefichieroptions(fichier, o))
+        fichieroptions = fichier;
     // What is in force follows what was saved; the lock stays as it is.
     const int16_t verrou = modeclient();
     optionsdemarrage = o;
     modeclient() = verrou;
     Text9(16).setText(o.motdepasse);
     Text9(17).setText(o.motdepasse);
+    Picture3(48).setVisible(false);
+    RoundPict(0).setVisible(false);
 }
 
 void FrmVexo::Confprotb()

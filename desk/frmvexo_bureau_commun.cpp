@@ -79,7 +79,6 @@ void FrmVexo::brancherbureau()
     Label7(0).onClick = [this] { Label7_Click(0); };
     Label7(1).onClick = [this] { Label7_Click(1); };
     Barsys1().onClick = [this] { Barsys1_Click(); };
-    btoolbar7(10).onClick = [this] { enregistreroptions(); };
     // The note button and the notes' own "x": the memo notes shown or
     // hidden in turn, in the program side's grey look, at their place below
     // the title strip.

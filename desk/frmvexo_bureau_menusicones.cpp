@@ -86,7 +86,7 @@ void FrmVexo::ouvrirediteur(const std::string& projet, const std::string& dossie
     if (listesarefaire == 1)
         combolpa1();
     forms::doEvents();
-    barre("Toolbar1").setBackColor(0xEEEEEE);
+    Toolbar1().setBackColor(0xEEEEEE);
     if (modeaffichage == 0) {
         placerbandeau();
         Picture3(47).zorder(0);

@@ -246,14 +246,14 @@ TEST_F(Coquille, DeskOptionsAreReadIntoTheClientModePanel)
     EXPECT_EQ(f->Combo35(9).text(), "2");
     EXPECT_EQ(f->Text9(16).text(), hache);
     EXPECT_EQ(modeclient(), 0);
-    // Desk 3 reads its own; "?" leaves the password boxes as they are.
+    // Desk 3 reads its own; "?" empties the password boxes.
     f->bpgbur = 3;
     f->lireoptionsbureau();
     EXPECT_EQ(f->Check1(16).value(), 1);
     EXPECT_EQ(f->Check1(9).value(), 0);
     EXPECT_EQ(f->Check1(8).value(), 1);
     EXPECT_EQ(f->Combo35(9).text(), "5");
-    EXPECT_EQ(f->Text9(16).text(), hache);
+    EXPECT_EQ(f->Text9(16).text(), "");
     EXPECT_TRUE(optionsdemarrage.motdepasse.empty());
     // Without its file, desk 3 reads the general one.
     fichiers::supprimerFichier(dossierdonnees + "\\tarvo\\3\\def.dat");

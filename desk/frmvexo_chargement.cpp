@@ -190,6 +190,7 @@ void FrmVexo::Form_Load()
         if (auto* outils = dynamic_cast<BarreOutils*>(e.controle.get()))
             outils->setBackColor(0xEEEEEE);
     listesimages();
+    preparerbarresdocuments();
     papierpeint();
     Vexo2::listefichiers.clear();
     fermetureencours = 0;

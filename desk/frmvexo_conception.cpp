@@ -189,10 +189,6 @@ void FrmVexo::concevoir()
     barre("Toolbar9").bouton(1).icone = 40;
     barre("Toolbar4").bouton(1).icone = 41;
     barre("Toolbar4").entree(1, 1);
-    for (int n = 1; n <= 11; ++n)
-        barre("Toolbar1").bouton(n).icone = 60 + n;
-    for (int n = 1; n <= 20; ++n)
-        barre("Toolbar3").bouton(n).icone = 60 + n;
     for (int n = 1; n <= 9; ++n)
         barre("MMenub7").bouton(n);
     barre("Toolbar6").entree(1, 2);

@@ -6,6 +6,7 @@
 
 #include "controls/xp_progressbar.h"
 #include "platform/forms/controlarray.h"
+#include "platform/ocx/toolbar.h"
 #include "platform/ocx/updown.h"
 #include "skin/clsrcmcombo.h"
 
@@ -64,6 +65,8 @@ std::unique_ptr<forms::Control> fabriquer(Genre g, forms::Conteneur& c, const st
         return std::make_unique<ocx::EditeurCode>(c, nom, index);
     case Genre::Toolbar:
         return std::make_unique<BarreOutils>(c, nom, index);
+    case Genre::Boutons:
+        return std::make_unique<ocx::Toolbar>(c, nom, index);
     case Genre::ListView:
         return std::make_unique<VueListe>(c, nom, index);
     case Genre::TreeView:

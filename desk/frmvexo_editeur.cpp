@@ -196,7 +196,7 @@ void FrmVexo::brancherediteur()
     btoolbar17(34).onClick = [this] { memoriserpageinfo(); };
     branchervariables();
     controle<forms::PictureBox>("Picture33").onClick = [this] { Picture33_Click(); };
-    Combo1(7).onClick = [this] { affichericones(Combo1(7).listIndex()); };
+    brancherbibliotheques();
     Vexo::arreteranimationouvreur = [this](int16_t origine) {
         if (origine == 1)
             controle<Remplacement>("Animat2").setVisible(false);

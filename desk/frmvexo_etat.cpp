@@ -205,6 +205,9 @@ QJsonObject decrire(forms::Control& c, const QRect& ecran)
     }
     lignesliste(o, c, ecran);
     onglets(o, c, ecran);
+    // A tool bar's buttons that show: caption, tool tip and rectangle.
+    if (auto* barre = dynamic_cast<ocx::Toolbar*>(&c))
+        o["lignes"] = boutonsetat(*barre);
     return o;
 }
 

@@ -122,10 +122,8 @@ void FrmVexo::listesfixes()
     Combo3(1).addItem("Type A");
     Combo3(1).addItem("Type B");
     Combo3(1).setText("Type A");
-    for (int n : {0, 1, 2}) {
-        controle<forms::HScrollBar>("HscScroll", n).setValue(0);
-        controle<forms::VScrollBar>("VscScroll", n).setValue(0);
-    }
+    for (int n : {0, 1, 2})
+        razdefilement(n);
     for (int n = 1; n <= 12; ++n)
         Combo3(7).addItem(texte(9) + " " + std::to_string(n));
     Combo3(7).setText(texte(9) + " " + std::to_string(bpgbur));
@@ -214,22 +212,6 @@ void FrmVexo::listerdocs()
     for (const std::string& nom : dossiers(dossierdonnees + "\\documentation\\"))
         liste.addItem(nompropre(nom));
     liste.setText("Tarvo");
-}
-
-void FrmVexo::listerimages()
-{
-    for (int n : {12, 13, 16})
-        Combo1(n).clear();
-    for (const std::string& nom : dossiers(dossierracine + "\\COMMON\\data\\pictures\\"))
-        Combo1(12).addItem(nompropre(nom));
-}
-
-void FrmVexo::listerobjets()
-{
-    for (int n : {14, 15, 17})
-        Combo1(n).clear();
-    for (const std::string& nom : dossiers(dossierracine + "\\COMMON\\data\\objets\\"))
-        Combo1(14).addItem(nompropre(nom));
 }
 
 } // namespace Module1

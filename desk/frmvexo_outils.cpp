@@ -156,13 +156,8 @@ void FrmVexo::bibliothequesapresoutil()
 {
     listerimagesdossier();
     listerobjetsdossier();
-    for (int k : {1, 2}) {
-        forms::PictureBox& image = controle<forms::PictureBox>("Picimage", k);
-        image.setVisible(false);
-        image.cls();
-        controle<forms::VScrollBar>("VscScroll", k).setVisible(false);
-        controle<forms::HScrollBar>("HscScroll", k).setVisible(false);
-    }
+    for (int k : {1, 2})
+        cachervisionneuse(k);
 }
 
 void FrmVexo::fermvoir()

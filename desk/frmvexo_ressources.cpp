@@ -55,29 +55,6 @@ void FrmVexo::choisirvisionneuse(int n)
         riche.setVisible(true);
 }
 
-// A picture in viewer 0, at the viewer's top left, its scroll bars at 0
-// over what the viewer cannot show.
-void FrmVexo::afficherimage(const std::string& chemin)
-{
-    forms::PictureBox &vue = controle<forms::PictureBox>("picScrollbox", 0),
-                      &image = controle<forms::PictureBox>("Picimage", 0);
-    image.setVisible(false);
-    image.move(0, 0);
-    if (chemin.empty())
-        return;
-    const QImage img(chemins::versLocal(Vexo2::preparerimage(chemin)));
-    image.setAutoSize(true);
-    image.setPicture(img);
-    forms::cederSiSaisie();
-    forms::HScrollBar& h = controle<forms::HScrollBar>("HscScroll", 0);
-    forms::VScrollBar& v = controle<forms::VScrollBar>("VscScroll", 0);
-    h.setValue(0);
-    v.setValue(0);
-    h.setMax(std::max(0, int(image.width() - (vue.width() - 195))));
-    v.setMax(std::max(0, int(image.height() - (vue.height() - 195))));
-    image.setVisible(true);
-}
-
 void FrmVexo::viderbarremodeles()
 {
     controls::cToolBoxBarCollection barres = docmodele(3).Bars();

@@ -48,19 +48,6 @@ void sauter(ocx::EditeurCode& boite, const std::string& titre)
 
 } // namespace
 
-void FrmVexo::Combo1_Click(int index)
-{
-    if (index != 0)
-        return;
-    if (tictac != 0)
-        Form_Click();
-    const std::string numero = cp1252::trim(Combo1(0).text());
-    if (numero.empty())
-        return;
-    Vexo::scriptedite = int16_t(numtext::val(numero));
-    decoderbloc();
-}
-
 void FrmVexo::Combo15_Click()
 {
     if (tictac != 0)

@@ -74,9 +74,9 @@ static void textesbarres(FrmVexo& f)
                              {17, 36},
                              {18, 698},
                              {20, 162}})
-        f.barre("Toolbar3").bouton(bouton).infobulle = texte(n);
+        f.Toolbar3().changeButton(bouton, [n = n](ocx::Toolbar::Bouton& b) { b.infobulle = texte(n); });
     for (auto [bouton, n] : {std::pair{9, 40}, {10, 144}, {11, 190}})
-        f.barre("Toolbar1").bouton(bouton).infobulle = texte(n);
+        f.Toolbar1().changeButton(bouton, [n = n](ocx::Toolbar::Bouton& b) { b.infobulle = texte(n); });
 
     BarreOutils& banque = f.barre("MMenub7");
     banque.bouton(1).legende = "  " + texte(9) + "  ";
@@ -100,7 +100,7 @@ static void textesbarres(FrmVexo& f)
         banque.entree(bouton, 14) = propre(162);
     f.barre("Toolbar6").entree(1, 1) = propre(495);
     f.barre("Toolbar6").entree(1, 2) = propre(388);
-    for (const char* nom : {"Toolbar1", "Toolbar3", "Toolbar4", "Toolbar6", "Toolbar9", "MMenub7"})
+    for (const char* nom : {"Toolbar4", "Toolbar6", "Toolbar9", "MMenub7"})
         f.barre(nom).redessiner();
 }
 

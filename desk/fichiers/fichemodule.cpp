@@ -1,5 +1,7 @@
 #include "desk/fichiers/fichemodule.h"
 
+#include "platform/text/cp1252.h"
+
 #include <vector>
 
 namespace Module1
@@ -55,6 +57,31 @@ std::string libelleinterdit(std::string_view libelle)
     if (libelle.find('|') != std::string_view::npos || libelle.find("####") != std::string_view::npos)
         return "Ce libell\xE9 ne peut pas contenir | ni ####.";
     return {};
+}
+
+bool declarationvalide(const std::array<LigneModule, 16>& lignes, std::string_view script)
+{
+    int couleurs = 0, polices = 0, tailles = 0;
+    for (const LigneModule& l : lignes) {
+        if (!l.utilisee)
+            continue;
+        const std::string nom = cp1252::trim(l.nom);
+        if (nom.empty() || script.find("!" + nom + "!") == std::string_view::npos)
+            return false;
+        couleurs += l.sorte == "C";
+        polices += l.sorte == "F";
+        tailles += l.sorte == "H";
+    }
+    return couleurs <= 6 && polices <= 1 && tailles <= 1;
+}
+
+std::string ficheinterdite(const FicheModule& fiche)
+{
+    for (const LigneModule& l : fiche.lignes)
+        for (const std::string* champ : {&l.libelle, &l.nom})
+            if (std::string refus = libelleinterdit(*champ); !refus.empty())
+                return refus;
+    return libelleinterdit(fiche.aide);
 }
 
 } // namespace Module1

@@ -31,4 +31,14 @@ std::string ecrirefichemodule(const FicheModule& fiche);
 // may be written.
 std::string libelleinterdit(std::string_view libelle);
 
+// The check a declaration passes before it is stored: every used row has a
+// name (trimmed) whose placeholder "!" name "!" stands in the script, case
+// counted; among the used rows at most 6 of kind C, 1 of F and 1 of H.
+// Rows not in use are not looked at.
+bool declarationvalide(const std::array<LigneModule, 16>& lignes, std::string_view script);
+
+// The message refusing a record whose labels, names or help would shift
+// the fields on reading; "" when it may be written.
+std::string ficheinterdite(const FicheModule& fiche);
+
 } // namespace Module1

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Module1;
 
 namespace
@@ -53,4 +55,62 @@ TEST(FicheModule, LabelsThatWouldShiftTheFields)
     EXPECT_EQ(libelleinterdit("Largeur"), "");
     EXPECT_NE(libelleinterdit("a|b"), "");
     EXPECT_NE(libelleinterdit("x####"), "");
+}
+
+TEST(FicheModule, TheDeclarationCheck)
+{
+    struct Cas {
+        std::vector<std::pair<std::string, std::string>> lignes; // kind, name of used rows
+        bool valide;
+    };
+    const std::string script = "X(!a!, !b!, !c!, !d!, !e!, !f!, !g!, !h!, !i!)";
+    auto rangs = [](std::initializer_list<const char*> noms, const char* sorte) {
+        std::vector<std::pair<std::string, std::string>> r;
+        for (const char* n : noms)
+            r.push_back({sorte, n});
+        return r;
+    };
+    const Cas cas[] = {
+        {{}, true},
+        {{{"N", "  "}}, false},
+        {{{"N", "a "}}, true},
+        {{{"N", "A"}}, false},
+        {rangs({"a", "b", "c", "d", "e", "f"}, "C"), true},
+        {rangs({"a", "b", "c", "d", "e", "f", "g"}, "C"), false},
+        {rangs({"a", "b"}, "F"), false},
+        {rangs({"a", "b"}, "H"), false},
+        {{{"F", "a"}, {"H", "b"}, {"T", "c"}}, true},
+    };
+    for (const Cas& c : cas) {
+        std::array<LigneModule, 16> lignes;
+        for (std::size_t i = 0; i < c.lignes.size(); ++i)
+            lignes[i] = {c.lignes[i].first, "Label", c.lignes[i].second, true};
+        // Rows not in use are not counted, whatever they hold.
+        lignes[15] = {"F", "", "", false};
+        lignes[14] = {"F", "", "", false};
+        EXPECT_EQ(declarationvalide(lignes, script), c.valide) << c.lignes.size();
+    }
+}
+
+TEST(FicheModule, ARecordHoldsSixteenRowsAndReadsBack)
+{
+    FicheModule f;
+    f.code = "LABEL(!t!)";
+    for (LigneModule& l : f.lignes)
+        l = {"N", "Label", "", false};
+    f.lignes[3] = {"C", "Fond", "t  ", true};
+    f.aide = "Aide";
+    const std::string texte = ecrirefichemodule(f);
+    const std::string champs = texte.substr(texte.find("####") + 4);
+    EXPECT_EQ(std::count(champs.begin(), champs.end(), '|'), 65);
+    const auto g = lirefichemodule(texte);
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->lignes[3].nom, "t  ");
+    EXPECT_TRUE(g->lignes[3].utilisee);
+    EXPECT_EQ(ficheinterdite(f), "");
+    f.lignes[7].nom = "x|y";
+    EXPECT_EQ(ficheinterdite(f), libelleinterdit("|"));
+    f.lignes[7].nom.clear();
+    f.aide = "a|b";
+    EXPECT_NE(ficheinterdite(f), "");
 }

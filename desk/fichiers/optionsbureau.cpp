@@ -1,6 +1,7 @@
 #include "desk/fichiers/optionsbureau.h"
 
 #include "platform/fs/fichiers.h"
+#include "platform/text/numbers.h"
 
 #include <algorithm>
 #include <vector>
@@ -33,8 +34,8 @@ bool ecrirefichieroptions(const std::string& chemin, const OptionsDemarrage& o)
     for (int16_t drapeau :
          {o.verroumotdepasse, o.demarrerbureau, o.modeclient, o.programmesintegres, o.sitetelechargement,
           o.logicielsmanager, o.menudemarrer, o.logicielsbarretaches, o.siteshtml})
-        lignes.push_back(drapeau != 0 ? "1" : "0");
-    lignes.push_back(std::to_string(o.bureaudemarrage));
+        lignes.push_back(drapeau != 0 ? " 1 " : " 0 ");
+    lignes.push_back(numtext::str(o.bureaudemarrage) + " ");
     lignes.push_back(o.motdepasse.empty() ? "?" : o.motdepasse);
     return fichiers::ecrireLignes(chemin, lignes);
 }

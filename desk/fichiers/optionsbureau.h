@@ -1,6 +1,6 @@
 // The desk options files: conf\tarvo.dat (the general options: desk 1 and
 // every desk without a file of its own) and tarvo\<n>\def.dat (a desk's
-// own). Eleven values, one a line: nine flags written 1 or 0 (client mode
+// own). Eleven values, one a line: nine flags written " 1 " or " 0 " (client mode
 // with its password, start on the desk, start in client mode, built-in
 // tools, download site, Manager programs, start menu, task-bar programs,
 // HTML sites), the start desk, the desk password in its stored form ("?"

@@ -71,7 +71,8 @@ TEST(OptionsBureau, WrittenOneALineAndReadBack)
     o.menudemarrer = -1;
     o.bureaudemarrage = 3;
     ASSERT_TRUE(ecrirefichieroptions(f.windows, o));
-    EXPECT_EQ(testenv::readFile(f.local), "1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n0\r\n0\r\n3\r\n?\r\n");
+    EXPECT_EQ(testenv::readFile(f.local),
+              " 1 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n 3 \r\n?\r\n");
     o.motdepasse = hachermotdepasse("clef");
     ASSERT_TRUE(ecrirefichieroptions(f.windows, o));
     const auto lu = lirefichieroptions(f.windows);

@@ -155,14 +155,15 @@ void Toolbar::montrerBouton(int n)
     } else {
         outil->setMenu(nullptr);
     }
-    if (b.style == 4) {
-        // A place for another control laid over the bar: nothing to click.
+    if (b.style == 3 || b.style == 4) {
+        // A separator's gap, or a place for another control laid over the
+        // bar: nothing to click.
         outil->setIcon(QIcon());
         outil->setText(QString());
         outil->setToolTip(QString());
         outil->setEnabled(false);
         outil->setAutoRaise(true);
-        outil->setFixedWidth(std::max(0, b.largeur));
+        outil->setFixedWidth(b.style == 3 ? 8 : std::max(0, b.largeur));
     }
     places_[std::size_t(n - 1)]->setVisible(b.visible);
     ajuster();

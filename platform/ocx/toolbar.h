@@ -43,7 +43,8 @@ public:
     struct Bouton {
         std::string cle, legende, infobulle, tag;
         int image = 0, style = 0; // style 5: a drop-down button with its menu;
-                                  // 4: an empty place `largeur` pixels wide
+                                  // 4: an empty place `largeur` pixels wide;
+                                  // 3: a separator's gap
         int largeur = 0;
         bool visible = true, actif = true;
         bool presse = false; // shown pressed (Value 1)

@@ -650,7 +650,7 @@ TEST_F(Coquille, TheClientModeLocksTheDeskBehindItsPassword)
     std::vector<std::string> lu;
     ASSERT_TRUE(fichiers::lireLignes(dossierdonnees + "\\conf\\tarvo.dat", lu));
     ASSERT_EQ(lu.size(), 11u);
-    EXPECT_EQ(lu[0], "1");
+    EXPECT_EQ(lu[0], " 1 ");
     EXPECT_TRUE(formehachee(lu[10])) << lu[10];
 
     std::string message;
