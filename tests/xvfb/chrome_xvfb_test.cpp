@@ -34,12 +34,13 @@ TEST_F(Parties, TheMessagePanelAnswersAClickAndAnInputLine)
     lancer({std::string("WINDOW(A, 600, 400)\n") + repere +
                 "MESSAGEBOX(D, 40, 100, 500, 60)\nMESSAGEBOX(J, 1, 20, 1)\nMESSAGEBOX(K,Enregistrer la fiche "
                 "?)\n",
-            "SUBROUTINE(1)\noui = 1\nMESSAGEBOX(J, 3, 20, 2)\nMESSAGEBOX(M,, 0)\nENDSUB(A)\n"
+            "SUBROUTINE(1)\nMESSAGEBOX(J, 3, 20, 2)\nMESSAGEBOX(M,, 0)\noui = 1\nENDSUB(A)\n"
             "SUBROUTINE(2)\nMESSAGEBOX(S, nom$)\nMESSAGEBOX(L, reponse)\nENDSUB(A)\n"});
     const QPoint o = coin(attendrefenetre(), 1, 1);
     ASSERT_NE(o, QPoint(-1, -1));
     // The first button, 8 pixels inside the panel, centred on its height.
     xvfb::cliquer(o + QPoint(40 + 8 + 30, 100 + 30));
+    // The input line stands once "oui" is set: typing goes to it.
     ASSERT_TRUE(attendrevar("oui", 1));
     xvfb::toucheAvec("Shift_L", "d");
     for (const char* t : {"u", "p", "o", "n", "t"})
