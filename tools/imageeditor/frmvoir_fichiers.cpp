@@ -89,20 +89,6 @@ void Frmvoir::MMenub_ButtonMenuClick(int bouton, int entree)
     commande(e.cle);
 }
 
-void Frmvoir::Toolbar2_ButtonMenuClick(int bouton, int entree)
-{
-    const ocx::Toolbar::Bouton* b = Toolbar2.button(bouton);
-    if (!b || entree < 1 || entree > int(b->menu.size()))
-        return;
-    const std::string& cle = b->menu[std::size_t(entree - 1)].cle;
-    if (imageouverte == 0)
-        return;
-    if (cle == "undo")
-        annuler();
-    else if (cle == "redo")
-        refaire();
-}
-
 void Frmvoir::commande(const std::string& cle)
 {
     if (cle == "fermer")

@@ -7,6 +7,7 @@
 #include "platform/forms/ecran.h"
 #include "platform/gdi/couleurs.h"
 #include "platform/text/cp1252.h"
+#include "platform/text/numbers.h"
 #include "start/textes.h"
 
 #include <algorithm>
@@ -106,9 +107,13 @@ void Frmvoir::Picimage_MouseMove(int bouton, float x, float y)
     Repere[0].setX2(x);
     Repere[1].setY1(y);
     Repere[1].setY2(y);
-    Label8.setCaption(std::to_string(int(x)));
-    Label9.setCaption(std::to_string(int(y)));
-    if (!cadre.visible || (outil != 0 && outil != 2 && outil != 10 && outil != 12 && outil <= 20))
+    Label8.setCaption(numtext::textSingle(x));
+    Label9.setCaption(numtext::textSingle(y));
+    if (outil != 0 && outil != 2 && outil != 10 && outil != 12 && outil <= 20) {
+        Picimage_MouseMoveOutil(bouton, x, y);
+        return;
+    }
+    if (!cadre.visible)
         return;
     bool change = false;
     if ((bouton & 1) && !(x == cadre.gauche && y == cadre.haut))

@@ -1,0 +1,150 @@
+#include "tools/imageeditor/transformes.h"
+
+#include "platform/text/numbers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+namespace Module1
+{
+
+namespace
+{
+
+// Pixel (x, r) of a view: its three bytes.
+uint8_t* pixel(const VueOctets& v, int32_t x, int32_t r)
+{
+    return &v(3 * x, r);
+}
+
+} // namespace
+
+void miroirh(TamponDib& dib)
+{
+    const int32_t w = dib.largeur(), h = dib.hauteur();
+    const VueOctets v = dib.octets();
+    if (!v.valide())
+        return;
+    for (int32_t r = 0; r < h; ++r)
+        for (int32_t x = 0; x < w - 1 - x; ++x)
+            std::swap_ranges(pixel(v, x, r), pixel(v, x, r) + 3, pixel(v, w - 1 - x, r));
+}
+
+void miroirv(TamponDib& dib)
+{
+    const int32_t w = dib.largeur(), h = dib.hauteur();
+    const VueOctets v = dib.octets();
+    if (!v.valide())
+        return;
+    for (int32_t r = 0; r < h - 1 - r; ++r)
+        std::swap_ranges(pixel(v, 0, r), pixel(v, 0, r) + 3 * std::ptrdiff_t(w), pixel(v, 0, h - 1 - r));
+}
+
+void refleth(TamponDib& dib)
+{
+    const int32_t w = dib.largeur(), h = dib.hauteur();
+    const VueOctets v = dib.octets();
+    if (!v.valide())
+        return;
+    for (int32_t r = 0; r < h; ++r)
+        for (int32_t x = 0; x < w - 1 - x; ++x)
+            std::memcpy(pixel(v, w - 1 - x, r), pixel(v, x, r), 3);
+}
+
+void refletv(TamponDib& dib)
+{
+    const int32_t w = dib.largeur(), h = dib.hauteur();
+    const VueOctets v = dib.octets();
+    if (!v.valide())
+        return;
+    for (int32_t r = 0; r < h - 1 - r; ++r)
+        std::memcpy(pixel(v, 0, h - 1 - r), pixel(v, 0, r), 3 * std::size_t(w));
+}
+
+void interpoler(TamponDib& source, TamponDib& resultat)
+{
+    const int32_t w1 = source.largeur(), h1 = source.hauteur();
+    const int32_t w3 = resultat.largeur(), h3 = resultat.hauteur();
+    const VueOctets s = source.octets(), d = resultat.octets();
+    if (!s.valide() || !d.valide())
+        return;
+    const float sx = float(double(w1 - 1) / w3), sy = float(double(h1 - 1) / h3);
+    for (int32_t i = 0; i < h3; ++i) {
+        const float fy = float(i) * sy;
+        const int32_t y0 = int32_t(std::floor(fy));
+        const float ty = fy - float(y0);
+        const int32_t y1 = std::min(y0 + 1, h1 - 1);
+        for (int32_t j = 0; j < w3; ++j) {
+            const float fx = float(j) * sx;
+            const int32_t x0 = int32_t(std::floor(fx));
+            const float tx = fx - float(x0);
+            const int32_t x1 = std::min(x0 + 1, w1 - 1);
+            uint8_t* out = pixel(d, j, i);
+            for (int c = 0; c < 3; ++c) {
+                const double a = numtext::roundHalfEven((1.0 - ty) * pixel(s, x0, y0)[c] +
+                                                        pixel(s, x0, y1)[c] * double(ty));
+                const double b = numtext::roundHalfEven((1.0 - ty) * pixel(s, x1, y0)[c] +
+                                                        pixel(s, x1, y1)[c] * double(ty));
+                const double val = numtext::roundHalfEven(a * (1.0 - tx) + b * double(tx));
+                out[c] = uint8_t(std::clamp(val, 0.0, 255.0));
+            }
+        }
+    }
+}
+
+void tournergauche(TamponDib& source, TamponDib& resultat)
+{
+    const int32_t w3 = resultat.largeur(), h3 = resultat.hauteur();
+    const VueOctets s = source.octets(), d = resultat.octets();
+    if (!s.valide() || !d.valide())
+        return;
+    for (int32_t i = 0; i < h3; ++i)
+        for (int32_t j = 0; j < w3; ++j)
+            std::memcpy(pixel(d, j, i), pixel(s, i, w3 - 1 - j), 3);
+}
+
+void tournerdroite(TamponDib& source, TamponDib& resultat)
+{
+    const int32_t w1 = source.largeur();
+    const int32_t w3 = resultat.largeur(), h3 = resultat.hauteur();
+    const VueOctets s = source.octets(), d = resultat.octets();
+    if (!s.valide() || !d.valide())
+        return;
+    for (int32_t i = 0; i < h3; ++i)
+        for (int32_t j = w3 - 1; j >= 0; --j)
+            std::memcpy(pixel(d, j, i), pixel(s, w1 - 1 - i, j), 3);
+}
+
+bool extraire(const TamponDib& source, int32_t x, int32_t y, int32_t largeur, int32_t hauteur,
+              TamponDib& resultat)
+{
+    const QRect voulu = QRect(x, y, largeur, hauteur).intersected(source.image().rect());
+    if (voulu.isEmpty())
+        return false;
+    return resultat.charger(source.image().copy(voulu));
+}
+
+int64_t remplacercouleur(TamponDib& dib, gdi::Couleur ancienne, gdi::Couleur nouvelle)
+{
+    const VueOctets v = dib.octets();
+    if (!v.valide() || (ancienne & 0xFF000000u) || (nouvelle & 0xFF000000u))
+        return 0;
+    const uint8_t de[3] = {uint8_t(gdi::bleu(ancienne)), uint8_t(gdi::vert(ancienne)),
+                           uint8_t(gdi::rouge(ancienne))};
+    const uint8_t vers[3] = {uint8_t(gdi::bleu(nouvelle)), uint8_t(gdi::vert(nouvelle)),
+                             uint8_t(gdi::rouge(nouvelle))};
+    int64_t n = 0;
+    for (int32_t r = 0; r < dib.hauteur(); ++r) {
+        uint8_t* p = pixel(v, 0, r);
+        for (int32_t x = 0; x < dib.largeur(); ++x, p += 3)
+            if (std::memcmp(p, de, 3) == 0) {
+                std::memcpy(p, vers, 3);
+                ++n;
+            }
+    }
+    return n;
+}
+
+} // namespace Module1
