@@ -533,3 +533,77 @@ TEST_F(EditeurImages, DrawingToolsAndWholePictureCommandsAreUndone)
     EXPECT_EQ(champ(t, "largeurdib1"), 640);
     EXPECT_EQ(champ(t, "hauteurdib1"), 480);
 }
+
+// The magnifier paints one picture pixel in the first colour; an object of
+// the library is stamped without its transparent colour; both are undone.
+TEST_F(EditeurImages, TheMagnifierPaintsAndAnObjectIsStamped)
+{
+    const QString fleurs = donnees.path() + "/Tarvo/Root/COMMON/data/objets/Fleurs";
+    ASSERT_TRUE(QDir().mkpath(fleurs));
+    QImage objet(40, 30, QImage::Format_RGB32);
+    objet.fill(qRgb(255, 255, 255));
+    for (int y = 10; y < 20; ++y)
+        for (int x = 10; x < 30; ++x)
+            objet.setPixel(x, y, qRgb(200, 0, 0));
+    ASSERT_TRUE(objet.save(fleurs + "/rose.bmp"));
+    Tarvo t(donnees.path());
+    ouvrir(t);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return champ(t, "largeurdib1") == 640; }));
+    const QString blanche = editeur(t)["empreinte"].toString();
+    QRect toile;
+    ASSERT_TRUE(t.attendre([&] { return !(toile = t.rect("Picimage", "Frmvoir")).isEmpty(); }));
+    auto ecran = [&](QPoint p) {
+        return xvfb::capturer(QRect(toile.topLeft() + p, QSize(1, 1))).pixel(0, 0);
+    };
+
+    outilmenu(t, 1, "loupe");
+    ASSERT_FALSE(HasFatalFailure());
+    repondre(t, "bouton6"); // 100 pixels
+    ASSERT_FALSE(HasFatalFailure());
+    QRect loupe;
+    ASSERT_TRUE(t.attendre([&] { return !(loupe = t.rect("Picture4", "Frmvoir")).isEmpty(); }));
+    EXPECT_EQ(loupe.size(), QSize(100, 100));
+    xvfb::cliquer(loupe.topLeft() + QPoint(12, 7));
+    ASSERT_TRUE(t.attendre([&] {
+        return xvfb::capturer(QRect(loupe.topLeft() + QPoint(11, 6), QSize(1, 1))).pixel(0, 0) ==
+               qRgb(0, 0, 0);
+    }));
+    xvfb::garder(xvfb::capturer(QRect(toile.topLeft(), QSize(200, 200))), "editeurimages-loupe");
+    // A right press on the canvas closes it into buffer 1.
+    xvfb::deplacer(toile.topLeft() + QPoint(300, 300));
+    xvfb::appuyer(3);
+    xvfb::relacher(3);
+    ASSERT_TRUE(t.attendre([&] { return editeur(t)["empreinte"].toString() != blanche; }));
+    ASSERT_TRUE(t.attendre([&] { return !t.montre("Picture4", "Frmvoir"); }));
+    EXPECT_EQ(ecran(QPoint(2, 1)), qRgb(0, 0, 0));
+    EXPECT_EQ(ecran(QPoint(3, 1)), qRgb(255, 255, 255));
+    ASSERT_TRUE(t.cliquer("FlatBtn4(0)", "Frmvoir"));
+    ASSERT_TRUE(t.attendre([&] { return editeur(t)["empreinte"].toString() == blanche; }));
+
+    // The object panel: the category, then a double click on the preview.
+    outilmenu(t, 1, "objets");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.cliquer("Combo2", "Frmvoir"));
+    xvfb::touche("Down");
+    xvfb::touche("Return");
+    ASSERT_TRUE(t.attendre([&] { return champ(t, "objetcourant") == 1 && t.montre("Image1", "Frmvoir"); }))
+        << QJsonDocument(editeur(t)).toJson().toStdString();
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "editeurimages-objets");
+    xvfb::doubleCliquer(t.rect("Image1", "Frmvoir").center());
+    ASSERT_TRUE(t.attendre([&] { return champ(t, "outil") == 15; }));
+    xvfb::pauseDoubleClic();
+    // A left click places the object, a right click stamps it there.
+    xvfb::cliquer(toile.topLeft() + QPoint(100, 200));
+    ASSERT_TRUE(t.attendre([&] { return champ(t, "xdepart") == 100 && champ(t, "ydepart") == 200; }));
+    xvfb::pauseDoubleClic();
+    xvfb::deplacer(toile.topLeft() + QPoint(400, 400));
+    xvfb::appuyer(3);
+    xvfb::relacher(3);
+    ASSERT_TRUE(t.attendre([&] { return editeur(t)["empreinte"].toString() != blanche; }));
+    ASSERT_TRUE(t.attendre([&] { return ecran(QPoint(115, 215)) == qRgb(200, 0, 0); }));
+    EXPECT_EQ(ecran(QPoint(105, 205)), qRgb(255, 255, 255));
+    xvfb::garder(xvfb::capturer(toile), "editeurimages-objet");
+    ASSERT_TRUE(t.cliquer("FlatBtn4(0)", "Frmvoir"));
+    ASSERT_TRUE(t.attendre([&] { return editeur(t)["empreinte"].toString() == blanche; }));
+}
