@@ -89,6 +89,15 @@ Frmvoir::Frmvoir() : Form("Frmvoir")
     Label1.onClick = [this] { Label1_Click(); };
     Label2.onClick = [this] { Label2_Click(); };
     Image1.onDblClick = [this] { Image1_DblClick(); };
+    Label3.onClick = [this] { Label3_Click(); };
+    {
+        forms::TextBox* boites[] = {&Text6, &Text7, &Text8, &Text9};
+        for (int i = 0; i < 4; ++i)
+            boites[i]->onKeyPress = [this, i](int& touche) {
+                if (touche == 13)
+                    cadretape(i);
+            };
+    }
     FlatBtn1.onClick = [this] { FlatBtn1_Click(); };
     FlatBtn2.onClick = [this] {
         if (objetcourant >= 2)
@@ -356,6 +365,16 @@ void Frmvoir::placercontroles()
     Picture4.setScaleMode(forms::ScaleMode::Pixels);
     Picture4.setAutoRedraw(true);
     Picture4.setVisible(false);
+    Frame1.move(120, 0, 3960, 420);
+    Frame1.setVisible(false);
+    {
+        forms::TextBox* boites[] = {&Text6, &Text7, &Text8, &Text9};
+        for (int i = 0; i < 4; ++i)
+            boites[i]->move(float(60 + 900 * i), 60, 840, 300);
+    }
+    Label3.setCaption("-----");
+    boutonplat(Label3);
+    Label3.move(3660, 60, 240, 300);
     Picture2.setBorderStyle(1);
     Picture2.setBackColor(0xEEEEEE);
     Picture2.setScaleMode(forms::ScaleMode::Pixels);
@@ -441,6 +460,7 @@ void Frmvoir::disposerfenetre()
     Label1.setLeft(Picselected.left() + 380);
     Animat3.setLeft(float(int((c - Animat3.width()) / 2)));
     Picscrollbox.move(120, 160, c - 120 - 120, h - 160 - 160);
+    Frame1.move(Picscrollbox.left(), Picscrollbox.top() + Picscrollbox.height() - Frame1.height());
     Shape3.move(Picscrollbox.left() - 10, Picscrollbox.top() - 10, Picscrollbox.width(),
                 Picscrollbox.height());
     Shape4[4].setTop(h - Shape4[4].height() - 140);

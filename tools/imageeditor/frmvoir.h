@@ -27,6 +27,7 @@
 #include "platform/forms/combobox.h"
 #include "platform/forms/controlarray.h"
 #include "platform/forms/form.h"
+#include "platform/forms/frame.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
 #include "platform/forms/line.h"
@@ -197,6 +198,13 @@ public:
     forms::Shape Shape{Picimage, "Shape"};
     forms::Line Linedr{Picimage, "Linedr"};
     forms::PictureBox Picture4{Picimage, "Picture4"};
+    // The selection frame's left, top, width and height, typed.
+    forms::Frame Frame1{*this, "Frame1"};
+    forms::TextBox Text6{Frame1, "Text6"};
+    forms::TextBox Text7{Frame1, "Text7"};
+    forms::TextBox Text8{Frame1, "Text8"};
+    forms::TextBox Text9{Frame1, "Text9"};
+    controls::FlatBtn Label3{Frame1, "Label3"};
     // The object library panel.
     forms::PictureBox Picture2{*this, "Picture2"};
     forms::ComboBox Combo2{Picture2, "Combo2"};
@@ -247,6 +255,10 @@ public:
     void Picselected_Click();
     void Label1_Click();
     void Label2_Click();
+    void Label3_Click();
+    // Enter in one of the frame's boxes (0 Text6 left, 1 top, 2 width,
+    // 3 Text9 height): the value rounded, no bound.
+    void cadretape(int i);
     // The tool menu's steps (frmvoir_outils.cpp).
     void arretoutil();
     void basculeloupe();

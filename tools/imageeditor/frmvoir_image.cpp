@@ -99,6 +99,11 @@ void Frmvoir::montrercadre()
 {
     Shape1.move(cadre.gauche, cadre.haut, cadre.largeur, cadre.hauteur);
     Shape1.setVisible(cadre.visible);
+    const float valeurs[] = {cadre.gauche, cadre.haut, cadre.largeur, cadre.hauteur};
+    forms::TextBox* boites[] = {&Text6, &Text7, &Text8, &Text9};
+    for (int i = 0; i < 4; ++i)
+        boites[i]->setText(numtext::textSingle(valeurs[i]));
+    Frame1.setVisible(cadre.visible);
 }
 
 void Frmvoir::Picimage_MouseMove(int bouton, float x, float y)
@@ -124,6 +129,20 @@ void Frmvoir::Picimage_MouseMove(int bouton, float x, float y)
         montrercadre();
         etatachange();
     }
+}
+
+void Frmvoir::cadretape(int i)
+{
+    forms::TextBox* boites[] = {&Text6, &Text7, &Text8, &Text9};
+    float* valeurs[] = {&cadre.gauche, &cadre.haut, &cadre.largeur, &cadre.hauteur};
+    *valeurs[i] = float(numtext::roundHalfEven(numtext::val(boites[i]->text())));
+    Shape1.move(cadre.gauche, cadre.haut, cadre.largeur, cadre.hauteur);
+    etatachange();
+}
+
+void Frmvoir::Label3_Click()
+{
+    Frame1.setVisible(false);
 }
 
 void Frmvoir::Picimage_DblClick()

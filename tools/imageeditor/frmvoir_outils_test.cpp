@@ -287,3 +287,40 @@ TEST(Objets, PreviewsFitTheirFrame)
     EXPECT_EQ(placerobjet(12.5f, 40, 640), 12);
     EXPECT_EQ(placerobjet(3, 640, 640), 0);
 }
+
+TEST_F(FenetreImage, TheFrameIsTypedInItsBoxesAndCroppedInsideThePicture)
+{
+    f.Picimage.onDblClick.raise();
+    ASSERT_TRUE(f.Frame1.visible());
+    const struct {
+        forms::TextBox* boite;
+        const char* texte;
+    } cas[] = {{&f.Text6, "12.6"}, {&f.Text7, "12.5"}, {&f.Text8, "5000"}, {&f.Text9, "abc"}};
+    for (const auto& c : cas) {
+        c.boite->setText(c.texte);
+        int entree = 13;
+        c.boite->onKeyPress.raise(entree);
+    }
+    EXPECT_EQ(f.cadre.gauche, 13);
+    EXPECT_EQ(f.cadre.haut, 12);
+    EXPECT_EQ(f.cadre.largeur, 5000);
+    EXPECT_EQ(f.cadre.hauteur, 0);
+    // An empty intersection does nothing; a frame past the edge is cut to it.
+    const QImage avant = f.dib1.image().copy();
+    menu("extraire");
+    EXPECT_EQ(f.dib1.image(), avant);
+    EXPECT_FALSE(f.cadre.visible);
+    f.Picimage.onDblClick.raise();
+    f.Text6.setText("600");
+    f.Text7.setText("470");
+    f.Text8.setText("5000");
+    f.Text9.setText("30");
+    for (forms::TextBox* b : {&f.Text6, &f.Text7, &f.Text8, &f.Text9}) {
+        int entree = 13;
+        b->onKeyPress.raise(entree);
+    }
+    menu("extraire");
+    EXPECT_EQ(f.largeurdib1(), 40);
+    EXPECT_EQ(f.hauteurdib1(), 10);
+    EXPECT_FALSE(f.Frame1.visible());
+}
