@@ -51,7 +51,7 @@ def best(f):
     m = 1e9
     for _ in range(runs):
         t = time.perf_counter(); f(); m = min(m, time.perf_counter() - t)
-    return m
+    return "%.6f" % m
 image = Image.open("photo.jpg"); image.load()
 print("jpegload", best(lambda: Image.open("photo.jpg").load()))
 print("jpegsave", best(lambda: image.save("p.jpg", quality=80)))
@@ -68,7 +68,7 @@ blanche = Image.new("RGB", (4000, 3000), (255, 255, 255))
 couleurs = [(0, 0, 0), (255, 255, 255)]
 def remplir():
     couleurs.reverse()
-    ImageDraw.floodfill(blanche, (5, 5), couleurs[0])
+    ImageDraw.floodfill(blanche, (5, 5), couleurs[1])
 print("fill", best(remplir))
 PY
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace Module1
 {
@@ -71,24 +72,32 @@ void interpoler(TamponDib& source, TamponDib& resultat)
     if (!s.valide() || !d.valide())
         return;
     const float sx = float(double(w1 - 1) / w3), sy = float(double(h1 - 1) / h3);
+    // Each result column's two source columns (as byte offsets) and weight.
+    const std::size_t n = static_cast<std::size_t>(w3);
+    std::vector<int32_t> c0(n), c1(n);
+    std::vector<double> tx(n);
+    for (int32_t j = 0; j < w3; ++j) {
+        const float fx = float(j) * sx;
+        const int32_t x0 = int32_t(std::floor(fx));
+        tx[std::size_t(j)] = double(fx - float(x0));
+        c0[std::size_t(j)] = 3 * x0;
+        c1[std::size_t(j)] = 3 * std::min(x0 + 1, w1 - 1);
+    }
+    // std::nearbyint rounds halves to even in the default rounding mode.
     for (int32_t i = 0; i < h3; ++i) {
         const float fy = float(i) * sy;
         const int32_t y0 = int32_t(std::floor(fy));
-        const float ty = fy - float(y0);
-        const int32_t y1 = std::min(y0 + 1, h1 - 1);
-        for (int32_t j = 0; j < w3; ++j) {
-            const float fx = float(j) * sx;
-            const int32_t x0 = int32_t(std::floor(fx));
-            const float tx = fx - float(x0);
-            const int32_t x1 = std::min(x0 + 1, w1 - 1);
-            uint8_t* out = pixel(d, j, i);
+        const double ty = double(fy - float(y0)), uy = 1.0 - ty;
+        const uint8_t* bas = pixel(s, 0, y0);
+        const uint8_t* haut = pixel(s, 0, std::min(y0 + 1, h1 - 1));
+        uint8_t* out = pixel(d, 0, i);
+        for (int32_t j = 0; j < w3; ++j, out += 3) {
+            const std::size_t k = std::size_t(j);
+            const double t = tx[k], u = 1.0 - t;
             for (int c = 0; c < 3; ++c) {
-                const double a = numtext::roundHalfEven((1.0 - ty) * pixel(s, x0, y0)[c] +
-                                                        pixel(s, x0, y1)[c] * double(ty));
-                const double b = numtext::roundHalfEven((1.0 - ty) * pixel(s, x1, y0)[c] +
-                                                        pixel(s, x1, y1)[c] * double(ty));
-                const double val = numtext::roundHalfEven(a * (1.0 - tx) + b * double(tx));
-                out[c] = uint8_t(std::clamp(val, 0.0, 255.0));
+                const double a = std::nearbyint(uy * bas[c0[k] + c] + haut[c0[k] + c] * ty);
+                const double b = std::nearbyint(uy * bas[c1[k] + c] + haut[c1[k] + c] * ty);
+                out[c] = uint8_t(std::clamp(std::nearbyint(a * u + b * t), 0.0, 255.0));
             }
         }
     }
