@@ -59,6 +59,21 @@ protected:
         ASSERT_TRUE(t.cliquer("Image2(11)"));
         ASSERT_TRUE(t.attendre([&] { return t.montre("Picimage", "Frmvoir"); })) << "the editor did not open";
     }
+    // The editor open on its white sheet: its fingerprint and the canvas
+    // on the screen.
+    static void ouvrirtoile(Tarvo& t, QString& blanche, QRect& toile)
+    {
+        ouvrir(t);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        ASSERT_TRUE(t.attendre([&] { return champ(t, "largeurdib1") == 640; }));
+        blanche = editeur(t)["empreinte"].toString();
+        ASSERT_TRUE(t.attendre([&] { return !(toile = t.rect("Picimage", "Frmvoir")).isEmpty(); }));
+    }
+    // The screen's pixel at p on the canvas.
+    static QRgb pixelecran(const QRect& toile, QPoint p)
+    {
+        return xvfb::capturer(QRect(toile.topLeft() + p, QSize(1, 1))).pixel(0, 0);
+    }
     // The rectangle of a tool bar's button by its position (from 1).
     static QRect bouton(Tarvo& t, const QString& barre, int n)
     {
@@ -429,15 +444,11 @@ void repondre(Tarvo& t, const QString& bouton)
 TEST_F(EditeurImages, DrawingToolsAndWholePictureCommandsAreUndone)
 {
     Tarvo t(donnees.path());
-    ouvrir(t);
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(t.attendre([&] { return champ(t, "largeurdib1") == 640; }));
-    const QString blanche = editeur(t)["empreinte"].toString();
+    QString blanche;
     QRect toile;
-    ASSERT_TRUE(t.attendre([&] { return !(toile = t.rect("Picimage", "Frmvoir")).isEmpty(); }));
-    auto ecran = [&](QPoint p) {
-        return xvfb::capturer(QRect(toile.topLeft() + p, QSize(1, 1))).pixel(0, 0);
-    };
+    ouvrirtoile(t, blanche, toile);
+    ASSERT_FALSE(HasFatalFailure());
+    auto ecran = [&](QPoint p) { return pixelecran(toile, p); };
     auto change = [&](const QString& avant) {
         return t.attendre([&] { return editeur(t)["empreinte"].toString() != avant; });
     };
@@ -547,15 +558,11 @@ TEST_F(EditeurImages, TheMagnifierPaintsAndAnObjectIsStamped)
             objet.setPixel(x, y, qRgb(200, 0, 0));
     ASSERT_TRUE(objet.save(fleurs + "/rose.bmp"));
     Tarvo t(donnees.path());
-    ouvrir(t);
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(t.attendre([&] { return champ(t, "largeurdib1") == 640; }));
-    const QString blanche = editeur(t)["empreinte"].toString();
+    QString blanche;
     QRect toile;
-    ASSERT_TRUE(t.attendre([&] { return !(toile = t.rect("Picimage", "Frmvoir")).isEmpty(); }));
-    auto ecran = [&](QPoint p) {
-        return xvfb::capturer(QRect(toile.topLeft() + p, QSize(1, 1))).pixel(0, 0);
-    };
+    ouvrirtoile(t, blanche, toile);
+    ASSERT_FALSE(HasFatalFailure());
+    auto ecran = [&](QPoint p) { return pixelecran(toile, p); };
 
     outilmenu(t, 1, "loupe");
     ASSERT_FALSE(HasFatalFailure());

@@ -8,7 +8,6 @@
 #include "dialogs/apparence.h"
 #include "dialogs/dialogues.h"
 #include "dialogs/fenetres.h"
-#include "dialogs/frmcoul.h"
 #include "dialogs/frmfichier2.h"
 #include "dialogs/frmopt1.h"
 #include "platform/forms/application.h"
@@ -24,6 +23,7 @@
 #include "start/textes.h"
 #include "tools/imageeditor/frmvoir4.h"
 #include "tools/imageeditor/menus.h"
+#include "tools/imageeditor/modaux.h"
 #include "tools/imageeditor/objets.h"
 
 #include <QToolBar>
@@ -148,17 +148,13 @@ Frmvoir::Frmvoir() : Form("Frmvoir")
         return choix.result9;
     };
     dialogues.fichier = [this](std::string& dossier, std::string& nom, const std::string& filtre) {
-        Frmfichier2& choix = forms::instance<Frmfichier2>();
-        if (choix.isLoaded())
-            choix.unload();
+        Frmfichier2& choix = dialogueneuf<Frmfichier2>();
         choix.fchemin = dossier;
         choix.ffichier = nom;
         choix.ffiltre = filtre;
         choix.fopt = 0;
         // The chooser shows in the state file while it is open.
-        inscrireblocoutil(choix, {});
-        choix.show(forms::Modal, this);
-        retirerblocoutil(choix);
+        montrermodal(choix, this);
         if (choix.fopt != 2)
             return false;
         dossier = choix.fchemin;
@@ -172,32 +168,12 @@ Frmvoir::Frmvoir() : Form("Frmvoir")
         reponse = reponsedemande;
         return true;
     };
-    dialogues.couleur = [this](int32_t& couleur) {
-        Frmcoul& choix = forms::instance<Frmcoul>();
-        if (choix.isLoaded())
-            choix.unload();
-        choix.aflour.clear();
-        choix.aflour1.clear();
-        choix.aflou1 = 0;
-        choix.colr1 = 1;
-        choix.Colr = couleur;
-        inscrireblocoutil(choix, {});
-        choix.show(forms::Modal, this);
-        retirerblocoutil(choix);
-        if (choix.flour == 0)
-            return false;
-        couleur = choix.Colr;
-        return true;
-    };
+    dialogues.couleur = [this](int32_t& couleur) { return choisircouleur(couleur, this); };
     dialogues.deuxcouleurs = [this](int32_t& co1, int32_t& co2) {
-        Frmvoir4& deux = forms::instance<Frmvoir4>();
-        if (deux.isLoaded())
-            deux.unload();
+        Frmvoir4& deux = dialogueneuf<Frmvoir4>();
         deux.co1 = co1;
         deux.co2 = co2;
-        inscrireblocoutil(deux, {});
-        deux.show(forms::Modal, this);
-        retirerblocoutil(deux);
+        montrermodal(deux, this);
         if (deux.res == 0)
             return false;
         co1 = deux.co1;

@@ -1,12 +1,11 @@
 #include "tools/imageeditor/frmvoir4.h"
 
-#include "desk/etatoutils.h"
 #include "dialogs/apparence.h"
 #include "dialogs/fenetres.h"
-#include "dialogs/frmcoul.h"
 #include "platform/forms/application.h"
 #include "start/globales.h"
 #include "start/textes.h"
+#include "tools/imageeditor/modaux.h"
 
 namespace Module1
 {
@@ -24,23 +23,7 @@ Frmvoir4::Frmvoir4() : Form("Frmvoir4")
         forms::cederSiSaisie();
         unload();
     };
-    choisircouleur = [this](int32_t& couleur) {
-        Frmcoul& choix = forms::instance<Frmcoul>();
-        if (choix.isLoaded())
-            choix.unload();
-        choix.aflour.clear();
-        choix.aflour1.clear();
-        choix.aflou1 = 0;
-        choix.colr1 = 1;
-        choix.Colr = couleur;
-        inscrireblocoutil(choix, {});
-        choix.show(forms::Modal, this);
-        retirerblocoutil(choix);
-        if (choix.flour == 0)
-            return false;
-        couleur = choix.Colr;
-        return true;
-    };
+    choisircouleur = [this](int32_t& couleur) { return Module1::choisircouleur(couleur, nullptr); };
 }
 
 void Frmvoir4::concevoir()
@@ -87,22 +70,25 @@ void Frmvoir4::concevoir()
     centrerfenetre(*this);
 }
 
+// The chooser from the swatch's colour; an adopted colour goes into the
+// swatch and its variable.
+static void choisirpour(Frmvoir4& d, forms::TextBox& nuancier, int32_t& couleur)
+{
+    int32_t c = int32_t(nuancier.backColor());
+    if (!d.choisircouleur(c))
+        return;
+    couleur = c;
+    nuancier.setBackColor(gdi::Couleur(c));
+}
+
 void Frmvoir4::choisircouleur1()
 {
-    int32_t c = int32_t(Label2.backColor());
-    if (!choisircouleur(c))
-        return;
-    co1 = c;
-    Label2.setBackColor(gdi::Couleur(c));
+    choisirpour(*this, Label2, co1);
 }
 
 void Frmvoir4::choisircouleur2()
 {
-    int32_t c = int32_t(Label3.backColor());
-    if (!choisircouleur(c))
-        return;
-    co2 = c;
-    Label3.setBackColor(gdi::Couleur(c));
+    choisirpour(*this, Label3, co2);
 }
 
 } // namespace Module1

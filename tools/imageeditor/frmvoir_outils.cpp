@@ -98,11 +98,6 @@ void Frmvoir::Toolbar2_ButtonMenuClick(int bouton, int entree)
              f.outil = 3;
              f.armerbande(true);
          }},
-        {"arc de cercle",
-         [](Frmvoir& f) {
-             f.outil = 14;
-             f.outilarme = 1;
-         }},
         {"rectangle",
          [](Frmvoir& f) {
              const int16_t r = f.choisir(2, {texte(286), texte(287), texte(288)});
@@ -115,34 +110,12 @@ void Frmvoir::Toolbar2_ButtonMenuClick(int bouton, int entree)
              f.outil = r == 8 ? 13 : 4;
              f.armerbande(false);
          }},
-        {"tracer", [](Frmvoir& f) { f.outil = 7; }},
-        {"ligne",
-         [](Frmvoir& f) {
-             f.outil = 5;
-             f.outilarme = 1;
-         }},
-        {"brush",
-         [](Frmvoir& f) {
-             f.outil = 8;
-             f.outilarme = 1;
-         }},
-        {"spray",
-         [](Frmvoir& f) {
-             f.outil = 9;
-             f.outilarme = 1;
-         }},
-        {"etaler",
-         [](Frmvoir& f) {
-             f.outil = 11;
-             f.outilarme = 1;
-         }},
         {"remplir",
          [](Frmvoir& f) {
              forms::Screen::setMousePointer(0);
              f.typeremplissage = gdi::FLOODFILLSURFACE;
              f.outil = 2;
          }},
-        {"extraire couleur", [](Frmvoir& f) { f.outil = 6; }},
         {"objets", [](Frmvoir& f) { f.basculeobjets(); }},
         {"loupe", [](Frmvoir& f) { f.basculeloupe(); }},
         {"encadrement",
@@ -197,7 +170,27 @@ void Frmvoir::Toolbar2_ButtonMenuClick(int bouton, int entree)
              f.armerbande(false);
          }},
     };
+    // The tools chosen without a question: their number, and whether they
+    // wait for a press at once.
+    static const struct {
+        std::string_view cle;
+        int16_t outil;
+        bool arme;
+    } simples[] = {{"arc de cercle", 14, true},
+                   {"tracer", 7, false},
+                   {"ligne", 5, true},
+                   {"brush", 8, true},
+                   {"spray", 9, true},
+                   {"etaler", 11, true},
+                   {"extraire couleur", 6, false}};
     bool trouve = false;
+    for (const auto& o : simples)
+        if (o.cle == cle) {
+            outil = o.outil;
+            if (o.arme)
+                outilarme = 1;
+            trouve = true;
+        }
     for (const auto& [nom, action] : entrees)
         if (nom == cle) {
             action(*this);
@@ -480,31 +473,32 @@ void Frmvoir::FlatBtn1_Click()
     etatachange();
 }
 
+// The chooser from a swatch's colour; an adopted colour goes into it.
+static bool choisirnuance(Frmvoir& f, forms::PictureBox& nuancier, int32_t& couleur)
+{
+    int32_t c = int32_t(nuancier.backColor());
+    if (!f.dialogues.couleur(c))
+        return false;
+    couleur = c;
+    nuancier.setBackColor(gdi::Couleur(c));
+    etatachange();
+    return true;
+}
+
 void Frmvoir::Picselected_Click()
 {
-    int32_t c = int32_t(Picselected.backColor());
-    if (!dialogues.couleur(c))
-        return;
-    couleur1 = c;
-    Picselected.setBackColor(gdi::Couleur(c));
-    etatachange();
+    choisirnuance(*this, Picselected, couleur1);
 }
 
 void Frmvoir::Label1_Click()
 {
-    int32_t c = int32_t(Label1.backColor());
-    if (!dialogues.couleur(c))
-        return;
-    couleur2 = c;
-    Label1.setBackColor(gdi::Couleur(c));
-    etatachange();
+    choisirnuance(*this, Label1, couleur2);
 }
 
 void Frmvoir::Label2_Click()
 {
-    int32_t c = int32_t(Label2.backColor());
-    if (dialogues.couleur(c))
-        Label2.setBackColor(gdi::Couleur(c));
+    int32_t transparente = 0;
+    choisirnuance(*this, Label2, transparente);
 }
 
 } // namespace Module1

@@ -22,7 +22,12 @@ uint8_t* pixel(const VueOctets& v, int32_t x, int32_t r)
 
 } // namespace
 
-void miroirh(TamponDib& dib)
+namespace
+{
+
+// Each pair of columns, or of rows, from the two ends inward, handed to
+// `f` (first, second, byte count); the middle one of an odd count stays.
+template <class F> void parcolonnes(TamponDib& dib, F f)
 {
     const int32_t w = dib.largeur(), h = dib.hauteur();
     const VueOctets v = dib.octets();
@@ -30,38 +35,49 @@ void miroirh(TamponDib& dib)
         return;
     for (int32_t r = 0; r < h; ++r)
         for (int32_t x = 0; x < w - 1 - x; ++x)
-            std::swap_ranges(pixel(v, x, r), pixel(v, x, r) + 3, pixel(v, w - 1 - x, r));
+            f(pixel(v, x, r), pixel(v, w - 1 - x, r), std::size_t(3));
+}
+
+template <class F> void parlignes(TamponDib& dib, F f)
+{
+    const int32_t w = dib.largeur(), h = dib.hauteur();
+    const VueOctets v = dib.octets();
+    if (!v.valide())
+        return;
+    for (int32_t r = 0; r < h - 1 - r; ++r)
+        f(pixel(v, 0, r), pixel(v, 0, h - 1 - r), 3 * std::size_t(w));
+}
+
+void echanger(uint8_t* a, uint8_t* b, std::size_t n)
+{
+    std::swap_ranges(a, a + n, b);
+}
+
+void copier(uint8_t* a, uint8_t* b, std::size_t n)
+{
+    std::memcpy(b, a, n);
+}
+
+} // namespace
+
+void miroirh(TamponDib& dib)
+{
+    parcolonnes(dib, echanger);
 }
 
 void miroirv(TamponDib& dib)
 {
-    const int32_t w = dib.largeur(), h = dib.hauteur();
-    const VueOctets v = dib.octets();
-    if (!v.valide())
-        return;
-    for (int32_t r = 0; r < h - 1 - r; ++r)
-        std::swap_ranges(pixel(v, 0, r), pixel(v, 0, r) + 3 * std::ptrdiff_t(w), pixel(v, 0, h - 1 - r));
+    parlignes(dib, echanger);
 }
 
 void refleth(TamponDib& dib)
 {
-    const int32_t w = dib.largeur(), h = dib.hauteur();
-    const VueOctets v = dib.octets();
-    if (!v.valide())
-        return;
-    for (int32_t r = 0; r < h; ++r)
-        for (int32_t x = 0; x < w - 1 - x; ++x)
-            std::memcpy(pixel(v, w - 1 - x, r), pixel(v, x, r), 3);
+    parcolonnes(dib, copier);
 }
 
 void refletv(TamponDib& dib)
 {
-    const int32_t w = dib.largeur(), h = dib.hauteur();
-    const VueOctets v = dib.octets();
-    if (!v.valide())
-        return;
-    for (int32_t r = 0; r < h - 1 - r; ++r)
-        std::memcpy(pixel(v, 0, h - 1 - r), pixel(v, 0, r), 3 * std::size_t(w));
+    parlignes(dib, copier);
 }
 
 void interpoler(TamponDib& source, TamponDib& resultat)
