@@ -1,4 +1,4 @@
-#include "tools/imageeditor/frmvoir_test_outils.h"
+#include "tools/imageeditor/frmvoir_essai.h"
 
 #include "platform/fs/fichiers.h"
 #include "tools/imageeditor/objets.h"
@@ -323,4 +323,46 @@ TEST_F(FenetreImage, TheFrameIsTypedInItsBoxesAndCroppedInsideThePicture)
     EXPECT_EQ(f.largeurdib1(), 40);
     EXPECT_EQ(f.hauteurdib1(), 10);
     EXPECT_FALSE(f.Frame1.visible());
+}
+
+TEST_F(FenetreImage, TheDrawModeAndLineWidthComeFromTheirLists)
+{
+    const struct {
+        int index;
+        int32_t mode;
+    } modes[] = {{1, 9}, {2, 12}, {3, 15}, {0, 13}};
+    for (const auto& m : modes) {
+        f.Combo1.setListIndex(m.index);
+        f.Combo1.onClick.raise();
+        EXPECT_EQ(f.modedessin, m.mode) << m.index;
+    }
+    f.Combo4.setListIndex(7);
+    f.Combo4.onClick.raise();
+    EXPECT_EQ(f.epaisseur, 8);
+    EXPECT_EQ(f.Picimage.drawWidth(), 8);
+    // A line in mode 9 (pen AND screen) over white leaves the pen's colour.
+    f.Combo1.setListIndex(1);
+    f.Combo1.onClick.raise();
+    f.couleur1 = int32_t(gdi::RGB(0, 200, 0));
+    menu("ligne");
+    trait(1, {{10, 100}, {200, 100}});
+    EXPECT_EQ(pixel(100, 100), qRgb(0, 200, 0));
+    EXPECT_EQ(pixel(100, 97), qRgb(0, 200, 0)); // eight pixels wide
+}
+
+TEST_F(FenetreImage, TheMemorisedPictureComesBackAndUndoGoesBehindIt)
+{
+    menu("tracer");
+    trait(1, {{10, 10}, {100, 10}});
+    reponses = {6};
+    menu("memoriser");
+    ASSERT_TRUE(fichiers::existe(dossiertemporaire + "\\mtemp.jpg"));
+    menu("miroir vertical");
+    const QImage miroir = f.dib1.image().copy();
+    EXPECT_GT(qGray(miroir.pixel(50, 10)), 128);
+    reponses = {7};
+    menu("memoriser");
+    EXPECT_LT(qGray(pixel(50, 10)), 128); // the stroke is back (a JPEG, so near)
+    menu("undo");
+    EXPECT_EQ(f.dib1.image(), miroir);
 }

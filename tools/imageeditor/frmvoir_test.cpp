@@ -11,7 +11,7 @@
 #include "start/textes.h"
 #include "tests/support/testenv.h"
 #include "tools/imageeditor/fichiersimage.h"
-#include "tools/imageeditor/frmvoir_test_outils.h"
+#include "tools/imageeditor/frmvoir_essai.h"
 
 #include <QClipboard>
 #include <QDir>
