@@ -65,6 +65,7 @@ Frmvoir::Frmvoir() : Form("Frmvoir")
     Picimage.onMouseMove = [this](int bouton, int, float x, float y) { Picimage_MouseMove(bouton, x, y); };
     Picimage.onDblClick = [this] { Picimage_DblClick(); };
     Combo4.onClick = [this] {
+        fermerapercu();
         epaisseur = int32_t(std::clamp<int64_t>(nombreentete(Combo4.text()), 0, 128));
         if (epaisseur == 0)
             epaisseur = 1;
@@ -72,6 +73,7 @@ Frmvoir::Frmvoir() : Form("Frmvoir")
         etatachange();
     };
     Combo1.onClick = [this] {
+        fermerapercu();
         const std::string t = cp1252::trim(Combo1.text());
         const int32_t modes[] = {13, 9, 12, 15};
         if (t.size() == 1 && t[0] >= '0' && t[0] <= '3')
@@ -90,6 +92,7 @@ Frmvoir::Frmvoir() : Form("Frmvoir")
     Label2.onClick = [this] { Label2_Click(); };
     Image1.onDblClick = [this] { Image1_DblClick(); };
     Label3.onClick = [this] { Label3_Click(); };
+    Image3.onClick = [this] { fermerapercu(); };
     {
         forms::TextBox* boites[] = {&Text6, &Text7, &Text8, &Text9};
         for (int i = 0; i < 4; ++i)
@@ -341,6 +344,9 @@ void Frmvoir::placercontroles()
     Picture4.setScaleMode(forms::ScaleMode::Pixels);
     Picture4.setAutoRedraw(true);
     Picture4.setVisible(false);
+    Picture7.setBorderStyle(1);
+    Picture7.setVisible(false);
+    Image3.setStretch(true);
     Frame1.move(120, 0, 3960, 420);
     Frame1.setVisible(false);
     {

@@ -198,6 +198,9 @@ public:
     forms::Shape Shape{Picimage, "Shape"};
     forms::Line Linedr{Picimage, "Linedr"};
     forms::PictureBox Picture4{Picimage, "Picture4"};
+    // The fitted overview of a picture larger than the view.
+    forms::PictureBox Picture7{*this, "Picture7"};
+    forms::Image Image3{Picture7, "Image3"};
     // The selection frame's left, top, width and height, typed.
     forms::Frame Frame1{*this, "Frame1"};
     forms::TextBox Text6{Frame1, "Text6"};
@@ -256,6 +259,9 @@ public:
     void Label1_Click();
     void Label2_Click();
     void Label3_Click();
+    // The overview: "voir" opens it, most clicks of the window close it.
+    void voirapercu();
+    void fermerapercu();
     // Enter in one of the frame's boxes (0 Text6 left, 1 top, 2 width,
     // 3 Text9 height): the value rounded, no bound.
     void cadretape(int i);

@@ -70,6 +70,7 @@ void Frmvoir::MMenub_ButtonMenuClick(int bouton, int entree)
     if (!b || entree < 1 || entree > int(b->menu.size()))
         return;
     const ocx::Toolbar::Entree& e = b->menu[std::size_t(entree - 1)];
+    fermerapercu();
     if (bouton == 2) {
         if (entree == 1) {
             listerbanque();

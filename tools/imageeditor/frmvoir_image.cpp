@@ -142,7 +142,50 @@ void Frmvoir::cadretape(int i)
 
 void Frmvoir::Label3_Click()
 {
+    fermerapercu();
     Frame1.setVisible(false);
+}
+
+void Frmvoir::fermerapercu()
+{
+    if (!Picture7.visible())
+        return;
+    Picture7.setVisible(false);
+    Image3.setPicture(QImage());
+    forms::doEvents();
+}
+
+// The picture fitted in five sixths of the view, its proportions kept,
+// centred over it; nothing when the picture fits the view.
+void Frmvoir::voirapercu()
+{
+    if (!hscScroll.visible() && !vscScroll.visible()) {
+        fermerapercu();
+        return;
+    }
+    const double tx = forms::Screen::twipsPerPixelX(), ty = forms::Screen::twipsPerPixelY();
+    const double limitel = Picscrollbox.width() / 6 * 5 / tx, limiteh = Picscrollbox.height() / 6 * 5 / ty;
+    double l = largeurdib1(), h = hauteurdib1();
+    for (int passe = 0; passe < 2; ++passe) {
+        if (l > limitel && h > limiteh) {
+            l = l / (h / limiteh);
+            h = limiteh;
+        } else if (l > limitel) {
+            h = h / (l / limitel);
+            l = limitel;
+        } else if (h > limiteh) {
+            l = l / (h / limiteh);
+            h = limiteh;
+        }
+    }
+    Image3.move(0, 0, float(l * tx), float(h * ty));
+    Picture7.move(Picscrollbox.left() + (Picscrollbox.width() - Image3.width()) / 2,
+                  Picscrollbox.top() + (Picscrollbox.height() - Image3.height()) / 2, Image3.width(),
+                  Image3.height());
+    Image3.setPicture(dib1.image());
+    Picture7.setVisible(true);
+    Picture7.zorder(0);
+    forms::doEvents();
 }
 
 void Frmvoir::Picimage_DblClick()

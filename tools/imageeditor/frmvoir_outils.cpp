@@ -75,6 +75,7 @@ void Frmvoir::Toolbar2_ButtonMenuClick(int bouton, int entree)
     if (!b || entree < 1 || entree > int(b->menu.size()))
         return;
     const std::string cle = b->menu[std::size_t(entree - 1)].cle;
+    fermerapercu();
     if (imageouverte == 0 || cle.empty())
         return;
     // Undo and redo keep the tool armed.
@@ -281,6 +282,8 @@ void Frmvoir::commandeimage(const std::string& cle)
     } else if (cle == "effacefeuille") {
         nouvelleimage(nombreentete(Text1.text()), nombreentete(Text2.text()), false);
         inirepere();
+    } else if (cle == "voir") {
+        voirapercu();
     } else if (cle == "memoriser") {
         razcadre();
         const std::string chemin = dossiertemporaire + "\\mtemp.jpg";
@@ -476,6 +479,7 @@ void Frmvoir::FlatBtn1_Click()
 // The chooser from a swatch's colour; an adopted colour goes into it.
 static bool choisirnuance(Frmvoir& f, forms::PictureBox& nuancier, int32_t& couleur)
 {
+    f.fermerapercu();
     int32_t c = int32_t(nuancier.backColor());
     if (!f.dialogues.couleur(c))
         return false;

@@ -366,3 +366,26 @@ TEST_F(FenetreImage, TheMemorisedPictureComesBackAndUndoGoesBehindIt)
     menu("undo");
     EXPECT_EQ(f.dib1.image(), miroir);
 }
+
+TEST_F(FenetreImage, TheOverviewFitsALargePictureAndTheNextClickClosesIt)
+{
+    menu("voir"); // the sheet fits the view: nothing opens
+    EXPECT_FALSE(f.Picture7.visible());
+    f.Text1.setText("3000");
+    f.Text2.setText("1000");
+    menu("effacefeuille");
+    ASSERT_TRUE(f.hscScroll.visible());
+    menu("voir");
+    ASSERT_TRUE(f.Picture7.visible());
+    const float l = f.Image3.width(), h = f.Image3.height();
+    EXPECT_NEAR(l / h, 3.0, 0.01);
+    EXPECT_LE(l, f.Picscrollbox.width() / 6 * 5 + 1);
+    EXPECT_LE(h, f.Picscrollbox.height() / 6 * 5 + 1);
+    EXPECT_NEAR(f.Picture7.left() + l / 2, f.Picscrollbox.left() + f.Picscrollbox.width() / 2, 1);
+    f.Combo1.onClick.raise();
+    EXPECT_FALSE(f.Picture7.visible());
+    menu("voir");
+    EXPECT_TRUE(f.Picture7.visible());
+    menu("tracer");
+    EXPECT_FALSE(f.Picture7.visible());
+}
