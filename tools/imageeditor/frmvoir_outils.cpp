@@ -80,6 +80,9 @@ void Frmvoir::Toolbar2_ButtonMenuClick(int bouton, int entree)
         return;
     // Undo and redo keep the tool armed.
     if (cle == "undo" || cle == "redo") {
+        // Pixels set in the magnifier are part of the picture undone.
+        if (Picture4.visible())
+            copierdib1();
         cle == "undo" ? annuler() : refaire();
         inirepere();
         return;
