@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <deque>
 
 using namespace Module1;
@@ -152,23 +153,32 @@ TEST(MainLevee, TheSprayPutsFourDotsWithinItsSpread)
 {
     for (const double v : {0.0, 0.5, 0.999}) {
         Toile t(100, 100);
-        std::deque<double> tirages(12, v);
-        for (std::size_t i = 2; i < tirages.size(); i += 3)
-            tirages[i] = 0.25 * double(i / 3); // four angles apart
+        // Distances v, angles a quarter of the draws' range apart.
+        std::deque<double> tirages;
+        for (int i = 0; i < 4; ++i)
+            tirages.insert(tirages.end(), {v, v, 0.25 * i});
+        const std::deque<double> donnes = tirages;
         const int epaisseur = 4;
         pulveriser(t.dc, 50, 50, Plume{bleu, epaisseur, 13}, epaisseur, [&] {
             const double r = tirages.front();
             tirages.pop_front();
             return r;
         });
+        EXPECT_TRUE(tirages.empty());
+        for (int i = 0; i < 4; ++i) {
+            const float d = float(donnes[std::size_t(3 * i)]) * float(epaisseur + 5) + 1;
+            const float a = float(donnes[std::size_t(3 * i + 2)]) * 6.28f + 1;
+            const int x = int(std::nearbyint(50 + d * std::cos(a))),
+                      y = int(std::nearbyint(50 + d * std::sin(a)));
+            EXPECT_LE(std::abs(x - 50), epaisseur + 6);
+            EXPECT_LE(std::abs(y - 50), epaisseur + 6);
+            EXPECT_EQ(t.at(x, y), bleu) << v << " " << i;
+        }
+        // Dots two pixels wide, nothing beyond the spread.
         const QRect e = t.etendue(bleu);
-        ASSERT_FALSE(e.isEmpty());
-        // Dots two pixels wide, centred within epaisseur + 6 of the point.
         EXPECT_TRUE(
             QRect(50 - epaisseur - 7, 50 - epaisseur - 7, 2 * epaisseur + 15, 2 * epaisseur + 15).contains(e))
             << v;
-        EXPECT_TRUE(tirages.empty());
-        EXPECT_EQ(t.compte(rouge), 0);
     }
 }
 

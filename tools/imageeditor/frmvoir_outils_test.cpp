@@ -88,11 +88,13 @@ TEST_F(FenetreImage, FillPickAndLinesByButton)
 {
     f.couleur1 = int32_t(gdi::RGB(255, 0, 0));
     f.Picselected.setBackColor(gdi::Couleur(f.couleur1));
+    f.couleur2 = int32_t(gdi::RGB(0, 0, 255));
     menu("ligne");
     trait(2, {{5, 5}, {40, 5}});
-    EXPECT_EQ(pixel(20, 5), blanc); // the second colour, white on white
+    EXPECT_EQ(pixel(20, 5), qRgb(0, 0, 255)); // the right button's line
     trait(1, {{5, 8}, {40, 8}});
     EXPECT_EQ(pixel(20, 8), qRgb(255, 0, 0));
+    f.couleur2 = 0xFFFFFF;
     menu("remplir");
     const QImage avant = f.dib1.image().copy();
     f.Picimage_MouseDown(2, 100, 100); // white on white
