@@ -3,9 +3,15 @@
 # same 4000 x 3000 JPEG and prints the ratios (Tarvo time / peer time;
 # below 1 means Tarvo is faster): the JPEG decode into the editor's buffer,
 # the JPEG store at quality 80 and the PNG store; and Tarvo's own undo or
-# redo of a whole-picture change. The targets: the decode and the PNG store
-# each within 2 x Pillow's time plus 0.25 s, undo or redo under 50 ms;
-# exits 1 when one is missed.
+# redo of a whole-picture change; then the drawing commands from the menu
+# to the picture shown (mirror, quarter turn, bilinear resize to 2000 x
+# 1500, crop, colour replacement, "Flou", gradient, fill) against Pillow's
+# transpose, resize(BILINEAR), crop, ImageFilter.BLUR, a linear gradient
+# and floodfill (and ImageMagick's -flop, -rotate and -resize), and a
+# free-line move on 640 x 480 and 4000 x 3000. The targets: the decode, the
+# PNG store and each drawing command within 2 x Pillow's time plus 0.25 s,
+# undo or redo under 50 ms, a move on the large picture within 20 % of one
+# on the small; exits 1 when one is missed.
 #
 #   bench/imageeditor/compare.sh [build folder] [runs]
 set -euo pipefail
@@ -45,11 +51,25 @@ def best(f):
     m = 1e9
     for _ in range(runs):
         t = time.perf_counter(); f(); m = min(m, time.perf_counter() - t)
-    return m
+    return "%.6f" % m
 image = Image.open("photo.jpg"); image.load()
 print("jpegload", best(lambda: Image.open("photo.jpg").load()))
 print("jpegsave", best(lambda: image.save("p.jpg", quality=80)))
 print("pngsave", best(lambda: image.save("p.png")))
+from PIL import ImageDraw, ImageFilter
+print("mirror", best(lambda: image.transpose(Image.Transpose.FLIP_LEFT_RIGHT)))
+print("turn", best(lambda: image.transpose(Image.Transpose.ROTATE_90)))
+print("resize", best(lambda: image.resize((2000, 1500), Image.Resampling.BILINEAR)))
+print("crop", best(lambda: image.crop((100, 100, 2100, 1600)).load()))
+print("replace", best(lambda: image.point(lambda v: v)))
+print("blur", best(lambda: image.filter(ImageFilter.BLUR)))
+print("gradient", best(lambda: Image.linear_gradient("L").rotate(90).resize((4000, 3000)).convert("RGB")))
+blanche = Image.new("RGB", (4000, 3000), (255, 255, 255))
+couleurs = [(0, 0, 0), (255, 255, 255)]
+def remplir():
+    couleurs.reverse()
+    ImageDraw.floodfill(blanche, (5, 5), couleurs[1])
+print("fill", best(remplir))
 PY
 }
 declare -A pil
@@ -58,6 +78,9 @@ declare -A magick
 magick[jpegload]=$(meilleur convert photo.jpg ppm:/dev/null)
 magick[jpegsave]=$(meilleur convert photo.jpg -quality 80 m.jpg)
 magick[pngsave]=$(meilleur convert photo.jpg m.png)
+magick[mirror]=$(meilleur convert photo.jpg -flop ppm:/dev/null)
+magick[turn]=$(meilleur convert photo.jpg -rotate 90 ppm:/dev/null)
+magick[resize]=$(meilleur convert photo.jpg -resize 2000x1500 ppm:/dev/null)
 
 echec=0
 for nom in jpegload jpegsave pngsave; do
@@ -66,7 +89,23 @@ for nom in jpegload jpegsave pngsave; do
     "${magick[$nom]}" "$(echo "${tarvo[$nom]} / ${magick[$nom]}" | bc -l)"
 done
 printf '%-9s tarvo %8.4f s\n' undo "${tarvo[undo]}"
-for nom in jpegload pngsave; do
+for nom in mirror turn resize; do
+  printf '%-9s tarvo %8.4f s  pillow %8.4f s (ratio %5.2f)  imagemagick %8.4f s (ratio %5.2f)\n' "$nom" \
+    "${tarvo[$nom]}" "${pil[$nom]}" "$(echo "${tarvo[$nom]} / ${pil[$nom]}" | bc -l)" \
+    "${magick[$nom]}" "$(echo "${tarvo[$nom]} / ${magick[$nom]}" | bc -l)"
+done
+for nom in crop replace blur gradient fill; do
+  printf '%-9s tarvo %8.4f s  pillow %8.4f s (ratio %5.2f)\n' "$nom" \
+    "${tarvo[$nom]}" "${pil[$nom]}" "$(echo "${tarvo[$nom]} / ${pil[$nom]}" | bc -l)"
+done
+printf '%-9s tarvo %.6f ms on 640 x 480, %.6f ms on 4000 x 3000 (ratio %5.2f)\n' move \
+  "$(echo "${tarvo[move640]} * 1000" | bc -l)" "$(echo "${tarvo[move4000]} * 1000" | bc -l)" \
+  "$(echo "${tarvo[move4000]} / ${tarvo[move640]}" | bc -l)"
+if (( $(echo "${tarvo[move4000]} > 1.2 * ${tarvo[move640]}" | bc -l) )); then
+  echo "move: ${tarvo[move4000]} s on 4000 x 3000, more than 1.2 x ${tarvo[move640]} s on 640 x 480" >&2
+  echec=1
+fi
+for nom in jpegload pngsave mirror turn resize crop replace blur gradient fill; do
   if (( $(echo "${tarvo[$nom]} > 2 * ${pil[$nom]} + 0.25" | bc -l) )); then
     echo "$nom: ${tarvo[$nom]} s, more than 2 x Pillow + 0.25 s" >&2
     echec=1

@@ -59,6 +59,21 @@ protected:
         ASSERT_TRUE(t.cliquer("Image2(11)"));
         ASSERT_TRUE(t.attendre([&] { return t.montre("Picimage", "Frmvoir"); })) << "the editor did not open";
     }
+    // The editor open on its white sheet: its fingerprint and the canvas
+    // on the screen.
+    static void ouvrirtoile(Tarvo& t, QString& blanche, QRect& toile)
+    {
+        ouvrir(t);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        ASSERT_TRUE(t.attendre([&] { return champ(t, "largeurdib1") == 640; }));
+        blanche = editeur(t)["empreinte"].toString();
+        ASSERT_TRUE(t.attendre([&] { return !(toile = t.rect("Picimage", "Frmvoir")).isEmpty(); }));
+    }
+    // The screen's pixel at p on the canvas.
+    static QRgb pixelecran(const QRect& toile, QPoint p)
+    {
+        return xvfb::capturer(QRect(toile.topLeft() + p, QSize(1, 1))).pixel(0, 0);
+    }
     // The rectangle of a tool bar's button by its position (from 1).
     static QRect bouton(Tarvo& t, const QString& barre, int n)
     {
@@ -389,4 +404,213 @@ TEST_F(EditeurImages, PrintsOneA4PageToThePdfFileChosenInAPrintDialog)
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+84[12][.0-9]* x 595[.0-9]* pts")))
         << info.toStdString();
+}
+
+namespace
+{
+
+// A tool menu entry: button n of Toolbar2, then the entry of that key.
+void outilmenu(Tarvo& t, int n, const QString& cle)
+{
+    QRect r;
+    ASSERT_TRUE(t.attendre([&] {
+        const QJsonArray lignes = t.controle("Toolbar2", "Frmvoir")["lignes"].toArray();
+        return n <= lignes.size() && !(r = rectangle(lignes[n - 1].toObject())).isEmpty();
+    }));
+    xvfb::cliquer(r.center());
+    QRect e;
+    ASSERT_TRUE(t.attendre([&] {
+        for (const QJsonValue v : t.bloc("Frmvoir")["menu"].toArray())
+            if (v.toObject()["cle"].toString() == cle)
+                e = rectangle(v.toObject());
+        return !e.isEmpty();
+    })) << cle.toStdString();
+    xvfb::cliquer(e.center());
+    ASSERT_TRUE(t.attendre([&] { return !t.bloc("Frmvoir").contains("menu"); }));
+}
+
+// The choice box's button once the box shows.
+void repondre(Tarvo& t, const QString& bouton)
+{
+    ASSERT_TRUE(t.attendre([&] { return t.montre(bouton, "Frmopt1"); }));
+    ASSERT_TRUE(t.cliquer(bouton, "Frmopt1"));
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmopt1").isEmpty(); }));
+}
+
+} // namespace
+
+// The drawing tools with the real pointer: each change shows on the canvas
+// and goes into buffer 1, and undo takes it back.
+TEST_F(EditeurImages, DrawingToolsAndWholePictureCommandsAreUndone)
+{
+    Tarvo t(donnees.path());
+    QString blanche;
+    QRect toile;
+    ouvrirtoile(t, blanche, toile);
+    ASSERT_FALSE(HasFatalFailure());
+    auto ecran = [&](QPoint p) { return pixelecran(toile, p); };
+    auto change = [&](const QString& avant) {
+        return t.attendre([&] { return editeur(t)["empreinte"].toString() != avant; });
+    };
+    auto defaire = [&](const QString& vers) {
+        ASSERT_TRUE(t.cliquer("FlatBtn4(0)", "Frmvoir"));
+        ASSERT_TRUE(t.attendre([&] { return editeur(t)["empreinte"].toString() == vers; }));
+    };
+
+    // A rectangle dragged with the left button, in black on white.
+    outilmenu(t, 1, "rectangle");
+    ASSERT_FALSE(HasFatalFailure());
+    repondre(t, "Bouton2");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return champ(t, "outil") == 4 && champ(t, "outilarme") == 1; }));
+    xvfb::glisser(toile.topLeft() + QPoint(40, 40), toile.topLeft() + QPoint(140, 100));
+    ASSERT_TRUE(change(blanche));
+    // (The guides cross at the pointer: the samples stand off them.)
+    ASSERT_TRUE(t.attendre([&] { return ecran(QPoint(60, 40)) == qRgb(0, 0, 0); }));
+    EXPECT_EQ(ecran(QPoint(60, 55)), qRgb(255, 255, 255));
+    const QString rectangle1 = editeur(t)["empreinte"].toString();
+    xvfb::garder(xvfb::capturer(toile), "editeurimages-rectangle");
+
+    // The fill inside it.
+    outilmenu(t, 1, "remplir");
+    ASSERT_FALSE(HasFatalFailure());
+    xvfb::cliquer(toile.topLeft() + QPoint(90, 70));
+    ASSERT_TRUE(change(rectangle1));
+    ASSERT_TRUE(t.attendre([&] { return ecran(QPoint(60, 55)) == qRgb(0, 0, 0); }));
+    EXPECT_EQ(ecran(QPoint(200, 200)), qRgb(255, 255, 255));
+    defaire(rectangle1);
+    ASSERT_FALSE(HasFatalFailure());
+
+    // "Flou" on a dragged rectangle: outside it nothing changes.
+    outilmenu(t, 5, "kblur");
+    ASSERT_FALSE(HasFatalFailure());
+    const QImage avantflou = xvfb::capturer(toile);
+    xvfb::glisser(toile.topLeft() + QPoint(20, 20), toile.topLeft() + QPoint(120, 120));
+    ASSERT_TRUE(change(rectangle1));
+    const QImage apresflou = xvfb::capturer(toile);
+    xvfb::garder(apresflou, "editeurimages-flou");
+    // Away from the guides, before (centred) and after (at the pointer).
+    EXPECT_EQ(apresflou.copy(330, 250, 300, 220), avantflou.copy(330, 250, 300, 220));
+    EXPECT_EQ(apresflou.copy(150, 30, 160, 80), avantflou.copy(150, 30, 160, 80));
+    EXPECT_NE(apresflou.copy(30, 30, 80, 80), avantflou.copy(30, 30, 80, 80));
+    defaire(rectangle1);
+    ASSERT_FALSE(HasFatalFailure());
+
+    // The gradient over the whole picture by a right press.
+    outilmenu(t, 1, "d\u00e9grade");
+    ASSERT_FALSE(HasFatalFailure());
+    repondre(t, "Bouton2"); // horizontal
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return t.montre("Label5", "Frmvoir4"); }));
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "editeurimages-deuxcouleurs");
+    ASSERT_TRUE(t.cliquer("Label5", "Frmvoir4"));
+    repondre(t, "bouton3"); // every pixel
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return champ(t, "outil") == 17; }));
+    xvfb::deplacer(toile.topLeft() + QPoint(300, 300));
+    xvfb::appuyer(3);
+    xvfb::relacher(3);
+    ASSERT_TRUE(change(rectangle1));
+    ASSERT_TRUE(t.attendre([&] { return ecran(QPoint(639, 250)) == qRgb(255, 255, 255); }));
+    EXPECT_EQ(ecran(QPoint(0, 250)), qRgb(0, 0, 0));
+    EXPECT_LT(qRed(ecran(QPoint(320, 10))), 200);
+    const QString degrade = editeur(t)["empreinte"].toString();
+    xvfb::garder(xvfb::capturer(toile), "editeurimages-degrade");
+
+    // Mirror, turn and resize, each undone to the picture and size before.
+    outilmenu(t, 2, "miroir horizontal");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(change(degrade));
+    ASSERT_TRUE(t.attendre([&] { return ecran(QPoint(0, 250)) == qRgb(255, 255, 255); }));
+    defaire(degrade);
+    ASSERT_FALSE(HasFatalFailure());
+    outilmenu(t, 2, "pivoter a gauche");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return champ(t, "largeurdib1") == 480 && champ(t, "hauteurdib1") == 640; }));
+    defaire(degrade);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(champ(t, "largeurdib1"), 640);
+    remplir(t, "Text1", "Frmvoir", "10");
+    ASSERT_FALSE(HasFatalFailure());
+    remplir(t, "Text2", "Frmvoir", "10");
+    ASSERT_FALSE(HasFatalFailure());
+    outilmenu(t, 2, "dimentions");
+    ASSERT_FALSE(HasFatalFailure());
+    repondre(t, "Bouton2");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return champ(t, "largeurdib1") == 10 && champ(t, "hauteurdib1") == 10; }));
+    defaire(degrade);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(champ(t, "largeurdib1"), 640);
+    EXPECT_EQ(champ(t, "hauteurdib1"), 480);
+}
+
+// The magnifier paints one picture pixel in the first colour; an object of
+// the library is stamped without its transparent colour; both are undone.
+TEST_F(EditeurImages, TheMagnifierPaintsAndAnObjectIsStamped)
+{
+    const QString fleurs = donnees.path() + "/Tarvo/Root/COMMON/data/objets/Fleurs";
+    ASSERT_TRUE(QDir().mkpath(fleurs));
+    QImage objet(40, 30, QImage::Format_RGB32);
+    objet.fill(qRgb(255, 255, 255));
+    for (int y = 10; y < 20; ++y)
+        for (int x = 10; x < 30; ++x)
+            objet.setPixel(x, y, qRgb(200, 0, 0));
+    ASSERT_TRUE(objet.save(fleurs + "/rose.bmp"));
+    Tarvo t(donnees.path());
+    QString blanche;
+    QRect toile;
+    ouvrirtoile(t, blanche, toile);
+    ASSERT_FALSE(HasFatalFailure());
+    auto ecran = [&](QPoint p) { return pixelecran(toile, p); };
+
+    outilmenu(t, 1, "loupe");
+    ASSERT_FALSE(HasFatalFailure());
+    repondre(t, "bouton6"); // 100 pixels
+    ASSERT_FALSE(HasFatalFailure());
+    QRect loupe;
+    ASSERT_TRUE(t.attendre([&] { return !(loupe = t.rect("Picture4", "Frmvoir")).isEmpty(); }));
+    EXPECT_EQ(loupe.size(), QSize(100, 100));
+    xvfb::cliquer(loupe.topLeft() + QPoint(12, 7));
+    ASSERT_TRUE(t.attendre([&] {
+        return xvfb::capturer(QRect(loupe.topLeft() + QPoint(11, 6), QSize(1, 1))).pixel(0, 0) ==
+               qRgb(0, 0, 0);
+    }));
+    xvfb::garder(xvfb::capturer(QRect(toile.topLeft(), QSize(200, 200))), "editeurimages-loupe");
+    // A right press on the canvas closes it into buffer 1.
+    xvfb::deplacer(toile.topLeft() + QPoint(300, 300));
+    xvfb::appuyer(3);
+    xvfb::relacher(3);
+    ASSERT_TRUE(t.attendre([&] { return editeur(t)["empreinte"].toString() != blanche; }));
+    ASSERT_TRUE(t.attendre([&] { return !t.montre("Picture4", "Frmvoir"); }));
+    EXPECT_EQ(ecran(QPoint(2, 1)), qRgb(0, 0, 0));
+    EXPECT_EQ(ecran(QPoint(3, 1)), qRgb(255, 255, 255));
+    ASSERT_TRUE(t.cliquer("FlatBtn4(0)", "Frmvoir"));
+    ASSERT_TRUE(t.attendre([&] { return editeur(t)["empreinte"].toString() == blanche; }));
+
+    // The object panel: the category, then a double click on the preview.
+    outilmenu(t, 1, "objets");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.cliquer("Combo2", "Frmvoir"));
+    xvfb::touche("Down");
+    xvfb::touche("Return");
+    ASSERT_TRUE(t.attendre([&] { return champ(t, "objetcourant") == 1 && t.montre("Image1", "Frmvoir"); }))
+        << QJsonDocument(editeur(t)).toJson().toStdString();
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "editeurimages-objets");
+    xvfb::doubleCliquer(t.rect("Image1", "Frmvoir").center());
+    ASSERT_TRUE(t.attendre([&] { return champ(t, "outil") == 15; }));
+    xvfb::pauseDoubleClic();
+    // A left click places the object, a right click stamps it there.
+    xvfb::cliquer(toile.topLeft() + QPoint(100, 200));
+    ASSERT_TRUE(t.attendre([&] { return champ(t, "xdepart") == 100 && champ(t, "ydepart") == 200; }));
+    xvfb::pauseDoubleClic();
+    xvfb::deplacer(toile.topLeft() + QPoint(400, 400));
+    xvfb::appuyer(3);
+    xvfb::relacher(3);
+    ASSERT_TRUE(t.attendre([&] { return editeur(t)["empreinte"].toString() != blanche; }));
+    ASSERT_TRUE(t.attendre([&] { return ecran(QPoint(115, 215)) == qRgb(200, 0, 0); }));
+    EXPECT_EQ(ecran(QPoint(105, 205)), qRgb(255, 255, 255));
+    xvfb::garder(xvfb::capturer(toile), "editeurimages-objet");
+    ASSERT_TRUE(t.cliquer("FlatBtn4(0)", "Frmvoir"));
+    ASSERT_TRUE(t.attendre([&] { return editeur(t)["empreinte"].toString() == blanche; }));
 }

@@ -2,6 +2,7 @@
 // closing.
 #include "tools/imageeditor/frmvoir.h"
 
+#include "common/nompropre.h"
 #include "desk/etatoutils.h"
 #include "desk/frmvexo.h"
 #include "dialogs/apparence.h"
@@ -20,11 +21,15 @@
 #include "skin/clsrcmcombo.h"
 #include "start/globales.h"
 #include "start/textes.h"
+#include "tools/imageeditor/frmvoir4.h"
 #include "tools/imageeditor/menus.h"
+#include "tools/imageeditor/modaux.h"
+#include "tools/imageeditor/objets.h"
 
 #include <QToolBar>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Module1
@@ -59,7 +64,66 @@ Frmvoir::Frmvoir() : Form("Frmvoir")
     Text3.onChange = [this] { changepourcent(); };
     Picimage.onMouseMove = [this](int bouton, int, float x, float y) { Picimage_MouseMove(bouton, x, y); };
     Picimage.onDblClick = [this] { Picimage_DblClick(); };
-    Combo4.onClick = [this] { epaisseurtrait = int32_t(nombreentete(Combo4.text())); };
+    Combo4.onClick = [this] {
+        fermerapercu();
+        epaisseur = int32_t(std::clamp<int64_t>(nombreentete(Combo4.text()), 0, 128));
+        if (epaisseur == 0)
+            epaisseur = 1;
+        Picimage.setDrawWidth(epaisseur);
+        etatachange();
+    };
+    Combo1.onClick = [this] {
+        fermerapercu();
+        const std::string t = cp1252::trim(Combo1.text());
+        const int32_t modes[] = {13, 9, 12, 15};
+        if (t.size() == 1 && t[0] >= '0' && t[0] <= '3')
+            modedessin = modes[t[0] - '0'];
+        etatachange();
+    };
+    Picimage.onMouseDown = [this](int bouton, int, float x, float y) { Picimage_MouseDown(bouton, x, y); };
+    Picimage.onMouseUp = [this](int bouton, int, float x, float y) { Picimage_MouseUp(bouton, x, y); };
+    Picture4.onMouseDown = [this](int bouton, int, float x, float y) { Picture4_MouseDown(bouton, x, y); };
+    Picture4.onMouseMove = [this](int bouton, int, float x, float y) {
+        if (bouton & 1)
+            Picture4_MouseDown(1, x, y);
+    };
+    Picselected.onClick = [this] { Picselected_Click(); };
+    Label1.onClick = [this] { Label1_Click(); };
+    Label2.onClick = [this] { Label2_Click(); };
+    Image1.onDblClick = [this] { Image1_DblClick(); };
+    Label3.onClick = [this] { Label3_Click(); };
+    Image3.onClick = [this] { fermerapercu(); };
+    {
+        forms::TextBox* boites[] = {&Text6, &Text7, &Text8, &Text9};
+        for (int i = 0; i < 4; ++i)
+            boites[i]->onKeyPress = [this, i](int& touche) {
+                if (touche == 13)
+                    cadretape(i);
+            };
+    }
+    FlatBtn1.onClick = [this] { FlatBtn1_Click(); };
+    FlatBtn2.onClick = [this] {
+        if (objetcourant >= 2)
+            montrerobjet(int16_t(objetcourant - 1));
+    };
+    FlatBtn3.onClick = [this] {
+        if (objetcourant < int16_t(tabobjets.size()))
+            montrerobjet(int16_t(objetcourant + 1));
+    };
+    Combo2.onClick = [this] {
+        const std::string c = cp1252::trim(Combo2.text());
+        if (c.empty())
+            return;
+        Combo3.clear();
+        for (const std::string& d : dossiersobjets(racineobjets + c + "\\"))
+            Combo3.addItem(d);
+        listerobjets(racineobjets + c + "\\");
+    };
+    Combo3.onClick = [this] {
+        const std::string c = cp1252::trim(Combo2.text()), d = cp1252::trim(Combo3.text());
+        if (!c.empty() && !d.empty())
+            listerobjets(racineobjets + c + "\\" + d + "\\");
+    };
     onQueryUnload = [this](int&, int) {
         dib1.liberer();
         dib2.liberer();
@@ -73,26 +137,27 @@ Frmvoir::Frmvoir() : Form("Frmvoir")
         if (choix.isLoaded())
             choix.unload();
         choix.typ = typ;
-        controls::FlatBtn* boutons[] = {&choix.Bouton2, typ == 2 ? &choix.bouton5 : &choix.bouton3,
-                                        typ == 2 ? &choix.bouton3 : &choix.bouton5};
-        for (std::size_t i = 0; i < legendes.size() && i < 3; ++i)
+        // The buttons in the order of their answers (layout 0 answers 7 first).
+        controls::FlatBtn* boutons[] = {&choix.Bouton2,
+                                        typ == 2 ? &choix.bouton5 : &choix.bouton3,
+                                        typ == 2 ? &choix.bouton3 : &choix.bouton5,
+                                        &choix.bouton6,
+                                        &choix.bouton7,
+                                        &choix.bouton8};
+        for (std::size_t i = 0; i < legendes.size() && i < 6; ++i)
             boutons[i]->setCaption(legendes[i]);
         choix.question = question;
         choix.show(forms::Modal, this);
         return choix.result9;
     };
     dialogues.fichier = [this](std::string& dossier, std::string& nom, const std::string& filtre) {
-        Frmfichier2& choix = forms::instance<Frmfichier2>();
-        if (choix.isLoaded())
-            choix.unload();
+        Frmfichier2& choix = dialogueneuf<Frmfichier2>();
         choix.fchemin = dossier;
         choix.ffichier = nom;
         choix.ffiltre = filtre;
         choix.fopt = 0;
         // The chooser shows in the state file while it is open.
-        inscrireblocoutil(choix, {});
-        choix.show(forms::Modal, this);
-        retirerblocoutil(choix);
+        montrermodal(choix, this);
         if (choix.fopt != 2)
             return false;
         dossier = choix.fchemin;
@@ -100,6 +165,24 @@ Frmvoir::Frmvoir() : Form("Frmvoir")
         return true;
     };
     dialogues.message = [this](const std::string& m) { affichemessage(m, this); };
+    dialogues.texte = [this](const std::string& legende, std::string& reponse) {
+        if (demandetexte(legende, reponse, "", 0, this) == 0)
+            return false;
+        reponse = reponsedemande;
+        return true;
+    };
+    dialogues.couleur = [this](int32_t& couleur) { return choisircouleur(couleur, this); };
+    dialogues.deuxcouleurs = [this](int32_t& co1, int32_t& co2) {
+        Frmvoir4& deux = dialogueneuf<Frmvoir4>();
+        deux.co1 = co1;
+        deux.co2 = co2;
+        montrermodal(deux, this);
+        if (deux.res == 0)
+            return false;
+        co1 = deux.co1;
+        co2 = deux.co2;
+        return true;
+    };
     preparerbibli();
 }
 
@@ -126,7 +209,7 @@ void Frmvoir::concevoir()
     placerbibli();
     disposerbibli();
     Animat3.setFileName(dossierprogramme + "\\data\\gif\\ani3.gif");
-    modetrace = 13;
+    modedessin = 13;
     qualitejpeg = 80;
     Combo4.clear();
     for (int i = 1; i <= 128; ++i)
@@ -136,8 +219,19 @@ void Frmvoir::concevoir()
         Combo1.addItem(std::to_string(i));
     Combo4.setListIndex(0);
     Combo1.setListIndex(0);
-    epaisseurtrait = 1;
+    epaisseur = 1;
     outil = 0;
+    outilarme = 0;
+    effet = 0;
+    remplissage = 0;
+    rayoncoins = 6;
+    paseclaircir = 10;
+    pasassombrir = -10;
+    xdepart = ydepart = 0;
+    racineobjets.clear();
+    dossierobjets.clear();
+    tabobjets.clear();
+    objetcourant = 0;
     couleur1 = 0;
     couleur2 = 0xFFFFFF;
     Picselected.setBackColor(gdi::Couleur(couleur1));
@@ -243,6 +337,52 @@ void Frmvoir::placercontroles()
     Shape1.setBorderColor(0x0000FF);
     Shape1.setBorderStyle(2);
     Shape1.setVisible(false);
+    Shape.setBorderColor(0x808080);
+    Shape.setBorderStyle(3);
+    Shape.setVisible(false);
+    Linedr.setBorderColor(0x808080);
+    Linedr.setBorderStyle(3);
+    Linedr.setVisible(false);
+    Picture4.setBorderStyle(1);
+    Picture4.setScaleMode(forms::ScaleMode::Pixels);
+    Picture4.setAutoRedraw(true);
+    Picture4.setVisible(false);
+    Picture7.setBorderStyle(1);
+    Picture7.setVisible(false);
+    Image3.setStretch(true);
+    Frame1.move(120, 0, 3960, 420);
+    Frame1.setVisible(false);
+    {
+        forms::TextBox* boites[] = {&Text6, &Text7, &Text8, &Text9};
+        for (int i = 0; i < 4; ++i)
+            boites[i]->move(float(60 + 900 * i), 60, 840, 300);
+    }
+    Label3.setCaption("-----");
+    boutonplat(Label3);
+    Label3.move(3660, 60, 240, 300);
+    Picture2.setBorderStyle(1);
+    Picture2.setBackColor(0xEEEEEE);
+    Picture2.setScaleMode(forms::ScaleMode::Pixels);
+    Picture2.move(160, 160, 6000, 5400);
+    Picture2.setVisible(false);
+    Combo2.move(8, 8, 180, 22);
+    Combo3.move(196, 8, 180, 22);
+    Picture3.setBorderStyle(1);
+    Picture3.setScaleMode(forms::ScaleMode::Pixels);
+    Picture3.move(8, 38, 379, 243);
+    Image1.setStretch(true);
+    FlatBtn2.setCaption("<");
+    FlatBtn3.setCaption(">");
+    FlatBtn1.setCaption("X");
+    for (controls::FlatBtn* b : {&FlatBtn2, &FlatBtn3, &FlatBtn1})
+        boutonplat(*b);
+    FlatBtn2.move(8, 286, 40, 22);
+    FlatBtn3.move(52, 286, 40, 22);
+    FlatBtn1.move(354, 286, 30, 22);
+    Label2.setBorderStyle(1);
+    Label2.move(280, 312, 40, 20);
+    Label4.setCaption(nompropre(texte(201)) + " (xy : 0-0)");
+    Label4.move(100, 314, 176, 18);
     hscScroll.setVisible(false);
     vscScroll.setVisible(false);
 }
@@ -305,6 +445,7 @@ void Frmvoir::disposerfenetre()
     Label1.setLeft(Picselected.left() + 380);
     Animat3.setLeft(float(int((c - Animat3.width()) / 2)));
     Picscrollbox.move(120, 160, c - 120 - 120, h - 160 - 160);
+    Frame1.move(Picscrollbox.left(), Picscrollbox.top() + Picscrollbox.height() - Frame1.height());
     Shape3.move(Picscrollbox.left() - 10, Picscrollbox.top() - 10, Picscrollbox.width(),
                 Picscrollbox.height());
     Shape4[4].setTop(h - Shape4[4].height() - 140);

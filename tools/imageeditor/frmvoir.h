@@ -29,6 +29,7 @@
 #include "platform/forms/combobox.h"
 #include "platform/forms/controlarray.h"
 #include "platform/forms/form.h"
+#include "platform/forms/frame.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
 #include "platform/forms/line.h"
@@ -42,6 +43,7 @@
 #include "tools/imageeditor/annulation.h"
 #include "tools/imageeditor/bibliotheque.h"
 #include "tools/imageeditor/cadre.h"
+#include "tools/imageeditor/formes.h"
 #include "tools/imageeditor/tampondib.h"
 
 #include <QJsonObject>
@@ -92,6 +94,13 @@ public:
             choix;
         std::function<bool(std::string& dossier, std::string& nom, const std::string& filtre)> fichier;
         std::function<void(const std::string&)> message;
+        // A prompt: the caption and the text offered; false when cancelled
+        // (then `reponse` is left alone), else the text typed, trimmed.
+        std::function<bool(const std::string& legende, std::string& reponse)> texte;
+        // The colour chooser from `couleur`; false when no colour was adopted.
+        std::function<bool(int32_t& couleur)> couleur;
+        // The two-colour dialog from the two colours; false when not confirmed.
+        std::function<bool(int32_t& co1, int32_t& co2)> deuxcouleurs;
     };
     Dialogues dialogues;
 
@@ -145,7 +154,18 @@ public:
     int16_t imageouverte = 0;
     int32_t largeurbase = 0, hauteurbase = 0;
     int32_t couleur1 = 0, couleur2 = 0xFFFFFF;
-    int32_t epaisseurtrait = 1, modetrace = 13;
+    int32_t epaisseur = 1, modedessin = 13;
+    // The drawing tools' values, by the tool menu's choices.
+    int16_t effet = 0, outilarme = 0, parameffet = 0, tailleoutil = 2;
+    int16_t remplissage = 0, rayoncoins = 6;
+    int32_t xdepart = 0, ydepart = 0, typeremplissage = 0;
+    int32_t degrade1 = 0, degrade2 = 0xFFFFFF, paseclaircir = 10, pasassombrir = -10;
+    int32_t couleurtransparente = 0xFFFFFF;
+    // The object library: its root, the folder listed, its objects and the
+    // one shown (1-based, 0 none).
+    std::string racineobjets, dossierobjets;
+    std::vector<std::string> tabobjets;
+    int16_t objetcourant = 0;
     Cadre cadre;
     std::string fichierimage, vimage1, vimage2;
     bool modifiee = false;
@@ -177,6 +197,32 @@ public:
     forms::PictureBox Picimage{Picscrollbox, "Picimage"};
     forms::ControlArray<forms::Line> Repere{Picimage, "Repere", 2};
     forms::Shape Shape1{Picimage, "Shape1"};
+    // The rubber band (also the object's outline and the lens), the line
+    // band and the magnifier's square.
+    forms::Shape Shape{Picimage, "Shape"};
+    forms::Line Linedr{Picimage, "Linedr"};
+    forms::PictureBox Picture4{Picimage, "Picture4"};
+    // The fitted overview of a picture larger than the view.
+    forms::PictureBox Picture7{*this, "Picture7"};
+    forms::Image Image3{Picture7, "Image3"};
+    // The selection frame's left, top, width and height, typed.
+    forms::Frame Frame1{*this, "Frame1"};
+    forms::TextBox Text6{Frame1, "Text6"};
+    forms::TextBox Text7{Frame1, "Text7"};
+    forms::TextBox Text8{Frame1, "Text8"};
+    forms::TextBox Text9{Frame1, "Text9"};
+    controls::FlatBtn Label3{Frame1, "Label3"};
+    // The object library panel.
+    forms::PictureBox Picture2{*this, "Picture2"};
+    forms::ComboBox Combo2{Picture2, "Combo2"};
+    forms::ComboBox Combo3{Picture2, "Combo3"};
+    forms::PictureBox Picture3{Picture2, "Picture3"};
+    forms::Image Image1{Picture3, "Image1"};
+    controls::FlatBtn FlatBtn1{Picture2, "FlatBtn1"};
+    controls::FlatBtn FlatBtn2{Picture2, "FlatBtn2"};
+    controls::FlatBtn FlatBtn3{Picture2, "FlatBtn3"};
+    forms::PictureBox Label2{Picture2, "Label2"};
+    forms::Label Label4{Picture2, "Label4"};
     forms::HScrollBar hscScroll{Picscrollbox, "hscScroll"};
     forms::VScrollBar vscScroll{Picscrollbox, "vscScroll"};
 
@@ -272,6 +318,51 @@ private:
     // bottom-right corner; a double-click shows or hides it.
     void Picimage_MouseMove(int bouton, float x, float y);
     void Picimage_DblClick();
+
+public:
+    // The canvas's press, move and release by the tool (frmvoir_souris.cpp).
+    void Picimage_MouseDown(int bouton, float x, float y);
+    void Picimage_MouseMoveOutil(int bouton, float x, float y);
+    void Picimage_MouseUp(int bouton, float x, float y);
+    // The magnifier's square and the swatches.
+    void Picture4_MouseDown(int bouton, float x, float y);
+    void Picselected_Click();
+    void Label1_Click();
+    void Label2_Click();
+    void Label3_Click();
+    // The overview: "voir" opens it, most clicks of the window close it.
+    void voirapercu();
+    void fermerapercu();
+    // Enter in one of the frame's boxes (0 Text6 left, 1 top, 2 width,
+    // 3 Text9 height): the value rounded, no bound.
+    void cadretape(int i);
+    // The tool menu's steps (frmvoir_outils.cpp).
+    void arretoutil();
+    void basculeloupe();
+    void basculeobjets();
+    void listerobjets(const std::string& dossier);
+    void montrerobjet(int16_t n);
+    void Image1_DblClick();
+    void FlatBtn1_Click();
+    // The canvas copied into buffer 1, and buffer 1's undo copy before a
+    // change of the canvas (false, with a message, when it cannot be kept).
+    void copierdib1();
+    bool memoannul1();
+
+private:
+    void armerbande(bool ovale);
+    void sansoutil();
+    bool demandernombre(int texte, const std::string& bornes, const std::string& depart, int minimum,
+                        int maximum, int16_t& valeur);
+    int16_t choisir(int16_t typ, const std::vector<std::string>& legendes);
+    void commandeimage(const std::string& cle);
+    bool remplacertaille(TamponDib& resultat);
+    Plume plume(gdi::Couleur couleur) const;
+    void finbande();
+    void peindreloupe();
+    void placerloupe(float x, float y);
+    void appliquerzone(float a, float b);
+    bool loupeannul_ = false;
     bool remplacer(const QImage& image, bool depuisfichier);
     bool nouvelleimage(int64_t largeur, int64_t hauteur, bool question);
     bool garderchangements();

@@ -72,6 +72,17 @@ void Frmvoir::ecrireetat(QJsonObject& bloc)
     bloc["refaire"] = historique.peutrefaire() ? 1 : 0;
     bloc["couleur1"] = couleur1;
     bloc["couleur2"] = couleur2;
+    bloc["effet"] = effet;
+    bloc["parameffet"] = parameffet;
+    bloc["epaisseur"] = epaisseur;
+    bloc["modedessin"] = modedessin;
+    bloc["outilarme"] = outilarme;
+    bloc["xdepart"] = xdepart;
+    bloc["ydepart"] = ydepart;
+    bloc["degrade1"] = degrade1;
+    bloc["degrade2"] = degrade2;
+    bloc["objetcourant"] = objetcourant;
+    bloc["nbobjets"] = int(tabobjets.size());
     QJsonObject c;
     c["visible"] = cadre.visible ? 1 : 0;
     c["x"] = cadre.gauche;

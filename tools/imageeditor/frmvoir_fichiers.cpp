@@ -70,6 +70,7 @@ void Frmvoir::MMenub_ButtonMenuClick(int bouton, int entree)
     if (!b || entree < 1 || entree > int(b->menu.size()))
         return;
     const ocx::Toolbar::Entree& e = b->menu[std::size_t(entree - 1)];
+    fermerapercu();
     if (bouton == 2) {
         if (entree == 1) {
             listerbanque();
@@ -87,22 +88,6 @@ void Frmvoir::MMenub_ButtonMenuClick(int bouton, int entree)
     if ((e.cle == "charge" || e.cle == "recharge") && imageouverte == 0)
         return;
     commande(e.cle);
-}
-
-void Frmvoir::Toolbar2_ButtonMenuClick(int bouton, int entree)
-{
-    const ocx::Toolbar::Bouton* b = Toolbar2.button(bouton);
-    if (!b || entree < 1 || entree > int(b->menu.size()))
-        return;
-    const std::string& cle = b->menu[std::size_t(entree - 1)].cle;
-    if (imageouverte == 0)
-        return;
-    if (cle == "undo")
-        annuler();
-    else if (cle == "redo")
-        refaire();
-    else if (cle == "grilleimg")
-        grilleimg();
 }
 
 void Frmvoir::commande(const std::string& cle)

@@ -7,6 +7,7 @@
 #include "platform/forms/ecran.h"
 #include "platform/gdi/couleurs.h"
 #include "platform/text/cp1252.h"
+#include "platform/text/numbers.h"
 #include "start/textes.h"
 
 #include <algorithm>
@@ -98,6 +99,11 @@ void Frmvoir::montrercadre()
 {
     Shape1.move(cadre.gauche, cadre.haut, cadre.largeur, cadre.hauteur);
     Shape1.setVisible(cadre.visible);
+    const float valeurs[] = {cadre.gauche, cadre.haut, cadre.largeur, cadre.hauteur};
+    forms::TextBox* boites[] = {&Text6, &Text7, &Text8, &Text9};
+    for (int i = 0; i < 4; ++i)
+        boites[i]->setText(numtext::textSingle(valeurs[i]));
+    Frame1.setVisible(cadre.visible);
 }
 
 void Frmvoir::Picimage_MouseMove(int bouton, float x, float y)
@@ -106,9 +112,13 @@ void Frmvoir::Picimage_MouseMove(int bouton, float x, float y)
     Repere[0].setX2(x);
     Repere[1].setY1(y);
     Repere[1].setY2(y);
-    Label8.setCaption(std::to_string(int(x)));
-    Label9.setCaption(std::to_string(int(y)));
-    if (!cadre.visible || (outil != 0 && outil != 2 && outil != 10 && outil != 12 && outil <= 20))
+    Label8.setCaption(numtext::textSingle(x));
+    Label9.setCaption(numtext::textSingle(y));
+    if (outil != 0 && outil != 2 && outil != 10 && outil != 12 && outil <= 20) {
+        Picimage_MouseMoveOutil(bouton, x, y);
+        return;
+    }
+    if (!cadre.visible)
         return;
     bool change = false;
     if ((bouton & 1) && !(x == cadre.gauche && y == cadre.haut))
@@ -119,6 +129,63 @@ void Frmvoir::Picimage_MouseMove(int bouton, float x, float y)
         montrercadre();
         etatachange();
     }
+}
+
+void Frmvoir::cadretape(int i)
+{
+    forms::TextBox* boites[] = {&Text6, &Text7, &Text8, &Text9};
+    float* valeurs[] = {&cadre.gauche, &cadre.haut, &cadre.largeur, &cadre.hauteur};
+    *valeurs[i] = float(numtext::roundHalfEven(numtext::val(boites[i]->text())));
+    Shape1.move(cadre.gauche, cadre.haut, cadre.largeur, cadre.hauteur);
+    etatachange();
+}
+
+void Frmvoir::Label3_Click()
+{
+    fermerapercu();
+    Frame1.setVisible(false);
+}
+
+void Frmvoir::fermerapercu()
+{
+    if (!Picture7.visible())
+        return;
+    Picture7.setVisible(false);
+    Image3.setPicture(QImage());
+    forms::doEvents();
+}
+
+// The picture fitted in five sixths of the view, its proportions kept,
+// centred over it; nothing when the picture fits the view.
+void Frmvoir::voirapercu()
+{
+    if (!hscScroll.visible() && !vscScroll.visible()) {
+        fermerapercu();
+        return;
+    }
+    const double tx = forms::Screen::twipsPerPixelX(), ty = forms::Screen::twipsPerPixelY();
+    const double limitel = Picscrollbox.width() / 6 * 5 / tx, limiteh = Picscrollbox.height() / 6 * 5 / ty;
+    double l = largeurdib1(), h = hauteurdib1();
+    for (int passe = 0; passe < 2; ++passe) {
+        if (l > limitel && h > limiteh) {
+            l = l / (h / limiteh);
+            h = limiteh;
+        } else if (l > limitel) {
+            h = h / (l / limitel);
+            l = limitel;
+        } else if (h > limiteh) {
+            l = l / (h / limiteh);
+            h = limiteh;
+        }
+    }
+    Image3.move(0, 0, float(l * tx), float(h * ty));
+    Picture7.move(Picscrollbox.left() + (Picscrollbox.width() - Image3.width()) / 2,
+                  Picscrollbox.top() + (Picscrollbox.height() - Image3.height()) / 2, Image3.width(),
+                  Image3.height());
+    Image3.setPicture(dib1.image());
+    Picture7.setVisible(true);
+    Picture7.zorder(0);
+    forms::doEvents();
 }
 
 void Frmvoir::Picimage_DblClick()

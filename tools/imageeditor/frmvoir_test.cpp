@@ -11,6 +11,7 @@
 #include "start/textes.h"
 #include "tests/support/testenv.h"
 #include "tools/imageeditor/fichiersimage.h"
+#include "tools/imageeditor/frmvoir_essai.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -28,82 +29,8 @@
 
 using namespace Module1;
 
-namespace
-{
-
-class FenetreImage : public ::testing::Test
-{
-protected:
-    Frmvoir& f = forms::instance<Frmvoir>();
-    QString base;
-    std::string photos;
-    // The user's answers, in order, and what the editor asked or said.
-    std::deque<int16_t> reponses;
-    std::deque<std::string> fichiersrepondus;
-    std::vector<std::string> questions, messages;
-
-    void SetUp() override
-    {
-        tabtextes = textesfrancais();
-        base = testenv::freshDir();
-        dossierdonnees = chemins::versWindows(base + "/data");
-        dossiertemporaire = chemins::versWindows(base + "/Temp");
-        fichiers::creerChemin(dossierdonnees);
-        photos = chemins::versWindows(base + "/photos") + "\\";
-        fichiers::creerChemin(photos);
-        outilactif = 5;
-        f.osas = 1;
-        f.osas1 = 5;
-        f.dialogues.choix = [this](int16_t, const std::vector<std::string>& legendes, const std::string& q) {
-            questions.push_back(q.empty() ? legendes.front() : q);
-            if (reponses.empty())
-                return int16_t(0);
-            const int16_t r = reponses.front();
-            reponses.pop_front();
-            return r;
-        };
-        f.dialogues.fichier = [this](std::string& dossier, std::string& nom, const std::string&) {
-            if (fichiersrepondus.empty())
-                return false;
-            dossier = photos;
-            nom = fichiersrepondus.front();
-            fichiersrepondus.pop_front();
-            return true;
-        };
-        f.dialogues.message = [this](const std::string& m) { messages.push_back(m); };
-        f.show();
-    }
-    void TearDown() override
-    {
-        f.modifiee = false;
-        if (f.isLoaded())
-            f.decharger();
-    }
-    std::string etat() const
-    {
-        return std::to_string(f.largeurdib1()) + "x" + std::to_string(f.hauteurdib1()) + " " +
-               empreinte(f.dib1.image()) + (f.modifiee ? " *" : "");
-    }
-    static std::string decrire(const QImage& i)
-    {
-        return std::to_string(i.width()) + "x" + std::to_string(i.height()) + " " + empreinte(i);
-    }
-    void feuille(const char* l, const char* h)
-    {
-        f.Text1.setText(l);
-        f.Text2.setText(h);
-        f.nouvellefeuille();
-    }
-};
-
-QImage uni(int l, int h, QRgb c)
-{
-    QImage i(l, h, QImage::Format_RGB32);
-    i.fill(c);
-    return i;
-}
-
-} // namespace
+using Module1::essai::FenetreImage;
+using Module1::essai::uni;
 
 TEST_F(FenetreImage, TheLoadMakesAWhiteSheetAndTakesTheScriptsRole)
 {
