@@ -87,12 +87,14 @@ template <int N> [[gnu::always_inline]] inline bool affectationde(const Forme& f
     return true;
 }
 
-// The common counts, one and two operands (`x = y`, `x = x + 1`), each
-// with its own copy of the loop.
+// The common counts, one to three operands (`x = y`, `x = x + 1`,
+// `c = a * b + c`), each with its own copy of the loop.
 [[gnu::always_inline]] inline bool affectation(const Forme& f, const Enonce& e)
 {
     if (e.nops == 3)
         return affectationde<2>(f, e);
+    if (e.nops == 4)
+        return affectationde<3>(f, e);
     if (e.nops == 2)
         return affectationde<1>(f, e);
     return affectationde<0>(f, e);
