@@ -87,17 +87,21 @@ namespace Vexo::rapide
     const Expression& x = f.expressions[static_cast<std::size_t>(e.aux)];
     const uint8_t* m = mem();
     const bool destlocale = dest.tag == taglocale;
-    if ((!destlocale && m[dest.adresse - 2] != genrenombre) || !calculvalide(f, x, m))
+    if (!destlocale && m[dest.adresse - 2] != genrenombre)
         return false;
     const int32_t base = baselocales;
     const int32_t cible = destlocale ? base + dest.adresse : dest.adresse;
     double r;
     Traces t;
+    // A joined shape checks its variables as it reads them.
+    const int joint = x.elements ? 0 : calculjointsur<true>(f, x, base, r);
+    if (joint < 0 || (joint == 0 && !calculvalide(f, x, m)))
+        return false;
     if (x.elements) {
         if (!operandeelement(f, x, base, r, t) && !calculerelements(f, x, base, r, t))
             return false;
-    } else {
-        r = calculercourt(f, x, base);
+    } else if (joint == 0) {
+        r = calculer(f, x, base);
     }
     if (destlocale) // read as a number first
         lirenombre(f, dest);

@@ -376,9 +376,11 @@ inline int32_t* positionretest()
     double v;
     if (o.tag == tagexpression) {
         const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
-        if (!calculvalide(f, x, mem()))
+        const int joint = calculjointsur<true>(f, x, baselocales, v);
+        if (joint < 0 || (joint == 0 && !calculvalide(f, x, mem())))
             return false;
-        v = calculercourt(f, x, baselocales);
+        if (joint == 0)
+            v = calculer(f, x, baselocales);
         apresexpressionlue(f, x, v);
     } else {
         if (!nombrevalide(f, o))
