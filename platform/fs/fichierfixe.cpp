@@ -138,9 +138,9 @@ bool FichierFixe::depuisplages(int64_t pos, void* p, std::size_t n) const
     return false;
 }
 
-// The bytes just written: laid over the runs they cross, and kept as a run
-// of their own unless one run holds them already; the runs written last
-// stay, the others go first.
+// The bytes just written or read: laid over the runs they cross, and kept
+// as a run of their own unless one run holds them already; the runs used
+// last stay, the others go first.
 void FichierFixe::retenir(int64_t pos, const void* p, std::size_t n)
 {
     const auto* o = static_cast<const char*>(p);
@@ -207,7 +207,13 @@ bool FichierFixe::lire(int64_t pos, void* p, std::size_t n)
         static_cast<std::size_t>(std::min<int64_t>(static_cast<int64_t>(n), taille_ - pos));
     if (depuisplages(pos, p, dispo))
         return true;
-    return ::pread(fd_, p, dispo, pos) == static_cast<ssize_t>(dispo);
+    if (::pread(fd_, p, dispo, pos) != static_cast<ssize_t>(dispo))
+        return false;
+    // While the kept runs hold (this file wrote last), the bytes read join
+    // them: the file changes from here only by writes laid over them.
+    if (garde_ && seulecrivain())
+        retenir(pos, p, dispo);
+    return true;
 }
 
 bool FichierFixe::ecrire(int64_t pos, const void* p, std::size_t n)
@@ -312,7 +318,11 @@ bool FichierFixe::lireslots(int64_t debut, int64_t n, std::string& octets)
     octets.resize(static_cast<std::size_t>(fin - pos));
     if (depuisplages(pos, octets.data(), octets.size()))
         return true;
-    return ::pread(fd_, octets.data(), octets.size(), pos) == static_cast<ssize_t>(octets.size());
+    if (::pread(fd_, octets.data(), octets.size(), pos) != static_cast<ssize_t>(octets.size()))
+        return false;
+    if (garde_ && seulecrivain())
+        retenir(pos, octets.data(), octets.size());
+    return true;
 }
 
 bool FichierFixe::ecrireoctets(int64_t slot, std::string_view octets)
@@ -326,15 +336,21 @@ Tranche::Tranche(FichierFixe& f, int64_t debut, int64_t n) : f_(f), debut_(debut
     fin_ = octets_.size();
 }
 
-void Tranche::poser(int64_t slot, const void* p, std::size_t n)
+char* Tranche::place(int64_t slot, std::size_t n)
 {
     if (slot < debut_ || slot >= debut_ + n_)
-        return;
+        return nullptr;
     const std::size_t pos = static_cast<std::size_t>((slot - debut_) * f_.longueur());
     if (octets_.size() < pos + n)
         octets_.resize(pos + n, '\0');
-    std::memcpy(octets_.data() + pos, p, n);
     fin_ = std::max(fin_, pos + n);
+    return octets_.data() + pos;
+}
+
+void Tranche::poser(int64_t slot, const void* p, std::size_t n)
+{
+    if (char* d = place(slot, n))
+        std::memcpy(d, p, n);
 }
 
 void Tranche::ecrirecourt(int64_t slot, int16_t v)
@@ -351,11 +367,12 @@ bool Tranche::ecriretexte(int64_t slot, std::string_view texte)
 {
     if (static_cast<int64_t>(texte.size()) > f_.longueur() - 2)
         return false;
-    std::string valeur(2 + texte.size(), '\0');
-    const int16_t n = static_cast<int16_t>(texte.size());
-    std::memcpy(valeur.data(), &n, 2);
-    std::memcpy(valeur.data() + 2, texte.data(), texte.size());
-    poser(slot, valeur.data(), valeur.size());
+    // Its length then its bytes, straight into the slot.
+    if (char* d = place(slot, 2 + texte.size())) {
+        const int16_t n = static_cast<int16_t>(texte.size());
+        std::memcpy(d, &n, 2);
+        std::memcpy(d + 2, texte.data(), texte.size());
+    }
     return true;
 }
 

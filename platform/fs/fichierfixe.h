@@ -44,10 +44,10 @@ public:
     // Every write through a FichierFixe of the process is counted: a file
     // that made the last one knows no other FichierFixe wrote since.
     bool seulecrivain() const;
-    // A file that stays open may keep the bytes it wrote last (a few runs of
-    // them) and read them back from memory while it is the only writer of
-    // the process; its holder drops them (oublier) when something outside
-    // may have written to the file. Off by default.
+    // A file that stays open may keep the bytes it wrote or read last (a few
+    // runs of them) and read them back from memory while it is the only
+    // writer of the process; its holder drops them (oublier) when something
+    // outside may have written to the file. Off by default.
     void garderecrits(bool oui);
     void oublier() { plages_.clear(); }
     // True when the last ouvrir made the file.
@@ -114,6 +114,9 @@ public:
     bool ecrire();
 
 private:
+    // Where n bytes of `slot` go in the run (made long enough), or nullptr
+    // for a slot outside it.
+    char* place(int64_t slot, std::size_t n);
     void poser(int64_t slot, const void* p, std::size_t n);
     FichierFixe& f_;
     int64_t debut_, n_;

@@ -109,20 +109,30 @@ bool motifCorrespond(std::string_view nom, std::string_view motif)
     return m == motif.size();
 }
 
-// Names compared in upper case, byte by byte, as Windows file systems order
-// them ("_" comes after the letters).
-bool avantSansCasse(const std::string& a, const std::string& b)
+// Names sorted as Windows file systems order them: compared in upper case,
+// byte by byte ("_" comes after the letters), a name before the longer
+// ones it begins, then as they are. Each name is upper-cased once and the
+// pairs (upper-case name, name) are sorted.
+template <typename T, typename Nom> void trierSansCasse(std::vector<T>& v, Nom nom)
 {
-    const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto ca = static_cast<unsigned char>(cp1252::upper(a[i]));
-        const auto cb = static_cast<unsigned char>(cp1252::upper(b[i]));
-        if (ca != cb)
-            return ca < cb;
+    std::vector<std::pair<std::string, std::size_t>> cles(v.size());
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const std::string& n = nom(v[i]);
+        std::string& cle = cles[i].first;
+        cle.resize(n.size());
+        for (std::size_t j = 0; j < n.size(); ++j)
+            cle[j] = cp1252::upper(n[j]);
+        cles[i].second = i;
     }
-    if (a.size() != b.size())
-        return a.size() < b.size();
-    return a < b;
+    std::sort(cles.begin(), cles.end(), [&](const auto& a, const auto& b) {
+        const int c = a.first.compare(b.first);
+        return c != 0 ? c < 0 : nom(v[a.second]) < nom(v[b.second]);
+    });
+    std::vector<T> trie;
+    trie.reserve(v.size());
+    for (const auto& c : cles)
+        trie.push_back(std::move(v[c.second]));
+    v = std::move(trie);
 }
 
 } // namespace
@@ -352,7 +362,7 @@ std::vector<std::string> lister(std::string_view dossier, std::string_view motif
         noms.push_back(std::move(nom));
     }
     ::closedir(d);
-    std::sort(noms.begin(), noms.end(), avantSansCasse);
+    trierSansCasse(noms, [](const std::string& n) -> const std::string& { return n; });
     return noms;
 }
 
@@ -391,8 +401,7 @@ std::vector<Entree> listerEntrees(const QByteArray& dossierLocal)
         entrees.push_back(std::move(entree));
     }
     ::closedir(d);
-    std::sort(entrees.begin(), entrees.end(),
-              [](const Entree& a, const Entree& b) { return avantSansCasse(a.nom, b.nom); });
+    trierSansCasse(entrees, [](const Entree& e) -> const std::string& { return e.nom; });
     return entrees;
 }
 

@@ -117,6 +117,17 @@ TEST(Fichiers, ListingsAreSortedWithoutRegardToCase)
     EXPECT_EQ(fichiers::lister(d / "absent"), Noms{});
 }
 
+// Names alike but for case follow one another in byte order; a name comes
+// before the longer ones it begins.
+TEST(Fichiers, ListingsOrderNamesAlikeButForCase)
+{
+    Dossier d;
+    for (const char* nom : {"ab", "a_b", "AB", "aB", "a", "Ab"})
+        ASSERT_TRUE(testenv::writeFile(d.local + "/" + nom, "x"));
+    using Noms = std::vector<std::string>;
+    EXPECT_EQ(fichiers::lister(d.win), (Noms{"a", "AB", "Ab", "aB", "ab", "a_b"}));
+}
+
 // Files and folders told apart as a followed link shows them: a link to a
 // folder is a folder, a link to a file or a pipe a file, a broken link
 // neither.

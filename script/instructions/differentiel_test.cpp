@@ -137,6 +137,7 @@ TEST_F(Differentiel, ElementsDeTableaux)
 {
     const char* const corps[] = {
         "t[i] = i * 3 - 1\ns = s + t[i]\n",
+        "m = i / t[2]\nn = V1 - t[V1]\nk = 3 * t[i]\nj = i * 4\nx = k + t[j]\n",
         "t[i] = -t[i - 1] + V1\n",
         "g[i, 2] = t[i] / 2\nb = g[i, 2] + g[1, i]\n",
         "t[t[2]] = 5\nc = t[t[2] + 1] * -g[1, 1]\n",

@@ -8,17 +8,12 @@
 namespace Vexo::rapide
 {
 
-// An element of one plain index (t[i], t[3], t[V1]), the common
-// destination, read without the evaluator's loop: true when it is one and
-// could be read, with its value and place in v and t as calculerelements
-// leaves them; false, having changed nothing, otherwise.
-[[gnu::always_inline]] inline bool elementseul(const Forme& f, const Expression& x, int32_t base, double& v,
-                                               Traces& t)
+// The element of a joined step of one plain index (Calcul::elementnombre
+// ...): its value and place in v and t; false, having changed nothing, for
+// another step or an element the evaluator would refuse.
+[[gnu::always_inline]] inline bool elementjoint(const PasCalcul& c, const uint8_t* m, int32_t base, double& v,
+                                                Traces& t)
 {
-    if (x.nombrerapide != 2)
-        return false;
-    const PasCalcul& c = f.rapides[x.rapide];
-    const uint8_t* m = mem();
     double i;
     switch (c.sorte) {
     case Calcul::elementnombre:
@@ -42,6 +37,49 @@ namespace Vexo::rapide
     return true;
 }
 
+// An element of one plain index (t[i], t[3], t[V1]), the common
+// destination, read without the evaluator's loop: true when it is one and
+// could be read, with its value and place in v and t as calculerelements
+// leaves them; false, having changed nothing, otherwise.
+[[gnu::always_inline]] inline bool elementseul(const Forme& f, const Expression& x, int32_t base, double& v,
+                                               Traces& t)
+{
+    return x.nombrerapide == 2 && elementjoint(f.rapides[x.rapide], mem(), base, v, t);
+}
+
+// A plain operand, an operator and such an element (`s + t[i]`), the
+// common sum over an array, worked out as calculerelements does it: the
+// same value, the same place in t; false, having changed nothing, for
+// another shape or a refused element.
+[[gnu::always_inline]] inline bool operandeelement(const Forme& f, const Expression& x, int32_t base,
+                                                   double& v, Traces& t)
+{
+    if (x.nombrerapide != 4)
+        return false;
+    const PasCalcul* c = f.rapides.data() + x.rapide;
+    const uint8_t* m = mem();
+    double g, d;
+    switch (c[0].sorte) {
+    case Calcul::nombre:
+        g = c[0].valeur;
+        break;
+    case Calcul::variable:
+        g = valeurvariable(m, c[0].adresse);
+        break;
+    case Calcul::locale:
+        g = lire8(m, base + c[0].adresse);
+        break;
+    default:
+        return false;
+    }
+    const Calcul op = c[2].sorte;
+    if ((op != Calcul::plus && op != Calcul::moins && op != Calcul::fois && op != Calcul::divise) ||
+        c[3].sorte != Calcul::fin || !elementjoint(c[1], m, base, d, t))
+        return false;
+    v = op == Calcul::plus ? g + d : op == Calcul::moins ? g - d : op == Calcul::fois ? g * d : g / d;
+    return true;
+}
+
 // destination = any other expression worked out.
 [[gnu::always_inline]] inline bool affectationcalculee(const Forme& f, const Enonce& e)
 {
@@ -49,17 +87,21 @@ namespace Vexo::rapide
     const Expression& x = f.expressions[static_cast<std::size_t>(e.aux)];
     const uint8_t* m = mem();
     const bool destlocale = dest.tag == taglocale;
-    if ((!destlocale && m[dest.adresse - 2] != genrenombre) || !calculvalide(f, x, m))
+    if (!destlocale && m[dest.adresse - 2] != genrenombre)
         return false;
     const int32_t base = baselocales;
     const int32_t cible = destlocale ? base + dest.adresse : dest.adresse;
     double r;
     Traces t;
+    // A joined shape checks its variables as it reads them.
+    const int joint = x.elements ? 0 : calculjointsur<true>(f, x, base, r);
+    if (joint < 0 || (joint == 0 && !calculvalide(f, x, m)))
+        return false;
     if (x.elements) {
-        if (!calculerelements(f, x, base, r, t))
+        if (!operandeelement(f, x, base, r, t) && !calculerelements(f, x, base, r, t))
             return false;
-    } else {
-        r = calculercourt(f, x, base);
+    } else if (joint == 0) {
+        r = calculer(f, x, base);
     }
     if (destlocale) // read as a number first
         lirenombre(f, dest);

@@ -235,6 +235,11 @@ TEST_F(Differentiel, VariablesDontLeGenreChange)
         "t$(L, w)\n",
         "LOOP(G, 1)\nENDLOOP(F, 3, 1, w)\n",
         "w = 3\nv = w + 1\n",
+        // The joined shapes, the variable first and in a joined step.
+        "a = 2\nIF(C, MOD(w, 3) = 0)\nENDIF(A)\n",
+        "a = 2\nIF(C, a * 2 - w)\nENDIF(A)\n",
+        "a = 2\ny = MOD(w, 4) + 1\n",
+        "a = 2\nu = a * 2 - w\n",
         "PICTUREBUFFER(I, 0, 1, 2, 5)\nPICTUREBUFFER(H, 0, 1, w, c)\n",
         "PICTUREBUFFER(H, 0, 1, 2, w)\n",
         "PICTUREBUFFER(I, 0, 1, 2, w * 2)\nPICTUREBUFFER(H, 0, 1, 2, c)\n",

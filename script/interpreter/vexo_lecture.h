@@ -176,12 +176,16 @@ template <bool verifier>
 }
 
 // The value of an expression of one operand and at most two steps joined
-// to their operands (`i * 2 - 1`, `MOD(i, 3) = 0` ...), in v: true then,
-// false for another shape. Calls no function and changes nothing.
-[[gnu::always_inline]] inline bool calculjoint(const Forme& f, const Expression& x, int32_t base, double& v)
+// to their operands (`i * 2 - 1`, `MOD(i, 3) = 0` ...), in v: 1 then, 0 for
+// another shape. Calls no function and changes nothing. When `verifier`,
+// -1 when a named variable holds no number: the named variables of these
+// shapes are all in their steps, so that one pass does what calculvalide
+// and the working out do.
+template <bool verifier>
+[[gnu::always_inline]] inline int calculjointsur(const Forme& f, const Expression& x, int32_t base, double& v)
 {
     if (x.nombrerapide > 4)
-        return false;
+        return 0;
     const PasCalcul* c = f.rapides.data() + x.rapide;
     const uint8_t* m = mem();
     double h;
@@ -190,13 +194,15 @@ template <bool verifier>
         h = c->valeur;
         break;
     case Calcul::variable:
+        if (verifier && !genrenumerique(m[c->adresse - 2]))
+            return -1;
         h = valeurvariable(m, c->adresse);
         break;
     case Calcul::locale:
         h = lire8(m, base + c->adresse);
         break;
     default:
-        return false;
+        return 0;
     }
 #pragma GCC unroll 2
     for (++c; c->sorte != Calcul::fin; ++c) {
@@ -206,6 +212,8 @@ template <bool verifier>
         h calcul c->valeur;                                                                                  \
         break;                                                                                               \
     case Calcul::nom##variable:                                                                              \
+        if (verifier && !genrenumerique(m[c->index - 2]))                                                    \
+            return -1;                                                                                       \
         h calcul valeurvariable(m, c->index);                                                                \
         break;                                                                                               \
     case Calcul::nom##locale:                                                                                \
@@ -240,11 +248,15 @@ template <bool verifier>
             h = h >= c->valeur ? 1 : 0;
             break;
         default:
-            return false;
+            return 0;
         }
     }
     v = h;
-    return true;
+    return 1;
+}
+[[gnu::always_inline]] inline bool calculjoint(const Forme& f, const Expression& x, int32_t base, double& v)
+{
+    return calculjointsur<false>(f, x, base, v) > 0;
 }
 
 // calculer, with the short shapes inline.

@@ -21,8 +21,10 @@ namespace
 
 using namespace rapide;
 
-// destination = operand (op operand)...: the evaluator's direct path.
-[[gnu::always_inline]] inline bool affectation(const Forme& f, const Enonce& e)
+// destination = operand (op operand)...: the evaluator's direct path. N,
+// when not 0, is the count of operands after the destination, known
+// beforehand (the loop over them unrolled).
+template <int N> [[gnu::always_inline]] inline bool affectationde(const Forme& f, const Enonce& e)
 {
     const Operande* o = f.operandes.data() + e.premier;
     uint8_t* m = mem();
@@ -36,7 +38,9 @@ using namespace rapide;
     int32_t derniere = destlocale ? cible : adrdest;
     int32_t locale = 0;
     double acc = 0;
-    for (const Operande *t = o + 1, *fin = o + e.nops; t < fin; ++t) {
+    const Operande* const fin = o + (N > 0 ? N + 1 : e.nops);
+#pragma GCC unroll 4
+    for (const Operande* t = o + 1; t < fin; ++t) {
         double v;
         switch (t->op) {
 #define VEXO_TERME(n, calcul)                                                                                \
@@ -81,6 +85,19 @@ using namespace rapide;
     affecter(m, destlocale, cible, acc);
     ptrinstr = e.suivant;
     return true;
+}
+
+// The common counts, one to three operands (`x = y`, `x = x + 1`,
+// `c = a * b + c`), each with its own copy of the loop.
+[[gnu::always_inline]] inline bool affectation(const Forme& f, const Enonce& e)
+{
+    if (e.nops == 3)
+        return affectationde<2>(f, e);
+    if (e.nops == 4)
+        return affectationde<3>(f, e);
+    if (e.nops == 2)
+        return affectationde<1>(f, e);
+    return affectationde<0>(f, e);
 }
 
 // ENDLOOP A and C: the next pass (A counts it) or the loop's end.
@@ -359,9 +376,11 @@ inline int32_t* positionretest()
     double v;
     if (o.tag == tagexpression) {
         const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
-        if (!calculvalide(f, x, mem()))
+        const int joint = calculjointsur<true>(f, x, baselocales, v);
+        if (joint < 0 || (joint == 0 && !calculvalide(f, x, mem())))
             return false;
-        v = calculercourt(f, x, baselocales);
+        if (joint == 0)
+            v = calculer(f, x, baselocales);
         apresexpressionlue(f, x, v);
     } else {
         if (!nombrevalide(f, o))
