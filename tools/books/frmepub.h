@@ -213,6 +213,10 @@ private:
     void chercher();
     void chapitre();
     void menulivre();
+    // The ePub converter over the editor: the selected category written
+    // out, or an .epub file read in as a new book of the selected author.
+    void exporterepub();
+    void importerepub();
     void couverture();
     void lirehautvoix();
     void editeurgraphique();
