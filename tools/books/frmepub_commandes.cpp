@@ -1,6 +1,7 @@
 // The book editor's commands: the menu's entries and the button row.
 #include "tools/books/frmebook.h"
 #include "tools/books/frmepub.h"
+#include "tools/books/lecturevoix.h"
 
 #include "common/nompropre.h"
 #include "common/nomvalide.h"
@@ -740,25 +741,7 @@ void FrmEpub::couverture()
 // speaking, it only stops.
 void FrmEpub::lirehautvoix()
 {
-    if (paroleencours == 1) {
-        arreteparole();
-        Textdoc.setFocus();
-        forms::doEvents();
-        return;
-    }
-    Textdoc.setFocus();
-    forms::doEvents();
-    std::string dit;
-    if (cp1252::trim(Textdoc.selText()).empty()) {
-        const std::string tout = Textdoc.text();
-        const std::size_t depart = std::min(std::size_t(std::max(Textdoc.selStart(), 0)), tout.size());
-        dit = tout.substr(depart);
-    } else {
-        dit = cp1252::trim(Textdoc.selText());
-    }
-    paroleencours = 1;
-    parole::dire(dit);
-    forms::doEvents();
+    tools::livres::lirehautvoix(Textdoc);
 }
 
 void FrmEpub::editeurgraphique()
