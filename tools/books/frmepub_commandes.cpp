@@ -1,6 +1,7 @@
 // The book editor's commands: the menu's entries and the button row.
 #include "tools/books/frmebook.h"
 #include "tools/books/frmepub.h"
+#include "tools/books/frmlecebook.h"
 #include "tools/books/lecturevoix.h"
 
 #include "common/nompropre.h"
@@ -222,6 +223,19 @@ void FrmEpub::ouvrirlivre()
     livrebiblio = 1;
     supbarre1();
     vuelivre();
+}
+
+void FrmEpub::lirelivre()
+{
+    const std::string nom = livrechoisi();
+    if (nom.empty() || cleauteur.empty())
+        return;
+    Frmlecebook& r = forms::instance<Frmlecebook>();
+    if (r.isLoaded())
+        return;
+    r.chemi = cp1252::lower(cp1252::trim(cleauteur)) + "\\" + nom;
+    r.srf = 0;
+    r.show(forms::Modal, this);
 }
 
 void FrmEpub::retourbibliotheque()
