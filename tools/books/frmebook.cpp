@@ -3,12 +3,14 @@
 #include "common/nompropre.h"
 #include "common/nomvalide.h"
 #include "desk/etatoutils.h"
+#include "dialogs/fenetres.h"
 #include "platform/forms/application.h"
 #include "platform/text/cp1252.h"
 #include "script/runwindow/liensbureau.h"
 #include "start/globales.h"
 #include "start/textes.h"
 #include "tools/books/epub/importation.h"
+#include "tools/books/etatlivres.h"
 
 #include <QJsonArray>
 
@@ -34,6 +36,7 @@ void Frmebook::concevoir()
     font().setName("Arial");
     font().setSize(8.25);
     move(0, 0, 10575, 7065);
+    centrerfenetre(*this);
     Dirbox1.move(315, 960, 4800, 5760);
     Dirbox1.setListFile(false);
     Dirbox1.setVexo(true);
@@ -55,6 +58,7 @@ void Frmebook::concevoir()
         choisirdossier(dossierdonnees);
     else
         File1.setPath(dossier_);
+    arrondifenetre(*this, 12, 1, couleurbordure);
     inscrireblocoutil(*this, [this](QJsonObject& bloc) { ecrireetat(bloc); });
 }
 
@@ -170,10 +174,12 @@ void Frmebook::ecrireetat(QJsonObject& bloc)
 {
     bloc["typ"] = typ;
     bloc["dossier"] = QString::fromStdString(cp1252::toUtf8(dossier_));
-    QJsonArray fichiers;
-    for (int i = 0; i < File1.listCount(); ++i)
-        fichiers.append(QString::fromStdString(cp1252::toUtf8(File1.list(i))));
-    bloc["File1"] = fichiers;
+    completercontroles(bloc, [this](const QString& nom, QJsonObject& c) {
+        if (nom == "Dirbox1")
+            c["lignes"] = tools::livres::lignesarbre(Dirbox1);
+        else if (nom == "File1")
+            c["lignes"] = tools::livres::lignesliste(File1);
+    });
 }
 
 } // namespace Module1

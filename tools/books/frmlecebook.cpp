@@ -12,6 +12,7 @@
 #include "script/gadgets/son/son.h"
 #include "script/runwindow/etatfenetre.h"
 #include "start/globales.h"
+#include "tools/books/etatlivres.h"
 
 #include <QJsonArray>
 #include <QWidget>
@@ -258,12 +259,14 @@ void Frmlecebook::ecrireetat(QJsonObject& bloc)
     bloc["caret"] = Textdoc.selStart();
     bloc["fond"] = qint64(Textdoc.backColor());
     bloc["bibliotheque"] = Picture1.visible();
-    bloc["Docfav"] = barresetat(Docfav);
-    bloc["Docmenu"] = barresetat(Docmenu);
-    QJsonArray livres;
-    for (int i = 0; i < List1.listCount(); ++i)
-        livres.append(QString::fromStdString(cp1252::toUtf8(List1.list(i))));
-    bloc["List1"] = livres;
+    completercontroles(bloc, [this](const QString& nom, QJsonObject& c) {
+        if (nom == "Docfav")
+            c["lignes"] = barresetat(Docfav);
+        else if (nom == "Docmenu")
+            c["lignes"] = barresetat(Docmenu);
+        else if (nom == "List1")
+            c["lignes"] = tools::livres::lignesliste(List1);
+    });
 }
 
 void Frmlecebook::dechargement()
