@@ -116,6 +116,14 @@ protected:
         f.write(contenu);
     }
     QString texte(Tarvo& t) { return t.controle("Textdoc", "FrmEpub")["text"].toString(); }
+    // Pages of a category, each a bold first line and a plain second one.
+    void pagesgrasses(const QString& categorie, std::initializer_list<const char*> pages)
+    {
+        for (const char* page : pages)
+            ecrire("Root/COMMON/data/rtfbook/" + categorie + "/" + page + ".rtf",
+                   QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Times New Roman;}}\\f0\\b Le texte de ") + page +
+                       "\\b0\\par Une seconde ligne assez longue pour la page.\\par}");
+    }
 };
 
 } // namespace
@@ -341,10 +349,7 @@ TEST_F(Livres, BadNameBankProgramProtectedPageAndPrinting)
 // converter's tree passes epubcheck and comes back under a new title.
 TEST_F(Livres, ACategoryOutAsEpubAndBackAsANewBook)
 {
-    for (const char* page : {"Chapitre un", "Chapitre deux"})
-        ecrire(QString("Root/COMMON/data/rtfbook/Romans/Hugo/Mon livre/Mon livre/") + page + ".rtf",
-               QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Times New Roman;}}\\f0\\b Le texte de ") + page +
-                   "\\b0\\par Une seconde ligne assez longue pour la page.\\par}");
+    pagesgrasses("Romans/Hugo/Mon livre/Mon livre", {"Chapitre un", "Chapitre deux"});
     ASSERT_FALSE(HasFatalFailure());
     Tarvo t(donnees.path());
     auBureau(t);
@@ -423,10 +428,7 @@ TEST_F(Livres, ACategoryOutAsEpubAndBackAsANewBook)
 // white scheme and a bookmark; a second opening brings them back.
 TEST_F(Livres, TheReaderFromTheSideBarKeepsItsBookmark)
 {
-    for (const char* page : {"E-book 001", "E-book 002"})
-        ecrire(QString("Root/COMMON/data/rtfbook/Romans/Hugo/Retour/Retour/") + page + ".rtf",
-               QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Times New Roman;}}\\f0\\b La page ") + page +
-                   "\\b0\\par Une seconde ligne assez longue pour la page.\\par}");
+    pagesgrasses("Romans/Hugo/Retour/Retour", {"E-book 001", "E-book 002"});
     ASSERT_FALSE(HasFatalFailure());
     Tarvo t(donnees.path());
     auBureau(t);

@@ -1,3 +1,4 @@
+#include "tools/books/dossiers_test.h"
 #include "tools/books/frmepub.h"
 
 #include "archive/clszip_unzip.h"
@@ -59,14 +60,7 @@ protected:
 
     void SetUp() override
     {
-        tabtextes = textesfrancais();
-        base = testenv::freshDir();
-        dossierracine = chemins::versWindows(base + "/Root");
-        dossierdonnees = chemins::versWindows(base + "/data");
-        dossiertemporaire = chemins::versWindows(base + "/Temp");
-        for (const std::string& d :
-             {dossierdonnees + "\\conf", dossiertemporaire, dossierracine + "\\COMMON\\data"})
-            fichiers::creerChemin(d);
+        base = livrestest::nouveauxdossiers();
         ASSERT_TRUE(
             fichiers::ecrire(dossierdonnees + "\\conf\\font.dat", "Arial\r\n\"DejaVu Sans\",Serif\r\n\r\n"));
         outilactif = 1;

@@ -1,3 +1,4 @@
+#include "tools/books/dossiers_test.h"
 #include "tools/books/frmlecebook.h"
 
 #include "platform/fs/chemins.h"
@@ -34,12 +35,7 @@ protected:
 
     void SetUp() override
     {
-        tabtextes = textesfrancais();
-        base = testenv::freshDir();
-        dossierracine = chemins::versWindows(base + "/Root");
-        dossierdonnees = chemins::versWindows(base + "/data");
-        dossiertemporaire = chemins::versWindows(base + "/Temp");
-        fichiers::creerChemin(dossiertemporaire);
+        base = livrestest::nouveauxdossiers();
         livre = tools::livres::racinebibliotheque() + "\\romans\\hugo\\mon livre";
         page("histoire\\e-book 001.rtf",
              R"({\rtf1\ansi{\fonttbl{\f0 Times New Roman;}}{\colortbl;\red255\green0\blue0;})"
