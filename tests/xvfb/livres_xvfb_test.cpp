@@ -61,6 +61,15 @@ protected:
             << "the book editor did not open";
         EXPECT_EQ(t.bloc("FrmEpub")["outilactif"].toInt(), 5);
     }
+    // Hugo's book "Mon livre" opened from the library.
+    static void livre(Tarvo& t)
+    {
+        cliquerligne(t, "Docfav", "Hugo");
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        cliquerligne(t, "Bbureau3", "Mon livre");
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        menu(t, "Editeur Epub");
+    }
     // An entry of the editor's menu.
     static void menu(Tarvo& t, const QString& entree)
     {
@@ -205,11 +214,7 @@ TEST_F(Livres, LibraryMadeFromTheMenuAndAPageStoredInBold)
     // Opened again: the stored page reads back.
     ouvrir(t);
     ASSERT_FALSE(HasFatalFailure());
-    cliquerligne(t, "Docfav", "Hugo");
-    ASSERT_FALSE(HasFatalFailure());
-    cliquerligne(t, "Bbureau3", "Mon livre");
-    ASSERT_FALSE(HasFatalFailure());
-    menu(t, "Editeur Epub");
+    livre(t);
     ASSERT_FALSE(HasFatalFailure());
     cliquerligne(t, "Docmenu", "MON LIVRE:CHAPITRE", "key");
     ASSERT_FALSE(HasFatalFailure());
@@ -266,11 +271,7 @@ TEST_F(Livres, BadNameBankProgramProtectedPageAndPrinting)
     EXPECT_EQ(QDir(bibliotheque("")).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"Romans"});
     EXPECT_FALSE(QFileInfo::exists(bibliotheque("a")));
 
-    cliquerligne(t, "Docfav", "Hugo");
-    ASSERT_FALSE(HasFatalFailure());
-    cliquerligne(t, "Bbureau3", "Mon livre");
-    ASSERT_FALSE(HasFatalFailure());
-    menu(t, "Editeur Epub");
+    livre(t);
     ASSERT_FALSE(HasFatalFailure());
     cliquerligne(t, "Docmenu", "MON LIVRE:CHAPITRE", "key");
     ASSERT_FALSE(HasFatalFailure());
@@ -358,11 +359,7 @@ TEST_F(Livres, ACategoryOutAsEpubAndBackAsANewBook)
     ASSERT_FALSE(HasFatalFailure());
     ouvrir(t);
     ASSERT_FALSE(HasFatalFailure());
-    cliquerligne(t, "Docfav", "Hugo");
-    ASSERT_FALSE(HasFatalFailure());
-    cliquerligne(t, "Bbureau3", "Mon livre");
-    ASSERT_FALSE(HasFatalFailure());
-    menu(t, "Editeur Epub");
+    livre(t);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(t.attendre([&] { return t.montre("Textdoc", "FrmEpub"); }));
 

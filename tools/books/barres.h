@@ -8,7 +8,9 @@
 #include "platform/text/cp1252.h"
 #include "tools/books/bibliotheque.h"
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -74,6 +76,39 @@ inline void remplircategories(controls::ToolBoxBarCtl& barres, const std::string
             return pages;
         },
         icone);
+}
+
+// Where a click records an item: its caption, key and index.
+struct Choix {
+    std::string& titre;
+    std::string& cle;
+    int16_t& index;
+};
+// A bar as a click records it: its key and index.
+inline void noterbarre(const controls::cToolBoxBar& barre, std::string& cle, int16_t& index)
+{
+    cle = barre.Key().valeur;
+    index = int16_t(barre.Index().valeur);
+}
+// An item as a click records it, with its bar's key and index (left as
+// they are when it has none).
+inline void noteritem(const controls::cToolItem& item, Choix article, std::string& clebarre,
+                      int16_t& indexbarre)
+{
+    article.titre = item.Caption().valeur;
+    article.cle = item.Key().valeur;
+    article.index = int16_t(item.Index().valeur);
+    if (auto barre = item.OwnerBar().valeur)
+        noterbarre(*barre, clebarre, indexbarre);
+}
+
+// The books of an author folder (its key), proper-cased.
+inline std::vector<std::string> livresdauteur(std::string_view cleauteur)
+{
+    std::vector<std::string> livres;
+    for (const std::string& nom : sousdossiers(cp1252::lower(cp1252::trim(cleauteur))))
+        livres.push_back(Module1::nompropre(nom));
+    return livres;
 }
 
 } // namespace tools::livres

@@ -35,8 +35,8 @@ void FrmEpub::listerlivres()
     Bbureau3.Clear();
     if (indextheme == 0 || indexauteur == 0)
         return;
-    for (const std::string& nom : sousdossiers(cp1252::lower(cp1252::trim(cleauteur))))
-        Bbureau3.AddItem(nompropre(nom), 1, 1);
+    for (const std::string& livre : livresdauteur(cleauteur))
+        Bbureau3.AddItem(livre, 1, 1);
     etatachange();
 }
 
@@ -62,8 +62,7 @@ void FrmEpub::supbarre1()
 
 void FrmEpub::Docfav_BarSelected(controls::cToolBoxBar& barre)
 {
-    cletheme = barre.Key().valeur;
-    indextheme = int16_t(barre.Index().valeur);
+    noterbarre(barre, cletheme, indextheme);
     Bbureau3.Clear();
     Picture4.setVisible(false);
     etatachange();
@@ -71,13 +70,7 @@ void FrmEpub::Docfav_BarSelected(controls::cToolBoxBar& barre)
 
 void FrmEpub::Docfav_ItemClick(const controls::cToolItem& item)
 {
-    nomauteur = item.Caption().valeur;
-    cleauteur = item.Key().valeur;
-    indexauteur = int16_t(item.Index().valeur);
-    if (auto barre = item.OwnerBar().valeur) {
-        cletheme = barre->Key().valeur;
-        indextheme = int16_t(barre->Index().valeur);
-    }
+    noteritem(item, {nomauteur, cleauteur, indexauteur}, cletheme, indextheme);
     if (indexauteur != 0)
         listerlivres();
     defchemin1.clear();
@@ -87,8 +80,7 @@ void FrmEpub::Docfav_ItemClick(const controls::cToolItem& item)
 
 void FrmEpub::Docmenu_BarSelected(controls::cToolBoxBar& barre)
 {
-    dmt1 = barre.Key().valeur;
-    dmta1 = int16_t(barre.Index().valeur);
+    noterbarre(barre, dmt1, dmta1);
     etatachange();
 }
 
@@ -97,13 +89,7 @@ void FrmEpub::Docmenu_ItemClick(const controls::cToolItem& item)
     arreteparole();
     if (!confirmerperte())
         return;
-    dmt3 = item.Caption().valeur;
-    clepage = item.Key().valeur;
-    indexpage = int16_t(item.Index().valeur);
-    if (auto barre = item.OwnerBar().valeur) {
-        dmt1 = barre->Key().valeur;
-        dmta1 = int16_t(barre->Index().valeur);
-    }
+    noteritem(item, {dmt3, clepage, indexpage}, dmt1, dmta1);
     if (indexpage == 0)
         return;
     ouvrirpage(cheminpage(defchemin1, clepage));

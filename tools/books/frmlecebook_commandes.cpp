@@ -31,20 +31,13 @@ void Frmlecebook::listerthemes()
 
 void Frmlecebook::Docfav_BarSelected(controls::cToolBoxBar& barre)
 {
-    cletheme = barre.Key().valeur;
-    indextheme = int16_t(barre.Index().valeur);
+    noterbarre(barre, cletheme, indextheme);
     List1.clear();
 }
 
 void Frmlecebook::Docfav_ItemClick(const controls::cToolItem& item)
 {
-    titreauteur = item.Caption().valeur;
-    cleauteur = item.Key().valeur;
-    indexauteur = int16_t(item.Index().valeur);
-    if (auto barre = item.OwnerBar().valeur) {
-        cletheme = barre->Key().valeur;
-        indextheme = int16_t(barre->Index().valeur);
-    }
+    noteritem(item, {titreauteur, cleauteur, indexauteur}, cletheme, indextheme);
     if (indexauteur != 0)
         listerlivres();
 }
@@ -54,8 +47,8 @@ void Frmlecebook::listerlivres()
     List1.clear();
     if (indextheme == 0 || indexauteur == 0)
         return;
-    for (const std::string& nom : sousdossiers(cp1252::lower(cp1252::trim(cleauteur))))
-        List1.addItem(nompropre(nom));
+    for (const std::string& livre : livresdauteur(cleauteur))
+        List1.addItem(livre);
 }
 
 void Frmlecebook::rechargerlivre()
@@ -85,20 +78,13 @@ void Frmlecebook::listerpages()
 
 void Frmlecebook::Docmenu_BarSelected(controls::cToolBoxBar& barre)
 {
-    clecategorie = barre.Key().valeur;
-    indexcategorie = int16_t(barre.Index().valeur);
+    noterbarre(barre, clecategorie, indexcategorie);
     Textdoc.setFocus();
 }
 
 void Frmlecebook::Docmenu_ItemClick(const controls::cToolItem& item)
 {
-    titrepage = item.Caption().valeur;
-    clepage = item.Key().valeur;
-    indexpage = int16_t(item.Index().valeur);
-    if (auto barre = item.OwnerBar().valeur) {
-        clecategorie = barre->Key().valeur;
-        indexcategorie = int16_t(barre->Index().valeur);
-    }
+    noteritem(item, {titrepage, clepage, indexpage}, clecategorie, indexcategorie);
     if (indexpage == 0)
         return;
     arreteparole();
