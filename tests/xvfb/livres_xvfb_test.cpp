@@ -471,4 +471,24 @@ TEST_F(Livres, TheReaderFromTheSideBarKeepsItsBookmark)
     EXPECT_EQ(t.bloc("Frmlecebook")["caret"].toInt(), caret);
     ASSERT_TRUE(t.cliquer("FlatBtn5(4)", "Frmlecebook"));
     ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmlecebook").isEmpty(); }));
+
+    // From the editor: a double click on the book opens it at its position;
+    // "F" then closes the reader and gives the editor back.
+    alEditeur(t);
+    ASSERT_FALSE(HasFatalFailure());
+    ouvrir(t);
+    ASSERT_FALSE(HasFatalFailure());
+    cliquerligne(t, "Docfav", "Hugo");
+    ASSERT_FALSE(HasFatalFailure());
+    QRect rangee;
+    ASSERT_TRUE(t.attendre([&] { return !(rangee = ligne(t, "Bbureau3", "Retour")).isEmpty(); }));
+    xvfb::doubleCliquer(rangee.center());
+    ASSERT_TRUE(t.attendre([&] {
+        return t.bloc("Frmlecebook")["clepage"].toString() == "RETOUR:E-BOOK 002";
+    })) << "no reader on the book";
+    EXPECT_FALSE(t.bloc("Frmlecebook")["bibliotheque"].toBool());
+    EXPECT_EQ(t.bloc("Frmlecebook")["taillepolice"].toInt(), 18);
+    ASSERT_TRUE(t.cliquer("FlatBtn5(3)", "Frmlecebook")); // "F"
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmlecebook").isEmpty(); }));
+    EXPECT_TRUE(t.montre("Docfav", "FrmEpub"));
 }
