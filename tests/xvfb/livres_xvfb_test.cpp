@@ -488,7 +488,34 @@ TEST_F(Livres, TheReaderFromTheSideBarKeepsItsBookmark)
     })) << "no reader on the book";
     EXPECT_FALSE(t.bloc("Frmlecebook")["bibliotheque"].toBool());
     EXPECT_EQ(t.bloc("Frmlecebook")["taillepolice"].toInt(), 18);
+    // Next page on the last page of the category changes nothing.
+    ASSERT_TRUE(t.cliquer("FlatBtn5(6)", "Frmlecebook"));
+    ASSERT_TRUE(t.cliquer("FlatBtn2(0)", "Frmlecebook")); // a later input, so that the state is written anew
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmlecebook")["taillepolice"].toInt() == 11; }));
+    EXPECT_EQ(t.bloc("Frmlecebook")["clepage"].toString(), "RETOUR:E-BOOK 002");
     ASSERT_TRUE(t.cliquer("FlatBtn5(3)", "Frmlecebook")); // "F"
     ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmlecebook").isEmpty(); }));
     EXPECT_TRUE(t.montre("Docfav", "FrmEpub"));
+
+    // A page shortened below the caret: the caret at its end.
+    const QString fichier = bibliotheque("Romans/Hugo/Retour/Retour/E-book 002.rtf");
+    ecrire("Root/COMMON/data/rtfbook/Romans/Hugo/Retour/Retour/E-book 002.rtf", "{\\rtf1\\ansi Co\\par}");
+    ASSERT_FALSE(HasFatalFailure());
+    xvfb::doubleCliquer(rangee.center());
+    ASSERT_TRUE(
+        t.attendre([&] { return t.bloc("Frmlecebook")["clepage"].toString() == "RETOUR:E-BOOK 002"; }));
+    EXPECT_EQ(t.bloc("Frmlecebook")["caret"].toInt(), 2);
+    ASSERT_TRUE(t.cliquer("FlatBtn5(3)", "Frmlecebook"));
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmlecebook").isEmpty(); }));
+
+    // The page renamed: the position is dropped with its file.
+    ASSERT_TRUE(QFile::rename(fichier, bibliotheque("Romans/Hugo/Retour/Retour") + "/Autre.rtf"));
+    xvfb::doubleCliquer(rangee.center());
+    ASSERT_TRUE(t.attendre([&] { return t.montre("Textdoc", "Frmlecebook"); }));
+    ASSERT_TRUE(t.cliquer("FlatBtn2(1)", "Frmlecebook"));
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmlecebook")["taillepolice"].toInt() == 12; }));
+    EXPECT_EQ(t.bloc("Frmlecebook")["clepage"].toString(), "");
+    EXPECT_FALSE(QFileInfo::exists(bibliotheque("Romans/Hugo/Retour/-position.dat")));
+    ASSERT_TRUE(t.cliquer("FlatBtn5(3)", "Frmlecebook"));
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmlecebook").isEmpty(); }));
 }

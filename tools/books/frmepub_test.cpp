@@ -684,6 +684,18 @@ TEST_F(FenetreLivres, ACategoryGoesOutAsAnEpubAndComesBackAsANewBook)
     pas = [&] {
         EXPECT_EQ(c.Com1.Caption(), "Conversion");
         c.choisirdossier(chemins::versWindows(dest));
+        const std::size_t avant = vus.size();
+        c.Com_Click(1); // no file chosen: nothing
+        EXPECT_EQ(vus.size(), avant);
+        std::vector<std::string> docs;
+        Vexo::liensbureau().documentation = [&](forms::Form& proprietaire, const std::string& dossier) {
+            EXPECT_EQ(&proprietaire, &c);
+            docs.push_back(dossier);
+        };
+        c.Com_Click(2);
+        Vexo::liensbureau().documentation = nullptr;
+        EXPECT_EQ(docs, std::vector<std::string>{dossierdonnees + "\\documentation"});
+        EXPECT_TRUE(c.isLoaded());
         c.File1.setListIndex(0);
         choix = {7};
         repondre({"Retour"});
