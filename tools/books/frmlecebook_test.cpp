@@ -1,4 +1,4 @@
-#include "tools/books/dossiers_test.h"
+#include "tools/books/essaislivres.h"
 #include "tools/books/frmlecebook.h"
 
 #include "platform/fs/chemins.h"
