@@ -35,7 +35,7 @@ std::int32_t CGZipFiles::MakeZipFile()
 {
     if (noms_.size() + (substitut_ ? 1 : 0) > NomsMax)
         return ZipTropDeNoms;
-    return CodeModule::creerzip(nomZip_, noms_, recursif_, miseAJour_, racine_);
+    return CodeModule::creerzip(nomZip_, noms_, recursif_, miseAJour_, racine_, stockeEnTete_);
 }
 
 std::string CGZipFiles::GetLastMessage() const

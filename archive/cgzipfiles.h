@@ -46,6 +46,12 @@ public:
     void RootDirectory(std::string_view sRootDir) { racine_ = std::string(sRootDir); }
     bool UpdatingZip() const { return miseAJour_; }
     void UpdatingZip(bool bUpdating) { miseAJour_ = bUpdating; }
+    // A file of the root folder (compared without case) that a new archive
+    // holds first and uncompressed, with no extra field in its header, as a
+    // container's type file must stand; empty by default: every file
+    // deflated in the order the names match them.
+    const std::string& StoredFirst() const { return stockeEnTete_; }
+    void StoredFirst(std::string_view sFileName) { stockeEnTete_ = std::string(sFileName); }
 
     // 0, or ErreurDejaDansLaListe (the list is then unchanged).
     std::uint32_t AddFile(std::string_view sFileName);
@@ -65,6 +71,7 @@ private:
     bool miseAJour_ = false;
     std::string nomZip_;
     std::string racine_ = "\\";
+    std::string stockeEnTete_;
 };
 
 namespace CodeModule
@@ -74,8 +81,9 @@ namespace CodeModule
 extern std::string messageszip;
 
 // Makes or updates the zip file from the names below the root folder; 0 on
-// success, else a code of CGZipFiles.
+// success, else a code of CGZipFiles. `stockeEnTete`, when not empty, names
+// the root file put first and stored (see CGZipFiles::StoredFirst).
 std::int32_t creerzip(std::string_view fichierZip, const std::vector<std::string>& noms, bool recursif,
-                      bool miseAJour, std::string_view racine);
+                      bool miseAJour, std::string_view racine, std::string_view stockeEnTete = {});
 
 } // namespace CodeModule

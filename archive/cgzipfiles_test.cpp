@@ -276,3 +276,40 @@ TEST(ZipWriter, MessagesHoldTheLastRunOnly)
 }
 
 } // namespace
+
+// A container's type file: the first local header names it, stores it as it
+// is and carries no extra field, so that its text stands at byte 38; the
+// other files are deflated after it, whatever order the names match them in.
+TEST(ZipWriter, StoredFirstEntryLeadsTheArchiveUncompressed)
+{
+    const QString racine = testenv::freshDir() + "/livre";
+    testenv::writeFile(racine + "/mimetype", "application/epub+zip");
+    testenv::writeFile(racine + "/META-INF/container.xml", QByteArray("<container/>").repeated(50));
+    testenv::writeFile(racine + "/Ops/page.html", QByteArray("<p>texte</p>").repeated(50));
+    const std::string zip = w(racine) + "\\..\\livre.epub";
+    CGZipFiles z;
+    z.RootDirectory(w(racine));
+    z.ZipFileName(zip);
+    z.RecurseFolders(true);
+    z.StoredFirst("MIMETYPE");
+    z.AddFile("*.*");
+    ASSERT_EQ(z.MakeZipFile(), 0);
+
+    QFile f(chemins::versLocal(zip));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray b = f.readAll();
+    auto mot = [&](int pos) { return int(quint8(b[pos])) | int(quint8(b[pos + 1])) << 8; };
+    ASSERT_GT(b.size(), 60);
+    EXPECT_EQ(b.left(4), QByteArray("PK\x03\x04", 4));
+    EXPECT_EQ(mot(8), 0);  // stored
+    EXPECT_EQ(mot(26), 8); // name length
+    EXPECT_EQ(mot(28), 0); // no extra field
+    EXPECT_EQ(b.mid(30, 8), "mimetype");
+    EXPECT_EQ(b.mid(38, 20), "application/epub+zip");
+    const int page = b.indexOf("Ops/page.html");
+    ASSERT_GT(page, 58);
+    EXPECT_EQ(mot(page - 30 + 8), 8); // the page deflated
+    const auto arbre = extraire(chemins::versLocal(zip));
+    EXPECT_EQ(arbre.at("mimetype"), "application/epub+zip");
+    EXPECT_EQ(arbre.at("Ops/page.html"), QByteArray("<p>texte</p>").repeated(50));
+}

@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 #include <zip.h>
 
@@ -155,8 +157,9 @@ zip_uint32_t attributsUnix(const QString& local, bool dossier)
     return (static_cast<zip_uint32_t>(mode) << 16) | (dossier ? 0x10u : 0u);
 }
 
-// Adds one file or folder; false when the file cannot be read.
-bool ajouterElement(zip_t* za, const Element& el, bool miseAJour, bool& ajoute)
+// Adds one file or folder; false when the file cannot be read. A stored
+// file is written as it is, not deflated.
+bool ajouterElement(zip_t* za, const Element& el, bool miseAJour, bool stocke, bool& ajoute)
 {
     ajoute = false;
     const QByteArray nom = el.dossier ? (el.nom + u'/').toUtf8() : el.nom.toUtf8();
@@ -191,7 +194,8 @@ bool ajouterElement(zip_t* za, const Element& el, bool miseAJour, bool& ajoute)
         return el.dossier && existant >= 0;
     // The usual level of zip tools; libzip alone would take the slowest one.
     if (!el.dossier)
-        zip_set_file_compression(za, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 6);
+        zip_set_file_compression(za, static_cast<zip_uint64_t>(index), stocke ? ZIP_CM_STORE : ZIP_CM_DEFLATE,
+                                 stocke ? 0 : 6);
     zip_file_set_mtime(za, static_cast<zip_uint64_t>(index),
                        static_cast<time_t>(info.lastModified().toSecsSinceEpoch()), 0);
     zip_file_set_external_attributes(za, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX,
@@ -200,10 +204,24 @@ bool ajouterElement(zip_t* za, const Element& el, bool miseAJour, bool& ajoute)
     return true;
 }
 
+// Moves the root file named `nom` to the front; false when no file of the
+// list bears that name.
+bool mettreEnTete(std::vector<Element>& elements, std::string_view nom)
+{
+    const QString voulu = cp1252::toUnicode(nom);
+    auto it = std::find_if(elements.begin(), elements.end(), [&](const Element& el) {
+        return !el.dossier && el.nom.compare(voulu, Qt::CaseInsensitive) == 0;
+    });
+    if (it == elements.end())
+        return false;
+    std::rotate(elements.begin(), it, it + 1);
+    return true;
+}
+
 } // namespace
 
 std::int32_t creerzip(std::string_view fichierZip, const std::vector<std::string>& noms, bool recursif,
-                      bool miseAJour, std::string_view racine)
+                      bool miseAJour, std::string_view racine, std::string_view stockeEnTete)
 {
     messageszip.clear();
     const std::string racineDonnee = cp1252::trim(racine);
@@ -232,6 +250,9 @@ std::int32_t creerzip(std::string_view fichierZip, const std::vector<std::string
         message("Rien à archiver : aucun fichier ne correspond.");
         return CGZipFiles::ZipRienATraiter;
     }
+    std::vector<Element> elements = collecte.elements();
+    const std::string enTete = cp1252::trim(stockeEnTete);
+    const bool stockePremier = !enTete.empty() && mettreEnTete(elements, enTete);
 
     const bool existe = QFileInfo(zipLocal).isFile();
     int code = 0;
@@ -248,10 +269,11 @@ std::int32_t creerzip(std::string_view fichierZip, const std::vector<std::string
     zip_register_progress_callback_with_state(za, 0.01, ceder, nullptr, nullptr);
 
     std::int32_t resultat = 0;
-    for (const Element& el : collecte.elements()) {
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        const Element& el = elements[i];
         bool ajoute = false;
         const std::string nom = cp1252::fromUnicode(el.nom);
-        if (!ajouterElement(za, el, miseAJour, ajoute)) {
+        if (!ajouterElement(za, el, miseAJour, stockePremier && i == 0, ajoute)) {
             message("Lecture impossible, laissé de côté : ", nom);
             resultat = CGZipFiles::ZipLectureImpossible;
         } else if (ajoute) {

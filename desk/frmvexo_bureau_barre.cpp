@@ -145,9 +145,13 @@ void FrmVexo::Image1_Click(int index)
         break;
     }
     case 6:
-        // The book reader is not in yet.
+        // The book reader, over the whole screen, when the book tool is installed.
         Picture3(57).setVisible(false);
-        outilabsent();
+        if (!outils_[3].pleinecran) {
+            outilabsent();
+            break;
+        }
+        outils_[3].pleinecran();
         break;
     default:
         lancerprogbarre(index);

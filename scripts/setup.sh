@@ -24,6 +24,8 @@ packages+=(libcdio-dev libasound2-dev libasound2-plugins pulseaudio pulseaudio-u
 packages+=(adwaita-icon-theme)
 # The web editor's pages are checked against HTML 4.01 by tidy.
 packages+=(tidy)
+# ePub files are checked by epubcheck; the ePub benchmark's peer is pandoc.
+packages+=(epubcheck default-jre-headless pandoc)
 # Scanners and cameras (SANE, with its test backend); the printing benchmark's peer.
 packages+=(libsane-dev sane-utils python3-reportlab)
 # FTP profiles keep their passwords in the Secret Service; its tests run a

@@ -61,6 +61,15 @@ protected:
             << "the book editor did not open";
         EXPECT_EQ(t.bloc("FrmEpub")["outilactif"].toInt(), 5);
     }
+    // Hugo's book "Mon livre" opened from the library.
+    static void livre(Tarvo& t)
+    {
+        cliquerligne(t, "Docfav", "Hugo");
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        cliquerligne(t, "Bbureau3", "Mon livre");
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        menu(t, "Editeur Epub");
+    }
     // An entry of the editor's menu.
     static void menu(Tarvo& t, const QString& entree)
     {
@@ -116,6 +125,14 @@ protected:
         f.write(contenu);
     }
     QString texte(Tarvo& t) { return t.controle("Textdoc", "FrmEpub")["text"].toString(); }
+    // Pages of a category, each a bold first line and a plain second one.
+    void pagesgrasses(const QString& categorie, std::initializer_list<const char*> pages)
+    {
+        for (const char* page : pages)
+            ecrire("Root/COMMON/data/rtfbook/" + categorie + "/" + page + ".rtf",
+                   QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Times New Roman;}}\\f0\\b Le texte de ") + page +
+                       "\\b0\\par Une seconde ligne assez longue pour la page.\\par}");
+    }
 };
 
 } // namespace
@@ -197,11 +214,7 @@ TEST_F(Livres, LibraryMadeFromTheMenuAndAPageStoredInBold)
     // Opened again: the stored page reads back.
     ouvrir(t);
     ASSERT_FALSE(HasFatalFailure());
-    cliquerligne(t, "Docfav", "Hugo");
-    ASSERT_FALSE(HasFatalFailure());
-    cliquerligne(t, "Bbureau3", "Mon livre");
-    ASSERT_FALSE(HasFatalFailure());
-    menu(t, "Editeur Epub");
+    livre(t);
     ASSERT_FALSE(HasFatalFailure());
     cliquerligne(t, "Docmenu", "MON LIVRE:CHAPITRE", "key");
     ASSERT_FALSE(HasFatalFailure());
@@ -258,11 +271,7 @@ TEST_F(Livres, BadNameBankProgramProtectedPageAndPrinting)
     EXPECT_EQ(QDir(bibliotheque("")).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"Romans"});
     EXPECT_FALSE(QFileInfo::exists(bibliotheque("a")));
 
-    cliquerligne(t, "Docfav", "Hugo");
-    ASSERT_FALSE(HasFatalFailure());
-    cliquerligne(t, "Bbureau3", "Mon livre");
-    ASSERT_FALSE(HasFatalFailure());
-    menu(t, "Editeur Epub");
+    livre(t);
     ASSERT_FALSE(HasFatalFailure());
     cliquerligne(t, "Docmenu", "MON LIVRE:CHAPITRE", "key");
     ASSERT_FALSE(HasFatalFailure());
@@ -335,4 +344,178 @@ TEST_F(Livres, BadNameBankProgramProtectedPageAndPrinting)
     ASSERT_TRUE(t.cliquer("bouton5", "Frmopt1")); // "Non"
     ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmEpub").isEmpty(); }));
     EXPECT_TRUE(t.attendre([&] { return t.bloc("")["tictac"].toInt() == 0; }));
+}
+
+// A category exported from the "EPUB" button into a folder chosen in the
+// converter's tree passes epubcheck and comes back under a new title.
+TEST_F(Livres, ACategoryOutAsEpubAndBackAsANewBook)
+{
+    pagesgrasses("Romans/Hugo/Mon livre/Mon livre", {"Chapitre un", "Chapitre deux"});
+    ASSERT_FALSE(HasFatalFailure());
+    Tarvo t(donnees.path());
+    auBureau(t);
+    ASSERT_FALSE(HasFatalFailure());
+    alEditeur(t);
+    ASSERT_FALSE(HasFatalFailure());
+    ouvrir(t);
+    ASSERT_FALSE(HasFatalFailure());
+    livre(t);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return t.montre("Textdoc", "FrmEpub"); }));
+
+    // Export: the book menu's ePub entry, the COMMON drive chosen in the tree.
+    ASSERT_TRUE(t.cliquer("xvoc(3)", "FrmEpub"));
+    ASSERT_TRUE(t.attendre([&] { return !t.bloc("Frmopt1").isEmpty(); }));
+    ASSERT_TRUE(t.cliquer("Bouton2", "Frmopt1")); // "Creer un livre"
+    ASSERT_TRUE(t.attendre([&] { return t.montre("Dirbox1", "Frmebook"); })) << "no converter";
+    QString noeud;
+    ASSERT_TRUE(t.attendre([&] {
+        for (const QJsonValue v : t.controle("Dirbox1", "Frmebook")["lignes"].toArray())
+            if (v.toObject()["text"].toString().contains("COMMON", Qt::CaseInsensitive))
+                noeud = v.toObject()["text"].toString();
+        return !noeud.isEmpty();
+    })) << QJsonDocument(t.bloc("Frmebook")).toJson().toStdString();
+    const QString depart = t.bloc("Frmebook")["dossier"].toString();
+    ASSERT_TRUE(t.cliquerLigne("Dirbox1", noeud, "Frmebook"));
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmebook")["dossier"].toString() != depart; }))
+        << QJsonDocument(t.bloc("Frmebook")).toJson().toStdString();
+    const QString dossier = chemins::versLocal(t.bloc("Frmebook")["dossier"].toString().toStdString());
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "livres-convertisseur");
+    ASSERT_TRUE(t.cliquer("Com(1)", "Frmebook"));
+    repondre(t, "Mon export");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return !t.bloc("Frmopt1").isEmpty(); }));
+    ASSERT_TRUE(t.cliquer("Bouton2", "Frmopt1")); // "Creer : Mon export.epub"
+    EXPECT_TRUE(message(t).contains("Mon export.epub"));
+    const QString epub = dossier + "/Mon export.epub";
+    ASSERT_TRUE(QFileInfo::exists(epub)) << epub.toStdString();
+    ASSERT_TRUE(t.attendre([&] { return !t.ligne("File1", "Mon export.epub", "Frmebook").isEmpty(); }));
+    QProcess verif;
+    verif.start("java", {"-jar", "/usr/bin/epubcheck", epub});
+    ASSERT_TRUE(verif.waitForFinished(240000));
+    EXPECT_EQ(verif.exitCode(), 0) << verif.readAllStandardOutput().toStdString();
+    ASSERT_TRUE(t.cliquer("Com(0)", "Frmebook"));
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmebook").isEmpty(); }));
+
+    // Import: back to the library, the author chosen, the menu's import.
+    menu(t, "Mes Documents"); // back to the library
+    ASSERT_FALSE(HasFatalFailure());
+    cliquerligne(t, "Docfav", "Hugo");
+    ASSERT_FALSE(HasFatalFailure());
+    menu(t, "Importer un fichier epub");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return t.montre("Dirbox1", "Frmebook"); }));
+    ASSERT_TRUE(t.cliquerLigne("Dirbox1", noeud, "Frmebook"));
+    ASSERT_TRUE(t.cliquerLigne("File1", "Mon export.epub", "Frmebook"));
+    ASSERT_TRUE(t.cliquer("Com(1)", "Frmebook"));
+    ASSERT_TRUE(t.attendre([&] { return !t.bloc("Frmopt1").isEmpty(); }));
+    ASSERT_TRUE(t.cliquer("Bouton2", "Frmopt1")); // "Conversion"
+    repondre(t, "Retour");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(message(t).contains(QString::fromUtf8("Conversion réussi"), Qt::CaseInsensitive));
+    EXPECT_TRUE(QFileInfo::exists(bibliotheque("Romans/Hugo/Retour/Retour/e-book 001.rtf")));
+    EXPECT_TRUE(QFileInfo::exists(bibliotheque("Romans/Hugo/Retour/Retour/e-book 002.rtf")));
+    ASSERT_TRUE(t.cliquer("Com(0)", "Frmebook"));
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmebook").isEmpty(); }));
+    ASSERT_TRUE(t.cliquer("xvoc(9)", "FrmEpub"));
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmEpub").isEmpty(); }));
+}
+
+// The reader from the side bar: the library, a book, a page, a size, the
+// white scheme and a bookmark; a second opening brings them back.
+TEST_F(Livres, TheReaderFromTheSideBarKeepsItsBookmark)
+{
+    pagesgrasses("Romans/Hugo/Retour/Retour", {"E-book 001", "E-book 002"});
+    ASSERT_FALSE(HasFatalFailure());
+    Tarvo t(donnees.path());
+    auBureau(t);
+    ASSERT_FALSE(HasFatalFailure());
+    auto lire = [&](bool premiere) {
+        ASSERT_TRUE(t.cliquer("Image4(30)"));
+        ASSERT_TRUE(t.cliquer("Label2(13)")); // "Lecteur RTF"
+        ASSERT_TRUE(t.attendre([&] { return t.montre("Docfav", "Frmlecebook"); })) << "no reader";
+        EXPECT_TRUE(t.bloc("Frmlecebook")["bibliotheque"].toBool());
+        ASSERT_TRUE(t.cliquerLigne("Docfav", "Hugo", "Frmlecebook"));
+        ASSERT_TRUE(t.cliquerLigne("List1", "Retour", "Frmlecebook"));
+        ASSERT_TRUE(t.attendre([&] { return !t.bloc("Frmlecebook")["bibliotheque"].toBool(); }));
+        if (!premiere)
+            return;
+        ASSERT_TRUE(t.cliquerLigne("Docmenu", "E-book 002", "Frmlecebook"));
+        ASSERT_TRUE(
+            t.attendre([&] { return t.bloc("Frmlecebook")["clepage"].toString() == "RETOUR:E-BOOK 002"; }));
+    };
+    lire(true);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(t.bloc("Frmlecebook")["fond"].toInt(), 0x000000);
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "lecteur-sombre");
+    ASSERT_TRUE(t.cliquer("FlatBtn2(4)", "Frmlecebook"));
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmlecebook")["taillepolice"].toInt() == 18; }));
+    ASSERT_TRUE(t.cliquer("FlatBtn5(2)", "Frmlecebook")); // "C"
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmlecebook")["fond"].toInt() == 0xFFFFFF; }));
+    const QRect page = t.rect("Textdoc", "Frmlecebook");
+    xvfb::cliquer({page.x() + 60, page.y() + 12}); // the caret into the first line
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmlecebook")["caret"].toInt() > 0; }));
+    const int caret = t.bloc("Frmlecebook")["caret"].toInt();
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "lecteur-blanc");
+    ASSERT_TRUE(t.cliquer("FlatBtn5(0)", "Frmlecebook")); // "M"
+    EXPECT_TRUE(message(t).contains("Marque page", Qt::CaseInsensitive));
+    ASSERT_TRUE(t.cliquer("FlatBtn5(4)", "Frmlecebook")); // "X"
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmlecebook").isEmpty(); }));
+
+    lire(false);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(
+        t.attendre([&] { return t.bloc("Frmlecebook")["clepage"].toString() == "RETOUR:E-BOOK 002"; }));
+    EXPECT_EQ(t.bloc("Frmlecebook")["taillepolice"].toInt(), 18);
+    EXPECT_EQ(t.bloc("Frmlecebook")["fond"].toInt(), 0xFFFFFF);
+    EXPECT_EQ(t.bloc("Frmlecebook")["caret"].toInt(), caret);
+    ASSERT_TRUE(t.cliquer("FlatBtn5(4)", "Frmlecebook"));
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmlecebook").isEmpty(); }));
+
+    // From the editor: a double click on the book opens it at its position;
+    // "F" then closes the reader and gives the editor back.
+    alEditeur(t);
+    ASSERT_FALSE(HasFatalFailure());
+    ouvrir(t);
+    ASSERT_FALSE(HasFatalFailure());
+    cliquerligne(t, "Docfav", "Hugo");
+    ASSERT_FALSE(HasFatalFailure());
+    QRect rangee;
+    ASSERT_TRUE(t.attendre([&] { return !(rangee = ligne(t, "Bbureau3", "Retour")).isEmpty(); }));
+    xvfb::doubleCliquer(rangee.center());
+    ASSERT_TRUE(t.attendre([&] {
+        return t.bloc("Frmlecebook")["clepage"].toString() == "RETOUR:E-BOOK 002";
+    })) << "no reader on the book";
+    EXPECT_FALSE(t.bloc("Frmlecebook")["bibliotheque"].toBool());
+    EXPECT_EQ(t.bloc("Frmlecebook")["taillepolice"].toInt(), 18);
+    // Next page on the last page of the category changes nothing.
+    ASSERT_TRUE(t.cliquer("FlatBtn5(6)", "Frmlecebook"));
+    ASSERT_TRUE(t.cliquer("FlatBtn2(0)", "Frmlecebook")); // a later input, so that the state is written anew
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmlecebook")["taillepolice"].toInt() == 11; }));
+    EXPECT_EQ(t.bloc("Frmlecebook")["clepage"].toString(), "RETOUR:E-BOOK 002");
+    ASSERT_TRUE(t.cliquer("FlatBtn5(3)", "Frmlecebook")); // "F"
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmlecebook").isEmpty(); }));
+    EXPECT_TRUE(t.montre("Docfav", "FrmEpub"));
+
+    // A page shortened below the caret: the caret at its end.
+    const QString fichier = bibliotheque("Romans/Hugo/Retour/Retour/E-book 002.rtf");
+    ecrire("Root/COMMON/data/rtfbook/Romans/Hugo/Retour/Retour/E-book 002.rtf", "{\\rtf1\\ansi Co\\par}");
+    ASSERT_FALSE(HasFatalFailure());
+    xvfb::doubleCliquer(rangee.center());
+    ASSERT_TRUE(
+        t.attendre([&] { return t.bloc("Frmlecebook")["clepage"].toString() == "RETOUR:E-BOOK 002"; }));
+    EXPECT_EQ(t.bloc("Frmlecebook")["caret"].toInt(), 2);
+    ASSERT_TRUE(t.cliquer("FlatBtn5(3)", "Frmlecebook"));
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmlecebook").isEmpty(); }));
+
+    // The page renamed: the position is dropped with its file.
+    ASSERT_TRUE(QFile::rename(fichier, bibliotheque("Romans/Hugo/Retour/Retour") + "/Autre.rtf"));
+    xvfb::doubleCliquer(rangee.center());
+    ASSERT_TRUE(t.attendre([&] { return t.montre("Textdoc", "Frmlecebook"); }));
+    ASSERT_TRUE(t.cliquer("FlatBtn2(1)", "Frmlecebook"));
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmlecebook")["taillepolice"].toInt() == 12; }));
+    EXPECT_EQ(t.bloc("Frmlecebook")["clepage"].toString(), "");
+    EXPECT_FALSE(QFileInfo::exists(bibliotheque("Romans/Hugo/Retour/-position.dat")));
+    ASSERT_TRUE(t.cliquer("FlatBtn5(3)", "Frmlecebook"));
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmlecebook").isEmpty(); }));
 }

@@ -162,6 +162,7 @@ FrmEpub::FrmEpub() : Form("FrmEpub"), xvoc("xvoc", conteneursboutons(*this))
     Picture6.onClick = [this] { Picture6_Click(); };
     Textdoc.onSelChange = [this] { etatachange(); };
     onUnload = [this](int&) { dechargement(); };
+    Bbureau3.onDblClick = [this] { lirelivre(); };
 
     dialogues.choix = [this](int typ, const std::vector<std::string>& legendes,
                              const std::string& question) -> int16_t {

@@ -213,6 +213,12 @@ private:
     void chercher();
     void chapitre();
     void menulivre();
+    // The ePub converter over the editor: the selected category written
+    // out, or an .epub file read in as a new book of the selected author.
+    void exporterepub();
+    // The chosen book in the reader, full screen.
+    void lirelivre();
+    void importerepub();
     void couverture();
     void lirehautvoix();
     void editeurgraphique();

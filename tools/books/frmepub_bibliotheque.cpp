@@ -10,58 +10,19 @@
 #include "platform/text/cp1252.h"
 #include "script/gadgets/son/son.h"
 #include "start/textes.h"
+#include "tools/books/barres.h"
 #include "tools/books/bibliotheque.h"
 #include "tools/books/pageprotegee.h"
 
 namespace Module1
 {
 
-namespace
-{
-
 using namespace tools::livres;
-
-void viderbarres(controls::ToolBoxBarCtl& barres)
-{
-    controls::cToolBoxBarCollection b = barres.Bars();
-    for (int n = b.Count(); n >= 1; --n)
-        b.Remove(double(n));
-}
-
-// Adds the folders of `dossier` as bars, then the entries `articles`
-// gives for each bar as its items.
-template <class F> void remplirbarres(controls::ToolBoxBarCtl& barres, const std::string& dossier, F articles)
-{
-    controls::cToolBoxBarCollection b = barres.Bars();
-    for (const std::string& nom : sousdossiers(dossier))
-        b.Add(clebarre(nom), {}, nompropre(nom), -1);
-    for (int n = 1; n <= b.Count(); ++n) {
-        auto barre = b.item(double(n)).valeur;
-        if (!barre)
-            continue;
-        const std::string cle = cp1252::trim(barre->Key().valeur);
-        auto items = barre->Items().valeur;
-        if (cle.empty() || !items)
-            continue;
-        for (const auto& [cleitem, legende] : articles(cle))
-            items->Add(cleitem, {}, legende, 0);
-    }
-    barres.Refresh();
-}
-
-} // namespace
 
 void FrmEpub::listerthemes()
 {
     viderbarres(Docfav);
-    const std::string racine = racinebibliotheque();
-    remplirbarres(Docfav, racine, [&racine](const std::string& cle) {
-        std::vector<std::pair<std::string, std::string>> auteurs;
-        const std::string theme = racine + "\\" + cp1252::lower(cle);
-        for (const std::string& nom : sousdossiers(theme))
-            auteurs.emplace_back(theme + "\\" + nom, nompropre(nom));
-        return auteurs;
-    });
+    remplirthemes(Docfav);
     if (auto premiere = Docfav.Bars().item(1.0).valeur) {
         cletheme = premiere->Key().valeur;
         indextheme = 1;
@@ -74,8 +35,8 @@ void FrmEpub::listerlivres()
     Bbureau3.Clear();
     if (indextheme == 0 || indexauteur == 0)
         return;
-    for (const std::string& nom : sousdossiers(cp1252::lower(cp1252::trim(cleauteur))))
-        Bbureau3.AddItem(nompropre(nom), 1, 1);
+    for (const std::string& livre : livresdauteur(cleauteur))
+        Bbureau3.AddItem(livre, 1, 1);
     etatachange();
 }
 
@@ -91,13 +52,7 @@ void FrmEpub::supbarre1()
         Docmenu.Refresh();
         return;
     }
-    const std::string ouvert = defchemin1;
-    remplirbarres(Docmenu, ouvert, [&ouvert](const std::string& cle) {
-        std::vector<std::pair<std::string, std::string>> pages;
-        for (const std::string& page : pagesdecategorie(ouvert + "\\" + cp1252::lower(cle)))
-            pages.emplace_back(tools::livres::clepage(cle, page), nompropre(page));
-        return pages;
-    });
+    remplircategories(Docmenu, defchemin1);
     if (auto premiere = Docmenu.Bars().item(1.0).valeur) {
         dmt1 = premiere->Key().valeur;
         dmta1 = 1;
@@ -107,8 +62,7 @@ void FrmEpub::supbarre1()
 
 void FrmEpub::Docfav_BarSelected(controls::cToolBoxBar& barre)
 {
-    cletheme = barre.Key().valeur;
-    indextheme = int16_t(barre.Index().valeur);
+    noterbarre(barre, cletheme, indextheme);
     Bbureau3.Clear();
     Picture4.setVisible(false);
     etatachange();
@@ -116,13 +70,7 @@ void FrmEpub::Docfav_BarSelected(controls::cToolBoxBar& barre)
 
 void FrmEpub::Docfav_ItemClick(const controls::cToolItem& item)
 {
-    nomauteur = item.Caption().valeur;
-    cleauteur = item.Key().valeur;
-    indexauteur = int16_t(item.Index().valeur);
-    if (auto barre = item.OwnerBar().valeur) {
-        cletheme = barre->Key().valeur;
-        indextheme = int16_t(barre->Index().valeur);
-    }
+    noteritem(item, {nomauteur, cleauteur, indexauteur}, cletheme, indextheme);
     if (indexauteur != 0)
         listerlivres();
     defchemin1.clear();
@@ -132,8 +80,7 @@ void FrmEpub::Docfav_ItemClick(const controls::cToolItem& item)
 
 void FrmEpub::Docmenu_BarSelected(controls::cToolBoxBar& barre)
 {
-    dmt1 = barre.Key().valeur;
-    dmta1 = int16_t(barre.Index().valeur);
+    noterbarre(barre, dmt1, dmta1);
     etatachange();
 }
 
@@ -142,13 +89,7 @@ void FrmEpub::Docmenu_ItemClick(const controls::cToolItem& item)
     arreteparole();
     if (!confirmerperte())
         return;
-    dmt3 = item.Caption().valeur;
-    clepage = item.Key().valeur;
-    indexpage = int16_t(item.Index().valeur);
-    if (auto barre = item.OwnerBar().valeur) {
-        dmt1 = barre->Key().valeur;
-        dmta1 = int16_t(barre->Index().valeur);
-    }
+    noteritem(item, {dmt3, clepage, indexpage}, dmt1, dmta1);
     if (indexpage == 0)
         return;
     ouvrirpage(cheminpage(defchemin1, clepage));

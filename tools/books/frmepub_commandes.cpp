@@ -1,5 +1,8 @@
 // The book editor's commands: the menu's entries and the button row.
+#include "tools/books/frmebook.h"
 #include "tools/books/frmepub.h"
+#include "tools/books/frmlecebook.h"
+#include "tools/books/lecturevoix.h"
 
 #include "common/nompropre.h"
 #include "common/nomvalide.h"
@@ -141,6 +144,8 @@ void FrmEpub::commande(const std::string& cle)
         insererimage();
     else if (cle == "documentation")
         documentation();
+    else if (cle == "impepub")
+        importerepub();
     else if (cle == "ctheme")
         creercategorie();
     else if (cle == "eftheme")
@@ -218,6 +223,19 @@ void FrmEpub::ouvrirlivre()
     livrebiblio = 1;
     supbarre1();
     vuelivre();
+}
+
+void FrmEpub::lirelivre()
+{
+    const std::string nom = livrechoisi();
+    if (nom.empty() || cleauteur.empty())
+        return;
+    Frmlecebook& r = forms::instance<Frmlecebook>();
+    if (r.isLoaded())
+        return;
+    r.chemi = cp1252::lower(cp1252::trim(cleauteur)) + "\\" + nom;
+    r.srf = 0;
+    r.show(forms::Modal, this);
 }
 
 void FrmEpub::retourbibliotheque()
@@ -667,8 +685,45 @@ void FrmEpub::menulivre()
         couverture();
         return;
     }
-    // The ePub converter is not part of this tool.
-    dialogues.message("Cet outil n'est pas encore disponible.");
+    exporterepub();
+}
+
+void FrmEpub::exporterepub()
+{
+    auto barre = Docmenu.Bars().item(double(dmta1)).valeur;
+    if (!barre || defchemin1.empty())
+        return;
+    Frmebook& f = forms::instance<Frmebook>();
+    f.typ = 1;
+    f.chemin = defchemin1;
+    f.nomepub = cp1252::lower(dmt1);
+    f.auteur = nompropre(nomauteur);
+    f.dialogues = &dialogues;
+    f.pages.clear();
+    auto items = barre->Items().valeur;
+    const int nombre = items ? items->Count().valeur : 0;
+    for (int i = 1; i <= nombre; ++i) {
+        auto item = items->item(double(i)).valeur;
+        if (!item)
+            continue;
+        const std::string cle = cp1252::replaceAll(cp1252::lower(item->Key().valeur), ":", "\\");
+        f.pages.push_back(
+            {item->Caption().valeur, cp1252::trim(defchemin1 + "\\" + cp1252::trim(cle)) + ".rtf"});
+    }
+    f.show(forms::Modal, this);
+}
+
+void FrmEpub::importerepub()
+{
+    if (cleauteur.empty())
+        return;
+    Frmebook& f = forms::instance<Frmebook>();
+    f.typ = 0;
+    f.chemin = cp1252::lower(cp1252::trim(cleauteur));
+    f.dialogues = &dialogues;
+    f.pages.clear();
+    f.show(forms::Modal, this);
+    listerlivres();
 }
 
 // An existing cover opens in the image editor; without one, a .jpg chosen
@@ -700,25 +755,7 @@ void FrmEpub::couverture()
 // speaking, it only stops.
 void FrmEpub::lirehautvoix()
 {
-    if (paroleencours == 1) {
-        arreteparole();
-        Textdoc.setFocus();
-        forms::doEvents();
-        return;
-    }
-    Textdoc.setFocus();
-    forms::doEvents();
-    std::string dit;
-    if (cp1252::trim(Textdoc.selText()).empty()) {
-        const std::string tout = Textdoc.text();
-        const std::size_t depart = std::min(std::size_t(std::max(Textdoc.selStart(), 0)), tout.size());
-        dit = tout.substr(depart);
-    } else {
-        dit = cp1252::trim(Textdoc.selText());
-    }
-    paroleencours = 1;
-    parole::dire(dit);
-    forms::doEvents();
+    tools::livres::lirehautvoix(Textdoc);
 }
 
 void FrmEpub::editeurgraphique()

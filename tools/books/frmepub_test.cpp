@@ -1,4 +1,9 @@
+#include "tools/books/essaislivres.h"
 #include "tools/books/frmepub.h"
+
+#include "archive/clszip_unzip.h"
+#include "platform/ocx/rtf_lecteur.h"
+#include "tools/books/frmebook.h"
 
 #include "common/nomvalide.h"
 #include "desk/frmvexo.h"
@@ -15,9 +20,11 @@
 #include "tools/books/pageprotegee.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
 #include <QTextDocument>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -53,14 +60,7 @@ protected:
 
     void SetUp() override
     {
-        tabtextes = textesfrancais();
-        base = testenv::freshDir();
-        dossierracine = chemins::versWindows(base + "/Root");
-        dossierdonnees = chemins::versWindows(base + "/data");
-        dossiertemporaire = chemins::versWindows(base + "/Temp");
-        for (const std::string& d :
-             {dossierdonnees + "\\conf", dossiertemporaire, dossierracine + "\\COMMON\\data"})
-            fichiers::creerChemin(d);
+        base = livrestest::nouveauxdossiers();
         ASSERT_TRUE(
             fichiers::ecrire(dossierdonnees + "\\conf\\font.dat", "Arial\r\n\"DejaVu Sans\",Serif\r\n\r\n"));
         outilactif = 1;
@@ -630,3 +630,88 @@ TEST_F(FenetreLivres, DeletedFoldersGoToTheTrash)
 }
 
 } // namespace
+
+// The book menu's ePub entry writes the category into the folder chosen in
+// the converter; the menu's import reads it back as a new book of the
+// author, one numbered page per page.
+TEST_F(FenetreLivres, ACategoryGoesOutAsAnEpubAndComesBackAsANewBook)
+{
+    livreouvert();
+    for (const char* nom : {"Chapitre un", "Chapitre deux"}) {
+        pagegras(std::string("Le texte de ") + nom);
+        choix = {6};
+        repondre({nom});
+        f.xvoc_Click(6);
+    }
+    const QString dest = base + "/sorties";
+    QDir().mkpath(dest);
+    Frmebook& c = forms::instance<Frmebook>();
+    // Runs `pas` once the modal converter shows.
+    std::function<void()> pas;
+    QElapsedTimer depuis;
+    std::function<void()> attendre = [&] {
+        if (!c.isLoaded() || !c.visible()) {
+            if (depuis.elapsed() < 60000)
+                QTimer::singleShot(5, attendre);
+            else
+                ADD_FAILURE() << "the converter never showed";
+            return;
+        }
+        pas();
+    };
+    std::vector<std::string> listes;
+    pas = [&] {
+        EXPECT_EQ(c.Com1.Caption(), "Exporter");
+        c.choisirdossier(chemins::versWindows(dest));
+        repondre({"Mon export"});
+        choix = {7};
+        c.Com_Click(1);
+        for (int i = 0; i < c.File1.listCount(); ++i)
+            listes.push_back(c.File1.list(i));
+        c.Com_Click(0);
+    };
+    depuis.start();
+    QTimer::singleShot(0, attendre);
+    choix = {6};
+    f.xvoc_Click(3); // "EPUB"
+    EXPECT_FALSE(c.isLoaded());
+    EXPECT_EQ(listes, std::vector<std::string>{"Mon export.epub"});
+    EXPECT_NE(std::find(vus.begin(), vus.end(), "message: Fichier cr\xE9\xE9 : Mon export.epub"), vus.end());
+    clsZip_UnZip zip;
+    ASSERT_TRUE(zip.ZipOpen(chemins::versWindows(dest + "/Mon export.epub")));
+    EXPECT_EQ(zip.FileName(1), "mimetype");
+
+    pas = [&] {
+        EXPECT_EQ(c.Com1.Caption(), "Conversion");
+        c.choisirdossier(chemins::versWindows(dest));
+        const std::size_t avant = vus.size();
+        c.Com_Click(1); // no file chosen: nothing
+        EXPECT_EQ(vus.size(), avant);
+        std::vector<std::string> docs;
+        Vexo::liensbureau().documentation = [&](forms::Form& proprietaire, const std::string& dossier) {
+            EXPECT_EQ(&proprietaire, &c);
+            docs.push_back(dossier);
+        };
+        c.Com_Click(2);
+        Vexo::liensbureau().documentation = nullptr;
+        EXPECT_EQ(docs, std::vector<std::string>{dossierdonnees + "\\documentation"});
+        EXPECT_TRUE(c.isLoaded());
+        c.File1.setListIndex(0);
+        choix = {7};
+        repondre({"Retour"});
+        c.Com_Click(1);
+        c.Com_Click(0);
+    };
+    depuis.start();
+    QTimer::singleShot(0, attendre);
+    f.commande("impepub");
+    EXPECT_NE(std::find(vus.begin(), vus.end(), "texte 397"), vus.end());
+    std::vector<std::string> textes;
+    for (const char* page : {"e-book 001.rtf", "e-book 002.rtf"}) {
+        QTextDocument d;
+        ASSERT_TRUE(ocx::rtf::lire(lire(QString("Romans/Hugo/Retour/Retour/") + page), d)) << page;
+        textes.push_back(cp1252::fromUnicode(d.toPlainText().trimmed()));
+    }
+    EXPECT_EQ(textes, (std::vector<std::string>{"Le texte de Chapitre un", "Le texte de Chapitre deux"}));
+    EXPECT_FALSE(fichiers::existe(dossiertemporaire + "\\archive"));
+}

@@ -1,7 +1,12 @@
 #include "tools/books/installation.h"
 
+#include "desk/fichiers/entreeicone.h"
 #include "desk/frmvexo.h"
+#include "platform/fs/fichiers.h"
+#include "script/runwindow/etatfenetre.h"
+#include "start/globales.h"
 #include "tools/books/frmepub.h"
+#include "tools/books/frmlecebook.h"
 
 namespace tools::livres
 {
@@ -17,7 +22,22 @@ void installer(Module1::FrmVexo& principal)
                                          f.osas1 = 0;
                                          f.show(forms::Modeless, &principal);
                                      },
-                                 .restee = [&f] { return f.isLoaded(); }});
+                                 .restee = [&f] { return f.isLoaded(); },
+                                 .pleinecran = [&principal] { ouvrirlecteur(principal); }});
+}
+
+void ouvrirlecteur(Module1::FrmVexo& principal)
+{
+    Module1::Frmlecebook& r = forms::instance<Module1::Frmlecebook>();
+    if (r.isLoaded())
+        return;
+    r.chemi.clear();
+    r.srf = 0;
+    const std::string vignette =
+        Module1::dossiericones(Module1::dossierdonnees, principal.bpgbur, Module1::Barre::Systeme) + "7.bmp";
+    Vexo::faireminiature = fichiers::estFichier(vignette) ? 0 : 1;
+    r.show(forms::Modal, &principal);
+    principal.creervignette(7);
 }
 
 void ouvrirmodal(forms::Form& proprietaire)

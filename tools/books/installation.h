@@ -21,6 +21,10 @@ namespace tools::livres
 // launcher (srf 2, osas1 0, modeless over the main window).
 void installer(Module1::FrmVexo& principal);
 
+// The book reader over the whole screen from the side bar: the library
+// view, a thumbnail of it for the desk when it has none yet.
+void ouvrirlecteur(Module1::FrmVexo& principal);
+
 // The editor opened modally over another window (the web site editor's
 // entry): placed right of the side bar, no busy animation to stop, the
 // one-tool-window protocol left as it is.

@@ -1,0 +1,185 @@
+#include "tools/books/frmebook.h"
+
+#include "common/nompropre.h"
+#include "common/nomvalide.h"
+#include "desk/etatoutils.h"
+#include "dialogs/fenetres.h"
+#include "platform/forms/application.h"
+#include "platform/text/cp1252.h"
+#include "script/runwindow/liensbureau.h"
+#include "start/globales.h"
+#include "start/textes.h"
+#include "tools/books/epub/importation.h"
+#include "tools/books/etatlivres.h"
+
+#include <QJsonArray>
+
+namespace Module1
+{
+
+namespace ep = tools::livres::epub;
+
+Frmebook::Frmebook() : Form("Frmebook")
+{
+    Com0.onClick = [this] { Com_Click(0); };
+    Com1.onClick = [this] { Com_Click(1); };
+    Com2.onClick = [this] { Com_Click(2); };
+    Dirbox1.onchoix = [this] { choisirdossier(Dirbox1.cheminfichier); };
+}
+
+void Frmebook::concevoir()
+{
+    setBorderStyle(0);
+    setShowInTaskbar(false);
+    setBackColor(0xFFFFFF);
+    setCaption("ePub");
+    font().setName("Arial");
+    font().setSize(8.25);
+    move(0, 0, 10575, 7065);
+    centrerfenetre(*this);
+    Dirbox1.move(315, 960, 4800, 5760);
+    Dirbox1.setListFile(false);
+    Dirbox1.setVexo(true);
+    File1.move(5460, 770, 4830, 5880);
+    File1.setPattern("*.epub");
+    prgTotal.move(315, 6780, 9975, 240);
+    prgTotal.setMin(0);
+    prgTotal.setMax(100);
+    prgTotal.setValue(0);
+    prgTotal.setVisible(false);
+    controls::FlatBtn* com[] = {&Com0, &Com1, &Com2};
+    const std::string legendes[] = {texte(2), typ != 0 ? texte(3) : texte(398), texte(365)};
+    for (int i = 0; i < 3; ++i) {
+        com[i]->move(float(315 + i * 1700), 6720, 1500, 300);
+        com[i]->setCaption(nompropre(legendes[i]));
+    }
+    Dirbox1.Refresh();
+    if (dossier_.empty())
+        choisirdossier(dossierdonnees);
+    else
+        File1.setPath(dossier_);
+    arrondifenetre(*this, 12, 1, couleurbordure);
+    inscrireblocoutil(*this, [this](QJsonObject& bloc) { ecrireetat(bloc); });
+}
+
+void Frmebook::choisirdossier(const std::string& dossier)
+{
+    std::string d = cp1252::trim(dossier);
+    while (d.size() > 3 && d.back() == '\\')
+        d.pop_back();
+    if (d.empty() || !File1.setPath(d))
+        return;
+    dossier_ = d;
+}
+
+void Frmebook::Com_Click(int index)
+{
+    forms::doEvents();
+    if (index == 0) {
+        unload();
+        return;
+    }
+    if (index == 2) {
+        if (!Vexo::liensbureau().documentation) {
+            if (dialogues)
+                dialogues->message("Cet outil n'est pas encore disponible.");
+            return;
+        }
+        Vexo::liensbureau().documentation(*this, dossierdonnees + "\\documentation");
+        forms::doEvents();
+        return;
+    }
+    if (index != 1 || !dialogues)
+        return;
+    if (typ != 0)
+        creerepub();
+    else if (!cp1252::trim(File1.fileName()).empty())
+        importerepub();
+}
+
+void Frmebook::creerepub()
+{
+    const std::optional<std::string> nom = dialogues->demande(texte(182), nomepub, false, false);
+    if (!nom || cp1252::trim(*nom).empty())
+        return;
+    const std::string titre = cp1252::trim(*nom);
+    if (!nomvalide(titre)) {
+        dialogues->message(std::string(messagenominvalide));
+        return;
+    }
+    if (dialogues->choix(0, {texte(362) + " : " + titre + ".epub", texte(18)}, "") != 7)
+        return;
+    const std::string cible = dossier_ + "\\" + titre + ".epub";
+    const ep::EcritureEpub r = ep::ecrireepub({auteur, titre, pages}, dossiertemporaire + "\\livre", cible);
+    switch (r.resultat) {
+    case ep::ResultatEpub::Ecrit:
+        dialogues->message("Fichier cr\xE9\xE9 : " + titre + ".epub");
+        break;
+    case ep::ResultatEpub::AucunePage:
+        dialogues->message(
+            "Cette cat\xE9gorie n'a aucune page \xE0 exporter : aucun fichier n'a \xE9t\xE9 cr\xE9\xE9.");
+        break;
+    case ep::ResultatEpub::ErreurZip:
+        dialogues->texte(110);
+        break;
+    }
+    File1.setPath(dossier_);
+}
+
+void Frmebook::importerepub()
+{
+    if (dialogues->choix(0, {texte(398), texte(18)}, "") != 7)
+        return;
+    const std::string source = dossier_ + "\\" + cp1252::trim(File1.fileName());
+    prgTotal.setValue(0);
+    prgTotal.setVisible(true);
+    setEnabled(false);
+    forms::doEvents();
+    bool actif = false;
+    const ep::Import r = ep::importerepub(
+        source, chemin, dossiertemporaire,
+        [&](const std::string& defaut) {
+            if (!actif) {
+                setEnabled(true);
+                prgTotal.setVisible(false);
+                actif = true;
+            }
+            return dialogues->demande(texte(190), defaut, false, false);
+        },
+        [this](int p) {
+            prgTotal.setValue(float(p));
+            forms::doEvents();
+        });
+    setEnabled(true);
+    prgTotal.setVisible(false);
+    switch (r.fin) {
+    case ep::FinImport::Reussi:
+        dialogues->texte(397);
+        break;
+    case ep::FinImport::NonReconnu:
+        dialogues->texte(395);
+        break;
+    case ep::FinImport::CategorieExiste:
+        dialogues->texte(396);
+        break;
+    case ep::FinImport::TitreRefuse:
+        dialogues->message(std::string(messagenominvalide));
+        break;
+    case ep::FinImport::Abandon:
+        break;
+    }
+}
+
+void Frmebook::ecrireetat(QJsonObject& bloc)
+{
+    bloc["typ"] = typ;
+    bloc["dossier"] = QString::fromStdString(cp1252::toUtf8(dossier_));
+    completercontroles(bloc, [this](const QString& nom, QJsonObject& c) {
+        if (nom == "Dirbox1")
+            c["lignes"] = tools::livres::lignesarbre(Dirbox1);
+        else if (nom == "File1")
+            c["lignes"] = tools::livres::lignesliste(File1);
+    });
+}
+
+} // namespace Module1

@@ -1,0 +1,218 @@
+#include "tools/books/essaislivres.h"
+#include "tools/books/frmlecebook.h"
+
+#include "platform/fs/chemins.h"
+#include "platform/fs/fichiers.h"
+#include "platform/text/cp1252.h"
+#include "script/runwindow/etatfenetre.h"
+#include "start/globales.h"
+#include "start/textes.h"
+#include "tests/support/testenv.h"
+#include "tools/books/bibliotheque.h"
+#include "tools/books/positionlecture.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Module1;
+
+namespace
+{
+
+// A library of one theme, one author and one book of two categories:
+// "histoire" (three pages, the first in bold red Times), "notes" (one).
+class Lecteur : public ::testing::Test
+{
+protected:
+    Frmlecebook& r = forms::instance<Frmlecebook>();
+    QString base;
+    std::string livre;
+    std::vector<int> textes;
+
+    void SetUp() override
+    {
+        base = livrestest::nouveauxdossiers();
+        livre = tools::livres::racinebibliotheque() + "\\romans\\hugo\\mon livre";
+        page("histoire\\e-book 001.rtf",
+             R"({\rtf1\ansi{\fonttbl{\f0 Times New Roman;}}{\colortbl;\red255\green0\blue0;})"
+             R"(\f0\fs40\cf1\b\i Premier chapitre\b0\i0  en rouge\par La suite de la page.\par})");
+        page("histoire\\e-book 002.rtf", R"({\rtf1\ansi Second chapitre\par})");
+        page("histoire\\e-book 003.rtf", R"({\rtf1\ansi Troisi\'e8me chapitre\par})");
+        page("notes\\remarque.rtf", R"({\rtf1\ansi Une note\par})");
+        r.texte = [this](int n) { textes.push_back(n); };
+        Vexo::faireminiature = 0;
+    }
+    void page(const std::string& relatif, const std::string& rtf)
+    {
+        ASSERT_TRUE(fichiers::creerChemin(livre + "\\" + relatif.substr(0, relatif.find('\\'))));
+        ASSERT_TRUE(fichiers::ecrire(livre + "\\" + relatif, rtf));
+    }
+
+    // Shows the reader modally on `chemi` and runs `pas` once it shows;
+    // `pas` closes it.
+    void ouvrir(const std::string& chemi, const std::function<void()>& pas)
+    {
+        r.chemi = chemi;
+        QElapsedTimer depuis;
+        depuis.start();
+        std::function<void()> attendre = [&] {
+            if (r.isLoaded() && r.visible()) {
+                pas();
+                if (r.isLoaded())
+                    r.FlatBtn5_Click(4);
+                return;
+            }
+            if (depuis.elapsed() < 60000)
+                QTimer::singleShot(5, attendre);
+            else
+                ADD_FAILURE() << "the reader never showed";
+        };
+        QTimer::singleShot(0, attendre);
+        r.show(forms::Modal);
+        EXPECT_FALSE(r.isLoaded());
+    }
+    void cliquerpage(int categorie, int page)
+    {
+        auto barre = r.Docmenu.Bars().item(double(categorie)).valeur;
+        ASSERT_TRUE(barre);
+        auto item = barre->Items().valeur->item(double(page)).valeur;
+        ASSERT_TRUE(item);
+        r.Docmenu_ItemClick(*item);
+    }
+    // Whether the whole page is in Arial of that size (0: any), in that
+    // colour, without bold or italic.
+    bool uniforme(gdi::Couleur couleur, double taille)
+    {
+        const std::string rtf = r.Textdoc.textRTF();
+        const bool arial = rtf.find("Arial") != std::string::npos && rtf.find("Times") == std::string::npos;
+        const bool sansgras = rtf.find("\\b ") == std::string::npos && rtf.find("\\i ") == std::string::npos;
+        const bool couleurok = couleur == 0xFFFFFF
+                                   ? rtf.find("\\red255\\green255\\blue255") != std::string::npos
+                                   : rtf.find("\\red255\\green0\\blue0") == std::string::npos;
+        const bool tailleok =
+            taille == 0 || rtf.find("\\fs" + std::to_string(int(taille * 2))) != std::string::npos;
+        return arial && sansgras && couleurok && tailleok;
+    }
+};
+
+TEST_F(Lecteur, ABookFromTheEditorKeepsItsPositionSizeSchemeAndCaret)
+{
+    r.taillepolice = 0;
+    ouvrir(livre, [&] {
+        EXPECT_FALSE(r.Picture1.visible());
+        EXPECT_EQ(r.Textdoc.backColor(), 0x000000u); // every opening starts dark
+        EXPECT_TRUE(r.Shape2.visible());
+        EXPECT_EQ(r.indexcategorie, 1);
+        EXPECT_TRUE(r.clepage.empty());
+        cliquerpage(1, 1);
+        EXPECT_EQ(r.clepage, "HISTOIRE:E-BOOK 001");
+        EXPECT_EQ(r.Textdoc.text().substr(0, 16), "Premier chapitre");
+        EXPECT_TRUE(uniforme(0xFFFFFF, 20)) << r.Textdoc.textRTF(); // its own size while none is chosen
+        r.FlatBtn2_Click(4);
+        EXPECT_EQ(r.taillepolice, 18);
+        EXPECT_TRUE(uniforme(0xFFFFFF, 18));
+        r.FlatBtn5_Click(2); // "C": the white page
+        EXPECT_EQ(r.Textdoc.backColor(), 0xFFFFFFu);
+        EXPECT_TRUE(uniforme(0x000000, 18));
+        r.Textdoc.setSelStart(8);
+        r.FlatBtn5_Click(0); // "M"
+        EXPECT_EQ(textes, std::vector<int>{441});
+    });
+    const auto p = tools::livres::lireposition(livre);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->cle, "HISTOIRE:E-BOOK 001");
+    EXPECT_EQ(p->taille, 18);
+    EXPECT_EQ(p->caret, 8);
+    EXPECT_EQ(p->fond, 0);
+
+    r.taillepolice = 0;
+    ouvrir(livre, [&] {
+        EXPECT_EQ(r.clepage, "HISTOIRE:E-BOOK 001");
+        EXPECT_EQ(r.taillepolice, 18);
+        EXPECT_EQ(r.Textdoc.backColor(), 0xFFFFFFu);
+        EXPECT_EQ(r.Textdoc.selStart(), 8);
+        EXPECT_FALSE(r.Shape2.visible()); // a restored position hides the contents
+        EXPECT_TRUE(r.FlatBtn5[6]->visible());
+        r.FlatBtn5_Click(6); // next page
+        EXPECT_EQ(r.clepage, "HISTOIRE:E-BOOK 002");
+        EXPECT_EQ(r.Textdoc.text(), "Second chapitre");
+        r.FlatBtn5_Click(6);
+        r.FlatBtn5_Click(6); // the last page of the category: nothing
+        EXPECT_EQ(r.clepage, "HISTOIRE:E-BOOK 003");
+        EXPECT_EQ(r.indexpage, 3);
+        r.FlatBtn5_Click(3); // "F" on a book the editor opened closes the reader
+        EXPECT_FALSE(r.isLoaded());
+    });
+}
+
+TEST_F(Lecteur, PositionsThatNoLongerHoldAreDropped)
+{
+    struct Cas {
+        const char* nom;
+        std::function<void()> changer;
+        bool garde;
+        int caret;
+    };
+    const std::vector<Cas> cas = {
+        {"a page renamed after the mark",
+         [&] {
+             fichiers::renommer(livre + "\\histoire\\e-book 002.rtf", livre + "\\histoire\\e-book 002b.rtf");
+         },
+         false, 0},
+        {"a caret beyond the shortened page",
+         [&] { page("histoire\\e-book 002.rtf", R"({\rtf1\ansi Court\par})"); }, true, 5},
+        {"a page added before it", [&] { page("histoire\\e-book 000.rtf", R"({\rtf1\ansi Avant\par})"); },
+         false, 0},
+    };
+    for (const Cas& c : cas) {
+        SetUp();
+        ouvrir(livre, [&] {
+            cliquerpage(1, 2);
+            r.Textdoc.setSelStart(12);
+            r.FlatBtn5_Click(0);
+        });
+        c.changer();
+        ouvrir(livre, [&] {
+            EXPECT_EQ(!r.clepage.empty(), c.garde) << c.nom;
+            EXPECT_EQ(r.Textdoc.selStart(), c.caret) << c.nom;
+            if (!c.garde)
+                EXPECT_TRUE(r.Textdoc.text().empty()) << c.nom;
+        });
+        EXPECT_EQ(fichiers::estFichier(tools::livres::fichierposition(livre)), c.garde) << c.nom;
+    }
+}
+
+TEST_F(Lecteur, FromTheSideBarTheLibraryThenABookAndBack)
+{
+    Vexo::faireminiature = 1;
+    ouvrir("", [&] {
+        EXPECT_TRUE(r.Picture1.visible());
+        ASSERT_EQ(r.Docfav.Bars().Count(), 1);
+        EXPECT_EQ(r.List1.listCount(), 0);
+        auto barre = r.Docfav.Bars().item(1.0).valeur;
+        auto auteur = barre->Items().valeur->item(1.0).valeur;
+        ASSERT_TRUE(auteur);
+        r.Docfav_ItemClick(*auteur);
+        ASSERT_EQ(r.List1.listCount(), 1);
+        EXPECT_EQ(r.List1.list(0), "Mon livre");
+        r.List1.setListIndex(0);
+        EXPECT_FALSE(r.Picture1.visible());
+        EXPECT_EQ(r.Docmenu.Bars().Count(), 2);
+        cliquerpage(2, 1);
+        EXPECT_EQ(r.Textdoc.text(), "Une note");
+        r.FlatBtn5_Click(5); // contents hidden
+        EXPECT_FALSE(r.Shape2.visible());
+        r.FlatBtn5_Click(3); // "F": back to the books, the contents shown
+        EXPECT_TRUE(r.isLoaded());
+        EXPECT_TRUE(r.Picture1.visible());
+        EXPECT_TRUE(r.Shape2.visible());
+    });
+    EXPECT_TRUE(QFileInfo(chemins::versLocal(dossiertemporaire + "\\capture.bmp")).size() > 0);
+    EXPECT_EQ(Vexo::faireminiature, 1);
+}
+
+} // namespace
