@@ -164,3 +164,23 @@ TEST(Bitmap, AWholeCopySharesThePixelsUntilEitherIsDrawnInto)
     EXPECT_EQ(GetPixel(dc, 0, 0), 0u);
     EXPECT_EQ(GetPixel(dc, 1, 0), bleu);
 }
+
+// A solid brush over the whole picture leaves one colour and no pixel
+// memory; over part of it, the pixels are drawn.
+TEST(Bitmap, FillingTheWholePictureKeepsItWithoutPixels)
+{
+    const Couleur vert = 0x00FF00;
+    const struct {
+        Rect zone;
+        bool sansPixels;
+    } cas[] = {{{0, 0, 5, 3}, true}, {{-2, -1, 9, 9}, true}, {{0, 0, 5, 2}, false}, {{1, 0, 5, 3}, false}};
+    for (const auto& c : cas) {
+        Bitmap b = Bitmap::creer(5, 3);
+        const Dc dc = Dc::surBitmap(b);
+        SetPixel(dc, 4, 2, 0xFF0000);
+        ASSERT_TRUE(FillRect(dc, c.zone, CreateSolidBrush(vert)));
+        EXPECT_EQ(b.pixelsFaits(), !c.sansPixels) << c.zone.left << "," << c.zone.bottom;
+        EXPECT_EQ(GetPixel(dc, 1, 1), vert);
+        EXPECT_EQ(GetPixel(dc, 4, 2), c.zone.bottom >= 3 ? vert : 0xFF0000u);
+    }
+}
