@@ -28,6 +28,11 @@ TEST(Icones, CountsAndSizesOfTheLists)
         const controls::ListeImages liste(c.liste);
         EXPECT_EQ(liste.nombre(), c.nombre);
         EXPECT_EQ(liste.imageHeight(), c.taille);
+        // The list's pictures are the icons themselves, and none lies outside it.
+        ASSERT_TRUE(liste.image(c.nombre));
+        EXPECT_EQ(*liste.image(c.nombre), *derniere);
+        EXPECT_FALSE(liste.image(0));
+        EXPECT_FALSE(liste.image(c.nombre + 1));
     }
 }
 

@@ -3,17 +3,21 @@
 namespace controls
 {
 
-ListeImages::ListeImages(ListeIcones liste) : hauteur_(tailleIcones(liste))
+ListeImages::ListeImages(ListeIcones liste)
+    : icones_(liste), nombreIcones_(nombreIcones(liste)), hauteur_(tailleIcones(liste))
 {
-    for (int n = 1; n <= nombreIcones(liste); ++n)
-        images_.push_back(icone(liste, n).value_or(QImage()));
 }
 
 std::optional<QImage> ListeImages::image(int index) const
 {
-    if (index < 1 || index > nombre() || images_[index - 1].isNull())
+    if (index < 1 || index > nombre())
         return std::nullopt;
-    return images_[index - 1];
+    if (index <= nombreIcones_) {
+        std::optional<QImage> i = icone(*icones_, index);
+        return i && !i->isNull() ? i : std::nullopt;
+    }
+    const QImage& i = images_[std::size_t(index - nombreIcones_ - 1)];
+    return i.isNull() ? std::nullopt : std::optional<QImage>(i);
 }
 
 } // namespace controls

@@ -139,6 +139,15 @@ Bitmap Bitmap::redimensionne(QSize taille, QRgb pixel) const
     return b;
 }
 
+void Bitmap::reprendre(const Bitmap& source)
+{
+    if (!d_ || !source.d_ || d_ == source.d_ || source.taille() != taille())
+        return;
+    d_->image = source.d_->image; // a shallow copy: the first write detaches
+    d_->uni = source.d_->uni;
+    d_->dessus = source.d_->dessus;
+}
+
 void Bitmap::peindre(QPainter& p, QPoint origine) const
 {
     if (!d_)

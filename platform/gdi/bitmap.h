@@ -61,6 +61,9 @@ public:
     // takes `pixel`. Answers a new bitmap, without pixels when this one has
     // none and the result needs none.
     Bitmap redimensionne(QSize taille, QRgb pixel) const;
+    // Every pixel becomes the source's (a bitmap of the same size): both
+    // keep the same pixel memory until either is drawn into.
+    void reprendre(const Bitmap& source);
     // Draws the picture with its top left corner at `origine`.
     void peindre(QPainter& p, QPoint origine = {}) const;
     // A picture of its own holding the same pixels.

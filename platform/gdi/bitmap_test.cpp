@@ -2,6 +2,7 @@
 // size, their one pixel value, a copy and a painting without pixel memory,
 // and once made the pixels are the ones they stood for.
 #include "platform/gdi/bitmap.h"
+#include "platform/gdi/blits.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/formes.h"
 
@@ -127,4 +128,59 @@ TEST(Bitmap, ColourAndPictureWithoutPixelsOfTheirOwn)
     EXPECT_EQ(r.image().pixel(1, 1), vert);
     EXPECT_EQ(r.image().pixel(0, 0), qRgb(0, 0, 0));
     EXPECT_EQ(r.image().pixel(2, 2), bleu);
+}
+
+// A whole picture copied over another of its size takes no pixel memory of
+// its own: both read the same, and drawing into either leaves the other.
+TEST(Bitmap, AWholeCopySharesThePixelsUntilEitherIsDrawnInto)
+{
+    const Couleur rouge = 0x0000FF, vert = 0x00FF00, bleu = 0xFF0000;
+    for (const bool dessinee : {true, false}) {
+        Bitmap source = Bitmap::uni(6, 4, qRgb(0, 0, 255));
+        const Dc ds = Dc::surBitmap(source);
+        if (dessinee)
+            SetPixel(ds, 2, 1, rouge);
+        Bitmap cible = Bitmap::creer(6, 4);
+        const Dc dc = Dc::surBitmap(cible);
+        SetPixel(dc, 0, 0, vert);
+        ASSERT_TRUE(BitBlt(dc, 0, 0, 6, 4, ds, 0, 0, SRCCOPY));
+        EXPECT_EQ(cible.pixelsFaits(), dessinee);
+        if (dessinee)
+            EXPECT_EQ(cible.image().constBits(), source.image().constBits());
+        EXPECT_EQ(cible.copie(), source.copie());
+        EXPECT_EQ(GetPixel(dc, 0, 0), bleu);
+        EXPECT_EQ(GetPixel(dc, 2, 1), dessinee ? rouge : bleu);
+        SetPixel(ds, 3, 3, vert);
+        EXPECT_EQ(GetPixel(dc, 3, 3), bleu);
+        SetPixel(dc, 4, 0, rouge);
+        EXPECT_EQ(GetPixel(ds, 4, 0), bleu);
+        EXPECT_EQ(GetPixel(dc, 3, 3), bleu);
+    }
+    // A copy into part of the picture stays a copy of its own.
+    Bitmap source = Bitmap::uni(6, 4, qRgb(0, 0, 255));
+    Bitmap cible = Bitmap::creer(6, 4);
+    const Dc ds = Dc::surBitmap(source), dc = Dc::surBitmap(cible);
+    ASSERT_TRUE(BitBlt(dc, 1, 0, 5, 4, ds, 0, 0, SRCCOPY));
+    EXPECT_EQ(GetPixel(dc, 0, 0), 0u);
+    EXPECT_EQ(GetPixel(dc, 1, 0), bleu);
+}
+
+// A solid brush over the whole picture leaves one colour and no pixel
+// memory; over part of it, the pixels are drawn.
+TEST(Bitmap, FillingTheWholePictureKeepsItWithoutPixels)
+{
+    const Couleur vert = 0x00FF00;
+    const struct {
+        Rect zone;
+        bool sansPixels;
+    } cas[] = {{{0, 0, 5, 3}, true}, {{-2, -1, 9, 9}, true}, {{0, 0, 5, 2}, false}, {{1, 0, 5, 3}, false}};
+    for (const auto& c : cas) {
+        Bitmap b = Bitmap::creer(5, 3);
+        const Dc dc = Dc::surBitmap(b);
+        SetPixel(dc, 4, 2, 0xFF0000);
+        ASSERT_TRUE(FillRect(dc, c.zone, CreateSolidBrush(vert)));
+        EXPECT_EQ(b.pixelsFaits(), !c.sansPixels) << c.zone.left << "," << c.zone.bottom;
+        EXPECT_EQ(GetPixel(dc, 1, 1), vert);
+        EXPECT_EQ(GetPixel(dc, 4, 2), c.zone.bottom >= 3 ? vert : 0xFF0000u);
+    }
 }

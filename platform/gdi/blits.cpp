@@ -128,6 +128,14 @@ bool transfert(const Dc& dest, int x, int y, int w, int h, const Dc* source, int
         return false;
     if (!d->bitmap.valide() || w == 0 || h == 0)
         return true;
+    if (rop == SRCCOPY && s && s->bitmap.valide() && x == 0 && y == 0 && xs == 0 && ys == 0 && w == ws &&
+        h == hs && QSize(w, h) == d->bitmap.taille() && QSize(w, h) == s->bitmap.taille() &&
+        !s->bitmap.monochrome() && !d->bitmap.monochrome()) {
+        // The whole of one picture over the whole of another of its size
+        // (a back buffer shown): the destination shares the source's pixels.
+        d->bitmap.reprendre(s->bitmap);
+        return true;
+    }
     QImage& img = d->bitmap.image();
     const bool miroirX = (w < 0) != (ws < 0), miroirY = (h < 0) != (hs < 0);
     if (w < 0) {

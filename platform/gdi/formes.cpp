@@ -449,6 +449,13 @@ bool FillRect(const Dc& dc, const Rect& r, const Brush& brush)
     auto* e = dc.etat();
     if (!e)
         return false;
+    const QSize taille = e->bitmap.taille();
+    if (brush.style == BS_SOLID && e->bitmap.valide() && r.left <= 0 && r.top <= 0 &&
+        r.right >= taille.width() && r.bottom >= taille.height()) {
+        // The whole picture in one colour: no pixel memory until drawn into.
+        e->bitmap.remplir(raster::pixelPour(e->bitmap, brush.couleur));
+        return true;
+    }
     const Brush garde = std::exchange(e->brush, brush);
     Peintre peintre(e);
     for (int y = r.top; y < r.bottom; ++y)

@@ -154,9 +154,13 @@ public:
 extern "C" Q_DECL_EXPORT ocx::web::Moteur* tarvo_moteur_web()
 {
     static MoteurQt* moteur = [] {
-        const auto api = QQuickWindow::graphicsApi();
-        if (api != QSGRendererInterface::OpenGLRhi && api != QSGRendererInterface::VulkanRhi)
-            QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGLRhi);
+        // Pages are drawn in software: the shared OpenGL context that the
+        // engine insists on is made, but neither the views nor the engine's
+        // compositor render through it (some 30 MB less with a software
+        // OpenGL driver, the same pages on the screen).
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
+            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
         QtWebEngineCore::initialize();
         return new MoteurQt;
     }();
