@@ -169,8 +169,10 @@ TEST_F(ConcepteurTypes, ALineDraggedPastTheEdgeEndsInside)
     // The end point (X2, Y2), in the surface's pixels.
     const QPoint bout = surface.topLeft() + QPoint(int(x2), int(champs[5].toDouble()));
     glisser(bout, QPoint(surface.right() + 60, bout.y()), 3, true); // the right button drags the second end
+    // The drag moves in steps, each written as it goes: wait for the end
+    // point to stop at the last pixel of the surface.
     ASSERT_TRUE(attendre([&](const QJsonObject& e) {
-        return element(e, 44, 1)["record"].toString().split('|').value(4).toDouble() != x2;
+        return element(e, 44, 1)["record"].toString().split('|').value(4).toDouble() == surface.width() - 1;
     }));
     xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "concepteur_ligne");
     const QJsonObject apres = element(lire(), 44, 1);
