@@ -209,7 +209,7 @@ public:
     void listerimagesdossier() {}
     void listerobjetsdossier() {}
     void Combo26_Click() { combo("Combo26").onClick.raise(); } // the designer handles it
-    void viderbarredocs() {}
+    void viderbarredocs();
     // Stand-ins for routines of the utilities panel that the desk calls,
     // until that part is in.
     void afficheth() {}
@@ -307,9 +307,9 @@ public:
     // The client-mode panel from the general options, as the start chooser read them.
     void paneloptionsgeneral();
 
-    void viderbarremodules() {}
-    void viderbarreinterfaces(int) {}
-    void viderbarrebanque() {}
+    void viderbarremodules();
+    void viderbarreinterfaces(int mode);
+    void viderbarrebanque();
 
     // ---- The main tab bar (frmvexo_onglets.cpp): acts on the tab that
     // `Onglet` holds; a caller selects the tab first.
@@ -330,8 +330,10 @@ public:
     struct SelectionBarre {
         std::string clebarre, clefichier, titrefichier;
         int16_t numbarre = 0, numfichier = 0;
+        std::string titrebarre; // the video bar's caption of its selected bar
     };
-    SelectionBarre selressources;
+    std::array<SelectionBarre, 9> selbarres; // per explorer bar docmodele(k)
+    SelectionBarre& selressources = selbarres[3];
     void viderbarremodeles();
     void remplirbarremodeles();
     void choisirvisionneuse(int n);
@@ -637,6 +639,33 @@ public:
     struct MenuEdition;
     MenuEdition& menuedition();
 
+    // ---- The explorer bars docmodele(0..8) (frmvexo_explorateur_barres.cpp).
+    // Bar k's root folder (bar 0: mode n; bar 1: element type n), ending in "\".
+    std::string racinebarre(int k, int n = 0);
+    // The accepted sub-folders of a folder: neither hidden nor read-only.
+    static std::vector<std::string> sousdossiers(const std::string& racine);
+    // Bar k filled from its root: one bar per sub-folder, one item per
+    // matching file; its record names its first bar (bar 7: nothing).
+    void remplirbarre(int k, int n = 0);
+    // Bar k emptied with its record (bars 5, 7, 8 also titrebarremodules).
+    void viderbarre(int k);
+    // The selected bar of bar k removed with its items; the record stays.
+    void effacerbarre(int k);
+    void remplirbarreinterfaces(int mode);
+    void remplirbarredocs();
+    void remplirbarremodules();
+    void remplirbarreclasses();
+    void remplirbarrevideos(); // empties bar 4 and its record first
+    void viderbarrevideos();
+    void remplirbarreprojets();
+    void viderbarreprojets();
+    void viderbarreclasses();
+    void remplirbarrebanque();
+    void effacerbarremodeles();
+    void effacerbarreinterfaces();
+    std::string titrebarremodules; // the caption of bar 7's selected bar
+    std::string dossiervideo;      // the video bar's folder, without a final "\"
+
     // The close callbacks of the tool windows.
     void repfc8();
     void fermcherche();
@@ -729,10 +758,6 @@ private:
     void activeremplacement(int i, bool actif);
     std::string declarationpanneau(int n, int l);
     void tailletextenote();
-    // Lists that later parts of the desk fill; empty for now.
-    void remplirbarremodules() {}
-    void remplirbarreclasses() {}
-    void remplirbarrevideos() {}
     void fondgestionnaire();
     void enteteegestionnaire();
     // The keyword help panel's steps.
