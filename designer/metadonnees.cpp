@@ -128,7 +128,7 @@ void PanneauMeta::lier()
     f.btoolbar17(17).onClick = [this] { effacer(); };
     f.btoolbar17(18).onClick = [this] { enregistrer(); };
     f.docmodele(1).onItemClick = [this](std::optional<controls::cToolItem>& article, int, int, float, float) {
-        if (!article || article->Index().valeur == 0)
+        if (!article || !d_.f.noterarticle(1, *article))
             return;
         choisirscript(article->Key().valeur);
     };

@@ -48,6 +48,7 @@
 #include "platform/forms/scrollbar.h"
 #include "platform/forms/shape.h"
 #include "platform/forms/textbox.h"
+#include "platform/media/lecteurmedia.h"
 #include "platform/ocx/editeurcode.h"
 #include "platform/ocx/richtextbox.h"
 #include "platform/ocx/vueicones.h"
@@ -665,6 +666,17 @@ public:
     void effacerbarreinterfaces();
     std::string titrebarremodules; // the caption of bar 7's selected bar
     std::string dossiervideo;      // the video bar's folder, without a final "\"
+    // What opening a bar and clicking an item do (frmvexo_explorateur_actions.cpp).
+    media::LecteurMedia& Video1() { return controle<media::LecteurMedia>("Video1"); }
+    void brancherexplorateur();
+    void docmodele_BarSelected(int k, controls::cToolBoxBar& barre);
+    void docmodele_ItemClick(int k, const controls::cToolItem& article);
+    // The click recorded in bar k's record; false for an item at position 0.
+    bool noterarticle(int k, const controls::cToolItem& article);
+    void articlesources(const std::string& relatif); // bar 0
+    void ouvrirpagedoc(const std::string& chemin);   // bar 2
+    void afficherclasse();                           // bar 6
+    void affichermodule();                           // bar 7
 
     // The close callbacks of the tool windows.
     void repfc8();
