@@ -678,6 +678,19 @@ public:
     void afficherclasse();                           // bar 6
     void affichermodule();                           // bar 7
 
+    // ---- The memo panel (frmvexo_memo.cpp): Bnote(2..8), the note list of
+    // the chosen category, reading aloud.
+    void branchermemo();
+    void listercategoriesmemo() { listerdossiersnotes(); } // the book's categories again
+    void Bnote_Click(int index);
+    void menucategoriesmemo();
+    void listernotesmemo();
+    void verrouillermemo(bool v); // the category and note lists' clicks held off
+    std::optional<std::string> nommemo(int legende, const std::string& depart);
+    void lireahautevoix(bool documentation);
+    // Speaks a text without waiting (tests put their own in).
+    std::function<void(const std::string&)> direparole;
+
     // The close callbacks of the tool windows.
     void repfc8();
     void fermcherche();

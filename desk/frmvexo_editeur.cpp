@@ -164,6 +164,7 @@ void FrmVexo::brancherediteur()
     onglets("Onglet1").onClick = [this] { Onglet1_Click(); };
     TabStrip2().onClick = [this] { TabStrip2_Click(); };
     brancherexplorateur();
+    branchermemo();
     TabStrip2().onMouseDown = [this](int, int, float x, float y) { TabStrip2().presser(x, y); };
     onglets("Onglet5").onClick = [this] { Onglet5_Click(); };
     combo("Combo8").onClick = [this] { Combo8_Click(); };
