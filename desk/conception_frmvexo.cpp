@@ -293,6 +293,8 @@ const std::vector<ConceptionControle> lignes = {
     {"Combo1", 3, 1, "Picture3(59)", G::ComboBox, 7380, 135, 2400, 330, 0, 0, "", V},
     {"Combo1", 4, 1, "Picture3(59)", G::ComboBox, 9840, 135, 900, 330, 0, 0, "", V},
     {"Picture18", 1, 1, "Picture3(59)", G::PictureBox, 10860, 135, 660, 330, 0, 0, "", V},
+    {"Bnote", 8, 1, "Picture3(59)", G::FlatBtn, 11580, 135, 1200, 330, 0, 0, "!766", V},
+    {"btoolbar7", 16, 1, "Picture3(3)", G::FlatBtn, 0, 200, 330, 330, 0, 0, "", V},
     {"Picture3", 4, 1, "Picture3(0)", G::PictureBox, 800, 0, 14295, 7335, 0, 0, "", C},
     {"Line3", 31, 1, "Picture3(4)", G::Line, 0, 900, 12720, 900, 0, 0, "", V},
     {"Line3", 33, 1, "Picture3(4)", G::Line, 2520, 1100, 2520, 4560, 0, 0, "", V},

@@ -691,6 +691,25 @@ public:
     // Speaks a text without waiting (tests put their own in).
     std::function<void(const std::string&)> direparole;
 
+    // ---- The documentation pane's page commands and folders
+    // (frmvexo_pagesdoc.cpp); Toolbar3's buttons from 9 on.
+    void Toolbar3_Page(int bouton);
+    void dossiersdocumentation(); // btoolbar7(16)
+    void refairebarredocs(const std::string& nom, bool supprime);
+    void vuepage();
+    bool stockerdoc3(const std::string& chemin);
+    std::optional<std::string> nompage(int legende, const std::string& depart);
+
+    // ---- The document panes (frmvexo_documents.cpp): 1 Textdoc1, 2 Doc3,
+    // 3 RFText1. The pressed state of each pane's buttons 1..7, as the
+    // mirror of its selection leaves it.
+    ocx::RichTextBox& voletdoc(int volet);
+    void refleterdoc(int volet); // Textdoc1_Click, Doc3_Click, RFText1_Click
+    void formaterdoc(int volet, int bouton);
+    void Toolbar1_Bouton(int bouton);
+    std::array<std::array<bool, 8>, 4> boutonsdocs{};
+    std::string ddncourant; // the help document's folder: the program's "-ddn"
+
     // The close callbacks of the tool windows.
     void repfc8();
     void fermcherche();

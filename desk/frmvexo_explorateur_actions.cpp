@@ -47,6 +47,7 @@ std::optional<std::string> lirepetit(const std::string& chemin)
 
 void FrmVexo::brancherexplorateur()
 {
+    btoolbar7(16).onClick = [this] { dossiersdocumentation(); };
     for (int k = 0; k <= 8; ++k) {
         docmodele(k).onBarSelected = [this, k](controls::cToolBoxBar& barre) {
             docmodele_BarSelected(k, barre);
