@@ -5,7 +5,6 @@
 #include "desk/frmvexo.h"
 
 #include "common/nompropre.h"
-#include "dialogs/dialogues.h"
 #include "common/nomvalide.h"
 #include "common/operationfichiers.h"
 #include "common/preparerimage.h"
@@ -15,6 +14,7 @@
 #include "controls/toolboxbar_element.h"
 #include "controls/toolboxbar_elements.h"
 #include "desk/fichiers/notesmemo.h"
+#include "dialogs/dialogues.h"
 #include "platform/forms/application.h"
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
