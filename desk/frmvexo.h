@@ -686,6 +686,7 @@ public:
     void menucategoriesmemo();
     void listernotesmemo();
     void verrouillermemo(bool v); // the category and note lists' clicks held off
+    // A typed name that can be a file's (see frmvexo_memo.cpp).
     std::optional<std::string> nommemo(int legende, const std::string& depart);
     void lireahautevoix(bool documentation);
     // Speaks a text without waiting (tests put their own in).
@@ -698,7 +699,6 @@ public:
     void refairebarredocs(const std::string& nom, bool supprime);
     void vuepage();
     bool stockerdoc3(const std::string& chemin);
-    std::optional<std::string> nompage(int legende, const std::string& depart);
 
     // ---- The document panes (frmvexo_documents.cpp): 1 Textdoc1, 2 Doc3,
     // 3 RFText1. The pressed state of each pane's buttons 1..7, as the

@@ -34,17 +34,6 @@ protected:
         fichiers::ecrire(chemin, contenu);
     }
     void cliquer(int k, const std::string& cle) { f->docmodele_ItemClick(k, article(k, cle)); }
-    int visionneuse()
-    {
-        int n = 0;
-        if (f->controle<forms::PictureBox>("picScrollbox", 0).visible())
-            n = n * 10 + 1;
-        if (f->Code15(2).visible())
-            n = n * 10 + 2;
-        if (f->controle<ocx::RichTextBox>("Text3").visible())
-            n = n * 10 + 3;
-        return n;
-    }
 };
 
 } // namespace

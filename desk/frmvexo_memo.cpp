@@ -29,16 +29,7 @@ std::string t(int n)
 }
 
 // The first entry whose name is `nom` without regard to case, chosen.
-void choisirnom(forms::ComboBox& liste, const std::string& nom)
-{
-    for (int i = 0; i < liste.listCount(); ++i)
-        if (cp1252::equalsNoCase(liste.list(i), nom)) {
-            liste.setListIndex(i);
-            return;
-        }
-}
-
-void choisirnom(forms::ListBox& liste, const std::string& nom)
+template <class Liste> void choisirnom(Liste& liste, const std::string& nom)
 {
     for (int i = 0; i < liste.listCount(); ++i)
         if (cp1252::equalsNoCase(liste.list(i), nom)) {
@@ -75,8 +66,9 @@ void FrmVexo::listernotesmemo()
             liste.addItem(nompropre(nom));
 }
 
-// A name typed for a note or a category: trimmed, refused with its message
-// when it cannot name a file; none when it is empty or refused.
+// A name typed for a note, a category, a page, a theme or a folder:
+// trimmed, refused with its message when it cannot name a file; none when
+// it is empty or refused.
 std::optional<std::string> FrmVexo::nommemo(int legende, const std::string& depart)
 {
     if (!dialogues.demande(t(legende), depart))

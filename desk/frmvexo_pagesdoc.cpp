@@ -50,16 +50,6 @@ bool FrmVexo::stockerdoc3(const std::string& chemin)
     return fichiers::ecrire(chemin, controle<ocx::RichTextBox>("Doc3").textRTF());
 }
 
-std::optional<std::string> FrmVexo::nompage(int legende, const std::string& depart)
-{
-    if (!dialogues.demande(t(legende), depart))
-        return std::nullopt;
-    const std::string nom = cp1252::trim(reponsedemande);
-    if (nom.empty() || nomrefuse(nom))
-        return std::nullopt;
-    return nom;
-}
-
 void FrmVexo::Toolbar3_Page(int bouton)
 {
     ocx::RichTextBox& doc = controle<ocx::RichTextBox>("Doc3");
@@ -88,7 +78,7 @@ void FrmVexo::Toolbar3_Page(int bouton)
     case 11: {
         if (theme.empty())
             return;
-        const auto nom = nompage(38, "");
+        const auto nom = nommemo(38, "");
         if (!nom)
             return;
         const std::string fichier = dossiertheme + *nom + ".rtf";
@@ -114,7 +104,7 @@ void FrmVexo::Toolbar3_Page(int bouton)
         const std::string ancien = cp1252::trim(s.titrefichier);
         if (theme.empty() || ancien.empty())
             return;
-        const auto nom = nompage(38, ancien);
+        const auto nom = nommemo(38, ancien);
         if (!nom || cp1252::equalsNoCase(*nom, ancien))
             return;
         if (fichiers::existe(dossiertheme + *nom + ".rtf")) {
@@ -135,7 +125,7 @@ void FrmVexo::Toolbar3_Page(int bouton)
         break;
     }
     case 16: {
-        const auto nom = nompage(23, "");
+        const auto nom = nommemo(23, "");
         if (!nom || fichiers::existe(dossierdoc + *nom))
             return;
         forms::doEvents();
@@ -160,7 +150,7 @@ void FrmVexo::Toolbar3_Page(int bouton)
     case 18: {
         if (theme.empty() || !fichiers::estDossier(dossierdoc + theme) || !confirmer(37, theme))
             return;
-        const auto nom = nompage(37, theme);
+        const auto nom = nommemo(37, theme);
         if (!nom || cp1252::equalsNoCase(*nom, theme))
             return;
         renommefichier(dossierdoc + theme, dossierdoc + *nom);
@@ -257,7 +247,7 @@ void FrmVexo::dossiersdocumentation()
     case 6: {
         if (dialogues.choix(0, {t(23), t(18)}) != 7)
             return;
-        const auto n = nompage(192, "");
+        const auto n = nommemo(192, "");
         if (!n)
             return;
         if (fichiers::estDossier(racine + *n)) {
@@ -271,7 +261,7 @@ void FrmVexo::dossiersdocumentation()
     case 7: {
         if (nom.empty() || fintarvo(nom) || dialogues.choix(0, {t(37) + " : " + nom, t(18)}) != 7)
             return;
-        const auto n = nompage(37, nom);
+        const auto n = nommemo(37, nom);
         if (!n || cp1252::equalsNoCase(*n, nom))
             return;
         if (fichiers::estDossier(racine + *n)) {

@@ -14,21 +14,6 @@ using namespace premiereheure;
 namespace
 {
 
-bool ecrire(const QString& chemin, const QByteArray& octets)
-{
-    QDir().mkpath(QFileInfo(chemin).path());
-    QFile f(chemin);
-    return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
-}
-
-bool clip(const QString& chemin)
-{
-    QProcess p;
-    p.start("ffmpeg", {"-loglevel", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=160x120:rate=10", "-t",
-                       "2", "-c:v", "msvideo1", chemin});
-    return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
-
 class Explorateur : public EssaiTarvo
 {
 protected:
@@ -69,7 +54,7 @@ protected:
 TEST_F(Explorateur, APageOpensAClipPlaysAndANoteIsStored)
 {
     QTemporaryDir atelier;
-    const bool avecclip = clip(atelier.filePath("clip.avi"));
+    const bool avecclip = clipavi(atelier.filePath("clip.avi"), 2);
     // The video bar is listed at the load: the clip is there before.
     if (avecclip) {
         ASSERT_TRUE(QDir().mkpath(tarvo("Root/COMMON/data/video/Films")));
@@ -79,9 +64,10 @@ TEST_F(Explorateur, APageOpensAClipPlaysAndANoteIsStored)
     Tarvo t(donnees.path());
     auBureau(t);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(ecrire(tarvo("data/documentation/Tarvo/Guide/Intro.rtf"),
-                       "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs28 Bienvenue dans le guide\\par}"));
-    ASSERT_TRUE(ecrire(tarvo("data/documentation/Tarvo/Guide/Suite.rtf"), "{\\rtf1 Suite\\par}"));
+    ASSERT_TRUE(
+        ecrirefichier(tarvo("data/documentation/Tarvo/Guide/Intro.rtf"),
+                      "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs28 Bienvenue dans le guide\\par}"));
+    ASSERT_TRUE(ecrirefichier(tarvo("data/documentation/Tarvo/Guide/Suite.rtf"), "{\\rtf1 Suite\\par}"));
     ASSERT_TRUE(QDir().mkpath(tarvo("Root/COMMON/data/Memo/Vexo/Idees")));
     // The desk's system bar opens the memo notes in the yellow look.
     const QRect barre = t.rect("Barsys1");
