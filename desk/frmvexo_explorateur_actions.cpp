@@ -48,6 +48,9 @@ std::optional<std::string> lirepetit(const std::string& chemin)
 void FrmVexo::brancherexplorateur()
 {
     btoolbar7(16).onClick = [this] { dossiersdocumentation(); };
+    // A click in a document pane shows its selection's format.
+    for (int v = 1; v <= 3; ++v)
+        voletdoc(v).onClick = [this, v] { refleterdoc(v); };
     for (int k = 0; k <= 8; ++k) {
         docmodele(k).onBarSelected = [this, k](controls::cToolBoxBar& barre) {
             docmodele_BarSelected(k, barre);

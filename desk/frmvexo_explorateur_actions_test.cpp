@@ -10,6 +10,7 @@
 #include "platform/ocx/editeurcode.h"
 #include "platform/ocx/richtextbox.h"
 #include "script/instructions/transmit.h"
+#include "start/motscles.h"
 
 using namespace Module1;
 
@@ -180,4 +181,36 @@ TEST_F(Actions, ABankHProgramHandsBackToTheEditor)
     EXPECT_EQ(f->Text1().text(), "y=9");
     EXPECT_EQ(f->occupe, 0);
     EXPECT_EQ(retourmode, 0);
+}
+
+TEST_F(Actions, CodeSourcesShowAModuleOrLoadAnInterfaceScript)
+{
+    const int code = codemotcle("WINDOW");
+    ASSERT_GE(code, 31);
+    const std::string jeton = "#" + std::to_string(code) + "#(";
+    ecrire(dossierdonnees + "\\vexo\\vexo5\\Outils\\fenetre.dat", jeton + "A, 300, 200)\r\n");
+    f->viderbarreinterfaces(0);
+    cliquer(0, "OUTILS:FENETRE");
+    EXPECT_EQ(f->Code15(3).text(), "WINDOW(A, 300, 200)");
+    // The declaration panel shown: the script's rows, kinds, names and
+    // description go into it, the template into the preview.
+    std::string table = "N|Largeur|larg|1|T|Titre|titre|0|";
+    for (int i = 8; i < 64; ++i)
+        table += "|";
+    table += "  Une fen\xEAtre  |";
+    ecrire(dossierdonnees + "\\mods\\Boutons\\ok.dat", "  " + jeton + "A, 1, 2)  ####" + table + "\r\n");
+    f->Picture3(2).setVisible(true);
+    f->viderbarreinterfaces(1);
+    cliquer(0, "BOUTONS:OK");
+    EXPECT_EQ(f->Code15(3).text(), "WINDOW(A, 1, 2)");
+    EXPECT_EQ(f->controle<controls::FlatBtn>("CommA1", 0).Caption(), "N");
+    EXPECT_EQ(f->controle<forms::Label>("LabelA1", 1).caption(), "Titre");
+    EXPECT_EQ(f->Text9(0).text(), "larg");
+    EXPECT_EQ(f->controle<forms::CheckBox>("CheckA", 0).value(), 1);
+    EXPECT_EQ(f->controle<forms::CheckBox>("CheckA", 1).value(), 0);
+    EXPECT_EQ(f->Text15(5).text(), "Une fen\xEAtre");
+    // Missing: the preview emptied.
+    fichiers::supprimerFichier(dossierdonnees + "\\mods\\Boutons\\ok.dat");
+    cliquer(0, "BOUTONS:OK");
+    EXPECT_EQ(f->Code15(3).text(), "");
 }

@@ -10,7 +10,10 @@
 #include "platform/ocx/richtextbox.h"
 #include "platform/shell/corbeille.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
+#include <QImage>
 
 using namespace Module1;
 
@@ -105,6 +108,12 @@ TEST_F(Pages, TheMirrorShowsTheSelectionsFormat)
             EXPECT_EQ(f->Combo1(3).text(), c.police);
         EXPECT_EQ(f->Combo1(4).text(), c.taille);
     }
+    // A click in the pane mirrors it too.
+    d.setTextRTF("{\\rtf1\\ansi\\b tout\\par}");
+    d.setSelStart(0);
+    d.setSelLength(4);
+    d.onClick.raise();
+    EXPECT_TRUE(f->boutonsdocs[2][1]);
     // Two sizes leave the size as it was.
     d.setTextRTF("{\\rtf1\\ansi\\fs20 petit \\fs40 grand\\par}");
     d.setSelStart(0);
@@ -267,4 +276,31 @@ TEST_F(Pages, DocumentationFolders)
     EXPECT_EQ(f->Combo1(11).text(), "Tarvo");
     EXPECT_EQ(f->dossierdoc, racine + "Tarvo\\");
     EXPECT_EQ(pages(), std::vector<std::string>{"Intro"});
+}
+
+TEST_F(Pages, APictureGoesInAtTheCaretAndLeavesTheClipboard)
+{
+    QImage rouge(8, 6, QImage::Format_RGB32);
+    rouge.fill(Qt::red);
+    const std::string chemin = dossierdonnees + "\\tarvo\\img\\rouge.bmp";
+    ASSERT_TRUE(rouge.save(chemins::versLocal(chemin), "BMP"));
+    std::vector<std::string> demandes;
+    f->dialogues.image = [&](const std::string& d, const std::string& filtre) {
+        demandes.push_back(d + "|" + filtre);
+        return demandes.size() == 1 ? std::string() : chemin;
+    };
+    QGuiApplication::clipboard()->setText("garde");
+    doc().setText("XXAAYYBB");
+    doc().setSelStart(4);
+    f->Toolbar3_Page(9);
+    EXPECT_EQ(doc().textRTF().find("\\pict"), std::string::npos) << "nothing chosen";
+    doc().setSelStart(4);
+    f->Toolbar3_Page(9);
+    EXPECT_EQ(demandes[0], lecteurdonnees + "|*.cbm;*.jpg;*.bmp;*.gif;*.wmf");
+    const std::string rtf = doc().textRTF();
+    const auto image = rtf.find("\\pict");
+    ASSERT_NE(image, std::string::npos);
+    EXPECT_LT(rtf.find("XXAA"), image);
+    EXPECT_GT(rtf.find("YYBB"), image);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "garde");
 }
