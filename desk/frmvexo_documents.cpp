@@ -43,7 +43,11 @@ void FrmVexo::initpolicesdocs(int mode)
     }
     const Volet& v = volets[mode];
     ocx::RichTextBox& volet = voletdoc(mode);
+    // The alignment is no part of the reset.
+    const std::optional<int> alignement = volet.selAlignment();
     volet.setText("");
+    if (alignement)
+        volet.setSelAlignment(*alignement);
     volet.setFocus();
     forms::doEvents();
     volet.setSelItalic(false);

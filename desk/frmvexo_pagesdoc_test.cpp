@@ -141,6 +141,7 @@ TEST_F(Pages, TheMirrorShowsTheSelectionsFormat)
     EXPECT_EQ(d.selFontSize(), std::optional<double>(12));
     EXPECT_EQ(f->Combo1(3).text(), "Arial");
     EXPECT_EQ(f->Combo1(4).text(), "12");
+    EXPECT_EQ(d.selAlignment(), std::optional<int>(ocx::rtfCenter));
 }
 
 TEST_F(Pages, AHelpTopicIsStoredAndReadBack)
