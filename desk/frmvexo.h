@@ -707,6 +707,7 @@ public:
     void refleterdoc(int volet); // Textdoc1_Click, Doc3_Click, RFText1_Click
     void formaterdoc(int volet, int bouton);
     void Toolbar1_Bouton(int bouton);
+    void nuancier_Click(int index); // Picture18(0..2)
     std::array<std::array<bool, 8>, 4> boutonsdocs{};
     std::string ddncourant; // the help document's folder: the program's "-ddn"
 

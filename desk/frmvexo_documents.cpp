@@ -94,6 +94,24 @@ void FrmVexo::refleterdoc(int mode)
     volet.setFocus();
 }
 
+// A pane's swatch: the colour chooser from the selection's colour; the
+// colour adopted goes to the swatch and the selection.
+void FrmVexo::nuancier_Click(int index)
+{
+    if (tictac != 0)
+        Form_Click();
+    if (index < 0 || index > 2)
+        return;
+    const int mode = index + 1;
+    ocx::RichTextBox& volet = voletdoc(mode);
+    const auto choisie = dialogues.couleur(int32_t(volet.selColor().value_or(0)));
+    if (!choisie)
+        return;
+    controle<forms::PictureBox>("Picture18", volets[mode].nuancier).setBackColor(gdi::Couleur(*choisie));
+    volet.setSelColor(gdi::Couleur(*choisie));
+    volet.setFocus();
+}
+
 // Buttons 1 to 7 of a pane's toolbar: an attribute goes on only where the
 // whole selection lacks it, a mixed selection loses it.
 void FrmVexo::formaterdoc(int mode, int bouton)

@@ -51,6 +51,8 @@ void FrmVexo::brancherexplorateur()
     // A click in a document pane shows its selection's format.
     for (int v = 1; v <= 3; ++v)
         voletdoc(v).onClick = [this, v] { refleterdoc(v); };
+    for (int i = 0; i <= 2; ++i)
+        controle<forms::PictureBox>("Picture18", i).onClick = [this, i] { nuancier_Click(i); };
     for (int k = 0; k <= 8; ++k) {
         docmodele(k).onBarSelected = [this, k](controls::cToolBoxBar& barre) {
             docmodele_BarSelected(k, barre);

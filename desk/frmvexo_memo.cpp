@@ -44,6 +44,8 @@ void FrmVexo::branchermemo()
 {
     for (int i = 2; i <= 8; ++i)
         controle<controls::FlatBtn>("Bnote", i).onClick = [this, i] { Bnote_Click(i); };
+    // The top strip: the grey look's toggle, as the note button.
+    Picture3(47).onClick = [this] { controle<controls::FlatBtn>("Bnote", 0).onClick.raise(); };
     if (!direparole)
         direparole = [](const std::string& texte) { parole::dire(texte); };
 }

@@ -185,5 +185,8 @@ TEST_F(Memo, TheFirstOpeningShowsTheGreyBook)
     EXPECT_TRUE(g->Picture3(67).visible());
     EXPECT_EQ(g->dossiermemo, gris);
     EXPECT_EQ(g->Combo3(9).text(), "Gris");
+    // The top strip toggles the same look.
+    g->Picture3(47).onClick.raise();
+    EXPECT_FALSE(g->Picture3(67).visible());
     g->hide();
 }

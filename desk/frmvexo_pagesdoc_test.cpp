@@ -305,3 +305,23 @@ TEST_F(Pages, APictureGoesInAtTheCaretAndLeavesTheClipboard)
     EXPECT_GT(rtf.find("YYBB"), image);
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "garde");
 }
+
+TEST_F(Pages, ASwatchGivesTheSelectionItsColour)
+{
+    std::optional<int32_t> reponse;
+    std::vector<int32_t> departs;
+    f->dialogues.couleur = [&](int32_t depart) {
+        departs.push_back(depart);
+        return reponse;
+    };
+    doc().setTextRTF("{\\rtf1\\ansi{\\colortbl;\\red0\\green0\\blue255;}\\cf1 bleu\\par}");
+    doc().setSelStart(0);
+    doc().setSelLength(4);
+    f->controle<forms::PictureBox>("Picture18", 1).onClick.raise();
+    EXPECT_EQ(doc().selColor(), std::optional<gdi::Couleur>(0xFF0000)) << "cancelled: nothing changes";
+    reponse = 0x0000FF;
+    f->controle<forms::PictureBox>("Picture18", 1).onClick.raise();
+    EXPECT_EQ(departs, (std::vector<int32_t>{0xFF0000, 0xFF0000}));
+    EXPECT_EQ(doc().selColor(), std::optional<gdi::Couleur>(0x0000FF));
+    EXPECT_EQ(f->controle<forms::PictureBox>("Picture18", 1).backColor(), gdi::Couleur(0x0000FF));
+}
