@@ -25,7 +25,6 @@ namespace
 {
 
 constexpr int premiererangee = 16, derniererangee = 31;
-constexpr int iconescript = 47;
 // The system's window background, as the swatches show it when free.
 constexpr uint32_t fondfenetre = 0x80000005u;
 
@@ -129,7 +128,7 @@ void PanneauMeta::lier()
     f.btoolbar17(17).onClick = [this] { effacer(); };
     f.btoolbar17(18).onClick = [this] { enregistrer(); };
     f.docmodele(1).onItemClick = [this](std::optional<controls::cToolItem>& article, int, int, float, float) {
-        if (!article || article->Index().valeur == 0)
+        if (!article || !d_.f.noterarticle(1, *article))
             return;
         choisirscript(article->Key().valeur);
     };
@@ -387,29 +386,8 @@ void PanneauMeta::remplirvaleurs(const std::string& paires)
 
 void PanneauMeta::viderbarrescripts(int type)
 {
-    controls::ToolBoxBarCtl& liste = d_.f.docmodele(1);
-    controls::cToolBoxBarCollection barres = liste.Bars();
-    controls::viderbarres(barres);
-    const std::string dossier = dossierscripts(type) + "\\";
-    for (const std::string& nom : fichiers::lister(dossier, "*", fichiers::Sorte::Dossiers, false)) {
-        const std::string categorie = cp1252::trim(nom);
-        if (categorie.empty())
-            continue;
-        const std::string cle = cp1252::upper(categorie);
-        auto barre = barres.Add(cle, {}, Module1::nompropre(categorie), -1).valeur;
-        if (!barre)
-            continue;
-        auto articles = barre->Items().valeur;
-        if (!articles)
-            continue;
-        for (const std::string& fichier :
-             fichiers::lister(dossier + nom + "\\", "*.dat", fichiers::Sorte::Fichiers, false)) {
-            const std::string script = cp1252::trim(fichier.substr(0, fichier.size() - 4));
-            articles->Add(std::to_string(type) + ":" + cle + ":" + cp1252::upper(script), {},
-                          Module1::nompropre(script), iconescript);
-        }
-    }
-    liste.Refresh();
+    d_.f.viderbarre(1);
+    d_.f.remplirbarre(1, type);
 }
 
 void PanneauMeta::choisirscript(const std::string& cle)

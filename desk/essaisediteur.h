@@ -9,6 +9,8 @@
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
 #include "platform/fs/packer.h"
+#include "platform/ocx/editeurcode.h"
+#include "platform/ocx/richtextbox.h"
 #include "script/compiler/compilateur.h"
 #include "script/compiler/listeur.h"
 #include "script/compiler/memoire.h"
@@ -113,6 +115,20 @@ protected:
             r.push_back(t);
         }
         return r;
+    }
+
+    // The program-data panel's viewer shown: 1 picture, 2 text, 3 rich
+    // text, 0 none (digits side by side when several show).
+    int visionneuse()
+    {
+        int n = 0;
+        if (f->controle<forms::PictureBox>("picScrollbox", 0).visible())
+            n = n * 10 + 1;
+        if (f->Code15(2).visible())
+            n = n * 10 + 2;
+        if (f->controle<ocx::RichTextBox>("Text3").visible())
+            n = n * 10 + 3;
+        return n;
     }
 
     std::vector<std::string> liste(const char* nom)

@@ -49,6 +49,7 @@
 #include "platform/forms/scrollbar.h"
 #include "platform/forms/shape.h"
 #include "platform/forms/textbox.h"
+#include "platform/media/lecteurmedia.h"
 #include "platform/ocx/editeurcode.h"
 #include "platform/ocx/richtextbox.h"
 #include "platform/ocx/toolbar.h"
@@ -211,7 +212,7 @@ public:
     void listerimagesdossier();
     void listerobjetsdossier();
     void Combo26_Click() { combo("Combo26").onClick.raise(); } // the designer handles it
-    void viderbarredocs() {}
+    void viderbarredocs();
     // The designed window's preview drawn again (the designer installs it).
     void afficheth()
     {
@@ -331,9 +332,9 @@ public:
     // The client-mode panel from the general options, as the start chooser read them.
     void paneloptionsgeneral();
 
-    void viderbarremodules() {}
-    void viderbarreinterfaces(int) {}
-    void viderbarrebanque() {}
+    void viderbarremodules();
+    void viderbarreinterfaces(int mode);
+    void viderbarrebanque();
 
     // ---- The main tab bar (frmvexo_onglets.cpp): acts on the tab that
     // `Onglet` holds; a caller selects the tab first.
@@ -354,8 +355,10 @@ public:
     struct SelectionBarre {
         std::string clebarre, clefichier, titrefichier;
         int16_t numbarre = 0, numfichier = 0;
+        std::string titrebarre; // the video bar's caption of its selected bar
     };
-    SelectionBarre selressources;
+    std::array<SelectionBarre, 9> selbarres; // per explorer bar docmodele(k)
+    SelectionBarre& selressources = selbarres[3];
     void viderbarremodeles();
     void remplirbarremodeles();
     void choisirvisionneuse(int n);
@@ -661,6 +664,77 @@ public:
     struct MenuEdition;
     MenuEdition& menuedition();
 
+    // ---- The explorer bars docmodele(0..8) (frmvexo_explorateur_barres.cpp).
+    // Bar k's root folder (bar 0: mode n; bar 1: element type n), ending in "\".
+    std::string racinebarre(int k, int n = 0);
+    // The accepted sub-folders of a folder: neither hidden nor read-only.
+    static std::vector<std::string> sousdossiers(const std::string& racine);
+    // Bar k filled from its root: one bar per sub-folder, one item per
+    // matching file; its record names its first bar (bar 7: nothing).
+    void remplirbarre(int k, int n = 0);
+    // Bar k emptied with its record (bars 5, 7, 8 also titrebarremodules).
+    void viderbarre(int k);
+    // The selected bar of bar k removed with its items; the record stays.
+    void effacerbarre(int k);
+    void remplirbarreinterfaces(int mode);
+    void remplirbarredocs();
+    void remplirbarremodules();
+    void remplirbarreclasses();
+    void remplirbarrevideos(); // empties bar 4 and its record first
+    void viderbarrevideos();
+    void remplirbarreprojets();
+    void viderbarreprojets();
+    void viderbarreclasses();
+    void remplirbarrebanque();
+    void effacerbarremodeles();
+    void effacerbarreinterfaces();
+    std::string titrebarremodules; // the caption of bar 7's selected bar
+    std::string dossiervideo;      // the video bar's folder, without a final "\"
+    // What opening a bar and clicking an item do (frmvexo_explorateur_actions.cpp).
+    media::LecteurMedia& Video1() { return controle<media::LecteurMedia>("Video1"); }
+    void brancherexplorateur();
+    void docmodele_BarSelected(int k, controls::cToolBoxBar& barre);
+    void docmodele_ItemClick(int k, const controls::cToolItem& article);
+    // The click recorded in bar k's record; false for an item at position 0.
+    bool noterarticle(int k, const controls::cToolItem& article);
+    void articlesources(const std::string& relatif); // bar 0
+    void ouvrirpagedoc(const std::string& chemin);   // bar 2
+    void afficherclasse();                           // bar 6
+    void affichermodule();                           // bar 7
+
+    // ---- The memo panel (frmvexo_memo.cpp): Bnote(2..8), the note list of
+    // the chosen category, reading aloud.
+    void branchermemo();
+    void listercategoriesmemo() { listerdossiersnotes(); } // the book's categories again
+    void Bnote_Click(int index);
+    void menucategoriesmemo();
+    void listernotesmemo();
+    void verrouillermemo(bool v); // the category and note lists' clicks held off
+    // A typed name that can be a file's (see frmvexo_memo.cpp).
+    std::optional<std::string> nommemo(int legende, const std::string& depart);
+    void lireahautevoix(bool documentation);
+    // Speaks a text without waiting (tests put their own in).
+    std::function<void(const std::string&)> direparole;
+
+    // ---- The documentation pane's page commands and folders
+    // (frmvexo_pagesdoc.cpp); Toolbar3's buttons from 9 on.
+    void Toolbar3_Page(int bouton);
+    void dossiersdocumentation(); // btoolbar7(16)
+    void refairebarredocs(const std::string& nom, bool supprime);
+    void vuepage();
+    bool stockerdoc3(const std::string& chemin);
+
+    // ---- The document panes (frmvexo_documents.cpp): 1 Textdoc1, 2 Doc3,
+    // 3 RFText1. The pressed state of each pane's buttons 1..7, as the
+    // mirror of its selection leaves it.
+    ocx::RichTextBox& voletdoc(int volet);
+    void refleterdoc(int volet); // Textdoc1_Click, Doc3_Click, RFText1_Click
+    void formaterdoc(int volet, int bouton);
+    void Toolbar1_Bouton(int bouton);
+    void nuancier_Click(int index); // Picture18(0..2)
+    std::array<std::array<bool, 8>, 4> boutonsdocs{};
+    std::string ddncourant; // the help document's folder: the program's "-ddn"
+
     // The close callbacks of the tool windows.
     void repfc8();
     void fermcherche();
@@ -714,14 +788,13 @@ public:
     // interface-script panel on docmodele(0) in one of three modes, the
     // desk options' save (10), the module bar docmodele(7) (11 to 13).
     static constexpr int modemodule = 0, modedeclaration = 1, modeweb = 2;
-    SelectionBarre selinterfaces; // docmodele(0): theme bar and entry
-    SelectionBarre selmodules;    // docmodele(7): module folder and module
+    SelectionBarre& selinterfaces = selbarres[0]; // docmodele(0): theme bar and entry
+    SelectionBarre& selmodules = selbarres[7];    // docmodele(7): module folder and module
     void btoolbar7_Click(int index);
     void entreebouton7();
     int modepanneau(); // by the panels in view
     std::string dossiercollection(int mode);
     std::string cheminentree(int mode); // the selected entry's file
-    void effacerbarreinterfaces();      // the selected theme's bar removed
     FicheModule fichedeclaration(const std::string& script);
     bool controledeclaration();
     void razdeclaration();
@@ -747,6 +820,8 @@ public:
     ocx::Toolbar& Toolbar2() { return controle<ocx::Toolbar>("Toolbar2"); }
     ocx::Toolbar& Toolbar3() { return controle<ocx::Toolbar>("Toolbar3"); }
     void preparerbarresdocuments();
+    ocx::Toolbar& barredoc(int volet); // a pane's tool bar: 1 Toolbar1, 2 Toolbar3, 3 Toolbar2
+    void montrerboutonsdoc(int volet); // its buttons 1..7 pressed as boutonsdocs says
     std::shared_ptr<const ocx::SourceImages> imagesbarres;
     bool retirermotdepasse(); // the old password asked before an empty save
 
@@ -791,10 +866,6 @@ private:
     void activeremplacement(int i, bool actif);
     std::string declarationpanneau(int n, int l);
     void tailletextenote();
-    // Lists that later parts of the desk fill; empty for now.
-    void remplirbarremodules() {}
-    void remplirbarreclasses() {}
-    void remplirbarrevideos() {}
     void fondgestionnaire();
     void enteteegestionnaire();
     // The keyword help panel's steps.

@@ -6,6 +6,8 @@
 // text table (frmvexo_textes.cpp).
 #include "desk/frmvexo.h"
 
+#include <algorithm>
+
 namespace Module1
 {
 
@@ -73,6 +75,31 @@ void FrmVexo::preparerbarresdocuments()
         barre->setImageList(imagesbarres.get());
         barre->setButtons(boutons);
     }
+    // Buttons 1 to 7 format their pane; Toolbar1's later ones store the
+    // program help, Toolbar3's act on the documentation page.
+    Toolbar1().onButtonClick = [this](int bouton) { Toolbar1_Bouton(bouton); };
+    Toolbar2().onButtonClick = [this](int bouton) {
+        if (bouton >= 1 && bouton <= 7)
+            formaterdoc(3, bouton);
+    };
+    Toolbar3().onButtonClick = [this](int bouton) {
+        if (bouton >= 1 && bouton <= 7)
+            formaterdoc(2, bouton);
+        else
+            Toolbar3_Page(bouton);
+    };
+}
+
+ocx::Toolbar& FrmVexo::barredoc(int volet)
+{
+    return volet == 1 ? Toolbar1() : volet == 2 ? Toolbar3() : Toolbar2();
+}
+
+void FrmVexo::montrerboutonsdoc(int volet)
+{
+    const std::array<bool, 8>& etat = boutonsdocs[std::size_t(std::clamp(volet, 1, 3))];
+    for (int b = 1; b <= 7; ++b)
+        barredoc(volet).changeButton(b, [&](ocx::Toolbar::Bouton& x) { x.presse = etat[std::size_t(b)]; });
 }
 
 } // namespace Module1

@@ -86,20 +86,6 @@ std::string FrmVexo::cheminentree(int mode)
     return cp1252::lower(cp1252::trim(dossiercollection(mode) + sanscr(selinterfaces.clefichier) + ".dat"));
 }
 
-void FrmVexo::effacerbarreinterfaces()
-{
-    if (selinterfaces.numbarre == 0)
-        return;
-    controls::cToolBoxBarCollection barres = docmodele(0).Bars();
-    if (auto barre = barres.item(double(selinterfaces.numbarre)).valeur) {
-        if (auto articles = barre->Items().valeur)
-            while (articles->Count().valeur > 0)
-                articles->Remove(double(articles->Count().valeur));
-        barres.Remove(double(selinterfaces.numbarre));
-    }
-    docmodele(0).Refresh();
-}
-
 // ---- The declaration rows.
 
 FicheModule FrmVexo::fichedeclaration(const std::string& script)

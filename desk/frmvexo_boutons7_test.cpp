@@ -139,9 +139,11 @@ TEST_F(Boutons7, ThemesAndEntriesOfTheModules)
     reponses.push_back(7);
     f->btoolbar7_Click(0);
     EXPECT_FALSE(fichiers::existe(modules + "jeux\\bonjour.dat"));
-    EXPECT_EQ(articles(0, 2), 0);
+    // (The rename listed the themes again, in their folder order.)
+    ASSERT_NE(f->selinterfaces.numbarre, 0);
+    EXPECT_EQ(f->docmodele(0).Bars().item(double(f->selinterfaces.numbarre)).valeur->Key().valeur, "JEUX");
+    EXPECT_EQ(articles(0, f->selinterfaces.numbarre), 0);
     EXPECT_EQ(f->selinterfaces.numfichier, 0);
-    EXPECT_EQ(f->selinterfaces.numbarre, 2);
 
     // Delete the theme, answered "Annuler" first.
     fichiers::ecrire(modules + "jeux\\a.dat", "x\r\n");

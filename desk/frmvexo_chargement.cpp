@@ -267,7 +267,8 @@ void FrmVexo::Form_Load()
     Picture3(41).zorder(0);
     forms::doEvents();
     contournotes();
-    dossiermemo = dossierracine + "\\COMMON\\data\\Memo\\Tarvo\\";
+    // The panel starts in the grey look: the grey book.
+    dossiermemo = dossierracine + "\\COMMON\\data\\Memo\\Vexo\\";
     listerdossiersnotes();
     tailletextenote();
     Label7(0).setCaption(Label2(14 + bpgbur).caption());

@@ -74,7 +74,7 @@ std::unique_ptr<forms::Control> fabriquer(Genre g, forms::Conteneur& c, const st
     case Genre::Animation:
         return std::make_unique<Remplacement>(c, nom, index, "Animation");
     case Genre::Video:
-        return std::make_unique<Remplacement>(c, nom, index, "WindowsMediaPlayer");
+        return std::make_unique<media::LecteurMedia>(c, nom, index);
     case Genre::UpDown:
         return std::make_unique<ocx::UpDown>(c, nom, index);
     case Genre::TabStrip:

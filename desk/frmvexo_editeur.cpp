@@ -163,11 +163,8 @@ void FrmVexo::brancherediteur()
     onglets("Onglet4").onClick = [this] { Onglet4_Click(); };
     onglets("Onglet1").onClick = [this] { Onglet1_Click(); };
     TabStrip2().onClick = [this] { TabStrip2_Click(); };
-    docmodele(3).onBarSelected = [this](controls::cToolBoxBar& barre) { barreressources(barre); };
-    docmodele(3).onItemClick = [this](std::optional<controls::cToolItem>& article, int, int, float, float) {
-        if (article)
-            articleressources(*article);
-    };
+    brancherexplorateur();
+    branchermemo();
     TabStrip2().onMouseDown = [this](int, int, float x, float y) { TabStrip2().presser(x, y); };
     onglets("Onglet5").onClick = [this] { Onglet5_Click(); };
     combo("Combo8").onClick = [this] { Combo8_Click(); };

@@ -94,7 +94,28 @@ std::optional<QRect> surEcran(forms::Control& c)
 void lignesliste(QJsonObject& o, forms::Control& c, const QRect& ecran)
 {
     QJsonArray lignes;
-    if (auto* liste = dynamic_cast<forms::ListBox*>(&c)) {
+    if (auto* boite = dynamic_cast<controls::ToolBoxBarCtl*>(&c)) {
+        // Every bar's header, then the items that the open bar shows.
+        const int e = boite->Borderstyle() == 1 ? 1 : 0;
+        const QPoint origine = ecran.topLeft() + QPoint(e, e);
+        const std::vector<controls::tToolBoxBar>& barres = boite->BarList();
+        for (int p = 1; p <= int(barres.size()); ++p) {
+            const controls::tToolBoxBar& b = barres[std::size_t(p - 1)];
+            QJsonObject l = ligne(b.Caption, b.HeaderRect.versQRect().translated(origine));
+            l["barre"] = true;
+            lignes.append(l);
+            if (p != boite->SelectedBarIndex())
+                continue;
+            for (const controls::tToolItem& it : b.Items) {
+                const QRect r = it.ItemRect.versQRect().translated(0, b.ScrollOffset);
+                if (r.bottom() < b.ItemAreaRect.top || r.top() > b.ItemAreaRect.bottom)
+                    continue;
+                QJsonObject article = ligne(it.Caption, r.translated(origine));
+                article["barre"] = false;
+                lignes.append(article);
+            }
+        }
+    } else if (auto* liste = dynamic_cast<forms::ListBox*>(&c)) {
         auto* w = qobject_cast<QListWidget*>(liste->widgetQt());
         for (int i = 0; w && i < liste->listCount(); ++i) {
             const QRect r = w->visualItemRect(w->item(i));
@@ -200,6 +221,9 @@ QJsonObject decrire(forms::Control& c, const QRect& ecran)
         o["text"] = u(combo->text());
     } else if (auto* riche = dynamic_cast<ocx::RichTextBox*>(&c)) {
         o["text"] = u(riche->text());
+    } else if (auto* lecteur = dynamic_cast<media::LecteurMedia*>(&c)) {
+        o["playState"] = lecteur->playState();
+        o["url"] = u(lecteur->url());
     } else if (auto legende = c.captionIfAny()) {
         o["text"] = u(*legende);
     }

@@ -564,18 +564,6 @@ void FrmVexo::Command1a_Click()
 namespace Module1
 {
 
-void FrmVexo::initpolicesdocs(int mode)
-{
-    if (mode != 3)
-        return;
-    ocx::RichTextBox& reference = controle<ocx::RichTextBox>("RFText1");
-    reference.setText("");
-    forms::Font police = reference.font();
-    police.setName("Arial");
-    police.setSize(12);
-    reference.setFont(police);
-}
-
 // The code of an instruction keyword (31..190), 0 for any other name.
 int FrmVexo::chercherinstruction(const std::string& nom) const
 {

@@ -198,7 +198,7 @@ void FrmVexo::listerdossiersnotes()
 {
     forms::ComboBox& liste = Combo3(9);
     liste.clear();
-    for (const std::string& nom : dossiers(dossiermemo))
+    for (const std::string& nom : sousdossiers(dossiermemo))
         liste.addItem(nompropre(nom));
     List1(8).clear();
     if (liste.listCount() > 0)
@@ -209,7 +209,7 @@ void FrmVexo::listerdocs()
 {
     forms::ComboBox& liste = Combo1(11);
     liste.clear();
-    for (const std::string& nom : dossiers(dossierdonnees + "\\documentation\\"))
+    for (const std::string& nom : sousdossiers(dossierdonnees + "\\documentation\\"))
         liste.addItem(nompropre(nom));
     liste.setText("Tarvo");
 }

@@ -1,6 +1,7 @@
 // The other lists of the reference list array: the backup sets and their
 // backups with their notes, the categories and entries of the data
 // server's information catalogue with their texts, and the memo notes.
+#include "desk/fichiers/notesmemo.h"
 #include "desk/frmvexo.h"
 
 #include "common/clientserveur.h"
@@ -118,13 +119,7 @@ void FrmVexo::listesreference(int index)
         texte.setText("");
         if (Combo3(9).listIndex() < 0 || List1(8).listIndex() < 0)
             return;
-        const std::string chemin = dossiermemo + Combo3(9).text() + "\\" + List1(8).text() + ".txt";
-        std::string octets;
-        if (!fichiers::estFichier(chemin) || !fichiers::lire(chemin, octets))
-            return;
-        if (octets.size() < 2 || octets.size() > 65000)
-            return;
-        texte.setText(octets.substr(0, octets.size() - 2));
+        texte.setText(lirenote(dossiermemo + Combo3(9).text() + "\\" + List1(8).text() + ".txt"));
         forms::doEvents();
         return;
     }

@@ -73,14 +73,9 @@ void FrmVexo::listermemos()
 {
     if (memooccupe == 1)
         return;
-    forms::ListBox& liste = List1(8);
-    liste.clear();
-    forms::ComboBox& dossiers = Combo3(9);
-    if (dossiers.listIndex() < 0)
-        return;
-    const std::string dossier = dossiermemo + dossiers.text() + "\\";
-    for (const std::string& nom : fichiers::lister(dossier, "*.txt", fichiers::Sorte::Fichiers))
-        liste.addItem(nompropre(sansextension(nom)));
+    List1(8).clear();
+    if (Combo3(9).listIndex() >= 0)
+        listernotesmemo();
 }
 
 void FrmVexo::notes_Click(int index)

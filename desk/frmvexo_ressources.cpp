@@ -3,7 +3,6 @@
 // (picture, text, rich text) that show the file an item names.
 #include "desk/frmvexo.h"
 
-#include "common/nompropre.h"
 #include "common/preparerimage.h"
 #include "controls/toolboxbar.h"
 #include "controls/toolboxbar_barre.h"
@@ -28,7 +27,6 @@ namespace Module1
 namespace
 {
 
-constexpr int iconefichier = 47;
 constexpr uint32_t grisclair = 14671839; // red, green and blue 223
 
 bool parmi(const std::string& extension, std::initializer_list<const char*> liste)
@@ -53,47 +51,6 @@ void FrmVexo::choisirvisionneuse(int n)
         texte.setVisible(true);
     else if (n == 3)
         riche.setVisible(true);
-}
-
-void FrmVexo::viderbarremodeles()
-{
-    controls::cToolBoxBarCollection barres = docmodele(3).Bars();
-    controls::viderbarres(barres);
-    selressources = {};
-    remplirbarremodeles();
-}
-
-void FrmVexo::remplirbarremodeles()
-{
-    const std::string racine = dossierressources + "\\";
-    controls::cToolBoxBarCollection barres = docmodele(3).Bars();
-    for (const std::string& nom : fichiers::lister(racine, "*", fichiers::Sorte::Dossiers, false)) {
-        const std::string n = cp1252::trim(nom);
-        if (!n.empty())
-            barres.Add(cp1252::upper(n), {}, nompropre(cp1252::lower(n)), -1);
-    }
-    if (barres.Count() == 0)
-        return;
-    if (auto premiere = barres.item(1.0).valeur) {
-        selressources.clebarre = premiere->Key().valeur;
-        selressources.numbarre = 1;
-    }
-    for (int b = 1; b <= barres.Count(); ++b) {
-        auto barre = barres.item(double(b)).valeur;
-        if (!barre)
-            continue;
-        const std::string cle = cp1252::trim(barre->Key().valeur);
-        auto articles = barre->Items().valeur;
-        if (cle.empty() || !articles)
-            continue;
-        const std::string dossier = racine + cp1252::lower(cle) + "\\";
-        for (const std::string& fichier : fichiers::lister(dossier, "*", fichiers::Sorte::Fichiers, false)) {
-            const std::string f = cp1252::trim(fichier);
-            if (!f.empty())
-                articles->Add(cle + ":" + cp1252::upper(f), {}, nompropre(f), iconefichier);
-        }
-    }
-    docmodele(3).Refresh();
 }
 
 void FrmVexo::barreressources(controls::cToolBoxBar& barre)

@@ -59,17 +59,6 @@ protected:
         ADD_FAILURE() << cle;
         return {};
     }
-    int visionneuse()
-    {
-        int n = 0;
-        if (f->controle<forms::PictureBox>("picScrollbox", 0).visible())
-            n = n * 10 + 1;
-        if (f->Code15(2).visible())
-            n = n * 10 + 2;
-        if (f->controle<ocx::RichTextBox>("Text3").visible())
-            n = n * 10 + 3;
-        return n;
-    }
     std::string ddn;
 };
 

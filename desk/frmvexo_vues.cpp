@@ -159,6 +159,7 @@ void FrmVexo::vueaide()
         return;
     if (!fichiers::estDossier(dossier))
         fichiers::creerDossier(dossier);
+    ddncourant = dossier;
     if (!fichiers::estFichier(dossier + "\\Doc.rtf") || !aide.loadFile(dossier + "\\Doc.rtf")) {
         aide.setText("");
         aide.refresh();

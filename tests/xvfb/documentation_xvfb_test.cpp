@@ -17,21 +17,6 @@ using namespace premiereheure;
 namespace
 {
 
-bool ecrire(const QString& chemin, const QByteArray& octets)
-{
-    QDir().mkpath(QFileInfo(chemin).path());
-    QFile f(chemin);
-    return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
-}
-
-bool clip(const QString& chemin)
-{
-    QProcess p;
-    p.start("ffmpeg", {"-loglevel", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=160x120:rate=10", "-t",
-                       "30", "-c:v", "msvideo1", chemin});
-    return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
-
 // The share of the picture (a grid of samples) that is neither white nor
 // grey: saturation above `saturation`, or, with 0, any pixel not white.
 double partcoloree(const QImage& image, int saturation)
@@ -78,7 +63,7 @@ protected:
 TEST_F(Documentation, TopicsAndVideoTutorialsFromTheLauncher)
 {
     QTemporaryDir atelier;
-    if (!clip(atelier.filePath("clip.avi")))
+    if (!clipavi(atelier.filePath("clip.avi"), 30))
         GTEST_SKIP() << "no FFmpeg";
     // The print dialog offers a PDF file in the home folder when the
     // system has no printer: the program gets the test's folder as its home.
@@ -90,10 +75,11 @@ TEST_F(Documentation, TopicsAndVideoTutorialsFromTheLauncher)
     ASSERT_FALSE(HasFatalFailure());
     const QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs28 Le bureau de Tarvo\\par "
                            "Chaque ic\\'f4ne lance un programme.\\par}";
-    ASSERT_TRUE(ecrire(tarvo("data/documentation/Tarvo/Demarrer/Le bureau.rtf"), rtf));
+    ASSERT_TRUE(ecrirefichier(tarvo("data/documentation/Tarvo/Demarrer/Le bureau.rtf"), rtf));
     ASSERT_TRUE(
-        ecrire(tarvo("data/documentation/Tarvo/Demarrer/Les icones.rtf"), "{\\rtf1 Les icones\\par}"));
-    ASSERT_TRUE(ecrire(tarvo("data/documentation/Tarvo/Langage/Boucles.rtf"), "{\\rtf1 Boucles\\par}"));
+        ecrirefichier(tarvo("data/documentation/Tarvo/Demarrer/Les icones.rtf"), "{\\rtf1 Les icones\\par}"));
+    ASSERT_TRUE(
+        ecrirefichier(tarvo("data/documentation/Tarvo/Langage/Boucles.rtf"), "{\\rtf1 Boucles\\par}"));
     ASSERT_TRUE(QDir().mkpath(tarvo("Root/COMMON/data/video/Debuter")));
     ASSERT_TRUE(QFile::copy(atelier.filePath("clip.avi"),
                             tarvo("Root/COMMON/data/video/Debuter/Premier programme.avi")));

@@ -9,7 +9,9 @@
 #include "platform/fs/packer.h"
 #include "tests/xvfb/serveur_x.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -159,6 +161,24 @@ inline void programme(const QString& chemin, const std::string& script)
     ASSERT_TRUE(fichiers::ecrire(travail, Module1::textetravail(0, {script}, nullptr)));
     ASSERT_TRUE(packer::compresser(travail, c));
     fichiers::supprimerFichier(travail);
+}
+
+// A file written with these bytes, its folders made.
+inline bool ecrirefichier(const QString& chemin, const QByteArray& octets)
+{
+    QDir().mkpath(QFileInfo(chemin).path());
+    QFile f(chemin);
+    return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
+}
+
+// A test-card AVI clip (Microsoft Video 1) of that many seconds, made with
+// FFmpeg; false where FFmpeg is missing.
+inline bool clipavi(const QString& chemin, int secondes)
+{
+    QProcess p;
+    p.start("ffmpeg", {"-loglevel", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=160x120:rate=10", "-t",
+                       QString::number(secondes), "-c:v", "msvideo1", chemin});
+    return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
 // A PDF file written to its end (its trailer).
