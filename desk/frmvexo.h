@@ -591,6 +591,15 @@ public:
     void Combo3_Click(int index);
     void Combo13_Click(int index);
     void Combo1_Click(int index);
+    // ---- Backup sets and program archives (frmvexo_sauvegardes.cpp).
+    // Packs a folder into an archive, restores an archive as the folder
+    // whole; false with the library's message shown when it failed.
+    bool empaqueterdossier(const std::string& dossier, const std::string& archive);
+    bool depaqueterdossier(const std::string& archive, const std::string& dossier);
+    void choixjeux();         // Combo1(8): create, rename, delete a set
+    void choixarchives();     // Combo1(9): the archive actions
+    void archivelogiciel();   // the desk program chosen packed into the chosen set
+    void installerlogiciel(); // the chosen archive installed as a desk program
     void remplirarbre();
     void EffTree(int tp);
     void TreeView1_NodeClick();
