@@ -600,6 +600,10 @@ public:
     void choixarchives();     // Combo1(9): the archive actions
     void archivelogiciel();   // the desk program chosen packed into the chosen set
     void installerlogiciel(); // the chosen archive installed as a desk program
+    // ---- The program panels' commands of btoolbar17 (frmvexo_donnees.cpp,
+    // frmvexo_classes.cpp, frmvexo_videos.cpp).
+    void brancherpanneaux(); // their Click handlers
+    void remplacerdonnees(); // 8: the edited DATA line put in place
     void remplirarbre();
     void EffTree(int tp);
     void TreeView1_NodeClick();
