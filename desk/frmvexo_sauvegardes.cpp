@@ -3,8 +3,6 @@
 // desk program, open the download page, archive a desk program), and the
 // packing of a folder into an archive and back.
 #include "archive/tarvo.h"
-#include "common/clientserveur.h"
-#include "common/decoupeinfos.h"
 #include "common/dossiers.h"
 #include "common/nompropre.h"
 #include "common/nomvalide.h"
@@ -186,31 +184,10 @@ void FrmVexo::choixarchives()
     case 3:
         installerlogiciel();
         break;
-    case 4: {
-        forms::ListBox& jeux = List1(4);
-        if (jeux.listIndex() < 0 && jeux.listCount() > 0)
-            jeux.setListIndex(0);
-        if (textesinfos[0].empty()) {
-            const std::string reponse = verifieserveur("", "tarvo.bin");
-            if (reponse.compare(0, 3, "ERR") == 0) {
-                dialogues.texte(401);
-                return;
-            }
-            textesinfos[0] = reponse;
-        }
-        List1(6).clear();
-        List1(7).clear();
-        controle<forms::Label>("Label4", 33).setCaption("-");
-        const int haut = decoupeinfos(0, 0);
-        for (int i = 0; i < haut && i < int(listeinfos.size()); ++i)
-            List1(6).addItem(nompropre(listeinfos[std::size_t(i)]));
-        listeinfos.clear();
-        Picture3(63).zorder(0);
-        Picture3(63).setVisible(true);
-        Picture3(55).setVisible(false);
-        forms::doEvents();
+    case 4:
+        if (!ouvrirtelechargement())
+            return;
         break;
-    }
     case 5:
         archivelogiciel();
         break;
