@@ -1,4 +1,5 @@
-// The data declaration panel's replace command (btoolbar17(8)): the edited
+// The program panels' commands of btoolbar17 wired after their common
+// entry, and the data declaration panel's replace command (8): the edited
 // DATA line put in place of the old one in the chosen script, which is
 // compiled again into the program store.
 #include "desk/frmvexo.h"
@@ -14,7 +15,18 @@ namespace Module1
 
 void FrmVexo::brancherpanneaux()
 {
-    btoolbar17(8).onClick = [this] { remplacerdonnees(); };
+    const auto brancher = [this](int i, std::function<void()> action) {
+        btoolbar17(i).onClick = [this, action = std::move(action)] {
+            entreebouton17();
+            action();
+        };
+    };
+    brancher(8, [this] { remplacerdonnees(); });
+    brancher(47, [this] { revenirbureau(); });
+    brancher(48, [this] {
+        Image2_Click(9);
+        forms::doEvents();
+    });
 }
 
 void FrmVexo::remplacerdonnees()

@@ -78,3 +78,43 @@ TEST_F(Donnees, ASyntaxErrorGivesTheStoreBackToTheEditor)
     EXPECT_EQ(f->Text1().text().find("DATA(1, 2\r"), std::string::npos);
     EXPECT_NE(f->Text1().text().find("DATA(1,2)"), std::string::npos);
 }
+
+TEST_F(Donnees, BackToTheDeskKeepsWhereTheProgramPanelStood)
+{
+    struct Cas {
+        int16_t etat;
+        const char *projet, *repertoire, *programme;
+        int16_t refaire;
+    } cas[] = {
+        {0, "vexo3\\projet1", "Jeux", "course", 1},
+        {0, "vexo3\\projet1", "Jeux", "", 0}, // no program: nothing to reopen
+        {0, "", "Jeux", "course", 0},
+    };
+    for (const Cas& c : cas) {
+        etatfenetreexec = c.etat;
+        f->listesarefaire = 1 - c.refaire;
+        f->Picture3(45).setVisible(true);
+        f->Picture3(41).setVisible(false);
+        projetcourant = c.projet;
+        f->repcourant = c.repertoire;
+        f->nomprogcourant = c.programme;
+        f->btoolbar17(47).onClick.raise();
+        EXPECT_EQ(etatfenetreexec, 0);
+        EXPECT_FALSE(f->Picture3(45).visible());
+        EXPECT_TRUE(f->Picture3(41).visible());
+        EXPECT_EQ(stylebureau, 1);
+        EXPECT_EQ(f->banquememo, c.projet);
+        EXPECT_EQ(f->progmemo, c.programme);
+        EXPECT_EQ(f->listesarefaire, c.refaire) << c.projet << "|" << c.programme;
+    }
+    // A run that ended by itself: the program panel comes back first, and
+    // what it then shows is what is kept.
+    etatfenetreexec = 2;
+    f->btoolbar17(47).onClick.raise();
+    EXPECT_EQ(etatfenetreexec, 0);
+    EXPECT_EQ(f->banquememo, projetcourant);
+    EXPECT_EQ(f->progmemo, f->nomprogcourant);
+    EXPECT_TRUE(f->Picture3(41).visible());
+    stylebureau = 0;
+    projetcourant = "vexo3\\projet1";
+}
