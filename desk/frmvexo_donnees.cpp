@@ -4,6 +4,8 @@
 // compiled again into the program store.
 #include "desk/frmvexo.h"
 
+#include "desk/largeurassistant.h"
+
 #include "platform/forms/application.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/numbers.h"
@@ -22,6 +24,11 @@ void FrmVexo::brancherpanneaux()
         };
     };
     brancher(8, [this] { remplacerdonnees(); });
+    brancher(21, [this] {
+        const float large = 9960;
+        largeurassistant(*this, Picture3(40).width() == large ? float(Text1().width() - 200) : large);
+        forms::doEvents();
+    });
     brancher(47, [this] { revenirbureau(); });
     brancher(48, [this] {
         Image2_Click(9);

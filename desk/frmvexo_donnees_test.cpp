@@ -118,3 +118,22 @@ TEST_F(Donnees, BackToTheDeskKeepsWhereTheProgramPanelStood)
     stylebureau = 0;
     projetcourant = "vexo3\\projet1";
 }
+
+TEST_F(Donnees, TheAssistantPanelSwitchesBetweenTwoWidths)
+{
+    forms::PictureBox& panneau = f->Picture3(40);
+    for (float editeur : {12000.f, 10160.f}) {
+        f->Text1().setWidth(editeur);
+        panneau.setWidth(4700);
+        std::vector<float> largeurs;
+        for (int i = 0; i < 3; ++i) {
+            f->btoolbar17(21).onClick.raise();
+            largeurs.push_back(panneau.width());
+            EXPECT_NEAR(f->btoolbar17(21).left(), panneau.width() - 480, 15);
+        }
+        // Widths stand in whole pixels of 15 twips.
+        const float attendues[] = {9960, f->Text1().width() - 200, 9960};
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(largeurs[std::size_t(i)], attendues[i], 15) << editeur << " " << i;
+    }
+}
