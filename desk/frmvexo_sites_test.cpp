@@ -146,3 +146,29 @@ TEST_F(Sites, AnArchiveIsStoredOnlyWhenItIsWhole)
     const std::vector<std::string> liste = lignes(5);
     EXPECT_NE(std::find(liste.begin(), liste.end(), "Mes Jeux"), liste.end());
 }
+
+TEST_F(Sites, TheDownloadPageOpensOnTheFirstSetOrSaysTheCheckFailed)
+{
+    // The configured server answers no catalogue: 401, the page stays shut,
+    // nothing kept, the action list keeps the entry chosen.
+    f->Picture3(63).setVisible(false);
+    f->Combo1(9).setListIndex(4);
+    EXPECT_EQ(textes, (std::vector<int>{401}));
+    EXPECT_FALSE(f->Picture3(63).visible());
+    EXPECT_TRUE(textesinfos[0].empty());
+    EXPECT_NE(f->Combo1(9).text(), "Annuler");
+
+    serveur.route("/data/tarvo.bin", Route{200, catalogue});
+    fichiers::creerChemin(dossierdonnees + "\\backup\\tarvo\\hiver");
+    fichiers::ecrire(dossierdonnees + "\\backup\\tarvo\\hiver\\lundi.bak", "x");
+    f->listersauvegardes(0);
+    textes.clear();
+    f->Combo1(9).setListIndex(-1);
+    f->Combo1(9).setListIndex(4);
+    EXPECT_TRUE(textes.empty());
+    EXPECT_TRUE(f->Picture3(63).visible());
+    EXPECT_EQ(f->List1(4).listIndex(), 0);
+    EXPECT_EQ(lignes(5), (std::vector<std::string>{"Lundi"}));
+    EXPECT_EQ(lignes(6), (std::vector<std::string>{"Jeux", "Outils", "Images"}));
+    EXPECT_EQ(f->Combo1(9).text(), "Annuler");
+}
