@@ -171,6 +171,8 @@ const std::vector<ConceptionControle> lignes = {
     {"Text2", 0, 16, "Picture3(40)", G::TextBox, 7840, 120, 2040, 330, 0, 420, "", C},
     {"Text15", 10, 1, "Picture3(40)", G::TextBox, 10240, 240, 5500, 7035, 0, 0, "", V},
     {"xcomm2", 2, 1, "Picture3(40)", G::FlatBtn, 3840, 7020, 1800, 360, 0, 0, "!147", V},
+    // The assistant panel's width switch, kept at the panel's right edge.
+    {"btoolbar17", 21, 1, "Picture3(40)", G::FlatBtn, 4220, 7020, 360, 360, 0, 0, ">>", V},
 
     // The comments panel, the calculator and the notepad.
     {"Picture3", 19, 1, "Picture3(0)", G::PictureBox, 0, 640, 9015, 8415, 0, 0, "", C},

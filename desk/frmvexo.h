@@ -594,6 +594,27 @@ public:
     void Combo3_Click(int index);
     void Combo13_Click(int index);
     void Combo1_Click(int index);
+    // ---- Backup sets and program archives (frmvexo_sauvegardes.cpp).
+    // Packs a folder into an archive, restores an archive as the folder
+    // whole; false with the library's message shown when it failed.
+    bool empaqueterdossier(const std::string& dossier, const std::string& archive);
+    bool depaqueterdossier(const std::string& archive, const std::string& dossier);
+    void choixjeux();         // Combo1(8): create, rename, delete a set
+    void choixarchives();     // Combo1(9): the archive actions
+    void archivelogiciel();   // the desk program chosen packed into the chosen set
+    void installerlogiciel(); // the chosen archive installed as a desk program
+    // The download page (frmvexo_sites.cpp): its site list, the site's
+    // check, the download of an archive into the chosen set.
+    void listersites();
+    bool ouvrirtelechargement();                     // false when the site check failed (text 401 shown)
+    void choixsite();                                // Combo1(10)
+    void boutonsechange(int index);                  // btoolbar7 9, 14 and 15
+    bool telechargerarchive();                       // false when nothing was stored
+    std::function<void(int onglet)> pagesauvegardes; // FrmConf6 (0) or FrmConf7 (1), once installed
+    // ---- The program panels' commands of btoolbar17 (frmvexo_donnees.cpp,
+    // frmvexo_classes.cpp, frmvexo_videos.cpp).
+    void brancherpanneaux(); // their Click handlers
+    void remplacerdonnees(); // 8: the edited DATA line put in place
     void remplirarbre();
     void EffTree(int tp);
     void TreeView1_NodeClick();

@@ -211,8 +211,7 @@ static void copierdansprogramme(FrmVexo& f, const Bibliotheque& b)
 void FrmVexo::brancherbibliotheques()
 {
     for (int n = 1; n <= 17; ++n)
-        if (n < 8 || n > 10)
-            Combo1(n).onClick = [this, n] { Combo1_Click(n); };
+        Combo1(n).onClick = [this, n] { Combo1_Click(n); };
     for (auto [bouton, b, pas] :
          {std::tuple{19, &images, -1}, {49, &images, 1}, {50, &objets, -1}, {51, &objets, 1}})
         btoolbar17(bouton).onClick = [this, b = b, pas = pas] {

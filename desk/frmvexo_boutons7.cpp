@@ -205,6 +205,11 @@ void FrmVexo::btoolbar7_Click(int index)
     case 8:
         renommerentree(mode);
         break;
+    case 9:
+    case 14:
+    case 15:
+        boutonsechange(index);
+        break;
     case 10:
         enregistreroptions();
         break;
@@ -493,9 +498,8 @@ void FrmVexo::inserermoduleediteur()
 
 void FrmVexo::brancherboutons7()
 {
-    for (int i = 0; i <= 13; ++i)
-        if (i != 9)
-            btoolbar7(i).onClick = [this, i] { btoolbar7_Click(i); };
+    for (int i = 0; i <= 15; ++i)
+        btoolbar7(i).onClick = [this, i] { btoolbar7_Click(i); };
 }
 
 } // namespace Module1

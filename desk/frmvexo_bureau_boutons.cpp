@@ -30,8 +30,7 @@ void FrmVexo::revenirbureau()
     banquememo = projetcourant;
     repertoirememo = repcourant;
     progmemo = nomprogcourant;
-    if (!banquememo.empty() && !repertoirememo.empty() && !progmemo.empty())
-        listesarefaire = 1;
+    listesarefaire = !banquememo.empty() && !repertoirememo.empty() && !progmemo.empty() ? 1 : 0;
 }
 
 void FrmVexo::Image4_Click(int index)

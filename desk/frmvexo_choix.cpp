@@ -75,6 +75,10 @@ void FrmVexo::Combo1_Click(int index)
         viderbarredocs();
         return;
     }
+    if (index == 10)
+        return choixsite();
+    if (index == 8 || index == 9)
+        return index == 8 ? choixjeux() : choixarchives();
     if (index >= 12)
         choixbibliotheque(index);
 }

@@ -194,6 +194,7 @@ void FrmVexo::brancherediteur()
     branchervariables();
     controle<forms::PictureBox>("Picture33").onClick = [this] { Picture33_Click(); };
     brancherbibliotheques();
+    brancherpanneaux();
     Vexo::arreteranimationouvreur = [this](int16_t origine) {
         if (origine == 1)
             controle<Remplacement>("Animat2").setVisible(false);

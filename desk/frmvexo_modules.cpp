@@ -87,6 +87,7 @@ void FrmVexo::viderchampsmodule()
 void largeurassistant(FrmVexo& f, float largeur)
 {
     f.Picture3(40).setWidth(largeur);
+    f.btoolbar17(21).setLeft(largeur - 480);
     controls::FlatBtn& appliquer = f.xcomm2(2);
     appliquer.setVisible(appliquer.left() + appliquer.width() <= largeur);
 }

@@ -1,0 +1,139 @@
+// The data declaration panel's replace command.
+#include "desk/essaisediteur.h"
+
+using namespace Module1;
+
+namespace
+{
+
+class Donnees : public essai::Editeur
+{
+protected:
+    // Program "p" with two scripts opened, script `montre` in the editor,
+    // and DATA statement `k` of script `numero` chosen in the panel.
+    void choisir(int numero, int k)
+    {
+        forms::ComboBox& scripts = f->controle<forms::ComboBox>("Combo13", 0);
+        scripts.clear();
+        for (const char* n : {"10", "20"})
+            scripts.addItem(n);
+        scripts.setListIndex(numero / 10 - 1);
+        f->Combo13_Click(0);
+        f->controle<forms::ComboBox>("Combo13", 1).setListIndex(k);
+        f->Combo13_Click(1);
+        f->Picture3(38).setVisible(true);
+    }
+    static std::string script(int n)
+    {
+        std::string t;
+        Vexo::listerscript(n, t);
+        return t;
+    }
+};
+
+} // namespace
+
+TEST_F(Donnees, TheLineIsReplacedEverywhereAndCompiled)
+{
+    ecrire("p", {"DATA(1, 2)\r\nx=1\r\nDATA(1, 2)", "DATA(5)\r\ny=2"});
+    ouvrir("p");
+    ASSERT_EQ(Vexo::etatexec, 0);
+    const std::string editeur = f->Text1().text();
+    // Unchanged but for blanks: nothing happens, the panel stays.
+    choisir(20, 0);
+    const std::string vue = f->Text15(7).text();
+    ASSERT_EQ(vue, "DATA(5)");
+    f->Text15(7).setText("  " + vue + " ");
+    f->btoolbar17(8).onClick.raise();
+    EXPECT_TRUE(textes.empty());
+    EXPECT_TRUE(f->Picture3(38).visible());
+    // Another script than the editor's: the editor is left as it was.
+    f->Text15(7).setText("DATA(6, 7)");
+    f->btoolbar17(8).onClick.raise();
+    EXPECT_EQ(textes, (std::vector<int>{510}));
+    EXPECT_NE(script(20).find("DATA(6,7)"), std::string::npos);
+    EXPECT_EQ(f->Text1().text(), editeur);
+    EXPECT_FALSE(f->Picture3(38).visible());
+    // Twice in the script on show: both places, the editor too.
+    textes.clear();
+    choisir(10, 1);
+    f->Text15(7).setText("DATA(3)");
+    f->btoolbar17(8).onClick.raise();
+    EXPECT_EQ(textes, (std::vector<int>{510}));
+    EXPECT_EQ(script(10).find("DATA(1,2)"), std::string::npos);
+    EXPECT_NE(f->Text1().text().find("DATA(3)\r\nx=1\r\nDATA(3)"), std::string::npos);
+}
+
+TEST_F(Donnees, ASyntaxErrorGivesTheStoreBackToTheEditor)
+{
+    ecrire("p", {"DATA(1, 2)\r\nx=1"});
+    ouvrir("p");
+    const std::string avant = script(10);
+    choisir(10, 0);
+    f->Text15(7).setText("DATA(1, 2");
+    f->btoolbar17(8).onClick.raise();
+    EXPECT_EQ(textes, (std::vector<int>{167}));
+    EXPECT_NE(Vexo::etatexec, 0);
+    EXPECT_EQ(script(10), avant);
+    EXPECT_EQ(f->Text1().text().find("DATA(1, 2\r"), std::string::npos);
+    EXPECT_NE(f->Text1().text().find("DATA(1,2)"), std::string::npos);
+}
+
+TEST_F(Donnees, BackToTheDeskKeepsWhereTheProgramPanelStood)
+{
+    struct Cas {
+        int16_t etat;
+        const char *projet, *repertoire, *programme;
+        int16_t refaire;
+    } cas[] = {
+        {0, "vexo3\\projet1", "Jeux", "course", 1},
+        {0, "vexo3\\projet1", "Jeux", "", 0}, // no program: nothing to reopen
+        {0, "", "Jeux", "course", 0},
+    };
+    for (const Cas& c : cas) {
+        etatfenetreexec = c.etat;
+        f->listesarefaire = 1 - c.refaire;
+        f->Picture3(45).setVisible(true);
+        f->Picture3(41).setVisible(false);
+        projetcourant = c.projet;
+        f->repcourant = c.repertoire;
+        f->nomprogcourant = c.programme;
+        f->btoolbar17(47).onClick.raise();
+        EXPECT_EQ(etatfenetreexec, 0);
+        EXPECT_FALSE(f->Picture3(45).visible());
+        EXPECT_TRUE(f->Picture3(41).visible());
+        EXPECT_EQ(stylebureau, 1);
+        EXPECT_EQ(f->banquememo, c.projet);
+        EXPECT_EQ(f->progmemo, c.programme);
+        EXPECT_EQ(f->listesarefaire, c.refaire) << c.projet << "|" << c.programme;
+    }
+    // A run that ended by itself: the program panel comes back first, and
+    // what it then shows is what is kept.
+    etatfenetreexec = 2;
+    f->btoolbar17(47).onClick.raise();
+    EXPECT_EQ(etatfenetreexec, 0);
+    EXPECT_EQ(f->banquememo, projetcourant);
+    EXPECT_EQ(f->progmemo, f->nomprogcourant);
+    EXPECT_TRUE(f->Picture3(41).visible());
+    stylebureau = 0;
+    projetcourant = "vexo3\\projet1";
+}
+
+TEST_F(Donnees, TheAssistantPanelSwitchesBetweenTwoWidths)
+{
+    forms::PictureBox& panneau = f->Picture3(40);
+    for (float editeur : {12000.f, 10160.f}) {
+        f->Text1().setWidth(editeur);
+        panneau.setWidth(4700);
+        std::vector<float> largeurs;
+        for (int i = 0; i < 3; ++i) {
+            f->btoolbar17(21).onClick.raise();
+            largeurs.push_back(panneau.width());
+            EXPECT_NEAR(f->btoolbar17(21).left(), panneau.width() - 480, 15);
+        }
+        // Widths stand in whole pixels of 15 twips.
+        const float attendues[] = {9960, f->Text1().width() - 200, 9960};
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(largeurs[std::size_t(i)], attendues[i], 15) << editeur << " " << i;
+    }
+}
