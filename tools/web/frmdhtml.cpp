@@ -58,8 +58,15 @@ FrmDhtml::FrmDhtml() : Form("FrmDhtml"), images_(std::make_unique<ImagesDhtml>()
     DHTMLEdit1.surDocumentComplet = [this] { DHTMLEdit1_DocumentComplete(); };
     DHTMLEdit1.surMenuContextuel = [this](int, int) { DHTMLEdit1_ShowContextMenu(); };
     DHTMLEdit1.surActionMenu = [this](int index) { DHTMLEdit1_ContextMenuAction(index); };
-    FontCombo.onClick = [this] { FontCombo_Click(); };
-    FontSizeCombo.onClick = [this] { FontSizeCombo_Click(); };
+    FontCombo.onClick = [this] {
+        clicpolice_ = true;
+        FontCombo_Click();
+    };
+    FontSizeCombo.onClick = [this] {
+        clicpolice_ = true;
+        FontSizeCombo_Click();
+    };
+    FontCombo.onDropDown = FontSizeCombo.onDropDown = [this] { clicpolice_ = false; };
     Text1.onChange = [] { etatachange(); };
     onUnload = [this](int&) { dechargement(); };
 
@@ -137,6 +144,7 @@ void FrmDhtml::concevoir()
     for (int i = 1; i <= 7; ++i)
         FontSizeCombo.addItem(std::to_string(i));
     FontSizeCombo.setListIndex(0);
+    relierpolices();
     if (!fichiers::existe(chemin2 + "\\index.html"))
         fichiers::ecrire(chemin2 + "\\index.html", pageweb::pagevierge() + "\r\n");
     vuecourante = 0;

@@ -166,6 +166,7 @@ private:
     void placerfenetre();
     void disposer();
     void listepolices();
+    void relierpolices();
     void chargementtermine();
     void dechargement();
     void fermer();
@@ -173,6 +174,9 @@ private:
     std::string chemincourant() const;
     std::string cheminbase() const;
     void memoriserreference();
+    // The page as it is saved and compared: tidied, its empty blocks gone,
+    // trimmed.
+    std::string pagerangee(const std::string& html) const;
     bool ecrirepage(const std::string& chemin, const std::string& texte);
     void selectionner(int vue);
     void previsualiser();
@@ -206,6 +210,8 @@ private:
     std::map<std::string, std::string> fichierspages_;
     uint32_t dernierecouleur_ = 0;
     bool fermeture_ = false;
+    // A font list's Click was raised by the choice being made.
+    bool clicpolice_ = false;
     std::unique_ptr<ImagesDhtml> images_;
     controls::ListeImages imagesbarres_;
     std::unique_ptr<skin::clsRCMCombo> habillage_;

@@ -14,6 +14,7 @@
 #include "tools/web/page/pagevierge.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -430,6 +431,35 @@ TEST_F(EvenementsEditeur, TheFontListsFormatTheSelectionInTheEditViewOnly)
     f.afficherpolice();
     EXPECT_EQ(f.FontCombo.text(), "Courier New");
     EXPECT_EQ(f.FontSizeCombo.text(), "5");
+}
+
+// The user choosing in a font list the entry it already shows: the list
+// raises no Click for it, yet the font is set on the selection.
+TEST_F(EvenementsEditeur, ChoosingTheFontOrSizeShownAppliesItAgain)
+{
+    ouvrirpage("<P>un mot</P>");
+    ASSERT_FALSE(HasFatalFailure());
+    const auto choisir = [](forms::ComboBox& liste, int index) {
+        auto* boite = qobject_cast<QComboBox*>(liste.widgetQt());
+        ASSERT_NE(boite, nullptr);
+        boite->setCurrentIndex(index);
+        emit boite->activated(index);
+    };
+    for (int tour = 0; tour < 2; ++tour) {
+        f.DHTMLEdit1.execCommand("selectAll");
+        choisir(f.FontCombo, 1);
+        ASSERT_FALSE(HasFatalFailure());
+        choisir(f.FontSizeCombo, 4);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_NE(lu().find("face=\"Courier New\""), std::string::npos) << tour << lu();
+        EXPECT_NE(lu().find("size=\"5\""), std::string::npos) << tour << lu();
+        EXPECT_EQ(f.FontCombo.listIndex(), 1);
+        // Undone: the page without the font, the lists still on it.
+        f.Toolbar1_ButtonClick(8);
+        ASSERT_TRUE(forms::waitUntil([this] { return lu().find("Courier") == std::string::npos; }, 20000) ==
+                    forms::FinAttente::Condition)
+            << lu();
+    }
 }
 
 } // namespace
