@@ -32,14 +32,16 @@ protected:
                 return rectangle(v.toObject());
         return {};
     }
+    static QJsonArray lignes(Tarvo& t, const char* controle)
+    {
+        return t.controle(controle, "FrmDhtml")["lignes"].toArray();
+    }
     // A button of one of the editor's tool bars, by index.
     static void bouton(Tarvo& t, const char* barre, int index)
     {
         QRect r;
-        ASSERT_TRUE(t.attendre([&] {
-            return !(r = trouver(bloc(t)["barres"].toObject()[barre].toArray(), "index", index)).isEmpty();
-        })) << barre
-            << " " << index;
+        ASSERT_TRUE(t.attendre([&] { return !(r = trouver(lignes(t, barre), "index", index)).isEmpty(); }))
+            << barre << " " << index;
         xvfb::cliquer(r.center());
     }
     // An entry of a drop-down menu of a tool bar, by key.
@@ -58,13 +60,9 @@ protected:
     // A row of Bur1 or Bur2, by caption.
     static void ligne(Tarvo& t, const char* boite, const QString& texte)
     {
-        QRect r;
-        ASSERT_TRUE(t.attendre([&] {
-            return !(r = trouver(bloc(t)["boites"].toObject()[boite].toArray(), "text", texte)).isEmpty();
-        })) << boite
-            << " " << texte.toStdString() << " "
-            << QJsonDocument(bloc(t)["boites"].toObject()).toJson().toStdString();
-        xvfb::cliquer(r.center());
+        ASSERT_TRUE(t.cliquerLigne(boite, texte, "FrmDhtml"))
+            << boite << " " << texte.toStdString() << " "
+            << QJsonDocument(lignes(t, boite)).toJson().toStdString();
     }
     // The choice box's button.
     static void choisir(Tarvo& t, const char* nom)
@@ -92,6 +90,47 @@ protected:
             xvfb::touche("Shift_L");
             return condition();
         });
+    }
+    // The editor opened from the launcher, a theme made and its home
+    // site's index page opened.
+    static void indexOuvert(Tarvo& t)
+    {
+        ASSERT_TRUE(t.cliquer("Image2(10)"));
+        ASSERT_TRUE(t.attendre([&] {
+            return bloc(t)["vuecourante"].toInt() == 1 && t.montre("DHTMLEdit1", "FrmDhtml");
+        })) << "the web editor did not open";
+        ASSERT_EQ(t.bloc("")["tictac"].toInt(), 19);
+        menu(t, "MMenub", 3, "crtheme");
+        ASSERT_FALSE(HasFatalFailure());
+        choisir(t, "Bouton2");
+        ASSERT_FALSE(HasFatalFailure());
+        repondre(t, "Voyages");
+        ASSERT_FALSE(HasFatalFailure());
+        ligne(t, "Bur1", "Voyages");
+        ASSERT_FALSE(HasFatalFailure());
+        ligne(t, "Bur1", "Site Accueil");
+        ASSERT_FALSE(HasFatalFailure());
+        ligne(t, "Bur2", "Index");
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(t.attendre([&] { return bloc(t)["fichierpage"].toString() == "index.html"; }));
+    }
+    // An entry of the editing view's context menu, opened by a right click
+    // in the view.
+    static void contexte(Tarvo& t, const QString& entree)
+    {
+        const QRect vue = t.rect("DHTMLEdit1", "FrmDhtml");
+        ASSERT_FALSE(vue.isEmpty());
+        xvfb::deplacer(vue.topLeft() + QPoint(120, 20));
+        xvfb::appuyer(3);
+        xvfb::relacher(3);
+        QRect r;
+        ASSERT_TRUE(t.attendre([&] {
+            return !(r = trouver(lignes(t, "DHTMLEdit1"), "text", entree)).isEmpty();
+        })) << entree.toStdString()
+            << " " << QJsonDocument(bloc(t)).toJson().toStdString();
+        ecran("editeurweb-contexte");
+        xvfb::cliquer(r.center());
+        ASSERT_TRUE(t.attendre([&] { return lignes(t, "DHTMLEdit1").isEmpty(); }));
     }
     static void ecran(const std::string& nom) { xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), nom); }
 };
@@ -168,11 +207,7 @@ TEST_F(EditeurWebX, APageMadeTypedBoldedSavedEditedInItsSourceAndKeptWhenUnsaved
         ASSERT_TRUE(p.waitForFinished(60000));
         const QString rapport = QString::fromLocal8Bit(p.readAllStandardError());
         for (const QString& l : rapport.split('\n', Qt::SkipEmptyParts))
-            // The new page's empty block, which the text typed at its top
-            // leaves empty, is trimmed by tidy: its one notice beyond the
-            // gate's.
-            EXPECT_TRUE(l.contains("proprietary attribute") || l.contains("lacks \"summary\"") ||
-                        l.contains("trimming empty <div>"))
+            EXPECT_TRUE(l.contains("proprietary attribute") || l.contains("lacks \"summary\""))
                 << l.toStdString();
         EXPECT_FALSE(rapport.contains("Error:")) << rapport.toStdString();
     }
@@ -283,26 +318,10 @@ TEST_F(EditeurWebX, TheMainWindowClosingTheEditorAsksAboutTheUnsavedPage)
     ASSERT_FALSE(HasFatalFailure());
     alEditeur(t);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(t.cliquer("Image2(10)"));
-    ASSERT_TRUE(t.attendre([&] {
-        return bloc(t)["vuecourante"].toInt() == 1 && t.montre("DHTMLEdit1", "FrmDhtml");
-    })) << "the web editor did not open";
-    ASSERT_EQ(t.bloc("")["tictac"].toInt(), 19);
+    indexOuvert(t);
+    ASSERT_FALSE(HasFatalFailure());
 
-    // A theme, its home site's index page, typed into.
-    menu(t, "MMenub", 3, "crtheme");
-    ASSERT_FALSE(HasFatalFailure());
-    choisir(t, "Bouton2");
-    ASSERT_FALSE(HasFatalFailure());
-    repondre(t, "Voyages");
-    ASSERT_FALSE(HasFatalFailure());
-    ligne(t, "Bur1", "Voyages");
-    ASSERT_FALSE(HasFatalFailure());
-    ligne(t, "Bur1", "Site Accueil");
-    ASSERT_FALSE(HasFatalFailure());
-    ligne(t, "Bur2", "Index");
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(t.attendre([&] { return bloc(t)["fichierpage"].toString() == "index.html"; }));
+    // The index page typed into.
     const QString fichier = chemins::versLocal(bloc(t)["chemin1"].toString().toStdString()) + "/index.html";
     QFile avant(fichier);
     ASSERT_TRUE(avant.open(QIODevice::ReadOnly));
@@ -337,4 +356,31 @@ TEST_F(EditeurWebX, TheMainWindowClosingTheEditorAsksAboutTheUnsavedPage)
     QFile enregistre(fichier);
     ASSERT_TRUE(enregistre.open(QIODevice::ReadOnly));
     EXPECT_TRUE(enregistre.readAll().contains("Carnet"));
+}
+
+// The editing view's context menu, clicked where the state shows its
+// entries: the whole page selected, cut, then pasted back.
+TEST_F(EditeurWebX, TheEditingViewsContextMenuCutsAndPastesThePage)
+{
+    Tarvo t(donnees.path());
+    auBureau(t);
+    ASSERT_FALSE(HasFatalFailure());
+    alEditeur(t);
+    ASSERT_FALSE(HasFatalFailure());
+    indexOuvert(t);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.cliquer("DHTMLEdit1", "FrmDhtml"));
+    xvfb::toucheAvec("Control_L", "End");
+    taper("Carnet de route");
+    ASSERT_TRUE(relire(t, [&] { return page(t).contains("Carnet de route"); })) << page(t).toStdString();
+
+    contexte(t, "Selectionne tout");
+    ASSERT_FALSE(HasFatalFailure());
+    contexte(t, "Couper");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(relire(t, [&] { return !page(t).contains("Carnet de route"); })) << page(t).toStdString();
+    contexte(t, "Coller");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(relire(t, [&] { return page(t).contains("Carnet de route"); })) << page(t).toStdString();
+    EXPECT_TRUE(bloc(t)["modifie"].toBool());
 }

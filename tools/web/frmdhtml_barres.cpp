@@ -16,7 +16,6 @@
 #include "tools/web/page/arbre.h"
 #include "tools/web/page/couleurhtml.h"
 #include "tools/web/page/noms.h"
-#include "tools/web/page/rangerhtml.h"
 
 namespace Module1
 {
@@ -350,7 +349,7 @@ void FrmDhtml::stockermodele()
     if (!pageweb::fichiernom(htxbur5, nom, ".mdl").empty() || !pageweb::dansracine(fichier, chemin2, false))
         return;
     attendreediteur();
-    const std::string html = cp1252::trim(pageweb::rangerhtml(lirehtml(), chemin1));
+    const std::string html = pagerangee(lirehtml());
     if (html.empty() || !fichiers::ecrire(fichier, html + "\r\n")) {
         dialogues.message("Le mod\xE8le n'a pas pu \xEAtre enregistr\xE9.");
         return;
