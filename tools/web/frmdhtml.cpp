@@ -147,6 +147,8 @@ void FrmDhtml::concevoir()
     relierpolices();
     if (!fichiers::existe(chemin2 + "\\index.html"))
         fichiers::ecrire(chemin2 + "\\index.html", pageweb::pagevierge() + "\r\n");
+    if (!fichiers::existe(chemin2 + "\\layer.js"))
+        ecrirelayerjs(chemin2 + "\\layer.js");
     vuecourante = 0;
     chemin1 = chemin2;
     fichierpage.clear();

@@ -89,6 +89,9 @@ public:
     // Saves the open page (tidied, Windows-1252, CR LF); false on failure.
     bool enregistrerpage();
 
+    // Writes the layers script at `chemin` (inside the web root only).
+    void ecrirelayerjs(const std::string& chemin);
+
     // The tree.
     void listethemes();
     void videthemes();

@@ -11,6 +11,7 @@
 #include "start/globales.h"
 #include "start/textes.h"
 #include "tests/support/testenv.h"
+#include "tools/web/page/fragments.h"
 #include "tools/web/page/pagevierge.h"
 
 #include <QClipboard>
@@ -112,6 +113,7 @@ TEST_F(EditeurWeb, LoadsBesideTheSideBarWithTheBlankPage)
     EXPECT_EQ(f.Combo2.listCount(), 12);
     EXPECT_EQ(testenv::readFile(racine() + "/index.html"),
               QByteArray::fromStdString(pageweb::pagevierge() + "\r\n"));
+    EXPECT_EQ(testenv::readFile(racine() + "/layer.js"), QByteArray::fromStdString(pageweb::textelayerjs()));
     EXPECT_NEAR(f.left(), 820, 15); // whole pixels
     EXPECT_NEAR(f.width(), forms::Screen::width() - 840, 15);
     EXPECT_EQ(outilactif, 1);
@@ -237,6 +239,8 @@ TEST_F(EditeurWeb, CommandsRefuseExistingNamesAndFixedSites)
     reponses = {std::string("Mon theme")};
     f.commande("crtheme");
     EXPECT_TRUE(QFileInfo::exists(racine() + "/mon_theme/index.html"));
+    EXPECT_EQ(testenv::readFile(racine() + "/mon_theme/layer.js"),
+              QByteArray::fromStdString(pageweb::textelayerjs()));
     EXPECT_EQ(legendes(f.Bur1).at(4), "[Mon theme]");
 }
 
