@@ -101,6 +101,7 @@ FrmDhtml::FrmDhtml() : Form("FrmDhtml"), images_(std::make_unique<ImagesDhtml>()
     };
     dialogues.texte = [this](int n) { affichetexte(n, this); };
     dialogues.message = [this](const std::string& m) { affichemessage(m, this); };
+    installerinsertions();
 }
 
 FrmDhtml::~FrmDhtml() = default;

@@ -21,6 +21,7 @@
 #include "platform/ocx/toolbar.h"
 #include "platform/ocx/web/dhtmledit.h"
 #include "platform/ocx/web/webbrowser.h"
+#include "tools/web/page/fragments.h"
 
 #include <QJsonObject>
 
@@ -135,6 +136,32 @@ public:
     };
     Dialogues dialogues;
 
+    // The insertion dialogs, each giving what its confirmation hands over
+    // (nothing when left); tests put their own in. `dossier` is the page's
+    // folder, `site` and `entree` the site's folder and its bar entry.
+    struct Insertions {
+        std::function<std::optional<pageweb::Image>(const std::string& dossier)> image;
+        std::function<std::optional<pageweb::Lien>(const std::string& site, const std::string& entree)> lien;
+        std::function<std::optional<pageweb::Rollover>(const std::string& site, const std::string& entree,
+                                                       const std::string& dossier)>
+            rollover;
+        // True when the designer wrote "tableau.tab" into the folder.
+        std::function<bool(const std::string& dossier)> tableau;
+        std::function<std::optional<pageweb::Calque>(const std::string& dossier)> calque;
+        std::function<std::optional<pageweb::Cadre>(const std::string& site, const std::string& entree)>
+            cadre;
+        std::function<std::optional<pageweb::Proprietes>(const pageweb::Proprietes&)> proprietes;
+        std::function<std::optional<pageweb::Corps>(const pageweb::Corps&, const std::string& dossier)> corps;
+        // A ready fragment (empty: nothing).
+        std::function<std::string(const std::string& dossier)> video;
+        std::function<std::string()> livre;
+    };
+    Insertions insertions;
+    // Puts the editor's own dialogs in `insertions`.
+    void installerinsertions();
+    // The insertion keys of the menu; false for any other key.
+    bool insertion(const std::string& cle);
+
     // Controls, containers before what they hold.
     forms::Shape Shape4_0{*this, "Shape4", 0};
     forms::Shape Shape4_4{*this, "Shape4", 4};
@@ -199,6 +226,9 @@ private:
     void suppage();
     void dupliquer();
     void pagesousnom(int titre, bool copie);
+    // Insertions (frmdhtml_insertions.cpp).
+    void collerfragment(const std::string& html);
+    void ajouterlienlayerjs();
     // Models (frmdhtml_barres.cpp).
     void chargermodele();
     void stockermodele();

@@ -80,7 +80,9 @@ void FrmDhtml::commande(const std::string& cle)
             etatachange();
             return;
         }
-    if (cle == "graphique" || cle == "texteed" || cle == "archive")
+    if (insertion(cle))
+        return;
+    if (cle == "graphique" || cle == "texteed" || cle == "archive" || cle == "doc")
         dialogues.message(indisponible);
 }
 

@@ -1,0 +1,158 @@
+// The insertions of the editor's menu: pictures, links, rollovers, tables,
+// layers, inline frames, videos and book pages go into the page at the
+// selection (a layer at the end of the body); the page properties and the
+// body settings rewrite the page's head and BODY tag.
+#include "tools/web/frmdhtml.h"
+
+#include "desk/etatoutils.h"
+#include "platform/forms/application.h"
+#include "platform/fs/fichiers.h"
+#include "platform/text/cp1252.h"
+#include "tools/web/page/noms.h"
+
+namespace Module1
+{
+
+namespace
+{
+
+const std::string indisponible = "Cet outil n'est pas encore disponible.";
+
+} // namespace
+
+void FrmDhtml::installerinsertions()
+{
+    // Until their dialogs come, the insertions say so and insert nothing.
+    const auto rien = [this] { dialogues.message(indisponible); };
+    insertions.image = [rien](const std::string&) -> std::optional<pageweb::Image> {
+        return rien(), std::nullopt;
+    };
+    insertions.lien = [rien](const std::string&, const std::string&) -> std::optional<pageweb::Lien> {
+        return rien(), std::nullopt;
+    };
+    insertions.rollover = [rien](const std::string&, const std::string&,
+                                 const std::string&) -> std::optional<pageweb::Rollover> {
+        return rien(), std::nullopt;
+    };
+    insertions.tableau = [rien](const std::string&) { return rien(), false; };
+    insertions.calque = [rien](const std::string&) -> std::optional<pageweb::Calque> {
+        return rien(), std::nullopt;
+    };
+    insertions.cadre = [rien](const std::string&, const std::string&) -> std::optional<pageweb::Cadre> {
+        return rien(), std::nullopt;
+    };
+    insertions.proprietes = [rien](const pageweb::Proprietes&) -> std::optional<pageweb::Proprietes> {
+        return rien(), std::nullopt;
+    };
+    insertions.corps = [rien](const pageweb::Corps&, const std::string&) -> std::optional<pageweb::Corps> {
+        return rien(), std::nullopt;
+    };
+    insertions.video = [rien](const std::string&) { return rien(), std::string(); };
+    insertions.livre = [rien] { return rien(), std::string(); };
+}
+
+void FrmDhtml::collerfragment(const std::string& html)
+{
+    if (html.empty())
+        return;
+    DHTMLEdit1.setFocus();
+    DHTMLEdit1.pasteHtml(html);
+    etatachange();
+}
+
+void FrmDhtml::ajouterlienlayerjs()
+{
+    attendreediteur();
+    if (const auto page = pageweb::ajouterlienlayerjs(lirehtml()))
+        chargerhtml(*page);
+}
+
+bool FrmDhtml::insertion(const std::string& cle)
+{
+    // The page's folder as the dialogs take it: "\" between its parts and
+    // at its end.
+    std::string dossier = cp1252::replaceAll(chemin1, "/", "\\");
+    if (dossier.empty() || dossier.back() != '\\')
+        dossier += "\\";
+    const bool site = !htxbur3.empty() && !htxbur6.empty();
+    if (cle == "image") {
+        const auto image = insertions.image(chemin1);
+        if (image && !image->fichier.empty())
+            collerfragment(pageweb::baliseimage(*image));
+    } else if (cle == "liaison") {
+        if (!site)
+            return true;
+        const auto lien = insertions.lien(htxbur3, htxbur6);
+        forms::doEvents();
+        if (!lien)
+            return true;
+        collerfragment(pageweb::fragmentlien(*lien));
+        if (lien->genre == 2)
+            ajouterlienlayerjs();
+    } else if (cle == "rollover") {
+        if (!site)
+            return true;
+        auto r = insertions.rollover(htxbur3, htxbur6, chemin1);
+        if (!r)
+            return true;
+        r->adresse = cp1252::replaceAll(r->adresse, " ", "_");
+        collerfragment(pageweb::fragmentrollover(*r));
+        ajouterlienlayerjs();
+    } else if (cle == "tableau") {
+        if (!site || !insertions.tableau(dossier))
+            return true;
+        const std::string fichier = dossier + "tableau.tab";
+        std::string html;
+        if (!pageweb::dansracine(fichier, chemin2) || !fichiers::lire(fichier, html))
+            return true;
+        fichiers::supprimerFichier(fichier);
+        collerfragment(cp1252::trim(html));
+        listetableaux();
+    } else if (cle == "calque") {
+        if (!site)
+            return true;
+        const auto calque = insertions.calque(chemin1);
+        if (!calque)
+            return true;
+        attendreediteur();
+        if (const auto page =
+                pageweb::ajoutercalque(cp1252::trim(lirehtml()), pageweb::fragmentcalque(*calque)))
+            chargerhtml(*page);
+    } else if (cle == "frame") {
+        if (!site)
+            return true;
+        if (const auto cadre = insertions.cadre(htxbur3, htxbur6))
+            collerfragment(pageweb::fragmentcadre(*cadre));
+    } else if (cle == "page") {
+        attendreediteur();
+        const auto lu = pageweb::lireproprietes(lirehtml());
+        if (!lu)
+            return true;
+        const auto p = insertions.proprietes(*lu);
+        forms::doEvents();
+        if (p)
+            chargerhtml(pageweb::ecrireproprietes(lirehtml(), *p));
+    } else if (cle == "ecran") {
+        attendreediteur();
+        const auto lu = pageweb::lirecorps(lirehtml());
+        const auto c = insertions.corps(lu.value_or(pageweb::Corps{}), chemin1);
+        if (!c)
+            return true;
+        attendreediteur();
+        chargerhtml(pageweb::ecrirecorps(lirehtml(), *c));
+    } else if (cle == "video") {
+        const std::string html = insertions.video(chemin1);
+        forms::doEvents();
+        collerfragment(html);
+    } else if (cle == "importer") {
+        const std::string html = insertions.livre();
+        forms::doEvents();
+        collerfragment(html);
+    } else {
+        return false;
+    }
+    etatachange();
+    return true;
+}
+
+} // namespace Module1
