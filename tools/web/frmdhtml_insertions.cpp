@@ -6,8 +6,12 @@
 
 #include "desk/etatoutils.h"
 #include "platform/forms/application.h"
+#include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
+#include "start/textes.h"
+#include "tools/web/dialogs/frmdim.h"
+#include "tools/web/dialogs/frmedi.h"
 #include "tools/web/page/noms.h"
 
 namespace Module1

@@ -1,7 +1,15 @@
+#include "tools/web/dialogs/frmedi.h"
 #include "tools/web/dialogs/frmtexte6.h"
 #include "tools/web/dialogs/frmtexte7.h"
 
+#include "platform/fs/chemins.h"
+#include "start/globales.h"
 #include "start/textes.h"
+#include "tests/support/testenv.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +59,123 @@ TEST(Frmtexte6, SpecialCharacters)
     };
     for (const auto& c : cas)
         EXPECT_EQ(caracterespecial(c.bouton, c.espaces), c.attendu) << c.bouton << " " << c.espaces;
+}
+
+// The picture chooser on a folder of pictures, its answers put in.
+class ChoixImage : public ::testing::Test
+{
+protected:
+    Frmedi& f = forms::instance<Frmedi>();
+    QString dossier;
+    std::vector<std::string> questions;
+    std::optional<std::pair<std::string, std::string>> source;
+
+    void SetUp() override
+    {
+        tabtextes = textesfrancais();
+        const QString base = testenv::freshDir();
+        dossierdonnees = chemins::versWindows(base + "/data");
+        dossier = base + "/site";
+        QDir().mkpath(dossier);
+        QDir().mkpath(base + "/data/image");
+        QImage petite(40, 30, QImage::Format_RGB32);
+        petite.fill(Qt::red);
+        for (const char* nom : {"photo.jpg", "objet01.jpg", "objet03.gif"})
+            ASSERT_TRUE(petite.save(dossier + "/" + nom, "PNG")); // Qt writes no GIF
+        ASSERT_TRUE(petite.save(base + "/data/image/PHOTO2.JPG", "JPG"));
+        ASSERT_TRUE(testenv::writeFile(dossier + "/notes.txt", "x"));
+        f.dialogues.fichier = [this, base](std::string& d, std::string& nom) {
+            questions.push_back("fichier: " + d);
+            d = chemins::versWindows(base + "/data/image");
+            nom = "PHOTO2.JPG";
+            return true;
+        };
+        f.dialogues.confirmer = [this](const std::string& q) {
+            questions.push_back(q);
+            return true;
+        };
+        f.dialogues.message = [this](const std::string& m) { questions.push_back("message: " + m); };
+    }
+    void ouvrir()
+    {
+        f.jkk1 = 1000;
+        f.ochemin = chemins::versWindows(dossier) + "\\";
+        f.show();
+    }
+    void TearDown() override
+    {
+        if (f.isLoaded())
+            f.unload();
+    }
+    std::vector<std::string> liste()
+    {
+        std::vector<std::string> l;
+        auto barres = f.Lesmaps.Bars();
+        for (int b = 1; b <= barres.Count(); ++b) {
+            auto barre = barres.item(double(b)).valeur;
+            l.push_back("[" + barre->Caption().valeur + "]");
+            auto articles = barre->Items().valeur;
+            for (int i = 1; articles && i <= articles->Count().valeur; ++i)
+                l.push_back(articles->item(double(i)).valeur->Caption().valeur);
+        }
+        return l;
+    }
+};
+
+using Liste = std::vector<std::string>;
+
+TEST_F(ChoixImage, ListsFiltersAndChooses)
+{
+    ouvrir();
+    EXPECT_EQ(liste(), (Liste{"[Index]", "Objet01.jpg", "Objet03.gif", "Photo.jpg"}));
+    f.filtrer(".gif");
+    EXPECT_EQ(liste(), (Liste{"[Index]", "Objet03.gif"}));
+    // Chosen before any click: an empty name.
+    f.exporter();
+    EXPECT_EQ(f.okk5, 1);
+    EXPECT_EQ(f.ochemin, "");
+    ouvrir();
+    f.choisir("Photo.jpg");
+    EXPECT_TRUE(f.Picimage.visible());
+    f.exporter();
+    EXPECT_EQ(f.okk5, 1);
+    EXPECT_EQ(f.ochemin, "Photo.jpg");
+}
+
+TEST_F(ChoixImage, AnImportTakesTheLowestFreeNumberAmongAllFiles)
+{
+    ouvrir();
+    f.filtrer(".jpg"); // objet03.gif no longer listed, still counted
+    f.importer();
+    EXPECT_TRUE(QFileInfo::exists(dossier + "/objet02.jpg"));
+    EXPECT_EQ(liste(), (Liste{"[Index]", "Objet01.jpg", "Objet02.jpg", "Photo.jpg"}));
+    f.importer();
+    EXPECT_TRUE(QFileInfo::exists(dossier + "/objet04.jpg")) << "never over objet03.gif";
+
+    // All 300 numbers taken: nothing asked, nothing copied.
+    for (int n = 1; n <= 300; ++n)
+        testenv::writeFile(dossier + QString("/objet%1.jpg").arg(n, 3, 10, QChar('0')), "x");
+    questions.clear();
+    const int avant = int(QDir(dossier).entryList(QDir::Files).size());
+    f.importer();
+    EXPECT_EQ(questions, (Liste{"message: Plus de num\xE9ro libre."}));
+    EXPECT_EQ(int(QDir(dossier).entryList(QDir::Files).size()), avant);
+}
+
+TEST_F(ChoixImage, DeletesTheChosenPictureAfterAsking)
+{
+    ouvrir();
+    f.choisir("Photo.jpg");
+    f.jkk1 = 0; // only imported pictures then
+    f.supprimerimage();
+    EXPECT_TRUE(questions.empty());
+    f.jkk1 = 1000;
+    f.supprimerimage();
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].substr(0, 15), "Supprimer : Pho");
+    EXPECT_FALSE(QFileInfo::exists(dossier + "/photo.jpg"));
+    EXPECT_EQ(liste(), (Liste{"[Index]", "Objet01.jpg", "Objet03.gif"}));
+    EXPECT_EQ(f.imagechoisie(), "");
 }
 
 } // namespace

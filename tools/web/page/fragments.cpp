@@ -54,6 +54,22 @@ void sanslignes(std::string& s)
         s.erase(std::remove(s.begin(), s.end(), c), s.end());
 }
 
+// A picture's alignment as HTML 4.01 names it: the words a picture takes
+// there, the others brought to the nearest one, any other text none.
+std::string alignementimage(std::string_view mot)
+{
+    const std::string a = cp1252::lower(cp1252::trim(mot));
+    if (a == "left" || a == "right" || a == "top" || a == "middle" || a == "bottom")
+        return a;
+    if (a == "texttop")
+        return "top";
+    if (a == "absmiddle")
+        return "middle";
+    if (a == "baseline" || a == "absbottom")
+        return "bottom";
+    return {};
+}
+
 uint32_t couleurlue(const std::string& valeur)
 {
     if (valeur.empty() || valeur.size() > 8 ||
@@ -109,8 +125,8 @@ std::string baliseimage(const Image& i)
     if (!i.espacev.empty())
         t += attr("vspace", i.espacev);
     t += " src =\"" + valeurattribut(cp1252::lower(i.fichier)) + "\"";
-    if (!i.alignement.empty())
-        t += attr("align", i.alignement);
+    if (const std::string a = alignementimage(i.alignement); !a.empty())
+        t += attr("align", a);
     return t + ">";
 }
 

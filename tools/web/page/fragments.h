@@ -27,7 +27,9 @@ struct Image {
     std::string fichier;
     std::string largeur, hauteur, unitelargeur = "px", unitehauteur = "px";
     std::string bordure = "0", espacev, espaceh, legende;
-    // Empty, or the alignment word ("Left", "Middle"...).
+    // Empty, or the alignment word ("Left", "Absmiddle"...): written as the
+    // HTML 4.01 word nearest to it ("Absmiddle" as middle, "Texttop" as
+    // top, "Baseline" and "Absbottom" as bottom), another text not at all.
     std::string alignement;
 };
 std::string baliseimage(const Image& image);

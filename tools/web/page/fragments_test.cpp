@@ -76,7 +76,9 @@ TEST(Fragments, Pictures)
     plein.espaceh = "3";
     plein.espacev = "4";
     plein.legende = piege;
-    plein.alignement = "Middle";
+    plein.alignement = "Absmiddle";
+    Image basse = simple;
+    basse.alignement = "Baseline";
     Image largeurseule = simple;
     largeurseule.largeur = "50";
     verifier({
@@ -84,7 +86,9 @@ TEST(Fragments, Pictures)
          "<IMG alt=\"\" src =\"photo.jpg\">"},
         {"every piece", baliseimage(plein),
          "<IMG style=\"HEIGHT: 40px; WIDTH: 50%\" border=\"2\" hspace=\"3\" alt=\"a&quot;b&lt;b&gt;&amp;c\" "
-         "vspace=\"4\" src =\"photo.jpg\" align=\"Middle\">"},
+         "vspace=\"4\" src =\"photo.jpg\" align=\"middle\">"},
+        {"an alignment HTML 4.01 lacks", baliseimage(basse),
+         "<IMG alt=\"\" src =\"photo.jpg\" align=\"bottom\">"},
         {"a width without a height", baliseimage(largeurseule), "<IMG alt=\"\" src =\"photo.jpg\">"},
         {"a video", fragmentvideo("ma_video.avi", "320", "px", "50", "%"),
          "<P><OBJECT style=\"HEIGHT: 50%; WIDTH: 320px\" data=\"ma_video.avi\" "

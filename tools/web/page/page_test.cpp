@@ -1,4 +1,5 @@
 #include "tools/web/page/couleurhtml.h"
+#include "tools/web/page/images.h"
 #include "tools/web/page/noms.h"
 #include "tools/web/page/pagevierge.h"
 #include "tools/web/page/recherches.h"
@@ -97,6 +98,41 @@ TEST(Recherches, CaseAndQuotesIgnored)
     EXPECT_FALSE(pageweb::textetitre("<html><body></body></html>").has_value());
     EXPECT_FALSE(pageweb::corps("<bodyx><html>").trouve());
     EXPECT_EQ(pageweb::textetitre("<title>sans fin"), "sans fin");
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(ImagesPage, ImportNumbers)
+{
+    struct Cas {
+        const char* nom;
+        std::vector<std::string> noms;
+        std::optional<int> attendu;
+    };
+    std::vector<std::string> trois;
+    for (int n = 1; n <= 300; ++n)
+        trois.push_back("objet" +
+                        std::string(n < 10    ? "00"
+                                    : n < 100 ? "0"
+                                              : "") +
+                        std::to_string(n) + ".jpg");
+    const Cas cas[] = {
+        {"an empty folder", {}, 1},
+        {"a gap", {"objet01.jpg", "objet03.gif"}, 2},
+        {"two digits below 12 characters", {"objet1.gif", "objet7.gif"}, 2},
+        {"three digits from 12 characters", {"objet001.png", "objet012.png", "Objet002.JPG"}, 3},
+        {"above 300 takes 300", {"objet400.jpg"}, 1},
+        {"other names", {"photo.jpg", "obje.gif"}, 1},
+        {"all 300 taken", trois, std::nullopt},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(pageweb::numerolibre(c.noms), c.attendu) << c.nom;
+    EXPECT_EQ(pageweb::nomimport(2, ".JPG"), "objet02.jpg");
+    EXPECT_EQ(pageweb::nomimport(12, ".png"), "objet12.png");
+    EXPECT_EQ(pageweb::nomimport(1, ".tif"), "");
 }
 
 } // namespace
