@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QStandardPaths>
@@ -383,4 +384,98 @@ TEST_F(EditeurWebX, TheEditingViewsContextMenuCutsAndPastesThePage)
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(relire(t, [&] { return page(t).contains("Carnet de route"); })) << page(t).toStdString();
     EXPECT_TRUE(bloc(t)["modifie"].toBool());
+}
+
+// A picture imported through the chooser and the file chooser into the
+// page's folder, inserted at half the page's width, saved; the preview
+// shows it.
+TEST_F(EditeurWebX, APictureImportedAndInsertedAtHalfTheWidth)
+{
+    Tarvo t(donnees.path());
+    auBureau(t);
+    ASSERT_FALSE(HasFatalFailure());
+    alEditeur(t);
+    ASSERT_FALSE(HasFatalFailure());
+    indexOuvert(t);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString racine = chemins::versLocal(bloc(t)["chemin2"].toString().toStdString());
+    const QString site = chemins::versLocal(bloc(t)["chemin1"].toString().toStdString());
+    // The data folder holds the web root: its pictures folder is where the
+    // file chooser opens.
+    const QString images = racine.left(racine.indexOf("/vexo/vexo3/")) + "/image";
+    ASSERT_TRUE(QDir().mkpath(images));
+    QImage vue(640, 480, QImage::Format_RGB32);
+    vue.fill(QColor(20, 40, 160));
+    ASSERT_TRUE(vue.save(images + "/vue.jpg"));
+
+    ASSERT_TRUE(t.cliquer("DHTMLEdit1", "FrmDhtml"));
+    xvfb::toucheAvec("Control_L", "End");
+    menu(t, "MMenub", 1, "image");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.cliquer("Label1(6)", "Frmedi")) << "no picture chooser";
+    ASSERT_TRUE(t.attendre([&] { return t.montre("Text1", "Frmfichier2"); }));
+    ASSERT_TRUE(t.cliquer("Text1", "Frmfichier2"));
+    xvfb::toucheAvec("Control_L", "a");
+    taper("vue.jpg");
+    ASSERT_TRUE(t.cliquer("Label1(2)", "Frmfichier2"));
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmfichier2").isEmpty(); }));
+    ASSERT_TRUE(t.cliquerLigne("Lesmaps", "Objet01.jpg", "Frmedi"))
+        << QJsonDocument(t.bloc("Frmedi")).toJson().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(site + "/objet01.jpg"));
+    ecran("editeurweb-choixim");
+    ASSERT_TRUE(t.cliquer("Label1(5)", "Frmedi"));
+
+    // Half the width: the width typed, then "%".
+    ASSERT_TRUE(
+        t.attendre([&] { return t.controle("Text1", "FrmDhtml").isEmpty() && t.montre("Text1", "FrmDim"); }));
+    ASSERT_TRUE(t.attendre([&] { return t.controle("Text1", "FrmDim")["text"].toString() == "640"; }));
+    ASSERT_TRUE(t.cliquer("Text1", "FrmDim"));
+    xvfb::toucheAvec("Control_L", "a");
+    taper("50");
+    ASSERT_TRUE(t.cliquer("Check1", "FrmDim"));
+    ASSERT_TRUE(t.attendre([&] { return t.controle("Text1", "FrmDim")["text"].toString() == "50"; }));
+    ecran("editeurweb-dim");
+    ASSERT_TRUE(t.cliquer("Label8", "FrmDim"));
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmDim").isEmpty(); }));
+    ASSERT_TRUE(relire(t, [&] { return page(t).contains("objet01.jpg"); })) << page(t).toStdString();
+    EXPECT_TRUE(page(t).contains("WIDTH: 50%", Qt::CaseInsensitive)) << page(t).toStdString();
+
+    // Saved: the file holds the picture, and passes the gate.
+    bouton(t, "Toolbar2", 5);
+    ASSERT_FALSE(HasFatalFailure());
+    choisir(t, "Bouton2");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return !bloc(t)["modifie"].toBool(); }));
+    QFile fichier(site + "/index.html");
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    const QByteArray octets = fichier.readAll();
+    EXPECT_TRUE(octets.contains("src=\"objet01.jpg\"")) << octets.toStdString();
+    if (const QString tidy = QStandardPaths::findExecutable("tidy"); !tidy.isEmpty()) {
+        QProcess p;
+        p.start(tidy, {"-q", "-e", "--input-encoding", "win1252", site + "/index.html"});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        for (const QString& l :
+             QString::fromLocal8Bit(p.readAllStandardError()).split('\n', Qt::SkipEmptyParts))
+            EXPECT_TRUE(l.contains("proprietary attribute") || l.contains("lacks \"summary\""))
+                << l.toStdString();
+    }
+
+    // The preview draws the picture's blue.
+    bouton(t, "Toolbar2", 3);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return bloc(t)["vuecourante"].toInt() == 3; }));
+    const QRect apercu = t.rect("Web1", "FrmDhtml");
+    const auto bleu = [](const QImage& i) {
+        int n = 0;
+        for (int y = 0; y < i.height(); y += 4)
+            for (int x = 0; x < i.width(); x += 4) {
+                const QColor c = i.pixelColor(x, y);
+                n += c.blue() > 120 && c.red() < 80;
+            }
+        return n;
+    };
+    EXPECT_GT(bleu(xvfb::capturerQuand(
+                  apercu, [&](const QImage& i) { return bleu(i) > 500; }, 60000)),
+              500);
+    ecran("editeurweb-image");
 }

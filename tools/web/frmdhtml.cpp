@@ -7,6 +7,7 @@
 #include "desk/frmvexo.h"
 #include "dialogs/apparence.h"
 #include "dialogs/dialogues.h"
+#include "dialogs/frmfichier2.h"
 #include "dialogs/frmopt1.h"
 #include "platform/forms/application.h"
 #include "platform/forms/ecran.h"
@@ -19,6 +20,7 @@
 #include "start/globales.h"
 #include "start/textes.h"
 #include "tools/web/conception_frmdhtml.h"
+#include "tools/web/dialogs/frmedi.h"
 #include "tools/web/frmdhtml_images.h"
 #include "tools/web/page/pagevierge.h"
 
@@ -102,6 +104,15 @@ FrmDhtml::FrmDhtml() : Form("FrmDhtml"), images_(std::make_unique<ImagesDhtml>()
     dialogues.texte = [this](int n) { affichetexte(n, this); };
     dialogues.message = [this](const std::string& m) { affichemessage(m, this); };
     installerinsertions();
+    // The picture chooser's file chooser shows in the state file too.
+    Frmedi& images = forms::instance<Frmedi>();
+    images.dialogues.fichier = [montrer = images.dialogues.fichier](std::string& dossier, std::string& nom) {
+        Frmfichier2& choix = forms::instance<Frmfichier2>();
+        inscrireblocoutil(choix, {});
+        const bool choisi = montrer(dossier, nom);
+        retirerblocoutil(choix);
+        return choisi;
+    };
 }
 
 FrmDhtml::~FrmDhtml() = default;

@@ -28,8 +28,48 @@ void FrmDhtml::installerinsertions()
 {
     // Until their dialogs come, the insertions say so and insert nothing.
     const auto rien = [this] { dialogues.message(indisponible); };
-    insertions.image = [rien](const std::string&) -> std::optional<pageweb::Image> {
-        return rien(), std::nullopt;
+    insertions.image = [this](const std::string& dossier) -> std::optional<pageweb::Image> {
+        Frmedi& choix = forms::instance<Frmedi>();
+        if (choix.isLoaded())
+            choix.unload();
+        choix.jkk1 = 1000;
+        choix.ochemin = dossier;
+        choix.ancredroite = int32_t(left() + Shape4_0.left());
+        choix.ancrehaut = int32_t(top() + Shape4_0.top());
+        inscrireblocoutil(choix, [&choix](QJsonObject& bloc) {
+            completercontroles(bloc, [&choix](const QString& nom, QJsonObject& c) {
+                if (nom == "Lesmaps")
+                    c["lignes"] = barresetat(choix.Lesmaps);
+            });
+        });
+        choix.show(forms::Modal, this);
+        retirerblocoutil(choix);
+        const std::string nom = cp1252::trim(choix.ochemin);
+        if (choix.okk5 != 1 || nom.empty())
+            return std::nullopt;
+        FrmDim& attributs = forms::instance<FrmDim>();
+        if (attributs.isLoaded())
+            attributs.unload();
+        attributs.diimag = chemins::joindre(dossier, nom);
+        attributs.ancredroite = choix.ancredroite;
+        attributs.ancrehaut = choix.ancrehaut;
+        inscrireblocoutil(attributs, {});
+        attributs.show(forms::Modal, this);
+        retirerblocoutil(attributs);
+        if (attributs.okk1 == 0)
+            return std::nullopt;
+        pageweb::Image i;
+        i.fichier = nom;
+        i.largeur = attributs.dlarg;
+        i.hauteur = attributs.dhaut;
+        i.unitelargeur = attributs.mdcol;
+        i.unitehauteur = attributs.mdcoh;
+        i.bordure = attributs.dibord;
+        i.espacev = attributs.divspace;
+        i.espaceh = attributs.dihspace;
+        i.legende = attributs.dalt;
+        i.alignement = attributs.dsens == texte(611) ? std::string() : attributs.dsens;
+        return i;
     };
     insertions.lien = [rien](const std::string&, const std::string&) -> std::optional<pageweb::Lien> {
         return rien(), std::nullopt;
