@@ -12,6 +12,7 @@
 #include "start/textes.h"
 #include "tools/web/dialogs/frmdim.h"
 #include "tools/web/dialogs/frmedi.h"
+#include "tools/web/dialogs/frmlayer.h"
 #include "tools/web/page/noms.h"
 
 namespace Module1
@@ -79,8 +80,20 @@ void FrmDhtml::installerinsertions()
         return rien(), std::nullopt;
     };
     insertions.tableau = [rien](const std::string&) { return rien(), false; };
-    insertions.calque = [rien](const std::string&) -> std::optional<pageweb::Calque> {
-        return rien(), std::nullopt;
+    insertions.calque = [this](const std::string& dossier) -> std::optional<pageweb::Calque> {
+        Frmlayer& d = forms::instance<Frmlayer>();
+        if (d.isLoaded())
+            d.unload();
+        d.arlin2 = dossier;
+        d.ancredroite = int32_t(left() + Shape4_0.left());
+        d.ancrehaut = int32_t(top() + Shape4_0.top());
+        inscrireblocoutil(d, {});
+        d.show(forms::Modal, this);
+        retirerblocoutil(d);
+        if (d.layer == 0)
+            return std::nullopt;
+        return pageweb::Calque{d.layer1, d.layer2, d.layer10, d.layer3, d.layer11, d.layer4,
+                               d.layer5, d.layer6, d.layer7,  d.layer8, d.layer9};
     };
     insertions.cadre = [rien](const std::string&, const std::string&) -> std::optional<pageweb::Cadre> {
         return rien(), std::nullopt;

@@ -1,4 +1,5 @@
 #include "tools/web/dialogs/frmedi.h"
+#include "tools/web/dialogs/frmlayer.h"
 #include "tools/web/dialogs/frmtexte6.h"
 #include "tools/web/dialogs/frmtexte7.h"
 
@@ -176,6 +177,48 @@ TEST_F(ChoixImage, DeletesTheChosenPictureAfterAsking)
     EXPECT_FALSE(QFileInfo::exists(dossier + "/photo.jpg"));
     EXPECT_EQ(liste(), (Liste{"[Index]", "Objet01.jpg", "Objet03.gif"}));
     EXPECT_EQ(f.imagechoisie(), "");
+}
+
+TEST(Frmlayer, AnswersOnlyWithEveryBoxFilled)
+{
+    tabtextes = textesfrancais();
+    Frmlayer& f = forms::instance<Frmlayer>();
+    f.arlin2 = chemins::versWindows(testenv::freshDir());
+    std::optional<uint32_t> couleur;
+    f.choix.couleur = [&](uint32_t) { return couleur; };
+    f.choix.image = [] { return std::optional<std::string>(""); };
+    f.show();
+    forms::TextBox* boites[] = {&f.Text1, &f.Text2, &f.Text3, &f.Text4, &f.Text5, &f.Text6};
+    const char* valeurs[] = {"Calque1", "250", "120", "2", "10", "20"};
+    for (int i = 0; i < 6; ++i)
+        boites[i]->setText(valeurs[i]);
+    // A percentage held to 100, text that is no number as 0.
+    f.Check1.setValue(1);
+    EXPECT_EQ(f.Text2.text(), "100");
+    f.Check1.setValue(0);
+    f.Text2.setText("abc");
+    f.Check1.setValue(1);
+    EXPECT_EQ(f.Text2.text(), "0");
+    f.Text2.setText("50");
+    // A box of blanks: nothing answered, the dialog stays.
+    f.Text4.setText("  ");
+    f.exporter();
+    EXPECT_EQ(f.layer, 0);
+    EXPECT_TRUE(f.isLoaded());
+    f.Text4.setText("2");
+    f.choisircouleur(); // left: black stays
+    couleur = 0xFF;
+    f.choisircouleur();
+    f.choisirimage(); // confirmed without a picture
+    EXPECT_EQ(f.layer9, "");
+    f.Combo1.setText("Invisible");
+    f.exporter();
+    EXPECT_EQ(f.layer, 1);
+    EXPECT_FALSE(f.isLoaded());
+    EXPECT_EQ(f.layer1, "Calque1");
+    EXPECT_EQ(f.layer2 + f.layer10 + " " + f.layer3 + f.layer11, "50% 120px");
+    EXPECT_EQ(f.layer7, "hidden");
+    EXPECT_EQ(f.layer8, "FF0000");
 }
 
 } // namespace
