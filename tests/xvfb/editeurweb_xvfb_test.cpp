@@ -92,15 +92,18 @@ protected:
             return condition();
         });
     }
-    // The editor opened from the launcher, a theme made and its home
-    // site's index page opened.
-    static void indexOuvert(Tarvo& t)
+    // The editor opened from the launcher.
+    static void ouvrirEditeur(Tarvo& t)
     {
         ASSERT_TRUE(t.cliquer("Image2(10)"));
         ASSERT_TRUE(t.attendre([&] {
             return bloc(t)["vuecourante"].toInt() == 1 && t.montre("DHTMLEdit1", "FrmDhtml");
         })) << "the web editor did not open";
         ASSERT_EQ(t.bloc("")["tictac"].toInt(), 19);
+    }
+    // The theme « Voyages » made and its home site chosen.
+    static void themeVoyages(Tarvo& t)
+    {
         menu(t, "MMenub", 3, "crtheme");
         ASSERT_FALSE(HasFatalFailure());
         choisir(t, "Bouton2");
@@ -110,6 +113,18 @@ protected:
         ligne(t, "Bur1", "Voyages");
         ASSERT_FALSE(HasFatalFailure());
         ligne(t, "Bur1", "Site Accueil");
+    }
+    // From the desk, the editor opened, the theme made and its home site's
+    // index page opened.
+    static void indexOuvert(Tarvo& t)
+    {
+        auBureau(t);
+        ASSERT_FALSE(HasFatalFailure());
+        alEditeur(t);
+        ASSERT_FALSE(HasFatalFailure());
+        ouvrirEditeur(t);
+        ASSERT_FALSE(HasFatalFailure());
+        themeVoyages(t);
         ASSERT_FALSE(HasFatalFailure());
         ligne(t, "Bur2", "Index");
         ASSERT_FALSE(HasFatalFailure());
@@ -133,6 +148,33 @@ protected:
         xvfb::cliquer(r.center());
         ASSERT_TRUE(t.attendre([&] { return lignes(t, "DHTMLEdit1").isEmpty(); }));
     }
+    // The page saved by tool bar button 5, confirmed.
+    static void enregistrer(Tarvo& t)
+    {
+        bouton(t, "Toolbar2", 5);
+        ASSERT_FALSE(HasFatalFailure());
+        choisir(t, "Bouton2");
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(t.attendre([&] { return !bloc(t)["modifie"].toBool(); }));
+    }
+    // What tidy says of the file beyond the gate's notices (nothing
+    // without tidy).
+    static QStringList horsregle(const QString& fichier)
+    {
+        QStringList reste;
+        const QString tidy = QStandardPaths::findExecutable("tidy");
+        if (tidy.isEmpty())
+            return reste;
+        QProcess p;
+        p.start(tidy, {"-q", "-e", "--input-encoding", "win1252", fichier});
+        if (!p.waitForFinished(60000))
+            return {"tidy did not end"};
+        for (const QString& l :
+             QString::fromLocal8Bit(p.readAllStandardError()).split('\n', Qt::SkipEmptyParts))
+            if (!l.contains("proprietary attribute") && !l.contains("lacks \"summary\""))
+                reste << l;
+        return reste;
+    }
     static void ecran(const std::string& nom) { xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), nom); }
 };
 
@@ -145,23 +187,12 @@ TEST_F(EditeurWebX, APageMadeTypedBoldedSavedEditedInItsSourceAndKeptWhenUnsaved
     ASSERT_FALSE(HasFatalFailure());
     alEditeur(t);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(t.cliquer("Image2(10)"));
-    ASSERT_TRUE(t.attendre([&] {
-        return bloc(t)["vuecourante"].toInt() == 1 && t.montre("DHTMLEdit1", "FrmDhtml");
-    })) << "the web editor did not open";
-    EXPECT_EQ(t.bloc("")["tictac"].toInt(), 19);
+    ouvrirEditeur(t);
+    ASSERT_FALSE(HasFatalFailure());
     ecran("editeurweb-ouvert");
 
     // A theme, its home site, a page in it.
-    menu(t, "MMenub", 3, "crtheme");
-    ASSERT_FALSE(HasFatalFailure());
-    choisir(t, "Bouton2");
-    ASSERT_FALSE(HasFatalFailure());
-    repondre(t, "Voyages");
-    ASSERT_FALSE(HasFatalFailure());
-    ligne(t, "Bur1", "Voyages");
-    ASSERT_FALSE(HasFatalFailure());
-    ligne(t, "Bur1", "Site Accueil");
+    themeVoyages(t);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(t.attendre([&] { return !bloc(t)["htxbur5"].toString().isEmpty(); }));
     const QString site = chemins::versLocal(bloc(t)["htxbur5"].toString().toStdString());
@@ -187,11 +218,8 @@ TEST_F(EditeurWebX, APageMadeTypedBoldedSavedEditedInItsSourceAndKeptWhenUnsaved
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(t.attendre([&] { return page(t).contains("<b>gras</b>"); })) << page(t).toStdString();
     ecran("editeurweb-gras");
-    bouton(t, "Toolbar2", 5);
+    enregistrer(t);
     ASSERT_FALSE(HasFatalFailure());
-    choisir(t, "Bouton2");
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(t.attendre([&] { return !bloc(t)["modifie"].toBool(); }));
     QFile fichier(site + "/essai.html");
     ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
     const QByteArray octets = fichier.readAll();
@@ -201,17 +229,7 @@ TEST_F(EditeurWebX, APageMadeTypedBoldedSavedEditedInItsSourceAndKeptWhenUnsaved
     EXPECT_TRUE(octets.contains("Un mot <b>gras</b>")) << octets.toStdString();
     EXPECT_TRUE(octets.endsWith("\r\n"));
     EXPECT_EQ(octets.count("\n"), octets.count("\r\n")) << "every line ends with CR LF";
-    const QString tidy = QStandardPaths::findExecutable("tidy");
-    if (!tidy.isEmpty()) {
-        QProcess p;
-        p.start(tidy, {"-q", "-e", "--input-encoding", "win1252", site + "/essai.html"});
-        ASSERT_TRUE(p.waitForFinished(60000));
-        const QString rapport = QString::fromLocal8Bit(p.readAllStandardError());
-        for (const QString& l : rapport.split('\n', Qt::SkipEmptyParts))
-            EXPECT_TRUE(l.contains("proprietary attribute") || l.contains("lacks \"summary\""))
-                << l.toStdString();
-        EXPECT_FALSE(rapport.contains("Error:")) << rapport.toStdString();
-    }
+    EXPECT_EQ(horsregle(site + "/essai.html"), QStringList());
 
     // The tidied source: one tag a line; an edit there reaches the
     // preview and the editing view, a character outside the code page as
@@ -315,10 +333,6 @@ TEST_F(EditeurWebX, APageMadeTypedBoldedSavedEditedInItsSourceAndKeptWhenUnsaved
 TEST_F(EditeurWebX, TheMainWindowClosingTheEditorAsksAboutTheUnsavedPage)
 {
     Tarvo t(donnees.path());
-    auBureau(t);
-    ASSERT_FALSE(HasFatalFailure());
-    alEditeur(t);
-    ASSERT_FALSE(HasFatalFailure());
     indexOuvert(t);
     ASSERT_FALSE(HasFatalFailure());
 
@@ -364,10 +378,6 @@ TEST_F(EditeurWebX, TheMainWindowClosingTheEditorAsksAboutTheUnsavedPage)
 TEST_F(EditeurWebX, TheEditingViewsContextMenuCutsAndPastesThePage)
 {
     Tarvo t(donnees.path());
-    auBureau(t);
-    ASSERT_FALSE(HasFatalFailure());
-    alEditeur(t);
-    ASSERT_FALSE(HasFatalFailure());
     indexOuvert(t);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(t.cliquer("DHTMLEdit1", "FrmDhtml"));
@@ -392,10 +402,6 @@ TEST_F(EditeurWebX, TheEditingViewsContextMenuCutsAndPastesThePage)
 TEST_F(EditeurWebX, APictureImportedAndInsertedAtHalfTheWidth)
 {
     Tarvo t(donnees.path());
-    auBureau(t);
-    ASSERT_FALSE(HasFatalFailure());
-    alEditeur(t);
-    ASSERT_FALSE(HasFatalFailure());
     indexOuvert(t);
     ASSERT_FALSE(HasFatalFailure());
     const QString racine = chemins::versLocal(bloc(t)["chemin2"].toString().toStdString());
@@ -441,24 +447,13 @@ TEST_F(EditeurWebX, APictureImportedAndInsertedAtHalfTheWidth)
     EXPECT_TRUE(page(t).contains("WIDTH: 50%", Qt::CaseInsensitive)) << page(t).toStdString();
 
     // Saved: the file holds the picture, and passes the gate.
-    bouton(t, "Toolbar2", 5);
+    enregistrer(t);
     ASSERT_FALSE(HasFatalFailure());
-    choisir(t, "Bouton2");
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(t.attendre([&] { return !bloc(t)["modifie"].toBool(); }));
     QFile fichier(site + "/index.html");
     ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
     const QByteArray octets = fichier.readAll();
     EXPECT_TRUE(octets.contains("src=\"objet01.jpg\"")) << octets.toStdString();
-    if (const QString tidy = QStandardPaths::findExecutable("tidy"); !tidy.isEmpty()) {
-        QProcess p;
-        p.start(tidy, {"-q", "-e", "--input-encoding", "win1252", site + "/index.html"});
-        ASSERT_TRUE(p.waitForFinished(60000));
-        for (const QString& l :
-             QString::fromLocal8Bit(p.readAllStandardError()).split('\n', Qt::SkipEmptyParts))
-            EXPECT_TRUE(l.contains("proprietary attribute") || l.contains("lacks \"summary\""))
-                << l.toStdString();
-    }
+    EXPECT_EQ(horsregle(site + "/index.html"), QStringList());
 
     // The preview draws the picture's blue.
     bouton(t, "Toolbar2", 3);

@@ -7,6 +7,7 @@
 #include "platform/text/cp1252.h"
 #include "skin/clsrcmcombo.h"
 #include "start/textes.h"
+#include "tools/web/dialogs/presentation.h"
 #include "tools/web/page/tableau.h"
 
 #include <QImage>
@@ -34,26 +35,8 @@ FrmDim::~FrmDim() = default;
 
 void FrmDim::concevoir()
 {
-    setBorderStyle(0);
-    setShowInTaskbar(false);
-    setBackColor(0xEEEEEE);
-    font().setName("Arial");
-    font().setSize(8.25);
-    const float largeur = 6945, hauteur = 6435;
-    if (ancredroite >= 0 && ancrehaut >= 0)
-        move(float(ancredroite) - largeur - 80, float(ancrehaut), largeur, hauteur);
-    else
-        move((forms::Screen::width() - largeur) / 2, (forms::Screen::height() - hauteur) / 2, largeur,
-             hauteur);
-    Picture2.setBorderStyle(0);
-    Picture2.setBackColor(0xEEEEEE);
-    Picture2.move(315, 340, 2220, 2415);
-    constexpr int textes[] = {310, 311, 315, 316, 612, 613, 614};
-    for (int i = 0; i < 7; ++i) {
-        Label4[i].setBackStyle(0);
-        Label4[i].move(0, float(360 * i), 2220, 255);
-        Label4[i].setCaption(texte(textes[i]));
-    }
+    presenterdialogue(*this, 6945, 6435, ancredroite, ancrehaut);
+    legendeslignes(Picture2, Label4, {310, 311, 315, 316, 612, 613, 614}, 315, 340, 2220, 2415);
     Check1.setCaption("%");
     Check2.setCaption("%");
     Check1.move(2760, 330, 495, 255);

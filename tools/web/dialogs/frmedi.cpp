@@ -13,6 +13,7 @@
 #include "platform/text/cp1252.h"
 #include "start/globales.h"
 #include "start/textes.h"
+#include "tools/web/dialogs/presentation.h"
 #include "tools/web/page/images.h"
 
 #include <QImage>
@@ -98,17 +99,7 @@ std::string Frmedi::dossier() const
 
 void Frmedi::concevoir()
 {
-    setBorderStyle(0);
-    setShowInTaskbar(false);
-    setBackColor(0xEEEEEE);
-    font().setName("Arial");
-    font().setSize(8.25);
-    const float largeur = 13995, hauteur = 6600;
-    if (ancredroite >= 0 && ancrehaut >= 0)
-        move(float(ancredroite) - largeur - 80, float(ancrehaut), largeur, hauteur);
-    else
-        move((forms::Screen::width() - largeur) / 2, (forms::Screen::height() - hauteur) / 2, largeur,
-             hauteur);
+    presenterdialogue(*this, 13995, 6600, ancredroite, ancrehaut);
     Lesmaps.move(315, 795, 4065, 4935);
     picScrollbox.setBorderStyle(0);
     picScrollbox.setBackColor(0);

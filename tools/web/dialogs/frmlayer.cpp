@@ -1,7 +1,6 @@
 #include "tools/web/dialogs/frmlayer.h"
 
 #include "dialogs/apparence.h"
-#include "dialogs/frmcoul.h"
 #include "platform/forms/application.h"
 #include "platform/forms/ecran.h"
 #include "platform/fs/chemins.h"
@@ -9,6 +8,7 @@
 #include "skin/clsrcmcombo.h"
 #include "start/textes.h"
 #include "tools/web/dialogs/frmedi.h"
+#include "tools/web/dialogs/presentation.h"
 #include "tools/web/page/couleurhtml.h"
 #include "tools/web/page/tableau.h"
 
@@ -32,20 +32,7 @@ Frmlayer::Frmlayer() : Form("Frmlayer")
         habillage_.reset();
         forms::cederSiSaisie();
     };
-    choix.couleur = [this](uint32_t depart) -> std::optional<uint32_t> {
-        Frmcoul& c = forms::instance<Frmcoul>();
-        if (c.isLoaded())
-            c.unload();
-        c.aflour = arlin2;
-        c.aflour1.clear();
-        c.aflou1 = 0;
-        c.colr1 = 1;
-        c.Colr = int32_t(depart);
-        c.show(forms::Modal, this);
-        if (c.flour == 0)
-            return std::nullopt;
-        return uint32_t(c.Colr);
-    };
+    choix.couleur = [this](uint32_t depart) { return Module1::choisircouleur(arlin2, depart, this); };
     choix.image = [this]() -> std::optional<std::string> {
         Frmedi& e = forms::instance<Frmedi>();
         if (e.isLoaded())
@@ -65,32 +52,14 @@ Frmlayer::~Frmlayer() = default;
 
 void Frmlayer::concevoir()
 {
-    setBorderStyle(0);
-    setShowInTaskbar(false);
-    setBackColor(0xEEEEEE);
-    font().setName("Arial");
-    font().setSize(8.25);
-    const float largeur = 6405, hauteur = 6555;
-    if (ancredroite >= 0 && ancrehaut >= 0)
-        move(float(ancredroite) - largeur - 80, float(ancrehaut), largeur, hauteur);
-    else
-        move((forms::Screen::width() - largeur) / 2, (forms::Screen::height() - hauteur) / 2, largeur,
-             hauteur);
+    presenterdialogue(*this, 6405, 6555, ancredroite, ancrehaut);
     for (controls::FlatBtn* b : {&FlatBtn1, &Label8, &Label10, &Label9[0], &Label9[1]})
         boutonplat(*b);
     FlatBtn1.move(2400, 360, 1785, 330);
     Label8.move(4230, 360, 1785, 330);
     FlatBtn1.setCaption(texte(2));
     Label8.setCaption(texte(3));
-    Picture2.setBorderStyle(0);
-    Picture2.setBackColor(0xEEEEEE);
-    Picture2.move(360, 880, 1815, 2415);
-    constexpr int legendes[] = {632, 310, 311, 652, 653, 654, 411};
-    for (int i = 0; i < 7; ++i) {
-        Label7[i].setBackStyle(0);
-        Label7[i].move(0, float(360 * i), 1815, 255);
-        Label7[i].setCaption(texte(legendes[i]));
-    }
+    legendeslignes(Picture2, Label7, {632, 310, 311, 652, 653, 654, 411}, 360, 880, 1815, 2415);
     Text1.move(2400, 840, 3615, 330);
     Check1.move(2400, 1240, 495, 255);
     Text2.move(2970, 1200, 3040, 330);

@@ -1,0 +1,62 @@
+#include "tools/web/dialogs/presentation.h"
+
+#include "dialogs/frmcoul.h"
+#include "platform/forms/controlarray.h"
+#include "platform/forms/ecran.h"
+#include "platform/forms/form.h"
+#include "platform/forms/label.h"
+#include "platform/forms/picturebox.h"
+#include "start/textes.h"
+
+namespace Module1
+{
+
+void presenterdialogue(forms::Form& f, float largeur, float hauteur, int32_t ancrex, int32_t ancrey,
+                       bool audessus)
+{
+    f.setBorderStyle(0);
+    f.setShowInTaskbar(false);
+    f.setBackColor(0xEEEEEE);
+    f.font().setName("Arial");
+    f.font().setSize(8.25);
+    if (ancrex < 0 || ancrey < 0)
+        f.move((forms::Screen::width() - largeur) / 2, (forms::Screen::height() - hauteur) / 2, largeur,
+               hauteur);
+    else if (audessus)
+        f.move(float(ancrex), float(ancrey) - hauteur - 60, largeur, hauteur);
+    else
+        f.move(float(ancrex) - largeur - 80, float(ancrey), largeur, hauteur);
+}
+
+void legendeslignes(forms::PictureBox& cadre, forms::ControlArray<forms::Label>& legendes,
+                    std::initializer_list<int> textes, float gauche, float haut, float largeur, float hauteur)
+{
+    cadre.setBorderStyle(0);
+    cadre.setBackColor(0xEEEEEE);
+    cadre.move(gauche, haut, largeur, hauteur);
+    int i = 0;
+    for (int n : textes) {
+        legendes[i].setBackStyle(0);
+        legendes[i].move(0, float(360 * i), largeur, 255);
+        legendes[i].setCaption(texte(n));
+        ++i;
+    }
+}
+
+std::optional<uint32_t> choisircouleur(const std::string& dossier, uint32_t depart, forms::Form* proprietaire)
+{
+    Frmcoul& c = forms::instance<Frmcoul>();
+    if (c.isLoaded())
+        c.unload();
+    c.aflour = dossier;
+    c.aflour1.clear();
+    c.aflou1 = 0;
+    c.colr1 = 1;
+    c.Colr = int32_t(depart);
+    c.show(forms::Modal, proprietaire);
+    if (c.flour == 0)
+        return std::nullopt;
+    return uint32_t(c.Colr);
+}
+
+} // namespace Module1

@@ -1,0 +1,40 @@
+// What the web editor's dialogs share: their look and their place against
+// the editor, and the colour chooser as they open it.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+
+namespace forms
+{
+class Form;
+class Label;
+class PictureBox;
+template <class T> class ControlArray;
+} // namespace forms
+
+namespace Module1
+{
+
+// Borderless, out of the task bar, light grey, Arial 8.25, `largeur` by
+// `hauteur` twips. With an anchor (the editor's marker, on the screen),
+// the dialog's corner stands by it: `audessus` false, its top right
+// corner 80 twips left of the anchor; true, its bottom left corner 60
+// twips above it. Without one: the centre of the screen.
+void presenterdialogue(forms::Form& f, float largeur, float hauteur, int32_t ancrex, int32_t ancrey,
+                       bool audessus = false);
+
+// The captions of a dialog's rows: `cadre` (borderless, the dialog's grey)
+// at its place, its labels from the text table, one every 360 twips.
+void legendeslignes(forms::PictureBox& cadre, forms::ControlArray<forms::Label>& legendes,
+                    std::initializer_list<int> textes, float gauche, float haut, float largeur,
+                    float hauteur);
+
+// The colour chooser started on `depart`, its memory in `dossier`: the
+// colour adopted, nothing when none was.
+std::optional<uint32_t> choisircouleur(const std::string& dossier, uint32_t depart,
+                                       forms::Form* proprietaire);
+
+} // namespace Module1
