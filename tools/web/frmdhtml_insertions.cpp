@@ -13,6 +13,7 @@
 #include "tools/web/dialogs/frmdim.h"
 #include "tools/web/dialogs/frmedi.h"
 #include "tools/web/dialogs/frmlayer.h"
+#include "tools/web/dialogs/frmpage.h"
 #include "tools/web/page/noms.h"
 
 namespace Module1
@@ -98,8 +99,21 @@ void FrmDhtml::installerinsertions()
     insertions.cadre = [rien](const std::string&, const std::string&) -> std::optional<pageweb::Cadre> {
         return rien(), std::nullopt;
     };
-    insertions.proprietes = [rien](const pageweb::Proprietes&) -> std::optional<pageweb::Proprietes> {
-        return rien(), std::nullopt;
+    insertions.proprietes = [this](const pageweb::Proprietes& p) -> std::optional<pageweb::Proprietes> {
+        FrmPage& d = forms::instance<FrmPage>();
+        if (d.isLoaded())
+            d.unload();
+        d.Titre = p.titre;
+        d.description = p.description;
+        d.keywords = p.motscles;
+        d.ancredroite = int32_t(left() + Shape4_0.left());
+        d.ancrehaut = int32_t(top() + Shape4_0.top());
+        inscrireblocoutil(d, {});
+        d.show(forms::Modal, this);
+        retirerblocoutil(d);
+        if (d.ok == 0)
+            return std::nullopt;
+        return pageweb::Proprietes{d.Titre, d.description, d.keywords};
     };
     insertions.corps = [rien](const pageweb::Corps&, const std::string&) -> std::optional<pageweb::Corps> {
         return rien(), std::nullopt;

@@ -1,5 +1,6 @@
 #include "tools/web/dialogs/frmedi.h"
 #include "tools/web/dialogs/frmlayer.h"
+#include "tools/web/dialogs/frmpage.h"
 #include "tools/web/dialogs/frmtexte6.h"
 #include "tools/web/dialogs/frmtexte7.h"
 
@@ -219,6 +220,47 @@ TEST(Frmlayer, AnswersOnlyWithEveryBoxFilled)
     EXPECT_EQ(f.layer2 + f.layer10 + " " + f.layer3 + f.layer11, "50% 120px");
     EXPECT_EQ(f.layer7, "hidden");
     EXPECT_EQ(f.layer8, "FF0000");
+}
+
+TEST(FrmPage, KeywordsListedEditedAndJoined)
+{
+    tabtextes = textesfrancais();
+    FrmPage& f = forms::instance<FrmPage>();
+    std::optional<std::string> saisi = " Quatre ";
+    f.demande = [&] { return saisi; };
+    const auto mots = [&f] {
+        std::vector<std::string> l;
+        for (int i = 0; i < f.List1.listCount(); ++i)
+            l.push_back(f.List1.list(i));
+        return l;
+    };
+    f.Titre = "Accueil";
+    f.description = "";
+    f.keywords = " Un ,, deux ,Trois";
+    f.show();
+    EXPECT_EQ(f.Check1.value(), 1);
+    EXPECT_EQ(f.Check2.value(), 0);
+    EXPECT_EQ(mots(), (std::vector<std::string>{"Un", "deux", "Trois"}));
+    f.ajouter();
+    f.ajouter(); // already there
+    saisi = "un";
+    f.ajouter(); // beside "Un", which came from the page
+    EXPECT_EQ(mots(), (std::vector<std::string>{"Un", "deux", "Trois", "quatre", "un"}));
+    f.List1.setListIndex(0);
+    f.supprimer();
+    f.Check1.setValue(0);
+    f.exporter();
+    EXPECT_EQ(f.ok, 1);
+    EXPECT_EQ(f.Titre, "");
+    EXPECT_EQ(f.keywords, "deux, Trois, quatre, un");
+
+    // One keyword; closed: nothing handed back.
+    f.keywords = "seul";
+    f.show();
+    EXPECT_EQ(mots(), (std::vector<std::string>{"seul"}));
+    f.Label8.onClick.raise();
+    EXPECT_EQ(f.ok, 0);
+    EXPECT_FALSE(f.isLoaded());
 }
 
 } // namespace
