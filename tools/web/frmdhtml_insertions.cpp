@@ -13,6 +13,7 @@
 #include "tools/web/dialogs/frmdim.h"
 #include "tools/web/dialogs/frmedi.h"
 #include "tools/web/dialogs/frmlayer.h"
+#include "tools/web/dialogs/frmliaison.h"
 #include "tools/web/dialogs/frmpage.h"
 #include "tools/web/page/noms.h"
 
@@ -73,8 +74,21 @@ void FrmDhtml::installerinsertions()
         i.alignement = attributs.dsens == texte(611) ? std::string() : attributs.dsens;
         return i;
     };
-    insertions.lien = [rien](const std::string&, const std::string&) -> std::optional<pageweb::Lien> {
-        return rien(), std::nullopt;
+    insertions.lien = [this](const std::string& site,
+                             const std::string& entree) -> std::optional<pageweb::Lien> {
+        FrmLiaison& d = forms::instance<FrmLiaison>();
+        if (d.isLoaded())
+            d.unload();
+        d.adresse = site;
+        d.adresse1 = entree;
+        d.ancredroite = int32_t(left() + Shape4_0.left());
+        d.ancrehaut = int32_t(top() + Shape4_0.top());
+        inscrireblocoutil(d, {});
+        d.show(forms::Modal, this);
+        retirerblocoutil(d);
+        if (d.ok == 0)
+            return std::nullopt;
+        return pageweb::Lien{d.lbt, d.Lcomment, d.Lcible, d.Hgb, d.Lgb, d.Lad};
     };
     insertions.rollover = [rien](const std::string&, const std::string&,
                                  const std::string&) -> std::optional<pageweb::Rollover> {
@@ -158,7 +172,7 @@ bool FrmDhtml::insertion(const std::string& cle)
         if (!lien)
             return true;
         collerfragment(pageweb::fragmentlien(*lien));
-        if (lien->genre == 2)
+        if (lien->genre == 2 || lien->genre == 4)
             ajouterlienlayerjs();
     } else if (cle == "rollover") {
         if (!site)

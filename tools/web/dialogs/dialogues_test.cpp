@@ -1,5 +1,6 @@
 #include "tools/web/dialogs/frmedi.h"
 #include "tools/web/dialogs/frmlayer.h"
+#include "tools/web/dialogs/frmliaison.h"
 #include "tools/web/dialogs/frmpage.h"
 #include "tools/web/dialogs/frmtexte6.h"
 #include "tools/web/dialogs/frmtexte7.h"
@@ -261,6 +262,79 @@ TEST(FrmPage, KeywordsListedEditedAndJoined)
     f.Label8.onClick.raise();
     EXPECT_EQ(f.ok, 0);
     EXPECT_FALSE(f.isLoaded());
+}
+
+TEST(FrmLiaison, PagesOfTheSiteLayersAndTheWayBack)
+{
+    tabtextes = textesfrancais();
+    const QString racine = testenv::freshDir();
+    for (const char* d : {"autre", ".cache"})
+        ASSERT_TRUE(QDir().mkpath(racine + "/" + d));
+    ASSERT_TRUE(testenv::writeFile(racine + "/index.html", "x"));
+    ASSERT_TRUE(testenv::writeFile(racine + "/autre/ma_page.html", "x"));
+    ASSERT_TRUE(testenv::writeFile(racine + "/autre/livre.rtf", "x"));
+    FrmLiaison& f = forms::instance<FrmLiaison>();
+    const auto entrees = [](forms::ComboBox& c) {
+        std::vector<std::string> l;
+        for (int i = 0; i < c.listCount(); ++i)
+            l.push_back(c.list(i));
+        return l;
+    };
+    f.adresse = chemins::versWindows(racine);
+    f.adresse1 = "Site principal";
+    f.show();
+    EXPECT_EQ(entrees(f.Combo3), (std::vector<std::string>{"Site principal", "Autre"}));
+    EXPECT_EQ(entrees(f.Combo2), (std::vector<std::string>{"Index.html"}));
+    f.Combo3.setText("Autre");
+    f.listerpages();
+    EXPECT_EQ(entrees(f.Combo2), (std::vector<std::string>{"Ma page.html", "Livre.rtf"}));
+    // No text: refused; a frame without name: refused.
+    f.Combo2.setText("Ma page.html");
+    f.exporter();
+    EXPECT_TRUE(f.isLoaded());
+    f.Text1.setText("  ");
+    f.Combo1.setText("Frame");
+    f.cible();
+    EXPECT_EQ(f.Text5.text(), "Frame");
+    f.Text5.setText(" ");
+    f.exporter();
+    EXPECT_TRUE(f.isLoaded());
+    f.Text5.setText("Cadre1");
+    f.exporter();
+    EXPECT_FALSE(f.isLoaded());
+    EXPECT_EQ(f.ok, 1);
+    EXPECT_EQ(f.Lcomment, "  ");
+    EXPECT_EQ(f.Lcible, "Cadre1");
+    EXPECT_EQ(f.lbt, 0);
+    EXPECT_EQ(f.Lad, "autre/ma_page.html");
+
+    // Opened again: no target, whatever was chosen before.
+    struct Cas {
+        bool bouton;
+        int option;
+        int genre;
+        const char* adresse;
+    };
+    for (const Cas c : {Cas{false, 2, 3, "--"}, Cas{true, 2, 1, "javascript:history.back()"},
+                        Cas{false, 1, 4, "menu"}, Cas{true, 1, 2, "menu"}}) {
+        f.show();
+        f.Text1.setText("Lien");
+        f.Check1.setValue(c.bouton ? 1 : 0);
+        f.Option1[c.option].setValue(true);
+        f.Text6.setText(" Menu ");
+        f.exporter();
+        EXPECT_EQ(f.Lcible, "") << c.adresse;
+        EXPECT_EQ(f.lbt, c.genre) << c.adresse;
+        EXPECT_EQ(f.Lad, c.adresse);
+    }
+    // A theme: its own pages only, from its folder.
+    ASSERT_TRUE(QDir().mkpath(racine + "/mon_theme"));
+    ASSERT_TRUE(testenv::writeFile(racine + "/mon_theme/p.html", "x"));
+    f.adresse1 = "Mon theme";
+    f.show();
+    EXPECT_EQ(entrees(f.Combo3), (std::vector<std::string>{"Repertoire source"}));
+    EXPECT_EQ(entrees(f.Combo2), (std::vector<std::string>{"P.html"}));
+    f.unload();
 }
 
 } // namespace

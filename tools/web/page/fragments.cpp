@@ -154,6 +154,9 @@ std::string fragmentlien(const Lien& l)
                style + ">" + textehtml(l.texte) + "</BUTTON>";
     case 3:
         return "<A href=\"#\" onclick=\"history.go(-1)\">" + textehtml(l.texte) + "</a>";
+    case 4:
+        return "<A href=\"#\"" + attr("onclick", "clicklayer('" + chainescript(l.adresse) + "')") + ">" +
+               textehtml(l.texte) + "</A>";
     default:
         return "<A" + attr("href", l.adresse) + (cible.empty() ? "" : attr("TARGET", cible)) + ">" +
                textehtml(l.texte) + "</A>";

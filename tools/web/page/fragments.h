@@ -40,7 +40,8 @@ std::string fragmentvideo(std::string_view fichier, std::string_view largeur, st
                           std::string_view hauteur, std::string_view uniteh);
 
 // Links: 0 hyperlink, 1 button opening the address, 2 button showing or
-// hiding the layer named by the address, 3 link back to the previous page.
+// hiding the layer named by the address, 3 link back to the previous page,
+// 4 text link showing or hiding the layer.
 // A target (in lower case) goes on a hyperlink; a button (a BUTTON element,
 // which needs no form around it) opens its address in the target window
 // through its script.

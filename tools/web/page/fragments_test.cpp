@@ -113,6 +113,8 @@ TEST(Fragments, LinksAndButtons)
         {"a layer button", fragmentlien({2, piege, "", "30", "100", "cal'que"}),
          "<BUTTON TYPE=button onclick=\"clicklayer('cal\\'que')\" STYLE=\"HEIGHT: 30px; WIDTH: "
          "100px\">a&quot;b&lt;b&gt;&amp;c</BUTTON>"},
+        {"a text link for a layer", fragmentlien({4, "Menu", "", "", "", "menu"}),
+         "<A href=\"#\" onclick=\"clicklayer('menu')\">Menu</A>"},
         {"back, its end tag in lower case", fragmentlien({3, "Retour", "_self", "", "", "--"}),
          "<A href=\"#\" onclick=\"history.go(-1)\">Retour</a>"},
     });
