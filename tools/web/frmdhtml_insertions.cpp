@@ -15,6 +15,7 @@
 #include "tools/web/dialogs/frmlayer.h"
 #include "tools/web/dialogs/frmliaison.h"
 #include "tools/web/dialogs/frmpage.h"
+#include "tools/web/dialogs/frmtexte3.h"
 #include "tools/web/page/noms.h"
 
 namespace Module1
@@ -110,8 +111,21 @@ void FrmDhtml::installerinsertions()
         return pageweb::Calque{d.layer1, d.layer2, d.layer10, d.layer3, d.layer11, d.layer4,
                                d.layer5, d.layer6, d.layer7,  d.layer8, d.layer9};
     };
-    insertions.cadre = [rien](const std::string&, const std::string&) -> std::optional<pageweb::Cadre> {
-        return rien(), std::nullopt;
+    insertions.cadre = [this](const std::string& site,
+                              const std::string& entree) -> std::optional<pageweb::Cadre> {
+        Frmtexte3& d = forms::instance<Frmtexte3>();
+        if (d.isLoaded())
+            d.unload();
+        d.chemin = site;
+        d.chemin1 = entree;
+        d.ancredroite = int32_t(left() + Shape4_0.left());
+        d.ancrehaut = int32_t(top() + Shape4_0.top());
+        inscrireblocoutil(d, {});
+        d.show(forms::Modal, this);
+        retirerblocoutil(d);
+        if (d.ifr == 0)
+            return std::nullopt;
+        return pageweb::Cadre{d.ifram, d.ifram1, d.ifram5, d.ifram2, d.ifram6, d.ifram3, d.ifram4};
     };
     insertions.proprietes = [this](const pageweb::Proprietes& p) -> std::optional<pageweb::Proprietes> {
         FrmPage& d = forms::instance<FrmPage>();

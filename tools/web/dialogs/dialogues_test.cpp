@@ -2,6 +2,7 @@
 #include "tools/web/dialogs/frmlayer.h"
 #include "tools/web/dialogs/frmliaison.h"
 #include "tools/web/dialogs/frmpage.h"
+#include "tools/web/dialogs/frmtexte3.h"
 #include "tools/web/dialogs/frmtexte6.h"
 #include "tools/web/dialogs/frmtexte7.h"
 
@@ -335,6 +336,56 @@ TEST(FrmLiaison, PagesOfTheSiteLayersAndTheWayBack)
     EXPECT_EQ(entrees(f.Combo3), (std::vector<std::string>{"Repertoire source"}));
     EXPECT_EQ(entrees(f.Combo2), (std::vector<std::string>{"P.html"}));
     f.unload();
+}
+
+TEST(Frmtexte3, TheSourceFromThePageBeingEdited)
+{
+    tabtextes = textesfrancais();
+    const QString site = testenv::freshDir();
+    ASSERT_TRUE(testenv::writeFile(site + "/images/plan du site.html", "x"));
+    ASSERT_TRUE(testenv::writeFile(site + "/mes_docs/notes.rtf", "x"));
+    Frmtexte3& f = forms::instance<Frmtexte3>();
+    struct Cas {
+        const char *section, *dossier, *fichier, *attendu;
+    };
+    const Cas cas[] = {
+        {"Docs", "Images", "plan du site.html", "../Images/plan_du_site.html"},
+        {"Site Accueil", "Images", "plan du site.html", "Images/plan_du_site.html"},
+        {"Images", "Images", "plan du site.html", "plan_du_site.html"},
+        {"Mes docs", "Mes_docs", "notes.rtf", "notes.rtf"},
+    };
+    for (const Cas& c : cas) {
+        f.chemin = chemins::versWindows(site);
+        f.chemin1 = c.section;
+        f.show();
+        f.Text1.setText("cadre1");
+        f.Combo3.setText(c.dossier);
+        f.listerfichiers();
+        ASSERT_GE(f.Combo2.listCount(), 1) << c.dossier;
+        EXPECT_EQ(f.Combo2.list(0), c.fichier);
+        f.Combo2.setText(c.fichier);
+        f.exporter();
+        EXPECT_EQ(f.ifr, 1) << c.attendu;
+        EXPECT_EQ(f.ifram4, c.attendu);
+        EXPECT_EQ(f.ifram3, "0");
+    }
+    // Incomplete: no file, or an empty height.
+    f.show();
+    f.Text1.setText("cadre1");
+    f.exporter();
+    EXPECT_TRUE(f.isLoaded());
+    f.Text2.setText("250");
+    f.Check1.setValue(1);
+    EXPECT_EQ(f.Text2.text(), "100");
+    f.Text3.setText("");
+    f.Combo3.setText("Images");
+    f.listerfichiers();
+    f.Combo2.setText("plan du site.html");
+    f.exporter();
+    EXPECT_TRUE(f.isLoaded());
+    EXPECT_EQ(f.ifr, 0);
+    f.FlatBtn1.onClick.raise();
+    EXPECT_FALSE(f.isLoaded());
 }
 
 } // namespace
