@@ -11,6 +11,7 @@
 #include "platform/text/cp1252.h"
 #include "start/textes.h"
 #include "tools/web/dialogs/frmdim.h"
+#include "tools/web/dialogs/frmecran.h"
 #include "tools/web/dialogs/frmedi.h"
 #include "tools/web/dialogs/frmlayer.h"
 #include "tools/web/dialogs/frmliaison.h"
@@ -143,8 +144,35 @@ void FrmDhtml::installerinsertions()
             return std::nullopt;
         return pageweb::Proprietes{d.Titre, d.description, d.keywords};
     };
-    insertions.corps = [rien](const pageweb::Corps&, const std::string&) -> std::optional<pageweb::Corps> {
-        return rien(), std::nullopt;
+    insertions.corps = [this](const pageweb::Corps& c,
+                              const std::string& dossier) -> std::optional<pageweb::Corps> {
+        Frmecran& d = forms::instance<Frmecran>();
+        if (d.isLoaded())
+            d.unload();
+        d.ecouleur1 = c.fond;
+        d.ecouleur2 = c.lien;
+        d.ecouleur3 = c.texte;
+        d.ecouleur4 = c.visite;
+        d.ecouleur5 = c.actif;
+        d.ghimage = c.image;
+        d.efixe = c.fixe ? 1 : 0;
+        d.htdim = c.marges ? 1 : 0;
+        d.lfmarge = c.gauche;
+        d.htmarge = c.haut;
+        d.lf1marge = c.droite;
+        d.ht1marge = c.bas;
+        d.ascroll = c.defilement;
+        d.arlin3 = d.ghchem = dossier;
+        d.ancredroite = int32_t(left() + Shape4_0.left());
+        d.ancrehaut = int32_t(top() + Shape4_0.top());
+        inscrireblocoutil(d, {});
+        d.show(forms::Modal, this);
+        retirerblocoutil(d);
+        if (d.gogo == 0)
+            return std::nullopt;
+        return pageweb::Corps{d.ecouleur1, d.ecouleur2,  d.ecouleur3,  d.ecouleur4, d.ecouleur5,
+                              d.ghimage,   d.efixe == 1, d.htdim == 1, d.lfmarge,   d.htmarge,
+                              d.lf1marge,  d.ht1marge,   d.ascroll};
     };
     insertions.video = [rien](const std::string&) { return rien(), std::string(); };
     insertions.livre = [rien] { return rien(), std::string(); };

@@ -1,3 +1,4 @@
+#include "tools/web/dialogs/frmecran.h"
 #include "tools/web/dialogs/frmedi.h"
 #include "tools/web/dialogs/frmlayer.h"
 #include "tools/web/dialogs/frmliaison.h"
@@ -386,6 +387,52 @@ TEST(Frmtexte3, TheSourceFromThePageBeingEdited)
     EXPECT_EQ(f.ifr, 0);
     f.FlatBtn1.onClick.raise();
     EXPECT_FALSE(f.isLoaded());
+}
+
+TEST(Frmecran, ColoursPictureMarginsAndScroll)
+{
+    tabtextes = textesfrancais();
+    const QString dossier = testenv::freshDir();
+    QImage fond(20, 20, QImage::Format_RGB32);
+    fond.fill(Qt::green);
+    ASSERT_TRUE(fond.save(dossier + "/fond.png"));
+    Frmecran& f = forms::instance<Frmecran>();
+    std::optional<uint32_t> couleur = 0xFF;
+    std::optional<std::string> image = "fond.png";
+    f.choix.couleur = [&](uint32_t) { return couleur; };
+    f.choix.image = [&] { return image; };
+    f.ghchem = f.arlin3 = chemins::versWindows(dossier);
+    f.ecouleur1 = 0x0000FF;
+    f.ghimage.clear();
+    f.lfmarge = "5";
+    f.htdim = 0;
+    f.efixe = 0;
+    f.ascroll = "";
+    f.show();
+    EXPECT_EQ(f.Label5.backColor(), 0x0000FFu);
+    EXPECT_EQ(f.tText1.text(), "5");
+    // A colour left changes nothing; one adopted goes to its row.
+    couleur.reset();
+    f.choisircouleur(1);
+    EXPECT_EQ(f.ecouleur3, 0u);
+    couleur = 0xFF00;
+    f.choisircouleur(1);
+    EXPECT_EQ(f.ecouleur3, 0xFF00u);
+    EXPECT_EQ(f.Label1.backColor(), 0xFF00u);
+    f.choisirimage();
+    EXPECT_EQ(f.ghimage, "fond.png");
+    f.effacerimage();
+    EXPECT_EQ(f.ghimage, "");
+    f.Check2.setValue(1);
+    f.exporter();
+    EXPECT_EQ(f.gogo, 1);
+    EXPECT_EQ(f.htdim, 1);
+    EXPECT_EQ(f.lfmarge, "5");
+    EXPECT_EQ(f.ascroll, "") << "the scroll setting untouched";
+    // Closed after a change: no answer.
+    f.show();
+    f.FlatBtn1.onClick.raise();
+    EXPECT_EQ(f.gogo, 0);
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 #include "platform/text/cp1252.h"
 #include "skin/clsrcmcombo.h"
 #include "start/textes.h"
-#include "tools/web/dialogs/frmedi.h"
 #include "tools/web/dialogs/presentation.h"
 #include "tools/web/page/couleurhtml.h"
 #include "tools/web/page/tableau.h"
@@ -33,19 +32,7 @@ Frmlayer::Frmlayer() : Form("Frmlayer")
         forms::cederSiSaisie();
     };
     choix.couleur = [this](uint32_t depart) { return Module1::choisircouleur(arlin2, depart, this); };
-    choix.image = [this]() -> std::optional<std::string> {
-        Frmedi& e = forms::instance<Frmedi>();
-        if (e.isLoaded())
-            e.unload();
-        e.jkk1 = 1000;
-        e.ochemin = arlin2;
-        e.ancredroite = ancredroite;
-        e.ancrehaut = ancrehaut;
-        e.show(forms::Modal);
-        if (e.okk5 == 0)
-            return std::nullopt;
-        return cp1252::trim(e.ochemin);
-    };
+    choix.image = [this] { return Module1::choisirimage(arlin2, ancredroite, ancrehaut); };
 }
 
 Frmlayer::~Frmlayer() = default;

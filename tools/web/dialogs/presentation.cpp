@@ -6,7 +6,9 @@
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
 #include "platform/forms/picturebox.h"
+#include "platform/text/cp1252.h"
 #include "start/textes.h"
+#include "tools/web/dialogs/frmedi.h"
 
 namespace Module1
 {
@@ -57,6 +59,21 @@ std::optional<uint32_t> choisircouleur(const std::string& dossier, uint32_t depa
     if (c.flour == 0)
         return std::nullopt;
     return uint32_t(c.Colr);
+}
+
+std::optional<std::string> choisirimage(const std::string& dossier, int32_t ancrex, int32_t ancrey)
+{
+    Frmedi& e = forms::instance<Frmedi>();
+    if (e.isLoaded())
+        e.unload();
+    e.jkk1 = 1000;
+    e.ochemin = dossier;
+    e.ancredroite = ancrex;
+    e.ancrehaut = ancrey;
+    e.show(forms::Modal);
+    if (e.okk5 == 0)
+        return std::nullopt;
+    return cp1252::trim(e.ochemin);
 }
 
 } // namespace Module1

@@ -37,4 +37,8 @@ void legendeslignes(forms::PictureBox& cadre, forms::ControlArray<forms::Label>&
 std::optional<uint32_t> choisircouleur(const std::string& dossier, uint32_t depart,
                                        forms::Form* proprietaire);
 
+// The picture chooser on `dossier`, placed as the dialog opening it: the
+// name chosen (empty when confirmed without one), nothing when left.
+std::optional<std::string> choisirimage(const std::string& dossier, int32_t ancrex, int32_t ancrey);
+
 } // namespace Module1
