@@ -175,6 +175,17 @@ protected:
                 reste << l;
         return reste;
     }
+    // A text box of a dialog filled by a click and typing.
+    static void remplir(Tarvo& t, const char* forme, const char* nom, const std::string& texte)
+    {
+        ASSERT_TRUE(t.cliquer(nom, forme)) << forme << " " << nom;
+        xvfb::toucheAvec("Control_L", "a");
+        taper(texte);
+        ASSERT_TRUE(t.attendre([&] {
+            return t.controle(nom, forme)["text"].toString() == QString::fromStdString(texte);
+        })) << forme
+            << " " << nom;
+    }
     static void ecran(const std::string& nom) { xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), nom); }
 };
 
@@ -473,4 +484,101 @@ TEST_F(EditeurWebX, APictureImportedAndInsertedAtHalfTheWidth)
                   apercu, [&](const QImage& i) { return bleu(i) > 500; }, 60000)),
               500);
     ecran("editeurweb-image");
+}
+
+// A layer, a button showing it and an inline frame made through their
+// dialogs with the real keyboard and pointer, then saved: the page holds
+// each, and refers to the site's layers script.
+TEST_F(EditeurWebX, ALayerItsButtonAndAFrameThroughTheirDialogs)
+{
+    Tarvo t(donnees.path());
+    indexOuvert(t);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString site = chemins::versLocal(bloc(t)["chemin1"].toString().toStdString());
+    ASSERT_TRUE(QDir().mkpath(site + "/docs"));
+    QFile aide(site + "/docs/aide.html");
+    ASSERT_TRUE(aide.open(QIODevice::WriteOnly));
+    aide.write("<HTML><BODY>Aide</BODY></HTML>\r\n");
+    aide.close();
+    ASSERT_TRUE(t.cliquer("DHTMLEdit1", "FrmDhtml"));
+    xvfb::toucheAvec("Control_L", "End");
+
+    menu(t, "MMenub", 1, "calque");
+    ASSERT_FALSE(HasFatalFailure());
+    const std::pair<const char*, const char*> champs[] = {{"Text1", "Menu"}, {"Text2", "200"},
+                                                          {"Text3", "80"},   {"Text4", "2"},
+                                                          {"Text5", "300"},  {"Text6", "40"}};
+    for (const auto& [nom, valeur] : champs) {
+        remplir(t, "Frmlayer", nom, valeur);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    ASSERT_TRUE(t.cliquer("Label8", "Frmlayer"));
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmlayer").isEmpty(); }));
+    ASSERT_TRUE(relire(t, [&] { return page(t).contains("id=\"menu\""); })) << page(t).toStdString();
+
+    ASSERT_TRUE(t.cliquer("DHTMLEdit1", "FrmDhtml"));
+    xvfb::toucheAvec("Control_L", "Home");
+    menu(t, "MMenub", 1, "liaison");
+    ASSERT_FALSE(HasFatalFailure());
+    remplir(t, "FrmLiaison", "Text1", "Montrer");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.cliquer("Check1", "FrmLiaison"));
+    ASSERT_TRUE(t.cliquer("Option1(1)", "FrmLiaison"));
+    remplir(t, "FrmLiaison", "Text6", "Menu");
+    ASSERT_FALSE(HasFatalFailure());
+    ecran("editeurweb-liaison");
+    ASSERT_TRUE(t.cliquer("FlatBtn2", "FrmLiaison"));
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmLiaison").isEmpty(); }));
+    ASSERT_TRUE(relire(t, [&] { return page(t).contains("clicklayer('menu')"); })) << page(t).toStdString();
+
+    ASSERT_TRUE(t.cliquer("DHTMLEdit1", "FrmDhtml"));
+    xvfb::toucheAvec("Control_L", "End");
+    menu(t, "MMenub", 1, "frame");
+    ASSERT_FALSE(HasFatalFailure());
+    remplir(t, "Frmtexte3", "Text1", "cadre1");
+    ASSERT_FALSE(HasFatalFailure());
+    // The folder, then its first file, chosen with the arrow key.
+    ASSERT_TRUE(t.cliquer("Combo3", "Frmtexte3"));
+    xvfb::touche("Escape");
+    xvfb::touche("Down");
+    ASSERT_TRUE(t.attendre([&] { return t.controle("Combo2", "Frmtexte3")["lignes"].toArray().size() == 1; }))
+        << QJsonDocument(t.bloc("Frmtexte3")).toJson().toStdString();
+    ASSERT_TRUE(t.cliquer("Combo2", "Frmtexte3"));
+    xvfb::touche("Escape");
+    xvfb::touche("Down");
+    ASSERT_TRUE(
+        t.attendre([&] { return t.controle("Combo2", "Frmtexte3")["text"].toString() == "aide.html"; }));
+    ecran("editeurweb-cadre");
+    ASSERT_TRUE(t.cliquer("Label6", "Frmtexte3"));
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmtexte3").isEmpty(); }));
+    ASSERT_TRUE(relire(t, [&] { return page(t).contains("<iframe"); })) << page(t).toStdString();
+
+    enregistrer(t);
+    ASSERT_FALSE(HasFatalFailure());
+    QFile fichier(site + "/index.html");
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    const QByteArray octets = fichier.readAll().toLower();
+    EXPECT_TRUE(octets.contains("position: absolute; left: 300px; z-index: 2; top: 40px"))
+        << octets.toStdString();
+    EXPECT_TRUE(octets.contains("clicklayer('menu')")) << octets.toStdString();
+    EXPECT_TRUE(octets.contains("src=\"docs/aide.html\"")) << octets.toStdString();
+    EXPECT_EQ(octets.count("src=\"layer.js\""), 1) << octets.toStdString();
+    EXPECT_TRUE(QFileInfo(site + "/layer.js").size() > 0);
+    EXPECT_EQ(horsregle(site + "/index.html"), QStringList());
+    bouton(t, "Toolbar2", 3);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return bloc(t)["vuecourante"].toInt() == 3; }));
+    // Drawn: the button and the frame show in the preview.
+    const auto encre = [](const QImage& i) {
+        int n = 0;
+        for (int y = 0; y < i.height(); y += 2)
+            for (int x = 0; x < i.width(); x += 2)
+                n += qGray(i.pixel(x, y)) < 200;
+        return n;
+    };
+    const QRect apercu = t.rect("Web1", "FrmDhtml");
+    EXPECT_GT(encre(xvfb::capturerQuand(
+                  apercu, [&](const QImage& i) { return encre(i) > 60; }, 60000)),
+              60);
+    ecran("editeurweb-calque");
 }
