@@ -16,6 +16,7 @@
 #include "tools/web/dialogs/frmlayer.h"
 #include "tools/web/dialogs/frmliaison.h"
 #include "tools/web/dialogs/frmpage.h"
+#include "tools/web/dialogs/frmrol.h"
 #include "tools/web/dialogs/frmtexte3.h"
 #include "tools/web/page/noms.h"
 
@@ -92,9 +93,26 @@ void FrmDhtml::installerinsertions()
             return std::nullopt;
         return pageweb::Lien{d.lbt, d.Lcomment, d.Lcible, d.Hgb, d.Lgb, d.Lad};
     };
-    insertions.rollover = [rien](const std::string&, const std::string&,
-                                 const std::string&) -> std::optional<pageweb::Rollover> {
-        return rien(), std::nullopt;
+    insertions.rollover = [this](const std::string& site, const std::string& entree,
+                                 const std::string& dossier) -> std::optional<pageweb::Rollover> {
+        Frmrol& d = forms::instance<Frmrol>();
+        if (d.isLoaded())
+            d.unload();
+        d.hhchem = site;
+        d.hhchem1 = entree;
+        d.hhchem2 = dossier;
+        d.ancredroite = int32_t(left() + Shape4_0.left());
+        d.ancrehaut = int32_t(top() + Shape4_0.top());
+        inscrireblocoutil(d, {});
+        d.show(forms::Modal, this);
+        retirerblocoutil(d);
+        if (d.ropt == 0)
+            return std::nullopt;
+        static const char* cibles[] = {"_self", "_parent", "_top"};
+        const std::string cible = d.hndest >= 0 && d.hndest < 3 ? cibles[d.hndest]
+                                  : d.hndest == 3               ? d.hntext
+                                                                : "";
+        return pageweb::Rollover{d.uttp, d.hImage1, d.hImage2, d.hnalt, d.hhnom, cible, d.Lad, d.hndisp};
     };
     insertions.tableau = [rien](const std::string&) { return rien(), false; };
     insertions.calque = [this](const std::string& dossier) -> std::optional<pageweb::Calque> {

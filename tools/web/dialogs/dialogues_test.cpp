@@ -3,6 +3,7 @@
 #include "tools/web/dialogs/frmlayer.h"
 #include "tools/web/dialogs/frmliaison.h"
 #include "tools/web/dialogs/frmpage.h"
+#include "tools/web/dialogs/frmrol.h"
 #include "tools/web/dialogs/frmtexte3.h"
 #include "tools/web/dialogs/frmtexte6.h"
 #include "tools/web/dialogs/frmtexte7.h"
@@ -433,6 +434,60 @@ TEST(Frmecran, ColoursPictureMarginsAndScroll)
     f.show();
     f.FlatBtn1.onClick.raise();
     EXPECT_EQ(f.gogo, 0);
+}
+
+TEST(Frmrol, PicturesNameAndTarget)
+{
+    tabtextes = textesfrancais();
+    const QString site = testenv::freshDir();
+    ASSERT_TRUE(testenv::writeFile(site + "/autre/ma_page.html", "x"));
+    Frmrol& f = forms::instance<Frmrol>();
+    std::vector<std::string> images = {"B.gif", "A.GIF"};
+    f.image = [&]() -> std::optional<std::string> {
+        const std::string n = images.back();
+        images.pop_back();
+        return n;
+    };
+    f.hhchem = chemins::versWindows(site);
+    f.hhchem1 = "Site principal";
+    f.hhchem2 = f.hhchem;
+    f.show();
+    f.choisirimage(false);
+    f.choisirimage(true);
+    EXPECT_EQ(f.Text1.text(), "A.GIF");
+    // No name: refused.
+    f.exporter();
+    EXPECT_TRUE(f.isLoaded());
+    f.Text3.setText(" Bouton ");
+    f.Text4.setText("Vers la suite");
+    f.Combo4.setText("Autre");
+    f.listerpages();
+    f.Combo3.setText("Ma page.html");
+    f.Combo2.setText(texte(626));
+    f.alignement();
+    f.exporter();
+    EXPECT_EQ(f.ropt, 1);
+    EXPECT_EQ(f.hImage1, "a.gif");
+    EXPECT_EQ(f.hImage2, "b.gif");
+    EXPECT_EQ(f.hhnom, "bouton");
+    EXPECT_EQ(f.hnalt, "vers la suite");
+    EXPECT_EQ(f.uttp, 0);
+    EXPECT_EQ(f.hndisp, 1);
+    EXPECT_EQ(f.hndest, 0) << "the target box untouched";
+    EXPECT_EQ(f.Lad, "autre/ma_page.html");
+
+    // Back: always accepted; a layer without a name: refused.
+    f.show();
+    f.Text1.setText("a.gif");
+    f.Text2.setText("b.gif");
+    f.Text3.setText("bouton");
+    f.Option1[1].setValue(true);
+    f.exporter();
+    EXPECT_TRUE(f.isLoaded());
+    f.Option1[0].setValue(true);
+    f.exporter();
+    EXPECT_EQ(f.uttp, 2);
+    EXPECT_EQ(f.Lad, "--");
 }
 
 } // namespace

@@ -10,21 +10,8 @@
 #include "start/textes.h"
 #include "tools/web/dialogs/presentation.h"
 
-#include <QFileInfo>
-
 namespace Module1
 {
-
-namespace
-{
-
-bool principal(const std::string& entree)
-{
-    const std::string e = cp1252::lower(entree);
-    return e == cp1252::lower(texte(696)) || e == cp1252::lower(texte(697));
-}
-
-} // namespace
 
 FrmLiaison::FrmLiaison() : Form("FrmLiaison")
 {
@@ -107,38 +94,21 @@ void FrmLiaison::listerdossiers()
 {
     Combo3.clear();
     Combo2.clear();
-    const std::string premiere = principal(adresse1) ? adresse1 : texte(164);
+    const std::string premiere = entreeprincipale(adresse1) ? adresse1 : texte(164);
     Combo3.addItem(nompropre(premiere));
     Combo3.setText(nompropre(premiere));
-    if (!principal(adresse1))
-        return;
-    // Folders that show (neither hidden nor read-only), in the listing's
-    // order.
-    for (const std::string& d : fichiers::lister(adresse, "*", fichiers::Sorte::Dossiers, false))
-        if (QFileInfo(chemins::versLocal(chemins::joindre(adresse, d))).isWritable())
-            Combo3.addItem(nompropre(d));
+    if (entreeprincipale(adresse1))
+        for (const std::string& d : dossierssite(adresse))
+            Combo3.addItem(d);
 }
 
 void FrmLiaison::listerpages()
 {
     Combo2.clear();
-    Lad.clear();
-    const std::string choisi = cp1252::trim(Combo3.text());
-    if (choisi.empty())
-        return;
-    std::string dossier;
-    if (cp1252::equalsNoCase(choisi, texte(164)))
-        // The theme's folder: its name with "_" where the bar shows blanks.
-        dossier = chemins::joindre(adresse, cp1252::replaceAll(adresse1, " ", "_"));
-    else if (principal(choisi))
-        dossier = adresse;
-    else {
-        dossier = chemins::joindre(adresse, choisi);
-        Lad = choisi + "/";
-    }
-    for (const char* motif : {"*.html", "*.rtf"})
-        for (const std::string& f : fichiers::lister(dossier, motif, fichiers::Sorte::Fichiers))
-            Combo2.addItem(cp1252::replaceAll(nompropre(f), "_", " "));
+    const PagesSite p = pagessite(adresse, adresse1, Combo3.text());
+    Lad = p.prefixe;
+    for (const std::string& page : p.pages)
+        Combo2.addItem(page);
 }
 
 void FrmLiaison::cible()

@@ -11,8 +11,6 @@
 #include "tools/web/dialogs/presentation.h"
 #include "tools/web/page/tableau.h"
 
-#include <QFileInfo>
-
 namespace Module1
 {
 
@@ -78,9 +76,8 @@ void Frmtexte3::concevoir()
     // The folders that show (neither hidden nor read-only), none chosen.
     Combo3.clear();
     Combo2.clear();
-    for (const std::string& d : fichiers::lister(chemin, "*", fichiers::Sorte::Dossiers, false))
-        if (QFileInfo(chemins::versLocal(chemins::joindre(chemin, d))).isWritable())
-            Combo3.addItem(nompropre(d));
+    for (const std::string& d : dossierssite(chemin))
+        Combo3.addItem(d);
     forms::cederSiSaisie();
 }
 

@@ -1,14 +1,19 @@
 #include "tools/web/dialogs/presentation.h"
 
+#include "common/nompropre.h"
 #include "dialogs/frmcoul.h"
 #include "platform/forms/controlarray.h"
 #include "platform/forms/ecran.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
 #include "platform/forms/picturebox.h"
+#include "platform/fs/chemins.h"
+#include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
 #include "start/textes.h"
 #include "tools/web/dialogs/frmedi.h"
+
+#include <QFileInfo>
 
 namespace Module1
 {
@@ -74,6 +79,42 @@ std::optional<std::string> choisirimage(const std::string& dossier, int32_t ancr
     if (e.okk5 == 0)
         return std::nullopt;
     return cp1252::trim(e.ochemin);
+}
+
+std::vector<std::string> dossierssite(const std::string& site)
+{
+    std::vector<std::string> dossiers;
+    for (const std::string& d : fichiers::lister(site, "*", fichiers::Sorte::Dossiers, false))
+        if (QFileInfo(chemins::versLocal(chemins::joindre(site, d))).isWritable())
+            dossiers.push_back(nompropre(d));
+    return dossiers;
+}
+
+bool entreeprincipale(const std::string& entree)
+{
+    const std::string e = cp1252::lower(entree);
+    return e == cp1252::lower(texte(696)) || e == cp1252::lower(texte(697));
+}
+
+PagesSite pagessite(const std::string& site, const std::string& entree, const std::string& choisi)
+{
+    PagesSite p;
+    const std::string t = cp1252::trim(choisi);
+    if (t.empty())
+        return p;
+    std::string dossier;
+    if (cp1252::equalsNoCase(t, texte(164)))
+        dossier = chemins::joindre(site, cp1252::replaceAll(entree, " ", "_"));
+    else if (entreeprincipale(t))
+        dossier = site;
+    else {
+        dossier = chemins::joindre(site, t);
+        p.prefixe = t + "/";
+    }
+    for (const char* motif : {"*.html", "*.rtf"})
+        for (const std::string& f : fichiers::lister(dossier, motif, fichiers::Sorte::Fichiers))
+            p.pages.push_back(cp1252::replaceAll(nompropre(f), "_", " "));
+    return p;
 }
 
 } // namespace Module1

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace forms
 {
@@ -40,5 +41,20 @@ std::optional<uint32_t> choisircouleur(const std::string& dossier, uint32_t depa
 // The picture chooser on `dossier`, placed as the dialog opening it: the
 // name chosen (empty when confirmed without one), nothing when left.
 std::optional<std::string> choisirimage(const std::string& dossier, int32_t ancrex, int32_t ancrey);
+
+// The sub-folders of a site that the link dialogs offer (neither hidden nor
+// read-only), in the listing's order, as shown (first letter in capitals).
+std::vector<std::string> dossierssite(const std::string& site);
+// Whether a site bar entry is the site's own folder or the web root.
+bool entreeprincipale(const std::string& entree);
+// The pages the link dialogs list for the folder box's text `choisi`
+// ("*.html" then "*.rtf", shown with blanks for "_"), and the address's
+// folder prefix ("" or the folder and "/"). `entree` is the site bar's
+// entry in lower case; a theme is listed from its folder ("_" for blanks).
+struct PagesSite {
+    std::vector<std::string> pages;
+    std::string prefixe;
+};
+PagesSite pagessite(const std::string& site, const std::string& entree, const std::string& choisi);
 
 } // namespace Module1
