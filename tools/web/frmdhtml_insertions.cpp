@@ -19,6 +19,7 @@
 #include "tools/web/dialogs/frmrol.h"
 #include "tools/web/dialogs/frmtexte3.h"
 #include "tools/web/page/noms.h"
+#include "tools/web/tables/frmtb1.h"
 
 namespace Module1
 {
@@ -114,7 +115,21 @@ void FrmDhtml::installerinsertions()
                                                                 : "";
         return pageweb::Rollover{d.uttp, d.hImage1, d.hImage2, d.hnalt, d.hhnom, cible, d.Lad, d.hndisp};
     };
-    insertions.tableau = [rien](const std::string&) { return rien(), false; };
+    insertions.tableau = [this](const std::string& dossier) {
+        Frmtb1& d = forms::instance<Frmtb1>();
+        if (d.isLoaded())
+            d.unload();
+        // The head cells' picture stays from the designer's last use.
+        for (std::size_t n = 0; n < 5; ++n)
+            d.rimage[n].clear();
+        d.arlin2 = dossier;
+        d.ancredroite = int32_t(left() + Shape4_0.left());
+        d.ancrehaut = int32_t(top() + Shape4_0.top());
+        inscrireblocoutil(d, {});
+        d.show(forms::Modal, this);
+        retirerblocoutil(d);
+        return d.okk4 == 1;
+    };
     insertions.calque = [this](const std::string& dossier) -> std::optional<pageweb::Calque> {
         Frmlayer& d = forms::instance<Frmlayer>();
         if (d.isLoaded())
