@@ -582,3 +582,33 @@ TEST_F(EditeurWebX, ALayerItsButtonAndAFrameThroughTheirDialogs)
               60);
     ecran("editeurweb-calque");
 }
+
+// A table of three columns designed with its preset, exported and
+// inserted: the page holds it, the designer's files are gone.
+TEST_F(EditeurWebX, AThreeColumnTableThroughTheDesigner)
+{
+    Tarvo t(donnees.path());
+    indexOuvert(t);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString site = chemins::versLocal(bloc(t)["chemin1"].toString().toStdString());
+    ASSERT_TRUE(t.cliquer("DHTMLEdit1", "FrmDhtml"));
+    xvfb::toucheAvec("Control_L", "End");
+    menu(t, "MMenub", 1, "tableau");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.cliquer("Command13", "Frmtb1")) << "no table designer";
+    ASSERT_TRUE(t.attendre([&] { return t.controle("Text14", "Frmtb1")["text"].toString() == "33"; }));
+    remplir(t, "Frmtb1", "Text1", "2");
+    ASSERT_FALSE(HasFatalFailure());
+    ecran("editeurweb-tableau");
+    ASSERT_TRUE(t.cliquer("Label1(4)", "Frmtb1"));
+    choisir(t, "Bouton2");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmtb1").isEmpty(); }));
+    ASSERT_TRUE(relire(t, [&] { return page(t).contains("<table"); })) << page(t).toStdString();
+    EXPECT_EQ(page(t).count("<td"), 6) << page(t).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(site + "/tableau.tab"));
+    EXPECT_FALSE(QFileInfo::exists(site + "/testtableau.htm"));
+    enregistrer(t);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(horsregle(site + "/index.html"), QStringList());
+}

@@ -20,6 +20,31 @@ namespace Module1
 namespace
 {
 
+// The designer's captions. Entries 638 and 640 to 651 of the text table
+// name other things (« Police », « Lien »...): the designer shows the
+// words its rows mean.
+std::string legende(int n)
+{
+    static const std::pair<int, const char*> propres[] = {
+        {638, "Une colonne"},
+        {640, "Deux colonnes"},
+        {641, "Trois colonnes"},
+        {642, "Quatre colonnes"},
+        {643, "Cellule 1"},
+        {644, "Cellule 2"},
+        {645, "Cellule 3"},
+        {646, "Cellule 4"},
+        {647, "Cellule"},
+        {648, "Nb lignes et hauteur"},
+        {650, "Largeur de bordure"},
+        {651, "Espace entre cellule"},
+    };
+    for (const auto& [numero, texte] : propres)
+        if (numero == n)
+            return texte;
+    return texte(n);
+}
+
 pageweb::Fond genrefond(forms::ComboBox& liste)
 {
     const std::string t = liste.text();
@@ -111,7 +136,7 @@ void Frmtb1::concevoir()
     for (const Bouton& b : boutons) {
         boutonplat(*b.b);
         b.b->move(b.g, b.h, b.l, 330);
-        b.b->setCaption(texte(b.texte));
+        b.b->setCaption(legende(b.texte));
     }
     boutonplat(Label1[5]);
     Label1[5].move(13820, 320, 375, 330);
@@ -122,7 +147,7 @@ void Frmtb1::concevoir()
     for (int i = 0; i < 11; ++i) {
         Label12[i].setBackStyle(0);
         Label12[i].move(360, float(870 + 360 * i), 2250, 255);
-        Label12[i].setCaption(texte(titres[i]));
+        Label12[i].setCaption(legende(titres[i]));
     }
     const auto placer = [](forms::Control& c, float g, float h, float l) { c.move(g, h, l, 315); };
     placer(Text1, 2670, 840, 900);
@@ -199,7 +224,7 @@ void Frmtb1::concevoir()
     Combo1.setText(texte(333));
     Combo7.clear();
     for (int n : {336, 565, 647, 678})
-        Combo7.addItem(texte(n));
+        Combo7.addItem(legende(n));
     Combo7.setText(texte(336));
     // The form's defaults: one column.
     Text1.setText("1");
@@ -318,10 +343,10 @@ pageweb::DescriptionTableau Frmtb1::description()
         d.fondscolonnes[k] = {genrefond(*fonds[k]), couleurs_[k + 2], rimage[k + 1]};
     }
     const std::string e = Combo7.text();
-    d.entete = e == texte(336)   ? pageweb::Entete::aucune
-               : e == texte(565) ? pageweb::Entete::tableau
-               : e == texte(647) ? pageweb::Entete::cellules
-                                 : pageweb::Entete::tout;
+    d.entete = e == texte(336)     ? pageweb::Entete::aucune
+               : e == texte(565)   ? pageweb::Entete::tableau
+               : e == legende(647) ? pageweb::Entete::cellules
+                                   : pageweb::Entete::tout;
     d.fondentete = {genrefond(Combo8), couleurs_[6], rimage[5]};
     d.hauteurentete = Text19.text();
     d.hauteurlignes = Text20.text();
