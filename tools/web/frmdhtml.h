@@ -228,6 +228,10 @@ private:
     void pagesousnom(int titre, bool copie);
     // Insertions (frmdhtml_insertions.cpp).
     void collerfragment(const std::string& html);
+    // A dialog of the menu shown modal beside the editor's marker, in the
+    // state file while it shows (`bloc` adds its own fields).
+    void montrerdialogue(forms::Form& dialogue, int32_t& ancredroite, int32_t& ancrehaut,
+                         std::function<void(QJsonObject&)> bloc = {});
     void ajouterlienlayerjs();
     // Models (frmdhtml_barres.cpp).
     void chargermodele();

@@ -31,38 +31,38 @@ const std::string indisponible = "Cet outil n'est pas encore disponible.";
 
 } // namespace
 
+void FrmDhtml::montrerdialogue(forms::Form& dialogue, int32_t& ancredroite, int32_t& ancrehaut,
+                               std::function<void(QJsonObject&)> bloc)
+{
+    if (dialogue.isLoaded())
+        dialogue.unload();
+    ancredroite = int32_t(left() + Shape4_0.left());
+    ancrehaut = int32_t(top() + Shape4_0.top());
+    inscrireblocoutil(dialogue, std::move(bloc));
+    dialogue.show(forms::Modal, this);
+    retirerblocoutil(dialogue);
+}
+
 void FrmDhtml::installerinsertions()
 {
     // Until their dialogs come, the insertions say so and insert nothing.
     const auto rien = [this] { dialogues.message(indisponible); };
     insertions.image = [this](const std::string& dossier) -> std::optional<pageweb::Image> {
         Frmedi& choix = forms::instance<Frmedi>();
-        if (choix.isLoaded())
-            choix.unload();
         choix.jkk1 = 1000;
         choix.ochemin = dossier;
-        choix.ancredroite = int32_t(left() + Shape4_0.left());
-        choix.ancrehaut = int32_t(top() + Shape4_0.top());
-        inscrireblocoutil(choix, [&choix](QJsonObject& bloc) {
+        montrerdialogue(choix, choix.ancredroite, choix.ancrehaut, [&choix](QJsonObject& bloc) {
             completercontroles(bloc, [&choix](const QString& nom, QJsonObject& c) {
                 if (nom == "Lesmaps")
                     c["lignes"] = barresetat(choix.Lesmaps);
             });
         });
-        choix.show(forms::Modal, this);
-        retirerblocoutil(choix);
         const std::string nom = cp1252::trim(choix.ochemin);
         if (choix.okk5 != 1 || nom.empty())
             return std::nullopt;
         FrmDim& attributs = forms::instance<FrmDim>();
-        if (attributs.isLoaded())
-            attributs.unload();
         attributs.diimag = chemins::joindre(dossier, nom);
-        attributs.ancredroite = choix.ancredroite;
-        attributs.ancrehaut = choix.ancrehaut;
-        inscrireblocoutil(attributs, {});
-        attributs.show(forms::Modal, this);
-        retirerblocoutil(attributs);
+        montrerdialogue(attributs, attributs.ancredroite, attributs.ancrehaut);
         if (attributs.okk1 == 0)
             return std::nullopt;
         pageweb::Image i;
@@ -81,15 +81,9 @@ void FrmDhtml::installerinsertions()
     insertions.lien = [this](const std::string& site,
                              const std::string& entree) -> std::optional<pageweb::Lien> {
         FrmLiaison& d = forms::instance<FrmLiaison>();
-        if (d.isLoaded())
-            d.unload();
         d.adresse = site;
         d.adresse1 = entree;
-        d.ancredroite = int32_t(left() + Shape4_0.left());
-        d.ancrehaut = int32_t(top() + Shape4_0.top());
-        inscrireblocoutil(d, {});
-        d.show(forms::Modal, this);
-        retirerblocoutil(d);
+        montrerdialogue(d, d.ancredroite, d.ancrehaut);
         if (d.ok == 0)
             return std::nullopt;
         return pageweb::Lien{d.lbt, d.Lcomment, d.Lcible, d.Hgb, d.Lgb, d.Lad};
@@ -97,16 +91,10 @@ void FrmDhtml::installerinsertions()
     insertions.rollover = [this](const std::string& site, const std::string& entree,
                                  const std::string& dossier) -> std::optional<pageweb::Rollover> {
         Frmrol& d = forms::instance<Frmrol>();
-        if (d.isLoaded())
-            d.unload();
         d.hhchem = site;
         d.hhchem1 = entree;
         d.hhchem2 = dossier;
-        d.ancredroite = int32_t(left() + Shape4_0.left());
-        d.ancrehaut = int32_t(top() + Shape4_0.top());
-        inscrireblocoutil(d, {});
-        d.show(forms::Modal, this);
-        retirerblocoutil(d);
+        montrerdialogue(d, d.ancredroite, d.ancrehaut);
         if (d.ropt == 0)
             return std::nullopt;
         static const char* cibles[] = {"_self", "_parent", "_top"};
@@ -117,29 +105,17 @@ void FrmDhtml::installerinsertions()
     };
     insertions.tableau = [this](const std::string& dossier) {
         Frmtb1& d = forms::instance<Frmtb1>();
-        if (d.isLoaded())
-            d.unload();
         // The head cells' picture stays from the designer's last use.
         for (std::size_t n = 0; n < 5; ++n)
             d.rimage[n].clear();
         d.arlin2 = dossier;
-        d.ancredroite = int32_t(left() + Shape4_0.left());
-        d.ancrehaut = int32_t(top() + Shape4_0.top());
-        inscrireblocoutil(d, {});
-        d.show(forms::Modal, this);
-        retirerblocoutil(d);
+        montrerdialogue(d, d.ancredroite, d.ancrehaut);
         return d.okk4 == 1;
     };
     insertions.calque = [this](const std::string& dossier) -> std::optional<pageweb::Calque> {
         Frmlayer& d = forms::instance<Frmlayer>();
-        if (d.isLoaded())
-            d.unload();
         d.arlin2 = dossier;
-        d.ancredroite = int32_t(left() + Shape4_0.left());
-        d.ancrehaut = int32_t(top() + Shape4_0.top());
-        inscrireblocoutil(d, {});
-        d.show(forms::Modal, this);
-        retirerblocoutil(d);
+        montrerdialogue(d, d.ancredroite, d.ancrehaut);
         if (d.layer == 0)
             return std::nullopt;
         return pageweb::Calque{d.layer1, d.layer2, d.layer10, d.layer3, d.layer11, d.layer4,
@@ -148,31 +124,19 @@ void FrmDhtml::installerinsertions()
     insertions.cadre = [this](const std::string& site,
                               const std::string& entree) -> std::optional<pageweb::Cadre> {
         Frmtexte3& d = forms::instance<Frmtexte3>();
-        if (d.isLoaded())
-            d.unload();
         d.chemin = site;
         d.chemin1 = entree;
-        d.ancredroite = int32_t(left() + Shape4_0.left());
-        d.ancrehaut = int32_t(top() + Shape4_0.top());
-        inscrireblocoutil(d, {});
-        d.show(forms::Modal, this);
-        retirerblocoutil(d);
+        montrerdialogue(d, d.ancredroite, d.ancrehaut);
         if (d.ifr == 0)
             return std::nullopt;
         return pageweb::Cadre{d.ifram, d.ifram1, d.ifram5, d.ifram2, d.ifram6, d.ifram3, d.ifram4};
     };
     insertions.proprietes = [this](const pageweb::Proprietes& p) -> std::optional<pageweb::Proprietes> {
         FrmPage& d = forms::instance<FrmPage>();
-        if (d.isLoaded())
-            d.unload();
         d.Titre = p.titre;
         d.description = p.description;
         d.keywords = p.motscles;
-        d.ancredroite = int32_t(left() + Shape4_0.left());
-        d.ancrehaut = int32_t(top() + Shape4_0.top());
-        inscrireblocoutil(d, {});
-        d.show(forms::Modal, this);
-        retirerblocoutil(d);
+        montrerdialogue(d, d.ancredroite, d.ancrehaut);
         if (d.ok == 0)
             return std::nullopt;
         return pageweb::Proprietes{d.Titre, d.description, d.keywords};
@@ -180,8 +144,6 @@ void FrmDhtml::installerinsertions()
     insertions.corps = [this](const pageweb::Corps& c,
                               const std::string& dossier) -> std::optional<pageweb::Corps> {
         Frmecran& d = forms::instance<Frmecran>();
-        if (d.isLoaded())
-            d.unload();
         d.ecouleur1 = c.fond;
         d.ecouleur2 = c.lien;
         d.ecouleur3 = c.texte;
@@ -196,11 +158,7 @@ void FrmDhtml::installerinsertions()
         d.ht1marge = c.bas;
         d.ascroll = c.defilement;
         d.arlin3 = d.ghchem = dossier;
-        d.ancredroite = int32_t(left() + Shape4_0.left());
-        d.ancrehaut = int32_t(top() + Shape4_0.top());
-        inscrireblocoutil(d, {});
-        d.show(forms::Modal, this);
-        retirerblocoutil(d);
+        montrerdialogue(d, d.ancredroite, d.ancrehaut);
         if (d.gogo == 0)
             return std::nullopt;
         return pageweb::Corps{d.ecouleur1, d.ecouleur2,  d.ecouleur3,  d.ecouleur4, d.ecouleur5,
