@@ -18,6 +18,7 @@
 #include "tools/web/dialogs/frmpage.h"
 #include "tools/web/dialogs/frmrol.h"
 #include "tools/web/dialogs/frmtexte3.h"
+#include "tools/web/dialogs/frmvideo1.h"
 #include "tools/web/page/noms.h"
 #include "tools/web/tables/frmtb1.h"
 
@@ -165,7 +166,12 @@ void FrmDhtml::installerinsertions()
                               d.ghimage,   d.efixe == 1, d.htdim == 1, d.lfmarge,   d.htmarge,
                               d.lf1marge,  d.ht1marge,   d.ascroll};
     };
-    insertions.video = [rien](const std::string&) { return rien(), std::string(); };
+    insertions.video = [this](const std::string& dossier) {
+        FrmVideo1& d = forms::instance<FrmVideo1>();
+        d.adresse = dossier;
+        montrerdialogue(d, d.ancredroite, d.ancrehaut);
+        return d.cdhtml;
+    };
     insertions.livre = [rien] { return rien(), std::string(); };
 }
 
@@ -259,6 +265,8 @@ bool FrmDhtml::insertion(const std::string& cle)
         attendreediteur();
         chargerhtml(pageweb::ecrirecorps(lirehtml(), *c));
     } else if (cle == "video") {
+        if (!site)
+            return true;
         const std::string html = insertions.video(chemin1);
         forms::doEvents();
         collerfragment(html);

@@ -7,6 +7,7 @@
 #include "tools/web/dialogs/frmtexte3.h"
 #include "tools/web/dialogs/frmtexte6.h"
 #include "tools/web/dialogs/frmtexte7.h"
+#include "tools/web/dialogs/frmvideo1.h"
 
 #include "platform/fs/chemins.h"
 #include "start/globales.h"
@@ -488,6 +489,53 @@ TEST(Frmrol, PicturesNameAndTarget)
     f.exporter();
     EXPECT_EQ(f.uttp, 2);
     EXPECT_EQ(f.Lad, "--");
+}
+
+TEST(FrmVideo1, LibraryVideosCopiedRenamedAndInsertedInsideThePageFolder)
+{
+    tabtextes = textesfrancais();
+    const QString base = testenv::freshDir();
+    dossierracine = chemins::versWindows(base + "/Root");
+    ASSERT_TRUE(testenv::writeFile(base + "/Root/COMMON/data/video/vacances/Vacances.avi", "film"));
+    ASSERT_TRUE(QDir().mkpath(base + "/site/page"));
+    FrmVideo1& f = forms::instance<FrmVideo1>();
+    std::vector<std::string> saisies, messages;
+    f.dialogues.confirmer = [](const std::string&) { return true; };
+    f.dialogues.demande = [&](const std::string&, const std::string&) -> std::optional<std::string> {
+        const std::string s = saisies.front();
+        saisies.erase(saisies.begin());
+        return s;
+    };
+    f.dialogues.message = [&](const std::string& m) { messages.push_back(m); };
+    f.adresse = chemins::versWindows(base + "/site/page");
+    f.show();
+    f.choisirbibliotheque(chemins::versWindows(base + "/Root/COMMON/data/video/vacances/Vacances.avi"),
+                          "Vacances");
+    saisies = {"Plage Ete", "../../v"};
+    f.importer();
+    EXPECT_EQ(testenv::readFile(base + "/site/page/plage_ete.avi"), "film");
+    f.importer();
+    EXPECT_EQ(messages.size(), 1u) << "a name that is no file name";
+    EXPECT_FALSE(QFileInfo::exists(base + "/v.avi"));
+    ASSERT_EQ(f.List1.listCount(), 1);
+    EXPECT_EQ(f.List1.list(0), "plage ete");
+    f.List1.setListIndex(0);
+    saisies = {"../../v", "Plage ete"};
+    f.renommer();
+    f.renommer();
+    EXPECT_EQ(messages.size(), 2u);
+    EXPECT_TRUE(QFileInfo::exists(base + "/site/page/plage_ete.avi")) << "the same name: nothing";
+    EXPECT_TRUE(QFileInfo::exists(base + "/Root/COMMON/data/video/vacances/Vacances.avi"))
+        << "the source stays";
+    f.Text1[0].setText("640");
+    f.Text1[1].setText("480");
+    f.exporter();
+    EXPECT_EQ(f.cdhtml, "<P><OBJECT style=\"HEIGHT: 480px; WIDTH: 640px\" data=\"plage_ete.avi\" "
+                        "type=\"video/x-msvideo\">plage_ete.avi</OBJECT></P>");
+    // Closed: nothing to insert, whatever came before.
+    f.show();
+    f.FlatBtn1[0].onClick.raise();
+    EXPECT_EQ(f.cdhtml, "");
 }
 
 } // namespace
