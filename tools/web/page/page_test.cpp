@@ -136,3 +136,28 @@ TEST(ImagesPage, ImportNumbers)
 }
 
 } // namespace
+
+#include "tools/web/page/modele.h"
+
+namespace
+{
+
+TEST(ModeleTableau, FortyValuesOneALine)
+{
+    pageweb::ModeleTableau m;
+    for (std::size_t i = 0; i < m.size(); ++i)
+        m[i] = std::to_string(i);
+    m[6] = "7";                 // a column code beyond the four presets
+    m[29] = " fond, bleu.gif "; // a comma in a picture's name
+    const std::string texte = pageweb::ecriremodele(m);
+    EXPECT_EQ(std::count(texte.begin(), texte.end(), '\n'), 40);
+    EXPECT_NE(texte.find("\r\nfond, bleu.gif\r\n30\r\n"), std::string::npos);
+    const auto lu = pageweb::liremodele(texte);
+    ASSERT_TRUE(lu);
+    EXPECT_EQ((*lu)[29], "fond, bleu.gif");
+    EXPECT_EQ((*lu)[30], "30") << "no later value shifted";
+    EXPECT_EQ((*lu)[6], "7");
+    EXPECT_FALSE(pageweb::liremodele(texte.substr(0, texte.rfind("38\r\n")))) << "38 lines";
+}
+
+} // namespace

@@ -1,18 +1,23 @@
 #include "tools/web/tables/frmtb1.h"
 
+#include "common/nomvalide.h"
 #include "dialogs/apparence.h"
+#include "dialogs/dialogues.h"
 #include "dialogs/frmopt1.h"
 #include "platform/forms/application.h"
 #include "platform/forms/ecran.h"
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
 #include "platform/ocx/web/webbrowser.h"
+#include "platform/shell/corbeille.h"
 #include "platform/text/cp1252.h"
 #include "skin/clsrcmcombo.h"
 #include "start/textes.h"
 #include "tools/web/dialogs/presentation.h"
 
 #include <QImage>
+
+#include <cstdlib>
 
 namespace Module1
 {
@@ -58,7 +63,13 @@ pageweb::Fond genrefond(forms::ComboBox& liste)
 Frmtb1::Frmtb1() : Form("Frmtb1")
 {
     Label1.on(&controls::FlatBtn::onClick, [this](int i) {
-        if (i == 3)
+        if (i == 0)
+            chargemodele();
+        else if (i == 1)
+            stockemodele();
+        else if (i == 2)
+            supprimemodele();
+        else if (i == 3)
             visualiser();
         else if (i == 4)
             exporter();
@@ -108,6 +119,7 @@ Frmtb1::Frmtb1() : Form("Frmtb1")
     };
     choix.couleur = [this](uint32_t depart) { return Module1::choisircouleur(arlin2, depart, this); };
     choix.image = [this] { return Module1::choisirimage(arlin2, ancredroite, ancrehaut); };
+    choix.message = [this](const std::string& m) { affichemessage(m, this); };
     choix.apercu = [this](const std::string& fichier) {
         const int p = forms::Screen::twipsPerPixelX();
         ocx::ouvrirsite(
@@ -244,6 +256,8 @@ void Frmtb1::concevoir()
         c->setValue(1);
     Check1.setValue(0);
     Check2.setValue(0);
+    Text10.setText("");
+    listemodeles();
     forms::cederSiSaisie();
 }
 
@@ -380,6 +394,166 @@ void Frmtb1::exporter()
     exporte_ = true;
     forms::cederSiSaisie();
     unload();
+}
+
+namespace
+{
+
+const std::string modeleillisible = "Mod\xE8le illisible.";
+
+} // namespace
+
+pageweb::ModeleTableau Frmtb1::modele()
+{
+    const auto unite = [](forms::CheckBox& c) { return std::string(c.value() == 1 ? "1" : "0"); };
+    const auto couleur = [this](int n) { return std::to_string(couleurs_[std::size_t(n)]); };
+    return {unite(Check1),
+            unite(Check2),
+            unite(Check3),
+            unite(Check4),
+            unite(Check5),
+            unite(Check6),
+            std::to_string(colonnes_),
+            Text1.text(),
+            Text2.text(),
+            Text16.text(),
+            couleur(0),
+            Text4.text(),
+            Combo1.text(),
+            Text6.text(),
+            Text18.text(),
+            couleur(2),
+            couleur(6),
+            couleur(1),
+            Text5.text(),
+            couleur(3),
+            Text13.text(),
+            couleur(4),
+            Text14.text(),
+            couleur(5),
+            Text15.text(),
+            Combo7.text(),
+            Combo8.text(),
+            Text19.text(),
+            Text20.text(),
+            rimage[0],
+            rimage[1],
+            rimage[2],
+            rimage[3],
+            rimage[4],
+            rimage[5],
+            Combo2.text(),
+            Combo3.text(),
+            Combo4.text(),
+            Combo5.text(),
+            Combo6.text()};
+}
+
+void Frmtb1::appliquer(const pageweb::ModeleTableau& m)
+{
+    const int code = std::atoi(m[6].c_str());
+    preset(code >= 0 && code <= 2 ? code : 3);
+    const std::array<forms::CheckBox*, 6> unites{&Check1, &Check2, &Check3, &Check4, &Check5, &Check6};
+    for (std::size_t i = 0; i < 6; ++i)
+        unites[i]->setValue(m[i] != "0" ? 1 : 0);
+    const std::pair<std::size_t, forms::TextBox*> textes[] = {
+        {7, &Text1},  {8, &Text2},   {9, &Text16},  {11, &Text4},  {13, &Text6},  {14, &Text18},
+        {18, &Text5}, {20, &Text13}, {22, &Text14}, {24, &Text15}, {27, &Text19}, {28, &Text20}};
+    for (const auto& [ligne, boite] : textes)
+        boite->setText(m[ligne]);
+    const std::pair<std::size_t, forms::ComboBox*> listes[] = {{12, &Combo1}, {25, &Combo7}, {26, &Combo8},
+                                                               {35, &Combo2}, {36, &Combo3}, {37, &Combo4},
+                                                               {38, &Combo5}, {39, &Combo6}};
+    for (const auto& [ligne, liste] : listes)
+        liste->setText(m[ligne]);
+    const std::array<forms::Label*, 7> temoins{&Text3, &Text17, &Text12, &Text7, &Text8, &Text9, &Label20};
+    const std::pair<std::size_t, int> couleurs[] = {{10, 0}, {17, 1}, {15, 2}, {19, 3},
+                                                    {21, 4}, {23, 5}, {16, 6}};
+    for (const auto& [ligne, n] : couleurs) {
+        couleurs_[std::size_t(n)] = uint32_t(std::strtoul(m[ligne].c_str(), nullptr, 10));
+        temoins[std::size_t(n)]->setBackColor(couleurs_[std::size_t(n)]);
+    }
+    for (int n = 0; n < 6; ++n) {
+        rimage[std::size_t(n)] = m[29 + std::size_t(n)];
+        montrerimage(n);
+    }
+}
+
+void Frmtb1::montrerimage(int n)
+{
+    const std::array<forms::PictureBox*, 6> apercus{&Picture1, &Picture2, &Picture3,
+                                                    &Picture4, &Picture5, &Picture6};
+    std::string& nom = rimage[std::size_t(n)];
+    const QImage i = nom.empty() ? QImage() : QImage(chemins::versLocal(arlin2 + nom));
+    if (!nom.empty() && !fichiers::estFichier(arlin2 + nom))
+        nom.clear(); // a missing picture is no longer used
+    apercus[std::size_t(n)]->setPicture(i);
+}
+
+void Frmtb1::listemodeles()
+{
+    List1.clear();
+    for (const std::string& f : fichiers::lister(arlin2, "*.tbl", fichiers::Sorte::Fichiers)) {
+        const std::string nom = cp1252::trim(f);
+        if (nom.size() <= 4)
+            break;
+        List1.addItem(nom.substr(0, nom.size() - 4));
+    }
+}
+
+void Frmtb1::stockemodele()
+{
+    const std::string nom = cp1252::trim(Text10.text());
+    if (nom.empty())
+        return;
+    if (!nomvalide(nom, true)) {
+        choix.message(std::string(messagenominvalide));
+        return;
+    }
+    if (!choix.confirmer(texte(637)))
+        return;
+    const std::string fichier = arlin2 + nom + ".tbl";
+    if (fichiers::existe(fichier) && !choix.confirmer(texte(33)))
+        return;
+    if (!fichiers::ecrire(fichier, pageweb::ecriremodele(modele())))
+        return;
+    pageweb::DescriptionTableau d = description();
+    fichiers::ecrire(arlin2 + nom + ".tab", pageweb::generertableau(d) + "\r\n");
+    listemodeles();
+}
+
+void Frmtb1::chargemodele()
+{
+    const int i = List1.listIndex();
+    const std::string nom = i >= 0 ? cp1252::trim(List1.list(i)) : std::string();
+    if (nom.empty() || !nomvalide(nom, true) || !choix.confirmer(texte(636)))
+        return;
+    Text10.setText(nom);
+    std::string texte;
+    const auto m = fichiers::lire(arlin2 + nom + ".tbl", texte) ? pageweb::liremodele(texte) : std::nullopt;
+    if (!m) {
+        choix.message(modeleillisible);
+        return;
+    }
+    appliquer(*m);
+}
+
+void Frmtb1::supprimemodele()
+{
+    const int i = List1.listIndex();
+    const std::string nom = i >= 0 ? cp1252::trim(List1.list(i)) : std::string();
+    if (nom.empty() || !nomvalide(nom, true))
+        return;
+    const std::string modele = arlin2 + nom + ".tbl";
+    const bool corbeille = corbeille::peutRecevoir(modele);
+    if (!choix.confirmer(texte(633) + (corbeille ? ""
+                                                 : " (d\xE9"
+                                                   "finitif)")))
+        return;
+    for (const std::string& f : {modele, arlin2 + nom + ".tab"})
+        if (fichiers::estFichier(f))
+            corbeille::peutRecevoir(f) ? corbeille::deplacer(f) : fichiers::supprimerFichier(f);
+    listemodeles();
 }
 
 } // namespace Module1

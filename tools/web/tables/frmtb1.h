@@ -13,6 +13,7 @@
 #include "platform/forms/listbox.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/textbox.h"
+#include "tools/web/page/modele.h"
 #include "tools/web/page/tableau.h"
 
 #include <array>
@@ -51,6 +52,7 @@ public:
         std::function<std::optional<uint32_t>(uint32_t depart)> couleur;
         std::function<std::optional<std::string>()> image;
         std::function<void(const std::string& fichier)> apercu;
+        std::function<void(const std::string&)> message;
     };
     Choix choix;
 
@@ -65,6 +67,11 @@ public:
     void effacerimage(int n);
     void visualiser();
     void exporter();
+    // The templates of the page's folder (73.103).
+    void listemodeles();
+    void stockemodele();
+    void chargemodele();
+    void supprimemodele();
 
     forms::ControlArray<controls::FlatBtn> Label1{*this, "Label1", 6};
     controls::FlatBtn Command11{*this, "Command11"}, Command12{*this, "Command12"},
@@ -104,6 +111,9 @@ protected:
     void concevoir() override;
 
 private:
+    pageweb::ModeleTableau modele();
+    void appliquer(const pageweb::ModeleTableau& m);
+    void montrerimage(int n);
     int colonnes_ = 0;
     bool exporte_ = false;
     // Table, border, columns 1 to 4, head cells.

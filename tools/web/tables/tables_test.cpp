@@ -32,8 +32,10 @@ protected:
             QFile page(chemins::versLocal(fichier));
             apercus.push_back(page.open(QIODevice::ReadOnly) ? page.readAll().toStdString() : "");
         };
+        f.choix.message = [this](const std::string& m) { messages.push_back(m); };
         f.show();
     }
+    std::vector<std::string> messages;
     void TearDown() override
     {
         if (f.isLoaded())
@@ -97,6 +99,50 @@ TEST_F(Designer, ClosedWithoutExportAnswersNothing)
     f.Label1[5].onClick.raise();
     EXPECT_FALSE(f.isLoaded());
     EXPECT_EQ(f.okk4, 0);
+}
+
+TEST_F(Designer, TemplatesStoredLoadedAndDeleted)
+{
+    f.preset(2);
+    f.Text1.setText("5");
+    f.Combo7.setText(texte(678));
+    f.Label4.onClick.raise(); // column 1 red
+    f.Text10.setText("../x");
+    f.stockemodele();
+    EXPECT_EQ(messages, (std::vector<std::string>{"Ce nom ne peut pas servir de nom de fichier."}));
+    EXPECT_FALSE(QFileInfo::exists(dossier + "/../x.tbl"));
+    f.Text10.setText("Mon modele");
+    f.stockemodele();
+    EXPECT_EQ(testenv::readFile(dossier + "/Mon modele.tbl").count("\r\n"), 40);
+    EXPECT_TRUE(QFileInfo::exists(dossier + "/Mon modele.tab"));
+    ASSERT_EQ(f.List1.listCount(), 1);
+
+    // Changed, then loaded back.
+    f.preset(0);
+    f.Text1.setText("1");
+    f.List1.setListIndex(0);
+    f.chargemodele();
+    EXPECT_EQ(f.Text1.text(), "5");
+    EXPECT_EQ(f.Text14.text(), "33");
+    EXPECT_FALSE(f.Text15.enabled()) << "the template's three columns";
+    EXPECT_EQ(f.Combo7.text(), texte(678));
+    EXPECT_EQ(f.Text12.backColor(), 0xFFu);
+
+    // A file of fewer than 40 lines loads nothing.
+    ASSERT_TRUE(testenv::writeFile(dossier + "/court.tbl", "1\r\n0\r\n"));
+    f.listemodeles();
+    ASSERT_EQ(f.List1.listCount(), 2);
+    f.List1.setListIndex(f.List1.list(0) == "court" ? 0 : 1);
+    f.Text1.setText("9");
+    f.chargemodele();
+    EXPECT_EQ(messages.back(), "Mod\xE8le illisible.");
+    EXPECT_EQ(f.Text1.text(), "9");
+
+    f.List1.setListIndex(f.List1.list(0) == "Mon modele" ? 0 : 1);
+    f.supprimemodele();
+    EXPECT_FALSE(QFileInfo::exists(dossier + "/Mon modele.tbl"));
+    EXPECT_FALSE(QFileInfo::exists(dossier + "/Mon modele.tab"));
+    EXPECT_EQ(f.List1.listCount(), 1);
 }
 
 } // namespace
