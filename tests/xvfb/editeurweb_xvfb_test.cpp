@@ -612,3 +612,43 @@ TEST_F(EditeurWebX, AThreeColumnTableThroughTheDesigner)
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(horsregle(site + "/index.html"), QStringList());
 }
+
+// A video of the shared library copied into the page's folder under a
+// typed name and inserted.
+TEST_F(EditeurWebX, ALibraryVideoCopiedAndInserted)
+{
+    Tarvo t(donnees.path());
+    indexOuvert(t);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString racine = chemins::versLocal(bloc(t)["chemin2"].toString().toStdString());
+    const QString site = chemins::versLocal(bloc(t)["chemin1"].toString().toStdString());
+    // The data folder's root holds the shared library.
+    const QString bibliotheque =
+        racine.left(racine.indexOf("/data/vexo/")) + "/Root/COMMON/data/video/vacances";
+    ASSERT_TRUE(QDir().mkpath(bibliotheque));
+    QFile film(bibliotheque + "/Plage.avi");
+    ASSERT_TRUE(film.open(QIODevice::WriteOnly));
+    film.write("RIFF");
+    film.close();
+    ASSERT_TRUE(t.cliquer("DHTMLEdit1", "FrmDhtml"));
+    xvfb::toucheAvec("Control_L", "End");
+    menu(t, "MMenub", 1, "video");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.cliquerLigne("Listvid", "Vacances", "FrmVideo1"))
+        << QJsonDocument(t.bloc("FrmVideo1")).toJson().toStdString();
+    ASSERT_TRUE(t.cliquerLigne("Listvid", "Plage", "FrmVideo1"))
+        << QJsonDocument(t.bloc("FrmVideo1")).toJson().toStdString();
+    ASSERT_TRUE(t.cliquer("FlatBtn1(2)", "FrmVideo1"));
+    choisir(t, "Bouton2");
+    ASSERT_FALSE(HasFatalFailure());
+    repondre(t, "Ma video");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return QFileInfo::exists(site + "/ma_video.avi"); }));
+    ASSERT_TRUE(t.cliquerLigne("List1", "ma video", "FrmVideo1"));
+    ecran("editeurweb-video");
+    ASSERT_TRUE(t.cliquer("FlatBtn1(1)", "FrmVideo1"));
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmVideo1").isEmpty(); }));
+    ASSERT_TRUE(relire(t, [&] { return page(t).contains("data=\"ma_video.avi\""); }))
+        << page(t).toStdString();
+    EXPECT_TRUE(QFileInfo::exists(bibliotheque + "/Plage.avi"));
+}

@@ -169,7 +169,12 @@ void FrmDhtml::installerinsertions()
     insertions.video = [this](const std::string& dossier) {
         FrmVideo1& d = forms::instance<FrmVideo1>();
         d.adresse = dossier;
-        montrerdialogue(d, d.ancredroite, d.ancrehaut);
+        montrerdialogue(d, d.ancredroite, d.ancrehaut, [&d](QJsonObject& bloc) {
+            completercontroles(bloc, [&d](const QString& nom, QJsonObject& c) {
+                if (nom == "Listvid")
+                    c["lignes"] = barresetat(d.Listvid);
+            });
+        });
         return d.cdhtml;
     };
     insertions.livre = [rien] { return rien(), std::string(); };
