@@ -4,7 +4,6 @@
 #include "dialogs/apparence.h"
 #include "dialogs/dialogues.h"
 #include "dialogs/frmfichier2.h"
-#include "dialogs/frmopt1.h"
 #include "platform/forms/application.h"
 #include "platform/forms/ecran.h"
 #include "platform/fs/chemins.h"
@@ -76,16 +75,7 @@ Frmedi::Frmedi() : Form("Frmedi")
         nom = choix.ffichier;
         return true;
     };
-    dialogues.confirmer = [this](const std::string& premier) {
-        Frmopt1& choix = forms::instance<Frmopt1>();
-        if (choix.isLoaded())
-            choix.unload();
-        choix.typ = 0;
-        choix.Bouton2.setCaption(premier);
-        choix.bouton3.setCaption(texte(18));
-        choix.show(forms::Modal, this);
-        return choix.result9 == 7;
-    };
+    dialogues.confirmer = [this](const std::string& premier) { return Module1::confirmer(premier, this); };
     dialogues.message = [this](const std::string& m) { affichemessage(m, this); };
 }
 

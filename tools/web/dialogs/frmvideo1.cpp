@@ -4,7 +4,6 @@
 #include "common/nomvalide.h"
 #include "dialogs/apparence.h"
 #include "dialogs/dialogues.h"
-#include "dialogs/frmopt1.h"
 #include "platform/forms/application.h"
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
@@ -51,16 +50,7 @@ FrmVideo1::FrmVideo1() : Form("FrmVideo1")
     };
     Check1.onClick = [this] { pourcent(false); };
     Check2.onClick = [this] { pourcent(true); };
-    dialogues.confirmer = [this](const std::string& premier) {
-        Frmopt1& c = forms::instance<Frmopt1>();
-        if (c.isLoaded())
-            c.unload();
-        c.typ = 0;
-        c.Bouton2.setCaption(premier);
-        c.bouton3.setCaption(texte(18));
-        c.show(forms::Modal, this);
-        return c.result9 == 7;
-    };
+    dialogues.confirmer = [this](const std::string& premier) { return Module1::confirmer(premier, this); };
     dialogues.demande = [this](const std::string& legende,
                                const std::string& depart) -> std::optional<std::string> {
         if (demandetexte(legende, depart, "", 0, this) != 1)

@@ -3,7 +3,6 @@
 #include "common/nomvalide.h"
 #include "dialogs/apparence.h"
 #include "dialogs/dialogues.h"
-#include "dialogs/frmopt1.h"
 #include "platform/forms/application.h"
 #include "platform/forms/ecran.h"
 #include "platform/fs/chemins.h"
@@ -107,16 +106,7 @@ Frmtb1::Frmtb1() : Form("Frmtb1")
         habillage_.reset();
         forms::cederSiSaisie();
     };
-    choix.confirmer = [this](const std::string& premier) {
-        Frmopt1& c = forms::instance<Frmopt1>();
-        if (c.isLoaded())
-            c.unload();
-        c.typ = 0;
-        c.Bouton2.setCaption(premier);
-        c.bouton3.setCaption(texte(18));
-        c.show(forms::Modal, this);
-        return c.result9 == 7;
-    };
+    choix.confirmer = [this](const std::string& premier) { return Module1::confirmer(premier, this); };
     choix.couleur = [this](uint32_t depart) { return Module1::choisircouleur(arlin2, depart, this); };
     choix.image = [this] { return Module1::choisirimage(arlin2, ancredroite, ancrehaut); };
     choix.message = [this](const std::string& m) { affichemessage(m, this); };
