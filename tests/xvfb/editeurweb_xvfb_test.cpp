@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QStandardPaths>
@@ -32,14 +33,16 @@ protected:
                 return rectangle(v.toObject());
         return {};
     }
+    static QJsonArray lignes(Tarvo& t, const char* controle)
+    {
+        return t.controle(controle, "FrmDhtml")["lignes"].toArray();
+    }
     // A button of one of the editor's tool bars, by index.
     static void bouton(Tarvo& t, const char* barre, int index)
     {
         QRect r;
-        ASSERT_TRUE(t.attendre([&] {
-            return !(r = trouver(bloc(t)["barres"].toObject()[barre].toArray(), "index", index)).isEmpty();
-        })) << barre
-            << " " << index;
+        ASSERT_TRUE(t.attendre([&] { return !(r = trouver(lignes(t, barre), "index", index)).isEmpty(); }))
+            << barre << " " << index;
         xvfb::cliquer(r.center());
     }
     // An entry of a drop-down menu of a tool bar, by key.
@@ -58,13 +61,9 @@ protected:
     // A row of Bur1 or Bur2, by caption.
     static void ligne(Tarvo& t, const char* boite, const QString& texte)
     {
-        QRect r;
-        ASSERT_TRUE(t.attendre([&] {
-            return !(r = trouver(bloc(t)["boites"].toObject()[boite].toArray(), "text", texte)).isEmpty();
-        })) << boite
-            << " " << texte.toStdString() << " "
-            << QJsonDocument(bloc(t)["boites"].toObject()).toJson().toStdString();
-        xvfb::cliquer(r.center());
+        ASSERT_TRUE(t.cliquerLigne(boite, texte, "FrmDhtml"))
+            << boite << " " << texte.toStdString() << " "
+            << QJsonDocument(lignes(t, boite)).toJson().toStdString();
     }
     // The choice box's button.
     static void choisir(Tarvo& t, const char* nom)
@@ -93,6 +92,100 @@ protected:
             return condition();
         });
     }
+    // The editor opened from the launcher.
+    static void ouvrirEditeur(Tarvo& t)
+    {
+        ASSERT_TRUE(t.cliquer("Image2(10)"));
+        ASSERT_TRUE(t.attendre([&] {
+            return bloc(t)["vuecourante"].toInt() == 1 && t.montre("DHTMLEdit1", "FrmDhtml");
+        })) << "the web editor did not open";
+        ASSERT_EQ(t.bloc("")["tictac"].toInt(), 19);
+    }
+    // The theme « Voyages » made and its home site chosen.
+    static void themeVoyages(Tarvo& t)
+    {
+        menu(t, "MMenub", 3, "crtheme");
+        ASSERT_FALSE(HasFatalFailure());
+        choisir(t, "Bouton2");
+        ASSERT_FALSE(HasFatalFailure());
+        repondre(t, "Voyages");
+        ASSERT_FALSE(HasFatalFailure());
+        ligne(t, "Bur1", "Voyages");
+        ASSERT_FALSE(HasFatalFailure());
+        ligne(t, "Bur1", "Site Accueil");
+    }
+    // From the desk, the editor opened, the theme made and its home site's
+    // index page opened.
+    static void indexOuvert(Tarvo& t)
+    {
+        auBureau(t);
+        ASSERT_FALSE(HasFatalFailure());
+        alEditeur(t);
+        ASSERT_FALSE(HasFatalFailure());
+        ouvrirEditeur(t);
+        ASSERT_FALSE(HasFatalFailure());
+        themeVoyages(t);
+        ASSERT_FALSE(HasFatalFailure());
+        ligne(t, "Bur2", "Index");
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(t.attendre([&] { return bloc(t)["fichierpage"].toString() == "index.html"; }));
+    }
+    // An entry of the editing view's context menu, opened by a right click
+    // in the view.
+    static void contexte(Tarvo& t, const QString& entree)
+    {
+        const QRect vue = t.rect("DHTMLEdit1", "FrmDhtml");
+        ASSERT_FALSE(vue.isEmpty());
+        xvfb::deplacer(vue.topLeft() + QPoint(120, 20));
+        xvfb::appuyer(3);
+        xvfb::relacher(3);
+        QRect r;
+        ASSERT_TRUE(t.attendre([&] {
+            return !(r = trouver(lignes(t, "DHTMLEdit1"), "text", entree)).isEmpty();
+        })) << entree.toStdString()
+            << " " << QJsonDocument(bloc(t)).toJson().toStdString();
+        ecran("editeurweb-contexte");
+        xvfb::cliquer(r.center());
+        ASSERT_TRUE(t.attendre([&] { return lignes(t, "DHTMLEdit1").isEmpty(); }));
+    }
+    // The page saved by tool bar button 5, confirmed.
+    static void enregistrer(Tarvo& t)
+    {
+        bouton(t, "Toolbar2", 5);
+        ASSERT_FALSE(HasFatalFailure());
+        choisir(t, "Bouton2");
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(t.attendre([&] { return !bloc(t)["modifie"].toBool(); }));
+    }
+    // What tidy says of the file beyond the gate's notices (nothing
+    // without tidy).
+    static QStringList horsregle(const QString& fichier)
+    {
+        QStringList reste;
+        const QString tidy = QStandardPaths::findExecutable("tidy");
+        if (tidy.isEmpty())
+            return reste;
+        QProcess p;
+        p.start(tidy, {"-q", "-e", "--input-encoding", "win1252", fichier});
+        if (!p.waitForFinished(60000))
+            return {"tidy did not end"};
+        for (const QString& l :
+             QString::fromLocal8Bit(p.readAllStandardError()).split('\n', Qt::SkipEmptyParts))
+            if (!l.contains("proprietary attribute") && !l.contains("lacks \"summary\""))
+                reste << l;
+        return reste;
+    }
+    // A text box of a dialog filled by a click and typing.
+    static void remplir(Tarvo& t, const char* forme, const char* nom, const std::string& texte)
+    {
+        ASSERT_TRUE(t.cliquer(nom, forme)) << forme << " " << nom;
+        xvfb::toucheAvec("Control_L", "a");
+        taper(texte);
+        ASSERT_TRUE(t.attendre([&] {
+            return t.controle(nom, forme)["text"].toString() == QString::fromStdString(texte);
+        })) << forme
+            << " " << nom;
+    }
     static void ecran(const std::string& nom) { xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), nom); }
 };
 
@@ -105,23 +198,12 @@ TEST_F(EditeurWebX, APageMadeTypedBoldedSavedEditedInItsSourceAndKeptWhenUnsaved
     ASSERT_FALSE(HasFatalFailure());
     alEditeur(t);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(t.cliquer("Image2(10)"));
-    ASSERT_TRUE(t.attendre([&] {
-        return bloc(t)["vuecourante"].toInt() == 1 && t.montre("DHTMLEdit1", "FrmDhtml");
-    })) << "the web editor did not open";
-    EXPECT_EQ(t.bloc("")["tictac"].toInt(), 19);
+    ouvrirEditeur(t);
+    ASSERT_FALSE(HasFatalFailure());
     ecran("editeurweb-ouvert");
 
     // A theme, its home site, a page in it.
-    menu(t, "MMenub", 3, "crtheme");
-    ASSERT_FALSE(HasFatalFailure());
-    choisir(t, "Bouton2");
-    ASSERT_FALSE(HasFatalFailure());
-    repondre(t, "Voyages");
-    ASSERT_FALSE(HasFatalFailure());
-    ligne(t, "Bur1", "Voyages");
-    ASSERT_FALSE(HasFatalFailure());
-    ligne(t, "Bur1", "Site Accueil");
+    themeVoyages(t);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(t.attendre([&] { return !bloc(t)["htxbur5"].toString().isEmpty(); }));
     const QString site = chemins::versLocal(bloc(t)["htxbur5"].toString().toStdString());
@@ -147,11 +229,8 @@ TEST_F(EditeurWebX, APageMadeTypedBoldedSavedEditedInItsSourceAndKeptWhenUnsaved
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(t.attendre([&] { return page(t).contains("<b>gras</b>"); })) << page(t).toStdString();
     ecran("editeurweb-gras");
-    bouton(t, "Toolbar2", 5);
+    enregistrer(t);
     ASSERT_FALSE(HasFatalFailure());
-    choisir(t, "Bouton2");
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(t.attendre([&] { return !bloc(t)["modifie"].toBool(); }));
     QFile fichier(site + "/essai.html");
     ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
     const QByteArray octets = fichier.readAll();
@@ -161,21 +240,7 @@ TEST_F(EditeurWebX, APageMadeTypedBoldedSavedEditedInItsSourceAndKeptWhenUnsaved
     EXPECT_TRUE(octets.contains("Un mot <b>gras</b>")) << octets.toStdString();
     EXPECT_TRUE(octets.endsWith("\r\n"));
     EXPECT_EQ(octets.count("\n"), octets.count("\r\n")) << "every line ends with CR LF";
-    const QString tidy = QStandardPaths::findExecutable("tidy");
-    if (!tidy.isEmpty()) {
-        QProcess p;
-        p.start(tidy, {"-q", "-e", "--input-encoding", "win1252", site + "/essai.html"});
-        ASSERT_TRUE(p.waitForFinished(60000));
-        const QString rapport = QString::fromLocal8Bit(p.readAllStandardError());
-        for (const QString& l : rapport.split('\n', Qt::SkipEmptyParts))
-            // The new page's empty block, which the text typed at its top
-            // leaves empty, is trimmed by tidy: its one notice beyond the
-            // gate's.
-            EXPECT_TRUE(l.contains("proprietary attribute") || l.contains("lacks \"summary\"") ||
-                        l.contains("trimming empty <div>"))
-                << l.toStdString();
-        EXPECT_FALSE(rapport.contains("Error:")) << rapport.toStdString();
-    }
+    EXPECT_EQ(horsregle(site + "/essai.html"), QStringList());
 
     // The tidied source: one tag a line; an edit there reaches the
     // preview and the editing view, a character outside the code page as
@@ -279,30 +344,10 @@ TEST_F(EditeurWebX, APageMadeTypedBoldedSavedEditedInItsSourceAndKeptWhenUnsaved
 TEST_F(EditeurWebX, TheMainWindowClosingTheEditorAsksAboutTheUnsavedPage)
 {
     Tarvo t(donnees.path());
-    auBureau(t);
+    indexOuvert(t);
     ASSERT_FALSE(HasFatalFailure());
-    alEditeur(t);
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(t.cliquer("Image2(10)"));
-    ASSERT_TRUE(t.attendre([&] {
-        return bloc(t)["vuecourante"].toInt() == 1 && t.montre("DHTMLEdit1", "FrmDhtml");
-    })) << "the web editor did not open";
-    ASSERT_EQ(t.bloc("")["tictac"].toInt(), 19);
 
-    // A theme, its home site's index page, typed into.
-    menu(t, "MMenub", 3, "crtheme");
-    ASSERT_FALSE(HasFatalFailure());
-    choisir(t, "Bouton2");
-    ASSERT_FALSE(HasFatalFailure());
-    repondre(t, "Voyages");
-    ASSERT_FALSE(HasFatalFailure());
-    ligne(t, "Bur1", "Voyages");
-    ASSERT_FALSE(HasFatalFailure());
-    ligne(t, "Bur1", "Site Accueil");
-    ASSERT_FALSE(HasFatalFailure());
-    ligne(t, "Bur2", "Index");
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(t.attendre([&] { return bloc(t)["fichierpage"].toString() == "index.html"; }));
+    // The index page typed into.
     const QString fichier = chemins::versLocal(bloc(t)["chemin1"].toString().toStdString()) + "/index.html";
     QFile avant(fichier);
     ASSERT_TRUE(avant.open(QIODevice::ReadOnly));
@@ -337,4 +382,273 @@ TEST_F(EditeurWebX, TheMainWindowClosingTheEditorAsksAboutTheUnsavedPage)
     QFile enregistre(fichier);
     ASSERT_TRUE(enregistre.open(QIODevice::ReadOnly));
     EXPECT_TRUE(enregistre.readAll().contains("Carnet"));
+}
+
+// The editing view's context menu, clicked where the state shows its
+// entries: the whole page selected, cut, then pasted back.
+TEST_F(EditeurWebX, TheEditingViewsContextMenuCutsAndPastesThePage)
+{
+    Tarvo t(donnees.path());
+    indexOuvert(t);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.cliquer("DHTMLEdit1", "FrmDhtml"));
+    xvfb::toucheAvec("Control_L", "End");
+    taper("Carnet de route");
+    ASSERT_TRUE(relire(t, [&] { return page(t).contains("Carnet de route"); })) << page(t).toStdString();
+
+    contexte(t, "Selectionne tout");
+    ASSERT_FALSE(HasFatalFailure());
+    contexte(t, "Couper");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(relire(t, [&] { return !page(t).contains("Carnet de route"); })) << page(t).toStdString();
+    contexte(t, "Coller");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(relire(t, [&] { return page(t).contains("Carnet de route"); })) << page(t).toStdString();
+    EXPECT_TRUE(bloc(t)["modifie"].toBool());
+}
+
+// A picture imported through the chooser and the file chooser into the
+// page's folder, inserted at half the page's width, saved; the preview
+// shows it.
+TEST_F(EditeurWebX, APictureImportedAndInsertedAtHalfTheWidth)
+{
+    Tarvo t(donnees.path());
+    indexOuvert(t);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString racine = chemins::versLocal(bloc(t)["chemin2"].toString().toStdString());
+    const QString site = chemins::versLocal(bloc(t)["chemin1"].toString().toStdString());
+    // The data folder holds the web root: its pictures folder is where the
+    // file chooser opens.
+    const QString images = racine.left(racine.indexOf("/vexo/vexo3/")) + "/image";
+    ASSERT_TRUE(QDir().mkpath(images));
+    QImage vue(640, 480, QImage::Format_RGB32);
+    vue.fill(QColor(20, 40, 160));
+    ASSERT_TRUE(vue.save(images + "/vue.jpg"));
+
+    ASSERT_TRUE(t.cliquer("DHTMLEdit1", "FrmDhtml"));
+    xvfb::toucheAvec("Control_L", "End");
+    menu(t, "MMenub", 1, "image");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.cliquer("Label1(6)", "Frmedi")) << "no picture chooser";
+    ASSERT_TRUE(t.attendre([&] { return t.montre("Text1", "Frmfichier2"); }));
+    ASSERT_TRUE(t.cliquer("Text1", "Frmfichier2"));
+    xvfb::toucheAvec("Control_L", "a");
+    taper("vue.jpg");
+    ASSERT_TRUE(t.cliquer("Label1(2)", "Frmfichier2"));
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmfichier2").isEmpty(); }));
+    ASSERT_TRUE(t.cliquerLigne("Lesmaps", "Objet01.jpg", "Frmedi"))
+        << QJsonDocument(t.bloc("Frmedi")).toJson().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(site + "/objet01.jpg"));
+    ecran("editeurweb-choixim");
+    ASSERT_TRUE(t.cliquer("Label1(5)", "Frmedi"));
+
+    // Half the width: the width typed, then "%".
+    ASSERT_TRUE(
+        t.attendre([&] { return t.controle("Text1", "FrmDhtml").isEmpty() && t.montre("Text1", "FrmDim"); }));
+    ASSERT_TRUE(t.attendre([&] { return t.controle("Text1", "FrmDim")["text"].toString() == "640"; }));
+    ASSERT_TRUE(t.cliquer("Text1", "FrmDim"));
+    xvfb::toucheAvec("Control_L", "a");
+    taper("50");
+    ASSERT_TRUE(t.cliquer("Check1", "FrmDim"));
+    ASSERT_TRUE(t.attendre([&] { return t.controle("Text1", "FrmDim")["text"].toString() == "50"; }));
+    ecran("editeurweb-dim");
+    ASSERT_TRUE(t.cliquer("Label8", "FrmDim"));
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmDim").isEmpty(); }));
+    ASSERT_TRUE(relire(t, [&] { return page(t).contains("objet01.jpg"); })) << page(t).toStdString();
+    EXPECT_TRUE(page(t).contains("WIDTH: 50%", Qt::CaseInsensitive)) << page(t).toStdString();
+
+    // Saved: the file holds the picture, and passes the gate.
+    enregistrer(t);
+    ASSERT_FALSE(HasFatalFailure());
+    QFile fichier(site + "/index.html");
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    const QByteArray octets = fichier.readAll();
+    EXPECT_TRUE(octets.contains("src=\"objet01.jpg\"")) << octets.toStdString();
+    EXPECT_EQ(horsregle(site + "/index.html"), QStringList());
+
+    // The preview draws the picture's blue.
+    bouton(t, "Toolbar2", 3);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return bloc(t)["vuecourante"].toInt() == 3; }));
+    const QRect apercu = t.rect("Web1", "FrmDhtml");
+    const auto bleu = [](const QImage& i) {
+        int n = 0;
+        for (int y = 0; y < i.height(); y += 4)
+            for (int x = 0; x < i.width(); x += 4) {
+                const QColor c = i.pixelColor(x, y);
+                n += c.blue() > 120 && c.red() < 80;
+            }
+        return n;
+    };
+    EXPECT_GT(bleu(xvfb::capturerQuand(
+                  apercu, [&](const QImage& i) { return bleu(i) > 500; }, 60000)),
+              500);
+    ecran("editeurweb-image");
+}
+
+// A layer, a button showing it and an inline frame made through their
+// dialogs with the real keyboard and pointer, then saved: the page holds
+// each, and refers to the site's layers script.
+TEST_F(EditeurWebX, ALayerItsButtonAndAFrameThroughTheirDialogs)
+{
+    Tarvo t(donnees.path());
+    indexOuvert(t);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString site = chemins::versLocal(bloc(t)["chemin1"].toString().toStdString());
+    ASSERT_TRUE(QDir().mkpath(site + "/docs"));
+    QFile aide(site + "/docs/aide.html");
+    ASSERT_TRUE(aide.open(QIODevice::WriteOnly));
+    aide.write("<HTML><BODY>Aide</BODY></HTML>\r\n");
+    aide.close();
+    ASSERT_TRUE(t.cliquer("DHTMLEdit1", "FrmDhtml"));
+    xvfb::toucheAvec("Control_L", "End");
+
+    menu(t, "MMenub", 1, "calque");
+    ASSERT_FALSE(HasFatalFailure());
+    const std::pair<const char*, const char*> champs[] = {{"Text1", "Menu"}, {"Text2", "200"},
+                                                          {"Text3", "80"},   {"Text4", "2"},
+                                                          {"Text5", "300"},  {"Text6", "40"}};
+    for (const auto& [nom, valeur] : champs) {
+        remplir(t, "Frmlayer", nom, valeur);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    ASSERT_TRUE(t.cliquer("Label8", "Frmlayer"));
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmlayer").isEmpty(); }));
+    ASSERT_TRUE(relire(t, [&] { return page(t).contains("id=\"menu\""); })) << page(t).toStdString();
+
+    ASSERT_TRUE(t.cliquer("DHTMLEdit1", "FrmDhtml"));
+    xvfb::toucheAvec("Control_L", "Home");
+    menu(t, "MMenub", 1, "liaison");
+    ASSERT_FALSE(HasFatalFailure());
+    remplir(t, "FrmLiaison", "Text1", "Montrer");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.cliquer("Check1", "FrmLiaison"));
+    ASSERT_TRUE(t.cliquer("Option1(1)", "FrmLiaison"));
+    remplir(t, "FrmLiaison", "Text6", "Menu");
+    ASSERT_FALSE(HasFatalFailure());
+    ecran("editeurweb-liaison");
+    ASSERT_TRUE(t.cliquer("FlatBtn2", "FrmLiaison"));
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmLiaison").isEmpty(); }));
+    ASSERT_TRUE(relire(t, [&] { return page(t).contains("clicklayer('menu')"); })) << page(t).toStdString();
+
+    ASSERT_TRUE(t.cliquer("DHTMLEdit1", "FrmDhtml"));
+    xvfb::toucheAvec("Control_L", "End");
+    menu(t, "MMenub", 1, "frame");
+    ASSERT_FALSE(HasFatalFailure());
+    remplir(t, "Frmtexte3", "Text1", "cadre1");
+    ASSERT_FALSE(HasFatalFailure());
+    // The folder, then its first file, chosen with the arrow key.
+    ASSERT_TRUE(t.cliquer("Combo3", "Frmtexte3"));
+    xvfb::touche("Escape");
+    xvfb::touche("Down");
+    ASSERT_TRUE(t.attendre([&] { return t.controle("Combo2", "Frmtexte3")["lignes"].toArray().size() == 1; }))
+        << QJsonDocument(t.bloc("Frmtexte3")).toJson().toStdString();
+    ASSERT_TRUE(t.cliquer("Combo2", "Frmtexte3"));
+    xvfb::touche("Escape");
+    xvfb::touche("Down");
+    ASSERT_TRUE(
+        t.attendre([&] { return t.controle("Combo2", "Frmtexte3")["text"].toString() == "aide.html"; }));
+    ecran("editeurweb-cadre");
+    ASSERT_TRUE(t.cliquer("Label6", "Frmtexte3"));
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmtexte3").isEmpty(); }));
+    ASSERT_TRUE(relire(t, [&] { return page(t).contains("<iframe"); })) << page(t).toStdString();
+
+    enregistrer(t);
+    ASSERT_FALSE(HasFatalFailure());
+    QFile fichier(site + "/index.html");
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    const QByteArray octets = fichier.readAll().toLower();
+    EXPECT_TRUE(octets.contains("position: absolute; left: 300px; z-index: 2; top: 40px"))
+        << octets.toStdString();
+    EXPECT_TRUE(octets.contains("clicklayer('menu')")) << octets.toStdString();
+    EXPECT_TRUE(octets.contains("src=\"docs/aide.html\"")) << octets.toStdString();
+    EXPECT_EQ(octets.count("src=\"layer.js\""), 1) << octets.toStdString();
+    EXPECT_TRUE(QFileInfo(site + "/layer.js").size() > 0);
+    EXPECT_EQ(horsregle(site + "/index.html"), QStringList());
+    bouton(t, "Toolbar2", 3);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return bloc(t)["vuecourante"].toInt() == 3; }));
+    // Drawn: the button and the frame show in the preview.
+    const auto encre = [](const QImage& i) {
+        int n = 0;
+        for (int y = 0; y < i.height(); y += 2)
+            for (int x = 0; x < i.width(); x += 2)
+                n += qGray(i.pixel(x, y)) < 200;
+        return n;
+    };
+    const QRect apercu = t.rect("Web1", "FrmDhtml");
+    EXPECT_GT(encre(xvfb::capturerQuand(
+                  apercu, [&](const QImage& i) { return encre(i) > 60; }, 60000)),
+              60);
+    ecran("editeurweb-calque");
+}
+
+// A table of three columns designed with its preset, exported and
+// inserted: the page holds it, the designer's files are gone.
+TEST_F(EditeurWebX, AThreeColumnTableThroughTheDesigner)
+{
+    Tarvo t(donnees.path());
+    indexOuvert(t);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString site = chemins::versLocal(bloc(t)["chemin1"].toString().toStdString());
+    ASSERT_TRUE(t.cliquer("DHTMLEdit1", "FrmDhtml"));
+    xvfb::toucheAvec("Control_L", "End");
+    menu(t, "MMenub", 1, "tableau");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.cliquer("Command13", "Frmtb1")) << "no table designer";
+    ASSERT_TRUE(t.attendre([&] { return t.controle("Text14", "Frmtb1")["text"].toString() == "33"; }));
+    remplir(t, "Frmtb1", "Text1", "2");
+    ASSERT_FALSE(HasFatalFailure());
+    ecran("editeurweb-tableau");
+    ASSERT_TRUE(t.cliquer("Label1(4)", "Frmtb1"));
+    choisir(t, "Bouton2");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmtb1").isEmpty(); }));
+    ASSERT_TRUE(relire(t, [&] { return page(t).contains("<table"); })) << page(t).toStdString();
+    EXPECT_EQ(page(t).count("<td"), 6) << page(t).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(site + "/tableau.tab"));
+    EXPECT_FALSE(QFileInfo::exists(site + "/testtableau.htm"));
+    enregistrer(t);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(horsregle(site + "/index.html"), QStringList());
+}
+
+// A video of the shared library copied into the page's folder under a
+// typed name and inserted.
+TEST_F(EditeurWebX, ALibraryVideoCopiedAndInserted)
+{
+    Tarvo t(donnees.path());
+    indexOuvert(t);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString racine = chemins::versLocal(bloc(t)["chemin2"].toString().toStdString());
+    const QString site = chemins::versLocal(bloc(t)["chemin1"].toString().toStdString());
+    // The data folder's root holds the shared library.
+    const QString bibliotheque =
+        racine.left(racine.indexOf("/data/vexo/")) + "/Root/COMMON/data/video/vacances";
+    ASSERT_TRUE(QDir().mkpath(bibliotheque));
+    QFile film(bibliotheque + "/Plage.avi");
+    ASSERT_TRUE(film.open(QIODevice::WriteOnly));
+    film.write("RIFF");
+    film.close();
+    ASSERT_TRUE(t.cliquer("DHTMLEdit1", "FrmDhtml"));
+    xvfb::toucheAvec("Control_L", "End");
+    menu(t, "MMenub", 1, "video");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.cliquerLigne("Listvid", "Vacances", "FrmVideo1"))
+        << QJsonDocument(t.bloc("FrmVideo1")).toJson().toStdString();
+    ASSERT_TRUE(t.cliquerLigne("Listvid", "Plage", "FrmVideo1"))
+        << QJsonDocument(t.bloc("FrmVideo1")).toJson().toStdString();
+    ASSERT_TRUE(t.cliquer("FlatBtn1(2)", "FrmVideo1"));
+    choisir(t, "Bouton2");
+    ASSERT_FALSE(HasFatalFailure());
+    repondre(t, "Ma video");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return QFileInfo::exists(site + "/ma_video.avi"); }));
+    ASSERT_TRUE(t.cliquerLigne("List1", "ma video", "FrmVideo1"));
+    ecran("editeurweb-video");
+    ASSERT_TRUE(t.cliquer("FlatBtn1(1)", "FrmVideo1"));
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmVideo1").isEmpty(); }));
+    ASSERT_TRUE(relire(t, [&] { return page(t).contains("data=\"ma_video.avi\""); }))
+        << page(t).toStdString();
+    EXPECT_TRUE(QFileInfo::exists(bibliotheque + "/Plage.avi"));
 }

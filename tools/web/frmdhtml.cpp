@@ -7,6 +7,7 @@
 #include "desk/frmvexo.h"
 #include "dialogs/apparence.h"
 #include "dialogs/dialogues.h"
+#include "dialogs/frmfichier2.h"
 #include "dialogs/frmopt1.h"
 #include "platform/forms/application.h"
 #include "platform/forms/ecran.h"
@@ -19,6 +20,7 @@
 #include "start/globales.h"
 #include "start/textes.h"
 #include "tools/web/conception_frmdhtml.h"
+#include "tools/web/dialogs/frmedi.h"
 #include "tools/web/frmdhtml_images.h"
 #include "tools/web/page/pagevierge.h"
 
@@ -58,8 +60,15 @@ FrmDhtml::FrmDhtml() : Form("FrmDhtml"), images_(std::make_unique<ImagesDhtml>()
     DHTMLEdit1.surDocumentComplet = [this] { DHTMLEdit1_DocumentComplete(); };
     DHTMLEdit1.surMenuContextuel = [this](int, int) { DHTMLEdit1_ShowContextMenu(); };
     DHTMLEdit1.surActionMenu = [this](int index) { DHTMLEdit1_ContextMenuAction(index); };
-    FontCombo.onClick = [this] { FontCombo_Click(); };
-    FontSizeCombo.onClick = [this] { FontSizeCombo_Click(); };
+    FontCombo.onClick = [this] {
+        clicpolice_ = true;
+        FontCombo_Click();
+    };
+    FontSizeCombo.onClick = [this] {
+        clicpolice_ = true;
+        FontSizeCombo_Click();
+    };
+    FontCombo.onDropDown = FontSizeCombo.onDropDown = [this] { clicpolice_ = false; };
     Text1.onChange = [] { etatachange(); };
     onUnload = [this](int&) { dechargement(); };
 
@@ -94,6 +103,16 @@ FrmDhtml::FrmDhtml() : Form("FrmDhtml"), images_(std::make_unique<ImagesDhtml>()
     };
     dialogues.texte = [this](int n) { affichetexte(n, this); };
     dialogues.message = [this](const std::string& m) { affichemessage(m, this); };
+    installerinsertions();
+    // The picture chooser's file chooser shows in the state file too.
+    Frmedi& images = forms::instance<Frmedi>();
+    images.dialogues.fichier = [montrer = images.dialogues.fichier](std::string& dossier, std::string& nom) {
+        Frmfichier2& choix = forms::instance<Frmfichier2>();
+        inscrireblocoutil(choix, {});
+        const bool choisi = montrer(dossier, nom);
+        retirerblocoutil(choix);
+        return choisi;
+    };
 }
 
 FrmDhtml::~FrmDhtml() = default;
@@ -137,8 +156,11 @@ void FrmDhtml::concevoir()
     for (int i = 1; i <= 7; ++i)
         FontSizeCombo.addItem(std::to_string(i));
     FontSizeCombo.setListIndex(0);
+    relierpolices();
     if (!fichiers::existe(chemin2 + "\\index.html"))
         fichiers::ecrire(chemin2 + "\\index.html", pageweb::pagevierge() + "\r\n");
+    if (!fichiers::existe(chemin2 + "\\layer.js"))
+        ecrirelayerjs(chemin2 + "\\layer.js");
     vuecourante = 0;
     chemin1 = chemin2;
     fichierpage.clear();

@@ -21,6 +21,7 @@
 #include "platform/ocx/toolbar.h"
 #include "platform/ocx/web/dhtmledit.h"
 #include "platform/ocx/web/webbrowser.h"
+#include "tools/web/page/fragments.h"
 
 #include <QJsonObject>
 
@@ -89,6 +90,9 @@ public:
     // Saves the open page (tidied, Windows-1252, CR LF); false on failure.
     bool enregistrerpage();
 
+    // Writes the layers script at `chemin` (inside the web root only).
+    void ecrirelayerjs(const std::string& chemin);
+
     // The tree.
     void listethemes();
     void videthemes();
@@ -132,6 +136,32 @@ public:
     };
     Dialogues dialogues;
 
+    // The insertion dialogs, each giving what its confirmation hands over
+    // (nothing when left); tests put their own in. `dossier` is the page's
+    // folder, `site` and `entree` the site's folder and its bar entry.
+    struct Insertions {
+        std::function<std::optional<pageweb::Image>(const std::string& dossier)> image;
+        std::function<std::optional<pageweb::Lien>(const std::string& site, const std::string& entree)> lien;
+        std::function<std::optional<pageweb::Rollover>(const std::string& site, const std::string& entree,
+                                                       const std::string& dossier)>
+            rollover;
+        // True when the designer wrote "tableau.tab" into the folder.
+        std::function<bool(const std::string& dossier)> tableau;
+        std::function<std::optional<pageweb::Calque>(const std::string& dossier)> calque;
+        std::function<std::optional<pageweb::Cadre>(const std::string& site, const std::string& entree)>
+            cadre;
+        std::function<std::optional<pageweb::Proprietes>(const pageweb::Proprietes&)> proprietes;
+        std::function<std::optional<pageweb::Corps>(const pageweb::Corps&, const std::string& dossier)> corps;
+        // A ready fragment (empty: nothing).
+        std::function<std::string(const std::string& dossier)> video;
+        std::function<std::string()> livre;
+    };
+    Insertions insertions;
+    // Puts the editor's own dialogs in `insertions`.
+    void installerinsertions();
+    // The insertion keys of the menu; false for any other key.
+    bool insertion(const std::string& cle);
+
     // Controls, containers before what they hold.
     forms::Shape Shape4_0{*this, "Shape4", 0};
     forms::Shape Shape4_4{*this, "Shape4", 4};
@@ -166,6 +196,7 @@ private:
     void placerfenetre();
     void disposer();
     void listepolices();
+    void relierpolices();
     void chargementtermine();
     void dechargement();
     void fermer();
@@ -173,6 +204,9 @@ private:
     std::string chemincourant() const;
     std::string cheminbase() const;
     void memoriserreference();
+    // The page as it is saved and compared: tidied, its empty blocks gone,
+    // trimmed.
+    std::string pagerangee(const std::string& html) const;
     bool ecrirepage(const std::string& chemin, const std::string& texte);
     void selectionner(int vue);
     void previsualiser();
@@ -192,6 +226,13 @@ private:
     void suppage();
     void dupliquer();
     void pagesousnom(int titre, bool copie);
+    // Insertions (frmdhtml_insertions.cpp).
+    void collerfragment(const std::string& html);
+    // A dialog of the menu shown modal beside the editor's marker, in the
+    // state file while it shows (`bloc` adds its own fields).
+    void montrerdialogue(forms::Form& dialogue, int32_t& ancredroite, int32_t& ancrehaut,
+                         std::function<void(QJsonObject&)> bloc = {});
+    void ajouterlienlayerjs();
     // Models (frmdhtml_barres.cpp).
     void chargermodele();
     void stockermodele();
@@ -206,6 +247,8 @@ private:
     std::map<std::string, std::string> fichierspages_;
     uint32_t dernierecouleur_ = 0;
     bool fermeture_ = false;
+    // A font list's Click was raised by the choice being made.
+    bool clicpolice_ = false;
     std::unique_ptr<ImagesDhtml> images_;
     controls::ListeImages imagesbarres_;
     std::unique_ptr<skin::clsRCMCombo> habillage_;

@@ -5,7 +5,6 @@
 #include "common/nompropre.h"
 #include "common/nomvalide.h"
 #include "desk/etatoutils.h"
-#include "dialogs/frmcoul.h"
 #include "platform/forms/application.h"
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
@@ -13,10 +12,10 @@
 #include "start/textes.h"
 #include "tools/web/dialogs/frmtexte6.h"
 #include "tools/web/dialogs/frmtexte7.h"
+#include "tools/web/dialogs/presentation.h"
 #include "tools/web/page/arbre.h"
 #include "tools/web/page/couleurhtml.h"
 #include "tools/web/page/noms.h"
-#include "tools/web/page/rangerhtml.h"
 
 namespace Module1
 {
@@ -245,16 +244,10 @@ void FrmDhtml::Toolbar2_ButtonClick(int index)
         std::string dossier = chemin1;
         if (dossier.empty() || dossier.back() != '\\')
             dossier += "\\";
-        Frmcoul& couleurs = forms::instance<Frmcoul>();
-        couleurs.aflour = dossier;
-        couleurs.aflour1.clear();
-        couleurs.aflou1 = 0;
-        couleurs.colr1 = 1;
-        couleurs.Colr = int32_t(dernierecouleur_);
-        couleurs.show(forms::Modal, this);
-        if (couleurs.flour == 0)
+        const auto couleur = choisircouleur(dossier, dernierecouleur_, this);
+        if (!couleur)
             break;
-        dernierecouleur_ = uint32_t(couleurs.Colr);
+        dernierecouleur_ = *couleur;
         DHTMLEdit1.execCommand("foreColor", "#" + pageweb::couleurhtml(dernierecouleur_));
         break;
     }
@@ -350,7 +343,7 @@ void FrmDhtml::stockermodele()
     if (!pageweb::fichiernom(htxbur5, nom, ".mdl").empty() || !pageweb::dansracine(fichier, chemin2, false))
         return;
     attendreediteur();
-    const std::string html = cp1252::trim(pageweb::rangerhtml(lirehtml(), chemin1));
+    const std::string html = pagerangee(lirehtml());
     if (html.empty() || !fichiers::ecrire(fichier, html + "\r\n")) {
         dialogues.message("Le mod\xE8le n'a pas pu \xEAtre enregistr\xE9.");
         return;

@@ -13,6 +13,7 @@
 #include "platform/text/cp1252.h"
 #include "start/textes.h"
 #include "tools/web/page/arbre.h"
+#include "tools/web/page/fragments.h"
 #include "tools/web/page/noms.h"
 #include "tools/web/page/pagevierge.h"
 
@@ -79,7 +80,9 @@ void FrmDhtml::commande(const std::string& cle)
             etatachange();
             return;
         }
-    if (cle == "graphique" || cle == "texteed" || cle == "archive")
+    if (insertion(cle))
+        return;
+    if (cle == "graphique" || cle == "texteed" || cle == "archive" || cle == "doc")
         dialogues.message(indisponible);
 }
 
@@ -103,12 +106,18 @@ std::optional<std::string> FrmDhtml::nomsaisi(int legende, const std::string& de
     return nom;
 }
 
+void FrmDhtml::ecrirelayerjs(const std::string& chemin)
+{
+    if (pageweb::dansracine(chemin, chemin2))
+        fichiers::ecrire(chemin, pageweb::textelayerjs());
+}
+
 // A new theme or site: its index.html and layer.js.
 bool FrmDhtml::ecrirefichiersite(const std::string& dossier)
 {
     const bool index = fichiers::ecrire(dossier + "\\index.html", pageweb::pagevierge() + "\r\n");
     if (!fichiers::existe(dossier + "\\layer.js"))
-        fichiers::ecrire(dossier + "\\layer.js", "");
+        ecrirelayerjs(dossier + "\\layer.js");
     return index;
 }
 
@@ -150,7 +159,7 @@ void FrmDhtml::crtheme()
     if (!fichiers::existe(chemin2 + "\\index.html"))
         fichiers::ecrire(chemin2 + "\\index.html", pageweb::pagevierge() + "\r\n");
     if (!fichiers::existe(chemin2 + "\\layer.js"))
-        fichiers::ecrire(chemin2 + "\\layer.js", "");
+        ecrirelayerjs(chemin2 + "\\layer.js");
     listethemes();
 }
 

@@ -1,6 +1,8 @@
 // The web editor's block in the main window's state for tests: the page
-// state, the rows of its two tool-box bars and the buttons of its tool
-// bars (with the entries of an open drop-down menu), where they show.
+// state and, as the `lignes` of their controls, the rows of its two
+// tool-box bars, the buttons of its tool bars and the entries of the
+// editing view's context menu, where they show; an open drop-down menu's
+// entries as `menu`.
 #include "tools/web/frmdhtml.h"
 
 #include "desk/etatoutils.h"
@@ -12,6 +14,8 @@
 #include <QMenu>
 #include <QToolButton>
 #include <QWidget>
+
+#include <optional>
 
 namespace Module1
 {
@@ -34,13 +38,13 @@ QJsonArray lignesboite(controls::ToolBoxBarCtl& boite)
     });
 }
 
-// The bar's buttons by index, and the entries of its open menu.
-void lignesbarre(ocx::Toolbar& barre, QJsonObject& bloc)
+// The bar's buttons by index, and the entries of its open menu as `menu`.
+QJsonArray lignesbarre(ocx::Toolbar& barre, QJsonObject& bloc)
 {
     QJsonArray lignes;
     QWidget* w = barre.widgetQt();
     if (!w || !w->isVisible())
-        return;
+        return lignes;
     for (int n = 1; n <= barre.count(); ++n) {
         const ocx::Toolbar::Bouton* b = barre.button(n);
         QToolButton* t = barre.outil(n);
@@ -69,7 +73,19 @@ void lignesbarre(ocx::Toolbar& barre, QJsonObject& bloc)
         }
         bloc["menu"] = menu;
     }
-    bloc[cp1252::toUnicode(barre.name())] = lignes;
+    return lignes;
+}
+
+// The editing view's context menu while it shows: its entries, where
+// they show.
+std::optional<QJsonArray> menucontexte(ocx::DhtmlEdit& vue)
+{
+    QWidget* deroulant = QApplication::activePopupWidget();
+    QWidget* hote = vue.widgetQt();
+    for (QWidget* w = deroulant ? deroulant->parentWidget() : nullptr; w && hote; w = w->parentWidget())
+        if (w == hote)
+            return menuouvert();
+    return std::nullopt;
 }
 
 } // namespace
@@ -96,24 +112,27 @@ void FrmDhtml::ecrireetat(QJsonObject& bloc)
             courant = pageweb::lignescrlf(Text1.text());
         else if (const auto lu = DHTMLEdit1.documentHtml())
             courant = pageweb::lignescrlf(*lu);
-        const std::string range = cp1252::trim(pageweb::rangerhtml(courant, chemin1));
+        const std::string range = pagerangee(courant);
         if (range.size() < 100000)
             bloc[vuecourante == 2 ? "source" : "page"] = u(vuecourante == 2 ? Text1.text() : range);
         change = !fichierpage.empty() && !courant.empty() && range != reference_;
     }
     bloc["modifie"] = change;
-    QJsonObject boites;
-    boites["Bur1"] = lignesboite(Bur1);
-    boites["Bur2"] = lignesboite(Bur2);
-    bloc["boites"] = boites;
-    QJsonObject barres;
-    for (ocx::Toolbar* b : {&MMenub, &Toolbar2, &Toolbar1})
-        lignesbarre(*b, barres);
-    if (barres.contains("menu")) {
-        bloc["menu"] = barres["menu"];
-        barres.remove("menu");
-    }
-    bloc["barres"] = barres;
+    // The rows of the bars, the tool bars' buttons and the context menu's
+    // entries as the `lignes` of their controls.
+    completercontroles(bloc, [this, &bloc](const QString& nom, QJsonObject& c) {
+        if (nom == "Bur1")
+            c["lignes"] = lignesboite(Bur1);
+        else if (nom == "Bur2")
+            c["lignes"] = lignesboite(Bur2);
+        else if (nom == "DHTMLEdit1") {
+            if (const auto menu = menucontexte(DHTMLEdit1))
+                c["lignes"] = *menu;
+        } else
+            for (ocx::Toolbar* b : {&MMenub, &MMenub1, &Toolbar2, &Toolbar1})
+                if (nom == cp1252::toUnicode(b->name()))
+                    c["lignes"] = lignesbarre(*b, bloc);
+    });
 }
 
 } // namespace Module1

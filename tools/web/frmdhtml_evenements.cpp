@@ -6,7 +6,10 @@
 #include "platform/text/cp1252.h"
 #include "start/textes.h"
 
+#include <QComboBox>
+
 #include <array>
+#include <utility>
 
 namespace Module1
 {
@@ -93,6 +96,26 @@ void FrmDhtml::DHTMLEdit1_ContextMenuAction(int index)
     if (const char* commande = entreescontexte[std::size_t(index)].commande)
         DHTMLEdit1.execCommand(commande);
     etatachange();
+}
+
+// A list raises Click only when its choice changes, yet choosing the font
+// or size shown applies it to the new selection too: the choice of the
+// entry already chosen, which the list lets by, reaches the same handler.
+void FrmDhtml::relierpolices()
+{
+    clicpolice_ = false;
+    const auto relier = [this](forms::ComboBox& liste, void (FrmDhtml::*clic)()) {
+        auto* boite = qobject_cast<QComboBox*>(liste.widgetQt());
+        if (!boite)
+            return;
+        // After the list's own handling of the choice, which raised Click or not.
+        QObject::connect(boite, &QComboBox::activated, boite, [this, clic] {
+            if (!std::exchange(clicpolice_, false))
+                (this->*clic)();
+        });
+    };
+    relier(FontCombo, &FrmDhtml::FontCombo_Click);
+    relier(FontSizeCombo, &FrmDhtml::FontSizeCombo_Click);
 }
 
 void FrmDhtml::FontCombo_Click()

@@ -91,10 +91,15 @@ void FrmDhtml::memoriserhtml()
         htmlmemo = pageweb::lignescrlf(*lu);
 }
 
+std::string FrmDhtml::pagerangee(const std::string& html) const
+{
+    return cp1252::trim(pageweb::sansdivvides(pageweb::rangerhtml(html, chemin1)));
+}
+
 // What `modifie` compares to: the page as the editor holds it now, tidied.
 void FrmDhtml::memoriserreference()
 {
-    reference_ = fichierpage.empty() ? std::string() : cp1252::trim(pageweb::rangerhtml(lirehtml(), chemin1));
+    reference_ = fichierpage.empty() ? std::string() : pagerangee(lirehtml());
 }
 
 bool FrmDhtml::modifie()
@@ -104,7 +109,7 @@ bool FrmDhtml::modifie()
     const std::string courant = vuecourante == 2 ? pageweb::lignescrlf(Text1.text()) : lirehtml();
     if (courant.empty())
         return false;
-    return cp1252::trim(pageweb::rangerhtml(courant, chemin1)) != reference_;
+    return pagerangee(courant) != reference_;
 }
 
 bool FrmDhtml::abandonnerpage()
@@ -138,7 +143,7 @@ bool FrmDhtml::enregistrerpage()
     attendreediteur();
     const std::string html = lirehtml();
     attendreediteur();
-    const std::string texte = cp1252::trim(pageweb::rangerhtml(html, chemin1));
+    const std::string texte = pagerangee(html);
     if (texte.empty() || !ecrirepage(chemincourant(), texte)) {
         dialogues.message(messageenregistrement);
         return false;

@@ -11,9 +11,11 @@
 #include "start/globales.h"
 #include "start/textes.h"
 #include "tests/support/testenv.h"
+#include "tools/web/page/fragments.h"
 #include "tools/web/page/pagevierge.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -111,6 +113,7 @@ TEST_F(EditeurWeb, LoadsBesideTheSideBarWithTheBlankPage)
     EXPECT_EQ(f.Combo2.listCount(), 12);
     EXPECT_EQ(testenv::readFile(racine() + "/index.html"),
               QByteArray::fromStdString(pageweb::pagevierge() + "\r\n"));
+    EXPECT_EQ(testenv::readFile(racine() + "/layer.js"), QByteArray::fromStdString(pageweb::textelayerjs()));
     EXPECT_NEAR(f.left(), 820, 15); // whole pixels
     EXPECT_NEAR(f.width(), forms::Screen::width() - 840, 15);
     EXPECT_EQ(outilactif, 1);
@@ -236,6 +239,8 @@ TEST_F(EditeurWeb, CommandsRefuseExistingNamesAndFixedSites)
     reponses = {std::string("Mon theme")};
     f.commande("crtheme");
     EXPECT_TRUE(QFileInfo::exists(racine() + "/mon_theme/index.html"));
+    EXPECT_EQ(testenv::readFile(racine() + "/mon_theme/layer.js"),
+              QByteArray::fromStdString(pageweb::textelayerjs()));
     EXPECT_EQ(legendes(f.Bur1).at(4), "[Mon theme]");
 }
 
@@ -308,10 +313,10 @@ namespace
 class EvenementsEditeur : public EditeurWeb
 {
 protected:
-    void ouvrirpage(const QByteArray& corps)
+    void ouvrirpage(const QByteArray& corps, const QByteArray& tete = {})
     {
         dossier("a");
-        page("a/p.html", "<HTML><BODY>" + corps + "</BODY></HTML>");
+        page("a/p.html", "<HTML>" + tete + "<BODY>" + corps + "</BODY></HTML>");
         ASSERT_TRUE(testenv::writeFile(base + "/data/conf/font.dat", "Arial\r\nCourier New\r\n"));
         ouvrir();
         f.Bur1_ItemClick(cle("\\a"));
@@ -430,6 +435,164 @@ TEST_F(EvenementsEditeur, TheFontListsFormatTheSelectionInTheEditViewOnly)
     f.afficherpolice();
     EXPECT_EQ(f.FontCombo.text(), "Courier New");
     EXPECT_EQ(f.FontSizeCombo.text(), "5");
+}
+
+// The user choosing in a font list the entry it already shows: the list
+// raises no Click for it, yet the font is set on the selection.
+TEST_F(EvenementsEditeur, ChoosingTheFontOrSizeShownAppliesItAgain)
+{
+    ouvrirpage("<P>un mot</P>");
+    ASSERT_FALSE(HasFatalFailure());
+    const auto choisir = [](forms::ComboBox& liste, int index) {
+        auto* boite = qobject_cast<QComboBox*>(liste.widgetQt());
+        ASSERT_NE(boite, nullptr);
+        boite->setCurrentIndex(index);
+        emit boite->activated(index);
+    };
+    for (int tour = 0; tour < 2; ++tour) {
+        f.DHTMLEdit1.execCommand("selectAll");
+        choisir(f.FontCombo, 1);
+        ASSERT_FALSE(HasFatalFailure());
+        choisir(f.FontSizeCombo, 4);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_NE(lu().find("face=\"Courier New\""), std::string::npos) << tour << lu();
+        EXPECT_NE(lu().find("size=\"5\""), std::string::npos) << tour << lu();
+        EXPECT_EQ(f.FontCombo.listIndex(), 1);
+        // Undone: the page without the font, the lists still on it.
+        f.Toolbar1_ButtonClick(8);
+        ASSERT_TRUE(forms::waitUntil([this] { return lu().find("Courier") == std::string::npos; }, 20000) ==
+                    forms::FinAttente::Condition)
+            << lu();
+    }
+}
+
+} // namespace
+
+namespace
+{
+
+// The menu's insertions on an open page, the dialogs' answers put in.
+class InsertionsEditeur : public EvenementsEditeur
+{
+protected:
+    void SetUp() override
+    {
+        EvenementsEditeur::SetUp();
+        ouvrirpage("<P>un mot</P>", "<HEAD><TITLE>Vexo</TITLE></HEAD>");
+    }
+    void TearDown() override
+    {
+        f.installerinsertions();
+        EvenementsEditeur::TearDown();
+    }
+    // The page as the editor reads it, in lower case.
+    std::string page() { return cp1252::lower(lu()); }
+    static std::size_t fois(const std::string& texte, const std::string& cherche)
+    {
+        std::size_t n = 0;
+        for (std::size_t p = texte.find(cherche); p != std::string::npos; p = texte.find(cherche, p + 1))
+            ++n;
+        return n;
+    }
+};
+
+TEST_F(InsertionsEditeur, CancelledDialogsLeaveThePageAsItWas)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    int montres = 0;
+    f.insertions.image = [&](const std::string&) -> std::optional<pageweb::Image> {
+        return ++montres, std::nullopt;
+    };
+    f.insertions.lien = [&](auto&, auto&) -> std::optional<pageweb::Lien> { return ++montres, std::nullopt; };
+    f.insertions.rollover = [&](auto&, auto&, auto&) -> std::optional<pageweb::Rollover> {
+        return ++montres, std::nullopt;
+    };
+    f.insertions.tableau = [&](const std::string&) { return ++montres, false; };
+    f.insertions.calque = [&](const std::string&) -> std::optional<pageweb::Calque> {
+        return ++montres, std::nullopt;
+    };
+    f.insertions.cadre = [&](auto&, auto&) -> std::optional<pageweb::Cadre> {
+        return ++montres, std::nullopt;
+    };
+    f.insertions.proprietes = [&](auto&) -> std::optional<pageweb::Proprietes> {
+        return ++montres, std::nullopt;
+    };
+    f.insertions.corps = [&](auto&, auto&) -> std::optional<pageweb::Corps> {
+        return ++montres, std::nullopt;
+    };
+    f.insertions.video = [&](const std::string&) { return ++montres, std::string(); };
+    f.insertions.livre = [&] { return ++montres, std::string(); };
+    const std::string avant = lu();
+    const char* cles[] = {"image", "liaison", "rollover", "tableau", "calque",
+                          "frame", "page",    "ecran",    "video",   "importer"};
+    for (const char* cle : cles)
+        f.commande(cle);
+    EXPECT_EQ(montres, 10);
+    EXPECT_EQ(lu(), avant);
+    EXPECT_FALSE(f.modifie());
+
+    // No site chosen: the site's five insertions show nothing.
+    montres = 0;
+    f.htxbur6.clear();
+    for (const char* cle : {"liaison", "rollover", "tableau", "calque", "frame"})
+        f.commande(cle);
+    EXPECT_EQ(montres, 0);
+}
+
+TEST_F(InsertionsEditeur, FragmentsGoIntoThePage)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    f.DHTMLEdit1.execCommand("selectAll");
+    f.insertions.image = [](const std::string& dossier) -> std::optional<pageweb::Image> {
+        pageweb::Image i;
+        i.fichier = "Objet01.JPG";
+        i.legende = dossier.empty() ? "" : "Une \"vue\"";
+        return i;
+    };
+    f.commande("image");
+    EXPECT_NE(page().find("src=\"objet01.jpg\""), std::string::npos) << page();
+    EXPECT_NE(page().find("alt=\"une &quot;vue&quot;\""), std::string::npos) << page();
+    EXPECT_EQ(page().find("un mot"), std::string::npos) << "pasted over the selection";
+
+    // A layer at the end of the body, a button for it, a rollover: the
+    // layers script referred to once.
+    f.insertions.calque = [](const std::string&) -> std::optional<pageweb::Calque> {
+        return pageweb::Calque{"Menu", "200", "px", "50", "px", "3", "10", "20", "visible", "000000", ""};
+    };
+    f.commande("calque");
+    EXPECT_NE(page().find("id=\"menu\""), std::string::npos) << page();
+    f.insertions.lien = [](auto&, auto&) -> std::optional<pageweb::Lien> {
+        return pageweb::Lien{2, "Montrer", "", "30", "100", "menu"};
+    };
+    f.commande("liaison");
+    f.insertions.rollover = [](auto&, auto&, auto&) -> std::optional<pageweb::Rollover> {
+        return pageweb::Rollover{0, "a.gif", "b.gif", "Suite", "bouton", "", "ma page.html", 1};
+    };
+    f.commande("rollover");
+    EXPECT_NE(page().find("clicklayer('menu')"), std::string::npos) << page();
+    EXPECT_NE(page().find("href=\"ma_page.html\""), std::string::npos) << page();
+    EXPECT_EQ(fois(page(), "src=\"layer.js\""), 1u) << page();
+    EXPECT_NE(page().find("</script></head>"), std::string::npos) << page();
+
+    // A table through the designer's file, which goes once read.
+    const QString tab = racine() + "/a/tableau.tab";
+    f.insertions.tableau = [&](const std::string& dossier) {
+        EXPECT_EQ(dossier, f.chemin1 + "\\");
+        return testenv::writeFile(
+            tab, "<TABLE align=left border=\"0\">\r\n<TR><TD>cellule</TD></TR>\r\n</TABLE>\r\n");
+    };
+    f.commande("tableau");
+    EXPECT_NE(page().find("cellule"), std::string::npos) << page();
+    EXPECT_FALSE(QFileInfo::exists(tab));
+
+    // The title rewritten, the description added after it.
+    f.insertions.proprietes = [](const pageweb::Proprietes& p) -> std::optional<pageweb::Proprietes> {
+        return pageweb::Proprietes{p.titre + " bis", "Ma page", ""};
+    };
+    f.commande("page");
+    EXPECT_NE(page().find("<title>\"vexo bis\"</title>"), std::string::npos) << page();
+    EXPECT_NE(page().find("name=\"description\" content=\"ma page\""), std::string::npos) << page();
+    EXPECT_TRUE(f.modifie());
 }
 
 } // namespace

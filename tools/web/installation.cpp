@@ -16,7 +16,8 @@ FrmVexo::Outil outildhtml()
                     f.srf = 2;
                     f.show(forms::Modeless, &forms::instance<FrmVexo>());
                 },
-            .restee = [&f] { return f.isLoaded() && f.visible(); }};
+            .restee = [&f] { return f.isLoaded() && f.visible(); },
+            .pleinecran = {}};
 }
 
 } // namespace Module1

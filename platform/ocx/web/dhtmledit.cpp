@@ -284,6 +284,27 @@ bool DhtmlEdit::execCommand(std::string_view commande, std::string_view valeur)
     return evaluer(script) == "true";
 }
 
+// The fragment goes in as written, through the document's range: the
+// engine's own insertion drops the event attributes (onclick...) that
+// links and rollovers carry. The caret then stands after it.
+bool DhtmlEdit::pasteHtml(std::string_view html)
+{
+    const QString script =
+        QStringLiteral("(function (h) {"
+                       " var s = window.getSelection(), b = document.body, r;"
+                       " if (!b) return 'false';"
+                       " if (s.rangeCount && b.contains(s.getRangeAt(0).startContainer)) r = s.getRangeAt(0);"
+                       " else { r = document.createRange(); r.selectNodeContents(b); r.collapse(false); }"
+                       " r.deleteContents();"
+                       " var f = r.createContextualFragment(h), dernier = f.lastChild;"
+                       " r.insertNode(f);"
+                       " if (dernier) { r.setStartAfter(dernier); r.collapse(true); s.removeAllRanges(); "
+                       "s.addRange(r); }"
+                       " return 'true'; })(%1)")
+            .arg(litteral(html));
+    return evaluer(script) == "true";
+}
+
 int DhtmlEdit::queryStatus(std::string_view commande)
 {
     if (editionmenu_) {

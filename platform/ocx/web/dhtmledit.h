@@ -110,7 +110,9 @@ public:
     // The command's value at the selection ("fontName"...).
     std::string queryCommandValue(std::string_view commande);
     // The HTML in place of the selection, or at the caret.
-    bool pasteHtml(std::string_view html) { return execCommand("insertHTML", html); }
+    // Over the selection, or at the caret, as written; a document without
+    // either (just loaded) takes it at the end of its body.
+    bool pasteHtml(std::string_view html);
 
 protected:
     QWidget* construireWidget(QWidget* parent) override;

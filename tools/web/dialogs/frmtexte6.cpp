@@ -5,6 +5,7 @@
 #include "platform/text/cp1252.h"
 #include "platform/text/numbers.h"
 #include "start/textes.h"
+#include "tools/web/dialogs/presentation.h"
 
 #include <array>
 
@@ -72,17 +73,7 @@ void Frmtexte6::Label4_Click(int index)
 
 void Frmtexte6::concevoir()
 {
-    setBorderStyle(0);
-    setShowInTaskbar(false);
-    setBackColor(0xEEEEEE);
-    font().setName("Arial");
-    font().setSize(8.25);
-    const float largeur = 5880, hauteur = 3945;
-    if (ancregauche >= 0 && ancrehaut >= 0)
-        move(float(ancregauche), float(ancrehaut) - hauteur - 60, largeur, hauteur);
-    else
-        move((forms::Screen::width() - largeur) / 2, (forms::Screen::height() - hauteur) / 2, largeur,
-             hauteur);
+    presenterdialogue(*this, 5880, 3945, ancregauche, ancrehaut, true);
     for (int i = 0; i < 18; ++i) {
         boutonplat(Label4[i]);
         const bool gauche = i <= 6 || i == 14 || i == 16;

@@ -6,6 +6,7 @@
 #include "platform/text/cp1252.h"
 #include "skin/clsrcmcombo.h"
 #include "start/textes.h"
+#include "tools/web/dialogs/presentation.h"
 
 namespace Module1
 {
@@ -49,17 +50,7 @@ Frmtexte7::~Frmtexte7() = default;
 
 void Frmtexte7::concevoir()
 {
-    setBorderStyle(0);
-    setShowInTaskbar(false);
-    setBackColor(0xEEEEEE);
-    font().setName("Arial");
-    font().setSize(8.25);
-    const float largeur = 6525, hauteur = 2235;
-    if (ancregauche >= 0 && ancrehaut >= 0)
-        move(float(ancregauche), float(ancrehaut) - hauteur - 60, largeur, hauteur);
-    else
-        move((forms::Screen::width() - largeur) / 2, (forms::Screen::height() - hauteur) / 2, largeur,
-             hauteur);
+    presenterdialogue(*this, 6525, 2235, ancregauche, ancrehaut, true);
     for (controls::FlatBtn* b : {&Label3, &FlatBtn1})
         boutonplat(*b);
     Label3.move(2880, 345, 1600, 330);

@@ -1,4 +1,5 @@
 #include "tools/web/page/couleurhtml.h"
+#include "tools/web/page/images.h"
 #include "tools/web/page/noms.h"
 #include "tools/web/page/pagevierge.h"
 #include "tools/web/page/recherches.h"
@@ -97,6 +98,66 @@ TEST(Recherches, CaseAndQuotesIgnored)
     EXPECT_FALSE(pageweb::textetitre("<html><body></body></html>").has_value());
     EXPECT_FALSE(pageweb::corps("<bodyx><html>").trouve());
     EXPECT_EQ(pageweb::textetitre("<title>sans fin"), "sans fin");
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(ImagesPage, ImportNumbers)
+{
+    struct Cas {
+        const char* nom;
+        std::vector<std::string> noms;
+        std::optional<int> attendu;
+    };
+    std::vector<std::string> trois;
+    for (int n = 1; n <= 300; ++n)
+        trois.push_back("objet" +
+                        std::string(n < 10    ? "00"
+                                    : n < 100 ? "0"
+                                              : "") +
+                        std::to_string(n) + ".jpg");
+    const Cas cas[] = {
+        {"an empty folder", {}, 1},
+        {"a gap", {"objet01.jpg", "objet03.gif"}, 2},
+        {"two digits below 12 characters", {"objet1.gif", "objet7.gif"}, 2},
+        {"three digits from 12 characters", {"objet001.png", "objet012.png", "Objet002.JPG"}, 3},
+        {"above 300 takes 300", {"objet400.jpg"}, 1},
+        {"other names", {"photo.jpg", "obje.gif"}, 1},
+        {"all 300 taken", trois, std::nullopt},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(pageweb::numerolibre(c.noms), c.attendu) << c.nom;
+    EXPECT_EQ(pageweb::nomimport(2, ".JPG"), "objet02.jpg");
+    EXPECT_EQ(pageweb::nomimport(12, ".png"), "objet12.png");
+    EXPECT_EQ(pageweb::nomimport(1, ".tif"), "");
+}
+
+} // namespace
+
+#include "tools/web/page/modele.h"
+
+namespace
+{
+
+TEST(ModeleTableau, FortyValuesOneALine)
+{
+    pageweb::ModeleTableau m;
+    for (std::size_t i = 0; i < m.size(); ++i)
+        m[i] = std::to_string(i);
+    m[6] = "7";                 // a column code beyond the four presets
+    m[29] = " fond, bleu.gif "; // a comma in a picture's name
+    const std::string texte = pageweb::ecriremodele(m);
+    EXPECT_EQ(std::count(texte.begin(), texte.end(), '\n'), 40);
+    EXPECT_NE(texte.find("\r\nfond, bleu.gif\r\n30\r\n"), std::string::npos);
+    const auto lu = pageweb::liremodele(texte);
+    ASSERT_TRUE(lu);
+    EXPECT_EQ((*lu)[29], "fond, bleu.gif");
+    EXPECT_EQ((*lu)[30], "30") << "no later value shifted";
+    EXPECT_EQ((*lu)[6], "7");
+    EXPECT_FALSE(pageweb::liremodele(texte.substr(0, texte.rfind("38\r\n")))) << "38 lines";
 }
 
 } // namespace

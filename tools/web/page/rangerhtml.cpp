@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace pageweb
@@ -84,6 +85,52 @@ std::string retirerdossier(std::string_view html, std::string_view dossier)
     if (!cp1252::trim(dossier).empty())
         for (const std::string& adresse : adresseslocales(dossier))
             texte = cp1252::replaceAll(std::move(texte), adresse, "");
+    return texte;
+}
+
+std::string sansdivvides(std::string_view html)
+{
+    std::string texte(html);
+    // Removing a block may empty the one around it: again until none goes.
+    for (bool retire = true; retire;) {
+        retire = false;
+        const std::string bas = cp1252::lower(texte);
+        const auto ouvre = [&bas](std::size_t i, std::string_view nom) {
+            return bas.compare(i, nom.size(), nom) == 0 && i + nom.size() < bas.size() &&
+                   (bas[i + nom.size()] == '>' || bas[i + nom.size()] == ' ' || bas[i + nom.size()] == '\r' ||
+                    bas[i + nom.size()] == '\n' || bas[i + nom.size()] == '\t');
+        };
+        std::string sortie;
+        sortie.reserve(texte.size());
+        std::size_t copie = 0, i = 0;
+        while ((i = bas.find('<', i)) != std::string::npos) {
+            // Where a script, style or comment ends: nothing in it is looked at.
+            std::optional<std::size_t> saut;
+            if (bas.compare(i, 4, "<!--") == 0) {
+                saut = bas.find("-->", i + 4);
+            } else if (ouvre(i, "<script")) {
+                saut = bas.find("</script", i + 1);
+            } else if (ouvre(i, "<style")) {
+                saut = bas.find("</style", i + 1);
+            } else if (bas.compare(i, 5, "<div>") == 0) {
+                std::size_t j = bas.find_first_not_of(" \t\r\n", i + 5);
+                if (j != std::string::npos && bas.compare(j, 6, "</div>") == 0) {
+                    j += 6;
+                    if (bas.compare(j, 2, "\r\n") == 0)
+                        j += 2;
+                    sortie.append(texte, copie, i - copie);
+                    copie = i = j;
+                    retire = true;
+                    continue;
+                }
+            }
+            if (saut == std::string::npos)
+                break; // never closed: the rest is left as it is
+            i = saut ? *saut + 1 : i + 1;
+        }
+        sortie.append(texte, copie, std::string::npos);
+        texte = std::move(sortie);
+    }
     return texte;
 }
 

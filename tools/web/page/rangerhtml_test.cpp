@@ -40,6 +40,25 @@ TEST(RangerHtml, LaysTagsOutOneALine)
         EXPECT_EQ(pageweb::rangerhtml(c.entree, "c:\\site"), c.attendu) << c.nom;
 }
 
+TEST(RangerHtml, EmptyBlocksWithoutAttributesGo)
+{
+    const Cas cas[] = {
+        {"a new page's block beside typed text", "texte\r\n<div>\r\n</div>\r\n</body>", "texte\r\n</body>"},
+        {"upper case, blanks inside", "<DIV> \t</DIV>x", "x"},
+        {"an empty block around an empty block", "<div><div></div></div>x", "x"},
+        {"a block with an attribute stays", "<div id=\"a\"></div>", "<div id=\"a\"></div>"},
+        {"a block with text stays", "<div>a</div>", "<div>a</div>"},
+        {"a blank space stays", "<div>&nbsp;</div>", "<div>&nbsp;</div>"},
+        {"a script's text stays", "<script>s = \"<div></div>\";</script><div></div>",
+         "<script>s = \"<div></div>\";</script>"},
+        {"a comment stays", "<!-- <div></div> --><DIV></DIV>", "<!-- <div></div> -->"},
+        {"an unclosed comment keeps the rest", "<!-- <div></div>", "<!-- <div></div>"},
+        {"another tag's name beginning the same", "<divx></divx>", "<divx></divx>"},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(pageweb::sansdivvides(c.entree), c.attendu) << c.nom;
+}
+
 TEST(RangerHtml, LinksLoseThePageFolder)
 {
     QTemporaryDir tmp;

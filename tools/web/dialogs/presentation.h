@@ -1,0 +1,64 @@
+// What the web editor's dialogs share: their look and their place against
+// the editor, and the colour chooser as they open it.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace forms
+{
+class Form;
+class Label;
+class PictureBox;
+template <class T> class ControlArray;
+} // namespace forms
+
+namespace Module1
+{
+
+// Borderless, out of the task bar, light grey, Arial 8.25, `largeur` by
+// `hauteur` twips. With an anchor (the editor's marker, on the screen),
+// the dialog's corner stands by it: `audessus` false, its top right
+// corner 80 twips left of the anchor; true, its bottom left corner 60
+// twips above it. Without one: the centre of the screen.
+void presenterdialogue(forms::Form& f, float largeur, float hauteur, int32_t ancrex, int32_t ancrey,
+                       bool audessus = false);
+
+// The captions of a dialog's rows: `cadre` (borderless, the dialog's grey)
+// at its place, its labels from the text table, one every 360 twips.
+void legendeslignes(forms::PictureBox& cadre, forms::ControlArray<forms::Label>& legendes,
+                    std::initializer_list<int> textes, float gauche, float haut, float largeur,
+                    float hauteur);
+
+// The choice box in its two-button layout: `premier` and « Annuler »;
+// true for the first.
+bool confirmer(const std::string& premier, forms::Form* proprietaire);
+
+// The colour chooser started on `depart`, its memory in `dossier`: the
+// colour adopted, nothing when none was.
+std::optional<uint32_t> choisircouleur(const std::string& dossier, uint32_t depart,
+                                       forms::Form* proprietaire);
+
+// The picture chooser on `dossier`, placed as the dialog opening it: the
+// name chosen (empty when confirmed without one), nothing when left.
+std::optional<std::string> choisirimage(const std::string& dossier, int32_t ancrex, int32_t ancrey);
+
+// The sub-folders of a site that the link dialogs offer (neither hidden nor
+// read-only), in the listing's order, as shown (first letter in capitals).
+std::vector<std::string> dossierssite(const std::string& site);
+// Whether a site bar entry is the site's own folder or the web root.
+bool entreeprincipale(const std::string& entree);
+// The pages the link dialogs list for the folder box's text `choisi`
+// ("*.html" then "*.rtf", shown with blanks for "_"), and the address's
+// folder prefix ("" or the folder and "/"). `entree` is the site bar's
+// entry in lower case; a theme is listed from its folder ("_" for blanks).
+struct PagesSite {
+    std::vector<std::string> pages;
+    std::string prefixe;
+};
+PagesSite pagessite(const std::string& site, const std::string& entree, const std::string& choisi);
+
+} // namespace Module1
