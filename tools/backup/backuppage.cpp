@@ -201,7 +201,7 @@ void BackupPage::concevoir()
     if (profil_.contenu == Contenu::Manager) {
         Combo1.clear();
         for (int k = 1; k <= 12; ++k)
-            Combo1.addItem(nompropre(texte(457)) + " " + std::to_string(k));
+            Combo1.addItem(nompropre(texte(profil_.textecombo)) + " " + std::to_string(k));
         managercourant.clear();
         vidercontenu();
         Combo1.setListIndex(0);
@@ -588,7 +588,9 @@ void BackupPage::Combo1_Click()
     const int k = Combo1.listIndex();
     if (k < 0)
         return;
-    managercourant = "vexo\\vexo1\\" + std::to_string(chbur) + "\\manager" + std::to_string(k + 1);
+    managercourant = profil_.projets.empty()
+                         ? "vexo\\vexo1\\" + std::to_string(chbur) + "\\manager" + std::to_string(k + 1)
+                         : profil_.projets + std::to_string(k + 1);
     nommanager = Combo1.list(k);
     if (!fichiers::estDossier(dossiercontenu()))
         fichiers::creerDossier(dossiercontenu());

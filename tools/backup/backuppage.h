@@ -100,6 +100,8 @@ enum class Choix {
     Bureaux,       // the web root of one of the twelve desk projects
 };
 
+class BackupPage;
+
 struct Profil {
     std::string forme;
     int outil = 0;
@@ -135,6 +137,15 @@ struct Profil {
     bool modeles = false;
     // What the main window refreshes once the page closed itself.
     std::function<void()> rappel{};
+    // Manager pages: Combo1's entries are this text and 1..12, and entry k
+    // chooses the folder `projets` + k below dossierdonnees (empty: the
+    // Manager folder k of the set `chbur`).
+    int textecombo = 457;
+    std::string projets{};
+    // Fields of its own that a page adds to its block of the state; the
+    // block in place of the common selection fields when `etatpropre`.
+    std::function<void(const BackupPage&, QJsonObject&)> etat{};
+    bool etatpropre = false;
 };
 
 // The web root of a desk project (1..12), below dossierdonnees.

@@ -1,0 +1,12 @@
+// The archive pages as the main window's protocol knows them.
+#pragma once
+
+#include "desk/frmvexo.h"
+
+namespace Module1
+{
+
+// Installs the project archive page as tool 6.
+void installerarchives(FrmVexo& vexo);
+
+} // namespace Module1
