@@ -6,7 +6,8 @@
 namespace Module1
 {
 
-// Installs the project archive page as tool 6.
+// Installs the project archive page as tool 6 and the general archive page
+// as tool 17.
 void installerarchives(FrmVexo& vexo);
 
 } // namespace Module1

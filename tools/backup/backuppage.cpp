@@ -57,6 +57,8 @@ std::vector<forms::Conteneur*> conteneursboutons(BackupPage& f, const Profil& pr
     return c;
 }
 
+} // namespace
+
 // The two pictures of the lists: a folder (0) and an archive (1).
 void dessinerimages(controls::ListeImages& liste)
 {
@@ -77,7 +79,37 @@ void dessinerimages(controls::ListeImages& liste)
     }
 }
 
-} // namespace
+DialoguesPage dialoguespage(forms::Form& page)
+{
+    DialoguesPage d;
+    d.choix = [&page](const std::string& premier, const std::string& second) -> int16_t {
+        Frmopt1& choix = forms::instance<Frmopt1>();
+        if (choix.isLoaded())
+            choix.unload();
+        choix.typ = 0;
+        choix.Bouton2.setCaption(premier);
+        choix.bouton3.setCaption(second);
+        choix.show(forms::Modal, &page);
+        return choix.result9;
+    };
+    d.choix3 = [&page](const std::string& a, const std::string& b, const std::string& c) -> int16_t {
+        Frmopt1& choix = forms::instance<Frmopt1>();
+        if (choix.isLoaded())
+            choix.unload();
+        choix.typ = 2;
+        choix.Bouton2.setCaption(a);
+        choix.bouton5.setCaption(b);
+        choix.bouton3.setCaption(c);
+        choix.show(forms::Modal, &page);
+        return choix.result9;
+    };
+    d.demande = [&page](const std::string& legende, const std::string& depart) {
+        return demandetexte(legende, depart, "", 0, &page) == 1;
+    };
+    d.texte = [&page](int n) { affichetexte(n, &page); };
+    d.message = [&page](const std::string& m) { affichemessage(m, &page); };
+    return d;
+}
 
 BackupPage::BackupPage(Profil profil)
     : Form(profil.forme), xLabel2("xLabel2", conteneursboutons(*this, profil)), profil_(std::move(profil))
@@ -101,32 +133,7 @@ BackupPage::BackupPage(Profil profil)
     Combo1.onClick = [this] { Combo1_Click(); };
     onUnload = [this](int&) { dechargement(); };
 
-    dialogues.choix = [this](const std::string& premier, const std::string& second) -> int16_t {
-        Frmopt1& choix = forms::instance<Frmopt1>();
-        if (choix.isLoaded())
-            choix.unload();
-        choix.typ = 0;
-        choix.Bouton2.setCaption(premier);
-        choix.bouton3.setCaption(second);
-        choix.show(forms::Modal, this);
-        return choix.result9;
-    };
-    dialogues.choix3 = [this](const std::string& a, const std::string& b, const std::string& c) -> int16_t {
-        Frmopt1& choix = forms::instance<Frmopt1>();
-        if (choix.isLoaded())
-            choix.unload();
-        choix.typ = 2;
-        choix.Bouton2.setCaption(a);
-        choix.bouton5.setCaption(b);
-        choix.bouton3.setCaption(c);
-        choix.show(forms::Modal, this);
-        return choix.result9;
-    };
-    dialogues.demande = [this](const std::string& legende, const std::string& depart) {
-        return demandetexte(legende, depart, "", 0, this) == 1;
-    };
-    dialogues.texte = [this](int n) { affichetexte(n, this); };
-    dialogues.message = [this](const std::string& m) { affichemessage(m, this); };
+    dialogues = dialoguespage(*this);
     dessinerimages(ImageList2);
 }
 
@@ -303,19 +310,24 @@ void BackupPage::disposepage()
 }
 
 // The description panel's rounded frame, kept in its drawing.
-void BackupPage::cadrerdescription()
+void cadrerdescription(forms::PictureBox& panneau)
 {
-    Picture1.setAutoRedraw(true);
-    const int largeur = int(std::lround(Picture1.width() / 15.0));
-    const int hauteur = int(std::lround(Picture1.height() / 15.0));
-    const gdi::Dc dc = Picture1.hDC();
+    panneau.setAutoRedraw(true);
+    const int largeur = int(std::lround(panneau.width() / 15.0));
+    const int hauteur = int(std::lround(panneau.height() / 15.0));
+    const gdi::Dc dc = panneau.hDC();
     const gdi::Pen plume = gdi::CreatePen(0, 1, gdi::Couleur(couleurbordure) & 0xFFFFFFu);
     const gdi::Pen anciennePlume = gdi::SelectObject(dc, plume);
     const gdi::Brush ancienneBrosse = gdi::SelectObject(dc, gdi::brosseNulle());
     gdi::RoundRect(dc, 1, 1, largeur - 2, hauteur - 2, 10, 10);
     gdi::SelectObject(dc, anciennePlume);
     gdi::SelectObject(dc, ancienneBrosse);
-    Picture1.refresh();
+    panneau.refresh();
+}
+
+void BackupPage::cadrerdescription()
+{
+    Module1::cadrerdescription(Picture1);
 }
 
 void BackupPage::decharger()

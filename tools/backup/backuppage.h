@@ -148,6 +148,25 @@ struct Profil {
     bool etatpropre = false;
 };
 
+// What the user answers on a page (tests put their own in): the choice
+// box in layout 0 (7: the first button) and in layout 2 (6, 7 or 8), the
+// prompt (true when validated; the text then in reponsedemande), a text of
+// the table and a message of our own.
+struct DialoguesPage {
+    std::function<int16_t(const std::string&, const std::string&)> choix;
+    std::function<int16_t(const std::string&, const std::string&, const std::string&)> choix3;
+    std::function<bool(const std::string& legende, const std::string& depart)> demande;
+    std::function<void(int n)> texte;
+    std::function<void(const std::string&)> message;
+};
+// The real boxes, modal over `page`.
+DialoguesPage dialoguespage(forms::Form& page);
+
+// The two pictures of the lists: a folder (0) and an archive (1).
+void dessinerimages(controls::ListeImages& liste);
+// A description panel's rounded frame, kept in its drawing.
+void cadrerdescription(forms::PictureBox& panneau);
+
 // The web root of a desk project (1..12), below dossierdonnees.
 std::string racineweb(int projet);
 
@@ -176,17 +195,7 @@ public:
     int16_t typeselection = 0;
     int16_t typ = 0;
 
-    // What the user answers (tests put their own in): the choice box in
-    // layout 0 (7: the first button) and in layout 2 (6, 7 or 8), the
-    // prompt (true when validated; the text then in reponsedemande), a text
-    // of the table and a message of our own.
-    struct Dialogues {
-        std::function<int16_t(const std::string&, const std::string&)> choix;
-        std::function<int16_t(const std::string&, const std::string&, const std::string&)> choix3;
-        std::function<bool(const std::string& legende, const std::string& depart)> demande;
-        std::function<void(int n)> texte;
-        std::function<void(const std::string&)> message;
-    };
+    using Dialogues = DialoguesPage;
     Dialogues dialogues;
 
     // The commands, by button index, and the lists' events by key.
