@@ -1,0 +1,135 @@
+#include "tools/archives/echange.h"
+
+#include "archive/tarvo.h"
+#include "common/connexionftp.h"
+#include "common/nomvalide.h"
+#include "platform/fs/fichiers.h"
+#include "platform/text/cp1252.h"
+#include "tools/backup/operations.h"
+
+namespace Module1
+{
+
+std::vector<std::string> listerdistants(std::string_view prefixe)
+{
+    std::vector<std::string> noms;
+    std::vector<ftp::Entree> entrees;
+    if (!connexionftp().lister(entrees).reussi())
+        return noms;
+    for (const ftp::Entree& e : entrees)
+        if (!e.dossier)
+            if (auto nom = nomdistant(e.nom, prefixe))
+                noms.push_back(*nom);
+    return noms;
+}
+
+ftp::Statut envoyerprogramme(std::string_view dossier, std::string_view programme, std::string_view nom,
+                             std::string_view temporaire)
+{
+    const std::string base = std::string(dossier) + "\\" + std::string(programme);
+    const std::string x = cp1252::lower(cp1252::trim(nom));
+    if (!fichiers::estFichier(base + ".bin") || x.empty() || !nomvalide(x))
+        return {ftp::Resultat::ErreurFichierLocal};
+    DossierPrive travail(temporaire);
+    if (!travail.ok())
+        return {ftp::Resultat::ErreurFichierLocal};
+    const std::string donnees = base + "-ddn";
+    std::vector<Piece> pieces;
+    for (const std::string& e : fichiers::lister(donnees, "*", fichiers::Sorte::Tout, false))
+        if (cp1252::lower(e) != "vexo.bin")
+            pieces.push_back({donnees + "\\" + e, e});
+    pieces.push_back({base + ".bin", "vexo.bin"});
+    const std::string archive = travail.chemin() + "\\" + x + ".bin";
+    if (!archiverpieces(pieces, archive, travail.chemin()).ok())
+        return {ftp::Resultat::ErreurFichierLocal};
+    const std::string info = travail.chemin() + "\\" + x + ".txt";
+    if (!(fichiers::estFichier(donnees + "\\inf-0.txt") && fichiers::copier(donnees + "\\inf-0.txt", info)) &&
+        !fichiers::ecrire(info, "  \r\n"))
+        return {ftp::Resultat::ErreurFichierLocal};
+    const ftp::Statut texte = publier(info, fichierdistant(x, "tarvo", ".txt"));
+    if (!texte.reussi())
+        return texte;
+    return publier(archive, fichierdistant(x, "tarvo", ".bin"));
+}
+
+Telechargement telechargerprogramme(std::string_view nom, std::string_view dossier, std::string_view site,
+                                    std::string_view temporaire,
+                                    const std::function<bool(const std::string& site)>& confirmer)
+{
+    Telechargement t;
+    const std::string propre = cp1252::trim(nom);
+    const std::string distant = fichierdistant(propre, "tarvo", ".bin");
+    if (propre.empty() || !nomvalide(propre) || !nomdistant(distant, "tarvo")) {
+        t.message = std::string(messagenominvalide);
+        return t;
+    }
+    DossierPrive travail(temporaire);
+    if (!travail.ok()) {
+        t.message = cp1252::fromUtf8("Le dossier de travail n'a pas pu être créé.");
+        return t;
+    }
+    const std::string archive = travail.chemin() + "\\recu.tarvo";
+    const ftp::Statut s = connexionftp().obtenir(distant, archive);
+    if (!s.reussi() || !fichiers::estFichier(archive)) {
+        t.message = cp1252::fromUtf8("Le programme n'a pas pu être téléchargé ; rien n'a changé.");
+        return t;
+    }
+    const tarvo::Resultat r = tarvo::verifier(archive);
+    if (!r.ok()) {
+        t.etat = Telechargement::Abime;
+        t.message = r.message();
+        return t;
+    }
+    if (!confirmer(std::string(site))) {
+        t.etat = Telechargement::Annule;
+        return t;
+    }
+    const std::string base = std::string(dossier) + "\\" + propre;
+    const std::string donnees = base + "-ddn";
+    if (!fichiers::estDossier(donnees))
+        fichiers::creerDossier(donnees);
+    const tarvo::Resultat pose = restaurerelements(archive, donnees);
+    if (!pose.ok()) {
+        t.etat = Telechargement::Abime;
+        t.message = pose.message();
+        return t;
+    }
+    const std::string programme = donnees + "\\vexo.bin";
+    if (fichiers::estFichier(programme) && fichiers::copier(programme, base + ".bin"))
+        fichiers::supprimerFichier(programme);
+    fichiers::ecrire(donnees + "\\origine.txt", std::string(site) + "\r\n");
+    t.etat = Telechargement::Installe;
+    return t;
+}
+
+ftp::Statut lirecatalogue(Catalogue& catalogue, std::string_view fichier, std::string_view temporaire)
+{
+    catalogue.vider();
+    DossierPrive travail(temporaire);
+    if (!travail.ok())
+        return {ftp::Resultat::ErreurFichierLocal};
+    const std::string local = travail.chemin() + "\\catalogue.bin";
+    const ftp::Statut s = connexionftp().obtenir(fichier, local);
+    if (!s.reussi())
+        return s.resultat == ftp::Resultat::Refuse ? ftp::Statut{ftp::Resultat::Reussi} : s;
+    std::string texte;
+    if (!fichiers::lire(local, texte))
+        return {ftp::Resultat::ErreurFichierLocal};
+    if (texte.size() > Catalogue::taillemax)
+        return {ftp::Resultat::Refuse, 0,
+                cp1252::fromUtf8("Le catalogue du site dépasse 1 Mo ; il n'est pas lu.")};
+    catalogue.lire(texte);
+    return {ftp::Resultat::Reussi};
+}
+
+ftp::Statut publiercatalogue(const Catalogue& catalogue, std::string_view fichier,
+                             std::string_view temporaire)
+{
+    DossierPrive travail(temporaire);
+    const std::string local = travail.chemin() + "\\catalogue.bin";
+    if (!travail.ok() || !fichiers::ecrire(local, catalogue.ecrire() + "\r\n"))
+        return {ftp::Resultat::ErreurFichierLocal};
+    return publier(local, fichier);
+}
+
+} // namespace Module1
