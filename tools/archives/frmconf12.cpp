@@ -118,20 +118,12 @@ const std::vector<GroupeArchives>& groupesarchives()
 FrmConf12::FrmConf12() : Form("FrmConf12"), xLabel2("xLabel2", conteneurs(*this))
 {
     xLabel2.on(&controls::FlatBtn::onClick, [this](int i) { xLabel2_Click(i); });
-    Bur5.onBarSelected = [this](controls::cToolBoxBar& barre) { choisircategorie(barre.Key().valeur); };
-    Bur5.onItemClick = [this](std::optional<controls::cToolItem>& element, int, int, float, float) {
-        if (!element)
-            return;
-        const auto barre = element->OwnerBar();
-        choisirarchive(element->Key().valeur, barre.ok() && barre.valeur ? barre.valeur->Key().valeur : "");
-    };
-    Bur3.onBarSelected = [this](controls::cToolBoxBar& barre) { choisirdossierlot(barre.Key().valeur); };
-    Bur3.onItemClick = [this](std::optional<controls::cToolItem>& element, int, int, float, float) {
-        if (!element)
-            return;
-        const auto barre = element->OwnerBar();
-        choisirlot(element->Key().valeur, barre.ok() && barre.valeur ? barre.valeur->Key().valeur : "");
-    };
+    brancherliste(
+        Bur5, [this](const std::string& cle) { choisircategorie(cle); },
+        [this](const std::string& cle, const std::string& barre) { choisirarchive(cle, barre); });
+    brancherliste(
+        Bur3, [this](const std::string& cle) { choisirdossierlot(cle); },
+        [this](const std::string& cle, const std::string& barre) { choisirlot(cle, barre); });
     Combo1.onClick = [this] { Combo1_Click(); };
     onUnload = [this](int&) {
         retirerblocoutil(*this);
@@ -209,15 +201,7 @@ void FrmConf12::placercontroles()
     Picture1.move(3480, 1320, float(largeurdescription), 5400);
     Picture1.setVisible(false);
     Label13.move(640, 555, 6480, 255);
-    Label13.setAlignment(2);
-    Label13.setBackStyle(0);
-    Label13.font().setName("Arial");
-    Label13.font().setSize(9.75);
-    Label13.font().setBold(true);
-    Text7.setMultiLine(true);
-    Text7.setScrollBars(2);
-    Text7.setBorderStyle(0);
-    Text7.move(360, float(hautdescriptiontexte), 7580, 3880);
+    preparerdescription(Label13, Text7);
     for (const BoutonGeneral& b : boutons()) {
         controls::FlatBtn& bouton = xLabel2[b.index];
         boutonplat(bouton);
@@ -236,21 +220,8 @@ void FrmConf12::disposer()
     for (const BoutonGeneral& b : boutons())
         if (b.pied)
             xLabel2[b.index].setTop(float(d.piedhaut));
-    Line23.setY1(float(d.ligne23));
-    Line23.setY2(float(d.ligne23));
+    disposercontroles(d, {Bur3, Bur5, Line23, Line6, Line7, Line59, Picture1, Text7});
     Line23.setX2(float(d.cadrelargeur));
-    Bur3.setHeight(float(d.listeshauteur));
-    Bur5.setHeight(float(d.listeshauteur));
-    Picture1.move(float(d.descriptiongauche), float(d.descriptionhaut), float(largeurdescription),
-                  float(d.descriptionhauteur));
-    Text7.setHeight(float(d.textehauteur));
-    Line6.setY1(float(d.ligne6));
-    Line6.setY2(float(d.ligne6));
-    Line6.setX2(float(d.cadrelargeur));
-    Line7.setX1(float(d.ligne7));
-    Line7.setX2(float(d.ligne7));
-    Line7.setY2(float(d.ligne6));
-    Line59.setX2(float(d.cadrelargeur));
     Line4.setY2(float(d.ligne6 - 160));
     // The list follows the height it rounds to whole lines, its box 30 less.
     const int32_t boite = std::max<int32_t>(0, d.ligne23 - 160 - hautliste1);

@@ -9,6 +9,7 @@
 #include "start/textes.h"
 #include "tests/support/testenv.h"
 #include "tools/archives/installation.h"
+#include "tools/backup/essaispages_test.h"
 #include "tools/backup/pages.h"
 
 #include <QDir>
@@ -32,16 +33,11 @@ protected:
 
     void SetUp() override
     {
-        tabtextes = textesfrancais();
-        base = testenv::freshDir();
-        donnees = base + "/data";
+        const essaipages::Donnees d = essaipages::preparer({"A", "B", "C", "D", "4"});
+        base = d.base;
+        donnees = d.donnees;
         sauvegardes = base + "/Backup";
-        dossierdonnees = chemins::versWindows(donnees);
         dossiersauvegarde = chemins::versWindows(sauvegardes);
-        dossiertemporaire = chemins::versWindows(base + "/Temp");
-        QDir().mkpath(base + "/Temp");
-        for (const char* c : {"A", "B", "C", "D", "4"})
-            QDir().mkpath(donnees + "/backup/vexo/" + c);
     }
     void TearDown() override
     {
@@ -53,28 +49,13 @@ protected:
     FrmConf12& ouvrir()
     {
         FrmConf12& p = forms::instance<FrmConf12>();
-        const auto reponse = [this](const std::string& premier) -> int16_t {
-            dit.push_back("choix: " + premier);
+        p.dialogues = essaipages::dialogues(reponses, dit, [this]() -> int16_t {
             if (choix.empty())
                 return 7;
             const int16_t r = choix.front();
             choix.pop_front();
             return r;
-        };
-        p.dialogues.choix = [reponse](const std::string& a, const std::string&) { return reponse(a); };
-        p.dialogues.choix3 = [reponse](const std::string& a, const std::string&, const std::string&) {
-            return reponse(a);
-        };
-        p.dialogues.demande = [this](const std::string&, const std::string& depart) {
-            dit.push_back("demande: " + depart);
-            if (reponses.empty())
-                return false;
-            reponsedemande = reponses.front();
-            reponses.pop_front();
-            return true;
-        };
-        p.dialogues.texte = [this](int n) { dit.push_back("texte " + std::to_string(n)); };
-        p.dialogues.message = [this](const std::string& m) { dit.push_back("message: " + m); };
+        });
         FrmVexo& vexo = forms::instance<FrmVexo>();
         installerarchives(vexo);
         vexo.ouvrirpage(17);
@@ -90,12 +71,7 @@ protected:
     }
     static std::vector<std::string> cles(controls::ToolBoxBarCtl& liste, const std::string& barre)
     {
-        std::vector<std::string> c;
-        for (const controls::tToolBoxBar& b : liste.BarList())
-            if (b.Key == barre)
-                for (const controls::tToolItem& it : b.Items)
-                    c.push_back(it.Key);
-        return c;
+        return essaipages::cles(liste, barre);
     }
     static std::vector<std::string> lignes(FrmConf12& f)
     {

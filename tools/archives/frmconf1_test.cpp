@@ -10,6 +10,7 @@
 #include "start/textes.h"
 #include "tests/support/testenv.h"
 #include "tools/archives/installation.h"
+#include "tools/backup/essaispages_test.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -36,14 +37,9 @@ protected:
 
     void SetUp() override
     {
-        tabtextes = textesfrancais();
-        base = testenv::freshDir();
-        donnees = base + "/data";
-        dossierdonnees = chemins::versWindows(donnees);
-        dossiertemporaire = chemins::versWindows(base + "/Temp");
-        QDir().mkpath(base + "/Temp");
-        for (const char* c : {"A", "B", "C"})
-            QDir().mkpath(donnees + "/backup/vexo/" + c);
+        const essaipages::Donnees d = essaipages::preparer({"A", "B", "C"});
+        base = d.base;
+        donnees = d.donnees;
         QDir().mkpath(donnees + "/vexo/vexo3");
     }
     void TearDown() override
@@ -58,53 +54,23 @@ protected:
     FrmConf1& ouvrir()
     {
         FrmConf1& p = forms::instance<FrmConf1>();
-        p.dialogues.choix = [this](const std::string& premier, const std::string&) -> int16_t {
-            dit.push_back("choix: " + premier);
-            return reponsechoix;
-        };
-        p.dialogues.demande = [this](const std::string&, const std::string& depart) {
-            dit.push_back("demande: " + depart);
-            if (reponses.empty())
-                return false;
-            reponsedemande = reponses.front();
-            reponses.pop_front();
-            return true;
-        };
-        p.dialogues.texte = [this](int n) { dit.push_back("texte " + std::to_string(n)); };
-        p.dialogues.message = [this](const std::string& m) { dit.push_back("message: " + m); };
+        p.dialogues = essaipages::dialogues(reponses, dit, [this] { return reponsechoix; });
         FrmVexo& vexo = forms::instance<FrmVexo>();
         installerarchives(vexo);
         vexo.ouvrirpage(6);
         return p;
     }
     std::string dernier() const { return dit.empty() ? std::string() : dit.back(); }
-    static bool danslacorbeille(const QString& nom)
-    {
-        QDirIterator it(corbeille::dossierPrincipal() + "/files", QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            if (it.next().endsWith("/" + nom))
-                return true;
-        return false;
-    }
+    static bool danslacorbeille(const QString& nom) { return essaipages::danslacorbeille(nom); }
     static std::vector<std::string> entrees(const QString& archive)
     {
-        std::vector<tarvo::Entree> e;
-        tarvo::lister(chemins::versWindows(archive), e);
-        std::vector<std::string> noms;
-        for (const tarvo::Entree& x : e)
-            noms.push_back(x.nom);
+        std::vector<std::string> noms = essaipages::entrees(archive);
         std::sort(noms.begin(), noms.end());
         return noms;
     }
-    // The keys of one bar's items.
     static std::vector<std::string> cles(controls::ToolBoxBarCtl& liste, const std::string& barre)
     {
-        std::vector<std::string> c;
-        for (const controls::tToolBoxBar& b : liste.BarList())
-            if (b.Key == barre)
-                for (const controls::tToolItem& it : b.Items)
-                    c.push_back(it.Key);
-        return c;
+        return essaipages::cles(liste, barre);
     }
 };
 

@@ -79,6 +79,38 @@ void dessinerimages(controls::ListeImages& liste)
     }
 }
 
+void brancherliste(controls::ToolBoxBarCtl& liste, std::function<void(const std::string& barre)> ouverte,
+                   std::function<void(const std::string& cle, const std::string& barre)> choisi,
+                   bool parlegende)
+{
+    liste.onBarSelected = [ouverte, parlegende](controls::cToolBoxBar& barre) {
+        ouverte(parlegende ? barre.Caption().valeur : barre.Key().valeur);
+    };
+    liste.onItemClick = [choisi, parlegende](std::optional<controls::cToolItem>& element, int, int, float,
+                                             float) {
+        if (!element)
+            return;
+        const auto barre = element->OwnerBar();
+        std::string nom;
+        if (barre.ok() && barre.valeur)
+            nom = parlegende ? barre.valeur->Caption().valeur : barre.valeur->Key().valeur;
+        choisi(element->Key().valeur, nom);
+    };
+}
+
+void preparerdescription(forms::Label& nom, forms::TextBox& texte)
+{
+    nom.setAlignment(2);
+    nom.setBackStyle(0);
+    nom.font().setName("Arial");
+    nom.font().setSize(9.75);
+    nom.font().setBold(true);
+    texte.setMultiLine(true);
+    texte.setScrollBars(2);
+    texte.setBorderStyle(0);
+    texte.move(360, float(hautdescriptiontexte), 7580, 3880);
+}
+
 DialoguesPage dialoguespage(forms::Form& page)
 {
     DialoguesPage d;
@@ -115,21 +147,12 @@ BackupPage::BackupPage(Profil profil)
     : Form(profil.forme), xLabel2("xLabel2", conteneursboutons(*this, profil)), profil_(std::move(profil))
 {
     xLabel2.on(&controls::FlatBtn::onClick, [this](int i) { xLabel2_Click(i); });
-    Bur3.onBarSelected = [this](controls::cToolBoxBar& barre) { choisircategorie(barre.Key().valeur); };
-    Bur3.onItemClick = [this](std::optional<controls::cToolItem>& element, int, int, float, float) {
-        if (!element)
-            return;
-        const auto barre = element->OwnerBar();
-        choisirarchive(element->Key().valeur, barre.ok() && barre.valeur ? barre.valeur->Key().valeur : "");
-    };
-    Bur5.onBarSelected = [this](controls::cToolBoxBar& barre) { choisirdossier(barre.Caption().valeur); };
-    Bur5.onItemClick = [this](std::optional<controls::cToolItem>& element, int, int, float, float) {
-        if (!element)
-            return;
-        const auto barre = element->OwnerBar();
-        choisirprogramme(element->Key().valeur,
-                         barre.ok() && barre.valeur ? barre.valeur->Caption().valeur : "");
-    };
+    brancherliste(
+        Bur3, [this](const std::string& cle) { choisircategorie(cle); },
+        [this](const std::string& cle, const std::string& barre) { choisirarchive(cle, barre); });
+    brancherliste(
+        Bur5, [this](const std::string& legende) { choisirdossier(legende); },
+        [this](const std::string& cle, const std::string& barre) { choisirprogramme(cle, barre); }, true);
     Combo1.onClick = [this] { Combo1_Click(); };
     onUnload = [this](int&) { dechargement(); };
 
@@ -254,15 +277,7 @@ void BackupPage::placercontroles()
         Label13.move(840, 560, 6615, 255);
     else
         Label13.move(720, 560, 6495, 255);
-    Label13.setAlignment(2);
-    Label13.setBackStyle(0);
-    Label13.font().setName("Arial");
-    Label13.font().setSize(9.75);
-    Label13.font().setBold(true);
-    Text7.setMultiLine(true);
-    Text7.setScrollBars(2);
-    Text7.setBorderStyle(0);
-    Text7.move(360, float(hautdescriptiontexte), 7580, 3880);
+    preparerdescription(Label13, Text7);
 
     for (const Bouton& b : profil_.boutons) {
         controls::FlatBtn& bouton = xLabel2[b.index];
@@ -293,20 +308,25 @@ void BackupPage::disposepage()
     for (const Bouton& b : profil_.boutons)
         if (b.pied)
             xLabel2[b.index].setTop(float(d.piedhaut));
-    Line23.setY1(float(d.ligne23));
-    Line23.setY2(float(d.ligne23));
-    Bur3.setHeight(float(d.listeshauteur));
-    Bur5.setHeight(float(d.listeshauteur));
-    Picture1.move(float(d.descriptiongauche), float(d.descriptionhaut), float(largeurdescription),
-                  float(d.descriptionhauteur));
-    Text7.setHeight(float(d.textehauteur));
-    Line6.setY1(float(d.ligne6));
-    Line6.setY2(float(d.ligne6));
-    Line6.setX2(float(d.cadrelargeur));
-    Line7.setX1(float(d.ligne7));
-    Line7.setX2(float(d.ligne7));
-    Line7.setY2(float(d.ligne6));
-    Line59.setX2(float(d.cadrelargeur));
+    disposercontroles(d, {Bur3, Bur5, Line23, Line6, Line7, Line59, Picture1, Text7});
+}
+
+void disposercontroles(const DispositionPage& d, const ControlesPage& c)
+{
+    c.ligne23.setY1(float(d.ligne23));
+    c.ligne23.setY2(float(d.ligne23));
+    c.bur3.setHeight(float(d.listeshauteur));
+    c.bur5.setHeight(float(d.listeshauteur));
+    c.description.move(float(d.descriptiongauche), float(d.descriptionhaut), float(largeurdescription),
+                       float(d.descriptionhauteur));
+    c.texte.setHeight(float(d.textehauteur));
+    c.ligne6.setY1(float(d.ligne6));
+    c.ligne6.setY2(float(d.ligne6));
+    c.ligne6.setX2(float(d.cadrelargeur));
+    c.ligne7.setX1(float(d.ligne7));
+    c.ligne7.setX2(float(d.ligne7));
+    c.ligne7.setY2(float(d.ligne6));
+    c.ligne59.setX2(float(d.cadrelargeur));
 }
 
 // The description panel's rounded frame, kept in its drawing.

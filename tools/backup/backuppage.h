@@ -162,10 +162,28 @@ struct DialoguesPage {
 // The real boxes, modal over `page`.
 DialoguesPage dialoguespage(forms::Form& page);
 
+// A tool-box list's events: a bar opened gives its key (or caption), an
+// item clicked its key and its bar's key (or caption).
+void brancherliste(controls::ToolBoxBarCtl& liste, std::function<void(const std::string& barre)> ouverte,
+                   std::function<void(const std::string& cle, const std::string& barre)> choisi,
+                   bool parlegende = false);
+
 // The two pictures of the lists: a folder (0) and an archive (1).
 void dessinerimages(controls::ListeImages& liste);
 // A description panel's rounded frame, kept in its drawing.
 void cadrerdescription(forms::PictureBox& panneau);
+// The look of its name and text (the text at its place in the panel).
+void preparerdescription(forms::Label& nom, forms::TextBox& texte);
+
+// The controls every archive page lays out alike for its height.
+struct ControlesPage {
+    controls::ToolBoxBarCtl &bur3, &bur5;
+    forms::Line &ligne23, &ligne6, &ligne7, &ligne59;
+    forms::PictureBox& description;
+    forms::TextBox& texte;
+};
+struct DispositionPage;
+void disposercontroles(const DispositionPage& d, const ControlesPage& c);
 
 // The web root of a desk project (1..12), below dossierdonnees.
 std::string racineweb(int projet);
