@@ -53,6 +53,7 @@ std::vector<forms::Conteneur*> conteneursboutons(BackupPage& f, const Profil& pr
     for (const Bouton& b : profil.boutons)
         c[std::size_t(b.index)] = b.place == Bouton::Fenetre       ? static_cast<forms::Conteneur*>(&f)
                                   : b.place == Bouton::Description ? &f.Picture1
+                                  : b.place == Bouton::Echange     ? &f.Picture9
                                                                    : &f.Picture13;
     return c;
 }
@@ -137,6 +138,9 @@ DialoguesPage dialoguespage(forms::Form& page)
     };
     d.demande = [&page](const std::string& legende, const std::string& depart) {
         return demandetexte(legende, depart, "", 0, &page) == 1;
+    };
+    d.demandemasquee = [&page](const std::string& legende) {
+        return demandetexte(legende, "", "*", 0, &page) == 1;
     };
     d.texte = [&page](int n) { affichetexte(n, &page); };
     d.message = [&page](const std::string& m) { affichemessage(m, &page); };
@@ -237,6 +241,8 @@ void BackupPage::concevoir()
         Combo1.setListIndex(0);
     }
     arrondifenetre(*this, 1, 1, couleurbordure);
+    Picture9.setVisible(false);
+    charge();
     inscrireblocoutil(*this, [this](QJsonObject& bloc) { ecrireetat(bloc); });
     forms::doEvents();
     verrououtil = 0;
@@ -366,6 +372,7 @@ void BackupPage::decharger()
 
 void BackupPage::dechargement()
 {
+    decharge();
     Animat2.stop();
     retirerblocoutil(*this);
     habillage_.reset();

@@ -88,7 +88,7 @@ struct Bouton {
     Commande commande = Commande::Aucune;
     int texte = -1; // caption from the text table; -1: "X"
     int gauche = 0, haut = 0, largeur = 0;
-    enum Place { Cadre, Fenetre, Description } place = Cadre;
+    enum Place { Cadre, Fenetre, Description, Echange } place = Cadre;
     bool pied = false; // follows the foot row
 };
 
@@ -156,6 +156,8 @@ struct DialoguesPage {
     std::function<int16_t(const std::string&, const std::string&)> choix;
     std::function<int16_t(const std::string&, const std::string&, const std::string&)> choix3;
     std::function<bool(const std::string& legende, const std::string& depart)> demande;
+    // The same prompt with its text masked (a password).
+    std::function<bool(const std::string& legende)> demandemasquee;
     std::function<void(int n)> texte;
     std::function<void(const std::string&)> message;
 };
@@ -238,12 +240,22 @@ public:
     forms::PictureBox Picture1{Picture13, "Picture1"};
     forms::Label Label13{Picture1, "Label13"};
     forms::TextBox Text7{Picture1, "Text7"};
+    // The exchange panel over the main one (hidden, and empty but on the
+    // project archive page).
+    forms::PictureBox Picture9{*this, "Picture9"};
     forms::ControlArray<controls::FlatBtn> xLabel2;
     media::Gif89 Animat2{*this, "Animat2"};
     controls::ListeImages ImageList2;
 
 protected:
     void concevoir() override;
+    // A page's own commands, by button index, before the table's: true
+    // when the index was its own.
+    virtual bool commandepropre(int) { return false; }
+    // Its own step at the end of the load, and at its unload.
+    virtual void charge() {}
+    virtual void decharge() {}
+    void listercontenu();
 
 private:
     void placercontroles();
@@ -255,7 +267,6 @@ private:
 
     // Lists.
     void listerarchives();
-    void listercontenu();
     void vidercontenu();
     void remplir(controls::ToolBoxBarCtl& liste, const std::vector<BarreListe>& barres);
     void razdescription();

@@ -50,6 +50,10 @@ void BackupPage::xLabel2_Click(int index)
             commande = b.commande;
     if (occupe_)
         return; // one archive at a time: the running one finishes first
+    if (commandepropre(index)) {
+        etatachange();
+        return;
+    }
     // The script page acts on the archives of the folder chosen in Combo1.
     if (profil_.choix == Choix::Scripts && indexchoix_ < 0 &&
         (commande == Commande::Renommer || commande == Commande::Supprimer ||

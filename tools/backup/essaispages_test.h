@@ -100,6 +100,14 @@ inline Module1::DialoguesPage dialogues(std::deque<std::string>& reponses, std::
         reponses.pop_front();
         return true;
     };
+    d.demandemasquee = [&reponses, &dit](const std::string& legende) {
+        dit.push_back("masque: " + legende);
+        if (reponses.empty())
+            return false;
+        Module1::reponsedemande = reponses.front();
+        reponses.pop_front();
+        return true;
+    };
     d.texte = [&dit](int n) { dit.push_back("texte " + std::to_string(n)); };
     d.message = [&dit](const std::string& m) { dit.push_back("message: " + m); };
     return d;

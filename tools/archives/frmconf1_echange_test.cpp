@@ -1,0 +1,152 @@
+// The project page's exchange panel against a loopback FTP server: a
+// program sent from one desk project and filed in the catalogue, the
+// catalogue published, then read back and the program installed into
+// another desk project; a wrong password opens nothing.
+#include "tools/archives/frmconf1.h"
+
+#include "common/connexionftp.h"
+#include "common/profilftp.h"
+#include "desk/frmvexo.h"
+#include "tests/support/serveur_ftp.h"
+#include "tools/archives/installation.h"
+#include "tools/backup/essaispages_test.h"
+
+#include <gtest/gtest.h>
+
+using namespace Module1;
+
+namespace
+{
+
+class EchangePage : public ::testing::Test
+{
+protected:
+    essaipages::Donnees d;
+    std::deque<std::string> reponses;
+    std::vector<std::string> dit;
+    int16_t reponsechoix = 7;
+    essaiftp::Serveur serveur;
+    ftp::Delais ancien;
+
+    void SetUp() override
+    {
+        ancien = ftp::delais();
+        ftp::definirDelais({10000, 10000});
+        QString erreur;
+        if (!serveur.demarrer(erreur, "ana", "secret"))
+            GTEST_SKIP() << erreur.toStdString();
+        d = essaipages::preparer({"A", "B", "C"});
+        QDir().mkpath(d.donnees + "/vexo/vexo3");
+        QDir().mkpath(d.donnees + "/conf");
+        droitadmin = -1;
+    }
+    void TearDown() override
+    {
+        FrmConf1& f = forms::instance<FrmConf1>();
+        if (f.isLoaded())
+            f.decharger();
+        forms::instance<FrmVexo>().tictac = 0;
+        connexionftp().fermer();
+        ftp::definirDelais(ancien);
+    }
+    QString projet(int k) const { return d.donnees + "/vexo/vexo3/projet" + QString::number(k); }
+    std::string hote() const { return "127.0.0.1:" + std::to_string(serveur.port); }
+    FrmConf1& ouvrir()
+    {
+        FrmConf1& p = forms::instance<FrmConf1>();
+        p.dialogues = essaipages::dialogues(reponses, dit, [this] { return reponsechoix; });
+        FrmVexo& vexo = forms::instance<FrmVexo>();
+        installerarchives(vexo);
+        vexo.ouvrirpage(6);
+        return p;
+    }
+    static int position(forms::ComboBox& c, const std::string& texte)
+    {
+        for (int i = 0; i < c.listCount(); ++i)
+            if (c.list(i) == texte)
+                return i;
+        return -1;
+    }
+    static std::vector<std::string> lignes(forms::ListBox& l)
+    {
+        std::vector<std::string> v;
+        for (int i = 0; i < l.listCount(); ++i)
+            v.push_back(l.list(i));
+        return v;
+    }
+    std::string dernier() const { return dit.empty() ? std::string() : dit.back(); }
+};
+
+TEST_F(EchangePage, PublieDepuisUnBureauInstalleDansUnAutre)
+{
+    testenv::writeFile(projet(1) + "/jeux/Mon jeu.bin", QByteArray(4000, 'j'));
+    testenv::writeFile(projet(1) + "/jeux/Mon jeu-ddn/niveaux/n1.txt", "niveau 1");
+    QDir().mkpath(projet(2) + "/jeux");
+    ASSERT_TRUE(ecrireprofil("monsite", {"http://127.0.0.1/", hote(), "ana", "secret"}, Ecriture::Creation));
+    FrmConf1& f = ouvrir();
+
+    f.xLabel2_Click(10);
+    ASSERT_TRUE(f.Picture9.visible());
+    ASSERT_EQ(position(f.Combo2, "Monsite"), 0);
+    f.Combo2.setListIndex(0);
+    ASSERT_TRUE(f.connecte()) << dernier();
+    f.Combo4.setListIndex(position(f.Combo4, "Jeux"));
+    ASSERT_EQ(lignes(f.List1), std::vector<std::string>{"Mon jeu"});
+    f.List1.setListIndex(0);
+    reponses = {"Mon jeu"};
+    f.xLabel2_Click(18);
+    EXPECT_EQ(dernier(), "texte 117");
+    ASSERT_EQ(lignes(f.List6), std::vector<std::string>{"Mon jeu"});
+
+    reponses = {"Jeux"};
+    f.xLabel2_Click(15);
+    ASSERT_EQ(lignes(f.List4), std::vector<std::string>{"Jeux"});
+    // A name the catalogue cannot hold is refused with a message.
+    reponses = {"a#b"};
+    f.xLabel2_Click(15);
+    EXPECT_EQ(dernier().rfind("message: ", 0), 0u);
+    EXPECT_EQ(lignes(f.List4), std::vector<std::string>{"Jeux"});
+    f.List4.setListIndex(0);
+    f.List6.setListIndex(0);
+    f.xLabel2_Click(23);
+    EXPECT_EQ(lignes(f.List5), std::vector<std::string>{"Mon jeu"});
+    f.xLabel2_Click(25);
+    EXPECT_EQ(dernier(), "texte 120");
+
+    // Desk project 2, the site opened afresh.
+    f.xLabel2_Click(11);
+    EXPECT_FALSE(f.connecte());
+    f.Combo1.setListIndex(1);
+    f.xLabel2_Click(10);
+    f.Combo2.setListIndex(0);
+    ASSERT_TRUE(f.connecte());
+    EXPECT_EQ(lignes(f.List4), std::vector<std::string>{"Jeux"});
+    f.List4.setListIndex(0);
+    EXPECT_EQ(lignes(f.List5), std::vector<std::string>{"Mon jeu"});
+    f.Combo4.setListIndex(position(f.Combo4, "Jeux"));
+    f.List6.setListIndex(0);
+    dit.clear();
+    f.xLabel2_Click(21);
+    ASSERT_EQ(dernier(), "texte 44");
+    EXPECT_NE(dit.front().find("127.0.0.1"), std::string::npos) << dit.front();
+    EXPECT_EQ(testenv::readFile(projet(2) + "/jeux/Mon jeu.bin"),
+              testenv::readFile(projet(1) + "/jeux/Mon jeu.bin"));
+    EXPECT_EQ(testenv::readFile(projet(2) + "/jeux/Mon jeu-ddn/niveaux/n1.txt"), "niveau 1");
+    EXPECT_EQ(testenv::readFile(projet(2) + "/jeux/Mon jeu-ddn/origine.txt"), "http://127.0.0.1/\r\n");
+    EXPECT_EQ(lignes(f.List1), std::vector<std::string>{"Mon jeu"});
+}
+
+// A wrong password: text 755, no connection, no list filled.
+TEST_F(EchangePage, MauvaisMotDePasse)
+{
+    ASSERT_TRUE(ecrireprofil("faux", {"-", hote(), "ana", "pas le bon"}, Ecriture::Creation));
+    FrmConf1& f = ouvrir();
+    f.xLabel2_Click(10);
+    f.Combo2.setListIndex(0);
+    EXPECT_EQ(dernier(), "texte 755");
+    EXPECT_FALSE(f.connecte());
+    EXPECT_EQ(f.List6.listCount(), 0);
+    EXPECT_EQ(f.List4.listCount(), 0);
+}
+
+} // namespace
