@@ -708,6 +708,14 @@ TEST_F(Sauvegarde, LesPagesDArchivesDepuisLeursMenus)
     cliquerrangee("FrmConf1", "Bur5", "Outils");
     ASSERT_TRUE(xvfb::attendre([&] { return bloc("FrmConf1")["dossierchoisi"].toString() == "Outils"; }));
     xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "archives-projets");
+    // The exchange panel over the main one, the project's folders in its
+    // combo; closed by its own button.
+    cliquercontrole("FrmConf1", "xLabel2(10)");
+    ASSERT_TRUE(xvfb::attendre([&] { return !place("FrmConf1", "Combo4").isEmpty(); }));
+    EXPECT_EQ(page.Combo4.listCount(), 1);
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "archives-echange");
+    cliquercontrole("FrmConf1", "xLabel2(11)");
+    ASSERT_TRUE(xvfb::attendre([&] { return place("FrmConf1", "Combo4").isEmpty(); }));
 
     // The main window takes the click: the protocol closes the page.
     xvfb::cliquer(centre(vexo().onglets("Onglet")));
