@@ -154,6 +154,28 @@ TEST_F(EchangeFtp, LAncienCatalogueResteSurEchec)
     EXPECT_FALSE(s.message.empty());
 }
 
+// The server gone while the page still holds its connection: the fetch
+// fails and the local program stays.
+TEST_F(EchangeFtp, ServeurArreteRienNeChange)
+{
+    const QString un = local + "/un", deux = local + "/deux";
+    testenv::writeFile(un + "/Gros.bin", QByteArray(200000, 'g'));
+    ASSERT_TRUE(envoyerprogramme(w(un), "Gros", "Gros", temporaire).reussi());
+    testenv::writeFile(deux + "/Gros.bin", "ancien");
+    serveur.arreter();
+    int demandes = 0;
+    const Telechargement t =
+        telechargerprogramme("Gros", w(deux), "site", temporaire, [&](const std::string&) {
+            ++demandes;
+            return true;
+        });
+    EXPECT_EQ(t.etat, Telechargement::Echec);
+    EXPECT_FALSE(t.message.empty());
+    EXPECT_EQ(demandes, 0);
+    EXPECT_EQ(testenv::readFile(deux + "/Gros.bin"), "ancien");
+    EXPECT_FALSE(QDir(deux + "/Gros-ddn").exists());
+}
+
 // A wrong password opens nothing.
 TEST_F(EchangeFtp, MauvaisMotDePasse)
 {
