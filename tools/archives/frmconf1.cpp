@@ -2,6 +2,7 @@
 
 #include "common/connexionftp.h"
 #include "common/nompropre.h"
+#include "common/nomvalide.h"
 #include "common/profilftp.h"
 #include "desk/etatoutils.h"
 #include "dialogs/dialogues.h"
@@ -61,6 +62,12 @@ Profil conf1()
                  {20, C::Aucune, 25, 1670, 7800, 1560, echange},
                  {23, C::Aucune, 703, 3320, 7800, 1560, echange},
                  {24, C::Aucune, 25, 4960, 7800, 1560, echange},
+                 {26, C::Aucune, -1, 2880, 840, 315, echange},
+                 {27, C::Aucune, -1, 260, 200, 330, Bouton::Profils},
+                 {28, C::Aucune, 40, 2640, 2620, 1410, Bouton::Profils},
+                 {29, C::Aucune, 25, 4125, 2620, 1410, Bouton::Profils},
+                 {30, C::Aucune, 37, 5595, 2620, 1410, Bouton::Profils},
+                 {31, C::Aucune, 192, 5600, 200, 1410, Bouton::Profils},
              }};
     p.textecombo = 9;
     p.projets = "vexo\\vexo3\\projet";
@@ -92,6 +99,7 @@ FrmConf1::FrmConf1() : BackupPage(conf1())
 {
     Combo2.onClick = [this] { Combo2_Click(); };
     Combo4.onClick = [this] { Combo4_Click(); };
+    Combo3.onClick = [this] { Combo3_Click(); };
     List4.onClick = [this] { List4_Click(); };
 }
 
@@ -117,6 +125,18 @@ void FrmConf1::charge()
     encadrer(Picture6, List4, 3420, 1840, 3000);
     encadrer(Picture7, List5, 3420, 4400, 3000);
     encadrer(Picture2, List1, 6840, 840, 2940);
+    Picture12.setBorderStyle(1);
+    Picture12.setBackColor(0xEEEEEE);
+    Picture12.move(1320, 660, 7335, 3255);
+    Picture12.setVisible(false);
+    Combo3.move(2640, 200, 2880, 330);
+    const int legendes[] = {631, 711, 712, 713};
+    for (int i = 0; i < 4; ++i) {
+        Text2[i].move(2640, float(960 + 360 * i), 4360, 315);
+        Label1[i].move(260, float(990 + 360 * i), 2300, 255);
+        Label1[i].setCaption(t(legendes[i]));
+    }
+    Text2[3].setPasswordChar("*");
     disposerechange();
     Picture9.setVisible(false);
     // Sending is for administrators only.
@@ -159,7 +179,27 @@ bool FrmConf1::commandepropre(int index)
             ouvrirechange();
         return true;
     case 11:
-        fermerechange();
+        Picture9.setVisible(false);
+        return true;
+    case 26:
+        Combo3_Click();
+        Picture12.setVisible(true);
+        return true;
+    case 27:
+        Picture12.setVisible(false);
+        Combo2_Click();
+        return true;
+    case 28:
+        stockerprofil();
+        return true;
+    case 29:
+        supprimerprofilchoisi();
+        return true;
+    case 30:
+        renommerprofilchoisi();
+        return true;
+    case 31:
+        creerprofil();
         return true;
     case 15:
         ajoutercategorie();
@@ -199,7 +239,11 @@ void FrmConf1::ouvrirechange()
     List4.clear();
     List5.clear();
     List6.clear();
+    Picture12.setVisible(false);
     Picture9.setVisible(true);
+    // The first profile's site opened.
+    if (Combo2.listCount() > 0)
+        Combo2.setListIndex(0);
 }
 
 void FrmConf1::fermerechange()
@@ -213,12 +257,14 @@ void FrmConf1::fermerechange()
 void FrmConf1::listerprofils()
 {
     Combo2.clear();
+    Combo3.clear();
     const std::string dossier = dossierprofils();
     if (!fichiers::estDossier(dossier))
         fichiers::creerChemin(dossier);
     for (const std::string& f : fichiers::lister(dossier, "*.dat", fichiers::Sorte::Fichiers, false))
         if (f.size() > 4)
-            Combo2.addItem(nompropre(f.substr(0, f.size() - 4)));
+            for (forms::ComboBox* c : {&Combo2, &Combo3})
+                c->addItem(nompropre(f.substr(0, f.size() - 4)));
 }
 
 void FrmConf1::listerdossiers()
@@ -363,6 +409,101 @@ void FrmConf1::supprimerdistant()
     connexionftp().supprimer(fichierdistant(nom, "tarvo", ".bin"));
     connexionftp().supprimer(fichierdistant(nom, "tarvo", ".txt"));
     listerdistantsliste();
+}
+
+// ---- Profiles. The password is never shown: its box stays empty, and a
+// profile stored with it empty keeps the password it has.
+
+void FrmConf1::Combo3_Click()
+{
+    const std::string nom = cp1252::trim(Combo3.text());
+    if (nom.empty())
+        return;
+    const std::optional<ProfilFtp> p = lireprofil(nom);
+    if (!p)
+        return;
+    const std::string valeurs[] = {p->adresse, p->hote, p->identifiant};
+    for (int i = 0; i < 3; ++i)
+        Text2[i].setText(renseigne(valeurs[i]) ? valeurs[i] : std::string());
+    Text2[3].setText("");
+}
+
+ProfilFtp FrmConf1::profilmontre()
+{
+    return {Text2[0].text(), Text2[1].text(), Text2[2].text(), Text2[3].text()};
+}
+
+void FrmConf1::stockerprofil()
+{
+    const std::string nom = cp1252::trim(Combo3.text());
+    ProfilFtp p = profilmontre();
+    if (nom.empty())
+        return;
+    if (cp1252::trim(p.motdepasse).empty())
+        if (const auto ancien = lireprofil(nom); ancien && renseigne(ancien->motdepasse))
+            p.motdepasse = ancien->motdepasse;
+    for (const std::string* v : {&p.adresse, &p.hote, &p.identifiant, &p.motdepasse})
+        if (cp1252::trim(*v).empty())
+            return;
+    if (dialogues.choix(t(40) + " : " + nom, t(18)) != 7)
+        return;
+    if (!ecrireprofil(nom, p, Ecriture::Stockage)) {
+        dialogues.message(cp1252::fromUtf8("Le profil n'a pas pu être enregistré."));
+        return;
+    }
+    Text2[3].setText("");
+    dialogues.texte(510);
+}
+
+void FrmConf1::supprimerprofilchoisi()
+{
+    const std::string nom = cp1252::trim(Combo3.text());
+    if (nom.empty() || dialogues.choix(t(25) + " : " + nom, t(18)) != 7)
+        return;
+    supprimerprofil(nom);
+    listerprofils();
+    for (int i = 0; i < 4; ++i)
+        Text2[i].setText("");
+}
+
+void FrmConf1::renommerprofilchoisi()
+{
+    const std::string nom = cp1252::trim(Combo3.text());
+    if (nom.empty() || dialogues.choix(t(37) + " : " + nom, t(18)) != 7)
+        return;
+    if (!fichiers::existe(fichierprofil(nom)) || !dialogues.demande(texte(37), nom))
+        return;
+    const std::string nouveau = cp1252::trim(reponsedemande);
+    if (!renommerprofil(nom, nouveau)) {
+        dialogues.message(cp1252::fromUtf8("Ce nom ne convient pas : vide, déjà pris par un autre profil, ou "
+                                           "impossible comme nom de fichier."));
+        return;
+    }
+    listerprofils();
+    Combo3.setText(nompropre(nouveau));
+}
+
+void FrmConf1::creerprofil()
+{
+    if (!dialogues.demande(texte(192), ""))
+        return;
+    const std::string nom = cp1252::trim(reponsedemande);
+    if (nom.empty() || cp1252::trim(Text2[0].text()).empty())
+        return;
+    if (!nomvalide(nom)) {
+        dialogues.message(std::string(messagenominvalide));
+        return;
+    }
+    if (fichiers::existe(fichierprofil(nom)) || dialogues.choix(t(40) + " : " + nom, t(18)) != 7)
+        return;
+    if (!ecrireprofil(nom, profilmontre(), Ecriture::Creation)) {
+        dialogues.message(cp1252::fromUtf8("Le profil n'a pas pu être enregistré."));
+        return;
+    }
+    Text2[3].setText("");
+    listerprofils();
+    Combo3.setText(nompropre(nom));
+    dialogues.texte(510);
 }
 
 // ---- The catalogue, in memory until published.

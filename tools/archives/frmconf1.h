@@ -11,7 +11,11 @@
 #pragma once
 
 #include "common/cataloguedistant.h"
+#include "common/profilftp.h"
+#include "platform/forms/controlarray.h"
+#include "platform/forms/label.h"
 #include "platform/forms/listbox.h"
+#include "platform/forms/textbox.h"
 #include "tools/backup/backuppage.h"
 
 namespace Module1
@@ -27,6 +31,7 @@ public:
     void Combo2_Click();
     void Combo4_Click();
     void List4_Click();
+    void Combo3_Click();
     bool connecte() const;
     const std::string& site() const { return site_; }
 
@@ -42,6 +47,9 @@ public:
     forms::ListBox List5{Picture7, "List5"};
     forms::PictureBox Picture2{Picture9, "Picture2"};
     forms::ListBox List1{Picture2, "List1"};
+    forms::ComboBox Combo3{Picture12, "Combo3"};
+    forms::ControlArray<forms::TextBox> Text2{Picture12, "Text2", 4};
+    forms::ControlArray<forms::Label> Label1{Picture12, "Label1", 4};
 
 protected:
     bool commandepropre(int index) override;
@@ -65,6 +73,11 @@ private:
     void ajouterentree();
     void retirerentree();
     void publier();
+    ProfilFtp profilmontre();
+    void stockerprofil();
+    void supprimerprofilchoisi();
+    void renommerprofilchoisi();
+    void creerprofil();
 
     Catalogue catalogue_;
     std::string site_; // the web address of the open site

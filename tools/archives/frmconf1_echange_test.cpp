@@ -85,10 +85,10 @@ TEST_F(EchangePage, PublieDepuisUnBureauInstalleDansUnAutre)
     ASSERT_TRUE(ecrireprofil("monsite", {"http://127.0.0.1/", hote(), "ana", "secret"}, Ecriture::Creation));
     FrmConf1& f = ouvrir();
 
+    // The panel opens on the first profile's site.
     f.xLabel2_Click(10);
     ASSERT_TRUE(f.Picture9.visible());
     ASSERT_EQ(position(f.Combo2, "Monsite"), 0);
-    f.Combo2.setListIndex(0);
     ASSERT_TRUE(f.connecte()) << dernier();
     f.Combo4.setListIndex(position(f.Combo4, "Jeux"));
     ASSERT_EQ(lignes(f.List1), std::vector<std::string>{"Mon jeu"});
@@ -114,11 +114,12 @@ TEST_F(EchangePage, PublieDepuisUnBureauInstalleDansUnAutre)
     EXPECT_EQ(dernier(), "texte 120");
 
     // Desk project 2, the site opened afresh.
+    // Button 11 only hides the panel.
     f.xLabel2_Click(11);
-    EXPECT_FALSE(f.connecte());
+    EXPECT_FALSE(f.Picture9.visible());
+    EXPECT_TRUE(f.connecte());
     f.Combo1.setListIndex(1);
     f.xLabel2_Click(10);
-    f.Combo2.setListIndex(0);
     ASSERT_TRUE(f.connecte());
     EXPECT_EQ(lignes(f.List4), std::vector<std::string>{"Jeux"});
     f.List4.setListIndex(0);
@@ -142,11 +143,61 @@ TEST_F(EchangePage, MauvaisMotDePasse)
     ASSERT_TRUE(ecrireprofil("faux", {"-", hote(), "ana", "pas le bon"}, Ecriture::Creation));
     FrmConf1& f = ouvrir();
     f.xLabel2_Click(10);
-    f.Combo2.setListIndex(0);
     EXPECT_EQ(dernier(), "texte 755");
     EXPECT_FALSE(f.connecte());
     EXPECT_EQ(f.List6.listCount(), 0);
     EXPECT_EQ(f.List4.listCount(), 0);
+}
+
+// The profile panel: a profile made from the typed values, its password
+// never in its file nor shown; a rename to a taken name refused; stored,
+// renamed and deleted.
+TEST_F(EchangePage, ProfilsCreesRenommesSupprimes)
+{
+    ASSERT_TRUE(ecrireprofil("autre", {"-", hote(), "ana", "secret"}, Ecriture::Creation));
+    FrmConf1& f = ouvrir();
+    f.xLabel2_Click(10);
+    f.xLabel2_Click(26);
+    ASSERT_TRUE(f.Picture12.visible());
+    f.Text2[0].setText("http://exemple/");
+    f.Text2[1].setText(hote());
+    f.Text2[2].setText("ana");
+    f.Text2[3].setText("secret");
+    reponses = {"Nouveau"};
+    f.xLabel2_Click(31);
+    EXPECT_EQ(dernier(), "texte 510");
+    EXPECT_EQ(position(f.Combo2, "Nouveau"), 1);
+    const QString fichier = d.donnees + "/conf/ftp/Nouveau.dat";
+    ASSERT_TRUE(QFile::exists(fichier));
+    EXPECT_FALSE(testenv::readFile(fichier).contains("secret\r")) << testenv::readFile(fichier).toStdString();
+    EXPECT_EQ(f.Text2[3].text(), "");
+    f.Combo3.setText("Nouveau");
+    f.Combo3_Click();
+    EXPECT_EQ(f.Text2[0].text(), "http://exemple/");
+    EXPECT_EQ(f.Text2[3].text(), "") << "the password is not shown";
+
+    // Stored with the password box empty: the password stays.
+    f.Text2[2].setText("ana");
+    f.xLabel2_Click(28);
+    EXPECT_EQ(dernier(), "texte 510");
+    EXPECT_EQ(lireprofil("Nouveau")->motdepasse, "secret");
+
+    reponses = {"Autre"};
+    f.xLabel2_Click(30);
+    EXPECT_EQ(dernier().rfind("message: ", 0), 0u) << dernier();
+    EXPECT_TRUE(QFile::exists(fichier));
+    reponses = {"Troisieme"};
+    f.xLabel2_Click(30);
+    EXPECT_FALSE(QFile::exists(fichier));
+    EXPECT_TRUE(QFile::exists(d.donnees + "/conf/ftp/Troisieme.dat"));
+    f.Combo3.setText("Troisieme");
+    f.xLabel2_Click(29);
+    EXPECT_FALSE(QFile::exists(d.donnees + "/conf/ftp/Troisieme.dat"));
+    EXPECT_EQ(position(f.Combo2, "Troisieme"), -1);
+
+    // Closing the profile panel opens the site of Combo2 again.
+    f.xLabel2_Click(27);
+    EXPECT_FALSE(f.Picture12.visible());
 }
 
 } // namespace

@@ -54,6 +54,7 @@ std::vector<forms::Conteneur*> conteneursboutons(BackupPage& f, const Profil& pr
         c[std::size_t(b.index)] = b.place == Bouton::Fenetre       ? static_cast<forms::Conteneur*>(&f)
                                   : b.place == Bouton::Description ? &f.Picture1
                                   : b.place == Bouton::Echange     ? &f.Picture9
+                                  : b.place == Bouton::Profils     ? &f.Picture12
                                                                    : &f.Picture13;
     return c;
 }

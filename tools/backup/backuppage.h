@@ -88,7 +88,7 @@ struct Bouton {
     Commande commande = Commande::Aucune;
     int texte = -1; // caption from the text table; -1: "X"
     int gauche = 0, haut = 0, largeur = 0;
-    enum Place { Cadre, Fenetre, Description, Echange } place = Cadre;
+    enum Place { Cadre, Fenetre, Description, Echange, Profils } place = Cadre;
     bool pied = false; // follows the foot row
 };
 
@@ -243,6 +243,7 @@ public:
     // The exchange panel over the main one (hidden, and empty but on the
     // project archive page).
     forms::PictureBox Picture9{*this, "Picture9"};
+    forms::PictureBox Picture12{Picture9, "Picture12"}; // its profile panel
     forms::ControlArray<controls::FlatBtn> xLabel2;
     media::Gif89 Animat2{*this, "Animat2"};
     controls::ListeImages ImageList2;
