@@ -6,8 +6,8 @@
 
 #include "common/connexionftp.h"
 #include "platform/fs/chemins.h"
-#include "tests/support/serveur_ftp.h"
 #include "tests/support/testenv.h"
+#include "tools/archives/essaisarchives_test.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,32 +23,24 @@ class EchangeFtp : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ancien = ftp::delais();
-        ftp::definirDelais({10000, 10000});
         QString erreur;
-        if (!serveur.demarrer(erreur, "ana", "secret"))
+        if (!site.demarrer(erreur))
             GTEST_SKIP() << erreur.toStdString();
         local = testenv::freshDir();
         temporaire = chemins::versWindows(local + "/Temp");
         QDir().mkpath(local + "/Temp");
         ASSERT_TRUE(ouvrirsite(profil()).reussi());
     }
-    void TearDown() override
-    {
-        connexionftp().fermer();
-        ftp::definirDelais(ancien);
-    }
     ProfilFtp profil(const char* motdepasse = "secret") const
     {
-        return {"http://127.0.0.1/", "127.0.0.1:" + std::to_string(serveur.port), "ana", motdepasse};
+        return {"http://127.0.0.1/", site.hote(), "ana", motdepasse};
     }
     std::string w(const QString& chemin) const { return chemins::versWindows(chemin); }
-    QString site(const QString& nom) const { return serveur.racine + "/data/" + nom; }
+    QString distant(const QString& nom) const { return site.serveur.racine + "/data/" + nom; }
 
-    essaiftp::Serveur serveur;
+    essaisarchives::SiteEssai site;
     QString local;
     std::string temporaire;
-    ftp::Delais ancien;
 };
 
 TEST_F(EchangeFtp, PublieParLUnInstalleParLAutre)
@@ -58,8 +50,8 @@ TEST_F(EchangeFtp, PublieParLUnInstalleParLAutre)
     testenv::writeFile(un + "/Mon jeu-ddn/images/fond.png", QByteArray(3000, 'p'));
     testenv::writeFile(un + "/Mon jeu-ddn/inf-0.txt", "Un jeu\r\n");
     ASSERT_TRUE(envoyerprogramme(w(un), "Mon jeu", "Mon jeu", temporaire).reussi());
-    EXPECT_EQ(testenv::readFile(site("tarvo-mon_jeu.txt")), "Un jeu\r\n");
-    EXPECT_TRUE(QFile::exists(site("tarvo-mon_jeu.bin")));
+    EXPECT_EQ(testenv::readFile(distant("tarvo-mon_jeu.txt")), "Un jeu\r\n");
+    EXPECT_TRUE(QFile::exists(distant("tarvo-mon_jeu.bin")));
     EXPECT_FALSE(QFile::exists(un + "/Mon jeu-ddn/vexo.bin")) << "the data folder is left as it was";
     EXPECT_TRUE(QDir(local + "/Temp").isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 
@@ -67,7 +59,7 @@ TEST_F(EchangeFtp, PublieParLUnInstalleParLAutre)
     ASSERT_TRUE(c.ajoutercategorie("Jeux"));
     ASSERT_TRUE(c.ajouterentree(0, "Mon jeu"));
     ASSERT_TRUE(publiercatalogue(c, "tarvo.bin", temporaire).reussi());
-    EXPECT_FALSE(QFile::exists(site("tarvo.bin.part")));
+    EXPECT_FALSE(QFile::exists(distant("tarvo.bin.part")));
 
     // The other installation.
     connexionftp().fermer();
@@ -102,20 +94,20 @@ TEST_F(EchangeFtp, RienNeChangeSansArchiveSaineNiAccord)
     testenv::writeFile(un + "/Casse.bin", QByteArray(20000, 'c'));
     ASSERT_TRUE(envoyerprogramme(w(un), "Casse", "Casse", temporaire).reussi());
     testenv::writeFile(deux + "/Casse.bin", "ancien");
-    const QByteArray entier = testenv::readFile(site("tarvo-casse.bin"));
+    const QByteArray entier = testenv::readFile(distant("tarvo-casse.bin"));
 
     int demandes = 0;
     const auto accord = [&](const std::string&) {
         ++demandes;
         return true;
     };
-    testenv::writeFile(site("tarvo-casse.bin"), entier.left(entier.size() / 2));
+    testenv::writeFile(distant("tarvo-casse.bin"), entier.left(entier.size() / 2));
     Telechargement t = telechargerprogramme("Casse", w(deux), "site", temporaire, accord);
     EXPECT_EQ(t.etat, Telechargement::Abime);
     EXPECT_FALSE(t.message.empty());
     EXPECT_EQ(demandes, 0) << "a damaged archive is not offered";
 
-    testenv::writeFile(site("tarvo-casse.bin"), entier);
+    testenv::writeFile(distant("tarvo-casse.bin"), entier);
     t = telechargerprogramme("Casse", w(deux), "site", temporaire, [](const std::string&) { return false; });
     EXPECT_EQ(t.etat, Telechargement::Annule);
 
@@ -140,14 +132,14 @@ TEST_F(EchangeFtp, LAncienCatalogueResteSurEchec)
     Catalogue c;
     ASSERT_TRUE(c.ajoutercategorie("jeux"));
     ASSERT_TRUE(publiercatalogue(c, "tarvo.bin", temporaire).reussi());
-    const QByteArray ancien = testenv::readFile(site("tarvo.bin"));
+    const QByteArray ancien = testenv::readFile(distant("tarvo.bin"));
     // The work name taken by a folder: the upload fails before any rename.
-    ASSERT_TRUE(QDir().mkpath(site("tarvo.bin.part")));
+    ASSERT_TRUE(QDir().mkpath(distant("tarvo.bin.part")));
     ASSERT_TRUE(c.ajoutercategorie("outils"));
     EXPECT_FALSE(publiercatalogue(c, "tarvo.bin", temporaire).reussi());
-    EXPECT_EQ(testenv::readFile(site("tarvo.bin")), ancien);
+    EXPECT_EQ(testenv::readFile(distant("tarvo.bin")), ancien);
 
-    testenv::writeFile(site("vexo.bin"), "BIN:12\r\n" + QByteArray(1024 * 1024 + 10, 'x'));
+    testenv::writeFile(distant("vexo.bin"), "BIN:12\r\n" + QByteArray(1024 * 1024 + 10, 'x'));
     Catalogue gros;
     const ftp::Statut s = lirecatalogue(gros, "vexo.bin", temporaire);
     EXPECT_FALSE(s.reussi());
@@ -162,7 +154,7 @@ TEST_F(EchangeFtp, ServeurArreteRienNeChange)
     testenv::writeFile(un + "/Gros.bin", QByteArray(200000, 'g'));
     ASSERT_TRUE(envoyerprogramme(w(un), "Gros", "Gros", temporaire).reussi());
     testenv::writeFile(deux + "/Gros.bin", "ancien");
-    serveur.arreter();
+    site.serveur.arreter();
     int demandes = 0;
     const Telechargement t =
         telechargerprogramme("Gros", w(deux), "site", temporaire, [&](const std::string&) {

@@ -2,14 +2,8 @@
 // program sent from one desk project and filed in the catalogue, the
 // catalogue published, then read back and the program installed into
 // another desk project; a wrong password opens nothing.
-#include "tools/archives/frmconf1.h"
-
-#include "common/connexionftp.h"
 #include "common/profilftp.h"
-#include "desk/frmvexo.h"
-#include "tests/support/serveur_ftp.h"
-#include "tools/archives/installation.h"
-#include "tools/backup/essaispages_test.h"
+#include "tools/archives/essaisarchives_test.h"
 
 #include <gtest/gtest.h>
 
@@ -18,48 +12,21 @@ using namespace Module1;
 namespace
 {
 
-class EchangePage : public ::testing::Test
+class EchangePage : public essaisarchives::PageProjets
 {
 protected:
-    essaipages::Donnees d;
-    std::deque<std::string> reponses;
-    std::vector<std::string> dit;
-    int16_t reponsechoix = 7;
-    essaiftp::Serveur serveur;
-    ftp::Delais ancien;
+    essaisarchives::SiteEssai site;
 
     void SetUp() override
     {
-        ancien = ftp::delais();
-        ftp::definirDelais({10000, 10000});
         QString erreur;
-        if (!serveur.demarrer(erreur, "ana", "secret"))
+        if (!site.demarrer(erreur))
             GTEST_SKIP() << erreur.toStdString();
-        d = essaipages::preparer({"A", "B", "C"});
-        QDir().mkpath(d.donnees + "/vexo/vexo3");
-        QDir().mkpath(d.donnees + "/conf");
+        PageProjets::SetUp();
+        QDir().mkpath(donnees + "/conf");
         droitadmin = -1;
     }
-    void TearDown() override
-    {
-        FrmConf1& f = forms::instance<FrmConf1>();
-        if (f.isLoaded())
-            f.decharger();
-        forms::instance<FrmVexo>().tictac = 0;
-        connexionftp().fermer();
-        ftp::definirDelais(ancien);
-    }
-    QString projet(int k) const { return d.donnees + "/vexo/vexo3/projet" + QString::number(k); }
-    std::string hote() const { return "127.0.0.1:" + std::to_string(serveur.port); }
-    FrmConf1& ouvrir()
-    {
-        FrmConf1& p = forms::instance<FrmConf1>();
-        p.dialogues = essaipages::dialogues(reponses, dit, [this] { return reponsechoix; });
-        FrmVexo& vexo = forms::instance<FrmVexo>();
-        installerarchives(vexo);
-        vexo.ouvrirpage(6);
-        return p;
-    }
+    std::string hote() const { return site.hote(); }
     static int position(forms::ComboBox& c, const std::string& texte)
     {
         for (int i = 0; i < c.listCount(); ++i)
@@ -74,7 +41,6 @@ protected:
             v.push_back(l.list(i));
         return v;
     }
-    std::string dernier() const { return dit.empty() ? std::string() : dit.back(); }
 };
 
 TEST_F(EchangePage, PublieDepuisUnBureauInstalleDansUnAutre)
@@ -167,7 +133,7 @@ TEST_F(EchangePage, ProfilsCreesRenommesSupprimes)
     f.xLabel2_Click(31);
     EXPECT_EQ(dernier(), "texte 510");
     EXPECT_EQ(position(f.Combo2, "Nouveau"), 1);
-    const QString fichier = d.donnees + "/conf/ftp/Nouveau.dat";
+    const QString fichier = donnees + "/conf/ftp/Nouveau.dat";
     ASSERT_TRUE(QFile::exists(fichier));
     EXPECT_FALSE(testenv::readFile(fichier).contains("secret\r")) << testenv::readFile(fichier).toStdString();
     EXPECT_EQ(f.Text2[3].text(), "");
@@ -189,10 +155,10 @@ TEST_F(EchangePage, ProfilsCreesRenommesSupprimes)
     reponses = {"Troisieme"};
     f.xLabel2_Click(30);
     EXPECT_FALSE(QFile::exists(fichier));
-    EXPECT_TRUE(QFile::exists(d.donnees + "/conf/ftp/Troisieme.dat"));
+    EXPECT_TRUE(QFile::exists(donnees + "/conf/ftp/Troisieme.dat"));
     f.Combo3.setText("Troisieme");
     f.xLabel2_Click(29);
-    EXPECT_FALSE(QFile::exists(d.donnees + "/conf/ftp/Troisieme.dat"));
+    EXPECT_FALSE(QFile::exists(donnees + "/conf/ftp/Troisieme.dat"));
     EXPECT_EQ(position(f.Combo2, "Troisieme"), -1);
 
     // Closing the profile panel opens the site of Combo2 again.

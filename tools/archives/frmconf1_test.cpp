@@ -1,4 +1,4 @@
-#include "tools/archives/frmconf1.h"
+#include "tools/archives/essaisarchives_test.h"
 
 #include "archive/arbre_test.h"
 #include "archive/tarvo.h"
@@ -21,58 +21,10 @@
 #include <deque>
 
 using namespace Module1;
+using essaisarchives::PageProjets;
 
 namespace
 {
-
-// The page over a data tree of its own; the user's answers are queued and
-// what the page says is kept.
-class PageProjets : public ::testing::Test
-{
-protected:
-    QString base, donnees;
-    std::deque<std::string> reponses;
-    std::vector<std::string> dit;
-    int16_t reponsechoix = 7;
-
-    void SetUp() override
-    {
-        const essaipages::Donnees d = essaipages::preparer({"A", "B", "C"});
-        base = d.base;
-        donnees = d.donnees;
-        QDir().mkpath(donnees + "/vexo/vexo3");
-    }
-    void TearDown() override
-    {
-        FrmConf1& f = forms::instance<FrmConf1>();
-        if (f.isLoaded())
-            f.decharger();
-        forms::instance<FrmVexo>().tictac = 0;
-    }
-    QString projet(int k) const { return donnees + "/vexo/vexo3/projet" + QString::number(k); }
-
-    FrmConf1& ouvrir()
-    {
-        FrmConf1& p = forms::instance<FrmConf1>();
-        p.dialogues = essaipages::dialogues(reponses, dit, [this] { return reponsechoix; });
-        FrmVexo& vexo = forms::instance<FrmVexo>();
-        installerarchives(vexo);
-        vexo.ouvrirpage(6);
-        return p;
-    }
-    std::string dernier() const { return dit.empty() ? std::string() : dit.back(); }
-    static bool danslacorbeille(const QString& nom) { return essaipages::danslacorbeille(nom); }
-    static std::vector<std::string> entrees(const QString& archive)
-    {
-        std::vector<std::string> noms = essaipages::entrees(archive);
-        std::sort(noms.begin(), noms.end());
-        return noms;
-    }
-    static std::vector<std::string> cles(controls::ToolBoxBarCtl& liste, const std::string& barre)
-    {
-        return essaipages::cles(liste, barre);
-    }
-};
 
 // Opened as tool 6: the twelve desk projects, the three levels, the first
 // project's folders and programs; a program's data file and folder are not
