@@ -1,6 +1,8 @@
 #include "tools/archives/echange.h"
 
+#include "archive/lot.h"
 #include "archive/tarvo.h"
+#include "common/telecharge.h"
 #include "common/connexionftp.h"
 #include "common/nomvalide.h"
 #include "platform/fs/fichiers.h"
@@ -98,6 +100,61 @@ Telechargement telechargerprogramme(std::string_view nom, std::string_view dossi
     if (fichiers::estFichier(programme) && fichiers::copier(programme, base + ".bin"))
         fichiers::supprimerFichier(programme);
     fichiers::ecrire(donnees + "\\origine.txt", std::string(site) + "\r\n");
+    t.etat = Telechargement::Installe;
+    return t;
+}
+
+ftp::Statut envoyerlot(std::string_view lot, std::string_view nom, std::string_view temporaire)
+{
+    const std::string x = cp1252::lower(cp1252::trim(nom));
+    const std::string chemin(lot);
+    if (!fichiers::estFichier(chemin) || x.empty() || !nomvalide(x) || chemin.size() < 6)
+        return {ftp::Resultat::ErreurFichierLocal};
+    DossierPrive travail(temporaire);
+    const std::string info = travail.chemin() + "\\" + x + ".txt";
+    const std::string description = chemin.substr(0, chemin.size() - 6) + ".txt";
+    if (!travail.ok() ||
+        (!(fichiers::estFichier(description) && fichiers::copier(description, info)) &&
+         !fichiers::ecrire(info, "  \r\n")))
+        return {ftp::Resultat::ErreurFichierLocal};
+    const ftp::Statut texte = publier(info, fichierdistant(x, "vexo", ".txt"));
+    if (!texte.reussi())
+        return texte;
+    return publier(chemin, fichierdistant(x, "vexo", ".bin"));
+}
+
+Telechargement telechargerlot(std::string_view adresse, std::string_view nom, std::string_view dossier,
+                              std::string_view temporaire)
+{
+    Telechargement t;
+    const std::string propre = cp1252::trim(nom);
+    const std::string distant = fichierdistant(propre, "vexo", ".bin");
+    if (propre.empty() || !nomvalide(propre) || !nomdistant(distant, "vexo")) {
+        t.message = std::string(messagenominvalide);
+        return t;
+    }
+    DossierPrive travail(temporaire);
+    const std::string recu = travail.chemin() + "\\recu.tarvo";
+    if (!travail.ok() || telecharge(std::string(adresse) + distant, 1, recu) != 1 ||
+        !fichiers::estFichier(recu)) {
+        t.message = cp1252::fromUtf8("Le lot n'a pas pu être téléchargé ; rien n'a changé.");
+        return t;
+    }
+    std::vector<tarvo::lot::Ligne> lignes;
+    tarvo::lot::Contexte contexte;
+    if (!tarvo::lot::lirecontenulot(recu, lignes, contexte) || lignes.empty()) {
+        t.etat = Telechargement::Abime;
+        t.message = cp1252::fromUtf8("Ce lot est abîmé ; rien n'a changé.");
+        return t;
+    }
+    const std::string base = std::string(dossier) + "\\" + propre;
+    if (!fichiers::copier(recu, base + ".tarvo")) {
+        t.message = cp1252::fromUtf8("Le lot n'a pas pu être enregistré ; rien n'a changé.");
+        return t;
+    }
+    const std::string info = travail.chemin() + "\\recu.txt";
+    if (telecharge(std::string(adresse) + fichierdistant(propre, "vexo", ".txt"), 1, info) == 1)
+        fichiers::copier(info, base + ".txt");
     t.etat = Telechargement::Installe;
     return t;
 }

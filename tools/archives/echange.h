@@ -45,6 +45,19 @@ Telechargement telechargerprogramme(std::string_view nom, std::string_view dossi
                                     std::string_view temporaire,
                                     const std::function<bool(const std::string& site)>& confirmer);
 
+// A bundle of the backup folder (`lot`, Windows-style) put on the open site
+// as "vexo-<x>.txt" (its description, else two blanks) and then
+// "vexo-<x>.bin", `nom` giving <x>.
+ftp::Statut envoyerlot(std::string_view lot, std::string_view nom, std::string_view temporaire);
+
+// The site's bundle shown as `nom` fetched over HTTP from `adresse` (the
+// site's ".../data/") into a private work folder, its contents read, then
+// copied into `dossier` as "<nom>.tarvo" with its description: a bundle
+// there before is replaced only then. A failed fetch or an unreadable
+// bundle changes nothing.
+Telechargement telechargerlot(std::string_view adresse, std::string_view nom, std::string_view dossier,
+                              std::string_view temporaire);
+
 // The site's catalogue `fichier` read into `catalogue` (emptied first); a
 // missing file reads as an empty catalogue; one above 1 MB is refused
 // (Refuse, with a French message).

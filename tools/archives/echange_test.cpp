@@ -4,6 +4,7 @@
 // nothing.
 #include "tools/archives/echange.h"
 
+#include "archive/lot.h"
 #include "common/connexionftp.h"
 #include "platform/fs/chemins.h"
 #include "tests/support/testenv.h"
@@ -166,6 +167,55 @@ TEST_F(EchangeFtp, ServeurArreteRienNeChange)
     EXPECT_EQ(demandes, 0);
     EXPECT_EQ(testenv::readFile(deux + "/Gros.bin"), "ancien");
     EXPECT_FALSE(QDir(deux + "/Gros-ddn").exists());
+}
+
+// A bundle over FTP, back over HTTP from the same root into another
+// bundle folder, byte for byte with its description; a bundle the site
+// does not have changes nothing.
+TEST_F(EchangeFtp, UnLotParFtpRevientParHttp)
+{
+    const QString lot = local + "/Backup/lots/semaine.tarvo";
+    testenv::writeFile(local + "/data/backup/vexo/A/a-jeu.tarvo", "archive");
+    std::vector<tarvo::lot::Ligne> lignes{{"Bureau : A : Jeu"}};
+    tarvo::lot::Contexte c;
+    c.racine = w(local + "/data/backup/vexo");
+    c.groupes = {"Bureau"};
+    QDir().mkpath(local + "/Backup/lots");
+    ASSERT_TRUE(tarvo::lot::creerlot(lignes, w(lot), c));
+    testenv::writeFile(local + "/Backup/lots/semaine.txt", "La semaine\r\n");
+    ASSERT_TRUE(envoyerlot(w(lot), "Semaine", temporaire).reussi());
+    EXPECT_EQ(listerdistants("vexo"), std::vector<std::string>{"Semaine"});
+
+    QProcess http;
+    http.setProcessChannelMode(QProcess::MergedChannels);
+    http.start(essaiftp::pythonAvecServeur(),
+               {"-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", site.serveur.racine});
+    QByteArray sortie;
+    while (!sortie.contains("port ") && http.waitForReadyRead(20000))
+        sortie += http.readAll();
+    const int debut = int(sortie.indexOf("port ")) + 5;
+    const int port = sortie.mid(debut, sortie.indexOf(' ', debut) - debut).toInt();
+    ASSERT_GT(port, 0) << sortie.toStdString();
+    const std::string adresse = "http://127.0.0.1:" + std::to_string(port) + "/data/";
+
+    const QString autre = local + "/Backup/recus";
+    QDir().mkpath(autre);
+    Telechargement t = telechargerlot(adresse, "Semaine", w(autre), temporaire);
+    ASSERT_EQ(t.etat, Telechargement::Installe) << t.message;
+    EXPECT_EQ(testenv::readFile(autre + "/Semaine.tarvo"), testenv::readFile(lot));
+    EXPECT_EQ(testenv::readFile(autre + "/Semaine.txt"), "La semaine\r\n");
+
+    testenv::writeFile(autre + "/Absent.tarvo", "garde");
+    t = telechargerlot(adresse, "Absent", w(autre), temporaire);
+    EXPECT_EQ(t.etat, Telechargement::Echec);
+    EXPECT_EQ(testenv::readFile(autre + "/Absent.tarvo"), "garde");
+    // Not a bundle: refused, nothing written.
+    testenv::writeFile(distant("vexo-faux.bin"), "pas un lot");
+    t = telechargerlot(adresse, "Faux", w(autre), temporaire);
+    EXPECT_EQ(t.etat, Telechargement::Abime);
+    EXPECT_FALSE(QFile::exists(autre + "/Faux.tarvo"));
+    http.terminate();
+    http.waitForFinished(5000);
 }
 
 // A wrong password opens nothing.
