@@ -2,9 +2,9 @@
 
 #include "archive/lot.h"
 #include "archive/tarvo.h"
-#include "common/telecharge.h"
 #include "common/connexionftp.h"
 #include "common/nomvalide.h"
+#include "common/telecharge.h"
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
 #include "tools/backup/operations.h"
@@ -113,9 +113,8 @@ ftp::Statut envoyerlot(std::string_view lot, std::string_view nom, std::string_v
     DossierPrive travail(temporaire);
     const std::string info = travail.chemin() + "\\" + x + ".txt";
     const std::string description = chemin.substr(0, chemin.size() - 6) + ".txt";
-    if (!travail.ok() ||
-        (!(fichiers::estFichier(description) && fichiers::copier(description, info)) &&
-         !fichiers::ecrire(info, "  \r\n")))
+    if (!travail.ok() || (!(fichiers::estFichier(description) && fichiers::copier(description, info)) &&
+                          !fichiers::ecrire(info, "  \r\n")))
         return {ftp::Resultat::ErreurFichierLocal};
     const ftp::Statut texte = publier(info, fichierdistant(x, "vexo", ".txt"));
     if (!texte.reussi())

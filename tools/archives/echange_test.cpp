@@ -186,17 +186,9 @@ TEST_F(EchangeFtp, UnLotParFtpRevientParHttp)
     ASSERT_TRUE(envoyerlot(w(lot), "Semaine", temporaire).reussi());
     EXPECT_EQ(listerdistants("vexo"), std::vector<std::string>{"Semaine"});
 
-    QProcess http;
-    http.setProcessChannelMode(QProcess::MergedChannels);
-    http.start(essaiftp::pythonAvecServeur(),
-               {"-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", site.serveur.racine});
-    QByteArray sortie;
-    while (!sortie.contains("port ") && http.waitForReadyRead(20000))
-        sortie += http.readAll();
-    const int debut = int(sortie.indexOf("port ")) + 5;
-    const int port = sortie.mid(debut, sortie.indexOf(' ', debut) - debut).toInt();
-    ASSERT_GT(port, 0) << sortie.toStdString();
-    const std::string adresse = "http://127.0.0.1:" + std::to_string(port) + "/data/";
+    essaisarchives::SiteHttp http;
+    ASSERT_TRUE(http.demarrer(site.serveur.racine));
+    const std::string adresse = http.adresse() + "data/";
 
     const QString autre = local + "/Backup/recus";
     QDir().mkpath(autre);
@@ -214,8 +206,6 @@ TEST_F(EchangeFtp, UnLotParFtpRevientParHttp)
     t = telechargerlot(adresse, "Faux", w(autre), temporaire);
     EXPECT_EQ(t.etat, Telechargement::Abime);
     EXPECT_FALSE(QFile::exists(autre + "/Faux.tarvo"));
-    http.terminate();
-    http.waitForFinished(5000);
 }
 
 // A wrong password opens nothing.

@@ -88,4 +88,30 @@ struct SiteEssai {
     std::string hote() const { return "127.0.0.1:" + std::to_string(serveur.port); }
 };
 
+// `python3 -m http.server` over a folder, on a free port of 127.0.0.1.
+struct SiteHttp {
+    QProcess http;
+    int port = 0;
+
+    bool demarrer(const QString& racine)
+    {
+        http.setProcessChannelMode(QProcess::MergedChannels);
+        http.start(essaiftp::pythonAvecServeur(),
+                   {"-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", racine});
+        QByteArray sortie;
+        while (!sortie.contains("port ") && http.waitForReadyRead(20000))
+            sortie += http.readAll();
+        const int debut = int(sortie.indexOf("port ")) + 5;
+        port = debut > 5 ? sortie.mid(debut, sortie.indexOf(' ', debut) - debut).toInt() : 0;
+        return port > 0;
+    }
+    ~SiteHttp()
+    {
+        http.terminate();
+        if (!http.waitForFinished(5000))
+            http.kill();
+    }
+    std::string adresse() const { return "http://127.0.0.1:" + std::to_string(port) + "/"; }
+};
+
 } // namespace essaisarchives

@@ -6,6 +6,8 @@
 #include "common/dossiers.h"
 #include "common/nompropre.h"
 #include "common/nomvalide.h"
+#include "common/profilftp.h"
+#include "common/telecharge.h"
 #include "controls/toolboxbar_barres.h"
 #include "desk/etatoutils.h"
 #include "desk/frmvexo.h"
@@ -19,12 +21,16 @@
 #include "skin/clsrcmcombo.h"
 #include "start/globales.h"
 #include "start/textes.h"
+#include "tools/archives/echange.h"
 #include "tools/archives/frmconf1.h"
 #include "tools/backup/disposition.h"
 #include "tools/backup/listes.h"
+#include "tools/backup/operations.h"
 #include "tools/backup/pages.h"
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace Module1
 {
@@ -50,30 +56,35 @@ struct BoutonGeneral {
     int texte; // -1: the caption below
     const char* legende;
     int gauche, haut, largeur;
-    int place; // 0 Picture13, 1 the window, 2 Picture1
+    int place; // 0 Picture13, 1 the window, 2 Picture1, 3 Picture3, 4 Picture9
     bool pied;
 };
 
 const std::vector<BoutonGeneral>& boutons()
 {
     static const std::vector<BoutonGeneral> b{
-        {0, 172, "", 0, 7920, 1570, 0, true},      {1, 25, "", 1640, 7920, 1580, 0, true},
-        {2, 162, "", 8240, 7920, 1560, 0, true},   {3, -1, "X", 360, 530, 340, 1, false},
-        {4, 405, "", 6580, 7920, 1560, 0, true},   {5, 186, "", 1910, 180, 1440, 0, false},
-        {6, 497, "", 400, 180, 1440, 0, false},    {7, 172, "", 4940, 7920, 1560, 0, true},
-        {8, -1, "X", 7560, 540, 360, 2, false},    {9, 149, "", 4950, 180, 1430, 0, false},
-        {10, 184, "", 10140, 7920, 2400, 0, true}, {11, 25, "", 12610, 7920, 2400, 0, true},
-        {13, 149, "", 3280, 7920, 1560, 0, true},  {14, -1, "V", 7125, 540, 360, 2, false},
+        {0, 172, "", 0, 7920, 1570, 0, true},       {1, 25, "", 1640, 7920, 1580, 0, true},
+        {2, 162, "", 8240, 7920, 1560, 0, true},    {3, -1, "X", 360, 530, 340, 1, false},
+        {4, 405, "", 6580, 7920, 1560, 0, true},    {5, 186, "", 1910, 180, 1440, 0, false},
+        {6, 497, "", 400, 180, 1440, 0, false},     {7, 172, "", 4940, 7920, 1560, 0, true},
+        {8, -1, "X", 7560, 540, 360, 2, false},     {9, 149, "", 4950, 180, 1430, 0, false},
+        {10, 184, "", 10140, 7920, 2400, 0, true},  {11, 25, "", 12610, 7920, 2400, 0, true},
+        {13, 149, "", 3280, 7920, 1560, 0, true},   {14, -1, "V", 7125, 540, 360, 2, false},
+        {12, 525, "", 3410, 180, 1460, 0, false},   {16, 742, "", 0, 165, 1440, 3, false},
+        {17, -1, "FTP", 1500, 165, 1440, 3, false}, {33, -1, "X", 9780, 165, 345, 3, false},
+        {18, 526, "", 1720, 165, 1455, 4, false},   {32, -1, "X", 9800, 165, 345, 4, false},
     };
     return b;
 }
 
 std::vector<forms::Conteneur*> conteneurs(FrmConf12& f)
 {
-    std::vector<forms::Conteneur*> c(15, &f.Picture13);
+    std::vector<forms::Conteneur*> c(34, &f.Picture13);
     for (const BoutonGeneral& b : boutons())
         c[std::size_t(b.index)] = b.place == 1   ? static_cast<forms::Conteneur*>(&f)
                                   : b.place == 2 ? &f.Picture1
+                                  : b.place == 3 ? &f.Picture3
+                                  : b.place == 4 ? &f.Picture9
                                                  : &f.Picture13;
     return c;
 }
@@ -125,6 +136,8 @@ FrmConf12::FrmConf12() : Form("FrmConf12"), xLabel2("xLabel2", conteneurs(*this)
         Bur3, [this](const std::string& cle) { choisirdossierlot(cle); },
         [this](const std::string& cle, const std::string& barre) { choisirlot(cle, barre); });
     Combo1.onClick = [this] { Combo1_Click(); };
+    Combo2.onClick = [this] { Combo2_Click(); };
+    List2.onClick = [this] { List2_Click(); };
     onUnload = [this](int&) {
         retirerblocoutil(*this);
         habillage_.reset();
@@ -208,7 +221,26 @@ void FrmConf12::placercontroles()
         bouton.move(float(b.gauche), float(b.haut), float(b.largeur), 330);
         bouton.setCaption(b.texte < 0 ? std::string(b.legende) : t(b.texte));
     }
-    xLabel2[12].setVisible(false);
+    for (int i = 0; i < 34; ++i)
+        if (std::none_of(boutons().begin(), boutons().end(),
+                         [i](const BoutonGeneral& b) { return b.index == i; }))
+            xLabel2[i].setVisible(false);
+    for (forms::PictureBox* p : {&Picture3, &Picture9}) {
+        p->setBorderStyle(0);
+        p->setBackColor(0xEEEEEE);
+        p->move(5300, 370, 10305, 8535);
+        p->setVisible(false);
+    }
+    Combo2.move(3020, 170, 2500, 330);
+    Combo2.setStyle(2);
+    for (auto [cadre, liste, gauche] :
+         {std::tuple{&Picture5, &List2, 160}, std::tuple{&Picture4, &List3, 3180},
+          std::tuple{&Picture8, &List6, 200}}) {
+        cadre->setBorderStyle(0);
+        cadre->move(float(gauche), 1260, 2780, 4620);
+        liste->move(-10, -10, 2800, 4650);
+    }
+    xLabel2[17].setVisible(droitadmin != 0);
     razdescription();
 }
 
@@ -444,8 +476,22 @@ void FrmConf12::xLabel2_Click(int index)
     case 11:
         retirercochees();
         break;
+    case 12:
+    case 32:
+    case 33:
+        bibliotheque();
+        break;
     case 13:
         decrire(1);
+        break;
+    case 16:
+        telechargerlot();
+        break;
+    case 17:
+        ouvrirftp();
+        break;
+    case 18:
+        envoyerlot();
         break;
     case 14:
         enregistrerdescription();
@@ -654,6 +700,125 @@ void FrmConf12::retirercochees()
     for (int i = List1.listCount() - 1; i >= 0; --i)
         if (List1.selected(i))
             List1.removeItem(i);
+}
+
+// ---- The library: a site's catalogue over HTTP, its bundles over FTP.
+
+void FrmConf12::bibliotheque()
+{
+    connexionftp().fermer();
+    if (Picture9.visible()) {
+        Picture9.setVisible(false);
+        return;
+    }
+    if (Picture3.visible()) {
+        Picture3.setVisible(false);
+        List2.clear();
+        List3.clear();
+        return;
+    }
+    Combo2.clear();
+    const std::string dossier = dossierprofils();
+    for (const std::string& f : fichiers::lister(dossier, "*.dat", fichiers::Sorte::Fichiers, false))
+        if (f.size() > 4)
+            Combo2.addItem(nompropre(f.substr(0, f.size() - 4)));
+    List2.clear();
+    List3.clear();
+    Picture3.setVisible(true);
+    if (Combo2.listCount() > 0)
+        Combo2.setListIndex(0);
+}
+
+void FrmConf12::Combo2_Click()
+{
+    List2.clear();
+    List3.clear();
+    catalogue_.vider();
+    adressesite_.clear();
+    const std::optional<ProfilFtp> p = lireprofil(cp1252::trim(Combo2.text()));
+    if (!p || !renseigne(p->adresse))
+        return;
+    std::string adresse = p->adresse;
+    for (char& c : adresse)
+        if (c == '\\')
+            c = '/';
+    if (adresse.back() != '/')
+        adresse += '/';
+    adressesite_ = adresse + "data/";
+    DossierPrive travail(dossiertemporaire);
+    const std::string local = travail.chemin() + "\\vexo.bin";
+    std::string texte;
+    if (!travail.ok() || telecharge(adressesite_ + "vexo.bin", 1, local) != 1 ||
+        !fichiers::lire(local, texte))
+        return;
+    if (texte.size() > Catalogue::taillemax) {
+        dialogues.message(cp1252::fromUtf8("Le catalogue du site dépasse 1 Mo ; il n'est pas lu."));
+        return;
+    }
+    catalogue_.lire(texte);
+    for (int i = 0; i < Catalogue::nbcategories; ++i)
+        if (!catalogue_.categorie(i).nom.empty())
+            List2.addItem(nompropre(catalogue_.categorie(i).nom));
+    etatachange();
+}
+
+void FrmConf12::List2_Click()
+{
+    List3.clear();
+    const int c = List2.listIndex();
+    if (c < 0)
+        return;
+    for (int e = 1; e <= Catalogue::nbentrees; ++e)
+        if (!catalogue_.categorie(c).entree[std::size_t(e)].empty())
+            List3.addItem(nompropre(catalogue_.categorie(c).entree[std::size_t(e)]));
+    etatachange();
+}
+
+void FrmConf12::telechargerlot()
+{
+    const std::string nom = cp1252::trim(List3.text());
+    if (repertoirelot.empty() || nom.empty() || adressesite_.empty())
+        return;
+    const Telechargement t = Module1::telechargerlot(
+        adressesite_, nom, dossiersauvegarde + "\\" + repertoirelot, dossiertemporaire);
+    if (t.etat != Telechargement::Installe) {
+        dialogues.message(t.message);
+        return;
+    }
+    listerlots();
+}
+
+void FrmConf12::ouvrirftp()
+{
+    const std::optional<ProfilFtp> p = lireprofil(cp1252::trim(Combo2.text()));
+    if (!p)
+        return;
+    ProfilFtp profil = *p;
+    if (!renseigne(profil.motdepasse)) {
+        if (!dialogues.demandemasquee(texte(713)) || reponsedemande.empty())
+            return;
+        profil.motdepasse = reponsedemande;
+        retenirmotdepasse(cp1252::trim(Combo2.text()), profil.hote, reponsedemande);
+    }
+    if (!ouvrirsite(profil).reussi()) {
+        dialogues.texte(755);
+        return;
+    }
+    List6.clear();
+    for (const std::string& nom : listerdistants("vexo"))
+        List6.addItem(nom);
+    Picture9.setVisible(true);
+}
+
+void FrmConf12::envoyerlot()
+{
+    if (!connexionftp().connecte() || repertoirelot.empty() || lotcourant.empty())
+        return;
+    const ftp::Statut s = Module1::envoyerlot(fichierlot(".tarvo"), lotcourant, dossiertemporaire);
+    List6.clear();
+    for (const std::string& nom : listerdistants("vexo"))
+        List6.addItem(nom);
+    dialogues.texte(s.reussi() ? 117 : 110);
 }
 
 // ---- State for tests.

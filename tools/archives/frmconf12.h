@@ -5,6 +5,7 @@
 // the chosen group's own backup page modal over the page.
 #pragma once
 
+#include "common/cataloguedistant.h"
 #include "controls/flatbtn.h"
 #include "controls/listeimages.h"
 #include "controls/toolboxbar.h"
@@ -75,6 +76,10 @@ public:
     void choisirarchive(const std::string& cle, const std::string& clebarre);
     void choisirdossierlot(const std::string& cle);
     void choisirlot(const std::string& cle, const std::string& clebarre);
+    // A site chosen in Combo2: its catalogue read over HTTP into List2; a
+    // category chosen in List2 lists its entries in List3.
+    void Combo2_Click();
+    void List2_Click();
     // List1's lines with their ticks, and back.
     std::vector<tarvo::lot::Ligne> lignes();
     void montrerlignes(const std::vector<tarvo::lot::Ligne>& l);
@@ -93,6 +98,17 @@ public:
     forms::PictureBox Picture1{Picture13, "Picture1"};
     forms::Label Label13{Picture1, "Label13"};
     forms::TextBox Text7{Picture1, "Text7"};
+    // The library panel (a site's catalogue over HTTP) and, over it, the
+    // FTP panel (the site's bundles).
+    forms::PictureBox Picture3{*this, "Picture3"};
+    forms::ComboBox Combo2{Picture3, "Combo2"};
+    forms::PictureBox Picture5{Picture3, "Picture5"};
+    forms::ListBox List2{Picture5, "List2"};
+    forms::PictureBox Picture4{Picture3, "Picture4"};
+    forms::ListBox List3{Picture4, "List3"};
+    forms::PictureBox Picture9{*this, "Picture9"};
+    forms::PictureBox Picture8{Picture9, "Picture8"};
+    forms::ListBox List6{Picture8, "List6"};
     forms::ControlArray<controls::FlatBtn> xLabel2;
     controls::ListeImages ImageList2;
 
@@ -125,6 +141,12 @@ private:
     void reinitialiser();
     void retirercochees();
     void fermer();
+    void bibliotheque();
+    void ouvrirftp();
+    void telechargerlot();
+    void envoyerlot();
+    std::string adressesite_; // the chosen site's ".../data/"
+    Catalogue catalogue_;
 
     bool modale_ = false;
     std::unique_ptr<skin::clsRCMCombo> habillage_;
