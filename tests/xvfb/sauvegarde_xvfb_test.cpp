@@ -741,6 +741,12 @@ TEST_F(Sauvegarde, LesPagesDArchivesDepuisLeursMenus)
     cliquercontrole("FrmConf12", "xLabel2(4)");
     ASSERT_TRUE(xvfb::attendre([&] { return generale.List1.listCount() == 1; }));
     xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "archives-generale");
+    // The library panel over the right of the page, closed by its own button.
+    cliquercontrole("FrmConf12", "xLabel2(12)");
+    ASSERT_TRUE(xvfb::attendre([&] { return !place("FrmConf12", "List2").isEmpty(); }));
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "archives-bibliotheque");
+    cliquercontrole("FrmConf12", "xLabel2(33)");
+    ASSERT_TRUE(xvfb::attendre([&] { return place("FrmConf12", "List2").isEmpty(); }));
     cliquercontrole("FrmConf12", "xLabel2(3)");
     ASSERT_TRUE(xvfb::attendre([&] { return !montre(generale); }));
     vexo().Form_Click();

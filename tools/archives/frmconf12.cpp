@@ -255,6 +255,15 @@ void FrmConf12::disposer()
     disposercontroles(d, {Bur3, Bur5, Line23, Line6, Line7, Line59, Picture1, Text7});
     Line23.setX2(float(d.cadrelargeur));
     Line4.setY2(float(d.ligne6 - 160));
+    // The library and FTP panels over the right of the archive panel.
+    for (forms::PictureBox* p : {&Picture3, &Picture9})
+        p->move(5300, 360, 10305, float(std::max<int32_t>(0, d.cadrehauteur - 40)));
+    const int32_t hauteurlistes = std::max<int32_t>(30, d.cadrehauteur - 40 - 1500);
+    for (auto [cadre, liste] :
+         {std::pair{&Picture5, &List2}, std::pair{&Picture4, &List3}, std::pair{&Picture8, &List6}}) {
+        liste->setHeight(float(hauteurlistes));
+        cadre->setHeight(std::max(0.0f, liste->height() - 30));
+    }
     // The list follows the height it rounds to whole lines, its box 30 less.
     const int32_t boite = std::max<int32_t>(0, d.ligne23 - 160 - hautliste1);
     List1.setHeight(float(boite + 30));
