@@ -3,6 +3,7 @@
 #include "archive/lot.h"
 #include "archive/tarvo.h"
 #include "common/connexionftp.h"
+#include "common/nompropre.h"
 #include "common/nomvalide.h"
 #include "common/telecharge.h"
 #include "platform/fs/fichiers.h"
@@ -11,6 +12,40 @@
 
 namespace Module1
 {
+
+std::vector<std::string> nomsprofils()
+{
+    std::vector<std::string> noms;
+    const std::string dossier = dossierprofils();
+    if (!fichiers::estDossier(dossier))
+        fichiers::creerChemin(dossier);
+    for (const std::string& f : fichiers::lister(dossier, "*.dat", fichiers::Sorte::Fichiers, false))
+        if (f.size() > 4)
+            noms.push_back(nompropre(f.substr(0, f.size() - 4)));
+    return noms;
+}
+
+std::optional<ProfilFtp> ouvrirprofil(std::string_view nom,
+                                      const std::function<std::optional<std::string>()>& demander,
+                                      ftp::Statut* statut)
+{
+    std::optional<ProfilFtp> profil = lireprofil(cp1252::trim(nom));
+    if (!profil)
+        return std::nullopt;
+    if (!renseigne(profil->motdepasse)) {
+        const std::optional<std::string> motdepasse = demander();
+        if (!motdepasse || motdepasse->empty())
+            return std::nullopt;
+        profil->motdepasse = *motdepasse;
+        retenirmotdepasse(cp1252::trim(nom), profil->hote, *motdepasse);
+    }
+    const ftp::Statut s = ouvrirsite(*profil);
+    if (statut)
+        *statut = s;
+    if (!s.reussi())
+        return std::nullopt;
+    return profil;
+}
 
 std::vector<std::string> listerdistants(std::string_view prefixe)
 {

@@ -7,15 +7,28 @@
 #pragma once
 
 #include "common/cataloguedistant.h"
+#include "common/profilftp.h"
 #include "platform/net/ftp.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace Module1
 {
+
+// The profiles of conf\ftp, their names through nompropre.
+std::vector<std::string> nomsprofils();
+
+// The profile's site opened (its folder "data" current). Without a stored
+// password, `demander` asks it (false: nothing opened); it is then kept
+// for this run and in the keyring when one answers, never in the file.
+// Nothing when the profile is missing or not opened; its values otherwise.
+std::optional<ProfilFtp> ouvrirprofil(std::string_view nom,
+                                      const std::function<std::optional<std::string>()>& demander,
+                                      ftp::Statut* statut = nullptr);
 
 // The names shown for the site's "<prefixe>-<x>.bin" files, in the order
 // of the listing; names that could not be local file names are left out.

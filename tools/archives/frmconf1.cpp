@@ -258,13 +258,9 @@ void FrmConf1::listerprofils()
 {
     Combo2.clear();
     Combo3.clear();
-    const std::string dossier = dossierprofils();
-    if (!fichiers::estDossier(dossier))
-        fichiers::creerChemin(dossier);
-    for (const std::string& f : fichiers::lister(dossier, "*.dat", fichiers::Sorte::Fichiers, false))
-        if (f.size() > 4)
-            for (forms::ComboBox* c : {&Combo2, &Combo3})
-                c->addItem(nompropre(f.substr(0, f.size() - 4)));
+    for (const std::string& nom : nomsprofils())
+        for (forms::ComboBox* c : {&Combo2, &Combo3})
+            c->addItem(nom);
 }
 
 void FrmConf1::listerdossiers()
@@ -308,20 +304,18 @@ void FrmConf1::Combo2_Click()
     Picture9.setVisible(true);
     if (nom.empty())
         return;
-    std::optional<ProfilFtp> profil = lireprofil(nom);
-    if (!profil)
-        return;
-    if (!renseigne(profil->motdepasse)) {
-        // No password stored: asked, kept for this run (and in the keyring
-        // when one answers), never written in the profile.
-        if (!dialogues.demandemasquee(texte(713)) || reponsedemande.empty())
-            return;
-        profil->motdepasse = reponsedemande;
-        retenirmotdepasse(nom, profil->hote, reponsedemande);
-    }
-    const ftp::Statut s = ouvrirsite(*profil);
-    if (!s.reussi()) {
-        dialogues.texte(755);
+    ftp::Statut s{ftp::Resultat::Reussi};
+    const std::optional<ProfilFtp> profil = ouvrirprofil(
+        nom,
+        [this]() -> std::optional<std::string> {
+            if (!dialogues.demandemasquee(texte(713)))
+                return std::nullopt;
+            return reponsedemande;
+        },
+        &s);
+    if (!profil) {
+        if (!s.reussi())
+            dialogues.texte(755);
         return;
     }
     site_ = renseigne(profil->adresse) ? profil->adresse : profil->hote;

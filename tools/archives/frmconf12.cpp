@@ -727,10 +727,8 @@ void FrmConf12::bibliotheque()
         return;
     }
     Combo2.clear();
-    const std::string dossier = dossierprofils();
-    for (const std::string& f : fichiers::lister(dossier, "*.dat", fichiers::Sorte::Fichiers, false))
-        if (f.size() > 4)
-            Combo2.addItem(nompropre(f.substr(0, f.size() - 4)));
+    for (const std::string& nom : nomsprofils())
+        Combo2.addItem(nom);
     List2.clear();
     List3.clear();
     Picture3.setVisible(true);
@@ -799,18 +797,18 @@ void FrmConf12::telechargerlot()
 
 void FrmConf12::ouvrirftp()
 {
-    const std::optional<ProfilFtp> p = lireprofil(cp1252::trim(Combo2.text()));
-    if (!p)
-        return;
-    ProfilFtp profil = *p;
-    if (!renseigne(profil.motdepasse)) {
-        if (!dialogues.demandemasquee(texte(713)) || reponsedemande.empty())
-            return;
-        profil.motdepasse = reponsedemande;
-        retenirmotdepasse(cp1252::trim(Combo2.text()), profil.hote, reponsedemande);
-    }
-    if (!ouvrirsite(profil).reussi()) {
-        dialogues.texte(755);
+    ftp::Statut s{ftp::Resultat::Reussi};
+    const auto profil = ouvrirprofil(
+        Combo2.text(),
+        [this]() -> std::optional<std::string> {
+            if (!dialogues.demandemasquee(texte(713)))
+                return std::nullopt;
+            return reponsedemande;
+        },
+        &s);
+    if (!profil) {
+        if (!s.reussi())
+            dialogues.texte(755);
         return;
     }
     List6.clear();
