@@ -59,6 +59,7 @@ Profil conf1()
                  {25, C::Aucune, 152, 4520, 165, 1995, echange},
                  {15, C::Aucune, 703, 3320, 840, 1560, echange},
                  {22, C::Aucune, 25, 4960, 840, 1560, echange},
+                 {19, C::Aucune, 37, 0, 7800, 1560, echange},
                  {20, C::Aucune, 25, 1670, 7800, 1560, echange},
                  {23, C::Aucune, 703, 3320, 7800, 1560, echange},
                  {24, C::Aucune, 25, 4960, 7800, 1560, echange},
@@ -149,7 +150,7 @@ void FrmConf1::disposerechange()
     const int32_t hauteur = std::max<int32_t>(0, entier(Picture13.height()) - 40);
     Picture9.setHeight(float(hauteur));
     const int32_t pied = hauteur - 500;
-    for (int i : {20, 23, 24})
+    for (int i : {19, 20, 23, 24})
         xLabel2[i].setTop(float(pied));
     const int32_t ligne14 = pied - 180;
     const int32_t ligne3 = hauteur / 2;
@@ -206,6 +207,9 @@ bool FrmConf1::commandepropre(int index)
         return true;
     case 18:
         envoyer();
+        return true;
+    case 19:
+        renommerdistant();
         return true;
     case 20:
         supprimerdistant();
@@ -393,6 +397,33 @@ void FrmConf1::telecharger()
     } else if (r.etat != Telechargement::Annule) {
         dialogues.message(r.message);
     }
+}
+
+void FrmConf1::renommerdistant()
+{
+    const std::string nom = cp1252::trim(List6.text());
+    if (!connecte() || nom.empty() || dialogues.choix(t(37) + " : " + nompropre(nom), t(18)) != 7)
+        return;
+    if (!dialogues.demande(texte(37), nom))
+        return;
+    const std::string nouveau = cp1252::trim(reponsedemande);
+    bool pris = false;
+    for (int i = 0; i < List6.listCount(); ++i)
+        pris = pris || cp1252::lower(List6.list(i)) == cp1252::lower(nouveau);
+    if (nouveau.empty() || pris || !nomvalide(nouveau) ||
+        !nomdistant(fichierdistant(nouveau, "tarvo", ".bin"), "tarvo")) {
+        dialogues.message(cp1252::fromUtf8(
+            "Ce nom ne convient pas : vide, déjà pris sur le site, ou impossible comme nom de fichier."));
+        return;
+    }
+    if (!connexionftp()
+             .renommer(fichierdistant(nom, "tarvo", ".bin"), fichierdistant(nouveau, "tarvo", ".bin"))
+             .reussi()) {
+        dialogues.texte(110);
+        return;
+    }
+    connexionftp().renommer(fichierdistant(nom, "tarvo", ".txt"), fichierdistant(nouveau, "tarvo", ".txt"));
+    listerdistantsliste();
 }
 
 void FrmConf1::supprimerdistant()

@@ -67,6 +67,7 @@ private:
     std::string dossierechange(); // the project's folder chosen in Combo4
     void envoyer();
     void telecharger();
+    void renommerdistant();
     void supprimerdistant();
     void ajoutercategorie();
     void retirercategorie();

@@ -103,6 +103,45 @@ TEST_F(EchangePage, PublieDepuisUnBureauInstalleDansUnAutre)
     EXPECT_EQ(lignes(f.List1), std::vector<std::string>{"Mon jeu"});
 }
 
+// A remote program renamed (".bin" and ".txt"); an empty, taken or
+// path-like name refused; deleted.
+TEST_F(EchangePage, ProgrammeDistantRenommeEtSupprime)
+{
+    ASSERT_TRUE(ecrireprofil("monsite", {"-", hote(), "ana", "secret"}, Ecriture::Creation));
+    const QString data = site.serveur.racine + "/data/";
+    QDir().mkpath(data);
+    for (const char* f : {"tarvo-jeu.bin", "tarvo-jeu.txt", "tarvo-autre.bin"})
+        testenv::writeFile(data + f, f);
+    FrmConf1& f = ouvrir();
+    f.xLabel2_Click(10);
+    ASSERT_TRUE(f.connecte());
+    ASSERT_EQ(position(f.Combo2, "Monsite"), 0);
+    const auto choisir = [&](const std::string& nom) {
+        for (int i = 0; i < f.List6.listCount(); ++i)
+            if (f.List6.list(i) == nom)
+                f.List6.setListIndex(i);
+    };
+    for (const char* refuse : {"autre", "../x", ""}) {
+        choisir("Jeu");
+        reponses = {refuse};
+        f.xLabel2_Click(19);
+        if (*refuse)
+            EXPECT_EQ(dernier().rfind("message: ", 0), 0u) << refuse;
+        EXPECT_TRUE(QFile::exists(data + "tarvo-jeu.bin")) << refuse;
+    }
+    choisir("Jeu");
+    reponses = {"Mon jeu"};
+    f.xLabel2_Click(19);
+    EXPECT_TRUE(QFile::exists(data + "tarvo-mon_jeu.bin"));
+    EXPECT_TRUE(QFile::exists(data + "tarvo-mon_jeu.txt"));
+    EXPECT_FALSE(QFile::exists(data + "tarvo-jeu.bin"));
+    choisir("Mon jeu");
+    f.xLabel2_Click(20);
+    EXPECT_FALSE(QFile::exists(data + "tarvo-mon_jeu.bin"));
+    EXPECT_FALSE(QFile::exists(data + "tarvo-mon_jeu.txt"));
+    EXPECT_EQ(lignes(f.List6), std::vector<std::string>{"Autre"});
+}
+
 // A wrong password: text 755, no connection, no list filled.
 TEST_F(EchangePage, MauvaisMotDePasse)
 {
