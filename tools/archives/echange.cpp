@@ -193,6 +193,26 @@ Telechargement telechargerlot(std::string_view adresse, std::string_view nom, st
     return t;
 }
 
+std::vector<std::string> nomscategories(const Catalogue& catalogue)
+{
+    std::vector<std::string> noms;
+    for (int i = 0; i < Catalogue::nbcategories; ++i)
+        if (!catalogue.categorie(i).nom.empty())
+            noms.push_back(nompropre(catalogue.categorie(i).nom));
+    return noms;
+}
+
+std::vector<std::string> nomsentrees(const Catalogue& catalogue, int c)
+{
+    std::vector<std::string> noms;
+    if (c < 0 || c >= Catalogue::nbcategories)
+        return noms;
+    for (int e = 1; e <= Catalogue::nbentrees; ++e)
+        if (!catalogue.categorie(c).entree[std::size_t(e)].empty())
+            noms.push_back(nompropre(catalogue.categorie(c).entree[std::size_t(e)]));
+    return noms;
+}
+
 ftp::Statut lirecatalogue(Catalogue& catalogue, std::string_view fichier, std::string_view temporaire)
 {
     catalogue.vider();

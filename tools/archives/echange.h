@@ -71,6 +71,11 @@ ftp::Statut envoyerlot(std::string_view lot, std::string_view nom, std::string_v
 Telechargement telechargerlot(std::string_view adresse, std::string_view nom, std::string_view dossier,
                               std::string_view temporaire);
 
+// What the lists of a catalogue show: the categories in use, then the
+// entries of category `c` (a list position), through nompropre.
+std::vector<std::string> nomscategories(const Catalogue& catalogue);
+std::vector<std::string> nomsentrees(const Catalogue& catalogue, int c);
+
 // The site's catalogue `fichier` read into `catalogue` (emptied first); a
 // missing file reads as an empty catalogue; one above 1 MB is refused
 // (Refuse, with a French message).

@@ -335,20 +335,15 @@ void FrmConf1::listercategories()
 {
     List4.clear();
     List5.clear();
-    for (int i = 0; i < Catalogue::nbcategories; ++i)
-        if (!catalogue_.categorie(i).nom.empty())
-            List4.addItem(nompropre(catalogue_.categorie(i).nom));
+    for (const std::string& nom : nomscategories(catalogue_))
+        List4.addItem(nom);
 }
 
 void FrmConf1::List4_Click()
 {
     List5.clear();
-    const int c = List4.listIndex();
-    if (c < 0)
-        return;
-    for (int e = 1; e <= Catalogue::nbentrees; ++e)
-        if (!catalogue_.categorie(c).entree[std::size_t(e)].empty())
-            List5.addItem(nompropre(catalogue_.categorie(c).entree[std::size_t(e)]));
+    for (const std::string& nom : nomsentrees(catalogue_, List4.listIndex()))
+        List5.addItem(nom);
     etatachange();
 }
 

@@ -763,21 +763,16 @@ void FrmConf12::Combo2_Click()
         return;
     }
     catalogue_.lire(texte);
-    for (int i = 0; i < Catalogue::nbcategories; ++i)
-        if (!catalogue_.categorie(i).nom.empty())
-            List2.addItem(nompropre(catalogue_.categorie(i).nom));
+    for (const std::string& nom : nomscategories(catalogue_))
+        List2.addItem(nom);
     etatachange();
 }
 
 void FrmConf12::List2_Click()
 {
     List3.clear();
-    const int c = List2.listIndex();
-    if (c < 0)
-        return;
-    for (int e = 1; e <= Catalogue::nbentrees; ++e)
-        if (!catalogue_.categorie(c).entree[std::size_t(e)].empty())
-            List3.addItem(nompropre(catalogue_.categorie(c).entree[std::size_t(e)]));
+    for (const std::string& nom : nomsentrees(catalogue_, List2.listIndex()))
+        List3.addItem(nom);
     etatachange();
 }
 
