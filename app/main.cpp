@@ -25,6 +25,7 @@
 #include "start/demarrage.h"
 #include "start/globales.h"
 #include "start/textes.h"
+#include "tools/archives/installation.h"
 #include "tools/audio/installation.h"
 #include "tools/backup/installation.h"
 #include "tools/books/installation.h"
@@ -173,5 +174,6 @@ int main(int argc, char** argv)
     forms::instance<Module1::FrmVexo>().installeroutil(21, Module1::outilaudio());
     forms::instance<Module1::FrmVexo>().installeroutil(19, Module1::outildhtml());
     Module1::installersauvegardes(forms::instance<Module1::FrmVexo>());
+    Module1::installerarchives(forms::instance<Module1::FrmVexo>());
     return QApplication::exec();
 }

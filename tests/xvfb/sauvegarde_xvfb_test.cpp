@@ -25,6 +25,9 @@
 #include "start/options.h"
 #include "start/textes.h"
 #include "tests/xvfb/serveur_x.h"
+#include "tools/archives/frmconf1.h"
+#include "tools/archives/frmconf12.h"
+#include "tools/archives/installation.h"
 #include "tools/backup/installation.h"
 #include "tools/backup/pages.h"
 
@@ -121,9 +124,11 @@ protected:
         for (BackupPage* p : std::initializer_list<BackupPage*>{
                  &forms::instance<FrmConf3>(), &forms::instance<FrmConf5>(), &forms::instance<FrmConf9>(),
                  &forms::instance<FrmConf10>(), &forms::instance<FrmConf7>(), &forms::instance<FrmConf8>(),
-                 &forms::instance<FrmConf11>(), &forms::instance<FrmConf15>()})
+                 &forms::instance<FrmConf11>(), &forms::instance<FrmConf15>(), &forms::instance<FrmConf1>()})
             if (p->isLoaded())
                 p->decharger();
+        if (forms::instance<FrmConf12>().isLoaded())
+            forms::instance<FrmConf12>().decharger();
         if (vexo().isLoaded())
             vexo().hide();
         qunsetenv("TARVO_ETAT");
@@ -141,6 +146,7 @@ protected:
         if (!f.isLoaded()) {
             ASSERT_TRUE(f.load());
             installersauvegardes(f);
+            installerarchives(f);
         }
         f.montrer();
         QWidget* w = f.fenetreQt();
@@ -177,14 +183,15 @@ protected:
         minuteries.push_back(std::move(minuterie));
     }
 
-    // The page's block of the state, written now.
+    // The page's block of the state, written now ("": the main window's).
     QJsonObject bloc(const QString& forme)
     {
         vexo().ecrireetat();
         QFile f(etat);
         if (!f.open(QIODevice::ReadOnly))
             return {};
-        return QJsonDocument::fromJson(f.readAll()).object()[forme].toObject();
+        const QJsonObject e = QJsonDocument::fromJson(f.readAll()).object();
+        return forme.isEmpty() ? e : e[forme].toObject();
     }
     // A row of a control of the block (a bar or an item), by its text.
     QRect rangee(const QString& forme, const QString& controle, const QString& texte)
@@ -641,6 +648,109 @@ TEST_F(Sauvegarde, LaRacineWebModale)
     EXPECT_EQ(message, nompropre(texte(117)));
     EXPECT_TRUE(QFile::exists(donnees("backup/vexo/3/3-site1.tarvo")));
     EXPECT_EQ(vexo().tictac, avant);
+}
+
+} // namespace
+
+namespace
+{
+
+// The project archive page from the desk menu's archive entry: a level-A
+// archive made, a damaged one refused with the project's tree unchanged,
+// the sound one restored over a changed project. Then the general archive
+// page from the program manager's tool bar, its groups and bars where its
+// block says, closed with its own button.
+TEST_F(Sauvegarde, LesPagesDArchivesDepuisLeursMenus)
+{
+    const QString projet = donnees("vexo/vexo3/projet1");
+    ASSERT_TRUE(ecrire(projet + "/jeu.bin", QByteArray(2000, 'j')));
+    ASSERT_TRUE(ecrire(projet + "/outils/calc.bin", "calc"));
+    ASSERT_TRUE(ecrire(donnees("backup/vexo/A/a-casse.tarvo"), QByteArray("\x03\x00\x05\x00\x09\x00", 6)));
+    fichiers::creerChemin(dossierdonnees + "\\backup\\vexo\\B");
+    fichiers::creerChemin(dossierdonnees + "\\backup\\vexo\\C");
+    bureau();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto depart = empreinte(projet);
+    FrmConf1& page = forms::instance<FrmConf1>();
+    menubanque(1, 14);
+    ASSERT_TRUE(xvfb::attendre([&] { return montre(page); })) << "the page did not open";
+    EXPECT_EQ(vexo().tictac, 6);
+    // Display mode 0: 1080 twips from the top, 1240 above the main
+    // window's bottom (to the pixel, 15 twips).
+    EXPECT_NEAR(page.top(), 1080, 15);
+    EXPECT_NEAR(page.height(), vexo().height() - 1080 - 1240, 15);
+
+    std::string message;
+    repondre("Sauve", message);
+    cliquercontrole("FrmConf1", "xLabel2(2)");
+    ASSERT_TRUE(xvfb::attendre([&] { return !message.empty(); })) << "no message after Bureau";
+    EXPECT_EQ(message, nompropre(texte(117)));
+
+    cliquerrangee("FrmConf1", "Bur3", "Casse");
+    ASSERT_TRUE(xvfb::attendre([&] { return bloc("FrmConf1")["archivechoisie"].toString() == "a-casse"; }));
+    message.clear();
+    repondre("", message);
+    cliquercontrole("FrmConf1", "xLabel2(5)");
+    ASSERT_TRUE(xvfb::attendre([&] { return !message.empty(); })) << "no message after Installation";
+    EXPECT_NE(message, nompropre(texte(44)));
+    EXPECT_EQ(empreinte(projet), depart);
+
+    ASSERT_TRUE(ecrire(projet + "/jeu.bin", "change"));
+    ASSERT_TRUE(ecrire(projet + "/en-trop.txt", "en trop"));
+    cliquerrangee("FrmConf1", "Bur3", "Sauve");
+    ASSERT_TRUE(xvfb::attendre([&] { return bloc("FrmConf1")["archivechoisie"].toString() == "a-sauve"; }));
+    message.clear();
+    repondre("", message);
+    cliquercontrole("FrmConf1", "xLabel2(5)");
+    ASSERT_TRUE(xvfb::attendre([&] { return !message.empty(); }));
+    EXPECT_EQ(message, nompropre(texte(44)));
+    EXPECT_EQ(empreinte(projet), depart);
+    cliquerrangee("FrmConf1", "Bur5", "Outils");
+    ASSERT_TRUE(xvfb::attendre([&] { return bloc("FrmConf1")["dossierchoisi"].toString() == "Outils"; }));
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "archives-projets");
+    // The exchange panel over the main one, the project's folders in its
+    // combo; closed by its own button.
+    cliquercontrole("FrmConf1", "xLabel2(10)");
+    ASSERT_TRUE(xvfb::attendre([&] { return !place("FrmConf1", "Combo4").isEmpty(); }));
+    EXPECT_EQ(page.Combo4.listCount(), 1);
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "archives-echange");
+    cliquercontrole("FrmConf1", "xLabel2(11)");
+    ASSERT_TRUE(xvfb::attendre([&] { return place("FrmConf1", "Combo4").isEmpty(); }));
+
+    // The main window takes the click: the protocol closes the page.
+    xvfb::cliquer(centre(vexo().onglets("Onglet")));
+    ASSERT_TRUE(xvfb::attendre([&] { return !montre(page); }));
+
+    FrmConf12& generale = forms::instance<FrmConf12>();
+    xvfb::cliquer(centre(vexo().Image2(0)));
+    QRect barre;
+    ASSERT_TRUE(xvfb::attendre([&] { return !(barre = place("", "Toolbar6")).isEmpty(); }));
+    calme();
+    quand([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; },
+          [] {
+              calme();
+              xvfb::touche("Down");
+              xvfb::touche("Return");
+          });
+    xvfb::cliquer(QPoint(barre.x() + 12, barre.center().y()));
+    ASSERT_TRUE(xvfb::attendre([&] { return montre(generale); })) << "the general page did not open";
+    EXPECT_EQ(vexo().tictac, 17);
+    EXPECT_NEAR(generale.top(), 1080, 15);
+    cliquerrangee("FrmConf12", "Bur5", "Sauve");
+    ASSERT_TRUE(xvfb::attendre([&] { return bloc("FrmConf12")["archivechoisie"].toString() == "a-sauve"; }));
+    cliquercontrole("FrmConf12", "xLabel2(4)");
+    ASSERT_TRUE(xvfb::attendre([&] { return generale.List1.listCount() == 1; }));
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "archives-generale");
+    // The library panel over the right of the page, closed by its own button.
+    cliquercontrole("FrmConf12", "xLabel2(12)");
+    ASSERT_TRUE(xvfb::attendre([&] { return !place("FrmConf12", "List2").isEmpty(); }));
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "archives-bibliotheque");
+    cliquercontrole("FrmConf12", "xLabel2(33)");
+    ASSERT_TRUE(xvfb::attendre([&] { return place("FrmConf12", "List2").isEmpty(); }));
+    cliquercontrole("FrmConf12", "xLabel2(3)");
+    ASSERT_TRUE(xvfb::attendre([&] { return !montre(generale); }));
+    vexo().Form_Click();
+    EXPECT_EQ(vexo().tictac, 0);
 }
 
 } // namespace

@@ -53,9 +53,13 @@ std::vector<forms::Conteneur*> conteneursboutons(BackupPage& f, const Profil& pr
     for (const Bouton& b : profil.boutons)
         c[std::size_t(b.index)] = b.place == Bouton::Fenetre       ? static_cast<forms::Conteneur*>(&f)
                                   : b.place == Bouton::Description ? &f.Picture1
+                                  : b.place == Bouton::Echange     ? &f.Picture9
+                                  : b.place == Bouton::Profils     ? &f.Picture12
                                                                    : &f.Picture13;
     return c;
 }
+
+} // namespace
 
 // The two pictures of the lists: a folder (0) and an archive (1).
 void dessinerimages(controls::ListeImages& liste)
@@ -77,41 +81,52 @@ void dessinerimages(controls::ListeImages& liste)
     }
 }
 
-} // namespace
-
-BackupPage::BackupPage(Profil profil)
-    : Form(profil.forme), xLabel2("xLabel2", conteneursboutons(*this, profil)), profil_(std::move(profil))
+void brancherliste(controls::ToolBoxBarCtl& liste, std::function<void(const std::string& barre)> ouverte,
+                   std::function<void(const std::string& cle, const std::string& barre)> choisi,
+                   bool parlegende)
 {
-    xLabel2.on(&controls::FlatBtn::onClick, [this](int i) { xLabel2_Click(i); });
-    Bur3.onBarSelected = [this](controls::cToolBoxBar& barre) { choisircategorie(barre.Key().valeur); };
-    Bur3.onItemClick = [this](std::optional<controls::cToolItem>& element, int, int, float, float) {
+    liste.onBarSelected = [ouverte, parlegende](controls::cToolBoxBar& barre) {
+        ouverte(parlegende ? barre.Caption().valeur : barre.Key().valeur);
+    };
+    liste.onItemClick = [choisi, parlegende](std::optional<controls::cToolItem>& element, int, int, float,
+                                             float) {
         if (!element)
             return;
         const auto barre = element->OwnerBar();
-        choisirarchive(element->Key().valeur, barre.ok() && barre.valeur ? barre.valeur->Key().valeur : "");
+        std::string nom;
+        if (barre.ok() && barre.valeur)
+            nom = parlegende ? barre.valeur->Caption().valeur : barre.valeur->Key().valeur;
+        choisi(element->Key().valeur, nom);
     };
-    Bur5.onBarSelected = [this](controls::cToolBoxBar& barre) { choisirdossier(barre.Caption().valeur); };
-    Bur5.onItemClick = [this](std::optional<controls::cToolItem>& element, int, int, float, float) {
-        if (!element)
-            return;
-        const auto barre = element->OwnerBar();
-        choisirprogramme(element->Key().valeur,
-                         barre.ok() && barre.valeur ? barre.valeur->Caption().valeur : "");
-    };
-    Combo1.onClick = [this] { Combo1_Click(); };
-    onUnload = [this](int&) { dechargement(); };
+}
 
-    dialogues.choix = [this](const std::string& premier, const std::string& second) -> int16_t {
+void preparerdescription(forms::Label& nom, forms::TextBox& texte)
+{
+    nom.setAlignment(2);
+    nom.setBackStyle(0);
+    nom.font().setName("Arial");
+    nom.font().setSize(9.75);
+    nom.font().setBold(true);
+    texte.setMultiLine(true);
+    texte.setScrollBars(2);
+    texte.setBorderStyle(0);
+    texte.move(360, float(hautdescriptiontexte), 7580, 3880);
+}
+
+DialoguesPage dialoguespage(forms::Form& page)
+{
+    DialoguesPage d;
+    d.choix = [&page](const std::string& premier, const std::string& second) -> int16_t {
         Frmopt1& choix = forms::instance<Frmopt1>();
         if (choix.isLoaded())
             choix.unload();
         choix.typ = 0;
         choix.Bouton2.setCaption(premier);
         choix.bouton3.setCaption(second);
-        choix.show(forms::Modal, this);
+        choix.show(forms::Modal, &page);
         return choix.result9;
     };
-    dialogues.choix3 = [this](const std::string& a, const std::string& b, const std::string& c) -> int16_t {
+    d.choix3 = [&page](const std::string& a, const std::string& b, const std::string& c) -> int16_t {
         Frmopt1& choix = forms::instance<Frmopt1>();
         if (choix.isLoaded())
             choix.unload();
@@ -119,14 +134,34 @@ BackupPage::BackupPage(Profil profil)
         choix.Bouton2.setCaption(a);
         choix.bouton5.setCaption(b);
         choix.bouton3.setCaption(c);
-        choix.show(forms::Modal, this);
+        choix.show(forms::Modal, &page);
         return choix.result9;
     };
-    dialogues.demande = [this](const std::string& legende, const std::string& depart) {
-        return demandetexte(legende, depart, "", 0, this) == 1;
+    d.demande = [&page](const std::string& legende, const std::string& depart) {
+        return demandetexte(legende, depart, "", 0, &page) == 1;
     };
-    dialogues.texte = [this](int n) { affichetexte(n, this); };
-    dialogues.message = [this](const std::string& m) { affichemessage(m, this); };
+    d.demandemasquee = [&page](const std::string& legende) {
+        return demandetexte(legende, "", "*", 0, &page) == 1;
+    };
+    d.texte = [&page](int n) { affichetexte(n, &page); };
+    d.message = [&page](const std::string& m) { affichemessage(m, &page); };
+    return d;
+}
+
+BackupPage::BackupPage(Profil profil)
+    : Form(profil.forme), xLabel2("xLabel2", conteneursboutons(*this, profil)), profil_(std::move(profil))
+{
+    xLabel2.on(&controls::FlatBtn::onClick, [this](int i) { xLabel2_Click(i); });
+    brancherliste(
+        Bur3, [this](const std::string& cle) { choisircategorie(cle); },
+        [this](const std::string& cle, const std::string& barre) { choisirarchive(cle, barre); });
+    brancherliste(
+        Bur5, [this](const std::string& legende) { choisirdossier(legende); },
+        [this](const std::string& cle, const std::string& barre) { choisirprogramme(cle, barre); }, true);
+    Combo1.onClick = [this] { Combo1_Click(); };
+    onUnload = [this](int&) { dechargement(); };
+
+    dialogues = dialoguespage(*this);
     dessinerimages(ImageList2);
 }
 
@@ -201,12 +236,14 @@ void BackupPage::concevoir()
     if (profil_.contenu == Contenu::Manager) {
         Combo1.clear();
         for (int k = 1; k <= 12; ++k)
-            Combo1.addItem(nompropre(texte(457)) + " " + std::to_string(k));
+            Combo1.addItem(nompropre(texte(profil_.textecombo)) + " " + std::to_string(k));
         managercourant.clear();
         vidercontenu();
         Combo1.setListIndex(0);
     }
     arrondifenetre(*this, 1, 1, couleurbordure);
+    Picture9.setVisible(false);
+    charge();
     inscrireblocoutil(*this, [this](QJsonObject& bloc) { ecrireetat(bloc); });
     forms::doEvents();
     verrououtil = 0;
@@ -247,15 +284,7 @@ void BackupPage::placercontroles()
         Label13.move(840, 560, 6615, 255);
     else
         Label13.move(720, 560, 6495, 255);
-    Label13.setAlignment(2);
-    Label13.setBackStyle(0);
-    Label13.font().setName("Arial");
-    Label13.font().setSize(9.75);
-    Label13.font().setBold(true);
-    Text7.setMultiLine(true);
-    Text7.setScrollBars(2);
-    Text7.setBorderStyle(0);
-    Text7.move(360, float(hautdescriptiontexte), 7580, 3880);
+    preparerdescription(Label13, Text7);
 
     for (const Bouton& b : profil_.boutons) {
         controls::FlatBtn& bouton = xLabel2[b.index];
@@ -286,36 +315,46 @@ void BackupPage::disposepage()
     for (const Bouton& b : profil_.boutons)
         if (b.pied)
             xLabel2[b.index].setTop(float(d.piedhaut));
-    Line23.setY1(float(d.ligne23));
-    Line23.setY2(float(d.ligne23));
-    Bur3.setHeight(float(d.listeshauteur));
-    Bur5.setHeight(float(d.listeshauteur));
-    Picture1.move(float(d.descriptiongauche), float(d.descriptionhaut), float(largeurdescription),
-                  float(d.descriptionhauteur));
-    Text7.setHeight(float(d.textehauteur));
-    Line6.setY1(float(d.ligne6));
-    Line6.setY2(float(d.ligne6));
-    Line6.setX2(float(d.cadrelargeur));
-    Line7.setX1(float(d.ligne7));
-    Line7.setX2(float(d.ligne7));
-    Line7.setY2(float(d.ligne6));
-    Line59.setX2(float(d.cadrelargeur));
+    disposercontroles(d, {Bur3, Bur5, Line23, Line6, Line7, Line59, Picture1, Text7});
+}
+
+void disposercontroles(const DispositionPage& d, const ControlesPage& c)
+{
+    c.ligne23.setY1(float(d.ligne23));
+    c.ligne23.setY2(float(d.ligne23));
+    c.bur3.setHeight(float(d.listeshauteur));
+    c.bur5.setHeight(float(d.listeshauteur));
+    c.description.move(float(d.descriptiongauche), float(d.descriptionhaut), float(largeurdescription),
+                       float(d.descriptionhauteur));
+    c.texte.setHeight(float(d.textehauteur));
+    c.ligne6.setY1(float(d.ligne6));
+    c.ligne6.setY2(float(d.ligne6));
+    c.ligne6.setX2(float(d.cadrelargeur));
+    c.ligne7.setX1(float(d.ligne7));
+    c.ligne7.setX2(float(d.ligne7));
+    c.ligne7.setY2(float(d.ligne6));
+    c.ligne59.setX2(float(d.cadrelargeur));
 }
 
 // The description panel's rounded frame, kept in its drawing.
-void BackupPage::cadrerdescription()
+void cadrerdescription(forms::PictureBox& panneau)
 {
-    Picture1.setAutoRedraw(true);
-    const int largeur = int(std::lround(Picture1.width() / 15.0));
-    const int hauteur = int(std::lround(Picture1.height() / 15.0));
-    const gdi::Dc dc = Picture1.hDC();
+    panneau.setAutoRedraw(true);
+    const int largeur = int(std::lround(panneau.width() / 15.0));
+    const int hauteur = int(std::lround(panneau.height() / 15.0));
+    const gdi::Dc dc = panneau.hDC();
     const gdi::Pen plume = gdi::CreatePen(0, 1, gdi::Couleur(couleurbordure) & 0xFFFFFFu);
     const gdi::Pen anciennePlume = gdi::SelectObject(dc, plume);
     const gdi::Brush ancienneBrosse = gdi::SelectObject(dc, gdi::brosseNulle());
     gdi::RoundRect(dc, 1, 1, largeur - 2, hauteur - 2, 10, 10);
     gdi::SelectObject(dc, anciennePlume);
     gdi::SelectObject(dc, ancienneBrosse);
-    Picture1.refresh();
+    panneau.refresh();
+}
+
+void BackupPage::cadrerdescription()
+{
+    Module1::cadrerdescription(Picture1);
 }
 
 void BackupPage::decharger()
@@ -334,6 +373,7 @@ void BackupPage::decharger()
 
 void BackupPage::dechargement()
 {
+    decharge();
     Animat2.stop();
     retirerblocoutil(*this);
     habillage_.reset();
@@ -588,7 +628,9 @@ void BackupPage::Combo1_Click()
     const int k = Combo1.listIndex();
     if (k < 0)
         return;
-    managercourant = "vexo\\vexo1\\" + std::to_string(chbur) + "\\manager" + std::to_string(k + 1);
+    managercourant = profil_.projets.empty()
+                         ? "vexo\\vexo1\\" + std::to_string(chbur) + "\\manager" + std::to_string(k + 1)
+                         : profil_.projets + std::to_string(k + 1);
     nommanager = Combo1.list(k);
     if (!fichiers::estDossier(dossiercontenu()))
         fichiers::creerDossier(dossiercontenu());

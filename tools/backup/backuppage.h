@@ -88,7 +88,7 @@ struct Bouton {
     Commande commande = Commande::Aucune;
     int texte = -1; // caption from the text table; -1: "X"
     int gauche = 0, haut = 0, largeur = 0;
-    enum Place { Cadre, Fenetre, Description } place = Cadre;
+    enum Place { Cadre, Fenetre, Description, Echange, Profils } place = Cadre;
     bool pied = false; // follows the foot row
 };
 
@@ -99,6 +99,8 @@ enum class Choix {
     Scripts,       // the modules, or the scripts of one element kind
     Bureaux,       // the web root of one of the twelve desk projects
 };
+
+class BackupPage;
 
 struct Profil {
     std::string forme;
@@ -135,7 +137,55 @@ struct Profil {
     bool modeles = false;
     // What the main window refreshes once the page closed itself.
     std::function<void()> rappel{};
+    // Manager pages: Combo1's entries are this text and 1..12, and entry k
+    // chooses the folder `projets` + k below dossierdonnees (empty: the
+    // Manager folder k of the set `chbur`).
+    int textecombo = 457;
+    std::string projets{};
+    // Fields of its own that a page adds to its block of the state; the
+    // block in place of the common selection fields when `etatpropre`.
+    std::function<void(const BackupPage&, QJsonObject&)> etat{};
+    bool etatpropre = false;
 };
+
+// What the user answers on a page (tests put their own in): the choice
+// box in layout 0 (7: the first button) and in layout 2 (6, 7 or 8), the
+// prompt (true when validated; the text then in reponsedemande), a text of
+// the table and a message of our own.
+struct DialoguesPage {
+    std::function<int16_t(const std::string&, const std::string&)> choix;
+    std::function<int16_t(const std::string&, const std::string&, const std::string&)> choix3;
+    std::function<bool(const std::string& legende, const std::string& depart)> demande;
+    // The same prompt with its text masked (a password).
+    std::function<bool(const std::string& legende)> demandemasquee;
+    std::function<void(int n)> texte;
+    std::function<void(const std::string&)> message;
+};
+// The real boxes, modal over `page`.
+DialoguesPage dialoguespage(forms::Form& page);
+
+// A tool-box list's events: a bar opened gives its key (or caption), an
+// item clicked its key and its bar's key (or caption).
+void brancherliste(controls::ToolBoxBarCtl& liste, std::function<void(const std::string& barre)> ouverte,
+                   std::function<void(const std::string& cle, const std::string& barre)> choisi,
+                   bool parlegende = false);
+
+// The two pictures of the lists: a folder (0) and an archive (1).
+void dessinerimages(controls::ListeImages& liste);
+// A description panel's rounded frame, kept in its drawing.
+void cadrerdescription(forms::PictureBox& panneau);
+// The look of its name and text (the text at its place in the panel).
+void preparerdescription(forms::Label& nom, forms::TextBox& texte);
+
+// The controls every archive page lays out alike for its height.
+struct ControlesPage {
+    controls::ToolBoxBarCtl &bur3, &bur5;
+    forms::Line &ligne23, &ligne6, &ligne7, &ligne59;
+    forms::PictureBox& description;
+    forms::TextBox& texte;
+};
+struct DispositionPage;
+void disposercontroles(const DispositionPage& d, const ControlesPage& c);
 
 // The web root of a desk project (1..12), below dossierdonnees.
 std::string racineweb(int projet);
@@ -165,17 +215,7 @@ public:
     int16_t typeselection = 0;
     int16_t typ = 0;
 
-    // What the user answers (tests put their own in): the choice box in
-    // layout 0 (7: the first button) and in layout 2 (6, 7 or 8), the
-    // prompt (true when validated; the text then in reponsedemande), a text
-    // of the table and a message of our own.
-    struct Dialogues {
-        std::function<int16_t(const std::string&, const std::string&)> choix;
-        std::function<int16_t(const std::string&, const std::string&, const std::string&)> choix3;
-        std::function<bool(const std::string& legende, const std::string& depart)> demande;
-        std::function<void(int n)> texte;
-        std::function<void(const std::string&)> message;
-    };
+    using Dialogues = DialoguesPage;
     Dialogues dialogues;
 
     // The commands, by button index, and the lists' events by key.
@@ -200,12 +240,23 @@ public:
     forms::PictureBox Picture1{Picture13, "Picture1"};
     forms::Label Label13{Picture1, "Label13"};
     forms::TextBox Text7{Picture1, "Text7"};
+    // The exchange panel over the main one (hidden, and empty but on the
+    // project archive page).
+    forms::PictureBox Picture9{*this, "Picture9"};
+    forms::PictureBox Picture12{Picture9, "Picture12"}; // its profile panel
     forms::ControlArray<controls::FlatBtn> xLabel2;
     media::Gif89 Animat2{*this, "Animat2"};
     controls::ListeImages ImageList2;
 
 protected:
     void concevoir() override;
+    // A page's own commands, by button index, before the table's: true
+    // when the index was its own.
+    virtual bool commandepropre(int) { return false; }
+    // Its own step at the end of the load, and at its unload.
+    virtual void charge() {}
+    virtual void decharge() {}
+    void listercontenu();
 
 private:
     void placercontroles();
@@ -217,7 +268,6 @@ private:
 
     // Lists.
     void listerarchives();
-    void listercontenu();
     void vidercontenu();
     void remplir(controls::ToolBoxBarCtl& liste, const std::vector<BarreListe>& barres);
     void razdescription();

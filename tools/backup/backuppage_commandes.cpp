@@ -50,6 +50,10 @@ void BackupPage::xLabel2_Click(int index)
             commande = b.commande;
     if (occupe_)
         return; // one archive at a time: the running one finishes first
+    if (commandepropre(index)) {
+        etatachange();
+        return;
+    }
     // The script page acts on the archives of the folder chosen in Combo1.
     if (profil_.choix == Choix::Scripts && indexchoix_ < 0 &&
         (commande == Commande::Renommer || commande == Commande::Supprimer ||
@@ -224,7 +228,7 @@ void BackupPage::archiver(Commande commande)
     case Commande::ArchiverManager:
         if (managercourant.empty())
             return;
-        categorie = "N";
+        categorie = profil_.categories[0].cle;
         montre = nommanager;
         break;
     case Commande::ArchiverRepertoire:
@@ -234,7 +238,7 @@ void BackupPage::archiver(Commande commande)
             dialogues.texte(148);
             return;
         }
-        categorie = "O";
+        categorie = profil_.categories[1].cle;
         montre = depart = repertoirecourant;
         break;
     case Commande::ArchiverLogiciel:
@@ -242,7 +246,7 @@ void BackupPage::archiver(Commande commande)
         if ((!manager && profil_.contenu != Contenu::Scripts) || repertoirecourant.empty() ||
             programmechoisi.empty())
             return;
-        categorie = commande == Commande::ArchiverScript ? "R" : "P";
+        categorie = commande == Commande::ArchiverScript ? "R" : profil_.categories[2].cle;
         montre = depart = programmechoisi;
         break;
     default:
@@ -267,15 +271,14 @@ void BackupPage::archiver(Commande commande)
         r = archiverprogramme(dossierchoisi(), programmechoisi, nom, archive, dossiertemporaire, suite);
         break;
     case Commande::ArchiverManager:
-        r = archiverdossier(dossiercontenu(), archive, false, suite);
+        r = archiverdossier(dossiercontenu(), archive, profil_.dossiersvides, suite);
         break;
     case Commande::ArchiverRepertoire:
-        r = archiverdossier(dossierchoisi(), archive, false, suite);
+        r = archiverdossier(dossierchoisi(), archive, profil_.dossiersvides, suite);
         break;
     case Commande::ArchiverLogiciel:
-        // The Manager page's archives record no empty folder.
         r = archiverprogramme(dossierchoisi(), programmechoisi, programmechoisi, archive, dossiertemporaire,
-                              suite, false);
+                              suite, profil_.dossiersvides);
         break;
     default:
         r = archiverfichier(dossierchoisi() + "\\" + programmechoisi + ".dat", nom + ".dat", archive,
@@ -467,8 +470,11 @@ void BackupPage::installerbanque()
 
 void BackupPage::installermanager()
 {
-    const std::string categorie =
-        categoriecourante == "N" || categoriecourante == "O" ? categoriecourante : "P";
+    const std::string& entier = profil_.categories[0].cle;
+    const std::string& dossier = profil_.categories[1].cle;
+    const std::string categorie = categoriecourante == entier || categoriecourante == dossier
+                                      ? categoriecourante
+                                      : profil_.categories[2].cle;
     if (cp1252::lower(archivecourante.substr(0, 2)) != cp1252::lower(categorie) + "-") {
         dialogues.texte(27);
         return;
@@ -476,10 +482,10 @@ void BackupPage::installermanager()
     const std::string archive = dossiercategorie(categorie) + archivecourante + ".tarvo";
     const Progression suite = progression();
     tarvo::Resultat r;
-    if (categorie == "N") {
+    if (categorie == entier) {
         debuttravail();
         r = restaurerdossier(archive, dossiercontenu(), suite);
-    } else if (categorie == "O") {
+    } else if (categorie == dossier) {
         std::string cible;
         if (!demandernouveau(dossiercontenu(), nomarchive(), cible))
             return;

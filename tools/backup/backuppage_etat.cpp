@@ -63,6 +63,10 @@ void BackupPage::ecrireetat(QJsonObject& bloc)
         else if (nom == "Bur5")
             c["lignes"] = lignesbarres(Bur5);
     });
+    if (profil_.etat)
+        profil_.etat(*this, bloc);
+    if (profil_.etatpropre)
+        return;
     if (profil_.choix == Choix::Bureaux) {
         bloc["categorie"] = u(categoriecourante);
         bloc["archivecourante"] = u(archivecourante);

@@ -3,10 +3,11 @@
 namespace Module1
 {
 
-PlacePage placerpage(int32_t gauchevexo, int32_t largeurvexo, int32_t hauteurvexo, int modeaffichage)
+PlacePage placerpage(int32_t gauchevexo, int32_t largeurvexo, int32_t hauteurvexo, int modeaffichage,
+                     int32_t largeur)
 {
     PlacePage p;
-    p.gauche = gauchevexo + (largeurvexo - largeurpage) / 2;
+    p.gauche = gauchevexo + (largeurvexo - largeur) / 2;
     p.haut = modeaffichage == 0 ? 1080 : 1560;
     p.hauteur = hauteurvexo - p.haut - 1240;
     return p;

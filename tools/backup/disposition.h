@@ -19,7 +19,8 @@ struct PlacePage {
 
 // Centred across the main window, 1080 from the screen's top in display
 // mode 0 and 1560 otherwise, its bottom 1240 above the main window's.
-PlacePage placerpage(int32_t gauchevexo, int32_t largeurvexo, int32_t hauteurvexo, int modeaffichage);
+PlacePage placerpage(int32_t gauchevexo, int32_t largeurvexo, int32_t hauteurvexo, int modeaffichage,
+                     int32_t largeur = largeurpage);
 
 struct DispositionPage {
     int32_t animgauche = 0, animhaut = 0;

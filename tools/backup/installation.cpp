@@ -5,12 +5,8 @@
 namespace Module1
 {
 
-namespace
+FrmVexo::Outil outilsauvegarde(FrmVexo& vexo, BackupPage& f)
 {
-
-template <class Page> FrmVexo::Outil outil(FrmVexo& vexo)
-{
-    Page& f = forms::instance<Page>();
     return {.decharger = [&f] { f.decharger(); },
             .fenetre = &f,
             .ouvrir =
@@ -21,6 +17,14 @@ template <class Page> FrmVexo::Outil outil(FrmVexo& vexo)
                 },
             .restee = {},
             .pleinecran = {}};
+}
+
+namespace
+{
+
+template <class Page> FrmVexo::Outil outil(FrmVexo& vexo)
+{
+    return outilsauvegarde(vexo, forms::instance<Page>());
 }
 
 } // namespace

@@ -6,6 +6,12 @@
 namespace Module1
 {
 
+class BackupPage;
+
+// A page as a tool of the protocol: its `decharger`, its window, and its
+// opening modeless over the main window (told the main window's `chbur`).
+FrmVexo::Outil outilsauvegarde(FrmVexo& vexo, BackupPage& f);
+
 // Installs each page's `decharger`, window and opening (modeless over the
 // main window; the Manager page is told the main window's `chbur`).
 void installersauvegardes(FrmVexo& vexo);

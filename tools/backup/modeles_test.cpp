@@ -9,6 +9,7 @@
 #include "dialogs/dialogues.h"
 #include "platform/shell/corbeille.h"
 #include "platform/text/cp1252.h"
+#include "tools/backup/essaispages_test.h"
 #include "tools/backup/pages.h"
 
 #include <QDir>
@@ -53,20 +54,7 @@ protected:
     FrmConf11& ouvrir()
     {
         FrmConf11& p = forms::instance<FrmConf11>();
-        p.dialogues.choix = [this](const std::string& premier, const std::string&) -> int16_t {
-            dit.push_back("choix: " + premier);
-            return reponsechoix;
-        };
-        p.dialogues.demande = [this](const std::string&, const std::string& depart) {
-            dit.push_back("demande: " + depart);
-            if (reponses.empty())
-                return false;
-            reponsedemande = reponses.front();
-            reponses.pop_front();
-            return true;
-        };
-        p.dialogues.texte = [this](int n) { dit.push_back("texte " + std::to_string(n)); };
-        p.dialogues.message = [this](const std::string& m) { dit.push_back("message: " + m); };
+        p.dialogues = essaipages::dialogues(reponses, dit, [this] { return reponsechoix; });
         p.typ = 0;
         p.show();
         return p;

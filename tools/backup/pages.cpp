@@ -60,22 +60,25 @@ Profil conf4()
 
 Profil conf5()
 {
-    return {"FrmConf5",
-            10,
-            Contenu::Manager,
-            {{"N", 457, ""}, {"O", 172, ""}, {"P", 185, ""}},
-            {
-                {7, C::Fermer, -1, 360, 530, 340, Bouton::Fenetre},
-                {6, C::MiseAJour, 143, 400, 180, 2210},
-                {5, C::Installer, 186, 2670, 180, 2210},
-                {9, C::Note, 149, 4940, 180, 1560},
-                {0, C::Renommer, 37, 0, 7920, 2400, Bouton::Cadre, true},
-                {1, C::Supprimer, 25, 2460, 7920, 2400, Bouton::Cadre, true},
-                {2, C::ArchiverManager, 457, 4940, 7800, 1560, Bouton::Cadre, true},
-                {3, C::ArchiverRepertoire, 172, 6580, 7800, 1560, Bouton::Cadre, true},
-                {4, C::ArchiverLogiciel, 185, 8240, 7800, 1560, Bouton::Cadre, true},
-                {8, C::CacherNote, -1, 7580, 540, 360, Bouton::Description},
-            }};
+    Profil p{"FrmConf5",
+             10,
+             Contenu::Manager,
+             {{"N", 457, ""}, {"O", 172, ""}, {"P", 185, ""}},
+             {
+                 {7, C::Fermer, -1, 360, 530, 340, Bouton::Fenetre},
+                 {6, C::MiseAJour, 143, 400, 180, 2210},
+                 {5, C::Installer, 186, 2670, 180, 2210},
+                 {9, C::Note, 149, 4940, 180, 1560},
+                 {0, C::Renommer, 37, 0, 7920, 2400, Bouton::Cadre, true},
+                 {1, C::Supprimer, 25, 2460, 7920, 2400, Bouton::Cadre, true},
+                 {2, C::ArchiverManager, 457, 4940, 7800, 1560, Bouton::Cadre, true},
+                 {3, C::ArchiverRepertoire, 172, 6580, 7800, 1560, Bouton::Cadre, true},
+                 {4, C::ArchiverLogiciel, 185, 8240, 7800, 1560, Bouton::Cadre, true},
+                 {8, C::CacherNote, -1, 7580, 540, 360, Bouton::Description},
+             }};
+    // The Manager page's archives record no empty folder.
+    p.dossiersvides = false;
+    return p;
 }
 
 Profil conf6()

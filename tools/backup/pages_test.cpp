@@ -12,6 +12,7 @@
 #include "start/globales.h"
 #include "start/textes.h"
 #include "tests/support/testenv.h"
+#include "tools/backup/essaispages_test.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -37,15 +38,11 @@ protected:
 
     void SetUp() override
     {
-        tabtextes = textesfrancais();
-        base = testenv::freshDir();
-        donnees = base + "/data";
-        dossierdonnees = chemins::versWindows(donnees);
-        dossiertemporaire = chemins::versWindows(base + "/Temp");
-        QDir().mkpath(base + "/Temp");
-        for (const char* c : {"D", "E", "F", "G", "H", "4", "6", "I", "J", "K", "L", "M", "5", "7", "N", "O",
-                              "P", "Q", "R", "W", "X", "Y", "Z", "S", "T", "U", "V", "0", "1", "2", "3"})
-            QDir().mkpath(donnees + "/backup/vexo/" + c);
+        const essaipages::Donnees d = essaipages::preparer(
+            {"D", "E", "F", "G", "H", "4", "6", "I", "J", "K", "L", "M", "5", "7", "N", "O",
+             "P", "Q", "R", "W", "X", "Y", "Z", "S", "T", "U", "V", "0", "1", "2", "3"});
+        base = d.base;
+        donnees = d.donnees;
         QDir().mkpath(donnees + "/vexo/vexo5");
     }
     void TearDown() override
@@ -60,48 +57,13 @@ protected:
     {
         P& p = forms::instance<P>();
         pages.push_back(&p);
-        p.dialogues.choix = [this](const std::string& premier, const std::string&) -> int16_t {
-            dit.push_back("choix: " + premier);
-            return reponsechoix;
-        };
-        p.dialogues.choix3 = [this](const std::string& a, const std::string&, const std::string&) -> int16_t {
-            dit.push_back("choix3: " + a);
-            return reponsechoix;
-        };
-        p.dialogues.demande = [this](const std::string&, const std::string& depart) {
-            dit.push_back("demande: " + depart);
-            if (reponses.empty())
-                return false;
-            reponsedemande = reponses.front();
-            reponses.pop_front();
-            return true;
-        };
-        p.dialogues.texte = [this](int n) { dit.push_back("texte " + std::to_string(n)); };
-        p.dialogues.message = [this](const std::string& m) { dit.push_back("message: " + m); };
+        p.dialogues = essaipages::dialogues(reponses, dit, [this] { return reponsechoix; });
         p.show();
         return p;
     }
-    // A file of that name anywhere in the trash (the trash renames what it
-    // already holds under the same name).
-    static bool danslacorbeille(const QString& nom)
-    {
-        QDirIterator it(corbeille::dossierPrincipal() + "/files", QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            if (it.next().endsWith("/" + nom))
-                return true;
-        return false;
-    }
+    static bool danslacorbeille(const QString& nom) { return essaipages::danslacorbeille(nom); }
     std::string dernier() const { return dit.empty() ? std::string() : dit.back(); }
-    // The entry names of an archive.
-    static std::vector<std::string> entrees(const QString& archive)
-    {
-        std::vector<tarvo::Entree> e;
-        tarvo::lister(chemins::versWindows(archive), e);
-        std::vector<std::string> noms;
-        for (const tarvo::Entree& x : e)
-            noms.push_back(x.nom);
-        return noms;
-    }
+    static std::vector<std::string> entrees(const QString& archive) { return essaipages::entrees(archive); }
 };
 
 // The first bank page: a program archived under another name, its

@@ -1,0 +1,117 @@
+// Test helpers of the archive pages: the project page over a data tree of
+// its own with its dialogs answered, and a loopback FTP site with short
+// time limits.
+#pragma once
+
+#include "common/connexionftp.h"
+#include "desk/frmvexo.h"
+#include "tests/support/serveur_ftp.h"
+#include "tools/archives/frmconf1.h"
+#include "tools/archives/installation.h"
+#include "tools/backup/essaispages_test.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+
+namespace essaisarchives
+{
+
+using namespace Module1;
+
+// The page over a data tree of its own; the user's answers are queued and
+// what the page says is kept.
+class PageProjets : public ::testing::Test
+{
+protected:
+    QString base, donnees;
+    std::deque<std::string> reponses;
+    std::vector<std::string> dit;
+    int16_t reponsechoix = 7;
+
+    void SetUp() override
+    {
+        const essaipages::Donnees d = essaipages::preparer({"A", "B", "C"});
+        base = d.base;
+        donnees = d.donnees;
+        QDir().mkpath(donnees + "/vexo/vexo3");
+    }
+    void TearDown() override
+    {
+        FrmConf1& f = forms::instance<FrmConf1>();
+        if (f.isLoaded())
+            f.decharger();
+        forms::instance<FrmVexo>().tictac = 0;
+    }
+    QString projet(int k) const { return donnees + "/vexo/vexo3/projet" + QString::number(k); }
+
+    FrmConf1& ouvrir()
+    {
+        FrmConf1& p = forms::instance<FrmConf1>();
+        p.dialogues = essaipages::dialogues(reponses, dit, [this] { return reponsechoix; });
+        FrmVexo& vexo = forms::instance<FrmVexo>();
+        installerarchives(vexo);
+        vexo.ouvrirpage(6);
+        return p;
+    }
+    std::string dernier() const { return dit.empty() ? std::string() : dit.back(); }
+    static bool danslacorbeille(const QString& nom) { return essaipages::danslacorbeille(nom); }
+    static std::vector<std::string> entrees(const QString& archive)
+    {
+        std::vector<std::string> noms = essaipages::entrees(archive);
+        std::sort(noms.begin(), noms.end());
+        return noms;
+    }
+    static std::vector<std::string> cles(controls::ToolBoxBarCtl& liste, const std::string& barre)
+    {
+        return essaipages::cles(liste, barre);
+    }
+};
+
+// The loopback server (user "ana", password "secret") with time limits
+// short enough for tests; false with the reason when it cannot start.
+struct SiteEssai {
+    essaiftp::Serveur serveur;
+    ftp::Delais ancien = ftp::delais();
+
+    bool demarrer(QString& erreur)
+    {
+        ftp::definirDelais({10000, 10000});
+        return serveur.demarrer(erreur, "ana", "secret");
+    }
+    ~SiteEssai()
+    {
+        connexionftp().fermer();
+        ftp::definirDelais(ancien);
+    }
+    std::string hote() const { return "127.0.0.1:" + std::to_string(serveur.port); }
+};
+
+// `python3 -m http.server` over a folder, on a free port of 127.0.0.1.
+struct SiteHttp {
+    QProcess http;
+    int port = 0;
+
+    bool demarrer(const QString& racine)
+    {
+        http.setProcessChannelMode(QProcess::MergedChannels);
+        http.start(essaiftp::pythonAvecServeur(),
+                   {"-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", racine});
+        QByteArray sortie;
+        while (!sortie.contains("port ") && http.waitForReadyRead(20000))
+            sortie += http.readAll();
+        const int debut = int(sortie.indexOf("port ")) + 5;
+        port = debut > 5 ? sortie.mid(debut, sortie.indexOf(' ', debut) - debut).toInt() : 0;
+        return port > 0;
+    }
+    ~SiteHttp()
+    {
+        http.terminate();
+        if (!http.waitForFinished(5000))
+            http.kill();
+    }
+    std::string adresse() const { return "http://127.0.0.1:" + std::to_string(port) + "/"; }
+};
+
+} // namespace essaisarchives

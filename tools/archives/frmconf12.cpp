@@ -1,0 +1,849 @@
+// The general archive page: its window, its lists and its commands.
+#include "tools/archives/frmconf12.h"
+
+#include "archive/lot.h"
+#include "common/connexionftp.h"
+#include "common/dossiers.h"
+#include "common/nompropre.h"
+#include "common/nomvalide.h"
+#include "common/profilftp.h"
+#include "common/telecharge.h"
+#include "controls/toolboxbar_barres.h"
+#include "desk/etatoutils.h"
+#include "desk/frmvexo.h"
+#include "dialogs/apparence.h"
+#include "dialogs/dialogues.h"
+#include "dialogs/fenetres.h"
+#include "platform/forms/application.h"
+#include "platform/fs/fichiers.h"
+#include "platform/shell/corbeille.h"
+#include "platform/text/cp1252.h"
+#include "skin/clsrcmcombo.h"
+#include "start/globales.h"
+#include "start/textes.h"
+#include "tools/archives/echange.h"
+#include "tools/archives/frmconf1.h"
+#include "tools/backup/disposition.h"
+#include "tools/backup/listes.h"
+#include "tools/backup/operations.h"
+#include "tools/backup/pages.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+namespace Module1
+{
+
+namespace
+{
+
+constexpr int32_t largeurgenerale = 15975;
+constexpr int32_t hautliste1 = 180;
+
+std::string t(int n)
+{
+    return nompropre(texte(n));
+}
+
+QString u(const std::string& s)
+{
+    return QString::fromStdString(cp1252::toUtf8(s));
+}
+
+struct BoutonGeneral {
+    int index;
+    int texte; // -1: the caption below
+    const char* legende;
+    int gauche, haut, largeur;
+    int place; // 0 Picture13, 1 the window, 2 Picture1, 3 Picture3, 4 Picture9
+    bool pied;
+};
+
+const std::vector<BoutonGeneral>& boutons()
+{
+    static const std::vector<BoutonGeneral> b{
+        {0, 172, "", 0, 7920, 1570, 0, true},       {1, 25, "", 1640, 7920, 1580, 0, true},
+        {2, 162, "", 8240, 7920, 1560, 0, true},    {3, -1, "X", 360, 530, 340, 1, false},
+        {4, 405, "", 6580, 7920, 1560, 0, true},    {5, 186, "", 1910, 180, 1440, 0, false},
+        {6, 497, "", 400, 180, 1440, 0, false},     {7, 172, "", 4940, 7920, 1560, 0, true},
+        {8, -1, "X", 7560, 540, 360, 2, false},     {9, 149, "", 4950, 180, 1430, 0, false},
+        {10, 184, "", 10140, 7920, 2400, 0, true},  {11, 25, "", 12610, 7920, 2400, 0, true},
+        {13, 149, "", 3280, 7920, 1560, 0, true},   {14, -1, "V", 7125, 540, 360, 2, false},
+        {12, 525, "", 3410, 180, 1460, 0, false},   {16, 742, "", 0, 165, 1440, 3, false},
+        {17, -1, "FTP", 1500, 165, 1440, 3, false}, {33, -1, "X", 9780, 165, 345, 3, false},
+        {18, 526, "", 1720, 165, 1455, 4, false},   {32, -1, "X", 9800, 165, 345, 4, false},
+    };
+    return b;
+}
+
+std::vector<forms::Conteneur*> conteneurs(FrmConf12& f)
+{
+    std::vector<forms::Conteneur*> c(34, &f.Picture13);
+    for (const BoutonGeneral& b : boutons())
+        c[std::size_t(b.index)] = b.place == 1   ? static_cast<forms::Conteneur*>(&f)
+                                  : b.place == 2 ? &f.Picture1
+                                  : b.place == 3 ? &f.Picture3
+                                  : b.place == 4 ? &f.Picture9
+                                                 : &f.Picture13;
+    return c;
+}
+
+void ligne(forms::Line& l, float x1, float y1, float x2, float y2)
+{
+    l.setX1(x1);
+    l.setY1(y1);
+    l.setX2(x2);
+    l.setY2(y2);
+    l.setBorderColor(0xB0B0B0);
+    l.setBorderStyle(3);
+}
+
+// The trash takes the file, or it is deleted when the trash cannot.
+void jeter(const std::string& chemin)
+{
+    if (fichiers::existe(chemin) && !corbeille::deplacer(chemin))
+        fichiers::supprimerFichier(chemin);
+}
+
+} // namespace
+
+const std::vector<GroupeArchives>& groupesarchives()
+{
+    static const std::vector<GroupeArchives> g{
+        {9, {{"A", 9}, {"B", 172}, {"C", 185}}},
+        {458, {{"D", 447}, {"E", 450}, {"F", 451}, {"G", 452}, {"H", 501}, {"4A", 735}, {"6A", 736}}},
+        {303, {{"I", 456}, {"J", 453}, {"K", 454}, {"L", 455}, {"M", 737}, {"5A", 738}, {"7A", 739}}},
+        {457, {{"N", 457}, {"O", 172}, {"P", 185}}},
+        {405, {{"Q", 172}, {"R", 405}}},
+        {406, {{"S", 172}, {"T", 405}}},
+        {365, {{"U", 172}, {"V", 405}}},
+        {30, {{"W", 172}, {"X", 405}}},
+        {496, {{"Y", 172}, {"Z", 405}}},
+        {305, {{"0A", 172}, {"1A", 405}}},
+        {684, {{"2A", 685}, {"3A", 684}}},
+    };
+    return g;
+}
+
+FrmConf12::FrmConf12() : Form("FrmConf12"), xLabel2("xLabel2", conteneurs(*this))
+{
+    xLabel2.on(&controls::FlatBtn::onClick, [this](int i) { xLabel2_Click(i); });
+    brancherliste(
+        Bur5, [this](const std::string& cle) { choisircategorie(cle); },
+        [this](const std::string& cle, const std::string& barre) { choisirarchive(cle, barre); });
+    brancherliste(
+        Bur3, [this](const std::string& cle) { choisirdossierlot(cle); },
+        [this](const std::string& cle, const std::string& barre) { choisirlot(cle, barre); });
+    Combo1.onClick = [this] { Combo1_Click(); };
+    Combo2.onClick = [this] { Combo2_Click(); };
+    List2.onClick = [this] { List2_Click(); };
+    onUnload = [this](int&) {
+        retirerblocoutil(*this);
+        habillage_.reset();
+    };
+    dialogues = dialoguespage(*this);
+    montrerpage = [this](forms::Form& page) { page.show(forms::Modal, this); };
+    dessinerimages(ImageList2);
+}
+
+FrmConf12::~FrmConf12() = default;
+
+void FrmConf12::concevoir()
+{
+    FrmVexo& vexo = forms::instance<FrmVexo>();
+    modale_ = vexo.tictac != 17;
+    placercontroles();
+    tabulationsoff(*this);
+    if (vexo.isLoaded()) {
+        const PlacePage p = placerpage(int32_t(std::lround(vexo.left())), int32_t(std::lround(vexo.width())),
+                                       int32_t(std::lround(vexo.height())), modeaffichage, largeurgenerale);
+        move(float(p.gauche), float(p.haut), float(largeurgenerale), float(p.hauteur));
+    }
+    forms::doEvents();
+    Bur3.setImageList(&ImageList2);
+    Bur5.setImageList(&ImageList2);
+    disposer();
+    cadrerdescription(Picture1);
+    habillage_ = habillercombos(*this);
+    arrondifenetre(*this, 1, 1, couleurbordure);
+    categoriecourante.clear();
+    archivecourante.clear();
+    modedescription = 0;
+    List1.clear();
+    Combo1.clear();
+    for (const GroupeArchives& g : groupesarchives())
+        Combo1.addItem(t(g.texte));
+    Combo1.setListIndex(0);
+    forms::doEvents();
+    listerlots();
+    inscrireblocoutil(*this, [this](QJsonObject& bloc) { ecrireetat(bloc); });
+    verrououtil = 0;
+}
+
+void FrmConf12::placercontroles()
+{
+    setBorderStyle(0);
+    setShowInTaskbar(false);
+    setBackColor(0xEEEEEE);
+    setCaption(t(162));
+    font().setName("Arial");
+    font().setSize(8.25);
+    move(0, 0, float(largeurgenerale), 8820);
+    Picture13.setBorderStyle(0);
+    Picture13.setBackColor(0xEEEEEE);
+    Picture13.move(360, 340, 15300, 8140);
+    Combo1.move(6465, 180, 3300, 330);
+    Combo1.setBackColor(0xFFFFFF);
+    Combo1.setStyle(2);
+    for (controls::ToolBoxBarCtl* l : {&Bur3, &Bur5})
+        l->setBackColor(0xFFFFFF);
+    Bur3.move(0, float(hautlistes), 4860, 6900);
+    Bur5.move(4935, float(hautlistes), 4860, 6900);
+    Picture2.setBorderStyle(0);
+    Picture2.move(10140, float(hautliste1), 4860, 6900);
+    List1.setStyle(1); // a check box on each line
+    List1.move(-10, -15, 4890, 6930);
+    ligne(Line23, 0, 7740, 15300, 7740);
+    ligne(Line6, 0, 8120, 15300, 8120);
+    ligne(Line7, 15280, 0, 15280, 8120);
+    ligne(Line59, 0, 0, 15300, 0);
+    ligne(Line4, 9980, 180, 9980, 7960);
+    Picture1.setBorderStyle(0);
+    Picture1.setBackColor(0xFFFFFF);
+    Picture1.move(3480, 1320, float(largeurdescription), 5400);
+    Picture1.setVisible(false);
+    Label13.move(640, 555, 6480, 255);
+    preparerdescription(Label13, Text7);
+    for (const BoutonGeneral& b : boutons()) {
+        controls::FlatBtn& bouton = xLabel2[b.index];
+        boutonplat(bouton);
+        bouton.move(float(b.gauche), float(b.haut), float(b.largeur), 330);
+        bouton.setCaption(b.texte < 0 ? std::string(b.legende) : t(b.texte));
+    }
+    for (int i = 0; i < 34; ++i)
+        if (std::none_of(boutons().begin(), boutons().end(),
+                         [i](const BoutonGeneral& b) { return b.index == i; }))
+            xLabel2[i].setVisible(false);
+    for (forms::PictureBox* p : {&Picture3, &Picture9}) {
+        p->setBorderStyle(0);
+        p->setBackColor(0xEEEEEE);
+        p->move(5300, 370, 10305, 8535);
+        p->setVisible(false);
+    }
+    Combo2.move(3020, 170, 2500, 330);
+    Combo2.setStyle(2);
+    for (auto [cadre, liste, gauche] :
+         {std::tuple{&Picture5, &List2, 160}, std::tuple{&Picture4, &List3, 3180},
+          std::tuple{&Picture8, &List6, 200}}) {
+        cadre->setBorderStyle(0);
+        cadre->move(float(gauche), 1260, 2780, 4620);
+        liste->move(-10, -10, 2800, 4650);
+    }
+    xLabel2[17].setVisible(droitadmin != 0);
+    razdescription();
+}
+
+void FrmConf12::disposer()
+{
+    const DispositionPage d = disposerpage(int32_t(std::lround(scaleWidth())),
+                                           int32_t(std::lround(scaleHeight())), int32_t(std::lround(top())));
+    Picture13.move(360, 340, float(d.cadrelargeur), float(d.cadrehauteur));
+    for (const BoutonGeneral& b : boutons())
+        if (b.pied)
+            xLabel2[b.index].setTop(float(d.piedhaut));
+    disposercontroles(d, {Bur3, Bur5, Line23, Line6, Line7, Line59, Picture1, Text7});
+    Line23.setX2(float(d.cadrelargeur));
+    Line4.setY2(float(d.ligne6 - 160));
+    // The library and FTP panels over the right of the archive panel.
+    for (forms::PictureBox* p : {&Picture3, &Picture9})
+        p->move(5300, 360, 10305, float(std::max<int32_t>(0, d.cadrehauteur - 40)));
+    const int32_t hauteurlistes = std::max<int32_t>(30, d.cadrehauteur - 40 - 1500);
+    for (auto [cadre, liste] :
+         {std::pair{&Picture5, &List2}, std::pair{&Picture4, &List3}, std::pair{&Picture8, &List6}}) {
+        liste->setHeight(float(hauteurlistes));
+        cadre->setHeight(std::max(0.0f, liste->height() - 30));
+    }
+    // The list follows the height it rounds to whole lines, its box 30 less.
+    const int32_t boite = std::max<int32_t>(0, d.ligne23 - 160 - hautliste1);
+    List1.setHeight(float(boite + 30));
+    Picture2.setHeight(std::max(0.0f, List1.height() - 30));
+    Picture2.setTop(float(std::max<int32_t>(0, (d.ligne23 - int32_t(std::lround(Picture2.height()))) / 2)));
+}
+
+void FrmConf12::decharger()
+{
+    connexionftp().fermer();
+    if (isLoaded())
+        unload();
+    if (!modale_)
+        forms::instance<FrmVexo>().tictac = 255;
+}
+
+void FrmConf12::fermer()
+{
+    connexionftp().fermer();
+    unload();
+}
+
+// ---- Lists.
+
+void FrmConf12::razdescription()
+{
+    Text7.setText("----");
+    Label13.setCaption("----");
+}
+
+void FrmConf12::viderbarres()
+{
+    controls::viderbarres(Bur5.Bars());
+    categoriecourante.clear();
+    archivecourante.clear();
+}
+
+void FrmConf12::Combo1_Click()
+{
+    const int n = Combo1.listIndex();
+    if (n < 0)
+        viderbarres();
+    else
+        listerarchives(n);
+    etatachange();
+}
+
+void FrmConf12::listerarchives(int groupe)
+{
+    viderbarres();
+    if (groupe < 0 || groupe >= int(groupesarchives().size()))
+        return;
+    int position = 0;
+    for (const CategorieGroupe& c : groupesarchives()[std::size_t(groupe)].categories) {
+        ++position;
+        auto barre = Bur5.Bars().Add(c.cle, {}, t(c.texte), -1);
+        if (!barre.ok() || !barre.valeur)
+            continue;
+        barre.valeur->setListStyle(true);
+        const auto elements = barre.valeur->Items();
+        if (!elements.ok() || !elements.valeur)
+            continue;
+        const std::string dossier = dossierdonnees + "\\backup\\vexo\\" + cp1252::lower(c.cle.substr(0, 1));
+        for (const ElementListe& e : Module1::listerarchives(dossier, position))
+            elements.valeur->Add(e.cle, {}, e.legende, 1);
+    }
+}
+
+void FrmConf12::listerlots()
+{
+    controls::viderbarres(Bur3.Bars());
+    repertoirelot.clear();
+    lotcourant.clear();
+    if (!fichiers::estDossier(dossiersauvegarde))
+        fichiers::creerChemin(dossiersauvegarde);
+    int position = 0;
+    for (const std::string& nom :
+         fichiers::lister(dossiersauvegarde, "*", fichiers::Sorte::Dossiers, false)) {
+        if (nom.empty() || nom[0] == '.')
+            continue;
+        auto barre = Bur3.Bars().Add(cp1252::lower(nom), {}, nompropre(nom), -1);
+        if (!barre.ok() || !barre.valeur)
+            continue;
+        ++position;
+        barre.valeur->setListStyle(true);
+        const auto elements = barre.valeur->Items();
+        if (!elements.ok() || !elements.valeur)
+            continue;
+        for (const ElementListe& e : Module1::listerarchives(dossiersauvegarde + "\\" + nom, position, 0))
+            elements.valeur->Add(e.cle, {}, e.legende, 1);
+    }
+    razdescription();
+    Combo1_Click();
+}
+
+std::string FrmConf12::fichierarchive(const std::string& extension) const
+{
+    return dossierdonnees + "\\backup\\vexo\\" + categoriecourante + "\\" + archivecourante + extension;
+}
+
+std::string FrmConf12::fichierlot(const std::string& extension) const
+{
+    return dossiersauvegarde + "\\" + repertoirelot + "\\" + lotcourant + extension;
+}
+
+tarvo::lot::Contexte FrmConf12::contexte() const
+{
+    tarvo::lot::Contexte c;
+    c.racine = dossierdonnees + "\\backup\\vexo";
+    for (const GroupeArchives& g : groupesarchives())
+        c.groupes.push_back(t(g.texte));
+    c.ceder = [] { forms::doEvents(); };
+    return c;
+}
+
+std::vector<tarvo::lot::Ligne> FrmConf12::lignes()
+{
+    std::vector<tarvo::lot::Ligne> l;
+    for (int i = 0; i < List1.listCount(); ++i)
+        l.push_back({List1.list(i), List1.selected(i)});
+    return l;
+}
+
+void FrmConf12::montrerlignes(const std::vector<tarvo::lot::Ligne>& l)
+{
+    List1.clear();
+    for (std::size_t i = 0; i < l.size(); ++i) {
+        List1.addItem(l[i].texte);
+        List1.setSelected(int(i), l[i].cochee);
+    }
+    etatachange();
+}
+
+// ---- The lists' events.
+
+void FrmConf12::choisircategorie(const std::string& cle)
+{
+    categoriecourante = cle.substr(0, 1);
+    archivecourante.clear();
+    razdescription();
+    etatachange();
+}
+
+void FrmConf12::choisirarchive(const std::string& cle, const std::string& clebarre)
+{
+    archivecourante = nomdecle(cle);
+    categoriecourante = clebarre.substr(0, 1);
+    razdescription();
+    if (auto description = liredescription(fichierarchive(".txt")))
+        Text7.setText(*description);
+    if (archivecourante.size() > 2)
+        Label13.setCaption(nompropre(archivecourante.substr(2)));
+    etatachange();
+}
+
+void FrmConf12::choisirdossierlot(const std::string& cle)
+{
+    repertoirelot = cle;
+    lotcourant.clear();
+    razdescription();
+    etatachange();
+}
+
+void FrmConf12::choisirlot(const std::string& cle, const std::string& clebarre)
+{
+    lotcourant = nomdecle(cle);
+    repertoirelot = clebarre;
+    razdescription();
+    std::vector<tarvo::lot::Ligne> l;
+    if (fichiers::existe(fichierlot(".tarvo"))) {
+        tarvo::lot::lirecontenulot(fichierlot(".tarvo"), l, contexte());
+        categoriecourante.clear();
+        archivecourante.clear();
+        if (auto description = liredescription(fichierlot(".txt")))
+            Text7.setText(*description);
+    }
+    montrerlignes(l);
+    Label13.setCaption(nompropre(lotcourant));
+}
+
+// ---- Commands.
+
+void FrmConf12::xLabel2_Click(int index)
+{
+    switch (index) {
+    case 0:
+        creerdossierlot();
+        break;
+    case 1:
+        supprimer();
+        break;
+    case 2:
+        ouvrirpagegroupe();
+        break;
+    case 3:
+        fermer();
+        return;
+    case 4:
+        ajouterarchive();
+        break;
+    case 5:
+        installer();
+        break;
+    case 6:
+        creer();
+        break;
+    case 7:
+        ajoutercategorie();
+        break;
+    case 8:
+        Picture1.setVisible(false);
+        break;
+    case 9:
+        decrire(0);
+        break;
+    case 10:
+        reinitialiser();
+        break;
+    case 11:
+        retirercochees();
+        break;
+    case 12:
+    case 32:
+    case 33:
+        bibliotheque();
+        break;
+    case 13:
+        decrire(1);
+        break;
+    case 16:
+        telechargerlot();
+        break;
+    case 17:
+        ouvrirftp();
+        break;
+    case 18:
+        envoyerlot();
+        break;
+    case 14:
+        enregistrerdescription();
+        break;
+    default:
+        return;
+    }
+    etatachange();
+}
+
+void FrmConf12::creerdossierlot()
+{
+    if (dialogues.choix(t(361), t(18)) != 7)
+        return;
+    if (!dialogues.demande(texte(361), ""))
+        return;
+    const std::string nom = cp1252::trim(reponsedemande);
+    if (!nom.empty() && !nomvalide(nom)) {
+        dialogues.message(std::string(messagenominvalide));
+        return;
+    }
+    if (!nom.empty() && !fichiers::existe(dossiersauvegarde + "\\" + nom))
+        fichiers::creerDossier(dossiersauvegarde + "\\" + nom);
+    listerlots();
+}
+
+void FrmConf12::supprimer()
+{
+    const int16_t r = dialogues.choix3(t(172), t(189), t(18));
+    if (r == 6) {
+        if (repertoirelot.empty() || dialogues.choix(t(25) + " : " + repertoirelot, t(18)) != 7)
+            return;
+        const std::string dossier = dossiersauvegarde + "\\" + repertoirelot;
+        if (fichiers::estDossier(dossier) && !corbeille::deplacer(dossier))
+            supprimearbre(dossier);
+        listerlots();
+    } else if (r == 7) {
+        if (repertoirelot.empty() || lotcourant.empty() ||
+            dialogues.choix(t(25) + " " + lotcourant, t(18)) != 7)
+            return;
+        if (!fichiers::existe(fichierlot(".tarvo")))
+            return;
+        jeter(fichierlot(".tarvo"));
+        jeter(fichierlot(".txt"));
+        listerlots();
+    }
+}
+
+void FrmConf12::ouvrirpagegroupe()
+{
+    forms::Form* page = nullptr;
+    switch (Combo1.listIndex()) {
+    case 0:
+        page = &forms::instance<FrmConf1>();
+        break;
+    case 1:
+        page = &forms::instance<FrmConf3>();
+        break;
+    case 2:
+        page = &forms::instance<FrmConf4>();
+        break;
+    case 3:
+        page = &forms::instance<FrmConf5>();
+        break;
+    case 4:
+        page = &forms::instance<FrmConf6>();
+        break;
+    case 5:
+        page = &forms::instance<FrmConf7>();
+        break;
+    case 6:
+        page = &forms::instance<FrmConf8>();
+        break;
+    case 7:
+        page = &forms::instance<FrmConf9>();
+        break;
+    case 8:
+        page = &forms::instance<FrmConf10>();
+        break;
+    case 9:
+        forms::instance<FrmConf11>().typ = 1;
+        page = &forms::instance<FrmConf11>();
+        break;
+    case 10:
+        page = &forms::instance<FrmConf15>();
+        break;
+    default:
+        return;
+    }
+    montrerpage(*page);
+    Combo1_Click();
+    List1.clear();
+}
+
+void FrmConf12::ajouterligne(const std::string& nom)
+{
+    const std::string l = Combo1.text() + " : " + categoriecourante + " : " + nompropre(nom);
+    for (int i = 0; i < List1.listCount(); ++i)
+        if (List1.list(i) == l)
+            return;
+    List1.addItem(l);
+    List1.setSelected(List1.listCount() - 1, false);
+}
+
+void FrmConf12::ajouterarchive()
+{
+    if (archivecourante.size() > 2)
+        ajouterligne(archivecourante.substr(2));
+}
+
+void FrmConf12::ajoutercategorie()
+{
+    if (categoriecourante.empty())
+        return;
+    const std::string dossier = dossierdonnees + "\\backup\\vexo\\" + categoriecourante;
+    for (const std::string& nom : fichiers::lister(dossier, "*.tarvo", fichiers::Sorte::Fichiers, false))
+        if (nom.size() > 8)
+            ajouterligne(nom.substr(2, nom.size() - 8));
+}
+
+void FrmConf12::installer()
+{
+    if (repertoirelot.empty() || lotcourant.empty())
+        return;
+    if (dialogues.choix(t(186), t(18)) != 7 || !fichiers::existe(fichierlot(".tarvo")))
+        return;
+    std::vector<tarvo::lot::Ligne> l = lignes();
+    const tarvo::lot::Installation r = tarvo::lot::installerlot(fichierlot(".tarvo"), l, contexte());
+    montrerlignes(l);
+    Combo1_Click();
+    if (!r.lisible || r.refusees > 0)
+        dialogues.message(cp1252::fromUtf8(
+            "Ce lot est abîmé : " + std::to_string(r.refusees) +
+            " archive(s) n'ont pas été installées ; les archives en place sont restées telles quelles."));
+}
+
+void FrmConf12::creer()
+{
+    if (repertoirelot.empty() || dialogues.choix(t(497), t(18)) != 7)
+        return;
+    if (!dialogues.demande(texte(187), lotcourant))
+        return;
+    const std::string nom = nompropre(cp1252::trim(reponsedemande));
+    if (nom.empty())
+        return;
+    if (!nomvalide(nom)) {
+        dialogues.message(std::string(messagenominvalide));
+        return;
+    }
+    const std::string chemin = dossiersauvegarde + "\\" + repertoirelot + "\\" + nom + ".tarvo";
+    if (fichiers::existe(chemin) && dialogues.choix(t(32) + " " + nom, t(18)) != 7)
+        return;
+    std::vector<tarvo::lot::Ligne> l = lignes();
+    const bool ecrit = tarvo::lot::creerlot(l, chemin, contexte());
+    montrerlignes(l);
+    if (!ecrit && !l.empty())
+        dialogues.message(cp1252::fromUtf8("Le lot n'a pas pu être écrit ; l'ancien fichier est resté."));
+    const std::vector<tarvo::lot::Ligne> gardees = l;
+    listerlots();
+    montrerlignes(gardees);
+}
+
+void FrmConf12::decrire(int mode)
+{
+    razdescription();
+    if (Picture1.visible()) {
+        Picture1.setVisible(false);
+        return;
+    }
+    const std::string nom = mode == 0 ? archivecourante : lotcourant;
+    if (!nom.empty()) {
+        const std::string fichier = mode == 0 ? fichierarchive(".txt") : fichierlot(".txt");
+        const auto description = liredescription(fichier);
+        if (!description && fichiers::existe(fichier))
+            return;
+        if (description)
+            Text7.setText(*description);
+        Label13.setCaption(nompropre(mode == 0 ? nom.substr(std::min<std::size_t>(2, nom.size())) : nom));
+    }
+    Picture1.setVisible(true);
+    modedescription = mode;
+}
+
+void FrmConf12::enregistrerdescription()
+{
+    std::string fichier;
+    if (modedescription == 0 && !archivecourante.empty())
+        fichier = fichierarchive(".txt");
+    else if (modedescription == 1 && !lotcourant.empty())
+        fichier = fichierlot(".txt");
+    if (!fichier.empty() && !ecriredescription(fichier, Text7.text()))
+        dialogues.message(cp1252::fromUtf8("La description n'a pas pu être enregistrée."));
+    Picture1.setVisible(false);
+}
+
+void FrmConf12::reinitialiser()
+{
+    if (dialogues.choix(t(184), t(18)) == 7)
+        List1.clear();
+}
+
+void FrmConf12::retirercochees()
+{
+    if (List1.listCount() == 0 || dialogues.choix(t(25), t(18)) != 7)
+        return;
+    for (int i = List1.listCount() - 1; i >= 0; --i)
+        if (List1.selected(i))
+            List1.removeItem(i);
+}
+
+// ---- The library: a site's catalogue over HTTP, its bundles over FTP.
+
+void FrmConf12::bibliotheque()
+{
+    connexionftp().fermer();
+    if (Picture9.visible()) {
+        Picture9.setVisible(false);
+        return;
+    }
+    if (Picture3.visible()) {
+        Picture3.setVisible(false);
+        List2.clear();
+        List3.clear();
+        return;
+    }
+    Combo2.clear();
+    for (const std::string& nom : nomsprofils())
+        Combo2.addItem(nom);
+    List2.clear();
+    List3.clear();
+    Picture3.setVisible(true);
+    if (Combo2.listCount() > 0)
+        Combo2.setListIndex(0);
+}
+
+void FrmConf12::Combo2_Click()
+{
+    List2.clear();
+    List3.clear();
+    catalogue_.vider();
+    adressesite_.clear();
+    const std::optional<ProfilFtp> p = lireprofil(cp1252::trim(Combo2.text()));
+    if (!p || !renseigne(p->adresse))
+        return;
+    std::string adresse = p->adresse;
+    for (char& c : adresse)
+        if (c == '\\')
+            c = '/';
+    if (adresse.back() != '/')
+        adresse += '/';
+    adressesite_ = adresse + "data/";
+    DossierPrive travail(dossiertemporaire);
+    const std::string local = travail.chemin() + "\\vexo.bin";
+    std::string texte;
+    if (!travail.ok() || telecharge(adressesite_ + "vexo.bin", 1, local) != 1 ||
+        !fichiers::lire(local, texte))
+        return;
+    if (texte.size() > Catalogue::taillemax) {
+        dialogues.message(cp1252::fromUtf8("Le catalogue du site dépasse 1 Mo ; il n'est pas lu."));
+        return;
+    }
+    catalogue_.lire(texte);
+    for (const std::string& nom : nomscategories(catalogue_))
+        List2.addItem(nom);
+    etatachange();
+}
+
+void FrmConf12::List2_Click()
+{
+    List3.clear();
+    for (const std::string& nom : nomsentrees(catalogue_, List2.listIndex()))
+        List3.addItem(nom);
+    etatachange();
+}
+
+void FrmConf12::telechargerlot()
+{
+    const std::string nom = cp1252::trim(List3.text());
+    if (repertoirelot.empty() || nom.empty() || adressesite_.empty())
+        return;
+    const Telechargement t = Module1::telechargerlot(
+        adressesite_, nom, dossiersauvegarde + "\\" + repertoirelot, dossiertemporaire);
+    if (t.etat != Telechargement::Installe) {
+        dialogues.message(t.message);
+        return;
+    }
+    listerlots();
+}
+
+void FrmConf12::ouvrirftp()
+{
+    ftp::Statut s{ftp::Resultat::Reussi};
+    const auto profil = ouvrirprofil(
+        Combo2.text(),
+        [this]() -> std::optional<std::string> {
+            if (!dialogues.demandemasquee(texte(713)))
+                return std::nullopt;
+            return reponsedemande;
+        },
+        &s);
+    if (!profil) {
+        if (!s.reussi())
+            dialogues.texte(755);
+        return;
+    }
+    List6.clear();
+    for (const std::string& nom : listerdistants("vexo"))
+        List6.addItem(nom);
+    Picture9.setVisible(true);
+}
+
+void FrmConf12::envoyerlot()
+{
+    if (!connexionftp().connecte() || repertoirelot.empty() || lotcourant.empty())
+        return;
+    const ftp::Statut s = Module1::envoyerlot(fichierlot(".tarvo"), lotcourant, dossiertemporaire);
+    List6.clear();
+    for (const std::string& nom : listerdistants("vexo"))
+        List6.addItem(nom);
+    dialogues.texte(s.reussi() ? 117 : 110);
+}
+
+// ---- State for tests.
+
+void FrmConf12::ecrireetat(QJsonObject& bloc)
+{
+    completercontroles(bloc, [this](const QString& nom, QJsonObject& c) {
+        if (nom == "Bur3")
+            c["lignes"] = barresetat(Bur3);
+        else if (nom == "Bur5")
+            c["lignes"] = barresetat(Bur5);
+        else if (nom == "List1") {
+            QJsonArray coches;
+            for (int i = 0; i < List1.listCount(); ++i)
+                coches.append(List1.selected(i) ? 1 : 0);
+            c["cochees"] = coches;
+        }
+    });
+    bloc["categoriechoisie"] = u(categoriecourante);
+    bloc["archivechoisie"] = u(archivecourante);
+    bloc["repertoirelot"] = u(repertoirelot);
+    bloc["lotchoisi"] = u(lotcourant);
+    bloc["connecte"] = connexionftp().connecte() ? 1 : 0;
+}
+
+} // namespace Module1
