@@ -53,17 +53,6 @@ double hauteurrangees(forms::ListBox* liste, const Place& p, double demandee)
     return double(rangees * rangee + bord) * parpixel;
 }
 
-// A built-in icon list of `nombre` pictures, numbered from 1: the shared
-// icons of that size, in turn.
-controls::ListeImages listeicones(controls::ListeIcones taille, int nombre)
-{
-    controls::ListeImages liste;
-    liste.setImageHeight(controls::tailleIcones(taille));
-    for (int n = 1; n <= nombre; ++n)
-        liste.ajouter(controls::icone(taille, (n - 1) % controls::NOMBRE_ICONES + 1).value_or(QImage()));
-    return liste;
-}
-
 } // namespace
 
 // Step 3: the start state.
@@ -173,9 +162,9 @@ void FrmVexo::Form_Load()
     traduirelegendes();
     preparerediteur();
     etatdepart();
-    ImageList1 = listeicones(controls::ListeIcones::Petites, 377);
-    ImageList8 = listeicones(controls::ListeIcones::Moyennes, 225);
-    ImageList3 = listeicones(controls::ListeIcones::Grandes, 150);
+    ImageList1 = controls::ListeImages(controls::ListeIcones::Petites);
+    ImageList8 = controls::ListeImages(controls::ListeIcones::Moyennes);
+    ImageList3 = controls::ListeImages(controls::ListeIcones::Grandes);
     disposition_ = std::make_unique<Disposition>();
     disposition_->hauteurliste = [this](const Place& p, double demandee) {
         return hauteurrangees(dynamic_cast<forms::ListBox*>(trouver(p.nom())), p, demandee);
