@@ -369,39 +369,14 @@ void FrmConf1::telecharger()
 
 void FrmConf1::renommerdistant()
 {
-    const std::string nom = cp1252::trim(List6.text());
-    if (!connecte() || nom.empty() || dialogues.choix(t(37) + " : " + nompropre(nom), t(18)) != 7)
-        return;
-    if (!dialogues.demande(texte(37), nom))
-        return;
-    const std::string nouveau = cp1252::trim(reponsedemande);
-    bool pris = false;
-    for (int i = 0; i < List6.listCount(); ++i)
-        pris = pris || cp1252::lower(List6.list(i)) == cp1252::lower(nouveau);
-    if (nouveau.empty() || pris || !nomvalide(nouveau) ||
-        !nomdistant(fichierdistant(nouveau, "tarvo", ".bin"), "tarvo")) {
-        dialogues.message(cp1252::fromUtf8(
-            "Ce nom ne convient pas : vide, déjà pris sur le site, ou impossible comme nom de fichier."));
-        return;
-    }
-    if (!connexionftp()
-             .renommer(fichierdistant(nom, "tarvo", ".bin"), fichierdistant(nouveau, "tarvo", ".bin"))
-             .reussi()) {
-        dialogues.texte(110);
-        return;
-    }
-    connexionftp().renommer(fichierdistant(nom, "tarvo", ".txt"), fichierdistant(nouveau, "tarvo", ".txt"));
-    listerdistantsliste();
+    if (connecte() && Module1::renommerdistant(List6, dialogues, "tarvo"))
+        listerdistantsliste();
 }
 
 void FrmConf1::supprimerdistant()
 {
-    const std::string nom = cp1252::trim(List6.text());
-    if (!connecte() || nom.empty() || dialogues.choix(t(25) + " : " + nompropre(nom), t(18)) != 7)
-        return;
-    connexionftp().supprimer(fichierdistant(nom, "tarvo", ".bin"));
-    connexionftp().supprimer(fichierdistant(nom, "tarvo", ".txt"));
-    listerdistantsliste();
+    if (connecte() && Module1::supprimerdistant(List6, dialogues, "tarvo"))
+        listerdistantsliste();
 }
 
 void FrmConf1::Combo3_Click()

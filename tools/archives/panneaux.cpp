@@ -255,4 +255,45 @@ void EditeurCatalogue::publier()
     dialogues_.texte(publiercatalogue(catalogue, fichier_, dossiertemporaire).reussi() ? 120 : 110);
 }
 
+// ---- The site's files.
+
+bool renommerdistant(forms::ListBox& distants, const DialoguesPage& dialogues, std::string_view prefixe)
+{
+    const std::string nom = cp1252::trim(distants.text());
+    if (!connexionftp().connecte() || nom.empty() ||
+        dialogues.choix(t(37) + " : " + nompropre(nom), t(18)) != 7)
+        return false;
+    if (!dialogues.demande(texte(37), nom))
+        return false;
+    const std::string nouveau = cp1252::trim(reponsedemande);
+    bool pris = false;
+    for (int i = 0; i < distants.listCount(); ++i)
+        pris = pris || cp1252::lower(distants.list(i)) == cp1252::lower(nouveau);
+    if (nouveau.empty() || pris || !nomvalide(nouveau) ||
+        !nomdistant(fichierdistant(nouveau, prefixe, ".bin"), prefixe)) {
+        dialogues.message(cp1252::fromUtf8(
+            "Ce nom ne convient pas : vide, déjà pris sur le site, ou impossible comme nom de fichier."));
+        return false;
+    }
+    if (!connexionftp()
+             .renommer(fichierdistant(nom, prefixe, ".bin"), fichierdistant(nouveau, prefixe, ".bin"))
+             .reussi()) {
+        dialogues.texte(110);
+        return false;
+    }
+    connexionftp().renommer(fichierdistant(nom, prefixe, ".txt"), fichierdistant(nouveau, prefixe, ".txt"));
+    return true;
+}
+
+bool supprimerdistant(forms::ListBox& distants, const DialoguesPage& dialogues, std::string_view prefixe)
+{
+    const std::string nom = cp1252::trim(distants.text());
+    if (!connexionftp().connecte() || nom.empty() ||
+        dialogues.choix(t(25) + " : " + nompropre(nom), t(18)) != 7)
+        return false;
+    connexionftp().supprimer(fichierdistant(nom, prefixe, ".bin"));
+    connexionftp().supprimer(fichierdistant(nom, prefixe, ".txt"));
+    return true;
+}
+
 } // namespace Module1

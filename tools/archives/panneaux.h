@@ -87,4 +87,11 @@ private:
     std::string fichier_;
 };
 
+// The site's file chosen in `distants` ("<prefixe>-<x>.bin" with its
+// ".txt") renamed after a confirmation and a prompt; an empty, taken or
+// unusable name is refused with a message. True when the site changed.
+bool renommerdistant(forms::ListBox& distants, const DialoguesPage& dialogues, std::string_view prefixe);
+// The same deleted after a confirmation.
+bool supprimerdistant(forms::ListBox& distants, const DialoguesPage& dialogues, std::string_view prefixe);
+
 } // namespace Module1
