@@ -257,6 +257,11 @@ protected:
                           xvfb::touche(std::string(1, c).c_str());
                       xvfb::touche("Return");
                   });
+        accuser(message);
+    }
+    // The next message box read into `message` and closed.
+    void accuser(std::string& message)
+    {
         quand([] { return montre(forms::instance<fmsgbox>()); },
               [&message] {
                   fmsgbox& m = forms::instance<fmsgbox>();
@@ -741,10 +746,24 @@ TEST_F(Sauvegarde, LesPagesDArchivesDepuisLeursMenus)
     cliquercontrole("FrmConf12", "xLabel2(4)");
     ASSERT_TRUE(xvfb::attendre([&] { return generale.List1.listCount() == 1; }));
     xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "archives-generale");
-    // The library panel over the right of the page, closed by its own button.
+    // The library panel over the right of the page, opened on the saved
+    // data server, which does not answer here; its profile panel, left for
+    // the chosen site again; closed by its own button.
+    message.clear();
+    accuser(message);
     cliquercontrole("FrmConf12", "xLabel2(12)");
+    ASSERT_TRUE(xvfb::attendre([&] { return !message.empty(); }));
+    EXPECT_EQ(message, nompropre(texte(755)));
     ASSERT_TRUE(xvfb::attendre([&] { return !place("FrmConf12", "List2").isEmpty(); }));
     xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "archives-bibliotheque");
+    cliquercontrole("FrmConf12", "xLabel2(26)");
+    ASSERT_TRUE(xvfb::attendre([&] { return !place("FrmConf12", "Combo3").isEmpty(); }));
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "archives-profils");
+    message.clear();
+    accuser(message);
+    cliquercontrole("FrmConf12", "xLabel2(27)");
+    ASSERT_TRUE(xvfb::attendre([&] { return !message.empty(); }));
+    ASSERT_TRUE(xvfb::attendre([&] { return place("FrmConf12", "Combo3").isEmpty(); }));
     cliquercontrole("FrmConf12", "xLabel2(33)");
     ASSERT_TRUE(xvfb::attendre([&] { return place("FrmConf12", "List2").isEmpty(); }));
     cliquercontrole("FrmConf12", "xLabel2(3)");

@@ -81,7 +81,7 @@ const std::vector<BoutonGeneral>& boutons()
         {15, 703, "", 3180, 0, 1360, 4, true},      {22, 25, "", 4600, 0, 1360, 4, true},
         {23, 703, "", 6160, 0, 1360, 4, true},      {24, 25, "", 7580, 0, 1360, 4, true},
         {26, -1, "F", 5560, 170, 315, 3, false},    {27, -1, "X", 260, 200, 330, 5, false},
-        {31, 192, "", 5600, 200, 1410, 5, false},   {34, -1, "=", 7040, 960, 315, 5, false},
+        {31, 192, "", 5600, 200, 1410, 5, false},   {34, -1, "=", 7010, 960, 300, 5, false},
         {28, 40, "", 2640, 2620, 1410, 5, false},   {29, 25, "", 4125, 2620, 1410, 5, false},
         {30, 37, "", 5595, 2620, 1410, 5, false},
     };
@@ -582,6 +582,7 @@ void FrmConf12::xLabel2_Click(int index)
         catalogue.publier();
         break;
     case 26:
+        Picture12.zorder(0);
         Picture12.setVisible(true);
         forms::doEvents();
         break;
