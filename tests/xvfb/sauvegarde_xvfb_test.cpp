@@ -770,6 +770,25 @@ TEST_F(Sauvegarde, LesPagesDArchivesDepuisLeursMenus)
     ASSERT_TRUE(xvfb::attendre([&] { return !montre(generale); }));
     vexo().Form_Click();
     EXPECT_EQ(vexo().tictac, 0);
+
+    // Display modes 1 and 2: both pages 1560 twips from the top, down to
+    // 1240 above the main window's bottom; closed by their own button.
+    for (const auto& [mode, outil, forme] : {std::tuple{1, 6, "FrmConf1"}, std::tuple{2, 17, "FrmConf12"}}) {
+        modeaffichage = int16_t(mode);
+        forms::Form& f = outil == 6 ? static_cast<forms::Form&>(page) : generale;
+        vexo().ouvrirpage(outil);
+        ASSERT_TRUE(xvfb::attendre([&] { return montre(f); })) << forme;
+        EXPECT_NEAR(f.top(), 1560, 15) << forme;
+        EXPECT_NEAR(f.height(), vexo().height() - 1560 - 1240, 15) << forme;
+        ASSERT_TRUE(xvfb::attendre([&] { return !place(forme, "Bur3").isEmpty(); })) << forme;
+        calme();
+        xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)),
+                     std::string("archives-mode") + char('0' + mode));
+        cliquercontrole(forme, outil == 6 ? "xLabel2(7)" : "xLabel2(3)");
+        ASSERT_TRUE(xvfb::attendre([&] { return !montre(f); })) << forme;
+        vexo().Form_Click();
+    }
+    modeaffichage = 0;
 }
 
 } // namespace
