@@ -216,6 +216,25 @@ TEST_F(BibliothequeGenerale, MauvaisMotDePasse)
     EXPECT_EQ(fichiersdusite(), site_avant);
 }
 
+// Without a keyring, a profile whose password is not known: asked masked at
+// connection, it opens the site and is never written.
+TEST_F(BibliothequeGenerale, SansTrousseauLeMotDePasseEstDemande)
+{
+    ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    const QString profil = d.donnees + "/conf/ftp/copie.dat";
+    const QByteArray contenu = QByteArray::fromStdString("-\r\n" + site.hote() + "\r\nana\r\nsecret:\r\n");
+    testenv::writeFile(profil, contenu);
+    FrmConf12& f = ouvrir();
+    dit.clear();
+    reponses = {"secret"};
+    f.xLabel2_Click(17);
+    ASSERT_FALSE(dit.empty());
+    EXPECT_EQ(dit.front().rfind("masque: ", 0), 0u) << dit.front();
+    EXPECT_TRUE(f.Picture9.visible());
+    EXPECT_TRUE(connexionftp().connecte());
+    EXPECT_EQ(testenv::readFile(profil), contenu);
+}
+
 // An upload of the catalogue that fails leaves the site's old catalogue.
 TEST_F(BibliothequeGenerale, LAncienCatalogueResteSurEchec)
 {
