@@ -276,7 +276,10 @@ void FrmConf12::placercontroles()
     Picture12.setVisible(false);
     profils.placer();
     razbibliotheque();
+    // Without administrator rights no FTP button; the download button
+    // takes its place.
     xLabel2[17].setVisible(droitadmin != 0);
+    xLabel2[16].setWidth(droitadmin != 0 ? 1440 : 2940);
     razdescription();
 }
 
