@@ -257,6 +257,11 @@ protected:
                           xvfb::touche(std::string(1, c).c_str());
                       xvfb::touche("Return");
                   });
+        accuser(message);
+    }
+    // The next message box read into `message` and closed.
+    void accuser(std::string& message)
+    {
         quand([] { return montre(forms::instance<fmsgbox>()); },
               [&message] {
                   fmsgbox& m = forms::instance<fmsgbox>();
@@ -741,16 +746,49 @@ TEST_F(Sauvegarde, LesPagesDArchivesDepuisLeursMenus)
     cliquercontrole("FrmConf12", "xLabel2(4)");
     ASSERT_TRUE(xvfb::attendre([&] { return generale.List1.listCount() == 1; }));
     xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "archives-generale");
-    // The library panel over the right of the page, closed by its own button.
+    // The library panel over the right of the page, opened on the saved
+    // data server, which does not answer here; its profile panel, left for
+    // the chosen site again; closed by its own button.
+    message.clear();
+    accuser(message);
     cliquercontrole("FrmConf12", "xLabel2(12)");
+    ASSERT_TRUE(xvfb::attendre([&] { return !message.empty(); }));
+    EXPECT_EQ(message, nompropre(texte(755)));
     ASSERT_TRUE(xvfb::attendre([&] { return !place("FrmConf12", "List2").isEmpty(); }));
     xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "archives-bibliotheque");
+    cliquercontrole("FrmConf12", "xLabel2(26)");
+    ASSERT_TRUE(xvfb::attendre([&] { return !place("FrmConf12", "Combo3").isEmpty(); }));
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "archives-profils");
+    message.clear();
+    accuser(message);
+    cliquercontrole("FrmConf12", "xLabel2(27)");
+    ASSERT_TRUE(xvfb::attendre([&] { return !message.empty(); }));
+    ASSERT_TRUE(xvfb::attendre([&] { return place("FrmConf12", "Combo3").isEmpty(); }));
     cliquercontrole("FrmConf12", "xLabel2(33)");
     ASSERT_TRUE(xvfb::attendre([&] { return place("FrmConf12", "List2").isEmpty(); }));
     cliquercontrole("FrmConf12", "xLabel2(3)");
     ASSERT_TRUE(xvfb::attendre([&] { return !montre(generale); }));
     vexo().Form_Click();
     EXPECT_EQ(vexo().tictac, 0);
+
+    // Display modes 1 and 2: both pages 1560 twips from the top, down to
+    // 1240 above the main window's bottom; closed by their own button.
+    for (const auto& [mode, outil, forme] : {std::tuple{1, 6, "FrmConf1"}, std::tuple{2, 17, "FrmConf12"}}) {
+        modeaffichage = int16_t(mode);
+        forms::Form& f = outil == 6 ? static_cast<forms::Form&>(page) : generale;
+        vexo().ouvrirpage(outil);
+        ASSERT_TRUE(xvfb::attendre([&] { return montre(f); })) << forme;
+        EXPECT_NEAR(f.top(), 1560, 15) << forme;
+        EXPECT_NEAR(f.height(), vexo().height() - 1560 - 1240, 15) << forme;
+        ASSERT_TRUE(xvfb::attendre([&] { return !place(forme, "Bur3").isEmpty(); })) << forme;
+        calme();
+        xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)),
+                     std::string("archives-mode") + char('0' + mode));
+        cliquercontrole(forme, outil == 6 ? "xLabel2(7)" : "xLabel2(3)");
+        ASSERT_TRUE(xvfb::attendre([&] { return !montre(f); })) << forme;
+        vexo().Form_Click();
+    }
+    modeaffichage = 0;
 }
 
 } // namespace

@@ -157,8 +157,25 @@ ftp::Statut envoyerlot(std::string_view lot, std::string_view nom, std::string_v
     return publier(chemin, fichierdistant(x, "vexo", ".bin"));
 }
 
-Telechargement telechargerlot(std::string_view adresse, std::string_view nom, std::string_view dossier,
-                              std::string_view temporaire)
+namespace
+{
+
+// Whether the bundle reads to its end: installed into an empty scratch
+// root, where no category folder takes anything, so that only the reading
+// counts (each archive is checked again when the bundle is installed).
+bool lotentier(const std::string& lot, const std::string& travail)
+{
+    tarvo::lot::Contexte essai;
+    essai.racine = travail + "\\vide";
+    std::vector<tarvo::lot::Ligne> toutes;
+    return tarvo::lot::installerlot(lot, toutes, essai).lisible;
+}
+
+// The bundle `nom` received by `recevoir` (a remote name, a local path)
+// into a private work folder, its contents read, then copied into `dossier`
+// with its description.
+Telechargement recevoirlot(const std::function<bool(const std::string&, const std::string&)>& recevoir,
+                           std::string_view nom, std::string_view dossier, std::string_view temporaire)
 {
     Telechargement t;
     const std::string propre = cp1252::trim(nom);
@@ -169,14 +186,14 @@ Telechargement telechargerlot(std::string_view adresse, std::string_view nom, st
     }
     DossierPrive travail(temporaire);
     const std::string recu = travail.chemin() + "\\recu.tarvo";
-    if (!travail.ok() || telecharge(std::string(adresse) + distant, 1, recu) != 1 ||
-        !fichiers::estFichier(recu)) {
+    if (!travail.ok() || !recevoir(distant, recu) || !fichiers::estFichier(recu)) {
         t.message = cp1252::fromUtf8("Le lot n'a pas pu être téléchargé ; rien n'a changé.");
         return t;
     }
     std::vector<tarvo::lot::Ligne> lignes;
     tarvo::lot::Contexte contexte;
-    if (!tarvo::lot::lirecontenulot(recu, lignes, contexte) || lignes.empty()) {
+    if (!tarvo::lot::lirecontenulot(recu, lignes, contexte) || lignes.empty() ||
+        !lotentier(recu, travail.chemin())) {
         t.etat = Telechargement::Abime;
         t.message = cp1252::fromUtf8("Ce lot est abîmé ; rien n'a changé.");
         return t;
@@ -187,10 +204,32 @@ Telechargement telechargerlot(std::string_view adresse, std::string_view nom, st
         return t;
     }
     const std::string info = travail.chemin() + "\\recu.txt";
-    if (telecharge(std::string(adresse) + fichierdistant(propre, "vexo", ".txt"), 1, info) == 1)
+    if (recevoir(fichierdistant(propre, "vexo", ".txt"), info))
         fichiers::copier(info, base + ".txt");
     t.etat = Telechargement::Installe;
     return t;
+}
+
+} // namespace
+
+Telechargement telechargerlot(std::string_view adresse, std::string_view nom, std::string_view dossier,
+                              std::string_view temporaire)
+{
+    const std::string base(adresse);
+    return recevoirlot(
+        [&base](const std::string& distant, const std::string& local) {
+            return telecharge(base + distant, 1, local) == 1;
+        },
+        nom, dossier, temporaire);
+}
+
+Telechargement telechargerlotftp(std::string_view nom, std::string_view dossier, std::string_view temporaire)
+{
+    return recevoirlot(
+        [](const std::string& distant, const std::string& local) {
+            return connexionftp().obtenir(distant, local).reussi();
+        },
+        nom, dossier, temporaire);
 }
 
 std::vector<std::string> nomscategories(const Catalogue& catalogue)

@@ -71,6 +71,9 @@ ftp::Statut envoyerlot(std::string_view lot, std::string_view nom, std::string_v
 Telechargement telechargerlot(std::string_view adresse, std::string_view nom, std::string_view dossier,
                               std::string_view temporaire);
 
+// The same over the open FTP site.
+Telechargement telechargerlotftp(std::string_view nom, std::string_view dossier, std::string_view temporaire);
+
 // What the lists of a catalogue show: the categories in use, then the
 // entries of category `c` (a list position), through nompropre.
 std::vector<std::string> nomscategories(const Catalogue& catalogue);

@@ -12,7 +12,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <thread>
 
 using namespace Module1;
 
@@ -162,6 +170,88 @@ TEST_F(EchangeFtp, ServeurArreteRienNeChange)
             ++demandes;
             return true;
         });
+    EXPECT_EQ(t.etat, Telechargement::Echec);
+    EXPECT_FALSE(t.message.empty());
+    EXPECT_EQ(demandes, 0);
+    EXPECT_EQ(testenv::readFile(deux + "/Gros.bin"), "ancien");
+    EXPECT_FALSE(QDir(deux + "/Gros-ddn").exists());
+}
+
+// A loopback server over `racine` that sends files at 64 KB/s, so that a
+// test can stop it in the middle of a download.
+const char* const serveurlent = R"(
+import sys
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
+from pyftpdlib.servers import FTPServer
+a = DummyAuthorizer()
+a.add_user("ana", "secret", sys.argv[1], perm="elradfmwMT")
+class Lent(ThrottledDTPHandler):
+    write_limit = 65536
+FTPHandler.authorizer = a
+FTPHandler.dtp_handler = Lent
+s = FTPServer(("127.0.0.1", 0), FTPHandler)
+print("PORT %d" % s.socket.getsockname()[1], flush=True)
+s.serve_forever()
+)";
+
+// The server killed once the first bytes of the program have come: the
+// transfer breaks, nothing is asked and the local program stays.
+TEST_F(EchangeFtp, ServeurArreteAuMilieuDuTelechargement)
+{
+    QProcess lent;
+    lent.start(essaiftp::pythonAvecServeur(), {"-c", serveurlent, site.serveur.racine});
+    QByteArray sortie;
+    while (!sortie.contains('\n') && lent.waitForReadyRead(20000))
+        sortie += lent.readAllStandardOutput();
+    ASSERT_TRUE(sortie.startsWith("PORT ")) << sortie.toStdString();
+    const std::string hote = "127.0.0.1:" + sortie.mid(5).trimmed().toStdString();
+
+    const QString un = local + "/un", deux = local + "/deux";
+    QByteArray gros(600000, 0);
+    QRandomGenerator graine(7);
+    for (char& c : gros)
+        c = char(graine.bounded(256));
+    testenv::writeFile(un + "/Gros.bin", gros);
+    ASSERT_TRUE(ouvrirsite({"-", hote, "ana", "secret"}).reussi());
+    ASSERT_TRUE(envoyerprogramme(w(un), "Gros", "Gros", temporaire).reussi());
+    testenv::writeFile(deux + "/Gros.bin", "ancien");
+
+    // Watches, from another thread (the main one is in the transfer), the
+    // files this process holds open in the work folder: the one receiving
+    // the program has no name until it is whole, so it is found by its
+    // descriptor.
+    const qint64 pid = lent.processId();
+    const std::string travail = (local + "/Temp").toStdString();
+    std::atomic<bool> tue = false, fini = false;
+    std::thread veilleur([&] {
+        namespace fs = std::filesystem;
+        const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (!fini && !tue && std::chrono::steady_clock::now() < fin) {
+            std::error_code e;
+            for (fs::directory_iterator it("/proc/self/fd", e), bout; !e && it != bout; it.increment(e)) {
+                std::error_code f;
+                const std::string cible = fs::read_symlink(it->path(), f).string();
+                if (!f && cible.rfind(travail, 0) == 0 && fs::is_regular_file(it->path(), f) &&
+                    fs::file_size(it->path(), f) > 0 && !f) {
+                    ::kill(pid_t(pid), SIGKILL);
+                    tue = true;
+                    break;
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    });
+    int demandes = 0;
+    const Telechargement t =
+        telechargerprogramme("Gros", w(deux), "site", temporaire, [&](const std::string&) {
+            ++demandes;
+            return true;
+        });
+    fini = true;
+    veilleur.join();
+    lent.waitForFinished(20000);
+    ASSERT_TRUE(tue) << "the transfer ended before the server was stopped";
     EXPECT_EQ(t.etat, Telechargement::Echec);
     EXPECT_FALSE(t.message.empty());
     EXPECT_EQ(demandes, 0);

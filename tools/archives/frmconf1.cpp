@@ -100,7 +100,6 @@ FrmConf1::FrmConf1() : BackupPage(conf1())
 {
     Combo2.onClick = [this] { Combo2_Click(); };
     Combo4.onClick = [this] { Combo4_Click(); };
-    Combo3.onClick = [this] { Combo3_Click(); };
     List4.onClick = [this] { List4_Click(); };
 }
 
@@ -130,14 +129,7 @@ void FrmConf1::charge()
     Picture12.setBackColor(0xEEEEEE);
     Picture12.move(1320, 660, 7335, 3255);
     Picture12.setVisible(false);
-    Combo3.move(2640, 200, 2880, 330);
-    const int legendes[] = {631, 711, 712, 713};
-    for (int i = 0; i < 4; ++i) {
-        Text2[i].move(2640, float(960 + 360 * i), 4360, 315);
-        Label1[i].move(260, float(990 + 360 * i), 2300, 255);
-        Label1[i].setCaption(t(legendes[i]));
-    }
-    Text2[3].setPasswordChar("*");
+    profils.placer();
     disposerechange();
     Picture9.setVisible(false);
     // Sending is for administrators only.
@@ -191,19 +183,19 @@ bool FrmConf1::commandepropre(int index)
         Combo2_Click();
         return true;
     case 28:
-        stockerprofil();
+        profils.stocker();
         return true;
     case 29:
-        supprimerprofilchoisi();
+        profils.supprimer();
         return true;
     case 30:
-        renommerprofilchoisi();
+        profils.renommer();
         return true;
     case 31:
-        creerprofil();
+        profils.creer();
         return true;
     case 15:
-        ajoutercategorie();
+        catalogue.ajoutercategorie();
         return true;
     case 18:
         envoyer();
@@ -218,16 +210,16 @@ bool FrmConf1::commandepropre(int index)
         telecharger();
         return true;
     case 22:
-        retirercategorie();
+        catalogue.retirercategorie();
         return true;
     case 23:
-        ajouterentree();
+        catalogue.ajouterentree();
         return true;
     case 24:
-        retirerentree();
+        catalogue.retirerentree();
         return true;
     case 25:
-        publier();
+        catalogue.publier();
         return true;
     default:
         return false;
@@ -254,7 +246,7 @@ void FrmConf1::fermerechange()
 {
     connexionftp().fermer();
     site_.clear();
-    catalogue_.vider();
+    catalogue.vider();
     Picture9.setVisible(false);
 }
 
@@ -323,27 +315,8 @@ void FrmConf1::Combo2_Click()
         return;
     }
     site_ = renseigne(profil->adresse) ? profil->adresse : profil->hote;
-    const ftp::Statut c = lirecatalogue(catalogue_, "tarvo.bin", dossiertemporaire);
-    if (!c.reussi() && !c.message.empty())
-        dialogues.message(c.message);
-    listercategories();
+    catalogue.lire();
     listerdistantsliste();
-    etatachange();
-}
-
-void FrmConf1::listercategories()
-{
-    List4.clear();
-    List5.clear();
-    for (const std::string& nom : nomscategories(catalogue_))
-        List4.addItem(nom);
-}
-
-void FrmConf1::List4_Click()
-{
-    List5.clear();
-    for (const std::string& nom : nomsentrees(catalogue_, List4.listIndex()))
-        List5.addItem(nom);
     etatachange();
 }
 
@@ -396,191 +369,25 @@ void FrmConf1::telecharger()
 
 void FrmConf1::renommerdistant()
 {
-    const std::string nom = cp1252::trim(List6.text());
-    if (!connecte() || nom.empty() || dialogues.choix(t(37) + " : " + nompropre(nom), t(18)) != 7)
-        return;
-    if (!dialogues.demande(texte(37), nom))
-        return;
-    const std::string nouveau = cp1252::trim(reponsedemande);
-    bool pris = false;
-    for (int i = 0; i < List6.listCount(); ++i)
-        pris = pris || cp1252::lower(List6.list(i)) == cp1252::lower(nouveau);
-    if (nouveau.empty() || pris || !nomvalide(nouveau) ||
-        !nomdistant(fichierdistant(nouveau, "tarvo", ".bin"), "tarvo")) {
-        dialogues.message(cp1252::fromUtf8(
-            "Ce nom ne convient pas : vide, déjà pris sur le site, ou impossible comme nom de fichier."));
-        return;
-    }
-    if (!connexionftp()
-             .renommer(fichierdistant(nom, "tarvo", ".bin"), fichierdistant(nouveau, "tarvo", ".bin"))
-             .reussi()) {
-        dialogues.texte(110);
-        return;
-    }
-    connexionftp().renommer(fichierdistant(nom, "tarvo", ".txt"), fichierdistant(nouveau, "tarvo", ".txt"));
-    listerdistantsliste();
+    if (connecte() && Module1::renommerdistant(List6, dialogues, "tarvo"))
+        listerdistantsliste();
 }
 
 void FrmConf1::supprimerdistant()
 {
-    const std::string nom = cp1252::trim(List6.text());
-    if (!connecte() || nom.empty() || dialogues.choix(t(25) + " : " + nompropre(nom), t(18)) != 7)
-        return;
-    connexionftp().supprimer(fichierdistant(nom, "tarvo", ".bin"));
-    connexionftp().supprimer(fichierdistant(nom, "tarvo", ".txt"));
-    listerdistantsliste();
+    if (connecte() && Module1::supprimerdistant(List6, dialogues, "tarvo"))
+        listerdistantsliste();
 }
-
-// ---- Profiles. The password is never shown: its box stays empty, and a
-// profile stored with it empty keeps the password it has.
 
 void FrmConf1::Combo3_Click()
 {
-    const std::string nom = cp1252::trim(Combo3.text());
-    if (nom.empty())
-        return;
-    const std::optional<ProfilFtp> p = lireprofil(nom);
-    if (!p)
-        return;
-    const std::string valeurs[] = {p->adresse, p->hote, p->identifiant};
-    for (int i = 0; i < 3; ++i)
-        Text2[i].setText(renseigne(valeurs[i]) ? valeurs[i] : std::string());
-    Text2[3].setText("");
+    profils.Combo3_Click();
 }
 
-ProfilFtp FrmConf1::profilmontre()
+void FrmConf1::List4_Click()
 {
-    return {Text2[0].text(), Text2[1].text(), Text2[2].text(), Text2[3].text()};
-}
-
-void FrmConf1::stockerprofil()
-{
-    const std::string nom = cp1252::trim(Combo3.text());
-    ProfilFtp p = profilmontre();
-    if (nom.empty())
-        return;
-    if (cp1252::trim(p.motdepasse).empty())
-        if (const auto ancien = lireprofil(nom); ancien && renseigne(ancien->motdepasse))
-            p.motdepasse = ancien->motdepasse;
-    for (const std::string* v : {&p.adresse, &p.hote, &p.identifiant, &p.motdepasse})
-        if (cp1252::trim(*v).empty())
-            return;
-    if (dialogues.choix(t(40) + " : " + nom, t(18)) != 7)
-        return;
-    if (!ecrireprofil(nom, p, Ecriture::Stockage)) {
-        dialogues.message(cp1252::fromUtf8("Le profil n'a pas pu être enregistré."));
-        return;
-    }
-    Text2[3].setText("");
-    dialogues.texte(510);
-}
-
-void FrmConf1::supprimerprofilchoisi()
-{
-    const std::string nom = cp1252::trim(Combo3.text());
-    if (nom.empty() || dialogues.choix(t(25) + " : " + nom, t(18)) != 7)
-        return;
-    supprimerprofil(nom);
-    listerprofils();
-    for (int i = 0; i < 4; ++i)
-        Text2[i].setText("");
-}
-
-void FrmConf1::renommerprofilchoisi()
-{
-    const std::string nom = cp1252::trim(Combo3.text());
-    if (nom.empty() || dialogues.choix(t(37) + " : " + nom, t(18)) != 7)
-        return;
-    if (!fichiers::existe(fichierprofil(nom)) || !dialogues.demande(texte(37), nom))
-        return;
-    const std::string nouveau = cp1252::trim(reponsedemande);
-    if (!renommerprofil(nom, nouveau)) {
-        dialogues.message(cp1252::fromUtf8("Ce nom ne convient pas : vide, déjà pris par un autre profil, ou "
-                                           "impossible comme nom de fichier."));
-        return;
-    }
-    listerprofils();
-    Combo3.setText(nompropre(nouveau));
-}
-
-void FrmConf1::creerprofil()
-{
-    if (!dialogues.demande(texte(192), ""))
-        return;
-    const std::string nom = cp1252::trim(reponsedemande);
-    if (nom.empty() || cp1252::trim(Text2[0].text()).empty())
-        return;
-    if (!nomvalide(nom)) {
-        dialogues.message(std::string(messagenominvalide));
-        return;
-    }
-    if (fichiers::existe(fichierprofil(nom)) || dialogues.choix(t(40) + " : " + nom, t(18)) != 7)
-        return;
-    if (!ecrireprofil(nom, profilmontre(), Ecriture::Creation)) {
-        dialogues.message(cp1252::fromUtf8("Le profil n'a pas pu être enregistré."));
-        return;
-    }
-    Text2[3].setText("");
-    listerprofils();
-    Combo3.setText(nompropre(nom));
-    dialogues.texte(510);
-}
-
-// ---- The catalogue, in memory until published.
-
-void FrmConf1::ajoutercategorie()
-{
-    if (!connecte() || !dialogues.demande(texte(703), ""))
-        return;
-    const std::string nom = cp1252::trim(reponsedemande);
-    if (nom.empty())
-        return;
-    if (!catalogue_.ajoutercategorie(nom)) {
-        dialogues.message(cp1252::fromUtf8(
-            "Cette catégorie ne peut pas être ajoutée : déjà là, « # » ou « | », ou plus de place."));
-        return;
-    }
-    listercategories();
-}
-
-void FrmConf1::retirercategorie()
-{
-    const int c = List4.listIndex();
-    if (c < 0 || dialogues.choix(t(25) + " : " + List4.text(), t(18)) != 7)
-        return;
-    catalogue_.retirercategorie(c);
-    listercategories();
-}
-
-void FrmConf1::ajouterentree()
-{
-    const int c = List4.listIndex();
-    const std::string entree = cp1252::trim(List6.text());
-    if (c < 0 || entree.empty())
-        return;
-    if (!catalogue_.ajouterentree(c, entree)) {
-        dialogues.message(cp1252::fromUtf8(
-            "Cette entrée ne peut pas être ajoutée : déjà là, « # » ou « | », ou plus de place."));
-        return;
-    }
-    List4_Click();
-}
-
-void FrmConf1::retirerentree()
-{
-    const int c = List4.listIndex();
-    const int e = List5.listIndex();
-    if (c < 0 || e < 0 || dialogues.choix(t(25) + " : " + List5.text(), t(18)) != 7)
-        return;
-    catalogue_.retirerentree(c, e);
-    List4_Click();
-}
-
-void FrmConf1::publier()
-{
-    if (!connecte())
-        return;
-    dialogues.texte(publiercatalogue(catalogue_, "tarvo.bin", dossiertemporaire).reussi() ? 120 : 110);
+    catalogue.listerentrees();
+    etatachange();
 }
 
 } // namespace Module1

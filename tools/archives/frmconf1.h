@@ -10,12 +10,9 @@
 // sent, fetched and installed, the catalogue edited and published.
 #pragma once
 
-#include "common/cataloguedistant.h"
-#include "common/profilftp.h"
-#include "platform/forms/controlarray.h"
 #include "platform/forms/label.h"
 #include "platform/forms/listbox.h"
-#include "platform/forms/textbox.h"
+#include "tools/archives/panneaux.h"
 #include "tools/backup/backuppage.h"
 
 namespace Module1
@@ -47,9 +44,10 @@ public:
     forms::ListBox List5{Picture7, "List5"};
     forms::PictureBox Picture2{Picture9, "Picture2"};
     forms::ListBox List1{Picture2, "List1"};
-    forms::ComboBox Combo3{Picture12, "Combo3"};
-    forms::ControlArray<forms::TextBox> Text2{Picture12, "Text2", 4};
-    forms::ControlArray<forms::Label> Label1{Picture12, "Label1", 4};
+    PanneauProfils profils{Picture12, dialogues, "Label1", [this] { listerprofils(); }};
+    forms::ComboBox& Combo3 = profils.Combo3;
+    forms::ControlArray<forms::TextBox>& Text2 = profils.Text2;
+    EditeurCatalogue catalogue{List4, List5, List6, dialogues, "tarvo.bin"};
 
 protected:
     bool commandepropre(int index) override;
@@ -62,25 +60,12 @@ private:
     void fermerechange();
     void listerprofils();
     void listerdossiers();
-    void listercategories();
     void listerdistantsliste();
     std::string dossierechange(); // the project's folder chosen in Combo4
     void envoyer();
     void telecharger();
     void renommerdistant();
     void supprimerdistant();
-    void ajoutercategorie();
-    void retirercategorie();
-    void ajouterentree();
-    void retirerentree();
-    void publier();
-    ProfilFtp profilmontre();
-    void stockerprofil();
-    void supprimerprofilchoisi();
-    void renommerprofilchoisi();
-    void creerprofil();
-
-    Catalogue catalogue_;
     std::string site_; // the web address of the open site
 };
 

@@ -20,6 +20,7 @@
 #include "platform/text/cp1252.h"
 #include "skin/clsrcmcombo.h"
 #include "start/globales.h"
+#include "start/serveur.h"
 #include "start/textes.h"
 #include "tools/archives/echange.h"
 #include "tools/archives/frmconf1.h"
@@ -56,9 +57,11 @@ struct BoutonGeneral {
     int texte; // -1: the caption below
     const char* legende;
     int gauche, haut, largeur;
-    int place; // 0 Picture13, 1 the window, 2 Picture1, 3 Picture3, 4 Picture9
-    bool pied;
+    int place; // 0 Picture13, 1 the window, 2 Picture1, 3 Picture3, 4 Picture9, 5 Picture12
+    bool pied; // on the bottom row of its panel
 };
+
+constexpr int nbboutons = 35;
 
 const std::vector<BoutonGeneral>& boutons()
 {
@@ -73,18 +76,27 @@ const std::vector<BoutonGeneral>& boutons()
         {12, 525, "", 3410, 180, 1460, 0, false},   {16, 742, "", 0, 165, 1440, 3, false},
         {17, -1, "FTP", 1500, 165, 1440, 3, false}, {33, -1, "X", 9780, 165, 345, 3, false},
         {18, 526, "", 1720, 165, 1455, 4, false},   {32, -1, "X", 9800, 165, 345, 4, false},
+        {21, 742, "", 200, 165, 1455, 4, false},    {25, 152, "", 3240, 165, 1455, 4, false},
+        {19, 37, "", 200, 0, 1360, 4, true},        {20, 25, "", 1620, 0, 1360, 4, true},
+        {15, 703, "", 3180, 0, 1360, 4, true},      {22, 25, "", 4600, 0, 1360, 4, true},
+        {23, 703, "", 6160, 0, 1360, 4, true},      {24, 25, "", 7580, 0, 1360, 4, true},
+        {26, -1, "F", 5560, 170, 315, 3, false},    {27, -1, "X", 260, 200, 330, 5, false},
+        {31, 192, "", 5600, 200, 1410, 5, false},   {34, -1, "=", 7010, 960, 300, 5, false},
+        {28, 40, "", 2640, 2620, 1410, 5, false},   {29, 25, "", 4125, 2620, 1410, 5, false},
+        {30, 37, "", 5595, 2620, 1410, 5, false},
     };
     return b;
 }
 
 std::vector<forms::Conteneur*> conteneurs(FrmConf12& f)
 {
-    std::vector<forms::Conteneur*> c(34, &f.Picture13);
+    std::vector<forms::Conteneur*> c(nbboutons, &f.Picture13);
     for (const BoutonGeneral& b : boutons())
         c[std::size_t(b.index)] = b.place == 1   ? static_cast<forms::Conteneur*>(&f)
                                   : b.place == 2 ? &f.Picture1
                                   : b.place == 3 ? &f.Picture3
                                   : b.place == 4 ? &f.Picture9
+                                  : b.place == 5 ? &f.Picture12
                                                  : &f.Picture13;
     return c;
 }
@@ -138,9 +150,15 @@ FrmConf12::FrmConf12() : Form("FrmConf12"), xLabel2("xLabel2", conteneurs(*this)
     Combo1.onClick = [this] { Combo1_Click(); };
     Combo2.onClick = [this] { Combo2_Click(); };
     List2.onClick = [this] { List2_Click(); };
+    List3.onClick = [this] { List3_Click(); };
+    List4.onClick = [this] {
+        catalogue.listerentrees();
+        etatachange();
+    };
     onUnload = [this](int&) {
         retirerblocoutil(*this);
         habillage_.reset();
+        lireserveur();
     };
     dialogues = dialoguespage(*this);
     montrerpage = [this](forms::Form& page) { page.show(forms::Modal, this); };
@@ -177,6 +195,8 @@ void FrmConf12::concevoir()
     Combo1.setListIndex(0);
     forms::doEvents();
     listerlots();
+    lireserveur();
+    catalogue.vider();
     inscrireblocoutil(*this, [this](QJsonObject& bloc) { ecrireetat(bloc); });
     verrououtil = 0;
 }
@@ -221,7 +241,7 @@ void FrmConf12::placercontroles()
         bouton.move(float(b.gauche), float(b.haut), float(b.largeur), 330);
         bouton.setCaption(b.texte < 0 ? std::string(b.legende) : t(b.texte));
     }
-    for (int i = 0; i < 34; ++i)
+    for (int i = 0; i < nbboutons; ++i)
         if (std::none_of(boutons().begin(), boutons().end(),
                          [i](const BoutonGeneral& b) { return b.index == i; }))
             xLabel2[i].setVisible(false);
@@ -235,12 +255,31 @@ void FrmConf12::placercontroles()
     Combo2.setStyle(2);
     for (auto [cadre, liste, gauche] :
          {std::tuple{&Picture5, &List2, 160}, std::tuple{&Picture4, &List3, 3180},
-          std::tuple{&Picture8, &List6, 200}}) {
+          std::tuple{&Picture8, &List6, 200}, std::tuple{&Picture6, &List4, 3180},
+          std::tuple{&Picture7, &List5, 6160}}) {
         cadre->setBorderStyle(0);
         cadre->move(float(gauche), 1260, 2780, 4620);
         liste->move(-10, -10, 2800, 4650);
     }
+    Label1[0].move(6200, 1260, 3900, 255);
+    TextCom.setMultiLine(true);
+    TextCom.setScrollBars(2);
+    TextCom.setLocked(true);
+    TextCom.move(6200, 1600, 3900, 4280);
+    Label2.move(200, 900, 2780, 255);
+    Label2.setCaption(t(758));
+    Label3.move(3180, 900, 2780, 255);
+    Label3.setCaption(t(525));
+    Picture12.setBorderStyle(1);
+    Picture12.setBackColor(0xEEEEEE);
+    Picture12.move(1320, 660, 7335, 3255);
+    Picture12.setVisible(false);
+    profils.placer();
+    razbibliotheque();
+    // Without administrator rights no FTP button; the download button
+    // takes its place.
     xLabel2[17].setVisible(droitadmin != 0);
+    xLabel2[16].setWidth(droitadmin != 0 ? 1440 : 2940);
     razdescription();
 }
 
@@ -250,7 +289,7 @@ void FrmConf12::disposer()
                                            int32_t(std::lround(scaleHeight())), int32_t(std::lround(top())));
     Picture13.move(360, 340, float(d.cadrelargeur), float(d.cadrehauteur));
     for (const BoutonGeneral& b : boutons())
-        if (b.pied)
+        if (b.pied && b.place == 0)
             xLabel2[b.index].setTop(float(d.piedhaut));
     disposercontroles(d, {Bur3, Bur5, Line23, Line6, Line7, Line59, Picture1, Text7});
     Line23.setX2(float(d.cadrelargeur));
@@ -259,11 +298,20 @@ void FrmConf12::disposer()
     for (forms::PictureBox* p : {&Picture3, &Picture9})
         p->move(5300, 360, 10305, float(std::max<int32_t>(0, d.cadrehauteur - 40)));
     const int32_t hauteurlistes = std::max<int32_t>(30, d.cadrehauteur - 40 - 1500);
-    for (auto [cadre, liste] :
-         {std::pair{&Picture5, &List2}, std::pair{&Picture4, &List3}, std::pair{&Picture8, &List6}}) {
+    for (auto [cadre, liste] : {std::pair{&Picture5, &List2}, std::pair{&Picture4, &List3}}) {
         liste->setHeight(float(hauteurlistes));
         cadre->setHeight(std::max(0.0f, liste->height() - 30));
     }
+    TextCom.setHeight(float(std::max<int32_t>(30, hauteurlistes - 340)));
+    // The FTP panel's lists leave room for the buttons under them.
+    for (auto [cadre, liste] :
+         {std::pair{&Picture8, &List6}, std::pair{&Picture6, &List4}, std::pair{&Picture7, &List5}}) {
+        liste->setHeight(float(std::max<int32_t>(30, hauteurlistes - 500)));
+        cadre->setHeight(std::max(0.0f, liste->height() - 30));
+    }
+    for (const BoutonGeneral& b : boutons())
+        if (b.pied && b.place == 4)
+            xLabel2[b.index].setTop(float(1260 + std::lround(Picture8.height()) + 120));
     // The list follows the height it rounds to whole lines, its box 30 less.
     const int32_t boite = std::max<int32_t>(0, d.ligne23 - 160 - hautliste1);
     List1.setHeight(float(boite + 30));
@@ -448,6 +496,11 @@ void FrmConf12::choisirlot(const std::string& cle, const std::string& clebarre)
 
 void FrmConf12::xLabel2_Click(int index)
 {
+    // Leaving the profile panel by another button applies the chosen site.
+    if (index < 27 && Picture12.visible()) {
+        Combo2_Click();
+        Picture12.setVisible(false);
+    }
     switch (index) {
     case 0:
         creerdossierlot();
@@ -504,6 +557,57 @@ void FrmConf12::xLabel2_Click(int index)
         break;
     case 14:
         enregistrerdescription();
+        break;
+    case 15:
+        catalogue.ajoutercategorie();
+        break;
+    case 19:
+        if (Module1::renommerdistant(List6, dialogues, "vexo"))
+            listerlotsdistants();
+        break;
+    case 20:
+        if (Module1::supprimerdistant(List6, dialogues, "vexo"))
+            listerlotsdistants();
+        break;
+    case 21:
+        telechargerlotftp();
+        break;
+    case 22:
+        catalogue.retirercategorie();
+        break;
+    case 23:
+        catalogue.ajouterentree();
+        break;
+    case 24:
+        catalogue.retirerentree();
+        break;
+    case 25:
+        catalogue.publier();
+        break;
+    case 26:
+        Picture12.zorder(0);
+        Picture12.setVisible(true);
+        forms::doEvents();
+        break;
+    case 27:
+        Combo2_Click();
+        Picture12.setVisible(false);
+        forms::doEvents();
+        break;
+    case 28:
+        profils.stocker();
+        break;
+    case 29:
+        profils.supprimer();
+        break;
+    case 30:
+        profils.renommer();
+        break;
+    case 31:
+        profils.creer();
+        break;
+    case 34:
+        profils.definirserveur();
         break;
     default:
         return;
@@ -713,56 +817,98 @@ void FrmConf12::retirercochees()
 
 // ---- The library: a site's catalogue over HTTP, its bundles over FTP.
 
+void FrmConf12::razbibliotheque()
+{
+    TextCom.setText("");
+    Label1[0].setCaption("-");
+}
+
+void FrmConf12::listerprofils()
+{
+    Combo2.clear();
+    profils.Combo3.clear();
+    Combo2.addItem(t(767));
+    for (const std::string& nom : nomsprofils()) {
+        Combo2.addItem(nom);
+        profils.Combo3.addItem(nom);
+    }
+    profils.vider();
+    lireserveur();
+}
+
+// Buttons 12, 32 and 33: the FTP panel left for the library, else the
+// library closed, else opened on the saved data server.
 void FrmConf12::bibliotheque()
 {
     connexionftp().fermer();
     if (Picture9.visible()) {
         Picture9.setVisible(false);
+        forms::doEvents();
+        if (!cp1252::trim(Combo2.text()).empty())
+            Combo2_Click();
         return;
     }
-    if (Picture3.visible()) {
-        Picture3.setVisible(false);
-        List2.clear();
-        List3.clear();
-        return;
-    }
-    Combo2.clear();
-    for (const std::string& nom : nomsprofils())
-        Combo2.addItem(nom);
     List2.clear();
     List3.clear();
+    razbibliotheque();
+    if (Picture3.visible()) {
+        Picture3.setVisible(false);
+        Picture12.setVisible(false);
+        forms::doEvents();
+        return;
+    }
+    listerprofils();
+    Picture3.zorder(0);
     Picture3.setVisible(true);
-    if (Combo2.listCount() > 0)
-        Combo2.setListIndex(0);
+    Combo2.setListIndex(0);
+    forms::doEvents();
 }
 
 void FrmConf12::Combo2_Click()
 {
+    Picture12.setVisible(false);
     List2.clear();
     List3.clear();
+    razbibliotheque();
     catalogue_.vider();
     adressesite_.clear();
-    const std::optional<ProfilFtp> p = lireprofil(cp1252::trim(Combo2.text()));
-    if (!p || !renseigne(p->adresse))
-        return;
-    std::string adresse = p->adresse;
-    for (char& c : adresse)
-        if (c == '\\')
-            c = '/';
-    if (adresse.back() != '/')
-        adresse += '/';
-    adressesite_ = adresse + "data/";
+    const std::string texte = cp1252::trim(Combo2.text());
+    const int choisi = Combo2.listIndex();
+    bool serveur = choisi == 0 || (choisi < 0 && cp1252::lower(texte) == cp1252::lower(t(767)));
+    if (!serveur) {
+        if (texte.empty())
+            return;
+        const std::optional<ProfilFtp> p = lireprofil(texte);
+        if (!p)
+            return;
+        const std::string premiere = cp1252::trim(p->adresse);
+        serveur = !renseigne(premiere) || premiere == "_";
+        if (!serveur) {
+            std::string adresse = premiere;
+            std::replace(adresse.begin(), adresse.end(), '\\', '/');
+            if (adresse.back() != '/')
+                adresse += '/';
+            adresseserveur = adresse + "data/";
+        }
+    }
+    if (serveur)
+        lireserveur();
+    adressesite_ = adresseserveur;
     DossierPrive travail(dossiertemporaire);
     const std::string local = travail.chemin() + "\\vexo.bin";
-    std::string texte;
-    if (!travail.ok() || telecharge(adressesite_ + "vexo.bin", 1, local) != 1 ||
-        !fichiers::lire(local, texte))
+    std::string lu;
+    if (!travail.ok() || telecharge(adressesite_ + "vexo.bin", 1, local) != 1 || !fichiers::lire(local, lu) ||
+        lu.rfind("ERR", 0) == 0) {
+        catalogue.catalogue.vider();
+        dialogues.texte(755);
+        etatachange();
         return;
-    if (texte.size() > Catalogue::taillemax) {
+    }
+    if (lu.size() > Catalogue::taillemax) {
         dialogues.message(cp1252::fromUtf8("Le catalogue du site dépasse 1 Mo ; il n'est pas lu."));
         return;
     }
-    catalogue_.lire(texte);
+    catalogue_.lire(lu);
     for (const std::string& nom : nomscategories(catalogue_))
         List2.addItem(nom);
     etatachange();
@@ -771,8 +917,23 @@ void FrmConf12::Combo2_Click()
 void FrmConf12::List2_Click()
 {
     List3.clear();
+    razbibliotheque();
     for (const std::string& nom : nomsentrees(catalogue_, List2.listIndex()))
         List3.addItem(nom);
+    etatachange();
+}
+
+void FrmConf12::List3_Click()
+{
+    razbibliotheque();
+    const std::string nom = cp1252::trim(List3.text());
+    if (nom.empty())
+        return;
+    Label1[0].setCaption(nompropre(nom));
+    const std::string distant = fichierdistant(nom, "vexo", ".txt");
+    if (!adressesite_.empty() && nomvalide(nom) && nomdistant(fichierdistant(nom, "vexo", ".bin"), "vexo") &&
+        telecharge(adressesite_ + distant, 0, "") == 1 && tampontelechargement.rfind("ERR", 0) != 0)
+        TextCom.setText(tampontelechargement);
     etatachange();
 }
 
@@ -790,8 +951,12 @@ void FrmConf12::telechargerlot()
     listerlots();
 }
 
+// Button 17: the chosen profile's site opened, its bundles and its catalogue
+// listed. Nothing for the saved data server, which has no FTP profile.
 void FrmConf12::ouvrirftp()
 {
+    if (Combo2.listIndex() <= 0 || Picture9.visible() || cp1252::trim(Combo2.text()).empty())
+        return;
     ftp::Statut s{ftp::Resultat::Reussi};
     const auto profil = ouvrirprofil(
         Combo2.text(),
@@ -806,10 +971,20 @@ void FrmConf12::ouvrirftp()
             dialogues.texte(755);
         return;
     }
-    List6.clear();
-    for (const std::string& nom : listerdistants("vexo"))
-        List6.addItem(nom);
+    catalogue.vider();
+    catalogue.lire();
+    listerlotsdistants();
+    Picture9.zorder(0);
     Picture9.setVisible(true);
+    Picture12.setVisible(false);
+}
+
+void FrmConf12::listerlotsdistants()
+{
+    List6.clear();
+    if (connexionftp().connecte())
+        for (const std::string& nom : listerdistants("vexo"))
+            List6.addItem(nom);
 }
 
 void FrmConf12::envoyerlot()
@@ -817,10 +992,29 @@ void FrmConf12::envoyerlot()
     if (!connexionftp().connecte() || repertoirelot.empty() || lotcourant.empty())
         return;
     const ftp::Statut s = Module1::envoyerlot(fichierlot(".tarvo"), lotcourant, dossiertemporaire);
-    List6.clear();
-    for (const std::string& nom : listerdistants("vexo"))
-        List6.addItem(nom);
+    listerlotsdistants();
     dialogues.texte(s.reussi() ? 117 : 110);
+}
+
+// Button 21: the site's bundle into the chosen bundle folder, after the
+// contents were read whole; a bundle there before is replaced only then.
+void FrmConf12::telechargerlotftp()
+{
+    const std::string nom = cp1252::trim(List6.text());
+    if (!connexionftp().connecte() || repertoirelot.empty() || nom.empty())
+        return;
+    if (dialogues.choix(t(742) + " : " + nompropre(nom), t(18)) != 7)
+        return;
+    const std::string dossier = dossiersauvegarde + "\\" + repertoirelot;
+    if (fichiers::existe(dossier + "\\" + nom + ".tarvo") &&
+        dialogues.choix(t(32) + " : " + nompropre(nom), t(18)) != 7)
+        return;
+    const Telechargement r = Module1::telechargerlotftp(nom, dossier, dossiertemporaire);
+    if (r.etat != Telechargement::Installe) {
+        dialogues.message(r.message);
+        return;
+    }
+    listerlots();
 }
 
 // ---- State for tests.

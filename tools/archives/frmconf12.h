@@ -17,6 +17,7 @@
 #include "platform/forms/listbox.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/textbox.h"
+#include "tools/archives/panneaux.h"
 #include "tools/backup/backuppage.h"
 
 #include <QJsonObject>
@@ -76,10 +77,14 @@ public:
     void choisirarchive(const std::string& cle, const std::string& clebarre);
     void choisirdossierlot(const std::string& cle);
     void choisirlot(const std::string& cle, const std::string& clebarre);
-    // A site chosen in Combo2: its catalogue read over HTTP into List2; a
-    // category chosen in List2 lists its entries in List3.
+    // A site chosen in Combo2 (first the saved data server, then the
+    // profiles): its catalogue read over HTTP into List2; a category chosen
+    // in List2 lists its entries in List3; an entry chosen in List3 shows
+    // its name in Label1(0) and its description, read from the site, in
+    // TextCom.
     void Combo2_Click();
     void List2_Click();
+    void List3_Click();
     // List1's lines with their ticks, and back.
     std::vector<tarvo::lot::Ligne> lignes();
     void montrerlignes(const std::vector<tarvo::lot::Ligne>& l);
@@ -98,18 +103,30 @@ public:
     forms::PictureBox Picture1{Picture13, "Picture1"};
     forms::Label Label13{Picture1, "Label13"};
     forms::TextBox Text7{Picture1, "Text7"};
-    // The library panel (a site's catalogue over HTTP) and, over it, the
-    // FTP panel (the site's bundles).
+    // The library panel (a site's catalogue over HTTP) with its profile
+    // panel and, over it, the FTP panel (the site's bundles and its
+    // catalogue, edited and published).
     forms::PictureBox Picture3{*this, "Picture3"};
     forms::ComboBox Combo2{Picture3, "Combo2"};
     forms::PictureBox Picture5{Picture3, "Picture5"};
     forms::ListBox List2{Picture5, "List2"};
     forms::PictureBox Picture4{Picture3, "Picture4"};
     forms::ListBox List3{Picture4, "List3"};
+    forms::ControlArray<forms::Label> Label1{Picture3, "Label1"};
+    forms::TextBox TextCom{Picture3, "TextCom"};
+    forms::PictureBox Picture12{Picture3, "Picture12"};
     forms::PictureBox Picture9{*this, "Picture9"};
+    forms::Label Label2{Picture9, "Label2"};
+    forms::Label Label3{Picture9, "Label3"};
     forms::PictureBox Picture8{Picture9, "Picture8"};
     forms::ListBox List6{Picture8, "List6"};
+    forms::PictureBox Picture6{Picture9, "Picture6"};
+    forms::ListBox List4{Picture6, "List4"};
+    forms::PictureBox Picture7{Picture9, "Picture7"};
+    forms::ListBox List5{Picture7, "List5"};
     forms::ControlArray<controls::FlatBtn> xLabel2;
+    PanneauProfils profils{Picture12, dialogues, "Label5", [this] { listerprofils(); }};
+    EditeurCatalogue catalogue{List4, List5, List6, dialogues, "vexo.bin"};
     controls::ListeImages ImageList2;
 
 protected:
@@ -142,11 +159,15 @@ private:
     void retirercochees();
     void fermer();
     void bibliotheque();
+    void listerprofils();
+    void razbibliotheque();
     void ouvrirftp();
+    void listerlotsdistants();
     void telechargerlot();
+    void telechargerlotftp();
     void envoyerlot();
     std::string adressesite_; // the chosen site's ".../data/"
-    Catalogue catalogue_;
+    Catalogue catalogue_;     // the chosen site's, read over HTTP
 
     bool modale_ = false;
     std::unique_ptr<skin::clsRCMCombo> habillage_;

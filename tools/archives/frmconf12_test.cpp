@@ -118,6 +118,16 @@ TEST_F(PageGenerale, OuverteParLeProtocoleListeGroupesEtLots)
     f.decharger();
     EXPECT_FALSE(f.isLoaded());
     EXPECT_EQ(forms::instance<FrmVexo>().tictac, 255);
+
+    // The FTP button for administrators only; the download button widens
+    // in its place.
+    for (const auto& [droit, ftp, largeur] : {std::tuple{0, false, 2940}, std::tuple{-1, true, 1440}}) {
+        droitadmin = int16_t(droit);
+        FrmConf12& g = ouvrir();
+        EXPECT_EQ(g.xLabel2[17].visible(), ftp) << droit;
+        EXPECT_EQ(g.xLabel2[16].width(), largeur) << droit;
+        g.decharger();
+    }
 }
 
 // The bundle's road: archives of two groups gathered into List1, a bundle
