@@ -148,7 +148,11 @@ void FrmVexo::lancerprogramme(Depart entree, const std::string& programme, const
         if (origine == 5)
             animer(false);
     };
+    // A program installed from a site runs as web programs do: asked once,
+    // then confined.
+    Vexo::origineweb = sitedorigine(chemin);
     Vexo::executerprogramme(this, 1);
+    Vexo::origineweb.clear();
     Vexo::arreteranimationouvreur = nullptr;
     origineexec = 0;
     Vexo::nbscripts = nombre;

@@ -315,6 +315,14 @@ std::string dossierdonneesprogramme(std::string_view chemin)
     return std::string(chemin.substr(0, chemin.size() >= 4 ? chemin.size() - 4 : 0)) + "-ddn";
 }
 
+std::string sitedorigine(std::string_view chemin)
+{
+    std::vector<std::string> lignes;
+    if (!fichiers::lireLignes(dossierdonneesprogramme(chemin) + "\\origine.txt", lignes) || lignes.empty())
+        return {};
+    return cp1252::trim(lignes.front());
+}
+
 int16_t tirermarque(bool executionseule)
 {
     static std::mt19937 generateur{std::random_device{}()};

@@ -97,6 +97,9 @@ std::string nomfichierprogramme(std::string_view nom);
 std::string nomprogramme(std::string_view nom);
 // The data folder of a program file: its path less ".bin", then "-ddn".
 std::string dossierdonneesprogramme(std::string_view chemin);
+// The site a program was installed from, the first line of its data
+// folder's "origine.txt"; "" for a program made here.
+std::string sitedorigine(std::string_view chemin);
 // A save-as mark: 0..15999, or 16001..32000 for a run-only program.
 int16_t tirermarque(bool executionseule);
 

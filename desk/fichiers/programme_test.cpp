@@ -185,6 +185,18 @@ TEST_F(Programme, CountsMarksAndDesignSectionAsRead)
     EXPECT_EQ(lf.interface, (std::vector<std::string>{" 2 "}));
 }
 
+// A program installed from a site names it in its data folder; one made
+// here has none.
+TEST_F(Programme, TheSiteAProgramCameFrom)
+{
+    const std::string jeu = dossier + "\\jeu.bin";
+    EXPECT_EQ(sitedorigine(jeu), "");
+    fichiers::creerChemin(dossier + "\\jeu-ddn");
+    EXPECT_EQ(sitedorigine(jeu), "");
+    fichiers::ecrire(dossier + "\\jeu-ddn\\origine.txt", " ftp://site.exemple/data \r\n");
+    EXPECT_EQ(sitedorigine(jeu), "ftp://site.exemple/data");
+}
+
 TEST_F(Programme, NamesAndMarks)
 {
     EXPECT_EQ(nomfichierprogramme("Essai.BIN"), "essai.bin");
