@@ -652,3 +652,90 @@ TEST_F(EditeurWebX, ALibraryVideoCopiedAndInserted)
         << page(t).toStdString();
     EXPECT_TRUE(QFileInfo::exists(bibliotheque + "/Plage.avi"));
 }
+
+// A page of a book of the shared library imported in each mode: bold,
+// italics and the centred title arrive (the text mode keeps the bold
+// title only), and the clipboard holds what it held before.
+TEST_F(EditeurWebX, ABookPageImportedInBothModesLeavesTheClipboardAlone)
+{
+    Tarvo t(donnees.path());
+    indexOuvert(t);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString racine = chemins::versLocal(bloc(t)["chemin2"].toString().toStdString());
+    const QString livre =
+        racine.left(racine.indexOf("/data/vexo/")) + "/Root/COMMON/data/rtfbook/histoire/antiquite/rome";
+    ASSERT_TRUE(QDir().mkpath(livre + "/partie1"));
+    QFile page1(livre + "/partie1/intro.rtf");
+    ASSERT_TRUE(page1.open(QIODevice::WriteOnly));
+    page1.write("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\pard\\qc\\b Titre romain\\b0\\par"
+                "\\pard Un mot \\i penche\\i0  et \\b gras\\b0 .\\par}");
+    page1.close();
+    const auto pressepapiers = [](const QByteArray* mettre) {
+        QProcess p;
+        p.start("xclip", mettre ? QStringList{"-selection", "clipboard"}
+                                : QStringList{"-o", "-selection", "clipboard"});
+        if (mettre) {
+            p.waitForStarted(60000);
+            p.write(*mettre);
+            p.closeWriteChannel();
+        }
+        p.waitForFinished(60000);
+        return p.readAllStandardOutput();
+    };
+    const QByteArray garde = "rien a voir";
+    pressepapiers(&garde);
+    ASSERT_EQ(pressepapiers(nullptr), garde);
+
+    for (const bool modetexte : {false, true}) {
+        ASSERT_TRUE(t.cliquer("DHTMLEdit1", "FrmDhtml"));
+        xvfb::toucheAvec("Control_L", "End");
+        menu(t, "MMenub", 1, "importer");
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(t.cliquerLigne("Docfav", "Histoire", "FrmRTFhtm"))
+            << QJsonDocument(t.bloc("FrmRTFhtm")).toJson().toStdString();
+        ASSERT_TRUE(t.cliquerLigne("Docfav", "Antiquite", "FrmRTFhtm"))
+            << QJsonDocument(t.bloc("FrmRTFhtm")).toJson().toStdString();
+        ASSERT_TRUE(t.cliquerLigne("Bbureau3", "Rome", "FrmRTFhtm"))
+            << QJsonDocument(t.bloc("FrmRTFhtm")).toJson().toStdString();
+        ASSERT_TRUE(t.cliquerLigne("Docmenu", "Partie1", "FrmRTFhtm"))
+            << QJsonDocument(t.bloc("FrmRTFhtm")).toJson().toStdString();
+        if (modetexte) {
+            const QRect boite = t.rect("Check1", "FrmRTFhtm");
+            ASSERT_FALSE(boite.isEmpty());
+            xvfb::cliquer({boite.left() + 7, boite.center().y()});
+        }
+        ecran(modetexte ? "editeurweb-livre-texte" : "editeurweb-livre");
+        ASSERT_TRUE(t.cliquerLigne("Docmenu", "Intro", "FrmRTFhtm"))
+            << QJsonDocument(t.bloc("FrmRTFhtm")).toJson().toStdString();
+        ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmRTFhtm").isEmpty(); }));
+        if (!modetexte) {
+            ASSERT_TRUE(relire(t, [&] { return page(t).contains("penche"); })) << page(t).toStdString();
+            const QString p = page(t).toLower();
+            EXPECT_TRUE(p.contains("<b>titre romain</b>")) << p.toStdString();
+            EXPECT_TRUE(p.contains("<i>penche</i>")) << p.toStdString();
+            EXPECT_TRUE(p.contains("<b>gras</b>")) << p.toStdString();
+            EXPECT_TRUE(p.contains("align=\"center\"") || p.contains("align=center")) << p.toStdString();
+            // Saved, the page passes the gate.
+            enregistrer(t);
+            ASSERT_FALSE(HasFatalFailure());
+            const QString enregistre =
+                chemins::versLocal(bloc(t)["chemin1"].toString().toStdString()) + "/index.html";
+            const QStringList gate = horsregle(enregistre);
+            QFile fichier(enregistre);
+            fichier.open(QIODevice::ReadOnly);
+            EXPECT_EQ(gate, QStringList()) << gate.join("\n").toStdString() << "\n"
+                                           << fichier.readAll().toStdString();
+        } else {
+            // Italics and the alignment gone, the title bold as a whole.
+            ASSERT_TRUE(relire(t, [&] { return page(t).count("penche") == 2; })) << page(t).toStdString();
+            const QString p = page(t).toLower();
+            EXPECT_EQ(p.count("<i>penche</i>"), 1) << p.toStdString();
+            EXPECT_EQ(p.count("<b>titre romain</b>"), 2) << p.toStdString();
+            EXPECT_EQ(p.count("<b>gras</b>"), 1) << p.toStdString();
+        }
+    }
+    EXPECT_EQ(pressepapiers(nullptr), garde);
+    enregistrer(t);
+    ASSERT_FALSE(HasFatalFailure());
+    ecran("editeurweb-livre-page");
+}

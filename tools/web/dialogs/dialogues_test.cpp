@@ -606,7 +606,7 @@ TEST(FrmRTFhtm, ABookPageImportedInBothModes)
     f.choisircategorie(f.Docfav.BarList()[0].Items[0].Key);
     f.choisirlivre("rome");
     f.importerpage("PARTIE1:INTRO");
-    EXPECT_EQ(f.cdhtml, "<B><P align=\"justify\">Titre</P>\r\n\r\n</B>\r\n"
+    EXPECT_EQ(f.cdhtml, "<P align=\"justify\"><B>Titre</B></P>\r\n\r\n\r\n"
                         "<P align=\"justify\">Un mot pench\xe9 et gras &lt;&amp;&gt;.</P>\r\n\r\n");
     // Cancelled: nothing.
     f.show();

@@ -153,7 +153,10 @@ void FrmRTFhtm::importerpage(const std::string& cle)
     // An empty page leaves the dialog open.
     if (html.empty())
         return;
-    cdhtml = pageweb::nettoyerhtml(std::move(html), Check1.value() == 1);
+    const bool modetexte = Check1.value() == 1;
+    cdhtml = pageweb::nettoyerhtml(std::move(html), modetexte);
+    if (modetexte)
+        cdhtml = pageweb::grasdansparagraphes(std::move(cdhtml));
     unload();
     forms::cederSiSaisie();
 }

@@ -140,4 +140,11 @@ std::string nettoyerhtml(std::string t, bool modetexte)
     return t;
 }
 
+std::string grasdansparagraphes(std::string t)
+{
+    remplacer(t, "<B><P align=\"justify\">", "<P align=\"justify\"><B>");
+    remplacer(t, "</P>\r\n\r\n</B>", "</B></P>\r\n\r\n");
+    return t;
+}
+
 } // namespace pageweb

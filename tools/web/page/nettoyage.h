@@ -13,4 +13,9 @@ namespace pageweb
 
 std::string nettoyerhtml(std::string texte, bool modetexte);
 
+// The text set's bold paragraphs ("<B><P ...>...</P>" and line ends, then
+// "</B>") as valid mark-up, the bold inside the paragraph: a page engine
+// and the gate take no paragraph inside bold.
+std::string grasdansparagraphes(std::string texte);
+
 } // namespace pageweb

@@ -50,6 +50,15 @@ TEST(NettoyageLivre, BothRuleSets)
     }
 }
 
+TEST(NettoyageLivre, BoldParagraphsOfTheTextSetMadeValid)
+{
+    const std::string texte =
+        pageweb::nettoyerhtml("<P>a<B>b</B></P>\r\n<P><B>T</B>i</P>\r\n<P>c<B>d</B></P>", true);
+    EXPECT_EQ(pageweb::grasdansparagraphes(texte),
+              "<P align=\"justify\">a<B>b</B></P>\r\n\r\n\r\n<P align=\"justify\"><B>Ti</B></P>\r\n\r\n\r\n"
+              "<P align=\"justify\">cd</P>\r\n\r\n");
+}
+
 TEST(NettoyageLivre, LineEndsFoldedByPairs)
 {
     // Four line ends become two after one collapse, one after two: the
