@@ -206,10 +206,33 @@ protected:
                 n += qGray(i.pixel(x, y)) < 200;
         return n;
     }
+    // An entry of the insertion menu, the caret at the page's end.
+    static void aufond(Tarvo& t, const char* cle)
+    {
+        ASSERT_TRUE(t.cliquer("DHTMLEdit1", "FrmDhtml"));
+        xvfb::toucheAvec("Control_L", "End");
+        menu(t, "MMenub", 1, cle);
+    }
+    // A fixture file written, with its folders.
+    static bool ecrirefichier(const QString& chemin, const QByteArray& octets)
+    {
+        QFile f(chemin);
+        return QDir().mkpath(QFileInfo(chemin).path()) && f.open(QIODevice::WriteOnly) &&
+               f.write(octets) == octets.size();
+    }
     // The site's folder.
     static QString dossiersite(Tarvo& t)
     {
         return chemins::versLocal(bloc(t)["chemin1"].toString().toStdString());
+    }
+    // The page saved, then its file read in lower case.
+    static void enregistrerlire(Tarvo& t, QByteArray& octets)
+    {
+        enregistrer(t);
+        ASSERT_FALSE(HasFatalFailure());
+        QFile fichier(dossiersite(t) + "/index.html");
+        ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+        octets = fichier.readAll().toLower();
     }
     // A picture of the data folder imported through Frmedi and Frmfichier2
     // (it becomes objet01.jpg) and inserted at half the width.
@@ -225,9 +248,7 @@ protected:
         vue.fill(QColor(20, 40, 160));
         ASSERT_TRUE(vue.save(images + "/vue.jpg"));
 
-        ASSERT_TRUE(t.cliquer("DHTMLEdit1", "FrmDhtml"));
-        xvfb::toucheAvec("Control_L", "End");
-        menu(t, "MMenub", 1, "image");
+        aufond(t, "image");
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(t.cliquer("Label1(6)", "Frmedi")) << "no picture chooser";
         ASSERT_TRUE(t.attendre([&] { return t.montre("Text1", "Frmfichier2"); }));
@@ -296,14 +317,8 @@ protected:
     static void cadre(Tarvo& t)
     {
         const QString site = dossiersite(t);
-        ASSERT_TRUE(QDir().mkpath(site + "/docs"));
-        QFile aide(site + "/docs/aide.html");
-        ASSERT_TRUE(aide.open(QIODevice::WriteOnly));
-        aide.write("<HTML><BODY>Aide</BODY></HTML>\r\n");
-        aide.close();
-        ASSERT_TRUE(t.cliquer("DHTMLEdit1", "FrmDhtml"));
-        xvfb::toucheAvec("Control_L", "End");
-        menu(t, "MMenub", 1, "frame");
+        ASSERT_TRUE(ecrirefichier(site + "/docs/aide.html", "<HTML><BODY>Aide</BODY></HTML>\r\n"));
+        aufond(t, "frame");
         ASSERT_FALSE(HasFatalFailure());
         remplir(t, "Frmtexte3", "Text1", "cadre1");
         ASSERT_FALSE(HasFatalFailure());
@@ -329,9 +344,7 @@ protected:
     static void tableau(Tarvo& t, const std::string& bordure = {})
     {
         const QString site = dossiersite(t);
-        ASSERT_TRUE(t.cliquer("DHTMLEdit1", "FrmDhtml"));
-        xvfb::toucheAvec("Control_L", "End");
-        menu(t, "MMenub", 1, "tableau");
+        aufond(t, "tableau");
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(t.cliquer("Command13", "Frmtb1")) << "no table designer";
         ASSERT_TRUE(t.attendre([&] { return t.controle("Text14", "Frmtb1")["text"].toString() == "33"; }));
@@ -359,14 +372,8 @@ protected:
         const QString site = dossiersite(t);
         // The data folder's root holds the shared library.
         bibliotheque = racine.left(racine.indexOf("/data/vexo/")) + "/Root/COMMON/data/video/vacances";
-        ASSERT_TRUE(QDir().mkpath(bibliotheque));
-        QFile film(bibliotheque + "/Plage.avi");
-        ASSERT_TRUE(film.open(QIODevice::WriteOnly));
-        film.write("RIFF");
-        film.close();
-        ASSERT_TRUE(t.cliquer("DHTMLEdit1", "FrmDhtml"));
-        xvfb::toucheAvec("Control_L", "End");
-        menu(t, "MMenub", 1, "video");
+        ASSERT_TRUE(ecrirefichier(bibliotheque + "/Plage.avi", "RIFF"));
+        aufond(t, "video");
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(t.cliquerLigne("Listvid", "Vacances", "FrmVideo1"))
             << QJsonDocument(t.bloc("FrmVideo1")).toJson().toStdString();
@@ -651,11 +658,9 @@ TEST_F(EditeurWebX, ALayerItsButtonAndAFrameThroughTheirDialogs)
     cadre(t);
     ASSERT_FALSE(HasFatalFailure());
 
-    enregistrer(t);
+    QByteArray octets;
+    enregistrerlire(t, octets);
     ASSERT_FALSE(HasFatalFailure());
-    QFile fichier(site + "/index.html");
-    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
-    const QByteArray octets = fichier.readAll().toLower();
     EXPECT_TRUE(octets.contains("position: absolute; left: 300px; z-index: 2; top: 40px"))
         << octets.toStdString();
     EXPECT_TRUE(octets.contains("clicklayer('menu')")) << octets.toStdString();
@@ -715,12 +720,9 @@ TEST_F(EditeurWebX, ABookPageImportedInBothModesLeavesTheClipboardAlone)
     const QString racine = chemins::versLocal(bloc(t)["chemin2"].toString().toStdString());
     const QString livre =
         racine.left(racine.indexOf("/data/vexo/")) + "/Root/COMMON/data/rtfbook/histoire/antiquite/rome";
-    ASSERT_TRUE(QDir().mkpath(livre + "/partie1"));
-    QFile page1(livre + "/partie1/intro.rtf");
-    ASSERT_TRUE(page1.open(QIODevice::WriteOnly));
-    page1.write("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\pard\\qc\\b Titre romain\\b0\\par"
-                "\\pard Un mot \\i penche\\i0  et \\b gras\\b0 .\\par}");
-    page1.close();
+    ASSERT_TRUE(ecrirefichier(livre + "/partie1/intro.rtf",
+                              "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\pard\\qc\\b Titre romain\\b0\\par"
+                              "\\pard Un mot \\i penche\\i0  et \\b gras\\b0 .\\par}"));
     const auto pressepapiers = [](const QByteArray* mettre) {
         QProcess p;
         p.start("xclip", mettre ? QStringList{"-selection", "clipboard"}
@@ -738,9 +740,7 @@ TEST_F(EditeurWebX, ABookPageImportedInBothModesLeavesTheClipboardAlone)
     ASSERT_EQ(pressepapiers(nullptr), garde);
 
     for (const bool modetexte : {false, true}) {
-        ASSERT_TRUE(t.cliquer("DHTMLEdit1", "FrmDhtml"));
-        xvfb::toucheAvec("Control_L", "End");
-        menu(t, "MMenub", 1, "importer");
+        aufond(t, "importer");
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(t.cliquerLigne("Docfav", "Histoire", "FrmRTFhtm"))
             << QJsonDocument(t.bloc("FrmRTFhtm")).toJson().toStdString();
@@ -813,11 +813,9 @@ TEST_F(EditeurWebX, EveryFragmentOnOnePageSavedAndPreviewed)
     // Last: the layer goes at the body's end, where the caret would go next.
     calqueEtBouton(t);
     ASSERT_FALSE(HasFatalFailure());
-    enregistrer(t);
+    QByteArray octets;
+    enregistrerlire(t, octets);
     ASSERT_FALSE(HasFatalFailure());
-    QFile fichier(site + "/index.html");
-    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
-    const QByteArray octets = fichier.readAll().toLower();
     for (const char* morceau :
          {"src=\"objet01.jpg\"", "width: 50%", "position: absolute; left: 300px; z-index: 2; top: 40px",
           "clicklayer('menu')", "src=\"docs/aide.html\"", "data=\"ma_video.avi\"", "<table"})

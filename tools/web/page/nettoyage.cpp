@@ -2,6 +2,8 @@
 
 #include "platform/text/cp1252.h"
 
+#include <functional>
+
 namespace pageweb
 {
 
@@ -52,40 +54,42 @@ std::string sansgras(std::string s)
     return s;
 }
 
-// A paragraph beginning with bold becomes bold as a whole.
-void paragraphesgras(std::string& t)
+// Each paragraph found from its opening `debut` to the next "</P>" (its
+// start s, the position e of that "</P>") rewritten by `refaire`; the
+// search goes on one character after s.
+void chaqueparagraphe(std::string& t, std::string_view debut,
+                      const std::function<void(std::string& t, size_t s, size_t e)>& refaire)
 {
     size_t p = 0;
     for (;;) {
-        const size_t s = t.find("<B><P>", p);
+        const size_t s = t.find(debut, p);
         if (s == std::string::npos)
             return;
         p = s + 1;
         const size_t e = t.find("</P>", s);
-        if (e == std::string::npos)
-            continue;
+        if (e != std::string::npos)
+            refaire(t, s, e);
+    }
+}
+
+// A paragraph beginning with bold becomes bold as a whole.
+void paragraphesgras(std::string& t)
+{
+    chaqueparagraphe(t, "<B><P>", [](std::string& t, size_t s, size_t e) {
         const std::string dedans = e >= s + 6 ? sansgras(t.substr(s + 6, e - s - 6)) : std::string();
         t.replace(s, e + 4 - s, "<B><P>" + dedans + "</P></B>");
         remplacer(t, "</B></B>", "</B>");
-    }
+    });
 }
 
 // A paragraph starting a new line loses its bold, with a "</B>" right after it.
 void paragraphessimples(std::string& t)
 {
-    size_t p = 0;
-    for (;;) {
-        const size_t s = t.find("\r\n<P>", p);
-        if (s == std::string::npos)
-            return;
-        p = s + 1;
-        const size_t e = t.find("</P>", s);
-        if (e == std::string::npos)
-            continue;
+    chaqueparagraphe(t, "\r\n<P>", [](std::string& t, size_t s, size_t e) {
         const std::string morceau = sansgras(t.substr(s, e - s)) + "</P>";
         const size_t fin = t.compare(e, 8, "</P></B>") == 0 ? e + 8 : e + 4;
         t.replace(s, fin - s, morceau);
-    }
+    });
 }
 
 } // namespace
