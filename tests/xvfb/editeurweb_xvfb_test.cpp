@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
@@ -813,6 +814,11 @@ TEST_F(EditeurWebX, EveryFragmentOnOnePageSavedAndPreviewed)
     // Last: the layer goes at the body's end, where the caret would go next.
     calqueEtBouton(t);
     ASSERT_FALSE(HasFatalFailure());
+    // A word typed into the layer, at its place in the editing view.
+    const QRect edition = t.rect("DHTMLEdit1", "FrmDhtml");
+    xvfb::cliquer(edition.topLeft() + QPoint(320, 60));
+    taper("Carte");
+    ASSERT_TRUE(relire(t, [&] { return page(t).contains("Carte"); })) << page(t).toStdString();
     QByteArray octets;
     enregistrerlire(t, octets);
     ASSERT_FALSE(HasFatalFailure());
@@ -823,6 +829,9 @@ TEST_F(EditeurWebX, EveryFragmentOnOnePageSavedAndPreviewed)
     EXPECT_EQ(octets.count("<td"), 6) << octets.toStdString();
     EXPECT_EQ(octets.count("src=\"layer.js\""), 1) << octets.toStdString();
     EXPECT_TRUE(QFileInfo(site + "/layer.js").size() > 0);
+    EXPECT_TRUE(
+        QRegularExpression("<div id=\"menu\"[^>]*>[^<]*carte").match(QString::fromLatin1(octets)).hasMatch())
+        << octets.toStdString();
     EXPECT_FALSE(QFileInfo::exists(site + "/tableau.tab"));
     EXPECT_FALSE(QFileInfo::exists(site + "/testtableau.htm"));
     EXPECT_EQ(horsregle(site + "/index.html"), QStringList());
@@ -852,4 +861,9 @@ TEST_F(EditeurWebX, EveryFragmentOnOnePageSavedAndPreviewed)
     EXPECT_GT(droite(xvfb::capturerQuand(
                   apercu, [&](const QImage& i) { return droite(i) > 300; }, 60000)),
               300);
+    // The layer's word at its place (300, 40), black on the picture's blue.
+    const auto calque = [&](const QImage& i) { return i.isNull() ? 0 : noir(i.copy(300, 40, 200, 80)); };
+    EXPECT_GT(calque(xvfb::capturerQuand(
+                  apercu, [&](const QImage& i) { return calque(i) > 20; }, 60000)),
+              20);
 }
