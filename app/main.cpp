@@ -35,6 +35,7 @@
 #include "tools/imageeditor/installation.h"
 #include "tools/video/installation.h"
 #include "tools/web/installation.h"
+#include "tools/web/tables/frmtb1.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -159,8 +160,10 @@ int main(int argc, char** argv)
     Module1::installerreglages(forms::instance<Module1::FrmVexo>());
     docviewer::installer(forms::instance<Module1::FrmVexo>());
     forms::instance<Module1::FrmVexo>().installeroutil(1, Module1::outilimage());
-    tools::livres::lierediteurimage([](forms::Form& proprietaire, const std::string& chemin,
-                                       const std::string& dossier, const std::string& nom) {
+    // The image editor opened modally on a picture of the book editor or
+    // the table designer.
+    const auto editeurimage = [](forms::Form& proprietaire, const std::string& chemin,
+                                 const std::string& dossier, const std::string& nom) {
         Module1::Frmvoir& v = forms::instance<Module1::Frmvoir>();
         if (v.isLoaded())
             return;
@@ -169,7 +172,9 @@ int main(int argc, char** argv)
         Module1::fichieraouvrir = nom;
         v.osas = chemin.empty() ? 1 : 0;
         v.show(forms::Modal, &proprietaire);
-    });
+    };
+    tools::livres::lierediteurimage(editeurimage);
+    forms::instance<Module1::Frmtb1>().editeurimage = editeurimage;
     forms::instance<Module1::FrmVexo>().installeroutil(2, Module1::outilvideo());
     forms::instance<Module1::FrmVexo>().installeroutil(21, Module1::outilaudio());
     forms::instance<Module1::FrmVexo>().installeroutil(19, Module1::outildhtml());

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
@@ -187,6 +188,211 @@ protected:
             << " " << nom;
     }
     static void ecran(const std::string& nom) { xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), nom); }
+    // Sampled points of the picture's blue, and of ink (anything dark).
+    static int bleu(const QImage& i)
+    {
+        int n = 0;
+        for (int y = 0; y < i.height(); y += 4)
+            for (int x = 0; x < i.width(); x += 4) {
+                const QColor c = i.pixelColor(x, y);
+                n += c.blue() > 120 && c.red() < 80;
+            }
+        return n;
+    }
+    static int encre(const QImage& i)
+    {
+        int n = 0;
+        for (int y = 0; y < i.height(); y += 2)
+            for (int x = 0; x < i.width(); x += 2)
+                n += qGray(i.pixel(x, y)) < 200;
+        return n;
+    }
+    // An entry of the insertion menu, the caret at the page's end.
+    static void aufond(Tarvo& t, const char* cle)
+    {
+        ASSERT_TRUE(t.cliquer("DHTMLEdit1", "FrmDhtml"));
+        xvfb::toucheAvec("Control_L", "End");
+        menu(t, "MMenub", 1, cle);
+    }
+    // A fixture file written, with its folders.
+    static bool ecrirefichier(const QString& chemin, const QByteArray& octets)
+    {
+        QFile f(chemin);
+        return QDir().mkpath(QFileInfo(chemin).path()) && f.open(QIODevice::WriteOnly) &&
+               f.write(octets) == octets.size();
+    }
+    // The site's folder.
+    static QString dossiersite(Tarvo& t)
+    {
+        return chemins::versLocal(bloc(t)["chemin1"].toString().toStdString());
+    }
+    // The page saved, then its file read in lower case.
+    static void enregistrerlire(Tarvo& t, QByteArray& octets)
+    {
+        enregistrer(t);
+        ASSERT_FALSE(HasFatalFailure());
+        QFile fichier(dossiersite(t) + "/index.html");
+        ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+        octets = fichier.readAll().toLower();
+    }
+    // A picture of the data folder imported through Frmedi and Frmfichier2
+    // (it becomes objet01.jpg) and inserted at half the width.
+    static void image(Tarvo& t)
+    {
+        const QString racine = chemins::versLocal(bloc(t)["chemin2"].toString().toStdString());
+        const QString site = chemins::versLocal(bloc(t)["chemin1"].toString().toStdString());
+        // The data folder holds the web root: its pictures folder is where the
+        // file chooser opens.
+        const QString images = racine.left(racine.indexOf("/vexo/vexo3/")) + "/image";
+        ASSERT_TRUE(QDir().mkpath(images));
+        QImage vue(640, 480, QImage::Format_RGB32);
+        vue.fill(QColor(20, 40, 160));
+        ASSERT_TRUE(vue.save(images + "/vue.jpg"));
+
+        aufond(t, "image");
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(t.cliquer("Label1(6)", "Frmedi")) << "no picture chooser";
+        ASSERT_TRUE(t.attendre([&] { return t.montre("Text1", "Frmfichier2"); }));
+        ASSERT_TRUE(t.cliquer("Text1", "Frmfichier2"));
+        xvfb::toucheAvec("Control_L", "a");
+        taper("vue.jpg");
+        ASSERT_TRUE(t.cliquer("Label1(2)", "Frmfichier2"));
+        ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmfichier2").isEmpty(); }));
+        ASSERT_TRUE(t.cliquerLigne("Lesmaps", "Objet01.jpg", "Frmedi"))
+            << QJsonDocument(t.bloc("Frmedi")).toJson().toStdString();
+        EXPECT_TRUE(QFileInfo::exists(site + "/objet01.jpg"));
+        ecran("editeurweb-choixim");
+        ASSERT_TRUE(t.cliquer("Label1(5)", "Frmedi"));
+
+        // Half the width: the width typed, then "%".
+        ASSERT_TRUE(t.attendre(
+            [&] { return t.controle("Text1", "FrmDhtml").isEmpty() && t.montre("Text1", "FrmDim"); }));
+        ASSERT_TRUE(t.attendre([&] { return t.controle("Text1", "FrmDim")["text"].toString() == "640"; }));
+        ASSERT_TRUE(t.cliquer("Text1", "FrmDim"));
+        xvfb::toucheAvec("Control_L", "a");
+        taper("50");
+        ASSERT_TRUE(t.cliquer("Check1", "FrmDim"));
+        ASSERT_TRUE(t.attendre([&] { return t.controle("Text1", "FrmDim")["text"].toString() == "50"; }));
+        ecran("editeurweb-dim");
+        ASSERT_TRUE(t.cliquer("Label8", "FrmDim"));
+        ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmDim").isEmpty(); }));
+        ASSERT_TRUE(relire(t, [&] { return page(t).contains("objet01.jpg"); })) << page(t).toStdString();
+        EXPECT_TRUE(page(t).contains("WIDTH: 50%", Qt::CaseInsensitive)) << page(t).toStdString();
+    }
+    // A layer « Menu » at 300, 40, and at the page's start a button showing it.
+    static void calqueEtBouton(Tarvo& t)
+    {
+        ASSERT_TRUE(t.cliquer("DHTMLEdit1", "FrmDhtml"));
+        xvfb::toucheAvec("Control_L", "End");
+
+        menu(t, "MMenub", 1, "calque");
+        ASSERT_FALSE(HasFatalFailure());
+        const std::pair<const char*, const char*> champs[] = {{"Text1", "Menu"}, {"Text2", "200"},
+                                                              {"Text3", "80"},   {"Text4", "2"},
+                                                              {"Text5", "300"},  {"Text6", "40"}};
+        for (const auto& [nom, valeur] : champs) {
+            remplir(t, "Frmlayer", nom, valeur);
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        ASSERT_TRUE(t.cliquer("Label8", "Frmlayer"));
+        ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmlayer").isEmpty(); }));
+        ASSERT_TRUE(relire(t, [&] { return page(t).contains("id=\"menu\""); })) << page(t).toStdString();
+
+        ASSERT_TRUE(t.cliquer("DHTMLEdit1", "FrmDhtml"));
+        xvfb::toucheAvec("Control_L", "Home");
+        menu(t, "MMenub", 1, "liaison");
+        ASSERT_FALSE(HasFatalFailure());
+        remplir(t, "FrmLiaison", "Text1", "Montrer");
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(t.cliquer("Check1", "FrmLiaison"));
+        ASSERT_TRUE(t.cliquer("Option1(1)", "FrmLiaison"));
+        remplir(t, "FrmLiaison", "Text6", "Menu");
+        ASSERT_FALSE(HasFatalFailure());
+        ecran("editeurweb-liaison");
+        ASSERT_TRUE(t.cliquer("FlatBtn2", "FrmLiaison"));
+        ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmLiaison").isEmpty(); }));
+        ASSERT_TRUE(relire(t, [&] { return page(t).contains("clicklayer('menu')"); }))
+            << page(t).toStdString();
+    }
+    // An inline frame on the site's docs/aide.html.
+    static void cadre(Tarvo& t)
+    {
+        const QString site = dossiersite(t);
+        ASSERT_TRUE(ecrirefichier(site + "/docs/aide.html", "<HTML><BODY>Aide</BODY></HTML>\r\n"));
+        aufond(t, "frame");
+        ASSERT_FALSE(HasFatalFailure());
+        remplir(t, "Frmtexte3", "Text1", "cadre1");
+        ASSERT_FALSE(HasFatalFailure());
+        // The folder, then its first file, chosen with the arrow key.
+        ASSERT_TRUE(t.cliquer("Combo3", "Frmtexte3"));
+        xvfb::touche("Escape");
+        xvfb::touche("Down");
+        ASSERT_TRUE(t.attendre([&] {
+            return t.controle("Combo2", "Frmtexte3")["lignes"].toArray().size() == 1;
+        })) << QJsonDocument(t.bloc("Frmtexte3")).toJson().toStdString();
+        ASSERT_TRUE(t.cliquer("Combo2", "Frmtexte3"));
+        xvfb::touche("Escape");
+        xvfb::touche("Down");
+        ASSERT_TRUE(
+            t.attendre([&] { return t.controle("Combo2", "Frmtexte3")["text"].toString() == "aide.html"; }));
+        ecran("editeurweb-cadre");
+        ASSERT_TRUE(t.cliquer("Label6", "Frmtexte3"));
+        ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmtexte3").isEmpty(); }));
+        ASSERT_TRUE(relire(t, [&] { return page(t).contains("<iframe"); })) << page(t).toStdString();
+    }
+    // A table of three columns and two rows designed with its preset and
+    // exported; the designer's files gone.
+    static void tableau(Tarvo& t, const std::string& bordure = {})
+    {
+        const QString site = dossiersite(t);
+        aufond(t, "tableau");
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(t.cliquer("Command13", "Frmtb1")) << "no table designer";
+        ASSERT_TRUE(t.attendre([&] { return t.controle("Text14", "Frmtb1")["text"].toString() == "33"; }));
+        remplir(t, "Frmtb1", "Text1", "2");
+        ASSERT_FALSE(HasFatalFailure());
+        if (!bordure.empty()) {
+            remplir(t, "Frmtb1", "Text4", bordure);
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        ecran("editeurweb-tableau");
+        ASSERT_TRUE(t.cliquer("Label1(4)", "Frmtb1"));
+        choisir(t, "Bouton2");
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmtb1").isEmpty(); }));
+        ASSERT_TRUE(relire(t, [&] { return page(t).contains("<table"); })) << page(t).toStdString();
+        EXPECT_EQ(page(t).count("<td"), 6) << page(t).toStdString();
+        EXPECT_FALSE(QFileInfo::exists(site + "/tableau.tab"));
+        EXPECT_FALSE(QFileInfo::exists(site + "/testtableau.htm"));
+    }
+    // A video of the shared library copied into the page's folder as
+    // ma_video.avi and inserted; `bibliotheque` is the library's folder.
+    static void video(Tarvo& t, QString& bibliotheque)
+    {
+        const QString racine = chemins::versLocal(bloc(t)["chemin2"].toString().toStdString());
+        const QString site = dossiersite(t);
+        // The data folder's root holds the shared library.
+        bibliotheque = racine.left(racine.indexOf("/data/vexo/")) + "/Root/COMMON/data/video/vacances";
+        ASSERT_TRUE(ecrirefichier(bibliotheque + "/Plage.avi", "RIFF"));
+        aufond(t, "video");
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(t.cliquerLigne("Listvid", "Vacances", "FrmVideo1"))
+            << QJsonDocument(t.bloc("FrmVideo1")).toJson().toStdString();
+        ASSERT_TRUE(t.cliquerLigne("Listvid", "Plage", "FrmVideo1"))
+            << QJsonDocument(t.bloc("FrmVideo1")).toJson().toStdString();
+        ASSERT_TRUE(t.cliquer("FlatBtn1(2)", "FrmVideo1"));
+        choisir(t, "Bouton2");
+        ASSERT_FALSE(HasFatalFailure());
+        repondre(t, "Ma video");
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(t.attendre([&] { return QFileInfo::exists(site + "/ma_video.avi"); }));
+        ASSERT_TRUE(t.cliquerLigne("List1", "ma video", "FrmVideo1"));
+        ecran("editeurweb-video");
+        ASSERT_TRUE(t.cliquer("FlatBtn1(1)", "FrmVideo1"));
+        ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmVideo1").isEmpty(); }));
+        ASSERT_TRUE(relire(t, [&] { return page(t).contains("data=\"ma_video.avi\""); }))
+            << page(t).toStdString();
+    }
 };
 
 } // namespace
@@ -415,47 +621,9 @@ TEST_F(EditeurWebX, APictureImportedAndInsertedAtHalfTheWidth)
     Tarvo t(donnees.path());
     indexOuvert(t);
     ASSERT_FALSE(HasFatalFailure());
-    const QString racine = chemins::versLocal(bloc(t)["chemin2"].toString().toStdString());
     const QString site = chemins::versLocal(bloc(t)["chemin1"].toString().toStdString());
-    // The data folder holds the web root: its pictures folder is where the
-    // file chooser opens.
-    const QString images = racine.left(racine.indexOf("/vexo/vexo3/")) + "/image";
-    ASSERT_TRUE(QDir().mkpath(images));
-    QImage vue(640, 480, QImage::Format_RGB32);
-    vue.fill(QColor(20, 40, 160));
-    ASSERT_TRUE(vue.save(images + "/vue.jpg"));
-
-    ASSERT_TRUE(t.cliquer("DHTMLEdit1", "FrmDhtml"));
-    xvfb::toucheAvec("Control_L", "End");
-    menu(t, "MMenub", 1, "image");
+    image(t);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(t.cliquer("Label1(6)", "Frmedi")) << "no picture chooser";
-    ASSERT_TRUE(t.attendre([&] { return t.montre("Text1", "Frmfichier2"); }));
-    ASSERT_TRUE(t.cliquer("Text1", "Frmfichier2"));
-    xvfb::toucheAvec("Control_L", "a");
-    taper("vue.jpg");
-    ASSERT_TRUE(t.cliquer("Label1(2)", "Frmfichier2"));
-    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmfichier2").isEmpty(); }));
-    ASSERT_TRUE(t.cliquerLigne("Lesmaps", "Objet01.jpg", "Frmedi"))
-        << QJsonDocument(t.bloc("Frmedi")).toJson().toStdString();
-    EXPECT_TRUE(QFileInfo::exists(site + "/objet01.jpg"));
-    ecran("editeurweb-choixim");
-    ASSERT_TRUE(t.cliquer("Label1(5)", "Frmedi"));
-
-    // Half the width: the width typed, then "%".
-    ASSERT_TRUE(
-        t.attendre([&] { return t.controle("Text1", "FrmDhtml").isEmpty() && t.montre("Text1", "FrmDim"); }));
-    ASSERT_TRUE(t.attendre([&] { return t.controle("Text1", "FrmDim")["text"].toString() == "640"; }));
-    ASSERT_TRUE(t.cliquer("Text1", "FrmDim"));
-    xvfb::toucheAvec("Control_L", "a");
-    taper("50");
-    ASSERT_TRUE(t.cliquer("Check1", "FrmDim"));
-    ASSERT_TRUE(t.attendre([&] { return t.controle("Text1", "FrmDim")["text"].toString() == "50"; }));
-    ecran("editeurweb-dim");
-    ASSERT_TRUE(t.cliquer("Label8", "FrmDim"));
-    ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmDim").isEmpty(); }));
-    ASSERT_TRUE(relire(t, [&] { return page(t).contains("objet01.jpg"); })) << page(t).toStdString();
-    EXPECT_TRUE(page(t).contains("WIDTH: 50%", Qt::CaseInsensitive)) << page(t).toStdString();
 
     // Saved: the file holds the picture, and passes the gate.
     enregistrer(t);
@@ -471,15 +639,6 @@ TEST_F(EditeurWebX, APictureImportedAndInsertedAtHalfTheWidth)
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(t.attendre([&] { return bloc(t)["vuecourante"].toInt() == 3; }));
     const QRect apercu = t.rect("Web1", "FrmDhtml");
-    const auto bleu = [](const QImage& i) {
-        int n = 0;
-        for (int y = 0; y < i.height(); y += 4)
-            for (int x = 0; x < i.width(); x += 4) {
-                const QColor c = i.pixelColor(x, y);
-                n += c.blue() > 120 && c.red() < 80;
-            }
-        return n;
-    };
     EXPECT_GT(bleu(xvfb::capturerQuand(
                   apercu, [&](const QImage& i) { return bleu(i) > 500; }, 60000)),
               500);
@@ -495,69 +654,14 @@ TEST_F(EditeurWebX, ALayerItsButtonAndAFrameThroughTheirDialogs)
     indexOuvert(t);
     ASSERT_FALSE(HasFatalFailure());
     const QString site = chemins::versLocal(bloc(t)["chemin1"].toString().toStdString());
-    ASSERT_TRUE(QDir().mkpath(site + "/docs"));
-    QFile aide(site + "/docs/aide.html");
-    ASSERT_TRUE(aide.open(QIODevice::WriteOnly));
-    aide.write("<HTML><BODY>Aide</BODY></HTML>\r\n");
-    aide.close();
-    ASSERT_TRUE(t.cliquer("DHTMLEdit1", "FrmDhtml"));
-    xvfb::toucheAvec("Control_L", "End");
+    calqueEtBouton(t);
+    ASSERT_FALSE(HasFatalFailure());
+    cadre(t);
+    ASSERT_FALSE(HasFatalFailure());
 
-    menu(t, "MMenub", 1, "calque");
+    QByteArray octets;
+    enregistrerlire(t, octets);
     ASSERT_FALSE(HasFatalFailure());
-    const std::pair<const char*, const char*> champs[] = {{"Text1", "Menu"}, {"Text2", "200"},
-                                                          {"Text3", "80"},   {"Text4", "2"},
-                                                          {"Text5", "300"},  {"Text6", "40"}};
-    for (const auto& [nom, valeur] : champs) {
-        remplir(t, "Frmlayer", nom, valeur);
-        ASSERT_FALSE(HasFatalFailure());
-    }
-    ASSERT_TRUE(t.cliquer("Label8", "Frmlayer"));
-    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmlayer").isEmpty(); }));
-    ASSERT_TRUE(relire(t, [&] { return page(t).contains("id=\"menu\""); })) << page(t).toStdString();
-
-    ASSERT_TRUE(t.cliquer("DHTMLEdit1", "FrmDhtml"));
-    xvfb::toucheAvec("Control_L", "Home");
-    menu(t, "MMenub", 1, "liaison");
-    ASSERT_FALSE(HasFatalFailure());
-    remplir(t, "FrmLiaison", "Text1", "Montrer");
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(t.cliquer("Check1", "FrmLiaison"));
-    ASSERT_TRUE(t.cliquer("Option1(1)", "FrmLiaison"));
-    remplir(t, "FrmLiaison", "Text6", "Menu");
-    ASSERT_FALSE(HasFatalFailure());
-    ecran("editeurweb-liaison");
-    ASSERT_TRUE(t.cliquer("FlatBtn2", "FrmLiaison"));
-    ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmLiaison").isEmpty(); }));
-    ASSERT_TRUE(relire(t, [&] { return page(t).contains("clicklayer('menu')"); })) << page(t).toStdString();
-
-    ASSERT_TRUE(t.cliquer("DHTMLEdit1", "FrmDhtml"));
-    xvfb::toucheAvec("Control_L", "End");
-    menu(t, "MMenub", 1, "frame");
-    ASSERT_FALSE(HasFatalFailure());
-    remplir(t, "Frmtexte3", "Text1", "cadre1");
-    ASSERT_FALSE(HasFatalFailure());
-    // The folder, then its first file, chosen with the arrow key.
-    ASSERT_TRUE(t.cliquer("Combo3", "Frmtexte3"));
-    xvfb::touche("Escape");
-    xvfb::touche("Down");
-    ASSERT_TRUE(t.attendre([&] { return t.controle("Combo2", "Frmtexte3")["lignes"].toArray().size() == 1; }))
-        << QJsonDocument(t.bloc("Frmtexte3")).toJson().toStdString();
-    ASSERT_TRUE(t.cliquer("Combo2", "Frmtexte3"));
-    xvfb::touche("Escape");
-    xvfb::touche("Down");
-    ASSERT_TRUE(
-        t.attendre([&] { return t.controle("Combo2", "Frmtexte3")["text"].toString() == "aide.html"; }));
-    ecran("editeurweb-cadre");
-    ASSERT_TRUE(t.cliquer("Label6", "Frmtexte3"));
-    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmtexte3").isEmpty(); }));
-    ASSERT_TRUE(relire(t, [&] { return page(t).contains("<iframe"); })) << page(t).toStdString();
-
-    enregistrer(t);
-    ASSERT_FALSE(HasFatalFailure());
-    QFile fichier(site + "/index.html");
-    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
-    const QByteArray octets = fichier.readAll().toLower();
     EXPECT_TRUE(octets.contains("position: absolute; left: 300px; z-index: 2; top: 40px"))
         << octets.toStdString();
     EXPECT_TRUE(octets.contains("clicklayer('menu')")) << octets.toStdString();
@@ -569,13 +673,6 @@ TEST_F(EditeurWebX, ALayerItsButtonAndAFrameThroughTheirDialogs)
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(t.attendre([&] { return bloc(t)["vuecourante"].toInt() == 3; }));
     // Drawn: the button and the frame show in the preview.
-    const auto encre = [](const QImage& i) {
-        int n = 0;
-        for (int y = 0; y < i.height(); y += 2)
-            for (int x = 0; x < i.width(); x += 2)
-                n += qGray(i.pixel(x, y)) < 200;
-        return n;
-    };
     const QRect apercu = t.rect("Web1", "FrmDhtml");
     EXPECT_GT(encre(xvfb::capturerQuand(
                   apercu, [&](const QImage& i) { return encre(i) > 60; }, 60000)),
@@ -591,21 +688,8 @@ TEST_F(EditeurWebX, AThreeColumnTableThroughTheDesigner)
     indexOuvert(t);
     ASSERT_FALSE(HasFatalFailure());
     const QString site = chemins::versLocal(bloc(t)["chemin1"].toString().toStdString());
-    ASSERT_TRUE(t.cliquer("DHTMLEdit1", "FrmDhtml"));
-    xvfb::toucheAvec("Control_L", "End");
-    menu(t, "MMenub", 1, "tableau");
+    tableau(t);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(t.cliquer("Command13", "Frmtb1")) << "no table designer";
-    ASSERT_TRUE(t.attendre([&] { return t.controle("Text14", "Frmtb1")["text"].toString() == "33"; }));
-    remplir(t, "Frmtb1", "Text1", "2");
-    ASSERT_FALSE(HasFatalFailure());
-    ecran("editeurweb-tableau");
-    ASSERT_TRUE(t.cliquer("Label1(4)", "Frmtb1"));
-    choisir(t, "Bouton2");
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmtb1").isEmpty(); }));
-    ASSERT_TRUE(relire(t, [&] { return page(t).contains("<table"); })) << page(t).toStdString();
-    EXPECT_EQ(page(t).count("<td"), 6) << page(t).toStdString();
     EXPECT_FALSE(QFileInfo::exists(site + "/tableau.tab"));
     EXPECT_FALSE(QFileInfo::exists(site + "/testtableau.htm"));
     enregistrer(t);
@@ -620,35 +704,166 @@ TEST_F(EditeurWebX, ALibraryVideoCopiedAndInserted)
     Tarvo t(donnees.path());
     indexOuvert(t);
     ASSERT_FALSE(HasFatalFailure());
-    const QString racine = chemins::versLocal(bloc(t)["chemin2"].toString().toStdString());
-    const QString site = chemins::versLocal(bloc(t)["chemin1"].toString().toStdString());
-    // The data folder's root holds the shared library.
-    const QString bibliotheque =
-        racine.left(racine.indexOf("/data/vexo/")) + "/Root/COMMON/data/video/vacances";
-    ASSERT_TRUE(QDir().mkpath(bibliotheque));
-    QFile film(bibliotheque + "/Plage.avi");
-    ASSERT_TRUE(film.open(QIODevice::WriteOnly));
-    film.write("RIFF");
-    film.close();
-    ASSERT_TRUE(t.cliquer("DHTMLEdit1", "FrmDhtml"));
-    xvfb::toucheAvec("Control_L", "End");
-    menu(t, "MMenub", 1, "video");
+    QString bibliotheque;
+    video(t, bibliotheque);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(t.cliquerLigne("Listvid", "Vacances", "FrmVideo1"))
-        << QJsonDocument(t.bloc("FrmVideo1")).toJson().toStdString();
-    ASSERT_TRUE(t.cliquerLigne("Listvid", "Plage", "FrmVideo1"))
-        << QJsonDocument(t.bloc("FrmVideo1")).toJson().toStdString();
-    ASSERT_TRUE(t.cliquer("FlatBtn1(2)", "FrmVideo1"));
-    choisir(t, "Bouton2");
-    ASSERT_FALSE(HasFatalFailure());
-    repondre(t, "Ma video");
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(t.attendre([&] { return QFileInfo::exists(site + "/ma_video.avi"); }));
-    ASSERT_TRUE(t.cliquerLigne("List1", "ma video", "FrmVideo1"));
-    ecran("editeurweb-video");
-    ASSERT_TRUE(t.cliquer("FlatBtn1(1)", "FrmVideo1"));
-    ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmVideo1").isEmpty(); }));
-    ASSERT_TRUE(relire(t, [&] { return page(t).contains("data=\"ma_video.avi\""); }))
-        << page(t).toStdString();
     EXPECT_TRUE(QFileInfo::exists(bibliotheque + "/Plage.avi"));
+}
+
+// A page of a book of the shared library imported in each mode: bold,
+// italics and the centred title arrive (the text mode keeps the bold
+// title only), and the clipboard holds what it held before.
+TEST_F(EditeurWebX, ABookPageImportedInBothModesLeavesTheClipboardAlone)
+{
+    Tarvo t(donnees.path());
+    indexOuvert(t);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString racine = chemins::versLocal(bloc(t)["chemin2"].toString().toStdString());
+    const QString livre =
+        racine.left(racine.indexOf("/data/vexo/")) + "/Root/COMMON/data/rtfbook/histoire/antiquite/rome";
+    ASSERT_TRUE(ecrirefichier(livre + "/partie1/intro.rtf",
+                              "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\pard\\qc\\b Titre romain\\b0\\par"
+                              "\\pard Un mot \\i penche\\i0  et \\b gras\\b0 .\\par}"));
+    const auto pressepapiers = [](const QByteArray* mettre) {
+        QProcess p;
+        p.start("xclip", mettre ? QStringList{"-selection", "clipboard"}
+                                : QStringList{"-o", "-selection", "clipboard"});
+        if (mettre) {
+            p.waitForStarted(60000);
+            p.write(*mettre);
+            p.closeWriteChannel();
+        }
+        p.waitForFinished(60000);
+        return p.readAllStandardOutput();
+    };
+    const QByteArray garde = "rien a voir";
+    pressepapiers(&garde);
+    ASSERT_EQ(pressepapiers(nullptr), garde);
+
+    for (const bool modetexte : {false, true}) {
+        aufond(t, "importer");
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(t.cliquerLigne("Docfav", "Histoire", "FrmRTFhtm"))
+            << QJsonDocument(t.bloc("FrmRTFhtm")).toJson().toStdString();
+        ASSERT_TRUE(t.cliquerLigne("Docfav", "Antiquite", "FrmRTFhtm"))
+            << QJsonDocument(t.bloc("FrmRTFhtm")).toJson().toStdString();
+        ASSERT_TRUE(t.cliquerLigne("Bbureau3", "Rome", "FrmRTFhtm"))
+            << QJsonDocument(t.bloc("FrmRTFhtm")).toJson().toStdString();
+        ASSERT_TRUE(t.cliquerLigne("Docmenu", "Partie1", "FrmRTFhtm"))
+            << QJsonDocument(t.bloc("FrmRTFhtm")).toJson().toStdString();
+        if (modetexte) {
+            const QRect boite = t.rect("Check1", "FrmRTFhtm");
+            ASSERT_FALSE(boite.isEmpty());
+            xvfb::cliquer({boite.left() + 7, boite.center().y()});
+        }
+        ecran(modetexte ? "editeurweb-livre-texte" : "editeurweb-livre");
+        ASSERT_TRUE(t.cliquerLigne("Docmenu", "Intro", "FrmRTFhtm"))
+            << QJsonDocument(t.bloc("FrmRTFhtm")).toJson().toStdString();
+        ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmRTFhtm").isEmpty(); }));
+        if (!modetexte) {
+            ASSERT_TRUE(relire(t, [&] { return page(t).contains("penche"); })) << page(t).toStdString();
+            const QString p = page(t).toLower();
+            EXPECT_TRUE(p.contains("<b>titre romain</b>")) << p.toStdString();
+            EXPECT_TRUE(p.contains("<i>penche</i>")) << p.toStdString();
+            EXPECT_TRUE(p.contains("<b>gras</b>")) << p.toStdString();
+            EXPECT_TRUE(p.contains("align=\"center\"") || p.contains("align=center")) << p.toStdString();
+            // Saved, the page passes the gate.
+            enregistrer(t);
+            ASSERT_FALSE(HasFatalFailure());
+            const QString enregistre =
+                chemins::versLocal(bloc(t)["chemin1"].toString().toStdString()) + "/index.html";
+            const QStringList gate = horsregle(enregistre);
+            QFile fichier(enregistre);
+            fichier.open(QIODevice::ReadOnly);
+            EXPECT_EQ(gate, QStringList()) << gate.join("\n").toStdString() << "\n"
+                                           << fichier.readAll().toStdString();
+        } else {
+            // Italics and the alignment gone, the title bold as a whole.
+            ASSERT_TRUE(relire(t, [&] { return page(t).count("penche") == 2; })) << page(t).toStdString();
+            const QString p = page(t).toLower();
+            EXPECT_EQ(p.count("<i>penche</i>"), 1) << p.toStdString();
+            EXPECT_EQ(p.count("<b>titre romain</b>"), 2) << p.toStdString();
+            EXPECT_EQ(p.count("<b>gras</b>"), 1) << p.toStdString();
+        }
+    }
+    EXPECT_EQ(pressepapiers(nullptr), garde);
+    enregistrer(t);
+    ASSERT_FALSE(HasFatalFailure());
+    ecran("editeurweb-livre-page");
+}
+
+// Every insertion on one page: a picture imported at half the width, a
+// layer and its button, an inline frame, a library video and a table of
+// three columns with a border, the layer last; saved, the file holds each
+// and passes the gate, and the preview draws the picture and the table.
+TEST_F(EditeurWebX, EveryFragmentOnOnePageSavedAndPreviewed)
+{
+    Tarvo t(donnees.path());
+    indexOuvert(t);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString site = dossiersite(t);
+    image(t);
+    ASSERT_FALSE(HasFatalFailure());
+    cadre(t);
+    ASSERT_FALSE(HasFatalFailure());
+    QString bibliotheque;
+    video(t, bibliotheque);
+    ASSERT_FALSE(HasFatalFailure());
+    tableau(t, "4");
+    ASSERT_FALSE(HasFatalFailure());
+    // Last: the layer goes at the body's end, where the caret would go next.
+    calqueEtBouton(t);
+    ASSERT_FALSE(HasFatalFailure());
+    // A word typed into the layer, at its place in the editing view.
+    const QRect edition = t.rect("DHTMLEdit1", "FrmDhtml");
+    xvfb::cliquer(edition.topLeft() + QPoint(320, 60));
+    taper("Carte");
+    ASSERT_TRUE(relire(t, [&] { return page(t).contains("Carte"); })) << page(t).toStdString();
+    QByteArray octets;
+    enregistrerlire(t, octets);
+    ASSERT_FALSE(HasFatalFailure());
+    for (const char* morceau :
+         {"src=\"objet01.jpg\"", "width: 50%", "position: absolute; left: 300px; z-index: 2; top: 40px",
+          "clicklayer('menu')", "src=\"docs/aide.html\"", "data=\"ma_video.avi\"", "<table"})
+        EXPECT_TRUE(octets.contains(morceau)) << morceau << "\n" << octets.toStdString();
+    EXPECT_EQ(octets.count("<td"), 6) << octets.toStdString();
+    EXPECT_EQ(octets.count("src=\"layer.js\""), 1) << octets.toStdString();
+    EXPECT_TRUE(QFileInfo(site + "/layer.js").size() > 0);
+    EXPECT_TRUE(
+        QRegularExpression("<div id=\"menu\"[^>]*>[^<]*carte").match(QString::fromLatin1(octets)).hasMatch())
+        << octets.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(site + "/tableau.tab"));
+    EXPECT_FALSE(QFileInfo::exists(site + "/testtableau.htm"));
+    EXPECT_EQ(horsregle(site + "/index.html"), QStringList());
+
+    bouton(t, "Toolbar2", 3);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return bloc(t)["vuecourante"].toInt() == 3; }));
+    const QRect apercu = t.rect("Web1", "FrmDhtml");
+    const QImage vue = xvfb::capturerQuand(
+        apercu, [&](const QImage& i) { return bleu(i) > 500 && encre(i) > 200; }, 60000);
+    EXPECT_GT(bleu(vue), 500);
+    EXPECT_GT(encre(vue), 200);
+    ecran("editeurweb-tout");
+    // The table's black borders: dark points that are neither the picture's
+    // blue nor the grey of the frame.
+    const auto noir = [](const QImage& i) {
+        int n = 0;
+        for (int y = 0; y < i.height(); ++y)
+            for (int x = 0; x < i.width(); ++x)
+                n += qGray(i.pixel(x, y)) < 60 && qBlue(i.pixel(x, y)) < 60;
+        return n;
+    };
+    // The table stands at the right, away from the texts at the left.
+    const auto droite = [&](const QImage& i) {
+        return i.isNull() ? 0 : noir(i.copy(i.width() * 2 / 3, 0, i.width() - i.width() * 2 / 3, i.height()));
+    };
+    EXPECT_GT(droite(xvfb::capturerQuand(
+                  apercu, [&](const QImage& i) { return droite(i) > 300; }, 60000)),
+              300);
+    // The layer's word at its place (300, 40), black on the picture's blue.
+    const auto calque = [&](const QImage& i) { return i.isNull() ? 0 : noir(i.copy(300, 40, 200, 80)); };
+    EXPECT_GT(calque(xvfb::capturerQuand(
+                  apercu, [&](const QImage& i) { return calque(i) > 20; }, 60000)),
+              20);
 }

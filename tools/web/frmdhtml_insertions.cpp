@@ -17,6 +17,7 @@
 #include "tools/web/dialogs/frmliaison.h"
 #include "tools/web/dialogs/frmpage.h"
 #include "tools/web/dialogs/frmrol.h"
+#include "tools/web/dialogs/frmrtfhtm.h"
 #include "tools/web/dialogs/frmtexte3.h"
 #include "tools/web/dialogs/frmvideo1.h"
 #include "tools/web/page/noms.h"
@@ -24,13 +25,6 @@
 
 namespace Module1
 {
-
-namespace
-{
-
-const std::string indisponible = "Cet outil n'est pas encore disponible.";
-
-} // namespace
 
 void FrmDhtml::montrerdialogue(forms::Form& dialogue, int32_t& ancredroite, int32_t& ancrehaut,
                                std::function<void(QJsonObject&)> bloc)
@@ -46,8 +40,6 @@ void FrmDhtml::montrerdialogue(forms::Form& dialogue, int32_t& ancredroite, int3
 
 void FrmDhtml::installerinsertions()
 {
-    // Until their dialogs come, the insertions say so and insert nothing.
-    const auto rien = [this] { dialogues.message(indisponible); };
     insertions.image = [this](const std::string& dossier) -> std::optional<pageweb::Image> {
         Frmedi& choix = forms::instance<Frmedi>();
         choix.jkk1 = 1000;
@@ -177,7 +169,16 @@ void FrmDhtml::installerinsertions()
         });
         return d.cdhtml;
     };
-    insertions.livre = [rien] { return rien(), std::string(); };
+    insertions.livre = [this] {
+        FrmRTFhtm& d = forms::instance<FrmRTFhtm>();
+        montrerdialogue(d, d.ancredroite, d.ancrehaut, [&d](QJsonObject& bloc) {
+            completercontroles(bloc, [&d](const QString& nom, QJsonObject& c) {
+                if (nom == "Docfav" || nom == "Docmenu")
+                    c["lignes"] = barresetat(nom == "Docfav" ? d.Docfav : d.Docmenu);
+            });
+        });
+        return d.cdhtml;
+    };
 }
 
 void FrmDhtml::collerfragment(const std::string& html)
@@ -276,6 +277,8 @@ bool FrmDhtml::insertion(const std::string& cle)
         forms::doEvents();
         collerfragment(html);
     } else if (cle == "importer") {
+        if (!site)
+            return true;
         const std::string html = insertions.livre();
         forms::doEvents();
         collerfragment(html);

@@ -531,10 +531,10 @@ TEST_F(InsertionsEditeur, CancelledDialogsLeaveThePageAsItWas)
     EXPECT_EQ(lu(), avant);
     EXPECT_FALSE(f.modifie());
 
-    // No site chosen: the site's five insertions show nothing.
+    // No site chosen: the site's six insertions show nothing.
     montres = 0;
     f.htxbur6.clear();
-    for (const char* cle : {"liaison", "rollover", "tableau", "calque", "frame"})
+    for (const char* cle : {"liaison", "rollover", "tableau", "calque", "frame", "importer"})
         f.commande(cle);
     EXPECT_EQ(montres, 0);
 }

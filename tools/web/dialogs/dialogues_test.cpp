@@ -4,6 +4,7 @@
 #include "tools/web/dialogs/frmliaison.h"
 #include "tools/web/dialogs/frmpage.h"
 #include "tools/web/dialogs/frmrol.h"
+#include "tools/web/dialogs/frmrtfhtm.h"
 #include "tools/web/dialogs/frmtexte3.h"
 #include "tools/web/dialogs/frmtexte6.h"
 #include "tools/web/dialogs/frmtexte7.h"
@@ -15,6 +16,7 @@
 #include "tests/support/testenv.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 
@@ -535,6 +537,80 @@ TEST(FrmVideo1, LibraryVideosCopiedRenamedAndInsertedInsideThePageFolder)
     // Closed: nothing to insert, whatever came before.
     f.show();
     f.FlatBtn1[0].onClick.raise();
+    EXPECT_EQ(f.cdhtml, "");
+}
+
+// The shown captions of a tool-box bar: "Bar" per bar, "Bar/Item" per item.
+std::vector<std::string> legendes(controls::ToolBoxBarCtl& liste)
+{
+    std::vector<std::string> l;
+    for (const auto& barre : liste.BarList()) {
+        l.push_back(barre.Caption);
+        for (const auto& article : barre.Items)
+            l.push_back(barre.Caption + "/" + article.Caption);
+    }
+    return l;
+}
+
+TEST(FrmRTFhtm, ABookPageImportedInBothModes)
+{
+    tabtextes = textesfrancais();
+    const QString base = testenv::freshDir();
+    dossierracine = chemins::versWindows(base + "/Root");
+    const QString livres = base + "/Root/COMMON/data/rtfbook";
+    const QString livre = livres + "/histoire/antiquite/Rome";
+    ASSERT_TRUE(testenv::writeFile(livre + "/Partie1/intro.rtf",
+                                   "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\pard\\qc\\b Titre\\b0\\par"
+                                   "\\pard Un mot \\i pench\\'e9\\i0  et \\b gras\\b0  <&>.\\par}"));
+    ASSERT_TRUE(testenv::writeFile(livre + "/perdu.rtf", "{\\rtf1 x}"));
+    ASSERT_TRUE(testenv::writeFile(livres + "/histoire/perdu.rtf", "{\\rtf1 x}"));
+    ASSERT_TRUE(testenv::writeFile(livre + "/Partie1/vide.rtf", "pas du RTF"));
+    ASSERT_TRUE(QDir().mkpath(livres + "/histoire/.cachee"));
+    ASSERT_TRUE(QDir().mkpath(livres + "/histoire/figee"));
+    ASSERT_TRUE(QDir().mkpath(livres + "/sciences"));
+    QFile(livres + "/histoire/figee").setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+
+    FrmRTFhtm& f = forms::instance<FrmRTFhtm>();
+    f.show();
+    EXPECT_EQ(f.Check1.value(), 0);
+    const bool racine = QFileInfo(livres + "/histoire/figee").isWritable();
+    EXPECT_EQ(legendes(f.Docfav),
+              (racine
+                   ? std::vector<std::string>{"Histoire", "Histoire/Antiquite", "Histoire/Figee", "Sciences"}
+                   : std::vector<std::string>{"Histoire", "Histoire/Antiquite", "Sciences"}));
+    // A page clicked before a book is chosen imports nothing.
+    f.choisircategorie(f.Docfav.BarList()[0].Items[0].Key);
+    f.importerpage("PARTIE1:INTRO");
+    EXPECT_TRUE(f.isLoaded());
+    ASSERT_EQ(f.Bbureau3.ListCount(), 1);
+    std::string nom;
+    f.Bbureau3.ItemText(0, nom);
+    f.choisirlivre(nom);
+    EXPECT_EQ(legendes(f.Docmenu), (std::vector<std::string>{"Partie1", "Partie1/Intro", "Partie1/Vide"}));
+    EXPECT_EQ(f.Docmenu.BarList()[0].Items[0].Key, "PARTIE1:INTRO");
+    // A file that is no rich text leaves the dialog open with nothing.
+    f.importerpage("PARTIE1:VIDE");
+    EXPECT_TRUE(f.isLoaded());
+    EXPECT_EQ(f.cdhtml, "");
+    f.importerpage("PARTIE1:INTRO");
+    EXPECT_FALSE(f.isLoaded());
+    EXPECT_EQ(f.cdhtml, "<P align=center><B>Titre</B></P>\r\n"
+                        "<P align=justify>Un mot <I>pench\xe9</I> et <B>gras</B> &lt;&amp;&gt;.</P>");
+
+    // Opened again: lists refilled, « Mode texte » off; ticked, bold stays
+    // only on the whole paragraph, italics and alignments go.
+    f.show();
+    EXPECT_EQ(f.Check1.value(), 0);
+    EXPECT_TRUE(f.Docmenu.BarList().empty());
+    f.Check1.setValue(1);
+    f.choisircategorie(f.Docfav.BarList()[0].Items[0].Key);
+    f.choisirlivre("rome");
+    f.importerpage("PARTIE1:INTRO");
+    EXPECT_EQ(f.cdhtml, "<P align=\"justify\"><B>Titre</B></P>\r\n\r\n\r\n"
+                        "<P align=\"justify\">Un mot pench\xe9 et gras &lt;&amp;&gt;.</P>\r\n\r\n");
+    // Cancelled: nothing.
+    f.show();
+    f.FlatBtn1.onClick.raise();
     EXPECT_EQ(f.cdhtml, "");
 }
 

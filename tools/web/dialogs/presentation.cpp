@@ -94,12 +94,20 @@ std::optional<std::string> choisirimage(const std::string& dossier, int32_t ancr
     return cp1252::trim(e.ochemin);
 }
 
-std::vector<std::string> dossierssite(const std::string& site)
+std::vector<std::string> dossiersvisibles(const std::string& dossier)
 {
     std::vector<std::string> dossiers;
-    for (const std::string& d : fichiers::lister(site, "*", fichiers::Sorte::Dossiers, false))
-        if (QFileInfo(chemins::versLocal(chemins::joindre(site, d))).isWritable())
-            dossiers.push_back(nompropre(d));
+    for (const std::string& d : fichiers::lister(dossier, "*", fichiers::Sorte::Dossiers, false))
+        if (QFileInfo(chemins::versLocal(chemins::joindre(dossier, d))).isWritable())
+            dossiers.push_back(d);
+    return dossiers;
+}
+
+std::vector<std::string> dossierssite(const std::string& site)
+{
+    std::vector<std::string> dossiers = dossiersvisibles(site);
+    for (std::string& d : dossiers)
+        d = nompropre(d);
     return dossiers;
 }
 

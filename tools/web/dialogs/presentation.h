@@ -46,6 +46,9 @@ std::optional<uint32_t> choisircouleur(const std::string& dossier, uint32_t depa
 // name chosen (empty when confirmed without one), nothing when left.
 std::optional<std::string> choisirimage(const std::string& dossier, int32_t ancrex, int32_t ancrey);
 
+// The sub-folders of a folder that are neither hidden nor read-only, in
+// the listing's order, as named on the disk.
+std::vector<std::string> dossiersvisibles(const std::string& dossier);
 // The sub-folders of a site that the link dialogs offer (neither hidden nor
 // read-only), in the listing's order, as shown (first letter in capitals).
 std::vector<std::string> dossierssite(const std::string& site);

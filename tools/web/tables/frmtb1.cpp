@@ -96,6 +96,8 @@ Frmtb1::Frmtb1() : Form("Frmtb1")
                 chargerimage(n);
             else if (i == 1)
                 effacerimage(n);
+            else if (i == 2)
+                voirimage(n);
         });
     onQueryUnload = [this](int&, int) {
         forms::cederSiSaisie();
@@ -189,14 +191,12 @@ void Frmtb1::concevoir()
         temoins[std::size_t(i)]->move(i == 1 ? 6925 : 4625, places[std::size_t(i)].second, 285, 330);
         temoins[std::size_t(i)]->setBackColor(0);
     }
-    const std::array<forms::PictureBox*, 6> apercus{&Picture1, &Picture2, &Picture3,
-                                                    &Picture4, &Picture5, &Picture6};
     const std::array<forms::ControlArray<controls::FlatBtn>*, 6> images{&Label10, &Label11, &Label24,
                                                                         &Label25, &Label26, &Label9};
     for (int n = 0; n < 6; ++n) {
         const float x = 360 + 2310 * float(n);
-        apercus[std::size_t(n)]->move(x, 5370, 2255, 1620);
-        apercus[std::size_t(n)]->setPicture(QImage());
+        apercus()[std::size_t(n)]->move(x, 5370, 2255, 1620);
+        apercus()[std::size_t(n)]->setPicture(QImage());
         forms::ControlArray<controls::FlatBtn>& b = *images[std::size_t(n)];
         for (int i = 0; i < 3; ++i)
             boutonplat(b[i]);
@@ -296,27 +296,41 @@ void Frmtb1::choisircouleur(int n)
     }
 }
 
+std::array<forms::PictureBox*, 6> Frmtb1::apercus()
+{
+    return {&Picture1, &Picture2, &Picture3, &Picture4, &Picture5, &Picture6};
+}
+
 void Frmtb1::chargerimage(int n)
 {
     const auto nom = choix.image();
     if (!nom)
         return;
     rimage[std::size_t(n)] = *nom;
-    const std::array<forms::PictureBox*, 6> apercus{&Picture1, &Picture2, &Picture3,
-                                                    &Picture4, &Picture5, &Picture6};
-    const QImage i(chemins::versLocal(chemins::joindre(arlin2, *nom)));
+    const QImage i(chemins::versLocal(arlin2 + *nom));
     if (!i.isNull())
-        apercus[std::size_t(n)]->setPicture(i);
+        apercus()[std::size_t(n)]->setPicture(i);
 }
 
 void Frmtb1::effacerimage(int n)
 {
     if (rimage[std::size_t(n)].empty())
         return;
-    const std::array<forms::PictureBox*, 6> apercus{&Picture1, &Picture2, &Picture3,
-                                                    &Picture4, &Picture5, &Picture6};
-    apercus[std::size_t(n)]->setPicture(QImage());
+    apercus()[std::size_t(n)]->setPicture(QImage());
     rimage[std::size_t(n)].clear();
+}
+
+void Frmtb1::voirimage(int n)
+{
+    const std::string nom = rimage[std::size_t(n)];
+    const std::string chemin = arlin2 + nom;
+    if (nom.empty() || !fichiers::existe(chemin) || !editeurimage)
+        return;
+    forms::Screen::setMousePointer(13);
+    editeurimage(*this, chemin, arlin2, nom);
+    forms::Screen::setMousePointer(0);
+    // What was saved in the editor shows.
+    montrerimage(n);
 }
 
 pageweb::DescriptionTableau Frmtb1::description()
@@ -471,13 +485,11 @@ void Frmtb1::appliquer(const pageweb::ModeleTableau& m)
 
 void Frmtb1::montrerimage(int n)
 {
-    const std::array<forms::PictureBox*, 6> apercus{&Picture1, &Picture2, &Picture3,
-                                                    &Picture4, &Picture5, &Picture6};
     std::string& nom = rimage[std::size_t(n)];
     const QImage i = nom.empty() ? QImage() : QImage(chemins::versLocal(arlin2 + nom));
     if (!nom.empty() && !fichiers::estFichier(arlin2 + nom))
         nom.clear(); // a missing picture is no longer used
-    apercus[std::size_t(n)]->setPicture(i);
+    apercus()[std::size_t(n)]->setPicture(i);
 }
 
 void Frmtb1::listemodeles()

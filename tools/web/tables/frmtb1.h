@@ -55,6 +55,11 @@ public:
         std::function<void(const std::string&)> message;
     };
     Choix choix;
+    // How a picture opens in the image editor, modally over the designer:
+    // its whole path, its folder and its name (the program sets it).
+    std::function<void(forms::Form& proprietaire, const std::string& chemin, const std::string& dossier,
+                       const std::string& nom)>
+        editeurimage;
 
     // The table as the controls describe it (the percentages held to 100
     // and written back into their boxes).
@@ -65,6 +70,7 @@ public:
     void choisircouleur(int n);
     void chargerimage(int n);
     void effacerimage(int n);
+    void voirimage(int n);
     void visualiser();
     void exporter();
     // The templates of the page's folder (73.103).
@@ -114,6 +120,7 @@ private:
     pageweb::ModeleTableau modele();
     void appliquer(const pageweb::ModeleTableau& m);
     void montrerimage(int n);
+    std::array<forms::PictureBox*, 6> apercus();
     int colonnes_ = 0;
     bool exporte_ = false;
     // Table, border, columns 1 to 4, head cells.

@@ -5,6 +5,7 @@
 #include "tests/support/testenv.h"
 
 #include <QFileInfo>
+#include <QImage>
 #include <gtest/gtest.h>
 
 using namespace Module1;
@@ -92,6 +93,34 @@ TEST_F(Designer, PreviewedThenExportedThroughTheTableFile)
         << tab.toStdString();
     EXPECT_EQ(tab.count("<TD "), 6) << "two rows of three";
     EXPECT_TRUE(tab.endsWith("</TABLE>\r\n\r\n"));
+}
+
+TEST_F(Designer, APictureOpenedInTheImageEditorShowsWhatWasSavedThere)
+{
+    QImage rouge(4, 4, QImage::Format_RGB32);
+    rouge.fill(Qt::red);
+    ASSERT_TRUE(rouge.save(dossier + "/fond.png"));
+    f.choix.image = [] { return std::optional<std::string>("fond.png"); };
+    std::vector<std::string> ouverts;
+    f.editeurimage = [&](forms::Form& proprietaire, const std::string& chemin, const std::string& d,
+                         const std::string& nom) {
+        EXPECT_EQ(&proprietaire, &f);
+        ouverts.push_back(chemin + "|" + d + "|" + nom);
+        QImage bleu(8, 6, QImage::Format_RGB32);
+        bleu.fill(Qt::blue);
+        bleu.save(chemins::versLocal(chemin));
+    };
+    f.Label11[2].onClick.raise();
+    EXPECT_TRUE(ouverts.empty()) << "no picture: nothing";
+    f.Label11[0].onClick.raise();
+    f.Label11[2].onClick.raise();
+    ASSERT_EQ(ouverts.size(), 1u);
+    EXPECT_EQ(ouverts[0], f.arlin2 + "fond.png|" + f.arlin2 + "|fond.png");
+    EXPECT_EQ(f.Picture2.picture().size(), QSize(8, 6));
+    EXPECT_EQ(f.Picture2.picture().pixelColor(0, 0), QColor(Qt::blue));
+    ASSERT_TRUE(QFile::remove(dossier + "/fond.png"));
+    f.Label11[2].onClick.raise();
+    EXPECT_EQ(ouverts.size(), 1u) << "a picture gone: nothing";
 }
 
 TEST_F(Designer, ClosedWithoutExportAnswersNothing)
