@@ -20,6 +20,9 @@ const std::vector<ConceptionDhtml>& conceptionfrmdhtml()
         {"FontCombo", -1, {8540, 10380, 3360, 330}}, {"FontSizeCombo", -1, {11880, 10320, 600, 330}},
         {"Toolbar1", -1, {12720, 10440, 6160, 330}}, {"Combo3", -1, {13440, 10440, 2180, 330}},
         {"Combo4", -1, {16200, 10440, 2180, 330}},   {"Animat1", -1, {9000, 4680, 1965, 1965}},
+        {"Picture8", -1, {9840, 160, 3370, 9735}},   {"Shape4", 5, {0, 0, 3375, 9600}},
+        {"Bur4", -1, {165, 765, 3045, 8685}},        {"Xcomm1", 11, {2880, 120, 330, 330}},
+        {"Xcomm1", 12, {165, 360, 1440, 330}},       {"Xcomm1", 13, {1770, 360, 1440, 330}},
     };
     return controles;
 }
@@ -84,6 +87,12 @@ std::vector<PlaceNommee> disposerdhtml(int32_t W, int32_t H)
     at("FontSizeCombo").gauche = t1.gauche - at("FontSizeCombo").largeur - 60;
     at("FontCombo").largeur = at("FontSizeCombo").gauche - at("FontCombo").gauche - 60;
     at("TTCom2").gauche = s0.gauche + s0.largeur - 500;
+    PlaceDhtml& p8 = at("Picture8");
+    p8.haut = 160;
+    p8.hauteur = s3.haut - 260;
+    p8.gauche = s0.gauche - p8.largeur - 80;
+    at("Shape4", 5).hauteur = p8.hauteur;
+    at("Bur4").hauteur = p8.hauteur - at("Bur4").haut - 160;
 
     std::vector<PlaceNommee> ordre;
     for (const ConceptionDhtml& c : conceptionfrmdhtml()) {

@@ -53,6 +53,15 @@ FrmDhtml::FrmDhtml() : Form("FrmDhtml"), images_(std::make_unique<ImagesDhtml>()
             Toolbar1_ButtonMenuClick(cles[entree]);
     };
     TTCom2.onClick = [this] { TTCom2_Click(); };
+    Bur4.onItemClick = [this](std::optional<controls::cToolItem>& article, int, int, float, float) {
+        if (article)
+            Bur4_ItemClick(article->Key().valeur, article->Caption().valeur);
+    };
+    Bur4.onItemDblClick = [this](controls::cToolItem& article, int, int, float, float) {
+        Bur4_ItemDblClick(article.Key().valeur, article.Caption().valeur);
+    };
+    for (controls::FlatBtn* b : {&Xcomm1_11, &Xcomm1_12, &Xcomm1_13})
+        b->onClick = [this, b] { Xcomm1_Click(b->index()); };
     DHTMLEdit1.surSourisBas = [this] {
         if (QWidget* w = fenetreQt(); w && !w->focusWidget())
             setFocus();
@@ -140,6 +149,10 @@ void FrmDhtml::concevoir()
     creerbarres();
     Bur1.setImageList(&imagesbarres_);
     Bur2.setImageList(&imagesbarres_);
+    Bur4.setImageList(&imagesbarres_);
+    Picture8.setVisible(false);
+    fichierbiblio.clear();
+    nomscriptbiblio.clear();
     disposer();
     Bur2.Bars().Add("bureau", {}, nompropre(texte(599)), -1);
     documentpret = false;
@@ -193,7 +206,7 @@ void FrmDhtml::placercontroles()
         if (forms::Control* controle = controlenomme(c.nom, c.index))
             controle->move(float(c.place.gauche), float(c.place.haut), float(c.place.largeur),
                            float(c.place.hauteur));
-    for (forms::Shape* s : {&Shape4_0, &Shape4_4, &Shape4_2, &Shape4_3}) {
+    for (forms::Shape* s : {&Shape4_0, &Shape4_4, &Shape4_2, &Shape4_3, &Shape4_5}) {
         s->setShape(0);
         s->setBorderColor(0xB0B0B0);
     }
@@ -211,6 +224,11 @@ void FrmDhtml::placercontroles()
         t->setImageList(images_.get());
     }
     TTCom2.setCaption("X");
+    Picture8.setBorderStyle(0);
+    Picture8.setBackColor(0xEEEEEE);
+    Xcomm1_11.setCaption("X");
+    Xcomm1_12.setCaption(texte(363));
+    Xcomm1_13.setCaption(texte(706));
     DHTMLEdit1.setAppearance(0);
     // The engine's waits end after 10 s, or at once when the window closes;
     // the run-time window's escape is not theirs.

@@ -120,6 +120,25 @@ public:
     // Shows the font name and size at the selection in the two lists.
     void afficherpolice();
 
+    // The script library panel (frmdhtml_scripts.cpp): the entry last
+    // chosen (its file's path in lower case, its caption), the panel's
+    // list and buttons, and the text runner.
+    std::string fichierbiblio, nomscriptbiblio;
+    static std::string dossierbiblio();
+    // The runners' work folder, gone after each run.
+    static std::string dossiertravail();
+    void chargebiblio();
+    void razbiblio();
+    void ouvrirbiblio();
+    void Bur4_ItemClick(const std::string& cle, const std::string& legende);
+    void Bur4_ItemDblClick(const std::string& cle, const std::string& legende);
+    void Xcomm1_Click(int index);
+    // Runs a script text: the library file's (`bibliotheque`), or the
+    // previewed page's block.
+    void execscript(const std::string& nom, bool bibliotheque);
+    // Hides the side panels, as every menu command and format button does.
+    void masquerpanneaux();
+
     // What the user answers (tests put their own in): the choice box in
     // layout 0 (7: the first button), in layout 2 (6, 7, 8 for its three
     // buttons), the prompt (the text, or nothing when not validated) and
@@ -184,6 +203,12 @@ public:
     ocx::Toolbar Toolbar1{*this, "Toolbar1"};
     forms::ComboBox Combo3{*this, "Combo3"};
     forms::ComboBox Combo4{*this, "Combo4"};
+    forms::PictureBox Picture8{*this, "Picture8"};
+    forms::Shape Shape4_5{Picture8, "Shape4", 5};
+    controls::ToolBoxBarCtl Bur4{Picture8, "Bur4"};
+    controls::FlatBtn Xcomm1_11{Picture8, "Xcomm1", 11};
+    controls::FlatBtn Xcomm1_12{Picture8, "Xcomm1", 12};
+    controls::FlatBtn Xcomm1_13{Picture8, "Xcomm1", 13};
 
 protected:
     void concevoir() override;
@@ -237,6 +262,13 @@ private:
     void chargermodele();
     void stockermodele();
     void supprimermodele();
+    // The script panel's steps and the runs (frmdhtml_scripts.cpp).
+    void insererscript();
+    void retirerscript();
+    std::optional<std::string> scriptprevisualise();
+    void executer(const std::string& web);
+    void viderdossiertravail();
+    void finexecution();
     // The state block for tests (frmdhtml_etat.cpp).
     void ecrireetat(QJsonObject& bloc);
 

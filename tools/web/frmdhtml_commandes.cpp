@@ -43,6 +43,7 @@ bool commandelibre(const std::string& cle)
 
 void FrmDhtml::MMenub_ButtonMenuClick(int bouton, int entree)
 {
+    masquerpanneaux();
     if (bouton == 5)
         return; // the bank's programs: not here yet
     const ocx::Toolbar::Bouton* b = MMenub.button(bouton);
@@ -82,6 +83,10 @@ void FrmDhtml::commande(const std::string& cle)
         }
     if (insertion(cle))
         return;
+    if (cle == "scrvexo") {
+        ouvrirbiblio();
+        return;
+    }
     if (cle == "graphique" || cle == "texteed" || cle == "archive" || cle == "doc")
         dialogues.message(indisponible);
 }

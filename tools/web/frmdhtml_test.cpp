@@ -7,7 +7,14 @@
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
+#include "script/compiler/stockscripts.h"
+#include "script/installation/installation.h"
+#include "script/instructions/fichiers_etat.h"
 #include "script/instructions/transmit.h"
+#include "script/interpreter/essais.h"
+#include "script/interpreter/vexo.h"
+#include "script/runwindow/etatfenetre.h"
+#include "script/runwindow/frmvexo1.h"
 #include "start/globales.h"
 #include "start/textes.h"
 #include "tests/support/testenv.h"
@@ -596,3 +603,136 @@ TEST_F(InsertionsEditeur, FragmentsGoIntoThePage)
 }
 
 } // namespace
+
+// The script library panel over a page open in the edit view.
+class BibliothequeEditeur : public InsertionsEditeur
+{
+protected:
+    void SetUp() override
+    {
+        InsertionsEditeur::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        const QString biblio = base + "/data/vexo/vexo4";
+        ASSERT_TRUE(testenv::writeFile(biblio + "/jeux/de.dat", "A = 1\r\n"));
+        ASSERT_TRUE(testenv::writeFile(biblio + "/Outils/menu.dat", "\tB = 2!\r\nC = 3\r\n"));
+        ASSERT_TRUE(QDir().mkpath(biblio + "/vide"));
+    }
+    std::string menu() const { return cp1252::lower(f.dossierbiblio() + "\\outils\\menu.dat"); }
+    static std::string bloc(const std::string& script) { return "<script language=\"vexoscript\">" + script; }
+};
+
+TEST_F(BibliothequeEditeur, TheLibraryListedAndAScriptPutIntoThePageAndTakenOut)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(f.Picture8.visible());
+    f.commande("scrvexo");
+    EXPECT_TRUE(f.Picture8.visible());
+    EXPECT_EQ(legendes(f.Bur4), (Liste{"[Jeux]", "De", "[Outils]", "Menu", "[Vide]"}));
+
+    // Nothing chosen: nothing asked, nothing done.
+    const std::string avant = lu();
+    f.Xcomm1_Click(12);
+    EXPECT_TRUE(questions.empty());
+
+    f.Bur4_ItemClick(menu(), "Menu");
+    f.Xcomm1_Click(12);
+    EXPECT_EQ(questions, (Liste{"Inserer : Menu", "texte 510"}));
+    std::string p = page();
+    const std::size_t b = p.find("<script language=\"vexoscript\">");
+    ASSERT_NE(b, std::string::npos) << p;
+    EXPECT_NE(p.find("b = 2c = 3", b), std::string::npos) << p;
+    EXPECT_LT(b, p.find("</head>"));
+    EXPECT_NE(p.find("un mot"), std::string::npos);
+
+    // Another script replaces the block; a refusal changes nothing.
+    f.Bur4_ItemClick(cp1252::lower(f.dossierbiblio() + "\\jeux\\de.dat"), "De");
+    f.Xcomm1_Click(12);
+    p = page();
+    EXPECT_EQ(fois(p, "vexoscript"), 1u) << p;
+    EXPECT_NE(p.find("a = 1"), std::string::npos) << p;
+    const std::string insere = lu();
+    f.dialogues.choix = [this](const std::string& premier, const std::string&) -> int16_t {
+        questions.push_back(premier);
+        return 8;
+    };
+    questions.clear();
+    f.Xcomm1_Click(13);
+    EXPECT_EQ(questions, (Liste{"Retirer le code vexoScript"}));
+    EXPECT_EQ(lu(), insere);
+
+    f.dialogues.choix = [](const std::string&, const std::string&) -> int16_t { return 7; };
+    f.Xcomm1_Click(13);
+    p = page();
+    EXPECT_EQ(p.find("vexoscript"), std::string::npos) << p;
+    EXPECT_NE(p.find("un mot"), std::string::npos);
+
+    // Its close button and any menu command hide the panel; the choice stays.
+    f.Xcomm1_Click(11);
+    EXPECT_FALSE(f.Picture8.visible());
+    EXPECT_EQ(f.nomscriptbiblio, "De");
+    f.commande("scrvexo");
+    EXPECT_TRUE(f.nomscriptbiblio.empty());
+    f.MMenub_ButtonMenuClick(1, 99);
+    EXPECT_FALSE(f.Picture8.visible());
+}
+
+TEST_F(BibliothequeEditeur, ALibraryScriptRunsFromADoubleClickInTheWorkFolder)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    dossiertelechargement = chemins::versWindows(base + "/Download");
+    Vexo::installertout();
+    Vexo::initsyntaxe();
+    const QString biblio = base + "/data/vexo/vexo4";
+    struct Vu {
+        double k = 0;
+        int16_t scripts = 0, origine = 0;
+        std::string web, programme;
+        bool donnees = false;
+    };
+    std::vector<Vu> vus;
+    Vexo::frmvexo1().onFinExecution = [&] {
+        vus.push_back({essais::nombre("k"), Vexo::nbscripts, origineexec, Vexo::origineweb, progcourant,
+                       QDir(base + "/Download/vexo/Jeu-ddn").exists()});
+    };
+    const struct {
+        const char* texte;
+        double k;
+        int16_t scripts;
+    } cas[] = {
+        {"k = 5\r\n", 5, 1},
+        {"k = 7\r\n! [GRP020] la suite\r\nk = 8\r\n! [GRP030]\r\nk = 9\r\n", 7, 3},
+        {"k = 4\r\n! [GRP020]\r\nk = 8\r\n! [GRP040]\r\nk = 9\r\n", 4, 2},
+    };
+    for (const auto& c : cas) {
+        ASSERT_TRUE(testenv::writeFile(biblio + "/jeux/jeu.dat", c.texte));
+        vus.clear();
+        f.chargebiblio();
+        f.Bur4_ItemDblClick(cp1252::lower(f.dossierbiblio() + "\\jeux\\jeu.dat"), "Jeu");
+        ASSERT_EQ(vus.size(), 1u) << c.texte;
+        EXPECT_EQ(vus[0].k, c.k) << c.texte;
+        EXPECT_EQ(vus[0].scripts, c.scripts) << c.texte;
+        EXPECT_EQ(vus[0].origine, 10);
+        EXPECT_EQ(vus[0].web, "") << "the user's own script runs as desk programs do";
+        EXPECT_EQ(vus[0].programme, chemins::versWindows(base + "/Download/vexo/Jeu.bin"));
+        EXPECT_TRUE(vus[0].donnees);
+        EXPECT_FALSE(QDir(base + "/Download/vexo").exists());
+        EXPECT_EQ(f.operationencours, 0);
+        EXPECT_EQ(forms::instance<FrmVexo>().gti, 1);
+        EXPECT_EQ(origineexec, 0);
+    }
+
+    // A script that does not compile opens nothing; a run already going
+    // keeps a second one out; a file gone since the listing runs nothing.
+    ASSERT_TRUE(testenv::writeFile(biblio + "/jeux/jeu.dat", "k = = (\r\n"));
+    vus.clear();
+    f.Bur4_ItemDblClick(cp1252::lower(f.dossierbiblio() + "\\jeux\\jeu.dat"), "Jeu");
+    f.operationencours = 1;
+    f.Bur4_ItemDblClick(cp1252::lower(f.dossierbiblio() + "\\jeux\\de.dat"), "De");
+    f.operationencours = 0;
+    ASSERT_TRUE(QFile::remove(biblio + "/jeux/jeu.dat"));
+    f.Bur4_ItemDblClick(cp1252::lower(f.dossierbiblio() + "\\jeux\\jeu.dat"), "Jeu");
+    EXPECT_TRUE(vus.empty());
+    EXPECT_EQ(f.operationencours, 0);
+    EXPECT_FALSE(QDir(base + "/Download/vexo").exists());
+    Vexo::frmvexo1().onFinExecution = nullptr;
+}

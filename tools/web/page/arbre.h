@@ -42,4 +42,19 @@ std::vector<PageSite> pages(std::string_view site);
 std::vector<std::string> listenoms(std::string_view site, std::string_view extension);
 std::string fichiernom(std::string_view site, std::string_view nom, std::string_view extension);
 
+// The script library (a folder of categories, each holding ".dat"
+// scripts): its categories as they are listed (not hidden, writable), each
+// with its scripts. Keys are lower case: the category's folder name, and a
+// script's whole path; captions go through `nompropre`.
+struct ScriptBiblio {
+    std::string cle;
+    std::string legende;
+};
+struct Categorie {
+    std::string cle;
+    std::string legende;
+    std::vector<ScriptBiblio> scripts;
+};
+std::vector<Categorie> bibliotheque(std::string_view dossier);
+
 } // namespace pageweb

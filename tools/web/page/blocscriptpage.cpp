@@ -64,6 +64,20 @@ std::optional<std::string> retirerbloc(std::string_view page)
     return std::string(page.substr(0, e->first)) + std::string(page.substr(e->second));
 }
 
+std::optional<std::string> scriptdubloc(std::string_view page)
+{
+    const auto e = etendue(page);
+    if (!e)
+        return std::nullopt;
+    const Bloc b = blocscript(page);
+    std::string_view texte = page.substr(b.contenu, b.fin - b.contenu);
+    while (!texte.empty() && (texte.front() == '\r' || texte.front() == '\n' || texte.front() == ' '))
+        texte.remove_prefix(1);
+    while (!texte.empty() && (texte.back() == '\r' || texte.back() == '\n' || texte.back() == ' '))
+        texte.remove_suffix(1);
+    return std::string(texte);
+}
+
 std::vector<std::string> decouperscripts(std::string_view texte)
 {
     std::vector<std::string> scripts;

@@ -28,6 +28,10 @@ std::optional<std::string> insererbloc(std::string_view page, std::string_view s
 // it has none or the block has no "</script>".
 std::optional<std::string> retirerbloc(std::string_view page);
 
+// The script the page's block holds, trimmed of blanks and line ends;
+// nothing when the page has no closed block.
+std::optional<std::string> scriptdubloc(std::string_view page);
+
 // A script text split into the scripts of a program: script k (k = 2, 3,
 // ...) begins at the first "! [GRP" + 10 x k in three digits or more + "]"
 // after the one before. Each script but the last ends with that marker's
