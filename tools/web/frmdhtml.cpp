@@ -25,6 +25,7 @@
 #include "tools/web/page/pagevierge.h"
 
 #include <QFontDatabase>
+#include <QTimer>
 #include <QWidget>
 
 #include <cmath>
@@ -53,6 +54,17 @@ FrmDhtml::FrmDhtml() : Form("FrmDhtml"), images_(std::make_unique<ImagesDhtml>()
             Toolbar1_ButtonMenuClick(cles[entree]);
     };
     TTCom2.onClick = [this] { TTCom2_Click(); };
+    Combo1.onClick = [this] { listedossiersprojet(); };
+    List2.onClick = [this] { List2_Click(); };
+    MMenub1.onButtonMenuClick = [this](int, int entree) { MMenub1_ButtonMenuClick(entree); };
+    // Read once the engine's own end-of-load handling is over.
+    Web1.surfin = [this] {
+        if (QWidget* w = fenetreQt())
+            QTimer::singleShot(0, w, [this] {
+                if (isLoaded())
+                    Web1_NavigateComplete();
+            });
+    };
     Bur4.onItemClick = [this](std::optional<controls::cToolItem>& article, int, int, float, float) {
         if (article)
             Bur4_ItemClick(article->Key().valeur, article->Caption().valeur);
@@ -60,7 +72,8 @@ FrmDhtml::FrmDhtml() : Form("FrmDhtml"), images_(std::make_unique<ImagesDhtml>()
     Bur4.onItemDblClick = [this](controls::cToolItem& article, int, int, float, float) {
         Bur4_ItemDblClick(article.Key().valeur, article.Caption().valeur);
     };
-    for (controls::FlatBtn* b : {&Xcomm1_11, &Xcomm1_12, &Xcomm1_13})
+    for (controls::FlatBtn* b : {&Xcomm1_4, &Xcomm1_5, &Xcomm1_6, &Xcomm1_7, &Xcomm1_8, &Xcomm1_9, &Xcomm1_11,
+                                 &Xcomm1_12, &Xcomm1_13})
         b->onClick = [this, b] { Xcomm1_Click(b->index()); };
     DHTMLEdit1.surSourisBas = [this] {
         if (QWidget* w = fenetreQt(); w && !w->focusWidget())
@@ -151,6 +164,14 @@ void FrmDhtml::concevoir()
     Bur2.setImageList(&imagesbarres_);
     Bur4.setImageList(&imagesbarres_);
     Picture8.setVisible(false);
+    Picture4.setVisible(false);
+    Combo1.clear();
+    for (int i = 1; i <= 12; ++i)
+        Combo1.addItem(nompropre(texte(9)) + " " + std::to_string(i));
+    programmesmenu.fill({});
+    scriptmenu = 0;
+    derniereadresse.clear();
+    lancementencours = 0;
     fichierbiblio.clear();
     nomscriptbiblio.clear();
     disposer();
@@ -224,8 +245,16 @@ void FrmDhtml::placercontroles()
         t->setImageList(images_.get());
     }
     TTCom2.setCaption("X");
-    Picture8.setBorderStyle(0);
-    Picture8.setBackColor(0xEEEEEE);
+    for (forms::PictureBox* p : {&Picture4, &Picture8}) {
+        p->setBorderStyle(0);
+        p->setBackColor(0xEEEEEE);
+    }
+    Xcomm1_9.setCaption(texte(3) + "  >>>");
+    Xcomm1_4.setCaption(texte(3) + "  >>>");
+    Xcomm1_5.setCaption(texte(25));
+    Xcomm1_6.setCaption(texte(25));
+    Xcomm1_7.setCaption(texte(151));
+    Xcomm1_8.setCaption(texte(2));
     Xcomm1_11.setCaption("X");
     Xcomm1_12.setCaption(texte(363));
     Xcomm1_13.setCaption(texte(706));

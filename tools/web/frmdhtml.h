@@ -15,6 +15,7 @@
 #include "controls/toolboxbar.h"
 #include "platform/forms/combobox.h"
 #include "platform/forms/form.h"
+#include "platform/forms/listbox.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/shape.h"
 #include "platform/forms/textbox.h"
@@ -24,6 +25,8 @@
 #include "tools/web/page/fragments.h"
 
 #include <QJsonObject>
+
+#include <array>
 
 #include <cstdint>
 #include <functional>
@@ -139,6 +142,27 @@ public:
     // Hides the side panels, as every menu command and format button does.
     void masquerpanneaux();
 
+    // The publication panel (frmdhtml_programmes.cpp): desk programs packed
+    // beside the page, the page's mark, the preview's program menu and its
+    // runs. `programmesmenu[i]` is the program of entry i (1..50), "" for
+    // none; `scriptmenu` 1 when entry 1 is the page's script.
+    std::array<std::string, 51> programmesmenu;
+    int16_t scriptmenu = 0;
+    std::string derniereadresse;
+    int16_t lancementencours = 0;
+    void ouvrirprogrammes();
+    void listedossiersprojet();
+    void List2_Click();
+    void listeprogrammessite();
+    // Mode 0: List1 from the editor's page; else the preview's menu from
+    // the previewed page.
+    void lireprogrammespage(int mode);
+    void Web1_NavigateComplete();
+    void MMenub1_ButtonMenuClick(int entree);
+    void execpaquet(int n);
+    // The desk folder of Combo1's entry ("" when none).
+    std::string dossierprojet();
+
     // What the user answers (tests put their own in): the choice box in
     // layout 0 (7: the first button), in layout 2 (6, 7, 8 for its three
     // buttons), the prompt (the text, or nothing when not validated) and
@@ -203,6 +227,18 @@ public:
     ocx::Toolbar Toolbar1{*this, "Toolbar1"};
     forms::ComboBox Combo3{*this, "Combo3"};
     forms::ComboBox Combo4{*this, "Combo4"};
+    forms::PictureBox Picture4{*this, "Picture4"};
+    forms::ComboBox Combo1{Picture4, "Combo1"};
+    forms::ListBox List2{Picture4, "List2"};
+    forms::ListBox List4{Picture4, "List4"};
+    forms::ListBox List3{Picture4, "List3"};
+    forms::ListBox List1{Picture4, "List1"};
+    controls::FlatBtn Xcomm1_9{Picture4, "Xcomm1", 9};
+    controls::FlatBtn Xcomm1_5{Picture4, "Xcomm1", 5};
+    controls::FlatBtn Xcomm1_4{Picture4, "Xcomm1", 4};
+    controls::FlatBtn Xcomm1_6{Picture4, "Xcomm1", 6};
+    controls::FlatBtn Xcomm1_7{Picture4, "Xcomm1", 7};
+    controls::FlatBtn Xcomm1_8{Picture4, "Xcomm1", 8};
     forms::PictureBox Picture8{*this, "Picture8"};
     forms::Shape Shape4_5{Picture8, "Shape4", 5};
     controls::ToolBoxBarCtl Bur4{Picture8, "Bur4"};
@@ -240,6 +276,8 @@ private:
     std::optional<std::string> nomsaisi(int legende, const std::string& depart);
     bool ecrirefichiersite(const std::string& dossier);
     bool supprimer(const std::string& chemin);
+    // " (définitif)" for what the trash cannot take, for the confirmation.
+    static std::string suffixecorbeille(const std::string& chemin);
     void crtheme();
     void suptheme();
     void renthm();
@@ -269,8 +307,33 @@ private:
     void executer(const std::string& web);
     void viderdossiertravail();
     void finexecution();
+    // The publication panel's buttons (frmdhtml_programmes.cpp).
+    void publierprogramme();
+    void supprimerpublie();
+    void ajouterpage();
+    void retirerprogrammepage();
+    void nettoyerpage();
+    void fermerprogrammes();
+    // Writes a changed page text as the open page, then reloads it.
+    void ecriremarque(const std::string& texte);
+    // The open page reloaded, after the unsaved-changes question.
+    void rechargerpage();
     // The state block for tests (frmdhtml_etat.cpp).
     void ecrireetat(QJsonObject& bloc);
+
+    // The preview's waits end by the editor's rule (after their delay, or
+    // when the window closes) while it lasts, whatever rule a run set.
+    class AttenteApercu
+    {
+    public:
+        explicit AttenteApercu(FrmDhtml& f);
+        ~AttenteApercu();
+        AttenteApercu(const AttenteApercu&) = delete;
+        AttenteApercu& operator=(const AttenteApercu&) = delete;
+
+    private:
+        std::function<bool()> garde_;
+    };
 
     int16_t outilprecedent_ = 0;
     // The tidied page as last loaded or saved: what `modifie` compares to.

@@ -87,6 +87,10 @@ void FrmDhtml::commande(const std::string& cle)
         ouvrirbiblio();
         return;
     }
+    if (cle == "vexo") {
+        ouvrirprogrammes();
+        return;
+    }
     if (cle == "graphique" || cle == "texteed" || cle == "archive" || cle == "doc")
         dialogues.message(indisponible);
 }
@@ -139,7 +143,7 @@ bool FrmDhtml::supprimer(const std::string& chemin)
     return fichiers::supprimerFichier(chemin);
 }
 
-static std::string suffixecorbeille(const std::string& chemin)
+std::string FrmDhtml::suffixecorbeille(const std::string& chemin)
 {
     return corbeille::peutRecevoir(chemin) ? std::string()
                                            : " (d\xE9"

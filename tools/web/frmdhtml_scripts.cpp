@@ -38,6 +38,7 @@ std::string FrmDhtml::dossiertravail()
 
 void FrmDhtml::masquerpanneaux()
 {
+    Picture4.setVisible(false);
     Picture8.setVisible(false);
 }
 
@@ -91,6 +92,24 @@ void FrmDhtml::ouvrirbiblio()
 void FrmDhtml::Xcomm1_Click(int index)
 {
     switch (index) {
+    case 4:
+        ajouterpage();
+        break;
+    case 5:
+        supprimerpublie();
+        break;
+    case 6:
+        retirerprogrammepage();
+        break;
+    case 7:
+        nettoyerpage();
+        break;
+    case 8:
+        fermerprogrammes();
+        break;
+    case 9:
+        publierprogramme();
+        break;
     case 11:
         Picture8.setVisible(false);
         etatachange();
@@ -197,7 +216,7 @@ void FrmDhtml::execscript(const std::string& nom, bool bibliotheque)
         finexecution();
         return;
     }
-    executer(bibliotheque ? std::string() : Web1.adresse());
+    executer(bibliotheque ? std::string() : chemincourant());
     operationencours = 0;
     finexecution();
 }
@@ -205,6 +224,7 @@ void FrmDhtml::execscript(const std::string& nom, bool bibliotheque)
 // The previewed page's script, as the preview shows the page.
 std::optional<std::string> FrmDhtml::scriptprevisualise()
 {
+    const AttenteApercu attente(*this);
     const auto html = Web1.html();
     if (!html)
         return std::nullopt;

@@ -1,15 +1,20 @@
 #include "tools/web/frmdhtml.h"
 
+#include "archive/tarvo.h"
 #include "common/nomvalide.h"
+#include "desk/fichiers/programme.h"
 #include "desk/frmvexo.h"
+#include "dialogs/frmopt1.h"
 #include "platform/forms/application.h"
 #include "platform/forms/ecran.h"
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
+#include "platform/fs/packer.h"
 #include "platform/text/cp1252.h"
 #include "script/compiler/stockscripts.h"
 #include "script/installation/installation.h"
 #include "script/instructions/fichiers_etat.h"
+#include "script/instructions/instructionssysteme.h"
 #include "script/instructions/transmit.h"
 #include "script/interpreter/essais.h"
 #include "script/interpreter/vexo.h"
@@ -17,6 +22,7 @@
 #include "script/runwindow/frmvexo1.h"
 #include "start/globales.h"
 #include "start/textes.h"
+#include "tests/support/quand_visible.h"
 #include "tests/support/testenv.h"
 #include "tools/web/page/fragments.h"
 #include "tools/web/page/pagevierge.h"
@@ -735,4 +741,185 @@ TEST_F(BibliothequeEditeur, ALibraryScriptRunsFromADoubleClickInTheWorkFolder)
     EXPECT_EQ(f.operationencours, 0);
     EXPECT_FALSE(QDir(base + "/Download/vexo").exists());
     Vexo::frmvexo1().onFinExecution = nullptr;
+}
+
+// The publication panel over a page open in the edit view, desk 2 holding
+// a program with its data folder.
+class PublicationEditeur : public BibliothequeEditeur
+{
+protected:
+    QString projet;
+    void SetUp() override
+    {
+        BibliothequeEditeur::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        dossiertelechargement = chemins::versWindows(base + "/Download");
+        Vexo::installertout();
+        Vexo::initsyntaxe();
+        projet = base + "/data/vexo/vexo3/projet2/Jeux";
+        std::string paquet;
+        ASSERT_TRUE(packer::compresserOctets(textetravail(0, {"k = 12\r\n"}, nullptr), paquet));
+        ASSERT_TRUE(testenv::writeFile(projet + "/jeu de des.bin", QByteArray::fromStdString(paquet)));
+        ASSERT_TRUE(testenv::writeFile(projet + "/jeu de des-ddn/scores.txt", "10\r\n"));
+        ASSERT_TRUE(testenv::writeFile(projet + "/jeu de des-ddn/images/de.bmp", "BM"));
+        ASSERT_TRUE(QDir().mkpath(projet + "/jeu de des-ddn/vide"));
+    }
+    static Liste lignes(forms::ListBox& l)
+    {
+        Liste t;
+        for (int i = 0; i < l.listCount(); ++i)
+            t.push_back(l.list(i));
+        return t;
+    }
+    QByteArray fichierpage() { return testenv::readFile(racine() + "/a/p.html"); }
+    QString archive() const { return racine() + "/a/jeu_de_des.bin"; }
+};
+
+TEST_F(PublicationEditeur, AProgramPublishedMarkedAndDeleted)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    f.commande("vexo");
+    EXPECT_TRUE(f.Picture4.visible());
+    EXPECT_TRUE(lignes(f.List2).empty()) << "desk 1 holds no folder";
+    f.Combo1.setListIndex(1);
+    ASSERT_EQ(lignes(f.List2), Liste{"Jeux"});
+    f.List2.setListIndex(0);
+    ASSERT_EQ(lignes(f.List4), Liste{"Jeu de des"});
+    f.List4.setListIndex(0);
+    f.Xcomm1_Click(9);
+    EXPECT_EQ(questions, Liste{"Exporter : Jeu de des"});
+    std::vector<tarvo::Entree> entrees;
+    ASSERT_TRUE(tarvo::lister(chemins::versWindows(archive()), entrees).ok());
+    Liste noms;
+    for (const auto& e : entrees)
+        noms.push_back(cp1252::lower(cp1252::replaceAll(e.nom, "/", "\\")));
+    std::sort(noms.begin(), noms.end());
+    EXPECT_EQ(noms, (Liste{"images\\de.bmp", "scores.txt", "vexo.bin"}));
+    EXPECT_FALSE(QFile::exists(projet + "/jeu de des-ddn/vexo.bin"));
+    ASSERT_EQ(lignes(f.List3), Liste{"Jeu de des"});
+
+    // Named in the page's mark, written to the page's file.
+    f.List3.setListIndex(0);
+    f.Xcomm1_Click(4);
+    EXPECT_TRUE(fichierpage().contains("<META content=vexo-jeu_de_des->")) << fichierpage().toStdString();
+    EXPECT_EQ(lignes(f.List1), Liste{"Jeu de des"});
+    EXPECT_FALSE(f.modifie());
+    const QByteArray marque = fichierpage();
+    f.Xcomm1_Click(4);
+    EXPECT_EQ(fichierpage(), marque) << "named once";
+
+    // Taken out of the mark: the line goes.
+    f.List1.setListIndex(0);
+    f.Xcomm1_Click(6);
+    EXPECT_FALSE(fichierpage().toLower().contains("content=vexo")) << fichierpage().toStdString();
+    EXPECT_TRUE(lignes(f.List1).empty());
+
+    // Deleted: the archive goes, the panel closes on the page.
+    questions.clear();
+    f.List3.setListIndex(0);
+    f.Xcomm1_Click(5);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].rfind("Supprimer : Jeu de des", 0), 0u);
+    EXPECT_FALSE(QFile::exists(archive()));
+    EXPECT_TRUE(lignes(f.List3).empty());
+    f.Xcomm1_Click(8);
+    EXPECT_FALSE(f.Picture4.visible());
+}
+
+TEST_F(PublicationEditeur, ThePreviewMenuListsTheScriptAndTheProgramAndRunsThem)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    f.commande("vexo");
+    f.Combo1.setListIndex(1);
+    f.List2.setListIndex(0);
+    f.List4.setListIndex(0);
+    f.Xcomm1_Click(9);
+    f.List3.setListIndex(0);
+    f.Xcomm1_Click(4);
+    f.commande("scrvexo");
+    ASSERT_TRUE(testenv::writeFile(base + "/data/vexo/vexo4/jeux/de.dat", "! Lancer ! le jeu\r\nk = 3\r\n"));
+    f.Bur4_ItemClick(cp1252::lower(f.dossierbiblio() + "\\jeux\\de.dat"), "De");
+    f.Xcomm1_Click(12);
+    ASSERT_TRUE(f.enregistrerpage());
+
+    f.Toolbar2_ButtonClick(3);
+    ASSERT_TRUE(forms::waitUntil([this] { return f.MMenub1.visible(); }, 20000) ==
+                forms::FinAttente::Condition);
+    EXPECT_EQ(f.scriptmenu, 1);
+    const ocx::Toolbar::Bouton* b = f.MMenub1.button(1);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->menu[0].texte, "Lancer");
+    EXPECT_EQ(b->menu[1].texte, "Jeu de des");
+    EXPECT_TRUE(b->menu[1].visible);
+    EXPECT_FALSE(b->menu[2].visible);
+    EXPECT_EQ(f.programmesmenu[2], "Jeu de des");
+
+    struct Vu {
+        double k;
+        bool confine;
+    };
+    std::vector<Vu> vus;
+    Vexo::frmvexo1().onFinExecution = [&] { vus.push_back({essais::nombre("k"), Vexo::programmeconfine}); };
+    // Both are asked about as programs from the web are, then run confined.
+    auto& choix = forms::instance<Frmopt1>();
+    Liste demandes;
+    for (int entree : {1, 2}) {
+        testenv::quandVisible(choix, [&] {
+            demandes.push_back(choix.Bouton2.Caption());
+            choix.Bouton2.onClick.raise();
+        });
+        f.MMenub1_ButtonMenuClick(entree);
+    }
+    Vexo::frmvexo1().onFinExecution = nullptr;
+    ASSERT_EQ(vus.size(), 2u);
+    const std::string page = chemins::versWindows(racine() + "/a/p.html");
+    EXPECT_EQ(vus[0].k, 3);
+    EXPECT_EQ(vus[1].k, 12);
+    EXPECT_TRUE(vus[0].confine && vus[1].confine);
+    ASSERT_EQ(demandes.size(), 2u);
+    for (const std::string& d : demandes)
+        EXPECT_NE(cp1252::lower(d).find(cp1252::lower(page)), std::string::npos) << d;
+    EXPECT_FALSE(QDir(base + "/Download/vexo").exists());
+    EXPECT_EQ(f.lancementencours, 0);
+}
+
+TEST_F(PublicationEditeur, AHostileArchiveWritesNothingOutsideAndRunsNothing)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    // An archive in the .tarvo layout naming paths outside its folder.
+    QByteArray octets;
+    auto i16 = [&octets](int v) { octets.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); };
+    auto i32 = [&](int v) { i16(v & 0xFFFF), i16((v >> 16) & 0xFFFF); };
+    const char* noms[] = {"..\\..\\x", "c:\\x", "\\x"};
+    i16(3);
+    i16(3);
+    for (const char* nom : noms) {
+        std::string paquet;
+        ASSERT_TRUE(packer::compresserOctets("hostile", paquet));
+        i16(int(strlen(nom)));
+        octets.append(nom);
+        i32(int(paquet.size()));
+        octets.append(QByteArray::fromStdString(paquet));
+    }
+    i16(0);
+    ASSERT_TRUE(testenv::writeFile(archive(), octets));
+    ASSERT_EQ(tarvo::verifier(chemins::versWindows(archive())).statut, tarvo::Statut::NomRefuse);
+    EditeurWeb::page(
+        "a/p.html",
+        "<HTML><HEAD><META content=vexo-jeu_de_des-><TITLE>t</TITLE></HEAD><BODY>b</BODY></HTML>");
+    f.Bur2_ItemClick(cle("\\a\\p.html"));
+    f.Toolbar2_ButtonClick(3);
+    ASSERT_TRUE(forms::waitUntil([this] { return f.MMenub1.visible(); }, 20000) ==
+                forms::FinAttente::Condition);
+    int runs = 0;
+    Vexo::frmvexo1().onFinExecution = [&] { ++runs; };
+    questions.clear();
+    f.MMenub1_ButtonMenuClick(1);
+    Vexo::frmvexo1().onFinExecution = nullptr;
+    EXPECT_EQ(runs, 0);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].rfind("message: ", 0), 0u);
+    EXPECT_FALSE(QDir(base + "/Download/vexo").exists());
+    for (const QString& dehors : {base + "/x", base + "/Download/x", QStringLiteral("/x"), base + "/data/x"})
+        EXPECT_FALSE(QFile::exists(dehors)) << dehors.toStdString();
 }

@@ -50,6 +50,27 @@ std::vector<Theme> themes(std::string_view racine, std::string_view accueil, std
     return liste;
 }
 
+std::vector<std::string> dossiersprojet(std::string_view dossier)
+{
+    std::vector<std::string> liste;
+    for (const std::string& nom : dossiers(std::string(dossier)))
+        if (!finit(nom, "-ddn"))
+            liste.push_back(nom);
+    return liste;
+}
+
+std::vector<std::string> programmesdossier(std::string_view dossier)
+{
+    std::vector<std::string> liste;
+    for (const std::string& nom :
+         fichiers::lister(std::string(dossier) + "\\", "*.bin", fichiers::Sorte::Fichiers, false)) {
+        const std::string n = cp1252::trim(nom);
+        if (n.size() > 4 && finit(n, ".bin") && !finit(n, "-ddn.bin"))
+            liste.push_back(cp1252::trim(n.substr(0, n.size() - 4)));
+    }
+    return liste;
+}
+
 std::vector<Categorie> bibliotheque(std::string_view dossier)
 {
     std::vector<Categorie> liste;

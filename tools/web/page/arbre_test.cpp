@@ -83,6 +83,18 @@ TEST_F(Arbre, ModelsFoundWithoutRegardToCase)
     EXPECT_TRUE(pageweb::listenoms("", ".mdl").empty());
 }
 
+TEST_F(Arbre, ADesksFoldersAndTheirPrograms)
+{
+    dossier(QStringLiteral("Jeux"));
+    dossier(QStringLiteral("jeu-ddn"));
+    dossier(QStringLiteral(".cache"));
+    for (const char* nom : {"a.bin", "a-ddn.bin", "Jeu_de_des.BIN", "note.txt", ".bin"})
+        fichier(QStringLiteral("Jeux/") + QLatin1String(nom));
+    EXPECT_EQ(pageweb::dossiersprojet(racine()), std::vector<std::string>{"Jeux"});
+    EXPECT_EQ(pageweb::programmesdossier(racine() + "\\Jeux"), (std::vector<std::string>{"a", "Jeu_de_des"}));
+    EXPECT_TRUE(pageweb::programmesdossier(racine() + "\\absent").empty());
+}
+
 TEST_F(Arbre, TheScriptLibraryByCategory)
 {
     dossier(QStringLiteral("Jeux"));
