@@ -206,6 +206,8 @@ void FrmDhtml::concevoir()
     listepolices();
     name = "vexo2\\Bank-K";
     listethemes();
+    listeprogmenu();
+    listebanque();
     operationencours = 0;
     habillage_ = habillercombos(*this);
     Combo3.clear();

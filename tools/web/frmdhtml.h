@@ -160,6 +160,16 @@ public:
     void Web1_NavigateComplete();
     void MMenub1_ButtonMenuClick(int entree);
     void execpaquet(int n);
+    // The tool banks (frmdhtml_banques.cpp): bank K under `name`, bank L.
+    std::string banqueK() const;
+    static std::string banqueL();
+    void listeprogmenu();
+    void listebanque();
+    // Entry 12..41 of the first menu.
+    void choisirprogmenu(int entree);
+    void execprogmenu(const std::string& fichier);
+    // Mode 1: bank L.
+    void execbanque(int mode, const std::string& fichier);
     // The desk folder of Combo1's entry ("" when none).
     std::string dossierprojet();
 
@@ -304,7 +314,10 @@ private:
     void insererscript();
     void retirerscript();
     std::optional<std::string> scriptprevisualise();
-    void executer(const std::string& web);
+    // The run, modal over the editor; `web` the page a program came from,
+    // `projet` the project to run under ("" the current one).
+    void executer(const std::string& web, const std::string& projet = {});
+    void executerbanque(const std::string& banque, const std::string& fichier, const std::string& projet);
     void viderdossiertravail();
     void finexecution();
     // The publication panel's buttons (frmdhtml_programmes.cpp).

@@ -44,12 +44,22 @@ bool commandelibre(const std::string& cle)
 void FrmDhtml::MMenub_ButtonMenuClick(int bouton, int entree)
 {
     masquerpanneaux();
-    if (bouton == 5)
-        return; // the bank's programs: not here yet
     const ocx::Toolbar::Bouton* b = MMenub.button(bouton);
     if (!b || entree < 1 || entree > int(b->menu.size()))
         return;
-    commande(b->menu[std::size_t(entree - 1)].cle);
+    if (bouton == 5) {
+        if (entree == 1)
+            listebanque();
+        else
+            execbanque(1, b->menu[std::size_t(entree - 1)].texte + ".bin");
+        return;
+    }
+    const std::string& cle = b->menu[std::size_t(entree - 1)].cle;
+    if (bouton == 1 && cle.size() > 1 && cle[0] == 'n') {
+        choisirprogmenu(entree);
+        return;
+    }
+    commande(cle);
 }
 
 void FrmDhtml::commande(const std::string& cle)

@@ -234,9 +234,11 @@ std::optional<std::string> FrmDhtml::scriptprevisualise()
 // The run, modal over the editor, started as the web editor's
 // (`origineexec` 10); `web` names the page a program came from, which the
 // run-time window asks about and then confines.
-void FrmDhtml::executer(const std::string& web)
+void FrmDhtml::executer(const std::string& web, const std::string& projet)
 {
     const std::string projetgarde = projetcourant;
+    if (!projet.empty())
+        projetcourant = projet;
     origineexec = 10;
     const int16_t nombre = Vexo::nbscripts;
     Vexo::origineweb = web;

@@ -923,3 +923,60 @@ TEST_F(PublicationEditeur, AHostileArchiveWritesNothingOutsideAndRunsNothing)
     for (const QString& dehors : {base + "/x", base + "/Download/x", QStringLiteral("/x"), base + "/data/x"})
         EXPECT_FALSE(QFile::exists(dehors)) << dehors.toStdString();
 }
+
+TEST_F(PublicationEditeur, BankProgramsListedAndRunAsTheUsersOwn)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    auto programme = [](const QString& chemin, const std::string& script) {
+        std::string paquet;
+        return packer::compresserOctets(textetravail(0, {script}, nullptr), paquet) &&
+               testenv::writeFile(chemin, QByteArray::fromStdString(paquet));
+    };
+    const QString k = base + "/data/vexo/vexo2/Bank-K", l = base + "/data/vexo/vexo2/Bank-L";
+    ASSERT_TRUE(programme(k + "/a.bin", "k = 1\r\n"));
+    ASSERT_TRUE(programme(k + "/a-ddn.bin", "k = 2\r\n"));
+    ASSERT_TRUE(programme(k + "/b.bin", "k = 3\r\n"));
+    ASSERT_TRUE(programme(l + "/outil.bin", "k = 4\r\n"));
+    f.listeprogmenu();
+    f.listebanque();
+    const ocx::Toolbar::Bouton* premier = f.MMenub.button(1);
+    ASSERT_TRUE(premier && premier->menu.size() >= 41);
+    EXPECT_TRUE(premier->menu[10].visible) << "the separator";
+    EXPECT_EQ(premier->menu[11].texte, "A");
+    EXPECT_EQ(premier->menu[12].texte, "B");
+    EXPECT_TRUE(premier->menu[12].visible);
+    EXPECT_FALSE(premier->menu[13].visible);
+    const ocx::Toolbar::Bouton* banque = f.MMenub.button(5);
+    ASSERT_TRUE(banque);
+    EXPECT_EQ(banque->menu[2].texte, "Outil");
+    EXPECT_TRUE(banque->menu[1].visible);
+
+    struct Vu {
+        double k;
+        int16_t origine;
+        std::string projet;
+        bool confine;
+    };
+    std::vector<Vu> vus;
+    Vexo::frmvexo1().onFinExecution = [&] {
+        vus.push_back({essais::nombre("k"), origineexec, projetcourant, Vexo::programmeconfine});
+    };
+    projetcourant = "vexo2\\Bank-K";
+    f.MMenub_ButtonMenuClick(1, 13);
+    f.MMenub_ButtonMenuClick(5, 3);
+    // A program deleted since the listing opens nothing.
+    ASSERT_TRUE(QFile::remove(k + "/a.bin"));
+    f.MMenub_ButtonMenuClick(1, 12);
+    Vexo::frmvexo1().onFinExecution = nullptr;
+    ASSERT_EQ(vus.size(), 2u);
+    EXPECT_EQ(vus[0].k, 3);
+    EXPECT_EQ(vus[0].origine, 10);
+    EXPECT_EQ(vus[0].projet, "vexo2\\Bank-K");
+    EXPECT_FALSE(vus[0].confine);
+    EXPECT_EQ(vus[1].k, 4);
+    EXPECT_EQ(vus[1].projet, "vexo2\\Bank-L");
+    EXPECT_EQ(projetcourant, "vexo2\\Bank-K");
+    EXPECT_EQ(f.lancementencours, 0);
+    EXPECT_EQ(forms::instance<FrmVexo>().gti, 1);
+    EXPECT_TRUE(QDir(k + "/a-ddn").exists()) << "its data folder made first";
+}
