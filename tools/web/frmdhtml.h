@@ -313,6 +313,7 @@ private:
     // The script panel's steps and the runs (frmdhtml_scripts.cpp).
     void insererscript();
     void retirerscript();
+    void chargerbloc(const std::optional<std::string>& page);
     std::optional<std::string> scriptprevisualise();
     // The run, modal over the editor; `web` the page a program came from,
     // `projet` the project to run under ("" the current one).

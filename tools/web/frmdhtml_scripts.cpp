@@ -134,23 +134,21 @@ void FrmDhtml::insererscript()
     std::string fichier;
     if (!fichiers::lire(fichierbiblio, fichier))
         return;
-    const auto nouvelle = pageweb::insererbloc(lirehtml(), pageweb::textebloc(fichier));
-    if (!nouvelle)
-        return;
-    chargerhtml(*nouvelle);
-    forms::doEvents();
-    dialogues.texte(510);
-    etatachange();
+    chargerbloc(pageweb::insererbloc(lirehtml(), pageweb::textebloc(fichier)));
 }
 
 void FrmDhtml::retirerscript()
 {
-    if (!confirmer(texte(707)))
+    if (confirmer(texte(707)))
+        chargerbloc(pageweb::retirerbloc(lirehtml()));
+}
+
+// The page with its block changed, into the editor (nothing: no change).
+void FrmDhtml::chargerbloc(const std::optional<std::string>& page)
+{
+    if (!page)
         return;
-    const auto nouvelle = pageweb::retirerbloc(lirehtml());
-    if (!nouvelle)
-        return;
-    chargerhtml(*nouvelle);
+    chargerhtml(*page);
     forms::doEvents();
     dialogues.texte(510);
     etatachange();
@@ -186,11 +184,8 @@ void FrmDhtml::execscript(const std::string& nom, bool bibliotheque)
     std::optional<std::string> texte;
     if (bibliotheque) {
         std::string fichier;
-        if (fichiers::estFichier(fichierbiblio) && fichiers::lire(fichierbiblio, fichier)) {
-            if (fichier.size() >= 2 && fichier.compare(fichier.size() - 2, 2, "\r\n") == 0)
-                fichier = cp1252::trim(fichier.substr(0, fichier.size() - 2));
-            texte = fichier;
-        }
+        if (fichiers::estFichier(fichierbiblio) && fichiers::lire(fichierbiblio, fichier))
+            texte = pageweb::textescript(fichier);
     } else {
         texte = scriptprevisualise();
     }

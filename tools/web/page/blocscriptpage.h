@@ -13,6 +13,10 @@
 namespace pageweb
 {
 
+// A library script file's text: a final CR LF cut, the rest then trimmed
+// of blanks (a file without it stays whole).
+std::string textescript(std::string_view fichier);
+
 // A library script file's text as the block holds it: a final CR LF cut
 // (the rest then trimmed of blanks), laid out as a page's script lines
 // are, trimmed of blanks.
