@@ -20,6 +20,9 @@ const std::vector<ConceptionDhtml>& conceptionfrmdhtml()
         {"FontCombo", -1, {8540, 10380, 3360, 330}}, {"FontSizeCombo", -1, {11880, 10320, 600, 330}},
         {"Toolbar1", -1, {12720, 10440, 6160, 330}}, {"Combo3", -1, {13440, 10440, 2180, 330}},
         {"Combo4", -1, {16200, 10440, 2180, 330}},   {"Animat1", -1, {9000, 4680, 1965, 1965}},
+        {"Picture10", -1, {13560, 160, 4870, 5590}}, {"List5", -1, {160, 600, 4550, 4400}},
+        {"Xcomm1", 0, {160, 5100, 1400, 330}},       {"Xcomm1", 2, {1660, 5100, 1400, 330}},
+        {"Xcomm1", 3, {3160, 5100, 1400, 330}},      {"Xcomm1", 1, {4380, 160, 330, 330}},
         {"Picture4", -1, {4720, 160, 13010, 6460}},  {"Combo1", -1, {160, 160, 3000, 330}},
         {"List2", -1, {160, 600, 3000, 2600}},       {"List4", -1, {160, 3300, 3000, 2440}},
         {"Xcomm1", 9, {160, 5900, 3000, 330}},       {"List3", -1, {3400, 160, 3000, 5580}},
@@ -93,6 +96,9 @@ std::vector<PlaceNommee> disposerdhtml(int32_t W, int32_t H)
     at("FontSizeCombo").gauche = t1.gauche - at("FontSizeCombo").largeur - 60;
     at("FontCombo").largeur = at("FontSizeCombo").gauche - at("FontCombo").gauche - 60;
     at("TTCom2").gauche = s0.gauche + s0.largeur - 500;
+    PlaceDhtml& p10 = at("Picture10");
+    p10.haut = 160;
+    p10.gauche = s0.gauche - p10.largeur - 80;
     PlaceDhtml& p4 = at("Picture4");
     p4.haut = (H - p4.hauteur) / 2;
     p4.gauche = (W - p4.largeur) / 2;

@@ -72,8 +72,8 @@ FrmDhtml::FrmDhtml() : Form("FrmDhtml"), images_(std::make_unique<ImagesDhtml>()
     Bur4.onItemDblClick = [this](controls::cToolItem& article, int, int, float, float) {
         Bur4_ItemDblClick(article.Key().valeur, article.Caption().valeur);
     };
-    for (controls::FlatBtn* b : {&Xcomm1_4, &Xcomm1_5, &Xcomm1_6, &Xcomm1_7, &Xcomm1_8, &Xcomm1_9, &Xcomm1_11,
-                                 &Xcomm1_12, &Xcomm1_13})
+    for (controls::FlatBtn* b : {&Xcomm1_0, &Xcomm1_1, &Xcomm1_2, &Xcomm1_3, &Xcomm1_4, &Xcomm1_5, &Xcomm1_6,
+                                 &Xcomm1_7, &Xcomm1_8, &Xcomm1_9, &Xcomm1_11, &Xcomm1_12, &Xcomm1_13})
         b->onClick = [this, b] { Xcomm1_Click(b->index()); };
     DHTMLEdit1.surSourisBas = [this] {
         if (QWidget* w = fenetreQt(); w && !w->focusWidget())
@@ -165,6 +165,7 @@ void FrmDhtml::concevoir()
     Bur4.setImageList(&imagesbarres_);
     Picture8.setVisible(false);
     Picture4.setVisible(false);
+    Picture10.setVisible(false);
     Combo1.clear();
     for (int i = 1; i <= 12; ++i)
         Combo1.addItem(nompropre(texte(9)) + " " + std::to_string(i));
@@ -247,7 +248,11 @@ void FrmDhtml::placercontroles()
         t->setImageList(images_.get());
     }
     TTCom2.setCaption("X");
-    for (forms::PictureBox* p : {&Picture4, &Picture8}) {
+    Xcomm1_0.setCaption(texte(192));
+    Xcomm1_1.setCaption("X");
+    Xcomm1_2.setCaption(texte(553));
+    Xcomm1_3.setCaption(texte(25));
+    for (forms::PictureBox* p : {&Picture10, &Picture4, &Picture8}) {
         p->setBorderStyle(0);
         p->setBackColor(0xEEEEEE);
     }

@@ -160,6 +160,12 @@ public:
     void Web1_NavigateComplete();
     void MMenub1_ButtonMenuClick(int entree);
     void execpaquet(int n);
+    // The archives panel (frmdhtml_archives.cpp): copies of sites in the
+    // web root's "archive" folder.
+    std::string dossierarchives() const;
+    void listearchives();
+    void ouvrirarchives();
+
     // The tool banks (frmdhtml_banques.cpp): bank K under `name`, bank L.
     std::string banqueK() const;
     static std::string banqueL();
@@ -237,6 +243,12 @@ public:
     ocx::Toolbar Toolbar1{*this, "Toolbar1"};
     forms::ComboBox Combo3{*this, "Combo3"};
     forms::ComboBox Combo4{*this, "Combo4"};
+    forms::PictureBox Picture10{*this, "Picture10"};
+    forms::ListBox List5{Picture10, "List5"};
+    controls::FlatBtn Xcomm1_0{Picture10, "Xcomm1", 0};
+    controls::FlatBtn Xcomm1_1{Picture10, "Xcomm1", 1};
+    controls::FlatBtn Xcomm1_2{Picture10, "Xcomm1", 2};
+    controls::FlatBtn Xcomm1_3{Picture10, "Xcomm1", 3};
     forms::PictureBox Picture4{*this, "Picture4"};
     forms::ComboBox Combo1{Picture4, "Combo1"};
     forms::ListBox List2{Picture4, "List2"};
@@ -328,6 +340,11 @@ private:
     void retirerprogrammepage();
     void nettoyerpage();
     void fermerprogrammes();
+    // The archives panel's buttons (frmdhtml_archives.cpp).
+    bool copiersite(const std::string& source, const std::string& cible, const std::string& sauf);
+    void creerarchive();
+    void installerarchive();
+    void supprimerarchive();
     // Writes a changed page text as the open page, then reloads it.
     void ecriremarque(const std::string& texte);
     // The open page reloaded, after the unsaved-changes question.

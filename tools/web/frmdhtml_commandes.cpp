@@ -221,7 +221,7 @@ void FrmDhtml::crsite()
     if (reponse == 0 || reponse == 8)
         return;
     if (reponse == 7) {
-        dialogues.message(indisponible);
+        ouvrirarchives();
         return;
     }
     const auto nom = nomsaisi(568, "");

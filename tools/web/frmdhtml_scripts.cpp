@@ -38,6 +38,7 @@ std::string FrmDhtml::dossiertravail()
 
 void FrmDhtml::masquerpanneaux()
 {
+    Picture10.setVisible(false);
     Picture4.setVisible(false);
     Picture8.setVisible(false);
 }
@@ -92,6 +93,19 @@ void FrmDhtml::ouvrirbiblio()
 void FrmDhtml::Xcomm1_Click(int index)
 {
     switch (index) {
+    case 0:
+        creerarchive();
+        break;
+    case 1:
+        Picture10.setVisible(false);
+        etatachange();
+        break;
+    case 2:
+        installerarchive();
+        break;
+    case 3:
+        supprimerarchive();
+        break;
     case 4:
         ajouterpage();
         break;

@@ -980,3 +980,60 @@ TEST_F(PublicationEditeur, BankProgramsListedAndRunAsTheUsersOwn)
     EXPECT_EQ(forms::instance<FrmVexo>().gti, 1);
     EXPECT_TRUE(QDir(k + "/a-ddn").exists()) << "its data folder made first";
 }
+
+TEST_F(EditeurWeb, SiteArchivesMadeInstalledAndDeleted)
+{
+    dossier("a/mon_site/images");
+    page("a/mon_site/index.html", "<HTML><BODY>x</BODY></HTML>");
+    page("a/mon_site/images/i.gif", "GIF");
+    const QString dehors = base + "/dehors";
+    ASSERT_TRUE(QDir().mkpath(dehors));
+    ASSERT_TRUE(testenv::writeFile(dehors + "/garde.txt", "g"));
+    ASSERT_TRUE(QFile::link(dehors, racine() + "/a/mon_site/lien"));
+    ouvrir();
+    f.Bur1_ItemClick(cle("\\a\\mon_site"));
+    ASSERT_FALSE(f.htxbur5.empty());
+
+    reponses = {"mon_site"};
+    f.Xcomm1_Click(0);
+    const QString archive = racine() + "/archive/mon site";
+    EXPECT_TRUE(QFile::exists(archive + "/index.html"));
+    EXPECT_TRUE(QFile::exists(archive + "/images/i.gif"));
+    EXPECT_TRUE(QFileInfo(archive + "/lien").isSymLink()) << "the link stays a link";
+    EXPECT_FALSE(QDir(archive + ".copie").exists());
+    ASSERT_EQ(f.List5.listCount(), 1);
+    EXPECT_EQ(f.List5.list(0), "Mon site");
+
+    // The same name again, and names that would leave the folder.
+    for (const char* nom : {"mon site", "../x", "a/b"}) {
+        questions.clear();
+        reponses = {nom};
+        f.Xcomm1_Click(0);
+        ASSERT_EQ(questions.size(), 2u) << nom;
+        EXPECT_TRUE(questions[1] == "texte 396" || questions[1].rfind("message: ", 0) == 0) << questions[1];
+    }
+    EXPECT_FALSE(QFile::exists(racine() + "/x"));
+    EXPECT_FALSE(QDir(racine() + "/archive/a").exists());
+
+    // Installed as a new site of the theme.
+    f.Bur1_ItemClick(cle("\\a\\mon_site"));
+    f.List5.setListIndex(0);
+    reponses = {"site neuf"};
+    f.Xcomm1_Click(2);
+    EXPECT_TRUE(QFile::exists(racine() + "/a/site_neuf/images/i.gif"));
+    EXPECT_FALSE(f.Picture10.visible());
+
+    // Deleted: the linked folder outside stays whole.
+    f.List5.setListIndex(0);
+    f.Xcomm1_Click(3);
+    EXPECT_FALSE(QDir(archive).exists());
+    EXPECT_TRUE(QFile::exists(dehors + "/garde.txt"));
+    EXPECT_EQ(f.List5.listCount(), 0);
+
+    // The main site is the web root: its archive leaves the archives out.
+    f.Bur1_ItemClick(cle(""));
+    reponses = {"racine"};
+    f.Xcomm1_Click(0);
+    EXPECT_TRUE(QFile::exists(racine() + "/archive/racine/a/mon_site/index.html"));
+    EXPECT_FALSE(QDir(racine() + "/archive/racine/archive").exists());
+}
