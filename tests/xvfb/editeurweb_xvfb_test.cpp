@@ -867,3 +867,46 @@ TEST_F(EditeurWebX, EveryFragmentOnOnePageSavedAndPreviewed)
                   apercu, [&](const QImage& i) { return calque(i) > 20; }, 60000)),
               20);
 }
+
+TEST_F(EditeurWebX, ALibraryScriptPutIntoThePageRunsFromThePreviewMenu)
+{
+    Tarvo t(donnees.path());
+    indexOuvert(t);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString racine = chemins::versLocal(bloc(t)["chemin2"].toString().toStdString());
+    const QString data = racine.left(racine.indexOf("/vexo/vexo3/"));
+    QDir().mkpath(data + "/vexo/vexo4/jeux");
+    QFile script(data + "/vexo/vexo4/jeux/de.dat");
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("! Lancer ! le jeu\r\nA = 1\r\n");
+    script.close();
+    menu(t, "MMenub", 3, "scrvexo");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return t.montre("Bur4", "FrmDhtml"); }));
+    ASSERT_TRUE(t.cliquerLigne("Bur4", "De", "FrmDhtml"))
+        << QJsonDocument(t.controle("Bur4", "FrmDhtml")).toJson().toStdString();
+    ASSERT_TRUE(t.attendre([&] { return bloc(t)["fichierbiblio"].toString().endsWith("de.dat"); }));
+    ASSERT_TRUE(t.cliquer("Xcomm1(12)", "FrmDhtml"));
+    choisir(t, "Bouton2");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.cliquer("Bouton1", "fmsgbox"));
+    ASSERT_TRUE(relire(t, [&] { return page(t).toLower().contains("vexoscript"); })) << page(t).toStdString();
+    enregistrer(t);
+    ASSERT_FALSE(HasFatalFailure());
+    bouton(t, "Toolbar2", 3);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(
+        t.attendre([&] { return bloc(t)["scriptmenu"].toInt() == 1 && t.montre("MMenub1", "FrmDhtml"); }));
+    ecran("editeurweb-menuprogrammes");
+    menu(t, "MMenub1", 1, "a1");
+    ASSERT_FALSE(HasFatalFailure());
+    // Asked about as a program from the web, then run; the work folder goes.
+    ASSERT_TRUE(t.attendre([&] { return !t.bloc("Frmopt1").isEmpty(); }));
+    ecran("editeurweb-question");
+    choisir(t, "Bouton2");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] {
+        return bloc(t)["lancementencours"].toInt() == 0 && bloc(t)["operationencours"].toInt() == 0;
+    }));
+    EXPECT_FALSE(QDir(racine.left(racine.indexOf("/data/vexo/")) + "/Download/vexo").exists());
+}

@@ -20,6 +20,18 @@ const std::vector<ConceptionDhtml>& conceptionfrmdhtml()
         {"FontCombo", -1, {8540, 10380, 3360, 330}}, {"FontSizeCombo", -1, {11880, 10320, 600, 330}},
         {"Toolbar1", -1, {12720, 10440, 6160, 330}}, {"Combo3", -1, {13440, 10440, 2180, 330}},
         {"Combo4", -1, {16200, 10440, 2180, 330}},   {"Animat1", -1, {9000, 4680, 1965, 1965}},
+        {"Picture10", -1, {13560, 160, 4870, 5590}}, {"List5", -1, {160, 600, 4550, 4400}},
+        {"Xcomm1", 0, {160, 5100, 1400, 330}},       {"Xcomm1", 2, {1660, 5100, 1400, 330}},
+        {"Xcomm1", 3, {3160, 5100, 1400, 330}},      {"Xcomm1", 1, {4380, 160, 330, 330}},
+        {"Picture4", -1, {4720, 160, 13010, 6460}},  {"Combo1", -1, {160, 160, 3000, 330}},
+        {"List2", -1, {160, 600, 3000, 2600}},       {"List4", -1, {160, 3300, 3000, 2440}},
+        {"Xcomm1", 9, {160, 5900, 3000, 330}},       {"List3", -1, {3400, 160, 3000, 5580}},
+        {"Xcomm1", 5, {3400, 5900, 1440, 330}},      {"Xcomm1", 4, {4960, 5900, 1440, 330}},
+        {"List1", -1, {6640, 160, 3000, 5580}},      {"Xcomm1", 6, {6640, 5900, 1440, 330}},
+        {"Xcomm1", 7, {8200, 5900, 1440, 330}},      {"Xcomm1", 8, {11400, 5900, 1440, 330}},
+        {"Picture8", -1, {9840, 160, 3370, 9735}},   {"Shape4", 5, {0, 0, 3375, 9600}},
+        {"Bur4", -1, {165, 765, 3045, 8685}},        {"Xcomm1", 11, {2880, 120, 330, 330}},
+        {"Xcomm1", 12, {165, 360, 1440, 330}},       {"Xcomm1", 13, {1770, 360, 1440, 330}},
     };
     return controles;
 }
@@ -84,6 +96,18 @@ std::vector<PlaceNommee> disposerdhtml(int32_t W, int32_t H)
     at("FontSizeCombo").gauche = t1.gauche - at("FontSizeCombo").largeur - 60;
     at("FontCombo").largeur = at("FontSizeCombo").gauche - at("FontCombo").gauche - 60;
     at("TTCom2").gauche = s0.gauche + s0.largeur - 500;
+    PlaceDhtml& p10 = at("Picture10");
+    p10.haut = 160;
+    p10.gauche = s0.gauche - p10.largeur - 80;
+    PlaceDhtml& p4 = at("Picture4");
+    p4.haut = (H - p4.hauteur) / 2;
+    p4.gauche = (W - p4.largeur) / 2;
+    PlaceDhtml& p8 = at("Picture8");
+    p8.haut = 160;
+    p8.hauteur = s3.haut - 260;
+    p8.gauche = s0.gauche - p8.largeur - 80;
+    at("Shape4", 5).hauteur = p8.hauteur;
+    at("Bur4").hauteur = p8.hauteur - at("Bur4").haut - 160;
 
     std::vector<PlaceNommee> ordre;
     for (const ConceptionDhtml& c : conceptionfrmdhtml()) {

@@ -25,6 +25,7 @@
 #include "tools/web/page/pagevierge.h"
 
 #include <QFontDatabase>
+#include <QTimer>
 #include <QWidget>
 
 #include <cmath>
@@ -53,6 +54,27 @@ FrmDhtml::FrmDhtml() : Form("FrmDhtml"), images_(std::make_unique<ImagesDhtml>()
             Toolbar1_ButtonMenuClick(cles[entree]);
     };
     TTCom2.onClick = [this] { TTCom2_Click(); };
+    Combo1.onClick = [this] { listedossiersprojet(); };
+    List2.onClick = [this] { List2_Click(); };
+    MMenub1.onButtonMenuClick = [this](int, int entree) { MMenub1_ButtonMenuClick(entree); };
+    // Read once the engine's own end-of-load handling is over.
+    Web1.surfin = [this] {
+        if (QWidget* w = fenetreQt())
+            QTimer::singleShot(0, w, [this] {
+                if (isLoaded())
+                    Web1_NavigateComplete();
+            });
+    };
+    Bur4.onItemClick = [this](std::optional<controls::cToolItem>& article, int, int, float, float) {
+        if (article)
+            Bur4_ItemClick(article->Key().valeur, article->Caption().valeur);
+    };
+    Bur4.onItemDblClick = [this](controls::cToolItem& article, int, int, float, float) {
+        Bur4_ItemDblClick(article.Key().valeur, article.Caption().valeur);
+    };
+    for (controls::FlatBtn* b : {&Xcomm1_0, &Xcomm1_1, &Xcomm1_2, &Xcomm1_3, &Xcomm1_4, &Xcomm1_5, &Xcomm1_6,
+                                 &Xcomm1_7, &Xcomm1_8, &Xcomm1_9, &Xcomm1_11, &Xcomm1_12, &Xcomm1_13})
+        b->onClick = [this, b] { Xcomm1_Click(b->index()); };
     DHTMLEdit1.surSourisBas = [this] {
         if (QWidget* w = fenetreQt(); w && !w->focusWidget())
             setFocus();
@@ -140,6 +162,19 @@ void FrmDhtml::concevoir()
     creerbarres();
     Bur1.setImageList(&imagesbarres_);
     Bur2.setImageList(&imagesbarres_);
+    Bur4.setImageList(&imagesbarres_);
+    Picture8.setVisible(false);
+    Picture4.setVisible(false);
+    Picture10.setVisible(false);
+    Combo1.clear();
+    for (int i = 1; i <= 12; ++i)
+        Combo1.addItem(nompropre(texte(9)) + " " + std::to_string(i));
+    programmesmenu.fill({});
+    scriptmenu = 0;
+    derniereadresse.clear();
+    lancementencours = 0;
+    fichierbiblio.clear();
+    nomscriptbiblio.clear();
     disposer();
     Bur2.Bars().Add("bureau", {}, nompropre(texte(599)), -1);
     documentpret = false;
@@ -172,6 +207,8 @@ void FrmDhtml::concevoir()
     listepolices();
     name = "vexo2\\Bank-K";
     listethemes();
+    listeprogmenu();
+    listebanque();
     operationencours = 0;
     habillage_ = habillercombos(*this);
     Combo3.clear();
@@ -193,7 +230,7 @@ void FrmDhtml::placercontroles()
         if (forms::Control* controle = controlenomme(c.nom, c.index))
             controle->move(float(c.place.gauche), float(c.place.haut), float(c.place.largeur),
                            float(c.place.hauteur));
-    for (forms::Shape* s : {&Shape4_0, &Shape4_4, &Shape4_2, &Shape4_3}) {
+    for (forms::Shape* s : {&Shape4_0, &Shape4_4, &Shape4_2, &Shape4_3, &Shape4_5}) {
         s->setShape(0);
         s->setBorderColor(0xB0B0B0);
     }
@@ -211,6 +248,23 @@ void FrmDhtml::placercontroles()
         t->setImageList(images_.get());
     }
     TTCom2.setCaption("X");
+    Xcomm1_0.setCaption(texte(192));
+    Xcomm1_1.setCaption("X");
+    Xcomm1_2.setCaption(texte(553));
+    Xcomm1_3.setCaption(texte(25));
+    for (forms::PictureBox* p : {&Picture10, &Picture4, &Picture8}) {
+        p->setBorderStyle(0);
+        p->setBackColor(0xEEEEEE);
+    }
+    Xcomm1_9.setCaption(texte(3) + "  >>>");
+    Xcomm1_4.setCaption(texte(3) + "  >>>");
+    Xcomm1_5.setCaption(texte(25));
+    Xcomm1_6.setCaption(texte(25));
+    Xcomm1_7.setCaption(texte(151));
+    Xcomm1_8.setCaption(texte(2));
+    Xcomm1_11.setCaption("X");
+    Xcomm1_12.setCaption(texte(363));
+    Xcomm1_13.setCaption(texte(706));
     DHTMLEdit1.setAppearance(0);
     // The engine's waits end after 10 s, or at once when the window closes;
     // the run-time window's escape is not theirs.

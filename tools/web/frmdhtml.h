@@ -15,6 +15,7 @@
 #include "controls/toolboxbar.h"
 #include "platform/forms/combobox.h"
 #include "platform/forms/form.h"
+#include "platform/forms/listbox.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/shape.h"
 #include "platform/forms/textbox.h"
@@ -24,6 +25,8 @@
 #include "tools/web/page/fragments.h"
 
 #include <QJsonObject>
+
+#include <array>
 
 #include <cstdint>
 #include <functional>
@@ -120,6 +123,62 @@ public:
     // Shows the font name and size at the selection in the two lists.
     void afficherpolice();
 
+    // The script library panel (frmdhtml_scripts.cpp): the entry last
+    // chosen (its file's path in lower case, its caption), the panel's
+    // list and buttons, and the text runner.
+    std::string fichierbiblio, nomscriptbiblio;
+    static std::string dossierbiblio();
+    // The runners' work folder, gone after each run.
+    static std::string dossiertravail();
+    void chargebiblio();
+    void razbiblio();
+    void ouvrirbiblio();
+    void Bur4_ItemClick(const std::string& cle, const std::string& legende);
+    void Bur4_ItemDblClick(const std::string& cle, const std::string& legende);
+    void Xcomm1_Click(int index);
+    // Runs a script text: the library file's (`bibliotheque`), or the
+    // previewed page's block.
+    void execscript(const std::string& nom, bool bibliotheque);
+    // Hides the side panels, as every menu command and format button does.
+    void masquerpanneaux();
+
+    // The publication panel (frmdhtml_programmes.cpp): desk programs packed
+    // beside the page, the page's mark, the preview's program menu and its
+    // runs. `programmesmenu[i]` is the program of entry i (1..50), "" for
+    // none; `scriptmenu` 1 when entry 1 is the page's script.
+    std::array<std::string, 51> programmesmenu;
+    int16_t scriptmenu = 0;
+    std::string derniereadresse;
+    int16_t lancementencours = 0;
+    void ouvrirprogrammes();
+    void listedossiersprojet();
+    void List2_Click();
+    void listeprogrammessite();
+    // Mode 0: List1 from the editor's page; else the preview's menu from
+    // the previewed page.
+    void lireprogrammespage(int mode);
+    void Web1_NavigateComplete();
+    void MMenub1_ButtonMenuClick(int entree);
+    void execpaquet(int n);
+    // The archives panel (frmdhtml_archives.cpp): copies of sites in the
+    // web root's "archive" folder.
+    std::string dossierarchives() const;
+    void listearchives();
+    void ouvrirarchives();
+
+    // The tool banks (frmdhtml_banques.cpp): bank K under `name`, bank L.
+    std::string banqueK() const;
+    static std::string banqueL();
+    void listeprogmenu();
+    void listebanque();
+    // Entry 12..41 of the first menu.
+    void choisirprogmenu(int entree);
+    void execprogmenu(const std::string& fichier);
+    // Mode 1: bank L.
+    void execbanque(int mode, const std::string& fichier);
+    // The desk folder of Combo1's entry ("" when none).
+    std::string dossierprojet();
+
     // What the user answers (tests put their own in): the choice box in
     // layout 0 (7: the first button), in layout 2 (6, 7, 8 for its three
     // buttons), the prompt (the text, or nothing when not validated) and
@@ -184,6 +243,30 @@ public:
     ocx::Toolbar Toolbar1{*this, "Toolbar1"};
     forms::ComboBox Combo3{*this, "Combo3"};
     forms::ComboBox Combo4{*this, "Combo4"};
+    forms::PictureBox Picture10{*this, "Picture10"};
+    forms::ListBox List5{Picture10, "List5"};
+    controls::FlatBtn Xcomm1_0{Picture10, "Xcomm1", 0};
+    controls::FlatBtn Xcomm1_1{Picture10, "Xcomm1", 1};
+    controls::FlatBtn Xcomm1_2{Picture10, "Xcomm1", 2};
+    controls::FlatBtn Xcomm1_3{Picture10, "Xcomm1", 3};
+    forms::PictureBox Picture4{*this, "Picture4"};
+    forms::ComboBox Combo1{Picture4, "Combo1"};
+    forms::ListBox List2{Picture4, "List2"};
+    forms::ListBox List4{Picture4, "List4"};
+    forms::ListBox List3{Picture4, "List3"};
+    forms::ListBox List1{Picture4, "List1"};
+    controls::FlatBtn Xcomm1_9{Picture4, "Xcomm1", 9};
+    controls::FlatBtn Xcomm1_5{Picture4, "Xcomm1", 5};
+    controls::FlatBtn Xcomm1_4{Picture4, "Xcomm1", 4};
+    controls::FlatBtn Xcomm1_6{Picture4, "Xcomm1", 6};
+    controls::FlatBtn Xcomm1_7{Picture4, "Xcomm1", 7};
+    controls::FlatBtn Xcomm1_8{Picture4, "Xcomm1", 8};
+    forms::PictureBox Picture8{*this, "Picture8"};
+    forms::Shape Shape4_5{Picture8, "Shape4", 5};
+    controls::ToolBoxBarCtl Bur4{Picture8, "Bur4"};
+    controls::FlatBtn Xcomm1_11{Picture8, "Xcomm1", 11};
+    controls::FlatBtn Xcomm1_12{Picture8, "Xcomm1", 12};
+    controls::FlatBtn Xcomm1_13{Picture8, "Xcomm1", 13};
 
 protected:
     void concevoir() override;
@@ -215,6 +298,8 @@ private:
     std::optional<std::string> nomsaisi(int legende, const std::string& depart);
     bool ecrirefichiersite(const std::string& dossier);
     bool supprimer(const std::string& chemin);
+    // " (définitif)" for what the trash cannot take, for the confirmation.
+    static std::string suffixecorbeille(const std::string& chemin);
     void crtheme();
     void suptheme();
     void renthm();
@@ -237,8 +322,49 @@ private:
     void chargermodele();
     void stockermodele();
     void supprimermodele();
+    // The script panel's steps and the runs (frmdhtml_scripts.cpp).
+    void insererscript();
+    void retirerscript();
+    void chargerbloc(const std::optional<std::string>& page);
+    std::optional<std::string> scriptprevisualise();
+    // The run, modal over the editor; `web` the page a program came from,
+    // `projet` the project to run under ("" the current one).
+    void executer(const std::string& web, const std::string& projet = {});
+    void executerbanque(const std::string& banque, const std::string& fichier, const std::string& projet);
+    void viderdossiertravail();
+    void finexecution();
+    // The publication panel's buttons (frmdhtml_programmes.cpp).
+    void publierprogramme();
+    void supprimerpublie();
+    void ajouterpage();
+    void retirerprogrammepage();
+    void nettoyerpage();
+    void fermerprogrammes();
+    // The archives panel's buttons (frmdhtml_archives.cpp).
+    bool copiersite(const std::string& source, const std::string& cible, const std::string& sauf);
+    void creerarchive();
+    void installerarchive();
+    void supprimerarchive();
+    // Writes a changed page text as the open page, then reloads it.
+    void ecriremarque(const std::string& texte);
+    // The open page reloaded, after the unsaved-changes question.
+    void rechargerpage();
     // The state block for tests (frmdhtml_etat.cpp).
     void ecrireetat(QJsonObject& bloc);
+
+    // The preview's waits end by the editor's rule (after their delay, or
+    // when the window closes) while it lasts, whatever rule a run set.
+    class AttenteApercu
+    {
+    public:
+        explicit AttenteApercu(FrmDhtml& f);
+        ~AttenteApercu();
+        AttenteApercu(const AttenteApercu&) = delete;
+        AttenteApercu& operator=(const AttenteApercu&) = delete;
+
+    private:
+        std::function<bool()> garde_;
+    };
 
     int16_t outilprecedent_ = 0;
     // The tidied page as last loaded or saved: what `modifie` compares to.

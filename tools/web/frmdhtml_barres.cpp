@@ -161,6 +161,7 @@ void FrmDhtml::creerbarres()
 
 void FrmDhtml::Toolbar2_ButtonClick(int index)
 {
+    masquerpanneaux();
     if (index >= 13 && vuecourante != 1) {
         donnerfocus();
         return;

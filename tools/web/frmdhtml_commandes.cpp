@@ -43,12 +43,23 @@ bool commandelibre(const std::string& cle)
 
 void FrmDhtml::MMenub_ButtonMenuClick(int bouton, int entree)
 {
-    if (bouton == 5)
-        return; // the bank's programs: not here yet
+    masquerpanneaux();
     const ocx::Toolbar::Bouton* b = MMenub.button(bouton);
     if (!b || entree < 1 || entree > int(b->menu.size()))
         return;
-    commande(b->menu[std::size_t(entree - 1)].cle);
+    if (bouton == 5) {
+        if (entree == 1)
+            listebanque();
+        else
+            execbanque(1, b->menu[std::size_t(entree - 1)].texte + ".bin");
+        return;
+    }
+    const std::string& cle = b->menu[std::size_t(entree - 1)].cle;
+    if (bouton == 1 && cle.size() > 1 && cle[0] == 'n') {
+        choisirprogmenu(entree);
+        return;
+    }
+    commande(cle);
 }
 
 void FrmDhtml::commande(const std::string& cle)
@@ -82,6 +93,14 @@ void FrmDhtml::commande(const std::string& cle)
         }
     if (insertion(cle))
         return;
+    if (cle == "scrvexo") {
+        ouvrirbiblio();
+        return;
+    }
+    if (cle == "vexo") {
+        ouvrirprogrammes();
+        return;
+    }
     if (cle == "graphique" || cle == "texteed" || cle == "archive" || cle == "doc")
         dialogues.message(indisponible);
 }
@@ -134,7 +153,7 @@ bool FrmDhtml::supprimer(const std::string& chemin)
     return fichiers::supprimerFichier(chemin);
 }
 
-static std::string suffixecorbeille(const std::string& chemin)
+std::string FrmDhtml::suffixecorbeille(const std::string& chemin)
 {
     return corbeille::peutRecevoir(chemin) ? std::string()
                                            : " (d\xE9"
@@ -202,7 +221,7 @@ void FrmDhtml::crsite()
     if (reponse == 0 || reponse == 8)
         return;
     if (reponse == 7) {
-        dialogues.message(indisponible);
+        ouvrirarchives();
         return;
     }
     const auto nom = nomsaisi(568, "");

@@ -100,6 +100,10 @@ void FrmDhtml::ecrireetat(QJsonObject& bloc)
     bloc["htxbur4"] = u(htxbur4);
     bloc["htxbur5"] = u(htxbur5);
     bloc["htxbur6"] = u(htxbur6);
+    bloc["fichierbiblio"] = u(fichierbiblio);
+    bloc["scriptmenu"] = scriptmenu;
+    bloc["lancementencours"] = lancementencours;
+    bloc["operationencours"] = operationencours;
     // The page as it would be saved (when short enough to be written at
     // every change), and whether it differs from the one last loaded or
     // saved.
@@ -125,6 +129,8 @@ void FrmDhtml::ecrireetat(QJsonObject& bloc)
             c["lignes"] = lignesboite(Bur1);
         else if (nom == "Bur2")
             c["lignes"] = lignesboite(Bur2);
+        else if (nom == "Bur4")
+            c["lignes"] = lignesboite(Bur4);
         else if (nom == "DHTMLEdit1") {
             if (const auto menu = menucontexte(DHTMLEdit1))
                 c["lignes"] = *menu;

@@ -153,6 +153,19 @@ bool FrmDhtml::enregistrerpage()
     return true;
 }
 
+void FrmDhtml::ecriremarque(const std::string& texte)
+{
+    chargerhtml(texte);
+    const std::string rangee = pagerangee(texte);
+    if (fichierpage.empty() || rangee.empty() || !ecrirepage(chemincourant(), rangee)) {
+        dialogues.message(messageenregistrement);
+        return;
+    }
+    forms::doEvents();
+    lireprogrammespage(0);
+    ouvrirpage();
+}
+
 void FrmDhtml::ouvrirpage()
 {
     if (fichierpage.empty())
@@ -227,8 +240,19 @@ void FrmDhtml::changervue(int code)
     etatachange();
 }
 
+FrmDhtml::AttenteApercu::AttenteApercu(FrmDhtml& f)
+    : garde_(std::exchange(ocx::WebBrowser::interrompre, [&f] { return f.fermeture_; }))
+{
+}
+
+FrmDhtml::AttenteApercu::~AttenteApercu()
+{
+    ocx::WebBrowser::interrompre = std::move(garde_);
+}
+
 void FrmDhtml::previsualiser()
 {
+    const AttenteApercu attente(*this);
     const int avant = vuecourante;
     selectionner(3);
     const std::string travail = chemins::joindre(cp1252::trim(chemin1), "edition.htm");

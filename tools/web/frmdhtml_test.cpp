@@ -1,15 +1,28 @@
 #include "tools/web/frmdhtml.h"
 
+#include "archive/tarvo.h"
 #include "common/nomvalide.h"
+#include "desk/fichiers/programme.h"
 #include "desk/frmvexo.h"
+#include "dialogs/frmopt1.h"
 #include "platform/forms/application.h"
 #include "platform/forms/ecran.h"
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
+#include "platform/fs/packer.h"
 #include "platform/text/cp1252.h"
+#include "script/compiler/stockscripts.h"
+#include "script/installation/installation.h"
+#include "script/instructions/fichiers_etat.h"
+#include "script/instructions/instructionssysteme.h"
 #include "script/instructions/transmit.h"
+#include "script/interpreter/essais.h"
+#include "script/interpreter/vexo.h"
+#include "script/runwindow/etatfenetre.h"
+#include "script/runwindow/frmvexo1.h"
 #include "start/globales.h"
 #include "start/textes.h"
+#include "tests/support/quand_visible.h"
 #include "tests/support/testenv.h"
 #include "tools/web/page/fragments.h"
 #include "tools/web/page/pagevierge.h"
@@ -596,3 +609,431 @@ TEST_F(InsertionsEditeur, FragmentsGoIntoThePage)
 }
 
 } // namespace
+
+// The script library panel over a page open in the edit view.
+class BibliothequeEditeur : public InsertionsEditeur
+{
+protected:
+    void SetUp() override
+    {
+        InsertionsEditeur::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        const QString biblio = base + "/data/vexo/vexo4";
+        ASSERT_TRUE(testenv::writeFile(biblio + "/jeux/de.dat", "A = 1\r\n"));
+        ASSERT_TRUE(testenv::writeFile(biblio + "/Outils/menu.dat", "\tB = 2!\r\nC = 3\r\n"));
+        ASSERT_TRUE(QDir().mkpath(biblio + "/vide"));
+    }
+    std::string menu() const { return cp1252::lower(f.dossierbiblio() + "\\outils\\menu.dat"); }
+    static std::string bloc(const std::string& script) { return "<script language=\"vexoscript\">" + script; }
+};
+
+TEST_F(BibliothequeEditeur, TheLibraryListedAndAScriptPutIntoThePageAndTakenOut)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(f.Picture8.visible());
+    f.commande("scrvexo");
+    EXPECT_TRUE(f.Picture8.visible());
+    EXPECT_EQ(legendes(f.Bur4), (Liste{"[Jeux]", "De", "[Outils]", "Menu", "[Vide]"}));
+
+    // Nothing chosen: nothing asked, nothing done.
+    const std::string avant = lu();
+    f.Xcomm1_Click(12);
+    EXPECT_TRUE(questions.empty());
+
+    f.Bur4_ItemClick(menu(), "Menu");
+    f.Xcomm1_Click(12);
+    EXPECT_EQ(questions, (Liste{"Inserer : Menu", "texte 510"}));
+    std::string p = page();
+    const std::size_t b = p.find("<script language=\"vexoscript\">");
+    ASSERT_NE(b, std::string::npos) << p;
+    EXPECT_NE(p.find("b = 2c = 3", b), std::string::npos) << p;
+    EXPECT_LT(b, p.find("</head>"));
+    EXPECT_NE(p.find("un mot"), std::string::npos);
+
+    // Another script replaces the block; a refusal changes nothing.
+    f.Bur4_ItemClick(cp1252::lower(f.dossierbiblio() + "\\jeux\\de.dat"), "De");
+    f.Xcomm1_Click(12);
+    p = page();
+    EXPECT_EQ(fois(p, "vexoscript"), 1u) << p;
+    EXPECT_NE(p.find("a = 1"), std::string::npos) << p;
+    const std::string insere = lu();
+    f.dialogues.choix = [this](const std::string& premier, const std::string&) -> int16_t {
+        questions.push_back(premier);
+        return 8;
+    };
+    questions.clear();
+    f.Xcomm1_Click(13);
+    EXPECT_EQ(questions, (Liste{"Retirer le code vexoScript"}));
+    EXPECT_EQ(lu(), insere);
+
+    f.dialogues.choix = [](const std::string&, const std::string&) -> int16_t { return 7; };
+    f.Xcomm1_Click(13);
+    p = page();
+    EXPECT_EQ(p.find("vexoscript"), std::string::npos) << p;
+    EXPECT_NE(p.find("un mot"), std::string::npos);
+
+    // Its close button and any menu command hide the panel; the choice stays.
+    f.Xcomm1_Click(11);
+    EXPECT_FALSE(f.Picture8.visible());
+    EXPECT_EQ(f.nomscriptbiblio, "De");
+    f.commande("scrvexo");
+    EXPECT_TRUE(f.nomscriptbiblio.empty());
+    f.MMenub_ButtonMenuClick(1, 99);
+    EXPECT_FALSE(f.Picture8.visible());
+}
+
+TEST_F(BibliothequeEditeur, ALibraryScriptRunsFromADoubleClickInTheWorkFolder)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    dossiertelechargement = chemins::versWindows(base + "/Download");
+    Vexo::installertout();
+    Vexo::initsyntaxe();
+    const QString biblio = base + "/data/vexo/vexo4";
+    struct Vu {
+        double k = 0;
+        int16_t scripts = 0, origine = 0;
+        std::string web, programme;
+        bool donnees = false;
+    };
+    std::vector<Vu> vus;
+    Vexo::frmvexo1().onFinExecution = [&] {
+        vus.push_back({essais::nombre("k"), Vexo::nbscripts, origineexec, Vexo::origineweb, progcourant,
+                       QDir(base + "/Download/vexo/Jeu-ddn").exists()});
+    };
+    const struct {
+        const char* texte;
+        double k;
+        int16_t scripts;
+    } cas[] = {
+        {"k = 5\r\n", 5, 1},
+        {"k = 7\r\n! [GRP020] la suite\r\nk = 8\r\n! [GRP030]\r\nk = 9\r\n", 7, 3},
+        {"k = 4\r\n! [GRP020]\r\nk = 8\r\n! [GRP040]\r\nk = 9\r\n", 4, 2},
+    };
+    for (const auto& c : cas) {
+        ASSERT_TRUE(testenv::writeFile(biblio + "/jeux/jeu.dat", c.texte));
+        vus.clear();
+        f.chargebiblio();
+        f.Bur4_ItemDblClick(cp1252::lower(f.dossierbiblio() + "\\jeux\\jeu.dat"), "Jeu");
+        ASSERT_EQ(vus.size(), 1u) << c.texte;
+        EXPECT_EQ(vus[0].k, c.k) << c.texte;
+        EXPECT_EQ(vus[0].scripts, c.scripts) << c.texte;
+        EXPECT_EQ(vus[0].origine, 10);
+        EXPECT_EQ(vus[0].web, "") << "the user's own script runs as desk programs do";
+        EXPECT_EQ(vus[0].programme, chemins::versWindows(base + "/Download/vexo/Jeu.bin"));
+        EXPECT_TRUE(vus[0].donnees);
+        EXPECT_FALSE(QDir(base + "/Download/vexo").exists());
+        EXPECT_EQ(f.operationencours, 0);
+        EXPECT_EQ(forms::instance<FrmVexo>().gti, 1);
+        EXPECT_EQ(origineexec, 0);
+    }
+
+    // A script that does not compile opens nothing; a run already going
+    // keeps a second one out; a file gone since the listing runs nothing.
+    ASSERT_TRUE(testenv::writeFile(biblio + "/jeux/jeu.dat", "k = = (\r\n"));
+    vus.clear();
+    f.Bur4_ItemDblClick(cp1252::lower(f.dossierbiblio() + "\\jeux\\jeu.dat"), "Jeu");
+    f.operationencours = 1;
+    f.Bur4_ItemDblClick(cp1252::lower(f.dossierbiblio() + "\\jeux\\de.dat"), "De");
+    f.operationencours = 0;
+    ASSERT_TRUE(QFile::remove(biblio + "/jeux/jeu.dat"));
+    f.Bur4_ItemDblClick(cp1252::lower(f.dossierbiblio() + "\\jeux\\jeu.dat"), "Jeu");
+    EXPECT_TRUE(vus.empty());
+    EXPECT_EQ(f.operationencours, 0);
+    EXPECT_FALSE(QDir(base + "/Download/vexo").exists());
+    Vexo::frmvexo1().onFinExecution = nullptr;
+}
+
+// The publication panel over a page open in the edit view, desk 2 holding
+// a program with its data folder.
+class PublicationEditeur : public BibliothequeEditeur
+{
+protected:
+    QString projet;
+    void SetUp() override
+    {
+        BibliothequeEditeur::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        dossiertelechargement = chemins::versWindows(base + "/Download");
+        Vexo::installertout();
+        Vexo::initsyntaxe();
+        projet = base + "/data/vexo/vexo3/projet2/Jeux";
+        std::string paquet;
+        ASSERT_TRUE(packer::compresserOctets(textetravail(0, {"k = 12\r\n"}, nullptr), paquet));
+        ASSERT_TRUE(testenv::writeFile(projet + "/jeu de des.bin", QByteArray::fromStdString(paquet)));
+        ASSERT_TRUE(testenv::writeFile(projet + "/jeu de des-ddn/scores.txt", "10\r\n"));
+        ASSERT_TRUE(testenv::writeFile(projet + "/jeu de des-ddn/images/de.bmp", "BM"));
+        ASSERT_TRUE(QDir().mkpath(projet + "/jeu de des-ddn/vide"));
+    }
+    static Liste lignes(forms::ListBox& l)
+    {
+        Liste t;
+        for (int i = 0; i < l.listCount(); ++i)
+            t.push_back(l.list(i));
+        return t;
+    }
+    QByteArray fichierpage() { return testenv::readFile(racine() + "/a/p.html"); }
+    QString archive() const { return racine() + "/a/jeu_de_des.bin"; }
+};
+
+TEST_F(PublicationEditeur, AProgramPublishedMarkedAndDeleted)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    f.commande("vexo");
+    EXPECT_TRUE(f.Picture4.visible());
+    EXPECT_TRUE(lignes(f.List2).empty()) << "desk 1 holds no folder";
+    f.Combo1.setListIndex(1);
+    ASSERT_EQ(lignes(f.List2), Liste{"Jeux"});
+    f.List2.setListIndex(0);
+    ASSERT_EQ(lignes(f.List4), Liste{"Jeu de des"});
+    f.List4.setListIndex(0);
+    f.Xcomm1_Click(9);
+    EXPECT_EQ(questions, Liste{"Exporter : Jeu de des"});
+    std::vector<tarvo::Entree> entrees;
+    ASSERT_TRUE(tarvo::lister(chemins::versWindows(archive()), entrees).ok());
+    Liste noms;
+    for (const auto& e : entrees)
+        noms.push_back(cp1252::lower(cp1252::replaceAll(e.nom, "/", "\\")));
+    std::sort(noms.begin(), noms.end());
+    EXPECT_EQ(noms, (Liste{"images\\de.bmp", "scores.txt", "vexo.bin"}));
+    EXPECT_FALSE(QFile::exists(projet + "/jeu de des-ddn/vexo.bin"));
+    ASSERT_EQ(lignes(f.List3), Liste{"Jeu de des"});
+
+    // Named in the page's mark, written to the page's file.
+    f.List3.setListIndex(0);
+    f.Xcomm1_Click(4);
+    EXPECT_TRUE(fichierpage().contains("<META content=vexo-jeu_de_des->")) << fichierpage().toStdString();
+    EXPECT_EQ(lignes(f.List1), Liste{"Jeu de des"});
+    EXPECT_FALSE(f.modifie());
+    const QByteArray marque = fichierpage();
+    f.Xcomm1_Click(4);
+    EXPECT_EQ(fichierpage(), marque) << "named once";
+
+    // Taken out of the mark: the line goes.
+    f.List1.setListIndex(0);
+    f.Xcomm1_Click(6);
+    EXPECT_FALSE(fichierpage().toLower().contains("content=vexo")) << fichierpage().toStdString();
+    EXPECT_TRUE(lignes(f.List1).empty());
+
+    // Deleted: the archive goes, the panel closes on the page.
+    questions.clear();
+    f.List3.setListIndex(0);
+    f.Xcomm1_Click(5);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].rfind("Supprimer : Jeu de des", 0), 0u);
+    EXPECT_FALSE(QFile::exists(archive()));
+    EXPECT_TRUE(lignes(f.List3).empty());
+    f.Xcomm1_Click(8);
+    EXPECT_FALSE(f.Picture4.visible());
+}
+
+TEST_F(PublicationEditeur, ThePreviewMenuListsTheScriptAndTheProgramAndRunsThem)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    f.commande("vexo");
+    f.Combo1.setListIndex(1);
+    f.List2.setListIndex(0);
+    f.List4.setListIndex(0);
+    f.Xcomm1_Click(9);
+    f.List3.setListIndex(0);
+    f.Xcomm1_Click(4);
+    f.commande("scrvexo");
+    ASSERT_TRUE(testenv::writeFile(base + "/data/vexo/vexo4/jeux/de.dat", "! Lancer ! le jeu\r\nk = 3\r\n"));
+    f.Bur4_ItemClick(cp1252::lower(f.dossierbiblio() + "\\jeux\\de.dat"), "De");
+    f.Xcomm1_Click(12);
+    ASSERT_TRUE(f.enregistrerpage());
+
+    f.Toolbar2_ButtonClick(3);
+    ASSERT_TRUE(forms::waitUntil([this] { return f.MMenub1.visible(); }, 20000) ==
+                forms::FinAttente::Condition);
+    EXPECT_EQ(f.scriptmenu, 1);
+    const ocx::Toolbar::Bouton* b = f.MMenub1.button(1);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->menu[0].texte, "Lancer");
+    EXPECT_EQ(b->menu[1].texte, "Jeu de des");
+    EXPECT_TRUE(b->menu[1].visible);
+    EXPECT_FALSE(b->menu[2].visible);
+    EXPECT_EQ(f.programmesmenu[2], "Jeu de des");
+
+    struct Vu {
+        double k;
+        bool confine;
+    };
+    std::vector<Vu> vus;
+    Vexo::frmvexo1().onFinExecution = [&] { vus.push_back({essais::nombre("k"), Vexo::programmeconfine}); };
+    // Both are asked about as programs from the web are, then run confined.
+    auto& choix = forms::instance<Frmopt1>();
+    Liste demandes;
+    for (int entree : {1, 2}) {
+        testenv::quandVisible(choix, [&] {
+            demandes.push_back(choix.Bouton2.Caption());
+            choix.Bouton2.onClick.raise();
+        });
+        f.MMenub1_ButtonMenuClick(entree);
+    }
+    Vexo::frmvexo1().onFinExecution = nullptr;
+    ASSERT_EQ(vus.size(), 2u);
+    const std::string page = chemins::versWindows(racine() + "/a/p.html");
+    EXPECT_EQ(vus[0].k, 3);
+    EXPECT_EQ(vus[1].k, 12);
+    EXPECT_TRUE(vus[0].confine && vus[1].confine);
+    ASSERT_EQ(demandes.size(), 2u);
+    for (const std::string& d : demandes)
+        EXPECT_NE(cp1252::lower(d).find(cp1252::lower(page)), std::string::npos) << d;
+    EXPECT_FALSE(QDir(base + "/Download/vexo").exists());
+    EXPECT_EQ(f.lancementencours, 0);
+}
+
+TEST_F(PublicationEditeur, AHostileArchiveWritesNothingOutsideAndRunsNothing)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    // An archive in the .tarvo layout naming paths outside its folder.
+    QByteArray octets;
+    auto i16 = [&octets](int v) { octets.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); };
+    auto i32 = [&](int v) { i16(v & 0xFFFF), i16((v >> 16) & 0xFFFF); };
+    const char* noms[] = {"..\\..\\x", "c:\\x", "\\x"};
+    i16(3);
+    i16(3);
+    for (const char* nom : noms) {
+        std::string paquet;
+        ASSERT_TRUE(packer::compresserOctets("hostile", paquet));
+        i16(int(strlen(nom)));
+        octets.append(nom);
+        i32(int(paquet.size()));
+        octets.append(QByteArray::fromStdString(paquet));
+    }
+    i16(0);
+    ASSERT_TRUE(testenv::writeFile(archive(), octets));
+    ASSERT_EQ(tarvo::verifier(chemins::versWindows(archive())).statut, tarvo::Statut::NomRefuse);
+    EditeurWeb::page(
+        "a/p.html",
+        "<HTML><HEAD><META content=vexo-jeu_de_des-><TITLE>t</TITLE></HEAD><BODY>b</BODY></HTML>");
+    f.Bur2_ItemClick(cle("\\a\\p.html"));
+    f.Toolbar2_ButtonClick(3);
+    ASSERT_TRUE(forms::waitUntil([this] { return f.MMenub1.visible(); }, 20000) ==
+                forms::FinAttente::Condition);
+    int runs = 0;
+    Vexo::frmvexo1().onFinExecution = [&] { ++runs; };
+    questions.clear();
+    f.MMenub1_ButtonMenuClick(1);
+    Vexo::frmvexo1().onFinExecution = nullptr;
+    EXPECT_EQ(runs, 0);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].rfind("message: ", 0), 0u);
+    EXPECT_FALSE(QDir(base + "/Download/vexo").exists());
+    for (const QString& dehors : {base + "/x", base + "/Download/x", QStringLiteral("/x"), base + "/data/x"})
+        EXPECT_FALSE(QFile::exists(dehors)) << dehors.toStdString();
+}
+
+TEST_F(PublicationEditeur, BankProgramsListedAndRunAsTheUsersOwn)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    auto programme = [](const QString& chemin, const std::string& script) {
+        std::string paquet;
+        return packer::compresserOctets(textetravail(0, {script}, nullptr), paquet) &&
+               testenv::writeFile(chemin, QByteArray::fromStdString(paquet));
+    };
+    const QString k = base + "/data/vexo/vexo2/Bank-K", l = base + "/data/vexo/vexo2/Bank-L";
+    ASSERT_TRUE(programme(k + "/a.bin", "k = 1\r\n"));
+    ASSERT_TRUE(programme(k + "/a-ddn.bin", "k = 2\r\n"));
+    ASSERT_TRUE(programme(k + "/b.bin", "k = 3\r\n"));
+    ASSERT_TRUE(programme(l + "/outil.bin", "k = 4\r\n"));
+    f.listeprogmenu();
+    f.listebanque();
+    const ocx::Toolbar::Bouton* premier = f.MMenub.button(1);
+    ASSERT_TRUE(premier && premier->menu.size() >= 41);
+    EXPECT_TRUE(premier->menu[10].visible) << "the separator";
+    EXPECT_EQ(premier->menu[11].texte, "A");
+    EXPECT_EQ(premier->menu[12].texte, "B");
+    EXPECT_TRUE(premier->menu[12].visible);
+    EXPECT_FALSE(premier->menu[13].visible);
+    const ocx::Toolbar::Bouton* banque = f.MMenub.button(5);
+    ASSERT_TRUE(banque);
+    EXPECT_EQ(banque->menu[2].texte, "Outil");
+    EXPECT_TRUE(banque->menu[1].visible);
+
+    struct Vu {
+        double k;
+        int16_t origine;
+        std::string projet;
+        bool confine;
+    };
+    std::vector<Vu> vus;
+    Vexo::frmvexo1().onFinExecution = [&] {
+        vus.push_back({essais::nombre("k"), origineexec, projetcourant, Vexo::programmeconfine});
+    };
+    projetcourant = "vexo2\\Bank-K";
+    f.MMenub_ButtonMenuClick(1, 13);
+    f.MMenub_ButtonMenuClick(5, 3);
+    // A program deleted since the listing opens nothing.
+    ASSERT_TRUE(QFile::remove(k + "/a.bin"));
+    f.MMenub_ButtonMenuClick(1, 12);
+    Vexo::frmvexo1().onFinExecution = nullptr;
+    ASSERT_EQ(vus.size(), 2u);
+    EXPECT_EQ(vus[0].k, 3);
+    EXPECT_EQ(vus[0].origine, 10);
+    EXPECT_EQ(vus[0].projet, "vexo2\\Bank-K");
+    EXPECT_FALSE(vus[0].confine);
+    EXPECT_EQ(vus[1].k, 4);
+    EXPECT_EQ(vus[1].projet, "vexo2\\Bank-L");
+    EXPECT_EQ(projetcourant, "vexo2\\Bank-K");
+    EXPECT_EQ(f.lancementencours, 0);
+    EXPECT_EQ(forms::instance<FrmVexo>().gti, 1);
+    EXPECT_TRUE(QDir(k + "/a-ddn").exists()) << "its data folder made first";
+}
+
+TEST_F(EditeurWeb, SiteArchivesMadeInstalledAndDeleted)
+{
+    dossier("a/mon_site/images");
+    page("a/mon_site/index.html", "<HTML><BODY>x</BODY></HTML>");
+    page("a/mon_site/images/i.gif", "GIF");
+    const QString dehors = base + "/dehors";
+    ASSERT_TRUE(QDir().mkpath(dehors));
+    ASSERT_TRUE(testenv::writeFile(dehors + "/garde.txt", "g"));
+    ASSERT_TRUE(QFile::link(dehors, racine() + "/a/mon_site/lien"));
+    ouvrir();
+    f.Bur1_ItemClick(cle("\\a\\mon_site"));
+    ASSERT_FALSE(f.htxbur5.empty());
+
+    reponses = {"mon_site"};
+    f.Xcomm1_Click(0);
+    const QString archive = racine() + "/archive/mon site";
+    EXPECT_TRUE(QFile::exists(archive + "/index.html"));
+    EXPECT_TRUE(QFile::exists(archive + "/images/i.gif"));
+    EXPECT_TRUE(QFileInfo(archive + "/lien").isSymLink()) << "the link stays a link";
+    EXPECT_FALSE(QDir(archive + ".copie").exists());
+    ASSERT_EQ(f.List5.listCount(), 1);
+    EXPECT_EQ(f.List5.list(0), "Mon site");
+
+    // The same name again, and names that would leave the folder.
+    for (const char* nom : {"mon site", "../x", "a/b"}) {
+        questions.clear();
+        reponses = {nom};
+        f.Xcomm1_Click(0);
+        ASSERT_EQ(questions.size(), 2u) << nom;
+        EXPECT_TRUE(questions[1] == "texte 396" || questions[1].rfind("message: ", 0) == 0) << questions[1];
+    }
+    EXPECT_FALSE(QFile::exists(racine() + "/x"));
+    EXPECT_FALSE(QDir(racine() + "/archive/a").exists());
+
+    // Installed as a new site of the theme.
+    f.Bur1_ItemClick(cle("\\a\\mon_site"));
+    f.List5.setListIndex(0);
+    reponses = {"site neuf"};
+    f.Xcomm1_Click(2);
+    EXPECT_TRUE(QFile::exists(racine() + "/a/site_neuf/images/i.gif"));
+    EXPECT_FALSE(f.Picture10.visible());
+
+    // Deleted: the linked folder outside stays whole.
+    f.List5.setListIndex(0);
+    f.Xcomm1_Click(3);
+    EXPECT_FALSE(QDir(archive).exists());
+    EXPECT_TRUE(QFile::exists(dehors + "/garde.txt"));
+    EXPECT_EQ(f.List5.listCount(), 0);
+
+    // The main site is the web root: its archive leaves the archives out.
+    f.Bur1_ItemClick(cle(""));
+    reponses = {"racine"};
+    f.Xcomm1_Click(0);
+    EXPECT_TRUE(QFile::exists(racine() + "/archive/racine/a/mon_site/index.html"));
+    EXPECT_FALSE(QDir(racine() + "/archive/racine/archive").exists());
+}

@@ -50,6 +50,48 @@ std::vector<Theme> themes(std::string_view racine, std::string_view accueil, std
     return liste;
 }
 
+std::vector<std::string> dossiersprojet(std::string_view dossier)
+{
+    std::vector<std::string> liste;
+    for (const std::string& nom : dossiers(std::string(dossier)))
+        if (!finit(nom, "-ddn"))
+            liste.push_back(nom);
+    return liste;
+}
+
+std::vector<std::string> programmesdossier(std::string_view dossier)
+{
+    std::vector<std::string> liste;
+    for (const std::string& nom :
+         fichiers::lister(std::string(dossier) + "\\", "*.bin", fichiers::Sorte::Fichiers, false)) {
+        const std::string n = cp1252::trim(nom);
+        if (n.size() > 4 && finit(n, ".bin") && !finit(n, "-ddn.bin"))
+            liste.push_back(cp1252::trim(n.substr(0, n.size() - 4)));
+    }
+    return liste;
+}
+
+std::vector<Categorie> bibliotheque(std::string_view dossier)
+{
+    std::vector<Categorie> liste;
+    const std::string d(dossier);
+    for (const std::string& nom : dossiers(d)) {
+        const std::string n = cp1252::trim(nom);
+        Categorie c{cp1252::lower(n), Module1::nompropre(n), {}};
+        const std::string categorie = d + "\\" + c.cle + "\\";
+        for (const std::string& f :
+             fichiers::lister(d + "\\" + nom + "\\", "*.dat", fichiers::Sorte::Fichiers, false)) {
+            const std::string script = cp1252::trim(f);
+            if (script.size() <= 4 || !finit(script, ".dat"))
+                continue;
+            const std::string base = script.substr(0, script.size() - 4);
+            c.scripts.push_back({cp1252::lower(categorie + base + ".dat"), Module1::nompropre(base)});
+        }
+        liste.push_back(std::move(c));
+    }
+    return liste;
+}
+
 std::vector<PageSite> pages(std::string_view site)
 {
     std::vector<PageSite> liste;

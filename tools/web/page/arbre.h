@@ -42,4 +42,25 @@ std::vector<PageSite> pages(std::string_view site);
 std::vector<std::string> listenoms(std::string_view site, std::string_view extension);
 std::string fichiernom(std::string_view site, std::string_view nom, std::string_view extension);
 
+// The folders of a folder that the editor offers (not hidden, writable,
+// not ending in "-ddn"), and the programs of a folder: its ".bin" files but
+// data folders' ones ("-ddn.bin"), each without ".bin", as on the disk.
+std::vector<std::string> dossiersprojet(std::string_view dossier);
+std::vector<std::string> programmesdossier(std::string_view dossier);
+
+// The script library (a folder of categories, each holding ".dat"
+// scripts): its categories as they are listed (not hidden, writable), each
+// with its scripts. Keys are lower case: the category's folder name, and a
+// script's whole path; captions go through `nompropre`.
+struct ScriptBiblio {
+    std::string cle;
+    std::string legende;
+};
+struct Categorie {
+    std::string cle;
+    std::string legende;
+    std::vector<ScriptBiblio> scripts;
+};
+std::vector<Categorie> bibliotheque(std::string_view dossier);
+
 } // namespace pageweb

@@ -83,4 +83,42 @@ TEST_F(Arbre, ModelsFoundWithoutRegardToCase)
     EXPECT_TRUE(pageweb::listenoms("", ".mdl").empty());
 }
 
+TEST_F(Arbre, ADesksFoldersAndTheirPrograms)
+{
+    dossier(QStringLiteral("Jeux"));
+    dossier(QStringLiteral("jeu-ddn"));
+    dossier(QStringLiteral(".cache"));
+    for (const char* nom : {"a.bin", "a-ddn.bin", "Jeu_de_des.BIN", "note.txt", ".bin"})
+        fichier(QStringLiteral("Jeux/") + QLatin1String(nom));
+    EXPECT_EQ(pageweb::dossiersprojet(racine()), std::vector<std::string>{"Jeux"});
+    EXPECT_EQ(pageweb::programmesdossier(racine() + "\\Jeux"), (std::vector<std::string>{"a", "Jeu_de_des"}));
+    EXPECT_TRUE(pageweb::programmesdossier(racine() + "\\absent").empty());
+}
+
+TEST_F(Arbre, TheScriptLibraryByCategory)
+{
+    dossier(QStringLiteral("Jeux"));
+    dossier(QStringLiteral("outils/sous"));
+    dossier(QStringLiteral("vide"));
+    dossier(QStringLiteral(".cache"));
+    fichier(QStringLiteral("Jeux/de.dat"));
+    fichier(QStringLiteral("Jeux/note.txt"));
+    fichier(QStringLiteral("Jeux/.dat"));
+    fichier(QStringLiteral("outils/menu.dat"));
+    fichier(QStringLiteral("outils/sous/profond.dat"));
+    fichier(QStringLiteral("libre.dat"));
+    const auto b = pageweb::bibliotheque(racine());
+    ASSERT_EQ(b.size(), 3u);
+    EXPECT_EQ(b[0].cle, "jeux");
+    EXPECT_EQ(b[0].legende, "Jeux");
+    ASSERT_EQ(b[0].scripts.size(), 1u);
+    EXPECT_EQ(b[0].scripts[0].legende, "De");
+    EXPECT_EQ(b[1].legende, "Outils");
+    ASSERT_EQ(b[1].scripts.size(), 1u);
+    EXPECT_EQ(b[1].scripts[0].cle, cle("\\outils\\menu.dat"));
+    EXPECT_EQ(b[2].legende, "Vide");
+    EXPECT_TRUE(b[2].scripts.empty());
+    EXPECT_TRUE(pageweb::bibliotheque(racine() + "\\absent").empty());
+}
+
 } // namespace

@@ -30,12 +30,16 @@ bool ouvert(std::string_view page)
 
 } // namespace
 
+std::string textescript(std::string_view fichier)
+{
+    if (fichier.size() >= 2 && fichier.substr(fichier.size() - 2) == "\r\n")
+        return cp1252::trim(fichier.substr(0, fichier.size() - 2));
+    return std::string(fichier);
+}
+
 std::string textebloc(std::string_view fichier)
 {
-    std::string texte(fichier);
-    if (texte.size() >= 2 && texte.compare(texte.size() - 2, 2, "\r\n") == 0)
-        texte = cp1252::trim(std::string_view(texte).substr(0, texte.size() - 2));
-    return cp1252::trim(rangerscript(texte));
+    return cp1252::trim(rangerscript(textescript(fichier)));
 }
 
 std::optional<std::string> insererbloc(std::string_view page, std::string_view script)
@@ -62,6 +66,20 @@ std::optional<std::string> retirerbloc(std::string_view page)
     if (!e)
         return std::nullopt;
     return std::string(page.substr(0, e->first)) + std::string(page.substr(e->second));
+}
+
+std::optional<std::string> scriptdubloc(std::string_view page)
+{
+    const auto e = etendue(page);
+    if (!e)
+        return std::nullopt;
+    const Bloc b = blocscript(page);
+    std::string_view texte = page.substr(b.contenu, b.fin - b.contenu);
+    while (!texte.empty() && (texte.front() == '\r' || texte.front() == '\n' || texte.front() == ' '))
+        texte.remove_prefix(1);
+    while (!texte.empty() && (texte.back() == '\r' || texte.back() == '\n' || texte.back() == ' '))
+        texte.remove_suffix(1);
+    return std::string(texte);
 }
 
 std::vector<std::string> decouperscripts(std::string_view texte)

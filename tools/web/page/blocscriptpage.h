@@ -13,6 +13,10 @@
 namespace pageweb
 {
 
+// A library script file's text: a final CR LF cut, the rest then trimmed
+// of blanks (a file without it stays whole).
+std::string textescript(std::string_view fichier);
+
 // A library script file's text as the block holds it: a final CR LF cut
 // (the rest then trimmed of blanks), laid out as a page's script lines
 // are, trimmed of blanks.
@@ -27,6 +31,10 @@ std::optional<std::string> insererbloc(std::string_view page, std::string_view s
 // The page without its block (the line end after it stays); nothing when
 // it has none or the block has no "</script>".
 std::optional<std::string> retirerbloc(std::string_view page);
+
+// The script the page's block holds, trimmed of blanks and line ends;
+// nothing when the page has no closed block.
+std::optional<std::string> scriptdubloc(std::string_view page);
 
 // A script text split into the scripts of a program: script k (k = 2, 3,
 // ...) begins at the first "! [GRP" + 10 x k in three digits or more + "]"

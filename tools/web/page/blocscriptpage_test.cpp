@@ -40,6 +40,27 @@ TEST(BlocScript, InsertedReplacedAndRemoved)
     EXPECT_FALSE(pageweb::retirerbloc("<HEAD><SCRIPT language=vexoscript>x</HEAD>").has_value());
 }
 
+TEST(BlocScript, TheScriptTheBlockHolds)
+{
+    const struct {
+        const char* page;
+        const char* script; // nullptr: none
+    } cas[] = {
+        {"<HEAD><SCRIPT language=vexoscript>\r\nA = 1\r\nB = 2\r\n</SCRIPT></HEAD>", "A = 1\r\nB = 2"},
+        {"<head><script language=\"vexoscript\">\nwin a\n</script></head>", "win a"},
+        {"<HEAD><SCRIPT language=vexoscript></SCRIPT></HEAD>", ""},
+        {"<HEAD><SCRIPT language=vexoscript>\r\nA = 1\r\n</HEAD>", nullptr},
+        {"<HEAD><script type=\"text/javascript\">a()</script></HEAD>", nullptr},
+    };
+    for (const auto& c : cas) {
+        const auto r = pageweb::scriptdubloc(c.page);
+        if (!c.script)
+            EXPECT_FALSE(r.has_value()) << c.page;
+        else
+            EXPECT_EQ(r.value_or("(rien)"), c.script) << c.page;
+    }
+}
+
 TEST(BlocScript, LibraryTextLaidOut)
 {
     EXPECT_EQ(pageweb::textebloc("\tA!\r\nB\r\n!\r\n\tC  \r\n"), "AB\r\nC");
