@@ -614,6 +614,14 @@ public:
     // ---- The program panels' commands of btoolbar17 (frmvexo_donnees.cpp,
     // frmvexo_classes.cpp, frmvexo_videos.cpp).
     void brancherpanneaux(); // their Click handlers
+    // A typed name that cannot become a file name refused with its message.
+    bool nomaccepte(const std::string& nom);
+    // The prompt's answer, trimmed; "" when cancelled.
+    std::string demander(const std::string& legende, const std::string& depart);
+    // The resources panel's commands (frmvexo_ressources.cpp): 4 creates a
+    // theme, 5 deletes it, 1 empties it, 2 archives the data folder, 3
+    // restores it; 0 deletes a file, 6 imports one, 15 renames one.
+    void commanderessources(int index);
     void remplacerdonnees(); // 8: the edited DATA line put in place
     void remplirarbre();
     void EffTree(int tp);

@@ -23,6 +23,8 @@ void FrmVexo::brancherpanneaux()
             action();
         };
     };
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 15})
+        brancher(i, [this, i] { commanderessources(i); });
     brancher(8, [this] { remplacerdonnees(); });
     brancher(21, [this] {
         const float large = 9960;
