@@ -155,6 +155,14 @@ protected:
         }
         return r;
     }
+    // Bar b (from 1) of explorer bar k opened, then its item n when n is not 0.
+    void cliquer(int k, int b, int n = 0)
+    {
+        controls::cToolBoxBar barre = *f->docmodele(k).Bars().item(double(b)).valeur;
+        f->docmodele_BarSelected(k, barre);
+        if (n != 0)
+            f->docmodele_ItemClick(k, *barre.Items().valeur->item(double(n)).valeur);
+    }
     // Whether an item of that name lies in the trash.
     static bool danscorbeille(const std::string& nom)
     {

@@ -82,6 +82,9 @@ class EditeurTexte;
 namespace Module1
 {
 
+// What a tool that is not installed yet answers.
+inline constexpr std::string_view messageindisponible = "Cet outil n'est pas encore disponible.";
+
 // ---- State of the desk that other windows read.
 extern int16_t modeaffichage; // the display mode, read once by the main window's load
 extern int16_t bureauvisible; // 1 while the desk Picture3(41) is shown
@@ -622,6 +625,13 @@ public:
     // theme, 5 deletes it, 1 empties it, 2 archives the data folder, 3
     // restores it; 0 deletes a file, 6 imports one, 15 renames one.
     void commanderessources(int index);
+    // A bar key as the relative path it names: ":" made "\\", trimmed.
+    static std::string enchemin(std::string cle);
+    // The classes panel's commands (frmvexo_classes.cpp): 23 stores the
+    // edited script as a class, 24 takes the chosen class in, 25 opens the
+    // class backup page, 26 deletes a class, 27 makes a theme, 28 deletes
+    // it, 29 stores the class's description.
+    void commandeclasses(int index);
     void remplacerdonnees(); // 8: the edited DATA line put in place
     void remplirarbre();
     void EffTree(int tp);

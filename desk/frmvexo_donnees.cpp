@@ -25,6 +25,8 @@ void FrmVexo::brancherpanneaux()
     };
     for (int i : {0, 1, 2, 3, 4, 5, 6, 15})
         brancher(i, [this, i] { commanderessources(i); });
+    for (int i = 23; i <= 29; ++i)
+        brancher(i, [this, i] { commandeclasses(i); });
     brancher(8, [this] { remplacerdonnees(); });
     brancher(21, [this] {
         const float large = 9960;

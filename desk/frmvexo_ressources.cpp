@@ -135,12 +135,6 @@ namespace
 
 constexpr int iconeressource = 47;
 
-std::string enchemin(std::string cle)
-{
-    std::replace(cle.begin(), cle.end(), ':', '\\');
-    return cle;
-}
-
 } // namespace
 
 void FrmVexo::commanderessources(int index)

@@ -25,14 +25,7 @@ protected:
         f->viderbarremodeles();
         f->selressources = {};
     }
-    // Bar b (from 1) chosen, then its item n when n is not 0.
-    void choisir(int b, int n = 0)
-    {
-        controls::cToolBoxBar barre = *f->docmodele(3).Bars().item(double(b)).valeur;
-        f->barreressources(barre);
-        if (n != 0)
-            f->articleressources(*barre.Items().valeur->item(double(n)).valeur);
-    }
+    void choisir(int b, int n = 0) { cliquer(3, b, n); }
     void commande(int i) { f->btoolbar17(i).onClick.raise(); }
     // Every file and folder below the data folder with the files' bytes.
     std::vector<std::string> arbre()
