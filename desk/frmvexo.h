@@ -632,6 +632,10 @@ public:
     // class backup page, 26 deletes a class, 27 makes a theme, 28 deletes
     // it, 29 stores the class's description.
     void commandeclasses(int index);
+    // The video panel's commands (frmvexo_videos.cpp): 12 full screen, 42
+    // pause, 43 play, 44 stop; 35 makes a theme, 36 renames it, 37 deletes
+    // it, 38 renames the chosen video, 39 deletes it.
+    void commandevideos(int index);
     void remplacerdonnees(); // 8: the edited DATA line put in place
     void remplirarbre();
     void EffTree(int tp);

@@ -27,6 +27,8 @@ void FrmVexo::brancherpanneaux()
         brancher(i, [this, i] { commanderessources(i); });
     for (int i = 23; i <= 29; ++i)
         brancher(i, [this, i] { commandeclasses(i); });
+    for (int i : {12, 35, 36, 37, 38, 39, 42, 43, 44})
+        brancher(i, [this, i] { commandevideos(i); });
     brancher(8, [this] { remplacerdonnees(); });
     brancher(21, [this] {
         const float large = 9960;
