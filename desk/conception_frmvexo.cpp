@@ -28,8 +28,12 @@ const std::vector<ConceptionControle> lignes = {
     {"Bar1", -1, 1, "", G::ProgressBar, 17360, 240, 1500, 150, 0, 0, "", V},
     {"Animat2", -1, 1, "", G::Animation, 17980, 195, 900, 255, 0, 0, "", C},
     {"Picture3", 33, 1, "", G::PictureBox, 18020, 100, 1020, 420, 0, 0, "", C}, // the recording panel
-    {"btoolbar17", 47, 1, "", G::FlatBtn, 18720, 140, 360, 360, 0, 0, "", V},   // back to the desk
-    {"Picture3", 43, 1, "", G::PictureBox, 0, 0, 19200, 10360, 0, 0, "", C},    // the backdrop
+    {"RecShape", -1, 1, "Picture3(33)", G::Shape, 30, 90, 240, 240, 0, 0, "", V},
+    {"Label3", 0, 1, "Picture3(33)", G::Label, 300, 90, 300, 240, 0, 0, "", V},
+    {"btoolbar17", 41, 1, "Picture3(33)", G::FlatBtn, 600, 30, 400, 360, 0, 0, "REC", V},
+    {"PIC", -1, 1, "", G::PictureBox, 0, 0, 1200, 900, 0, 0, "", C},          // the recorder's grab picture
+    {"btoolbar17", 47, 1, "", G::FlatBtn, 18720, 140, 360, 360, 0, 0, "", V}, // back to the desk
+    {"Picture3", 43, 1, "", G::PictureBox, 0, 0, 19200, 10360, 0, 0, "", C},  // the backdrop
     {"Image2", 17, 1, "Picture3(43)", G::Image, 0, 0, 19200, 10360, 0, 0, "", V},
     {"Picture3", 0, 1, "", G::PictureBox, 790, 1040, 18230, 9150, 0, 0, "", V}, // the work area
     {"Onglet", -1, 1, "", G::KLBTab, 830, 660, 13360, 380, 0, 0, "", V},

@@ -50,11 +50,14 @@
 #include "platform/forms/shape.h"
 #include "platform/forms/textbox.h"
 #include "platform/media/lecteurmedia.h"
+#include "platform/media/videoavi.h"
 #include "platform/ocx/editeurcode.h"
 #include "platform/ocx/richtextbox.h"
 #include "platform/ocx/toolbar.h"
 #include "platform/ocx/vueicones.h"
+
 #include "start/options.h"
+#include <QTimer>
 
 #include <QObject>
 #include <QPoint>
@@ -636,6 +639,31 @@ public:
     // pause, 43 play, 44 stop; 35 makes a theme, 36 renames it, 37 deletes
     // it, 38 renames the chosen video, 39 deletes it.
     void commandevideos(int index);
+    // ---- The screen recorder (frmvexo_enregistreur.cpp): btoolbar17(40)
+    // asks for the settings and starts, 41 stops; Timer2 takes a frame
+    // every 125 ms, Timer3 counts the seconds and the self-timer.
+    media::VideoAvi enregistreur;
+    QTimer Timer2, Timer3;
+    int32_t nbimages = 0, nbsecondes = 0;
+    int16_t dureemaxi = 0, debutalerte = 0, imageencours = 0;
+    std::string fichiervideo;
+    bool enregistrementencours() const { return Timer2.isActive() || Timer3.isActive(); }
+    void brancherenregistreur();
+    void enregistrer();           // the settings asked, then lancerenregistrement
+    void lancerenregistrement();  // with reglagesvideo as it stands
+    void arreterenregistrement(); // 41, and Timer3 at the longest length
+    void titresdebut();
+    void titresfin();
+    void Timer2_Timer();
+    void Timer3_Timer();
+    // Texts of one line or of several ("|" or CR LF) centred in the
+    // picture, which is cleared first: a block by its widest line.
+    static void dessinertitre(QImage& image, const std::string& texte, int taille);
+    // The next recording's rate: the frames taken a second when fewer than
+    // 8 were, at least 6; else `actuelle`.
+    static int cadencesuivante(int32_t images, int32_t secondes, int actuelle);
+    // The video's path: ".avi" added unless the name ends so.
+    static std::string nomvideo(const std::string& dossier, const std::string& nom);
     void remplacerdonnees(); // 8: the edited DATA line put in place
     void remplirarbre();
     void EffTree(int tp);

@@ -96,7 +96,7 @@ void FrmVexo::commandeclasses(int index)
         }
         const std::string chemin = racine + theme + "\\" + classe + ".txt";
         if (fichiers::estDossier(racine + theme))
-            fichiers::ecrire(chemin, ecriredescription(cp1252::trim(Text15(6).text())));
+            fichiers::ecrire(chemin, ecriredescriptionclasse(cp1252::trim(Text15(6).text())));
         forms::doEvents();
         dialogues.texte(120);
         return;
