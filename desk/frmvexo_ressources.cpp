@@ -146,6 +146,14 @@ void FrmVexo::commanderessources(int index)
         return dialogues.choix(0, {texte(bouton) + " : " + objet + mentiondefinitive(chemin), texte(18)}) ==
                7;
     };
+    // The list redrawn and the theme left chosen without a file.
+    const auto oublierfichier = [&] {
+        docmodele(3).Refresh();
+        s.clefichier.clear();
+        s.titrefichier.clear();
+        s.numfichier = 0;
+        choisirvisionneuse(0);
+    };
     if (index != 2)
         choisirvisionneuse(0);
     if (!fichiers::estDossier(dossierressources))
@@ -226,11 +234,7 @@ void FrmVexo::commanderessources(int index)
         if (auto barre = barres.item(double(s.numbarre)).valeur)
             if (auto articles = barre->Items().valeur)
                 articles->Remove(double(s.numfichier));
-        docmodele(3).Refresh();
-        s.clefichier.clear();
-        s.titrefichier.clear();
-        s.numfichier = 0;
-        choisirvisionneuse(0);
+        oublierfichier();
         return;
     }
     case 6: {
@@ -289,11 +293,7 @@ void FrmVexo::commanderessources(int index)
                 articles->Remove(double(s.numfichier));
                 articles->Add(s.clefichier, {}, nompropre(s.titrefichier), iconeressource);
             }
-        docmodele(3).Refresh();
-        s.clefichier.clear();
-        s.titrefichier.clear();
-        s.numfichier = 0;
-        choisirvisionneuse(0);
+        oublierfichier();
         return;
     }
     default:
