@@ -10,6 +10,7 @@
 #include "desk/fichiers/programme.h"
 #include "desk/frmvexo.h"
 #include "dialogs/dialogues.h"
+#include "platform/forms/application.h"
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
 #include "platform/fs/packer.h"
@@ -26,7 +27,9 @@
 #include "start/textes.h"
 #include "tests/support/testenv.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -162,6 +165,19 @@ protected:
         f->docmodele_BarSelected(k, barre);
         if (n != 0)
             f->docmodele_ItemClick(k, *barre.Items().valeur->item(double(n)).valeur);
+    }
+    // Waits, events processed, until the condition holds or a minute passed.
+    static bool attendre(const std::function<bool()>& condition)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!condition()) {
+            if (t.elapsed() > 60000)
+                return false;
+            forms::doEvents();
+            QThread::msleep(10);
+        }
+        return true;
     }
     // Whether an item of that name lies in the trash.
     static bool danscorbeille(const std::string& nom)

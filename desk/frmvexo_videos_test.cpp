@@ -5,6 +5,8 @@
 #include "platform/media/lecteurmedia.h"
 #include "platform/text/cp1252.h"
 
+#include <QProcess>
+
 #include <algorithm>
 
 using namespace Module1;
@@ -110,4 +112,30 @@ TEST_F(Videos, VideosAreRenamedAndDeletedThePlayerLetGo)
     cliquer(4, 1, 1);
     commande(44);
     EXPECT_EQ(f->Video1().url(), "");
+}
+
+TEST_F(Videos, ThePlayerPlaysPausesStopsAndFillsTheScreen)
+{
+    QProcess p;
+    p.start("ffmpeg", {"-loglevel", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=160x120:rate=10", "-t",
+                       "4", "-c:v", "mjpeg", chemins::versLocal(racine() + "Films\\Clip.avi")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        GTEST_SKIP() << "no FFmpeg";
+    media::LecteurMedia& l = f->Video1();
+    cliquer(4, 1, 2); // Autre, Clip
+    ASSERT_TRUE(cp1252::equalsNoCase(l.url(), racine() + "Films\\Clip.avi")) << l.url();
+    EXPECT_TRUE(attendre([&] { return l.playState() == 3; })) << l.playState();
+    commande(42);
+    EXPECT_TRUE(attendre([&] { return l.playState() == 2; })) << l.playState();
+    commande(43);
+    EXPECT_TRUE(attendre([&] { return l.playState() == 3; })) << l.playState();
+    commande(12);
+    EXPECT_TRUE(l.fullScreen());
+    commande(12);
+    EXPECT_FALSE(l.fullScreen());
+    // Stopped: the media let go, Play has nothing to play.
+    commande(44);
+    EXPECT_EQ(l.url(), "");
+    commande(43);
+    EXPECT_EQ(l.playState(), 0);
 }
