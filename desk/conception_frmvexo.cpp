@@ -227,8 +227,9 @@ const std::vector<ConceptionControle> lignes = {
     {"Picture3", 24, 1, "Picture3(0)", G::PictureBox, 0, 0, 13935, 9255, 0, 0, "", C},
     {"Line3", 27, 1, "Picture3(24)", G::Line, 3760, 1020, 3760, 5000, 0, 0, "", V},
     {"btoolbar17", 6, 1, "Picture3(24)", G::FlatBtn, 0, 6840, 3610, 360, 0, 0, "!139", V},
-    {"btoolbar17", 0, 1, "Picture3(24)", G::FlatBtn, 0, 6360, 1750, 360, 0, 0, "!25", V},
-    {"btoolbar17", 15, 1, "Picture3(24)", G::FlatBtn, 1860, 6360, 1750, 360, 0, 0, "!37", V},
+    // The file commands beside the viewers, on the row of the theme commands.
+    {"btoolbar17", 0, 1, "Picture3(24)", G::FlatBtn, 3980, 405, 1400, 360, 0, 0, "!25", V},
+    {"btoolbar17", 15, 1, "Picture3(24)", G::FlatBtn, 5460, 405, 1400, 360, 0, 0, "!37", V},
     {"btoolbar17", 4, 1, "Picture3(24)", G::FlatBtn, 0, 405, 1750, 360, 0, 0, "!108", V},
     {"btoolbar17", 5, 1, "Picture3(24)", G::FlatBtn, 1860, 405, 850, 360, 0, 0, "!25", V},
     {"btoolbar17", 1, 1, "Picture3(24)", G::FlatBtn, 2760, 405, 850, 360, 0, 0, "!151", V},
