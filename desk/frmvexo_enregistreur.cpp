@@ -186,9 +186,14 @@ void FrmVexo::lancerenregistrement()
     Timer3.start();
 }
 
-// A title: the picture once, then repeated for `duree` seconds.
-static void ecriretitre(media::VideoAvi& enregistreur, int duree, int cadence)
+// A title when it is asked for: the picture once, then repeated for
+// `duree` seconds.
+static void ecriretitre(media::VideoAvi& enregistreur, int cadence, int16_t avec, const std::string& texte,
+                        int taille, int duree)
 {
+    if (avec != 1)
+        return;
+    FrmVexo::dessinertitre(enregistreur.cible(), texte, taille);
     enregistreur.AddFrame(3);
     forms::doEvents();
     for (int i = 0; i < duree * cadence; ++i)
@@ -198,27 +203,15 @@ static void ecriretitre(media::VideoAvi& enregistreur, int duree, int cadence)
 void FrmVexo::titresdebut()
 {
     const ReglagesVideo& r = reglagesvideo;
-    if (r.avectitredebut == 1) {
-        dessinertitre(enregistreur.cible(), r.titredebut, 26);
-        ecriretitre(enregistreur, r.dureetitredebut, imagesparseconde);
-    }
-    if (r.aveccommentairea == 1) {
-        dessinertitre(enregistreur.cible(), r.commentairea, 16);
-        ecriretitre(enregistreur, r.dureecommentairea, imagesparseconde);
-    }
+    ecriretitre(enregistreur, imagesparseconde, r.avectitredebut, r.titredebut, 26, r.dureetitredebut);
+    ecriretitre(enregistreur, imagesparseconde, r.aveccommentairea, r.commentairea, 16, r.dureecommentairea);
 }
 
 void FrmVexo::titresfin()
 {
     const ReglagesVideo& r = reglagesvideo;
-    if (r.aveccommentaireb == 1) {
-        dessinertitre(enregistreur.cible(), r.commentaireb, 16);
-        ecriretitre(enregistreur, r.dureecommentaireb, imagesparseconde);
-    }
-    if (r.avectitrefin == 1) {
-        dessinertitre(enregistreur.cible(), r.titrefin, 26);
-        ecriretitre(enregistreur, r.dureetitrefin, imagesparseconde);
-    }
+    ecriretitre(enregistreur, imagesparseconde, r.aveccommentaireb, r.commentaireb, 16, r.dureecommentaireb);
+    ecriretitre(enregistreur, imagesparseconde, r.avectitrefin, r.titrefin, 26, r.dureetitrefin);
 }
 
 void FrmVexo::Timer2_Timer()
