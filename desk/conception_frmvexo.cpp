@@ -28,8 +28,12 @@ const std::vector<ConceptionControle> lignes = {
     {"Bar1", -1, 1, "", G::ProgressBar, 17360, 240, 1500, 150, 0, 0, "", V},
     {"Animat2", -1, 1, "", G::Animation, 17980, 195, 900, 255, 0, 0, "", C},
     {"Picture3", 33, 1, "", G::PictureBox, 18020, 100, 1020, 420, 0, 0, "", C}, // the recording panel
-    {"btoolbar17", 47, 1, "", G::FlatBtn, 18720, 140, 360, 360, 0, 0, "", V},   // back to the desk
-    {"Picture3", 43, 1, "", G::PictureBox, 0, 0, 19200, 10360, 0, 0, "", C},    // the backdrop
+    {"RecShape", -1, 1, "Picture3(33)", G::Shape, 30, 90, 240, 240, 0, 0, "", V},
+    {"Label3", 0, 1, "Picture3(33)", G::Label, 300, 90, 300, 240, 0, 0, "", V},
+    {"btoolbar17", 41, 1, "Picture3(33)", G::FlatBtn, 600, 30, 400, 360, 0, 0, "REC", V},
+    {"PIC", -1, 1, "", G::PictureBox, 0, 0, 1200, 900, 0, 0, "", C},          // the recorder's grab picture
+    {"btoolbar17", 47, 1, "", G::FlatBtn, 18720, 140, 360, 360, 0, 0, "", V}, // back to the desk
+    {"Picture3", 43, 1, "", G::PictureBox, 0, 0, 19200, 10360, 0, 0, "", C},  // the backdrop
     {"Image2", 17, 1, "Picture3(43)", G::Image, 0, 0, 19200, 10360, 0, 0, "", V},
     {"Picture3", 0, 1, "", G::PictureBox, 790, 1040, 18230, 9150, 0, 0, "", V}, // the work area
     {"Onglet", -1, 1, "", G::KLBTab, 830, 660, 13360, 380, 0, 0, "", V},
@@ -223,6 +227,12 @@ const std::vector<ConceptionControle> lignes = {
     {"Picture3", 24, 1, "Picture3(0)", G::PictureBox, 0, 0, 13935, 9255, 0, 0, "", C},
     {"Line3", 27, 1, "Picture3(24)", G::Line, 3760, 1020, 3760, 5000, 0, 0, "", V},
     {"btoolbar17", 6, 1, "Picture3(24)", G::FlatBtn, 0, 6840, 3610, 360, 0, 0, "!139", V},
+    // The file commands beside the viewers, on the row of the theme commands.
+    {"btoolbar17", 0, 1, "Picture3(24)", G::FlatBtn, 3980, 405, 1400, 360, 0, 0, "!25", V},
+    {"btoolbar17", 15, 1, "Picture3(24)", G::FlatBtn, 5460, 405, 1400, 360, 0, 0, "!37", V},
+    {"btoolbar17", 4, 1, "Picture3(24)", G::FlatBtn, 0, 405, 1750, 360, 0, 0, "!108", V},
+    {"btoolbar17", 5, 1, "Picture3(24)", G::FlatBtn, 1860, 405, 850, 360, 0, 0, "!25", V},
+    {"btoolbar17", 1, 1, "Picture3(24)", G::FlatBtn, 2760, 405, 850, 360, 0, 0, "!151", V},
     {"Line3", 12, 1, "Picture3(24)", G::Line, 0, 6720, 3600, 6720, 0, 0, "", V},
     {"docmodele", 3, 1, "Picture3(24)", G::ToolBoxBar, 0, 1020, 3610, 1335, 0, 0, "", V},
     {"Text3", -1, 1, "Picture3(24)", G::RichText, 3975, 1050, 6675, 4920, 0, 0, "", V},

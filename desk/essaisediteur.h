@@ -3,14 +3,20 @@
 #pragma once
 
 #include "common/liredeclarations.h"
+#include "controls/toolboxbar_barre.h"
+#include "controls/toolboxbar_barres.h"
+#include "controls/toolboxbar_element.h"
+#include "controls/toolboxbar_elements.h"
 #include "desk/fichiers/programme.h"
 #include "desk/frmvexo.h"
 #include "dialogs/dialogues.h"
+#include "platform/forms/application.h"
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
 #include "platform/fs/packer.h"
 #include "platform/ocx/editeurcode.h"
 #include "platform/ocx/richtextbox.h"
+#include "platform/shell/corbeille.h"
 #include "script/compiler/compilateur.h"
 #include "script/compiler/listeur.h"
 #include "script/compiler/memoire.h"
@@ -21,6 +27,9 @@
 #include "start/textes.h"
 #include "tests/support/testenv.h"
 
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -129,6 +138,58 @@ protected:
         if (f->controle<ocx::RichTextBox>("Text3").visible())
             n = n * 10 + 3;
         return n;
+    }
+
+    // Every bar as "KEY=Caption|" followed by its items as "KEY=Caption/icon".
+    std::vector<std::string> contenu(int k)
+    {
+        std::vector<std::string> r;
+        controls::cToolBoxBarCollection b = f->docmodele(k).Bars();
+        for (int i = 1; i <= b.Count(); ++i) {
+            controls::cToolBoxBar barre = *b.item(double(i)).valeur;
+            std::string t = barre.Key().valeur + "=" + barre.Caption().valeur + "|";
+            controls::cToolItemCollection articles = *barre.Items().valeur;
+            for (int n = 1; n <= articles.Count().valeur; ++n) {
+                controls::cToolItem a = *articles.item(double(n)).valeur;
+                const int icone = f->docmodele(k).BarList()[size_t(i - 1)].Items[size_t(n - 1)].IconIndex;
+                t += " " + a.Key().valeur + "=" + a.Caption().valeur + "/" + std::to_string(icone);
+            }
+            r.push_back(t);
+        }
+        return r;
+    }
+    // Bar b (from 1) of explorer bar k opened, then its item n when n is not 0.
+    void cliquer(int k, int b, int n = 0)
+    {
+        controls::cToolBoxBar barre = *f->docmodele(k).Bars().item(double(b)).valeur;
+        f->docmodele_BarSelected(k, barre);
+        if (n != 0)
+            f->docmodele_ItemClick(k, *barre.Items().valeur->item(double(n)).valeur);
+    }
+    // Waits, events processed, until the condition holds or a minute passed.
+    static bool attendre(const std::function<bool()>& condition)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!condition()) {
+            if (t.elapsed() > 60000)
+                return false;
+            forms::doEvents();
+            QThread::msleep(10);
+        }
+        return true;
+    }
+    // Whether an item of that name lies in the trash.
+    static bool danscorbeille(const std::string& nom)
+    {
+        return QFileInfo(corbeille::dossierPrincipal() + "/files/" + QString::fromStdString(nom)).exists();
+    }
+    // A small text file, its folders made.
+    static void fichier(const std::string& chemin)
+    {
+        const auto p = chemin.rfind('\\');
+        fichiers::creerChemin(chemin.substr(0, p));
+        fichiers::ecrire(chemin, "x\r\n");
     }
 
     std::vector<std::string> liste(const char* nom)

@@ -50,11 +50,14 @@
 #include "platform/forms/shape.h"
 #include "platform/forms/textbox.h"
 #include "platform/media/lecteurmedia.h"
+#include "platform/media/videoavi.h"
 #include "platform/ocx/editeurcode.h"
 #include "platform/ocx/richtextbox.h"
 #include "platform/ocx/toolbar.h"
 #include "platform/ocx/vueicones.h"
+
 #include "start/options.h"
+#include <QTimer>
 
 #include <QObject>
 #include <QPoint>
@@ -81,6 +84,9 @@ class EditeurTexte;
 
 namespace Module1
 {
+
+// What a tool that is not installed yet answers.
+inline constexpr std::string_view messageindisponible = "Cet outil n'est pas encore disponible.";
 
 // ---- State of the desk that other windows read.
 extern int16_t modeaffichage; // the display mode, read once by the main window's load
@@ -614,6 +620,50 @@ public:
     // ---- The program panels' commands of btoolbar17 (frmvexo_donnees.cpp,
     // frmvexo_classes.cpp, frmvexo_videos.cpp).
     void brancherpanneaux(); // their Click handlers
+    // A typed name that cannot become a file name refused with its message.
+    bool nomaccepte(const std::string& nom);
+    // The prompt's answer, trimmed; "" when cancelled.
+    std::string demander(const std::string& legende, const std::string& depart);
+    // The resources panel's commands (frmvexo_ressources.cpp): 4 creates a
+    // theme, 5 deletes it, 1 empties it, 2 archives the data folder, 3
+    // restores it; 0 deletes a file, 6 imports one, 15 renames one.
+    void commanderessources(int index);
+    // A bar key as the relative path it names: ":" made "\\", trimmed.
+    static std::string enchemin(std::string cle);
+    // The classes panel's commands (frmvexo_classes.cpp): 23 stores the
+    // edited script as a class, 24 takes the chosen class in, 25 opens the
+    // class backup page, 26 deletes a class, 27 makes a theme, 28 deletes
+    // it, 29 stores the class's description.
+    void commandeclasses(int index);
+    // The video panel's commands (frmvexo_videos.cpp): 12 full screen, 42
+    // pause, 43 play, 44 stop; 35 makes a theme, 36 renames it, 37 deletes
+    // it, 38 renames the chosen video, 39 deletes it.
+    void commandevideos(int index);
+    // ---- The screen recorder (frmvexo_enregistreur.cpp): btoolbar17(40)
+    // asks for the settings and starts, 41 stops; Timer2 takes a frame
+    // every 125 ms, Timer3 counts the seconds and the self-timer.
+    media::VideoAvi enregistreur;
+    QTimer Timer2, Timer3;
+    int32_t nbimages = 0, nbsecondes = 0;
+    int16_t dureemaxi = 0, debutalerte = 0, imageencours = 0;
+    std::string fichiervideo;
+    bool enregistrementencours() const { return Timer2.isActive() || Timer3.isActive(); }
+    void brancherenregistreur();
+    void enregistrer();           // the settings asked, then lancerenregistrement
+    void lancerenregistrement();  // with reglagesvideo as it stands
+    void arreterenregistrement(); // 41, and Timer3 at the longest length
+    void titresdebut();
+    void titresfin();
+    void Timer2_Timer();
+    void Timer3_Timer();
+    // Texts of one line or of several ("|" or CR LF) centred in the
+    // picture, which is cleared first: a block by its widest line.
+    static void dessinertitre(QImage& image, const std::string& texte, int taille);
+    // The next recording's rate: the frames taken a second when fewer than
+    // 8 were, at least 6; else `actuelle`.
+    static int cadencesuivante(int32_t images, int32_t secondes, int actuelle);
+    // The video's path: ".avi" added unless the name ends so.
+    static std::string nomvideo(const std::string& dossier, const std::string& nom);
     void remplacerdonnees(); // 8: the edited DATA line put in place
     void remplirarbre();
     void EffTree(int tp);

@@ -211,13 +211,13 @@ void FrmVexo::finirexecutionbureau(bool memesifini)
 
 void FrmVexo::outilabsent()
 {
-    affichemessage("Cet outil n'est pas encore disponible.", this);
+    affichemessage(messageindisponible, this);
 }
 
 void FrmVexo::ouvrirdocumentation()
 {
     if (!documentation) {
-        dialogues.message("Cet outil n'est pas encore disponible.");
+        dialogues.message(std::string(messageindisponible));
         return;
     }
     documentation();

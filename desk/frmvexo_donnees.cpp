@@ -23,6 +23,15 @@ void FrmVexo::brancherpanneaux()
             action();
         };
     };
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 15})
+        brancher(i, [this, i] { commanderessources(i); });
+    for (int i = 23; i <= 29; ++i)
+        brancher(i, [this, i] { commandeclasses(i); });
+    for (int i : {12, 35, 36, 37, 38, 39, 42, 43, 44})
+        brancher(i, [this, i] { commandevideos(i); });
+    brancher(40, [this] { enregistrer(); });
+    brancher(41, [this] { arreterenregistrement(); });
+    brancherenregistreur();
     brancher(8, [this] { remplacerdonnees(); });
     brancher(21, [this] {
         const float large = 9960;

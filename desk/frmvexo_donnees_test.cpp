@@ -115,6 +115,16 @@ TEST_F(Donnees, BackToTheDeskKeepsWhereTheProgramPanelStood)
     EXPECT_EQ(f->banquememo, projetcourant);
     EXPECT_EQ(f->progmemo, f->nomprogcourant);
     EXPECT_TRUE(f->Picture3(41).visible());
+    // While a manager program holds the main window, an ended run does not
+    // bring the program panel back; otherwise it does.
+    for (int16_t manager : {1, 0}) {
+        sansretourprog = manager;
+        f->modemanager = 2;
+        etatfenetreexec = 2;
+        f->btoolbar17(47).onClick.raise();
+        EXPECT_EQ(etatfenetreexec, 0);
+        EXPECT_EQ(f->modemanager, manager == 1 ? 2 : 0);
+    }
     stylebureau = 0;
     projetcourant = "vexo3\\projet1";
 }

@@ -366,6 +366,12 @@ void FrmVexo::ecrireetat()
     etat["fenetres"] = fenetres;
     if (Vexo::fenetrechargee())
         etat["elements"] = elementsexecution();
+    QJsonObject enregistrement;
+    enregistrement["running"] = enregistrementencours();
+    enregistrement["nbimages"] = int(nbimages);
+    enregistrement["nbsecondes"] = int(nbsecondes);
+    enregistrement["label"] = u(controle<forms::Label>("Label3", 0).caption());
+    etat["enregistrement"] = enregistrement;
     ecrireblocsoutils(etat);
     blocsdialogues(etat);
     QSaveFile fichier(chemin);

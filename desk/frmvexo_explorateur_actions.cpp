@@ -23,14 +23,14 @@
 namespace Module1
 {
 
-namespace
-{
-
-std::string enchemin(std::string cle)
+std::string FrmVexo::enchemin(std::string cle)
 {
     std::replace(cle.begin(), cle.end(), ':', '\\');
     return cp1252::trim(cle);
 }
+
+namespace
+{
 
 // A small text file of the workspace: 2 to 65000 bytes, its final line end
 // dropped; none otherwise.

@@ -18,31 +18,6 @@ namespace
 
 class Barres : public essai::Editeur
 {
-protected:
-    // Every bar as "KEY=Caption|" followed by its items as "KEY=Caption/icon".
-    std::vector<std::string> contenu(int k)
-    {
-        std::vector<std::string> r;
-        controls::cToolBoxBarCollection b = f->docmodele(k).Bars();
-        for (int i = 1; i <= b.Count(); ++i) {
-            controls::cToolBoxBar barre = *b.item(double(i)).valeur;
-            std::string t = barre.Key().valeur + "=" + barre.Caption().valeur + "|";
-            controls::cToolItemCollection articles = *barre.Items().valeur;
-            for (int n = 1; n <= articles.Count().valeur; ++n) {
-                controls::cToolItem a = *articles.item(double(n)).valeur;
-                const int icone = f->docmodele(k).BarList()[size_t(i - 1)].Items[size_t(n - 1)].IconIndex;
-                t += " " + a.Key().valeur + "=" + a.Caption().valeur + "/" + std::to_string(icone);
-            }
-            r.push_back(t);
-        }
-        return r;
-    }
-    static void fichier(const std::string& chemin)
-    {
-        const auto p = chemin.rfind('\\');
-        fichiers::creerChemin(chemin.substr(0, p));
-        fichiers::ecrire(chemin, "x\r\n");
-    }
 };
 
 struct Cas {

@@ -29,8 +29,6 @@ namespace Module1
 namespace
 {
 
-constexpr std::string_view messageindisponible = "Cet outil n'est pas encore disponible.";
-
 // The tool window of a launcher icon (0: none).
 int outildelicone(int icone)
 {

@@ -25,8 +25,6 @@ namespace Module1
 namespace
 {
 
-constexpr std::string_view messageindisponible = "Cet outil n'est pas encore disponible.";
-
 // The bank of a bank menu entry ("" none), and whether it lists folders.
 struct EntreeBanque {
     std::string banque;

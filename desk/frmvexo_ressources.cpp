@@ -1,7 +1,15 @@
 // The resources view's explorer bar (docmodele(3)): one bar per sub-folder
 // of the program's data folder, one item per file, and the three viewers
-// (picture, text, rich text) that show the file an item names.
+// (picture, text, rich text) that show the file an item names, and the
+// panel's commands on its themes, its files and its archive.
 #include "desk/frmvexo.h"
+
+#include "common/nompropre.h"
+#include "common/operationfichiers.h"
+#include "desk/fichiers/suppression.h"
+#include "platform/forms/ecran.h"
+#include "start/globales.h"
+#include "start/textes.h"
 
 #include "common/preparerimage.h"
 #include "controls/toolboxbar.h"
@@ -120,6 +128,177 @@ void FrmVexo::articleressources(const controls::cToolItem& article)
         riche.setSelColor(grisclair);
     }
     riche.refresh();
+}
+
+namespace
+{
+
+constexpr int iconeressource = 47;
+
+} // namespace
+
+void FrmVexo::commanderessources(int index)
+{
+    SelectionBarre& s = selressources;
+    controls::cToolBoxBarCollection barres = docmodele(3).Bars();
+    const std::string racine = dossierressources + "\\";
+    const auto confirmer = [this](int bouton, const std::string& objet, const std::string& chemin) {
+        return dialogues.choix(0, {texte(bouton) + " : " + objet + mentiondefinitive(chemin), texte(18)}) ==
+               7;
+    };
+    // The list redrawn and the theme left chosen without a file.
+    const auto oublierfichier = [&] {
+        docmodele(3).Refresh();
+        s.clefichier.clear();
+        s.titrefichier.clear();
+        s.numfichier = 0;
+        choisirvisionneuse(0);
+    };
+    if (index != 2)
+        choisirvisionneuse(0);
+    if (!fichiers::estDossier(dossierressources))
+        return;
+    switch (index) {
+    case 4: {
+        const std::string nom = demander(texte(23), "");
+        if (nom.empty() || !nomaccepte(nom) || fichiers::existe(racine + nom))
+            return;
+        fichiers::creerDossier(racine + nom);
+        barres.Add(cp1252::upper(nom), {}, nompropre(cp1252::lower(nom)), -1);
+        docmodele(3).Refresh();
+        s = {};
+        return;
+    }
+    case 5:
+    case 1: {
+        if (s.numbarre == 0)
+            return;
+        const std::string nom = cp1252::trim(s.clebarre);
+        const std::string montre = nompropre(cp1252::lower(nom));
+        const std::string dossier = racine + nom;
+        if (nom.empty() || (index == 1 && !fichiers::estDossier(dossier)))
+            return;
+        if (!confirmer(index == 5 ? 25 : 151, montre, dossier))
+            return;
+        forms::Screen::setMousePointer(11);
+        if (fichiers::existe(dossier))
+            supprimersur(dossier, dossierressources);
+        forms::Screen::setMousePointer(0);
+        if (index == 5) {
+            effacerbarremodeles();
+        } else {
+            fichiers::creerDossier(dossier);
+            if (auto barre = barres.item(double(s.numbarre)).valeur)
+                if (auto articles = barre->Items().valeur)
+                    for (int i = articles->Count().valeur; i >= 1; --i)
+                        articles->Remove(double(i));
+            docmodele(3).Refresh();
+        }
+        s = {};
+        return;
+    }
+    case 2: {
+        // The archive in place is replaced only by a whole new one.
+        forms::Screen::setMousePointer(11);
+        forms::doEvents();
+        const bool fait = empaqueterdossier(dossierressources, dossierressources + ".bin");
+        forms::Screen::setMousePointer(0);
+        forms::doEvents();
+        if (fait)
+            dialogues.texte(117);
+        return;
+    }
+    case 3: {
+        const std::string archive = dossierressources + ".bin";
+        if (!fichiers::estFichier(archive))
+            return;
+        // The folder is replaced only once the archive is read whole; the
+        // replaced folder goes to the trash.
+        forms::Screen::setMousePointer(11);
+        forms::doEvents();
+        const bool fait = depaqueterdossier(archive, dossierressources);
+        forms::Screen::setMousePointer(0);
+        if (!fait)
+            return;
+        viderbarremodeles();
+        dialogues.texte(119);
+        return;
+    }
+    case 0: {
+        if (s.numbarre == 0 || s.numfichier == 0)
+            return;
+        const std::string chemin = cp1252::lower(cp1252::trim(racine + enchemin(s.clefichier)));
+        if (!fichiers::estFichier(chemin) || !confirmer(25, s.titrefichier, chemin))
+            return;
+        supprimersur(chemin, dossierressources);
+        if (auto barre = barres.item(double(s.numbarre)).valeur)
+            if (auto articles = barre->Items().valeur)
+                articles->Remove(double(s.numfichier));
+        oublierfichier();
+        return;
+    }
+    case 6: {
+        if (s.numbarre == 0)
+            return;
+        const std::string theme = nompropre(cp1252::lower(s.clebarre));
+        if (theme.empty())
+            return;
+        const std::string source = dialogues.image(lecteurdonnees, "*.*");
+        if (source.empty())
+            return;
+        const std::string nom = demander(texte(139), "");
+        if (nom.empty() || !nomaccepte(nom))
+            return;
+        const std::string fichier = source.substr(source.rfind('\\') + 1);
+        const std::string nouveau =
+            nom + (fichier.size() >= 4 ? fichier.substr(fichier.size() - 4) : fichier);
+        const std::string cible = racine + theme + "\\" + nouveau;
+        // A file of the theme given its own name is left as it is.
+        if (!cp1252::equalsNoCase(chemins::versLocal(source).toStdString(),
+                                  chemins::versLocal(cible).toStdString()))
+            fichiers::copier(source, cible);
+        forms::doEvents();
+        if (!fichiers::estFichier(cible))
+            return;
+        if (auto barre = barres.item(double(s.numbarre)).valeur)
+            if (auto articles = barre->Items().valeur)
+                articles->Add(cp1252::upper(s.clebarre) + ":" + cp1252::upper(nouveau), {}, nompropre(nom),
+                              iconeressource);
+        docmodele(3).Refresh();
+        return;
+    }
+    case 15: {
+        if (s.numbarre == 0 || s.numfichier == 0)
+            return;
+        const std::string nom = demander(texte(37), s.titrefichier);
+        if (nom.empty() || cp1252::equalsNoCase(nom, s.titrefichier) || !nomaccepte(nom))
+            return;
+        const std::string ancien = cp1252::lower(enchemin(s.clefichier));
+        const std::size_t coupe = ancien.rfind('\\') + 1;
+        std::string fichier = ancien.substr(coupe);
+        const std::string titre = cp1252::lower(s.titrefichier);
+        for (std::size_t p = titre.empty() ? std::string::npos : fichier.find(titre); p != std::string::npos;
+             p = fichier.find(titre, p + nom.size()))
+            fichier.replace(p, titre.size(), nom);
+        const std::string nouveau = ancien.substr(0, coupe) + fichier;
+        const std::string depuis = cp1252::lower(cp1252::trim(racine + ancien));
+        if (!fichiers::estFichier(depuis) || fichiers::existe(racine + nouveau))
+            return;
+        s.titrefichier = nom;
+        s.clefichier = nouveau;
+        std::replace(s.clefichier.begin(), s.clefichier.end(), '\\', ':');
+        renommefichier(depuis, racine + nouveau);
+        if (auto barre = barres.item(double(s.numbarre)).valeur)
+            if (auto articles = barre->Items().valeur) {
+                articles->Remove(double(s.numfichier));
+                articles->Add(s.clefichier, {}, nompropre(s.titrefichier), iconeressource);
+            }
+        oublierfichier();
+        return;
+    }
+    default:
+        return;
+    }
 }
 
 } // namespace Module1

@@ -71,19 +71,17 @@ bool FrmVexo::depaqueterdossier(const std::string& archive, const std::string& d
     return r.ok();
 }
 
-// A typed name that cannot become a file name is refused with its message.
-static bool nomaccepte(FrmVexo& f, const std::string& nom)
+bool FrmVexo::nomaccepte(const std::string& nom)
 {
     if (nomvalide(nom))
         return true;
-    f.dialogues.message(std::string(messagenominvalide));
+    dialogues.message(std::string(messagenominvalide));
     return false;
 }
 
-// The prompt's answer, "" when cancelled.
-static std::string demander(FrmVexo& f, const std::string& legende, const std::string& depart)
+std::string FrmVexo::demander(const std::string& legende, const std::string& depart)
 {
-    if (!f.dialogues.demande(legende, depart))
+    if (!dialogues.demande(legende, depart))
         return {};
     return cp1252::trim(reponsedemande);
 }
@@ -100,8 +98,8 @@ void FrmVexo::choixjeux()
     case 1: {
         if (dialogues.choix(0, {texte(361), texte(18)}) != 7)
             break;
-        const std::string nom = demander(*this, nompropre(texte(361)), "");
-        if (nom.empty() || !nomaccepte(*this, nom) || fichiers::existe(racine + nom))
+        const std::string nom = demander(nompropre(texte(361)), "");
+        if (nom.empty() || !nomaccepte(nom) || fichiers::existe(racine + nom))
             break;
         fichiers::creerDossier(racine + nom);
         forms::doEvents();
@@ -111,8 +109,8 @@ void FrmVexo::choixjeux()
     case 2: {
         if (jeu.empty() || dialogues.choix(0, {texte(21), texte(18)}) != 7)
             break;
-        const std::string nom = demander(*this, nompropre(texte(21)), jeu);
-        if (nom.empty() || cp1252::equalsNoCase(nom, jeu) || !nomaccepte(*this, nom) ||
+        const std::string nom = demander(nompropre(texte(21)), jeu);
+        if (nom.empty() || cp1252::equalsNoCase(nom, jeu) || !nomaccepte(nom) ||
             fichiers::existe(racine + nom))
             break;
         renommefichier(racine + stocke(racine, jeu), racine + nom);
@@ -151,8 +149,8 @@ void FrmVexo::choixarchives()
     case 1: {
         if (archive.empty() || dialogues.choix(0, {texte(519), texte(18)}) != 7)
             break;
-        const std::string nom = demander(*this, nompropre(texte(519)), archive);
-        if (nom.empty() || cp1252::equalsNoCase(nom, archive) || !nomaccepte(*this, nom))
+        const std::string nom = demander(nompropre(texte(519)), archive);
+        if (nom.empty() || cp1252::equalsNoCase(nom, archive) || !nomaccepte(nom))
             break;
         const std::string ancien = dossier + stocke(dossier, archive + ".bak");
         if (!fichiers::estFichier(ancien))
@@ -266,8 +264,8 @@ void FrmVexo::archivelogiciel()
         fichiers::creerDossier(donnees);
     copierdans(p.dossier + p.nom + ".bin", donnees + "\\vexo.bin");
     copierdans(p.dossier + p.nom + ".bmp", donnees + "\\vexo.bmp");
-    const std::string nom = demander(*this, nompropre(texte(150)) + " " + p.nom, p.nom);
-    if (nom.empty() || !nomaccepte(*this, nom))
+    const std::string nom = demander(nompropre(texte(150)) + " " + p.nom, p.nom);
+    if (nom.empty() || !nomaccepte(nom))
         return;
     forms::Screen::setMousePointer(11);
     forms::doEvents();
@@ -298,8 +296,8 @@ void FrmVexo::installerlogiciel()
     montrernote(*this, dossierjeu + archive + ".txt");
     if (dialogues.choix(0, {texte(521), texte(18)}) != 7)
         return;
-    const std::string nom = demander(*this, nompropre(texte(521)), archive);
-    if (nom.empty() || !nomaccepte(*this, nom))
+    const std::string nom = demander(nompropre(texte(521)), archive);
+    if (nom.empty() || !nomaccepte(nom))
         return;
     const std::string donnees = p.dossier + nom + "-ddn";
     const std::string programme = p.dossier + nom + ".bin";

@@ -64,10 +64,6 @@ protected:
                 p.setListIndex(k);
         }
     }
-    static bool danscorbeille(const std::string& nom)
-    {
-        return QFileInfo(corbeille::dossierPrincipal() + "/files/" + QString::fromStdString(nom)).exists();
-    }
     static void ecrire(const std::string& chemin, const std::string& octets)
     {
         fichiers::creerChemin(chemin.substr(0, chemin.rfind('\\')));

@@ -159,7 +159,7 @@ void FrmVexo::boutonsechange(int index)
         if (onglet != 0 && onglet != 1)
             return;
         if (!pagesauvegardes) {
-            dialogues.message("Cet outil n'est pas encore disponible.");
+            dialogues.message(std::string(messageindisponible));
             return;
         }
         pagesauvegardes(onglet);

@@ -81,14 +81,14 @@ std::optional<Classe> lireclasse(std::string_view octets)
     return c;
 }
 
-std::string ecriredescription(std::string_view texte)
+std::string ecriredescriptionclasse(std::string_view texte)
 {
     std::string t;
     avecLongueur(t, texte.size() + 2, texte);
     return t;
 }
 
-std::string liredescription(std::string_view octets)
+std::string liredescriptionclasse(std::string_view octets)
 {
     Lecture l{octets};
     const std::optional<long> n = l.nombre();

@@ -31,8 +31,8 @@ std::string ecrireclasse(const Classe& classe);
 // text's length line.
 std::optional<Classe> lireclasse(std::string_view octets);
 
-std::string ecriredescription(std::string_view texte);
-std::string liredescription(std::string_view octets);
+std::string ecriredescriptionclasse(std::string_view texte);
+std::string liredescriptionclasse(std::string_view octets);
 
 // Where a class goes when it is taken into the program: the column c that
 // receives it (the script chosen, 1 when none), n the program's scripts.

@@ -24,8 +24,8 @@ TEST(Classe, WrittenAndReadBack)
     EXPECT_FALSE(lireclasse(octets.substr(0, octets.find(" 16 \r\n"))));
 
     const std::string d = "Une table\r\nde deux lignes";
-    EXPECT_EQ(liredescription(ecriredescription(d)), d);
-    EXPECT_EQ(liredescription(""), "");
+    EXPECT_EQ(liredescriptionclasse(ecriredescriptionclasse(d)), d);
+    EXPECT_EQ(liredescriptionclasse(""), "");
 }
 
 TEST(Classe, TheColumnThatTakesItIn)

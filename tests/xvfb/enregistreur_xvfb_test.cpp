@@ -4,8 +4,14 @@
 // encoder, and its refusal when the encoder is missing.
 #include "tests/xvfb/serveur_x.h"
 
+#include "desk/fichiers/reglages.h"
+#include "desk/frmvexo.h"
+#include "dialogs/reglagesvideo.h"
 #include "platform/fs/chemins.h"
+#include "platform/fs/fichiers.h"
 #include "platform/media/videoavi.h"
+#include "start/globales.h"
+#include "start/textes.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -15,6 +21,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace
 {
@@ -57,6 +65,8 @@ protected:
         v.Fileclose();
         return true;
     }
+
+public:
     static QString sonde(const QString& fichier)
     {
         QProcess p;
@@ -170,3 +180,74 @@ TEST_F(Enregistreur, EchapArreteLEncodeur)
 }
 
 } // namespace
+
+namespace
+{
+
+// The main window's recorder on the real screen: a 4 s recording with a
+// 2 s opening title into the theme "Essais".
+class Enregistrement : public ::testing::Test
+{
+protected:
+    QTemporaryDir dossier;
+    std::unique_ptr<Module1::FrmVexo> f;
+
+    void SetUp() override
+    {
+        using namespace Module1;
+        if (!xvfb::actif())
+            GTEST_SKIP() << "no X server";
+        if (QProcess::execute("ffprobe", {"-version"}) != 0)
+            GTEST_SKIP() << "ffprobe is missing";
+        tabtextes = textesfrancais();
+        fixerdossiers(dossier.path() + "/donnees");
+        dossierracine = chemins::versWindows(dossier.path() + "/racine");
+        for (const char* d : {"\\tarvo\\img", "\\conf"})
+            fichiers::creerChemin(dossierdonnees + d);
+        fichiers::creerChemin(dossiertemporaire);
+        fichiers::creerChemin(dossierracine + "\\COMMON\\data\\video\\Essais");
+        f = std::make_unique<FrmVexo>();
+        ASSERT_TRUE(f->load());
+        f->remplirbarrevideos();
+    }
+    void TearDown() override
+    {
+        if (f) {
+            f->Timer2.stop();
+            f->Timer3.stop();
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(Enregistrement, QuatreSecondesAvecUnTitreDeDeuxSecondes)
+{
+    using namespace Module1;
+    ASSERT_EQ(f->selbarres[4].titrebarre, "Essais");
+    reglagesvideo = {};
+    reglagesvideo.nomfichiervideo = "essai";
+    reglagesvideo.formatvideo = 0;
+    reglagesvideo.qualitevideo = 100;
+    reglagesvideo.convertirxvid = 0;
+    reglagesvideo.avectitredebut = 1;
+    reglagesvideo.titredebut = "Essai";
+    reglagesvideo.dureetitredebut = 2;
+    f->imagesparseconde = 8;
+    f->lancerenregistrement();
+    ASSERT_TRUE(f->Timer2.isActive());
+    ASSERT_TRUE(xvfb::attendre([&] { return f->nbsecondes >= 4; }, 120000));
+    f->btoolbar17(41).onClick.raise();
+    const int prises = f->nbimages;
+    const std::string video = dossierracine + "\\COMMON\\data\\video\\Essais\\essai.avi";
+    ASSERT_TRUE(fichiers::estFichier(video));
+    const QString s = Enregistreur::sonde(chemins::versLocal(video));
+    EXPECT_TRUE(s.contains("width=1920")) << s.toStdString();
+    EXPECT_TRUE(s.contains("height=1080")) << s.toStdString();
+    const int debut = s.indexOf("nb_read_frames=") + 15;
+    const int images = s.mid(debut).section('\n', 0, 0).toInt();
+    EXPECT_NEAR(images, 17 + prises, 2) << s.toStdString();
+    EXPECT_GE(f->imagesparseconde, 6);
+    EXPECT_EQ(lireimagesparseconde(dossierracine + "\\COMMON\\data\\video\\frame.dat"), f->imagesparseconde);
+    EXPECT_FALSE(fichiers::existe(dossiertemporaire + "\\video.avi"));
+}
