@@ -905,8 +905,11 @@ TEST_F(EditeurWebX, ALibraryScriptPutIntoThePageRunsFromThePreviewMenu)
     ecran("editeurweb-question");
     choisir(t, "Bouton2");
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(t.attendre([&] {
-        return bloc(t)["lancementencours"].toInt() == 0 && bloc(t)["operationencours"].toInt() == 0;
+    // The flags read 0 before the run starts too: the run's end is the work
+    // folder gone with them.
+    const QString travail = racine.left(racine.indexOf("/data/vexo/")) + "/Download/vexo";
+    EXPECT_TRUE(t.attendre([&] {
+        return bloc(t)["lancementencours"].toInt() == 0 && bloc(t)["operationencours"].toInt() == 0 &&
+               !QDir(travail).exists();
     }));
-    EXPECT_FALSE(QDir(racine.left(racine.indexOf("/data/vexo/")) + "/Download/vexo").exists());
 }
