@@ -27,3 +27,23 @@ meilleur() {
     done
     echo "$best"
 }
+
+# The comparison program $1 of the build folder $build into $outil; the
+# script stops when it is not built.
+outilbanc() {
+    outil="$build/bin/$1"
+    [ -x "$outil" ] || outil="$build/bench/$2/$1"
+    [ -x "$outil" ] || { echo "$1 not built in $build" >&2; exit 1; }
+}
+
+# The first Python that has Pillow (Debian's python3-pil is in /usr/bin's)
+# into $python; the script stops when none has it.
+pythonpillow() {
+    python=""
+    local p
+    for p in python3 /usr/bin/python3; do
+        if command -v "$p" >/dev/null && "$p" -c 'import PIL' 2>/dev/null; then python=$p; return 0; fi
+    done
+    echo "Pillow is missing (python3-pil)" >&2
+    exit 1
+}

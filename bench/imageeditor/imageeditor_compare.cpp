@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "bench/imageeditor/banc_editeur.h"
 #include "bench/support/chrono.h"
 #include "platform/forms/application.h"
 #include "platform/fs/chemins.h"
@@ -52,19 +53,8 @@ int main(int argc, char** argv)
     const std::string source = windows(QString::fromLocal8Bit(argv[1]));
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
     QTemporaryDir racine;
-    Module1::tabtextes = Module1::textesfrancais();
-    Module1::dossierdonnees = chemins::versWindows(racine.path() + "/data");
-    Module1::dossiertemporaire = chemins::versWindows(racine.path() + "/Temp");
-    fichiers::creerChemin(Module1::dossierdonnees);
-
-    // The editor as the launcher opens it, asking nothing.
-    Module1::Frmvoir& f = forms::instance<Module1::Frmvoir>();
-    f.dialogues.choix = [](int16_t, const std::vector<std::string>&, const std::string&) {
-        return int16_t(7);
-    };
-    f.dialogues.message = [](const std::string&) {};
-    f.show();
-    forms::doEvents();
+    preparerbanc(racine.path());
+    Module1::Frmvoir& f = editeurbanc();
     const double lecture = meilleur(runs, [&] {
         f.chargerimage(source);
         forms::doEvents();

@@ -12,22 +12,16 @@ set -euo pipefail
 ici=$(cd "$(dirname "$0")" && pwd)
 build=$(realpath "${1:-$ici/../../build}")
 runs=${2:-3}
-outil="$build/bin/vignettes_compare"
-[ -x "$outil" ] || outil="$build/bench/imageeditor/vignettes_compare"
-[ -x "$outil" ] || { echo "vignettes_compare not built in $build" >&2; exit 1; }
+. "$ici/../commun.sh"
+outilbanc vignettes_compare imageeditor
 for t in convert bc; do
   command -v "$t" >/dev/null || { echo "$t is missing" >&2; exit 1; }
 done
-python=""
-for p in python3 /usr/bin/python3; do
-  if command -v "$p" >/dev/null && "$p" -c 'import PIL' 2>/dev/null; then python=$p; break; fi
-done
-[ -n "$python" ] || { echo "Pillow is missing (python3-pil)" >&2; exit 1; }
+pythonpillow
 
 travail=$(mktemp -d)
 trap 'rm -rf "$travail"' EXIT
 cd "$travail"
-. "$ici/../commun.sh"
 
 mkdir -p bibli/cat/b
 convert -size 4000x3000 plasma:fractal -quality 90 bibli/cat/b/00.jpg

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "bench/imageeditor/banc_editeur.h"
 #include "bench/support/chrono.h"
 #include "platform/forms/application.h"
 #include "platform/fs/chemins.h"
@@ -29,19 +30,11 @@ int main(int argc, char** argv)
     const std::string bibli = chemins::versWindows(QDir(QString::fromLocal8Bit(argv[1])).absolutePath());
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
     QTemporaryDir racine;
-    Module1::tabtextes = Module1::textesfrancais();
-    Module1::dossierdonnees = chemins::versWindows(racine.path() + "/data");
-    Module1::dossiertemporaire = chemins::versWindows(racine.path() + "/Temp");
+    preparerbanc(racine.path());
     fichiers::creerChemin(Module1::dossierdonnees + "\\conf");
     Module1::ecrireadrimage(Module1::fichieradrimage(), {{bibli, "Banc"}});
 
-    Module1::Frmvoir& f = forms::instance<Module1::Frmvoir>();
-    f.dialogues.choix = [](int16_t, const std::vector<std::string>&, const std::string&) {
-        return int16_t(7);
-    };
-    f.dialogues.message = [](const std::string&) {};
-    f.show();
-    forms::doEvents();
+    Module1::Frmvoir& f = editeurbanc();
     f.grilleimg();
     if (f.articlesbarre().size() < 25) {
         std::fprintf(stderr, "no bar of 25 pictures in %s\n", argv[1]);
