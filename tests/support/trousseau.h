@@ -35,8 +35,20 @@ public:
     // (polled up to 60 s). False when either could not start.
     template <class Pret> bool demarrer(Pret pret)
     {
+        // A bus that starts no service on demand: the session's own
+        // service files would start a second, locked keyring that races
+        // this one for the name under load.
+        const QString config = testenv::freshDir() + "/bus.conf";
+        if (!testenv::writeFile(
+                config, "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+                        " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                        "<busconfig><type>session</type>"
+                        "<listen>unix:tmpdir=/tmp</listen><auth>EXTERNAL</auth>"
+                        "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                        "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>"))
+            return false;
         QProcess bus;
-        bus.start("dbus-daemon", {"--session", "--fork", "--print-address=1", "--print-pid=1"});
+        bus.start("dbus-daemon", {"--config-file=" + config, "--fork", "--print-address=1", "--print-pid=1"});
         if (!bus.waitForFinished(60000) || bus.exitCode() != 0)
             return false;
         const QList<QByteArray> lignes = bus.readAllStandardOutput().trimmed().split('\n');
