@@ -3,9 +3,9 @@
 // editor's text box once the editor installs it; the file finder's (R to
 // X) through its trees and result list while it is open; the image
 // editor's (N to Q) through its exchange files, frame and chooser names.
-// The other tools (HTML editor, book editor, MP3 player) do not exist yet,
-// so their letters answer as with no tool window open: zeros and empty
-// texts.
+// The web editor's (D, E, F, mode 1 of I to M) through its page, its
+// places and its source view while it is open. A tool that is not open
+// answers as with no tool window: zeros and empty texts.
 #include "script/instructions/transmit.h"
 
 #include <cmath>
@@ -33,6 +33,7 @@ namespace
 {
 
 EditeurTexte* editeur = nullptr;
+EditeurHtml* editeurhtml = nullptr;
 EditeurLivre* editeurlivre = nullptr;
 ListeRecherche* listerecherche = nullptr;
 EditeurImage* editeurimage = nullptr;
@@ -57,11 +58,22 @@ EditeurLivre* livrepret()
     return Module1::outilactif == 5 && editeurlivre && editeurlivre->visible() ? editeurlivre : nullptr;
 }
 
-// The text of mode's tool: 0 the program editor, 2 the book editor's page.
+// The web editor when the script addresses it.
+EditeurHtml* htmlpret()
+{
+    return Module1::outilactif == 1 ? editeurhtml : nullptr;
+}
+
+// The text of mode's tool: 0 the program editor, 1 the web editor's source
+// view, 2 the book editor's page.
 EditeurTexte* editeurpret(double mode)
 {
     if (mode == 2)
         return livrepret();
+    if (mode == 1) {
+        EditeurHtml* h = htmlpret();
+        return h && h->vuesource() ? h : nullptr;
+    }
     return mode == 0 && Module1::outilactif == 0 ? editeur : nullptr;
 }
 
@@ -74,10 +86,6 @@ bool lireentexte()
 {
     lireoperande(modetexte);
     return etatexec == 0;
-}
-void rendrevide()
-{
-    outils::rendretexteverif("");
 }
 
 void origine()
@@ -256,11 +264,70 @@ void documentlivre()
         outils::rendretexteverif(resultats[i]);
 }
 
+// D: mode 0 the page's HTML into the result, 1 the page replaced by the
+// text, 2 the text pasted at the selection; only while the edit view shows.
+void pagehtml()
+{
+    const double mode = outils::nombre(0, 2);
+    if (etatexec != 0)
+        return;
+    EditeurHtml* h = htmlpret();
+    if (h && !h->vueedition())
+        h = nullptr;
+    if (mode == 0) {
+        if (outils::destinationtexte())
+            rendretexte(h ? h->extraire() : std::string());
+        return;
+    }
+    if (!lireentexte())
+        return;
+    const std::string t = cp1252::trim(valtexte);
+    if (!h || t.empty())
+        return;
+    if (mode == 1)
+        h->importer(t);
+    else
+        h->coller(t);
+}
+
+// E: mode 0 the theme's folder (virtual) and name, 1 the site's folder
+// (virtual) and file name, 2 the web root (virtual); blanks become "_".
+void lieuxhtml()
+{
+    const double mode = outils::nombre(0, 2);
+    if (etatexec != 0)
+        return;
+    std::string dossier, nom;
+    if (EditeurHtml* h = htmlpret()) {
+        const EditeurHtml::Lieux l = h->lieux();
+        if (mode == 0) {
+            dossier = l.dossiertheme;
+            nom = cp1252::replaceAll(l.theme, " ", "_");
+        } else if (mode == 1) {
+            dossier = l.dossiersite;
+            if (!l.site.empty())
+                nom = cp1252::replaceAll(l.site, " ", "_") + ".html";
+        } else {
+            dossier = l.racine;
+        }
+        if (!dossier.empty())
+            dossier = traduirechemin(1, dossier);
+    }
+    outils::rendretexteverif(dossier);
+    if (etatexec == 0)
+        outils::rendretexteverif(nom);
+}
+
 } // namespace
 
 void fixerediteurprogramme(EditeurTexte* e)
 {
     editeur = e;
+}
+
+void fixerediteurhtml(EditeurHtml* e)
+{
+    editeurhtml = e;
 }
 
 void fixerediteurlivre(EditeurLivre* e)
@@ -422,23 +489,19 @@ void exectransmit()
             Module1::retourmode = static_cast<int16_t>(n);
         break;
     }
-    case 'D': { // the HTML editor: its page's HTML into the result for mode 0
-        if (!lirenombres1(1))
-            return;
-        if (borner(tabargs[0], 0, 2) == 0)
-            rendrevide();
-        else
-            lireentexte();
+    case 'D':
+        pagehtml();
+        break;
+    case 'E':
+        lieuxhtml();
+        break;
+    case 'F': {
+        double n = outils::nombre(0, 3);
+        if (etatexec == 0)
+            if (EditeurHtml* h = htmlpret())
+                h->fonction(static_cast<int>(n));
         break;
     }
-    case 'E':
-        if (!lirenombres1(1))
-            return;
-        rendrevide();
-        if (etatexec == 0)
-            rendrevide();
-        break;
-    case 'F':
     case 'Z':
         lirenombres1(1);
         break;

@@ -9,7 +9,7 @@
 namespace Module1
 {
 // 0 none (the program editor), 1 HTML editor, 2 file finder, 4 image editor,
-// 5 book editor, 6 MP3 player. Only the program editor exists so far.
+// 5 book editor, 6 MP3 player.
 extern int16_t outilactif;
 // Where the running program was started (0 none, 1 the program editor ...).
 extern int16_t origineexec;
@@ -35,6 +35,32 @@ public:
     virtual void rafraichir() {}
 };
 void fixerediteurprogramme(EditeurTexte* e);
+
+// The web editor, installed by the editor while it is open (outilactif
+// 1). D reaches its page while the edit view shows, E reads where it is,
+// F runs its functions; as a text box it is the source view's text, which
+// mode 1 of I to M reaches while that view shows.
+class EditeurHtml : public EditeurTexte
+{
+public:
+    virtual bool vueedition() = 0;
+    virtual bool vuesource() = 0;
+    // The page's HTML, tidied; empty before a theme and a site are chosen.
+    virtual std::string extraire() = 0;
+    // The page becomes the HTML text; the text pasted at the selection.
+    virtual void importer(const std::string& html) = 0;
+    virtual void coller(const std::string& html) = 0;
+    // 0 the edit view, 1 the source view, 2 the page closed, 3 the tree of
+    // themes and sites rebuilt.
+    virtual void fonction(int n) = 0;
+    // The chosen theme's folder and name, the chosen site's folder and
+    // name (empty when none), the web root.
+    struct Lieux {
+        std::string dossiertheme, theme, dossiersite, site, racine;
+    };
+    virtual Lieux lieux() = 0;
+};
+void fixerediteurhtml(EditeurHtml* e);
 
 // The book editor's page, installed by the editor while it is open
 // (outilactif 5): mode 2 of I to M, and G and H, address it while it shows.

@@ -62,6 +62,7 @@ protected:
         Vexo::fixerlisterecherche(nullptr);
         Vexo::fixerediteurimage(nullptr);
         Vexo::fixerbibliothequemp3(nullptr);
+        Vexo::fixerediteurhtml(nullptr);
         Module1::outilactif = 0;
         Fixture::TearDown();
     }
@@ -322,4 +323,96 @@ TEST_F(Transmit, LEditeurDeLivres)
     }
     EXPECT_EQ(lancer("TRANSMIT(H, d$, \"x\", p$)"), 1);
     Vexo::fixerediteurlivre(nullptr);
+}
+
+// The web editor as it installs itself: its page, its places, its views
+// and its source text.
+struct Html : Vexo::EditeurHtml {
+    Editeur source;
+    bool edition = true;
+    std::string page = "<html>\r\n<body>\r\n</body>\r\n</html>";
+    std::vector<std::string> appels;
+    Lieux places;
+    std::string texte() override { return source.texte(); }
+    void fixertexte(const std::string& x) override { source.fixertexte(x); }
+    int debutselection() override { return source.debutselection(); }
+    int longueurselection() override { return source.longueurselection(); }
+    void selectionner(int d, int l) override { source.selectionner(d, l); }
+    void remplacerselection(const std::string& x) override { source.remplacerselection(x); }
+    bool vueedition() override { return edition; }
+    bool vuesource() override { return !edition; }
+    std::string extraire() override { return page; }
+    void importer(const std::string& h) override { appels.push_back("importe:" + h); }
+    void coller(const std::string& h) override { appels.push_back("colle:" + h); }
+    void fonction(int n) override { appels.push_back("fonction:" + std::to_string(n)); }
+    Lieux lieux() override { return places; }
+};
+
+// While the web editor is open (outilactif 1): D reaches its page only in
+// the edit view, mode 1 of I to M its source only in the source view, E
+// reads its places (virtual folders, "_" for blanks) and F runs its
+// functions; with another tool addressed, nothing reaches it.
+TEST_F(Transmit, LEditeurWeb)
+{
+    Html html;
+    html.places = {Module1::dossiertemporaire + "\\mes sites", "Mes sites",
+                   Module1::dossiertemporaire + "\\a b", "ma page", Module1::dossiertemporaire};
+    html.source.t = "<p>Un paragraphe</p>";
+    Vexo::fixerediteurhtml(&html);
+    Module1::outilactif = 1;
+    ASSERT_EQ(lancer("TRANSMIT(D, 0, p$)\nTRANSMIT(D, 1,  <p>x</p> )\nTRANSMIT(D, 2,<b>y</b>)\n"
+                     "TRANSMIT(D, 1,    )\nTRANSMIT(D, 7,<i>z</i>)\n"
+                     "TRANSMIT(E, 0, d0$, n0$)\nTRANSMIT(E, 1, d1$, n1$)\nTRANSMIT(E, 2, d2$, n2$)\n"
+                     "TRANSMIT(F, 1)\nTRANSMIT(F, 9)\nTRANSMIT(L, 1, l)\nTRANSMIT(M, 1, 0, 0, s$)\n"
+                     "TRANSMIT(M, 1, 1, 0, perdu)"),
+              0);
+    EXPECT_EQ(essais::texte("p$"), html.page);
+    EXPECT_EQ(html.appels, (std::vector<std::string>{"importe:<p>x</p>", "colle:<b>y</b>", "colle:<i>z</i>",
+                                                     "fonction:1", "fonction:3"}));
+    EXPECT_EQ(essais::texte("d0$"), "TEMP:\\mes sites");
+    EXPECT_EQ(essais::texte("n0$"), "Mes_sites");
+    EXPECT_EQ(essais::texte("d1$"), "TEMP:\\a b");
+    EXPECT_EQ(essais::texte("n1$"), "ma_page.html");
+    EXPECT_EQ(essais::texte("d2$"), "TEMP:\\");
+    EXPECT_EQ(essais::texte("n2$"), "");
+    EXPECT_EQ(essais::nombre("l"), 0) << "the source view does not show";
+    EXPECT_EQ(essais::texte("s$"), "");
+    EXPECT_EQ(html.source.t, "<p>Un paragraphe</p>");
+
+    // The source view shows: D stops, mode 1 of I to M reach its text.
+    html.edition = false;
+    html.appels.clear();
+    ASSERT_EQ(lancer("TRANSMIT(D, 0, p$)\nTRANSMIT(D, 1,<p>x</p>)\nTRANSMIT(L, 1, l)\n"
+                     "TRANSMIT(J, 1, 3, 2)\nTRANSMIT(I, 1, d, n)\nTRANSMIT(K, 1, 0,PARA, k)\n"
+                     "TRANSMIT(M, 1, 0, 1, sel$)\nTRANSMIT(M, 1, 1, 1,Deux)\nTRANSMIT(M, 1, 0, 0, s$)\n"
+                     "TRANSMIT(L, 0, l0)"),
+              0);
+    EXPECT_EQ(essais::texte("p$"), "");
+    EXPECT_TRUE(html.appels.empty());
+    EXPECT_EQ(essais::nombre("l"), 20);
+    EXPECT_EQ(essais::nombre("d"), 3);
+    EXPECT_EQ(essais::nombre("n"), 2);
+    EXPECT_EQ(essais::nombre("k"), 7);
+    EXPECT_EQ(essais::texte("sel$"), "Un");
+    EXPECT_EQ(essais::texte("s$"), "<p>Deux paragraphe</p>");
+    EXPECT_EQ(essais::nombre("l0"), 0) << "mode 0 answers with no tool open only";
+
+    // A site without a name gives no file name; a literal result stops E.
+    html.places.site.clear();
+    ASSERT_EQ(lancer("TRANSMIT(E, 1, d1$, n1$)"), 0);
+    EXPECT_EQ(essais::texte("n1$"), "");
+    EXPECT_EQ(lancer("TRANSMIT(E, 0, d$, \"x\")"), 1);
+    EXPECT_EQ(lancer("TRANSMIT(D, 0, \"x\")"), 1);
+
+    // Another tool is addressed: zeros, empty texts, nothing reaches it.
+    Module1::outilactif = 2;
+    html.edition = true;
+    ASSERT_EQ(lancer("TRANSMIT(D, 0, p$)\nTRANSMIT(D, 1,<p>x</p>)\nTRANSMIT(E, 2, d2$, n2$)\nTRANSMIT(F, 0)\n"
+                     "TRANSMIT(I, 1, d, n)"),
+              0);
+    EXPECT_EQ(essais::texte("p$"), "");
+    EXPECT_EQ(essais::texte("d2$"), "");
+    EXPECT_EQ(essais::nombre("d"), 0);
+    EXPECT_TRUE(html.appels.empty());
+    Vexo::fixerediteurhtml(nullptr);
 }

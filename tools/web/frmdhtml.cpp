@@ -154,6 +154,7 @@ void FrmDhtml::concevoir()
     tabulationsoff(*this);
     outilprecedent_ = outilactif;
     outilactif = 1;
+    installertransmission(true);
     htmlmemo.clear();
     reference_.clear();
     fichierspages_.clear();
@@ -329,6 +330,7 @@ void FrmDhtml::chargementtermine()
 void FrmDhtml::dechargement()
 {
     fermeture_ = true;
+    installertransmission(false);
     if (Vexo::faireminiature == 1) {
         if (QWidget* w = fenetreQt())
             w->grab().save(chemins::versLocal(dossiertemporaire + "\\capture.bmp"), "BMP");

@@ -40,6 +40,11 @@ namespace skin
 class clsRCMCombo;
 }
 
+namespace Vexo
+{
+class EditeurHtml;
+}
+
 namespace Module1
 {
 
@@ -92,6 +97,15 @@ public:
     bool sansquestion = false;
     // Saves the open page (tidied, Windows-1252, CR LF); false on failure.
     bool enregistrerpage();
+
+    // What scripts reach (frmdhtml_transmit.cpp): the page becomes an HTML
+    // text, a text pasted at the selection, the page's HTML tidied, and
+    // function n (0 edit view, 1 source view, 2 the page closed, 3 the tree
+    // rebuilt). The first three act once a theme and a site are chosen.
+    void Importe(const std::string& tex1);
+    void Hpastehtml(const std::string& tex1);
+    std::string ExtraireHtml();
+    void TRfonctions(int16_t n);
 
     // Writes the layers script at `chemin` (inside the web root only).
     void ecrirelayerjs(const std::string& chemin);
@@ -349,6 +363,9 @@ private:
     void ecriremarque(const std::string& texte);
     // The open page reloaded, after the unsaved-changes question.
     void rechargerpage();
+    // TRANSMIT's partner, installed from the load to the unload.
+    bool sitechoisi() const;
+    void installertransmission(bool oui);
     // The state block for tests (frmdhtml_etat.cpp).
     void ecrireetat(QJsonObject& bloc);
 
@@ -378,6 +395,7 @@ private:
     std::unique_ptr<ImagesDhtml> images_;
     controls::ListeImages imagesbarres_;
     std::unique_ptr<skin::clsRCMCombo> habillage_;
+    std::unique_ptr<Vexo::EditeurHtml> transmission_;
 };
 
 } // namespace Module1

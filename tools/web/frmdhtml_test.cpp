@@ -13,6 +13,7 @@
 #include "platform/text/cp1252.h"
 #include "script/compiler/stockscripts.h"
 #include "script/installation/installation.h"
+#include "script/instructions/chemins_virtuels.h"
 #include "script/instructions/fichiers_etat.h"
 #include "script/instructions/instructionssysteme.h"
 #include "script/instructions/transmit.h"
@@ -979,6 +980,75 @@ TEST_F(PublicationEditeur, BankProgramsListedAndRunAsTheUsersOwn)
     EXPECT_EQ(f.lancementencours, 0);
     EXPECT_EQ(forms::instance<FrmVexo>().gti, 1);
     EXPECT_TRUE(QDir(k + "/a-ddn").exists()) << "its data folder made first";
+}
+
+// A bank program reaches the open page through TRANSMIT: it reads and
+// pastes into the page in the edit view, reads where the editor is, works
+// on the source view's text, and its change reaches the page back in the
+// edit view; closing the page asks about the unsaved changes first.
+TEST_F(PublicationEditeur, ABankProgramReachesThePageThroughTransmit)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    auto programme = [](const QString& chemin, const std::string& script) {
+        std::string paquet;
+        return packer::compresserOctets(textetravail(0, {script}, nullptr), paquet) &&
+               testenv::writeFile(chemin, QByteArray::fromStdString(paquet));
+    };
+    const QString k = base + "/data/vexo/vexo2/Bank-K";
+    ASSERT_TRUE(programme(k + "/a.bin", "TRANSMIT(D, 0, a$)\r\nTRANSMIT(D, 2,<b>colle</b>)\r\n"
+                                        "TRANSMIT(D, 0, b$)\r\nTRANSMIT(E, 0, d0$, n0$)\r\n"
+                                        "TRANSMIT(E, 1, d1$, n1$)\r\nTRANSMIT(E, 2, d2$, n2$)\r\n"
+                                        "TRANSMIT(L, 1, l0)\r\nTRANSMIT(F, 1)\r\nTRANSMIT(D, 0, c$)\r\n"
+                                        "TRANSMIT(K, 1, 0,COLLE, k)\r\nTRANSMIT(M, 1, 0, 0, s$)\r\n"
+                                        "TRANSMIT(M, 1, 1, 0,<html><body><p>source</p></body></html>)\r\n"
+                                        "TRANSMIT(L, 1, l)\r\nTRANSMIT(F, 0)\r\n"));
+    ASSERT_TRUE(programme(k + "/b.bin", "TRANSMIT(D, 1,<p>importe</p>)\r\nTRANSMIT(D, 0, a$)\r\n"
+                                        "TRANSMIT(F, 2)\r\nTRANSMIT(F, 2)\r\n"));
+    f.listeprogmenu();
+    std::map<std::string, std::string> t;
+    std::map<std::string, double> n;
+    Vexo::frmvexo1().onFinExecution = [&] {
+        for (const char* v : {"a$", "b$", "c$", "s$", "d0$", "n0$", "d1$", "n1$", "d2$", "n2$"})
+            t[v] = essais::texte(v);
+        for (const char* v : {"l0", "k", "l"})
+            n[v] = essais::nombre(v);
+    };
+    f.MMenub_ButtonMenuClick(1, 12);
+    EXPECT_NE(cp1252::lower(t["a$"]).find("un mot"), std::string::npos) << t["a$"];
+    EXPECT_EQ(cp1252::lower(t["a$"]).find("colle"), std::string::npos);
+    EXPECT_NE(cp1252::lower(t["b$"]).find("<b>colle</b>"), std::string::npos) << t["b$"];
+    EXPECT_EQ(t["c$"], "") << "the edit view does not show";
+    EXPECT_EQ(n["l0"], 0) << "the source view does not show";
+    EXPECT_GT(n["k"], 0);
+    EXPECT_EQ(t["s$"].substr(size_t(n["k"]) - 1, 5), "colle");
+    EXPECT_EQ(n["l"], 39) << "the new source's length";
+    EXPECT_EQ(t["d0$"], Vexo::traduirechemin(1, f.htxbur3));
+    EXPECT_EQ(t["n0$"], cp1252::replaceAll(f.htxbur4, " ", "_")) << f.htxbur4;
+    EXPECT_EQ(t["d1$"], Vexo::traduirechemin(1, f.htxbur5));
+    EXPECT_EQ(t["n1$"], "Site_Accueil.html") << "the site's name, blanks made \"_\"";
+    EXPECT_EQ(t["d2$"], Vexo::traduirechemin(1, racinew()));
+    EXPECT_EQ(t["n2$"], "");
+    EXPECT_EQ(f.vuecourante, 1);
+    EXPECT_NE(page().find("<p>source</p>"), std::string::npos) << page();
+    EXPECT_TRUE(questions.empty());
+
+    // The second program replaces the page, then closes it: the question
+    // comes first; kept, then dropped, nothing is saved.
+    reponse3 = 8;
+    int reponses3 = 0;
+    f.dialogues.choix3 = [&](const std::string& q, const std::string&, const std::string&,
+                             const std::string&) -> int16_t {
+        questions.push_back(q);
+        return ++reponses3 == 1 ? 8 : 7;
+    };
+    f.MMenub_ButtonMenuClick(1, 13);
+    Vexo::frmvexo1().onFinExecution = nullptr;
+    EXPECT_NE(cp1252::lower(t["a$"]).find("importe"), std::string::npos) << t["a$"];
+    EXPECT_EQ(questions, (Liste{"Enregistrer les modifications ?", "Enregistrer les modifications ?"}));
+    EXPECT_TRUE(f.fichierpage.empty());
+    EXPECT_FALSE(fichierpage().contains("importe"));
+    EXPECT_FALSE(fichierpage().contains("source"));
+    EXPECT_EQ(f.lancementencours, 0);
 }
 
 TEST_F(EditeurWeb, SiteArchivesMadeInstalledAndDeleted)
