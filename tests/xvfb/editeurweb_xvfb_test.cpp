@@ -6,6 +6,7 @@
 // keep an unsaved page.
 #include "tests/xvfb/premiereheure_x.h"
 
+#include "archive/tarvo.h"
 #include "platform/fs/chemins.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QJsonDocument>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -392,6 +394,61 @@ protected:
         ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmVideo1").isEmpty(); }));
         ASSERT_TRUE(relire(t, [&] { return page(t).contains("data=\"ma_video.avi\""); }))
             << page(t).toStdString();
+    }
+    // The data folder of the program under test.
+    QString data() const { return donnees.path() + "/Tarvo/data"; }
+    QString travail() const { return donnees.path() + "/Tarvo/Download/vexo"; }
+    // The run-time window's labels that show, by index.
+    static QMap<int, QString> etiquettes(Tarvo& t)
+    {
+        QMap<int, QString> l;
+        for (const QJsonValue v : t.etat()["elements"].toArray())
+            if (v.toObject()["kind"].toString() == "LABEL" && v.toObject()["visible"].toBool())
+                l[v.toObject()["index"].toInt()] = v.toObject()["text"].toString();
+        return l;
+    }
+    // A label of the run-time window showing `texte`, the n-th down it.
+    static std::string fenetre(const std::string& texte, int n = 1)
+    {
+        return "LABEL(A, 1, " + std::to_string(n) + ", 10, " + std::to_string(10 + 40 * (n - 1)) +
+               ", 400, 30, Arial, 10," + texte + ", 0, 0, 0, 255, 16777215, 0, 0)\r\n";
+    }
+    // The run-time window closed by Escape, its run ended: the editor's
+    // flags down and the work folder gone.
+    void fermerexecution(Tarvo& t)
+    {
+        xvfb::touche("Escape");
+        ASSERT_TRUE(t.attendre([&] {
+            return etiquettes(t).isEmpty() && bloc(t)["lancementencours"].toInt() == 0 &&
+                   bloc(t)["operationencours"].toInt() == 0 && !QDir(travail()).exists();
+        })) << QJsonDocument(t.etat()).toJson().toStdString();
+    }
+    // From the desk (where `avant` writes its fixtures, the data tree made),
+    // the editor opened on the home site's index page.
+    void indexOuvertApres(Tarvo& t, const std::function<void()>& avant)
+    {
+        auBureau(t);
+        ASSERT_FALSE(HasFatalFailure());
+        avant();
+        ASSERT_FALSE(HasFatalFailure());
+        alEditeur(t);
+        ASSERT_FALSE(HasFatalFailure());
+        ouvrirEditeur(t);
+        ASSERT_FALSE(HasFatalFailure());
+        themeVoyages(t);
+        ASSERT_FALSE(HasFatalFailure());
+        ligne(t, "Bur2", "Index");
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(t.attendre([&] { return bloc(t)["fichierpage"].toString() == "index.html"; }));
+    }
+    // The library panel opened on the script « De » of « Jeux ».
+    static void bibliotheque(Tarvo& t)
+    {
+        menu(t, "MMenub", 3, "scrvexo");
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(t.attendre([&] { return t.montre("Bur4", "FrmDhtml"); }));
+        ASSERT_TRUE(t.attendre([&] { return !t.ligne("Bur4", "De", "FrmDhtml").isEmpty(); }))
+            << QJsonDocument(t.controle("Bur4", "FrmDhtml")).toJson().toStdString();
     }
 };
 
@@ -912,4 +969,157 @@ TEST_F(EditeurWebX, ALibraryScriptPutIntoThePageRunsFromThePreviewMenu)
         return bloc(t)["lancementencours"].toInt() == 0 && bloc(t)["operationencours"].toInt() == 0 &&
                !QDir(travail).exists();
     }));
+}
+
+// A program of bank K, chosen in the first menu, works on the open page
+// through TRANSMIT: it reads where the editor is (E 0, 1, 2) and the page
+// (D 0), pastes into it (D 2), switches to the source view (F 1), finds,
+// selects and replaces a word there (K, J, M of mode 1), switches back
+// (F 0) and reads the page again; its labels show what it read, and the
+// page keeps its changes once the run is over.
+TEST_F(EditeurWebX, ABankProgramWorksOnTheOpenPageThroughTransmit)
+{
+    Tarvo t(donnees.path());
+    indexOuvertApres(t, [&] {
+        programme(data() + "/vexo/vexo2/Bank-K/Transmet.bin",
+                  "TRANSMIT(E, 0, d0$, n0$)\r\nTRANSMIT(E, 1, d1$, n1$)\r\nTRANSMIT(E, 2, d2$, n2$)\r\n"
+                  "TRANSMIT(D, 0, a$)\r\nTRANSMIT(D, 2,<b>colle</b>)\r\nTRANSMIT(D, 2,n1$)\r\n"
+                  "TRANSMIT(F, 1)\r\nTRANSMIT(K, 1, 0,COLLE, k)\r\nTRANSMIT(J, 1, k - 1, 5)\r\n"
+                  "TRANSMIT(M, 1, 1, 1,remplace)\r\nTRANSMIT(F, 0)\r\nTRANSMIT(D, 0, b$)\r\n"
+                  "WINDOW(A, 420, 280)\r\n" +
+                      fenetre("n0$", 1) + fenetre("n1$", 2) + fenetre("d2$", 3) + fenetre("a$", 4) +
+                      fenetre("b$", 5));
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    menu(t, "MMenub", 1, "n1");
+    ASSERT_FALSE(HasFatalFailure());
+    QMap<int, QString> l;
+    ASSERT_TRUE(t.attendre([&] { return (l = etiquettes(t)).size() == 5; }))
+        << QJsonDocument(t.etat()).toJson().toStdString();
+    ecran("editeurweb-transmit");
+    EXPECT_EQ(l[1], "Voyages");
+    EXPECT_EQ(l[2], "Site_Accueil.html");
+    EXPECT_TRUE(l[3].contains("htdocs") && l[3].contains(":\\") && !l[3].startsWith("/"))
+        << l[3].toStdString();
+    EXPECT_TRUE(l[4].contains("<body", Qt::CaseInsensitive)) << l[4].toStdString();
+    EXPECT_FALSE(l[4].contains("colle", Qt::CaseInsensitive)) << l[4].toStdString();
+    EXPECT_TRUE(l[5].contains("<b>remplace</b>", Qt::CaseInsensitive)) << l[5].toStdString();
+    EXPECT_TRUE(l[5].contains("Site_Accueil.html")) << l[5].toStdString();
+    fermerexecution(t);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(bloc(t)["vuecourante"].toInt(), 1);
+    ASSERT_TRUE(relire(t, [&] { return page(t).contains("remplace"); })) << page(t).toStdString();
+    EXPECT_TRUE(page(t).contains("Site_Accueil.html")) << page(t).toStdString();
+    EXPECT_TRUE(bloc(t)["modifie"].toBool());
+}
+
+// Desk 2's program published beside the page through the publication
+// panel, named in the page's mark; the preview's program menu lists it,
+// a click asks the question of programs from the web, and the program runs
+// with its data folder's files; afterwards the work folder is gone.
+TEST_F(EditeurWebX, ADeskProgramPublishedBesideThePageRunsFromThePreviewMenu)
+{
+    Tarvo t(donnees.path());
+    const QString jeux = data() + "/vexo/vexo3/projet2/Jeux";
+    indexOuvertApres(t, [&] {
+        programme(jeux + "/jeu de des.bin", "WINDOW(A, 420, 280)\r\n" + fenetre("Des"));
+        ASSERT_TRUE(ecrirefichier(jeux + "/jeu de des-ddn/scores.txt", "10\r\n"));
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    const QString site = dossiersite(t);
+    menu(t, "MMenub", 3, "vexo");
+    ASSERT_FALSE(HasFatalFailure());
+    // Desk 2 in the first list, by the keyboard.
+    ASSERT_TRUE(t.cliquer("Combo1", "FrmDhtml"));
+    xvfb::touche("Escape");
+    for (int i = 0; i < 3 && !t.controle("Combo1", "FrmDhtml")["text"].toString().endsWith(" 2"); ++i) {
+        const QString avant = t.controle("Combo1", "FrmDhtml")["text"].toString();
+        xvfb::touche("Down");
+        ASSERT_TRUE(t.attendre([&] { return t.controle("Combo1", "FrmDhtml")["text"].toString() != avant; }));
+    }
+    ASSERT_TRUE(t.cliquerLigne("List2", "Jeux", "FrmDhtml"))
+        << QJsonDocument(t.bloc("FrmDhtml")).toJson().toStdString();
+    ASSERT_TRUE(t.cliquerLigne("List4", "Jeu de des", "FrmDhtml"))
+        << QJsonDocument(t.controle("List4", "FrmDhtml")).toJson().toStdString();
+    ASSERT_TRUE(t.cliquer("Xcomm1(9)", "FrmDhtml"));
+    choisir(t, "Bouton2");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.cliquerLigne("List3", "Jeu de des", "FrmDhtml"))
+        << QJsonDocument(t.controle("List3", "FrmDhtml")).toJson().toStdString();
+    // The archive holds the packed program and the data folder's files.
+    std::vector<tarvo::Entree> entrees;
+    ASSERT_TRUE(tarvo::lister(chemins::versWindows(site + "/jeu_de_des.bin"), entrees).ok());
+    QStringList noms;
+    for (const tarvo::Entree& e : entrees)
+        noms << QString::fromStdString(e.nom).toLower();
+    noms.sort();
+    EXPECT_EQ(noms, (QStringList{"scores.txt", "vexo.bin"}));
+    ASSERT_TRUE(t.cliquer("Xcomm1(4)", "FrmDhtml"));
+    choisir(t, "Bouton2");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.cliquerLigne("List1", "Jeu de des", "FrmDhtml"));
+    QFile fichier(site + "/index.html");
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(fichier.readAll().contains("<META content=vexo-jeu_de_des->"));
+    ecran("editeurweb-publication");
+    ASSERT_TRUE(t.cliquer("Xcomm1(8)", "FrmDhtml"));
+    ASSERT_TRUE(t.attendre([&] { return !t.montre("List1", "FrmDhtml"); }));
+
+    bouton(t, "Toolbar2", 3);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(
+        t.attendre([&] { return bloc(t)["vuecourante"].toInt() == 3 && t.montre("MMenub1", "FrmDhtml"); }));
+    EXPECT_EQ(bloc(t)["scriptmenu"].toInt(), 0);
+    menu(t, "MMenub1", 1, "a1");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return !t.bloc("Frmopt1").isEmpty(); })) << "no question";
+    ecran("editeurweb-question-programme");
+    choisir(t, "Bouton2");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return etiquettes(t).value(1) == "Des"; }))
+        << QJsonDocument(t.etat()).toJson().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(travail() + "/fichier-ddn/scores.txt"));
+    ecran("editeurweb-programme-publie");
+    fermerexecution(t);
+}
+
+// A library script runs on a double click of its entry; put into the page
+// as its block, then taken out, the page holds no block, saved too.
+TEST_F(EditeurWebX, ALibraryScriptRunsOnADoubleClickAndItsBlockComesOut)
+{
+    Tarvo t(donnees.path());
+    indexOuvertApres(t, [&] {
+        ASSERT_TRUE(ecrirefichier(
+            data() + "/vexo/vexo4/jeux/de.dat",
+            QByteArray::fromStdString("! Lancer ! le jeu\r\nWINDOW(A, 420, 280)\r\n" + fenetre("Biblio"))));
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    bibliotheque(t);
+    ASSERT_FALSE(HasFatalFailure());
+    xvfb::doubleCliquer(t.ligne("Bur4", "De", "FrmDhtml").center());
+    ASSERT_TRUE(t.attendre([&] { return etiquettes(t).value(1) == "Biblio"; }))
+        << QJsonDocument(t.etat()).toJson().toStdString();
+    EXPECT_TRUE(t.bloc("Frmopt1").isEmpty()) << "the user's own script is not asked about";
+    ecran("editeurweb-biblio-double");
+    fermerexecution(t);
+    ASSERT_FALSE(HasFatalFailure());
+
+    ASSERT_TRUE(t.attendre([&] { return bloc(t)["fichierbiblio"].toString().endsWith("de.dat"); }));
+    xvfb::pauseDoubleClic();
+    ASSERT_TRUE(t.cliquer("Xcomm1(12)", "FrmDhtml"));
+    choisir(t, "Bouton2");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.cliquer("Bouton1", "fmsgbox"));
+    ASSERT_TRUE(relire(t, [&] { return page(t).toLower().contains("vexoscript"); })) << page(t).toStdString();
+    ASSERT_TRUE(t.cliquer("Xcomm1(13)", "FrmDhtml"));
+    choisir(t, "Bouton2");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.cliquer("Bouton1", "fmsgbox"));
+    ASSERT_TRUE(relire(t, [&] { return !page(t).toLower().contains("vexoscript"); }))
+        << page(t).toStdString();
+    ecran("editeurweb-bloc-retire");
+    QByteArray octets;
+    enregistrerlire(t, octets);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(octets.contains("<script")) << octets.toStdString();
 }
