@@ -35,6 +35,8 @@
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
+
 using namespace Module1;
 
 namespace
@@ -1106,4 +1108,88 @@ TEST_F(EditeurWeb, SiteArchivesMadeInstalledAndDeleted)
     f.Xcomm1_Click(0);
     EXPECT_TRUE(QFile::exists(racine() + "/archive/racine/a/mon_site/index.html"));
     EXPECT_FALSE(QDir(racine() + "/archive/racine/archive").exists());
+}
+
+namespace
+{
+
+// A small file system of its own at `chemin` (a size-limited memory file
+// system), gone with the object; not made where the system refuses the
+// mount (without the right to mount).
+class PetitDisque
+{
+public:
+    PetitDisque(const QString& chemin, int kio) : chemin_(chemin.toLocal8Bit())
+    {
+        QDir().mkpath(chemin);
+        const std::string options = "size=" + std::to_string(kio) + "k";
+        monte_ = ::mount("tarvo-essai", chemin_.constData(), "tmpfs", 0, options.c_str()) == 0;
+    }
+    ~PetitDisque()
+    {
+        if (monte_)
+            ::umount2(chemin_.constData(), MNT_DETACH);
+    }
+    PetitDisque(const PetitDisque&) = delete;
+    PetitDisque& operator=(const PetitDisque&) = delete;
+    bool monte() const { return monte_; }
+
+private:
+    QByteArray chemin_;
+    bool monte_ = false;
+};
+
+QStringList contenu(const QString& dossier)
+{
+    return QDir(dossier).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+}
+
+} // namespace
+
+// On a disk that fills up, making and installing an archive say the copy
+// failed, and leave the site, the archives and the theme as they were:
+// no half copy, no work folder.
+TEST_F(EditeurWeb, AnArchiveThatDoesNotFitChangesNothing)
+{
+    dossier("a/mon_site");
+    page("a/mon_site/index.html", "<HTML><BODY>x</BODY></HTML>");
+    QByteArray gros(512 * 1024, '\0');
+    for (int i = 0; i < gros.size(); ++i)
+        gros[i] = char((i * 7919) % 251);
+    page("a/mon_site/gros.bin", gros);
+    dossier("b/ancien");
+    page("b/ancien/index.html", "<HTML><BODY>y</BODY></HTML>");
+    ouvrir();
+    {
+        PetitDisque archives(racine() + "/archive", 128);
+        if (!archives.monte())
+            GTEST_SKIP() << "no right to mount a small file system here";
+        f.Bur1_ItemClick(cle("\\a\\mon_site"));
+        reponses = {"mon_site"};
+        f.Xcomm1_Click(0);
+        EXPECT_EQ(questions.back(), "message: La copie n'a pas pu \xEAtre faite.");
+        EXPECT_EQ(contenu(racine() + "/archive"), QStringList()) << "nothing left on the full disk";
+        EXPECT_EQ(f.List5.listCount(), 0);
+        EXPECT_EQ(testenv::readFile(racine() + "/a/mon_site/gros.bin"), gros);
+    }
+
+    // An archive that does not fit in the theme it is installed into.
+    ASSERT_TRUE(testenv::writeFile(racine() + "/archive/gros/gros.bin", gros));
+    PetitDisque theme(racine() + "/b", 128);
+    ASSERT_TRUE(theme.monte());
+    dossier("b/ancien");
+    page("b/ancien/index.html", "<HTML><BODY>y</BODY></HTML>");
+    f.listethemes();
+    f.Bur1_ItemClick(cle("\\b\\ancien"));
+    ASSERT_FALSE(f.htxbur3.empty());
+    f.listearchives();
+    ASSERT_EQ(f.List5.listCount(), 1);
+    f.List5.setListIndex(0);
+    questions.clear();
+    reponses = {"site neuf"};
+    f.Xcomm1_Click(2);
+    EXPECT_EQ(questions.back(), "message: La copie n'a pas pu \xEAtre faite.");
+    EXPECT_EQ(contenu(racine() + "/b"), QStringList{"ancien"});
+    EXPECT_EQ(testenv::readFile(racine() + "/b/ancien/index.html"), "<HTML><BODY>y</BODY></HTML>");
+    EXPECT_EQ(testenv::readFile(racine() + "/archive/gros/gros.bin"), gros);
 }
