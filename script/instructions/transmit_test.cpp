@@ -260,17 +260,22 @@ TEST_F(Transmit, LEditeurDImages)
     Vexo::fixerediteurimage(nullptr);
 }
 
+// A tool whose text is the editor fake `texte_`.
+template <class Outil> struct TexteOutil : Outil {
+    Editeur texte_;
+    std::string texte() override { return texte_.texte(); }
+    void fixertexte(const std::string& x) override { texte_.fixertexte(x); }
+    int debutselection() override { return texte_.debutselection(); }
+    int longueurselection() override { return texte_.longueurselection(); }
+    void selectionner(int d, int l) override { texte_.selectionner(d, l); }
+    void remplacerselection(const std::string& x) override { texte_.remplacerselection(x); }
+};
+
 // The book editor's page as the editor installs it.
-struct Livre : Vexo::EditeurLivre {
-    Editeur page;
+struct Livre : TexteOutil<Vexo::EditeurLivre> {
+    Editeur& page = texte_;
     bool montre = true;
     std::vector<std::string> echanges;
-    std::string texte() override { return page.texte(); }
-    void fixertexte(const std::string& x) override { page.fixertexte(x); }
-    int debutselection() override { return page.debutselection(); }
-    int longueurselection() override { return page.longueurselection(); }
-    void selectionner(int d, int l) override { page.selectionner(d, l); }
-    void remplacerselection(const std::string& x) override { page.remplacerselection(x); }
     bool visible() override { return montre; }
     void echangerrtf(int sens, int genre, int n) override
     {
@@ -327,18 +332,12 @@ TEST_F(Transmit, LEditeurDeLivres)
 
 // The web editor as it installs itself: its page, its places, its views
 // and its source text.
-struct Html : Vexo::EditeurHtml {
-    Editeur source;
+struct Html : TexteOutil<Vexo::EditeurHtml> {
+    Editeur& source = texte_;
     bool edition = true;
     std::string page = "<html>\r\n<body>\r\n</body>\r\n</html>";
     std::vector<std::string> appels;
     Lieux places;
-    std::string texte() override { return source.texte(); }
-    void fixertexte(const std::string& x) override { source.fixertexte(x); }
-    int debutselection() override { return source.debutselection(); }
-    int longueurselection() override { return source.longueurselection(); }
-    void selectionner(int d, int l) override { source.selectionner(d, l); }
-    void remplacerselection(const std::string& x) override { source.remplacerselection(x); }
     bool vueedition() override { return edition; }
     bool vuesource() override { return !edition; }
     std::string extraire() override { return page; }

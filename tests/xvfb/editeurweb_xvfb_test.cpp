@@ -117,11 +117,15 @@ protected:
         ASSERT_FALSE(HasFatalFailure());
         ligne(t, "Bur1", "Site Accueil");
     }
-    // From the desk, the editor opened, the theme made and its home site's
-    // index page opened.
-    static void indexOuvert(Tarvo& t)
+    // From the desk (where `avant` writes its fixtures once the data tree is
+    // made), the editor opened, the theme made and its home site's index
+    // page opened.
+    static void indexOuvert(Tarvo& t, const std::function<void()>& avant = {})
     {
         auBureau(t);
+        ASSERT_FALSE(HasFatalFailure());
+        if (avant)
+            avant();
         ASSERT_FALSE(HasFatalFailure());
         alEditeur(t);
         ASSERT_FALSE(HasFatalFailure());
@@ -422,24 +426,6 @@ protected:
             return etiquettes(t).isEmpty() && bloc(t)["lancementencours"].toInt() == 0 &&
                    bloc(t)["operationencours"].toInt() == 0 && !QDir(travail()).exists();
         })) << QJsonDocument(t.etat()).toJson().toStdString();
-    }
-    // From the desk (where `avant` writes its fixtures, the data tree made),
-    // the editor opened on the home site's index page.
-    void indexOuvertApres(Tarvo& t, const std::function<void()>& avant)
-    {
-        auBureau(t);
-        ASSERT_FALSE(HasFatalFailure());
-        avant();
-        ASSERT_FALSE(HasFatalFailure());
-        alEditeur(t);
-        ASSERT_FALSE(HasFatalFailure());
-        ouvrirEditeur(t);
-        ASSERT_FALSE(HasFatalFailure());
-        themeVoyages(t);
-        ASSERT_FALSE(HasFatalFailure());
-        ligne(t, "Bur2", "Index");
-        ASSERT_FALSE(HasFatalFailure());
-        ASSERT_TRUE(t.attendre([&] { return bloc(t)["fichierpage"].toString() == "index.html"; }));
     }
     // The library panel opened on the script « De » of « Jeux ».
     static void bibliotheque(Tarvo& t)
@@ -980,7 +966,7 @@ TEST_F(EditeurWebX, ALibraryScriptPutIntoThePageRunsFromThePreviewMenu)
 TEST_F(EditeurWebX, ABankProgramWorksOnTheOpenPageThroughTransmit)
 {
     Tarvo t(donnees.path());
-    indexOuvertApres(t, [&] {
+    indexOuvert(t, [&] {
         programme(data() + "/vexo/vexo2/Bank-K/Transmet.bin",
                   "TRANSMIT(E, 0, d0$, n0$)\r\nTRANSMIT(E, 1, d1$, n1$)\r\nTRANSMIT(E, 2, d2$, n2$)\r\n"
                   "TRANSMIT(D, 0, a$)\r\nTRANSMIT(D, 2,<b>colle</b>)\r\nTRANSMIT(D, 2,n1$)\r\n"
@@ -1021,7 +1007,7 @@ TEST_F(EditeurWebX, ADeskProgramPublishedBesideThePageRunsFromThePreviewMenu)
 {
     Tarvo t(donnees.path());
     const QString jeux = data() + "/vexo/vexo3/projet2/Jeux";
-    indexOuvertApres(t, [&] {
+    indexOuvert(t, [&] {
         programme(jeux + "/jeu de des.bin", "WINDOW(A, 420, 280)\r\n" + fenetre("Des"));
         ASSERT_TRUE(ecrirefichier(jeux + "/jeu de des-ddn/scores.txt", "10\r\n"));
     });
@@ -1088,7 +1074,7 @@ TEST_F(EditeurWebX, ADeskProgramPublishedBesideThePageRunsFromThePreviewMenu)
 TEST_F(EditeurWebX, ALibraryScriptRunsOnADoubleClickAndItsBlockComesOut)
 {
     Tarvo t(donnees.path());
-    indexOuvertApres(t, [&] {
+    indexOuvert(t, [&] {
         ASSERT_TRUE(ecrirefichier(
             data() + "/vexo/vexo4/jeux/de.dat",
             QByteArray::fromStdString("! Lancer ! le jeu\r\nWINDOW(A, 420, 280)\r\n" + fenetre("Biblio"))));

@@ -775,6 +775,13 @@ protected:
         return t;
     }
     QByteArray fichierpage() { return testenv::readFile(racine() + "/a/p.html"); }
+    // A bank program from its script, packed as the desk keeps it.
+    static bool programme(const QString& chemin, const std::string& script)
+    {
+        std::string paquet;
+        return packer::compresserOctets(textetravail(0, {script}, nullptr), paquet) &&
+               testenv::writeFile(chemin, QByteArray::fromStdString(paquet));
+    }
     QString archive() const { return racine() + "/a/jeu_de_des.bin"; }
 };
 
@@ -930,11 +937,6 @@ TEST_F(PublicationEditeur, AHostileArchiveWritesNothingOutsideAndRunsNothing)
 TEST_F(PublicationEditeur, BankProgramsListedAndRunAsTheUsersOwn)
 {
     ASSERT_FALSE(HasFatalFailure());
-    auto programme = [](const QString& chemin, const std::string& script) {
-        std::string paquet;
-        return packer::compresserOctets(textetravail(0, {script}, nullptr), paquet) &&
-               testenv::writeFile(chemin, QByteArray::fromStdString(paquet));
-    };
     const QString k = base + "/data/vexo/vexo2/Bank-K", l = base + "/data/vexo/vexo2/Bank-L";
     ASSERT_TRUE(programme(k + "/a.bin", "k = 1\r\n"));
     ASSERT_TRUE(programme(k + "/a-ddn.bin", "k = 2\r\n"));
@@ -991,11 +993,6 @@ TEST_F(PublicationEditeur, BankProgramsListedAndRunAsTheUsersOwn)
 TEST_F(PublicationEditeur, ABankProgramReachesThePageThroughTransmit)
 {
     ASSERT_FALSE(HasFatalFailure());
-    auto programme = [](const QString& chemin, const std::string& script) {
-        std::string paquet;
-        return packer::compresserOctets(textetravail(0, {script}, nullptr), paquet) &&
-               testenv::writeFile(chemin, QByteArray::fromStdString(paquet));
-    };
     const QString k = base + "/data/vexo/vexo2/Bank-K";
     ASSERT_TRUE(programme(k + "/a.bin", "TRANSMIT(D, 0, a$)\r\nTRANSMIT(D, 2,<b>colle</b>)\r\n"
                                         "TRANSMIT(D, 0, b$)\r\nTRANSMIT(E, 0, d0$, n0$)\r\n"
