@@ -1002,7 +1002,8 @@ TEST_F(PublicationEditeur, ABankProgramReachesThePageThroughTransmit)
                                         "TRANSMIT(M, 1, 1, 0,<html><body><p>source</p></body></html>)\r\n"
                                         "TRANSMIT(L, 1, l)\r\nTRANSMIT(F, 0)\r\n"));
     ASSERT_TRUE(programme(k + "/b.bin", "TRANSMIT(D, 1,<p>importe</p>)\r\nTRANSMIT(D, 0, a$)\r\n"
-                                        "TRANSMIT(F, 2)\r\nTRANSMIT(F, 2)\r\n"));
+                                        "TRANSMIT(F, 2)\r\nTRANSMIT(F, 2)\r\nTRANSMIT(F, 3)\r\n"
+                                        "TRANSMIT(D, 0, c$)\r\nTRANSMIT(D, 1,<p>perdu</p>)\r\n"));
     f.listeprogmenu();
     std::map<std::string, std::string> t;
     std::map<std::string, double> n;
@@ -1032,7 +1033,8 @@ TEST_F(PublicationEditeur, ABankProgramReachesThePageThroughTransmit)
     EXPECT_TRUE(questions.empty());
 
     // The second program replaces the page, then closes it: the question
-    // comes first; kept, then dropped, nothing is saved.
+    // comes first; kept, then dropped, nothing is saved. Then it rebuilds
+    // the tree.
     reponse3 = 8;
     int reponses3 = 0;
     f.dialogues.choix3 = [&](const std::string& q, const std::string&, const std::string&,
@@ -1047,6 +1049,11 @@ TEST_F(PublicationEditeur, ABankProgramReachesThePageThroughTransmit)
     EXPECT_TRUE(f.fichierpage.empty());
     EXPECT_FALSE(fichierpage().contains("importe"));
     EXPECT_FALSE(fichierpage().contains("source"));
+    // The tree rebuilt, no site is chosen: the page is neither read nor
+    // replaced.
+    EXPECT_TRUE(f.htxbur6.empty());
+    EXPECT_EQ(t["c$"], "");
+    EXPECT_EQ(page().find("perdu"), std::string::npos) << page();
     EXPECT_EQ(f.lancementencours, 0);
 }
 
