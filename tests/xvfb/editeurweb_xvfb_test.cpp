@@ -48,8 +48,9 @@ protected:
             << barre << " " << index;
         xvfb::cliquer(r.center());
     }
-    // An entry of a drop-down menu of a tool bar, by key.
-    static void menu(Tarvo& t, const char* barre, int index, const char* cle)
+    // An entry of a drop-down menu of a tool bar, by key (`texte` gets its
+    // caption).
+    static void menu(Tarvo& t, const char* barre, int index, const char* cle, QString* texte = nullptr)
     {
         ASSERT_TRUE(t.attendre([&] { return bloc(t)["menu"].toArray().isEmpty(); }));
         bouton(t, barre, index);
@@ -59,6 +60,10 @@ protected:
             return !(r = trouver(bloc(t)["menu"].toArray(), "cle", cle)).isEmpty();
         })) << cle
             << " " << QJsonDocument(bloc(t)).toJson().toStdString();
+        if (texte)
+            for (const QJsonValue v : bloc(t)["menu"].toArray())
+                if (v.toObject()["cle"] == cle)
+                    *texte = v.toObject()["text"].toString();
         xvfb::cliquer(r.center());
     }
     // A row of Bur1 or Bur2, by caption.
@@ -941,8 +946,10 @@ TEST_F(EditeurWebX, ALibraryScriptPutIntoThePageRunsFromThePreviewMenu)
     ASSERT_TRUE(
         t.attendre([&] { return bloc(t)["scriptmenu"].toInt() == 1 && t.montre("MMenub1", "FrmDhtml"); }));
     ecran("editeurweb-menuprogrammes");
-    menu(t, "MMenub1", 1, "a1");
+    QString entree;
+    menu(t, "MMenub1", 1, "a1", &entree);
     ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(entree, "Lancer") << "the page's script comes first";
     // Asked about as a program from the web, then run; the work folder goes.
     ASSERT_TRUE(t.attendre([&] { return !t.bloc("Frmopt1").isEmpty(); }));
     ecran("editeurweb-question");
@@ -1056,9 +1063,13 @@ TEST_F(EditeurWebX, ADeskProgramPublishedBesideThePageRunsFromThePreviewMenu)
     ASSERT_TRUE(
         t.attendre([&] { return bloc(t)["vuecourante"].toInt() == 3 && t.montre("MMenub1", "FrmDhtml"); }));
     EXPECT_EQ(bloc(t)["scriptmenu"].toInt(), 0);
-    menu(t, "MMenub1", 1, "a1");
+    QString entree;
+    menu(t, "MMenub1", 1, "a1", &entree);
     ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(entree, "Jeu de des");
     ASSERT_TRUE(t.attendre([&] { return !t.bloc("Frmopt1").isEmpty(); })) << "no question";
+    EXPECT_TRUE(t.controle("Bouton2", "Frmopt1")["text"].toString().contains("programme venu de"))
+        << QJsonDocument(t.bloc("Frmopt1")).toJson().toStdString();
     ecran("editeurweb-question-programme");
     choisir(t, "Bouton2");
     ASSERT_FALSE(HasFatalFailure());
