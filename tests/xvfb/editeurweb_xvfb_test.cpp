@@ -968,8 +968,8 @@ TEST_F(EditeurWebX, ALibraryScriptPutIntoThePageRunsFromThePreviewMenu)
 // through TRANSMIT: it reads where the editor is (E 0, 1, 2) and the page
 // (D 0), pastes into it (D 2), switches to the source view (F 1), finds,
 // selects and replaces a word there (K, J, M of mode 1), switches back
-// (F 0) and reads the page again; its labels show what it read, and the
-// page keeps its changes once the run is over.
+// (F 0), reads the page again and replaces it (D 1); its labels show what
+// it read, and the page keeps the last change once the run is over.
 TEST_F(EditeurWebX, ABankProgramWorksOnTheOpenPageThroughTransmit)
 {
     Tarvo t(donnees.path());
@@ -979,15 +979,16 @@ TEST_F(EditeurWebX, ABankProgramWorksOnTheOpenPageThroughTransmit)
                   "TRANSMIT(D, 0, a$)\r\nTRANSMIT(D, 2,<b>colle</b>)\r\nTRANSMIT(D, 2,n1$)\r\n"
                   "TRANSMIT(F, 1)\r\nTRANSMIT(K, 1, 0,COLLE, k)\r\nTRANSMIT(J, 1, k - 1, 5)\r\n"
                   "TRANSMIT(M, 1, 1, 1,remplace)\r\nTRANSMIT(F, 0)\r\nTRANSMIT(D, 0, b$)\r\n"
+                  "TRANSMIT(D, 1,<html><body><p>Importe</p></body></html>)\r\nTRANSMIT(D, 0, c$)\r\n"
                   "WINDOW(A, 420, 280)\r\n" +
                       fenetre("n0$", 1) + fenetre("n1$", 2) + fenetre("d2$", 3) + fenetre("a$", 4) +
-                      fenetre("b$", 5));
+                      fenetre("b$", 5) + fenetre("c$", 6));
     });
     ASSERT_FALSE(HasFatalFailure());
     menu(t, "MMenub", 1, "n1");
     ASSERT_FALSE(HasFatalFailure());
     QMap<int, QString> l;
-    ASSERT_TRUE(t.attendre([&] { return (l = etiquettes(t)).size() == 5; }))
+    ASSERT_TRUE(t.attendre([&] { return (l = etiquettes(t)).size() == 6; }))
         << QJsonDocument(t.etat()).toJson().toStdString();
     ecran("editeurweb-transmit");
     EXPECT_EQ(l[1], "Voyages");
@@ -998,11 +999,13 @@ TEST_F(EditeurWebX, ABankProgramWorksOnTheOpenPageThroughTransmit)
     EXPECT_FALSE(l[4].contains("colle", Qt::CaseInsensitive)) << l[4].toStdString();
     EXPECT_TRUE(l[5].contains("<b>remplace</b>", Qt::CaseInsensitive)) << l[5].toStdString();
     EXPECT_TRUE(l[5].contains("Site_Accueil.html")) << l[5].toStdString();
+    EXPECT_TRUE(l[6].contains("<p>Importe</p>", Qt::CaseInsensitive)) << l[6].toStdString();
+    EXPECT_FALSE(l[6].contains("remplace")) << l[6].toStdString();
     fermerexecution(t);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(bloc(t)["vuecourante"].toInt(), 1);
-    ASSERT_TRUE(relire(t, [&] { return page(t).contains("remplace"); })) << page(t).toStdString();
-    EXPECT_TRUE(page(t).contains("Site_Accueil.html")) << page(t).toStdString();
+    ASSERT_TRUE(relire(t, [&] { return page(t).contains("Importe"); })) << page(t).toStdString();
+    EXPECT_FALSE(page(t).contains("remplace")) << page(t).toStdString();
     EXPECT_TRUE(bloc(t)["modifie"].toBool());
 }
 
