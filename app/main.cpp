@@ -34,6 +34,7 @@
 #include "tools/imageeditor/frmvoir.h"
 #include "tools/imageeditor/installation.h"
 #include "tools/video/installation.h"
+#include "tools/web/frmdhtml.h"
 #include "tools/web/installation.h"
 #include "tools/web/tables/frmtb1.h"
 
@@ -175,6 +176,11 @@ int main(int argc, char** argv)
     };
     tools::livres::lierediteurimage(editeurimage);
     forms::instance<Module1::Frmtb1>().editeurimage = editeurimage;
+    forms::instance<Module1::FrmDhtml>().voisins.editeurimage = [editeurimage](forms::Form& proprietaire) {
+        forms::instance<Module1::Frmvoir>().osas1 = 0;
+        editeurimage(proprietaire, "", "", "");
+    };
+    forms::instance<Module1::FrmDhtml>().voisins.editeurlivres = tools::livres::ouvrirmodal;
     forms::instance<Module1::FrmVexo>().installeroutil(2, Module1::outilvideo());
     forms::instance<Module1::FrmVexo>().installeroutil(21, Module1::outilaudio());
     forms::instance<Module1::FrmVexo>().installeroutil(19, Module1::outildhtml());

@@ -612,11 +612,10 @@ public:
     // The download page (frmvexo_sites.cpp): its site list, the site's
     // check, the download of an archive into the chosen set.
     void listersites();
-    bool ouvrirtelechargement();                     // false when the site check failed (text 401 shown)
-    void choixsite();                                // Combo1(10)
-    void boutonsechange(int index);                  // btoolbar7 9, 14 and 15
-    bool telechargerarchive();                       // false when nothing was stored
-    std::function<void(int onglet)> pagesauvegardes; // FrmConf6 (0) or FrmConf7 (1), once installed
+    bool ouvrirtelechargement();    // false when the site check failed (text 401 shown)
+    void choixsite();               // Combo1(10)
+    void boutonsechange(int index); // btoolbar7 9, 14 and 15
+    bool telechargerarchive();      // false when nothing was stored
     // ---- The program panels' commands of btoolbar17 (frmvexo_donnees.cpp,
     // frmvexo_classes.cpp, frmvexo_videos.cpp).
     void brancherpanneaux(); // their Click handlers

@@ -158,11 +158,15 @@ void FrmVexo::boutonsechange(int index)
         const int onglet = controle<controls::KLBTab>("Onglet1").CurrentTab();
         if (onglet != 0 && onglet != 1)
             return;
-        if (!pagesauvegardes) {
+        // The module page (tool 11) or the interface-script page (tool 12).
+        const std::size_t page = onglet == 0 ? 11 : 12;
+        if (!outils_[page].ouvrir) {
             dialogues.message(std::string(messageindisponible));
             return;
         }
-        pagesauvegardes(onglet);
+        tictac = int16_t(page);
+        verrououtil = 1;
+        outils_[page].ouvrir();
         forms::doEvents();
         return;
     }

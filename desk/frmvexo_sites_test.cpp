@@ -172,3 +172,23 @@ TEST_F(Sites, TheDownloadPageOpensOnTheFirstSetOrSaysTheCheckFailed)
     EXPECT_EQ(lignes(6), (std::vector<std::string>{"Jeux", "Outils", "Images"}));
     EXPECT_EQ(f->Combo1(9).text(), "Annuler");
 }
+
+// Button 9 opens the backup page of the explorer's tab: the modules'
+// (tool 11) or the interface scripts' (tool 12), under the one-tool-window
+// protocol; other tabs open nothing.
+TEST_F(Sites, ButtonNineOpensTheBackupPageOfTheExplorersTab)
+{
+    std::vector<int> ouvertes;
+    for (int outil : {11, 12})
+        f->installeroutil(outil, {.decharger = {}, .fenetre = nullptr, .ouvrir = [&, outil] {
+                                      ouvertes.push_back(outil * 100 + f->tictac);
+                                  }});
+    controls::KLBTab& onglet = f->controle<controls::KLBTab>("Onglet1");
+    for (int tab : {0, 1, 2}) {
+        f->tictac = 0;
+        onglet.setCurrentTab(tab);
+        f->boutonsechange(9);
+    }
+    EXPECT_EQ(ouvertes, (std::vector<int>{1111, 1212}));
+    EXPECT_EQ(verrououtil, 1);
+}

@@ -230,6 +230,16 @@ public:
         std::function<std::string()> livre;
     };
     Insertions insertions;
+
+    // The neighbouring tools of the menu, each shown modal over the editor
+    // and returning once closed; empty until the program links them.
+    struct Voisins {
+        std::function<void(forms::Form& proprietaire)> editeurimage; // on a new blank picture
+        std::function<void(forms::Form& proprietaire)> editeurlivres;
+        std::function<void(forms::Form& proprietaire)> pageweb; // the web roots' backup page
+        std::function<void(forms::Form& proprietaire)> documentation;
+    };
+    Voisins voisins;
     // Puts the editor's own dialogs in `insertions`.
     void installerinsertions();
     // The insertion keys of the menu; false for any other key.

@@ -101,8 +101,30 @@ void FrmDhtml::commande(const std::string& cle)
         ouvrirprogrammes();
         return;
     }
-    if (cle == "graphique" || cle == "texteed" || cle == "archive" || cle == "doc")
-        dialogues.message(indisponible);
+    const std::pair<const char*, const std::function<void(forms::Form&)>*> voisin[] = {
+        {"graphique", &voisins.editeurimage},
+        {"texteed", &voisins.editeurlivres},
+        {"archive", &voisins.pageweb},
+        {"doc", &voisins.documentation},
+    };
+    for (const auto& [nom, ouvrir] : voisin) {
+        if (cle != nom)
+            continue;
+        if (!*ouvrir) {
+            dialogues.message(indisponible);
+            return;
+        }
+        forms::doEvents();
+        (*ouvrir)(*this);
+        forms::doEvents();
+        // The backup page may have installed or renamed sites and pages.
+        if (cle == "archive") {
+            changervue(0);
+            fermerpage();
+            listethemes();
+        }
+        return;
+    }
 }
 
 bool FrmDhtml::confirmer(const std::string& legende)

@@ -260,6 +260,45 @@ TEST_F(EditeurWeb, CommandsRefuseExistingNamesAndFixedSites)
     EXPECT_EQ(legendes(f.Bur1).at(4), "[Mon theme]");
 }
 
+// The image editor, the book editor, the web roots' backup page and the
+// documentation open over the editor whether or not a page is open; a
+// tool that is not there says so; after the backup page, which may have
+// installed a site, the tree is read again and no page stays open.
+TEST_F(EditeurWeb, TheNeighbouringToolsOpenOverTheEditor)
+{
+    dossier("a/x");
+    page("a/x/p.html", "<HTML><BODY>p</BODY></HTML>");
+    ouvrir();
+    std::vector<std::string> ouverts;
+    const auto voisin = [&](const char* nom) {
+        return [&ouverts, nom](forms::Form& proprietaire) {
+            ouverts.push_back(std::string(nom) + (&proprietaire == &forms::instance<FrmDhtml>() ? "" : " ?"));
+        };
+    };
+    for (const char* cle : {"graphique", "texteed", "archive", "doc"}) {
+        questions.clear();
+        f.commande(cle);
+        EXPECT_EQ(questions, Liste{"message: Cet outil n'est pas encore disponible."}) << cle;
+    }
+    f.voisins = {voisin("image"), voisin("livres"), voisin("sauvegardes"), voisin("documentation")};
+    f.Bur1_ItemClick(cle("\\a\\x"));
+    f.Bur2_ItemClick(cle("\\a\\x\\p.html"));
+    ASSERT_EQ(f.fichierpage, "p.html");
+    for (const char* cle : {"graphique", "texteed", "doc"})
+        f.commande(cle);
+    EXPECT_EQ(f.fichierpage, "p.html");
+    f.voisins.pageweb = [&](forms::Form&) {
+        ouverts.push_back("sauvegardes");
+        QDir().mkpath(racine() + "/a/installe");
+    };
+    f.commande("archive");
+    EXPECT_EQ(ouverts, Liste({"image", "livres", "documentation", "sauvegardes"}));
+    EXPECT_TRUE(f.fichierpage.empty());
+    const Liste themes = legendes(f.Bur1);
+    EXPECT_NE(std::find(themes.begin(), themes.end(), "Installe"), themes.end());
+    f.voisins = {};
+}
+
 TEST_F(EditeurWeb, AnUnreadablePageLeavesNothingToOverwrite)
 {
     dossier("a");
