@@ -149,7 +149,7 @@ void Frmdemarre::supprimercompte()
             return;
         }
     } else if (supprimearbre(dossiertarvo); fichiers::existe(dossiertarvo)) {
-        affichemessage("Une partie du dossier " + dossier + " n'a pas pu \xEAtre effac\xE9e", this);
+        affichemessage("Une partie du dossier " + dossier + " n'a pas pu \xEAtre effac\351e", this);
     }
     tp1 = 1;
     unload();

@@ -121,7 +121,7 @@ bool FrmVexo1::executerchargement()
 {
     if (!origineweb.empty()) {
         const bool accord =
-            demanderchoix("Ex\xE9cuter le programme venu de " + origineweb, "Ne pas l'ex\xE9cuter", nullptr);
+            demanderchoix("Ex\351cuter le programme venu de " + origineweb, "Ne pas l'ex\351cuter", nullptr);
         if (!accord) {
             etatexec = etaterreur;
             return false;

@@ -1071,7 +1071,8 @@ TEST_F(EditeurWebX, ADeskProgramPublishedBesideThePageRunsFromThePreviewMenu)
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(entree, "Jeu de des");
     ASSERT_TRUE(t.attendre([&] { return !t.bloc("Frmopt1").isEmpty(); })) << "no question";
-    EXPECT_TRUE(t.controle("Bouton2", "Frmopt1")["text"].toString().contains("programme venu de"))
+    EXPECT_TRUE(t.controle("Bouton2", "Frmopt1")["text"].toString().startsWith(
+        QString::fromUtf8("Exécuter le programme venu de ")))
         << QJsonDocument(t.bloc("Frmopt1")).toJson().toStdString();
     ecran("editeurweb-question-programme");
     choisir(t, "Bouton2");

@@ -213,7 +213,7 @@ TEST(EpubWriter, FileNamesArePlainAsciiAndDistinct)
     };
     for (const auto& [legende, attendu] : cas)
         EXPECT_EQ(nomfichierpage(legende, pris), attendu) << legende;
-    EXPECT_EQ(plierlegende(" \xC0 l'\xE9t\xE9 na\xEFf "), "\xC0 l'ete na\xEFf");
+    EXPECT_EQ(plierlegende(" \xC0 l'\xE9t\xE9 na\357f "), "\xC0 l'ete na\357f");
 }
 
 } // namespace
