@@ -40,10 +40,32 @@ Remplacant::Remplacant(forms::Conteneur& conteneur, std::string nom, int index)
 void Remplacant::redessiner()
 {
     enAttente_ = false;
+    if (QWidget* w = widgetQt(); w && !w->isVisible()) {
+        // Drawn when shown or read; the old picture is not kept meanwhile.
+        aDessiner_ = true;
+        if (dessine_) {
+            dessine_ = false;
+            setPicture(QImage());
+        }
+        return;
+    }
+    dessiner();
+}
+
+void Remplacant::dessiner()
+{
+    aDessiner_ = false;
     const QRect r = pixels();
     if (!exists() || r.width() <= 0 || r.height() <= 0)
         return;
     setPicture(dessin(r.size()));
+    dessine_ = true;
+}
+
+void Remplacant::avantLecture()
+{
+    if (aDessiner_)
+        dessiner();
 }
 
 // Drawn once the places of a whole layout are given, not at each step.

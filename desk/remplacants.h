@@ -17,20 +17,24 @@ namespace Module1
 {
 
 // A picture box that draws itself again, once, after its size changed.
+// While it is not on the screen its picture waits, without pixels, until
+// it is shown or read.
 class Remplacant : public forms::PictureBox
 {
 public:
     Remplacant() = default;
     Remplacant(forms::Conteneur& conteneur, std::string nom, int index = -1);
-    // Draws now what the control shows.
+    // Draws what the control shows: now when it is on the screen.
     void redessiner();
 
 protected:
     virtual QImage dessin(QSize taille) = 0;
     void geometrieChangee() override;
+    void avantLecture() override;
 
 private:
-    bool enAttente_ = false;
+    void dessiner();
+    bool enAttente_ = false, aDessiner_ = false, dessine_ = false;
 };
 
 // A tool bar: buttons numbered from 1, each with a caption, a tool tip, an
