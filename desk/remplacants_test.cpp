@@ -1,5 +1,5 @@
 // Stand-ins off the screen: their picture waits until shown or read, and
-// reads back the same as one drawn at once.
+// reads back the same as one drawn at once, with what they held then.
 #include "desk/remplacants.h"
 
 #include "platform/forms/application.h"
@@ -56,6 +56,8 @@ TEST(Remplacants, PictureOffTheScreenReadsBackAsDrawnOnIt)
         remplir(cachee.barre, legende);
         montree.arbre.redessiner();
         cachee.arbre.redessiner();
+        // Changed after it was asked for: the picture shows what it was.
+        montree.barre.entree(1, 1) = cachee.barre.entree(1, 1) = "Nouveau";
         ASSERT_FALSE(montree.barre.picture().isNull());
         EXPECT_EQ(cachee.barre.picture(), montree.barre.picture());
         EXPECT_EQ(cachee.barre.image(), montree.barre.image());
