@@ -1038,4 +1038,10 @@ bool affichebureau(FrmVexo& f);
 // Lets the start windows reach the desk (HoteBureau).
 void installerhotebureau();
 
+// A panel's rounded outline: the rectangle from (gauche, haut) to (droite,
+// bas), corner ellipse `coin` by `coin` pixels, in a one-pixel pen of that
+// colour, not filled; drawn into the panel when it is first shown or read.
+void contourarrondi(forms::PictureBox& p, int gauche, int haut, int droite, int bas, int coin,
+                    gdi::Couleur couleur);
+
 } // namespace Module1

@@ -147,12 +147,7 @@ void FrmVexo::contournotes()
     forms::PictureBox& p = Picture3(67);
     const int l = int(std::lround(p.width() / forms::TWIPS_PAR_PIXEL));
     const int h = int(std::lround(p.height() / forms::TWIPS_PAR_PIXEL));
-    gdi::Dc dc = p.hDC();
-    const gdi::Pen plume = gdi::SelectObject(dc, gdi::CreatePen(0, 1, p.foreColor()));
-    const gdi::Brush brosse = gdi::SelectObject(dc, gdi::brosseNulle());
-    gdi::RoundRect(dc, 0, 0, l, h, 6, 6);
-    gdi::SelectObject(dc, plume);
-    gdi::SelectObject(dc, brosse);
+    contourarrondi(p, 0, 0, l, h, 6, p.foreColor());
     p.refresh();
 }
 

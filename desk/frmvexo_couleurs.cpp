@@ -25,15 +25,22 @@ constexpr int panneaux[] = {42, 45, 46, 50, 55, 63};
 void contour(forms::PictureBox& p, int n)
 {
     const int l = int(std::lround(p.width())), h = int(std::lround(p.height()));
-    gdi::Dc dc = p.hDC();
-    const gdi::Pen plume = gdi::SelectObject(dc, gdi::CreatePen(0, 1, p.foreColor()));
-    const gdi::Brush brosse = gdi::SelectObject(dc, gdi::brosseNulle());
-    gdi::RoundRect(dc, n == 42 ? -4 : 0, 0, l, h, 4, 4);
-    gdi::SelectObject(dc, plume);
-    gdi::SelectObject(dc, brosse);
+    contourarrondi(p, n == 42 ? -4 : 0, 0, l, h, 4, p.foreColor());
 }
 
 } // namespace
+
+void contourarrondi(forms::PictureBox& p, int gauche, int haut, int droite, int bas, int coin,
+                    gdi::Couleur couleur)
+{
+    p.dessinerAuBesoin([=](gdi::Dc& dc) {
+        const gdi::Pen plume = gdi::SelectObject(dc, gdi::CreatePen(0, 1, couleur));
+        const gdi::Brush brosse = gdi::SelectObject(dc, gdi::brosseNulle());
+        gdi::RoundRect(dc, gauche, haut, droite, bas, coin, coin);
+        gdi::SelectObject(dc, plume);
+        gdi::SelectObject(dc, brosse);
+    });
+}
 
 void FrmVexo::appliquercouleurs()
 {

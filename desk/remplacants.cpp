@@ -40,10 +40,32 @@ Remplacant::Remplacant(forms::Conteneur& conteneur, std::string nom, int index)
 void Remplacant::redessiner()
 {
     enAttente_ = false;
+    differe_ = nullptr;
     const QRect r = pixels();
     if (!exists() || r.width() <= 0 || r.height() <= 0)
         return;
-    setPicture(dessin(r.size()));
+    Dessin d = dessin(r.size());
+    if (QWidget* w = widgetQt(); w && !w->isVisible()) {
+        // Drawn when shown or read; the old picture is not kept meanwhile.
+        if (dessine_) {
+            dessine_ = false;
+            setPicture(QImage());
+        }
+        differe_ = std::move(d);
+        return;
+    }
+    setPicture(d());
+    dessine_ = true;
+}
+
+void Remplacant::avantLecture()
+{
+    if (!differe_)
+        return;
+    const Dessin d = std::move(differe_);
+    differe_ = nullptr;
+    setPicture(d());
+    dessine_ = true;
 }
 
 // Drawn once the places of a whole layout are given, not at each step.
@@ -184,34 +206,46 @@ std::vector<QRect> BarreOutils::placesBoutons()
     return places;
 }
 
-QImage BarreOutils::dessin(QSize taille)
+Remplacant::Dessin BarreOutils::dessin(QSize taille)
 {
-    QImage image(taille, QImage::Format_RGB32);
-    image.fill(qcouleur(backColor()));
-    QPainter p(&image);
-    p.setFont(policePetite());
+    struct Trace {
+        QRect place;
+        QString legende;
+        int icone;
+        bool menu;
+    };
+    std::vector<Trace> traces;
     const auto places = placesBoutons();
     for (std::size_t i = 0; i < places.size(); ++i) {
         const Bouton& b = boutons_[i];
-        const QRect r = places[i];
-        p.setPen(QColor(190, 196, 204));
-        p.setBrush(QColor(248, 248, 248));
-        p.drawRoundedRect(r.adjusted(0, 0, -1, -1), 3, 3);
-        if (!b.legende.empty()) {
-            p.setPen(QColor(40, 40, 40));
-            p.drawText(QRect(r.x(), r.y(), r.width() - (b.menu.empty() ? 0 : 10), r.height()),
-                       Qt::AlignCenter, cp1252::toUnicode(b.legende));
-        } else if (auto icone = controls::icone(controls::ListeIcones::Petites, b.icone)) {
-            p.drawImage(r.x() + 3, r.y() + (r.height() - 16) / 2, *icone);
-        }
-        if (!b.menu.empty()) {
-            const int x = r.right() - 8, y = r.center().y();
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(60, 60, 60));
-            p.drawPolygon(QPolygon({QPoint(x, y - 1), QPoint(x + 5, y - 1), QPoint(x + 2, y + 2)}));
-        }
+        traces.push_back({places[i], cp1252::toUnicode(b.legende), b.icone, !b.menu.empty()});
     }
-    return image;
+    return [taille, fond = backColor(), traces = std::move(traces)] {
+        QImage image(taille, QImage::Format_RGB32);
+        image.fill(qcouleur(fond));
+        QPainter p(&image);
+        p.setFont(policePetite());
+        for (const Trace& b : traces) {
+            const QRect r = b.place;
+            p.setPen(QColor(190, 196, 204));
+            p.setBrush(QColor(248, 248, 248));
+            p.drawRoundedRect(r.adjusted(0, 0, -1, -1), 3, 3);
+            if (!b.legende.isEmpty()) {
+                p.setPen(QColor(40, 40, 40));
+                p.drawText(QRect(r.x(), r.y(), r.width() - (b.menu ? 10 : 0), r.height()), Qt::AlignCenter,
+                           b.legende);
+            } else if (auto icone = controls::icone(controls::ListeIcones::Petites, b.icone)) {
+                p.drawImage(r.x() + 3, r.y() + (r.height() - 16) / 2, *icone);
+            }
+            if (b.menu) {
+                const int x = r.right() - 8, y = r.center().y();
+                p.setPen(Qt::NoPen);
+                p.setBrush(QColor(60, 60, 60));
+                p.drawPolygon(QPolygon({QPoint(x, y - 1), QPoint(x + 5, y - 1), QPoint(x + 2, y + 2)}));
+            }
+        }
+        return image;
+    };
 }
 
 // ---- List views.
@@ -252,28 +286,42 @@ QRect VueListe::placeArticle(int i) const
     return QRect(8 + (i % colonnes) * largeur, 8 + (i / colonnes) * hauteur, largeur, hauteur);
 }
 
-QImage VueListe::dessin(QSize taille)
+Remplacant::Dessin VueListe::dessin(QSize taille)
 {
-    QImage image(taille, QImage::Format_RGB32);
-    image.fill(qcouleur(backColor()));
-    QPainter p(&image);
-    if (!fond_.isNull()) {
-        const QImage etiree = fond_.scaled(taille, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-        p.drawImage((taille.width() - etiree.width()) / 2, (taille.height() - etiree.height()) / 2, etiree);
-    }
-    p.setFont(policePetite());
-    p.setPen(qcouleur(gdi::Couleur(couleurTexte_)));
+    struct Trace {
+        QRect place;
+        QImage icone;
+        QString texte;
+    };
+    std::vector<Trace> traces;
     for (int i = 0; i < int(articles_.size()); ++i) {
         const QRect r = placeArticle(i);
         if (r.top() > taille.height())
             break;
-        if (icones_)
-            if (auto icone = icones_->image(articles_[std::size_t(i)].icone))
-                p.drawImage(r.x() + (r.width() - icone->width()) / 2, r.y() + 4, *icone);
-        p.drawText(QRect(r.x(), r.y() + 40, r.width(), 20), Qt::AlignHCenter | Qt::AlignTop,
-                   cp1252::toUnicode(articles_[std::size_t(i)].texte));
+        const Article& a = articles_[std::size_t(i)];
+        auto icone = icones_ ? icones_->image(a.icone) : std::nullopt;
+        traces.push_back({r, icone.value_or(QImage()), cp1252::toUnicode(a.texte)});
     }
-    return image;
+    return [taille, fond = backColor(), image = fond_, encre = couleurTexte_, traces = std::move(traces)] {
+        QImage dessin(taille, QImage::Format_RGB32);
+        dessin.fill(qcouleur(fond));
+        QPainter p(&dessin);
+        if (!image.isNull()) {
+            const QImage etiree =
+                image.scaled(taille, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+            p.drawImage((taille.width() - etiree.width()) / 2, (taille.height() - etiree.height()) / 2,
+                        etiree);
+        }
+        p.setFont(policePetite());
+        p.setPen(qcouleur(gdi::Couleur(encre)));
+        for (const Trace& t : traces) {
+            const QRect r = t.place;
+            if (!t.icone.isNull())
+                p.drawImage(r.x() + (r.width() - t.icone.width()) / 2, r.y() + 4, t.icone);
+            p.drawText(QRect(r.x(), r.y() + 40, r.width(), 20), Qt::AlignHCenter | Qt::AlignTop, t.texte);
+        }
+        return dessin;
+    };
 }
 
 // ---- Plain stand-ins.
@@ -283,23 +331,25 @@ Remplacement::Remplacement(forms::Conteneur& conteneur, std::string nom, int ind
 {
 }
 
-QImage Remplacement::dessin(QSize taille)
+Remplacant::Dessin Remplacement::dessin(QSize taille)
 {
-    QImage image(taille, QImage::Format_RGB32);
-    image.fill(qcouleur(backColor()));
-    QPainter p(&image);
-    p.setPen(QColor(180, 186, 194));
-    p.drawRect(0, 0, taille.width() - 1, taille.height() - 1);
-    if (std::string_view(genre_) == "UpDown") {
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(70, 70, 70));
-        const int m = taille.width() / 2, y = taille.height() / 2;
-        p.drawPolygon(QPolygon({QPoint(m / 2 + 3, y), QPoint(m / 2 - 2, y - 4), QPoint(m / 2 - 2, y + 4)})
-                          .translated(-1, 0));
-        p.drawPolygon(
-            QPolygon({QPoint(m + m / 2 - 3, y), QPoint(m + m / 2 + 2, y - 4), QPoint(m + m / 2 + 2, y + 4)}));
-    }
-    return image;
+    return [taille, fond = backColor(), fleches = std::string_view(genre_) == "UpDown"] {
+        QImage image(taille, QImage::Format_RGB32);
+        image.fill(qcouleur(fond));
+        QPainter p(&image);
+        p.setPen(QColor(180, 186, 194));
+        p.drawRect(0, 0, taille.width() - 1, taille.height() - 1);
+        if (fleches) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(70, 70, 70));
+            const int m = taille.width() / 2, y = taille.height() / 2;
+            p.drawPolygon(QPolygon({QPoint(m / 2 + 3, y), QPoint(m / 2 - 2, y - 4), QPoint(m / 2 - 2, y + 4)})
+                              .translated(-1, 0));
+            p.drawPolygon(QPolygon(
+                {QPoint(m + m / 2 - 3, y), QPoint(m + m / 2 + 2, y - 4), QPoint(m + m / 2 + 2, y + 4)}));
+        }
+        return image;
+    };
 }
 
 // ---- The upright tab strip.
@@ -350,30 +400,40 @@ QRect OngletsDroits::placeOnglet(int n) const
     return QRect(0, (n - 1) * l, px_.width(), l);
 }
 
-QImage OngletsDroits::dessin(QSize taille)
+Remplacant::Dessin OngletsDroits::dessin(QSize taille)
 {
-    QImage image(taille, QImage::Format_ARGB32_Premultiplied);
-    image.fill(qcouleur(backColor()));
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    QFont police = policePetite();
-    police.setBold(true);
-    p.setFont(police);
-    for (int n = 1; n <= nombre(); ++n) {
-        const QRect r = placeOnglet(n).adjusted(2, 1, -2, -1);
-        const bool actif = n == courant_;
-        p.setPen(QColor(150, 160, 175));
-        p.setBrush(actif ? QColor(255, 255, 255) : QColor(222, 228, 236));
-        p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-        p.save();
-        p.translate(r.center());
-        p.rotate(-90);
-        p.setPen(actif ? QColor(20, 40, 80) : QColor(70, 80, 95));
-        p.drawText(QRect(-r.height() / 2, -r.width() / 2, r.height(), r.width()), Qt::AlignCenter,
-                   cp1252::toUnicode(legendes_[std::size_t(n - 1)]));
-        p.restore();
-    }
-    return image;
+    struct Trace {
+        QRect place;
+        QString legende;
+        bool actif;
+    };
+    std::vector<Trace> traces;
+    for (int n = 1; n <= nombre(); ++n)
+        traces.push_back({placeOnglet(n).adjusted(2, 1, -2, -1),
+                          cp1252::toUnicode(legendes_[std::size_t(n - 1)]), n == courant_});
+    return [taille, fond = backColor(), traces = std::move(traces)] {
+        QImage image(taille, QImage::Format_ARGB32_Premultiplied);
+        image.fill(qcouleur(fond));
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        QFont police = policePetite();
+        police.setBold(true);
+        p.setFont(police);
+        for (const Trace& t : traces) {
+            const QRect r = t.place;
+            p.setPen(QColor(150, 160, 175));
+            p.setBrush(t.actif ? QColor(255, 255, 255) : QColor(222, 228, 236));
+            p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+            p.save();
+            p.translate(r.center());
+            p.rotate(-90);
+            p.setPen(t.actif ? QColor(20, 40, 80) : QColor(70, 80, 95));
+            p.drawText(QRect(-r.height() / 2, -r.width() / 2, r.height(), r.width()), Qt::AlignCenter,
+                       t.legende);
+            p.restore();
+        }
+        return image;
+    };
 }
 
 } // namespace Module1

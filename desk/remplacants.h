@@ -17,20 +17,27 @@ namespace Module1
 {
 
 // A picture box that draws itself again, once, after its size changed.
+// While it is not on the screen its picture waits, without pixels, until
+// it is shown or read, and then shows what it held when it was asked for.
 class Remplacant : public forms::PictureBox
 {
 public:
     Remplacant() = default;
     Remplacant(forms::Conteneur& conteneur, std::string nom, int index = -1);
-    // Draws now what the control shows.
+    // Draws what the control shows: now when it is on the screen.
     void redessiner();
 
 protected:
-    virtual QImage dessin(QSize taille) = 0;
+    using Dessin = std::function<QImage()>;
+    // The drawing of what the control holds now, at that size; it keeps
+    // its own copy of what it draws.
+    virtual Dessin dessin(QSize taille) = 0;
     void geometrieChangee() override;
+    void avantLecture() override;
 
 private:
-    bool enAttente_ = false;
+    Dessin differe_;
+    bool enAttente_ = false, dessine_ = false;
 };
 
 // A tool bar: buttons numbered from 1, each with a caption, a tool tip, an
@@ -68,7 +75,7 @@ public:
     std::function<void(int n, int k)> onMenu;
 
 protected:
-    QImage dessin(QSize taille) override;
+    Dessin dessin(QSize taille) override;
     // The tool tip of the button under the pointer.
     bool evenementWidget(QEvent* e) override;
 
@@ -100,7 +107,7 @@ public:
     QRect placeArticle(int i) const;
 
 protected:
-    QImage dessin(QSize taille) override;
+    Dessin dessin(QSize taille) override;
 
 private:
     QImage fond_;
@@ -119,7 +126,7 @@ public:
     const char* typeName() const override { return genre_; }
 
 protected:
-    QImage dessin(QSize taille) override;
+    Dessin dessin(QSize taille) override;
 
 private:
     const char* genre_ = "PictureBox";
@@ -145,7 +152,7 @@ public:
     QRect placeOnglet(int n) const;
 
 protected:
-    QImage dessin(QSize taille) override;
+    Dessin dessin(QSize taille) override;
 
 private:
     std::vector<std::string> legendes_ = std::vector<std::string>(5);

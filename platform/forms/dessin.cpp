@@ -55,6 +55,7 @@ void DrawSurface::initialiserSurface(gdi::Couleur encre, int styleRemplissage)
     styleRemplissage_ = styleRemplissage;
     remplissage_ = 0;
     policeTransparente_ = true;
+    differes_.clear();
     const QSize t = tailleInterieure();
     magasin_ = gdi::Bitmap::creer(std::max(1, t.width()), std::max(1, t.height()));
     dc_ = gdi::Dc::surBitmap(magasin_);
@@ -68,6 +69,7 @@ void DrawSurface::libererSurface()
     magasin_ = gdi::Bitmap();
     dc_ = gdi::Dc();
     image_ = QImage();
+    differes_.clear();
 }
 
 void DrawSurface::ajusterSurface()
@@ -79,6 +81,7 @@ void DrawSurface::ajusterSurface()
     const QSize voulu(std::max(1, t.width()), std::max(1, t.height()));
     if (voulu == magasin_.taille())
         return;
+    tracerDifferes();
     // The picture keeps what was drawn; new parts take the background
     // colour. A surface holding only its background (and its picture)
     // stays without pixels.
@@ -118,14 +121,53 @@ void DrawSurface::effacerFond()
 {
     if (!magasin_.valide())
         return;
-    // The background colour and picture need no pixels until something is drawn.
+    // The background colour and picture need no pixels until something is
+    // drawn; what was put off goes with the rest.
+    differes_.clear();
     magasin_.remplir(gdi::versQColor(fondSurface()).rgb(), image_);
-    repeindreSurface();
+    if (!enPeinture_)
+        repeindreSurface();
 }
 
 void DrawSurface::peindreSurface(QPainter& p)
 {
+    enPeinture_ = true;
+    rattraper();
+    enPeinture_ = false;
     magasin_.peindre(p);
+}
+
+void DrawSurface::dessinerAuBesoin(std::function<void(gdi::Dc&)> dessin)
+{
+    if (!surfacePrete() || !dc_ || !dessin)
+        return;
+    const int mode = gdi::SetROP2(dc_, gdi::R2_COPYPEN);
+    gdi::SetROP2(dc_, mode);
+    differes_.push_back({std::move(dessin), mode});
+    repeindreSurface();
+}
+
+void DrawSurface::tracerDifferes()
+{
+    if (differes_.empty() || !dc_)
+        return;
+    const std::vector<Differe> liste = std::move(differes_);
+    differes_.clear();
+    for (const Differe& d : liste) {
+        const int mode = gdi::SetROP2(dc_, d.modeTrait);
+        d.dessin(dc_);
+        gdi::SetROP2(dc_, mode);
+    }
+}
+
+void DrawSurface::rattraper()
+{
+    if (enRattrapage_)
+        return;
+    enRattrapage_ = true;
+    avantLecture();
+    tracerDifferes();
+    enRattrapage_ = false;
 }
 
 ScaleMode DrawSurface::scaleMode()
@@ -324,13 +366,18 @@ void DrawSurface::setPicture(const QImage& image)
 
 QImage DrawSurface::picture()
 {
-    surfacePrete();
+    if (surfacePrete() && !enRattrapage_) {
+        enRattrapage_ = true;
+        avantLecture();
+        enRattrapage_ = false;
+    }
     return image_;
 }
 
 QImage DrawSurface::image()
 {
-    surfacePrete();
+    if (surfacePrete())
+        rattraper();
     return magasin_.copie();
 }
 
@@ -362,6 +409,7 @@ void DrawSurface::line(float x1, float y1, float x2, float y2, std::optional<gdi
 {
     if (!surfacePrete() || !dc_)
         return;
+    rattraper();
     const int ax = px(x1), ay = py(y1), bx = px(x2), by = py(y2);
     const gdi::Couleur c = couleur.value_or(encreSurface());
     choisirPlume(c);
@@ -393,6 +441,7 @@ void DrawSurface::circle(float x, float y, float rayon, std::optional<gdi::Coule
 {
     if (!surfacePrete() || !dc_ || !std::isfinite(rayon))
         return;
+    rattraper();
     const double r = std::abs(echelleSurface().longueurVersPixelsX(rayon));
     if (aspect <= 0 || !std::isfinite(aspect))
         aspect = 1.0;
@@ -446,6 +495,7 @@ void DrawSurface::pset(float x, float y, std::optional<gdi::Couleur> couleur)
 {
     if (!surfacePrete() || !dc_)
         return;
+    rattraper();
     const gdi::Couleur c = couleur.value_or(encreSurface());
     const int ax = px(x), ay = py(y);
     if (largeurTrait_ <= 1) {
@@ -470,6 +520,7 @@ long long DrawSurface::point(float x, float y)
 {
     if (!surfacePrete() || !dc_)
         return -1;
+    rattraper();
     const gdi::Couleur c = gdi::GetPixel(dc_, px(x), py(y));
     return c == gdi::CLR_INVALID ? -1 : static_cast<long long>(c);
 }
@@ -478,6 +529,7 @@ void DrawSurface::print(std::string_view texte, bool nouvelleLigne)
 {
     if (!surfacePrete() || !dc_)
         return;
+    rattraper();
     const QFontMetrics fm(policeSurface().qfont());
     const auto lignes = lignesDe(texte);
     int y = py(courantY_);
@@ -523,6 +575,7 @@ void DrawSurface::paintPicture(const QImage& image, float x1, float y1, float w1
 {
     if (!surfacePrete() || !dc_ || image.isNull())
         return;
+    rattraper();
     const Echelle& e = echelleSurface();
     gdi::Dc source = gdi::Dc::surBitmap(gdi::Bitmap::depuisImage(image));
     const int sx = arrondiPixels(e.longueurVersPixelsX(x2)), sy = arrondiPixels(e.longueurVersPixelsY(y2));
@@ -536,7 +589,8 @@ void DrawSurface::paintPicture(const QImage& image, float x1, float y1, float w1
 
 gdi::Dc DrawSurface::hDC()
 {
-    surfacePrete();
+    if (surfacePrete())
+        rattraper();
     return dc_;
 }
 

@@ -15,6 +15,9 @@
 // background colour alone: its pixels are made, at the surface's size then,
 // when something is first drawn into it or read from its device context,
 // and go again when it is cleared to the background colour or unloaded.
+// A drawing the host puts off (`dessinerAuBesoin`) is drawn when the
+// surface is first painted, read, drawn into or resized, so that what is
+// read back is the same as if it had been drawn at once.
 #pragma once
 
 #include "platform/forms/unites.h"
@@ -22,8 +25,10 @@
 #include "platform/gdi/dc.h"
 
 #include <QImage>
+#include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace forms
 {
@@ -110,6 +115,12 @@ public:
     gdi::Dc hDC();
     void refresh();
 
+    // Draws through the device context when the surface is first painted,
+    // read (Point, its picture, hDC), drawn into or resized; a clear drops
+    // it. The drawing chooses on the context all it uses but the raster
+    // operation, which is the one of the surface when it was put off.
+    void dessinerAuBesoin(std::function<void(gdi::Dc&)> dessin);
+
 protected:
     // What the host gives the surface.
     virtual bool surfacePrete() = 0;      // loads the form when needed
@@ -128,6 +139,9 @@ protected:
     void effacerFond();                                                // background colour changed
     // Paints the persistent picture (for the host's widget).
     void peindreSurface(QPainter& p);
+    // Called before the surface is painted or read: a host that put off
+    // drawing its picture sets it now.
+    virtual void avantLecture() {}
 
 private:
     int px(double x);
@@ -135,6 +149,9 @@ private:
     void choisirPlume(std::optional<gdi::Couleur> couleur);
     void choisirPlumeEtBrosse();
     void remettrePlume();
+    // What was put off, drawn now: the host's picture and the drawings.
+    void rattraper();
+    void tracerDifferes();
 
     gdi::Bitmap magasin_;
     gdi::Dc dc_;
@@ -144,6 +161,12 @@ private:
     int largeurTrait_ = 1, styleTrait_ = 0, modeTrait_ = 13, styleRemplissage_ = 1;
     gdi::Couleur remplissage_ = 0;
     bool policeTransparente_ = true;
+    struct Differe {
+        std::function<void(gdi::Dc&)> dessin;
+        int modeTrait;
+    };
+    std::vector<Differe> differes_;
+    bool enPeinture_ = false, enRattrapage_ = false;
 };
 
 } // namespace forms

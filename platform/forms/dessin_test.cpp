@@ -8,6 +8,7 @@
 #include "platform/gdi/texte.h"
 #include "tests/support/testenv.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace forms;
@@ -259,4 +260,61 @@ TEST(Dessin, PixelsComeWithTheFirstDrawingAndGoWhenCleared)
     EXPECT_TRUE(sansPixels());
     EXPECT_EQ(p.image().size(), QSize(40, 20));
     EXPECT_EQ(p.point(39, 19), 0xFFFFFF);
+}
+
+// A drawing put off reads back as if it had been drawn at once, whatever
+// comes first after it: a read, a drawing over it, a resize, a clear or a
+// change of the draw mode (the surface's mode is XOR, so that a drawing
+// done later or in another mode shows).
+TEST(Dessin, DrawingPutOffReadsBackAsIfDrawnAtOnce)
+{
+    const auto contour = [](gdi::Dc& dc) {
+        const gdi::Pen plume = gdi::SelectObject(dc, gdi::CreatePen(0, 1, 0x0000FF));
+        const gdi::Brush brosse = gdi::SelectObject(dc, gdi::brosseNulle());
+        gdi::RoundRect(dc, 1, 1, 18, 9, 4, 4);
+        gdi::SelectObject(dc, plume);
+        gdi::SelectObject(dc, brosse);
+    };
+    struct Cas {
+        const char* nom;
+        std::function<void(PictureBox&)> ensuite;
+    };
+    const Cas cas[] = {
+        {"read", [](PictureBox&) {}},
+        {"drawn over", [](PictureBox& p) { p.line(0, 5, 20, 5, 0x00FF00); }},
+        {"through hDC", [](PictureBox& p) { gdi::SetPixel(p.hDC(), 1, 5, 0x00FF00); }},
+        {"grown", [](PictureBox& p) { p.move(0, 0, 30, 14); }},
+        {"shrunk and grown again",
+         [](PictureBox& p) {
+             p.move(0, 0, 10, 6);
+             p.move(0, 0, 20, 10);
+         }},
+        {"cleared", [](PictureBox& p) { p.cls(); }},
+        {"new background", [](PictureBox& p) { p.setBackColor(0x808080); }},
+        {"new picture",
+         [](PictureBox& p) {
+             QImage rouge(4, 4, QImage::Format_RGB32);
+             rouge.fill(Qt::red);
+             p.setPicture(rouge);
+         }},
+        {"draw mode after", [](PictureBox& p) { p.setDrawMode(gdi::R2_NOT); }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Toile aussitot, differe;
+        aussitot.p.setDrawMode(gdi::R2_XORPEN);
+        differe.p.setDrawMode(gdi::R2_XORPEN);
+        gdi::Dc dc = aussitot.p.hDC();
+        contour(dc);
+        differe.p.dessinerAuBesoin(contour);
+        c.ensuite(aussitot.p);
+        c.ensuite(differe.p);
+        EXPECT_EQ(differe.p.point(10, 1), aussitot.p.point(10, 1));
+        EXPECT_EQ(differe.p.image(), aussitot.p.image());
+    }
+    // Two drawings put off are drawn in their order.
+    Toile t;
+    t.p.dessinerAuBesoin([](gdi::Dc& dc) { gdi::SetPixel(dc, 3, 3, 0x0000FF); });
+    t.p.dessinerAuBesoin([](gdi::Dc& dc) { gdi::SetPixel(dc, 3, 3, 0x00FF00); });
+    EXPECT_EQ(t.p.point(3, 3), 0x00FF00);
 }
