@@ -3,6 +3,7 @@
 // ffmpeg; the arrow clipped at the screen's corner; the conversion by the
 // encoder, and its refusal when the encoder is missing; the main window's
 // recorder, also from its record button through its settings window.
+#include "tests/xvfb/formes_x.h"
 #include "tests/xvfb/serveur_x.h"
 
 #include "common/nompropre.h"
@@ -265,6 +266,9 @@ TEST_F(Enregistrement, QuatreSecondesAvecUnTitreDeDeuxSecondes)
 namespace
 {
 
+using xvfb::calme;
+using xvfb::centre;
+
 // The same recorder as the user starts it: the video panel from the main
 // tab bar, the theme chosen in its bar, the record button, the settings
 // typed and ticked in their window, the recording stopped with its own
@@ -273,7 +277,7 @@ class EnregistrementParLeBouton : public Enregistrement
 {
 protected:
     QString etat;
-    std::vector<std::unique_ptr<QTimer>> minuteries;
+    xvfb::Quand quand;
 
     void SetUp() override
     {
@@ -290,35 +294,11 @@ protected:
     }
     void TearDown() override
     {
-        minuteries.clear();
+        quand.vider();
         Enregistrement::TearDown();
         if (f && f->isLoaded())
             f->hide();
         qunsetenv("TARVO_ETAT");
-    }
-    static void calme() { EXPECT_TRUE(xvfb::attendre(xvfb::posees)) << "a window did not take its place"; }
-    static QPoint centre(forms::Control& c)
-    {
-        if (QWidget* w = c.widgetQt())
-            return w->mapToGlobal(w->rect().center());
-        QWidget* hote = c.container() ? c.container()->widgetHote() : nullptr;
-        return hote ? hote->mapToGlobal(c.pixels().center()) : QPoint();
-    }
-    // When the condition holds, the action runs once, also inside the
-    // modal window that a click opens.
-    void quand(std::function<bool()> condition, std::function<void()> action)
-    {
-        auto minuterie = std::make_unique<QTimer>();
-        QTimer* t = minuterie.get();
-        t->setInterval(40);
-        QObject::connect(t, &QTimer::timeout, [t, condition, action] {
-            if (!condition())
-                return;
-            t->stop();
-            action();
-        });
-        t->start();
-        minuteries.push_back(std::move(minuterie));
     }
     QJsonObject lireetat()
     {

@@ -26,6 +26,7 @@
 #include "start/globales.h"
 #include "start/options.h"
 #include "start/textes.h"
+#include "tests/xvfb/formes_x.h"
 #include "tests/xvfb/serveur_x.h"
 #include "tools/archives/frmconf1.h"
 #include "tools/archives/frmconf12.h"
@@ -55,6 +56,8 @@
 #include <memory>
 
 using namespace Module1;
+using xvfb::calme;
+using xvfb::centre;
 
 namespace
 {
@@ -124,7 +127,7 @@ protected:
     }
     void TearDown() override
     {
-        minuteries.clear();
+        quand.vider();
         for (BackupPage* p : std::initializer_list<BackupPage*>{
                  &forms::instance<FrmConf3>(), &forms::instance<FrmConf5>(), &forms::instance<FrmConf9>(),
                  &forms::instance<FrmConf10>(), &forms::instance<FrmConf7>(), &forms::instance<FrmConf8>(),
@@ -158,33 +161,9 @@ protected:
         w->activateWindow();
         calme();
     }
-    static void calme() { EXPECT_TRUE(xvfb::attendre(xvfb::posees)) << "a window did not take its place"; }
     static bool montre(forms::Form& fenetre)
     {
         return fenetre.isLoaded() && fenetre.fenetreQt() && fenetre.fenetreQt()->isVisible();
-    }
-    static QPoint centre(forms::Control& c)
-    {
-        if (QWidget* w = c.widgetQt())
-            return w->mapToGlobal(w->rect().center());
-        QWidget* hote = c.container() ? c.container()->widgetHote() : nullptr;
-        return hote ? hote->mapToGlobal(c.pixels().center()) : QPoint();
-    }
-    // When the condition holds, the action runs once, also inside the modal
-    // windows that a click opens.
-    void quand(std::function<bool()> condition, std::function<void()> action)
-    {
-        auto minuterie = std::make_unique<QTimer>();
-        QTimer* t = minuterie.get();
-        t->setInterval(40);
-        QObject::connect(t, &QTimer::timeout, [t, condition, action] {
-            if (!condition())
-                return;
-            t->stop();
-            action();
-        });
-        t->start();
-        minuteries.push_back(std::move(minuterie));
     }
 
     // The page's block of the state, written now ("": the main window's).
@@ -341,7 +320,7 @@ protected:
 
     QTemporaryDir dossier, runtime;
     QString etat;
-    std::vector<std::unique_ptr<QTimer>> minuteries;
+    xvfb::Quand quand;
 };
 
 // Both bank pages, each from its bank menu's "Archiveur" entry.
@@ -862,7 +841,7 @@ TEST_F(Sauvegarde, UnProgrammeDuBureauArchiveDansUnJeuPuisInstalle)
     choisirdansliste(f.Combo1(8), 1);
     ASSERT_TRUE(xvfb::attendre([&] { return !rangee("", "List1(4)", "Hiver").isEmpty(); })) << "no set";
     EXPECT_TRUE(fichiers::estDossier(dossierdonnees + "\\backup\\tarvo\\hiver"));
-    minuteries.clear();
+    quand.vider();
 
     // The program archived into it.
     cliquerrangee("", "List1(4)", "Hiver");
@@ -875,7 +854,7 @@ TEST_F(Sauvegarde, UnProgrammeDuBureauArchiveDansUnJeuPuisInstalle)
     ASSERT_TRUE(xvfb::attendre([&] { return !rangee("", "List1(5)", "Course2").isEmpty(); }));
     EXPECT_TRUE(QFile::exists(donnees("backup/tarvo/hiver/course2.bak")));
     xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "logitheque-archive");
-    minuteries.clear();
+    quand.vider();
 
     // Installed in the same folder under another name.
     cliquerrangee("", "List1(5)", "Course2");
@@ -895,7 +874,7 @@ TEST_F(Sauvegarde, UnProgrammeDuBureauArchiveDansUnJeuPuisInstalle)
     EXPECT_FALSE(QFile::exists(jeux + "/copie-ddn/vexo.bin"));
     EXPECT_TRUE(xvfb::attendre([&] { return !rangee("", "Bbureau(1)", "Copie").isEmpty(); }));
     xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "logitheque-installe");
-    minuteries.clear();
+    quand.vider();
 
     // The archive deleted, once confirmed: it goes to the trash.
     quand([] { return montre(forms::instance<Frmopt1>()); },
