@@ -94,11 +94,7 @@ extern int16_t bureauvisible; // 1 while the desk Picture3(41) is shown
 extern int16_t verrououtil;   // 1 while a tool window loads
 extern int16_t fenetrecachee; // 1 while a script keeps the desktop's panels out of sight
 extern int16_t optionsdejalues;
-extern std::string chemincourant; // <data>\vexo\<bank>\ of the program panel
-// A run that the tab bar, the launcher or a manager started in the run-time
-// window beside the desk: 0 none, 1 running, 2 ended.
-extern int16_t etatfenetreexec;
-extern int16_t sansretourprog;      // 1 while a manager program of the banks holds the main window
+extern std::string chemincourant;   // <data>\vexo\<bank>\ of the program panel
 extern int16_t managerdepuisbureau; // 2 while a manager started from the side bar holds it
 // The client-mode lock of the desk (-1 locked, 0 open): the first value of
 // the desk options.

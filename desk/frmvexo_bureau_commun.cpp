@@ -8,6 +8,7 @@
 #include "dialogs/dialogues.h"
 #include "platform/forms/application.h"
 #include "script/instructions/fichiers_etat.h"
+#include "script/instructions/storage/stockage.h"
 #include "script/runwindow/etatfenetre.h"
 #include "script/runwindow/frmvexo1.h"
 #include "start/globales.h"
@@ -16,8 +17,6 @@
 namespace Module1
 {
 
-int16_t etatfenetreexec = 0;
-int16_t sansretourprog = 0;
 int16_t managerdepuisbureau = 0;
 
 int16_t& modeclient()
@@ -196,17 +195,20 @@ void FrmVexo::sauvernote()
 // A desk control used while a run stands beside the desk: the run ends,
 // the program panel comes back (unless a manager program of the banks
 // holds the window; `memesifini` also when the run had ended).
+// The run-time window's own state says whether a run stands beside the
+// desk (1 running, 2 ended); a manager program that keeps its data
+// (`gardedonnees`) keeps the program panel where it is.
 void FrmVexo::finirexecutionbureau(bool memesifini)
 {
-    if (etatfenetreexec <= 0)
+    if (Vexo::etatgestionnaire <= 0)
         return;
-    const int16_t etat = etatfenetreexec;
+    const int16_t etat = Vexo::etatgestionnaire;
     if (etat == 1)
         if (Vexo::FrmVexo1* f = Vexo::fenetrechargee())
             f->term_Click();
-    if (sansretourprog == 0 || (memesifini && etat == 2))
+    if (Vexo::gardedonnees == 0 || (memesifini && etat == 2))
         revenirprog();
-    etatfenetreexec = 0;
+    Vexo::etatgestionnaire = 0;
 }
 
 void FrmVexo::outilabsent()

@@ -1,6 +1,10 @@
 // The data declaration panel's replace command.
 #include "desk/essaisediteur.h"
 
+#include "script/instructions/storage/stockage.h"
+#include "script/runwindow/frmvexo1.h"
+#include "script/runwindow/lancement.h"
+
 using namespace Module1;
 
 namespace
@@ -91,7 +95,7 @@ TEST_F(Donnees, BackToTheDeskKeepsWhereTheProgramPanelStood)
         {0, "", "Jeux", "course", 0},
     };
     for (const Cas& c : cas) {
-        etatfenetreexec = c.etat;
+        Vexo::etatgestionnaire = c.etat;
         f->listesarefaire = 1 - c.refaire;
         f->Picture3(45).setVisible(true);
         f->Picture3(41).setVisible(false);
@@ -99,7 +103,7 @@ TEST_F(Donnees, BackToTheDeskKeepsWhereTheProgramPanelStood)
         f->repcourant = c.repertoire;
         f->nomprogcourant = c.programme;
         f->btoolbar17(47).onClick.raise();
-        EXPECT_EQ(etatfenetreexec, 0);
+        EXPECT_EQ(Vexo::etatgestionnaire, 0);
         EXPECT_FALSE(f->Picture3(45).visible());
         EXPECT_TRUE(f->Picture3(41).visible());
         EXPECT_EQ(stylebureau, 1);
@@ -109,21 +113,79 @@ TEST_F(Donnees, BackToTheDeskKeepsWhereTheProgramPanelStood)
     }
     // A run that ended by itself: the program panel comes back first, and
     // what it then shows is what is kept.
-    etatfenetreexec = 2;
+    Vexo::etatgestionnaire = 2;
     f->btoolbar17(47).onClick.raise();
-    EXPECT_EQ(etatfenetreexec, 0);
+    EXPECT_EQ(Vexo::etatgestionnaire, 0);
     EXPECT_EQ(f->banquememo, projetcourant);
     EXPECT_EQ(f->progmemo, f->nomprogcourant);
     EXPECT_TRUE(f->Picture3(41).visible());
     // While a manager program holds the main window, an ended run does not
     // bring the program panel back; otherwise it does.
     for (int16_t manager : {1, 0}) {
-        sansretourprog = manager;
+        Vexo::gardedonnees = manager;
         f->modemanager = 2;
-        etatfenetreexec = 2;
+        Vexo::etatgestionnaire = 2;
         f->btoolbar17(47).onClick.raise();
-        EXPECT_EQ(etatfenetreexec, 0);
+        EXPECT_EQ(Vexo::etatgestionnaire, 0);
         EXPECT_EQ(f->modemanager, manager == 1 ? 2 : 0);
+    }
+    Vexo::gardedonnees = 0;
+    stylebureau = 0;
+    projetcourant = "vexo3\\projet1";
+}
+
+// A program running in the run-time window beside the main window: the
+// launcher's run of the editor's tool program over the manager panel, and
+// a Manager from the menu, which keeps its data and the panel it stands on.
+TEST_F(Donnees, BackToTheDeskEndsTheRunBesideIt)
+{
+    const std::string fenetre =
+        "WINDOW(A, 300, 200)\r\n"
+        "LABEL(A, 1, 1, 10, 10, 80, 20, Arial, 9,Bonjour, 0, 0, 0, 16777215, 0, 0, 0)\r\n";
+    const std::string manager = dossierdonnees + "\\vexo\\vexo1\\0\\manager1\\";
+    fichiers::creerChemin(manager);
+    ecrire("bureau", {fenetre}, 0, manager);
+    forms::PictureBox& hote = f->controle<forms::PictureBox>("Picture33");
+    struct Cas {
+        const char* nom;
+        bool gestionnaire;
+        const char* banque; // the program panel's bank once on the desk
+    };
+    for (const Cas& c :
+         {Cas{"tool over the panel", false, "vexo2\\Bank-D"}, Cas{"manager", true, "vexo1\\0\\manager1"}}) {
+        SCOPED_TRACE(c.nom);
+        f->Picture3(41).setVisible(false);
+        if (c.gestionnaire) {
+            projetcourant = "vexo3\\projet1";
+            f->listemanagers();
+            f->ccontexte_Click(0);
+        } else {
+            projetcourant = "vexo2\\Bank-D";
+            ecrire("outil", {fenetre});
+            ouvrir("Outil");
+            f->Image2_Click(6);
+        }
+        ASSERT_NE(Vexo::fenetrechargee(), nullptr);
+        ASSERT_EQ(Vexo::etatgestionnaire, 1);
+        ASSERT_EQ(Vexo::gardedonnees, c.gestionnaire ? 1 : 0);
+        ASSERT_TRUE(hote.visible());
+        f->btoolbar17(47).onClick.raise();
+        EXPECT_EQ(Vexo::fenetrechargee(), nullptr);
+        EXPECT_EQ(Vexo::etatgestionnaire, 0);
+        // Back to the program panel, unless a Manager holds it.
+        EXPECT_EQ(hote.visible(), c.gestionnaire);
+        EXPECT_TRUE(f->Picture3(41).visible());
+        EXPECT_FALSE(f->Picture3(45).visible());
+        EXPECT_EQ(stylebureau, 1);
+        EXPECT_EQ(f->banquememo, c.banque);
+        EXPECT_EQ(f->banquememo, projetcourant);
+        if (!c.gestionnaire) {
+            EXPECT_EQ(f->progmemo, "Outil");
+            EXPECT_EQ(f->listesarefaire, 1);
+        }
+        if (hote.visible())
+            f->Image2_Click(9); // the manager panel closed
+        Vexo::gardedonnees = 0;
     }
     stylebureau = 0;
     projetcourant = "vexo3\\projet1";

@@ -121,13 +121,11 @@ void FrmVexo::enregistrer()
     if (dossier.empty() || !fichiers::estDossier(dossier))
         return;
     reglagesvideo.nomfichiervideo = selbarres[4].titrefichier;
-    {
-        FrmEnrVideo reglages;
-        reglages.encodeur = enregistreur.encodeur;
-        reglages.grabpossible = [] { return media::VideoAvi::grabpossible(); };
-        reglages.message = [this](const std::string& m) { dialogues.message(m); };
-        reglages.show(forms::Modal, this);
-    }
+    FrmEnrVideo& reglages = forms::instance<FrmEnrVideo>();
+    reglages.encodeur = enregistreur.encodeur;
+    reglages.grabpossible = [] { return media::VideoAvi::grabpossible(); };
+    reglages.message = [this](const std::string& m) { dialogues.message(m); };
+    reglages.show(forms::Modal, this);
     lancerenregistrement();
 }
 

@@ -1,28 +1,39 @@
 // The screen recorder's writer on a real X server: frames grabbed from the
 // screen with the pointer moved by real input, read back by ffprobe and
 // ffmpeg; the arrow clipped at the screen's corner; the conversion by the
-// encoder, and its refusal when the encoder is missing.
+// encoder, and its refusal when the encoder is missing; the main window's
+// recorder, also from its record button through its settings window.
+#include "tests/xvfb/formes_x.h"
 #include "tests/xvfb/serveur_x.h"
 
+#include "common/nompropre.h"
 #include "desk/fichiers/reglages.h"
 #include "desk/frmvexo.h"
+#include "dialogs/frmenrvideo.h"
 #include "dialogs/reglagesvideo.h"
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
 #include "platform/media/videoavi.h"
+#include "platform/text/cp1252.h"
 #include "start/globales.h"
 #include "start/textes.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -250,4 +261,170 @@ TEST_F(Enregistrement, QuatreSecondesAvecUnTitreDeDeuxSecondes)
     EXPECT_GE(f->imagesparseconde, 6);
     EXPECT_EQ(lireimagesparseconde(dossierracine + "\\COMMON\\data\\video\\frame.dat"), f->imagesparseconde);
     EXPECT_FALSE(fichiers::existe(dossiertemporaire + "\\video.avi"));
+}
+
+namespace
+{
+
+using xvfb::calme;
+using xvfb::centre;
+
+// The same recorder as the user starts it: the video panel from the main
+// tab bar, the theme chosen in its bar, the record button, the settings
+// typed and ticked in their window, the recording stopped with its own
+// button; the film is then in the theme's list and the state says so.
+class EnregistrementParLeBouton : public Enregistrement
+{
+protected:
+    QString etat;
+    xvfb::Quand quand;
+
+    void SetUp() override
+    {
+        etat = dossier.filePath("etat.json");
+        qputenv("TARVO_ETAT", etat.toLocal8Bit());
+        Enregistrement::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        f->montrer();
+        QWidget* w = f->fenetreQt();
+        ASSERT_TRUE(xvfb::attendre([&] { return w->windowHandle() && w->windowHandle()->isExposed(); }));
+        w->activateWindow();
+        calme();
+    }
+    void TearDown() override
+    {
+        quand.vider();
+        Enregistrement::TearDown();
+        if (f && f->isLoaded())
+            f->hide();
+        qunsetenv("TARVO_ETAT");
+    }
+    QJsonObject lireetat()
+    {
+        f->ecrireetat();
+        QFile fichier(etat);
+        if (!fichier.open(QIODevice::ReadOnly))
+            return {};
+        return QJsonDocument::fromJson(fichier.readAll()).object();
+    }
+    // A row of a list or bar of the main window, by its text.
+    QRect rangee(const QString& controle, const QString& texte)
+    {
+        for (const QJsonValue c : lireetat()["controles"].toArray()) {
+            if (c.toObject()["nom"].toString() != controle)
+                continue;
+            for (const char* cle : {"lignes", "onglets"})
+                for (const QJsonValue v : c.toObject()[cle].toArray()) {
+                    const QJsonObject o = v.toObject();
+                    if (o["text"].toString() == texte)
+                        return QRect(o["x"].toInt(), o["y"].toInt(), o["w"].toInt(), o["h"].toInt());
+                }
+        }
+        return {};
+    }
+    void cliquerrangee(const QString& controle, const QString& texte)
+    {
+        QRect r;
+        ASSERT_TRUE(xvfb::attendre([&] { return !(r = rangee(controle, texte)).isEmpty(); }))
+            << controle.toStdString() << " " << texte.toStdString();
+        calme();
+        xvfb::cliquer(r.center());
+    }
+    // A text box of the settings: clicked, emptied, typed into.
+    static void saisir(forms::TextBox& boite, const std::string& texte)
+    {
+        xvfb::cliquer(centre(boite));
+        xvfb::toucheAvec("Control_L", "a");
+        for (char c : texte)
+            if (c >= 'A' && c <= 'Z')
+                xvfb::toucheAvec("Shift_L", std::string(1, char(c - 'A' + 'a')).c_str());
+            else
+                xvfb::touche(std::string(1, c).c_str());
+    }
+};
+
+} // namespace
+
+TEST_F(EnregistrementParLeBouton, LesReglagesSaisisPuisLeBoutonDArret)
+{
+    using namespace Module1;
+    reglagesvideo = {};
+    // The program editor from the side bar, the video panel from the main
+    // tab bar, its theme, then the record button.
+    xvfb::cliquer(centre(f->Image4(30)));
+    ASSERT_TRUE(xvfb::attendre([&] { return f->Picture3(57).visible(); }));
+    calme();
+    xvfb::cliquer(centre(f->Label2(12)));
+    ASSERT_TRUE(xvfb::attendre([&] { return !f->Picture3(41).visible(); }));
+    cliquerrangee("Onglet", cp1252::toUnicode(nompropre(texte(301))));
+    ASSERT_TRUE(xvfb::attendre([&] { return f->Picture3(30).visible(); })) << "no video panel";
+    cliquerrangee("docmodele(4)", "Essais");
+    ASSERT_TRUE(xvfb::attendre([&] { return f->selbarres[4].titrebarre == "Essais"; }));
+    bool rempli = false;
+    FrmEnrVideo* r = &forms::instance<FrmEnrVideo>();
+    quand(
+        [r] {
+            QWidget* w = r->isLoaded() ? r->fenetreQt() : nullptr;
+            return w && w->isVisible() && xvfb::posee(w);
+        },
+        [r, &rempli] {
+            r->fenetreQt()->activateWindow();
+            EXPECT_TRUE(xvfb::attendre([r] { return r->fenetreQt()->isActiveWindow(); }));
+            calme();
+            xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "enregistreur-reglages");
+            saisir(r->Text1, "essai");
+            // An opening title of two seconds, the screen's own size, no
+            // conversion.
+            if (r->Check4.value() == 0)
+                xvfb::cliquer(centre(r->Check4));
+            saisir(r->Text3, "Essai");
+            saisir(r->Text5, "2");
+            for (forms::CheckBox* c : {&r->Check2, &r->Check8, &r->Check1})
+                if (c->value() == 1 && c->enabled())
+                    xvfb::cliquer(centre(*c));
+            EXPECT_TRUE(xvfb::attendre([r] {
+                return r->Text1.text() == "essai" && r->Text3.text() == "Essai" && r->Text5.text() == "2" &&
+                       r->Check4.value() == 1 && r->Check2.value() == 0 && r->Check8.value() == 0 &&
+                       r->Check1.value() == 0;
+            })) << "the settings were not taken";
+            xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "enregistreur-reglages-remplis");
+            rempli = true;
+            xvfb::cliquer(centre(r->FlatBtn1));
+        });
+    calme();
+    xvfb::cliquer(centre(f->btoolbar17(40)));
+    ASSERT_TRUE(xvfb::attendre([&] { return rempli && f->Timer2.isActive(); }, 120000)) << "no recording";
+    EXPECT_EQ(reglagesvideo.nomfichiervideo, "essai");
+    EXPECT_EQ(reglagesvideo.formatvideo, 0);
+    EXPECT_EQ(reglagesvideo.dureetitredebut, 2);
+    // While it records, the state's block says so and counts.
+    ASSERT_TRUE(xvfb::attendre(
+        [&] {
+            const QJsonObject e = lireetat()["enregistrement"].toObject();
+            return e["running"].toBool() && e["nbimages"].toInt() > 0 && e["nbsecondes"].toInt() >= 2;
+        },
+        120000))
+        << QJsonDocument(lireetat()["enregistrement"].toObject()).toJson().toStdString();
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "enregistreur-en-cours");
+    ASSERT_TRUE(f->btoolbar17(41).visible());
+    xvfb::cliquer(centre(f->btoolbar17(41)));
+    ASSERT_TRUE(xvfb::attendre([&] { return !f->Timer2.isActive() && f->btoolbar17(40).enabled(); }, 120000));
+    const int prises = f->nbimages;
+    const QJsonObject fin = lireetat()["enregistrement"].toObject();
+    EXPECT_FALSE(fin["running"].toBool());
+    EXPECT_EQ(fin["nbimages"].toInt(), prises);
+    EXPECT_EQ(fin["label"].toString(), "F");
+
+    const std::string video = dossierracine + "\\COMMON\\data\\video\\Essais\\essai.avi";
+    ASSERT_TRUE(fichiers::estFichier(video));
+    const QString s = Enregistreur::sonde(chemins::versLocal(video));
+    EXPECT_TRUE(s.contains("width=1920")) << s.toStdString();
+    EXPECT_TRUE(s.contains("height=1080")) << s.toStdString();
+    const int images = s.mid(s.indexOf("nb_read_frames=") + 15).section('\n', 0, 0).toInt();
+    EXPECT_NEAR(images, 17 + prises, 2) << s.toStdString();
+    // The theme's list in the panel shows the new film.
+    EXPECT_TRUE(xvfb::attendre([&] { return !rangee("docmodele(4)", "Essai").isEmpty(); }))
+        << QJsonDocument(lireetat()).toJson().toStdString();
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "enregistreur-bibliotheque");
 }

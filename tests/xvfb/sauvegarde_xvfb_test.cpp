@@ -6,7 +6,9 @@
 // found in the trash; the keyword page opened from the function
 // reference's button, an item archived, described, deleted and restored;
 // the class page opened through the tool protocol, its quick backup
-// restored over a changed folder.
+// restored over a changed folder; the desk's software library page, a set
+// made, a desk program archived into it, installed again and the archive
+// deleted, each action chosen in its list and its names typed.
 #include "common/nompropre.h"
 #include "desk/frmvexo.h"
 #include "dialogs/fmsgbox.h"
@@ -24,6 +26,7 @@
 #include "start/globales.h"
 #include "start/options.h"
 #include "start/textes.h"
+#include "tests/xvfb/formes_x.h"
 #include "tests/xvfb/serveur_x.h"
 #include "tools/archives/frmconf1.h"
 #include "tools/archives/frmconf12.h"
@@ -31,7 +34,9 @@
 #include "tools/backup/installation.h"
 #include "tools/backup/pages.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -51,6 +56,8 @@
 #include <memory>
 
 using namespace Module1;
+using xvfb::calme;
+using xvfb::centre;
 
 namespace
 {
@@ -120,7 +127,7 @@ protected:
     }
     void TearDown() override
     {
-        minuteries.clear();
+        quand.vider();
         for (BackupPage* p : std::initializer_list<BackupPage*>{
                  &forms::instance<FrmConf3>(), &forms::instance<FrmConf5>(), &forms::instance<FrmConf9>(),
                  &forms::instance<FrmConf10>(), &forms::instance<FrmConf7>(), &forms::instance<FrmConf8>(),
@@ -154,33 +161,9 @@ protected:
         w->activateWindow();
         calme();
     }
-    static void calme() { EXPECT_TRUE(xvfb::attendre(xvfb::posees)) << "a window did not take its place"; }
     static bool montre(forms::Form& fenetre)
     {
         return fenetre.isLoaded() && fenetre.fenetreQt() && fenetre.fenetreQt()->isVisible();
-    }
-    static QPoint centre(forms::Control& c)
-    {
-        if (QWidget* w = c.widgetQt())
-            return w->mapToGlobal(w->rect().center());
-        QWidget* hote = c.container() ? c.container()->widgetHote() : nullptr;
-        return hote ? hote->mapToGlobal(c.pixels().center()) : QPoint();
-    }
-    // When the condition holds, the action runs once, also inside the modal
-    // windows that a click opens.
-    void quand(std::function<bool()> condition, std::function<void()> action)
-    {
-        auto minuterie = std::make_unique<QTimer>();
-        QTimer* t = minuterie.get();
-        t->setInterval(40);
-        QObject::connect(t, &QTimer::timeout, [t, condition, action] {
-            if (!condition())
-                return;
-            t->stop();
-            action();
-        });
-        t->start();
-        minuteries.push_back(std::move(minuterie));
     }
 
     // The page's block of the state, written now ("": the main window's).
@@ -292,6 +275,25 @@ protected:
         calme();
         xvfb::cliquer(p);
     }
+    // An entry of a combo box chosen as the user does: its list opened
+    // with a click on its arrow, the entry clicked where the open list shows it.
+    void choisirdansliste(forms::ComboBox& liste, int position)
+    {
+        auto* boite = qobject_cast<QComboBox*>(liste.widgetQt());
+        ASSERT_TRUE(boite && boite->isVisible());
+        calme();
+        xvfb::cliquer(boite->mapToGlobal(QPoint(boite->width() - 8, boite->height() / 2))); // its arrow
+        QAbstractItemView* vue = boite->view();
+        QPoint p;
+        ASSERT_TRUE(xvfb::attendre([&] {
+            if (!vue->isVisible() || !xvfb::posee(vue->window()))
+                return false;
+            const QRect r = vue->visualRect(boite->model()->index(position, 0));
+            p = vue->viewport()->mapToGlobal(r.center());
+            return !r.isEmpty() && xvfb::cliquable(p);
+        })) << "the list did not open";
+        xvfb::cliquer(p);
+    }
     void bureau()
     {
         const bool deja = vexo().isLoaded();
@@ -318,7 +320,7 @@ protected:
 
     QTemporaryDir dossier, runtime;
     QString etat;
-    std::vector<std::unique_ptr<QTimer>> minuteries;
+    xvfb::Quand quand;
 };
 
 // Both bank pages, each from its bank menu's "Archiveur" entry.
@@ -789,6 +791,101 @@ TEST_F(Sauvegarde, LesPagesDArchivesDepuisLeursMenus)
         vexo().Form_Click();
     }
     modeaffichage = 0;
+}
+
+} // namespace
+
+namespace
+{
+
+// The desk's software library page, opened from a program's balloon menu
+// on the desk: a backup set made with a typed name, the program archived
+// into it under a typed name, then installed again under another name.
+TEST_F(Sauvegarde, UnProgrammeDuBureauArchiveDansUnJeuPuisInstalle)
+{
+    const QString jeux = donnees("vexo/vexo3/projet1/Jeux");
+    ASSERT_TRUE(ecrire(jeux + "/course.bin", QByteArray(2500, 'p')));
+    ASSERT_TRUE(ecrire(jeux + "/course.bmp", QByteArray(300, 'v')));
+    ASSERT_TRUE(ecrire(jeux + "/course-ddn/niveaux/un.dat", "niveau un"));
+    fichiers::creerChemin(dossierdonnees + "\\backup\\tarvo");
+    ouvrirvexo();
+    ASSERT_FALSE(HasFatalFailure());
+    FrmVexo& f = vexo();
+    if (!f.Picture3(41).visible())
+        f.btoolbar17(47).onClick.raise();
+    f.listerrepertoiresbureau();
+    calme();
+
+    // The start button opens the desk lists; the folder, then the program's balloon menu and its
+    // "Logitheque".
+    xvfb::cliquer(centre(f.Image4(3)));
+    ASSERT_TRUE(xvfb::attendre([&] { return f.Picture3(42).visible(); })) << "no desk lists";
+    cliquerrangee("", "Bbureau(0)", "Jeux");
+    ASSERT_TRUE(xvfb::attendre([&] { return !rangee("", "Bbureau(1)", "Course").isEmpty(); }))
+        << QJsonDocument(bloc("")).toJson().toStdString();
+    const QRect programme = rangee("", "Bbureau(1)", "Course");
+    calme();
+    // A left click would start it: the right button chooses it.
+    xvfb::deplacer(programme.center());
+    xvfb::appuyer(3);
+    xvfb::relacher(3);
+    ASSERT_TRUE(xvfb::attendre([&] { return f.InfoBulle1().visible(); })) << "no balloon menu";
+    cliquerrangee("", "InfoBulle1", QString::fromStdString(nompropre(texte(525))));
+    ASSERT_TRUE(xvfb::attendre([&] { return f.Picture3(46).visible(); })) << "the page did not open";
+    calme();
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "logitheque-ouverte");
+
+    // A set, its name typed.
+    std::string message;
+    repondre("hiver", message);
+    choisirdansliste(f.Combo1(8), 1);
+    ASSERT_TRUE(xvfb::attendre([&] { return !rangee("", "List1(4)", "Hiver").isEmpty(); })) << "no set";
+    EXPECT_TRUE(fichiers::estDossier(dossierdonnees + "\\backup\\tarvo\\hiver"));
+    quand.vider();
+
+    // The program archived into it.
+    cliquerrangee("", "List1(4)", "Hiver");
+    ASSERT_TRUE(xvfb::attendre([&] { return f.List1(4).listIndex() >= 0; }));
+    message.clear();
+    repondre("course2", message);
+    choisirdansliste(f.Combo1(9), 5);
+    ASSERT_TRUE(xvfb::attendre([&] { return !message.empty(); })) << "no message after the archive";
+    EXPECT_EQ(message, texte(117));
+    ASSERT_TRUE(xvfb::attendre([&] { return !rangee("", "List1(5)", "Course2").isEmpty(); }));
+    EXPECT_TRUE(QFile::exists(donnees("backup/tarvo/hiver/course2.bak")));
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "logitheque-archive");
+    quand.vider();
+
+    // Installed in the same folder under another name.
+    cliquerrangee("", "List1(5)", "Course2");
+    ASSERT_TRUE(xvfb::attendre([&] { return f.List1(5).listIndex() >= 0; }));
+    message.clear();
+    repondre("copie", message);
+    choisirdansliste(f.Combo1(9), 3);
+    ASSERT_TRUE(xvfb::attendre([&] { return !message.empty(); })) << "no message after the install";
+    EXPECT_EQ(message, texte(524));
+    QFile copie(jeux + "/copie.bin");
+    ASSERT_TRUE(copie.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copie.readAll(), QByteArray(2500, 'p'));
+    QFile niveau(jeux + "/copie-ddn/niveaux/un.dat");
+    ASSERT_TRUE(niveau.open(QIODevice::ReadOnly));
+    EXPECT_EQ(niveau.readAll(), "niveau un");
+    EXPECT_EQ(QFileInfo(jeux + "/copie.bmp").size(), 300);
+    EXPECT_FALSE(QFile::exists(jeux + "/copie-ddn/vexo.bin"));
+    EXPECT_TRUE(xvfb::attendre([&] { return !rangee("", "Bbureau(1)", "Copie").isEmpty(); }));
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "logitheque-installe");
+    quand.vider();
+
+    // The archive deleted, once confirmed: it goes to the trash.
+    quand([] { return montre(forms::instance<Frmopt1>()); },
+          [] {
+              calme();
+              xvfb::cliquer(centre(forms::instance<Frmopt1>().Bouton2));
+          });
+    choisirdansliste(f.Combo1(9), 2);
+    ASSERT_TRUE(xvfb::attendre([&] { return f.List1(5).listCount() == 0; })) << "the archive stayed";
+    EXPECT_FALSE(QFile::exists(donnees("backup/tarvo/hiver/course2.bak")));
+    EXPECT_TRUE(QFile::exists(corbeille::dossierPrincipal() + "/files/course2.bak"));
 }
 
 } // namespace
