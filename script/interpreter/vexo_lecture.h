@@ -34,17 +34,17 @@
 namespace Vexo::rapide
 {
 
-inline double lire8(const uint8_t* m, int32_t pos)
+[[gnu::always_inline]] inline double lire8(const uint8_t* m, int32_t pos)
 {
     double v;
     std::memcpy(&v, m + pos, 8);
     return v;
 }
-inline void ecrire8(uint8_t* m, int32_t pos, double v)
+[[gnu::always_inline]] inline void ecrire8(uint8_t* m, int32_t pos, double v)
 {
     std::memcpy(m + pos, &v, 8);
 }
-inline uint8_t* mem()
+[[gnu::always_inline]] inline uint8_t* mem()
 {
     return memoire.data();
 }
@@ -57,13 +57,13 @@ inline constexpr std::array<bool, 256> genresnumeriques = [] {
         t[g] = g >= 32 || ((autres >> g) & 1u) == 0;
     return t;
 }();
-inline bool genrenumerique(uint8_t g)
+[[gnu::always_inline]] inline bool genrenumerique(uint8_t g)
 {
     return genresnumeriques[g];
 }
 // The value of a numeric variable whose value area is at `a` (its kind at
 // a - 2, the number mark at a - 1).
-inline double valeurvariable(const uint8_t* m, int32_t a)
+[[gnu::always_inline]] inline double valeurvariable(const uint8_t* m, int32_t a)
 {
     return m[a - 1] == tagnombre ? lire8(m, a) : 0.0;
 }
@@ -265,35 +265,40 @@ inline double calculercourt(const Forme& f, const Expression& x, int32_t base)
     double v;
     return calculjoint(f, x, base, v) ? v : calculer(f, x, base);
 }
+// adrdest after the expression, from `adr` before (t: where the elements
+// that it read lie).
+[[gnu::always_inline]] inline int32_t destapres(const Expression& x, int32_t base, int32_t adr,
+                                                const Traces* t)
+{
+    switch (x.dest) {
+    case Apres::aucune:
+        return adr;
+    case Apres::connue:
+        return x.placedest;
+    case Apres::locale:
+        return base + x.placedest;
+    default:
+        return t->adresse;
+    }
+}
 // The decoder's variables after the evaluator worked the expression out:
 // those of its last operand, the place of the last one that names one, and
 // what the operand decoder leaves of the last one read with a minus.
 // An element, the last that the expression reads (its place in `t`), is
 // its last operand and the last place it names; the operand decoder reads
 // the name of its array as a whole array.
-inline int32_t placeoperande(const PasCalcul& a, int32_t base, const Traces* t)
+[[gnu::always_inline]] inline void apresexpression(const Expression& x, int32_t base, double valeur,
+                                                   const Traces* t = nullptr)
 {
-    if (a.sorte == Calcul::variable || a.sorte == Calcul::variablemoins)
-        return a.adresse;
-    return a.sorte == Calcul::element ? t->adresse : base + a.adresse;
-}
-[[gnu::always_inline]] inline void apresexpression(const Forme& f, const Expression& x, int32_t base,
-                                                   double valeur, const Traces* t = nullptr)
-{
-    const PasCalcul* c = f.calculs.data() + x.debut;
     adrtableau = x.elements ? t->tableau : 0;
-    const PasCalcul& d = c[x.dernier];
-    adrlocale = d.sorte == Calcul::locale || d.sorte == Calcul::localemoins ? base + d.adresse
-                : d.sorte == Calcul::element                                ? t->adresse
-                                                                            : 0;
-    if (x.adresse >= 0)
-        adrdest = placeoperande(c[x.adresse], base, t);
-    if (x.lectureplus >= 0) {
-        const Calcul l = c[x.lectureplus].sorte;
-        const bool variable = l == Calcul::variablemoins;
-        adrvariable = variable ? c[x.lectureplus].adresse : 0;
-        typeoperande = variable ? typenombre : l == Calcul::element ? tagvariable : typelocale;
-        nomtableau = l == Calcul::element;
+    adrlocale = x.locale == Apres::aucune ? 0 : x.locale == Apres::locale ? base + x.placelocale : t->adresse;
+    adrdest = destapres(x, base, adrdest, t);
+    if (x.lecture != Apres::aucune) {
+        adrvariable = x.placevariable;
+        typeoperande = x.lecture == Apres::connue    ? typenombre
+                       : x.lecture == Apres::element ? tagvariable
+                                                     : typelocale;
+        nomtableau = x.lecture == Apres::element;
     }
     indtexte = 0;
     numnom = 0;
@@ -304,7 +309,7 @@ inline int32_t placeoperande(const PasCalcul& a, int32_t base, const Traces* t)
 // what the operand decoder sets over the evaluator's variables.
 inline void apresexpressionlue(const Forme& f, const Expression& x, double v)
 {
-    apresexpression(f, x, baselocales, v);
+    apresexpression(x, baselocales, v);
     indtextetab = 0;
     adrvariable = 0;
     nomtableau = false;
@@ -403,12 +408,8 @@ inline double valeurnombre(const Forme& f, const Operande& o, int32_t base)
 inline int32_t adressesuivie(const Forme& f, const Operande& o, int32_t base, int32_t adr,
                              const Traces* t = nullptr)
 {
-    if (o.tag == tagexpression) {
-        const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
-        if (x.adresse < 0)
-            return adr;
-        return placeoperande(f.calculs[x.debut + static_cast<uint32_t>(x.adresse)], base, t);
-    }
+    if (o.tag == tagexpression)
+        return destapres(f.expressions[static_cast<std::size_t>(o.adresse)], base, adr, t);
     return o.tag == tagvariable ? o.adresse : o.tag == taglocale ? base + o.adresse : adr;
 }
 
