@@ -206,6 +206,25 @@ TEST_F(Differentiel, ElementsDeTableaux)
             EXPECT_EQ(d, "") << c << static_cast<int>(genre);
         }
     }
+    // An array whose bounds were damaged after it was made: a first bound
+    // below 0, a second one that puts elements before the array area, or
+    // beyond its end (the last element that fits, the first that does not).
+    const std::pair<int, int> degats[] = {{0, -1}, {1, -2}, {1, 1}};
+    for (const auto& [k, borne] : degats) {
+        for (const char* c : {"x = t[0]\n", "x = 1 + t[-0.5]\n", "x = 1 + t[1]\n", "x = 1 + t[4095]\n",
+                              "x = 1 + t[4096]\n", "t[4095] = i * 2 - 1\n", "t[4096] = i * 2 - 1\n"}) {
+            const std::string d = essais::deuxchemins([&] {
+                ASSERT_EQ(essais::compiler({"TABLE(A, t, 8190)\ni = 3\n", c}), 0);
+                essais::remettreadepart();
+                Vexo::executer(10, 1);
+                const int32_t nom =
+                    Vexo::adressevariable(Vexo::cherchervariable("t")) + Vexo::DescVariable::valeur;
+                Vexo::ecrirecourt(Vexo::lirelong(nom + 8) + 2 * k, borne);
+                Vexo::executer(20, 1);
+            });
+            EXPECT_EQ(d, "") << c << k << " " << borne;
+        }
+    }
 }
 
 } // namespace

@@ -91,15 +91,23 @@ template <bool verifier = false>
     return true;
 }
 
+// What an assignment of a worked-out expression answers: gone to the byte
+// path, done, or done by an expression whose functions may have called out.
+enum class Fait : uint8_t { non, oui, appels };
+inline Fait fait(bool effets)
+{
+    return effets ? Fait::appels : Fait::oui;
+}
+
 // destination = any other expression worked out.
-[[gnu::always_inline]] inline bool affectationcalculee(const Forme& f, const Enonce& e)
+[[gnu::always_inline]] inline Fait affectationcalculee(const Forme& f, const Enonce& e)
 {
     const Operande& dest = f.operandes[e.premier];
     const Expression& x = f.expressions[static_cast<std::size_t>(e.aux)];
     const uint8_t* m = mem();
     const bool destlocale = dest.tag == taglocale;
     if (!destlocale && m[dest.adresse - 2] != genrenombre)
-        return false;
+        return Fait::non;
     const int32_t base = baselocales;
     const int32_t cible = destlocale ? base + dest.adresse : dest.adresse;
     double r;
@@ -109,24 +117,24 @@ template <bool verifier = false>
     const int joint =
         x.elements ? (operandeelement<true>(f, x, base, r, t) ? 1 : 0) : calculjointsur<true>(f, x, base, r);
     if (joint < 0 || (joint == 0 && !calculvalide(f, x, m)))
-        return false;
+        return Fait::non;
     if (joint == 0) {
         if (!x.elements)
             r = calculer(f, x, base);
         else if (!calculerelements(f, x, base, r, t))
-            return false;
+            return Fait::non;
     }
     if (destlocale) // read as a number first
         lirenombre(f, dest);
     apresexpression(x, base, r, &t);
     affecter(mem(), destlocale, cible, r);
     ptrinstr = e.suivant;
-    return true;
+    return fait(x.effets);
 }
 
 // element = expression: the element is read as an operand (its old value),
 // then the expression is worked out and written into it.
-[[gnu::always_inline]] inline bool affectationelement(const Forme& f, const Enonce& e)
+[[gnu::always_inline]] inline Fait affectationelement(const Forme& f, const Enonce& e)
 {
     const Expression& xd = f.expressions[static_cast<std::size_t>(f.operandes[e.premier].adresse)];
     const Expression& x = f.expressions[static_cast<std::size_t>(e.aux)];
@@ -139,13 +147,13 @@ template <bool verifier = false>
     if (x.elements || !elementseul<true>(f, xd, base, ancienne, td) ||
         calculjointsur<true>(f, x, base, r) <= 0) {
         if (!calculvalide(f, xd, m) || !calculvalide(f, x, m))
-            return false;
+            return Fait::non;
         if (!elementseul(f, xd, base, ancienne, td) && !calculerelements(f, xd, base, ancienne, td))
-            return false;
+            return Fait::non;
         if (!x.elements)
             r = calculercourt(f, x, base);
         else if (!calculerelements(f, x, base, r, t))
-            return false;
+            return Fait::non;
     }
     // The destination as the operand decoder leaves a worked-out operand;
     // what the expression's reading sets after it leaves only its adrdest.
@@ -158,7 +166,7 @@ template <bool verifier = false>
     apresexpression(x, base, r, &t);
     affecter(mem(), true, td.adresse, r);
     ptrinstr = e.suivant;
-    return true;
+    return fait(xd.effets || x.effets);
 }
 
 } // namespace Vexo::rapide

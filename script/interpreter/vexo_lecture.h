@@ -112,7 +112,10 @@ int32_t placeelement(const uint8_t* m, int32_t nom, int n, const double* ix);
         return 0;
     int32_t donnees;
     std::memcpy(&donnees, m + nom + 8, 4);
-    if (!dedans(donnees, 6)) [[unlikely]]
+    // Bounds inside the array area (made with the memory, which never
+    // shrinks), or elsewhere.
+    const uint32_t debut = static_cast<uint32_t>(donnees) - static_cast<uint32_t>(zonetableaux);
+    if (debut > tailletableaux - 6) [[unlikely]]
         return placeelement(m, nom, 1, &x);
     int16_t bornes[3];
     std::memcpy(bornes, m + donnees, 6);
@@ -120,11 +123,12 @@ int32_t placeelement(const uint8_t* m, int32_t nom, int n, const double* ix);
     // 0 <= trunc(x) <= b0, NaN refused: a whole x in range truncates exactly.
     if (b0 < 0 || !(x > -1.0 && x < static_cast<double>(b0) + 1.0))
         return 0;
-    const int64_t element = static_cast<int64_t>(x) * (b1 + 1) * (b2 + 1);
-    const int64_t adresse = static_cast<int64_t>(donnees) + 6 + 8 * element;
-    if (adresse < zonetableaux || adresse + 8 > zonetableaux + tailletableaux)
+    // The element inside the area (bounds of a damaged array may be negative).
+    const int64_t place =
+        static_cast<int64_t>(debut) + 6 + 8 * (static_cast<int64_t>(x) * (b1 + 1) * (b2 + 1));
+    if (place < 0 || place + 8 > tailletableaux)
         return 0;
-    return static_cast<int32_t>(adresse);
+    return zonetableaux + static_cast<int32_t>(place);
 }
 
 // The value of the commonest shape, two plain operands and an operator

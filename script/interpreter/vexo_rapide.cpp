@@ -511,6 +511,7 @@ constexpr std::array<bool, 256> sortesinternes = [] {
     const Enonce* e = enonces + i;
     const Enonce* commande = nullptr;
     const Enonce* suivant;
+    Fait fini;
     uint32_t n = pas;
     Arret arret = Arret::autre;
     // The forms of the calls made here, to come back to.
@@ -554,14 +555,17 @@ chainee:
     suivant = e + 1;
     VEXO_SUIVANT;
 calculee:
-    if (!affectationcalculee(*f, *e))
-        goto octets;
-    suivant = e + 1;
-    VEXO_SUIVANT_APRES_APPEL;
+    fini = affectationcalculee(*f, *e);
+    goto assignee;
 elementaire:
-    if (!affectationelement(*f, *e))
+    fini = affectationelement(*f, *e);
+assignee:
+    if (fini == Fait::non)
         goto octets;
     suivant = e + 1;
+    if (fini == Fait::oui) {
+        VEXO_SUIVANT;
+    }
     VEXO_SUIVANT_APRES_APPEL;
 suite:
     commande = e;
@@ -771,13 +775,13 @@ bool executerforme(uint32_t& pas)
                     goto octets;
                 goto suite;
             case Sorte::affectationcalculee:
-                if (!affectationcalculee(*f, e))
+                if (affectationcalculee(*f, e) == Fait::non)
                     goto octets;
                 if (generation != generationformes) // a function wrote into the code
                     goto apresappel;
                 goto suite;
             case Sorte::affectationelement:
-                if (!affectationelement(*f, e))
+                if (affectationelement(*f, e) == Fait::non)
                     goto octets;
                 if (generation != generationformes) // a function wrote into the code
                     goto apresappel;
