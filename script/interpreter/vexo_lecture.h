@@ -117,8 +117,10 @@ int32_t placeelement(const uint8_t* m, int32_t nom, int n, const double* ix);
     const uint32_t debut = static_cast<uint32_t>(donnees) - static_cast<uint32_t>(zonetableaux);
     if (debut > tailletableaux - 6) [[unlikely]]
         return placeelement(m, nom, 1, &x);
+    // Each bound read on its own, straight from the memory.
     int16_t bornes[3];
-    std::memcpy(bornes, m + donnees, 6);
+    for (int k = 0; k < 3; ++k)
+        std::memcpy(&bornes[k], m + donnees + 2 * k, 2);
     const int32_t b0 = bornes[0], b1 = bornes[1], b2 = bornes[2];
     // 0 <= trunc(x) <= b0, NaN refused: a whole x in range truncates exactly.
     if (b0 < 0 || !(x > -1.0 && x < static_cast<double>(b0) + 1.0))
