@@ -181,6 +181,58 @@ template <bool verifier>
     }
 }
 
+// One step joined to its operand (Calcul::plusnombre ...) applied to h:
+// 1 then, 0 for another step, -1 (when `verifier`) for a named variable
+// that holds no number.
+template <bool verifier>
+[[gnu::always_inline]] inline int pasjoint(const PasCalcul& c, const uint8_t* m, int32_t base, double& h)
+{
+    switch (c.sorte) {
+#define VEXO_JOINT(nom, calcul)                                                                              \
+    case Calcul::nom##nombre:                                                                                \
+        h calcul c.valeur;                                                                                   \
+        return 1;                                                                                            \
+    case Calcul::nom##variable:                                                                              \
+        if (verifier && !genrenumerique(m[c.index - 2]))                                                     \
+            return -1;                                                                                       \
+        h calcul valeurvariable(m, c.index);                                                                 \
+        return 1;                                                                                            \
+    case Calcul::nom##locale:                                                                                \
+        h calcul lire8(m, base + c.index);                                                                   \
+        return 1;
+        VEXO_JOINT(plus, +=)
+        VEXO_JOINT(moins, -=)
+        VEXO_JOINT(fois, *=)
+        VEXO_JOINT(divise, /=)
+#undef VEXO_JOINT
+    case Calcul::restenombre: {
+        int32_t e;
+        h = entier32(h, e) ? static_cast<double>(e % c.index) : c.valeur;
+        return 1;
+    }
+    case Calcul::egalnombre:
+        h = h == c.valeur ? 1 : 0;
+        return 1;
+    case Calcul::differentnombre:
+        h = h != c.valeur ? 1 : 0;
+        return 1;
+    case Calcul::inferieurnombre:
+        h = h < c.valeur ? 1 : 0;
+        return 1;
+    case Calcul::superieurnombre:
+        h = h > c.valeur ? 1 : 0;
+        return 1;
+    case Calcul::infegalnombre:
+        h = h <= c.valeur ? 1 : 0;
+        return 1;
+    case Calcul::supegalnombre:
+        h = h >= c.valeur ? 1 : 0;
+        return 1;
+    default:
+        return 0;
+    }
+}
+
 // The value of an expression of one operand and at most two steps joined
 // to their operands (`i * 2 - 1`, `MOD(i, 3) = 0` ...), in v: 1 then, 0 for
 // another shape. Calls no function and changes nothing. When `verifier`,
@@ -210,52 +262,17 @@ template <bool verifier>
     default:
         return 0;
     }
-#pragma GCC unroll 2
-    for (++c; c->sorte != Calcul::fin; ++c) {
-        switch (c->sorte) {
-#define VEXO_JOINT(nom, calcul)                                                                              \
-    case Calcul::nom##nombre:                                                                                \
-        h calcul c->valeur;                                                                                  \
-        break;                                                                                               \
-    case Calcul::nom##variable:                                                                              \
-        if (verifier && !genrenumerique(m[c->index - 2]))                                                    \
-            return -1;                                                                                       \
-        h calcul valeurvariable(m, c->index);                                                                \
-        break;                                                                                               \
-    case Calcul::nom##locale:                                                                                \
-        h calcul lire8(m, base + c->index);                                                                  \
-        break;
-            VEXO_JOINT(plus, +=)
-            VEXO_JOINT(moins, -=)
-            VEXO_JOINT(fois, *=)
-            VEXO_JOINT(divise, /=)
-#undef VEXO_JOINT
-        case Calcul::restenombre: {
-            int32_t e;
-            h = entier32(h, e) ? static_cast<double>(e % c->index) : c->valeur;
-            break;
-        }
-        case Calcul::egalnombre:
-            h = h == c->valeur ? 1 : 0;
-            break;
-        case Calcul::differentnombre:
-            h = h != c->valeur ? 1 : 0;
-            break;
-        case Calcul::inferieurnombre:
-            h = h < c->valeur ? 1 : 0;
-            break;
-        case Calcul::superieurnombre:
-            h = h > c->valeur ? 1 : 0;
-            break;
-        case Calcul::infegalnombre:
-            h = h <= c->valeur ? 1 : 0;
-            break;
-        case Calcul::supegalnombre:
-            h = h >= c->valeur ? 1 : 0;
-            break;
-        default:
-            return 0;
-        }
+    // The steps before Calcul::fin (at most two), each run straight on.
+    const int etapes = x.nombrerapide - 2;
+    if (etapes >= 1) {
+        const int r = pasjoint<verifier>(c[1], m, base, h);
+        if (r <= 0)
+            return r;
+    }
+    if (etapes == 2) {
+        const int r = pasjoint<verifier>(c[2], m, base, h);
+        if (r <= 0)
+            return r;
     }
     v = h;
     return 1;
