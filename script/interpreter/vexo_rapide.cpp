@@ -519,11 +519,15 @@ constexpr std::array<bool, 256> sortesinternes = [] {
     Forme* appelants[appelsmax];
     int appels = 0;
     int32_t* retest = positionretest();
+    // The statement found last at a loop's start, in this form.
+    int32_t reprise = -1;
+    const Enonce* enoncereprise = nullptr;
     auto changer = [&](Forme* g) {
         f = g;
         enonces = g->enonces.data();
         operandes = g->operandes.data();
         retest = positionretest();
+        reprise = -1;
     };
     // After a statement: the next one, unless the watch is due or the next
     // statement is not known here (the outer loop then makes the checks).
@@ -601,11 +605,14 @@ boucleF:
     commande = e;
     if (!finboucleFconstante(*e, operandes + e->premier))
         goto octets;
-repris : {
-    const uint16_t j = f->indice(ptrinstr);
-    suivant = j == aucunenonce ? nullptr : enonces + j;
+repris:
+    if (ptrinstr != reprise) {
+        const uint16_t j = f->indice(ptrinstr);
+        reprise = ptrinstr;
+        enoncereprise = j == aucunenonce ? nullptr : enonces + j;
+    }
+    suivant = enoncereprise;
     VEXO_SUIVANT;
-}
 blocconstant:
     commande = e;
     if (!blocici(*e, operandes + e->premier))
