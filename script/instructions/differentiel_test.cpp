@@ -154,6 +154,8 @@ TEST_F(Differentiel, ElementsDeTableaux)
         "z[1] = 4\n",
         "IF(C, t[i + 30])\nENDIF(A)\n",
         "t[i] = t[i] + 1 | 7\nx = MOD(t[i], 3)\n",
+        "t[i] = 5\n",
+        "t[i] = 5\nt[t[1] + 1] = -V1\n",
         "x = t[i / 2 - 0.9] + t[10.99 - i / 4]\nt[10.5 - i] = t[-0.99] + 1\ny = t[i / 4 - 1] + t[11 - i / "
         "4]\n",
     };
@@ -184,6 +186,44 @@ TEST_F(Differentiel, ElementsDeTableaux)
             Vexo::executer(20, 1);
         });
         EXPECT_EQ(d, "") << static_cast<int>(genre);
+    }
+    // An index, the operand before an element or a variable of the
+    // expression written into one, whose kind changed after the compile
+    // while it still holds the number 3.
+    for (const char* c : {"a = 2\nt[w] = a * 2 - 1\n", "a = 2\nt[a] = w * 2 - 1\n",
+                          "t[3] = 2\ny = 1 + t[w]\n", "t[2] = 4\ny = w + t[2]\n"}) {
+        for (const uint8_t genre : {5, 8, 9, 3}) {
+            const std::string d = essais::deuxchemins([&] {
+                ASSERT_EQ(essais::compiler({std::string("TABLE(A, t, 10)\n") + c}), 0);
+                const int32_t w =
+                    Vexo::adressevariable(Vexo::cherchervariable("w")) + Vexo::DescVariable::valeur;
+                Vexo::ecrireoctet(w - 1, Vexo::tagnombre);
+                Vexo::ecrirereel(w, 3);
+                Vexo::ecrireoctet(w - 2, genre);
+                essais::remettreadepart();
+                Vexo::executer(10, 1);
+            });
+            EXPECT_EQ(d, "") << c << static_cast<int>(genre);
+        }
+    }
+    // An array whose bounds were damaged after it was made: a first bound
+    // below 0, a second one that puts elements before the array area, or
+    // beyond its end (the last element that fits, the first that does not).
+    const std::pair<int, int> degats[] = {{0, -1}, {1, -2}, {1, 1}};
+    for (const auto& [k, borne] : degats) {
+        for (const char* c : {"x = t[0]\n", "x = 1 + t[-0.5]\n", "x = 1 + t[1]\n", "x = 1 + t[4095]\n",
+                              "x = 1 + t[4096]\n", "t[4095] = i * 2 - 1\n", "t[4096] = i * 2 - 1\n"}) {
+            const std::string d = essais::deuxchemins([&] {
+                ASSERT_EQ(essais::compiler({"TABLE(A, t, 8190)\ni = 3\n", c}), 0);
+                essais::remettreadepart();
+                Vexo::executer(10, 1);
+                const int32_t nom =
+                    Vexo::adressevariable(Vexo::cherchervariable("t")) + Vexo::DescVariable::valeur;
+                Vexo::ecrirecourt(Vexo::lirelong(nom + 8) + 2 * k, borne);
+                Vexo::executer(20, 1);
+            });
+            EXPECT_EQ(d, "") << c << k << " " << borne;
+        }
     }
 }
 

@@ -10,7 +10,10 @@ namespace Vexo::rapide
 
 // The element of a joined step of one plain index (Calcul::elementnombre
 // ...): its value and place in v and t; false, having changed nothing, for
-// another step or an element the evaluator would refuse.
+// another step or an element the evaluator would refuse, and when
+// `verifier`, for an index variable that holds no number (what calculvalide
+// finds).
+template <bool verifier = false>
 [[gnu::always_inline]] inline bool elementjoint(const PasCalcul& c, const uint8_t* m, int32_t base, double& v,
                                                 Traces& t)
 {
@@ -20,6 +23,8 @@ namespace Vexo::rapide
         i = c.valeur;
         break;
     case Calcul::elementvariable:
+        if (verifier && !genrenumerique(m[c.index - 2]))
+            return false;
         i = valeurvariable(m, c.index);
         break;
     case Calcul::elementlocale:
@@ -40,17 +45,21 @@ namespace Vexo::rapide
 // An element of one plain index (t[i], t[3], t[V1]), the common
 // destination, read without the evaluator's loop: true when it is one and
 // could be read, with its value and place in v and t as calculerelements
-// leaves them; false, having changed nothing, otherwise.
+// leaves them; false, having changed nothing, otherwise (when `verifier`,
+// also for an index variable that holds no number: its only named variable).
+template <bool verifier = false>
 [[gnu::always_inline]] inline bool elementseul(const Forme& f, const Expression& x, int32_t base, double& v,
                                                Traces& t)
 {
-    return x.nombrerapide == 2 && elementjoint(f.rapides[x.rapide], mem(), base, v, t);
+    return x.nombrerapide == 2 && elementjoint<verifier>(f.rapides[x.rapide], mem(), base, v, t);
 }
 
 // A plain operand, an operator and such an element (`s + t[i]`), the
 // common sum over an array, worked out as calculerelements does it: the
 // same value, the same place in t; false, having changed nothing, for
-// another shape or a refused element.
+// another shape or a refused element, and when `verifier`, for one of its
+// named variables (the operand, the index: all it has) that holds no number.
+template <bool verifier = false>
 [[gnu::always_inline]] inline bool operandeelement(const Forme& f, const Expression& x, int32_t base,
                                                    double& v, Traces& t)
 {
@@ -64,6 +73,8 @@ namespace Vexo::rapide
         g = c[0].valeur;
         break;
     case Calcul::variable:
+        if (verifier && !genrenumerique(m[c[0].adresse - 2]))
+            return false;
         g = valeurvariable(m, c[0].adresse);
         break;
     case Calcul::locale:
@@ -74,71 +85,88 @@ namespace Vexo::rapide
     }
     const Calcul op = c[2].sorte;
     if ((op != Calcul::plus && op != Calcul::moins && op != Calcul::fois && op != Calcul::divise) ||
-        c[3].sorte != Calcul::fin || !elementjoint(c[1], m, base, d, t))
+        c[3].sorte != Calcul::fin || !elementjoint<verifier>(c[1], m, base, d, t))
         return false;
     v = op == Calcul::plus ? g + d : op == Calcul::moins ? g - d : op == Calcul::fois ? g * d : g / d;
     return true;
 }
 
+// What an assignment of a worked-out expression answers: gone to the byte
+// path, done, or done by an expression whose functions may have called out.
+enum class Fait : uint8_t { non, oui, appels };
+inline Fait fait(bool effets)
+{
+    return effets ? Fait::appels : Fait::oui;
+}
+
 // destination = any other expression worked out.
-[[gnu::always_inline]] inline bool affectationcalculee(const Forme& f, const Enonce& e)
+[[gnu::always_inline]] inline Fait affectationcalculee(const Forme& f, const Enonce& e)
 {
     const Operande& dest = f.operandes[e.premier];
     const Expression& x = f.expressions[static_cast<std::size_t>(e.aux)];
     const uint8_t* m = mem();
     const bool destlocale = dest.tag == taglocale;
     if (!destlocale && m[dest.adresse - 2] != genrenombre)
-        return false;
+        return Fait::non;
     const int32_t base = baselocales;
     const int32_t cible = destlocale ? base + dest.adresse : dest.adresse;
     double r;
     Traces t;
-    // A joined shape checks its variables as it reads them.
-    const int joint = x.elements ? 0 : calculjointsur<true>(f, x, base, r);
+    // A joined shape, or a sum over an array, checks its variables as it
+    // reads them.
+    const int joint =
+        x.elements ? (operandeelement<true>(f, x, base, r, t) ? 1 : 0) : calculjointsur<true>(f, x, base, r);
     if (joint < 0 || (joint == 0 && !calculvalide(f, x, m)))
-        return false;
-    if (x.elements) {
-        if (!operandeelement(f, x, base, r, t) && !calculerelements(f, x, base, r, t))
-            return false;
-    } else if (joint == 0) {
-        r = calculer(f, x, base);
+        return Fait::non;
+    if (joint == 0) {
+        if (!x.elements)
+            r = calculer(f, x, base);
+        else if (!calculerelements(f, x, base, r, t))
+            return Fait::non;
     }
     if (destlocale) // read as a number first
         lirenombre(f, dest);
-    apresexpression(f, x, base, r, &t);
+    apresexpression(x, base, r, &t);
     affecter(mem(), destlocale, cible, r);
     ptrinstr = e.suivant;
-    return true;
+    return fait(x.effets);
 }
 
 // element = expression: the element is read as an operand (its old value),
 // then the expression is worked out and written into it.
-[[gnu::always_inline]] inline bool affectationelement(const Forme& f, const Enonce& e)
+[[gnu::always_inline]] inline Fait affectationelement(const Forme& f, const Enonce& e)
 {
     const Expression& xd = f.expressions[static_cast<std::size_t>(f.operandes[e.premier].adresse)];
     const Expression& x = f.expressions[static_cast<std::size_t>(e.aux)];
     const uint8_t* m = mem();
-    if (!calculvalide(f, xd, m) || !calculvalide(f, x, m))
-        return false;
     const int32_t base = baselocales;
     double ancienne, r;
     Traces td, t;
-    if (!elementseul(f, xd, base, ancienne, td) && !calculerelements(f, xd, base, ancienne, td))
-        return false;
-    if (!x.elements)
-        r = calculercourt(f, x, base);
-    else if (!calculerelements(f, x, base, r, t))
-        return false;
-    // The destination as the operand decoder leaves a worked-out operand.
-    apresexpression(f, xd, base, ancienne, &td);
+    // The common shape (t[i] = i * 3 - 1) checks its variables as it reads
+    // them; the others first, since their functions may act.
+    if (x.elements || !elementseul<true>(f, xd, base, ancienne, td) ||
+        calculjointsur<true>(f, x, base, r) <= 0) {
+        if (!calculvalide(f, xd, m) || !calculvalide(f, x, m))
+            return Fait::non;
+        if (!elementseul(f, xd, base, ancienne, td) && !calculerelements(f, xd, base, ancienne, td))
+            return Fait::non;
+        if (!x.elements)
+            r = calculercourt(f, x, base);
+        else if (!calculerelements(f, x, base, r, t))
+            return Fait::non;
+    }
+    // The destination as the operand decoder leaves a worked-out operand;
+    // what the expression's reading sets after it leaves only its adrdest.
+    if (x.dest == Apres::aucune)
+        adrdest = destapres(xd, base, adrdest, &td);
     adrvariable = 0;
     nomtableau = false;
     typeoperande = typeexpression;
     indtextetab = 0;
-    apresexpression(f, x, base, r, &t);
+    apresexpression(x, base, r, &t);
     affecter(mem(), true, td.adresse, r);
     ptrinstr = e.suivant;
-    return true;
+    return fait(xd.effets || x.effets);
 }
 
 } // namespace Vexo::rapide

@@ -234,7 +234,7 @@ void apreslecture(const Forme& f, const Operande& o, int32_t base, double v, con
         apreslitteral(v);
         return;
     case tagexpression:
-        apresexpression(f, f.expressions[static_cast<std::size_t>(o.adresse)], base, v, t);
+        apresexpression(f.expressions[static_cast<std::size_t>(o.adresse)], base, v, t);
         indtextetab = 0;
         adrvariable = 0;
         nomtableau = false;

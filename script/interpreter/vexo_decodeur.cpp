@@ -233,12 +233,34 @@ public:
                 forme.verifs.push_back(c.adresse);
         }
         x.nbverifs = static_cast<uint16_t>(forme.verifs.size() - x.verifs);
+        apres(x);
         joindre(x);
         forme.expressions.push_back(x);
         return static_cast<int>(forme.expressions.size() - 1);
     }
 
 private:
+    // What apresexpression sets, from the last operand, the last that names
+    // a place and the last read with a minus.
+    void apres(Expression& x) const
+    {
+        const PasCalcul* c = forme.calculs.data() + x.debut;
+        auto genre = [](Calcul s) {
+            return s == Calcul::variable || s == Calcul::variablemoins ? Apres::connue
+                   : s == Calcul::element                              ? Apres::element
+                                                                       : Apres::locale;
+        };
+        const Calcul d = c[x.dernier].sorte;
+        x.locale = d == Calcul::locale || d == Calcul::localemoins ? Apres::locale
+                   : d == Calcul::element                          ? Apres::element
+                                                                   : Apres::aucune;
+        x.placelocale = x.locale == Apres::locale ? c[x.dernier].adresse : 0;
+        x.dest = x.adresse >= 0 ? genre(c[x.adresse].sorte) : Apres::aucune;
+        x.placedest = x.adresse >= 0 ? c[x.adresse].adresse : 0;
+        x.lecture = x.lectureplus >= 0 ? genre(c[x.lectureplus].sorte) : Apres::aucune;
+        x.placevariable = x.lecture == Apres::connue ? c[x.lectureplus].adresse : 0;
+    }
+
     // The steps that calculer runs: each operator, function of two numbers,
     // comparison and element of one index joined to the plain operand just
     // pushed before it (its right operand or its index).

@@ -555,6 +555,39 @@ TEST_F(Differentiel, ScriptQuiReecritSonCode)
     Vexo::installerhandler(Vexo::Instr::MESSAGEBOX, Vexo::passerenonce);
 }
 
+// MEM in an assignment that writes the literal 5 of the statement after it
+// as 6 (the form is dropped) on its first call, and asks the run to stop on
+// its seventh: the run goes on with the new literal and stops after that
+// assignment, as from the bytes.
+double memquiagit(double x)
+{
+    if (x == 1) {
+        const int32_t tete = Vexo::adressescript(10);
+        for (int32_t p = tete; p < tete + 400; ++p) {
+            if (Vexo::lireoctet(p) == Vexo::tagnombre && Vexo::lirereel(p + 1) == 5) {
+                Vexo::ecrirereel(p + 1, 6);
+                break;
+            }
+        }
+    }
+    if (x == 7)
+        Vexo::escprg = 1;
+    return x;
+}
+
+TEST_F(Differentiel, FonctionQuiReecritLeCodeOuArreteLaCourse)
+{
+    Vexo::installerfonction(Vexo::Instr::MEM, memquiagit);
+    const std::string d = essais::deuxchemins([&] {
+        essais::compiler({"LOOP(A, 10)\ni = i + 1\na = MEM(i) + a\nb = b + 5\nENDLOOP(A)\n"});
+        lancer();
+    });
+    EXPECT_EQ(d, "");
+    EXPECT_EQ(essais::nombre("a"), 28);
+    EXPECT_EQ(essais::nombre("b"), 36);
+    Vexo::installerfonction(Vexo::Instr::MEM, nullptr);
+}
+
 // A handler that installs script 20 again, longer each time, while script
 // 10 runs: the scripts behind it move, script 10 stays where it is.
 void reinstaller20()

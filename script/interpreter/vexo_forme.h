@@ -153,6 +153,10 @@ struct PasCalcul {
     int32_t index;   // a joined step's variable or local
     double valeur;
 };
+// Where a decoder variable left by an expression comes from: left as it
+// was (or 0: see each use), a place known when decoding, a local's place,
+// the last element read.
+enum class Apres : uint8_t { aucune, connue, locale, element };
 struct Expression {
     uint32_t debut;        // first step in Forme::calculs, as the evaluator reads them
     uint16_t nombre;       // steps
@@ -167,6 +171,11 @@ struct Expression {
     bool elements;     // it reads array elements, which may refuse their indices
     bool effets;       // it calls HAZ, MEM, COL or FONC, which act beyond the engine's variables
     bool elementapres; // it reads an element after such a call
+    // What the evaluator leaves of its operands, from the steps above
+    // (apresexpression): adrlocale, adrdest and what the operand decoder sets,
+    // each from a place known here, a local's place or the last element read.
+    Apres locale, dest, lecture;
+    int32_t placelocale, placedest, placevariable;
 };
 inline constexpr int pilecalcul = 32;
 

@@ -34,17 +34,17 @@
 namespace Vexo::rapide
 {
 
-inline double lire8(const uint8_t* m, int32_t pos)
+[[gnu::always_inline]] inline double lire8(const uint8_t* m, int32_t pos)
 {
     double v;
     std::memcpy(&v, m + pos, 8);
     return v;
 }
-inline void ecrire8(uint8_t* m, int32_t pos, double v)
+[[gnu::always_inline]] inline void ecrire8(uint8_t* m, int32_t pos, double v)
 {
     std::memcpy(m + pos, &v, 8);
 }
-inline uint8_t* mem()
+[[gnu::always_inline]] inline uint8_t* mem()
 {
     return memoire.data();
 }
@@ -57,13 +57,13 @@ inline constexpr std::array<bool, 256> genresnumeriques = [] {
         t[g] = g >= 32 || ((autres >> g) & 1u) == 0;
     return t;
 }();
-inline bool genrenumerique(uint8_t g)
+[[gnu::always_inline]] inline bool genrenumerique(uint8_t g)
 {
     return genresnumeriques[g];
 }
 // The value of a numeric variable whose value area is at `a` (its kind at
 // a - 2, the number mark at a - 1).
-inline double valeurvariable(const uint8_t* m, int32_t a)
+[[gnu::always_inline]] inline double valeurvariable(const uint8_t* m, int32_t a)
 {
     return m[a - 1] == tagnombre ? lire8(m, a) : 0.0;
 }
@@ -112,19 +112,25 @@ int32_t placeelement(const uint8_t* m, int32_t nom, int n, const double* ix);
         return 0;
     int32_t donnees;
     std::memcpy(&donnees, m + nom + 8, 4);
-    if (!dedans(donnees, 6)) [[unlikely]]
+    // Bounds inside the array area (made with the memory, which never
+    // shrinks), or elsewhere.
+    const uint32_t debut = static_cast<uint32_t>(donnees) - static_cast<uint32_t>(zonetableaux);
+    if (debut > tailletableaux - 6) [[unlikely]]
         return placeelement(m, nom, 1, &x);
+    // Each bound read on its own, straight from the memory.
     int16_t bornes[3];
-    std::memcpy(bornes, m + donnees, 6);
+    for (int k = 0; k < 3; ++k)
+        std::memcpy(&bornes[k], m + donnees + 2 * k, 2);
     const int32_t b0 = bornes[0], b1 = bornes[1], b2 = bornes[2];
     // 0 <= trunc(x) <= b0, NaN refused: a whole x in range truncates exactly.
     if (b0 < 0 || !(x > -1.0 && x < static_cast<double>(b0) + 1.0))
         return 0;
-    const int64_t element = static_cast<int64_t>(x) * (b1 + 1) * (b2 + 1);
-    const int64_t adresse = static_cast<int64_t>(donnees) + 6 + 8 * element;
-    if (adresse < zonetableaux || adresse + 8 > zonetableaux + tailletableaux)
+    // The element inside the area (bounds of a damaged array may be negative).
+    const int64_t place =
+        static_cast<int64_t>(debut) + 6 + 8 * (static_cast<int64_t>(x) * (b1 + 1) * (b2 + 1));
+    if (place < 0 || place + 8 > tailletableaux)
         return 0;
-    return static_cast<int32_t>(adresse);
+    return zonetableaux + static_cast<int32_t>(place);
 }
 
 // The value of the commonest shape, two plain operands and an operator
@@ -175,6 +181,58 @@ template <bool verifier>
     }
 }
 
+// One step joined to its operand (Calcul::plusnombre ...) applied to h:
+// 1 then, 0 for another step, -1 (when `verifier`) for a named variable
+// that holds no number.
+template <bool verifier>
+[[gnu::always_inline]] inline int pasjoint(const PasCalcul& c, const uint8_t* m, int32_t base, double& h)
+{
+    switch (c.sorte) {
+#define VEXO_JOINT(nom, calcul)                                                                              \
+    case Calcul::nom##nombre:                                                                                \
+        h calcul c.valeur;                                                                                   \
+        return 1;                                                                                            \
+    case Calcul::nom##variable:                                                                              \
+        if (verifier && !genrenumerique(m[c.index - 2]))                                                     \
+            return -1;                                                                                       \
+        h calcul valeurvariable(m, c.index);                                                                 \
+        return 1;                                                                                            \
+    case Calcul::nom##locale:                                                                                \
+        h calcul lire8(m, base + c.index);                                                                   \
+        return 1;
+        VEXO_JOINT(plus, +=)
+        VEXO_JOINT(moins, -=)
+        VEXO_JOINT(fois, *=)
+        VEXO_JOINT(divise, /=)
+#undef VEXO_JOINT
+    case Calcul::restenombre: {
+        int32_t e;
+        h = entier32(h, e) ? static_cast<double>(e % c.index) : c.valeur;
+        return 1;
+    }
+    case Calcul::egalnombre:
+        h = h == c.valeur ? 1 : 0;
+        return 1;
+    case Calcul::differentnombre:
+        h = h != c.valeur ? 1 : 0;
+        return 1;
+    case Calcul::inferieurnombre:
+        h = h < c.valeur ? 1 : 0;
+        return 1;
+    case Calcul::superieurnombre:
+        h = h > c.valeur ? 1 : 0;
+        return 1;
+    case Calcul::infegalnombre:
+        h = h <= c.valeur ? 1 : 0;
+        return 1;
+    case Calcul::supegalnombre:
+        h = h >= c.valeur ? 1 : 0;
+        return 1;
+    default:
+        return 0;
+    }
+}
+
 // The value of an expression of one operand and at most two steps joined
 // to their operands (`i * 2 - 1`, `MOD(i, 3) = 0` ...), in v: 1 then, 0 for
 // another shape. Calls no function and changes nothing. When `verifier`,
@@ -204,52 +262,17 @@ template <bool verifier>
     default:
         return 0;
     }
-#pragma GCC unroll 2
-    for (++c; c->sorte != Calcul::fin; ++c) {
-        switch (c->sorte) {
-#define VEXO_JOINT(nom, calcul)                                                                              \
-    case Calcul::nom##nombre:                                                                                \
-        h calcul c->valeur;                                                                                  \
-        break;                                                                                               \
-    case Calcul::nom##variable:                                                                              \
-        if (verifier && !genrenumerique(m[c->index - 2]))                                                    \
-            return -1;                                                                                       \
-        h calcul valeurvariable(m, c->index);                                                                \
-        break;                                                                                               \
-    case Calcul::nom##locale:                                                                                \
-        h calcul lire8(m, base + c->index);                                                                  \
-        break;
-            VEXO_JOINT(plus, +=)
-            VEXO_JOINT(moins, -=)
-            VEXO_JOINT(fois, *=)
-            VEXO_JOINT(divise, /=)
-#undef VEXO_JOINT
-        case Calcul::restenombre: {
-            int32_t e;
-            h = entier32(h, e) ? static_cast<double>(e % c->index) : c->valeur;
-            break;
-        }
-        case Calcul::egalnombre:
-            h = h == c->valeur ? 1 : 0;
-            break;
-        case Calcul::differentnombre:
-            h = h != c->valeur ? 1 : 0;
-            break;
-        case Calcul::inferieurnombre:
-            h = h < c->valeur ? 1 : 0;
-            break;
-        case Calcul::superieurnombre:
-            h = h > c->valeur ? 1 : 0;
-            break;
-        case Calcul::infegalnombre:
-            h = h <= c->valeur ? 1 : 0;
-            break;
-        case Calcul::supegalnombre:
-            h = h >= c->valeur ? 1 : 0;
-            break;
-        default:
-            return 0;
-        }
+    // The steps before Calcul::fin (at most two), each run straight on.
+    const int etapes = x.nombrerapide - 2;
+    if (etapes >= 1) {
+        const int r = pasjoint<verifier>(c[1], m, base, h);
+        if (r <= 0)
+            return r;
+    }
+    if (etapes == 2) {
+        const int r = pasjoint<verifier>(c[2], m, base, h);
+        if (r <= 0)
+            return r;
     }
     v = h;
     return 1;
@@ -265,35 +288,40 @@ inline double calculercourt(const Forme& f, const Expression& x, int32_t base)
     double v;
     return calculjoint(f, x, base, v) ? v : calculer(f, x, base);
 }
+// adrdest after the expression, from `adr` before (t: where the elements
+// that it read lie).
+[[gnu::always_inline]] inline int32_t destapres(const Expression& x, int32_t base, int32_t adr,
+                                                const Traces* t)
+{
+    switch (x.dest) {
+    case Apres::aucune:
+        return adr;
+    case Apres::connue:
+        return x.placedest;
+    case Apres::locale:
+        return base + x.placedest;
+    default:
+        return t->adresse;
+    }
+}
 // The decoder's variables after the evaluator worked the expression out:
 // those of its last operand, the place of the last one that names one, and
 // what the operand decoder leaves of the last one read with a minus.
 // An element, the last that the expression reads (its place in `t`), is
 // its last operand and the last place it names; the operand decoder reads
 // the name of its array as a whole array.
-inline int32_t placeoperande(const PasCalcul& a, int32_t base, const Traces* t)
+[[gnu::always_inline]] inline void apresexpression(const Expression& x, int32_t base, double valeur,
+                                                   const Traces* t = nullptr)
 {
-    if (a.sorte == Calcul::variable || a.sorte == Calcul::variablemoins)
-        return a.adresse;
-    return a.sorte == Calcul::element ? t->adresse : base + a.adresse;
-}
-[[gnu::always_inline]] inline void apresexpression(const Forme& f, const Expression& x, int32_t base,
-                                                   double valeur, const Traces* t = nullptr)
-{
-    const PasCalcul* c = f.calculs.data() + x.debut;
     adrtableau = x.elements ? t->tableau : 0;
-    const PasCalcul& d = c[x.dernier];
-    adrlocale = d.sorte == Calcul::locale || d.sorte == Calcul::localemoins ? base + d.adresse
-                : d.sorte == Calcul::element                                ? t->adresse
-                                                                            : 0;
-    if (x.adresse >= 0)
-        adrdest = placeoperande(c[x.adresse], base, t);
-    if (x.lectureplus >= 0) {
-        const Calcul l = c[x.lectureplus].sorte;
-        const bool variable = l == Calcul::variablemoins;
-        adrvariable = variable ? c[x.lectureplus].adresse : 0;
-        typeoperande = variable ? typenombre : l == Calcul::element ? tagvariable : typelocale;
-        nomtableau = l == Calcul::element;
+    adrlocale = x.locale == Apres::aucune ? 0 : x.locale == Apres::locale ? base + x.placelocale : t->adresse;
+    adrdest = destapres(x, base, adrdest, t);
+    if (x.lecture != Apres::aucune) {
+        adrvariable = x.placevariable;
+        typeoperande = x.lecture == Apres::connue    ? typenombre
+                       : x.lecture == Apres::element ? tagvariable
+                                                     : typelocale;
+        nomtableau = x.lecture == Apres::element;
     }
     indtexte = 0;
     numnom = 0;
@@ -304,7 +332,7 @@ inline int32_t placeoperande(const PasCalcul& a, int32_t base, const Traces* t)
 // what the operand decoder sets over the evaluator's variables.
 inline void apresexpressionlue(const Forme& f, const Expression& x, double v)
 {
-    apresexpression(f, x, baselocales, v);
+    apresexpression(x, baselocales, v);
     indtextetab = 0;
     adrvariable = 0;
     nomtableau = false;
@@ -403,12 +431,8 @@ inline double valeurnombre(const Forme& f, const Operande& o, int32_t base)
 inline int32_t adressesuivie(const Forme& f, const Operande& o, int32_t base, int32_t adr,
                              const Traces* t = nullptr)
 {
-    if (o.tag == tagexpression) {
-        const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
-        if (x.adresse < 0)
-            return adr;
-        return placeoperande(f.calculs[x.debut + static_cast<uint32_t>(x.adresse)], base, t);
-    }
+    if (o.tag == tagexpression)
+        return destapres(f.expressions[static_cast<std::size_t>(o.adresse)], base, adr, t);
     return o.tag == tagvariable ? o.adresse : o.tag == taglocale ? base + o.adresse : adr;
 }
 

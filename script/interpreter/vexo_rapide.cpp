@@ -511,6 +511,7 @@ constexpr std::array<bool, 256> sortesinternes = [] {
     const Enonce* e = enonces + i;
     const Enonce* commande = nullptr;
     const Enonce* suivant;
+    Fait fini;
     uint32_t n = pas;
     Arret arret = Arret::autre;
     // The forms of the calls made here, to come back to.
@@ -518,11 +519,15 @@ constexpr std::array<bool, 256> sortesinternes = [] {
     Forme* appelants[appelsmax];
     int appels = 0;
     int32_t* retest = positionretest();
+    // The statement found last at a loop's start, in this form.
+    int32_t reprise = -1;
+    const Enonce* enoncereprise = nullptr;
     auto changer = [&](Forme* g) {
         f = g;
         enonces = g->enonces.data();
         operandes = g->operandes.data();
         retest = positionretest();
+        reprise = -1;
     };
     // After a statement: the next one, unless the watch is due or the next
     // statement is not known here (the outer loop then makes the checks).
@@ -554,14 +559,17 @@ chainee:
     suivant = e + 1;
     VEXO_SUIVANT;
 calculee:
-    if (!affectationcalculee(*f, *e))
-        goto octets;
-    suivant = e + 1;
-    VEXO_SUIVANT_APRES_APPEL;
+    fini = affectationcalculee(*f, *e);
+    goto assignee;
 elementaire:
-    if (!affectationelement(*f, *e))
+    fini = affectationelement(*f, *e);
+assignee:
+    if (fini == Fait::non)
         goto octets;
     suivant = e + 1;
+    if (fini == Fait::oui) {
+        VEXO_SUIVANT;
+    }
     VEXO_SUIVANT_APRES_APPEL;
 suite:
     commande = e;
@@ -597,11 +605,14 @@ boucleF:
     commande = e;
     if (!finboucleFconstante(*e, operandes + e->premier))
         goto octets;
-repris : {
-    const uint16_t j = f->indice(ptrinstr);
-    suivant = j == aucunenonce ? nullptr : enonces + j;
+repris:
+    if (ptrinstr != reprise) {
+        const uint16_t j = f->indice(ptrinstr);
+        reprise = ptrinstr;
+        enoncereprise = j == aucunenonce ? nullptr : enonces + j;
+    }
+    suivant = enoncereprise;
     VEXO_SUIVANT;
-}
 blocconstant:
     commande = e;
     if (!blocici(*e, operandes + e->premier))
@@ -771,13 +782,13 @@ bool executerforme(uint32_t& pas)
                     goto octets;
                 goto suite;
             case Sorte::affectationcalculee:
-                if (!affectationcalculee(*f, e))
+                if (affectationcalculee(*f, e) == Fait::non)
                     goto octets;
                 if (generation != generationformes) // a function wrote into the code
                     goto apresappel;
                 goto suite;
             case Sorte::affectationelement:
-                if (!affectationelement(*f, e))
+                if (affectationelement(*f, e) == Fait::non)
                     goto octets;
                 if (generation != generationformes) // a function wrote into the code
                     goto apresappel;
