@@ -1124,3 +1124,29 @@ TEST_F(EditeurWebX, ALibraryScriptRunsOnADoubleClickAndItsBlockComesOut)
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_FALSE(octets.contains("<script")) << octets.toStdString();
 }
+
+// The image editor and the documentation from the sites menu, each over
+// the editor, which stands again with its page once they are closed.
+TEST_F(EditeurWebX, TheImageEditorAndTheDocumentationOpenOverTheEditor)
+{
+    Tarvo t(donnees.path());
+    indexOuvert(t);
+    ASSERT_FALSE(HasFatalFailure());
+    menu(t, "MMenub", 3, "graphique");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return t.montre("Picimage", "Frmvoir"); })) << "no image editor";
+    ecran("editeurweb-editeurimage");
+    ASSERT_TRUE(t.cliquer("btoolbar17", "Frmvoir"));
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmvoir").isEmpty(); }));
+    EXPECT_EQ(t.bloc("")["tictac"].toInt(), 19);
+
+    menu(t, "MMenub", 3, "doc");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return !t.bloc("Frmdoc").isEmpty(); })) << "no documentation";
+    ecran("editeurweb-documentation");
+    ASSERT_TRUE(t.cliquer("Image2(0)", "Frmdoc"));
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmdoc").isEmpty(); }));
+    EXPECT_TRUE(t.montre("DHTMLEdit1", "FrmDhtml"));
+    EXPECT_EQ(bloc(t)["fichierpage"].toString(), "index.html");
+    EXPECT_EQ(t.bloc("")["tictac"].toInt(), 19);
+}
