@@ -6,8 +6,10 @@
 #include "common/nompropre.h"
 #include "common/nomvalide.h"
 #include "common/telecharge.h"
+#include "dialogs/dialogues.h"
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
+#include "start/textes.h"
 #include "tools/backup/operations.h"
 
 namespace Module1
@@ -44,6 +46,22 @@ std::optional<ProfilFtp> ouvrirprofil(std::string_view nom,
         *statut = s;
     if (!s.reussi())
         return std::nullopt;
+    return profil;
+}
+
+std::optional<ProfilFtp> ouvrirprofilchoisi(std::string_view nom, const DialoguesPage& dialogues)
+{
+    ftp::Statut s{ftp::Resultat::Reussi};
+    const std::optional<ProfilFtp> profil = ouvrirprofil(
+        nom,
+        [&dialogues]() -> std::optional<std::string> {
+            if (!dialogues.demandemasquee(texte(713)))
+                return std::nullopt;
+            return reponsedemande;
+        },
+        &s);
+    if (!profil && !s.reussi())
+        dialogues.texte(755);
     return profil;
 }
 

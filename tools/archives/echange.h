@@ -9,6 +9,7 @@
 #include "common/cataloguedistant.h"
 #include "common/profilftp.h"
 #include "platform/net/ftp.h"
+#include "tools/backup/backuppage.h"
 
 #include <functional>
 #include <optional>
@@ -29,6 +30,11 @@ std::vector<std::string> nomsprofils();
 std::optional<ProfilFtp> ouvrirprofil(std::string_view nom,
                                       const std::function<std::optional<std::string>()>& demander,
                                       ftp::Statut* statut = nullptr);
+
+// The same, as the pages open a chosen profile: a password that is not
+// kept asked in the masked prompt (text 713), and text 755 when the site
+// did not answer.
+std::optional<ProfilFtp> ouvrirprofilchoisi(std::string_view nom, const DialoguesPage& dialogues);
 
 // The names shown for the site's "<prefixe>-<x>.bin" files, in the order
 // of the listing; names that could not be local file names are left out.

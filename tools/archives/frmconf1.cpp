@@ -300,20 +300,9 @@ void FrmConf1::Combo2_Click()
     Picture9.setVisible(true);
     if (nom.empty())
         return;
-    ftp::Statut s{ftp::Resultat::Reussi};
-    const std::optional<ProfilFtp> profil = ouvrirprofil(
-        nom,
-        [this]() -> std::optional<std::string> {
-            if (!dialogues.demandemasquee(texte(713)))
-                return std::nullopt;
-            return reponsedemande;
-        },
-        &s);
-    if (!profil) {
-        if (!s.reussi())
-            dialogues.texte(755);
+    const std::optional<ProfilFtp> profil = ouvrirprofilchoisi(nom, dialogues);
+    if (!profil)
         return;
-    }
     site_ = renseigne(profil->adresse) ? profil->adresse : profil->hote;
     catalogue.lire();
     listerdistantsliste();

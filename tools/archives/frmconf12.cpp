@@ -957,20 +957,9 @@ void FrmConf12::ouvrirftp()
 {
     if (Combo2.listIndex() <= 0 || Picture9.visible() || cp1252::trim(Combo2.text()).empty())
         return;
-    ftp::Statut s{ftp::Resultat::Reussi};
-    const auto profil = ouvrirprofil(
-        Combo2.text(),
-        [this]() -> std::optional<std::string> {
-            if (!dialogues.demandemasquee(texte(713)))
-                return std::nullopt;
-            return reponsedemande;
-        },
-        &s);
-    if (!profil) {
-        if (!s.reussi())
-            dialogues.texte(755);
+    const auto profil = ouvrirprofilchoisi(Combo2.text(), dialogues);
+    if (!profil)
         return;
-    }
     catalogue.vider();
     catalogue.lire();
     listerlotsdistants();
