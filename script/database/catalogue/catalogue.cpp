@@ -75,17 +75,9 @@ std::string_view sansblancs(std::string_view s)
 // without building either text (looked up on every statement).
 bool memenomnettoye(std::string_view a, std::string_view b)
 {
-    return cp1252::equalsNoCase(sansblancs(a), b);
-}
-
-int16_t tabledansbase(int16_t b, std::string_view table)
-{
-    const EntreeBase& e = catbases[static_cast<std::size_t>(b)];
-    const std::string_view n = sansblancs(table);
-    for (std::size_t t = 0; t < e.tables.size() && t < static_cast<std::size_t>(e.nbtables); ++t)
-        if (memenomnettoye(e.tables[t].nom, n))
-            return static_cast<int16_t>(t);
-    return introuvable;
+    a = sansblancs(a);
+    // The names as written most often match byte for byte.
+    return a == b || cp1252::equalsNoCase(a, b);
 }
 
 } // namespace
@@ -122,24 +114,35 @@ int16_t chercherbase(std::string_view base)
 
 int16_t cherchertable(std::string_view base, std::string_view table)
 {
-    const int16_t b = chercherbase(base);
-    if (b == introuvable)
-        return introuvable;
-    return tabledansbase(b, table);
+    return tabledans(chercherbase(base), table);
 }
 
 int16_t chercherchamp(std::string_view base, std::string_view table, std::string_view champ)
 {
     const int16_t b = chercherbase(base);
-    if (b == introuvable)
+    return champdans(b, tabledans(b, table), champ);
+}
+
+int16_t tabledans(int16_t b, std::string_view table)
+{
+    if (b < 0 || b >= nbbases || static_cast<std::size_t>(b) >= catbases.size())
         return introuvable;
-    const int16_t t = tabledansbase(b, table);
-    if (t == introuvable)
+    const EntreeBase& e = catbases[static_cast<std::size_t>(b)];
+    const std::string_view n = sansblancs(table);
+    for (std::size_t t = 0; t < e.tables.size() && t < static_cast<std::size_t>(e.nbtables); ++t)
+        if (memenomnettoye(e.tables[t].nom, n))
+            return static_cast<int16_t>(t);
+    return introuvable;
+}
+
+int16_t champdans(int16_t b, int16_t t, std::string_view champ)
+{
+    const EntreeTable* e = tableen(b, t);
+    if (!e)
         return introuvable;
-    const EntreeTable& e = catbases[static_cast<std::size_t>(b)].tables[static_cast<std::size_t>(t)];
     const std::string_view n = sansblancs(champ);
-    for (std::size_t c = 0; c < e.champs.size() && c < static_cast<std::size_t>(e.nbchamps); ++c)
-        if (memenomnettoye(e.champs[c].nom, n))
+    for (std::size_t c = 0; c < e->champs.size() && c < static_cast<std::size_t>(e->nbchamps); ++c)
+        if (memenomnettoye(e->champs[c].nom, n))
             return static_cast<int16_t>(c);
     return introuvable;
 }

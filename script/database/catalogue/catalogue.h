@@ -81,6 +81,10 @@ bool nomdefichier(std::string_view nom);
 int16_t chercherbase(std::string_view base);
 int16_t cherchertable(std::string_view base, std::string_view table);
 int16_t chercherchamp(std::string_view base, std::string_view table, std::string_view champ);
+// The same inside a database (and a table) already found; `introuvable`
+// when the position given is one too.
+int16_t tabledans(int16_t b, std::string_view table);
+int16_t champdans(int16_t b, int16_t t, std::string_view champ);
 // The table at checked positions, or nullptr.
 EntreeTable* tableen(int32_t b, int32_t t);
 

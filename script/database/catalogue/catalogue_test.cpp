@@ -160,9 +160,16 @@ TEST(Noms, RechercheSansCasseNiBlancsAutour)
 {
     viderbases();
     racinebases = "C:\\bases\\";
-    catbases = {baseexemple()};
+    catbases = {baseexemple(), baseexemple()};
     catbases[0].tables[2].nom = "Ventes \xC9t\xE9";
-    nbbases = 1;
+    // A second database holds a table of the same name at another place,
+    // and none of the first one's other names.
+    catbases[1].nom = "Archives";
+    catbases[1].tables = {catbases[1].tables[0]};
+    catbases[1].tables[0].champs.erase(catbases[1].tables[0].champs.begin());
+    catbases[1].tables[0].nbchamps = 2;
+    catbases[1].nbtables = 1;
+    nbbases = 2;
     struct Cas {
         const char *base, *table, *champ;
         int16_t b, t, c;
@@ -177,12 +184,24 @@ TEST(Noms, RechercheSansCasseNiBlancsAutour)
         {"st ock", "articles", "prix", introuvable, introuvable, introuvable},
         {"stock", "article", "prix", 0, introuvable, introuvable},
         {"", "articles", "prix", introuvable, introuvable, introuvable},
+        {"archives", "ARTICLES", "nom", 1, 0, 1},
+        {"archives", "articles", "prix", 1, 0, introuvable},
+        {"Archives", "ventes \xE9t\xE9", "total", 1, introuvable, introuvable},
     };
     for (const Cas& c : cas) {
         EXPECT_EQ(chercherbase(c.base), c.b) << c.base << "/" << c.table;
         EXPECT_EQ(cherchertable(c.base, c.table), c.t) << c.base << "/" << c.table;
         EXPECT_EQ(chercherchamp(c.base, c.table, c.champ), c.c) << c.base << "/" << c.table << "/" << c.champ;
+        EXPECT_EQ(tabledans(c.b, c.table), c.t) << c.base << "/" << c.table;
+        EXPECT_EQ(champdans(c.b, c.t, c.champ), c.c) << c.base << "/" << c.table << "/" << c.champ;
     }
+    // Positions out of the catalogue find nothing.
+    EXPECT_EQ(tabledans(2, "articles"), introuvable);
+    EXPECT_EQ(tabledans(-1, "articles"), introuvable);
+    EXPECT_EQ(champdans(0, 3, "prix"), introuvable);
+    nbbases = 1;
+    EXPECT_EQ(tabledans(1, "articles"), introuvable);
+    EXPECT_EQ(champdans(1, 0, "nom"), introuvable);
     EXPECT_TRUE(memenom(" Prix ", "PRIX"));
     EXPECT_TRUE(memenom("", "   "));
     EXPECT_FALSE(memenom("a b", "ab"));
