@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichierfixe.h"
+#include "platform/text/cp1252.h"
 #include "script/database/catalogue/catalogue.h"
 #include "script/database/catalogue/descripteur.h"
 #include "script/database/catalogue/essaisbases.h"
@@ -208,6 +210,50 @@ TEST(Noms, RechercheSansCasseNiBlancsAutour)
     EXPECT_EQ(chemintab("stock", "articles"), "C:\\bases\\stock\\articles.tab");
     EXPECT_EQ(chemindossiertable("stock", "articles"), "C:\\bases\\stock\\articles");
     viderbases();
+}
+
+// The key index against a plain scan for the first key alike in lower
+// case: keys that differ only by case (accented letters too) or by a
+// space, repeated keys, missing ones, while records are added one by one
+// (the index growing) and after keys are renamed.
+TEST(Cles, PremierePositionCommeUnParcours)
+{
+    std::vector<std::string> basses;
+    const auto parcours = [&](std::string_view cle) {
+        const auto i = std::find(basses.begin(), basses.end(), cp1252::lower(cle));
+        return i == basses.end() ? -1 : static_cast<int32_t>(i - basses.begin());
+    };
+    const char* formes[] = {"k", "K", "cl\xE9", "CL\xC9", "k ", " k", "\xFF", "\x9F"};
+    const auto cle = [&](uint32_t n) { return std::string(formes[n % 8]) + std::to_string(n / 8 % 700); };
+    for (const bool reconstruit : {false, true}) {
+        EntreeTable t;
+        basses.clear();
+        uint32_t graine = 12345;
+        for (int32_t i = 0; i < 3000; ++i) {
+            graine = graine * 1103515245u + 12345u;
+            ajouterfiche(t, cle(graine >> 8), 2 + i * 4);
+            basses.push_back(cp1252::lower(cle(graine >> 8)));
+            // A key renamed, as KERVATRANSFER E does, then the index built again.
+            if (reconstruit && i % 500 == 0) {
+                const std::size_t r = graine % t.cles.size();
+                t.cles[r] = cle(graine >> 12);
+                basses[r] = cp1252::lower(t.cles[r]);
+                t.indexajour = false;
+            }
+            for (uint32_t essai = graine >> 20, k = 0; k < 3; ++k, essai = essai * 7 + 3) {
+                const std::string c = cle(essai);
+                ASSERT_EQ(positioncle(t, c), parcours(c)) << c << " after " << i + 1;
+            }
+        }
+        for (uint32_t n = 0; n < 8 * 700; ++n) {
+            const std::string c = cle(n);
+            ASSERT_EQ(positioncle(t, c), parcours(c)) << c;
+        }
+        viderfiches(t);
+        EXPECT_EQ(positioncle(t, "k1"), -1);
+        ajouterfiche(t, "K1", 2);
+        EXPECT_EQ(positioncle(t, "k1"), 0);
+    }
 }
 
 TEST(FichierFixe, CasesDeTextesEtDeNombres)
