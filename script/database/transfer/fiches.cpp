@@ -1,6 +1,8 @@
 // KERVATRANSFER N to Q: a whole record as one text, its field values in
 // field order joined by "|": N (by key) and P (by position) read it, O and
 // Q write every field from such a text.
+#include <algorithm>
+
 #include "platform/text/cp1252.h"
 #include "script/database/catalogue/nombres.h"
 #include "script/database/catalogue/operandes.h"
@@ -26,6 +28,7 @@ std::vector<std::string_view> morceaux(std::string_view texte)
     std::vector<std::string_view> m;
     if (texte.empty())
         return m;
+    m.reserve(static_cast<std::size_t>(std::count(texte.begin(), texte.end(), '|')) + 1);
     std::size_t debut = 0;
     for (;;) {
         const std::size_t barre = texte.find('|', debut);
