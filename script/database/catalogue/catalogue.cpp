@@ -1,5 +1,6 @@
 #include "script/database/catalogue/catalogue.h"
 
+#include <algorithm>
 #include <map>
 #include <unordered_map>
 
@@ -75,17 +76,9 @@ std::string_view sansblancs(std::string_view s)
 // without building either text (looked up on every statement).
 bool memenomnettoye(std::string_view a, std::string_view b)
 {
-    return cp1252::equalsNoCase(sansblancs(a), b);
-}
-
-int16_t tabledansbase(int16_t b, std::string_view table)
-{
-    const EntreeBase& e = catbases[static_cast<std::size_t>(b)];
-    const std::string_view n = sansblancs(table);
-    for (std::size_t t = 0; t < e.tables.size() && t < static_cast<std::size_t>(e.nbtables); ++t)
-        if (memenomnettoye(e.tables[t].nom, n))
-            return static_cast<int16_t>(t);
-    return introuvable;
+    a = sansblancs(a);
+    // The names as written most often match byte for byte.
+    return a == b || cp1252::equalsNoCase(a, b);
 }
 
 } // namespace
@@ -122,24 +115,35 @@ int16_t chercherbase(std::string_view base)
 
 int16_t cherchertable(std::string_view base, std::string_view table)
 {
-    const int16_t b = chercherbase(base);
-    if (b == introuvable)
-        return introuvable;
-    return tabledansbase(b, table);
+    return tabledans(chercherbase(base), table);
 }
 
 int16_t chercherchamp(std::string_view base, std::string_view table, std::string_view champ)
 {
     const int16_t b = chercherbase(base);
-    if (b == introuvable)
+    return champdans(b, tabledans(b, table), champ);
+}
+
+int16_t tabledans(int16_t b, std::string_view table)
+{
+    if (b < 0 || b >= nbbases || static_cast<std::size_t>(b) >= catbases.size())
         return introuvable;
-    const int16_t t = tabledansbase(b, table);
-    if (t == introuvable)
+    const EntreeBase& e = catbases[static_cast<std::size_t>(b)];
+    const std::string_view n = sansblancs(table);
+    for (std::size_t t = 0; t < e.tables.size() && t < static_cast<std::size_t>(e.nbtables); ++t)
+        if (memenomnettoye(e.tables[t].nom, n))
+            return static_cast<int16_t>(t);
+    return introuvable;
+}
+
+int16_t champdans(int16_t b, int16_t t, std::string_view champ)
+{
+    const EntreeTable* e = tableen(b, t);
+    if (!e)
         return introuvable;
-    const EntreeTable& e = catbases[static_cast<std::size_t>(b)].tables[static_cast<std::size_t>(t)];
     const std::string_view n = sansblancs(champ);
-    for (std::size_t c = 0; c < e.champs.size() && c < static_cast<std::size_t>(e.nbchamps); ++c)
-        if (memenomnettoye(e.champs[c].nom, n))
+    for (std::size_t c = 0; c < e->champs.size() && c < static_cast<std::size_t>(e->nbchamps); ++c)
+        if (memenomnettoye(e->champs[c].nom, n))
             return static_cast<int16_t>(c);
     return introuvable;
 }
@@ -180,12 +184,82 @@ std::string chemindossiertable(std::string_view base, std::string_view table)
     return s;
 }
 
+namespace
+{
+
+// FNV-1a over the lower-case bytes.
+uint32_t hachercle(std::string_view cle)
+{
+    uint32_t h = 2166136261u;
+    for (const char c : cle) {
+        h ^= static_cast<unsigned char>(cp1252::lower(c));
+        h *= 16777619u;
+    }
+    return h;
+}
+
+} // namespace
+
+void IndexCles::vider()
+{
+    cases_.clear();
+    nombre_ = 0;
+}
+
+std::size_t IndexCles::place(const std::vector<std::string>& cles, std::string_view cle, uint32_t h) const
+{
+    const std::size_t masque = cases_.size() - 1;
+    for (std::size_t i = h & masque;; i = (i + 1) & masque) {
+        const uint64_t c = cases_[i];
+        if (c == 0)
+            return i;
+        const std::size_t p = static_cast<uint32_t>(c) - 1;
+        if (static_cast<uint32_t>(c >> 32) == h && p < cles.size() &&
+            (cles[p] == cle || cp1252::equalsNoCase(cles[p], cle)))
+            return i;
+    }
+}
+
+int32_t IndexCles::chercher(const std::vector<std::string>& cles, std::string_view cle) const
+{
+    if (cases_.empty())
+        return -1;
+    const uint64_t c = cases_[place(cles, cle, hachercle(cle))];
+    return c == 0 ? -1 : static_cast<int32_t>(static_cast<uint32_t>(c) - 1);
+}
+
+void IndexCles::ajouter(const std::vector<std::string>& cles, std::string_view cle, int32_t position)
+{
+    if (position < 0)
+        return;
+    if ((nombre_ + 1) * 2 > cases_.size()) {
+        // Twice as many cases; the hashes kept place the positions again.
+        std::vector<uint64_t> anciennes(std::max<std::size_t>(16, cases_.size() * 2), 0);
+        anciennes.swap(cases_);
+        const std::size_t masque = cases_.size() - 1;
+        for (const uint64_t c : anciennes) {
+            if (c == 0)
+                continue;
+            std::size_t i = static_cast<uint32_t>(c >> 32) & masque;
+            while (cases_[i] != 0)
+                i = (i + 1) & masque;
+            cases_[i] = c;
+        }
+    }
+    const uint32_t h = hachercle(cle);
+    uint64_t& c = cases_[place(cles, cle, h)];
+    if (c != 0)
+        return;
+    c = static_cast<uint64_t>(h) << 32 | (static_cast<uint32_t>(position) + 1);
+    ++nombre_;
+}
+
 void viderfiches(EntreeTable& t)
 {
     t.nbfiches = 0;
     t.cles.clear();
     t.emplacements.clear();
-    t.index.clear();
+    t.index.vider();
     t.indexajour = false;
 }
 
@@ -194,21 +268,19 @@ void ajouterfiche(EntreeTable& t, const std::string& cle, int32_t emplacement)
     t.cles.push_back(cle);
     t.emplacements.push_back(emplacement);
     if (t.indexajour)
-        t.index.try_emplace(cp1252::lower(cle), t.nbfiches);
+        t.index.ajouter(t.cles, cle, t.nbfiches);
     ++t.nbfiches;
 }
 
 int32_t positioncle(EntreeTable& t, std::string_view cle)
 {
     if (!t.indexajour) {
-        t.index.clear();
-        t.index.reserve(t.cles.size());
+        t.index.vider();
         for (std::size_t i = 0; i < t.cles.size(); ++i)
-            t.index.try_emplace(cp1252::lower(t.cles[i]), static_cast<int32_t>(i));
+            t.index.ajouter(t.cles, t.cles[i], static_cast<int32_t>(i));
         t.indexajour = true;
     }
-    auto it = t.index.find(cp1252::lower(cle));
-    return it == t.index.end() ? -1 : it->second;
+    return t.index.chercher(t.cles, cle);
 }
 
 std::shared_ptr<fichierfixe::FichierFixe> fichiergarde(const std::string& chemin, int32_t longueur)

@@ -36,6 +36,25 @@ struct EntreeChamp {
     double param2 = 0;
 };
 
+// The keys of a table's cache by their Windows-1252 lower case: each to its
+// first position, in an open-addressing table (a power of two of cases, at
+// most half full) holding each position with its key's hash.
+class IndexCles
+{
+public:
+    void vider();
+    // Position of the first key of `cles` equal to `cle` in lower case, or -1.
+    int32_t chercher(const std::vector<std::string>& cles, std::string_view cle) const;
+    // Adds `cle`, the key at `position` of `cles`, unless an equal key is there.
+    void ajouter(const std::vector<std::string>& cles, std::string_view cle, int32_t position);
+
+private:
+    // The case holding `cle`, or the empty case where it goes.
+    std::size_t place(const std::vector<std::string>& cles, std::string_view cle, uint32_t h) const;
+    std::vector<uint64_t> cases_; // 0 empty; else the hash << 32 | position + 1
+    std::size_t nombre_ = 0;
+};
+
 struct EntreeTable {
     std::string nom;
     int16_t nbchamps = 0;
@@ -47,7 +66,7 @@ struct EntreeTable {
     int32_t nbfiches = 0;
     std::vector<std::string> cles;
     std::vector<int32_t> emplacements;
-    std::unordered_map<std::string, int32_t> index;
+    IndexCles index;
     bool indexajour = false;
     // Kept open between statements (1), and the number of its open file.
     int16_t ouverte = 0;
@@ -81,6 +100,10 @@ bool nomdefichier(std::string_view nom);
 int16_t chercherbase(std::string_view base);
 int16_t cherchertable(std::string_view base, std::string_view table);
 int16_t chercherchamp(std::string_view base, std::string_view table, std::string_view champ);
+// The same inside a database (and a table) already found; `introuvable`
+// when the position given is one too.
+int16_t tabledans(int16_t b, std::string_view table);
+int16_t champdans(int16_t b, int16_t t, std::string_view champ);
 // The table at checked positions, or nullptr.
 EntreeTable* tableen(int32_t b, int32_t t);
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichierfixe.h"
+#include "platform/text/cp1252.h"
 #include "script/database/catalogue/catalogue.h"
 #include "script/database/catalogue/descripteur.h"
 #include "script/database/catalogue/essaisbases.h"
@@ -160,9 +162,16 @@ TEST(Noms, RechercheSansCasseNiBlancsAutour)
 {
     viderbases();
     racinebases = "C:\\bases\\";
-    catbases = {baseexemple()};
+    catbases = {baseexemple(), baseexemple()};
     catbases[0].tables[2].nom = "Ventes \xC9t\xE9";
-    nbbases = 1;
+    // A second database holds a table of the same name at another place,
+    // and none of the first one's other names.
+    catbases[1].nom = "Archives";
+    catbases[1].tables = {catbases[1].tables[0]};
+    catbases[1].tables[0].champs.erase(catbases[1].tables[0].champs.begin());
+    catbases[1].tables[0].nbchamps = 2;
+    catbases[1].nbtables = 1;
+    nbbases = 2;
     struct Cas {
         const char *base, *table, *champ;
         int16_t b, t, c;
@@ -177,18 +186,74 @@ TEST(Noms, RechercheSansCasseNiBlancsAutour)
         {"st ock", "articles", "prix", introuvable, introuvable, introuvable},
         {"stock", "article", "prix", 0, introuvable, introuvable},
         {"", "articles", "prix", introuvable, introuvable, introuvable},
+        {"archives", "ARTICLES", "nom", 1, 0, 1},
+        {"archives", "articles", "prix", 1, 0, introuvable},
+        {"Archives", "ventes \xE9t\xE9", "total", 1, introuvable, introuvable},
     };
     for (const Cas& c : cas) {
         EXPECT_EQ(chercherbase(c.base), c.b) << c.base << "/" << c.table;
         EXPECT_EQ(cherchertable(c.base, c.table), c.t) << c.base << "/" << c.table;
         EXPECT_EQ(chercherchamp(c.base, c.table, c.champ), c.c) << c.base << "/" << c.table << "/" << c.champ;
+        EXPECT_EQ(tabledans(c.b, c.table), c.t) << c.base << "/" << c.table;
+        EXPECT_EQ(champdans(c.b, c.t, c.champ), c.c) << c.base << "/" << c.table << "/" << c.champ;
     }
+    // Positions out of the catalogue find nothing.
+    EXPECT_EQ(tabledans(2, "articles"), introuvable);
+    EXPECT_EQ(tabledans(-1, "articles"), introuvable);
+    EXPECT_EQ(champdans(0, 3, "prix"), introuvable);
+    nbbases = 1;
+    EXPECT_EQ(tabledans(1, "articles"), introuvable);
+    EXPECT_EQ(champdans(1, 0, "nom"), introuvable);
     EXPECT_TRUE(memenom(" Prix ", "PRIX"));
     EXPECT_TRUE(memenom("", "   "));
     EXPECT_FALSE(memenom("a b", "ab"));
     EXPECT_EQ(chemintab("stock", "articles"), "C:\\bases\\stock\\articles.tab");
     EXPECT_EQ(chemindossiertable("stock", "articles"), "C:\\bases\\stock\\articles");
     viderbases();
+}
+
+// The key index against a plain scan for the first key alike in lower
+// case: keys that differ only by case (accented letters too) or by a
+// space, repeated keys, missing ones, while records are added one by one
+// (the index growing) and after keys are renamed.
+TEST(Cles, PremierePositionCommeUnParcours)
+{
+    std::vector<std::string> basses;
+    const auto parcours = [&](std::string_view cle) {
+        const auto i = std::find(basses.begin(), basses.end(), cp1252::lower(cle));
+        return i == basses.end() ? -1 : static_cast<int32_t>(i - basses.begin());
+    };
+    const char* formes[] = {"k", "K", "cl\xE9", "CL\xC9", "k ", " k", "\xFF", "\x9F"};
+    const auto cle = [&](uint32_t n) { return std::string(formes[n % 8]) + std::to_string(n / 8 % 700); };
+    for (const bool reconstruit : {false, true}) {
+        EntreeTable t;
+        basses.clear();
+        uint32_t graine = 12345;
+        for (int32_t i = 0; i < 3000; ++i) {
+            graine = graine * 1103515245u + 12345u;
+            ajouterfiche(t, cle(graine >> 8), 2 + i * 4);
+            basses.push_back(cp1252::lower(cle(graine >> 8)));
+            // A key renamed, as KERVATRANSFER E does, then the index built again.
+            if (reconstruit && i % 500 == 0) {
+                const std::size_t r = graine % t.cles.size();
+                t.cles[r] = cle(graine >> 12);
+                basses[r] = cp1252::lower(t.cles[r]);
+                t.indexajour = false;
+            }
+            for (uint32_t essai = graine >> 20, k = 0; k < 3; ++k, essai = essai * 7 + 3) {
+                const std::string c = cle(essai);
+                ASSERT_EQ(positioncle(t, c), parcours(c)) << c << " after " << i + 1;
+            }
+        }
+        for (uint32_t n = 0; n < 8 * 700; ++n) {
+            const std::string c = cle(n);
+            ASSERT_EQ(positioncle(t, c), parcours(c)) << c;
+        }
+        viderfiches(t);
+        EXPECT_EQ(positioncle(t, "k1"), -1);
+        ajouterfiche(t, "K1", 2);
+        EXPECT_EQ(positioncle(t, "k1"), 0);
+    }
 }
 
 TEST(FichierFixe, CasesDeTextesEtDeNombres)

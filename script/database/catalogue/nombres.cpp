@@ -36,7 +36,7 @@ std::string textereel(double v)
     return Vexo::normalisernombre(numtext::text(v));
 }
 
-double valeurtexte(const std::string& texte)
+double valeurtexte(std::string_view texte)
 {
     return numtext::val(texte);
 }

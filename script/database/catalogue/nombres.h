@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "script/database/catalogue/catalogue.h"
 
@@ -26,7 +27,7 @@ bool arrondi32(double v, int32_t& sortie);
 std::string textereel(double v);
 // The leading number of a text (blanks skipped, "&H"/"&O", exponent); 0
 // when there is none.
-double valeurtexte(const std::string& texte);
+double valeurtexte(std::string_view texte);
 
 // The value stored for v in a number field or column of kind 2, 3 or 4
 // (param1 the upper, param2 the lower bound, in force only when both are

@@ -1,6 +1,8 @@
 // KERVATRANSFER N to Q: a whole record as one text, its field values in
 // field order joined by "|": N (by key) and P (by position) read it, O and
 // Q write every field from such a text.
+#include <algorithm>
+
 #include "platform/text/cp1252.h"
 #include "script/database/catalogue/nombres.h"
 #include "script/database/catalogue/operandes.h"
@@ -19,12 +21,14 @@ namespace
 
 constexpr std::string_view marquevide = "*#*";
 
-// Splits at every "|"; an empty text has no piece.
-std::vector<std::string> morceaux(const std::string& texte)
+// Splits at every "|"; an empty text has no piece. The pieces point into
+// the text.
+std::vector<std::string_view> morceaux(std::string_view texte)
 {
-    std::vector<std::string> m;
+    std::vector<std::string_view> m;
     if (texte.empty())
         return m;
+    m.reserve(static_cast<std::size_t>(std::count(texte.begin(), texte.end(), '|')) + 1);
     std::size_t debut = 0;
     for (;;) {
         const std::size_t barre = texte.find('|', debut);
@@ -54,7 +58,7 @@ bool trouverfiche(bool parnoms, const std::string& base, const std::string& tab,
         if (base.empty() || tab.empty() || cle.empty())
             return false;
         c.b = chercherbase(base);
-        c.t = cherchertable(base, tab);
+        c.t = tabledans(static_cast<int16_t>(c.b), tab);
         if (c.b == introuvable || c.t == introuvable)
             return false;
         c.table = tableen(c.b, c.t);
@@ -106,7 +110,7 @@ std::string lirefiche(CibleFiche& c)
 
 // The values go into the record's slots; false, and the slots as they
 // were, when the write was not whole.
-bool ecrirefiche(CibleFiche& c, const std::vector<std::string>& pieces)
+bool ecrirefiche(CibleFiche& c, const std::vector<std::string_view>& pieces)
 {
     AccesTable acces(*c.table, c.chemin);
     fichierfixe::Ajout ajout(acces.fichier(), c.slot + 1, static_cast<int64_t>(c.table->champs.size()));
@@ -145,7 +149,7 @@ void ecrire(bool parnoms)
         return;
     if (!op::texte(texte))
         return;
-    const std::vector<std::string> pieces = morceaux(texte);
+    const std::vector<std::string_view> pieces = morceaux(texte);
     CibleFiche c;
     const bool trouve = trouverfiche(parnoms, base, tab, cle, pieces.size(), true, c);
     op::resultat(trouve && ecrirefiche(c, pieces) ? 1 : 0);

@@ -30,7 +30,7 @@ bool tablenommee(const std::string& base, const std::string& table, int32_t& b, 
     if (!op::racineprete() || base.empty() || table.empty())
         return false;
     b = chercherbase(base);
-    t = cherchertable(base, table);
+    t = tabledans(static_cast<int16_t>(b), table);
     return b != introuvable && t != introuvable;
 }
 
@@ -143,7 +143,11 @@ void lettreA()
     int statut = 0;
     if (!cle.empty() && tablenommee(base, tab, b, t) && tableen(b, t)->nbchamps >= 1) {
         const std::string chemin = chemintab(base, tab);
-        const std::string dossier = chemindossiertable(base, tab);
+        // The object folder only for a removal or a record with detail tables.
+        const std::vector<EntreeChamp>& champs = tableen(b, t)->champs;
+        const bool details =
+            std::any_of(champs.begin(), champs.end(), [](const EntreeChamp& c) { return c.genre == 13; });
+        const std::string dossier = mode == 0 || details ? chemindossiertable(base, tab) : std::string();
         // Adding a record only writes into the table file; removing one
         // rewrites it.
         fermertables(mode == 0);

@@ -30,8 +30,7 @@ bool ciblenoms(const std::string& base, const std::string& table, const std::str
 {
     if (!op::racineprete() || base.empty() || table.empty() || champ.empty() || cle.empty())
         return false;
-    const int16_t b = chercherbase(base), t = cherchertable(base, table),
-                  f = chercherchamp(base, table, champ);
+    const int16_t b = chercherbase(base), t = tabledans(b, table), f = champdans(b, t, champ);
     if (b == introuvable || t == introuvable || f == introuvable)
         return false;
     c.table = tableen(b, t);
