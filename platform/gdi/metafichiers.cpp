@@ -1,13 +1,13 @@
 #include "platform/gdi/metafichiers.h"
 
+#include "platform/shell/bibliotheque.h"
+
 #include "platform/fs/chemins.h"
 
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QtEndian>
-
-#include <dlfcn.h>
 
 #include <cstdlib>
 #include <iterator>
@@ -64,42 +64,28 @@ struct Emf {
     decltype(&::emf2svg) emf2svg = nullptr;
 };
 
-template <class F> bool trouver(void* bibliotheque, const char* nom, F& fonction)
-{
-    fonction = reinterpret_cast<F>(dlsym(bibliotheque, nom));
-    return fonction != nullptr;
-}
-
 // Null when the library or one of its functions is missing.
 const Wmf* libwmf()
 {
-    static const Wmf* const charge = []() -> const Wmf* {
-        void* b = dlopen("libwmf-0.2.so.7", RTLD_NOW | RTLD_LOCAL);
-        if (!b)
-            return nullptr;
-        static Wmf f;
-        const bool toutes =
-            trouver(b, "wmf_api_create", f.api_create) && trouver(b, "wmf_api_destroy", f.api_destroy) &&
-            trouver(b, "wmf_display_size", f.display_size) && trouver(b, "wmf_free", f.free) &&
-            trouver(b, "wmf_mem_close", f.mem_close) && trouver(b, "wmf_mem_open", f.mem_open) &&
-            trouver(b, "wmf_play", f.play) && trouver(b, "wmf_scan", f.scan) &&
-            trouver(b, "wmf_stream_create", f.stream_create) &&
-            trouver(b, "wmf_stream_destroy", f.stream_destroy) &&
-            trouver(b, "wmf_svg_function", f.svg_function);
-        return toutes ? &f : nullptr;
-    }();
+    static const Wmf* const charge = bibliotheque::charger<Wmf>("libwmf-0.2.so.7", [](void* b, Wmf& f) {
+        using bibliotheque::trouver;
+        return trouver(b, "wmf_api_create", f.api_create) && trouver(b, "wmf_api_destroy", f.api_destroy) &&
+               trouver(b, "wmf_display_size", f.display_size) && trouver(b, "wmf_free", f.free) &&
+               trouver(b, "wmf_mem_close", f.mem_close) && trouver(b, "wmf_mem_open", f.mem_open) &&
+               trouver(b, "wmf_play", f.play) && trouver(b, "wmf_scan", f.scan) &&
+               trouver(b, "wmf_stream_create", f.stream_create) &&
+               trouver(b, "wmf_stream_destroy", f.stream_destroy) &&
+               trouver(b, "wmf_svg_function", f.svg_function);
+    });
     return charge;
 }
 
 const Emf* libemf2svg()
 {
-    static const Emf* const charge = []() -> const Emf* {
-        void* b = dlopen("libemf2svg.so.1", RTLD_NOW | RTLD_LOCAL);
-        if (!b)
-            return nullptr;
-        static Emf f;
-        return trouver(b, "emf2svg", f.emf2svg) ? &f : nullptr;
-    }();
+    static const Emf* const charge = bibliotheque::charger<Emf>("libemf2svg.so.1", [](void* b, Emf& f) {
+        using bibliotheque::trouver;
+        return trouver(b, "emf2svg", f.emf2svg);
+    });
     return charge;
 }
 

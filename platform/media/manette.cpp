@@ -1,7 +1,8 @@
 #include "platform/media/manette.h"
 
+#include "platform/shell/bibliotheque.h"
+
 #include <SDL.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 
@@ -35,41 +36,30 @@ struct Sdl {
     decltype(&::SDL_SetHint) SetHint = nullptr;
 };
 
-template <class F> bool trouver(void* bibliotheque, const char* nom, F& fonction)
-{
-    fonction = reinterpret_cast<F>(dlsym(bibliotheque, nom));
-    return fonction != nullptr;
-}
-
 // Null when the library or one of its functions is missing.
 const Sdl* chargerSdl()
 {
-    static const Sdl* const charge = []() -> const Sdl* {
-        void* b = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-        if (!b)
-            return nullptr;
-        static Sdl f;
-        const bool toutes = trouver(b, "SDL_InitSubSystem", f.InitSubSystem) &&
-                            trouver(b, "SDL_JoystickAttachVirtual", f.JoystickAttachVirtual) &&
-                            trouver(b, "SDL_JoystickClose", f.JoystickClose) &&
-                            trouver(b, "SDL_JoystickDetachVirtual", f.JoystickDetachVirtual) &&
-                            trouver(b, "SDL_JoystickGetAttached", f.JoystickGetAttached) &&
-                            trouver(b, "SDL_JoystickGetAxis", f.JoystickGetAxis) &&
-                            trouver(b, "SDL_JoystickGetButton", f.JoystickGetButton) &&
-                            trouver(b, "SDL_JoystickGetDeviceInstanceID", f.JoystickGetDeviceInstanceID) &&
-                            trouver(b, "SDL_JoystickInstanceID", f.JoystickInstanceID) &&
-                            trouver(b, "SDL_JoystickIsVirtual", f.JoystickIsVirtual) &&
-                            trouver(b, "SDL_JoystickNumAxes", f.JoystickNumAxes) &&
-                            trouver(b, "SDL_JoystickNumButtons", f.JoystickNumButtons) &&
-                            trouver(b, "SDL_JoystickOpen", f.JoystickOpen) &&
-                            trouver(b, "SDL_JoystickSetVirtualAxis", f.JoystickSetVirtualAxis) &&
-                            trouver(b, "SDL_JoystickSetVirtualButton", f.JoystickSetVirtualButton) &&
-                            trouver(b, "SDL_JoystickUpdate", f.JoystickUpdate) &&
-                            trouver(b, "SDL_NumJoysticks", f.NumJoysticks) &&
-                            trouver(b, "SDL_QuitSubSystem", f.QuitSubSystem) &&
-                            trouver(b, "SDL_SetHint", f.SetHint);
-        return toutes ? &f : nullptr;
-    }();
+    static const Sdl* const charge = bibliotheque::charger<Sdl>("libSDL2-2.0.so.0", [](void* b, Sdl& f) {
+        using bibliotheque::trouver;
+        return trouver(b, "SDL_InitSubSystem", f.InitSubSystem) &&
+               trouver(b, "SDL_JoystickAttachVirtual", f.JoystickAttachVirtual) &&
+               trouver(b, "SDL_JoystickClose", f.JoystickClose) &&
+               trouver(b, "SDL_JoystickDetachVirtual", f.JoystickDetachVirtual) &&
+               trouver(b, "SDL_JoystickGetAttached", f.JoystickGetAttached) &&
+               trouver(b, "SDL_JoystickGetAxis", f.JoystickGetAxis) &&
+               trouver(b, "SDL_JoystickGetButton", f.JoystickGetButton) &&
+               trouver(b, "SDL_JoystickGetDeviceInstanceID", f.JoystickGetDeviceInstanceID) &&
+               trouver(b, "SDL_JoystickInstanceID", f.JoystickInstanceID) &&
+               trouver(b, "SDL_JoystickIsVirtual", f.JoystickIsVirtual) &&
+               trouver(b, "SDL_JoystickNumAxes", f.JoystickNumAxes) &&
+               trouver(b, "SDL_JoystickNumButtons", f.JoystickNumButtons) &&
+               trouver(b, "SDL_JoystickOpen", f.JoystickOpen) &&
+               trouver(b, "SDL_JoystickSetVirtualAxis", f.JoystickSetVirtualAxis) &&
+               trouver(b, "SDL_JoystickSetVirtualButton", f.JoystickSetVirtualButton) &&
+               trouver(b, "SDL_JoystickUpdate", f.JoystickUpdate) &&
+               trouver(b, "SDL_NumJoysticks", f.NumJoysticks) &&
+               trouver(b, "SDL_QuitSubSystem", f.QuitSubSystem) && trouver(b, "SDL_SetHint", f.SetHint);
+    });
     return charge;
 }
 

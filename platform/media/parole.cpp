@@ -1,8 +1,8 @@
 #include "platform/media/parole.h"
 
-#include <espeak-ng/speak_lib.h>
+#include "platform/shell/bibliotheque.h"
 
-#include <dlfcn.h>
+#include <espeak-ng/speak_lib.h>
 
 #include <QAudioFormat>
 #include <QAudioSink>
@@ -31,27 +31,17 @@ struct Espeak {
     decltype(&::espeak_Synth) Synth = nullptr;
 };
 
-template <class F> bool trouver(void* bibliotheque, const char* nom, F& fonction)
-{
-    fonction = reinterpret_cast<F>(dlsym(bibliotheque, nom));
-    return fonction != nullptr;
-}
-
 // Null when the library or one of its functions is missing.
 const Espeak* chargerEspeak()
 {
-    static const Espeak* const charge = []() -> const Espeak* {
-        void* b = dlopen("libespeak-ng.so.1", RTLD_NOW | RTLD_LOCAL);
-        if (!b)
-            return nullptr;
-        static Espeak f;
-        const bool toutes =
-            trouver(b, "espeak_Cancel", f.Cancel) && trouver(b, "espeak_Initialize", f.Initialize) &&
-            trouver(b, "espeak_SetSynthCallback", f.SetSynthCallback) &&
-            trouver(b, "espeak_SetVoiceByName", f.SetVoiceByName) &&
-            trouver(b, "espeak_Synchronize", f.Synchronize) && trouver(b, "espeak_Synth", f.Synth);
-        return toutes ? &f : nullptr;
-    }();
+    static const Espeak* const charge =
+        bibliotheque::charger<Espeak>("libespeak-ng.so.1", [](void* b, Espeak& f) {
+            using bibliotheque::trouver;
+            return trouver(b, "espeak_Cancel", f.Cancel) && trouver(b, "espeak_Initialize", f.Initialize) &&
+                   trouver(b, "espeak_SetSynthCallback", f.SetSynthCallback) &&
+                   trouver(b, "espeak_SetVoiceByName", f.SetVoiceByName) &&
+                   trouver(b, "espeak_Synchronize", f.Synchronize) && trouver(b, "espeak_Synth", f.Synth);
+        });
     return charge;
 }
 

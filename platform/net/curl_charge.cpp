@@ -1,6 +1,6 @@
 #include "platform/net/curl_charge.h"
 
-#include <dlfcn.h>
+#include "platform/shell/bibliotheque.h"
 
 namespace net::curl
 {
@@ -30,40 +30,32 @@ struct Fonctions {
     decltype(&::curl_slist_free_all) slist_free_all = nullptr;
 };
 
-template <class F> bool trouver(void* bibliotheque, const char* nom, F& fonction)
-{
-    fonction = reinterpret_cast<F>(dlsym(bibliotheque, nom));
-    return fonction != nullptr;
-}
-
 // Loads libcurl (its ABI has been number 4 since 2006) on the first call;
 // null when it or one of its functions is missing. The library stays loaded.
 const Fonctions* fonctions()
 {
-    static const Fonctions* const chargees = []() -> const Fonctions* {
-        void* b = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-        if (!b)
-            return nullptr;
-        static Fonctions f;
-        const bool toutes =
-            trouver(b, "curl_global_init", f.global_init) &&
-            trouver(b, "curl_easy_strerror", f.easy_strerror) && trouver(b, "curl_easy_init", f.easy_init) &&
-            trouver(b, "curl_easy_cleanup", f.easy_cleanup) &&
-            trouver(b, "curl_easy_getinfo", f.easy_getinfo) &&
-            trouver(b, "curl_easy_setopt", f.easy_setopt) && trouver(b, "curl_multi_init", f.multi_init) &&
-            trouver(b, "curl_multi_cleanup", f.multi_cleanup) &&
-            trouver(b, "curl_multi_add_handle", f.multi_add_handle) &&
-            trouver(b, "curl_multi_remove_handle", f.multi_remove_handle) &&
-            trouver(b, "curl_multi_perform", f.multi_perform) &&
-            trouver(b, "curl_multi_poll", f.multi_poll) &&
-            trouver(b, "curl_multi_info_read", f.multi_info_read) &&
-            trouver(b, "curl_share_init", f.share_init) &&
-            trouver(b, "curl_share_cleanup", f.share_cleanup) &&
-            trouver(b, "curl_share_setopt", f.share_setopt) &&
-            trouver(b, "curl_slist_append", f.slist_append) &&
-            trouver(b, "curl_slist_free_all", f.slist_free_all);
-        return toutes ? &f : nullptr;
-    }();
+    static const Fonctions* const chargees =
+        bibliotheque::charger<Fonctions>("libcurl.so.4", [](void* b, Fonctions& f) {
+            using bibliotheque::trouver;
+            return trouver(b, "curl_global_init", f.global_init) &&
+                   trouver(b, "curl_easy_strerror", f.easy_strerror) &&
+                   trouver(b, "curl_easy_init", f.easy_init) &&
+                   trouver(b, "curl_easy_cleanup", f.easy_cleanup) &&
+                   trouver(b, "curl_easy_getinfo", f.easy_getinfo) &&
+                   trouver(b, "curl_easy_setopt", f.easy_setopt) &&
+                   trouver(b, "curl_multi_init", f.multi_init) &&
+                   trouver(b, "curl_multi_cleanup", f.multi_cleanup) &&
+                   trouver(b, "curl_multi_add_handle", f.multi_add_handle) &&
+                   trouver(b, "curl_multi_remove_handle", f.multi_remove_handle) &&
+                   trouver(b, "curl_multi_perform", f.multi_perform) &&
+                   trouver(b, "curl_multi_poll", f.multi_poll) &&
+                   trouver(b, "curl_multi_info_read", f.multi_info_read) &&
+                   trouver(b, "curl_share_init", f.share_init) &&
+                   trouver(b, "curl_share_cleanup", f.share_cleanup) &&
+                   trouver(b, "curl_share_setopt", f.share_setopt) &&
+                   trouver(b, "curl_slist_append", f.slist_append) &&
+                   trouver(b, "curl_slist_free_all", f.slist_free_all);
+        });
     return chargees;
 }
 

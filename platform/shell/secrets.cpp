@@ -1,6 +1,6 @@
 #include "platform/shell/secrets.h"
 
-#include <dlfcn.h>
+#include "platform/shell/bibliotheque.h"
 
 #include <cstdlib>
 
@@ -45,26 +45,17 @@ struct Fonctions {
     decltype(&::secret_password_free) password_free = nullptr;
 };
 
-template <class F> bool trouver(void* bibliotheque, const char* nom, F& fonction)
-{
-    fonction = reinterpret_cast<F>(dlsym(bibliotheque, nom));
-    return fonction != nullptr;
-}
-
 const Fonctions* libsecret()
 {
-    static const Fonctions* const chargees = []() -> const Fonctions* {
-        void* b = dlopen("libsecret-1.so.0", RTLD_NOW | RTLD_LOCAL);
-        if (!b)
-            return nullptr;
-        static Fonctions f;
-        const bool toutes = trouver(b, "secret_service_get_sync", f.service_get_sync) &&
-                            trouver(b, "secret_password_store_sync", f.password_store_sync) &&
-                            trouver(b, "secret_password_lookup_sync", f.password_lookup_sync) &&
-                            trouver(b, "secret_password_clear_sync", f.password_clear_sync) &&
-                            trouver(b, "secret_password_free", f.password_free);
-        return toutes ? &f : nullptr;
-    }();
+    static const Fonctions* const chargees =
+        bibliotheque::charger<Fonctions>("libsecret-1.so.0", [](void* b, Fonctions& f) {
+            using bibliotheque::trouver;
+            return trouver(b, "secret_service_get_sync", f.service_get_sync) &&
+                   trouver(b, "secret_password_store_sync", f.password_store_sync) &&
+                   trouver(b, "secret_password_lookup_sync", f.password_lookup_sync) &&
+                   trouver(b, "secret_password_clear_sync", f.password_clear_sync) &&
+                   trouver(b, "secret_password_free", f.password_free);
+        });
     return chargees;
 }
 
