@@ -166,6 +166,12 @@ void Control::creer()
     conteneur_->repeindre();
 }
 
+void Control::suivreNouveauxEnfants()
+{
+    if (relais_ && widget_)
+        relais_->suivre(widget_);
+}
+
 void Control::creerInterieur()
 {
     auto* interieur = dynamic_cast<Conteneur*>(this);

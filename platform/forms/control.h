@@ -157,6 +157,8 @@ protected:
     // that cannot load.
     bool assurer();
     QWidget* widget() const { return widget_; }
+    // After the control added widgets inside its own: they relay its input too.
+    void suivreNouveauxEnfants();
     // Positions of mouse events in the units the control reports.
     virtual QPointF positionSouris(QPoint px);
     bool aDblClick() const { return true; }

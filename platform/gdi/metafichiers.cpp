@@ -1,5 +1,7 @@
 #include "platform/gdi/metafichiers.h"
 
+#include "platform/shell/bibliotheque.h"
+
 #include "platform/fs/chemins.h"
 
 #include <QFile>
@@ -42,11 +44,59 @@ bool estWmf(const QByteArray& c)
            (mot16(c, 4) == 0x0100 || mot16(c, 4) == 0x0300);
 }
 
+// The metafile libraries, loaded by the first metafile read: a program that
+// never reads one maps neither them nor what they bring (JPEG, libuemf).
+struct Wmf {
+    decltype(&::wmf_api_create) api_create = nullptr;
+    decltype(&::wmf_api_destroy) api_destroy = nullptr;
+    decltype(&::wmf_display_size) display_size = nullptr;
+    decltype(&::wmf_free) free = nullptr;
+    decltype(&::wmf_mem_close) mem_close = nullptr;
+    decltype(&::wmf_mem_open) mem_open = nullptr;
+    decltype(&::wmf_play) play = nullptr;
+    decltype(&::wmf_scan) scan = nullptr;
+    decltype(&::wmf_stream_create) stream_create = nullptr;
+    decltype(&::wmf_stream_destroy) stream_destroy = nullptr;
+    decltype(&::wmf_svg_function) svg_function = nullptr;
+};
+
+struct Emf {
+    decltype(&::emf2svg) emf2svg = nullptr;
+};
+
+// Null when the library or one of its functions is missing.
+const Wmf* libwmf()
+{
+    static const Wmf* const charge = bibliotheque::charger<Wmf>("libwmf-0.2.so.7", [](void* b, Wmf& f) {
+        using bibliotheque::trouver;
+        return trouver(b, "wmf_api_create", f.api_create) && trouver(b, "wmf_api_destroy", f.api_destroy) &&
+               trouver(b, "wmf_display_size", f.display_size) && trouver(b, "wmf_free", f.free) &&
+               trouver(b, "wmf_mem_close", f.mem_close) && trouver(b, "wmf_mem_open", f.mem_open) &&
+               trouver(b, "wmf_play", f.play) && trouver(b, "wmf_scan", f.scan) &&
+               trouver(b, "wmf_stream_create", f.stream_create) &&
+               trouver(b, "wmf_stream_destroy", f.stream_destroy) &&
+               trouver(b, "wmf_svg_function", f.svg_function);
+    });
+    return charge;
+}
+
+const Emf* libemf2svg()
+{
+    static const Emf* const charge = bibliotheque::charger<Emf>("libemf2svg.so.1", [](void* b, Emf& f) {
+        using bibliotheque::trouver;
+        return trouver(b, "emf2svg", f.emf2svg);
+    });
+    return charge;
+}
+
 QByteArray svgWmf(const QByteArray& contenu)
 {
+    const Wmf* w = libwmf();
+    if (!w)
+        return {};
     wmfAPI* api = nullptr;
     wmfAPI_Options options{};
-    options.function = wmf_svg_function;
+    options.function = w->svg_function;
     // The library measures text with the standard PostScript fonts: the
     // metric-compatible Liberation fonts stand in for them.
     static char dossier[] = "/usr/share/fonts/truetype/liberation";
@@ -73,18 +123,18 @@ QByteArray svgWmf(const QByteArray& contenu)
     options.font.ps = polices;
     const unsigned long drapeaux =
         WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_FONTDIRS | WMF_OPT_FONTMAP;
-    if (wmf_api_create(&api, drapeaux, &options) != wmf_E_None) {
+    if (w->api_create(&api, drapeaux, &options) != wmf_E_None) {
         if (api)
-            wmf_api_destroy(api);
+            w->api_destroy(api);
         return {};
     }
     QByteArray svg;
     QByteArray octets = contenu; // the reader wants writable bytes
     wmfD_Rect cadre{};
     unsigned int largeur = 0, hauteur = 0;
-    if (wmf_mem_open(api, reinterpret_cast<unsigned char*>(octets.data()), octets.size()) == wmf_E_None) {
-        if (wmf_scan(api, 0, &cadre) == wmf_E_None &&
-            wmf_display_size(api, &largeur, &hauteur, 96, 96) == wmf_E_None && largeur > 0 && hauteur > 0) {
+    if (w->mem_open(api, reinterpret_cast<unsigned char*>(octets.data()), octets.size()) == wmf_E_None) {
+        if (w->scan(api, 0, &cadre) == wmf_E_None &&
+            w->display_size(api, &largeur, &hauteur, 96, 96) == wmf_E_None && largeur > 0 && hauteur > 0) {
             // The frame a placeable header gives (in points, as the scan's),
             // rather than the bounds of what is drawn.
             const wmfPlaceableMetaHeader& entete = api->PlaceableMetaHeader;
@@ -95,29 +145,32 @@ QByteArray svgWmf(const QByteArray& contenu)
                 cadre.BR = {entete.Right * point, entete.Bottom * point};
             }
             wmf_svg_t* donnees = WMF_SVG_GetData(api);
-            donnees->out = wmf_stream_create(api, nullptr);
+            donnees->out = w->stream_create(api, nullptr);
             donnees->Description = const_cast<char*>("");
             donnees->bbox = cadre;
             donnees->width = largeur;
             donnees->height = hauteur;
             donnees->flags |= WMF_SVG_INLINE_IMAGES;
-            const bool joue = wmf_play(api, 0, &cadre) == wmf_E_None;
+            const bool joue = w->play(api, 0, &cadre) == wmf_E_None;
             char* texte = nullptr;
             unsigned long taille = 0;
-            wmf_stream_destroy(api, donnees->out, &texte, &taille);
+            w->stream_destroy(api, donnees->out, &texte, &taille);
             if (joue && texte)
                 svg = QByteArray(texte, static_cast<qsizetype>(taille));
             if (texte)
-                wmf_free(api, texte);
+                w->free(api, texte);
         }
-        wmf_mem_close(api);
+        w->mem_close(api);
     }
-    wmf_api_destroy(api);
+    w->api_destroy(api);
     return svg;
 }
 
 QByteArray svgEmf(const QByteArray& contenu)
 {
+    const Emf* e = libemf2svg();
+    if (!e)
+        return {};
     generatorOptions options{};
     options.nameSpace = const_cast<char*>("svg");
     options.svgDelimiter = true;
@@ -132,7 +185,7 @@ QByteArray svgEmf(const QByteArray& contenu)
     QByteArray octets = contenu;
     char* texte = nullptr;
     size_t taille = 0;
-    const int fait = emf2svg(octets.data(), static_cast<size_t>(octets.size()), &texte, &taille, &options);
+    const int fait = e->emf2svg(octets.data(), static_cast<size_t>(octets.size()), &texte, &taille, &options);
     QByteArray svg;
     if (fait && texte)
         svg = QByteArray(texte, static_cast<qsizetype>(taille));

@@ -2,6 +2,8 @@
 // picture), read back as pictures.
 #include "platform/gdi/metafichiers.h"
 
+#include "tests/support/chargee.h"
+
 #include <QtEndian>
 #include <gtest/gtest.h>
 
@@ -66,8 +68,15 @@ QByteArray emf()
     return o.b;
 }
 
+// Read before main, so before any test of this program read a metafile.
+const bool wmfAuDepart = testenv::bibliothequeChargee("libwmf");
+const bool emfAuDepart = testenv::bibliothequeChargee("libemf2svg");
+
 TEST(Metafichiers, BothKindsDrawTheirRectangleAtTheirOwnSize)
 {
+    // Their libraries are loaded by the first read, not with the program.
+    EXPECT_FALSE(wmfAuDepart);
+    EXPECT_FALSE(emfAuDepart);
     for (const QByteArray& contenu : {wmf(), emf()}) {
         ASSERT_TRUE(gdi::estMetafichier(contenu));
         const QImage image = gdi::lireMetafichier(contenu);
@@ -77,6 +86,8 @@ TEST(Metafichiers, BothKindsDrawTheirRectangleAtTheirOwnSize)
         EXPECT_EQ(image.pixel(35, 25), qRgb(255, 0, 0));
         EXPECT_EQ(image.pixel(85, 25), qRgb(255, 255, 255));
     }
+    EXPECT_TRUE(testenv::bibliothequeChargee("libwmf"));
+    EXPECT_TRUE(testenv::bibliothequeChargee("libemf2svg"));
 }
 
 TEST(Metafichiers, OtherBytesAreNoMetafile)

@@ -1,13 +1,21 @@
 #include "platform/media/manette.h"
 
+#include "tests/support/chargee.h"
+
 #include <gtest/gtest.h>
 
 namespace
 {
 
+// Read before main, so before any test of this program used a joystick.
+const bool sdlAuDepart = testenv::bibliothequeChargee("libSDL2");
+
 TEST(Manette, AVirtualJoystickReadsAsJoystickZero)
 {
+    // SDL is loaded by the first use of a joystick, not with the program.
+    EXPECT_FALSE(sdlAuDepart);
     ASSERT_TRUE(media::attacherManetteVirtuelle());
+    EXPECT_TRUE(testenv::bibliothequeChargee("libSDL2"));
     media::EtatManette e;
     ASSERT_TRUE(media::lireManette(e));
     EXPECT_EQ(e.x, 32768u);

@@ -1,5 +1,7 @@
 #include "platform/media/parole.h"
 
+#include "platform/shell/bibliotheque.h"
+
 #include <espeak-ng/speak_lib.h>
 
 #include <QAudioFormat>
@@ -18,7 +20,33 @@ namespace parole
 namespace
 {
 
+// The synthesiser, loaded by the first thing said: a program that never
+// speaks maps neither it nor its sound libraries.
+struct Espeak {
+    decltype(&::espeak_Cancel) Cancel = nullptr;
+    decltype(&::espeak_Initialize) Initialize = nullptr;
+    decltype(&::espeak_SetSynthCallback) SetSynthCallback = nullptr;
+    decltype(&::espeak_SetVoiceByName) SetVoiceByName = nullptr;
+    decltype(&::espeak_Synchronize) Synchronize = nullptr;
+    decltype(&::espeak_Synth) Synth = nullptr;
+};
+
+// Null when the library or one of its functions is missing.
+const Espeak* chargerEspeak()
+{
+    static const Espeak* const charge =
+        bibliotheque::charger<Espeak>("libespeak-ng.so.1", [](void* b, Espeak& f) {
+            using bibliotheque::trouver;
+            return trouver(b, "espeak_Cancel", f.Cancel) && trouver(b, "espeak_Initialize", f.Initialize) &&
+                   trouver(b, "espeak_SetSynthCallback", f.SetSynthCallback) &&
+                   trouver(b, "espeak_SetVoiceByName", f.SetVoiceByName) &&
+                   trouver(b, "espeak_Synchronize", f.Synchronize) && trouver(b, "espeak_Synth", f.Synth);
+        });
+    return charge;
+}
+
 struct Voix {
+    const Espeak* espeak = nullptr; // set by the first initialisation
     int frequence = 0;
     std::mutex verrou;
     std::vector<short> echantillons; // filled by the synthesis thread
@@ -48,11 +76,14 @@ bool initialiser()
     Voix& v = voix();
     if (v.frequence > 0)
         return true;
-    v.frequence = espeak_Initialize(AUDIO_OUTPUT_RETRIEVAL, 0, nullptr, 0);
+    v.espeak = chargerEspeak();
+    if (!v.espeak)
+        return false;
+    v.frequence = v.espeak->Initialize(AUDIO_OUTPUT_RETRIEVAL, 0, nullptr, 0);
     if (v.frequence <= 0)
         return false;
-    espeak_SetSynthCallback(recevoir);
-    espeak_SetVoiceByName("fr");
+    v.espeak->SetSynthCallback(recevoir);
+    v.espeak->SetVoiceByName("fr");
     return true;
 }
 
@@ -62,7 +93,7 @@ void arreter()
 {
     Voix& v = voix();
     if (v.frequence > 0)
-        espeak_Cancel();
+        v.espeak->Cancel();
     if (v.sortie)
         v.sortie->stop();
     v.sortie.reset();
@@ -80,10 +111,10 @@ bool dire(const std::string& texte)
         v.echantillons.clear();
     }
     const std::string utf8 = cp1252::toUtf8(texte);
-    if (espeak_Synth(utf8.c_str(), utf8.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr,
-                     nullptr) != EE_OK)
+    if (v.espeak->Synth(utf8.c_str(), utf8.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr,
+                        nullptr) != EE_OK)
         return false;
-    espeak_Synchronize();
+    v.espeak->Synchronize();
     {
         std::lock_guard<std::mutex> g(v.verrou);
         v.octets = QByteArray(reinterpret_cast<const char*>(v.echantillons.data()),

@@ -12,7 +12,7 @@ namespace net
 void initialiserCurl()
 {
     static std::once_flag fait;
-    std::call_once(fait, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    std::call_once(fait, [] { curl::global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 Echec echecCurl(CURLcode code)
@@ -99,18 +99,18 @@ static int suivre(void* utilisateur, curl_off_t, curl_off_t dlnow, curl_off_t, c
 
 void suivreTransfert(CURL* easy, Transfert& transfert)
 {
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, recevoir);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfert);
-    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, suivre);
-    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &transfert);
-    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    curl::easy_setopt(easy, CURLOPT_WRITEFUNCTION, recevoir);
+    curl::easy_setopt(easy, CURLOPT_WRITEDATA, &transfert);
+    curl::easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, suivre);
+    curl::easy_setopt(easy, CURLOPT_XFERINFODATA, &transfert);
+    curl::easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
 }
 
 FinAttente attendreTransfert(CURLM* multi, CURL* easy, bool& progres, int sansProgresMs,
                              const std::function<bool()>& interrompre, bool cederBoucle, CURLcode& code)
 {
     code = CURLE_OK;
-    if (curl_multi_add_handle(multi, easy) != CURLM_OK) {
+    if (curl::multi_add_handle(multi, easy) != CURLM_OK) {
         code = CURLE_FAILED_INIT;
         return FinAttente::Terminee;
     }
@@ -119,7 +119,7 @@ FinAttente attendreTransfert(CURLM* multi, CURL* easy, bool& progres, int sansPr
     FinAttente fin = FinAttente::Terminee;
     int enCours = 1;
     for (;;) {
-        curl_multi_perform(multi, &enCours);
+        curl::multi_perform(multi, &enCours);
         if (enCours == 0)
             break;
         if (interrompre && interrompre()) {
@@ -134,15 +134,15 @@ FinAttente attendreTransfert(CURLM* multi, CURL* easy, bool& progres, int sansPr
             break;
         }
         // Sleeps until the sockets have something or 20 ms went by.
-        curl_multi_poll(multi, nullptr, 0, 20, nullptr);
+        curl::multi_poll(multi, nullptr, 0, 20, nullptr);
         if (cederBoucle && QCoreApplication::instance())
             QCoreApplication::processEvents();
     }
     int restants = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multi, &restants))
+    while (CURLMsg* msg = curl::multi_info_read(multi, &restants))
         if (msg->msg == CURLMSG_DONE && msg->easy_handle == easy)
             code = msg->data.result;
-    curl_multi_remove_handle(multi, easy);
+    curl::multi_remove_handle(multi, easy);
     return fin;
 }
 

@@ -1,7 +1,7 @@
 // What every libcurl user of this folder shares.
 #pragma once
 
-#include <curl/curl.h>
+#include "platform/net/curl_charge.h"
 
 #include <functional>
 #include <string>

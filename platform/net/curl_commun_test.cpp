@@ -1,5 +1,7 @@
 #include "platform/net/curl_commun.h"
 
+#include "tests/support/chargee.h"
+
 #include <gtest/gtest.h>
 
 // One libcurl code of each kind of failure, and the codes that stand near
@@ -33,5 +35,28 @@ TEST(CurlCommun, CodesFallIntoTheirFailure)
         {CURLE_TOO_MANY_REDIRECTS, Echec::Autre},
     };
     for (const Cas& c : cas)
-        EXPECT_EQ(net::echecCurl(c.code), c.echec) << curl_easy_strerror(c.code);
+        EXPECT_EQ(net::echecCurl(c.code), c.echec) << net::curl::easy_strerror(c.code);
+}
+
+namespace
+{
+
+// Read before main, so before any test of this program had a transfer.
+const bool curlAuDepart = testenv::bibliothequeChargee("libcurl");
+
+} // namespace
+
+// A program that never goes on the network does not map libcurl (nor the
+// TLS libraries it brings); the first use loads it.
+TEST(CurlCommun, LibcurlIsLoadedAtItsFirstUse)
+{
+    EXPECT_FALSE(curlAuDepart);
+    ASSERT_TRUE(net::curl::disponible());
+    EXPECT_TRUE(testenv::bibliothequeChargee("libcurl"));
+    CURL* easy = net::curl::easy_init();
+    ASSERT_NE(easy, nullptr);
+    EXPECT_EQ(net::curl::easy_setopt(easy, CURLOPT_URL, "http://127.0.0.1:9/"), CURLE_OK);
+    EXPECT_EQ(net::curl::easy_setopt(easy, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(12)), CURLE_OK);
+    EXPECT_EQ(net::curl::easy_setopt(easy, CURLOPT_NOPROGRESS, 0L), CURLE_OK);
+    net::curl::easy_cleanup(easy);
 }

@@ -5,8 +5,6 @@
 #include "platform/net/ftp_outils.h"
 #include "platform/text/cp1252.h"
 
-#include <curl/curl.h>
-
 #include <QFile>
 #include <QSaveFile>
 
@@ -74,8 +72,8 @@ Statut statut(Resultat r, std::string message = {})
 class Commandes
 {
 public:
-    ~Commandes() { curl_slist_free_all(liste_); }
-    void ajouter(const std::string& commande) { liste_ = curl_slist_append(liste_, commande.c_str()); }
+    ~Commandes() { net::curl::slist_free_all(liste_); }
+    void ajouter(const std::string& commande) { liste_ = net::curl::slist_append(liste_, commande.c_str()); }
     curl_slist* liste() const { return liste_; }
 
 private:
@@ -101,9 +99,9 @@ struct Session::Etat {
     void liberer()
     {
         if (easy)
-            curl_easy_cleanup(easy);
+            net::curl::easy_cleanup(easy);
         if (multi)
-            curl_multi_cleanup(multi);
+            net::curl::multi_cleanup(multi);
         easy = nullptr;
         multi = nullptr;
         std::fill(motDePasse.begin(), motDePasse.end(), '\0');
@@ -117,20 +115,20 @@ struct Session::Etat {
     void remettreOptions(const std::string& adresse, Flux& flux)
     {
         erreur[0] = '\0';
-        curl_easy_setopt(easy, CURLOPT_URL, adresse.c_str());
-        curl_easy_setopt(easy, CURLOPT_NOBODY, 0L);
-        curl_easy_setopt(easy, CURLOPT_UPLOAD, 0L);
-        curl_easy_setopt(easy, CURLOPT_QUOTE, nullptr);
-        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, nullptr);
-        curl_easy_setopt(easy, CURLOPT_DIRLISTONLY, 0L);
-        curl_easy_setopt(easy, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(-1));
+        net::curl::easy_setopt(easy, CURLOPT_URL, adresse.c_str());
+        net::curl::easy_setopt(easy, CURLOPT_NOBODY, 0L);
+        net::curl::easy_setopt(easy, CURLOPT_UPLOAD, 0L);
+        net::curl::easy_setopt(easy, CURLOPT_QUOTE, nullptr);
+        net::curl::easy_setopt(easy, CURLOPT_CUSTOMREQUEST, nullptr);
+        net::curl::easy_setopt(easy, CURLOPT_DIRLISTONLY, 0L);
+        net::curl::easy_setopt(easy, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(-1));
         net::suivreTransfert(easy, flux);
-        curl_easy_setopt(easy, CURLOPT_READFUNCTION, envoyerOctets);
-        curl_easy_setopt(easy, CURLOPT_READDATA, &flux);
+        net::curl::easy_setopt(easy, CURLOPT_READFUNCTION, envoyerOctets);
+        net::curl::easy_setopt(easy, CURLOPT_READDATA, &flux);
         const Delais d = delais();
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(d.connexionMs));
-        curl_easy_setopt(easy, CURLOPT_SERVER_RESPONSE_TIMEOUT,
-                         static_cast<long>((d.sansProgresMs + 999) / 1000));
+        net::curl::easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(d.connexionMs));
+        net::curl::easy_setopt(easy, CURLOPT_SERVER_RESPONSE_TIMEOUT,
+                               static_cast<long>((d.sansProgresMs + 999) / 1000));
     }
 
     // Runs the prepared operation; `occupe` is held by the caller.
@@ -140,10 +138,10 @@ struct Session::Etat {
         const auto interrompre = [this] { return fermetureDemandee || (annuler && annuler()); };
         const net::FinAttente fin = net::attendreTransfert(multi, easy, flux.progres, delais().sansProgresMs,
                                                            interrompre, true, code);
-        curl_easy_setopt(easy, CURLOPT_QUOTE, nullptr);
+        net::curl::easy_setopt(easy, CURLOPT_QUOTE, nullptr);
 
         Statut s;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &s.codeServeur);
+        net::curl::easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &s.codeServeur);
         if (fin == net::FinAttente::Interrompue)
             return statut(Resultat::Annule, "opération interrompue");
         if (fin == net::FinAttente::Bloquee)
@@ -152,7 +150,8 @@ struct Session::Etat {
             return statut(Resultat::ErreurFichierLocal, "fichier local illisible ou impossible à écrire");
         s.resultat = depuisCode(code);
         if (code != CURLE_OK) {
-            const std::string texte = erreur[0] ? std::string(erreur) : std::string(curl_easy_strerror(code));
+            const std::string texte =
+                erreur[0] ? std::string(erreur) : std::string(net::curl::easy_strerror(code));
             s.message = detail::masquer(texte, motDePasse);
         }
         return s;
@@ -170,8 +169,8 @@ struct Session::Etat {
         }
         Flux flux;
         remettreOptions(base + "/", flux);
-        curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
-        curl_easy_setopt(easy, CURLOPT_QUOTE, quote.liste());
+        net::curl::easy_setopt(easy, CURLOPT_NOBODY, 1L);
+        net::curl::easy_setopt(easy, CURLOPT_QUOTE, quote.liste());
         return executer(flux);
     }
 };
@@ -247,8 +246,8 @@ Statut Session::connecter(const Parametres& p)
         return statut(Resultat::AdresseInvalide, "nom de serveur invalide");
 
     initialiserCurl();
-    e_->multi = curl_multi_init();
-    e_->easy = curl_easy_init();
+    e_->multi = net::curl::multi_init();
+    e_->easy = net::curl::easy_init();
     if (!e_->multi || !e_->easy) {
         e_->liberer();
         return statut(Resultat::Erreur, "libcurl indisponible");
@@ -256,24 +255,24 @@ Statut Session::connecter(const Parametres& p)
     CURL* easy = e_->easy;
     const std::string utilisateur = cp1252::toUtf8(p.utilisateur);
     std::string motDePasse = cp1252::toUtf8(p.motDePasse);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "ftp");
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_VERBOSE, 0L);
-    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, e_->erreur);
-    curl_easy_setopt(easy, CURLOPT_USERNAME, utilisateur.c_str());
-    curl_easy_setopt(easy, CURLOPT_PASSWORD, motDePasse.c_str());
-    curl_easy_setopt(easy, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD));
-    curl_easy_setopt(easy, CURLOPT_FTP_SKIP_PASV_IP, 1L);
-    curl_easy_setopt(easy, CURLOPT_TRANSFERTEXT, 0L);
+    net::curl::easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "ftp");
+    net::curl::easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    net::curl::easy_setopt(easy, CURLOPT_VERBOSE, 0L);
+    net::curl::easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    net::curl::easy_setopt(easy, CURLOPT_ERRORBUFFER, e_->erreur);
+    net::curl::easy_setopt(easy, CURLOPT_USERNAME, utilisateur.c_str());
+    net::curl::easy_setopt(easy, CURLOPT_PASSWORD, motDePasse.c_str());
+    net::curl::easy_setopt(easy, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD));
+    net::curl::easy_setopt(easy, CURLOPT_FTP_SKIP_PASV_IP, 1L);
+    net::curl::easy_setopt(easy, CURLOPT_TRANSFERTEXT, 0L);
     if (!p.passif)
-        curl_easy_setopt(easy, CURLOPT_FTPPORT, "-");
+        net::curl::easy_setopt(easy, CURLOPT_FTPPORT, "-");
     if (p.securite == Securite::TlsExplicite) {
-        curl_easy_setopt(easy, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
-        curl_easy_setopt(easy, CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_TLS));
+        net::curl::easy_setopt(easy, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+        net::curl::easy_setopt(easy, CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_TLS));
         if (!p.autorites.empty())
-            curl_easy_setopt(easy, CURLOPT_CAINFO,
-                             QFile::encodeName(chemins::versLocal(p.autorites)).constData());
+            net::curl::easy_setopt(easy, CURLOPT_CAINFO,
+                                   QFile::encodeName(chemins::versLocal(p.autorites)).constData());
     }
     e_->motDePasse = motDePasse;
     std::fill(motDePasse.begin(), motDePasse.end(), '\0');
@@ -281,7 +280,7 @@ Statut Session::connecter(const Parametres& p)
     // Logging in is a request without a body on the login folder.
     Flux flux;
     e_->remettreOptions(base + "/", flux);
-    curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+    net::curl::easy_setopt(easy, CURLOPT_NOBODY, 1L);
     Statut s = e_->executer(flux);
     if (!s.reussi() || e_->fermetureDemandee) {
         e_->liberer();
@@ -292,7 +291,7 @@ Statut Session::connecter(const Parametres& p)
     }
     e_->base = base;
     const char* entree = nullptr;
-    curl_easy_getinfo(easy, CURLINFO_FTP_ENTRY_PATH, &entree);
+    net::curl::easy_getinfo(easy, CURLINFO_FTP_ENTRY_PATH, &entree);
     e_->courant = detail::resoudre("/", entree ? entree : "/");
     e_->connecte = true;
     return s;
@@ -325,7 +324,7 @@ Statut Session::changerDossier(std::string_view dossier)
     // A request without a body on the folder makes the server change to it.
     Flux flux;
     e_->remettreOptions(e_->base + detail::cheminAdresse(cible, true), flux);
-    curl_easy_setopt(e_->easy, CURLOPT_NOBODY, 1L);
+    net::curl::easy_setopt(e_->easy, CURLOPT_NOBODY, 1L);
     Statut s = e_->executer(flux);
     if (s.reussi())
         e_->courant = cible;
@@ -387,8 +386,8 @@ Statut Session::envoyer(std::string_view cheminLocal, std::string_view distant)
     Flux flux;
     flux.source = &fichier;
     e_->remettreOptions(e_->base + detail::cheminAdresse(detail::resoudre(e_->courant, nom), false), flux);
-    curl_easy_setopt(e_->easy, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(e_->easy, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(fichier.size()));
+    net::curl::easy_setopt(e_->easy, CURLOPT_UPLOAD, 1L);
+    net::curl::easy_setopt(e_->easy, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(fichier.size()));
     return e_->executer(flux);
 }
 

@@ -4,8 +4,6 @@
 #include "platform/fs/chemins.h"
 #include "platform/text/cp1252.h"
 
-#include <curl/curl.h>
-
 #include <QSaveFile>
 #include <QUrl>
 
@@ -42,7 +40,7 @@ Reponse executer(CURL* easy, Transfert& transfert, const Options& options)
 {
     Reponse reponse;
     const Delais d = delais();
-    CURLM* multi = curl_multi_init();
+    CURLM* multi = net::curl::multi_init();
     if (!multi) {
         reponse.message = "curl_multi_init";
         return reponse;
@@ -54,9 +52,9 @@ Reponse executer(CURL* easy, Transfert& transfert, const Options& options)
     const bool bloque = fin == net::FinAttente::Bloquee;
 
     long statut = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &statut);
+    net::curl::easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &statut);
     reponse.statut = statut;
-    curl_multi_cleanup(multi);
+    net::curl::multi_cleanup(multi);
 
     if (annule) {
         reponse.resultat = Resultat::Annule;
@@ -69,7 +67,7 @@ Reponse executer(CURL* easy, Transfert& transfert, const Options& options)
         reponse.message = "écriture impossible";
     } else if (code != CURLE_OK) {
         reponse.resultat = depuisCode(code);
-        reponse.message = curl_easy_strerror(code);
+        reponse.message = net::curl::easy_strerror(code);
     } else if (statut < 200 || statut > 299) {
         reponse.resultat = Resultat::ErreurStatut;
         reponse.message = "statut " + std::to_string(statut);
@@ -83,22 +81,22 @@ Reponse executer(CURL* easy, Transfert& transfert, const Options& options)
 CURL* preparer(const std::string& url, Transfert& transfert, const Options& options)
 {
     initialiserCurl();
-    CURL* easy = curl_easy_init();
+    CURL* easy = net::curl::easy_init();
     if (!easy)
         return nullptr;
     const Delais d = delais();
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, options.agent.c_str());
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(d.totalMs));
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(d.connexionMs));
+    net::curl::easy_setopt(easy, CURLOPT_URL, url.c_str());
+    net::curl::easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    net::curl::easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    net::curl::easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    net::curl::easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+    net::curl::easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    net::curl::easy_setopt(easy, CURLOPT_USERAGENT, options.agent.c_str());
+    net::curl::easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(d.totalMs));
+    net::curl::easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(d.connexionMs));
     net::suivreTransfert(easy, transfert);
     if (options.session && options.session->valide())
-        curl_easy_setopt(easy, CURLOPT_SHARE, options.session->poignee());
+        net::curl::easy_setopt(easy, CURLOPT_SHARE, options.session->poignee());
     return easy;
 }
 
@@ -115,19 +113,19 @@ Reponse adresseRefusee()
 Session::Session()
 {
     initialiserCurl();
-    CURLSH* partage = curl_share_init();
+    CURLSH* partage = net::curl::share_init();
     if (!partage)
         return;
-    curl_share_setopt(partage, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
-    curl_share_setopt(partage, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
-    curl_share_setopt(partage, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+    net::curl::share_setopt(partage, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+    net::curl::share_setopt(partage, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
+    net::curl::share_setopt(partage, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
     partage_ = partage;
 }
 
 Session::~Session()
 {
     if (partage_)
-        curl_share_cleanup(static_cast<CURLSH*>(partage_));
+        net::curl::share_cleanup(static_cast<CURLSH*>(partage_));
 }
 
 bool Session::valide() const
@@ -162,7 +160,7 @@ Reponse obtenir(std::string_view adresse, const Options& options)
     if (!easy)
         return Reponse{};
     Reponse reponse = executer(easy, transfert, options);
-    curl_easy_cleanup(easy);
+    net::curl::easy_cleanup(easy);
     reponse.corps = std::move(corps);
     return reponse;
 }
@@ -187,7 +185,7 @@ Reponse obtenirFichier(std::string_view adresse, std::string_view cheminWindows,
         return Reponse{};
     }
     Reponse reponse = executer(easy, transfert, options);
-    curl_easy_cleanup(easy);
+    net::curl::easy_cleanup(easy);
     if (!reponse.reussi()) {
         fichier.cancelWriting();
         fichier.commit(); // discards the temporary file

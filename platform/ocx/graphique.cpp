@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include "platform/text/cp1252.h"
 #include "platform/text/numbers.h"
@@ -104,29 +106,72 @@ void MSChart::reinitialiser()
     chart_ = nullptr;
     vue_ = nullptr;
     piednote_ = nullptr;
+    cadre_ = nullptr;
 }
+
+namespace
+{
+
+// The control's frame: tells the control before it is first shown.
+class Cadre : public QWidget
+{
+public:
+    Cadre(QWidget* parent, std::function<void()> avantMontre)
+        : QWidget(parent), avantMontre_(std::move(avantMontre))
+    {
+    }
+
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        if (avantMontre_)
+            std::exchange(avantMontre_, nullptr)();
+        QWidget::showEvent(e);
+    }
+
+private:
+    std::function<void()> avantMontre_;
+};
+
+} // namespace
 
 QWidget* MSChart::construireWidget(QWidget* parent)
 {
-    auto* cadre = new QWidget(parent);
-    cadre->setAutoFillBackground(true);
-    auto* disposition = new QVBoxLayout(cadre);
+    cadre_ = new Cadre(parent, [this] { construireVue(); });
+    cadre_->setAutoFillBackground(true);
+    auto* disposition = new QVBoxLayout(cadre_);
     disposition->setContentsMargins(0, 0, 0, 0);
     disposition->setSpacing(0);
+    return cadre_;
+}
+
+void MSChart::construireVue()
+{
+    if (chart_ || !cadre_)
+        return;
     chart_ = new QChart();
     chart_->setAnimationOptions(QChart::NoAnimation);
     chart_->setBackgroundRoundness(0);
     chart_->setMargins(QMargins(6, 6, 6, 6));
-    vue_ = new QChartView(chart_, cadre);
+    vue_ = new QChartView(chart_, cadre_);
     vue_->setRenderHint(QPainter::Antialiasing);
     vue_->setFrameShape(QFrame::NoFrame);
-    piednote_ = new QLabel(cadre);
+    piednote_ = new QLabel(cadre_);
     piednote_->setAlignment(Qt::AlignCenter);
     piednote_->setContentsMargins(4, 0, 4, 4);
+    auto* disposition = static_cast<QVBoxLayout*>(cadre_->layout());
     disposition->addWidget(vue_, 1);
     disposition->addWidget(piednote_);
+    vue_->show();
+    disposition->activate(); // laid out before the first paint, as when made with the frame
+    suivreNouveauxEnfants();
     dessiner();
-    return cadre;
+}
+
+QChart* MSChart::chart()
+{
+    construireVue();
+    return chart_;
 }
 
 void MSChart::setChartType(int t)

@@ -75,7 +75,8 @@ public:
     void copierReglages(forms::Control& modele) override;
 
     // For tests: the drawn chart (null while unloaded).
-    QChart* chart() const { return chart_; }
+    // The chart as drawn, made first if the control has not been shown yet.
+    QChart* chart();
 
 protected:
     QWidget* construireWidget(QWidget* parent) override;
@@ -84,6 +85,9 @@ protected:
 private:
     double valeur(int ligne, int colonne) const;
     void remplirexemple();
+    // The chart and its view are made when the control is first shown (or
+    // its chart asked for): a hidden member never makes them.
+    void construireVue();
     void dessiner();
     void series();
     void camembert();
@@ -99,6 +103,7 @@ private:
     QChart* chart_ = nullptr;
     QChartView* vue_ = nullptr;
     QLabel* piednote_ = nullptr;
+    QWidget* cadre_ = nullptr;
 };
 
 } // namespace ocx

@@ -4,10 +4,14 @@
 #include "platform/ocx/graphique.h"
 
 #include <QAbstractSeries>
+#include <QApplication>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QChartView>
+#include <QLabel>
 #include <QLineSeries>
+#include <QMouseEvent>
 #include <QPieSeries>
 #include <gtest/gtest.h>
 
@@ -118,6 +122,63 @@ TEST_F(Graphique, TextsAndFonts)
     EXPECT_EQ(g.chart()->title(), "Ventes");
     EXPECT_TRUE(g.chart()->legend()->isVisible());
     EXPECT_EQ(g.chart()->titleFont(), g.titleFont().qfont());
+}
+
+// A chart not shown yet makes no chart view; what was set before it is
+// shown draws as if it had been set on a chart drawn at once: the same
+// series, texts, fonts, colours and pixels, and its input relayed.
+TEST(GraphiqueCache, ShownLaterDrawsWhatWasSetBefore)
+{
+    const auto regler = [](ocx::MSChart& c) {
+        c.setChartType(14);
+        c.setRowCount(3);
+        c.setTitleText("Ventes");
+        c.setFootnoteText("Source : essai");
+        c.setShowLegend(true);
+        c.titleFont().setSize(16);
+        c.setBackColor(0x00FFEEDDu);
+        c.move(0, 0, 4800, 3600);
+        c.Refresh();
+    };
+    Fenetre tot, tard;
+    ASSERT_TRUE(tot.load());
+    ASSERT_TRUE(tard.load());
+    ASSERT_NE(tot.graphique.chart(), nullptr); // drawn at once, then set
+    regler(tot.graphique);
+    regler(tard.graphique);
+    EXPECT_TRUE(tard.graphique.widgetQt()->findChildren<QChartView*>().isEmpty());
+
+    tot.show();
+    tard.show();
+    QChart* c = tard.graphique.chart();
+    ASSERT_NE(c, nullptr);
+    ASSERT_EQ(c->series().size(), 3); // a pie per row
+    EXPECT_EQ(c->series().front()->type(), QAbstractSeries::SeriesTypePie);
+    EXPECT_EQ(c->title(), "Ventes");
+    EXPECT_EQ(c->titleFont(), tard.graphique.titleFont().qfont());
+    EXPECT_TRUE(c->legend()->isVisible());
+    const QList<QLabel*> notes = tard.graphique.widgetQt()->findChildren<QLabel*>();
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_EQ(notes.front()->text(), "Source : essai");
+    QCoreApplication::sendPostedEvents(); // the layouts asked for, as before a paint
+    EXPECT_EQ(tard.graphique.widgetQt()->grab().toImage(), tot.graphique.widgetQt()->grab().toImage());
+
+    // A press on a slice, which the view takes for itself, still reaches
+    // the control once, as the widgets made with it do.
+    int appuis = 0;
+    tard.graphique.onMouseDown = [&](int, int, float, float) { ++appuis; };
+    auto* vue = tard.graphique.widgetQt()->findChild<QChartView*>();
+    auto* camembert = static_cast<QPieSeries*>(c->series().front());
+    const QRectF zone = c->plotArea();
+    const QPointF centre(zone.left() + camembert->horizontalPosition() * zone.width(),
+                         zone.top() + camembert->verticalPosition() * zone.height());
+    const QPoint ici = vue->mapFromScene(c->mapToScene(centre + QPointF(3, 3)));
+    QMouseEvent appui(QEvent::MouseButtonPress, ici, vue->viewport()->mapToGlobal(ici), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(vue->viewport(), &appui);
+    EXPECT_EQ(appuis, 1);
+    tot.unload();
+    tard.unload();
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "platform/shell/secrets.h"
 
+#include "platform/shell/bibliotheque.h"
+
 #include <cstdlib>
 
 // The GLib headers name a structure member "signals", which Qt defines.
@@ -33,6 +35,30 @@ const SecretSchema* schema()
     return &s;
 }
 
+// libsecret, loaded by the first call that needs the keyring (its library
+// and GIO's stay out of a program that never does); null when missing.
+struct Fonctions {
+    decltype(&::secret_service_get_sync) service_get_sync = nullptr;
+    decltype(&::secret_password_store_sync) password_store_sync = nullptr;
+    decltype(&::secret_password_lookup_sync) password_lookup_sync = nullptr;
+    decltype(&::secret_password_clear_sync) password_clear_sync = nullptr;
+    decltype(&::secret_password_free) password_free = nullptr;
+};
+
+const Fonctions* libsecret()
+{
+    static const Fonctions* const chargees =
+        bibliotheque::charger<Fonctions>("libsecret-1.so.0", [](void* b, Fonctions& f) {
+            using bibliotheque::trouver;
+            return trouver(b, "secret_service_get_sync", f.service_get_sync) &&
+                   trouver(b, "secret_password_store_sync", f.password_store_sync) &&
+                   trouver(b, "secret_password_lookup_sync", f.password_lookup_sync) &&
+                   trouver(b, "secret_password_clear_sync", f.password_clear_sync) &&
+                   trouver(b, "secret_password_free", f.password_free);
+        });
+    return chargees;
+}
+
 bool busdesession()
 {
     const char* adresse = std::getenv("DBUS_SESSION_BUS_ADDRESS");
@@ -49,10 +75,11 @@ struct Cles {
 
 bool disponible()
 {
-    if (!busdesession())
+    const Fonctions* f = busdesession() ? libsecret() : nullptr;
+    if (!f)
         return false;
     GError* erreur = nullptr;
-    SecretService* service = secret_service_get_sync(SECRET_SERVICE_NONE, nullptr, &erreur);
+    SecretService* service = f->service_get_sync(SECRET_SERVICE_NONE, nullptr, &erreur);
     if (erreur)
         g_error_free(erreur);
     if (!service)
@@ -63,15 +90,16 @@ bool disponible()
 
 bool stocker(std::string_view genre, std::string_view nom, std::string_view hote, std::string_view motdepasse)
 {
-    if (!busdesession())
+    const Fonctions* f = busdesession() ? libsecret() : nullptr;
+    if (!f)
         return false;
     const Cles c(genre, nom, hote);
     const std::string mot(motdepasse);
     const std::string libelle = "Tarvo " + c.genre + " " + c.nom;
     GError* erreur = nullptr;
-    const gboolean ok = secret_password_store_sync(schema(), SECRET_COLLECTION_DEFAULT, libelle.c_str(),
-                                                   mot.c_str(), nullptr, &erreur, "genre", c.genre.c_str(),
-                                                   "nom", c.nom.c_str(), "hote", c.hote.c_str(), nullptr);
+    const gboolean ok = f->password_store_sync(schema(), SECRET_COLLECTION_DEFAULT, libelle.c_str(),
+                                               mot.c_str(), nullptr, &erreur, "genre", c.genre.c_str(), "nom",
+                                               c.nom.c_str(), "hote", c.hote.c_str(), nullptr);
     if (erreur)
         g_error_free(erreur);
     return ok;
@@ -79,29 +107,31 @@ bool stocker(std::string_view genre, std::string_view nom, std::string_view hote
 
 std::optional<std::string> lire(std::string_view genre, std::string_view nom, std::string_view hote)
 {
-    if (!busdesession())
+    const Fonctions* f = busdesession() ? libsecret() : nullptr;
+    if (!f)
         return std::nullopt;
     const Cles c(genre, nom, hote);
     GError* erreur = nullptr;
-    gchar* mot = secret_password_lookup_sync(schema(), nullptr, &erreur, "genre", c.genre.c_str(), "nom",
-                                             c.nom.c_str(), "hote", c.hote.c_str(), nullptr);
+    gchar* mot = f->password_lookup_sync(schema(), nullptr, &erreur, "genre", c.genre.c_str(), "nom",
+                                         c.nom.c_str(), "hote", c.hote.c_str(), nullptr);
     if (erreur)
         g_error_free(erreur);
     if (!mot)
         return std::nullopt;
     std::string r(mot);
-    secret_password_free(mot);
+    f->password_free(mot);
     return r;
 }
 
 bool effacer(std::string_view genre, std::string_view nom, std::string_view hote)
 {
-    if (!busdesession())
+    const Fonctions* f = busdesession() ? libsecret() : nullptr;
+    if (!f)
         return false;
     const Cles c(genre, nom, hote);
     GError* erreur = nullptr;
-    secret_password_clear_sync(schema(), nullptr, &erreur, "genre", c.genre.c_str(), "nom", c.nom.c_str(),
-                               "hote", c.hote.c_str(), nullptr);
+    f->password_clear_sync(schema(), nullptr, &erreur, "genre", c.genre.c_str(), "nom", c.nom.c_str(), "hote",
+                           c.hote.c_str(), nullptr);
     const bool ok = !erreur;
     if (erreur)
         g_error_free(erreur);

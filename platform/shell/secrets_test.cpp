@@ -4,12 +4,17 @@
 
 #include "tests/support/trousseau.h"
 
+#include "tests/support/chargee.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 namespace
 {
+
+// Read before main, so before any test of this program used the keyring.
+const bool libsecretAuDepart = testenv::bibliothequeChargee("libsecret");
 
 TEST(Secrets, KeptUnderKindNameAndHost)
 {
@@ -29,6 +34,10 @@ TEST(Secrets, KeptUnderKindNameAndHost)
     EXPECT_TRUE(secrets::effacer("ftp", "mon site", "ftp.exemple"));
     EXPECT_FALSE(secrets::lire("ftp", "mon site", "ftp.exemple").has_value());
     EXPECT_EQ(secrets::lire("ftp", "mon site", "autre.exemple").value_or(""), "autre");
+
+    // The library was loaded by the first use, not with the program.
+    EXPECT_FALSE(libsecretAuDepart);
+    EXPECT_TRUE(testenv::bibliothequeChargee("libsecret"));
 }
 
 // Without a session bus nothing is started to provide one.
