@@ -31,6 +31,7 @@
 #include "start/globales.h"
 #include "start/options.h"
 #include "start/textes.h"
+#include "tests/xvfb/formes_x.h"
 #include "tests/xvfb/serveur_x.h"
 
 #include <QApplication>
@@ -104,7 +105,7 @@ protected:
         qunsetenv("TARVO_ETAT");
         if (f && f->isLoaded())
             f->hide();
-        minuteries.clear();
+        quand.vider();
     }
 
     // The main window on the screen.
@@ -189,22 +190,6 @@ protected:
         ASSERT_TRUE(xvfb::attendre([&] { return !(r = ligne("InfoBulle1", entree)).isEmpty(); }))
             << entree.toStdString();
         xvfb::cliquer(r.center());
-    }
-    // When the condition holds, the action runs, once: also inside the
-    // modal windows that a click opens.
-    void quand(std::function<bool()> condition, std::function<void()> action)
-    {
-        auto minuterie = std::make_unique<QTimer>();
-        QTimer* t = minuterie.get();
-        t->setInterval(40);
-        QObject::connect(t, &QTimer::timeout, [t, condition, action] {
-            if (!condition())
-                return;
-            t->stop();
-            action();
-        });
-        t->start();
-        minuteries.push_back(std::move(minuterie));
     }
     static bool montre(forms::Form& fenetre)
     {
@@ -324,7 +309,9 @@ protected:
 
     QTemporaryDir dossier;
     std::unique_ptr<FrmVexo> f;
-    std::vector<std::unique_ptr<QTimer>> minuteries;
+    // When the condition holds, the action runs, once: also inside the
+    // modal windows that a click opens.
+    xvfb::Quand quand;
     bool vuexecution = false;
 };
 
@@ -488,7 +475,7 @@ TEST_F(Coquille, IconMenusRenameTheIconAndItsThumbnailFollows)
     cliquerDroit(ligne("ListView1", "Course").center());
     repondre(false);
     choisir("Retirer du bureau");
-    xvfb::attendre([&] { return !minuteries.back()->isActive() && !montre(forms::instance<Frmopt1>()); });
+    xvfb::attendre([&] { return quand.derniereFaite() && !montre(forms::instance<Frmopt1>()); });
     calme();
     EXPECT_TRUE(fichiers::estFichier(icones(1, "log1", "course.dat")));
 }

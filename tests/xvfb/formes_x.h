@@ -57,6 +57,8 @@ public:
         minuteries_.push_back(std::move(minuterie));
     }
     void vider() { minuteries_.clear(); }
+    // The last action queued has run (or none is queued).
+    bool derniereFaite() const { return minuteries_.empty() || !minuteries_.back()->isActive(); }
 
 private:
     std::vector<std::unique_ptr<QTimer>> minuteries_;

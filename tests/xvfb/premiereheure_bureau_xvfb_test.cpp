@@ -22,6 +22,7 @@
 #include "start/globales.h"
 #include "start/options.h"
 #include "start/textes.h"
+#include "tests/xvfb/formes_x.h"
 #include "tests/xvfb/serveur_x.h"
 
 #include <QApplication>
@@ -77,7 +78,7 @@ protected:
     }
     void TearDown() override
     {
-        minuteries.clear();
+        quand.vider();
         if (f && f->isLoaded())
             f->hide();
     }
@@ -126,22 +127,6 @@ protected:
             << "the menu entry takes no click";
         xvfb::cliquer(p);
     }
-    // When the condition holds, the action runs, once: also inside the
-    // modal windows that a click opens.
-    void quand(std::function<bool()> condition, std::function<void()> action)
-    {
-        auto minuterie = std::make_unique<QTimer>();
-        QTimer* t = minuterie.get();
-        t->setInterval(40);
-        QObject::connect(t, &QTimer::timeout, [t, condition, action] {
-            if (!condition())
-                return;
-            t->stop();
-            action();
-        });
-        t->start();
-        minuteries.push_back(std::move(minuterie));
-    }
     // The choice box, once it shows, gets the keyboard as a window manager
     // would give it, then the keys.
     void auClavier(std::vector<const char*> touches)
@@ -171,7 +156,9 @@ protected:
 
     QTemporaryDir dossier;
     std::unique_ptr<FrmVexo> f;
-    std::vector<std::unique_ptr<QTimer>> minuteries;
+    // When the condition holds, the action runs, once: also inside the
+    // modal windows that a click opens.
+    xvfb::Quand quand;
 };
 
 } // namespace
@@ -352,7 +339,7 @@ TEST_F(PremiereHeureBureau, ABankChosenInTheManagerAsksBeforeUnsavedWorkGoes)
     // The menu's entry taken and gone: a question would have come with it.
     choisirbureau2();
     ASSERT_TRUE(xvfb::attendre(
-        [&] { return !minuteries.back()->isActive() && QApplication::activePopupWidget() == nullptr; }));
+        [&] { return quand.derniereFaite() && QApplication::activePopupWidget() == nullptr; }));
     calme();
     EXPECT_FALSE(demande);
     std::vector<QRect> boutons;
@@ -402,7 +389,7 @@ TEST_F(PremiereHeureBureau, AClickOnTheGreyedMainWindowBringsBackAMinimisedRun)
             xvfb::touche("Escape");
         });
     xvfb::cliquer(centre(f->Image2(6)));
-    ASSERT_TRUE(xvfb::attendre([&] { return !minuteries.back()->isActive() && !Vexo::fenetrechargee(); }));
+    ASSERT_TRUE(xvfb::attendre([&] { return quand.derniereFaite() && !Vexo::fenetrechargee(); }));
     EXPECT_TRUE(grisee);
     EXPECT_TRUE(ramenee);
 }
