@@ -180,9 +180,11 @@ TEST_F(Sites, ButtonNineOpensTheBackupPageOfTheExplorersTab)
 {
     std::vector<int> ouvertes;
     for (int outil : {11, 12})
-        f->installeroutil(outil, {.decharger = {}, .fenetre = nullptr, .ouvrir = [&, outil] {
-                                      ouvertes.push_back(outil * 100 + f->tictac);
-                                  }});
+        f->installeroutil(outil, {.decharger = {},
+                                  .fenetre = nullptr,
+                                  .ouvrir = [&, outil] { ouvertes.push_back(outil * 100 + f->tictac); },
+                                  .restee = {},
+                                  .pleinecran = {}});
     controls::KLBTab& onglet = f->controle<controls::KLBTab>("Onglet1");
     for (int tab : {0, 1, 2}) {
         f->tictac = 0;
