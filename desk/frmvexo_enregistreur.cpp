@@ -36,11 +36,6 @@ std::string fichiercadence()
     return dossierracine + "\\COMMON\\data\\video\\frame.dat";
 }
 
-int entier(double v)
-{
-    return int(std::nearbyint(v));
-}
-
 } // namespace
 
 void FrmVexo::dessinertitre(QImage& image, const std::string& texte, int taille)
