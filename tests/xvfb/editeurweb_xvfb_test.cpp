@@ -1150,3 +1150,23 @@ TEST_F(EditeurWebX, TheImageEditorAndTheDocumentationOpenOverTheEditor)
     EXPECT_EQ(bloc(t)["fichierpage"].toString(), "index.html");
     EXPECT_EQ(t.bloc("")["tictac"].toInt(), 19);
 }
+
+// The web roots' backup page from the sites menu, over the editor; once
+// closed with its own button, the editor has closed its page and read its
+// tree again, and stays the open tool.
+TEST_F(EditeurWebX, TheWebRootsBackupPageOpensOverTheEditor)
+{
+    Tarvo t(donnees.path());
+    indexOuvert(t);
+    ASSERT_FALSE(HasFatalFailure());
+    menu(t, "MMenub", 3, "archive");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return t.montre("Bur5", "FrmConf15"); })) << "no backup page";
+    ecran("editeurweb-sauvegardes");
+    ASSERT_TRUE(t.cliquer("xLabel2(3)", "FrmConf15"));
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmConf15").isEmpty(); }));
+    ASSERT_TRUE(t.attendre([&] { return bloc(t)["fichierpage"].toString().isEmpty(); }))
+        << QJsonDocument(bloc(t)).toJson().toStdString();
+    EXPECT_TRUE(t.montre("Bur1", "FrmDhtml"));
+    EXPECT_EQ(t.bloc("")["tictac"].toInt(), 19);
+}
