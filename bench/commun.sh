@@ -36,6 +36,14 @@ outilbanc() {
     [ -x "$outil" ] || { echo "$1 not built in $build" >&2; exit 1; }
 }
 
+# Stops the script when one of the commands named is not on the PATH.
+outilsrequis() {
+    local t
+    for t in "$@"; do
+        command -v "$t" >/dev/null || { echo "$t is missing" >&2; exit 1; }
+    done
+}
+
 # The first Python that has Pillow (Debian's python3-pil is in /usr/bin's)
 # into $python; the script stops when none has it.
 pythonpillow() {

@@ -21,9 +21,7 @@ build=$(realpath "${1:-$ici/../../build}")
 runs=${2:-3}
 . "$ici/../commun.sh"
 outilbanc imageeditor_compare imageeditor
-for t in convert bc; do
-  command -v "$t" >/dev/null || { echo "$t is missing" >&2; exit 1; }
-done
+outilsrequis convert bc
 pythonpillow
 
 travail=$(mktemp -d)

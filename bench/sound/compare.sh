@@ -14,14 +14,12 @@ build=$(realpath "${1:-$ici/../../build}")
 runs=${2:-3}
 outil="$build/bin/son_compare"
 [ -x "$outil" ] || { echo "son_compare not built in $build (target son_compare)" >&2; exit 1; }
-for t in sox lame mpg123 bc; do
-  command -v "$t" >/dev/null || { echo "$t is missing" >&2; exit 1; }
-done
+. "$ici/../commun.sh"
+outilsrequis sox lame mpg123 bc
 
 travail=$(mktemp -d)
 trap 'rm -rf "$travail"' EXIT
 cd "$travail"
-. "$ici/../commun.sh"
 
 sox -n -r 44100 -c 2 -b 16 dix.wav synth 600 pinknoise vol 0.3
 sox -n -r 44100 -c 2 -b 16 cinq.wav synth 300 sine 440 sine 660 vol 0.5
