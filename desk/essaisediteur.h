@@ -29,6 +29,7 @@
 
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QImage>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -103,6 +104,21 @@ protected:
         const std::string chemin = dossier + nom + ".bin";
         fichiers::ecrire(chemin, paquet);
         return chemin;
+    }
+
+    // A small red picture (8 x 6) in the data folder's picture folder, and
+    // the picture chooser answering nothing at its first call, then that
+    // picture; each call's folder and filter go to `demandesimage`.
+    void choisirimagerouge()
+    {
+        QImage rouge(8, 6, QImage::Format_RGB32);
+        rouge.fill(Qt::red);
+        const std::string chemin = Module1::dossierdonnees + "\\tarvo\\img\\rouge.bmp";
+        ASSERT_TRUE(rouge.save(chemins::versLocal(chemin), "BMP"));
+        f->dialogues.image = [this, chemin](const std::string& d, const std::string& filtre) {
+            demandesimage.push_back(d + "|" + filtre);
+            return demandesimage.size() == 1 ? std::string() : chemin;
+        };
     }
 
     // Opens a program of the bank folder as a double click in the list does.
@@ -204,6 +220,7 @@ protected:
     std::unique_ptr<Module1::FrmVexo> f;
     std::vector<int> textes;
     std::vector<std::string> messages;
+    std::vector<std::string> demandesimage;
     std::deque<int16_t> reponses;
     std::deque<std::optional<std::string>> saisies;
     std::vector<std::pair<int16_t, std::vector<std::string>>> choixvus;

@@ -320,15 +320,8 @@ TEST_F(Pages, DocumentationFolders)
 
 TEST_F(Pages, APictureGoesInAtTheCaretAndLeavesTheClipboard)
 {
-    QImage rouge(8, 6, QImage::Format_RGB32);
-    rouge.fill(Qt::red);
-    const std::string chemin = dossierdonnees + "\\tarvo\\img\\rouge.bmp";
-    ASSERT_TRUE(rouge.save(chemins::versLocal(chemin), "BMP"));
-    std::vector<std::string> demandes;
-    f->dialogues.image = [&](const std::string& d, const std::string& filtre) {
-        demandes.push_back(d + "|" + filtre);
-        return demandes.size() == 1 ? std::string() : chemin;
-    };
+    choisirimagerouge();
+    ASSERT_FALSE(HasFatalFailure());
     QGuiApplication::clipboard()->setText("garde");
     doc().setText("XXAAYYBB");
     doc().setSelStart(4);
@@ -336,7 +329,7 @@ TEST_F(Pages, APictureGoesInAtTheCaretAndLeavesTheClipboard)
     EXPECT_EQ(doc().textRTF().find("\\pict"), std::string::npos) << "nothing chosen";
     doc().setSelStart(4);
     f->Toolbar3_Page(9);
-    EXPECT_EQ(demandes[0], lecteurdonnees + "|*.cbm;*.jpg;*.bmp;*.gif;*.wmf");
+    EXPECT_EQ(demandesimage[0], lecteurdonnees + "|*.cbm;*.jpg;*.bmp;*.gif;*.wmf");
     const std::string rtf = doc().textRTF();
     const auto image = rtf.find("\\pict");
     ASSERT_NE(image, std::string::npos);

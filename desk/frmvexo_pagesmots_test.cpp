@@ -87,23 +87,17 @@ TEST_F(PagesMots, WithoutALetterTheKeywordPageBecomesACopy)
 
 TEST_F(PagesMots, APictureGoesToTheClipboardAndIntoThePage)
 {
-    QImage rouge(8, 6, QImage::Format_RGB32);
-    rouge.fill(Qt::red);
-    const std::string chemin = dossierdonnees + "\\tarvo\\img\\rouge.bmp";
-    ASSERT_TRUE(rouge.save(chemins::versLocal(chemin), "BMP"));
-    std::vector<std::string> demandes;
-    f->dialogues.image = [&](const std::string& d, const std::string& filtre) {
-        demandes.push_back(d + "|" + filtre);
-        return demandes.size() == 1 ? std::string() : chemin;
-    };
+    choisirimagerouge();
+    ASSERT_FALSE(HasFatalFailure());
     ocx::RichTextBox& p = f->controle<ocx::RichTextBox>("RFText1");
     p.setText("ab");
     f->xLabel3_Click(6);
     EXPECT_EQ(p.textRTF().find("\\pict"), std::string::npos);
     f->xLabel3_Click(6);
-    EXPECT_EQ(demandes[0], cp1252::upper(dossierdonnees.substr(0, 3)) + "|*.cbm;*.jpg;*.bmp;*.gif;*.wmf");
+    EXPECT_EQ(demandesimage[0],
+              cp1252::upper(dossierdonnees.substr(0, 3)) + "|*.cbm;*.jpg;*.bmp;*.gif;*.wmf");
     EXPECT_NE(p.textRTF().find("\\pict"), std::string::npos);
-    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), rouge.size());
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(8, 6));
 }
 
 TEST_F(PagesMots, PagesNotBuiltYetSaySo)
