@@ -4,7 +4,7 @@
 
 #include <QByteArray>
 #include <QCryptographicHash>
-#include <QPasswordDigestor>
+#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -44,11 +44,36 @@ std::optional<QByteArray> base64(std::string_view s)
     return r.decoded;
 }
 
+// PBKDF2 with HMAC-SHA-256 (RFC 8018), made here so that the desk does not
+// need Qt's network library for it.
+QByteArray pbkdf2(const QByteArray& motdepasse, const QByteArray& sel, int iterations, int longueur)
+{
+    QMessageAuthenticationCode hmac(QCryptographicHash::Sha256, motdepasse);
+    QByteArray cle;
+    for (quint32 bloc = 1; cle.size() < longueur; ++bloc) {
+        const char numero[4] = {char(bloc >> 24), char(bloc >> 16), char(bloc >> 8), char(bloc)};
+        hmac.reset();
+        hmac.addData(sel);
+        hmac.addData(numero, 4);
+        QByteArray u = hmac.result();
+        QByteArray t = u;
+        for (int i = 1; i < iterations; ++i) {
+            hmac.reset();
+            hmac.addData(u);
+            u = hmac.result();
+            for (qsizetype k = 0; k < t.size(); ++k)
+                t[k] = char(t[k] ^ u[k]);
+        }
+        cle += t;
+    }
+    cle.truncate(longueur);
+    return cle;
+}
+
 QByteArray deriver(std::string_view tape, const QByteArray& sel, int iterations)
 {
     const QByteArray utf8 = QByteArray::fromStdString(cp1252::toUtf8(cp1252::trim(tape)));
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, utf8, sel, iterations,
-                                              tailledigest);
+    return pbkdf2(utf8, sel, iterations, tailledigest);
 }
 
 // Equal in a time that depends on the lengths alone.

@@ -138,19 +138,16 @@ void Toolbar::montrerBouton(int n)
                               : alignement_ == 0  ? Qt::ToolButtonTextUnderIcon
                                                   : Qt::ToolButtonTextBesideIcon);
     if (b.style == 5) {
+        // The entries are made when the menu opens: most menus of a bar are
+        // never opened, and a bar of many drop-downs would otherwise hold
+        // hundreds of actions.
         QMenu* menu = outil->menu();
         if (!menu) {
             menu = new QMenu(outil);
             outil->setMenu(menu);
+            QObject::connect(menu, &QMenu::aboutToShow, menu, [this, n, menu] { remplirMenu(n, *menu); });
         }
         menu->clear();
-        for (int m = 1; m <= int(b.menu.size()); ++m) {
-            const Entree& e = b.menu[std::size_t(m - 1)];
-            QAction* a = e.texte == "-" ? menu->addSeparator() : menu->addAction(cp1252::toUnicode(e.texte));
-            a->setVisible(e.visible);
-            a->setEnabled(e.actif);
-            QObject::connect(a, &QAction::triggered, [this, n, m] { onButtonMenuClick.raise(n, m); });
-        }
         outil->setPopupMode(QToolButton::InstantPopup);
     } else {
         outil->setMenu(nullptr);
@@ -167,6 +164,22 @@ void Toolbar::montrerBouton(int n)
     }
     places_[std::size_t(n - 1)]->setVisible(b.visible);
     ajuster();
+}
+
+// The entries of button n's menu, as they stand when it opens.
+void Toolbar::remplirMenu(int n, QMenu& menu)
+{
+    menu.clear();
+    if (n < 1 || n > int(boutons_.size()))
+        return;
+    const Bouton& b = boutons_[std::size_t(n - 1)];
+    for (int m = 1; m <= int(b.menu.size()); ++m) {
+        const Entree& e = b.menu[std::size_t(m - 1)];
+        QAction* a = e.texte == "-" ? menu.addSeparator() : menu.addAction(cp1252::toUnicode(e.texte));
+        a->setVisible(e.visible);
+        a->setEnabled(e.actif);
+        QObject::connect(a, &QAction::triggered, [this, n, m] { onButtonMenuClick.raise(n, m); });
+    }
 }
 
 // The height the visible buttons need (the width stays as given). The

@@ -24,6 +24,7 @@
 
 class QAction;
 class QFrame;
+class QMenu;
 class QToolBar;
 class QToolButton;
 
@@ -96,6 +97,7 @@ protected:
 private:
     void montrerTout();
     void montrerBouton(int n);
+    void remplirMenu(int n, QMenu& menu);
     void ajuster();
 
     QFrame* cadre_ = nullptr;

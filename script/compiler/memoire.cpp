@@ -7,7 +7,7 @@
 namespace Vexo
 {
 
-std::vector<uint8_t> memoire;
+Memoire memoire;
 int32_t tamponcompil = 0;
 int32_t zonescripts = 0;
 int32_t repscripts = 0;
@@ -38,7 +38,9 @@ void initzones()
     tamponcopie = place(taillecode);
     tabvariables = place(taillevariables);
     zonetableaux = place(tailletableaux);
-    memoire.assign(static_cast<size_t>(pos), 0);
+    // A fresh block, all zero, whose pages are mapped as they are written.
+    Memoire().swap(memoire);
+    memoire.resize(static_cast<size_t>(pos));
 }
 
 int32_t reserverzone(int32_t taille)

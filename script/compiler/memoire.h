@@ -7,6 +7,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <utility>
 #include <vector>
 
 namespace Vexo
@@ -17,7 +20,31 @@ inline constexpr int32_t taillerepertoire = 384;  // repscripts: 64 entries of 6
 inline constexpr int32_t taillevariables = 15400; // tabvariables
 inline constexpr int32_t tailletableaux = 65535;  // zonetableaux (65,534 usable)
 
-extern std::vector<uint8_t> memoire;
+// Gives zeroed blocks and leaves the elements that a resize adds as they
+// are: a large block comes from fresh pages, which the system maps only
+// when first written, so the areas cost memory as far as programs use them.
+// A resize without a value may only grow a block fresh from allocate.
+template <class T> struct AllocateurZero {
+    using value_type = T;
+    AllocateurZero() = default;
+    template <class U> AllocateurZero(const AllocateurZero<U>&) noexcept {}
+    T* allocate(std::size_t n)
+    {
+        if (void* p = std::calloc(n, sizeof(T)))
+            return static_cast<T*>(p);
+        throw std::bad_alloc();
+    }
+    void deallocate(T* p, std::size_t) noexcept { std::free(p); }
+    template <class U> void construct(U* p) noexcept { ::new (static_cast<void*>(p)) U; }
+    template <class U, class... A> void construct(U* p, A&&... a)
+    {
+        ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+    }
+    template <class U> bool operator==(const AllocateurZero<U>&) const noexcept { return true; }
+};
+
+using Memoire = std::vector<uint8_t, AllocateurZero<uint8_t>>;
+extern Memoire memoire;
 
 // Start positions of the fixed areas, set once by initzones().
 extern int32_t tamponcompil;

@@ -120,7 +120,7 @@ inline Instantane prendre()
             s += "|" + t;
         i.noter("tablesvar" + std::to_string(k), s);
     }
-    i.memoire = memoire;
+    i.memoire.assign(memoire.begin(), memoire.end());
     return i;
 }
 
