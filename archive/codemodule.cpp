@@ -195,12 +195,12 @@ bool ajouterElement(zip_t* za, const Element& el, bool miseAJour, bool stocke, b
         return el.dossier && existant >= 0;
     // The usual level of zip tools; libzip alone would take the slowest one.
     if (!el.dossier)
-        libzip::set_file_compression(za, static_cast<zip_uint64_t>(index), stocke ? ZIP_CM_STORE : ZIP_CM_DEFLATE,
-                                 stocke ? 0 : 6);
+        libzip::set_file_compression(za, static_cast<zip_uint64_t>(index),
+                                     stocke ? ZIP_CM_STORE : ZIP_CM_DEFLATE, stocke ? 0 : 6);
     libzip::file_set_mtime(za, static_cast<zip_uint64_t>(index),
-                       static_cast<time_t>(info.lastModified().toSecsSinceEpoch()), 0);
+                           static_cast<time_t>(info.lastModified().toSecsSinceEpoch()), 0);
     libzip::file_set_external_attributes(za, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX,
-                                     attributsUnix(el.local, el.dossier));
+                                         attributsUnix(el.local, el.dossier));
     ajoute = existant < 0 || !el.dossier;
     return true;
 }

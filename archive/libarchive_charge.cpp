@@ -36,7 +36,8 @@ const Fonctions* fonctions()
     static const Fonctions* const chargees =
         bibliotheque::charger<Fonctions>("libarchive.so.13", [](void* b, Fonctions& f) {
             using bibliotheque::trouver;
-            return trouver(b, "archive_read_new", f.read_new) && trouver(b, "archive_read_free", f.read_free) &&
+            return trouver(b, "archive_read_new", f.read_new) &&
+                   trouver(b, "archive_read_free", f.read_free) &&
                    trouver(b, "archive_read_support_format_rar", f.read_support_format_rar) &&
                    trouver(b, "archive_read_support_format_rar5", f.read_support_format_rar5) &&
                    trouver(b, "archive_read_open_filename", f.read_open_filename) &&

@@ -20,7 +20,8 @@ TEST(LibarchiveCharge, LibarchiveIsLoadedAtTheFirstArchiveRead)
 {
     EXPECT_FALSE(libarchiveAuDepart);
     std::vector<archiverar::EntreeRar> entrees;
-    ASSERT_TRUE(archiverar::lister(chemins::versWindows(QStringLiteral(TARVO_TESTDATA "/stocke.rar")), entrees));
+    ASSERT_TRUE(
+        archiverar::lister(chemins::versWindows(QStringLiteral(TARVO_TESTDATA "/stocke.rar")), entrees));
     EXPECT_TRUE(testenv::bibliothequeChargee("libarchive"));
     ASSERT_EQ(entrees.size(), 5u);
     EXPECT_EQ(entrees[1].nom, "docs\\note.txt");

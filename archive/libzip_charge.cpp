@@ -41,14 +41,16 @@ const Fonctions* fonctions()
         bibliotheque::charger<Fonctions>("libzip.so.4", [](void* b, Fonctions& f) {
             using bibliotheque::trouver;
             return trouver(b, "zip_open", f.open) && trouver(b, "zip_close", f.close) &&
-                   trouver(b, "zip_discard", f.discard) && trouver(b, "zip_get_num_entries", f.get_num_entries) &&
+                   trouver(b, "zip_discard", f.discard) &&
+                   trouver(b, "zip_get_num_entries", f.get_num_entries) &&
                    trouver(b, "zip_register_progress_callback_with_state",
                            f.register_progress_callback_with_state) &&
                    trouver(b, "zip_get_error", f.get_error) &&
                    trouver(b, "zip_error_init_with_code", f.error_init_with_code) &&
                    trouver(b, "zip_error_strerror", f.error_strerror) &&
                    trouver(b, "zip_error_fini", f.error_fini) && trouver(b, "zip_stat_init", f.stat_init) &&
-                   trouver(b, "zip_stat_index", f.stat_index) && trouver(b, "zip_name_locate", f.name_locate) &&
+                   trouver(b, "zip_stat_index", f.stat_index) &&
+                   trouver(b, "zip_name_locate", f.name_locate) &&
                    trouver(b, "zip_source_file", f.source_file) &&
                    trouver(b, "zip_source_buffer", f.source_buffer) &&
                    trouver(b, "zip_source_free", f.source_free) && trouver(b, "zip_dir_add", f.dir_add) &&

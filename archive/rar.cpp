@@ -28,7 +28,8 @@ public:
             return;
         libarchive::read_support_format_rar(a_);
         libarchive::read_support_format_rar5(a_);
-        if (libarchive::read_open_filename(a_, QFile::encodeName(local).constData(), 64 * 1024) != ARCHIVE_OK) {
+        if (libarchive::read_open_filename(a_, QFile::encodeName(local).constData(), 64 * 1024) !=
+            ARCHIVE_OK) {
             libarchive::read_free(a_);
             a_ = nullptr;
         }

@@ -88,8 +88,8 @@ bool ecriregif(const QImage& source, const std::string& cible)
     bool ok = carte && libgif::EGifPutScreenDesc(gif, l, h, 8, 0, carte) == GIF_OK &&
               libgif::EGifPutImageDesc(gif, 0, 0, l, h, false, nullptr) == GIF_OK;
     for (int y = 0; ok && y < h; ++y)
-        ok = libgif::EGifPutLine(gif, sortie.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(l), l) ==
-             GIF_OK;
+        ok = libgif::EGifPutLine(
+                 gif, sortie.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(l), l) == GIF_OK;
     if (carte)
         libgif::GifFreeMapObject(carte);
     if (libgif::EGifCloseFile(gif, &erreur) != GIF_OK)
