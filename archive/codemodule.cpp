@@ -1,8 +1,10 @@
-// The bridge between the zip writer and libzip: gathering the files that the
-// names match, and writing or updating the archive.
+// The bridge between the zip writer and libzip (loaded at the first archive
+// written): gathering the files that the names match, and writing or
+// updating the archive.
 #include "archive/cgzipfiles.h"
 
 #include "archive/extraction.h"
+#include "archive/libzip_charge.h"
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
@@ -15,7 +17,6 @@
 #include <algorithm>
 
 #include <sys/stat.h>
-#include <zip.h>
 
 namespace CodeModule
 {
@@ -129,7 +130,7 @@ void ceder(zip_t*, double, void*)
 
 std::string erreurZip(zip_t* za)
 {
-    return cp1252::fromUtf8(zip_error_strerror(zip_get_error(za)));
+    return cp1252::fromUtf8(libzip::error_strerror(libzip::get_error(za)));
 }
 
 // Replaces an entry of an updated archive only when the file changed (DOS
@@ -137,8 +138,8 @@ std::string erreurZip(zip_t* za)
 bool aJour(zip_t* za, zip_int64_t index, const QFileInfo& info)
 {
     zip_stat_t st;
-    zip_stat_init(&st);
-    if (zip_stat_index(za, static_cast<zip_uint64_t>(index), 0, &st) != 0)
+    libzip::stat_init(&st);
+    if (libzip::stat_index(za, static_cast<zip_uint64_t>(index), 0, &st) != 0)
         return false;
     const bool memeTaille = (st.valid & ZIP_STAT_SIZE) && st.size == static_cast<zip_uint64_t>(info.size());
     const bool pasPlusRecent =
@@ -163,29 +164,29 @@ bool ajouterElement(zip_t* za, const Element& el, bool miseAJour, bool stocke, b
 {
     ajoute = false;
     const QByteArray nom = el.dossier ? (el.nom + u'/').toUtf8() : el.nom.toUtf8();
-    const zip_int64_t existant = miseAJour ? zip_name_locate(za, nom.constData(), 0) : -1;
+    const zip_int64_t existant = miseAJour ? libzip::name_locate(za, nom.constData(), 0) : -1;
     const QFileInfo info(el.local);
     zip_int64_t index = existant;
     if (el.dossier) {
         if (existant < 0)
-            index = zip_dir_add(za, nom.constData(), ZIP_FL_ENC_UTF_8);
+            index = libzip::dir_add(za, nom.constData(), ZIP_FL_ENC_UTF_8);
     } else {
         if (existant >= 0 && aJour(za, existant, info))
             return true;
         if (!info.isReadable())
             return false;
-        zip_source_t* src = zip_source_file(za, QFile::encodeName(el.local).constData(), 0, -1);
+        zip_source_t* src = libzip::source_file(za, QFile::encodeName(el.local).constData(), 0, -1);
         if (!src)
             return false;
         if (existant >= 0) {
-            if (zip_file_replace(za, static_cast<zip_uint64_t>(existant), src, 0) != 0) {
-                zip_source_free(src);
+            if (libzip::file_replace(za, static_cast<zip_uint64_t>(existant), src, 0) != 0) {
+                libzip::source_free(src);
                 return false;
             }
         } else {
-            index = zip_file_add(za, nom.constData(), src, ZIP_FL_ENC_UTF_8);
+            index = libzip::file_add(za, nom.constData(), src, ZIP_FL_ENC_UTF_8);
             if (index < 0) {
-                zip_source_free(src);
+                libzip::source_free(src);
                 return false;
             }
         }
@@ -194,12 +195,12 @@ bool ajouterElement(zip_t* za, const Element& el, bool miseAJour, bool stocke, b
         return el.dossier && existant >= 0;
     // The usual level of zip tools; libzip alone would take the slowest one.
     if (!el.dossier)
-        zip_set_file_compression(za, static_cast<zip_uint64_t>(index), stocke ? ZIP_CM_STORE : ZIP_CM_DEFLATE,
-                                 stocke ? 0 : 6);
-    zip_file_set_mtime(za, static_cast<zip_uint64_t>(index),
-                       static_cast<time_t>(info.lastModified().toSecsSinceEpoch()), 0);
-    zip_file_set_external_attributes(za, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX,
-                                     attributsUnix(el.local, el.dossier));
+        libzip::set_file_compression(za, static_cast<zip_uint64_t>(index),
+                                     stocke ? ZIP_CM_STORE : ZIP_CM_DEFLATE, stocke ? 0 : 6);
+    libzip::file_set_mtime(za, static_cast<zip_uint64_t>(index),
+                           static_cast<time_t>(info.lastModified().toSecsSinceEpoch()), 0);
+    libzip::file_set_external_attributes(za, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX,
+                                         attributsUnix(el.local, el.dossier));
     ajoute = existant < 0 || !el.dossier;
     return true;
 }
@@ -257,16 +258,16 @@ std::int32_t creerzip(std::string_view fichierZip, const std::vector<std::string
     const bool existe = QFileInfo(zipLocal).isFile();
     int code = 0;
     const int mode = (miseAJour && existe) ? 0 : (ZIP_CREATE | ZIP_TRUNCATE);
-    zip_t* za = zip_open(QFile::encodeName(zipLocal).constData(), mode, &code);
+    zip_t* za = libzip::open(QFile::encodeName(zipLocal).constData(), mode, &code);
     if (!za) {
         zip_error_t e;
-        zip_error_init_with_code(&e, code);
+        libzip::error_init_with_code(&e, code);
         message("Impossible d'ouvrir l'archive : ",
-                nomZip + " (" + cp1252::fromUtf8(zip_error_strerror(&e)) + ")");
-        zip_error_fini(&e);
+                nomZip + " (" + cp1252::fromUtf8(libzip::error_strerror(&e)) + ")");
+        libzip::error_fini(&e);
         return miseAJour && existe ? CGZipFiles::ZipArchiveIllisible : CGZipFiles::ZipEcritureImpossible;
     }
-    zip_register_progress_callback_with_state(za, 0.01, ceder, nullptr, nullptr);
+    libzip::register_progress_callback_with_state(za, 0.01, ceder, nullptr, nullptr);
 
     std::int32_t resultat = 0;
     for (std::size_t i = 0; i < elements.size(); ++i) {
@@ -280,15 +281,15 @@ std::int32_t creerzip(std::string_view fichierZip, const std::vector<std::string
             message("  ajout : ", nom + (el.dossier ? "\\" : ""));
         }
     }
-    if (zip_get_num_entries(za, 0) <= 0) {
+    if (libzip::get_num_entries(za, 0) <= 0) {
         // libzip deletes the file rather than write an archive without entries.
-        zip_discard(za);
+        libzip::discard(za);
         message("Rien à archiver : aucun fichier n'a pu être lu.");
         return CGZipFiles::ZipRienATraiter;
     }
-    if (zip_close(za) != 0) {
+    if (libzip::close(za) != 0) {
         message("Écriture de l'archive impossible : ", erreurZip(za));
-        zip_discard(za);
+        libzip::discard(za);
         return CGZipFiles::ZipEcritureImpossible;
     }
     return resultat;

@@ -1,13 +1,11 @@
 #include "archive/rar.h"
 
 #include "archive/extraction.h"
+#include "archive/libarchive_charge.h"
 #include "platform/fs/chemins.h"
 #include "platform/text/cp1252.h"
 
 #include <QFileInfo>
-
-#include <archive.h>
-#include <archive_entry.h>
 
 namespace archiverar
 {
@@ -24,18 +22,22 @@ public:
         const QString local = chemins::versLocal(chemin);
         if (local.isEmpty() || !QFileInfo(local).isFile())
             return;
-        a_ = archive_read_new();
-        archive_read_support_format_rar(a_);
-        archive_read_support_format_rar5(a_);
-        if (archive_read_open_filename(a_, QFile::encodeName(local).constData(), 64 * 1024) != ARCHIVE_OK) {
-            archive_read_free(a_);
+        // No reader when libarchive cannot be loaded: the archive does not open.
+        a_ = libarchive::read_new();
+        if (!a_)
+            return;
+        libarchive::read_support_format_rar(a_);
+        libarchive::read_support_format_rar5(a_);
+        if (libarchive::read_open_filename(a_, QFile::encodeName(local).constData(), 64 * 1024) !=
+            ARCHIVE_OK) {
+            libarchive::read_free(a_);
             a_ = nullptr;
         }
     }
     ~Lecture()
     {
         if (a_)
-            archive_read_free(a_);
+            libarchive::read_free(a_);
     }
     Lecture(const Lecture&) = delete;
     Lecture& operator=(const Lecture&) = delete;
@@ -48,11 +50,11 @@ private:
 
 QString nomEntree(archive_entry* e)
 {
-    if (const char* u = archive_entry_pathname_utf8(e))
+    if (const char* u = libarchive::entry_pathname_utf8(e))
         return QString::fromUtf8(u);
-    if (const wchar_t* w = archive_entry_pathname_w(e))
+    if (const wchar_t* w = libarchive::entry_pathname_w(e))
         return QString::fromWCharArray(w);
-    if (const char* p = archive_entry_pathname(e))
+    if (const char* p = libarchive::entry_pathname(e))
         return QString::fromLocal8Bit(p);
     return {};
 }
@@ -84,7 +86,7 @@ bool ecrireDonnees(archive* a, archive_entry* e, const QString& cible)
         const void* bloc = nullptr;
         size_t taille = 0;
         la_int64_t position = 0;
-        const int r = archive_read_data_block(a, &bloc, &taille, &position);
+        const int r = libarchive::read_data_block(a, &bloc, &taille, &position);
         if (r == ARCHIVE_EOF)
             break;
         if (r < ARCHIVE_WARN || position < ecrit)
@@ -100,8 +102,8 @@ bool ecrireDonnees(archive* a, archive_entry* e, const QString& cible)
         ecrit += static_cast<la_int64_t>(taille);
     }
     QDateTime date;
-    if (archive_entry_mtime_is_set(e))
-        date = QDateTime::fromSecsSinceEpoch(archive_entry_mtime(e));
+    if (libarchive::entry_mtime_is_set(e))
+        date = QDateTime::fromSecsSinceEpoch(libarchive::entry_mtime(e));
     return sortie.terminer(date);
 }
 
@@ -116,18 +118,18 @@ bool lister(std::string_view archiveChemin, std::vector<EntreeRar>& entrees)
         return false;
     for (;;) {
         archive_entry* e = nullptr;
-        const int r = archive_read_next_header(a, &e);
+        const int r = libarchive::read_next_header(a, &e);
         if (r == ARCHIVE_EOF)
             return true;
         if (r < ARCHIVE_WARN)
             return false;
         EntreeRar entree;
         entree.nom = nomWindows(nomEntree(e));
-        entree.taille = archive_entry_size_is_set(e) ? archive_entry_size(e) : 0;
-        entree.dossier = archive_entry_filetype(e) == AE_IFDIR;
-        entree.chiffree = archive_entry_is_encrypted(e) != 0;
+        entree.taille = libarchive::entry_size_is_set(e) ? libarchive::entry_size(e) : 0;
+        entree.dossier = libarchive::entry_filetype(e) == AE_IFDIR;
+        entree.chiffree = libarchive::entry_is_encrypted(e) != 0;
         entrees.push_back(std::move(entree));
-        if (archive_read_data_skip(a) < ARCHIVE_WARN)
+        if (libarchive::read_data_skip(a) < ARCHIVE_WARN)
             return false;
     }
 }
@@ -145,15 +147,15 @@ bool extraire(std::string_view archiveChemin, std::string_view dossier)
     for (;;) {
         extraction::ceder();
         archive_entry* e = nullptr;
-        const int r = archive_read_next_header(a, &e);
+        const int r = libarchive::read_next_header(a, &e);
         if (r == ARCHIVE_EOF)
             break;
         if (r < ARCHIVE_WARN)
             return false; // a header that cannot be read ends the archive
 
         QStringList pieces;
-        bool ok = extraction::decouperNom(nomEntree(e), pieces) && !archive_entry_is_encrypted(e);
-        const auto type = archive_entry_filetype(e);
+        bool ok = extraction::decouperNom(nomEntree(e), pieces) && !libarchive::entry_is_encrypted(e);
+        const auto type = libarchive::entry_filetype(e);
         if (ok && type == AE_IFDIR) {
             ok = dest.creerDossier(pieces);
         } else if (ok && type == AE_IFREG) {
@@ -166,7 +168,7 @@ bool extraire(std::string_view archiveChemin, std::string_view dossier)
         }
         if (!ok) {
             toutBon = false;
-            if (archive_read_data_skip(a) < ARCHIVE_WARN)
+            if (libarchive::read_data_skip(a) < ARCHIVE_WARN)
                 return false;
         }
     }

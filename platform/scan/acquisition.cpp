@@ -1,7 +1,5 @@
 #include "platform/scan/acquisition.h"
 
-#include <sane/sane.h>
-
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -18,6 +16,7 @@
 
 #include "platform/fs/chemins.h"
 #include "platform/scan/appareils.h"
+#include "platform/scan/sane_charge.h"
 #include "platform/text/cp1252.h"
 
 namespace numerisation
@@ -92,8 +91,8 @@ struct Ouvert {
     ~Ouvert()
     {
         if (h) {
-            sane_cancel(h);
-            sane_close(h);
+            libsane::cancel(h);
+            libsane::close(h);
         }
     }
 };
@@ -103,7 +102,7 @@ struct Ouvert {
 QImage transferer(const std::string& nom, const std::function<void()>& ceder)
 {
     Ouvert appareil;
-    if (sane_open(nom.c_str(), &appareil.h) != SANE_STATUS_GOOD) {
+    if (libsane::open(nom.c_str(), &appareil.h) != SANE_STATUS_GOOD) {
         appareil.h = nullptr;
         return {};
     }
@@ -115,14 +114,14 @@ QImage transferer(const std::string& nom, const std::function<void()>& ceder)
     boite.setMinimumDuration(0);
     boite.setAutoReset(false);
     boite.show();
-    if (sane_start(appareil.h) != SANE_STATUS_GOOD)
+    if (libsane::start(appareil.h) != SANE_STATUS_GOOD)
         return {};
     SANE_Parameters p{};
-    if (sane_get_parameters(appareil.h, &p) != SANE_STATUS_GOOD || !p.last_frame ||
+    if (libsane::get_parameters(appareil.h, &p) != SANE_STATUS_GOOD || !p.last_frame ||
         (p.format != SANE_FRAME_GRAY && p.format != SANE_FRAME_RGB))
         return {};
     // Non-blocking reads keep the box alive while the device is slow.
-    const bool nonbloquant = sane_set_io_mode(appareil.h, SANE_TRUE) == SANE_STATUS_GOOD;
+    const bool nonbloquant = libsane::set_io_mode(appareil.h, SANE_TRUE) == SANE_STATUS_GOOD;
     const qint64 attendu = p.lines > 0 ? qint64(p.lines) * p.bytes_per_line : 0;
     if (attendu > 0)
         boite.setMaximum(int(std::min<qint64>(attendu, INT_MAX)));
@@ -141,7 +140,7 @@ QImage transferer(const std::string& nom, const std::function<void()>& ceder)
         if (boite.wasCanceled())
             return {};
         SANE_Int lu = 0;
-        const SANE_Status etat = sane_read(appareil.h, tampon.data(), SANE_Int(tampon.size()), &lu);
+        const SANE_Status etat = libsane::read(appareil.h, tampon.data(), SANE_Int(tampon.size()), &lu);
         if (etat == SANE_STATUS_EOF)
             break;
         if (etat != SANE_STATUS_GOOD)
@@ -175,7 +174,7 @@ void acqueririmage(int16_t echelle, int16_t largeurmax, int32_t hauteurmax, cons
         else
             QCoreApplication::processEvents();
     };
-    if (sane_init(nullptr, nullptr) != SANE_STATUS_GOOD) {
+    if (libsane::init(nullptr, nullptr) != SANE_STATUS_GOOD) {
         fin();
         return;
     }
@@ -186,7 +185,7 @@ void acqueririmage(int16_t echelle, int16_t largeurmax, int32_t hauteurmax, cons
         if (const auto appareil = numerisation::choisir(numerisation::appareils(false)))
             capture = numerisation::transferer(appareil->nom, ceder);
     }
-    sane_exit();
+    libsane::exit();
     if (!capture.isNull()) {
         if (echelle != 0 && largeurmax > 0 && hauteurmax > 0)
             capture = capture.scaled(largeurmax, hauteurmax, Qt::KeepAspectRatio, Qt::SmoothTransformation);

@@ -1,7 +1,6 @@
 #include "platform/scan/appareils.h"
 
-#include <sane/sane.h>
-
+#include "platform/scan/sane_charge.h"
 #include "platform/text/cp1252.h"
 
 namespace numerisation
@@ -11,7 +10,7 @@ std::vector<Appareil> appareils(bool sanscameras)
 {
     const SANE_Device** liste = nullptr;
     std::vector<Appareil> r;
-    if (sane_get_devices(&liste, SANE_FALSE) != SANE_STATUS_GOOD || !liste)
+    if (libsane::get_devices(&liste, SANE_FALSE) != SANE_STATUS_GOOD || !liste)
         return r;
     for (int i = 0; liste[i]; ++i) {
         const SANE_Device* d = liste[i];

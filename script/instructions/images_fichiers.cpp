@@ -7,8 +7,6 @@
 #include <QImageWriter>
 #include <QPainter>
 
-#include <gif_lib.h>
-
 #include <cstring>
 #include <vector>
 
@@ -18,6 +16,7 @@
 #include "platform/fs/packer.h"
 #include "platform/gdi/metafichiers.h"
 #include "platform/text/cp1252.h"
+#include "script/instructions/gif_charge.h"
 #include "start/globales.h"
 
 namespace Vexo
@@ -82,18 +81,18 @@ bool ecriregif(const QImage& source, const std::string& cible)
                     image.constScanLine(y), static_cast<std::size_t>(l));
     std::string octets;
     int erreur = 0;
-    GifFileType* gif = EGifOpen(&octets, ecrireoctets, &erreur);
+    GifFileType* gif = libgif::EGifOpen(&octets, ecrireoctets, &erreur);
     if (!gif)
         return false;
-    ColorMapObject* carte = GifMakeMapObject(256, palette.data());
-    bool ok = carte && EGifPutScreenDesc(gif, l, h, 8, 0, carte) == GIF_OK &&
-              EGifPutImageDesc(gif, 0, 0, l, h, false, nullptr) == GIF_OK;
+    ColorMapObject* carte = libgif::GifMakeMapObject(256, palette.data());
+    bool ok = carte && libgif::EGifPutScreenDesc(gif, l, h, 8, 0, carte) == GIF_OK &&
+              libgif::EGifPutImageDesc(gif, 0, 0, l, h, false, nullptr) == GIF_OK;
     for (int y = 0; ok && y < h; ++y)
-        ok = EGifPutLine(gif, sortie.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(l), l) ==
-             GIF_OK;
+        ok = libgif::EGifPutLine(
+                 gif, sortie.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(l), l) == GIF_OK;
     if (carte)
-        GifFreeMapObject(carte);
-    if (EGifCloseFile(gif, &erreur) != GIF_OK)
+        libgif::GifFreeMapObject(carte);
+    if (libgif::EGifCloseFile(gif, &erreur) != GIF_OK)
         ok = false;
     return ok && fichiers::ecrire(cible, octets);
 }

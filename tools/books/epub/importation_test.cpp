@@ -1,5 +1,6 @@
 #include "tools/books/epub/importation.h"
 
+#include "archive/libzip_charge.h"
 #include "platform/fs/chemins.h"
 #include "platform/ocx/rtf_lecteur.h"
 #include "platform/text/cp1252.h"
@@ -11,8 +12,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QTextDocument>
-
-#include <zip.h>
 
 namespace
 {
@@ -29,16 +28,18 @@ std::string w(const QString& local)
 QString fairezip(const QString& chemin, const std::vector<std::pair<std::string, QByteArray>>& entrees)
 {
     int erreur = 0;
-    zip_t* za = zip_open(QFile::encodeName(chemin).constData(), ZIP_CREATE | ZIP_TRUNCATE, &erreur);
+    zip_t* za = libzip::open(QFile::encodeName(chemin).constData(), ZIP_CREATE | ZIP_TRUNCATE, &erreur);
     EXPECT_NE(za, nullptr);
+    if (!za)
+        return chemin;
     std::vector<QByteArray> gardes;
     for (const auto& [nom, octets] : entrees) {
         gardes.push_back(octets);
         zip_source_t* s =
-            zip_source_buffer(za, gardes.back().constData(), zip_uint64_t(gardes.back().size()), 0);
-        EXPECT_GE(zip_file_add(za, nom.c_str(), s, ZIP_FL_ENC_UTF_8), 0) << nom;
+            libzip::source_buffer(za, gardes.back().constData(), zip_uint64_t(gardes.back().size()), 0);
+        EXPECT_GE(libzip::file_add(za, nom.c_str(), s, ZIP_FL_ENC_UTF_8), 0) << nom;
     }
-    EXPECT_EQ(zip_close(za), 0);
+    EXPECT_EQ(libzip::close(za), 0);
     return chemin;
 }
 
