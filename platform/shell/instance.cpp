@@ -98,7 +98,8 @@ bool attendre(int fd, short evenements, std::chrono::steady_clock::time_point fi
 {
     for (;;) {
         const auto reste =
-            std::chrono::duration_cast<std::chrono::milliseconds>(fin - std::chrono::steady_clock::now()).count();
+            std::chrono::duration_cast<std::chrono::milliseconds>(fin - std::chrono::steady_clock::now())
+                .count();
         if (reste <= 0)
             return false;
         pollfd p{fd, evenements, 0};
@@ -115,7 +116,8 @@ bool attendre(int fd, short evenements, std::chrono::steady_clock::time_point fi
 class Connexion : public QObject
 {
 public:
-    Connexion(int fd, std::function<void()> activer) : fd_(fd), activer_(std::move(activer)), lecture_(fd, QSocketNotifier::Read)
+    Connexion(int fd, std::function<void()> activer)
+        : fd_(fd), activer_(std::move(activer)), lecture_(fd, QSocketNotifier::Read)
     {
         QObject::connect(&lecture_, &QSocketNotifier::activated, this, [this] { lire(); });
     }
