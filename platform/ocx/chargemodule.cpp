@@ -2,24 +2,23 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLibrary>
 
 #include <cstdio>
 
 namespace ocx
 {
 
-void* chargerModule(const char* fichier, const char* fabrique, const char* nom)
+void* chargerModule(QLibrary& module, const char* fichier, const char* fabrique, const char* nom)
 {
     const QString chemin =
         QDir(QCoreApplication::applicationDirPath())
             .absoluteFilePath(QStringLiteral("../lib/tarvo/") + QString::fromUtf8(fichier));
-    auto* module = new QLibrary(chemin); // never unloaded: the objects it made live on
+    module.setFileName(chemin);
     using Fabrique = void* (*)();
-    const auto f = reinterpret_cast<Fabrique>(module->resolve(fabrique));
+    const auto f = reinterpret_cast<Fabrique>(module.resolve(fabrique));
     void* objet = f ? f() : nullptr;
     if (!objet)
-        std::fprintf(stderr, "%s indisponible : %s\n", nom, module->errorString().toLocal8Bit().constData());
+        std::fprintf(stderr, "%s indisponible : %s\n", nom, module.errorString().toLocal8Bit().constData());
     return objet;
 }
 

@@ -3,19 +3,23 @@
 // maps them before a control needs them.
 #pragma once
 
+#include <QLibrary>
+
 namespace ocx
 {
 
 // What the function `fabrique` of the module `fichier` (a file name in
-// lib/tarvo) answers; the module stays loaded for the rest of the process.
-// Null, with one line on the standard error ("<nom> indisponible : why"),
-// when the module cannot be loaded or answers nothing.
-void* chargerModule(const char* fichier, const char* fabrique, const char* nom);
+// lib/tarvo), loaded by `module`, answers. Null, with one line on the
+// standard error ("<nom> indisponible : why"), when the module cannot be
+// loaded or answers nothing.
+void* chargerModule(QLibrary& module, const char* fichier, const char* fabrique, const char* nom);
 
 // The same, as the module's interface, loaded at the first call only.
 template <class Interface> Interface* moduleCharge(const char* fichier, const char* fabrique, const char* nom)
 {
-    static Interface* const m = static_cast<Interface*>(chargerModule(fichier, fabrique, nom));
+    // Never unloaded nor deleted: the objects the module made live on.
+    static QLibrary* const module = new QLibrary();
+    static Interface* const m = static_cast<Interface*>(chargerModule(*module, fichier, fabrique, nom));
     return m;
 }
 
