@@ -6,6 +6,11 @@
 // 8 and 10 (none, single line, sunken, raised frame, raised panel, sunken
 // panel). The option switch shows the line numbers. A second text is kept
 // with the editor for the script's own use. No event is raised.
+//
+// The editing area comes from the code module (zonecode.h). It is made
+// when the element is first shown (or its styles asked for), so that the
+// hidden members of a window never load the module; without the module
+// the element shows an empty frame.
 #pragma once
 
 #include "platform/forms/control.h"
@@ -13,11 +18,13 @@
 #include <string>
 #include <string_view>
 
-class QsciScintilla;
-class QsciLexer;
-
 namespace ocx
 {
+
+namespace code
+{
+class ZoneCodeMax;
+}
 
 class CodeMax : public forms::Control
 {
@@ -54,14 +61,21 @@ protected:
     gdi::Couleur couleurFondDefaut() const override { return 0x80000005u; }
 
 private:
+    void construireZone();
+    // What the control sets on its widget, the frame, set on the area too.
+    void appliquerApparenceZone();
     void appliquerLexique();
     void appliquerBordure();
 
-    QsciScintilla* zone_ = nullptr;
-    QsciLexer* lexique_ = nullptr;
+    // Null before the window is made, and when the code module is missing.
+    code::ZoneCodeMax* zone_ = nullptr;
+    QWidget* cadre_ = nullptr;
     std::string texte_, texte2_, langage_;
     int bordure_ = 0;
     bool coloration_ = false, numeros_ = false;
+    // Whether the control's appearance was applied after the border style
+    // was last set (it then redraws a framed area's border).
+    bool bordureRetouchee_ = false;
 };
 
 } // namespace ocx

@@ -1,11 +1,12 @@
 #include "platform/ocx/editeurcode.h"
 
 #include "platform/forms/conteneur.h"
+#include "platform/ocx/zonecode.h"
 #include "platform/text/cp1252.h"
 
-#include <Qsci/qscilexercustom.h>
-#include <Qsci/qsciscintilla.h>
+#include <Qsci/qsciscintillabase.h>
 
+#include <QFrame>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -16,10 +17,6 @@ namespace ocx
 
 namespace
 {
-
-// Markers of the margin: the arrow and the line's background.
-constexpr int marqueFleche = 0, marqueFond = 1;
-constexpr int margeNumeros = 0, margeMarques = 1;
 
 bool lettre(unsigned char c)
 {
@@ -146,108 +143,29 @@ private:
     bool attenteBloc_ = false, dansBloc_ = false;
 };
 
-} // namespace
-
-// The lexer: the whole text restyled at each change (scripts are small).
-class LexiqueScript : public QsciLexerCustom
+// The styles' looks in this ink, paper and font.
+std::vector<code::Style> stylesScript(const QColor& encre, const QColor& fond, const QFont& police)
 {
-public:
-    explicit LexiqueScript(QObject* parent) : QsciLexerCustom(parent) {}
-
-    const char* language() const override { return "Vexo"; }
-    QString description(int style) const override
-    {
-        switch (style) {
-        case EditeurCode::stylePlain:
-            return QStringLiteral("Texte");
-        case EditeurCode::styleMotCle:
-            return QStringLiteral("Mot clé");
-        case EditeurCode::styleCommentaire:
-            return QStringLiteral("Commentaire");
-        case EditeurCode::styleSignet:
-            return QStringLiteral("Signet");
-        case EditeurCode::styleBloc:
-            return QStringLiteral("Bloc de texte");
-        case EditeurCode::styleChaine:
-            return QStringLiteral("Texte entre guillemets");
-        default:
-            return {};
-        }
-    }
-    QColor defaultColor(int style) const override
-    {
-        switch (style) {
-        case EditeurCode::styleMotCle:
-            return QColor(0x00, 0x33, 0xB3);
-        case EditeurCode::styleCommentaire:
-            return QColor(0x2E, 0x7D, 0x32);
-        case EditeurCode::styleSignet:
-            return QColor(0x8E, 0x24, 0xAA);
-        case EditeurCode::styleBloc:
-            return QColor(0x8D, 0x5A, 0x00);
-        case EditeurCode::styleChaine:
-            return QColor(0xB0, 0x1E, 0x1E);
-        default:
-            return encre;
-        }
-    }
-    QColor defaultPaper(int style) const override
-    {
-        return style == EditeurCode::styleBloc ? fond.darker(104) : fond;
-    }
-    QFont defaultFont(int style) const override
-    {
+    const auto style = [&](const char* nom, const QColor& couleur, bool gras, const QColor& papier) {
         QFont f = police;
-        f.setBold(style == EditeurCode::styleMotCle || style == EditeurCode::styleSignet);
-        return f;
-    }
+        f.setBold(gras);
+        return code::Style{QString::fromUtf8(nom), couleur, papier, f};
+    };
+    return {style("Texte", encre, false, fond),
+            style("Mot cl\303\251", QColor(0x00, 0x33, 0xB3), true, fond),
+            style("Commentaire", QColor(0x2E, 0x7D, 0x32), false, fond),
+            style("Signet", QColor(0x8E, 0x24, 0xAA), true, fond),
+            style("Bloc de texte", QColor(0x8D, 0x5A, 0x00), false, fond.darker(104)),
+            style("Texte entre guillemets", QColor(0xB0, 0x1E, 0x1E), false, fond)};
+}
 
-    void styleText(int, int) override
-    {
-        QsciScintilla* e = editor();
-        if (!e)
-            return;
-        const int longueur = e->length();
-        const QByteArray octets = e->bytes(0, longueur);
-        const std::vector<unsigned char> styles =
-            Styleur(std::string_view(octets.constData(), std::size_t(std::max(0, longueur))), mots, bloc)
-                .styler();
-        startStyling(0);
-        std::size_t i = 0;
-        while (i < styles.size()) {
-            std::size_t j = i;
-            while (j < styles.size() && styles[j] == styles[i])
-                ++j;
-            setStyling(int(j - i), styles[i]);
-            i = j;
-        }
-    }
-
-    // Restyles every style after a change of colours or font.
-    void appliquer()
-    {
-        for (int s = EditeurCode::stylePlain; s <= EditeurCode::styleChaine; ++s) {
-            setColor(defaultColor(s), s);
-            setPaper(defaultPaper(s), s);
-            setFont(defaultFont(s), s);
-        }
-        setDefaultColor(encre);
-        setDefaultPaper(fond);
-        setDefaultFont(police);
-    }
-
-    std::set<std::string> mots;
-    std::string bloc;
-    QColor encre = Qt::black, fond = Qt::white;
-    QFont police;
-};
+} // namespace
 
 EditeurCode::~EditeurCode() = default;
 
 void EditeurCode::reinitialiser()
 {
     zone_ = nullptr;
-    lexique_ = nullptr;
     dernier_.clear();
     ligneErreur_ = -1;
     lignesNumerotees_ = -1;
@@ -256,68 +174,41 @@ void EditeurCode::reinitialiser()
 void EditeurCode::liberer()
 {
     zone_ = nullptr;
-    lexique_ = nullptr;
 }
 
 QWidget* EditeurCode::construireWidget(QWidget* parent)
 {
-    zone_ = new QsciScintilla(parent);
-    zone_->setUtf8(true);
-    zone_->setEolMode(QsciScintilla::EolWindows);
-    zone_->SendScintilla(QsciScintillaBase::SCI_SETPASTECONVERTENDINGS, 1UL);
-    zone_->setIndentationsUseTabs(true);
-    zone_->setTabWidth(4);
-    zone_->setWrapMode(QsciScintilla::WrapNone);
-    zone_->setContextMenuPolicy(Qt::NoContextMenu);
-    zone_->setCaretLineVisible(true);
-    zone_->setCaretLineBackgroundColor(QColor(0xF2, 0xF6, 0xFC));
-    zone_->setBraceMatching(QsciScintilla::SloppyBraceMatch);
-    zone_->setMarginType(margeNumeros, QsciScintilla::NumberMargin);
-    zone_->setMarginLineNumbers(margeNumeros, true);
-    zone_->setMarginWidth(margeNumeros, QStringLiteral("00000"));
-    zone_->setMarginType(margeMarques, QsciScintilla::SymbolMargin);
-    zone_->setMarginWidth(margeMarques, 14);
-    zone_->setMarginMarkerMask(margeMarques, 1 << marqueFleche);
-    zone_->setMarginMarkerMask(margeNumeros, 0);
-    zone_->markerDefine(QsciScintilla::RightTriangle, marqueFleche);
-    zone_->setMarkerBackgroundColor(QColor(0xD3, 0x2F, 0x2F), marqueFleche);
-    zone_->setMarkerForegroundColor(QColor(0x8E, 0x00, 0x00), marqueFleche);
-    zone_->markerDefine(QsciScintilla::Background, marqueFond);
-    zone_->setMarkerBackgroundColor(QColor(0xFF, 0xDD, 0xDD), marqueFond);
-    lexique_ = new LexiqueScript(zone_);
-    lexique_->mots.insert(mots_.begin(), mots_.end());
-    lexique_->bloc = motBloc_;
-    zone_->setLexer(lexique_);
-    QObject::connect(zone_, &QsciScintilla::textChanged, [this] { texteModifie(); });
-    QObject::connect(zone_, &QsciScintilla::linesChanged, [this] { numeroter(); });
+    code::Module* module = code::module();
+    if (!module)
+        return new QFrame(parent);
+    zone_ = module->creerScript(
+        parent, [this](std::string_view t) { return Styleur(t, motsCles_, motBloc_).styler(); },
+        stylesScript(Qt::black, Qt::white, QFont()));
+    zone_->surTexte = [this] { texteModifie(); };
+    zone_->surLignes = [this] { numeroter(); };
     numeroter();
-    return zone_;
+    return zone_->widget();
 }
 
 void EditeurCode::appliquerApparence()
 {
     Control::appliquerApparence();
-    if (!zone_ || !lexique_)
+    if (!zone_)
         return;
-    zone_->setReadOnly(verrou_);
+    zone_->setLectureSeule(verrou_);
     // Scintilla sizes its styles in points.
     QFont police = font().qfont();
     if (police.pointSizeF() <= 0 && police.pixelSize() > 0)
         police.setPointSizeF(police.pixelSize() * 72.0 / 96.0);
-    lexique_->police = police;
-    lexique_->encre = gdi::versQColor(foreColor());
-    lexique_->fond = gdi::versQColor(backColor());
-    lexique_->appliquer();
-    zone_->setMarginsFont(lexique_->police);
-    zone_->setMarginWidth(margeNumeros, QStringLiteral("00000"));
-    zone_->setCaretForegroundColor(lexique_->encre);
+    const QColor encre = gdi::versQColor(foreColor()), fond = gdi::versQColor(backColor());
+    zone_->setStyles(stylesScript(encre, fond, police), code::Style{{}, encre, fond, police});
 }
 
 void EditeurCode::texteModifie()
 {
     if (!zone_)
         return;
-    std::string t = cp1252::fromUnicode(zone_->text());
+    std::string t = cp1252::fromUnicode(zone_->texte());
     if (t == dernier_)
         return;
     dernier_ = std::move(t);
@@ -328,18 +219,18 @@ long EditeurCode::versOctets(int position)
 {
     if (!zone_ || position <= 0)
         return 0;
-    const long longueur = zone_->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
-    const long caracteres = zone_->SendScintilla(QsciScintillaBase::SCI_COUNTCHARACTERS, 0UL, longueur);
+    const long longueur = zone_->envoyer(QsciScintillaBase::SCI_GETLENGTH);
+    const long caracteres = zone_->envoyer(QsciScintillaBase::SCI_COUNTCHARACTERS, 0UL, longueur);
     if (position >= caracteres)
         return longueur;
-    return zone_->SendScintilla(QsciScintillaBase::SCI_POSITIONRELATIVE, 0UL, long(position));
+    return zone_->envoyer(QsciScintillaBase::SCI_POSITIONRELATIVE, 0UL, long(position));
 }
 
 int EditeurCode::versPosition(long octets)
 {
     if (!zone_ || octets <= 0)
         return 0;
-    return int(zone_->SendScintilla(QsciScintillaBase::SCI_COUNTCHARACTERS, 0UL, octets));
+    return int(zone_->envoyer(QsciScintillaBase::SCI_COUNTCHARACTERS, 0UL, octets));
 }
 
 std::string EditeurCode::text()
@@ -364,11 +255,8 @@ void EditeurCode::setText(std::string_view t)
         }
         nouveau += t[i];
     }
-    {
-        const QSignalBlocker b(zone_);
-        zone_->setText(cp1252::toUnicode(nouveau));
-    }
-    numeroter(); // its signal was held back with the others
+    zone_->setTexte(cp1252::toUnicode(nouveau));
+    numeroter(); // the area said nothing of its new lines
     marquerErreur(-1);
     if (nouveau == dernier_)
         return;
@@ -380,7 +268,7 @@ int EditeurCode::selStart()
 {
     if (!assurer() || !zone_)
         return 0;
-    return versPosition(zone_->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART));
+    return versPosition(zone_->envoyer(QsciScintillaBase::SCI_GETSELECTIONSTART));
 }
 
 void EditeurCode::setSelStart(int v)
@@ -388,15 +276,15 @@ void EditeurCode::setSelStart(int v)
     if (!assurer() || !zone_)
         return;
     const long p = versOctets(std::clamp(v, 0, int(dernier_.size())));
-    zone_->SendScintilla(QsciScintillaBase::SCI_SETSEL, p, p);
+    zone_->envoyer(QsciScintillaBase::SCI_SETSEL, p, p);
 }
 
 int EditeurCode::selLength()
 {
     if (!assurer() || !zone_)
         return 0;
-    const long debut = zone_->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART);
-    const long fin = zone_->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONEND);
+    const long debut = zone_->envoyer(QsciScintillaBase::SCI_GETSELECTIONSTART);
+    const long fin = zone_->envoyer(QsciScintillaBase::SCI_GETSELECTIONEND);
     return versPosition(fin) - versPosition(debut);
 }
 
@@ -406,7 +294,7 @@ void EditeurCode::setSelLength(int v)
         return;
     const int debut = selStart();
     v = std::clamp(v, 0, int(dernier_.size()) - debut);
-    zone_->SendScintilla(QsciScintillaBase::SCI_SETSEL, versOctets(debut), versOctets(debut + v));
+    zone_->envoyer(QsciScintillaBase::SCI_SETSEL, versOctets(debut), versOctets(debut + v));
 }
 
 std::string EditeurCode::selText()
@@ -425,8 +313,9 @@ void EditeurCode::setSelText(std::string_view t)
         return;
     const QByteArray octets = cp1252::toUnicode(t).toUtf8();
     {
-        const QSignalBlocker b(zone_); // one Change for the whole replacement
-        zone_->SendScintilla(QsciScintillaBase::SCI_REPLACESEL, octets.constData());
+        // One Change for the whole replacement.
+        const QSignalBlocker b(zone_->widget());
+        zone_->envoyer(QsciScintillaBase::SCI_REPLACESEL, 0UL, octets.constData());
     }
     numeroter();
     texteModifie();
@@ -444,36 +333,36 @@ void EditeurCode::setLocked(bool v)
         return;
     verrou_ = v;
     if (zone_)
-        zone_->setReadOnly(v);
+        zone_->setLectureSeule(v);
 }
 
 void EditeurCode::undo()
 {
     if (assurer() && zone_)
-        zone_->undo();
+        zone_->annuler();
 }
 
 void EditeurCode::cut()
 {
     if (assurer() && zone_)
-        zone_->cut();
+        zone_->couper();
 }
 
 void EditeurCode::copy()
 {
     if (assurer() && zone_)
-        zone_->copy();
+        zone_->copier();
 }
 
 void EditeurCode::paste()
 {
     if (assurer() && zone_)
-        zone_->paste();
+        zone_->coller();
 }
 
 bool EditeurCode::canUndo()
 {
-    return assurer() && zone_ && zone_->isUndoAvailable();
+    return assurer() && zone_ && zone_->peutAnnuler();
 }
 
 void EditeurCode::setMotsCles(const std::vector<std::string>& mots)
@@ -482,19 +371,16 @@ void EditeurCode::setMotsCles(const std::vector<std::string>& mots)
     for (const std::string& m : mots)
         if (!m.empty())
             mots_.push_back(majuscules(m));
-    if (lexique_) {
-        lexique_->mots = std::set<std::string>(mots_.begin(), mots_.end());
-        zone_->recolor();
-    }
+    motsCles_ = std::set<std::string>(mots_.begin(), mots_.end());
+    if (zone_)
+        zone_->recolorer();
 }
 
 void EditeurCode::setMotBloc(std::string_view mot)
 {
     motBloc_ = majuscules(mot);
-    if (lexique_) {
-        lexique_->bloc = motBloc_;
-        zone_->recolor();
-    }
+    if (zone_)
+        zone_->recolorer();
 }
 
 void EditeurCode::marquerErreur(int ligne)
@@ -507,34 +393,29 @@ void EditeurCode::appliquerMarque()
 {
     if (!zone_)
         return;
-    zone_->markerDeleteAll(marqueFleche);
-    zone_->markerDeleteAll(marqueFond);
-    if (ligneErreur_ < 0 || ligneErreur_ >= zone_->lines())
-        return;
-    zone_->markerAdd(ligneErreur_, marqueFleche);
-    zone_->markerAdd(ligneErreur_, marqueFond);
+    zone_->marquer(ligneErreur_);
 }
 
 int EditeurCode::ligneDe(int position)
 {
     if (!assurer() || !zone_)
         return 0;
-    return int(zone_->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, versOctets(position)));
+    return int(zone_->envoyer(QsciScintillaBase::SCI_LINEFROMPOSITION, versOctets(position)));
 }
 
 int EditeurCode::premiereLigneVisible()
 {
     if (!assurer() || !zone_)
         return 0;
-    return zone_->firstVisibleLine();
+    return zone_->premiereLigneVisible();
 }
 
 int EditeurCode::style(int position)
 {
     if (!assurer() || !zone_)
         return 0;
-    zone_->recolor();
-    return int(zone_->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, versOctets(position)));
+    zone_->recolorer();
+    return int(zone_->envoyer(QsciScintillaBase::SCI_GETSTYLEAT, versOctets(position)));
 }
 
 void EditeurCode::setNumerosDepuisZero(bool v)
@@ -553,19 +434,15 @@ void EditeurCode::numeroter()
         return;
     if (!depuisZero_) {
         if (lignesNumerotees_ != -1) {
-            zone_->clearMarginText();
-            zone_->setMarginType(margeNumeros, QsciScintilla::NumberMargin);
+            zone_->numerosDepuisUn();
             lignesNumerotees_ = -1;
         }
         return;
     }
-    const int lignes = zone_->lines();
+    const int lignes = zone_->lignes();
     if (lignes == lignesNumerotees_)
         return;
-    zone_->setMarginType(margeNumeros, QsciScintilla::TextMarginRightJustified);
-    zone_->clearMarginText();
-    for (int i = 0; i < lignes; ++i)
-        zone_->setMarginText(i, QString::number(i), QsciScintillaBase::STYLE_LINENUMBER);
+    zone_->numerosDepuisZero();
     lignesNumerotees_ = lignes;
 }
 

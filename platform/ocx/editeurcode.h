@@ -17,20 +17,25 @@
 // changed), KeyUp; setting Text or SelText from code raises Change when the
 // text differs. Mouse, focus and the other events as every control. The
 // editor opens no menu of its own: the right button only raises MouseDown.
+//
+// The editing area comes from the code module (zonecode.h), loaded with the
+// first editor made; without the module the editor shows an empty frame.
 #pragma once
 
 #include "platform/forms/control.h"
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
-class QsciScintilla;
-
 namespace ocx
 {
 
-class LexiqueScript;
+namespace code
+{
+class ZoneScript;
+}
 
 class EditeurCode : public forms::Control
 {
@@ -96,10 +101,11 @@ private:
     void appliquerMarque();
     void numeroter();
 
-    QsciScintilla* zone_ = nullptr;
-    LexiqueScript* lexique_ = nullptr;
+    // Null before the window is made, and when the code module is missing.
+    code::ZoneScript* zone_ = nullptr;
     std::string dernier_;
     std::vector<std::string> mots_;
+    std::set<std::string> motsCles_; // the same, for the colouring
     std::string motBloc_;
     bool verrou_ = false;
     int ligneErreur_ = -1;

@@ -16,6 +16,9 @@
 //
 // Events: onPointSelected (series, data point, both from 1, then the mouse
 // button and 0), raised when the user clicks a bar, a point or a slice.
+//
+// The drawing comes from the chart module (vuegraphe.h), loaded with the
+// first chart shown; without the module the chart shows an empty frame.
 #pragma once
 
 #include "platform/forms/control.h"
@@ -26,11 +29,15 @@
 #include <vector>
 
 class QChart;
-class QChartView;
 class QLabel;
 
 namespace ocx
 {
+
+namespace graphe
+{
+class Vue;
+}
 
 class MSChart : public forms::Control
 {
@@ -74,8 +81,8 @@ public:
 
     void copierReglages(forms::Control& modele) override;
 
-    // For tests: the drawn chart (null while unloaded).
-    // The chart as drawn, made first if the control has not been shown yet.
+    // For tests: the chart as drawn, made first if the control has not been
+    // shown yet (null while unloaded).
     QChart* chart();
 
 protected:
@@ -89,9 +96,6 @@ private:
     // its chart asked for): a hidden member never makes them.
     void construireVue();
     void dessiner();
-    void series();
-    void camembert();
-    void xy();
     void choisir(int serie, int point);
 
     int type_ = 1, colonnes_ = 4, ligne_ = 1, colonne_ = 1;
@@ -100,8 +104,7 @@ private:
     std::string titre_, note_;
     bool legende_ = false;
     forms::Font policetitre_, policenote_, policelegende_;
-    QChart* chart_ = nullptr;
-    QChartView* vue_ = nullptr;
+    graphe::Vue* vue_ = nullptr;
     QLabel* piednote_ = nullptr;
     QWidget* cadre_ = nullptr;
 };

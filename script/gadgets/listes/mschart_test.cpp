@@ -5,8 +5,6 @@
 #include "script/runwindow/genres.h"
 #include "script/runwindow/registre.h"
 
-#include <QChart>
-
 namespace
 {
 
