@@ -25,48 +25,64 @@ std::string contenu(const std::string& chemin)
 }
 
 // A file that keeps the bytes it wrote reads back what the file holds,
-// whatever the writes (overlapping, growing the file, long and short) and
-// whatever another file of the process writes to the same file meanwhile.
+// whatever the writes (overlapping, growing the file or landing past its
+// end, long and short, the file cut shorter) and whatever another file of
+// the process writes to the same file meanwhile; with long slots, the runs
+// kept outgrow their bound and give way.
 TEST(FichierFixe, OctetsGardesCommeLeFichier)
 {
-    const std::string chemin = chemins::versWindows(testenv::freshDir()) + "\\t.tab";
-    fichierfixe::FichierFixe garde, autre;
-    ASSERT_TRUE(garde.ouvrir(chemin, 10));
-    ASSERT_TRUE(autre.ouvrir(chemin, 10));
-    garde.garderecrits(true);
-    std::mt19937 alea(54);
-    for (int tour = 0; tour < 400; ++tour) {
-        const int64_t slot = 1 + static_cast<int64_t>(alea() % 12);
-        const int choix = static_cast<int>(alea() % 6);
-        fichierfixe::FichierFixe& f = choix == 5 ? autre : garde;
-        if (choix == 0) {
-            f.ecrirecourt(slot, static_cast<int16_t>(alea()));
-        } else if (choix == 1) {
-            f.ecrirereel(slot, static_cast<double>(alea()) / 7);
-        } else if (choix == 2) {
-            f.ecriretexte(slot, std::string(alea() % 9, static_cast<char>('a' + tour % 26)));
-        } else if (choix == 3 || choix == 5) {
-            fichierfixe::Tranche t(f, slot, 3);
-            t.ecrirecourt(slot + 1, static_cast<int16_t>(tour));
-            t.ecriretexte(slot + 2, "xy");
-            t.ecrire();
-        } else {
-            garde.valide();
-        }
-        // Its holder looks at it again when another file wrote, as the
-        // script database does; then every read gives the file's bytes.
-        if (!garde.seulecrivain())
-            ASSERT_TRUE(garde.valide());
-        const std::string fichier = contenu(chemin);
-        std::string lu;
-        garde.lireslots(1, garde.nbslots(), lu);
-        ASSERT_EQ(lu, fichier) << tour;
-        for (int64_t s = 1; s <= 14; ++s) {
-            const auto debut = static_cast<std::size_t>((s - 1) * 10);
-            const std::string attendu = debut < fichier.size() ? fichier.substr(debut, 2) : std::string();
-            int16_t v = 0;
-            std::memcpy(&v, attendu.data(), attendu.size());
-            ASSERT_EQ(garde.lirecourt(s), v) << tour << " " << s;
+    for (const int32_t longueur : {10, 30000}) {
+        const std::string chemin = chemins::versWindows(testenv::freshDir()) + "\\t.tab";
+        fichierfixe::FichierFixe garde, autre;
+        ASSERT_TRUE(garde.ouvrir(chemin, longueur));
+        ASSERT_TRUE(autre.ouvrir(chemin, longueur));
+        garde.garderecrits(true);
+        std::mt19937 alea(54);
+        auto texte = [&](int tour) {
+            const std::size_t n = alea() % (longueur == 10 ? 9 : static_cast<std::size_t>(longueur - 1));
+            return std::string(n, static_cast<char>('a' + tour % 26));
+        };
+        for (int tour = 0; tour < 400; ++tour) {
+            const int64_t slot = 1 + static_cast<int64_t>(alea() % 12);
+            const int choix = static_cast<int>(alea() % 7);
+            fichierfixe::FichierFixe& f = choix == 5 ? autre : garde;
+            if (choix == 0) {
+                f.ecrirecourt(slot, static_cast<int16_t>(alea()));
+            } else if (choix == 1) {
+                f.ecrirereel(slot, static_cast<double>(alea()) / 7);
+            } else if (choix == 2) {
+                f.ecriretexte(slot, texte(tour));
+            } else if (choix == 3 || choix == 5) {
+                fichierfixe::Tranche t(f, slot, 3);
+                t.ecrirecourt(slot + 1, static_cast<int16_t>(tour));
+                t.ecriretexte(slot + 2, longueur == 10 ? "xy" : texte(tour));
+                t.ecrire();
+            } else if (choix == 4) {
+                garde.valide();
+            } else {
+                // Shorter again, so that writes land past its end anew.
+                garde.tronquer(static_cast<int64_t>(alea() % (8 * static_cast<uint32_t>(longueur))));
+            }
+            // Its holder looks at it again when another file wrote, as the
+            // script database does; then every read gives the file's bytes.
+            if (!garde.seulecrivain()) {
+                ASSERT_TRUE(garde.valide());
+            }
+            // Short reads first, as a read of the whole file would keep it
+            // all as one run.
+            const std::string fichier = contenu(chemin);
+            for (int64_t s = 1; s <= 14; ++s) {
+                const auto debut = static_cast<std::size_t>((s - 1) * longueur);
+                const std::string attendu = debut < fichier.size() ? fichier.substr(debut, 2) : std::string();
+                int16_t v = 0;
+                std::memcpy(&v, attendu.data(), attendu.size());
+                ASSERT_EQ(garde.lirecourt(s), v) << longueur << " " << tour << " " << s;
+            }
+            if (tour % 8 == 7) {
+                std::string lu;
+                garde.lireslots(1, garde.nbslots(), lu);
+                ASSERT_EQ(lu, fichier) << longueur << " " << tour;
+            }
         }
     }
 }
