@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -27,6 +28,7 @@ constexpr std::size_t plagesmax = 4;
 constexpr std::size_t octetsgardesmax = 256 * 1024;
 constexpr std::size_t plagemax = octetsgardesmax / 2; // a run that grows stops here
 constexpr std::size_t tamponsmax = 2, tamponmax = 64 * 1024;
+constexpr char zeros[512] = {};
 
 QByteArray local(std::string_view chemin)
 {
@@ -275,7 +277,20 @@ bool FichierFixe::ecrire(int64_t pos, const void* p, std::size_t n)
     const std::size_t croissance =
         fin > taille_ ? static_cast<std::size_t>(fin - std::max(pos, taille_)) : std::size_t{0};
     const std::size_t permis = n - (croissance - placesurdisque(croissance));
-    const ssize_t ecrits = ::pwrite(fd_, p, permis, pos);
+    // A write a little past the end of the file takes the zeros of the gap
+    // with it, in one write from the end: the file reads the same, holds
+    // the same blocks (the gap is shorter than any block), and the system
+    // has no old end to clear first.
+    const int64_t trou = permis == n && pos > taille_ ? pos - taille_ : 0;
+    ssize_t ecrits = -1;
+    if (trou > 0 && trou <= static_cast<int64_t>(sizeof zeros)) {
+        iovec v[2] = {{const_cast<char*>(zeros), static_cast<std::size_t>(trou)}, {const_cast<void*>(p), n}};
+        ecrits = ::pwritev(fd_, v, 2, taille_);
+        if (ecrits >= 0)
+            ecrits = ecrits >= trou ? ecrits - trou : 0;
+    } else {
+        ecrits = ::pwrite(fd_, p, permis, pos);
+    }
     const bool ecrit = permis == n && ecrits == static_cast<ssize_t>(n);
     ecrituresvues_ = ++ecritures;
     if (!ecrit) {

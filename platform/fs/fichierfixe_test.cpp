@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 #include <cstring>
 #include <random>
@@ -85,6 +88,47 @@ TEST(FichierFixe, OctetsGardesCommeLeFichier)
             }
         }
     }
+}
+
+// A write past the end of the file leaves zeros between, whether it
+// writes them or leaves a hole; a gap longer than a block stays a hole, and
+// only the bytes written count against a disk that fills up (the gap takes
+// no room): a write that finds too little room puts what fits and fails.
+TEST(FichierFixe, EcritureApresLaFin)
+{
+    const QString dossier = testenv::freshDir();
+    const std::string zeros(16, '\0');
+    struct Cas {
+        const char* nom;
+        int64_t disque; // bytes the disk still takes (-1: no limit)
+        bool ecrit;
+        std::string octets;
+    };
+    for (const Cas& c : {Cas{"sans limite", -1, true, std::string("\2\0ab", 4) + zeros + std::string("\2\0cd", 4)},
+                         Cas{"place juste", 4, true, std::string("\2\0ab", 4) + zeros + std::string("\2\0cd", 4)},
+                         Cas{"place courte", 3, false, std::string("\2\0ab", 4) + zeros + std::string("\2\0c", 3)}}) {
+        const QString local = dossier + "/" + c.nom + ".tab";
+        fichierfixe::FichierFixe f;
+        ASSERT_TRUE(f.ouvrir(chemins::versWindows(local), 10));
+        f.garderecrits(true);
+        ASSERT_TRUE(f.ecriretexte(1, "ab"));
+        fichierfixe::essai.disquePleinApres = c.disque;
+        EXPECT_EQ(f.ecriretexte(3, "cd"), c.ecrit) << c.nom;
+        fichierfixe::essai = {};
+        QFile lu(local);
+        ASSERT_TRUE(lu.open(QIODevice::ReadOnly));
+        EXPECT_EQ(lu.readAll().toStdString(), c.octets) << c.nom;
+    }
+    const QString local = dossier + "/creux.tab";
+    fichierfixe::FichierFixe f;
+    ASSERT_TRUE(f.ouvrir(chemins::versWindows(local), 1 << 20));
+    ASSERT_TRUE(f.ecrirecourt(1, 1) && f.ecrirecourt(3, 3));
+    EXPECT_EQ(f.lirecourt(2), 0);
+    struct stat st {
+    };
+    ASSERT_EQ(::stat(QFile::encodeName(local).constData(), &st), 0);
+    EXPECT_EQ(st.st_size, (2 << 20) + 2);
+    EXPECT_LT(static_cast<int64_t>(st.st_blocks) * 512, 1 << 20);
 }
 
 // A lot puts all its files in place or none: a file whose work could not
