@@ -104,9 +104,10 @@ TEST(FichierFixe, EcritureApresLaFin)
         bool ecrit;
         std::string octets;
     };
-    for (const Cas& c : {Cas{"sans limite", -1, true, std::string("\2\0ab", 4) + zeros + std::string("\2\0cd", 4)},
-                         Cas{"place juste", 4, true, std::string("\2\0ab", 4) + zeros + std::string("\2\0cd", 4)},
-                         Cas{"place courte", 3, false, std::string("\2\0ab", 4) + zeros + std::string("\2\0c", 3)}}) {
+    for (const Cas& c :
+         {Cas{"sans limite", -1, true, std::string("\2\0ab", 4) + zeros + std::string("\2\0cd", 4)},
+          Cas{"place juste", 4, true, std::string("\2\0ab", 4) + zeros + std::string("\2\0cd", 4)},
+          Cas{"place courte", 3, false, std::string("\2\0ab", 4) + zeros + std::string("\2\0c", 3)}}) {
         const QString local = dossier + "/" + c.nom + ".tab";
         fichierfixe::FichierFixe f;
         ASSERT_TRUE(f.ouvrir(chemins::versWindows(local), 10));
