@@ -158,6 +158,28 @@ TEST(Noms, MinusculesCommeLaTable)
     EXPECT_EQ(tous, attendu);
 }
 
+// The path kept in a table is the path of the names given, whatever
+// changed since the last call: the root, either name, their lengths.
+TEST(Noms, CheminGardeCommeLeCheminConstruit)
+{
+    const std::string racine = racinebases;
+    EntreeTable t;
+    const struct {
+        const char* racine;
+        const char* base;
+        const char* table;
+    } cas[] = {{"C:\\r\\", "b", "t"},   {"C:\\r\\", "b", "t"},  {"C:\\r\\", "b", "t.tab"},
+               {"C:\\r\\", "b", "t"},   {"C:\\r\\", "c", "t"},  {"C:\\r\\", "c", "u"},
+               {"C:\\s\\", "c", "u"},   {"C:\\ss\\", "c", "u"}, {"C:\\r\\", "bxy", ""},
+               {"C:\\r\\", "b", "y\\"}, {"C:\\r\\", "", "bt"},  {"C:\\r\\", "b\\t", ""}};
+    for (const auto& c : cas) {
+        racinebases = c.racine;
+        EXPECT_EQ(chemintabde(t, c.base, c.table), chemintab(c.base, c.table))
+            << c.racine << " " << c.base << " " << c.table;
+    }
+    racinebases = racine;
+}
+
 TEST(Nombres, OperandesEntiers)
 {
     EXPECT_EQ(entierborne(0.9, 0, 1), 0);
