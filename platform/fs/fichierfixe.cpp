@@ -397,9 +397,25 @@ bool FichierFixe::ecrireoctets(int64_t slot, std::string_view octets)
 Tranche::Tranche(FichierFixe& f, int64_t debut, int64_t n)
     : f_(f), debut_(debut), n_(n), octets_(f.emprunter())
 {
-    octets_.reserve(static_cast<std::size_t>(std::clamp<int64_t>(n_ * f_.longueur(), 0, tamponmax)));
     f_.lireslots(debut_, n_, octets_);
+    preparer();
+}
+
+Tranche::Tranche(FichierFixe& f, int64_t debut, int64_t n, std::string_view lus)
+    : f_(f), debut_(debut), n_(n), octets_(f.emprunter())
+{
+    octets_.assign(lus);
+    preparer();
+}
+
+// The bytes past the end of the file read as zeros: a run that fits the
+// buffer bound gets them at once, so that its values go in place.
+void Tranche::preparer()
+{
     fin_ = octets_.size();
+    const int64_t tout = n_ * f_.longueur();
+    if (tout > static_cast<int64_t>(octets_.size()) && tout <= static_cast<int64_t>(tamponmax))
+        octets_.resize(static_cast<std::size_t>(tout), '\0');
 }
 
 Tranche::~Tranche()

@@ -118,6 +118,8 @@ class Tranche
 {
 public:
     Tranche(FichierFixe& f, int64_t debut, int64_t n);
+    // The same from the bytes of those slots read already (Ajout::notes).
+    Tranche(FichierFixe& f, int64_t debut, int64_t n, std::string_view lus);
     ~Tranche();
     Tranche(const Tranche&) = delete;
     Tranche& operator=(const Tranche&) = delete;
@@ -130,6 +132,7 @@ private:
     // Where n bytes of `slot` go in the run (made long enough), or nullptr
     // for a slot outside it.
     char* place(int64_t slot, std::size_t n);
+    void preparer();
     void poser(int64_t slot, const void* p, std::size_t n);
     FichierFixe& f_;
     int64_t debut_, n_;
@@ -154,6 +157,8 @@ public:
     bool garder();
     // Undoes the change now unless it was kept; answers whether it stays.
     bool annuler();
+    // The bytes noted.
+    std::string_view notes() const { return octets_; }
 
 private:
     void defaire();

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <memory>
 #include <random>
 
 #include "platform/fs/chemins.h"
@@ -86,6 +87,42 @@ TEST(FichierFixe, OctetsGardesCommeLeFichier)
                 garde.lireslots(1, garde.nbslots(), lu);
                 ASSERT_EQ(lu, fichier) << longueur << " " << tour;
             }
+        }
+    }
+}
+
+// A run of slots changed in memory leaves the file as the same writes slot
+// by slot do: inside the file, across its end or past it, its old bytes
+// read from the file or taken from an append's notes.
+TEST(Tranche, CommeLesEcrituresUneAUne)
+{
+    const std::string d = chemins::versWindows(testenv::freshDir());
+    std::mt19937 alea(7);
+    int n = 0;
+    for (const int64_t debut : {1, 3, 6, 9}) {
+        for (const bool notes : {false, true}) {
+            const std::string a = d + "\\a" + std::to_string(n) + ".tab",
+                              b = d + "\\b" + std::to_string(n) + ".tab";
+            ++n;
+            fichierfixe::FichierFixe fa, fb;
+            ASSERT_TRUE(fa.ouvrir(a, 10) && fb.ouvrir(b, 10));
+            fa.garderecrits(true);
+            // The same old bytes in both: seven slots full of letters, then a short text.
+            const std::string ancien = std::string(70, 'q') + std::string("\3\0abc", 5);
+            ASSERT_TRUE(fa.ecrireoctets(1, ancien) && fb.ecrireoctets(1, ancien));
+            const int16_t court = static_cast<int16_t>(alea());
+            const double reel = static_cast<double>(alea()) / 3;
+            fichierfixe::Ajout ajout(fa, debut, 4);
+            const auto tranche = notes ? std::make_unique<fichierfixe::Tranche>(fa, debut, 4, ajout.notes())
+                                       : std::make_unique<fichierfixe::Tranche>(fa, debut, 4);
+            tranche->ecrirecourt(debut + 1, court);
+            tranche->ecriretexte(debut + 3, "xyz");
+            tranche->ecrirereel(debut + 2, reel);
+            tranche->ecrirecourt(debut + 4, 5); // outside the run: nothing
+            ASSERT_TRUE(tranche->ecrire() && ajout.garder());
+            ASSERT_TRUE(fb.ecrirecourt(debut + 1, court) && fb.ecriretexte(debut + 3, "xyz") &&
+                        fb.ecrirereel(debut + 2, reel));
+            EXPECT_EQ(contenu(a), contenu(b)) << debut << " " << notes;
         }
     }
 }

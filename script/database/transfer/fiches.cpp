@@ -114,7 +114,8 @@ bool ecrirefiche(CibleFiche& c, const std::vector<std::string_view>& pieces)
 {
     AccesTable acces(*c.table, *c.chemin);
     fichierfixe::Ajout ajout(acces.fichier(), c.slot + 1, static_cast<int64_t>(c.table->champs.size()));
-    fichierfixe::Tranche tranche(acces.fichier(), c.slot + 1, static_cast<int64_t>(c.table->champs.size()));
+    fichierfixe::Tranche tranche(acces.fichier(), c.slot + 1, static_cast<int64_t>(c.table->champs.size()),
+                                 ajout.notes());
     for (std::size_t i = 0; i < c.table->champs.size() && i < pieces.size(); ++i) {
         const EntreeChamp& champ = c.table->champs[i];
         const int64_t slot = c.slot + 1 + static_cast<int64_t>(i);
