@@ -280,8 +280,10 @@ bool FichierFixe::ecrire(int64_t pos, const void* p, std::size_t n)
     // A write a little past the end of the file takes the zeros of the gap
     // with it, in one write from the end: the file reads the same, holds
     // the same blocks (the gap is shorter than any block), and the system
-    // has no old end to clear first.
-    const int64_t trou = permis == n && pos > taille_ ? pos - taille_ : 0;
+    // has no old end to clear first. Only while no other file of the
+    // process wrote since this one's last write: the end it knows is then
+    // the file's.
+    const int64_t trou = permis == n && pos > taille_ && seulecrivain() ? pos - taille_ : 0;
     ssize_t ecrits = -1;
     if (trou > 0 && trou <= static_cast<int64_t>(sizeof zeros)) {
         iovec v[2] = {{const_cast<char*>(zeros), static_cast<std::size_t>(trou)}, {const_cast<void*>(p), n}};

@@ -32,7 +32,8 @@ std::string contenu(const std::string& chemin)
 // whatever the writes (overlapping, growing the file or landing past its
 // end, long and short, the file cut shorter) and whatever another file of
 // the process writes to the same file meanwhile; with long slots, the runs
-// kept outgrow their bound and give way.
+// kept outgrow their bound and give way. The file holds each value where
+// it was written, zeros in the gaps and nothing else, whoever wrote it.
 TEST(FichierFixe, OctetsGardesCommeLeFichier)
 {
     for (const int32_t longueur : {10, 30000}) {
@@ -46,26 +47,47 @@ TEST(FichierFixe, OctetsGardesCommeLeFichier)
             const std::size_t n = alea() % (longueur == 10 ? 9 : static_cast<std::size_t>(longueur - 1));
             return std::string(n, static_cast<char>('a' + tour % 26));
         };
+        // What the file must hold.
+        std::string modele;
+        auto poser = [&](int64_t slot, const std::string& octets) {
+            const auto pos = static_cast<std::size_t>((slot - 1) * longueur);
+            if (modele.size() < pos + octets.size())
+                modele.resize(pos + octets.size(), '\0');
+            modele.replace(pos, octets.size(), octets);
+        };
+        auto court = [](int16_t v) { return std::string(reinterpret_cast<const char*>(&v), 2); };
+        auto entexte = [&](const std::string& t) { return court(static_cast<int16_t>(t.size())) + t; };
         for (int tour = 0; tour < 400; ++tour) {
             const int64_t slot = 1 + static_cast<int64_t>(alea() % 12);
             const int choix = static_cast<int>(alea() % 7);
             fichierfixe::FichierFixe& f = choix == 5 ? autre : garde;
             if (choix == 0) {
-                f.ecrirecourt(slot, static_cast<int16_t>(alea()));
+                const auto v = static_cast<int16_t>(alea());
+                ASSERT_TRUE(f.ecrirecourt(slot, v));
+                poser(slot, court(v));
             } else if (choix == 1) {
-                f.ecrirereel(slot, static_cast<double>(alea()) / 7);
-            } else if (choix == 2) {
-                f.ecriretexte(slot, texte(tour));
-            } else if (choix == 3 || choix == 5) {
-                fichierfixe::Tranche t(f, slot, 3);
-                t.ecrirecourt(slot + 1, static_cast<int16_t>(tour));
-                t.ecriretexte(slot + 2, longueur == 10 ? "xy" : texte(tour));
-                t.ecrire();
+                const double v = static_cast<double>(alea()) / 7;
+                ASSERT_TRUE(f.ecrirereel(slot, v));
+                poser(slot, std::string(reinterpret_cast<const char*>(&v), 8));
+            } else if (choix == 2 || choix == 5) {
+                const std::string t = texte(tour);
+                ASSERT_TRUE(f.ecriretexte(slot, t));
+                poser(slot, entexte(t));
+            } else if (choix == 3) {
+                const std::string t = longueur == 10 ? "xy" : texte(tour);
+                fichierfixe::Tranche tranche(f, slot, 3);
+                tranche.ecrirecourt(slot + 1, static_cast<int16_t>(tour));
+                tranche.ecriretexte(slot + 2, t);
+                ASSERT_TRUE(tranche.ecrire());
+                poser(slot + 1, court(static_cast<int16_t>(tour)));
+                poser(slot + 2, entexte(t));
             } else if (choix == 4) {
                 garde.valide();
             } else {
                 // Shorter again, so that writes land past its end anew.
-                garde.tronquer(static_cast<int64_t>(alea() % (8 * static_cast<uint32_t>(longueur))));
+                const auto taille = static_cast<int64_t>(alea() % (8 * static_cast<uint32_t>(longueur)));
+                ASSERT_TRUE(garde.tronquer(taille));
+                modele.resize(static_cast<std::size_t>(taille));
             }
             // Its holder looks at it again when another file wrote, as the
             // script database does; then every read gives the file's bytes.
@@ -75,6 +97,7 @@ TEST(FichierFixe, OctetsGardesCommeLeFichier)
             // Short reads first, as a read of the whole file would keep it
             // all as one run.
             const std::string fichier = contenu(chemin);
+            ASSERT_EQ(fichier, modele) << longueur << " " << tour;
             for (int64_t s = 1; s <= 14; ++s) {
                 const auto debut = static_cast<std::size_t>((s - 1) * longueur);
                 const std::string attendu = debut < fichier.size() ? fichier.substr(debut, 2) : std::string();
