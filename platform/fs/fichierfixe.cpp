@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,6 +26,9 @@ namespace
 uint64_t ecritures = 0; // writes through every FichierFixe of the process
 constexpr std::size_t plagesmax = 4;
 constexpr std::size_t octetsgardesmax = 256 * 1024;
+constexpr std::size_t plagemax = octetsgardesmax / 2; // a run that grows stops here
+constexpr std::size_t tamponsmax = 2, tamponmax = 64 * 1024;
+constexpr char zeros[512] = {};
 
 QByteArray local(std::string_view chemin)
 {
@@ -139,13 +143,17 @@ bool FichierFixe::depuisplages(int64_t pos, void* p, std::size_t n) const
 }
 
 // The bytes just written or read: laid over the runs they cross, and kept
-// as a run of their own unless one run holds them already; the runs used
-// last stay, the others go first.
-void FichierFixe::retenir(int64_t pos, const void* p, std::size_t n)
+// unless one run holds them already. They lengthen the run they start in or
+// right after, or the run ending where the file ended (`avant`, its length
+// before a write) when they land past that end: the gap between reads as
+// zeros. Otherwise they make a run of their own, in the bytes of the run
+// that goes. The runs used last stay, the others go first.
+void FichierFixe::retenir(int64_t pos, const void* p, std::size_t n, int64_t avant)
 {
     const auto* o = static_cast<const char*>(p);
     const int64_t fin = pos + static_cast<int64_t>(n);
-    std::size_t dedans = plages_.size();
+    const std::size_t aucune = plages_.size();
+    std::size_t dedans = aucune, suite = aucune;
     for (std::size_t k = 0; k < plages_.size(); ++k) {
         Plage& g = plages_[k];
         const int64_t gfin = g.pos + static_cast<int64_t>(g.octets.size());
@@ -154,22 +162,64 @@ void FichierFixe::retenir(int64_t pos, const void* p, std::size_t n)
             std::memcpy(g.octets.data() + (a - g.pos), o + (a - pos), static_cast<std::size_t>(b - a));
         if (pos >= g.pos && fin <= gfin)
             dedans = k;
+        else if (pos >= g.pos && fin > gfin && (pos <= gfin || gfin == avant) &&
+                 fin - g.pos <= static_cast<int64_t>(plagemax))
+            suite = k;
     }
-    if (dedans < plages_.size()) {
-        std::rotate(plages_.begin() + static_cast<std::ptrdiff_t>(dedans),
-                    plages_.begin() + static_cast<std::ptrdiff_t>(dedans) + 1, plages_.end());
-        return;
+    std::size_t garde = dedans != aucune ? dedans : suite;
+    if (garde == aucune) {
+        if (n > octetsgardesmax)
+            return;
+        // The run used longest ago gives its bytes when all are taken.
+        if (plages_.size() >= plagesmax) {
+            garde = plusvieille();
+            std::string& octets = plages_[garde].octets;
+            if (octets.capacity() > plagemax)
+                octets = std::string();
+        } else {
+            plages_.emplace_back();
+        }
+        plages_[garde].pos = pos;
     }
-    if (n > octetsgardesmax)
-        return;
-    plages_.push_back({pos, std::string(o, n)});
+    Plage& g = plages_[garde];
+    if (garde != dedans) {
+        g.octets.resize(static_cast<std::size_t>(pos - g.pos), '\0');
+        g.octets.append(o, n);
+    }
+    g.usage = ++usages_;
     std::size_t total = 0;
-    for (const Plage& g : plages_)
-        total += g.octets.size();
-    while (plages_.size() > plagesmax || total > octetsgardesmax) {
-        total -= plages_.front().octets.size();
-        plages_.erase(plages_.begin());
+    for (const Plage& r : plages_)
+        total += r.octets.size();
+    while (total > octetsgardesmax) {
+        const std::size_t k = plusvieille();
+        total -= plages_[k].octets.size();
+        plages_.erase(plages_.begin() + static_cast<std::ptrdiff_t>(k));
     }
+}
+
+std::size_t FichierFixe::plusvieille() const
+{
+    std::size_t k = 0;
+    for (std::size_t i = 1; i < plages_.size(); ++i)
+        if (plages_[i].usage < plages_[k].usage)
+            k = i;
+    return k;
+}
+
+std::string FichierFixe::emprunter()
+{
+    if (tampons_.empty())
+        return {};
+    std::string t = std::move(tampons_.back());
+    tampons_.pop_back();
+    t.clear();
+    return t;
+}
+
+void FichierFixe::rendre(std::string&& t)
+{
+    if (tampons_.size() < tamponsmax && t.capacity() <= tamponmax)
+        tampons_.push_back(std::move(t));
 }
 
 void FichierFixe::fermer()
@@ -212,7 +262,7 @@ bool FichierFixe::lire(int64_t pos, void* p, std::size_t n)
     // While the kept runs hold (this file wrote last), the bytes read join
     // them: the file changes from here only by writes laid over them.
     if (garde_ && seulecrivain())
-        retenir(pos, p, dispo);
+        retenir(pos, p, dispo, taille_);
     return true;
 }
 
@@ -227,7 +277,22 @@ bool FichierFixe::ecrire(int64_t pos, const void* p, std::size_t n)
     const std::size_t croissance =
         fin > taille_ ? static_cast<std::size_t>(fin - std::max(pos, taille_)) : std::size_t{0};
     const std::size_t permis = n - (croissance - placesurdisque(croissance));
-    const ssize_t ecrits = ::pwrite(fd_, p, permis, pos);
+    // A write a little past the end of the file takes the zeros of the gap
+    // with it, in one write from the end: the file reads the same, holds
+    // the same blocks (the gap is shorter than any block), and the system
+    // has no old end to clear first. Only while no other file of the
+    // process wrote since this one's last write: the end it knows is then
+    // the file's.
+    const int64_t trou = permis == n && pos > taille_ && seulecrivain() ? pos - taille_ : 0;
+    ssize_t ecrits = -1;
+    if (trou > 0 && trou <= static_cast<int64_t>(sizeof zeros)) {
+        iovec v[2] = {{const_cast<char*>(zeros), static_cast<std::size_t>(trou)}, {const_cast<void*>(p), n}};
+        ecrits = ::pwritev(fd_, v, 2, taille_);
+        if (ecrits >= 0)
+            ecrits = ecrits >= trou ? ecrits - trou : 0;
+    } else {
+        ecrits = ::pwrite(fd_, p, permis, pos);
+    }
     const bool ecrit = permis == n && ecrits == static_cast<ssize_t>(n);
     ecrituresvues_ = ++ecritures;
     if (!ecrit) {
@@ -239,9 +304,10 @@ bool FichierFixe::ecrire(int64_t pos, const void* p, std::size_t n)
             taille_ = static_cast<int64_t>(st.st_size);
         return false;
     }
+    const int64_t avant = taille_;
     taille_ = std::max(taille_, fin);
     if (garde_)
-        retenir(pos, p, n);
+        retenir(pos, p, n, avant);
     return true;
 }
 
@@ -321,7 +387,7 @@ bool FichierFixe::lireslots(int64_t debut, int64_t n, std::string& octets)
     if (::pread(fd_, octets.data(), octets.size(), pos) != static_cast<ssize_t>(octets.size()))
         return false;
     if (garde_ && seulecrivain())
-        retenir(pos, octets.data(), octets.size());
+        retenir(pos, octets.data(), octets.size(), taille_);
     return true;
 }
 
@@ -330,10 +396,33 @@ bool FichierFixe::ecrireoctets(int64_t slot, std::string_view octets)
     return ecrire(position(slot), octets.data(), octets.size());
 }
 
-Tranche::Tranche(FichierFixe& f, int64_t debut, int64_t n) : f_(f), debut_(debut), n_(n)
+Tranche::Tranche(FichierFixe& f, int64_t debut, int64_t n)
+    : f_(f), debut_(debut), n_(n), octets_(f.emprunter())
 {
     f_.lireslots(debut_, n_, octets_);
+    preparer();
+}
+
+Tranche::Tranche(FichierFixe& f, int64_t debut, int64_t n, std::string_view lus)
+    : f_(f), debut_(debut), n_(n), octets_(f.emprunter())
+{
+    octets_.assign(lus);
+    preparer();
+}
+
+// The bytes past the end of the file read as zeros: a run that fits the
+// buffer bound gets them at once, so that its values go in place.
+void Tranche::preparer()
+{
     fin_ = octets_.size();
+    const int64_t tout = n_ * f_.longueur();
+    if (tout > static_cast<int64_t>(octets_.size()) && tout <= static_cast<int64_t>(tamponmax))
+        octets_.resize(static_cast<std::size_t>(tout), '\0');
+}
+
+Tranche::~Tranche()
+{
+    f_.rendre(std::move(octets_));
 }
 
 char* Tranche::place(int64_t slot, std::size_t n)
@@ -381,7 +470,8 @@ bool Tranche::ecrire()
     return fin_ == 0 || f_.ecrireoctets(debut_, std::string_view(octets_).substr(0, fin_));
 }
 
-Ajout::Ajout(FichierFixe& f, int64_t debut, int64_t n) : f_(f), taille_(f.taille()), debut_(debut)
+Ajout::Ajout(FichierFixe& f, int64_t debut, int64_t n)
+    : f_(f), taille_(f.taille()), debut_(debut), octets_(f.emprunter())
 {
     f_.oublierechec();
     if (n > 0)
@@ -392,6 +482,7 @@ Ajout::~Ajout()
 {
     if (!fini_)
         defaire();
+    f_.rendre(std::move(octets_));
 }
 
 bool Ajout::garder()

@@ -79,6 +79,11 @@ public:
     // Writes bytes from the start of a slot on.
     bool ecrireoctets(int64_t slot, std::string_view octets);
 
+    // A buffer for the bytes of a Tranche or an Ajout, given back when done,
+    // so that a file changed again and again allocates none each time.
+    std::string emprunter();
+    void rendre(std::string&& tampon);
+
 private:
     bool lire(int64_t pos, void* p, std::size_t n);
     bool ecrire(int64_t pos, const void* p, std::size_t n);
@@ -86,7 +91,7 @@ private:
 
     // The bytes of [pos, pos + n) from the runs kept, when one holds them all.
     bool depuisplages(int64_t pos, void* p, std::size_t n) const;
-    void retenir(int64_t pos, const void* p, std::size_t n);
+    void retenir(int64_t pos, const void* p, std::size_t n, int64_t avant);
 
     int fd_ = -1;
     int32_t longueur_ = 0;
@@ -95,11 +100,16 @@ private:
     bool echec_ = false;
     uint64_t ecrituresvues_ = 0;
     bool garde_ = false;
+    // The run of the oldest use.
+    std::size_t plusvieille() const;
     struct Plage {
-        int64_t pos;
+        int64_t pos = 0;
         std::string octets;
+        uint64_t usage = 0; // when it was used last
     };
+    uint64_t usages_ = 0;
     std::vector<Plage> plages_;
+    std::vector<std::string> tampons_;
 };
 
 // A run of consecutive slots changed in memory and written back in one
@@ -108,6 +118,11 @@ class Tranche
 {
 public:
     Tranche(FichierFixe& f, int64_t debut, int64_t n);
+    // The same from the bytes of those slots read already (Ajout::notes).
+    Tranche(FichierFixe& f, int64_t debut, int64_t n, std::string_view lus);
+    ~Tranche();
+    Tranche(const Tranche&) = delete;
+    Tranche& operator=(const Tranche&) = delete;
     void ecrirecourt(int64_t slot, int16_t v);
     void ecrirereel(int64_t slot, double v);
     bool ecriretexte(int64_t slot, std::string_view texte);
@@ -117,6 +132,7 @@ private:
     // Where n bytes of `slot` go in the run (made long enough), or nullptr
     // for a slot outside it.
     char* place(int64_t slot, std::size_t n);
+    void preparer();
     void poser(int64_t slot, const void* p, std::size_t n);
     FichierFixe& f_;
     int64_t debut_, n_;
@@ -141,6 +157,8 @@ public:
     bool garder();
     // Undoes the change now unless it was kept; answers whether it stays.
     bool annuler();
+    // The bytes noted.
+    std::string_view notes() const { return octets_; }
 
 private:
     void defaire();

@@ -173,6 +173,20 @@ std::string chemintab(std::string_view base, std::string_view table)
     s += ".tab";
     return s;
 }
+const std::string& chemintabde(EntreeTable& t, std::string_view base, std::string_view table)
+{
+    // The text kept is one chemintab made: the same length, root, names and
+    // separator make the same path.
+    const std::string_view c = t.chemin, r = racinebases;
+    const std::size_t b = r.size() + base.size();
+    const bool meme = c.size() == b + 1 + table.size() + 4 && c.substr(0, r.size()) == r &&
+                      c.substr(r.size(), base.size()) == base && c[b] == '\\' &&
+                      c.substr(b + 1, table.size()) == table;
+    if (!meme)
+        t.chemin = chemintab(base, table);
+    return t.chemin;
+}
+
 std::string chemindossiertable(std::string_view base, std::string_view table)
 {
     std::string s;

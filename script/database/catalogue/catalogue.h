@@ -71,6 +71,8 @@ struct EntreeTable {
     // Kept open between statements (1), and the number of its open file.
     int16_t ouverte = 0;
     int16_t numfichier = pasdefichier;
+    // The path of its file as last named (chemintabde).
+    std::string chemin;
 };
 
 struct EntreeBase {
@@ -112,6 +114,10 @@ std::string cheminbnx(std::string_view base);
 std::string chemindossierbase(std::string_view base);
 std::string chemintab(std::string_view base, std::string_view table);
 std::string chemindossiertable(std::string_view base, std::string_view table);
+// chemintab for a table of the catalogue, kept in it: the same names come
+// back statement after statement. The text holds until the next call for
+// that table.
+const std::string& chemintabde(EntreeTable& t, std::string_view base, std::string_view table);
 
 // ---- Key cache.
 void viderfiches(EntreeTable& t);

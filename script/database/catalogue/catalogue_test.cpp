@@ -7,10 +7,12 @@
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichierfixe.h"
 #include "platform/text/cp1252.h"
+#include "platform/text/numbers.h"
 #include "script/database/catalogue/catalogue.h"
 #include "script/database/catalogue/descripteur.h"
 #include "script/database/catalogue/essaisbases.h"
 #include "script/database/catalogue/nombres.h"
+#include "script/database/catalogue/operandes.h"
 #include "tests/support/testenv.h"
 
 namespace
@@ -130,6 +132,52 @@ TEST(Nombres, ConversionParGenreEtBornes)
         EXPECT_DOUBLE_EQ(convertirnombre(c.v, champ), c.attendu)
             << "genre " << c.genre << " " << c.haut << " " << c.bas << " v " << c.v;
     }
+}
+
+// Plain digits read on their own path: every text gives what the general
+// reading gives, digits or not, short or long.
+TEST(Nombres, ValeurDesTextesCommeLaLectureGenerale)
+{
+    const char* cas[] = {"0",           "7",          "007", "123456789", "999999999", "1234567890",
+                         "99999999999", "0000000001", "12a", "a12",       "3:",        "/1",
+                         " 12",         "12 ",        "-3",  "+3",        "1.5",       ".5",
+                         "1e3",         "&H10",       "",    "1 2"};
+    for (const char* t : cas)
+        EXPECT_EQ(valeurtexte(t), numtext::val(t)) << t;
+}
+
+// Names fold to lower case byte for byte as cp1252::lower does.
+TEST(Noms, MinusculesCommeLaTable)
+{
+    std::string tous(256, '\0'), attendu(256, '\0');
+    for (int i = 0; i < 256; ++i) {
+        tous[static_cast<std::size_t>(i)] = static_cast<char>(i);
+        attendu[static_cast<std::size_t>(i)] = cp1252::lower(static_cast<char>(i));
+    }
+    operandes::enminuscules(tous);
+    EXPECT_EQ(tous, attendu);
+}
+
+// The path kept in a table is the path of the names given, whatever
+// changed since the last call: the root, either name, their lengths.
+TEST(Noms, CheminGardeCommeLeCheminConstruit)
+{
+    const std::string racine = racinebases;
+    EntreeTable t;
+    const struct {
+        const char* racine;
+        const char* base;
+        const char* table;
+    } cas[] = {{"C:\\r\\", "b", "t"},   {"C:\\r\\", "b", "t"},  {"C:\\r\\", "b", "t.tab"},
+               {"C:\\r\\", "b", "t"},   {"C:\\r\\", "c", "t"},  {"C:\\r\\", "c", "u"},
+               {"C:\\s\\", "c", "u"},   {"C:\\ss\\", "c", "u"}, {"C:\\r\\", "bxy", ""},
+               {"C:\\r\\", "b", "y\\"}, {"C:\\r\\", "", "bt"},  {"C:\\r\\", "b\\t", ""}};
+    for (const auto& c : cas) {
+        racinebases = c.racine;
+        EXPECT_EQ(chemintabde(t, c.base, c.table), chemintab(c.base, c.table))
+            << c.racine << " " << c.base << " " << c.table;
+    }
+    racinebases = racine;
 }
 
 TEST(Nombres, OperandesEntiers)

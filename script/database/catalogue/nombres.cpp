@@ -38,6 +38,17 @@ std::string textereel(double v)
 
 double valeurtexte(std::string_view texte)
 {
+    // Plain digits, as most stored numbers are, make the same integer
+    // without the general reading.
+    if (!texte.empty() && texte.size() <= 9) {
+        int32_t v = 0;
+        for (const char c : texte) {
+            if (c < '0' || c > '9')
+                return numtext::val(texte);
+            v = v * 10 + (c - '0');
+        }
+        return v;
+    }
     return numtext::val(texte);
 }
 

@@ -14,9 +14,19 @@ bool nom(std::string& s)
 {
     if (!texte(s))
         return false;
-    for (char& c : s)
-        c = cp1252::lower(c);
+    enminuscules(s);
     return true;
+}
+
+void enminuscules(std::string& s)
+{
+    // ASCII letters in line; the table for the other bytes.
+    for (char& c : s) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c + ('a' - 'A'));
+        else if (static_cast<unsigned char>(c) >= 0x80)
+            c = cp1252::lower(c);
+    }
 }
 
 bool texte(std::string& s)

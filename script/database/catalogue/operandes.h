@@ -13,6 +13,8 @@ namespace Vexo2::operandes
 
 // A text, trimmed and in lower case (a name or a key).
 bool nom(std::string& s);
+// Windows-1252 lower case, in place (as cp1252::lower).
+void enminuscules(std::string& s);
 // A text, trimmed only.
 bool texte(std::string& s);
 // A number truncated towards zero and limited to bas .. haut.

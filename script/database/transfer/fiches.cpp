@@ -76,13 +76,13 @@ bool trouverfiche(bool parnoms, const std::string& base, const std::string& tab,
         p = chercherfiche(c.b, c.t, cle);
         if (p == aucunefiche)
             return false;
-        c.chemin = chemintab(base, tab);
+        c.chemin = &chemintabde(*c.table, base, tab);
     } else {
         if (c.table->nbfiches == 0)
             lirefiches(0, c.b, c.t);
         if (p >= c.table->nbfiches)
             return false;
-        c.chemin = chemintab(catbases[static_cast<std::size_t>(c.b)].nom, c.table->nom);
+        c.chemin = &chemintabde(*c.table, catbases[static_cast<std::size_t>(c.b)].nom, c.table->nom);
     }
     c.slot = c.table->emplacements[static_cast<std::size_t>(p)];
     return true;
@@ -90,7 +90,7 @@ bool trouverfiche(bool parnoms, const std::string& base, const std::string& tab,
 
 std::string lirefiche(CibleFiche& c)
 {
-    AccesTable acces(*c.table, c.chemin);
+    AccesTable acces(*c.table, *c.chemin);
     std::string texte;
     for (std::size_t i = 0; i < c.table->champs.size(); ++i) {
         const int16_t genre = c.table->champs[i].genre;
@@ -112,9 +112,10 @@ std::string lirefiche(CibleFiche& c)
 // were, when the write was not whole.
 bool ecrirefiche(CibleFiche& c, const std::vector<std::string_view>& pieces)
 {
-    AccesTable acces(*c.table, c.chemin);
+    AccesTable acces(*c.table, *c.chemin);
     fichierfixe::Ajout ajout(acces.fichier(), c.slot + 1, static_cast<int64_t>(c.table->champs.size()));
-    fichierfixe::Tranche tranche(acces.fichier(), c.slot + 1, static_cast<int64_t>(c.table->champs.size()));
+    fichierfixe::Tranche tranche(acces.fichier(), c.slot + 1, static_cast<int64_t>(c.table->champs.size()),
+                                 ajout.notes());
     for (std::size_t i = 0; i < c.table->champs.size() && i < pieces.size(); ++i) {
         const EntreeChamp& champ = c.table->champs[i];
         const int64_t slot = c.slot + 1 + static_cast<int64_t>(i);

@@ -142,7 +142,7 @@ void lettreA()
     int32_t b = 0, t = 0;
     int statut = 0;
     if (!cle.empty() && tablenommee(base, tab, b, t) && tableen(b, t)->nbchamps >= 1) {
-        const std::string chemin = chemintab(base, tab);
+        const std::string& chemin = chemintabde(*tableen(b, t), base, tab);
         // The object folder only for a removal or a record with detail tables.
         const std::vector<EntreeChamp>& champs = tableen(b, t)->champs;
         const bool details =

@@ -26,8 +26,8 @@ void supprimerobjets(const std::string& dossier, const std::vector<Objet>& objet
 struct CibleChamp {
     EntreeTable* table = nullptr;
     int32_t champ = 0;
-    int64_t slot = 0; // the record's slot for the field
-    std::string chemin;
+    int64_t slot = 0;                    // the record's slot for the field
+    const std::string* chemin = nullptr; // the table's file
     const EntreeChamp& entree() const { return table->champs[static_cast<std::size_t>(champ)]; }
 };
 enum class Sorte { texte, nombre };
@@ -41,8 +41,8 @@ bool cibleindex(Sorte sorte, CibleChamp& c);
 struct CibleFiche {
     int32_t b = 0, t = 0;
     EntreeTable* table = nullptr;
-    int64_t slot = 0; // key slot
-    std::string chemin;
+    int64_t slot = 0;                    // key slot
+    const std::string* chemin = nullptr; // the table's file
 };
 
 // The letters.

@@ -41,7 +41,7 @@ bool ciblenoms(const std::string& base, const std::string& table, const std::str
     if (p == aucunefiche)
         return false;
     c.slot = static_cast<int64_t>(c.table->emplacements[static_cast<std::size_t>(p)]) + f + 1;
-    c.chemin = chemintab(base, table);
+    c.chemin = &chemintabde(*c.table, base, table);
     return true;
 }
 
@@ -62,7 +62,7 @@ bool cibleindex(Sorte sorte, CibleChamp& c)
     if (r >= c.table->nbfiches)
         return false;
     c.slot = static_cast<int64_t>(c.table->emplacements[static_cast<std::size_t>(r)]) + f + 1;
-    c.chemin = chemintab(catbases[static_cast<std::size_t>(b)].nom, c.table->nom);
+    c.chemin = &chemintabde(*c.table, catbases[static_cast<std::size_t>(b)].nom, c.table->nom);
     return true;
 }
 
@@ -99,7 +99,7 @@ void liretexte(bool parnoms)
         return;
     std::string valeur;
     if (trouve) {
-        AccesTable acces(*c.table, c.chemin);
+        AccesTable acces(*c.table, *c.chemin);
         valeur = cp1252::trim(acces->liretexte(c.slot));
     }
     if (op::resultattexte(valeur))
@@ -118,7 +118,7 @@ void ecriretexte(bool parnoms)
         return;
     bool ecrit = false;
     if (trouve) {
-        AccesTable acces(*c.table, c.chemin);
+        AccesTable acces(*c.table, *c.chemin);
         fichierfixe::Ajout ajout(acces.fichier(), c.slot, 1);
         acces->ecriretexte(c.slot, couperpourslot(valeur, c.table->longueur));
         ecrit = ajout.garder();
@@ -135,7 +135,7 @@ void lirenombre(bool parnoms)
         return;
     double valeur = 0;
     if (trouve) {
-        AccesTable acces(*c.table, c.chemin);
+        AccesTable acces(*c.table, *c.chemin);
         valeur = acces->lirereel(c.slot);
     }
     if (op::resultat(valeur))
@@ -154,7 +154,7 @@ void ecrirenombre(bool parnoms)
         return;
     bool ecrit = false;
     if (trouve) {
-        AccesTable acces(*c.table, c.chemin);
+        AccesTable acces(*c.table, *c.chemin);
         fichierfixe::Ajout ajout(acces.fichier(), c.slot, 1);
         acces->ecrirereel(c.slot, convertirnombre(valeur, c.entree()));
         ecrit = ajout.garder();
