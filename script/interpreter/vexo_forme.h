@@ -96,6 +96,9 @@ struct Enonce {
     int32_t suivant; // first byte of the next one (by the statement's length)
     int32_t aux;     // what the kind needs beyond its operands
     uint16_t cible;  // where a jump (saut, a failed siunique) goes on: its statement, or aucunenonce
+    // ENDLOOP F of numbers after an assignment that its loop may hold alone,
+    // of a shape whose passes the run loop runs one after the other (boucleseule).
+    bool boucleseule;
 };
 
 // An expression in postfix order: the evaluator's left-to-right reading with
@@ -231,6 +234,10 @@ struct LettreNombresCode {
 };
 extern std::vector<LettreNombresCode> lettresnombres;
 int lettrenombres(uint8_t code, uint8_t lettre);
+
+// True when the assignment s, followed by ENDLOOP F of numbers, is of a
+// shape whose loop, when it holds s alone, is run pass after pass.
+bool boucleseule(const Forme& f, const Enonce& s);
 
 // Builds the decoded form of the script whose head is at `tete`.
 void decoderforme(Forme& f, int32_t tete);

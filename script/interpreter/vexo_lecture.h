@@ -527,13 +527,16 @@ inline void apreslecturetextes(const uint8_t* m, const Operande* o, int n)
 
 // The end of a numeric assignment: the value through the assignment filter
 // into the destination (a variable gets its number mark).
+inline double filtrer(double valeur)
+{
+    if ((modefiltre | troncature) != 0)
+        return appliquerfiltre(valeur);
+    valeurbrute = valeur;
+    return valeur;
+}
 inline void affecter(uint8_t* m, bool destlocale, int32_t cible, double valeur)
 {
-    double v = valeur;
-    if ((modefiltre | troncature) != 0)
-        v = appliquerfiltre(valeur);
-    else
-        valeurbrute = valeur;
+    const double v = filtrer(valeur);
     valnum = v;
     if (!destlocale)
         m[cible - 1] = tagnombre;

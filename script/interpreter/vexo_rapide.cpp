@@ -11,7 +11,7 @@
 // The most frequent statements are run here; the others in vexo_enonces.cpp.
 #include "script/interpreter/vexo_lecture.h"
 
-#include "script/interpreter/vexo_affectations.h"
+#include "script/interpreter/vexo_boucleseule.h"
 
 namespace Vexo
 {
@@ -225,16 +225,31 @@ int32_t appelconstant(const Enonce& e, const Operande* o)
         }
     }
     // The variable read as a number, then the count written into it.
-    adrlocale = 0;
-    adrdest = adrvariable = a;
-    nomtableau = false;
-    indtexte = 0;
-    numnom = 0;
-    typeoperande = typenombre;
-    valnum = valeurvariable(m, a);
+    apresfinboucleF(a, valeurvariable(m, a));
     m[a - 1] = tagnombre;
     ecrire8(m, a, v);
     return true;
+}
+
+// The passes of a loop of one assignment, from the one that the ENDLOOP
+// F of numbers `fin` (the run's innermost loop) has just sent the run back
+// to, the statement before it; kept out of the inner loop, whose registers
+// it would take.
+[[gnu::noinline]] Tour passesseules(const Forme& f, const Enonce& fin, uint32_t& n, const Enonce*& ou)
+{
+    if ((modefiltre | troncature) != 0)
+        return Tour::non;
+    const Enonce& s = (&fin)[-1];
+    const Operande* o = f.operandes.data() + fin.premier;
+    Boucle& b = pileboucles[static_cast<std::size_t>(profboucle)];
+    const Operande& d = f.operandes[s.premier];
+    const Expression& x = f.expressions[static_cast<std::size_t>(s.aux)];
+    if (s.sorte == Sorte::affectationelement) {
+        PasElement p{f, s, f.expressions[static_cast<std::size_t>(d.adresse)], x, baselocales};
+        return tourner(p, fin, o, b, n, ou);
+    }
+    PasCalcule p{f, s, d, x, baselocales};
+    return tourner(p, fin, o, b, n, ou);
 }
 
 // True when the operands o[k .. n-1] can all be read here: done before the
@@ -612,6 +627,23 @@ repris:
         enoncereprise = j == aucunenonce ? nullptr : enonces + j;
     }
     suivant = enoncereprise;
+    if (e->boucleseule && suivant + 1 == e) {
+        // Back to the assignment before the ENDLOOP, the loop's only statement.
+        const Enonce* ou;
+        switch (passesseules(*f, *e, n, ou)) {
+        case Tour::non:
+            break;
+        case Tour::veille:
+            e = ou;
+            goto fait;
+        case Tour::enonce:
+            e = ou;
+            goto* sortes[static_cast<uint8_t>(e->sorte)];
+        case Tour::fin:
+            e = ou;
+            goto repris;
+        }
+    }
     VEXO_SUIVANT;
 blocconstant:
     commande = e;
@@ -681,6 +713,66 @@ autre:
 }
 
 } // namespace
+
+namespace rapide
+{
+
+bool formejointe(const Forme& f, const Expression& x)
+{
+    if (x.nombrerapide < 2 || x.nombrerapide > 4)
+        return false;
+    const PasCalcul* c = f.rapides.data() + x.rapide;
+    if (c[0].sorte != Calcul::nombre && c[0].sorte != Calcul::variable && c[0].sorte != Calcul::locale)
+        return false;
+    for (int k = 1; k < x.nombrerapide - 1; ++k) {
+        const Calcul s = c[k].sorte;
+        if (!(s >= Calcul::plusnombre && s <= Calcul::diviselocale) &&
+            !(s >= Calcul::restenombre && s <= Calcul::supegalnombre))
+            return false;
+    }
+    return c[x.nombrerapide - 1].sorte == Calcul::fin;
+}
+
+namespace
+{
+bool elementjointe(Calcul s)
+{
+    return s == Calcul::elementnombre || s == Calcul::elementvariable || s == Calcul::elementlocale;
+}
+} // namespace
+
+bool formeoperandeelement(const Forme& f, const Expression& x)
+{
+    if (x.nombrerapide != 4)
+        return false;
+    const PasCalcul* c = f.rapides.data() + x.rapide;
+    const Calcul op = c[2].sorte;
+    return (c[0].sorte == Calcul::nombre || c[0].sorte == Calcul::variable || c[0].sorte == Calcul::locale) &&
+           elementjointe(c[1].sorte) &&
+           (op == Calcul::plus || op == Calcul::moins || op == Calcul::fois || op == Calcul::divise) &&
+           c[3].sorte == Calcul::fin;
+}
+
+bool formeelementseul(const Forme& f, const Expression& x)
+{
+    return x.nombrerapide == 2 && elementjointe(f.rapides[x.rapide].sorte);
+}
+
+} // namespace rapide
+
+bool boucleseule(const Forme& f, const Enonce& s)
+{
+    using namespace rapide;
+    if (s.sorte != Sorte::affectationcalculee && s.sorte != Sorte::affectationelement)
+        return false;
+    const Expression& x = f.expressions[static_cast<std::size_t>(s.aux)];
+    if (x.effets)
+        return false;
+    if (s.sorte == Sorte::affectationcalculee)
+        return x.elements ? formeoperandeelement(f, x) : formejointe(f, x);
+    const Expression& xd = f.expressions[static_cast<std::size_t>(f.operandes[s.premier].adresse)];
+    return !xd.effets && !x.elements && formeelementseul(f, xd) && formejointe(f, x);
+}
 
 // One loop over the statements of a form. After a statement that went on to
 // the next one in its form, the loop goes on at once; after a jump, a call
