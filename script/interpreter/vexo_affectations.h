@@ -59,13 +59,10 @@ template <bool verifier = false>
 // same value, the same place in t; false, having changed nothing, for
 // another shape or a refused element, and when `verifier`, for one of its
 // named variables (the operand, the index: all it has) that holds no number.
+// The joined steps of the expression are c.
 template <bool verifier = false>
-[[gnu::always_inline]] inline bool operandeelement(const Forme& f, const Expression& x, int32_t base,
-                                                   double& v, Traces& t)
+[[gnu::always_inline]] inline bool operandeelementde(const PasCalcul* c, int32_t base, double& v, Traces& t)
 {
-    if (x.nombrerapide != 4)
-        return false;
-    const PasCalcul* c = f.rapides.data() + x.rapide;
     const uint8_t* m = mem();
     double g, d;
     switch (c[0].sorte) {
@@ -89,6 +86,13 @@ template <bool verifier = false>
         return false;
     v = op == Calcul::plus ? g + d : op == Calcul::moins ? g - d : op == Calcul::fois ? g * d : g / d;
     return true;
+}
+// The same, of the expression x.
+template <bool verifier = false>
+[[gnu::always_inline]] inline bool operandeelement(const Forme& f, const Expression& x, int32_t base,
+                                                   double& v, Traces& t)
+{
+    return x.nombrerapide == 4 && operandeelementde<verifier>(f.rapides.data() + x.rapide, base, v, t);
 }
 
 // What an assignment of a worked-out expression answers: gone to the byte

@@ -45,22 +45,27 @@ struct PasCalcule {
     const Operande& dest;
     const Expression& x;
     const int32_t base;
+    // What each pass reads, taken once.
+    const PasCalcul* const c = f.rapides.data() + x.rapide;
+    const int nombre = x.nombrerapide;
+    const bool elements = x.elements;
+    const bool destlocale = dest.tag == taglocale;
+    const int32_t cible = destlocale ? base + dest.adresse : dest.adresse;
     double r = 0;
     Traces t;
 
     [[gnu::always_inline]] bool faire()
     {
         uint8_t* m = mem();
-        const bool destlocale = dest.tag == taglocale;
-        if (!destlocale && m[dest.adresse - 2] != genrenombre)
+        if (!destlocale && m[cible - 2] != genrenombre)
             return false;
         double v;
         Traces u;
-        if (x.elements ? !operandeelement<true>(f, x, base, v, u) : calculjointsur<true>(f, x, base, v) <= 0)
+        if (elements ? !operandeelementde<true>(c, base, v, u) : calculjointde<true>(c, nombre, base, v) <= 0)
             return false;
         if (!destlocale)
-            m[dest.adresse - 1] = tagnombre;
-        ecrire8(m, destlocale ? base + dest.adresse : dest.adresse, v);
+            m[cible - 1] = tagnombre;
+        ecrire8(m, cible, v);
         r = v;
         t = u;
         return true;
@@ -82,6 +87,10 @@ struct PasElement {
     const Expression& xd;
     const Expression& x;
     const int32_t base;
+    // What each pass reads, taken once.
+    const PasCalcul element = f.rapides[xd.rapide];
+    const PasCalcul* const c = f.rapides.data() + x.rapide;
+    const int nombre = x.nombrerapide;
     double r = 0;
     Traces td;
 
@@ -89,7 +98,7 @@ struct PasElement {
     {
         double ancienne, v;
         Traces u;
-        if (!elementseul<true>(f, xd, base, ancienne, u) || calculjointsur<true>(f, x, base, v) <= 0)
+        if (!elementjoint<true>(element, mem(), base, ancienne, u) || calculjointde<true>(c, nombre, base, v) <= 0)
             return false;
         ecrire8(mem(), u.adresse, v);
         r = v;
@@ -115,9 +124,15 @@ enum class Tour : uint8_t { non, veille, enonce, fin };
 // operands o) has just sent the run back to it in the loop b; n counts the
 // statements run as the loop over decoded forms counts them.
 template <class Pas>
-[[gnu::always_inline]] inline Tour tourner(Pas& s, const Enonce& fin, const Operande* o, Boucle& b,
-                                           uint32_t& n, const Enonce*& ou)
+[[gnu::noinline]] Tour tourner(Pas s, const Enonce& fin, const Operande* o, Boucle& b, uint32_t& compte,
+                               const Enonce*& ou)
 {
+    uint32_t n = compte;
+    struct Rendre {
+        uint32_t& compte;
+        const uint32_t& n;
+        ~Rendre() { compte = n; }
+    } rendre{compte, n};
     const int32_t a = o[2].adresse;
     const double limite = o[0].valeur, pas = o[1].valeur;
     double ancienne = 0; // the variable's value before the last ENDLOOP run here

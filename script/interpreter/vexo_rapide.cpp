@@ -244,12 +244,10 @@ int32_t appelconstant(const Enonce& e, const Operande* o)
     Boucle& b = pileboucles[static_cast<std::size_t>(profboucle)];
     const Operande& d = f.operandes[s.premier];
     const Expression& x = f.expressions[static_cast<std::size_t>(s.aux)];
-    if (s.sorte == Sorte::affectationelement) {
-        PasElement p{f, s, f.expressions[static_cast<std::size_t>(d.adresse)], x, baselocales};
-        return tourner(p, fin, o, b, n, ou);
-    }
-    PasCalcule p{f, s, d, x, baselocales};
-    return tourner(p, fin, o, b, n, ou);
+    if (s.sorte == Sorte::affectationelement)
+        return tourner(PasElement{f, s, f.expressions[static_cast<std::size_t>(d.adresse)], x, baselocales}, fin,
+                       o, b, n, ou);
+    return tourner(PasCalcule{f, s, d, x, baselocales}, fin, o, b, n, ou);
 }
 
 // True when the operands o[k .. n-1] can all be read here: done before the
