@@ -264,7 +264,7 @@ TEST_F(Differentiel, BouclesDUnEnonce)
             lancer(p);
             if (const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(10)))
                 seules += static_cast<int>(std::count_if(f->enonces.begin(), f->enonces.end(),
-                                                         [](auto& e) { return e.boucleseule; }));
+                                                         [](auto& e) { return e.sorte == Vexo::Sorte::endloopFseule; }));
         });
         EXPECT_EQ(d, "") << source;
     }

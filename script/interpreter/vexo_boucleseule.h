@@ -39,7 +39,12 @@ bool formeelementseul(const Forme& f, const Expression& x);
 // function (affectationcalculee): `fait` checks, works out and writes the
 // value, or answers false having changed nothing; `laisser` leaves the
 // decoder's variables of the last value written.
-struct PasCalcule {
+struct [[gnu::visibility("hidden")]] PasCalcule {
+    PasCalcule(const Forme& f, const Enonce& e, int32_t base)
+        : f(f), e(e), dest(f.operandes[e.premier]), x(f.expressions[static_cast<std::size_t>(e.aux)]),
+          base(base)
+    {
+    }
     const Forme& f;
     const Enonce& e;
     const Operande& dest;
@@ -81,7 +86,12 @@ struct PasCalcule {
 
 // element = a joined expression, the element of one plain index, with no
 // function (affectationelement).
-struct PasElement {
+struct [[gnu::visibility("hidden")]] PasElement {
+    PasElement(const Forme& f, const Enonce& e, int32_t base)
+        : f(f), e(e), xd(f.expressions[static_cast<std::size_t>(f.operandes[e.premier].adresse)]),
+          x(f.expressions[static_cast<std::size_t>(e.aux)]), base(base)
+    {
+    }
     const Forme& f;
     const Enonce& e;
     const Expression& xd;

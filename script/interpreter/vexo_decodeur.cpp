@@ -1136,7 +1136,8 @@ void decoderforme(Forme& f, int32_t tete)
     }
     for (std::size_t i = 1; i < f.enonces.size(); ++i) {
         Enonce& e = f.enonces[i];
-        e.boucleseule = e.sorte == Sorte::endloopFconstant && boucleseule(f, f.enonces[i - 1]);
+        if (e.sorte == Sorte::endloopFconstant && boucleseule(f, f.enonces[i - 1]))
+            e.sorte = Sorte::endloopFseule;
     }
     f.enonces.shrink_to_fit();
     f.operandes.shrink_to_fit();

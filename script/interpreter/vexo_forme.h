@@ -65,6 +65,8 @@ enum class Sorte : uint8_t {
     subroutineconstante, // SUBROUTINE, numbers only
     endloopFconstant,    // ENDLOOP F, numbers then a named variable
     lettrenombres,       // a handler's letter of numbers (aux: in lettresnombres)
+    endloopFseule,       // endloopFconstant after an assignment that its loop may hold alone, of
+                         // a shape whose passes the run loop runs one after the other (boucleseule)
 };
 
 // One operand as the decoder would read it.
@@ -96,9 +98,6 @@ struct Enonce {
     int32_t suivant; // first byte of the next one (by the statement's length)
     int32_t aux;     // what the kind needs beyond its operands
     uint16_t cible;  // where a jump (saut, a failed siunique) goes on: its statement, or aucunenonce
-    // ENDLOOP F of numbers after an assignment that its loop may hold alone,
-    // of a shape whose passes the run loop runs one after the other (boucleseule).
-    bool boucleseule;
 };
 
 // An expression in postfix order: the evaluator's left-to-right reading with

@@ -242,12 +242,9 @@ int32_t appelconstant(const Enonce& e, const Operande* o)
     const Enonce& s = (&fin)[-1];
     const Operande* o = f.operandes.data() + fin.premier;
     Boucle& b = pileboucles[static_cast<std::size_t>(profboucle)];
-    const Operande& d = f.operandes[s.premier];
-    const Expression& x = f.expressions[static_cast<std::size_t>(s.aux)];
     if (s.sorte == Sorte::affectationelement)
-        return tourner(PasElement{f, s, f.expressions[static_cast<std::size_t>(d.adresse)], x, baselocales}, fin,
-                       o, b, n, ou);
-    return tourner(PasCalcule{f, s, d, x, baselocales}, fin, o, b, n, ou);
+        return tourner(PasElement(f, s, baselocales), fin, o, b, n, ou);
+    return tourner(PasCalcule(f, s, baselocales), fin, o, b, n, ou);
 }
 
 // True when the operands o[k .. n-1] can all be read here: done before the
@@ -464,6 +461,7 @@ constexpr std::array<bool, 256> sortesinternes = [] {
                           Sorte::siunique,
                           Sorte::saut,
                           Sorte::endloopFconstant,
+                          Sorte::endloopFseule,
                           Sorte::loopA,
                           Sorte::loopG,
                           Sorte::subroutine,
@@ -516,8 +514,9 @@ constexpr std::array<bool, 256> sortesinternes = [] {
         &&blocconstant, // subroutineconstante
         &&boucleF,      // endloopFconstant
         &&autre,        // lettrenombres
+        &&boucleFseule, // endloopFseule
     };
-    static_assert(std::size(sortes) == static_cast<std::size_t>(Sorte::lettrenombres) + 1);
+    static_assert(std::size(sortes) == static_cast<std::size_t>(Sorte::endloopFseule) + 1);
     Forme* f = forme;
     const Enonce* enonces = f->enonces.data();
     const Operande* operandes = f->operandes.data();
@@ -625,7 +624,12 @@ repris:
         enoncereprise = j == aucunenonce ? nullptr : enonces + j;
     }
     suivant = enoncereprise;
-    if (e->boucleseule && suivant + 1 == e) {
+    VEXO_SUIVANT;
+boucleFseule:
+    commande = e;
+    if (!finboucleFconstante(*e, operandes + e->premier))
+        goto octets;
+    if (ptrinstr == e[-1].pos) {
         // Back to the assignment before the ENDLOOP, the loop's only statement.
         const Enonce* ou;
         switch (passesseules(*f, *e, n, ou)) {
@@ -639,10 +643,10 @@ repris:
             goto* sortes[static_cast<uint8_t>(e->sorte)];
         case Tour::fin:
             e = ou;
-            goto repris;
+            break;
         }
     }
-    VEXO_SUIVANT;
+    goto repris;
 blocconstant:
     commande = e;
     if (!blocici(*e, operandes + e->premier))
@@ -1017,6 +1021,7 @@ bool executerforme(uint32_t& pas)
                 }
                 break;
             case Sorte::endloopFconstant:
+            case Sorte::endloopFseule:
                 if (!finboucleFconstante(e, o))
                     goto octets;
                 break;
