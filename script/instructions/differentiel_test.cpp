@@ -239,9 +239,10 @@ TEST_F(Differentiel, ElementsDeTableaux)
 TEST_F(Differentiel, BouclesDUnEnonce)
 {
     const char* const affectations[] = {
-        "t[i] = i * 3 - 1\n", "s = s + t[i]\n",        "V1 = V1 - t[i]\n", "s = 2 * t[i]\n",
-        "s = V2 / t[i]\n",     "t[V1] = MOD(i, 3) <> 0\n", "t[4] = i >= 5\n",  "V3 = V3 * 0.5 + i\n",
-        "s = -2 + s * i\n",    "g[i] = 1\n",             "z[i] = 1\n",
+        "t[i] = i * 3 - 1\n", "s = s + t[i]\n",      "V1 = V1 - t[i]\n",
+        "s = 2 * t[i]\n",     "s = V2 / t[i]\n",     "t[V1] = MOD(i, 3) <> 0\n",
+        "t[4] = i >= 5\n",    "V3 = V3 * 0.5 + i\n", "s = -2 + s * i\n",
+        "g[i] = 1\n",         "z[i] = 1\n",
     };
     const char* const boucles[][2] = {
         {"i = 1\nLOOP(G, 1)\n", "ENDLOOP(F, 10, 1, i)\n"},
@@ -249,22 +250,27 @@ TEST_F(Differentiel, BouclesDUnEnonce)
         {"i = 10\nLOOP(G, 1)\n", "ENDLOOP(F, 1, -1, i)\n"},
         {"LOOP(A, 3)\ni = 1\nLOOP(G, 1)\n", "ENDLOOP(F, 10, 1.5, i)\nENDLOOP(A)\n"},
     };
-    const std::string tables = "TABLE(A, t, 10)\nTABLE(A, g, 3, 3)\nV1 = 2\nV2 = 7\nIF(C, 0)\nTABLE(A, z, 3)\nENDIF(A)\n";
+    // The elements of t all different, so that each pass leaves its own value.
+    const std::string tables =
+        "TABLE(A, t, 10)\nTABLE(A, g, 3, 3)\nV1 = 2\nV2 = 7\nIF(C, 0)\nTABLE(A, z, 3)\n"
+        "ENDIF(A)\nLOOP(G, 1)\nt[k] = k * k + 1\nENDLOOP(F, 10, 1, k)\n";
     std::vector<std::string> sources;
     for (const char* a : affectations) {
         for (const auto& b : boucles)
             sources.push_back(tables + b[0] + a + b[1]);
     }
     sources.push_back(tables + "i = 1\nLOOP(G, 1)\nj = j + 1\nt[i] = j * 2\nENDLOOP(F, 10, 1, i)\n");
-    sources.push_back(tables + "MATHTOOLS(K, 1)\ni = 1\nLOOP(G, 1)\ns = s + t[i] / 3\nENDLOOP(F, 10, 1, i)\n");
+    sources.push_back(tables +
+                      "MATHTOOLS(K, 1)\ni = 1\nLOOP(G, 1)\ns = s + t[i] / 3\nENDLOOP(F, 10, 1, i)\n");
     int seules = 0;
     for (const std::string& source : sources) {
         const Programme p{"", {source}};
         const std::string d = essais::deuxchemins([&] {
             lancer(p);
             if (const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(10)))
-                seules += static_cast<int>(std::count_if(f->enonces.begin(), f->enonces.end(),
-                                                         [](auto& e) { return e.sorte == Vexo::Sorte::endloopFseule; }));
+                seules += static_cast<int>(std::count_if(f->enonces.begin(), f->enonces.end(), [](auto& e) {
+                    return e.sorte == Vexo::Sorte::endloopFseule;
+                }));
         });
         EXPECT_EQ(d, "") << source;
     }
@@ -284,7 +290,8 @@ TEST_F(Differentiel, BouclesDUnEnonce)
             std::string source = "TABLE(A, t, 10)\n";
             for (int k = 0; k < decalage; ++k)
                 source += "z = z + 1\n";
-            source += std::string("LOOP(A, 4000)\ni = 1\nLOOP(G, 1)\n") + a + "ENDLOOP(F, 10, 1, i)\nENDLOOP(A)\n";
+            source +=
+                std::string("LOOP(A, 4000)\ni = 1\nLOOP(G, 1)\n") + a + "ENDLOOP(F, 10, 1, i)\nENDLOOP(A)\n";
             std::vector<essais::Instantane> vues[2];
             for (int chemin = 0; chemin < 2; ++chemin) {
                 Vexo::activerdecodage(chemin == 1);

@@ -39,7 +39,8 @@ bool formeelementseul(const Forme& f, const Expression& x);
 // function (affectationcalculee): `fait` checks, works out and writes the
 // value, or answers false having changed nothing; `laisser` leaves the
 // decoder's variables of the last value written.
-struct [[gnu::visibility("hidden")]] PasCalcule {
+struct [[gnu::visibility("hidden")]] PasCalcule
+{
     PasCalcule(const Forme& f, const Enonce& e, int32_t base)
         : f(f), e(e), dest(f.operandes[e.premier]), x(f.expressions[static_cast<std::size_t>(e.aux)]),
           base(base)
@@ -86,7 +87,8 @@ struct [[gnu::visibility("hidden")]] PasCalcule {
 
 // element = a joined expression, the element of one plain index, with no
 // function (affectationelement).
-struct [[gnu::visibility("hidden")]] PasElement {
+struct [[gnu::visibility("hidden")]] PasElement
+{
     PasElement(const Forme& f, const Enonce& e, int32_t base)
         : f(f), e(e), xd(f.expressions[static_cast<std::size_t>(f.operandes[e.premier].adresse)]),
           x(f.expressions[static_cast<std::size_t>(e.aux)]), base(base)
@@ -108,7 +110,8 @@ struct [[gnu::visibility("hidden")]] PasElement {
     {
         double ancienne, v;
         Traces u;
-        if (!elementjoint<true>(element, mem(), base, ancienne, u) || calculjointde<true>(c, nombre, base, v) <= 0)
+        if (!elementjoint<true>(element, mem(), base, ancienne, u) ||
+            calculjointde<true>(c, nombre, base, v) <= 0)
             return false;
         ecrire8(mem(), u.adresse, v);
         r = v;
@@ -131,56 +134,50 @@ struct [[gnu::visibility("hidden")]] PasElement {
 enum class Tour : uint8_t { non, veille, enonce, fin };
 
 // The passes from the assignment `s` on, after the ENDLOOP `fin` (of
-// operands o) has just sent the run back to it in the loop b; n counts the
-// statements run as the loop over decoded forms counts them.
+// operands o) has just sent the run back to it in the loop b; `compte`
+// counts the statements run as the loop over decoded forms counts them.
 template <class Pas>
 [[gnu::noinline]] Tour tourner(Pas s, const Enonce& fin, const Operande* o, Boucle& b, uint32_t& compte,
                                const Enonce*& ou)
 {
     uint32_t n = compte;
-    struct Rendre {
-        uint32_t& compte;
-        const uint32_t& n;
-        ~Rendre() { compte = n; }
-    } rendre{compte, n};
     const int32_t a = o[2].adresse;
     const double limite = o[0].valeur, pas = o[1].valeur;
     double ancienne = 0; // the variable's value before the last ENDLOOP run here
     bool passe = false;  // a pass was run here, whose variables are still to be left
+    auto arret = [&](Tour t, const Enonce& e) {
+        compte = n;
+        ou = &e;
+        return t;
+    };
     for (;;) {
-        // The assignment.
-        if (((n + 1) & 0xFFFF) == 0) [[unlikely]] {
+        // The assignment, after the watch when it is due: the variables of
+        // the last pass, as its ENDLOOP left them.
+        const bool veille = ((n + 1) & 0xFFFF) == 0;
+        if (veille || (++n, !s.faire())) [[unlikely]] {
             if (passe) {
                 s.laisser();
                 apresfinboucleF(a, ancienne);
                 ptrinstr = b.reprise;
             }
-            ou = &fin;
-            return Tour::veille;
+            return veille ? arret(Tour::veille, fin) : arret(Tour::enonce, s.e);
         }
-        ++n;
-        if (!s.faire()) [[unlikely]] {
-            if (passe) {
-                s.laisser();
-                apresfinboucleF(a, ancienne);
-                ptrinstr = b.reprise;
-            }
-            ou = &s.e;
-            return Tour::enonce;
-        }
-        // The ENDLOOP.
+        // The ENDLOOP, after the watch when it is due: the variables of the
+        // assignment just run.
         uint8_t* m = mem();
-        if (((n + 1) & 0xFFFF) == 0 || !genrenumerique(m[a - 2])) [[unlikely]] {
+        if (((n + 1) & 0xFFFF) == 0) [[unlikely]] {
             if (passe)
                 apresfinboucleF(a, ancienne);
             s.laisser();
-            const bool veille = ((n + 1) & 0xFFFF) == 0;
-            ou = veille ? &s.e : &fin;
-            if (!veille)
-                ++n;
-            return veille ? Tour::veille : Tour::enonce;
+            return arret(Tour::veille, s.e);
         }
         ++n;
+        if (!genrenumerique(m[a - 2])) [[unlikely]] {
+            if (passe)
+                apresfinboucleF(a, ancienne);
+            s.laisser();
+            return arret(Tour::enonce, fin);
+        }
         passe = true;
         double v = b.compte + pas;
         ancienne = valeurvariable(m, a);
@@ -192,8 +189,7 @@ template <class Pas>
             s.laisser();
             apresfinboucleF(a, ancienne);
             ptrinstr = fin.suivant;
-            ou = &fin;
-            return Tour::fin;
+            return arret(Tour::fin, fin);
         }
         b.compte = v;
         sauterdebut(b);
