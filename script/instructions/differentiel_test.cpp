@@ -59,6 +59,15 @@ const Programme reglages{
      "CHOICE(A, 1, r$,un,deux)\nCHOICE(C, 1, w, 5, 6, 7)\nd = V3 + w\n",
      "SUBROUTINE(1)\ne = V3 + V0\nENDSUB(A)\n"}};
 
+// The statements of script 10 decoded as `sorte`.
+int enonces(Vexo::Sorte sorte)
+{
+    const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(10));
+    return f ? static_cast<int>(std::count_if(f->enonces.begin(), f->enonces.end(),
+                                              [&](const Vexo::Enonce& e) { return e.sorte == sorte; }))
+             : 0;
+}
+
 class Differentiel : public essaisfichiers::Fixture
 {
 protected:
@@ -167,10 +176,7 @@ TEST_F(Differentiel, ElementsDeTableaux)
         const Programme p{"", {source}};
         const std::string d = essais::deuxchemins([&] {
             lancer(p);
-            if (const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(10)))
-                decodees += static_cast<int>(std::count_if(f->enonces.begin(), f->enonces.end(), [](auto& e) {
-                    return e.sorte == Vexo::Sorte::affectationelement;
-                }));
+            decodees += enonces(Vexo::Sorte::affectationelement);
         });
         EXPECT_EQ(d, "") << c;
     }
@@ -267,10 +273,7 @@ TEST_F(Differentiel, BouclesDUnEnonce)
         const Programme p{"", {source}};
         const std::string d = essais::deuxchemins([&] {
             lancer(p);
-            if (const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(10)))
-                seules += static_cast<int>(std::count_if(f->enonces.begin(), f->enonces.end(), [](auto& e) {
-                    return e.sorte == Vexo::Sorte::endloopFseule;
-                }));
+            seules += enonces(Vexo::Sorte::endloopFseule);
         });
         EXPECT_EQ(d, "") << source;
     }
