@@ -59,6 +59,15 @@ const Programme reglages{
      "CHOICE(A, 1, r$,un,deux)\nCHOICE(C, 1, w, 5, 6, 7)\nd = V3 + w\n",
      "SUBROUTINE(1)\ne = V3 + V0\nENDSUB(A)\n"}};
 
+// The statements of script 10 decoded as `sorte`.
+int enonces(Vexo::Sorte sorte)
+{
+    const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(10));
+    return f ? static_cast<int>(std::count_if(f->enonces.begin(), f->enonces.end(),
+                                              [&](const Vexo::Enonce& e) { return e.sorte == sorte; }))
+             : 0;
+}
+
 class Differentiel : public essaisfichiers::Fixture
 {
 protected:
@@ -167,10 +176,7 @@ TEST_F(Differentiel, ElementsDeTableaux)
         const Programme p{"", {source}};
         const std::string d = essais::deuxchemins([&] {
             lancer(p);
-            if (const Vexo::Forme* f = Vexo::formede(Vexo::adressescript(10)))
-                decodees += static_cast<int>(std::count_if(f->enonces.begin(), f->enonces.end(), [](auto& e) {
-                    return e.sorte == Vexo::Sorte::affectationelement;
-                }));
+            decodees += enonces(Vexo::Sorte::affectationelement);
         });
         EXPECT_EQ(d, "") << c;
     }
@@ -225,6 +231,83 @@ TEST_F(Differentiel, ElementsDeTableaux)
             EXPECT_EQ(d, "") << c << k << " " << borne;
         }
     }
+}
+
+// Loops that hold one assignment, which the decoded forms run pass after
+// pass: each shape they take (an element written from a joined expression,
+// a sum over an array, a joined expression, into a variable or a local,
+// every operand kind and operator), an element refused partway through the
+// loop or at its first pass, a step down, the loop inside another one; then
+// a loop of two statements and one under the assignment filter, which are
+// not. Each program ends on the loop, so that the decoder's variables that
+// it leaves are compared. Then the watch falling on the assignment or on
+// the ENDLOOP: the whole state it sees is compared as well.
+TEST_F(Differentiel, BouclesDUnEnonce)
+{
+    const char* const affectations[] = {
+        "t[i] = i * 3 - 1\n", "s = s + t[i]\n",      "V1 = V1 - t[i]\n",
+        "s = 2 * t[i]\n",     "s = V2 / t[i]\n",     "t[V1] = MOD(i, 3) <> 0\n",
+        "t[4] = i >= 5\n",    "V3 = V3 * 0.5 + i\n", "s = -2 + s * i\n",
+        "g[i] = 1\n",         "z[i] = 1\n",
+    };
+    const char* const boucles[][2] = {
+        {"i = 1\nLOOP(G, 1)\n", "ENDLOOP(F, 10, 1, i)\n"},
+        {"i = 1\nLOOP(G, 1)\n", "ENDLOOP(F, 14, 1, i)\n"},
+        {"i = 10\nLOOP(G, 1)\n", "ENDLOOP(F, 1, -1, i)\n"},
+        {"LOOP(A, 3)\ni = 1\nLOOP(G, 1)\n", "ENDLOOP(F, 10, 1.5, i)\nENDLOOP(A)\n"},
+    };
+    // The elements of t all different, so that each pass leaves its own value.
+    const std::string tables =
+        "TABLE(A, t, 10)\nTABLE(A, g, 3, 3)\nV1 = 2\nV2 = 7\nIF(C, 0)\nTABLE(A, z, 3)\n"
+        "ENDIF(A)\nLOOP(G, 1)\nt[k] = k * k + 1\nENDLOOP(F, 10, 1, k)\n";
+    std::vector<std::string> sources;
+    for (const char* a : affectations) {
+        for (const auto& b : boucles)
+            sources.push_back(tables + b[0] + a + b[1]);
+    }
+    sources.push_back(tables + "i = 1\nLOOP(G, 1)\nj = j + 1\nt[i] = j * 2\nENDLOOP(F, 10, 1, i)\n");
+    sources.push_back(tables +
+                      "MATHTOOLS(K, 1)\ni = 1\nLOOP(G, 1)\ns = s + t[i] / 3\nENDLOOP(F, 10, 1, i)\n");
+    int seules = 0;
+    for (const std::string& source : sources) {
+        const Programme p{"", {source}};
+        const std::string d = essais::deuxchemins([&] {
+            lancer(p);
+            seules += enonces(Vexo::Sorte::endloopFseule);
+        });
+        EXPECT_EQ(d, "") << source;
+    }
+    // The loops of one assignment were run pass after pass.
+    EXPECT_GE(seules, 30);
+
+    // 23 statements a pass of the outer loop: the watch falls on the
+    // assignment and on the ENDLOOP in turn as the statements before shift it.
+    struct Veille : essaisinstr::HoteEssai {
+        std::vector<essais::Instantane> vues;
+        void surveiller() override { vues.push_back(essais::prendre()); }
+    } veille;
+    veille.surceder = [](int) {};
+    Vexo::fixerhote(&veille);
+    for (const char* a : {"t[i] = i * 3 - 1\n", "s = s + t[i]\n"}) {
+        for (int decalage = 0; decalage < 4; ++decalage) {
+            std::string source = "TABLE(A, t, 10)\n";
+            for (int k = 0; k < decalage; ++k)
+                source += "z = z + 1\n";
+            source +=
+                std::string("LOOP(A, 4000)\ni = 1\nLOOP(G, 1)\n") + a + "ENDLOOP(F, 10, 1, i)\nENDLOOP(A)\n";
+            std::vector<essais::Instantane> vues[2];
+            for (int chemin = 0; chemin < 2; ++chemin) {
+                Vexo::activerdecodage(chemin == 1);
+                veille.vues.clear();
+                lancer({"", {source}});
+                vues[chemin] = veille.vues;
+            }
+            ASSERT_EQ(vues[0].size(), 1u) << a << decalage;
+            ASSERT_EQ(vues[1].size(), 1u) << a << decalage;
+            EXPECT_EQ(essais::differences(vues[0][0], vues[1][0]), "") << a << decalage;
+        }
+    }
+    Vexo::fixerhote(&hote);
 }
 
 } // namespace

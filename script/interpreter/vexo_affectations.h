@@ -59,13 +59,10 @@ template <bool verifier = false>
 // same value, the same place in t; false, having changed nothing, for
 // another shape or a refused element, and when `verifier`, for one of its
 // named variables (the operand, the index: all it has) that holds no number.
+// The joined steps of the expression are c.
 template <bool verifier = false>
-[[gnu::always_inline]] inline bool operandeelement(const Forme& f, const Expression& x, int32_t base,
-                                                   double& v, Traces& t)
+[[gnu::always_inline]] inline bool operandeelementde(const PasCalcul* c, int32_t base, double& v, Traces& t)
 {
-    if (x.nombrerapide != 4)
-        return false;
-    const PasCalcul* c = f.rapides.data() + x.rapide;
     const uint8_t* m = mem();
     double g, d;
     switch (c[0].sorte) {
@@ -90,6 +87,13 @@ template <bool verifier = false>
     v = op == Calcul::plus ? g + d : op == Calcul::moins ? g - d : op == Calcul::fois ? g * d : g / d;
     return true;
 }
+// The same, of the expression x.
+template <bool verifier = false>
+[[gnu::always_inline]] inline bool operandeelement(const Forme& f, const Expression& x, int32_t base,
+                                                   double& v, Traces& t)
+{
+    return x.nombrerapide == 4 && operandeelementde<verifier>(f.rapides.data() + x.rapide, base, v, t);
+}
 
 // What an assignment of a worked-out expression answers: gone to the byte
 // path, done, or done by an expression whose functions may have called out.
@@ -99,37 +103,71 @@ inline Fait fait(bool effets)
     return effets ? Fait::appels : Fait::oui;
 }
 
-// destination = any other expression worked out.
-[[gnu::always_inline]] inline Fait affectationcalculee(const Forme& f, const Enonce& e)
+// The value of `destination = expression` (any expression but the one of
+// an element destination) worked out, with where its elements lie: false,
+// having changed nothing, when it goes to the byte path.
+[[gnu::always_inline]] inline bool valeurcalculee(const Forme& f, const Operande& dest, const Expression& x,
+                                                  int32_t base, double& r, Traces& t)
 {
-    const Operande& dest = f.operandes[e.premier];
-    const Expression& x = f.expressions[static_cast<std::size_t>(e.aux)];
     const uint8_t* m = mem();
-    const bool destlocale = dest.tag == taglocale;
-    if (!destlocale && m[dest.adresse - 2] != genrenombre)
-        return Fait::non;
-    const int32_t base = baselocales;
-    const int32_t cible = destlocale ? base + dest.adresse : dest.adresse;
-    double r;
-    Traces t;
+    if (dest.tag != taglocale && m[dest.adresse - 2] != genrenombre)
+        return false;
     // A joined shape, or a sum over an array, checks its variables as it
     // reads them.
     const int joint =
         x.elements ? (operandeelement<true>(f, x, base, r, t) ? 1 : 0) : calculjointsur<true>(f, x, base, r);
     if (joint < 0 || (joint == 0 && !calculvalide(f, x, m)))
-        return Fait::non;
+        return false;
     if (joint == 0) {
         if (!x.elements)
             r = calculer(f, x, base);
         else if (!calculerelements(f, x, base, r, t))
-            return Fait::non;
+            return false;
     }
-    if (destlocale) // read as a number first
+    return true;
+}
+
+// What `destination = expression` leaves in the decoder's variables but
+// those of the assignment itself (affecter).
+[[gnu::always_inline]] inline void aprescalculee(const Forme& f, const Operande& dest, const Expression& x,
+                                                 int32_t base, double r, const Traces& t)
+{
+    if (dest.tag == taglocale) // read as a number first
         lirenombre(f, dest);
     apresexpression(x, base, r, &t);
-    affecter(mem(), destlocale, cible, r);
+}
+
+// destination = any other expression worked out.
+[[gnu::always_inline]] inline Fait affectationcalculee(const Forme& f, const Enonce& e)
+{
+    const Operande& dest = f.operandes[e.premier];
+    const Expression& x = f.expressions[static_cast<std::size_t>(e.aux)];
+    const int32_t base = baselocales;
+    double r;
+    Traces t;
+    if (!valeurcalculee(f, dest, x, base, r, t))
+        return Fait::non;
+    const bool destlocale = dest.tag == taglocale;
+    aprescalculee(f, dest, x, base, r, t);
+    affecter(mem(), destlocale, destlocale ? base + dest.adresse : dest.adresse, r);
     ptrinstr = e.suivant;
     return fait(x.effets);
+}
+
+// What `element = expression` leaves in the decoder's variables but those
+// of the assignment itself (affecter): the destination as the operand
+// decoder leaves a worked-out operand; what the expression's reading sets
+// after it leaves only its adrdest.
+[[gnu::always_inline]] inline void apreselement(const Expression& xd, const Expression& x, int32_t base,
+                                                double r, const Traces& td, const Traces& t)
+{
+    if (x.dest == Apres::aucune)
+        adrdest = destapres(xd, base, adrdest, &td);
+    adrvariable = 0;
+    nomtableau = false;
+    typeoperande = typeexpression;
+    indtextetab = 0;
+    apresexpression(x, base, r, &t);
 }
 
 // element = expression: the element is read as an operand (its old value),
@@ -155,15 +193,7 @@ inline Fait fait(bool effets)
         else if (!calculerelements(f, x, base, r, t))
             return Fait::non;
     }
-    // The destination as the operand decoder leaves a worked-out operand;
-    // what the expression's reading sets after it leaves only its adrdest.
-    if (x.dest == Apres::aucune)
-        adrdest = destapres(xd, base, adrdest, &td);
-    adrvariable = 0;
-    nomtableau = false;
-    typeoperande = typeexpression;
-    indtextetab = 0;
-    apresexpression(x, base, r, &t);
+    apreselement(xd, x, base, r, td, t);
     affecter(mem(), true, td.adresse, r);
     ptrinstr = e.suivant;
     return fait(xd.effets || x.effets);

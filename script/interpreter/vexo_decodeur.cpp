@@ -1134,6 +1134,11 @@ void decoderforme(Forme& f, int32_t tete)
         if (d < f.indices.size())
             f.indices[d] = static_cast<uint16_t>(i);
     }
+    for (std::size_t i = 1; i < f.enonces.size(); ++i) {
+        Enonce& e = f.enonces[i];
+        if (e.sorte == Sorte::endloopFconstant && boucleseule(f, f.enonces[i - 1]))
+            e.sorte = Sorte::endloopFseule;
+    }
     f.enonces.shrink_to_fit();
     f.operandes.shrink_to_fit();
     f.textes.shrink_to_fit();

@@ -16,7 +16,7 @@ namespace Vexo
 // A number as a 32-bit whole number, halves to even; false when it is no
 // number or out of range. A whole number in range, the common case, is
 // taken as it is.
-inline bool entier32(double v, int32_t& out)
+[[gnu::always_inline]] inline bool entier32(double v, int32_t& out)
 {
     if (v >= -2147483648.0 && v <= 2147483647.0) {
         const auto i = static_cast<int32_t>(v);

@@ -65,6 +65,8 @@ enum class Sorte : uint8_t {
     subroutineconstante, // SUBROUTINE, numbers only
     endloopFconstant,    // ENDLOOP F, numbers then a named variable
     lettrenombres,       // a handler's letter of numbers (aux: in lettresnombres)
+    endloopFseule,       // endloopFconstant after an assignment that its loop may hold alone, of
+                         // a shape whose passes the run loop runs one after the other (boucleseule)
 };
 
 // One operand as the decoder would read it.
@@ -231,6 +233,10 @@ struct LettreNombresCode {
 };
 extern std::vector<LettreNombresCode> lettresnombres;
 int lettrenombres(uint8_t code, uint8_t lettre);
+
+// True when the assignment s, followed by ENDLOOP F of numbers, is of a
+// shape whose loop, when it holds s alone, is run pass after pass.
+bool boucleseule(const Forme& f, const Enonce& s);
 
 // Builds the decoded form of the script whose head is at `tete`.
 void decoderforme(Forme& f, int32_t tete);

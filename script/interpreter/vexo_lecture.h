@@ -238,13 +238,13 @@ template <bool verifier>
 // another shape. Calls no function and changes nothing. When `verifier`,
 // -1 when a named variable holds no number: the named variables of these
 // shapes are all in their steps, so that one pass does what calculvalide
-// and the working out do.
+// and the working out do. The joined steps are c, `nombre` of them with
+// Calcul::fin.
 template <bool verifier>
-[[gnu::always_inline]] inline int calculjointsur(const Forme& f, const Expression& x, int32_t base, double& v)
+[[gnu::always_inline]] inline int calculjointde(const PasCalcul* c, int nombre, int32_t base, double& v)
 {
-    if (x.nombrerapide > 4)
+    if (nombre > 4)
         return 0;
-    const PasCalcul* c = f.rapides.data() + x.rapide;
     const uint8_t* m = mem();
     double h;
     switch (c->sorte) {
@@ -263,7 +263,7 @@ template <bool verifier>
         return 0;
     }
     // The steps before Calcul::fin (at most two), each run straight on.
-    const int etapes = x.nombrerapide - 2;
+    const int etapes = nombre - 2;
     if (etapes >= 1) {
         const int r = pasjoint<verifier>(c[1], m, base, h);
         if (r <= 0)
@@ -276,6 +276,12 @@ template <bool verifier>
     }
     v = h;
     return 1;
+}
+// The same, of the expression x.
+template <bool verifier>
+[[gnu::always_inline]] inline int calculjointsur(const Forme& f, const Expression& x, int32_t base, double& v)
+{
+    return calculjointde<verifier>(f.rapides.data() + x.rapide, x.nombrerapide, base, v);
 }
 [[gnu::always_inline]] inline bool calculjoint(const Forme& f, const Expression& x, int32_t base, double& v)
 {
@@ -527,13 +533,16 @@ inline void apreslecturetextes(const uint8_t* m, const Operande* o, int n)
 
 // The end of a numeric assignment: the value through the assignment filter
 // into the destination (a variable gets its number mark).
+inline double filtrer(double valeur)
+{
+    if ((modefiltre | troncature) != 0)
+        return appliquerfiltre(valeur);
+    valeurbrute = valeur;
+    return valeur;
+}
 inline void affecter(uint8_t* m, bool destlocale, int32_t cible, double valeur)
 {
-    double v = valeur;
-    if ((modefiltre | troncature) != 0)
-        v = appliquerfiltre(valeur);
-    else
-        valeurbrute = valeur;
+    const double v = filtrer(valeur);
     valnum = v;
     if (!destlocale)
         m[cible - 1] = tagnombre;

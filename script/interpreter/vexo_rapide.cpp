@@ -11,7 +11,7 @@
 // The most frequent statements are run here; the others in vexo_enonces.cpp.
 #include "script/interpreter/vexo_lecture.h"
 
-#include "script/interpreter/vexo_affectations.h"
+#include "script/interpreter/vexo_boucleseule.h"
 
 namespace Vexo
 {
@@ -225,16 +225,26 @@ int32_t appelconstant(const Enonce& e, const Operande* o)
         }
     }
     // The variable read as a number, then the count written into it.
-    adrlocale = 0;
-    adrdest = adrvariable = a;
-    nomtableau = false;
-    indtexte = 0;
-    numnom = 0;
-    typeoperande = typenombre;
-    valnum = valeurvariable(m, a);
+    apresfinboucleF(a, valeurvariable(m, a));
     m[a - 1] = tagnombre;
     ecrire8(m, a, v);
     return true;
+}
+
+// The passes of a loop of one assignment, from the one that the ENDLOOP
+// F of numbers `fin` (the run's innermost loop) has just sent the run back
+// to, the statement before it; kept out of the inner loop, whose registers
+// it would take.
+[[gnu::noinline]] Tour passesseules(const Forme& f, const Enonce& fin, uint32_t& n, const Enonce*& ou)
+{
+    if ((modefiltre | troncature) != 0)
+        return Tour::non;
+    const Enonce& s = (&fin)[-1];
+    const Operande* o = f.operandes.data() + fin.premier;
+    Boucle& b = pileboucles[static_cast<std::size_t>(profboucle)];
+    if (s.sorte == Sorte::affectationelement)
+        return tourner(PasElement(f, s, baselocales), fin, o, b, n, ou);
+    return tourner(PasCalcule(f, s, baselocales), fin, o, b, n, ou);
 }
 
 // True when the operands o[k .. n-1] can all be read here: done before the
@@ -451,6 +461,7 @@ constexpr std::array<bool, 256> sortesinternes = [] {
                           Sorte::siunique,
                           Sorte::saut,
                           Sorte::endloopFconstant,
+                          Sorte::endloopFseule,
                           Sorte::loopA,
                           Sorte::loopG,
                           Sorte::subroutine,
@@ -503,8 +514,9 @@ constexpr std::array<bool, 256> sortesinternes = [] {
         &&blocconstant, // subroutineconstante
         &&boucleF,      // endloopFconstant
         &&autre,        // lettrenombres
+        &&boucleFseule, // endloopFseule
     };
-    static_assert(std::size(sortes) == static_cast<std::size_t>(Sorte::lettrenombres) + 1);
+    static_assert(std::size(sortes) == static_cast<std::size_t>(Sorte::endloopFseule) + 1);
     Forme* f = forme;
     const Enonce* enonces = f->enonces.data();
     const Operande* operandes = f->operandes.data();
@@ -613,6 +625,28 @@ repris:
     }
     suivant = enoncereprise;
     VEXO_SUIVANT;
+boucleFseule:
+    commande = e;
+    if (!finboucleFconstante(*e, operandes + e->premier))
+        goto octets;
+    if (ptrinstr == e[-1].pos) {
+        // Back to the assignment before the ENDLOOP, the loop's only statement.
+        const Enonce* ou;
+        switch (passesseules(*f, *e, n, ou)) {
+        case Tour::non:
+            break;
+        case Tour::veille:
+            e = ou;
+            goto fait;
+        case Tour::enonce:
+            e = ou;
+            goto* sortes[static_cast<uint8_t>(e->sorte)];
+        case Tour::fin:
+            e = ou;
+            break;
+        }
+    }
+    goto repris;
 blocconstant:
     commande = e;
     if (!blocici(*e, operandes + e->premier))
@@ -681,6 +715,66 @@ autre:
 }
 
 } // namespace
+
+namespace rapide
+{
+
+bool formejointe(const Forme& f, const Expression& x)
+{
+    if (x.nombrerapide < 2 || x.nombrerapide > 4)
+        return false;
+    const PasCalcul* c = f.rapides.data() + x.rapide;
+    if (c[0].sorte != Calcul::nombre && c[0].sorte != Calcul::variable && c[0].sorte != Calcul::locale)
+        return false;
+    for (int k = 1; k < x.nombrerapide - 1; ++k) {
+        const Calcul s = c[k].sorte;
+        if (!(s >= Calcul::plusnombre && s <= Calcul::diviselocale) &&
+            !(s >= Calcul::restenombre && s <= Calcul::supegalnombre))
+            return false;
+    }
+    return c[x.nombrerapide - 1].sorte == Calcul::fin;
+}
+
+namespace
+{
+bool elementjointe(Calcul s)
+{
+    return s == Calcul::elementnombre || s == Calcul::elementvariable || s == Calcul::elementlocale;
+}
+} // namespace
+
+bool formeoperandeelement(const Forme& f, const Expression& x)
+{
+    if (x.nombrerapide != 4)
+        return false;
+    const PasCalcul* c = f.rapides.data() + x.rapide;
+    const Calcul op = c[2].sorte;
+    return (c[0].sorte == Calcul::nombre || c[0].sorte == Calcul::variable || c[0].sorte == Calcul::locale) &&
+           elementjointe(c[1].sorte) &&
+           (op == Calcul::plus || op == Calcul::moins || op == Calcul::fois || op == Calcul::divise) &&
+           c[3].sorte == Calcul::fin;
+}
+
+bool formeelementseul(const Forme& f, const Expression& x)
+{
+    return x.nombrerapide == 2 && elementjointe(f.rapides[x.rapide].sorte);
+}
+
+} // namespace rapide
+
+bool boucleseule(const Forme& f, const Enonce& s)
+{
+    using namespace rapide;
+    if (s.sorte != Sorte::affectationcalculee && s.sorte != Sorte::affectationelement)
+        return false;
+    const Expression& x = f.expressions[static_cast<std::size_t>(s.aux)];
+    if (x.effets)
+        return false;
+    if (s.sorte == Sorte::affectationcalculee)
+        return x.elements ? formeoperandeelement(f, x) : formejointe(f, x);
+    const Expression& xd = f.expressions[static_cast<std::size_t>(f.operandes[s.premier].adresse)];
+    return !xd.effets && !x.elements && formeelementseul(f, xd) && formejointe(f, x);
+}
 
 // One loop over the statements of a form. After a statement that went on to
 // the next one in its form, the loop goes on at once; after a jump, a call
@@ -927,6 +1021,7 @@ bool executerforme(uint32_t& pas)
                 }
                 break;
             case Sorte::endloopFconstant:
+            case Sorte::endloopFseule:
                 if (!finboucleFconstante(e, o))
                     goto octets;
                 break;
