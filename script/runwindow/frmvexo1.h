@@ -278,6 +278,7 @@ private:
     struct TableauElements {
         std::unique_ptr<forms::ControlArrayBase> tableau;
         std::vector<int> conception; // its design members
+        std::vector<int> recrees;    // those whose widget their design made anew
         int concu = 0;               // the load (charges_) that designed it
         std::vector<std::function<void(forms::ControlArrayBase&)>> apres;
     };
@@ -286,9 +287,10 @@ private:
     forms::ControlArrayBase* faire(int rang);
     int rangfixe(std::string_view nom) const;
     void concevoirtableau(int rang);
-    void placertableau(int rang, bool sansfenetre);
+    void concevoirmembres(int rang, forms::ControlArrayBase& t);
+    void placertableau(int rang, bool acreation);
     void tableauxcharges();
-    std::set<const forms::Control*> membresconception(int jusqua);
+    std::set<const forms::Control*> membresavant(int rang, int index, bool acreation);
     void concevoirtableaux();
     void preparercontrole(forms::Control& c);
     void Form_Load();

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 namespace Vexo
 {
@@ -55,8 +56,8 @@ forms::ControlArrayBase* FrmVexo1::faire(int rang)
         if (!c->exists())
             c->creer();
     e.tableau->formeChargee();
-    placertableau(rang, true);
     concevoirtableau(rang);
+    placertableau(rang, true);
     if (controlespreparees_)
         for (forms::Control* c : nouveaux)
             preparercontrole(*c);
@@ -104,15 +105,29 @@ void FrmVexo1::quandcree(int genre, std::function<void(forms::ControlArrayBase&)
         f(*e.tableau);
 }
 
-// The design members of a kind (member 0, the file lists' 0..16): hidden,
-// without event, then as their family designs them; labels as LABEL expects
-// them (white, opaque, Arial 9, "&" shown as it is). The fixed arrays:
-// every member hidden, without event, then as their family designs it.
+// Designs an array for this load, noting the members whose widget the
+// design made anew.
 void FrmVexo1::concevoirtableau(int rang)
 {
     TableauElements& e = entree(rang);
     e.concu = charges_;
     forms::ControlArrayBase& t = *e.tableau;
+    std::vector<const QWidget*> widgets;
+    for (int i : e.conception)
+        widgets.push_back(t.membre(i) ? t.membre(i)->widgetQt() : nullptr);
+    concevoirmembres(rang, t);
+    e.recrees.clear();
+    for (std::size_t k = 0; k < e.conception.size(); ++k)
+        if (forms::Control* m = t.membre(e.conception[k]); m && m->widgetQt() && m->widgetQt() != widgets[k])
+            e.recrees.push_back(e.conception[k]);
+}
+
+// The design members of a kind (member 0, the file lists' 0..16): hidden,
+// without event, then as their family designs them; labels as LABEL expects
+// them (white, opaque, Arial 9, "&" shown as it is). The fixed arrays:
+// every member hidden, without event, then as their family designs it.
+void FrmVexo1::concevoirmembres(int rang, forms::ControlArrayBase& t)
+{
     if (rang >= nbgenres) {
         const TableauFixe& fixe = tableauxfixes()[static_cast<std::size_t>(rang - nbgenres)];
         for (int i : t.indices()) {
@@ -198,38 +213,50 @@ void placersansfenetre(forms::ControlSansFenetre& c, const std::set<const forms:
 
 } // namespace
 
-std::set<const forms::Control*> FrmVexo1::membresconception(int jusqua)
+// A load makes the arrays' controls after the window's own, kind after
+// kind, then the fixed arrays, and then designs them: a widget that a
+// design makes anew comes after all of them, in the same order. The design
+// members made before design member `index` of `rang` (with the places of
+// the arrays), counting the widgets made anew when `acreation`.
+std::set<const forms::Control*> FrmVexo1::membresavant(int rang, int index, bool acreation)
 {
-    std::set<const forms::Control*> m;
-    for (int r = 0; r < jusqua; ++r)
+    const auto cle = [acreation](const TableauElements& x, int r, int i) {
+        const bool recree = acreation && std::find(x.recrees.begin(), x.recrees.end(), i) != x.recrees.end();
+        return std::tuple(recree, r, i);
+    };
+    const auto limite = cle(entree(rang), rang, index);
+    std::set<const forms::Control*> avant = {&placefeuille, &placefenetre};
+    for (int r = 0; r < nbtableaux(); ++r)
         if (const TableauElements& x = entree(r); x.tableau)
             for (int i : x.conception)
-                if (const forms::Control* c = x.tableau->membre(i))
-                    m.insert(c);
-    return m;
+                if (const forms::Control* c = x.tableau->membre(i); c && cle(x, r, i) < limite)
+                    avant.insert(c);
+    return avant;
 }
 
-// A load makes the arrays' controls after the window's own, kind after
-// kind, then the fixed arrays. The design members of `rang` go just above
-// the topmost of the arrays made before them in that order, or of the
-// place where this load made the arrays: windowed ones among their sibling
-// widgets, windowless ones (when `sansfenetre`) among their container's
-// windowless controls, which keep their order from one load to the next.
-void FrmVexo1::placertableau(int rang, bool sansfenetre)
+// Each design member of `rang` goes just above the topmost of the members
+// made before it, or of the place where this load made the arrays:
+// windowed ones among their sibling widgets, windowless ones (at their
+// creation) among their container's windowless controls, which keep their
+// order from one load to the next.
+void FrmVexo1::placertableau(int rang, bool acreation)
 {
-    std::set<const forms::Control*> avant = membresconception(rang);
-    avant.insert({&placefeuille, &placefenetre});
-    std::set<const QWidget*> widgetsavant = {placeswidgets_[0].data(), placeswidgets_[1].data()};
-    for (const forms::Control* c : avant)
-        if (c->widgetQt())
-            widgetsavant.insert(c->widgetQt());
     TableauElements& e = entree(rang);
     for (int i : e.conception) {
         forms::Control* m = e.tableau->membre(i);
-        if (QWidget* w = m ? m->widgetQt() : nullptr)
-            placerwidget(*w, widgetsavant);
-        else if (auto* sf = dynamic_cast<forms::ControlSansFenetre*>(m); sf && sansfenetre && sf->container())
+        if (!m)
+            continue;
+        const std::set<const forms::Control*> avant = membresavant(rang, i, acreation);
+        if (QWidget* w = m->widgetQt()) {
+            std::set<const QWidget*> widgets = {placeswidgets_[0].data(), placeswidgets_[1].data()};
+            for (const forms::Control* c : avant)
+                if (c->widgetQt())
+                    widgets.insert(c->widgetQt());
+            placerwidget(*w, widgets);
+        } else if (auto* sf = dynamic_cast<forms::ControlSansFenetre*>(m);
+                   sf && acreation && sf->container()) {
             placersansfenetre(*sf, avant);
+        }
     }
 }
 
@@ -240,9 +267,14 @@ void FrmVexo1::tableauxcharges()
 {
     ++charges_;
     std::set<const QWidget*> widgets;
-    for (const forms::Control* c : membresconception(nbtableaux()))
-        if (c->widgetQt())
-            widgets.insert(c->widgetQt());
+    for (const TableauElements& x : tableaux_)
+        for (int i : x.tableau ? x.conception : std::vector<int>{})
+            if (const forms::Control* c = x.tableau->membre(i); c && c->widgetQt())
+                widgets.insert(c->widgetQt());
+    for (const TableauElements& x : fixes_)
+        for (int i : x.tableau ? x.conception : std::vector<int>{})
+            if (const forms::Control* c = x.tableau->membre(i); c && c->widgetQt())
+                widgets.insert(c->widgetQt());
     for (std::size_t k = 0; k < placeswidgets_.size(); ++k) {
         delete placeswidgets_[k].data();
         QWidget* hote = k == 0 ? Feuille.widgetHote() : widgetHote();
