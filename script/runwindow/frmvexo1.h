@@ -334,6 +334,7 @@ private:
     std::array<TableauElements, nbgenres> tableaux_;
     std::vector<TableauElements> fixes_; // in the order of tableauxfixes(), sized once
     int charges_ = 0;                    // the loads so far
+    bool concevoirencours_ = false;      // this load's design has begun
     // Where this load made the element arrays among the widgets of the
     // sheet and of the window.
     std::array<QPointer<QWidget>, 2> placeswidgets_;

@@ -2,12 +2,13 @@
 // needed: the first element loaded, the first instruction or state query
 // that reads the kind's members. An array made while the window is loaded
 // is made as the load would have made it: its controls created in their
-// order, its widgets stacked where the load puts them (under the arrays of
-// later kinds and under every member loaded at run time), its design
-// members designed, and, once the window was activated, set as the first
-// activation sets the window's controls. An array made while the window is
-// unloaded is designed by the next load. Arrays stay once made: every
-// later load designs them again, as it designs the window's own controls.
+// order, its design members designed, their widgets stacked where the load
+// puts them (above the window's own and the arrays of earlier kinds, under
+// those of later kinds and the members loaded at run time), and, once the
+// window was activated, set as the first activation sets the window's
+// controls. One made while the window is unloaded is made and designed by
+// the next load. Arrays stay once made: every later load makes and designs
+// them again, as it does the window's own controls.
 #include <QWidget>
 
 #include "platform/forms/label.h"
@@ -56,6 +57,8 @@ forms::ControlArrayBase* FrmVexo1::faire(int rang)
         if (!c->exists())
             c->creer();
     e.tableau->formeChargee();
+    if (!concevoirencours_)
+        return e.tableau.get(); // made by the load itself, before its design
     concevoirtableau(rang);
     placertableau(rang, true);
     if (controlespreparees_)
@@ -266,15 +269,13 @@ void FrmVexo1::placertableau(int rang, bool acreation)
 void FrmVexo1::tableauxcharges()
 {
     ++charges_;
+    concevoirencours_ = true;
     std::set<const QWidget*> widgets;
-    for (const TableauElements& x : tableaux_)
-        for (int i : x.tableau ? x.conception : std::vector<int>{})
-            if (const forms::Control* c = x.tableau->membre(i); c && c->widgetQt())
-                widgets.insert(c->widgetQt());
-    for (const TableauElements& x : fixes_)
-        for (int i : x.tableau ? x.conception : std::vector<int>{})
-            if (const forms::Control* c = x.tableau->membre(i); c && c->widgetQt())
-                widgets.insert(c->widgetQt());
+    for (int r = 0; r < nbtableaux(); ++r)
+        if (const TableauElements& x = entree(r); x.tableau)
+            for (int i : x.conception)
+                if (const forms::Control* c = x.tableau->membre(i); c && c->widgetQt())
+                    widgets.insert(c->widgetQt());
     for (std::size_t k = 0; k < placeswidgets_.size(); ++k) {
         delete placeswidgets_[k].data();
         QWidget* hote = k == 0 ? Feuille.widgetHote() : widgetHote();
