@@ -50,7 +50,10 @@ void concevoir(forms::Control& c)
 // The clean-up closes a balloon still shown and waits until it is hidden.
 void fermerbulle()
 {
-    controls::InfoBulle* b = bulle();
+    // A balloon never made is not shown: the clean-up does not make it.
+    FrmVexo1* f = fenetrechargee();
+    forms::ControlArrayBase* t = f ? f->fixesicree(nom) : nullptr;
+    auto* b = t ? dynamic_cast<controls::InfoBulle*>(t->membre(0)) : nullptr;
     if (!b || !b->visible())
         return;
     b->Arreter();

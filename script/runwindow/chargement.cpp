@@ -141,7 +141,7 @@ void FrmVexo1::Form_Load()
     installerregistre();
     escprg = 0;
     cadrefenetre = 0;
-    activee_ = toucheencours_ = fermeturedemandee_ = placee = false;
+    activee_ = controlespreparees_ = toucheencours_ = fermeturedemandee_ = placee = false;
     Vexo2::imprimantecourante = Module1::imprimantedefaut;
     marquescripts = {nbscripts, finscripts};
     drapfenetre = 0;
@@ -279,6 +279,28 @@ void FrmVexo1::placerfermeture()
     }
 }
 
+// What the first activation sets on every control but the menus (and on
+// those of an element array made afterwards): out of the tab order but for
+// the kinds that have none, the flat buttons in the window's colours.
+void FrmVexo1::preparercontrole(forms::Control& c)
+{
+    static const char* const sansarret[] = {"WebBrowser",   "Cadres",    "ScriptControl", "Shape", "Label",
+                                            "Timer",        "ImageList", "Toolbar",       "Frame", "Line",
+                                            "Image",        "Adodc",     "ProgressBar",   "Form",  "Menu",
+                                            "CommonDialog", "Substitut"};
+    const std::string type = c.typeName();
+    if (std::none_of(std::begin(sansarret), std::end(sansarret), [&](const char* s) { return type == s; }))
+        c.setTabStop(false);
+    if (auto* b = dynamic_cast<controls::FlatBtn*>(&c)) {
+        b->setbcouleur(gdi::Couleur(Module1::couleursboutons[0]));
+        b->setBackColor(gdi::Couleur(Module1::couleursboutons[4]));
+        b->setColor(gdi::Couleur(Module1::couleursboutons[3]));
+        b->setForeColor(0);
+        b->setMouseOnColor(gdi::Couleur(Module1::couleursboutons[2]));
+        b->settforme(3);
+    }
+}
+
 void FrmVexo1::Form_Activate()
 {
     if (activee_)
@@ -288,10 +310,7 @@ void FrmVexo1::Form_Activate()
     // The window may have closed meanwhile (Escape, END): nothing more to set.
     if (!isLoaded() || drapfenetre != 1 || etatexec != 0 || drapfin != 0)
         return;
-    static const char* const sansarret[] = {"WebBrowser",   "Cadres",    "ScriptControl", "Shape", "Label",
-                                            "Timer",        "ImageList", "Toolbar",       "Frame", "Line",
-                                            "Image",        "Adodc",     "ProgressBar",   "Form",  "Menu",
-                                            "CommonDialog", "Substitut"};
+    controlespreparees_ = true;
     for (forms::Control* c : controls()) {
         if (auto* m = dynamic_cast<forms::Menu*>(c)) {
             const std::string t = m->caption();
@@ -306,18 +325,7 @@ void FrmVexo1::Form_Activate()
                 m->setCaption(Module1::texte(static_cast<int>(n)));
             continue;
         }
-        const std::string type = c->typeName();
-        if (std::none_of(std::begin(sansarret), std::end(sansarret),
-                         [&](const char* s) { return type == s; }))
-            c->setTabStop(false);
-        if (auto* b = dynamic_cast<controls::FlatBtn*>(c)) {
-            b->setbcouleur(gdi::Couleur(Module1::couleursboutons[0]));
-            b->setBackColor(gdi::Couleur(Module1::couleursboutons[4]));
-            b->setColor(gdi::Couleur(Module1::couleursboutons[3]));
-            b->setForeColor(0);
-            b->setMouseOnColor(gdi::Couleur(Module1::couleursboutons[2]));
-            b->settforme(3);
-        }
+        preparercontrole(*c);
     }
     bureau.Titsys1.setbcouleur(0);
     bureau.Titsys1.setBackColor(0xFFFFFF);

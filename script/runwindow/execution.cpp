@@ -87,6 +87,7 @@ void FrmVexo1::Form_QueryUnload(int& annuler, int mode)
 
 void FrmVexo1::Form_Unload()
 {
+    concevoirencours_ = false;
     habillagecombos_.reset();
     m_wop1.reset();
     retirercrochets();

@@ -2,7 +2,8 @@
 //
 // A factory makes the array with its member 0 in the given container (the
 // sheet or the window) and binds the members' events to the window's event
-// handling; the window calls every kind's factory once, when it is made.
+// handling; the window calls a kind's factory once, when the kind is first
+// needed.
 // The kinds whose control exists have their factory here; the others get a
 // placeholder (Substitut) until their family installs its own factory,
 // before the window is first made (installerfabrique). A family may also
@@ -67,8 +68,9 @@ double valeurelement(int genre, forms::Control& c);
 
 // ---- The design of member 0, and the controls outside the registry.
 
-// How a family designs a member: at each load of the window, after the
-// window's own defaults (hidden, tag "0:0").
+// How a family designs a member: when its array is made in the loaded
+// window and at each later load, after the window's own defaults (hidden,
+// tag "0:0").
 using Conception = std::function<void(forms::Control& membre)>;
 // Designs member 0 of a kind of the registry (before the window is first made).
 void installerconception(int genre, Conception c);
@@ -76,9 +78,9 @@ void installerconception(int genre, Conception c);
 const Conception& conception(int genre);
 
 // The fixed controls outside the registry (LISTBOXLIST's lists, the month
-// calendars, the date pickers): arrays that the window makes with its
-// element arrays on one surface, every member designed (`conception` runs
-// on each), and reaches by name (FrmVexo1::fixe). Installed by their family
+// calendars, the date pickers): arrays that the window makes, as its
+// element arrays, when first needed, on one surface, every member designed
+// (`conception` runs on each), and reaches by name (FrmVexo1::fixe). Installed by their family
 // before the window is first made.
 struct TableauFixe {
     std::string nom;

@@ -1,7 +1,6 @@
 // The run-time window's controls, its element arrays and its design.
 #include "script/runwindow/frmvexo1.h"
 
-#include "platform/forms/label.h"
 #include "platform/forms/textbox.h"
 #include "script/instructions/hote.h"
 #include "script/runwindow/evenements.h"
@@ -37,7 +36,8 @@ FrmVexo1* fenetrechargee()
 
 FrmVexo1::FrmVexo1() : Form("FrmVexo1")
 {
-    creertableaux();
+    // The fixed arrays are installed before the window is first made.
+    fixes_.resize(tableauxfixes().size());
     onLoad = [this] { Form_Load(); };
     onActivate = [this] { Form_Activate(); };
     onQueryUnload = [this](int& annuler, int mode) { Form_QueryUnload(annuler, mode); };
@@ -56,32 +56,6 @@ FrmVexo1::FrmVexo1() : Form("FrmVexo1")
 
 FrmVexo1::~FrmVexo1() = default;
 
-void FrmVexo1::creertableaux()
-{
-    for (int g = 0; g < nbgenres; ++g) {
-        const GenreElement* genre = genreelement(g);
-        tableaux_[static_cast<std::size_t>(g)] = fabrique(g).creer(conteneur(genre->surface), genre->tableau);
-    }
-    for (const TableauFixe& t : tableauxfixes())
-        fixes_.push_back(t.fabrique.creer(conteneur(t.surface), t.nom));
-}
-
-forms::ControlArrayBase* FrmVexo1::fixe(std::string_view nom)
-{
-    const auto& t = tableauxfixes();
-    for (std::size_t i = 0; i < t.size() && i < fixes_.size(); ++i)
-        if (t[i].nom == nom)
-            return fixes_[i].get();
-    return nullptr;
-}
-
-forms::ControlArrayBase* FrmVexo1::tableau(int genre)
-{
-    if (genre < 0 || genre >= nbgenres)
-        return nullptr;
-    return tableaux_[static_cast<std::size_t>(genre)].get();
-}
-
 forms::Conteneur& FrmVexo1::conteneur(Surface s)
 {
     if (s == Surface::Feuille)
@@ -91,56 +65,6 @@ forms::Conteneur& FrmVexo1::conteneur(Surface s)
 
 namespace
 {
-
-// The design members of every kind (member 0, the file lists' 0..16):
-// hidden, without event, then as their family designs them; labels as LABEL expects
-// them (white, opaque, Arial 9, "&" shown as it is).
-void concevoirelements(FrmVexo1& f)
-{
-    for (int g = 0; g < nbgenres; ++g) {
-        forms::ControlArrayBase* t = f.tableau(g);
-        const Conception& c = conception(g);
-        for (int i : t ? t->indices() : std::vector<int>{}) {
-            forms::Control* m = t->membre(i);
-            m->setVisible(false);
-            m->setTag("0:0");
-            m->move(0, 0, 100, 24);
-            if (c)
-                c(*m);
-        }
-    }
-    for (const TableauFixe& fixe : tableauxfixes()) {
-        forms::ControlArrayBase* t = f.fixe(fixe.nom);
-        for (int i : t ? t->indices() : std::vector<int>{}) {
-            forms::Control* m = t->membre(i);
-            m->setVisible(false);
-            m->setTag("0:0");
-            if (fixe.conception)
-                fixe.conception(*m);
-        }
-    }
-    for (int g : {genres::text, genres::ftext})
-        if (auto* t = f.element<forms::TextBox>(g, 0))
-            t->setMultiLine(true);
-    for (int g : {genres::label, genres::sklabel}) {
-        auto* l = f.element<forms::Label>(g, 0);
-        if (!l)
-            continue;
-        l->setCaption("");
-        l->setUseMnemonic(false);
-        l->setBackColor(0xFFFFFF);
-        l->setForeColor(0);
-        l->setBackStyle(1);
-        l->setAlignment(0);
-        l->setBorderStyle(0);
-        l->font().setName("Arial");
-        l->font().setSize(9);
-        if (g == genres::label)
-            l->move(640, 120, 33, 17);
-        else
-            l->move(184, 288, 49, 17);
-    }
-}
 
 // A script menu as it opens: its head hidden, item 0 "!194" (the text of
 // an empty menu), the others "a" and hidden, no tag, nothing checked.
@@ -190,6 +114,7 @@ void concevoirsurfaces(FrmVexo1& f)
 
 void FrmVexo1::concevoir()
 {
+    tableauxcharges();
     setScaleMode(forms::ScaleMode::Pixels);
     setWidth(640 * 15);
     setHeight(480 * 15);
@@ -268,7 +193,9 @@ void FrmVexo1::concevoir()
         Timer[n].setInterval(0);
         Timer[n].setTag("0:0");
     }
-    concevoirelements(*this);
+    placefeuille.setVisible(false);
+    placefenetre.setVisible(false);
+    concevoirtableaux();
     concevoirsurfaces(*this);
     concevoirjeux();
 }

@@ -11,14 +11,15 @@
 //
 // The window holds the two surfaces (the scrolling sheet `Feuille` inside
 // `Visual`, and the window itself) and one control array per element kind
-// (genres.h), member 0 placed at design, further members created by the
-// element registry (registre.h). The kinds whose control exists are real
-// controls; the others are hidden placeholders until their family installs
-// its own factory (fabriques.h).
+// (genres.h), made when the kind is first needed with its member 0 placed
+// at design, further members created by the element registry (registre.h). The kinds whose control exists are
+// real controls; the others are hidden placeholders until their family installs its own factory
+// (fabriques.h).
 //
-// Files: frmvexo1.cpp (controls and design), chargement.cpp (load and first
-// activation), execution.cpp (the runner's end, the closing paths),
-// nettoyage.cpp (the clean-up), feuille.cpp (sheet, pages, scroll bars),
+// Files: frmvexo1.cpp (controls and design), tableaux.cpp (the element
+// arrays made at first use), chargement.cpp (load and first activation),
+// execution.cpp (the runner's end, the closing paths), nettoyage.cpp (the
+// clean-up), feuille.cpp (sheet, pages, scroll bars),
 // panneau.cpp (menus, message panel, zip progress), touches.cpp (keys),
 // evenements.cpp (element events), hotefenetre.cpp (the engine's host).
 #pragma once
@@ -38,13 +39,19 @@
 #include "platform/forms/timer.h"
 #include "script/runwindow/bureau.h"
 #include "script/runwindow/chrome.h"
+#include "script/runwindow/fabriques.h"
 #include "script/runwindow/genres.h"
 #include "script/runwindow/medias.h"
 #include "script/runwindow/son.h"
 
+#include <QPointer>
+#include <QWidget>
+
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -163,9 +170,20 @@ public:
     forms::Timer Jeux2{*this, "Jeux2"};
     forms::Timer jeux{*this, "jeux"};
 
-    // ---- Element arrays.
-    // The control array of kind 0..81 (null outside).
+    // ---- Where a load makes the element arrays among the windowless
+    // controls of the sheet and of the window: declared last, made after
+    // the window's own controls (tableaux.cpp). Hidden, nothing drawn.
+    Substitut placefeuille{Feuille, "placefeuille"};
+    Substitut placefenetre{*this, "placefenetre"};
+
+    // ---- Element arrays. Each comes into being, with its design members,
+    // when its kind is first needed, designed then as a load designs it,
+    // and stays for the window's later loads (tableaux.cpp).
+    // The control array of kind 0..81 (null outside), made now when missing.
     forms::ControlArrayBase* tableau(int genre);
+    // The array of a kind when it was made, else null: for walks over the
+    // kinds that exist, which make none.
+    forms::ControlArrayBase* tableausicree(int genre);
     // Member `index` of a kind as its control class; null when missing or
     // of another class (a placeholder).
     template <class T> T* element(int genre, int index)
@@ -175,9 +193,14 @@ public:
     }
     // The container of a surface (the sheet or the window itself).
     forms::Conteneur& conteneur(Surface s);
-    // A fixed array outside the registry by name (fabriques.h); null when
-    // no family installed it.
+    // A fixed array outside the registry by name (fabriques.h), made now
+    // when missing; null when no family installed it.
     forms::ControlArrayBase* fixe(std::string_view nom);
+    // The same when it was made, else null.
+    forms::ControlArrayBase* fixesicree(std::string_view nom);
+    // Runs `f` on the array of a kind as soon as it exists (at once when it
+    // does): the window's own handlers of a kind's members.
+    void quandcree(int genre, std::function<void(forms::ControlArrayBase&)> f);
 
     // ---- Script menus (MENUBAR): menu 0 `com` (items opt1, then `term`),
     // 1..5 `mn1`..`mn5` (opt2..opt6); null outside 0..5.
@@ -250,7 +273,26 @@ protected:
     void concevoir() override;
 
 private:
-    void creertableaux();
+    // An element array (kind, then fixed array: its rank), with the load
+    // whose design it has and what runs once it exists.
+    struct TableauElements {
+        std::unique_ptr<forms::ControlArrayBase> tableau;
+        std::vector<int> conception; // its design members
+        std::vector<int> recrees;    // those whose widget their design made anew
+        int concu = 0;               // the load (charges_) that designed it
+        std::vector<std::function<void(forms::ControlArrayBase&)>> apres;
+    };
+    int nbtableaux() const { return nbgenres + static_cast<int>(fixes_.size()); }
+    TableauElements& entree(int rang);
+    forms::ControlArrayBase* faire(int rang);
+    int rangfixe(std::string_view nom) const;
+    void concevoirtableau(int rang);
+    void concevoirmembres(int rang, forms::ControlArrayBase& t);
+    void placertableau(int rang, bool acreation);
+    void tableauxcharges();
+    std::set<const forms::Control*> membresavant(int rang, int index, bool acreation);
+    void concevoirtableaux();
+    void preparercontrole(forms::Control& c);
     void Form_Load();
     bool executerchargement();
     void chargerfenetre();
@@ -289,12 +331,18 @@ private:
         return v;
     }
 
-    std::array<std::unique_ptr<forms::ControlArrayBase>, nbgenres> tableaux_;
-    std::vector<std::unique_ptr<forms::ControlArrayBase>> fixes_; // in the order of tableauxfixes()
+    std::array<TableauElements, nbgenres> tableaux_;
+    std::vector<TableauElements> fixes_; // in the order of tableauxfixes(), sized once
+    int charges_ = 0;                    // the loads so far
+    bool concevoirencours_ = false;      // this load's design has begun
+    // Where this load made the element arrays among the widgets of the
+    // sheet and of the window.
+    std::array<QPointer<QWidget>, 2> placeswidgets_;
     std::unique_ptr<HoteFenetre> hote_;
     std::unique_ptr<skin::clsRCMCombo> habillagecombos_;
     std::unique_ptr<FiltreTouches> filtre_;
     bool activee_ = false;
+    bool controlespreparees_ = false; // the first activation set the controls
     bool toucheencours_ = false;
     bool fermeturedemandee_ = false;
 };

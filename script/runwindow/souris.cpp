@@ -159,9 +159,10 @@ double pixelsy(forms::PictureBox& p, float y)
     return p.scaleY(y, p.scaleMode(), forms::ScaleMode::Pixels);
 }
 
-void brancherobjets(FrmVexo1& f)
+// Bound once each array exists.
+void brancherobjets(forms::ControlArrayBase& tableau)
 {
-    if (auto* objets = dynamic_cast<forms::ControlArray<forms::PictureBox>*>(f.tableau(genres::obimage))) {
+    if (auto* objets = dynamic_cast<forms::ControlArray<forms::PictureBox>*>(&tableau)) {
         objets->on(&forms::PictureBox::onMouseMove, [objets](int n, int bouton, int, float x, float y) {
             forms::PictureBox& o = (*objets)[n];
             elementmouvement(mobile::objet, o, n, bouton, pixelsx(o, x), pixelsy(o, y));
@@ -179,7 +180,11 @@ void brancherobjets(FrmVexo1& f)
                 executerevenement(evtobjet.script, evtobjet.bloc, true);
         });
     }
-    if (auto* vignettes = dynamic_cast<forms::ControlArray<forms::Image>*>(f.tableau(genres::vignette))) {
+}
+
+void branchervignettes(forms::ControlArrayBase& tableau)
+{
+    if (auto* vignettes = dynamic_cast<forms::ControlArray<forms::Image>*>(&tableau)) {
         vignettes->on(&forms::Image::onMouseMove, [vignettes](int n, int bouton, int, float x, float y) {
             elementmouvement(mobile::vignette, (*vignettes)[n], n, bouton, x, y);
         });
@@ -239,7 +244,8 @@ void brancherSouris(FrmVexo1& f)
     };
     f.onMouseMove = [](int bouton, int, float x, float y) { noter(26, bouton, x, y); };
     f.onMouseUp = [](int bouton, int, float x, float y) { noter(26, bouton, x, y); };
-    brancherobjets(f);
+    f.quandcree(genres::obimage, brancherobjets);
+    f.quandcree(genres::vignette, branchervignettes);
     static bool installe = false;
     if (!installe) {
         installe = true;

@@ -89,7 +89,8 @@ std::string jsonelements()
                                     Vexo::texteelement(g, *c), Vexo::valeurelement(g, *c)));
     }
     for (const Vexo::TableauFixe& fixe : f ? Vexo::tableauxfixes() : std::vector<Vexo::TableauFixe>{}) {
-        forms::ControlArrayBase* t = fixe.motcle ? f->fixe(fixe.nom) : nullptr;
+        // One never made shows nothing: the listing makes none.
+        forms::ControlArrayBase* t = fixe.motcle ? f->fixesicree(fixe.nom) : nullptr;
         for (int i : t ? t->indices() : std::vector<int>{})
             if (forms::Control* c = t->membre(i); c && c->visible())
                 ajouter(jsonelement(fixe.motcle, fixe.surface == Vexo::Surface::Fenetre, i, *c,
