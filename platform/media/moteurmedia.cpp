@@ -14,6 +14,8 @@ namespace
 {
 
 std::atomic<bool> charge{false};
+// The module, once loaded: it stays for the rest of the process.
+QLibrary* module = nullptr;
 
 // Where the module stands: lib/tarvo beside the executable's folder (bin/
 // of a build or of an installed tree, tests/ of a build).
@@ -27,9 +29,8 @@ QString cheminmodule()
 
 moteur::Moteur* moteurmedia()
 {
-    // Loaded once, and kept for the rest of the process.
     static moteur::Moteur* const courant = [] {
-        auto* module = new QLibrary(cheminmodule());
+        module = new QLibrary(cheminmodule());
         using Fabrique = moteur::Moteur* (*)();
         const auto fabrique = reinterpret_cast<Fabrique>(module->resolve(moteur::fabriquemoteur));
         moteur::Moteur* m = fabrique ? fabrique() : nullptr;
