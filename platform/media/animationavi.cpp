@@ -2,13 +2,10 @@
 
 #include "platform/fs/chemins.h"
 #include "platform/media/medias.h"
+#include "platform/media/moteurmedia.h"
 
 #include <QFileInfo>
-#include <QMediaPlayer>
 #include <QPainter>
-#include <QUrl>
-#include <QVideoFrame>
-#include <QVideoSink>
 #include <QWidget>
 
 namespace media
@@ -51,7 +48,6 @@ void AnimationAvi::reinitialiser()
 {
     vue_ = nullptr;
     lecteur_.reset();
-    puits_.reset();
     trame_ = QImage();
     fond_ = 1;
     images_ = 0;
@@ -63,7 +59,6 @@ void AnimationAvi::reinitialiser()
 void AnimationAvi::liberer()
 {
     lecteur_.reset();
-    puits_.reset();
 }
 
 QWidget* AnimationAvi::construireWidget(QWidget* parent)
@@ -145,21 +140,19 @@ bool AnimationAvi::open(std::string_view chemin)
     if (local.isEmpty() || !QFileInfo(local).isFile())
         return false;
     choisirmoteur();
-    puits_ = std::make_unique<QVideoSink>();
-    lecteur_ = std::make_unique<QMediaPlayer>();
-    lecteur_->setVideoSink(puits_.get());
+    moteur::Moteur* m = moteurmedia();
+    if (!m)
+        return false;
+    lecteur_ = m->creerLecteur([this](const QImage& trame) { image(trame); });
     // Played over and over: back to the start at each end.
-    QObject::connect(lecteur_.get(), &QMediaPlayer::mediaStatusChanged, lecteur_.get(),
-                     [this](QMediaPlayer::MediaStatus s) {
-                         if (s == QMediaPlayer::EndOfMedia && joue_ && lecteur_) {
-                             lecteur_->setPosition(0);
-                             lecteur_->play();
-                         }
-                     });
-    QObject::connect(puits_.get(), &QVideoSink::videoFrameChanged, puits_.get(),
-                     [this](const QVideoFrame& f) { image(imagetrame(f)); });
-    lecteur_->setSource(QUrl::fromLocalFile(local));
-    ouvert_ = lecteur_->error() == QMediaPlayer::NoError;
+    lecteur_->surStatut = [this](moteur::Statut s) {
+        if (s == moteur::Statut::fin && joue_ && lecteur_) {
+            lecteur_->setPosition(0);
+            lecteur_->jouer();
+        }
+    };
+    lecteur_->setSource(local);
+    ouvert_ = !lecteur_->enerreur();
     return ouvert_;
 }
 
@@ -167,7 +160,7 @@ void AnimationAvi::play()
 {
     if (!assurer() || !lecteur_ || !ouvert_)
         return;
-    lecteur_->play();
+    lecteur_->jouer();
     joue_ = true;
 }
 
@@ -184,9 +177,8 @@ void AnimationAvi::close()
     if (!assurer())
         return;
     if (lecteur_)
-        lecteur_->stop();
+        lecteur_->arreter();
     lecteur_.reset();
-    puits_.reset();
     trame_ = QImage();
     images_ = 0;
     cleConnue_ = false;
@@ -202,7 +194,7 @@ bool AnimationAvi::isOpen()
 
 bool AnimationAvi::playing()
 {
-    return assurer() && joue_ && lecteur_ && lecteur_->playbackState() == QMediaPlayer::PlayingState;
+    return assurer() && joue_ && lecteur_ && lecteur_->etat() == moteur::Etat::enlecture;
 }
 
 int AnimationAvi::framesShown()

@@ -5,13 +5,11 @@
 // unscaled, at the top-left corner or centred (Center); behind it the back
 // colour (BackStyle 1, opaque), or nothing (BackStyle 0, transparent),
 // where the clip's own background, the colour of its first pixel, is left
-// out as well. No events.
+// out as well. No events. Without the backend's module, no clip opens.
 #pragma once
 
 #include "platform/forms/control.h"
-
-#include <QMediaPlayer>
-#include <QVideoSink>
+#include "platform/media/moteurmedia.h"
 
 #include <QImage>
 #include <memory>
@@ -53,8 +51,7 @@ protected:
 private:
     void image(const QImage& trame);
     QWidget* vue_ = nullptr;
-    std::unique_ptr<QMediaPlayer> lecteur_;
-    std::unique_ptr<QVideoSink> puits_;
+    std::unique_ptr<moteur::Lecteur> lecteur_;
     QImage trame_;
     int fond_ = 1, images_ = 0;
     bool centre_ = false, ouvert_ = false, joue_ = false;

@@ -2,15 +2,8 @@
 
 #include "platform/fs/chemins.h"
 #include "platform/media/medias.h"
+#include "platform/media/moteurmedia.h"
 
-#include <QAudioDevice>
-#include <QAudioOutput>
-#include <QKeyEvent>
-#include <QMediaDevices>
-#include <QMediaPlayer>
-#include <QUrl>
-#include <QVideoFrame>
-#include <QVideoWidget>
 #include <QWidget>
 #include <algorithm>
 
@@ -19,58 +12,6 @@ namespace media
 
 namespace
 {
-// The picture: black behind it; Escape or a double click leaves full screen.
-// It takes the frames the relay hands it until it goes.
-class VueVideo : public QVideoWidget
-{
-public:
-    VueVideo(QWidget* parent, std::shared_ptr<LecteurMedia::Relais> relais)
-        : QVideoWidget(parent), relais_(std::move(relais))
-    {
-        {
-            const std::lock_guard<std::mutex> garde(relais_->verrou);
-            relais_->cible = videoSink();
-        }
-        // The picture is a native window of its own; the window's other
-        // widgets stay as they are.
-        setAttribute(Qt::WA_DontCreateNativeAncestors);
-        for (QWidget* w : findChildren<QWidget*>())
-            w->setAttribute(Qt::WA_DontCreateNativeAncestors);
-        setAspectRatioMode(Qt::KeepAspectRatio);
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        QPalette p = palette();
-        p.setColor(QPalette::Window, Qt::black);
-        setPalette(p);
-        setAutoFillBackground(true);
-    }
-    ~VueVideo() override
-    {
-        const std::lock_guard<std::mutex> garde(relais_->verrou);
-        if (relais_->cible == videoSink())
-            relais_->cible = nullptr;
-    }
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override
-    {
-        if (e->key() == Qt::Key_Escape && isFullScreen()) {
-            setFullScreen(false);
-            e->accept();
-            return;
-        }
-        QVideoWidget::keyPressEvent(e);
-    }
-    void mouseDoubleClickEvent(QMouseEvent* e) override
-    {
-        if (isFullScreen())
-            setFullScreen(false);
-        QVideoWidget::mouseDoubleClickEvent(e);
-    }
-
-private:
-    std::shared_ptr<LecteurMedia::Relais> relais_;
-};
-
 // The control's own widget: black, holding the picture once there is one
 // (the picture's widget starts the multimedia backend, so it waits for
 // the first file or full screen).
@@ -102,8 +43,6 @@ void LecteurMedia::reinitialiser()
     cadre_ = nullptr;
     vue_ = nullptr;
     lecteur_.reset();
-    puits_.reset();
-    son_.reset();
     url_.clear();
     volume_ = 50;
     demarre_ = arrete_ = illisible_ = false;
@@ -112,10 +51,8 @@ void LecteurMedia::reinitialiser()
 void LecteurMedia::liberer()
 {
     if (lecteur_)
-        lecteur_->stop();
+        lecteur_->arreter();
     lecteur_.reset();
-    puits_.reset();
-    son_.reset();
 }
 
 QWidget* LecteurMedia::construireWidget(QWidget* parent)
@@ -124,57 +61,34 @@ QWidget* LecteurMedia::construireWidget(QWidget* parent)
     return cadre_;
 }
 
-QVideoWidget* LecteurMedia::assurervue()
+moteur::Vue* LecteurMedia::assurervue()
 {
     if (vue_ || !cadre_)
         return vue_;
     choisirmoteur(); // before the picture's widget makes the first media object
-    vue_ = new VueVideo(cadre_, relais_);
-    static_cast<CadreVideo*>(cadre_)->vue = vue_;
-    vue_->setGeometry(cadre_->rect());
-    // Back from full screen, the picture fills its frame again (the frame
-    // may have moved or changed size meanwhile).
-    QObject::connect(vue_, &QVideoWidget::fullScreenChanged, vue_, [cadre = cadre_, vue = vue_](bool plein) {
-        if (!plein)
-            vue->setGeometry(cadre->rect());
-    });
-    vue_->show();
+    moteur::Moteur* m = moteurmedia();
+    if (!m)
+        return nullptr;
+    vue_ = m->creerVue(cadre_);
+    QWidget* w = vue_->widget();
+    static_cast<CadreVideo*>(cadre_)->vue = w;
+    w->setGeometry(cadre_->rect());
+    w->show();
     return vue_;
 }
 
-void LecteurMedia::assurerlecteur()
+bool LecteurMedia::assurerlecteur()
 {
     if (lecteur_)
-        return;
-    assurervue();
-    choisirmoteur();
-    puits_ = std::make_unique<QVideoSink>();
-    // Called on the thread that delivers the frame (the backend's).
-    QObject::connect(
-        puits_.get(), &QVideoSink::videoFrameChanged, puits_.get(),
-        [relais = relais_](const QVideoFrame& trame) {
-            const QVideoFrame f = trameaffichable(trame);
-            const std::lock_guard<std::mutex> garde(relais->verrou);
-            if (relais->cible)
-                relais->cible->setVideoFrame(f);
-        },
-        Qt::DirectConnection);
-    lecteur_ = std::make_unique<QMediaPlayer>();
-    lecteur_->setVideoSink(puits_.get());
+        return true;
+    if (!assurervue())
+        return false;
+    lecteur_ = moteurmedia()->creerLecteur(*vue_);
     // Reported while the file is set (the next play clears the player's
     // own error).
-    QObject::connect(lecteur_.get(), &QMediaPlayer::errorOccurred, lecteur_.get(),
-                     [this](QMediaPlayer::Error e) {
-                         if (e != QMediaPlayer::NoError)
-                             illisible_ = true;
-                     });
-    // Without a sound device the picture plays alone (the backend's sound
-    // output cannot run without one).
-    if (!QMediaDevices::defaultAudioOutput().isNull()) {
-        son_ = std::make_unique<QAudioOutput>();
-        son_->setVolume(float(volume_) / 100.0f);
-        lecteur_->setAudioOutput(son_.get());
-    }
+    lecteur_->surErreur = [this] { illisible_ = true; };
+    lecteur_->setVolume(volume_);
+    return true;
 }
 
 void LecteurMedia::setUrl(std::string_view chemin)
@@ -183,10 +97,9 @@ void LecteurMedia::setUrl(std::string_view chemin)
         return;
     close();
     url_ = std::string(chemin);
-    if (url_.empty())
+    if (url_.empty() || !assurerlecteur())
         return;
-    assurerlecteur();
-    lecteur_->setSource(QUrl::fromLocalFile(chemins::versLocal(url_)));
+    lecteur_->setSource(chemins::versLocal(url_));
     play();
 }
 
@@ -202,7 +115,7 @@ void LecteurMedia::play()
         return;
     demarre_ = true;
     arrete_ = false;
-    lecteur_->play();
+    lecteur_->jouer();
 }
 
 void LecteurMedia::pause()
@@ -217,7 +130,7 @@ void LecteurMedia::stop()
     if (!assurer() || !lecteur_)
         return;
     arrete_ = true;
-    lecteur_->stop();
+    lecteur_->arreter();
 }
 
 void LecteurMedia::close()
@@ -225,13 +138,13 @@ void LecteurMedia::close()
     if (!assurer())
         return;
     if (lecteur_) {
-        lecteur_->stop();
-        lecteur_->setSource(QUrl());
+        lecteur_->arreter();
+        lecteur_->setSource(QString());
     }
     url_.clear();
     demarre_ = arrete_ = illisible_ = false;
     if (vue_)
-        vue_->update();
+        vue_->widget()->update();
 }
 
 int LecteurMedia::volume()
@@ -245,8 +158,8 @@ void LecteurMedia::setVolume(int v)
     if (!assurer())
         return;
     volume_ = std::clamp(v, 0, 100);
-    if (son_)
-        son_->setVolume(float(volume_) / 100.0f);
+    if (lecteur_)
+        lecteur_->setVolume(volume_);
 }
 
 int LecteurMedia::playState()
@@ -257,25 +170,23 @@ int LecteurMedia::playState()
     // then calls itself playing (at 0:00, with no end to come).
     if (illisible_)
         return 0;
-    const QMediaPlayer::MediaStatus statut = lecteur_->mediaStatus();
-    switch (lecteur_->playbackState()) {
-    case QMediaPlayer::PlayingState:
-        return statut == QMediaPlayer::BufferingMedia || statut == QMediaPlayer::StalledMedia ||
-                       statut == QMediaPlayer::LoadingMedia
-                   ? 6
-                   : 3;
-    case QMediaPlayer::PausedState:
+    using moteur::Statut;
+    const Statut statut = lecteur_->statut();
+    switch (lecteur_->etat()) {
+    case moteur::Etat::enlecture:
+        return statut == Statut::tampon || statut == Statut::bloque || statut == Statut::chargement ? 6 : 3;
+    case moteur::Etat::enpause:
         return 2;
-    case QMediaPlayer::StoppedState:
+    case moteur::Etat::arrete:
         break;
     }
     switch (statut) {
-    case QMediaPlayer::LoadingMedia:
+    case Statut::chargement:
         return demarre_ && !arrete_ ? 6 : 10;
-    case QMediaPlayer::EndOfMedia:
+    case Statut::fin:
         return 8;
-    case QMediaPlayer::InvalidMedia:
-    case QMediaPlayer::NoMedia:
+    case Statut::invalide:
+    case Statut::aucun:
         return 0;
     default:
         return arrete_ ? 1 : (demarre_ ? 6 : 10);
@@ -284,14 +195,14 @@ int LecteurMedia::playState()
 
 bool LecteurMedia::fullScreen()
 {
-    return assurer() && vue_ && vue_->isFullScreen();
+    return assurer() && vue_ && vue_->pleinEcran();
 }
 
 void LecteurMedia::setFullScreen(bool v)
 {
     if (!assurer() || (!v && !vue_) || !assurervue())
         return;
-    vue_->setFullScreen(v);
+    vue_->setPleinEcran(v);
 }
 
 int64_t LecteurMedia::position()
@@ -303,7 +214,7 @@ QImage LecteurMedia::imagecourante()
 {
     if (!assurer() || !vue_)
         return {};
-    return vue_->videoSink()->videoFrame().toImage();
+    return vue_->image();
 }
 
 } // namespace media

@@ -13,21 +13,16 @@
 // on to the picture's, on the backend's thread: as it is, or, for the
 // 16-bit frames of MS Video 1 clips that the backend labels 32-bit, as a
 // true 32-bit frame. Nothing of it waits on or queues work for the window's
-// thread.
+// thread. Without the backend's module, nothing plays (the state stays 0).
 #pragma once
 
 #include "platform/forms/control.h"
+#include "platform/media/moteurmedia.h"
 
-#include <QAudioOutput>
-#include <QMediaPlayer>
-#include <QVideoSink>
-
+#include <QImage>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <string>
-
-class QVideoWidget;
 
 namespace media
 {
@@ -57,26 +52,17 @@ public:
     // The frame the picture shows now (null before the first).
     QImage imagecourante();
 
-    // Where the frames go: the picture's sink while the picture exists.
-    struct Relais {
-        std::mutex verrou;
-        QVideoSink* cible = nullptr;
-    };
-
 protected:
     QWidget* construireWidget(QWidget* parent) override;
     void reinitialiser() override;
     void liberer() override;
 
 private:
-    void assurerlecteur();
-    QVideoWidget* assurervue();
+    bool assurerlecteur();
+    moteur::Vue* assurervue();
     QWidget* cadre_ = nullptr;
-    QVideoWidget* vue_ = nullptr;
-    std::shared_ptr<Relais> relais_ = std::make_shared<Relais>();
-    std::unique_ptr<QVideoSink> puits_; // made before the player, gone after it
-    std::unique_ptr<QMediaPlayer> lecteur_;
-    std::unique_ptr<QAudioOutput> son_;
+    moteur::Vue* vue_ = nullptr; // a widget inside cadre_
+    std::unique_ptr<moteur::Lecteur> lecteur_;
     std::string url_;
     int volume_ = 50;
     bool demarre_ = false;   // played since the file was set

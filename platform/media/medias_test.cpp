@@ -1,14 +1,20 @@
 // The media controls on clips made at test time (ImageMagick and FFmpeg):
 // an animated GIF runs and stops, an AVI animation paints its frames, the
 // media player plays a film without a sound card, pauses, reports its
-// state and keeps its volume.
+// state and keeps its volume. The multimedia backend and the MP3 libraries
+// stay out of the process until the first clip or MP3.
 #include "platform/forms/application.h"
 #include "platform/forms/form.h"
 #include "platform/fs/chemins.h"
 #include "platform/media/animationavi.h"
+#include "platform/media/ecrivainavi.h"
+#include "platform/media/essaissons.h"
 #include "platform/media/gif89.h"
 #include "platform/media/lecteurmedia.h"
 #include "platform/media/medias.h"
+#include "platform/media/moteurmedia.h"
+#include "platform/media/mp3.h"
+#include "tests/support/chargee.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -19,6 +25,11 @@
 
 namespace
 {
+
+// Read before main, so before any test of this program played anything.
+const bool multimediaAuDepart = testenv::bibliothequeChargee("libQt6Multimedia");
+const bool decodeurAuDepart = testenv::bibliothequeChargee("libmpg123");
+const bool encodeurAuDepart = testenv::bibliothequeChargee("libmp3lame");
 
 class Fenetre : public forms::Form
 {
@@ -71,6 +82,53 @@ protected:
     void TearDown() override { f.unload(); }
     std::string windows(const char* nom) { return chemins::versWindows(dossier.filePath(nom)); }
 };
+
+TEST_F(Medias, NothingPlayedMapsNoMediaLibraryAndTheFirstUsesLoadThem)
+{
+    EXPECT_FALSE(multimediaAuDepart);
+    EXPECT_FALSE(decodeurAuDepart);
+    EXPECT_FALSE(encodeurAuDepart);
+
+    // The encoder with the first MP3 written, the decoder with the first
+    // read (before the backend, whose FFmpeg libraries map both).
+    ASSERT_TRUE(essaissons::ecrire(dossier.filePath("son.wav"), essaissons::wav(44100)));
+    ASSERT_TRUE(essaissons::encoder(dossier.filePath("son.wav"), dossier.filePath("son.mp3")));
+    EXPECT_TRUE(testenv::bibliothequeChargee("libmp3lame"));
+    EXPECT_FALSE(testenv::bibliothequeChargee("libmpg123"));
+    std::vector<int16_t> echantillons;
+    bool decodeur = false;
+    ASSERT_TRUE(media::decodermp3(windows("son.mp3"), echantillons, &decodeur));
+    EXPECT_TRUE(decodeur);
+    EXPECT_TRUE(testenv::bibliothequeChargee("libmpg123"));
+    // A second of stereo sound, give or take the encoder's padding.
+    EXPECT_NEAR(double(echantillons.size()), 2 * 44100, 2 * 2304);
+
+    // A window of media controls, shown: still nothing of the backend.
+    f.setScaleMode(forms::ScaleMode::Pixels);
+    f.animation.move(0, 0, 64, 48);
+    f.animation.setVisible(true);
+    EXPECT_FALSE(media::moteurmediacharge());
+    EXPECT_FALSE(testenv::bibliothequeChargee("libQt6Multimedia"));
+
+    // The first clip opened loads it, and plays in its own colour.
+    const std::string clip = windows("vert.avi");
+    {
+        media::EcrivainAvi avi;
+        ASSERT_TRUE(avi.ouvrir(clip, 32, 24, 10, 90));
+        QImage vert(32, 24, QImage::Format_RGB32);
+        vert.fill(QColor(0, 200, 0));
+        for (int i = 0; i < 10; ++i)
+            ASSERT_TRUE(avi.ajouter(vert));
+    }
+    ASSERT_TRUE(f.animation.open(clip));
+    EXPECT_TRUE(media::moteurmediacharge());
+    EXPECT_TRUE(testenv::bibliothequeChargee("libQt6Multimedia"));
+    f.animation.play();
+    ASSERT_TRUE(attendre([&] { return f.animation.framesShown() > 0; }));
+    const QColor vu = f.animation.widgetQt()->grab().toImage().pixelColor(16, 12);
+    EXPECT_NEAR(vu.green(), 200, 12) << vu.name().toStdString();
+    EXPECT_LT(vu.red() + vu.blue(), 24) << vu.name().toStdString();
+}
 
 TEST_F(Medias, AGifShowsItsFirstFrameRunsOnPlayAndStops)
 {

@@ -1,5 +1,7 @@
 #include "platform/media/mp3.h"
 
+#include "platform/shell/bibliotheque.h"
+
 #include <lame/lame.h>
 #include <mpg123.h>
 
@@ -21,27 +23,96 @@ std::FILE* ouvrir(const std::string& chemin, const char* mode)
     return std::fopen(chemins::versLocal(chemin).toLocal8Bit().constData(), mode);
 }
 
+// The name a function of the library is exported under: its header may
+// rename it (mpg123_param is mpg123_param2).
+#define TARVO_NOM_(f) #f
+#define TARVO_NOM(f) TARVO_NOM_(f)
+
+// The decoder, loaded at the first MP3 decoded, and the encoder, at the
+// first MP3 encoded: a program that does neither maps neither.
+struct Decodeur {
+    decltype(&::mpg123_decode) decode = nullptr;
+    decltype(&::mpg123_delete) delete_ = nullptr;
+    decltype(&::mpg123_format) format = nullptr;
+    decltype(&::mpg123_format_none) format_none = nullptr;
+    decltype(&::mpg123_init) init = nullptr;
+    decltype(&::mpg123_new) new_ = nullptr;
+    decltype(&::mpg123_open_feed) open_feed = nullptr;
+    decltype(&::mpg123_param) param = nullptr;
+};
+
+// Null when the library is missing, lacks a function or does not start.
+const Decodeur* chargerDecodeur()
+{
+    static const Decodeur* const charge = [] {
+        const Decodeur* d = bibliotheque::charger<Decodeur>("libmpg123.so.0", [](void* b, Decodeur& f) {
+            using bibliotheque::trouver;
+            return trouver(b, TARVO_NOM(mpg123_decode), f.decode) &&
+                   trouver(b, TARVO_NOM(mpg123_delete), f.delete_) &&
+                   trouver(b, TARVO_NOM(mpg123_format), f.format) &&
+                   trouver(b, TARVO_NOM(mpg123_format_none), f.format_none) &&
+                   trouver(b, TARVO_NOM(mpg123_init), f.init) && trouver(b, TARVO_NOM(mpg123_new), f.new_) &&
+                   trouver(b, TARVO_NOM(mpg123_open_feed), f.open_feed) &&
+                   trouver(b, TARVO_NOM(mpg123_param), f.param);
+        });
+        return d && d->init() == MPG123_OK ? d : nullptr;
+    }();
+    return charge;
+}
+
+struct Lame {
+    decltype(&::lame_close) close = nullptr;
+    decltype(&::lame_encode_buffer_interleaved) encode_buffer_interleaved = nullptr;
+    decltype(&::lame_encode_flush) encode_flush = nullptr;
+    decltype(&::lame_init) init = nullptr;
+    decltype(&::lame_init_params) init_params = nullptr;
+    decltype(&::lame_set_VBR) set_VBR = nullptr;
+    decltype(&::lame_set_bWriteVbrTag) set_bWriteVbrTag = nullptr;
+    decltype(&::lame_set_brate) set_brate = nullptr;
+    decltype(&::lame_set_in_samplerate) set_in_samplerate = nullptr;
+    decltype(&::lame_set_mode) set_mode = nullptr;
+    decltype(&::lame_set_num_channels) set_num_channels = nullptr;
+    decltype(&::lame_set_original) set_original = nullptr;
+    decltype(&::lame_set_quality) set_quality = nullptr;
+};
+
+// Null when the library or one of its functions is missing.
+const Lame* chargerEncodeur()
+{
+    static const Lame* const charge = bibliotheque::charger<Lame>("libmp3lame.so.0", [](void* b, Lame& f) {
+        using bibliotheque::trouver;
+        return trouver(b, "lame_close", f.close) &&
+               trouver(b, "lame_encode_buffer_interleaved", f.encode_buffer_interleaved) &&
+               trouver(b, "lame_encode_flush", f.encode_flush) && trouver(b, "lame_init", f.init) &&
+               trouver(b, "lame_init_params", f.init_params) && trouver(b, "lame_set_VBR", f.set_VBR) &&
+               trouver(b, "lame_set_bWriteVbrTag", f.set_bWriteVbrTag) &&
+               trouver(b, "lame_set_brate", f.set_brate) &&
+               trouver(b, "lame_set_in_samplerate", f.set_in_samplerate) &&
+               trouver(b, "lame_set_mode", f.set_mode) &&
+               trouver(b, "lame_set_num_channels", f.set_num_channels) &&
+               trouver(b, "lame_set_original", f.set_original) &&
+               trouver(b, "lame_set_quality", f.set_quality);
+    });
+    return charge;
+}
+
 struct Mpg123 {
+    const Decodeur* d = nullptr;
     mpg123_handle* h = nullptr;
     ~Mpg123()
     {
         if (h)
-            mpg123_delete(h);
+            d->delete_(h);
     }
 };
 
-bool initialiser()
-{
-    static const bool fait = mpg123_init() == MPG123_OK;
-    return fait;
-}
-
 // Takes what the decoder holds for now.
-void vider(mpg123_handle* h, std::vector<unsigned char>& sortie, std::vector<int16_t>& echantillons, int etat)
+void vider(const Decodeur& d, mpg123_handle* h, std::vector<unsigned char>& sortie,
+           std::vector<int16_t>& echantillons, int etat)
 {
     while (etat != MPG123_ERR && etat != MPG123_NEED_MORE) {
         size_t fait = 0;
-        etat = mpg123_decode(h, nullptr, 0, sortie.data(), sortie.size(), &fait);
+        etat = d.decode(h, nullptr, 0, sortie.data(), sortie.size(), &fait);
         const auto* p = reinterpret_cast<const int16_t*>(sortie.data());
         echantillons.insert(echantillons.end(), p, p + fait / 2);
         if (fait == 0 && etat != MPG123_NEW_FORMAT)
@@ -59,13 +130,14 @@ bool decodermp3(const std::string& chemin, std::vector<int16_t>& echantillons, b
         *decodeur = false;
     Mpg123 m;
     int err = 0;
-    if (!initialiser() || !(m.h = mpg123_new(nullptr, &err)))
+    if (!(m.d = chargerDecodeur()) || !(m.h = m.d->new_(nullptr, &err)))
         return false;
+    const Decodeur& d = *m.d;
     // Every stream comes out as 44100 Hz stereo 16-bit.
-    mpg123_param(m.h, MPG123_ADD_FLAGS, MPG123_FORCE_STEREO | MPG123_QUIET | MPG123_GAPLESS, 0);
-    mpg123_format_none(m.h);
-    if (mpg123_format(m.h, 44100, MPG123_STEREO, MPG123_ENC_SIGNED_16) != MPG123_OK ||
-        mpg123_open_feed(m.h) != MPG123_OK)
+    d.param(m.h, MPG123_ADD_FLAGS, MPG123_FORCE_STEREO | MPG123_QUIET | MPG123_GAPLESS, 0);
+    d.format_none(m.h);
+    if (d.format(m.h, 44100, MPG123_STEREO, MPG123_ENC_SIGNED_16) != MPG123_OK ||
+        d.open_feed(m.h) != MPG123_OK)
         return false;
     if (decodeur)
         *decodeur = true;
@@ -83,10 +155,10 @@ bool decodermp3(const std::string& chemin, std::vector<int16_t>& echantillons, b
         if (lu == 0)
             break;
         size_t fait = 0;
-        const int etat = mpg123_decode(m.h, entree.data(), lu, sortie.data(), sortie.size(), &fait);
+        const int etat = d.decode(m.h, entree.data(), lu, sortie.data(), sortie.size(), &fait);
         const auto* p = reinterpret_cast<const int16_t*>(sortie.data());
         echantillons.insert(echantillons.end(), p, p + fait / 2);
-        vider(m.h, sortie, echantillons, etat);
+        vider(d, m.h, sortie, echantillons, etat);
         if (ceder)
             ceder();
     }
@@ -247,19 +319,22 @@ void cLameEncoder::setMp3File(const std::string& nom)
 
 bool cLameEncoder::Encode()
 {
-    std::unique_ptr<lame_global_flags, decltype(&lame_close)> flux(lame_init(), &lame_close);
+    const Lame* e = chargerEncodeur();
+    if (!e)
+        return false;
+    std::unique_ptr<lame_global_flags, decltype(&lame_close)> flux(e->init(), e->close);
     if (!flux)
         return false;
     lame_global_flags* l = flux.get();
-    lame_set_in_samplerate(l, SampleRate);
-    lame_set_num_channels(l, 2);
-    lame_set_mode(l, OutputMode == 0 ? STEREO : JOINT_STEREO);
-    lame_set_VBR(l, vbr_off);
-    lame_set_brate(l, BitRate);
-    lame_set_quality(l, EncodingPreset == 0 ? 5 : EncodingPreset == 5 ? 0 : 2);
-    lame_set_original(l, 1);
-    lame_set_bWriteVbrTag(l, 0);
-    if (lame_init_params(l) < 0)
+    e->set_in_samplerate(l, SampleRate);
+    e->set_num_channels(l, 2);
+    e->set_mode(l, OutputMode == 0 ? STEREO : JOINT_STEREO);
+    e->set_VBR(l, vbr_off);
+    e->set_brate(l, BitRate);
+    e->set_quality(l, EncodingPreset == 0 ? 5 : EncodingPreset == 5 ? 0 : 2);
+    e->set_original(l, 1);
+    e->set_bWriteVbrTag(l, 0);
+    if (e->init_params(l) < 0)
         return false;
     // One chunk: 1152 frames of two 16-bit values.
     const int32_t valeurs = 2 * 1152 * 8;
@@ -277,8 +352,8 @@ bool cLameEncoder::Encode()
         if (lecteur.ReadSize() == 0)
             break;
         const int n =
-            lame_encode_buffer_interleaved(l, const_cast<short*>(lecteur.ReadBufferPtr()), lecteur.ReadSize(),
-                                           ecrivain.BufferPointer(), ecrivain.BufferSize());
+            e->encode_buffer_interleaved(l, const_cast<short*>(lecteur.ReadBufferPtr()), lecteur.ReadSize(),
+                                         ecrivain.BufferPointer(), ecrivain.BufferSize());
         if (n > 0)
             ecrivain.WriteBufferToFile(n);
         fait += lecteur.ReadSize() * 2;
@@ -292,7 +367,7 @@ bool cLameEncoder::Encode()
         fichiers::supprimerFichier(mp3_);
         return false;
     }
-    const int n = lame_encode_flush(l, ecrivain.BufferPointer(), ecrivain.BufferSize());
+    const int n = e->encode_flush(l, ecrivain.BufferPointer(), ecrivain.BufferSize());
     if (n > 0)
         ecrivain.WriteBufferToFile(n);
     if (Progress)

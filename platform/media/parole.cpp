@@ -1,13 +1,11 @@
 #include "platform/media/parole.h"
 
+#include "platform/media/moteurmedia.h"
 #include "platform/shell/bibliotheque.h"
 
 #include <espeak-ng/speak_lib.h>
 
-#include <QAudioFormat>
-#include <QAudioSink>
 #include <QBuffer>
-#include <QMediaDevices>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -52,13 +50,15 @@ struct Voix {
     std::vector<short> echantillons; // filled by the synthesis thread
     QByteArray octets;
     std::unique_ptr<QBuffer> flux;
-    std::unique_ptr<QAudioSink> sortie;
+    std::unique_ptr<media::moteur::SortieSon> sortie;
 };
 
+// Kept to the end of the process: its output belongs to the backend's
+// module, loaded later, whose own statics go first at exit.
 Voix& voix()
 {
-    static Voix v;
-    return v;
+    static Voix* const v = new Voix;
+    return *v;
 }
 
 int recevoir(short* donnees, int n, espeak_EVENT*)
@@ -95,7 +95,7 @@ void arreter()
     if (v.frequence > 0)
         v.espeak->Cancel();
     if (v.sortie)
-        v.sortie->stop();
+        v.sortie->arreter();
     v.sortie.reset();
     v.flux.reset();
 }
@@ -120,21 +120,19 @@ bool dire(const std::string& texte)
         v.octets = QByteArray(reinterpret_cast<const char*>(v.echantillons.data()),
                               qsizetype(v.echantillons.size() * sizeof(short)));
     }
-    QAudioFormat f;
-    f.setSampleRate(v.frequence);
-    f.setChannelCount(1);
-    f.setSampleFormat(QAudioFormat::Int16);
+    media::moteur::Moteur* moteur = media::moteurmedia();
+    if (!moteur)
+        return false;
     v.flux = std::make_unique<QBuffer>(&v.octets);
     v.flux->open(QIODevice::ReadOnly);
-    v.sortie = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), f);
-    v.sortie->start(v.flux.get());
-    return v.sortie->error() == QAudio::NoError;
+    v.sortie = moteur->creerSortie(v.frequence, 1, 16);
+    return v.sortie->demarrer(v.flux.get());
 }
 
 bool encours()
 {
     const Voix& v = voix();
-    return v.sortie && v.sortie->state() == QAudio::ActiveState;
+    return v.sortie && v.sortie->active();
 }
 
 } // namespace parole

@@ -1,11 +1,8 @@
 #include "platform/media/sndctrl.h"
 
-#include <QAudioFormat>
-#include <QAudioSink>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QIODevice>
-#include <QMediaDevices>
 #include <QThread>
 #include <QTimer>
 #include <array>
@@ -14,6 +11,7 @@
 #include <memory>
 
 #include "platform/fs/chemins.h"
+#include "platform/media/moteurmedia.h"
 
 namespace SndCtrl
 {
@@ -30,6 +28,18 @@ struct FormatSon {
     std::array<uint8_t, 50> brut{};
     uint16_t code = 0, canaux = 0, bloc = 0, bits = 0;
     uint32_t frequence = 0;
+
+    // Whether the output can play it: 8, 16 or 32-bit samples.
+    bool jouable() const
+    {
+        return int(frequence) > 0 && canaux > 0 && (bits == 8 || bits == 16 || bits == 32);
+    }
+    // Microseconds of sound in `octets` bytes (whole frames of the samples' size).
+    int64_t duree(int octets) const
+    {
+        const int trame = canaux * (bits / 8);
+        return octets <= 0 ? 0 : 1000000LL * (octets / trame) / int(frequence);
+    }
 };
 
 // Hands the output the data chunk's bytes from the file's position on.
@@ -65,13 +75,13 @@ public:
 
     // On the output's thread: starts playing the file's data from its
     // position to `fin` (`duree` microseconds of sound).
-    bool demarrer(const QAudioFormat& format, QFile& fichier, qint64 fin, int64_t duree)
+    bool demarrer(media::moteur::Moteur& moteur, const FormatSon& format, QFile& fichier, qint64 fin,
+                  int64_t duree)
     {
         arreter();
         flux_ = std::make_unique<FluxSon>(fichier, fin);
-        sink_ = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), format);
-        sink_->start(flux_.get());
-        if (sink_->error() != QAudio::NoError) {
+        sink_ = moteur.creerSortie(int(format.frequence), format.canaux, format.bits);
+        if (!sink_->demarrer(flux_.get())) {
             arreter();
             return false;
         }
@@ -92,7 +102,7 @@ public:
     {
         tic_.reset();
         if (sink_)
-            sink_->stop();
+            sink_->arreter();
         sink_.reset();
         flux_.reset();
         ouverte = false;
@@ -105,17 +115,17 @@ private:
     {
         if (!sink_)
             return;
-        traite = sink_->processedUSecs();
+        traite = sink_->entendu();
         if (echeance_ < 0 && fichier_->pos() >= fin_) {
             // What is still to be heard: the output's buffer, and what the
             // sound server holds.
-            const int64_t tampon = sink_->format().durationForBytes(sink_->bufferSize()) / 1000;
+            const int64_t tampon = sink_->dureeTampon() / 1000;
             echeance_ = horloge_.elapsed() + std::max<int64_t>(0, duree_ - traite) / 1000 + tampon + latence;
         }
         if (echeance_ >= 0 && horloge_.elapsed() >= echeance_)
             arreter();
     }
-    std::unique_ptr<QAudioSink> sink_;
+    std::unique_ptr<media::moteur::SortieSon> sink_;
     std::unique_ptr<FluxSon> flux_;
     std::unique_ptr<QTimer> tic_;
     QElapsedTimer horloge_;
@@ -225,27 +235,6 @@ bool ouvrirfichier(Lecteur& l, const std::string& chemin)
     return true;
 }
 
-QAudioFormat formataudio(const FormatSon& f)
-{
-    QAudioFormat a;
-    a.setSampleRate(int(f.frequence));
-    a.setChannelCount(f.canaux);
-    switch (f.bits) {
-    case 8:
-        a.setSampleFormat(QAudioFormat::UInt8);
-        break;
-    case 16:
-        a.setSampleFormat(QAudioFormat::Int16);
-        break;
-    case 32:
-        a.setSampleFormat(QAudioFormat::Int32);
-        break;
-    default:
-        break;
-    }
-    return a;
-}
-
 } // namespace
 
 void initialiserson()
@@ -299,14 +288,14 @@ int16_t jouerson()
         return -1;
     if (l.ouvert == 0)
         return 0;
-    const QAudioFormat format = formataudio(l.format);
-    if (!format.isValid())
+    media::moteur::Moteur* moteur = l.format.jouable() ? media::moteurmedia() : nullptr;
+    if (!moteur)
         return 0;
     l.debutlecture = static_cast<int32_t>(l.fichier.pos() - l.debutdonnees);
     const qint64 fin = qint64(l.debutdonnees) + l.longueurdonnees;
-    const int64_t duree = format.durationForBytes(int(fin - l.fichier.pos()));
+    const int64_t duree = l.format.duree(int(fin - l.fichier.pos()));
     bool fait = false;
-    surlasortie([&] { fait = sortie().demarrer(format, l.fichier, fin, duree); });
+    surlasortie([&] { fait = sortie().demarrer(*moteur, l.format, l.fichier, fin, duree); });
     if (!fait)
         return 0;
     l.lecture = -1;
