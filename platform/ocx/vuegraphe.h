@@ -4,7 +4,7 @@
 // chart shown, from the module built in graphe/ (lib/tarvo/libtarvo_graphe.so).
 #pragma once
 
-#include "platform/ocx/chargemodule.h"
+#include "platform/shell/modules.h"
 
 #include <QFont>
 #include <QString>
@@ -69,7 +69,7 @@ inline constexpr const char* fabriquegraphe = "tarvo_module_graphe";
 // standard error, once) when it cannot be loaded.
 inline Module* module()
 {
-    return moduleCharge<Module>("libtarvo_graphe.so", fabriquegraphe, "Graphique");
+    return modules::charge<Module>("libtarvo_graphe.so", fabriquegraphe, "Graphique");
 }
 
 } // namespace ocx::graphe

@@ -7,7 +7,7 @@
 // <Qsci/qsciscintillabase.h>, included for them alone) pass through envoyer.
 #pragma once
 
-#include "platform/ocx/chargemodule.h"
+#include "platform/shell/modules.h"
 
 #include <QColor>
 #include <QFont>
@@ -118,7 +118,7 @@ inline constexpr const char* fabriquecode = "tarvo_module_code";
 // standard error, once) when it cannot be loaded.
 inline Module* module()
 {
-    return moduleCharge<Module>("libtarvo_code.so", fabriquecode, "Zone de code");
+    return modules::charge<Module>("libtarvo_code.so", fabriquecode, "Zone de code");
 }
 
 } // namespace ocx::code

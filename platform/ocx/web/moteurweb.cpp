@@ -1,10 +1,8 @@
 #include "platform/ocx/web/moteurweb.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
+#include "platform/shell/modules.h"
 
-#include <cstdio>
+#include <QLibrary>
 
 namespace ocx::web
 {
@@ -15,14 +13,6 @@ namespace
 Moteur* moteurcourant = nullptr;
 bool essaye = false;
 
-// Where the module stands: lib/tarvo beside the executable's folder (bin/
-// of a build or of an installed tree, tests/ of a build).
-QString cheminmodule()
-{
-    return QDir(QCoreApplication::applicationDirPath())
-        .absoluteFilePath(QStringLiteral("../lib/tarvo/libtarvo_web.so"));
-}
-
 } // namespace
 
 Moteur* moteur()
@@ -31,14 +21,9 @@ Moteur* moteur()
         return moteurcourant;
     essaye = true;
     // Kept loaded for the rest of the process: the engine cannot stop and start again.
-    auto* module = new QLibrary(cheminmodule());
-    using Fabrique = Moteur* (*)();
-    const auto fabrique = reinterpret_cast<Fabrique>(module->resolve(fabriquemoteur));
-    if (fabrique)
-        moteurcourant = fabrique();
-    if (!moteurcourant)
-        std::fprintf(stderr, "Moteur web indisponible : %s\n",
-                     module->errorString().toLocal8Bit().constData());
+    static QLibrary* const module = new QLibrary();
+    moteurcourant =
+        static_cast<Moteur*>(modules::charger(*module, "libtarvo_web.so", fabriquemoteur, "Moteur web"));
     return moteurcourant;
 }
 

@@ -1,14 +1,14 @@
-#include "platform/ocx/chargemodule.h"
+#include "platform/shell/modules.h"
 
 #include <QCoreApplication>
 #include <QDir>
 
 #include <cstdio>
 
-namespace ocx
+namespace modules
 {
 
-void* chargerModule(QLibrary& module, const char* fichier, const char* fabrique, const char* nom)
+void* charger(QLibrary& module, const char* fichier, const char* fabrique, const char* nom)
 {
     const QString chemin =
         QDir(QCoreApplication::applicationDirPath())
@@ -22,4 +22,4 @@ void* chargerModule(QLibrary& module, const char* fichier, const char* fabrique,
     return objet;
 }
 
-} // namespace ocx
+} // namespace modules
