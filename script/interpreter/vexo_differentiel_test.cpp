@@ -497,7 +497,8 @@ TEST_F(Differentiel, BlocsAuHasard)
 // The same CALL statements run again and again, each from what the run
 // loop kept of its first call (the head it calls, the form it enters, the
 // caller's loop start): calls of every count and kind of numbers, two
-// scripts in turn, calls inside a called script's loop, a call that calls
+// scripts in turn, calls inside a called script's loop, blocks of several
+// numbers whole or not that hold the key first, later or not, a call that calls
 // nothing or a script not installed, a script that calls itself past the
 // depth limit, and a function that installs the called script again (the
 // scripts behind it move) between two calls.
@@ -532,6 +533,8 @@ TEST_F(Differentiel, AppelsRepetes)
         {"CALL(A, 20, 1)\n", "SUBROUTINE(1)\nn = n + 1\nCALL(A, 20, 1, n)\nENDSUB(A)\n"},
         {"CALL(A, 20, 1)\n", "SUBROUTINE(1)\nn = n + 1\nIF(C, n < 20)\nCALL(A, 20, 1, n)\nENDIF(A)\n"
                               "m = m + n\nENDSUB(A)\n"},
+        {"LOOP(G, 1)\nCALL(A, 20, i)\nENDLOOP(F, 7, 0.5, i)\n",
+         "SUBROUTINE(1.5, 2)\nc = c + V0\nENDSUB(A)\nSUBROUTINE(4, 3, 5.5)\nd = d + V0\nENDSUB(A)\n"},
         {"LOOP(A, 4)\nk = k + 1\nCALL(A, 30, 1, k)\na = MEM(k) + a\nENDLOOP(A)\n", bloc,
          "SUBROUTINE(1)\nd = d + V1\nENDSUB(A)\n"},
     };

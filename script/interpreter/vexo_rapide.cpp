@@ -205,8 +205,8 @@ template <int N>
 }
 
 // The common counts, one to three numbers for the locals, each with its own
-// copy of the loops.
-[[gnu::always_inline]] inline int32_t appelcible(const Forme& f, const Enonce& e, const Operande* o,
+// copy of the loops (out of the run loop, whose registers they would take).
+[[gnu::noinline]] int32_t appelcible(const Forme& f, const Enonce& e, const Operande* o,
                                                  int32_t connue = 0)
 {
     if (e.nops == 4)
@@ -439,13 +439,21 @@ inline bool tronqueegal(double x, double k)
 inline bool blocici(const Enonce& e, const Operande* o)
 {
     const double v0 = lire8(mem(), baselocales);
-    for (int j = 0; j < e.nops; ++j) {
-        const double k = o[j].valeur;
-        if (o[j].n ? tronqueegal(v0, k) : std::trunc(k) == std::trunc(v0)) {
-            apreslitteral(k);
-            ptrinstr = e.suivant;
+    auto tient = [&](const Operande& c) {
+        const double k = c.valeur;
+        if (!(c.n ? tronqueegal(v0, k) : std::trunc(k) == std::trunc(v0)))
+            return false;
+        apreslitteral(k);
+        ptrinstr = e.suivant;
+        return true;
+    };
+    // The first number on its own (a SUBROUTINE holds at least one, mostly
+    // only that one).
+    if (tient(o[0]))
+        return true;
+    for (int j = 1; j < e.nops; ++j) {
+        if (tient(o[j]))
             return true;
-        }
     }
     return false;
 }
