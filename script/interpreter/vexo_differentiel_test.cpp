@@ -532,7 +532,7 @@ TEST_F(Differentiel, AppelsRepetes)
         {"LOOP(A, 3)\nCALL(A, 20, 1, 2)\nCALL(A, 40, 1)\nENDLOOP(A)\n", bloc},
         {"CALL(A, 20, 1)\n", "SUBROUTINE(1)\nn = n + 1\nCALL(A, 20, 1, n)\nENDSUB(A)\n"},
         {"CALL(A, 20, 1)\n", "SUBROUTINE(1)\nn = n + 1\nIF(C, n < 20)\nCALL(A, 20, 1, n)\nENDIF(A)\n"
-                              "m = m + n\nENDSUB(A)\n"},
+                             "m = m + n\nENDSUB(A)\n"},
         {"LOOP(G, 1)\nCALL(A, 20, i)\nENDLOOP(F, 7, 0.5, i)\n",
          "SUBROUTINE(1.5, 2)\nc = c + V0\nENDSUB(A)\nSUBROUTINE(4, 3, 5.5)\nd = d + V0\nENDSUB(A)\n"},
         {"LOOP(A, 4)\nk = k + 1\nCALL(A, 30, 1, k)\na = MEM(k) + a\nENDLOOP(A)\n", bloc,

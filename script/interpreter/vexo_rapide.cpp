@@ -206,8 +206,7 @@ template <int N>
 
 // The common counts, one to three numbers for the locals, each with its own
 // copy of the loops (out of the run loop, whose registers they would take).
-[[gnu::noinline]] int32_t appelcible(const Forme& f, const Enonce& e, const Operande* o,
-                                                 int32_t connue = 0)
+[[gnu::noinline]] int32_t appelcible(const Forme& f, const Enonce& e, const Operande* o, int32_t connue = 0)
 {
     if (e.nops == 4)
         return appelciblede<4>(f, e, o, connue);
@@ -708,8 +707,9 @@ appelle : {
     commande = e;
     const bool connu = e == appele.e && appele.generation == generationformes && profappel < profondeurmax;
     const int32_t connue = connu ? appele.tete : 0;
-    const int32_t tete = e->sorte == Sorte::callAconstant ? appelconstant(*e, operandes + e->premier, connue)
-                                                          : appelcible(*f, *e, operandes + e->premier, connue);
+    const int32_t tete = e->sorte == Sorte::callAconstant
+                             ? appelconstant(*e, operandes + e->premier, connue)
+                             : appelcible(*f, *e, operandes + e->premier, connue);
     if (tete < 0)
         goto octets;
     if (etatexec != 0 || generation != generationformes || escprg == 1) [[unlikely]]
