@@ -494,6 +494,64 @@ TEST_F(Differentiel, BlocsAuHasard)
     EXPECT_GT(sauts, 1000);
 }
 
+// The same CALL statements run again and again, each from what the run
+// loop kept of its first call (the head it calls, the form it enters, the
+// caller's loop start): calls of every count and kind of numbers, two
+// scripts in turn, calls inside a called script's loop, blocks of several
+// numbers whole or not that hold the key first, later or not, a call that calls
+// nothing or a script not installed, a script that calls itself past the
+// depth limit, and a function that installs the called script again (the
+// scripts behind it move) between two calls.
+double memreinstalle(double x)
+{
+    const int32_t suite = Vexo::ptrinstr;
+    std::string source = "SUBROUTINE(1)\n";
+    for (int k = 0; k < static_cast<int>(x); ++k)
+        source += "b = b + 1\n";
+    source += "ENDSUB(A)\n";
+    Vexo::textesource = source;
+    Vexo::compiler(20, 0);
+    Vexo::ptrinstr = suite;
+    return x;
+}
+
+TEST_F(Differentiel, AppelsRepetes)
+{
+    const std::string bloc = "SUBROUTINE(1)\nc = V1 * V2 + c + V3 - V4\nENDSUB(A)\n";
+    const std::vector<std::vector<std::string>> programmes = {
+        {"LOOP(G, 1)\nCALL(A, 20, 1, i, 2)\nENDLOOP(F, 6, 1, i)\n", bloc},
+        {"LOOP(G, 1)\nCALL(A, 20, 1)\nENDLOOP(F, 4, 1, i)\n", bloc},
+        {"LOOP(G, 1)\nCALL(A, 20, 1, -i)\nENDLOOP(F, 4, 1, i)\n", bloc},
+        {"V1 = 0.5\nLOOP(G, 1)\nCALL(A, 20, 1, V1, -i, (i + 1) * 2, MOD(i, 3))\nENDLOOP(F, 5, 1, i)\n", bloc},
+        {"LOOP(A, 4)\nk = k + 1\nCALL(A, 20, 1, k, 3)\nCALL(A, 30, 1, k)\nENDLOOP(A)\n", bloc,
+         "SUBROUTINE(1)\nd = d + V1\nENDSUB(A)\n"},
+        {"LOOP(G, 1)\nCALL(A, 20, 1, i)\nENDLOOP(F, 3, 1, i)\n",
+         "SUBROUTINE(1)\nLOOP(G, 1)\nCALL(A, 30, 1, j, V1)\nENDLOOP(F, 3, 1, j)\nENDSUB(A)\n",
+         "SUBROUTINE(1)\nd = d + V1 * V2\nENDSUB(A)\n"},
+        {"LOOP(A, 3)\nk = k + 1\nCALL(A, 0, 1, k)\nCALL(A, 20, 1, k, k)\nENDLOOP(A)\n", bloc},
+        {"LOOP(A, 3)\nCALL(A, 20, 1, 2)\nCALL(A, 40, 1)\nENDLOOP(A)\n", bloc},
+        {"CALL(A, 20, 1)\n", "SUBROUTINE(1)\nn = n + 1\nCALL(A, 20, 1, n)\nENDSUB(A)\n"},
+        {"CALL(A, 20, 1)\n", "SUBROUTINE(1)\nn = n + 1\nIF(C, n < 20)\nCALL(A, 20, 1, n)\nENDIF(A)\n"
+                             "m = m + n\nENDSUB(A)\n"},
+        {"LOOP(G, 1)\nCALL(A, 20, i)\nENDLOOP(F, 7, 0.5, i)\n",
+         "SUBROUTINE(1.5, 2)\nc = c + V0\nENDSUB(A)\nSUBROUTINE(4, 3, 5.5)\nd = d + V0\nENDSUB(A)\n"},
+        {"LOOP(A, 4)\nk = k + 1\nCALL(A, 30, 1, k)\na = MEM(k) + a\nENDLOOP(A)\n", bloc,
+         "SUBROUTINE(1)\nd = d + V1\nENDSUB(A)\n"},
+    };
+    Vexo::installerfonction(Vexo::Instr::MEM, memreinstalle);
+    for (const auto& scripts : programmes) {
+        int compile = 0;
+        const std::string d = essais::deuxchemins([&] {
+            compile = essais::compiler(scripts);
+            lancer();
+        });
+        EXPECT_EQ(compile, 0) << scripts[0];
+        EXPECT_EQ(d, "") << scripts[0];
+        EXPECT_GT(Vexo::tailleformes(), 0u) << scripts[0];
+    }
+    Vexo::installerfonction(Vexo::Instr::MEM, nullptr);
+}
+
 // The watch comes after the same statements on both paths, whichever
 // statement the 65,536th is (the statements before the loop shift it).
 TEST_F(Differentiel, SurveillanceAuxMemesEnonces)

@@ -148,9 +148,12 @@ inline int32_t teteappelee(const Enonce& e, const Operande* o)
 }
 
 // CALL A of numbers only: the script and the numbers for its locals.
-int32_t appelconstant(const Enonce& e, const Operande* o)
+// `connue`, when not 0, is the head that teteappelee answered for this
+// statement while nothing in the directory changed, with the call stack
+// below its depth limit.
+int32_t appelconstant(const Enonce& e, const Operande* o, int32_t connue = 0)
 {
-    const int32_t tete = teteappelee(e, o);
+    const int32_t tete = connue != 0 ? connue : teteappelee(e, o);
     if (tete == 0)
         return 0;
     uint8_t* m = mem();
@@ -165,18 +168,22 @@ int32_t appelconstant(const Enonce& e, const Operande* o)
 
 // CALL A of a literal script and numbers of any kind, checked first, each
 // written into the called script's locals as it is read; -1 when the
-// statement goes to the byte path.
-[[gnu::always_inline]] inline int32_t appelcible(const Forme& f, const Enonce& e, const Operande* o)
+// statement goes to the byte path (connue: as for appelconstant). N, when
+// not 0, is the count of operands, known beforehand (the loops unrolled).
+template <int N>
+[[gnu::always_inline]] inline int32_t appelciblede(const Forme& f, const Enonce& e, const Operande* o,
+                                                   int32_t connue)
 {
-    for (int k = 1; k < e.nops; ++k) {
+    const int nops = N > 0 ? N : e.nops;
+    for (int k = 1; k < nops; ++k) {
         if (!nombrevalide(f, o[k]))
             return -1;
     }
-    const int32_t tete = teteappelee(e, o);
+    const int32_t tete = connue != 0 ? connue : teteappelee(e, o);
     if (tete == 0)
         return 0;
     const int32_t base = baselocales;
-    const int dernier = e.nops - 1;
+    const int dernier = nops - 1;
     if (dernier == 0) {
         apreslitteral(o[0].valeur);
     } else {
@@ -195,6 +202,19 @@ int32_t appelconstant(const Enonce& e, const Operande* o)
     ptrinstr = e.suivant;
     empiler(tete);
     return tete;
+}
+
+// The common counts, one to three numbers for the locals, each with its own
+// copy of the loops (out of the run loop, whose registers they would take).
+[[gnu::noinline]] int32_t appelcible(const Forme& f, const Enonce& e, const Operande* o, int32_t connue = 0)
+{
+    if (e.nops == 4)
+        return appelciblede<4>(f, e, o, connue);
+    if (e.nops == 3)
+        return appelciblede<3>(f, e, o, connue);
+    if (e.nops == 2)
+        return appelciblede<2>(f, e, o, connue);
+    return appelciblede<0>(f, e, o, connue);
 }
 
 // ENDLOOP F of two numbers into a named variable.
@@ -418,13 +438,21 @@ inline bool tronqueegal(double x, double k)
 inline bool blocici(const Enonce& e, const Operande* o)
 {
     const double v0 = lire8(mem(), baselocales);
-    for (int j = 0; j < e.nops; ++j) {
-        const double k = o[j].valeur;
-        if (o[j].n ? tronqueegal(v0, k) : std::trunc(k) == std::trunc(v0)) {
-            apreslitteral(k);
-            ptrinstr = e.suivant;
+    auto tient = [&](const Operande& c) {
+        const double k = c.valeur;
+        if (!(c.n ? tronqueegal(v0, k) : std::trunc(k) == std::trunc(v0)))
+            return false;
+        apreslitteral(k);
+        ptrinstr = e.suivant;
+        return true;
+    };
+    // The first number on its own (a SUBROUTINE holds at least one, mostly
+    // only that one).
+    if (tient(o[0]))
+        return true;
+    for (int j = 1; j < e.nops; ++j) {
+        if (tient(o[j]))
             return true;
-        }
     }
     return false;
 }
@@ -526,21 +554,34 @@ constexpr std::array<bool, 256> sortesinternes = [] {
     Fait fini;
     uint32_t n = pas;
     Arret arret = Arret::autre;
-    // The forms of the calls made here, to come back to.
-    constexpr int appelsmax = 16;
-    Forme* appelants[appelsmax];
-    int appels = 0;
     int32_t* retest = positionretest();
     // The statement found last at a loop's start, in this form.
     int32_t reprise = -1;
     const Enonce* enoncereprise = nullptr;
-    auto changer = [&](Forme* g) {
-        f = g;
-        enonces = g->enonces.data();
-        operandes = g->operandes.data();
-        retest = positionretest();
-        reprise = -1;
+    // The calls made here, to come back to: the caller's form, the statement
+    // after the call, and what the loop kept of that form.
+    struct Appelant {
+        Forme* forme;
+        const Enonce* apres;
+        int32_t* retest;
+        int32_t reprise;
+        const Enonce* enoncereprise;
     };
+    constexpr int appelsmax = 16;
+    Appelant appelants[appelsmax];
+    int appels = 0;
+    // The last call statement that went into a form here, with the head it
+    // calls, that form, its first statement and its retest position: the
+    // same while no form has changed (nor then the directory, whose writes
+    // drop every form).
+    struct Appele {
+        const Enonce* e = nullptr;
+        uint32_t generation = 0;
+        int32_t tete = 0;
+        Forme* forme = nullptr;
+        const Enonce* entree = nullptr;
+        int32_t* retest = nullptr;
+    } appele;
     // After a statement: the next one, unless the watch is due or the next
     // statement is not known here (the outer loop then makes the checks).
 #define VEXO_SUIVANT                                                                                         \
@@ -664,8 +705,11 @@ bloc:
     VEXO_SUIVANT_APRES_APPEL;
 appelle : {
     commande = e;
-    const int32_t tete = e->sorte == Sorte::callAconstant ? appelconstant(*e, operandes + e->premier)
-                                                          : appelcible(*f, *e, operandes + e->premier);
+    const bool connu = e == appele.e && appele.generation == generationformes && profappel < profondeurmax;
+    const int32_t connue = connu ? appele.tete : 0;
+    const int32_t tete = e->sorte == Sorte::callAconstant
+                             ? appelconstant(*e, operandes + e->premier, connue)
+                             : appelcible(*f, *e, operandes + e->premier, connue);
     if (tete < 0)
         goto octets;
     if (etatexec != 0 || generation != generationformes || escprg == 1) [[unlikely]]
@@ -674,26 +718,46 @@ appelle : {
         suivant = e + 1;
         VEXO_SUIVANT;
     }
-    // Into the called script's form, at its first statement.
-    Forme* g = formesvivantes[e->aux / 10 - 1];
-    const uint16_t j = g && g->tete == tete ? g->indice(ptrinstr) : aucunenonce;
-    if (j == aucunenonce || appels == appelsmax)
+    if (appels == appelsmax)
         goto fait;
-    appelants[appels++] = f;
-    changer(g);
-    suivant = enonces + j;
+    if (!connu) {
+        // Into the called script's form, at its first statement.
+        Forme* g = formesvivantes[e->aux / 10 - 1];
+        const uint16_t j = g && g->tete == tete ? g->indice(ptrinstr) : aucunenonce;
+        if (j == aucunenonce)
+            goto fait;
+        appele = Appele{e, generation, tete, g, g->enonces.data() + j, positionretest()};
+    }
+    appelants[appels++] = Appelant{f, e + 1, retest, reprise, enoncereprise};
+    f = appele.forme;
+    enonces = f->enonces.data();
+    operandes = f->operandes.data();
+    retest = appele.retest;
+    reprise = -1;
+    suivant = appele.entree;
     VEXO_SUIVANT;
 }
 retour : {
-    // ENDSUB, RETURN B: back into the form of a call made here.
+    // ENDSUB, RETURN B: back into the form of a call made here, after the
+    // call when the return goes there.
     commande = e;
     ptrinstr = e->pos + 5;
     retourner();
     if (drapretour != 0 || appels == 0)
         goto fait;
-    changer(appelants[--appels]);
-    const uint16_t j = f->indice(ptrinstr);
-    suivant = j == aucunenonce ? nullptr : enonces + j;
+    const Appelant& a = appelants[--appels];
+    f = a.forme;
+    enonces = f->enonces.data();
+    operandes = f->operandes.data();
+    retest = a.retest;
+    reprise = a.reprise;
+    enoncereprise = a.enoncereprise;
+    if (ptrinstr == a.apres->pos) {
+        suivant = a.apres;
+    } else {
+        const uint16_t j = f->indice(ptrinstr);
+        suivant = j == aucunenonce ? nullptr : enonces + j;
+    }
     VEXO_SUIVANT;
 }
 #undef VEXO_SUIVANT_APRES_APPEL
