@@ -35,35 +35,6 @@ char versOctet(char32_t u)
     return '?';
 }
 
-struct TablesCasse {
-    std::array<unsigned char, 256> haut{};
-    std::array<unsigned char, 256> bas{};
-    constexpr TablesCasse()
-    {
-        for (int i = 0; i < 256; ++i) {
-            haut[i] = static_cast<unsigned char>(i);
-            bas[i] = static_cast<unsigned char>(i);
-        }
-        auto paire = [this](int minuscule, int majuscule) {
-            haut[minuscule] = static_cast<unsigned char>(majuscule);
-            bas[majuscule] = static_cast<unsigned char>(minuscule);
-        };
-        for (int c = 'a'; c <= 'z'; ++c)
-            paire(c, c - 32);
-        // Latin-1 letters à..þ, but for the division sign 0xF7; ß has no capital.
-        for (int c = 0xE0; c <= 0xFE; ++c) {
-            if (c != 0xF7)
-                paire(c, c - 32);
-        }
-        paire(0x9A, 0x8A); // š Š
-        paire(0x9C, 0x8C); // œ Œ
-        paire(0x9E, 0x8E); // ž Ž
-        paire(0xFF, 0x9F); // ÿ Ÿ
-    }
-};
-
-constexpr TablesCasse kCasse;
-
 bool estBlanc(char c)
 {
     return c == ' ';
@@ -127,16 +98,6 @@ std::string fromUtf8(std::string_view utf8)
 std::string toUtf8(std::string_view bytes)
 {
     return toUnicode(bytes).toStdString();
-}
-
-char upper(char c)
-{
-    return static_cast<char>(kCasse.haut[static_cast<unsigned char>(c)]);
-}
-
-char lower(char c)
-{
-    return static_cast<char>(kCasse.bas[static_cast<unsigned char>(c)]);
 }
 
 std::string upper(std::string_view s)

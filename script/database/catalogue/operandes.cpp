@@ -20,13 +20,8 @@ bool nom(std::string& s)
 
 void enminuscules(std::string& s)
 {
-    // ASCII letters in line; the table for the other bytes.
-    for (char& c : s) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c + ('a' - 'A'));
-        else if (static_cast<unsigned char>(c) >= 0x80)
-            c = cp1252::lower(c);
-    }
+    for (char& c : s)
+        c = cp1252::lower(c);
 }
 
 bool texte(std::string& s)
