@@ -238,8 +238,8 @@ TEST_F(Differentiel, ElementsDeTableaux)
 // a sum over an array, a joined expression, into a variable or a local,
 // every operand kind and operator), an element refused partway through the
 // loop or at its first pass, a step down, the loop inside another one; then
-// a loop of two statements and one under the assignment filter, which are
-// not. Each program ends on the loop, so that the decoder's variables that
+// a loop of two statements (a loop of several, below) and one under the
+// assignment filter, which are not. Each program ends on the loop, so that the decoder's variables that
 // it leaves are compared. Then the watch falling on the assignment or on
 // the ENDLOOP: the whole state it sees is compared as well.
 TEST_F(Differentiel, BouclesDUnEnonce)
@@ -305,6 +305,90 @@ TEST_F(Differentiel, BouclesDUnEnonce)
             ASSERT_EQ(vues[0].size(), 1u) << a << decalage;
             ASSERT_EQ(vues[1].size(), 1u) << a << decalage;
             EXPECT_EQ(essais::differences(vues[0][0], vues[1][0]), "") << a << decalage;
+        }
+    }
+    Vexo::fixerhote(&hote);
+}
+
+// Loops of several statements, which the decoded forms run pass after pass:
+// conditions with and without ELSE, nested, taken or not, assignments of
+// plain operands (variables, locals, literals, every operator), of joined
+// expressions, of sums over an array and of elements, comments and
+// indentations, in the loops of one statement's test; an element refused
+// partway through or at the first pass, an IF whose walk leaves the loop,
+// and a loop under the assignment filter, which then go to the statements
+// one by one. Each program ends on the loop, so that the decoder's variables
+// that the last statements leave (some of them from an earlier pass) are
+// compared. Then the watch falling on each statement of a pass in turn.
+TEST_F(Differentiel, BouclesDePlusieursEnonces)
+{
+    const char* const corps[] = {
+        "IF(C, MOD(i, 3) = 0)\nx = x + 1\nELSE(A)\ny = y + 1\nENDIF(A)\n",
+        "IF(C, i > 4)\nt[i] = i * 2\nENDIF(A)\n",
+        "s = s + t[i]\nV1 = V1 * 0.5 + i\n",
+        "x = x + 1\ny = x - 2 * 3\nV2 = -1.5\n",
+        "! rien\n\tq = q + i\nIF(D, MOD(i, 2) <> 0)\nw = i / 4\nENDIF(A)\n",
+        "IF(C, i > 2)\nIF(C, i < 8)\nx = x + i\nELSE(A)\ny = V1 - y\nENDIF(A)\nENDIF(A)\n",
+        "u = i * 3 - 1\nIF(C, u >= 10)\nu = 0\nENDIF(A)\nt[V1] = u + 1\n",
+        "x = y\ny = x + 1\nIF(C, i = 7)\nELSE(A)\ny = y * 2\nENDIF(A)\n",
+        "s = 2 * t[i]\nx = s / 3 + V2 - y * 2\n",
+        "g[i] = 1\nx = x + 1\n",
+        "x = x + 1\nz[i] = 1\n",
+        "x = x + 1\nIF(C, i > 5)\nEXITIF(A)\nENDIF(A)\n",
+    };
+    const char* const boucles[][2] = {
+        {"i = 1\nLOOP(G, 1)\n", "ENDLOOP(F, 10, 1, i)\n"},
+        {"i = 1\nLOOP(G, 1)\n", "ENDLOOP(F, 14, 1, i)\n"},
+        {"i = 10\nLOOP(G, 1)\n", "ENDLOOP(F, 1, -1, i)\n"},
+        {"LOOP(A, 3)\ni = 1\nLOOP(G, 1)\n", "ENDLOOP(F, 10, 1.5, i)\nENDLOOP(A)\n"},
+    };
+    const std::string tables =
+        "TABLE(A, t, 10)\nTABLE(A, g, 3, 3)\nV1 = 2\nV2 = 7\nIF(C, 0)\nTABLE(A, z, 3)\n"
+        "ENDIF(A)\nLOOP(G, 1)\nt[k] = k * k + 1\nENDLOOP(F, 10, 1, k)\n";
+    std::vector<std::string> sources;
+    for (const char* c : corps) {
+        for (const auto& b : boucles)
+            sources.push_back(tables + b[0] + c + b[1]);
+    }
+    sources.push_back(tables + "MATHTOOLS(K, 1)\ni = 1\nLOOP(G, 1)\nx = x + 1\ns = s + i / 3\n"
+                               "ENDLOOP(F, 10, 1, i)\n");
+    int passes = 0;
+    for (const std::string& source : sources) {
+        const Programme p{source.c_str(), {source}};
+        const std::string d = essais::deuxchemins([&] {
+            lancer(p);
+            passes += enonces(Vexo::Sorte::endloopFcorps);
+        });
+        EXPECT_EQ(d, "") << source;
+    }
+    // All but the loops whose IF leaves them or tests another IF on its walk
+    // were run pass after pass.
+    EXPECT_GE(passes, 40);
+
+    struct Veille : essaisinstr::HoteEssai {
+        std::vector<essais::Instantane> vues;
+        void surveiller() override { vues.push_back(essais::prendre()); }
+    } veille;
+    veille.surceder = [](int) {};
+    Vexo::fixerhote(&veille);
+    for (const char* c : {corps[0], corps[5], corps[6]}) {
+        for (int decalage = 0; decalage < 8; ++decalage) {
+            std::string source = "TABLE(A, t, 10)\nV1 = 2\n";
+            for (int k = 0; k < decalage; ++k)
+                source += "q = q + 1\n";
+            source +=
+                std::string("LOOP(A, 2000)\ni = 1\nLOOP(G, 1)\n") + c + "ENDLOOP(F, 10, 1, i)\nENDLOOP(A)\n";
+            std::vector<essais::Instantane> vues[2];
+            for (int chemin = 0; chemin < 2; ++chemin) {
+                Vexo::activerdecodage(chemin == 1);
+                veille.vues.clear();
+                lancer({"", {source}});
+                vues[chemin] = veille.vues;
+            }
+            ASSERT_GE(vues[0].size(), 1u) << c << decalage;
+            ASSERT_EQ(vues[0].size(), vues[1].size()) << c << decalage;
+            for (std::size_t k = 0; k < vues[0].size(); ++k)
+                EXPECT_EQ(essais::differences(vues[0][k], vues[1][k]), "") << c << decalage;
         }
     }
     Vexo::fixerhote(&hote);

@@ -22,7 +22,8 @@ std::size_t Forme::octetsutilises() const
            (indices.capacity() + blocs.capacity() + marqueurs.capacity()) * sizeof(uint16_t) +
            textes.capacity() + (calculs.capacity() + rapides.capacity()) * sizeof(PasCalcul) +
            expressions.capacity() * sizeof(Expression) + verifs.capacity() * sizeof(int32_t) +
-           sauts.capacity() * sizeof(Saut) + candidats.capacity() * sizeof(uint32_t);
+           sauts.capacity() * sizeof(Saut) + candidats.capacity() * sizeof(uint32_t) +
+           etapes.capacity() * sizeof(EtapeCorps) + corps.capacity() * sizeof(Corps);
 }
 
 namespace
@@ -1085,6 +1086,8 @@ void decoderforme(Forme& f, int32_t tete)
     f.verifs.clear();
     f.sauts.clear();
     f.candidats.clear();
+    f.etapes.clear();
+    f.corps.clear();
     const int32_t fin = tete + lirelongueur(tete + EnteteScript::longueur);
     Lecteur l(f, fin);
     int32_t p = tete + tailleentete;
@@ -1149,6 +1152,7 @@ void decoderforme(Forme& f, int32_t tete)
     f.verifs.shrink_to_fit();
     f.sauts.shrink_to_fit();
     f.candidats.shrink_to_fit();
+    construirecorps(f);
 }
 
 } // namespace Vexo

@@ -67,6 +67,8 @@ enum class Sorte : uint8_t {
     lettrenombres,       // a handler's letter of numbers (aux: in lettresnombres)
     endloopFseule,       // endloopFconstant after an assignment that its loop may hold alone, of
                          // a shape whose passes the run loop runs one after the other (boucleseule)
+    endloopFcorps,       // endloopFconstant after statements that its loop may hold, all of kinds
+                         // that the run loop runs pass after pass (aux: in Forme::corps)
 };
 
 // One operand as the decoder would read it.
@@ -198,6 +200,40 @@ struct Saut {
 };
 inline constexpr uint32_t toutes = 1u << 16;
 
+// The statements of a loop run pass after pass (vexo_corps.cpp), each as a
+// step that holds what its pass reads, taken out of its statement.
+enum class Geste : uint8_t {
+    passe,    // an indentation or a comment
+    commande, // ENDIF, DATA: nothing but the next statement
+    si,       // IF of one joined expression (siunique)
+    saut,     // ELSE and the like, inside the loop
+    affecte,  // destination = operand (op operand)... (affectation)
+    calcule,  // destination = a joined expression or a sum over an array (boucleseule)
+    element,  // element = a joined expression (boucleseule)
+    fin,      // the ENDLOOP F of numbers that closes the loop
+};
+struct EtapeCorps {
+    Geste geste;
+    bool destlocale; // affecte, calcule: the destination is a local
+    bool elements;   // calcule: a sum over an array
+    bool retest;     // si: it sets the re-test position (IF A .. F)
+    uint16_t enonce; // its statement
+    uint16_t saut;   // si, saut: the step where the run goes on when it jumps
+    uint16_t nombre; // si, calcule, element: the joined steps of the value, with Calcul::fin;
+                     // affecte: the operands after the destination
+    int32_t cible;   // affecte, calcule: the destination's value area, or a local's offset;
+                     // si: the re-test position
+    uint32_t calcul; // si, calcule, element: the value's joined steps in Forme::rapides;
+                     // affecte: the first operand after the destination in Forme::operandes
+    uint32_t place;  // element: the destination's joined step in Forme::rapides
+};
+struct Corps {
+    uint32_t premiere; // its first step in Forme::etapes; the last one is the ENDLOOP
+    uint16_t nombre;   // steps
+    uint16_t debut;    // the loop's first statement
+};
+inline constexpr int etapesmax = 32;
+
 struct Forme {
     int32_t tete = 0;   // position of the script's head
     int32_t taille = 0; // bytes covered, from the head to the closing byte inclusive
@@ -215,6 +251,8 @@ struct Forme {
     std::vector<int32_t> verifs; // the value areas of the variables of each expression
     std::vector<Saut> sauts;
     std::vector<uint32_t> candidats;
+    std::vector<EtapeCorps> etapes;
+    std::vector<Corps> corps;
 
     // The statement that starts at pos, or aucunenonce.
     uint16_t indice(int32_t pos) const
@@ -237,6 +275,10 @@ int lettrenombres(uint8_t code, uint8_t lettre);
 // True when the assignment s, followed by ENDLOOP F of numbers, is of a
 // shape whose loop, when it holds s alone, is run pass after pass.
 bool boucleseule(const Forme& f, const Enonce& s);
+
+// Marks the ENDLOOP F of numbers whose loops are run pass after pass
+// (Sorte::endloopFcorps) and works out their steps.
+void construirecorps(Forme& f);
 
 // Builds the decoded form of the script whose head is at `tete`.
 void decoderforme(Forme& f, int32_t tete);

@@ -356,6 +356,13 @@ inline double lireexpression(const Forme& f, const Operande& o)
 // (t: where the elements that o read lie).
 void apreslecture(const Forme& f, const Operande& o, int32_t base, double v, const Traces* t = nullptr);
 
+// The re-test position of the running script (IF G), or nullptr.
+inline int32_t* positionretest()
+{
+    const auto s = static_cast<uint32_t>(scriptexec);
+    return s < 660 ? &posretest[s / 10] : nullptr;
+}
+
 // trunc(v) != 0, NaN included: a number that an IF takes as true.
 inline bool nonnul(double v)
 {

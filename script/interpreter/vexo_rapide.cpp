@@ -12,6 +12,7 @@
 #include "script/interpreter/vexo_lecture.h"
 
 #include "script/interpreter/vexo_boucleseule.h"
+#include "script/interpreter/vexo_corps.h"
 
 namespace Vexo
 {
@@ -391,13 +392,6 @@ bool lettre(const Forme& f, const Enonce& e, const Operande* o)
     return lettreselon<0, Coupe::materiel>(f, e, o, l, valeurs);
 }
 
-// The re-test position of the running script (IF G), or nullptr.
-inline int32_t* positionretest()
-{
-    const auto s = static_cast<uint32_t>(scriptexec);
-    return s < 660 ? &posretest[s / 10] : nullptr;
-}
-
 // IF of one number and no statement to test on its walk: the number read,
 // then on after the IF or where the walk stops. `retest` is positionretest().
 [[gnu::always_inline]] inline bool siunique(const Forme& f, const Enonce& e, const Operande& o,
@@ -490,6 +484,7 @@ constexpr std::array<bool, 256> sortesinternes = [] {
                           Sorte::saut,
                           Sorte::endloopFconstant,
                           Sorte::endloopFseule,
+                          Sorte::endloopFcorps,
                           Sorte::loopA,
                           Sorte::loopG,
                           Sorte::subroutine,
@@ -543,8 +538,9 @@ constexpr std::array<bool, 256> sortesinternes = [] {
         &&boucleF,      // endloopFconstant
         &&autre,        // lettrenombres
         &&boucleFseule, // endloopFseule
+        &&boucleFcorps, // endloopFcorps
     };
-    static_assert(std::size(sortes) == static_cast<std::size_t>(Sorte::endloopFseule) + 1);
+    static_assert(std::size(sortes) == static_cast<std::size_t>(Sorte::endloopFcorps) + 1);
     Forme* f = forme;
     const Enonce* enonces = f->enonces.data();
     const Operande* operandes = f->operandes.data();
@@ -674,6 +670,32 @@ boucleFseule:
         // Back to the assignment before the ENDLOOP, the loop's only statement.
         const Enonce* ou;
         switch (passesseules(*f, *e, n, ou)) {
+        case Tour::non:
+            break;
+        case Tour::veille:
+            e = ou;
+            goto fait;
+        case Tour::enonce:
+            e = ou;
+            goto* sortes[static_cast<uint8_t>(e->sorte)];
+        case Tour::fin:
+            e = ou;
+            break;
+        }
+    }
+    goto repris;
+boucleFcorps:
+    commande = e;
+    if (!finboucleFconstante(*e, operandes + e->premier))
+        goto octets;
+    if (ptrinstr == enonces[f->corps[static_cast<std::size_t>(e->aux)].debut].pos) {
+        // Back to the loop's first statement.
+        const Enonce* ou;
+        const Enonce* derniere;
+        const Tour tour = passescorps(*f, *e, n, ou, derniere);
+        if (derniere)
+            commande = derniere;
+        switch (tour) {
         case Tour::non:
             break;
         case Tour::veille:
@@ -1086,6 +1108,7 @@ bool executerforme(uint32_t& pas)
                 break;
             case Sorte::endloopFconstant:
             case Sorte::endloopFseule:
+            case Sorte::endloopFcorps:
                 if (!finboucleFconstante(e, o))
                     goto octets;
                 break;

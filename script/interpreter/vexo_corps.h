@@ -1,0 +1,26 @@
+// A loop closed by ENDLOOP F of numbers whose statements are all of a few
+// kinds (IF of one joined expression, ELSE and the like, ENDIF, comments,
+// assignments of plain operands, of joined expressions, of sums over an
+// array and of elements), run pass after pass by the loop over decoded forms
+// (vexo_rapide.cpp) as a loop of one assignment is (vexo_boucleseule.h).
+// Each statement makes the checks and the writes into the memory that it
+// makes on its own, in the same order. What it leaves in the decoder's
+// variables, which none of them reads, is kept with it; when the passes stop,
+// the statements that ran leave it, in the order they last ran, so that the
+// variables end as the statements run one by one would have left them.
+#pragma once
+
+#include "script/interpreter/vexo_boucleseule.h"
+
+namespace Vexo::rapide
+{
+
+// The passes of the loop that the ENDLOOP F `fin` (Sorte::endloopFcorps)
+// has just sent back to its first statement: as tourner, with `ou` the
+// statement the passes stopped after (the watch, Tour::veille), before (its
+// check failed, Tour::enonce) or the ENDLOOP that ended the loop; `commande`
+// is the last command statement run, or nullptr when none ran.
+Tour passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enonce*& ou,
+                 const Enonce*& commande);
+
+} // namespace Vexo::rapide
