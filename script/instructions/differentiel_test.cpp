@@ -335,6 +335,8 @@ TEST_F(Differentiel, BouclesDePlusieursEnonces)
         "g[i] = 1\nx = x + 1\n",
         "x = x + 1\nz[i] = 1\n",
         "x = x + 1\nIF(C, i > 5)\nEXITIF(A)\nENDIF(A)\n",
+        "t[i] = 7\ns = s + t[i]\n",
+        "x = x + 1\ns = s + t[i]\n",
     };
     const char* const boucles[][2] = {
         {"i = 1\nLOOP(G, 1)\n", "ENDLOOP(F, 10, 1, i)\n"},
@@ -371,7 +373,7 @@ TEST_F(Differentiel, BouclesDePlusieursEnonces)
     } veille;
     veille.surceder = [](int) {};
     Vexo::fixerhote(&veille);
-    for (const char* c : {corps[0], corps[5], corps[6]}) {
+    for (const char* c : {corps[0], corps[5], corps[6], corps[12]}) {
         for (int decalage = 0; decalage < 8; ++decalage) {
             std::string source = "TABLE(A, t, 10)\nV1 = 2\n";
             for (int k = 0; k < decalage; ++k)

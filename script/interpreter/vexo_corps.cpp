@@ -143,6 +143,146 @@ void laisseraffectation(const Operande* o, int n, int32_t base, double v)
     drapaffectation = 0;
 }
 
+// The move of a value's first operand (Calcul::nombre, variable, locale),
+// for the step `etape`; false for another step.
+bool mouvementpremier(const PasCalcul& c, uint8_t etape, std::vector<MouvementCorps>& v)
+{
+    if (c.sorte > Calcul::locale)
+        return false;
+    v.push_back(MouvementCorps{
+        static_cast<Mouvement>(static_cast<int>(Mouvement::nombre) + static_cast<int>(c.sorte)), etape, 0,
+        c.adresse, 0, c.valeur});
+    return true;
+}
+
+// The moves of a value's joined steps c (with Calcul::fin); false for a
+// step they do not hold.
+bool mouvementsjoints(const PasCalcul* c, int nombre, uint8_t etape, std::vector<MouvementCorps>& v)
+{
+    auto ajouter = [&](Mouvement m, const PasCalcul& p) {
+        v.push_back(MouvementCorps{m, etape, 0, 0, p.index, p.valeur});
+    };
+    if (nombre < 2 || !mouvementpremier(c[0], etape, v))
+        return false;
+    for (int k = 1; k < nombre - 1; ++k) {
+        const Calcul s = c[k].sorte;
+        if (s >= Calcul::plusnombre && s <= Calcul::diviselocale)
+            ajouter(static_cast<Mouvement>(static_cast<int>(Mouvement::plusnombre) + static_cast<int>(s) -
+                                           static_cast<int>(Calcul::plusnombre)),
+                    c[k]);
+        else if (s == Calcul::restenombre)
+            ajouter(Mouvement::reste, c[k]);
+        else if (s >= Calcul::egalnombre && s <= Calcul::supegalnombre)
+            ajouter(static_cast<Mouvement>(static_cast<int>(Mouvement::egal) + static_cast<int>(s) -
+                                           static_cast<int>(Calcul::egalnombre)),
+                    c[k]);
+        else
+            return false;
+    }
+    return c[nombre - 1].sorte == Calcul::fin;
+}
+
+// An element of one plain index (Calcul::elementnombre ...) as the move
+// `premier` (elementnombre or placenombre) or the two after it.
+bool mouvementelement(const PasCalcul& c, Mouvement premier, uint8_t etape, std::vector<MouvementCorps>& v)
+{
+    if (c.sorte < Calcul::elementnombre || c.sorte > Calcul::elementlocale)
+        return false;
+    const int k = static_cast<int>(c.sorte) - static_cast<int>(Calcul::elementnombre);
+    v.push_back(MouvementCorps{static_cast<Mouvement>(static_cast<int>(premier) + k), etape, 0, c.adresse,
+                               c.index, c.valeur});
+    return true;
+}
+
+// The moves of the steps of a loop, or false when one of them has a shape
+// they do not hold.
+bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vector<MouvementCorps>& v)
+{
+    const std::size_t origine = v.size();
+    uint16_t debuts[etapesmax];
+    for (int k = 0; k < nombre; ++k) {
+        const EtapeCorps& p = etapes[k];
+        const auto etape = static_cast<uint8_t>(k);
+        debuts[k] = static_cast<uint16_t>(v.size() - origine);
+        auto fin = [&](Mouvement m, int32_t adresse) {
+            v.push_back(MouvementCorps{m, etape, p.saut, adresse, 0, 0});
+        };
+        auto vers = [&] { fin(p.destlocale ? Mouvement::verslocale : Mouvement::versvariable, p.cible); };
+        switch (p.geste) {
+        case Geste::passe:
+        case Geste::commande:
+            fin(Mouvement::compte, 0);
+            break;
+        case Geste::saut:
+            fin(Mouvement::sauter, 0);
+            break;
+        case Geste::si:
+            if (!mouvementsjoints(f.rapides.data() + p.calcul, p.nombre, etape, v))
+                return false;
+            fin(p.retest ? Mouvement::siretest : Mouvement::si, p.cible);
+            break;
+        case Geste::affecte: {
+            // The plain operands: each read into the value (acc = v) or joined
+            // to it by its operator; an operator in front of the first one
+            // joins it to 0.
+            const Operande* o = f.operandes.data() + p.calcul;
+            for (int j = 0; j < p.nombre; ++j) {
+                const int genre = o[j].op % 3, operateur = o[j].op / 3;
+                if (j == 0 && operateur != 0)
+                    v.push_back(MouvementCorps{Mouvement::nombre, etape, 0, 0, 0, 0});
+                const int32_t adresse = genre == 0 ? 0 : o[j].adresse;
+                const double valeur = genre == 0 ? o[j].valeur : 0;
+                if (operateur == 0)
+                    v.push_back(
+                        MouvementCorps{static_cast<Mouvement>(static_cast<int>(Mouvement::nombre) + genre),
+                                       etape, 0, adresse, 0, valeur});
+                else
+                    v.push_back(
+                        MouvementCorps{static_cast<Mouvement>(static_cast<int>(Mouvement::plusnombre) +
+                                                              3 * (operateur - 1) + genre),
+                                       etape, 0, 0, adresse, valeur});
+            }
+            vers();
+            break;
+        }
+        case Geste::calcule: {
+            const PasCalcul* c = f.rapides.data() + p.calcul;
+            if (p.elements) {
+                // A plain operand, then the element beside it and the operator.
+                if (!mouvementpremier(c[0], etape, v) ||
+                    !mouvementelement(c[1], Mouvement::elementnombre, etape, v))
+                    return false;
+                const Calcul op = c[2].sorte;
+                v.push_back(MouvementCorps{static_cast<Mouvement>(static_cast<int>(Mouvement::plus) +
+                                                                  static_cast<int>(op) -
+                                                                  static_cast<int>(Calcul::plus)),
+                                           etape, 0, 0, 0, 0});
+            } else if (!mouvementsjoints(c, p.nombre, etape, v)) {
+                return false;
+            }
+            vers();
+            break;
+        }
+        case Geste::element:
+            if (!mouvementelement(f.rapides[p.place], Mouvement::placenombre, etape, v) ||
+                !mouvementsjoints(f.rapides.data() + p.calcul, p.nombre, etape, v))
+                return false;
+            fin(Mouvement::verselement, 0);
+            break;
+        case Geste::fin:
+            fin(Mouvement::fin, 0);
+            break;
+        }
+    }
+    // Jumps go to the first move of their step.
+    for (std::size_t k = origine; k < v.size(); ++k) {
+        if (v[k].sorte == Mouvement::si || v[k].sorte == Mouvement::siretest ||
+            v[k].sorte == Mouvement::sauter)
+            v[k].saut = debuts[v[k].saut];
+    }
+    return true;
+}
+
 } // namespace
 
 void construirecorps(Forme& f)
@@ -177,11 +317,17 @@ void construirecorps(Forme& f)
         p.enonce = static_cast<uint16_t>(i);
         f.etapes.push_back(p);
         fin.aux = static_cast<int32_t>(f.corps.size());
-        f.corps.push_back(
-            Corps{premiere, static_cast<uint16_t>(i - debut + 1), static_cast<uint16_t>(debut)});
+        const auto nombre = static_cast<uint16_t>(i - debut + 1);
+        auto mouvements = static_cast<uint32_t>(f.mouvements.size());
+        if (!mouvementsde(f, f.etapes.data() + premiere, nombre, f.mouvements)) {
+            f.mouvements.resize(mouvements);
+            mouvements = aucunmouvement;
+        }
+        f.corps.push_back(Corps{premiere, nombre, static_cast<uint16_t>(debut), mouvements});
         fin.sorte = Sorte::endloopFcorps;
     }
     f.etapes.shrink_to_fit();
+    f.mouvements.shrink_to_fit();
     f.corps.shrink_to_fit();
 }
 
@@ -431,18 +577,229 @@ Tour passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enon
             }
         }
     };
+    // Passes from the loop's first statement, by its moves, while they
+    // cannot reach the watch: encore when the next one may.
+    const MouvementCorps* const mouvements =
+        corps.mouvements == aucunmouvement ? nullptr : f.mouvements.data() + corps.mouvements;
+    uint32_t* const vus = vu;
+    double* const valeurs = r;
+    Traces* const traces = t;
+    auto vite = [&]() __attribute__((noinline))->Issue
+    {
+        static const void* const sortes[] = {
+            &&nombre,        &&variable,       &&locale,
+            &&plusnombre,    &&plusvariable,   &&pluslocale,
+            &&moinsnombre,   &&moinsvariable,  &&moinslocale,
+            &&foisnombre,    &&foisvariable,   &&foislocale,
+            &&divisenombre,  &&divisevariable, &&diviselocale,
+            &&reste,         &&egal,           &&different,
+            &&inferieur,     &&superieur,      &&infegal,
+            &&supegal,       &&elementnombre,  &&elementvariable,
+            &&elementlocale, &&placenombre,    &&placevariable,
+            &&placelocale,   &&plus,           &&moins,
+            &&fois,          &&divise,         &&si,
+            &&siretest,      &&versvariable,   &&verslocale,
+            &&verselement,   &&compte,         &&sauter,
+            &&fin,
+        };
+        static_assert(std::size(sortes) == static_cast<std::size_t>(Mouvement::fin) + 1);
+        // All kept in registers: a write into the memory could otherwise be
+        // taken to change them.
+        const MouvementCorps* const debut = mouvements;
+        uint8_t* const m = mem();
+        const int32_t base = baselocales;
+        const int32_t a = o[2].adresse;
+        const double limite = o[0].valeur, pas = o[1].valeur;
+        // No script's re-test position: one that nothing reads.
+        int32_t poubelle;
+        int32_t* const cibleretest = positionretest() ? positionretest() : &poubelle;
+        const bool monte = pas > 0; // never 0 in a loop run by its passes
+        Boucle& b = pileboucles[static_cast<std::size_t>(profboucle)];
+        uint32_t* const vu = vus;
+        double* const r = valeurs;
+        Traces* const t = traces;
+        const auto dernier = static_cast<uint32_t>(0xFFFF - nombre);
+        uint32_t k = n;
+        auto issue = [&](Issue i) {
+            n = k;
+            return i;
+        };
+        const MouvementCorps* g = debut;
+        double h = 0; // the value
+        double d = 0; // the element read beside it
+        double i;     // an element's index
+        Traces trace; // where that element lies
+        Traces place; // the element placed as the destination
+        int32_t x;
+#define VEXO_ALLER goto* sortes[static_cast<uint8_t>(g->sorte)]
+#define VEXO_SUITE                                                                                           \
+    ++g;                                                                                                     \
+    VEXO_ALLER
+#define VEXO_LU(lu)                                                                                          \
+    if (!genrenumerique(m[lu - 2]))                                                                          \
+        goto echec;
+        VEXO_ALLER;
+    nombre:
+        h = g->valeur;
+        VEXO_SUITE;
+    variable:
+        VEXO_LU(g->adresse)
+        h = valeurvariable(m, g->adresse);
+        VEXO_SUITE;
+    locale:
+        h = lire8(m, base + g->adresse);
+        VEXO_SUITE;
+#define VEXO_JOINT(nom, calcul)                                                                              \
+    nom##nombre : h calcul g->valeur;                                                                        \
+    VEXO_SUITE;                                                                                              \
+    nom##variable : VEXO_LU(g->index) h calcul valeurvariable(m, g->index);                                  \
+    VEXO_SUITE;                                                                                              \
+    nom##locale : h calcul lire8(m, base + g->index);                                                        \
+    VEXO_SUITE;
+        VEXO_JOINT(plus, +=)
+        VEXO_JOINT(moins, -=)
+        VEXO_JOINT(fois, *=)
+        VEXO_JOINT(divise, /=)
+#undef VEXO_JOINT
+    reste : {
+        int32_t e;
+        h = entier32(h, e) ? static_cast<double>(e % g->index) : g->valeur;
+        VEXO_SUITE;
+    }
+    egal:
+        h = h == g->valeur ? 1 : 0;
+        VEXO_SUITE;
+    different:
+        h = h != g->valeur ? 1 : 0;
+        VEXO_SUITE;
+    inferieur:
+        h = h < g->valeur ? 1 : 0;
+        VEXO_SUITE;
+    superieur:
+        h = h > g->valeur ? 1 : 0;
+        VEXO_SUITE;
+    infegal:
+        h = h <= g->valeur ? 1 : 0;
+        VEXO_SUITE;
+    supegal:
+        h = h >= g->valeur ? 1 : 0;
+        VEXO_SUITE;
+    elementnombre:
+        i = g->valeur;
+        goto element;
+    elementvariable:
+        VEXO_LU(g->index)
+        i = valeurvariable(m, g->index);
+        goto element;
+    elementlocale:
+        i = lire8(m, base + g->index);
+    element:
+        x = placeelement1(m, g->adresse, i);
+        if (x == 0)
+            goto echec;
+        d = lire8(m, x);
+        trace = Traces{x, g->adresse};
+        VEXO_SUITE;
+    placenombre:
+        i = g->valeur;
+        goto placer;
+    placevariable:
+        VEXO_LU(g->index)
+        i = valeurvariable(m, g->index);
+        goto placer;
+    placelocale:
+        i = lire8(m, base + g->index);
+    placer:
+        x = placeelement1(m, g->adresse, i);
+        if (x == 0)
+            goto echec;
+        place = Traces{x, g->adresse};
+        VEXO_SUITE;
+    plus:
+        h = h + d;
+        VEXO_SUITE;
+    moins:
+        h = h - d;
+        VEXO_SUITE;
+    fois:
+        h = h * d;
+        VEXO_SUITE;
+    divise:
+        h = h / d;
+        VEXO_SUITE;
+    siretest:
+        *cibleretest = g->adresse;
+    si:
+        r[g->etape] = h;
+        vu[g->etape] = ++k;
+        g = nonnul(h) ? g + 1 : debut + g->saut;
+        VEXO_ALLER;
+    versvariable:
+        if (m[g->adresse - 2] != genrenombre)
+            goto echec;
+        m[g->adresse - 1] = tagnombre;
+        ecrire8(m, g->adresse, h);
+        r[g->etape] = h;
+        t[g->etape] = trace;
+        vu[g->etape] = ++k;
+        VEXO_SUITE;
+    verslocale:
+        ecrire8(m, base + g->adresse, h);
+        r[g->etape] = h;
+        t[g->etape] = trace;
+        vu[g->etape] = ++k;
+        VEXO_SUITE;
+    verselement:
+        ecrire8(m, place.adresse, h);
+        r[g->etape] = h;
+        t[g->etape] = place;
+        vu[g->etape] = ++k;
+        VEXO_SUITE;
+    compte:
+        vu[g->etape] = ++k;
+        VEXO_SUITE;
+    sauter:
+        vu[g->etape] = ++k;
+        g = debut + g->saut;
+        VEXO_ALLER;
+    fin : {
+        VEXO_LU(a)
+        double v = b.compte + pas;
+        r[g->etape] = valeurvariable(m, a);
+        vu[g->etape] = ++k;
+        if (monte ? v > limite : v < limite) {
+            depilerboucle();
+            v -= pas;
+            m[a - 1] = tagnombre;
+            ecrire8(m, a, v);
+            return issue(Issue::fin);
+        }
+        b.compte = v;
+        m[a - 1] = tagnombre;
+        ecrire8(m, a, v);
+        if ((k & 0xFFFF) >= dernier)
+            return issue(Issue::encore);
+        g = debut;
+        VEXO_ALLER;
+    }
+    echec:
+        // The statement's check failed: counted, then run on its own.
+        s = g->etape;
+        ++k;
+        return issue(Issue::enonce);
+#undef VEXO_LU
+#undef VEXO_SUITE
+#undef VEXO_ALLER
+    };
     Issue issue;
     do {
         // A pass runs each step once at most: the watch is looked for only
         // in a pass that may reach it.
-        while ((n & 0xFFFF) + static_cast<uint32_t>(nombre) < 0xFFFF) {
-            issue = passe.template operator()<false>();
-            if (issue != Issue::encore)
-                goto fini;
-        }
-        issue = passe.template operator()<true>();
+        if ((n & 0xFFFF) + static_cast<uint32_t>(nombre) >= 0xFFFF)
+            issue = passe.template operator()<true>();
+        else
+            issue = mouvements ? vite() : passe.template operator()<false>();
     } while (issue == Issue::encore);
-fini:
     int dernier;
     commande = laisser(f, fin, etapes, nombre, vu, n0, r, t, issue == Issue::fin, b.reprise, dernier);
     compte = n;

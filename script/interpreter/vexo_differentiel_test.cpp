@@ -263,6 +263,24 @@ TEST_F(Differentiel, VariablesDontLeGenreChange)
     }
 }
 
+// A loop run pass after pass whose statement after the first one goes to
+// the byte path at every pass (its variable's kind was changed): the
+// statements are counted alike on both paths, so that the watch, and the
+// end of the run it brings, come after the same statements.
+TEST_F(Differentiel, BoucleDontUnEnonceVaAuxOctets)
+{
+    const char* const source = "LOOP(A, 9000)\ni = 1\nLOOP(G, 1)\nx = x + 1\ny = w * 2\nz = z + i\n"
+                               "ENDLOOP(F, 10, 1, i)\nENDLOOP(A)\n";
+    for (uint8_t genre : {5, 8, 9, 3}) {
+        const std::string d = essais::deuxchemins([&] {
+            essais::compiler({source});
+            Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("w")) + 10, genre);
+            lancer();
+        });
+        EXPECT_EQ(d, "") << static_cast<int>(genre);
+    }
+}
+
 // A handler's letters of numbers run from the decoded forms: every shape of
 // operand and destination, letters that are not of numbers, operands more
 // or fewer than the letter reads, a handler replaced after the decoding.

@@ -227,11 +227,73 @@ struct EtapeCorps {
                      // affecte: the first operand after the destination in Forme::operandes
     uint32_t place;  // element: the destination's joined step in Forme::rapides
 };
-struct Corps {
-    uint32_t premiere; // its first step in Forme::etapes; the last one is the ENDLOOP
-    uint16_t nombre;   // steps
-    uint16_t debut;    // the loop's first statement
+// The same steps as a flat list of small moves run one after the other,
+// for the passes that cannot reach the watch: the value of a statement is
+// worked out in a register from its operands, then the statement's last
+// move checks and writes it, counts the statement and goes on.
+enum class Mouvement : uint8_t {
+    // The value's first operand (adresse: a variable's value area, a local's offset).
+    nombre,
+    variable,
+    locale,
+    // An operator joined to its operand (index: the variable or the local).
+    plusnombre,
+    plusvariable,
+    pluslocale,
+    moinsnombre,
+    moinsvariable,
+    moinslocale,
+    foisnombre,
+    foisvariable,
+    foislocale,
+    divisenombre,
+    divisevariable,
+    diviselocale,
+    reste, // MOD by the whole index (valeur: the value of a dividend that is not whole)
+    egal,  // the comparisons with valeur
+    different,
+    inferieur,
+    superieur,
+    infegal,
+    supegal,
+    // An element of one index (index: the literal, variable or local; adresse: the array's
+    // name), read beside the value (a sum over an array), or placed as the destination.
+    elementnombre,
+    elementvariable,
+    elementlocale,
+    placenombre,
+    placevariable,
+    placelocale,
+    plus, // the value and the element read beside it
+    moins,
+    fois,
+    divise,
+    // A statement's last move.
+    si,           // IF: on, or at saut
+    siretest,     // the same, setting the re-test position (adresse)
+    versvariable, // the value into the variable at adresse
+    verslocale,   // into the local at offset adresse
+    verselement,  // into the element placed
+    compte,       // a statement that does nothing but go on
+    sauter,       // ELSE and the like: at saut
+    fin,          // the ENDLOOP
 };
+struct MouvementCorps {
+    Mouvement sorte;
+    uint8_t etape; // its statement's step
+    uint16_t saut; // si, sauter: where the run goes on when it jumps
+    int32_t adresse;
+    int32_t index;
+    double valeur;
+};
+
+struct Corps {
+    uint32_t premiere;   // its first step in Forme::etapes; the last one is the ENDLOOP
+    uint16_t nombre;     // steps
+    uint16_t debut;      // the loop's first statement
+    uint32_t mouvements; // its first move in Forme::mouvements, or aucunmouvement
+};
+inline constexpr uint32_t aucunmouvement = 0xFFFFFFFF;
 inline constexpr int etapesmax = 32;
 
 struct Forme {
@@ -252,6 +314,7 @@ struct Forme {
     std::vector<Saut> sauts;
     std::vector<uint32_t> candidats;
     std::vector<EtapeCorps> etapes;
+    std::vector<MouvementCorps> mouvements;
     std::vector<Corps> corps;
 
     // The statement that starts at pos, or aucunenonce.
