@@ -314,7 +314,8 @@ TEST_F(Differentiel, BouclesDUnEnonce)
 // conditions with and without ELSE, nested, taken or not, assignments of
 // plain operands (variables, locals, literals, every operator), of joined
 // expressions, of sums over an array and of elements, comments and
-// indentations, in the loops of one statement's test; an element refused
+// indentations, in the loops of one statement's test and in one of a few
+// passes, run one statement after the other; an element refused
 // partway through or at the first pass, an IF whose walk leaves the loop,
 // and a loop under the assignment filter, which then go to the statements
 // one by one. Each program ends on the loop, so that the decoder's variables
@@ -343,6 +344,7 @@ TEST_F(Differentiel, BouclesDePlusieursEnonces)
         {"i = 1\nLOOP(G, 1)\n", "ENDLOOP(F, 14, 1, i)\n"},
         {"i = 10\nLOOP(G, 1)\n", "ENDLOOP(F, 1, -1, i)\n"},
         {"LOOP(A, 3)\ni = 1\nLOOP(G, 1)\n", "ENDLOOP(F, 10, 1.5, i)\nENDLOOP(A)\n"},
+        {"LOOP(A, 3)\ni = 1\nLOOP(G, 1)\n", "ENDLOOP(F, 5, 1, i)\nENDLOOP(A)\n"},
     };
     const std::string tables =
         "TABLE(A, t, 10)\nTABLE(A, g, 3, 3)\nV1 = 2\nV2 = 7\nIF(C, 0)\nTABLE(A, z, 3)\n"

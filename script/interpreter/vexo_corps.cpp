@@ -403,7 +403,13 @@ const Enonce* laisser(const Forme& f, const Enonce& fin, const EtapeCorps* etape
         if (vu[j] != n0)
             ordre[nb++] = j;
     }
-    std::sort(ordre, ordre + nb, [&](int x, int y) { return vu[x] - n0 < vu[y] - n0; });
+    for (int k = 1; k < nb; ++k) {
+        const int j = ordre[k];
+        int l = k;
+        for (; l > 0 && vu[ordre[l - 1]] - n0 > vu[j] - n0; --l)
+            ordre[l] = ordre[l - 1];
+        ordre[l] = j;
+    }
     const Enonce* commande = nullptr;
     for (int k = 0; k < nb; ++k) {
         const int j = ordre[k];

@@ -15,6 +15,16 @@
 namespace Vexo::rapide
 {
 
+// True when the innermost loop, which the ENDLOOP F of operands o has
+// just sent back to its start, has passes enough to come for its passes to
+// be run from its steps: a few passes cost less one statement after the
+// other.
+inline bool assezdepasses(const Operande* o)
+{
+    const double compte = pileboucles[static_cast<std::size_t>(profboucle)].compte;
+    return (o[0].valeur - compte) / o[1].valeur >= 4;
+}
+
 // The passes of the loop that the ENDLOOP F `fin` (Sorte::endloopFcorps)
 // has just sent back to its first statement: as tourner, with `ou` the
 // statement the passes stopped after (the watch, Tour::veille), before (its

@@ -688,7 +688,8 @@ boucleFcorps:
     commande = e;
     if (!finboucleFconstante(*e, operandes + e->premier))
         goto octets;
-    if (ptrinstr == enonces[f->corps[static_cast<std::size_t>(e->aux)].debut].pos) {
+    if (ptrinstr == enonces[f->corps[static_cast<std::size_t>(e->aux)].debut].pos &&
+        assezdepasses(operandes + e->premier)) {
         // Back to the loop's first statement.
         const Enonce* ou;
         const Enonce* derniere;
