@@ -23,7 +23,8 @@ std::size_t Forme::octetsutilises() const
            textes.capacity() + (calculs.capacity() + rapides.capacity()) * sizeof(PasCalcul) +
            expressions.capacity() * sizeof(Expression) + verifs.capacity() * sizeof(int32_t) +
            sauts.capacity() * sizeof(Saut) + candidats.capacity() * sizeof(uint32_t) +
-           etapes.capacity() * sizeof(EtapeCorps) + corps.capacity() * sizeof(Corps);
+           etapes.capacity() * sizeof(EtapeCorps) + mouvements.capacity() * sizeof(MouvementCorps) +
+           corps.capacity() * sizeof(Corps);
 }
 
 namespace
@@ -1087,6 +1088,7 @@ void decoderforme(Forme& f, int32_t tete)
     f.sauts.clear();
     f.candidats.clear();
     f.etapes.clear();
+    f.mouvements.clear();
     f.corps.clear();
     const int32_t fin = tete + lirelongueur(tete + EnteteScript::longueur);
     Lecteur l(f, fin);
