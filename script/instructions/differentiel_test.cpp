@@ -345,6 +345,7 @@ TEST_F(Differentiel, BouclesDePlusieursEnonces)
         {"i = 10\nLOOP(G, 1)\n", "ENDLOOP(F, 1, -1, i)\n"},
         {"LOOP(A, 3)\ni = 1\nLOOP(G, 1)\n", "ENDLOOP(F, 10, 1.5, i)\nENDLOOP(A)\n"},
         {"LOOP(A, 3)\ni = 1\nLOOP(G, 1)\n", "ENDLOOP(F, 5, 1, i)\nENDLOOP(A)\n"},
+        {"i = 0\nLOOP(A, 8)\ni = i + 1\n", "ENDLOOP(A)\n"},
     };
     const std::string tables =
         "TABLE(A, t, 10)\nTABLE(A, g, 3, 3)\nV1 = 2\nV2 = 7\nIF(C, 0)\nTABLE(A, z, 3)\n"
@@ -361,13 +362,13 @@ TEST_F(Differentiel, BouclesDePlusieursEnonces)
         const Programme p{source.c_str(), {source}};
         const std::string d = essais::deuxchemins([&] {
             lancer(p);
-            passes += enonces(Vexo::Sorte::endloopFcorps);
+            passes += enonces(Vexo::Sorte::endloopFcorps) + enonces(Vexo::Sorte::endloopAcorps);
         });
         EXPECT_EQ(d, "") << source;
     }
     // All but the loops whose IF leaves them or tests another IF on its walk
     // were run pass after pass.
-    EXPECT_GE(passes, 40);
+    EXPECT_GE(passes, 50);
 
     struct Veille : essaisinstr::HoteEssai {
         std::vector<essais::Instantane> vues;
@@ -380,8 +381,8 @@ TEST_F(Differentiel, BouclesDePlusieursEnonces)
             std::string source = "TABLE(A, t, 10)\nV1 = 2\n";
             for (int k = 0; k < decalage; ++k)
                 source += "q = q + 1\n";
-            source +=
-                std::string("LOOP(A, 2000)\ni = 1\nLOOP(G, 1)\n") + c + "ENDLOOP(F, 10, 1, i)\nENDLOOP(A)\n";
+            source += std::string("LOOP(A, 1000)\ni = 1\nLOOP(G, 1)\n") + c + "ENDLOOP(F, 10, 1, i)\n" +
+                      "i = 0\nLOOP(A, 9)\ni = i + 1\n" + c + "ENDLOOP(A)\nENDLOOP(A)\n";
             std::vector<essais::Instantane> vues[2];
             for (int chemin = 0; chemin < 2; ++chemin) {
                 Vexo::activerdecodage(chemin == 1);

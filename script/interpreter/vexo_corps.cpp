@@ -272,6 +272,9 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
         case Geste::fin:
             fin(Mouvement::fin, 0);
             break;
+        case Geste::finA:
+            fin(Mouvement::finA, 0);
+            break;
         }
     }
     // Jumps go to the first move of their step.
@@ -289,8 +292,9 @@ void construirecorps(Forme& f)
 {
     for (std::size_t i = 1; i < f.enonces.size(); ++i) {
         Enonce& fin = f.enonces[i];
-        if ((fin.sorte != Sorte::endloopFconstant && fin.sorte != Sorte::endloopFseule) ||
-            f.operandes[fin.premier + 1].valeur == 0)
+        const bool parcompte = fin.sorte == Sorte::endloopA;
+        if (!parcompte && ((fin.sorte != Sorte::endloopFconstant && fin.sorte != Sorte::endloopFseule) ||
+                           f.operandes[fin.premier + 1].valeur == 0))
             continue;
         // The statements back to the LOOP that opens the loop; a loop of one
         // assignment that boucleseule takes keeps its own passes.
@@ -313,7 +317,7 @@ void construirecorps(Forme& f)
             continue;
         }
         EtapeCorps p{};
-        p.geste = Geste::fin;
+        p.geste = parcompte ? Geste::finA : Geste::fin;
         p.enonce = static_cast<uint16_t>(i);
         f.etapes.push_back(p);
         fin.aux = static_cast<int32_t>(f.corps.size());
@@ -324,7 +328,7 @@ void construirecorps(Forme& f)
             mouvements = aucunmouvement;
         }
         f.corps.push_back(Corps{premiere, nombre, static_cast<uint16_t>(debut), mouvements});
-        fin.sorte = Sorte::endloopFcorps;
+        fin.sorte = parcompte ? Sorte::endloopAcorps : Sorte::endloopFcorps;
     }
     f.etapes.shrink_to_fit();
     f.mouvements.shrink_to_fit();
@@ -457,6 +461,10 @@ const Enonce* laisser(const Forme& f, const Enonce& fin, const EtapeCorps* etape
             ptrinstr = termine ? fin.suivant : reprise;
             commande = &fin;
             break;
+        case Geste::finA:
+            ptrinstr = termine ? fin.suivant : reprise;
+            commande = &fin;
+            break;
         }
     }
     dernier = nb > 0 ? ordre[nb - 1] : -1;
@@ -476,9 +484,11 @@ Tour passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enon
     const int nombre = corps.nombre;
     const PasCalcul* const rapides = f.rapides.data();
     const Operande* const operandes = f.operandes.data();
-    const Operande* const o = operandes + fin.premier;
-    const int32_t a = o[2].adresse;
-    const double limite = o[0].valeur, pas = o[1].valeur;
+    // ENDLOOP F: its variable, limit and step; ENDLOOP A has none.
+    const bool parcompte = fin.sorte == Sorte::endloopAcorps;
+    const Operande* const o = parcompte ? nullptr : operandes + fin.premier;
+    const int32_t a = parcompte ? 0 : o[2].adresse;
+    const double limite = parcompte ? 0 : o[0].valeur, pas = parcompte ? 0 : o[1].valeur;
     Boucle& b = pileboucles[static_cast<std::size_t>(profboucle)];
     uint8_t* const m = mem();
     const int32_t base = baselocales;
@@ -578,6 +588,15 @@ Tour passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enon
                 s = 0;
                 return Issue::encore;
             }
+            case Geste::finA:
+                vu[s] = n;
+                if (b.compte == 0) {
+                    depilerboucle();
+                    return Issue::fin;
+                }
+                b.compte -= 1;
+                s = 0;
+                return Issue::encore;
             default:
                 __builtin_unreachable();
             }
@@ -606,20 +625,20 @@ Tour passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enon
             &&fois,          &&divise,         &&si,
             &&siretest,      &&versvariable,   &&verslocale,
             &&verselement,   &&compte,         &&sauter,
-            &&fin,
+            &&fin,           &&finA,
         };
-        static_assert(std::size(sortes) == static_cast<std::size_t>(Mouvement::fin) + 1);
+        static_assert(std::size(sortes) == static_cast<std::size_t>(Mouvement::finA) + 1);
         // All kept in registers: a write into the memory could otherwise be
         // taken to change them.
         const MouvementCorps* const debut = mouvements;
         uint8_t* const m = mem();
         const int32_t base = baselocales;
-        const int32_t a = o[2].adresse;
-        const double limite = o[0].valeur, pas = o[1].valeur;
+        const int32_t a = parcompte ? 0 : o[2].adresse;
+        const double limite = parcompte ? 0 : o[0].valeur, pas = parcompte ? 0 : o[1].valeur;
         // No script's re-test position: one that nothing reads.
         int32_t poubelle;
         int32_t* const cibleretest = positionretest() ? positionretest() : &poubelle;
-        const bool monte = pas > 0; // never 0 in a loop run by its passes
+        const bool monte = pas > 0; // never 0 in an ENDLOOP F whose passes are run here
         Boucle& b = pileboucles[static_cast<std::size_t>(profboucle)];
         uint32_t* const vu = vus;
         double* const r = valeurs;
@@ -788,6 +807,17 @@ Tour passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enon
         g = debut;
         VEXO_ALLER;
     }
+    finA:
+        vu[g->etape] = ++k;
+        if (b.compte == 0) {
+            depilerboucle();
+            return issue(Issue::fin);
+        }
+        b.compte -= 1;
+        if ((k & 0xFFFF) >= dernier)
+            return issue(Issue::encore);
+        g = debut;
+        VEXO_ALLER;
     echec:
         // The statement's check failed: counted, then run on its own.
         s = g->etape;

@@ -69,6 +69,7 @@ enum class Sorte : uint8_t {
                          // a shape whose passes the run loop runs one after the other (boucleseule)
     endloopFcorps,       // endloopFconstant after statements that its loop may hold, all of kinds
                          // that the run loop runs pass after pass (aux: in Forme::corps)
+    endloopAcorps,       // the same of ENDLOOP A
 };
 
 // One operand as the decoder would read it.
@@ -211,6 +212,7 @@ enum class Geste : uint8_t {
     calcule,  // destination = a joined expression or a sum over an array (boucleseule)
     element,  // element = a joined expression (boucleseule)
     fin,      // the ENDLOOP F of numbers that closes the loop
+    finA,     // the ENDLOOP A that closes it
 };
 struct EtapeCorps {
     Geste geste;
@@ -276,7 +278,8 @@ enum class Mouvement : uint8_t {
     verselement,  // into the element placed
     compte,       // a statement that does nothing but go on
     sauter,       // ELSE and the like: at saut
-    fin,          // the ENDLOOP
+    fin,          // the ENDLOOP F
+    finA,         // the ENDLOOP A
 };
 struct MouvementCorps {
     Mouvement sorte;

@@ -112,7 +112,7 @@ template <int N> [[gnu::always_inline]] inline bool affectationde(const Forme& f
         depilerboucle();
         return;
     }
-    if (e.sorte == Sorte::endloopA)
+    if (e.sorte != Sorte::endloopC)
         b->compte -= 1;
     sauterdebut(*b);
 }
@@ -485,6 +485,7 @@ constexpr std::array<bool, 256> sortesinternes = [] {
                           Sorte::endloopFconstant,
                           Sorte::endloopFseule,
                           Sorte::endloopFcorps,
+                          Sorte::endloopAcorps,
                           Sorte::loopA,
                           Sorte::loopG,
                           Sorte::subroutine,
@@ -539,8 +540,9 @@ constexpr std::array<bool, 256> sortesinternes = [] {
         &&autre,        // lettrenombres
         &&boucleFseule, // endloopFseule
         &&boucleFcorps, // endloopFcorps
+        &&boucleAcorps, // endloopAcorps
     };
-    static_assert(std::size(sortes) == static_cast<std::size_t>(Sorte::endloopFcorps) + 1);
+    static_assert(std::size(sortes) == static_cast<std::size_t>(Sorte::endloopAcorps) + 1);
     Forme* f = forme;
     const Enonce* enonces = f->enonces.data();
     const Operande* operandes = f->operandes.data();
@@ -689,27 +691,37 @@ boucleFcorps:
     if (!finboucleFconstante(*e, operandes + e->premier))
         goto octets;
     if (ptrinstr == enonces[f->corps[static_cast<std::size_t>(e->aux)].debut].pos &&
-        assezdepasses(operandes + e->premier)) {
-        // Back to the loop's first statement.
-        const Enonce* ou;
-        const Enonce* derniere;
-        const Tour tour = passescorps(*f, *e, n, ou, derniere);
-        if (derniere)
-            commande = derniere;
-        switch (tour) {
-        case Tour::non:
-            break;
-        case Tour::veille:
-            e = ou;
-            goto fait;
-        case Tour::enonce:
-            e = ou;
-            goto* sortes[static_cast<uint8_t>(e->sorte)];
-        case Tour::fin:
-            e = ou;
-            break;
-        }
+        assezdepasses(operandes + e->premier))
+        goto corps;
+    goto repris;
+boucleAcorps:
+    commande = e;
+    finboucle(*e);
+    if (ptrinstr == enonces[f->corps[static_cast<std::size_t>(e->aux)].debut].pos &&
+        pileboucles[static_cast<std::size_t>(profboucle)].compte >= 4)
+        goto corps;
+    goto repris;
+corps : {
+    // Back to the loop's first statement.
+    const Enonce* ou;
+    const Enonce* derniere;
+    const Tour tour = passescorps(*f, *e, n, ou, derniere);
+    if (derniere)
+        commande = derniere;
+    switch (tour) {
+    case Tour::non:
+        break;
+    case Tour::veille:
+        e = ou;
+        goto fait;
+    case Tour::enonce:
+        e = ou;
+        goto* sortes[static_cast<uint8_t>(e->sorte)];
+    case Tour::fin:
+        e = ou;
+        break;
     }
+}
     goto repris;
 blocconstant:
     commande = e;
@@ -1061,7 +1073,8 @@ bool executerforme(uint32_t& pas)
                     goto octets;
                 break;
             case Sorte::endloopA:
-            case Sorte::endloopC: {
+            case Sorte::endloopC:
+            case Sorte::endloopAcorps: {
                 finboucle(e);
                 // Nothing else can have stopped the run: statuses and the return
                 // flag are 0 between statements, and ENDLOOP changes none.
