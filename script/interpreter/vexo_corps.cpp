@@ -354,38 +354,9 @@ template <int N>
     const int32_t c = p.destlocale ? base + p.cible : p.cible;
     if (!p.destlocale && m[c - 2] != genrenombre)
         return false;
-    const Operande* q = operandes + p.calcul;
-    const int nb = N > 0 ? N : p.nombre;
-    acc = 0;
-#pragma GCC unroll 3
-    for (int j = 0; j < nb; ++j) {
-        double v;
-        switch (q[j].op) {
-#define VEXO_TERME(k, calcul)                                                                                \
-    case 3 * k:                                                                                              \
-        v = q[j].valeur;                                                                                     \
-        calcul;                                                                                              \
-        break;                                                                                               \
-    case 3 * k + 1:                                                                                          \
-        if (!genrenumerique(m[q[j].adresse - 2]))                                                            \
-            return false;                                                                                    \
-        v = valeurvariable(m, q[j].adresse);                                                                 \
-        calcul;                                                                                              \
-        break;                                                                                               \
-    case 3 * k + 2:                                                                                          \
-        v = lire8(m, base + q[j].adresse);                                                                   \
-        calcul;                                                                                              \
-        break;
-            VEXO_TERME(0, acc = v)
-            VEXO_TERME(1, acc += v)
-            VEXO_TERME(2, acc -= v)
-            VEXO_TERME(3, acc *= v)
-            VEXO_TERME(4, acc /= v)
-#undef VEXO_TERME
-        default:
-            return false;
-        }
-    }
+    int32_t derniere = 0, locale = 0;
+    if (!valeurplaine<N>(operandes + p.calcul, p.nombre, m, base, acc, derniere, locale))
+        return false;
     if (!p.destlocale)
         m[c - 1] = tagnombre;
     ecrire8(m, c, acc);

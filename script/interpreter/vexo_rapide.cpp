@@ -38,41 +38,9 @@ template <int N> [[gnu::always_inline]] inline bool affectationde(const Forme& f
     // adrdest unless an operand of the expression replaces it.
     int32_t derniere = destlocale ? cible : adrdest;
     int32_t locale = 0;
-    double acc = 0;
-    const Operande* const fin = o + (N > 0 ? N + 1 : e.nops);
-#pragma GCC unroll 4
-    for (const Operande* t = o + 1; t < fin; ++t) {
-        double v;
-        switch (t->op) {
-#define VEXO_TERME(n, calcul)                                                                                \
-    case 3 * n:                                                                                              \
-        v = t->valeur;                                                                                       \
-        locale = 0;                                                                                          \
-        calcul;                                                                                              \
-        break;                                                                                               \
-    case 3 * n + 1:                                                                                          \
-        if (!genrenumerique(m[t->adresse - 2]))                                                              \
-            return false;                                                                                    \
-        v = valeurvariable(m, t->adresse);                                                                   \
-        derniere = t->adresse;                                                                               \
-        locale = 0;                                                                                          \
-        calcul;                                                                                              \
-        break;                                                                                               \
-    case 3 * n + 2:                                                                                          \
-        derniere = locale = base + t->adresse;                                                               \
-        v = lire8(m, locale);                                                                                \
-        calcul;                                                                                              \
-        break;
-            VEXO_TERME(0, acc = v)
-            VEXO_TERME(1, acc += v)
-            VEXO_TERME(2, acc -= v)
-            VEXO_TERME(3, acc *= v)
-            VEXO_TERME(4, acc /= v)
-#undef VEXO_TERME
-        default:
-            return false;
-        }
-    }
+    double acc;
+    if (!valeurplaine<N>(o + 1, e.nops - 1, m, base, acc, derniere, locale))
+        return false;
     adrtableau = 0;
     adrdest = derniere;
     adrlocale = locale;
@@ -552,6 +520,9 @@ constexpr std::array<bool, 256> sortesinternes = [] {
     Fait fini;
     uint32_t n = pas;
     Arret arret = Arret::autre;
+    // How the passes of a loop run here stopped, and on which statement.
+    Tour tour;
+    const Enonce* ou;
     int32_t* retest = positionretest();
     // The statement found last at a loop's start, in this form.
     int32_t reprise = -1;
@@ -670,20 +641,8 @@ boucleFseule:
         goto octets;
     if (ptrinstr == e[-1].pos) {
         // Back to the assignment before the ENDLOOP, the loop's only statement.
-        const Enonce* ou;
-        switch (passesseules(*f, *e, n, ou)) {
-        case Tour::non:
-            break;
-        case Tour::veille:
-            e = ou;
-            goto fait;
-        case Tour::enonce:
-            e = ou;
-            goto* sortes[static_cast<uint8_t>(e->sorte)];
-        case Tour::fin:
-            e = ou;
-            break;
-        }
+        tour = passesseules(*f, *e, n, ou);
+        goto tourne;
     }
     goto repris;
 boucleFcorps:
@@ -703,11 +662,13 @@ boucleAcorps:
     goto repris;
 corps : {
     // Back to the loop's first statement.
-    const Enonce* ou;
     const Enonce* derniere;
-    const Tour tour = passescorps(*f, *e, n, ou, derniere);
+    tour = passescorps(*f, *e, n, ou, derniere);
     if (derniere)
         commande = derniere;
+}
+tourne:
+    // After the passes: on after the statement they stopped on, or at it.
     switch (tour) {
     case Tour::non:
         break;
@@ -721,7 +682,6 @@ corps : {
         e = ou;
         break;
     }
-}
     goto repris;
 blocconstant:
     commande = e;
