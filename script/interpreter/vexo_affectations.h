@@ -144,6 +144,23 @@ template <int N>
     return true;
 }
 
+// What such an assignment leaves in the decoder's variables but those of
+// the assignment itself (affecter), from derniere and locale as valeurplaine
+// left them.
+[[gnu::always_inline]] inline void aprestermes(bool destlocale, int32_t derniere, int32_t locale)
+{
+    adrtableau = 0;
+    adrdest = derniere;
+    adrlocale = locale;
+    indtexte = 0;
+    numnom = 0;
+    if (destlocale) {
+        adrvariable = 0;
+        nomtableau = false;
+        typeoperande = typelocale;
+    }
+}
+
 // What an assignment of a worked-out expression answers: gone to the byte
 // path, done, or done by an expression whose functions may have called out.
 enum class Fait : uint8_t { non, oui, appels };

@@ -129,16 +129,7 @@ void laisseraffectation(const Operande* o, int n, int32_t base, double v)
             break;
         }
     }
-    adrtableau = 0;
-    adrdest = derniere;
-    adrlocale = locale;
-    indtexte = 0;
-    numnom = 0;
-    if (destlocale) {
-        adrvariable = 0;
-        nomtableau = false;
-        typeoperande = typelocale;
-    }
+    aprestermes(destlocale, derniere, locale);
     valnum = filtrer(v);
     drapaffectation = 0;
 }
@@ -182,15 +173,14 @@ bool mouvementsjoints(const PasCalcul* c, int nombre, uint8_t etape, std::vector
     return c[nombre - 1].sorte == Calcul::fin;
 }
 
-// An element of one plain index (Calcul::elementnombre ...) as the move
-// `premier` (elementnombre or placenombre) or the two after it.
-bool mouvementelement(const PasCalcul& c, Mouvement premier, uint8_t etape, std::vector<MouvementCorps>& v)
+// The move of an element of one plain index (Calcul::elementnombre ...).
+bool mouvementelement(const PasCalcul& c, uint8_t etape, std::vector<MouvementCorps>& v)
 {
     if (c.sorte < Calcul::elementnombre || c.sorte > Calcul::elementlocale)
         return false;
     const int k = static_cast<int>(c.sorte) - static_cast<int>(Calcul::elementnombre);
-    v.push_back(MouvementCorps{static_cast<Mouvement>(static_cast<int>(premier) + k), etape, 0, c.adresse,
-                               c.index, c.valeur});
+    v.push_back(MouvementCorps{static_cast<Mouvement>(static_cast<int>(Mouvement::elementnombre) + k), etape,
+                               0, c.adresse, c.index, c.valeur});
     return true;
 }
 
@@ -249,8 +239,7 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
             const PasCalcul* c = f.rapides.data() + p.calcul;
             if (p.elements) {
                 // A plain operand, then the element beside it and the operator.
-                if (!mouvementpremier(c[0], etape, v) ||
-                    !mouvementelement(c[1], Mouvement::elementnombre, etape, v))
+                if (!mouvementpremier(c[0], etape, v) || !mouvementelement(c[1], etape, v))
                     return false;
                 const Calcul op = c[2].sorte;
                 v.push_back(MouvementCorps{static_cast<Mouvement>(static_cast<int>(Mouvement::plus) +
@@ -264,7 +253,7 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
             break;
         }
         case Geste::element:
-            if (!mouvementelement(f.rapides[p.place], Mouvement::placenombre, etape, v) ||
+            if (!mouvementelement(f.rapides[p.place], etape, v) ||
                 !mouvementsjoints(f.rapides.data() + p.calcul, p.nombre, etape, v))
                 return false;
             fin(Mouvement::verselement, 0);
@@ -583,20 +572,14 @@ Tour passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enon
     auto vite = [&]() __attribute__((noinline))->Issue
     {
         static const void* const sortes[] = {
-            &&nombre,        &&variable,       &&locale,
-            &&plusnombre,    &&plusvariable,   &&pluslocale,
-            &&moinsnombre,   &&moinsvariable,  &&moinslocale,
-            &&foisnombre,    &&foisvariable,   &&foislocale,
-            &&divisenombre,  &&divisevariable, &&diviselocale,
-            &&reste,         &&egal,           &&different,
-            &&inferieur,     &&superieur,      &&infegal,
-            &&supegal,       &&elementnombre,  &&elementvariable,
-            &&elementlocale, &&placenombre,    &&placevariable,
-            &&placelocale,   &&plus,           &&moins,
-            &&fois,          &&divise,         &&si,
-            &&siretest,      &&versvariable,   &&verslocale,
-            &&verselement,   &&compte,         &&sauter,
-            &&fin,           &&finA,
+            &&nombre,       &&variable,     &&locale,        &&plusnombre,      &&plusvariable,
+            &&pluslocale,   &&moinsnombre,  &&moinsvariable, &&moinslocale,     &&foisnombre,
+            &&foisvariable, &&foislocale,   &&divisenombre,  &&divisevariable,  &&diviselocale,
+            &&reste,        &&egal,         &&different,     &&inferieur,       &&superieur,
+            &&infegal,      &&supegal,      &&elementnombre, &&elementvariable, &&elementlocale,
+            &&plus,         &&moins,        &&fois,          &&divise,          &&si,
+            &&siretest,     &&versvariable, &&verslocale,    &&verselement,     &&compte,
+            &&sauter,       &&fin,          &&finA,
         };
         static_assert(std::size(sortes) == static_cast<std::size_t>(Mouvement::finA) + 1);
         // All kept in registers: a write into the memory could otherwise be
@@ -625,7 +608,6 @@ Tour passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enon
         double d = 0; // the element read beside it
         double i;     // an element's index
         Traces trace; // where that element lies
-        Traces place; // the element placed as the destination
         int32_t x;
 #define VEXO_ALLER goto* sortes[static_cast<uint8_t>(g->sorte)]
 #define VEXO_SUITE                                                                                           \
@@ -696,21 +678,6 @@ Tour passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enon
         d = lire8(m, x);
         trace = Traces{x, g->adresse};
         VEXO_SUITE;
-    placenombre:
-        i = g->valeur;
-        goto placer;
-    placevariable:
-        VEXO_LU(g->index)
-        i = valeurvariable(m, g->index);
-        goto placer;
-    placelocale:
-        i = lire8(m, base + g->index);
-    placer:
-        x = placeelement1(m, g->adresse, i);
-        if (x == 0)
-            goto echec;
-        place = Traces{x, g->adresse};
-        VEXO_SUITE;
     plus:
         h = h + d;
         VEXO_SUITE;
@@ -746,9 +713,10 @@ Tour passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enon
         vu[g->etape] = ++k;
         VEXO_SUITE;
     verselement:
-        ecrire8(m, place.adresse, h);
+        // The value read no element: trace is still the destination's.
+        ecrire8(m, trace.adresse, h);
         r[g->etape] = h;
-        t[g->etape] = place;
+        t[g->etape] = trace;
         vu[g->etape] = ++k;
         VEXO_SUITE;
     compte:

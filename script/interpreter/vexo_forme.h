@@ -259,13 +259,10 @@ enum class Mouvement : uint8_t {
     infegal,
     supegal,
     // An element of one index (index: the literal, variable or local; adresse: the array's
-    // name), read beside the value (a sum over an array), or placed as the destination.
+    // name), read beside the value (a sum over an array), or as the destination before it.
     elementnombre,
     elementvariable,
     elementlocale,
-    placenombre,
-    placevariable,
-    placelocale,
     plus, // the value and the element read beside it
     moins,
     fois,
@@ -275,7 +272,7 @@ enum class Mouvement : uint8_t {
     siretest,     // the same, setting the re-test position (adresse)
     versvariable, // the value into the variable at adresse
     verslocale,   // into the local at offset adresse
-    verselement,  // into the element placed
+    verselement,  // into the element read before the value
     compte,       // a statement that does nothing but go on
     sauter,       // ELSE and the like: at saut
     fin,          // the ENDLOOP F

@@ -41,16 +41,7 @@ template <int N> [[gnu::always_inline]] inline bool affectationde(const Forme& f
     double acc;
     if (!valeurplaine<N>(o + 1, e.nops - 1, m, base, acc, derniere, locale))
         return false;
-    adrtableau = 0;
-    adrdest = derniere;
-    adrlocale = locale;
-    indtexte = 0;
-    numnom = 0;
-    if (destlocale) {
-        adrvariable = 0;
-        nomtableau = false;
-        typeoperande = typelocale;
-    }
+    aprestermes(destlocale, derniere, locale);
     affecter(m, destlocale, cible, acc);
     ptrinstr = e.suivant;
     return true;
