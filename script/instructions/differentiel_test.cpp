@@ -100,6 +100,38 @@ protected:
         Vexo::executer(10, 1);
     }
 
+    // Runs the program from the bytes alone and from the decoded forms,
+    // and compares the whole state that each watch sees: the count of
+    // watches on both paths, 0 when they differ or any state differs.
+    std::size_t veillesegales(const std::string& source)
+    {
+        struct Veille : essaisinstr::HoteEssai {
+            std::vector<essais::Instantane> vues;
+            void surveiller() override { vues.push_back(essais::prendre()); }
+        } veille;
+        veille.surceder = [](int) {};
+        Vexo::fixerhote(&veille);
+        std::vector<essais::Instantane> vues[2];
+        for (int chemin = 0; chemin < 2; ++chemin) {
+            Vexo::activerdecodage(chemin == 1);
+            veille.vues.clear();
+            lancer({"", {source}});
+            vues[chemin] = veille.vues;
+        }
+        Vexo::fixerhote(&hote);
+        Vexo::activerdecodage(true);
+        EXPECT_EQ(vues[0].size(), vues[1].size()) << source;
+        if (vues[0].size() != vues[1].size())
+            return 0;
+        for (std::size_t k = 0; k < vues[0].size(); ++k) {
+            const std::string d = essais::differences(vues[0][k], vues[1][k]);
+            EXPECT_EQ(d, "") << source;
+            if (!d.empty())
+                return 0;
+        }
+        return vues[0].size();
+    }
+
     // The channels, the files of the temporary folder and the elements.
     void ajouter(essais::Instantane& i)
     {
@@ -282,12 +314,6 @@ TEST_F(Differentiel, BouclesDUnEnonce)
 
     // 23 statements a pass of the outer loop: the watch falls on the
     // assignment and on the ENDLOOP in turn as the statements before shift it.
-    struct Veille : essaisinstr::HoteEssai {
-        std::vector<essais::Instantane> vues;
-        void surveiller() override { vues.push_back(essais::prendre()); }
-    } veille;
-    veille.surceder = [](int) {};
-    Vexo::fixerhote(&veille);
     for (const char* a : {"t[i] = i * 3 - 1\n", "s = s + t[i]\n"}) {
         for (int decalage = 0; decalage < 4; ++decalage) {
             std::string source = "TABLE(A, t, 10)\n";
@@ -295,19 +321,10 @@ TEST_F(Differentiel, BouclesDUnEnonce)
                 source += "z = z + 1\n";
             source +=
                 std::string("LOOP(A, 4000)\ni = 1\nLOOP(G, 1)\n") + a + "ENDLOOP(F, 10, 1, i)\nENDLOOP(A)\n";
-            std::vector<essais::Instantane> vues[2];
-            for (int chemin = 0; chemin < 2; ++chemin) {
-                Vexo::activerdecodage(chemin == 1);
-                veille.vues.clear();
-                lancer({"", {source}});
-                vues[chemin] = veille.vues;
-            }
-            ASSERT_EQ(vues[0].size(), 1u) << a << decalage;
-            ASSERT_EQ(vues[1].size(), 1u) << a << decalage;
-            EXPECT_EQ(essais::differences(vues[0][0], vues[1][0]), "") << a << decalage;
+            const std::size_t vues = veillesegales(source);
+            EXPECT_EQ(vues, 1u) << a << decalage;
         }
     }
-    Vexo::fixerhote(&hote);
 }
 
 // Loops of several statements, which the decoded forms run pass after pass:
@@ -370,12 +387,6 @@ TEST_F(Differentiel, BouclesDePlusieursEnonces)
     // were run pass after pass.
     EXPECT_GE(passes, 50);
 
-    struct Veille : essaisinstr::HoteEssai {
-        std::vector<essais::Instantane> vues;
-        void surveiller() override { vues.push_back(essais::prendre()); }
-    } veille;
-    veille.surceder = [](int) {};
-    Vexo::fixerhote(&veille);
     for (const char* c : {corps[0], corps[5], corps[6], corps[12]}) {
         for (int decalage = 0; decalage < 8; ++decalage) {
             std::string source = "TABLE(A, t, 10)\nV1 = 2\n";
@@ -383,20 +394,9 @@ TEST_F(Differentiel, BouclesDePlusieursEnonces)
                 source += "q = q + 1\n";
             source += std::string("LOOP(A, 1000)\ni = 1\nLOOP(G, 1)\n") + c + "ENDLOOP(F, 10, 1, i)\n" +
                       "i = 0\nLOOP(A, 9)\ni = i + 1\n" + c + "ENDLOOP(A)\nENDLOOP(A)\n";
-            std::vector<essais::Instantane> vues[2];
-            for (int chemin = 0; chemin < 2; ++chemin) {
-                Vexo::activerdecodage(chemin == 1);
-                veille.vues.clear();
-                lancer({"", {source}});
-                vues[chemin] = veille.vues;
-            }
-            ASSERT_GE(vues[0].size(), 1u) << c << decalage;
-            ASSERT_EQ(vues[0].size(), vues[1].size()) << c << decalage;
-            for (std::size_t k = 0; k < vues[0].size(); ++k)
-                EXPECT_EQ(essais::differences(vues[0][k], vues[1][k]), "") << c << decalage;
+            EXPECT_GE(veillesegales(source), 1u) << c << decalage;
         }
     }
-    Vexo::fixerhote(&hote);
 }
 
 } // namespace
