@@ -428,15 +428,21 @@ inline bool tronqueegal(double x, double k)
     return x > -1 && x < 1;
 }
 
+// True when the number c of a SUBROUTINE of numbers holds the key v0.
+inline bool tientcle(const Operande& c, double v0)
+{
+    const double k = c.valeur;
+    return c.n ? tronqueegal(v0, k) : std::trunc(k) == std::trunc(v0);
+}
+
 // SUBROUTINE of numbers, when one of its own numbers holds the key.
 inline bool blocici(const Enonce& e, const Operande* o)
 {
     const double v0 = lire8(mem(), baselocales);
     auto tient = [&](const Operande& c) {
-        const double k = c.valeur;
-        if (!(c.n ? tronqueegal(v0, k) : std::trunc(k) == std::trunc(v0)))
+        if (!tientcle(c, v0))
             return false;
-        apreslitteral(k);
+        apreslitteral(c.valeur);
         ptrinstr = e.suivant;
         return true;
     };
@@ -449,6 +455,84 @@ inline bool blocici(const Enonce& e, const Operande* o)
             return true;
     }
     return false;
+}
+
+// The number of the SUBROUTINE of numbers `s` that holds the key v0, the
+// first one that does; nullptr when none does.
+const Operande* clebloc(const Forme& f, const Enonce& s, double v0)
+{
+    const Operande* o = f.operandes.data() + s.premier;
+    for (int j = 0; j < s.nops; ++j) {
+        if (tientcle(o[j], v0))
+            return o + j;
+    }
+    return nullptr;
+}
+
+// CALL A of a literal script and numbers that no expression is among, to
+// the head that the run loop kept for the statement (`tete`, its number
+// `script`), whose locals are not the caller's: no number then reads a
+// local that the call writes, nor calls anything. Each number is written
+// into its local as it is read; a variable found of another kind sends the
+// statement to the byte path (false), which reads the same numbers into
+// the same locals before it comes to that variable. `bloc`, when not
+// nullptr, is the SUBROUTINE at the called script's first statement, known
+// to hold the first number (a literal) with its number `cle`: the call and
+// that statement are run one after the other, and the decoder's variables
+// are left as that statement leaves them.
+[[gnu::noinline]] bool appelnombres(const Enonce& e, const Operande* o, int32_t tete, int16_t script,
+                                    const Enonce* bloc, double cle)
+{
+    uint8_t* m = mem();
+    const int32_t base = baselocales;
+    const int32_t locales = tete + EnteteScript::locales;
+    int32_t adr = adrdest;
+    const int nops = e.nops;
+    double v = o[0].valeur;
+    for (int k = 1; k < nops; ++k) {
+        const Operande& p = o[k];
+        if (p.tag == tagnombre) {
+            v = p.valeur;
+        } else if (p.tag == tagvariable) {
+            if (!genrenumerique(m[p.adresse - 2]))
+                return false;
+            adr = p.adresse;
+            v = valeurvariable(m, adr);
+            v = p.moins ? -v : v;
+        } else if (p.tag == taglocale) {
+            adr = base + p.adresse;
+            v = lire8(m, adr);
+            v = p.moins ? -v : v;
+        } else {
+            v = 0;
+        }
+        if (k <= 10)
+            ecrire8(m, locales + 8 * (k - 1), v);
+    }
+    ptrinstr = e.suivant;
+    empiler(tete, script);
+    if (bloc) {
+        // The SUBROUTINE reads its number last: the call's reads leave adrdest only.
+        adrdest = adr;
+        apreslitteral(cle);
+        ptrinstr = bloc->suivant;
+        return true;
+    }
+    // What reading the last number left.
+    const Operande& d = o[nops - 1];
+    adrdest = adr;
+    apreslitteral(v);
+    if (nops > 1 && d.tag != tagnombre) {
+        if (d.tag == tagvariable) {
+            adrvariable = adr;
+        } else if (d.tag == taglocale) {
+            adrlocale = adr;
+            typeoperande = typelocale;
+        } else {
+            typeoperande = 0;
+        }
+    }
+    return true;
 }
 
 // Counts a statement that the loop goes on from at once: false (and not
@@ -572,6 +656,9 @@ constexpr std::array<bool, 256> sortesinternes = [] {
     // calls, that form, its first statement and its retest position: the
     // same while no form has changed (nor then the directory, whose writes
     // drop every form).
+    // With the number in that head, whether the call's numbers are all of
+    // those appelnombres reads, and the SUBROUTINE of numbers at the first
+    // statement when it holds the call's first number, a literal.
     struct Appele {
         const Enonce* e = nullptr;
         uint32_t generation = 0;
@@ -579,6 +666,10 @@ constexpr std::array<bool, 256> sortesinternes = [] {
         Forme* forme = nullptr;
         const Enonce* entree = nullptr;
         int32_t* retest = nullptr;
+        int16_t script = 0;
+        bool nombres = false;
+        const Enonce* bloc = nullptr;
+        double cle = 0;
     } appele;
     // After a statement: the next one, unless the watch is due or the next
     // statement is not known here (the outer loop then makes the checks).
@@ -741,6 +832,28 @@ bloc:
 appelle : {
     commande = e;
     const bool connu = e == appele.e && appele.generation == generationformes && profappel < profondeurmax;
+    if (connu && appele.nombres && appels < appelsmax &&
+        appele.tete + EnteteScript::locales != baselocales) {
+        // The block at the called script's first statement is run with the
+        // call unless the watch comes between them.
+        const Enonce* bloc = ((n + 1) & 0xFFFF) != 0 ? appele.bloc : nullptr;
+        if (!appelnombres(*e, operandes + e->premier, appele.tete, appele.script, bloc, appele.cle))
+            goto octets;
+        appelants[appels++] = Appelant{f, e + 1, retest, reprise, enoncereprise};
+        f = appele.forme;
+        enonces = f->enonces.data();
+        operandes = f->operandes.data();
+        retest = appele.retest;
+        reprise = -1;
+        suivant = appele.entree;
+        if (bloc) {
+            ++n;
+            e = bloc;
+            commande = bloc;
+            suivant = bloc + 1;
+        }
+        VEXO_SUIVANT;
+    }
     const int32_t connue = connu ? appele.tete : 0;
     const int32_t tete = e->sorte == Sorte::callAconstant
                              ? appelconstant(*e, operandes + e->premier, connue)
@@ -761,7 +874,17 @@ appelle : {
         const uint16_t j = g && g->tete == tete ? g->indice(ptrinstr) : aucunenonce;
         if (j == aucunenonce)
             goto fait;
-        appele = Appele{e, generation, tete, g, g->enonces.data() + j, positionretest()};
+        const Operande* o = operandes + e->premier;
+        const Enonce* entree = g->enonces.data() + j;
+        appele = Appele{e, generation, tete, g, entree, positionretest(), scriptexec, true, nullptr, 0};
+        for (int k = 1; k < e->nops; ++k)
+            appele.nombres = appele.nombres && o[k].tag != tagexpression;
+        if (e->nops > 1 && o[1].tag == tagnombre && entree->sorte == Sorte::subroutineconstante) {
+            if (const Operande* c = clebloc(*g, *entree, o[1].valeur)) {
+                appele.bloc = entree;
+                appele.cle = c->valeur;
+            }
+        }
     }
     appelants[appels++] = Appelant{f, e + 1, retest, reprise, enoncereprise};
     f = appele.forme;
