@@ -479,16 +479,19 @@ const Operande* clebloc(const Forme& f, const Enonce& s, double v0)
 // nullptr, is the SUBROUTINE at the called script's first statement, known
 // to hold the first number (a literal) with its number `cle`: the call and
 // that statement are run one after the other, and the decoder's variables
-// are left as that statement leaves them.
-[[gnu::noinline]] bool appelnombres(const Enonce& e, const Operande* o, int32_t tete, int16_t script,
-                                    const Enonce* bloc, double cle)
+// are left as that statement leaves them. N, when not 0, is the count of
+// operands, known beforehand (the loop over them unrolled).
+template <int N>
+[[gnu::always_inline]] inline bool appelnombresde(const Enonce& e, const Operande* o, int32_t tete, int16_t script,
+                                                  const Enonce* bloc, double cle)
 {
     uint8_t* m = mem();
     const int32_t base = baselocales;
     const int32_t locales = tete + EnteteScript::locales;
     int32_t adr = adrdest;
-    const int nops = e.nops;
+    const int nops = N > 0 ? N : e.nops;
     double v = o[0].valeur;
+#pragma GCC unroll 4
     for (int k = 1; k < nops; ++k) {
         const Operande& p = o[k];
         if (p.tag == tagnombre) {
@@ -530,6 +533,61 @@ const Operande* clebloc(const Forme& f, const Enonce& s, double v0)
             typeoperande = typelocale;
         } else {
             typeoperande = 0;
+        }
+    }
+    return true;
+}
+
+// The common counts, one to three numbers for the locals.
+[[gnu::always_inline]] inline bool appelnombres(const Enonce& e, const Operande* o, int32_t tete, int16_t script,
+                                                const Enonce* bloc, double cle)
+{
+    if (e.nops == 4)
+        return appelnombresde<4>(e, o, tete, script, bloc, cle);
+    if (e.nops == 3)
+        return appelnombresde<3>(e, o, tete, script, bloc, cle);
+    if (e.nops == 2)
+        return appelnombresde<2>(e, o, tete, script, bloc, cle);
+    return appelnombresde<0>(e, o, tete, script, bloc, cle);
+}
+
+// The last call statement that the inner loop took into a form, with the
+// head it calls, that form, its first statement and its retest position:
+// the same while no form has changed (nor then the directory, whose writes
+// drop every form). With the number in that head, whether the call's
+// numbers are all of those appelnombres reads, and the SUBROUTINE of
+// numbers at the first statement when it holds the call's first number, a
+// literal.
+struct Appele {
+    const Enonce* e = nullptr;
+    uint32_t generation = 0;
+    int32_t tete = 0;
+    Forme* forme = nullptr;
+    const Enonce* entree = nullptr;
+    int32_t* retest = nullptr;
+    int16_t script = 0;
+    bool nombres = false;
+    const Enonce* bloc = nullptr;
+    double cle = 0;
+};
+
+// What a call (e, its operands o) that has just gone into the script whose
+// head is `tete` finds for the calls of e to come; false when that
+// script's first statement is not in its live form.
+[[gnu::noinline]] bool retenir(Appele& a, const Enonce& e, const Operande* o, int32_t tete, uint32_t generation)
+{
+    Forme* g = formesvivantes[e.aux / 10 - 1];
+    const uint16_t j = g && g->tete == tete ? g->indice(ptrinstr) : aucunenonce;
+    if (j == aucunenonce)
+        return false;
+    const Enonce* entree = g->enonces.data() + j;
+    a = Appele{&e, generation, tete, g, entree, positionretest(), scriptexec, true, nullptr, 0};
+    for (int k = 1; k < e.nops; ++k)
+        a.nombres = a.nombres && o[k].tag != tagexpression;
+    if (e.nops > 1 && o[1].tag == tagnombre && entree->sorte == Sorte::subroutineconstante) {
+        if (const Operande* c = clebloc(*g, *entree, o[1].valeur)) {
+            a.bloc = entree;
+            a.cle = c->valeur;
         }
     }
     return true;
@@ -652,25 +710,8 @@ constexpr std::array<bool, 256> sortesinternes = [] {
     constexpr int appelsmax = 16;
     Appelant appelants[appelsmax];
     int appels = 0;
-    // The last call statement that went into a form here, with the head it
-    // calls, that form, its first statement and its retest position: the
-    // same while no form has changed (nor then the directory, whose writes
-    // drop every form).
-    // With the number in that head, whether the call's numbers are all of
-    // those appelnombres reads, and the SUBROUTINE of numbers at the first
-    // statement when it holds the call's first number, a literal.
-    struct Appele {
-        const Enonce* e = nullptr;
-        uint32_t generation = 0;
-        int32_t tete = 0;
-        Forme* forme = nullptr;
-        const Enonce* entree = nullptr;
-        int32_t* retest = nullptr;
-        int16_t script = 0;
-        bool nombres = false;
-        const Enonce* bloc = nullptr;
-        double cle = 0;
-    } appele;
+    // The last call statement that went into a form here.
+    Appele appele;
     // After a statement: the next one, unless the watch is due or the next
     // statement is not known here (the outer loop then makes the checks).
 #define VEXO_SUIVANT                                                                                         \
@@ -832,59 +873,31 @@ bloc:
 appelle : {
     commande = e;
     const bool connu = e == appele.e && appele.generation == generationformes && profappel < profondeurmax;
-    if (connu && appele.nombres && appels < appelsmax &&
-        appele.tete + EnteteScript::locales != baselocales) {
+    const Enonce* bloc = nullptr;
+    if (connu && appele.nombres && appels < appelsmax && appele.tete + EnteteScript::locales != baselocales) {
         // The block at the called script's first statement is run with the
         // call unless the watch comes between them.
-        const Enonce* bloc = ((n + 1) & 0xFFFF) != 0 ? appele.bloc : nullptr;
+        bloc = ((n + 1) & 0xFFFF) != 0 ? appele.bloc : nullptr;
         if (!appelnombres(*e, operandes + e->premier, appele.tete, appele.script, bloc, appele.cle))
             goto octets;
-        appelants[appels++] = Appelant{f, e + 1, retest, reprise, enoncereprise};
-        f = appele.forme;
-        enonces = f->enonces.data();
-        operandes = f->operandes.data();
-        retest = appele.retest;
-        reprise = -1;
-        suivant = appele.entree;
-        if (bloc) {
-            ++n;
-            e = bloc;
-            commande = bloc;
-            suivant = bloc + 1;
-        }
-        VEXO_SUIVANT;
-    }
-    const int32_t connue = connu ? appele.tete : 0;
-    const int32_t tete = e->sorte == Sorte::callAconstant
-                             ? appelconstant(*e, operandes + e->premier, connue)
-                             : appelcible(*f, *e, operandes + e->premier, connue);
-    if (tete < 0)
-        goto octets;
-    if (etatexec != 0 || generation != generationformes || escprg == 1) [[unlikely]]
-        goto fait;
-    if (tete == 0) { // nothing called
-        suivant = e + 1;
-        VEXO_SUIVANT;
-    }
-    if (appels == appelsmax)
-        goto fait;
-    if (!connu) {
-        // Into the called script's form, at its first statement.
-        Forme* g = formesvivantes[e->aux / 10 - 1];
-        const uint16_t j = g && g->tete == tete ? g->indice(ptrinstr) : aucunenonce;
-        if (j == aucunenonce)
+    } else {
+        const int32_t connue = connu ? appele.tete : 0;
+        const int32_t tete = e->sorte == Sorte::callAconstant
+                                 ? appelconstant(*e, operandes + e->premier, connue)
+                                 : appelcible(*f, *e, operandes + e->premier, connue);
+        if (tete < 0)
+            goto octets;
+        if (etatexec != 0 || generation != generationformes || escprg == 1) [[unlikely]]
             goto fait;
-        const Operande* o = operandes + e->premier;
-        const Enonce* entree = g->enonces.data() + j;
-        appele = Appele{e, generation, tete, g, entree, positionretest(), scriptexec, true, nullptr, 0};
-        for (int k = 1; k < e->nops; ++k)
-            appele.nombres = appele.nombres && o[k].tag != tagexpression;
-        if (e->nops > 1 && o[1].tag == tagnombre && entree->sorte == Sorte::subroutineconstante) {
-            if (const Operande* c = clebloc(*g, *entree, o[1].valeur)) {
-                appele.bloc = entree;
-                appele.cle = c->valeur;
-            }
+        if (tete == 0) { // nothing called
+            suivant = e + 1;
+            VEXO_SUIVANT;
         }
+        if (appels == appelsmax)
+            goto fait;
+        // Into the called script's form, at its first statement.
+        if (!connu && !retenir(appele, *e, operandes + e->premier, tete, generation))
+            goto fait;
     }
     appelants[appels++] = Appelant{f, e + 1, retest, reprise, enoncereprise};
     f = appele.forme;
@@ -893,6 +906,12 @@ appelle : {
     retest = appele.retest;
     reprise = -1;
     suivant = appele.entree;
+    if (bloc) {
+        ++n;
+        e = bloc;
+        commande = bloc;
+        suivant = bloc + 1;
+    }
     VEXO_SUIVANT;
 }
 retour : {
