@@ -566,6 +566,7 @@ struct Appele {
     const Enonce* entree = nullptr;
     int32_t* retest = nullptr;
     int16_t script = 0;
+    int32_t locales = 0; // its locals
     bool nombres = false;
     const Enonce* bloc = nullptr;
     double cle = 0;
@@ -581,7 +582,8 @@ struct Appele {
     if (j == aucunenonce)
         return false;
     const Enonce* entree = g->enonces.data() + j;
-    a = Appele{&e, generation, tete, g, entree, positionretest(), scriptexec, true, nullptr, 0};
+    a = Appele{&e,   generation, tete,    g, entree, positionretest(), scriptexec, tete + EnteteScript::locales,
+               true, nullptr,    0};
     for (int k = 1; k < e.nops; ++k)
         a.nombres = a.nombres && o[k].tag != tagexpression;
     if (e.nops > 1 && o[1].tag == tagnombre && entree->sorte == Sorte::subroutineconstante) {
@@ -709,7 +711,7 @@ constexpr std::array<bool, 256> sortesinternes = [] {
     };
     constexpr int appelsmax = 16;
     Appelant appelants[appelsmax];
-    int appels = 0;
+    Appelant* haut = appelants; // above the last call made here
     // The last call statement that went into a form here.
     Appele appele;
     // After a statement: the next one, unless the watch is due or the next
@@ -874,7 +876,7 @@ appelle : {
     commande = e;
     const bool connu = e == appele.e && appele.generation == generationformes && profappel < profondeurmax;
     const Enonce* bloc = nullptr;
-    if (connu && appele.nombres && appels < appelsmax && appele.tete + EnteteScript::locales != baselocales) {
+    if (connu && appele.nombres && haut != appelants + appelsmax && appele.locales != baselocales) {
         // The block at the called script's first statement is run with the
         // call unless the watch comes between them.
         bloc = ((n + 1) & 0xFFFF) != 0 ? appele.bloc : nullptr;
@@ -893,13 +895,13 @@ appelle : {
             suivant = e + 1;
             VEXO_SUIVANT;
         }
-        if (appels == appelsmax)
+        if (haut == appelants + appelsmax)
             goto fait;
         // Into the called script's form, at its first statement.
         if (!connu && !retenir(appele, *e, operandes + e->premier, tete, generation))
             goto fait;
     }
-    appelants[appels++] = Appelant{f, e + 1, retest, reprise, enoncereprise};
+    *haut++ = Appelant{f, e + 1, retest, reprise, enoncereprise};
     f = appele.forme;
     enonces = f->enonces.data();
     operandes = f->operandes.data();
@@ -918,11 +920,19 @@ retour : {
     // ENDSUB, RETURN B: back into the form of a call made here, after the
     // call when the return goes there.
     commande = e;
-    ptrinstr = e->pos + 5;
-    retourner();
-    if (drapretour != 0 || appels == 0)
+    if (haut == appelants) {
+        ptrinstr = e->pos + 5;
+        retourner();
         goto fait;
-    const Appelant& a = appelants[--appels];
+    }
+    // The frame of that call is the last one (with the return flag 0, as
+    // between any two statements): retourner() without its end of the run.
+    const Appel& r = pileappels[static_cast<std::size_t>(profappel)];
+    ptrinstr = r.retour;
+    scriptexec = r.script;
+    baselocales = r.locales;
+    --profappel;
+    const Appelant& a = *--haut;
     f = a.forme;
     enonces = f->enonces.data();
     operandes = f->operandes.data();
