@@ -237,7 +237,7 @@ template <int N>
             depilerboucle();
     } else if (b && b->proprietaire == scriptexec) {
         v = b->compte + pas;
-        if ((pas > 0 && v > limite) || (pas < 0 && v < limite)) {
+        if (pas > 0 ? v > limite : v < limite) { // (pas is not 0; NaN goes on, as past neither)
             depilerboucle();
             v -= pas;
         } else {
