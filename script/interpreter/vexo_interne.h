@@ -154,18 +154,13 @@ inline int32_t verifiercible(int32_t s)
     }
     return tete;
 }
-// `script` is the number in the target's head, when the caller read it already.
-inline void empiler(int32_t tete, int16_t script)
+inline void empiler(int32_t tete)
 {
     ++profappel;
     pileappels[static_cast<std::size_t>(profappel)] = Appel{ptrinstr, scriptexec, baselocales};
-    scriptexec = script;
+    scriptexec = mot16(tete + 2);
     baselocales = tete + 6;
     ptrinstr = tete + tailleentete;
-}
-inline void empiler(int32_t tete)
-{
-    empiler(tete, mot16(tete + 2));
 }
 inline void retourner()
 {

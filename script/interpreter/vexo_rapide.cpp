@@ -512,8 +512,11 @@ template <int N>
         if (k <= 10)
             ecrire8(m, locales + 8 * (k - 1), v);
     }
-    ptrinstr = e.suivant;
-    empiler(tete, script);
+    // empiler, the statement after the call pushed as where it returns.
+    ++profappel;
+    pileappels[static_cast<std::size_t>(profappel)] = Appel{e.suivant, scriptexec, base};
+    scriptexec = script;
+    baselocales = locales;
     if (bloc) {
         // The SUBROUTINE reads its number last: the call's reads leave adrdest only.
         adrdest = adr;
@@ -521,6 +524,7 @@ template <int N>
         ptrinstr = bloc->suivant;
         return true;
     }
+    ptrinstr = tete + tailleentete;
     // What reading the last number left.
     const Operande& d = o[nops - 1];
     adrdest = adr;
