@@ -469,25 +469,44 @@ const Operande* clebloc(const Forme& f, const Enonce& s, double v0)
     return nullptr;
 }
 
+// The last call statement that the inner loop took into a form, with the
+// head it calls, that form, its first statement and its retest position:
+// the same while no form has changed (nor then the directory, whose writes
+// drop every form). With the number in that head, whether the call's
+// numbers are all of those appelnombres reads, and the SUBROUTINE of
+// numbers at the first statement when it holds the call's first number, a
+// literal.
+struct Appele {
+    const Enonce* e = nullptr;
+    uint32_t generation = 0;
+    int32_t tete = 0;
+    Forme* forme = nullptr;
+    const Enonce* entree = nullptr;
+    int32_t* retest = nullptr;
+    int16_t script = 0;
+    int32_t locales = 0; // its locals
+    bool nombres = false;
+    const Enonce* bloc = nullptr;
+    double cle = 0;
+};
+
 // CALL A of a literal script and numbers that no expression is among, to
-// the head that the run loop kept for the statement (`tete`, its number
-// `script`), whose locals are not the caller's: no number then reads a
+// the head that the run loop kept for the statement (a), whose locals are
+// not the caller's: no number then reads a
 // local that the call writes, nor calls anything. Each number is written
 // into its local as it is read; a variable found of another kind sends the
 // statement to the byte path (false), which reads the same numbers into
-// the same locals before it comes to that variable. `bloc`, when not
-// nullptr, is the SUBROUTINE at the called script's first statement, known
-// to hold the first number (a literal) with its number `cle`: the call and
-// that statement are run one after the other, and the decoder's variables
+// the same locals before it comes to that variable. With `bloc`, the
+// SUBROUTINE at the called script's first statement, known to hold the
+// first number (a.bloc), is run after the call, and the decoder's variables
 // are left as that statement leaves them. N, when not 0, is the count of
 // operands, known beforehand (the loop over them unrolled).
 template <int N>
-[[gnu::always_inline]] inline bool appelnombresde(const Enonce& e, const Operande* o, int32_t tete, int16_t script,
-                                                  const Enonce* bloc, double cle)
+[[gnu::always_inline]] inline bool appelnombresde(const Enonce& e, const Operande* o, const Appele& a, bool bloc)
 {
     uint8_t* m = mem();
     const int32_t base = baselocales;
-    const int32_t locales = tete + EnteteScript::locales;
+    const int32_t locales = a.locales;
     int32_t adr = adrdest;
     const int nops = N > 0 ? N : e.nops;
     double v = o[0].valeur;
@@ -515,16 +534,16 @@ template <int N>
     // empiler, the statement after the call pushed as where it returns.
     ++profappel;
     pileappels[static_cast<std::size_t>(profappel)] = Appel{e.suivant, scriptexec, base};
-    scriptexec = script;
+    scriptexec = a.script;
     baselocales = locales;
     if (bloc) {
         // The SUBROUTINE reads its number last: the call's reads leave adrdest only.
         adrdest = adr;
-        apreslitteral(cle);
-        ptrinstr = bloc->suivant;
+        apreslitteral(a.cle);
+        ptrinstr = a.bloc->suivant;
         return true;
     }
-    ptrinstr = tete + tailleentete;
+    ptrinstr = a.tete + tailleentete;
     // What reading the last number left.
     const Operande& d = o[nops - 1];
     adrdest = adr;
@@ -542,39 +561,19 @@ template <int N>
     return true;
 }
 
-// The common counts, one to three numbers for the locals.
-[[gnu::always_inline]] inline bool appelnombres(const Enonce& e, const Operande* o, int32_t tete, int16_t script,
-                                                const Enonce* bloc, double cle)
+// The common counts, one to three numbers for the locals, each with its own
+// copy of the loop.
+[[gnu::always_inline]] inline bool appelnombres(const Enonce& e, const Operande* o, const Appele& a, bool bloc)
 {
     if (e.nops == 4)
-        return appelnombresde<4>(e, o, tete, script, bloc, cle);
+        return appelnombresde<4>(e, o, a, bloc);
     if (e.nops == 3)
-        return appelnombresde<3>(e, o, tete, script, bloc, cle);
+        return appelnombresde<3>(e, o, a, bloc);
     if (e.nops == 2)
-        return appelnombresde<2>(e, o, tete, script, bloc, cle);
-    return appelnombresde<0>(e, o, tete, script, bloc, cle);
+        return appelnombresde<2>(e, o, a, bloc);
+    return appelnombresde<0>(e, o, a, bloc);
 }
 
-// The last call statement that the inner loop took into a form, with the
-// head it calls, that form, its first statement and its retest position:
-// the same while no form has changed (nor then the directory, whose writes
-// drop every form). With the number in that head, whether the call's
-// numbers are all of those appelnombres reads, and the SUBROUTINE of
-// numbers at the first statement when it holds the call's first number, a
-// literal.
-struct Appele {
-    const Enonce* e = nullptr;
-    uint32_t generation = 0;
-    int32_t tete = 0;
-    Forme* forme = nullptr;
-    const Enonce* entree = nullptr;
-    int32_t* retest = nullptr;
-    int16_t script = 0;
-    int32_t locales = 0; // its locals
-    bool nombres = false;
-    const Enonce* bloc = nullptr;
-    double cle = 0;
-};
 
 // What a call (e, its operands o) that has just gone into the script whose
 // head is `tete` finds for the calls of e to come; false when that
@@ -884,7 +883,7 @@ appelle : {
         // The block at the called script's first statement is run with the
         // call unless the watch comes between them.
         bloc = ((n + 1) & 0xFFFF) != 0 ? appele.bloc : nullptr;
-        if (!appelnombres(*e, operandes + e->premier, appele.tete, appele.script, bloc, appele.cle))
+        if (!appelnombres(*e, operandes + e->premier, appele, bloc != nullptr))
             goto octets;
     } else {
         const int32_t connue = connu ? appele.tete : 0;
