@@ -537,9 +537,16 @@ template <int N>
     scriptexec = a.script;
     baselocales = locales;
     if (bloc) {
-        // The SUBROUTINE reads its number last: the call's reads leave adrdest only.
+        // The SUBROUTINE reads its number last: the call's reads leave adrdest
+        // only. (apreslitteral, written out: a call here costs more than it.)
         adrdest = adr;
-        apreslitteral(a.cle);
+        adrlocale = 0;
+        adrvariable = 0;
+        nomtableau = false;
+        indtexte = 0;
+        numnom = 0;
+        typeoperande = typenombre;
+        valnum = a.cle;
         ptrinstr = a.bloc->suivant;
         return true;
     }
