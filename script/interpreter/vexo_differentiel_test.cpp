@@ -572,7 +572,7 @@ TEST_F(Differentiel, AppelsRepetes)
 
 // CALL A of numbers of every kind, one to four and all ten locals,
 // called three times from the same statement (the later calls from what
-// the first one found), into a block at the called script's first
+// the first one found) after an assignment that sets adrdest, into a block at the called script's first
 // statement that holds the first number at once or later, one that holds
 // none, no block at all, and a block that works the locals out. Where the
 // called script's first statement is ENDSUB, the decoder's variables that
@@ -605,7 +605,7 @@ TEST_F(Differentiel, AppelsDeNombres)
     for (const char* appele : appeles)
         for (const char* premier : premiers)
             for (const char* suite : nombres) {
-                const std::string source = std::string("a = 2\nV3 = -0.5\nLOOP(A, 3)\nCALL(A, 20, ") + premier +
+                const std::string source = std::string("a = 2\nV3 = -0.5\nLOOP(A, 3)\nz = b\nCALL(A, 20, ") + premier +
                                            suite + ")\nENDLOOP(A)\n";
                 int compile = 0;
                 const std::string d = essais::deuxchemins([&] {
@@ -637,8 +637,8 @@ TEST_F(Differentiel, AppelDontUneVariableChangeDeGenre)
          "SUBROUTINE(1)\nr = V1 + r\nENDSUB(A)\n"},
         {"w = 4\nLOOP(A, 6)\nk = k + 1\nq = MEM(k) + q\nCALL(A, 20, 1, k, V3, -w, 2)\nENDLOOP(A)\n",
          "SUBROUTINE(1)\nr = V1 + V2 + V4 + r\nENDSUB(A)\n"},
-        {"w = 4\nCALL(A, 20, 1, 5, w)\n",
-         "SUBROUTINE(1)\nn = n + 1\nq = MEM(n) + q\nIF(C, n < 8)\nCALL(A, 20, V1, 1, w)\nENDIF(A)\nENDSUB(A)\n"},
+        {"w = 4\nCALL(A, 20, 1, 5, 6, w)\n",
+         "SUBROUTINE(1)\nn = n + 1\nq = MEM(n) + q\nIF(C, n < 4)\nCALL(A, 20, 1, V2, n, w)\nENDIF(A)\nENDSUB(A)\n"},
     };
     Vexo::installerfonction(Vexo::Instr::MEM, memchangegenre);
     for (const auto& scripts : programmes)
