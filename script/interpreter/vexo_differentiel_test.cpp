@@ -605,8 +605,8 @@ TEST_F(Differentiel, AppelsDeNombres)
     for (const char* appele : appeles)
         for (const char* premier : premiers)
             for (const char* suite : nombres) {
-                const std::string source = std::string("a = 2\nV3 = -0.5\nLOOP(A, 3)\nz = b\nCALL(A, 20, ") + premier +
-                                           suite + ")\nENDLOOP(A)\n";
+                const std::string source = std::string("a = 2\nV3 = -0.5\nLOOP(A, 3)\nz = b\nCALL(A, 20, ") +
+                                           premier + suite + ")\nENDLOOP(A)\n";
                 int compile = 0;
                 const std::string d = essais::deuxchemins([&] {
                     compile = essais::compiler({source, appele});
@@ -637,8 +637,8 @@ TEST_F(Differentiel, AppelDontUneVariableChangeDeGenre)
          "SUBROUTINE(1)\nr = V1 + r\nENDSUB(A)\n"},
         {"w = 4\nLOOP(A, 6)\nk = k + 1\nq = MEM(k) + q\nCALL(A, 20, 1, k, V3, -w, 2)\nENDLOOP(A)\n",
          "SUBROUTINE(1)\nr = V1 + V2 + V4 + r\nENDSUB(A)\n"},
-        {"w = 4\nCALL(A, 20, 1, 5, 6, w)\n",
-         "SUBROUTINE(1)\nn = n + 1\nq = MEM(n) + q\nIF(C, n < 4)\nCALL(A, 20, 1, V2, n, w)\nENDIF(A)\nENDSUB(A)\n"},
+        {"w = 4\nCALL(A, 20, 1, 5, 6, w)\n", "SUBROUTINE(1)\nn = n + 1\nq = MEM(n) + q\nIF(C, n < 4)\n"
+                                             "CALL(A, 20, 1, V2, n, w)\nENDIF(A)\nENDSUB(A)\n"},
     };
     Vexo::installerfonction(Vexo::Instr::MEM, memchangegenre);
     for (const auto& scripts : programmes)
@@ -658,11 +658,13 @@ TEST_F(Differentiel, AppelDontUneVariableChangeDeGenre)
 // locals they read.
 TEST_F(Differentiel, RecursionJusquALaLimite)
 {
-    const char* const appels[] = {"1", "1, n", "1, V2, V1", "V1, V0, -V2, n", "1, n * 2, V1", "1, 2.5, -V3, 7"};
+    const char* const appels[] = {
+        "1", "1, n", "1, V2, V1", "V1, V0, -V2, n", "1, n * 2, V1", "1, 2.5, -V3, 7"};
     for (const char* appel : appels)
         for (const int profondeur : {25, 29, 30, 40}) {
             const std::string source = "SUBROUTINE(1)\nn = n + 1\nIF(C, n < " + std::to_string(profondeur) +
-                                       ")\nCALL(A, 20, " + appel + ")\nENDIF(A)\nm = m + V1 - V2\nENDSUB(A)\n";
+                                       ")\nCALL(A, 20, " + appel +
+                                       ")\nENDIF(A)\nm = m + V1 - V2\nENDSUB(A)\n";
             const std::string d = essais::deuxchemins([&] {
                 ASSERT_EQ(essais::compiler({"CALL(A, 20, 1, 3, 4)\n", source}), 0) << source;
                 lancer();

@@ -502,7 +502,8 @@ struct Appele {
 // are left as that statement leaves them. N, when not 0, is the count of
 // operands, known beforehand (the loop over them unrolled).
 template <int N>
-[[gnu::always_inline]] inline bool appelnombresde(const Enonce& e, const Operande* o, const Appele& a, bool bloc)
+[[gnu::always_inline]] inline bool appelnombresde(const Enonce& e, const Operande* o, const Appele& a,
+                                                  bool bloc)
 {
     uint8_t* m = mem();
     const int32_t base = baselocales;
@@ -570,7 +571,8 @@ template <int N>
 
 // The common counts, one to three numbers for the locals, each with its own
 // copy of the loop.
-[[gnu::always_inline]] inline bool appelnombres(const Enonce& e, const Operande* o, const Appele& a, bool bloc)
+[[gnu::always_inline]] inline bool appelnombres(const Enonce& e, const Operande* o, const Appele& a,
+                                                bool bloc)
 {
     if (e.nops == 4)
         return appelnombresde<4>(e, o, a, bloc);
@@ -581,19 +583,26 @@ template <int N>
     return appelnombresde<0>(e, o, a, bloc);
 }
 
-
 // What a call (e, its operands o) that has just gone into the script whose
 // head is `tete` finds for the calls of e to come; false when that
 // script's first statement is not in its live form.
-[[gnu::noinline]] bool retenir(Appele& a, const Enonce& e, const Operande* o, int32_t tete, uint32_t generation)
+[[gnu::noinline]] bool retenir(Appele& a, const Enonce& e, const Operande* o, int32_t tete,
+                               uint32_t generation)
 {
     Forme* g = formesvivantes[e.aux / 10 - 1];
     const uint16_t j = g && g->tete == tete ? g->indice(ptrinstr) : aucunenonce;
     if (j == aucunenonce)
         return false;
     const Enonce* entree = g->enonces.data() + j;
-    a = Appele{&e,   generation, tete,    g, entree, positionretest(), scriptexec, tete + EnteteScript::locales,
-               true, nullptr,    0};
+    a = Appele{.e = &e,
+               .generation = generation,
+               .tete = tete,
+               .forme = g,
+               .entree = entree,
+               .retest = positionretest(),
+               .script = scriptexec,
+               .locales = tete + EnteteScript::locales,
+               .nombres = true};
     for (int k = 1; k < e.nops; ++k)
         a.nombres = a.nombres && o[k].tag != tagexpression;
     if (e.nops > 1 && o[1].tag == tagnombre && entree->sorte == Sorte::subroutineconstante) {
