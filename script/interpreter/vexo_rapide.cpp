@@ -490,17 +490,17 @@ struct Appele {
     double cle = 0;
 };
 
-// CALL A of a literal script and numbers that no expression is among, to
-// the head that the run loop kept for the statement (a), whose locals are
-// not the caller's: no number then reads a
-// local that the call writes, nor calls anything. Each number is written
-// into its local as it is read; a variable found of another kind sends the
-// statement to the byte path (false), which reads the same numbers into
-// the same locals before it comes to that variable. With `bloc`, the
-// SUBROUTINE at the called script's first statement, known to hold the
-// first number (a.bloc), is run after the call, and the decoder's variables
-// are left as that statement leaves them. N, when not 0, is the count of
-// operands, known beforehand (the loop over them unrolled).
+// CALL A of a literal script and numbers that no expression is among, into
+// the script that the run loop found for the statement (a), whose locals
+// are not the caller's: no number then reads a local that the call writes,
+// nor calls anything. Each number is written into its local as it is read;
+// a variable found of another kind sends the statement to the byte path
+// (false), which reads the same numbers into the same locals before it
+// comes to that variable. With `bloc`, the SUBROUTINE at the called
+// script's first statement, known to hold the first number (a.bloc), is
+// run after the call, and the decoder's variables are left as that
+// statement leaves them. N, when not 0, is the count of operands, known
+// beforehand (the loop over them unrolled).
 template <int N>
 [[gnu::always_inline]] inline bool appelnombresde(const Enonce& e, const Operande* o, const Appele& a,
                                                   bool bloc)
