@@ -570,6 +570,149 @@ TEST_F(Differentiel, AppelsRepetes)
     Vexo::installerfonction(Vexo::Instr::MEM, nullptr);
 }
 
+// CALL A of numbers of every kind, one to four and all ten locals,
+// called three times from the same statement (the later calls from what
+// the first one found) after an assignment that sets adrdest, into a block at the called script's first
+// statement that holds the first number at once or later, one that holds
+// none, no block at all, and a block that works the locals out. Where the
+// called script's first statement is ENDSUB, the decoder's variables that
+// the run leaves are those the call left; where it is a block, those of
+// the block run with the call.
+TEST_F(Differentiel, AppelsDeNombres)
+{
+    const char* const premiers[] = {"1", "1.5", "-1", "a / 2", "V3"};
+    const char* const nombres[] = {"",
+                                   ", 2.5",
+                                   ", a",
+                                   ", -a",
+                                   ", V3",
+                                   ", -V3",
+                                   ", a * 2",
+                                   ", 1.5, -4, a",
+                                   ", a, V3, -2",
+                                   ", V3, 7, -a",
+                                   ", 2, a * 3, V3, -a",
+                                   ", 2, 3, 4, 5, 6, 7, a, V3, -9"};
+    const char* const appeles[] = {
+        "SUBROUTINE(1)\nENDSUB(A)\n",
+        "SUBROUTINE(-1, 2, 1)\nENDSUB(A)\n",
+        "SUBROUTINE(1.5)\nENDSUB(A)\n",
+        "SUBROUTINE(3)\nENDSUB(A)\nSUBROUTINE(1)\nENDSUB(A)\n",
+        "SUBROUTINE(3)\nENDSUB(A)\n",
+        "ENDSUB(A)\n",
+        "SUBROUTINE(1)\nc = V1 * V2 + c + V3 - V9\nENDSUB(A)\n",
+    };
+    for (const char* appele : appeles)
+        for (const char* premier : premiers)
+            for (const char* suite : nombres) {
+                const std::string source = std::string("a = 2\nV3 = -0.5\nLOOP(A, 3)\nz = b\nCALL(A, 20, ") +
+                                           premier + suite + ")\nENDLOOP(A)\n";
+                int compile = 0;
+                const std::string d = essais::deuxchemins([&] {
+                    compile = essais::compiler({source, appele});
+                    lancer();
+                });
+                ASSERT_EQ(compile, 0) << source;
+                EXPECT_EQ(d, "") << source << appele;
+            }
+}
+
+// A call's variable whose kind changes between two calls of the same
+// statement (MEM writes it, on its third call): the call goes to the byte
+// path then. Calls of another script and of the running one (whose locals
+// the call writes as it reads them: the byte path reads them again from
+// the start), the variable first or after numbers and locals.
+uint8_t genrenouveau = 0;
+double memchangegenre(double x)
+{
+    if (x == 3)
+        Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("w")) + 10, genrenouveau);
+    return x;
+}
+
+TEST_F(Differentiel, AppelDontUneVariableChangeDeGenre)
+{
+    const std::vector<std::vector<std::string>> programmes = {
+        {"w = 4\nLOOP(A, 6)\nk = k + 1\nq = MEM(k) + q\nCALL(A, 20, 1, w)\nENDLOOP(A)\n",
+         "SUBROUTINE(1)\nr = V1 + r\nENDSUB(A)\n"},
+        {"w = 4\nLOOP(A, 6)\nk = k + 1\nq = MEM(k) + q\nCALL(A, 20, 1, k, V3, -w, 2)\nENDLOOP(A)\n",
+         "SUBROUTINE(1)\nr = V1 + V2 + V4 + r\nENDSUB(A)\n"},
+        {"w = 4\nCALL(A, 20, 1, 5, 6, w)\n", "SUBROUTINE(1)\nn = n + 1\nq = MEM(n) + q\nIF(C, n < 4)\n"
+                                             "CALL(A, 20, 1, V2, n, w)\nENDIF(A)\nENDSUB(A)\n"},
+    };
+    Vexo::installerfonction(Vexo::Instr::MEM, memchangegenre);
+    for (const auto& scripts : programmes)
+        for (const uint8_t genre : {5, 8, 9, 3}) {
+            genrenouveau = genre;
+            const std::string d = essais::deuxchemins([&] {
+                ASSERT_EQ(essais::compiler(scripts), 0) << scripts[0];
+                lancer();
+            });
+            EXPECT_EQ(d, "") << scripts[0] << static_cast<int>(genre);
+        }
+    Vexo::installerfonction(Vexo::Instr::MEM, nullptr);
+}
+
+// Scripts that call themselves, with numbers of every kind, down to the
+// depth limit and past it: the calls of the running script write the
+// locals they read.
+TEST_F(Differentiel, RecursionJusquALaLimite)
+{
+    const char* const appels[] = {
+        "1", "1, n", "1, V2, V1", "V1, V0, -V2, n", "1, n * 2, V1", "1, 2.5, -V3, 7"};
+    for (const char* appel : appels)
+        for (const int profondeur : {25, 29, 30, 40}) {
+            const std::string source = "SUBROUTINE(1)\nn = n + 1\nIF(C, n < " + std::to_string(profondeur) +
+                                       ")\nCALL(A, 20, " + appel +
+                                       ")\nENDIF(A)\nm = m + V1 - V2\nENDSUB(A)\n";
+            const std::string d = essais::deuxchemins([&] {
+                ASSERT_EQ(essais::compiler({"CALL(A, 20, 1, 3, 4)\n", source}), 0) << source;
+                lancer();
+            });
+            EXPECT_EQ(d, "") << source;
+        }
+}
+
+// The whole state at every watch, the same on both paths, whichever
+// statement of a call, its block and its return the 65,536th is (the
+// statements before the loop shift it).
+TEST_F(Differentiel, SurveillanceSurLAppelLeBlocEtLeRetour)
+{
+    static std::vector<essais::Instantane> etats;
+    regarder = [] {
+        etats.push_back(essais::prendre());
+        if (etats.size() >= 3)
+            Vexo::escprg = 1;
+    };
+    const std::vector<std::vector<std::string>> programmes = {
+        {"LOOP(G, 1)\nCALL(A, 20, 1, i, 2)\nENDLOOP(F, 100000, 1, i)\n",
+         "SUBROUTINE(1)\nc = V1 * V2 + c\nENDSUB(A)\n"},
+        {"V4 = 3\nLOOP(G, 1)\nCALL(A, 20, 1, V4)\nENDLOOP(F, 100000, 1, i)\n",
+         "SUBROUTINE(2, 1)\nc = V1 + c\nENDSUB(A)\n"},
+        {"LOOP(G, 1)\nCALL(A, 20, 1, -i, 2)\nENDLOOP(F, 100000, 1, i)\n",
+         "SUBROUTINE(3)\nENDSUB(A)\nSUBROUTINE(1)\nc = V1 + c\nENDSUB(A)\n"},
+    };
+    for (const auto& scripts : programmes)
+        for (int decalage = 0; decalage < 6; ++decalage) {
+            std::string source;
+            for (int k = 0; k < decalage; ++k)
+                source += "z = z + 1\n";
+            source += scripts[0];
+            std::vector<essais::Instantane> vus[2];
+            for (int chemin = 0; chemin < 2; ++chemin) {
+                Vexo::activerdecodage(chemin == 1);
+                etats.clear();
+                ASSERT_EQ(essais::compiler({source, scripts[1]}), 0);
+                lancer();
+                vus[chemin] = etats;
+            }
+            ASSERT_EQ(vus[0].size(), 3u) << source;
+            ASSERT_EQ(vus[1].size(), 3u) << source;
+            for (std::size_t k = 0; k < 3; ++k)
+                EXPECT_EQ(essais::differences(vus[0][k], vus[1][k]), "") << source << " watch " << k;
+        }
+}
+
 // The watch comes after the same statements on both paths, whichever
 // statement the 65,536th is (the statements before the loop shift it).
 TEST_F(Differentiel, SurveillanceAuxMemesEnonces)

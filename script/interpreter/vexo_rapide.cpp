@@ -196,7 +196,7 @@ template <int N>
             depilerboucle();
     } else if (b && b->proprietaire == scriptexec) {
         v = b->compte + pas;
-        if ((pas > 0 && v > limite) || (pas < 0 && v < limite)) {
+        if (pas > 0 ? v > limite : v < limite) { // (pas is not 0; NaN goes on, as past neither)
             depilerboucle();
             v -= pas;
         } else {
@@ -387,15 +387,21 @@ inline bool tronqueegal(double x, double k)
     return x > -1 && x < 1;
 }
 
+// True when the number c of a SUBROUTINE of numbers holds the key v0.
+inline bool tientcle(const Operande& c, double v0)
+{
+    const double k = c.valeur;
+    return c.n ? tronqueegal(v0, k) : std::trunc(k) == std::trunc(v0);
+}
+
 // SUBROUTINE of numbers, when one of its own numbers holds the key.
 inline bool blocici(const Enonce& e, const Operande* o)
 {
     const double v0 = lire8(mem(), baselocales);
     auto tient = [&](const Operande& c) {
-        const double k = c.valeur;
-        if (!(c.n ? tronqueegal(v0, k) : std::trunc(k) == std::trunc(v0)))
+        if (!tientcle(c, v0))
             return false;
-        apreslitteral(k);
+        apreslitteral(c.valeur);
         ptrinstr = e.suivant;
         return true;
     };
@@ -408,6 +414,163 @@ inline bool blocici(const Enonce& e, const Operande* o)
             return true;
     }
     return false;
+}
+
+// The number of the SUBROUTINE of numbers `s` that holds the key v0, the
+// first one that does; nullptr when none does.
+const Operande* clebloc(const Forme& f, const Enonce& s, double v0)
+{
+    const Operande* o = f.operandes.data() + s.premier;
+    for (int j = 0; j < s.nops; ++j) {
+        if (tientcle(o[j], v0))
+            return o + j;
+    }
+    return nullptr;
+}
+
+// The last call statement that the inner loop took into a form, with the
+// head it calls, that form, its first statement and its retest position:
+// the same while no form has changed (nor then the directory, whose writes
+// drop every form). With the number in that head, whether the call's
+// numbers are all of those appelnombres reads, and the SUBROUTINE of
+// numbers at the first statement when it holds the call's first number, a
+// literal.
+struct Appele {
+    const Enonce* e = nullptr;
+    uint32_t generation = 0;
+    int32_t tete = 0;
+    Forme* forme = nullptr;
+    const Enonce* entree = nullptr;
+    int32_t* retest = nullptr;
+    int16_t script = 0;
+    int32_t locales = 0; // its locals
+    bool nombres = false;
+    const Enonce* bloc = nullptr;
+    double cle = 0;
+};
+
+// CALL A of a literal script and numbers that no expression is among, into
+// the script that the run loop found for the statement (a), whose locals
+// are not the caller's: no number then reads a local that the call writes,
+// nor calls anything. Each number is written into its local as it is read;
+// a variable found of another kind sends the statement to the byte path
+// (false), which reads the same numbers into the same locals before it
+// comes to that variable. With `bloc`, the SUBROUTINE at the called
+// script's first statement, known to hold the first number (a.bloc), is
+// run after the call, and the decoder's variables are left as that
+// statement leaves them. N, when not 0, is the count of operands, known
+// beforehand (the loop over them unrolled).
+template <int N>
+[[gnu::always_inline]] inline bool appelnombresde(const Enonce& e, const Operande* o, const Appele& a,
+                                                  bool bloc)
+{
+    uint8_t* m = mem();
+    const int32_t base = baselocales;
+    const int32_t locales = a.locales;
+    int32_t adr = adrdest;
+    const int nops = N > 0 ? N : e.nops;
+    double v = o[0].valeur;
+#pragma GCC unroll 4
+    for (int k = 1; k < nops; ++k) {
+        const Operande& p = o[k];
+        if (p.tag == tagnombre) {
+            v = p.valeur;
+        } else if (p.tag == tagvariable) {
+            if (!genrenumerique(m[p.adresse - 2]))
+                return false;
+            adr = p.adresse;
+            v = valeurvariable(m, adr);
+            v = p.moins ? -v : v;
+        } else if (p.tag == taglocale) {
+            adr = base + p.adresse;
+            v = lire8(m, adr);
+            v = p.moins ? -v : v;
+        } else {
+            v = 0;
+        }
+        if (k <= 10)
+            ecrire8(m, locales + 8 * (k - 1), v);
+    }
+    // empiler, the statement after the call pushed as where it returns.
+    ++profappel;
+    pileappels[static_cast<std::size_t>(profappel)] = Appel{e.suivant, scriptexec, base};
+    scriptexec = a.script;
+    baselocales = locales;
+    if (bloc) {
+        // The SUBROUTINE reads its number last: the call's reads leave adrdest
+        // only. (apreslitteral, written out: a call here costs more than it.)
+        adrdest = adr;
+        adrlocale = 0;
+        adrvariable = 0;
+        nomtableau = false;
+        indtexte = 0;
+        numnom = 0;
+        typeoperande = typenombre;
+        valnum = a.cle;
+        ptrinstr = a.bloc->suivant;
+        return true;
+    }
+    ptrinstr = a.tete + tailleentete;
+    // What reading the last number left.
+    const Operande& d = o[nops - 1];
+    adrdest = adr;
+    apreslitteral(v);
+    if (nops > 1 && d.tag != tagnombre) {
+        if (d.tag == tagvariable) {
+            adrvariable = adr;
+        } else if (d.tag == taglocale) {
+            adrlocale = adr;
+            typeoperande = typelocale;
+        } else {
+            typeoperande = 0;
+        }
+    }
+    return true;
+}
+
+// The common counts, one to three numbers for the locals, each with its own
+// copy of the loop.
+[[gnu::always_inline]] inline bool appelnombres(const Enonce& e, const Operande* o, const Appele& a,
+                                                bool bloc)
+{
+    if (e.nops == 4)
+        return appelnombresde<4>(e, o, a, bloc);
+    if (e.nops == 3)
+        return appelnombresde<3>(e, o, a, bloc);
+    if (e.nops == 2)
+        return appelnombresde<2>(e, o, a, bloc);
+    return appelnombresde<0>(e, o, a, bloc);
+}
+
+// What a call (e, its operands o) that has just gone into the script whose
+// head is `tete` finds for the calls of e to come; false when that
+// script's first statement is not in its live form.
+[[gnu::noinline]] bool retenir(Appele& a, const Enonce& e, const Operande* o, int32_t tete,
+                               uint32_t generation)
+{
+    Forme* g = formesvivantes[e.aux / 10 - 1];
+    const uint16_t j = g && g->tete == tete ? g->indice(ptrinstr) : aucunenonce;
+    if (j == aucunenonce)
+        return false;
+    const Enonce* entree = g->enonces.data() + j;
+    a = Appele{.e = &e,
+               .generation = generation,
+               .tete = tete,
+               .forme = g,
+               .entree = entree,
+               .retest = positionretest(),
+               .script = scriptexec,
+               .locales = tete + EnteteScript::locales,
+               .nombres = true};
+    for (int k = 1; k < e.nops; ++k)
+        a.nombres = a.nombres && o[k].tag != tagexpression;
+    if (e.nops > 1 && o[1].tag == tagnombre && entree->sorte == Sorte::subroutineconstante) {
+        if (const Operande* c = clebloc(*g, *entree, o[1].valeur)) {
+            a.bloc = entree;
+            a.cle = c->valeur;
+        }
+    }
+    return true;
 }
 
 // Counts a statement that the loop goes on from at once: false (and not
@@ -529,19 +692,9 @@ constexpr std::array<bool, 256> sortesinternes = [] {
     };
     constexpr int appelsmax = 16;
     Appelant appelants[appelsmax];
-    int appels = 0;
-    // The last call statement that went into a form here, with the head it
-    // calls, that form, its first statement and its retest position: the
-    // same while no form has changed (nor then the directory, whose writes
-    // drop every form).
-    struct Appele {
-        const Enonce* e = nullptr;
-        uint32_t generation = 0;
-        int32_t tete = 0;
-        Forme* forme = nullptr;
-        const Enonce* entree = nullptr;
-        int32_t* retest = nullptr;
-    } appele;
+    Appelant* haut = appelants; // above the last call made here
+    // The last call statement that went into a form here.
+    Appele appele;
     // After a statement: the next one, unless the watch is due or the next
     // statement is not known here (the outer loop then makes the checks).
 #define VEXO_SUIVANT                                                                                         \
@@ -692,46 +845,64 @@ bloc:
 appelle : {
     commande = e;
     const bool connu = e == appele.e && appele.generation == generationformes && profappel < profondeurmax;
-    const int32_t connue = connu ? appele.tete : 0;
-    const int32_t tete = e->sorte == Sorte::callAconstant
-                             ? appelconstant(*e, operandes + e->premier, connue)
-                             : appelcible(*f, *e, operandes + e->premier, connue);
-    if (tete < 0)
-        goto octets;
-    if (etatexec != 0 || generation != generationformes || escprg == 1) [[unlikely]]
-        goto fait;
-    if (tete == 0) { // nothing called
-        suivant = e + 1;
-        VEXO_SUIVANT;
-    }
-    if (appels == appelsmax)
-        goto fait;
-    if (!connu) {
-        // Into the called script's form, at its first statement.
-        Forme* g = formesvivantes[e->aux / 10 - 1];
-        const uint16_t j = g && g->tete == tete ? g->indice(ptrinstr) : aucunenonce;
-        if (j == aucunenonce)
+    const Enonce* bloc = nullptr;
+    if (connu && appele.nombres && haut != appelants + appelsmax && appele.locales != baselocales) {
+        // The block at the called script's first statement is run with the
+        // call unless the watch comes between them.
+        bloc = ((n + 1) & 0xFFFF) != 0 ? appele.bloc : nullptr;
+        if (!appelnombres(*e, operandes + e->premier, appele, bloc != nullptr))
+            goto octets;
+    } else {
+        const int32_t connue = connu ? appele.tete : 0;
+        const int32_t tete = e->sorte == Sorte::callAconstant
+                                 ? appelconstant(*e, operandes + e->premier, connue)
+                                 : appelcible(*f, *e, operandes + e->premier, connue);
+        if (tete < 0)
+            goto octets;
+        if (etatexec != 0 || generation != generationformes || escprg == 1) [[unlikely]]
             goto fait;
-        appele = Appele{e, generation, tete, g, g->enonces.data() + j, positionretest()};
+        if (tete == 0) { // nothing called
+            suivant = e + 1;
+            VEXO_SUIVANT;
+        }
+        if (haut == appelants + appelsmax)
+            goto fait;
+        // Into the called script's form, at its first statement.
+        if (!connu && !retenir(appele, *e, operandes + e->premier, tete, generation))
+            goto fait;
     }
-    appelants[appels++] = Appelant{f, e + 1, retest, reprise, enoncereprise};
+    *haut++ = Appelant{f, e + 1, retest, reprise, enoncereprise};
     f = appele.forme;
     enonces = f->enonces.data();
     operandes = f->operandes.data();
     retest = appele.retest;
     reprise = -1;
     suivant = appele.entree;
+    if (bloc) {
+        ++n;
+        e = bloc;
+        commande = bloc;
+        suivant = bloc + 1;
+    }
     VEXO_SUIVANT;
 }
 retour : {
     // ENDSUB, RETURN B: back into the form of a call made here, after the
     // call when the return goes there.
     commande = e;
-    ptrinstr = e->pos + 5;
-    retourner();
-    if (drapretour != 0 || appels == 0)
+    if (haut == appelants) {
+        ptrinstr = e->pos + 5;
+        retourner();
         goto fait;
-    const Appelant& a = appelants[--appels];
+    }
+    // The frame of that call is the last one (with the return flag 0, as
+    // between any two statements): retourner() without its end of the run.
+    const Appel& r = pileappels[static_cast<std::size_t>(profappel)];
+    ptrinstr = r.retour;
+    scriptexec = r.script;
+    baselocales = r.locales;
+    --profappel;
+    const Appelant& a = *--haut;
     f = a.forme;
     enonces = f->enonces.data();
     operandes = f->operandes.data();
