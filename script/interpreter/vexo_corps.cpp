@@ -310,6 +310,7 @@ void construirecorps(Forme& f)
         p.enonce = static_cast<uint16_t>(i);
         f.etapes.push_back(p);
         fin.aux = static_cast<int32_t>(f.corps.size());
+        fin.cible = static_cast<uint16_t>(debut);
         const auto nombre = static_cast<uint16_t>(i - debut + 1);
         auto mouvements = static_cast<uint32_t>(f.mouvements.size());
         if (!mouvementsde(f, f.etapes.data() + premiere, nombre, f.mouvements)) {

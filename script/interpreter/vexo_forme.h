@@ -68,7 +68,8 @@ enum class Sorte : uint8_t {
     endloopFseule,       // endloopFconstant after an assignment that its loop may hold alone, of
                          // a shape whose passes the run loop runs one after the other (boucleseule)
     endloopFcorps,       // endloopFconstant after statements that its loop may hold, all of kinds
-                         // that the run loop runs pass after pass (aux: in Forme::corps)
+                         // that the run loop runs pass after pass (aux: in Forme::corps; cible:
+                         // the loop's first statement)
     endloopAcorps,       // the same of ENDLOOP A
 };
 

@@ -793,15 +793,13 @@ boucleFcorps:
     commande = e;
     if (!finboucleFconstante(*e, operandes + e->premier))
         goto octets;
-    if (ptrinstr == enonces[f->corps[static_cast<std::size_t>(e->aux)].debut].pos &&
-        assezdepasses(operandes + e->premier))
+    if (ptrinstr == enonces[e->cible].pos && assezdepasses(operandes + e->premier))
         goto corps;
     goto repris;
 boucleAcorps:
     commande = e;
     finboucle(*e);
-    if (ptrinstr == enonces[f->corps[static_cast<std::size_t>(e->aux)].debut].pos &&
-        pileboucles[static_cast<std::size_t>(profboucle)].compte >= 4)
+    if (ptrinstr == enonces[e->cible].pos && pileboucles[static_cast<std::size_t>(profboucle)].compte >= 4)
         goto corps;
     goto repris;
 corps : {
