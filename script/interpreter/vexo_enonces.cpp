@@ -194,9 +194,8 @@ bool ajouter(const Forme& f, const Enonce& e, const Operande* o, int32_t dest, i
 
 // T: the number's text written into the destination, a whole number's
 // digits straight over it. The number is read after the destination: of
-// what reading the destination sets, only adrdest outlives the read of a
-// plain number (an expression, whose functions may look at them, finds
-// them all set as the byte path sets them).
+// what reading the destination sets, only adrdest outlives the number's
+// read (the evaluator reads none of the others).
 [[gnu::noinline]] bool ecrirenombre(const Forme& f, const Enonce& e)
 {
     const Operande* o = f.operandes.data() + e.premier;
@@ -204,10 +203,7 @@ bool ajouter(const Forme& f, const Enonce& e, const Operande* o, int32_t dest, i
     if (!slottexte(mem(), o[0], dest) || !nombrevalide(f, o[1])) // decoded with one number
         return false;
     adrtableau = 0;
-    if (o[1].tag == tagexpression)
-        apreslecturetextes(mem(), o, 1);
-    else
-        adrdest = adressetexte(o[0], adrdest);
+    adrdest = adressetexte(o[0], adrdest);
     lirenombre(f, o[1]);
     std::string& t = vartextes[static_cast<std::size_t>(dest)];
     int64_t n;
