@@ -50,6 +50,14 @@ const Programme liaisons{"liaisons",
                           "t$(X,nouveau)\nt$(J,suite)\nu$(L, n)\ns$(J,t$)\nt$(M)\nALIAS(E, 0)\nt$(X,libre)\n"
                           "ALIAS(E, 1)\nv$(X,t$,u$)\n"}};
 
+// Texts joined and numbers written as texts, to and from bound texts while
+// the bindings are on (through the elements) and off (the texts
+// themselves).
+const Programme joints{"joints",
+                       {"ALIAS(C, t$, 1, 2, 3, r)\nALIAS(C, u$, 2, 0, 1, r2)\nALIAS(E, 1)\nt$(T, 12)\n"
+                        "k$(X,a)\nk$(J,u$,-,t$)\nu$(J,k$,u$)\nk$(X,t$,k$)\nALIAS(E, 0)\nt$(J,x,t$)\n"
+                        "t$(T, 3)\nu$(X,t$,u$)\nk$(J,t$,u$)\nALIAS(E, 1)\nk$(J,t$,u$)\n"}};
+
 // The filter of numeric results and truncation set by MATHTOOLS, the
 // locals of another script written by VARIABLE, CHOICE.
 const Programme reglages{
@@ -156,7 +164,7 @@ protected:
 
 TEST_F(Differentiel, ProgrammesDesInstructions)
 {
-    for (const Programme* p : {&fichiers, &tableaux, &liaisons, &reglages}) {
+    for (const Programme* p : {&fichiers, &tableaux, &liaisons, &joints, &reglages}) {
         const std::string d =
             essais::deuxchemins([&] { lancer(*p); }, [&](essais::Instantane& i) { ajouter(i); });
         EXPECT_EQ(d, "") << p->nom;

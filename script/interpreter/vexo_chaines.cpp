@@ -2,7 +2,7 @@
 // measures the string variable s$; some hand a number to the numeric
 // variable given as their last operand.
 #include <algorithm>
-#include <charconv>
+#include <array>
 #include <cstdio>
 
 #include "common/decodeutf8.h"
@@ -543,23 +543,74 @@ void opZ()
 
 } // namespace
 
+namespace
+{
+[[gnu::noinline]] void agrandir(int64_t n, std::string& t, std::size_t longueur)
+{
+    t.resize(longueur);
+    ecrireentier(n, t);
+}
+} // namespace
+
+// In place, two digits at a time from the last: t keeps its room, and a
+// text as long as the one it replaces is only overwritten (one that grows
+// is made longer apart, so that the common case calls nothing).
+void ecrireentier(int64_t n, std::string& t)
+{
+    static constexpr auto dix = [] {
+        std::array<uint64_t, 17> t{};
+        uint64_t p = 1;
+        for (uint64_t& v : t) {
+            v = p;
+            p *= 10;
+        }
+        return t;
+    }();
+    static constexpr char paires[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    uint64_t u = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
+    std::size_t chiffres = 1;
+    while (u >= dix[chiffres]) // u < 2^53 < 10^16
+        ++chiffres;
+    const std::size_t longueur = chiffres + (n < 0);
+    if (t.size() < longueur) {
+        agrandir(n, t, longueur);
+        return;
+    }
+    t.resize(longueur);
+    char* p = t.data() + longueur;
+    while (u >= 100) {
+        const std::size_t d = 2 * (u % 100);
+        u /= 100;
+        p -= 2;
+        p[0] = paires[d];
+        p[1] = paires[d + 1];
+    }
+    if (u >= 10) {
+        p -= 2;
+        p[0] = paires[2 * u];
+        p[1] = paires[2 * u + 1];
+    } else {
+        *--p = static_cast<char>('0' + u);
+    }
+    if (n < 0)
+        *--p = '-';
+}
+
 void ecrirenombreT(double x, std::string& t)
 {
+    int64_t n;
+    if (entierT(x, n)) {
+        ecrireentier(n, t);
+        return;
+    }
     if (nbdecimales < 1) {
         t = numtext::text(std::trunc(x));
         return;
     }
-    static constexpr double puissances[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const double f = nbdecimales <= 15 ? puissances[nbdecimales] : std::pow(10.0, nbdecimales);
-    // A whole number whose product by f is exact comes back from the
-    // rounding as it is, and is written as its digits.
-    if (x == std::trunc(x) && std::fabs(x) * f < 9007199254740992.0) {
-        char chiffres[24];
-        const auto r = std::to_chars(chiffres, chiffres + sizeof chiffres, static_cast<int64_t>(x));
-        t.assign(chiffres, r.ptr);
-        return;
-    }
+    const double f = puissancedix(nbdecimales);
     double r = numtext::roundHalfEven(x * f) / f;
     if (!std::isfinite(r))
         r = x;

@@ -153,12 +153,16 @@ TEST_F(Differentiel, CorpusDeCodeAbime)
 }
 
 // The string operations run from the decoded forms: T with a number of
-// every kind, whole or not, with the decimals set or none; X and J
-// with no operand; each program ends on the operation, so that the
-// decoder's variables it leaves are compared too.
+// every kind (whole or not, negative, huge, NaN), with the decimals set or
+// none, over a text shorter or longer than its digits; X and J with no
+// operand, with the destination among their texts or not, with named
+// texts, locals' texts and literals of every length up to the longest a
+// statement holds, on texts that grow long. Each program ends on the
+// operation, so that the decoder's variables it leaves are compared too.
 TEST_F(Differentiel, OperationsDeTexte)
 {
-    const char* const sources[] = {"i = 12\nk$(T, i)\n",
+    const std::string plein(254, 'z');
+    const std::string sources[] = {"i = 12\nk$(T, i)\n",
                                    "V1 = -3.25\nV2$(T, V1)\n",
                                    "k$(T, 1 / 3)\n",
                                    "a = 4\nk$(T, a * 2)\n",
@@ -166,10 +170,19 @@ TEST_F(Differentiel, OperationsDeTexte)
                                    "k$(T, 1E300)\n",
                                    "s$(X,abc)\ns$(X)\n",
                                    "s$(X,abc)\ns$(J)\n",
-                                   "LOOP(A, 20)\nn = n + 7\nk$(T, n)\ns$(J,n,k$,;)\nENDLOOP(A)\n"};
+                                   "LOOP(A, 20)\nn = n + 7\nk$(T, n)\ns$(J,n,k$,;)\nENDLOOP(A)\n",
+                                   "k$(X,un texte plus long que les chiffres)\nV1 = -4096\nk$(T, V1)\n",
+                                   "k$(X,12345)\nk$(T, 9007199)\nk$(T, 9007200)\nk$(T, -123456789012)\n",
+                                   "a = 0\nk$(T, -a)\nk$(T, 2.5)\nk$(T, -1E300)\nk$(T, 0 / 0)\n",
+                                   "s$(X,ab)\ns$(J,s$,-,s$)\n",
+                                   "s$(X,ab)\ns$(X,<,s$,>,s$)\n",
+                                   "V1$(X,un)\nk$(X,deux)\nV1$(J,k$,V1$,;)\nk$(J,;,V1$,V1$)\n",
+                                   "s$(X,a)\nLOOP(A, 11)\ns$(J,s$)\nENDLOOP(A)\ns$(J,-,s$)\n",
+                                   "s$(X)\ns$(J,a,abcd,abcde,0123456789abcdef,0123456789abcdefg)\n",
+                                   "s$(X," + plein + ")\nLOOP(A, 3)\ns$(J," + plein + ",s$)\nENDLOOP(A)\n"};
     int decodees = 0;
     for (const int decimales : {9, 0, 2}) {
-        for (const char* source : sources) {
+        for (const std::string& source : sources) {
             const std::string d = essais::deuxchemins([&] {
                 essais::compiler({source});
                 Vexo::nbdecimales = static_cast<int16_t>(decimales);
@@ -232,6 +245,11 @@ TEST_F(Differentiel, VariablesDontLeGenreChange)
         "a = 2\nLOOP(A, w)\nENDLOOP(A)\nz = -a\n",
         "a = 2\nCALL(A, 20, 1, w)\nu = (a + 1) * -a\n",
         "s$(X,abc)\nt$(J,s$)\n",
+        // The text operand that goes to the byte path last, after J added
+        // the texts before it to its destination.
+        "t$(X,abc)\nt$(J,def,s$)\n",
+        "t$(X,abc)\nt$(J,t$,def,t$,s$)\n",
+        "t$(X,abc)\nt$(X,def,t$,s$)\n",
         "t$(L, w)\n",
         "LOOP(G, 1)\nENDLOOP(F, 3, 1, w)\n",
         "w = 3\nv = w + 1\n",

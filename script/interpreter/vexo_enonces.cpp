@@ -26,7 +26,7 @@ const Casse& casse()
     return c;
 }
 
-std::string travail; // a text built aside when it reads its own destination
+std::string travail; // a text built aside when X reads its own destination
 
 // Numbers read one after another, the decoder's variables set once at the
 // end as the last read leaves them. An expression that reads array elements
@@ -111,67 +111,148 @@ bool finmarche(const Forme& f, std::size_t n)
 
 } // namespace
 
-// The string operations X, J, L, M and N.
-bool operationchaine(const Forme& f, const Enonce& e)
+namespace
 {
-    const Operande* o = f.operandes.data() + e.premier;
-    uint8_t* m = mem();
-    int32_t dest;
-    int16_t nomdest;
-    if (!slottexte(m, o[0], dest, nomdest))
-        return false;
+
+// The end of every string operation run here.
+[[gnu::always_inline]] inline void finchaine(const Enonce& e)
+{
+    valtexte.clear();
+    drapaffectation = 0;
+    ptrinstr = e.suivant;
+}
+
+// X: the texts joined, each operand checked before anything is written. An
+// operand that is the destination itself reads its old text: the text is
+// then built aside.
+bool remplacer(const Forme& f, const Enonce& e, const Operande* o, int32_t dest, int32_t adr)
+{
+    const int nops = e.nops;
+    const uint8_t* m = mem();
     bool alias = false;
-    if (e.lettre == 'X' || e.lettre == 'J') {
-        for (int k = 1; k < e.nops; ++k) {
-            int32_t s;
-            int16_t n;
-            if (!slottexte(m, o[k], s, n))
-                return false;
-            alias = alias || s == dest;
-        }
-    } else if ((e.lettre == 'L' || e.lettre == 'T') && !testvalide(f, e, 1)) {
-        return false;
+    for (int k = 1; k < nops; ++k) {
+        int32_t s;
+        if (!slottexte(m, o[k], s))
+            return false;
+        alias = alias || s == dest;
+        adr = adressetexte(o[k], adr);
     }
     adrtableau = 0;
     std::string& t = vartextes[static_cast<std::size_t>(dest)];
-    switch (e.lettre) {
-    case 'X':
-    case 'J': {
-        // The operands are read before the text is written: one that is the
-        // destination itself reads its old text.
-        std::string& c = alias ? travail : t;
-        if (e.lettre == 'X')
-            c.clear();
-        else if (alias)
-            c = t;
-        for (int k = 1; k < e.nops; ++k)
-            ajoutertexte(c, f, m, o[k]);
-        if (alias)
-            t.swap(travail);
-        apreslecturetextes(m, o, e.nops);
-        break;
+    std::string& c = alias ? travail : t;
+    c.clear();
+    for (int k = 1; k < nops; ++k)
+        ajoutertexte(c, f, m, o[k]);
+    if (alias)
+        t.swap(travail);
+    adrdest = adr;
+    apresdernieretexte(m, o[nops - 1]);
+    return true;
+}
+
+// J: each text added to the destination as its operand is checked; an
+// operand that cannot be read here takes the destination back to its old
+// text, a prefix of it, before the byte path runs the statement. An operand
+// that is the destination itself reads that prefix.
+bool ajouter(const Forme& f, const Enonce& e, const Operande* o, int32_t dest, int32_t adr)
+{
+    const int nops = e.nops;
+    const uint8_t* m = mem();
+    std::string& t = vartextes[static_cast<std::size_t>(dest)];
+    const std::size_t avant = t.size();
+    for (int k = 1; k < nops; ++k) {
+        int32_t s;
+        if (!slottexte(m, o[k], s)) {
+            t.resize(avant);
+            return false;
+        }
+        adr = adressetexte(o[k], adr);
+        if (s == dest)
+            t.append(t, 0, avant);
+        else
+            ajoutertexte(t, f, m, o[k]);
     }
-    case 'L':
+    adrtableau = 0;
+    adrdest = adr;
+    apresdernieretexte(m, o[nops - 1]);
+    return true;
+}
+
+// X and J.
+[[gnu::noinline]] bool joindre(const Forme& f, const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    int32_t dest;
+    if (!slottexte(mem(), o[0], dest))
+        return false;
+    const int32_t adr = adressetexte(o[0], adrdest);
+    if (!(e.lettre == 'X' ? remplacer(f, e, o, dest, adr) : ajouter(f, e, o, dest, adr)))
+        return false;
+    finchaine(e);
+    return true;
+}
+
+// T: the number's text written into the destination, a whole number's
+// digits straight over it. The number is read after the destination: of
+// what reading the destination sets, only adrdest outlives the number's
+// read (the evaluator reads none of the others).
+[[gnu::noinline]] bool ecrirenombre(const Forme& f, const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    int32_t dest;
+    if (!slottexte(mem(), o[0], dest) || !nombrevalide(f, o[1])) // decoded with one number
+        return false;
+    adrtableau = 0;
+    adrdest = adressetexte(o[0], adrdest);
+    lirenombre(f, o[1]);
+    std::string& t = vartextes[static_cast<std::size_t>(dest)];
+    int64_t n;
+    if (entierT(valnum, n))
+        ecrireentier(n, t);
+    else
+        ecrirenombreT(valnum, t);
+    finchaine(e);
+    return true;
+}
+
+// L, M and N: the destination's length, or its text in capitals or small
+// letters.
+[[gnu::noinline]] bool mesurer(const Forme& f, const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const uint8_t* m = mem();
+    int32_t dest;
+    if (!slottexte(m, o[0], dest) || (e.lettre == 'L' && !testvalide(f, e, 1)))
+        return false;
+    adrtableau = 0;
+    std::string& t = vartextes[static_cast<std::size_t>(dest)];
+    if (e.lettre == 'L') {
         apreslecturetextes(m, o, 1);
         rendre(f, o[1], static_cast<double>(t.size()));
-        break;
-    case 'T':
-        apreslecturetextes(m, o, 1);
-        lirenombre(f, o[1]);
-        ecrirenombreT(valnum, t);
-        break;
-    default: {
+    } else {
         const uint8_t* table = e.lettre == 'M' ? casse().haut : casse().bas;
         for (char& c : t)
             c = static_cast<char>(table[static_cast<uint8_t>(c)]);
         apreslecturetextes(m, o, 1);
-        break;
     }
-    }
-    valtexte.clear();
-    drapaffectation = 0;
-    ptrinstr = e.suivant;
+    finchaine(e);
     return true;
+}
+
+} // namespace
+
+// The string operations X, J, T, L, M and N.
+bool operationchaine(const Forme& f, const Enonce& e)
+{
+    switch (e.lettre) {
+    case 'X':
+    case 'J':
+        return joindre(f, e);
+    case 'T':
+        return ecrirenombre(f, e);
+    default:
+        return mesurer(f, e);
+    }
 }
 
 // LOOP A, D, G.

@@ -81,7 +81,9 @@ TEST(Execution, FonctionsEnLigneCommeLaBibliotheque)
 }
 
 // The string operation T writes whole numbers at once: the same text as
-// rounding to the decimals then writing, for every count of decimals.
+// rounding to the decimals then writing, for every count of decimals, over
+// an empty text, a shorter one and a longer one (whole numbers are written
+// over the old text in place).
 TEST(Execution, NombreEcritParTCommeParLArrondi)
 {
     const double valeurs[] = {0.0,
@@ -89,6 +91,14 @@ TEST(Execution, NombreEcritParTCommeParLArrondi)
                               1,
                               -1,
                               7,
+                              9,
+                              10,
+                              -10,
+                              99,
+                              100,
+                              -101,
+                              12345678901234.0,
+                              -1234567890123.0,
                               123456,
                               -98765,
                               1e6,
@@ -105,7 +115,9 @@ TEST(Execution, NombreEcritParTCommeParLArrondi)
                               1.0 / 3,
                               123.456789012345,
                               1e-7,
-                              std::numeric_limits<double>::infinity()};
+                              std::numeric_limits<double>::infinity(),
+                              -std::numeric_limits<double>::infinity(),
+                              std::numeric_limits<double>::quiet_NaN()};
     const int16_t avant = Vexo::nbdecimales;
     for (int d = 0; d <= 15; ++d) {
         Vexo::nbdecimales = static_cast<int16_t>(d);
@@ -120,9 +132,11 @@ TEST(Execution, NombreEcritParTCommeParLArrondi)
                     r = x;
                 attendu = Vexo::normalisernombre(numtext::text(r));
             }
-            std::string t = "ancien";
-            Vexo::ecrirenombreT(x, t);
-            EXPECT_EQ(t, attendu) << x << " " << d;
+            for (const char* ancien : {"", "ancien", "un ancien texte bien plus long que le nombre"}) {
+                std::string t = ancien;
+                Vexo::ecrirenombreT(x, t);
+                EXPECT_EQ(t, attendu) << x << " " << d << " " << ancien;
+            }
         }
     }
     Vexo::nbdecimales = avant;

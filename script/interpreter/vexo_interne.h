@@ -253,6 +253,25 @@ extern uint64_t etathasard;
 // The text of a number that the string operation T writes: rounded to
 // `nbdecimales` decimals, halves to even, by the number writing rules.
 void ecrirenombreT(double x, std::string& t);
+// 10 to the power d.
+inline double puissancedix(int16_t d)
+{
+    static constexpr double puissances[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    return d >= 0 && d <= 15 ? puissances[d] : std::pow(10.0, d);
+}
+// True when ecrirenombreT writes x as the digits of a whole number, n: x is
+// whole, and its product by 10^nbdecimales (10 or more) exact, so that the
+// rounding gives it back as it is (such an x converts exactly; NaN fails).
+inline bool entierT(double x, int64_t& n)
+{
+    if (nbdecimales < 1 || !(std::fabs(x) * puissancedix(nbdecimales) < 9007199254740992.0))
+        return false;
+    n = static_cast<int64_t>(x);
+    return static_cast<double>(n) == x;
+}
+// The digits of n (below 2^53 in size), with its minus, written over t.
+void ecrireentier(int64_t n, std::string& t);
 
 // Handlers of this core.
 void execsubroutine();

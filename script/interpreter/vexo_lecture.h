@@ -470,17 +470,16 @@ inline void rendre(const Forme& f, const Operande& o, double v)
 
 // The slot of a text operand that names a text variable (-1 for a literal
 // or an empty operand); false when it cannot be read here: no text variable,
-// one bound to a window element, a slot outside the texts.
-inline bool slottexte(const uint8_t* m, const Operande& o, int32_t& slot, int16_t& nom)
+// one bound to a window element, a slot outside the texts. The binding is
+// looked up only while bindings are on.
+[[gnu::always_inline]] inline bool slottexte(const uint8_t* m, const Operande& o, int32_t& slot)
 {
     slot = -1;
-    nom = 0;
     if (o.tag == tagvariable) {
         if (m[o.adresse - 2] != genretexte)
             return false;
         slot = m[o.adresse - 1];
-        nom = mot16(o.adresse - DescVariable::valeur);
-        return !textelie(slot, nom);
+        return drapliaison != 1 || !textelie(slot, mot16(o.adresse - DescVariable::valeur));
     }
     if (o.tag == taglocale) {
         slot = scriptexec + 235 + o.n;
@@ -489,35 +488,49 @@ inline bool slottexte(const uint8_t* m, const Operande& o, int32_t& slot, int16_
     return true;
 }
 
-inline void ajoutertexte(std::string& t, const Forme& f, const uint8_t* m, const Operande& o)
+// n bytes at the end of t: a short run byte by byte, in the room t has
+// (the commonest texts joined are a few bytes: separators, numbers).
+[[gnu::always_inline]] inline void ajouteroctets(std::string& t, const char* p, std::size_t n)
 {
+    if (n <= 4) {
+        for (std::size_t k = 0; k < n; ++k)
+            t.push_back(p[k]);
+        return;
+    }
+    t.append(p, n);
+}
+// The text of a text operand that slottexte accepted, at the end of t.
+[[gnu::always_inline]] inline void ajoutertexte(std::string& t, const Forme& f, const uint8_t* m,
+                                                const Operande& o)
+{
+    const std::string* s;
     switch (o.tag) {
     case tagtexte:
-        t.append(f.textes, o.texte.debut, o.texte.longueur);
+        ajouteroctets(t, f.textes.data() + o.texte.debut, o.texte.longueur);
         return;
     case tagvariable:
-        t += vartextes[m[o.adresse - 1]];
-        return;
+        s = &vartextes[m[o.adresse - 1]];
+        break;
     case taglocale:
-        t += vartextes[static_cast<std::size_t>(scriptexec + 235 + o.n)];
-        return;
+        s = &vartextes[static_cast<std::size_t>(scriptexec + 235 + o.n)];
+        break;
     default:
         return;
     }
+    ajouteroctets(t, s->data(), s->size());
 }
 
-// The decoder's variables after the text operands o[0 .. n-1] were read in
-// text mode: the last one's, with adrdest from the last that sets it. The
-// text itself (valtexte) is emptied by the end of the statement.
-inline void apreslecturetextes(const uint8_t* m, const Operande* o, int n)
+// The place that reading the text operand o sets adrdest to, from `adr`
+// before.
+[[gnu::always_inline]] inline int32_t adressetexte(const Operande& o, int32_t adr)
 {
-    for (int k = 0; k < n; ++k) {
-        if (o[k].tag == tagtexte)
-            adrdest = o[k].pos + 1;
-        else if (o[k].tag == tagvariable)
-            adrdest = o[k].adresse;
-    }
-    const Operande& d = o[n - 1];
+    return o.tag == tagtexte ? o.pos + 1 : o.tag == tagvariable ? o.adresse : adr;
+}
+
+// The decoder's variables that reading the text operand d leaves, adrdest
+// aside.
+[[gnu::always_inline]] inline void apresdernieretexte(const uint8_t* m, const Operande& d)
+{
     effacerlecture();
     switch (d.tag) {
     case tagtexte:
@@ -536,6 +549,18 @@ inline void apreslecturetextes(const uint8_t* m, const Operande* o, int n)
         typeoperande = 0;
         return;
     }
+}
+
+// The decoder's variables after the text operands o[0 .. n-1] were read in
+// text mode: the last one's, with adrdest from the last that sets it. The
+// text itself (valtexte) is emptied by the end of the statement.
+inline void apreslecturetextes(const uint8_t* m, const Operande* o, int n)
+{
+    int32_t adr = adrdest;
+    for (int k = 0; k < n; ++k)
+        adr = adressetexte(o[k], adr);
+    adrdest = adr;
+    apresdernieretexte(m, o[n - 1]);
 }
 
 // The end of a numeric assignment: the value through the assignment filter

@@ -220,7 +220,8 @@ void rendrenombre(double valeur)
 
 bool textelie(int32_t slot, int16_t numero)
 {
-    if (slot > 254 || drapliaison != 1 || numero <= 0 || numero > 255)
+    // Bindings off (the common case) first.
+    if (drapliaison != 1 || slot > 254 || numero <= 0 || numero > 255)
         return false;
     const int genre = tabliaisons[static_cast<std::size_t>(numero)];
     return genre >= 1 && genre <= 20;

@@ -1160,8 +1160,7 @@ bool executerforme(uint32_t& pas)
                     lirenombre(*f, o[0]);
                 } else {
                     int32_t slot;
-                    int16_t nom;
-                    if (!slottexte(m, o[0], slot, nom))
+                    if (!slottexte(m, o[0], slot))
                         goto octets;
                     liretexte(*f, m, o[0]);
                 }
