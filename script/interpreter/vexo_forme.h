@@ -202,7 +202,7 @@ struct Saut {
 };
 inline constexpr uint32_t toutes = 1u << 16;
 
-// The statements of a loop run pass after pass (vexo_corps.cpp), each as a
+// The statements of a loop run pass after pass (vexo_corps.h), each as a
 // step that holds what its pass reads, taken out of its statement.
 enum class Geste : uint8_t {
     passe,    // an indentation or a comment
