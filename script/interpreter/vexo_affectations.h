@@ -95,58 +95,10 @@ template <bool verifier = false>
     return x.nombrerapide == 4 && operandeelementde<verifier>(f.rapides.data() + x.rapide, base, v, t);
 }
 
-// The plain operands o[0 .. n-1] of `destination = operand (op operand)...`
-// (each 3 x its operator + its kind: a literal, a variable, a local) worked
-// out as the evaluator's direct path does, in acc: false, having changed
-// nothing, for a variable that holds no number or another operand. derniere
-// follows the last operand that names a place, locale the last operand's
-// local (0 after another operand). N, when not 0, is n, known beforehand
-// (the loop unrolled).
-template <int N>
-[[gnu::always_inline]] inline bool valeurplaine(const Operande* o, int n, const uint8_t* m, int32_t base,
-                                                double& acc, int32_t& derniere, int32_t& locale)
-{
-    acc = 0;
-    const Operande* const fin = o + (N > 0 ? N : n);
-#pragma GCC unroll 4
-    for (const Operande* t = o; t < fin; ++t) {
-        double v;
-        switch (t->op) {
-#define VEXO_TERME(n, calcul)                                                                                \
-    case 3 * n:                                                                                              \
-        v = t->valeur;                                                                                       \
-        locale = 0;                                                                                          \
-        calcul;                                                                                              \
-        break;                                                                                               \
-    case 3 * n + 1:                                                                                          \
-        if (!genrenumerique(m[t->adresse - 2]))                                                              \
-            return false;                                                                                    \
-        v = valeurvariable(m, t->adresse);                                                                   \
-        derniere = t->adresse;                                                                               \
-        locale = 0;                                                                                          \
-        calcul;                                                                                              \
-        break;                                                                                               \
-    case 3 * n + 2:                                                                                          \
-        derniere = locale = base + t->adresse;                                                               \
-        v = lire8(m, locale);                                                                                \
-        calcul;                                                                                              \
-        break;
-            VEXO_TERME(0, acc = v)
-            VEXO_TERME(1, acc += v)
-            VEXO_TERME(2, acc -= v)
-            VEXO_TERME(3, acc *= v)
-            VEXO_TERME(4, acc /= v)
-#undef VEXO_TERME
-        default:
-            return false;
-        }
-    }
-    return true;
-}
-
-// What such an assignment leaves in the decoder's variables but those of
-// the assignment itself (affecter), from derniere and locale as valeurplaine
-// left them.
+// What `destination = operand (op operand)...` leaves in the decoder's
+// variables but those of the assignment itself (affecter): derniere is the
+// last operand that names a place, locale the last operand's local (0 after
+// another operand).
 [[gnu::always_inline]] inline void aprestermes(bool destlocale, int32_t derniere, int32_t locale)
 {
     adrtableau = 0;

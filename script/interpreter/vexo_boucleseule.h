@@ -35,6 +35,25 @@ bool formejointe(const Forme& f, const Expression& x);
 bool formeoperandeelement(const Forme& f, const Expression& x);
 bool formeelementseul(const Forme& f, const Expression& x);
 
+// What `destination = expression` (affectationcalculee) and `element =
+// expression` (affectationelement) leave once their value r is written, t
+// being where the elements read lie (an element destination's place).
+inline void laissercalculee(const Forme& f, const Enonce& e, int32_t base, double r, const Traces& t)
+{
+    aprescalculee(f, f.operandes[e.premier], f.expressions[static_cast<std::size_t>(e.aux)], base, r, t);
+    valnum = filtrer(r);
+    drapaffectation = 0;
+    ptrinstr = e.suivant;
+}
+inline void laisserelement(const Forme& f, const Enonce& e, int32_t base, double r, const Traces& t)
+{
+    apreselement(f.expressions[static_cast<std::size_t>(f.operandes[e.premier].adresse)],
+                 f.expressions[static_cast<std::size_t>(e.aux)], base, r, t, Traces{});
+    valnum = filtrer(r);
+    drapaffectation = 0;
+    ptrinstr = e.suivant;
+}
+
 // destination = a joined expression or a sum over an array, with no
 // function (affectationcalculee): `fait` checks, works out and writes the
 // value, or answers false having changed nothing; `laisser` leaves the
@@ -78,10 +97,7 @@ struct [[gnu::visibility("hidden")]] PasCalcule
     }
     void laisser() const
     {
-        aprescalculee(f, dest, x, base, r, t);
-        valnum = filtrer(r);
-        drapaffectation = 0;
-        ptrinstr = e.suivant;
+        laissercalculee(f, e, base, r, t);
     }
 };
 
@@ -120,10 +136,7 @@ struct [[gnu::visibility("hidden")]] PasElement
     }
     void laisser() const
     {
-        apreselement(xd, x, base, r, td, Traces{});
-        valnum = filtrer(r);
-        drapaffectation = 0;
-        ptrinstr = e.suivant;
+        laisserelement(f, e, base, r, td);
     }
 };
 

@@ -283,14 +283,15 @@ void construirecorps(Forme& f)
         p.geste = parcompte ? Geste::finA : Geste::fin;
         p.enonce = static_cast<uint16_t>(i);
         f.etapes.push_back(p);
+        const auto nombre = static_cast<uint16_t>(i - debut + 1);
+        const auto mouvements = static_cast<uint32_t>(f.mouvements.size());
+        if (!mouvementsde(f, f.etapes.data() + premiere, nombre, f.mouvements)) {
+            f.etapes.resize(premiere);
+            f.mouvements.resize(mouvements);
+            continue;
+        }
         fin.aux = static_cast<int32_t>(f.corps.size());
         fin.cible = static_cast<uint16_t>(debut);
-        const auto nombre = static_cast<uint16_t>(i - debut + 1);
-        auto mouvements = static_cast<uint32_t>(f.mouvements.size());
-        if (!mouvementsde(f, f.etapes.data() + premiere, nombre, f.mouvements)) {
-            f.mouvements.resize(mouvements);
-            mouvements = aucunmouvement;
-        }
         f.corps.push_back(Corps{premiere, nombre, static_cast<uint16_t>(debut), mouvements});
         fin.sorte = parcompte ? Sorte::endloopAcorps : Sorte::endloopFcorps;
     }

@@ -203,7 +203,8 @@ struct Saut {
 inline constexpr uint32_t toutes = 1u << 16;
 
 // The statements of a loop run pass after pass (vexo_corps.h), each as a
-// step that holds what its pass reads, taken out of its statement.
+// step: what its moves are built from, and what it leaves when the passes
+// stop.
 enum class Geste : uint8_t {
     passe,    // an indentation or a comment
     commande, // ENDIF, DATA: nothing but the next statement
@@ -231,9 +232,9 @@ struct EtapeCorps {
     uint32_t place;  // element: the destination's joined step in Forme::rapides
 };
 // The same steps as a flat list of small moves run one after the other,
-// for the passes that cannot reach the watch: the value of a statement is
-// worked out in a register from its operands, then the statement's last
-// move checks and writes it, counts the statement and goes on.
+// which the passes run: the value of a statement is worked out in a
+// register from its operands, then the statement's last move checks and
+// writes it, counts the statement and goes on.
 enum class Mouvement : uint8_t {
     // The value's first operand (adresse: a variable's value area, a local's offset).
     nombre,
@@ -292,9 +293,8 @@ struct Corps {
     uint32_t premiere;   // its first step in Forme::etapes; the last one is the ENDLOOP
     uint16_t nombre;     // steps
     uint16_t debut;      // the loop's first statement
-    uint32_t mouvements; // its first move in Forme::mouvements, or aucunmouvement
+    uint32_t mouvements; // its first move in Forme::mouvements
 };
-inline constexpr uint32_t aucunmouvement = 0xFFFFFFFF;
 inline constexpr int etapesmax = 32;
 
 struct Forme {

@@ -38,9 +38,41 @@ template <int N> [[gnu::always_inline]] inline bool affectationde(const Forme& f
     // adrdest unless an operand of the expression replaces it.
     int32_t derniere = destlocale ? cible : adrdest;
     int32_t locale = 0;
-    double acc;
-    if (!valeurplaine<N>(o + 1, e.nops - 1, m, base, acc, derniere, locale))
-        return false;
+    double acc = 0;
+    const Operande* const fin = o + (N > 0 ? N + 1 : e.nops);
+#pragma GCC unroll 4
+    for (const Operande* t = o + 1; t < fin; ++t) {
+        double v;
+        switch (t->op) {
+#define VEXO_TERME(n, calcul)                                                                                \
+    case 3 * n:                                                                                              \
+        v = t->valeur;                                                                                       \
+        locale = 0;                                                                                          \
+        calcul;                                                                                              \
+        break;                                                                                               \
+    case 3 * n + 1:                                                                                          \
+        if (!genrenumerique(m[t->adresse - 2]))                                                              \
+            return false;                                                                                    \
+        v = valeurvariable(m, t->adresse);                                                                   \
+        derniere = t->adresse;                                                                               \
+        locale = 0;                                                                                          \
+        calcul;                                                                                              \
+        break;                                                                                               \
+    case 3 * n + 2:                                                                                          \
+        derniere = locale = base + t->adresse;                                                               \
+        v = lire8(m, locale);                                                                                \
+        calcul;                                                                                              \
+        break;
+            VEXO_TERME(0, acc = v)
+            VEXO_TERME(1, acc += v)
+            VEXO_TERME(2, acc -= v)
+            VEXO_TERME(3, acc *= v)
+            VEXO_TERME(4, acc /= v)
+#undef VEXO_TERME
+        default:
+            return false;
+        }
+    }
     aprestermes(destlocale, derniere, locale);
     affecter(m, destlocale, cible, acc);
     ptrinstr = e.suivant;
