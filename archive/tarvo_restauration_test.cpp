@@ -131,6 +131,46 @@ TEST(TarvoTransaction, ArchiveCoupeeAChaqueOctet)
     EXPECT_EQ(testenv::readFile(cible + "/garde/moi.txt"), "moi");
 }
 
+// A real archive of 20 files whose entry count was changed by one byte (at
+// offset 2): the rest of the file is no folder section, so every reader
+// refuses it whole and every restore leaves the target byte for byte.
+TEST(TarvoTransaction, CompteDEntreesChange)
+{
+    const QString bac = testenv::freshDir();
+    for (int i = 0; i < 20; ++i)
+        testenv::writeFile(bac + QStringLiteral("/source/d%1/f%2.txt").arg(i % 3).arg(i),
+                           QByteArray(100 + i, 'a' + i));
+    QDir().mkpath(bac + "/source/vide");
+    ASSERT_TRUE(tarvo::empaqueter(windows(bac + "/source"), windows(bac + "/a.tarvo")).ok());
+    const QByteArray entiere = testenv::readFile(bac + "/a.tarvo");
+    ASSERT_EQ(entiere[2], 20);
+    preparer(bac + "/cible");
+    testenv::writeFile(bac + "/cible/d1/f1.txt", "ancien");
+    const auto avant = arbretest::lireArbre(bac + "/cible");
+    for (const char n : {10, 19, 21, 30}) {
+        SCOPED_TRACE(int(n));
+        QByteArray mutee = entiere;
+        mutee[2] = n;
+        testenv::writeFile(bac + "/a.tarvo", mutee);
+        const std::string archive = windows(bac + "/a.tarvo");
+        const auto refusee = [](tarvo::Statut s) {
+            return s == tarvo::Statut::Illisible || s == tarvo::Statut::Incomplete;
+        };
+        std::vector<tarvo::Entree> entrees;
+        EXPECT_TRUE(refusee(tarvo::lister(archive, entrees).statut));
+        EXPECT_TRUE(refusee(tarvo::verifier(archive).statut));
+        for (const tarvo::Mode mode :
+             {tarvo::Mode::Fusion, tarvo::Mode::Remplacement, tarvo::Mode::Elements}) {
+            EXPECT_TRUE(refusee(tarvo::depaqueter(archive, windows(bac + "/cible"), mode).statut));
+            EXPECT_EQ(arbretest::lireArbre(bac + "/cible"), avant);
+            EXPECT_EQ(voisins(bac), (QStringList{"a.tarvo", "cible", "source"}));
+        }
+        EXPECT_TRUE(
+            refusee(tarvo::depaqueter(archive, windows(bac + "/neuf"), tarvo::Mode::Remplacement).statut));
+        EXPECT_EQ(voisins(bac), (QStringList{"a.tarvo", "cible", "source"}));
+    }
+}
+
 // A damaged entry after good ones: nothing restored either.
 TEST(TarvoTransaction, EntreeAbimee)
 {

@@ -159,29 +159,50 @@ Acces DossierCible::dossier(const QStringList& pieces, bool creer, Repertoire& d
 Acces DossierCible::examiner(const QStringList& pieces, char& genre, QString* local)
 {
     genre = 0;
+    if (!ouvert())
+        return Acces::Echec;
     if (pieces.isEmpty())
         return Acces::Refuse;
-    Repertoire parent;
-    QString chemin;
-    const Acces a = dossier(pieces.mid(0, pieces.size() - 1), false, parent, &chemin);
-    if (a == Acces::Echec && erreur_ == ENOENT)
-        return Acces::Ok; // a level on the way is missing: nothing there
-    if (a != Acces::Ok)
-        return a;
-    if (!nomValable(pieces.last()))
-        return Acces::Refuse;
-    const QByteArray nom = nomSurDisque(parent.fd(), pieces.last());
-    if (local)
-        *local = chemin + u'/' + QFile::decodeName(nom);
-    struct stat st {
-    };
-    if (::fstatat(parent.fd(), nom.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+    QString chemin = local_;
+    const int fd = ::openat(racine_.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
         erreur_ = errno;
-        return errno == ENOENT ? Acces::Ok : Acces::Echec;
+        return Acces::Echec;
     }
-    if (S_ISLNK(st.st_mode))
-        return Acces::Lien;
-    genre = S_ISREG(st.st_mode) ? 'f' : S_ISDIR(st.st_mode) ? 'd' : 'a';
+    Repertoire tenu(fd);
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        if (!nomValable(pieces[i]))
+            return Acces::Refuse;
+        const QByteArray nom = nomSurDisque(tenu.fd(), pieces[i]);
+        chemin += u'/' + QFile::decodeName(nom);
+        struct stat st {
+        };
+        if (::fstatat(tenu.fd(), nom.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            erreur_ = errno;
+            if (errno != ENOENT)
+                return Acces::Echec;
+            // Nothing there: the levels below are new, spelled as given.
+            for (qsizetype j = i + 1; j < pieces.size(); ++j) {
+                if (!nomValable(pieces[j]))
+                    return Acces::Refuse;
+                chemin += u'/' + pieces[j];
+            }
+            break;
+        }
+        if (S_ISLNK(st.st_mode))
+            return Acces::Lien;
+        if (i + 1 == pieces.size()) {
+            genre = S_ISREG(st.st_mode) ? 'f' : S_ISDIR(st.st_mode) ? 'd' : 'a';
+            break;
+        }
+        int suivant = -1;
+        const Acces a = ouvrirNiveau(tenu.fd(), nom, false, suivant, erreur_);
+        if (a != Acces::Ok)
+            return a;
+        tenu = Repertoire(suivant);
+    }
+    if (local)
+        *local = chemin;
     return Acces::Ok;
 }
 

@@ -69,7 +69,8 @@ public:
     // What stands at `pieces`, its levels found as `dossier` finds them,
     // nothing made: Ok with `genre` 'f' (plain file), 'd' (folder), 'a'
     // (anything else) or 0 (nothing there); Lien for a link on the way or
-    // at the place itself.
+    // at the place itself. `local` receives the Linux path: the levels that
+    // exist as found, the others as given.
     Acces examiner(const QStringList& pieces, char& genre, QString* local = nullptr);
 
     // The error number of the last Echec.
