@@ -107,6 +107,7 @@ private:
 
     Source& source_;
     std::vector<char> tampon_;
+    std::vector<char> produit_; // inflated bytes, made at the first entry
     std::size_t pos_ = 0, fin_ = 0;
     int64_t consommes_ = 0;
     Statut statut_ = Statut::Ok;

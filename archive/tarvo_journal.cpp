@@ -219,13 +219,44 @@ bool ouvrirParent(fichiers::DossierCible& c, const QStringList& pieces, bool cre
     return true;
 }
 
+// The folder above a move's item, kept open from one move to the next:
+// the items of a plan come folder by folder.
+class Parent
+{
+public:
+    explicit Parent(fichiers::DossierCible& c) : c_(c) {}
+    // The descriptor (-1 on failure, with `erreur`) and the last level's name.
+    int ouvrir(const QStringList& pieces, bool creer, QByteArray& nom, int& erreur)
+    {
+        const QStringList dossier = pieces.mid(0, pieces.size() - 1);
+        if (pieces.isEmpty() || !r_.ouvert() || dossier != cle_ || (creer && !cree_)) {
+            r_ = Repertoire();
+            QByteArray inutile;
+            if (!ouvrirParent(c_, pieces, creer, r_, inutile, erreur))
+                return -1;
+            cle_ = dossier;
+            cree_ = creer;
+        }
+        nom = QFile::encodeName(pieces.last());
+        return r_.fd();
+    }
+
+private:
+    fichiers::DossierCible& c_;
+    Repertoire r_;
+    QStringList cle_;
+    bool cree_ = false;
+};
+
 // ---- Carrying a plan out and taking it back, from the state of the disk
 // alone, so that the same steps serve the restore and its recovery.
 class Execution
 {
 public:
-    Execution(const Plan& plan, fichiers::DossierCible& racine, fichiers::DossierCible& travail)
-        : plan_(plan), racine_(racine), travail_(travail)
+    // `reprise`: the state of the disk is not known (a recovery), each move
+    // looks first at what was done; a live restore knows that nothing was.
+    Execution(const Plan& plan, fichiers::DossierCible& racine, fichiers::DossierCible& travail, bool reprise)
+        : plan_(plan), racine_(racine), travail_(travail), reprise_(reprise)
     {
     }
 
@@ -277,15 +308,15 @@ public:
         for (const Deplacement& d : plan_.deplacements) {
             if (d.ecart.isEmpty())
                 continue;
-            Repertoire r;
             QByteArray nom;
             int erreur = 0;
-            if (!ouvrirParent(travail_, d.ecart, false, r, nom, erreur) || !present(r.fd(), nom))
+            const int dossier = ecarts_.ouvrir(d.ecart, false, nom, erreur);
+            if (dossier < 0 || !present(dossier, nom))
                 continue;
             const QString chemin = travail_.racine() + u'/' + d.ecart.join(u'/');
             if (d.corbeille && corbeille && corbeille(chemins::versWindows(chemin)))
                 continue;
-            fichiers::supprimerSous(r.fd(), nom);
+            fichiers::supprimerSous(dossier, nom);
             etape();
         }
     }
@@ -293,26 +324,28 @@ public:
 private:
     bool avancer(const Deplacement& d, int& erreur)
     {
-        Repertoire source, place;
         QByteArray nomSource, nomPlace;
-        if (!ouvrirParent(travail_, d.source, false, source, nomSource, erreur))
+        const int source = sources_.ouvrir(d.source, false, nomSource, erreur);
+        if (source < 0)
             return false;
-        if (!present(source.fd(), nomSource))
+        if (reprise_ && !present(source, nomSource))
             return true; // moved in already
-        if (!ouvrirParent(racine_, d.place, true, place, nomPlace, erreur))
+        const int place = places_.ouvrir(d.place, true, nomPlace, erreur);
+        if (place < 0)
             return false;
         if (!d.ecart.isEmpty()) {
-            Repertoire ecart;
             QByteArray nomEcart;
-            if (!ouvrirParent(travail_, d.ecart, true, ecart, nomEcart, erreur))
+            const int ecart = ecarts_.ouvrir(d.ecart, true, nomEcart, erreur);
+            if (ecart < 0)
                 return false;
-            if (!present(ecart.fd(), nomEcart) && present(place.fd(), nomPlace)) {
-                if (!renommer(place.fd(), nomPlace, ecart.fd(), nomEcart, erreur))
+            if (!reprise_ || (!present(ecart, nomEcart) && present(place, nomPlace))) {
+                if (renommer(place, nomPlace, ecart, nomEcart, erreur))
+                    etape();
+                else if (reprise_ || erreur != ENOENT) // gone meanwhile: nothing to set aside
                     return false;
-                etape();
             }
         }
-        if (!renommer(source.fd(), nomSource, place.fd(), nomPlace, erreur))
+        if (!renommer(source, nomSource, place, nomPlace, erreur))
             return false;
         etape();
         return true;
@@ -321,26 +354,25 @@ private:
     bool reculer(const Deplacement& d)
     {
         int erreur = 0;
-        Repertoire source, place;
-        QByteArray nomSource, nomPlace;
-        if (ouvrirParent(travail_, d.source, true, source, nomSource, erreur) &&
-            ouvrirParent(racine_, d.place, false, place, nomPlace, erreur) &&
-            !present(source.fd(), nomSource) && present(place.fd(), nomPlace))
-            renommer(place.fd(), nomPlace, source.fd(), nomSource, erreur);
+        QByteArray nomSource, nomPlace, nomEcart;
+        const int source = sources_.ouvrir(d.source, true, nomSource, erreur);
+        int place = places_.ouvrir(d.place, false, nomPlace, erreur);
+        if (source >= 0 && place >= 0 && !present(source, nomSource) && present(place, nomPlace))
+            renommer(place, nomPlace, source, nomSource, erreur);
         if (d.ecart.isEmpty())
             return true;
-        Repertoire ecart;
-        QByteArray nomEcart;
-        if (!ouvrirParent(travail_, d.ecart, false, ecart, nomEcart, erreur) ||
-            !present(ecart.fd(), nomEcart))
+        const int ecart = ecarts_.ouvrir(d.ecart, false, nomEcart, erreur);
+        if (ecart < 0 || !present(ecart, nomEcart))
             return true; // nothing was set aside
-        return ouvrirParent(racine_, d.place, true, place, nomPlace, erreur) &&
-               renommer(ecart.fd(), nomEcart, place.fd(), nomPlace, erreur);
+        place = places_.ouvrir(d.place, true, nomPlace, erreur);
+        return place >= 0 && renommer(ecart, nomEcart, place, nomPlace, erreur);
     }
 
     const Plan& plan_;
     fichiers::DossierCible& racine_;
     fichiers::DossierCible& travail_;
+    bool reprise_;
+    Parent sources_{travail_}, ecarts_{travail_}, places_{racine_};
 };
 
 QByteArray nomJournal(const QByteArray& nom)
@@ -402,7 +434,7 @@ void reprendre(int pres, const QString& presLocal, const QByteArray& nom, const 
     if (!racine.ouvrir(plan.racine, false) ||
         !travail.ouvrir(presLocal + u'/' + QFile::decodeName(nomTravail(nom)), false))
         return;
-    Execution e(plan, racine, travail);
+    Execution e(plan, racine, travail, true);
     int erreur = 0, faute = 0;
     if (e.avancer(erreur, faute)) {
         e.liberer(corbeille);
@@ -499,7 +531,7 @@ bool Transaction::executer(const Corbeille& corbeille, int& erreur, int& faute)
         return false;
     }
     etape();
-    Execution e(plan_, racine_, travail_);
+    Execution e(plan_, racine_, travail_, false);
     if (!e.avancer(erreur, faute)) {
         // When something cannot be taken back, the journal and the work
         // folder stay for the next try.

@@ -201,7 +201,9 @@ bool Lecteur::decompresser(int64_t d, z_stream& z,
         return echec(Statut::Incomplete);
     if (inflateReset(&z) != Z_OK)
         return echec(Statut::Illisible);
-    std::vector<char> produit(static_cast<std::size_t>(Morceau));
+    std::vector<char>& produit = produit_;
+    if (produit.empty())
+        produit.resize(static_cast<std::size_t>(Morceau));
     int64_t reste = d;
     for (;;) {
         if (reste > 0 && !remplir())

@@ -62,30 +62,6 @@ QStringList niveaux(const QString& racine, const QString& local)
     return local.mid(racine.size() + 1).split(u'/');
 }
 
-// The names of one folder, by their case-folded form (the first in byte
-// order when several fold alike).
-std::map<QString, QByteArray> nomsDe(int fd)
-{
-    std::map<QString, QByteArray> noms;
-    const int copie = ::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR* d = copie < 0 ? nullptr : ::fdopendir(copie);
-    if (!d) {
-        if (copie >= 0)
-            ::close(copie);
-        return noms;
-    }
-    while (const dirent* e = ::readdir(d)) {
-        const QByteArray n(e->d_name);
-        if (n == "." || n == "..")
-            continue;
-        auto [it, neuf] = noms.emplace(QFile::decodeName(n).toCaseFolded(), n);
-        if (!neuf && n < it->second)
-            it->second = n;
-    }
-    ::closedir(d);
-    return noms;
-}
-
 // ---- The plans.
 
 // The folders a place or a section folder needs below the target, each
@@ -172,28 +148,50 @@ void planRemplacement(Transaction& t, const QString& cible, std::vector<std::str
     fautes.push_back(chemins::versWindows(cible));
 }
 
+// The names of a folder (a descriptor), hidden ones too.
+std::vector<QByteArray> nomsDe(int fd)
+{
+    std::vector<QByteArray> noms;
+    const int copie = ::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* d = copie < 0 ? nullptr : ::fdopendir(copie);
+    if (!d) {
+        if (copie >= 0)
+            ::close(copie);
+        return noms;
+    }
+    while (const dirent* e = ::readdir(d)) {
+        const QByteArray n(e->d_name);
+        if (n != "." && n != "..")
+            noms.push_back(n);
+    }
+    ::closedir(d);
+    return noms;
+}
+
 // Elements: each top-level name of the staged tree replaces its namesake of
-// the target, found without regard to case in one listing of the target; a
-// replaced folder goes to the trash, a replaced file away.
+// the target, found without regard to case (the target is listed once); a
+// replaced folder goes to the trash, a replaced file (or link) away.
 bool planElements(Transaction& t, std::vector<std::string>& fautes)
 {
     fichiers::Repertoire arbre;
     if (t.travail().dossier({Arbre}, false, arbre) != Acces::Ok)
         return false;
-    const std::map<QString, QByteArray> cible = nomsDe(t.racine().fd());
     int32_t ecarts = 0;
-    for (const auto& [cle, brut] : nomsDe(arbre.fd())) {
+    for (const QByteArray& brut : nomsDe(arbre.fd())) {
         const QString nom = QFile::decodeName(brut);
-        Deplacement d{{Arbre, nom}, {nom}, {}, false};
-        const auto la = cible.find(cle);
-        if (la != cible.end()) {
-            const QString present = QFile::decodeName(la->second);
-            struct stat st {
-            };
-            d.place = {present};
-            d.ecart = {QStringLiteral("ancien-%1").arg(ecarts++), present};
-            d.corbeille = ::fstatat(t.racine().fd(), la->second.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-                          S_ISDIR(st.st_mode);
+        char genre = 0;
+        QString local;
+        const Acces a = t.racine().examiner({nom}, genre, &local);
+        if (a != Acces::Ok && a != Acces::Lien)
+            return false;
+        const QString present = local.mid(local.lastIndexOf(u'/') + 1);
+        Deplacement d{{Arbre, nom}, {present}, {}, false};
+        if (a == Acces::Lien || genre != 0) {
+            // A folder for the trash keeps its name there; a file goes away.
+            d.corbeille = genre == 'd';
+            d.ecart = {QStringLiteral("ancien-%1").arg(ecarts++)};
+            if (d.corbeille)
+                d.ecart.push_back(present);
         }
         t.ajouter(std::move(d));
         fautes.push_back(cp1252::fromUnicode(nom));
@@ -259,7 +257,7 @@ Resultat depaqueter(Source& source, std::string_view cible, Mode mode, const Opt
         fichiers::FichierCible f;
         Acces acces = Acces::Refuse;
         if (garder(a.nom, a.pieces, cle) && noms.ajouterFichier(cle))
-            acces = f.ouvrir(travail, pieceTravail(mode, a), false);
+            acces = f.ouvrir(travail, pieceTravail(mode, a), false, true);
         if (acces == Acces::Echec)
             return echec(r, erreurEcriture(f.erreur()), a.nom);
         if (acces != Acces::Ok) {
