@@ -306,8 +306,9 @@ Installation installerlot(std::string_view chemin, std::vector<Ligne>& lignes, c
                 continue;
             if (!descriptionde(nom, note))
                 refuser(r, note, r.descriptionsrefusees);
-            else if (archive == Pose::Ecrit)
-                r.descriptions += poser(contexte, note, texte, false) == Pose::Ecrit;
+            else if (archive == Pose::Ecrit) // under its archive's name, as that is spelled
+                r.descriptions +=
+                    poser(contexte, nom.substr(0, nom.size() - 6) + ".txt", texte, false) == Pose::Ecrit;
         }
     }
     r.lisible = l.ok();

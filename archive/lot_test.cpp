@@ -167,6 +167,44 @@ TEST_F(Lots, InstallWritesCheckedArchivesIntoTheirCategories)
     EXPECT_EQ(QDir(racine + "/A").entryList(QDir::Files).size(), 2);
 }
 
+// A bundle from a site whose descriptions and archives bear other names
+// than the layout gives them: a description writes only as its own
+// archive's ".txt", an archive only under a ".tarvo" name; everything else
+// is refused, named in the report, and every file of the user's stays.
+TEST_F(Lots, AHostileBundleReplacesNoFile)
+{
+    const QByteArray un = archive("A", "un", "1");
+    const QByteArray donnees = archive("B", "donnees", "les donnees de l'utilisateur");
+    testenv::writeFile(racine + "/A/a-autre.txt", "sa description");
+    testenv::writeFile(racine + "/A/a-note.txt", "sa note");
+    auto mot = [](int v) { return QByteArray(1, char(v & 0xFF)) + char((v >> 8) & 0xFF); };
+    auto long32 = [&](int v) { return mot(v & 0xFFFF) + mot(v >> 16); };
+    auto entree = [&](const QByteArray& nom, const QByteArray& note, const QByteArray& texte) {
+        return mot(nom.size()) + nom + long32(un.size()) + un + mot(note.size()) + note +
+               long32(texte.size()) + texte;
+    };
+    const QByteArray hostile = mot(3) + mot(4) + mot(1) + "x" + mot(1) + "x" + mot(1) + "x" + mot(1) + "x" +
+                               entree("B\\b-x.tarvo", "B\\b-donnees.tarvo", "17 octets de texte") +
+                               entree("A\\a-y.tarvo", "A\\a-autre.txt", "remplacee") +
+                               entree("A\\a-note.txt", "A\\a-note.txt", "remplacee") +
+                               entree("A\\a-bon.tarvo", "A\\A-BON.TXT", "la sienne");
+    testenv::writeFile(base + "/hostile.tarvo", hostile);
+    std::vector<Ligne> lignes;
+    const tarvo::lot::Installation r = tarvo::lot::installerlot(lot("hostile.tarvo"), lignes, contexte);
+    EXPECT_TRUE(r.lisible);
+    EXPECT_EQ(testenv::readFile(racine + "/B/b-donnees.tarvo"), donnees);
+    EXPECT_EQ(testenv::readFile(racine + "/A/a-autre.txt"), "sa description");
+    EXPECT_EQ(testenv::readFile(racine + "/A/a-note.txt"), "sa note");
+    EXPECT_EQ(r.refusees, 1);
+    EXPECT_EQ(r.descriptionsrefusees, 2);
+    EXPECT_EQ(r.refus, (std::vector<std::string>{"B\\b-donnees.tarvo", "A\\a-autre.txt", "A\\a-note.txt"}));
+    // The archives of proper names come in, the last with its description.
+    EXPECT_EQ(r.archives, 3);
+    EXPECT_EQ(r.descriptions, 1);
+    EXPECT_EQ(testenv::readFile(racine + "/A/a-bon.tarvo"), un);
+    EXPECT_EQ(testenv::readFile(racine + "/A/a-bon.txt"), "la sienne");
+}
+
 // A bundle cut short: the entries before the cut are installed, the rest
 // is not, and the reading says the bundle is incomplete.
 TEST_F(Lots, ATruncatedBundleInstallsWhatPrecedesTheCut)

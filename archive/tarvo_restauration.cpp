@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>
 #include <map>
@@ -148,7 +149,7 @@ void planRemplacement(Transaction& t, const QString& cible, std::vector<std::str
     fautes.push_back(chemins::versWindows(cible));
 }
 
-// The names of a folder (a descriptor), hidden ones too.
+// The names of a folder (a descriptor), hidden ones too, in byte order.
 std::vector<QByteArray> nomsDe(int fd)
 {
     std::vector<QByteArray> noms;
@@ -165,6 +166,7 @@ std::vector<QByteArray> nomsDe(int fd)
             noms.push_back(n);
     }
     ::closedir(d);
+    std::sort(noms.begin(), noms.end());
     return noms;
 }
 
