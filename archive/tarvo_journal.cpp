@@ -9,7 +9,6 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -194,10 +193,8 @@ bool present(int dossier, const QByteArray& nom)
 
 bool renommer(int de, const QByteArray& a, int vers, const QByteArray& b, int& erreur)
 {
-    if (::renameat2(de, a.constData(), vers, b.constData(), RENAME_NOREPLACE) == 0)
+    if (fichiers::renommerSansRemplacer(de, a, vers, b))
         return true;
-    if (errno == EINVAL && !present(vers, b) && ::renameat(de, a.constData(), vers, b.constData()) == 0)
-        return true; // a file system without the no-replace flag
     erreur = errno;
     return false;
 }
@@ -553,20 +550,13 @@ void reprendreDans(const QString& dossier, const Corbeille& corbeille)
         return;
     Repertoire pres(fd);
     std::vector<QByteArray> journaux;
-    const int copie = ::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (DIR* d = copie < 0 ? nullptr : ::fdopendir(copie)) {
-        while (const dirent* e = ::readdir(d)) {
-            const QByteArray n(e->d_name);
-            if (!n.startsWith(".tarvo-"))
-                continue;
-            if (n.endsWith(".journal"))
-                journaux.push_back(n.chopped(8));
-            else if (n.endsWith(".journal~"))
-                ::unlinkat(fd, n.constData(), 0); // a journal cut while it was written
-        }
-        ::closedir(d);
-    } else if (copie >= 0) {
-        ::close(copie);
+    for (const QByteArray& n : fichiers::nomsDu(fd)) {
+        if (!n.startsWith(".tarvo-"))
+            continue;
+        if (n.endsWith(".journal"))
+            journaux.push_back(n.chopped(8));
+        else if (n.endsWith(".journal~"))
+            ::unlinkat(fd, n.constData(), 0); // a journal cut while it was written
     }
     for (const QByteArray& nom : journaux)
         reprendre(fd, local, nom, corbeille);

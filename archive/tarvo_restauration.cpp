@@ -14,7 +14,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <dirent.h>
 #include <fcntl.h>
 #include <map>
 #include <set>
@@ -149,27 +148,6 @@ void planRemplacement(Transaction& t, const QString& cible, std::vector<std::str
     fautes.push_back(chemins::versWindows(cible));
 }
 
-// The names of a folder (a descriptor), hidden ones too, in byte order.
-std::vector<QByteArray> nomsDe(int fd)
-{
-    std::vector<QByteArray> noms;
-    const int copie = ::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR* d = copie < 0 ? nullptr : ::fdopendir(copie);
-    if (!d) {
-        if (copie >= 0)
-            ::close(copie);
-        return noms;
-    }
-    while (const dirent* e = ::readdir(d)) {
-        const QByteArray n(e->d_name);
-        if (n != "." && n != "..")
-            noms.push_back(n);
-    }
-    ::closedir(d);
-    std::sort(noms.begin(), noms.end());
-    return noms;
-}
-
 // Elements: each top-level name of the staged tree replaces its namesake of
 // the target, found without regard to case (the target is listed once); a
 // replaced folder goes to the trash, a replaced file (or link) away.
@@ -179,7 +157,10 @@ bool planElements(Transaction& t, std::vector<std::string>& fautes)
     if (t.travail().dossier({Arbre}, false, arbre) != Acces::Ok)
         return false;
     int32_t ecarts = 0;
-    for (const QByteArray& brut : nomsDe(arbre.fd())) {
+    // In byte order, so that the moves come in an order known beforehand.
+    std::vector<QByteArray> noms = fichiers::nomsDu(arbre.fd());
+    std::sort(noms.begin(), noms.end());
+    for (const QByteArray& brut : noms) {
         const QString nom = QFile::decodeName(brut);
         char genre = 0;
         QString local;

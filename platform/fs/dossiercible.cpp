@@ -48,6 +48,40 @@ Acces ouvrirNiveau(int fd, const QByteArray& nom, bool creer, int& sortie, int& 
 
 } // namespace
 
+std::vector<QByteArray> nomsDu(int dossier)
+{
+    std::vector<QByteArray> noms;
+    const int copie = ::openat(dossier, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* d = copie < 0 ? nullptr : ::fdopendir(copie);
+    if (!d) {
+        if (copie >= 0)
+            ::close(copie);
+        return noms;
+    }
+    while (const dirent* e = ::readdir(d)) {
+        const QByteArray n(e->d_name);
+        if (n != "." && n != "..")
+            noms.push_back(n);
+    }
+    ::closedir(d);
+    return noms;
+}
+
+bool renommerSansRemplacer(int de, const QByteArray& nom, int vers, const QByteArray& nouveau)
+{
+    if (::renameat2(de, nom.constData(), vers, nouveau.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL)
+        return false;
+    struct stat st {
+    };
+    if (::fstatat(vers, nouveau.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::renameat(de, nom.constData(), vers, nouveau.constData()) == 0;
+}
+
 // The names of one folder by their case-folded form, read once (the first
 // in byte order when several fold alike), then kept up to date with what
 // this target makes there.
@@ -60,22 +94,11 @@ DossierCible::Noms& DossierCible::noms(int fd)
     auto [it, neuf] = noms_.try_emplace(cle);
     if (!neuf)
         return it->second;
-    const int copie = ::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR* d = copie < 0 ? nullptr : ::fdopendir(copie);
-    if (!d) {
-        if (copie >= 0)
-            ::close(copie);
-        return it->second;
-    }
-    while (const dirent* e = ::readdir(d)) {
-        const QByteArray n(e->d_name);
-        if (n == "." || n == "..")
-            continue;
+    for (const QByteArray& n : nomsDu(fd)) {
         auto [nom, pris] = it->second.emplace(QFile::decodeName(n).toCaseFolded(), n);
         if (!pris && n < nom->second)
             nom->second = n;
     }
-    ::closedir(d);
     return it->second;
 }
 
@@ -357,11 +380,10 @@ bool FichierCible::terminer(const QDateTime& date)
         abandonner();
         return false;
     }
-    const int drapeaux = remplacer_ ? 0 : RENAME_NOREPLACE;
-    int r = ::renameat2(dossier_.fd(), temporaire_.constData(), dossier_.fd(), nom_.constData(), drapeaux);
-    if (r != 0 && errno == EINVAL && !pris) // a file system without the no-replace flag
-        r = ::renameat(dossier_.fd(), temporaire_.constData(), dossier_.fd(), nom_.constData());
-    if (r != 0) {
+    const bool fait =
+        remplacer_ ? ::renameat(dossier_.fd(), temporaire_.constData(), dossier_.fd(), nom_.constData()) == 0
+                   : renommerSansRemplacer(dossier_.fd(), temporaire_, dossier_.fd(), nom_);
+    if (!fait) {
         erreur_ = errno;
         abandonner();
         return false;

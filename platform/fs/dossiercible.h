@@ -20,6 +20,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <utility>
+#include <vector>
 
 namespace fichiers
 {
@@ -50,6 +51,15 @@ public:
 private:
     int fd_ = -1;
 };
+
+// The names in an open folder (a descriptor), hidden ones too, "." and ".."
+// left out, in the folder's own order.
+std::vector<QByteArray> nomsDu(int dossier);
+
+// Renames `nom` of the folder `de` to `nouveau` of the folder `vers`, never
+// over something already there (also on a file system without the
+// no-replace flag). False with errno set.
+bool renommerSansRemplacer(int de, const QByteArray& nom, int vers, const QByteArray& nouveau);
 
 // The target folder of one extraction.
 class DossierCible
