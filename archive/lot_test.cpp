@@ -20,6 +20,20 @@ const std::vector<std::string> Groupes = {"Bureau",        "Outils", "Gestionnai
                                           "Documentation", "Mots",   "Classes",       "Interface",
                                           "Modules",       "Videos", "Sites internet"};
 
+// The bundle's fields, little-endian.
+QByteArray mot(int v)
+{
+    return QByteArray(1, char(v & 0xFF)) + char((v >> 8) & 0xFF);
+}
+QByteArray long32(int v)
+{
+    return mot(v & 0xFFFF) + mot(v >> 16);
+}
+QByteArray texte(const QByteArray& t)
+{
+    return mot(int(t.size())) + t;
+}
+
 class Lots : public ::testing::Test
 {
 protected:
@@ -82,9 +96,6 @@ TEST_F(Lots, MadeFromTheLinesWhoseArchivesExist)
     EXPECT_TRUE(lignes[1].cochee);
     EXPECT_FALSE(lignes[2].cochee);
 
-    auto mot = [](int v) { return QByteArray(1, char(v & 0xFF)) + char((v >> 8) & 0xFF); };
-    auto long32 = [&](int v) { return mot(v & 0xFFFF) + mot(v >> 16); };
-    auto texte = [&](const QByteArray& t) { return mot(t.size()) + t; };
     const QByteArray attendu = mot(3) + mot(2) + texte("00 : A : Un") + texte("10 : K : Trois") +
                                texte("A\\a-un.tarvo") + long32(a.size()) + a + texte("A\\a-un.txt") +
                                long32(6) + "note\r\n" + texte("K\\k-trois.tarvo") + long32(k.size()) + k +
@@ -139,8 +150,6 @@ TEST_F(Lots, InstallWritesCheckedArchivesIntoTheirCategories)
 
     // Hand-made entries: a damaged archive, an empty one, a name out of its
     // category, then a good one, which is still installed.
-    auto mot = [](int v) { return QByteArray(1, char(v & 0xFF)) + char((v >> 8) & 0xFF); };
-    auto long32 = [&](int v) { return mot(v & 0xFFFF) + mot(v >> 16); };
     auto entree = [&](const QByteArray& nom, const QByteArray& donnees, const QByteArray& note = {}) {
         QByteArray e = mot(nom.size()) + nom + long32(donnees.size()) + donnees;
         if (note.isEmpty())
@@ -177,8 +186,6 @@ TEST_F(Lots, AHostileBundleReplacesNoFile)
     const QByteArray donnees = archive("B", "donnees", "les donnees de l'utilisateur");
     testenv::writeFile(racine + "/A/a-autre.txt", "sa description");
     testenv::writeFile(racine + "/A/a-note.txt", "sa note");
-    auto mot = [](int v) { return QByteArray(1, char(v & 0xFF)) + char((v >> 8) & 0xFF); };
-    auto long32 = [&](int v) { return mot(v & 0xFFFF) + mot(v >> 16); };
     auto entree = [&](const QByteArray& nom, const QByteArray& note, const QByteArray& texte) {
         return mot(nom.size()) + nom + long32(un.size()) + un + mot(note.size()) + note +
                long32(texte.size()) + texte;
