@@ -75,9 +75,12 @@ void zimextraire()
     confiner(dossier);
     if (archive.empty() || dossier.empty())
         return resultat(0);
-    if (!fichiers::estDossier(dossier))
-        fichiers::creerDossier(dossier);
-    if (!fichiers::estDossier(dossier))
+    // A missing folder is made (one level) by the extraction itself: a .tarvo
+    // archive makes it whole with its contents or not at all.
+    std::string sans = dossier;
+    while (sans.size() > 1 && sans.back() == '\\')
+        sans.pop_back();
+    if (!fichiers::estDossier(sans) && !fichiers::estDossier(chemins::dossierParent(sans)))
         return resultat(0);
     resultat(Vexo2::extrairezim(archive, dossier, 1));
 }
