@@ -182,6 +182,20 @@ bool planElements(Transaction& t, std::vector<std::string>& fautes)
     return true;
 }
 
+// Where the work folder and the journal go: beside the target, unless the
+// target (a link to a folder elsewhere, a mount point) lies on another file
+// system than its parent, where the moves could not be renames: then inside
+// it. Remplacement renames the target itself, always beside it.
+QString pres(const QString& cible, const QString& parent, Mode mode)
+{
+    struct stat c {
+    }, p{};
+    if (mode == Mode::Remplacement || ::stat(QFile::encodeName(cible).constData(), &c) != 0 ||
+        ::stat(QFile::encodeName(parent).constData(), &p) != 0 || c.st_dev == p.st_dev)
+        return parent;
+    return cible;
+}
+
 // Where a staged entry is written below the work folder.
 QStringList pieceTravail(Mode mode, const Accepte& a)
 {
@@ -205,6 +219,8 @@ Resultat depaqueter(Source& source, std::string_view cible, Mode mode, const Opt
     // A restore beside this target that a process left unfinished is
     // carried to its end (or taken back) first.
     reprendreDans(parent, options.corbeille);
+    if (QFileInfo(local).isDir())
+        reprendreDans(local, options.corbeille);
     const QFileInfo info(local);
     if (mode != Mode::Remplacement && !info.isDir())
         return echec(r, Statut::Introuvable, c);
@@ -212,7 +228,7 @@ Resultat depaqueter(Source& source, std::string_view cible, Mode mode, const Opt
         return echec(r, Statut::Introuvable, c);
     Transaction t;
     int erreur = 0;
-    if (!t.commencer(mode == Mode::Remplacement ? parent : local, parent, erreur))
+    if (!t.commencer(mode == Mode::Remplacement ? parent : local, pres(local, parent, mode), erreur))
         return echec(r, erreurEcriture(erreur), c);
     fichiers::DossierCible& travail = t.travail();
     fichiers::Repertoire arbre;

@@ -12,6 +12,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include <random>
 
@@ -262,6 +265,34 @@ TEST(TarvoTransaction, FusionDansLesNomsExistants)
                                              {"Docs/Lettre.TXT", "nouvelle"},
                                              {"Docs/autre.txt", "autre"},
                                              {"Docs/vide", arbretest::MarqueDossier}}));
+}
+
+// A target that is a link to a folder on another file system (the user's
+// own choice of where the folder lives): the moves stay renames, the work
+// folder goes inside the target, and nothing is left in either place.
+TEST(TarvoTransaction, CibleSurUnAutreSystemeDeFichiers)
+{
+    QTemporaryDir ailleurs(QStringLiteral("/dev/shm/tarvo-cible-XXXXXX"));
+    const QString bac = testenv::freshDir();
+    struct stat a {
+    }, b{};
+    if (!ailleurs.isValid() || ::stat(QFile::encodeName(ailleurs.path()).constData(), &a) != 0 ||
+        ::stat(QFile::encodeName(bac).constData(), &b) != 0 || a.st_dev == b.st_dev)
+        GTEST_SKIP() << "no second file system at /dev/shm";
+    testenv::writeFile(bac + "/a.tarvo", QByteArray::fromStdString(troisEntrees()));
+    for (const tarvo::Mode mode : {tarvo::Mode::Fusion, tarvo::Mode::Elements}) {
+        const QString dossier = ailleurs.path() + (mode == tarvo::Mode::Fusion ? "/fusion" : "/elements");
+        preparer(dossier);
+        const QString lien = bac + (mode == tarvo::Mode::Fusion ? "/fusion" : "/elements");
+        ASSERT_TRUE(QFile::link(dossier, lien));
+        const tarvo::Resultat r = tarvo::depaqueter(windows(bac + "/a.tarvo"), windows(lien), mode);
+        EXPECT_EQ(r.statut, tarvo::Statut::Ok) << r.message();
+        EXPECT_EQ(testenv::readFile(dossier + "/a.txt"), "nouveau a");
+        EXPECT_EQ(testenv::readFile(dossier + "/garde/moi.txt"), "moi");
+        EXPECT_EQ(voisins(dossier), (QStringList{"a.txt", "b", "d.txt", "garde"}));
+        EXPECT_TRUE(QFileInfo(lien).isSymLink());
+    }
+    EXPECT_EQ(voisins(bac), (QStringList{"a.tarvo", "elements", "fusion"}));
 }
 
 // 2,000 files in nested folders with accented names, empty files and
