@@ -85,7 +85,6 @@ QByteArray texteJournal(const Plan& p)
     QByteArray t = QByteArray(Entete) + '\n';
     t += QByteArray("etat ") + (p.engage ? "engage" : "preparation") + '\n';
     t += "racine " + coderChemin(p.racine) + '\n';
-    t += "registre " + (p.registre.isEmpty() ? QByteArray("*") : coderChemin(p.registre)) + '\n';
     for (const QStringList& d : p.dossiers)
         t += "dossier " + coder(d) + '\n';
     for (const Deplacement& d : p.deplacements) {
@@ -108,8 +107,6 @@ bool lireJournal(const QByteArray& texte, Plan& p)
             p.engage = champs[1] == "engage";
         else if (cle == "racine" && champs.size() == 2)
             p.racine = decoderChemin(champs[1]);
-        else if (cle == "registre" && champs.size() == 2)
-            p.registre = champs[1] == "*" ? QString() : decoderChemin(champs[1]);
         else if (cle == "dossier" && champs.size() == 2)
             p.dossiers.push_back(decoder(champs[1]));
         else if (cle == "deplacement" && champs.size() == 5)
@@ -382,13 +379,32 @@ QByteArray nomTravail(const QByteArray& nom)
     return nom + '~';
 }
 
+// The registry entry of the journal `nom` (".tarvo-<hex>"): the file <hex>
+// of the registry, which holds the journal's path; empty without a registry.
+QString entreeRegistre(const QByteArray& nom)
+{
+    return dossierRegistre.isEmpty() ? QString() : dossierRegistre + u'/' + QFile::decodeName(nom.mid(7));
+}
+
 // Drops the work folder, the journal and its registry entry.
-void effacer(int pres, const QByteArray& nom, const Plan& plan)
+void effacer(int pres, const QByteArray& nom)
 {
     fichiers::supprimerSous(pres, nomTravail(nom));
     ::unlinkat(pres, nomJournal(nom).constData(), 0);
-    if (!plan.registre.isEmpty())
-        QFile::remove(plan.registre);
+    if (const QString entree = entreeRegistre(nom); !entree.isEmpty())
+        QFile::remove(entree);
+}
+
+// Whether the journal `nom` of the folder `presLocal` is one this program
+// wrote: the registry names it, when there is a registry.
+bool enregistre(const QString& presLocal, const QByteArray& nom)
+{
+    const QString entree = entreeRegistre(nom);
+    if (entree.isEmpty())
+        return true;
+    QFile f(entree);
+    return f.open(QIODevice::ReadOnly) &&
+           QFile::decodeName(f.readAll()) == presLocal + u'/' + QFile::decodeName(nomJournal(nom));
 }
 
 // After a plan was taken back whole: the journal says again that nothing is
@@ -400,16 +416,19 @@ bool effacerApresRecul(int pres, const QByteArray& nom, Plan& plan)
     int erreur = 0;
     if (!ecrireSur(pres, nomJournal(nom), texteJournal(plan), erreur))
         return false;
-    effacer(pres, nom, plan);
+    effacer(pres, nom);
     return true;
 }
 
 // One journal found in `pres`: its plan carried to the end or taken back.
-void reprendre(int pres, const QString& presLocal, const QByteArray& nom, const Corbeille& corbeille)
+// Only a journal whose places lie below one of `racines` (none given: any)
+// is followed.
+void reprendre(int pres, const QString& presLocal, const QByteArray& nom, const QStringList& racines,
+               const Corbeille& corbeille)
 {
     QByteArray texte;
     Plan plan;
-    if (!lireFichier(pres, nomJournal(nom), texte))
+    if (!enregistre(presLocal, nom) || !lireFichier(pres, nomJournal(nom), texte))
         return;
     if (!lireJournal(texte, plan)) {
         // Not a whole journal of ours: the work folder it names is still
@@ -417,16 +436,23 @@ void reprendre(int pres, const QString& presLocal, const QByteArray& nom, const 
         // cannot say; both stay.
         return;
     }
+    if (!racines.isEmpty() && !racines.contains(QDir::cleanPath(plan.racine)))
+        return;
     if (!plan.engage) {
-        effacer(pres, nom, plan);
+        effacer(pres, nom);
         return;
     }
     // An engaged plan whose work folder is gone was through: only its
-    // journal was left.
-    if (!present(pres, nomTravail(nom))) {
-        effacer(pres, nom, plan);
+    // journal was left. A work folder that is not a folder of ours (a
+    // link) is left alone, and the journal with it.
+    struct stat st {
+    };
+    if (::fstatat(pres, nomTravail(nom).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        effacer(pres, nom);
         return;
     }
+    if (!S_ISDIR(st.st_mode))
+        return;
     fichiers::DossierCible racine, travail;
     if (!racine.ouvrir(plan.racine, false) ||
         !travail.ouvrir(presLocal + u'/' + QFile::decodeName(nomTravail(nom)), false))
@@ -435,7 +461,7 @@ void reprendre(int pres, const QString& presLocal, const QByteArray& nom, const 
     int erreur = 0, faute = 0;
     if (e.avancer(erreur, faute)) {
         e.liberer(corbeille);
-        effacer(pres, nom, plan);
+        effacer(pres, nom);
     } else if (e.reculer()) {
         effacerApresRecul(pres, nom, plan);
     }
@@ -455,7 +481,7 @@ void Transaction::abandonner()
     if (fini_)
         return;
     fini_ = true;
-    effacer(pres_.fd(), nom_, plan_);
+    effacer(pres_.fd(), nom_);
 }
 
 bool Transaction::commencer(const QString& racine, const QString& pres, int& erreur)
@@ -485,14 +511,17 @@ bool Transaction::commencer(const QString& racine, const QString& pres, int& err
     }
     // The registry names the journal first, the journal names the work
     // folder before it is made: an end at any point leaves nothing unnamed.
-    if (!dossierRegistre.isEmpty() && QDir().mkpath(dossierRegistre)) {
-        plan_.registre = dossierRegistre + u'/' + QFile::decodeName(nom_.mid(7));
-        QFile entree(plan_.registre);
-        if (entree.open(QIODevice::WriteOnly) &&
-            entree.write(QFile::encodeName(presLocal_ + u'/' + QFile::decodeName(nomJournal(nom_)))) > 0)
-            entree.flush();
-        else
-            plan_.registre.clear();
+    // Without its registry entry no restore begins (it could not be found
+    // again).
+    if (const QString entree = entreeRegistre(nom_); !entree.isEmpty()) {
+        QFile f(entree);
+        const QByteArray chemin = QFile::encodeName(presLocal_ + u'/' + QFile::decodeName(nomJournal(nom_)));
+        if (!QDir().mkpath(dossierRegistre) || !f.open(QIODevice::WriteOnly) ||
+            f.write(chemin) != chemin.size() || !f.flush()) {
+            erreur = EACCES;
+            f.remove();
+            return false;
+        }
         etape();
     }
     fini_ = false;
@@ -542,7 +571,7 @@ bool Transaction::executer(const Corbeille& corbeille, int& erreur, int& faute)
     return true;
 }
 
-void reprendreDans(const QString& dossier, const Corbeille& corbeille)
+void reprendreDans(const QString& dossier, const QStringList& racines, const Corbeille& corbeille)
 {
     const QString local = QDir::cleanPath(dossier);
     const int fd = ::open(QFile::encodeName(local).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -558,8 +587,11 @@ void reprendreDans(const QString& dossier, const Corbeille& corbeille)
         else if (n.endsWith(".journal~"))
             ::unlinkat(fd, n.constData(), 0); // a journal cut while it was written
     }
+    QStringList propres;
+    for (const QString& r : racines)
+        propres.push_back(QDir::cleanPath(r));
     for (const QByteArray& nom : journaux)
-        reprendre(fd, local, nom, corbeille);
+        reprendre(fd, local, nom, propres, corbeille);
 }
 
 } // namespace interne
@@ -573,8 +605,19 @@ void reprendre(const std::function<bool(std::string_view)>& corbeille)
         QFile f(registre.filePath(entree));
         const QString journal = f.open(QIODevice::ReadOnly) ? QFile::decodeName(f.readAll()) : QString();
         f.close();
-        if (!journal.isEmpty())
-            interne::reprendreDans(QFileInfo(journal).path(), corbeille);
+        // The journal the entry names, and that one only.
+        const QFileInfo info(journal);
+        const QByteArray fichier = QFile::encodeName(info.fileName());
+        const QByteArray nom = fichier.endsWith(".journal") ? fichier.chopped(8) : QByteArray();
+        if (!journal.isEmpty() && nom == ".tarvo-" + QFile::encodeName(entree)) {
+            const int fd =
+                ::open(QFile::encodeName(info.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (fd >= 0) {
+                ::unlinkat(fd, (fichier + '~').constData(), 0); // a journal cut while it was written
+                interne::reprendre(fd, info.path(), nom, {}, corbeille);
+                ::close(fd);
+            }
+        }
         // The journal removes its entry when it ends; an entry whose journal
         // is gone (or was never written) goes here.
         if (journal.isEmpty() || !QFileInfo::exists(journal))

@@ -47,7 +47,6 @@ struct Deplacement {
 struct Plan {
     bool engage = false;
     QString racine;                    // the folder the places lie below (local path)
-    QString registre;                  // the registry entry that names the journal (local path; empty: none)
     std::vector<QStringList> dossiers; // folders to make below the root, each after its parent
     std::vector<Deplacement> deplacements;
 };
@@ -98,7 +97,11 @@ private:
 };
 
 // Carries to their end (or takes back) the restores that a process left
-// unfinished in the folder `dossier` (a local path).
-void reprendreDans(const QString& dossier, const Corbeille& corbeille);
+// unfinished in the folder `dossier` (a local path) for one of the folders
+// `racines` (local paths: the target about to be restored and its parent).
+// A journal is a file anyone who may write that folder can make: one is
+// followed only when the registry names it (when there is a registry) and
+// when its places lie below one of `racines`.
+void reprendreDans(const QString& dossier, const QStringList& racines, const Corbeille& corbeille);
 
 } // namespace tarvo::interne

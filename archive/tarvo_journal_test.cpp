@@ -126,6 +126,41 @@ INSTANTIATE_TEST_SUITE_P(Modes, Coupures,
                                            Genre{"elements", tarvo::Mode::Elements}),
                          [](const auto& info) { return std::string(info.param.nom); });
 
+// A journal planted beside a target by whoever may write there (a program
+// confined to that folder) is not followed by the next restore: one the
+// registry does not name, or one whose places lie below another folder.
+TEST(TarvoJournal, UnJournalPlanteNEstPasSuivi)
+{
+    struct Cas {
+        const char* quoi;
+        bool registre;
+        bool racineAilleurs;
+    } cas[] = {{"not in the registry", true, false}, {"another folder's places", false, true}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        const QString bac = testenv::freshDir();
+        tarvo::definirRegistre(c.registre ? windows(bac + "/registre") : std::string());
+        testenv::writeFile(bac + "/source/nouveau.txt", "nouveau");
+        ASSERT_TRUE(tarvo::empaqueter(windows(bac + "/source"), windows(bac + "/a.tarvo")).ok());
+        testenv::writeFile(bac + "/cible/victime.txt", "a moi");
+        testenv::writeFile(bac + "/ailleurs/victime.txt", "a moi aussi");
+        const QString racine = c.racineAilleurs ? bac + "/ailleurs" : bac + "/cible";
+        testenv::writeFile(bac + "/.tarvo-1234~/a", "hostile");
+        testenv::writeFile(bac + "/.tarvo-1234.journal",
+                           "journal tarvo 1\netat engage\nracine " +
+                               QFile::encodeName(racine).toPercentEncoding("/") +
+                               "\ndeplacement 0 a victime.txt e\nfin\n");
+        EXPECT_TRUE(
+            tarvo::depaqueter(windows(bac + "/a.tarvo"), windows(bac + "/cible"), tarvo::Mode::Fusion).ok());
+        tarvo::reprendre();
+        EXPECT_EQ(testenv::readFile(bac + "/cible/victime.txt"), "a moi");
+        EXPECT_EQ(testenv::readFile(bac + "/ailleurs/victime.txt"), "a moi aussi");
+        EXPECT_EQ(testenv::readFile(bac + "/cible/nouveau.txt"), "nouveau");
+        EXPECT_EQ(testenv::readFile(bac + "/.tarvo-1234~/a"), "hostile");
+    }
+    tarvo::definirRegistre("");
+}
+
 // A move that fails halfway (a name in its way appears) takes back the
 // moves made before it: the target stays the old tree.
 TEST(TarvoJournal, UnDeplacementQuiEchoueDefaitLesPrecedents)

@@ -218,9 +218,9 @@ Resultat depaqueter(Source& source, std::string_view cible, Mode mode, const Opt
     const QString parent = QFileInfo(local).path();
     // A restore beside this target that a process left unfinished is
     // carried to its end (or taken back) first.
-    reprendreDans(parent, options.corbeille);
+    reprendreDans(parent, {parent, local}, options.corbeille);
     if (QFileInfo(local).isDir())
-        reprendreDans(local, options.corbeille);
+        reprendreDans(local, {local}, options.corbeille);
     const QFileInfo info(local);
     if (mode != Mode::Remplacement && !info.isDir())
         return echec(r, Statut::Introuvable, c);
