@@ -5,18 +5,29 @@
 #include "settings/frmconf14.h"
 #include "settings/frmconf2.h"
 
-namespace Module1
+namespace settings
 {
 
-void installerreglages(FrmVexo& principal)
+using namespace Module1;
+
+namespace
 {
-    FrmConf2& textes = forms::instance<FrmConf2>();
-    principal.installeroutil(7,
-                             {.decharger = [&textes] { textes.decharger(); },
-                              .fenetre = &textes,
-                              .ouvrir = [&textes, &principal] { textes.show(forms::Modeless, &principal); },
-                              .restee = {},
-                              .pleinecran = {}});
+
+// A page opened modeless over the main window.
+template <class Page> void installerpage(FrmVexo& principal, int numero)
+{
+    Page& page = forms::instance<Page>();
+    principal.installeroutil(numero,
+                             {.decharger = [&page] { page.decharger(); },
+                              .fenetre = &page,
+                              .ouvrir = [&page, &principal] { page.show(forms::Modeless, &principal); }});
+}
+
+} // namespace
+
+void installer(FrmVexo& principal)
+{
+    installerpage<FrmConf2>(principal, 7);
     FrmConf14& aspect = forms::instance<FrmConf14>();
     principal.installeroutil(4, {.decharger = [&aspect] { aspect.decharger(); },
                                  .fenetre = &aspect,
@@ -24,17 +35,10 @@ void installerreglages(FrmVexo& principal)
                                      [&aspect, &principal] {
                                          aspect.bpgbur = principal.bpgbur;
                                          aspect.show(forms::Modeless, &principal);
-                                     },
-                                 .restee = {},
-                                 .pleinecran = {}});
-    FrmConf& gestion = forms::instance<FrmConf>();
-    principal.installeroutil(5,
-                             {.decharger = [&gestion] { gestion.decharger(); },
-                              .fenetre = &gestion,
-                              .ouvrir = [&gestion, &principal] { gestion.show(forms::Modeless, &principal); },
-                              .restee = {},
-                              .pleinecran = {}});
+                                     }});
+    installerpage<FrmConf>(principal, 5);
+    FrmConf2& textes = forms::instance<FrmConf2>();
     principal.resultatconf2 = [&textes] { return textes.resultat; };
 }
 
-} // namespace Module1
+} // namespace settings

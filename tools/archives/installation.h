@@ -1,13 +1,15 @@
-// The archive pages as the main window's protocol knows them.
+// What the archive pages plug into the main window: the project archive
+// page as tool 6 and the general archive page as tool 17.
 #pragma once
-
-#include "desk/frmvexo.h"
 
 namespace Module1
 {
+class FrmVexo;
+}
 
-// Installs the project archive page as tool 6 and the general archive page
-// as tool 17.
-void installerarchives(FrmVexo& vexo);
+namespace tools::archives
+{
 
-} // namespace Module1
+void installer(Module1::FrmVexo& principal);
+
+} // namespace tools::archives

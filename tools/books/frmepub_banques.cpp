@@ -103,29 +103,9 @@ void FrmEpub::execbanque(int banque, const std::string& fichier)
     const std::string projetgarde = projetcourant;
     if (banque == 1)
         projetcourant = "vexo2\\Bank-G";
-    origineexec = 6;
-    Animat3.stop();
-    Animat3.zorder(0);
-    Animat3.setVisible(true);
     Animat3.setFileName(dossierprogramme + "\\data\\gif\\ani3.gif");
-    Animat3.play();
-    forms::cederSiSaisie();
     retourmode = 0;
-    const int16_t nombre = Vexo::nbscripts;
-    Vexo::arreteranimationouvreur = [this](int16_t origine) {
-        if (origine == 6 && isLoaded()) {
-            Animat3.stop();
-            Animat3.setVisible(false);
-        }
-    };
-    Vexo::executerprogramme(this, 1);
-    Vexo::arreteranimationouvreur = nullptr;
-    if (isLoaded()) {
-        Animat3.stop();
-        Animat3.setVisible(false);
-    }
-    origineexec = 0;
-    Vexo::nbscripts = nombre;
+    executerprogrammebanque(Animat3, 6);
     projetcourant = projetgarde;
     finir();
     if (retourmode > 0 && isLoaded())

@@ -5,8 +5,13 @@
 #include "tools/docviewer/frmdoc.h"
 #include "tools/docviewer/frmsit1.h"
 
-namespace docviewer
+namespace tools::docviewer
 {
+
+using ::docviewer::afficherdoc;
+using ::docviewer::Frmsit1;
+using ::docviewer::ouvrirnavigateur;
+using ::docviewer::pagebureau;
 
 void installer(Module1::FrmVexo& principale)
 {
@@ -41,4 +46,4 @@ void installer(Module1::FrmVexo& principale)
     };
 }
 
-} // namespace docviewer
+} // namespace tools::docviewer

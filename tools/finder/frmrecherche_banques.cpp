@@ -151,9 +151,7 @@ void FrmRecherche::MMenub4_ButtonMenuClick(int bouton, int entree)
     }
     if (e.cle == "fermer") {
         forms::cederSiSaisie();
-        decharger();
-        if (forms::instance<FrmVexo>().isLoaded())
-            forms::instance<FrmVexo>().fermcherche();
+        fermer();
         return;
     }
     if (e.cle == "documentation") {
@@ -196,27 +194,7 @@ void FrmRecherche::execbanque(int mode, const std::string& nom)
         projetcourant = "vexo2\\Bank-J";
         forms::cederSiSaisie();
     }
-    origineexec = 9;
-    Animat1.stop();
-    Animat1.zorder(0);
-    Animat1.setVisible(true);
-    Animat1.play();
-    forms::cederSiSaisie();
-    const int16_t nombre = Vexo::nbscripts;
-    Vexo::arreteranimationouvreur = [this](int16_t origine) {
-        if (origine == 9 && isLoaded()) {
-            Animat1.stop();
-            Animat1.setVisible(false);
-        }
-    };
-    Vexo::executerprogramme(this, 1);
-    Vexo::arreteranimationouvreur = nullptr;
-    if (isLoaded()) {
-        Animat1.stop();
-        Animat1.setVisible(false);
-    }
-    origineexec = 0;
-    Vexo::nbscripts = nombre;
+    executerprogrammebanque(Animat1, 9);
     projetcourant = projetgarde;
     finir();
     etatachange();

@@ -113,27 +113,8 @@ void Frmvoir::execbanque(int16_t banque, const std::string& nom)
     }
     if (banque != 0)
         projetcourant = "vexo2\\Bank-F";
-    origineexec = 2;
-    Animat3.stop();
-    Animat3.zorder(0);
-    Animat3.setVisible(true);
-    Animat3.play();
-    forms::cederSiSaisie();
     fichiers::supprimerFichier(travail);
-    const int16_t nombre = Vexo::nbscripts;
-    Vexo::arreteranimationouvreur = [this](int16_t origine) {
-        if (origine == 2 && isLoaded()) {
-            Animat3.stop();
-            Animat3.setVisible(false);
-        }
-    };
-    Vexo::executerprogramme(this, 1);
-    Vexo::arreteranimationouvreur = nullptr;
-    if (isLoaded()) {
-        Animat3.stop();
-        Animat3.setVisible(false);
-    }
-    Vexo::nbscripts = nombre;
+    executerprogrammebanque(Animat3, 2);
     finir();
     etatachange();
 }

@@ -3,15 +3,11 @@
 #include "common/nomvalide.h"
 #include "platform/forms/application.h"
 #include "platform/forms/combobox.h"
-#include "platform/fs/chemins.h"
 #include "platform/media/gif89.h"
 #include "platform/media/lecteurmedia.h"
 #include "platform/text/cp1252.h"
-#include "script/runwindow/etatfenetre.h"
 #include "start/globales.h"
 #include "tools/video/signetsvideo.h"
-
-#include <QWidget>
 
 #include <cstdio>
 
@@ -20,13 +16,8 @@ namespace Module1::lecteurs
 
 void chargementtermine(int16_t& srf)
 {
-    FrmVexo& principal = forms::instance<FrmVexo>();
-    if (principal.isLoaded()) {
-        const char* nom = srf == 2 ? "Animat2" : srf == 3 ? "Animat1" : nullptr;
-        if (nom)
-            if (forms::Control* animation = principal.trouver(nom))
-                animation->setVisible(false);
-    }
+    if (const char* nom = srf == 2 ? "Animat2" : srf == 3 ? "Animat1" : nullptr)
+        cacheranimationprincipale(nom);
     srf = 0;
     verrououtil = 0;
 }
@@ -44,15 +35,6 @@ void cacheranimation(media::Gif89& animation)
 {
     animation.stop();
     animation.setVisible(false);
-}
-
-void capturerminiature(forms::Form& fenetre)
-{
-    if (Vexo::faireminiature != 1)
-        return;
-    if (QWidget* w = fenetre.fenetreQt())
-        w->grab().save(chemins::versLocal(dossiertemporaire + "\\capture.bmp"), "BMP");
-    forms::doEvents();
 }
 
 std::string position(media::LecteurMedia& lecteur)

@@ -1,10 +1,11 @@
 // What the two players (the video player and the MP3 player) do alike:
 // their opening as tool windows, the end of their load, their busy
-// animation, their thumbnail, the position of what plays and their list
-// of folders kept in a combo box beside the folders' paths.
+// animation, the position of what plays and their list of folders kept in
+// a combo box beside the folders' paths.
 #pragma once
 
-#include "desk/frmvexo.h"
+#include "desk/outils.h"
+#include "platform/forms/form.h"
 
 #include <cstdint>
 #include <functional>
@@ -29,16 +30,16 @@ namespace Module1::lecteurs
 // A player as the main window's protocol knows it: its `decharger`, its
 // window, its opening from the launcher (docked, modeless over the main
 // window) and from the side bar (over the whole screen, modal).
-template <class Fenetre> FrmVexo::Outil outil()
+template <class Fenetre> Outil outil(forms::Form& principale)
 {
     Fenetre& f = forms::instance<Fenetre>();
     return {.decharger = [&f] { f.decharger(); },
             .fenetre = &f,
             .ouvrir =
-                [&f] {
+                [&f, &principale] {
                     f.osas1 = 0;
                     f.srf = 2;
-                    f.show(forms::Modeless, &forms::instance<FrmVexo>());
+                    f.show(forms::Modeless, &principale);
                 },
             .pleinecran =
                 [&f] {
@@ -56,10 +57,6 @@ void chargementtermine(int16_t& srf);
 // hidden.
 void montreranimation(media::Gif89& animation);
 void cacheranimation(media::Gif89& animation);
-
-// At unload: the window's picture saved for the thumbnail when the main
-// window asks for one.
-void capturerminiature(forms::Form& fenetre);
 
 // The position of what plays, "mm:ss" ("" when nothing plays).
 std::string position(media::LecteurMedia& lecteur);
