@@ -20,6 +20,8 @@ class Form;
 namespace Module1
 {
 
+class FrmVexo; // the main window (desk/frmvexo.h)
+
 // The tool windows that the protocol closes, numbered 1 to 21.
 inline constexpr int nombreoutils = 21;
 

@@ -1,10 +1,7 @@
 // What the desk settings pages plug into the main window.
 #pragma once
 
-namespace Module1
-{
-class FrmVexo;
-}
+#include "desk/outils.h"
 
 namespace settings
 {

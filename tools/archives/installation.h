@@ -2,10 +2,7 @@
 // page as tool 6 and the general archive page as tool 17.
 #pragma once
 
-namespace Module1
-{
-class FrmVexo;
-}
+#include "desk/outils.h"
 
 namespace tools::archives
 {

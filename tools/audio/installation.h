@@ -1,10 +1,7 @@
 // What the MP3 player plugs into the main window: tool 21.
 #pragma once
 
-namespace Module1
-{
-class FrmVexo;
-}
+#include "desk/outils.h"
 
 namespace tools::audio
 {

@@ -6,8 +6,7 @@
 namespace Module1
 {
 class BackupPage;
-class FrmVexo;
-} // namespace Module1
+}
 
 namespace tools::backup
 {

@@ -1,18 +1,10 @@
 // What the book editor plugs into the main window and into the web editor.
 #pragma once
 
+#include "desk/outils.h"
+
 #include <functional>
 #include <string>
-
-namespace forms
-{
-class Form;
-}
-
-namespace Module1
-{
-class FrmVexo;
-}
 
 namespace tools::books
 {

@@ -4,10 +4,7 @@
 // a program's frame, and the site browser as tool 20.
 #pragma once
 
-namespace Module1
-{
-class FrmVexo;
-}
+#include "desk/outils.h"
 
 namespace tools::docviewer
 {

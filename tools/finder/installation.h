@@ -1,10 +1,7 @@
 // What the finder plugs into the main window: tool 18.
 #pragma once
 
-namespace Module1
-{
-class FrmVexo;
-}
+#include "desk/outils.h"
 
 namespace tools::finder
 {

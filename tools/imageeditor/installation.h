@@ -2,10 +2,7 @@
 // that open it modally on a picture of theirs.
 #pragma once
 
-namespace Module1
-{
-class FrmVexo;
-}
+#include "desk/outils.h"
 
 namespace tools::imageeditor
 {

@@ -1,10 +1,7 @@
 // What the video player plugs into the main window: tool 2.
 #pragma once
 
-namespace Module1
-{
-class FrmVexo;
-}
+#include "desk/outils.h"
 
 namespace tools::video
 {

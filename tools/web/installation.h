@@ -1,10 +1,7 @@
 // What the web editor plugs into the main window: tool 19.
 #pragma once
 
-namespace Module1
-{
-class FrmVexo;
-}
+#include "desk/outils.h"
 
 namespace tools::web
 {
