@@ -6,10 +6,12 @@
 // caller hands it; none reaches into the tool's own controls.
 #pragma once
 
+#include "desk/outils.h"
 #include "platform/forms/form.h"
 #include "script/runwindow/lancement.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,22 @@ struct PlaceOutil {
 // any other opening, `place` then unchanged.
 bool placeouverture(int ouverture, int modeaffichage, int32_t largeur, int32_t hauteur, int32_t taches,
                     PlaceOutil& place);
+
+// A tool window as the main window's protocol knows it: its `decharger`,
+// the window, and its opening modeless over the main window once `preparer`
+// has set what the opener tells it.
+template <class Fenetre>
+Outil outilfenetre(Fenetre& f, forms::Form& principal, std::function<void()> preparer = {})
+{
+    return {.decharger = [&f] { f.decharger(); },
+            .fenetre = &f,
+            .ouvrir =
+                [&f, &principal, preparer = std::move(preparer)] {
+                    if (preparer)
+                        preparer();
+                    f.show(forms::Modeless, &principal);
+                }};
+}
 
 class FenetreOutil : public forms::Form
 {

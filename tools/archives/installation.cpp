@@ -12,10 +12,7 @@ void installer(Module1::FrmVexo& principal)
 {
     principal.installeroutil(6, tools::backup::outilpage(principal, forms::instance<Module1::FrmConf1>()));
     Module1::FrmConf12& generale = forms::instance<Module1::FrmConf12>();
-    principal.installeroutil(
-        17, {.decharger = [&generale] { generale.decharger(); },
-             .fenetre = &generale,
-             .ouvrir = [&generale, &principal] { generale.show(forms::Modeless, &principal); }});
+    principal.installeroutil(17, Module1::outilfenetre(generale, principal));
 }
 
 } // namespace tools::archives

@@ -10,14 +10,10 @@ using namespace Module1;
 
 Outil outilpage(FrmVexo& principal, BackupPage& page)
 {
-    return {.decharger = [&page] { page.decharger(); },
-            .fenetre = &page,
-            .ouvrir =
-                [&page, &principal] {
-                    if (principal.chbur >= 0)
-                        page.chbur = principal.chbur;
-                    page.show(forms::Modeless, &principal);
-                }};
+    return outilfenetre(page, principal, [&page, &principal] {
+        if (principal.chbur >= 0)
+            page.chbur = principal.chbur;
+    });
 }
 
 void installer(FrmVexo& principal)
@@ -29,13 +25,8 @@ void installer(FrmVexo& principal)
         {14, &forms::instance<FrmConf9>()}, {15, &forms::instance<FrmConf10>()}};
     for (const auto& [numero, page] : pages)
         principal.installeroutil(numero, outilpage(principal, *page));
-    Outil interface = outilpage(principal, forms::instance<FrmConf11>());
-    interface.ouvrir = [&principal] {
-        FrmConf11& f = forms::instance<FrmConf11>();
-        f.typ = 0;
-        f.show(forms::Modeless, &principal);
-    };
-    principal.installeroutil(16, std::move(interface));
+    FrmConf11& interface = forms::instance<FrmConf11>();
+    principal.installeroutil(16, outilfenetre(interface, principal, [&interface] { interface.typ = 0; }));
 }
 
 } // namespace tools::backup

@@ -49,16 +49,13 @@ void ouvrirmodal(forms::Form& proprietaire)
 void installer(Module1::FrmVexo& principal)
 {
     Module1::FrmEpub& f = forms::instance<Module1::FrmEpub>();
-    principal.installeroutil(3, {.decharger = [&f] { f.decharger(); },
-                                 .fenetre = &f,
-                                 .ouvrir =
-                                     [&f, &principal] {
-                                         f.srf = 2;
-                                         f.osas1 = 0;
-                                         f.show(forms::Modeless, &principal);
-                                     },
-                                 .restee = [&f] { return f.isLoaded(); },
-                                 .pleinecran = [&principal] { ouvrirlecteur(principal); }});
+    Module1::Outil outil = Module1::outilfenetre(f, principal, [&f] {
+        f.srf = 2;
+        f.osas1 = 0;
+    });
+    outil.restee = [&f] { return f.isLoaded(); };
+    outil.pleinecran = [&principal] { ouvrirlecteur(principal); };
+    principal.installeroutil(3, std::move(outil));
     forms::instance<Module1::FrmDhtml>().voisins.editeurlivres = ouvrirmodal;
 }
 

@@ -9,14 +9,10 @@ namespace tools::finder
 void installer(Module1::FrmVexo& principal)
 {
     Module1::FrmRecherche& f = forms::instance<Module1::FrmRecherche>();
-    principal.installeroutil(18, {.decharger = [&f] { f.decharger(); },
-                                  .fenetre = &f,
-                                  .ouvrir =
-                                      [&f, &principal] {
-                                          f.tfa = 0;
-                                          f.tfa1 = 3;
-                                          f.show(forms::Modeless, &principal);
-                                      }});
+    principal.installeroutil(18, Module1::outilfenetre(f, principal, [&f] {
+                                 f.tfa = 0;
+                                 f.tfa1 = 3;
+                             }));
 }
 
 } // namespace tools::finder

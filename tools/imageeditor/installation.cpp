@@ -33,19 +33,16 @@ void ouvrirmodal(forms::Form& proprietaire, const std::string& chemin, const std
 void installer(Module1::FrmVexo& principal)
 {
     Module1::Frmvoir& f = forms::instance<Module1::Frmvoir>();
-    principal.installeroutil(1, {.decharger = [&f] { f.decharger(); },
-                                 .fenetre = &f,
-                                 .ouvrir =
-                                     [&f, &principal] {
-                                         Module1::imageaouvrir.clear();
-                                         Module1::dossieraouvrir.clear();
-                                         Module1::fichieraouvrir.clear();
-                                         f.osas = 1;
-                                         f.osas1 = 0;
-                                         f.srf = 2;
-                                         f.show(forms::Modeless, &principal);
-                                     },
-                                 .restee = [&f] { return f.isLoaded(); }});
+    Module1::Outil outil = Module1::outilfenetre(f, principal, [&f] {
+        Module1::imageaouvrir.clear();
+        Module1::dossieraouvrir.clear();
+        Module1::fichieraouvrir.clear();
+        f.osas = 1;
+        f.osas1 = 0;
+        f.srf = 2;
+    });
+    outil.restee = [&f] { return f.isLoaded(); };
+    principal.installeroutil(1, std::move(outil));
     tools::books::lierediteurimage(ouvrirmodal);
     forms::instance<Module1::Frmtb1>().editeurimage = ouvrirmodal;
     forms::instance<Module1::FrmDhtml>().voisins.editeurimage = [](forms::Form& proprietaire) {

@@ -4,8 +4,7 @@
 // a combo box beside the folders' paths.
 #pragma once
 
-#include "desk/outils.h"
-#include "platform/forms/form.h"
+#include "tools/fenetreoutil.h"
 
 #include <cstdint>
 #include <functional>
@@ -33,20 +32,16 @@ namespace Module1::lecteurs
 template <class Fenetre> Outil outil(forms::Form& principale)
 {
     Fenetre& f = forms::instance<Fenetre>();
-    return {.decharger = [&f] { f.decharger(); },
-            .fenetre = &f,
-            .ouvrir =
-                [&f, &principale] {
-                    f.osas1 = 0;
-                    f.srf = 2;
-                    f.show(forms::Modeless, &principale);
-                },
-            .pleinecran =
-                [&f] {
-                    f.srf = 3;
-                    f.osas1 = 1;
-                    f.show(forms::Modal, nullptr);
-                }};
+    Outil outil = outilfenetre(f, principale, [&f] {
+        f.osas1 = 0;
+        f.srf = 2;
+    });
+    outil.pleinecran = [&f] {
+        f.srf = 3;
+        f.osas1 = 1;
+        f.show(forms::Modal, nullptr);
+    };
+    return outil;
 }
 
 // Once loaded: the opener's busy animation stops (`srf` 2 the launcher's,

@@ -18,15 +18,12 @@ void installer(Module1::FrmVexo& principal)
         if (Vexo::liensbureau().documentation)
             Vexo::liensbureau().documentation(proprietaire, "");
     };
-    principal.installeroutil(19, {.decharger = [&f] { f.decharger(); },
-                                  .fenetre = &f,
-                                  .ouvrir =
-                                      [&f, &principal] {
-                                          f.osas1 = 0;
-                                          f.srf = 2;
-                                          f.show(forms::Modeless, &principal);
-                                      },
-                                  .restee = [&f] { return f.isLoaded() && f.visible(); }});
+    Module1::Outil outil = Module1::outilfenetre(f, principal, [&f] {
+        f.osas1 = 0;
+        f.srf = 2;
+    });
+    outil.restee = [&f] { return f.isLoaded() && f.visible(); };
+    principal.installeroutil(19, std::move(outil));
 }
 
 } // namespace tools::web
