@@ -1,14 +1,18 @@
 #include "tools/fenetreoutil.h"
 
+#include "desk/fichiers/programme.h"
 #include "desk/frmvexo.h"
 #include "dialogs/frmopt1.h"
 #include "platform/forms/application.h"
 #include "platform/forms/ecran.h"
 #include "platform/fs/chemins.h"
+#include "platform/fs/fichiers.h"
 #include "platform/media/gif89.h"
 #include "script/compiler/stockscripts.h"
+#include "script/instructions/fichiers_etat.h"
 #include "script/instructions/transmit.h"
 #include "script/runwindow/etatfenetre.h"
+#include "start/globales.h"
 
 #include <QWidget>
 
@@ -69,6 +73,23 @@ void FenetreOutil::capturerminiature()
     if (QWidget* w = fenetreQt())
         w->grab().save(chemins::versLocal(fichiercapture()), "BMP");
     forms::doEvents();
+}
+
+bool FenetreOutil::installerprogrammebanque(const std::string& chemin)
+{
+    fichiers::creerChemin(dossiertemporaire);
+    progcourant = chemin;
+    const Installation installation = installerprogramme(chemin);
+    forms::cederSiSaisie();
+    return installation.issue == Installation::Installe;
+}
+
+void FenetreOutil::finirprogrammebanque()
+{
+    FrmVexo& principal = forms::instance<FrmVexo>();
+    if (principal.isLoaded())
+        principal.razlpa0();
+    principal.gti = 1;
 }
 
 Vexo::FinExecution FenetreOutil::executerprogrammebanque(media::Gif89& animation, int16_t origine)

@@ -62,6 +62,19 @@ public:
 
     int numerooutil() const { return numero_; }
 
+    // The window placed docked beside the desk, or for its opener (see
+    // placeouverture; any other opening leaves it where it stands).
+    void placerdocke(int32_t taches = 0);
+    void placerouverture(int ouverture, int32_t taches = 0);
+
+    // A bank's program file made the current program and loaded into the
+    // program store (the temporary folder made first): false when it cannot
+    // be (nothing is said). Whichever way the run went, `finirprogrammebanque`
+    // resets the main window's program panel and tells it that a tool's
+    // runner ran a program.
+    bool installerprogrammebanque(const std::string& chemin);
+    void finirprogrammebanque();
+
     // Runs the program installed as the current one in the run-time window,
     // modal over this window, started from `origine` (origineexec): the
     // busy animation plays until the run-time window shows, and the count of
@@ -74,10 +87,6 @@ public:
     int16_t choisir(int16_t typ, const std::vector<std::string>& legendes, const std::string& question = {});
 
 protected:
-    // The window placed docked beside the desk, or for its opener (see
-    // placeouverture; any other opening leaves it where it stands).
-    void placerdocke(int32_t taches = 0);
-    void placerouverture(int ouverture, int32_t taches = 0);
     // The last steps of `decharger`, once the tool's own clean-up is done:
     // the window unloaded when it still is, and the main window told so
     // unless the window stands outside the protocol (`rapport` false).

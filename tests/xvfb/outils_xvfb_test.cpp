@@ -56,6 +56,7 @@ TEST_F(FermetureOutils, EveryToolsOwnCloseLetsTheLauncherOpenTheNext)
         ASSERT_TRUE(t.cliquer(o.icone)) << o.icone;
         ASSERT_TRUE(t.attendre([&] { return t.montre(o.temoin, o.forme); }))
             << o.forme << " did not open; tictac " << t.bloc("")["tictac"].toInt();
+        xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), std::string("outils-") + o.forme);
         if (o.fermer)
             ASSERT_TRUE(t.cliquer(o.fermer, o.forme)) << o.forme;
         else

@@ -240,13 +240,7 @@ void FrmAudio::placercontroles()
 
 void FrmAudio::placerfenetre()
 {
-    const float l = forms::Screen::width(), h = forms::Screen::height();
-    if (osas1 == 1) {
-        move(0, 0, l, h);
-        return;
-    }
-    if (osas1 == 0)
-        placerdocke(hauteurtaches(0));
+    lecteurs::placer(*this, osas1);
 }
 
 // The dark look of the full-screen player.

@@ -5,7 +5,6 @@
 
 #include "desk/etatoutils.h"
 #include "desk/fichiers/programme.h"
-#include "desk/frmvexo.h"
 #include "platform/forms/application.h"
 #include "platform/fs/fichiers.h"
 #include "script/compiler/stockscripts.h"
@@ -84,19 +83,13 @@ void FrmEpub::lancerbanqueb(int entree)
 // every way out.
 void FrmEpub::execbanque(int banque, const std::string& fichier)
 {
-    FrmVexo& principal = forms::instance<FrmVexo>();
-    const auto finir = [&] {
-        if (principal.isLoaded())
-            principal.razlpa0();
-        principal.gti = 1;
+    const auto finir = [this] {
+        finirprogrammebanque();
         lancementprog = 0;
     };
-    fichiers::creerChemin(dossiertemporaire);
-    progcourant =
-        (banque != 0 ? tools::livres::dossierbanqueG() : tools::livres::dossierbanqueB()) + "\\" + fichier;
-    const Installation installation = installerprogramme(progcourant);
-    forms::cederSiSaisie();
-    if (installation.issue != Installation::Installe) {
+    if (!installerprogrammebanque(
+            (banque != 0 ? tools::livres::dossierbanqueG() : tools::livres::dossierbanqueB()) + "\\" +
+            fichier)) {
         finir();
         return;
     }

@@ -7,7 +7,6 @@
 #include "common/nompropre.h"
 #include "desk/etatoutils.h"
 #include "desk/fichiers/programme.h"
-#include "desk/frmvexo.h"
 #include "platform/forms/application.h"
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
@@ -174,30 +173,21 @@ void FrmRecherche::execbanque(int mode, const std::string& nom)
     if (gardeexec_ == 1)
         return;
     gardeexec_ = 1;
-    FrmVexo& principal = forms::instance<FrmVexo>();
-    const auto finir = [&] {
-        if (principal.isLoaded())
-            principal.razlpa0();
-        gardeexec_ = 0;
-        principal.gti = 1;
-    };
-    fichiers::creerChemin(dossiertemporaire);
-    progcourant = mode == 1 ? dossierbanqueJ() + nom : dossierdonnees + "\\vexo\\" + banqueoutil + "\\" + nom;
-    const Installation installation = installerprogramme(progcourant);
-    forms::cederSiSaisie();
-    if (installation.issue != Installation::Installe) {
-        finir();
-        return;
+    const bool installe = installerprogrammebanque(
+        mode == 1 ? dossierbanqueJ() + nom : dossierdonnees + "\\vexo\\" + banqueoutil + "\\" + nom);
+    if (installe) {
+        const std::string projetgarde = projetcourant;
+        if (mode == 1) {
+            projetcourant = "vexo2\\Bank-J";
+            forms::cederSiSaisie();
+        }
+        executerprogrammebanque(Animat1, 9);
+        projetcourant = projetgarde;
     }
-    const std::string projetgarde = projetcourant;
-    if (mode == 1) {
-        projetcourant = "vexo2\\Bank-J";
-        forms::cederSiSaisie();
-    }
-    executerprogrammebanque(Animat1, 9);
-    projetcourant = projetgarde;
-    finir();
-    etatachange();
+    finirprogrammebanque();
+    gardeexec_ = 0;
+    if (installe)
+        etatachange();
 }
 
 } // namespace Module1

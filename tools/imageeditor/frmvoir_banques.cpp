@@ -5,7 +5,6 @@
 
 #include "desk/etatoutils.h"
 #include "desk/fichiers/programme.h"
-#include "desk/frmvexo.h"
 #include "platform/forms/application.h"
 #include "platform/fs/fichiers.h"
 #include "script/instructions/fichiers_etat.h"
@@ -89,25 +88,18 @@ void Frmvoir::execbanque(int16_t banque, const std::string& nom)
         verroubanque = 0;
         return;
     }
-    FrmVexo& principal = forms::instance<FrmVexo>();
     const std::string projetgarde = projetcourant;
     const int16_t originegarde = origineexec;
     const std::string travail = dossiertemporaire + "\\fichier.tmp";
     const auto finir = [&] {
-        if (principal.isLoaded())
-            principal.razlpa0();
+        finirprogrammebanque();
         fichiers::supprimerFichier(travail);
         projetcourant = projetgarde;
         origineexec = originegarde == 2 ? 0 : originegarde;
         verroubanque = 0;
-        principal.gti = 1;
     };
-    fichiers::creerChemin(dossiertemporaire);
-    progcourant =
-        banque != 0 ? dossierbanqueoutils() + nom : dossierdonnees + "\\vexo\\" + banqueediteur + "\\" + nom;
-    const Installation installation = installerprogramme(progcourant);
-    forms::cederSiSaisie();
-    if (installation.issue != Installation::Installe) {
+    if (!installerprogrammebanque(banque != 0 ? dossierbanqueoutils() + nom
+                                              : dossierdonnees + "\\vexo\\" + banqueediteur + "\\" + nom)) {
         finir();
         return;
     }

@@ -3,7 +3,6 @@
 #include "common/nompropre.h"
 #include "desk/etatoutils.h"
 #include "desk/fichiers/programme.h"
-#include "desk/frmvexo.h"
 #include "platform/forms/application.h"
 #include "platform/fs/fichiers.h"
 #include "platform/media/gif89.h"
@@ -171,20 +170,10 @@ void documentation(forms::Form& proprietaire)
 bool executer(FenetreOutil& proprietaire, media::Gif89& animation, const std::string& chemin, int16_t origine,
               const std::string& projet)
 {
-    FrmVexo& principal = forms::instance<FrmVexo>();
-    const auto finir = [&] {
-        if (principal.isLoaded())
-            principal.razlpa0();
-        principal.gti = 1;
-    };
-    fichiers::creerChemin(dossiertemporaire);
-    progcourant = chemin;
     if (chemin.size() > 4)
         fichiers::creerChemin(chemin.substr(0, chemin.size() - 4) + "-ddn");
-    const Installation installation = installerprogramme(chemin);
-    forms::cederSiSaisie();
-    if (installation.issue != Installation::Installe) {
-        finir();
+    if (!proprietaire.installerprogrammebanque(chemin)) {
+        proprietaire.finirprogrammebanque();
         return false;
     }
     const std::string projetgarde = projetcourant;
@@ -195,7 +184,7 @@ bool executer(FenetreOutil& proprietaire, media::Gif89& animation, const std::st
     proprietaire.executerprogrammebanque(animation, origine);
     projetcourant = projetgarde;
     retourmode = 0;
-    finir();
+    proprietaire.finirprogrammebanque();
     etatachange();
     return true;
 }

@@ -1,8 +1,10 @@
 #include "tools/video/lecteurcommun.h"
 
 #include "common/nomvalide.h"
+#include "dialogs/fenetres.h"
 #include "platform/forms/application.h"
 #include "platform/forms/combobox.h"
+#include "platform/forms/ecran.h"
 #include "platform/media/gif89.h"
 #include "platform/media/lecteurmedia.h"
 #include "platform/text/cp1252.h"
@@ -13,6 +15,14 @@
 
 namespace Module1::lecteurs
 {
+
+void placer(FenetreOutil& lecteur, int16_t osas1)
+{
+    if (osas1 == 1)
+        lecteur.move(0, 0, forms::Screen::width(), forms::Screen::height());
+    else if (osas1 == 0)
+        lecteur.placerdocke(hauteurtaches(0));
+}
 
 void chargementtermine(int16_t& srf)
 {

@@ -44,6 +44,10 @@ template <class Fenetre> Outil outil(forms::Form& principale)
     return outil;
 }
 
+// The player's place for its opener (`osas1`): 1 the whole screen (the side
+// bar's), 0 docked beside the desk (the launcher's).
+void placer(FenetreOutil& lecteur, int16_t osas1);
+
 // Once loaded: the opener's busy animation stops (`srf` 2 the launcher's,
 // 3 the side bar's), then `srf` and the tool lock go back to 0.
 void chargementtermine(int16_t& srf);
