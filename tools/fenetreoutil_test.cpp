@@ -55,7 +55,7 @@ public:
     void decharger(bool rapport) { finirdechargement(rapport); }
 };
 
-class Fenetre : public ::testing::Test
+class BaseOutil : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -74,7 +74,7 @@ protected:
 
 // The end of `decharger`: the window unloads, open or already closed, and
 // reports to the main window unless it stands outside the protocol.
-TEST_F(Fenetre, UnloadReportsUnlessOutsideTheProtocol)
+TEST_F(BaseOutil, UnloadReportsUnlessOutsideTheProtocol)
 {
     f.show();
     f.decharger(false);
@@ -91,7 +91,7 @@ TEST_F(Fenetre, UnloadReportsUnlessOutsideTheProtocol)
 
 // At unload the window is captured into the desk's capture file only while
 // the main window asks for a thumbnail.
-TEST_F(Fenetre, ThumbnailCaptureOnlyWhenAskedFor)
+TEST_F(BaseOutil, ThumbnailCaptureOnlyWhenAskedFor)
 {
     const QString capture = chemins::versLocal(fichiercapture());
     f.move(0, 0, 3000, 1500);
