@@ -13,8 +13,11 @@ namespace Module1
 // tarvo-dev.dat), the desk picture data\web\01.jpg as the wallpaper of the
 // twelve desks, and the default archives found in the category folders of
 // user\default\archives, copied into the backup category folders, and the
-// keyword help pages of user\default\keywords. A failed
-// copy is skipped. Answers the targets that could not be installed.
+// keyword help pages of user\default\keywords. A failed copy is skipped.
+// Also the documentation sets of user\default\documentation
+// (for the documentation viewer and, as books, the RTF reader) and the
+// example programs of user\default\exemples with their entries on the
+// first desk. Answers the targets that could not be installed.
 std::vector<std::string> installerdefauts();
 
 // Every start: each desk 1..12 without its own tarvo\<n>\color.dat gets a copy
