@@ -992,3 +992,29 @@ TEST(Forms, ComboBoxUserChoiceRaisesClick)
     taper(w, Qt::Key_Down, ""); // already the last entry: nothing changes
     EXPECT_EQ(j.vider(), "KeyDown,KeyUp");
 }
+
+// The window manager's title: the caption once given, the application's
+// name while the caption is empty or still the form's own name.
+TEST(Forms, WindowTitleIsTheCaptionOrTheApplicationNeverTheFormName)
+{
+    const QString application = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName("Tarvo");
+    FormEssai f;
+    ASSERT_TRUE(f.load());
+    const struct {
+        const char* legende; // null: never set
+        const char* titre;
+    } cas[] = {
+        {nullptr, "Tarvo"},     {"Recherche", "Recherche"},     {"", "Tarvo"},
+        {"FormEssai", "Tarvo"}, {"Fen\xEAtre", "Fen\u00eatre"},
+    };
+    for (const auto& c : cas) {
+        if (c.legende)
+            f.setCaption(c.legende);
+        EXPECT_EQ(f.fenetreQt()->windowTitle(), QString::fromUtf8(c.titre))
+            << (c.legende ? c.legende : "(none)");
+    }
+    EXPECT_EQ(f.caption(), "Fen\xEAtre"); // the caption itself reads as it was given
+    f.unload();
+    QCoreApplication::setApplicationName(application);
+}
