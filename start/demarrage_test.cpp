@@ -34,6 +34,7 @@ protected:
         ecrireprogramme("user/default/keywords/Elements/LABEL.rtf", "{\\rtf1 LABEL}");
         ecrireprogramme("user/default/keywords/Elements/LABEL/A.rtf", "{\\rtf1 A}");
         ecrireprogramme("data/web/01.jpg", "jpeg");
+        ecrireprogramme("user/default/memoirecouleurs.dat", "12\r\n");
         ecrireprogramme("user/default/documentation/Tarvo/Fen\xC3\xAAtres/WINDOW.rtf", "{\\rtf1 WINDOW}");
         ecrireprogramme("user/default/documentation/Premiers pas/1. Le bureau/Bienvenue.rtf", "{\\rtf1 B}");
         ecrireprogramme("user/default/exemples/bonjour.bin", "programme");
@@ -74,6 +75,7 @@ TEST_F(Demarrage, FirstRunBuildsTheWholeTreeAndInstallsTheDefaults)
     EXPECT_EQ(testenv::readFile(donnees("tarvo/menu.dat")), " 1 \r\n 2 \r\n 3 \r\n 4 \r\n 0 \r\n 0 \r\n");
     EXPECT_EQ(testenv::readFile(donnees("tarvo/color.dat")), "0\r\n");
     EXPECT_EQ(testenv::readFile(donnees("tarvo/theme.dat")), " 2 \r\n");
+    EXPECT_EQ(testenv::readFile(donnees("conf/color.dat")), "12\r\n");
     EXPECT_EQ(testenv::readFile(donnees("backup/vexo/D/D-essai.tarvo")), "archive");
     EXPECT_EQ(testenv::readFile(donnees("keywords/Elements/LABEL.rtf")), "{\\rtf1 LABEL}");
     EXPECT_EQ(testenv::readFile(donnees("keywords/Elements/LABEL/A.rtf")), "{\\rtf1 A}");

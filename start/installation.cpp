@@ -102,6 +102,8 @@ std::vector<std::string> installerdefauts()
         {"user\\default\\listcolor.dat", "tarvo\\color.dat"},
         {"user\\default\\theme.dat", "tarvo\\theme.dat"},
         {"user\\default\\tarvo-dev.dat", "conf\\tarvo-dev.dat"},
+        // The colour chooser's swatches: a palette rather than 111 white cells.
+        {"user\\default\\memoirecouleurs.dat", "conf\\color.dat"},
     };
     for (const auto& r : reglages)
         if (!copiersimanquant(programme(r.source), donnees(r.cible)))
