@@ -1,0 +1,109 @@
+// The example programs that a first start puts on the first desk, each run
+// from the very program file that ships (unpacked and read as the desk
+// reads it) in the run-time window and used as a newcomer would: the
+// greeting window closes with its button, the counter counts the clicks,
+// the drawing shows its colours, the list shows the fruit double-clicked.
+#include "desk/fichiers/programme.h"
+#include "platform/fs/packer.h"
+#include "tests/xvfb/programme_x.h"
+
+#include <QImage>
+
+namespace
+{
+
+class Exemples : public xvfb::Programme
+{
+protected:
+    // Script 10 of a shipped example, as its program file holds it.
+    static std::string script(const char* nom)
+    {
+        QFile f(QStringLiteral(TARVO_SOURCE_DIR "/assets/user/default/exemples/%1.bin").arg(nom));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        const QByteArray paquet = f.readAll();
+        std::string travail;
+        if (!packer::decompresserOctets(std::string_view(paquet.constData(), std::size_t(paquet.size())),
+                                        travail))
+            return {};
+        const Module1::ContenuProgramme c = Module1::lirecontenu(travail);
+        return c.scripts.empty() ? std::string() : c.scripts.front();
+    }
+    // Starts an example and waits for its window: its state then.
+    QJsonObject ouvrir(const char* nom)
+    {
+        const std::string source = script(nom);
+        EXPECT_FALSE(source.empty()) << nom;
+        lancer({source});
+        return attendrefenetre();
+    }
+};
+
+} // namespace
+
+TEST_F(Exemples, BonjourGreetsAndItsButtonClosesTheWindow)
+{
+    const QJsonObject e = ouvrir("bonjour");
+    EXPECT_EQ(texte(e, "LABEL", 1), "Bonjour et bienvenue dans Tarvo !");
+    EXPECT_EQ(texte(e, "COMMANDBUTTON", 2), "Fermer");
+    xvfb::garder(xvfb::capturer(xvfb::geometrieX(xvfb::fenetreNommee("Bonjour"))), "exemple-bonjour");
+    xvfb::cliquer(centre(e, "COMMANDBUTTON", 2));
+    const QJsonObject r = fin();
+    EXPECT_EQ(r["status"].toInt(), 0);
+}
+
+TEST_F(Exemples, CompteurCountsEveryClick)
+{
+    const QJsonObject e = ouvrir("compteur");
+    EXPECT_EQ(texte(e, "LABEL", 1), "0");
+    for (int n = 1; n <= 3; ++n) {
+        xvfb::cliquer(centre(e, "COMMANDBUTTON", 2));
+        EXPECT_TRUE(attendrevar("clics", n)) << n;
+        xvfb::pauseDoubleClic();
+    }
+    EXPECT_EQ(texte(lireetat(), "LABEL", 1), "3");
+    xvfb::garder(xvfb::capturer(xvfb::geometrieX(xvfb::fenetreNommee("Compteur"))), "exemple-compteur");
+}
+
+TEST_F(Exemples, DessinShowsItsSkyItsSunAndItsRoof)
+{
+    ouvrir("dessin");
+    const unsigned long fenetre = xvfb::fenetreNommee("Dessin");
+    ASSERT_NE(fenetre, 0u);
+    const QRect zone = xvfb::geometrieX(fenetre);
+    // The colours at places of the drawing (window pixels from its inside's
+    // corner, below the caption): sky, grass, sun, the roof filled red.
+    const struct {
+        const char* quoi;
+        QPoint ici;
+        QRgb couleur;
+    } cas[] = {
+        {"sky", {40, 40}, qRgb(0xAD, 0xD8, 0xE6)},
+        {"grass", {40, 320}, qRgb(0x00, 0xB0, 0x50)},
+        {"sun", {390, 70}, qRgb(0xFF, 0xCC, 0x33)},
+        {"roof", {220, 140}, qRgb(0xFF, 0x00, 0x00)},
+    };
+    const QImage image = xvfb::capturerQuand(zone, [&](const QImage& i) {
+        const QPoint coin(i.width() - 480, i.height() - 360);
+        for (const auto& c : cas)
+            if (i.pixel(coin + c.ici) != c.couleur)
+                return false;
+        return true;
+    });
+    const QPoint coin(image.width() - 480, image.height() - 360);
+    for (const auto& c : cas)
+        EXPECT_EQ(QColor(image.pixel(coin + c.ici)).name(), QColor(c.couleur).name()) << c.quoi;
+    xvfb::garder(image, "exemple-dessin");
+}
+
+TEST_F(Exemples, ListeShowsTheFruitDoubleClicked)
+{
+    const QJsonObject e = ouvrir("liste");
+    const QJsonObject liste = element(e, "LISTBOX", 1);
+    ASSERT_FALSE(liste.isEmpty());
+    // The first row, a few pixels below the list's top.
+    xvfb::doubleCliquer({liste["x"].toInt() + 30, liste["y"].toInt() + 8});
+    EXPECT_TRUE(xvfb::attendre([&] { return texte(lireetat(), "LABEL", 2) == "Pomme"; }))
+        << texte(lireetat(), "LABEL", 2);
+    xvfb::garder(xvfb::capturer(xvfb::geometrieX(xvfb::fenetreNommee("Liste"))), "exemple-liste");
+}
