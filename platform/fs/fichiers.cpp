@@ -4,6 +4,7 @@
 #include "platform/fs/fichierfixe.h"
 #include "platform/fs/synchro.h"
 #include "platform/text/cp1252.h"
+#include "platform/text/ordre.h"
 
 #include <QDir>
 #include <QFile>

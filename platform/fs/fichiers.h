@@ -37,8 +37,7 @@ bool ajouter(std::string_view chemin, std::string_view contenu);
 bool lireLignes(std::string_view chemin, std::vector<std::string>& lignes);
 bool ecrireLignes(std::string_view chemin, const std::vector<std::string>& lignes);
 
-// Folder listings, sorted without regard to case, numbers in names by their
-// value ("Projet2" before "Projet10", cp1252::compareNatural). `motif` is a Windows
+// Folder listings, sorted without regard to case. `motif` is a Windows
 // wildcard on the name ("*.bin", "*.*", "*" for all); "." and ".." never come.
 enum class Sorte { Fichiers, Dossiers, Tout };
 std::vector<std::string> lister(std::string_view dossier, std::string_view motif = "*",

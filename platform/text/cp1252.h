@@ -75,13 +75,6 @@ std::string upper(std::string_view s);
 std::string lower(std::string_view s);
 bool equalsNoCase(std::string_view a, std::string_view b);
 
-// The order in which names are shown to people: compared in upper case,
-// byte by byte, except that a run of digits counts by its value ("Projet2"
-// before "Projet10"); of two runs of one value the one with fewer leading
-// zeros comes first. Negative, zero or positive as `a` comes before, with,
-// or after `b`.
-int compareNatural(std::string_view a, std::string_view b);
-
 // Blanks (spaces) trimmed at both ends, as Trim does.
 std::string trim(std::string_view s);
 std::string trimLeft(std::string_view s);
