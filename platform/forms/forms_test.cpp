@@ -326,6 +326,14 @@ TEST(Forms, ListBoxEvents)
     EXPECT_EQ(f.liste.list(0), "Abricot");
     EXPECT_EQ(f.liste.list(2), "poire");
     EXPECT_EQ(f.liste.newIndex(), 1);
+    // Numbers in names by their value, as people read them.
+    f.liste.clear();
+    for (const char* t : {"Projet10", "Projet2", "projet11", "Projet1"})
+        f.liste.addItem(t);
+    EXPECT_EQ(f.liste.list(0), "Projet1");
+    EXPECT_EQ(f.liste.list(1), "Projet2");
+    EXPECT_EQ(f.liste.list(2), "Projet10");
+    EXPECT_EQ(f.liste.list(3), "projet11");
     // Check-box style: Selected is the box.
     f.liste.setStyle(1);
     std::vector<int> coches;
