@@ -175,6 +175,9 @@ bool Form::load()
     chargement_ = true;
     fenetre_ = new FenetreForm(this);
     fenetre_->setWindowTitle(titreFenetre(titre_, nom_));
+    // The form's name stays on the window for whoever looks for it (X's
+    // WM_WINDOW_ROLE): the title is for people.
+    fenetre_->setWindowRole(QString::fromStdString(nom_));
     interieur_ = new WidgetHote(this, fenetre_);
     interieur_->rappels.peindreFond = [this](QPainter& p) { peindreSurface(p); };
     interieur_->rappels.evenement = [this](QEvent* e) { return sourisForm(e); };
