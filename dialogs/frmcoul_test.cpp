@@ -8,6 +8,7 @@
 #include "start/memoirecouleurs.h"
 #include "start/tables.h"
 #include "start/textes.h"
+#include "tests/support/echap.h"
 #include "tests/support/testenv.h"
 
 #include "tests/support/quand_visible.h"
@@ -439,4 +440,15 @@ TEST_F(Chooser, TheShippedMemoryGivesEverySwatchItsOwnColour)
     EXPECT_EQ(apercu(), c);
     const std::array<int, 3> b = barres();
     EXPECT_EQ(rvb(b[0], b[1], b[2]), int32_t(c));
+}
+
+// Escape does what "Fermer" does: nothing exported, the memory untouched.
+TEST_F(Chooser, EscapeClosesAsFermerDoes)
+{
+    ouvrir(rvb(10, 20, 30));
+    f.show(forms::Modeless);
+    testenv::echap(f.fenetreQt());
+    EXPECT_FALSE(f.isLoaded());
+    EXPECT_EQ(f.flour, 0);
+    EXPECT_FALSE(QFileInfo::exists(fichier));
 }
