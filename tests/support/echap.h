@@ -15,7 +15,11 @@ inline void echap(QWidget* fenetre)
     if (!fenetre)
         return;
     QWidget* focus = QApplication::focusWidget();
-    QWidget* cible = focus && focus->window() == fenetre ? focus : fenetre;
+    if (focus && focus->window() != fenetre) {
+        focus->clearFocus(); // a window left by an earlier test keeps no key
+        focus = nullptr;
+    }
+    QWidget* cible = focus ? focus : fenetre;
     QKeyEvent appui(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
     QKeyEvent relache(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
     QApplication::sendEvent(cible, &appui);
