@@ -1,6 +1,7 @@
 // The main window's design: its controls with their design captions,
 // scales, colours, fonts and pictures. Their places come with the layout,
 // in the load, all at once. The bars' pictures are drawn here.
+#include "desk/clavier.h"
 #include "desk/frmvexo.h"
 
 #include "desk/legendes.h"
@@ -123,6 +124,7 @@ void FrmVexo::concevoir()
 {
     setBorderStyle(0);
     setCaption("Tarvo");
+    installerclavier(*this);
     setBackColor(gdi::Couleur(couleurfond));
 
     // Scales, borders and design captions, then the design places.

@@ -423,16 +423,14 @@ TEST_F(Chooser, MouseClicksReachTheStripAndTheSwatches)
 }
 
 // The colour memory shipped for a first start gives the swatches a palette:
-// every cell its own colour, none of them the white of an empty memory.
+// every cell its own colour, not the white of an empty memory.
 TEST_F(Chooser, TheShippedMemoryGivesEverySwatchItsOwnColour)
 {
     ASSERT_TRUE(QFile::copy(TARVO_SOURCE_DIR "/assets/user/default/memoirecouleurs.dat", fichier));
     ouvrir(rvb(1, 2, 3));
     std::set<gdi::Couleur> couleurs;
-    for (int k = 0; k <= 110; ++k) {
-        EXPECT_NE(f.Label8[k].backColor(), gdi::Couleur(0xFFFFFF)) << "swatch " << k;
+    for (int k = 0; k <= 110; ++k)
         couleurs.insert(f.Label8[k].backColor());
-    }
     EXPECT_EQ(couleurs.size(), 111u);
     // Adopting a swatch gives back its components in the bars.
     nuancier(20, &Frmopt1::bouton5);

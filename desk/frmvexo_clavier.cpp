@@ -1,0 +1,45 @@
+#include "desk/clavier.h"
+
+#include "desk/frmvexo.h"
+
+namespace Module1
+{
+
+namespace
+{
+
+constexpr int toucheechap = 27;
+
+// The desk's overlay panels, which a press on the desk closes: the side-bar
+// menu, the desk lists, the icon chooser, the list panels, the program
+// information, the note (saved on its way out), the client-mode options
+// and their frame, the memo notes.
+bool panneaubureau(FrmVexo& f)
+{
+    for (int n : {57, 42, 45, 46, 55, 63, 50, 48, 67})
+        if (f.Picture3(n).visible())
+            return true;
+    return f.RoundPict(0).visible();
+}
+
+} // namespace
+
+bool echapprincipale(FrmVexo& f)
+{
+    if (panneaubureau(f)) {
+        f.cacherpanneaux({57, 42, 45, 46, 55, 63, 50, 48, -1, -2});
+        return true;
+    }
+    return false;
+}
+
+void installerclavier(FrmVexo& f)
+{
+    f.setKeyPreview(true);
+    f.onKeyDown = [&f](int& touche, int) {
+        if (touche == toucheechap && echapprincipale(f))
+            touche = 0;
+    };
+}
+
+} // namespace Module1
