@@ -81,6 +81,9 @@ constexpr NomStandard nomsPetitesGrandes[] = {
     {41, "applications-utilities"},    // the editor's tools
     {46, "go-up"},                     // desk lists: previous page
     {47, "go-down"},                   // desk lists: next page
+    {56, "face-smile"},                // desk: the greeting example
+    {57, "x-office-drawing"},          // desk: the drawing example
+    {58, "x-office-spreadsheet"},      // desk: the list example
     {71, "audio-x-generic"},           // side bar: audio player
     {73, "accessories-calculator"},    // designer: the calculator
     {72, "video-x-generic"},           // side bar: video player

@@ -33,7 +33,7 @@ CIBLE = os.path.join(DEFAUT, "documentation")
 EXEMPLES = os.path.join(DEFAUT, "exemples")
 BUREAU = os.path.join(DEFAUT, "bureau")
 # The desk icon of each example (a number of the desk's icon list).
-ICONES = {"bonjour": 18, "compteur": 12, "dessin": 24, "liste": 30}
+ICONES = {"bonjour": 56, "compteur": 73, "dessin": 57, "liste": 58}
 MOTSCLES = os.path.join(RACINE, "start", "motscles.h")
 
 # The keyword help's category folders and the chapters they give here.
