@@ -73,7 +73,7 @@ struct NomStandard {
 };
 constexpr NomStandard nomsPetitesGrandes[] = {
     {5, "go-home"},                    // back to the desk
-    {12, "text-x-generic"},            // the memo notes button
+    {12, "changes-allow"},             // the side bar unlocked (client mode)
     {14, "start-here"},                // the side-bar menu button
     {24, "system-log-out"},            // side bar: back to the start chooser
     {37, "preferences-desktop"},       // rename a desk of the desk sub-menu
@@ -84,6 +84,7 @@ constexpr NomStandard nomsPetitesGrandes[] = {
     {56, "face-smile"},                // desk: the greeting example
     {57, "x-office-drawing"},          // desk: the drawing example
     {58, "x-office-spreadsheet"},      // desk: the list example
+    {59, "text-x-generic"},            // the memo notes button
     {71, "audio-x-generic"},           // side bar: audio player
     {73, "accessories-calculator"},    // designer: the calculator
     {72, "video-x-generic"},           // side bar: video player

@@ -62,6 +62,21 @@ QImage boutdebarre(bool compact)
     return image;
 }
 
+// The side-bar menu's button: four light squares, seen on the dark bar.
+QImage boutonmenulateral()
+{
+    QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 230));
+    for (int y : {2, 9})
+        for (int x : {2, 9})
+            p.drawRoundedRect(QRectF(x, y, 5, 5), 1.2, 1.2);
+    return image;
+}
+
 QImage separation()
 {
     QImage image = degrade(QSize(16, 32), barreHaut, barreBas);
@@ -116,7 +131,8 @@ void FrmVexo::dessinerbarres()
     poserimage(Image2(20), separation());
     poserimage(Image2(21), fondbarre.copy(0, 0, 64, 32));
     poserimage(Image2(24), fondbarre.copy(0, 0, 64, 32));
-    for (auto [image, icone] : {std::pair{&Image4(30), 14}, {&Image4(32), 5}, {&Image1(26), 12}})
+    poserimage(Image4(30), boutonmenulateral());
+    for (auto [image, icone] : {std::pair{&Image4(32), 5}, {&Image1(26), 12}})
         poserimage(*image, controls::icone(controls::ListeIcones::Petites, icone).value_or(QImage()));
 }
 
@@ -233,7 +249,7 @@ void FrmVexo::concevoir()
         Shape1(n).setFillStyle(1);
     }
     btoolbar17(47).setIcone(31); // back to the desk
-    controle<controls::FlatBtn>("Bnote", 0).setIcone(12);
+    controle<controls::FlatBtn>("Bnote", 0).setIcone(59);
     Picture3(67).setBackColor(0xF8F8F8);
     Picture3(67).setForeColor(gdi::Couleur(couleurcadre));
     Picture3(67).setScaleMode(forms::ScaleMode::Twips);
