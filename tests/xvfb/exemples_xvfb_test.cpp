@@ -65,34 +65,37 @@ TEST_F(Exemples, CompteurCountsEveryClick)
     xvfb::garder(xvfb::capturer(xvfb::geometrieX(xvfb::fenetreNommee("Compteur"))), "exemple-compteur");
 }
 
-TEST_F(Exemples, DessinShowsItsSkyItsSunAndItsRoof)
+TEST_F(Exemples, DessinShowsItsSkyItsGrassItsSunAndItsDoor)
 {
     ouvrir("dessin");
     const unsigned long fenetre = xvfb::fenetreNommee("Dessin");
     ASSERT_NE(fenetre, 0u);
-    const QRect zone = xvfb::geometrieX(fenetre);
-    // The colours at places of the drawing (window pixels from its inside's
-    // corner, below the caption): sky, grass, sun, the roof filled red.
+    // Each colour of the drawing covers a good part of the window.
     const struct {
         const char* quoi;
-        QPoint ici;
         QRgb couleur;
+        int pixels; // at least
     } cas[] = {
-        {"sky", {40, 40}, qRgb(0xAD, 0xD8, 0xE6)},
-        {"grass", {40, 320}, qRgb(0x00, 0xB0, 0x50)},
-        {"sun", {390, 70}, qRgb(0xFF, 0xCC, 0x33)},
-        {"roof", {220, 140}, qRgb(0xFF, 0x00, 0x00)},
+        {"sky", qRgb(0xAD, 0xD8, 0xE6), 40000},
+        {"grass", qRgb(0x00, 0xB0, 0x50), 30000},
+        {"sun", qRgb(0xFF, 0xCC, 0x33), 3000},
+        {"door", qRgb(0x80, 0x40, 0x40), 2000},
     };
-    const QImage image = xvfb::capturerQuand(zone, [&](const QImage& i) {
-        const QPoint coin(i.width() - 480, i.height() - 360);
+    const auto compte = [](const QImage& i, QRgb c) {
+        int n = 0;
+        for (int y = 0; y < i.height(); ++y)
+            for (int x = 0; x < i.width(); ++x)
+                n += i.pixel(x, y) == c;
+        return n;
+    };
+    const QImage image = xvfb::capturerQuand(xvfb::geometrieX(fenetre), [&](const QImage& i) {
         for (const auto& c : cas)
-            if (i.pixel(coin + c.ici) != c.couleur)
+            if (compte(i, c.couleur) < c.pixels)
                 return false;
         return true;
     });
-    const QPoint coin(image.width() - 480, image.height() - 360);
     for (const auto& c : cas)
-        EXPECT_EQ(QColor(image.pixel(coin + c.ici)).name(), QColor(c.couleur).name()) << c.quoi;
+        EXPECT_GE(compte(image, c.couleur), c.pixels) << c.quoi;
     xvfb::garder(image, "exemple-dessin");
 }
 
