@@ -1,6 +1,7 @@
 #include "desk/clavier.h"
 
 #include "desk/frmvexo.h"
+#include "platform/forms/evenement.h"
 
 namespace Module1
 {
@@ -27,7 +28,7 @@ bool panneaubureau(FrmVexo& f)
 bool echapprincipale(FrmVexo& f)
 {
     if (panneaubureau(f)) {
-        f.cacherpanneaux({57, 42, 45, 46, 55, 63, 50, 48, -1, -2});
+        f.ListView1_MouseDown(forms::vbLeftButton); // as a press on the desk
         return true;
     }
     return false;
