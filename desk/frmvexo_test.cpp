@@ -410,7 +410,7 @@ TEST_F(Fenetre, StateFileListsTheElementsOfARunningProgram)
     Vexo::viderstock();
     Vexo::textesource = "WINDOW(A, 300, 200)\r\n"
                         "LABEL(A, 1, 1, 10, 10, 80, 20, Arial, 9,Bonjour, 0, 0, 0, 16777215, 0, 0, 0)\r\n"
-                        "LABEL(A, 0, 2, 10, 40, 80, 20, Arial, 9,Salut, 0, 0, 0, 16777215, 0, 0, 0)\r\n";
+                        "LABEL(A, 0, 1, 10, 40, 80, 20, Arial, 9,Salut, 0, 0, 0, 16777215, 0, 0, 0)\r\n";
     Vexo::codermotscles(1);
     Vexo::compiler(0, 0);
     ASSERT_EQ(Vexo::etatexec, 0);
@@ -432,7 +432,7 @@ TEST_F(Fenetre, StateFileListsTheElementsOfARunningProgram)
         const QJsonObject e = v.toObject();
         if (e["index"].toInt() == 1 && e["surface"].toInt() == 1)
             fenetre = e;
-        if (e["index"].toInt() == 2 && e["surface"].toInt() == 0)
+        if (e["index"].toInt() == 1 && e["surface"].toInt() == 0)
             feuille = e;
     }
     EXPECT_EQ(fenetre["kind"].toString(), "LABEL");

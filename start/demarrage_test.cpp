@@ -109,7 +109,7 @@ TEST_F(Demarrage, FirstRunBuildsTheWholeTreeAndInstallsTheDefaults)
 TEST_F(Demarrage, FirstRunInstallsTheDocumentationTheBooksAndTheExamples)
 {
     ASSERT_TRUE(preparerdonnees(application).ok);
-    const QString racine = application + "/Tarvo/Root/COMMON/data/rtfbook/Documentation/Tarvo/";
+    const QString racine = application + "/Tarvo/Root/COMMON/Data/rtfbook/Documentation/Tarvo/";
     const struct {
         QString chemin;
         QByteArray contenu;

@@ -13,7 +13,7 @@ int positionTriee(const std::vector<std::string>& existants, std::string_view te
 {
     int i = 0;
     for (const auto& e : existants) {
-        if (cp1252::compareNatural(e, texte) > 0)
+        if (cp1252::compareNatural(e, texte, true) > 0)
             return i;
         ++i;
     }

@@ -53,7 +53,7 @@ QColor couleurTexte(const ListView::Article& a, const QPalette& pal)
 // People's order: without regard to case, numbers by their value.
 bool avant(std::string_view a, std::string_view b)
 {
-    return cp1252::compareNatural(a, b) < 0;
+    return cp1252::compareNatural(a, b, true) < 0;
 }
 
 } // namespace

@@ -12,14 +12,15 @@ static bool chiffre(char c)
     return c >= '0' && c <= '9';
 }
 
-int compareNatural(std::string_view a, std::string_view b)
+int compareNatural(std::string_view a, std::string_view b, bool minuscules)
 {
+    const auto casse = [minuscules](char c) { return minuscules ? lower(c) : upper(c); };
     std::size_t i = 0, j = 0;
     int zeros = 0; // the first difference in leading zeros, kept for a tie
     while (i < a.size() && j < b.size()) {
         if (!chiffre(a[i]) || !chiffre(b[j])) {
-            const auto x = static_cast<unsigned char>(upper(a[i++]));
-            const auto y = static_cast<unsigned char>(upper(b[j++]));
+            const auto x = static_cast<unsigned char>(casse(a[i++]));
+            const auto y = static_cast<unsigned char>(casse(b[j++]));
             if (x != y)
                 return x < y ? -1 : 1;
             continue;

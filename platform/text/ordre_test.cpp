@@ -24,7 +24,7 @@ TEST(Cp1252, NaturalOrderCountsDigitRunsByValue)
          "\xC9T\xC9"
          "10",
          -1},                 // accented letters through the table
-        {"Jeu_1", "JeuA", 1}, // "_" after the letters, as before
+        {"Jeu_1", "JeuA", 1}, // "_" after the letters, as folder listings have it
         {"", "", 0},
         {"", "a", -1},
     };
@@ -34,4 +34,13 @@ TEST(Cp1252, NaturalOrderCountsDigitRunsByValue)
         const int inverse = cp1252::compareNatural(c.b, c.a);
         EXPECT_EQ((inverse > 0) - (inverse < 0), -c.signe) << c.b << " / " << c.a;
     }
+}
+
+// Sorted lists compare letters in lower case: "[" and "_" before them.
+TEST(Cp1252, NaturalOrderInLowerCaseForSortedLists)
+{
+    EXPECT_LT(cp1252::compareNatural("Nimbus Sans [UKWN]", "Nimbus Sans Narrow", true), 0);
+    EXPECT_GT(cp1252::compareNatural("Nimbus Sans [UKWN]", "Nimbus Sans Narrow"), 0);
+    EXPECT_LT(cp1252::compareNatural("Jeu_1", "JeuA", true), 0);
+    EXPECT_LT(cp1252::compareNatural("projet2", "Projet10", true), 0);
 }
