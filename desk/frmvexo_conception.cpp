@@ -249,7 +249,9 @@ void FrmVexo::concevoir()
         Shape1(n).setFillStyle(1);
     }
     btoolbar17(47).setIcone(31); // back to the desk
+    // The notes button: its 16-pixel picture centred in its 18 pixels, whole.
     controle<controls::FlatBtn>("Bnote", 0).setIcone(59);
+    controle<controls::FlatBtn>("Bnote", 0).setpicone(1);
     Picture3(67).setBackColor(0xF8F8F8);
     Picture3(67).setForeColor(gdi::Couleur(couleurcadre));
     Picture3(67).setScaleMode(forms::ScaleMode::Twips);
