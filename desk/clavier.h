@@ -1,6 +1,8 @@
 // The main window's own keys: Escape closes what is open in front, doing
 // what its close button does, or what a click on the desk beside it does
-// for a panel without one.
+// for a panel without one; in the program editor Ctrl+S stores the program
+// and Ctrl+O opens the program manager, as the launcher's icons do (Ctrl+Z
+// and Ctrl+Y are the editor's own undo and redo).
 #pragma once
 
 namespace Module1

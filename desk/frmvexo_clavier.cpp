@@ -9,7 +9,7 @@ namespace Module1
 namespace
 {
 
-constexpr int toucheechap = 27;
+constexpr int toucheechap = 27, toucheO = 'O', toucheS = 'S';
 
 // The desk's overlay panels, which a press on the desk closes: the side-bar
 // menu, the desk lists, the icon chooser, the list panels, the program
@@ -23,6 +23,13 @@ bool panneaubureau(FrmVexo& f)
     return f.RoundPict(0).visible();
 }
 
+// The program editor's page is in front (the desk surface hidden, no tool
+// window open).
+bool editeurdevant(FrmVexo& f)
+{
+    return !f.Picture3(41).visible() && (f.tictac == 0 || f.tictac == 255);
+}
+
 } // namespace
 
 bool echapprincipale(FrmVexo& f)
@@ -31,14 +38,47 @@ bool echapprincipale(FrmVexo& f)
         f.ListView1_MouseDown(forms::vbLeftButton); // as a press on the desk
         return true;
     }
+    if (!editeurdevant(f))
+        return false;
+    // The keyword page borrowing the notes pane: given back to the notes.
+    if (f.Picture3(19).visible() && f.pageaffichee) {
+        f.fermerpanligne();
+        return true;
+    }
+    // The program manager and class settings panels: closed as the
+    // launcher closes them before each of its commands.
+    for (int n : {21, 9})
+        if (f.Picture3(n).visible()) {
+            f.Picture3(n).setVisible(false);
+            return true;
+        }
+    return false;
+}
+
+// Ctrl+S and Ctrl+O in the program editor: the launcher's commands, asked
+// for as their icons ask: "Mise a jours" stores the program, the program
+// manager opens one.
+static bool raccourci(FrmVexo& f, int touche, int maj)
+{
+    if ((maj & forms::vbCtrlMask) == 0 || !editeurdevant(f))
+        return false;
+    if (touche == toucheS) {
+        f.Image2_Click(4);
+        return true;
+    }
+    if (touche == toucheO) {
+        if (!f.Picture3(21).visible())
+            f.Image2_Click(0);
+        return true;
+    }
     return false;
 }
 
 void installerclavier(FrmVexo& f)
 {
     f.setKeyPreview(true);
-    f.onKeyDown = [&f](int& touche, int) {
-        if (touche == toucheechap && echapprincipale(f))
+    f.onKeyDown = [&f](int& touche, int maj) {
+        if ((touche == toucheechap && echapprincipale(f)) || raccourci(f, touche, maj))
             touche = 0;
     };
 }
