@@ -13,6 +13,15 @@ namespace forms
 
 namespace
 {
+// An editable box shows its text from the start, as a chosen entry or a
+// text set by the program reads: its line scrolled to the end would show a
+// long entry's last letters only.
+void debutvisible(QComboBox* boite)
+{
+    if (boite && boite->lineEdit())
+        boite->lineEdit()->setCursorPosition(0);
+}
+
 class BoiteCombo : public QComboBox
 {
 public:
@@ -67,6 +76,7 @@ void ComboBox::choixUtilisateur(int index)
     if (!boite_)
         return;
     dernierTexte_ = cp1252::fromUnicode(boite_->currentText());
+    debutvisible(boite_);
     if (index == dernierIndex_)
         return;
     dernierIndex_ = index;
@@ -199,6 +209,7 @@ void ComboBox::setListIndex(int index)
     boite_->setCurrentIndex(index);
     if (index < 0 && boite_->isEditable())
         boite_->setEditText(QString());
+    debutvisible(boite_);
     --silence_;
     dernierTexte_ = cp1252::fromUnicode(boite_->currentText());
     if (index == dernierIndex_)
@@ -232,6 +243,7 @@ void ComboBox::setText(std::string_view t)
             trouve = i;
     boite_->setCurrentIndex(trouve);
     boite_->setEditText(cp1252::toUnicode(t));
+    debutvisible(boite_);
     --silence_;
     dernierIndex_ = trouve;
     if (dernierTexte_ == t)

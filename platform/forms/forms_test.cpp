@@ -21,6 +21,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -1025,4 +1026,26 @@ TEST(Forms, WindowTitleIsTheCaptionOrTheApplicationNeverTheFormName)
     EXPECT_EQ(f.caption(), "Fen\xEAtre"); // the caption itself reads as it was given
     f.unload();
     QCoreApplication::setApplicationName(application);
+}
+
+// A long entry in a narrow editable box reads from its start, chosen by the
+// program, set as its text or picked in the list: not its last letters.
+TEST(Forms, NarrowComboShowsTheStartOfALongEntry)
+{
+    FormEssai f;
+    ASSERT_TRUE(f.load());
+    f.combo.move(0, 0, 1590, 330);
+    for (const char* t : {"CHECKBOX", "COMMANDBUTTON"})
+        f.combo.addItem(t);
+    f.show();
+    auto* boite = qobject_cast<QComboBox*>(f.combo.widgetQt());
+    ASSERT_NE(boite, nullptr);
+    ASSERT_NE(boite->lineEdit(), nullptr);
+    f.combo.setListIndex(1);
+    EXPECT_EQ(boite->lineEdit()->cursorPosition(), 0) << "chosen by the program";
+    f.combo.setText("COMMANDBUTTON");
+    EXPECT_EQ(boite->lineEdit()->cursorPosition(), 0) << "set as its text";
+    f.combo.setListIndex(0);
+    boite->activated(1); // a pick in the list
+    EXPECT_EQ(boite->lineEdit()->cursorPosition(), 0) << "picked in the list";
 }
