@@ -52,8 +52,8 @@ TEST_F(Clavier, EscapeClosesTheDesksPanelsAsAPressOnTheDeskDoes)
 }
 
 // In the program editor: the program manager panel closes as the launcher
-// closes it before each of its commands; with nothing open Escape changes
-// nothing.
+// closes it before each of its commands, the notepad as a click in the
+// editor does; with nothing open Escape changes nothing.
 TEST_F(Clavier, EscapeClosesTheProgramManagerPanel)
 {
     f->Picture3(41).setVisible(false);
@@ -63,6 +63,12 @@ TEST_F(Clavier, EscapeClosesTheProgramManagerPanel)
     EXPECT_FALSE(f->Picture3(21).visible());
     testenv::echap(f->fenetreQt());
     EXPECT_FALSE(f->Picture3(21).visible());
+    // The notepad, which has no close of its own: hidden as a click in the
+    // editor hides it.
+    f->conte_Click(9);
+    ASSERT_TRUE(f->Picture3(66).visible());
+    testenv::echap(f->fenetreQt());
+    EXPECT_FALSE(f->Picture3(66).visible());
 }
 
 // Ctrl+S asks "Mise a jours" as the launcher's icon does and stores the

@@ -45,9 +45,10 @@ bool echapprincipale(FrmVexo& f)
         f.fermerpanligne();
         return true;
     }
-    // The program manager and class settings panels: closed as the
-    // launcher closes them before each of its commands.
-    for (int n : {21, 9})
+    // The editor's own panels without a close of their own (the notepad,
+    // the program manager, the class settings ...): hidden as a click in the
+    // editor hides them.
+    for (int n : {66, 21, 36, 38, 39, 40, 9, 16})
         if (f.Picture3(n).visible()) {
             f.Picture3(n).setVisible(false);
             return true;
