@@ -3,8 +3,6 @@
 // reads it) in the run-time window and used as a newcomer would: the
 // greeting window closes with its button, the counter counts the clicks,
 // the drawing shows its colours, the list shows the fruit double-clicked.
-#include "desk/fichiers/programme.h"
-#include "platform/fs/packer.h"
 #include "tests/xvfb/programme_x.h"
 
 #include <QImage>
@@ -18,16 +16,7 @@ protected:
     // Script 10 of a shipped example, as its program file holds it.
     static std::string script(const char* nom)
     {
-        QFile f(QStringLiteral(TARVO_SOURCE_DIR "/assets/user/default/exemples/%1.bin").arg(nom));
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        const QByteArray paquet = f.readAll();
-        std::string travail;
-        if (!packer::decompresserOctets(std::string_view(paquet.constData(), std::size_t(paquet.size())),
-                                        travail))
-            return {};
-        const Module1::ContenuProgramme c = Module1::lirecontenu(travail);
-        return c.scripts.empty() ? std::string() : c.scripts.front();
+        return xvfb::premierscript(QStringLiteral(TARVO_SOURCE_DIR "/assets/user/default/exemples/%1.bin").arg(nom));
     }
     // Starts an example and waits for its window: its state then.
     QJsonObject ouvrir(const char* nom)
