@@ -16,7 +16,8 @@ protected:
     // Script 10 of a shipped example, as its program file holds it.
     static std::string script(const char* nom)
     {
-        return xvfb::premierscript(QStringLiteral(TARVO_SOURCE_DIR "/assets/user/default/exemples/%1.bin").arg(nom));
+        return xvfb::premierscript(
+            QStringLiteral(TARVO_SOURCE_DIR "/assets/user/default/exemples/%1.bin").arg(nom));
     }
     // Starts an example and waits for its window: its state then.
     QJsonObject ouvrir(const char* nom)

@@ -31,7 +31,8 @@ inline std::string premierscript(const QString& chemin)
         return {};
     const QByteArray paquet = f.readAll();
     std::string travail;
-    if (!packer::decompresserOctets(std::string_view(paquet.constData(), std::size_t(paquet.size())), travail))
+    if (!packer::decompresserOctets(std::string_view(paquet.constData(), std::size_t(paquet.size())),
+                                    travail))
         return {};
     const Module1::ContenuProgramme c = Module1::lirecontenu(travail);
     return c.scripts.empty() ? std::string() : c.scripts.front();
