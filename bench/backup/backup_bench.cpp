@@ -6,38 +6,23 @@
 //
 //   bench_backup [size in MB, default 38]
 #include "bench/support/arbres.h"
+#include "bench/support/chrono.h"
 #include "platform/forms/application.h"
 #include "platform/fs/chemins.h"
 #include "tools/backup/operations.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <random>
 #include <thread>
 
 namespace
 {
-
-// The best of three runs of `faire`, in seconds; -1 when one fails.
-double meilleur(const std::function<bool()>& faire)
-{
-    double m = 1e30;
-    for (int i = 0; i < 3; ++i) {
-        QElapsedTimer chrono;
-        chrono.start();
-        if (!faire())
-            return -1;
-        m = std::min(m, chrono.nsecsElapsed() / 1e9);
-    }
-    return m;
-}
 
 double mo(const QString& fichier)
 {
@@ -69,17 +54,19 @@ int main(int argc, char** argv)
         forms::cederSiSaisie();
         return true;
     };
-    const double nous = meilleur([&] {
-        QFile::remove(archive);
-        return Module1::archiverprogramme(dossier, "jeu", "jeu", chemins::versWindows(archive), temporaire,
-                                          suite)
-            .ok();
-    });
-    const double tar = meilleur([&] {
-        QFile::remove(tgz);
-        return QProcess::execute("tar", {"-czf", tgz, "-C", banque, "jeu.bin", "jeu-ddn.bin", "jeu-ddn"}) ==
-               0;
-    });
+    const double nous = banc::meilleurTemps([&] { QFile::remove(archive); },
+                                            [&] {
+                                                return Module1::archiverprogramme(
+                                                           dossier, "jeu", "jeu",
+                                                           chemins::versWindows(archive), temporaire, suite)
+                                                    .ok();
+                                            });
+    const double tar =
+        banc::meilleurTemps([&] { QFile::remove(tgz); },
+                            [&] {
+                                return QProcess::execute("tar", {"-czf", tgz, "-C", banque, "jeu.bin",
+                                                                 "jeu-ddn.bin", "jeu-ddn"}) == 0;
+                            });
     if (nous < 0 || tar < 0) {
         std::fprintf(stderr, "%s failed\n", nous < 0 ? "the archive" : "tar -czf");
         return 1;

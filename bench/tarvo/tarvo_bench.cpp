@@ -12,6 +12,7 @@
 #include "platform/fs/chemins.h"
 
 #include "bench/support/arbres.h"
+#include "bench/support/chrono.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -32,22 +33,7 @@ namespace
 {
 
 using banc::genererArbre;
-
-double meilleurTemps(const std::function<void()>& preparer, const std::function<bool()>& faire)
-{
-    double meilleur = 1e30;
-    for (int i = 0; i < 3; ++i) {
-        preparer();
-        QElapsedTimer chrono;
-        chrono.start();
-        if (!faire()) {
-            std::fprintf(stderr, "échec\n");
-            return -1;
-        }
-        meilleur = std::min(meilleur, chrono.nsecsElapsed() / 1e9);
-    }
-    return meilleur;
-}
+using banc::meilleurTemps;
 
 bool shell(const QString& commande, const QString& dossier = {})
 {
