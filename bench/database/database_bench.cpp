@@ -147,7 +147,8 @@ int main(int argc, char** argv)
         nombre = std::max(100, std::atoi(argv[1]));
     // A table holds at most 32,767 records: more would time adds that fail.
     if (nombre > 32767) {
-        std::fprintf(stderr, "bench_database: at most 32767 records (a table holds no more), not %d\n", nombre);
+        std::fprintf(stderr, "bench_database: at most 32767 records (a table holds no more), not %d\n",
+                     nombre);
         return 2;
     }
     QTemporaryDir temp;
