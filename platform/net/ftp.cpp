@@ -1,7 +1,7 @@
 #include "platform/net/ftp.h"
 #include "platform/net/curl_commun.h"
 
-#include "platform/fs/chemins.h"
+#include "platform/fs/cheminlocal.h"
 #include "platform/net/ftp_outils.h"
 #include "platform/text/cp1252.h"
 
@@ -271,8 +271,7 @@ Statut Session::connecter(const Parametres& p)
         net::curl::easy_setopt(easy, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
         net::curl::easy_setopt(easy, CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_TLS));
         if (!p.autorites.empty())
-            net::curl::easy_setopt(easy, CURLOPT_CAINFO,
-                                   QFile::encodeName(chemins::versLocal(p.autorites)).constData());
+            net::curl::easy_setopt(easy, CURLOPT_CAINFO, chemins::octetslocaux(p.autorites).c_str());
     }
     e_->motDePasse = motDePasse;
     std::fill(motDePasse.begin(), motDePasse.end(), '\0');
