@@ -3,6 +3,7 @@
 #include "dialogs/fmsgbox.h"
 #include "dialogs/frmopt1.h"
 #include "dialogs/frmrequete.h"
+#include "platform/text/cp1252.h"
 #include "start/textes.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 
 using namespace Module1;
@@ -80,6 +82,43 @@ TEST_F(Dialogues, ChoiceBoxAnswersByLayoutAndButton)
         EXPECT_NEAR(hauteur, hauteurs[c.typ], 8) << "layout " << c.typ; // whole pixels
         EXPECT_EQ(choix.typ, c.typ);
     }
+}
+
+// A question and a confirmation naming a long path: the question shows
+// the whole path over more lines, the button its start and its end; the
+// caller reads back the caption it set.
+TEST_F(Dialogues, ChoiceBoxShowsTheEndsOfLongPaths)
+{
+    const std::string chemin = "C:\\Users\\ana\\.local\\share\\Tarvo\\Download\\sites\\exemple\\programmes\\"
+                               "jeux de soci\xE9t\xE9\\Voyage_en_for\xEAt.bin";
+    Frmopt1 choix;
+    choix.typ = 0;
+    const std::string demande = "Ex\xE9"
+                                "cuter le programme venu de " +
+                                chemin + " ?";
+    choix.question = demande;
+    choix.Bouton2.setCaption("Supprimer : " + chemin);
+    choix.bouton3.setCaption(texte(18));
+    std::string question, bouton;
+    float hauteur = 0;
+    ensuite([&] {
+        question = choix.Question.caption();
+        bouton = choix.Bouton2.Caption();
+        hauteur = choix.height();
+        if (const char* dossier = std::getenv("TARVO_CAPTURES"))
+            choix.widgetHote()->grab().save(QString::fromLocal8Bit(dossier) + "/choix-chemin-long.png");
+        choix.Bouton2.onClick.raise();
+    });
+    choix.show(forms::Modal);
+    EXPECT_EQ(choix.result9, 7);
+    EXPECT_EQ(choix.hchaine, "Supprimer : " + chemin);
+    std::string entiere = question;
+    std::erase(entiere, '\n');
+    EXPECT_EQ(cp1252::replaceAll(entiere, " ", ""), cp1252::replaceAll(demande, " ", "")) << question;
+    EXPECT_GT(hauteur, 1360 + 420);
+    EXPECT_TRUE(bouton.starts_with("Supprimer")) << bouton;
+    EXPECT_TRUE(bouton.ends_with("Voyage_en_for\xEAt.bin")) << bouton;
+    EXPECT_NE(bouton.find('\x85'), std::string::npos) << bouton;
 }
 
 TEST_F(Dialogues, ChoiceBoxClosedWithoutAButtonAnswersZero)

@@ -4,6 +4,7 @@
 #include "dialogs/apparence.h"
 #include "dialogs/dialogues.h"
 #include "dialogs/fenetres.h"
+#include "dialogs/texteajuste.h"
 #include "platform/forms/application.h"
 #include "platform/text/cp1252.h"
 #include "start/globales.h"
@@ -20,6 +21,21 @@ namespace
 {
 constexpr float largeurboite = 4800;
 constexpr float marge = 120;
+constexpr float twipsparpixel = 15;
+constexpr int lignesquestion = 4, lignesbouton = 2;
+
+// The question's text, and the height its row takes: two lines at least,
+// as many as it needs up to four.
+std::pair<std::string, float> questionajustee(const std::string& question, const QFont& police, float largeur)
+{
+    const QFontMetrics fm(police);
+    const int pixels = int(largeur / twipsparpixel);
+    const QString texte = cp1252::toUnicode(question);
+    const QString ajuste =
+        deborde(texte, fm, pixels, lignesquestion) ? ajusterlignes(texte, fm, pixels, lignesquestion) : texte;
+    const QRect besoin = fm.boundingRect(QRect(0, 0, pixels, 1 << 20), Qt::TextWordWrap, ajuste);
+    return {cp1252::fromUnicode(ajuste), std::max(420.0f, float(besoin.height() + 4) * twipsparpixel)};
+}
 
 // One button of a layout: its row, its column (0 left, 1 right, -1 the full
 // width) and its answer.
@@ -55,7 +71,7 @@ void Frmopt1::annuler()
     const std::string annuler = nompropre(texte(18));
     const auto tous = boutons();
     for (size_t i = 0; i < tous.size(); ++i)
-        if (tous[i]->visible() && cp1252::equalsNoCase(cp1252::trim(tous[i]->Caption()), annuler)) {
+        if (tous[i]->visible() && cp1252::equalsNoCase(cp1252::trim(legendes_[i]), annuler)) {
             choisir(i);
             return;
         }
@@ -72,7 +88,7 @@ void Frmopt1::choisir(size_t i)
     if (!isLoaded())
         return;
     result9 = reponses_[i];
-    hchaine = boutons()[i]->Caption();
+    hchaine = legendes_[i];
     forms::doEvents();
     unload();
 }
@@ -111,7 +127,10 @@ void Frmopt1::disposer()
     }
     const int rangs = t >= 3 ? 3 : 2;
     const bool avecquestion = !question.empty();
-    const float hautquestion = avecquestion ? 420 : 0;
+    const float pleine = largeurboite - 2 * marge;
+    const float demie = (pleine - marge) / 2;
+    const auto [textequestion, hauteurquestion] = questionajustee(question, Question.font().qfont(), pleine);
+    const float hautquestion = avecquestion ? hauteurquestion : 0;
     const float hauteur = (rangs == 3 ? 1845 : 1360) + hautquestion;
     if (typDispose_ != t || std::abs(height() - hauteur) > 8) {
         setWidth(largeurboite);
@@ -122,12 +141,10 @@ void Frmopt1::disposer()
         typDispose_ = t;
     }
     const float hauteurbouton = (hauteur - hautquestion - (rangs + 1) * marge) / rangs;
-    const float pleine = largeurboite - 2 * marge;
-    const float demie = (pleine - marge) / 2;
     Question.setVisible(avecquestion);
     if (avecquestion) {
         Question.move(marge, marge, pleine, hautquestion);
-        Question.setCaption(question);
+        Question.setCaption(textequestion);
     }
     for (size_t i = 0; i < boutons.size(); ++i) {
         controls::FlatBtn& b = *boutons[i];
@@ -145,8 +162,27 @@ void Frmopt1::disposer()
         reponses_[i] = p.reponse;
         b.setVisible(true);
     }
-    setCaption(avecquestion ? question : Bouton2.Caption());
+    ajusterlegendes(boutons);
+    setCaption(avecquestion ? question : legendes_[0]);
     disposition_ = false;
+}
+
+// A caption the caller set since the last showing is kept whole for the
+// answer (hchaine) and shown fitted to its button.
+void Frmopt1::ajusterlegendes(const std::array<controls::FlatBtn*, 6>& boutons)
+{
+    for (size_t i = 0; i < boutons.size(); ++i) {
+        controls::FlatBtn& b = *boutons[i];
+        if (b.Caption() != affichees_[i])
+            legendes_[i] = b.Caption();
+        const QFontMetrics fm(b.font().qfont());
+        const int pixels = int(b.width() / twipsparpixel) - 8;
+        const QString texte = cp1252::toUnicode(legendes_[i]);
+        affichees_[i] = deborde(texte, fm, pixels, lignesbouton)
+                            ? cp1252::fromUnicode(ajusterlignes(texte, fm, pixels, lignesbouton))
+                            : legendes_[i];
+        b.setCaption(affichees_[i]);
+    }
 }
 
 void Frmopt1::concevoir()
