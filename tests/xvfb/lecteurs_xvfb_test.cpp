@@ -422,3 +422,90 @@ TEST_F(Lecteurs, PleinEcranDepuisLaBarreLaterale)
 }
 
 } // namespace
+
+namespace
+{
+
+// Bookmark files as the program writes them: Windows-1252 paths.
+QByteArray signet(const QString& dossier, const char* nom)
+{
+    return QByteArray::fromStdString(chemins::versWindows(dossier) + "\r\n" + nom + "\r\n");
+}
+
+} // namespace
+
+// A video folder whose names hold accents: "vidéos/voyages/clip.avi" and
+// "forêt.mkv" (made by ffmpeg) play in the video player.
+TEST_F(Lecteurs, DesVideosAuxNomsAccentues)
+{
+    const QString videos = donnees.path() + QString::fromUtf8("/Root/COMMON/vidéos");
+    QDir().mkpath(videos + "/voyages");
+    for (const QString& nom : {QStringLiteral("clip.avi"), QString::fromUtf8("forêt.mkv")})
+        ASSERT_TRUE(ffmpeg({"-f", "lavfi", "-i", "testsrc=duration=2:size=320x240:rate=10", "-pix_fmt",
+                            "yuv420p", videos + "/voyages/" + nom}));
+    ASSERT_TRUE(ecrire(donnees.path() + "/Tarvo/data/conf/adrvideo.dat", signet(videos, "videos")));
+    Tarvo t(donnees.path());
+    auBureau(t);
+    alEditeur(t);
+    ASSERT_TRUE(t.cliquer("Image2(7)"));
+    ASSERT_TRUE(t.attendre([&] { return t.montre("Listvid", "FrmVideo"); })) << "the player did not open";
+    ASSERT_TRUE(t.cliquerLigne("Listvid", "Voyages", "FrmVideo"));
+    for (const QString& nom : {QStringLiteral("Clip"), QString::fromUtf8("Forêt")}) {
+        ASSERT_TRUE(t.cliquerLigne("Listvid", nom, "FrmVideo")) << nom.toStdString();
+        ASSERT_TRUE(t.attendre(
+            [&] {
+                const QJsonObject b = t.bloc("FrmVideo");
+                return b["video"].toString().contains(nom, Qt::CaseInsensitive) &&
+                       b["position"].toString() >= "00:01";
+            },
+            120000))
+            << nom.toStdString() << " " << QJsonDocument(t.bloc("FrmVideo")).toJson().toStdString();
+        garder(nom == "Clip" ? "lecteur-video-accents-clip" : "lecteur-video-accents-foret");
+    }
+    protocole(t);
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmVideo").isEmpty(); }));
+}
+
+// "Édith – Café à l'été.mp3" (made by lame) is filed under E and plays.
+TEST_F(Lecteurs, UnMp3AuNomAccentue)
+{
+    const QString musique = donnees.path() + QString::fromUtf8("/Musique d'été");
+    QDir().mkpath(musique);
+    const QString wav = donnees.path() + "/source.wav", nom = QString::fromUtf8("Édith – Café à l'été.mp3");
+    ASSERT_TRUE(ffmpeg({"-f", "lavfi", "-i", "sine=frequency=440:duration=4", wav}));
+    QProcess lame;
+    lame.start("lame", {"--quiet", "-b", "128", wav, musique + "/" + nom});
+    ASSERT_TRUE(lame.waitForFinished(120000) && lame.exitCode() == 0) << "no lame";
+    ASSERT_TRUE(ecrire(donnees.path() + "/Tarvo/data/conf/adrmp3.dat", signet(musique, "musique")));
+    Tarvo t(donnees.path());
+    auBureau(t);
+    alEditeur(t);
+    ASSERT_TRUE(t.cliquer("Image2(28)"));
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmAudio")["outilactif"].toInt() == 6; }));
+    QRect onglet, rangee;
+    ASSERT_TRUE(t.attendre([&] {
+        for (const QJsonValue v : t.controle("Lstmp3", "FrmAudio")["onglets"].toArray())
+            if (v.toObject()["text"].toString() == "E")
+                onglet = rectangle(v.toObject());
+        return !onglet.isEmpty();
+    }));
+    xvfb::cliquer(onglet.center());
+    ASSERT_TRUE(t.attendre([&] {
+        for (const QJsonValue v : t.controle("Listemp3", "FrmAudio")["lignes"].toArray())
+            if (v.toObject()["cells"].toArray()[1].toString().startsWith(QString::fromUtf8("Édith")))
+                rangee = rectangle(v.toObject());
+        return !rangee.isEmpty();
+    })) << QJsonDocument(t.controle("Listemp3", "FrmAudio")).toJson().toStdString();
+    xvfb::doubleCliquer(rangee.center());
+    ASSERT_TRUE(t.attendre(
+        [&] {
+            const QJsonObject b = t.bloc("FrmAudio");
+            return b["piste"].toString().endsWith(nom, Qt::CaseInsensitive) &&
+                   b["position"].toString() >= "00:01";
+        },
+        120000))
+        << QJsonDocument(t.bloc("FrmAudio")).toJson().toStdString();
+    garder("lecteur-mp3-accents");
+    protocole(t);
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmAudio").isEmpty(); }));
+}
