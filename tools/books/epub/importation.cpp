@@ -4,11 +4,11 @@
 #include "common/dossiers.h"
 #include "common/nomvalide.h"
 #include "platform/fs/chemins.h"
+#include "platform/fs/dossierprive.h"
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
 #include "tools/books/epub/paquet.h"
 
-#include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 #include <map>
@@ -211,22 +211,13 @@ namespace
 class Travail
 {
 public:
-    explicit Travail(std::string_view dossierTemporaire)
-    {
-        const QString parent = chemins::versLocal(dossierTemporaire);
-        if (parent.isEmpty())
-            return;
-        dossier_.emplace(parent + QStringLiteral("/tarvo-epub-XXXXXX"));
-        if (dossier_->isValid())
-            racine_ = chemins::versWindows(dossier_->path());
-    }
-    bool pret() const { return !racine_.empty(); }
-    std::string archive() const { return racine_ + "\\archive"; }
-    std::string pages() const { return racine_ + "\\pages"; }
+    explicit Travail(std::string_view dossierTemporaire) { dossier_.creer(dossierTemporaire, "tarvo-epub"); }
+    bool pret() const { return dossier_.cree(); }
+    std::string archive() const { return dossier_.chemin() + "\\archive"; }
+    std::string pages() const { return dossier_.chemin() + "\\pages"; }
 
 private:
-    std::optional<QTemporaryDir> dossier_;
-    std::string racine_;
+    fichiers::DossierPrive dossier_;
 };
 
 // What a package lacks, as the refusal names it.
