@@ -464,6 +464,8 @@ TEST_F(EnregistrementParLeBouton, UnFilmAuNomAccentueSeRejoue)
     ASSERT_TRUE(fichiers::estFichier(video));
     EXPECT_TRUE(QFileInfo::exists(dossier.path() +
                                   QString::fromUtf8("/racine/COMMON/data/video/Essais été/Démo écran.avi")));
+    // The library listed again after the recording: the theme opened, its film chosen.
+    cliquerrangee("docmodele(4)", QString::fromUtf8("Essais été"));
     cliquerrangee("docmodele(4)", QString::fromUtf8("Démo écran"));
     media::LecteurMedia& lecteur = f->Video1();
     ASSERT_TRUE(xvfb::attendre([&] { return lecteur.playState() == 3 && lecteur.position() > 300; }, 120000))

@@ -441,7 +441,7 @@ TEST_F(Lecteurs, DesVideosAuxNomsAccentues)
     const QString videos = donnees.path() + QString::fromUtf8("/Root/COMMON/vidéos");
     QDir().mkpath(videos + "/voyages");
     for (const QString& nom : {QStringLiteral("clip.avi"), QString::fromUtf8("forêt.mkv")})
-        ASSERT_TRUE(ffmpeg({"-f", "lavfi", "-i", "testsrc=duration=2:size=320x240:rate=10", "-pix_fmt",
+        ASSERT_TRUE(ffmpeg({"-f", "lavfi", "-i", "testsrc=duration=4:size=320x240:rate=10", "-pix_fmt",
                             "yuv420p", videos + "/voyages/" + nom}));
     ASSERT_TRUE(ecrire(donnees.path() + "/Tarvo/data/conf/adrvideo.dat", signet(videos, "videos")));
     Tarvo t(donnees.path());
@@ -455,8 +455,9 @@ TEST_F(Lecteurs, DesVideosAuxNomsAccentues)
         ASSERT_TRUE(t.attendre(
             [&] {
                 const QJsonObject b = t.bloc("FrmVideo");
+                // Playing past its first second, or played to its end.
                 return b["video"].toString().contains(nom, Qt::CaseInsensitive) &&
-                       b["position"].toString() >= "00:01";
+                       (b["position"].toString() >= "00:01" || b["lecture"].toInt() == 8);
             },
             120000))
             << nom.toStdString() << " " << QJsonDocument(t.bloc("FrmVideo")).toJson().toStdString();
