@@ -356,7 +356,7 @@ Statut Session::obtenir(std::string_view distant, std::string_view cheminLocal)
         return statut(Resultat::NomInvalide, "nom de fichier invalide");
     QSaveFile fichier(chemins::versLocal(cheminLocal));
     if (!fichier.open(QIODevice::WriteOnly))
-        return statut(Resultat::ErreurFichierLocal, fichier.errorString().toStdString());
+        return statut(Resultat::ErreurFichierLocal, cp1252::fromUnicode(fichier.errorString()));
     Flux flux;
     flux.fichier = &fichier;
     e_->remettreOptions(e_->base + detail::cheminAdresse(detail::resoudre(e_->courant, nom), false), flux);
@@ -367,7 +367,7 @@ Statut Session::obtenir(std::string_view distant, std::string_view cheminLocal)
     }
     // commit() flushes the bytes to disk before the rename over the target.
     if (!fichier.commit())
-        return statut(Resultat::ErreurFichierLocal, fichier.errorString().toStdString());
+        return statut(Resultat::ErreurFichierLocal, cp1252::fromUnicode(fichier.errorString()));
     return s;
 }
 
@@ -381,7 +381,7 @@ Statut Session::envoyer(std::string_view cheminLocal, std::string_view distant)
         return statut(Resultat::NomInvalide, "nom de fichier invalide");
     QFile fichier(chemins::versLocal(cheminLocal));
     if (!fichier.open(QIODevice::ReadOnly))
-        return statut(Resultat::ErreurFichierLocal, fichier.errorString().toStdString());
+        return statut(Resultat::ErreurFichierLocal, cp1252::fromUnicode(fichier.errorString()));
     Flux flux;
     flux.source = &fichier;
     e_->remettreOptions(e_->base + detail::cheminAdresse(detail::resoudre(e_->courant, nom), false), flux);
