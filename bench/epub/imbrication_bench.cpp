@@ -1,8 +1,8 @@
 // An ePub of 6 KB whose one page nests 100,000 <div> around its text,
 // imported as a book (its deeper tags taken out before the page is read:
-// the import must end within a second), against pandoc reading the same
-// file to HTML. Prints both times (best of three) and the ratio ours /
-// theirs.
+// the import must end within a second), against libxml2's parser reading
+// the same page (`xmllint --huge --noout`; pandoc needs minutes on it).
+// Prints both times (best of three) and the ratio ours / theirs.
 #include "archive/libzip_charge.h"
 #include "bench/support/chrono.h"
 #include "platform/fs/chemins.h"
@@ -36,13 +36,6 @@ bool fairezip(const QString& chemin, const std::vector<std::pair<std::string, st
             return false;
     }
     return libzip::close(za) == 0;
-}
-
-bool pandoc(const QStringList& arguments)
-{
-    QProcess p;
-    p.start("pandoc", arguments);
-    return p.waitForFinished(-1) && p.exitCode() == 0;
 }
 
 } // namespace
@@ -92,17 +85,23 @@ int main(int argc, char** argv)
                    .pages;
     });
     bool bon = lues == 1;
+    QFile xhtml(dossier.path() + "/p.xhtml");
+    bon = bon && xhtml.open(QIODevice::WriteOnly) &&
+          xhtml.write(page.data(), qint64(page.size())) == qint64(page.size());
+    xhtml.close();
     const double eux = banc::meilleur(3, [&] {
-        bon = bon && pandoc({"-f", "epub", "-t", "html", "-o", dossier.path() + "/pandoc.html", epub});
+        QProcess p;
+        p.start("xmllint", {"--huge", "--noout", xhtml.fileName()});
+        bon = bon && p.waitForFinished(-1) && p.exitCode() == 0;
     });
     if (!bon) {
         std::fprintf(stderr, "a run failed (%d pages read)\n", lues);
         return 1;
     }
-    std::printf(
-        "ePub of %lld bytes nesting %d <div>: ours %.1f ms (%s one second), pandoc (epub to html) %.1f ms, "
-        "ratio %.2f (nproc %d)\n",
-        QFile(epub).size(), profondeur, nous, nous < 1000 ? "within" : "BEYOND", eux, nous / eux,
-        QThread::idealThreadCount());
+    std::printf("ePub of %lld bytes nesting %d <div>: ours %.1f ms (%s one second), xmllint (the page "
+                "parsed) %.1f ms, "
+                "ratio %.2f (nproc %d)\n",
+                QFile(epub).size(), profondeur, nous, nous < 1000 ? "within" : "BEYOND", eux, nous / eux,
+                QThread::idealThreadCount());
     return 0;
 }

@@ -333,6 +333,21 @@ protected:
         calme();
         xvfb::cliquer(r.center());
     }
+    // The program editor from the side bar, the video panel from the main
+    // tab bar, then the theme (Windows-1252) in its library.
+    void ouvrirtheme(const std::string& theme)
+    {
+        using namespace Module1;
+        xvfb::cliquer(centre(f->Image4(30)));
+        ASSERT_TRUE(xvfb::attendre([&] { return f->Picture3(57).visible(); }));
+        calme();
+        xvfb::cliquer(centre(f->Label2(12)));
+        ASSERT_TRUE(xvfb::attendre([&] { return !f->Picture3(41).visible(); }));
+        cliquerrangee("Onglet", cp1252::toUnicode(nompropre(texte(301))));
+        ASSERT_TRUE(xvfb::attendre([&] { return f->Picture3(30).visible(); })) << "no video panel";
+        cliquerrangee("docmodele(4)", cp1252::toUnicode(theme));
+        ASSERT_TRUE(xvfb::attendre([&] { return f->selbarres[4].titrebarre == theme; }));
+    }
     // A text box of the settings: clicked, emptied, typed into.
     static void saisir(forms::TextBox& boite, const std::string& texte)
     {
@@ -354,15 +369,8 @@ TEST_F(EnregistrementParLeBouton, LesReglagesSaisisPuisLeBoutonDArret)
     reglagesvideo = {};
     // The program editor from the side bar, the video panel from the main
     // tab bar, its theme, then the record button.
-    xvfb::cliquer(centre(f->Image4(30)));
-    ASSERT_TRUE(xvfb::attendre([&] { return f->Picture3(57).visible(); }));
-    calme();
-    xvfb::cliquer(centre(f->Label2(12)));
-    ASSERT_TRUE(xvfb::attendre([&] { return !f->Picture3(41).visible(); }));
-    cliquerrangee("Onglet", cp1252::toUnicode(nompropre(texte(301))));
-    ASSERT_TRUE(xvfb::attendre([&] { return f->Picture3(30).visible(); })) << "no video panel";
-    cliquerrangee("docmodele(4)", "Essais");
-    ASSERT_TRUE(xvfb::attendre([&] { return f->selbarres[4].titrebarre == "Essais"; }));
+    ouvrirtheme("Essais");
+    ASSERT_FALSE(HasFatalFailure());
     bool rempli = false;
     FrmEnrVideo* r = &forms::instance<FrmEnrVideo>();
     quand(
@@ -438,15 +446,8 @@ TEST_F(EnregistrementParLeBouton, UnFilmAuNomAccentueSeRejoue)
     using namespace Module1;
     fichiers::creerChemin(dossierracine + "\\COMMON\\data\\video\\Essais \xE9t\xE9");
     f->remplirbarrevideos();
-    xvfb::cliquer(centre(f->Image4(30)));
-    ASSERT_TRUE(xvfb::attendre([&] { return f->Picture3(57).visible(); }));
-    calme();
-    xvfb::cliquer(centre(f->Label2(12)));
-    ASSERT_TRUE(xvfb::attendre([&] { return !f->Picture3(41).visible(); }));
-    cliquerrangee("Onglet", cp1252::toUnicode(nompropre(texte(301))));
-    ASSERT_TRUE(xvfb::attendre([&] { return f->Picture3(30).visible(); })) << "no video panel";
-    cliquerrangee("docmodele(4)", QString::fromUtf8("Essais été"));
-    ASSERT_TRUE(xvfb::attendre([&] { return f->selbarres[4].titrebarre == "Essais \xE9t\xE9"; }));
+    ouvrirtheme("Essais \xE9t\xE9");
+    ASSERT_FALSE(HasFatalFailure());
     reglagesvideo = {};
     reglagesvideo.nomfichiervideo = "D\xE9mo \xE9"
                                     "cran";

@@ -48,12 +48,17 @@ QString fairezip(const QString& chemin, const std::vector<std::pair<std::string,
     return chemin;
 }
 
-QByteArray page(const std::string& texte)
+QByteArray xhtml(const std::string& corps)
 {
     return QByteArray::fromStdString(
-        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<html "
-        "xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>t</title></head><body><p>" +
-        texte + "</p></body></html>");
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<html "
+        "xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>t</title></head><body>" +
+        corps + "</body></html>");
+}
+
+QByteArray page(const std::string& texte)
+{
+    return xhtml("<p>" + texte + "</p>");
 }
 
 QByteArray ncx(const std::vector<std::string>& sources)
@@ -90,23 +95,33 @@ struct Essai {
     }
 };
 
-Essai importer(const std::vector<std::pair<std::string, QByteArray>>& entrees,
-               std::string titre = "Mon livre")
+// Imports `epub` under a fresh author folder of `racine`, the title asked
+// answered with `titre` (the default offered checked when given); no work
+// folder may be left.
+Essai importerfichier(const QString& racine, const QString& epub, const std::string& titre,
+                      const char* defaut = nullptr)
 {
     Essai e;
-    e.racine = testenv::freshDir();
+    e.racine = racine;
     e.auteur = e.racine + "/auteur";
     e.temp = e.racine + "/temp";
     QDir().mkpath(e.auteur);
     QDir().mkpath(e.temp);
-    const QString epub = fairezip(e.racine + "/Livre.epub", entrees);
-    e.r = importerepub(w(epub), w(e.auteur), w(e.temp), [&](const std::string& defaut) {
-        EXPECT_EQ(defaut, "livre");
+    e.r = importerepub(w(epub), w(e.auteur), w(e.temp), [&](const std::string& offert) {
+        if (defaut)
+            EXPECT_EQ(offert, defaut);
         return std::optional<std::string>(titre);
     });
-    EXPECT_TRUE(QDir(e.temp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty())
+    EXPECT_TRUE(QDir(e.temp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty())
         << "work folders left";
     return e;
+}
+
+Essai importer(const std::vector<std::pair<std::string, QByteArray>>& entrees,
+               const std::string& titre = "Mon livre")
+{
+    const QString racine = testenv::freshDir();
+    return importerfichier(racine, fairezip(racine + "/Livre.epub", entrees), titre, "livre");
 }
 
 using Attendu = std::map<std::string, std::string>;
@@ -320,35 +335,12 @@ QString pandoc(const QString& dossier, const QString& format)
     return sortie;
 }
 
-QByteArray xhtml(const std::string& corps)
-{
-    return QByteArray::fromStdString(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<html "
-        "xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>t</title></head><body>" +
-        corps + "</body></html>");
-}
-
 const QByteArray conteneur(const std::string& opf)
 {
     return QByteArray::fromStdString(
         "<?xml version=\"1.0\"?><container version=\"1.0\" "
         "xmlns=\"urn:oasis:names:tc:opendocument:xmlns:container\"><rootfiles><rootfile full-path=\"" +
         opf + "\" media-type=\"application/oebps-package+xml\"/></rootfiles></container>");
-}
-
-Essai importerfichier(const QString& epub, const std::string& titre = "Trois")
-{
-    Essai e;
-    e.racine = testenv::freshDir();
-    e.auteur = e.racine + "/auteur";
-    e.temp = e.racine + "/temp";
-    QDir().mkpath(e.auteur);
-    QDir().mkpath(e.temp);
-    e.r = importerepub(w(epub), w(e.auteur), w(e.temp),
-                       [&](const std::string&) { return std::optional<std::string>(titre); });
-    EXPECT_TRUE(QDir(e.temp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty())
-        << "work folders left";
-    return e;
 }
 
 } // namespace
@@ -363,7 +355,7 @@ TEST(EpubImport, PandocBooksComeInSpineOrderWithTheirEmphasis)
         const QString epub = pandoc(dossier, format);
         if (epub.isEmpty())
             GTEST_SKIP() << "no pandoc";
-        const Essai e = importerfichier(epub);
+        const Essai e = importerfichier(testenv::freshDir(), epub, "Trois");
         ASSERT_EQ(e.r.fin, FinImport::Reussi) << format.toStdString() << " " << e.r.manque;
         const auto d = documents(e.r);
         ASSERT_EQ(d.size(), 3u) << format.toStdString();
@@ -478,7 +470,7 @@ TEST(EpubImport, OlderTarvoBooksStillImport)
                                           {"Ops/content.opf", QByteArray::fromStdString(opf)},
                                           {"Ops/Premi\xC3\xA8re.html", page("Un \xE9t\xE9 & un hiver")},
                                           {"Ops/Seconde.html", page("Fin")}});
-    const Essai e = importerfichier(epub);
+    const Essai e = importerfichier(testenv::freshDir(), epub, "Trois");
     ASSERT_EQ(e.r.fin, FinImport::Reussi) << e.r.manque;
     EXPECT_EQ(e.pages(), (Attendu{{"e-book 001.rtf", "Un \xE9t\xE9 & un hiver"}, {"e-book 002.rtf", "Fin"}}));
 }
@@ -564,7 +556,7 @@ TEST(EpubImport, DeepAndHugePagesAreBoundedBeforeTheyAreRead)
                   {"a.xhtml", xhtml(profond)},
                   {"b.xhtml", xhtml("<p>" + std::string(std::size_t(taillemaxpage), 'x') + "</p>")},
                   {"c.xhtml", xhtml("<p>fin</p>")}});
-    const Essai e = importerfichier(epub);
+    const Essai e = importerfichier(testenv::freshDir(), epub, "Trois");
     ASSERT_EQ(e.r.fin, FinImport::Reussi) << e.r.manque;
     EXPECT_EQ(e.r.tropgrandes, 1);
     EXPECT_EQ(e.pages(), (Attendu{{"e-book 001.rtf", "au fond"}, {"e-book 002.rtf", "fin"}}));
