@@ -129,8 +129,8 @@ protected:
         xvfb::cliquer(r.center());
         return true;
     }
-    // The MP3 player opened from the launcher, the "O" tab listed.
-    static void ouvrirmp3(Tarvo& t)
+    // The MP3 player opened from the launcher, the tab of that initial listed.
+    static void ouvrironglet(Tarvo& t, const QString& initiale)
     {
         ASSERT_TRUE(t.cliquer("Image2(28)"));
         ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmAudio")["outilactif"].toInt() == 6; }))
@@ -138,11 +138,17 @@ protected:
         QRect onglet;
         ASSERT_TRUE(t.attendre([&] {
             for (const QJsonValue v : t.controle("Lstmp3", "FrmAudio")["onglets"].toArray())
-                if (v.toObject()["text"].toString() == "O")
+                if (v.toObject()["text"].toString() == initiale)
                     onglet = rectangle(v.toObject());
             return !onglet.isEmpty();
-        }));
+        })) << initiale.toStdString();
         xvfb::cliquer(onglet.center());
+    }
+    // The MP3 player opened from the launcher, the "O" tab listed.
+    static void ouvrirmp3(Tarvo& t)
+    {
+        ouvrironglet(t, "O");
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(t.attendre([&] {
             return titres(t, "Listemp3") == QStringList{"Pluie", "Vent"};
         })) << titres(t, "Listemp3").join(",").toStdString();
@@ -474,28 +480,26 @@ TEST_F(Lecteurs, UnMp3AuNomAccentue)
     QDir().mkpath(musique);
     const QString wav = donnees.path() + "/source.wav", nom = QString::fromUtf8("Édith – Café à l'été.mp3");
     ASSERT_TRUE(ffmpeg({"-f", "lavfi", "-i", "sine=frequency=440:duration=4", wav}));
-    QProcess lame;
-    lame.start("lame", {"--quiet", "-b", "128", wav, musique + "/" + nom});
-    ASSERT_TRUE(lame.waitForFinished(120000) && lame.exitCode() == 0) << "no lame";
+    // A second file, under Z, tells the E tab's listing from the load's.
+    for (const QString& fichier : {nom, QString::fromUtf8("Zoé - Noël.mp3")}) {
+        QProcess lame;
+        lame.start("lame", {"--quiet", "-b", "128", wav, musique + "/" + fichier});
+        ASSERT_TRUE(lame.waitForFinished(120000) && lame.exitCode() == 0) << "no lame";
+    }
     ASSERT_TRUE(ecrire(donnees.path() + "/Tarvo/data/conf/adrmp3.dat", signet(musique, "musique")));
     Tarvo t(donnees.path());
     auBureau(t);
     alEditeur(t);
-    ASSERT_TRUE(t.cliquer("Image2(28)"));
-    ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmAudio")["outilactif"].toInt() == 6; }));
-    QRect onglet, rangee;
+    ouvrironglet(t, "E");
+    ASSERT_FALSE(HasFatalFailure());
+    QRect rangee;
     ASSERT_TRUE(t.attendre([&] {
-        for (const QJsonValue v : t.controle("Lstmp3", "FrmAudio")["onglets"].toArray())
-            if (v.toObject()["text"].toString() == "E")
-                onglet = rectangle(v.toObject());
-        return !onglet.isEmpty();
-    }));
-    xvfb::cliquer(onglet.center());
-    ASSERT_TRUE(t.attendre([&] {
-        for (const QJsonValue v : t.controle("Listemp3", "FrmAudio")["lignes"].toArray())
-            if (v.toObject()["cells"].toArray()[1].toString().startsWith(QString::fromUtf8("Édith")))
-                rangee = rectangle(v.toObject());
-        return !rangee.isEmpty();
+        const QJsonArray lignes = t.controle("Listemp3", "FrmAudio")["lignes"].toArray();
+        if (lignes.size() != 1 ||
+            !lignes[0].toObject()["cells"].toArray()[1].toString().startsWith(QString::fromUtf8("Édith")))
+            return false;
+        rangee = rectangle(lignes[0].toObject());
+        return true;
     })) << QJsonDocument(t.controle("Listemp3", "FrmAudio")).toJson().toStdString();
     xvfb::doubleCliquer(rangee.center());
     ASSERT_TRUE(t.attendre(
