@@ -192,7 +192,8 @@ void FlatBtn::Refresh()
         else if (picone_ == 2)
             r.right -= demi;
     }
-    const int h = GetTextHeight(d, Caption_);
+    const std::string& legende = legendeAffichee();
+    const int h = GetTextHeight(d, legende);
     r.top = arrondi(SH / 2.0 - h / 2.0 + p);
     gdi::SetTextColor(d, ForeColor_);
     gdi::SetBkMode(d, gdi::TRANSPARENT);
@@ -209,7 +210,7 @@ void FlatBtn::Refresh()
         texte = false;
     }
     if (texte)
-        gdi::DrawText(d, Caption_, r, drapeaux);
+        gdi::DrawText(d, legende, r, drapeaux);
 
     if (image1Visible_ && !image1_.isNull()) {
         QPainter peintre(&d.bitmap().image());
@@ -278,7 +279,17 @@ CONTROLE_ECRITURE(FlatBtn, bool, setCheckBox, CheckBox_, v, ecrit())
 
 void FlatBtn::setCaption(std::string_view c)
 {
+    if (c != Caption_)
+        legendeAffichee_.clear();
     ecrirePropriete(Caption_, std::string(c), [this] { ecrit(); });
+}
+
+void FlatBtn::setLegendeAffichee(std::string_view t)
+{
+    if (t == legendeAffichee_)
+        return;
+    legendeAffichee_ = std::string(t);
+    Refresh();
 }
 
 Statut FlatBtn::setValue(bool v)

@@ -84,41 +84,53 @@ TEST_F(Dialogues, ChoiceBoxAnswersByLayoutAndButton)
     }
 }
 
-// A question and a confirmation naming a long path: the question shows
-// the whole path over more lines, the button its start and its end; the
+// A question and a confirmation naming a long path: the question, and a
+// button across the box, show the whole path over more lines, the box
+// growing to hold them; half a box shows the path's start and end. The
 // caller reads back the caption it set.
-TEST_F(Dialogues, ChoiceBoxShowsTheEndsOfLongPaths)
+TEST_F(Dialogues, ChoiceBoxShowsLongPathsWholeOrTheirEnds)
 {
     const std::string chemin = "C:\\Users\\ana\\.local\\share\\Tarvo\\Download\\sites\\exemple\\programmes\\"
                                "jeux de soci\xE9t\xE9\\Voyage_en_for\xEAt.bin";
-    Frmopt1 choix;
-    choix.typ = 0;
     const std::string demande = "Ex\xE9"
                                 "cuter le programme venu de " +
                                 chemin + " ?";
-    choix.question = demande;
-    choix.Bouton2.setCaption("Supprimer : " + chemin);
-    choix.bouton3.setCaption(texte(18));
-    std::string question, bouton;
-    float hauteur = 0;
-    ensuite([&] {
-        question = choix.Question.caption();
-        bouton = choix.Bouton2.Caption();
-        hauteur = choix.height();
-        if (const char* dossier = std::getenv("TARVO_CAPTURES"))
-            choix.widgetHote()->grab().save(QString::fromLocal8Bit(dossier) + "/choix-chemin-long.png");
-        choix.Bouton2.onClick.raise();
-    });
-    choix.show(forms::Modal);
-    EXPECT_EQ(choix.result9, 7);
-    EXPECT_EQ(choix.hchaine, "Supprimer : " + chemin);
-    std::string entiere = question;
-    std::erase(entiere, '\n');
-    EXPECT_EQ(cp1252::replaceAll(entiere, " ", ""), cp1252::replaceAll(demande, " ", "")) << question;
-    EXPECT_GT(hauteur, 1360 + 420);
-    EXPECT_TRUE(bouton.starts_with("Supprimer")) << bouton;
-    EXPECT_TRUE(bouton.ends_with("Voyage_en_for\xEAt.bin")) << bouton;
-    EXPECT_NE(bouton.find('\x85'), std::string::npos) << bouton;
+    const auto sansblancs = [](std::string t) {
+        std::erase(t, '\n');
+        std::erase(t, ' ');
+        return t;
+    };
+    for (const int16_t typ : {0, 1}) {
+        Frmopt1 choix;
+        choix.typ = typ;
+        choix.question = demande;
+        choix.Bouton2.setCaption("Supprimer : " + chemin);
+        choix.bouton3.setCaption(texte(18));
+        std::string question, legende, bouton;
+        float hauteur = 0;
+        ensuite([&] {
+            question = choix.Question.caption();
+            legende = choix.Bouton2.Caption();
+            bouton = choix.Bouton2.legendeAffichee();
+            hauteur = choix.height();
+            if (const char* dossier = std::getenv("TARVO_CAPTURES"))
+                choix.widgetHote()->grab().save(QString::fromLocal8Bit(dossier) +
+                                                QString("/choix-chemin-long-%1.png").arg(typ));
+            choix.Bouton2.onClick.raise();
+        });
+        choix.show(forms::Modal);
+        EXPECT_EQ(choix.hchaine, "Supprimer : " + chemin) << typ;
+        EXPECT_EQ(legende, "Supprimer : " + chemin) << typ; // what the caller set, for whoever reads it back
+        EXPECT_EQ(sansblancs(question), sansblancs(demande)) << question;
+        EXPECT_TRUE(bouton.starts_with("Supprimer")) << bouton;
+        EXPECT_TRUE(bouton.ends_with("Voyage_en_for\xEAt.bin")) << bouton;
+        if (typ == 0) {
+            EXPECT_EQ(sansblancs(bouton), sansblancs(legende)) << bouton;
+            EXPECT_GT(hauteur, 1360 + 420 + 300);
+        } else {
+            EXPECT_NE(bouton.find('\x85'), std::string::npos) << bouton;
+        }
+    }
 }
 
 TEST_F(Dialogues, ChoiceBoxClosedWithoutAButtonAnswersZero)

@@ -22,19 +22,25 @@ namespace
 constexpr float largeurboite = 4800;
 constexpr float marge = 120;
 constexpr float twipsparpixel = 15;
-constexpr int lignesquestion = 4, lignesbouton = 2;
+// Lines a text may take: the question, a button across the box, half a box.
+constexpr int lignesquestion = 4, lignespleine = 4, lignesdemie = 2;
 
-// The question's text, and the height its row takes: two lines at least,
-// as many as it needs up to four.
-std::pair<std::string, float> questionajustee(const std::string& question, const QFont& police, float largeur)
+// A text fitted to `largeur` twips in at most `lignes` lines: what to show
+// (empty when it shows as it is, its blanks breaking its lines) and the
+// height, in twips, that it takes.
+struct Ajuste {
+    std::string texte;
+    float hauteur;
+};
+Ajuste ajuster(const std::string& texte, const QFont& police, float largeur, int lignes)
 {
     const QFontMetrics fm(police);
-    const int pixels = int(largeur / twipsparpixel);
-    const QString texte = cp1252::toUnicode(question);
-    const QString ajuste =
-        deborde(texte, fm, pixels, lignesquestion) ? ajusterlignes(texte, fm, pixels, lignesquestion) : texte;
-    const QRect besoin = fm.boundingRect(QRect(0, 0, pixels, 1 << 20), Qt::TextWordWrap, ajuste);
-    return {cp1252::fromUnicode(ajuste), std::max(420.0f, float(besoin.height() + 4) * twipsparpixel)};
+    const int pixels = std::max(1, int(largeur / twipsparpixel));
+    const QString t = cp1252::toUnicode(texte);
+    const bool change = deborde(t, fm, pixels, lignes);
+    const QString montre = change ? ajusterlignes(t, fm, pixels, lignes) : t;
+    const QRect besoin = fm.boundingRect(QRect(0, 0, pixels, 1 << 20), Qt::TextWordWrap, montre);
+    return {change ? cp1252::fromUnicode(montre) : std::string(), float(besoin.height()) * twipsparpixel};
 }
 
 // One button of a layout: its row, its column (0 left, 1 right, -1 the full
@@ -71,7 +77,7 @@ void Frmopt1::annuler()
     const std::string annuler = nompropre(texte(18));
     const auto tous = boutons();
     for (size_t i = 0; i < tous.size(); ++i)
-        if (tous[i]->visible() && cp1252::equalsNoCase(cp1252::trim(legendes_[i]), annuler)) {
+        if (tous[i]->visible() && cp1252::equalsNoCase(cp1252::trim(tous[i]->Caption()), annuler)) {
             choisir(i);
             return;
         }
@@ -88,7 +94,7 @@ void Frmopt1::choisir(size_t i)
     if (!isLoaded())
         return;
     result9 = reponses_[i];
-    hchaine = legendes_[i];
+    hchaine = boutons()[i]->Caption();
     forms::doEvents();
     unload();
 }
@@ -129,9 +135,25 @@ void Frmopt1::disposer()
     const bool avecquestion = !question.empty();
     const float pleine = largeurboite - 2 * marge;
     const float demie = (pleine - marge) / 2;
-    const auto [textequestion, hauteurquestion] = questionajustee(question, Question.font().qfont(), pleine);
-    const float hautquestion = avecquestion ? hauteurquestion : 0;
-    const float hauteur = (rangs == 3 ? 1845 : 1360) + hautquestion;
+    const Ajuste q = ajuster(question, Question.font().qfont(), pleine, lignesquestion);
+    const float hautquestion = avecquestion ? std::max(420.0f, q.hauteur + 60) : 0;
+    // A row as high as its layout gives it, or as its captions need.
+    const float rang = ((rangs == 3 ? 1845.0f : 1360.0f) - (rangs + 1) * marge) / rangs;
+    std::array<float, 3> hauteurs{rang, rang, rang};
+    std::array<std::string, 6> affichees{};
+    for (size_t i = 0; i < boutons.size(); ++i) {
+        const Place& p = places[i];
+        if (p.rang < 0)
+            continue;
+        const bool large = p.colonne < 0;
+        const Ajuste a = ajuster(boutons[i]->Caption(), boutons[i]->font().qfont(),
+                                 (large ? pleine : demie) - 120, large ? lignespleine : lignesdemie);
+        affichees[i] = a.texte;
+        hauteurs[size_t(p.rang)] = std::max(hauteurs[size_t(p.rang)], a.hauteur + 120);
+    }
+    float hauteur = hautquestion + (rangs + 1) * marge;
+    for (int r = 0; r < rangs; ++r)
+        hauteur += hauteurs[size_t(r)];
     if (typDispose_ != t || std::abs(height() - hauteur) > 8) {
         setWidth(largeurboite);
         setHeight(hauteur);
@@ -140,11 +162,10 @@ void Frmopt1::disposer()
         arrondifenetre(*this, 20, 1, couleurborduredialogue());
         typDispose_ = t;
     }
-    const float hauteurbouton = (hauteur - hautquestion - (rangs + 1) * marge) / rangs;
     Question.setVisible(avecquestion);
     if (avecquestion) {
         Question.move(marge, marge, pleine, hautquestion);
-        Question.setCaption(textequestion);
+        Question.setCaption(q.texte.empty() ? question : q.texte);
     }
     for (size_t i = 0; i < boutons.size(); ++i) {
         controls::FlatBtn& b = *boutons[i];
@@ -154,35 +175,20 @@ void Frmopt1::disposer()
             reponses_[i] = 0;
             continue;
         }
-        const float y = marge + hautquestion + p.rang * (hauteurbouton + marge);
+        float y = marge + hautquestion;
+        for (int r = 0; r < p.rang; ++r)
+            y += hauteurs[size_t(r)] + marge;
+        const float h = hauteurs[size_t(p.rang)];
         if (p.colonne < 0)
-            b.move(marge, y, pleine, hauteurbouton);
+            b.move(marge, y, pleine, h);
         else
-            b.move(marge + p.colonne * (demie + marge), y, demie, hauteurbouton);
+            b.move(marge + p.colonne * (demie + marge), y, demie, h);
+        b.setLegendeAffichee(affichees[i]);
         reponses_[i] = p.reponse;
         b.setVisible(true);
     }
-    ajusterlegendes(boutons);
-    setCaption(avecquestion ? question : legendes_[0]);
+    setCaption(avecquestion ? question : Bouton2.Caption());
     disposition_ = false;
-}
-
-// A caption the caller set since the last showing is kept whole for the
-// answer (hchaine) and shown fitted to its button.
-void Frmopt1::ajusterlegendes(const std::array<controls::FlatBtn*, 6>& boutons)
-{
-    for (size_t i = 0; i < boutons.size(); ++i) {
-        controls::FlatBtn& b = *boutons[i];
-        if (b.Caption() != affichees_[i])
-            legendes_[i] = b.Caption();
-        const QFontMetrics fm(b.font().qfont());
-        const int pixels = int(b.width() / twipsparpixel) - 8;
-        const QString texte = cp1252::toUnicode(legendes_[i]);
-        affichees_[i] = deborde(texte, fm, pixels, lignesbouton)
-                            ? cp1252::fromUnicode(ajusterlignes(texte, fm, pixels, lignesbouton))
-                            : legendes_[i];
-        b.setCaption(affichees_[i]);
-    }
 }
 
 void Frmopt1::concevoir()

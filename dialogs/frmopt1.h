@@ -10,11 +10,12 @@
 // Return and the space bar press the focused button (the first one when
 // the box shows), Escape the one captioned "Annuler".
 // A caller's `question` (emptied at each close) stands in a row above the
-// buttons, up to four lines, and is the window's title; without one the
-// title is the first button's caption. A question or caption too long for
-// its place (a path, most often) is broken into lines, after "\" and "/"
-// inside a path, and loses the middle of its path, never its end, when
-// even that is not enough.
+// buttons and is the window's title; without one the title is the first
+// button's caption. The question takes up to four lines, a button across
+// the box as many, half a box two: the rows grow to hold them. A text too
+// long for that (a path, most often) is shown broken into lines, after "\"
+// and "/" inside a path, and loses the middle of its path, never its end,
+// when even that is not enough; the captions themselves stay as set.
 // Captions are shown as the caller sets them. result9 is 0 at load and
 // stays 0 when the box closes without a button; the pressed caption goes to
 // hchaine. `typ` keeps its value between showings.
@@ -57,10 +58,7 @@ private:
     void choisir(size_t i);
     void annuler();
     std::array<controls::FlatBtn*, 6> boutons();
-    void ajusterlegendes(const std::array<controls::FlatBtn*, 6>& boutons);
     std::array<int16_t, 6> reponses_{};
-    // Each button's caption as the caller set it, and as it is shown.
-    std::array<std::string, 6> legendes_{}, affichees_{};
     bool disposition_ = false;
     int16_t typDispose_ = -1;
 };
