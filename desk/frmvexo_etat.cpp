@@ -58,6 +58,17 @@ void rect(QJsonObject& o, const QRect& r)
     o["h"] = r.height();
 }
 
+// What a text box shows: a password box's text stays out of the state
+// file, which only gets its mask, one character for each.
+std::string texteaffiche(forms::TextBox& t)
+{
+    const std::string masque = t.passwordChar();
+    const std::string texte = t.text();
+    if (masque.empty())
+        return texte;
+    return std::string(texte.size(), masque.front());
+}
+
 QJsonObject ligne(const std::string& texte, const QRect& r)
 {
     QJsonObject o;
@@ -192,7 +203,9 @@ QJsonArray elementsexecution()
             o["kind"] = genre->motcle;
             o["index"] = i;
             o["surface"] = genre->surface == Vexo::Surface::Fenetre ? 1 : 0;
-            o["text"] = u(Vexo::texteelement(g, *c));
+            auto* boite = dynamic_cast<forms::TextBox*>(c);
+            const bool masque = boite && !boite->passwordChar().empty();
+            o["text"] = u(masque ? texteaffiche(*boite) : Vexo::texteelement(g, *c));
             o["value"] = Vexo::valeurelement(g, *c);
             o["visible"] = c->visible();
             rect(o, r);
@@ -209,7 +222,7 @@ QJsonObject decrire(forms::Control& c, const QRect& ecran)
     o["kind"] = c.typeName();
     rect(o, ecran);
     if (auto* t = dynamic_cast<forms::TextBox*>(&c)) {
-        o["text"] = u(t->text());
+        o["text"] = u(texteaffiche(*t));
         o["selstart"] = t->selStart();
         o["sellength"] = t->selLength();
     } else if (auto* code = dynamic_cast<ocx::EditeurCode*>(&c)) {

@@ -2,6 +2,7 @@
 
 #include "desk/fichiers/polices.h"
 #include "dialogs/frmdemarre.h"
+#include "dialogs/frmrequete.h"
 #include "platform/forms/application.h"
 #include "platform/forms/ecran.h"
 #include "platform/fs/chemins.h"
@@ -358,6 +359,37 @@ TEST_F(Fenetre, StateFileForTests)
     EXPECT_EQ(controles["Bbureau(0)"]["lignes"].toArray().size(), 0); // its panel is hidden
     EXPECT_FALSE(controles.count("Picture3(10)"));                    // hidden panels are left out
     EXPECT_EQ(controles["Label7(0)"]["text"].toString(), "Bureau 1");
+}
+
+// A password box (the prompt asking for a password) gives the state file
+// its mask, never its text.
+TEST_F(Fenetre, StateFileMasksPasswordBoxes)
+{
+    preparer("0");
+    const QString chemin = testenv::freshDir() + "/etat.json";
+    qputenv("TARVO_ETAT", chemin.toUtf8());
+    f = std::make_unique<FrmVexo>();
+    ASSERT_TRUE(f->load());
+    f->montrer();
+    Frmrequete& demande = forms::instance<Frmrequete>();
+    demande.Legende1 = "Mot de passe";
+    demande.pas = "*";
+    demande.leno = "s3cr\xE8t";
+    demande.show(forms::Modeless);
+    f->ecrireetat();
+    demande.unload();
+    qunsetenv("TARVO_ETAT");
+    QFile fichier(chemin);
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    const QByteArray octets = fichier.readAll();
+    EXPECT_FALSE(octets.contains("s3cr"));
+    QString texte;
+    const QJsonObject bloc = QJsonDocument::fromJson(octets).object()["Frmrequete"].toObject();
+    for (const QJsonValue v : bloc["controles"].toArray()) {
+        if (v.toObject()["nom"].toString() == "Text1")
+            texte = v.toObject()["text"].toString();
+    }
+    EXPECT_EQ(texte, "******");
 }
 
 TEST_F(Fenetre, DeskListsAndDefaultDeskPicture)
