@@ -407,4 +407,193 @@ TEST_F(Differentiel, BouclesDePlusieursEnonces)
     }
 }
 
+// ENDLOOP D with its flag of every kind (1, 0, out of range, a fraction, a
+// variable, an expression) and one to three numbers of every kind (literal,
+// variable, local with its minus, joined and general expressions, elements
+// that an index past the bound refuses at a later pass, a function that
+// acts); over LOOP D, inside another loop, with the count set to 0 by LOOP
+// B, and with no loop open, an EXITLOOP ending the loops that their
+// numbers would keep going. Each program ends on the ENDLOOP, whose
+// decoder's variables are compared too; a variable turned into a text or
+// an array sends the ENDLOOP to the byte path.
+TEST_F(Differentiel, FinsDeBoucleD)
+{
+    const char* const drapeaux[] = {"1", "0", "2", "-1", "0.7", "f", "f * 3 - 2"};
+    const char* const tests[] = {"i < 5",
+                                 "i < 5, s < 9",
+                                 "i < 5, w",
+                                 "-V2, i < 7",
+                                 "t[i] < 20, i < 4",
+                                 "i < 9, t[i]",
+                                 "(i + 1) * 2 < 12, MOD(i, 3)",
+                                 "HAZ(4) < 3, i < 6",
+                                 "i < 6, t[i + 1] + 1"};
+    const char* const boucles[] = {"LOOP(D)\n@ENDLOOP(D, #)\n",
+                                   "LOOP(A, 3)\nLOOP(D)\n@ENDLOOP(D, #)\nENDLOOP(A)\n",
+                                   "LOOP(D)\nLOOP(B, 0)\n@ENDLOOP(D, #)\n", "@ENDLOOP(D, #)\n"};
+    int decodees = 0;
+    for (const char* boucle : boucles)
+        for (const char* drapeau : drapeaux)
+            for (const char* test : tests)
+                for (const uint8_t genre : {uint8_t(0), uint8_t(9)}) {
+                    std::string source = boucle;
+                    // The loop ends by its EXITLOOP when its numbers would keep it going.
+                    source.replace(source.find('@'), 1,
+                                   "i = i + 1\ns = s + i\nIF(C, i > 12)\nEXITLOOP(A)\nENDIF(A)\n");
+                    source.replace(source.find('#'), 1, std::string(drapeau) + ", " + test);
+                    source = "TABLE(A, t, 6)\nt[2] = 3\nt[5] = 30\nf = 1\nV2 = -1\n" + source;
+                    const std::string d = essais::deuxchemins([&] {
+                        ASSERT_EQ(essais::compiler({source}), 0) << source;
+                        if (genre != 0)
+                            Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("w")) + 10, genre);
+                        essais::remettreadepart();
+                        Vexo::executer(10, 1);
+                        decodees += enonces(Vexo::Sorte::endloopD);
+                    });
+                    EXPECT_EQ(d, "") << source << static_cast<int>(genre);
+                }
+    // Those whose numbers read no element after HAZ were decoded.
+    EXPECT_GT(decodees, 400);
+    // In a called script whose loop is the caller's: the ENDLOOP goes back
+    // to the caller's loop start, or ends that loop.
+    for (const char* test : {"1, i < 5", "0, i > 3"}) {
+        const Programme p{"",
+                          {"LOOP(A, 3)\nCALL(A, 20, 1)\nk = k + 1\nENDLOOP(A)\n",
+                           std::string("SUBROUTINE(1)\ni = i + 1\nENDLOOP(D, ") + test + ")\nENDSUB(A)\n"}};
+        const std::string d = essais::deuxchemins([&] { lancer(p); });
+        EXPECT_EQ(d, "") << test;
+    }
+}
+
+// CALL A, B, D and E of numbers worked out, elements among them: the
+// running script called again with numbers that read the locals the call
+// writes, and from a stack kept in an array (the recursion of a Vexo
+// program); an element that refuses its index after locals were written;
+// a script worked out (0: nothing called, 15: script 10, 650: none); the
+// comparisons of D and E by every code, held or not (the numbers are read
+// either way); the depth limit.
+TEST_F(Differentiel, AppelsDeNombresCalcules)
+{
+    const std::string fibonacci =
+        "SUBROUTINE(2)\nIF(C, V1 < 2)\nr = r + V1\nELSE(A)\nst[d] = V1\nd = d + 1\n"
+        "CALL(B, 2, st[d - 1] - 1)\nCALL(B, 2, st[d - 1] - 2)\nd = d - 1\nENDIF(A)\n"
+        "ENDSUB(A)\n";
+    const std::vector<std::vector<std::string>> programmes = {
+        {"SUBROUTINE(1)\nTABLE(A, st, 40)\nCALL(A, 10, 2, 12)\nENDSUB(A)\n" + fibonacci},
+        {"SUBROUTINE(1)\nTABLE(A, st, 40)\nCALL(A, 10, 2, 45)\nENDSUB(A)\n" + fibonacci},
+        {"CALL(A, 20, 1, 2, 3)\n",
+         "SUBROUTINE(1)\nn = n + 1\nIF(C, n < 12)\nCALL(B, 1, V2 + 1, V1 * 2)\nENDIF(A)\nm = m + V1 - V2\n"
+         "ENDSUB(A)\n"},
+        {"TABLE(A, t, 4)\nLOOP(G, 0)\nCALL(A, 20, 1, i, t[i])\nENDLOOP(F, 6, 1, i)\n",
+         "SUBROUTINE(1)\nc = c + V1 + V2\nENDSUB(A)\n"},
+        {"TABLE(A, t, 4)\nt[1] = 5\nCALL(A, 20, 1, 0)\n",
+         "SUBROUTINE(1)\nn = n + 1\nIF(C, n < 9)\nCALL(B, 1, V1 + 1, t[V1], -V1)\nENDIF(A)\nENDSUB(A)\n"},
+        {"LOOP(G, 0)\nCALL(A, k * 5, 1, k)\nk = k + 1\nENDLOOP(F, 5, 1, i)\nCALL(A, 650 + k, 1)\n",
+         "SUBROUTINE(1)\nc = c + V1\nENDSUB(A)\n"},
+        {"LOOP(G, -1)\nLOOP(G, 0)\nCALL(D, c, j, 2, 20, 1, c, j)\nENDLOOP(F, 4, 1, j)\nENDLOOP(F, 7, 1, c)\n",
+         "SUBROUTINE(1)\nz = z + V1 * 10 + V2\nENDSUB(A)\n"},
+        {"CALL(A, 20, 1, 0)\n",
+         "SUBROUTINE(1)\nn = n + 1\nCALL(E, 2, n, 8, 1, n * 2)\nk = k + V1\nENDSUB(A)\n"},
+        {"CALL(A, 20, 1, 0)\n", "SUBROUTINE(1)\nn = n + 1\nCALL(E, 2.5, n, 40, 1, -n)\nENDSUB(A)\n"},
+        {"LOOP(G, 0)\nCALL(D, 1, i, 3, 0, i)\nCALL(D, 0, i, 2, 20 + i * 0.5, i)\nENDLOOP(F, 6, 1, i)\n",
+         "SUBROUTINE(0, 1, 2, 3, 4, 5, 6)\nc = c + V0\nENDSUB(A)\n"},
+    };
+    int decodees = 0;
+    for (const auto& scripts : programmes) {
+        const Programme p{"", scripts};
+        const std::string d = essais::deuxchemins([&] {
+            lancer(p);
+            for (const Vexo::Sorte s :
+                 {Vexo::Sorte::callA, Vexo::Sorte::callB, Vexo::Sorte::callD, Vexo::Sorte::callE})
+                decodees += enonces(s);
+        });
+        EXPECT_EQ(d, "") << scripts[0];
+    }
+    EXPECT_GE(decodees, 10);
+    // The recursion, run from the decoded forms, adds up the numbers.
+    lancer({"", programmes[0]});
+    EXPECT_EQ(essais::nombre("r"), 144);
+}
+
+// RETURN C and D, held or not, at the depth of the run (the run ends) and
+// inside calls, of numbers of every kind, an element refused among them.
+TEST_F(Differentiel, RetoursConditionnels)
+{
+    const char* const retours[] = {"RETURN(C, V1 - 3)", "RETURN(C, t[V1] - 3)", "RETURN(D, 4, V1, 2)",
+                                   "RETURN(D, k, V1 * 2, 6)", "RETURN(D, 9, t[V1 + 2], 0)"};
+    for (const char* retour : retours) {
+        const std::string appele =
+            std::string("SUBROUTINE(1)\nn = n + 1\n") + retour + "\nm = m + V1\nENDSUB(A)\n";
+        for (const char* appelant :
+             {"TABLE(A, t, 5)\nt[3] = 3\nLOOP(G, 0)\nk = MOD(i, 6)\nCALL(A, 20, 1, i)\n"
+              "ENDLOOP(F, 7, 1, i)\n",
+              "TABLE(A, t, 5)\nV1 = 3\nk = 2\n@\nn = 40\n"}) {
+            std::string source = appelant;
+            if (const auto p = source.find('@'); p != std::string::npos)
+                source.replace(p, 1, retour);
+            const Programme p{"", {source, appele}};
+            const std::string d = essais::deuxchemins([&] { lancer(p); });
+            EXPECT_EQ(d, "") << source << appele;
+        }
+    }
+}
+
+// IF of several numbers, with and without ELSEIF on its walk: a variable
+// turned into a text or an array in the IF's second number or in an
+// ELSEIF's, an element refused in either, and a function that acts among
+// the numbers (everything is then checked before anything is read, and the
+// random generator is drawn as often on both paths).
+TEST_F(Differentiel, SiDePlusieursNombres)
+{
+    const char* const sources[] = {
+        "LOOP(G, 0)\nIF(C, i > 2, w)\na = a + 1\nENDIF(A)\nENDLOOP(F, 6, 1, i)\n",
+        "LOOP(G, 0)\nIF(D, i > 4, t[i])\na = a + 1\nELSE(A)\nb = b + 1\nENDIF(A)\nENDLOOP(F, 7, 1, i)\n",
+        "LOOP(G, 0)\nIF(C, i = 0)\na = a + 1\nELSEIF(A, i > 1, w)\nb = b + 1\nELSEIF(B, t[i], i = 1)\n"
+        "c = c + 1\nENDIF(A)\nENDLOOP(F, 7, 1, i)\n",
+        "LOOP(G, 0)\nIF(C, HAZ(5) > 1, w)\na = a + 1\nENDIF(A)\nENDLOOP(F, 6, 1, i)\n",
+        "LOOP(G, 0)\nIF(C, i = 3)\na = a + 1\nELSEIF(A, HAZ(5) > 1, i)\nb = b + 1\nELSEIF(B, w, "
+        "0)\nENDIF(A)\n"
+        "ENDLOOP(F, 6, 1, i)\n",
+    };
+    for (const char* source : sources)
+        for (const uint8_t genre : {uint8_t(0), uint8_t(5), uint8_t(9)}) {
+            const std::string d = essais::deuxchemins([&] {
+                ASSERT_EQ(essais::compiler({std::string("TABLE(A, t, 5)\nt[2] = 1\n") + source}), 0);
+                if (genre != 0)
+                    Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("w")) + 10, genre);
+                essais::remettreadepart();
+                Vexo::executer(10, 1);
+            });
+            EXPECT_EQ(d, "") << source << static_cast<int>(genre);
+        }
+}
+
+// The watch after the same statements on both paths, whichever statement
+// of a loop closed by ENDLOOP D, of a recursion through CALL B, of a call
+// by CALL D with its RETURN D or of an IF of two numbers the 65,536th is:
+// the whole state compared at each watch.
+TEST_F(Differentiel, SurveillanceDansLesFormesGenerales)
+{
+    const char* const programmes[] = {
+        "LOOP(D)\ni = i + 1\nIF(C, i > 3, MOD(i, 2))\ns = s + i\nENDIF(A)\nENDLOOP(D, 1, i < 200000, s >= "
+        "0)\n",
+        "SUBROUTINE(1)\nTABLE(A, st, 40)\nLOOP(A, 60)\nCALL(A, 10, 2, 12)\nENDLOOP(A)\nENDSUB(A)\n"
+        "SUBROUTINE(2)\nIF(C, V1 < 2)\nr = r + V1\nELSE(A)\nst[d] = V1\nd = d + 1\nCALL(B, 2, st[d - 1] - "
+        "1)\n"
+        "CALL(B, 2, st[d - 1] - 2)\nd = d - 1\nENDIF(A)\nENDSUB(A)\n",
+        "SUBROUTINE(1)\nLOOP(G, 0)\nCALL(D, 2, MOD(i, 3), 1, 10, 2, i)\nENDLOOP(F, 100000, 1, i)\nENDSUB(A)\n"
+        "SUBROUTINE(2)\nRETURN(D, 2, V1, 10)\nc = c + V1\nENDSUB(A)\n",
+    };
+    for (const char* programme : programmes)
+        for (int decalage = 0; decalage < 5; ++decalage) {
+            // The statements before the loop shift the watch.
+            std::string source = programme, avant;
+            for (int k = 0; k < decalage; ++k)
+                avant += "z = z + 1\n";
+            const std::string bloc = "SUBROUTINE(1)\n";
+            source.insert(source.rfind(bloc, 0) == 0 ? bloc.size() : 0, avant);
+            EXPECT_GE(veillesegales(source), 2u) << source << decalage;
+        }
+}
+
 } // namespace

@@ -173,30 +173,4 @@ fin:
 template bool calculerpas<false>(const Forme&, const Expression&, int32_t, double&, Traces*);
 template bool calculerpas<true>(const Forme&, const Expression&, int32_t, double&, Traces*);
 
-// The decoder's variables after a number operand whose value v was read.
-void apreslecture(const Forme& f, const Operande& o, int32_t base, double v, const Traces* t)
-{
-    switch (o.tag) {
-    case tagnombre:
-        apreslitteral(v);
-        return;
-    case tagexpression:
-        apresexpression(f.expressions[static_cast<std::size_t>(o.adresse)], base, v, t);
-        indtextetab = 0;
-        adrvariable = 0;
-        nomtableau = false;
-        typeoperande = typeexpression;
-        return;
-    default:
-        break;
-    }
-    adrlocale = o.tag == taglocale ? base + o.adresse : 0;
-    adrvariable = o.tag == tagvariable ? o.adresse : 0;
-    nomtableau = false;
-    indtexte = 0;
-    numnom = 0;
-    typeoperande = o.tag == taglocale ? typelocale : o.tag == tagvariable ? typenombre : 0;
-    valnum = v;
-}
-
 } // namespace Vexo::rapide

@@ -3,6 +3,8 @@
 // forms (assignments of worked-out expressions: vexo_affectations.h).
 #include "script/interpreter/vexo_lecture.h"
 
+#include "script/interpreter/vexo_nombres.h"
+
 namespace Vexo::rapide
 {
 
@@ -28,67 +30,14 @@ const Casse& casse()
 
 std::string travail; // a text built aside when X reads its own destination
 
-// Numbers read one after another, the decoder's variables set once at the
-// end as the last read leaves them. An expression that reads array elements
-// may refuse (lire answers false), before anything but decoder variables
-// has changed.
-struct Lecture {
-    const Forme& f;
-    int32_t base;
-    int32_t adr;
-    const Operande* derniere = nullptr;
-    double v = 0;
-    Traces traces;
-
-    bool lire(const Operande& o)
-    {
-        if (o.tag == tagexpression) {
-            const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
-            indtextetab = 0;
-            if (x.elements) {
-                if (!calculerelements(f, x, base, v, traces))
-                    return false;
-                adrtableau = traces.tableau;
-            } else {
-                v = calculercourt(f, x, base);
-                adrtableau = 0;
-            }
-        } else {
-            v = valeurnombre(f, o, base);
-        }
-        adr = adressesuivie(f, o, base, adr, &traces);
-        derniere = &o;
-        return true;
-    }
-    void finir()
-    {
-        if (!derniere)
-            return;
-        apreslecture(f, *derniere, base, v, &traces);
-        adrdest = adr;
-    }
-};
-
-// True when the statement's numbers, from operand `premier` on, may be read
-// here.
-bool testvalide(const Forme& f, const Enonce& e, int premier = 0)
+// The all-or-any test of the statement's numbers from `premier` on (every
+// one is read): 1 when it holds, 0 when not, -1 when one cannot be read here.
+int tester(const Forme& f, Lus& l, const Enonce& e, bool tous, int32_t base, int premier = 0)
 {
     const Operande* o = f.operandes.data() + e.premier;
-    for (int k = premier; k < e.nops; ++k) {
-        if (!nombrevalide(f, o[k]))
-            return false;
-    }
-    return true;
-}
-
-// The all-or-any test of the statement's numbers (every one is read): 1
-// when it holds, 0 when not, -1 when an element refused.
-int tester(Lecture& l, const Enonce& e, bool tous)
-{
-    const Operande* o = l.f.operandes.data() + e.premier;
     bool chacun = true, un = false;
-    for (int k = 0; k < e.nops; ++k) {
-        if (!l.lire(o[k]))
+    for (int k = premier; k < e.nops; ++k) {
+        if (!l.lire(f, o[k], base))
             return -1;
         const bool n = nonnul(l.v);
         chacun = chacun && n;
@@ -222,7 +171,7 @@ bool ajouter(const Forme& f, const Enonce& e, const Operande* o, int32_t dest, i
     const Operande* o = f.operandes.data() + e.premier;
     const uint8_t* m = mem();
     int32_t dest;
-    if (!slottexte(m, o[0], dest) || (e.lettre == 'L' && !testvalide(f, e, 1)))
+    if (!slottexte(m, o[0], dest) || (e.lettre == 'L' && !nombresvalides(f, e, 1)))
         return false;
     adrtableau = 0;
     std::string& t = vartextes[static_cast<std::size_t>(dest)];
@@ -308,75 +257,164 @@ bool finboucleF(const Forme& f, const Enonce& e, const Operande* o)
     return true;
 }
 
-// CALL A (script, numbers) and B (numbers, the running script).
+// CALL A (script, numbers), B (numbers, the running script), D (a
+// comparison, the script, numbers) and E (a comparison, numbers): the
+// numbers read in order, each written into its local as it is read when the
+// call is made; a number that cannot be read here puts back the locals
+// written so far (a script calling itself may read them again) before the
+// statement goes to the byte path.
 bool appel(const Forme& f, const Enonce& e, const Operande* o)
 {
-    for (int k = 0; k < e.nops; ++k) {
-        if (!nombrevalide(f, o[k]))
+    if (e.effets && !nombresvalides(f, e))
+        return false;
+    const int entetes = entetesappel(e.sorte);
+    const int32_t base = baselocales;
+    Lus l(adrdest);
+    // The numbers before the locals': D and E read them as lirenombres.
+    double v[4];
+    for (int k = 0; k < entetes; ++k) {
+        if (!l.lire(f, o[k], base))
             return false;
+        v[k] = l.v;
     }
-    int k = 0;
-    double s = scriptexec;
-    if (e.sorte == Sorte::callA) {
-        lirenombre(f, o[0]);
-        s = valnum;
-        k = 1;
-    }
-    ptrinstr = k < e.nops ? o[k].pos : e.suivant;
+    if (entetes >= 3)
+        std::copy_n(v, entetes, tabargs.begin());
+    const double s = e.sorte == Sorte::callA ? v[0] : e.sorte == Sorte::callD ? v[3] : scriptexec;
+    const bool condition = entetes < 3 || comparercode(v[0], v[1], v[2]);
+    ptrinstr = entetes < e.nops ? o[entetes].pos : e.suivant;
     const auto cible = static_cast<int32_t>(borner(std::trunc(s), 0, 640));
     if (cible == 0) {
+        l.finir(f, base);
         ptrinstr = e.suivant;
         return true;
     }
     const int32_t tete = verifiercible(cible);
-    if (tete == 0)
+    if (tete == 0) {
+        l.finir(f, base);
         return true;
-    if (k < e.nops) {
-        // The numbers go into the called script's locals, then the decoder's
-        // variables are those of the last one read.
-        const int32_t base = baselocales;
-        int32_t adr = adrdest;
-        for (int i = 0; k < e.nops - 1; ++k, ++i) {
-            const double v = valeurnombre(f, o[k], base);
-            if (i < 10)
-                ecrire8(mem(), tete + EnteteScript::locales + 8 * i, v);
-            adr = adressesuivie(f, o[k], base, adr);
-        }
-        adrdest = adr;
-        lirenombre(f, o[k]);
-        const int i = e.nops - 1 - (e.sorte == Sorte::callA);
-        if (i < 10)
-            ecrire8(mem(), tete + EnteteScript::locales + 8 * i, valnum);
     }
-    empiler(tete, e.suivant);
+    const int32_t locales = tete + EnteteScript::locales;
+    double anciennes[10];
+    int ecrites = 0;
+    for (int k = entetes; k < e.nops; ++k) {
+        if (!l.lire(f, o[k], base)) {
+            for (int i = 0; i < ecrites; ++i)
+                ecrire8(mem(), locales + 8 * i, anciennes[i]);
+            return false;
+        }
+        if (condition && ecrites < 10) {
+            uint8_t* m = mem();
+            anciennes[ecrites] = lire8(m, locales + 8 * ecrites);
+            ecrire8(m, locales + 8 * ecrites, l.v);
+            ++ecrites;
+        }
+    }
+    l.finir(f, base);
+    ptrinstr = e.suivant;
+    if (condition)
+        empiler(tete, e.suivant);
+    return true;
+}
+
+// RETURN C (when its number is 0) and D (when its comparison holds): its
+// numbers read, `rendre` telling whether the run goes back to the caller.
+bool retoursi(const Forme& f, const Enonce& e, bool& rendre)
+{
+    if (e.effets && !nombresvalides(f, e))
+        return false;
+    const Operande* o = f.operandes.data() + e.premier;
+    const int32_t base = baselocales;
+    Lus l(adrdest);
+    for (int k = 0; k < e.nops; ++k) {
+        if (!l.lire(f, o[k], base))
+            return false;
+        if (e.lettre == 'D')
+            tabargs[static_cast<std::size_t>(k)] = l.v;
+    }
+    rendre = e.lettre == 'C' ? l.v == 0 : comparercode(tabargs[0], tabargs[1], tabargs[2]);
+    l.finir(f, base);
+    ptrinstr = e.suivant;
+    return true;
+}
+
+// ENDLOOP D: its flag (1: every number, 0: at least one), then the test of
+// its numbers; the innermost loop goes on while it holds, and ends when not.
+bool finboucleD(const Forme& f, const Enonce& e)
+{
+    if (e.effets && !nombresvalides(f, e))
+        return false;
+    const int32_t base = baselocales;
+    Lus l(adrdest);
+    if (!l.lire(f, f.operandes[e.premier], base))
+        return false;
+    const bool tous = borner(std::trunc(l.v), 0, 1) == 1;
+    const int r = tester(f, l, e, tous, base, 1);
+    if (r < 0)
+        return false;
+    l.finir(f, base);
+    ptrinstr = e.suivant;
+    Boucle* b = interieure();
+    if (!b)
+        return true;
+    if (b->compte == 0) {
+        depilerboucle();
+    } else if (r == 0) {
+        b->compte = 0;
+        depilerboucle();
+    } else {
+        sauterdebut(*b);
+    }
+    return true;
+}
+
+// MARKER A or B met in the flow: its operand is read, nothing more.
+bool marque(const Forme& f, const Enonce& e)
+{
+    const Operande& o = f.operandes[e.premier];
+    const uint8_t* m = mem();
+    if (e.lettre == 'A') {
+        if (!nombrevalide(f, o))
+            return false;
+        lirenombre(f, o);
+    } else {
+        int32_t slot;
+        if (!slottexte(m, o, slot))
+            return false;
+        liretexte(f, m, o);
+    }
+    ptrinstr = e.suivant;
     return true;
 }
 
 // IF: its test, and when it fails the walk worked out at decoding, testing
-// the IF and ELSEIF statements on the way. Everything the test and the walk
-// may read is checked before anything is read.
+// the IF and ELSEIF statements on the way. When a function that acts is
+// among their numbers, everything the test and the walk may read is checked
+// before anything is read.
 bool si(const Forme& f, const Enonce& e)
 {
     const Saut& s = f.sauts[static_cast<std::size_t>(e.aux)];
     const uint32_t* c = f.candidats.data() + s.premier;
-    if (!testvalide(f, e))
-        return false;
-    for (uint32_t k = 0; k < s.nombre; ++k) {
-        if (!testvalide(f, f.enonces[c[k] & 0xFFFF]))
+    if (s.effets) {
+        if (!nombresvalides(f, e))
             return false;
+        for (uint32_t k = 0; k < s.nombre; ++k) {
+            if (!nombresvalides(f, f.enonces[c[k] & 0xFFFF]))
+                return false;
+        }
     }
     const uint8_t l = e.lettre;
     if (l <= 'F' && scriptexec >= 0 && scriptexec / 10 < 66)
         posretest[static_cast<std::size_t>(scriptexec / 10)] = e.pos + 4;
-    Lecture lecture{f, baselocales, adrdest, nullptr, 0, {}};
+    const int32_t base = baselocales;
+    Lus lus(adrdest);
     const bool tous = l == 'A' || l == 'C' || l == 'E' || l == 'H' || l == 'J';
     int32_t suite = e.suivant;
-    int r = tester(lecture, e, tous);
+    int r = tester(f, lus, e, tous, base);
     if (r == 0) {
         suite = s.arret;
         for (uint32_t k = 0; k < s.nombre; ++k) {
             const Enonce& t = f.enonces[c[k] & 0xFFFF];
-            r = tester(lecture, t, (c[k] & toutes) != 0);
+            r = tester(f, lus, t, (c[k] & toutes) != 0, base);
             if (r != 0) {
                 suite = t.suivant;
                 break;
@@ -386,7 +424,7 @@ bool si(const Forme& f, const Enonce& e)
     if (r < 0)
         return false;
     ptrinstr = suite;
-    lecture.finir();
+    lus.finir(f, base);
     return true;
 }
 

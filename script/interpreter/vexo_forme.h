@@ -36,50 +36,57 @@ namespace Vexo
 // and the set of the kinds it runs (sortesinternes) come from this list.
 // clang-format off
 #define VEXO_SORTES(X)                                                                                       \
-    X(octets,              autre)        /* run by the byte path */                                          \
-    X(fin,                 autre)        /* the byte that ends the statements of the script */               \
-    X(indentation,         passe)        /* 0xFB n */                                                        \
-    X(commentaire,         passe)        /* 0xAB len text */                                                 \
-    X(affectation,         affecte)      /* destination = operand (op operand)... */                         \
-    X(affectationcalculee, calculee)     /* destination = expression (aux: its number) */                    \
-    X(affectationelement,  elementaire)  /* array element = expression (aux: its number; the element's       \
-                                            indices and place are the expression of the first operand) */    \
-    X(chaine,              chainee)      /* string operation X, J, L, M or N (letter in `lettre`) */         \
+    X(octets,              autre)           /* run by the byte path */                                       \
+    X(fin,                 autre)           /* the byte that ends the statements of the script */            \
+    X(indentation,         passe)           /* 0xFB n */                                                     \
+    X(commentaire,         passe)           /* 0xAB len text */                                              \
+    X(affectation,         affecte)         /* destination = operand (op operand)... */                      \
+    X(affectationcalculee, calculee)        /* destination = expression (aux: its number) */                 \
+    X(affectationelement,  elementaire)     /* array element = expression (aux: its number; the element's    \
+                                               indices and place are the expression of the first operand) */ \
+    X(chaine,              chainee)         /* string operation X, J, L, M or N (letter in `lettre`) */      \
     /* Command statements, from here on: */                                                                  \
-    X(commande,            autre)        /* a handler reads its own operands */                              \
+    X(commande,            autre)           /* a handler reads its own operands */                           \
     X(subroutine,          bloc)                                                                             \
-    X(endsub,              retour)       /* ENDSUB, RETURN B */                                              \
+    X(endsub,              retour)          /* ENDSUB, RETURN B */                                           \
+    X(retoursi,            retoursi)        /* RETURN C, D: back to the caller when its numbers say so */    \
     X(endif,               suite)                                                                            \
     X(data,                suite)                                                                            \
     X(loopA,               ouverte)                                                                          \
-    X(loopD,               autre)                                                                            \
+    X(loopD,               ouverte)                                                                          \
     X(loopG,               ouverte)                                                                          \
     X(endloopA,            boucleA)                                                                          \
     X(endloopC,            boucleA)                                                                          \
-    X(endloopF,            autre)                                                                            \
-    X(callA,               autre)                                                                            \
-    X(callB,               autre)                                                                            \
-    X(marque,              autre)        /* MARKER A (a number) or B (a text) met in the flow: its operand   \
-                                            read */                                                          \
-    X(si,                  autre)        /* IF A .. F, H .. K (aux: its walk in Forme::sauts) */             \
-    X(siunique,            teste)        /* the same with one number and no statement tested on its walk */  \
-    X(saut,                sautee)       /* ELSE, ELSEIF, EXITIF, EXITLOOP that finds no ENDLOOP: aux: where \
-                                            the run goes on */                                               \
-    X(sortieboucle,        autre)        /* EXITLOOP that finds its ENDLOOP: aux: where the run goes on */   \
+    X(endloopF,            boucleFcalculee)                                                                  \
+    X(endloopD,            boucleD)         /* ENDLOOP D: the next pass while all or any of its numbers      \
+                                               hold */                                                       \
+    X(callA,               appellecalcule)                                                                   \
+    X(callB,               appellecalcule)                                                                   \
+    X(callD,               appellecalcule)  /* CALL D, E: a call when its comparison holds */                \
+    X(callE,               appellecalcule)                                                                   \
+    X(marque,              marquee)         /* MARKER A (a number) or B (a text) met in the flow: its        \
+                                               operand read */                                               \
+    X(si,                  sitous)          /* IF A .. F, H .. K (aux: its walk in Forme::sauts) */          \
+    X(siunique,            teste)           /* the same with one number and no statement tested on its       \
+                                               walk */                                                       \
+    X(saut,                sautee)          /* ELSE, ELSEIF, EXITIF, EXITLOOP that finds no ENDLOOP: aux:    \
+                                               where the run goes on */                                      \
+    X(sortieboucle,        sortie)          /* EXITLOOP that finds its ENDLOOP: aux: where the run goes      \
+                                               on */                                                         \
     /* The same with constant operands, the common forms: */                                                 \
-    X(callAconstant,       appelle)      /* CALL A, numbers only; aux: the script called */                  \
-    X(callAcible,          appelle)      /* CALL A of a literal script, numbers of any kind; aux: the script \
-                                            called */                                                        \
-    X(subroutineconstante, blocconstant) /* SUBROUTINE, numbers only */                                      \
-    X(endloopFconstant,    boucleF)      /* ENDLOOP F, numbers then a named variable */                      \
-    X(lettrenombres,       autre)        /* a handler's letter of numbers (aux: in lettresnombres) */        \
-    X(endloopFseule,       boucleFseule) /* endloopFconstant after an assignment that its loop may hold      \
-                                            alone, of a shape whose passes the run loop runs one after the   \
-                                            other (boucleseule) */                                           \
-    X(endloopFcorps,       boucleFcorps) /* endloopFconstant after statements that its loop may hold, all of \
-                                            kinds that the run loop runs pass after pass (aux: in            \
-                                            Forme::corps; cible: the loop's first statement) */              \
-    X(endloopAcorps,       boucleAcorps) /* the same of ENDLOOP A */
+    X(callAconstant,       appelle)         /* CALL A, numbers only; aux: the script called */               \
+    X(callAcible,          appelle)         /* CALL A of a literal script, numbers of any kind; aux: the     \
+                                               script called */                                              \
+    X(subroutineconstante, blocconstant)    /* SUBROUTINE, numbers only */                                   \
+    X(endloopFconstant,    boucleF)         /* ENDLOOP F, numbers then a named variable */                   \
+    X(lettrenombres,       lettree)         /* a handler's letter of numbers (aux: in lettresnombres) */     \
+    X(endloopFseule,       boucleFseule)    /* endloopFconstant after an assignment that its loop may        \
+                                               hold alone, of a shape whose passes the run loop runs one     \
+                                               after the other (boucleseule) */                              \
+    X(endloopFcorps,       boucleFcorps)    /* endloopFconstant after statements that its loop may hold,     \
+                                               all of kinds that the run loop runs pass after pass (aux:     \
+                                               in Forme::corps; cible: the loop's first statement) */        \
+    X(endloopAcorps,       boucleAcorps)    /* the same of ENDLOOP A */
 // clang-format on
 
 enum class Sorte : uint8_t {
@@ -87,6 +94,14 @@ enum class Sorte : uint8_t {
     VEXO_SORTES(VEXO_SORTE_ENUM)
 #undef VEXO_SORTE_ENUM
 };
+
+// The numbers that a CALL of the kind s reads before those for the called
+// script's locals: A its script, D a comparison (its code and two numbers)
+// and the script, E a comparison; B none.
+inline int entetesappel(Sorte s)
+{
+    return s == Sorte::callA ? 1 : s == Sorte::callD ? 4 : s == Sorte::callE ? 3 : 0;
+}
 
 // One operand as the decoder would read it.
 struct Operande {
@@ -117,6 +132,8 @@ struct Enonce {
     int32_t suivant; // first byte of the next one (by the statement's length)
     int32_t aux;     // what the kind needs beyond its operands
     uint16_t cible;  // where a jump (saut, a failed siunique) goes on: its statement, or aucunenonce
+    bool effets;     // an operand's expression calls HAZ, MEM, COL or FONC, which act beyond the
+                     // engine's variables
 };
 
 // The operators joined to their operand, each with what it does to the
@@ -231,6 +248,7 @@ struct Saut {
     int32_t arret;
     uint32_t premier; // in Forme::candidats
     uint32_t nombre;
+    bool effets; // a function that acts is among the numbers of the IF or those it tests
 };
 inline constexpr uint32_t toutes = 1u << 16;
 

@@ -257,6 +257,26 @@ inline double comparer(uint8_t comparaison, double g, double d)
     }
 }
 
+// The comparison of CALL D, E and RETURN D, F by its code (0 =, 1 <>, 2 <,
+// 3 <=, 4 >, 5 >=; truncated, and any other taken as the nearest).
+inline bool comparercode(double code, double x, double y)
+{
+    switch (static_cast<int>(borner(std::trunc(code), 0, 5))) {
+    case 0:
+        return x == y;
+    case 1:
+        return x != y;
+    case 2:
+        return x < y;
+    case 3:
+        return x <= y;
+    case 4:
+        return x > y;
+    default:
+        return x >= y;
+    }
+}
+
 // What the operand decoder clears before it reads an operand.
 inline void effacerlecture()
 {

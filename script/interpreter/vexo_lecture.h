@@ -337,10 +337,6 @@ inline double lireexpression(const Forme& f, const Operande& o)
     return v;
 }
 
-// The decoder's variables after a number operand whose value v was read
-// (t: where the elements that o read lie).
-void apreslecture(const Forme& f, const Operande& o, int32_t base, double v, const Traces* t = nullptr);
-
 // The re-test position of the running script (IF G), or nullptr.
 inline int32_t* positionretest()
 {
@@ -593,6 +589,9 @@ bool operationchaine(const Forme& f, const Enonce& e);
 bool boucle(const Forme& f, const Enonce& e, const Operande* o);
 bool finboucleF(const Forme& f, const Enonce& e, const Operande* o);
 bool appel(const Forme& f, const Enonce& e, const Operande* o);
+bool marque(const Forme& f, const Enonce& e);
+bool retoursi(const Forme& f, const Enonce& e, bool& rendre);
+bool finboucleD(const Forme& f, const Enonce& e);
 bool si(const Forme& f, const Enonce& e);
 bool sousroutine(const Forme& f, uint16_t i);
 

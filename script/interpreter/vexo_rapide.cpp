@@ -599,16 +599,6 @@ template <int N>
     return true;
 }
 
-// Counts a statement that the loop goes on from at once: false (and not
-// counted) when it is the one after which the watch runs.
-inline bool compter(uint32_t& n)
-{
-    if (!veilledue(++n))
-        return true;
-    --n;
-    return false;
-}
-
 // How the inner loop stopped: on a statement it leaves to the outer loop,
 // after a statement whose next one the outer loop looks for (a jump out of
 // what was worked out, the watch or the escape flag to come), or on a
@@ -625,6 +615,13 @@ constexpr std::array<bool, 256> sortesinternes = [] {
 #undef VEXO_SORTE_INTERNE
     return t;
 }();
+
+// The statement of f at pos, or nullptr.
+[[gnu::always_inline]] inline const Enonce* enonceen(const Forme& f, int32_t pos)
+{
+    const uint16_t j = f.indice(pos);
+    return j == aucunenonce ? nullptr : f.enonces.data() + j;
+}
 
 // The inner loop: the statements that never call out of the engine but
 // through the functions of their expressions, one after the other, each
@@ -665,11 +662,14 @@ constexpr std::array<bool, 256> sortesinternes = [] {
         int32_t reprise;
         const Enonce* enoncereprise;
     };
-    constexpr int appelsmax = 16;
+    // As deep as the call stack goes.
+    constexpr int appelsmax = profondeurmax;
     Appelant appelants[appelsmax];
     Appelant* haut = appelants; // above the last call made here
     // The last call statement that went into a form here.
     Appele appele;
+    // Where a returning statement ends (the run stays there at depth 0).
+    int32_t finretour;
     // After a statement: the next one, unless the watch is due or the next
     // statement is not known here (the outer loop then makes the checks).
 #define VEXO_SUIVANT                                                                                         \
@@ -728,8 +728,40 @@ sautee:
     ptrinstr = e->aux;
     suivant = e->cible == aucunenonce ? nullptr : enonces + e->cible;
     VEXO_SUIVANT;
+sitous:
+    // IF of several numbers, or whose walk tests other statements.
+    commande = e;
+    if (!si(*f, *e))
+        goto octets;
+    suivant = ptrinstr == e->suivant ? e + 1 : enonceen(*f, ptrinstr);
+    VEXO_SUIVANT_APRES_APPEL;
+marquee:
+    commande = e;
+    if (!marque(*f, *e))
+        goto octets;
+    suivant = e + 1;
+    VEXO_SUIVANT_APRES_APPEL;
+sortie:
+    // EXITLOOP: on after its ENDLOOP, the loop closed.
+    commande = e;
+    ptrinstr = e->aux;
+    if (Boucle* b = interieuredici()) {
+        b->compte = 0;
+        depilerboucle();
+    }
+    suivant = enonceen(*f, ptrinstr);
+    VEXO_SUIVANT;
+lettree:
+    // A handler's letter of numbers: its routine calls nothing back.
+    commande = e;
+    codeencours = e->code;
+    corpsencours = e->pos + 4;
+    if (!lettre(*f, *e, operandes + e->premier))
+        goto octets;
+    suivant = e + 1;
+    VEXO_SUIVANT_APRES_APPEL;
 ouverte:
-    // LOOP A, G: a loop opened (status 6 beyond 30).
+    // LOOP A, D, G: a loop opened (status 6 beyond 30).
     commande = e;
     if (!boucle(*f, *e, operandes + e->premier))
         goto octets;
@@ -741,6 +773,21 @@ boucleA:
     // The next pass or the loop's end; nothing else can stop the run.
     commande = e;
     finboucle(*e);
+    goto repris;
+boucleD:
+    commande = e;
+    if (!finboucleD(*f, *e))
+        goto octets;
+    goto reprisapresappel;
+boucleFcalculee:
+    // ENDLOOP F of expressions.
+    commande = e;
+    if (!finboucleF(*f, *e, operandes + e->premier))
+        goto octets;
+reprisapresappel:
+    // After an ENDLOOP whose numbers' functions may have called out.
+    if (escprg == 1 || generation != generationformes) [[unlikely]]
+        goto fait;
     goto repris;
 boucleF:
     commande = e;
@@ -859,12 +906,58 @@ appelle : {
     }
     VEXO_SUIVANT;
 }
-retour : {
+appellecalcule : {
+    // CALL A and B of expressions, or of a script worked out: into the
+    // called script's form, at its first statement.
+    commande = e;
+    const int32_t avant = profappel;
+    if (!appel(*f, *e, operandes + e->premier))
+        goto octets;
+    if (etatexec != 0 || escprg == 1 || generation != generationformes) [[unlikely]]
+        goto fait;
+    if (profappel == avant) { // nothing called
+        suivant = e + 1;
+        VEXO_SUIVANT;
+    }
+    Forme* g = formede(baselocales - EnteteScript::locales);
+    const uint16_t j = g && generation == generationformes ? g->indice(ptrinstr) : aucunenonce;
+    if (j == aucunenonce || haut == appelants + appelsmax)
+        goto fait;
+    *haut++ = Appelant{f, e + 1, retest, reprise, enoncereprise};
+    f = g;
+    enonces = f->enonces.data();
+    operandes = f->operandes.data();
+    retest = positionretest();
+    reprise = -1;
+    suivant = enonces + j;
+    VEXO_SUIVANT;
+}
+retoursi : {
+    // RETURN C, D: back when its numbers say so, else on.
+    commande = e;
+    bool rendre;
+    if (!retoursi(*f, *e, rendre))
+        goto octets;
+    if (escprg == 1 || generation != generationformes) [[unlikely]] {
+        if (rendre)
+            retourner(e->suivant);
+        goto fait;
+    }
+    if (!rendre) {
+        suivant = e + 1;
+        VEXO_SUIVANT;
+    }
+    finretour = e->suivant;
+    goto retourne;
+}
+retour:
     // ENDSUB, RETURN B: back into the form of a call made here, after the
     // call when the return goes there.
     commande = e;
+    finretour = e->pos + 5;
+retourne : {
     if (haut == appelants) {
-        retourner(e->pos + 5);
+        retourner(finretour);
         goto fait;
     }
     // The frame of that call is the last one.
@@ -986,31 +1079,14 @@ bool executerforme(uint32_t& pas)
     int32_t sures[2] = {baselocales, baselocales};
     uint32_t n = pas;
     uint16_t i = f->indice(ptrinstr);
-    // The statements and operands of f, kept here: a write into the engine
-    // memory would otherwise make the loop read them from f again.
+    // The statements of f, kept here: a write into the engine memory would
+    // otherwise make the loop read them from f again.
     const Enonce* enonces;
-    const Operande* operandes;
     auto changer = [&](Forme* g) {
         f = g;
         enonces = g->enonces.data();
-        operandes = g->operandes.data();
     };
     changer(f);
-    // Into the form of a script just called, at its first statement; its
-    // locals lie in its head (the directory was sound when forms were built).
-    auto entrer = [&](Forme* g) {
-        if (!g || generation != generationformes)
-            return false;
-        const uint16_t j = g->indice(ptrinstr);
-        if (j == aucunenonce)
-            return false;
-        precedente = f;
-        changer(g);
-        sures[1] = sures[0];
-        sures[0] = baselocales;
-        i = j;
-        return true;
-    };
     for (;;) {
         bool regarde;
         if (sortesinternes[static_cast<uint8_t>(enonces[i].sorte)]) {
@@ -1046,81 +1122,16 @@ bool executerforme(uint32_t& pas)
             }
         }
         {
-            bool externe = false;
+            // A handler's statement, or one for the bytes (the inner loop
+            // runs every other kind).
             const Enonce& e = enonces[i];
-            const Operande* o = operandes + e.premier;
-            if (e.sorte >= Sorte::commande) {
-                codeencours = e.code;
-                corpsencours = e.pos + 4;
-            }
-            switch (e.sorte) {
-            case Sorte::octets:
-            case Sorte::fin:
+            if (e.sorte != Sorte::commande)
                 goto octets;
-            case Sorte::lettrenombres:
-                if (!lettre(*f, e, o))
-                    goto octets;
-                if (generation != generationformes) // a function wrote into the code
-                    goto apresappel;
-                goto suite;
-            case Sorte::commande:
-                ptrinstr = e.pos + 4;
-                ++evenementsexternes;
-                tabhandlers[e.code]();
-                externe = true;
-                break;
-            case Sorte::si:
-                if (!si(*f, e))
-                    goto octets;
-                break;
-            case Sorte::sortieboucle:
-                ptrinstr = e.aux;
-                if (Boucle* b = interieuredici()) {
-                    b->compte = 0;
-                    depilerboucle();
-                }
-                break;
-            case Sorte::marque: {
-                // A marker met in the flow: its operand is read, nothing more.
-                const uint8_t* m = mem();
-                if (e.lettre == 'A') {
-                    if (!nombrevalide(*f, o[0]))
-                        goto octets;
-                    lirenombre(*f, o[0]);
-                } else {
-                    int32_t slot;
-                    if (!slottexte(m, o[0], slot))
-                        goto octets;
-                    liretexte(*f, m, o[0]);
-                }
-                ptrinstr = e.suivant;
-                break;
-            }
-            case Sorte::loopD:
-                if (!boucle(*f, e, o))
-                    goto octets;
-                break;
-            case Sorte::endloopF:
-                if (!finboucleF(*f, e, o))
-                    goto octets;
-                break;
-            case Sorte::callA:
-            case Sorte::callB: {
-                const int32_t avant = profappel;
-                if (!appel(*f, e, o))
-                    goto octets;
-                if (profappel != avant && drapfin != 1 && drapretour == 0 && escprg != 1 && compter(n)) {
-                    if (entrer(formede(baselocales - EnteteScript::locales)))
-                        continue;
-                    --n;
-                }
-                break;
-            }
-            default:
-                // The inner loop runs every other kind (sortesinternes) before
-                // the statement could come here; the bytes would run it alike.
-                goto octets;
-            }
+            codeencours = e.code;
+            corpsencours = e.pos + 4;
+            ptrinstr = e.pos + 4;
+            ++evenementsexternes;
+            tabhandlers[e.code]();
             // After a command statement.
             if (ptrinstr == 0 || drapfin == 1) [[unlikely]] {
                 drapfin = 1;
@@ -1130,25 +1141,6 @@ bool executerforme(uint32_t& pas)
             if (etatexec != 0 || drapretour != 0 || !apresenonce(n, regarde)) [[unlikely]] {
                 pas = n;
                 return false;
-            }
-            if (!externe && !regarde) {
-                // A jump inside the form (a loop's restart) needs no more.
-                const uint16_t j = f->indice(ptrinstr);
-                if (j != aucunenonce && baselocales == sures[0]) {
-                    i = j;
-                    continue;
-                }
-            }
-            goto chercher;
-        suite:
-            // After a letter of numbers: the next statement.
-            if (!apresenonce(n, regarde)) {
-                pas = n;
-                return false;
-            }
-            if (!regarde) {
-                ++i;
-                continue;
             }
             goto chercher;
         octets:
