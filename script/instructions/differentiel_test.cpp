@@ -407,6 +407,64 @@ TEST_F(Differentiel, BouclesDePlusieursEnonces)
     }
 }
 
+// Elements of two plain indices, read and written by the joined steps and
+// by the passes of loops: alone in a loop, beside other statements, one
+// statement after the other (a loop too short for the passes), as the
+// destination and in a sum; an index past a bound partway through the loop
+// or at its first pass, a negative or fractional index, an array of one
+// dimension read with two indices, and bounds damaged after the array was
+// made. Each program ends on the loop or the statement, so that the
+// decoder's variables it leaves are compared.
+TEST_F(Differentiel, ElementsDeDeuxIndices)
+{
+    const char* const corps[] = {"g[i, j] = i * j + 1\n",
+                                 "s = s + g[i, j]\n",
+                                 "g[j, 1] = V1 - j\n",
+                                 "V2 = V2 * 2 - g[i, V1]\n",
+                                 "g[i, j] = j / 2\nx = x + 1\n",
+                                 "x = x + 1\ns = s + g[j, i]\n",
+                                 "g[i, j + 4] = 1\nx = x + 1\n",
+                                 "s = s + g[j - 0.5, -0.5]\n",
+                                 "s = s + t[i, j]\n",
+                                 "g[i, 2.5] = -j\n"};
+    const char* const boucles[][2] = {{"j = 0\nLOOP(G, 0)\n", "ENDLOOP(F, 3, 1, j)\n"},
+                                      {"j = 0\nLOOP(G, 0)\n", "ENDLOOP(F, 5, 1, j)\n"},
+                                      {"j = 3\nLOOP(G, 3)\n", "ENDLOOP(F, 0, -1, j)\n"},
+                                      {"j = 0\nLOOP(G, 0)\n", "ENDLOOP(F, 1, 1, j)\n"},
+                                      {"j = 0\nLOOP(A, 5)\nj = j + 1\n", "ENDLOOP(A)\n"}};
+    int passes = 0;
+    for (const char* c : corps)
+        for (const auto& b : boucles) {
+            const std::string source = std::string("TABLE(A, g, 4, 2)\nTABLE(A, t, 9)\nV1 = 2\ni = 1\n") +
+                                       "LOOP(A, 3)\n" + b[0] + c + b[1] + "i = i + 1\nENDLOOP(A)\n" + b[0] +
+                                       c + b[1];
+            const Programme p{"", {source}};
+            const std::string d = essais::deuxchemins([&] {
+                lancer(p);
+                passes += enonces(Vexo::Sorte::endloopFseule) + enonces(Vexo::Sorte::endloopFcorps) +
+                          enonces(Vexo::Sorte::endloopAcorps);
+            });
+            EXPECT_EQ(d, "") << source;
+        }
+    EXPECT_GE(passes, 40);
+    // Bounds damaged after the array was made: a first or second bound below
+    // 0, a third that puts elements before the array area.
+    const std::pair<int, int> degats[] = {{0, -1}, {1, -1}, {2, -3}, {2, 1}};
+    for (const auto& [k, borne] : degats)
+        for (const char* c : {"x = 1 + g[1, 1]\n", "g[2, 1] = i * 2 - 1\n", "x = x + g[0, 0]\n"}) {
+            const std::string d = essais::deuxchemins([&] {
+                ASSERT_EQ(essais::compiler({"TABLE(A, g, 4, 2)\ni = 3\n", c}), 0);
+                essais::remettreadepart();
+                Vexo::executer(10, 1);
+                const int32_t nom =
+                    Vexo::adressevariable(Vexo::cherchervariable("g")) + Vexo::DescVariable::valeur;
+                Vexo::ecrirecourt(Vexo::lirelong(nom + 8) + 2 * k, borne);
+                Vexo::executer(20, 1);
+            });
+            EXPECT_EQ(d, "") << c << k << " " << borne;
+        }
+}
+
 // ENDLOOP D with its flag of every kind (1, 0, out of range, a fraction, a
 // variable, an expression) and one to three numbers of every kind (literal,
 // variable, local with its minus, joined and general expressions, elements

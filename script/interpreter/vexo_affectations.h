@@ -8,81 +8,78 @@
 namespace Vexo::rapide
 {
 
-// The element of a joined step of one plain index (Calcul::elementnombre
-// ...): its value and place in v and t; false, having changed nothing, for
-// another step or an element the evaluator would refuse, and when
-// `verifier`, for an index variable that holds no number (what calculvalide
-// finds).
+// The element that the joined steps c name, of one plain index (a step
+// Calcul::elementnombre ...) or of two (a plain operand, then a step
+// Calcul::element2nombre ...): its value and place in v and t, and the
+// steps it took in `pris`; false, having changed nothing, for another
+// shape or an element the evaluator would refuse, and when `verifier`, for
+// an index variable that holds no number (what calculvalide finds).
 template <bool verifier = false>
-[[gnu::always_inline]] inline bool elementjoint(const PasCalcul& c, const uint8_t* m, int32_t base, double& v,
-                                                Traces& t)
+[[gnu::always_inline]] inline bool elementjoint(const PasCalcul* c, const uint8_t* m, int32_t base, double& v,
+                                                Traces& t, int& pris)
 {
-    double i;
-    switch (c.sorte) {
-    case Calcul::elementnombre:
-        i = c.valeur;
-        break;
-    case Calcul::elementvariable:
-        if (verifier && !genrenumerique(m[c.index - 2]))
-            return false;
-        i = valeurvariable(m, c.index);
-        break;
-    case Calcul::elementlocale:
-        i = lire8(m, base + c.index);
-        break;
-    default:
+    double i, j;
+    int32_t a;
+    if (operandejoint<verifier>(c[0], Calcul::elementnombre, m, base, i) > 0) {
+        a = placeelement1(m, c[0].adresse, i);
+        pris = 1;
+    } else if (operandeplain<verifier>(c[0], m, base, i) > 0 &&
+               operandejoint<verifier>(c[1], Calcul::element2nombre, m, base, j) > 0) {
+        a = placeelement2(m, c[1].adresse, i, j);
+        pris = 2;
+    } else {
         return false;
     }
-    const int32_t a = placeelement1(m, c.adresse, i);
     if (a == 0)
         return false;
     v = lire8(m, a);
     t.adresse = a;
-    t.tableau = c.adresse;
+    t.tableau = c[pris - 1].adresse;
     return true;
 }
 
-// An element of one plain index (t[i], t[3], t[V1]), the common
+// An element of plain indices (t[i], t[3], g[V1, 2]), the common
 // destination, read without the evaluator's loop: true when it is one and
 // could be read, with its value and place in v and t as calculerelements
 // leaves them; false, having changed nothing, otherwise (when `verifier`,
-// also for an index variable that holds no number: its only named variable).
+// also for an index variable that holds no number: its only named
+// variables). The joined steps of the expression are c, `nombre` of them
+// with Calcul::fin.
+template <bool verifier = false>
+[[gnu::always_inline]] inline bool elementseulde(const PasCalcul* c, int nombre, int32_t base, double& v,
+                                                 Traces& t)
+{
+    int pris;
+    return (nombre == 2 || nombre == 3) && elementjoint<verifier>(c, mem(), base, v, t, pris) &&
+           pris == nombre - 1;
+}
 template <bool verifier = false>
 [[gnu::always_inline]] inline bool elementseul(const Forme& f, const Expression& x, int32_t base, double& v,
                                                Traces& t)
 {
-    return x.nombrerapide == 2 && elementjoint<verifier>(f.rapides[x.rapide], mem(), base, v, t);
+    return elementseulde<verifier>(f.rapides.data() + x.rapide, x.nombrerapide, base, v, t);
 }
 
-// A plain operand, an operator and such an element (`s + t[i]`), the
-// common sum over an array, worked out as calculerelements does it: the
-// same value, the same place in t; false, having changed nothing, for
-// another shape or a refused element, and when `verifier`, for one of its
-// named variables (the operand, the index: all it has) that holds no number.
-// The joined steps of the expression are c.
+// A plain operand, an operator and such an element (`s + t[i]`,
+// `s + g[i, j]`), the common sum over an array, worked out as
+// calculerelements does it: the same value, the same place in t; false,
+// having changed nothing, for another shape or a refused element, and when
+// `verifier`, for one of its named variables (the operand, the indices: all
+// it has) that holds no number. The joined steps of the expression are c,
+// `nombre` of them with Calcul::fin.
 template <bool verifier = false>
-[[gnu::always_inline]] inline bool operandeelementde(const PasCalcul* c, int32_t base, double& v, Traces& t)
+[[gnu::always_inline]] inline bool operandeelementde(const PasCalcul* c, int nombre, int32_t base, double& v,
+                                                     Traces& t)
 {
     const uint8_t* m = mem();
     double g, d;
-    switch (c[0].sorte) {
-    case Calcul::nombre:
-        g = c[0].valeur;
-        break;
-    case Calcul::variable:
-        if (verifier && !genrenumerique(m[c[0].adresse - 2]))
-            return false;
-        g = valeurvariable(m, c[0].adresse);
-        break;
-    case Calcul::locale:
-        g = lire8(m, base + c[0].adresse);
-        break;
-    default:
+    int pris;
+    if ((nombre != 4 && nombre != 5) || operandeplain<verifier>(c[0], m, base, g) <= 0)
         return false;
-    }
-    const Calcul op = c[2].sorte;
+    const Calcul op = c[nombre - 2].sorte;
     if ((op != Calcul::plus && op != Calcul::moins && op != Calcul::fois && op != Calcul::divise) ||
-        c[3].sorte != Calcul::fin || !elementjoint<verifier>(c[1], m, base, d, t))
+        c[nombre - 1].sorte != Calcul::fin || !elementjoint<verifier>(c + 1, m, base, d, t, pris) ||
+        pris != nombre - 3)
         return false;
     v = op == Calcul::plus ? g + d : op == Calcul::moins ? g - d : op == Calcul::fois ? g * d : g / d;
     return true;
@@ -92,7 +89,7 @@ template <bool verifier = false>
 [[gnu::always_inline]] inline bool operandeelement(const Forme& f, const Expression& x, int32_t base,
                                                    double& v, Traces& t)
 {
-    return x.nombrerapide == 4 && operandeelementde<verifier>(f.rapides.data() + x.rapide, base, v, t);
+    return operandeelementde<verifier>(f.rapides.data() + x.rapide, x.nombrerapide, base, v, t);
 }
 
 // What `destination = operand (op operand)...` leaves in the decoder's

@@ -1,5 +1,5 @@
 // A loop of one assignment closed by ENDLOOP F of numbers (`t[i] = i * 3 - 1`,
-// `s = s + t[i]`), run pass after pass by the loop over decoded forms
+// `s = s + t[i]`, `g[i, j] = i * j`), run pass after pass by the loop over decoded forms
 // (vexo_rapide.cpp). Each pass makes the checks and the writes into the
 // memory that the two statements make one after the other, in the same
 // order; the decoder's variables that they leave, which neither reads, are
@@ -86,7 +86,8 @@ struct [[gnu::visibility("hidden")]] PasCalcule
             return false;
         double v;
         Traces u;
-        if (elements ? !operandeelementde<true>(c, base, v, u) : calculjointde<true>(c, nombre, base, v) <= 0)
+        if (elements ? !operandeelementde<true>(c, nombre, base, v, u)
+                     : calculjointde<true>(c, nombre, base, v) <= 0)
             return false;
         if (!destlocale)
             m[cible - 1] = tagnombre;
@@ -101,7 +102,7 @@ struct [[gnu::visibility("hidden")]] PasCalcule
     }
 };
 
-// element = a joined expression, the element of one plain index, with no
+// element = a joined expression, the element of plain indices, with no
 // function (affectationelement).
 struct [[gnu::visibility("hidden")]] PasElement
 {
@@ -116,7 +117,8 @@ struct [[gnu::visibility("hidden")]] PasElement
     const Expression& x;
     const int32_t base;
     // What each pass reads, taken once.
-    const PasCalcul element = f.rapides[xd.rapide];
+    const PasCalcul* const element = f.rapides.data() + xd.rapide;
+    const int nombreelement = xd.nombrerapide;
     const PasCalcul* const c = f.rapides.data() + x.rapide;
     const int nombre = x.nombrerapide;
     double r = 0;
@@ -126,7 +128,7 @@ struct [[gnu::visibility("hidden")]] PasElement
     {
         double ancienne, v;
         Traces u;
-        if (!elementjoint<true>(element, mem(), base, ancienne, u) ||
+        if (!elementseulde<true>(element, nombreelement, base, ancienne, u) ||
             calculjointde<true>(c, nombre, base, v) <= 0)
             return false;
         ecrire8(mem(), u.adresse, v);

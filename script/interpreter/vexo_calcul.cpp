@@ -114,7 +114,9 @@ element:
         for (int k = 0; k < n - 1; ++k)
             ix[k] = h[k];
         ix[n - 1] = haut;
-        a = n == 1 ? placeelement1(m, c->adresse, haut) : placeelement(m, c->adresse, n, ix);
+        a = n == 1   ? placeelement1(m, c->adresse, haut)
+            : n == 2 ? placeelement2(m, c->adresse, ix[0], haut)
+                     : placeelement(m, c->adresse, n, ix);
         if (a == 0)
             return false;
         haut = lire8(m, a);
@@ -159,6 +161,25 @@ elementjoint:
         if (a == 0)
             return false;
         *h++ = haut;
+        haut = lire8(m, a);
+        t->adresse = a;
+        t->tableau = c->adresse;
+    }
+    VEXO_SUIVANTE;
+element2nombre:
+    i = c->valeur;
+    goto element2joint;
+element2variable:
+    i = valeurvariable(m, c->index);
+    goto element2joint;
+element2locale:
+    i = lire8(m, base + c->index);
+element2joint:
+    // The first index is the value on top, which the element replaces.
+    if constexpr (elements) {
+        a = placeelement2(m, c->adresse, haut, i);
+        if (a == 0)
+            return false;
         haut = lire8(m, a);
         t->adresse = a;
         t->tableau = c->adresse;

@@ -147,14 +147,27 @@ bool mouvementsjoints(const PasCalcul* c, int nombre, uint8_t etape, std::vector
     return c[nombre - 1].sorte == Calcul::fin;
 }
 
-// The move of an element of one plain index (Calcul::elementnombre ...).
-bool mouvementelement(const PasCalcul& c, uint8_t etape, std::vector<MouvementCorps>& v)
+// The moves of an element of one plain index (Calcul::elementnombre ...) or
+// of two (a plain operand, then Calcul::element2nombre ...), the steps
+// they take in `pris`; false for another step.
+bool mouvementelement(const PasCalcul* c, uint8_t etape, std::vector<MouvementCorps>& v, int& pris)
 {
-    if (c.sorte < Calcul::elementnombre || c.sorte > Calcul::elementlocale)
+    auto genre = [](Calcul s, Calcul premier) { return static_cast<int>(s) - static_cast<int>(premier); };
+    auto ajouter = [&](Mouvement premier, int k, int32_t adresse, int32_t index, double valeur) {
+        v.push_back(MouvementCorps{static_cast<Mouvement>(static_cast<int>(premier) + k), etape, 0, adresse,
+                                   index, valeur});
+    };
+    if (const int k = genre(c[0].sorte, Calcul::elementnombre); k >= 0 && k <= 2) {
+        ajouter(Mouvement::elementnombre, k, c[0].adresse, c[0].index, c[0].valeur);
+        pris = 1;
+        return true;
+    }
+    const int premier = genre(c[0].sorte, Calcul::nombre), second = genre(c[1].sorte, Calcul::element2nombre);
+    if (premier < 0 || premier > 2 || second < 0 || second > 2)
         return false;
-    const int k = static_cast<int>(c.sorte) - static_cast<int>(Calcul::elementnombre);
-    v.push_back(MouvementCorps{static_cast<Mouvement>(static_cast<int>(Mouvement::elementnombre) + k), etape,
-                               0, c.adresse, c.index, c.valeur});
+    ajouter(Mouvement::indicenombre, premier, 0, c[0].adresse, c[0].valeur);
+    ajouter(Mouvement::element2nombre, second, c[1].adresse, c[1].index, c[1].valeur);
+    pris = 2;
     return true;
 }
 
@@ -213,9 +226,10 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
             const PasCalcul* c = f.rapides.data() + p.calcul;
             if (p.elements) {
                 // A plain operand, then the element beside it and the operator.
-                if (!mouvementpremier(c[0], etape, v) || !mouvementelement(c[1], etape, v))
+                int pris;
+                if (!mouvementpremier(c[0], etape, v) || !mouvementelement(c + 1, etape, v, pris))
                     return false;
-                const Calcul op = c[2].sorte;
+                const Calcul op = c[1 + pris].sorte;
                 v.push_back(MouvementCorps{static_cast<Mouvement>(static_cast<int>(Mouvement::plus) +
                                                                   static_cast<int>(op) -
                                                                   static_cast<int>(Calcul::plus)),
@@ -226,12 +240,14 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
             vers();
             break;
         }
-        case Geste::element:
-            if (!mouvementelement(f.rapides[p.place], etape, v) ||
+        case Geste::element: {
+            int pris;
+            if (!mouvementelement(f.rapides.data() + p.place, etape, v, pris) ||
                 !mouvementsjoints(f.rapides.data() + p.calcul, p.nombre, etape, v))
                 return false;
             fin(Mouvement::verselement, 0);
             break;
+        }
         case Geste::fin:
             fin(Mouvement::fin, 0);
             break;

@@ -330,7 +330,7 @@ private:
                 j = Calcul::divisenombre;
                 break;
             case Calcul::element:
-                j = c.n == 1 ? Calcul::elementnombre : c.sorte;
+                j = c.n == 1 ? Calcul::elementnombre : c.n == 2 ? Calcul::element2nombre : c.sorte;
                 break;
             case Calcul::fonction2:
                 j = operande == 0 ? Calcul::fonction2nombre : c.sorte;

@@ -193,6 +193,10 @@ struct Enonce {
     X(elementnombre)                                                                                         \
     X(elementvariable)                                                                                       \
     X(elementlocale)                                                                                         \
+    X(element2nombre)  /* an element of two indices: the first the value below (pushed by the step before),  \
+                          the second joined */                                                               \
+    X(element2variable)                                                                                      \
+    X(element2locale)                                                                                        \
     X(fin)             /* closes the joined steps of an expression */
 // clang-format on
 
@@ -308,6 +312,14 @@ struct EtapeCorps {
     X(elementnombre)                                                                                         \
     X(elementvariable)                                                                                       \
     X(elementlocale)                                                                                         \
+    /* An element of two indices: the first one (index: the literal, variable or local) kept, then the      \
+       element of it and the second (index), as the one of one index. */                                     \
+    X(indicenombre)                                                                                          \
+    X(indicevariable)                                                                                        \
+    X(indicelocale)                                                                                          \
+    X(element2nombre)                                                                                        \
+    X(element2variable)                                                                                      \
+    X(element2locale)                                                                                        \
     X(plus)            /* the value and the element read beside it, in the order of VEXO_OPERATEURS */       \
     X(moins)                                                                                                 \
     X(fois)                                                                                                  \

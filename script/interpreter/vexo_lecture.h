@@ -133,6 +133,32 @@ int32_t placeelement(const uint8_t* m, int32_t nom, int n, const double* ix);
     return zonetableaux + static_cast<int32_t>(place);
 }
 
+// placeelement of two indices: the same place, the same refusals.
+[[gnu::always_inline]] inline int32_t placeelement2(const uint8_t* m, int32_t nom, double x, double y)
+{
+    if (m[nom - 2] != genretableaunombres || m[nom] != 2)
+        return 0;
+    int32_t donnees;
+    std::memcpy(&donnees, m + nom + 8, 4);
+    const uint32_t debut = static_cast<uint32_t>(donnees) - static_cast<uint32_t>(zonetableaux);
+    if (debut > tailletableaux - 6) [[unlikely]] {
+        const double ix[2] = {x, y};
+        return placeelement(m, nom, 2, ix);
+    }
+    int16_t bornes[3];
+    for (int k = 0; k < 3; ++k)
+        std::memcpy(&bornes[k], m + donnees + 2 * k, 2);
+    const int32_t b0 = bornes[0], b1 = bornes[1], b2 = bornes[2];
+    if (b0 < 0 || b1 < 0 || !(x > -1.0 && x < static_cast<double>(b0) + 1.0) ||
+        !(y > -1.0 && y < static_cast<double>(b1) + 1.0))
+        return 0;
+    const int64_t element = (static_cast<int64_t>(x) * (b1 + 1) + static_cast<int64_t>(y)) * (b2 + 1);
+    const int64_t place = static_cast<int64_t>(debut) + 6 + 8 * element;
+    if (place < 0 || place + 8 > tailletableaux)
+        return 0;
+    return zonetableaux + static_cast<int32_t>(place);
+}
+
 // The value of the commonest shape, two plain operands and an operator
 // (`c + 1`, `x * y` ...), in v: 1 then, 0 for another shape. When
 // `verifier`, -1 when a named variable holds no number (what calculvalide
@@ -175,6 +201,53 @@ template <bool verifier>
         return 1;
     case Calcul::divise:
         v = t[0] / t[1];
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+// The value of a plain operand pushed by an expression's step (Calcul::nombre,
+// variable, locale), in v: 1 then, 0 for another step, -1 (when `verifier`)
+// for a named variable that holds no number.
+template <bool verifier>
+[[gnu::always_inline]] inline int operandeplain(const PasCalcul& c, const uint8_t* m, int32_t base, double& v)
+{
+    switch (c.sorte) {
+    case Calcul::nombre:
+        v = c.valeur;
+        return 1;
+    case Calcul::variable:
+        if (verifier && !genrenumerique(m[c.adresse - 2]))
+            return -1;
+        v = valeurvariable(m, c.adresse);
+        return 1;
+    case Calcul::locale:
+        v = lire8(m, base + c.adresse);
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+// The operand joined to a step whose three kinds, from `premier` on, join
+// a literal, a variable and a local (Calcul::elementnombre ...), in v: as
+// operandeplain.
+template <bool verifier>
+[[gnu::always_inline]] inline int operandejoint(const PasCalcul& c, Calcul premier, const uint8_t* m,
+                                                int32_t base, double& v)
+{
+    switch (static_cast<int>(c.sorte) - static_cast<int>(premier)) {
+    case 0:
+        v = c.valeur;
+        return 1;
+    case 1:
+        if (verifier && !genrenumerique(m[c.index - 2]))
+            return -1;
+        v = valeurvariable(m, c.index);
+        return 1;
+    case 2:
+        v = lire8(m, base + c.index);
         return 1;
     default:
         return 0;
@@ -232,21 +305,8 @@ template <bool verifier>
         return 0;
     const uint8_t* m = mem();
     double h;
-    switch (c->sorte) {
-    case Calcul::nombre:
-        h = c->valeur;
-        break;
-    case Calcul::variable:
-        if (verifier && !genrenumerique(m[c->adresse - 2]))
-            return -1;
-        h = valeurvariable(m, c->adresse);
-        break;
-    case Calcul::locale:
-        h = lire8(m, base + c->adresse);
-        break;
-    default:
-        return 0;
-    }
+    if (const int r = operandeplain<verifier>(c[0], m, base, h); r <= 0)
+        return r;
     // The steps before Calcul::fin (at most two), each run straight on.
     const int etapes = nombre - 2;
     if (etapes >= 1) {

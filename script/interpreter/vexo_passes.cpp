@@ -149,10 +149,11 @@ Tour passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enon
     // The count after which the watch falls: the statements stop there.
     const uint32_t veille = dernieravantveille(n);
     const MouvementCorps* g = debut;
-    double h = 0; // the value
-    double d = 0; // the element read beside it
-    double i;     // an element's index
-    Traces trace; // where that element lies
+    double h = 0;       // the value
+    double d = 0;       // the element read beside it
+    double i;           // an element's index
+    double premier = 0; // the first index of an element of two
+    Traces trace;       // where that element lies
     int32_t x;
     Tour tour;
     int etape = 0; // the statement whose check failed
@@ -212,11 +213,34 @@ elementlocale:
     i = lire8(m, base + g->index);
 element:
     x = placeelement1(m, g->adresse, i);
+lu:
     if (x == 0)
         goto echec;
     d = lire8(m, x);
     trace = Traces{x, g->adresse};
     VEXO_SUITE;
+indicenombre:
+    premier = g->valeur;
+    VEXO_SUITE;
+indicevariable:
+    VEXO_LU(g->index)
+    premier = valeurvariable(m, g->index);
+    VEXO_SUITE;
+indicelocale:
+    premier = lire8(m, base + g->index);
+    VEXO_SUITE;
+element2nombre:
+    i = g->valeur;
+    goto element2;
+element2variable:
+    VEXO_LU(g->index)
+    i = valeurvariable(m, g->index);
+    goto element2;
+element2locale:
+    i = lire8(m, base + g->index);
+element2:
+    x = placeelement2(m, g->adresse, premier, i);
+    goto lu;
 #define VEXO_AUPRES(nom, calcul)                                                                             \
     nom:                                                                                                     \
     h calcul d;                                                                                              \

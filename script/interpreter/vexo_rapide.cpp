@@ -1018,27 +1018,42 @@ bool formejointe(const Forme& f, const Expression& x)
 
 namespace
 {
-bool elementjointe(Calcul s)
+// The element of one plain index or of two that the steps c name (their
+// count before Calcul::fin in `pris`), or false.
+bool elementplain(const PasCalcul* c, int& pris)
 {
-    return s == Calcul::elementnombre || s == Calcul::elementvariable || s == Calcul::elementlocale;
+    auto dans = [](Calcul s, Calcul premier) {
+        const int k = static_cast<int>(s) - static_cast<int>(premier);
+        return k >= 0 && k <= 2;
+    };
+    if (dans(c[0].sorte, Calcul::elementnombre)) {
+        pris = 1;
+        return true;
+    }
+    pris = 2;
+    return dans(c[0].sorte, Calcul::nombre) && dans(c[1].sorte, Calcul::element2nombre);
 }
 } // namespace
 
 bool formeoperandeelement(const Forme& f, const Expression& x)
 {
-    if (x.nombrerapide != 4)
+    const int n = x.nombrerapide;
+    if (n != 4 && n != 5)
         return false;
     const PasCalcul* c = f.rapides.data() + x.rapide;
-    const Calcul op = c[2].sorte;
+    const Calcul op = c[n - 2].sorte;
+    int pris;
     return (c[0].sorte == Calcul::nombre || c[0].sorte == Calcul::variable || c[0].sorte == Calcul::locale) &&
-           elementjointe(c[1].sorte) &&
+           elementplain(c + 1, pris) && pris == n - 3 &&
            (op == Calcul::plus || op == Calcul::moins || op == Calcul::fois || op == Calcul::divise) &&
-           c[3].sorte == Calcul::fin;
+           c[n - 1].sorte == Calcul::fin;
 }
 
 bool formeelementseul(const Forme& f, const Expression& x)
 {
-    return x.nombrerapide == 2 && elementjointe(f.rapides[x.rapide].sorte);
+    int pris;
+    return (x.nombrerapide == 2 || x.nombrerapide == 3) && elementplain(f.rapides.data() + x.rapide, pris) &&
+           pris == x.nombrerapide - 1;
 }
 
 } // namespace rapide
