@@ -465,6 +465,53 @@ TEST_F(Differentiel, ElementsDeDeuxIndices)
         }
 }
 
+// Chains of steps, each on the value the steps before it left: elements
+// whose index is worked out (t[i - 1], g[i - 1, j]), as the destination and
+// in the value, alone in a loop (its passes), beside another statement and
+// on their own; an index that a bound refuses partway or at once, a
+// variable of the chain turned into a text or an array, an IF and a CALL
+// of such numbers. Each program ends on the loop or the statement.
+TEST_F(Differentiel, ChainesDEtapes)
+{
+    const char* const corps[] = {"t[i - 1] = (t[i + 1] + i) / 2\n",
+                                 "s = t[i * 2 - 1] * 3 + s\n",
+                                 "x = g[i - 1, j] + 1\n",
+                                 "t[i + 4] = i - w\n",
+                                 "s = t[10 - i] - t[i - 3]\n",
+                                 "t[w + 1] = t[i - 1] * w\n",
+                                 "IF(C, t[i - 1] > 3, w)\nx = x + 1\nENDIF(A)\n",
+                                 "CALL(A, 20, 1, t[i - 1] * 2, g[i - 1, 1])\n",
+                                 "x = x + 1\nt[i - 1] = t[i] * 2 - w\n"};
+    const char* const boucles[][2] = {{"i = 1\nLOOP(G, 1)\n", "ENDLOOP(F, 10, 1, i)\n"},
+                                      {"i = 1\nLOOP(G, 1)\n", "ENDLOOP(F, 3, 1, i)\n"},
+                                      {"i = 9\nLOOP(G, 9)\n", "ENDLOOP(F, 1, -1, i)\n"},
+                                      {"i = 0\nLOOP(A, 7)\ni = i + 1\n", "ENDLOOP(A)\n"}};
+    int seules = 0;
+    for (const char* c : corps)
+        for (const auto& b : boucles)
+            for (const uint8_t genre : {uint8_t(0), uint8_t(9), uint8_t(1)}) {
+                // Ending on the loop (what its passes leave) or on the statement.
+                const std::string source = std::string("TABLE(A, t, 10)\nTABLE(A, g, 4, 2)\nj = 1\n") +
+                                           "LOOP(G, 0)\nt[k] = k * 3 - 7\nENDLOOP(F, 10, 1, k)\n" + b[0] + c +
+                                           b[1] + (genre == 1 ? "" : c);
+                const std::string d = essais::deuxchemins([&] {
+                    ASSERT_EQ(essais::compiler({source, "SUBROUTINE(1)\ny = y + V1 - V2\nENDSUB(A)\n"}), 0)
+                        << source;
+                    const int32_t w =
+                        Vexo::adressevariable(Vexo::cherchervariable("w")) + Vexo::DescVariable::valeur;
+                    Vexo::ecrireoctet(w - 1, Vexo::tagnombre);
+                    Vexo::ecrirereel(w, 2);
+                    if (genre > 1)
+                        Vexo::ecrireoctet(w - 2, genre);
+                    essais::remettreadepart();
+                    Vexo::executer(10, 1);
+                    seules += enonces(Vexo::Sorte::endloopFseule);
+                });
+                EXPECT_EQ(d, "") << source << static_cast<int>(genre);
+            }
+    EXPECT_GE(seules, 20);
+}
+
 // ENDLOOP D with its flag of every kind (1, 0, out of range, a fraction, a
 // variable, an expression) and one to three numbers of every kind (literal,
 // variable, local with its minus, joined and general expressions, elements

@@ -127,10 +127,11 @@ inline Fait fait(bool effets)
     const uint8_t* m = mem();
     if (dest.tag != taglocale && m[dest.adresse - 2] != genrenombre)
         return false;
-    // A joined shape, or a sum over an array, checks its variables as it
+    // A chain of steps, or a sum over an array, checks its variables as it
     // reads them.
-    const int joint =
-        x.elements ? (operandeelement<true>(f, x, base, r, t) ? 1 : 0) : calculjointsur<true>(f, x, base, r);
+    int joint = calculchainesur<true>(f, x, base, r, t);
+    if (joint == 0 && x.elements)
+        joint = operandeelement<true>(f, x, base, r, t) ? 1 : 0;
     if (joint < 0 || (joint == 0 && !calculvalide(f, x, m)))
         return false;
     if (joint == 0) {
@@ -195,18 +196,26 @@ inline Fait fait(bool effets)
     const int32_t base = baselocales;
     double ancienne, r;
     Traces td, t;
-    // The common shape (t[i] = i * 3 - 1) checks its variables as it reads
-    // them; the others first, since their functions may act.
-    if (x.elements || !elementseul<true>(f, xd, base, ancienne, td) ||
-        calculjointsur<true>(f, x, base, r) <= 0) {
-        if (!calculvalide(f, xd, m) || !calculvalide(f, x, m))
+    // The common shapes (t[i] = i * 3 - 1, t[i - 1] = t[i] * 2) check their
+    // variables as they read them; the others first, since their functions
+    // may act. The value is read before a destination of another shape only
+    // when that destination calls no function that acts.
+    const bool destination =
+        elementseul<true>(f, xd, base, ancienne, td) || calculchainesur<true>(f, xd, base, ancienne, td) > 0;
+    const int valeur = destination || !xd.effets ? calculchainesur<true>(f, x, base, r, t) : 0;
+    if (valeur < 0)
+        return Fait::non;
+    if (!destination || valeur == 0) {
+        if ((!destination && !calculvalide(f, xd, m)) || (valeur == 0 && !calculvalide(f, x, m)))
             return Fait::non;
-        if (!elementseul(f, xd, base, ancienne, td) && !calculerelements(f, xd, base, ancienne, td))
+        if (!destination && !calculerelements(f, xd, base, ancienne, td))
             return Fait::non;
-        if (!x.elements)
-            r = calculercourt(f, x, base);
-        else if (!calculerelements(f, x, base, r, t))
-            return Fait::non;
+        if (valeur == 0) {
+            if (!x.elements)
+                r = calculercourt(f, x, base);
+            else if (!calculerelements(f, x, base, r, t))
+                return Fait::non;
+        }
     }
     apreselement(xd, x, base, r, td, t);
     affecter(mem(), true, td.adresse, r);

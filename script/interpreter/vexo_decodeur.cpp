@@ -366,6 +366,25 @@ private:
         }
         forme.rapides.push_back(PasCalcul{Calcul::fin, 0, 0, 0, 0});
         x.nombrerapide = static_cast<uint16_t>(forme.rapides.size() - x.rapide);
+        x.chaine = chaine(forme.rapides.data() + x.rapide, x.nombrerapide);
+    }
+
+    // True when the joined steps c (with Calcul::fin) are one chain: a plain
+    // operand, then steps that each work on the value the steps before left.
+    static bool chaine(const PasCalcul* c, int nombre)
+    {
+        auto entre = [](Calcul s, Calcul a, Calcul b) { return s >= a && s <= b; };
+        if (!entre(c[0].sorte, Calcul::nombre, Calcul::locale))
+            return false;
+        for (int k = 1; k < nombre - 1; ++k) {
+            const Calcul s = c[k].sorte;
+            if (!entre(s, Calcul::plusnombre, Calcul::diviselocale) &&
+                !entre(s, Calcul::restenombre, Calcul::supegalnombre) &&
+                !entre(s, Calcul::element2nombre, Calcul::element2locale) &&
+                !(s == Calcul::element && c[k].n == 1))
+                return false;
+        }
+        return c[nombre - 1].sorte == Calcul::fin;
     }
 
     // The joined kind of a comparison byte (fin() lets only these through).

@@ -230,6 +230,7 @@ struct Expression {
     bool elements;     // it reads array elements, which may refuse their indices
     bool effets;       // it calls HAZ, MEM, COL or FONC, which act beyond the engine's variables
     bool elementapres; // it reads an element after such a call
+    bool chaine;       // its joined steps are one chain that calculchaine works out
     // What the evaluator leaves of its operands, from the steps above
     // (apresexpression): adrlocale, adrdest and what the operand decoder sets,
     // each from a place known here, a local's place or the last element read.

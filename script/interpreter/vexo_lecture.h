@@ -333,6 +333,60 @@ template <bool verifier>
     return calculjointsur<false>(f, x, base, v) > 0;
 }
 
+// The value of an expression that is one chain of steps, each working on
+// the value the steps before it left: a plain operand, then steps joined
+// to their operands (Calcul::plusnombre ...), elements whose index is that
+// value (Calcul::element of one index: `t[i - 1] * 2`) and elements whose
+// first index it is (Calcul::element2nombre ...), any number of them: 1
+// then, with where its last element lies in t; 0 for another shape; -1 for
+// an element refused, and when `verifier`, for a named variable that holds
+// no number (the evaluator, reading the same steps in the same order,
+// would refuse the same element and find the same variable). Calls no
+// function and changes nothing. The steps are c, `nombre` of them with
+// Calcul::fin.
+template <bool verifier>
+[[gnu::always_inline]] inline int calculchaine(const PasCalcul* c, int nombre, int32_t base, double& v,
+                                               Traces& t)
+{
+    const uint8_t* m = mem();
+    double h;
+    if (const int r = operandeplain<verifier>(c[0], m, base, h); r <= 0)
+        return r;
+    for (int k = 1; k < nombre - 1; ++k) {
+        const PasCalcul& p = c[k];
+        if (const int r = pasjoint<verifier>(p, m, base, h); r != 0) {
+            if (r < 0)
+                return r;
+            continue;
+        }
+        int32_t a;
+        double j;
+        if (p.sorte == Calcul::element && p.n == 1) {
+            a = placeelement1(m, p.adresse, h);
+        } else if (const int r = operandejoint<verifier>(p, Calcul::element2nombre, m, base, j); r != 0) {
+            if (r < 0)
+                return r;
+            a = placeelement2(m, p.adresse, h, j);
+        } else {
+            return 0;
+        }
+        if (a == 0)
+            return -1;
+        h = lire8(m, a);
+        t.adresse = a;
+        t.tableau = p.adresse;
+    }
+    v = h;
+    return 1;
+}
+// The same, of the expression x.
+template <bool verifier>
+[[gnu::always_inline]] inline int calculchainesur(const Forme& f, const Expression& x, int32_t base,
+                                                  double& v, Traces& t)
+{
+    return x.chaine ? calculchaine<verifier>(f.rapides.data() + x.rapide, x.nombrerapide, base, v, t) : 0;
+}
+
 // calculer, with the short shapes inline.
 inline double calculercourt(const Forme& f, const Expression& x, int32_t base)
 {

@@ -70,10 +70,9 @@ namespace Vexo::rapide
         return true;
     }
     const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+    if (const int r = calculchainesur<true>(f, x, base, v, t); r != 0)
+        return r > 0;
     if (!x.elements) {
-        const int joint = calculjointsur<true>(f, x, base, v);
-        if (joint != 0)
-            return joint > 0;
         if (!calculvalide(f, x, m))
             return false;
         v = calculer(f, x, base);

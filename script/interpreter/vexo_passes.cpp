@@ -93,7 +93,7 @@ const Enonce* laisser(const Forme& f, const Enonce& fin, const EtapeCorps* etape
             laissercalculee(f, e, base, r[j], t[j]);
             break;
         case Geste::element:
-            laisserelement(f, e, base, r[j], t[j]);
+            laisserelement(f, e, base, r[j], t[j], Traces{});
             break;
         case Geste::fin:
             apresfinboucleF(f.operandes[fin.premier + 2].adresse, r[j]);

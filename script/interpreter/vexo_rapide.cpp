@@ -389,7 +389,8 @@ bool lettre(const Forme& f, const Enonce& e, const Operande* o)
     double v;
     if (o.tag == tagexpression) {
         const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
-        const int joint = calculjointsur<true>(f, x, baselocales, v);
+        Traces t;
+        const int joint = calculchainesur<true>(f, x, baselocales, v, t);
         if (joint < 0 || (joint == 0 && !calculvalide(f, x, mem())))
             return false;
         if (joint == 0)
@@ -1067,9 +1068,9 @@ bool boucleseule(const Forme& f, const Enonce& s)
     if (x.effets)
         return false;
     if (s.sorte == Sorte::affectationcalculee)
-        return x.elements ? formeoperandeelement(f, x) : formejointe(f, x);
+        return x.chaine || (x.elements && formeoperandeelement(f, x));
     const Expression& xd = f.expressions[static_cast<std::size_t>(f.operandes[s.premier].adresse)];
-    return !xd.effets && !x.elements && formeelementseul(f, xd) && formejointe(f, x);
+    return !xd.effets && (formeelementseul(f, xd) || xd.chaine) && x.chaine;
 }
 
 // The outer loop over the statements of the forms. A statement of a kind
