@@ -570,6 +570,62 @@ TEST_F(Differentiel, FinsDeBoucleD)
     }
 }
 
+// Loops closed by ENDLOOP D, and loops closed by ENDLOOP F that hold an IF
+// of several numbers, which the passes run: IF of every family and letter
+// of two or three numbers (variables, locals, literals, chains of joined
+// steps), with and without ELSE; the ENDLOOP's flag and numbers of every
+// kind; loops of a few passes (not entered) and of many, one inside
+// another (entered again), one whose count LOOP B sets to 0; a number
+// whose variable has turned into a text.
+// Each program ends on the loop, whose passes leave the decoder's
+// variables that the statements left.
+TEST_F(Differentiel, BouclesDeTests)
+{
+    const char* const corps[] = {"IF(C, i > 3, MOD(i, 2))\ns = s + i\nENDIF(A)\n",
+                                 "IF(D, i = 4, s > 20)\nx = x + 1\nELSE(A)\ny = y + 1\nENDIF(A)\n",
+                                 "IF(E, i < 8, V1, i * 2 - 3)\nz = z + i\nENDIF(B)\n",
+                                 "IF(F, 0, i > 6)\nz = z - 1\nELSE(B)\nx = x + V1\nENDIF(B)\n",
+                                 "IF(J, i > 5, 1)\nx = x + 2\ny = y + 1\n",
+                                 "IF(K, 0, i = 2)\nx = x + 2\ny = y + 1\n",
+                                 "IF(A, i > 1, 2)\nx = x + 1\nENDIF(C)\n",
+                                 "IF(C, i > 2, k)\nx = x + 1\nENDIF(A)\ns = s + i\n",
+                                 "s = s + i\n",
+                                 "IF(C, i > 3, MOD(i, 2))\nENDIF(A)\n"};
+    const char* const boucles[][2] = {
+        {"i = 0\nLOOP(D)\ni = i + 1\n", "ENDLOOP(D, 1, i < 20, s < 1000)\n"},
+        {"i = 0\nLOOP(D)\ni = i + 1\n", "ENDLOOP(D, 0.5, i < 20, i < 25)\n"},
+        {"i = 0\nLOOP(D)\ni = i + 1\n", "ENDLOOP(D, -1, i < 14, i < 22)\n"},
+        {"i = 0\nLOOP(D)\ni = i + 1\n", "ENDLOOP(D, 0, i > 30, i < 15)\n"},
+        {"i = 0\nLOOP(D)\ni = i + 1\n", "ENDLOOP(D, f, i < 12, k)\n"},
+        {"i = 0\nLOOP(D)\ni = i + 1\n", "ENDLOOP(D, 2 - f, i < 2)\n"},
+        {"LOOP(A, 3)\ni = 0\nLOOP(D)\ni = i + 1\n", "ENDLOOP(D, 1, i < 9)\nENDLOOP(A)\n"},
+        {"i = 0\nLOOP(D)\ni = i + 1\nLOOP(B, 0)\n", "ENDLOOP(D, 1, i < 9)\n"},
+        {"i = 0\nLOOP(G, 0)\n", "ENDLOOP(F, 20, 1, i)\n"},
+        {"u = t[1]\nLOOP(G, 0)\n", "ENDLOOP(F, 20, 1, i)\n"}};
+    int passes = 0;
+    for (const char* c : corps)
+        for (const auto& b : boucles)
+            for (const uint8_t genre : {uint8_t(0), uint8_t(9)}) {
+                // The last loop reads an element before it, whose trace its numbers clear.
+                const std::string source = std::string("TABLE(A, t, 3)\nV1 = 1\nf = 1\n") + b[0] + c + b[1];
+                const std::string d = essais::deuxchemins([&] {
+                    ASSERT_EQ(essais::compiler({source}), 0) << source;
+                    // k holds 1, or has turned into a text.
+                    const int32_t k =
+                        Vexo::adressevariable(Vexo::cherchervariable("k")) + Vexo::DescVariable::valeur;
+                    Vexo::ecrireoctet(k - 1, Vexo::tagnombre);
+                    Vexo::ecrirereel(k, 1);
+                    if (genre != 0)
+                        Vexo::ecrireoctet(k - 2, genre);
+                    essais::remettreadepart();
+                    Vexo::executer(10, 1);
+                    passes += enonces(Vexo::Sorte::endloopDcorps) + enonces(Vexo::Sorte::endloopFcorps);
+                });
+                EXPECT_EQ(d, "") << source << static_cast<int>(genre);
+            }
+    EXPECT_GE(passes, 60);
+}
+
 // CALL A, B, D and E of numbers worked out, elements among them: the
 // running script called again with numbers that read the locals the call
 // writes, and from a stack kept in an array (the recursion of a Vexo

@@ -21,6 +21,7 @@ bool sortecorps(Sorte s)
     case Sorte::endif:
     case Sorte::data:
     case Sorte::saut:
+    case Sorte::si:
     case Sorte::siunique:
     case Sorte::affectation:
     case Sorte::affectationcalculee:
@@ -29,6 +30,25 @@ bool sortecorps(Sorte s)
     default:
         return false;
     }
+}
+
+// True when the numbers of e, from `premier` on, are all plain numbers
+// without a minus or chains of joined steps that read no element and call
+// no function: the numbers that the moves test.
+bool nombressimples(const Forme& f, const Enonce& e, int premier = 0)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    for (int k = premier; k < e.nops; ++k) {
+        if (o[k].tag == tagexpression) {
+            const Expression& x = f.expressions[static_cast<std::size_t>(o[k].adresse)];
+            if (!x.chaine || x.elements || x.effets)
+                return false;
+        } else if ((o[k].tag != tagnombre && o[k].tag != tagvariable && o[k].tag != taglocale) ||
+                   o[k].moins) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // The step of statement k in the loop of statements debut .. fin (its
@@ -68,6 +88,20 @@ bool etapede(const Forme& f, std::size_t k, std::size_t debut, std::size_t fin, 
         p.calcul = x.rapide;
         p.nombre = x.nombrerapide;
         return vers(e.cible);
+    }
+    case Sorte::si: {
+        // Of several numbers, none tested on its walk.
+        const Saut& s = f.sauts[static_cast<std::size_t>(e.aux)];
+        if (s.nombre != 0 || !nombressimples(f, e))
+            return false;
+        const uint8_t l = e.lettre;
+        p.geste = Geste::sinombres;
+        p.retest = l <= 'F';
+        p.tous = l == 'A' || l == 'C' || l == 'E' || l == 'H' || l == 'J';
+        p.cible = e.pos + 4;
+        p.calcul = e.premier;
+        p.nombre = e.nops;
+        return vers(f.indice(s.arret));
     }
     case Sorte::affectation: {
         const Operande* o = f.operandes.data() + e.premier;
@@ -171,6 +205,42 @@ bool mouvementelement(const PasCalcul* c, uint8_t etape, std::vector<MouvementCo
     return true;
 }
 
+// The moves of a plain number or of a chain of joined steps (nombressimples)
+// into the value.
+bool mouvementsnombre(const Forme& f, const Operande& o, uint8_t etape, std::vector<MouvementCorps>& v)
+{
+    switch (o.tag) {
+    case tagexpression: {
+        const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+        return mouvementsjoints(f.rapides.data() + x.rapide, x.nombrerapide, etape, v);
+    }
+    case tagnombre:
+        v.push_back(MouvementCorps{Mouvement::nombre, etape, 0, 0, 0, o.valeur});
+        return true;
+    case tagvariable:
+        v.push_back(MouvementCorps{Mouvement::variable, etape, 0, o.adresse, 0, 0});
+        return true;
+    case taglocale:
+        v.push_back(MouvementCorps{Mouvement::locale, etape, 0, o.adresse, 0, 0});
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The moves of the numbers operandes[premier .. premier + nombre - 1], each
+// tested as it is worked out.
+bool mouvementstests(const Forme& f, uint32_t premier, int nombre, uint8_t etape,
+                     std::vector<MouvementCorps>& v)
+{
+    for (int k = 0; k < nombre; ++k) {
+        if (!mouvementsnombre(f, f.operandes[premier + static_cast<uint32_t>(k)], etape, v))
+            return false;
+        v.push_back(MouvementCorps{k == 0 ? Mouvement::premiertest : Mouvement::cumul, etape, 0, 0, 0, 0});
+    }
+    return nombre > 0;
+}
+
 // The moves of the steps of a loop, or false when one of them has a shape
 // they do not hold.
 bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vector<MouvementCorps>& v)
@@ -197,6 +267,21 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
             if (!mouvementsjoints(f.rapides.data() + p.calcul, p.nombre, etape, v))
                 return false;
             fin(p.retest ? Mouvement::siretest : Mouvement::si, p.cible);
+            break;
+        case Geste::sinombres:
+            v.push_back(MouvementCorps{Mouvement::mode, etape, 0, 0, 0, p.tous ? 1.0 : 0.0});
+            if (!mouvementstests(f, p.calcul, p.nombre, etape, v))
+                return false;
+            fin(p.retest ? Mouvement::sitenuretest : Mouvement::sitenu, p.cible);
+            break;
+        case Geste::finD:
+            // The flag, then the numbers tested.
+            if (!mouvementsnombre(f, f.operandes[p.calcul], etape, v))
+                return false;
+            v.push_back(MouvementCorps{Mouvement::drapeau, etape, 0, 0, 0, 0});
+            if (!mouvementstests(f, p.calcul + 1, p.nombre - 1, etape, v))
+                return false;
+            fin(Mouvement::finD, 0);
             break;
         case Geste::affecte: {
             // The plain operands: each read into the value (acc = v) or joined
@@ -259,6 +344,7 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
     // Jumps go to the first move of their step.
     for (std::size_t k = origine; k < v.size(); ++k) {
         if (v[k].sorte == Mouvement::si || v[k].sorte == Mouvement::siretest ||
+            v[k].sorte == Mouvement::sitenu || v[k].sorte == Mouvement::sitenuretest ||
             v[k].sorte == Mouvement::sauter)
             v[k].saut = debuts[v[k].saut];
     }
@@ -272,8 +358,10 @@ void construirecorps(Forme& f)
     for (std::size_t i = 1; i < f.enonces.size(); ++i) {
         Enonce& fin = f.enonces[i];
         const bool parcompte = fin.sorte == Sorte::endloopA;
-        if (!parcompte && ((fin.sorte != Sorte::endloopFconstant && fin.sorte != Sorte::endloopFseule) ||
-                           f.operandes[fin.premier + 1].valeur == 0))
+        const bool partest = fin.sorte == Sorte::endloopD && nombressimples(f, fin);
+        if (!parcompte && !partest &&
+            ((fin.sorte != Sorte::endloopFconstant && fin.sorte != Sorte::endloopFseule) ||
+             f.operandes[fin.premier + 1].valeur == 0))
             continue;
         // The statements back to the LOOP that opens the loop; a loop of one
         // assignment that boucleseule takes keeps its own passes.
@@ -296,8 +384,10 @@ void construirecorps(Forme& f)
             continue;
         }
         EtapeCorps p{};
-        p.geste = parcompte ? Geste::finA : Geste::fin;
+        p.geste = parcompte ? Geste::finA : partest ? Geste::finD : Geste::fin;
         p.enonce = static_cast<uint16_t>(i);
+        p.calcul = fin.premier;
+        p.nombre = fin.nops;
         f.etapes.push_back(p);
         const auto nombre = static_cast<uint16_t>(i - debut + 1);
         const auto mouvements = static_cast<uint32_t>(f.mouvements.size());
@@ -309,7 +399,7 @@ void construirecorps(Forme& f)
         fin.aux = static_cast<int32_t>(f.corps.size());
         fin.cible = static_cast<uint16_t>(debut);
         f.corps.push_back(Corps{premiere, nombre, static_cast<uint16_t>(debut), mouvements});
-        fin.sorte = parcompte ? Sorte::endloopAcorps : Sorte::endloopFcorps;
+        fin.sorte = parcompte ? Sorte::endloopAcorps : partest ? Sorte::endloopDcorps : Sorte::endloopFcorps;
     }
     f.etapes.shrink_to_fit();
     f.mouvements.shrink_to_fit();

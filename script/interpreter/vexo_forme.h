@@ -86,7 +86,8 @@ namespace Vexo
     X(endloopFcorps,       boucleFcorps)    /* endloopFconstant after statements that its loop may hold,     \
                                                all of kinds that the run loop runs pass after pass (aux:     \
                                                in Forme::corps; cible: the loop's first statement) */        \
-    X(endloopAcorps,       boucleAcorps)    /* the same of ENDLOOP A */
+    X(endloopAcorps,       boucleAcorps)    /* the same of ENDLOOP A */                                      \
+    X(endloopDcorps,       boucleDcorps)    /* the same of ENDLOOP D */
 // clang-format on
 
 enum class Sorte : uint8_t {
@@ -261,21 +262,24 @@ inline constexpr uint32_t toutes = 1u << 16;
 // step: what its moves are built from, and what it leaves when the passes
 // stop.
 enum class Geste : uint8_t {
-    passe,    // an indentation or a comment
-    commande, // ENDIF, DATA: nothing but the next statement
-    si,       // IF of one joined expression (siunique)
-    saut,     // ELSE and the like, inside the loop
-    affecte,  // destination = operand (op operand)... (affectation)
-    calcule,  // destination = a joined expression or a sum over an array (boucleseule)
-    element,  // element = a joined expression (boucleseule)
-    fin,      // the ENDLOOP F of numbers that closes the loop
-    finA,     // the ENDLOOP A that closes it
+    passe,     // an indentation or a comment
+    commande,  // ENDIF, DATA: nothing but the next statement
+    si,        // IF of one joined expression (siunique)
+    sinombres, // IF of several plain numbers or chains of joined steps, none tested on its walk
+    saut,      // ELSE and the like, inside the loop
+    affecte,   // destination = operand (op operand)... (affectation)
+    calcule,   // destination = a joined expression or a sum over an array (boucleseule)
+    element,   // element = a joined expression (boucleseule)
+    fin,       // the ENDLOOP F of numbers that closes the loop
+    finA,      // the ENDLOOP A that closes it
+    finD,      // the ENDLOOP D that closes it
 };
 struct EtapeCorps {
     Geste geste;
     bool destlocale; // affecte, calcule: the destination is a local
     bool elements;   // calcule: a sum over an array
-    bool retest;     // si: it sets the re-test position (IF A .. F)
+    bool retest;     // si, sinombres: it sets the re-test position (IF A .. F)
+    bool tous;       // sinombres: every number must hold (else one)
     uint16_t enonce; // its statement
     uint16_t saut;   // si, saut: the step where the run goes on when it jumps
     uint16_t nombre; // si, calcule, element: the joined steps of the value, with Calcul::fin;
@@ -283,7 +287,8 @@ struct EtapeCorps {
     int32_t cible;   // affecte, calcule: the destination's value area, or a local's offset;
                      // si: the re-test position
     uint32_t calcul; // si, calcule, element: the value's joined steps in Forme::rapides;
-                     // affecte: the first operand after the destination in Forme::operandes
+                     // affecte: the first operand after the destination in Forme::operandes;
+                     // sinombres, finD: the statement's first operand
     uint32_t place;  // element: the destination's joined step in Forme::rapides
 };
 // The same steps as a flat list of small moves run one after the other,
@@ -313,7 +318,7 @@ struct EtapeCorps {
     X(elementnombre)                                                                                         \
     X(elementvariable)                                                                                       \
     X(elementlocale)                                                                                         \
-    /* An element of two indices: the first one (index: the literal, variable or local) kept, then the      \
+    /* An element of two indices: the first one (index: the literal, variable or local) kept, then the       \
        element of it and the second (index), as the one of one index. */                                     \
     X(indicenombre)                                                                                          \
     X(indicevariable)                                                                                        \
@@ -328,13 +333,22 @@ struct EtapeCorps {
     /* A statement's last move. */                                                                           \
     X(si)              /* IF: on, or at saut */                                                              \
     X(siretest)        /* the same, setting the re-test position (adresse) */                                \
+    /* The numbers tested by an IF of several numbers and by ENDLOOP D: whether every one must hold (tous),  \
+       the first one's test, each other one's, then the statement's last move on the result. */              \
+    X(mode)            /* tous = valeur != 0 */                                                              \
+    X(drapeau)         /* tous = the value, truncated into 0 .. 1, is 1 (ENDLOOP D's flag) */                \
+    X(premiertest)     /* tenu = the value is not 0 */                                                       \
+    X(cumul)           /* tenu = tenu and (tous) or (else) the value is not 0 */                             \
+    X(sitenu)          /* IF: on when tenu, else at saut */                                                  \
+    X(sitenuretest)    /* the same, setting the re-test position (adresse) */                                \
     X(versvariable)    /* the value into the variable at adresse */                                          \
     X(verslocale)      /* into the local at offset adresse */                                                \
     X(verselement)     /* into the element read before the value */                                          \
     X(compte)          /* a statement that does nothing but go on */                                         \
     X(sauter)          /* ELSE and the like: at saut */                                                      \
     X(fin)             /* the ENDLOOP F */                                                                   \
-    X(finA)            /* the ENDLOOP A */
+    X(finA)            /* the ENDLOOP A */                                                                   \
+    X(finD)            /* the ENDLOOP D: the next pass when tenu */
 // clang-format on
 
 enum class Mouvement : uint8_t {

@@ -384,7 +384,12 @@ template <bool verifier>
 [[gnu::always_inline]] inline int calculchainesur(const Forme& f, const Expression& x, int32_t base,
                                                   double& v, Traces& t)
 {
-    return x.chaine ? calculchaine<verifier>(f.rapides.data() + x.rapide, x.nombrerapide, base, v, t) : 0;
+    // The short chains without elements by their unrolled reader.
+    if (!x.chaine)
+        return 0;
+    if (!x.elements && x.nombrerapide <= 4)
+        return calculjointde<verifier>(f.rapides.data() + x.rapide, x.nombrerapide, base, v);
+    return calculchaine<verifier>(f.rapides.data() + x.rapide, x.nombrerapide, base, v, t);
 }
 
 // calculer, with the short shapes inline.

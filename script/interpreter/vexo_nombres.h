@@ -42,36 +42,15 @@ namespace Vexo::rapide
     valnum = v;
 }
 
-// The value of the number operand o, its named variables checked as they
-// are read: false, having changed nothing, when one holds no number or an
+// The value of the expression x, its named variables checked as they are
+// read: false, having changed nothing, when one holds no number or an
 // element refuses its indices (t: where the elements read lie).
-[[gnu::always_inline]] inline bool valeurverifiee(const Forme& f, const Operande& o, int32_t base, double& v,
-                                                  Traces& t)
+[[gnu::always_inline]] inline bool valeurexpression(const Forme& f, const Expression& x, int32_t base,
+                                                    double& v, Traces& t)
 {
-    const uint8_t* m = mem();
-    switch (o.tag) {
-    case tagnombre:
-        v = o.valeur;
-        return true;
-    case tagvariable:
-        if (!genrenumerique(m[o.adresse - 2]))
-            return false;
-        v = valeurvariable(m, o.adresse);
-        v = o.moins ? -v : v;
-        return true;
-    case taglocale:
-        v = lire8(m, base + o.adresse);
-        v = o.moins ? -v : v;
-        return true;
-    case tagexpression:
-        break;
-    default: // the empty operand
-        v = 0;
-        return true;
-    }
-    const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
     if (const int r = calculchainesur<true>(f, x, base, v, t); r != 0)
         return r > 0;
+    const uint8_t* m = mem();
     if (!x.elements) {
         if (!calculvalide(f, x, m))
             return false;
@@ -93,16 +72,40 @@ struct [[gnu::visibility("hidden")]] Lus
     double v = 0;
     Traces t;
 
-    // Reads o; false when it cannot be read here.
+    // Reads o, checking its named variables as they are read; false, having
+    // changed nothing but decoder variables, when it cannot be read here.
     [[gnu::always_inline]] bool lire(const Forme& f, const Operande& o, int32_t base)
     {
-        if (!valeurverifiee(f, o, base, v, t))
-            return false;
-        if (o.tag == tagexpression) {
+        const uint8_t* m = mem();
+        switch (o.tag) {
+        case tagnombre:
+            v = o.valeur;
+            break;
+        case tagvariable:
+            if (!genrenumerique(m[o.adresse - 2]))
+                return false;
+            v = valeurvariable(m, o.adresse);
+            v = o.moins ? -v : v;
+            adr = o.adresse;
+            break;
+        case taglocale:
+            adr = base + o.adresse;
+            v = lire8(m, adr);
+            v = o.moins ? -v : v;
+            break;
+        case tagexpression: {
+            const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+            if (!valeurexpression(f, x, base, v, t))
+                return false;
             indtextetab = 0;
-            adrtableau = f.expressions[static_cast<std::size_t>(o.adresse)].elements ? t.tableau : 0;
+            adrtableau = x.elements ? t.tableau : 0;
+            adr = destapres(x, base, adr, &t);
+            break;
         }
-        adr = adressesuivie(f, o, base, adr, &t);
+        default: // the empty operand
+            v = 0;
+            break;
+        }
         dernier = &o;
         return true;
     }
@@ -115,6 +118,24 @@ struct [[gnu::visibility("hidden")]] Lus
         adrdest = adr;
     }
 };
+
+// What reading the numbers of e leaves in the decoder's variables, v being
+// the last one's value, when none of them reads an element (the passes of
+// loops, which read them without leaving anything, leave it when they stop).
+inline void laissernombres(const Forme& f, const Enonce& e, int32_t base, double v)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    int32_t adr = adrdest;
+    for (int k = 0; k < e.nops; ++k) {
+        if (o[k].tag == tagexpression) {
+            indtextetab = 0;
+            adrtableau = 0;
+        }
+        adr = adressesuivie(f, o[k], base, adr);
+    }
+    apreslecture(f, o[e.nops - 1], base, v);
+    adrdest = adr;
+}
 
 // True when the numbers of e, from `premier` on, may be read here.
 inline bool nombresvalides(const Forme& f, const Enonce& e, int premier = 0)

@@ -3,6 +3,7 @@
 #include "script/interpreter/vexo_lecture.h"
 
 #include "script/interpreter/vexo_corps.h"
+#include "script/interpreter/vexo_nombres.h"
 
 namespace Vexo
 {
@@ -44,8 +45,8 @@ void laisseraffectation(const Operande* o, int n, int32_t base, double v)
 // among them, or nullptr; the step that ran last in `dernier` (-1: none).
 // The loop's ENDLOOP goes on after it when `termine`, else at `reprise`.
 const Enonce* laisser(const Forme& f, const Enonce& fin, const EtapeCorps* etapes, int nombre,
-                      const uint32_t* vu, uint32_t n0, const double* r, const Traces* t, bool termine,
-                      int32_t reprise, int& dernier)
+                      const uint32_t* vu, uint32_t n0, const double* r, const Traces* t, const bool* tenus,
+                      bool termine, int32_t reprise, int& dernier)
 {
     const int32_t base = baselocales;
     int ordre[etapesmax];
@@ -85,6 +86,16 @@ const Enonce* laisser(const Forme& f, const Enonce& fin, const EtapeCorps* etape
             commande = &e;
             break;
         }
+        case Geste::sinombres:
+            laissernombres(f, e, base, r[j]);
+            ptrinstr = tenus[j] ? e.suivant : f.sauts[static_cast<std::size_t>(e.aux)].arret;
+            commande = &e;
+            break;
+        case Geste::finD:
+            laissernombres(f, fin, base, r[j]);
+            ptrinstr = termine ? fin.suivant : reprise;
+            commande = &fin;
+            break;
         case Geste::affecte:
             laisseraffectation(f.operandes.data() + e.premier, e.nops - 1, base, r[j]);
             ptrinstr = e.suivant;
@@ -127,11 +138,11 @@ Tour passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enon
     const EtapeCorps* const etapes = f.etapes.data() + corps.premiere;
     const int nombre = corps.nombre;
     const MouvementCorps* const debut = f.mouvements.data() + corps.mouvements;
-    // ENDLOOP F: its variable, limit and step (never 0 here); ENDLOOP A has none.
-    const bool parcompte = fin.sorte == Sorte::endloopAcorps;
-    const Operande* const o = parcompte ? nullptr : f.operandes.data() + fin.premier;
-    const int32_t a = parcompte ? 0 : o[2].adresse;
-    const double limite = parcompte ? 0 : o[0].valeur, pas = parcompte ? 0 : o[1].valeur;
+    // ENDLOOP F: its variable, limit and step (never 0 here); ENDLOOP A and D have none.
+    const bool parF = fin.sorte == Sorte::endloopFcorps;
+    const Operande* const o = parF ? f.operandes.data() + fin.premier : nullptr;
+    const int32_t a = parF ? o[2].adresse : 0;
+    const double limite = parF ? o[0].valeur : 0, pas = parF ? o[1].valeur : 0;
     const bool monte = pas > 0;
     Boucle& b = pileboucles[static_cast<std::size_t>(profboucle)];
     uint8_t* const m = mem();
@@ -145,6 +156,7 @@ Tour passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enon
     uint32_t vu[etapesmax];
     double r[etapesmax];
     Traces t[etapesmax];
+    bool tenus[etapesmax]; // what the tests of an IF of several numbers found
     std::fill_n(vu, nombre, n0);
     // The count after which the watch falls: the statements stop there.
     const uint32_t veille = dernieravantveille(n);
@@ -154,6 +166,8 @@ Tour passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enon
     double i;           // an element's index
     double premier = 0; // the first index of an element of two
     Traces trace;       // where that element lies
+    bool tous = false;  // every number tested must hold (else one)
+    bool tenu = false;  // the test of the numbers so far
     int32_t x;
     Tour tour;
     int etape = 0; // the statement whose check failed
@@ -254,6 +268,26 @@ si:
     VEXO_COMPTE
     g = nonnul(h) ? g + 1 : debut + g->saut;
     VEXO_ALLER;
+mode:
+    tous = g->valeur != 0;
+    VEXO_SUITE;
+drapeau:
+    tous = borner(std::trunc(h), 0, 1) == 1;
+    VEXO_SUITE;
+premiertest:
+    tenu = nonnul(h);
+    VEXO_SUITE;
+cumul:
+    tenu = tous ? tenu && nonnul(h) : tenu || nonnul(h);
+    VEXO_SUITE;
+sitenuretest:
+    *cibleretest = g->adresse;
+sitenu:
+    r[g->etape] = h;
+    tenus[g->etape] = tenu;
+    VEXO_COMPTE
+    g = tenu ? g + 1 : debut + g->saut;
+    VEXO_ALLER;
 versvariable:
     if (m[g->adresse - 2] != genrenombre)
         goto echec;
@@ -301,6 +335,18 @@ fin : {
     ecrire8(m, a, v);
     goto encore;
 }
+finD:
+    // The loop goes on while its test holds (and its count is not 0).
+    r[g->etape] = h;
+    vu[g->etape] = ++n;
+    if (b.compte != 0 && !tenu)
+        b.compte = 0;
+    if (b.compte == 0) {
+        depilerboucle();
+        tour = Tour::fin;
+        goto fini;
+    }
+    goto encore;
 finA:
     vu[g->etape] = ++n;
     if (b.compte == 0) {
@@ -329,7 +375,7 @@ veiller:
 #undef VEXO_ALLER
 fini:
     int dernier;
-    commande = laisser(f, fin, etapes, nombre, vu, n0, r, t, tour == Tour::fin, b.reprise, dernier);
+    commande = laisser(f, fin, etapes, nombre, vu, n0, r, t, tenus, tour == Tour::fin, b.reprise, dernier);
     compte = n;
     switch (tour) {
     case Tour::veille:

@@ -671,6 +671,10 @@ constexpr std::array<bool, 256> sortesinternes = [] {
     Appele appele;
     // Where a returning statement ends (the run stays there at depth 0).
     int32_t finretour;
+    // The ENDLOOP D that went back to its loop's start last, and how many
+    // times in a row.
+    const Enonce* findernier = nullptr;
+    int retours = 0;
     // After a statement: the next one, unless the watch is due or the next
     // statement is not known here (the outer loop then makes the checks).
 #define VEXO_SUIVANT                                                                                         \
@@ -780,6 +784,21 @@ boucleD:
     if (!finboucleD(*f, *e))
         goto octets;
     goto reprisapresappel;
+boucleDcorps:
+    // ENDLOOP D of a loop that the passes may run: they are entered at its
+    // second loop-back in a row.
+    commande = e;
+    if (!finboucleD(*f, *e))
+        goto octets;
+    if (ptrinstr == enonces[e->cible].pos) {
+        if (e != findernier) {
+            findernier = e;
+            retours = 0;
+        }
+        if (++retours >= 2)
+            goto corps;
+    }
+    goto repris;
 boucleFcalculee:
     // ENDLOOP F of expressions.
     commande = e;
