@@ -14,16 +14,17 @@ namespace Vexo::rapide
 // steps it took in `pris`; false, having changed nothing, for another
 // shape or an element the evaluator would refuse, and when `verifier`, for
 // an index variable that holds no number (what calculvalide finds).
-template <bool verifier = false>
+// N, when not 0, is the count of indices known beforehand.
+template <bool verifier = false, int N = 0>
 [[gnu::always_inline]] inline bool elementjoint(const PasCalcul* c, const uint8_t* m, int32_t base, double& v,
                                                 Traces& t, int& pris)
 {
     double i, j;
     int32_t a;
-    if (operandejoint<verifier>(c[0], Calcul::elementnombre, m, base, i) > 0) {
+    if (N != 2 && operandejoint<verifier>(c[0], Calcul::elementnombre, m, base, i) > 0) {
         a = placeelement1(m, c[0].adresse, i);
         pris = 1;
-    } else if (operandeplain<verifier>(c[0], m, base, i) > 0 &&
+    } else if (N != 1 && operandeplain<verifier>(c[0], m, base, i) > 0 &&
                operandejoint<verifier>(c[1], Calcul::element2nombre, m, base, j) > 0) {
         a = placeelement2(m, c[1].adresse, i, j);
         pris = 2;
@@ -67,7 +68,7 @@ template <bool verifier = false>
 // `verifier`, for one of its named variables (the operand, the indices: all
 // it has) that holds no number. The joined steps of the expression are c,
 // `nombre` of them with Calcul::fin.
-template <bool verifier = false>
+template <bool verifier = false, int N = 0>
 [[gnu::always_inline]] inline bool operandeelementde(const PasCalcul* c, int nombre, int32_t base, double& v,
                                                      Traces& t)
 {
@@ -78,7 +79,7 @@ template <bool verifier = false>
         return false;
     const Calcul op = c[nombre - 2].sorte;
     if ((op != Calcul::plus && op != Calcul::moins && op != Calcul::fois && op != Calcul::divise) ||
-        c[nombre - 1].sorte != Calcul::fin || !elementjoint<verifier>(c + 1, m, base, d, t, pris) ||
+        c[nombre - 1].sorte != Calcul::fin || !elementjoint<verifier, N>(c + 1, m, base, d, t, pris) ||
         pris != nombre - 3)
         return false;
     v = op == Calcul::plus ? g + d : op == Calcul::moins ? g - d : op == Calcul::fois ? g * d : g / d;

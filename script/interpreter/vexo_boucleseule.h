@@ -77,6 +77,7 @@ struct [[gnu::visibility("hidden")]] PasCalcule
     const PasCalcul* const c = f.rapides.data() + x.rapide;
     const int nombre = x.nombrerapide;
     const bool chaine = x.chaine;
+    const bool elements = x.elements;
     const bool destlocale = dest.tag == taglocale;
     const int32_t cible = destlocale ? base + dest.adresse : dest.adresse;
     double r = 0;
@@ -89,8 +90,9 @@ struct [[gnu::visibility("hidden")]] PasCalcule
             return false;
         double v;
         Traces u;
-        if (chaine ? calculchaine<true>(c, nombre, base, v, u) <= 0
-                   : !operandeelementde<true>(c, nombre, base, v, u))
+        if (chaine        ? calculchainede<true>(c, nombre, !elements, base, v, u) <= 0
+            : nombre == 4 ? !operandeelementde<true, 1>(c, nombre, base, v, u)
+                          : !operandeelementde<true, 2>(c, nombre, base, v, u))
             return false;
         if (!destlocale)
             m[cible - 1] = tagnombre;
@@ -122,6 +124,8 @@ struct [[gnu::visibility("hidden")]] PasElement
     // What each pass reads, taken once.
     const PasCalcul* const element = f.rapides.data() + xd.rapide;
     const int nombreelement = xd.nombrerapide;
+    // The destination's plain indices (1, 2), or 0 for a chain.
+    const int plaine = formeelementseul(f, xd) ? nombreelement - 1 : 0;
     const PasCalcul* const c = f.rapides.data() + x.rapide;
     const int nombre = x.nombrerapide;
     double r = 0;
@@ -131,9 +135,12 @@ struct [[gnu::visibility("hidden")]] PasElement
     {
         double ancienne, v;
         Traces u, w;
-        if (!(elementseulde<true>(element, nombreelement, base, ancienne, u) ||
-              calculchaine<true>(element, nombreelement, base, ancienne, u) > 0) ||
-            calculchaine<true>(c, nombre, base, v, w) <= 0)
+        int pris;
+        const uint8_t* m = mem();
+        if (!(plaine == 1   ? elementjoint<true, 1>(element, m, base, ancienne, u, pris)
+              : plaine == 2 ? elementjoint<true, 2>(element, m, base, ancienne, u, pris)
+                            : calculchaine<true>(element, nombreelement, base, ancienne, u) > 0) ||
+            calculchainede<true>(c, nombre, !x.elements, base, v, w) <= 0)
             return false;
         ecrire8(mem(), u.adresse, v);
         r = v;

@@ -379,17 +379,24 @@ template <bool verifier>
     v = h;
     return 1;
 }
+// The same, the short chains without elements (`sanselements`) by their
+// unrolled reader.
+template <bool verifier>
+[[gnu::always_inline]] inline int calculchainede(const PasCalcul* c, int nombre, bool sanselements,
+                                                 int32_t base, double& v, Traces& t)
+{
+    if (sanselements && nombre <= 4)
+        return calculjointde<verifier>(c, nombre, base, v);
+    return calculchaine<verifier>(c, nombre, base, v, t);
+}
 // The same, of the expression x.
 template <bool verifier>
 [[gnu::always_inline]] inline int calculchainesur(const Forme& f, const Expression& x, int32_t base,
                                                   double& v, Traces& t)
 {
-    // The short chains without elements by their unrolled reader.
     if (!x.chaine)
         return 0;
-    if (!x.elements && x.nombrerapide <= 4)
-        return calculjointde<verifier>(f.rapides.data() + x.rapide, x.nombrerapide, base, v);
-    return calculchaine<verifier>(f.rapides.data() + x.rapide, x.nombrerapide, base, v, t);
+    return calculchainede<verifier>(f.rapides.data() + x.rapide, x.nombrerapide, !x.elements, base, v, t);
 }
 
 // calculer, with the short shapes inline.

@@ -1086,8 +1086,10 @@ bool boucleseule(const Forme& f, const Enonce& s)
     const Expression& x = f.expressions[static_cast<std::size_t>(s.aux)];
     if (x.effets)
         return false;
+    // Longer chains without elements, the passes of several statements run
+    // by their moves.
     if (s.sorte == Sorte::affectationcalculee)
-        return x.chaine || (x.elements && formeoperandeelement(f, x));
+        return formejointe(f, x) || (x.elements && (x.chaine || formeoperandeelement(f, x)));
     const Expression& xd = f.expressions[static_cast<std::size_t>(f.operandes[s.premier].adresse)];
     return !xd.effets && (formeelementseul(f, xd) || xd.chaine) && x.chaine;
 }
