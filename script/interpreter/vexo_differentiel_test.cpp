@@ -860,6 +860,26 @@ TEST_F(Differentiel, ScriptReinstalleDansSaPlacePendantUneExecution)
     Vexo::installerhandler(Vexo::Instr::MESSAGEBOX, Vexo::passerenonce);
 }
 
+// A script that calls itself through CALL B, moved by the installation of
+// a longer script before it between two of its runs: its calls find it
+// where it now lies.
+TEST_F(Differentiel, ScriptQuiSAppelleDeplace)
+{
+    Vexo::installerhandler(Vexo::Instr::MESSAGEBOX, reinstaller20);
+    const std::vector<std::string> sources = {
+        "LOOP(A, 4)\nk = k + 1\nMESSAGEBOX(G, k * 20)\nCALL(A, 30, 1, 0)\nENDLOOP(A)\n",
+        "SUBROUTINE(1)\nb = b + 100\nENDSUB(A)\n",
+        "SUBROUTINE(1)\nc = c + V1\nIF(C, V1 < 3)\nCALL(B, 1, V1 + 1)\nENDIF(A)\nENDSUB(A)\n"};
+    const std::string d = essais::deuxchemins([&] {
+        essais::compiler(sources);
+        lancer();
+    });
+    EXPECT_EQ(d, "");
+    EXPECT_EQ(Vexo::etatexec, 0);
+    EXPECT_EQ(essais::nombre("c"), 4 * (1 + 2 + 3));
+    Vexo::installerhandler(Vexo::Instr::MESSAGEBOX, Vexo::passerenonce);
+}
+
 // The running script installed again in its own slot: the run goes on at
 // the same position in the new bytes, on both paths alike.
 void reinstaller10()

@@ -316,6 +316,70 @@ bool appel(const Forme& f, const Enonce& e, const Operande* o)
     return true;
 }
 
+// CALL A and D of a literal script, CALL B and E, whose numbers call no
+// function that acts, into the script whose head is `tete` and number
+// `script` (found for the statement's target, below the depth limit), as
+// appel makes it: 1 when the call is made, 0 when its comparison does not
+// hold (the numbers are read all the same), -1 when the statement goes to
+// the byte path.
+namespace
+{
+// The same, its numbers before the locals' (entetesappel) known beforehand.
+template <int entetes>
+[[gnu::always_inline]] inline int appelconnude(const Forme& f, const Enonce& e, const Operande* o,
+                                               int32_t tete, int16_t script)
+{
+    const int32_t base = baselocales;
+    Lus l(adrdest);
+    double v[4];
+    for (int k = 0; k < entetes; ++k) {
+        if (!l.lire(f, o[k], base))
+            return -1;
+        v[k] = l.v;
+    }
+    if constexpr (entetes >= 3)
+        std::copy_n(v, entetes, tabargs.begin());
+    const bool condition = entetes < 3 || comparercode(v[0], v[1], v[2]);
+    const int32_t locales = tete + EnteteScript::locales;
+    double anciennes[10];
+    int ecrites = 0;
+    for (int k = entetes; k < e.nops; ++k) {
+        if (!l.lire(f, o[k], base)) {
+            for (int i = 0; i < ecrites; ++i)
+                ecrire8(mem(), locales + 8 * i, anciennes[i]);
+            return -1;
+        }
+        if (condition && ecrites < 10) {
+            uint8_t* m = mem();
+            anciennes[ecrites] = lire8(m, locales + 8 * ecrites);
+            ecrire8(m, locales + 8 * ecrites, l.v);
+            ++ecrites;
+        }
+    }
+    l.finir(f, base);
+    ptrinstr = e.suivant;
+    if (!condition)
+        return 0;
+    empiler(e.suivant, script, locales);
+    ptrinstr = tete + tailleentete;
+    return 1;
+}
+} // namespace
+
+int appelconnu(const Forme& f, const Enonce& e, const Operande* o, int32_t tete, int16_t script)
+{
+    switch (e.sorte) {
+    case Sorte::callB:
+        return appelconnude<0>(f, e, o, tete, script);
+    case Sorte::callA:
+        return appelconnude<1>(f, e, o, tete, script);
+    case Sorte::callE:
+        return appelconnude<3>(f, e, o, tete, script);
+    default:
+        return appelconnude<4>(f, e, o, tete, script);
+    }
+}
+
 // RETURN C (when its number is 0) and D (when its comparison holds): its
 // numbers read, `rendre` telling whether the run goes back to the caller.
 bool retoursi(const Forme& f, const Enonce& e, bool& rendre)

@@ -715,6 +715,7 @@ bool operationchaine(const Forme& f, const Enonce& e);
 bool boucle(const Forme& f, const Enonce& e, const Operande* o);
 bool finboucleF(const Forme& f, const Enonce& e, const Operande* o);
 bool appel(const Forme& f, const Enonce& e, const Operande* o);
+int appelconnu(const Forme& f, const Enonce& e, const Operande* o, int32_t tete, int16_t script);
 bool marque(const Forme& f, const Enonce& e);
 bool retoursi(const Forme& f, const Enonce& e, bool& rendre);
 bool finboucleD(const Forme& f, const Enonce& e);

@@ -617,6 +617,33 @@ constexpr std::array<bool, 256> sortesinternes = [] {
     return t;
 }();
 
+// The script that a CALL A or D of a literal script, or a CALL B or E
+// (the running script), whose numbers call no function that acts, calls as
+// appel works it out; 0 for another call.
+[[gnu::always_inline]] inline int32_t ciblecalculee(const Enonce& e, const Operande* o)
+{
+    if (e.effets)
+        return 0;
+    double s;
+    switch (e.sorte) {
+    case Sorte::callB:
+    case Sorte::callE:
+        s = scriptexec;
+        break;
+    case Sorte::callA:
+    case Sorte::callD: {
+        const Operande& c = o[e.sorte == Sorte::callA ? 0 : 3];
+        if (c.tag != tagnombre)
+            return 0;
+        s = c.valeur;
+        break;
+    }
+    default:
+        return 0;
+    }
+    return static_cast<int32_t>(borner(std::trunc(s), 0, 640));
+}
+
 // The statement of f at pos, or nullptr.
 [[gnu::always_inline]] inline const Enonce* enonceen(const Forme& f, int32_t pos)
 {
@@ -671,6 +698,18 @@ constexpr std::array<bool, 256> sortesinternes = [] {
     Appele appele;
     // Where a returning statement ends (the run stays there at depth 0).
     int32_t finretour;
+    // The script that a CALL A of a literal script or a CALL B called last,
+    // as it was found: its head, number, form, first statement and re-test
+    // position, while no form has changed.
+    struct Calcule {
+        int32_t cible = -1;
+        uint32_t generation = 0;
+        int32_t tete = 0;
+        int16_t script = 0;
+        Forme* forme = nullptr;
+        const Enonce* entree = nullptr;
+        int32_t* retest = nullptr;
+    } calcule;
     // The ENDLOOP D that went back to its loop's start last, and how many
     // times in a row.
     const Enonce* findernier = nullptr;
@@ -930,6 +969,41 @@ appellecalcule : {
     // CALL A and B of expressions, or of a script worked out: into the
     // called script's form, at its first statement.
     commande = e;
+    if (const int32_t cible = ciblecalculee(*e, operandes + e->premier);
+        cible > 0 && haut != appelants + appelsmax && profappel < profondeurmax) {
+        // Into a script whose head and form are known from its last call.
+        if (cible != calcule.cible || calcule.generation != generationformes) {
+            const int32_t tete = cible / 10 == 0 ? 0 : entetescript(cible);
+            Forme* g = tete != 0 ? formede(tete) : nullptr;
+            const Enonce* entree = g ? enonceen(*g, tete + tailleentete) : nullptr;
+            if (!entree || generation != generationformes)
+                goto general;
+            const int16_t script = mot16(tete + EnteteScript::numero);
+            calcule = Calcule{cible,
+                              generationformes,
+                              tete,
+                              script,
+                              g,
+                              entree,
+                              script >= 0 && script < 660 ? &posretest[script / 10] : nullptr};
+        }
+        const int appele = appelconnu(*f, *e, operandes + e->premier, calcule.tete, calcule.script);
+        if (appele < 0)
+            goto octets;
+        if (appele == 0) { // its comparison did not hold
+            suivant = e + 1;
+            VEXO_SUIVANT;
+        }
+        *haut++ = Appelant{f, e + 1, retest, reprise, enoncereprise};
+        f = calcule.forme;
+        enonces = f->enonces.data();
+        operandes = f->operandes.data();
+        retest = calcule.retest;
+        reprise = -1;
+        suivant = calcule.entree;
+        VEXO_SUIVANT;
+    }
+general:
     const int32_t avant = profappel;
     if (!appel(*f, *e, operandes + e->premier))
         goto octets;
