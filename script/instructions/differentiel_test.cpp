@@ -581,16 +581,22 @@ TEST_F(Differentiel, FinsDeBoucleD)
 // variables that the statements left.
 TEST_F(Differentiel, BouclesDeTests)
 {
-    const char* const corps[] = {"IF(C, i > 3, MOD(i, 2))\ns = s + i\nENDIF(A)\n",
-                                 "IF(D, i = 4, s > 20)\nx = x + 1\nELSE(A)\ny = y + 1\nENDIF(A)\n",
-                                 "IF(E, i < 8, V1, i * 2 - 3)\nz = z + i\nENDIF(B)\n",
-                                 "IF(F, 0, i > 6)\nz = z - 1\nELSE(B)\nx = x + V1\nENDIF(B)\n",
-                                 "IF(J, i > 5, 1)\nx = x + 2\ny = y + 1\n",
-                                 "IF(K, 0, i = 2)\nx = x + 2\ny = y + 1\n",
-                                 "IF(A, i > 1, 2)\nx = x + 1\nENDIF(C)\n",
-                                 "IF(C, i > 2, k)\nx = x + 1\nENDIF(A)\ns = s + i\n",
-                                 "s = s + i\n",
-                                 "IF(C, i > 3, MOD(i, 2))\nENDIF(A)\n"};
+    const char* const corps[] = {
+        "IF(C, i > 3, MOD(i, 2))\ns = s + i\nENDIF(A)\n",
+        "IF(D, i = 4, s > 20)\nx = x + 1\nELSE(A)\ny = y + 1\nENDIF(A)\n",
+        "IF(E, i < 8, V1, i * 2 - 3)\nz = z + i\nENDIF(B)\n",
+        "IF(F, 0, i > 6)\nz = z - 1\nELSE(B)\nx = x + V1\nENDIF(B)\n",
+        "IF(J, i > 5, 1)\nx = x + 2\ny = y + 1\n",
+        "IF(K, 0, i = 2)\nx = x + 2\ny = y + 1\n",
+        "IF(A, i > 1, 2)\nx = x + 1\nENDIF(C)\n",
+        "IF(C, i > 2, k)\nx = x + 1\nENDIF(A)\ns = s + i\n",
+        "s = s + i\n",
+        "IF(C, i > 3, MOD(i, 2))\nENDIF(A)\n",
+        "IF(C, i = 1)\nx = x + 1\nELSEIF(A, i = 2)\ny = y + 1\nELSEIF(B, i = 3, i = 4)\n"
+        "z = z + 1\nELSE(A)\nIF(D, i > 7, 0)\nx = x - 1\nENDIF(A)\nENDIF(A)\n",
+        "IF(E, i < 3)\nx = x + 1\nELSEIF(C, i < 6, k)\ny = y + 1\nELSEIF(D, 0, i > 12)\n"
+        "z = z + 1\nENDIF(B)\n",
+        "IF(C, i > 2)\nIF(C, i < 8)\nx = x + i\nELSE(A)\ny = V1 - y\nENDIF(A)\nENDIF(A)\n"};
     const char* const boucles[][2] = {
         {"i = 0\nLOOP(D)\ni = i + 1\n", "ENDLOOP(D, 1, i < 20, s < 1000)\n"},
         {"i = 0\nLOOP(D)\ni = i + 1\n", "ENDLOOP(D, 0.5, i < 20, i < 25)\n"},
@@ -744,6 +750,8 @@ TEST_F(Differentiel, SurveillanceDansLesFormesGenerales)
         "CALL(B, 2, st[d - 1] - 2)\nd = d - 1\nENDIF(A)\nENDSUB(A)\n",
         "SUBROUTINE(1)\nLOOP(G, 0)\nCALL(D, 2, MOD(i, 3), 1, 10, 2, i)\nENDLOOP(F, 100000, 1, i)\nENDSUB(A)\n"
         "SUBROUTINE(2)\nRETURN(D, 2, V1, 10)\nc = c + V1\nENDSUB(A)\n",
+        "LOOP(G, 0)\nk = MOD(i, 5)\nIF(C, k = 0)\na = a + 1\nELSEIF(A, MOD(i, 5) = 1)\nb = b + 1\n"
+        "ELSEIF(B, k = 2, j = 3)\nc = c + 1\nENDIF(A)\nENDLOOP(F, 100000, 1, i)\n",
     };
     for (const char* programme : programmes)
         for (int decalage = 0; decalage < 5; ++decalage) {

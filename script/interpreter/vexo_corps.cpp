@@ -90,10 +90,17 @@ bool etapede(const Forme& f, std::size_t k, std::size_t debut, std::size_t fin, 
         return vers(e.cible);
     }
     case Sorte::si: {
-        // Of several numbers, none tested on its walk.
+        // The ELSEIF that its walk tests lie inside the loop, as where each
+        // goes on and where the walk stops.
         const Saut& s = f.sauts[static_cast<std::size_t>(e.aux)];
-        if (s.nombre != 0 || !nombressimples(f, e))
+        if (!nombressimples(f, e))
             return false;
+        for (uint32_t c = 0; c < s.nombre; ++c) {
+            const std::size_t t = f.candidats[s.premier + c] & 0xFFFF;
+            if (t <= k || t + 1 > fin || !nombressimples(f, f.enonces[t]))
+                return false;
+        }
+        p.place = static_cast<uint32_t>(e.aux);
         const uint8_t l = e.lettre;
         p.geste = Geste::sinombres;
         p.retest = l <= 'F';
@@ -268,12 +275,32 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
                 return false;
             fin(p.retest ? Mouvement::siretest : Mouvement::si, p.cible);
             break;
-        case Geste::sinombres:
+        case Geste::sinombres: {
             v.push_back(MouvementCorps{Mouvement::mode, etape, 0, 0, 0, p.tous ? 1.0 : 0.0});
             if (!mouvementstests(f, p.calcul, p.nombre, etape, v))
                 return false;
-            fin(p.retest ? Mouvement::sitenuretest : Mouvement::sitenu, p.cible);
+            const Saut& s = f.sauts[p.place];
+            if (s.nombre == 0) {
+                fin(p.retest ? Mouvement::sitenuretest : Mouvement::sitenu, p.cible);
+                break;
+            }
+            // The steps where the run goes on, from the statements'.
+            auto etapede = [&](std::size_t enonce) { return static_cast<uint16_t>(k + enonce - p.enonce); };
+            v.push_back(MouvementCorps{p.retest ? Mouvement::sisinonretest : Mouvement::sisinon, etape,
+                                       etapede(p.enonce + 1u), p.cible, 0, 0});
+            for (uint32_t c = 0; c < s.nombre; ++c) {
+                const uint32_t candidat = f.candidats[s.premier + c];
+                const Enonce& t = f.enonces[candidat & 0xFFFF];
+                v.push_back(
+                    MouvementCorps{Mouvement::mode, etape, 0, 0, 0, (candidat & toutes) != 0 ? 1.0 : 0.0});
+                if (!mouvementstests(f, t.premier, t.nops, etape, v))
+                    return false;
+                v.push_back(MouvementCorps{Mouvement::sicandidat, etape, etapede((candidat & 0xFFFF) + 1u),
+                                           static_cast<int32_t>(c + 1), 0, 0});
+            }
+            v.push_back(MouvementCorps{Mouvement::sinonrien, etape, p.saut, 0, 0, 0});
             break;
+        }
         case Geste::finD:
             // The flag, then the numbers tested.
             if (!mouvementsnombre(f, f.operandes[p.calcul], etape, v))
@@ -343,9 +370,10 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
     }
     // Jumps go to the first move of their step.
     for (std::size_t k = origine; k < v.size(); ++k) {
-        if (v[k].sorte == Mouvement::si || v[k].sorte == Mouvement::siretest ||
-            v[k].sorte == Mouvement::sitenu || v[k].sorte == Mouvement::sitenuretest ||
-            v[k].sorte == Mouvement::sauter)
+        const Mouvement m = v[k].sorte;
+        if (m == Mouvement::si || m == Mouvement::siretest || m == Mouvement::sitenu ||
+            m == Mouvement::sitenuretest || m == Mouvement::sisinon || m == Mouvement::sisinonretest ||
+            m == Mouvement::sicandidat || m == Mouvement::sinonrien || m == Mouvement::sauter)
             v[k].saut = debuts[v[k].saut];
     }
     return true;

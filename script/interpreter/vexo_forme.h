@@ -265,7 +265,8 @@ enum class Geste : uint8_t {
     passe,     // an indentation or a comment
     commande,  // ENDIF, DATA: nothing but the next statement
     si,        // IF of one joined expression (siunique)
-    sinombres, // IF of several plain numbers or chains of joined steps, none tested on its walk
+    sinombres, // IF of plain numbers or chains of joined steps, and the ELSEIF of the same that
+               // its walk tests
     saut,      // ELSE and the like, inside the loop
     affecte,   // destination = operand (op operand)... (affectation)
     calcule,   // destination = a joined expression or a sum over an array (boucleseule)
@@ -289,7 +290,8 @@ struct EtapeCorps {
     uint32_t calcul; // si, calcule, element: the value's joined steps in Forme::rapides;
                      // affecte: the first operand after the destination in Forme::operandes;
                      // sinombres, finD: the statement's first operand
-    uint32_t place;  // element: the destination's joined step in Forme::rapides
+    uint32_t place;  // element: the destination's joined step in Forme::rapides;
+                     // sinombres: its walk in Forme::sauts
 };
 // The same steps as a flat list of small moves run one after the other,
 // which the passes run: the value of a statement is worked out in a
@@ -341,6 +343,12 @@ struct EtapeCorps {
     X(cumul)           /* tenu = tenu and (tous) or (else) the value is not 0 */                             \
     X(sitenu)          /* IF: on when tenu, else at saut */                                                  \
     X(sitenuretest)    /* the same, setting the re-test position (adresse) */                                \
+    /* An IF whose walk tests ELSEIF: its own test (on at saut, its next step, when tenu), then each         \
+       ELSEIF's (at saut, the step after it, when tenu), then none held (at saut, where the walk stops). */  \
+    X(sisinon)                                                                                               \
+    X(sisinonretest)   /* the same, setting the re-test position (adresse) */                                \
+    X(sicandidat)      /* adresse: the ELSEIF's rank in the walk, from 1 */                                  \
+    X(sinonrien)                                                                                             \
     X(versvariable)    /* the value into the variable at adresse */                                          \
     X(verslocale)      /* into the local at offset adresse */                                                \
     X(verselement)     /* into the element read before the value */                                          \

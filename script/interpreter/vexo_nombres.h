@@ -119,13 +119,12 @@ struct [[gnu::visibility("hidden")]] Lus
     }
 };
 
-// What reading the numbers of e leaves in the decoder's variables, v being
-// the last one's value, when none of them reads an element (the passes of
-// loops, which read them without leaving anything, leave it when they stop).
-inline void laissernombres(const Forme& f, const Enonce& e, int32_t base, double v)
+// What reading the numbers of e leaves of the decoder's variables but those
+// of the last one: adrdest (answered, from `adr` before) and what reading
+// an expression clears.
+inline int32_t adressesnombres(const Forme& f, const Enonce& e, int32_t base, int32_t adr)
 {
     const Operande* o = f.operandes.data() + e.premier;
-    int32_t adr = adrdest;
     for (int k = 0; k < e.nops; ++k) {
         if (o[k].tag == tagexpression) {
             indtextetab = 0;
@@ -133,7 +132,16 @@ inline void laissernombres(const Forme& f, const Enonce& e, int32_t base, double
         }
         adr = adressesuivie(f, o[k], base, adr);
     }
-    apreslecture(f, o[e.nops - 1], base, v);
+    return adr;
+}
+
+// What reading the numbers of e leaves in the decoder's variables, v being
+// the last one's value, when none of them reads an element (the passes of
+// loops, which read them without leaving anything, leave it when they stop).
+inline void laissernombres(const Forme& f, const Enonce& e, int32_t base, double v)
+{
+    const int32_t adr = adressesnombres(f, e, base, adrdest);
+    apreslecture(f, f.operandes[e.premier + e.nops - 1u], base, v);
     adrdest = adr;
 }
 

@@ -14,6 +14,9 @@ namespace rapide
 namespace
 {
 
+// The walk of an IF found none of its tests held.
+constexpr uint8_t sanssortie = 255;
+
 // What the assignment of plain operands o[1 .. n] into o[0] leaves in the
 // decoder's variables, its value being v (affectationde).
 void laisseraffectation(const Operande* o, int n, int32_t base, double v)
@@ -46,7 +49,7 @@ void laisseraffectation(const Operande* o, int n, int32_t base, double v)
 // The loop's ENDLOOP goes on after it when `termine`, else at `reprise`.
 const Enonce* laisser(const Forme& f, const Enonce& fin, const EtapeCorps* etapes, int nombre,
                       const uint32_t* vu, uint32_t n0, const double* r, const Traces* t, const bool* tenus,
-                      bool termine, int32_t reprise, int& dernier)
+                      const uint8_t* sorties, bool termine, int32_t reprise, int& dernier)
 {
     const int32_t base = baselocales;
     int ordre[etapesmax];
@@ -86,11 +89,29 @@ const Enonce* laisser(const Forme& f, const Enonce& fin, const EtapeCorps* etape
             commande = &e;
             break;
         }
-        case Geste::sinombres:
-            laissernombres(f, e, base, r[j]);
-            ptrinstr = tenus[j] ? e.suivant : f.sauts[static_cast<std::size_t>(e.aux)].arret;
+        case Geste::sinombres: {
+            const Saut& s = f.sauts[static_cast<std::size_t>(e.aux)];
+            if (s.nombre == 0) {
+                laissernombres(f, e, base, r[j]);
+                ptrinstr = tenus[j] ? e.suivant : s.arret;
+            } else {
+                // The IF's numbers, then those of the ELSEIF tested.
+                const uint32_t testes = sorties[j] == sanssortie ? s.nombre : sorties[j];
+                int32_t adr = adressesnombres(f, e, base, adrdest);
+                const Enonce* dernier = &e;
+                for (uint32_t c = 0; c < testes; ++c) {
+                    dernier = &f.enonces[f.candidats[s.premier + c] & 0xFFFF];
+                    adr = adressesnombres(f, *dernier, base, adr);
+                }
+                apreslecture(f, f.operandes[dernier->premier + dernier->nops - 1u], base, r[j]);
+                adrdest = adr;
+                ptrinstr = sorties[j] == 0            ? e.suivant
+                           : sorties[j] == sanssortie ? s.arret
+                                                      : dernier->suivant;
+            }
             commande = &e;
             break;
+        }
         case Geste::finD:
             laissernombres(f, fin, base, r[j]);
             ptrinstr = termine ? fin.suivant : reprise;
@@ -157,6 +178,9 @@ Tour passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enon
     double r[etapesmax];
     Traces t[etapesmax];
     bool tenus[etapesmax]; // what the tests of an IF of several numbers found
+    // Where the walk of an IF that tests ELSEIF went on: 0 after the IF, k
+    // after its k-th ELSEIF, sanssortie where the walk stops.
+    uint8_t sorties[etapesmax];
     std::fill_n(vu, nombre, n0);
     // The count after which the watch falls: the statements stop there.
     const uint32_t veille = dernieravantveille(n);
@@ -280,6 +304,31 @@ premiertest:
 cumul:
     tenu = tous ? tenu && nonnul(h) : tenu || nonnul(h);
     VEXO_SUITE;
+sisinonretest:
+    *cibleretest = g->adresse;
+sisinon:
+    r[g->etape] = h;
+    if (!tenu) {
+        VEXO_SUITE;
+    }
+    sorties[g->etape] = 0;
+    VEXO_COMPTE
+    g = debut + g->saut;
+    VEXO_ALLER;
+sicandidat:
+    r[g->etape] = h;
+    if (!tenu) {
+        VEXO_SUITE;
+    }
+    sorties[g->etape] = static_cast<uint8_t>(g->adresse);
+    VEXO_COMPTE
+    g = debut + g->saut;
+    VEXO_ALLER;
+sinonrien:
+    sorties[g->etape] = sanssortie;
+    VEXO_COMPTE
+    g = debut + g->saut;
+    VEXO_ALLER;
 sitenuretest:
     *cibleretest = g->adresse;
 sitenu:
@@ -375,7 +424,8 @@ veiller:
 #undef VEXO_ALLER
 fini:
     int dernier;
-    commande = laisser(f, fin, etapes, nombre, vu, n0, r, t, tenus, tour == Tour::fin, b.reprise, dernier);
+    commande =
+        laisser(f, fin, etapes, nombre, vu, n0, r, t, tenus, sorties, tour == Tour::fin, b.reprise, dernier);
     compte = n;
     switch (tour) {
     case Tour::veille:
