@@ -733,6 +733,14 @@ bool operationchaine(Lecteur& l, int32_t p, int32_t fin, uint8_t& lettre)
     case 'M':
     case 'N':
         return p == fin;
+    case 'H': // the text sought, its replacement
+        return l.texte(p) && l.texte(p) && p == fin;
+    case 'F': // the side, the count
+        return l.nombre(p) && l.nombre(p) && p == fin;
+    case 'C': // without regard to case or not, the text, the result
+        return l.nombre(p) && l.texte(p) && l.nombre(p) && p == fin;
+    case 'R': // the same, the text sought, where from, the result
+        return l.nombre(p) && l.texte(p) && l.nombre(p) && l.nombre(p) && p == fin;
     default:
         return false;
     }

@@ -188,9 +188,91 @@ bool ajouter(const Forme& f, const Enonce& e, const Operande* o, int32_t dest, i
     return true;
 }
 
+// H: every text sought in the destination replaced (when it is not
+// empty). Both texts are read before the destination changes.
+[[gnu::noinline]] bool remplacer(const Forme& f, const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const uint8_t* m = mem();
+    int32_t dest, cherche, mis;
+    if (!slottexte(m, o[0], dest) || !slottexte(m, o[1], cherche) || !slottexte(m, o[2], mis))
+        return false;
+    adrtableau = 0;
+    std::string f1, f2;
+    ajoutertexte(f1, f, m, o[1]);
+    ajoutertexte(f2, f, m, o[2]);
+    apreslecturetextes(m, o, 3);
+    if (!f1.empty()) {
+        std::string& t = vartextes[static_cast<std::size_t>(dest)];
+        t = remplacertexte(t, f1, f2);
+    }
+    finchaine(e);
+    return true;
+}
+
+// A number of F, C or R read before the last operand: its value, and the
+// place it names in `adr` (when it names one).
+double lirenombrede(const Forme& f, const Operande& o, int32_t base, int32_t& adr)
+{
+    const double v = valeurnombre(f, o, base);
+    adr = adressesuivie(f, o, base, adr);
+    return v;
+}
+
+// F: the first or last characters of the destination kept.
+[[gnu::noinline]] bool garder(const Forme& f, const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    int32_t dest;
+    if (!slottexte(mem(), o[0], dest) || !nombresvalides(f, e, 1))
+        return false;
+    adrtableau = 0;
+    const int32_t base = baselocales;
+    int32_t adr = adressetexte(o[0], adrdest);
+    const double cote = std::trunc(lirenombrede(f, o[1], base, adr));
+    adrdest = adr;
+    lirenombre(f, o[2]);
+    valnum = std::trunc(valnum);
+    tabargs[0] = cote;
+    tabargs[1] = valnum;
+    std::string r;
+    std::string& t = vartextes[static_cast<std::size_t>(dest)];
+    if (gardertexte(t, cote, valnum, r))
+        t = r;
+    finchaine(e);
+    return true;
+}
+
+// C and R: the destination compared with a text, or the text sought in it,
+// the result given to the last operand.
+[[gnu::noinline]] bool comparer(const Forme& f, const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const uint8_t* m = mem();
+    const bool r = e.lettre == 'R';
+    int32_t dest, s;
+    if (!slottexte(m, o[0], dest) || !nombrevalide(f, o[1]) || !slottexte(m, o[2], s) ||
+        !nombresvalides(f, e, 3))
+        return false;
+    adrtableau = 0;
+    const int32_t base = baselocales;
+    int32_t adr = adressetexte(o[0], adrdest);
+    const double ci = borner(std::trunc(lirenombrede(f, o[1], base, adr)), 0, 1);
+    std::string texte;
+    ajoutertexte(texte, f, m, o[2]);
+    adr = adressetexte(o[2], adr);
+    const double debut = r ? borner(std::trunc(lirenombrede(f, o[3], base, adr)), 0, 65535) : 0;
+    adrdest = adr;
+    const std::string& t = vartextes[static_cast<std::size_t>(dest)];
+    const double v = r ? positiontexte(t, texte, ci, debut) : comparertexte(t, texte, ci);
+    rendre(f, o[r ? 4 : 3], v);
+    finchaine(e);
+    return true;
+}
+
 } // namespace
 
-// The string operations X, J, T, L, M and N.
+// The string operations X, J, T, L, M, N, H, F, C and R.
 bool operationchaine(const Forme& f, const Enonce& e)
 {
     switch (e.lettre) {
@@ -199,6 +281,13 @@ bool operationchaine(const Forme& f, const Enonce& e)
         return joindre(f, e);
     case 'T':
         return ecrirenombre(f, e);
+    case 'H':
+        return remplacer(f, e);
+    case 'F':
+        return garder(f, e);
+    case 'C':
+    case 'R':
+        return comparer(f, e);
     default:
         return mesurer(f, e);
     }
