@@ -2,13 +2,17 @@
 // one to the front), a screen wide enough, the splash, a user, the data tree
 // and the global tables, the script engine, then the start chooser and the
 // main window.
+#include "archive/tarvo.h"
 #include "designer/concepteur.h"
 #include "desk/frmvexo.h"
 #include "dialogs/dialogues.h"
 #include "dialogs/fenetres.h"
 #include "dialogs/frmdemarre.h"
 #include "platform/forms/application.h"
+#include "platform/forms/langue.h"
+#include "platform/fs/chemins.h"
 #include "platform/print/imprimante.h"
+#include "platform/shell/corbeille.h"
 #include "platform/shell/instance.h"
 #include "platform/shell/utilisateur.h"
 #include "platform/text/cp1252.h"
@@ -31,12 +35,9 @@
 #include "tools/books/installation.h"
 #include "tools/docviewer/installation.h"
 #include "tools/finder/installation.h"
-#include "tools/imageeditor/frmvoir.h"
 #include "tools/imageeditor/installation.h"
 #include "tools/video/installation.h"
-#include "tools/web/frmdhtml.h"
 #include "tools/web/installation.h"
-#include "tools/web/tables/frmtb1.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -97,6 +98,7 @@ int main(int argc, char** argv)
     // One framework pixel is one device pixel.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication application(argc, argv);
+    forms::installerFrancais();
     QApplication::setApplicationName("Tarvo");
     instance::ecouterActivations([] { Module1::ramenerfenetres(); });
 
@@ -140,6 +142,10 @@ int main(int argc, char** argv)
     }
     if (demarrage.source == Module1::SourceTextes::Endommage)
         annoncer(messagetextes());
+    // Restores cut short by an earlier end of the program are carried to
+    // their end (or taken back) before anything reads the data.
+    tarvo::definirRegistre(chemins::joindre(Module1::dossiertarvo, "restaurations"));
+    tarvo::reprendre([](std::string_view ancien) { return corbeille::deplacer(ancien); });
 
     Module1::fixerimprimantes(impression::imprimanteParDefaut());
 
@@ -155,36 +161,18 @@ int main(int argc, char** argv)
     Module1::installerhotebureau();
     if (!Module1::affichebureau())
         return 0;
-    designer::installer(forms::instance<Module1::FrmVexo>());
-    tools::livres::installer(forms::instance<Module1::FrmVexo>());
-    forms::instance<Module1::FrmVexo>().installeroutil(18, Module1::outilrecherche());
-    Module1::installerreglages(forms::instance<Module1::FrmVexo>());
-    docviewer::installer(forms::instance<Module1::FrmVexo>());
-    forms::instance<Module1::FrmVexo>().installeroutil(1, Module1::outilimage());
-    // The image editor opened modally on a picture of the book editor or
-    // the table designer.
-    const auto editeurimage = [](forms::Form& proprietaire, const std::string& chemin,
-                                 const std::string& dossier, const std::string& nom) {
-        Module1::Frmvoir& v = forms::instance<Module1::Frmvoir>();
-        if (v.isLoaded())
-            return;
-        Module1::imageaouvrir = chemin;
-        Module1::dossieraouvrir = dossier;
-        Module1::fichieraouvrir = nom;
-        v.osas = chemin.empty() ? 1 : 0;
-        v.show(forms::Modal, &proprietaire);
-    };
-    tools::livres::lierediteurimage(editeurimage);
-    forms::instance<Module1::Frmtb1>().editeurimage = editeurimage;
-    forms::instance<Module1::FrmDhtml>().voisins.editeurimage = [editeurimage](forms::Form& proprietaire) {
-        forms::instance<Module1::Frmvoir>().osas1 = 0;
-        editeurimage(proprietaire, "", "", "");
-    };
-    forms::instance<Module1::FrmDhtml>().voisins.editeurlivres = tools::livres::ouvrirmodal;
-    forms::instance<Module1::FrmVexo>().installeroutil(2, Module1::outilvideo());
-    forms::instance<Module1::FrmVexo>().installeroutil(21, Module1::outilaudio());
-    forms::instance<Module1::FrmVexo>().installeroutil(19, Module1::outildhtml());
-    Module1::installersauvegardes(forms::instance<Module1::FrmVexo>());
-    Module1::installerarchives(forms::instance<Module1::FrmVexo>());
+    // The designer and the tool windows plug themselves into the main window.
+    Module1::FrmVexo& principal = forms::instance<Module1::FrmVexo>();
+    designer::installer(principal);
+    tools::finder::installer(principal);
+    tools::backup::installer(principal);
+    tools::archives::installer(principal);
+    tools::web::installer(principal);
+    tools::video::installer(principal);
+    tools::audio::installer(principal);
+    tools::books::installer(principal);
+    tools::imageeditor::installer(principal);
+    tools::docviewer::installer(principal);
+    settings::installer(principal);
     return QApplication::exec();
 }

@@ -138,7 +138,7 @@ const std::vector<GroupeArchives>& groupesarchives()
     return g;
 }
 
-FrmConf12::FrmConf12() : Form("FrmConf12"), xLabel2("xLabel2", conteneurs(*this))
+FrmConf12::FrmConf12() : FenetreOutil("FrmConf12", 17), xLabel2("xLabel2", conteneurs(*this))
 {
     xLabel2.on(&controls::FlatBtn::onClick, [this](int i) { xLabel2_Click(i); });
     brancherliste(
@@ -170,7 +170,7 @@ FrmConf12::~FrmConf12() = default;
 void FrmConf12::concevoir()
 {
     FrmVexo& vexo = forms::instance<FrmVexo>();
-    modale_ = vexo.tictac != 17;
+    modale_ = !outilouvert(17);
     placercontroles();
     tabulationsoff(*this);
     if (vexo.isLoaded()) {
@@ -322,16 +322,14 @@ void FrmConf12::disposer()
 void FrmConf12::decharger()
 {
     connexionftp().fermer();
-    if (isLoaded())
-        unload();
-    if (!modale_)
-        forms::instance<FrmVexo>().tictac = 255;
+    finirdechargement(!modale_);
 }
 
 void FrmConf12::fermer()
 {
     connexionftp().fermer();
     unload();
+    fermerparlutilisateur();
 }
 
 // ---- Lists.
@@ -735,10 +733,16 @@ void FrmConf12::installer()
     const tarvo::lot::Installation r = tarvo::lot::installerlot(fichierlot(".tarvo"), l, contexte());
     montrerlignes(l);
     Combo1_Click();
-    if (!r.lisible || r.refusees > 0)
-        dialogues.message(cp1252::fromUtf8(
-            "Ce lot est abîmé : " + std::to_string(r.refusees) +
-            " archive(s) n'ont pas été installées ; les archives en place sont restées telles quelles."));
+    if (!r.lisible || r.refusees > 0 || r.descriptionsrefusees > 0) {
+        std::string noms;
+        for (const std::string& n : r.refus)
+            noms += "\r\n" + n;
+        dialogues.message(cp1252::fromUtf8("Ce lot est abîmé : " + std::to_string(r.refusees) +
+                                           " archive(s) et " + std::to_string(r.descriptionsrefusees) +
+                                           " description(s) n'ont pas été installées ; les fichiers en place "
+                                           "sont restés tels quels.") +
+                          noms);
+    }
 }
 
 void FrmConf12::creer()

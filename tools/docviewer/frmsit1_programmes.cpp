@@ -14,6 +14,8 @@
 #include "desk/frmvexo.h"
 #include "platform/forms/application.h"
 #include "platform/forms/ecran.h"
+#include "platform/fs/chemins.h"
+#include "platform/fs/effacement.h"
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
 #include "script/compiler/stockscripts.h"
@@ -31,14 +33,11 @@ namespace docviewer
 namespace
 {
 
+// The work folder goes with all it holds, whatever an archive put there
+// (trees deeper than paths reach, hidden names), never through a link.
 void retirertravail()
 {
-    const std::string dossier = Frmsit1::dossiertravail();
-    if (fichiers::estDossier(dossier)) {
-        Module1::videdossier(dossier);
-        if (fichiers::estDossier(dossier))
-            Module1::supprimearbre(dossier);
-    }
+    fichiers::supprimerSansSuivre(chemins::versLocal(Frmsit1::dossiertravail()));
     forms::doEvents();
 }
 
@@ -95,25 +94,13 @@ bool Frmsit1::restaurer(const std::string& archive)
 bool Frmsit1::executer(bool web)
 {
     const std::string projetgarde = Module1::projetcourant;
-    Module1::origineexec = 11;
     forms::doEvents();
-    animation(true);
-    forms::doEvents();
-    const int16_t nombre = Vexo::nbscripts;
-    Vexo::arreteranimationouvreur = [this](int16_t origine) {
-        if (origine == 11)
-            animation(false);
-    };
     // A program from the web was agreed to before its download: the
     // run-time window confines it without asking again.
     if (web)
         Vexo::programmeconfine = true;
-    const Vexo::FinExecution fin = Vexo::executerprogramme(this, 1);
+    const Vexo::FinExecution fin = executerprogrammebanque(Animat1, 11);
     Vexo::programmeconfine = false;
-    Vexo::arreteranimationouvreur = nullptr;
-    animation(false);
-    Module1::origineexec = 0;
-    Vexo::nbscripts = nombre;
     Module1::projetcourant = projetgarde;
     if (Module1::FrmVexo* f = principale())
         f->razlpa0();
