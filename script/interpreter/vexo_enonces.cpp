@@ -346,6 +346,33 @@ bool finboucleF(const Forme& f, const Enonce& e, const Operande* o)
     return true;
 }
 
+namespace
+{
+// The numbers of a call from `debut` on, each written into the called
+// script's local at `locales` as it is read when `ecrire` (the call is made);
+// false, with the locals written so far put back, when one cannot be read.
+[[gnu::always_inline]] inline bool lirelocales(const Forme& f, const Enonce& e, const Operande* o, Lus& l,
+                                               int32_t base, int debut, int32_t locales, bool ecrire)
+{
+    double anciennes[10];
+    int ecrites = 0;
+    for (int k = debut; k < e.nops; ++k) {
+        if (!l.lire(f, o[k], base)) {
+            for (int i = 0; i < ecrites; ++i)
+                ecrire8(mem(), locales + 8 * i, anciennes[i]);
+            return false;
+        }
+        if (ecrire && ecrites < 10) {
+            uint8_t* m = mem();
+            anciennes[ecrites] = lire8(m, locales + 8 * ecrites);
+            ecrire8(m, locales + 8 * ecrites, l.v);
+            ++ecrites;
+        }
+    }
+    return true;
+}
+} // namespace
+
 // CALL A (script, numbers), B (numbers, the running script), D (a
 // comparison, the script, numbers) and E (a comparison, numbers): the
 // numbers read in order, each written into its local as it is read when the
@@ -383,21 +410,8 @@ bool appel(const Forme& f, const Enonce& e, const Operande* o)
         return true;
     }
     const int32_t locales = tete + EnteteScript::locales;
-    double anciennes[10];
-    int ecrites = 0;
-    for (int k = entetes; k < e.nops; ++k) {
-        if (!l.lire(f, o[k], base)) {
-            for (int i = 0; i < ecrites; ++i)
-                ecrire8(mem(), locales + 8 * i, anciennes[i]);
-            return false;
-        }
-        if (condition && ecrites < 10) {
-            uint8_t* m = mem();
-            anciennes[ecrites] = lire8(m, locales + 8 * ecrites);
-            ecrire8(m, locales + 8 * ecrites, l.v);
-            ++ecrites;
-        }
-    }
+    if (!lirelocales(f, e, o, l, base, entetes, locales, condition))
+        return false;
     l.finir(f, base);
     ptrinstr = e.suivant;
     if (condition)
@@ -430,21 +444,8 @@ template <int entetes>
         std::copy_n(v, entetes, tabargs.begin());
     const bool condition = entetes < 3 || comparercode(v[0], v[1], v[2]);
     const int32_t locales = tete + EnteteScript::locales;
-    double anciennes[10];
-    int ecrites = 0;
-    for (int k = entetes; k < e.nops; ++k) {
-        if (!l.lire(f, o[k], base)) {
-            for (int i = 0; i < ecrites; ++i)
-                ecrire8(mem(), locales + 8 * i, anciennes[i]);
-            return -1;
-        }
-        if (condition && ecrites < 10) {
-            uint8_t* m = mem();
-            anciennes[ecrites] = lire8(m, locales + 8 * ecrites);
-            ecrire8(m, locales + 8 * ecrites, l.v);
-            ++ecrites;
-        }
-    }
+    if (!lirelocales(f, e, o, l, base, entetes, locales, condition))
+        return -1;
     l.finir(f, base);
     ptrinstr = e.suivant;
     if (!condition)
