@@ -766,3 +766,23 @@ TEST_F(Differentiel, SurveillanceDansLesFormesGenerales)
 }
 
 } // namespace
+
+// A sieve: a loop closed by ENDLOOP C inside an IF inside a loop closed by
+// ENDLOOP F, left by an EXITLOOP inside an IF of the other family; every
+// pass of the outer loop goes on after the inner one is left.
+TEST_F(Differentiel, BoucleQuitteeDansUnSi)
+{
+    const std::string source = "TABLE(A, p, 200)\nn = 0\ni = 2\nLOOP(G, 2)\nIF(C, p[i] = 0)\nn = n + 1\n"
+                               "j = i * i\nLOOP(D)\nIF(E, j > 200)\nEXITLOOP(A)\nENDIF(B)\np[j] = 1\n"
+                               "j = j + i\nENDLOOP(C)\nENDIF(A)\nENDLOOP(F, 200, 1, i)\n";
+    double n[2];
+    int chemin = 0;
+    const std::string d = essais::deuxchemins([&] {
+        lancer({"", {source}});
+        n[chemin++] = essais::nombre("n");
+    });
+    EXPECT_EQ(d, "");
+    EXPECT_EQ(Vexo::etatexec, 0);
+    EXPECT_EQ(n[0], 46); // the primes up to 200
+    EXPECT_EQ(n[1], 46);
+}
