@@ -722,6 +722,16 @@ constexpr std::array<bool, 256> sortesinternes = [] {
     ++n;                                                                                                     \
     e = suivant;                                                                                             \
     goto* sortes[static_cast<uint8_t>(e->sorte)]
+    // Into the form of a called script at its statement `entree`, the caller
+    // kept to come back to the statement after the call.
+#define VEXO_ENTRER(forme, retestappele, entree)                                                             \
+    *haut++ = Appelant{f, e + 1, retest, reprise, enoncereprise};                                            \
+    f = (forme);                                                                                             \
+    enonces = f->enonces.data();                                                                             \
+    operandes = f->operandes.data();                                                                         \
+    retest = (retestappele);                                                                                 \
+    reprise = -1;                                                                                            \
+    suivant = (entree)
     // A statement whose functions may have called out: the escape flag and
     // the code are looked at as well.
 #define VEXO_SUIVANT_APRES_APPEL                                                                             \
@@ -950,13 +960,7 @@ appelle : {
         if (!connu && !retenir(appele, *e, operandes + e->premier, tete, generation))
             goto fait;
     }
-    *haut++ = Appelant{f, e + 1, retest, reprise, enoncereprise};
-    f = appele.forme;
-    enonces = f->enonces.data();
-    operandes = f->operandes.data();
-    retest = appele.retest;
-    reprise = -1;
-    suivant = appele.entree;
+    VEXO_ENTRER(appele.forme, appele.retest, appele.entree);
     if (bloc) {
         ++n;
         e = bloc;
@@ -994,13 +998,7 @@ appellecalcule : {
             suivant = e + 1;
             VEXO_SUIVANT;
         }
-        *haut++ = Appelant{f, e + 1, retest, reprise, enoncereprise};
-        f = calcule.forme;
-        enonces = f->enonces.data();
-        operandes = f->operandes.data();
-        retest = calcule.retest;
-        reprise = -1;
-        suivant = calcule.entree;
+        VEXO_ENTRER(calcule.forme, calcule.retest, calcule.entree);
         VEXO_SUIVANT;
     }
 general:
@@ -1017,13 +1015,7 @@ general:
     const uint16_t j = g && generation == generationformes ? g->indice(ptrinstr) : aucunenonce;
     if (j == aucunenonce || haut == appelants + appelsmax)
         goto fait;
-    *haut++ = Appelant{f, e + 1, retest, reprise, enoncereprise};
-    f = g;
-    enonces = f->enonces.data();
-    operandes = f->operandes.data();
-    retest = positionretest();
-    reprise = -1;
-    suivant = enonces + j;
+    VEXO_ENTRER(g, positionretest(), enonces + j);
     VEXO_SUIVANT;
 }
 retoursi : {
@@ -1071,6 +1063,7 @@ retourne : {
     }
     VEXO_SUIVANT;
 }
+#undef VEXO_ENTRER
 #undef VEXO_SUIVANT_APRES_APPEL
 #undef VEXO_SUIVANT
 fait:
