@@ -318,6 +318,10 @@ private:
     void selectionner(int vue);
     void previsualiser();
     // Commands (frmdhtml_commandes.cpp).
+    // True when the editing view shows a page; otherwise the view is
+    // switched to editing (or "no page open" is told) and the focus given
+    // back.
+    bool pageenedition();
     bool confirmer(const std::string& legende);
     std::optional<std::string> nomsaisi(int legende, const std::string& depart);
     bool ecrirefichiersite(const std::string& dossier);
@@ -326,6 +330,9 @@ private:
     static std::string suffixecorbeille(const std::string& chemin);
     void crtheme();
     void suptheme();
+    // Renames `chemin` (shown as `nomaffiche`) to a typed name inside
+    // `parent`; a name already taken is refused.
+    void renommerdans(const std::string& chemin, const std::string& nomaffiche, const std::string& parent);
     void renthm();
     void crsite();
     void supsite();

@@ -62,19 +62,26 @@ void FrmDhtml::MMenub_ButtonMenuClick(int bouton, int entree)
     commande(cle);
 }
 
+bool FrmDhtml::pageenedition()
+{
+    if (vuecourante != 1) {
+        changervue(0);
+        donnerfocus();
+        return false;
+    }
+    if (fichierpage.empty()) {
+        dialogues.texte(597);
+        donnerfocus();
+        return false;
+    }
+    return true;
+}
+
 void FrmDhtml::commande(const std::string& cle)
 {
     if (!commandelibre(cle)) {
-        if (vuecourante != 1) {
-            changervue(0);
-            donnerfocus();
+        if (!pageenedition())
             return;
-        }
-        if (fichierpage.empty()) {
-            dialogues.texte(597);
-            donnerfocus();
-            return;
-        }
         memoriserhtml();
         DHTMLEdit1.setFocus();
     }
@@ -216,23 +223,29 @@ void FrmDhtml::suptheme()
     listethemes();
 }
 
-void FrmDhtml::renthm()
+void FrmDhtml::renommerdans(const std::string& chemin, const std::string& nomaffiche,
+                            const std::string& parent)
 {
-    if (htxbur3.empty() || htxbur4.empty() || !pageweb::dansracine(htxbur3, chemin2))
-        return;
-    const std::string ancien = cp1252::replaceAll(htxbur4, " ", "_");
+    const std::string ancien = cp1252::replaceAll(nomaffiche, " ", "_");
     const auto nom = nomsaisi(37, ancien);
     if (!nom || *nom == cp1252::lower(ancien))
         return;
-    const std::string cible = chemin2 + "\\" + *nom;
+    const std::string cible = parent + "\\" + *nom;
     if (fichiers::existe(cible)) {
         dialogues.texte(115);
         return;
     }
     if (pageweb::dansracine(cible, chemin2))
-        fichiers::renommer(htxbur3, cible);
+        fichiers::renommer(chemin, cible);
     forms::cederSiSaisie();
     listethemes();
+}
+
+void FrmDhtml::renthm()
+{
+    if (htxbur3.empty() || htxbur4.empty() || !pageweb::dansracine(htxbur3, chemin2))
+        return;
+    renommerdans(htxbur3, htxbur4, chemin2);
 }
 
 void FrmDhtml::crsite()
@@ -280,19 +293,7 @@ void FrmDhtml::rensite()
 {
     if (htxbur5.empty() || htxbur6.empty() || sitefixe(htxbur6) || !pageweb::dansracine(htxbur5, chemin2))
         return;
-    const std::string ancien = cp1252::replaceAll(htxbur6, " ", "_");
-    const auto nom = nomsaisi(37, ancien);
-    if (!nom || *nom == cp1252::lower(ancien))
-        return;
-    const std::string cible = htxbur3 + "\\" + *nom;
-    if (fichiers::existe(cible)) {
-        dialogues.texte(115);
-        return;
-    }
-    if (pageweb::dansracine(cible, chemin2))
-        fichiers::renommer(htxbur5, cible);
-    forms::cederSiSaisie();
-    listethemes();
+    renommerdans(htxbur5, htxbur6, htxbur3);
 }
 
 void FrmDhtml::crpage()
