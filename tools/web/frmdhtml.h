@@ -332,6 +332,14 @@ private:
     void suptheme();
     // Renames `chemin` (shown as `nomaffiche`) to a typed name inside
     // `parent`; a name already taken is refused.
+    // A new folder inside `parent` under a name typed at text `legende`,
+    // with its site file; false when left, taken (which is told) or not
+    // made.
+    bool nouveaudossier(int legende, const std::string& parent);
+    // The path of a new page `nom` in `dossier`; none when the name is
+    // taken (which is told), outside the web root, or the open page's
+    // changes are not let go.
+    std::optional<std::string> pagelibre(const std::string& dossier, const std::string& nom);
     void renommerdans(const std::string& chemin, const std::string& nomaffiche, const std::string& parent);
     void renthm();
     void crsite();

@@ -189,21 +189,26 @@ std::string FrmDhtml::suffixecorbeille(const std::string& chemin)
                                              "finitif)";
 }
 
-void FrmDhtml::crtheme()
+bool FrmDhtml::nouveaudossier(int legende, const std::string& parent)
 {
-    if (!confirmer(texte(23)))
-        return;
-    const auto nom = nomsaisi(23, "");
+    const auto nom = nomsaisi(legende, "");
     if (!nom)
-        return;
-    const std::string dossier = chemin2 + "\\" + *nom;
+        return false;
+    const std::string dossier = parent + "\\" + *nom;
     if (fichiers::existe(dossier)) {
         dialogues.texte(115);
-        return;
+        return false;
     }
     if (!pageweb::dansracine(dossier, chemin2) || !fichiers::creerDossier(dossier))
-        return;
+        return false;
     ecrirefichiersite(dossier);
+    return true;
+}
+
+void FrmDhtml::crtheme()
+{
+    if (!confirmer(texte(23)) || !nouveaudossier(23, chemin2))
+        return;
     if (!fichiers::existe(chemin2 + "\\index.html"))
         fichiers::ecrire(chemin2 + "\\index.html", pageweb::pagevierge() + "\r\n");
     if (!fichiers::existe(chemin2 + "\\layer.js"))
@@ -259,18 +264,8 @@ void FrmDhtml::crsite()
         ouvrirarchives();
         return;
     }
-    const auto nom = nomsaisi(568, "");
-    if (!nom)
-        return;
-    const std::string dossier = htxbur3 + "\\" + *nom;
-    if (fichiers::existe(dossier)) {
-        dialogues.texte(115);
-        return;
-    }
-    if (!pageweb::dansracine(dossier, chemin2) || !fichiers::creerDossier(dossier))
-        return;
-    ecrirefichiersite(dossier);
-    listethemes();
+    if (nouveaudossier(568, htxbur3))
+        listethemes();
 }
 
 static bool sitefixe(const std::string& htxbur6)
@@ -296,6 +291,18 @@ void FrmDhtml::rensite()
     renommerdans(htxbur5, htxbur6, htxbur3);
 }
 
+std::optional<std::string> FrmDhtml::pagelibre(const std::string& dossier, const std::string& nom)
+{
+    const std::string cible = dossier + "\\" + nom + ".html";
+    if (fichiers::existe(cible)) {
+        dialogues.texte(183);
+        return std::nullopt;
+    }
+    if (!pageweb::dansracine(cible, chemin2) || !abandonnerpage())
+        return std::nullopt;
+    return cible;
+}
+
 void FrmDhtml::crpage()
 {
     if (htxbur5.empty() || htxbur6.empty())
@@ -305,12 +312,8 @@ void FrmDhtml::crpage()
     const auto nom = nomsaisi(570, "");
     if (!nom)
         return;
-    const std::string cible = htxbur5 + "\\" + *nom + ".html";
-    if (fichiers::existe(cible)) {
-        dialogues.texte(183);
-        return;
-    }
-    if (!pageweb::dansracine(cible, chemin2) || !abandonnerpage())
+    const std::optional<std::string> cible = pagelibre(htxbur5, *nom);
+    if (!cible)
         return;
     chemin1 = chemin2 + "\\";
     fichierpage.clear();
@@ -318,9 +321,9 @@ void FrmDhtml::crpage()
     Text1.setText("");
     const std::string modele = pageweb::fichiernom(htxbur5, Combo3.text(), ".mdl");
     if (!modele.empty())
-        fichiers::copier(modele, cible);
+        fichiers::copier(modele, *cible);
     else
-        fichiers::ecrire(cible, pageweb::pagecreee() + "\r\n");
+        fichiers::ecrire(*cible, pageweb::pagecreee() + "\r\n");
     listepages();
 }
 
@@ -344,17 +347,13 @@ void FrmDhtml::pagesousnom(int titre, bool copie)
     const auto nom = nomsaisi(titre, base);
     if (!nom || *nom == base)
         return;
-    const std::string cible = chemin1 + "\\" + *nom + ".html";
-    if (fichiers::existe(cible)) {
-        dialogues.texte(183);
-        return;
-    }
-    if (!pageweb::dansracine(cible, chemin2) || !abandonnerpage())
+    const std::optional<std::string> cible = pagelibre(chemin1, *nom);
+    if (!cible)
         return;
     if (copie)
-        fichiers::copier(chemincourant(), cible);
+        fichiers::copier(chemincourant(), *cible);
     else
-        fichiers::renommer(chemincourant(), cible);
+        fichiers::renommer(chemincourant(), *cible);
     forms::cederSiSaisie();
     fermerpage();
     listepages();
