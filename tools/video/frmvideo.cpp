@@ -16,6 +16,7 @@
 #include "skin/clsrcmcombo.h"
 #include "start/globales.h"
 #include "start/textes.h"
+#include "tools/apparenceoutil.h"
 #include "tools/video/banquesoutil.h"
 #include "tools/video/lecteurcommun.h"
 
@@ -106,10 +107,7 @@ void FrmVideo::concevoir()
 
 void FrmVideo::placercontroles()
 {
-    setBorderStyle(0);
-    setShowInTaskbar(false);
-    setBackColor(0xFFFFFF);
-    setCaption("Video");
+    cadrefenetre(*this, "Video", 0xFFFFFF);
     move(0, 0, 19950, 10995);
 
     MMenub4.setStyle(1);
