@@ -290,11 +290,7 @@ void FrmVideo::initlecteur()
         listechargee = 1;
     }
     if (Listvid.Bars().Count() == 0) {
-        Listvid.setVisible(false);
-        forms::Screen::setMousePointer(13);
-        remplirlistvid();
-        forms::Screen::setMousePointer(0);
-        Listvid.setVisible(true);
+        relisterlistvid();
     }
 }
 
