@@ -9,6 +9,7 @@
 #include "script/runwindow/liensbureau.h"
 #include "start/globales.h"
 #include "start/textes.h"
+#include "tools/apparenceoutil.h"
 #include "tools/books/epub/importation.h"
 #include "tools/books/etatlivres.h"
 
@@ -29,12 +30,7 @@ Frmebook::Frmebook() : Form("Frmebook")
 
 void Frmebook::concevoir()
 {
-    setBorderStyle(0);
-    setShowInTaskbar(false);
-    setBackColor(0xFFFFFF);
-    setCaption("ePub");
-    font().setName("Arial");
-    font().setSize(8.25);
+    cadrefenetre(*this, "ePub", 0xFFFFFF, 8.25);
     move(0, 0, 10575, 7065);
     centrerfenetre(*this);
     Dirbox1.move(315, 960, 4800, 5760);

@@ -19,6 +19,7 @@
 #include "skin/clsrcmcombo.h"
 #include "start/globales.h"
 #include "start/textes.h"
+#include "tools/apparenceoutil.h"
 #include "tools/books/bibliotheque.h"
 #include "tools/books/disposition.h"
 
@@ -260,12 +261,7 @@ void FrmEpub::concevoir()
 
 void FrmEpub::placercontroles()
 {
-    setBorderStyle(0);
-    setShowInTaskbar(false);
-    setBackColor(0xFFFFFF);
-    setCaption("Livres");
-    font().setName("Arial");
-    font().setSize(8.25);
+    cadrefenetre(*this, "Livres", 0xFFFFFF, 8.25);
 
     // The design places (twips, in each control's container) and whether
     // the control shows at design.

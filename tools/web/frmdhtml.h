@@ -318,6 +318,10 @@ private:
     void selectionner(int vue);
     void previsualiser();
     // Commands (frmdhtml_commandes.cpp).
+    // True when the editing view shows a page; otherwise the view is
+    // switched to editing (or "no page open" is told) and the focus given
+    // back.
+    bool pageenedition();
     bool confirmer(const std::string& legende);
     std::optional<std::string> nomsaisi(int legende, const std::string& depart);
     bool ecrirefichiersite(const std::string& dossier);
@@ -326,6 +330,17 @@ private:
     static std::string suffixecorbeille(const std::string& chemin);
     void crtheme();
     void suptheme();
+    // Renames `chemin` (shown as `nomaffiche`) to a typed name inside
+    // `parent`; a name already taken is refused.
+    // A new folder inside `parent` under a name typed at text `legende`,
+    // with its site file; false when left, taken (which is told) or not
+    // made.
+    bool nouveaudossier(int legende, const std::string& parent);
+    // The path of a new page `nom` in `dossier`; none when the name is
+    // taken (which is told), outside the web root, or the open page's
+    // changes are not let go.
+    std::optional<std::string> pagelibre(const std::string& dossier, const std::string& nom);
+    void renommerdans(const std::string& chemin, const std::string& nomaffiche, const std::string& parent);
     void renthm();
     void crsite();
     void supsite();
