@@ -1,5 +1,6 @@
-// Quitting: the main window back to a clean state, then its unload, which
-// releases what it owns and ends the program.
+// Quitting: first the question about unsaved work, then the main window
+// back to a clean state, then its unload, which releases what it owns and
+// ends the program.
 #include "desk/frmvexo.h"
 
 #include "platform/forms/application.h"
@@ -14,11 +15,41 @@
 namespace Module1
 {
 
-void FrmVexo::byeprg()
+bool FrmVexo::demanderavantdequitter()
+{
+    // The account deleted just before: nothing is left to store into.
+    if (!fichiers::estDossier(dossierdonnees))
+        return true;
+    return gardermodifications();
+}
+
+void FrmVexo::finirsession()
+{
+    if (fermetureencours == 1 || questionfin_)
+        return;
+    if (!modificationsnonenregistrees()) {
+        byeprg();
+        return;
+    }
+    // Kept first: if nobody answers (the session goes with its screen),
+    // the copy is what remains.
+    ecriresecours();
+    questionfin_ = true;
+    byeprg();
+    questionfin_ = false;
+    // Someone answered: the work was stored, dropped or kept open.
+    effacersecours();
+}
+
+bool FrmVexo::byeprg()
 {
     if (fermetureencours == 1) {
         occupe = 0;
-        return;
+        return true;
+    }
+    if (!demanderavantdequitter()) {
+        occupe = 0;
+        return false;
     }
     xcomm2(3).setCaption("1");
     Text15(4).setVisible(false);
@@ -28,7 +59,7 @@ void FrmVexo::byeprg()
     Text1().setFocus();
     if (fermetureencours == 1) {
         occupe = 0;
-        return;
+        return true;
     }
     fermetureencours = 1;
     forms::cederSiSaisie();
@@ -43,6 +74,7 @@ void FrmVexo::byeprg()
     QThread::msleep(100);
     forms::doEvents();
     unload();
+    return true;
 }
 
 // The unload: what the window owns is released, the program's work file

@@ -63,6 +63,7 @@ public:
         return p_.waitForStarted(60000);
     }
     bool enCours() const { return p_.state() != QProcess::NotRunning; }
+    qint64 pid() const { return p_.processId(); }
     // Ended by itself within the time: its exit status (-1 for a crash).
     std::optional<int> fin(int ms)
     {

@@ -142,6 +142,8 @@ FrmEpub::FrmEpub() : Form("FrmEpub"), xvoc("xvoc", conteneursboutons(*this))
         if (item)
             Docmenu_ItemClick(*item);
     };
+    // Pages dragged into another order: the order is kept for the next time.
+    Docmenu.onItemsMoved = [this] { garderordrepages(); };
     Combo12.onClick = [this] {
         arreteparole();
         Textdoc.setSelFontName(Combo12.text());

@@ -226,6 +226,9 @@ private:
     void documentation();
     bool ecrirepage(const std::string& chemin, bool protegee);
     void ajouteritem(const std::string& page);
+    // The order of the open book's pages, bar by bar, kept in each
+    // category's order file; a failure is said.
+    void garderordrepages();
     std::optional<std::string> motdepasse(bool confirmer);
     void presser(int index, bool oui);
 

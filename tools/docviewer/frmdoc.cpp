@@ -72,6 +72,7 @@ Frmdoc::Frmdoc() : Form("Frmdoc")
     onActivate = [this] { activation(); };
     onUnload = [this](int&) { dechargement(); };
     message = [this](int n) { Module1::affichetexte(n, this); };
+    avertir = [this](const std::string& m) { Module1::affichemessage(m, this); };
     ImageList3.ajouter(iconepage());
 }
 

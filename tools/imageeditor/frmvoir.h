@@ -169,6 +169,8 @@ public:
     Cadre cadre;
     std::string fichierimage, vimage1, vimage2;
     bool modifiee = false;
+    // The picture came from a file cut short: storing it asks first.
+    bool incomplete = false;
     Annulation historique;
     // Where the editor reports what it did that the user should know.
     int16_t outilprecedent = 0;

@@ -55,6 +55,11 @@ void capturerminiature(forms::Form& fenetre)
     forms::doEvents();
 }
 
+std::string messageillisible(const std::string& chemin)
+{
+    return "Le fichier " + chemin + " ne peut pas \xEAtre lu : il est endommag\xE9 ou d'un format inconnu.";
+}
+
 std::string position(media::LecteurMedia& lecteur)
 {
     const int etat = lecteur.playState();
