@@ -98,7 +98,8 @@ std::string titre(const std::string& ligne)
     return Module1::nompropre(cp1252::trim(cp1252::lower(t)));
 }
 
-struct Compilation {
+// The driver's state beside the statement's context.
+struct Compilation : ContexteCompil {
     size_t lecture = 0;          // reading position in textesource (0-based)
     int32_t scriptenattente = 0; // length field of the SCRIPT statement that awaits its block
     bool lignevue = false;
@@ -185,18 +186,18 @@ void Compilation::instruction(int32_t parenthese)
     const int32_t champ = ptrinstr;
     emettrecourt(0);
     colcompil = parenthese + 1;
-    sauteblancs();
+    sauteblancs(*this);
     modeargs = 1;
     terminateur = '(';
-    compileinstruction(code - octetinstr(Module1::premiereinstruction));
+    compileinstruction(*this, code - octetinstr(Module1::premiereinstruction));
     modeargs = 0;
     if (etatexec != 0)
         return;
     ecrirecourtcompil(champ, ptrinstr - champ - 2);
     if (code == octetinstr(Instr::SCRIPT))
         scriptenattente = champ;
-    sauteblancs();
-    const uint8_t suite = caractereinstr(colcompil);
+    sauteblancs(*this);
+    const uint8_t suite = caractereinstr(*this, colcompil);
     if (suite != ')' && suite != 0) {
         etatexec = 3;
         return;
@@ -207,7 +208,7 @@ void Compilation::instruction(int32_t parenthese)
 void Compilation::affectation(char fin)
 {
     colcompil = 0;
-    sauteblancs();
+    sauteblancs(*this);
     emettre(0xF3);
     const int32_t champ = ptrinstr;
     emettrecourt(0);
@@ -215,32 +216,32 @@ void Compilation::affectation(char fin)
         // String operation: destination(letter, arguments).
         emettre(0xFC);
         modeargs = 1;
-        compilechaine(1);
+        compilechaine(*this, 1);
         if (etatexec == 0 && terminateur != '(')
             etatexec = 3;
         if (etatexec != 0)
             return;
         emettre(0xF2);
-        const int lettre = compilelettre(alphabetcomplet);
+        const int lettre = compilelettre(*this, alphabetcomplet);
         if (lettre == 0)
             return;
-        passerapreslettre();
+        passerapreslettre(*this);
         exprouverte = 0;
         if (lettre == 'I' || lettre == 'J' || lettre == 'X') {
             while (etatexec == 0 && colcompil < longinstr && terminateur == ',') {
-                compilechaine(1);
+                compilechaine(*this, 1);
                 if (lettre == 'I')
-                    compileexpression(2);
+                    compileexpression(*this, 2);
             }
         } else {
-            parcourtsignature(tabopchaines, lettre, "");
+            parcourtsignature(*this, tabopchaines, lettre, "");
         }
         exprouverte = 0;
         modeargs = 0;
         if (etatexec != 0)
             return;
-        sauteblancs();
-        const uint8_t suite = caractereinstr(colcompil);
+        sauteblancs(*this);
+        const uint8_t suite = caractereinstr(*this, colcompil);
         if (suite != ')' && suite != 0) {
             etatexec = 3;
             return;
@@ -256,7 +257,7 @@ void Compilation::affectation(char fin)
         colcompil = 0;
         while (colcompil < longinstr && instrcompil[static_cast<size_t>(colcompil)] == '\t')
             ++colcompil;
-        compileaffectation();
+        compileaffectation(*this);
         exprouverte = 0;
         if (etatexec != 0)
             return;
@@ -291,7 +292,7 @@ bool Compilation::ligne()
     char arret = 0;
     const auto longueurligne = static_cast<int32_t>(lignesource.size());
     for (int32_t p = 0; p < longueurligne; ++p) {
-        const char ch = static_cast<char>(caractereligne(p));
+        const char ch = static_cast<char>(caractereligne(*this, p));
         if (ch == '=' || ch == '(' || ch == '!' || ch == 0) {
             arret = ch;
             break;
@@ -347,7 +348,7 @@ bool Compilation::ligne()
     // The name, up to "(" (instruction) or "=", "[", "$" (assignment).
     colcompil = 0;
     motcompil.clear();
-    sauteblancs();
+    sauteblancs(*this);
     while (true) {
         if (colcompil >= longueurmaxnom) {
             etatexec = 2;
@@ -357,7 +358,7 @@ bool Compilation::ligne()
             etatexec = 3;
             return false;
         }
-        const char ch = static_cast<char>(caractereinstr(colcompil));
+        const char ch = static_cast<char>(caractereinstr(*this, colcompil));
         if (ch == '(') {
             instruction(colcompil);
             return etatexec == 0;
@@ -379,8 +380,6 @@ void compiler(int16_t numero, int16_t rang)
     if (numero == 0)
         numero = static_cast<int16_t>(rang * 10 + 10);
     lignecompil = 0;
-    exprouverte = 0;
-    modeargs = 0;
     normaliserfinslignes(textesource);
 
     effacerbloc(tamponcompil, taillecode);
@@ -391,16 +390,13 @@ void compiler(int16_t numero, int16_t rang)
     ptrinstr = tamponcompil + EnteteScript::taille;
 
     etatexec = 0;
-    instrcompil.clear();
-    lignesource.clear();
-    longinstr = 0;
 
-    Compilation c;
-    c.slottitre = numero / 10;
+    Compilation compilation;
+    compilation.slottitre = numero / 10;
     int16_t lignedepassement = -1;
-    while (c.lecture + 1 < textesource.size()) {
+    while (compilation.lecture + 1 < textesource.size()) {
         const int16_t ligne = lignecompil;
-        if (!c.ligne())
+        if (!compilation.ligne())
             return;
         if (lignedepassement < 0 && ptrinstr - tamponcompil > longueurmaxscript)
             lignedepassement = ligne;
@@ -424,7 +420,7 @@ void compiler(int16_t numero, int16_t rang)
         return;
     }
     ecrirecourtcompil(tamponcompil + EnteteScript::longueur, ptrinstr - tamponcompil);
-    if (c.lignevue)
+    if (compilation.lignevue)
         installescript();
 }
 

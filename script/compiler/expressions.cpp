@@ -473,11 +473,11 @@ bool commenceparelement(std::string_view b)
 
 // Where the argument that starts at `debut` ends: the first "," or ")"
 // outside round and square brackets, or the end of the statement.
-int32_t finargument(int32_t debut)
+int32_t finargument(ContexteCompil& c, int32_t debut)
 {
     int profondeur = 0;
-    for (int32_t p = debut; p < longinstr; ++p) {
-        const char ch = static_cast<char>(caractereinstr(p));
+    for (int32_t p = debut; p < c.longinstr; ++p) {
+        const char ch = static_cast<char>(caractereinstr(c, p));
         if (ch == '(' || ch == '[')
             ++profondeur;
         else if (ch == ']' && profondeur > 0)
@@ -489,39 +489,39 @@ int32_t finargument(int32_t debut)
         } else if (ch == ',' && profondeur == 0)
             return p;
     }
-    return longinstr;
+    return c.longinstr;
 }
 
-void passerterminateur(int32_t fin)
+void passerterminateur(ContexteCompil& c, int32_t fin)
 {
-    if (fin < longinstr) {
-        terminateur = static_cast<char>(caractereinstr(fin));
-        colcompil = fin + 1;
+    if (fin < c.longinstr) {
+        c.terminateur = static_cast<char>(caractereinstr(c, fin));
+        c.colcompil = fin + 1;
     } else {
-        terminateur = 0;
-        colcompil = longinstr;
+        c.terminateur = 0;
+        c.colcompil = c.longinstr;
     }
 }
 
-void finexpression(std::string_view octets)
+void finexpression(ContexteCompil& c, std::string_view octets)
 {
-    if (exprouverte == 0 && !commenceparelement(octets))
+    if (c.exprouverte == 0 && !commenceparelement(octets))
         emettre(0xF8);
     emettreoctets(octets);
-    emettre(modeargs == 1 ? 0xF9 : 0xF4);
-    exprouverte = 0;
+    emettre(c.modeargs == 1 ? 0xF9 : 0xF4);
+    c.exprouverte = 0;
 }
 
 } // namespace
 
-void compileexpression(int k)
+void compileexpression(ContexteCompil& c, int k)
 {
     for (int n = 0; n < k && etatexec == 0; ++n) {
-        const int32_t fin = finargument(colcompil);
+        const int32_t fin = finargument(c, c.colcompil);
         const std::string texte =
-            sansblancs(std::string_view(instrcompil)
-                           .substr(static_cast<size_t>(colcompil), static_cast<size_t>(fin - colcompil)));
-        passerterminateur(fin);
+            sansblancs(std::string_view(c.instrcompil)
+                           .substr(static_cast<size_t>(c.colcompil), static_cast<size_t>(fin - c.colcompil)));
+        passerterminateur(c, fin);
         if (texte.empty()) {
             emettre(0x00); // the empty operand: the number 0
             continue;
@@ -538,14 +538,14 @@ void compileexpression(int k)
         if (estoperandesimple(octets))
             emettreoctets(octets);
         else
-            finexpression(octets);
+            finexpression(c, octets);
     }
 }
 
-void compileaffectation()
+void compileaffectation(ContexteCompil& c)
 {
     const std::string texte =
-        sansblancs(std::string_view(instrcompil).substr(static_cast<size_t>(colcompil)));
+        sansblancs(std::string_view(c.instrcompil).substr(static_cast<size_t>(c.colcompil)));
     std::string octets;
     Analyseur a(texte, octets);
     a.affectation = true;
@@ -568,32 +568,33 @@ void compileaffectation()
     }
     emettreoctets(octets);
     emettre(0xF4);
-    colcompil = longinstr;
-    exprouverte = 0;
+    c.colcompil = c.longinstr;
+    c.exprouverte = 0;
 }
 
 // An array element written where a variable is expected: from `debut` (the
 // start of its name) to its "]", then the closing "," or ")" (or "(" after
 // the destination of a string operation).
-void compileelement(int32_t debut, bool texte, bool parenthese)
+void compileelement(ContexteCompil& c, int32_t debut, bool texte, bool parenthese)
 {
     int32_t p = debut;
-    while (p < longinstr && caractereinstr(p) != '[')
+    while (p < c.longinstr && caractereinstr(c, p) != '[')
         ++p;
     int profondeur = 0;
-    for (; p < longinstr; ++p) {
-        const char ch = static_cast<char>(caractereinstr(p));
+    for (; p < c.longinstr; ++p) {
+        const char ch = static_cast<char>(caractereinstr(c, p));
         if (ch == '[')
             ++profondeur;
         else if (ch == ']' && --profondeur == 0)
             break;
     }
-    if (p >= longinstr) {
+    if (p >= c.longinstr) {
         etatexec = 3;
         return;
     }
-    const std::string texteelement = sansblancs(
-        std::string_view(instrcompil).substr(static_cast<size_t>(debut), static_cast<size_t>(p + 1 - debut)));
+    const std::string texteelement =
+        sansblancs(std::string_view(c.instrcompil)
+                       .substr(static_cast<size_t>(debut), static_cast<size_t>(p + 1 - debut)));
     std::string octets;
     Analyseur a(texteelement, octets);
     a.elementseul(texte);
@@ -606,16 +607,16 @@ void compileelement(int32_t debut, bool texte, bool parenthese)
     emettreoctets(octets);
     emettre(0xF9);
 
-    colcompil = p + 1;
-    sauteblancs();
-    const char suite = static_cast<char>(caractereinstr(colcompil));
-    if (colcompil >= longinstr) {
-        terminateur = 0;
+    c.colcompil = p + 1;
+    sauteblancs(c);
+    const char suite = static_cast<char>(caractereinstr(c, c.colcompil));
+    if (c.colcompil >= c.longinstr) {
+        c.terminateur = 0;
         return;
     }
     if (suite == ',' || suite == ')' || (parenthese && suite == '(')) {
-        terminateur = suite;
-        ++colcompil;
+        c.terminateur = suite;
+        ++c.colcompil;
         return;
     }
     etatexec = 3;

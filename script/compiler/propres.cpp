@@ -23,133 +23,133 @@ namespace
 {
 
 // Numbers until the one closed by ")": at least one.
-void nombresjusquafin()
+void nombresjusquafin(ContexteCompil& c)
 {
     do
-        compileexpression(1);
-    while (etatexec == 0 && terminateur == ',');
+        compileexpression(c, 1);
+    while (etatexec == 0 && c.terminateur == ',');
 }
 
 // The numbers handed to a called script: none when the statement already
 // ended, else up to `maximum`.
-void nombrespasses(int maximum)
+void nombrespasses(ContexteCompil& c, int maximum)
 {
-    if (terminateur != ',')
+    if (c.terminateur != ',')
         return;
     int n = 0;
     do {
-        compileexpression(1);
+        compileexpression(c, 1);
         ++n;
-    } while (etatexec == 0 && terminateur == ',');
+    } while (etatexec == 0 && c.terminateur == ',');
     if (etatexec == 0 && n > maximum)
         etatexec = 3;
 }
 
-void textesjusquafin()
+void textesjusquafin(ContexteCompil& c)
 {
     do
-        compilechaine(1);
-    while (etatexec == 0 && terminateur == ',');
+        compilechaine(c, 1);
+    while (etatexec == 0 && c.terminateur == ',');
 }
 
-int lettre(std::string_view alphabet)
+int lettre(ContexteCompil& c, std::string_view alphabet)
 {
-    const int l = compilelettre(alphabet);
+    const int l = compilelettre(c, alphabet);
     if (l != 0)
-        passerapreslettre();
+        passerapreslettre(c);
     return etatexec == 0 ? l : 0;
 }
 
-void compilecall()
+void compilecall(ContexteCompil& c)
 {
-    switch (lettre("ABCDEFG")) {
+    switch (lettre(c, "ABCDEFG")) {
     case 'A':
-        compileexpression(1);
-        nombrespasses(10);
+        compileexpression(c, 1);
+        nombrespasses(c, 10);
         break;
     case 'B':
-        nombrespasses(10);
+        nombrespasses(c, 10);
         break;
     case 'C':
-        compileexpression(1);
-        nombrespasses(9);
+        compileexpression(c, 1);
+        nombrespasses(c, 9);
         break;
     case 'D':
-        compileexpression(4);
-        nombrespasses(10);
+        compileexpression(c, 4);
+        nombrespasses(c, 10);
         break;
     case 'E':
-        compileexpression(3);
-        nombrespasses(10);
+        compileexpression(c, 3);
+        nombrespasses(c, 10);
         break;
     case 'F':
-        compileexpression(3);
-        nombresjusquafin();
+        compileexpression(c, 3);
+        nombresjusquafin(c);
         break;
     case 'G':
-        compileexpression(2);
-        nombresjusquafin();
+        compileexpression(c, 2);
+        nombresjusquafin(c);
         break;
     default:
         break;
     }
 }
 
-void compilereturn()
+void compilereturn(ContexteCompil& c)
 {
-    switch (lettre("ABCDEFG")) {
+    switch (lettre(c, "ABCDEFG")) {
     case 'A':
-        compileexpression(1);
-        nombrespasses(10);
+        compileexpression(c, 1);
+        nombrespasses(c, 10);
         break;
     case 'C':
-        compileexpression(1);
+        compileexpression(c, 1);
         break;
     case 'D':
-        compileexpression(3);
+        compileexpression(c, 3);
         break;
     case 'E':
-        compileexpression(1);
-        compilechaine(1);
+        compileexpression(c, 1);
+        compilechaine(c, 1);
         break;
     case 'F':
-        compileexpression(3);
-        compilechaine(1);
+        compileexpression(c, 3);
+        compilechaine(c, 1);
         break;
     case 'G':
-        compileexpression(1);
-        nombresjusquafin();
+        compileexpression(c, 1);
+        nombresjusquafin(c);
         break;
     default:
         break; // B: nothing
     }
 }
 
-void compileif()
+void compileif(ContexteCompil& c)
 {
-    const int l = lettre("ABCDEFGHIJKL");
+    const int l = lettre(c, "ABCDEFGHIJKL");
     if (l != 0 && l != 'G' && l != 'L')
-        nombresjusquafin();
+        nombresjusquafin(c);
 }
 
 // TABLE(A, name, bound1[, bound2]): the array's name, created or retyped as
 // a text array when a "$" stands before its "[" or ",", else as a numeric one.
-void compiletable()
+void compiletable(ContexteCompil& c)
 {
-    if (lettre("A") == 0)
+    if (lettre(c, "A") == 0)
         return;
-    sauteblancs();
+    sauteblancs(c);
     bool texte = false;
-    for (int32_t p = colcompil; p < longinstr; ++p) {
-        const char ch = static_cast<char>(caractereinstr(p));
+    for (int32_t p = c.colcompil; p < c.longinstr; ++p) {
+        const char ch = static_cast<char>(caractereinstr(c, p));
         if (ch == '[' || ch == ',' || ch == ')')
             break;
         if (ch == '$')
             texte = true;
     }
-    compilechaine(0);
-    const std::string nom = motcompil;
-    if (nom.empty() || terminateur != ',' ||
+    compilechaine(c, 0);
+    const std::string nom = c.motcompil;
+    if (nom.empty() || c.terminateur != ',' ||
         (nom.size() == 2 && (nom[0] == 'V' || nom[0] == 'v') && nom[1] >= '0' && nom[1] <= '9') ||
         (nom[0] >= '0' && nom[0] <= '9')) {
         etatexec = 3;
@@ -166,29 +166,29 @@ void compiletable()
     }
     emettre(0xF0);
     emettre(static_cast<uint8_t>(n));
-    compileexpression(1);
-    if (etatexec == 0 && terminateur == ',')
-        compileexpression(1);
-    if (etatexec == 0 && terminateur == ',')
+    compileexpression(c, 1);
+    if (etatexec == 0 && c.terminateur == ',')
+        compileexpression(c, 1);
+    if (etatexec == 0 && c.terminateur == ',')
         etatexec = 6; // a third bound
 }
 
 // DATA(item, ...): each item framed by 0xFA and its int16 length. A quoted
 // item is a text literal that keeps its quotes; an item holding "$" a
 // string variable; any other a number.
-void compiledata()
+void compiledata(ContexteCompil& c)
 {
     do {
-        sauteblancs();
+        sauteblancs(c);
         emettre(0xFA);
         const int32_t champ = ptrinstr;
         emettrecourt(0);
-        int32_t fin = colcompil;
-        while (fin < longinstr && caractereinstr(fin) != ',' && caractereinstr(fin) != ')')
+        int32_t fin = c.colcompil;
+        while (fin < c.longinstr && caractereinstr(c, fin) != ',' && caractereinstr(c, fin) != ')')
             ++fin;
         const std::string_view texte =
-            std::string_view(instrcompil)
-                .substr(static_cast<size_t>(colcompil), static_cast<size_t>(fin - colcompil));
+            std::string_view(c.instrcompil)
+                .substr(static_cast<size_t>(c.colcompil), static_cast<size_t>(fin - c.colcompil));
         if (!texte.empty() && texte[0] == '"') {
             if (texte.size() > static_cast<size_t>(longueurmaxlitteral)) {
                 etatexec = 3;
@@ -197,85 +197,85 @@ void compiledata()
             emettre(0xF6);
             emettreoctets(texte);
             emettre(0x00);
-            colcompil = fin;
-            terminateur = fin < longinstr ? static_cast<char>(caractereinstr(fin)) : '\0';
-            if (fin < longinstr)
-                ++colcompil;
+            c.colcompil = fin;
+            c.terminateur = fin < c.longinstr ? static_cast<char>(caractereinstr(c, fin)) : '\0';
+            if (fin < c.longinstr)
+                ++c.colcompil;
         } else if (texte.find('$') != std::string_view::npos) {
-            compilechaine(1);
+            compilechaine(c, 1);
         } else {
-            compileexpression(1);
+            compileexpression(c, 1);
         }
         if (etatexec == 0)
             ecrirecourtcompil(champ, ptrinstr - champ - 2);
-    } while (etatexec == 0 && terminateur == ',');
+    } while (etatexec == 0 && c.terminateur == ',');
 }
 
 // One destination of DATACOLLECT: a variable, local or element of either kind.
-void destination()
+void destination(ContexteCompil& c)
 {
-    sauteblancs();
-    int32_t fin = colcompil;
-    while (fin < longinstr && caractereinstr(fin) != ',' && caractereinstr(fin) != ')')
+    sauteblancs(c);
+    int32_t fin = c.colcompil;
+    while (fin < c.longinstr && caractereinstr(c, fin) != ',' && caractereinstr(c, fin) != ')')
         ++fin;
     const std::string_view texte =
-        std::string_view(instrcompil)
-            .substr(static_cast<size_t>(colcompil), static_cast<size_t>(fin - colcompil));
+        std::string_view(c.instrcompil)
+            .substr(static_cast<size_t>(c.colcompil), static_cast<size_t>(fin - c.colcompil));
     const size_t dollar = texte.find('$');
     if (dollar == std::string_view::npos) {
-        compilevariable(0, 0, genrenombre);
+        compilevariable(c, 0, 0, genrenombre);
         return;
     }
     size_t apres = dollar + 1;
     while (apres < texte.size() && (texte[apres] == ' ' || texte[apres] == '\t'))
         ++apres;
-    compilevariable(0, 0, apres < texte.size() && texte[apres] == '[' ? genretableautextes : genretexte);
+    compilevariable(c, 0, 0, apres < texte.size() && texte[apres] == '[' ? genretableautextes : genretexte);
 }
 
-void compiledatacollect()
+void compiledatacollect(ContexteCompil& c)
 {
-    if (lettre("AB") == 0)
+    if (lettre(c, "AB") == 0)
         return;
-    compileexpression(1);
+    compileexpression(c, 1);
     do
-        destination();
-    while (etatexec == 0 && terminateur == ',');
+        destination(c);
+    while (etatexec == 0 && c.terminateur == ',');
 }
 
-void compilechoice()
+void compilechoice(ContexteCompil& c)
 {
-    switch (lettre("ABCDEFGHI")) {
+    switch (lettre(c, "ABCDEFGHI")) {
     case 'A':
-        compileexpression(1);
-        compilechaine(1);
-        textesjusquafin();
+        compileexpression(c, 1);
+        compilechaine(c, 1);
+        textesjusquafin(c);
         break;
     case 'B':
-        compilechaine(1);
-        compileexpression(1);
-        textesjusquafin();
+        compilechaine(c, 1);
+        compileexpression(c, 1);
+        textesjusquafin(c);
         break;
     case 'C':
-        compileexpression(2);
-        nombresjusquafin();
+        compileexpression(c, 2);
+        nombresjusquafin(c);
         break;
     case 'D':
     case 'E':
-        compileexpression(3);
-        nombresjusquafin();
+        compileexpression(c, 3);
+        nombresjusquafin(c);
         break;
     case 'F':
     case 'G':
-        compileexpression(4);
-        nombresjusquafin();
+        compileexpression(c, 4);
+        nombresjusquafin(c);
         break;
     case 'H':
-        compileexpression(1);
-        nombresjusquafin();
+        compileexpression(c, 1);
+        nombresjusquafin(c);
         break;
     case 'I':
-        compilechaine(1);
-        textesjusquafin();
+        compilechaine(c, 1);
+        textesjusquafin(c);
         break;
     default:
         break;
@@ -284,49 +284,49 @@ void compilechoice()
 
 } // namespace
 
-bool compilepropre(Instr code)
+bool compilepropre(ContexteCompil& c, Instr code)
 {
     switch (code) {
     case Instr::SUBROUTINE:
-        terminateur = '(';
-        nombresjusquafin();
+        c.terminateur = '(';
+        nombresjusquafin(c);
         return true;
     case Instr::CALL:
-        compilecall();
+        compilecall(c);
         return true;
     case Instr::RETURN:
-        compilereturn();
+        compilereturn(c);
         return true;
     case Instr::IF:
-        compileif();
+        compileif(c);
         return true;
     case Instr::TABLE:
-        compiletable();
+        compiletable(c);
         return true;
     case Instr::DATA:
-        terminateur = '(';
-        compiledata();
+        c.terminateur = '(';
+        compiledata(c);
         return true;
     case Instr::DATACOLLECT:
-        compiledatacollect();
+        compiledatacollect(c);
         return true;
     case Instr::CHOICE:
-        compilechoice();
+        compilechoice(c);
         return true;
     case Instr::EXITIF:
-        lettre("ABCD");
+        lettre(c, "ABCD");
         return true;
     case Instr::EXITLOOP:
-        lettre("A");
+        lettre(c, "A");
         return true;
     case Instr::ENDIF:
-        lettre("ABC");
+        lettre(c, "ABC");
         return true;
     case Instr::ENDSUB:
-        lettre("A");
+        lettre(c, "A");
         return true;
     case Instr::ELSE:
-        lettre("AB");
+        lettre(c, "AB");
         return true;
     default:
         return false;

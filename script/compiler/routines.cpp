@@ -13,15 +13,6 @@
 namespace Vexo
 {
 
-std::string lignesource;
-std::string instrcompil;
-int32_t longinstr = 0;
-std::string motcompil;
-int32_t colcompil = 0;
-int16_t exprouverte = 0;
-int16_t modeargs = 0;
-char terminateur = 0;
-
 static uint8_t caractere(const std::string& texte, int32_t pos, int32_t longueur)
 {
     if (pos < 0 || pos >= longueur || pos >= static_cast<int32_t>(texte.size()))
@@ -29,17 +20,17 @@ static uint8_t caractere(const std::string& texte, int32_t pos, int32_t longueur
     return static_cast<uint8_t>(texte[static_cast<size_t>(pos)]);
 }
 
-uint8_t caractereinstr(int32_t pos)
+uint8_t caractereinstr(const ContexteCompil& c, int32_t pos)
 {
-    return caractere(instrcompil, pos, longinstr);
+    return caractere(c.instrcompil, pos, c.longinstr);
 }
-uint8_t caracteremot(int32_t pos)
+uint8_t caracteremot(const ContexteCompil& c, int32_t pos)
 {
-    return caractere(motcompil, pos, static_cast<int32_t>(motcompil.size()));
+    return caractere(c.motcompil, pos, static_cast<int32_t>(c.motcompil.size()));
 }
-uint8_t caractereligne(int32_t pos)
+uint8_t caractereligne(const ContexteCompil& c, int32_t pos)
 {
-    return caractere(lignesource, pos, static_cast<int32_t>(lignesource.size()));
+    return caractere(c.lignesource, pos, static_cast<int32_t>(c.lignesource.size()));
 }
 
 // The compile buffer ends a little early so that no write can pass it.
@@ -88,22 +79,22 @@ void ecrirecourtcompil(int32_t pos, int32_t valeur)
     std::memcpy(memoire.data() + pos, &v, 2);
 }
 
-void sauteblancs()
+void sauteblancs(ContexteCompil& c)
 {
-    while (colcompil < longinstr) {
-        const uint8_t ch = caractereinstr(colcompil);
+    while (c.colcompil < c.longinstr) {
+        const uint8_t ch = caractereinstr(c, c.colcompil);
         if (ch != ' ' && ch != '\t')
             return;
-        ++colcompil;
+        ++c.colcompil;
     }
-    colcompil = std::max(colcompil, longinstr);
+    c.colcompil = std::max(c.colcompil, c.longinstr);
 }
 
-int compilelettre(std::string_view alphabet)
+int compilelettre(ContexteCompil& c, std::string_view alphabet)
 {
-    sauteblancs();
-    int code = caractereinstr(colcompil);
-    ++colcompil;
+    sauteblancs(c);
+    int code = caractereinstr(c, c.colcompil);
+    ++c.colcompil;
     if (code > 96)
         code -= 32;
     if (code == 0 || alphabet.find(static_cast<char>(code)) == std::string_view::npos) {
@@ -114,20 +105,20 @@ int compilelettre(std::string_view alphabet)
     return code;
 }
 
-void passerapreslettre()
+void passerapreslettre(ContexteCompil& c)
 {
-    sauteblancs();
-    if (colcompil >= longinstr) {
-        terminateur = 0;
+    sauteblancs(c);
+    if (c.colcompil >= c.longinstr) {
+        c.terminateur = 0;
         return;
     }
-    const char ch = static_cast<char>(caractereinstr(colcompil));
+    const char ch = static_cast<char>(caractereinstr(c, c.colcompil));
     if (ch != ',' && ch != ')') {
         etatexec = 3;
         return;
     }
-    terminateur = ch;
-    ++colcompil;
+    c.terminateur = ch;
+    ++c.colcompil;
 }
 
 static std::string_view restesignature(const char* sig, size_t pos)
@@ -142,15 +133,15 @@ static int chiffre(std::string_view sig, size_t pos)
     return std::max(numtext::chiffreHexa(sig[pos]), 0);
 }
 
-void parcourtsignature(const EntreeSyntaxe* table, int lettre, std::string_view alphabet)
+void parcourtsignature(ContexteCompil& c, const EntreeSyntaxe* table, int lettre, std::string_view alphabet)
 {
     if (etatexec != 0)
         return;
     if (lettre == 0) {
-        lettre = compilelettre(alphabet);
+        lettre = compilelettre(c, alphabet);
         if (lettre == 0)
             return;
-        passerapreslettre();
+        passerapreslettre(c);
         if (etatexec != 0)
             return;
     }
@@ -163,26 +154,26 @@ void parcourtsignature(const EntreeSyntaxe* table, int lettre, std::string_view 
         const int item = chiffre(sig, p);
         switch (item) {
         case 1:
-            compilegroupe(chiffre(sig, p + 1), chiffre(sig, p + 2), chiffre(sig, p + 3));
+            compilegroupe(c, chiffre(sig, p + 1), chiffre(sig, p + 2), chiffre(sig, p + 3));
             p += 4;
             break;
         case 2:
-            compileexpression(chiffre(sig, p + 1));
+            compileexpression(c, chiffre(sig, p + 1));
             p += 2;
             break;
         case 3:
             for (int k = chiffre(sig, p + 1); k > 0 && etatexec == 0; --k)
-                compilechaine(1);
+                compilechaine(c, 1);
             p += 2;
             break;
         case 4:
-            compilevariable(chiffre(sig, p + 1), chiffre(sig, p + 2), chiffre(sig, p + 3));
+            compilevariable(c, chiffre(sig, p + 1), chiffre(sig, p + 2), chiffre(sig, p + 3));
             p += 4;
             break;
         case 5:
             do
-                compileexpression(1);
-            while (etatexec == 0 && terminateur == ',');
+                compileexpression(c, 1);
+            while (etatexec == 0 && c.terminateur == ',');
             p += 1;
             break;
         default:
@@ -191,56 +182,56 @@ void parcourtsignature(const EntreeSyntaxe* table, int lettre, std::string_view 
     }
 }
 
-void compilegroupe(int x, int y, int z)
+void compilegroupe(ContexteCompil& c, int x, int y, int z)
 {
     if (x != 0)
-        compileexpression(x);
+        compileexpression(c, x);
     for (int k = 0; k < y && etatexec == 0; ++k)
-        compilechaine(1);
+        compilechaine(c, 1);
     for (int k = 0; k < z && etatexec == 0; ++k)
-        compilevariable(1, 0, 0);
+        compilevariable(c, 1, 0, 0);
 }
 
-// Reads a name from `colcompil` up to the first character that ends one,
+// Reads a name from `c.colcompil` up to the first character that ends one,
 // blanks inside it dropped, and passes over that character.
-static char lirenom()
+static char lirenom(ContexteCompil& c)
 {
-    motcompil.clear();
-    while (colcompil < longinstr) {
-        const char ch = static_cast<char>(caractereinstr(colcompil));
+    c.motcompil.clear();
+    while (c.colcompil < c.longinstr) {
+        const char ch = static_cast<char>(caractereinstr(c, c.colcompil));
         if (std::strchr(",=<>)*+/|([]", ch) != nullptr) {
-            ++colcompil;
+            ++c.colcompil;
             return ch;
         }
         if (ch != ' ' && ch != '\t')
-            motcompil += ch;
-        ++colcompil;
+            c.motcompil += ch;
+        ++c.colcompil;
     }
     return 0;
 }
 
-void compilechaine(int mode)
+void compilechaine(ContexteCompil& c, int mode)
 {
     if (etatexec != 0)
         return;
     if (mode == 0) {
-        terminateur = lirenom();
+        c.terminateur = lirenom(c);
         return;
     }
     // The argument runs to the next "," or ")".
-    int32_t fin = colcompil;
-    while (fin < longinstr && caractereinstr(fin) != ',' && caractereinstr(fin) != ')')
+    int32_t fin = c.colcompil;
+    while (fin < c.longinstr && caractereinstr(c, fin) != ',' && caractereinstr(c, fin) != ')')
         ++fin;
     const std::string_view texte =
-        std::string_view(instrcompil)
-            .substr(static_cast<size_t>(colcompil), static_cast<size_t>(fin - colcompil));
+        std::string_view(c.instrcompil)
+            .substr(static_cast<size_t>(c.colcompil), static_cast<size_t>(fin - c.colcompil));
     const size_t dollar = texte.find('$');
     if (dollar != std::string_view::npos) {
         size_t apres = dollar + 1;
         while (apres < texte.size() && (texte[apres] == ' ' || texte[apres] == '\t'))
             ++apres;
         const bool tableau = apres < texte.size() && texte[apres] == '[';
-        compilevariable(0, 0, tableau ? genretableautextes : genretexte);
+        compilevariable(c, 0, 0, tableau ? genretableautextes : genretexte);
         return;
     }
     if (texte.size() > static_cast<size_t>(longueurmaxlitteral)) {
@@ -254,12 +245,12 @@ void compilechaine(int mode)
             ch = ' ';
     emettreoctets(litteral);
     emettre(0x00);
-    colcompil = fin;
-    if (fin < longinstr) {
-        terminateur = static_cast<char>(caractereinstr(fin));
-        ++colcompil;
+    c.colcompil = fin;
+    if (fin < c.longinstr) {
+        c.terminateur = static_cast<char>(caractereinstr(c, fin));
+        ++c.colcompil;
     } else {
-        terminateur = 0;
+        c.terminateur = 0;
     }
 }
 
@@ -271,21 +262,21 @@ static bool nomvalide(const std::string& nom)
     return !(c >= '0' && c <= '9') && c != '.' && c != '-' && c != '"';
 }
 
-void compilevariable(int x, int y, int z)
+void compilevariable(ContexteCompil& c, int x, int y, int z)
 {
     if (etatexec != 0)
         return;
-    sauteblancs();
-    const int32_t debut = colcompil;
-    const char fin = lirenom();
-    if (!nomvalide(motcompil)) {
+    sauteblancs(c);
+    const int32_t debut = c.colcompil;
+    const char fin = lirenom(c);
+    if (!nomvalide(c.motcompil)) {
         etatexec = 3;
         return;
     }
     if (fin == '[') {
-        compileelement(debut, z == genretableautextes, modeargs == 1 && z != genrenombre);
+        compileelement(c, debut, z == genretableautextes, c.modeargs == 1 && z != genrenombre);
         if (x != 0)
-            sauteblancs();
+            sauteblancs(c);
         return;
     }
     // A name is closed by "," or ")" (or the end; "(" after the destination
@@ -294,8 +285,8 @@ void compilevariable(int x, int y, int z)
         etatexec = 3;
         return;
     }
-    terminateur = fin;
-    const std::string& nom = motcompil;
+    c.terminateur = fin;
+    const std::string& nom = c.motcompil;
     const bool texte = z == genretexte || z == genretableautextes;
     if (texte != (nom.back() == '$')) {
         etatexec = 3;
@@ -306,7 +297,7 @@ void compilevariable(int x, int y, int z)
         emettre(0xAF);
         emettre(static_cast<uint8_t>(nom[1] - '0' + (texte ? 10 : 0)));
         if (x != 0)
-            sauteblancs();
+            sauteblancs(c);
         return;
     }
     const auto genre = static_cast<uint8_t>(z == genretableautextes ? int{genretexte} : z);
@@ -326,20 +317,20 @@ void compilevariable(int x, int y, int z)
     emettre(0xF0);
     emettre(static_cast<uint8_t>(n));
     if (x != 0)
-        sauteblancs();
+        sauteblancs(c);
 }
 
-void compileinstruction(int index)
+void compileinstruction(ContexteCompil& c, int index)
 {
     etatexec = 0;
     const int code = index + octetinstr(Module1::premiereinstruction);
     if (code >= Module1::premiercodeutilisateur) {
         // A user instruction: its letter's declaration lists the arguments.
         const int colonne = Module1::colonneutilisateur(code);
-        const int lettre = compilelettre(alphabetcomplet);
+        const int lettre = compilelettre(c, alphabetcomplet);
         if (lettre == 0)
             return;
-        passerapreslettre();
+        passerapreslettre(c);
         if (etatexec != 0)
             return;
         std::string decl = declaration(lettre - 64, colonne);
@@ -359,20 +350,20 @@ void compileinstruction(int index)
             if (f + 1 >= champs.size() || champs[f] != "1")
                 continue;
             if (champs[f + 1] == "1")
-                compileexpression(1);
+                compileexpression(c, 1);
             else
-                compilechaine(1);
+                compilechaine(c, 1);
         }
         return;
     }
-    if (compilepropre(static_cast<Instr>(code)))
+    if (compilepropre(c, static_cast<Instr>(code)))
         return;
     const TableSyntaxe* table = tabsyntaxe(static_cast<Instr>(code));
     if (table == nullptr) {
         etatexec = 3;
         return;
     }
-    parcourtsignature(table->entrees, 0, table->alphabet);
+    parcourtsignature(c, table->entrees, 0, table->alphabet);
 }
 
 } // namespace Vexo

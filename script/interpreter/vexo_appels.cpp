@@ -77,7 +77,7 @@ void execcall(int16_t mode, int16_t script, int32_t argument)
         if (tete == 0)
             return;
         poserreel(tete + 6, argument);
-        empiler(tete);
+        empiler(tete, ptrinstr);
         return;
     }
     execcallhandler();
@@ -163,7 +163,7 @@ void execcallhandler()
     }
     if (!condition)
         return;
-    empiler(tete);
+    empiler(tete, ptrinstr);
 }
 
 void execreturn()
@@ -194,7 +194,7 @@ void execreturn()
         lirelocales(appelant != 0 ? appelant + 6 : 0, false, 0);
         if (etatexec != 0)
             return;
-        retourner();
+        retourner(ptrinstr);
         return;
     }
     case 'B':
@@ -246,13 +246,12 @@ void execreturn()
         return;
     }
     if (rendre)
-        retourner();
+        retourner(ptrinstr);
 }
 
 void execendsub()
 {
-    ++ptrinstr;
-    retourner();
+    retourner(ptrinstr + 1);
 }
 
 // User instruction: code c stands for script (c - 189) * 10; the letter's

@@ -166,7 +166,7 @@ template <class Pas>
     for (;;) {
         // The assignment, after the watch when it is due: the variables of
         // the last pass, as its ENDLOOP left them.
-        const bool veille = ((n + 1) & 0xFFFF) == 0;
+        const bool veille = veilledue(n + 1);
         if (veille || (++n, !s.faire())) [[unlikely]] {
             if (passe) {
                 s.laisser();
@@ -178,7 +178,7 @@ template <class Pas>
         // The ENDLOOP, after the watch when it is due: the variables of the
         // assignment just run.
         uint8_t* m = mem();
-        if (((n + 1) & 0xFFFF) == 0) [[unlikely]] {
+        if (veilledue(n + 1)) [[unlikely]] {
             if (passe)
                 apresfinboucleF(a, ancienne);
             s.laisser();

@@ -40,47 +40,10 @@ template <bool elements>
 bool calculerpas(const Forme& f, const Expression& x, int32_t base, double& v, Traces* t)
 {
     static const void* const etapes[] = {
-        &&nombre,
-        &&variable,
-        &&locale,
-        &&variablemoins,
-        &&localemoins,
-        &&plus,
-        &&moins,
-        &&fois,
-        &&divise,
-        &&barre,
-        &&oppose,
-        &&fonction1,
-        &&fonction2,
-        &&comparaison,
-        &&element,
-        &&plusnombre,
-        &&plusvariable,
-        &&pluslocale,
-        &&moinsnombre,
-        &&moinsvariable,
-        &&moinslocale,
-        &&foisnombre,
-        &&foisvariable,
-        &&foislocale,
-        &&divisenombre,
-        &&divisevariable,
-        &&diviselocale,
-        &&fonction2nombre,
-        &&restenombre,
-        &&egalnombre,
-        &&differentnombre,
-        &&inferieurnombre,
-        &&superieurnombre,
-        &&infegalnombre,
-        &&supegalnombre,
-        &&elementnombre,
-        &&elementvariable,
-        &&elementlocale,
-        &&fin,
+#define VEXO_CALCUL_ETIQUETTE(nom) &&nom,
+        VEXO_CALCULS(VEXO_CALCUL_ETIQUETTE)
+#undef VEXO_CALCUL_ETIQUETTE
     };
-    static_assert(std::size(etapes) == static_cast<std::size_t>(Calcul::fin) + 1);
     // A function of a layer above may make the memory grow: the base
     // pointer is taken again after each one. The top of the stack stays in
     // a register (haut), the values under it in pile.
@@ -166,10 +129,7 @@ element:
     VEXO_SUIVANTE;                                                                                           \
     nom##locale : haut calcul lire8(m, base + c->index);                                                     \
     VEXO_SUIVANTE;
-    VEXO_JOINT(plus, +=)
-    VEXO_JOINT(moins, -=)
-    VEXO_JOINT(fois, *=)
-    VEXO_JOINT(divise, /=)
+    VEXO_OPERATEURS(VEXO_JOINT)
 #undef VEXO_JOINT
 fonction2nombre:
     haut = fonctionenligne(c->n, haut, c->valeur);
@@ -180,24 +140,11 @@ restenombre : {
     haut = entier32(haut, e) ? static_cast<double>(e % c->index) : c->valeur;
     VEXO_SUIVANTE;
 }
-egalnombre:
-    haut = haut == c->valeur ? 1 : 0;
+#define VEXO_COMPARE(nom, test)                                                                              \
+    nom##nombre : haut = haut test c->valeur ? 1 : 0;                                                        \
     VEXO_SUIVANTE;
-differentnombre:
-    haut = haut != c->valeur ? 1 : 0;
-    VEXO_SUIVANTE;
-inferieurnombre:
-    haut = haut < c->valeur ? 1 : 0;
-    VEXO_SUIVANTE;
-superieurnombre:
-    haut = haut > c->valeur ? 1 : 0;
-    VEXO_SUIVANTE;
-infegalnombre:
-    haut = haut <= c->valeur ? 1 : 0;
-    VEXO_SUIVANTE;
-supegalnombre:
-    haut = haut >= c->valeur ? 1 : 0;
-    VEXO_SUIVANTE;
+    VEXO_COMPARAISONS(VEXO_COMPARE)
+#undef VEXO_COMPARE
 elementnombre:
     i = c->valeur;
     goto elementjoint;

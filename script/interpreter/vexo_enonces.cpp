@@ -348,8 +348,7 @@ bool appel(const Forme& f, const Enonce& e, const Operande* o)
         if (i < 10)
             ecrire8(mem(), tete + EnteteScript::locales + 8 * i, valnum);
     }
-    ptrinstr = e.suivant;
-    empiler(tete);
+    empiler(tete, e.suivant);
     return true;
 }
 

@@ -30,47 +30,62 @@
 namespace Vexo
 {
 
+// The kinds, in their order, each with the label of the inner loop
+// (vexo_rapide.cpp) that runs it; `autre` marks the kinds that the inner
+// loop leaves to executerforme. The enum, the inner loop's table of labels
+// and the set of the kinds it runs (sortesinternes) come from this list.
+// clang-format off
+#define VEXO_SORTES(X)                                                                                       \
+    X(octets,              autre)        /* run by the byte path */                                          \
+    X(fin,                 autre)        /* the byte that ends the statements of the script */               \
+    X(indentation,         passe)        /* 0xFB n */                                                        \
+    X(commentaire,         passe)        /* 0xAB len text */                                                 \
+    X(affectation,         affecte)      /* destination = operand (op operand)... */                         \
+    X(affectationcalculee, calculee)     /* destination = expression (aux: its number) */                    \
+    X(affectationelement,  elementaire)  /* array element = expression (aux: its number; the element's       \
+                                            indices and place are the expression of the first operand) */    \
+    X(chaine,              chainee)      /* string operation X, J, L, M or N (letter in `lettre`) */         \
+    /* Command statements, from here on: */                                                                  \
+    X(commande,            autre)        /* a handler reads its own operands */                              \
+    X(subroutine,          bloc)                                                                             \
+    X(endsub,              retour)       /* ENDSUB, RETURN B */                                              \
+    X(endif,               suite)                                                                            \
+    X(data,                suite)                                                                            \
+    X(loopA,               ouverte)                                                                          \
+    X(loopD,               autre)                                                                            \
+    X(loopG,               ouverte)                                                                          \
+    X(endloopA,            boucleA)                                                                          \
+    X(endloopC,            boucleA)                                                                          \
+    X(endloopF,            autre)                                                                            \
+    X(callA,               autre)                                                                            \
+    X(callB,               autre)                                                                            \
+    X(marque,              autre)        /* MARKER A (a number) or B (a text) met in the flow: its operand   \
+                                            read */                                                          \
+    X(si,                  autre)        /* IF A .. F, H .. K (aux: its walk in Forme::sauts) */             \
+    X(siunique,            teste)        /* the same with one number and no statement tested on its walk */  \
+    X(saut,                sautee)       /* ELSE, ELSEIF, EXITIF, EXITLOOP that finds no ENDLOOP: aux: where \
+                                            the run goes on */                                               \
+    X(sortieboucle,        autre)        /* EXITLOOP that finds its ENDLOOP: aux: where the run goes on */   \
+    /* The same with constant operands, the common forms: */                                                 \
+    X(callAconstant,       appelle)      /* CALL A, numbers only; aux: the script called */                  \
+    X(callAcible,          appelle)      /* CALL A of a literal script, numbers of any kind; aux: the script \
+                                            called */                                                        \
+    X(subroutineconstante, blocconstant) /* SUBROUTINE, numbers only */                                      \
+    X(endloopFconstant,    boucleF)      /* ENDLOOP F, numbers then a named variable */                      \
+    X(lettrenombres,       autre)        /* a handler's letter of numbers (aux: in lettresnombres) */        \
+    X(endloopFseule,       boucleFseule) /* endloopFconstant after an assignment that its loop may hold      \
+                                            alone, of a shape whose passes the run loop runs one after the   \
+                                            other (boucleseule) */                                           \
+    X(endloopFcorps,       boucleFcorps) /* endloopFconstant after statements that its loop may hold, all of \
+                                            kinds that the run loop runs pass after pass (aux: in            \
+                                            Forme::corps; cible: the loop's first statement) */              \
+    X(endloopAcorps,       boucleAcorps) /* the same of ENDLOOP A */
+// clang-format on
+
 enum class Sorte : uint8_t {
-    octets,              // run by the byte path
-    fin,                 // the byte that ends the statements of the script
-    indentation,         // 0xFB n
-    commentaire,         // 0xAB len text
-    affectation,         // destination = operand (op operand)...
-    affectationcalculee, // destination = expression (aux: its number)
-    affectationelement,  // array element = expression (aux: its number; the element's
-                         // indices and place are the expression of the first operand)
-    chaine,              // string operation X, J, L, M or N (letter in `lettre`)
-    // Command statements, from here on:
-    commande, // a handler reads its own operands
-    subroutine,
-    endsub, // ENDSUB, RETURN B
-    endif,
-    data,
-    loopA,
-    loopD,
-    loopG,
-    endloopA,
-    endloopC,
-    endloopF,
-    callA,
-    callB,
-    marque,       // MARKER A (a number) or B (a text) met in the flow: its operand read
-    si,           // IF A .. F, H .. K (aux: its walk in Forme::sauts)
-    siunique,     // the same with one number and no statement tested on its walk
-    saut,         // ELSE, ELSEIF, EXITIF, EXITLOOP that finds no ENDLOOP: aux: where the run goes on
-    sortieboucle, // EXITLOOP that finds its ENDLOOP: aux: where the run goes on
-    // The same with constant operands, the common forms:
-    callAconstant,       // CALL A, numbers only; aux: the script called
-    callAcible,          // CALL A of a literal script, numbers of any kind; aux: the script called
-    subroutineconstante, // SUBROUTINE, numbers only
-    endloopFconstant,    // ENDLOOP F, numbers then a named variable
-    lettrenombres,       // a handler's letter of numbers (aux: in lettresnombres)
-    endloopFseule,       // endloopFconstant after an assignment that its loop may hold alone, of
-                         // a shape whose passes the run loop runs one after the other (boucleseule)
-    endloopFcorps,       // endloopFconstant after statements that its loop may hold, all of kinds
-                         // that the run loop runs pass after pass (aux: in Forme::corps; cible:
-                         // the loop's first statement)
-    endloopAcorps,       // the same of ENDLOOP A
+#define VEXO_SORTE_ENUM(sorte, etiquette) sorte,
+    VEXO_SORTES(VEXO_SORTE_ENUM)
+#undef VEXO_SORTE_ENUM
 };
 
 // One operand as the decoder would read it.
@@ -104,53 +119,70 @@ struct Enonce {
     uint16_t cible;  // where a jump (saut, a failed siunique) goes on: its statement, or aucunenonce
 };
 
+// The operators joined to their operand, each with what it does to the
+// value (value op= operand), and the comparisons with a literal, each with
+// its test (value = value test literal ? 1 : 0); the joined steps and moves
+// follow their order. The evaluator's joined steps (calculerpas, pasjoint)
+// and the passes' moves (passescorps) are written from these lists.
+// clang-format off
+#define VEXO_OPERATEURS(X) X(plus, +=) X(moins, -=) X(fois, *=) X(divise, /=)
+// Each operator joined to a literal, a variable and a local, in that order:
+// steps of the evaluator (Calcul) and moves of the passes (Mouvement).
+#define VEXO_OPERATEURS_JOINTS(X)                                                                            \
+    X(plusnombre)   X(plusvariable)   X(pluslocale)                                                          \
+    X(moinsnombre)  X(moinsvariable)  X(moinslocale)                                                         \
+    X(foisnombre)   X(foisvariable)   X(foislocale)                                                          \
+    X(divisenombre) X(divisevariable) X(diviselocale)
+#define VEXO_COMPARAISONS(X)                                                                                 \
+    X(egal, ==) X(different, !=) X(inferieur, <) X(superieur, >) X(infegal, <=) X(supegal, >=)
+// clang-format on
+
 // An expression in postfix order: the evaluator's left-to-right reading with
 // its brackets, minus signs, functions and one comparison, worked out once.
+// The steps, in their order (each name is also the label of its code in
+// calculerpas); the enum and calculerpas's table of labels come from this
+// list.
+// clang-format off
+#define VEXO_CALCULS(X)                                                                                      \
+    X(nombre)                                                                                                \
+    X(variable)                                                                                              \
+    X(locale)                                                                                                \
+    X(variablemoins)                                                                                         \
+    X(localemoins)                                                                                           \
+    X(plus)                                                                                                  \
+    X(moins)                                                                                                 \
+    X(fois)                                                                                                  \
+    X(divise)                                                                                                \
+    X(barre)           /* | : the right operand goes on */                                                   \
+    X(oppose)          /* a minus before a bracket or a function */                                          \
+    X(fonction1)       /* n: the function */                                                                 \
+    X(fonction2)       /* n: the function */                                                                 \
+    X(comparaison)     /* n: the comparison byte */                                                          \
+    X(element)         /* an element of a numeric array: n its indices, taken off the stack; adresse the     \
+                          value area of the array's name */                                                  \
+    /* The steps that calculer runs: an operator, a function of two numbers, a comparison or an element      \
+       of one index, joined to the plain operand (a literal in valeur, a variable or a local in index)       \
+       that the step before pushed as its right operand or index. An operator's three kinds follow one       \
+       another in the order of the plain operands, and the operators in the order of theirs. */              \
+    VEXO_OPERATEURS_JOINTS(X)                                                                                \
+    X(fonction2nombre)                                                                                       \
+    X(restenombre)     /* MOD by a whole literal other than 0 and -1 (in index) */                           \
+    X(egalnombre)      /* the comparisons with a literal, in the order of VEXO_COMPARAISONS */               \
+    X(differentnombre)                                                                                       \
+    X(inferieurnombre)                                                                                       \
+    X(superieurnombre)                                                                                       \
+    X(infegalnombre)                                                                                         \
+    X(supegalnombre)                                                                                         \
+    X(elementnombre)                                                                                         \
+    X(elementvariable)                                                                                       \
+    X(elementlocale)                                                                                         \
+    X(fin)             /* closes the joined steps of an expression */
+// clang-format on
+
 enum class Calcul : uint8_t {
-    nombre,
-    variable,
-    locale,
-    variablemoins,
-    localemoins,
-    plus,
-    moins,
-    fois,
-    divise,
-    barre,       // | : the right operand goes on
-    oppose,      // a minus before a bracket or a function
-    fonction1,   // n: the function
-    fonction2,   // n: the function
-    comparaison, // n: the comparison byte
-    element,     // an element of a numeric array: n its indices, taken off the stack;
-                 // adresse the value area of the array's name
-    // The steps that calculer runs: an operator, a function of two numbers,
-    // a comparison or an element of one index, joined to the plain operand
-    // (a literal in valeur, a variable or a local in index) that the step
-    // before pushed as its right operand or index.
-    plusnombre,
-    plusvariable,
-    pluslocale,
-    moinsnombre,
-    moinsvariable,
-    moinslocale,
-    foisnombre,
-    foisvariable,
-    foislocale,
-    divisenombre,
-    divisevariable,
-    diviselocale,
-    fonction2nombre,
-    restenombre, // MOD by a whole literal other than 0 and -1 (in index)
-    egalnombre,  // the comparisons with a literal: = <> < > <= >=
-    differentnombre,
-    inferieurnombre,
-    superieurnombre,
-    infegalnombre,
-    supegalnombre,
-    elementnombre,
-    elementvariable,
-    elementlocale,
-    fin, // closes the joined steps of an expression
+#define VEXO_CALCUL_ENUM(nom) nom,
+    VEXO_CALCULS(VEXO_CALCUL_ENUM)
+#undef VEXO_CALCUL_ENUM
 };
 struct PasCalcul {
     Calcul sorte;
@@ -234,51 +266,50 @@ struct EtapeCorps {
 // The same steps as a flat list of small moves run one after the other,
 // which the passes run: the value of a statement is worked out in a
 // register from its operands, then the statement's last move checks and
-// writes it, counts the statement and goes on.
+// writes it, counts the statement and goes on. The moves, in their order
+// (each name is also the label of its code in passescorps); the enum and
+// passescorps's table of labels come from this list.
+// clang-format off
+#define VEXO_MOUVEMENTS(X)                                                                                   \
+    /* The value's first operand (adresse: a variable's value area, a local's offset). */                    \
+    X(nombre)                                                                                                \
+    X(variable)                                                                                              \
+    X(locale)                                                                                                \
+    /* An operator joined to its operand (index: the variable or the local), in the order of                 \
+       Calcul::plusnombre .. diviselocale. */                                                                \
+    VEXO_OPERATEURS_JOINTS(X)                                                                                \
+    X(reste)           /* MOD by the whole index (valeur: the value of a dividend that is not whole) */      \
+    X(egal)            /* the comparisons with valeur, in the order of VEXO_COMPARAISONS */                  \
+    X(different)                                                                                             \
+    X(inferieur)                                                                                             \
+    X(superieur)                                                                                             \
+    X(infegal)                                                                                               \
+    X(supegal)                                                                                               \
+    /* An element of one index (index: the literal, variable or local; adresse: the array's name), read      \
+       beside the value (a sum over an array), or as the destination before it. */                           \
+    X(elementnombre)                                                                                         \
+    X(elementvariable)                                                                                       \
+    X(elementlocale)                                                                                         \
+    X(plus)            /* the value and the element read beside it, in the order of VEXO_OPERATEURS */       \
+    X(moins)                                                                                                 \
+    X(fois)                                                                                                  \
+    X(divise)                                                                                                \
+    /* A statement's last move. */                                                                           \
+    X(si)              /* IF: on, or at saut */                                                              \
+    X(siretest)        /* the same, setting the re-test position (adresse) */                                \
+    X(versvariable)    /* the value into the variable at adresse */                                          \
+    X(verslocale)      /* into the local at offset adresse */                                                \
+    X(verselement)     /* into the element read before the value */                                          \
+    X(compte)          /* a statement that does nothing but go on */                                         \
+    X(sauter)          /* ELSE and the like: at saut */                                                      \
+    X(fin)             /* the ENDLOOP F */                                                                   \
+    X(finA)            /* the ENDLOOP A */
+// clang-format on
+
 enum class Mouvement : uint8_t {
-    // The value's first operand (adresse: a variable's value area, a local's offset).
-    nombre,
-    variable,
-    locale,
-    // An operator joined to its operand (index: the variable or the local).
-    plusnombre,
-    plusvariable,
-    pluslocale,
-    moinsnombre,
-    moinsvariable,
-    moinslocale,
-    foisnombre,
-    foisvariable,
-    foislocale,
-    divisenombre,
-    divisevariable,
-    diviselocale,
-    reste, // MOD by the whole index (valeur: the value of a dividend that is not whole)
-    egal,  // the comparisons with valeur
-    different,
-    inferieur,
-    superieur,
-    infegal,
-    supegal,
-    // An element of one index (index: the literal, variable or local; adresse: the array's
-    // name), read beside the value (a sum over an array), or as the destination before it.
-    elementnombre,
-    elementvariable,
-    elementlocale,
-    plus, // the value and the element read beside it
-    moins,
-    fois,
-    divise,
-    // A statement's last move.
-    si,           // IF: on, or at saut
-    siretest,     // the same, setting the re-test position (adresse)
-    versvariable, // the value into the variable at adresse
-    verslocale,   // into the local at offset adresse
-    verselement,  // into the element read before the value
-    compte,       // a statement that does nothing but go on
-    sauter,       // ELSE and the like: at saut
-    fin,          // the ENDLOOP F
-    finA,         // the ENDLOOP A
+#define VEXO_MOUVEMENT_ENUM(nom) nom,
+    VEXO_MOUVEMENTS(VEXO_MOUVEMENT_ENUM)
+#undef VEXO_MOUVEMENT_ENUM
 };
 struct MouvementCorps {
     Mouvement sorte;

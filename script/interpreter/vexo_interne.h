@@ -135,8 +135,8 @@ inline uint8_t lettreenonce(int32_t p)
 }
 
 // Calls: the target's head (0 with a status when it cannot be called), the
-// push of a frame that goes on at the target's first statement, and the
-// return to the caller (or the end of the run at depth 0).
+// push of a frame, and the return to the caller (or the end of the run at
+// depth 0).
 inline int32_t verifiercible(int32_t s)
 {
     if (s / 10 == 0) {
@@ -154,25 +154,41 @@ inline int32_t verifiercible(int32_t s)
     }
     return tete;
 }
-inline void empiler(int32_t tete)
+// A frame pushed: the caller returns to `retour`; the script `script`,
+// whose locals lie at `locales`, runs.
+[[gnu::always_inline]] inline void empiler(int32_t retour, int16_t script, int32_t locales)
 {
     ++profappel;
-    pileappels[static_cast<std::size_t>(profappel)] = Appel{ptrinstr, scriptexec, baselocales};
-    scriptexec = mot16(tete + 2);
-    baselocales = tete + 6;
+    pileappels[static_cast<std::size_t>(profappel)] = Appel{retour, scriptexec, baselocales};
+    scriptexec = script;
+    baselocales = locales;
+}
+// A call of the script whose head is `tete`, returning to `retour`: the run
+// goes on at its first statement.
+inline void empiler(int32_t tete, int32_t retour)
+{
+    empiler(retour, mot16(tete + EnteteScript::numero), tete + EnteteScript::locales);
     ptrinstr = tete + tailleentete;
 }
-inline void retourner()
+// The last frame popped: the run goes on where it returns.
+[[gnu::always_inline]] inline void depiler()
 {
-    if (profappel == 0) {
-        drapretour = 1;
-        return;
-    }
     const Appel& a = pileappels[static_cast<std::size_t>(profappel)];
     ptrinstr = a.retour;
     scriptexec = a.script;
     baselocales = a.locales;
     --profappel;
+}
+// The return of the statement that ends at `fin`: to where the last frame
+// returns, or, with no frame, the end of the run with the run on `fin`.
+inline void retourner(int32_t fin)
+{
+    if (profappel == 0) {
+        ptrinstr = fin;
+        drapretour = 1;
+        return;
+    }
+    depiler();
 }
 
 // True when a named text variable of this slot and name number reads and
@@ -187,15 +203,29 @@ bool pasoctets();
 // Runs statements from their decoded forms while ptrinstr is on one; false
 // when the run stops, true when the statement at ptrinstr needs the bytes.
 bool executerforme(uint32_t& pas);
+// The watch (the host's surveiller) runs after every 65,536th statement of
+// a run: veilledue(n) is true when it runs after the statement counted n,
+// and dernieravantveille(n) is the last count from n on after which it does
+// not.
+inline constexpr uint32_t periodeveille = 0x10000;
+[[gnu::always_inline]] inline bool veilledue(uint32_t n)
+{
+    return (n & (periodeveille - 1)) == 0;
+}
+[[gnu::always_inline]] inline uint32_t dernieravantveille(uint32_t n)
+{
+    return n | (periodeveille - 1);
+}
+
 // The checks after every statement that lets the run go on: the escape
-// flag, and the watch every 65,536 statements (`regarde` tells that it
-// ran). False when the run stops.
+// flag, and the watch (`regarde` tells that it ran). False when the run
+// stops.
 inline bool apresenonce(uint32_t& pas, bool& regarde)
 {
     regarde = false;
     if (escprg == 1) [[unlikely]]
         return false;
-    if ((++pas & 0xFFFF) == 0) [[unlikely]] {
+    if (veilledue(++pas)) [[unlikely]] {
         ++evenementsexternes;
         hotemoteur().surveiller();
         regarde = true;

@@ -200,34 +200,19 @@ template <bool verifier>
     case Calcul::nom##locale:                                                                                \
         h calcul lire8(m, base + c.index);                                                                   \
         return 1;
-        VEXO_JOINT(plus, +=)
-        VEXO_JOINT(moins, -=)
-        VEXO_JOINT(fois, *=)
-        VEXO_JOINT(divise, /=)
+        VEXO_OPERATEURS(VEXO_JOINT)
 #undef VEXO_JOINT
     case Calcul::restenombre: {
         int32_t e;
         h = entier32(h, e) ? static_cast<double>(e % c.index) : c.valeur;
         return 1;
     }
-    case Calcul::egalnombre:
-        h = h == c.valeur ? 1 : 0;
+#define VEXO_COMPARE(nom, test)                                                                              \
+    case Calcul::nom##nombre:                                                                                \
+        h = h test c.valeur ? 1 : 0;                                                                         \
         return 1;
-    case Calcul::differentnombre:
-        h = h != c.valeur ? 1 : 0;
-        return 1;
-    case Calcul::inferieurnombre:
-        h = h < c.valeur ? 1 : 0;
-        return 1;
-    case Calcul::superieurnombre:
-        h = h > c.valeur ? 1 : 0;
-        return 1;
-    case Calcul::infegalnombre:
-        h = h <= c.valeur ? 1 : 0;
-        return 1;
-    case Calcul::supegalnombre:
-        h = h >= c.valeur ? 1 : 0;
-        return 1;
+        VEXO_COMPARAISONS(VEXO_COMPARE)
+#undef VEXO_COMPARE
     default:
         return 0;
     }

@@ -119,15 +119,10 @@ Tour passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enon
     if ((modefiltre | troncature) != 0)
         return Tour::non;
     static const void* const sortes[] = {
-        &&nombre,        &&variable,       &&locale,       &&plusnombre,  &&plusvariable,  &&pluslocale,
-        &&moinsnombre,   &&moinsvariable,  &&moinslocale,  &&foisnombre,  &&foisvariable,  &&foislocale,
-        &&divisenombre,  &&divisevariable, &&diviselocale, &&reste,       &&egal,          &&different,
-        &&inferieur,     &&superieur,      &&infegal,      &&supegal,     &&elementnombre, &&elementvariable,
-        &&elementlocale, &&plus,           &&moins,        &&fois,        &&divise,        &&si,
-        &&siretest,      &&versvariable,   &&verslocale,   &&verselement, &&compte,        &&sauter,
-        &&fin,           &&finA,
+#define VEXO_MOUVEMENT_ETIQUETTE(nom) &&nom,
+        VEXO_MOUVEMENTS(VEXO_MOUVEMENT_ETIQUETTE)
+#undef VEXO_MOUVEMENT_ETIQUETTE
     };
-    static_assert(std::size(sortes) == static_cast<std::size_t>(Mouvement::finA) + 1);
     const Corps& corps = f.corps[static_cast<std::size_t>(fin.aux)];
     const EtapeCorps* const etapes = f.etapes.data() + corps.premiere;
     const int nombre = corps.nombre;
@@ -152,7 +147,7 @@ Tour passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enon
     Traces t[etapesmax];
     std::fill_n(vu, nombre, n0);
     // The count after which the watch falls: the statements stop there.
-    const uint32_t veille = n | 0xFFFF;
+    const uint32_t veille = dernieravantveille(n);
     const MouvementCorps* g = debut;
     double h = 0; // the value
     double d = 0; // the element read beside it
@@ -193,34 +188,19 @@ locale:
     VEXO_SUITE;                                                                                              \
     nom##locale : h calcul lire8(m, base + g->index);                                                        \
     VEXO_SUITE;
-    VEXO_JOINT(plus, +=)
-    VEXO_JOINT(moins, -=)
-    VEXO_JOINT(fois, *=)
-    VEXO_JOINT(divise, /=)
+    VEXO_OPERATEURS(VEXO_JOINT)
 #undef VEXO_JOINT
 reste : {
     int32_t e;
     h = entier32(h, e) ? static_cast<double>(e % g->index) : g->valeur;
     VEXO_SUITE;
 }
-egal:
-    h = h == g->valeur ? 1 : 0;
+#define VEXO_COMPARE(nom, test)                                                                              \
+    nom:                                                                                                     \
+    h = h test g->valeur ? 1 : 0;                                                                            \
     VEXO_SUITE;
-different:
-    h = h != g->valeur ? 1 : 0;
-    VEXO_SUITE;
-inferieur:
-    h = h < g->valeur ? 1 : 0;
-    VEXO_SUITE;
-superieur:
-    h = h > g->valeur ? 1 : 0;
-    VEXO_SUITE;
-infegal:
-    h = h <= g->valeur ? 1 : 0;
-    VEXO_SUITE;
-supegal:
-    h = h >= g->valeur ? 1 : 0;
-    VEXO_SUITE;
+    VEXO_COMPARAISONS(VEXO_COMPARE)
+#undef VEXO_COMPARE
 elementnombre:
     i = g->valeur;
     goto element;
@@ -237,18 +217,12 @@ element:
     d = lire8(m, x);
     trace = Traces{x, g->adresse};
     VEXO_SUITE;
-plus:
-    h = h + d;
+#define VEXO_AUPRES(nom, calcul)                                                                             \
+    nom:                                                                                                     \
+    h calcul d;                                                                                              \
     VEXO_SUITE;
-moins:
-    h = h - d;
-    VEXO_SUITE;
-fois:
-    h = h * d;
-    VEXO_SUITE;
-divise:
-    h = h / d;
-    VEXO_SUITE;
+    VEXO_OPERATEURS(VEXO_AUPRES)
+#undef VEXO_AUPRES
 siretest:
     *cibleretest = g->adresse;
 si:

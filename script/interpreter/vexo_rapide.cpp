@@ -153,8 +153,7 @@ int32_t appelconstant(const Enonce& e, const Operande* o, int32_t connue = 0)
     for (int k = 1; k < n; ++k)
         ecrire8(m, tete + EnteteScript::locales + 8 * (k - 1), o[k].valeur);
     apreslitteral(o[e.nops - 1].valeur);
-    ptrinstr = e.suivant;
-    empiler(tete);
+    empiler(tete, e.suivant);
     return tete;
 }
 
@@ -191,8 +190,7 @@ template <int N>
         if (dernier <= 10)
             ecrire8(mem(), tete + EnteteScript::locales + 8 * (dernier - 1), valnum);
     }
-    ptrinstr = e.suivant;
-    empiler(tete);
+    empiler(tete, e.suivant);
     return tete;
 }
 
@@ -523,11 +521,7 @@ template <int N>
         if (k <= 10)
             ecrire8(m, locales + 8 * (k - 1), v);
     }
-    // empiler, the statement after the call pushed as where it returns.
-    ++profappel;
-    pileappels[static_cast<std::size_t>(profappel)] = Appel{e.suivant, scriptexec, base};
-    scriptexec = a.script;
-    baselocales = locales;
+    empiler(e.suivant, a.script, locales);
     if (bloc) {
         // The SUBROUTINE reads its number last: the call's reads leave adrdest
         // only. (apreslitteral, written out: a call here costs more than it.)
@@ -609,7 +603,7 @@ template <int N>
 // counted) when it is the one after which the watch runs.
 inline bool compter(uint32_t& n)
 {
-    if ((++n & 0xFFFF) != 0)
+    if (!veilledue(++n))
         return true;
     --n;
     return false;
@@ -621,33 +615,14 @@ inline bool compter(uint32_t& n)
 // statement that goes to the byte path.
 enum class Arret : uint8_t { autre, fait, octets };
 
-// The kinds of statements the inner loop runs.
+// The kinds of statements the inner loop runs: those that VEXO_SORTES gives
+// a label of their own.
 constexpr std::array<bool, 256> sortesinternes = [] {
     std::array<bool, 256> t{};
-    for (const Sorte s : {Sorte::indentation,
-                          Sorte::commentaire,
-                          Sorte::affectation,
-                          Sorte::affectationcalculee,
-                          Sorte::affectationelement,
-                          Sorte::chaine,
-                          Sorte::endif,
-                          Sorte::data,
-                          Sorte::endloopA,
-                          Sorte::endloopC,
-                          Sorte::siunique,
-                          Sorte::saut,
-                          Sorte::endloopFconstant,
-                          Sorte::endloopFseule,
-                          Sorte::endloopFcorps,
-                          Sorte::endloopAcorps,
-                          Sorte::loopA,
-                          Sorte::loopG,
-                          Sorte::subroutine,
-                          Sorte::subroutineconstante,
-                          Sorte::endsub,
-                          Sorte::callAconstant,
-                          Sorte::callAcible})
-        t[static_cast<uint8_t>(s)] = true;
+#define VEXO_SORTE_INTERNE(sorte, etiquette)                                                                 \
+    t[static_cast<uint8_t>(Sorte::sorte)] = std::string_view(#etiquette) != "autre";
+    VEXO_SORTES(VEXO_SORTE_INTERNE)
+#undef VEXO_SORTE_INTERNE
     return t;
 }();
 
@@ -661,42 +636,10 @@ constexpr std::array<bool, 256> sortesinternes = [] {
 [[gnu::noinline]] Arret interne(Forme*& forme, uint16_t& i, uint32_t& pas, uint32_t generation)
 {
     static const void* const sortes[] = {
-        &&autre,        // octets
-        &&autre,        // fin
-        &&passe,        // indentation
-        &&passe,        // commentaire
-        &&affecte,      // affectation
-        &&calculee,     // affectationcalculee
-        &&elementaire,  // affectationelement
-        &&chainee,      // chaine
-        &&autre,        // commande
-        &&bloc,         // subroutine
-        &&retour,       // endsub
-        &&suite,        // endif
-        &&suite,        // data
-        &&ouverte,      // loopA
-        &&autre,        // loopD
-        &&ouverte,      // loopG
-        &&boucleA,      // endloopA
-        &&boucleA,      // endloopC
-        &&autre,        // endloopF
-        &&autre,        // callA
-        &&autre,        // callB
-        &&autre,        // marque
-        &&autre,        // si
-        &&teste,        // siunique
-        &&sautee,       // saut
-        &&autre,        // sortieboucle
-        &&appelle,      // callAconstant
-        &&appelle,      // callAcible
-        &&blocconstant, // subroutineconstante
-        &&boucleF,      // endloopFconstant
-        &&autre,        // lettrenombres
-        &&boucleFseule, // endloopFseule
-        &&boucleFcorps, // endloopFcorps
-        &&boucleAcorps, // endloopAcorps
+#define VEXO_SORTE_ETIQUETTE(sorte, etiquette) &&etiquette,
+        VEXO_SORTES(VEXO_SORTE_ETIQUETTE)
+#undef VEXO_SORTE_ETIQUETTE
     };
-    static_assert(std::size(sortes) == static_cast<std::size_t>(Sorte::endloopAcorps) + 1);
     Forme* f = forme;
     const Enonce* enonces = f->enonces.data();
     const Operande* operandes = f->operandes.data();
@@ -730,7 +673,7 @@ constexpr std::array<bool, 256> sortesinternes = [] {
     // After a statement: the next one, unless the watch is due or the next
     // statement is not known here (the outer loop then makes the checks).
 #define VEXO_SUIVANT                                                                                         \
-    if (!suivant || ((n + 1) & 0xFFFF) == 0) [[unlikely]]                                                    \
+    if (!suivant || veilledue(n + 1)) [[unlikely]]                                                           \
         goto fait;                                                                                           \
     ++n;                                                                                                     \
     e = suivant;                                                                                             \
@@ -879,7 +822,7 @@ appelle : {
     if (connu && appele.nombres && haut != appelants + appelsmax && appele.locales != baselocales) {
         // The block at the called script's first statement is run with the
         // call unless the watch comes between them.
-        bloc = ((n + 1) & 0xFFFF) != 0 ? appele.bloc : nullptr;
+        bloc = !veilledue(n + 1) ? appele.bloc : nullptr;
         if (!appelnombres(*e, operandes + e->premier, appele, bloc != nullptr))
             goto octets;
     } else {
@@ -921,17 +864,11 @@ retour : {
     // call when the return goes there.
     commande = e;
     if (haut == appelants) {
-        ptrinstr = e->pos + 5;
-        retourner();
+        retourner(e->pos + 5);
         goto fait;
     }
-    // The frame of that call is the last one (with the return flag 0, as
-    // between any two statements): retourner() without its end of the run.
-    const Appel& r = pileappels[static_cast<std::size_t>(profappel)];
-    ptrinstr = r.retour;
-    scriptexec = r.script;
-    baselocales = r.locales;
-    --profappel;
+    // The frame of that call is the last one.
+    depiler();
     const Appelant& a = *--haut;
     f = a.forme;
     enonces = f->enonces.data();
@@ -1027,11 +964,15 @@ bool boucleseule(const Forme& f, const Enonce& s)
     return !xd.effets && !x.elements && formeelementseul(f, xd) && formejointe(f, x);
 }
 
-// One loop over the statements of a form. After a statement that went on to
-// the next one in its form, the loop goes on at once; after a jump, a call
-// out or the watch, it looks for the statement at ptrinstr in this form or
-// another (and checks the locals when they moved); it hands a statement to
-// the byte path by answering true with ptrinstr on it.
+// The outer loop over the statements of the forms. A statement of a kind
+// that the inner loop runs (sortesinternes) goes to interne, which runs it
+// and those after it until one of another kind, a call out, the watch or
+// the byte path stops it; this loop runs the kinds left (handlers, IF of
+// several numbers, CALL of expressions ...). After a statement that went on
+// to the next one in its form, the loop goes on at once; after a jump, a
+// call out or the watch, it looks for the statement at ptrinstr in this form
+// or another (and checks the locals when they moved); it hands a statement
+// to the byte path by answering true with ptrinstr on it.
 bool executerforme(uint32_t& pas)
 {
     if (!decodageactif())
@@ -1072,7 +1013,6 @@ bool executerforme(uint32_t& pas)
     };
     for (;;) {
         bool regarde;
-        uint16_t cible;
         if (sortesinternes[static_cast<uint8_t>(enonces[i].sorte)]) {
             Forme* avant = f;
             const Arret arret = interne(f, i, n, generation);
@@ -1114,30 +1054,6 @@ bool executerforme(uint32_t& pas)
                 corpsencours = e.pos + 4;
             }
             switch (e.sorte) {
-            case Sorte::indentation:
-            case Sorte::commentaire:
-                ptrinstr = e.suivant;
-                goto suite;
-            case Sorte::affectation:
-                if (!affectation(*f, e))
-                    goto octets;
-                goto suite;
-            case Sorte::chaine:
-                if (!operationchaine(*f, e))
-                    goto octets;
-                goto suite;
-            case Sorte::affectationcalculee:
-                if (affectationcalculee(*f, e) == Fait::non)
-                    goto octets;
-                if (generation != generationformes) // a function wrote into the code
-                    goto apresappel;
-                goto suite;
-            case Sorte::affectationelement:
-                if (affectationelement(*f, e) == Fait::non)
-                    goto octets;
-                if (generation != generationformes) // a function wrote into the code
-                    goto apresappel;
-                goto suite;
             case Sorte::octets:
             case Sorte::fin:
                 goto octets;
@@ -1157,21 +1073,6 @@ bool executerforme(uint32_t& pas)
                 if (!si(*f, e))
                     goto octets;
                 break;
-            case Sorte::siunique:
-                if (!siunique(*f, e, *o, positionretest()))
-                    goto octets;
-                if (ptrinstr == e.suivant)
-                    goto suite;
-                if (e.cible == aucunenonce)
-                    break;
-                cible = e.cible;
-                goto saut;
-            case Sorte::saut:
-                ptrinstr = e.aux;
-                if (e.cible == aucunenonce)
-                    break;
-                cible = e.cible;
-                goto saut;
             case Sorte::sortieboucle:
                 ptrinstr = e.aux;
                 if (Boucle* b = interieuredici()) {
@@ -1179,10 +1080,6 @@ bool executerforme(uint32_t& pas)
                     depilerboucle();
                 }
                 break;
-            case Sorte::endif:
-            case Sorte::data:
-                ptrinstr = e.suivant;
-                goto suite;
             case Sorte::marque: {
                 // A marker met in the flow: its operand is read, nothing more.
                 const uint8_t* m = mem();
@@ -1199,46 +1096,10 @@ bool executerforme(uint32_t& pas)
                 ptrinstr = e.suivant;
                 break;
             }
-            case Sorte::endsub:
-                ptrinstr = e.pos + 5;
-                retourner();
-                if (drapretour == 0 && escprg != 1 && compter(n)) {
-                    // Back to the caller, mostly the form run before this one.
-                    const uint16_t j = precedente->indice(ptrinstr);
-                    if (j != aucunenonce && ptrinstr != 0 && drapfin != 1 && etatexec == 0 &&
-                        (baselocales == sures[0] || baselocales == sures[1])) {
-                        Forme* retour = precedente;
-                        precedente = f;
-                        changer(retour);
-                        std::swap(sures[0], sures[1]);
-                        i = j;
-                        continue;
-                    }
-                    --n;
-                }
-                break;
-            case Sorte::loopA:
             case Sorte::loopD:
-            case Sorte::loopG:
                 if (!boucle(*f, e, o))
                     goto octets;
                 break;
-            case Sorte::endloopA:
-            case Sorte::endloopC:
-            case Sorte::endloopAcorps: {
-                finboucle(e);
-                // Nothing else can have stopped the run: statuses and the return
-                // flag are 0 between statements, and ENDLOOP changes none.
-                if (drapfin == 1 || escprg == 1 || !compter(n))
-                    break;
-                const uint16_t j = f->indice(ptrinstr);
-                if (j == aucunenonce) {
-                    --n;
-                    break;
-                }
-                i = j;
-                continue;
-            }
             case Sorte::endloopF:
                 if (!finboucleF(*f, e, o))
                     goto octets;
@@ -1255,42 +1116,10 @@ bool executerforme(uint32_t& pas)
                 }
                 break;
             }
-            case Sorte::subroutine:
-            case Sorte::subroutineconstante:
-                if (e.sorte == Sorte::subroutineconstante && blocici(e, o)) {
-                    if (drapfin != 1 && escprg != 1 && compter(n)) {
-                        ++i; // the block that follows
-                        continue;
-                    }
-                    break;
-                }
-                if (!sousroutine(*f, i))
-                    goto octets;
-                if (ptrinstr == e.suivant && drapretour == 0 && drapfin != 1 && escprg != 1 && compter(n)) {
-                    ++i; // the block that follows
-                    continue;
-                }
-                break;
-            case Sorte::endloopFconstant:
-            case Sorte::endloopFseule:
-            case Sorte::endloopFcorps:
-                if (!finboucleFconstante(e, o))
-                    goto octets;
-                break;
-            case Sorte::callAconstant:
-            case Sorte::callAcible: {
-                const int32_t tete =
-                    e.sorte == Sorte::callAconstant ? appelconstant(e, o) : appelcible(*f, e, o);
-                if (tete < 0)
-                    goto octets;
-                if (tete != 0 && drapfin != 1 && escprg != 1 && compter(n)) {
-                    Forme* g = formesvivantes[e.aux / 10 - 1];
-                    if (entrer(g && g->tete == tete ? g : formede(tete)))
-                        continue;
-                    --n;
-                }
-                break;
-            }
+            default:
+                // The inner loop runs every other kind (sortesinternes) before
+                // the statement could come here; the bytes would run it alike.
+                goto octets;
             }
             // After a command statement.
             if (ptrinstr == 0 || drapfin == 1) [[unlikely]] {
@@ -1311,19 +1140,8 @@ bool executerforme(uint32_t& pas)
                 }
             }
             goto chercher;
-        saut:
-            // After a jump to a statement of the form worked out at decoding.
-            if (!apresenonce(n, regarde)) {
-                pas = n;
-                return false;
-            }
-            if (!regarde) {
-                i = cible;
-                continue;
-            }
-            goto chercher;
         suite:
-            // After an assignment, an indentation or a comment: the next one.
+            // After a letter of numbers: the next statement.
             if (!apresenonce(n, regarde)) {
                 pas = n;
                 return false;
