@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <sys/resource.h>
 #include <string>
 
 namespace premiereheure
@@ -56,6 +57,15 @@ public:
             p_.kill();
             p_.waitForFinished(5000);
         }
+    }
+    // The program runs under a file-size limit (as `ulimit -f`): a write
+    // past that many bytes of any file fails.
+    void limiterTaille(rlim_t octets)
+    {
+        p_.setChildProcessModifier([octets] {
+            const rlimit l{octets, octets};
+            setrlimit(RLIMIT_FSIZE, &l);
+        });
     }
     bool lancer()
     {
