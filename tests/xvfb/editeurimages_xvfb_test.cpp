@@ -634,7 +634,8 @@ TEST_F(EditeurImages, AStoreUnderAFileSizeLimitSaysSoAndTheProgramLivesOn)
     ASSERT_FALSE(HasFatalFailure());
     choisir(t, "Nouvelle feuille|Annuler", "Bouton2");
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(t.attendre([&] { return champ(t, "largeurdib1") == 4000 && champ(t, "hauteurdib1") == 3000; }));
+    ASSERT_TRUE(
+        t.attendre([&] { return champ(t, "largeurdib1") == 4000 && champ(t, "hauteurdib1") == 3000; }));
     menu(t, "stocke");
     ASSERT_FALSE(HasFatalFailure());
     choisir(t, "Dans le r\u00e9pertoire|Choisir la destination", "bouton3");
@@ -678,7 +679,8 @@ TEST_F(EditeurImages, APictureCutShortIsSaidAndItsStoreAsks)
     ASSERT_FALSE(HasFatalFailure());
     QString message;
     ASSERT_TRUE(t.attendre([&] { return !(message = t.bloc("fmsgbox")["texte"].toString()).isEmpty(); }));
-    EXPECT_TRUE(message.contains("coupee.jpg") && message.contains("est incomplète")) << message.toStdString();
+    EXPECT_TRUE(message.contains("coupee.jpg") && message.contains("est incomplète"))
+        << message.toStdString();
     xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "editeurimages-incomplete");
     xvfb::touche("Return");
     ASSERT_TRUE(t.attendre([&] { return t.bloc("fmsgbox").isEmpty() && champ(t, "largeurdib1") == 1200; }));

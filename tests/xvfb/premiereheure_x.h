@@ -22,8 +22,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <sys/resource.h>
 #include <string>
+#include <sys/resource.h>
 
 namespace premiereheure
 {
