@@ -519,3 +519,53 @@ TEST_F(Livres, TheReaderFromTheSideBarKeepsItsBookmark)
     ASSERT_TRUE(t.cliquer("FlatBtn5(3)", "Frmlecebook"));
     ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmlecebook").isEmpty(); }));
 }
+
+// The pages' order made by a drag with the mouse (the last page dragged
+// onto the first) comes back after a restart of the program.
+TEST_F(Livres, TheOrderOfThePagesComesBackAfterARestart)
+{
+    pagesgrasses("Romans/Hugo/Mon livre/Mon livre", {"Abeille", "Moineau", "Zebre"});
+    ASSERT_FALSE(HasFatalFailure());
+    const auto ordre = [](Tarvo& t) {
+        QStringList cles;
+        for (const QJsonValue v : lignes(t, "Docmenu"))
+            if (v.toObject()["item"].toInt() > 0)
+                cles << v.toObject()["text"].toString();
+        return cles;
+    };
+    const QString fichier = bibliotheque("Romans/Hugo/Mon livre/Mon livre/ordre.dat");
+    {
+        Tarvo t(donnees.path());
+        auBureau(t);
+        ASSERT_FALSE(HasFatalFailure());
+        alEditeur(t);
+        ASSERT_FALSE(HasFatalFailure());
+        ouvrir(t);
+        ASSERT_FALSE(HasFatalFailure());
+        livre(t);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(t.attendre([&] {
+            return ordre(t) == QStringList{"Abeille", "Moineau", "Zebre"};
+        })) << ordre(t).join(",").toStdString();
+        const QRect zebre = ligne(t, "Docmenu", "MON LIVRE:ZEBRE", "key");
+        const QRect abeille = ligne(t, "Docmenu", "MON LIVRE:ABEILLE", "key");
+        xvfb::glisser(zebre.center(), abeille.center());
+        ASSERT_TRUE(t.attendre([&] {
+            return ordre(t) == QStringList{"Zebre", "Abeille", "Moineau"};
+        })) << ordre(t).join(",").toStdString();
+        ASSERT_TRUE(t.attendre([&] { return QFileInfo::exists(fichier); }));
+    }
+    Tarvo t(donnees.path());
+    auBureau(t);
+    ASSERT_FALSE(HasFatalFailure());
+    alEditeur(t);
+    ASSERT_FALSE(HasFatalFailure());
+    ouvrir(t);
+    ASSERT_FALSE(HasFatalFailure());
+    livre(t);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(t.attendre([&] {
+        return ordre(t) == QStringList{"Zebre", "Abeille", "Moineau"};
+    })) << ordre(t).join(",").toStdString();
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "livres-ordre");
+}
