@@ -32,12 +32,9 @@
 #include "tools/books/installation.h"
 #include "tools/docviewer/installation.h"
 #include "tools/finder/installation.h"
-#include "tools/imageeditor/frmvoir.h"
 #include "tools/imageeditor/installation.h"
 #include "tools/video/installation.h"
-#include "tools/web/frmdhtml.h"
 #include "tools/web/installation.h"
-#include "tools/web/tables/frmtb1.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -170,36 +167,18 @@ int main(int argc, char** argv)
     Module1::installerhotebureau();
     if (!Module1::affichebureau())
         return 0;
-    designer::installer(forms::instance<Module1::FrmVexo>());
-    tools::livres::installer(forms::instance<Module1::FrmVexo>());
-    forms::instance<Module1::FrmVexo>().installeroutil(18, Module1::outilrecherche());
-    Module1::installerreglages(forms::instance<Module1::FrmVexo>());
-    docviewer::installer(forms::instance<Module1::FrmVexo>());
-    forms::instance<Module1::FrmVexo>().installeroutil(1, Module1::outilimage());
-    // The image editor opened modally on a picture of the book editor or
-    // the table designer.
-    const auto editeurimage = [](forms::Form& proprietaire, const std::string& chemin,
-                                 const std::string& dossier, const std::string& nom) {
-        Module1::Frmvoir& v = forms::instance<Module1::Frmvoir>();
-        if (v.isLoaded())
-            return;
-        Module1::imageaouvrir = chemin;
-        Module1::dossieraouvrir = dossier;
-        Module1::fichieraouvrir = nom;
-        v.osas = chemin.empty() ? 1 : 0;
-        v.show(forms::Modal, &proprietaire);
-    };
-    tools::livres::lierediteurimage(editeurimage);
-    forms::instance<Module1::Frmtb1>().editeurimage = editeurimage;
-    forms::instance<Module1::FrmDhtml>().voisins.editeurimage = [editeurimage](forms::Form& proprietaire) {
-        forms::instance<Module1::Frmvoir>().osas1 = 0;
-        editeurimage(proprietaire, "", "", "");
-    };
-    forms::instance<Module1::FrmDhtml>().voisins.editeurlivres = tools::livres::ouvrirmodal;
-    forms::instance<Module1::FrmVexo>().installeroutil(2, Module1::outilvideo());
-    forms::instance<Module1::FrmVexo>().installeroutil(21, Module1::outilaudio());
-    forms::instance<Module1::FrmVexo>().installeroutil(19, Module1::outildhtml());
-    Module1::installersauvegardes(forms::instance<Module1::FrmVexo>());
-    Module1::installerarchives(forms::instance<Module1::FrmVexo>());
+    // The designer and the tool windows plug themselves into the main window.
+    Module1::FrmVexo& principal = forms::instance<Module1::FrmVexo>();
+    designer::installer(principal);
+    tools::finder::installer(principal);
+    tools::backup::installer(principal);
+    tools::archives::installer(principal);
+    tools::web::installer(principal);
+    tools::video::installer(principal);
+    tools::audio::installer(principal);
+    tools::books::installer(principal);
+    tools::imageeditor::installer(principal);
+    tools::docviewer::installer(principal);
+    settings::installer(principal);
     return QApplication::exec();
 }

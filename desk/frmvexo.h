@@ -37,6 +37,7 @@
 #include "desk/fichiers/calculatrice.h"
 #include "desk/fichiers/fichemodule.h"
 #include "desk/fichiers/secours.h"
+#include "desk/outils.h"
 #include "desk/remplacants.h"
 #include "platform/forms/checkbox.h"
 #include "platform/forms/combobox.h"
@@ -90,9 +91,7 @@ namespace Module1
 inline constexpr std::string_view messageindisponible = "Cet outil n'est pas encore disponible.";
 
 // ---- State of the desk that other windows read.
-extern int16_t modeaffichage; // the display mode, read once by the main window's load
 extern int16_t bureauvisible; // 1 while the desk Picture3(41) is shown
-extern int16_t verrououtil;   // 1 while a tool window loads
 extern int16_t fenetrecachee; // 1 while a script keeps the desktop's panels out of sight
 extern int16_t optionsdejalues;
 extern std::string chemincourant;   // <data>\vexo\<bank>\ of the program panel
@@ -102,9 +101,6 @@ extern int16_t managerdepuisbureau; // 2 while a manager started from the side b
 int16_t& modeclient();
 // The designer's current element per element type (0..44) and surface (0 sheet, 1 window).
 extern std::array<std::array<int16_t, 2>, 45> indexcourant;
-
-// The tool windows that the protocol closes, numbered 1 to 21.
-inline constexpr int nombreoutils = 21;
 
 class FrmVexo : public forms::Form
 {
@@ -848,24 +844,14 @@ public:
     void fermconf11();
     void FermConf6();
 
-    // A tool window as the protocol knows it: its `decharger`, which
-    // unloads it and sets `tictac` to 255 as its last step, and its window
-    // (unloaded by force when `decharger` does not report in time). The
-    // tools install themselves; until then each is a stub that reports 255
-    // at once.
-    struct Outil {
-        std::function<void()> decharger;
-        forms::Form* fenetre = nullptr;
-        // Shows the tool beside the main window once the launcher set its
-        // number and lock; none: the tool is not there yet.
-        std::function<void()> ouvrir;
-        // After `decharger`: true when the tool stayed open at the user's
-        // word (work not stored); the protocol then leaves it open.
-        std::function<bool()> restee;
-        // Shows the tool over the whole screen, modal (the side bar's entry).
-        std::function<void()> pleinecran;
-    };
+    // A tool window as the protocol knows it (desk/outils.h); a tool that
+    // installs itself gives its own part, the main window keeps its close
+    // callback and order.
+    using Outil = Module1::Outil;
     void installeroutil(int numero, Outil outil);
+    // The user closed tool `numero` by its own close, its window unloaded:
+    // the end of the protocol's close runs for it (signalerfermeture).
+    void outilferme(int numero);
     // Opens the documentation viewer over the main window; none until the
     // viewer is installed.
     std::function<void()> documentation;
@@ -1002,7 +988,8 @@ private:
     void ongletmanager();
     // The protocol.
     bool fermeroutil(int numero); // false: the tool stayed open
-    void rappeloutil(int numero);
+    void finiroutil(int numero);
+    static std::array<Outil, nombreoutils + 1> rappelsoutils(FrmVexo& f);
     void apresoutil(int vignette);
     void bibliothequesapresoutil();
     // The program editor's wiring (frmvexo_editeur.cpp).
@@ -1041,7 +1028,7 @@ private:
     std::vector<forms::Control*> ordre_; // in the order made: containers first
     std::unique_ptr<Disposition> disposition_;
     std::unique_ptr<skin::clsRCMCombo> habillage_;
-    std::array<Outil, nombreoutils + 1> outils_;
+    std::array<Outil, nombreoutils + 1> outils_ = rappelsoutils(*this);
     class SuiviEtat;
     std::unique_ptr<QObject> suivi_;
     friend void etatachange(bool maintenant);

@@ -31,11 +31,6 @@ namespace Module1
 namespace
 {
 
-std::string fichiercapture()
-{
-    return dossiertemporaire + "\\capture.bmp";
-}
-
 // A program file's path less ".bin".
 std::string sansbin(const std::string& chemin)
 {

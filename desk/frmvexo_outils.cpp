@@ -12,19 +12,42 @@
 namespace Module1
 {
 
-namespace
+// The main window's part of every tool: its close callback and when it
+// runs. Pages 6, 8, 9, 10, 15 and 17 have none.
+std::array<FrmVexo::Outil, nombreoutils + 1> FrmVexo::rappelsoutils(FrmVexo& f)
 {
-
-// What the protocol does after a tool closed, by tool number: 1 the
-// callback then no tool, 2 no tool then the callback, 0 no tool only.
-constexpr int ordre[nombreoutils + 1] = {0, 1, 1, 1, 1, 2, 0, 2, 0, 0, 0, 2, 2, 2, 2, 0, 1, 0, 1, 1, 1, 1};
-
-} // namespace
+    using O = Ordre;
+    const struct {
+        int numero;
+        void (FrmVexo::*rappel)();
+        Ordre ordre;
+    } table[] = {
+        {1, &FrmVexo::fermvoir, O::rappelpuisfin},    {2, &FrmVexo::fermvideo, O::rappelpuisfin},
+        {3, &FrmVexo::fermepub, O::rappelpuisfin},    {4, &FrmVexo::fermconf14, O::rappelpuisfin},
+        {5, &FrmVexo::fermconf, O::finpuisrappel},    {7, &FrmVexo::fermconf2, O::finpuisrappel},
+        {11, &FrmVexo::FermConf6, O::finpuisrappel},  {12, &FrmVexo::FermConf6, O::finpuisrappel},
+        {13, &FrmVexo::repfc8, O::finpuisrappel},     {14, &FrmVexo::repfonction1, O::finpuisrappel},
+        {16, &FrmVexo::fermconf11, O::rappelpuisfin}, {18, &FrmVexo::fermcherche, O::rappelpuisfin},
+        {19, &FrmVexo::fermdhtml, O::rappelpuisfin},  {20, &FrmVexo::fermsit1, O::rappelpuisfin},
+        {21, &FrmVexo::fermAudio, O::rappelpuisfin},
+    };
+    std::array<Outil, nombreoutils + 1> outils;
+    for (const auto& t : table) {
+        Outil& outil = outils[std::size_t(t.numero)];
+        outil.rappel = [&f, rappel = t.rappel] { (f.*rappel)(); };
+        outil.ordre = t.ordre;
+    }
+    return outils;
+}
 
 void FrmVexo::installeroutil(int numero, Outil outil)
 {
-    if (numero >= 1 && numero <= nombreoutils)
-        outils_[std::size_t(numero)] = std::move(outil);
+    if (numero < 1 || numero > nombreoutils)
+        return;
+    Outil& place = outils_[std::size_t(numero)];
+    outil.rappel = std::move(place.rappel);
+    outil.ordre = place.ordre;
+    place = std::move(outil);
 }
 
 void FrmVexo::Form_Click()
@@ -36,11 +59,7 @@ void FrmVexo::Form_Click()
     const int numero = tictac;
     if (!fermeroutil(numero))
         return;
-    if (ordre[numero] == 1)
-        rappeloutil(numero);
-    tictac = 0;
-    if (ordre[numero] == 2)
-        rappeloutil(numero);
+    finiroutil(numero);
 }
 
 // Closes the tool through its `decharger` and waits for its report. A tool
@@ -65,55 +84,65 @@ bool FrmVexo::fermeroutil(int numero)
     return true;
 }
 
-void FrmVexo::rappeloutil(int numero)
+// The end of every close of tool `numero`, by the protocol or by the
+// tool's own close: its close callback, and no tool window open, in the
+// tool's order. A tool shown outside the protocol (tictac holds another
+// number) leaves tictac as it is.
+void FrmVexo::finiroutil(int numero)
 {
-    switch (numero) {
-    case 1:
-        fermvoir();
-        break;
-    case 2:
-        fermvideo();
-        break;
-    case 3:
-        fermepub();
-        break;
-    case 4:
-        fermconf14();
-        break;
-    case 5:
-        fermconf();
-        break;
-    case 7:
-        fermconf2();
-        break;
-    case 11:
-    case 12:
-        Onglet1_Click();
-        break;
-    case 13:
-        repfc8();
-        break;
-    case 14:
-        repfonction1();
-        break;
-    case 16:
-        fermconf11();
-        break;
-    case 18:
-        fermcherche();
-        break;
-    case 19:
-        fermdhtml();
-        break;
-    case 20:
-        fermsit1();
-        break;
-    case 21:
-        fermAudio();
-        break;
-    default:
-        break;
-    }
+    const Outil& outil = outils_[std::size_t(numero)];
+    const bool ouvert = tictac == numero || tictac == 255;
+    if (ouvert && outil.ordre == Ordre::finpuisrappel)
+        tictac = 0;
+    if (outil.rappel)
+        outil.rappel();
+    if (ouvert && outil.ordre == Ordre::rappelpuisfin)
+        tictac = 0;
+}
+
+void FrmVexo::outilferme(int numero)
+{
+    if (numero >= 1 && numero <= nombreoutils)
+        finiroutil(numero);
+}
+
+// ---- What the tool windows tell the main window (desk/outils.h).
+
+forms::Form* fenetreprincipale()
+{
+    FrmVexo& f = forms::instance<FrmVexo>();
+    return f.isLoaded() ? &f : nullptr;
+}
+
+bool outilouvert(int numero)
+{
+    return forms::instance<FrmVexo>().tictac == numero;
+}
+
+void signalerdechargement()
+{
+    forms::instance<FrmVexo>().tictac = 255;
+}
+
+void signalerfermeture(int numero)
+{
+    FrmVexo& f = forms::instance<FrmVexo>();
+    if (f.isLoaded())
+        f.outilferme(numero);
+}
+
+void cacheranimationprincipale(const char* nom)
+{
+    FrmVexo& f = forms::instance<FrmVexo>();
+    if (!f.isLoaded())
+        return;
+    if (forms::Control* animation = f.trouver(nom))
+        animation->setVisible(false);
+}
+
+std::string fichiercapture()
+{
+    return dossiertemporaire + "\\capture.bmp";
 }
 
 // ---- The callbacks of the tools docked beside the desk.
@@ -133,7 +162,7 @@ void FrmVexo::apresoutil(int vignette)
     } else if (vignette < 0 && Vexo::faireminiature == 1) {
         // A tool whose number is a system-bar slot's makes no thumbnail:
         // the program of that slot keeps its own.
-        fichiers::supprimerFichier(dossiertemporaire + "\\capture.bmp");
+        fichiers::supprimerFichier(fichiercapture());
         Vexo::faireminiature = 0;
     }
     garderediteur = 0;

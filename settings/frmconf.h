@@ -13,11 +13,11 @@
 #include "controls/flatbtn.h"
 #include "controls/toolboxbar.h"
 #include "platform/forms/controlarray.h"
-#include "platform/forms/form.h"
 #include "platform/forms/label.h"
 #include "platform/forms/line.h"
 #include "platform/forms/picturebox.h"
 #include "platform/ocx/flexgrid.h"
+#include "tools/fenetreoutil.h"
 
 #include <QJsonObject>
 
@@ -28,7 +28,7 @@
 namespace Module1
 {
 
-class FrmConf : public forms::Form
+class FrmConf : public FenetreOutil
 {
 public:
     FrmConf();

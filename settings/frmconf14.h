@@ -14,7 +14,6 @@
 #include "desk/fichiers/palette.h"
 #include "platform/forms/checkbox.h"
 #include "platform/forms/controlarray.h"
-#include "platform/forms/form.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
 #include "platform/forms/line.h"
@@ -23,6 +22,7 @@
 #include "platform/forms/scrollbar.h"
 #include "platform/forms/shape.h"
 #include "platform/forms/textbox.h"
+#include "tools/fenetreoutil.h"
 
 #include <QImage>
 #include <QJsonObject>
@@ -35,7 +35,7 @@
 namespace Module1
 {
 
-class FrmConf14 : public forms::Form
+class FrmConf14 : public FenetreOutil
 {
 public:
     FrmConf14();

@@ -46,7 +46,7 @@ void listerjpg(const QString& dossier, const QString& racine, std::vector<std::s
 
 } // namespace
 
-FrmConf14::FrmConf14() : Form("FrmConf14")
+FrmConf14::FrmConf14() : FenetreOutil("FrmConf14", 4)
 {
     Imagez.on(&forms::Image::onClick, [this](int i) { Imagez_Click(i); });
     Option3.on(&forms::OptionButton::onClick, [this](int i) { Option3_Click(i); });
@@ -99,9 +99,7 @@ void FrmConf14::concevoir()
     forms::doEvents();
     if (fondclair(chemintitre()))
         Option3[1].setValue(true);
-    FrmVexo& principal = forms::instance<FrmVexo>();
-    if (forms::Control* animation = principal.isLoaded() ? principal.trouver("Animat1") : nullptr)
-        animation->setVisible(false);
+    cacheranimationprincipale("Animat1");
     inscrireblocoutil(*this, [this](QJsonObject& bloc) { ecrireetat(bloc); });
     verrououtil = 0;
     arrondifenetre(*this, 24, 1, 0x6EA0A4);
@@ -291,9 +289,8 @@ void FrmConf14::decharger()
         else
             sauverbureau();
         ecrirepalette(cheminpalette(dossierdonnees), palette);
-        unload();
     }
-    forms::instance<FrmVexo>().tictac = 255;
+    finirdechargement();
 }
 
 void FrmConf14::dechargement()

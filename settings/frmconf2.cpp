@@ -50,7 +50,7 @@ std::string numero(int n)
 
 } // namespace
 
-FrmConf2::FrmConf2() : Form("FrmConf2")
+FrmConf2::FrmConf2() : FenetreOutil("FrmConf2", 7)
 {
     command.on(&controls::FlatBtn::onClick, [this](int i) { command_Click(i); });
     // The grid raises no Click: a left release over its cells (not over its
@@ -318,9 +318,7 @@ void FrmConf2::rechercher()
 
 void FrmConf2::decharger()
 {
-    if (isLoaded())
-        unload();
-    forms::instance<FrmVexo>().tictac = 255;
+    finirdechargement();
 }
 
 void FrmConf2::dechargement()

@@ -12,12 +12,12 @@
 
 #include "controls/flatbtn.h"
 #include "platform/forms/controlarray.h"
-#include "platform/forms/form.h"
 #include "platform/forms/label.h"
 #include "platform/forms/line.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/textbox.h"
 #include "platform/ocx/flexgrid.h"
+#include "tools/fenetreoutil.h"
 
 #include <QJsonObject>
 
@@ -28,7 +28,7 @@
 namespace Module1
 {
 
-class FrmConf2 : public forms::Form
+class FrmConf2 : public FenetreOutil
 {
 public:
     FrmConf2();

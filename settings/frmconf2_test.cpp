@@ -171,7 +171,7 @@ TEST_F(PageTextes, FailuresAreSaidAndChangeNothing)
 TEST_F(PageTextes, ResultOutlivesTheWindow)
 {
     FrmVexo& principal = forms::instance<FrmVexo>();
-    installerreglages(principal);
+    settings::installer(principal);
     editer(10, "nouveau");
     f.decharger();
     EXPECT_FALSE(f.isLoaded());

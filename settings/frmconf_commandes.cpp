@@ -13,7 +13,6 @@
 #include "common/nompropre.h"
 #include "common/nomvalide.h"
 #include "common/operationfichiers.h"
-#include "desk/frmvexo.h"
 #include "platform/forms/application.h"
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
@@ -332,7 +331,7 @@ void FrmConf::supprimerlogiciel()
 void FrmConf::fermer()
 {
     unload();
-    forms::instance<FrmVexo>().fermconf();
+    fermerparlutilisateur();
 }
 
 } // namespace Module1

@@ -8,7 +8,6 @@
 #include "dialogs/apparence.h"
 #include "dialogs/dialogues.h"
 #include "dialogs/fenetres.h"
-#include "dialogs/frmopt1.h"
 #include "platform/forms/application.h"
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
@@ -90,7 +89,7 @@ void reglergrille(ocx::FlexGrid& g)
 
 } // namespace
 
-FrmConf::FrmConf() : Form("FrmConf")
+FrmConf::FrmConf() : FenetreOutil("FrmConf", 5)
 {
     xLabel1.on(&controls::FlatBtn::onClick, [this](int i) { xLabel1_Click(i); });
     const auto clic = [](void (FrmConf::*gestion)(const std::string&), FrmConf* page) {
@@ -106,13 +105,7 @@ FrmConf::FrmConf() : Form("FrmConf")
     onUnload = [this](int&) { dechargement(); };
 
     dialogues.choix = [this](const std::string& action, const std::string& avertissement) {
-        Frmopt1& boite = forms::instance<Frmopt1>();
-        boite.typ = 0;
-        boite.question = avertissement;
-        boite.Bouton2.setCaption(action);
-        boite.bouton3.setCaption(texte(18));
-        boite.show(forms::Modal, this);
-        return boite.result9 == 7;
+        return choisir(0, {action, texte(18)}, avertissement) == 7;
     };
     dialogues.demande = [this](const std::string& legende,
                                const std::string& depart) -> std::optional<std::string> {
@@ -391,9 +384,7 @@ void FrmConf::Thm2_ItemClick(const std::string& cle)
 
 void FrmConf::decharger()
 {
-    if (isLoaded())
-        unload();
-    forms::instance<FrmVexo>().tictac = 255;
+    finirdechargement();
 }
 
 void FrmConf::dechargement()

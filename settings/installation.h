@@ -1,14 +1,14 @@
-// The desk settings pages as the main window's protocol knows them.
+// What the desk settings pages plug into the main window.
 #pragma once
 
-namespace Module1
+#include "desk/outils.h"
+
+namespace settings
 {
 
-class FrmVexo;
+// Installs the desk look page (tool 4), the desk and theme manager (tool 5)
+// and the text-table editor (tool 7), whose `resultat` the main window's
+// close callback reads.
+void installer(Module1::FrmVexo& principal);
 
-// Installs the pages in the main window: the desk look page (tool 4), the
-// desk and theme manager (tool 5) and the text-table editor (tool 7),
-// whose `resultat` the main window's close callback reads.
-void installerreglages(FrmVexo& principal);
-
-} // namespace Module1
+} // namespace settings

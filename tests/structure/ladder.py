@@ -8,13 +8,20 @@ resolves them: a quoted name beside the including file first, then from the
 root; a name in angle brackets from the root. C and C++ sources and headers
 are read (.cpp, .h, .hpp and their kin).
 
+The same holds for the libraries a folder's tarvo_library names in its DEPS
+and TEST_DEPS: none of a folder listed after it, but that its tests may
+take a test-support library of tests/ (tests/instructions: built for tests
+only, it stands after every folder it uses).
+
 The shared test support (tests/support) stands below every folder: CMake
 builds it first, with Qt and GoogleTest only, so it includes no header of
 the ladder. Tests (``*_test.cpp`` and the test headers beside them) may use
 it; nothing else may.
 
-README's layout table is the one list of the headless folders: a row whose
-description begins with *headless* marks the folders of its first cell. The
+README's layout table lists every folder of TARVO_FOLDERS, in the same
+order (a name ending in "…" stands for the folders it begins), and is the
+one list of the headless folders: a row whose description begins with
+*headless* marks the folders of its first cell. The
 sources of a headless folder (its tests aside), with every project header
 they include and the headers those include in turn, include no Qt Widgets
 header and no header of a widget-side folder (one whose library reaches
@@ -29,11 +36,12 @@ import os
 import re
 import sys
 
-SOURCES = (".cpp", ".cc", ".cxx", ".c", ".h", ".hpp", ".hh", ".hxx", ".inl")
+SOURCES = (".cpp", ".cc", ".cxx", ".c", ".h", ".hpp", ".hh", ".hxx", ".inl", ".inc", ".ipp", ".tpp")
 SUPPORT = "tests/support"
 WIDGETS = "Qt6::Widgets"
-# Test-only headers that stand beside the tests of a folder.
-TEST_HEADER = re.compile(r"(^essais.*|_essai|^testoutils)\.(h|hpp)$")
+# Test-only headers that stand beside the tests of a folder: essais*.h,
+# *_essai.h, *_test.h, testoutils.h.
+TEST_HEADER = re.compile(r"^(essais.*|.*_essai|.*_test|testoutils)\.(h|hpp)$")
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*([<"])([^>"]+)[>"]', re.M)
 QT_INCLUDE_DIRS = ("/usr/include/x86_64-linux-gnu/qt6", "/usr/include/aarch64-linux-gnu/qt6", "/usr/include/qt6")
 QT_CMAKE_GLOBS = ("/usr/lib/*/cmake/Qt6*/Qt6*Targets.cmake", "/usr/lib/cmake/Qt6*/Qt6*Targets.cmake",
@@ -54,24 +62,59 @@ def folders_in_order(root):
     return re.sub(r"#.*", "", found.group(1)).split()
 
 
-def headless_folders(root, folders, faults):
-    """The folders that README's layout table marks *headless*."""
+def readme_rows(root, faults):
+    """The rows of README's layout table: the folder names of the first cell
+    and the description, or None without a README."""
     try:
         with open(os.path.join(root, "README.md"), encoding="utf-8") as f:
             lines = f.read().splitlines()
     except OSError:
         faults.append("README.md: missing; its layout table marks the headless folders")
-        return set()
-    marked = set()
+        return None
+    rows = []
     for line in lines:
         cells = [c.strip() for c in line.strip().strip("|").split("|")] if line.lstrip().startswith("|") else []
-        if len(cells) < 2:
+        if len(cells) >= 2:
+            rows.append((re.findall(r"`([^`]+)`", cells[0]), cells[1]))
+    return rows
+
+
+def names_folder(name, folder):
+    """A name of README's table stands for the folder: the same, or a prefix
+    ending in "…" ("tests/…")."""
+    if name.endswith("…"):
+        return folder.startswith(name[:-1])
+    return name == folder
+
+
+def order_faults(rows, folders):
+    """README lists every folder of TARVO_FOLDERS, in the same order."""
+    faults = []
+    last, last_folder = -1, None
+    for folder in folders:
+        found = next((i for i, (names, _) in enumerate(rows) if any(names_folder(n, folder) for n in names)), None)
+        if found is None:
+            faults.append(f"README.md: its layout table has no row for {folder}")
             continue
-        names = re.findall(r"`([^`]+)`", cells[0])
-        if "*headless*" in cells[1] and not cells[1].startswith("*headless*"):
+        if found < last:
+            faults.append(f"README.md: lists {folder} before {last_folder}; TARVO_FOLDERS has it after")
+        else:
+            last, last_folder = found, folder
+    return faults
+
+
+def headless_folders(root, folders, faults):
+    """The folders that README's layout table marks *headless*."""
+    rows = readme_rows(root, faults)
+    if rows is None:
+        return set()
+    faults += order_faults(rows, folders)
+    marked = set()
+    for names, description in rows:
+        if "*headless*" in description and not description.startswith("*headless*"):
             faults.append(f"README.md: the row of {', '.join(names)} has *headless* inside its description; "
                           "the mark stands first or nowhere")
-        if not cells[1].startswith("*headless*"):
+        if not description.startswith("*headless*"):
             continue
         for name in names:
             if name not in folders:
@@ -141,6 +184,7 @@ class Build:
 
     def __init__(self, root, walk):
         self.links = {}         # target -> what it links
+        self.declared = []      # (folder, target, DEPS or TEST_DEPS, dependency) of every tarvo_library
         self.libraries = {}     # folder -> the libraries its CMakeLists.txt builds
         self.qt = None
         for rel in walk:
@@ -165,8 +209,10 @@ class Build:
                     section = a
                     if a == "GUI":  # built over the widgets' precompiled header
                         deps.add(WIDGETS)
-                elif section == "DEPS" and not a.startswith("$"):
-                    deps.add(a)
+                elif section in ("DEPS", "TEST_DEPS") and not a.startswith("$"):
+                    self.declared.append((folder, name, section, a))
+                    if section == "DEPS":
+                        deps.add(a)
         elif command == "add_library":
             self.links.setdefault(name, set())
             if "ALIAS" not in args:
@@ -176,6 +222,24 @@ class Build:
         else:
             self.links.setdefault(name, set()).update(
                 a for a in args[1:] if a not in self.KEYWORDS and not a.startswith("$"))
+
+    def owner_of(self, target):
+        """The folder whose CMakeLists.txt builds our library target, or None."""
+        return next((f for f, libs in self.libraries.items() if target in libs), None)
+
+    def upward_faults(self, rung):
+        """A tarvo_library whose DEPS or TEST_DEPS name a library of a folder
+        later in the ladder; its tests may take a test-support library of
+        tests/ (built for tests only, after every folder)."""
+        faults = []
+        for folder, name, section, dep in self.declared:
+            theirs = self.owner_of(dep)
+            if section == "TEST_DEPS" and theirs is not None and theirs.startswith("tests/"):
+                continue
+            if folder in rung and theirs in rung and rung[theirs] > rung[folder]:
+                faults.append(f"{folder}/CMakeLists.txt: {name} has {dep} of {theirs} in its {section}, "
+                              "which stands later in the ladder")
+        return faults
 
     def linked(self, target):
         if target in self.links:
@@ -343,6 +407,7 @@ def check(root):
         faults += ladder_faults(tree, rel, mine, rung)
         if mine in headless and not is_test(rel, mine):
             faults += widget_faults(tree, rel, headless, widget_folder, widgets)
+    faults += build.upward_faults(rung)
     for folder in sorted(headless):
         for library in build.libraries.get(folder, ()):
             chain = build.path_to_widgets(library)

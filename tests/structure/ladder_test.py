@@ -20,6 +20,7 @@ README = """# Scratch
 | `script/compiler` | *headless* the compiler |
 | `dialogs` | dialogs |
 | `tests/…` | tests |
+| `app` | the program |
 """
 
 # A small tree laid out like the real one: the forms framework and the
@@ -124,6 +125,36 @@ CASES = [
     ("a Qt module that links Qt Widgets",
      {"start/CMakeLists.txt": "tarvo_library(start DEPS platform_text Qt6::PrintSupport)\n"},
      "start/CMakeLists.txt"),
+    # Build dependencies up the ladder.
+    ("upward DEPS", {"controls/CMakeLists.txt": "tarvo_library(controls GUI DEPS platform_forms start dialogs)\n"},
+     "controls/CMakeLists.txt"),
+    ("upward TEST_DEPS",
+     {"start/CMakeLists.txt": "tarvo_library(start DEPS platform_text Qt6::Core TEST_DEPS script_compiler)\n"},
+     "start/CMakeLists.txt"),
+    ("TEST_DEPS on the test support of tests/",
+     {"tests/harness/CMakeLists.txt": "tarvo_library(tests_harness DEPS dialogs)\n",
+      "start/CMakeLists.txt": "tarvo_library(start DEPS platform_text Qt6::Core TEST_DEPS tests_harness)\n"},
+     CLEAN),
+    ("DEPS on the test support of tests/",
+     {"tests/harness/CMakeLists.txt": "tarvo_library(tests_harness DEPS dialogs)\n",
+      "controls/CMakeLists.txt": "tarvo_library(controls GUI DEPS platform_forms start tests_harness)\n"},
+     "controls/CMakeLists.txt"),
+    # README lists the folders of the ladder, in its order.
+    ("README without a folder's row", {"README.md": README.replace("| `dialogs` | dialogs |\n", "")}, "README.md"),
+    ("README out of the ladder's order",
+     {"README.md": README.replace("| `start` | *headless* start-up tables |\n", "")
+                         .replace("| `dialogs` | dialogs |\n", "| `dialogs` | dialogs |\n| `start` | *headless* tables |\n")},
+     "README.md"),
+    # Every kind of source and test helper is read.
+    (".inc including upward", {"controls/a.inc": '#include "dialogs/d.h"\n'}, "controls/a.inc"),
+    (".ipp including upward", {"controls/a.ipp": '#include "dialogs/d.h"\n'}, "controls/a.ipp"),
+    (".tpp including upward", {"controls/a.tpp": '#include "dialogs/d.h"\n'}, "controls/a.tpp"),
+    ("test helpers beside tests", {"start/pile_test.h": '#include "tests/support/testenv.h"\n',
+                                   "start/pile_essai.h": '#include "tests/support/testenv.h"\n',
+                                   "start/testoutils.h": '#include "tests/support/testenv.h"\n'}, CLEAN),
+    ("a _test.h helper is no product of a headless folder", {"start/pile_test.h": "#include <QWidget>\n"}, CLEAN),
+    ("a header merely named like a test helper", {"start/attestation.h": '#include "tests/support/testenv.h"\n'},
+     "start/attestation.h"),
     # README's marks.
     ("README marking a folder outside the ladder",
      {"README.md": README + "| `nowhere` | *headless* nothing |\n"}, "README.md"),

@@ -152,8 +152,8 @@ protected:
         FrmVexo& f = vexo();
         if (!f.isLoaded()) {
             ASSERT_TRUE(f.load());
-            installersauvegardes(f);
-            installerarchives(f);
+            tools::backup::installer(f);
+            tools::archives::installer(f);
         }
         f.montrer();
         QWidget* w = f.fenetreQt();

@@ -51,7 +51,7 @@ protected:
         FrmConf1& p = forms::instance<FrmConf1>();
         p.dialogues = essaipages::dialogues(reponses, dit, [this] { return reponsechoix; });
         FrmVexo& vexo = forms::instance<FrmVexo>();
-        installerarchives(vexo);
+        tools::archives::installer(vexo);
         vexo.ouvrirpage(6);
         return p;
     }

@@ -138,7 +138,7 @@ const std::vector<GroupeArchives>& groupesarchives()
     return g;
 }
 
-FrmConf12::FrmConf12() : Form("FrmConf12"), xLabel2("xLabel2", conteneurs(*this))
+FrmConf12::FrmConf12() : FenetreOutil("FrmConf12", 17), xLabel2("xLabel2", conteneurs(*this))
 {
     xLabel2.on(&controls::FlatBtn::onClick, [this](int i) { xLabel2_Click(i); });
     brancherliste(
@@ -170,7 +170,7 @@ FrmConf12::~FrmConf12() = default;
 void FrmConf12::concevoir()
 {
     FrmVexo& vexo = forms::instance<FrmVexo>();
-    modale_ = vexo.tictac != 17;
+    modale_ = !outilouvert(17);
     placercontroles();
     tabulationsoff(*this);
     if (vexo.isLoaded()) {
@@ -322,16 +322,14 @@ void FrmConf12::disposer()
 void FrmConf12::decharger()
 {
     connexionftp().fermer();
-    if (isLoaded())
-        unload();
-    if (!modale_)
-        forms::instance<FrmVexo>().tictac = 255;
+    finirdechargement(!modale_);
 }
 
 void FrmConf12::fermer()
 {
     connexionftp().fermer();
     unload();
+    fermerparlutilisateur();
 }
 
 // ---- Lists.

@@ -11,7 +11,6 @@
 #include "controls/toolboxbar.h"
 #include "platform/forms/combobox.h"
 #include "platform/forms/controlarray.h"
-#include "platform/forms/form.h"
 #include "platform/forms/label.h"
 #include "platform/forms/line.h"
 #include "platform/forms/listbox.h"
@@ -52,7 +51,7 @@ struct GroupeArchives {
 // The eleven groups in Combo1's order.
 const std::vector<GroupeArchives>& groupesarchives();
 
-class FrmConf12 : public forms::Form
+class FrmConf12 : public FenetreOutil
 {
 public:
     FrmConf12();

@@ -83,7 +83,7 @@ protected:
         FrmConf12& f = forms::instance<FrmConf12>();
         f.dialogues = essaipages::dialogues(reponses, dit, [] { return int16_t(7); });
         FrmVexo& vexo = forms::instance<FrmVexo>();
-        installerarchives(vexo);
+        tools::archives::installer(vexo);
         vexo.ouvrirpage(17);
         f.xLabel2_Click(12);
         EXPECT_TRUE(f.Picture3.visible());

@@ -57,7 +57,7 @@ protected:
             return r;
         });
         FrmVexo& vexo = forms::instance<FrmVexo>();
-        installerarchives(vexo);
+        tools::archives::installer(vexo);
         vexo.ouvrirpage(17);
         return p;
     }

@@ -1,21 +1,18 @@
 #include "tools/archives/installation.h"
 
+#include "desk/frmvexo.h"
 #include "tools/archives/frmconf1.h"
 #include "tools/archives/frmconf12.h"
 #include "tools/backup/installation.h"
 
-namespace Module1
+namespace tools::archives
 {
 
-void installerarchives(FrmVexo& vexo)
+void installer(Module1::FrmVexo& principal)
 {
-    vexo.installeroutil(6, outilsauvegarde(vexo, forms::instance<FrmConf1>()));
-    FrmConf12& generale = forms::instance<FrmConf12>();
-    vexo.installeroutil(17, {.decharger = [&generale] { generale.decharger(); },
-                             .fenetre = &generale,
-                             .ouvrir = [&generale, &vexo] { generale.show(forms::Modeless, &vexo); },
-                             .restee = {},
-                             .pleinecran = {}});
+    principal.installeroutil(6, tools::backup::outilpage(principal, forms::instance<Module1::FrmConf1>()));
+    Module1::FrmConf12& generale = forms::instance<Module1::FrmConf12>();
+    principal.installeroutil(17, Module1::outilfenetre(generale, principal));
 }
 
-} // namespace Module1
+} // namespace tools::archives

@@ -1,13 +1,12 @@
-// The archive pages as the main window's protocol knows them.
+// What the archive pages plug into the main window: the project archive
+// page as tool 6 and the general archive page as tool 17.
 #pragma once
 
-#include "desk/frmvexo.h"
+#include "desk/outils.h"
 
-namespace Module1
+namespace tools::archives
 {
 
-// Installs the project archive page as tool 6 and the general archive page
-// as tool 17.
-void installerarchives(FrmVexo& vexo);
+void installer(Module1::FrmVexo& principal);
 
-} // namespace Module1
+} // namespace tools::archives

@@ -7,17 +7,15 @@
 
 #include "common/nompropre.h"
 #include "desk/etatoutils.h"
-#include "desk/frmvexo.h"
+#include "desk/outils.h"
 #include "dialogs/apparence.h"
 #include "dialogs/dialogues.h"
 #include "dialogs/fenetres.h"
 #include "dialogs/frmchfichier.h"
-#include "dialogs/frmopt1.h"
 #include "platform/forms/application.h"
 #include "platform/forms/ecran.h"
 #include "platform/text/cp1252.h"
 #include "script/instructions/transmit.h"
-#include "script/runwindow/etatfenetre.h"
 #include "skin/clsrcmcombo.h"
 #include "start/globales.h"
 #include "start/textes.h"
@@ -39,7 +37,7 @@ constexpr gdi::Couleur gris(int l)
 
 } // namespace
 
-FrmAudio::FrmAudio() : Form("FrmAudio")
+FrmAudio::FrmAudio() : FenetreOutil("FrmAudio", 21)
 {
     Scom.on(&controls::FlatBtn::onClick, [this](int i) { Scom_Click(i); });
     Listemp3.onDblClick = [this] {
@@ -87,26 +85,11 @@ FrmAudio::FrmAudio() : Form("FrmAudio")
     };
     onUnload = [this](int&) { dechargement(); };
 
-    dialogues.choixdossier = [this]() -> int16_t {
-        Frmopt1& choix = forms::instance<Frmopt1>();
-        if (choix.isLoaded())
-            choix.unload();
-        choix.typ = 2;
-        choix.Bouton2.setCaption(nompropre(texte(438)));
-        choix.bouton5.setCaption(nompropre(texte(439)));
-        choix.bouton3.setCaption(nompropre(texte(18)));
-        choix.show(forms::Modal, this);
-        return choix.result9;
+    dialogues.choixdossier = [this] {
+        return choisir(2, {nompropre(texte(438)), nompropre(texte(439)), nompropre(texte(18))});
     };
     dialogues.confirmer = [this](const std::string& action) {
-        Frmopt1& choix = forms::instance<Frmopt1>();
-        if (choix.isLoaded())
-            choix.unload();
-        choix.typ = 0;
-        choix.Bouton2.setCaption(action);
-        choix.bouton3.setCaption(nompropre(texte(18)));
-        choix.show(forms::Modal, this);
-        return choix.result9 == 7;
+        return choisir(0, {action, nompropre(texte(18))}) == 7;
     };
     dialogues.dossier = [this]() -> std::string {
         Frmchfichier& chooser = forms::instance<Frmchfichier>();
@@ -257,16 +240,7 @@ void FrmAudio::placercontroles()
 
 void FrmAudio::placerfenetre()
 {
-    const float l = forms::Screen::width(), h = forms::Screen::height();
-    if (osas1 == 1) {
-        move(0, 0, l, h);
-        return;
-    }
-    if (osas1 != 0)
-        return;
-    const float haut = modeaffichage == 0 ? 1110 : 1590;
-    const float bas = modeaffichage == 0 ? 1600 : modeaffichage == 1 ? 1620 : 1620 + float(hauteurtaches(0));
-    move(820, haut, l - 840, h - bas);
+    lecteurs::placer(*this, osas1);
 }
 
 // The dark look of the full-screen player.
@@ -374,8 +348,7 @@ void FrmAudio::decharger()
 {
     outilactif = outilprecedent_;
     installertransmission(false);
-    unload();
-    forms::instance<FrmVexo>().tictac = 255;
+    finirdechargement();
 }
 
 // The close button: the tool target back, the window gone, the main
@@ -385,17 +358,13 @@ void FrmAudio::fermer()
     outilactif = outilprecedent_;
     installertransmission(false);
     unload();
-    FrmVexo& principal = forms::instance<FrmVexo>();
-    if (!principal.isLoaded())
-        return;
-    principal.fermAudio();
-    principal.tictac = 0;
+    fermerparlutilisateur();
 }
 
 // At unload: the thumbnail's picture when the main window asks for one.
 void FrmAudio::dechargement()
 {
-    lecteurs::capturerminiature(*this);
+    capturerminiature();
     outilactif = outilprecedent_;
     installertransmission(false);
     Timer1.setEnabled(false);

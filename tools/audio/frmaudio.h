@@ -13,7 +13,6 @@
 #include "controls/toolboxbar.h"
 #include "platform/forms/combobox.h"
 #include "platform/forms/controlarray.h"
-#include "platform/forms/form.h"
 #include "platform/forms/label.h"
 #include "platform/forms/line.h"
 #include "platform/forms/listbox.h"
@@ -27,6 +26,7 @@
 #include "platform/ocx/flexgrid.h"
 #include "platform/ocx/toolbar.h"
 #include "tools/audio/listelecture.h"
+#include "tools/fenetreoutil.h"
 
 #include <QJsonObject>
 
@@ -51,7 +51,7 @@ namespace Module1
 
 extern std::string dossiermp3; // the current MP3 folder, "" when none
 
-class FrmAudio : public forms::Form
+class FrmAudio : public FenetreOutil
 {
 public:
     FrmAudio();

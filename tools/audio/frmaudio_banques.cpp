@@ -47,9 +47,7 @@ void FrmAudio::execbanque(int banque, const std::string& fichier)
     Timer1.setEnabled(false);
     Video1.stop();
     Video1.close();
-    banques::executerbanque(
-        *this, banque, dossierbanque, banquen, fichier, 12, [this] { lecteurs::montreranimation(Animat3); },
-        [this] { lecteurs::cacheranimation(Animat3); });
+    banques::executerbanque(*this, Animat3, banque, dossierbanque, banquen, fichier, 12);
     execoccupee = 0;
 }
 

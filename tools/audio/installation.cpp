@@ -1,14 +1,15 @@
 #include "tools/audio/installation.h"
 
+#include "desk/frmvexo.h"
 #include "tools/audio/frmaudio.h"
 #include "tools/video/lecteurcommun.h"
 
-namespace Module1
+namespace tools::audio
 {
 
-FrmVexo::Outil outilaudio()
+void installer(Module1::FrmVexo& principal)
 {
-    return lecteurs::outil<FrmAudio>();
+    principal.installeroutil(21, Module1::lecteurs::outil<Module1::FrmAudio>(principal));
 }
 
-} // namespace Module1
+} // namespace tools::audio

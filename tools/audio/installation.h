@@ -1,14 +1,14 @@
-// The MP3 player as the main window's protocol knows it: tool 21.
+// What the MP3 player plugs into the main window: tool 21.
 #pragma once
 
-#include "desk/frmvexo.h"
+#include "desk/outils.h"
 
-namespace Module1
+namespace tools::audio
 {
 
 // Its `decharger`, its window, its opening from the launcher (docked,
 // modeless over the main window) and from the side bar (over the whole
 // screen, modal).
-FrmVexo::Outil outilaudio();
+void installer(Module1::FrmVexo& principal);
 
-} // namespace Module1
+} // namespace tools::audio

@@ -9,7 +9,6 @@
 #include "dialogs/apparence.h"
 #include "dialogs/dialogues.h"
 #include "dialogs/fenetres.h"
-#include "dialogs/frmopt1.h"
 #include "platform/forms/application.h"
 #include "platform/fs/fichiers.h"
 #include "platform/gdi/formes.h"
@@ -113,29 +112,14 @@ void preparerdescription(forms::Label& nom, forms::TextBox& texte)
     texte.move(360, float(hautdescriptiontexte), 7580, 3880);
 }
 
-DialoguesPage dialoguespage(forms::Form& page)
+DialoguesPage dialoguespage(FenetreOutil& page)
 {
     DialoguesPage d;
-    d.choix = [&page](const std::string& premier, const std::string& second) -> int16_t {
-        Frmopt1& choix = forms::instance<Frmopt1>();
-        if (choix.isLoaded())
-            choix.unload();
-        choix.typ = 0;
-        choix.Bouton2.setCaption(premier);
-        choix.bouton3.setCaption(second);
-        choix.show(forms::Modal, &page);
-        return choix.result9;
+    d.choix = [&page](const std::string& premier, const std::string& second) {
+        return page.choisir(0, {premier, second});
     };
-    d.choix3 = [&page](const std::string& a, const std::string& b, const std::string& c) -> int16_t {
-        Frmopt1& choix = forms::instance<Frmopt1>();
-        if (choix.isLoaded())
-            choix.unload();
-        choix.typ = 2;
-        choix.Bouton2.setCaption(a);
-        choix.bouton5.setCaption(b);
-        choix.bouton3.setCaption(c);
-        choix.show(forms::Modal, &page);
-        return choix.result9;
+    d.choix3 = [&page](const std::string& a, const std::string& b, const std::string& c) {
+        return page.choisir(2, {a, b, c});
     };
     d.demande = [&page](const std::string& legende, const std::string& depart) {
         return demandetexte(legende, depart, "", 0, &page) == 1;
@@ -149,7 +133,8 @@ DialoguesPage dialoguespage(forms::Form& page)
 }
 
 BackupPage::BackupPage(Profil profil)
-    : Form(profil.forme), xLabel2("xLabel2", conteneursboutons(*this, profil)), profil_(std::move(profil))
+    : FenetreOutil(profil.forme, std::max(profil.outil, 0)),
+      xLabel2("xLabel2", conteneursboutons(*this, profil)), profil_(std::move(profil))
 {
     xLabel2.on(&controls::FlatBtn::onClick, [this](int i) { xLabel2_Click(i); });
     brancherliste(
@@ -171,7 +156,7 @@ BackupPage::~BackupPage() = default;
 void BackupPage::concevoir()
 {
     FrmVexo& vexo = forms::instance<FrmVexo>();
-    modale_ = vexo.tictac != profil_.outil;
+    modale_ = !outilouvert(profil_.outil);
     occupe_ = false;
     placercontroles();
     tabulationsoff(*this);
@@ -365,10 +350,7 @@ void BackupPage::decharger()
         annuler_ = true;
         forms::waitUntil([this] { return !occupe_; }, 60000);
     }
-    if (isLoaded())
-        unload();
-    if (!modale_)
-        forms::instance<FrmVexo>().tictac = 255;
+    finirdechargement(!modale_);
 }
 
 void BackupPage::dechargement()

@@ -14,13 +14,13 @@
 #include "controls/toolboxbar.h"
 #include "platform/forms/combobox.h"
 #include "platform/forms/controlarray.h"
-#include "platform/forms/form.h"
 #include "platform/forms/label.h"
 #include "platform/forms/line.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/textbox.h"
 #include "platform/media/gif89.h"
 #include "tools/backup/listes.h"
+#include "tools/fenetreoutil.h"
 
 #include <QJsonObject>
 
@@ -135,8 +135,6 @@ struct Profil {
     bool elementnouveau = false;
     // The interface page's window models and their descriptions.
     bool modeles = false;
-    // What the main window refreshes once the page closed itself.
-    std::function<void()> rappel{};
     // Manager pages: Combo1's entries are this text and 1..12, and entry k
     // chooses the folder `projets` + k below dossierdonnees (empty: the
     // Manager folder k of the set `chbur`).
@@ -162,7 +160,7 @@ struct DialoguesPage {
     std::function<void(const std::string&)> message;
 };
 // The real boxes, modal over `page`.
-DialoguesPage dialoguespage(forms::Form& page);
+DialoguesPage dialoguespage(FenetreOutil& page);
 
 // A tool-box list's events: a bar opened gives its key (or caption), an
 // item clicked its key and its bar's key (or caption).
@@ -190,7 +188,7 @@ void disposercontroles(const DispositionPage& d, const ControlesPage& c);
 // The web root of a desk project (1..12), below dossierdonnees.
 std::string racineweb(int projet);
 
-class BackupPage : public forms::Form
+class BackupPage : public FenetreOutil
 {
 public:
     explicit BackupPage(Profil profil);

@@ -636,8 +636,7 @@ void BackupPage::fermer()
     if (occupe_)
         return;
     unload();
-    if (profil_.rappel)
-        profil_.rappel();
+    fermerparlutilisateur();
 }
 
 // ---- The busy animation.

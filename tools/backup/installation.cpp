@@ -1,53 +1,32 @@
 #include "tools/backup/installation.h"
 
+#include "desk/frmvexo.h"
 #include "tools/backup/pages.h"
 
-namespace Module1
+namespace tools::backup
 {
 
-FrmVexo::Outil outilsauvegarde(FrmVexo& vexo, BackupPage& f)
+using namespace Module1;
+
+Outil outilpage(FrmVexo& principal, BackupPage& page)
 {
-    return {.decharger = [&f] { f.decharger(); },
-            .fenetre = &f,
-            .ouvrir =
-                [&f, &vexo] {
-                    if (vexo.chbur >= 0)
-                        f.chbur = vexo.chbur;
-                    f.show(forms::Modeless, &vexo);
-                },
-            .restee = {},
-            .pleinecran = {}};
+    return outilfenetre(page, principal, [&page, &principal] {
+        if (principal.chbur >= 0)
+            page.chbur = principal.chbur;
+    });
 }
 
-namespace
+void installer(FrmVexo& principal)
 {
-
-template <class Page> FrmVexo::Outil outil(FrmVexo& vexo)
-{
-    return outilsauvegarde(vexo, forms::instance<Page>());
+    const std::pair<int, BackupPage*> pages[] = {
+        {8, &forms::instance<FrmConf3>()},  {9, &forms::instance<FrmConf4>()},
+        {10, &forms::instance<FrmConf5>()}, {11, &forms::instance<FrmConf6>()},
+        {12, &forms::instance<FrmConf7>()}, {13, &forms::instance<FrmConf8>()},
+        {14, &forms::instance<FrmConf9>()}, {15, &forms::instance<FrmConf10>()}};
+    for (const auto& [numero, page] : pages)
+        principal.installeroutil(numero, outilpage(principal, *page));
+    FrmConf11& interface = forms::instance<FrmConf11>();
+    principal.installeroutil(16, outilfenetre(interface, principal, [&interface] { interface.typ = 0; }));
 }
 
-} // namespace
-
-void installersauvegardes(FrmVexo& vexo)
-{
-    vexo.installeroutil(8, outil<FrmConf3>(vexo));
-    vexo.installeroutil(9, outil<FrmConf4>(vexo));
-    vexo.installeroutil(10, outil<FrmConf5>(vexo));
-    vexo.installeroutil(11, outil<FrmConf6>(vexo));
-    vexo.installeroutil(12, outil<FrmConf7>(vexo));
-    vexo.installeroutil(13, outil<FrmConf8>(vexo));
-    vexo.installeroutil(14, outil<FrmConf9>(vexo));
-    vexo.installeroutil(15, outil<FrmConf10>(vexo));
-    // The main window opens the interface page with typ 0: models go to and
-    // from its designer.
-    FrmVexo::Outil interface = outil<FrmConf11>(vexo);
-    interface.ouvrir = [&vexo] {
-        FrmConf11& f = forms::instance<FrmConf11>();
-        f.typ = 0;
-        f.show(forms::Modeless, &vexo);
-    };
-    vexo.installeroutil(16, std::move(interface));
-}
-
-} // namespace Module1
+} // namespace tools::backup

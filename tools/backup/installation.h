@@ -1,19 +1,22 @@
-// The backup pages as the main window's protocol knows them: tools 8 to 11.
+// What the backup pages plug into the main window: tools 8 to 16.
 #pragma once
 
-#include "desk/frmvexo.h"
+#include "desk/outils.h"
 
 namespace Module1
 {
-
 class BackupPage;
+}
+
+namespace tools::backup
+{
 
 // A page as a tool of the protocol: its `decharger`, its window, and its
 // opening modeless over the main window (told the main window's `chbur`).
-FrmVexo::Outil outilsauvegarde(FrmVexo& vexo, BackupPage& f);
+Module1::Outil outilpage(Module1::FrmVexo& principal, Module1::BackupPage& page);
 
-// Installs each page's `decharger`, window and opening (modeless over the
-// main window; the Manager page is told the main window's `chbur`).
-void installersauvegardes(FrmVexo& vexo);
+// Installs each page (the interface page opened with typ 0: models go to
+// and from the main window's designer).
+void installer(Module1::FrmVexo& principal);
 
-} // namespace Module1
+} // namespace tools::backup

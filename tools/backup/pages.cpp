@@ -1,7 +1,5 @@
 #include "tools/backup/pages.h"
 
-#include "desk/frmvexo.h"
-
 namespace Module1
 {
 
@@ -98,7 +96,6 @@ Profil conf6()
                  {4, C::ArchiverScript, 405, 7395, 7920, 2400, Bouton::Cadre, true},
                  {8, C::CacherNote, -1, 7580, 540, 360, Bouton::Description},
              }};
-    p.rappel = [] { forms::instance<FrmVexo>().FermConf6(); };
     return p;
 }
 
@@ -141,7 +138,6 @@ Profil conf7()
     p.choix = Choix::Scripts;
     p.combogauche = 4930;
     p.combolargeur = 4860;
-    p.rappel = [] { forms::instance<FrmVexo>().FermConf6(); };
     return p;
 }
 
@@ -169,7 +165,6 @@ Profil conf8()
     p.combolargeur = 2290;
     p.racine = "documentation";
     p.elementnouveau = true;
-    p.rappel = [] { forms::instance<FrmVexo>().repfc8(); };
     return p;
 }
 
@@ -185,7 +180,6 @@ Profil conf9()
     p.majuscules = true;
     p.elementnomme = false;
     p.dossiernomme = false;
-    p.rappel = [] { forms::instance<FrmVexo>().repfonction1(); };
     return p;
 }
 
@@ -225,7 +219,6 @@ Profil conf11()
     p.dossier = "interface\\archive";
     p.extension = ".dat";
     p.modeles = true;
-    p.rappel = [] { forms::instance<FrmVexo>().fermconf11(); };
     return p;
 }
 

@@ -16,24 +16,6 @@ constexpr int32_t picture4haut = 160;
 
 } // namespace
 
-bool placementepub(int osas1, int modeaffichage, int32_t ecranlarge, int32_t ecranhaut, int32_t taches,
-                   Place& place)
-{
-    const int mode = modeaffichage == 0 || modeaffichage == 1 ? modeaffichage : 2;
-    if (osas1 == 1) {
-        const int32_t bas[] = {960, 480, 480 + taches};
-        place = {0, 480, ecranlarge, ecranhaut - bas[mode]};
-        return true;
-    }
-    if (osas1 == 0) {
-        const int32_t hauts[] = {1110, 1590, 1590};
-        const int32_t bas[] = {1600, 1620, 1620 + taches};
-        place = {820, hauts[mode], ecranlarge - 840, ecranhaut - bas[mode]};
-        return true;
-    }
-    return false;
-}
-
 DispositionEpub disposerepub(int32_t W, int32_t H)
 {
     DispositionEpub d{};

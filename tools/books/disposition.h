@@ -1,23 +1,11 @@
-// The book editor's geometry, in twips: where the window goes for its
-// opener and display mode, where its controls go for the window's inner
-// size, and the text area's two widths.
+// The book editor's geometry, in twips: where its controls go for the
+// window's inner size, and the text area's two widths.
 #pragma once
 
 #include <cstdint>
 
 namespace tools::livres
 {
-
-struct Place {
-    int32_t gauche = 0, haut = 0, largeur = 0, hauteur = 0;
-    bool operator==(const Place&) const = default;
-};
-
-// The window's place: osas1 1 (the web editor's full-width opening) or 0
-// (the launcher's); false for any other osas1 (the design place stays).
-// `taches` is the task bar's height; modes other than 0 and 1 count as 2.
-bool placementepub(int osas1, int modeaffichage, int32_t ecranlarge, int32_t ecranhaut, int32_t taches,
-                   Place& place);
 
 // The places the layout sets, for an inner size of W x H.
 struct DispositionEpub {

@@ -7,25 +7,6 @@ using namespace tools::livres;
 namespace
 {
 
-TEST(PlacementEpub, ByOpenerAndDisplayMode)
-{
-    const struct {
-        int osas1, mode;
-        Place attendu;
-    } cas[] = {{1, 0, {0, 480, 28800, 15240}},    {1, 1, {0, 480, 28800, 15720}},
-               {1, 2, {0, 480, 28800, 15120}},    {1, 7, {0, 480, 28800, 15120}},
-               {0, 0, {820, 1110, 27960, 14600}}, {0, 1, {820, 1590, 27960, 14580}},
-               {0, 2, {820, 1590, 27960, 13980}}};
-    for (const auto& c : cas) {
-        Place p;
-        ASSERT_TRUE(placementepub(c.osas1, c.mode, 28800, 16200, 600, p));
-        EXPECT_EQ(p, c.attendu) << c.osas1 << " " << c.mode;
-    }
-    Place p{1, 2, 3, 4};
-    EXPECT_FALSE(placementepub(2, 0, 28800, 16200, 600, p));
-    EXPECT_EQ(p, (Place{1, 2, 3, 4}));
-}
-
 TEST(DispositionEpub, LauncherWindowOfALargeScreen)
 {
     const DispositionEpub d = disposerepub(27960, 13980);

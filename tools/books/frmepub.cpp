@@ -2,17 +2,14 @@
 #include "tools/books/frmepub.h"
 
 #include "desk/etatoutils.h"
-#include "desk/frmvexo.h"
+#include "desk/outils.h"
 #include "dialogs/apparence.h"
 #include "dialogs/dialogues.h"
 #include "dialogs/fenetres.h"
 #include "dialogs/frmchfichier.h"
 #include "dialogs/frmcoul.h"
 #include "dialogs/frmfichier2.h"
-#include "dialogs/frmopt1.h"
 #include "platform/forms/application.h"
-#include "platform/forms/ecran.h"
-#include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
 #include "script/gadgets/son/son.h"
@@ -26,7 +23,6 @@
 #include "tools/books/disposition.h"
 
 #include <QFontDatabase>
-#include <QWidget>
 
 #include <cmath>
 
@@ -123,7 +119,7 @@ const EntreeMenu entreesmenu[68] = {{"blocnote", 472},
 
 } // namespace
 
-FrmEpub::FrmEpub() : Form("FrmEpub"), xvoc("xvoc", conteneursboutons(*this))
+FrmEpub::FrmEpub() : FenetreOutil("FrmEpub", 3), xvoc("xvoc", conteneursboutons(*this))
 {
     xvoc.on(&controls::FlatBtn::onClick, [this](int i) { xvoc_Click(i); });
     MMenub1.onButtonMenuClick = [this](int bouton, int entree) { MMenub1_ButtonMenuClick(bouton, entree); };
@@ -166,19 +162,8 @@ FrmEpub::FrmEpub() : Form("FrmEpub"), xvoc("xvoc", conteneursboutons(*this))
     onUnload = [this](int&) { dechargement(); };
     Bbureau3.onDblClick = [this] { lirelivre(); };
 
-    dialogues.choix = [this](int typ, const std::vector<std::string>& legendes,
-                             const std::string& question) -> int16_t {
-        Frmopt1& choix = forms::instance<Frmopt1>();
-        if (choix.isLoaded())
-            choix.unload();
-        choix.typ = int16_t(typ);
-        controls::FlatBtn* boutons[] = {&choix.Bouton2, typ == 2 ? &choix.bouton5 : &choix.bouton3,
-                                        typ == 2 ? &choix.bouton3 : &choix.bouton5};
-        for (std::size_t i = 0; i < legendes.size() && i < 3; ++i)
-            boutons[i]->setCaption(legendes[i]);
-        choix.question = question;
-        choix.show(forms::Modal, this);
-        return choix.result9;
+    dialogues.choix = [this](int typ, const std::vector<std::string>& legendes, const std::string& question) {
+        return choisir(int16_t(typ), legendes, question);
     };
     dialogues.demande = [this](const std::string& legende, const std::string& depart, bool motdepasse,
                                bool confirmer) -> std::optional<std::string> {
@@ -428,11 +413,7 @@ void FrmEpub::remplirpolices()
 
 void FrmEpub::placerfenetre()
 {
-    tools::livres::Place place;
-    if (!tools::livres::placementepub(osas1, modeaffichage, int32_t(forms::Screen::width()),
-                                      int32_t(forms::Screen::height()), 0, place))
-        return;
-    move(float(place.gauche), float(place.haut), float(place.largeur), float(place.hauteur));
+    placerouverture(osas1);
 }
 
 void FrmEpub::disposercontroles()
@@ -478,11 +459,8 @@ void FrmEpub::disposercontroles()
 // The launcher's animation stops; the lock goes last.
 void FrmEpub::chargementtermine()
 {
-    FrmVexo& principal = forms::instance<FrmVexo>();
-    if (principal.isLoaded() && srf == 2) {
-        if (forms::Control* animation = principal.trouver("Animat2"))
-            animation->setVisible(false);
-    }
+    if (srf == 2)
+        cacheranimationprincipale("Animat2");
     srf = 0;
     verrououtil = 0;
 }
@@ -495,8 +473,7 @@ bool FrmEpub::decharger()
     installertransmission(false);
     outilactif = outilprecedent;
     modifie_ = false;
-    unload();
-    forms::instance<FrmVexo>().tictac = 255;
+    finirdechargement();
     return true;
 }
 
@@ -504,11 +481,7 @@ bool FrmEpub::decharger()
 void FrmEpub::dechargement()
 {
     arreteparole();
-    if (Vexo::faireminiature == 1) {
-        if (QWidget* w = fenetreQt())
-            w->grab().save(chemins::versLocal(dossiertemporaire + "\\capture.bmp"), "BMP");
-        forms::doEvents();
-    }
+    capturerminiature();
     Animat3.stop();
     installertransmission(false);
     retirerblocoutil(*this);

@@ -14,13 +14,13 @@
 #include "controls/toolboxbar.h"
 #include "platform/forms/combobox.h"
 #include "platform/forms/controlarray.h"
-#include "platform/forms/form.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/shape.h"
 #include "platform/forms/textbox.h"
 #include "platform/media/gif89.h"
 #include "platform/ocx/richtextbox.h"
 #include "platform/ocx/toolbar.h"
+#include "tools/fenetreoutil.h"
 
 #include <QJsonObject>
 
@@ -44,7 +44,7 @@ class EditeurLivre;
 namespace Module1
 {
 
-class FrmEpub : public forms::Form
+class FrmEpub : public FenetreOutil
 {
 public:
     FrmEpub();

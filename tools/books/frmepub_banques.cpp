@@ -5,7 +5,6 @@
 
 #include "desk/etatoutils.h"
 #include "desk/fichiers/programme.h"
-#include "desk/frmvexo.h"
 #include "platform/forms/application.h"
 #include "platform/fs/fichiers.h"
 #include "script/compiler/stockscripts.h"
@@ -84,48 +83,22 @@ void FrmEpub::lancerbanqueb(int entree)
 // every way out.
 void FrmEpub::execbanque(int banque, const std::string& fichier)
 {
-    FrmVexo& principal = forms::instance<FrmVexo>();
-    const auto finir = [&] {
-        if (principal.isLoaded())
-            principal.razlpa0();
-        principal.gti = 1;
+    const auto finir = [this] {
+        finirprogrammebanque();
         lancementprog = 0;
     };
-    fichiers::creerChemin(dossiertemporaire);
-    progcourant =
-        (banque != 0 ? tools::livres::dossierbanqueG() : tools::livres::dossierbanqueB()) + "\\" + fichier;
-    const Installation installation = installerprogramme(progcourant);
-    forms::cederSiSaisie();
-    if (installation.issue != Installation::Installe) {
+    if (!installerprogrammebanque(
+            (banque != 0 ? tools::livres::dossierbanqueG() : tools::livres::dossierbanqueB()) + "\\" +
+            fichier)) {
         finir();
         return;
     }
     const std::string projetgarde = projetcourant;
     if (banque == 1)
         projetcourant = "vexo2\\Bank-G";
-    origineexec = 6;
-    Animat3.stop();
-    Animat3.zorder(0);
-    Animat3.setVisible(true);
     Animat3.setFileName(dossierprogramme + "\\data\\gif\\ani3.gif");
-    Animat3.play();
-    forms::cederSiSaisie();
     retourmode = 0;
-    const int16_t nombre = Vexo::nbscripts;
-    Vexo::arreteranimationouvreur = [this](int16_t origine) {
-        if (origine == 6 && isLoaded()) {
-            Animat3.stop();
-            Animat3.setVisible(false);
-        }
-    };
-    Vexo::executerprogramme(this, 1);
-    Vexo::arreteranimationouvreur = nullptr;
-    if (isLoaded()) {
-        Animat3.stop();
-        Animat3.setVisible(false);
-    }
-    origineexec = 0;
-    Vexo::nbscripts = nombre;
+    executerprogrammebanque(Animat3, 6);
     projetcourant = projetgarde;
     finir();
     if (retourmode > 0 && isLoaded())

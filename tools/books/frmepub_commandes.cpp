@@ -8,7 +8,6 @@
 #include "common/nomvalide.h"
 #include "common/preparerimage.h"
 #include "desk/etatoutils.h"
-#include "desk/frmvexo.h"
 #include "dialogs/frmimp.h"
 #include "platform/forms/application.h"
 #include "platform/forms/ecran.h"
@@ -82,12 +81,7 @@ void FrmEpub::xvoc_Click(int index)
         outilactif = outilprecedent;
         forms::doEvents();
         unload();
-        FrmVexo& principal = forms::instance<FrmVexo>();
-        if (principal.isLoaded()) {
-            principal.fermepub();
-            if (principal.tictac == 3)
-                principal.tictac = 0;
-        }
+        fermerparlutilisateur();
         break;
     }
     default:

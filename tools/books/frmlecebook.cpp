@@ -6,16 +6,13 @@
 #include "dialogs/dialogues.h"
 #include "platform/forms/application.h"
 #include "platform/forms/ecran.h"
-#include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
 #include "script/gadgets/son/son.h"
-#include "script/runwindow/etatfenetre.h"
 #include "start/globales.h"
 #include "tools/books/etatlivres.h"
 
 #include <QJsonArray>
-#include <QWidget>
 
 #include <cmath>
 
@@ -37,7 +34,7 @@ constexpr Schema blanc{0xFFFFFF, 0xEEEEEE, 0xC0C0C0, 0xEEEEEE, 0x000000,
 
 } // namespace
 
-Frmlecebook::Frmlecebook() : Form("Frmlecebook")
+Frmlecebook::Frmlecebook() : FenetreOutil("Frmlecebook", 0)
 {
     for (int i = 0; i < 11; ++i) {
         FlatBtn2[i] = std::make_unique<controls::FlatBtn>(*this, "FlatBtn2", i);
@@ -272,11 +269,7 @@ void Frmlecebook::ecrireetat(QJsonObject& bloc)
 void Frmlecebook::dechargement()
 {
     arreteparole();
-    if (Vexo::faireminiature != 1)
-        return;
-    if (QWidget* w = fenetreQt())
-        w->grab().save(chemins::versLocal(dossiertemporaire + "\\capture.bmp"), "BMP");
-    forms::doEvents();
+    capturerminiature();
 }
 
 } // namespace Module1

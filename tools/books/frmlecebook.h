@@ -8,11 +8,11 @@
 
 #include "controls/flatbtn.h"
 #include "controls/toolboxbar.h"
-#include "platform/forms/form.h"
 #include "platform/forms/listbox.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/shape.h"
 #include "platform/ocx/richtextbox.h"
+#include "tools/fenetreoutil.h"
 
 #include <QJsonObject>
 
@@ -25,7 +25,7 @@
 namespace Module1
 {
 
-class Frmlecebook : public forms::Form
+class Frmlecebook : public FenetreOutil
 {
 public:
     Frmlecebook();

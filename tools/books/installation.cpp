@@ -7,25 +7,16 @@
 #include "start/globales.h"
 #include "tools/books/frmepub.h"
 #include "tools/books/frmlecebook.h"
+#include "tools/web/frmdhtml.h"
 
-namespace tools::livres
+namespace tools::books
 {
 
-void installer(Module1::FrmVexo& principal)
+namespace
 {
-    Module1::FrmEpub& f = forms::instance<Module1::FrmEpub>();
-    principal.installeroutil(3, {.decharger = [&f] { f.decharger(); },
-                                 .fenetre = &f,
-                                 .ouvrir =
-                                     [&f, &principal] {
-                                         f.srf = 2;
-                                         f.osas1 = 0;
-                                         f.show(forms::Modeless, &principal);
-                                     },
-                                 .restee = [&f] { return f.isLoaded(); },
-                                 .pleinecran = [&principal] { ouvrirlecteur(principal); }});
-}
 
+// The book reader over the whole screen from the side bar: the library
+// view, a thumbnail of it for the desk when it has none yet.
 void ouvrirlecteur(Module1::FrmVexo& principal)
 {
     Module1::Frmlecebook& r = forms::instance<Module1::Frmlecebook>();
@@ -40,6 +31,9 @@ void ouvrirlecteur(Module1::FrmVexo& principal)
     principal.creervignette(7);
 }
 
+// The editor opened modally over another window (the web site editor's
+// entry): placed right of the side bar, no busy animation to stop, the
+// one-tool-window protocol left as it is.
 void ouvrirmodal(forms::Form& proprietaire)
 {
     Module1::FrmEpub& f = forms::instance<Module1::FrmEpub>();
@@ -50,9 +44,24 @@ void ouvrirmodal(forms::Form& proprietaire)
     f.show(forms::Modal, &proprietaire);
 }
 
+} // namespace
+
+void installer(Module1::FrmVexo& principal)
+{
+    Module1::FrmEpub& f = forms::instance<Module1::FrmEpub>();
+    Module1::Outil outil = Module1::outilfenetre(f, principal, [&f] {
+        f.srf = 2;
+        f.osas1 = 0;
+    });
+    outil.restee = [&f] { return f.isLoaded(); };
+    outil.pleinecran = [&principal] { ouvrirlecteur(principal); };
+    principal.installeroutil(3, std::move(outil));
+    forms::instance<Module1::FrmDhtml>().voisins.editeurlivres = ouvrirmodal;
+}
+
 void lierediteurimage(OuvreurImage ouvrir)
 {
     forms::instance<Module1::FrmEpub>().editeurimage = std::move(ouvrir);
 }
 
-} // namespace tools::livres
+} // namespace tools::books

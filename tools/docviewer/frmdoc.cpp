@@ -10,7 +10,6 @@
 #include "dialogs/frmimp.h"
 #include "platform/forms/application.h"
 #include "platform/forms/ecran.h"
-#include "platform/fs/chemins.h"
 #include "platform/text/cp1252.h"
 #include "script/runwindow/etatfenetre.h"
 #include "skin/clsrcmcombo.h"
@@ -20,7 +19,6 @@
 #include "tools/docviewer/placement.h"
 
 #include <QPainter>
-#include <QWidget>
 
 namespace docviewer
 {
@@ -57,7 +55,7 @@ QImage iconepage()
 
 } // namespace
 
-Frmdoc::Frmdoc() : Form("Frmdoc")
+Frmdoc::Frmdoc() : FenetreOutil("Frmdoc", 0)
 {
     Combo1.onClick = [this] { Combo1_Click(); };
     Docaide.onItemClick = [this](std::optional<controls::cToolItem>& article, int, int, float, float) {
@@ -268,9 +266,7 @@ void Frmdoc::fermer()
 void Frmdoc::dechargement()
 {
     Module1::retirerblocoutil(*this);
-    if (Vexo::faireminiature == 1)
-        if (QWidget* w = fenetreQt())
-            w->grab().save(chemins::versLocal(Module1::dossiertemporaire + "\\capture.bmp"), "BMP");
+    capturerminiature();
     habillage_.reset();
     Module1::etatachange();
 }

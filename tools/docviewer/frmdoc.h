@@ -14,12 +14,12 @@
 #include "controls/toolboxbar.h"
 #include "platform/forms/combobox.h"
 #include "platform/forms/controlarray.h"
-#include "platform/forms/form.h"
 #include "platform/forms/image.h"
 #include "platform/forms/line.h"
 #include "platform/forms/picturebox.h"
 #include "platform/media/lecteurmedia.h"
 #include "platform/ocx/richtextbox.h"
+#include "tools/fenetreoutil.h"
 
 #include <QJsonObject>
 
@@ -36,7 +36,7 @@ class clsRCMCombo;
 namespace docviewer
 {
 
-class Frmdoc : public forms::Form
+class Frmdoc : public Module1::FenetreOutil
 {
 public:
     Frmdoc();

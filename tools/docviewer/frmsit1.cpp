@@ -3,11 +3,10 @@
 #include "tools/docviewer/frmsit1.h"
 
 #include "desk/etatoutils.h"
-#include "desk/frmvexo.h"
+#include "desk/outils.h"
 #include "dialogs/apparence.h"
 #include "dialogs/dialogues.h"
 #include "dialogs/fenetres.h"
-#include "dialogs/frmopt1.h"
 #include "platform/forms/application.h"
 #include "platform/forms/ecran.h"
 #include "platform/fs/fichiers.h"
@@ -96,7 +95,7 @@ std::string pagebureau(int bureau)
     return fichiers::estFichier(page) ? page : "about:blank";
 }
 
-Frmsit1::Frmsit1() : Form("Frmsit1")
+Frmsit1::Frmsit1() : FenetreOutil("Frmsit1", 20)
 {
     Toolbar1.onButtonClick = [this](int bouton) { Toolbar1_ButtonClick(bouton); };
     MMenub1.onButtonMenuClick = [this](int, int entree) { MMenub1_ButtonMenuClick(entree); };
@@ -109,18 +108,10 @@ Frmsit1::Frmsit1() : Form("Frmsit1")
         }
     };
     accord = [this](const std::string& a) {
-        Module1::Frmopt1& choix = forms::instance<Module1::Frmopt1>();
-        if (choix.isLoaded())
-            choix.unload();
-        choix.typ = 0;
-        choix.question = "Ex\xE9"
-                         "cuter le programme venu de " +
-                         a + " ?";
-        choix.Bouton2.setCaption("Ex\xE9"
-                                 "cuter");
-        choix.bouton3.setCaption(Module1::texte(18));
-        choix.show(forms::Modal, this);
-        return choix.result9 == 7;
+        const std::string executer = "Ex\xE9"
+                                     "cuter";
+        const std::string question = executer + " le programme venu de " + a + " ?";
+        return choisir(0, {executer, Module1::texte(18)}, question) == 7;
     };
     message = [this](int n) { Module1::affichetexte(n, this); };
 }
@@ -167,9 +158,7 @@ void Frmsit1::concevoir()
         verifierpage(true);
         Module1::verrououtil = 0;
         if (nvtp >= 1) {
-            Module1::FrmVexo& principale = forms::instance<Module1::FrmVexo>();
-            if (forms::Control* animation = principale.trouver("Animat2"))
-                animation->setVisible(false);
+            Module1::cacheranimationprincipale("Animat2");
             forms::doEvents();
             Combo1.setLeft(Picture3.width() - Combo1.width() - 360);
             Combo1.clear();
@@ -360,12 +349,8 @@ void Frmsit1::Toolbar1_ButtonClick(int bouton)
         Web1.stop();
         const int16_t protocole = nvtp1;
         unload();
-        if (protocole == 0) {
-            Module1::FrmVexo& principale = forms::instance<Module1::FrmVexo>();
-            if (principale.isLoaded())
-                principale.fermsit1();
-            principale.tictac = 0;
-        }
+        if (protocole == 0)
+            fermerparlutilisateur();
     }
 }
 
@@ -406,10 +391,7 @@ void Frmsit1::MMenub1_ButtonMenuClick(int entree)
 
 void Frmsit1::decharger()
 {
-    const int16_t protocole = nvtp1;
-    unload();
-    if (protocole == 0)
-        forms::instance<Module1::FrmVexo>().tictac = 255;
+    finirdechargement(nvtp1 == 0);
 }
 
 void Frmsit1::dechargement()

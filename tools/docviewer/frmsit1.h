@@ -16,11 +16,11 @@
 
 #include "controls/listeimages.h"
 #include "platform/forms/combobox.h"
-#include "platform/forms/form.h"
 #include "platform/forms/picturebox.h"
 #include "platform/media/gif89.h"
 #include "platform/ocx/toolbar.h"
 #include "platform/ocx/web/webbrowser.h"
+#include "tools/fenetreoutil.h"
 
 #include <QJsonObject>
 
@@ -39,7 +39,7 @@ class clsRCMCombo;
 namespace docviewer
 {
 
-class Frmsit1 : public forms::Form
+class Frmsit1 : public Module1::FenetreOutil
 {
 public:
     Frmsit1();

@@ -95,25 +95,13 @@ bool Frmsit1::restaurer(const std::string& archive)
 bool Frmsit1::executer(bool web)
 {
     const std::string projetgarde = Module1::projetcourant;
-    Module1::origineexec = 11;
     forms::doEvents();
-    animation(true);
-    forms::doEvents();
-    const int16_t nombre = Vexo::nbscripts;
-    Vexo::arreteranimationouvreur = [this](int16_t origine) {
-        if (origine == 11)
-            animation(false);
-    };
     // A program from the web was agreed to before its download: the
     // run-time window confines it without asking again.
     if (web)
         Vexo::programmeconfine = true;
-    const Vexo::FinExecution fin = Vexo::executerprogramme(this, 1);
+    const Vexo::FinExecution fin = executerprogrammebanque(Animat1, 11);
     Vexo::programmeconfine = false;
-    Vexo::arreteranimationouvreur = nullptr;
-    animation(false);
-    Module1::origineexec = 0;
-    Vexo::nbscripts = nombre;
     Module1::projetcourant = projetgarde;
     if (Module1::FrmVexo* f = principale())
         f->razlpa0();

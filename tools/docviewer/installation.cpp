@@ -5,8 +5,13 @@
 #include "tools/docviewer/frmdoc.h"
 #include "tools/docviewer/frmsit1.h"
 
-namespace docviewer
+namespace tools::docviewer
 {
+
+using ::docviewer::afficherdoc;
+using ::docviewer::Frmsit1;
+using ::docviewer::ouvrirnavigateur;
+using ::docviewer::pagebureau;
 
 void installer(Module1::FrmVexo& principale)
 {
@@ -19,15 +24,11 @@ void installer(Module1::FrmVexo& principale)
         ouvrirnavigateur(&proprietaire, gauche, haut, largeur, hauteur, adresse);
     };
     Frmsit1& site = forms::instance<Frmsit1>();
-    principale.installeroutil(20, {.decharger = [&site] { site.decharger(); },
-                                   .fenetre = &site,
-                                   .ouvrir =
-                                       [&site, &principale] {
-                                           site.nvtp = principale.bpgbur;
-                                           site.nvtp1 = 0;
-                                           site.adresse = pagebureau(principale.bpgbur);
-                                           site.show(forms::Modeless, &principale);
-                                       }});
+    principale.installeroutil(20, Module1::outilfenetre(site, principale, [&site, &principale] {
+                                  site.nvtp = principale.bpgbur;
+                                  site.nvtp1 = 0;
+                                  site.adresse = pagebureau(principale.bpgbur);
+                              }));
     // The side bar's entry: the desk's site, placed over the desk.
     principale.sitebureau = [&site, &principale](const std::string& page) {
         site.nvtp = 0;
@@ -41,4 +42,4 @@ void installer(Module1::FrmVexo& principale)
     };
 }
 
-} // namespace docviewer
+} // namespace tools::docviewer

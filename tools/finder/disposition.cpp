@@ -3,27 +3,6 @@
 namespace Module1
 {
 
-bool placementrecherche(int tfa, int modeaffichage, int32_t ecranlargeur, int32_t ecranhauteur, int32_t T,
-                        Rectangle& place)
-{
-    if (tfa == 1) {
-        const int32_t retrait[] = {960, 480, 480 + T};
-        place = {0, 480, ecranlargeur,
-                 ecranhauteur - retrait[modeaffichage == 1   ? 1
-                                        : modeaffichage == 2 ? 2
-                                                             : 0]};
-        return true;
-    }
-    if (tfa == 0) {
-        if (modeaffichage == 1 || modeaffichage == 2)
-            place = {820, 1590, ecranlargeur - 840, ecranhauteur - 1620 - (modeaffichage == 2 ? T : 0)};
-        else
-            place = {820, 1110, ecranlargeur - 840, ecranhauteur - 1600};
-        return true;
-    }
-    return false;
-}
-
 DispositionRecherche disposerrecherche(int32_t W, int32_t H, const DesignRecherche& d)
 {
     DispositionRecherche r;

@@ -1,6 +1,6 @@
-// The finder window's place on the screen and the places its layout gives
-// the panels, in twips, computed from the screen and the window's inner
-// size.
+// The places the finder's layout gives the panels, in twips, computed from
+// the window's inner size (the window itself stands where every tool
+// window does: tools/fenetreoutil.h).
 #pragma once
 
 #include <cstdint>
@@ -11,12 +11,6 @@ namespace Module1
 struct Rectangle {
     int32_t gauche = 0, haut = 0, largeur = 0, hauteur = 0;
 };
-
-// Where the window stands: by `tfa` (0 the launcher's place, 1 the whole
-// width under the top bar) and the display mode; T is the task bar's height.
-// Other values of tfa leave it where it is (none).
-bool placementrecherche(int tfa, int modeaffichage, int32_t ecranlargeur, int32_t ecranhauteur, int32_t T,
-                        Rectangle& place);
 
 // The layout for an inner size W x H (twips, whole).
 struct DispositionRecherche {

@@ -3,22 +3,18 @@
 
 #include "common/nompropre.h"
 #include "desk/etatoutils.h"
-#include "desk/frmvexo.h"
+#include "desk/outils.h"
 #include "dialogs/apparence.h"
 #include "dialogs/dialogues.h"
 #include "dialogs/fenetres.h"
-#include "dialogs/frmopt1.h"
 #include "platform/forms/application.h"
 #include "platform/forms/ecran.h"
-#include "platform/fs/chemins.h"
 #include "script/instructions/transmit.h"
 #include "script/runwindow/etatfenetre.h"
 #include "script/runwindow/frmvexo1.h"
 #include "skin/clsrcmcombo.h"
 #include "start/globales.h"
 #include "start/textes.h"
-
-#include <QWidget>
 
 #include <cmath>
 
@@ -54,7 +50,7 @@ std::vector<forms::Conteneur*> conteneursboutons(FrmRecherche& f)
 
 } // namespace
 
-FrmRecherche::FrmRecherche() : Form("FrmRecherche"), Label1("Label1", conteneursboutons(*this))
+FrmRecherche::FrmRecherche() : FenetreOutil("FrmRecherche", 18), Label1("Label1", conteneursboutons(*this))
 {
     Label1.on(&controls::FlatBtn::onClick, [this](int i) { Label1_Click(int16_t(i)); });
     Dirbox1.onchoix = [this] { dossierchoisi1(); };
@@ -77,15 +73,8 @@ FrmRecherche::FrmRecherche() : Form("FrmRecherche"), Label1("Label1", conteneurs
     Timer1.onTimer = [this] { Timer1_Timer(); };
     onUnload = [this](int&) { dechargement(); };
 
-    dialogues.choix = [this](const std::string& premier, const std::string& second) -> int16_t {
-        Frmopt1& choix = forms::instance<Frmopt1>();
-        if (choix.isLoaded())
-            choix.unload();
-        choix.typ = 0;
-        choix.Bouton2.setCaption(premier);
-        choix.bouton3.setCaption(second);
-        choix.show(forms::Modal, this);
-        return choix.result9;
+    dialogues.choix = [this](const std::string& premier, const std::string& second) {
+        return choisir(0, {premier, second});
     };
     dialogues.demande = [this](const std::string& legende, const std::string& depart) {
         return demandetexte(legende, depart, "", 0, this) == 1;
@@ -274,11 +263,7 @@ void FrmRecherche::configurerarbres()
 
 void FrmRecherche::placerfenetre()
 {
-    Rectangle place;
-    if (!placementrecherche(tfa, modeaffichage, int32_t(forms::Screen::width()),
-                            int32_t(forms::Screen::height()), 0, place))
-        return;
-    move(float(place.gauche), float(place.haut), float(place.largeur), float(place.hauteur));
+    placerouverture(tfa);
 }
 
 void FrmRecherche::disposer()
@@ -332,44 +317,48 @@ void FrmRecherche::disposer()
 // The launcher's animation stops; the lock goes last.
 void FrmRecherche::chargementtermine()
 {
-    FrmVexo& principal = forms::instance<FrmVexo>();
-    if (!principal.isLoaded()) {
+    if (!fenetreprincipale()) {
         verrououtil = 0;
         return;
     }
-    const auto cacher = [&principal](const char* nom) {
-        if (forms::Control* animation = principal.trouver(nom))
-            animation->setVisible(false);
-    };
     if (tfa == 0) {
-        cacher("Animat2");
+        cacheranimationprincipale("Animat2");
     } else if (tfa == 1) {
         forms::doEvents();
         tfa = 0;
-        cacher("Animat1");
+        cacheranimationprincipale("Animat1");
     }
     verrououtil = 0;
 }
 
-void FrmRecherche::decharger()
+// What every close does first: the tool target back, a running search
+// stopped at its next check.
+void FrmRecherche::quitter()
 {
     installertransmission(false);
     outilactif = outilsauve_;
     arretrecherche = -1;
     if (recherche_)
         recherche_->arretrecherche = -1;
+}
+
+void FrmRecherche::decharger()
+{
+    quitter();
+    finirdechargement();
+}
+
+void FrmRecherche::fermer()
+{
+    quitter();
     unload();
-    forms::instance<FrmVexo>().tictac = 255;
+    fermerparlutilisateur();
 }
 
 // At unload: the thumbnail's picture when the main window asks for one.
 void FrmRecherche::dechargement()
 {
-    if (Vexo::faireminiature == 1) {
-        if (QWidget* w = fenetreQt())
-            w->grab().save(chemins::versLocal(dossiertemporaire + "\\capture.bmp"), "BMP");
-        forms::doEvents();
-    }
+    capturerminiature();
     installertransmission(false);
     Timer1.setEnabled(false);
     Video1.close();

@@ -16,7 +16,6 @@
 #include "platform/forms/checkbox.h"
 #include "platform/forms/combobox.h"
 #include "platform/forms/controlarray.h"
-#include "platform/forms/form.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
 #include "platform/forms/line.h"
@@ -30,6 +29,7 @@
 #include "platform/media/lecteurmedia.h"
 #include "platform/ocx/richtextbox.h"
 #include "platform/ocx/toolbar.h"
+#include "tools/fenetreoutil.h"
 #include "tools/finder/disposition.h"
 #include "tools/finder/recherche.h"
 
@@ -54,7 +54,7 @@ class ListeRecherche;
 namespace Module1
 {
 
-class FrmRecherche : public forms::Form
+class FrmRecherche : public FenetreOutil
 {
 public:
     FrmRecherche();
@@ -64,8 +64,10 @@ public:
     int16_t tfa = 0;
     int16_t tfa1 = 0;
 
-    // Closes the window for the one-tool-window protocol.
+    // Closes the window for the one-tool-window protocol; `fermer` is its
+    // own close (the "X" button and the menu's entry).
     void decharger();
+    void fermer();
 
     // The found files, full paths in list order: entry i of List1 is
     // tabfichiers[i].
@@ -160,6 +162,7 @@ private:
     void disposer();
     void chargementtermine();
     void dechargement();
+    void quitter();
     void ecrireetat(QJsonObject& bloc);
     void installertransmission(bool oui);
 

@@ -7,7 +7,6 @@
 #include "common/nompropre.h"
 #include "desk/etatoutils.h"
 #include "desk/fichiers/programme.h"
-#include "desk/frmvexo.h"
 #include "platform/forms/application.h"
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
@@ -151,9 +150,7 @@ void FrmRecherche::MMenub4_ButtonMenuClick(int bouton, int entree)
     }
     if (e.cle == "fermer") {
         forms::cederSiSaisie();
-        decharger();
-        if (forms::instance<FrmVexo>().isLoaded())
-            forms::instance<FrmVexo>().fermcherche();
+        fermer();
         return;
     }
     if (e.cle == "documentation") {
@@ -176,50 +173,21 @@ void FrmRecherche::execbanque(int mode, const std::string& nom)
     if (gardeexec_ == 1)
         return;
     gardeexec_ = 1;
-    FrmVexo& principal = forms::instance<FrmVexo>();
-    const auto finir = [&] {
-        if (principal.isLoaded())
-            principal.razlpa0();
-        gardeexec_ = 0;
-        principal.gti = 1;
-    };
-    fichiers::creerChemin(dossiertemporaire);
-    progcourant = mode == 1 ? dossierbanqueJ() + nom : dossierdonnees + "\\vexo\\" + banqueoutil + "\\" + nom;
-    const Installation installation = installerprogramme(progcourant);
-    forms::cederSiSaisie();
-    if (installation.issue != Installation::Installe) {
-        finir();
-        return;
-    }
-    const std::string projetgarde = projetcourant;
-    if (mode == 1) {
-        projetcourant = "vexo2\\Bank-J";
-        forms::cederSiSaisie();
-    }
-    origineexec = 9;
-    Animat1.stop();
-    Animat1.zorder(0);
-    Animat1.setVisible(true);
-    Animat1.play();
-    forms::cederSiSaisie();
-    const int16_t nombre = Vexo::nbscripts;
-    Vexo::arreteranimationouvreur = [this](int16_t origine) {
-        if (origine == 9 && isLoaded()) {
-            Animat1.stop();
-            Animat1.setVisible(false);
+    const bool installe = installerprogrammebanque(
+        mode == 1 ? dossierbanqueJ() + nom : dossierdonnees + "\\vexo\\" + banqueoutil + "\\" + nom);
+    if (installe) {
+        const std::string projetgarde = projetcourant;
+        if (mode == 1) {
+            projetcourant = "vexo2\\Bank-J";
+            forms::cederSiSaisie();
         }
-    };
-    Vexo::executerprogramme(this, 1);
-    Vexo::arreteranimationouvreur = nullptr;
-    if (isLoaded()) {
-        Animat1.stop();
-        Animat1.setVisible(false);
+        executerprogrammebanque(Animat1, 9);
+        projetcourant = projetgarde;
     }
-    origineexec = 0;
-    Vexo::nbscripts = nombre;
-    projetcourant = projetgarde;
-    finir();
-    etatachange();
+    finirprogrammebanque();
+    gardeexec_ = 0;
+    if (installe)
+        etatachange();
 }
 
 } // namespace Module1

@@ -9,7 +9,6 @@
 #include "common/nomvalide.h"
 #include "common/operationfichiers.h"
 #include "desk/etatoutils.h"
-#include "desk/frmvexo.h"
 #include "dialogs/dialogues.h"
 #include "platform/forms/application.h"
 #include "platform/fs/chemins.h"
@@ -55,9 +54,7 @@ void FrmRecherche::Label1_Click(int index)
         return;
     switch (index) {
     case 0:
-        decharger();
-        if (forms::instance<FrmVexo>().isLoaded())
-            forms::instance<FrmVexo>().fermcherche();
+        fermer();
         break;
     case 1:
         collecter();

@@ -1,21 +1,18 @@
 #include "tools/finder/installation.h"
 
+#include "desk/frmvexo.h"
 #include "tools/finder/frmrecherche.h"
 
-namespace Module1
+namespace tools::finder
 {
 
-FrmVexo::Outil outilrecherche()
+void installer(Module1::FrmVexo& principal)
 {
-    FrmRecherche& f = forms::instance<FrmRecherche>();
-    return {.decharger = [&f] { f.decharger(); },
-            .fenetre = &f,
-            .ouvrir =
-                [&f] {
-                    f.tfa = 0;
-                    f.tfa1 = 3;
-                    f.show(forms::Modeless, &forms::instance<FrmVexo>());
-                }};
+    Module1::FrmRecherche& f = forms::instance<Module1::FrmRecherche>();
+    principal.installeroutil(18, Module1::outilfenetre(f, principal, [&f] {
+                                 f.tfa = 0;
+                                 f.tfa1 = 3;
+                             }));
 }
 
-} // namespace Module1
+} // namespace tools::finder

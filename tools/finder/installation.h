@@ -1,13 +1,13 @@
-// The finder as the main window's protocol knows it: tool 18.
+// What the finder plugs into the main window: tool 18.
 #pragma once
 
-#include "desk/frmvexo.h"
+#include "desk/outils.h"
 
-namespace Module1
+namespace tools::finder
 {
 
 // Its `decharger`, its window, and its opening from the launcher (tfa 0,
 // tfa1 3, modeless over the main window).
-FrmVexo::Outil outilrecherche();
+void installer(Module1::FrmVexo& principal);
 
-} // namespace Module1
+} // namespace tools::finder

@@ -4,15 +4,13 @@
 
 #include "common/nompropre.h"
 #include "desk/etatoutils.h"
-#include "desk/frmvexo.h"
+#include "desk/outils.h"
 #include "dialogs/apparence.h"
 #include "dialogs/dialogues.h"
 #include "dialogs/fenetres.h"
 #include "dialogs/frmfichier2.h"
-#include "dialogs/frmopt1.h"
 #include "platform/forms/application.h"
 #include "platform/forms/ecran.h"
-#include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
 #include "script/instructions/transmit.h"
@@ -27,7 +25,6 @@
 #include "tools/imageeditor/objets.h"
 
 #include <QToolBar>
-#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -53,7 +50,7 @@ void encolonne(ocx::Toolbar& barre)
 
 } // namespace
 
-Frmvoir::Frmvoir() : Form("Frmvoir")
+Frmvoir::Frmvoir() : FenetreOutil("Frmvoir", 1)
 {
     MMenub.onButtonMenuClick = [this](int b, int e) { MMenub_ButtonMenuClick(b, e); };
     Toolbar2.onButtonMenuClick = [this](int b, int e) { Toolbar2_ButtonMenuClick(b, e); };
@@ -132,23 +129,8 @@ Frmvoir::Frmvoir() : Form("Frmvoir")
     onUnload = [this](int&) { dechargement(); };
 
     dialogues.choix = [this](int16_t typ, const std::vector<std::string>& legendes,
-                             const std::string& question) -> int16_t {
-        Frmopt1& choix = forms::instance<Frmopt1>();
-        if (choix.isLoaded())
-            choix.unload();
-        choix.typ = typ;
-        // The buttons in the order of their answers (layout 0 answers 7 first).
-        controls::FlatBtn* boutons[] = {&choix.Bouton2,
-                                        typ == 2 ? &choix.bouton5 : &choix.bouton3,
-                                        typ == 2 ? &choix.bouton3 : &choix.bouton5,
-                                        &choix.bouton6,
-                                        &choix.bouton7,
-                                        &choix.bouton8};
-        for (std::size_t i = 0; i < legendes.size() && i < 6; ++i)
-            boutons[i]->setCaption(legendes[i]);
-        choix.question = question;
-        choix.show(forms::Modal, this);
-        return choix.result9;
+                             const std::string& question) {
+        return FenetreOutil::choisir(typ, legendes, question);
     };
     dialogues.fichier = [this](std::string& dossier, std::string& nom, const std::string& filtre) {
         Frmfichier2& choix = dialogueneuf<Frmfichier2>();
@@ -198,10 +180,7 @@ void Frmvoir::concevoir()
     placerfenetre();
     if (srf >= 1 && srf <= 3) {
         srf = 0;
-        FrmVexo& principal = forms::instance<FrmVexo>();
-        if (principal.isLoaded())
-            if (forms::Control* animation = principal.trouver("Animat2"))
-                animation->setVisible(false);
+        cacheranimationprincipale("Animat2");
     }
     forms::cederSiSaisie();
     disposerfenetre();
@@ -407,18 +386,7 @@ void Frmvoir::preparermenus()
 // The window's place by the opener's osas1 and the display mode (twips).
 void Frmvoir::placerfenetre()
 {
-    const float w = forms::Screen::width(), h = forms::Screen::height();
-    const float taches = float(hauteurtaches(0));
-    if (osas1 == 1) {
-        const float hauteur = modeaffichage == 0 ? h - 960 : modeaffichage == 1 ? h - 480 : h - 480 - taches;
-        move(0, 480, w, hauteur);
-    } else if (osas1 == 0) {
-        const float haut = modeaffichage == 0 ? 1110 : 1590;
-        const float hauteur = modeaffichage == 0   ? h - 1600
-                              : modeaffichage == 1 ? h - 1620
-                                                   : h - 1620 - taches;
-        move(820, haut, w - 840, hauteur);
-    }
+    placerouverture(osas1, hauteurtaches(0));
 }
 
 void Frmvoir::disposerfenetre()
@@ -480,8 +448,7 @@ bool Frmvoir::decharger()
     if (!garderchangements())
         return false;
     outilactif = outilprecedent;
-    unload();
-    forms::instance<FrmVexo>().tictac = 255;
+    finirdechargement();
     return true;
 }
 
@@ -502,23 +469,15 @@ void Frmvoir::fermer()
     forms::cederSiSaisie();
     const bool ouvertparunoutil = modal();
     unload();
-    FrmVexo& principal = forms::instance<FrmVexo>();
-    if (!principal.isLoaded() || ouvertparunoutil)
-        return;
-    principal.fermvoir();
-    if (principal.tictac == 1)
-        principal.tictac = 0;
+    if (!ouvertparunoutil)
+        fermerparlutilisateur();
 }
 
 // At unload: the thumbnail's picture when the main window asks for one,
 // taken from the window itself (the clipboard stays untouched).
 void Frmvoir::dechargement()
 {
-    if (Vexo::faireminiature == 1) {
-        if (QWidget* w = fenetreQt())
-            w->grab().save(chemins::versLocal(dossiertemporaire + "\\capture.bmp"), "BMP");
-        forms::doEvents();
-    }
+    capturerminiature();
     Animat3.stop();
     installertransmission(false);
     retirerblocoutil(*this);

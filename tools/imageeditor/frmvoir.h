@@ -28,7 +28,6 @@
 #include "controls/toolboxbar.h"
 #include "platform/forms/combobox.h"
 #include "platform/forms/controlarray.h"
-#include "platform/forms/form.h"
 #include "platform/forms/frame.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
@@ -40,6 +39,7 @@
 #include "platform/forms/textbox.h"
 #include "platform/media/gif89.h"
 #include "platform/ocx/toolbar.h"
+#include "tools/fenetreoutil.h"
 #include "tools/imageeditor/annulation.h"
 #include "tools/imageeditor/bibliotheque.h"
 #include "tools/imageeditor/cadre.h"
@@ -76,7 +76,7 @@ namespace Module1
 // The hand-over texts of a modal opener (osas 0).
 extern std::string imageaouvrir, dossieraouvrir, fichieraouvrir;
 
-class Frmvoir : public forms::Form
+class Frmvoir : public FenetreOutil
 {
 public:
     Frmvoir();

@@ -5,7 +5,6 @@
 
 #include "desk/etatoutils.h"
 #include "desk/fichiers/programme.h"
-#include "desk/frmvexo.h"
 #include "platform/forms/application.h"
 #include "platform/fs/fichiers.h"
 #include "script/instructions/fichiers_etat.h"
@@ -89,51 +88,25 @@ void Frmvoir::execbanque(int16_t banque, const std::string& nom)
         verroubanque = 0;
         return;
     }
-    FrmVexo& principal = forms::instance<FrmVexo>();
     const std::string projetgarde = projetcourant;
     const int16_t originegarde = origineexec;
     const std::string travail = dossiertemporaire + "\\fichier.tmp";
     const auto finir = [&] {
-        if (principal.isLoaded())
-            principal.razlpa0();
+        finirprogrammebanque();
         fichiers::supprimerFichier(travail);
         projetcourant = projetgarde;
         origineexec = originegarde == 2 ? 0 : originegarde;
         verroubanque = 0;
-        principal.gti = 1;
     };
-    fichiers::creerChemin(dossiertemporaire);
-    progcourant =
-        banque != 0 ? dossierbanqueoutils() + nom : dossierdonnees + "\\vexo\\" + banqueediteur + "\\" + nom;
-    const Installation installation = installerprogramme(progcourant);
-    forms::cederSiSaisie();
-    if (installation.issue != Installation::Installe) {
+    if (!installerprogrammebanque(banque != 0 ? dossierbanqueoutils() + nom
+                                              : dossierdonnees + "\\vexo\\" + banqueediteur + "\\" + nom)) {
         finir();
         return;
     }
     if (banque != 0)
         projetcourant = "vexo2\\Bank-F";
-    origineexec = 2;
-    Animat3.stop();
-    Animat3.zorder(0);
-    Animat3.setVisible(true);
-    Animat3.play();
-    forms::cederSiSaisie();
     fichiers::supprimerFichier(travail);
-    const int16_t nombre = Vexo::nbscripts;
-    Vexo::arreteranimationouvreur = [this](int16_t origine) {
-        if (origine == 2 && isLoaded()) {
-            Animat3.stop();
-            Animat3.setVisible(false);
-        }
-    };
-    Vexo::executerprogramme(this, 1);
-    Vexo::arreteranimationouvreur = nullptr;
-    if (isLoaded()) {
-        Animat3.stop();
-        Animat3.setVisible(false);
-    }
-    Vexo::nbscripts = nombre;
+    executerprogrammebanque(Animat3, 2);
     finir();
     etatachange();
 }

@@ -1,13 +1,16 @@
-// The image editor as the main window's protocol knows it: tool 1.
+// What the image editor plugs into the main window and into the tools
+// that open it modally on a picture of theirs.
 #pragma once
 
-#include "desk/frmvexo.h"
+#include "desk/outils.h"
 
-namespace Module1
+namespace tools::imageeditor
 {
 
-// Its `decharger`, its window, and its opening from the launcher (a new
-// sheet, beside the side bar, modeless over the main window).
-FrmVexo::Outil outilimage();
+// Tool 1: its `decharger`, its window, and its opening from the launcher (a
+// new sheet, beside the side bar, modeless over the main window). The book
+// editor, the table designer and the web editor open it modally over
+// themselves.
+void installer(Module1::FrmVexo& principal);
 
-} // namespace Module1
+} // namespace tools::imageeditor

@@ -3,9 +3,9 @@
 #include "common/nompropre.h"
 #include "desk/etatoutils.h"
 #include "desk/fichiers/programme.h"
-#include "desk/frmvexo.h"
 #include "platform/forms/application.h"
 #include "platform/fs/fichiers.h"
+#include "platform/media/gif89.h"
 #include "platform/text/cp1252.h"
 #include "script/compiler/stockscripts.h"
 #include "script/instructions/fichiers_etat.h"
@@ -15,6 +15,7 @@
 #include "script/runwindow/liensbureau.h"
 #include "start/globales.h"
 #include "start/textes.h"
+#include "tools/fenetreoutil.h"
 
 namespace Module1::banques
 {
@@ -151,12 +152,12 @@ std::string dossier(const std::string& banque)
     return dossierdonnees + "\\vexo\\" + banque;
 }
 
-bool executerbanque(forms::Form& proprietaire, int banque, const std::string& premiere,
-                    const std::string& seconde, const std::string& fichier, int16_t origine,
-                    const std::function<void()>& montrer, const std::function<void()>& cacher)
+bool executerbanque(FenetreOutil& proprietaire, media::Gif89& animation, int banque,
+                    const std::string& premiere, const std::string& seconde, const std::string& fichier,
+                    int16_t origine)
 {
-    return executer(proprietaire, dossier(banque == 0 ? premiere : seconde) + "\\" + fichier, origine,
-                    banque == 1 ? seconde : "", montrer, cacher);
+    return executer(proprietaire, animation, dossier(banque == 0 ? premiere : seconde) + "\\" + fichier,
+                    origine, banque == 1 ? seconde : "");
 }
 
 void documentation(forms::Form& proprietaire)
@@ -166,47 +167,24 @@ void documentation(forms::Form& proprietaire)
     forms::doEvents();
 }
 
-bool executer(forms::Form& proprietaire, const std::string& chemin, int16_t origine,
-              const std::string& projet, const std::function<void()>& montrer,
-              const std::function<void()>& cacher)
+bool executer(FenetreOutil& proprietaire, media::Gif89& animation, const std::string& chemin, int16_t origine,
+              const std::string& projet)
 {
-    FrmVexo& principal = forms::instance<FrmVexo>();
-    const auto finir = [&] {
-        if (principal.isLoaded())
-            principal.razlpa0();
-        principal.gti = 1;
-    };
-    fichiers::creerChemin(dossiertemporaire);
-    progcourant = chemin;
     if (chemin.size() > 4)
         fichiers::creerChemin(chemin.substr(0, chemin.size() - 4) + "-ddn");
-    const Installation installation = installerprogramme(chemin);
-    forms::cederSiSaisie();
-    if (installation.issue != Installation::Installe) {
-        finir();
+    if (!proprietaire.installerprogrammebanque(chemin)) {
+        proprietaire.finirprogrammebanque();
         return false;
     }
     const std::string projetgarde = projetcourant;
     if (!projet.empty())
         projetcourant = projet;
-    origineexec = origine;
-    montrer();
-    forms::cederSiSaisie();
+    animation.setFileName(dossierprogramme + "\\data\\gif\\ani3.gif");
     retourmode = 0;
-    const int16_t nombre = Vexo::nbscripts;
-    Vexo::arreteranimationouvreur = [&](int16_t o) {
-        if (o == origine && proprietaire.isLoaded())
-            cacher();
-    };
-    Vexo::executerprogramme(&proprietaire, 1);
-    Vexo::arreteranimationouvreur = nullptr;
-    if (proprietaire.isLoaded())
-        cacher();
-    origineexec = 0;
-    Vexo::nbscripts = nombre;
+    proprietaire.executerprogrammebanque(animation, origine);
     projetcourant = projetgarde;
     retourmode = 0;
-    finir();
+    proprietaire.finirprogrammebanque();
     etatachange();
     return true;
 }

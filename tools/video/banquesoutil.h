@@ -9,7 +9,6 @@
 #include "platform/ocx/toolbar.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +16,16 @@
 namespace forms
 {
 class Form;
+}
+
+namespace media
+{
+class Gif89;
+}
+
+namespace Module1
+{
+class FenetreOutil;
 }
 
 namespace Module1::banques
@@ -56,12 +65,12 @@ Choix choisir(ocx::Toolbar& barre, int bouton, int entree);
 
 // Runs a program file in the run-time window, modal over the owner, with
 // the run's origin `origine` and, when not empty, `projet` as the current
-// project during the run. `montrer` and `cacher` show and hide the owner's
-// busy animation. False when the program is missing or does not compile
-// (nothing is said); the main window's program panel is reset either way.
-bool executer(forms::Form& proprietaire, const std::string& chemin, int16_t origine,
-              const std::string& projet, const std::function<void()>& montrer,
-              const std::function<void()>& cacher);
+// project during the run; `animation`, the owner's busy animation, plays
+// until the run-time window shows. False when the program is missing or
+// does not compile (nothing is said); the main window's program panel is
+// reset either way.
+bool executer(FenetreOutil& proprietaire, media::Gif89& animation, const std::string& chemin, int16_t origine,
+              const std::string& projet);
 
 // A bank's folder below "<data>\vexo\" ("vexo2\Bank-E" and the like).
 std::string dossier(const std::string& banque);
@@ -69,9 +78,9 @@ std::string dossier(const std::string& banque);
 // Runs program `fichier` of the first bank (0, its folder `premiere` below
 // "<data>\vexo\") or of the second (1, its folder `seconde`, which is also
 // the current project during the run), as `executer` does.
-bool executerbanque(forms::Form& proprietaire, int banque, const std::string& premiere,
-                    const std::string& seconde, const std::string& fichier, int16_t origine,
-                    const std::function<void()>& montrer, const std::function<void()>& cacher);
+bool executerbanque(FenetreOutil& proprietaire, media::Gif89& animation, int banque,
+                    const std::string& premiere, const std::string& seconde, const std::string& fichier,
+                    int16_t origine);
 
 // The first menu's "documentation": the documentation window over
 // `proprietaire`.

@@ -4,17 +4,15 @@
 
 #include "common/nompropre.h"
 #include "desk/etatoutils.h"
-#include "desk/frmvexo.h"
+#include "desk/outils.h"
 #include "dialogs/apparence.h"
 #include "dialogs/dialogues.h"
 #include "dialogs/fenetres.h"
 #include "dialogs/frmchfichier.h"
-#include "dialogs/frmopt1.h"
 #include "platform/forms/application.h"
 #include "platform/forms/ecran.h"
 #include "platform/text/cp1252.h"
 #include "script/instructions/fichiers_etat.h"
-#include "script/runwindow/etatfenetre.h"
 #include "skin/clsrcmcombo.h"
 #include "start/globales.h"
 #include "start/textes.h"
@@ -22,14 +20,13 @@
 #include "tools/video/lecteurcommun.h"
 
 #include <QPalette>
-#include <QWidget>
 
 #include <cmath>
 
 namespace Module1
 {
 
-FrmVideo::FrmVideo() : Form("FrmVideo")
+FrmVideo::FrmVideo() : FenetreOutil("FrmVideo", 2)
 {
     Scom.on(&controls::FlatBtn::onClick, [this](int i) { Scom_Click(i); });
     Listvid.onItemClick = [this](std::optional<controls::cToolItem>& article, int, int, float, float) {
@@ -59,16 +56,8 @@ FrmVideo::FrmVideo() : Form("FrmVideo")
     Bouton1.onClick = [this] { annulerextinction(); };
     onUnload = [this](int&) { dechargement(); };
 
-    dialogues.choixsignet = [this]() -> int16_t {
-        Frmopt1& choix = forms::instance<Frmopt1>();
-        if (choix.isLoaded())
-            choix.unload();
-        choix.typ = 2;
-        choix.Bouton2.setCaption(nompropre(texte(438)));
-        choix.bouton5.setCaption(nompropre(texte(439)));
-        choix.bouton3.setCaption(nompropre(texte(18)));
-        choix.show(forms::Modal, this);
-        return choix.result9;
+    dialogues.choixsignet = [this] {
+        return choisir(2, {nompropre(texte(438)), nompropre(texte(439)), nompropre(texte(18))});
     };
     dialogues.dossier = [this]() { return choisirdossier(*this, lecteurdonnees).value_or(""); };
     dialogues.demande = [this](const std::string& legende) {
@@ -200,26 +189,7 @@ void FrmVideo::placercontroles()
 
 void FrmVideo::placerfenetre()
 {
-    const float l = forms::Screen::width(), h = forms::Screen::height();
-    if (osas1 == 1) {
-        move(0, 0, l, h);
-        return;
-    }
-    if (osas1 != 0)
-        return;
-    switch (modeaffichage) {
-    case 0:
-        move(820, 1110, l - 840, h - 1600);
-        break;
-    case 1:
-        move(820, 1590, l - 840, h - 1620);
-        break;
-    case 2:
-        move(820, 1590, l - 840, h - 1620 - float(hauteurtaches(0)));
-        break;
-    default:
-        break;
-    }
+    lecteurs::placer(*this, osas1);
 }
 
 // The black look of the full-screen player, without menus.
@@ -334,8 +304,7 @@ void FrmVideo::decharger()
 {
     Timer1.setEnabled(false);
     arreterfermer();
-    unload();
-    forms::instance<FrmVexo>().tictac = 255;
+    finirdechargement();
 }
 
 // The player's own close: its close button, or "Fermer" in the menu.
@@ -346,17 +315,13 @@ void FrmVideo::fermer(bool menu)
     if (menu)
         forms::doEvents();
     unload();
-    FrmVexo& principal = forms::instance<FrmVexo>();
-    if (!principal.isLoaded())
-        return;
-    principal.fermvideo();
-    principal.tictac = 0;
+    fermerparlutilisateur();
 }
 
 // At unload: the thumbnail's picture when the main window asks for one.
 void FrmVideo::dechargement()
 {
-    lecteurs::capturerminiature(*this);
+    capturerminiature();
     Timer1.setEnabled(false);
     Timer2.setEnabled(false);
     Timer3.setEnabled(false);

@@ -13,7 +13,6 @@
 #include "platform/forms/checkbox.h"
 #include "platform/forms/combobox.h"
 #include "platform/forms/controlarray.h"
-#include "platform/forms/form.h"
 #include "platform/forms/label.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/shape.h"
@@ -22,6 +21,7 @@
 #include "platform/media/gif89.h"
 #include "platform/media/lecteurmedia.h"
 #include "platform/ocx/toolbar.h"
+#include "tools/fenetreoutil.h"
 
 #include <QJsonObject>
 
@@ -39,7 +39,7 @@ class clsRCMCombo;
 namespace Module1
 {
 
-class FrmVideo : public forms::Form
+class FrmVideo : public FenetreOutil
 {
 public:
     FrmVideo();

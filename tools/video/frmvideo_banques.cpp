@@ -5,7 +5,6 @@
 
 #include "desk/etatoutils.h"
 #include "tools/video/banquesoutil.h"
-#include "tools/video/lecteurcommun.h"
 
 namespace Module1
 {
@@ -43,9 +42,7 @@ void FrmVideo::executerbanque(int banque, const std::string& fichier)
 {
     Timer1.setEnabled(false);
     arreterfermer();
-    banques::executerbanque(
-        *this, banque, dossierbanque, banquee, fichier, 4, [this] { lecteurs::montreranimation(Animat3); },
-        [this] { lecteurs::cacheranimation(Animat3); });
+    banques::executerbanque(*this, Animat3, banque, dossierbanque, banquee, fichier, 4);
     banqueoccupee = 0;
 }
 

@@ -1,14 +1,15 @@
 #include "tools/video/installation.h"
 
+#include "desk/frmvexo.h"
 #include "tools/video/frmvideo.h"
 #include "tools/video/lecteurcommun.h"
 
-namespace Module1
+namespace tools::video
 {
 
-FrmVexo::Outil outilvideo()
+void installer(Module1::FrmVexo& principal)
 {
-    return lecteurs::outil<FrmVideo>();
+    principal.installeroutil(2, Module1::lecteurs::outil<Module1::FrmVideo>(principal));
 }
 
-} // namespace Module1
+} // namespace tools::video

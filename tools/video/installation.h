@@ -1,14 +1,14 @@
-// The video player as the main window's protocol knows it: tool 2.
+// What the video player plugs into the main window: tool 2.
 #pragma once
 
-#include "desk/frmvexo.h"
+#include "desk/outils.h"
 
-namespace Module1
+namespace tools::video
 {
 
 // Its `decharger`, its window, its opening from the launcher (docked,
 // modeless over the main window) and from the side bar (over the whole
 // screen, modal).
-FrmVexo::Outil outilvideo();
+void installer(Module1::FrmVexo& principal);
 
-} // namespace Module1
+} // namespace tools::video

@@ -1,32 +1,33 @@
 #include "tools/video/lecteurcommun.h"
 
 #include "common/nomvalide.h"
+#include "dialogs/fenetres.h"
 #include "platform/forms/application.h"
 #include "platform/forms/combobox.h"
-#include "platform/fs/chemins.h"
+#include "platform/forms/ecran.h"
 #include "platform/media/gif89.h"
 #include "platform/media/lecteurmedia.h"
 #include "platform/text/cp1252.h"
-#include "script/runwindow/etatfenetre.h"
 #include "start/globales.h"
 #include "tools/video/signetsvideo.h"
-
-#include <QWidget>
 
 #include <cstdio>
 
 namespace Module1::lecteurs
 {
 
+void placer(FenetreOutil& lecteur, int16_t osas1)
+{
+    if (osas1 == 1)
+        lecteur.move(0, 0, forms::Screen::width(), forms::Screen::height());
+    else if (osas1 == 0)
+        lecteur.placerdocke(hauteurtaches(0));
+}
+
 void chargementtermine(int16_t& srf)
 {
-    FrmVexo& principal = forms::instance<FrmVexo>();
-    if (principal.isLoaded()) {
-        const char* nom = srf == 2 ? "Animat2" : srf == 3 ? "Animat1" : nullptr;
-        if (nom)
-            if (forms::Control* animation = principal.trouver(nom))
-                animation->setVisible(false);
-    }
+    if (const char* nom = srf == 2 ? "Animat2" : srf == 3 ? "Animat1" : nullptr)
+        cacheranimationprincipale(nom);
     srf = 0;
     verrououtil = 0;
 }
@@ -44,15 +45,6 @@ void cacheranimation(media::Gif89& animation)
 {
     animation.stop();
     animation.setVisible(false);
-}
-
-void capturerminiature(forms::Form& fenetre)
-{
-    if (Vexo::faireminiature != 1)
-        return;
-    if (QWidget* w = fenetre.fenetreQt())
-        w->grab().save(chemins::versLocal(dossiertemporaire + "\\capture.bmp"), "BMP");
-    forms::doEvents();
 }
 
 std::string messageillisible(const std::string& chemin)

@@ -1,10 +1,10 @@
 // What the two players (the video player and the MP3 player) do alike:
 // their opening as tool windows, the end of their load, their busy
-// animation, their thumbnail, the position of what plays and their list
-// of folders kept in a combo box beside the folders' paths.
+// animation, the position of what plays and their list of folders kept in
+// a combo box beside the folders' paths.
 #pragma once
 
-#include "desk/frmvexo.h"
+#include "tools/fenetreoutil.h"
 
 #include <cstdint>
 #include <functional>
@@ -29,24 +29,24 @@ namespace Module1::lecteurs
 // A player as the main window's protocol knows it: its `decharger`, its
 // window, its opening from the launcher (docked, modeless over the main
 // window) and from the side bar (over the whole screen, modal).
-template <class Fenetre> FrmVexo::Outil outil()
+template <class Fenetre> Outil outil(forms::Form& principale)
 {
     Fenetre& f = forms::instance<Fenetre>();
-    return {.decharger = [&f] { f.decharger(); },
-            .fenetre = &f,
-            .ouvrir =
-                [&f] {
-                    f.osas1 = 0;
-                    f.srf = 2;
-                    f.show(forms::Modeless, &forms::instance<FrmVexo>());
-                },
-            .pleinecran =
-                [&f] {
-                    f.srf = 3;
-                    f.osas1 = 1;
-                    f.show(forms::Modal, nullptr);
-                }};
+    Outil outil = outilfenetre(f, principale, [&f] {
+        f.osas1 = 0;
+        f.srf = 2;
+    });
+    outil.pleinecran = [&f] {
+        f.srf = 3;
+        f.osas1 = 1;
+        f.show(forms::Modal, nullptr);
+    };
+    return outil;
 }
+
+// The player's place for its opener (`osas1`): 1 the whole screen (the side
+// bar's), 0 docked beside the desk (the launcher's).
+void placer(FenetreOutil& lecteur, int16_t osas1);
 
 // Once loaded: the opener's busy animation stops (`srf` 2 the launcher's,
 // 3 the side bar's), then `srf` and the tool lock go back to 0.
@@ -56,10 +56,6 @@ void chargementtermine(int16_t& srf);
 // hidden.
 void montreranimation(media::Gif89& animation);
 void cacheranimation(media::Gif89& animation);
-
-// At unload: the window's picture saved for the thumbnail when the main
-// window asks for one.
-void capturerminiature(forms::Form& fenetre);
 
 // The position of what plays, "mm:ss" ("" when nothing plays).
 std::string position(media::LecteurMedia& lecteur);

@@ -36,23 +36,6 @@ const std::vector<ConceptionDhtml>& conceptionfrmdhtml()
     return controles;
 }
 
-bool placementdhtml(int osas1, int modeaffichage, int32_t L, int32_t H, int32_t T, PlaceDhtml& place)
-{
-    const int mode = modeaffichage == 0 || modeaffichage == 1 ? modeaffichage : 2;
-    if (osas1 == 1) {
-        const int32_t bas[] = {960, 480, 480 + T};
-        place = {0, 480, L, H - bas[mode]};
-        return true;
-    }
-    if (osas1 == 0) {
-        const int32_t haut = mode == 0 ? 1110 : 1590;
-        const int32_t bas[] = {1600, 1620, 1620 + T};
-        place = {820, haut, L - 840, H - bas[mode]};
-        return true;
-    }
-    return false;
-}
-
 std::vector<PlaceNommee> disposerdhtml(int32_t W, int32_t H)
 {
     std::map<std::pair<std::string, int>, PlaceDhtml> p;

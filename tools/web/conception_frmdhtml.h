@@ -1,6 +1,6 @@
-// The web editor's window as designed: where each control stands (twips),
-// where the window goes on the screen, and the one layout pass that fits
-// the controls to the window's inner size.
+// The web editor's window as designed: where each control stands (twips)
+// and the one layout pass that fits the controls to the window's inner
+// size.
 #pragma once
 
 #include <cstdint>
@@ -24,11 +24,6 @@ struct ConceptionDhtml {
 const std::vector<ConceptionDhtml>& conceptionfrmdhtml();
 // The window's design size.
 inline constexpr int32_t largeurdhtml = 22920, hauteurdhtml = 14145;
-
-// Where the window goes: by `osas1` (1 the whole screen width, 0 beside
-// the side bar) and the display mode, on a screen of L x H twips with a
-// task bar T high; false for any other osas1 (the window stays).
-bool placementdhtml(int osas1, int modeaffichage, int32_t L, int32_t H, int32_t T, PlaceDhtml& place);
 
 // The layout for an inner size W x H: the rectangle of every control it
 // moves, by name and index, in its order.

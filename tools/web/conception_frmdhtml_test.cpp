@@ -7,32 +7,6 @@ using namespace Module1;
 namespace
 {
 
-TEST(PlacementDhtml, ByOpenerAndDisplayMode)
-{
-    // A screen of 1920 x 1080 pixels at 15 twips to the pixel, a task bar
-    // of 600 twips where one is counted.
-    const int32_t L = 28800, H = 16200, T = 600;
-    const struct {
-        int osas1, mode;
-        PlaceDhtml attendu;
-    } cas[] = {
-        {1, 0, {0, 480, L, H - 960}},          {1, 1, {0, 480, L, H - 480}},
-        {1, 2, {0, 480, L, H - 480 - T}},      {1, 5, {0, 480, L, H - 480 - T}},
-        {0, 0, {820, 1110, 27960, H - 1600}},  {0, 1, {820, 1590, 27960, 14580}},
-        {0, 2, {820, 1590, 27960, 14580 - T}},
-    };
-    for (const auto& c : cas) {
-        PlaceDhtml place;
-        ASSERT_TRUE(placementdhtml(c.osas1, c.mode, L, H, T, place)) << c.osas1 << " " << c.mode;
-        EXPECT_EQ(place, c.attendu) << c.osas1 << " " << c.mode;
-    }
-    for (int mode : {0, 1, 2}) {
-        PlaceDhtml place{1, 2, 3, 4};
-        EXPECT_FALSE(placementdhtml(2, mode, L, H, T, place));
-        EXPECT_EQ(place, (PlaceDhtml{1, 2, 3, 4}));
-    }
-}
-
 TEST(DispositionDhtml, ColumnOnTheRightBarAtTheBottom)
 {
     const int32_t W = 27960, H = 14580;

@@ -4,18 +4,14 @@
 
 #include "common/nompropre.h"
 #include "desk/etatoutils.h"
-#include "desk/frmvexo.h"
+#include "desk/outils.h"
 #include "dialogs/apparence.h"
 #include "dialogs/dialogues.h"
 #include "dialogs/frmfichier2.h"
-#include "dialogs/frmopt1.h"
 #include "platform/forms/application.h"
-#include "platform/forms/ecran.h"
-#include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
 #include "script/instructions/transmit.h"
-#include "script/runwindow/etatfenetre.h"
 #include "skin/clsrcmcombo.h"
 #include "start/globales.h"
 #include "start/textes.h"
@@ -26,14 +22,13 @@
 
 #include <QFontDatabase>
 #include <QTimer>
-#include <QWidget>
 
 #include <cmath>
 
 namespace Module1
 {
 
-FrmDhtml::FrmDhtml() : Form("FrmDhtml"), images_(std::make_unique<ImagesDhtml>())
+FrmDhtml::FrmDhtml() : FenetreOutil("FrmDhtml", 19), images_(std::make_unique<ImagesDhtml>())
 {
     Combo2.onClick = [this] { choisirprojet(Combo2.listIndex()); };
     Bur1.onBarSelected = [this](controls::cToolBoxBar& barre) { Bur1_BarSelected(barre.Key().valeur); };
@@ -94,28 +89,12 @@ FrmDhtml::FrmDhtml() : Form("FrmDhtml"), images_(std::make_unique<ImagesDhtml>()
     Text1.onChange = [] { etatachange(); };
     onUnload = [this](int&) { dechargement(); };
 
-    dialogues.choix = [this](const std::string& premier, const std::string& second) -> int16_t {
-        Frmopt1& choix = forms::instance<Frmopt1>();
-        if (choix.isLoaded())
-            choix.unload();
-        choix.typ = 0;
-        choix.Bouton2.setCaption(premier);
-        choix.bouton3.setCaption(second);
-        choix.show(forms::Modal, this);
-        return choix.result9;
+    dialogues.choix = [this](const std::string& premier, const std::string& second) {
+        return choisir(0, {premier, second});
     };
     dialogues.choix3 = [this](const std::string& question, const std::string& b1, const std::string& b2,
-                              const std::string& b3) -> int16_t {
-        Frmopt1& choix = forms::instance<Frmopt1>();
-        if (choix.isLoaded())
-            choix.unload();
-        choix.typ = 2;
-        choix.question = question;
-        choix.Bouton2.setCaption(b1);
-        choix.bouton5.setCaption(b2);
-        choix.bouton3.setCaption(b3);
-        choix.show(forms::Modal, this);
-        return choix.result9;
+                              const std::string& b3) {
+        return choisir(2, {b1, b2, b3}, question);
     };
     dialogues.demande = [this](const std::string& legende,
                                const std::string& depart) -> std::optional<std::string> {
@@ -276,12 +255,8 @@ void FrmDhtml::placercontroles()
 
 void FrmDhtml::placerfenetre()
 {
-    PlaceDhtml place;
     // No task bar here: its height is 0.
-    if (!placementdhtml(osas1, modeaffichage, int32_t(forms::Screen::width()),
-                        int32_t(forms::Screen::height()), 0, place))
-        return;
-    move(float(place.gauche), float(place.haut), float(place.largeur), float(place.hauteur));
+    placerouverture(osas1);
 }
 
 void FrmDhtml::disposer()
@@ -318,10 +293,7 @@ void FrmDhtml::listepolices()
 
 void FrmDhtml::chargementtermine()
 {
-    FrmVexo& principal = forms::instance<FrmVexo>();
-    if (principal.isLoaded())
-        if (forms::Control* animation = principal.trouver("Animat2"))
-            animation->setVisible(false);
+    cacheranimationprincipale("Animat2");
     srf = 0;
     verrououtil = 0;
 }
@@ -331,11 +303,7 @@ void FrmDhtml::dechargement()
 {
     fermeture_ = true;
     installertransmission(false);
-    if (Vexo::faireminiature == 1) {
-        if (QWidget* w = fenetreQt())
-            w->grab().save(chemins::versLocal(dossiertemporaire + "\\capture.bmp"), "BMP");
-        forms::doEvents();
-    }
+    capturerminiature();
     retirerblocoutil(*this);
     habillage_.reset();
     forms::doEvents();
@@ -352,7 +320,7 @@ bool FrmDhtml::decharger()
     if (!abandonnerpage())
         return false;
     fermer();
-    forms::instance<FrmVexo>().tictac = 255;
+    finirdechargement();
     return true;
 }
 
@@ -362,9 +330,7 @@ void FrmDhtml::TTCom2_Click()
     if (!abandonnerpage())
         return;
     fermer();
-    FrmVexo& principal = forms::instance<FrmVexo>();
-    principal.fermdhtml();
-    principal.tictac = 0;
+    fermerparlutilisateur();
 }
 
 void FrmDhtml::choisirprojet(int k)

@@ -14,7 +14,6 @@
 #include "controls/listeimages.h"
 #include "controls/toolboxbar.h"
 #include "platform/forms/combobox.h"
-#include "platform/forms/form.h"
 #include "platform/forms/listbox.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/shape.h"
@@ -22,6 +21,7 @@
 #include "platform/ocx/toolbar.h"
 #include "platform/ocx/web/dhtmledit.h"
 #include "platform/ocx/web/webbrowser.h"
+#include "tools/fenetreoutil.h"
 #include "tools/web/page/fragments.h"
 
 #include <QJsonObject>
@@ -50,7 +50,7 @@ namespace Module1
 
 class ImagesDhtml;
 
-class FrmDhtml : public forms::Form
+class FrmDhtml : public FenetreOutil
 {
 public:
     FrmDhtml();

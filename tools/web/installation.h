@@ -1,14 +1,14 @@
-// The web editor as the main window's protocol knows it: tool 19.
+// What the web editor plugs into the main window: tool 19.
 #pragma once
 
-#include "desk/frmvexo.h"
+#include "desk/outils.h"
 
-namespace Module1
+namespace tools::web
 {
 
 // Its `decharger` (which the user may refuse, to save a page), its window,
 // and its opening from the launcher (osas1 0, srf 2, modeless over the
-// main window).
-FrmVexo::Outil outildhtml();
+// main window); its web-root page and its documentation.
+void installer(Module1::FrmVexo& principal);
 
-} // namespace Module1
+} // namespace tools::web

@@ -1,0 +1,105 @@
+// FenetreOutil: what every tool window does alike as a window of the
+// one-tool-window protocol (desk/outils.h): its place docked beside the
+// desk, its unload's report and thumbnail, its close by the user, a program
+// of its banks run in the run-time window over it, and the choice box
+// asked over it. Each routine works on the window itself and on what its
+// caller hands it; none reaches into the tool's own controls.
+#pragma once
+
+#include "desk/outils.h"
+#include "platform/forms/form.h"
+#include "script/runwindow/lancement.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace media
+{
+class Gif89;
+}
+
+namespace Module1
+{
+
+// A window's rectangle on the screen, in twips.
+struct PlaceOutil {
+    int32_t gauche = 0, haut = 0, largeur = 0, hauteur = 0;
+    bool operator==(const PlaceOutil&) const = default;
+};
+
+// Where a tool window goes for its opener: `ouverture` 0 docked beside the
+// side bar, below the tab bar (the launcher's), 1 the whole width under the
+// top bar; by the display mode (modes other than 0 and 1 count as 2), on a
+// screen of `largeur` x `hauteur` with a task bar `taches` high. False for
+// any other opening, `place` then unchanged.
+bool placeouverture(int ouverture, int modeaffichage, int32_t largeur, int32_t hauteur, int32_t taches,
+                    PlaceOutil& place);
+
+// A tool window as the main window's protocol knows it: its `decharger`,
+// the window, and its opening modeless over the main window once `preparer`
+// has set what the opener tells it.
+template <class Fenetre>
+Outil outilfenetre(Fenetre& f, forms::Form& principal, std::function<void()> preparer = {})
+{
+    return {.decharger = [&f] { f.decharger(); },
+            .fenetre = &f,
+            .ouvrir =
+                [&f, &principal, preparer = std::move(preparer)] {
+                    if (preparer)
+                        preparer();
+                    f.show(forms::Modeless, &principal);
+                }};
+}
+
+class FenetreOutil : public forms::Form
+{
+public:
+    // `numero` is the tool's number in the protocol (1..21), 0 for a window
+    // that the protocol does not close.
+    FenetreOutil(std::string nom, int numero);
+
+    int numerooutil() const { return numero_; }
+
+    // The window placed docked beside the desk, or for its opener (see
+    // placeouverture; any other opening leaves it where it stands).
+    void placerdocke(int32_t taches = 0);
+    void placerouverture(int ouverture, int32_t taches = 0);
+
+    // A bank's program file made the current program and loaded into the
+    // program store (the temporary folder made first): false when it cannot
+    // be (nothing is said). Whichever way the run went, `finirprogrammebanque`
+    // resets the main window's program panel and tells it that a tool's
+    // runner ran a program.
+    bool installerprogrammebanque(const std::string& chemin);
+    void finirprogrammebanque();
+
+    // Runs the program installed as the current one in the run-time window,
+    // modal over this window, started from `origine` (origineexec): the
+    // busy animation plays until the run-time window shows, and the count of
+    // the program store comes back afterwards.
+    Vexo::FinExecution executerprogrammebanque(media::Gif89& animation, int16_t origine);
+
+    // The choice box over this window in layout `typ`, its buttons captioned
+    // in the order of their answers (layout 0: 7 first, then 6), the question
+    // above them when one is given: the answer (0 when closed without one).
+    int16_t choisir(int16_t typ, const std::vector<std::string>& legendes, const std::string& question = {});
+
+protected:
+    // The last steps of `decharger`, once the tool's own clean-up is done:
+    // the window unloaded when it still is, and the main window told so
+    // unless the window stands outside the protocol (`rapport` false).
+    void finirdechargement(bool rapport = true);
+    // The last step of the tool's own close, its window unloaded: the main
+    // window runs its close callback for this tool.
+    void fermerparlutilisateur();
+    // At unload, while the main window asks for a thumbnail: the window's
+    // picture saved into the desk's capture file.
+    void capturerminiature();
+
+private:
+    int numero_;
+};
+
+} // namespace Module1
