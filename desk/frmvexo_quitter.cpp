@@ -12,15 +12,55 @@
 #include <QThread>
 #include <QWidget>
 
+#include <functional>
+#include <vector>
+
 namespace Module1
 {
+
+namespace
+{
+
+struct OutilInscrit {
+    forms::Form* fenetre;
+    std::function<bool()> garder;
+};
+
+std::vector<OutilInscrit>& inscrits()
+{
+    static std::vector<OutilInscrit> liste;
+    return liste;
+}
+
+} // namespace
+
+void inscrireoutil(forms::Form* fenetre, std::function<bool()> garder)
+{
+    desinscrireoutil(fenetre);
+    inscrits().push_back({fenetre, std::move(garder)});
+}
+
+void desinscrireoutil(forms::Form* fenetre)
+{
+    std::erase_if(inscrits(), [fenetre](const OutilInscrit& o) { return o.fenetre == fenetre; });
+}
+
+bool outilsgardenttravail()
+{
+    // A copy: a question's event loop may make or drop a window.
+    const std::vector<OutilInscrit> liste = inscrits();
+    for (const OutilInscrit& o : liste)
+        if (o.fenetre->isLoaded() && o.garder && !o.garder())
+            return false;
+    return true;
+}
 
 bool FrmVexo::demanderavantdequitter()
 {
     // The account deleted just before: nothing is left to store into.
     if (!fichiers::estDossier(dossierdonnees))
         return true;
-    return gardermodifications();
+    return gardermodifications() && outilsgardenttravail();
 }
 
 void FrmVexo::finirsession()

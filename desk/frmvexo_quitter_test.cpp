@@ -176,3 +176,29 @@ TEST_F(Quitter, UnnamedWorkIsOfferedWhenTheEditorOpensEmpty)
     EXPECT_EQ(f->Text1().text(), "z = 2");
     EXPECT_FALSE(fichiers::existe(dossierdonnees + "\\vexo\\sans nom.secours"));
 }
+
+// A tool window that keeps its work (its own Annuler) keeps the program
+// open after the editor's question; the editor's Annuler asks no tool.
+TEST_F(Quitter, AToolWithWorkIsAskedAfterTheEditor)
+{
+    ouvrirmodifie();
+    ASSERT_FALSE(HasFatalFailure());
+    forms::Form outil("OutilEssai");
+    outil.show();
+    int demandes = 0;
+    bool garde = false;
+    inscrireoutil(&outil, [&] {
+        ++demandes;
+        return garde;
+    });
+    reponse = non;
+    EXPECT_FALSE(f->byeprg());
+    EXPECT_EQ(questions.size(), 1u);
+    EXPECT_EQ(demandes, 1);
+    EXPECT_TRUE(f->isLoaded());
+    reponse = annuler;
+    f->Text1().setText(tape);
+    EXPECT_FALSE(f->byeprg());
+    EXPECT_EQ(demandes, 1) << "asked after the editor's Annuler";
+    desinscrireoutil(&outil);
+}

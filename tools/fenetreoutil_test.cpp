@@ -105,3 +105,51 @@ TEST_F(BaseOutil, ThumbnailCaptureOnlyWhenAskedFor)
 }
 
 } // namespace
+
+namespace
+{
+
+// A tool with work of its own: its answer and how often it was asked.
+class OutilAvecTravail : public FenetreOutil
+{
+public:
+    explicit OutilAvecTravail(bool garde) : FenetreOutil("OutilAvecTravail", 0), garde_(garde) {}
+    bool garderavantdequitter() override
+    {
+        ++questions;
+        return garde_;
+    }
+    int questions = 0;
+
+private:
+    bool garde_;
+};
+
+} // namespace
+
+// Before the program ends every loaded tool window is asked once, in the
+// order the windows were made; the first that keeps the program open stops
+// the asking; a window not loaded and one gone are not asked.
+TEST(QuitterOutils, EachLoadedToolIsAskedOnceUntilOneKeepsTheProgram)
+{
+    OutilAvecTravail premier(true), second(false), troisieme(true), ferme(true);
+    {
+        OutilAvecTravail parti(false);
+        parti.show();
+    }
+    for (OutilAvecTravail* o : {&premier, &second, &troisieme})
+        o->show();
+    EXPECT_FALSE(outilsgardenttravail());
+    EXPECT_EQ(premier.questions, 1);
+    EXPECT_EQ(second.questions, 1);
+    EXPECT_EQ(troisieme.questions, 0);
+    EXPECT_EQ(ferme.questions, 0);
+    second.unload();
+    EXPECT_TRUE(outilsgardenttravail());
+    EXPECT_EQ(premier.questions, 2);
+    EXPECT_EQ(second.questions, 1);
+    EXPECT_EQ(troisieme.questions, 1);
+    EXPECT_EQ(ferme.questions, 0);
+    premier.unload();
+    troisieme.unload();
+}

@@ -215,3 +215,96 @@ TEST_F(Quitter, TheSessionsEndKeepsACopyThatTheNextOpenOffers)
     EXPECT_EQ(octets(programme()), stocke);
     EXPECT_FALSE(QFile::exists(copie()));
 }
+
+// Unsaved work in the editor and in two tools (a book page typed in the
+// book editor, a new sheet in the image editor opened over it): the
+// session's end asks once for each piece of work, and Non to each ends the
+// program with nothing stored.
+TEST_F(Quitter, TheEditorAndTwoToolsAreAskedOnceEach)
+{
+    const QString page =
+        donnees.path() + "/Tarvo/Root/COMMON/data/rtfbook/Romans/Hugo/Mon livre/Mon livre/page.rtf";
+    Tarvo t(donnees.path());
+    preparer(t);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(ecrirefichier(page, "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Une page}"));
+    const auto ligne = [&](const QString& nom, const QString& cle, const char* champ) {
+        for (const QJsonValue v : t.controle(nom, "FrmEpub")["lignes"].toArray())
+            if (v.toObject()[champ].toString() == cle)
+                return rectangle(v.toObject());
+        return QRect();
+    };
+    const auto cliquerligne = [&](const QString& nom, const QString& cle, const char* champ = "text") {
+        QRect r;
+        EXPECT_TRUE(t.attendre([&] { return !(r = ligne(nom, cle, champ)).isEmpty(); })) << cle.toStdString();
+        xvfb::cliquer(r.center());
+    };
+    const auto menu = [&](const QString& entree) {
+        cliquerligne("MMenub1", "Edition", "tooltip");
+        QRect r;
+        EXPECT_TRUE(t.attendre([&] {
+            for (const QJsonValue v : t.bloc("FrmEpub")["menu"].toArray())
+                if (v.toObject()["text"].toString() == entree)
+                    r = rectangle(v.toObject());
+            return !r.isEmpty();
+        })) << entree.toStdString();
+        xvfb::cliquer(r.center());
+    };
+    // The book editor, Hugo's book, its page changed and not stored.
+    ASSERT_TRUE(t.cliquer("Image2(12)"));
+    cliquerligne("Docfav", "Hugo");
+    cliquerligne("Bbureau3", "Mon livre");
+    menu("Editeur Epub");
+    cliquerligne("Docmenu", "MON LIVRE:PAGE", "key");
+    ASSERT_TRUE(
+        t.attendre([&] { return t.controle("Textdoc", "FrmEpub")["text"].toString() == "Une page"; }));
+    ASSERT_TRUE(t.cliquer("Textdoc", "FrmEpub"));
+    xvfb::toucheAvec("Control_L", "End");
+    taper(" de plus");
+    ASSERT_TRUE(
+        t.attendre([&] { return t.controle("Textdoc", "FrmEpub")["text"].toString().endsWith("de plus"); }));
+    // The image editor over it, a new sheet not stored.
+    menu("Editeur graphique");
+    ASSERT_TRUE(t.attendre([&] { return t.montre("Picimage", "Frmvoir"); }));
+    QRect r;
+    ASSERT_TRUE(t.attendre([&] {
+        return !(r = rectangle(t.controle("MMenub", "Frmvoir")["lignes"].toArray()[0].toObject())).isEmpty();
+    }));
+    xvfb::cliquer(r.center());
+    QRect entree;
+    ASSERT_TRUE(t.attendre([&] {
+        for (const QJsonValue v : t.bloc("Frmvoir")["menu"].toArray())
+            if (v.toObject()["cle"].toString() == "nouveau")
+                entree = rectangle(v.toObject());
+        return !entree.isEmpty();
+    }));
+    xvfb::cliquer(entree.center());
+    repondre(t, "Nouvelle feuille", "Bouton2");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmvoir")["modifiee"].toInt() == 1; }));
+
+    // The session's end: each question answered Non, as each comes.
+    ::kill(pid_t(t.pid()), SIGTERM);
+    int questions = 0;
+    unsigned long precedente = 0;
+    while (questions < 5) {
+        unsigned long boite = 0;
+        if (!xvfb::attendre([&] {
+                return !t.enCours() || ((boite = xvfb::fenetreNommee(question.toStdString())) != 0 &&
+                                        boite != precedente && !t.rect("bouton5", "Frmopt1").isEmpty());
+            }))
+            break;
+        if (!t.enCours())
+            break;
+        xvfb::pauseDoubleClic();
+        xvfb::cliquer(t.rect("bouton5", "Frmopt1").center()); // "Non"
+        precedente = boite;
+        ++questions;
+    }
+    EXPECT_EQ(questions, 3);
+    EXPECT_EQ(t.fin(delai), std::optional<int>(0));
+    EXPECT_EQ(octets(programme()), stocke);
+    QFile f(page);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(f.readAll().contains("de plus"));
+}

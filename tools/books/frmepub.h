@@ -58,6 +58,8 @@ public:
     // Closes the window for the one-tool-window protocol; false when the
     // user kept it open to keep unsaved changes (nothing changed then).
     bool decharger();
+    // At the program's end: a page not stored asks first.
+    bool garderavantdequitter() override { return confirmerperte(); }
 
     // Opens the image editor modally over the window: on the picture at
     // `chemin` (its folder and name apart), or on a new picture when

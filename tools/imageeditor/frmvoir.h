@@ -107,6 +107,8 @@ public:
     // The protocol's close: false when the user kept the editor open
     // (Annuler to the question on unsaved changes).
     bool decharger();
+    // At the program's end: a picture not stored asks first.
+    bool garderavantdequitter() override { return garderchangements(); }
     // The close button and the file menu's "fermer".
     void btoolbar17_Click();
 
