@@ -3,13 +3,17 @@
 // and the global tables, the script engine, then the start chooser and the
 // main window.
 #include "app/signaux.h"
+#include "archive/tarvo.h"
 #include "designer/concepteur.h"
 #include "desk/frmvexo.h"
 #include "dialogs/dialogues.h"
 #include "dialogs/fenetres.h"
 #include "dialogs/frmdemarre.h"
 #include "platform/forms/application.h"
+#include "platform/forms/langue.h"
+#include "platform/fs/chemins.h"
 #include "platform/print/imprimante.h"
+#include "platform/shell/corbeille.h"
 #include "platform/shell/instance.h"
 #include "platform/shell/utilisateur.h"
 #include "platform/text/cp1252.h"
@@ -97,6 +101,7 @@ int main(int argc, char** argv)
     // One framework pixel is one device pixel.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication application(argc, argv);
+    forms::installerFrancais();
     QApplication::setApplicationName("Tarvo");
     instance::ecouterActivations([] { Module1::ramenerfenetres(); });
 
@@ -140,6 +145,10 @@ int main(int argc, char** argv)
     }
     if (demarrage.source == Module1::SourceTextes::Endommage)
         annoncer(messagetextes());
+    // Restores cut short by an earlier end of the program are carried to
+    // their end (or taken back) before anything reads the data.
+    tarvo::definirRegistre(chemins::joindre(Module1::dossiertarvo, "restaurations"));
+    tarvo::reprendre([](std::string_view ancien) { return corbeille::deplacer(ancien); });
 
     Module1::fixerimprimantes(impression::imprimanteParDefaut());
 
