@@ -139,17 +139,14 @@ TEST(QuitterOutils, EachLoadedToolIsAskedOnceUntilOneKeepsTheProgram)
     }
     for (OutilAvecTravail* o : {&premier, &second, &troisieme})
         o->show();
+    const auto questions = [&] {
+        return std::vector<int>{premier.questions, second.questions, troisieme.questions, ferme.questions};
+    };
     EXPECT_FALSE(outilsgardenttravail());
-    EXPECT_EQ(premier.questions, 1);
-    EXPECT_EQ(second.questions, 1);
-    EXPECT_EQ(troisieme.questions, 0);
-    EXPECT_EQ(ferme.questions, 0);
+    EXPECT_EQ(questions(), (std::vector<int>{1, 1, 0, 0}));
     second.unload();
     EXPECT_TRUE(outilsgardenttravail());
-    EXPECT_EQ(premier.questions, 2);
-    EXPECT_EQ(second.questions, 1);
-    EXPECT_EQ(troisieme.questions, 1);
-    EXPECT_EQ(ferme.questions, 0);
+    EXPECT_EQ(questions(), (std::vector<int>{2, 1, 1, 0}));
     premier.unload();
     troisieme.unload();
 }

@@ -16,6 +16,7 @@
 #include "tests/support/limitetaille.h"
 #include "tests/support/petitdisque.h"
 #include "tests/xvfb/serveur_x.h"
+#include "tools/backup/operations.h"
 #include "tools/books/frmebook.h"
 #include "tools/books/frmepub.h"
 #include "tools/imageeditor/frmvoir.h"
@@ -71,6 +72,19 @@ std::string textelong()
     return t;
 }
 
+// The archive the restores read: a folder of one large file, packed
+// beside the data tree before any fault.
+std::string archive()
+{
+    return dossiertarvo + "\\archive.tarvo";
+}
+void archivesource()
+{
+    const QString source = chemins::versLocal(dossiertarvo) + "/source";
+    ecrire(source + "/gros.txt", QByteArray::fromStdString(textelong()));
+    archiverdossier(w(source), archive(), true);
+}
+
 // What a saver did: whether it said it failed, and its message.
 struct Rapport {
     bool echecdit = false;
@@ -82,6 +96,7 @@ struct Rapport {
 struct Enregistreur {
     const char* nom;
     const char* dossier; // the user's folder, below the data tree's parent
+    const char* disque;  // the folder it lies in that the faults reach
     std::function<void(const QString& dossier)> preparer;
     std::function<Rapport(const QString& dossier)> enregistrer;
 };
@@ -112,7 +127,7 @@ protected:
 std::vector<Enregistreur> enregistreurs(std::vector<std::string>& messages)
 {
     return {
-        {"image editor store", "utilisateur",
+        {"image editor store", "utilisateur", "utilisateur",
          [](const QString& d) { ecrire(d + "/image.bmp", "l'ancienne image"); },
          [&messages](const QString& d) {
              Frmvoir& v = forms::instance<Frmvoir>();
@@ -135,7 +150,7 @@ std::vector<Enregistreur> enregistreurs(std::vector<std::string>& messages)
              v.decharger();
              return Rapport{!ok, messages.empty() ? "" : messages.back()};
          }},
-        {"book page store", "utilisateur",
+        {"book page store", "utilisateur", "utilisateur",
          [](const QString& d) { ecrire(d + "/livre/cat/page.rtf", "{\\rtf1 l'ancienne page}"); },
          [&messages](const QString& d) {
              FrmEpub& e = forms::instance<FrmEpub>();
@@ -154,7 +169,7 @@ std::vector<Enregistreur> enregistreurs(std::vector<std::string>& messages)
              const bool ok = e.stocker(true);
              return Rapport{!ok && messages.size() > avant, messages.empty() ? "" : messages.back()};
          }},
-        {"book ePub", "utilisateur",
+        {"book ePub", "utilisateur", "utilisateur",
          [](const QString& d) {
              ecrire(d + "/Livre.epub", "l'ancien livre");
              ecrire(
@@ -185,6 +200,7 @@ std::vector<Enregistreur> enregistreurs(std::vector<std::string>& messages)
              return Rapport{dit, messages.empty() ? "" : messages.back()};
          }},
         {"web page store", "Tarvo/data/vexo/vexo3/projet1/common-ddn/wwwroot/htdocs/a",
+         "Tarvo/data/vexo/vexo3/projet1/common-ddn/wwwroot/htdocs/a",
          [](const QString& d) {
              std::string corps;
              for (int i = 0; i < 60; ++i)
@@ -211,7 +227,7 @@ std::vector<Enregistreur> enregistreurs(std::vector<std::string>& messages)
              h.sansquestion = false;
              return Rapport{!ok && messages.size() > avant, messages.empty() ? "" : messages.back()};
          }},
-        {"print to PDF", "utilisateur",
+        {"print to PDF", "utilisateur", "utilisateur",
          [](const QString& d) { ecrire(d + "/print.pdf", "%PDF-1.4\n% l'ancien\n%%EOF\n"); },
          [](const QString& d) {
              QTextDocument document;
@@ -222,7 +238,7 @@ std::vector<Enregistreur> enregistreurs(std::vector<std::string>& messages)
              return Rapport{r.issue == impression::Issue::EchecImprimante && r.erreur != 0,
                             impression::messageimpression(pdf.fichier, r.erreur)};
          }},
-        {"screen recorder", "utilisateur",
+        {"screen recorder", "utilisateur", "utilisateur",
          [](const QString& d) {
              ecrire(d + "/film.avi", "RIFF l'ancien film");
              fichiers::ecrire(dossiertemporaire + "\\video.avi", "RIFF" + textelong());
@@ -237,6 +253,24 @@ std::vector<Enregistreur> enregistreurs(std::vector<std::string>& messages)
              const std::size_t avant = messages.size();
              const bool ok = f.placerenregistrement(film, w(d + "/film.avi"));
              return Rapport{!ok && messages.size() > avant, messages.empty() ? "" : messages.back()};
+         }},
+        {"backup restore", "utilisateur/banque", "utilisateur",
+         [](const QString& d) {
+             ecrire(d + "/ancien.txt", "l'ancien travail");
+             archivesource();
+         },
+         [](const QString& d) {
+             const tarvo::Resultat r = restaurerdossier(archive(), w(d));
+             return Rapport{!r.ok() && !r.message().empty(), r.message()};
+         }},
+        {"archive extraction", "utilisateur", "utilisateur",
+         [](const QString& d) {
+             ecrire(d + "/gros.txt", "l'ancien fichier");
+             archivesource();
+         },
+         [](const QString& d) {
+             const tarvo::Resultat r = restaurerelements(archive(), w(d));
+             return Rapport{!r.ok() && !r.message().empty(), r.message()};
          }},
     };
 }
@@ -257,25 +291,25 @@ TEST_F(Campagne, EverySaverKeepsTheUsersFilesAndSaysItFailed)
             SCOPED_TRACE(std::string(e.nom) + ", " + faute);
             donnees();
             const QString dossier = base->path() + "/" + e.dossier;
+            const QString atteint = base->path() + "/" + e.disque;
             std::optional<testenv::PetitDisque> petit;
             if (disque) {
-                petit.emplace(dossier, 2048);
+                petit.emplace(atteint, 2048);
                 if (!petit->monte())
                     GTEST_SKIP() << "no right to mount a small file system here";
-            } else {
-                QDir().mkpath(dossier);
             }
+            QDir().mkpath(dossier);
             e.preparer(dossier);
             if (disque) {
                 // Filled to its last block.
-                QFile plein(dossier + "/.plein");
+                QFile plein(atteint + "/.plein");
                 ASSERT_TRUE(plein.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
                 const QByteArray bloc(4096, 'x');
                 while (plein.write(bloc) == bloc.size()) {
                 }
                 plein.close();
             }
-            const auto avant = instantane(dossier);
+            const auto avant = instantane(atteint);
             messages.clear();
             Rapport r;
             {
@@ -284,7 +318,7 @@ TEST_F(Campagne, EverySaverKeepsTheUsersFilesAndSaysItFailed)
                     limite.emplace(4096);
                 r = e.enregistrer(dossier);
             }
-            const auto apres = instantane(dossier);
+            const auto apres = instantane(atteint);
             int changes = 0;
             for (const auto& [chemin, octets] : avant)
                 changes += !apres.count(chemin) || apres.at(chemin) != octets;

@@ -222,26 +222,15 @@ TEST_F(Documentation, ADamagedTopicAndAPrintOntoAFullDiskAreSaid)
         }
     }
     ASSERT_TRUE(t.cliquer("Commande(0)", "Frmdoc"));
-    unsigned long apercu = 0;
-    ASSERT_TRUE(xvfb::attendre([&] { return (apercu = xvfb::fenetreNommee("Frmimp")) != 0; }));
-    const QRect g = xvfb::geometrieX(apercu);
-    ASSERT_TRUE(xvfb::attendre([&] { return xvfb::aLeClavier(apercu); }));
-    xvfb::cliquer(g.topLeft() + QPoint(85, 48)); // "Imprimer", the top left button
-    unsigned long dialogue = 0;
-    ASSERT_TRUE(xvfb::attendre([&] {
-        const auto v = xvfb::fenetresMontrees();
-        dialogue = v.empty() ? 0 : v.back();
-        return dialogue != apercu && xvfb::aLeClavier(dialogue);
-    })) << "no print dialog";
+    Impression impression;
+    ouvrirdialogueimpression(impression);
+    ASSERT_FALSE(HasFatalFailure());
     xvfb::touche("Return");
-    // The print dialog asks before it replaces the file: its "Yes".
-    unsigned long question = 0;
-    ASSERT_TRUE(xvfb::attendre([&] {
-        const auto v = xvfb::fenetresMontrees();
-        question = v.empty() ? 0 : v.back();
-        return question != dialogue && question != apercu && xvfb::aLeClavier(question);
-    })) << "no question about the file in place";
-    xvfb::toucheAvec("Alt_L", "y");
+    // The print dialog asks before it replaces the file: its "Yes", the
+    // button before the default "No", in whatever language it speaks.
+    ASSERT_NE(fenetredevant({impression.dialogue, impression.apercu}), 0ul) << "no question about the file";
+    xvfb::toucheAvec("Shift_L", "Tab");
+    xvfb::touche("space");
     const bool dit = t.attendre([&] { return !(message = t.bloc("fmsgbox")["texte"].toString()).isEmpty(); });
     if (!dit)
         xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "documentation-sans-message");

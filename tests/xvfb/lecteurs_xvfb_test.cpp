@@ -129,8 +129,9 @@ protected:
         xvfb::cliquer(r.center());
         return true;
     }
-    // The MP3 player opened from the launcher, the "O" tab listed.
-    static void ouvrirmp3(Tarvo& t)
+    // The MP3 player opened from the launcher, its "O" tab clicked, the
+    // library then listing those titles.
+    static void ouvrirmp3(Tarvo& t, const QStringList& attendus = {"Pluie", "Vent"})
     {
         ASSERT_TRUE(t.cliquer("Image2(28)"));
         ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmAudio")["outilactif"].toInt() == 6; }))
@@ -143,9 +144,8 @@ protected:
             return !onglet.isEmpty();
         }));
         xvfb::cliquer(onglet.center());
-        ASSERT_TRUE(t.attendre([&] {
-            return titres(t, "Listemp3") == QStringList{"Pluie", "Vent"};
-        })) << titres(t, "Listemp3").join(",").toStdString();
+        ASSERT_TRUE(t.attendre([&] { return titres(t, "Listemp3") == attendus; }))
+            << titres(t, "Listemp3").join(",").toStdString();
     }
     // Share of the picture's pixels that are nearly black or nearly white.
     static double part(const QImage& image, bool sombre)
@@ -465,18 +465,8 @@ TEST_F(Lecteurs, UnFichierEndommageEstDitDansLeLecteur)
     protocole(t);
     ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmVideo").isEmpty(); }));
 
-    ASSERT_TRUE(t.cliquer("Image2(28)"));
-    ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmAudio")["outilactif"].toInt() == 6; }));
-    QRect onglet;
-    ASSERT_TRUE(t.attendre([&] {
-        for (const QJsonValue v : t.controle("Lstmp3", "FrmAudio")["onglets"].toArray())
-            if (v.toObject()["text"].toString() == "O")
-                onglet = rectangle(v.toObject());
-        return !onglet.isEmpty();
-    }));
-    xvfb::cliquer(onglet.center());
-    ASSERT_TRUE(t.attendre([&] { return titres(t, "Listemp3") == QStringList{"Casse"}; }))
-        << titres(t, "Listemp3").join(",").toStdString();
+    ouvrirmp3(t, {"Casse"});
+    ASSERT_FALSE(HasFatalFailure());
     xvfb::doubleCliquer(rangee(t, "Listemp3", "Casse").center());
     message = lireMessage();
     EXPECT_TRUE(message.contains("orage - casse.mp3") && message.contains("ne peut pas être lu"))

@@ -5,7 +5,7 @@
 // a click on the main window and opened again; a bad name refused, a
 // bank-B program rewriting the page through TRANSMIT, a page stored under a
 // pass word and opened again, and the page printed to PDF.
-#include "tests/xvfb/premiereheure_x.h"
+#include "tests/xvfb/livres_x.h"
 
 #include "platform/fs/chemins.h"
 
@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 using namespace premiereheure;
+using namespace livres;
 
 namespace
 {
@@ -34,25 +35,6 @@ protected:
         windows.replace('/', '\\');
         return chemins::versLocal(chemins::versWindows(donnees.path()) +
                                   "\\Tarvo\\Root\\COMMON\\data\\rtfbook\\" + windows.toStdString());
-    }
-    static QJsonArray lignes(Tarvo& t, const QString& nom)
-    {
-        return t.controle(nom, "FrmEpub")["lignes"].toArray();
-    }
-    static QRect ligne(Tarvo& t, const QString& nom, const QString& cle, const char* champ = "text")
-    {
-        for (const QJsonValue v : lignes(t, nom))
-            if (v.toObject()[champ].toString() == cle)
-                return rectangle(v.toObject());
-        return {};
-    }
-    static void cliquerligne(Tarvo& t, const QString& nom, const QString& cle, const char* champ = "text")
-    {
-        QRect r;
-        ASSERT_TRUE(t.attendre([&] { return !(r = ligne(t, nom, cle, champ)).isEmpty(); }))
-            << nom.toStdString() << " " << cle.toStdString() << " "
-            << QJsonDocument(lignes(t, nom)).toJson().toStdString();
-        xvfb::cliquer(r.center());
     }
     static void ouvrir(Tarvo& t)
     {
@@ -72,21 +54,6 @@ protected:
         cliquerligne(t, "Bbureau3", "Mon livre");
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
         menu(t, "Editeur Epub");
-    }
-    // An entry of the editor's menu.
-    static void menu(Tarvo& t, const QString& entree)
-    {
-        ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmEpub")["menu"].toArray().isEmpty(); }));
-        cliquerligne(t, "MMenub1", "Edition", "tooltip");
-        ASSERT_FALSE(::testing::Test::HasFatalFailure());
-        QRect r;
-        ASSERT_TRUE(t.attendre([&] {
-            for (const QJsonValue v : t.bloc("FrmEpub")["menu"].toArray())
-                if (v.toObject()["text"].toString() == entree)
-                    r = rectangle(v.toObject());
-            return !r.isEmpty();
-        })) << entree.toStdString();
-        xvfb::cliquer(r.center());
     }
     // The prompt answered: its text typed, then Enter.
     static void repondre(Tarvo& t, const std::string& reponse)
@@ -537,8 +504,8 @@ TEST_F(Livres, TheOrderOfThePagesComesBackAfterARestart)
         return cles;
     };
     const QString fichier = bibliotheque("Romans/Hugo/Mon livre/Mon livre/ordre.dat");
-    {
-        Tarvo t(donnees.path());
+    // Start, the desk, the editor, the book editor and Hugo's book.
+    const auto ouvrirlivre = [](Tarvo& t) {
         auBureau(t);
         ASSERT_FALSE(HasFatalFailure());
         alEditeur(t);
@@ -546,6 +513,10 @@ TEST_F(Livres, TheOrderOfThePagesComesBackAfterARestart)
         ouvrir(t);
         ASSERT_FALSE(HasFatalFailure());
         livre(t);
+    };
+    {
+        Tarvo t(donnees.path());
+        ouvrirlivre(t);
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(t.attendre([&] {
             return ordre(t) == QStringList{"Abeille", "Moineau", "Zebre"};
@@ -559,13 +530,7 @@ TEST_F(Livres, TheOrderOfThePagesComesBackAfterARestart)
         ASSERT_TRUE(t.attendre([&] { return QFileInfo::exists(fichier); }));
     }
     Tarvo t(donnees.path());
-    auBureau(t);
-    ASSERT_FALSE(HasFatalFailure());
-    alEditeur(t);
-    ASSERT_FALSE(HasFatalFailure());
-    ouvrir(t);
-    ASSERT_FALSE(HasFatalFailure());
-    livre(t);
+    ouvrirlivre(t);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(t.attendre([&] {
         return ordre(t) == QStringList{"Zebre", "Abeille", "Moineau"};

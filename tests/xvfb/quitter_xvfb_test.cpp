@@ -5,7 +5,7 @@
 // (SIGTERM). Every way asks « Enregistrer les modifications ? »; Annuler
 // keeps the program open; the session's end keeps a recovery copy that the
 // next open of the program offers.
-#include "tests/xvfb/premiereheure_x.h"
+#include "tests/xvfb/livres_x.h"
 
 #include "desk/fichiers/programme.h"
 
@@ -39,15 +39,8 @@ protected:
         ASSERT_FALSE(HasFatalFailure());
         alEditeur(t);
         ASSERT_FALSE(HasFatalFailure());
-        ASSERT_TRUE(t.cliquer("Image2(0)"));
-        ASSERT_TRUE(t.cliquer("xLabel3(2)"));
-        repondre(t, "Nouveau", "Bouton2");
+        nouveauprogramme(t, "Essai");
         ASSERT_FALSE(HasFatalFailure());
-        ASSERT_TRUE(t.attendre([&] { return !t.bloc("Frmrequete").isEmpty(); }));
-        for (int i = 0; i < 20; ++i)
-            xvfb::touche("BackSpace");
-        taper("Essai");
-        xvfb::touche("Return");
         ASSERT_TRUE(t.attendre([&] { return !t.bloc("fmsgbox").isEmpty(); }));
         xvfb::touche("Return");
         ASSERT_TRUE(t.attendre([&] { return t.bloc("fmsgbox").isEmpty() && QFile::exists(programme()); }));
@@ -228,34 +221,12 @@ TEST_F(Quitter, TheEditorAndTwoToolsAreAskedOnceEach)
     preparer(t);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(ecrirefichier(page, "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Une page}"));
-    const auto ligne = [&](const QString& nom, const QString& cle, const char* champ) {
-        for (const QJsonValue v : t.controle(nom, "FrmEpub")["lignes"].toArray())
-            if (v.toObject()[champ].toString() == cle)
-                return rectangle(v.toObject());
-        return QRect();
-    };
-    const auto cliquerligne = [&](const QString& nom, const QString& cle, const char* champ = "text") {
-        QRect r;
-        EXPECT_TRUE(t.attendre([&] { return !(r = ligne(nom, cle, champ)).isEmpty(); })) << cle.toStdString();
-        xvfb::cliquer(r.center());
-    };
-    const auto menu = [&](const QString& entree) {
-        cliquerligne("MMenub1", "Edition", "tooltip");
-        QRect r;
-        EXPECT_TRUE(t.attendre([&] {
-            for (const QJsonValue v : t.bloc("FrmEpub")["menu"].toArray())
-                if (v.toObject()["text"].toString() == entree)
-                    r = rectangle(v.toObject());
-            return !r.isEmpty();
-        })) << entree.toStdString();
-        xvfb::cliquer(r.center());
-    };
     // The book editor, Hugo's book, its page changed and not stored.
     ASSERT_TRUE(t.cliquer("Image2(12)"));
-    cliquerligne("Docfav", "Hugo");
-    cliquerligne("Bbureau3", "Mon livre");
-    menu("Editeur Epub");
-    cliquerligne("Docmenu", "MON LIVRE:PAGE", "key");
+    livres::cliquerligne(t, "Docfav", "Hugo");
+    livres::cliquerligne(t, "Bbureau3", "Mon livre");
+    livres::menu(t, "Editeur Epub");
+    livres::cliquerligne(t, "Docmenu", "MON LIVRE:PAGE", "key");
     ASSERT_TRUE(
         t.attendre([&] { return t.controle("Textdoc", "FrmEpub")["text"].toString() == "Une page"; }));
     ASSERT_TRUE(t.cliquer("Textdoc", "FrmEpub"));
@@ -264,7 +235,7 @@ TEST_F(Quitter, TheEditorAndTwoToolsAreAskedOnceEach)
     ASSERT_TRUE(
         t.attendre([&] { return t.controle("Textdoc", "FrmEpub")["text"].toString().endsWith("de plus"); }));
     // The image editor over it, a new sheet not stored.
-    menu("Editeur graphique");
+    livres::menu(t, "Editeur graphique");
     ASSERT_TRUE(t.attendre([&] { return t.montre("Picimage", "Frmvoir"); }));
     QRect r;
     ASSERT_TRUE(t.attendre([&] {
