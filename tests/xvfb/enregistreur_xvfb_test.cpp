@@ -16,6 +16,7 @@
 #include "dialogs/reglagesvideo.h"
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
+#include "platform/media/lecteurmedia.h"
 #include "platform/media/videoavi.h"
 #include "platform/text/cp1252.h"
 #include "start/globales.h"
@@ -23,6 +24,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -346,13 +348,10 @@ protected:
                 xvfb::touche(std::string(1, c).c_str());
     }
     // The program editor from the side bar, the video panel from the main
-    // tab bar, the theme, the record button, the settings typed and ticked
-    // (the name, an opening title of two seconds, the screen's own size, no
-    // conversion), then, after two seconds, the stop button.
-    void enregistrer(const QString& theme, const std::string& nom)
+    // tab bar, then the theme (Windows-1252) in its library.
+    void ouvrirtheme(const std::string& theme)
     {
         using namespace Module1;
-        reglagesvideo = {};
         xvfb::cliquer(centre(f->Image4(30)));
         ASSERT_TRUE(xvfb::attendre([&] { return f->Picture3(57).visible(); }));
         calme();
@@ -360,8 +359,18 @@ protected:
         ASSERT_TRUE(xvfb::attendre([&] { return !f->Picture3(41).visible(); }));
         cliquerrangee("Onglet", cp1252::toUnicode(nompropre(texte(301))));
         ASSERT_TRUE(xvfb::attendre([&] { return f->Picture3(30).visible(); })) << "no video panel";
-        cliquerrangee("docmodele(4)", theme);
-        ASSERT_TRUE(xvfb::attendre([&] { return f->selbarres[4].titrebarre == theme.toStdString(); }));
+        cliquerrangee("docmodele(4)", cp1252::toUnicode(theme));
+        ASSERT_TRUE(xvfb::attendre([&] { return f->selbarres[4].titrebarre == theme; }));
+    }
+    // The theme opened (as above), the record button, the settings typed and ticked
+    // (the name, an opening title of two seconds, the screen's own size, no
+    // conversion), then, after two seconds, the stop button.
+    void enregistrer(const std::string& theme, const std::string& nom)
+    {
+        using namespace Module1;
+        reglagesvideo = {};
+        ouvrirtheme(theme);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
         bool rempli = false;
         FrmEnrVideo* r = &forms::instance<FrmEnrVideo>();
         quand(
@@ -515,4 +524,41 @@ TEST_F(EnregistrementParLeBouton, UnDisquePleinGardeLEnregistrementEtLeDit)
     EXPECT_EQ(question.rfind("L'enregistrement de plein.avi n'a pas pu \xEAtre plac\xE9", 0), 0u) << question;
     EXPECT_EQ(lire(theme + "/plein.avi").left(4), "RIFF");
     EXPECT_NE(lire(theme + "/plein.avi"), ancienne);
+}
+
+// A recording into the theme « Essais été » under the name « Démo écran »:
+// the film is in the theme's list and plays back in the video panel.
+TEST_F(EnregistrementParLeBouton, UnFilmAuNomAccentueSeRejoue)
+{
+    using namespace Module1;
+    fichiers::creerChemin(dossierracine + "\\COMMON\\data\\video\\Essais \xE9t\xE9");
+    f->remplirbarrevideos();
+    ouvrirtheme("Essais \xE9t\xE9");
+    ASSERT_FALSE(HasFatalFailure());
+    reglagesvideo = {};
+    reglagesvideo.nomfichiervideo = "D\xE9mo \xE9"
+                                    "cran";
+    reglagesvideo.formatvideo = 0;
+    reglagesvideo.qualitevideo = 100;
+    reglagesvideo.convertirxvid = 0;
+    f->imagesparseconde = 8;
+    f->lancerenregistrement();
+    ASSERT_TRUE(f->Timer2.isActive());
+    ASSERT_TRUE(xvfb::attendre([&] { return f->nbsecondes >= 2; }, 120000));
+    xvfb::cliquer(centre(f->btoolbar17(41)));
+    ASSERT_TRUE(xvfb::attendre([&] { return !f->Timer2.isActive() && f->btoolbar17(40).enabled(); }, 120000));
+    const std::string video = dossierracine + "\\COMMON\\data\\video\\Essais \xE9t\xE9\\D\xE9mo \xE9"
+                                              "cran.avi";
+    ASSERT_TRUE(fichiers::estFichier(video));
+    EXPECT_TRUE(QFileInfo::exists(dossier.path() +
+                                  QString::fromUtf8("/racine/COMMON/data/video/Essais été/Démo écran.avi")));
+    // The library listed again after the recording: the theme opened, its film chosen.
+    cliquerrangee("docmodele(4)", QString::fromUtf8("Essais été"));
+    cliquerrangee("docmodele(4)", QString::fromUtf8("Démo écran"));
+    media::LecteurMedia& lecteur = f->Video1();
+    ASSERT_TRUE(xvfb::attendre([&] { return lecteur.playState() == 3 && lecteur.position() > 300; }, 120000))
+        << lecteur.playState() << " " << lecteur.position() << " " << lecteur.url();
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "enregistreur-accents-relecture");
+    lecteur.stop();
+    lecteur.close();
 }
