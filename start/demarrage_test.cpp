@@ -118,9 +118,9 @@ TEST_F(Demarrage, AFreshTreeIsTheListOfFolders)
     QDirIterator it(racine, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString relatif = it.next().mid(racine.size()).toLower();
-        const bool installe = relatif.startsWith("data/keywords/") ||
-                              relatif.startsWith("root/common/data/rtfbook/") ||
-                              (relatif.startsWith("data/documentation/") && relatif != "data/documentation/tarvo");
+        const bool installe =
+            relatif.startsWith("data/keywords/") || relatif.startsWith("root/common/data/rtfbook/") ||
+            (relatif.startsWith("data/documentation/") && relatif != "data/documentation/tarvo");
         if (!installe)
             trouves << relatif;
     }

@@ -150,9 +150,8 @@ protected:
     {
         ouvrironglet(t, "O");
         ASSERT_FALSE(HasFatalFailure());
-        ASSERT_TRUE(t.attendre([&] {
-            return titres(t, "Listemp3") == attendus;
-        })) << titres(t, "Listemp3").join(",").toStdString();
+        ASSERT_TRUE(t.attendre([&] { return titres(t, "Listemp3") == attendus; }))
+            << titres(t, "Listemp3").join(",").toStdString();
     }
     // Share of the picture's pixels that are nearly black or nearly white.
     static double part(const QImage& image, bool sombre)
