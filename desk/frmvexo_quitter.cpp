@@ -121,6 +121,13 @@ bool FrmVexo::byeprg()
 // is not left behind, and the program ends; the other windows go with it.
 void FrmVexo::Form_Unload()
 {
+    // The tool windows it owns stay whole until the program ends: deleted
+    // along with this window, they would leave their forms holding widgets
+    // already gone, which the forms' own end then writes into.
+    if (QWidget* w = fenetreQt())
+        for (QWidget* enfant : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (enfant->isWindow())
+                enfant->setParent(nullptr, enfant->windowFlags());
     habillage_.reset();
     forms::doEvents();
     const std::string travail = dossiertemporaire + "\\fichier.tmp";
