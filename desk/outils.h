@@ -79,7 +79,7 @@ std::string fichiercapture();
 
 // Before the program ends, each tool window still loaded is asked once
 // whether its unsaved work may go: `garder` asks its own question
-// (« Enregistrer les modifications ? », Oui storing, Non dropping) and
+// (Â« Enregistrer les modifications ? Â», Oui storing, Non dropping) and
 // answers false for Annuler or for a store that failed. The tool windows
 // enrol themselves as they are made (FenetreOutil does it for every one).
 void inscrireoutil(forms::Form* fenetre, std::function<bool()> garder);

@@ -65,7 +65,7 @@ public:
 
     // Asked, while the window is loaded, before the program ends: false
     // keeps the program open. A tool that holds work not stored asks its
-    // own « Enregistrer les modifications ? » (Oui stores, Non drops,
+    // own Â« Enregistrer les modifications ? Â» (Oui stores, Non drops,
     // Annuler keeps); the others have nothing to ask.
     virtual bool garderavantdequitter() { return true; }
 
