@@ -55,6 +55,17 @@ protected:
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
         menu(t, "Editeur Epub");
     }
+    // The desk, the editor, the book editor and Hugo's book.
+    static void ouvrirlivre(Tarvo& t)
+    {
+        auBureau(t);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        alEditeur(t);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        ouvrir(t);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        livre(t);
+    }
     // The prompt answered: its text typed, then Enter.
     static void repondre(Tarvo& t, const std::string& reponse)
     {
@@ -325,13 +336,7 @@ TEST_F(Livres, ACategoryOutAsEpubAndBackAsANewBook)
     pagesgrasses("Romans/Hugo/Mon livre/Mon livre", {"Chapitre un", "Chapitre deux"});
     ASSERT_FALSE(HasFatalFailure());
     Tarvo t(donnees.path());
-    auBureau(t);
-    ASSERT_FALSE(HasFatalFailure());
-    alEditeur(t);
-    ASSERT_FALSE(HasFatalFailure());
-    ouvrir(t);
-    ASSERT_FALSE(HasFatalFailure());
-    livre(t);
+    ouvrirlivre(t);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(t.attendre([&] { return t.montre("Textdoc", "FrmEpub"); }));
 
@@ -506,16 +511,6 @@ TEST_F(Livres, TheOrderOfThePagesComesBackAfterARestart)
         return cles;
     };
     const QString fichier = bibliotheque("Romans/Hugo/Mon livre/Mon livre/ordre.dat");
-    // Start, the desk, the editor, the book editor and Hugo's book.
-    const auto ouvrirlivre = [](Tarvo& t) {
-        auBureau(t);
-        ASSERT_FALSE(HasFatalFailure());
-        alEditeur(t);
-        ASSERT_FALSE(HasFatalFailure());
-        ouvrir(t);
-        ASSERT_FALSE(HasFatalFailure());
-        livre(t);
-    };
     {
         Tarvo t(donnees.path());
         ouvrirlivre(t);
