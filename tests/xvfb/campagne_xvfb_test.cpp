@@ -201,15 +201,15 @@ std::vector<Enregistreur> enregistreurs(std::vector<std::string>& messages)
          }},
         {"web page store", "Tarvo/data/vexo/vexo3/projet1/common-ddn/wwwroot/htdocs/a",
          "Tarvo/data/vexo/vexo3/projet1/common-ddn/wwwroot/htdocs/a",
+         // The page opened in the editor before the fault: the page's view
+         // (and its helper processes) come up unhindered.
          [](const QString& d) {
              std::string corps;
              for (int i = 0; i < 60; ++i)
                  corps += "<P>" + textelong().substr(0, 600) + "</P>";
              ecrire(d + "/p.html", QByteArray::fromStdString("<HTML><BODY>" + corps + "</BODY></HTML>\r\n"));
-         },
-         [&messages](const QString& d) {
              FrmDhtml& h = forms::instance<FrmDhtml>();
-             h.dialogues.message = [&messages](const std::string& m) { messages.push_back(m); };
+             h.dialogues.message = [](const std::string&) {};
              h.dialogues.choix3 = [](const std::string&, const std::string&, const std::string&,
                                      const std::string&) { return int16_t(7); };
              h.osas1 = 0;
@@ -218,6 +218,10 @@ std::vector<Enregistreur> enregistreurs(std::vector<std::string>& messages)
              const std::string dossier = cp1252::lower(w(d));
              h.Bur1_ItemClick(dossier);
              h.Bur2_ItemClick(dossier + "\\p.html");
+         },
+         [&messages](const QString&) {
+             FrmDhtml& h = forms::instance<FrmDhtml>();
+             h.dialogues.message = [&messages](const std::string& m) { messages.push_back(m); };
              const std::size_t avant = messages.size();
              if (h.fichierpage != "p.html")
                  return Rapport{false, "the page did not open"};
