@@ -139,6 +139,8 @@ FrmEpub::FrmEpub() : FenetreOutil("FrmEpub", 3), xvoc("xvoc", conteneursboutons(
         if (item)
             Docmenu_ItemClick(*item);
     };
+    // Pages dragged into another order: the order is kept for the next time.
+    Docmenu.onItemsMoved = [this] { garderordrepages(); };
     Combo12.onClick = [this] {
         arreteparole();
         Textdoc.setSelFontName(Combo12.text());

@@ -59,6 +59,7 @@ Frmdoc::Frmdoc() : FenetreOutil("Frmdoc", 0)
     onActivate = [this] { activation(); };
     onUnload = [this](int&) { dechargement(); };
     message = [this](int n) { Module1::affichetexte(n, this); };
+    avertir = [this](const std::string& m) { Module1::affichemessage(m, this); };
     ImageList3.ajouter(iconepage());
 }
 

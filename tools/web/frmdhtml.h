@@ -76,6 +76,8 @@ public:
     // Closes the window for the protocol; false when the user kept it open
     // to save unsaved changes (it then stays, tictac unchanged).
     bool decharger();
+    // At the program's end: a page not stored asks first.
+    bool garderavantdequitter() override { return abandonnerpage(); }
 
     // Page operations.
     void chargerhtml(const std::string& html);
