@@ -62,6 +62,15 @@ protected:
         f = std::make_unique<FrmVexo>();
         ASSERT_TRUE(f->load());
     }
+    // Loaded with its state file (TARVO_ETAT) at `chemin`.
+    void chargeravecetat(QString& chemin)
+    {
+        preparer("0");
+        chemin = testenv::freshDir() + "/etat.json";
+        qputenv("TARVO_ETAT", chemin.toUtf8());
+        f = std::make_unique<FrmVexo>();
+        ASSERT_TRUE(f->load());
+    }
     void TearDown() override
     {
         if (f && f->isLoaded())
@@ -370,11 +379,9 @@ TEST_F(Fenetre, StateFileForTests)
 // written whole, each block under its own form.
 TEST_F(Fenetre, StateFileKeepsEachBlockWhenDialogsComeAndGoWhileOneIsWritten)
 {
-    preparer("0");
-    const QString chemin = testenv::freshDir() + "/etat.json";
-    qputenv("TARVO_ETAT", chemin.toUtf8());
-    f = std::make_unique<FrmVexo>();
-    ASSERT_TRUE(f->load());
+    QString chemin;
+    chargeravecetat(chemin);
+    ASSERT_FALSE(HasFatalFailure());
     forms::Form outil("Essai");
     outil.show();
     std::vector<std::unique_ptr<forms::Form>> dialogues;
@@ -401,11 +408,9 @@ TEST_F(Fenetre, StateFileKeepsEachBlockWhenDialogsComeAndGoWhileOneIsWritten)
 // with no more input.
 TEST_F(Fenetre, StateFileFollowsInputHandledWhileItWasWritten)
 {
-    preparer("0");
-    const QString chemin = testenv::freshDir() + "/etat.json";
-    qputenv("TARVO_ETAT", chemin.toUtf8());
-    f = std::make_unique<FrmVexo>();
-    ASSERT_TRUE(f->load());
+    QString chemin;
+    chargeravecetat(chemin);
+    ASSERT_FALSE(HasFatalFailure());
     forms::Form outil("Essai");
     outil.show();
     int appels = 0, valeur = 1;
