@@ -326,7 +326,10 @@ std::vector<std::pair<forms::Form*, std::function<void(QJsonObject&)>>>& blocsou
 
 void ecrireblocsoutils(QJsonObject& etat)
 {
-    for (auto& [fenetre, remplir] : blocsoutils()) {
+    // Taken from a copy: a block's writer may let events through, during
+    // which a dialog opens or closes and the list changes.
+    const auto blocs = blocsoutils();
+    for (const auto& [fenetre, remplir] : blocs) {
         if (!montree(*fenetre))
             continue;
         QJsonObject o;
@@ -459,6 +462,7 @@ public:
         case QEvent::KeyRelease:
         case QEvent::Wheel:
             aecrire_ = true;
+            ++evenements_;
             break;
         default:
             break;
@@ -478,14 +482,23 @@ private:
             return;
         }
         aecrire_ = false;
+        const int avant = evenements_;
         fenetre_.ecrireetat();
         derniere_.restart();
+        // A block's writer may let events through (the web editor reads its
+        // page from the engine): what they changed came after parts of this
+        // state were taken, so it is written again.
+        if (evenements_ != avant) {
+            aecrire_ = true;
+            minuterie_.start(100);
+        }
     }
 
     FrmVexo& fenetre_;
     QTimer minuterie_;
     QElapsedTimer derniere_;
     bool aecrire_ = false;
+    int evenements_ = 0;
 };
 
 // What a control holds goes before it.

@@ -1,5 +1,6 @@
 #include "desk/frmvexo.h"
 
+#include "desk/etatoutils.h"
 #include "desk/fichiers/polices.h"
 #include "dialogs/frmdemarre.h"
 #include "dialogs/frmrequete.h"
@@ -27,6 +28,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -57,6 +59,15 @@ protected:
     void charger(const char* theme)
     {
         preparer(theme);
+        f = std::make_unique<FrmVexo>();
+        ASSERT_TRUE(f->load());
+    }
+    // Loaded with its state file (TARVO_ETAT) at `chemin`.
+    void chargeravecetat(QString& chemin)
+    {
+        preparer("0");
+        chemin = testenv::freshDir() + "/etat.json";
+        qputenv("TARVO_ETAT", chemin.toUtf8());
         f = std::make_unique<FrmVexo>();
         ASSERT_TRUE(f->load());
     }
@@ -361,6 +372,81 @@ TEST_F(Fenetre, StateFileForTests)
     EXPECT_EQ(controles["Bbureau(0)"]["lignes"].toArray().size(), 0); // its panel is hidden
     EXPECT_FALSE(controles.count("Picture3(10)"));                    // hidden panels are left out
     EXPECT_EQ(controles["Label7(0)"]["text"].toString(), "Bureau 1");
+}
+
+// A block's writer may let events through (the web editor reads its page
+// from the engine), during which dialogs open and close: the state is still
+// written whole, each block under its own form.
+TEST_F(Fenetre, StateFileKeepsEachBlockWhenDialogsComeAndGoWhileOneIsWritten)
+{
+    QString chemin;
+    chargeravecetat(chemin);
+    ASSERT_FALSE(HasFatalFailure());
+    forms::Form outil("Essai");
+    outil.show();
+    std::vector<std::unique_ptr<forms::Form>> dialogues;
+    for (int i = 0; i < 40; ++i)
+        dialogues.push_back(std::make_unique<forms::Form>("Dialogue" + std::to_string(i)));
+    inscrireblocoutil(outil, [&](QJsonObject& o) {
+        for (auto& d : dialogues)
+            inscrireblocoutil(*d, {});
+        for (auto& d : dialogues)
+            retirerblocoutil(*d);
+        o["vu"] = true;
+    });
+    f->ecrireetat();
+    retirerblocoutil(outil);
+    qunsetenv("TARVO_ETAT");
+    QFile fichier(chemin);
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    const QJsonObject etat = QJsonDocument::fromJson(fichier.readAll()).object();
+    EXPECT_TRUE(etat["Essai"].toObject()["vu"].toBool());
+}
+
+// Input handled while a block is written, with a write of its own meanwhile,
+// comes after parts of that state were taken: the state is written again,
+// with no more input.
+TEST_F(Fenetre, StateFileFollowsInputHandledWhileItWasWritten)
+{
+    QString chemin;
+    chargeravecetat(chemin);
+    ASSERT_FALSE(HasFatalFailure());
+    forms::Form outil("Essai");
+    outil.show();
+    int appels = 0, valeur = 1;
+    bool fini = false;
+    inscrireblocoutil(outil, [&](QJsonObject& o) {
+        o["valeur"] = valeur;
+        if (++appels != 1)
+            return;
+        valeur = 2;
+        QKeyEvent touche(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
+        QCoreApplication::sendEvent(outil.fenetreQt(), &touche);
+        QEventLoop boucle;
+        QTimer::singleShot(400, &boucle, &QEventLoop::quit);
+        boucle.exec();
+        fini = true;
+    });
+    const auto lu = [&] {
+        QFile fichier(chemin);
+        if (!fichier.open(QIODevice::ReadOnly))
+            return 0;
+        return QJsonDocument::fromJson(fichier.readAll()).object()["Essai"].toObject()["valeur"].toInt();
+    };
+    // The loop rests between events, as the program's own does.
+    QEventLoop attente;
+    QTimer sonde;
+    QObject::connect(&sonde, &QTimer::timeout, [&] {
+        if (fini && lu() == 2)
+            attente.quit();
+    });
+    sonde.start(20);
+    QTimer::singleShot(20000, &attente, &QEventLoop::quit);
+    attente.exec();
+    retirerblocoutil(outil);
+    qunsetenv("TARVO_ETAT");
+    EXPECT_TRUE(fini);
+    EXPECT_EQ(lu(), 2);
 }
 
 // A password box (the prompt asking for a password) gives the state file

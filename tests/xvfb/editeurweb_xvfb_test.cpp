@@ -944,8 +944,9 @@ TEST_F(EditeurWebX, ALibraryScriptPutIntoThePageRunsFromThePreviewMenu)
     ASSERT_FALSE(HasFatalFailure());
     bouton(t, "Toolbar2", 3);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(
-        t.attendre([&] { return bloc(t)["scriptmenu"].toInt() == 1 && t.montre("MMenub1", "FrmDhtml"); }));
+    ASSERT_TRUE(t.attendre([&] {
+        return bloc(t)["scriptmenu"].toInt() == 1 && t.montre("MMenub1", "FrmDhtml");
+    })) << QJsonDocument(bloc(t)).toJson().toStdString();
     ecran("editeurweb-menuprogrammes");
     QString entree;
     menu(t, "MMenub1", 1, "a1", &entree);

@@ -138,7 +138,7 @@ public:
     bool cliquer(const QString& nom, const QString& forme = {}, int ms = delai)
     {
         QRect r;
-        if (!xvfb::attendre([&] { return enCours() && !(r = rect(nom, forme)).isEmpty(); }, ms))
+        if (!attendre([&] { return !(r = rect(nom, forme)).isEmpty(); }, ms))
             return false;
         xvfb::cliquer(r.center());
         return true;
@@ -146,14 +146,24 @@ public:
     bool cliquerLigne(const QString& nom, const QString& texte, const QString& forme = {}, int ms = delai)
     {
         QRect r;
-        if (!xvfb::attendre([&] { return enCours() && !(r = ligne(nom, texte, forme)).isEmpty(); }, ms))
+        if (!attendre([&] { return !(r = ligne(nom, texte, forme)).isEmpty(); }, ms))
             return false;
         xvfb::cliquer(r.center());
         return true;
     }
+    // Waits until the condition holds while the program runs. A program
+    // that ends meanwhile ends the wait at once, and the test says how it
+    // ended: a crash is not mistaken for input that did nothing.
     bool attendre(const std::function<bool()>& condition, int ms = delai)
     {
-        return xvfb::attendre([&] { return enCours() && condition(); }, ms);
+        if (xvfb::attendre([&] { return !enCours() || condition(); }, ms) && enCours())
+            return true;
+        if (!enCours())
+            ADD_FAILURE() << "tarvo ended while the test waited: "
+                          << (p_.exitStatus() == QProcess::CrashExit
+                                  ? "it crashed (signal " + std::to_string(p_.exitCode()) + ")"
+                                  : "it exited with code " + std::to_string(p_.exitCode()));
+        return false;
     }
 
 private:

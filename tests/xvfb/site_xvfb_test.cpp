@@ -165,20 +165,24 @@ TEST_F(Site, DeskSiteWithItsPageMenuFromTheLauncher)
     const QJsonObject fenetre = t.bloc("Frmsit1");
     xvfb::cliquer(QPoint(fenetre["x"].toInt() + 550, fenetre["y"].toInt() + 400));
     ASSERT_TRUE(t.attendre([&] { return adresse(t).endsWith("page2.html"); })) << adresse(t).toStdString();
-    ASSERT_TRUE(t.attendre([&] { return !t.montre("MMenub1", "Frmsit1"); }));
+    ASSERT_TRUE(t.attendre([&] { return !t.montre("MMenub1", "Frmsit1"); }))
+        << QJsonDocument(t.bloc("Frmsit1")).toJson().toStdString();
     xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "site-page2");
     bouton(t, "Pr\u00e9c\u00e9dent");
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(
-        t.attendre([&] { return adresse(t).endsWith("index.html") && t.montre("MMenub1", "Frmsit1"); }));
+    ASSERT_TRUE(t.attendre([&] {
+        return adresse(t).endsWith("index.html") && t.montre("MMenub1", "Frmsit1");
+    })) << QJsonDocument(t.bloc("Frmsit1")).toJson().toStdString();
     bouton(t, "Suivant");
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(
-        t.attendre([&] { return adresse(t).endsWith("page2.html") && !t.montre("MMenub1", "Frmsit1"); }));
+    ASSERT_TRUE(t.attendre([&] {
+        return adresse(t).endsWith("page2.html") && !t.montre("MMenub1", "Frmsit1");
+    })) << QJsonDocument(t.bloc("Frmsit1")).toJson().toStdString();
     bouton(t, "Pr\u00e9c\u00e9dent");
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(
-        t.attendre([&] { return adresse(t).endsWith("index.html") && t.montre("MMenub1", "Frmsit1"); }));
+    ASSERT_TRUE(t.attendre([&] {
+        return adresse(t).endsWith("index.html") && t.montre("MMenub1", "Frmsit1");
+    })) << QJsonDocument(t.bloc("Frmsit1")).toJson().toStdString();
 
     // The program published beside the page runs; its work folder goes with its end.
     choisir(t, "Compteur");
