@@ -410,8 +410,13 @@ TEST_F(PagesSauvegarde, PagesDeMotsCles)
     QFile::remove(mots + "/maths/abs.rtf");
     QDir(mots + "/maths/ABS").removeRecursively();
     f.choisirarchive("002x-abs", "X");
-    f.xLabel2_Click(5); // no group chosen: nothing
-    EXPECT_EQ(dernier(), "choix: " + nompropre(texte(186)) + " : Abs");
+    f.xLabel2_Click(5); // no group chosen: nothing restored, and the user told why
+    ASSERT_GE(dit.size(), 2u);
+    EXPECT_EQ(dit[dit.size() - 2], "choix: " + nompropre(texte(186)) + " : Abs");
+    EXPECT_EQ(dernier(),
+              "message: Rien n'a \xE9t\xE9 restaur\xE9 : choisissez d'abord, dans la liste de droite, "
+              "le groupe o\xF9 remettre l'archive.");
+    EXPECT_FALSE(QFile::exists(mots + "/maths/abs.rtf"));
     f.choisirarchive("002x-abs", "X");
     f.choisirdossier("Maths");
     f.xLabel2_Click(5);
