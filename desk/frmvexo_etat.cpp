@@ -148,6 +148,15 @@ void lignesliste(QJsonObject& o, forms::Control& c, const QRect& ecran)
             l["text"] = u(combo->list(i));
             lignes.append(l);
         }
+    } else if (auto* w = qobject_cast<QListWidget*>(c.widgetQt())) {
+        // The file, folder and other lists: their rows as the list shows them.
+        for (int i = 0; i < w->count(); ++i) {
+            const QRect r = w->visualItemRect(w->item(i));
+            QJsonObject l;
+            l["text"] = w->item(i)->text();
+            rect(l, QRect(w->viewport()->mapToGlobal(r.topLeft()), r.size()));
+            lignes.append(l);
+        }
     } else {
         return;
     }
@@ -325,6 +334,24 @@ void ecrireblocsoutils(QJsonObject& etat)
     }
 }
 
+// Every other form that shows (a tool's own dialog, a progress window) under
+// its form name, with its controls, unless a block of that name is written
+// already.
+void blocsautresformes(QJsonObject& etat, forms::Form& principale)
+{
+    Vexo::FrmVexo1* execution = Vexo::fenetrechargee();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        forms::Form* f = forms::Form::deFenetre(w);
+        if (!f || f == &principale || f == execution || !montree(*f) || etat.contains(u(f->name())))
+            continue;
+        QJsonObject o;
+        rect(o, QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
+        o["titre"] = w->windowTitle();
+        o["controles"] = controlesvisibles(*f);
+        etat[u(f->name())] = o;
+    }
+}
+
 // Whether a window opening or closing changes the state: any but the
 // run-time window, whose elements the state keeps as its run left them.
 bool fenetredialogue(QWidget* w)
@@ -374,6 +401,7 @@ void FrmVexo::ecrireetat()
     etat["enregistrement"] = enregistrement;
     ecrireblocsoutils(etat);
     blocsdialogues(etat);
+    blocsautresformes(etat, *this);
     QSaveFile fichier(chemin);
     if (!fichier.open(QIODevice::WriteOnly))
         return;

@@ -4,6 +4,8 @@
 #include "dialogs/frmdemarre.h"
 #include "platform/forms/application.h"
 #include "platform/forms/ecran.h"
+#include "platform/forms/filelistbox.h"
+#include "platform/forms/label.h"
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
@@ -358,6 +360,59 @@ TEST_F(Fenetre, StateFileForTests)
     EXPECT_EQ(controles["Bbureau(0)"]["lignes"].toArray().size(), 0); // its panel is hidden
     EXPECT_FALSE(controles.count("Picture3(10)"));                    // hidden panels are left out
     EXPECT_EQ(controles["Label7(0)"]["text"].toString(), "Bureau 1");
+}
+
+// A window the main window does not know of, as a tool's own dialog: it gets
+// its block under its form name all the same, and a file list its rows.
+class DialogueInconnu : public forms::Form
+{
+public:
+    DialogueInconnu() : Form("DialogueInconnu") {}
+    forms::FileListBox File1{*this, "File1"};
+    forms::Label Label1{*this, "Label1"};
+
+protected:
+    void concevoir() override
+    {
+        move(0, 0, 4500, 3000);
+        File1.move(0, 0, 3000, 2000);
+        Label1.move(0, 2100, 3000, 300);
+        Label1.setCaption("Choisir");
+    }
+};
+
+TEST_F(Fenetre, StateFileHasEveryShownFormAndTheRowsOfFileLists)
+{
+    preparer("0");
+    const QString dossier = testenv::freshDir();
+    for (const char* nom : {"b.txt", "a.txt"})
+        ASSERT_TRUE(testenv::writeFile(dossier + "/" + nom, "x"));
+    const QString chemin = testenv::freshDir() + "/etat.json";
+    qputenv("TARVO_ETAT", chemin.toUtf8());
+    f = std::make_unique<FrmVexo>();
+    ASSERT_TRUE(f->load());
+    f->montrer();
+    DialogueInconnu dialogue;
+    dialogue.show(forms::Modeless, f.get());
+    dialogue.File1.setPath(chemins::versWindows(dossier));
+    f->ecrireetat();
+    qunsetenv("TARVO_ETAT");
+    QFile fichier(chemin);
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    const QJsonObject bloc =
+        QJsonDocument::fromJson(fichier.readAll()).object()["DialogueInconnu"].toObject();
+    ASSERT_FALSE(bloc.isEmpty());
+    std::map<QString, QJsonObject> controles;
+    for (const QJsonValue v : bloc["controles"].toArray())
+        controles[v.toObject()["nom"].toString()] = v.toObject();
+    EXPECT_EQ(controles["Label1"]["text"].toString(), "Choisir");
+    const QJsonArray lignes = controles["File1"]["lignes"].toArray();
+    ASSERT_EQ(lignes.size(), 2);
+    EXPECT_EQ(lignes[0].toObject()["text"].toString(), "a.txt");
+    EXPECT_EQ(lignes[1].toObject()["text"].toString(), "b.txt");
+    EXPECT_GT(lignes[1].toObject()["y"].toInt(), lignes[0].toObject()["y"].toInt());
+    EXPECT_GT(lignes[0].toObject()["h"].toInt(), 0);
+    dialogue.unload();
 }
 
 TEST_F(Fenetre, DeskListsAndDefaultDeskPicture)

@@ -94,6 +94,12 @@ QWidget* Form::fenetreQt() const
     return fenetre_;
 }
 
+Form* Form::deFenetre(const QWidget* fenetre)
+{
+    const auto* f = dynamic_cast<const FenetreForm*>(fenetre);
+    return f ? f->form : nullptr;
+}
+
 QWidget* Form::widgetHote() const
 {
     return interieur_;
