@@ -2,13 +2,17 @@
 // one to the front), a screen wide enough, the splash, a user, the data tree
 // and the global tables, the script engine, then the start chooser and the
 // main window.
+#include "archive/tarvo.h"
 #include "designer/concepteur.h"
 #include "desk/frmvexo.h"
 #include "dialogs/dialogues.h"
 #include "dialogs/fenetres.h"
 #include "dialogs/frmdemarre.h"
 #include "platform/forms/application.h"
+#include "platform/forms/langue.h"
+#include "platform/fs/chemins.h"
 #include "platform/print/imprimante.h"
+#include "platform/shell/corbeille.h"
 #include "platform/shell/instance.h"
 #include "platform/shell/utilisateur.h"
 #include "platform/text/cp1252.h"
@@ -94,6 +98,7 @@ int main(int argc, char** argv)
     // One framework pixel is one device pixel.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication application(argc, argv);
+    forms::installerFrancais();
     QApplication::setApplicationName("Tarvo");
     instance::ecouterActivations([] { Module1::ramenerfenetres(); });
 
@@ -137,6 +142,10 @@ int main(int argc, char** argv)
     }
     if (demarrage.source == Module1::SourceTextes::Endommage)
         annoncer(messagetextes());
+    // Restores cut short by an earlier end of the program are carried to
+    // their end (or taken back) before anything reads the data.
+    tarvo::definirRegistre(chemins::joindre(Module1::dossiertarvo, "restaurations"));
+    tarvo::reprendre([](std::string_view ancien) { return corbeille::deplacer(ancien); });
 
     Module1::fixerimprimantes(impression::imprimanteParDefaut());
 

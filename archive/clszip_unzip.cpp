@@ -2,6 +2,7 @@
 
 #include "archive/extraction.h"
 #include "platform/fs/chemins.h"
+#include "platform/fs/dossiercible.h"
 #include "platform/text/cp1252.h"
 
 #include <QFileInfo>
@@ -28,7 +29,7 @@ struct Tampons {
 enum class Issue { Ecrit, Laisse, Echec };
 
 // Copies a stored entry to the output, its CRC-32 computed on the way.
-bool copierStocke(QFile& f, qint64 taille, extraction::FichierSortie& sortie, Tampons& t, uLong& crc)
+bool copierStocke(QFile& f, qint64 taille, fichiers::FichierCible& sortie, Tampons& t, uLong& crc)
 {
     while (taille > 0) {
         const qint64 n = f.read(t.entree(), std::min(taille, TailleBloc));
@@ -44,8 +45,8 @@ bool copierStocke(QFile& f, qint64 taille, extraction::FichierSortie& sortie, Ta
 
 // Inflates a raw deflate stream of `taille` bytes; refuses a stream that ends
 // early, that is damaged, or that gives more than `attendu` bytes.
-bool inflerEntree(QFile& f, qint64 taille, std::uint64_t attendu, extraction::FichierSortie& sortie,
-                  Tampons& t, uLong& crc)
+bool inflerEntree(QFile& f, qint64 taille, std::uint64_t attendu, fichiers::FichierCible& sortie, Tampons& t,
+                  uLong& crc)
 {
     z_stream zs{};
     if (inflateInit2(&zs, -MAX_WBITS) != Z_OK)
@@ -84,13 +85,17 @@ bool inflerEntree(QFile& f, qint64 taille, std::uint64_t attendu, extraction::Fi
     return ok && produit == attendu;
 }
 
-Issue extraireEntree(QFile& f, const EntreeCentrale& e, const QString& cible, bool remplacer, Tampons& t)
+// Writes the entry at `pieces` below the target, never through a link.
+Issue extraireEntree(QFile& f, const EntreeCentrale& e, fichiers::DossierCible& dest,
+                     const QStringList& pieces, bool remplacer, Tampons& t)
 {
-    const QFileInfo info(cible);
-    if (info.exists() || info.isSymLink()) {
+    char genre = 0;
+    if (dest.examiner(pieces, genre) != fichiers::Acces::Ok)
+        return Issue::Echec;
+    if (genre != 0) {
         if (!remplacer)
             return Issue::Laisse;
-        if (info.isDir())
+        if (genre != 'f')
             return Issue::Echec;
     }
     if ((e.drapeaux & zipformat::DrapeauChiffre) || (e.methode != 0 && e.methode != 8))
@@ -115,8 +120,8 @@ Issue extraireEntree(QFile& f, const EntreeCentrale& e, const QString& cible, bo
     if (e.methode == 0 && e.tailleCompressee != e.tailleDecompressee)
         return Issue::Echec;
 
-    extraction::FichierSortie sortie;
-    if (!sortie.ouvrir(cible))
+    fichiers::FichierCible sortie;
+    if (sortie.ouvrir(dest, pieces, remplacer) != fichiers::Acces::Ok)
         return Issue::Echec;
     uLong crc = crc32_z(0, nullptr, 0);
     // Some writers store an empty file as "deflated" with no data at all.
@@ -362,8 +367,8 @@ bool clsZip_UnZip::extraire(std::int32_t numero, std::string_view dossier, bool 
     const auto total = static_cast<std::int32_t>(std::min<std::size_t>(l->listees.size(), INT32_MAX));
     if (numero > total)
         return false;
-    extraction::Destination dest;
-    if (!dest.ouvrir(dossier))
+    fichiers::DossierCible dest;
+    if (!dest.ouvrirWindows(dossier))
         return false;
 
     std::unique_ptr<Tampons> tampons;
@@ -372,8 +377,10 @@ bool clsZip_UnZip::extraire(std::int32_t numero, std::string_view dossier, bool 
     for (const EntreeCentrale& e : l->entrees) {
         QStringList pieces;
         if (e.dossier) {
+            fichiers::Repertoire fait;
             if (numero == 0 && garderChemin) {
-                if (!piecesCible(e.nom, true, pieces) || !dest.creerDossier(pieces))
+                if (!piecesCible(e.nom, true, pieces) ||
+                    dest.dossier(pieces, true, fait) != fichiers::Acces::Ok)
                     toutBon = false;
             }
             continue;
@@ -382,13 +389,10 @@ bool clsZip_UnZip::extraire(std::int32_t numero, std::string_view dossier, bool 
         if (numero != 0 && k != numero)
             continue;
 
-        bool ok = piecesCible(e.nom, garderChemin, pieces);
-        if (ok && garderChemin && pieces.size() > 1)
-            ok = dest.creerDossier(pieces.mid(0, pieces.size() - 1));
-        const QString cible = ok ? dest.chemin(pieces) : QString();
+        const bool ok = piecesCible(e.nom, garderChemin, pieces);
         if (ok && !tampons)
             tampons = std::make_unique<Tampons>();
-        if (cible.isEmpty() || extraireEntree(*f, e, cible, remplacer, *tampons) == Issue::Echec)
+        if (!ok || extraireEntree(*f, e, dest, pieces, remplacer, *tampons) == Issue::Echec)
             toutBon = false;
 
         bool annuler = false;

@@ -267,6 +267,35 @@ TEST(ZipReader, RefusesNamesThatLeaveTheTargetFolder)
     }
 }
 
+// A link already in the target is never written through, with the paths
+// kept or not: its entry fails, the victim outside stays byte for byte, the
+// other entries come out.
+TEST(ZipReader, NeverWritesThroughALinkInTheTarget)
+{
+    struct Cas {
+        const char* entree;
+        bool garderChemin;
+    } cas[] = {{"lien/x", true}, {"LIEN/neuf/x", true}, {"lien/", true}, {"y", true}, {"a/b/y", false}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.entree);
+        const QString bac = testenv::freshDir();
+        testenv::writeFile(bac + "/ailleurs/x", "a moi");
+        testenv::writeFile(bac + "/ailleurs/y", "a moi aussi");
+        QDir().mkpath(bac + "/cible");
+        ASSERT_TRUE(QFile::link(bac + "/ailleurs", bac + "/cible/lien"));
+        ASSERT_TRUE(QFile::link(bac + "/ailleurs/y", bac + "/cible/y"));
+        clsZip_UnZip zip;
+        ASSERT_TRUE(
+            zip.ZipOpen(w(ecrireZip(construireZip({{c.entree, "hostile"}, {"sain.txt", "dedans"}})))));
+        EXPECT_FALSE(zip.ExtractAllFiles(w(bac + "/cible"), c.garderChemin, true));
+        EXPECT_EQ(arbretest::lireArbre(bac + "/ailleurs"),
+                  (std::map<QString, QByteArray>{{"x", "a moi"}, {"y", "a moi aussi"}}));
+        EXPECT_TRUE(QFileInfo(bac + "/cible/lien").isSymLink());
+        EXPECT_TRUE(QFileInfo(bac + "/cible/y").isSymLink());
+        EXPECT_EQ(testenv::readFile(bac + "/cible/sain.txt"), "dedans");
+    }
+}
+
 TEST(ZipReader, WithoutPathsKeepsOnlyTheLastPieceOfEveryName)
 {
     const QString cible = testenv::freshDir();

@@ -142,6 +142,21 @@ Pose poser(const Contexte& c, const std::string& nom, const std::string& donnees
     return Pose::Ecrit;
 }
 
+// The only name a description of the archive `archive` may have: its path
+// with ".txt" in place of ".tarvo".
+bool descriptionde(const std::string& archive, const std::string& note)
+{
+    const std::string a = cp1252::lower(archive);
+    return a.size() > 6 && a.compare(a.size() - 6, 6, ".tarvo") == 0 &&
+           cp1252::lower(note) == a.substr(0, a.size() - 6) + ".txt";
+}
+
+void refuser(Installation& r, const std::string& nom, int& compte)
+{
+    ++compte;
+    r.refus.push_back(nom);
+}
+
 } // namespace
 
 std::string traduireligne(std::string_view ligne, const std::vector<std::string>& groupes)
@@ -277,16 +292,23 @@ Installation installerlot(std::string_view chemin, std::vector<Ligne>& lignes, c
         Pose archive = Pose::Saute;
         if (garde) {
             ceder(contexte);
-            archive = poser(contexte, nom, donnees, true);
+            const bool forme = nom.size() > 6 && cp1252::lower(nom.substr(nom.size() - 6)) == ".tarvo";
+            archive = forme ? poser(contexte, nom, donnees, true) : Pose::Refuse;
             r.archives += archive == Pose::Ecrit;
-            r.refusees += archive == Pose::Refuse;
+            if (archive == Pose::Refuse)
+                refuser(r, nom, r.refusees);
         }
         const int longueur = l.mot();
         if (longueur != 0) {
             const std::string note = l.bloc(longueur);
             const std::string texte = l.bloc(l.long32());
-            if (l.ok() && garde && archive != Pose::Refuse)
-                r.descriptions += poser(contexte, note, texte, false) == Pose::Ecrit;
+            if (!l.ok() || !garde || archive == Pose::Refuse)
+                continue;
+            if (!descriptionde(nom, note))
+                refuser(r, note, r.descriptionsrefusees);
+            else if (archive == Pose::Ecrit) // under its archive's name, as that is spelled
+                r.descriptions +=
+                    poser(contexte, nom.substr(0, nom.size() - 6) + ".txt", texte, false) == Pose::Ecrit;
         }
     }
     r.lisible = l.ok();

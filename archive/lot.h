@@ -60,18 +60,22 @@ bool creerlot(std::vector<Ligne>& lignes, std::string_view chemin, const Context
 bool lirecontenulot(std::string_view chemin, std::vector<Ligne>& lignes, const Contexte& contexte);
 
 struct Installation {
-    int archives = 0;     // archives put in their category folders
-    int descriptions = 0; // descriptions written
-    int refusees = 0;     // archives that failed the check or had a name of another form
-    bool lisible = true;  // false when the bundle could not be read to its end
+    int archives = 0;               // archives put in their category folders
+    int descriptions = 0;           // descriptions written
+    int refusees = 0;               // archives that failed the check or had a name of another form
+    int descriptionsrefusees = 0;   // descriptions under another name than their archive's
+    std::vector<std::string> refus; // the names of what was refused, archives and descriptions
+    bool lisible = true;            // false when the bundle could not be read to its end
 };
 
 // Installs the bundle's archives whose line is not ticked (an entry with no
 // line is installed), each with its description, into their category
 // folders; a category folder that does not exist is skipped and not made.
-// Every archive is checked before it replaces the file of its name; one
-// that fails the check is not installed, nor is its description. Every
-// line is unticked afterwards.
+// Every archive ("<letter>\<name>.tarvo") is checked before it replaces the
+// file of its name; one that fails the check is not installed, nor is its
+// description. A description is written only under its archive's path with
+// ".txt" in place of ".tarvo"; any other name is refused, so that a bundle
+// cannot replace any other file. Every line is unticked afterwards.
 Installation installerlot(std::string_view chemin, std::vector<Ligne>& lignes, const Contexte& contexte);
 
 // True when a stored name has the form the writer gives it: one letter or

@@ -20,6 +20,20 @@ const std::vector<std::string> Groupes = {"Bureau",        "Outils", "Gestionnai
                                           "Documentation", "Mots",   "Classes",       "Interface",
                                           "Modules",       "Videos", "Sites internet"};
 
+// The bundle's fields, little-endian.
+QByteArray mot(int v)
+{
+    return QByteArray(1, char(v & 0xFF)) + char((v >> 8) & 0xFF);
+}
+QByteArray long32(int v)
+{
+    return mot(v & 0xFFFF) + mot(v >> 16);
+}
+QByteArray texte(const QByteArray& t)
+{
+    return mot(int(t.size())) + t;
+}
+
 class Lots : public ::testing::Test
 {
 protected:
@@ -82,9 +96,6 @@ TEST_F(Lots, MadeFromTheLinesWhoseArchivesExist)
     EXPECT_TRUE(lignes[1].cochee);
     EXPECT_FALSE(lignes[2].cochee);
 
-    auto mot = [](int v) { return QByteArray(1, char(v & 0xFF)) + char((v >> 8) & 0xFF); };
-    auto long32 = [&](int v) { return mot(v & 0xFFFF) + mot(v >> 16); };
-    auto texte = [&](const QByteArray& t) { return mot(t.size()) + t; };
     const QByteArray attendu = mot(3) + mot(2) + texte("00 : A : Un") + texte("10 : K : Trois") +
                                texte("A\\a-un.tarvo") + long32(a.size()) + a + texte("A\\a-un.txt") +
                                long32(6) + "note\r\n" + texte("K\\k-trois.tarvo") + long32(k.size()) + k +
@@ -139,8 +150,6 @@ TEST_F(Lots, InstallWritesCheckedArchivesIntoTheirCategories)
 
     // Hand-made entries: a damaged archive, an empty one, a name out of its
     // category, then a good one, which is still installed.
-    auto mot = [](int v) { return QByteArray(1, char(v & 0xFF)) + char((v >> 8) & 0xFF); };
-    auto long32 = [&](int v) { return mot(v & 0xFFFF) + mot(v >> 16); };
     auto entree = [&](const QByteArray& nom, const QByteArray& donnees, const QByteArray& note = {}) {
         QByteArray e = mot(nom.size()) + nom + long32(donnees.size()) + donnees;
         if (note.isEmpty())
@@ -165,6 +174,42 @@ TEST_F(Lots, InstallWritesCheckedArchivesIntoTheirCategories)
          {"/A/a-abime.tarvo", "/A/a-abime.txt", "/A/a-vide.tarvo", "/x.tarvo", "/../x.tarvo"})
         EXPECT_FALSE(QFile::exists(racine + absent)) << absent;
     EXPECT_EQ(QDir(racine + "/A").entryList(QDir::Files).size(), 2);
+}
+
+// A bundle from a site whose descriptions and archives bear other names
+// than the layout gives them: a description writes only as its own
+// archive's ".txt", an archive only under a ".tarvo" name; everything else
+// is refused, named in the report, and every file of the user's stays.
+TEST_F(Lots, AHostileBundleReplacesNoFile)
+{
+    const QByteArray un = archive("A", "un", "1");
+    const QByteArray donnees = archive("B", "donnees", "les donnees de l'utilisateur");
+    testenv::writeFile(racine + "/A/a-autre.txt", "sa description");
+    testenv::writeFile(racine + "/A/a-note.txt", "sa note");
+    auto entree = [&](const QByteArray& nom, const QByteArray& note, const QByteArray& texte) {
+        return mot(nom.size()) + nom + long32(un.size()) + un + mot(note.size()) + note +
+               long32(texte.size()) + texte;
+    };
+    const QByteArray hostile = mot(3) + mot(4) + mot(1) + "x" + mot(1) + "x" + mot(1) + "x" + mot(1) + "x" +
+                               entree("B\\b-x.tarvo", "B\\b-donnees.tarvo", "17 octets de texte") +
+                               entree("A\\a-y.tarvo", "A\\a-autre.txt", "remplacee") +
+                               entree("A\\a-note.txt", "A\\a-note.txt", "remplacee") +
+                               entree("A\\a-bon.tarvo", "A\\A-BON.TXT", "la sienne");
+    testenv::writeFile(base + "/hostile.tarvo", hostile);
+    std::vector<Ligne> lignes;
+    const tarvo::lot::Installation r = tarvo::lot::installerlot(lot("hostile.tarvo"), lignes, contexte);
+    EXPECT_TRUE(r.lisible);
+    EXPECT_EQ(testenv::readFile(racine + "/B/b-donnees.tarvo"), donnees);
+    EXPECT_EQ(testenv::readFile(racine + "/A/a-autre.txt"), "sa description");
+    EXPECT_EQ(testenv::readFile(racine + "/A/a-note.txt"), "sa note");
+    EXPECT_EQ(r.refusees, 1);
+    EXPECT_EQ(r.descriptionsrefusees, 2);
+    EXPECT_EQ(r.refus, (std::vector<std::string>{"B\\b-donnees.tarvo", "A\\a-autre.txt", "A\\a-note.txt"}));
+    // The archives of proper names come in, the last with its description.
+    EXPECT_EQ(r.archives, 3);
+    EXPECT_EQ(r.descriptions, 1);
+    EXPECT_EQ(testenv::readFile(racine + "/A/a-bon.tarvo"), un);
+    EXPECT_EQ(testenv::readFile(racine + "/A/a-bon.txt"), "la sienne");
 }
 
 // A bundle cut short: the entries before the cut are installed, the rest

@@ -3,6 +3,7 @@
 #include "archive/extraction.h"
 #include "archive/libarchive_charge.h"
 #include "platform/fs/chemins.h"
+#include "platform/fs/dossiercible.h"
 #include "platform/text/cp1252.h"
 
 #include <QFileInfo>
@@ -71,14 +72,13 @@ std::string nomWindows(const QString& nom)
     return s;
 }
 
-// Writes the data of the current entry to `cible`; false when the data
-// cannot be read whole or the file cannot be written.
-bool ecrireDonnees(archive* a, archive_entry* e, const QString& cible)
+// Writes the data of the current entry to `pieces` below the target; false
+// when the data cannot be read whole or the file cannot be written (a link
+// on its way, a folder in its place).
+bool ecrireDonnees(archive* a, archive_entry* e, fichiers::DossierCible& dest, const QStringList& pieces)
 {
-    if (QFileInfo(cible).isDir())
-        return false;
-    extraction::FichierSortie sortie;
-    if (!sortie.ouvrir(cible))
+    fichiers::FichierCible sortie;
+    if (sortie.ouvrir(dest, pieces) != fichiers::Acces::Ok)
         return false;
     la_int64_t ecrit = 0;
     static const std::vector<char> zeros(64 * 1024, 0);
@@ -140,8 +140,8 @@ bool extraire(std::string_view archiveChemin, std::string_view dossier)
     archive* a = lecture.get();
     if (!a)
         return false;
-    extraction::Destination dest;
-    if (!dest.ouvrir(dossier))
+    fichiers::DossierCible dest;
+    if (!dest.ouvrirWindows(dossier))
         return false;
     bool toutBon = true;
     for (;;) {
@@ -157,12 +157,10 @@ bool extraire(std::string_view archiveChemin, std::string_view dossier)
         bool ok = extraction::decouperNom(nomEntree(e), pieces) && !libarchive::entry_is_encrypted(e);
         const auto type = libarchive::entry_filetype(e);
         if (ok && type == AE_IFDIR) {
-            ok = dest.creerDossier(pieces);
+            fichiers::Repertoire fait;
+            ok = dest.dossier(pieces, true, fait) == fichiers::Acces::Ok;
         } else if (ok && type == AE_IFREG) {
-            if (pieces.size() > 1)
-                ok = dest.creerDossier(pieces.mid(0, pieces.size() - 1));
-            const QString cible = ok ? dest.chemin(pieces) : QString();
-            ok = !cible.isEmpty() && ecrireDonnees(a, e, cible);
+            ok = ecrireDonnees(a, e, dest, pieces);
         } else {
             ok = false; // links and special files are not made
         }

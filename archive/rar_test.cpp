@@ -58,6 +58,27 @@ TEST(Rar, RefusesEscapingNamesButExtractsTheRest)
     EXPECT_FALSE(QFileInfo::exists("/tmp/absolu.txt"));
 }
 
+// Links already in the target (a folder of an entry's path, an entry's
+// own place) are never written through: those entries fail, the victims
+// outside stay byte for byte, the other entries come out.
+TEST(Rar, NeverWritesThroughALinkInTheTarget)
+{
+    const QString bac = testenv::freshDir();
+    testenv::writeFile(bac + "/ailleurs/note.txt", "la note de l'utilisateur");
+    testenv::writeFile(bac + "/ailleurs/victime", "victime");
+    QDir().mkpath(bac + "/cible");
+    ASSERT_TRUE(QFile::link(bac + "/ailleurs", bac + "/cible/docs"));
+    ASSERT_TRUE(QFile::link(bac + "/ailleurs/victime", bac + "/cible/racine.txt"));
+    EXPECT_EQ(Module1::extrairerar(fixture("stocke.rar"), chemins::versWindows(bac + "/cible"), ""), 0);
+    EXPECT_EQ(
+        arbretest::lireArbre(bac + "/ailleurs"),
+        (std::map<QString, QByteArray>{{"note.txt", "la note de l'utilisateur"}, {"victime", "victime"}}));
+    EXPECT_TRUE(QFileInfo(bac + "/cible/docs").isSymLink());
+    EXPECT_TRUE(QFileInfo(bac + "/cible/racine.txt").isSymLink());
+    EXPECT_EQ(testenv::readFile(bac + "/cible/vide.txt"), "");
+    EXPECT_TRUE(QFileInfo(bac + "/cible/dossier-vide").isDir());
+}
+
 TEST(Rar, EncryptedEntriesFailWithOrWithoutPassword)
 {
     for (const char* motdepasse : {"", "secret"}) {

@@ -17,12 +17,21 @@
 // the archived folder itself never does. Names starting "." are neither
 // archived nor entered, symbolic links neither followed nor archived.
 //
+// Reading checks the whole layout: an archive whose entries are not
+// followed by exactly its folder section up to the end (a count of entries
+// lowered or raised, bytes left over, a section that is not M paths) is
+// damaged (Illisible).
+//
 // Paths given to these calls are Windows-style (platform/fs). Every call
 // answers a Resultat and never throws. A restore is a transaction: the
 // archive is unpacked into a work folder beside the target, and files move
 // in only once the whole archive has been read, unpacked and fitted; on
 // damage, truncation, a full disk or a cancel the target stays exactly as it
-// was. A writer puts the archive in place only once it is whole.
+// was. The moves follow a journal written beside the target: a restore cut
+// short (the process killed) is carried to its end, or taken back, at the
+// next start (`reprendre`) or before the next restore beside that target.
+// Nothing is written through a symbolic link. A writer puts the archive in
+// place only once it is whole.
 #pragma once
 
 #include <cstdint>
@@ -80,6 +89,9 @@ struct Options {
 enum class Mode {
     Fusion,       // files of the same path replaced, the others kept
     Remplacement, // the target replaced whole by the archive's tree
+    Elements,     // each file or folder of the archive's top level replaces its
+                  // namesake in the target (a replaced folder is handed to
+                  // `corbeille`), the rest of the target kept
 };
 
 struct Entree {
@@ -138,8 +150,9 @@ private:
 // archive: RienAArchiver.
 Resultat empaqueter(std::string_view dossier, std::string_view archive, const Options& options = {});
 
-// Restores the archive into the target folder. Fusion needs an existing
-// target; Remplacement makes it when missing (its parent must exist).
+// Restores the archive into the target folder. Fusion and Elements need an
+// existing target; Remplacement makes it when missing (its parent must
+// exist).
 Resultat depaqueter(std::string_view archive, std::string_view cible, Mode mode, const Options& options = {});
 Resultat depaqueter(Source& source, std::string_view cible, Mode mode, const Options& options = {});
 
@@ -156,6 +169,15 @@ Resultat verifier(Source& source);
 // into the file `fichier`, replaced only once it is whole. Introuvable when
 // no entry has that name.
 Resultat extraire(Source& source, std::string_view nom, std::string_view fichier);
+
+// Where the journals of restores under way are named (a Windows-style
+// folder, made when needed; empty: nowhere, the default), so that
+// `reprendre` finds them at the next start.
+void definirRegistre(std::string_view dossier);
+// Carries to their end (or takes back) the restores that the registry names
+// and that a process left unfinished; what they set aside for the trash goes
+// to `corbeille` (removed when it answers false or is empty).
+void reprendre(const std::function<bool(std::string_view dossier)>& corbeille = {});
 
 // The guard on one stored name, alone: false for an absolute path, a drive,
 // a ".." level, a control character, a level over 255 bytes or no level.

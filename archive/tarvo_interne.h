@@ -29,6 +29,7 @@ constexpr int64_t MaxChemin = 32767; // bytes of one stored path
 constexpr int64_t MaxPaquet = 0x7FFFFFFF;
 constexpr int64_t Morceau = 256 * 1024;
 constexpr int64_t Mio = 1024 * 1024;
+constexpr int64_t MaxSection = 64 * Mio; // bytes of the folder section read at most
 
 // ---- The guard on one stored name (file path, or folder path without its
 // closing "\"): splits it into levels through extraction::decouperNom and
@@ -59,10 +60,14 @@ private:
 // "\". A division counts when each path passes the guard in its stored form
 // (lower case, no empty or "." level), holds no archived file at its own
 // level, lies below none and does not repeat, and has a parent that holds a
-// file or is listed before it. True, with the keys, when exactly one
-// division counts; the search stops at a second one, and gives up (false)
-// past a fixed amount of work.
-bool diviser(std::string_view texte, int32_t m, const Noms& noms, std::vector<std::string>& dossiers);
+// file or is listed before it. The search stops at a second division, and
+// gives up past a fixed amount of work.
+enum class Division {
+    Aucune,    // the text is not m such paths: damage
+    Une,       // exactly one division counts: `dossiers` holds its keys
+    Plusieurs, // more than one counts (or the work ran out): none is made
+};
+Division diviser(std::string_view texte, int32_t m, const Noms& noms, std::vector<std::string>& dossiers);
 
 // ---- Reading the byte stream. Counts and lengths are checked against what
 // remains before anything is allocated; nothing is read past the end.
@@ -86,11 +91,12 @@ public:
     // Illisible), cut short (Incomplete) or `sortie` answered false (statut
     // stays Ok).
     bool decompresser(int64_t d, z_stream& z, const std::function<bool(const char*, std::size_t)>& sortie);
-    // The folder count M (a source of volumes may go on before it).
-    bool compteDossiers(int16_t& m);
-    // Everything left, when it is no more than `limite` bytes (false
-    // otherwise, statut untouched).
-    bool reste(std::string& texte, int64_t limite);
+    // After the N entries: the folder count M and the M folder paths up to
+    // the end of the archive. False (statut Illisible) unless they are
+    // exactly M paths as the section rule has them, with nothing left over;
+    // `dossiers` then holds the folders to make (none when the text divides
+    // in more than one way).
+    bool section(const Noms& noms, std::vector<std::string>& dossiers);
 
 private:
     bool mot(int16_t& v, bool suivre);
@@ -101,6 +107,7 @@ private:
 
     Source& source_;
     std::vector<char> tampon_;
+    std::vector<char> produit_; // inflated bytes, made at the first entry
     std::size_t pos_ = 0, fin_ = 0;
     int64_t consommes_ = 0;
     Statut statut_ = Statut::Ok;
@@ -122,34 +129,10 @@ struct Inflation {
 
 // ---- Files over POSIX.
 
-// A file made new (never one already there), written, closed.
-class FichierNeuf
-{
-public:
-    FichierNeuf() = default;
-    FichierNeuf(const FichierNeuf&) = delete;
-    FichierNeuf& operator=(const FichierNeuf&) = delete;
-    ~FichierNeuf();
-
-    bool ouvrir(const QByteArray& chemin);
-    bool ecrire(const char* p, std::size_t n);
-    bool fermer();
-    int erreur() const { return erreur_; }
-
-private:
-    int fd_ = -1;
-    int erreur_ = 0;
-};
-
-// Makes the folder and the missing ones above it; false with errno kept in
-// `erreur`.
-bool creerDossiers(const QByteArray& chemin, int& erreur);
 // True for the errors of a full disk (no space, quota, file size limit).
 bool disquePlein(int erreur);
 // A free name beside `dossier` (a local folder): dossier/.tarvo-<hex><fin>.
 QString nomTravail(const QString& dossier, const char* fin);
-// Removes a file or a folder tree; symbolic links are removed, not followed.
-void supprimerArbre(const QString& chemin);
 
 // The progression hook with the state it needs between calls.
 class Progression

@@ -201,7 +201,9 @@ bool Lecteur::decompresser(int64_t d, z_stream& z,
         return echec(Statut::Incomplete);
     if (inflateReset(&z) != Z_OK)
         return echec(Statut::Illisible);
-    std::vector<char> produit(static_cast<std::size_t>(Morceau));
+    std::vector<char>& produit = produit_;
+    if (produit.empty())
+        produit.resize(static_cast<std::size_t>(Morceau));
     int64_t reste = d;
     for (;;) {
         if (reste > 0 && !remplir())
@@ -229,19 +231,24 @@ bool Lecteur::decompresser(int64_t d, z_stream& z,
     }
 }
 
-bool Lecteur::compteDossiers(int16_t& m)
+bool Lecteur::section(const Noms& noms, std::vector<std::string>& dossiers)
 {
-    return mot(m, true);
-}
-
-bool Lecteur::reste(std::string& texte, int64_t limite)
-{
-    texte.clear();
-    const int64_t n = disponible();
-    if (n > limite)
+    dossiers.clear();
+    int16_t m = 0;
+    if (!mot(m, true))
         return false;
-    texte.resize(static_cast<std::size_t>(n));
-    return lire(texte.data(), texte.size());
+    if (m < 0)
+        return echec(Statut::Illisible);
+    // No more bytes than M paths of the longest length can hold.
+    const int64_t n = disponible();
+    if (n > std::min<int64_t>(int64_t{m} * (MaxChemin + 1), MaxSection))
+        return echec(Statut::Illisible);
+    if (m == 0)
+        return true;
+    std::string texte(static_cast<std::size_t>(n), '\0');
+    if (!lire(texte.data(), texte.size()))
+        return false;
+    return diviser(texte, m, noms, dossiers) != Division::Aucune || echec(Statut::Illisible);
 }
 
 } // namespace interne

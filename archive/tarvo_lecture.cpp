@@ -1,10 +1,12 @@
 // Reading a .tarvo archive without restoring it: the list of its entries,
 // the check of the whole archive, and one entry into one file.
-#include "archive/extraction.h"
 #include "archive/tarvo_interne.h"
 
 #include "platform/fs/chemins.h"
+#include "platform/fs/dossiercible.h"
+
 #include "platform/text/cp1252.h"
+#include <QFileInfo>
 
 namespace tarvo
 {
@@ -13,8 +15,6 @@ namespace
 {
 
 using namespace interne;
-
-constexpr int64_t MaxSection = 64 * Mio;
 
 Resultat faute(Resultat r, Statut s)
 {
@@ -33,16 +33,24 @@ Resultat lister(Source& source, std::vector<Entree>& entrees)
     if (!l.entete(n))
         return faute(r, l.statut());
     r.entrees = n;
+    Noms noms;
     for (int32_t k = 0; k < n; ++k) {
         Entree e;
         if (!l.entree(e.nom, e.taille) || !l.sauter(e.taille))
             return faute(r, l.statut());
+        QStringList pieces;
+        std::string cle;
+        if (garder(e.nom, pieces, cle))
+            noms.ajouterFichier(cle);
         entrees.push_back(std::move(e));
         r.fichiers = k + 1;
     }
-    int16_t m = 0;
-    if (!l.compteDossiers(m))
+    // The count of entries is checked by what follows them: exactly the
+    // folder section, up to the end.
+    std::vector<std::string> dossiers;
+    if (!l.section(noms, dossiers))
         return faute(r, l.statut());
+    r.dossiers = static_cast<int32_t>(dossiers.size());
     return r;
 }
 
@@ -68,14 +76,10 @@ Resultat verifier(Source& source)
         else if (r.refuses++ == 0)
             r.nom = nom;
     }
-    int16_t m = 0;
-    if (!l.compteDossiers(m))
-        return faute(r, l.statut());
     std::vector<std::string> dossiers;
-    std::string texte;
-    if (m > 0 && l.reste(texte, std::min<int64_t>(int64_t{m} * (MaxChemin + 1), MaxSection)) &&
-        diviser(texte, m, noms, dossiers))
-        r.dossiers = static_cast<int32_t>(dossiers.size());
+    if (!l.section(noms, dossiers))
+        return faute(r, l.statut());
+    r.dossiers = static_cast<int32_t>(dossiers.size());
     if (r.refuses > 0)
         r.statut = Statut::NomRefuse;
     return r;
@@ -104,15 +108,19 @@ Resultat extraire(Source& source, std::string_view nom, std::string_view fichier
                 return faute(r, l.statut());
             continue;
         }
-        extraction::FichierSortie sortie;
-        if (!sortie.ouvrir(cible))
+        // The file named by the caller, replaced only once whole; a link in
+        // its place is not written through.
+        fichiers::DossierCible dossier;
+        fichiers::FichierCible sortie;
+        if (!dossier.ouvrir(QFileInfo(cible).path(), false) ||
+            sortie.ouvrir(dossier, {QFileInfo(cible).fileName()}) != fichiers::Acces::Ok)
             return faute(r, Statut::EcritureImpossible);
         const bool ok = l.decompresser(d, inflation.z, [&](const char* p, std::size_t m) {
             return sortie.ecrire(p, static_cast<qint64>(m));
         });
         if (!ok && l.statut() != Statut::Ok)
             return faute(r, l.statut());
-        if (!ok || !sortie.terminer({}))
+        if (!ok || !sortie.terminer())
             return faute(r, Statut::EcritureImpossible);
         r.fichiers = 1;
         r.nom = stocke;

@@ -1,9 +1,10 @@
-// Restoring a .tarvo archive as a transaction. Every entry is unpacked into
-// a work folder beside the target (same file system); only when the whole
-// archive has been read, unpacked and fitted do the files move in. Until
-// then the target is untouched, and the work folder goes on every failure.
-#include "archive/extraction.h"
+// Restoring a .tarvo archive as a transaction (tarvo_journal.h). Every
+// entry is unpacked into a work folder beside the target (same file system);
+// only when the whole archive has been read, unpacked and fitted is the plan
+// of moves engaged. Until then the target is untouched, and the work folder
+// goes on every failure.
 #include "archive/tarvo_interne.h"
+#include "archive/tarvo_journal.h"
 
 #include "platform/fs/chemins.h"
 #include "platform/text/cp1252.h"
@@ -12,7 +13,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <cerrno>
+#include <algorithm>
+#include <fcntl.h>
+#include <map>
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,159 +27,15 @@ namespace
 {
 
 using namespace interne;
+using fichiers::Acces;
 
-constexpr int64_t MaxSection = 64 * Mio;
-
-QByteArray local8(const QString& chemin)
-{
-    return QFile::encodeName(chemin);
-}
+const QString Arbre = QStringLiteral("arbre"); // the staged tree, below the work folder
 
 struct Accepte {
-    std::string nom;        // as stored, for the name at fault
-    QStringList pieces;     // its levels
-    QByteArray travail;     // the unpacked file in the work folder
-    QByteArray destination; // Fusion: its place in the target
-    bool remplace = false;  // Fusion: a file is there already
+    std::string nom;    // as stored, for the name at fault
+    QStringList pieces; // its levels
+    int32_t rang = 0;   // Fusion: its staged file, named by its number
 };
-
-// The work folder beside the target; removed with its contents unless it
-// became the target.
-class DossierTravail
-{
-public:
-    DossierTravail() = default;
-    DossierTravail(const DossierTravail&) = delete;
-    DossierTravail& operator=(const DossierTravail&) = delete;
-    ~DossierTravail()
-    {
-        if (!chemin_.isEmpty())
-            supprimerArbre(chemin_);
-    }
-    bool creer(const QString& parent, int& erreur)
-    {
-        chemin_ = nomTravail(parent, "~");
-        if (::mkdir(local8(chemin_).constData(), 0777) == 0)
-            return true;
-        erreur = errno;
-        chemin_.clear();
-        return false;
-    }
-    const QString& chemin() const { return chemin_; }
-    void laisser() { chemin_.clear(); }
-
-private:
-    QString chemin_;
-};
-
-// What a Fusion changed in the target, to take it back when a later step
-// fails: folders made, files set aside, files put in place.
-class Journal
-{
-public:
-    // Makes the missing folders from the target down to `chemin`.
-    bool dossiers(const QByteArray& racine, const QByteArray& chemin)
-    {
-        QByteArray courant = racine;
-        for (const QByteArray& piece : chemin.mid(racine.size() + 1).split('/')) {
-            courant += '/' + piece;
-            if (::mkdir(courant.constData(), 0777) == 0) {
-                pas_.push_back({Sorte::Dossier, courant, {}});
-                continue;
-            }
-            struct stat st {
-            };
-            if (errno != EEXIST || ::lstat(courant.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
-                return false;
-        }
-        return true;
-    }
-    // Puts the unpacked file in place; the file there before, if any, is set
-    // aside at `ecart` first.
-    bool placer(const QByteArray& travail, const QByteArray& destination, const QByteArray& ecart)
-    {
-        if (!ecart.isEmpty()) {
-            if (::rename(destination.constData(), ecart.constData()) != 0)
-                return false;
-            pas_.push_back({Sorte::Ecarte, destination, ecart});
-        }
-        if (::rename(travail.constData(), destination.constData()) != 0)
-            return false;
-        pas_.push_back({Sorte::Place, destination, {}});
-        return true;
-    }
-    void defaire()
-    {
-        for (auto p = pas_.rbegin(); p != pas_.rend(); ++p) {
-            switch (p->sorte) {
-            case Sorte::Place:
-                ::unlink(p->chemin.constData());
-                break;
-            case Sorte::Ecarte:
-                ::rename(p->ecart.constData(), p->chemin.constData());
-                break;
-            case Sorte::Dossier:
-                ::rmdir(p->chemin.constData());
-                break;
-            }
-        }
-        pas_.clear();
-    }
-
-private:
-    enum class Sorte { Dossier, Ecarte, Place };
-    struct Pas {
-        Sorte sorte;
-        QByteArray chemin;
-        QByteArray ecart;
-    };
-    std::vector<Pas> pas_;
-};
-
-enum class Place { Libre, Occupee, Refusee };
-
-// What stands on the way from the target (`racine`) to `chemin`: a symbolic
-// link anywhere, a file where a folder is needed, or something other than
-// a plain file (a folder for a folder) at the end refuses the place.
-Place examiner(const QByteArray& racine, const QByteArray& chemin, bool dossier)
-{
-    const QList<QByteArray> pieces = chemin.mid(racine.size() + 1).split('/');
-    QByteArray courant = racine;
-    for (qsizetype i = 0; i < pieces.size(); ++i) {
-        courant += '/' + pieces[i];
-        struct stat st {
-        };
-        if (::lstat(courant.constData(), &st) != 0)
-            return errno == ENOENT ? Place::Libre : Place::Refusee;
-        if (S_ISLNK(st.st_mode))
-            return Place::Refusee;
-        if (i + 1 < pieces.size()) {
-            if (!S_ISDIR(st.st_mode))
-                return Place::Refusee;
-            continue;
-        }
-        if (dossier)
-            return S_ISDIR(st.st_mode) ? Place::Occupee : Place::Refusee;
-        return S_ISREG(st.st_mode) ? Place::Occupee : Place::Refusee;
-    }
-    return Place::Refusee;
-}
-
-// The local path of a file or folder below the destination, every level
-// resolved as the file-system layer resolves paths (an existing name in
-// another case is the one used). Destination resolves the folders of a
-// path, so the path goes in with a stand-in last level.
-QString cheminResolu(extraction::Destination& dest, QStringList pieces)
-{
-    pieces.push_back(QStringLiteral("x"));
-    const QString chemin = dest.chemin(pieces);
-    return chemin.isEmpty() ? QString() : QFileInfo(chemin).path();
-}
-
-QString cheminDossier(extraction::Destination& dest, const std::string& cle)
-{
-    return cheminResolu(dest, cp1252::toUnicode(cle).split(u'\\'));
-}
 
 Resultat echec(Resultat r, Statut s, std::string nom = {})
 {
@@ -197,93 +56,152 @@ void refuser(Resultat& r, const std::string& nom)
         r.nom = nom;
 }
 
-// Fusion: fits every file and folder into the target, then moves them in;
-// any failure takes back what was done.
-Resultat fusionner(Resultat r, std::vector<Accepte>& acceptes, const std::vector<std::string>& dossiers,
-                   extraction::Destination& dest, const QString& travail)
+// The levels of a local path below `racine`.
+QStringList niveaux(const QString& racine, const QString& local)
 {
-    const QByteArray racine = local8(dest.racine());
-    std::set<QByteArray> places;
-    std::vector<Accepte*> aPlacer;
-    for (Accepte& a : acceptes) {
-        const QString chemin = cheminResolu(dest, a.pieces);
-        a.destination = local8(chemin);
-        const Place p = chemin.isEmpty() ? Place::Refusee : examiner(racine, a.destination, false);
-        if (p == Place::Refusee || !places.insert(a.destination).second) {
+    return local.mid(racine.size() + 1).split(u'/');
+}
+
+// ---- The plans.
+
+// The folders a place or a section folder needs below the target, each
+// level looked at once: those missing go to the plan. False when a level is
+// a link or not a folder.
+class Niveaux
+{
+public:
+    explicit Niveaux(Transaction& t) : t_(t) {}
+    bool assurer(const QStringList& pieces)
+    {
+        for (qsizetype n = 1; n <= pieces.size(); ++n) {
+            const QString cle = pieces.mid(0, n).join(u'/').toCaseFolded();
+            auto it = vus_.find(cle);
+            if (it == vus_.end()) {
+                char genre = 0;
+                const Acces a = t_.racine().examiner(pieces.mid(0, n), genre);
+                const bool ok = a == Acces::Ok && (genre == 'd' || genre == 0);
+                if (ok && genre == 0)
+                    t_.ajouterDossier(pieces.mid(0, n));
+                it = vus_.emplace(cle, ok).first;
+            }
+            if (!it->second)
+                return false;
+        }
+        return true;
+    }
+
+private:
+    Transaction& t_;
+    std::map<QString, bool> vus_;
+};
+
+// Fusion: every file to its place (the file there set aside, then removed),
+// every folder made; places behind a link, or held by something other than
+// a file, refused.
+Resultat planFusion(Resultat r, Transaction& t, const std::vector<Accepte>& acceptes,
+                    const std::vector<std::string>& dossiers, std::vector<std::string>& fautes)
+{
+    const QString& racine = t.racine().racine();
+    Niveaux niveauxFaits(t);
+    std::set<QString> places;
+    int32_t ecarts = 0;
+    for (const Accepte& a : acceptes) {
+        char genre = 0;
+        QString local;
+        const Acces acces = t.racine().examiner(a.pieces, genre, &local);
+        const QStringList place = niveaux(racine, local);
+        if (acces != Acces::Ok || (genre != 'f' && genre != 0) || !places.insert(local).second ||
+            !niveauxFaits.assurer(place.mid(0, place.size() - 1))) {
             refuser(r, a.nom);
             continue;
         }
-        a.remplace = p == Place::Occupee;
-        aPlacer.push_back(&a);
-    }
-    std::vector<std::pair<QByteArray, const std::string*>> aCreer;
-    for (const std::string& cle : dossiers) {
-        const QByteArray chemin = local8(cheminDossier(dest, cle));
-        if (chemin.isEmpty() || examiner(racine, chemin, true) == Place::Refusee) {
-            refuser(r, cle + "\\");
-            continue;
-        }
-        aCreer.emplace_back(chemin, &cle);
-    }
-
-    Journal j;
-    int n = 0;
-    for (const Accepte* a : aPlacer) {
-        const QByteArray ecart =
-            a->remplace ? local8(travail + "/ancien-" + QString::number(n++)) : QByteArray();
-        const int barre = a->destination.lastIndexOf('/');
-        if ((barre > racine.size() && !j.dossiers(racine, a->destination.left(barre))) ||
-            !j.placer(a->travail, a->destination, ecart)) {
-            const int erreur = errno;
-            j.defaire();
-            return echec(r, erreurEcriture(erreur), a->nom);
-        }
+        Deplacement d{{QString::number(a.rang)}, place, {}, false};
+        if (genre == 'f')
+            d.ecart = {QStringLiteral("ancien-%1").arg(ecarts++)};
+        t.ajouter(std::move(d));
+        fautes.push_back(a.nom);
         ++r.fichiers;
     }
-    for (const auto& [chemin, cle] : aCreer) {
-        if (!j.dossiers(racine, chemin)) {
-            const int erreur = errno;
-            j.defaire();
-            return echec(r, erreurEcriture(erreur), *cle + "\\");
+    for (const std::string& cle : dossiers) {
+        if (!niveauxFaits.assurer(cp1252::toUnicode(cle).split(u'\\'))) {
+            refuser(r, cle + "\\");
+            continue;
         }
         ++r.dossiers;
     }
     return r;
 }
 
-// Remplacement: the work folder takes the target's place; the old target
-// is set aside first and put back when that fails.
-Resultat remplacer(Resultat r, const QString& cible, DossierTravail& travail, const Options& options)
+// Remplacement: the staged tree takes the target's place; the old target is
+// set aside first and handed to the trash at the end.
+void planRemplacement(Transaction& t, const QString& cible, std::vector<std::string>& fautes)
 {
-    const QFileInfo info(cible);
-    const QByteArray vers = local8(cible);
-    if (!info.exists() && !info.isSymLink()) {
-        if (::rename(local8(travail.chemin()).constData(), vers.constData()) != 0)
-            return echec(r, erreurEcriture(errno), chemins::versWindows(cible));
-        travail.laisser();
-        return r;
+    const QString nom = QFileInfo(cible).fileName();
+    struct stat st {
+    };
+    const bool occupe =
+        ::fstatat(t.racine().fd(), QFile::encodeName(nom).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    Deplacement d{{Arbre}, {nom}, {}, true};
+    if (occupe)
+        d.ecart = {QStringLiteral("ancien"), nom};
+    t.ajouter(std::move(d));
+    fautes.push_back(chemins::versWindows(cible));
+}
+
+// Elements: each top-level name of the staged tree replaces its namesake of
+// the target, found without regard to case (the target is listed once); a
+// replaced folder goes to the trash, a replaced file (or link) away.
+bool planElements(Transaction& t, std::vector<std::string>& fautes)
+{
+    fichiers::Repertoire arbre;
+    if (t.travail().dossier({Arbre}, false, arbre) != Acces::Ok)
+        return false;
+    int32_t ecarts = 0;
+    // In byte order, so that the moves come in an order known beforehand.
+    std::vector<QByteArray> noms = fichiers::nomsDu(arbre.fd());
+    std::sort(noms.begin(), noms.end());
+    for (const QByteArray& brut : noms) {
+        const QString nom = QFile::decodeName(brut);
+        char genre = 0;
+        QString local;
+        const Acces a = t.racine().examiner({nom}, genre, &local);
+        if (a != Acces::Ok && a != Acces::Lien)
+            return false;
+        const QString present = local.mid(local.lastIndexOf(u'/') + 1);
+        Deplacement d{{Arbre, nom}, {present}, {}, false};
+        if (a == Acces::Lien || genre != 0) {
+            // A folder for the trash keeps its name there; a file goes away.
+            d.corbeille = genre == 'd';
+            d.ecart = {QStringLiteral("ancien-%1").arg(ecarts++)};
+            if (d.corbeille)
+                d.ecart.push_back(present);
+        }
+        t.ajouter(std::move(d));
+        fautes.push_back(cp1252::fromUnicode(nom));
     }
-    const QString garde = nomTravail(info.path(), "~ancien");
-    const QByteArray ecart = local8(garde + '/' + info.fileName());
-    if (::mkdir(local8(garde).constData(), 0700) != 0)
-        return echec(r, erreurEcriture(errno), chemins::versWindows(cible));
-    if (::rename(vers.constData(), ecart.constData()) != 0) {
-        const int erreur = errno;
-        ::rmdir(local8(garde).constData());
-        return echec(r, erreurEcriture(erreur), chemins::versWindows(cible));
-    }
-    if (::rename(local8(travail.chemin()).constData(), vers.constData()) != 0) {
-        const int erreur = errno;
-        ::rename(ecart.constData(), vers.constData());
-        ::rmdir(local8(garde).constData());
-        return echec(r, erreurEcriture(erreur), chemins::versWindows(cible));
-    }
-    travail.laisser();
-    const QString ancien = QFile::decodeName(ecart);
-    if (!options.corbeille || !options.corbeille(chemins::versWindows(ancien)))
-        supprimerArbre(ancien);
-    supprimerArbre(garde);
-    return r;
+    return true;
+}
+
+// Where the work folder and the journal go: beside the target, unless the
+// target (a link to a folder elsewhere, a mount point) lies on another file
+// system than its parent, where the moves could not be renames: then inside
+// it. Remplacement renames the target itself, always beside it.
+QString pres(const QString& cible, const QString& parent, Mode mode)
+{
+    struct stat c {
+    }, p{};
+    if (mode == Mode::Remplacement || ::stat(QFile::encodeName(cible).constData(), &c) != 0 ||
+        ::stat(QFile::encodeName(parent).constData(), &p) != 0 || c.st_dev == p.st_dev)
+        return parent;
+    return cible;
+}
+
+// Where a staged entry is written below the work folder.
+QStringList pieceTravail(Mode mode, const Accepte& a)
+{
+    if (mode == Mode::Fusion)
+        return {QString::number(a.rang)};
+    return QStringList{Arbre} + a.pieces;
 }
 
 } // namespace
@@ -297,18 +215,25 @@ Resultat depaqueter(Source& source, std::string_view cible, Mode mode, const Opt
     const QString local = c.empty() ? QString() : QDir::cleanPath(chemins::versLocal(c));
     if (local.isEmpty() || local == u"/")
         return echec(r, Statut::Introuvable, c);
+    const QString parent = QFileInfo(local).path();
+    // A restore beside this target that a process left unfinished is
+    // carried to its end (or taken back) first.
+    reprendreDans(parent, {parent, local}, options.corbeille);
+    if (QFileInfo(local).isDir())
+        reprendreDans(local, {local}, options.corbeille);
     const QFileInfo info(local);
-    if (mode == Mode::Fusion && !info.isDir())
+    if (mode != Mode::Remplacement && !info.isDir())
         return echec(r, Statut::Introuvable, c);
-    if (mode == Mode::Remplacement && ((info.exists() && !info.isDir()) || !QFileInfo(info.path()).isDir()))
+    if (mode == Mode::Remplacement && ((info.exists() && !info.isDir()) || !QFileInfo(parent).isDir()))
         return echec(r, Statut::Introuvable, c);
-    DossierTravail travail;
+    Transaction t;
     int erreur = 0;
-    if (!travail.creer(info.path(), erreur))
+    if (!t.commencer(mode == Mode::Remplacement ? parent : local, pres(local, parent, mode), erreur))
         return echec(r, erreurEcriture(erreur), c);
-    extraction::Destination dest;
-    if (!dest.ouvrir(mode == Mode::Fusion ? c : chemins::versWindows(travail.chemin())))
-        return echec(r, Statut::EcritureImpossible, c);
+    fichiers::DossierCible& travail = t.travail();
+    fichiers::Repertoire arbre;
+    if (mode != Mode::Fusion && travail.dossier({Arbre}, true, arbre) != Acces::Ok)
+        return echec(r, erreurEcriture(travail.erreur()), c);
 
     Lecteur l(source);
     Progression prog(options, source.taille());
@@ -322,66 +247,67 @@ Resultat depaqueter(Source& source, std::string_view cible, Mode mode, const Opt
     for (int32_t k = 0; k < n; ++k) {
         if (!prog.entre(l.consommes()))
             return echec(r, Statut::Annule);
-        std::string nom;
-        int32_t d = 0;
-        if (!l.entree(nom, d))
-            return echec(r, l.statut());
         Accepte a;
+        a.rang = k;
+        int32_t d = 0;
         std::string cle;
-        QString chemin;
-        if (garder(nom, a.pieces, cle) && noms.ajouterFichier(cle))
-            chemin =
-                mode == Mode::Fusion ? travail.chemin() + '/' + QString::number(k) : dest.chemin(a.pieces);
-        if (chemin.isEmpty()) {
-            refuser(r, nom);
+        if (!l.entree(a.nom, d))
+            return echec(r, l.statut());
+        fichiers::FichierCible f;
+        Acces acces = Acces::Refuse;
+        if (garder(a.nom, a.pieces, cle) && noms.ajouterFichier(cle))
+            acces = f.ouvrir(travail, pieceTravail(mode, a), false, true);
+        if (acces == Acces::Echec)
+            return echec(r, erreurEcriture(f.erreur()), a.nom);
+        if (acces != Acces::Ok) {
+            refuser(r, a.nom);
             if (!l.sauter(d))
                 return echec(r, l.statut());
             continue;
         }
-        a.nom = std::move(nom);
-        a.travail = local8(chemin);
-        if (mode == Mode::Remplacement && !creerDossiers(local8(QFileInfo(chemin).path()), erreur))
-            return echec(r, erreurEcriture(erreur), a.nom);
-        FichierNeuf f;
-        if (!f.ouvrir(a.travail))
-            return echec(r, erreurEcriture(f.erreur()), a.nom);
         const bool ok = l.decompresser(d, inflation.z, [&](const char* p, std::size_t m) {
-            return f.ecrire(p, m) && prog.pendant(l.consommes(), m);
+            return f.ecrire(p, static_cast<qint64>(m)) && prog.pendant(l.consommes(), m);
         });
         if (!ok && l.statut() != Statut::Ok)
             return echec(r, l.statut());
         if (!ok && prog.annulee())
             return echec(r, Statut::Annule);
-        if (!ok || !f.fermer())
+        if (!ok || !f.terminer())
             return echec(r, erreurEcriture(f.erreur()), a.nom);
         acceptes.push_back(std::move(a));
+        etape();
     }
-    int16_t m = 0;
-    if (!l.compteDossiers(m))
-        return echec(r, l.statut());
     std::vector<std::string> dossiers;
-    std::string texte;
-    if (m > 0 && l.reste(texte, std::min<int64_t>(int64_t{m} * (MaxChemin + 1), MaxSection)))
-        diviser(texte, m, noms, dossiers);
+    if (!l.section(noms, dossiers))
+        return echec(r, l.statut());
     if (!prog.entre(l.consommes()))
         return echec(r, Statut::Annule);
 
+    std::vector<std::string> fautes; // the name told for each move that fails
     if (mode == Mode::Fusion) {
-        r = fusionner(r, acceptes, dossiers, dest, travail.chemin());
+        r = planFusion(r, t, acceptes, dossiers, fautes);
     } else {
         for (const std::string& cle : dossiers) {
-            const QString chemin = cheminDossier(dest, cle);
-            if (chemin.isEmpty()) {
+            fichiers::Repertoire fait;
+            const Acces a =
+                travail.dossier(QStringList{Arbre} + cp1252::toUnicode(cle).split(u'\\'), true, fait);
+            if (a == Acces::Echec)
+                return echec(r, erreurEcriture(travail.erreur()), cle + "\\");
+            if (a != Acces::Ok) {
                 refuser(r, cle + "\\");
                 continue;
             }
-            if (!creerDossiers(local8(chemin), erreur))
-                return echec(r, erreurEcriture(erreur), cle + "\\");
             ++r.dossiers;
         }
         r.fichiers = static_cast<int32_t>(acceptes.size());
-        r = remplacer(r, local, travail, options);
+        if (mode == Mode::Remplacement)
+            planRemplacement(t, local, fautes);
+        else if (!planElements(t, fautes))
+            return echec(r, Statut::EcritureImpossible, c);
     }
+    int faute = -1;
+    if (!t.executer(options.corbeille, erreur, faute))
+        return echec(r, erreurEcriture(erreur), faute >= 0 ? fautes[static_cast<std::size_t>(faute)] : c);
     if (r.statut == Statut::Ok && r.refuses > 0)
         r.statut = Statut::NomRefuse;
     return r;

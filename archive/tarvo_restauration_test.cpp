@@ -12,6 +12,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include <random>
 
@@ -131,6 +134,46 @@ TEST(TarvoTransaction, ArchiveCoupeeAChaqueOctet)
     EXPECT_EQ(testenv::readFile(cible + "/garde/moi.txt"), "moi");
 }
 
+// A real archive of 20 files whose entry count was changed by one byte (at
+// offset 2): the rest of the file is no folder section, so every reader
+// refuses it whole and every restore leaves the target byte for byte.
+TEST(TarvoTransaction, CompteDEntreesChange)
+{
+    const QString bac = testenv::freshDir();
+    for (int i = 0; i < 20; ++i)
+        testenv::writeFile(bac + QStringLiteral("/source/d%1/f%2.txt").arg(i % 3).arg(i),
+                           QByteArray(100 + i, 'a' + i));
+    QDir().mkpath(bac + "/source/vide");
+    ASSERT_TRUE(tarvo::empaqueter(windows(bac + "/source"), windows(bac + "/a.tarvo")).ok());
+    const QByteArray entiere = testenv::readFile(bac + "/a.tarvo");
+    ASSERT_EQ(entiere[2], 20);
+    preparer(bac + "/cible");
+    testenv::writeFile(bac + "/cible/d1/f1.txt", "ancien");
+    const auto avant = arbretest::lireArbre(bac + "/cible");
+    for (const char n : {10, 19, 21, 30}) {
+        SCOPED_TRACE(int(n));
+        QByteArray mutee = entiere;
+        mutee[2] = n;
+        testenv::writeFile(bac + "/a.tarvo", mutee);
+        const std::string archive = windows(bac + "/a.tarvo");
+        const auto refusee = [](tarvo::Statut s) {
+            return s == tarvo::Statut::Illisible || s == tarvo::Statut::Incomplete;
+        };
+        std::vector<tarvo::Entree> entrees;
+        EXPECT_TRUE(refusee(tarvo::lister(archive, entrees).statut));
+        EXPECT_TRUE(refusee(tarvo::verifier(archive).statut));
+        for (const tarvo::Mode mode :
+             {tarvo::Mode::Fusion, tarvo::Mode::Remplacement, tarvo::Mode::Elements}) {
+            EXPECT_TRUE(refusee(tarvo::depaqueter(archive, windows(bac + "/cible"), mode).statut));
+            EXPECT_EQ(arbretest::lireArbre(bac + "/cible"), avant);
+            EXPECT_EQ(voisins(bac), (QStringList{"a.tarvo", "cible", "source"}));
+        }
+        EXPECT_TRUE(
+            refusee(tarvo::depaqueter(archive, windows(bac + "/neuf"), tarvo::Mode::Remplacement).statut));
+        EXPECT_EQ(voisins(bac), (QStringList{"a.tarvo", "cible", "source"}));
+    }
+}
+
 // A damaged entry after good ones: nothing restored either.
 TEST(TarvoTransaction, EntreeAbimee)
 {
@@ -222,6 +265,34 @@ TEST(TarvoTransaction, FusionDansLesNomsExistants)
                                              {"Docs/Lettre.TXT", "nouvelle"},
                                              {"Docs/autre.txt", "autre"},
                                              {"Docs/vide", arbretest::MarqueDossier}}));
+}
+
+// A target that is a link to a folder on another file system (the user's
+// own choice of where the folder lives): the moves stay renames, the work
+// folder goes inside the target, and nothing is left in either place.
+TEST(TarvoTransaction, CibleSurUnAutreSystemeDeFichiers)
+{
+    QTemporaryDir ailleurs(QStringLiteral("/dev/shm/tarvo-cible-XXXXXX"));
+    const QString bac = testenv::freshDir();
+    struct stat a {
+    }, b{};
+    if (!ailleurs.isValid() || ::stat(QFile::encodeName(ailleurs.path()).constData(), &a) != 0 ||
+        ::stat(QFile::encodeName(bac).constData(), &b) != 0 || a.st_dev == b.st_dev)
+        GTEST_SKIP() << "no second file system at /dev/shm";
+    testenv::writeFile(bac + "/a.tarvo", QByteArray::fromStdString(troisEntrees()));
+    for (const tarvo::Mode mode : {tarvo::Mode::Fusion, tarvo::Mode::Elements}) {
+        const QString dossier = ailleurs.path() + (mode == tarvo::Mode::Fusion ? "/fusion" : "/elements");
+        preparer(dossier);
+        const QString lien = bac + (mode == tarvo::Mode::Fusion ? "/fusion" : "/elements");
+        ASSERT_TRUE(QFile::link(dossier, lien));
+        const tarvo::Resultat r = tarvo::depaqueter(windows(bac + "/a.tarvo"), windows(lien), mode);
+        EXPECT_EQ(r.statut, tarvo::Statut::Ok) << r.message();
+        EXPECT_EQ(testenv::readFile(dossier + "/a.txt"), "nouveau a");
+        EXPECT_EQ(testenv::readFile(dossier + "/garde/moi.txt"), "moi");
+        EXPECT_EQ(voisins(dossier), (QStringList{"a.txt", "b", "d.txt", "garde"}));
+        EXPECT_TRUE(QFileInfo(lien).isSymLink());
+    }
+    EXPECT_EQ(voisins(bac), (QStringList{"a.tarvo", "elements", "fusion"}));
 }
 
 // 2,000 files in nested folders with accented names, empty files and

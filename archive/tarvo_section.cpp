@@ -38,6 +38,12 @@ public:
         if (m_ <= 0 || texte_.empty() || texte_.back() != '\\' ||
             barres_.size() < static_cast<std::size_t>(m_))
             return 0;
+        // No stored path holds a control character: such a byte anywhere
+        // (packed data taken for the section) ends the search at once.
+        for (const char c : texte_) {
+            if (static_cast<unsigned char>(c) < 0x20)
+                return 0;
+        }
         chercher();
         return epuise_ ? -1 : trouvees_;
     }
@@ -129,14 +135,19 @@ private:
 
 } // namespace
 
-bool diviser(std::string_view texte, int32_t m, const Noms& noms, std::vector<std::string>& dossiers)
+Division diviser(std::string_view texte, int32_t m, const Noms& noms, std::vector<std::string>& dossiers)
 {
     dossiers.clear();
     Recherche r(texte, m, noms);
-    if (r.compter() != 1)
-        return false;
-    dossiers = r.premiere();
-    return true;
+    switch (r.compter()) {
+    case 0:
+        return Division::Aucune;
+    case 1:
+        dossiers = r.premiere();
+        return Division::Une;
+    default:
+        return Division::Plusieurs;
+    }
 }
 
 } // namespace tarvo::interne

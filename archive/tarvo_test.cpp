@@ -224,15 +224,18 @@ TEST(TarvoEcriture, FichierDisparuPendantLEcriture)
 }
 
 // Hand-made archives: any mark, files only, and folder sections that
-// divide one way, more than one way, or not at all.
+// divide one way or more than one way; a section that is not its M paths up
+// to the end of the file is damage, which no call reads past.
 TEST(TarvoLecture, ArchivesEtSections)
 {
     const QByteArray D = arbretest::MarqueDossier;
+    const tarvo::Statut Abimee = tarvo::Statut::Illisible;
     struct Cas {
         const char* quoi;
         std::string archive;
         std::map<QString, QByteArray> attendu;
         int32_t dossiers;
+        tarvo::Statut statut = tarvo::Statut::Ok;
     };
     const Cas cas[] = {
         {"marque 7", Table().tete(1, 7).entree("a.txt", "un").section(0, "").octets(), {{"a.txt", "un"}}, 0},
@@ -260,20 +263,26 @@ TEST(TarvoLecture, ArchivesEtSections)
          0},
         {"texte trop court",
          Table().tete(1).entree("a.txt", "un").section(2, "vide\\").octets(),
-         {{"a.txt", "un"}},
-         0},
-        {"texte coupe",
-         Table().tete(1).entree("a.txt", "un").section(1, "vid").octets(),
-         {{"a.txt", "un"}},
-         0},
+         {},
+         0,
+         Abimee},
+        {"texte coupe", Table().tete(1).entree("a.txt", "un").section(1, "vid").octets(), {}, 0, Abimee},
         {"chemin hors du stockage",
          Table().tete(1).entree("a.txt", "un").section(1, "..\\x\\").octets(),
-         {{"a.txt", "un"}},
-         0},
+         {},
+         0,
+         Abimee},
         {"dossier qui tient un fichier",
          Table().tete(1).entree("v\\a.txt", "un").section(1, "v\\").octets(),
-         {{"v", D}, {"v/a.txt", "un"}},
-         0},
+         {},
+         0,
+         Abimee},
+        {"octets en trop", Table().tete(1).entree("a.txt", "un").section(0, "x").octets(), {}, 0, Abimee},
+        {"compte de dossiers negatif",
+         Table().tete(1).entree("a.txt", "un").section(-1, "").octets(),
+         {},
+         0,
+         Abimee},
     };
     for (const Cas& c : cas) {
         const QString bac = testenv::freshDir();
@@ -281,16 +290,16 @@ TEST(TarvoLecture, ArchivesEtSections)
         const std::string archive = windows(bac + "/a.tarvo");
 
         std::vector<tarvo::Entree> entrees;
-        EXPECT_EQ(tarvo::lister(archive, entrees).statut, tarvo::Statut::Ok) << c.quoi;
+        EXPECT_EQ(tarvo::lister(archive, entrees).statut, c.statut) << c.quoi;
         const tarvo::Resultat v = tarvo::verifier(archive);
-        EXPECT_EQ(v.statut, tarvo::Statut::Ok) << c.quoi;
+        EXPECT_EQ(v.statut, c.statut) << c.quoi;
         EXPECT_EQ(v.dossiers, c.dossiers) << c.quoi;
 
         for (const tarvo::Mode mode : {tarvo::Mode::Fusion, tarvo::Mode::Remplacement}) {
             const QString cible = bac + (mode == tarvo::Mode::Fusion ? "/fusion" : "/remplacement");
             QDir().mkpath(cible);
             const tarvo::Resultat r = tarvo::depaqueter(archive, windows(cible), mode);
-            EXPECT_EQ(r.statut, tarvo::Statut::Ok) << c.quoi << ": " << r.message();
+            EXPECT_EQ(r.statut, c.statut) << c.quoi << ": " << r.message();
             EXPECT_EQ(r.dossiers, c.dossiers) << c.quoi;
             EXPECT_EQ(arbretest::lireArbre(cible), c.attendu) << c.quoi;
         }

@@ -192,8 +192,6 @@ void FlatBtn::Refresh()
         else if (picone_ == 2)
             r.right -= demi;
     }
-    const int h = GetTextHeight(d, Caption_);
-    r.top = arrondi(SH / 2.0 - h / 2.0 + p);
     gdi::SetTextColor(d, ForeColor_);
     gdi::SetBkMode(d, gdi::TRANSPARENT);
     unsigned drapeaux = gdi::DT_WORDBREAK | gdi::DT_NOPREFIX;
@@ -208,6 +206,14 @@ void FlatBtn::Refresh()
     } else {
         texte = false;
     }
+    int h = GetTextHeight(d, Caption_);
+    // A caption wider than the button wraps: its lines stand centred
+    // together, not the first one centred and the next ones cut below.
+    if (texte && GetTextWidth(d, Caption_) > r.right - r.left) {
+        gdi::Rect mesure{0, 0, r.right - r.left, 0};
+        h = gdi::DrawText(d, Caption_, mesure, gdi::DT_CALCRECT | gdi::DT_WORDBREAK | gdi::DT_NOPREFIX);
+    }
+    r.top = arrondi(SH / 2.0 - h / 2.0 + p);
     if (texte)
         gdi::DrawText(d, Caption_, r, drapeaux);
 

@@ -18,6 +18,7 @@
 #include "platform/text/cp1252.h"
 #include "script/compiler/compilateur.h"
 #include "script/instructions/transmit.h"
+#include "script/runwindow/elementvu.h"
 #include "script/runwindow/etatfenetre.h"
 #include "script/runwindow/fabriques.h"
 #include "script/runwindow/frmvexo1.h"
@@ -56,6 +57,17 @@ void rect(QJsonObject& o, const QRect& r)
     o["y"] = r.y();
     o["w"] = r.width();
     o["h"] = r.height();
+}
+
+// What a text box shows: a password box's text stays out of the state
+// file, which only gets its mask, one character for each.
+std::string texteaffiche(forms::TextBox& t)
+{
+    const std::string masque = t.passwordChar();
+    const std::string texte = t.text();
+    if (masque.empty())
+        return texte;
+    return std::string(texte.size(), masque.front());
 }
 
 QJsonObject ligne(const std::string& texte, const QRect& r)
@@ -182,7 +194,8 @@ void onglets(QJsonObject& o, forms::Control& c, const QRect& ecran)
 
 // The elements of the open run-time window, as the script harness lists
 // them: kind (the instruction's keyword), index, surface (0 sheet, 1
-// window), text, value, visible and the screen rectangle.
+// window), text, value, visible (as a person sees it: false where the
+// sheet covers a window element) and the screen rectangle.
 QJsonArray elementsexecution()
 {
     QJsonArray elements;
@@ -201,9 +214,11 @@ QJsonArray elementsexecution()
             o["kind"] = genre->motcle;
             o["index"] = i;
             o["surface"] = genre->surface == Vexo::Surface::Fenetre ? 1 : 0;
-            o["text"] = u(Vexo::texteelement(g, *c));
+            auto* boite = dynamic_cast<forms::TextBox*>(c);
+            const bool masque = boite && !boite->passwordChar().empty();
+            o["text"] = u(masque ? texteaffiche(*boite) : Vexo::texteelement(g, *c));
             o["value"] = Vexo::valeurelement(g, *c);
-            o["visible"] = c->visible();
+            o["visible"] = Vexo::elementvu(*c);
             rect(o, r);
             elements.append(o);
         }
@@ -218,7 +233,7 @@ QJsonObject decrire(forms::Control& c, const QRect& ecran)
     o["kind"] = c.typeName();
     rect(o, ecran);
     if (auto* t = dynamic_cast<forms::TextBox*>(&c)) {
-        o["text"] = u(t->text());
+        o["text"] = u(texteaffiche(*t));
         o["selstart"] = t->selStart();
         o["sellength"] = t->selLength();
     } else if (auto* code = dynamic_cast<ocx::EditeurCode*>(&c)) {
@@ -334,15 +349,16 @@ void ecrireblocsoutils(QJsonObject& etat)
     }
 }
 
-// Every other form that shows (a tool's own dialog, a progress window) under
-// its form name, with its controls, unless a block of that name is written
-// already.
-void blocsautresformes(QJsonObject& etat, forms::Form& principale)
+// Every other window of the program that shows and has no block yet (a
+// panel's dialog, a notice, a recorder's box): a block under its form name
+// with its rectangle, title and visible controls, so that whatever a person
+// can open reports itself.
+void blocsautres(QJsonObject& etat, const forms::Form& principale)
 {
     Vexo::FrmVexo1* execution = Vexo::fenetrechargee();
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        forms::Form* f = forms::Form::deFenetre(w);
-        if (!f || f == &principale || f == execution || !montree(*f) || etat.contains(u(f->name())))
+        forms::Form* f = w->isVisible() ? forms::Form::deFenetre(w) : nullptr;
+        if (!f || f == &principale || f == execution || etat.contains(u(f->name())))
             continue;
         QJsonObject o;
         rect(o, QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
@@ -401,7 +417,10 @@ void FrmVexo::ecrireetat()
     etat["enregistrement"] = enregistrement;
     ecrireblocsoutils(etat);
     blocsdialogues(etat);
-    blocsautresformes(etat, *this);
+    blocsautres(etat, *this);
+    // The drop-down menu that shows, wherever it was opened: its entries.
+    if (const std::optional<QJsonArray> menu = menuouvert())
+        etat["menu"] = *menu;
     QSaveFile fichier(chemin);
     if (!fichier.open(QIODevice::WriteOnly))
         return;

@@ -2,6 +2,7 @@
 
 #include "desk/fichiers/polices.h"
 #include "dialogs/frmdemarre.h"
+#include "dialogs/frmrequete.h"
 #include "platform/forms/application.h"
 #include "platform/forms/ecran.h"
 #include "platform/forms/filelistbox.h"
@@ -27,6 +28,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMenu>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -362,57 +364,35 @@ TEST_F(Fenetre, StateFileForTests)
     EXPECT_EQ(controles["Label7(0)"]["text"].toString(), "Bureau 1");
 }
 
-// A window the main window does not know of, as a tool's own dialog: it gets
-// its block under its form name all the same, and a file list its rows.
-class DialogueInconnu : public forms::Form
-{
-public:
-    DialogueInconnu() : Form("DialogueInconnu") {}
-    forms::FileListBox File1{*this, "File1"};
-    forms::Label Label1{*this, "Label1"};
-
-protected:
-    void concevoir() override
-    {
-        move(0, 0, 4500, 3000);
-        File1.move(0, 0, 3000, 2000);
-        Label1.move(0, 2100, 3000, 300);
-        Label1.setCaption("Choisir");
-    }
-};
-
-TEST_F(Fenetre, StateFileHasEveryShownFormAndTheRowsOfFileLists)
+// A password box (the prompt asking for a password) gives the state file
+// its mask, never its text.
+TEST_F(Fenetre, StateFileMasksPasswordBoxes)
 {
     preparer("0");
-    const QString dossier = testenv::freshDir();
-    for (const char* nom : {"b.txt", "a.txt"})
-        ASSERT_TRUE(testenv::writeFile(dossier + "/" + nom, "x"));
     const QString chemin = testenv::freshDir() + "/etat.json";
     qputenv("TARVO_ETAT", chemin.toUtf8());
     f = std::make_unique<FrmVexo>();
     ASSERT_TRUE(f->load());
     f->montrer();
-    DialogueInconnu dialogue;
-    dialogue.show(forms::Modeless, f.get());
-    dialogue.File1.setPath(chemins::versWindows(dossier));
+    Frmrequete& demande = forms::instance<Frmrequete>();
+    demande.Legende1 = "Mot de passe";
+    demande.pas = "*";
+    demande.leno = "s3cr\xE8t";
+    demande.show(forms::Modeless);
     f->ecrireetat();
+    demande.unload();
     qunsetenv("TARVO_ETAT");
     QFile fichier(chemin);
     ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
-    const QJsonObject bloc =
-        QJsonDocument::fromJson(fichier.readAll()).object()["DialogueInconnu"].toObject();
-    ASSERT_FALSE(bloc.isEmpty());
-    std::map<QString, QJsonObject> controles;
-    for (const QJsonValue v : bloc["controles"].toArray())
-        controles[v.toObject()["nom"].toString()] = v.toObject();
-    EXPECT_EQ(controles["Label1"]["text"].toString(), "Choisir");
-    const QJsonArray lignes = controles["File1"]["lignes"].toArray();
-    ASSERT_EQ(lignes.size(), 2);
-    EXPECT_EQ(lignes[0].toObject()["text"].toString(), "a.txt");
-    EXPECT_EQ(lignes[1].toObject()["text"].toString(), "b.txt");
-    EXPECT_GT(lignes[1].toObject()["y"].toInt(), lignes[0].toObject()["y"].toInt());
-    EXPECT_GT(lignes[0].toObject()["h"].toInt(), 0);
-    dialogue.unload();
+    const QByteArray octets = fichier.readAll();
+    EXPECT_FALSE(octets.contains("s3cr"));
+    QString texte;
+    const QJsonObject bloc = QJsonDocument::fromJson(octets).object()["Frmrequete"].toObject();
+    for (const QJsonValue v : bloc["controles"].toArray()) {
+        if (v.toObject()["nom"].toString() == "Text1")
+            texte = v.toObject()["text"].toString();
+    }
+    EXPECT_EQ(texte, "******");
 }
 
 TEST_F(Fenetre, DeskListsAndDefaultDeskPicture)
@@ -462,7 +442,8 @@ TEST_F(Fenetre, StateFileListsTheElementsOfARunningProgram)
     Vexo::initmoteur();
     Vexo::viderstock();
     Vexo::textesource = "WINDOW(A, 300, 200)\r\n"
-                        "LABEL(A, 1, 1, 10, 10, 80, 20, Arial, 9,Bonjour, 0, 0, 0, 16777215, 0, 0, 0)\r\n";
+                        "LABEL(A, 1, 1, 10, 10, 80, 20, Arial, 9,Bonjour, 0, 0, 0, 16777215, 0, 0, 0)\r\n"
+                        "LABEL(A, 0, 1, 10, 40, 80, 20, Arial, 9,Salut, 0, 0, 0, 16777215, 0, 0, 0)\r\n";
     Vexo::codermotscles(1);
     Vexo::compiler(0, 0);
     ASSERT_EQ(Vexo::etatexec, 0);
@@ -478,11 +459,145 @@ TEST_F(Fenetre, StateFileListsTheElementsOfARunningProgram)
     ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
     const QJsonArray elements = QJsonDocument::fromJson(fichier.readAll()).object()["elements"].toArray();
     // Member 0 of each kind is its hidden template, listed too.
-    ASSERT_EQ(elements.size(), 2);
-    const QJsonObject label = elements[1].toObject();
-    EXPECT_EQ(label["kind"].toString(), "LABEL");
-    EXPECT_EQ(label["index"].toInt(), 1);
-    EXPECT_EQ(label["text"].toString(), "Bonjour");
-    EXPECT_EQ(label["w"].toInt(), 80);
-    EXPECT_TRUE(label["visible"].toBool());
+    ASSERT_EQ(elements.size(), 4);
+    QJsonObject fenetre, feuille;
+    for (const QJsonValue v : elements) {
+        const QJsonObject e = v.toObject();
+        if (e["index"].toInt() == 1 && e["surface"].toInt() == 1)
+            fenetre = e;
+        if (e["index"].toInt() == 1 && e["surface"].toInt() == 0)
+            feuille = e;
+    }
+    EXPECT_EQ(fenetre["kind"].toString(), "LABEL");
+    EXPECT_EQ(fenetre["text"].toString(), "Bonjour");
+    EXPECT_EQ(fenetre["w"].toInt(), 80);
+    // `visible` is what a person sees, as the script harness reports it: the
+    // window's label lies under the visible area that holds the sheet; the
+    // sheet's label shows.
+    EXPECT_FALSE(fenetre["visible"].toBool());
+    EXPECT_EQ(feuille["text"].toString(), "Salut");
+    EXPECT_TRUE(feuille["visible"].toBool());
+}
+
+namespace
+{
+
+// A window the state knows nothing of by name: a notice with one label.
+class Avis : public forms::Form
+{
+public:
+    Avis() : Form("FrmAvisEssai") {}
+    forms::Label Label1{*this, "Label1"};
+
+protected:
+    void concevoir() override
+    {
+        move(0, 0, 4500, 1500);
+        setCaption("Avis");
+        Label1.move(150, 150, 3000, 300);
+        Label1.setCaption("Extinction dans 30 s");
+    }
+};
+
+QJsonObject lireetat(const QString& chemin)
+{
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(fichier.readAll()).object();
+}
+
+} // namespace
+
+// Whatever a person can open reports itself: any other window that shows
+// gets a block under its form name with its controls, and an open
+// drop-down menu its entries.
+TEST_F(Fenetre, StateFileListsEveryWindowThatShowsAndTheOpenMenu)
+{
+    preparer("1");
+    const QString chemin = testenv::freshDir() + "/etat.json";
+    qputenv("TARVO_ETAT", chemin.toUtf8());
+    f = std::make_unique<FrmVexo>();
+    ASSERT_TRUE(f->load());
+    Avis avis;
+    avis.show(forms::Modeless, f.get());
+    f->ecrireetat();
+    QJsonObject etat = lireetat(chemin);
+    ASSERT_TRUE(etat.contains("FrmAvisEssai"));
+    const QJsonObject bloc = etat["FrmAvisEssai"].toObject();
+    EXPECT_EQ(bloc["titre"].toString(), "Avis");
+    bool label = false;
+    for (const QJsonValue v : bloc["controles"].toArray())
+        label |= v.toObject()["nom"].toString() == "Label1" &&
+                 v.toObject()["text"].toString() == "Extinction dans 30 s";
+    EXPECT_TRUE(label);
+    EXPECT_FALSE(etat.contains("menu"));
+
+    // A drop-down open: its entries, the separator left out.
+    QMenu menu;
+    menu.addAction("&Ouvrir");
+    menu.addSeparator();
+    menu.addAction("Fermer");
+    QTimer::singleShot(0, [&] {
+        f->ecrireetat();
+        etat = lireetat(chemin);
+        menu.close();
+    });
+    menu.exec(QPoint(100, 100));
+    const QJsonArray entrees = etat["menu"].toArray();
+    ASSERT_EQ(entrees.size(), 2);
+    EXPECT_EQ(entrees[0].toObject()["text"].toString(), "Ouvrir");
+    EXPECT_EQ(entrees[1].toObject()["text"].toString(), "Fermer");
+
+    avis.unload();
+    f->ecrireetat();
+    EXPECT_FALSE(lireetat(chemin).contains("FrmAvisEssai"));
+    qunsetenv("TARVO_ETAT");
+}
+
+namespace
+{
+
+class ChoixFichier : public forms::Form
+{
+public:
+    ChoixFichier() : Form("ChoixFichierEssai") {}
+    forms::FileListBox File1{*this, "File1"};
+
+protected:
+    void concevoir() override
+    {
+        move(0, 0, 4500, 3000);
+        File1.move(0, 0, 3000, 2000);
+    }
+};
+
+} // namespace
+
+// A file list of a window that shows gives its rows, each where it shows.
+TEST_F(Fenetre, StateFileGivesTheRowsOfFileLists)
+{
+    preparer("1");
+    const QString dossier = testenv::freshDir();
+    for (const char* nom : {"b.txt", "a.txt"})
+        ASSERT_TRUE(testenv::writeFile(dossier + "/" + nom, "x"));
+    const QString chemin = testenv::freshDir() + "/etat.json";
+    qputenv("TARVO_ETAT", chemin.toUtf8());
+    f = std::make_unique<FrmVexo>();
+    ASSERT_TRUE(f->load());
+    ChoixFichier choix;
+    choix.show(forms::Modeless, f.get());
+    choix.File1.setPath(chemins::versWindows(dossier));
+    f->ecrireetat();
+    qunsetenv("TARVO_ETAT");
+    QJsonArray lignes;
+    for (const QJsonValue v : lireetat(chemin)["ChoixFichierEssai"].toObject()["controles"].toArray())
+        if (v.toObject()["nom"].toString() == "File1")
+            lignes = v.toObject()["lignes"].toArray();
+    ASSERT_EQ(lignes.size(), 2);
+    EXPECT_EQ(lignes[0].toObject()["text"].toString(), "a.txt");
+    EXPECT_EQ(lignes[1].toObject()["text"].toString(), "b.txt");
+    EXPECT_GT(lignes[1].toObject()["y"].toInt(), lignes[0].toObject()["y"].toInt());
+    EXPECT_GT(lignes[0].toObject()["h"].toInt(), 0);
+    choix.unload();
 }

@@ -33,6 +33,9 @@ packages+=(libsane-dev sane-utils python3-reportlab)
 # of a bus for every client).
 packages+=(libsecret-1-dev gnome-keyring dbus-daemon)
 
+# Qt's own dialogs (printing, files, the overwrite question) in French.
+packages+=(qt6-translations-l10n)
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

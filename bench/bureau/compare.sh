@@ -42,10 +42,19 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 ms() { echo $(($(date +%s%N) / 1000000)); }
 echec() { echo "ECHEC: $*" >&2; exit 1; }
 
-# Waits (two minutes at most) until a window of that title shows.
+# The shown window of that title, or made for the form of that name (its
+# X window role): its id.
+fenetrenommee() {
+    local w
+    for w in $(xdotool search --onlyvisible --name '.*' 2>/dev/null); do
+        xprop -id "$w" WM_NAME WM_WINDOW_ROLE 2>/dev/null | grep -q "= \"$1\"\$" && { echo "$w"; return 0; }
+    done
+    return 1
+}
+# Waits (two minutes at most) until a window of that title or form shows.
 fenetre() {
     local fin=$(($(ms) + 120000))
-    until xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; do
+    until fenetrenommee "$1" >/dev/null; do
         [ "$(ms)" -lt "$fin" ] || return 1
         kill -0 "$pid" 2>/dev/null || return 1
         sleep 0.01
@@ -112,7 +121,7 @@ demarrer() {
     pid=$!
     fenetre Frmgadget || echec "no chooser: $(tail -3 "$travail/sortie")"
     choix=$(apres "$debut")
-    read -r x y l h < <(xdotool search --onlyvisible --name '^Frmgadget$' getwindowgeometry --shell |
+    read -r x y l h < <(xdotool getwindowgeometry --shell "$(fenetrenommee Frmgadget)" |
         awk -F= '/^X=/{x=$2} /^Y=/{y=$2} /^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print x, y, w, h}')
     rm -f "$TARVO_ETAT"
     debut=$(ms)

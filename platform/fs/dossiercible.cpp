@@ -26,42 +26,6 @@ bool nomValable(const QString& nom)
     return !nom.isEmpty() && nom != u"." && nom != u".." && !nom.contains(u'/') && !nom.contains(QChar(0));
 }
 
-// The name in the folder `fd` that equals `nom` without regard to case (the
-// first in byte order when several do); empty when none.
-QByteArray chercherSansCasse(int fd, const QString& nom)
-{
-    const int copie = ::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR* d = copie < 0 ? nullptr : ::fdopendir(copie);
-    if (!d) {
-        if (copie >= 0)
-            ::close(copie);
-        return {};
-    }
-    QByteArray trouve;
-    while (const dirent* e = ::readdir(d)) {
-        const QByteArray n(e->d_name);
-        if (n == "." || n == "..")
-            continue;
-        if (QFile::decodeName(n).compare(nom, Qt::CaseInsensitive) == 0 && (trouve.isEmpty() || n < trouve))
-            trouve = n;
-    }
-    ::closedir(d);
-    return trouve;
-}
-
-// The name a level has on the disk: exactly as given when it exists, else
-// an existing one in another case, else as given (to be made).
-QByteArray nomSurDisque(int fd, const QString& nom)
-{
-    const QByteArray exact = QFile::encodeName(nom);
-    struct stat st {
-    };
-    if (::fstatat(fd, exact.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT)
-        return exact;
-    const QByteArray autre = chercherSansCasse(fd, nom);
-    return autre.isEmpty() ? exact : autre;
-}
-
 // Opens one level below the folder `fd` without following a link there.
 Acces ouvrirNiveau(int fd, const QByteArray& nom, bool creer, int& sortie, int& erreur)
 {
@@ -84,6 +48,87 @@ Acces ouvrirNiveau(int fd, const QByteArray& nom, bool creer, int& sortie, int& 
 
 } // namespace
 
+std::vector<QByteArray> nomsDu(int dossier)
+{
+    std::vector<QByteArray> noms;
+    const int copie = ::openat(dossier, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* d = copie < 0 ? nullptr : ::fdopendir(copie);
+    if (!d) {
+        if (copie >= 0)
+            ::close(copie);
+        return noms;
+    }
+    while (const dirent* e = ::readdir(d)) {
+        const QByteArray n(e->d_name);
+        if (n != "." && n != "..")
+            noms.push_back(n);
+    }
+    ::closedir(d);
+    return noms;
+}
+
+bool renommerSansRemplacer(int de, const QByteArray& nom, int vers, const QByteArray& nouveau)
+{
+    if (::renameat2(de, nom.constData(), vers, nouveau.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL)
+        return false;
+    struct stat st {
+    };
+    if (::fstatat(vers, nouveau.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::renameat(de, nom.constData(), vers, nouveau.constData()) == 0;
+}
+
+// The names of one folder by their case-folded form, read once (the first
+// in byte order when several fold alike), then kept up to date with what
+// this target makes there.
+DossierCible::Noms& DossierCible::noms(int fd)
+{
+    struct stat st {
+    };
+    const std::pair<dev_t, ino_t> cle =
+        ::fstat(fd, &st) == 0 ? std::pair(st.st_dev, st.st_ino) : std::pair(dev_t{}, ino_t{});
+    auto [it, neuf] = noms_.try_emplace(cle);
+    if (!neuf)
+        return it->second;
+    for (const QByteArray& n : nomsDu(fd)) {
+        auto [nom, pris] = it->second.emplace(QFile::decodeName(n).toCaseFolded(), n);
+        if (!pris && n < nom->second)
+            nom->second = n;
+    }
+    return it->second;
+}
+
+QByteArray DossierCible::nomSurDisque(int fd, const QString& nom, struct stat& st, int& etat)
+{
+    const QByteArray exact = QFile::encodeName(nom);
+    etat = ::fstatat(fd, exact.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : errno;
+    if (etat != ENOENT)
+        return exact;
+    const Noms& n = noms(fd);
+    const auto it = n.find(nom.toCaseFolded());
+    if (it == n.end())
+        return exact;
+    etat = ::fstatat(fd, it->second.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : errno;
+    return it->second;
+}
+
+QByteArray DossierCible::nomSurDisque(int fd, const QString& nom)
+{
+    struct stat st {
+    };
+    int etat = 0;
+    return nomSurDisque(fd, nom, st, etat);
+}
+
+void DossierCible::retenir(int fd, const QByteArray& nom)
+{
+    noms(fd).emplace(QFile::decodeName(nom).toCaseFolded(), nom);
+}
+
 Repertoire& Repertoire::operator=(Repertoire&& autre) noexcept
 {
     if (this != &autre) {
@@ -104,6 +149,7 @@ Repertoire::~Repertoire()
 bool DossierCible::ouvrir(const QString& racine, bool creer)
 {
     racine_ = Repertoire();
+    noms_.clear();
     local_ = racine.isEmpty() ? QString() : QDir::cleanPath(racine);
     if (local_.isEmpty())
         return false;
@@ -133,22 +179,30 @@ Acces DossierCible::dossier(const QStringList& pieces, bool creer, Repertoire& d
     if (!ouvert())
         return Acces::Echec;
     QString chemin = local_;
-    int courant = ::openat(racine_.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (courant < 0) {
-        erreur_ = errno;
-        return Acces::Echec;
-    }
-    Repertoire tenu(courant);
+    Repertoire tenu;
+    int courant = racine_.fd();
     for (const QString& piece : pieces) {
         if (!nomValable(piece))
             return Acces::Refuse;
-        const QByteArray nom = nomSurDisque(tenu.fd(), piece);
+        const QByteArray nom = nomSurDisque(courant, piece);
         int suivant = -1;
-        const Acces a = ouvrirNiveau(tenu.fd(), nom, creer, suivant, erreur_);
+        const Acces a = ouvrirNiveau(courant, nom, creer, suivant, erreur_);
         if (a != Acces::Ok)
             return a;
+        if (creer)
+            retenir(courant, nom);
         tenu = Repertoire(suivant);
+        courant = suivant;
         chemin += u'/' + QFile::decodeName(nom);
+    }
+    if (!tenu.ouvert()) {
+        // The target itself: a descriptor of its own for the caller.
+        const int copie = ::fcntl(racine_.fd(), F_DUPFD_CLOEXEC, 0);
+        if (copie < 0) {
+            erreur_ = errno;
+            return Acces::Echec;
+        }
+        tenu = Repertoire(copie);
     }
     dossier = std::move(tenu);
     if (local)
@@ -159,29 +213,51 @@ Acces DossierCible::dossier(const QStringList& pieces, bool creer, Repertoire& d
 Acces DossierCible::examiner(const QStringList& pieces, char& genre, QString* local)
 {
     genre = 0;
+    if (!ouvert())
+        return Acces::Echec;
     if (pieces.isEmpty())
         return Acces::Refuse;
-    Repertoire parent;
-    QString chemin;
-    const Acces a = dossier(pieces.mid(0, pieces.size() - 1), false, parent, &chemin);
-    if (a == Acces::Echec && erreur_ == ENOENT)
-        return Acces::Ok; // a level on the way is missing: nothing there
-    if (a != Acces::Ok)
-        return a;
-    if (!nomValable(pieces.last()))
-        return Acces::Refuse;
-    const QByteArray nom = nomSurDisque(parent.fd(), pieces.last());
-    if (local)
-        *local = chemin + u'/' + QFile::decodeName(nom);
-    struct stat st {
-    };
-    if (::fstatat(parent.fd(), nom.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-        erreur_ = errno;
-        return errno == ENOENT ? Acces::Ok : Acces::Echec;
+    QString chemin = local_;
+    Repertoire tenu;
+    int courant = racine_.fd();
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        if (!nomValable(pieces[i]))
+            return Acces::Refuse;
+        struct stat st {
+        };
+        int etat = 0;
+        const QByteArray nom = nomSurDisque(courant, pieces[i], st, etat);
+        chemin += u'/' + QFile::decodeName(nom);
+        if (etat != 0) {
+            erreur_ = etat;
+            if (etat != ENOENT)
+                return Acces::Echec;
+            // Nothing there: the levels below are new, spelled as given.
+            for (qsizetype j = i + 1; j < pieces.size(); ++j) {
+                if (!nomValable(pieces[j]))
+                    return Acces::Refuse;
+                chemin += u'/' + pieces[j];
+            }
+            break;
+        }
+        if (S_ISLNK(st.st_mode)) {
+            if (local && i + 1 == pieces.size())
+                *local = chemin; // the link's own place
+            return Acces::Lien;
+        }
+        if (i + 1 == pieces.size()) {
+            genre = S_ISREG(st.st_mode) ? 'f' : S_ISDIR(st.st_mode) ? 'd' : 'a';
+            break;
+        }
+        int suivant = -1;
+        const Acces a = ouvrirNiveau(courant, nom, false, suivant, erreur_);
+        if (a != Acces::Ok)
+            return a;
+        tenu = Repertoire(suivant);
+        courant = suivant;
     }
-    if (S_ISLNK(st.st_mode))
-        return Acces::Lien;
-    genre = S_ISREG(st.st_mode) ? 'f' : S_ISDIR(st.st_mode) ? 'd' : 'a';
+    if (local)
+        *local = chemin;
     return Acces::Ok;
 }
 
@@ -190,7 +266,7 @@ FichierCible::~FichierCible()
     abandonner();
 }
 
-Acces FichierCible::ouvrir(DossierCible& cible, const QStringList& pieces, bool remplacer)
+Acces FichierCible::ouvrir(DossierCible& cible, const QStringList& pieces, bool remplacer, bool direct)
 {
     abandonner();
     erreur_ = 0;
@@ -201,20 +277,33 @@ Acces FichierCible::ouvrir(DossierCible& cible, const QStringList& pieces, bool 
         erreur_ = cible.erreur();
         return a;
     }
-    nom_ = nomSurDisque(dossier_.fd(), pieces.last());
-    local_ += u'/' + QFile::decodeName(nom_);
     struct stat st {
     };
-    if (::fstatat(dossier_.fd(), nom_.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    int etat = 0;
+    nom_ = cible.nomSurDisque(dossier_.fd(), pieces.last(), st, etat);
+    cible_ = &cible;
+    local_ += u'/' + QFile::decodeName(nom_);
+    if (etat == 0) {
         if (S_ISLNK(st.st_mode))
             return Acces::Lien;
         if (!S_ISREG(st.st_mode) || !remplacer)
             return Acces::Occupe;
-    } else if (errno != ENOENT) {
-        erreur_ = errno;
+    } else if (etat != ENOENT) {
+        erreur_ = etat;
         return Acces::Echec;
     }
-    remplacer_ = remplacer;
+    remplacer_ = remplacer && !direct;
+    direct_ = direct;
+    if (direct) {
+        fd_ = ::openat(dossier_.fd(), nom_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                       0666);
+        if (fd_ >= 0) {
+            temporaire_ = nom_;
+            return Acces::Ok;
+        }
+        erreur_ = errno;
+        return erreur_ == EEXIST ? Acces::Occupe : Acces::Echec;
+    }
     for (int essai = 0; essai < 8; ++essai) {
         temporaire_ = ".tarvo-" + QByteArray::number(QRandomGenerator::global()->generate64(), 16) + '~';
         fd_ = ::openat(dossier_.fd(), temporaire_.constData(),
@@ -274,6 +363,12 @@ bool FichierCible::terminer(const QDateTime& date)
         abandonner();
         return false;
     }
+    if (direct_) {
+        temporaire_.clear();
+        cible_->retenir(dossier_.fd(), nom_);
+        dossier_ = Repertoire();
+        return true;
+    }
     // The place is looked at again just before the rename: a link put there
     // meanwhile is refused (a rename would replace the link, not follow it,
     // but the entry still does not belong there).
@@ -285,16 +380,16 @@ bool FichierCible::terminer(const QDateTime& date)
         abandonner();
         return false;
     }
-    const int drapeaux = remplacer_ ? 0 : RENAME_NOREPLACE;
-    int r = ::renameat2(dossier_.fd(), temporaire_.constData(), dossier_.fd(), nom_.constData(), drapeaux);
-    if (r != 0 && errno == EINVAL && !pris) // a file system without the no-replace flag
-        r = ::renameat(dossier_.fd(), temporaire_.constData(), dossier_.fd(), nom_.constData());
-    if (r != 0) {
+    const bool fait =
+        remplacer_ ? ::renameat(dossier_.fd(), temporaire_.constData(), dossier_.fd(), nom_.constData()) == 0
+                   : renommerSansRemplacer(dossier_.fd(), temporaire_, dossier_.fd(), nom_);
+    if (!fait) {
         erreur_ = errno;
         abandonner();
         return false;
     }
     temporaire_.clear();
+    cible_->retenir(dossier_.fd(), nom_);
     dossier_ = Repertoire();
     return true;
 }

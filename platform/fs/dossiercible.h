@@ -15,7 +15,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <string_view>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <utility>
+#include <vector>
 
 namespace fichiers
 {
@@ -47,6 +52,15 @@ private:
     int fd_ = -1;
 };
 
+// The names in an open folder (a descriptor), hidden ones too, "." and ".."
+// left out, in the folder's own order.
+std::vector<QByteArray> nomsDu(int dossier);
+
+// Renames `nom` of the folder `de` to `nouveau` of the folder `vers`, never
+// over something already there (also on a file system without the
+// no-replace flag). False with errno set.
+bool renommerSansRemplacer(int de, const QByteArray& nom, int vers, const QByteArray& nouveau);
+
 // The target folder of one extraction.
 class DossierCible
 {
@@ -69,22 +83,37 @@ public:
     // What stands at `pieces`, its levels found as `dossier` finds them,
     // nothing made: Ok with `genre` 'f' (plain file), 'd' (folder), 'a'
     // (anything else) or 0 (nothing there); Lien for a link on the way or
-    // at the place itself.
+    // at the place itself. `local` receives the Linux path (also for a link
+    // at the place itself): the levels that exist as found, the others as
+    // given.
     Acces examiner(const QStringList& pieces, char& genre, QString* local = nullptr);
 
     // The error number of the last Echec.
     int erreur() const { return erreur_; }
 
 private:
+    friend class FichierCible;
+    using Noms = std::map<QString, QByteArray>;
+    // A level's name on the disk: as given when it exists, else an existing
+    // one in another case (each folder listed once), else as given.
+    QByteArray nomSurDisque(int fd, const QString& nom);
+    // The same with what stands there: `etat` 0 (and `st`), or the error
+    // number (ENOENT: nothing there).
+    QByteArray nomSurDisque(int fd, const QString& nom, struct stat& st, int& etat);
+    Noms& noms(int fd);
+    void retenir(int fd, const QByteArray& nom);
+
     Repertoire racine_;
     QString local_;
     int erreur_ = 0;
+    std::map<std::pair<dev_t, ino_t>, Noms> noms_;
 };
 
 // A file below a target: written under a temporary name in its folder and
 // renamed into place only once whole; dropped when abandoned or destroyed
 // unfinished. The place must be free or hold a plain file: a link there is
-// refused (never followed, never replaced), a folder too.
+// refused (never followed, never replaced), a folder too. The target must
+// outlive the file's writing.
 class FichierCible
 {
 public:
@@ -94,8 +123,11 @@ public:
     ~FichierCible();
 
     // The folders above the file are made as needed. With `remplacer` false,
-    // an existing file makes the place Occupe.
-    Acces ouvrir(DossierCible& cible, const QStringList& pieces, bool remplacer = true);
+    // an existing file makes the place Occupe. With `direct`, the file is
+    // made under its own name at once (never over one already there) and
+    // removed when abandoned: for a private work folder, where nothing looks
+    // at a file before the work is done.
+    Acces ouvrir(DossierCible& cible, const QStringList& pieces, bool remplacer = true, bool direct = false);
     bool ecrire(const char* octets, qint64 n);
     // Gives the file its date (when valid) and puts it in place.
     bool terminer(const QDateTime& date = {});
@@ -107,11 +139,13 @@ public:
     int erreur() const { return erreur_; }
 
 private:
+    DossierCible* cible_ = nullptr;
     Repertoire dossier_;
     QByteArray nom_, temporaire_;
     QString local_;
     int fd_ = -1;
     bool remplacer_ = true;
+    bool direct_ = false;
     int erreur_ = 0;
 };
 

@@ -30,6 +30,7 @@ void (*avancerbarrezip)(int16_t, int16_t, int32_t) = nullptr;
 namespace
 {
 
+using outils::confiner;
 using outils::lirechemin;
 using outils::lirecourt;
 
@@ -45,6 +46,8 @@ void paquet(bool compresser)
     std::string source, cible;
     if (!lirechemin(source) || !lirechemin(cible))
         return;
+    confiner(source);
+    confiner(cible);
     if (source.empty() || cible.empty() || !fichiers::estFichier(source))
         return resultat(0);
     bool ok = compresser ? packer::compresser(source, cible) : packer::decompresser(source, cible);
@@ -56,6 +59,8 @@ void zimcreer()
     std::string dossier, archive;
     if (!lirechemin(dossier) || !lirechemin(archive))
         return;
+    confiner(dossier);
+    confiner(archive);
     if (dossier.empty() || archive.empty())
         return resultat(0);
     resultat(Vexo2::creerzim(dossier, archive, 1, codevolumes));
@@ -66,11 +71,16 @@ void zimextraire()
     std::string archive, dossier;
     if (!lirechemin(archive) || !lirechemin(dossier))
         return;
+    confiner(archive);
+    confiner(dossier);
     if (archive.empty() || dossier.empty())
         return resultat(0);
-    if (!fichiers::estDossier(dossier))
-        fichiers::creerDossier(dossier);
-    if (!fichiers::estDossier(dossier))
+    // A missing folder is made (one level) by the extraction itself: a .tarvo
+    // archive makes it whole with its contents or not at all.
+    std::string sans = dossier;
+    while (sans.size() > 1 && sans.back() == '\\')
+        sans.pop_back();
+    if (!fichiers::estDossier(sans) && !fichiers::estDossier(chemins::dossierParent(sans)))
         return resultat(0);
     resultat(Vexo2::extrairezim(archive, dossier, 1));
 }
@@ -91,7 +101,9 @@ void rar()
     std::string archive, dossier, motdepasse;
     if (!lirechemin(archive) || !lirechemin(dossier) || !lirecourt(motdepasse))
         return;
-    if (!fichiers::estFichier(archive))
+    confiner(archive);
+    confiner(dossier);
+    if (archive.empty() || !fichiers::estFichier(archive))
         return resultat(0);
     std::string sans = dossier;
     if (!sans.empty() && sans.back() == '\\')
@@ -129,6 +141,10 @@ void zipper()
     std::string nom, destination, source;
     if (!lirecourt(nom) || !lirechemin(destination) || !lirechemin(source))
         return;
+    confiner(destination);
+    confiner(source);
+    if (destination.empty() || source.empty())
+        return resultat(0);
     const std::string fait = source + nom, cible = destination + nom;
     const bool dejala = fichiers::existe(fait);
     CGZipFiles z;
@@ -164,6 +180,10 @@ void dezipper()
         return;
     int16_t index = static_cast<int16_t>(lirenombre(0, 32767, true));
     if (etatexec != 0)
+        return;
+    confiner(dossierzip);
+    confiner(destination);
+    if (dossierzip.empty() || destination.empty())
         return;
     barrezip = {static_cast<int16_t>(index + 1), cote};
     if (avancerbarrezip)
@@ -215,7 +235,8 @@ void execarchive()
         std::string archive;
         if (!lirechemin(archive))
             return;
-        resultat(fichiers::estFichier(archive) ? Vexo2::listerzim(archive) : 0);
+        confiner(archive);
+        resultat(!archive.empty() && fichiers::estFichier(archive) ? Vexo2::listerzim(archive) : 0);
         break;
     }
     case 'H':
@@ -229,6 +250,8 @@ void execarchive()
         std::string archive, cible, nom;
         if (!lirechemin(archive) || !lirechemin(cible) || !lirechemin(nom))
             return;
+        confiner(archive);
+        confiner(cible);
         resultat(Vexo2::extraireentreezim(archive, cible, nom));
         break;
     }

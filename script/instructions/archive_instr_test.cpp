@@ -6,6 +6,7 @@
 
 #include "archive/arbre_test.h"
 #include "archive/clszip_unzip.h"
+#include "archive/tarvo.h"
 #include "script/instructions/archive_instr.h"
 #include "script/instructions/essaisfichiers.h"
 #include "script/instructions/zim.h"
@@ -45,6 +46,21 @@ TEST_F(Archive, ZimAllerRetour)
     EXPECT_EQ(arbretest::lireArbre(a + "/retour"), attendu);
     EXPECT_EQ(r("ARCHIVE(D, TEMP:\\arbre.zim, TARVO-A:\\manque\\retour, r)\n"), 0);
     EXPECT_FALSE(QDir(a + "/manque").exists());
+}
+
+// ARCHIVE D of a .tarvo archive into a folder to make: a damaged archive
+// (its entry count lowered) restores nothing and makes no folder; the whole
+// one makes it with its tree.
+TEST_F(Archive, TarvoDansUnDossierAFaireEntierOuRien)
+{
+    ASSERT_TRUE(tarvo::empaqueter(Module1::dossierracine + "\\a\\arbre", temp("a.tarvo")).ok());
+    QByteArray octets = testenv::readFile(chemins::versLocal(temp("a.tarvo")));
+    octets[2] = char(octets[2] - 1);
+    testenv::writeFile(chemins::versLocal(temp("abimee.tarvo")), octets);
+    EXPECT_EQ(r("ARCHIVE(D, TEMP:\\abimee.tarvo, TARVO-A:\\neuf, r)\n"), 0);
+    EXPECT_FALSE(QFileInfo::exists(a + "/neuf"));
+    EXPECT_EQ(r("ARCHIVE(D, TEMP:\\a.tarvo, TARVO-A:\\neuf, r)\n"), 2);
+    EXPECT_EQ(testenv::readFile(a + "/neuf/lettre.txt"), "Ch\xE8re amie");
 }
 
 TEST_F(Archive, ZimLaisseLesFichiersVoisins)

@@ -200,6 +200,7 @@ void execopenfile()
         std::string chemin;
         if (!outils::lirechemin(chemin))
             return;
+        outils::confiner(chemin);
         double succes = 0;
         switch (mode) {
         case 0:
@@ -228,6 +229,7 @@ void execopenfile()
         std::string chemin;
         if (!outils::lirechemin(chemin))
             return;
+        outils::confiner(chemin);
         ouvrir(c, SorteCanal::enregistrements, chemin, QIODevice::ReadWrite);
         c.longueur = longueur;
     }

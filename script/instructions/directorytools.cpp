@@ -16,6 +16,7 @@
 #include "script/instructions/chemins_virtuels.h"
 #include "script/instructions/dossiers_collecte.h"
 #include "script/instructions/fichiers_etat.h"
+#include "script/instructions/instructionssysteme.h"
 #include "script/instructions/outilsfichiers.h"
 #include "script/interpreter/vexo.h"
 
@@ -203,6 +204,7 @@ void execdirectorytools()
     case 'C': {
         if (!lirechemin(a) || !lirecourt(b))
             return;
+        confiner(a);
         std::string d;
         std::string m = motif(a, b, true, d);
         resultat(d.empty() || !fichiers::estDossier(d)
@@ -223,6 +225,7 @@ void execdirectorytools()
         int n = static_cast<int>(lirenombre(0, 3, true));
         if (etatexec != 0)
             return;
+        confiner(a);
         // Read-only is the one attribute a Linux file can carry by itself.
         if (attributs(a) >= 0)
             lectureseule(a, n == 0);
@@ -231,6 +234,7 @@ void execdirectorytools()
     case 'F': {
         if (!lirechemin(a) || !lirecourt(b))
             return;
+        confiner(a);
         std::string d;
         std::string m = motif(a, b, false, d);
         dossierparcouru.clear();
@@ -244,7 +248,7 @@ void execdirectorytools()
         if (!lirechemin(a))
             return;
         a = avecbarre(a);
-        curseur = sousdossiers(a);
+        curseur = cheminpermis(a) ? sousdossiers(a) : std::vector<std::string>();
         suivant = 0;
         dossierparcouru = curseur.empty() ? std::string() : a;
         prochain();
@@ -258,6 +262,7 @@ void execdirectorytools()
             return;
         if (!lirechemin(a))
             return;
+        confiner(a);
         if (!a.empty() && a.back() == '\\')
             a.pop_back();
         double t = a.empty() ? 0 : static_cast<double>(tailledossier(a));
@@ -282,6 +287,7 @@ void execdirectorytools()
     case 'K': {
         if (!lirechemin(a) || !lirecourt(b) || !lirecourt(c))
             return;
+        confiner(a);
         if (a.empty())
             return resultat(0), passerenonce();
         std::string f = (b.empty() ? "*" : b) + "." + (c.empty() ? "*" : c);
@@ -313,6 +319,7 @@ void execdirectorytools()
     case 'N':
         if (!lirechemin(a))
             return;
+        confiner(a);
         resultat(a.empty() ? 0 : static_cast<double>(sousdossiers(a).size()));
         break;
     case 'O':
@@ -323,6 +330,7 @@ void execdirectorytools()
     case 'P':
         if (!lirechemin(a))
             return;
+        confiner(a);
         razdirectorytools();
         if (!a.empty() && fichiers::estDossier(a))
             Vexo2::collectersousdossiers(a);

@@ -162,6 +162,8 @@ void execencrypt()
         std::string source, cible, mdp;
         if (!outils::lirechemin(source) || !outils::lirechemin(cible) || !outils::lirecourt(mdp))
             return;
+        outils::confiner(source);
+        outils::confiner(cible);
         double r = 0;
         if (!source.empty() && !cible.empty() && !mdp.empty())
             r = (lettre == 'A' ? Vexo2::chiffrerfichier(source, cible, mdp)

@@ -72,6 +72,7 @@ void supprimerdossier()
     std::string d;
     if (!lirechemin(d))
         return;
+    confiner(d);
     if (d.empty() || !elementtrouve(d))
         return resultat(0);
     Module1::videdossier(d);
@@ -95,6 +96,13 @@ void parmotif(uint8_t lettre)
     }
     if (!lirecourt(motif))
         return;
+    confiner(source);
+    if (lettre == 'K' || lettre == 'N')
+        confiner(cible);
+    if (source.empty() || ((lettre == 'K' || lettre == 'N') && cible.empty())) {
+        Vexo2::viderfichiers();
+        return resultat(0);
+    }
     source = avecbarre(source);
     cible = avecbarre(cible);
     motif = motifextension(motif);
@@ -131,7 +139,9 @@ void sansecraser(bool deplacer)
     std::string source, cible;
     if (!lirechemin(source) || !lirechemin(cible))
         return;
-    if (!fichiertrouve(source))
+    confiner(source);
+    confiner(cible);
+    if (cible.empty() || !fichiertrouve(source))
         return resultat(0);
     if (fichiertrouve(cible) || fichiers::existe(cible)) {
         cible = nomnumerote(cible);
@@ -169,6 +179,8 @@ void execfiletools()
     case 'B':
         if (!lirechemin(a) || !lirechemin(b))
             return;
+        confiner(a);
+        confiner(b);
         if (a.empty() || b.empty() || elementtrouve(b) || fichiers::existe(b))
             return resultat(0);
         resultat(Module1::renommefichier(a, b) == 0 ? 1 : 0);
@@ -176,6 +188,8 @@ void execfiletools()
     case 'C':
         if (!lirechemin(a) || !lirechemin(b))
             return;
+        confiner(a);
+        confiner(b);
         if (a.empty() || b.empty() || !elementtrouve(a))
             return resultat(0);
         Module1::operationfichiers(a, b, Module1::operationcopier);
@@ -184,6 +198,7 @@ void execfiletools()
     case 'D':
         if (!lirechemin(a))
             return;
+        confiner(a);
         if (!a.empty() && !elementtrouve(a))
             fichiers::creerDossier(a);
         break;
@@ -198,6 +213,8 @@ void execfiletools()
     case 'G':
         if (!lirechemin(a) || !lirechemin(b))
             return;
+        confiner(a);
+        confiner(b);
         if (a.empty() || b.empty() || fichiertrouve(b) || fichiers::existe(b))
             return resultat(0);
         resultat(Module1::renommefichier(a, b) == 0 ? 1 : 0);
@@ -206,13 +223,16 @@ void execfiletools()
     case 'I':
         if (!lirechemin(a) || !lirechemin(b))
             return;
-        if (!fichiertrouve(a))
+        confiner(a);
+        confiner(b);
+        if (b.empty() || !fichiertrouve(a))
             return resultat(0);
         resultat(copierfichier(a, b, lettre == 'I') ? 1 : 0);
         break;
     case 'J': {
         if (!lirechemin(a))
             return;
+        confiner(a);
         if (!fichiertrouve(a))
             return resultat(0);
         std::string dossier, nom;

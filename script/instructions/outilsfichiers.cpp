@@ -8,6 +8,7 @@
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
 #include "script/instructions/chemins_virtuels.h"
+#include "script/instructions/instructionssysteme.h"
 #include "script/interpreter/vexo.h"
 
 namespace Vexo::outils
@@ -29,6 +30,12 @@ bool lirechemin(std::string& chemin)
         return false;
     chemin = traduirechemin(0, chemin);
     return true;
+}
+
+void confiner(std::string& chemin)
+{
+    if (!cheminpermis(chemin))
+        chemin.clear();
 }
 
 bool lirecible()

@@ -12,6 +12,10 @@ namespace Vexo::outils
 bool lirecourt(std::string& texte);
 // Reads a text operand, trimmed and mapped from a virtual path.
 bool lirechemin(std::string& chemin);
+// A path that a confined program may not open, make, rename or delete
+// (instructionssysteme.h, cheminpermis) becomes empty, so that the
+// instruction does nothing, as for an empty path, and answers its failure.
+void confiner(std::string& chemin);
 // True when the destination about to be decoded is a text literal: sets
 // `etatexec` to 1 (a text result needs a variable).
 bool lirecible();

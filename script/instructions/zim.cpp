@@ -7,9 +7,11 @@
 #include <cstring>
 #include <memory>
 
+#include "archive/extraction.h"
 #include "archive/tarvo.h"
 #include "common/ceder.h"
 #include "platform/fs/chemins.h"
+#include "platform/fs/dossiercible.h"
 #include "platform/fs/fichiers.h"
 #include "platform/fs/packer.h"
 #include "platform/text/cp1252.h"
@@ -241,6 +243,13 @@ private:
     int volume_ = 0;
 };
 
+// The levels of a stored name below the target; false for a name the
+// archive guard refuses.
+bool niveaux(const std::string& nom, QStringList& pieces)
+{
+    return tarvo::nomSur(nom) && extraction::decouperNom(cp1252::toUnicode(nom), pieces);
+}
+
 std::string preparerarchive(const std::string& archive)
 {
     return cp1252::lower(cp1252::trim(archive));
@@ -401,6 +410,11 @@ int32_t extrairezim(std::string archive, std::string dossier, int16_t drapeau)
     Entete e;
     if (!lireentete(l, e))
         return 0;
+    // Every file and folder is written below the target without following
+    // a link there: an entry on the way of a link is not written.
+    fichiers::DossierCible cible;
+    if (!cible.ouvrirWindows(dossier))
+        return 0;
     progression(drapeau, 0, e.nombre);
     Module1::cederboucle();
     bool complet = true;
@@ -411,25 +425,28 @@ int32_t extrairezim(std::string archive, std::string dossier, int16_t drapeau)
             return 0;
         Module1::cederboucle();
         nom = cp1252::trim(nom);
-        if (!tarvo::nomSur(nom))
+        QStringList pieces;
+        if (!niveaux(nom, pieces))
             continue;
         if (!packer::decompresserOctets(paquet, contenu)) {
             complet = false; // a damaged entry: the file already there stays
             continue;
         }
-        std::string cible = dossier + nom;
-        std::string parent, feuille;
-        Vexo::outils::separer(cible, parent, feuille);
-        if (!fichiers::creerChemin(parent) || !fichiers::ecrire(cible, contenu))
+        fichiers::FichierCible f;
+        if (f.ouvrir(cible, pieces) != fichiers::Acces::Ok ||
+            !f.ecrire(contenu.data(), static_cast<qint64>(contenu.size())) || !f.terminer())
             complet = false;
         Module1::cederboucle();
     }
     std::vector<std::string> vides;
     if (!liredossiers(l, vides))
         return 0;
-    for (const std::string& v : vides)
-        if (tarvo::nomSur(v))
-            fichiers::creerChemin(dossier + v);
+    for (const std::string& v : vides) {
+        QStringList pieces;
+        fichiers::Repertoire fait;
+        if (niveaux(v, pieces))
+            cible.dossier(pieces, true, fait);
+    }
     return complet ? e.nombre : 0;
 }
 

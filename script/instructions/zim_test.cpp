@@ -154,6 +154,33 @@ TEST_F(Zim, NomsDangereuxRefuses)
     EXPECT_TRUE(Vexo2::nomsur("a..b\\c.txt"));
 }
 
+// A link already in the target folder is never written through, in either
+// layout: the entry behind it is refused, the victim outside stays byte for
+// byte, the other entries are written.
+TEST_F(Zim, JamaisAuTraversDUnLien)
+{
+    for (const int16_t marque : {4, 3}) {
+        SCOPED_TRACE(marque);
+        const QString bac = testenv::freshDir();
+        testenv::writeFile(bac + "/ailleurs/x", "a moi");
+        testenv::writeFile(bac + "/ailleurs/y", "a moi aussi");
+        QDir().mkpath(bac + "/cible");
+        ASSERT_TRUE(QFile::link(bac + "/ailleurs", bac + "/cible/lien"));
+        ASSERT_TRUE(QFile::link(bac + "/ailleurs/y", bac + "/cible/y"));
+        const std::string archive = chemins::versWindows(bac + "/a.zim");
+        fichiers::ecrire(
+            archive, archivemain({{"lien\\x", "hostile"}, {"y", "hostile"}, {"bon.txt", "bien"}}, marque));
+        const int32_t n = Vexo2::extrairezim(archive, chemins::versWindows(bac + "/cible"), 0);
+        EXPECT_EQ(n, marque == 4 ? 0 : 3); // mark 4 answers the damage; the library, the names it refused
+        EXPECT_EQ(testenv::readFile(bac + "/ailleurs/x"), "a moi");
+        EXPECT_EQ(testenv::readFile(bac + "/ailleurs/y"), "a moi aussi");
+        EXPECT_EQ(QDir(bac + "/ailleurs").entryList(QDir::Files | QDir::Hidden), (QStringList{"x", "y"}));
+        EXPECT_TRUE(QFileInfo(bac + "/cible/lien").isSymLink());
+        EXPECT_TRUE(QFileInfo(bac + "/cible/y").isSymLink());
+        EXPECT_EQ(testenv::readFile(bac + "/cible/bon.txt"), "bien");
+    }
+}
+
 TEST_F(Zim, AnciennesArchivesLues)
 {
     std::string archive = temp("ancienne.zim");

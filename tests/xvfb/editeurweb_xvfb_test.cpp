@@ -416,10 +416,11 @@ protected:
                 l[v.toObject()["index"].toInt()] = v.toObject()["text"].toString();
         return l;
     }
-    // A label of the run-time window showing `texte`, the n-th down it.
+    // A label of the run-time window's sheet (where a person sees it)
+    // showing `texte`, the n-th down it.
     static std::string fenetre(const std::string& texte, int n = 1)
     {
-        return "LABEL(A, 1, " + std::to_string(n) + ", 10, " + std::to_string(10 + 40 * (n - 1)) +
+        return "LABEL(A, 0, " + std::to_string(n) + ", 10, " + std::to_string(10 + 40 * (n - 1)) +
                ", 400, 30, Arial, 10," + texte + ", 0, 0, 0, 255, 16777215, 0, 0)\r\n";
     }
     // The run-time window closed by Escape, its run ended: the editor's

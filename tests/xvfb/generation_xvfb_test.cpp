@@ -101,18 +101,7 @@ protected:
     std::string premierscript()
     {
         QDirIterator it(dossier.filePath("donnees"), {"prog.bin"}, QDir::Files, QDirIterator::Subdirectories);
-        if (!it.hasNext())
-            return {};
-        QFile f(it.next());
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        const QByteArray paquet = f.readAll();
-        std::string travail;
-        if (!packer::decompresserOctets(std::string_view(paquet.constData(), std::size_t(paquet.size())),
-                                        travail))
-            return {};
-        const Module1::ContenuProgramme c = Module1::lirecontenu(travail);
-        return c.scripts.empty() ? std::string() : c.scripts[0];
+        return it.hasNext() ? xvfb::premierscript(it.next()) : std::string();
     }
     // A plain window of 420 x 260 on the window page.
     void fenetreclassique()

@@ -61,9 +61,12 @@ protected:
             << "the book editor did not open";
         EXPECT_EQ(t.bloc("FrmEpub")["outilactif"].toInt(), 5);
     }
-    // Hugo's book "Mon livre" opened from the library.
+    // Hugo's book "Mon livre" opened from the library, its theme's bar
+    // opened first (the documentation's theme may stand before it).
     static void livre(Tarvo& t)
     {
+        cliquerligne(t, "Docfav", "ROMANS", "key");
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
         cliquerligne(t, "Docfav", "Hugo");
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
         cliquerligne(t, "Bbureau3", "Mon livre");

@@ -337,17 +337,23 @@ bool auDessus(unsigned long a, unsigned long b)
     return ia != v.end() && ib != v.end() && ia > ib;
 }
 
+// A text property of a window (empty when it has none).
+static std::string proprieteTexte(unsigned long fenetre, const char* nom)
+{
+    const Atom atome = XInternAtom(affichage, nom, False);
+    XTextProperty propriete{};
+    if (!XGetTextProperty(affichage, Window(fenetre), &propriete, atome) || !propriete.value)
+        return {};
+    std::string texte(reinterpret_cast<const char*>(propriete.value), propriete.nitems);
+    XFree(propriete.value);
+    return texte;
+}
+
 unsigned long fenetreNommee(const std::string& titre)
 {
-    for (unsigned long f : fenetresMontrees()) {
-        XTextProperty propriete{};
-        if (!XGetWMName(affichage, Window(f), &propriete) || !propriete.value)
-            continue;
-        const std::string nom(reinterpret_cast<const char*>(propriete.value), propriete.nitems);
-        XFree(propriete.value);
-        if (nom == titre)
+    for (unsigned long f : fenetresMontrees())
+        if (proprieteTexte(f, "WM_NAME") == titre || proprieteTexte(f, "WM_WINDOW_ROLE") == titre)
             return f;
-    }
     return 0;
 }
 

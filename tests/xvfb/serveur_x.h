@@ -58,8 +58,9 @@ QPoint positionX(unsigned long fenetre);
 std::vector<unsigned long> fenetresMontrees();
 // Whether window `a` stands above window `b` (both shown).
 bool auDessus(unsigned long a, unsigned long b);
-// The shown top-level window of that title (its WM_NAME, UTF-8) of any
-// client; 0 when there is none.
+// The shown top-level window of that title (its WM_NAME, UTF-8), or made
+// for the form of that name (its WM_WINDOW_ROLE), of any client; 0 when
+// there is none.
 unsigned long fenetreNommee(const std::string& titre);
 // Where the X server has the window and its size, on the screen.
 QRect geometrieX(unsigned long fenetre);

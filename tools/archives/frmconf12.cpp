@@ -734,10 +734,16 @@ void FrmConf12::installer()
     const tarvo::lot::Installation r = tarvo::lot::installerlot(fichierlot(".tarvo"), l, contexte());
     montrerlignes(l);
     Combo1_Click();
-    if (!r.lisible || r.refusees > 0)
-        dialogues.message(cp1252::fromUtf8(
-            "Ce lot est abîmé : " + std::to_string(r.refusees) +
-            " archive(s) n'ont pas été installées ; les archives en place sont restées telles quelles."));
+    if (!r.lisible || r.refusees > 0 || r.descriptionsrefusees > 0) {
+        std::string noms;
+        for (const std::string& n : r.refus)
+            noms += "\r\n" + n;
+        dialogues.message(cp1252::fromUtf8("Ce lot est abîmé : " + std::to_string(r.refusees) +
+                                           " archive(s) et " + std::to_string(r.descriptionsrefusees) +
+                                           " description(s) n'ont pas été installées ; les fichiers en place "
+                                           "sont restés tels quels.") +
+                          noms);
+    }
 }
 
 void FrmConf12::creer()

@@ -7,14 +7,6 @@
 #include "platform/shell/corbeille.h"
 #include "platform/text/cp1252.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-
-#include <atomic>
-#include <cstdio>
-#include <filesystem>
-
 namespace Module1
 {
 
@@ -29,27 +21,6 @@ std::string dans(std::string_view dossier, std::string_view nom)
     return chemin + std::string(nom);
 }
 
-// A name no one else uses, below `parent`.
-std::string nomunique(std::string_view parent, std::string_view prefixe)
-{
-    static std::atomic<int> compteur{0};
-    for (int essai = 0; essai < 1000; ++essai) {
-        char suffixe[48];
-        std::snprintf(suffixe, sizeof suffixe, "%lld-%d",
-                      static_cast<long long>(QCoreApplication::applicationPid()), ++compteur);
-        const std::string chemin = dans(parent, std::string(prefixe) + suffixe);
-        if (!fichiers::existe(chemin))
-            return chemin;
-    }
-    return {};
-}
-
-void supprimer(std::string_view chemin)
-{
-    std::error_code ec;
-    std::filesystem::remove_all(std::filesystem::path(chemins::versLocal(chemin).toStdString()), ec);
-}
-
 tarvo::Options options(const Progression& progression, bool dossiersvides = true)
 {
     tarvo::Options o;
@@ -58,30 +29,12 @@ tarvo::Options options(const Progression& progression, bool dossiersvides = true
     return o;
 }
 
-// The old tree to the trash; removed for good when the trash refuses it.
-bool verscorbeille(std::string_view dossier)
-{
-    if (corbeille::deplacer(dossier))
-        return true;
-    supprimer(dossier);
-    return !fichiers::existe(dossier);
-}
-
 } // namespace
 
 DossierPrive::DossierPrive(std::string_view temporaire)
 {
-    if (!fichiers::estDossier(temporaire) && !fichiers::creerChemin(temporaire))
-        return;
-    const std::string chemin = nomunique(temporaire, "sauvegarde-");
-    if (!chemin.empty() && fichiers::creerDossier(chemin))
-        chemin_ = chemin;
-}
-
-DossierPrive::~DossierPrive()
-{
-    if (!chemin_.empty())
-        supprimer(chemin_);
+    if (fichiers::estDossier(temporaire) || fichiers::creerChemin(temporaire))
+        creer(temporaire, "sauvegarde");
 }
 
 tarvo::Resultat archiverdossier(std::string_view dossier, std::string_view archive, bool dossiersvides,
@@ -147,11 +100,8 @@ tarvo::Resultat restaurernouveau(std::string_view archive, std::string_view cibl
 {
     if (fichiers::existe(cible))
         return {.statut = tarvo::Statut::EcritureImpossible, .nom = std::string(cible)};
-    const tarvo::Resultat r =
-        tarvo::depaqueter(archive, cible, tarvo::Mode::Remplacement, options(progression));
-    if (!r.ok() && r.statut != tarvo::Statut::NomRefuse && fichiers::estDossier(cible))
-        supprimer(cible);
-    return r;
+    // A restore that fails makes nothing: the folder appears whole or not at all.
+    return tarvo::depaqueter(archive, cible, tarvo::Mode::Remplacement, options(progression));
 }
 
 tarvo::Resultat restaurerelements(std::string_view archive, std::string_view dossier,
@@ -159,33 +109,9 @@ tarvo::Resultat restaurerelements(std::string_view archive, std::string_view dos
 {
     if (!fichiers::estDossier(dossier))
         return {.statut = tarvo::Statut::Introuvable, .nom = std::string(dossier)};
-    const std::string travail = nomunique(dossier, ".restauration-");
-    if (travail.empty())
-        return {.statut = tarvo::Statut::EcritureImpossible, .nom = std::string(dossier)};
-    tarvo::Resultat r = tarvo::depaqueter(archive, travail, tarvo::Mode::Remplacement, options(progression));
-    if (!r.ok() && r.statut != tarvo::Statut::NomRefuse) {
-        supprimer(travail);
-        return r;
-    }
-    // Everything is read and unpacked: the entries move in, each a rename
-    // within the target's own file system.
-    for (const std::string& nom : fichiers::lister(travail, "*", fichiers::Sorte::Tout, true)) {
-        const std::string ancien = dans(dossier, nom);
-        const QString depuis = chemins::versLocal(dans(travail, nom));
-        if (fichiers::estDossier(ancien) && !verscorbeille(ancien)) {
-            r.statut = tarvo::Statut::EcritureImpossible;
-            r.nom = nom;
-            continue;
-        }
-        std::error_code ec;
-        std::filesystem::rename(depuis.toStdString(), chemins::versLocal(ancien).toStdString(), ec);
-        if (ec) {
-            r.statut = tarvo::Statut::EcritureImpossible;
-            r.nom = nom;
-        }
-    }
-    supprimer(travail);
-    return r;
+    tarvo::Options o = options(progression);
+    o.corbeille = [](std::string_view ancien) { return corbeille::deplacer(ancien); };
+    return tarvo::depaqueter(archive, dossier, tarvo::Mode::Elements, o);
 }
 
 } // namespace Module1

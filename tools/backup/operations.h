@@ -4,6 +4,7 @@
 #pragma once
 
 #include "archive/tarvo.h"
+#include "platform/fs/dossierprive.h"
 
 #include <functional>
 #include <string>
@@ -16,21 +17,14 @@ namespace Module1
 // What the long steps call between entries: yield, animate; false cancels.
 using Progression = std::function<bool(int64_t fait, int64_t total)>;
 
-// A private work folder inside the temporary folder, made for one
-// operation and removed with everything in it when it goes. Nothing else
-// of the temporary folder is touched.
-class DossierPrive
+// A private work folder inside the temporary folder (made when missing),
+// for one operation and removed with everything in it, never through a
+// link, when it goes. Nothing else of the temporary folder is touched.
+class DossierPrive : public fichiers::DossierPrive
 {
 public:
     explicit DossierPrive(std::string_view temporaire);
-    ~DossierPrive();
-    DossierPrive(const DossierPrive&) = delete;
-    DossierPrive& operator=(const DossierPrive&) = delete;
-    bool ok() const { return !chemin_.empty(); }
-    const std::string& chemin() const { return chemin_; }
-
-private:
-    std::string chemin_;
+    bool ok() const { return cree(); }
 };
 
 // Packs a folder into an archive (a file already there is replaced only once
@@ -76,8 +70,8 @@ tarvo::Resultat restaurernouveau(std::string_view archive, std::string_view cibl
 // The entries the archive holds put back into an existing folder: each
 // file or folder at the archive's top level replaces its namesake (a
 // replaced folder goes to the trash); nothing else of the folder is
-// touched. The archive is unpacked whole into a hidden work folder inside
-// the target before anything is replaced.
+// touched. The archive is unpacked whole into a work folder beside the
+// target before anything is replaced, then swapped in whole or not at all.
 tarvo::Resultat restaurerelements(std::string_view archive, std::string_view dossier,
                                   const Progression& progression = {});
 

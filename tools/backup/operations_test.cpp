@@ -1,6 +1,7 @@
 #include "tools/backup/operations.h"
 
 #include "archive/arbre_test.h"
+#include "archive/tarvo_journal.h"
 #include "platform/fs/chemins.h"
 #include "platform/shell/corbeille.h"
 #include "tests/support/testenv.h"
@@ -75,6 +76,21 @@ TEST(SauvegardeRestauration, RienNeSePerdEnCasDEchec)
         ASSERT_TRUE(archiverdossier(windows(bac + "/source"), windows(bac + "/archive.tarvo"), true).ok());
         const auto avant = arbretest::empreinte(bac + "/manager");
 
+        // The entry count lowered or raised by one: the rest is no folder
+        // section, the archive is damaged.
+        const QByteArray entiere = testenv::readFile(bac + "/archive.tarvo");
+        for (const int ecart : {-1, 1}) {
+            QByteArray mutee = entiere;
+            mutee[2] = char(mutee[2] + ecart);
+            testenv::writeFile(bac + "/archive.tarvo", mutee);
+            const tarvo::Resultat faux = r.faire(windows(bac + "/archive.tarvo"), bac + "/manager");
+            EXPECT_TRUE(faux.statut == tarvo::Statut::Illisible || faux.statut == tarvo::Statut::Incomplete)
+                << ecart << " " << faux.message();
+            EXPECT_EQ(arbretest::empreinte(bac + "/manager"), avant);
+            EXPECT_EQ(voisins(bac), (QStringList{"archive.tarvo", "manager", "source"}));
+        }
+        testenv::writeFile(bac + "/archive.tarvo", entiere);
+
         abimer(bac + "/archive.tarvo", "c.bin");
         const tarvo::Resultat abimee = r.faire(windows(bac + "/archive.tarvo"), bac + "/manager");
         EXPECT_FALSE(abimee.ok());
@@ -95,6 +111,36 @@ TEST(SauvegardeRestauration, RienNeSePerdEnCasDEchec)
         EXPECT_EQ(arbretest::empreinte(bac + "/manager"), avant);
         EXPECT_EQ(voisins(bac), (QStringList{"archive.tarvo", "manager", "source"}));
     }
+}
+
+// A move that fails once others are made (a folder appears in the way of
+// the last entry): every move is taken back, the replaced folder comes back
+// from its set-aside place and nothing goes to the trash.
+TEST(SauvegardeRestauration, UnDeplacementQuiEchoueRemetToutEnPlace)
+{
+    const QString bac = testenv::freshDir();
+    testenv::writeFile(bac + "/source/a.txt", "nouveau a");
+    testenv::writeFile(bac + "/source/sous/x.txt", "nouveau x");
+    testenv::writeFile(bac + "/source/z.txt", "nouveau z");
+    ASSERT_TRUE(archiverdossier(windows(bac + "/source"), windows(bac + "/archive.tarvo"), true).ok());
+    testenv::writeFile(bac + "/manager/sous/ancien.txt", "ancien");
+    testenv::writeFile(bac + "/manager/seul.txt", "a moi");
+    const auto avant = arbretest::empreinte(bac + "/manager");
+    const QStringList poubelle = voisins(corbeille::dossierPrincipal() + "/files");
+    static QString dossier;
+    dossier = bac + "/manager";
+    tarvo::interne::etapeEssai = [] {
+        if (QFile::exists(dossier + "/sous/x.txt"))
+            QDir().mkpath(dossier + "/z.txt/plein");
+    };
+    const tarvo::Resultat r = restaurerelements(windows(bac + "/archive.tarvo"), windows(bac + "/manager"));
+    tarvo::interne::etapeEssai = nullptr;
+    EXPECT_EQ(r.statut, tarvo::Statut::EcritureImpossible);
+    EXPECT_EQ(r.nom, "z.txt");
+    QDir(bac + "/manager/z.txt").removeRecursively();
+    EXPECT_EQ(arbretest::empreinte(bac + "/manager"), avant);
+    EXPECT_EQ(voisins(bac), (QStringList{"archive.tarvo", "manager", "source"}));
+    EXPECT_EQ(voisins(corbeille::dossierPrincipal() + "/files"), poubelle);
 }
 
 TEST(SauvegardeRestauration, RemplacementMetLAncienArbreALaCorbeille)

@@ -14,6 +14,8 @@
 #include "desk/frmvexo.h"
 #include "platform/forms/application.h"
 #include "platform/forms/ecran.h"
+#include "platform/fs/chemins.h"
+#include "platform/fs/effacement.h"
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
 #include "script/compiler/stockscripts.h"
@@ -31,14 +33,11 @@ namespace docviewer
 namespace
 {
 
+// The work folder goes with all it holds, whatever an archive put there
+// (trees deeper than paths reach, hidden names), never through a link.
 void retirertravail()
 {
-    const std::string dossier = Frmsit1::dossiertravail();
-    if (fichiers::estDossier(dossier)) {
-        Module1::videdossier(dossier);
-        if (fichiers::estDossier(dossier))
-            Module1::supprimearbre(dossier);
-    }
+    fichiers::supprimerSansSuivre(chemins::versLocal(Frmsit1::dossiertravail()));
     forms::doEvents();
 }
 

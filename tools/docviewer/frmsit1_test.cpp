@@ -178,6 +178,12 @@ TEST_F(ProgrammeWeb, HostileArchiveAndMissingFileRunNothing)
     ASSERT_TRUE(testenv::writeFile(site + "/piege.bin",
                                    archive({{"vexo.bin", programme(scriptk)}, {"..\\..\\dehors.txt", "x"}})));
     ASSERT_TRUE(testenv::writeFile(site + "/vide.bin", archive({{"notes.txt", "x"}})));
+    // A tree deeper than the system's paths reach, and no program.
+    std::string profond;
+    for (int i = 0; i < 300; ++i)
+        profond += "niveau-profond-" + std::to_string(1000 + i) + "\\";
+    ASSERT_TRUE(
+        testenv::writeFile(site + "/profond.bin", archive({{profond + "x.txt", "x"}, {".cache", "x"}})));
     if (!servir())
         GTEST_SKIP() << "no python3 HTTP server";
     const struct {
@@ -187,6 +193,7 @@ TEST_F(ProgrammeWeb, HostileArchiveAndMissingFileRunNothing)
     } cas[] = {
         {"a name out of the work folder", "piege.bin", {}},
         {"no program in the archive", "vide.bin", {}},
+        {"a tree deeper than paths, no program", "profond.bin", {}},
         {"no such file (404)", "absent.bin", {401}},
     };
     for (const auto& c : cas) {

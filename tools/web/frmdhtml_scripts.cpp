@@ -10,6 +10,8 @@
 #include "desk/fichiers/programme.h"
 #include "desk/frmvexo.h"
 #include "platform/forms/application.h"
+#include "platform/fs/chemins.h"
+#include "platform/fs/effacement.h"
 #include "platform/fs/fichiers.h"
 #include "platform/text/cp1252.h"
 #include "script/compiler/stockscripts.h"
@@ -168,14 +170,11 @@ void FrmDhtml::chargerbloc(const std::optional<std::string>& page)
     etatachange();
 }
 
+// The work folder goes with all it holds, whatever an archive put there
+// (trees deeper than paths reach, hidden names), never through a link.
 void FrmDhtml::viderdossiertravail()
 {
-    const std::string travail = dossiertravail();
-    if (fichiers::estDossier(travail)) {
-        videdossier(travail);
-        if (fichiers::estDossier(travail))
-            supprimearbre(travail);
-    }
+    fichiers::supprimerSansSuivre(chemins::versLocal(dossiertravail()));
 }
 
 void FrmDhtml::finexecution()

@@ -18,6 +18,7 @@
 #include "script/gadgets/images/sauveurimages.h"
 #include "script/gadgets/outilsimages.h"
 #include "script/instructions/images_fichiers.h"
+#include "script/instructions/instructionssysteme.h"
 #include "script/interpreter/vexo.h"
 
 namespace Vexo
@@ -114,7 +115,8 @@ void parcode()
     source = images::chemin(source);
     cible = images::chemin(cible);
     bool fait = false;
-    if (images::estfichier(source) && correspond(conversions[code], source, cible))
+    if (cheminpermis(source) && cheminpermis(cible) && images::estfichier(source) &&
+        correspond(conversions[code], source, cible))
         fait = convertir(conversions[code], source, cible);
     if (fait && supprimer)
         fichiers::supprimerFichier(source);
@@ -131,7 +133,8 @@ void parextensions()
     source = images::chemin(source);
     cible = images::chemin(cible);
     bool fait = false;
-    if (images::estfichier(source) && !memefichier(source, cible)) {
+    if (cheminpermis(source) && cheminpermis(cible) && images::estfichier(source) &&
+        !memefichier(source, cible)) {
         ceder(0);
         bool trouve = false;
         for (std::size_t i = 0; i < 16 && !trouve; ++i) {
@@ -158,7 +161,7 @@ void sauver(bool paquet)
     chemin = images::chemin(chemin, true);
     bool fait = false;
     forms::DrawSurface* s = images::surface(cible);
-    if (s && images::extension(chemin) == (paquet ? ".cbm" : ".bmp")) {
+    if (s && cheminpermis(chemin) && images::extension(chemin) == (paquet ? ".cbm" : ".bmp")) {
         const QImage image = s->image();
         fait = paquet ? emballer(image, chemin) : sauveimage(image, chemin, 1, 75);
         if (paquet)
@@ -176,7 +179,8 @@ void charger(bool paquet)
     const int cible = static_cast<int>(borner(tabargs[0], 0, 25));
     chemin = images::chemin(chemin, true);
     forms::DrawSurface* s = images::surface(cible);
-    if (!s || images::extension(chemin) != (paquet ? ".cbm" : ".bmp") || !images::estfichier(chemin))
+    if (!s || !cheminpermis(chemin) || images::extension(chemin) != (paquet ? ".cbm" : ".bmp") ||
+        !images::estfichier(chemin))
         return;
     const QImage image = images::charger(chemin);
     if (paquet)

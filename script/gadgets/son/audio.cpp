@@ -12,6 +12,7 @@
 #include "script/gadgets/son/son.h"
 #include "script/gadgets/son/tagmp3.h"
 #include "script/instructions/chemins_virtuels.h"
+#include "script/instructions/instructionssysteme.h"
 #include "script/interpreter/vexo.h"
 #include "script/runwindow/frmvexo1.h"
 #include "start/globales.h"
@@ -113,6 +114,10 @@ void etiquette()
         return;
     }
     const std::string chemin = traduirechemin(0, t);
+    if (!cheminpermis(chemin)) {
+        gadgets::rendre(0);
+        return;
+    }
     gadgets::rendre(gadgets::oui(mode == 0 ? liretag(chemin, tagmp3) : ecriretag(chemin, tagmp3)));
 }
 

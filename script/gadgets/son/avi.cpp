@@ -5,6 +5,7 @@
 #include "script/gadgets/cadregadget.h"
 #include "script/gadgets/son/son.h"
 #include "script/instructions/chemins_virtuels.h"
+#include "script/instructions/instructionssysteme.h"
 #include "script/interpreter/vexo.h"
 #include "script/runwindow/frmvexo1.h"
 #include "script/runwindow/nettoyage.h"
@@ -90,7 +91,7 @@ void commencer()
     nom = cp1252::trim(nom);
     if (nom.size() < 4 || cp1252::lower(nom.substr(nom.size() - 4)) != ".avi")
         nom += ".avi";
-    const int16_t fait = MVideoAvi::ouvreavi(n, dossier + nom, cadence);
+    const int16_t fait = cheminpermis(dossier + nom) ? MVideoAvi::ouvreavi(n, dossier + nom, cadence) : 0;
     imageavi = static_cast<int16_t>(n);
     gadgets::rendre(gadgets::oui(fait != 0));
 }

@@ -18,6 +18,7 @@
 #include "script/gadgets/son/son.h"
 #include "script/gadgets/son/tamponsson.h"
 #include "script/instructions/chemins_virtuels.h"
+#include "script/instructions/instructionssysteme.h"
 #include "script/interpreter/vexo.h"
 #include "script/runwindow/etatfenetre.h"
 #include "script/runwindow/frmvexo1.h"
@@ -117,6 +118,10 @@ void fichier()
     if (!gadgets::texte(t))
         return;
     const std::string chemin = chemintraduit(t);
+    if (!cheminpermis(chemin)) {
+        gadgets::rendre(0);
+        return;
+    }
     gadgets::rendre(mode == 0 ? charger(b, chemin) : enregistrer(mode, b, chemin));
 }
 
@@ -485,8 +490,9 @@ void testerriff()
         return;
     t = cp1252::trim(t);
     std::string contenu;
-    const bool riff = !t.empty() && fichiers::estFichier(t) && fichiers::lire(t, contenu) &&
-                      contenu.size() >= 4 && cp1252::upper(contenu.substr(0, 4)) == "RIFF";
+    const bool riff = !t.empty() && cheminpermis(t) && fichiers::estFichier(t) &&
+                      fichiers::lire(t, contenu) && contenu.size() >= 4 &&
+                      cp1252::upper(contenu.substr(0, 4)) == "RIFF";
     gadgets::rendre(gadgets::oui(riff));
 }
 

@@ -8,6 +8,7 @@
 #include "platform/text/cp1252.h"
 #include "platform/text/numbers.h"
 #include "script/instructions/chemins_virtuels.h"
+#include "script/instructions/outilsfichiers.h"
 #include "script/interpreter/vexo.h"
 
 namespace Vexo::stockage
@@ -39,7 +40,9 @@ int32_t position(double v)
 
 std::string cheminfichier(const std::string& texte)
 {
-    return traduirechemin(0, cp1252::trim(texte));
+    std::string chemin = traduirechemin(0, cp1252::trim(texte));
+    outils::confiner(chemin);
+    return chemin;
 }
 
 bool fichierordinaire(const std::string& chemin)

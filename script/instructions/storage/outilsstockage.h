@@ -41,7 +41,8 @@ void executerlettre(std::span<const Lettre> branches);
 int32_t entier32(double v, int32_t defaut);
 // An element number or start position: below 1, or not fitting, gives 1.
 int32_t position(double v);
-// The path operand of a file letter, trimmed and mapped from a virtual path.
+// The path operand of a file letter, trimmed and mapped from a virtual path;
+// empty when a confined program may not touch it.
 std::string cheminfichier(const std::string& texte);
 // A plain file answers to the path: no folder, no hidden file.
 bool fichierordinaire(const std::string& chemin);
