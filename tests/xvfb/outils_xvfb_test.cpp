@@ -4,6 +4,7 @@
 // (its `tictac` in the state file), or no launcher icon opens anything.
 #include "tests/xvfb/premiereheure_x.h"
 
+#include <QJsonDocument>
 #include <gtest/gtest.h>
 
 using namespace premiereheure;
@@ -67,4 +68,53 @@ TEST_F(FermetureOutils, EveryToolsOwnCloseLetsTheLauncherOpenTheNext)
         })) << o.forme
             << " left tictac " << t.bloc("")["tictac"].toInt();
     }
+}
+
+// The site browser's page starts below its tool bar: the bar never stands
+// over the page's top left.
+TEST_F(FermetureOutils, TheSiteBrowsersPageStartsBelowItsToolBar)
+{
+    Tarvo t(donnees.path());
+    auBureau(t);
+    alEditeur(t);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.cliquer("Image2(8)"));
+    QRect barre, page;
+    ASSERT_TRUE(t.attendre([&] {
+        barre = t.rect("Toolbar1", "Frmsit1");
+        page = t.rect("Picture3", "Frmsit1");
+        return !barre.isEmpty() && !page.isEmpty();
+    })) << QJsonDocument(t.bloc("Frmsit1")).toJson().toStdString();
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "site-barre");
+    EXPECT_LE(barre.bottom(), page.top()) << QJsonDocument(t.bloc("Frmsit1")).toJson().toStdString();
+    fermersite(t);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmsit1").isEmpty(); }));
+}
+
+// The window designer's "Archiveur", on the designed window's panel, opens
+// the window models' backup page as the one tool window.
+TEST_F(FermetureOutils, TheDesignersArchiveurOpensTheWindowModelsPage)
+{
+    Tarvo t(donnees.path());
+    auBureau(t);
+    alEditeur(t);
+    ASSERT_FALSE(HasFatalFailure());
+    QRect onglet;
+    ASSERT_TRUE(t.attendre([&] {
+        for (const QJsonValue v : t.controle("TabStrip2")["onglets"].toArray())
+            if (v.toObject()["text"].toString() == "Interface")
+                onglet = rectangle(v.toObject());
+        return !onglet.isEmpty();
+    })) << QJsonDocument(t.controle("TabStrip2")).toJson().toStdString();
+    xvfb::cliquer(onglet.center());
+    ASSERT_TRUE(t.attendre([&] { return t.controle("btoolbar17(45)")["text"].toString() == "Archiveur"; }))
+        << "the designer's page did not show";
+    ASSERT_TRUE(t.cliquer("btoolbar17(45)"));
+    ASSERT_TRUE(t.attendre([&] { return t.montre("Bur3", "FrmConf11"); })) << "the models page did not open";
+    EXPECT_EQ(t.bloc("")["tictac"].toInt(), 16);
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "concepteur-archiveur");
+    ASSERT_TRUE(t.cliquer("xLabel2(3)", "FrmConf11"));
+    ASSERT_TRUE(
+        t.attendre([&] { return t.bloc("FrmConf11").isEmpty() && t.bloc("")["tictac"].toInt() == 0; }));
 }

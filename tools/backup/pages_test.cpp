@@ -203,6 +203,8 @@ TEST_F(PagesSauvegarde, ManagerNOP)
     testenv::writeFile(m1 + "/jeu.bin", "jeu");
     testenv::writeFile(m1 + "/outils/calc.bin", "calc");
     testenv::writeFile(m1 + "/outils/calc-ddn/x.txt", "x");
+    // An empty folder of the user's comes back with the rest.
+    QDir().mkpath(m1 + "/outils/vide");
     QDir().mkpath(donnees + "/vexo/vexo1/0");
     FrmConf5& f = ouvrir<FrmConf5>();
     EXPECT_EQ(f.managercourant, "vexo\\vexo1\\0\\manager1");
@@ -231,7 +233,16 @@ TEST_F(PagesSauvegarde, ManagerNOP)
     f.xLabel2_Click(5);
     EXPECT_EQ(dernier(), "texte 44");
     EXPECT_EQ(arbretest::empreinte(m7), arbretest::empreinte(m1));
+    EXPECT_TRUE(QDir(m7 + "/outils/vide").exists());
     EXPECT_TRUE(danslacorbeille("ancien-seul.txt"));
+    // The replaced tree's trash entry names where it stood.
+    bool place = false;
+    for (const QString& info : QDir(corbeille::dossierPrincipal() + "/info").entryList(QDir::Files)) {
+        const QByteArray texte = testenv::readFile(corbeille::dossierPrincipal() + "/info/" + info);
+        place |= texte.contains("Path=" + QFile::encodeName(m7).toPercentEncoding("/") + "\n");
+        EXPECT_FALSE(texte.contains(".tarvo-")) << texte.toStdString();
+    }
+    EXPECT_TRUE(place);
 
     f.choisirarchive("002o-boite", "O");
     reponses = {"copie"};
