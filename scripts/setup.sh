@@ -22,6 +22,8 @@ packages+=(stress-ng)
 packages+=(libcdio-dev libasound2-dev libasound2-plugins pulseaudio pulseaudio-utils)
 # The pictures of the desk's icons, looked up by their standard names.
 packages+=(adwaita-icon-theme)
+# The image editor reads and writes JPEG files through libjpeg-turbo itself.
+packages+=(libjpeg62-turbo-dev)
 # The web editor's pages are checked against HTML 4.01 by tidy.
 packages+=(tidy)
 # ePub files are checked by epubcheck; the ePub benchmark's peer is pandoc.

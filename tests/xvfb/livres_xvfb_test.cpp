@@ -109,11 +109,13 @@ protected:
         xvfb::touche("Return");
         ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmrequete").isEmpty(); }));
     }
-    // The message box shown, then closed with Enter; answers its texts.
+    // The message box shown and taking the keys, then closed with Enter;
+    // answers its texts.
     static QString message(Tarvo& t)
     {
         QString textes;
-        EXPECT_TRUE(t.attendre([&] { return !t.bloc("fmsgbox").isEmpty(); })) << "no message";
+        EXPECT_TRUE(t.attendre([&] { return !t.bloc("fmsgbox").isEmpty() && t.aLeClavier("fmsgbox"); }))
+            << "no message";
         for (const QJsonValue v : t.bloc("fmsgbox")["controles"].toArray())
             textes += v.toObject()["text"].toString() + v.toObject()["caption"].toString() + "|";
         xvfb::touche("Return");

@@ -25,7 +25,9 @@ void deplacer(QPoint p);
 void appuyer(int bouton = 1);
 void relacher(int bouton = 1);
 // A move to `depuis`, a press, moves in a few steps to `vers`, a release;
-// the Qt events are processed between the steps.
+// the Qt events are processed between the steps. Over a window of this
+// process each step waits until the window has had the one before, and the
+// call returns once it has had the release.
 void glisser(QPoint depuis, QPoint vers);
 // A click of its own: one made at the place of the press before, within the
 // double-click time, waits until it cannot be the second half of a double
