@@ -323,6 +323,20 @@ protected:
         EXPECT_TRUE(page(t).contains("WIDTH: 50%", Qt::CaseInsensitive)) << page(t).toStdString();
     }
     // A layer « Menu » at 300, 40, and at the page's start a button showing it.
+    // The open layer dialog filled (its name, then size, border and place)
+    // and confirmed.
+    static void calque(Tarvo& t, const std::string& nom)
+    {
+        const std::pair<const char*, std::string> champs[] = {{"Text1", nom},   {"Text2", "200"},
+                                                              {"Text3", "80"},  {"Text4", "2"},
+                                                              {"Text5", "300"}, {"Text6", "40"}};
+        for (const auto& [champ, valeur] : champs) {
+            remplir(t, "Frmlayer", champ, valeur);
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        ASSERT_TRUE(t.cliquer("Label8", "Frmlayer"));
+        ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmlayer").isEmpty(); }));
+    }
     static void calqueEtBouton(Tarvo& t)
     {
         ASSERT_TRUE(t.cliquer("DHTMLEdit1", "FrmDhtml"));
@@ -330,15 +344,8 @@ protected:
 
         menu(t, "MMenub", 1, "calque");
         ASSERT_FALSE(HasFatalFailure());
-        const std::pair<const char*, const char*> champs[] = {{"Text1", "Menu"}, {"Text2", "200"},
-                                                              {"Text3", "80"},   {"Text4", "2"},
-                                                              {"Text5", "300"},  {"Text6", "40"}};
-        for (const auto& [nom, valeur] : champs) {
-            remplir(t, "Frmlayer", nom, valeur);
-            ASSERT_FALSE(HasFatalFailure());
-        }
-        ASSERT_TRUE(t.cliquer("Label8", "Frmlayer"));
-        ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmlayer").isEmpty(); }));
+        calque(t, "Menu");
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(relire(t, [&] { return page(t).contains("id=\"menu\""); })) << page(t).toStdString();
 
         ASSERT_TRUE(t.cliquer("DHTMLEdit1", "FrmDhtml"));
@@ -888,6 +895,11 @@ TEST_F(EditeurWebX, BlocksInsertedInsideAParagraphKeepThePageValid)
     ASSERT_FALSE(HasFatalFailure());
     themeVoyages(t);
     ASSERT_FALSE(HasFatalFailure());
+    // The index page opened once (its site folder known), rewritten with a
+    // paragraph, then opened again.
+    ligne(t, "Bur2", "Index");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return bloc(t)["fichierpage"].toString() == "index.html"; }));
     const QString site = dossiersite(t);
     ASSERT_TRUE(
         ecrirefichier(site + "/index.html",
@@ -913,10 +925,8 @@ TEST_F(EditeurWebX, BlocksInsertedInsideAParagraphKeepThePageValid)
     aufond(t, "calque");
     ASSERT_FALSE(HasFatalFailure());
     // A name that could not be an id: the id is made of it, the name kept.
-    remplir(t, "Frmlayer", "Text1", "Mon Menu");
+    calque(t, "Mon Menu");
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(t.cliquer("Label8", "Frmlayer"));
-    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmlayer").isEmpty(); }));
     curseur = QPoint();
     ASSERT_TRUE(relire(t, [&] { return page(t).contains("id=\"mon_menu\""); })) << page(t).toStdString();
     ecran("editeurweb-paragraphe");

@@ -411,15 +411,17 @@ TEST_F(Lecteurs, ListeDeLectureEtProgrammeDeLaBanqueM)
 // and "E" does not cover it again while it counts down.
 TEST_F(Lecteurs, LAvisDExtinctionResteVisibleApresLePleinEcran)
 {
+    // The clips' folder as the one bookmark.
+    const QString films = donnees.path() + "/films";
+    ASSERT_TRUE(ecrire(donnees.path() + "/Tarvo/data/conf/adrvideo.dat",
+                       "C:" + films.toUtf8().replace('/', '\\') + "\r\nfilms\r\n"));
     Tarvo t(donnees.path());
     auBureau(t);
     alEditeur(t);
     ASSERT_TRUE(t.cliquer("Image2(7)"));
     ASSERT_TRUE(t.attendre([&] { return t.montre("Listvid", "FrmVideo"); })) << "the player did not open";
-    ASSERT_TRUE(t.cliquer("Combo22", "FrmVideo"));
-    xvfb::touche("Down");
-    xvfb::touche("Return");
-    ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmVideo")["dossiervideo"].toString().endsWith("films"); }));
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmVideo")["dossiervideo"].toString().endsWith("films"); }))
+        << t.bloc("FrmVideo")["dossiervideo"].toString().toStdString();
     QRect r;
     ASSERT_TRUE(t.attendre([&] { return !(r = t.ligne("Listvid", "Clips", "FrmVideo")).isEmpty(); }));
     xvfb::cliquer(r.center());

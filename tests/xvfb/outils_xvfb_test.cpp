@@ -92,29 +92,3 @@ TEST_F(FermetureOutils, TheSiteBrowsersPageStartsBelowItsToolBar)
     ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmsit1").isEmpty(); }));
 }
 
-// The window designer's "Archiveur", on the designed window's panel, opens
-// the window models' backup page as the one tool window.
-TEST_F(FermetureOutils, TheDesignersArchiveurOpensTheWindowModelsPage)
-{
-    Tarvo t(donnees.path());
-    auBureau(t);
-    alEditeur(t);
-    ASSERT_FALSE(HasFatalFailure());
-    QRect onglet;
-    ASSERT_TRUE(t.attendre([&] {
-        for (const QJsonValue v : t.controle("TabStrip2")["onglets"].toArray())
-            if (v.toObject()["text"].toString() == "Interface")
-                onglet = rectangle(v.toObject());
-        return !onglet.isEmpty();
-    })) << QJsonDocument(t.controle("TabStrip2")).toJson().toStdString();
-    xvfb::cliquer(onglet.center());
-    ASSERT_TRUE(t.attendre([&] { return t.controle("btoolbar17(45)")["text"].toString() == "Archiveur"; }))
-        << "the designer's page did not show";
-    ASSERT_TRUE(t.cliquer("btoolbar17(45)"));
-    ASSERT_TRUE(t.attendre([&] { return t.montre("Bur3", "FrmConf11"); })) << "the models page did not open";
-    EXPECT_EQ(t.bloc("")["tictac"].toInt(), 16);
-    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "concepteur-archiveur");
-    ASSERT_TRUE(t.cliquer("xLabel2(3)", "FrmConf11"));
-    ASSERT_TRUE(
-        t.attendre([&] { return t.bloc("FrmConf11").isEmpty() && t.bloc("")["tictac"].toInt() == 0; }));
-}

@@ -276,8 +276,10 @@ TEST_F(Recherche, CopierVersOverExistingFilesAsksAndDoesTheAnswer)
     ASSERT_TRUE(
         t.attendre([&] { return t.controle("Text7", "FrmRecherche")["text"].toString().contains("cible"); }));
     ASSERT_TRUE(t.cliquer("Label1(2)", "FrmRecherche"));
-    accepter(t, "Copier vers");
-    ASSERT_FALSE(HasFatalFailure());
+    // The copy confirmed: the same box comes back at once with the first
+    // question.
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmopt1")["texte"].toString().startsWith("Copier vers"); }));
+    ASSERT_TRUE(t.cliquer("Bouton2", "Frmopt1"));
 
     // One question per file, in the list's order, answered by its button.
     const std::pair<const char*, const char*> reponses[] = {

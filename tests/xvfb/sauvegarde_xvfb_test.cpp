@@ -12,6 +12,7 @@
 #include "common/connexionftp.h"
 #include "common/nompropre.h"
 #include "common/profilftp.h"
+#include "designer/concepteur.h"
 #include "desk/frmvexo.h"
 #include "dialogs/fmsgbox.h"
 #include "dialogs/frmopt1.h"
@@ -498,6 +499,36 @@ TEST_F(Sauvegarde, UnDossierManagerRemplaceVaALaCorbeille)
     ASSERT_TRUE(xvfb::attendre([&] { return !message.empty(); }));
     EXPECT_EQ(message, nompropre(texte(44)));
     EXPECT_EQ(empreinte(m1), avant);
+}
+
+// The window designer's "Archiveur", on the designed window's panel (a
+// themed window), opens the window models' backup page as the one tool
+// window.
+TEST_F(Sauvegarde, LArchiveurDuConcepteurOuvreLaPageDesModeles)
+{
+    ouvrirvexo();
+    ASSERT_FALSE(HasFatalFailure());
+    FrmVexo& f = vexo();
+    designer::installer(f);
+    designer::afficherpage();
+    f.combo("Combo26").setListIndex(1); // COOLWINDOWS
+    // The designer's window page (its first tab), where the button stands.
+    f.onglets("Onglet3").setCurrentTab(0);
+    designer::actif()->Onglet3_Click();
+    controls::FlatBtn& archiveur = f.btoolbar17(45);
+    ASSERT_TRUE(xvfb::attendre([&] { return archiveur.widgetQt() && archiveur.widgetQt()->isVisible(); }))
+        << "the designer's panel did not show";
+    EXPECT_EQ(archiveur.Caption(), nompropre(texte(162)));
+    calme();
+    xvfb::cliquer(centre(archiveur));
+    FrmConf11& page = forms::instance<FrmConf11>();
+    ASSERT_TRUE(xvfb::attendre([&] { return montre(page); })) << "the models page did not open";
+    EXPECT_EQ(f.tictac, 16);
+    EXPECT_EQ(page.typ, 0);
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "concepteur-archiveur");
+    cliquercontrole("FrmConf11", "xLabel2(3)");
+    ASSERT_TRUE(xvfb::attendre([&] { return !montre(page) && f.tictac == 0; }));
+    designer::desinstaller();
 }
 
 // A keyword archive restored, confirmed, while no group is chosen: nothing
