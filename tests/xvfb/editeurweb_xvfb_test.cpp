@@ -887,19 +887,10 @@ TEST_F(EditeurWebX, ABookPageImportedInBothModesLeavesTheClipboardAlone)
 TEST_F(EditeurWebX, BlocksInsertedInsideAParagraphKeepThePageValid)
 {
     Tarvo t(donnees.path());
-    auBureau(t);
-    ASSERT_FALSE(HasFatalFailure());
-    alEditeur(t);
-    ASSERT_FALSE(HasFatalFailure());
-    ouvrirEditeur(t);
-    ASSERT_FALSE(HasFatalFailure());
-    themeVoyages(t);
-    ASSERT_FALSE(HasFatalFailure());
     // The index page opened once (its site folder known), rewritten with a
     // paragraph, then opened again.
-    ligne(t, "Bur2", "Index");
+    indexOuvert(t);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(t.attendre([&] { return bloc(t)["fichierpage"].toString() == "index.html"; }));
     const QString site = dossiersite(t);
     ASSERT_TRUE(
         ecrirefichier(site + "/index.html",

@@ -71,6 +71,17 @@ protected:
             << noeud.toStdString();
         xvfb::cliquer(r.center());
     }
+    // The target tree's folder « cible » chosen, then « Copier vers » pressed.
+    static void copiervers(Tarvo& t)
+    {
+        deplier(t, "Dirbox2", "Tarvo-B");
+        ASSERT_FALSE(HasFatalFailure());
+        choisir(t, "Dirbox2", "cible");
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(t.attendre(
+            [&] { return t.controle("Text7", "FrmRecherche")["text"].toString().contains("cible"); }));
+        ASSERT_TRUE(t.cliquer("Label1(2)", "FrmRecherche"));
+    }
     // The choice box answered with its first button.
     static void accepter(Tarvo& t, const QString& premier)
     {
@@ -215,13 +226,8 @@ TEST_F(Recherche, CollectUntickRenameCopyAndDeleteWithTheRealPointer)
         << entrees(t).join(",").toStdString();
 
     // The target tree's folder, then Copier vers: the ticked files only.
-    deplier(t, "Dirbox2", "Tarvo-B");
+    copiervers(t);
     ASSERT_FALSE(HasFatalFailure());
-    choisir(t, "Dirbox2", "cible");
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(
-        t.attendre([&] { return t.controle("Text7", "FrmRecherche")["text"].toString().contains("cible"); }));
-    ASSERT_TRUE(t.cliquer("Label1(2)", "FrmRecherche"));
     accepter(t, "Copier vers");
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(t.attendre([&] { return !t.bloc("fmsgbox").isEmpty(); }));
@@ -269,13 +275,8 @@ TEST_F(Recherche, CopierVersOverExistingFilesAsksAndDoesTheAnswer)
     ASSERT_TRUE(t.attendre([&] {
         return entrees(t) == QStringList{"a.txt+", "b.txt+", "c.txt+", "d.txt+"};
     })) << entrees(t).join(",").toStdString();
-    deplier(t, "Dirbox2", "Tarvo-B");
+    copiervers(t);
     ASSERT_FALSE(HasFatalFailure());
-    choisir(t, "Dirbox2", "cible");
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(
-        t.attendre([&] { return t.controle("Text7", "FrmRecherche")["text"].toString().contains("cible"); }));
-    ASSERT_TRUE(t.cliquer("Label1(2)", "FrmRecherche"));
     // The copy confirmed: the same box comes back at once with the first
     // question.
     ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmopt1")["texte"].toString().startsWith("Copier vers"); }));
