@@ -91,4 +91,3 @@ TEST_F(FermetureOutils, TheSiteBrowsersPageStartsBelowItsToolBar)
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmsit1").isEmpty(); }));
 }
-
