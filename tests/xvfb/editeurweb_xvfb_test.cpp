@@ -28,6 +28,8 @@ namespace
 class EditeurWebX : public EssaiTarvo
 {
 protected:
+    // Every test starts with the caret put at the page's end.
+    void TearDown() override { curseur = QPoint(); }
     static QJsonObject bloc(Tarvo& t) { return t.bloc("FrmDhtml"); }
     static QRect trouver(const QJsonArray& lignes, const char* champ, const QJsonValue& valeur)
     {
@@ -322,7 +324,6 @@ protected:
         ASSERT_TRUE(relire(t, [&] { return page(t).contains("objet01.jpg"); })) << page(t).toStdString();
         EXPECT_TRUE(page(t).contains("WIDTH: 50%", Qt::CaseInsensitive)) << page(t).toStdString();
     }
-    // A layer « Menu » at 300, 40, and at the page's start a button showing it.
     // The open layer dialog filled (its name, then size, border and place)
     // and confirmed.
     static void calque(Tarvo& t, const std::string& nom)
@@ -337,6 +338,7 @@ protected:
         ASSERT_TRUE(t.cliquer("Label8", "Frmlayer"));
         ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmlayer").isEmpty(); }));
     }
+    // A layer « Menu » at 300, 40, and at the page's start a button showing it.
     static void calqueEtBouton(Tarvo& t)
     {
         ASSERT_TRUE(t.cliquer("DHTMLEdit1", "FrmDhtml"));

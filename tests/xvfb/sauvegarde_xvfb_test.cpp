@@ -888,7 +888,8 @@ TEST_F(Sauvegarde, LeSiteFtpDuProjetOuvertParSonPanneauDeProfils)
     const std::string ferme = "127.0.0.1:" + std::to_string(ecoute.serverPort());
     ecoute.close();
     ASSERT_TRUE(ecrireprofil("arret", {"-", ferme, "ana", "secret"}, Ecriture::Creation));
-    ASSERT_TRUE(ecrireprofil("essai", {"-", "127.0.0.1:" + std::to_string(site.port), "ana", "faux"},
+    ASSERT_TRUE(ecrireprofil("essai",
+                             {"http://127.0.0.1/", "127.0.0.1:" + std::to_string(site.port), "ana", "faux"},
                              Ecriture::Creation));
     // A program on the site that the server sends slowly.
     QByteArray octets(300 * 1024, '\0');
@@ -923,7 +924,12 @@ TEST_F(Sauvegarde, LeSiteFtpDuProjetOuvertParSonPanneauDeProfils)
     // The profile panel over the lists: the password typed into its box.
     cliquercontrole("FrmConf1", "xLabel2(26)");
     ASSERT_TRUE(xvfb::attendre([&] { return !place("FrmConf1", "Text2(3)").isEmpty(); }));
-    ASSERT_TRUE(xvfb::attendre([&] { return page.Combo3.text() == "Essai"; })) << page.Combo3.text();
+    // The refused profile chosen in the panel's own list: its fields shown.
+    choisirdansliste(page.Combo3, 1);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(xvfb::attendre([&] {
+        return page.Combo3.text() == "Essai" && !page.Text2[1].text().empty();
+    })) << page.Combo3.text();
     calme();
     xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "archives-profil-ftp");
     const QPoint motdepasse = place("FrmConf1", "Text2(3)").center();
@@ -946,17 +952,28 @@ TEST_F(Sauvegarde, LeSiteFtpDuProjetOuvertParSonPanneauDeProfils)
     ASSERT_TRUE(xvfb::attendre([&] { return cp1252::trim(page.Combo4.text()) == "Jeux"; }));
     cliquerrangee("FrmConf1", "List6", "Lent");
     ASSERT_TRUE(xvfb::attendre([&] { return page.List6.listIndex() == 0; }));
+    // The transfer runs inside the click: the window that follows it is
+    // read, and its Annuler pressed, while it shows.
     message.clear();
     accuser(message);
-    cliquercontrole("FrmConf1", "xLabel2(21)");
     Frmtransfert& suivi = forms::instance<Frmtransfert>();
-    ASSERT_TRUE(xvfb::attendre([&] { return montre(suivi) && xvfb::posees(); })) << "no progress shown";
-    ASSERT_TRUE(xvfb::attendre([&] { return suivi.Label1.caption().find(" sur ") != std::string::npos; }))
-        << suivi.Label1.caption();
-    EXPECT_FALSE(page.enabled());
-    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "archives-telechargement");
-    xvfb::cliquer(centre(suivi.Bouton1));
-    ASSERT_TRUE(xvfb::attendre([&] { return !montre(suivi) && page.enabled(); }));
+    std::string avancement;
+    bool pagegrisee = false;
+    quand(
+        [&] {
+            return montre(suivi) && xvfb::posees() &&
+                   suivi.Label1.caption().find(" sur ") != std::string::npos;
+        },
+        [&] {
+            avancement = suivi.Label1.caption();
+            pagegrisee = !page.enabled();
+            xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "archives-telechargement");
+            xvfb::cliquer(centre(suivi.Bouton1));
+        });
+    cliquercontrole("FrmConf1", "xLabel2(21)");
+    ASSERT_TRUE(xvfb::attendre([&] { return !avancement.empty() && !montre(suivi) && page.enabled(); }))
+        << "no progress shown " << message;
+    EXPECT_TRUE(pagegrisee);
     EXPECT_TRUE(message.empty()) << message;
     QFile garde(jeux + "/lent.bin");
     ASSERT_TRUE(garde.open(QIODevice::ReadOnly));
