@@ -9,6 +9,9 @@
 #include "desk/fichiers/programme.h"
 #include "platform/ocx/updown.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include <random>
 
 using namespace essaisconcepteur;
@@ -310,6 +313,9 @@ TEST_F(Section, FuzzedSectionsNeverCrash)
         }
         if (!charger(s))
             videetreinitialise();
+        // No event loop runs here: the elements a load removed wait to be deleted, and every posted
+        // event Qt sends walks that growing queue.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 

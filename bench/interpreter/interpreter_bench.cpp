@@ -3,7 +3,12 @@
 // stepped loop of 10 million passes, string building, calls between scripts,
 // a remainder and a condition in 20 million passes, filling and summing an
 // array (8 million element accesses), calls with arguments (4 million) and
-// text building from numbers. The other languages run as programs (lua5.4,
+// text building from numbers. Then one workload for each family of
+// statements and expressions those do not hold (brackets and minus signs,
+// functions, comparisons, tables of two indices, worked-out indices, IF with
+// ELSEIF, loops closed by ENDLOOP D, EXITLOOP, recursion through CALL B,
+// conditional calls and returns, CHOICE, DATACOLLECT, other text
+// operations), against the same work in Lua 5.4 alone. The other languages run as programs (lua5.4,
 // python3, gbs3 with its compile, as a user starts a script); their start-up
 // time, measured on an empty program, is taken off. Times are processor
 // times, so that other work on the machine counts as little as it can, and
@@ -29,6 +34,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -41,6 +47,7 @@
 #include "script/compiler/syntaxe.h"
 #include "script/compiler/variables.h"
 #include "script/instructions/instructions.h"
+#include "script/instructions/instructionsfichiers.h"
 #include "script/interpreter/vexo.h"
 
 namespace
@@ -176,6 +183,210 @@ const Charge charges[] = {
      "s$",
      nullptr,
      nombresjoints},
+    // The families of statements and expressions that the workloads above
+    // do not hold, against Lua alone, the same algorithm written the same
+    // way (Vexo works its operators out from left to right: the Lua twin
+    // brackets them so).
+    // Brackets and minus signs.
+    {"crochets",
+     3000000,
+     {"x = 0\ni = 1\nLOOP(G, 1)\ny = (i + 1) * -(i - 3) / (i + 2)\nx = x + -y * 2 - (x - i) / 4\n"
+      "ENDLOOP(F, {N}, 1, i)\n"},
+     "x = 0 for i = 1, {N} do y = (i + 1) * -(i - 3) / (i + 2) x = (((x + -y) * 2) - (x - i)) / 4 end "
+     "assert(x == {R})",
+     "",
+     "",
+     "x",
+     [](long n) {
+         double x = 0;
+         for (long k = 1; k <= n; ++k) {
+             const double i = static_cast<double>(k);
+             const double y = (i + 1) * -(i - 3) / (i + 2);
+             x = (((x + -y) * 2) - (x - i)) / 4;
+         }
+         return x;
+     },
+     nullptr},
+    // Functions of one and two numbers.
+    {"fonctions",
+     2000000,
+     {"x = 0\ns = 0\ni = 1\nLOOP(G, 1)\nx = ABS(s - i) - MAX(i, 30) + MOD(i, 7) + SGN(x) + ENT(i / 3)\n"
+      "s = s + MIN(x, 5)\nENDLOOP(F, {N}, 1, i)\n"},
+     "x = 0 s = 0 for i = 1, {N} do x = math.abs(s - i) - math.max(i, 30) + math.fmod(i, 7) + "
+     "(x > 0 and 1 or (x < 0 and -1 or 0)) + math.floor(i / 3) s = s + math.min(x, 5) end assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         double x = 0, s = 0;
+         for (long k = 1; k <= n; ++k) {
+             const double i = static_cast<double>(k);
+             const double signe = x > 0 ? 1 : x < 0 ? -1 : 0;
+             x = std::fabs(s - i) - std::max(i, 30.0) + static_cast<double>(k % 7) + signe +
+                 std::floor(i / 3);
+             s = s + std::min(x, 5.0);
+         }
+         return s;
+     },
+     nullptr},
+    // Comparisons as numbers.
+    {"comparaisons",
+     4000000,
+     {"x = 0\ni = 1\nLOOP(G, 1)\nc = i < 500\nx = x + c\ny = i * 2 >= x + 3\nENDLOOP(F, {N}, 1, i)\n"},
+     "x = 0 for i = 1, {N} do c = (i < 500) and 1 or 0 x = x + c y = (i * 2 >= x + 3) and 1 or 0 end "
+     "assert(x == {R})",
+     "",
+     "",
+     "x",
+     [](long n) { return static_cast<double>(std::min(n, 499L)); },
+     nullptr},
+    // A table of two indices filled then summed, N times.
+    {"matrice",
+     200,
+     {"TABLE(A, m, 80, 80)\ns = 0\nLOOP(A, {N})\ni = 0\nLOOP(G, 0)\nj = 0\nLOOP(G, 0)\nm[i, j] = i * j + 1\n"
+      "ENDLOOP(F, 80, 1, j)\nENDLOOP(F, 80, 1, i)\ni = 0\nLOOP(G, 0)\nj = 0\nLOOP(G, 0)\ns = s + m[i, j]\n"
+      "ENDLOOP(F, 80, 1, j)\nENDLOOP(F, 80, 1, i)\nENDLOOP(A)\n"},
+     "m = {} for i = 0, 80 do m[i] = {} end s = 0 for k = 1, {N} do for i = 0, 80 do for j = 0, 80 do "
+     "m[i][j] = i * j + 1 end end for i = 0, 80 do for j = 0, 80 do s = s + m[i][j] end end end "
+     "assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) { return 10504161.0 * static_cast<double>(n); },
+     nullptr},
+    // Elements of worked-out indices, N passes over a table.
+    {"indices",
+     300,
+     {"TABLE(A, t, 8000)\nLOOP(A, {N})\ni = 1\nLOOP(G, 1)\nt[i - 1] = (t[i + 1] + i) / 2\n"
+      "ENDLOOP(F, 7998, 1, i)\nENDLOOP(A)\ns = t[1]\n"},
+     "t = {} for i = 0, 8000 do t[i] = 0 end for k = 1, {N} do for i = 1, 7998 do "
+     "t[i - 1] = (t[i + 1] + i) / 2 end end s = t[1] assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         std::vector<double> t(8001, 0.0);
+         for (long k = 0; k < n; ++k)
+             for (int i = 1; i <= 7998; ++i)
+                 t[static_cast<std::size_t>(i - 1)] = (t[static_cast<std::size_t>(i + 1)] + i) / 2;
+         return t[1];
+     },
+     nullptr},
+    // IF, ELSEIF, ELSE and an IF of two numbers.
+    {"sinon",
+     3000000,
+     {"a = 0\nb = 0\nc = 0\ni = 1\nLOOP(G, 1)\nk = MOD(i, 5)\nIF(C, k = 0)\na = a + 1\nELSEIF(A, k = 1)\n"
+      "b = b + 1\nELSEIF(B, k = 2, k = 3)\nc = c + 1\nELSE(A)\nIF(D, i > 7, k < 0)\na = a - 1\nENDIF(A)\n"
+      "ENDIF(A)\nENDLOOP(F, {N}, 1, i)\n"},
+     "a = 0 b = 0 c = 0 for i = 1, {N} do k = math.fmod(i, 5) if k == 0 then a = a + 1 elseif k == 1 then "
+     "b = b + 1 elseif k == 2 or k == 3 then c = c + 1 else if i > 7 or k < 0 then a = a - 1 end end end "
+     "assert(a == {R})",
+     "",
+     "",
+     "a",
+     [](long n) {
+         double a = 0;
+         for (long i = 1; i <= n; ++i)
+             a += i % 5 == 0 ? 1 : i % 5 == 4 && i > 7 ? -1 : 0;
+         return a;
+     },
+     nullptr},
+    // A loop closed by ENDLOOP D on two conditions, an IF of two numbers in it.
+    {"tantque",
+     3000000,
+     {"i = 0\ns = 0\nt = 0\nLOOP(D)\ni = i + 1\nIF(C, i > 10, s < 100000000)\ns = s + i\nELSE(A)\nt = t + 1\n"
+      "ENDIF(A)\nENDLOOP(D, 1, i < {N}, s >= 0)\n"},
+     "i = 0 s = 0 t = 0 repeat i = i + 1 if i > 10 and s < 100000000 then s = s + i else t = t + 1 end "
+     "until not (i < {N} and s >= 0) assert(i == {R})",
+     "",
+     "",
+     "i",
+     [](long n) { return static_cast<double>(n); },
+     nullptr},
+    // Loops left by EXITLOOP.
+    {"sortie",
+     100000,
+     {"s = 0\nLOOP(A, {N})\ni = 0\nLOOP(D)\ni = i + 1\nIF(C, i > 20)\nEXITLOOP(A)\nENDIF(A)\ns = s + i\n"
+      "ENDLOOP(C)\nENDLOOP(A)\n"},
+     "s = 0 for k = 1, {N} do i = 0 while true do i = i + 1 if i > 20 then break end s = s + i end end "
+     "assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) { return 210.0 * static_cast<double>(n); },
+     nullptr},
+    // A script calling itself through CALL B, its numbers kept on a stack
+    // in a table (the recursion of a Vexo program).
+    {"recursion",
+     100,
+     {"TABLE(A, st, 100)\nd = 0\nr = 0\nLOOP(A, {N})\nCALL(A, 20, 1, 20)\nENDLOOP(A)\n",
+      "SUBROUTINE(1)\nIF(C, V1 < 2)\nr = r + V1\nELSE(A)\nst[d] = V1\nd = d + 1\nCALL(B, 1, st[d - 1] - 1)\n"
+      "CALL(B, 1, st[d - 1] - 2)\nd = d - 1\nENDIF(A)\nENDSUB(A)\n"},
+     "st = {} d = 0 r = 0 function f(v) if v < 2 then r = r + v else st[d] = v d = d + 1 f(st[d - 1] - 1) "
+     "f(st[d - 1] - 2) d = d - 1 end end for k = 1, {N} do f(20) end assert(r == {R})",
+     "",
+     "",
+     "r",
+     [](long n) { return 6765.0 * static_cast<double>(n); },
+     nullptr},
+    // A call on a comparison, and a return on one.
+    {"conditionnels",
+     3000000,
+     {"c = 0\ni = 1\nLOOP(G, 1)\nCALL(D, 2, MOD(i, 3), 1, 20, 1, i)\nENDLOOP(F, {N}, 1, i)\n",
+      "SUBROUTINE(1)\nRETURN(D, 2, V1, 10)\nc = c + V1\nENDSUB(A)\n"},
+     "c = 0 function f(v) if v < 10 then return end c = c + v end for i = 1, {N} do "
+     "if math.fmod(i, 3) < 1 then f(i) end end assert(c == {R})",
+     "",
+     "",
+     "c",
+     [](long n) {
+         double c = 0;
+         for (long i = 1; i <= n; ++i)
+             c += i % 3 == 0 && i >= 10 ? static_cast<double>(i) : 0;
+         return c;
+     },
+     nullptr},
+    // A value chosen out of a list written in the statement.
+    {"choix",
+     2000000,
+     {"s = 0\ni = 1\nLOOP(G, 1)\nCHOICE(C, MOD(i, 4), v, 10, 20, 30, 40)\ns = s + v\nENDLOOP(F, {N}, 1, "
+      "i)\n"},
+     "s = 0 local t = {[0] = 10, 20, 30, 40} for i = 1, {N} do v = t[math.fmod(i, 4)] s = s + v end "
+     "assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) {
+         double s = 0;
+         for (long i = 1; i <= n; ++i)
+             s += 10.0 * static_cast<double>(i % 4 + 1);
+         return s;
+     },
+     nullptr},
+    // Data read back by DATACOLLECT.
+    {"donnees",
+     1000000,
+     {"s = 0\nDATACHOICE(A, 1, 10, 0)\nLOOP(A, {N})\nDATACOLLECT(B, 1, a, b, c, d)\ns = s + a + b + c + d\n"
+      "ENDLOOP(A)\nDATA(1, 2, 3, 4)\n"},
+     "s = 0 local data = {1, 2, 3, 4} for k = 1, {N} do local p = 1 a = data[p] b = data[p + 1] "
+     "c = data[p + 2] d = data[p + 3] s = s + a + b + c + d end assert(s == {R})",
+     "",
+     "",
+     "s",
+     [](long n) { return 10.0 * static_cast<double>(n); },
+     nullptr},
+    // Text operations of other letters: replace, keep, compare, search.
+    {"operations",
+     1000000,
+     {"n = 0\nLOOP(A, {N})\ns$(X,abcabc-defdef)\ns$(H,abc,x)\ns$(F,0,8)\ns$(C,0,xx-defde,e)\ns$(R,0,de,1,p)\n"
+      "n = n + e + p\nENDLOOP(A)\n"},
+     "n = 0 for k = 1, {N} do s = 'abcabc-defdef' s = string.gsub(s, 'abc', 'x') s = string.sub(s, 1, 8) "
+     "e = (s == 'xx-defde') and 1 or 0 p = string.find(s, 'de', 1, true) n = n + e + p end assert(n == {R})",
+     "",
+     "",
+     "n",
+     [](long n) { return 5.0 * static_cast<double>(n); },
+     nullptr},
 };
 
 const char* const langages[] = {"lua", "python", "gambas"};
@@ -200,7 +411,7 @@ std::string remplir(const std::string& source, const Charge& c)
 {
     char resultat[64] = "0";
     if (c.nombre)
-        std::snprintf(resultat, sizeof resultat, "%.0f", c.nombre(passes(c)));
+        std::snprintf(resultat, sizeof resultat, "%.17g", c.nombre(passes(c)));
     return remplacer(remplacer(source, "{N}", std::to_string(passes(c))), "{R}", resultat);
 }
 
@@ -343,7 +554,8 @@ void BM_Autre(benchmark::State& state, const Charge* c, const char* langage)
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    Vexo::installerinstructionspropres(); // TABLE
+    Vexo::installerinstructionspropres();  // TABLE, CHOICE
+    Vexo::installerinstructionsfichiers(); // DATACHOICE, DATACOLLECT
     static Charge fichier{"fichier", 1, {}, "", "", "", nullptr, nullptr, nullptr};
     if (const char* chemin = std::getenv("VEXO_BENCH_SCRIPT")) {
         std::ifstream f(chemin);
@@ -369,11 +581,15 @@ int main(int argc, char** argv)
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
             ->Iterations(5);
-        for (const char* l : langages)
+        for (const char* l : langages) {
+            const std::string l2 = l;
+            if ((l2 == "python" ? c.python : l2 == "gambas" ? c.gambas : c.lua).empty())
+                continue; // a family timed against Lua alone
             benchmark::RegisterBenchmark((std::string(l) + "/" + c.nom).c_str(), BM_Autre, &c, l)
                 ->Unit(benchmark::kMillisecond)
                 ->UseManualTime()
                 ->Iterations(5);
+        }
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

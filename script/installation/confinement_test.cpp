@@ -96,6 +96,7 @@ protected:
     void TearDown() override
     {
         Vexo::programmeconfine = false;
+        Module1::dossierexterne.clear();
         essaisgadgets::Fixture::TearDown();
     }
 };
@@ -181,13 +182,20 @@ TEST_F(Confinement, RienHorsDeSesDossiers)
         {"PICTUREBOX(A, 0, 300, 100, 64, 48, 0, 0, 0, 255, 0, 0)\nAVI(A, 0, 10, " + D +
              ", film, r)\nAVI(C, c)",
          {{"r", 0}}},
+        // Paths that reach their files only through the drive translation.
+        {"GDIDATA(D, 1, 1)\nGDIDATA(H, 1, " + D + "\\points.txt, r)", {{"r", 0}}},
+        {"GDIDATA(H, 0, " + D + "\\victime.txt, r)", {{"r", 0}}},
+        // The database root in the external folder.
+        {"KERVA(A, 2, r)", {{"r", 0}}},
     };
+    Module1::dossierexterne = D;
     for (const Attendu& c : cas) {
         // The end of every run lifts the confinement: each runs confined anew.
         Vexo::programmeconfine = true;
         verifier({c});
         EXPECT_EQ(empreinte(dehors), avant) << c.instruction;
     }
+    EXPECT_FALSE(QDir(dehors + "/tarvo").exists());
 }
 
 } // namespace

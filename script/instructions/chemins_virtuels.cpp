@@ -3,6 +3,7 @@
 #include "platform/fs/chemins.h"
 #include "platform/text/cp1252.h"
 #include "script/instructions/fichiers_etat.h"
+#include "script/instructions/instructionssysteme.h"
 #include "start/globales.h"
 
 namespace Vexo
@@ -116,7 +117,12 @@ std::string traduirechemin(int16_t direction, std::string chemin)
     std::string c = cp1252::lower(cp1252::trim(chemin));
     if (c.empty())
         return std::string();
-    return direction == 0 ? versreel(chemin, c) : versvirtuel(chemin, c);
+    if (direction != 0)
+        return versvirtuel(chemin, c);
+    // Every instruction reaches its files through here: a confined program
+    // gets no path outside its folders, whatever the instruction does with it.
+    std::string reel = versreel(chemin, c);
+    return cheminpermis(reel) ? reel : std::string();
 }
 
 std::string listerlecteurs()

@@ -9,7 +9,8 @@ namespace Vexo
 {
 
 // Direction 0: virtual to real; any other value: real to virtual. A path
-// that names no virtual drive comes back as given.
+// that names no virtual drive comes back as given. While a confined program
+// runs, a real path outside its folders comes back empty.
 std::string traduirechemin(int16_t direction, std::string chemin);
 
 // The logical drives ("C:\" ...), each followed by a NUL, the whole by one more.

@@ -1,7 +1,9 @@
 // CHOICE: one value, or its position, out of a list of 2 to 32 values
 // written in the statement: by index, by text, by order relative to a
 // number or a range, or at random.
+#include <array>
 #include <cmath>
+#include <span>
 
 #include "platform/text/cp1252.h"
 #include "script/instructions/instructions.h"
@@ -67,9 +69,22 @@ void rendretextedest(const Destination& d, const std::string& t)
     rendretexte(t);
 }
 
+// The numbers of a list, held in place: a statement run in a loop reads its
+// list without asking the heap for it.
+struct ListeNombres {
+    using value_type = double;
+    std::array<double, nbmaxvaleurs> valeurs;
+    std::size_t compte = 0;
+    void clear() { compte = 0; }
+    std::size_t size() const { return compte; }
+    void push_back(double v) { valeurs[compte++] = v; }
+    double operator[](std::size_t i) const { return valeurs[i]; }
+    operator std::span<const double>() const { return {valeurs.data(), compte}; }
+};
+
 // The value list to the end of the statement; status 1 for none, one value
 // or more than 32.
-template <typename T> bool lireliste(std::vector<T>& liste)
+template <typename L> bool lireliste(L& liste)
 {
     liste.clear();
     if (finenonce(octet(ptrinstr))) {
@@ -81,7 +96,7 @@ template <typename T> bool lireliste(std::vector<T>& liste)
             etatexec = etaterreur;
             return false;
         }
-        if constexpr (std::is_same_v<T, double>) {
+        if constexpr (std::is_same_v<typename L::value_type, double>) {
             lireoperande(modenombre);
             if (etatexec != 0)
                 return false;
@@ -108,7 +123,7 @@ std::size_t tirage(std::size_t compte)
 }
 
 // D and E: position selected relative to x, -1 for none.
-int parrapport(const std::vector<double>& v, int mode, double x)
+int parrapport(std::span<const double> v, int mode, double x)
 {
     int pos = -1;
     switch (mode) {
@@ -156,7 +171,7 @@ int parrapport(const std::vector<double>& v, int mode, double x)
 }
 
 // F and G: position selected in the range a..b (bounds excluded), -1 for none.
-int dansplage(const std::vector<double>& v, int mode, double a, double b)
+int dansplage(std::span<const double> v, int mode, double a, double b)
 {
     if (!(a < b))
         return -1;
@@ -272,7 +287,7 @@ void choisir(uint8_t lettre)
         }
         return;
     }
-    std::vector<double> nombres;
+    ListeNombres nombres;
     if (!lireliste(nombres))
         return;
     auto valeur = [&](int pos) { return pos < 0 ? 0.0 : nombres[static_cast<std::size_t>(pos)]; };

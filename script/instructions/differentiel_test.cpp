@@ -407,4 +407,382 @@ TEST_F(Differentiel, BouclesDePlusieursEnonces)
     }
 }
 
+// Elements of two plain indices, read and written by the joined steps and
+// by the passes of loops: alone in a loop, beside other statements, one
+// statement after the other (a loop too short for the passes), as the
+// destination and in a sum; an index past a bound partway through the loop
+// or at its first pass, a negative or fractional index, an array of one
+// dimension read with two indices, and bounds damaged after the array was
+// made. Each program ends on the loop or the statement, so that the
+// decoder's variables it leaves are compared.
+TEST_F(Differentiel, ElementsDeDeuxIndices)
+{
+    const char* const corps[] = {"g[i, j] = i * j + 1\n",
+                                 "s = s + g[i, j]\n",
+                                 "g[j, 1] = V1 - j\n",
+                                 "V2 = V2 * 2 - g[i, V1]\n",
+                                 "g[i, j] = j / 2\nx = x + 1\n",
+                                 "x = x + 1\ns = s + g[j, i]\n",
+                                 "g[i, j + 4] = 1\nx = x + 1\n",
+                                 "s = s + g[j - 0.5, -0.5]\n",
+                                 "s = s + t[i, j]\n",
+                                 "g[i, 2.5] = -j\n"};
+    const char* const boucles[][2] = {{"j = 0\nLOOP(G, 0)\n", "ENDLOOP(F, 3, 1, j)\n"},
+                                      {"j = 0\nLOOP(G, 0)\n", "ENDLOOP(F, 5, 1, j)\n"},
+                                      {"j = 3\nLOOP(G, 3)\n", "ENDLOOP(F, 0, -1, j)\n"},
+                                      {"j = 0\nLOOP(G, 0)\n", "ENDLOOP(F, 1, 1, j)\n"},
+                                      {"j = 0\nLOOP(A, 5)\nj = j + 1\n", "ENDLOOP(A)\n"}};
+    int passes = 0;
+    for (const char* c : corps)
+        for (const auto& b : boucles) {
+            const std::string source = std::string("TABLE(A, g, 4, 2)\nTABLE(A, t, 9)\nV1 = 2\ni = 1\n") +
+                                       "LOOP(A, 3)\n" + b[0] + c + b[1] + "i = i + 1\nENDLOOP(A)\n" + b[0] +
+                                       c + b[1];
+            const Programme p{"", {source}};
+            const std::string d = essais::deuxchemins([&] {
+                lancer(p);
+                passes += enonces(Vexo::Sorte::endloopFseule) + enonces(Vexo::Sorte::endloopFcorps) +
+                          enonces(Vexo::Sorte::endloopAcorps);
+            });
+            EXPECT_EQ(d, "") << source;
+        }
+    EXPECT_GE(passes, 40);
+    // Bounds damaged after the array was made: a first or second bound below
+    // 0, a third that puts elements before the array area.
+    const std::pair<int, int> degats[] = {{0, -1}, {1, -1}, {2, -3}, {2, 1}};
+    for (const auto& [k, borne] : degats)
+        for (const char* c : {"x = 1 + g[1, 1]\n", "g[2, 1] = i * 2 - 1\n", "x = x + g[0, 0]\n"}) {
+            const std::string d = essais::deuxchemins([&] {
+                ASSERT_EQ(essais::compiler({"TABLE(A, g, 4, 2)\ni = 3\n", c}), 0);
+                essais::remettreadepart();
+                Vexo::executer(10, 1);
+                const int32_t nom =
+                    Vexo::adressevariable(Vexo::cherchervariable("g")) + Vexo::DescVariable::valeur;
+                Vexo::ecrirecourt(Vexo::lirelong(nom + 8) + 2 * k, borne);
+                Vexo::executer(20, 1);
+            });
+            EXPECT_EQ(d, "") << c << k << " " << borne;
+        }
+}
+
+// Chains of steps, each on the value the steps before it left: elements
+// whose index is worked out (t[i - 1], g[i - 1, j]), as the destination and
+// in the value, alone in a loop (its passes), beside another statement and
+// on their own; an index that a bound refuses partway or at once, a
+// variable of the chain turned into a text or an array, an IF and a CALL
+// of such numbers. Each program ends on the loop or the statement.
+TEST_F(Differentiel, ChainesDEtapes)
+{
+    const char* const corps[] = {"t[i - 1] = (t[i + 1] + i) / 2\n",
+                                 "s = t[i * 2 - 1] * 3 + s\n",
+                                 "x = g[i - 1, j] + 1\n",
+                                 "t[i + 4] = i - w\n",
+                                 "s = t[10 - i] - t[i - 3]\n",
+                                 "t[w + 1] = t[i - 1] * w\n",
+                                 "IF(C, t[i - 1] > 3, w)\nx = x + 1\nENDIF(A)\n",
+                                 "CALL(A, 20, 1, t[i - 1] * 2, g[i - 1, 1])\n",
+                                 "x = x + 1\nt[i - 1] = t[i] * 2 - w\n"};
+    const char* const boucles[][2] = {{"i = 1\nLOOP(G, 1)\n", "ENDLOOP(F, 10, 1, i)\n"},
+                                      {"i = 1\nLOOP(G, 1)\n", "ENDLOOP(F, 3, 1, i)\n"},
+                                      {"i = 9\nLOOP(G, 9)\n", "ENDLOOP(F, 1, -1, i)\n"},
+                                      {"i = 0\nLOOP(A, 7)\ni = i + 1\n", "ENDLOOP(A)\n"}};
+    int seules = 0;
+    for (const char* c : corps)
+        for (const auto& b : boucles)
+            for (const uint8_t genre : {uint8_t(0), uint8_t(9), uint8_t(1)}) {
+                // Ending on the loop (what its passes leave) or on the statement.
+                const std::string source = std::string("TABLE(A, t, 10)\nTABLE(A, g, 4, 2)\nj = 1\n") +
+                                           "LOOP(G, 0)\nt[k] = k * 3 - 7\nENDLOOP(F, 10, 1, k)\n" + b[0] + c +
+                                           b[1] + (genre == 1 ? "" : c);
+                const std::string d = essais::deuxchemins([&] {
+                    ASSERT_EQ(essais::compiler({source, "SUBROUTINE(1)\ny = y + V1 - V2\nENDSUB(A)\n"}), 0)
+                        << source;
+                    const int32_t w =
+                        Vexo::adressevariable(Vexo::cherchervariable("w")) + Vexo::DescVariable::valeur;
+                    Vexo::ecrireoctet(w - 1, Vexo::tagnombre);
+                    Vexo::ecrirereel(w, 2);
+                    if (genre > 1)
+                        Vexo::ecrireoctet(w - 2, genre);
+                    essais::remettreadepart();
+                    Vexo::executer(10, 1);
+                    seules += enonces(Vexo::Sorte::endloopFseule);
+                });
+                EXPECT_EQ(d, "") << source << static_cast<int>(genre);
+            }
+    EXPECT_GE(seules, 20);
+}
+
+// ENDLOOP D with its flag of every kind (1, 0, out of range, a fraction, a
+// variable, an expression) and one to three numbers of every kind (literal,
+// variable, local with its minus, joined and general expressions, elements
+// that an index past the bound refuses at a later pass, a function that
+// acts); over LOOP D, inside another loop, with the count set to 0 by LOOP
+// B, and with no loop open, an EXITLOOP ending the loops that their
+// numbers would keep going. Each program ends on the ENDLOOP, whose
+// decoder's variables are compared too; a variable turned into a text or
+// an array sends the ENDLOOP to the byte path.
+TEST_F(Differentiel, FinsDeBoucleD)
+{
+    const char* const drapeaux[] = {"1", "0", "2", "-1", "0.7", "f", "f * 3 - 2"};
+    const char* const tests[] = {"i < 5",
+                                 "i < 5, s < 9",
+                                 "i < 5, w",
+                                 "-V2, i < 7",
+                                 "t[i] < 20, i < 4",
+                                 "i < 9, t[i]",
+                                 "(i + 1) * 2 < 12, MOD(i, 3)",
+                                 "HAZ(4) < 3, i < 6",
+                                 "i < 6, t[i + 1] + 1"};
+    const char* const boucles[] = {"LOOP(D)\n@ENDLOOP(D, #)\n",
+                                   "LOOP(A, 3)\nLOOP(D)\n@ENDLOOP(D, #)\nENDLOOP(A)\n",
+                                   "LOOP(D)\nLOOP(B, 0)\n@ENDLOOP(D, #)\n", "@ENDLOOP(D, #)\n"};
+    int decodees = 0;
+    for (const char* boucle : boucles)
+        for (const char* drapeau : drapeaux)
+            for (const char* test : tests)
+                for (const uint8_t genre : {uint8_t(0), uint8_t(9)}) {
+                    std::string source = boucle;
+                    // The loop ends by its EXITLOOP when its numbers would keep it going.
+                    source.replace(source.find('@'), 1,
+                                   "i = i + 1\ns = s + i\nIF(C, i > 12)\nEXITLOOP(A)\nENDIF(A)\n");
+                    source.replace(source.find('#'), 1, std::string(drapeau) + ", " + test);
+                    source = "TABLE(A, t, 6)\nt[2] = 3\nt[5] = 30\nf = 1\nV2 = -1\n" + source;
+                    const std::string d = essais::deuxchemins([&] {
+                        ASSERT_EQ(essais::compiler({source}), 0) << source;
+                        if (genre != 0)
+                            Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("w")) + 10, genre);
+                        essais::remettreadepart();
+                        Vexo::executer(10, 1);
+                        decodees += enonces(Vexo::Sorte::endloopD);
+                    });
+                    EXPECT_EQ(d, "") << source << static_cast<int>(genre);
+                }
+    // Those whose numbers read no element after HAZ were decoded.
+    EXPECT_GT(decodees, 400);
+    // In a called script whose loop is the caller's: the ENDLOOP goes back
+    // to the caller's loop start, or ends that loop.
+    for (const char* test : {"1, i < 5", "0, i > 3"}) {
+        const Programme p{"",
+                          {"LOOP(A, 3)\nCALL(A, 20, 1)\nk = k + 1\nENDLOOP(A)\n",
+                           std::string("SUBROUTINE(1)\ni = i + 1\nENDLOOP(D, ") + test + ")\nENDSUB(A)\n"}};
+        const std::string d = essais::deuxchemins([&] { lancer(p); });
+        EXPECT_EQ(d, "") << test;
+    }
+}
+
+// Loops closed by ENDLOOP D, and loops closed by ENDLOOP F that hold an IF
+// of several numbers, which the passes run: IF of every family and letter
+// of two or three numbers (variables, locals, literals, chains of joined
+// steps), with and without ELSE; the ENDLOOP's flag and numbers of every
+// kind; loops of a few passes (not entered) and of many, one inside
+// another (entered again), one whose count LOOP B sets to 0; a number
+// whose variable has turned into a text.
+// Each program ends on the loop, whose passes leave the decoder's
+// variables that the statements left.
+TEST_F(Differentiel, BouclesDeTests)
+{
+    const char* const corps[] = {
+        "IF(C, i > 3, MOD(i, 2))\ns = s + i\nENDIF(A)\n",
+        "IF(D, i = 4, s > 20)\nx = x + 1\nELSE(A)\ny = y + 1\nENDIF(A)\n",
+        "IF(E, i < 8, V1, i * 2 - 3)\nz = z + i\nENDIF(B)\n",
+        "IF(F, 0, i > 6)\nz = z - 1\nELSE(B)\nx = x + V1\nENDIF(B)\n",
+        "IF(J, i > 5, 1)\nx = x + 2\ny = y + 1\n",
+        "IF(K, 0, i = 2)\nx = x + 2\ny = y + 1\n",
+        "IF(A, i > 1, 2)\nx = x + 1\nENDIF(C)\n",
+        "IF(C, i > 2, k)\nx = x + 1\nENDIF(A)\ns = s + i\n",
+        "s = s + i\n",
+        "IF(C, i > 3, MOD(i, 2))\nENDIF(A)\n",
+        "IF(C, i = 1)\nx = x + 1\nELSEIF(A, i = 2)\ny = y + 1\nELSEIF(B, i = 3, i = 4)\n"
+        "z = z + 1\nELSE(A)\nIF(D, i > 7, 0)\nx = x - 1\nENDIF(A)\nENDIF(A)\n",
+        "IF(E, i < 3)\nx = x + 1\nELSEIF(C, i < 6, k)\ny = y + 1\nELSEIF(D, 0, i > 12)\n"
+        "z = z + 1\nENDIF(B)\n",
+        "IF(C, i > 2)\nIF(C, i < 8)\nx = x + i\nELSE(A)\ny = V1 - y\nENDIF(A)\nENDIF(A)\n"};
+    const char* const boucles[][2] = {
+        {"i = 0\nLOOP(D)\ni = i + 1\n", "ENDLOOP(D, 1, i < 20, s < 1000)\n"},
+        {"i = 0\nLOOP(D)\ni = i + 1\n", "ENDLOOP(D, 0.5, i < 20, i < 25)\n"},
+        {"i = 0\nLOOP(D)\ni = i + 1\n", "ENDLOOP(D, -1, i < 14, i < 22)\n"},
+        {"i = 0\nLOOP(D)\ni = i + 1\n", "ENDLOOP(D, 0, i > 30, i < 15)\n"},
+        {"i = 0\nLOOP(D)\ni = i + 1\n", "ENDLOOP(D, f, i < 12, k)\n"},
+        {"i = 0\nLOOP(D)\ni = i + 1\n", "ENDLOOP(D, 2 - f, i < 2)\n"},
+        {"LOOP(A, 3)\ni = 0\nLOOP(D)\ni = i + 1\n", "ENDLOOP(D, 1, i < 9)\nENDLOOP(A)\n"},
+        {"i = 0\nLOOP(D)\ni = i + 1\nLOOP(B, 0)\n", "ENDLOOP(D, 1, i < 9)\n"},
+        {"i = 0\nLOOP(G, 0)\n", "ENDLOOP(F, 20, 1, i)\n"},
+        {"u = t[1]\nLOOP(G, 0)\n", "ENDLOOP(F, 20, 1, i)\n"}};
+    int passes = 0;
+    for (const char* c : corps)
+        for (const auto& b : boucles)
+            for (const uint8_t genre : {uint8_t(0), uint8_t(9)}) {
+                // The last loop reads an element before it, whose trace its numbers clear.
+                const std::string source = std::string("TABLE(A, t, 3)\nV1 = 1\nf = 1\n") + b[0] + c + b[1];
+                const std::string d = essais::deuxchemins([&] {
+                    ASSERT_EQ(essais::compiler({source}), 0) << source;
+                    // k holds 1, or has turned into a text.
+                    const int32_t k =
+                        Vexo::adressevariable(Vexo::cherchervariable("k")) + Vexo::DescVariable::valeur;
+                    Vexo::ecrireoctet(k - 1, Vexo::tagnombre);
+                    Vexo::ecrirereel(k, 1);
+                    if (genre != 0)
+                        Vexo::ecrireoctet(k - 2, genre);
+                    essais::remettreadepart();
+                    Vexo::executer(10, 1);
+                    passes += enonces(Vexo::Sorte::endloopDcorps) + enonces(Vexo::Sorte::endloopFcorps);
+                });
+                EXPECT_EQ(d, "") << source << static_cast<int>(genre);
+            }
+    EXPECT_GE(passes, 60);
+}
+
+// CALL A, B, D and E of numbers worked out, elements among them: the
+// running script called again with numbers that read the locals the call
+// writes, and from a stack kept in an array (the recursion of a Vexo
+// program); an element that refuses its index after locals were written;
+// a script worked out (0: nothing called, 15: script 10, 650: none); the
+// comparisons of D and E by every code, held or not (the numbers are read
+// either way); the depth limit.
+TEST_F(Differentiel, AppelsDeNombresCalcules)
+{
+    const std::string fibonacci =
+        "SUBROUTINE(2)\nIF(C, V1 < 2)\nr = r + V1\nELSE(A)\nst[d] = V1\nd = d + 1\n"
+        "CALL(B, 2, st[d - 1] - 1)\nCALL(B, 2, st[d - 1] - 2)\nd = d - 1\nENDIF(A)\n"
+        "ENDSUB(A)\n";
+    const std::vector<std::vector<std::string>> programmes = {
+        {"SUBROUTINE(1)\nTABLE(A, st, 40)\nCALL(A, 10, 2, 12)\nENDSUB(A)\n" + fibonacci},
+        {"SUBROUTINE(1)\nTABLE(A, st, 40)\nCALL(A, 10, 2, 45)\nENDSUB(A)\n" + fibonacci},
+        {"CALL(A, 20, 1, 2, 3)\n",
+         "SUBROUTINE(1)\nn = n + 1\nIF(C, n < 12)\nCALL(B, 1, V2 + 1, V1 * 2)\nENDIF(A)\nm = m + V1 - V2\n"
+         "ENDSUB(A)\n"},
+        {"TABLE(A, t, 4)\nLOOP(G, 0)\nCALL(A, 20, 1, i, t[i])\nENDLOOP(F, 6, 1, i)\n",
+         "SUBROUTINE(1)\nc = c + V1 + V2\nENDSUB(A)\n"},
+        {"TABLE(A, t, 4)\nt[1] = 5\nCALL(A, 20, 1, 0)\n",
+         "SUBROUTINE(1)\nn = n + 1\nIF(C, n < 9)\nCALL(B, 1, V1 + 1, t[V1], -V1)\nENDIF(A)\nENDSUB(A)\n"},
+        {"LOOP(G, 0)\nCALL(A, k * 5, 1, k)\nk = k + 1\nENDLOOP(F, 5, 1, i)\nCALL(A, 650 + k, 1)\n",
+         "SUBROUTINE(1)\nc = c + V1\nENDSUB(A)\n"},
+        {"LOOP(G, -1)\nLOOP(G, 0)\nCALL(D, c, j, 2, 20, 1, c, j)\nENDLOOP(F, 4, 1, j)\nENDLOOP(F, 7, 1, c)\n",
+         "SUBROUTINE(1)\nz = z + V1 * 10 + V2\nENDSUB(A)\n"},
+        {"CALL(A, 20, 1, 0)\n",
+         "SUBROUTINE(1)\nn = n + 1\nCALL(E, 2, n, 8, 1, n * 2)\nk = k + V1\nENDSUB(A)\n"},
+        {"CALL(A, 20, 1, 0)\n", "SUBROUTINE(1)\nn = n + 1\nCALL(E, 2.5, n, 40, 1, -n)\nENDSUB(A)\n"},
+        {"LOOP(G, 0)\nCALL(D, 1, i, 3, 0, i)\nCALL(D, 0, i, 2, 20 + i * 0.5, i)\nENDLOOP(F, 6, 1, i)\n",
+         "SUBROUTINE(0, 1, 2, 3, 4, 5, 6)\nc = c + V0\nENDSUB(A)\n"},
+    };
+    int decodees = 0;
+    for (const auto& scripts : programmes) {
+        const Programme p{"", scripts};
+        const std::string d = essais::deuxchemins([&] {
+            lancer(p);
+            for (const Vexo::Sorte s :
+                 {Vexo::Sorte::callA, Vexo::Sorte::callB, Vexo::Sorte::callD, Vexo::Sorte::callE})
+                decodees += enonces(s);
+        });
+        EXPECT_EQ(d, "") << scripts[0];
+    }
+    EXPECT_GE(decodees, 10);
+    // The recursion, run from the decoded forms, adds up the numbers.
+    lancer({"", programmes[0]});
+    EXPECT_EQ(essais::nombre("r"), 144);
+}
+
+// RETURN C and D, held or not, at the depth of the run (the run ends) and
+// inside calls, of numbers of every kind, an element refused among them.
+TEST_F(Differentiel, RetoursConditionnels)
+{
+    const char* const retours[] = {"RETURN(C, V1 - 3)", "RETURN(C, t[V1] - 3)", "RETURN(D, 4, V1, 2)",
+                                   "RETURN(D, k, V1 * 2, 6)", "RETURN(D, 9, t[V1 + 2], 0)"};
+    for (const char* retour : retours) {
+        const std::string appele =
+            std::string("SUBROUTINE(1)\nn = n + 1\n") + retour + "\nm = m + V1\nENDSUB(A)\n";
+        for (const char* appelant :
+             {"TABLE(A, t, 5)\nt[3] = 3\nLOOP(G, 0)\nk = MOD(i, 6)\nCALL(A, 20, 1, i)\n"
+              "ENDLOOP(F, 7, 1, i)\n",
+              "TABLE(A, t, 5)\nV1 = 3\nk = 2\n@\nn = 40\n"}) {
+            std::string source = appelant;
+            if (const auto p = source.find('@'); p != std::string::npos)
+                source.replace(p, 1, retour);
+            const Programme p{"", {source, appele}};
+            const std::string d = essais::deuxchemins([&] { lancer(p); });
+            EXPECT_EQ(d, "") << source << appele;
+        }
+    }
+}
+
+// IF of several numbers, with and without ELSEIF on its walk: a variable
+// turned into a text or an array in the IF's second number or in an
+// ELSEIF's, an element refused in either, and a function that acts among
+// the numbers (everything is then checked before anything is read, and the
+// random generator is drawn as often on both paths).
+TEST_F(Differentiel, SiDePlusieursNombres)
+{
+    const char* const sources[] = {
+        "LOOP(G, 0)\nIF(C, i > 2, w)\na = a + 1\nENDIF(A)\nENDLOOP(F, 6, 1, i)\n",
+        "LOOP(G, 0)\nIF(D, i > 4, t[i])\na = a + 1\nELSE(A)\nb = b + 1\nENDIF(A)\nENDLOOP(F, 7, 1, i)\n",
+        "LOOP(G, 0)\nIF(C, i = 0)\na = a + 1\nELSEIF(A, i > 1, w)\nb = b + 1\nELSEIF(B, t[i], i = 1)\n"
+        "c = c + 1\nENDIF(A)\nENDLOOP(F, 7, 1, i)\n",
+        "LOOP(G, 0)\nIF(C, HAZ(5) > 1, w)\na = a + 1\nENDIF(A)\nENDLOOP(F, 6, 1, i)\n",
+        "LOOP(G, 0)\nIF(C, i = 3)\na = a + 1\nELSEIF(A, HAZ(5) > 1, i)\nb = b + 1\nELSEIF(B, w, "
+        "0)\nENDIF(A)\n"
+        "ENDLOOP(F, 6, 1, i)\n",
+    };
+    for (const char* source : sources)
+        for (const uint8_t genre : {uint8_t(0), uint8_t(5), uint8_t(9)}) {
+            const std::string d = essais::deuxchemins([&] {
+                ASSERT_EQ(essais::compiler({std::string("TABLE(A, t, 5)\nt[2] = 1\n") + source}), 0);
+                if (genre != 0)
+                    Vexo::ecrireoctet(Vexo::adressevariable(Vexo::cherchervariable("w")) + 10, genre);
+                essais::remettreadepart();
+                Vexo::executer(10, 1);
+            });
+            EXPECT_EQ(d, "") << source << static_cast<int>(genre);
+        }
+}
+
+// The watch after the same statements on both paths, whichever statement
+// of a loop closed by ENDLOOP D, of a recursion through CALL B, of a call
+// by CALL D with its RETURN D or of an IF of two numbers the 65,536th is:
+// the whole state compared at each watch.
+TEST_F(Differentiel, SurveillanceDansLesFormesGenerales)
+{
+    const char* const programmes[] = {
+        "LOOP(D)\ni = i + 1\nIF(C, i > 3, MOD(i, 2))\ns = s + i\nENDIF(A)\nENDLOOP(D, 1, i < 200000, s >= "
+        "0)\n",
+        "SUBROUTINE(1)\nTABLE(A, st, 40)\nLOOP(A, 60)\nCALL(A, 10, 2, 12)\nENDLOOP(A)\nENDSUB(A)\n"
+        "SUBROUTINE(2)\nIF(C, V1 < 2)\nr = r + V1\nELSE(A)\nst[d] = V1\nd = d + 1\nCALL(B, 2, st[d - 1] - "
+        "1)\n"
+        "CALL(B, 2, st[d - 1] - 2)\nd = d - 1\nENDIF(A)\nENDSUB(A)\n",
+        "SUBROUTINE(1)\nLOOP(G, 0)\nCALL(D, 2, MOD(i, 3), 1, 10, 2, i)\nENDLOOP(F, 100000, 1, i)\nENDSUB(A)\n"
+        "SUBROUTINE(2)\nRETURN(D, 2, V1, 10)\nc = c + V1\nENDSUB(A)\n",
+        "LOOP(G, 0)\nk = MOD(i, 5)\nIF(C, k = 0)\na = a + 1\nELSEIF(A, MOD(i, 5) = 1)\nb = b + 1\n"
+        "ELSEIF(B, k = 2, j = 3)\nc = c + 1\nENDIF(A)\nENDLOOP(F, 100000, 1, i)\n",
+    };
+    for (const char* programme : programmes)
+        for (int decalage = 0; decalage < 5; ++decalage) {
+            // The statements before the loop shift the watch.
+            std::string source = programme, avant;
+            for (int k = 0; k < decalage; ++k)
+                avant += "z = z + 1\n";
+            const std::string bloc = "SUBROUTINE(1)\n";
+            source.insert(source.rfind(bloc, 0) == 0 ? bloc.size() : 0, avant);
+            EXPECT_GE(veillesegales(source), 2u) << source << decalage;
+        }
+}
+
 } // namespace
+
+// A sieve: a loop closed by ENDLOOP C inside an IF inside a loop closed by
+// ENDLOOP F, left by an EXITLOOP inside an IF of the other family; every
+// pass of the outer loop goes on after the inner one is left.
+TEST_F(Differentiel, BoucleQuitteeDansUnSi)
+{
+    const std::string source = "TABLE(A, p, 200)\nn = 0\ni = 2\nLOOP(G, 2)\nIF(C, p[i] = 0)\nn = n + 1\n"
+                               "j = i * i\nLOOP(D)\nIF(E, j > 200)\nEXITLOOP(A)\nENDIF(B)\np[j] = 1\n"
+                               "j = j + i\nENDLOOP(C)\nENDIF(A)\nENDLOOP(F, 200, 1, i)\n";
+    double n[2];
+    int chemin = 0;
+    const std::string d = essais::deuxchemins([&] {
+        lancer({"", {source}});
+        n[chemin++] = essais::nombre("n");
+    });
+    EXPECT_EQ(d, "");
+    EXPECT_EQ(Vexo::etatexec, 0);
+    EXPECT_EQ(n[0], 46); // the primes up to 200
+    EXPECT_EQ(n[1], 46);
+}

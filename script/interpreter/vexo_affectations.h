@@ -8,81 +8,79 @@
 namespace Vexo::rapide
 {
 
-// The element of a joined step of one plain index (Calcul::elementnombre
-// ...): its value and place in v and t; false, having changed nothing, for
-// another step or an element the evaluator would refuse, and when
-// `verifier`, for an index variable that holds no number (what calculvalide
-// finds).
-template <bool verifier = false>
-[[gnu::always_inline]] inline bool elementjoint(const PasCalcul& c, const uint8_t* m, int32_t base, double& v,
-                                                Traces& t)
+// The element that the joined steps c name, of one plain index (a step
+// Calcul::elementnombre ...) or of two (a plain operand, then a step
+// Calcul::element2nombre ...): its value and place in v and t, and the
+// steps it took in `pris`; false, having changed nothing, for another
+// shape or an element the evaluator would refuse, and when `verifier`, for
+// an index variable that holds no number (what calculvalide finds).
+// N, when not 0, is the count of indices known beforehand.
+template <bool verifier = false, int N = 0>
+[[gnu::always_inline]] inline bool elementjoint(const PasCalcul* c, const uint8_t* m, int32_t base, double& v,
+                                                Traces& t, int& pris)
 {
-    double i;
-    switch (c.sorte) {
-    case Calcul::elementnombre:
-        i = c.valeur;
-        break;
-    case Calcul::elementvariable:
-        if (verifier && !genrenumerique(m[c.index - 2]))
-            return false;
-        i = valeurvariable(m, c.index);
-        break;
-    case Calcul::elementlocale:
-        i = lire8(m, base + c.index);
-        break;
-    default:
+    double i, j;
+    int32_t a;
+    if (N != 2 && operandejoint<verifier>(c[0], Calcul::elementnombre, m, base, i) > 0) {
+        a = placeelement1(m, c[0].adresse, i);
+        pris = 1;
+    } else if (N != 1 && operandeplain<verifier>(c[0], m, base, i) > 0 &&
+               operandejoint<verifier>(c[1], Calcul::element2nombre, m, base, j) > 0) {
+        a = placeelement2(m, c[1].adresse, i, j);
+        pris = 2;
+    } else {
         return false;
     }
-    const int32_t a = placeelement1(m, c.adresse, i);
     if (a == 0)
         return false;
     v = lire8(m, a);
     t.adresse = a;
-    t.tableau = c.adresse;
+    t.tableau = c[pris - 1].adresse;
     return true;
 }
 
-// An element of one plain index (t[i], t[3], t[V1]), the common
+// An element of plain indices (t[i], t[3], g[V1, 2]), the common
 // destination, read without the evaluator's loop: true when it is one and
 // could be read, with its value and place in v and t as calculerelements
 // leaves them; false, having changed nothing, otherwise (when `verifier`,
-// also for an index variable that holds no number: its only named variable).
+// also for an index variable that holds no number: its only named
+// variables). The joined steps of the expression are c, `nombre` of them
+// with Calcul::fin.
+template <bool verifier = false>
+[[gnu::always_inline]] inline bool elementseulde(const PasCalcul* c, int nombre, int32_t base, double& v,
+                                                 Traces& t)
+{
+    int pris;
+    return (nombre == 2 || nombre == 3) && elementjoint<verifier>(c, mem(), base, v, t, pris) &&
+           pris == nombre - 1;
+}
 template <bool verifier = false>
 [[gnu::always_inline]] inline bool elementseul(const Forme& f, const Expression& x, int32_t base, double& v,
                                                Traces& t)
 {
-    return x.nombrerapide == 2 && elementjoint<verifier>(f.rapides[x.rapide], mem(), base, v, t);
+    return elementseulde<verifier>(f.rapides.data() + x.rapide, x.nombrerapide, base, v, t);
 }
 
-// A plain operand, an operator and such an element (`s + t[i]`), the
-// common sum over an array, worked out as calculerelements does it: the
-// same value, the same place in t; false, having changed nothing, for
-// another shape or a refused element, and when `verifier`, for one of its
-// named variables (the operand, the index: all it has) that holds no number.
-// The joined steps of the expression are c.
-template <bool verifier = false>
-[[gnu::always_inline]] inline bool operandeelementde(const PasCalcul* c, int32_t base, double& v, Traces& t)
+// A plain operand, an operator and such an element (`s + t[i]`,
+// `s + g[i, j]`), the common sum over an array, worked out as
+// calculerelements does it: the same value, the same place in t; false,
+// having changed nothing, for another shape or a refused element, and when
+// `verifier`, for one of its named variables (the operand, the indices: all
+// it has) that holds no number. The joined steps of the expression are c,
+// `nombre` of them with Calcul::fin.
+template <bool verifier = false, int N = 0>
+[[gnu::always_inline]] inline bool operandeelementde(const PasCalcul* c, int nombre, int32_t base, double& v,
+                                                     Traces& t)
 {
     const uint8_t* m = mem();
     double g, d;
-    switch (c[0].sorte) {
-    case Calcul::nombre:
-        g = c[0].valeur;
-        break;
-    case Calcul::variable:
-        if (verifier && !genrenumerique(m[c[0].adresse - 2]))
-            return false;
-        g = valeurvariable(m, c[0].adresse);
-        break;
-    case Calcul::locale:
-        g = lire8(m, base + c[0].adresse);
-        break;
-    default:
+    int pris;
+    if ((nombre != 4 && nombre != 5) || operandeplain<verifier>(c[0], m, base, g) <= 0)
         return false;
-    }
-    const Calcul op = c[2].sorte;
+    const Calcul op = c[nombre - 2].sorte;
     if ((op != Calcul::plus && op != Calcul::moins && op != Calcul::fois && op != Calcul::divise) ||
-        c[3].sorte != Calcul::fin || !elementjoint<verifier>(c[1], m, base, d, t))
+        c[nombre - 1].sorte != Calcul::fin || !elementjoint<verifier, N>(c + 1, m, base, d, t, pris) ||
+        pris != nombre - 3)
         return false;
     v = op == Calcul::plus ? g + d : op == Calcul::moins ? g - d : op == Calcul::fois ? g * d : g / d;
     return true;
@@ -92,7 +90,7 @@ template <bool verifier = false>
 [[gnu::always_inline]] inline bool operandeelement(const Forme& f, const Expression& x, int32_t base,
                                                    double& v, Traces& t)
 {
-    return x.nombrerapide == 4 && operandeelementde<verifier>(f.rapides.data() + x.rapide, base, v, t);
+    return operandeelementde<verifier>(f.rapides.data() + x.rapide, x.nombrerapide, base, v, t);
 }
 
 // What `destination = operand (op operand)...` leaves in the decoder's
@@ -130,10 +128,11 @@ inline Fait fait(bool effets)
     const uint8_t* m = mem();
     if (dest.tag != taglocale && m[dest.adresse - 2] != genrenombre)
         return false;
-    // A joined shape, or a sum over an array, checks its variables as it
+    // A chain of steps, or a sum over an array, checks its variables as it
     // reads them.
-    const int joint =
-        x.elements ? (operandeelement<true>(f, x, base, r, t) ? 1 : 0) : calculjointsur<true>(f, x, base, r);
+    int joint = calculchainesur<true>(f, x, base, r, t);
+    if (joint == 0 && x.elements)
+        joint = operandeelement<true>(f, x, base, r, t) ? 1 : 0;
     if (joint < 0 || (joint == 0 && !calculvalide(f, x, m)))
         return false;
     if (joint == 0) {
@@ -198,18 +197,26 @@ inline Fait fait(bool effets)
     const int32_t base = baselocales;
     double ancienne, r;
     Traces td, t;
-    // The common shape (t[i] = i * 3 - 1) checks its variables as it reads
-    // them; the others first, since their functions may act.
-    if (x.elements || !elementseul<true>(f, xd, base, ancienne, td) ||
-        calculjointsur<true>(f, x, base, r) <= 0) {
-        if (!calculvalide(f, xd, m) || !calculvalide(f, x, m))
+    // The common shapes (t[i] = i * 3 - 1, t[i - 1] = t[i] * 2) check their
+    // variables as they read them; the others first, since their functions
+    // may act. The value is read before a destination of another shape only
+    // when that destination calls no function that acts.
+    const bool destination =
+        elementseul<true>(f, xd, base, ancienne, td) || calculchainesur<true>(f, xd, base, ancienne, td) > 0;
+    const int valeur = destination || !xd.effets ? calculchainesur<true>(f, x, base, r, t) : 0;
+    if (valeur < 0)
+        return Fait::non;
+    if (!destination || valeur == 0) {
+        if ((!destination && !calculvalide(f, xd, m)) || (valeur == 0 && !calculvalide(f, x, m)))
             return Fait::non;
-        if (!elementseul(f, xd, base, ancienne, td) && !calculerelements(f, xd, base, ancienne, td))
+        if (!destination && !calculerelements(f, xd, base, ancienne, td))
             return Fait::non;
-        if (!x.elements)
-            r = calculercourt(f, x, base);
-        else if (!calculerelements(f, x, base, r, t))
-            return Fait::non;
+        if (valeur == 0) {
+            if (!x.elements)
+                r = calculercourt(f, x, base);
+            else if (!calculerelements(f, x, base, r, t))
+                return Fait::non;
+        }
     }
     apreselement(xd, x, base, r, td, t);
     affecter(mem(), true, td.adresse, r);

@@ -28,29 +28,6 @@ bool testtousouun(int flag, bool& resultat)
 namespace
 {
 
-bool comparer(double code, double x, double y)
-{
-    switch (static_cast<int>(borner(std::trunc(code), 0, 5))) {
-    case 0:
-        return x == y;
-    case 1:
-        return x != y;
-    case 2:
-        return x < y;
-    case 3:
-        return x <= y;
-    case 4:
-        return x > y;
-    default:
-        return x >= y;
-    }
-}
-
-} // namespace
-
-namespace
-{
-
 // Numbers to the end of the statement into V0, V1 ... at `locales` (when not 0).
 void lirelocales(int32_t locales, bool premierchiffre, double chiffre)
 {
@@ -117,14 +94,14 @@ void execcallhandler()
         lirenombres(4, 0);
         if (etatexec != 0)
             return;
-        condition = comparer(tabargs[0], tabargs[1], tabargs[2]);
+        condition = comparercode(tabargs[0], tabargs[1], tabargs[2]);
         s = tabargs[3];
         break;
     case 'E':
         lirenombres(3, 0);
         if (etatexec != 0)
             return;
-        condition = comparer(tabargs[0], tabargs[1], tabargs[2]);
+        condition = comparercode(tabargs[0], tabargs[1], tabargs[2]);
         break;
     case 'F':
     case 'G': {
@@ -210,7 +187,7 @@ void execreturn()
         lirenombres(3, 0);
         if (etatexec != 0)
             return;
-        rendre = comparer(tabargs[0], tabargs[1], tabargs[2]);
+        rendre = comparercode(tabargs[0], tabargs[1], tabargs[2]);
         break;
     case 'E':
     case 'F': {
@@ -223,7 +200,7 @@ void execreturn()
             lirenombres(3, 0);
             if (etatexec != 0)
                 return;
-            rendre = comparer(tabargs[0], tabargs[1], tabargs[2]);
+            rendre = comparercode(tabargs[0], tabargs[1], tabargs[2]);
         }
         lireoperande(modetexte);
         if (etatexec != 0)

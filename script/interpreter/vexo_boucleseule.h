@@ -1,5 +1,5 @@
 // A loop of one assignment closed by ENDLOOP F of numbers (`t[i] = i * 3 - 1`,
-// `s = s + t[i]`), run pass after pass by the loop over decoded forms
+// `s = s + t[i]`, `g[i, j] = i * j`), run pass after pass by the loop over decoded forms
 // (vexo_rapide.cpp). Each pass makes the checks and the writes into the
 // memory that the two statements make one after the other, in the same
 // order; the decoder's variables that they leave, which neither reads, are
@@ -28,16 +28,18 @@ namespace Vexo::rapide
     valnum = ancienne;
 }
 
-// The shapes that the passes run: an expression that calculjointsur works
-// out, a sum over an array (operandeelement), an element of one plain index
-// (elementseul).
+// The shapes that the passes run, besides the chains of steps that
+// calculchaine works out (Expression::chaine): an expression that
+// calculjointsur works out, a sum over an array (operandeelement), an
+// element of plain indices (elementseul).
 bool formejointe(const Forme& f, const Expression& x);
 bool formeoperandeelement(const Forme& f, const Expression& x);
 bool formeelementseul(const Forme& f, const Expression& x);
 
 // What `destination = expression` (affectationcalculee) and `element =
 // expression` (affectationelement) leave once their value r is written, t
-// being where the elements read lie (an element destination's place).
+// being where the elements read lie (an element destination's place; tv,
+// where the value's elements lie).
 inline void laissercalculee(const Forme& f, const Enonce& e, int32_t base, double r, const Traces& t)
 {
     aprescalculee(f, f.operandes[e.premier], f.expressions[static_cast<std::size_t>(e.aux)], base, r, t);
@@ -45,17 +47,18 @@ inline void laissercalculee(const Forme& f, const Enonce& e, int32_t base, doubl
     drapaffectation = 0;
     ptrinstr = e.suivant;
 }
-inline void laisserelement(const Forme& f, const Enonce& e, int32_t base, double r, const Traces& t)
+inline void laisserelement(const Forme& f, const Enonce& e, int32_t base, double r, const Traces& t,
+                           const Traces& tv)
 {
     apreselement(f.expressions[static_cast<std::size_t>(f.operandes[e.premier].adresse)],
-                 f.expressions[static_cast<std::size_t>(e.aux)], base, r, t, Traces{});
+                 f.expressions[static_cast<std::size_t>(e.aux)], base, r, t, tv);
     valnum = filtrer(r);
     drapaffectation = 0;
     ptrinstr = e.suivant;
 }
 
-// destination = a joined expression or a sum over an array, with no
-// function (affectationcalculee): `fait` checks, works out and writes the
+// destination = a chain of steps or a sum over an array, with no function
+// (affectationcalculee): `fait` checks, works out and writes the
 // value, or answers false having changed nothing; `laisser` leaves the
 // decoder's variables of the last value written.
 struct [[gnu::visibility("hidden")]] PasCalcule
@@ -73,6 +76,7 @@ struct [[gnu::visibility("hidden")]] PasCalcule
     // What each pass reads, taken once.
     const PasCalcul* const c = f.rapides.data() + x.rapide;
     const int nombre = x.nombrerapide;
+    const bool chaine = x.chaine;
     const bool elements = x.elements;
     const bool destlocale = dest.tag == taglocale;
     const int32_t cible = destlocale ? base + dest.adresse : dest.adresse;
@@ -86,7 +90,9 @@ struct [[gnu::visibility("hidden")]] PasCalcule
             return false;
         double v;
         Traces u;
-        if (elements ? !operandeelementde<true>(c, base, v, u) : calculjointde<true>(c, nombre, base, v) <= 0)
+        if (chaine        ? calculchainede<true>(c, nombre, !elements, base, v, u) <= 0
+            : nombre == 4 ? !operandeelementde<true, 1>(c, nombre, base, v, u)
+                          : !operandeelementde<true, 2>(c, nombre, base, v, u))
             return false;
         if (!destlocale)
             m[cible - 1] = tagnombre;
@@ -101,8 +107,8 @@ struct [[gnu::visibility("hidden")]] PasCalcule
     }
 };
 
-// element = a joined expression, the element of one plain index, with no
-// function (affectationelement).
+// element = a chain of steps, the element of plain indices or at the end of
+// a chain, with no function (affectationelement).
 struct [[gnu::visibility("hidden")]] PasElement
 {
     PasElement(const Forme& f, const Enonce& e, int32_t base)
@@ -116,27 +122,35 @@ struct [[gnu::visibility("hidden")]] PasElement
     const Expression& x;
     const int32_t base;
     // What each pass reads, taken once.
-    const PasCalcul element = f.rapides[xd.rapide];
+    const PasCalcul* const element = f.rapides.data() + xd.rapide;
+    const int nombreelement = xd.nombrerapide;
+    // The destination's plain indices (1, 2), or 0 for a chain.
+    const int plaine = formeelementseul(f, xd) ? nombreelement - 1 : 0;
     const PasCalcul* const c = f.rapides.data() + x.rapide;
     const int nombre = x.nombrerapide;
     double r = 0;
-    Traces td;
+    Traces td, tv;
 
     [[gnu::always_inline]] bool faire()
     {
         double ancienne, v;
-        Traces u;
-        if (!elementjoint<true>(element, mem(), base, ancienne, u) ||
-            calculjointde<true>(c, nombre, base, v) <= 0)
+        Traces u, w;
+        int pris;
+        const uint8_t* m = mem();
+        if (!(plaine == 1   ? elementjoint<true, 1>(element, m, base, ancienne, u, pris)
+              : plaine == 2 ? elementjoint<true, 2>(element, m, base, ancienne, u, pris)
+                            : calculchaine<true>(element, nombreelement, base, ancienne, u) > 0) ||
+            calculchainede<true>(c, nombre, !x.elements, base, v, w) <= 0)
             return false;
         ecrire8(mem(), u.adresse, v);
         r = v;
         td = u;
+        tv = w;
         return true;
     }
     void laisser() const
     {
-        laisserelement(f, e, base, r, td);
+        laisserelement(f, e, base, r, td, tv);
     }
 };
 

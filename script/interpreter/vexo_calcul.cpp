@@ -114,7 +114,9 @@ element:
         for (int k = 0; k < n - 1; ++k)
             ix[k] = h[k];
         ix[n - 1] = haut;
-        a = n == 1 ? placeelement1(m, c->adresse, haut) : placeelement(m, c->adresse, n, ix);
+        a = n == 1   ? placeelement1(m, c->adresse, haut)
+            : n == 2 ? placeelement2(m, c->adresse, ix[0], haut)
+                     : placeelement(m, c->adresse, n, ix);
         if (a == 0)
             return false;
         haut = lire8(m, a);
@@ -164,6 +166,25 @@ elementjoint:
         t->tableau = c->adresse;
     }
     VEXO_SUIVANTE;
+element2nombre:
+    i = c->valeur;
+    goto element2joint;
+element2variable:
+    i = valeurvariable(m, c->index);
+    goto element2joint;
+element2locale:
+    i = lire8(m, base + c->index);
+element2joint:
+    // The first index is the value on top, which the element replaces.
+    if constexpr (elements) {
+        a = placeelement2(m, c->adresse, haut, i);
+        if (a == 0)
+            return false;
+        haut = lire8(m, a);
+        t->adresse = a;
+        t->tableau = c->adresse;
+    }
+    VEXO_SUIVANTE;
 #undef VEXO_SUIVANTE
 fin:
     v = haut;
@@ -172,31 +193,5 @@ fin:
 
 template bool calculerpas<false>(const Forme&, const Expression&, int32_t, double&, Traces*);
 template bool calculerpas<true>(const Forme&, const Expression&, int32_t, double&, Traces*);
-
-// The decoder's variables after a number operand whose value v was read.
-void apreslecture(const Forme& f, const Operande& o, int32_t base, double v, const Traces* t)
-{
-    switch (o.tag) {
-    case tagnombre:
-        apreslitteral(v);
-        return;
-    case tagexpression:
-        apresexpression(f.expressions[static_cast<std::size_t>(o.adresse)], base, v, t);
-        indtextetab = 0;
-        adrvariable = 0;
-        nomtableau = false;
-        typeoperande = typeexpression;
-        return;
-    default:
-        break;
-    }
-    adrlocale = o.tag == taglocale ? base + o.adresse : 0;
-    adrvariable = o.tag == tagvariable ? o.adresse : 0;
-    nomtableau = false;
-    indtexte = 0;
-    numnom = 0;
-    typeoperande = o.tag == taglocale ? typelocale : o.tag == tagvariable ? typenombre : 0;
-    valnum = v;
-}
 
 } // namespace Vexo::rapide

@@ -47,7 +47,9 @@ void resultat(double v)
     rendrenombre(v);
 }
 
-std::string remplacer(std::string s, const std::string& f, const std::string& r)
+} // namespace
+
+std::string remplacertexte(std::string s, const std::string& f, const std::string& r)
 {
     if (f.empty())
         return s;
@@ -61,6 +63,43 @@ std::string remplacer(std::string s, const std::string& f, const std::string& r)
     out.append(s, p, std::string::npos);
     return out;
 }
+
+bool gardertexte(const std::string& t, double cote, double n, std::string& r)
+{
+    const auto k = static_cast<std::size_t>(borner(n, 0, 65535));
+    if (t.empty() || (k != 0 && k >= t.size()))
+        return false;
+    r = k == 0 ? std::string() : borner(cote, 0, 1) == 0 ? t.substr(0, k) : t.substr(t.size() - k);
+    return true;
+}
+
+double comparertexte(std::string t, std::string s, double ci)
+{
+    if (ci == 1) {
+        t = cp1252::lower(t);
+        s = cp1252::lower(s);
+    }
+    return t == s ? 1 : 0;
+}
+
+double positiontexte(std::string t, std::string s, double ci, double debut)
+{
+    if (t.empty() || debut == 0)
+        return 0;
+    if (s.empty())
+        return debut;
+    if (debut > static_cast<double>(t.size()))
+        return 0;
+    if (ci == 1) {
+        t = cp1252::lower(t);
+        s = cp1252::lower(s);
+    }
+    const std::size_t p = t.find(s, static_cast<std::size_t>(debut) - 1);
+    return p == std::string::npos ? 0 : static_cast<double>(p + 1);
+}
+
+namespace
+{
 
 std::string hexa(uint32_t v)
 {
@@ -187,18 +226,9 @@ void opF()
     lirenombres(2, 1);
     if (etatexec != 0)
         return;
-    int cote = static_cast<int>(borner(tabargs[0], 0, 1));
-    std::size_t n = static_cast<std::size_t>(borner(tabargs[1], 0, 65535));
-    std::string t = texte();
-    if (t.empty())
-        return;
-    if (n == 0) {
-        ecrire(std::string());
-        return;
-    }
-    if (n >= t.size())
-        return;
-    ecrire(cote == 0 ? t.substr(0, n) : t.substr(t.size() - n));
+    std::string r;
+    if (gardertexte(texte(), tabargs[0], tabargs[1], r))
+        ecrire(r);
 }
 
 void opG()
@@ -359,46 +389,46 @@ void opQ()
     std::string t = texte();
     switch (static_cast<int>(q)) {
     case 0:
-        t = remplacer(t, "\t", " ");
+        t = remplacertexte(t, "\t", " ");
         break;
     case 1:
-        t = remplacer(t, " ", "\t");
+        t = remplacertexte(t, " ", "\t");
         break;
     case 2:
-        t = remplacer(t, " ", "_");
+        t = remplacertexte(t, " ", "_");
         break;
     case 3:
-        t = remplacer(t, "_", " ");
+        t = remplacertexte(t, "_", " ");
         break;
     case 4:
-        t = remplacer(t, "\r\n", " ");
+        t = remplacertexte(t, "\r\n", " ");
         break;
     case 5:
-        t = remplacer(t, " ", "\r\n");
+        t = remplacertexte(t, " ", "\r\n");
         break;
     case 6:
-        t = remplacer(t, "\"", "'");
+        t = remplacertexte(t, "\"", "'");
         break;
     case 7:
-        t = remplacer(t, "'", "\"");
+        t = remplacertexte(t, "'", "\"");
         break;
     case 8:
-        t = remplacer(t, "\"", " ");
+        t = remplacertexte(t, "\"", " ");
         break;
     case 9:
-        t = remplacer(t, "'", " ");
+        t = remplacertexte(t, "'", " ");
         break;
     case 10:
-        t = remplacer(remplacer(t, "\r\n", "%#1"), "\t", "%#2");
+        t = remplacertexte(remplacertexte(t, "\r\n", "%#1"), "\t", "%#2");
         break;
     case 11:
-        t = remplacer(remplacer(t, "%#1", "\r\n"), "%#2", "\t");
+        t = remplacertexte(remplacertexte(t, "%#1", "\r\n"), "%#2", "\t");
         break;
     case 12:
-        t = remplacer(remplacer(t, "(", "{"), ")", "}");
+        t = remplacertexte(remplacertexte(t, "(", "{"), ")", "}");
         break;
     default:
-        t = remplacer(remplacer(t, "{", "("), "}", ")");
+        t = remplacertexte(remplacertexte(t, "{", "("), "}", ")");
         break;
     }
     ecrire(t);
@@ -410,22 +440,7 @@ void opR()
     std::string s;
     if (!nombre(0, 1, ci) || !chaine(s) || !nombre(0, 65535, debut))
         return;
-    std::string t = texte();
-    double r = 0;
-    if (!t.empty() && debut != 0) {
-        if (s.empty()) {
-            r = debut;
-        } else if (debut <= static_cast<double>(t.size())) {
-            if (ci == 1) {
-                t = cp1252::lower(t);
-                s = cp1252::lower(s);
-            }
-            std::size_t p = t.find(s, static_cast<std::size_t>(debut) - 1);
-            if (p != std::string::npos)
-                r = static_cast<double>(p + 1);
-        }
-    }
-    resultat(r);
+    resultat(positiontexte(texte(), s, ci, debut));
 }
 
 void opS()
@@ -440,16 +455,16 @@ void opS()
     std::string t = texte();
     switch (static_cast<int>(m)) {
     case 0:
-        t = remplacer(t, u, "\t");
+        t = remplacertexte(t, u, "\t");
         break;
     case 1:
-        t = remplacer(t, "\t", u);
+        t = remplacertexte(t, "\t", u);
         break;
     case 2:
-        t = remplacer(t, u, "\r\n");
+        t = remplacertexte(t, u, "\r\n");
         break;
     default:
-        t = remplacer(t, "\r\n", u);
+        t = remplacertexte(t, "\r\n", u);
         break;
     }
     ecrire(t);
@@ -640,12 +655,7 @@ void executerchaine()
         std::string s;
         if (!nombre(0, 1, ci) || !chaine(s))
             break;
-        std::string t = texte();
-        if (ci == 1) {
-            t = cp1252::lower(t);
-            s = cp1252::lower(s);
-        }
-        resultat(t == s ? 1 : 0);
+        resultat(comparertexte(texte(), s, ci));
         break;
     }
     case 'D':
@@ -670,7 +680,7 @@ void executerchaine()
         if (!chaine(f) || !chaine(r))
             break;
         if (!f.empty())
-            ecrire(remplacer(texte(), f, r));
+            ecrire(remplacertexte(texte(), f, r));
         break;
     }
     case 'I':

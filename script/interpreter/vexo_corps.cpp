@@ -21,6 +21,7 @@ bool sortecorps(Sorte s)
     case Sorte::endif:
     case Sorte::data:
     case Sorte::saut:
+    case Sorte::si:
     case Sorte::siunique:
     case Sorte::affectation:
     case Sorte::affectationcalculee:
@@ -29,6 +30,25 @@ bool sortecorps(Sorte s)
     default:
         return false;
     }
+}
+
+// True when the numbers of e, from `premier` on, are all plain numbers
+// without a minus or chains of joined steps that read no element and call
+// no function: the numbers that the moves test.
+bool nombressimples(const Forme& f, const Enonce& e, int premier = 0)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    for (int k = premier; k < e.nops; ++k) {
+        if (o[k].tag == tagexpression) {
+            const Expression& x = f.expressions[static_cast<std::size_t>(o[k].adresse)];
+            if (!x.chaine || x.elements || x.effets)
+                return false;
+        } else if ((o[k].tag != tagnombre && o[k].tag != tagvariable && o[k].tag != taglocale) ||
+                   o[k].moins) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // The step of statement k in the loop of statements debut .. fin (its
@@ -68,6 +88,27 @@ bool etapede(const Forme& f, std::size_t k, std::size_t debut, std::size_t fin, 
         p.calcul = x.rapide;
         p.nombre = x.nombrerapide;
         return vers(e.cible);
+    }
+    case Sorte::si: {
+        // The ELSEIF that its walk tests lie inside the loop, as where each
+        // goes on and where the walk stops.
+        const Saut& s = f.sauts[static_cast<std::size_t>(e.aux)];
+        if (!nombressimples(f, e))
+            return false;
+        for (uint32_t c = 0; c < s.nombre; ++c) {
+            const std::size_t t = f.candidats[s.premier + c] & 0xFFFF;
+            if (t <= k || t + 1 > fin || !nombressimples(f, f.enonces[t]))
+                return false;
+        }
+        p.place = static_cast<uint32_t>(e.aux);
+        const uint8_t l = e.lettre;
+        p.geste = Geste::sinombres;
+        p.retest = l <= 'F';
+        p.tous = l == 'A' || l == 'C' || l == 'E' || l == 'H' || l == 'J';
+        p.cible = e.pos + 4;
+        p.calcul = e.premier;
+        p.nombre = e.nops;
+        return vers(f.indice(s.arret));
     }
     case Sorte::affectation: {
         const Operande* o = f.operandes.data() + e.premier;
@@ -147,15 +188,64 @@ bool mouvementsjoints(const PasCalcul* c, int nombre, uint8_t etape, std::vector
     return c[nombre - 1].sorte == Calcul::fin;
 }
 
-// The move of an element of one plain index (Calcul::elementnombre ...).
-bool mouvementelement(const PasCalcul& c, uint8_t etape, std::vector<MouvementCorps>& v)
+// The moves of an element of one plain index (Calcul::elementnombre ...) or
+// of two (a plain operand, then Calcul::element2nombre ...), the steps
+// they take in `pris`; false for another step.
+bool mouvementelement(const PasCalcul* c, uint8_t etape, std::vector<MouvementCorps>& v, int& pris)
 {
-    if (c.sorte < Calcul::elementnombre || c.sorte > Calcul::elementlocale)
+    auto genre = [](Calcul s, Calcul premier) { return static_cast<int>(s) - static_cast<int>(premier); };
+    auto ajouter = [&](Mouvement premier, int k, int32_t adresse, int32_t index, double valeur) {
+        v.push_back(MouvementCorps{static_cast<Mouvement>(static_cast<int>(premier) + k), etape, 0, adresse,
+                                   index, valeur});
+    };
+    if (const int k = genre(c[0].sorte, Calcul::elementnombre); k >= 0 && k <= 2) {
+        ajouter(Mouvement::elementnombre, k, c[0].adresse, c[0].index, c[0].valeur);
+        pris = 1;
+        return true;
+    }
+    const int premier = genre(c[0].sorte, Calcul::nombre), second = genre(c[1].sorte, Calcul::element2nombre);
+    if (premier < 0 || premier > 2 || second < 0 || second > 2)
         return false;
-    const int k = static_cast<int>(c.sorte) - static_cast<int>(Calcul::elementnombre);
-    v.push_back(MouvementCorps{static_cast<Mouvement>(static_cast<int>(Mouvement::elementnombre) + k), etape,
-                               0, c.adresse, c.index, c.valeur});
+    ajouter(Mouvement::indicenombre, premier, 0, c[0].adresse, c[0].valeur);
+    ajouter(Mouvement::element2nombre, second, c[1].adresse, c[1].index, c[1].valeur);
+    pris = 2;
     return true;
+}
+
+// The moves of a plain number or of a chain of joined steps (nombressimples)
+// into the value.
+bool mouvementsnombre(const Forme& f, const Operande& o, uint8_t etape, std::vector<MouvementCorps>& v)
+{
+    switch (o.tag) {
+    case tagexpression: {
+        const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
+        return mouvementsjoints(f.rapides.data() + x.rapide, x.nombrerapide, etape, v);
+    }
+    case tagnombre:
+        v.push_back(MouvementCorps{Mouvement::nombre, etape, 0, 0, 0, o.valeur});
+        return true;
+    case tagvariable:
+        v.push_back(MouvementCorps{Mouvement::variable, etape, 0, o.adresse, 0, 0});
+        return true;
+    case taglocale:
+        v.push_back(MouvementCorps{Mouvement::locale, etape, 0, o.adresse, 0, 0});
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The moves of the numbers operandes[premier .. premier + nombre - 1], each
+// tested as it is worked out.
+bool mouvementstests(const Forme& f, uint32_t premier, int nombre, uint8_t etape,
+                     std::vector<MouvementCorps>& v)
+{
+    for (int k = 0; k < nombre; ++k) {
+        if (!mouvementsnombre(f, f.operandes[premier + static_cast<uint32_t>(k)], etape, v))
+            return false;
+        v.push_back(MouvementCorps{k == 0 ? Mouvement::premiertest : Mouvement::cumul, etape, 0, 0, 0, 0});
+    }
+    return nombre > 0;
 }
 
 // The moves of the steps of a loop, or false when one of them has a shape
@@ -185,6 +275,41 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
                 return false;
             fin(p.retest ? Mouvement::siretest : Mouvement::si, p.cible);
             break;
+        case Geste::sinombres: {
+            v.push_back(MouvementCorps{Mouvement::mode, etape, 0, 0, 0, p.tous ? 1.0 : 0.0});
+            if (!mouvementstests(f, p.calcul, p.nombre, etape, v))
+                return false;
+            const Saut& s = f.sauts[p.place];
+            if (s.nombre == 0) {
+                fin(p.retest ? Mouvement::sitenuretest : Mouvement::sitenu, p.cible);
+                break;
+            }
+            // The steps where the run goes on, from the statements'.
+            auto etapede = [&](std::size_t enonce) { return static_cast<uint16_t>(k + enonce - p.enonce); };
+            v.push_back(MouvementCorps{p.retest ? Mouvement::sisinonretest : Mouvement::sisinon, etape,
+                                       etapede(p.enonce + 1u), p.cible, 0, 0});
+            for (uint32_t c = 0; c < s.nombre; ++c) {
+                const uint32_t candidat = f.candidats[s.premier + c];
+                const Enonce& t = f.enonces[candidat & 0xFFFF];
+                v.push_back(
+                    MouvementCorps{Mouvement::mode, etape, 0, 0, 0, (candidat & toutes) != 0 ? 1.0 : 0.0});
+                if (!mouvementstests(f, t.premier, t.nops, etape, v))
+                    return false;
+                v.push_back(MouvementCorps{Mouvement::sicandidat, etape, etapede((candidat & 0xFFFF) + 1u),
+                                           static_cast<int32_t>(c + 1), 0, 0});
+            }
+            v.push_back(MouvementCorps{Mouvement::sinonrien, etape, p.saut, 0, 0, 0});
+            break;
+        }
+        case Geste::finD:
+            // The flag, then the numbers tested.
+            if (!mouvementsnombre(f, f.operandes[p.calcul], etape, v))
+                return false;
+            v.push_back(MouvementCorps{Mouvement::drapeau, etape, 0, 0, 0, 0});
+            if (!mouvementstests(f, p.calcul + 1, p.nombre - 1, etape, v))
+                return false;
+            fin(Mouvement::finD, 0);
+            break;
         case Geste::affecte: {
             // The plain operands: each read into the value (acc = v) or joined
             // to it by its operator; an operator in front of the first one
@@ -213,9 +338,10 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
             const PasCalcul* c = f.rapides.data() + p.calcul;
             if (p.elements) {
                 // A plain operand, then the element beside it and the operator.
-                if (!mouvementpremier(c[0], etape, v) || !mouvementelement(c[1], etape, v))
+                int pris;
+                if (!mouvementpremier(c[0], etape, v) || !mouvementelement(c + 1, etape, v, pris))
                     return false;
-                const Calcul op = c[2].sorte;
+                const Calcul op = c[1 + pris].sorte;
                 v.push_back(MouvementCorps{static_cast<Mouvement>(static_cast<int>(Mouvement::plus) +
                                                                   static_cast<int>(op) -
                                                                   static_cast<int>(Calcul::plus)),
@@ -226,12 +352,14 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
             vers();
             break;
         }
-        case Geste::element:
-            if (!mouvementelement(f.rapides[p.place], etape, v) ||
+        case Geste::element: {
+            int pris;
+            if (!mouvementelement(f.rapides.data() + p.place, etape, v, pris) ||
                 !mouvementsjoints(f.rapides.data() + p.calcul, p.nombre, etape, v))
                 return false;
             fin(Mouvement::verselement, 0);
             break;
+        }
         case Geste::fin:
             fin(Mouvement::fin, 0);
             break;
@@ -242,8 +370,10 @@ bool mouvementsde(const Forme& f, const EtapeCorps* etapes, int nombre, std::vec
     }
     // Jumps go to the first move of their step.
     for (std::size_t k = origine; k < v.size(); ++k) {
-        if (v[k].sorte == Mouvement::si || v[k].sorte == Mouvement::siretest ||
-            v[k].sorte == Mouvement::sauter)
+        const Mouvement m = v[k].sorte;
+        if (m == Mouvement::si || m == Mouvement::siretest || m == Mouvement::sitenu ||
+            m == Mouvement::sitenuretest || m == Mouvement::sisinon || m == Mouvement::sisinonretest ||
+            m == Mouvement::sicandidat || m == Mouvement::sinonrien || m == Mouvement::sauter)
             v[k].saut = debuts[v[k].saut];
     }
     return true;
@@ -256,8 +386,10 @@ void construirecorps(Forme& f)
     for (std::size_t i = 1; i < f.enonces.size(); ++i) {
         Enonce& fin = f.enonces[i];
         const bool parcompte = fin.sorte == Sorte::endloopA;
-        if (!parcompte && ((fin.sorte != Sorte::endloopFconstant && fin.sorte != Sorte::endloopFseule) ||
-                           f.operandes[fin.premier + 1].valeur == 0))
+        const bool partest = fin.sorte == Sorte::endloopD && nombressimples(f, fin);
+        if (!parcompte && !partest &&
+            ((fin.sorte != Sorte::endloopFconstant && fin.sorte != Sorte::endloopFseule) ||
+             f.operandes[fin.premier + 1].valeur == 0))
             continue;
         // The statements back to the LOOP that opens the loop; a loop of one
         // assignment that boucleseule takes keeps its own passes.
@@ -280,8 +412,10 @@ void construirecorps(Forme& f)
             continue;
         }
         EtapeCorps p{};
-        p.geste = parcompte ? Geste::finA : Geste::fin;
+        p.geste = parcompte ? Geste::finA : partest ? Geste::finD : Geste::fin;
         p.enonce = static_cast<uint16_t>(i);
+        p.calcul = fin.premier;
+        p.nombre = fin.nops;
         f.etapes.push_back(p);
         const auto nombre = static_cast<uint16_t>(i - debut + 1);
         const auto mouvements = static_cast<uint32_t>(f.mouvements.size());
@@ -293,7 +427,7 @@ void construirecorps(Forme& f)
         fin.aux = static_cast<int32_t>(f.corps.size());
         fin.cible = static_cast<uint16_t>(debut);
         f.corps.push_back(Corps{premiere, nombre, static_cast<uint16_t>(debut), mouvements});
-        fin.sorte = parcompte ? Sorte::endloopAcorps : Sorte::endloopFcorps;
+        fin.sorte = parcompte ? Sorte::endloopAcorps : partest ? Sorte::endloopDcorps : Sorte::endloopFcorps;
     }
     f.etapes.shrink_to_fit();
     f.mouvements.shrink_to_fit();

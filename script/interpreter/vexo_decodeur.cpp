@@ -30,6 +30,24 @@ std::size_t Forme::octetsutilises() const
 namespace
 {
 
+// True when the operands o[0 .. n-1] read no array element after a function
+// that acts beyond the engine's variables, in the order they are read (an
+// element that refuses its indices sends the statement to the byte path,
+// which must find nothing done yet); `effets` says whether such a function
+// was called before them, and then whether one was by the end of them.
+bool operandessurs(const Forme& f, const Operande* o, std::size_t n, bool& effets)
+{
+    for (std::size_t k = 0; k < n; ++k) {
+        if (o[k].tag != tagexpression)
+            continue;
+        const Expression& x = f.expressions[static_cast<std::size_t>(o[k].adresse)];
+        if (x.elementapres || (effets && x.elements))
+            return false;
+        effets = effets || x.effets;
+    }
+    return true;
+}
+
 // Reads the bytes of one script, never beyond its end.
 class Lecteur
 {
@@ -168,6 +186,25 @@ public:
     }
 
     std::size_t nombreoperandes() const { return forme.operandes.size() - premier; }
+    // True when the operands read no array element after a function that
+    // acts beyond the engine's variables, in the order they are read: an
+    // element that refuses its indices sends the statement to the byte
+    // path, which must find nothing done yet.
+    // True when an operand's expression calls a function that acts.
+    bool effets() const
+    {
+        for (std::size_t k = premier; k < forme.operandes.size(); ++k) {
+            const Operande& o = forme.operandes[k];
+            if (o.tag == tagexpression && forme.expressions[static_cast<std::size_t>(o.adresse)].effets)
+                return true;
+        }
+        return false;
+    }
+    bool nombressurs() const
+    {
+        bool effets = false;
+        return operandessurs(forme, forme.operandes.data() + premier, nombreoperandes(), effets);
+    }
     void commencer()
     {
         premier = forme.operandes.size();
@@ -293,7 +330,7 @@ private:
                 j = Calcul::divisenombre;
                 break;
             case Calcul::element:
-                j = c.n == 1 ? Calcul::elementnombre : c.sorte;
+                j = c.n == 1 ? Calcul::elementnombre : c.n == 2 ? Calcul::element2nombre : c.sorte;
                 break;
             case Calcul::fonction2:
                 j = operande == 0 ? Calcul::fonction2nombre : c.sorte;
@@ -329,6 +366,25 @@ private:
         }
         forme.rapides.push_back(PasCalcul{Calcul::fin, 0, 0, 0, 0});
         x.nombrerapide = static_cast<uint16_t>(forme.rapides.size() - x.rapide);
+        x.chaine = chaine(forme.rapides.data() + x.rapide, x.nombrerapide);
+    }
+
+    // True when the joined steps c (with Calcul::fin) are one chain: a plain
+    // operand, then steps that each work on the value the steps before left.
+    static bool chaine(const PasCalcul* c, int nombre)
+    {
+        auto entre = [](Calcul s, Calcul a, Calcul b) { return s >= a && s <= b; };
+        if (!entre(c[0].sorte, Calcul::nombre, Calcul::locale))
+            return false;
+        for (int k = 1; k < nombre - 1; ++k) {
+            const Calcul s = c[k].sorte;
+            if (!entre(s, Calcul::plusnombre, Calcul::diviselocale) &&
+                !entre(s, Calcul::restenombre, Calcul::supegalnombre) &&
+                !entre(s, Calcul::element2nombre, Calcul::element2locale) &&
+                !(s == Calcul::element && c[k].n == 1))
+                return false;
+        }
+        return c[nombre - 1].sorte == Calcul::fin;
     }
 
     // The joined kind of a comparison byte (fin() lets only these through).
@@ -677,6 +733,14 @@ bool operationchaine(Lecteur& l, int32_t p, int32_t fin, uint8_t& lettre)
     case 'M':
     case 'N':
         return p == fin;
+    case 'H': // the text sought, its replacement
+        return l.texte(p) && l.texte(p) && p == fin;
+    case 'F': // the side, the count
+        return l.nombre(p) && l.nombre(p) && p == fin;
+    case 'C': // without regard to case or not, the text, the result
+        return l.nombre(p) && l.texte(p) && l.nombre(p) && p == fin;
+    case 'R': // the same, the text sought, where from, the result
+        return l.nombre(p) && l.texte(p) && l.nombre(p) && l.nombre(p) && p == fin;
     default:
         return false;
     }
@@ -721,6 +785,12 @@ Sorte commande(Lecteur& l, Instr code, int32_t p, int32_t fin)
             return p == fin ? (lettre == 'A' ? Sorte::endloopA : Sorte::endloopC) : Sorte::commande;
         if (lettre == 'F' && l.nombre(p) && l.nombre(p) && l.nombre(p) && p == fin)
             return Sorte::endloopF;
+        if (lettre == 'D') {
+            // Its flag, then the numbers it tests.
+            l.elements = true;
+            return nombresjusquafin(l, p, 2) && p == fin && l.nombressurs() ? Sorte::endloopD
+                                                                            : Sorte::commande;
+        }
         return Sorte::commande;
     case Instr::IF:
         if (lettre == 'L')
@@ -741,19 +811,36 @@ Sorte commande(Lecteur& l, Instr code, int32_t p, int32_t fin)
     case Instr::EXITLOOP:
         return Sorte::saut;
     case Instr::RETURN: // B returns at once, as ENDSUB does after its letter
-        return lettre == 'B' ? Sorte::endsub : Sorte::commande;
+        if (lettre == 'B')
+            return Sorte::endsub;
+        // C: when its number is 0; D: when its comparison holds.
+        l.elements = true;
+        if ((lettre == 'C' && l.nombre(p) && p == fin) ||
+            (lettre == 'D' && l.nombre(p) && l.nombre(p) && l.nombre(p) && p == fin))
+            return l.nombressurs() ? Sorte::retoursi : Sorte::commande;
+        return Sorte::commande;
     case Instr::MARKER:
         if (lettre == 'C')
             return p == fin ? Sorte::endif : Sorte::commande;
         if (((lettre == 'A' && l.nombre(p)) || (lettre == 'B' && l.texte(p))) && p == fin)
             return Sorte::marque;
         return Sorte::commande;
-    case Instr::CALL:
-        if (lettre == 'A' && nombresjusquafin(l, p, 1) && p == fin)
-            return Sorte::callA;
-        if (lettre == 'B' && nombresjusquafin(l, p, 0) && p == fin)
-            return Sorte::callB;
-        return Sorte::commande;
+    case Instr::CALL: {
+        // A: the script, then the numbers for its locals; B: the numbers;
+        // D: a comparison's three numbers, the script, the numbers; E: the
+        // comparison, the numbers.
+        const Sorte sorte = lettre == 'A'   ? Sorte::callA
+                            : lettre == 'B' ? Sorte::callB
+                            : lettre == 'D' ? Sorte::callD
+                            : lettre == 'E' ? Sorte::callE
+                                            : Sorte::commande;
+        if (sorte == Sorte::commande)
+            return sorte;
+        l.elements = true;
+        if (!nombresjusquafin(l, p, entetesappel(sorte)) || p != fin || !l.nombressurs())
+            return Sorte::commande;
+        return sorte;
+    }
     default:
         return Sorte::commande;
     }
@@ -770,9 +857,16 @@ void specialiser(const Forme& f, Enonce& e)
         }
         return true;
     };
+    auto elements = [&](int debut, int fin) {
+        for (int k = debut; k < fin; ++k) {
+            if (o[k].tag == tagexpression && f.expressions[static_cast<std::size_t>(o[k].adresse)].elements)
+                return true;
+        }
+        return false;
+    };
     switch (e.sorte) {
     case Sorte::callA:
-        if (nombres(0, 1)) {
+        if (nombres(0, 1) && !elements(1, e.nops)) {
             e.sorte = nombres(1, e.nops) ? Sorte::callAconstant : Sorte::callAcible;
             e.aux = static_cast<int32_t>(borner(std::trunc(o[0].valeur), 0, 640));
         }
@@ -991,16 +1085,7 @@ bool testsurs(const Forme& f, const Enonce& e, const Saut& s)
 {
     bool effets = false;
     auto sur = [&](const Enonce& t) {
-        const Operande* o = f.operandes.data() + t.premier;
-        for (int k = 0; k < t.nops; ++k) {
-            if (o[k].tag != tagexpression)
-                continue;
-            const Expression& x = f.expressions[static_cast<std::size_t>(o[k].adresse)];
-            if (x.elementapres || (effets && x.elements))
-                return false;
-            effets = effets || x.effets;
-        }
-        return true;
+        return operandessurs(f, f.operandes.data() + t.premier, t.nops, effets);
     };
     if (!sur(e))
         return false;
@@ -1022,6 +1107,9 @@ void resoudresauts(Forme& f)
         if (e.sorte == Sorte::si) {
             Saut s{};
             ok = marcheif(f, k + 1, e.lettre, s) && testsurs(f, e, s);
+            s.effets = e.effets;
+            for (uint32_t c = 0; c < s.nombre; ++c)
+                s.effets = s.effets || f.enonces[f.candidats[s.premier + c] & 0xFFFF].effets;
             e.aux = static_cast<int32_t>(f.sauts.size());
             if (ok)
                 f.sauts.push_back(s);
@@ -1121,6 +1209,7 @@ void decoderforme(Forme& f, int32_t tete)
             l.annuler();
         e.premier = static_cast<uint32_t>(l.premier);
         e.nops = static_cast<uint8_t>(l.nombreoperandes());
+        e.effets = l.effets();
         specialiser(f, e);
         if (b == tagcommande && static_cast<Instr>(e.code) == Instr::SUBROUTINE)
             f.blocs.push_back(static_cast<uint16_t>(f.enonces.size()));

@@ -162,24 +162,28 @@ TEST_F(Differentiel, CorpusDeCodeAbime)
 TEST_F(Differentiel, OperationsDeTexte)
 {
     const std::string plein(254, 'z');
-    const std::string sources[] = {"i = 12\nk$(T, i)\n",
-                                   "V1 = -3.25\nV2$(T, V1)\n",
-                                   "k$(T, 1 / 3)\n",
-                                   "a = 4\nk$(T, a * 2)\n",
-                                   "k$(T, -0.5)\nk$(J, ;, k$)\n",
-                                   "k$(T, 1E300)\n",
-                                   "s$(X,abc)\ns$(X)\n",
-                                   "s$(X,abc)\ns$(J)\n",
-                                   "LOOP(A, 20)\nn = n + 7\nk$(T, n)\ns$(J,n,k$,;)\nENDLOOP(A)\n",
-                                   "k$(X,un texte plus long que les chiffres)\nV1 = -4096\nk$(T, V1)\n",
-                                   "k$(X,12345)\nk$(T, 9007199)\nk$(T, 9007200)\nk$(T, -123456789012)\n",
-                                   "a = 0\nk$(T, -a)\nk$(T, 2.5)\nk$(T, -1E300)\nk$(T, 0 / 0)\n",
-                                   "s$(X,ab)\ns$(J,s$,-,s$)\n",
-                                   "s$(X,ab)\ns$(X,<,s$,>,s$)\n",
-                                   "V1$(X,un)\nk$(X,deux)\nV1$(J,k$,V1$,;)\nk$(J,;,V1$,V1$)\n",
-                                   "s$(X,a)\nLOOP(A, 11)\ns$(J,s$)\nENDLOOP(A)\ns$(J,-,s$)\n",
-                                   "s$(X)\ns$(J,a,abcd,abcde,0123456789abcdef,0123456789abcdefg)\n",
-                                   "s$(X," + plein + ")\nLOOP(A, 3)\ns$(J," + plein + ",s$)\nENDLOOP(A)\n"};
+    const std::string sources[] = {
+        "i = 12\nk$(T, i)\n", "V1 = -3.25\nV2$(T, V1)\n", "k$(T, 1 / 3)\n", "a = 4\nk$(T, a * 2)\n",
+        "k$(T, -0.5)\nk$(J, ;, k$)\n", "k$(T, 1E300)\n", "s$(X,abc)\ns$(X)\n", "s$(X,abc)\ns$(J)\n",
+        "LOOP(A, 20)\nn = n + 7\nk$(T, n)\ns$(J,n,k$,;)\nENDLOOP(A)\n",
+        "k$(X,un texte plus long que les chiffres)\nV1 = -4096\nk$(T, V1)\n",
+        "k$(X,12345)\nk$(T, 9007199)\nk$(T, 9007200)\nk$(T, -123456789012)\n",
+        "a = 0\nk$(T, -a)\nk$(T, 2.5)\nk$(T, -1E300)\nk$(T, 0 / 0)\n", "s$(X,ab)\ns$(J,s$,-,s$)\n",
+        "s$(X,ab)\ns$(X,<,s$,>,s$)\n", "V1$(X,un)\nk$(X,deux)\nV1$(J,k$,V1$,;)\nk$(J,;,V1$,V1$)\n",
+        "s$(X,a)\nLOOP(A, 11)\ns$(J,s$)\nENDLOOP(A)\ns$(J,-,s$)\n",
+        "s$(X)\ns$(J,a,abcd,abcde,0123456789abcdef,0123456789abcdefg)\n",
+        "s$(X," + plein + ")\nLOOP(A, 3)\ns$(J," + plein + ",s$)\nENDLOOP(A)\n",
+        // H, F, C and R, the destination among their texts.
+        "s$(X,abcabc-abc)\ns$(H,abc,x)\n", "s$(X,abcabc)\nk$(X,b)\ns$(H,k$,s$)\n",
+        "s$(X,abc)\ns$(H,,x)\ns$(H,s$,)\n", "V1$(X,aXbx)\nV1$(H,x,Y)\nV2$(H,a,b)\n",
+        "s$(X,abcdef)\ns$(F,0,4)\nk$(X,abcdef)\nk$(F,1,2)\n",
+        "s$(X,abc)\ns$(F,0,0)\nk$(X,abc)\nk$(F,1,3)\nk$(F,2.5,9)\n",
+        "s$(X,abc)\nV3 = -1.5\ns$(F,V3,1.9)\ns$(F,0,a * 2)\ns$(F,0,2.7)\n",
+        "s$(X,AbC)\ns$(C,1,abc,e)\ns$(C,0,abc,V2)\ns$(C,1.7,abc,e)\n",
+        "s$(X,AbC)\nk$(X,AbC)\ns$(C,0.5,k$,e)\ns$(C,-3,s$,e)\n",
+        "s$(X,xx-dede)\ns$(R,0,de,1,p)\ns$(R,0,de,5,p)\ns$(R,1,DE,9,p)\n",
+        "s$(X,abc)\ns$(R,0,,2,p)\ns$(R,0,c,0,V1)\nk$(R,0,c,1,p)\n",
+        "s$(X,abcabc)\na = 2\ns$(R,0,s$,a - 1,p)\ns$(R,2,b,a * 2,p)\n"};
     int decodees = 0;
     for (const int decimales : {9, 0, 2}) {
         for (const std::string& source : sources) {
@@ -857,6 +861,26 @@ TEST_F(Differentiel, ScriptReinstalleDansSaPlacePendantUneExecution)
     EXPECT_EQ(Vexo::etatexec, 0);
     EXPECT_EQ(essais::nombre("b"), 1 + 2 + 3 + 4);
     EXPECT_EQ(essais::nombre("c"), 4);
+    Vexo::installerhandler(Vexo::Instr::MESSAGEBOX, Vexo::passerenonce);
+}
+
+// A script that calls itself through CALL B, moved by the installation of
+// a longer script before it between two of its runs: its calls find it
+// where it now lies.
+TEST_F(Differentiel, ScriptQuiSAppelleDeplace)
+{
+    Vexo::installerhandler(Vexo::Instr::MESSAGEBOX, reinstaller20);
+    const std::vector<std::string> sources = {
+        "LOOP(A, 4)\nk = k + 1\nMESSAGEBOX(G, k * 20)\nCALL(A, 30, 1, 0)\nENDLOOP(A)\n",
+        "SUBROUTINE(1)\nb = b + 100\nENDSUB(A)\n",
+        "SUBROUTINE(1)\nc = c + V1\nIF(C, V1 < 3)\nCALL(B, 1, V1 + 1)\nENDIF(A)\nENDSUB(A)\n"};
+    const std::string d = essais::deuxchemins([&] {
+        essais::compiler(sources);
+        lancer();
+    });
+    EXPECT_EQ(d, "");
+    EXPECT_EQ(Vexo::etatexec, 0);
+    EXPECT_EQ(essais::nombre("c"), 4 * (1 + 2 + 3));
     Vexo::installerhandler(Vexo::Instr::MESSAGEBOX, Vexo::passerenonce);
 }
 

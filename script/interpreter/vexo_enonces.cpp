@@ -3,6 +3,8 @@
 // forms (assignments of worked-out expressions: vexo_affectations.h).
 #include "script/interpreter/vexo_lecture.h"
 
+#include "script/interpreter/vexo_nombres.h"
+
 namespace Vexo::rapide
 {
 
@@ -28,67 +30,14 @@ const Casse& casse()
 
 std::string travail; // a text built aside when X reads its own destination
 
-// Numbers read one after another, the decoder's variables set once at the
-// end as the last read leaves them. An expression that reads array elements
-// may refuse (lire answers false), before anything but decoder variables
-// has changed.
-struct Lecture {
-    const Forme& f;
-    int32_t base;
-    int32_t adr;
-    const Operande* derniere = nullptr;
-    double v = 0;
-    Traces traces;
-
-    bool lire(const Operande& o)
-    {
-        if (o.tag == tagexpression) {
-            const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
-            indtextetab = 0;
-            if (x.elements) {
-                if (!calculerelements(f, x, base, v, traces))
-                    return false;
-                adrtableau = traces.tableau;
-            } else {
-                v = calculercourt(f, x, base);
-                adrtableau = 0;
-            }
-        } else {
-            v = valeurnombre(f, o, base);
-        }
-        adr = adressesuivie(f, o, base, adr, &traces);
-        derniere = &o;
-        return true;
-    }
-    void finir()
-    {
-        if (!derniere)
-            return;
-        apreslecture(f, *derniere, base, v, &traces);
-        adrdest = adr;
-    }
-};
-
-// True when the statement's numbers, from operand `premier` on, may be read
-// here.
-bool testvalide(const Forme& f, const Enonce& e, int premier = 0)
+// The all-or-any test of the statement's numbers from `premier` on (every
+// one is read): 1 when it holds, 0 when not, -1 when one cannot be read here.
+int tester(const Forme& f, Lus& l, const Enonce& e, bool tous, int32_t base, int premier = 0)
 {
     const Operande* o = f.operandes.data() + e.premier;
-    for (int k = premier; k < e.nops; ++k) {
-        if (!nombrevalide(f, o[k]))
-            return false;
-    }
-    return true;
-}
-
-// The all-or-any test of the statement's numbers (every one is read): 1
-// when it holds, 0 when not, -1 when an element refused.
-int tester(Lecture& l, const Enonce& e, bool tous)
-{
-    const Operande* o = l.f.operandes.data() + e.premier;
     bool chacun = true, un = false;
-    for (int k = 0; k < e.nops; ++k) {
-        if (!l.lire(o[k]))
+    for (int k = premier; k < e.nops; ++k) {
+        if (!l.lire(f, o[k], base))
             return -1;
         const bool n = nonnul(l.v);
         chacun = chacun && n;
@@ -222,7 +171,7 @@ bool ajouter(const Forme& f, const Enonce& e, const Operande* o, int32_t dest, i
     const Operande* o = f.operandes.data() + e.premier;
     const uint8_t* m = mem();
     int32_t dest;
-    if (!slottexte(m, o[0], dest) || (e.lettre == 'L' && !testvalide(f, e, 1)))
+    if (!slottexte(m, o[0], dest) || (e.lettre == 'L' && !nombresvalides(f, e, 1)))
         return false;
     adrtableau = 0;
     std::string& t = vartextes[static_cast<std::size_t>(dest)];
@@ -239,9 +188,91 @@ bool ajouter(const Forme& f, const Enonce& e, const Operande* o, int32_t dest, i
     return true;
 }
 
+// H: every text sought in the destination replaced (when it is not
+// empty). Both texts are read before the destination changes.
+[[gnu::noinline]] bool remplacer(const Forme& f, const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const uint8_t* m = mem();
+    int32_t dest, cherche, mis;
+    if (!slottexte(m, o[0], dest) || !slottexte(m, o[1], cherche) || !slottexte(m, o[2], mis))
+        return false;
+    adrtableau = 0;
+    std::string f1, f2;
+    ajoutertexte(f1, f, m, o[1]);
+    ajoutertexte(f2, f, m, o[2]);
+    apreslecturetextes(m, o, 3);
+    if (!f1.empty()) {
+        std::string& t = vartextes[static_cast<std::size_t>(dest)];
+        t = remplacertexte(t, f1, f2);
+    }
+    finchaine(e);
+    return true;
+}
+
+// A number of F, C or R read before the last operand: its value, and the
+// place it names in `adr` (when it names one).
+double lirenombrede(const Forme& f, const Operande& o, int32_t base, int32_t& adr)
+{
+    const double v = valeurnombre(f, o, base);
+    adr = adressesuivie(f, o, base, adr);
+    return v;
+}
+
+// F: the first or last characters of the destination kept.
+[[gnu::noinline]] bool garder(const Forme& f, const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    int32_t dest;
+    if (!slottexte(mem(), o[0], dest) || !nombresvalides(f, e, 1))
+        return false;
+    adrtableau = 0;
+    const int32_t base = baselocales;
+    int32_t adr = adressetexte(o[0], adrdest);
+    const double cote = std::trunc(lirenombrede(f, o[1], base, adr));
+    adrdest = adr;
+    lirenombre(f, o[2]);
+    valnum = std::trunc(valnum);
+    tabargs[0] = cote;
+    tabargs[1] = valnum;
+    std::string r;
+    std::string& t = vartextes[static_cast<std::size_t>(dest)];
+    if (gardertexte(t, cote, valnum, r))
+        t = r;
+    finchaine(e);
+    return true;
+}
+
+// C and R: the destination compared with a text, or the text sought in it,
+// the result given to the last operand.
+[[gnu::noinline]] bool comparer(const Forme& f, const Enonce& e)
+{
+    const Operande* o = f.operandes.data() + e.premier;
+    const uint8_t* m = mem();
+    const bool r = e.lettre == 'R';
+    int32_t dest, s;
+    if (!slottexte(m, o[0], dest) || !nombrevalide(f, o[1]) || !slottexte(m, o[2], s) ||
+        !nombresvalides(f, e, 3))
+        return false;
+    adrtableau = 0;
+    const int32_t base = baselocales;
+    int32_t adr = adressetexte(o[0], adrdest);
+    const double ci = borner(std::trunc(lirenombrede(f, o[1], base, adr)), 0, 1);
+    std::string texte;
+    ajoutertexte(texte, f, m, o[2]);
+    adr = adressetexte(o[2], adr);
+    const double debut = r ? borner(std::trunc(lirenombrede(f, o[3], base, adr)), 0, 65535) : 0;
+    adrdest = adr;
+    const std::string& t = vartextes[static_cast<std::size_t>(dest)];
+    const double v = r ? positiontexte(t, texte, ci, debut) : comparertexte(t, texte, ci);
+    rendre(f, o[r ? 4 : 3], v);
+    finchaine(e);
+    return true;
+}
+
 } // namespace
 
-// The string operations X, J, T, L, M and N.
+// The string operations X, J, T, L, M, N, H, F, C and R.
 bool operationchaine(const Forme& f, const Enonce& e)
 {
     switch (e.lettre) {
@@ -250,6 +281,13 @@ bool operationchaine(const Forme& f, const Enonce& e)
         return joindre(f, e);
     case 'T':
         return ecrirenombre(f, e);
+    case 'H':
+        return remplacer(f, e);
+    case 'F':
+        return garder(f, e);
+    case 'C':
+    case 'R':
+        return comparer(f, e);
     default:
         return mesurer(f, e);
     }
@@ -308,75 +346,229 @@ bool finboucleF(const Forme& f, const Enonce& e, const Operande* o)
     return true;
 }
 
-// CALL A (script, numbers) and B (numbers, the running script).
+namespace
+{
+// The numbers of a call from `debut` on, each written into the called
+// script's local at `locales` as it is read when `ecrire` (the call is made);
+// false, with the locals written so far put back, when one cannot be read.
+[[gnu::always_inline]] inline bool lirelocales(const Forme& f, const Enonce& e, const Operande* o, Lus& l,
+                                               int32_t base, int debut, int32_t locales, bool ecrire)
+{
+    double anciennes[10];
+    int ecrites = 0;
+    for (int k = debut; k < e.nops; ++k) {
+        if (!l.lire(f, o[k], base)) {
+            for (int i = 0; i < ecrites; ++i)
+                ecrire8(mem(), locales + 8 * i, anciennes[i]);
+            return false;
+        }
+        if (ecrire && ecrites < 10) {
+            uint8_t* m = mem();
+            anciennes[ecrites] = lire8(m, locales + 8 * ecrites);
+            ecrire8(m, locales + 8 * ecrites, l.v);
+            ++ecrites;
+        }
+    }
+    return true;
+}
+} // namespace
+
+// CALL A (script, numbers), B (numbers, the running script), D (a
+// comparison, the script, numbers) and E (a comparison, numbers): the
+// numbers read in order, each written into its local as it is read when the
+// call is made; a number that cannot be read here puts back the locals
+// written so far (a script calling itself may read them again) before the
+// statement goes to the byte path.
 bool appel(const Forme& f, const Enonce& e, const Operande* o)
 {
-    for (int k = 0; k < e.nops; ++k) {
-        if (!nombrevalide(f, o[k]))
+    if (e.effets && !nombresvalides(f, e))
+        return false;
+    const int entetes = entetesappel(e.sorte);
+    const int32_t base = baselocales;
+    Lus l(adrdest);
+    // The numbers before the locals': D and E read them as lirenombres.
+    double v[4];
+    for (int k = 0; k < entetes; ++k) {
+        if (!l.lire(f, o[k], base))
             return false;
+        v[k] = l.v;
     }
-    int k = 0;
-    double s = scriptexec;
-    if (e.sorte == Sorte::callA) {
-        lirenombre(f, o[0]);
-        s = valnum;
-        k = 1;
-    }
-    ptrinstr = k < e.nops ? o[k].pos : e.suivant;
+    if (entetes >= 3)
+        std::copy_n(v, entetes, tabargs.begin());
+    const double s = e.sorte == Sorte::callA ? v[0] : e.sorte == Sorte::callD ? v[3] : scriptexec;
+    const bool condition = entetes < 3 || comparercode(v[0], v[1], v[2]);
+    ptrinstr = entetes < e.nops ? o[entetes].pos : e.suivant;
     const auto cible = static_cast<int32_t>(borner(std::trunc(s), 0, 640));
     if (cible == 0) {
+        l.finir(f, base);
         ptrinstr = e.suivant;
         return true;
     }
     const int32_t tete = verifiercible(cible);
-    if (tete == 0)
+    if (tete == 0) {
+        l.finir(f, base);
         return true;
-    if (k < e.nops) {
-        // The numbers go into the called script's locals, then the decoder's
-        // variables are those of the last one read.
-        const int32_t base = baselocales;
-        int32_t adr = adrdest;
-        for (int i = 0; k < e.nops - 1; ++k, ++i) {
-            const double v = valeurnombre(f, o[k], base);
-            if (i < 10)
-                ecrire8(mem(), tete + EnteteScript::locales + 8 * i, v);
-            adr = adressesuivie(f, o[k], base, adr);
-        }
-        adrdest = adr;
-        lirenombre(f, o[k]);
-        const int i = e.nops - 1 - (e.sorte == Sorte::callA);
-        if (i < 10)
-            ecrire8(mem(), tete + EnteteScript::locales + 8 * i, valnum);
     }
-    empiler(tete, e.suivant);
+    const int32_t locales = tete + EnteteScript::locales;
+    if (!lirelocales(f, e, o, l, base, entetes, locales, condition))
+        return false;
+    l.finir(f, base);
+    ptrinstr = e.suivant;
+    if (condition)
+        empiler(tete, e.suivant);
+    return true;
+}
+
+// CALL A and D of a literal script, CALL B and E, whose numbers call no
+// function that acts, into the script whose head is `tete` and number
+// `script` (found for the statement's target, below the depth limit), as
+// appel makes it: 1 when the call is made, 0 when its comparison does not
+// hold (the numbers are read all the same), -1 when the statement goes to
+// the byte path.
+namespace
+{
+// The same, its numbers before the locals' (entetesappel) known beforehand.
+template <int entetes>
+[[gnu::always_inline]] inline int appelconnude(const Forme& f, const Enonce& e, const Operande* o,
+                                               int32_t tete, int16_t script)
+{
+    const int32_t base = baselocales;
+    Lus l(adrdest);
+    double v[4];
+    for (int k = 0; k < entetes; ++k) {
+        if (!l.lire(f, o[k], base))
+            return -1;
+        v[k] = l.v;
+    }
+    if constexpr (entetes >= 3)
+        std::copy_n(v, entetes, tabargs.begin());
+    const bool condition = entetes < 3 || comparercode(v[0], v[1], v[2]);
+    const int32_t locales = tete + EnteteScript::locales;
+    if (!lirelocales(f, e, o, l, base, entetes, locales, condition))
+        return -1;
+    l.finir(f, base);
+    ptrinstr = e.suivant;
+    if (!condition)
+        return 0;
+    empiler(e.suivant, script, locales);
+    ptrinstr = tete + tailleentete;
+    return 1;
+}
+} // namespace
+
+int appelconnu(const Forme& f, const Enonce& e, const Operande* o, int32_t tete, int16_t script)
+{
+    switch (e.sorte) {
+    case Sorte::callB:
+        return appelconnude<0>(f, e, o, tete, script);
+    case Sorte::callA:
+        return appelconnude<1>(f, e, o, tete, script);
+    case Sorte::callE:
+        return appelconnude<3>(f, e, o, tete, script);
+    default:
+        return appelconnude<4>(f, e, o, tete, script);
+    }
+}
+
+// RETURN C (when its number is 0) and D (when its comparison holds): its
+// numbers read, `rendre` telling whether the run goes back to the caller.
+bool retoursi(const Forme& f, const Enonce& e, bool& rendre)
+{
+    if (e.effets && !nombresvalides(f, e))
+        return false;
+    const Operande* o = f.operandes.data() + e.premier;
+    const int32_t base = baselocales;
+    Lus l(adrdest);
+    for (int k = 0; k < e.nops; ++k) {
+        if (!l.lire(f, o[k], base))
+            return false;
+        if (e.lettre == 'D')
+            tabargs[static_cast<std::size_t>(k)] = l.v;
+    }
+    rendre = e.lettre == 'C' ? l.v == 0 : comparercode(tabargs[0], tabargs[1], tabargs[2]);
+    l.finir(f, base);
+    ptrinstr = e.suivant;
+    return true;
+}
+
+// ENDLOOP D: its flag (1: every number, 0: at least one), then the test of
+// its numbers; the innermost loop goes on while it holds, and ends when not.
+bool finboucleD(const Forme& f, const Enonce& e)
+{
+    if (e.effets && !nombresvalides(f, e))
+        return false;
+    const int32_t base = baselocales;
+    Lus l(adrdest);
+    if (!l.lire(f, f.operandes[e.premier], base))
+        return false;
+    const bool tous = borner(std::trunc(l.v), 0, 1) == 1;
+    const int r = tester(f, l, e, tous, base, 1);
+    if (r < 0)
+        return false;
+    l.finir(f, base);
+    ptrinstr = e.suivant;
+    Boucle* b = interieure();
+    if (!b)
+        return true;
+    if (b->compte == 0) {
+        depilerboucle();
+    } else if (r == 0) {
+        b->compte = 0;
+        depilerboucle();
+    } else {
+        sauterdebut(*b);
+    }
+    return true;
+}
+
+// MARKER A or B met in the flow: its operand is read, nothing more.
+bool marque(const Forme& f, const Enonce& e)
+{
+    const Operande& o = f.operandes[e.premier];
+    const uint8_t* m = mem();
+    if (e.lettre == 'A') {
+        if (!nombrevalide(f, o))
+            return false;
+        lirenombre(f, o);
+    } else {
+        int32_t slot;
+        if (!slottexte(m, o, slot))
+            return false;
+        liretexte(f, m, o);
+    }
+    ptrinstr = e.suivant;
     return true;
 }
 
 // IF: its test, and when it fails the walk worked out at decoding, testing
-// the IF and ELSEIF statements on the way. Everything the test and the walk
-// may read is checked before anything is read.
+// the IF and ELSEIF statements on the way. When a function that acts is
+// among their numbers, everything the test and the walk may read is checked
+// before anything is read.
 bool si(const Forme& f, const Enonce& e)
 {
     const Saut& s = f.sauts[static_cast<std::size_t>(e.aux)];
     const uint32_t* c = f.candidats.data() + s.premier;
-    if (!testvalide(f, e))
-        return false;
-    for (uint32_t k = 0; k < s.nombre; ++k) {
-        if (!testvalide(f, f.enonces[c[k] & 0xFFFF]))
+    if (s.effets) {
+        if (!nombresvalides(f, e))
             return false;
+        for (uint32_t k = 0; k < s.nombre; ++k) {
+            if (!nombresvalides(f, f.enonces[c[k] & 0xFFFF]))
+                return false;
+        }
     }
     const uint8_t l = e.lettre;
     if (l <= 'F' && scriptexec >= 0 && scriptexec / 10 < 66)
         posretest[static_cast<std::size_t>(scriptexec / 10)] = e.pos + 4;
-    Lecture lecture{f, baselocales, adrdest, nullptr, 0, {}};
+    const int32_t base = baselocales;
+    Lus lus(adrdest);
     const bool tous = l == 'A' || l == 'C' || l == 'E' || l == 'H' || l == 'J';
     int32_t suite = e.suivant;
-    int r = tester(lecture, e, tous);
+    int r = tester(f, lus, e, tous, base);
     if (r == 0) {
         suite = s.arret;
         for (uint32_t k = 0; k < s.nombre; ++k) {
             const Enonce& t = f.enonces[c[k] & 0xFFFF];
-            r = tester(lecture, t, (c[k] & toutes) != 0);
+            r = tester(f, lus, t, (c[k] & toutes) != 0, base);
             if (r != 0) {
                 suite = t.suivant;
                 break;
@@ -386,7 +578,7 @@ bool si(const Forme& f, const Enonce& e)
     if (r < 0)
         return false;
     ptrinstr = suite;
-    lecture.finir();
+    lus.finir(f, base);
     return true;
 }
 

@@ -427,6 +427,13 @@ struct Evaluation {
     }
 };
 
+// The end of an expression after its last operand: the end of an operand or
+// of an assignment, or the = that ends an assignment's condition.
+inline bool finexpression(uint8_t b)
+{
+    return b == 0xF4 || b == 0xF9 || (b == 0xE7 && drapaffectation != 0);
+}
+
 // One literal, numeric variable or numeric local at p, read in place.
 inline bool operandesimple(int32_t& p, double& v)
 {
@@ -468,7 +475,7 @@ bool chainesimple()
         return false;
     for (;;) {
         uint8_t b = octet(p);
-        if (b == 0xF4 || b == 0xF9 || (b == 0xE7 && drapaffectation != 0)) {
+        if (finexpression(b)) {
             ptrinstr = p + 1;
             indtexte = 0;
             numnom = 0;
@@ -498,13 +505,45 @@ bool chainesimple()
     }
 }
 
+// A built-in function of plain operands and nothing else, F(a) or F(a, b),
+// worked out at once with the full evaluator's effects on the decoder's
+// variables. MEM, COL and FONC call out, and go to the full evaluator, which
+// bounds how deep they nest.
+bool fonctionsimple()
+{
+    const uint8_t b = octet(ptrinstr);
+    if (b < 0xC0 || b > 0xDE)
+        return false;
+    const int n = b - 0xC0;
+    if (n == 5 || n == 9 || n == 11)
+        return false;
+    int32_t p = ptrinstr + 1;
+    double x, y = 0;
+    if (!operandesimple(p, x))
+        return false;
+    if (n >= 22) {
+        if (octet(p) != 0xEF)
+            return false;
+        ++p;
+        if (!operandesimple(p, y))
+            return false;
+    }
+    if (octet(p) != 0xE2 || !finexpression(octet(p + 1)))
+        return false;
+    ptrinstr = p + 2;
+    indtexte = 0;
+    numnom = 0;
+    valnum = fonctionenligne(n, x, y);
+    return true;
+}
+
 } // namespace
 
 void evaluefonction()
 {
     adrlocale = 0;
     adrtableau = 0;
-    if (chainesimple())
+    if (chainesimple() || fonctionsimple())
         return;
     if (imbrication >= imbricationmax) {
         etatexec = etatexpression;

@@ -36,50 +36,58 @@ namespace Vexo
 // and the set of the kinds it runs (sortesinternes) come from this list.
 // clang-format off
 #define VEXO_SORTES(X)                                                                                       \
-    X(octets,              autre)        /* run by the byte path */                                          \
-    X(fin,                 autre)        /* the byte that ends the statements of the script */               \
-    X(indentation,         passe)        /* 0xFB n */                                                        \
-    X(commentaire,         passe)        /* 0xAB len text */                                                 \
-    X(affectation,         affecte)      /* destination = operand (op operand)... */                         \
-    X(affectationcalculee, calculee)     /* destination = expression (aux: its number) */                    \
-    X(affectationelement,  elementaire)  /* array element = expression (aux: its number; the element's       \
-                                            indices and place are the expression of the first operand) */    \
-    X(chaine,              chainee)      /* string operation X, J, L, M or N (letter in `lettre`) */         \
+    X(octets,              autre)           /* run by the byte path */                                       \
+    X(fin,                 autre)           /* the byte that ends the statements of the script */            \
+    X(indentation,         passe)           /* 0xFB n */                                                     \
+    X(commentaire,         passe)           /* 0xAB len text */                                              \
+    X(affectation,         affecte)         /* destination = operand (op operand)... */                      \
+    X(affectationcalculee, calculee)        /* destination = expression (aux: its number) */                 \
+    X(affectationelement,  elementaire)     /* array element = expression (aux: its number; the element's    \
+                                               indices and place are the expression of the first operand) */ \
+    X(chaine,              chainee)         /* string operation X, J, L, M or N (letter in `lettre`) */      \
     /* Command statements, from here on: */                                                                  \
-    X(commande,            autre)        /* a handler reads its own operands */                              \
+    X(commande,            autre)           /* a handler reads its own operands */                           \
     X(subroutine,          bloc)                                                                             \
-    X(endsub,              retour)       /* ENDSUB, RETURN B */                                              \
+    X(endsub,              retour)          /* ENDSUB, RETURN B */                                           \
+    X(retoursi,            retoursi)        /* RETURN C, D: back to the caller when its numbers say so */    \
     X(endif,               suite)                                                                            \
     X(data,                suite)                                                                            \
     X(loopA,               ouverte)                                                                          \
-    X(loopD,               autre)                                                                            \
+    X(loopD,               ouverte)                                                                          \
     X(loopG,               ouverte)                                                                          \
     X(endloopA,            boucleA)                                                                          \
     X(endloopC,            boucleA)                                                                          \
-    X(endloopF,            autre)                                                                            \
-    X(callA,               autre)                                                                            \
-    X(callB,               autre)                                                                            \
-    X(marque,              autre)        /* MARKER A (a number) or B (a text) met in the flow: its operand   \
-                                            read */                                                          \
-    X(si,                  autre)        /* IF A .. F, H .. K (aux: its walk in Forme::sauts) */             \
-    X(siunique,            teste)        /* the same with one number and no statement tested on its walk */  \
-    X(saut,                sautee)       /* ELSE, ELSEIF, EXITIF, EXITLOOP that finds no ENDLOOP: aux: where \
-                                            the run goes on */                                               \
-    X(sortieboucle,        autre)        /* EXITLOOP that finds its ENDLOOP: aux: where the run goes on */   \
+    X(endloopF,            boucleFcalculee)                                                                  \
+    X(endloopD,            boucleD)         /* ENDLOOP D: the next pass while all or any of its numbers      \
+                                               hold */                                                       \
+    X(callA,               appellecalcule)                                                                   \
+    X(callB,               appellecalcule)                                                                   \
+    X(callD,               appellecalcule)  /* CALL D, E: a call when its comparison holds */                \
+    X(callE,               appellecalcule)                                                                   \
+    X(marque,              marquee)         /* MARKER A (a number) or B (a text) met in the flow: its        \
+                                               operand read */                                               \
+    X(si,                  sitous)          /* IF A .. F, H .. K (aux: its walk in Forme::sauts) */          \
+    X(siunique,            teste)           /* the same with one number and no statement tested on its       \
+                                               walk */                                                       \
+    X(saut,                sautee)          /* ELSE, ELSEIF, EXITIF, EXITLOOP that finds no ENDLOOP: aux:    \
+                                               where the run goes on */                                      \
+    X(sortieboucle,        sortie)          /* EXITLOOP that finds its ENDLOOP: aux: where the run goes      \
+                                               on */                                                         \
     /* The same with constant operands, the common forms: */                                                 \
-    X(callAconstant,       appelle)      /* CALL A, numbers only; aux: the script called */                  \
-    X(callAcible,          appelle)      /* CALL A of a literal script, numbers of any kind; aux: the script \
-                                            called */                                                        \
-    X(subroutineconstante, blocconstant) /* SUBROUTINE, numbers only */                                      \
-    X(endloopFconstant,    boucleF)      /* ENDLOOP F, numbers then a named variable */                      \
-    X(lettrenombres,       autre)        /* a handler's letter of numbers (aux: in lettresnombres) */        \
-    X(endloopFseule,       boucleFseule) /* endloopFconstant after an assignment that its loop may hold      \
-                                            alone, of a shape whose passes the run loop runs one after the   \
-                                            other (boucleseule) */                                           \
-    X(endloopFcorps,       boucleFcorps) /* endloopFconstant after statements that its loop may hold, all of \
-                                            kinds that the run loop runs pass after pass (aux: in            \
-                                            Forme::corps; cible: the loop's first statement) */              \
-    X(endloopAcorps,       boucleAcorps) /* the same of ENDLOOP A */
+    X(callAconstant,       appelle)         /* CALL A, numbers only; aux: the script called */               \
+    X(callAcible,          appelle)         /* CALL A of a literal script, numbers of any kind; aux: the     \
+                                               script called */                                              \
+    X(subroutineconstante, blocconstant)    /* SUBROUTINE, numbers only */                                   \
+    X(endloopFconstant,    boucleF)         /* ENDLOOP F, numbers then a named variable */                   \
+    X(lettrenombres,       lettree)         /* a handler's letter of numbers (aux: in lettresnombres) */     \
+    X(endloopFseule,       boucleFseule)    /* endloopFconstant after an assignment that its loop may        \
+                                               hold alone, of a shape whose passes the run loop runs one     \
+                                               after the other (boucleseule) */                              \
+    X(endloopFcorps,       boucleFcorps)    /* endloopFconstant after statements that its loop may hold,     \
+                                               all of kinds that the run loop runs pass after pass (aux:     \
+                                               in Forme::corps; cible: the loop's first statement) */        \
+    X(endloopAcorps,       boucleAcorps)    /* the same of ENDLOOP A */                                      \
+    X(endloopDcorps,       boucleDcorps)    /* the same of ENDLOOP D */
 // clang-format on
 
 enum class Sorte : uint8_t {
@@ -87,6 +95,14 @@ enum class Sorte : uint8_t {
     VEXO_SORTES(VEXO_SORTE_ENUM)
 #undef VEXO_SORTE_ENUM
 };
+
+// The numbers that a CALL of the kind s reads before those for the called
+// script's locals: A its script, D a comparison (its code and two numbers)
+// and the script, E a comparison; B none.
+inline int entetesappel(Sorte s)
+{
+    return s == Sorte::callA ? 1 : s == Sorte::callD ? 4 : s == Sorte::callE ? 3 : 0;
+}
 
 // One operand as the decoder would read it.
 struct Operande {
@@ -117,6 +133,8 @@ struct Enonce {
     int32_t suivant; // first byte of the next one (by the statement's length)
     int32_t aux;     // what the kind needs beyond its operands
     uint16_t cible;  // where a jump (saut, a failed siunique) goes on: its statement, or aucunenonce
+    bool effets;     // an operand's expression calls HAZ, MEM, COL or FONC, which act beyond the
+                     // engine's variables
 };
 
 // The operators joined to their operand, each with what it does to the
@@ -176,6 +194,10 @@ struct Enonce {
     X(elementnombre)                                                                                         \
     X(elementvariable)                                                                                       \
     X(elementlocale)                                                                                         \
+    X(element2nombre)  /* an element of two indices: the first the value below (pushed by the step before),  \
+                          the second joined */                                                               \
+    X(element2variable)                                                                                      \
+    X(element2locale)                                                                                        \
     X(fin)             /* closes the joined steps of an expression */
 // clang-format on
 
@@ -209,6 +231,7 @@ struct Expression {
     bool elements;     // it reads array elements, which may refuse their indices
     bool effets;       // it calls HAZ, MEM, COL or FONC, which act beyond the engine's variables
     bool elementapres; // it reads an element after such a call
+    bool chaine;       // its joined steps are one chain that calculchaine works out
     // What the evaluator leaves of its operands, from the steps above
     // (apresexpression): adrlocale, adrdest and what the operand decoder sets,
     // each from a place known here, a local's place or the last element read.
@@ -231,6 +254,7 @@ struct Saut {
     int32_t arret;
     uint32_t premier; // in Forme::candidats
     uint32_t nombre;
+    bool effets; // a function that acts is among the numbers of the IF or those it tests
 };
 inline constexpr uint32_t toutes = 1u << 16;
 
@@ -238,21 +262,25 @@ inline constexpr uint32_t toutes = 1u << 16;
 // step: what its moves are built from, and what it leaves when the passes
 // stop.
 enum class Geste : uint8_t {
-    passe,    // an indentation or a comment
-    commande, // ENDIF, DATA: nothing but the next statement
-    si,       // IF of one joined expression (siunique)
-    saut,     // ELSE and the like, inside the loop
-    affecte,  // destination = operand (op operand)... (affectation)
-    calcule,  // destination = a joined expression or a sum over an array (boucleseule)
-    element,  // element = a joined expression (boucleseule)
-    fin,      // the ENDLOOP F of numbers that closes the loop
-    finA,     // the ENDLOOP A that closes it
+    passe,     // an indentation or a comment
+    commande,  // ENDIF, DATA: nothing but the next statement
+    si,        // IF of one joined expression (siunique)
+    sinombres, // IF of plain numbers or chains of joined steps, and the ELSEIF of the same that
+               // its walk tests
+    saut,      // ELSE and the like, inside the loop
+    affecte,   // destination = operand (op operand)... (affectation)
+    calcule,   // destination = a joined expression or a sum over an array (boucleseule)
+    element,   // element = a joined expression (boucleseule)
+    fin,       // the ENDLOOP F of numbers that closes the loop
+    finA,      // the ENDLOOP A that closes it
+    finD,      // the ENDLOOP D that closes it
 };
 struct EtapeCorps {
     Geste geste;
     bool destlocale; // affecte, calcule: the destination is a local
     bool elements;   // calcule: a sum over an array
-    bool retest;     // si: it sets the re-test position (IF A .. F)
+    bool retest;     // si, sinombres: it sets the re-test position (IF A .. F)
+    bool tous;       // sinombres: every number must hold (else one)
     uint16_t enonce; // its statement
     uint16_t saut;   // si, saut: the step where the run goes on when it jumps
     uint16_t nombre; // si, calcule, element: the joined steps of the value, with Calcul::fin;
@@ -260,8 +288,10 @@ struct EtapeCorps {
     int32_t cible;   // affecte, calcule: the destination's value area, or a local's offset;
                      // si: the re-test position
     uint32_t calcul; // si, calcule, element: the value's joined steps in Forme::rapides;
-                     // affecte: the first operand after the destination in Forme::operandes
-    uint32_t place;  // element: the destination's joined step in Forme::rapides
+                     // affecte: the first operand after the destination in Forme::operandes;
+                     // sinombres, finD: the statement's first operand
+    uint32_t place;  // element: the destination's joined step in Forme::rapides;
+                     // sinombres: its walk in Forme::sauts
 };
 // The same steps as a flat list of small moves run one after the other,
 // which the passes run: the value of a statement is worked out in a
@@ -290,6 +320,14 @@ struct EtapeCorps {
     X(elementnombre)                                                                                         \
     X(elementvariable)                                                                                       \
     X(elementlocale)                                                                                         \
+    /* An element of two indices: the first one (index: the literal, variable or local) kept, then the       \
+       element of it and the second (index), as the one of one index. */                                     \
+    X(indicenombre)                                                                                          \
+    X(indicevariable)                                                                                        \
+    X(indicelocale)                                                                                          \
+    X(element2nombre)                                                                                        \
+    X(element2variable)                                                                                      \
+    X(element2locale)                                                                                        \
     X(plus)            /* the value and the element read beside it, in the order of VEXO_OPERATEURS */       \
     X(moins)                                                                                                 \
     X(fois)                                                                                                  \
@@ -297,13 +335,28 @@ struct EtapeCorps {
     /* A statement's last move. */                                                                           \
     X(si)              /* IF: on, or at saut */                                                              \
     X(siretest)        /* the same, setting the re-test position (adresse) */                                \
+    /* The numbers tested by an IF of several numbers and by ENDLOOP D: whether every one must hold (tous),  \
+       the first one's test, each other one's, then the statement's last move on the result. */              \
+    X(mode)            /* tous = valeur != 0 */                                                              \
+    X(drapeau)         /* tous = the value, truncated into 0 .. 1, is 1 (ENDLOOP D's flag) */                \
+    X(premiertest)     /* tenu = the value is not 0 */                                                       \
+    X(cumul)           /* tenu = tenu and (tous) or (else) the value is not 0 */                             \
+    X(sitenu)          /* IF: on when tenu, else at saut */                                                  \
+    X(sitenuretest)    /* the same, setting the re-test position (adresse) */                                \
+    /* An IF whose walk tests ELSEIF: its own test (on at saut, its next step, when tenu), then each         \
+       ELSEIF's (at saut, the step after it, when tenu), then none held (at saut, where the walk stops). */  \
+    X(sisinon)                                                                                               \
+    X(sisinonretest)   /* the same, setting the re-test position (adresse) */                                \
+    X(sicandidat)      /* adresse: the ELSEIF's rank in the walk, from 1 */                                  \
+    X(sinonrien)                                                                                             \
     X(versvariable)    /* the value into the variable at adresse */                                          \
     X(verslocale)      /* into the local at offset adresse */                                                \
     X(verselement)     /* into the element read before the value */                                          \
     X(compte)          /* a statement that does nothing but go on */                                         \
     X(sauter)          /* ELSE and the like: at saut */                                                      \
     X(fin)             /* the ENDLOOP F */                                                                   \
-    X(finA)            /* the ENDLOOP A */
+    X(finA)            /* the ENDLOOP A */                                                                   \
+    X(finD)            /* the ENDLOOP D: the next pass when tenu */
 // clang-format on
 
 enum class Mouvement : uint8_t {

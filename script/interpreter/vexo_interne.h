@@ -257,6 +257,26 @@ inline double comparer(uint8_t comparaison, double g, double d)
     }
 }
 
+// The comparison of CALL D, E and RETURN D, F by its code (0 =, 1 <>, 2 <,
+// 3 <=, 4 >, 5 >=; truncated, and any other taken as the nearest).
+inline bool comparercode(double code, double x, double y)
+{
+    switch (static_cast<int>(borner(std::trunc(code), 0, 5))) {
+    case 0:
+        return x == y;
+    case 1:
+        return x != y;
+    case 2:
+        return x < y;
+    case 3:
+        return x <= y;
+    case 4:
+        return x > y;
+    default:
+        return x >= y;
+    }
+}
+
 // What the operand decoder clears before it reads an operand.
 inline void effacerlecture()
 {
@@ -300,6 +320,16 @@ inline bool entierT(double x, int64_t& n)
     n = static_cast<int64_t>(x);
     return static_cast<double>(n) == x;
 }
+// The string operations' work on texts, shared by the run from the bytes and
+// from the decoded forms. H: s with every f replaced by r. F: the first
+// (cote 0) or last n characters of t in r; false when t stays as it is. C:
+// 1 when t equals s (ci 1: without regard to case). R: the position (from
+// 1) of s in t from position debut on, 0 when none.
+std::string remplacertexte(std::string s, const std::string& f, const std::string& r);
+bool gardertexte(const std::string& t, double cote, double n, std::string& r);
+double comparertexte(std::string t, std::string s, double ci);
+double positiontexte(std::string t, std::string s, double ci, double debut);
+
 // The digits of n (below 2^53 in size), with its minus, written over t.
 void ecrireentier(int64_t n, std::string& t);
 

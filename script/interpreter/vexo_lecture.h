@@ -133,6 +133,32 @@ int32_t placeelement(const uint8_t* m, int32_t nom, int n, const double* ix);
     return zonetableaux + static_cast<int32_t>(place);
 }
 
+// placeelement of two indices: the same place, the same refusals.
+[[gnu::always_inline]] inline int32_t placeelement2(const uint8_t* m, int32_t nom, double x, double y)
+{
+    if (m[nom - 2] != genretableaunombres || m[nom] != 2)
+        return 0;
+    int32_t donnees;
+    std::memcpy(&donnees, m + nom + 8, 4);
+    const uint32_t debut = static_cast<uint32_t>(donnees) - static_cast<uint32_t>(zonetableaux);
+    if (debut > tailletableaux - 6) [[unlikely]] {
+        const double ix[2] = {x, y};
+        return placeelement(m, nom, 2, ix);
+    }
+    int16_t bornes[3];
+    for (int k = 0; k < 3; ++k)
+        std::memcpy(&bornes[k], m + donnees + 2 * k, 2);
+    const int32_t b0 = bornes[0], b1 = bornes[1], b2 = bornes[2];
+    if (b0 < 0 || b1 < 0 || !(x > -1.0 && x < static_cast<double>(b0) + 1.0) ||
+        !(y > -1.0 && y < static_cast<double>(b1) + 1.0))
+        return 0;
+    const int64_t element = (static_cast<int64_t>(x) * (b1 + 1) + static_cast<int64_t>(y)) * (b2 + 1);
+    const int64_t place = static_cast<int64_t>(debut) + 6 + 8 * element;
+    if (place < 0 || place + 8 > tailletableaux)
+        return 0;
+    return zonetableaux + static_cast<int32_t>(place);
+}
+
 // The value of the commonest shape, two plain operands and an operator
 // (`c + 1`, `x * y` ...), in v: 1 then, 0 for another shape. When
 // `verifier`, -1 when a named variable holds no number (what calculvalide
@@ -175,6 +201,53 @@ template <bool verifier>
         return 1;
     case Calcul::divise:
         v = t[0] / t[1];
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+// The value of a plain operand pushed by an expression's step (Calcul::nombre,
+// variable, locale), in v: 1 then, 0 for another step, -1 (when `verifier`)
+// for a named variable that holds no number.
+template <bool verifier>
+[[gnu::always_inline]] inline int operandeplain(const PasCalcul& c, const uint8_t* m, int32_t base, double& v)
+{
+    switch (c.sorte) {
+    case Calcul::nombre:
+        v = c.valeur;
+        return 1;
+    case Calcul::variable:
+        if (verifier && !genrenumerique(m[c.adresse - 2]))
+            return -1;
+        v = valeurvariable(m, c.adresse);
+        return 1;
+    case Calcul::locale:
+        v = lire8(m, base + c.adresse);
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+// The operand joined to a step whose three kinds, from `premier` on, join
+// a literal, a variable and a local (Calcul::elementnombre ...), in v: as
+// operandeplain.
+template <bool verifier>
+[[gnu::always_inline]] inline int operandejoint(const PasCalcul& c, Calcul premier, const uint8_t* m,
+                                                int32_t base, double& v)
+{
+    switch (static_cast<int>(c.sorte) - static_cast<int>(premier)) {
+    case 0:
+        v = c.valeur;
+        return 1;
+    case 1:
+        if (verifier && !genrenumerique(m[c.index - 2]))
+            return -1;
+        v = valeurvariable(m, c.index);
+        return 1;
+    case 2:
+        v = lire8(m, base + c.index);
         return 1;
     default:
         return 0;
@@ -232,21 +305,8 @@ template <bool verifier>
         return 0;
     const uint8_t* m = mem();
     double h;
-    switch (c->sorte) {
-    case Calcul::nombre:
-        h = c->valeur;
-        break;
-    case Calcul::variable:
-        if (verifier && !genrenumerique(m[c->adresse - 2]))
-            return -1;
-        h = valeurvariable(m, c->adresse);
-        break;
-    case Calcul::locale:
-        h = lire8(m, base + c->adresse);
-        break;
-    default:
-        return 0;
-    }
+    if (const int r = operandeplain<verifier>(c[0], m, base, h); r <= 0)
+        return r;
     // The steps before Calcul::fin (at most two), each run straight on.
     const int etapes = nombre - 2;
     if (etapes >= 1) {
@@ -271,6 +331,72 @@ template <bool verifier>
 [[gnu::always_inline]] inline bool calculjoint(const Forme& f, const Expression& x, int32_t base, double& v)
 {
     return calculjointsur<false>(f, x, base, v) > 0;
+}
+
+// The value of an expression that is one chain of steps, each working on
+// the value the steps before it left: a plain operand, then steps joined
+// to their operands (Calcul::plusnombre ...), elements whose index is that
+// value (Calcul::element of one index: `t[i - 1] * 2`) and elements whose
+// first index it is (Calcul::element2nombre ...), any number of them: 1
+// then, with where its last element lies in t; 0 for another shape; -1 for
+// an element refused, and when `verifier`, for a named variable that holds
+// no number (the evaluator, reading the same steps in the same order,
+// would refuse the same element and find the same variable). Calls no
+// function and changes nothing. The steps are c, `nombre` of them with
+// Calcul::fin.
+template <bool verifier>
+[[gnu::always_inline]] inline int calculchaine(const PasCalcul* c, int nombre, int32_t base, double& v,
+                                               Traces& t)
+{
+    const uint8_t* m = mem();
+    double h;
+    if (const int r = operandeplain<verifier>(c[0], m, base, h); r <= 0)
+        return r;
+    for (int k = 1; k < nombre - 1; ++k) {
+        const PasCalcul& p = c[k];
+        if (const int r = pasjoint<verifier>(p, m, base, h); r != 0) {
+            if (r < 0)
+                return r;
+            continue;
+        }
+        int32_t a;
+        double j;
+        if (p.sorte == Calcul::element && p.n == 1) {
+            a = placeelement1(m, p.adresse, h);
+        } else if (const int r = operandejoint<verifier>(p, Calcul::element2nombre, m, base, j); r != 0) {
+            if (r < 0)
+                return r;
+            a = placeelement2(m, p.adresse, h, j);
+        } else {
+            return 0;
+        }
+        if (a == 0)
+            return -1;
+        h = lire8(m, a);
+        t.adresse = a;
+        t.tableau = p.adresse;
+    }
+    v = h;
+    return 1;
+}
+// The same, the short chains without elements (`sanselements`) by their
+// unrolled reader.
+template <bool verifier>
+[[gnu::always_inline]] inline int calculchainede(const PasCalcul* c, int nombre, bool sanselements,
+                                                 int32_t base, double& v, Traces& t)
+{
+    if (sanselements && nombre <= 4)
+        return calculjointde<verifier>(c, nombre, base, v);
+    return calculchaine<verifier>(c, nombre, base, v, t);
+}
+// The same, of the expression x.
+template <bool verifier>
+[[gnu::always_inline]] inline int calculchainesur(const Forme& f, const Expression& x, int32_t base,
+                                                  double& v, Traces& t)
+{
+    if (!x.chaine)
+        return 0;
+    return calculchainede<verifier>(f.rapides.data() + x.rapide, x.nombrerapide, !x.elements, base, v, t);
 }
 
 // calculer, with the short shapes inline.
@@ -336,10 +462,6 @@ inline double lireexpression(const Forme& f, const Operande& o)
     apresexpressionlue(f, x, v);
     return v;
 }
-
-// The decoder's variables after a number operand whose value v was read
-// (t: where the elements that o read lie).
-void apreslecture(const Forme& f, const Operande& o, int32_t base, double v, const Traces* t = nullptr);
 
 // The re-test position of the running script (IF G), or nullptr.
 inline int32_t* positionretest()
@@ -593,6 +715,10 @@ bool operationchaine(const Forme& f, const Enonce& e);
 bool boucle(const Forme& f, const Enonce& e, const Operande* o);
 bool finboucleF(const Forme& f, const Enonce& e, const Operande* o);
 bool appel(const Forme& f, const Enonce& e, const Operande* o);
+int appelconnu(const Forme& f, const Enonce& e, const Operande* o, int32_t tete, int16_t script);
+bool marque(const Forme& f, const Enonce& e);
+bool retoursi(const Forme& f, const Enonce& e, bool& rendre);
+bool finboucleD(const Forme& f, const Enonce& e);
 bool si(const Forme& f, const Enonce& e);
 bool sousroutine(const Forme& f, uint16_t i);
 

@@ -3,6 +3,7 @@
 #include "script/interpreter/vexo_lecture.h"
 
 #include "script/interpreter/vexo_corps.h"
+#include "script/interpreter/vexo_nombres.h"
 
 namespace Vexo
 {
@@ -12,6 +13,9 @@ namespace rapide
 
 namespace
 {
+
+// The walk of an IF found none of its tests held.
+constexpr uint8_t sanssortie = 255;
 
 // What the assignment of plain operands o[1 .. n] into o[0] leaves in the
 // decoder's variables, its value being v (affectationde).
@@ -44,8 +48,8 @@ void laisseraffectation(const Operande* o, int n, int32_t base, double v)
 // among them, or nullptr; the step that ran last in `dernier` (-1: none).
 // The loop's ENDLOOP goes on after it when `termine`, else at `reprise`.
 const Enonce* laisser(const Forme& f, const Enonce& fin, const EtapeCorps* etapes, int nombre,
-                      const uint32_t* vu, uint32_t n0, const double* r, const Traces* t, bool termine,
-                      int32_t reprise, int& dernier)
+                      const uint32_t* vu, uint32_t n0, const double* r, const Traces* t, const bool* tenus,
+                      const uint8_t* sorties, bool termine, int32_t reprise, int& dernier)
 {
     const int32_t base = baselocales;
     int ordre[etapesmax];
@@ -85,6 +89,34 @@ const Enonce* laisser(const Forme& f, const Enonce& fin, const EtapeCorps* etape
             commande = &e;
             break;
         }
+        case Geste::sinombres: {
+            const Saut& s = f.sauts[static_cast<std::size_t>(e.aux)];
+            if (s.nombre == 0) {
+                laissernombres(f, e, base, r[j]);
+                ptrinstr = tenus[j] ? e.suivant : s.arret;
+            } else {
+                // The IF's numbers, then those of the ELSEIF tested.
+                const uint32_t testes = sorties[j] == sanssortie ? s.nombre : sorties[j];
+                int32_t adr = adressesnombres(f, e, base, adrdest);
+                const Enonce* dernier = &e;
+                for (uint32_t c = 0; c < testes; ++c) {
+                    dernier = &f.enonces[f.candidats[s.premier + c] & 0xFFFF];
+                    adr = adressesnombres(f, *dernier, base, adr);
+                }
+                apreslecture(f, f.operandes[dernier->premier + dernier->nops - 1u], base, r[j]);
+                adrdest = adr;
+                ptrinstr = sorties[j] == 0            ? e.suivant
+                           : sorties[j] == sanssortie ? s.arret
+                                                      : dernier->suivant;
+            }
+            commande = &e;
+            break;
+        }
+        case Geste::finD:
+            laissernombres(f, fin, base, r[j]);
+            ptrinstr = termine ? fin.suivant : reprise;
+            commande = &fin;
+            break;
         case Geste::affecte:
             laisseraffectation(f.operandes.data() + e.premier, e.nops - 1, base, r[j]);
             ptrinstr = e.suivant;
@@ -93,7 +125,7 @@ const Enonce* laisser(const Forme& f, const Enonce& fin, const EtapeCorps* etape
             laissercalculee(f, e, base, r[j], t[j]);
             break;
         case Geste::element:
-            laisserelement(f, e, base, r[j], t[j]);
+            laisserelement(f, e, base, r[j], t[j], Traces{});
             break;
         case Geste::fin:
             apresfinboucleF(f.operandes[fin.premier + 2].adresse, r[j]);
@@ -127,11 +159,11 @@ Tour passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enon
     const EtapeCorps* const etapes = f.etapes.data() + corps.premiere;
     const int nombre = corps.nombre;
     const MouvementCorps* const debut = f.mouvements.data() + corps.mouvements;
-    // ENDLOOP F: its variable, limit and step (never 0 here); ENDLOOP A has none.
-    const bool parcompte = fin.sorte == Sorte::endloopAcorps;
-    const Operande* const o = parcompte ? nullptr : f.operandes.data() + fin.premier;
-    const int32_t a = parcompte ? 0 : o[2].adresse;
-    const double limite = parcompte ? 0 : o[0].valeur, pas = parcompte ? 0 : o[1].valeur;
+    // ENDLOOP F: its variable, limit and step (never 0 here); ENDLOOP A and D have none.
+    const bool parF = fin.sorte == Sorte::endloopFcorps;
+    const Operande* const o = parF ? f.operandes.data() + fin.premier : nullptr;
+    const int32_t a = parF ? o[2].adresse : 0;
+    const double limite = parF ? o[0].valeur : 0, pas = parF ? o[1].valeur : 0;
     const bool monte = pas > 0;
     Boucle& b = pileboucles[static_cast<std::size_t>(profboucle)];
     uint8_t* const m = mem();
@@ -145,14 +177,21 @@ Tour passescorps(const Forme& f, const Enonce& fin, uint32_t& compte, const Enon
     uint32_t vu[etapesmax];
     double r[etapesmax];
     Traces t[etapesmax];
+    bool tenus[etapesmax]; // what the tests of an IF of several numbers found
+    // Where the walk of an IF that tests ELSEIF went on: 0 after the IF, k
+    // after its k-th ELSEIF, sanssortie where the walk stops.
+    uint8_t sorties[etapesmax];
     std::fill_n(vu, nombre, n0);
     // The count after which the watch falls: the statements stop there.
     const uint32_t veille = dernieravantveille(n);
     const MouvementCorps* g = debut;
-    double h = 0; // the value
-    double d = 0; // the element read beside it
-    double i;     // an element's index
-    Traces trace; // where that element lies
+    double h = 0;       // the value
+    double d = 0;       // the element read beside it
+    double i;           // an element's index
+    double premier = 0; // the first index of an element of two
+    Traces trace;       // where that element lies
+    bool tous = false;  // every number tested must hold (else one)
+    bool tenu = false;  // the test of the numbers so far
     int32_t x;
     Tour tour;
     int etape = 0; // the statement whose check failed
@@ -212,11 +251,34 @@ elementlocale:
     i = lire8(m, base + g->index);
 element:
     x = placeelement1(m, g->adresse, i);
+lu:
     if (x == 0)
         goto echec;
     d = lire8(m, x);
     trace = Traces{x, g->adresse};
     VEXO_SUITE;
+indicenombre:
+    premier = g->valeur;
+    VEXO_SUITE;
+indicevariable:
+    VEXO_LU(g->index)
+    premier = valeurvariable(m, g->index);
+    VEXO_SUITE;
+indicelocale:
+    premier = lire8(m, base + g->index);
+    VEXO_SUITE;
+element2nombre:
+    i = g->valeur;
+    goto element2;
+element2variable:
+    VEXO_LU(g->index)
+    i = valeurvariable(m, g->index);
+    goto element2;
+element2locale:
+    i = lire8(m, base + g->index);
+element2:
+    x = placeelement2(m, g->adresse, premier, i);
+    goto lu;
 #define VEXO_AUPRES(nom, calcul)                                                                             \
     nom:                                                                                                     \
     h calcul d;                                                                                              \
@@ -229,6 +291,51 @@ si:
     r[g->etape] = h;
     VEXO_COMPTE
     g = nonnul(h) ? g + 1 : debut + g->saut;
+    VEXO_ALLER;
+mode:
+    tous = g->valeur != 0;
+    VEXO_SUITE;
+drapeau:
+    tous = borner(std::trunc(h), 0, 1) == 1;
+    VEXO_SUITE;
+premiertest:
+    tenu = nonnul(h);
+    VEXO_SUITE;
+cumul:
+    tenu = tous ? tenu && nonnul(h) : tenu || nonnul(h);
+    VEXO_SUITE;
+sisinonretest:
+    *cibleretest = g->adresse;
+sisinon:
+    r[g->etape] = h;
+    if (!tenu) {
+        VEXO_SUITE;
+    }
+    sorties[g->etape] = 0;
+    VEXO_COMPTE
+    g = debut + g->saut;
+    VEXO_ALLER;
+sicandidat:
+    r[g->etape] = h;
+    if (!tenu) {
+        VEXO_SUITE;
+    }
+    sorties[g->etape] = static_cast<uint8_t>(g->adresse);
+    VEXO_COMPTE
+    g = debut + g->saut;
+    VEXO_ALLER;
+sinonrien:
+    sorties[g->etape] = sanssortie;
+    VEXO_COMPTE
+    g = debut + g->saut;
+    VEXO_ALLER;
+sitenuretest:
+    *cibleretest = g->adresse;
+sitenu:
+    r[g->etape] = h;
+    tenus[g->etape] = tenu;
+    VEXO_COMPTE
+    g = tenu ? g + 1 : debut + g->saut;
     VEXO_ALLER;
 versvariable:
     if (m[g->adresse - 2] != genrenombre)
@@ -277,6 +384,18 @@ fin : {
     ecrire8(m, a, v);
     goto encore;
 }
+finD:
+    // The loop goes on while its test holds (and its count is not 0).
+    r[g->etape] = h;
+    vu[g->etape] = ++n;
+    if (b.compte != 0 && !tenu)
+        b.compte = 0;
+    if (b.compte == 0) {
+        depilerboucle();
+        tour = Tour::fin;
+        goto fini;
+    }
+    goto encore;
 finA:
     vu[g->etape] = ++n;
     if (b.compte == 0) {
@@ -305,7 +424,8 @@ veiller:
 #undef VEXO_ALLER
 fini:
     int dernier;
-    commande = laisser(f, fin, etapes, nombre, vu, n0, r, t, tour == Tour::fin, b.reprise, dernier);
+    commande =
+        laisser(f, fin, etapes, nombre, vu, n0, r, t, tenus, sorties, tour == Tour::fin, b.reprise, dernier);
     compte = n;
     switch (tour) {
     case Tour::veille:

@@ -389,7 +389,8 @@ bool lettre(const Forme& f, const Enonce& e, const Operande* o)
     double v;
     if (o.tag == tagexpression) {
         const Expression& x = f.expressions[static_cast<std::size_t>(o.adresse)];
-        const int joint = calculjointsur<true>(f, x, baselocales, v);
+        Traces t;
+        const int joint = calculchainesur<true>(f, x, baselocales, v, t);
         if (joint < 0 || (joint == 0 && !calculvalide(f, x, mem())))
             return false;
         if (joint == 0)
@@ -599,16 +600,6 @@ template <int N>
     return true;
 }
 
-// Counts a statement that the loop goes on from at once: false (and not
-// counted) when it is the one after which the watch runs.
-inline bool compter(uint32_t& n)
-{
-    if (!veilledue(++n))
-        return true;
-    --n;
-    return false;
-}
-
 // How the inner loop stopped: on a statement it leaves to the outer loop,
 // after a statement whose next one the outer loop looks for (a jump out of
 // what was worked out, the watch or the escape flag to come), or on a
@@ -625,6 +616,40 @@ constexpr std::array<bool, 256> sortesinternes = [] {
 #undef VEXO_SORTE_INTERNE
     return t;
 }();
+
+// The script that a CALL A or D of a literal script, or a CALL B or E
+// (the running script), whose numbers call no function that acts, calls as
+// appel works it out; 0 for another call.
+[[gnu::always_inline]] inline int32_t ciblecalculee(const Enonce& e, const Operande* o)
+{
+    if (e.effets)
+        return 0;
+    double s;
+    switch (e.sorte) {
+    case Sorte::callB:
+    case Sorte::callE:
+        s = scriptexec;
+        break;
+    case Sorte::callA:
+    case Sorte::callD: {
+        const Operande& c = o[e.sorte == Sorte::callA ? 0 : 3];
+        if (c.tag != tagnombre)
+            return 0;
+        s = c.valeur;
+        break;
+    }
+    default:
+        return 0;
+    }
+    return static_cast<int32_t>(borner(std::trunc(s), 0, 640));
+}
+
+// The statement of f at pos, or nullptr.
+[[gnu::always_inline]] inline const Enonce* enonceen(const Forme& f, int32_t pos)
+{
+    const uint16_t j = f.indice(pos);
+    return j == aucunenonce ? nullptr : f.enonces.data() + j;
+}
 
 // The inner loop: the statements that never call out of the engine but
 // through the functions of their expressions, one after the other, each
@@ -665,11 +690,30 @@ constexpr std::array<bool, 256> sortesinternes = [] {
         int32_t reprise;
         const Enonce* enoncereprise;
     };
-    constexpr int appelsmax = 16;
+    // As deep as the call stack goes.
+    constexpr int appelsmax = profondeurmax;
     Appelant appelants[appelsmax];
     Appelant* haut = appelants; // above the last call made here
     // The last call statement that went into a form here.
     Appele appele;
+    // Where a returning statement ends (the run stays there at depth 0).
+    int32_t finretour;
+    // The script that a CALL A of a literal script or a CALL B called last,
+    // as it was found: its head, number, form, first statement and re-test
+    // position, while no form has changed.
+    struct Calcule {
+        int32_t cible = -1;
+        uint32_t generation = 0;
+        int32_t tete = 0;
+        int16_t script = 0;
+        Forme* forme = nullptr;
+        const Enonce* entree = nullptr;
+        int32_t* retest = nullptr;
+    } calcule;
+    // The ENDLOOP D that went back to its loop's start last, and how many
+    // times in a row.
+    const Enonce* findernier = nullptr;
+    int retours = 0;
     // After a statement: the next one, unless the watch is due or the next
     // statement is not known here (the outer loop then makes the checks).
 #define VEXO_SUIVANT                                                                                         \
@@ -678,6 +722,16 @@ constexpr std::array<bool, 256> sortesinternes = [] {
     ++n;                                                                                                     \
     e = suivant;                                                                                             \
     goto* sortes[static_cast<uint8_t>(e->sorte)]
+    // Into the form of a called script at its statement `entree`, the caller
+    // kept to come back to the statement after the call.
+#define VEXO_ENTRER(forme, retestappele, entree)                                                             \
+    *haut++ = Appelant{f, e + 1, retest, reprise, enoncereprise};                                            \
+    f = (forme);                                                                                             \
+    enonces = f->enonces.data();                                                                             \
+    operandes = f->operandes.data();                                                                         \
+    retest = (retestappele);                                                                                 \
+    reprise = -1;                                                                                            \
+    suivant = (entree)
     // A statement whose functions may have called out: the escape flag and
     // the code are looked at as well.
 #define VEXO_SUIVANT_APRES_APPEL                                                                             \
@@ -728,8 +782,40 @@ sautee:
     ptrinstr = e->aux;
     suivant = e->cible == aucunenonce ? nullptr : enonces + e->cible;
     VEXO_SUIVANT;
+sitous:
+    // IF of several numbers, or whose walk tests other statements.
+    commande = e;
+    if (!si(*f, *e))
+        goto octets;
+    suivant = ptrinstr == e->suivant ? e + 1 : enonceen(*f, ptrinstr);
+    VEXO_SUIVANT_APRES_APPEL;
+marquee:
+    commande = e;
+    if (!marque(*f, *e))
+        goto octets;
+    suivant = e + 1;
+    VEXO_SUIVANT_APRES_APPEL;
+sortie:
+    // EXITLOOP: on after its ENDLOOP, the loop closed.
+    commande = e;
+    ptrinstr = e->aux;
+    if (Boucle* b = interieuredici()) {
+        b->compte = 0;
+        depilerboucle();
+    }
+    suivant = enonceen(*f, ptrinstr);
+    VEXO_SUIVANT;
+lettree:
+    // A handler's letter of numbers: its routine calls nothing back.
+    commande = e;
+    codeencours = e->code;
+    corpsencours = e->pos + 4;
+    if (!lettre(*f, *e, operandes + e->premier))
+        goto octets;
+    suivant = e + 1;
+    VEXO_SUIVANT_APRES_APPEL;
 ouverte:
-    // LOOP A, G: a loop opened (status 6 beyond 30).
+    // LOOP A, D, G: a loop opened (status 6 beyond 30).
     commande = e;
     if (!boucle(*f, *e, operandes + e->premier))
         goto octets;
@@ -741,6 +827,36 @@ boucleA:
     // The next pass or the loop's end; nothing else can stop the run.
     commande = e;
     finboucle(*e);
+    goto repris;
+boucleD:
+    commande = e;
+    if (!finboucleD(*f, *e))
+        goto octets;
+    goto reprisapresappel;
+boucleDcorps:
+    // ENDLOOP D of a loop that the passes may run: they are entered at its
+    // second loop-back in a row.
+    commande = e;
+    if (!finboucleD(*f, *e))
+        goto octets;
+    if (ptrinstr == enonces[e->cible].pos) {
+        if (e != findernier) {
+            findernier = e;
+            retours = 0;
+        }
+        if (++retours >= 2)
+            goto corps;
+    }
+    goto repris;
+boucleFcalculee:
+    // ENDLOOP F of expressions.
+    commande = e;
+    if (!finboucleF(*f, *e, operandes + e->premier))
+        goto octets;
+reprisapresappel:
+    // After an ENDLOOP whose numbers' functions may have called out.
+    if (escprg == 1 || generation != generationformes) [[unlikely]]
+        goto fait;
     goto repris;
 boucleF:
     commande = e;
@@ -844,13 +960,7 @@ appelle : {
         if (!connu && !retenir(appele, *e, operandes + e->premier, tete, generation))
             goto fait;
     }
-    *haut++ = Appelant{f, e + 1, retest, reprise, enoncereprise};
-    f = appele.forme;
-    enonces = f->enonces.data();
-    operandes = f->operandes.data();
-    retest = appele.retest;
-    reprise = -1;
-    suivant = appele.entree;
+    VEXO_ENTRER(appele.forme, appele.retest, appele.entree);
     if (bloc) {
         ++n;
         e = bloc;
@@ -859,12 +969,81 @@ appelle : {
     }
     VEXO_SUIVANT;
 }
-retour : {
+appellecalcule : {
+    // CALL A and B of expressions, or of a script worked out: into the
+    // called script's form, at its first statement.
+    commande = e;
+    if (const int32_t cible = ciblecalculee(*e, operandes + e->premier);
+        cible > 0 && haut != appelants + appelsmax && profappel < profondeurmax) {
+        // Into a script whose head and form are known from its last call.
+        if (cible != calcule.cible || calcule.generation != generationformes) {
+            const int32_t tete = cible / 10 == 0 ? 0 : entetescript(cible);
+            Forme* g = tete != 0 ? formede(tete) : nullptr;
+            const Enonce* entree = g ? enonceen(*g, tete + tailleentete) : nullptr;
+            if (!entree || generation != generationformes)
+                goto general;
+            const int16_t script = mot16(tete + EnteteScript::numero);
+            calcule = Calcule{cible,
+                              generationformes,
+                              tete,
+                              script,
+                              g,
+                              entree,
+                              script >= 0 && script < 660 ? &posretest[script / 10] : nullptr};
+        }
+        const int appele = appelconnu(*f, *e, operandes + e->premier, calcule.tete, calcule.script);
+        if (appele < 0)
+            goto octets;
+        if (appele == 0) { // its comparison did not hold
+            suivant = e + 1;
+            VEXO_SUIVANT;
+        }
+        VEXO_ENTRER(calcule.forme, calcule.retest, calcule.entree);
+        VEXO_SUIVANT;
+    }
+general:
+    const int32_t avant = profappel;
+    if (!appel(*f, *e, operandes + e->premier))
+        goto octets;
+    if (etatexec != 0 || escprg == 1 || generation != generationformes) [[unlikely]]
+        goto fait;
+    if (profappel == avant) { // nothing called
+        suivant = e + 1;
+        VEXO_SUIVANT;
+    }
+    Forme* g = formede(baselocales - EnteteScript::locales);
+    const uint16_t j = g && generation == generationformes ? g->indice(ptrinstr) : aucunenonce;
+    if (j == aucunenonce || haut == appelants + appelsmax)
+        goto fait;
+    VEXO_ENTRER(g, positionretest(), enonces + j);
+    VEXO_SUIVANT;
+}
+retoursi : {
+    // RETURN C, D: back when its numbers say so, else on.
+    commande = e;
+    bool rendre;
+    if (!retoursi(*f, *e, rendre))
+        goto octets;
+    if (escprg == 1 || generation != generationformes) [[unlikely]] {
+        if (rendre)
+            retourner(e->suivant);
+        goto fait;
+    }
+    if (!rendre) {
+        suivant = e + 1;
+        VEXO_SUIVANT;
+    }
+    finretour = e->suivant;
+    goto retourne;
+}
+retour:
     // ENDSUB, RETURN B: back into the form of a call made here, after the
     // call when the return goes there.
     commande = e;
+    finretour = e->pos + 5;
+retourne : {
     if (haut == appelants) {
-        retourner(e->pos + 5);
+        retourner(finretour);
         goto fait;
     }
     // The frame of that call is the last one.
@@ -884,6 +1063,7 @@ retour : {
     }
     VEXO_SUIVANT;
 }
+#undef VEXO_ENTRER
 #undef VEXO_SUIVANT_APRES_APPEL
 #undef VEXO_SUIVANT
 fait:
@@ -925,27 +1105,42 @@ bool formejointe(const Forme& f, const Expression& x)
 
 namespace
 {
-bool elementjointe(Calcul s)
+// The element of one plain index or of two that the steps c name (their
+// count before Calcul::fin in `pris`), or false.
+bool elementplain(const PasCalcul* c, int& pris)
 {
-    return s == Calcul::elementnombre || s == Calcul::elementvariable || s == Calcul::elementlocale;
+    auto dans = [](Calcul s, Calcul premier) {
+        const int k = static_cast<int>(s) - static_cast<int>(premier);
+        return k >= 0 && k <= 2;
+    };
+    if (dans(c[0].sorte, Calcul::elementnombre)) {
+        pris = 1;
+        return true;
+    }
+    pris = 2;
+    return dans(c[0].sorte, Calcul::nombre) && dans(c[1].sorte, Calcul::element2nombre);
 }
 } // namespace
 
 bool formeoperandeelement(const Forme& f, const Expression& x)
 {
-    if (x.nombrerapide != 4)
+    const int n = x.nombrerapide;
+    if (n != 4 && n != 5)
         return false;
     const PasCalcul* c = f.rapides.data() + x.rapide;
-    const Calcul op = c[2].sorte;
+    const Calcul op = c[n - 2].sorte;
+    int pris;
     return (c[0].sorte == Calcul::nombre || c[0].sorte == Calcul::variable || c[0].sorte == Calcul::locale) &&
-           elementjointe(c[1].sorte) &&
+           elementplain(c + 1, pris) && pris == n - 3 &&
            (op == Calcul::plus || op == Calcul::moins || op == Calcul::fois || op == Calcul::divise) &&
-           c[3].sorte == Calcul::fin;
+           c[n - 1].sorte == Calcul::fin;
 }
 
 bool formeelementseul(const Forme& f, const Expression& x)
 {
-    return x.nombrerapide == 2 && elementjointe(f.rapides[x.rapide].sorte);
+    int pris;
+    return (x.nombrerapide == 2 || x.nombrerapide == 3) && elementplain(f.rapides.data() + x.rapide, pris) &&
+           pris == x.nombrerapide - 1;
 }
 
 } // namespace rapide
@@ -958,10 +1153,12 @@ bool boucleseule(const Forme& f, const Enonce& s)
     const Expression& x = f.expressions[static_cast<std::size_t>(s.aux)];
     if (x.effets)
         return false;
+    // Longer chains without elements, the passes of several statements run
+    // by their moves.
     if (s.sorte == Sorte::affectationcalculee)
-        return x.elements ? formeoperandeelement(f, x) : formejointe(f, x);
+        return formejointe(f, x) || (x.elements && (x.chaine || formeoperandeelement(f, x)));
     const Expression& xd = f.expressions[static_cast<std::size_t>(f.operandes[s.premier].adresse)];
-    return !xd.effets && !x.elements && formeelementseul(f, xd) && formejointe(f, x);
+    return !xd.effets && (formeelementseul(f, xd) || xd.chaine) && x.chaine;
 }
 
 // The outer loop over the statements of the forms. A statement of a kind
@@ -986,31 +1183,14 @@ bool executerforme(uint32_t& pas)
     int32_t sures[2] = {baselocales, baselocales};
     uint32_t n = pas;
     uint16_t i = f->indice(ptrinstr);
-    // The statements and operands of f, kept here: a write into the engine
-    // memory would otherwise make the loop read them from f again.
+    // The statements of f, kept here: a write into the engine memory would
+    // otherwise make the loop read them from f again.
     const Enonce* enonces;
-    const Operande* operandes;
     auto changer = [&](Forme* g) {
         f = g;
         enonces = g->enonces.data();
-        operandes = g->operandes.data();
     };
     changer(f);
-    // Into the form of a script just called, at its first statement; its
-    // locals lie in its head (the directory was sound when forms were built).
-    auto entrer = [&](Forme* g) {
-        if (!g || generation != generationformes)
-            return false;
-        const uint16_t j = g->indice(ptrinstr);
-        if (j == aucunenonce)
-            return false;
-        precedente = f;
-        changer(g);
-        sures[1] = sures[0];
-        sures[0] = baselocales;
-        i = j;
-        return true;
-    };
     for (;;) {
         bool regarde;
         if (sortesinternes[static_cast<uint8_t>(enonces[i].sorte)]) {
@@ -1046,81 +1226,16 @@ bool executerforme(uint32_t& pas)
             }
         }
         {
-            bool externe = false;
+            // A handler's statement, or one for the bytes (the inner loop
+            // runs every other kind).
             const Enonce& e = enonces[i];
-            const Operande* o = operandes + e.premier;
-            if (e.sorte >= Sorte::commande) {
-                codeencours = e.code;
-                corpsencours = e.pos + 4;
-            }
-            switch (e.sorte) {
-            case Sorte::octets:
-            case Sorte::fin:
+            if (e.sorte != Sorte::commande)
                 goto octets;
-            case Sorte::lettrenombres:
-                if (!lettre(*f, e, o))
-                    goto octets;
-                if (generation != generationformes) // a function wrote into the code
-                    goto apresappel;
-                goto suite;
-            case Sorte::commande:
-                ptrinstr = e.pos + 4;
-                ++evenementsexternes;
-                tabhandlers[e.code]();
-                externe = true;
-                break;
-            case Sorte::si:
-                if (!si(*f, e))
-                    goto octets;
-                break;
-            case Sorte::sortieboucle:
-                ptrinstr = e.aux;
-                if (Boucle* b = interieuredici()) {
-                    b->compte = 0;
-                    depilerboucle();
-                }
-                break;
-            case Sorte::marque: {
-                // A marker met in the flow: its operand is read, nothing more.
-                const uint8_t* m = mem();
-                if (e.lettre == 'A') {
-                    if (!nombrevalide(*f, o[0]))
-                        goto octets;
-                    lirenombre(*f, o[0]);
-                } else {
-                    int32_t slot;
-                    if (!slottexte(m, o[0], slot))
-                        goto octets;
-                    liretexte(*f, m, o[0]);
-                }
-                ptrinstr = e.suivant;
-                break;
-            }
-            case Sorte::loopD:
-                if (!boucle(*f, e, o))
-                    goto octets;
-                break;
-            case Sorte::endloopF:
-                if (!finboucleF(*f, e, o))
-                    goto octets;
-                break;
-            case Sorte::callA:
-            case Sorte::callB: {
-                const int32_t avant = profappel;
-                if (!appel(*f, e, o))
-                    goto octets;
-                if (profappel != avant && drapfin != 1 && drapretour == 0 && escprg != 1 && compter(n)) {
-                    if (entrer(formede(baselocales - EnteteScript::locales)))
-                        continue;
-                    --n;
-                }
-                break;
-            }
-            default:
-                // The inner loop runs every other kind (sortesinternes) before
-                // the statement could come here; the bytes would run it alike.
-                goto octets;
-            }
+            codeencours = e.code;
+            corpsencours = e.pos + 4;
+            ptrinstr = e.pos + 4;
+            ++evenementsexternes;
+            tabhandlers[e.code]();
             // After a command statement.
             if (ptrinstr == 0 || drapfin == 1) [[unlikely]] {
                 drapfin = 1;
@@ -1130,25 +1245,6 @@ bool executerforme(uint32_t& pas)
             if (etatexec != 0 || drapretour != 0 || !apresenonce(n, regarde)) [[unlikely]] {
                 pas = n;
                 return false;
-            }
-            if (!externe && !regarde) {
-                // A jump inside the form (a loop's restart) needs no more.
-                const uint16_t j = f->indice(ptrinstr);
-                if (j != aucunenonce && baselocales == sures[0]) {
-                    i = j;
-                    continue;
-                }
-            }
-            goto chercher;
-        suite:
-            // After a letter of numbers: the next statement.
-            if (!apresenonce(n, regarde)) {
-                pas = n;
-                return false;
-            }
-            if (!regarde) {
-                ++i;
-                continue;
             }
             goto chercher;
         octets:

@@ -529,7 +529,12 @@ TEST_F(EditeurImages, DrawingToolsAndWholePictureCommandsAreUndone)
     const QImage avantflou = xvfb::capturer(toile);
     xvfb::glisser(toile.topLeft() + QPoint(20, 20), toile.topLeft() + QPoint(120, 120));
     ASSERT_TRUE(change(rectangle1));
-    const QImage apresflou = xvfb::capturer(toile);
+    // The record changes before the canvas is painted again: wait for the paint.
+    QImage apresflou;
+    ASSERT_TRUE(t.attendre([&] {
+        apresflou = xvfb::capturer(toile);
+        return apresflou.copy(30, 30, 80, 80) != avantflou.copy(30, 30, 80, 80);
+    }));
     xvfb::garder(apresflou, "editeurimages-flou");
     // Away from the guides, before (centred) and after (at the pointer).
     EXPECT_EQ(apresflou.copy(330, 250, 300, 220), avantflou.copy(330, 250, 300, 220));

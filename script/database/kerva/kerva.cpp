@@ -9,6 +9,7 @@
 #include "script/database/catalogue/operandes.h"
 #include "script/database/kerva/kerva.h"
 #include "script/instructions/fichiers_etat.h"
+#include "script/instructions/instructionssysteme.h"
 #include "script/instructions/storage/outilsstockage.h"
 #include "script/interpreter/vexo.h"
 #include "start/globales.h"
@@ -29,6 +30,9 @@ std::string dossierracine(int32_t mode)
         if (Module1::dossierexterne.empty())
             return {};
         const std::string dossier = Module1::dossierexterne + "\\tarvo\\kerva";
+        // The external folder lies outside a confined program's folders.
+        if (!Vexo::cheminpermis(dossier))
+            return {};
         if (!fichiers::estDossier(dossier)) {
             fichiers::creerDossier(dossier);
             Vexo::ceder(0);
