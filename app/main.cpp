@@ -148,7 +148,9 @@ int main(int argc, char** argv)
     // Restores cut short by an earlier end of the program are carried to
     // their end (or taken back) before anything reads the data.
     tarvo::definirRegistre(chemins::joindre(Module1::dossiertarvo, "restaurations"));
-    tarvo::reprendre([](std::string_view ancien) { return corbeille::deplacer(ancien); });
+    tarvo::reprendre([](std::string_view ancien, std::string_view origine) {
+        return corbeille::deplacer(ancien, origine);
+    });
 
     Module1::fixerimprimantes(impression::imprimanteParDefaut());
 

@@ -74,16 +74,21 @@ struct Resultat {
     std::string message() const;
 };
 
+// Takes a folder or file that a restore set aside (Windows-style path, where
+// it now stands) to the trash, `origine` being the place it stood before the
+// restore (what the trash records, so that putting it back returns it
+// there); false when it did not, and the item is then removed.
+using Corbeille = std::function<bool(std::string_view chemin, std::string_view origine)>;
+
 struct Options {
     // Packing: write the section of folders that hold no file (off: M = 0).
     bool dossiersvides = true;
     // Called between entries and every MiB with the bytes done and the
     // total; answering false cancels. Callers yield and animate here.
     std::function<bool(int64_t fait, int64_t total)> progression;
-    // Restore in Remplacement: when set, the old folder (Windows-style path)
-    // is handed to it instead of being removed; it is removed when the hook
-    // answers false.
-    std::function<bool(std::string_view dossier)> corbeille;
+    // Restore in Remplacement and Elements: when set, the old folder is
+    // handed to it instead of being removed.
+    Corbeille corbeille;
 };
 
 enum class Mode {
@@ -177,7 +182,7 @@ void definirRegistre(std::string_view dossier);
 // Carries to their end (or takes back) the restores that the registry names
 // and that a process left unfinished; what they set aside for the trash goes
 // to `corbeille` (removed when it answers false or is empty).
-void reprendre(const std::function<bool(std::string_view dossier)>& corbeille = {});
+void reprendre(const Corbeille& corbeille = {});
 
 // The guard on one stored name, alone: false for an absolute path, a drive,
 // a ".." level, a control character, a level over 255 bytes or no level.

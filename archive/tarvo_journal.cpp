@@ -308,7 +308,9 @@ public:
             if (dossier < 0 || !present(dossier, nom))
                 continue;
             const QString chemin = travail_.racine() + u'/' + d.ecart.join(u'/');
-            if (d.corbeille && corbeille && corbeille(chemins::versWindows(chemin)))
+            const QString origine = plan_.racine + u'/' + d.place.join(u'/');
+            if (d.corbeille && corbeille &&
+                corbeille(chemins::versWindows(chemin), chemins::versWindows(origine)))
                 continue;
             fichiers::supprimerSous(dossier, nom);
             etape();
@@ -596,7 +598,7 @@ void reprendreDans(const QString& dossier, const QStringList& racines, const Cor
 
 } // namespace interne
 
-void reprendre(const std::function<bool(std::string_view)>& corbeille)
+void reprendre(const Corbeille& corbeille)
 {
     if (dossierRegistre.isEmpty())
         return;

@@ -31,9 +31,7 @@
 namespace tarvo::interne
 {
 
-// Takes a set-aside folder or file (Windows-style path); false when it did
-// not, and it is then removed.
-using Corbeille = std::function<bool(std::string_view chemin)>;
+using Corbeille = tarvo::Corbeille;
 
 // One move of a restore.
 struct Deplacement {

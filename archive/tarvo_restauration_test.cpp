@@ -330,10 +330,11 @@ TEST(TarvoAllerRetour, DeuxMilleFichiers)
     EXPECT_EQ(arbretest::lireArbre(bac + "/fusion"), attendu);
 
     testenv::writeFile(bac + "/remplacement/autre.txt", "remplac\xC3\xA9");
-    std::string corbeille;
+    std::string corbeille, origine;
     tarvo::Options o;
-    o.corbeille = [&](std::string_view dossier) {
+    o.corbeille = [&](std::string_view dossier, std::string_view avant) {
         corbeille = dossier;
+        origine = avant;
         return false;
     };
     EXPECT_TRUE(tarvo::depaqueter(windows(bac + "/a.tarvo"), windows(bac + "/remplacement"),
@@ -341,6 +342,8 @@ TEST(TarvoAllerRetour, DeuxMilleFichiers)
                     .ok());
     EXPECT_EQ(arbretest::lireArbre(bac + "/remplacement"), attendu);
     EXPECT_FALSE(corbeille.empty());
+    // The trash is told where the replaced tree stood, not the work folder.
+    EXPECT_EQ(origine, windows(bac + "/remplacement"));
     EXPECT_EQ(voisins(bac), (QStringList{"a.tarvo", "fusion", "remplacement", "source"}));
 }
 

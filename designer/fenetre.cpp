@@ -86,6 +86,8 @@ void Concepteur::lierfenetre()
             afficheth(*this);
         signaler();
     };
+    // "Archiveur": the window models' backup page.
+    f.btoolbar17(45).onClick = [this] { f.ouvrirpage(16); };
     // The preview's scroll bars move the designed window in its viewport.
     auto& horizontale = f.controle<forms::HScrollBar>("FlatScrollBar1");
     auto& verticale = f.controle<forms::VScrollBar>("FlatScrollBar2");
@@ -128,6 +130,7 @@ void Concepteur::delierfenetre()
     for (const char* nom : {"Combo27", "Combo30", "Combo33"})
         f.combo(nom).onClick = nullptr;
     f.Combo3(1).onClick = nullptr;
+    f.btoolbar17(45).onClick = nullptr;
     selecteur(f).onChange = nullptr;
     f.ecrireinterface = nullptr;
     f.lireinterface = nullptr;

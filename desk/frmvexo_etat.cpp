@@ -160,6 +160,15 @@ void lignesliste(QJsonObject& o, forms::Control& c, const QRect& ecran)
             l["text"] = u(combo->list(i));
             lignes.append(l);
         }
+    } else if (auto* w = qobject_cast<QListWidget*>(c.widgetQt())) {
+        // The file, folder and other lists: their rows as the list shows them.
+        for (int i = 0; i < w->count(); ++i) {
+            const QRect r = w->visualItemRect(w->item(i));
+            QJsonObject l;
+            l["text"] = w->item(i)->text();
+            rect(l, QRect(w->viewport()->mapToGlobal(r.topLeft()), r.size()));
+            lignes.append(l);
+        }
     } else {
         return;
     }

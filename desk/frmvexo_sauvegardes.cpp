@@ -64,7 +64,9 @@ bool FrmVexo::empaqueterdossier(const std::string& dossier, const std::string& a
 bool FrmVexo::depaqueterdossier(const std::string& archive, const std::string& dossier)
 {
     tarvo::Options options;
-    options.corbeille = [](std::string_view ancien) { return corbeille::deplacer(ancien); };
+    options.corbeille = [](std::string_view ancien, std::string_view origine) {
+        return corbeille::deplacer(ancien, origine);
+    };
     const tarvo::Resultat r = tarvo::depaqueter(archive, dossier, tarvo::Mode::Remplacement, options);
     if (!r.ok())
         dialogues.message(r.message());

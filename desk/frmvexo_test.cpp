@@ -6,6 +6,7 @@
 #include "dialogs/frmrequete.h"
 #include "platform/forms/application.h"
 #include "platform/forms/ecran.h"
+#include "platform/forms/filelistbox.h"
 #include "platform/forms/label.h"
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
@@ -638,4 +639,51 @@ TEST_F(Fenetre, StateFileListsEveryWindowThatShowsAndTheOpenMenu)
     f->ecrireetat();
     EXPECT_FALSE(lireetat(chemin).contains("FrmAvisEssai"));
     qunsetenv("TARVO_ETAT");
+}
+
+namespace
+{
+
+class ChoixFichier : public forms::Form
+{
+public:
+    ChoixFichier() : Form("ChoixFichierEssai") {}
+    forms::FileListBox File1{*this, "File1"};
+
+protected:
+    void concevoir() override
+    {
+        move(0, 0, 4500, 3000);
+        File1.move(0, 0, 3000, 2000);
+    }
+};
+
+} // namespace
+
+// A file list of a window that shows gives its rows, each where it shows.
+TEST_F(Fenetre, StateFileGivesTheRowsOfFileLists)
+{
+    preparer("1");
+    const QString dossier = testenv::freshDir();
+    for (const char* nom : {"b.txt", "a.txt"})
+        ASSERT_TRUE(testenv::writeFile(dossier + "/" + nom, "x"));
+    const QString chemin = testenv::freshDir() + "/etat.json";
+    qputenv("TARVO_ETAT", chemin.toUtf8());
+    f = std::make_unique<FrmVexo>();
+    ASSERT_TRUE(f->load());
+    ChoixFichier choix;
+    choix.show(forms::Modeless, f.get());
+    choix.File1.setPath(chemins::versWindows(dossier));
+    f->ecrireetat();
+    qunsetenv("TARVO_ETAT");
+    QJsonArray lignes;
+    for (const QJsonValue v : lireetat(chemin)["ChoixFichierEssai"].toObject()["controles"].toArray())
+        if (v.toObject()["nom"].toString() == "File1")
+            lignes = v.toObject()["lignes"].toArray();
+    ASSERT_EQ(lignes.size(), 2);
+    EXPECT_EQ(lignes[0].toObject()["text"].toString(), "a.txt");
+    EXPECT_EQ(lignes[1].toObject()["text"].toString(), "b.txt");
+    EXPECT_GT(lignes[1].toObject()["y"].toInt(), lignes[0].toObject()["y"].toInt());
+    EXPECT_GT(lignes[0].toObject()["h"].toInt(), 0);
+    choix.unload();
 }

@@ -128,7 +128,9 @@ int main(int argc, char** argv)
     const std::string archive = w(bac + "/a.tarvo");
     if (!tarvo::empaqueter(w(bac + "/source"), archive).ok())
         return 1;
-    const auto corbeille = [](std::string_view d) { return corbeille::deplacer(d); };
+    const auto corbeille = [](std::string_view d, std::string_view origine) {
+        return corbeille::deplacer(d, origine);
+    };
 
     const Genre genres[] = {
         {"Fusion (tarvo::depaqueter)",

@@ -86,13 +86,16 @@ static size_t recevoir(char* donnees, size_t taille, size_t nombre, void* utilis
     return 0; // makes libcurl stop with a write error
 }
 
-static int suivre(void* utilisateur, curl_off_t, curl_off_t dlnow, curl_off_t, curl_off_t ulnow)
+static int suivre(void* utilisateur, curl_off_t dltotal, curl_off_t dlnow, curl_off_t ultotal,
+                  curl_off_t ulnow)
 {
     auto* t = static_cast<Transfert*>(utilisateur);
     const curl_off_t total = dlnow + ulnow;
     if (total != t->dernierTotal) {
         t->dernierTotal = total;
         t->progres = true;
+        if (t->avancement)
+            t->avancement(total, dltotal + ultotal);
     }
     return 0;
 }

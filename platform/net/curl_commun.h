@@ -24,6 +24,9 @@ struct Transfert {
     bool echecLocal = false;
     curl_off_t dernierTotal = -1;
     bool progres = false;
+    // Told the bytes moved so far and the whole size (0 while unknown) each
+    // time they change.
+    std::function<void(curl_off_t fait, curl_off_t total)> avancement;
 };
 
 // Points the write and progress callbacks of `easy` at `transfert`. A file

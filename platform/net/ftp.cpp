@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace ftp
 {
 
@@ -16,10 +18,26 @@ namespace
 
 using net::initialiserCurl;
 
-// One transfer, with the file whose bytes are sent.
+// One transfer, with the file whose bytes are sent and the server's last
+// reply line.
 struct Flux : net::Transfert {
     QFile* source = nullptr;
+    std::string reponse;
 };
+
+// libcurl hands an FTP server's replies to the header callback, one line at
+// a time.
+size_t recevoirReponse(char* donnees, size_t taille, size_t nombre, void* utilisateur)
+{
+    auto* f = static_cast<Flux*>(utilisateur);
+    const size_t n = taille * nombre;
+    std::string ligne(donnees, n);
+    while (!ligne.empty() && (ligne.back() == '\r' || ligne.back() == '\n'))
+        ligne.pop_back();
+    if (!ligne.empty())
+        f->reponse = std::move(ligne);
+    return n;
+}
 
 size_t envoyerOctets(char* tampon, size_t taille, size_t nombre, void* utilisateur)
 {
@@ -68,6 +86,12 @@ Statut statut(Resultat r, std::string message = {})
     return s;
 }
 
+Statut avecReponse(Statut s, std::string reponse)
+{
+    s.reponse = std::move(reponse);
+    return s;
+}
+
 // A list of raw FTP commands for CURLOPT_QUOTE, freed with the object.
 class Commandes
 {
@@ -92,6 +116,7 @@ struct Session::Etat {
     bool occupe = false;
     bool fermetureDemandee = false;
     std::function<bool()> annuler;
+    std::function<void(int64_t, int64_t)> progression;
     char erreur[CURL_ERROR_SIZE] = {};
 
     ~Etat() { liberer(); }
@@ -123,12 +148,24 @@ struct Session::Etat {
         net::curl::easy_setopt(easy, CURLOPT_DIRLISTONLY, 0L);
         net::curl::easy_setopt(easy, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(-1));
         net::suivreTransfert(easy, flux);
+        net::curl::easy_setopt(easy, CURLOPT_HEADERFUNCTION, recevoirReponse);
+        net::curl::easy_setopt(easy, CURLOPT_HEADERDATA, &flux);
         net::curl::easy_setopt(easy, CURLOPT_READFUNCTION, envoyerOctets);
         net::curl::easy_setopt(easy, CURLOPT_READDATA, &flux);
         const Delais d = delais();
         net::curl::easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(d.connexionMs));
         net::curl::easy_setopt(easy, CURLOPT_SERVER_RESPONSE_TIMEOUT,
                                static_cast<long>((d.sansProgresMs + 999) / 1000));
+    }
+
+    // A file's transfer tells the session's progression hook how far it went.
+    void suivreAvancement(Flux& flux) const
+    {
+        if (!progression)
+            return;
+        flux.avancement = [hook = progression](curl_off_t fait, curl_off_t total) {
+            hook(int64_t(fait), int64_t(std::max<curl_off_t>(total, 0)));
+        };
     }
 
     // Runs the prepared operation; `occupe` is held by the caller.
@@ -142,12 +179,16 @@ struct Session::Etat {
 
         Statut s;
         net::curl::easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &s.codeServeur);
+        const std::string reponse = detail::masquer(flux.reponse, motDePasse);
         if (fin == net::FinAttente::Interrompue)
-            return statut(Resultat::Annule, "opération interrompue");
+            return avecReponse(statut(Resultat::Annule, "opération interrompue"), reponse);
         if (fin == net::FinAttente::Bloquee)
-            return statut(Resultat::DelaiDepasse, "le serveur ne répond plus");
+            return avecReponse(statut(Resultat::DelaiDepasse, "le serveur ne répond plus"), reponse);
         if (flux.echecLocal)
-            return statut(Resultat::ErreurFichierLocal, "fichier local illisible ou impossible à écrire");
+            return avecReponse(
+                statut(Resultat::ErreurFichierLocal, "fichier local illisible ou impossible à écrire"),
+                reponse);
+        s.reponse = reponse;
         s.resultat = depuisCode(code);
         if (code != CURLE_OK) {
             const std::string texte =
@@ -215,6 +256,11 @@ bool Session::connecte() const
 void Session::definirAnnulation(std::function<bool()> annuler)
 {
     e_->annuler = std::move(annuler);
+}
+
+void Session::definirProgression(std::function<void(int64_t fait, int64_t total)> progression)
+{
+    e_->progression = std::move(progression);
 }
 
 std::string Session::dossierCourant() const
@@ -360,6 +406,7 @@ Statut Session::obtenir(std::string_view distant, std::string_view cheminLocal)
     Flux flux;
     flux.fichier = &fichier;
     e_->remettreOptions(e_->base + detail::cheminAdresse(detail::resoudre(e_->courant, nom), false), flux);
+    e_->suivreAvancement(flux);
     Statut s = e_->executer(flux);
     if (!s.reussi()) {
         fichier.cancelWriting();
@@ -387,6 +434,7 @@ Statut Session::envoyer(std::string_view cheminLocal, std::string_view distant)
     e_->remettreOptions(e_->base + detail::cheminAdresse(detail::resoudre(e_->courant, nom), false), flux);
     net::curl::easy_setopt(e_->easy, CURLOPT_UPLOAD, 1L);
     net::curl::easy_setopt(e_->easy, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(fichier.size()));
+    e_->suivreAvancement(flux);
     return e_->executer(flux);
 }
 

@@ -24,6 +24,7 @@
 #include "platform/net/delais.h"
 #include "platform/net/ftp_liste.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -85,6 +86,8 @@ struct Statut {
     Resultat resultat = Resultat::Erreur;
     long codeServeur = 0;     // last reply code of the server (0 when none)
     std::string message = {}; // what went wrong, for logs; never holds the password
+    std::string reponse =
+        {}; // the server's last reply line as it sent it ("530 Login incorrect."); "" when none
     bool reussi() const { return resultat == Resultat::Reussi; }
 };
 
@@ -123,6 +126,9 @@ public:
 
     // Polled while a call waits; true ends the call with `Annule`.
     void definirAnnulation(std::function<bool()> annuler);
+    // Told, while a file moves, the bytes moved so far and the file's size
+    // (0 while the server has not given it).
+    void definirProgression(std::function<void(int64_t fait, int64_t total)> progression);
 
 private:
     struct Etat;

@@ -201,6 +201,9 @@ TEST_F(NetFtp, RefusedLoginKeepsThePasswordOutOfTheMessage)
     EXPECT_EQ(st.resultat, ftp::Resultat::IdentificationRefusee) << st.message;
     EXPECT_FALSE(s.connecte());
     EXPECT_EQ(st.message.find("mauvais-s3cr3t"), std::string::npos);
+    // The server's own word comes with it.
+    EXPECT_EQ(st.reponse.substr(0, 4), "530 ") << st.reponse;
+    EXPECT_EQ(st.reponse.find("mauvais-s3cr3t"), std::string::npos);
     std::vector<ftp::Entree> entrees;
     EXPECT_EQ(s.lister(entrees).resultat, ftp::Resultat::NonConnecte);
 }
@@ -215,7 +218,9 @@ TEST_F(NetFtp, ServerDownOrBadHostIsAConnectionFailure)
     ftp::Session s;
     ftp::Parametres p = parametres();
     p.port = ferme;
-    EXPECT_EQ(s.connecter(p).resultat, ftp::Resultat::EchecConnexion);
+    const ftp::Statut st = s.connecter(p);
+    EXPECT_EQ(st.resultat, ftp::Resultat::EchecConnexion);
+    EXPECT_EQ(st.reponse, "") << "no server answered";
     EXPECT_FALSE(s.connecte());
 
     p.hote = "ana@127.0.0.1";
@@ -267,6 +272,37 @@ TEST_F(NetFtp, CancelAndCloseDuringACallEndIt)
     EXPECT_EQ(st.resultat, ftp::Resultat::Annule);
     EXPECT_EQ(pendant.resultat, ftp::Resultat::Occupe);
     EXPECT_FALSE(s.connecte());
+}
+
+// A download over a slow line tells how far it went and how big the file
+// is; cancelled half-way, it leaves the local file it was to replace whole.
+TEST_F(NetFtp, DownloadTellsItsProgressAndACancelKeepsTheOldFile)
+{
+    const QByteArray octets(200 * 1024, 'z');
+    ASSERT_TRUE(testenv::writeFile(serveur.racine + "/lent.bin", octets));
+    ftp::Session s;
+    ASSERT_TRUE(s.connecter(parametres()).reussi());
+    const QString cible = local + "/lent.bin";
+    ASSERT_TRUE(testenv::writeFile(cible, "ancien"));
+
+    std::vector<std::pair<int64_t, int64_t>> etapes;
+    s.definirProgression([&](int64_t fait, int64_t total) { etapes.emplace_back(fait, total); });
+    s.definirAnnulation([&] { return !etapes.empty() && etapes.back().first > 0; });
+    const ftp::Statut annule = s.obtenir("lent.bin", windows(cible));
+    EXPECT_EQ(annule.resultat, ftp::Resultat::Annule) << annule.message;
+    ASSERT_FALSE(etapes.empty());
+    EXPECT_LT(etapes.back().first, octets.size());
+    EXPECT_EQ(testenv::readFile(cible), "ancien");
+    EXPECT_EQ(QDir(local).entryList(QDir::Files | QDir::Hidden), QStringList{"lent.bin"});
+
+    etapes.clear();
+    s.definirAnnulation({});
+    const ftp::Statut fini = s.obtenir("lent.bin", windows(cible));
+    ASSERT_TRUE(fini.reussi()) << fini.message;
+    EXPECT_EQ(testenv::readFile(cible), octets);
+    ASSERT_GE(etapes.size(), 2u);
+    EXPECT_EQ(etapes.back(), (std::pair<int64_t, int64_t>{octets.size(), octets.size()}));
+    EXPECT_TRUE(std::is_sorted(etapes.begin(), etapes.end()));
 }
 
 // A self-signed certificate for 127.0.0.1 with its key, in one PEM file.

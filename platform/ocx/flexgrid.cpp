@@ -142,15 +142,24 @@ void FlexGrid::montrerCellule(int r, int c)
     }
 }
 
+// The current cell that code sets never scrolls the view (only the user's
+// own moves do), shown or hidden: a grid filled cell by cell, then set back
+// to row 0, column 0, shows its top left. A fixed cell leaves the view
+// without a current cell, so that nothing is scrolled to when it shows.
 void FlexGrid::montrerCourant()
 {
     if (!table_)
         return;
     ++silence_;
-    if (grille_.row() >= 1 && grille_.col() >= 1)
+    const bool defilement = table_->hasAutoScroll();
+    table_->setAutoScroll(false);
+    if (grille_.row() >= 1 && grille_.col() >= 1) {
         table_->setCurrentCell(grille_.row() - 1, grille_.col() - 1);
-    else
+    } else {
+        table_->setCurrentIndex(QModelIndex());
         table_->clearSelection();
+    }
+    table_->setAutoScroll(defilement);
     --silence_;
 }
 

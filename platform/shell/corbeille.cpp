@@ -161,9 +161,10 @@ QString dossierPrincipal()
 // for the home volume, the volume's own otherwise; its prepared folder, and
 // the path its .trashinfo records (relative to the volume's top for another
 // volume). Empty when there is none.
-static QString corbeillePour(const QString& source, dev_t volumeSource, QByteArray& cheminInfo)
+static QString corbeillePour(const QString& source, const QString& origine, dev_t volumeSource,
+                             QByteArray& cheminInfo)
 {
-    cheminInfo = local8(source);
+    cheminInfo = local8(origine);
     QDir().mkpath(utilisateur::dossierDonneesApplication());
     if (volume(utilisateur::dossierDonneesApplication()) == volumeSource)
         return dossierPrincipal();
@@ -171,8 +172,8 @@ static QString corbeillePour(const QString& source, dev_t volumeSource, QByteArr
     if (racine.isEmpty())
         return {};
     const QString base = racine.endsWith('/') ? racine : racine + "/";
-    if (source.startsWith(base))
-        cheminInfo = local8(source.mid(base.size()));
+    if (origine.startsWith(base))
+        cheminInfo = local8(origine.mid(base.size()));
     return corbeilleDuVolume(racine);
 }
 
@@ -184,16 +185,18 @@ struct Envoi {
     QByteArray cheminInfo;
 };
 
-static std::optional<Envoi> preparerEnvoi(std::string_view chemin)
+static std::optional<Envoi> preparerEnvoi(std::string_view chemin, std::string_view origine = {})
 {
     Envoi e;
     e.source = QFileInfo(chemins::versLocal(chemin)).absoluteFilePath();
+    const QString avant =
+        origine.empty() ? e.source : QFileInfo(chemins::versLocal(origine)).absoluteFilePath();
     struct stat st {
     };
     if (e.source.isEmpty() || ::lstat(local8(e.source).constData(), &st) != 0)
         return std::nullopt;
     e.volume = st.st_dev;
-    e.corbeille = corbeillePour(e.source, e.volume, e.cheminInfo);
+    e.corbeille = corbeillePour(e.source, avant, e.volume, e.cheminInfo);
     if (e.corbeille.isEmpty() || !preparer(e.corbeille))
         return std::nullopt;
     return e;
@@ -210,7 +213,12 @@ bool peutRecevoir(std::string_view chemin)
 
 bool deplacer(std::string_view chemin)
 {
-    const std::optional<Envoi> e = preparerEnvoi(chemin);
+    return deplacer(chemin, {});
+}
+
+bool deplacer(std::string_view chemin, std::string_view origine)
+{
+    const std::optional<Envoi> e = preparerEnvoi(chemin, origine);
     if (!e)
         return false;
     const QString& source = e->source;

@@ -16,6 +16,10 @@ namespace corbeille
 // Moves a file or folder (Windows-style path) to the trash. False when it
 // could not be moved; it is then where it was.
 bool deplacer(std::string_view chemin);
+// The same for an item set aside on its way out (a restore's replaced
+// tree): the trash records `origine`, the place it stood before and comes
+// back to when put back, rather than where it stands now.
+bool deplacer(std::string_view chemin, std::string_view origine);
 
 // Whether the file or folder can go to the trash: its trash can be made and
 // lies on the item's own file system (the move is a rename, so that the

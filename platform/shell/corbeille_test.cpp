@@ -63,6 +63,23 @@ TEST(ShellCorbeille, MovesToTheHomeTrashWithItsInfoThenEmpties)
     EXPECT_EQ(contenu(dossier), QStringList());
 }
 
+// An item set aside in a work folder (a restore's replaced tree) goes to
+// the trash under the place it stood: putting it back returns it there.
+TEST(ShellCorbeille, AnItemSetAsideKeepsItsOriginalPlaceInTheTrash)
+{
+    const QString corbeille = corbeille::dossierPrincipal();
+    const QString dossier = testenv::freshDir();
+    ASSERT_TRUE(testenv::writeFile(dossier + "/.tarvo-x~ancien/projet1/a.txt", "a"));
+    ASSERT_TRUE(corbeille::deplacer(chemins::versWindows(dossier + "/.tarvo-x~ancien/projet1"),
+                                    chemins::versWindows(dossier + "/projet1")));
+    EXPECT_FALSE(QFile::exists(dossier + "/.tarvo-x~ancien/projet1"));
+    EXPECT_EQ(testenv::readFile(corbeille + "/files/projet1/a.txt"), "a");
+    const QString info = QString::fromUtf8(testenv::readFile(corbeille + "/info/projet1.trashinfo"));
+    const QString chemin = QString::fromLatin1(QFile::encodeName(dossier).toPercentEncoding("/"));
+    EXPECT_TRUE(info.startsWith("[Trash Info]\nPath=" + chemin + "/projet1\n")) << info.toStdString();
+    EXPECT_TRUE(corbeille::viderDossier(corbeille));
+}
+
 TEST(ShellCorbeille, TellsBeforehandWhetherAnItemCanGoToTheTrash)
 {
     const QString dossier = testenv::freshDir();

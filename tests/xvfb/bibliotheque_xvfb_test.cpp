@@ -105,8 +105,14 @@ TEST_F(BibliothequeImages, BrowseLoadAndKeepThePictureTree)
     })) << QJsonDocument(editeur(t)).toJson().toStdString();
     EXPECT_EQ(lignes(t, "Picliste", "Frmvoir"), (QStringList{"Nature", "Ville"}));
 
-    // A bar, then a picture in it, shown large.
+    // A bar opened shows its thumbnails at once; then a picture in it,
+    // shown large.
     ASSERT_TRUE(t.cliquerLigne("lstimage", "Animaux", "Frmvoir"));
+    ASSERT_TRUE(t.attendre([&] {
+        return editeur(t)["modevignettes"].toInt() == 1 && t.montre("Imagez(0)", "Frmvoir") &&
+               t.montre("Imagez(1)", "Frmvoir");
+    })) << QJsonDocument(editeur(t)).toJson().toStdString();
+    capture("bibliotheque-barre");
     ASSERT_TRUE(t.cliquerLigne("lstimage", "Chat", "Frmvoir"));
     ASSERT_TRUE(t.attendre([&] { return finitvue(editeur(t), "chat.png"); }));
     EXPECT_EQ(editeur(t)["numimage"].toInt(), 1);

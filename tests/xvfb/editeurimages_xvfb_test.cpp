@@ -408,6 +408,46 @@ TEST_F(EditeurImages, PrintsOneA4PageToThePdfFileChosenInAPrintDialog)
         << info.toStdString();
 }
 
+// With no printer and no file chosen yet, « Imprimer » opens the print
+// dialog, which offers a PDF file; Enter prints the page there.
+TEST_F(EditeurImages, PrintingWithNoPrinterOpensThePrintDialog)
+{
+    Tarvo t(donnees.path());
+    ouvrir(t);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return champ(t, "largeurdib1") == 640; }));
+    menu(t, "imprimer");
+    ASSERT_FALSE(HasFatalFailure());
+    choisir(t, "Portrait|Annuler|Paysage", "Bouton2");
+    ASSERT_FALSE(HasFatalFailure());
+    unsigned long dialogue = 0;
+    ASSERT_TRUE(t.attendre([&] {
+        const auto v = xvfb::fenetresMontrees();
+        dialogue = v.empty() ? 0 : v.back();
+        return dialogue != 0 && xvfb::aLeClavier(dialogue) && t.bloc("Frmopt1").isEmpty() &&
+               xvfb::geometrieX(dialogue) != rectangle(t.bloc("Frmvoir"));
+    })) << "no print dialog";
+    xvfb::garder(xvfb::capturer(xvfb::geometrieX(dialogue)), "editeurimages-dialogue-impression");
+    xvfb::touche("Return");
+    const QString pdf = maison() + "/print.pdf";
+    ASSERT_TRUE(t.attendre([&] { return pdfentier(pdf); })) << "nothing printed";
+}
+
+// A width typed into the pen-width list is that width: "5" gives 5, not 15.
+TEST_F(EditeurImages, AWidthTypedInThePenListIsThatWidth)
+{
+    Tarvo t(donnees.path());
+    ouvrir(t);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return champ(t, "epaisseur") == 1; }));
+    ASSERT_TRUE(t.cliquer("Combo4", "Frmvoir"));
+    xvfb::touche("5");
+    xvfb::touche("Return");
+    ASSERT_TRUE(t.attendre([&] { return champ(t, "epaisseur") != 1; }));
+    EXPECT_EQ(champ(t, "epaisseur"), 5);
+    EXPECT_EQ(t.controle("Combo4", "Frmvoir")["text"].toString(), "5");
+}
+
 namespace
 {
 

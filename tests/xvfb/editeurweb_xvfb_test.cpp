@@ -28,6 +28,8 @@ namespace
 class EditeurWebX : public EssaiTarvo
 {
 protected:
+    // Every test starts with the caret put at the page's end.
+    void TearDown() override { curseur = QPoint(); }
     static QJsonObject bloc(Tarvo& t) { return t.bloc("FrmDhtml"); }
     static QRect trouver(const QJsonArray& lignes, const char* champ, const QJsonValue& valeur)
     {
@@ -218,12 +220,44 @@ protected:
                 n += qGray(i.pixel(x, y)) < 200;
         return n;
     }
-    // An entry of the insertion menu, the caret at the page's end.
+    // Where the insertions of the helpers below put the caret: none, the
+    // page's end (Ctrl+End); else a click at that point of the editing view.
+    static inline QPoint curseur;
+    // An entry of the insertion menu, the caret at the page's end (or at
+    // `curseur`).
     static void aufond(Tarvo& t, const char* cle)
     {
-        ASSERT_TRUE(t.cliquer("DHTMLEdit1", "FrmDhtml"));
-        xvfb::toucheAvec("Control_L", "End");
+        if (curseur.isNull()) {
+            ASSERT_TRUE(t.cliquer("DHTMLEdit1", "FrmDhtml"));
+            xvfb::toucheAvec("Control_L", "End");
+        } else {
+            const QRect vue = t.rect("DHTMLEdit1", "FrmDhtml");
+            ASSERT_FALSE(vue.isEmpty());
+            xvfb::cliquer(vue.topLeft() + curseur);
+        }
         menu(t, "MMenub", 1, cle);
+    }
+    // The book page « Intro » of the shared library's « Rome » imported.
+    static void livre(Tarvo& t)
+    {
+        const QString racine = chemins::versLocal(bloc(t)["chemin2"].toString().toStdString());
+        const QString rome =
+            racine.left(racine.indexOf("/data/vexo/")) + "/Root/COMMON/data/rtfbook/histoire/antiquite/rome";
+        ASSERT_TRUE(
+            ecrirefichier(rome + "/partie1/intro.rtf",
+                          "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\pard\\qc\\b Titre romain\\b0\\par"
+                          "\\pard Un mot \\i penche\\i0 .\\par}"));
+        aufond(t, "importer");
+        ASSERT_FALSE(HasFatalFailure());
+        for (const auto& [liste, ligne] : {std::pair{"Docfav", "Histoire"},
+                                           {"Docfav", "Antiquite"},
+                                           {"Bbureau3", "Rome"},
+                                           {"Docmenu", "Partie1"},
+                                           {"Docmenu", "Intro"}})
+            ASSERT_TRUE(t.cliquerLigne(liste, ligne, "FrmRTFhtm"))
+                << ligne << " " << QJsonDocument(t.bloc("FrmRTFhtm")).toJson().toStdString();
+        ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmRTFhtm").isEmpty(); }));
+        ASSERT_TRUE(relire(t, [&] { return page(t).contains("penche"); })) << page(t).toStdString();
     }
     // A fixture file written, with its folders.
     static bool ecrirefichier(const QString& chemin, const QByteArray& octets)
@@ -290,6 +324,20 @@ protected:
         ASSERT_TRUE(relire(t, [&] { return page(t).contains("objet01.jpg"); })) << page(t).toStdString();
         EXPECT_TRUE(page(t).contains("WIDTH: 50%", Qt::CaseInsensitive)) << page(t).toStdString();
     }
+    // The open layer dialog filled (its name, then size, border and place)
+    // and confirmed.
+    static void calque(Tarvo& t, const std::string& nom)
+    {
+        const std::pair<const char*, std::string> champs[] = {{"Text1", nom},   {"Text2", "200"},
+                                                              {"Text3", "80"},  {"Text4", "2"},
+                                                              {"Text5", "300"}, {"Text6", "40"}};
+        for (const auto& [champ, valeur] : champs) {
+            remplir(t, "Frmlayer", champ, valeur);
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        ASSERT_TRUE(t.cliquer("Label8", "Frmlayer"));
+        ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmlayer").isEmpty(); }));
+    }
     // A layer « Menu » at 300, 40, and at the page's start a button showing it.
     static void calqueEtBouton(Tarvo& t)
     {
@@ -298,15 +346,8 @@ protected:
 
         menu(t, "MMenub", 1, "calque");
         ASSERT_FALSE(HasFatalFailure());
-        const std::pair<const char*, const char*> champs[] = {{"Text1", "Menu"}, {"Text2", "200"},
-                                                              {"Text3", "80"},   {"Text4", "2"},
-                                                              {"Text5", "300"},  {"Text6", "40"}};
-        for (const auto& [nom, valeur] : champs) {
-            remplir(t, "Frmlayer", nom, valeur);
-            ASSERT_FALSE(HasFatalFailure());
-        }
-        ASSERT_TRUE(t.cliquer("Label8", "Frmlayer"));
-        ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmlayer").isEmpty(); }));
+        calque(t, "Menu");
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(relire(t, [&] { return page(t).contains("id=\"menu\""); })) << page(t).toStdString();
 
         ASSERT_TRUE(t.cliquer("DHTMLEdit1", "FrmDhtml"));
@@ -839,6 +880,89 @@ TEST_F(EditeurWebX, ABookPageImportedInBothModesLeavesTheClipboardAlone)
     enregistrer(t);
     ASSERT_FALSE(HasFatalFailure());
     ecran("editeurweb-livre-page");
+}
+
+// A table, a video, a frame, a book page and a layer inserted with the caret
+// inside a paragraph: none lands inside it, the paragraph's text stays
+// whole, and the saved page passes tidy with no error and no implicit
+// paragraph.
+TEST_F(EditeurWebX, BlocksInsertedInsideAParagraphKeepThePageValid)
+{
+    Tarvo t(donnees.path());
+    // The index page opened once (its site folder known), rewritten with a
+    // paragraph, then opened again.
+    indexOuvert(t);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString site = dossiersite(t);
+    ASSERT_TRUE(
+        ecrirefichier(site + "/index.html",
+                      "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n"
+                      "<HTML>\r\n<HEAD>\r\n<META http-equiv=\"Content-Type\" content=\"text/html; "
+                      "charset=ISO-8859-1\">\r\n<TITLE>Vexo</TITLE>\r\n</HEAD>\r\n<BODY>\r\n"
+                      "<P style=\"font-size: 32px\">Bonjour tout le monde</P>\r\n</BODY>\r\n</HTML>\r\n"));
+    ligne(t, "Bur2", "Index");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return page(t).contains("Bonjour tout le monde"); }))
+        << page(t).toStdString();
+    // Inside « Bonjour », on the paragraph's first line.
+    curseur = QPoint(40, 58);
+    tableau(t);
+    ASSERT_FALSE(HasFatalFailure());
+    QString bibliotheque;
+    video(t, bibliotheque);
+    ASSERT_FALSE(HasFatalFailure());
+    cadre(t);
+    ASSERT_FALSE(HasFatalFailure());
+    livre(t);
+    ASSERT_FALSE(HasFatalFailure());
+    aufond(t, "calque");
+    ASSERT_FALSE(HasFatalFailure());
+    // A name that could not be an id: the id is made of it, the name kept.
+    calque(t, "Mon Menu");
+    ASSERT_FALSE(HasFatalFailure());
+    curseur = QPoint();
+    ASSERT_TRUE(relire(t, [&] { return page(t).contains("id=\"mon_menu\""); })) << page(t).toStdString();
+    ecran("editeurweb-paragraphe");
+    QByteArray octets;
+    enregistrerlire(t, octets);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(octets.contains(">bonjour tout le monde</p>")) << octets.toStdString();
+    EXPECT_TRUE(octets.contains("title=\"mon menu\"")) << octets.toStdString();
+    for (const char* morceau : {"<table", "data=\"ma_video.avi\"", "<iframe", "penche", "id=\"mon_menu\""})
+        EXPECT_TRUE(octets.contains(morceau)) << morceau << "\n" << octets.toStdString();
+    QProcess p;
+    p.start("tidy", {"-e", "-q", "--input-encoding", "win1252", site + "/index.html"});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString dit = QString::fromLocal8Bit(p.readAllStandardError());
+    EXPECT_FALSE(dit.contains("Error:")) << dit.toStdString();
+    EXPECT_FALSE(dit.contains("implicit")) << dit.toStdString();
+    EXPECT_EQ(horsregle(site + "/index.html"), QStringList()) << octets.toStdString();
+}
+
+// Ctrl+End after a video leaves the caret inside its object: the frame and
+// the book page that come next go after it, never into the video's content.
+TEST_F(EditeurWebX, AfterCtrlEndBehindAVideoTheNextInsertionsGoAfterIt)
+{
+    Tarvo t(donnees.path());
+    indexOuvert(t);
+    ASSERT_FALSE(HasFatalFailure());
+    QString bibliotheque;
+    video(t, bibliotheque);
+    ASSERT_FALSE(HasFatalFailure());
+    cadre(t);
+    ASSERT_FALSE(HasFatalFailure());
+    livre(t);
+    ASSERT_FALSE(HasFatalFailure());
+    QByteArray octets;
+    enregistrerlire(t, octets);
+    ASSERT_FALSE(HasFatalFailure());
+    const QRegularExpression objet("<object[^>]*>([^<]*)</object>");
+    const QRegularExpressionMatch m = objet.match(QString::fromLatin1(octets));
+    ASSERT_TRUE(m.hasMatch()) << octets.toStdString();
+    EXPECT_EQ(m.captured(1).trimmed(), "ma_video.avi") << octets.toStdString();
+    EXPECT_GT(octets.indexOf("<iframe"), octets.indexOf("</object>")) << octets.toStdString();
+    EXPECT_GT(octets.indexOf("penche"), octets.indexOf("</object>")) << octets.toStdString();
+    EXPECT_EQ(horsregle(dossiersite(t) + "/index.html"), QStringList()) << octets.toStdString();
 }
 
 // Every insertion on one page: a picture imported at half the width, a

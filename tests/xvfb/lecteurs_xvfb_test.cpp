@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QJsonDocument>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -401,6 +402,79 @@ TEST_F(Lecteurs, ListeDeLectureEtProgrammeDeLaBanqueM)
         return lu.endsWith("orage - vent.mp3", Qt::CaseInsensitive);
     })) << lu.toStdString();
     EXPECT_TRUE(QDir(donnees.path() + "/Tarvo/data/vexo/vexo2/Bank-M/chemin-ddn").exists());
+    protocole(t);
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmAudio").isEmpty(); }));
+}
+
+// "E" makes the picture fill the screen; the power-off notice at the end of
+// the clip brings it back so that the notice shows and can be cancelled,
+// and "E" does not cover it again while it counts down.
+TEST_F(Lecteurs, LAvisDExtinctionResteVisibleApresLePleinEcran)
+{
+    // The clips' folder as the one bookmark.
+    const QString films = donnees.path() + "/films";
+    ASSERT_TRUE(ecrire(donnees.path() + "/Tarvo/data/conf/adrvideo.dat",
+                       "C:" + films.toUtf8().replace('/', '\\') + "\r\nfilms\r\n"));
+    Tarvo t(donnees.path());
+    auBureau(t);
+    alEditeur(t);
+    ASSERT_TRUE(t.cliquer("Image2(7)"));
+    ASSERT_TRUE(t.attendre([&] { return t.montre("Listvid", "FrmVideo"); })) << "the player did not open";
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmVideo")["dossiervideo"].toString().endsWith("films"); }))
+        << t.bloc("FrmVideo")["dossiervideo"].toString().toStdString();
+    QRect r;
+    ASSERT_TRUE(t.attendre([&] { return !(r = t.ligne("Listvid", "Clips", "FrmVideo")).isEmpty(); }));
+    xvfb::cliquer(r.center());
+    ASSERT_TRUE(t.attendre([&] { return !t.ligne("Listvid", "B", "FrmVideo").isEmpty(); }));
+    cocher(t, "Check1");
+    ASSERT_TRUE(t.attendre([&] { return t.controle("Check1", "FrmVideo")["value"].toInt() == 1; }));
+    xvfb::cliquer(t.ligne("Listvid", "B", "FrmVideo").center());
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmVideo")["lecture"].toInt() == 3; }, 120000));
+    ASSERT_TRUE(t.cliquer("Scom(4)", "FrmVideo"));
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmVideo")["videoplein"].toInt() == 1; }));
+
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmVideo")["extinction"].toInt() > 0; }, 120000));
+    EXPECT_EQ(t.bloc("FrmVideo")["videoplein"].toInt(), 0);
+    const QRect avis = t.rect("Picture2", "FrmVideo");
+    ASSERT_FALSE(avis.isEmpty());
+    const QImage notice = xvfb::capturerQuand(
+        avis, [](const QImage& i) { return part(i, false) > 0.6; }, delai);
+    garder("lecteur-video-extinction-plein");
+    EXPECT_GT(part(notice, false), 0.6) << "the notice is covered";
+    // "E" again while the notice counts: refused.
+    ASSERT_TRUE(t.cliquer("Scom(4)", "FrmVideo"));
+    ASSERT_TRUE(t.cliquer("Bouton1", "FrmVideo"));
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmVideo")["extinction"].toInt() == 0; }));
+    EXPECT_EQ(t.bloc("FrmVideo")["videoplein"].toInt(), 0);
+    EXPECT_TRUE(t.enCours());
+    protocole(t);
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmVideo").isEmpty(); }));
+}
+
+// The library of the MP3 player opens on its first rows, however long the
+// list: the grid filled row by row ends on row 0, column 0.
+TEST_F(Lecteurs, LaBibliothequeMp3SOuvreSurSesPremieresLignes)
+{
+    const QString musique = donnees.path() + "/musique";
+    QDir().mkpath(musique + "/T");
+    const QString modele = musique + "/T/artiste 01 - piste 01.mp3";
+    ASSERT_TRUE(ffmpeg({"-f", "lavfi", "-i", "sine=frequency=440:duration=1", "-c:a", "libmp3lame", modele}));
+    for (int i = 2; i <= 50; ++i) {
+        const QString n = QString("%1").arg(i, 2, 10, QChar('0'));
+        ASSERT_TRUE(QFile::copy(modele, musique + "/T/artiste " + n + " - piste " + n + ".mp3"));
+    }
+    Tarvo t(donnees.path());
+    auBureau(t);
+    alEditeur(t);
+    ASSERT_TRUE(t.cliquer("Image2(28)"));
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmAudio")["outilactif"].toInt() == 6; }))
+        << "the MP3 player did not open";
+    ASSERT_TRUE(t.attendre([&] { return titres(t, "Listemp3").size() > 3; }))
+        << QJsonDocument(t.controle("Listemp3", "FrmAudio")).toJson().toStdString();
+    garder("lecteur-mp3-debut");
+    const QJsonArray lignes = t.controle("Listemp3", "FrmAudio")["lignes"].toArray();
+    EXPECT_EQ(lignes.first().toObject()["row"].toInt(), 1)
+        << QJsonDocument(t.controle("Listemp3", "FrmAudio")).toJson().toStdString();
     protocole(t);
     ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmAudio").isEmpty(); }));
 }

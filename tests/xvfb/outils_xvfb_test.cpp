@@ -4,6 +4,7 @@
 // (its `tictac` in the state file), or no launcher icon opens anything.
 #include "tests/xvfb/premiereheure_x.h"
 
+#include <QJsonDocument>
 #include <gtest/gtest.h>
 
 using namespace premiereheure;
@@ -67,4 +68,26 @@ TEST_F(FermetureOutils, EveryToolsOwnCloseLetsTheLauncherOpenTheNext)
         })) << o.forme
             << " left tictac " << t.bloc("")["tictac"].toInt();
     }
+}
+
+// The site browser's page starts below its tool bar: the bar never stands
+// over the page's top left.
+TEST_F(FermetureOutils, TheSiteBrowsersPageStartsBelowItsToolBar)
+{
+    Tarvo t(donnees.path());
+    auBureau(t);
+    alEditeur(t);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.cliquer("Image2(8)"));
+    QRect barre, page;
+    ASSERT_TRUE(t.attendre([&] {
+        barre = t.rect("Toolbar1", "Frmsit1");
+        page = t.rect("Picture3", "Frmsit1");
+        return !barre.isEmpty() && !page.isEmpty();
+    })) << QJsonDocument(t.bloc("Frmsit1")).toJson().toStdString();
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "site-barre");
+    EXPECT_LE(barre.bottom(), page.top()) << QJsonDocument(t.bloc("Frmsit1")).toJson().toStdString();
+    fermersite(t);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmsit1").isEmpty(); }));
 }

@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <gtest/gtest.h>
 
 using namespace premiereheure;
@@ -69,6 +70,17 @@ protected:
         ASSERT_TRUE(t.attendre([&] { return !(r = ligne(t, arbre, noeud)).isEmpty(); }))
             << noeud.toStdString();
         xvfb::cliquer(r.center());
+    }
+    // The target tree's folder « cible » chosen, then « Copier vers » pressed.
+    static void copiervers(Tarvo& t)
+    {
+        deplier(t, "Dirbox2", "Tarvo-B");
+        ASSERT_FALSE(HasFatalFailure());
+        choisir(t, "Dirbox2", "cible");
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(t.attendre(
+            [&] { return t.controle("Text7", "FrmRecherche")["text"].toString().contains("cible"); }));
+        ASSERT_TRUE(t.cliquer("Label1(2)", "FrmRecherche"));
     }
     // The choice box answered with its first button.
     static void accepter(Tarvo& t, const QString& premier)
@@ -214,13 +226,8 @@ TEST_F(Recherche, CollectUntickRenameCopyAndDeleteWithTheRealPointer)
         << entrees(t).join(",").toStdString();
 
     // The target tree's folder, then Copier vers: the ticked files only.
-    deplier(t, "Dirbox2", "Tarvo-B");
+    copiervers(t);
     ASSERT_FALSE(HasFatalFailure());
-    choisir(t, "Dirbox2", "cible");
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(
-        t.attendre([&] { return t.controle("Text7", "FrmRecherche")["text"].toString().contains("cible"); }));
-    ASSERT_TRUE(t.cliquer("Label1(2)", "FrmRecherche"));
     accepter(t, "Copier vers");
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(t.attendre([&] { return !t.bloc("fmsgbox").isEmpty(); }));
@@ -243,6 +250,72 @@ TEST_F(Recherche, CollectUntickRenameCopyAndDeleteWithTheRealPointer)
     // "X" closes the window and gives the main window back.
     ASSERT_TRUE(t.cliquer("Label1(0)", "FrmRecherche"));
     EXPECT_TRUE(t.attendre([&] { return t.bloc("FrmRecherche").isEmpty(); }));
+}
+
+// "Copier vers" onto a folder that holds the same four names asks for each
+// file what to do, with the real choice box: leave it, replace it, keep both
+// under a new name; the report counts what was done.
+TEST_F(Recherche, CopierVersOverExistingFilesAsksAndDoesTheAnswer)
+{
+    Tarvo t(donnees.path());
+    ouvrir(t);
+    ASSERT_FALSE(HasFatalFailure());
+    for (const char* n : {"a", "b", "c", "d"}) {
+        ASSERT_TRUE(ecrire(racine(QString("a/source/") + n + ".txt"), QByteArray("neuf ") + n));
+        ASSERT_TRUE(ecrire(racine(QString("b/cible/") + n + ".txt"), QByteArray("ancien ") + n));
+    }
+    deplier(t, "Dirbox1", "Tarvo-A");
+    ASSERT_FALSE(HasFatalFailure());
+    choisir(t, "Dirbox1", "source");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return entrees(t).size() == 4; })) << entrees(t).join(",").toStdString();
+    ASSERT_TRUE(t.cliquer("Label1(1)", "FrmRecherche"));
+    accepter(t, "Collecter");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] {
+        return entrees(t) == QStringList{"a.txt+", "b.txt+", "c.txt+", "d.txt+"};
+    })) << entrees(t).join(",").toStdString();
+    copiervers(t);
+    ASSERT_FALSE(HasFatalFailure());
+    // The copy confirmed: the same box comes back at once with the first
+    // question.
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmopt1")["texte"].toString().startsWith("Copier vers"); }));
+    ASSERT_TRUE(t.cliquer("Bouton2", "Frmopt1"));
+
+    // One question per file, in the list's order, answered by its button.
+    const std::pair<const char*, const char*> reponses[] = {
+        {"a.txt", "Bouton2"}, // Ignorer
+        {"b.txt", "bouton5"}, // Remplacer
+        {"c.txt", "bouton7"}, // Garder les deux
+        {"d.txt", "bouton5"}, // Remplacer
+    };
+    for (const auto& [fichier, bouton] : reponses) {
+        ASSERT_TRUE(t.attendre([&] {
+            const QJsonObject b = t.bloc("Frmopt1");
+            return b["titre"].toString().contains(fichier) && b["texte"].toString().startsWith("Ignorer|");
+        })) << fichier
+            << " " << QJsonDocument(t.bloc("Frmopt1")).toJson().toStdString();
+        if (std::string(fichier) == "a.txt")
+            xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "recherche-conflit");
+        ASSERT_TRUE(t.cliquer(bouton, "Frmopt1")) << bouton;
+        ASSERT_TRUE(t.attendre([&] { return !t.bloc("Frmopt1")["titre"].toString().contains(fichier); }));
+    }
+    ASSERT_TRUE(t.attendre([&] { return !t.bloc("fmsgbox").isEmpty(); }));
+    EXPECT_EQ(t.bloc("fmsgbox")["texte"].toString(),
+              QString::fromUtf8("Effectué avec succés : 1 copié, 2 remplacés, 1 ignoré."));
+    xvfb::touche("Return");
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("fmsgbox").isEmpty(); }));
+    const auto lire = [&](const char* nom) {
+        QFile f(racine(QString("b/cible/") + nom));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(absent)");
+    };
+    EXPECT_EQ(lire("a.txt"), "ancien a");
+    EXPECT_EQ(lire("b.txt"), "neuf b");
+    EXPECT_EQ(lire("c.txt"), "ancien c");
+    EXPECT_EQ(lire("c (2).txt"), "neuf c");
+    EXPECT_EQ(lire("d.txt"), "neuf d");
+    EXPECT_EQ(QDir(racine("b/cible")).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase),
+              (QStringList{"a.txt", "b.txt", "c (2).txt", "c.txt", "d.txt"}));
 }
 
 // A double click previews a picture, a text file and ticked sounds one after

@@ -9,7 +9,10 @@
 // restored over a changed folder; the desk's software library page, a set
 // made, a desk program archived into it, installed again and the archive
 // deleted, each action chosen in its list and its names typed.
+#include "common/connexionftp.h"
 #include "common/nompropre.h"
+#include "common/profilftp.h"
+#include "designer/concepteur.h"
 #include "desk/frmvexo.h"
 #include "dialogs/fmsgbox.h"
 #include "dialogs/frmopt1.h"
@@ -26,12 +29,15 @@
 #include "start/globales.h"
 #include "start/options.h"
 #include "start/textes.h"
+#include "tests/support/serveur_ftp.h"
 #include "tests/xvfb/formes_x.h"
 #include "tests/xvfb/serveur_x.h"
 #include "tools/archives/frmconf1.h"
 #include "tools/archives/frmconf12.h"
+#include "tools/archives/frmtransfert.h"
 #include "tools/archives/installation.h"
 #include "tools/backup/installation.h"
+#include "tools/backup/operations.h"
 #include "tools/backup/pages.h"
 
 #include <QAbstractItemView>
@@ -45,6 +51,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenu>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -54,6 +61,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <random>
 
 using namespace Module1;
 using xvfb::calme;
@@ -318,6 +326,25 @@ protected:
         calme();
     }
 
+    // The desk, then the keyword page from the function reference's
+    // button (the main tab "Fonctions").
+    void ouvrirmotscles()
+    {
+        bureau();
+        ASSERT_FALSE(HasFatalFailure());
+        vexo().onglets("Onglet").setCurrentTab(3);
+        vexo().Onglet_Click();
+        ASSERT_TRUE(xvfb::attendre([&] { return vexo().Picture3(4).visible(); }));
+        controls::FlatBtn& bouton = vexo().controle<controls::FlatBtn>("xLabel3", 8);
+        ASSERT_TRUE(xvfb::attendre([&] { return bouton.widgetQt() && bouton.widgetQt()->isVisible(); }));
+        calme();
+        xvfb::cliquer(centre(bouton));
+        ASSERT_TRUE(xvfb::attendre([&] { return montre(forms::instance<FrmConf9>()); }))
+            << "the page did not open";
+        EXPECT_EQ(vexo().tictac, 14);
+        calme();
+    }
+
     QTemporaryDir dossier, runtime;
     QString etat;
     xvfb::Quand quand;
@@ -474,26 +501,73 @@ TEST_F(Sauvegarde, UnDossierManagerRemplaceVaALaCorbeille)
     EXPECT_EQ(empreinte(m1), avant);
 }
 
+// The window designer's "Archiveur", on the designed window's panel (a
+// themed window), opens the window models' backup page as the one tool
+// window.
+TEST_F(Sauvegarde, LArchiveurDuConcepteurOuvreLaPageDesModeles)
+{
+    ouvrirvexo();
+    ASSERT_FALSE(HasFatalFailure());
+    FrmVexo& f = vexo();
+    designer::installer(f);
+    designer::afficherpage();
+    f.combo("Combo26").setListIndex(1); // COOLWINDOWS
+    // The designer's window page (its first tab), where the button stands.
+    f.onglets("Onglet3").setCurrentTab(0);
+    designer::actif()->Onglet3_Click();
+    controls::FlatBtn& archiveur = f.btoolbar17(45);
+    ASSERT_TRUE(xvfb::attendre([&] { return archiveur.widgetQt() && archiveur.widgetQt()->isVisible(); }))
+        << "the designer's panel did not show";
+    EXPECT_EQ(archiveur.Caption(), nompropre(texte(162)));
+    calme();
+    xvfb::cliquer(centre(archiveur));
+    FrmConf11& page = forms::instance<FrmConf11>();
+    ASSERT_TRUE(xvfb::attendre([&] { return montre(page); })) << "the models page did not open";
+    EXPECT_EQ(f.tictac, 16);
+    EXPECT_EQ(page.typ, 0);
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "concepteur-archiveur");
+    cliquercontrole("FrmConf11", "xLabel2(3)");
+    ASSERT_TRUE(xvfb::attendre([&] { return !montre(page) && f.tictac == 0; }));
+    designer::desinstaller();
+}
+
+// A keyword archive restored, confirmed, while no group is chosen: nothing
+// is restored, and the user is told why.
+TEST_F(Sauvegarde, UneRestaurationDeMotCleSansGroupeDitPourquoi)
+{
+    const QString mots = donnees("keywords");
+    ASSERT_TRUE(ecrire(mots + "/maths/cos.rtf", "cos"));
+    ASSERT_TRUE(ecrire(dossier.path() + "/piece/abs.rtf", "abs"));
+    fichiers::creerChemin(dossiertemporaire);
+    ASSERT_TRUE(archiverpieces({{chemins::versWindows(dossier.path() + "/piece/abs.rtf"), "abs.rtf"}},
+                               chemins::versWindows(donnees("backup/vexo/X/x-abs.tarvo")), dossiertemporaire)
+                    .ok());
+    ouvrirmotscles();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(bloc("FrmConf9")["groupecontenu"].toString().isEmpty());
+    cliquerrangee("FrmConf9", "Bur3", "Script");
+    cliquerrangee("FrmConf9", "Bur3", "Abs");
+    ASSERT_TRUE(xvfb::attendre([&] { return bloc("FrmConf9")["archivechoisie"].toString() == "x-abs"; }));
+    std::string message;
+    repondre("", message);
+    cliquercontrole("FrmConf9", "xLabel2(5)");
+    ASSERT_TRUE(xvfb::attendre([&] { return !message.empty(); })) << "nothing said";
+    EXPECT_EQ(message,
+              "Rien n'a \xE9t\xE9 restaur\xE9 : choisissez d'abord, dans la liste de droite, le groupe "
+              "o\xF9 remettre l'archive.");
+    EXPECT_FALSE(QFile::exists(mots + "/maths/abs.rtf"));
+    EXPECT_FALSE(QFile::exists(mots + "/abs.rtf"));
+}
+
 TEST_F(Sauvegarde, UnePageDeMotCleArchiveeDecriteSupprimeeEtRestauree)
 {
     const QString mots = donnees("keywords");
     ASSERT_TRUE(ecrire(mots + "/maths/abs.rtf", QByteArray(2000, 'a')));
     ASSERT_TRUE(ecrire(mots + "/maths/abs/courbe.png", QByteArray(700, 'p')));
     ASSERT_TRUE(ecrire(mots + "/maths/cos.rtf", "cos"));
-    bureau();
+    ouvrirmotscles();
     ASSERT_FALSE(HasFatalFailure());
-    // The function reference: the main tab "Fonctions".
-    vexo().onglets("Onglet").setCurrentTab(3);
-    vexo().Onglet_Click();
-    ASSERT_TRUE(xvfb::attendre([&] { return vexo().Picture3(4).visible(); }));
-    controls::FlatBtn& bouton = vexo().controle<controls::FlatBtn>("xLabel3", 8);
-    ASSERT_TRUE(xvfb::attendre([&] { return bouton.widgetQt() && bouton.widgetQt()->isVisible(); }));
-    calme();
-    xvfb::cliquer(centre(bouton));
     FrmConf9& page = forms::instance<FrmConf9>();
-    ASSERT_TRUE(xvfb::attendre([&] { return montre(page); })) << "the page did not open";
-    EXPECT_EQ(vexo().tictac, 14);
-    calme();
     const auto avant = empreinte(mots);
 
     cliquerrangee("FrmConf9", "Bur5", "ABS");
@@ -797,6 +871,119 @@ TEST_F(Sauvegarde, LesPagesDArchivesDepuisLeursMenus)
 
 namespace
 {
+
+// The project archive page's exchange panel over a loopback FTP site: the
+// unused button indices show nowhere; a stopped server and a refused
+// password are told apart; the profile panel stands over the lists, so the
+// password is typed into it and stored, and the site opens; a download that
+// lasts shows its progress, and its Annuler leaves the program there whole.
+TEST_F(Sauvegarde, LeSiteFtpDuProjetOuvertParSonPanneauDeProfils)
+{
+    essaiftp::Serveur site;
+    QString erreur;
+    if (!site.demarrer(erreur, "ana", "secret"))
+        GTEST_SKIP() << erreur.toStdString();
+    QTcpServer ecoute;
+    ASSERT_TRUE(ecoute.listen(QHostAddress::LocalHost, 0));
+    const std::string ferme = "127.0.0.1:" + std::to_string(ecoute.serverPort());
+    ecoute.close();
+    ASSERT_TRUE(ecrireprofil("arret", {"-", ferme, "ana", "secret"}, Ecriture::Creation));
+    ASSERT_TRUE(ecrireprofil("essai",
+                             {"http://127.0.0.1/", "127.0.0.1:" + std::to_string(site.port), "ana", "faux"},
+                             Ecriture::Creation));
+    // A program on the site that the server sends slowly.
+    QByteArray octets(300 * 1024, '\0');
+    std::mt19937 tirage(3);
+    for (char& c : octets)
+        c = char(tirage());
+    ASSERT_TRUE(ecrire(site.racine + "/data/tarvo-lent.bin", octets));
+    const QString jeux = donnees("vexo/vexo3/projet1/jeux");
+    ASSERT_TRUE(ecrire(jeux + "/lent.bin", "ancien programme"));
+    bureau();
+    ASSERT_FALSE(HasFatalFailure());
+    FrmConf1& page = forms::instance<FrmConf1>();
+    menubanque(1, 14);
+    ASSERT_TRUE(xvfb::attendre([&] { return montre(page); })) << "the page did not open";
+    for (int i : {12, 13, 14, 16, 17})
+        EXPECT_TRUE(place("FrmConf1", QString("xLabel2(%1)").arg(i)).isEmpty()) << i;
+
+    // "Logitheque" opens the first profile's site: its server is stopped.
+    std::string message;
+    accuser(message);
+    cliquercontrole("FrmConf1", "xLabel2(10)");
+    ASSERT_TRUE(xvfb::attendre([&] { return !message.empty(); })) << "nothing said";
+    EXPECT_EQ(message.rfind("Serveur injoignable (", 0), 0u) << message;
+    // The second profile: the server refuses its password, and says so.
+    message.clear();
+    accuser(message);
+    choisirdansliste(page.Combo2, 1);
+    ASSERT_TRUE(xvfb::attendre([&] { return !message.empty(); })) << "nothing said";
+    EXPECT_EQ(message.rfind("Mot de passe refus\xE9 (r\xE9ponse du serveur : 530 ", 0), 0u) << message;
+    EXPECT_FALSE(connexionftp().connecte());
+
+    // The profile panel over the lists: the password typed into its box.
+    cliquercontrole("FrmConf1", "xLabel2(26)");
+    ASSERT_TRUE(xvfb::attendre([&] { return !place("FrmConf1", "Text2(3)").isEmpty(); }));
+    // The refused profile chosen in the panel's own list: its fields shown.
+    choisirdansliste(page.Combo3, 1);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(xvfb::attendre([&] {
+        return page.Combo3.text() == "Essai" && !page.Text2[1].text().empty();
+    })) << page.Combo3.text();
+    calme();
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "archives-profil-ftp");
+    const QPoint motdepasse = place("FrmConf1", "Text2(3)").center();
+    ASSERT_TRUE(xvfb::cliquable(motdepasse));
+    xvfb::cliquer(motdepasse);
+    for (const char* c : {"s", "e", "c", "r", "e", "t"})
+        xvfb::touche(c);
+    ASSERT_TRUE(xvfb::attendre([&] { return page.Text2[3].text() == "secret"; })) << page.Text2[3].text();
+    message.clear();
+    repondre("", message);
+    cliquercontrole("FrmConf1", "xLabel2(28)");
+    ASSERT_TRUE(xvfb::attendre([&] { return !message.empty(); })) << "not stored";
+    quand.vider();
+    cliquercontrole("FrmConf1", "xLabel2(27)");
+    ASSERT_TRUE(xvfb::attendre([&] { return connexionftp().connecte() && page.List6.listCount() == 1; }))
+        << "the site did not open";
+
+    // The slow download, followed, then cancelled.
+    choisirdansliste(page.Combo4, 0);
+    ASSERT_TRUE(xvfb::attendre([&] { return cp1252::trim(page.Combo4.text()) == "Jeux"; }));
+    cliquerrangee("FrmConf1", "List6", "Lent");
+    ASSERT_TRUE(xvfb::attendre([&] { return page.List6.listIndex() == 0; }));
+    // The transfer runs inside the click: the window that follows it is
+    // read, and its Annuler pressed, while it shows.
+    message.clear();
+    accuser(message);
+    Frmtransfert& suivi = forms::instance<Frmtransfert>();
+    std::string avancement;
+    bool pagegrisee = false;
+    quand(
+        [&] {
+            return montre(suivi) && xvfb::posees() &&
+                   suivi.Label1.caption().find(" sur ") != std::string::npos;
+        },
+        [&] {
+            avancement = suivi.Label1.caption();
+            pagegrisee = !page.enabled();
+            xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "archives-telechargement");
+            xvfb::cliquer(centre(suivi.Bouton1));
+        });
+    cliquercontrole("FrmConf1", "xLabel2(21)");
+    ASSERT_TRUE(xvfb::attendre([&] { return !avancement.empty() && !montre(suivi) && page.enabled(); }))
+        << "no progress shown " << message;
+    EXPECT_TRUE(pagegrisee);
+    EXPECT_TRUE(message.empty()) << message;
+    QFile garde(jeux + "/lent.bin");
+    ASSERT_TRUE(garde.open(QIODevice::ReadOnly));
+    EXPECT_EQ(garde.readAll(), "ancien programme");
+    EXPECT_FALSE(QDir(jeux + "/lent-ddn").exists());
+    quand.vider();
+    cliquercontrole("FrmConf1", "xLabel2(7)");
+    ASSERT_TRUE(xvfb::attendre([&] { return !montre(page); }));
+    vexo().Form_Click();
+}
 
 // The desk's software library page, opened from a program's balloon menu
 // on the desk: a backup set made with a typed name, the program archived

@@ -34,19 +34,45 @@ std::optional<ProfilFtp> ouvrirprofil(std::string_view nom,
     std::optional<ProfilFtp> profil = lireprofil(cp1252::trim(nom));
     if (!profil)
         return std::nullopt;
-    if (!renseigne(profil->motdepasse)) {
+    const bool demande = !renseigne(profil->motdepasse);
+    if (demande) {
         const std::optional<std::string> motdepasse = demander();
         if (!motdepasse || motdepasse->empty())
             return std::nullopt;
         profil->motdepasse = *motdepasse;
-        retenirmotdepasse(cp1252::trim(nom), profil->hote, *motdepasse);
     }
     const ftp::Statut s = ouvrirsite(*profil);
     if (statut)
         *statut = s;
     if (!s.reussi())
         return std::nullopt;
+    // A typed password is kept once the server took it: a mistyped one is
+    // asked again next time rather than kept and refused for good.
+    if (demande)
+        retenirmotdepasse(cp1252::trim(nom), profil->hote, profil->motdepasse);
     return profil;
+}
+
+std::string messageconnexion(const ftp::Statut& s)
+{
+    std::string titre;
+    switch (s.resultat) {
+    case ftp::Resultat::IdentificationRefusee:
+        titre = cp1252::fromUtf8("Mot de passe refusé");
+        break;
+    case ftp::Resultat::EchecConnexion:
+    case ftp::Resultat::AdresseInvalide:
+    case ftp::Resultat::DelaiDepasse:
+        titre = "Serveur injoignable";
+        break;
+    default:
+        return {};
+    }
+    if (!s.reponse.empty())
+        return titre + cp1252::fromUtf8(" (réponse du serveur : ") + cp1252::fromUtf8(s.reponse) + ")";
+    if (!s.message.empty())
+        return titre + " (" + cp1252::fromUtf8(s.message) + ")";
+    return titre;
 }
 
 std::optional<ProfilFtp> ouvrirprofilchoisi(std::string_view nom, const DialoguesPage& dialogues)
@@ -60,8 +86,13 @@ std::optional<ProfilFtp> ouvrirprofilchoisi(std::string_view nom, const Dialogue
             return reponsedemande;
         },
         &s);
-    if (!profil && !s.reussi())
+    if (profil || s.reussi())
+        return profil;
+    const std::string message = messageconnexion(s);
+    if (message.empty())
         dialogues.texte(755);
+    else
+        dialogues.message(message);
     return profil;
 }
 
@@ -125,6 +156,10 @@ Telechargement telechargerprogramme(std::string_view nom, std::string_view dossi
     }
     const std::string archive = travail.chemin() + "\\recu.tarvo";
     const ftp::Statut s = connexionftp().obtenir(distant, archive);
+    if (s.resultat == ftp::Resultat::Annule) {
+        t.etat = Telechargement::Annule;
+        return t;
+    }
     if (!s.reussi() || !fichiers::estFichier(archive)) {
         t.message = cp1252::fromUtf8("Le programme n'a pas pu être téléchargé ; rien n'a changé.");
         return t;
@@ -192,8 +227,9 @@ bool lotentier(const std::string& lot, const std::string& travail)
 // The bundle `nom` received by `recevoir` (a remote name, a local path)
 // into a private work folder, its contents read, then copied into `dossier`
 // with its description.
-Telechargement recevoirlot(const std::function<bool(const std::string&, const std::string&)>& recevoir,
-                           std::string_view nom, std::string_view dossier, std::string_view temporaire)
+Telechargement
+recevoirlot(const std::function<ftp::Resultat(const std::string&, const std::string&)>& recevoir,
+            std::string_view nom, std::string_view dossier, std::string_view temporaire)
 {
     Telechargement t;
     const std::string propre = cp1252::trim(nom);
@@ -204,7 +240,12 @@ Telechargement recevoirlot(const std::function<bool(const std::string&, const st
     }
     DossierPrive travail(temporaire);
     const std::string recu = travail.chemin() + "\\recu.tarvo";
-    if (!travail.ok() || !recevoir(distant, recu) || !fichiers::estFichier(recu)) {
+    const ftp::Resultat r = travail.ok() ? recevoir(distant, recu) : ftp::Resultat::ErreurFichierLocal;
+    if (r == ftp::Resultat::Annule) {
+        t.etat = Telechargement::Annule;
+        return t;
+    }
+    if (r != ftp::Resultat::Reussi || !fichiers::estFichier(recu)) {
         t.message = cp1252::fromUtf8("Le lot n'a pas pu être téléchargé ; rien n'a changé.");
         return t;
     }
@@ -222,7 +263,7 @@ Telechargement recevoirlot(const std::function<bool(const std::string&, const st
         return t;
     }
     const std::string info = travail.chemin() + "\\recu.txt";
-    if (recevoir(fichierdistant(propre, "vexo", ".txt"), info))
+    if (recevoir(fichierdistant(propre, "vexo", ".txt"), info) == ftp::Resultat::Reussi)
         fichiers::copier(info, base + ".txt");
     t.etat = Telechargement::Installe;
     return t;
@@ -236,7 +277,7 @@ Telechargement telechargerlot(std::string_view adresse, std::string_view nom, st
     const std::string base(adresse);
     return recevoirlot(
         [&base](const std::string& distant, const std::string& local) {
-            return telecharge(base + distant, 1, local) == 1;
+            return telecharge(base + distant, 1, local) == 1 ? ftp::Resultat::Reussi : ftp::Resultat::Erreur;
         },
         nom, dossier, temporaire);
 }
@@ -245,7 +286,7 @@ Telechargement telechargerlotftp(std::string_view nom, std::string_view dossier,
 {
     return recevoirlot(
         [](const std::string& distant, const std::string& local) {
-            return connexionftp().obtenir(distant, local).reussi();
+            return connexionftp().obtenir(distant, local).resultat;
         },
         nom, dossier, temporaire);
 }

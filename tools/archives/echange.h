@@ -24,16 +24,23 @@ namespace Module1
 std::vector<std::string> nomsprofils();
 
 // The profile's site opened (its folder "data" current). Without a stored
-// password, `demander` asks it (false: nothing opened); it is then kept
-// for this run and in the keyring when one answers, never in the file.
+// password, `demander` asks it (false: nothing opened); once the server has
+// taken it, it is kept for this run and in the keyring when one answers,
+// never in the file.
 // Nothing when the profile is missing or not opened; its values otherwise.
 std::optional<ProfilFtp> ouvrirprofil(std::string_view nom,
                                       const std::function<std::optional<std::string>()>& demander,
                                       ftp::Statut* statut = nullptr);
 
+// What the user is told when a site could not be opened: « Mot de passe
+// refusé » or « Serveur injoignable », the server's reply (else what went
+// wrong) in brackets; "" for any other failure.
+std::string messageconnexion(const ftp::Statut& s);
+
 // The same, as the pages open a chosen profile: a password that is not
-// kept asked in the masked prompt (text 713), and text 755 when the site
-// did not answer.
+// kept asked in the masked prompt (text 713); a refused password or an
+// unreachable server told apart (messageconnexion), text 755 for any other
+// failure.
 std::optional<ProfilFtp> ouvrirprofilchoisi(std::string_view nom, const DialoguesPage& dialogues);
 
 // The names shown for the site's "<prefixe>-<x>.bin" files, in the order

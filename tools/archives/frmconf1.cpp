@@ -11,10 +11,12 @@
 #include "start/globales.h"
 #include "start/textes.h"
 #include "tools/archives/echange.h"
+#include "tools/archives/frmtransfert.h"
 
 #include <QJsonObject>
 
 #include <cmath>
+#include <memory>
 
 namespace Module1
 {
@@ -176,6 +178,9 @@ bool FrmConf1::commandepropre(int index)
         return true;
     case 26:
         Combo3_Click();
+        // The panel stands over the lists and frames of the exchange panel,
+        // which were made after it.
+        Picture12.zorder(0);
         Picture12.setVisible(true);
         return true;
     case 27:
@@ -342,11 +347,14 @@ void FrmConf1::telecharger()
     const std::string nom = cp1252::trim(List6.text());
     if (!connecte() || dossier.empty() || nom.empty())
         return;
+    auto suivi = std::make_unique<SuiviTransfert>(*this, nompropre(nom));
     const Telechargement r =
-        telechargerprogramme(nom, dossier, site_, dossiertemporaire, [this, &nom](const std::string& site) {
+        telechargerprogramme(nom, dossier, site_, dossiertemporaire, [&](const std::string& site) {
+            suivi.reset();
             return dialogues.choix(t(742) + " : " + nompropre(nom) + cp1252::fromUtf8(" depuis ") + site,
                                    t(18)) == 7;
         });
+    suivi.reset();
     if (r.etat == Telechargement::Installe) {
         Combo4_Click();
         listercontenu();

@@ -25,6 +25,7 @@
 #include "tools/apparenceoutil.h"
 #include "tools/archives/echange.h"
 #include "tools/archives/frmconf1.h"
+#include "tools/archives/frmtransfert.h"
 #include "tools/backup/disposition.h"
 #include "tools/backup/listes.h"
 #include "tools/backup/operations.h"
@@ -988,7 +989,13 @@ void FrmConf12::telechargerlotftp()
     if (fichiers::existe(dossier + "\\" + nom + ".tarvo") &&
         dialogues.choix(t(32) + " : " + nompropre(nom), t(18)) != 7)
         return;
-    const Telechargement r = Module1::telechargerlotftp(nom, dossier, dossiertemporaire);
+    Telechargement r;
+    {
+        const SuiviTransfert suivi(*this, nompropre(nom));
+        r = Module1::telechargerlotftp(nom, dossier, dossiertemporaire);
+    }
+    if (r.etat == Telechargement::Annule)
+        return;
     if (r.etat != Telechargement::Installe) {
         dialogues.message(r.message);
         return;

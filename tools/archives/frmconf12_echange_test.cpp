@@ -194,8 +194,8 @@ TEST_F(BibliothequeGenerale, LotsDuSiteParFtp)
     EXPECT_FALSE(QFile::exists(distant("vexo-autre_semaine.txt")));
 }
 
-// A wrong password: text 755, no panel, no connection, nothing changed on
-// the site nor in the profile.
+// A wrong password: told as such with the server's reply, no panel, no
+// connection, nothing changed on the site nor in the profile.
 TEST_F(BibliothequeGenerale, MauvaisMotDePasse)
 {
     ASSERT_TRUE(ecrireprofil("faux", {http.adresse(), site.hote(), "ana", "pas le bon"}, Ecriture::Creation));
@@ -207,7 +207,8 @@ TEST_F(BibliothequeGenerale, MauvaisMotDePasse)
     FrmConf12& f = ouvrir();
     dit.clear();
     f.xLabel2_Click(17);
-    EXPECT_EQ(dit, std::vector<std::string>{"texte 755"});
+    ASSERT_EQ(dit.size(), 1u);
+    EXPECT_EQ(dit[0].rfind("message: Mot de passe refus\xE9 (r\xE9ponse du serveur : 530 ", 0), 0u) << dit[0];
     EXPECT_FALSE(f.Picture9.visible());
     EXPECT_FALSE(connexionftp().connecte());
     EXPECT_EQ(f.List6.listCount(), 0);

@@ -4,8 +4,13 @@
 // another desk project; a wrong password opens nothing.
 #include "common/profilftp.h"
 #include "tools/archives/essaisarchives_test.h"
+#include "tools/archives/frmtransfert.h"
 
+#include <QTcpServer>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <random>
 
 using namespace Module1;
 
@@ -142,16 +147,96 @@ TEST_F(EchangePage, ProgrammeDistantRenommeEtSupprime)
     EXPECT_EQ(lignes(f.List6), std::vector<std::string>{"Autre"});
 }
 
-// A wrong password: text 755, no connection, no list filled.
-TEST_F(EchangePage, MauvaisMotDePasse)
+// A wrong password and a stopped server are told apart, the server's own
+// reply (or what went wrong) in brackets; no connection, no list filled.
+TEST_F(EchangePage, MauvaisMotDePasseOuServeurArrete)
 {
-    ASSERT_TRUE(ecrireprofil("faux", {"-", hote(), "ana", "pas le bon"}, Ecriture::Creation));
+    QTcpServer ecoute;
+    ASSERT_TRUE(ecoute.listen(QHostAddress::LocalHost, 0));
+    const std::string ferme = "127.0.0.1:" + std::to_string(ecoute.serverPort());
+    ecoute.close();
+    const struct {
+        const char* nom;
+        std::string hote, motdepasse, debut;
+    } cas[] = {
+        {"wrong password", hote(), "pas le bon",
+         "message: Mot de passe refus\xE9 (r\xE9ponse du serveur : 530 "},
+        {"stopped server", ferme, "secret", "message: Serveur injoignable ("},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ASSERT_TRUE(ecrireprofil("essai", {"-", c.hote, "ana", c.motdepasse}, Ecriture::Creation));
+        dit.clear();
+        FrmConf1& f = ouvrir();
+        f.xLabel2_Click(10);
+        ASSERT_FALSE(dit.empty());
+        EXPECT_EQ(dernier().rfind(c.debut, 0), 0u) << dernier();
+        EXPECT_EQ(dernier().find(c.motdepasse), std::string::npos);
+        EXPECT_FALSE(f.connecte());
+        EXPECT_EQ(f.List6.listCount(), 0);
+        EXPECT_EQ(f.List4.listCount(), 0);
+        f.decharger();
+        ASSERT_TRUE(supprimerprofil("essai"));
+    }
+}
+
+// A download that lasts: after a second its progress shows over the page,
+// which takes no input meanwhile; "Annuler" stops it and the program there
+// before stays whole, nothing said.
+TEST_F(EchangePage, UnTelechargementLongSeSuitEtSAnnule)
+{
+    // A program whose data do not pack smaller, sent to the site, then given
+    // the name the test server sends slowly.
+    QByteArray hasard(300 * 1024, '\0');
+    std::mt19937 tirage(7);
+    for (char& c : hasard)
+        c = char(tirage());
+    testenv::writeFile(projet(1) + "/jeux/lent.bin", QByteArray(4000, 'n'));
+    testenv::writeFile(projet(1) + "/jeux/lent-ddn/donnees.bin", hasard);
+    testenv::writeFile(projet(2) + "/jeux/lent.bin", "ancien programme");
+    ASSERT_TRUE(ecrireprofil("monsite", {"-", hote(), "ana", "secret"}, Ecriture::Creation));
     FrmConf1& f = ouvrir();
     f.xLabel2_Click(10);
-    EXPECT_EQ(dernier(), "texte 755");
-    EXPECT_FALSE(f.connecte());
-    EXPECT_EQ(f.List6.listCount(), 0);
-    EXPECT_EQ(f.List4.listCount(), 0);
+    ASSERT_TRUE(f.connecte()) << dernier();
+    f.Combo4.setListIndex(position(f.Combo4, "Jeux"));
+    f.List1.setListIndex(0);
+    reponses = {"lent"};
+    f.xLabel2_Click(18);
+    ASSERT_EQ(dernier(), "texte 117");
+
+    f.xLabel2_Click(11);
+    f.Combo1.setListIndex(1);
+    f.xLabel2_Click(10);
+    ASSERT_TRUE(f.connecte());
+    f.Combo4.setListIndex(position(f.Combo4, "Jeux"));
+    for (int i = 0; i < f.List6.listCount(); ++i)
+        if (f.List6.list(i) == "Lent")
+            f.List6.setListIndex(i);
+    ASSERT_EQ(f.List6.text(), "Lent");
+    Frmtransfert& suivi = forms::instance<Frmtransfert>();
+    std::string vu;
+    bool pageactive = true;
+    QTimer guet;
+    QObject::connect(&guet, &QTimer::timeout, [&] {
+        if (!suivi.isLoaded() || !suivi.visible() || !vu.empty())
+            return;
+        vu = suivi.Label1.caption();
+        pageactive = f.enabled();
+        suivi.Bouton1.onClick.raise();
+    });
+    guet.start(50);
+    dit.clear();
+    f.xLabel2_Click(21);
+    guet.stop();
+    EXPECT_NE(vu.find("Ko"), std::string::npos) << vu;
+    EXPECT_NE(vu.find("Lent"), std::string::npos) << vu;
+    EXPECT_FALSE(pageactive);
+    EXPECT_TRUE(dit.empty()) << dernier();
+    EXPECT_FALSE(suivi.isLoaded());
+    EXPECT_TRUE(f.enabled());
+    EXPECT_EQ(testenv::readFile(projet(2) + "/jeux/lent.bin"), "ancien programme");
+    EXPECT_FALSE(QDir(projet(2) + "/jeux/lent-ddn").exists());
+    EXPECT_TRUE(f.connecte());
 }
 
 // The profile panel: a profile made from the typed values, its password

@@ -23,6 +23,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -262,6 +263,12 @@ void BackupPage::placercontroles()
         bouton.move(float(b.gauche), float(b.haut), float(b.largeur), 330);
         bouton.setCaption(b.texte < 0 ? std::string("X") : nompropre(texte(b.texte)));
     }
+    // The indices the page's table leaves unused stand in the array only to
+    // keep the others' numbers: never seen, never over a button in use.
+    for (int i : xLabel2.indices())
+        if (std::none_of(profil_.boutons.begin(), profil_.boutons.end(),
+                         [i](const Bouton& b) { return b.index == i; }))
+            xLabel2[i].setVisible(false);
     Animat2.move(0, 0, float(largeuranimation), float(largeuranimation));
     Animat2.setVisible(false);
 }

@@ -297,6 +297,7 @@ private:
                        bool fichiersrequis);
     bool demandernouveau(const std::string& parent, const std::string& depart, std::string& cible);
     void installer();
+    bool destinationchoisie();
     void installerbanque();
     void installermanager();
     void installerscripts();

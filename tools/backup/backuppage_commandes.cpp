@@ -417,6 +417,19 @@ bool BackupPage::demandernouveau(const std::string& parent, const std::string& d
     return true;
 }
 
+// After the user confirmed a restore that goes into the folder or group
+// chosen in the right-hand list: false, and the user told why nothing
+// happens, when none is chosen.
+bool BackupPage::destinationchoisie()
+{
+    if (!repertoirecourant.empty())
+        return true;
+    dialogues.message(
+        std::string("Rien n'a \xE9t\xE9 restaur\xE9 : choisissez d'abord, dans la liste de droite, le ") +
+        (profil_.contenu == Contenu::Groupes ? "groupe" : "dossier") + " o\xF9 remettre l'archive.");
+    return false;
+}
+
 void BackupPage::installer()
 {
     if (categoriecourante.empty() || archivecourante.empty() || dossiercontenu().empty())
@@ -445,7 +458,7 @@ void BackupPage::installerbanque()
     const char genre = archivecourante.size() > 1 ? archivecourante[1] : '\0';
     const Progression suite = progression();
     if (genre == '-' || !profil_.archivesdossiers) {
-        if (repertoirecourant.empty())
+        if (!destinationchoisie())
             return;
         debuttravail();
         const tarvo::Resultat r = restaurerelements(archive, dossierchoisi(), suite);
@@ -492,7 +505,7 @@ void BackupPage::installermanager()
         debuttravail();
         r = restaurernouveau(archive, cible, suite);
     } else {
-        if (repertoirecourant.empty())
+        if (!destinationchoisie())
             return;
         debuttravail();
         r = restaurerelements(archive, dossierchoisi(), suite);
@@ -509,7 +522,7 @@ void BackupPage::installerscripts()
     const Progression suite = progression();
     tarvo::Resultat r;
     if (archivecourante[0] == 'r') {
-        if (repertoirecourant.empty())
+        if (!destinationchoisie())
             return;
         const std::string cible = dossierchoisi();
         if (!fichiers::estDossier(cible))
@@ -558,7 +571,7 @@ void BackupPage::installergroupes()
         const bool site = genre == cp1252::lower(profil_.categories[1].cle[0]);
         if (!site && genre != cp1252::lower(profil_.categories[0].cle[0]))
             return;
-        if (site && repertoirecourant.empty())
+        if (site && !destinationchoisie())
             return;
         std::string cible;
         if (!demandernouveau(site ? dossierchoisi() : contenu, nomarchive(), cible))
@@ -581,7 +594,7 @@ void BackupPage::installergroupes()
         debuttravail();
         r = restaurernouveau(archive, cible, suite);
     } else if (genre == cp1252::lower(profil_.categories[1].cle[0])) {
-        if (repertoirecourant.empty())
+        if (!destinationchoisie())
             return;
         const std::string cible = dossierchoisi();
         if (!fichiers::estDossier(cible))

@@ -21,6 +21,12 @@ std::string dans(std::string_view dossier, std::string_view nom)
     return chemin + std::string(nom);
 }
 
+// A set-aside tree goes to the trash under the place it stood.
+bool versCorbeille(std::string_view ancien, std::string_view origine)
+{
+    return corbeille::deplacer(ancien, origine);
+}
+
 tarvo::Options options(const Progression& progression, bool dossiersvides = true)
 {
     tarvo::Options o;
@@ -91,7 +97,7 @@ tarvo::Resultat restaurerdossier(std::string_view archive, std::string_view cibl
                                  const Progression& progression)
 {
     tarvo::Options o = options(progression);
-    o.corbeille = [](std::string_view ancien) { return corbeille::deplacer(ancien); };
+    o.corbeille = versCorbeille;
     return tarvo::depaqueter(archive, cible, tarvo::Mode::Remplacement, o);
 }
 
@@ -110,7 +116,7 @@ tarvo::Resultat restaurerelements(std::string_view archive, std::string_view dos
     if (!fichiers::estDossier(dossier))
         return {.statut = tarvo::Statut::Introuvable, .nom = std::string(dossier)};
     tarvo::Options o = options(progression);
-    o.corbeille = [](std::string_view ancien) { return corbeille::deplacer(ancien); };
+    o.corbeille = versCorbeille;
     return tarvo::depaqueter(archive, dossier, tarvo::Mode::Elements, o);
 }
 

@@ -74,8 +74,6 @@ Profil conf5()
                  {4, C::ArchiverLogiciel, 185, 8240, 7800, 1560, Bouton::Cadre, true},
                  {8, C::CacherNote, -1, 7580, 540, 360, Bouton::Description},
              }};
-    // The Manager page's archives record no empty folder.
-    p.dossiersvides = false;
     return p;
 }
 

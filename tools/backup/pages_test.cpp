@@ -203,6 +203,8 @@ TEST_F(PagesSauvegarde, ManagerNOP)
     testenv::writeFile(m1 + "/jeu.bin", "jeu");
     testenv::writeFile(m1 + "/outils/calc.bin", "calc");
     testenv::writeFile(m1 + "/outils/calc-ddn/x.txt", "x");
+    // An empty folder of the user's comes back with the rest.
+    QDir().mkpath(m1 + "/outils/vide");
     QDir().mkpath(donnees + "/vexo/vexo1/0");
     FrmConf5& f = ouvrir<FrmConf5>();
     EXPECT_EQ(f.managercourant, "vexo\\vexo1\\0\\manager1");
@@ -231,7 +233,16 @@ TEST_F(PagesSauvegarde, ManagerNOP)
     f.xLabel2_Click(5);
     EXPECT_EQ(dernier(), "texte 44");
     EXPECT_EQ(arbretest::empreinte(m7), arbretest::empreinte(m1));
+    EXPECT_TRUE(QDir(m7 + "/outils/vide").exists());
     EXPECT_TRUE(danslacorbeille("ancien-seul.txt"));
+    // The replaced tree's trash entry names where it stood.
+    bool place = false;
+    for (const QString& info : QDir(corbeille::dossierPrincipal() + "/info").entryList(QDir::Files)) {
+        const QByteArray texte = testenv::readFile(corbeille::dossierPrincipal() + "/info/" + info);
+        place |= texte.contains("Path=" + QFile::encodeName(m7).toPercentEncoding("/") + "\n");
+        EXPECT_FALSE(texte.contains(".tarvo-")) << texte.toStdString();
+    }
+    EXPECT_TRUE(place);
 
     f.choisirarchive("002o-boite", "O");
     reponses = {"copie"};
@@ -410,8 +421,13 @@ TEST_F(PagesSauvegarde, PagesDeMotsCles)
     QFile::remove(mots + "/maths/abs.rtf");
     QDir(mots + "/maths/ABS").removeRecursively();
     f.choisirarchive("002x-abs", "X");
-    f.xLabel2_Click(5); // no group chosen: nothing
-    EXPECT_EQ(dernier(), "choix: " + nompropre(texte(186)) + " : Abs");
+    f.xLabel2_Click(5); // no group chosen: nothing restored, and the user told why
+    ASSERT_GE(dit.size(), 2u);
+    EXPECT_EQ(dit[dit.size() - 2], "choix: " + nompropre(texte(186)) + " : Abs");
+    EXPECT_EQ(dernier(),
+              "message: Rien n'a \xE9t\xE9 restaur\xE9 : choisissez d'abord, dans la liste de droite, "
+              "le groupe o\xF9 remettre l'archive.");
+    EXPECT_FALSE(QFile::exists(mots + "/maths/abs.rtf"));
     f.choisirarchive("002x-abs", "X");
     f.choisirdossier("Maths");
     f.xLabel2_Click(5);

@@ -21,6 +21,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
 
 namespace docviewer
 {
@@ -130,7 +134,13 @@ void Frmsit1::concevoir()
     placercontroles();
     Module1::tabulationsoff(*this);
     placerfenetre();
-    Picture3.move(0, 0, width(), height());
+    // The page starts below the strip of the tool bars and the desk list,
+    // never under them.
+    const float haut =
+        std::round(std::max({Toolbar1.top() + Toolbar1.height(), MMenub1.top() + MMenub1.height(),
+                             Combo1.top() + Combo1.height()}) +
+                   120);
+    Picture3.move(0, haut, width(), height() - haut);
     Web1.move(-60, -30, Picture3.width() + 60, Picture3.height() + 60);
     habillage_ = Module1::habillercombos(*this);
     adresse = estadresseweb(adresse) ? adresse : cp1252::trim(adresse);
@@ -213,6 +223,9 @@ void Frmsit1::placercontroles()
         menu.menu.push_back({"a", "a" + std::to_string(i), "", false, true});
     MMenub1.setButtons({menu});
     MMenub1.move(240, 220, 660);
+    // As wide as its caption needs, so that the whole word shows.
+    if (const QToolButton* bouton = MMenub1.outil(1))
+        MMenub1.setWidth(std::max(660.0f, float(bouton->sizeHint().width() + 12) * 15));
     MMenub1.setVisible(false);
     Combo1.move(12600, 200, 1520);
     Combo1.font().setName("Arial");
@@ -295,7 +308,7 @@ void Frmsit1::verifierpage(bool apreschargement)
         construiremenu();
         MMenub1.setVisible(true);
         MMenub1.zorder(0);
-        Toolbar1.setLeft(1020);
+        Toolbar1.setLeft(MMenub1.left() + MMenub1.width() + 120);
     } else {
         cachermenu();
         entreescript = 0;

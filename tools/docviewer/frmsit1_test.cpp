@@ -24,6 +24,7 @@
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -227,3 +228,28 @@ TEST_F(ProgrammeWeb, ServerThatNeverAnswersEndsAtTheTimeLimit)
     EXPECT_TRUE(travailparti());
     EXPECT_EQ(f.menuoccupe, 0);
 }
+
+namespace
+{
+
+// The browser's page starts below its tool bars, which never stand over its
+// top left, and the page menu's button is wide enough for its whole caption.
+TEST(SiteBrowser, ThePageStartsBelowTheToolBarsWhoseCaptionsShowWhole)
+{
+    Frmsit1& f = forms::instance<Frmsit1>();
+    f.nvtp = 0;
+    f.lg = 16470;
+    f.ht = 10335;
+    ASSERT_TRUE(f.load());
+    for (ocx::Toolbar* barre : {&f.Toolbar1, &f.MMenub1})
+        EXPECT_LE(barre->top() + barre->height(), f.Picture3.top());
+    EXPECT_LE(f.Combo1.top() + f.Combo1.height(), f.Picture3.top());
+    EXPECT_EQ(f.Picture3.top() + f.Picture3.height(), f.height());
+    const QToolButton* menu = f.MMenub1.outil(1);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->text(), "Explorateur");
+    EXPECT_GE(f.MMenub1.width() / 15, menu->sizeHint().width());
+    f.unload();
+}
+
+} // namespace

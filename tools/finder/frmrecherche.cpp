@@ -49,6 +49,21 @@ std::vector<forms::Conteneur*> conteneursboutons(FrmRecherche& f)
     return c;
 }
 
+// The choice box in its six-button layout, the safe answer first (Return
+// presses the first button): leave, replace or keep both, each for this
+// file or every one.
+ReponseConflit demanderconflit(FrmRecherche& f, const std::string& question)
+{
+    const int16_t r = f.choisir(4,
+                                {"Ignorer", "Ignorer tout", "Remplacer", "Remplacer tout", "Garder les deux",
+                                 "Garder les deux (tout)"},
+                                question);
+    if (r < 6 || r > 11)
+        return {Conflit::arreter, false};
+    const Conflit choix[] = {Conflit::ignorer, Conflit::remplacer, Conflit::garderlesdeux};
+    return {choix[(r - 6) / 2], (r - 6) % 2 == 1};
+}
+
 } // namespace
 
 FrmRecherche::FrmRecherche() : FenetreOutil("FrmRecherche", 18), Label1("Label1", conteneursboutons(*this))
@@ -80,6 +95,7 @@ FrmRecherche::FrmRecherche() : FenetreOutil("FrmRecherche", 18), Label1("Label1"
     dialogues.demande = [this](const std::string& legende, const std::string& depart) {
         return demandetexte(legende, depart, "", 0, this) == 1;
     };
+    dialogues.conflit = [this](const std::string& question) { return demanderconflit(*this, question); };
     dialogues.texte = [this](int n) { affichetexte(n, this); };
     dialogues.message = [this](const std::string& m) { affichemessage(m, this); };
 }

@@ -30,6 +30,7 @@
 #include "platform/ocx/richtextbox.h"
 #include "platform/ocx/toolbar.h"
 #include "tools/fenetreoutil.h"
+#include "tools/finder/copie.h"
 #include "tools/finder/disposition.h"
 #include "tools/finder/recherche.h"
 
@@ -82,9 +83,11 @@ public:
     // What the user answers (tests put their own in): the choice box in
     // layout 0 with the two captions (7: the first button), the prompt
     // (true when a text was validated, then in reponsedemande), a message
-    // of the text table and a message of our own.
+    // of the text table, a message of our own, and what to do with a copy
+    // whose destination exists (the question names the file and folder).
     struct Dialogues {
         std::function<int16_t(const std::string& premier, const std::string& second)> choix;
+        std::function<ReponseConflit(const std::string& question)> conflit;
         std::function<bool(const std::string& legende, const std::string& depart)> demande;
         std::function<void(int n)> texte;
         std::function<void(const std::string&)> message;
@@ -186,6 +189,7 @@ private:
     bool renommerentree(int k);
     void renommerlot(bool copie);
     void copierrepertoire();
+    BilanCopie copier(const std::vector<CopieFichier>& copies, bool nouveaunom);
     std::vector<int> coches();
     void occupe(bool oui);
     // Media.

@@ -40,6 +40,16 @@ std::string avecbarre(std::string chemin)
     return chemin;
 }
 
+// The end of a copy: the system's word of success when every file was
+// dealt with, then what was done.
+std::string textecopie(const BilanCopie& bilan)
+{
+    const std::string compte = textebilan(bilan);
+    if (bilan.echecs > 0 || bilan.arrete)
+        return compte;
+    return t(510) + " : " + compte;
+}
+
 // The confirmation of a delete says beforehand when it will be final.
 const std::string avertissementdefinitif = " (d\xE9"
                                            "finitif : la corbeille ne peut pas le recevoir)";
@@ -219,15 +229,44 @@ void FrmRecherche::copierfichiers()
         return;
     if (dialogues.choix(t(509) + " " + Dirbox2.Nomfichier, t(18)) != 7)
         return;
-    occupe(true);
+    std::vector<CopieFichier> copies;
     for (int i : coches()) {
-        const std::string destination = cible + cp1252::trim(extrairenom(tabfichiers[std::size_t(i)]));
-        if (!fichiers::existe(destination) && estdossierautorise(destination) == -1)
-            fichiers::copier(tabfichiers[std::size_t(i)], destination);
-        forms::cederSiSaisie();
+        const std::string& source = tabfichiers[std::size_t(i)];
+        copies.push_back({source, cible + cp1252::trim(extrairenom(source))});
     }
+    occupe(true);
+    const BilanCopie bilan = copier(copies, false);
     occupe(false);
-    dialogues.texte(510);
+    dialogues.message(textecopie(bilan));
+}
+
+// The copies made, each existing destination put to the user; the event
+// loop runs after each file.
+// New names of a batch (`nouveaunom`) are checked first: one that does
+// not suit is left out without a question.
+BilanCopie FrmRecherche::copier(const std::vector<CopieFichier>& copies, bool nouveaunom)
+{
+    return copieravecconflits(
+        copies,
+        [this](const std::string& destination) {
+            // The question's box is owned by this window, which a copy
+            // disables: it would take no click.
+            const bool actif = enabled();
+            setEnabled(true);
+            const ReponseConflit r = dialogues.conflit(
+                "\xAB " + chemins::nomFichier(destination) + " \xBB existe d\xE9j\xE0 dans \xAB " +
+                chemins::nomFichier(chemins::dossierParent(destination)) + " \xBB.");
+            if (isLoaded())
+                setEnabled(actif);
+            forms::cederSiSaisie();
+            return r;
+        },
+        [nouveaunom](const std::string& destination) {
+            forms::cederSiSaisie();
+            if (nouveaunom && !nomvalide(chemins::nomFichier(destination)))
+                return false;
+            return estdossierautorise(destination) == -1;
+        });
 }
 
 // The target folder goes to the trash (for good where the trash cannot
@@ -516,27 +555,27 @@ void FrmRecherche::renommerlot(bool copie)
     for (int i : liste)
         noms.push_back(List1.list(i));
     const std::vector<std::string> nouveaux = nomslot(o, noms);
-    int ignores = 0;
     if (copie) {
-        for (std::size_t k = 0; k < liste.size(); ++k) {
-            const std::string& source = tabfichiers[std::size_t(liste[k])];
-            const std::string destination = cible + nouveaux[k];
-            if (!nomvalide(nouveaux[k]) || fichiers::existe(destination) || !fichiers::estFichier(source) ||
-                !fichiers::copier(source, destination))
-                ++ignores;
-        }
-    } else {
-        std::vector<std::string> chemins;
-        for (int i : liste)
-            chemins.push_back(tabfichiers[std::size_t(i)]);
-        ignores = Module1::renommerlot(chemins, nouveaux);
-        for (std::size_t k = 0; k < liste.size(); ++k) {
-            const std::size_t i = std::size_t(liste[k]);
-            if (chemins[k] == tabfichiers[i])
-                continue;
-            tabfichiers[i] = chemins[k];
-            List1.setList(int(i), extrairenom(chemins[k]));
-        }
+        std::vector<CopieFichier> copies;
+        for (std::size_t k = 0; k < liste.size(); ++k)
+            copies.push_back({tabfichiers[std::size_t(liste[k])], cible + nouveaux[k]});
+        const BilanCopie bilan = copier(copies, true);
+        Animat1.stop();
+        Animat1.setVisible(false);
+        dialogues.message(textecopie(bilan));
+        forms::cederSiSaisie();
+        return;
+    }
+    std::vector<std::string> chemins;
+    for (int i : liste)
+        chemins.push_back(tabfichiers[std::size_t(i)]);
+    const int ignores = Module1::renommerlot(chemins, nouveaux);
+    for (std::size_t k = 0; k < liste.size(); ++k) {
+        const std::size_t i = std::size_t(liste[k]);
+        if (chemins[k] == tabfichiers[i])
+            continue;
+        tabfichiers[i] = chemins[k];
+        List1.setList(int(i), extrairenom(chemins[k]));
     }
     Animat1.stop();
     Animat1.setVisible(false);
@@ -544,8 +583,6 @@ void FrmRecherche::renommerlot(bool copie)
         dialogues.message(std::to_string(ignores) +
                           (ignores == 1 ? " fichier laiss\xE9" : " fichiers laiss\xE9s") +
                           " tel quel : nom d\xE9j\xE0 pris ou qui ne convient pas.");
-    else if (copie)
-        dialogues.texte(510);
     forms::cederSiSaisie();
 }
 

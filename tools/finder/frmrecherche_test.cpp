@@ -27,6 +27,10 @@ protected:
     QString base;
     std::string dossier;
     std::vector<std::string> questions;
+    // The answers to the questions of a copy over existing files, in turn
+    // (leave the file once they run out), and the questions asked.
+    std::vector<ReponseConflit> reponses;
+    std::vector<std::string> conflits;
 
     void SetUp() override
     {
@@ -45,6 +49,12 @@ protected:
         f.dialogues.choix = [this](const std::string& premier, const std::string&) -> int16_t {
             questions.push_back(premier);
             return 7;
+        };
+        f.dialogues.conflit = [this](const std::string& question) {
+            conflits.push_back(question);
+            if (conflits.size() > reponses.size())
+                return ReponseConflit{};
+            return reponses[conflits.size() - 1];
         };
         f.dialogues.texte = [](int) {};
         f.dialogues.message = [this](const std::string& m) { questions.push_back("message: " + m); };
@@ -184,7 +194,7 @@ TEST_F(FenetreRecherche, DeletedFilesGoToTheTrashAndLeaveTheList)
     EXPECT_TRUE(corbeille.contains("plage.png"));
 }
 
-TEST_F(FenetreRecherche, CopierVersNeverReplacesAndRefusesAProtectedTarget)
+TEST_F(FenetreRecherche, CopierVersLeavesAFileTheUserSkipsAndRefusesAProtectedTarget)
 {
     const std::string cible = chemins::versWindows(base + "/cible") + "\\";
     ASSERT_TRUE(testenv::writeFile(base + "/cible/notes.txt", "ancien"));
@@ -201,4 +211,96 @@ TEST_F(FenetreRecherche, CopierVersNeverReplacesAndRefusesAProtectedTarget)
     choisir(f.Dirbox2, "C:\\etc\\");
     f.Label1_Click(2);
     EXPECT_TRUE(questions.empty());
+}
+
+// Four found files whose names all stand in the target folder already: each
+// answer, for one file or for all, leaves the expected bytes there, and the
+// report counts what was done.
+TEST_F(FenetreRecherche, CopierVersOverExistingFilesDoesWhatTheUserChose)
+{
+    using C = Conflit;
+    const struct {
+        const char* nom;
+        std::vector<ReponseConflit> reponses;
+        std::size_t questions;
+        std::vector<QByteArray> cible; // a.txt b.txt c.txt d.txt afterwards
+        std::vector<QString> nouveaux; // kept-both copies made beside them
+        std::string rapport;
+    } cas[] = {
+        {"one by one",
+         {{C::ignorer}, {C::remplacer}, {C::garderlesdeux}, {C::remplacer}},
+         4,
+         {"ancien a", "b", "ancien c", "d"},
+         {"c (2).txt"},
+         "Effectu\xE9 avec succ\xE9s : 1 copi\xE9, 2 remplac\xE9s, 1 ignor\xE9."},
+        {"replace all", {{C::remplacer, true}}, 1, {"a", "b", "c", "d"}, {}, "4 remplac\xE9s"},
+        {"keep both for all",
+         {{C::garderlesdeux, true}},
+         1,
+         {"ancien a", "ancien b", "ancien c", "ancien d"},
+         {"a (2).txt", "b (2).txt", "c (2).txt", "d (2).txt"},
+         "4 copi\xE9s, 0 remplac\xE9, 0 ignor\xE9."},
+        {"skip one then replace all",
+         {{C::ignorer}, {C::remplacer, true}},
+         2,
+         {"ancien a", "b", "c", "d"},
+         {},
+         "0 copi\xE9, 3 remplac\xE9s, 1 ignor\xE9."},
+        {"closed without an answer",
+         {{C::arreter}},
+         1,
+         {"ancien a", "ancien b", "ancien c", "ancien d"},
+         {},
+         "interrompue"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const QString source = testenv::freshDir();
+        const QString cible = testenv::freshDir();
+        for (const char* n : {"a", "b", "c", "d"}) {
+            ASSERT_TRUE(testenv::writeFile(source + "/" + n + ".txt", n));
+            ASSERT_TRUE(testenv::writeFile(cible + "/" + n + ".txt", QByteArray("ancien ") + n));
+        }
+        choisir(f.Dirbox1, chemins::versWindows(source) + "\\");
+        for (int i = 0; i < f.List1.listCount(); ++i)
+            f.List1.setSelected(i, true);
+        choisir(f.Dirbox2, chemins::versWindows(cible) + "\\");
+        reponses = c.reponses;
+        conflits.clear();
+        questions.clear();
+        f.Label1_Click(2);
+
+        EXPECT_EQ(conflits.size(), c.questions);
+        ASSERT_FALSE(conflits.empty());
+        EXPECT_EQ(conflits[0], "\xAB a.txt \xBB existe d\xE9j\xE0 dans \xAB " +
+                                   chemins::nomFichier(chemins::versWindows(cible)) + " \xBB.");
+        const char* noms[] = {"a", "b", "c", "d"};
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(testenv::readFile(cible + "/" + noms[i] + ".txt"), c.cible[i]) << noms[i];
+        QStringList attendus = {"a.txt", "b.txt", "c.txt", "d.txt"};
+        for (const QString& n : c.nouveaux) {
+            attendus << n;
+            EXPECT_EQ(testenv::readFile(cible + "/" + n), n.left(1).toLatin1()) << n.toStdString();
+        }
+        attendus.sort();
+        QStringList presents = QDir(cible).entryList(QDir::Files);
+        presents.sort();
+        EXPECT_EQ(presents, attendus);
+        ASSERT_FALSE(questions.empty());
+        EXPECT_NE(questions.back().find(c.rapport), std::string::npos) << questions.back();
+    }
+}
+
+// A kept-both copy takes the first free number, whatever the name's dots.
+TEST(NomLibre, TakesTheFirstFreeNumberBeforeTheExtension)
+{
+    const QString d = testenv::freshDir();
+    ASSERT_TRUE(testenv::writeFile(d + "/notes.txt", "x"));
+    ASSERT_TRUE(testenv::writeFile(d + "/notes (2).txt", "x"));
+    ASSERT_TRUE(testenv::writeFile(d + "/LISEZMOI", "x"));
+    ASSERT_TRUE(testenv::writeFile(d + "/sauve.tar.gz", "x"));
+    const std::string w = chemins::versWindows(d);
+    EXPECT_EQ(nomlibre(w + "\\notes.txt"), w + "\\notes (3).txt");
+    EXPECT_EQ(nomlibre(w + "\\LISEZMOI"), w + "\\LISEZMOI (2)");
+    EXPECT_EQ(nomlibre(w + "\\sauve.tar.gz"), w + "\\sauve.tar (2).gz");
 }

@@ -12,6 +12,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/ecran.h"
 #include "platform/fs/fichiers.h"
+#include "platform/print/dialogue_impression.h"
 #include "platform/text/cp1252.h"
 #include "script/instructions/transmit.h"
 #include "script/runwindow/etatfenetre.h"
@@ -166,6 +167,7 @@ Frmvoir::Frmvoir() : FenetreOutil("Frmvoir", 1)
         co2 = deux.co2;
         return true;
     };
+    dialogues.impression = [this] { return impression::dialogueImpression(texte(43), false, this).valide; };
     preparerbibli();
 }
 
@@ -230,8 +232,6 @@ void Frmvoir::concevoir()
     // A modal opener hands its picture over; one that cannot be read
     // leaves the blank sheet, so that the editor still holds a picture.
     const bool ouverte = osas == 0 && chargerimage(fichierimage);
-    if (osas == 0 && !ouverte)
-        dialogues.message("L'image \xAB " + fichierimage + " \xBB n'a pu \xEAtre lue.");
     if (!ouverte) {
         razcadre();
         Text1.setText("640");
@@ -280,6 +280,9 @@ void Frmvoir::placercontroles()
         p->setBorderStyle(1);
         p->move(0, 4560, 300, 240);
     }
+    // The pen widths are a list: a digit typed chooses its width (the field
+    // of a text combo would add it to the width shown, "1" and "5" making 15).
+    Combo4.setStyle(2);
     Combo4.move(0, 5300, 760, 315);
     Combo1.move(0, 5720, 760, 315);
     const float hauts[] = {6140, 6540, 6940};

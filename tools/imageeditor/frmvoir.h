@@ -101,6 +101,9 @@ public:
         std::function<bool(int32_t& couleur)> couleur;
         // The two-colour dialog from the two colours; false when not confirmed.
         std::function<bool(int32_t& co1, int32_t& co2)> deuxcouleurs;
+        // The print dialog, its choice made the current printer; false when
+        // cancelled.
+        std::function<bool()> impression;
     };
     Dialogues dialogues;
 
@@ -118,6 +121,8 @@ public:
     void commande(const std::string& cle);
 
     // Pictures.
+    // The picture of a file in place of the edited one; false when it was
+    // not (the reason told once).
     bool chargerimage(const std::string& chemin);
     void ouvrirfichier();
     void rechargerimage();
@@ -265,6 +270,8 @@ public:
     void remplirbibli();
     void viderbibli();
     void affichervignettes(int16_t mode);
+    // The thumbnails of the open bar's first page, when it holds pictures.
+    void montrervignettes();
     void afficherimagebibli(int16_t transition, const std::string& chemin);
     void glisserimage(int16_t mode);
     void Imagez_Click(int index);

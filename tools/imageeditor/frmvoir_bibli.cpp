@@ -67,6 +67,7 @@ void Frmvoir::preparerbibli()
         affichervignettes(0);
         numimage = 0;
         numbarre = int16_t(barre.Index().valeur);
+        montrervignettes();
         etatachange();
     };
     lstimage.onItemClick = [this](std::optional<controls::cToolItem>& article, int, int, float, float) {
@@ -308,6 +309,18 @@ void Frmvoir::reconstruirebarres(bool categories)
         remplirbibli();
     forms::Screen::setMousePointer(0);
     lstimage.setVisible(true);
+    montrervignettes();
+}
+
+// A bar opened shows its pictures at once: the thumbnails of its first page,
+// no picture chosen yet.
+void Frmvoir::montrervignettes()
+{
+    if (!barrecourante() || articlesbarre().empty())
+        return;
+    modevignettes = 1;
+    affichervignettes(1);
+    numimage = 0;
 }
 
 void Frmvoir::viderbibli()

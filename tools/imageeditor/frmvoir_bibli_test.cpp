@@ -147,7 +147,7 @@ TEST_F(PanneauBibli, PagesOfThumbnails)
 {
     barre(60);
     ASSERT_EQ(numerobarre(), 60);
-    f.Scom_Click(3);
+    // The bar opened shows its first page at once.
     EXPECT_EQ(f.modevignettes, 1);
     EXPECT_EQ(f.pagevignettes, 0);
     ASSERT_EQ(vignettes().size(), 25u);
@@ -311,7 +311,6 @@ TEST_F(PanneauBibli, CategoriesAreMadeAndDeletedToTheTrash)
 TEST_F(PanneauBibli, TheLastPagesOfTwentySixAndFiftyPictures)
 {
     barre(26);
-    f.Scom_Click(3);
     f.Scom_Click(2);
     EXPECT_EQ(f.pagevignettes, 1);
     EXPECT_EQ(vignettes(), (std::vector<std::string>{cle(26)}));
@@ -321,7 +320,6 @@ TEST_F(PanneauBibli, TheLastPagesOfTwentySixAndFiftyPictures)
     reponses = {7};
     f.Scom_Click(7);
     ASSERT_EQ(numerobarre(), 50);
-    f.Scom_Click(3);
     f.Scom_Click(2);
     ASSERT_EQ(f.pagevignettes, 1);
     ASSERT_EQ(vignettes().size(), 25u);

@@ -117,10 +117,8 @@ void Frmvoir::chargerbibli()
     razcadre();
     razascenseurs();
     Picimage.setVisible(true);
-    if (!chargerimage(p)) {
-        dialogues.message("L'image \xAB " + p + " \xBB n'a pu \xEAtre lue.");
+    if (!chargerimage(p))
         return;
-    }
     vimage1 = dossier;
     vimage2 = nom;
     fichierimage = p;

@@ -6,6 +6,7 @@
 
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
+#include "platform/print/imprimante.h"
 #include "script/instructions/transmit.h"
 #include "start/globales.h"
 #include "start/textes.h"
@@ -37,6 +38,8 @@ protected:
     std::deque<std::string> textesrepondus;
     std::deque<int32_t> couleursrepondues;
     std::deque<std::pair<int32_t, int32_t>> deuxrepondues;
+    // The PDF files the print dialog is answered with (none left: cancelled).
+    std::deque<QString> impressionsrepondues;
 
     void SetUp() override
     {
@@ -87,6 +90,14 @@ protected:
                 return false;
             std::tie(a, b) = deuxrepondues.front();
             deuxrepondues.pop_front();
+            return true;
+        };
+        f.dialogues.impression = [this] {
+            questions.push_back("impression");
+            if (impressionsrepondues.empty())
+                return false;
+            impression::choisirImprimante({"", chemins::versWindows(impressionsrepondues.front()), 1});
+            impressionsrepondues.pop_front();
             return true;
         };
         f.show();

@@ -9,6 +9,7 @@
 #include "platform/forms/ecran.h"
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
+#include "platform/print/imprimante.h"
 #include "platform/scan/acquisition.h"
 #include "platform/text/cp1252.h"
 #include "script/gadgets/images/imprimeimage.h"
@@ -112,12 +113,17 @@ void Frmvoir::commande(const std::string& cle)
         coller();
 }
 
-// A picture file into the editor; nothing changes when it cannot be read.
-// A file cut short is said at once, and marked so that storing asks.
+// A picture that cannot be read, or that the editor refuses (too large,
+// not enough memory), is told once, here. A file cut short is said at once,
+// and marked so that storing asks.
 bool Frmvoir::chargerimage(const std::string& chemin)
 {
     const QImage image = lireimageediteur(chemin);
-    if (image.isNull() || !remplacer(image, true))
+    if (image.isNull()) {
+        dialogues.message("L'image \xAB " + chemin + " \xBB n'a pu \xEAtre lue.");
+        return false;
+    }
+    if (!remplacer(image, true))
         return false;
     incomplete = !imageentierefichier(chemin);
     if (incomplete)
@@ -143,10 +149,8 @@ void Frmvoir::ouvrirfichier()
     if (nom.empty() || formatimage(nom) == FormatImage::Aucun)
         return;
     const std::string chemin = cp1252::trim(dossier + nom);
-    if (!chargerimage(chemin)) {
-        dialogues.message("L'image \xAB " + chemin + " \xBB n'a pu \xEAtre lue.");
+    if (!chargerimage(chemin))
         return;
-    }
     vimage1 = dossier;
     vimage2 = nom;
     fichierimage = chemin;
@@ -161,8 +165,7 @@ void Frmvoir::rechargerimage()
         return;
     if (dialogues.choix(0, {texte(296), texte(18)}, "") != 7)
         return;
-    if (!chargerimage(fichierimage))
-        dialogues.message("L'image \xAB " + fichierimage + " \xBB n'a pu \xEAtre lue.");
+    chargerimage(fichierimage);
 }
 
 // Stores in place or under a chosen name; true when the picture is stored.
@@ -258,6 +261,11 @@ void Frmvoir::imprimer()
 {
     const int16_t choix = dialogues.choix(2, {texte(196), texte(197), texte(18)}, "");
     if (choix != 6 && choix != 7)
+        return;
+    // With no printer on the system and no file chosen yet, the print
+    // dialog offers printing to a PDF file.
+    if (impression::imprimantes().empty() && impression::imprimanteCourante().fichier.empty() &&
+        !dialogues.impression())
         return;
     const std::string travail = dossiertemporaire + "\\imp.bmp";
     effacer(travail);

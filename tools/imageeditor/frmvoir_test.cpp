@@ -12,6 +12,7 @@
 #include "tests/support/testenv.h"
 #include "tools/imageeditor/fichiersimage.h"
 #include "tools/imageeditor/frmvoir_essai.h"
+#include "tools/imageeditor/tampondib.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -24,6 +25,7 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 
@@ -47,6 +49,21 @@ TEST_F(FenetreImage, TheLoadMakesAWhiteSheetAndTakesTheScriptsRole)
     f.decharger();
     EXPECT_EQ(outilactif, 5);
     EXPECT_EQ(forms::instance<FrmVexo>().tictac, 255);
+}
+
+// A width typed into the pen-width list chooses that width: "5" over the
+// "1" shown gives 5, not 15.
+TEST_F(FenetreImage, AWidthTypedInThePenListIsThatWidth)
+{
+    QWidget* liste = f.Combo4.widgetQt();
+    ASSERT_NE(liste, nullptr);
+    ASSERT_EQ(f.Combo4.text(), "1");
+    QKeyEvent appui(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5");
+    QApplication::sendEvent(liste, &appui);
+    QKeyEvent relache(QEvent::KeyRelease, Qt::Key_5, Qt::NoModifier, "5");
+    QApplication::sendEvent(liste, &relache);
+    EXPECT_EQ(f.Combo4.text(), "5");
+    EXPECT_EQ(f.epaisseur, 5);
 }
 
 // Each change keeps the picture before it at its own size; undo and redo
@@ -282,6 +299,27 @@ TEST_F(FenetreImage, PrintsOneA4PageAndLeavesNoWorkFile)
         << info.toStdString();
 }
 
+// With no printer on the system and no file chosen, « Imprimer » opens the
+// print dialog (a PDF file then chosen there) instead of printing nowhere.
+TEST_F(FenetreImage, PrintingWithNoPrinterAsksTheDialogForAFile)
+{
+    if (!impression::imprimantes().empty())
+        GTEST_SKIP() << "this machine has a printer";
+    impression::choisirImprimante({});
+    const QString pdf = base + "/choisi.pdf";
+    reponses = {6};
+    questions.clear();
+    f.imprimer();
+    EXPECT_EQ(std::count(questions.begin(), questions.end(), "impression"), 1);
+    EXPECT_FALSE(QFile::exists(pdf)); // cancelled: nothing
+    reponses = {6};
+    impressionsrepondues = {pdf};
+    f.imprimer();
+    impression::choisirImprimante({});
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_FALSE(fichiers::existe(dossiertemporaire + "\\imp.bmp"));
+}
+
 // The frame shows on a double-click, follows the left button by its
 // top-left corner and the right button by its bottom-right corner while it
 // stays inside the picture, and goes back hidden at 0, 0, 15 x 15.
@@ -375,7 +413,10 @@ TEST_F(FenetreImage, AModalOpenerHandsItsPictureOver)
         std::string fichier, attendu;
         std::size_t messages;
     } cas[] = {{photos + "remis.png", decrire(uni(16, 12, qRgb(9, 99, 199))), 0},
-               {photos + "absente.png", decrire(uni(640, 480, qRgb(255, 255, 255))), 1}};
+               {photos + "absente.png", decrire(uni(640, 480, qRgb(255, 255, 255))), 1},
+               // Too wide for the editor: said once, not once more as unreadable.
+               {photos + "large.png", decrire(uni(640, 480, qRgb(255, 255, 255))), 1}};
+    ASSERT_TRUE(uni(cotemaximal + 1, 2, qRgb(1, 2, 3)).save(base + "/photos/large.png"));
     for (const auto& c : cas) {
         messages.clear();
         imageaouvrir = c.fichier;

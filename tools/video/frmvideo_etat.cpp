@@ -44,6 +44,7 @@ void FrmVideo::ecrireetat(QJsonObject& bloc)
     bloc["dossiervideo"] = cp1252::toUnicode(dossiervideo);
     bloc["extinction"] = extinction();
     bloc["plein"] = osas1;
+    bloc["videoplein"] = Video1.fullScreen() ? 1 : 0;
     bloc["menu"] = menuouvert().value_or(QJsonArray());
 }
 

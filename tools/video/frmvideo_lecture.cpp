@@ -58,7 +58,8 @@ void FrmVideo::Scom_Click(int index)
         if (Video1.fullScreen()) {
             Video1.setFullScreen(false);
             etatplein = 0;
-        } else {
+        } else if (extinction_ == 0) {
+            // Never over the power-off notice while it counts down.
             Video1.setFullScreen(true);
             etatplein = 1;
         }
@@ -222,7 +223,7 @@ void FrmVideo::Timer1_Timer()
             if (Check1.value() == 0 && Check2.value() == 0)
                 Timer1.setEnabled(false);
         }
-        if (etatplein == 1 && !Video1.fullScreen()) {
+        if (etatplein == 1 && extinction_ == 0 && !Video1.fullScreen()) {
             Video1.setFullScreen(true);
             forms::doEvents();
             etatplein = 2;
@@ -238,7 +239,12 @@ void FrmVideo::annoncerextinction()
 {
     extinction_ = std::max<int16_t>(1, delaiextinction);
     Label2.setCaption("L'ordinateur va s'\xE9teindre dans " + std::to_string(extinction_) + " secondes.");
-    // The picture's own window would stand over the notice.
+    // The picture's own window, the whole screen's above all when no window
+    // manager keeps the notice up, would stand over the notice: the count
+    // must not run out unseen.
+    if (Video1.fullScreen())
+        Video1.setFullScreen(false);
+    etatplein = 0;
     Video1.setVisible(false);
     Picture2.zorder(0);
     Picture2.setVisible(true);

@@ -20,6 +20,7 @@
 #include "tools/web/dialogs/frmrtfhtm.h"
 #include "tools/web/dialogs/frmtexte3.h"
 #include "tools/web/dialogs/frmvideo1.h"
+#include "tools/web/page/insertion.h"
 #include "tools/web/page/noms.h"
 #include "tools/web/tables/frmtb1.h"
 
@@ -181,11 +182,22 @@ void FrmDhtml::installerinsertions()
     };
 }
 
+// The caret is marked in the page, the page read back, and the fragment put
+// where it may go for that place (never inside a link, an object or a
+// layer, a block never inside a paragraph): the page is then shown again.
 void FrmDhtml::collerfragment(const std::string& html)
 {
     if (html.empty())
         return;
     DHTMLEdit1.setFocus();
+    if (DHTMLEdit1.pasteHtml(std::string(pageweb::marquecurseur))) {
+        const std::string page = lirehtml();
+        if (const auto avec = pageweb::insererau(page, html)) {
+            chargerhtml(*avec);
+            etatachange();
+            return;
+        }
+    }
     DHTMLEdit1.pasteHtml(html);
     etatachange();
 }
@@ -212,10 +224,13 @@ bool FrmDhtml::insertion(const std::string& cle)
     } else if (cle == "liaison") {
         if (!site)
             return true;
-        const auto lien = insertions.lien(htxbur3, htxbur6);
+        auto lien = insertions.lien(htxbur3, htxbur6);
         forms::doEvents();
         if (!lien)
             return true;
+        // A layer is known by the id its name gave it.
+        if (lien->genre == 2 || lien->genre == 4)
+            lien->adresse = pageweb::idcalque(lien->adresse);
         collerfragment(pageweb::fragmentlien(*lien));
         if (lien->genre == 2 || lien->genre == 4)
             ajouterlienlayerjs();
@@ -225,7 +240,7 @@ bool FrmDhtml::insertion(const std::string& cle)
         auto r = insertions.rollover(htxbur3, htxbur6, chemin1);
         if (!r)
             return true;
-        r->adresse = cp1252::replaceAll(r->adresse, " ", "_");
+        r->adresse = r->genre == 1 ? pageweb::idcalque(r->adresse) : cp1252::replaceAll(r->adresse, " ", "_");
         collerfragment(pageweb::fragmentrollover(*r));
         ajouterlienlayerjs();
     } else if (cle == "tableau") {

@@ -189,6 +189,32 @@ std::string fragmentrollover(const Rollover& r)
     }
 }
 
+std::string idcalque(std::string_view nom)
+{
+    // The Windows-1252 letters with accents, from 0xC0, as plain letters.
+    static constexpr std::string_view sansaccent = "aaaaaaaceeeeiiii"
+                                                   "dnooooo_ouuuuy_s"
+                                                   "aaaaaaaceeeeiiii"
+                                                   "dnooooo_ouuuuy_y";
+    std::string id;
+    for (const char c : cp1252::lower(cp1252::trim(nom))) {
+        const auto u = static_cast<unsigned char>(c);
+        if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_')
+            id += c;
+        else if (u >= 0xC0)
+            id += sansaccent[u - 0xC0];
+        else if (u == 0x9C || u == 0x8C)
+            id += "oe";
+        else
+            id += '_';
+    }
+    if (id.find_first_not_of('_') == std::string::npos)
+        return "calque";
+    if (id[0] < 'a' || id[0] > 'z')
+        id = "calque_" + id;
+    return id;
+}
+
 std::string fragmentcalque(const Calque& c)
 {
     std::string style = taille(c.hauteur, c.unitehauteur, c.largeur, c.unitelargeur) + ";";
@@ -198,7 +224,10 @@ std::string fragmentcalque(const Calque& c)
              "px; VISIBILITY: " + c.visibilite;
     if (c.couleur != "000000")
         style += "; BACKGROUND-COLOR: #" + c.couleur;
-    return "<DIV" + attr("ID", cp1252::lower(c.id)) + attr("STYLE", style) + ">&nbsp;</DIV>";
+    const std::string id = idcalque(c.id);
+    const std::string titre =
+        id == cp1252::lower(cp1252::trim(c.id)) ? "" : attr("TITLE", cp1252::trim(c.id));
+    return "<DIV" + attr("ID", id) + titre + attr("STYLE", style) + ">&nbsp;</DIV>";
 }
 
 std::optional<std::string> ajoutercalque(std::string_view page, std::string_view calque)

@@ -63,7 +63,16 @@ struct Rollover {
 };
 std::string fragmentrollover(const Rollover& r);
 
-// A positioned layer; `couleur` "000000" and an empty picture add nothing.
+// A layer's name as the id of its element and the name its buttons show or
+// hide it by: lower case, letters without their accents, digits, "-" and
+// "_", any other character (a blank among them) as "_", a letter first
+// ("calque_" before a name that does not begin with one); "calque" for a
+// name with nothing usable.
+std::string idcalque(std::string_view nom);
+
+// A positioned layer, its id made from `id` (idcalque) and the name as
+// typed kept as its title when the id had to change it; `couleur` "000000"
+// and an empty picture add nothing.
 struct Calque {
     std::string id, largeur, unitelargeur = "px", hauteur, unitehauteur = "px", index, gauche, haut;
     std::string visibilite = "visible", couleur = "000000", image;

@@ -167,6 +167,12 @@ TEST(Fragments, LayersAndFrames)
          "<IFRAME STYLE=\"HEIGHT: 300px; WIDTH: 100%\" NAME=\"cadre1\" frameborder=\"1\" "
          "src=\"x/p.html\">&nbsp;</IFRAME>"},
     });
+    // A name that could not be an id: the id made of it, the name kept as
+    // the layer's title.
+    Calque ete = c;
+    ete.id = "calque \xE9t\xE9";
+    EXPECT_EQ(fragmentcalque(ete).rfind("<DIV ID=\"calque_ete\" TITLE=\"calque \xE9t\xE9\" STYLE=", 0), 0u);
+    EXPECT_EQ(horsregle(danspage(fragmentcalque(ete))), "");
     // The layer before </body>, what follows kept.
     EXPECT_EQ(ajoutercalque("<p>a</p>\r\n</body>\r\n</html>\r\nfin", "<DIV>x</DIV>"),
               "<p>a</p>\r\n<DIV>x</DIV></body>\r\n</html>\r\nfin");
@@ -402,3 +408,21 @@ TEST(Tableau, EdgeCasesOfTheDescription)
 }
 
 } // namespace
+
+TEST(Fragments, LayerNamesBecomeIds)
+{
+    const std::pair<const char*, const char*> cas[] = {
+        {"Menu", "menu"},
+        {"calque \xE9t\xE9", "calque_ete"},
+        {"  Cr\xE8me br\xFBl\xE9"
+         "e ",
+         "creme_brulee"},
+        {"\x8Cuvre", "oeuvre"},
+        {"1er-plan", "calque_1er-plan"},
+        {"a<b>\"c'", "a_b__c_"},
+        {"", "calque"},
+        {"!?", "calque"},
+    };
+    for (const auto& [nom, id] : cas)
+        EXPECT_EQ(idcalque(nom), id) << nom;
+}

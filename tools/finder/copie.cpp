@@ -1,0 +1,96 @@
+#include "tools/finder/copie.h"
+
+#include "platform/fs/chemins.h"
+#include "platform/fs/fichiers.h"
+#include "tools/finder/recherche.h"
+
+namespace Module1
+{
+
+std::string nomlibre(const std::string& destination)
+{
+    const std::string dossier = chemins::dossierParent(destination);
+    const std::string nom = chemins::nomFichier(destination);
+    const std::string extension = extrairefin(nom, ".");
+    const std::string titre = nom.substr(0, nom.size() - extension.size());
+    for (int n = 2;; ++n) {
+        const std::string essai =
+            chemins::joindre(dossier, titre + " (" + std::to_string(n) + ")" + extension);
+        if (!fichiers::existe(essai))
+            return essai;
+    }
+}
+
+BilanCopie copieravecconflits(const std::vector<CopieFichier>& copies,
+                              const std::function<ReponseConflit(const std::string& destination)>& demander,
+                              const std::function<bool(const std::string& destination)>& autorise)
+{
+    BilanCopie bilan;
+    std::optional<Conflit> pourtous;
+    for (const CopieFichier& c : copies) {
+        if (!fichiers::estFichier(c.source) || !autorise(c.destination)) {
+            ++bilan.ignores;
+            continue;
+        }
+        std::string destination = c.destination;
+        const bool existe = fichiers::existe(destination);
+        if (existe) {
+            Conflit choix;
+            if (pourtous) {
+                choix = *pourtous;
+            } else {
+                const ReponseConflit r = demander(destination);
+                choix = r.choix;
+                if (r.pourtous)
+                    pourtous = r.choix;
+            }
+            if (choix == Conflit::arreter) {
+                bilan.arrete = true;
+                return bilan;
+            }
+            // A folder of that name is never replaced by a file.
+            if (choix == Conflit::ignorer ||
+                (choix == Conflit::remplacer && !fichiers::estFichier(destination))) {
+                ++bilan.ignores;
+                continue;
+            }
+            if (choix == Conflit::garderlesdeux)
+                destination = nomlibre(destination);
+        }
+        if (!fichiers::copier(c.source, destination))
+            ++bilan.echecs;
+        else if (existe && destination == c.destination)
+            ++bilan.remplaces;
+        else
+            ++bilan.copies;
+    }
+    return bilan;
+}
+
+namespace
+{
+
+std::string compte(int n, const char* singulier, const char* pluriel)
+{
+    return std::to_string(n) + " " + (n > 1 ? pluriel : singulier);
+}
+
+} // namespace
+
+std::string textebilan(const BilanCopie& bilan)
+{
+    std::string texte = compte(bilan.copies, "copi\xE9", "copi\xE9s") + ", " +
+                        compte(bilan.remplaces, "remplac\xE9", "remplac\xE9s") + ", " +
+                        compte(bilan.ignores, "ignor\xE9", "ignor\xE9s");
+    if (bilan.echecs > 0)
+        texte += ", " + compte(bilan.echecs,
+                               "\xE9"
+                               "chec",
+                               "\xE9"
+                               "checs");
+    if (bilan.arrete)
+        texte += " (copie interrompue)";
+    return texte + ".";
+}
+
+} // namespace Module1
