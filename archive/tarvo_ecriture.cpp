@@ -1,6 +1,8 @@
-// Packing a folder into a .tarvo archive. The entries stream through zlib
-// into a work file beside the archive, through one buffer; the work file is
+// Packing a folder into a .tarvo archive. The entries go through zlib into
+// a work file beside the archive, through one buffer (the small ones
+// packed ahead on other cores, the big ones streamed); the work file is
 // renamed over the archive once whole, so that a failure keeps the old one.
+#include "archive/tarvo_atelier.h"
 #include "archive/tarvo_interne.h"
 #include "archive/tarvo_parcours.h"
 
@@ -244,6 +246,27 @@ Paquet empaqueterFichier(const Parcours::Fichier& f, Sortie& s, Deflation& d, Pr
     return s.reecrire32(champD, static_cast<int32_t>(paquet)) ? Paquet::Ecrit : Paquet::Echec;
 }
 
+// One entry packed ahead: L, the name, D and the stream. A file gone since
+// the walk (the progression hook between entries may remove it) is left
+// out, as the stream would find it.
+Paquet ecrireEmballage(const Parcours::Fichier& f, Atelier::Emballage e, Sortie& s, Progression& prog,
+                       int64_t& fait)
+{
+    struct stat st {
+    };
+    if (e.issue == Atelier::Emballage::Absent || ::lstat(f.local.constData(), &st) != 0)
+        return Paquet::Absent;
+    if (e.issue == Atelier::Emballage::TropGros)
+        return Paquet::TropGros;
+    if (e.issue == Atelier::Emballage::Echec)
+        return Paquet::Echec;
+    if (!s.mot(static_cast<int16_t>(f.nom.size())) || !s.ecrire(f.nom.data(), f.nom.size()) ||
+        !s.long32(static_cast<int32_t>(e.flux.size())) || !s.ecrire(e.flux.data(), e.flux.size()))
+        return Paquet::Echec;
+    fait += e.lus;
+    return prog.pendant(fait, static_cast<std::size_t>(e.lus)) ? Paquet::Ecrit : Paquet::Annule;
+}
+
 Resultat echec(Resultat r, Statut s, std::string nom = {})
 {
     r.statut = s;
@@ -296,10 +319,14 @@ Resultat empaqueter(std::string_view dossier, std::string_view archive, const Op
                      cheminWindows);
     Progression prog(options, p.octets);
     int64_t fait = 0;
-    for (const Parcours::Fichier& f : p.fichiers) {
+    Atelier atelier(p.fichiers);
+    for (std::size_t i = 0; i < p.fichiers.size(); ++i) {
+        const Parcours::Fichier& f = p.fichiers[i];
         if (!prog.entre(fait))
             return echec(r, Statut::Annule);
-        switch (empaqueterFichier(f, s, deflation, prog, fait)) {
+        const Paquet paquet = atelier.prend(i) ? ecrireEmballage(f, atelier.prendre(i), s, prog, fait)
+                                               : empaqueterFichier(f, s, deflation, prog, fait);
+        switch (paquet) {
         case Paquet::Ecrit:
             ++r.fichiers;
             p.dossiers[f.dossier].tientFichier = true;

@@ -4,6 +4,7 @@
 #include "archive/tarvo.h"
 
 #include "archive/arbre_test.h"
+#include "archive/tarvo_atelier.h"
 #include "archive/tarvo_table_test.h"
 #include "platform/fs/chemins.h"
 #include "tests/support/testenv.h"
@@ -12,6 +13,8 @@
 
 #include <QDir>
 #include <QFile>
+
+#include <random>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -198,6 +201,38 @@ TEST(TarvoEcriture, RefusSansRienEcrire)
         EXPECT_EQ(voisins(bac + "/sortie"), QStringList{"vieille.tarvo"}) << c.quoi;
         profond(bac + "/source", QString(250, 'p'), 0);
     }
+}
+
+// Many entries of every size, packed ahead on other cores or streamed by
+// the writer (beyond the size held in memory), the first and the last
+// empty: the archive holds them in walk order, byte for byte as one
+// stream after the other.
+TEST(TarvoEcriture, EntreesDeToutesTaillesDansLOrdre)
+{
+    const QString bac = testenv::freshDir();
+    std::mt19937 alea(11);
+    std::vector<std::pair<QString, QByteArray>> arbre;
+    Table attendu;
+    const int64_t tailles[] = {0,  1, 700,    65536, 262144, 262145,  900000,
+                               12, 3, 400000, 5,     70000,  1 << 20, tarvo::interne::Atelier::TailleMax + 1,
+                               0};
+    const int n = static_cast<int>(std::size(tailles));
+    attendu.tete(static_cast<int16_t>(n));
+    for (int i = 0; i < n; ++i) {
+        QByteArray contenu(static_cast<qsizetype>(tailles[i]), '\0');
+        // Half text that packs well, half noise.
+        for (qsizetype k = 0; k < contenu.size(); ++k)
+            contenu[k] = static_cast<char>(k % 2 ? 'a' + alea() % 4 : alea());
+        const QString nom = QStringLiteral("f%1.bin").arg(i, 2, 10, QChar('0'));
+        arbre.push_back({nom, contenu});
+        attendu.entree(nom.toStdString(), contenu.toStdString());
+    }
+    attendu.section(0, "");
+    planter(bac + "/source", arbre);
+    const tarvo::Resultat r = tarvo::empaqueter(windows(bac + "/source"), windows(bac + "/a.tarvo"));
+    ASSERT_EQ(r.statut, tarvo::Statut::Ok) << r.message();
+    EXPECT_EQ(r.fichiers, n);
+    EXPECT_TRUE(testenv::readFile(bac + "/a.tarvo").toStdString() == attendu.octets());
 }
 
 // A file gone between the walk and its packing: left out and not counted;

@@ -35,16 +35,14 @@ void lignenombre(std::string& t, long n)
     t += crlf;
 }
 
-// The work file removed on every way out of an operation.
-struct Travail {
-    std::string chemin = fichiertravail();
-    Travail()
-    {
-        fichiers::creerDossier(dossiertemporaire);
-        fichiers::supprimerFichier(chemin);
-    }
-    ~Travail() { fichiers::supprimerFichier(chemin); }
-};
+// The work folder an operation needs (made when missing), without a stale
+// work file in it; false when it cannot be made.
+bool dossiertravail()
+{
+    fichiers::creerDossier(dossiertemporaire);
+    fichiers::supprimerFichier(fichiertravail());
+    return fichiers::estDossier(dossiertemporaire);
+}
 
 // A reader of the work text, line by line and by count.
 struct Lecteur {
@@ -87,19 +85,6 @@ struct Lecteur {
 long borne32(double v)
 {
     return static_cast<long>(std::clamp(v, -2147483648.0, 2147483647.0));
-}
-
-// "#" followed by a digit, as the file keeps it: "#0#" and the digit.
-std::string echapper(std::string_view texte)
-{
-    std::string r;
-    r.reserve(texte.size());
-    for (std::size_t i = 0; i < texte.size(); ++i) {
-        r += texte[i];
-        if (texte[i] == '#' && i + 1 < texte.size() && texte[i + 1] >= '0' && texte[i + 1] <= '9')
-            r += "0#";
-    }
-    return r;
 }
 
 // The token at `p` ("#code#(" of an instruction keyword): its code, and its
@@ -166,31 +151,43 @@ const std::unordered_map<std::string_view, int>& codesmotscles()
 
 // Keywords to tokens, in one pass: what Vexo::codermotscles(0) makes of
 // the text (each keyword followed by "(" right after a TAB, LF, CR or
-// blank becomes "#code#("), after the literal "#" before a digit was
-// escaped.
-std::string coder(std::string_view texte)
+// blank becomes "#code#("), the literal "#" before a digit escaped on the
+// way (no keyword holds a "#", so escaping first finds the same words).
+// The text between changes is copied in runs.
+std::string coder(std::string_view t)
 {
-    const std::string t = echapper(texte);
     const auto& codes = codesmotscles();
     std::string r;
-    r.reserve(t.size());
+    r.reserve(t.size() + t.size() / 8);
+    std::size_t copie = 0; // the text before is in r
     for (std::size_t i = 0; i < t.size(); ++i) {
-        r += t[i];
-        if (!blanc(t[i]))
+        const char c = t[i];
+        if (c == '#') {
+            if (i + 1 < t.size() && t[i + 1] >= '0' && t[i + 1] <= '9') {
+                r.append(t, copie, i + 1 - copie);
+                r += "0#";
+                copie = i + 1;
+            }
+            continue;
+        }
+        if (!blanc(c))
             continue;
         std::size_t j = i + 1;
         while (j < t.size() && t[j] != '(' && !blanc(t[j]))
             ++j;
         if (j >= t.size() || t[j] != '(' || j == i + 1)
             continue;
-        const auto it = codes.find(std::string_view(t).substr(i + 1, j - i - 1));
+        const auto it = codes.find(t.substr(i + 1, j - i - 1));
         if (it == codes.end())
             continue;
+        r.append(t, copie, i + 1 - copie);
         r += '#';
         r += std::to_string(it->second);
         r += "#(";
         i = j;
+        copie = j + 1;
     }
+    r.append(t, copie, t.size() - copie);
     return r;
 }
 
@@ -282,8 +279,9 @@ bool ecrireprogramme(std::string_view cible, int16_t marque, int n, const std::v
     const std::string dossier = chemins::dossierParent(cible);
     if (!dossier.empty() && !fichiers::estDossier(dossier) && !fichiers::creerChemin(dossier))
         return false;
-    Travail travail;
-    return fichiers::ecrire(travail.chemin, texte) && packer::compresser(travail.chemin, cible);
+    // Packed in memory, in the one stream the file is, and written once.
+    std::string paquet;
+    return dossiertravail() && packer::compresserOctets(texte, paquet) && fichiers::ecrire(cible, paquet);
 }
 
 bool deballer(std::string_view chemin, std::string& travail)
@@ -291,8 +289,8 @@ bool deballer(std::string_view chemin, std::string& travail)
     travail.clear();
     if (!fichiers::estFichier(chemin))
         return false;
-    Travail fichier;
-    return packer::decompresser(chemin, fichier.chemin) && fichiers::lire(fichier.chemin, travail);
+    std::string paquet;
+    return dossiertravail() && fichiers::lire(chemin, paquet) && packer::decompresserOctets(paquet, travail);
 }
 
 std::string nomfichierprogramme(std::string_view nom)

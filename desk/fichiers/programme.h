@@ -79,15 +79,17 @@ std::string convertirmotscles(int direction, std::string_view texte);
 
 // ---- Files.
 
-// The work file of every operation: <dossiertemporaire>\fichier.tmp.
+// The work file of every operation: <dossiertemporaire>\fichier.tmp. The
+// store and the unpacking work in memory, but need the work folder and
+// leave no work file behind.
 std::string fichiertravail();
 // Writes the program of the store into the program file `cible` (the
-// work text of `textetravail`, packed). False when it could not be written:
-// `cible` is then as it was.
+// work text of `textetravail`, packed). False when it could not be written
+// (no work folder, among others): `cible` is then as it was.
 bool ecrireprogramme(std::string_view cible, int16_t marque, int n,
                      const std::vector<std::string>* interface);
 // Unpacks a program file into `travail`. False when the file is missing or
-// is no packed program (the work file is then not written).
+// is no packed program.
 bool deballer(std::string_view chemin, std::string& travail);
 
 // "<name>.bin" for a typed name: trimmed, lower case, ".bin" added unless

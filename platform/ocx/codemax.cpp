@@ -8,7 +8,6 @@
 #include <Qsci/qsciscintillabase.h>
 
 #include <QFrame>
-#include <QLayout>
 
 namespace ocx
 {
@@ -50,10 +49,7 @@ void CodeMax::construireZone()
     appliquerBordure();
     appliquerApparenceZone();
     appliquerLexique();
-    cadre_->layout()->addWidget(zone);
-    cadre_->setFocusProxy(zone);
-    zone->show();
-    cadre_->layout()->activate(); // laid out before the first paint, as when made with the frame
+    cadre_->accueillir(zone);
     suivreNouveauxEnfants();
 }
 
@@ -70,18 +66,9 @@ void CodeMax::appliquerApparenceZone()
     if (!zone_)
         return;
     auto* zone = static_cast<QFrame*>(zone_->widget());
-    // The frame passes the focus to the area, which takes the tab stop.
-    if (cadre_->focusPolicy() != Qt::NoFocus) {
-        zone->setFocusPolicy(cadre_->focusPolicy());
-        cadre_->setFocusPolicy(Qt::NoFocus);
-    }
-    // As the control draws its framed widgets: a sunken 3-D frame, or a flat
-    // one-pixel line.
-    if (bordureRetouchee_ && zone->frameShape() != QFrame::NoFrame) {
-        zone->setFrameShape(appearance() == 0 ? QFrame::Box : QFrame::StyledPanel);
-        zone->setFrameShadow(appearance() == 0 ? QFrame::Plain : QFrame::Sunken);
-        zone->setLineWidth(1);
-    }
+    cadre_->passerFocus(zone);
+    if (bordureRetouchee_)
+        CadreDiffere::encadrer(zone, appearance());
 }
 
 void CodeMax::appliquerLexique()

@@ -25,6 +25,7 @@ namespace code
 {
 class ZoneCodeMax;
 }
+class CadreDiffere;
 
 class CodeMax : public forms::Control
 {
@@ -69,7 +70,7 @@ private:
 
     // Null before the window is made, and when the code module is missing.
     code::ZoneCodeMax* zone_ = nullptr;
-    QWidget* cadre_ = nullptr;
+    CadreDiffere* cadre_ = nullptr;
     std::string texte_, texte2_, langage_;
     int bordure_ = 0;
     bool coloration_ = false, numeros_ = false;

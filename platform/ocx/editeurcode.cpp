@@ -1,6 +1,7 @@
 #include "platform/ocx/editeurcode.h"
 
 #include "platform/forms/conteneur.h"
+#include "platform/ocx/cadrediffere.h"
 #include "platform/ocx/zonecode.h"
 #include "platform/text/cp1252.h"
 
@@ -166,6 +167,7 @@ EditeurCode::~EditeurCode() = default;
 void EditeurCode::reinitialiser()
 {
     zone_ = nullptr;
+    cadre_ = nullptr;
     dernier_.clear();
     ligneErreur_ = -1;
     lignesNumerotees_ = -1;
@@ -174,20 +176,37 @@ void EditeurCode::reinitialiser()
 void EditeurCode::liberer()
 {
     zone_ = nullptr;
+    cadre_ = nullptr;
 }
 
 QWidget* EditeurCode::construireWidget(QWidget* parent)
 {
+    cadre_ = new CadreDiffere(
+        parent, [this] { construireZone(); }, CadreDiffere::EnVue);
+    return cadre_;
+}
+
+code::ZoneScript* EditeurCode::construireZone()
+{
+    if (zone_ || !cadre_)
+        return zone_;
     code::Module* module = code::module();
     if (!module)
-        return new QFrame(parent);
+        return nullptr;
     zone_ = module->creerScript(
-        parent, [this](std::string_view t) { return Styleur(t, motsCles_, motBloc_).styler(); },
+        cadre_, [this](std::string_view t) { return Styleur(t, motsCles_, motBloc_).styler(); },
         stylesScript(Qt::black, Qt::white, QFont()));
+    // The text kept so far, before the area's handlers listen.
+    zone_->setTexte(cp1252::toUnicode(dernier_));
     zone_->surTexte = [this] { texteModifie(); };
     zone_->surLignes = [this] { numeroter(); };
+    lignesNumerotees_ = -1;
     numeroter();
-    return zone_->widget();
+    appliquerMarque();
+    appliquerApparence();
+    cadre_->accueillir(zone_->widget());
+    suivreNouveauxEnfants();
+    return zone_;
 }
 
 void EditeurCode::appliquerApparence()
@@ -195,6 +214,9 @@ void EditeurCode::appliquerApparence()
     Control::appliquerApparence();
     if (!zone_)
         return;
+    auto* zone = static_cast<QFrame*>(zone_->widget());
+    cadre_->passerFocus(zone);
+    CadreDiffere::encadrer(zone, appearance());
     zone_->setLectureSeule(verrou_);
     // Scintilla sizes its styles in points.
     QFont police = font().qfont();
@@ -241,7 +263,7 @@ std::string EditeurCode::text()
 
 void EditeurCode::setText(std::string_view t)
 {
-    if (!assurer() || !zone_)
+    if (!assurer())
         return;
     // CR LF lines, whatever the caller gave.
     std::string nouveau;
@@ -255,7 +277,8 @@ void EditeurCode::setText(std::string_view t)
         }
         nouveau += t[i];
     }
-    zone_->setTexte(cp1252::toUnicode(nouveau));
+    if (zone_)
+        zone_->setTexte(cp1252::toUnicode(nouveau));
     // The area said nothing of its new lines, and a text of as many lines
     // as the last one has lost the numbers of the lines it replaced.
     lignesNumerotees_ = -1;
@@ -269,14 +292,14 @@ void EditeurCode::setText(std::string_view t)
 
 int EditeurCode::selStart()
 {
-    if (!assurer() || !zone_)
+    if (!zonePrete())
         return 0;
     return versPosition(zone_->envoyer(QsciScintillaBase::SCI_GETSELECTIONSTART));
 }
 
 void EditeurCode::setSelStart(int v)
 {
-    if (!assurer() || !zone_)
+    if (!zonePrete())
         return;
     const long p = versOctets(std::clamp(v, 0, int(dernier_.size())));
     zone_->envoyer(QsciScintillaBase::SCI_SETSEL, p, p);
@@ -284,7 +307,7 @@ void EditeurCode::setSelStart(int v)
 
 int EditeurCode::selLength()
 {
-    if (!assurer() || !zone_)
+    if (!zonePrete())
         return 0;
     const long debut = zone_->envoyer(QsciScintillaBase::SCI_GETSELECTIONSTART);
     const long fin = zone_->envoyer(QsciScintillaBase::SCI_GETSELECTIONEND);
@@ -293,7 +316,7 @@ int EditeurCode::selLength()
 
 void EditeurCode::setSelLength(int v)
 {
-    if (!assurer() || !zone_)
+    if (!zonePrete())
         return;
     const int debut = selStart();
     v = std::clamp(v, 0, int(dernier_.size()) - debut);
@@ -312,7 +335,7 @@ std::string EditeurCode::selText()
 
 void EditeurCode::setSelText(std::string_view t)
 {
-    if (!assurer() || !zone_)
+    if (!zonePrete())
         return;
     const QByteArray octets = cp1252::toUnicode(t).toUtf8();
     {
@@ -341,31 +364,31 @@ void EditeurCode::setLocked(bool v)
 
 void EditeurCode::undo()
 {
-    if (assurer() && zone_)
+    if (zonePrete())
         zone_->annuler();
 }
 
 void EditeurCode::cut()
 {
-    if (assurer() && zone_)
+    if (zonePrete())
         zone_->couper();
 }
 
 void EditeurCode::copy()
 {
-    if (assurer() && zone_)
+    if (zonePrete())
         zone_->copier();
 }
 
 void EditeurCode::paste()
 {
-    if (assurer() && zone_)
+    if (zonePrete())
         zone_->coller();
 }
 
 bool EditeurCode::canUndo()
 {
-    return assurer() && zone_ && zone_->peutAnnuler();
+    return zonePrete() && zone_->peutAnnuler();
 }
 
 void EditeurCode::setMotsCles(const std::vector<std::string>& mots)
@@ -401,21 +424,21 @@ void EditeurCode::appliquerMarque()
 
 int EditeurCode::ligneDe(int position)
 {
-    if (!assurer() || !zone_)
+    if (!zonePrete())
         return 0;
     return int(zone_->envoyer(QsciScintillaBase::SCI_LINEFROMPOSITION, versOctets(position)));
 }
 
 int EditeurCode::premiereLigneVisible()
 {
-    if (!assurer() || !zone_)
+    if (!zonePrete())
         return 0;
     return zone_->premiereLigneVisible();
 }
 
 int EditeurCode::style(int position)
 {
-    if (!assurer() || !zone_)
+    if (!zonePrete())
         return 0;
     zone_->recolorer();
     return int(zone_->envoyer(QsciScintillaBase::SCI_GETSTYLEAT, versOctets(position)));

@@ -18,8 +18,12 @@
 // text differs. Mouse, focus and the other events as every control. The
 // editor opens no menu of its own: the right button only raises MouseDown.
 //
-// The editing area comes from the code module (zonecode.h), loaded with the
-// first editor made; without the module the editor shows an empty frame.
+// The editing area comes from the code module (zonecode.h), made when the
+// editor first comes in sight (painted) or is first asked for what only
+// the area knows (the selection, the editing commands): an editor on a
+// page never opened, or beneath a panel, keeps its text, lock, keywords
+// and marks without loading the module.
+// Without the module the editor shows an empty frame.
 #pragma once
 
 #include "platform/forms/control.h"
@@ -36,6 +40,7 @@ namespace code
 {
 class ZoneScript;
 }
+class CadreDiffere;
 
 class EditeurCode : public forms::Control
 {
@@ -95,13 +100,18 @@ protected:
     gdi::Couleur couleurEncreDefaut() const override { return 0x80000008u; }
 
 private:
+    // The area, made at the first need; null when the code module is missing.
+    code::ZoneScript* construireZone();
+    // The form loaded and the area made.
+    bool zonePrete() { return assurer() && construireZone(); }
     long versOctets(int position);
     int versPosition(long octets);
     void texteModifie();
     void appliquerMarque();
     void numeroter();
 
-    // Null before the window is made, and when the code module is missing.
+    CadreDiffere* cadre_ = nullptr;
+    // Null until made, and when the code module is missing.
     code::ZoneScript* zone_ = nullptr;
     std::string dernier_;
     std::vector<std::string> mots_;

@@ -1,6 +1,7 @@
 #include "platform/ocx/editeurcode.h"
 
 #include "platform/forms/form.h"
+#include "tests/support/attendre.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -22,9 +23,17 @@ protected:
     void concevoir() override { code.move(0, 0, 9000, 6000); }
 };
 
+// The editor's area if made.
+QsciScintilla* zoneFaite(ocx::EditeurCode& e)
+{
+    return e.widgetQt() ? e.widgetQt()->findChild<QsciScintilla*>() : nullptr;
+}
+
+// The area of an editor shown, made once it is first painted.
 QsciScintilla* zone(ocx::EditeurCode& e)
 {
-    return qobject_cast<QsciScintilla*>(e.widgetQt());
+    testenv::attendre([&] { return zoneFaite(e) != nullptr; });
+    return zoneFaite(e);
 }
 
 void taper(QWidget* w, Qt::Key touche, const QString& texte, Qt::KeyboardModifiers mod = Qt::NoModifier)
@@ -179,4 +188,50 @@ TEST(EditeurCode, MarginNumbersFromZeroFollowEveryNewText)
     zone(f.code)->selectAll();
     taper(zone(f.code), Qt::Key_A, "a");
     numerote("all replaced by typing");
+}
+
+// An editor not shown has no area: what it is given waits, and the area
+// made once the editor comes in sight starts with all of it, and raises
+// no Change.
+TEST(EditeurCode, WhatAHiddenEditorIsGivenReachesItsAreaWhenShown)
+{
+    FormCode f;
+    ASSERT_TRUE(f.load());
+    int changements = 0;
+    f.code.onChange = [&] { ++changements; };
+    f.code.setMotsCles({"WAIT"});
+    f.code.setNumerosDepuisZero(true);
+    f.code.setText("WAIT(1)\nb\nc");
+    f.code.marquerErreur(2);
+    f.code.setLocked(true);
+    EXPECT_EQ(f.code.text(), "WAIT(1)\r\nb\r\nc");
+    EXPECT_EQ(changements, 1);
+    EXPECT_EQ(zoneFaite(f.code), nullptr);
+    f.show();
+    QsciScintilla* z = zone(f.code);
+    ASSERT_NE(z, nullptr);
+    EXPECT_EQ(z->text(), "WAIT(1)\r\nb\r\nc");
+    EXPECT_TRUE(z->isReadOnly());
+    EXPECT_EQ(z->markersAtLine(2), 3u);
+    char numero[16] = {};
+    z->SendScintilla(QsciScintillaBase::SCI_MARGINGETTEXT, 2UL, numero);
+    EXPECT_STREQ(numero, "2");
+    EXPECT_EQ(f.code.style(0), ocx::EditeurCode::styleMotCle);
+    EXPECT_EQ(z->focusPolicy(), Qt::StrongFocus); // the tab stop passed to the area
+    EXPECT_EQ(changements, 1);
+    // The focus given before the area came is the area's.
+    FormCode h;
+    h.show();
+    h.code.setFocus();
+    QsciScintilla* zh = zone(h.code);
+    ASSERT_NE(zh, nullptr);
+    EXPECT_EQ(h.fenetreQt()->focusWidget(), zh);
+    // The caret and the editing commands make the area of an editor never shown.
+    FormCode g;
+    ASSERT_TRUE(g.load());
+    g.code.setText("abc");
+    g.code.setSelStart(1);
+    g.code.setSelLength(1);
+    EXPECT_EQ(g.code.selText(), "b");
+    EXPECT_NE(zoneFaite(g.code), nullptr);
 }

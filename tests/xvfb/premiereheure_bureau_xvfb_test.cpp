@@ -3,8 +3,9 @@
 // has a title, the launcher and the tool bars show their tool tips, the
 // balloon menus stay while they are read, a compile error names the line
 // the margin shows, a bank chosen in the program manager asks before it
-// drops unsaved work, and a minimised run-time window comes back with a
-// click on the greyed main window.
+// drops unsaved work, a minimised run-time window comes back with a click
+// on the greyed main window, and the code editors' library waits for the
+// program editor.
 #include "desk/frmvexo.h"
 #include "dialogs/fmsgbox.h"
 #include "dialogs/frmopt1.h"
@@ -22,6 +23,7 @@
 #include "start/globales.h"
 #include "start/options.h"
 #include "start/textes.h"
+#include "tests/support/chargee.h"
 #include "tests/xvfb/formes_x.h"
 #include "tests/xvfb/serveur_x.h"
 
@@ -97,6 +99,10 @@ protected:
     void editeur()
     {
         ouvrir();
+        versediteur();
+    }
+    void versediteur()
+    {
         xvfb::cliquer(centre(f->Image4(30)));
         ASSERT_TRUE(xvfb::attendre([&] { return f->Picture3(57).visible(); }));
         calme();
@@ -248,6 +254,20 @@ TEST_F(PremiereHeureBureau, ABalloonMenuStaysWhileThePointerRestsOnItAndEscapeCl
     EXPECT_TRUE(xvfb::attendre([&] { return !f->InfoBulle1().visible(); }));
 }
 
+// The code editors' library stays out of the desk until the program
+// editor opens.
+TEST_F(PremiereHeureBureau, TheCodeEditorsLibraryLoadsWhenTheEditorOpens)
+{
+    ouvrir();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(testenv::bibliothequeChargee("libtarvo_code"));
+    versediteur();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(
+        xvfb::attendre([&] { return f->Text1().widgetQt()->findChild<QsciScintilla*>() != nullptr; }));
+    EXPECT_TRUE(testenv::bibliothequeChargee("libtarvo_code"));
+}
+
 TEST_F(PremiereHeureBureau, ACompileErrorNamesTheLineTheMarginShows)
 {
     editeur();
@@ -273,7 +293,8 @@ TEST_F(PremiereHeureBureau, ACompileErrorNamesTheLineTheMarginShows)
     EXPECT_EQ(f->Text1().ligneErreur(), 15);
     EXPECT_EQ(f->Text1().ligneDe(f->Text1().selStart()), 15);
     // The margin beside the faulty line reads the same number.
-    auto* zone = static_cast<QsciScintilla*>(f->Text1().widgetQt());
+    auto* zone = f->Text1().widgetQt()->findChild<QsciScintilla*>();
+    ASSERT_NE(zone, nullptr);
     char numero[16] = {};
     zone->SendScintilla(QsciScintillaBase::SCI_MARGINGETTEXT, 15UL, numero);
     EXPECT_STREQ(numero, "15");

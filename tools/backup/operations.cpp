@@ -1,11 +1,17 @@
 #include "tools/backup/operations.h"
 
+#include "common/arbrelocal.h"
 #include "common/dossiers.h"
-#include "common/operationfichiers.h"
 #include "platform/fs/chemins.h"
 #include "platform/fs/fichiers.h"
 #include "platform/shell/corbeille.h"
 #include "platform/text/cp1252.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <unistd.h>
 
 namespace Module1
 {
@@ -33,6 +39,27 @@ tarvo::Options options(const Progression& progression, bool dossiersvides = true
     o.dossiersvides = dossiersvides;
     o.progression = progression;
     return o;
+}
+
+// A piece put in the private folder under its stored name without copying
+// its data: each file there is a second name (a hard link) of the same
+// data, copied only where the disk takes no link; symbolic links and the
+// rest as a copy puts them.
+bool poser(const QString& source, const QString& cible)
+{
+    const QFileInfo info(source);
+    if (info.isSymLink() || !info.exists())
+        return arbrelocal::copier(source, cible);
+    if (!arbrelocal::estVraiDossier(info)) {
+        return ::link(QFile::encodeName(source).constData(), QFile::encodeName(cible).constData()) == 0 ||
+               arbrelocal::copier(source, cible);
+    }
+    if (!QDir().mkpath(cible))
+        return false;
+    bool tout = true;
+    for (const QFileInfo& e : arbrelocal::entrees(source))
+        tout = poser(e.filePath(), cible + "/" + e.fileName()) && tout;
+    return tout;
 }
 
 } // namespace
@@ -82,12 +109,12 @@ tarvo::Resultat archiverpieces(const std::vector<Piece>& pieces, std::string_vie
     if (!prive.ok())
         return {.statut = tarvo::Statut::EcritureImpossible, .nom = std::string(temporaire)};
     for (const Piece& p : pieces) {
-        const std::string cible = dans(prive.chemin(), p.nom);
+        const QString cible = chemins::versLocal(dans(prive.chemin(), p.nom));
         if (fichiers::estDossier(p.source))
-            operationfichiers(p.source, cible, operationcopier);
+            poser(chemins::versLocal(p.source), cible);
         else if (!fichiers::estFichier(p.source))
             return {.statut = tarvo::Statut::Introuvable, .nom = p.nom};
-        else if (!fichiers::copier(p.source, cible))
+        else if (cible.isEmpty() || !poser(chemins::versLocal(p.source), cible))
             return {.statut = tarvo::Statut::EcritureImpossible, .nom = p.nom};
     }
     return tarvo::empaqueter(prive.chemin(), archive, options(progression, dossiersvides));

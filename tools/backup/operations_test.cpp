@@ -10,6 +10,9 @@
 
 #include <QDir>
 
+#include <map>
+#include <sys/stat.h>
+
 namespace
 {
 
@@ -225,6 +228,49 @@ TEST(SauvegardeArchive, ProgrammeSousLeNomDeLArchive)
         ASSERT_TRUE(r.ok());
         EXPECT_EQ(r.dossiers, vides ? 1 : 0) << vides;
     }
+}
+
+// The program's files reach the archive under its name without a copy of
+// their data (each file packed is the program's own, under a second name,
+// while the archive is made), and the program is left as it was, its
+// links (kept as links, so left out) included.
+TEST(SauvegardeArchive, ProgrammeArchiveSansCopieDeSesDonnees)
+{
+    const QString bac = testenv::freshDir();
+    const QString banque = bac + "/banque";
+    testenv::writeFile(banque + "/jeu.bin", "jeu");
+    testenv::writeFile(banque + "/jeu-ddn.bin", "donnees");
+    testenv::writeFile(banque + "/jeu-ddn/images/fond.bmp", QByteArray(70000, 'f'));
+    testenv::writeFile(banque + "/jeu-ddn/notes.txt", "notes");
+    ASSERT_TRUE(QFile::link(banque + "/jeu.bin", banque + "/jeu-ddn/lien.bin"));
+    const QStringList fichiers = {"jeu.bin", "jeu-ddn.bin", "jeu-ddn/images/fond.bmp", "jeu-ddn/notes.txt"};
+    const auto liens = [&](const QString& f) {
+        struct stat st {
+        };
+        return ::stat(QFile::encodeName(banque + "/" + f).constData(), &st) == 0 ? int(st.st_nlink) : -1;
+    };
+    std::map<QString, int> pendant;
+    const Progression suivre = [&](int64_t, int64_t) {
+        for (const QString& f : fichiers)
+            pendant[f] = std::max(pendant[f], liens(f));
+        return true;
+    };
+    const tarvo::Resultat r = archiverprogramme(
+        windows(banque), "jeu", "copie", windows(bac + "/p-copie.tarvo"), windows(bac + "/temp"), suivre);
+    ASSERT_TRUE(r.ok()) << r.message();
+    EXPECT_EQ(r.fichiers, 4);
+    EXPECT_EQ(r.liens, 1);
+    for (const QString& f : fichiers) {
+        EXPECT_EQ(pendant[f], 2) << f.toStdString();
+        EXPECT_EQ(liens(f), 1) << f.toStdString();
+    }
+    EXPECT_EQ(testenv::readFile(banque + "/jeu-ddn/notes.txt"), "notes");
+    ASSERT_TRUE(tarvo::depaqueter(windows(bac + "/p-copie.tarvo"), windows(bac + "/retour"),
+                                  tarvo::Mode::Remplacement)
+                    .ok());
+    EXPECT_EQ(testenv::readFile(bac + "/retour/copie-ddn/images/fond.bmp"), QByteArray(70000, 'f'));
+    EXPECT_EQ(testenv::readFile(bac + "/retour/copie.bin"), "jeu");
+    EXPECT_EQ(voisins(bac + "/temp"), QStringList()) << "no staging folder left";
 }
 
 } // namespace

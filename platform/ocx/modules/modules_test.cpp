@@ -5,6 +5,7 @@
 #include "platform/ocx/codemax.h"
 #include "platform/ocx/editeurcode.h"
 #include "platform/ocx/graphique.h"
+#include "tests/support/attendre.h"
 #include "tests/support/chargee.h"
 
 #include <QImage>
@@ -75,9 +76,15 @@ TEST(Modules, EachLibraryLoadsWithItsFirstControl)
     ASSERT_NE(g.graphique.chart(), nullptr);
     EXPECT_TRUE(montre(g.graphique.widgetQt()->grab().toImage(), QColor(0x2F, 0x6E, 0xB5)));
 
+    // A code editor loaded and given its text, not shown: no library yet.
     FenetreCode c;
+    ASSERT_TRUE(c.load());
+    c.code.setText("a\nb");
+    EXPECT_FALSE(testenv::bibliothequeChargee("libqscintilla2"));
     c.show();
-    EXPECT_TRUE(testenv::bibliothequeChargee("libqscintilla2"));
+    // Made at its first paint.
+    EXPECT_TRUE(testenv::attendre([] { return testenv::bibliothequeChargee("libqscintilla2"); }));
+    EXPECT_EQ(c.code.ligneDe(3), 1); // the area holds the text given before
     c.code.setMotsCles({"PRINT"});
     c.code.setText("PRINT(x)\n");
     EXPECT_EQ(c.code.text(), "PRINT(x)\r\n");
