@@ -61,6 +61,8 @@ Frmlecebook::Frmlecebook() : FenetreOutil("Frmlecebook", 0)
 
 void Frmlecebook::concevoir()
 {
+    // Escape does what the "X" button does.
+    echapferme([this] { FlatBtn5_Click(4); });
     setBorderStyle(0);
     setShowInTaskbar(false);
     setBackColor(0xFFFFFF);
