@@ -88,7 +88,8 @@ constexpr NomStandard nomsPetitesGrandes[] = {
     {71, "audio-x-generic"},           // side bar: audio player
     {73, "accessories-calculator"},    // designer: the calculator
     {72, "video-x-generic"},           // side bar: video player
-    {97, "help-contents"},             // side bar: documentation
+    {97, "computer"},                  // a desk (the desk manager's lists)
+    {98, "help-browser"},              // side bar: documentation
     {138, "user-trash"},               // the desk's recycle bin
     {153, "x-office-document"},        // side bar: the rich-text reader
     {154, "go-bottom"},                // designer: send the element to the back

@@ -71,6 +71,21 @@ TEST_F(Clavier, EscapeClosesTheProgramManagerPanel)
     EXPECT_FALSE(f->Picture3(66).visible());
 }
 
+// The keyword help page borrowing the notes pane: Escape gives the pane
+// back to the notes, as a click in the editor does.
+TEST_F(Clavier, EscapeGivesTheKeywordPagesPaneBackToTheNotes)
+{
+    f->Picture3(41).setVisible(false);
+    f->Picture3(19).setVisible(true);
+    f->pageaffichee = true;
+    f->notessauvees = "mes notes";
+    f->controle<ocx::RichTextBox>("Text14").setText("LABEL A");
+    testenv::echap(f->fenetreQt());
+    EXPECT_FALSE(f->Picture3(19).visible());
+    EXPECT_FALSE(f->pageaffichee);
+    EXPECT_EQ(f->controle<ocx::RichTextBox>("Text14").text(), "mes notes");
+}
+
 // Ctrl+S asks "Mise a jours" as the launcher's icon does and stores the
 // program; Ctrl+O opens the program manager; on the desk neither does
 // anything.

@@ -449,9 +449,12 @@ const std::vector<ConceptionControle> lignes = {
     {"Line3", 74, 1, "Picture3(30)", G::Line, 0, 8000, 4800, 8000, 0, 0, "", V},
     {"Picture3", 31, 1, "Picture3(30)", G::PictureBox, 9440, 240, 4840, 8415, 0, 0, "", V},
     {"docmodele", 4, 1, "Picture3(31)", G::ToolBoxBar, 0, 630, 4830, 1335, 0, 0, "", V},
-    {"btoolbar17", 35, 3, "Picture3(31)", G::FlatBtn, 0, 120, 1570, 360, 1630, 0, "", V},
-    {"btoolbar17", 40, 1, "Picture3(31)", G::FlatBtn, 0, 3360, 1570, 360, 0, 0, "!150", V},
-    {"btoolbar17", 38, 1, "Picture3(31)", G::FlatBtn, 1630, 2640, 1570, 360, 0, 0, "!153", V},
+    // The themes' new, rename and delete; the videos' record, rename and delete.
+    {"btoolbar17", 35, 1, "Picture3(31)", G::FlatBtn, 0, 120, 1570, 360, 0, 0, "!192", V},
+    {"btoolbar17", 36, 1, "Picture3(31)", G::FlatBtn, 1630, 120, 1570, 360, 0, 0, "!37", V},
+    {"btoolbar17", 37, 1, "Picture3(31)", G::FlatBtn, 3260, 120, 1570, 360, 0, 0, "!25", V},
+    {"btoolbar17", 40, 1, "Picture3(31)", G::FlatBtn, 0, 3360, 1570, 360, 0, 0, "!431", V},
+    {"btoolbar17", 38, 1, "Picture3(31)", G::FlatBtn, 1630, 2640, 1570, 360, 0, 0, "!37", V},
     {"btoolbar17", 39, 1, "Picture3(31)", G::FlatBtn, 3260, 2640, 1570, 360, 0, 0, "!25", V},
     {"Line3", 73, 1, "Picture3(31)", G::Line, 0, 2160, 4800, 2160, 0, 0, "", V},
 

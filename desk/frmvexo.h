@@ -852,10 +852,12 @@ public:
     // The user closed tool `numero` by its own close, its window unloaded:
     // the end of the protocol's close runs for it (signalerfermeture).
     void outilferme(int numero);
-    // Opens the documentation viewer over the main window; none until the
-    // viewer is installed.
-    std::function<void()> documentation;
-    void ouvrirdocumentation();
+    // Opens the documentation viewer over the main window on a set of the
+    // documentation; none until the viewer is installed. The launcher's
+    // "Aide" opens it on the Vexo manual, the side bar's (a newcomer's way
+    // in, from the desk) on the getting-started set.
+    std::function<void(const std::string& ensemble)> documentation;
+    void ouvrirdocumentation(const std::string& ensemble = "Tarvo");
     // Shows the site browser on the desk's start page as tool window 20 once
     // the side bar set its number and lock; none until the browser is
     // installed (the desktop's own browser then opens the page).

@@ -130,7 +130,7 @@ void FrmVexo::Image1_Click(int index)
         break;
     case 8:
         Picture3(57).setVisible(false);
-        ouvrirdocumentation();
+        ouvrirdocumentation("Premiers pas");
         break;
     case 27:
     case 28: {

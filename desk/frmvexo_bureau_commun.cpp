@@ -113,7 +113,7 @@ void FrmVexo::brancherbureau()
 void FrmVexo::concevoirbureau()
 {
     const std::pair<int, int> entrees[] = {{4, 24},  {0, 206}, {2, 283}, {3, 235}, {5, 249},
-                                           {6, 153}, {27, 72}, {28, 71}, {8, 97}};
+                                           {6, 153}, {27, 72}, {28, 71}, {8, 98}};
     for (auto [index, icone] : entrees)
         poserimage(Image1(index), icone);
     poserimage(Image2(25), 46);
@@ -219,13 +219,13 @@ void FrmVexo::outilabsent()
     affichemessage(messageindisponible, this);
 }
 
-void FrmVexo::ouvrirdocumentation()
+void FrmVexo::ouvrirdocumentation(const std::string& ensemble)
 {
     if (!documentation) {
         dialogues.message(std::string(messageindisponible));
         return;
     }
-    documentation();
+    documentation(ensemble);
 }
 
 } // namespace Module1

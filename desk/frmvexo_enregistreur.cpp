@@ -171,7 +171,11 @@ void FrmVexo::lancerenregistrement()
     enregistreur.qualitevideo = reglagesvideo.qualitevideo;
     enregistreur.GrabWindowW = ecran.width();
     enregistreur.GrabWindowH = ecran.height();
-    controle<forms::Shape>("RecShape").setFillColor(rougeclair);
+    // The recording lamp: a round light filled with its colour.
+    forms::Shape& lampe = controle<forms::Shape>("RecShape");
+    lampe.setShape(3);
+    lampe.setFillStyle(0);
+    lampe.setFillColor(rougeclair);
     Picture3(33).setVisible(true);
     const std::string temporaire = dossiertemporaire + "\\video.avi";
     fichiers::supprimerFichier(temporaire);

@@ -4,6 +4,8 @@
 
 #include "desk/fichiers/reglages.h"
 #include "dialogs/reglagesvideo.h"
+#include "platform/forms/shape.h"
+#include "start/textes.h"
 #include "tests/support/limitetaille.h"
 
 #include <QImage>
@@ -99,6 +101,25 @@ TEST(Titres, TheNextRateAndTheVideoName)
     EXPECT_EQ(FrmVexo::nomvideo("d", "essai"), "d\\essai.avi");
     EXPECT_EQ(FrmVexo::nomvideo("d", "essai.AVI"), "d\\essai.AVI");
     EXPECT_EQ(FrmVexo::nomvideo("d", "essai.mp4"), "d\\essai.mp4.avi");
+}
+
+// The video panel's buttons say what they do, the record button among
+// them; while a recording runs its lamp is a round light filled red.
+TEST_F(Enregistreur, ThePanelsButtonsAreCaptionedAndTheLampIsFilled)
+{
+    const struct {
+        int bouton, texte;
+    } boutons[] = {{35, 192}, {36, 37}, {37, 25}, {38, 37}, {39, 25}, {40, 431}};
+    for (const auto& b : boutons)
+        EXPECT_EQ(f->btoolbar17(b.bouton).Caption(), texte(b.texte)) << b.bouton;
+    reglagesvideo.retardateur = 1;
+    reglagesvideo.delairetardateur = 3;
+    f->lancerenregistrement();
+    forms::Shape& lampe = f->controle<forms::Shape>("RecShape");
+    EXPECT_EQ(lampe.fillStyle(), 0);
+    EXPECT_EQ(lampe.shape(), 3);
+    f->Timer3.stop();
+    f->arreterenregistrement();
 }
 
 TEST_F(Enregistreur, TheSelfTimerCountsDownThenTheLongestLengthStops)

@@ -131,6 +131,13 @@ void signalerfermeture(int numero)
         f.outilferme(numero);
 }
 
+void fermerparlebureau()
+{
+    FrmVexo& f = forms::instance<FrmVexo>();
+    if (f.isLoaded())
+        f.Form_Click();
+}
+
 void cacheranimationprincipale(const char* nom)
 {
     FrmVexo& f = forms::instance<FrmVexo>();

@@ -68,6 +68,10 @@ void signalerdechargement();
 // open one, records that no tool window is open, in the tool's order.
 void signalerfermeture(int numero);
 
+// The open tool window closed as a press on the desk beside it closes it
+// (the way out of the pages that have no close of their own).
+void fermerparlebureau();
+
 // The main window's busy animation that a tool's opener started (by name:
 // "Animat2" the launcher's, "Animat1" the side bar's), hidden once the tool
 // has loaded.

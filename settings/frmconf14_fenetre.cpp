@@ -85,6 +85,8 @@ std::string FrmConf14::chemintitre() const
 // The load, in its order; the lock goes before the rounding.
 void FrmConf14::concevoir()
 {
+    // The page has no close: Escape closes it as a press on the desk does.
+    echapferme([] { fermerparlebureau(); });
     // The designed selections are no user's choice: nothing is written.
     chargement = true;
     placercontroles();

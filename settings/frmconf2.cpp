@@ -77,6 +77,8 @@ std::string FrmConf2::cheminlangue()
 // The load, in its order; the lock goes last.
 void FrmConf2::concevoir()
 {
+    // The page has no close: Escape closes it as a press on the desk does.
+    echapferme([] { fermerparlebureau(); });
     placercontroles();
     tabulationsoff(*this);
     placerfenetre();

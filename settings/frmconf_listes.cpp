@@ -121,6 +121,8 @@ FrmConf::FrmConf() : FenetreOutil("FrmConf", 5)
 // The load, in its order; the lock goes last.
 void FrmConf::concevoir()
 {
+    // The page has no close: Escape closes it as a press on the desk does.
+    echapferme([] { fermerparlebureau(); });
     placercontroles();
     tabulationsoff(*this);
     placerfenetre();

@@ -15,6 +15,8 @@
 #include "script/runwindow/etatfenetre.h"
 #include "start/globales.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QWidget>
 
 namespace Module1
@@ -83,6 +85,18 @@ void FenetreOutil::annulerrefaire(std::function<void()> annuler, std::function<v
     brancherclavier();
 }
 
+// A drop-down list that is open, or a combo box that has the focus, takes
+// Escape for itself (its list closes): the window stays.
+static bool echapducombo()
+{
+    if (QApplication::activePopupWidget())
+        return true;
+    for (const QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (qobject_cast<const QComboBox*>(w))
+            return true;
+    return false;
+}
+
 void FenetreOutil::brancherclavier()
 {
     setKeyPreview(true);
@@ -90,7 +104,7 @@ void FenetreOutil::brancherclavier()
         constexpr int toucheechap = 27, toucheY = 'Y', toucheZ = 'Z';
         const bool controle = (maj & forms::vbCtrlMask) != 0;
         const std::function<void()>* action = nullptr;
-        if (touche == toucheechap && !controle)
+        if (touche == toucheechap && !controle && !echapducombo())
             action = &echap_;
         else if (controle && touche == toucheZ)
             action = &annuler_;

@@ -5,9 +5,14 @@
 #include "platform/fs/fichiers.h"
 #include "script/runwindow/etatfenetre.h"
 #include "start/globales.h"
+#include "tests/support/echap.h"
 #include "tests/support/testenv.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
 #include <QImage>
+#include <QMenu>
 #include <gtest/gtest.h>
 
 using namespace Module1;
@@ -53,6 +58,7 @@ public:
         onUnload = [this](int&) { capturerminiature(); };
     }
     void decharger(bool rapport) { finirdechargement(rapport); }
+    void echap(std::function<void()> fermer) { echapferme(std::move(fermer)); }
 };
 
 class BaseOutil : public ::testing::Test
@@ -87,6 +93,37 @@ TEST_F(BaseOutil, UnloadReportsUnlessOutsideTheProtocol)
     forms::instance<FrmVexo>().tictac = 18;
     f.decharger(true);
     EXPECT_EQ(forms::instance<FrmVexo>().tictac, 255);
+}
+
+// Escape does the tool's close, but while a drop-down list is open, or a
+// combo box has the focus, the list takes it for itself and the window
+// stays.
+TEST_F(BaseOutil, EscapeClosesUnlessADropDownListIsOpen)
+{
+    f.show();
+    int fermetures = 0;
+    f.echap([&] { ++fermetures; });
+    testenv::echap(f.fenetreQt());
+    EXPECT_EQ(fermetures, 1);
+    QMenu liste(f.fenetreQt());
+    liste.addAction("Bureau 2");
+    liste.popup(f.fenetreQt()->mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(QApplication::activePopupWidget());
+    testenv::echap(f.fenetreQt());
+    EXPECT_EQ(fermetures, 1);
+    liste.close();
+    QComboBox boite(f.fenetreQt());
+    boite.show();
+    f.fenetreQt()->activateWindow();
+    boite.setFocus();
+    QElapsedTimer attente;
+    attente.start();
+    while (QApplication::focusWidget() != &boite && attente.elapsed() < 30000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_EQ(QApplication::focusWidget(), &boite);
+    testenv::echap(f.fenetreQt());
+    EXPECT_EQ(fermetures, 1);
+    f.unload();
 }
 
 // At unload the window is captured into the desk's capture file only while

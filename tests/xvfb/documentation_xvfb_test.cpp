@@ -245,3 +245,37 @@ TEST_F(Documentation, ADamagedTopicAndAPrintOntoAFullDiskAreSaid)
     xvfb::touche("Return");
     ASSERT_TRUE(t.attendre([&] { return t.bloc("fmsgbox").isEmpty(); }));
 }
+
+// On a fresh account the side bar's "Aide" opens the viewer on the shipped
+// getting-started set, whose first topic greets the newcomer; the
+// launcher's stays on the Vexo manual.
+TEST_F(Documentation, TheSideBarsAideOpensOnTheGettingStartedSet)
+{
+    Tarvo t(donnees.path());
+    auBureau(t);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.cliquer("Image4(30)"));
+    ASSERT_TRUE(t.cliquer("Label2(14)"));
+    ASSERT_TRUE(t.attendre([&] {
+        return t.controle("Combo1", "Frmdoc")["text"].toString() == "Premiers pas";
+    })) << QJsonDocument(t.bloc("Frmdoc")).toJson().toStdString();
+    if (entree(t, "Docaide", "Bienvenue").isEmpty())
+        cliquerentree(t, "Docaide", "1. Le bureau");
+    cliquerentree(t, "Docaide", "Bienvenue");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.attendre([&] { return texte(t).contains("Tarvo couvre l'\u00e9cran"); }))
+        << texte(t).toStdString();
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "documentation-premiers-pas");
+    ASSERT_TRUE(t.cliquer("Image2(0)", "Frmdoc"));
+    ASSERT_TRUE(t.attendre([&] { return t.bloc("Frmdoc").isEmpty(); }));
+
+    alEditeur(t);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(t.cliquer("Image2(19)"));
+    ASSERT_TRUE(t.attendre([&] { return t.controle("Combo1", "Frmdoc")["text"].toString() == "Tarvo"; }));
+    // The viewer stands below the launcher row: its icons stay in reach.
+    const QRect lanceur = t.rect("Picture3(23)");
+    ASSERT_FALSE(lanceur.isEmpty());
+    EXPECT_GE(t.bloc("Frmdoc")["y"].toInt(), lanceur.bottom());
+    xvfb::garder(xvfb::capturer(QRect(0, 0, 1920, 1080)), "documentation-lanceur");
+}

@@ -161,6 +161,8 @@ FrmConf12::~FrmConf12() = default;
 
 void FrmConf12::concevoir()
 {
+    // Escape does what the close button does.
+    echapferme([this] { xLabel2_Click(3); });
     FrmVexo& vexo = forms::instance<FrmVexo>();
     modale_ = !outilouvert(17);
     placercontroles();

@@ -118,6 +118,8 @@ FrmAudio::~FrmAudio() = default;
 // The load, in its order; every step goes on whatever the one before did.
 void FrmAudio::concevoir()
 {
+    // Escape does what the close button does.
+    echapferme([this] { Scom_Click(5); });
     outilprecedent_ = outilactif;
     outilactif = 6;
     installertransmission(true);

@@ -145,6 +145,14 @@ BackupPage::~BackupPage() = default;
 // The load, in its order.
 void BackupPage::concevoir()
 {
+    // Escape does what the page's close button does.
+    echapferme([this] {
+        for (const Bouton& b : profil_.boutons)
+            if (b.commande == Commande::Fermer) {
+                xLabel2_Click(b.index);
+                return;
+            }
+    });
     FrmVexo& vexo = forms::instance<FrmVexo>();
     modale_ = !outilouvert(profil_.outil);
     occupe_ = false;

@@ -227,6 +227,8 @@ FrmEpub::~FrmEpub() = default;
 // The load, in its order; every step goes on whatever the one before did.
 void FrmEpub::concevoir()
 {
+    // Escape does what the close button does.
+    echapferme([this] { xvoc_Click(9); });
     outilprecedent = outilactif;
     outilactif = 5;
     installertransmission(true);

@@ -62,6 +62,8 @@ Frmlecebook::Frmlecebook() : FenetreOutil("Frmlecebook", 0)
 
 void Frmlecebook::concevoir()
 {
+    // Escape does what the "X" button does.
+    echapferme([this] { FlatBtn5_Click(4); });
     cadrefenetre(*this, "Lecteur", 0xFFFFFF, 12);
     cletheme.clear();
     cleauteur.clear();

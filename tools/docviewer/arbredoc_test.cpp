@@ -141,13 +141,19 @@ TEST(PlacementDoc, ShorterAndCentredOnTheMainWindow)
     const struct {
         double gauche, haut, largeur, hauteur;
         Place attendu;
+        double libre;
     } cas[] = {
-        {0, 0, 28800, 12000, {5017, 900, largeurdoc, 10200}},
-        {150, 300, 28801, 16200, {150 + 5018, 300 + 900, largeurdoc, 14400}},
-        {0, 0, 18000, 9000, {-382, 900, largeurdoc, 7200}},
+        {0, 0, 28800, 12000, {5017, 900, largeurdoc, 10200}, 0},
+        {150, 300, 28801, 16200, {150 + 5018, 300 + 900, largeurdoc, 14400}, 0},
+        {0, 0, 18000, 9000, {-382, 900, largeurdoc, 7200}, 0},
+        // Below a launcher row whose foot is 1230 twips down, the foot kept.
+        {0, 0, 28800, 12000, {5017, 1230, largeurdoc, 9870}, 1230},
+        {150, 300, 28800, 16200, {150 + 5017, 300 + 1230, largeurdoc, 14070}, 1230},
+        // A row above the centred top changes nothing.
+        {0, 0, 28800, 12000, {5017, 900, largeurdoc, 10200}, 600},
     };
     for (const auto& c : cas) {
-        const Place p = placerdoc(c.gauche, c.haut, c.largeur, c.hauteur);
+        const Place p = placerdoc(c.gauche, c.haut, c.largeur, c.hauteur, c.libre);
         EXPECT_EQ(std::tie(p.gauche, p.haut, p.largeur, p.hauteur),
                   std::tie(c.attendu.gauche, c.attendu.haut, c.attendu.largeur, c.attendu.hauteur));
     }

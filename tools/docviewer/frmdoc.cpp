@@ -145,7 +145,11 @@ void Frmdoc::placerfenetre()
     Module1::FrmVexo& principale = forms::instance<Module1::FrmVexo>();
     if (!principale.isLoaded())
         return;
-    const Place p = placerdoc(principale.left(), principale.top(), principale.width(), principale.height());
+    // Below the launcher row when it shows, so that its icons stay in reach.
+    forms::PictureBox& lanceur = principale.Picture3(23);
+    const float libre = lanceur.visible() ? lanceur.top() + lanceur.height() + 60 : 0;
+    const Place p =
+        placerdoc(principale.left(), principale.top(), principale.width(), principale.height(), libre);
     move(float(p.gauche), float(p.haut), float(p.largeur), float(p.hauteur));
 }
 
@@ -257,12 +261,13 @@ void Frmdoc::dechargement()
     Module1::etatachange();
 }
 
-void afficherdoc(forms::Form* proprietaire, const std::string& adresse)
+void afficherdoc(forms::Form* proprietaire, const std::string& adresse, const std::string& ensemble)
 {
     Frmdoc& f = forms::instance<Frmdoc>();
     if (f.isLoaded())
         return;
     f.adresse = adresse;
+    f.ensemble = ensemble;
     f.show(forms::Modal, proprietaire);
 }
 

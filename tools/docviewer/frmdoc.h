@@ -44,6 +44,9 @@ public:
 
     // Set by some openers; the viewer itself goes by the help folder.
     std::string adresse;
+    // The set the viewer opens on ("Tarvo", the Vexo manual, when the
+    // documentation holds no set of that name).
+    std::string ensemble = "Tarvo";
     // The documentation folder shown, without a trailing "\".
     std::string dossierdoc;
     // The message of the text table for an empty print (tests put their own in).
@@ -102,7 +105,8 @@ private:
 };
 
 // Shows the viewer modally over `proprietaire` (the opener's code goes on
-// once it is unloaded).
-void afficherdoc(forms::Form* proprietaire, const std::string& adresse);
+// once it is unloaded), on the documentation set `ensemble`.
+void afficherdoc(forms::Form* proprietaire, const std::string& adresse,
+                 const std::string& ensemble = "Tarvo");
 
 } // namespace docviewer

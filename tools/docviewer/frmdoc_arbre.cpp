@@ -39,9 +39,12 @@ void remplir(controls::ToolBoxBarCtl& controle, const std::vector<Barre>& barres
 void Frmdoc::listerdocs()
 {
     Combo1.clear();
-    for (const std::string& ensemble : docviewer::listerdocs(Module1::dossierdonnees))
-        Combo1.addItem(ensemble);
-    Combo1.setText("Tarvo");
+    bool present = false;
+    for (const std::string& e : docviewer::listerdocs(Module1::dossierdonnees)) {
+        Combo1.addItem(e);
+        present = present || e == ensemble;
+    }
+    Combo1.setText(present ? ensemble : "Tarvo");
 }
 
 // The text emptied with the typing style of an empty topic: bold Arial

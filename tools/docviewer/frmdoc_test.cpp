@@ -49,6 +49,7 @@ protected:
         if (f.isLoaded())
             f.fermer();
         Vexo::adresseaide.clear();
+        f.ensemble = "Tarvo";
     }
     void ouvrir()
     {
@@ -84,6 +85,26 @@ TEST_F(FenetreDoc, DeskOpeningListsTheSetAndShowsAClickedTopic)
     EXPECT_EQ(f.Textaide.text(), "");
     cliquer("DEMARRER:ICONES");
     EXPECT_NE(f.Textaide.text().find("Les icones"), std::string::npos);
+}
+
+// An opener names the set the viewer opens on (the side bar's "Aide" the
+// getting-started one); a set the documentation does not hold gives the
+// Vexo manual.
+TEST_F(FenetreDoc, OpensOnTheSetItsOpenerNames)
+{
+    const struct {
+        const char* ensemble;
+        const char* montre;
+        std::vector<std::string> chapitres;
+    } cas[] = {{"Guide", "Guide", {"LANGAGE"}}, {"Absent", "Tarvo", {"DEMARRER"}}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.ensemble);
+        f.ensemble = c.ensemble;
+        ouvrir();
+        EXPECT_EQ(f.Combo1.text(), c.montre);
+        EXPECT_EQ(barres(), c.chapitres);
+        f.fermer();
+    }
 }
 
 // The same set in another case reloads nothing (the tree stays as it was,

@@ -106,11 +106,22 @@ Frmsit1::Frmsit1() : FenetreOutil("Frmsit1", 20)
     MMenub1.onButtonMenuClick = [this](int, int entree) { MMenub1_ButtonMenuClick(entree); };
     Combo1.onClick = [this] { Combo1_Click(); };
     onUnload = [this](int&) { dechargement(); };
+    // Escape ends the wait for a page in progress; with no wait, it does
+    // what the tool bar's "Fermer" does.
     onKeyDown = [this](int& touche, int) {
-        if (touche == 27) {
+        if (touche != 27)
+            return;
+        if (attente_) {
             echap_ = true;
             Web1.stop();
+            return;
         }
+        touche = 0;
+        for (int i = 1; i <= Toolbar1.count(); ++i)
+            if (const ocx::Toolbar::Bouton* b = Toolbar1.button(i); b && b->cle == "terminer") {
+                Toolbar1_ButtonClick(i);
+                return;
+            }
     };
     accord = [this](const std::string& a) {
         const std::string executer = "Ex\xE9"
@@ -277,7 +288,7 @@ std::optional<std::string> Frmsit1::htmlpage()
 
 // The browser's waits end by its own rule while it shows, whether a run
 // is open behind it or not.
-Frmsit1::Attente::Attente(Frmsit1& f)
+Frmsit1::Attente::Attente(Frmsit1& f) : f_(f), englobante_(std::exchange(f.attente_, true))
 {
     f.echap_ = false;
     garde_ = std::exchange(ocx::WebBrowser::interrompre, [&f] { return f.echap_ || !f.isLoaded(); });
@@ -285,6 +296,7 @@ Frmsit1::Attente::Attente(Frmsit1& f)
 
 Frmsit1::Attente::~Attente()
 {
+    f_.attente_ = englobante_;
     ocx::WebBrowser::interrompre = std::move(garde_);
 }
 

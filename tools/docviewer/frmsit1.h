@@ -101,6 +101,8 @@ private:
         ~Attente();
 
     private:
+        Frmsit1& f_;
+        bool englobante_; // a wait was already in progress
         std::function<bool()> garde_;
     };
     void verifierpage(bool apreschargement);
@@ -119,7 +121,8 @@ private:
     // Page-menu choices handled to their end since the load (for the state
     // block: a test tells one choice's end from the next choice).
     int choixfinis_ = 0;
-    bool echap_ = false; // Escape ends the wait in progress
+    bool echap_ = false;   // Escape ends the wait in progress
+    bool attente_ = false; // a wait is in progress
     std::unique_ptr<skin::clsRCMCombo> habillage_;
 };
 

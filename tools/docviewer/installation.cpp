@@ -15,7 +15,9 @@ using ::docviewer::pagebureau;
 
 void installer(Module1::FrmVexo& principale)
 {
-    principale.documentation = [&principale] { afficherdoc(&principale, ""); };
+    principale.documentation = [&principale](const std::string& ensemble) {
+        afficherdoc(&principale, "", ensemble);
+    };
     Vexo::liensbureau().documentation = [](forms::Form& proprietaire, const std::string& adresse) {
         afficherdoc(&proprietaire, adresse);
     };

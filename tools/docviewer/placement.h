@@ -14,7 +14,9 @@ struct Place {
 };
 
 // The main window's rectangle gives the viewer's: 1800 twips shorter,
-// centred, each half difference taken in whole twips toward zero.
-Place placerdoc(double gauche, double haut, double largeur, double hauteur);
+// centred, each half difference taken in whole twips toward zero. The
+// viewer leaves the main window's top `libre` twips free (its launcher
+// row): it then starts below them, its foot where it was.
+Place placerdoc(double gauche, double haut, double largeur, double hauteur, double libre = 0);
 
 } // namespace docviewer

@@ -105,6 +105,8 @@ FrmRecherche::~FrmRecherche() = default;
 // The load, in its order; every step goes on whatever the one before did.
 void FrmRecherche::concevoir()
 {
+    // Escape does what the close button does.
+    echapferme([this] { Label1_Click(0); });
     placercontroles();
     tabulationsoff(*this);
     outilsauve_ = outilactif;

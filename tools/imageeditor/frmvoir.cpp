@@ -178,6 +178,8 @@ void Frmvoir::concevoir()
 {
     // Ctrl+Z and Ctrl+Y undo and redo as the « < » and « > » buttons do.
     annulerrefaire([this] { annuler(); }, [this] { refaire(); });
+    // Escape does what the close button does.
+    echapferme([this] { btoolbar17_Click(); });
     outilprecedent = outilactif;
     outilactif = 4;
     placercontroles();

@@ -128,6 +128,8 @@ void Frmvoir::placerbibli()
         Scom[l.index].setCaption(nompropre(texte(l.numero)));
     Scom[1].setCaption("<<<");
     Scom[2].setCaption(">>>");
+    // The small button beside the folder choice adds or removes a folder.
+    Scom[4].setCaption("...");
     imagesbibli_ = controls::ListeImages();
     for (int i = 1; icones1_ && i <= icones1_->nombre(); ++i)
         imagesbibli_.ajouter(icones1_->image(i));

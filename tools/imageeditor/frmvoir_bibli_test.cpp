@@ -143,6 +143,18 @@ TEST_F(PanneauBibli, TheFirstOpeningListsFolderCategoriesAndBars)
     EXPECT_EQ(f.Combo23.listCount(), 1);
 }
 
+// Every button of the panel says what it does: none is left with the
+// flat button's default caption.
+TEST_F(PanneauBibli, EveryButtonHasACaption)
+{
+    ouvrir();
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NE(f.Scom[i].Caption(), "FlatBtn");
+        EXPECT_FALSE(f.Scom[i].Caption().empty());
+    }
+}
+
 TEST_F(PanneauBibli, PagesOfThumbnails)
 {
     barre(60);

@@ -73,6 +73,8 @@ FrmVideo::~FrmVideo() = default;
 // The load, in its order; every step goes on whatever the one before did.
 void FrmVideo::concevoir()
 {
+    // Escape does what the close button does.
+    echapferme([this] { Scom_Click(5); });
     placercontroles();
     tabulationsoff(*this);
     placerfenetre();

@@ -130,6 +130,8 @@ forms::Control* FrmDhtml::controlenomme(std::string_view nom, int index) const
 // The load, in its order; every step goes on whatever the one before did.
 void FrmDhtml::concevoir()
 {
+    // Escape does what the close button does.
+    echapferme([this] { TTCom2_Click(); });
     placercontroles();
     tabulationsoff(*this);
     outilprecedent_ = outilactif;

@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -491,6 +492,28 @@ TEST(Frmrol, PicturesNameAndTarget)
     f.exporter();
     EXPECT_EQ(f.uttp, 2);
     EXPECT_EQ(f.Lad, "--");
+}
+
+// Each row's caption stands level with its field (within half a row), the
+// target's beside its three options.
+TEST(Frmrol, EachCaptionStandsBesideItsField)
+{
+    tabtextes = textesfrancais();
+    Frmrol& f = forms::instance<Frmrol>();
+    f.hhchem = chemins::versWindows(testenv::freshDir());
+    f.hhchem1.clear();
+    f.show();
+    const struct {
+        int legende;
+        forms::Control& champ;
+    } lignes[] = {{0, f.Text1}, {1, f.Text2},  {2, f.Option1[0]}, {3, f.Text4},
+                  {4, f.Text3}, {5, f.Combo2}, {6, f.Combo1}};
+    for (const auto& l : lignes) {
+        SCOPED_TRACE(l.legende);
+        const float haut = f.Picture2.top() + f.Label7[l.legende].top();
+        EXPECT_LT(std::abs(haut - l.champ.top()), 180.0f) << haut << " beside " << l.champ.top();
+    }
+    f.unload();
 }
 
 TEST(FrmVideo1, LibraryVideosCopiedRenamedAndInsertedInsideThePageFolder)

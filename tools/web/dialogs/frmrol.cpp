@@ -50,9 +50,11 @@ void Frmrol::concevoir()
     FlatBtn1.setCaption(texte(2));
     Label8.setCaption(texte(3));
     legendeslignes(Picture2, Label7, {615, 616, 617, 618, 619, 620, 621}, 360, 880, 2655, 3780);
-    // The rows below the target's stand lower than one every 360 twips.
-    for (int i = 2; i < 7; ++i)
-        Label7[i].move(0, float(840 + 360 * (i - 2)), 2655, 255);
+    // Each caption beside its field: the target's beside its three options,
+    // the four below it level with their boxes, one every 360 twips.
+    Label7[2].move(0, 840, 2655, 255);
+    for (int i = 3; i < 7; ++i)
+        Label7[i].move(0, float(1440 + 360 * (i - 3)), 2655, 255);
     Text1.move(3240, 840, 3660, 330);
     Label9.move(6960, 840, 1215, 330);
     Text2.move(3240, 1200, 3660, 330);
