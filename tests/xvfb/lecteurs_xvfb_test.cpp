@@ -143,7 +143,12 @@ protected:
                     onglet = rectangle(v.toObject());
             return !onglet.isEmpty();
         })) << initiale.toStdString();
+        // The click lists the tab again, the grid hidden meanwhile: the
+        // rows before it end are the listing before.
+        const int avant = t.bloc("FrmAudio")["listages"].toInt();
         xvfb::cliquer(onglet.center());
+        ASSERT_TRUE(t.attendre([&] { return t.bloc("FrmAudio")["listages"].toInt() > avant; }))
+            << "the tab was not listed";
     }
     // The MP3 player opened from the launcher, its "O" tab clicked, the
     // library then listing those titles.

@@ -179,6 +179,7 @@ private:
     int16_t outilprecedent_ = 0;
     int16_t minuterieoccupee_ = 0;
     bool listageencours_ = false, listagedemande_ = false;
+    int listagesfinis_ = 0; // listings of the library ended, for the state block
     int modedemande_ = 0, ongletdemande_ = 0;
     std::string recherchedemandee_;
     int32_t total_ = 0;

@@ -126,6 +126,7 @@ void FrmAudio::listermp3(int mode, const std::string& recherche)
         listerfiltre(modedemande_, recherchedemandee_);
     } while (listagedemande_ && isLoaded());
     listageencours_ = false;
+    ++listagesfinis_;
     etatachange();
 }
 

@@ -111,6 +111,7 @@ void FrmAudio::ecrireetat(QJsonObject& bloc)
     bloc["piste"] = cp1252::toUnicode(Video1.url());
     bloc["position"] = cp1252::toUnicode(positionpiste());
     bloc["total"] = total_;
+    bloc["listages"] = listagesfinis_;
     bloc["nomliste"] = cp1252::toUnicode(nomliste);
     bloc["nomgroupe"] = cp1252::toUnicode(nomgroupe);
     bloc["plein"] = osas1;
