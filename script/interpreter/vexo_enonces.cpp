@@ -432,8 +432,8 @@ bool appel(const Forme& f, const Enonce& e, const Operande* o)
 // function that acts, into the script whose head is `tete` and number
 // `script` (found for the statement's target, below the depth limit), as
 // appel makes it: 1 when the call is made, 0 when its comparison does not
-// hold (the numbers are read all the same), -1 when the statement goes to
-// the byte path.
+// hold (its numbers leave what reading them leaves), -1 when the statement
+// goes to the byte path.
 namespace
 {
 // The same, its numbers before the locals' (entetesappel) known beforehand.
